@@ -1,0 +1,37 @@
+// Entry point: wires the start-up, the splash and the main window together.
+#include "core/Inicializacao.h"
+#include "core/frmApresentacao1.h"
+#include "platform/Twips.h"
+#include "shell/MDIfrmPrincipal.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZEV2009"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QString pastaPrograma = QCoreApplication::applicationDirPath();
+    const auto ambiente = zev::AmbienteInicializacao::doSistema(pastaPrograma);
+
+    const auto abrePrincipal = []() -> QWidget* {
+        zev::MDIfrmPrincipal* principal = zev::MDIfrmPrincipal::Carrega();
+        if (!principal) {
+            QCoreApplication::exit(1);
+            return nullptr;
+        }
+        principal->show();
+        return principal;
+    };
+    bool iniciou = false;
+    const bool seguiu = zev::Main(ambiente, [&] {
+        const QScreen* tela = QGuiApplication::primaryScreen();
+        const int largura = tela ? zev::platform::twips(tela->geometry().width()) : 0;
+        iniciou = zev::frmApresentacao1::Mostra(pastaPrograma, abrePrincipal, largura);
+    });
+    if (!seguiu || !iniciou)
+        return 1;
+    return app.exec();
+}

@@ -1,0 +1,9 @@
+#include "core/EstadoGlobal.h"
+
+namespace zev {
+
+EstadoGlobal g;
+
+void ReiniciaEstadoGlobal() { g = EstadoGlobal{}; }
+
+} // namespace zev

@@ -1,0 +1,48 @@
+#pragma once
+// The program's start: refusals of a second instance, a missing or incompatible database and unsuitable
+// regional settings, the per-user settings, the shared connection, then the splash screen.
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+namespace zev {
+
+// What the start-up looks at on this machine; tests replace the parts they need.
+struct AmbienteInicializacao {
+    QString pastaPrograma;        // the folder that holds the executable, the database and the work folders
+    QString arquivoTrava;         // lock file that tells a running instance
+    QString simboloDecimal;       // the regional decimal symbol
+    QString formatoDataAbreviada; // the regional short-date format (Qt pattern: dd/MM/yyyy, d/M/yyyy, …)
+    std::function<QDate()> hoje;  // the clock
+
+    // The machine's own: the system locale, today's date, the user's lock file.
+    static AmbienteInicializacao doSistema(const QString& pastaPrograma);
+};
+
+// Help contexts of the start-up's messages.
+constexpr int kAjudaConfiguracaoRegional = 22;
+constexpr int kAjudaBancoDados = 23;
+constexpr int kAjudaCarregaPrincipal = 31;
+
+// The incompatible-database message, shared with the main window's load.
+QString MensagemBancoIncompativel();
+
+// Runs the start-up's steps in order. Returns true when the program goes on (the splash was handed to
+// mostraApresentacao); false when a refusal was shown and the program must end.
+bool Main(const AmbienteInicializacao& ambiente, const std::function<void()>& mostraApresentacao);
+
+// The regional checks alone (decimal symbol, short-date format, clock year); the message to show, or
+// an empty text when the machine suits the program.
+struct Recusa {
+    QString mensagem;
+    int contextoAjuda = 0;
+    bool vazia() const { return mensagem.isEmpty(); }
+};
+Recusa VerificaConfiguracaoRegional(const AmbienteInicializacao& ambiente);
+
+// The version check of tb_Configuracao over the shared connection.
+Recusa VerificaVersaoBanco();
+
+} // namespace zev

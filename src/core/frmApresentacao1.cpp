@@ -1,0 +1,132 @@
+#include "core/frmApresentacao1.h"
+
+#include "core/Dicas.h"
+#include "platform/Mensagens.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMovie>
+#include <QScreen>
+#include <QTimer>
+
+namespace zev {
+
+using platform::posiciona;
+using platform::px;
+
+namespace {
+
+QLabel* rotulo(QWidget* parent, const char* nome, const QString& texto, const QString& cor, bool negrito)
+{
+    auto* label = new QLabel(texto, parent);
+    label->setObjectName(QString::fromLatin1(nome));
+    QFont fonte(QStringLiteral("Arial"));
+    fonte.setPointSizeF(8.25);
+    fonte.setBold(negrito);
+    label->setFont(fonte);
+    label->setStyleSheet(QStringLiteral("color: %1").arg(cor));
+    return label;
+}
+
+} // namespace
+
+frmApresentacao1::frmApresentacao1(const QString& pastaPrograma, std::function<QWidget*()> abrePrincipal, QWidget* parent)
+    : QDialog(parent)
+    , m_pastaPrograma(pastaPrograma)
+    , m_abrePrincipal(std::move(abrePrincipal))
+{
+    setObjectName(QStringLiteral("frmApresentacao1"));
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setAutoFillBackground(true);
+    QPalette fundo = palette();
+    fundo.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(fundo);
+    setFixedSize(px(9075), px(7260));
+
+    m_animation = new QLabel(this);
+    m_animation->setObjectName(QStringLiteral("Animation"));
+    m_animation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    posiciona(m_animation, 0, 0, 9135, 6495);
+
+    auto* msg = rotulo(this, "lblMsg", QStringLiteral("Aguarde. Carregando o sistema..."), QStringLiteral("#0000FF"), false);
+    posiciona(msg, 120, 6555, 5000, 240);
+    auto* video = rotulo(this, "lblVideo", QStringLiteral("Melhor visualizado em 1024 X 768 pixels."), QStringLiteral("#FF0000"), false);
+    posiciona(video, 120, 6840, 5000, 240);
+    auto* copy = rotulo(this, "lblCopy", QStringLiteral("© VELM - Todos os direitos reservados"), QStringLiteral("#800080"), true);
+    copy->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    posiciona(copy, 4200, 6960, 4755, 240);
+
+    carregaFigura();
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("tmrApresentacao"));
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, &frmApresentacao1::tmrApresentacao_Timer);
+    m_timer->start();
+
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        move(tela->geometry().center() - rect().center());
+}
+
+frmApresentacao1::~frmApresentacao1() = default;
+
+bool frmApresentacao1::VerificaResolucao(int larguraTelaTwips) { return larguraTelaTwips != 7200; }
+
+bool frmApresentacao1::Mostra(const QString& pastaPrograma, std::function<QWidget*()> abrePrincipal, int larguraTelaTwips)
+{
+    if (!VerificaResolucao(larguraTelaTwips)) {
+        platform::MsgBox(QStringLiteral("Resolução de vídeo inapropriada. Mude sua configuração de vídeo."),
+                         platform::vbExclamation + platform::vbOKOnly, QStringLiteral(""));
+        return false;
+    }
+    auto* splash = new frmApresentacao1(pastaPrograma, std::move(abrePrincipal));
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+    return true;
+}
+
+QString frmApresentacao1::arquivoSemEspera() { return QStringLiteral("zev-sem-apresentacao"); }
+
+void frmApresentacao1::carregaFigura()
+{
+    if (QFileInfo::exists(QDir::current().filePath(arquivoSemEspera())))
+        return;
+    m_caminhoFigura = QDir(m_pastaPrograma).filePath(QStringLiteral("introducao.gif"));
+    // The picture only decorates the wait: without it the splash still hands over to the main window.
+    m_movie = new QMovie(m_caminhoFigura, QByteArray(), this);
+    if (!m_movie->isValid()) {
+        qWarning() << "splash picture not available:" << m_caminhoFigura;
+        return;
+    }
+    m_animation->setMovie(m_movie);
+    m_movie->start();
+}
+
+void frmApresentacao1::tmrApresentacao_Timer()
+{
+    const int limite = QFileInfo::exists(QDir::current().filePath(arquivoSemEspera())) ? 0 : 8;
+    if (m_contador >= limite)
+        passaAoPrincipal();
+    else
+        ++m_contador;
+}
+
+void frmApresentacao1::passaAoPrincipal()
+{
+    m_timer->stop();
+    if (m_movie)
+        m_movie->stop();
+    hide();
+    QApplication::processEvents();
+    QWidget* principal = m_abrePrincipal ? m_abrePrincipal() : nullptr;
+    m_contador = 0;
+    if (principal)
+        CarregaDicas(principal);
+    deleteLater();
+}
+
+} // namespace zev

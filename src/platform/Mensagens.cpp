@@ -1,0 +1,93 @@
+#include "platform/Mensagens.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace zev::platform {
+
+namespace {
+
+std::unique_ptr<MessageHandler>& installed()
+{
+    static std::unique_ptr<MessageHandler> handler = std::make_unique<WidgetMessageHandler>();
+    return handler;
+}
+
+QString& helpFilePath()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+int MsgBox(const QString& text, int style, const QString& title, int helpContext)
+{
+    MessageRequest request{text, style, title.isNull() ? kTituloPadrao : title, helpContext, helpFilePath()};
+    return installed()->show(request);
+}
+
+void setHelpFile(const QString& path) { helpFilePath() = path; }
+
+QString helpFile() { return helpFilePath(); }
+
+std::unique_ptr<MessageHandler> setMessageHandler(std::unique_ptr<MessageHandler> handler)
+{
+    auto previous = std::move(installed());
+    installed() = handler ? std::move(handler) : std::make_unique<WidgetMessageHandler>();
+    return previous;
+}
+
+int WidgetMessageHandler::show(const MessageRequest& request)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(request.title);
+    box.setText(request.text);
+    switch (request.icon()) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+
+    struct Choice {
+        QMessageBox::StandardButton button;
+        int result;
+    };
+    QList<Choice> choices;
+    switch (request.buttons()) {
+    case vbOKCancel: choices = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbAbortRetryIgnore:
+        choices = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        break;
+    case vbYesNoCancel: choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbYesNo: choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+    case vbRetryCancel: choices = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+    default: choices = {{QMessageBox::Ok, vbOK}}; break;
+    }
+    QList<QPushButton*> buttons;
+    for (const auto& c : choices)
+        buttons << box.addButton(c.button);
+    const int defaultIndex = (request.style & kDefaultButtonMask) >> 8;
+    if (defaultIndex < buttons.size())
+        box.setDefaultButton(buttons.at(defaultIndex));
+    if (request.hasHelpButton()) {
+        // The help viewer is reached through the help pages of the program folder; the button stays so
+        // that the message looks and answers as the user knows it, and it does not close the box.
+        QPushButton* help = box.addButton(QMessageBox::Help);
+        help->disconnect();
+    }
+    box.exec();
+    for (int i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons.at(i))
+            return choices.at(i).result;
+    // Closed with Esc or the window's close button: the cancel answer where there is one.
+    for (const auto& c : choices)
+        if (c.result == vbCancel || c.result == vbNo)
+            return c.result;
+    return choices.first().result;
+}
+
+} // namespace zev::platform

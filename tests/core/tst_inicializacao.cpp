@@ -1,0 +1,170 @@
+// The start-up's refusals, in the order the machine meets them, and what it leaves behind.
+#include "ProgramaTeste.h"
+
+#include "core/BancoDados.h"
+#include "core/EstadoGlobal.h"
+#include "core/Inicializacao.h"
+#include "platform/Configuracoes.h"
+
+#include <QFile>
+#include <QLockFile>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::platform;
+
+namespace {
+
+enum class Preparo { Nada, SemBanco, SemConfiguracao, ConfiguracaoVazia, Anos, OutraInstancia };
+
+const QString kCR(QChar(13));
+const QString kRegional = QStringLiteral("A Configuração Regional do Computador está inválida.") + kCR
+                          + QStringLiteral("Favor alterá-la conforme:") + kCR
+                          + QStringLiteral("=> Símbolo decimal: ',' e Símbolo de agrupamento de dígitos: '.'") + kCR
+                          + QStringLiteral("Ex: 123.456.789,00");
+const QString kData = QStringLiteral("O formato da Data do Computador está inválida. Deve ser alterado para (dd/MM/aaaa)");
+const QString kAno = QStringLiteral("A Data do Computador está inválida. O ano deverá ser maior que 2000.");
+const QString kIncompativel = QStringLiteral("O Banco de Dados utilizado não é compatível com a versão deste aplicativo.");
+
+void alteraBanco(const QString& caminho, const QString& sql)
+{
+    {
+        QSqlError erro;
+        QSqlDatabase db = AbreConexaoAvulsa(QStringLiteral("preparo"), caminho, &erro);
+        QVERIFY2(db.isOpen(), qPrintable(erro.text()));
+        QSqlQuery q(db);
+        for (const QString& s : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            QVERIFY2(q.exec(s), qPrintable(q.lastError().text()));
+    }
+    FechaConexaoAvulsa(QStringLiteral("preparo"));
+}
+
+} // namespace
+
+class TestInicializacao : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void recusas_data();
+    void recusas();
+    void conexaoSemCredenciais();
+};
+
+void TestInicializacao::recusas_data()
+{
+    QTest::addColumn<int>("preparo");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("formato");
+    QTest::addColumn<QDate>("hoje");
+    QTest::addColumn<QString>("mensagem"); // empty: the start goes on
+    QTest::addColumn<int>("ajuda");
+
+    const QDate diaComum(2026, 12, 17);
+    QTest::newRow("machine suits") << int(Preparo::Nada) << QString() << QStringLiteral(",") << QStringLiteral("dd/MM/yyyy") << diaComum << QString() << 0;
+    QTest::newRow("comma decimal, any grouping") << int(Preparo::Nada) << QString() << QStringLiteral(",") << QStringLiteral("dd/MM/yyyy") << QDate(2009, 3, 4) << QString() << 0;
+    QTest::newRow("database missing") << int(Preparo::SemBanco) << QString() << QStringLiteral(",") << QStringLiteral("dd/MM/yyyy") << diaComum << QStringLiteral("banco") << 23;
+    QTest::newRow("decimal point") << int(Preparo::Nada) << QString() << QStringLiteral(".") << QStringLiteral("dd/MM/yyyy") << diaComum << kRegional << 22;
+    QTest::newRow("d/M/yyyy") << int(Preparo::Nada) << QString() << QStringLiteral(",") << QStringLiteral("d/M/yyyy") << diaComum << kData << 22;
+    QTest::newRow("dd-MM-yyyy") << int(Preparo::Nada) << QString() << QStringLiteral(",") << QStringLiteral("dd-MM-yyyy") << diaComum << kData << 22;
+    QTest::newRow("yyyy/MM/dd") << int(Preparo::Nada) << QString() << QStringLiteral(",") << QStringLiteral("yyyy/MM/dd") << diaComum << kData << 22;
+    QTest::newRow("MM/dd/yyyy, day and month differ") << int(Preparo::Nada) << QString() << QStringLiteral(",") << QStringLiteral("MM/dd/yyyy") << diaComum << kData << 22;
+    QTest::newRow("MM/dd/yyyy, day equals month") << int(Preparo::Nada) << QString() << QStringLiteral(",") << QStringLiteral("MM/dd/yyyy") << QDate(2026, 5, 5) << QString() << 0;
+    QTest::newRow("clock in 2000") << int(Preparo::Nada) << QString() << QStringLiteral(",") << QStringLiteral("dd/MM/yyyy") << QDate(2000, 6, 15) << kAno << 22;
+    QTest::newRow("configuration table missing") << int(Preparo::SemConfiguracao) << QString() << QStringLiteral(",") << QStringLiteral("dd/MM/yyyy") << diaComum << kIncompativel << 23;
+    QTest::newRow("configuration table empty") << int(Preparo::ConfiguracaoVazia) << QString() << QStringLiteral(",") << QStringLiteral("dd/MM/yyyy") << diaComum << kIncompativel << 23;
+    QTest::newRow("declaration year differs") << int(Preparo::Anos) << QStringLiteral("2010|2008") << QStringLiteral(",") << QStringLiteral("dd/MM/yyyy") << diaComum << kIncompativel << 23;
+    QTest::newRow("base year differs") << int(Preparo::Anos) << QStringLiteral("2009|2007") << QStringLiteral(",") << QStringLiteral("dd/MM/yyyy") << diaComum << kIncompativel << 23;
+    QTest::newRow("both years differ") << int(Preparo::Anos) << QStringLiteral("2008|2007") << QStringLiteral(",") << QStringLiteral("dd/MM/yyyy") << diaComum << kIncompativel << 23;
+    QTest::newRow("years match") << int(Preparo::Anos) << QStringLiteral("2009|2008") << QStringLiteral(",") << QStringLiteral("dd/MM/yyyy") << diaComum << QString() << 0;
+    QTest::newRow("second instance") << int(Preparo::OutraInstancia) << QString() << QStringLiteral(",") << QStringLiteral("dd/MM/yyyy") << diaComum
+                            << QStringLiteral("Este progama já está sendo executado.") << 0;
+}
+
+void TestInicializacao::recusas()
+{
+    QFETCH(int, preparo);
+    QFETCH(QString, sql);
+    QFETCH(QString, decimal);
+    QFETCH(QString, formato);
+    QFETCH(QDate, hoje);
+    QFETCH(QString, mensagem);
+    QFETCH(int, ajuda);
+
+    teste::ProgramaTeste programa(false);
+    const QString banco = programa.arquivo(QStringLiteral("ZEV2009.mdb"));
+    const QString trava = programa.arquivo(QStringLiteral("zev.lock"));
+    QLockFile outraInstancia(trava);
+    switch (static_cast<Preparo>(preparo)) {
+    case Preparo::SemBanco: QVERIFY(QFile::remove(banco)); break;
+    case Preparo::SemConfiguracao: alteraBanco(banco, QStringLiteral("DROP TABLE tb_Configuracao")); break;
+    case Preparo::ConfiguracaoVazia: alteraBanco(banco, QStringLiteral("DELETE FROM tb_Configuracao")); break;
+    case Preparo::Anos: {
+        const QStringList anos = sql.split(QLatin1Char('|'));
+        alteraBanco(banco, QStringLiteral("UPDATE tb_Configuracao SET AnoDeclaracao = '%1', \"Ano-Base\" = '%2'").arg(anos[0], anos[1]));
+        break;
+    }
+    case Preparo::OutraInstancia: QVERIFY(outraInstancia.tryLock(0)); break;
+    case Preparo::Nada: break;
+    }
+
+    const AmbienteInicializacao ambiente{programa.pasta(), trava, decimal, formato, [hoje] { return hoje; }};
+    bool apresentou = false;
+    const bool seguiu = Main(ambiente, [&] { apresentou = true; });
+
+    QCOMPARE(seguiu, mensagem.isEmpty());
+    QCOMPARE(apresentou, mensagem.isEmpty());
+    const QString chaveBanco = GetSetting(QStringLiteral("ZEV2009"), QStringLiteral("Banco de dados"), QStringLiteral("path"));
+    if (mensagem.isEmpty()) {
+        QCOMPARE(programa.mensagens().quantidade(), 0);
+        QVERIFY(Conexao().isOpen());
+        QCOMPARE(g.gstrUsuarioBanco, QString());
+        QCOMPARE(g.gstrSenhaBanco, QString());
+    } else {
+        QCOMPARE(programa.mensagens().quantidade(), 1);
+        const auto& msg = programa.mensagens().ultima();
+        if (mensagem == QStringLiteral("banco")) {
+            QCOMPARE(msg.text, QStringList({QStringLiteral("O Banco de Dados do aplicativo não pode ser localizado em"), banco,
+                                            QStringLiteral("Verifique se o arquivo existe em sua máquina."),
+                                            QStringLiteral("Em caso afirmativo, copie-o para o diretório especificado."),
+                                            QStringLiteral("Em caso negativo, reinstale a aplicação.")})
+                                   .join(kCR));
+        } else {
+            QCOMPARE(msg.text, mensagem);
+        }
+        QCOMPARE(msg.title, QStringLiteral("ZEV"));
+        QCOMPARE(msg.icon(), int(vbCritical));
+        QCOMPARE(msg.helpContext, ajuda);
+        QCOMPARE(msg.hasHelpButton(), ajuda != 0);
+        QVERIFY(!Conexao().isOpen());
+    }
+    // The settings are written at every start that gets past the instance check, refused or not.
+    if (static_cast<Preparo>(preparo) == Preparo::OutraInstancia) {
+        QVERIFY(chaveBanco.isEmpty());
+    } else {
+        QCOMPARE(chaveBanco, banco);
+        QCOMPARE(GetSetting(QStringLiteral("ZEV2009"), QStringLiteral("Banco de dados"), QStringLiteral("BdMdw")),
+                 programa.arquivo(QStringLiteral("Zev.mdw")));
+    }
+}
+
+void TestInicializacao::conexaoSemCredenciais()
+{
+    // A file that is not a database gives the generic "number - description" message and no start.
+    teste::ProgramaTeste programa(false);
+    const QString banco = programa.arquivo(QStringLiteral("ZEV2009.mdb"));
+    QFile::remove(banco);
+    QFile lixo(banco);
+    QVERIFY(lixo.open(QIODevice::WriteOnly));
+    lixo.write(QByteArray(4096, 'x'));
+    lixo.close();
+    const AmbienteInicializacao ambiente{programa.pasta(), programa.arquivo(QStringLiteral("zev.lock")), QStringLiteral(","),
+                                         QStringLiteral("dd/MM/yyyy"), [] { return QDate(2026, 12, 17); }};
+    QVERIFY(!Main(ambiente, [] {}));
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QVERIFY2(programa.mensagens().ultima().text.contains(QStringLiteral(" - ")), qPrintable(programa.mensagens().ultima().text));
+    QCOMPARE(programa.mensagens().ultima().icon(), 0);
+}
+
+QTEST_MAIN(TestInicializacao)
+#include "tst_inicializacao.moc"

@@ -1,0 +1,51 @@
+#include "ProgramaTeste.h"
+
+#include "core/BancoDados.h"
+#include "core/EstadoGlobal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace zev::teste {
+
+QString pastaProgramaConstruida() { return QStringLiteral(ZEV_BUILT_PROGRAM_FOLDER); }
+
+ProgramaTeste::ProgramaTeste(bool abrirConexao)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_configuracoes.path());
+    ReiniciaEstadoGlobal();
+    const QDir origem(pastaProgramaConstruida());
+    for (const char* nome : {"ZEV2009.mdb", "ZEV2009.001", "ZEV2009.rec", "introducao.gif"}) {
+        const QString arquivo = QString::fromLatin1(nome);
+        if (QFile::exists(origem.filePath(arquivo)))
+            QFile::copy(origem.filePath(arquivo), this->arquivo(arquivo));
+    }
+    QDir(pasta()).mkdir(QStringLiteral("Copia de Seguranca"));
+    QDir(pasta()).mkdir(QStringLiteral("ImportacaoZev"));
+    if (abrirConexao) {
+        QSqlError erro;
+        if (!AbreConexao(arquivo(QStringLiteral("ZEV2009.mdb")), &erro))
+            qFatal("cannot open the test database: %s", qPrintable(erro.text()));
+    }
+}
+
+ProgramaTeste::~ProgramaTeste()
+{
+    FechaConexao();
+    ReiniciaEstadoGlobal();
+}
+
+QString ProgramaTeste::arquivo(const QString& nome) const { return QDir(pasta()).filePath(nome); }
+
+void ProgramaTeste::executa(const QString& sql)
+{
+    QSqlQuery q(Conexao());
+    if (!q.exec(sql))
+        qFatal("fixture statement failed: %s\n%s", qPrintable(q.lastError().text()), qPrintable(sql));
+}
+
+} // namespace zev::teste

@@ -1,0 +1,35 @@
+#pragma once
+// A fresh program folder per test: a temporary folder holding a copy of the database, the templates
+// and the work folders that the build laid out, the shared connection open on that copy, the
+// program-wide state reset, the per-user settings redirected and the messages scripted.
+
+#include "MensagensRoteirizadas.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace zev::teste {
+
+class ProgramaTeste {
+public:
+    // abrirConexao false: the folder is laid out but "Conexao" stays closed (start-up tests).
+    explicit ProgramaTeste(bool abrirConexao = true);
+    ~ProgramaTeste();
+
+    QString pasta() const { return m_pasta.path(); }
+    QString arquivo(const QString& nome) const;
+    RoteiroMensagens& mensagens() { return m_mensagens; }
+
+    // Runs statements on the shared connection (fixtures); fails the test on an error.
+    static void executa(const QString& sql);
+
+private:
+    QTemporaryDir m_pasta;
+    QTemporaryDir m_configuracoes;
+    RoteiroMensagens m_mensagens;
+};
+
+// The program folder that the build laid out.
+QString pastaProgramaConstruida();
+
+} // namespace zev::teste
