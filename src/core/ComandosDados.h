@@ -1,0 +1,66 @@
+#pragma once
+// The named queries that screens open by name and bind to their grids or walk row by row. Each is one
+// fixed SELECT over the shared connection; opening one restricts it to the open report
+// (g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV) and to any further conditions the screen adds, all as
+// bound values, so no filter text is ever built from data. Catalogue commands and the stored-reports
+// list carry no report key and are not restricted.
+//
+// A hierarchical command is a parent query whose rows each have child rows in another command, related
+// by equal values of the relation columns.
+
+#include <QList>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace zev {
+
+enum class TipoComando { Consulta, Hierarquico };
+
+struct DefinicaoComando {
+    QString nome;
+    TipoComando tipo = TipoComando::Consulta;
+    QString selecao;            // the statement without its order
+    QString ordem;              // ORDER BY terms over the result columns; empty for no order
+    bool porRelatorio = true;   // the rows carry MineradorCPF_CNPJ and AnoBaseZev
+    QString filho;              // hierarchical: the command of the child rows
+    QStringList relacao;        // hierarchical: columns equal in a parent row and its children
+};
+
+// A further condition: a result column of the command equal to a value.
+struct CondicaoComando {
+    QString coluna;
+    QVariant valor;
+};
+
+struct ResultadoComando {
+    QSqlError erro;
+    QStringList colunas;
+    QList<QSqlRecord> linhas;
+
+    bool ok() const { return !erro.isValid(); }
+    int RecordCount() const { return static_cast<int>(linhas.size()); }
+};
+
+const DefinicaoComando* ComandoDados(const QString& nome);
+QStringList NomesComandos();
+
+// The command's rows for the open report, executed and positioned before the first row (scrollable,
+// so a grid model can take it). On failure the query is not active and the error is filled.
+QSqlQuery ConsultaComando(const QString& nome, const QList<CondicaoComando>& condicoes = {},
+                          QSqlError* erro = nullptr);
+
+// The same rows read into memory, with their exact count.
+ResultadoComando AbreComando(const QString& nome, const QList<CondicaoComando>& condicoes = {});
+
+// The exact number of rows the command gives for the open report; -1 on failure.
+qint64 ContaLinhasComando(const QString& nome, const QList<CondicaoComando>& condicoes = {},
+                          QSqlError* erro = nullptr);
+
+// The child rows of one parent row of a hierarchical command.
+ResultadoComando AbreFilhosComando(const QString& nomePai, const QSqlRecord& linhaPai);
+
+} // namespace zev
