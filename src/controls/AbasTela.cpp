@@ -1,0 +1,154 @@
+#include "controls/AbasTela.h"
+
+#include "controls/Teclado.h"
+#include "platform/Twips.h"
+
+#include <QKeyEvent>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QTabBar>
+
+namespace zev {
+
+AbasTela::AbasTela(QWidget* parent) : QWidget(parent)
+{
+    m_barra = new QTabBar(this);
+    m_barra->setDrawBase(false);
+    m_barra->setExpanding(false);
+    m_barra->installEventFilter(this);
+    connect(m_barra, &QTabBar::currentChanged, this, &AbasTela::abaMudou);
+    setFocusProxy(m_barra);
+}
+
+void AbasTela::setAbas(const QStringList& legendas)
+{
+    const QSignalBlocker bloqueio(m_barra);
+    while (m_barra->count() > legendas.size())
+        m_barra->removeTab(m_barra->count() - 1);
+    while (m_paginas.size() > legendas.size())
+        m_paginas.takeLast()->deleteLater();
+    for (int i = 0; i < legendas.size(); ++i) {
+        if (i < m_barra->count()) {
+            m_barra->setTabText(i, legendas[i]);
+            continue;
+        }
+        m_barra->addTab(legendas[i]);
+        auto* pagina = new QWidget(this);
+        pagina->setObjectName(QStringLiteral("pagina%1").arg(i));
+        pagina->setGeometry(rect());
+        m_paginas.append(pagina);
+    }
+    m_barra->raise();
+    m_atual = m_barra->currentIndex();
+    for (int i = 0; i < m_paginas.size(); ++i)
+        m_paginas[i]->setVisible(i == m_atual);
+    resizeEvent(nullptr);
+}
+
+int AbasTela::quantidadeAbas() const
+{
+    return m_barra->count();
+}
+
+QWidget* AbasTela::pagina(int aba) const
+{
+    return aba >= 0 && aba < m_paginas.size() ? m_paginas[aba] : nullptr;
+}
+
+int AbasTela::tab() const
+{
+    return m_barra->currentIndex();
+}
+
+void AbasTela::setTab(int aba)
+{
+    if (aba >= 0 && aba < quantidadeAbas())
+        m_barra->setCurrentIndex(aba);
+}
+
+bool AbasTela::abaHabilitada(int aba) const
+{
+    return m_barra->isTabEnabled(aba);
+}
+
+void AbasTela::setAbaHabilitada(int aba, bool habilitada)
+{
+    // The shown tab stays shown even when it is disabled; only the user's choice is refused.
+    const QSignalBlocker bloqueio(m_barra);
+    const int atual = m_barra->currentIndex();
+    m_barra->setTabEnabled(aba, habilitada);
+    if (m_barra->currentIndex() != atual)
+        m_barra->setCurrentIndex(atual);
+    if (aba >= 0 && aba < m_paginas.size())
+        m_paginas[aba]->setEnabled(habilitada);
+}
+
+QString AbasTela::legenda(int aba) const
+{
+    return m_barra->tabText(aba);
+}
+
+void AbasTela::setLegenda(int aba, const QString& legenda)
+{
+    m_barra->setTabText(aba, legenda);
+}
+
+void AbasTela::setAlturaAbas(int twips)
+{
+    m_barra->setFixedHeight(platform::px(twips));
+    resizeEvent(nullptr);
+}
+
+void AbasTela::abaMudou(int atual)
+{
+    const int anterior = m_atual;
+    m_atual = atual;
+    for (int i = 0; i < m_paginas.size(); ++i)
+        m_paginas[i]->setVisible(i == atual);
+    m_barra->raise();
+    if (anterior != atual)
+        Q_EMIT Click(anterior);
+}
+
+bool AbasTela::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == m_barra && evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        int codigo = teclado::CodigoTecla(tecla);
+        int caractere = teclado::CodigoCaractere(tecla);
+        if (codigo != 0) {
+            Q_EMIT TeclaPressionada(codigo, teclado::Deslocamento(tecla->modifiers()));
+            if (codigo == 0 && caractere == 0)
+                return true;
+        }
+        if (caractere != 0) {
+            Q_EMIT TeclaDigitada(caractere);
+            if (caractere == 0)
+                return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void AbasTela::resizeEvent(QResizeEvent*)
+{
+    const int altura =
+        m_barra->maximumHeight() < QWIDGETSIZE_MAX ? m_barra->maximumHeight() : m_barra->sizeHint().height();
+    m_barra->setGeometry(0, 0, width(), altura);
+    for (QWidget* pagina : m_paginas)
+        pagina->setGeometry(rect());
+    m_barra->raise();
+}
+
+void AbasTela::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame moldura;
+    moldura.initFrom(this);
+    moldura.rect = rect().adjusted(0, m_barra->height() - 1, 0, 0);
+    moldura.shape = QTabBar::RoundedNorth;
+    moldura.tabBarSize = m_barra->size();
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, moldura);
+}
+
+} // namespace zev

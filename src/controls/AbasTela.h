@@ -1,0 +1,65 @@
+#pragma once
+// The tab control: numbered tabs (from 0) with captions, each of which can be enabled or not, over
+// one page per tab. A tab's controls are placed on its page in twips relative to the tab control
+// itself, tab strip included, so the positions of a screen's layout table apply unchanged.
+//
+//     SSTab1 = new AbasTela(this);
+//     SSTab1->setAbas({"Minério/Geologia", "Correlação Minério - Substância(s) / Reservas Minerais (Final Ano-Base)",
+//                      "Pesquisa Mineral ( no Ano-Base )"});
+//     auto* lstSubstancia = new QListWidget(SSTab1->pagina(1));
+//     connect(SSTab1, &AbasTela::Click, this, &frmMinRecursosMinerais::SSTab1_Click);
+//     SSTab1->setAbaHabilitada(1, false);
+//     if (SSTab1->abaHabilitada(1)) SSTab1->setTab(1);
+//
+// Click comes with the tab shown before, whenever the shown tab changes, by the user or by code. The
+// user cannot choose a disabled tab; code can.
+
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+class QTabBar;
+
+namespace zev {
+
+class AbasTela : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AbasTela(QWidget* parent = nullptr);
+
+    void setAbas(const QStringList& legendas);
+    int quantidadeAbas() const;
+    QWidget* pagina(int aba) const;
+
+    // The tab shown (the control's Tab property).
+    int tab() const;
+    void setTab(int aba);
+
+    bool abaHabilitada(int aba) const;
+    void setAbaHabilitada(int aba, bool habilitada);
+    QString legenda(int aba) const;
+    void setLegenda(int aba, const QString& legenda);
+    void setAlturaAbas(int twips);
+
+    QTabBar* barra() const { return m_barra; }
+
+Q_SIGNALS:
+    void Click(int abaAnterior);
+    void TeclaPressionada(int& codigoTecla, int shift);
+    void TeclaDigitada(int& codigoCaractere);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    void abaMudou(int atual);
+
+    QTabBar* m_barra = nullptr;
+    QVector<QWidget*> m_paginas;
+    int m_atual = -1;
+};
+
+} // namespace zev

@@ -1,0 +1,290 @@
+#include "controls/CampoMascara.h"
+
+#include "controls/Teclado.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace zev {
+
+CampoMascara::CampoMascara(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { Q_EMIT ConteudoAlterado(); });
+    setAcceptDrops(false); // a drop would bypass the mask
+}
+
+CampoMascara::CampoMascara(const QString& mascara, QWidget* parent) : CampoMascara(parent)
+{
+    setMascara(mascara);
+}
+
+void CampoMascara::setMascara(const QString& mascara)
+{
+    m_mascara = mascara;
+    m_posicoes.clear();
+    int caixa = 0;
+    for (qsizetype i = 0; i < mascara.size(); ++i) {
+        const QChar c = mascara.at(i);
+        if (c == QLatin1Char('>')) {
+            caixa = 1;
+        } else if (c == QLatin1Char('<')) {
+            caixa = -1;
+        } else if (c == QLatin1Char('\\') && i + 1 < mascara.size()) {
+            m_posicoes.append({QChar(), mascara.at(++i), 0});
+        } else if (QStringLiteral("#9?Aa&C").contains(c)) {
+            m_posicoes.append({c, QChar(), caixa});
+        } else {
+            m_posicoes.append({QChar(), c, 0});
+        }
+    }
+    setMaxLength(m_posicoes.isEmpty() ? 32767 : static_cast<int>(m_posicoes.size()));
+    mostra(textoVazio(), 0);
+}
+
+void CampoMascara::setCaractereSugestao(QChar caractere)
+{
+    const QString antes = buffer();
+    const QChar anterior = m_sugestao;
+    m_sugestao = caractere;
+    if (m_posicoes.isEmpty())
+        return;
+    QString novo = antes;
+    for (int i = 0; i < m_posicoes.size() && i < novo.size(); ++i)
+        if (ehMarcador(i) && novo[i] == anterior)
+            novo[i] = caractere;
+    mostra(novo, cursorPosition());
+}
+
+QString CampoMascara::textoVazio() const
+{
+    QString vazio;
+    for (const Posicao& p : m_posicoes)
+        vazio += p.tipo.isNull() ? p.literal : m_sugestao;
+    return vazio;
+}
+
+void CampoMascara::setTexto(const QString& texto)
+{
+    if (m_posicoes.isEmpty()) {
+        QLineEdit::setText(texto);
+        return;
+    }
+    QString novo = textoVazio();
+    if (texto.size() == m_posicoes.size()) {
+        for (int i = 0; i < m_posicoes.size(); ++i) {
+            QChar c = texto.at(i);
+            if (ehMarcador(i) && c != m_sugestao && aceita(i, c))
+                novo[i] = c;
+        }
+    } else {
+        int i = proximoMarcador(0);
+        for (QChar c : texto) {
+            if (i < 0)
+                break;
+            if (aceita(i, c)) {
+                novo[i] = c;
+                i = proximoMarcador(i + 1);
+            }
+        }
+    }
+    mostra(novo, 0);
+}
+
+QString CampoMascara::textoSemLiterais() const
+{
+    if (m_posicoes.isEmpty())
+        return buffer();
+    QString clip;
+    const QString atual = buffer();
+    for (int i = 0; i < m_posicoes.size() && i < atual.size(); ++i)
+        if (ehMarcador(i) && atual[i] != m_sugestao)
+            clip += atual[i];
+    return clip;
+}
+
+bool CampoMascara::aceita(int i, QChar& c) const
+{
+    const Posicao& p = m_posicoes[i];
+    if (p.caixa > 0)
+        c = c.toUpper();
+    else if (p.caixa < 0)
+        c = c.toLower();
+    switch (p.tipo.unicode()) {
+    case '#':
+        return c.isDigit();
+    case '9':
+        return c.isDigit() || c == QLatin1Char(' ');
+    case '?':
+        return c.isLetter();
+    case 'A':
+        return c.isLetterOrNumber();
+    case 'a':
+        return c.isLetterOrNumber() || c == QLatin1Char(' ');
+    default:
+        return c.isPrint();
+    }
+}
+
+int CampoMascara::proximoMarcador(int de) const
+{
+    for (int i = std::max(0, de); i < m_posicoes.size(); ++i)
+        if (ehMarcador(i))
+            return i;
+    return -1;
+}
+
+int CampoMascara::marcadorAnterior(int antesDe) const
+{
+    for (int i = std::min(antesDe, static_cast<int>(m_posicoes.size())) - 1; i >= 0; --i)
+        if (ehMarcador(i))
+            return i;
+    return -1;
+}
+
+void CampoMascara::mostra(const QString& novo, int cursor)
+{
+    if (novo != buffer())
+        QLineEdit::setText(novo);
+    setCursorPosition(std::clamp(cursor, 0, static_cast<int>(novo.size())));
+}
+
+void CampoMascara::limpaIntervalo(int inicio, int fim)
+{
+    QString novo = buffer();
+    for (int i = inicio; i < fim && i < novo.size(); ++i)
+        if (ehMarcador(i))
+            novo[i] = m_sugestao;
+    mostra(novo, inicio);
+}
+
+void CampoMascara::digita(QChar c)
+{
+    if (m_posicoes.isEmpty()) {
+        insert(QString(c));
+        return;
+    }
+    if (hasSelectedText()) {
+        const int inicio = selectionStart();
+        limpaIntervalo(inicio, inicio + static_cast<int>(selectedText().size()));
+    }
+    const int cursor = cursorPosition();
+    // Typing the literal that stands at the caret steps over it.
+    if (cursor < m_posicoes.size() && !ehMarcador(cursor) && m_posicoes[cursor].literal == c) {
+        mostra(buffer(), cursor + 1);
+        return;
+    }
+    const int i = proximoMarcador(cursor);
+    if (i < 0 || !aceita(i, c))
+        return;
+    QString novo = buffer();
+    novo[i] = c;
+    const int seguinte = proximoMarcador(i + 1);
+    mostra(novo, seguinte < 0 ? static_cast<int>(novo.size()) : seguinte);
+}
+
+void CampoMascara::keyPressEvent(QKeyEvent* evento)
+{
+    int codigo = teclado::CodigoTecla(evento);
+    int caractere = teclado::CodigoCaractere(evento);
+    if (codigo != 0) {
+        Q_EMIT TeclaPressionada(codigo, teclado::Deslocamento(evento->modifiers()));
+        if (codigo == 0 && caractere == 0)
+            return;
+    }
+    if (m_posicoes.isEmpty() && caractere == 0) {
+        QLineEdit::keyPressEvent(evento);
+        return;
+    }
+    if (caractere != 0) {
+        const int digitado = caractere;
+        Q_EMIT TeclaDigitada(caractere);
+        if (caractere == 0)
+            return;
+        if (caractere == teclado::vbKeyReturn || caractere == teclado::vbKeyEscape) {
+            QLineEdit::keyPressEvent(evento);
+            return;
+        }
+        if (m_posicoes.isEmpty()) {
+            if (caractere == digitado)
+                QLineEdit::keyPressEvent(evento);
+            else if (caractere == teclado::vbKeyBack)
+                backspace();
+            else
+                insert(QString(QChar(caractere)));
+            return;
+        }
+        if (caractere == teclado::vbKeyBack) {
+            if (hasSelectedText()) {
+                const int inicio = selectionStart();
+                limpaIntervalo(inicio, inicio + static_cast<int>(selectedText().size()));
+            } else {
+                const int i = marcadorAnterior(cursorPosition());
+                if (i >= 0)
+                    limpaIntervalo(i, i + 1);
+            }
+            return;
+        }
+        digita(QChar(caractere));
+        return;
+    }
+    // Keys that type nothing in a masked field.
+    if (evento->key() == Qt::Key_Delete) {
+        if (hasSelectedText()) {
+            const int inicio = selectionStart();
+            limpaIntervalo(inicio, inicio + static_cast<int>(selectedText().size()));
+        } else {
+            const int i = proximoMarcador(cursorPosition());
+            if (i >= 0) {
+                limpaIntervalo(i, i + 1);
+                setCursorPosition(cursorPosition());
+            }
+        }
+        return;
+    }
+    if (evento->matches(QKeySequence::Paste)) {
+        for (QChar c : QApplication::clipboard()->text())
+            digita(c);
+        return;
+    }
+    if (evento->matches(QKeySequence::Cut)) {
+        copy();
+        const int inicio = selectionStart();
+        limpaIntervalo(inicio, inicio + static_cast<int>(selectedText().size()));
+        return;
+    }
+    if (evento->matches(QKeySequence::Undo) || evento->matches(QKeySequence::Redo))
+        return;
+    QLineEdit::keyPressEvent(evento);
+}
+
+void CampoMascara::keyReleaseEvent(QKeyEvent* evento)
+{
+    int codigo = teclado::CodigoTecla(evento);
+    if (codigo != 0)
+        Q_EMIT TeclaSolta(codigo, teclado::Deslocamento(evento->modifiers()));
+    QLineEdit::keyReleaseEvent(evento);
+}
+
+void CampoMascara::focusInEvent(QFocusEvent* evento)
+{
+    QLineEdit::focusInEvent(evento);
+    if (m_selecionaAoEntrar)
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                selectAll();
+        });
+}
+
+void CampoMascara::focusOutEvent(QFocusEvent* evento)
+{
+    QLineEdit::focusOutEvent(evento);
+    if (evento->reason() != Qt::ActiveWindowFocusReason && evento->reason() != Qt::PopupFocusReason)
+        Q_EMIT LostFocus();
+}
+
+} // namespace zev

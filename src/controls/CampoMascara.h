@@ -1,0 +1,83 @@
+#pragma once
+// The masked field: a text field whose text follows a mask. The text always holds the mask's literal
+// characters and the prompt character in every position not typed ("___.___.___-__" for an empty
+// CPF); the clipped text holds only what was typed ("12345678901"). Placeholders of the mask: "#" a
+// digit, "9" a digit or blank, "?" a letter, "A" a letter or digit, "a" the same or blank, "&" and
+// "C" any character; ">" and "<" turn the following letters to upper or lower case; "\" makes the next
+// character a literal; every other character is a literal. Without a mask it is a plain text field.
+//
+//     mskDBCPFPF = new CampoMascara(QStringLiteral("###.###.###-##"), this);
+//     connect(mskDBCPFPF, &CampoMascara::TeclaDigitada, this, &frmInfCadCadPessFis::mskDBCPFPF_TeclaDigitada);
+//     if (mskDBCPFPF->texto() == "___.___.___-__") ...;  ValidaCPF(mskDBCPFPF->textoSemLiterais());
+
+#include <QLineEdit>
+#include <QVector>
+
+namespace zev {
+
+class CampoMascara : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit CampoMascara(QWidget* parent = nullptr);
+    explicit CampoMascara(const QString& mascara, QWidget* parent = nullptr);
+
+    // Setting the mask empties the field (every position shows the prompt).
+    void setMascara(const QString& mascara);
+    QString mascara() const { return m_mascara; }
+    void setCaractereSugestao(QChar caractere);
+    QChar caractereSugestao() const { return m_sugestao; }
+
+    // The text with literals and prompts (the field's Text).
+    QString texto() const { return QLineEdit::text(); }
+    // Sets the text: a text as long as the mask is taken position by position, any other text fills the
+    // placeholders in order; characters a placeholder does not take leave its prompt.
+    void setTexto(const QString& texto);
+    void setText(const QString& texto) { setTexto(texto); }
+    // Only the characters typed (the field's ClipText).
+    QString textoSemLiterais() const;
+    // The mask with every placeholder showing the prompt ("__/__/____").
+    QString textoVazio() const;
+    bool vazio() const { return textoSemLiterais().trimmed().isEmpty(); }
+
+    // The whole text is selected whenever the field takes the focus.
+    void setSelecionaAoEntrar(bool seleciona) { m_selecionaAoEntrar = seleciona; }
+
+Q_SIGNALS:
+    void TeclaPressionada(int& codigoTecla, int shift);
+    void TeclaDigitada(int& codigoCaractere);
+    void TeclaSolta(int& codigoTecla, int shift);
+    // The text changed, by typing or by code.
+    void ConteudoAlterado();
+    // The focus went to another control (not to a message box or another window).
+    void LostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
+
+private:
+    struct Posicao {
+        QChar tipo; // placeholder kind, or null for a literal
+        QChar literal;
+        int caixa = 0; // 1 upper case, -1 lower case
+    };
+
+    bool ehMarcador(int i) const { return !m_posicoes[i].tipo.isNull(); }
+    bool aceita(int i, QChar& c) const;
+    int proximoMarcador(int de) const;
+    int marcadorAnterior(int antesDe) const;
+    void digita(QChar c);
+    void limpaIntervalo(int inicio, int fim);
+    void mostra(const QString& buffer, int cursor);
+    QString buffer() const { return QLineEdit::text(); }
+
+    QString m_mascara;
+    QVector<Posicao> m_posicoes;
+    QChar m_sugestao = QLatin1Char('_');
+    bool m_selecionaAoEntrar = false;
+};
+
+} // namespace zev

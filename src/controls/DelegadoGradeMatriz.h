@@ -1,0 +1,73 @@
+#pragma once
+// Painting of the array grid's cells: tick boxes and buttons in their cells, the current cell's
+// style and marker (part of GradeMatriz).
+
+#include "controls/GradeMatriz.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace zev {
+
+class DelegadoGradeMatriz : public QStyledItemDelegate {
+public:
+    explicit DelegadoGradeMatriz(GradeMatriz* grade) : QStyledItemDelegate(grade), m_grade(grade) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
+    {
+        QStyleOptionViewItem o(opcao);
+        initStyleOption(&o, indice);
+        const QWidget* widget = o.widget;
+        QStyle* estilo = widget != nullptr ? widget->style() : QApplication::style();
+        const bool atual = indice.row() == m_grade->linhaAtual() && indice.column() == m_grade->colunaAtual();
+        const int marcador = m_grade->m_estiloMarcador;
+        o.state &= ~QStyle::State_Selected;
+        if (!atual || marcador == GradeMatriz::kMarcadorNenhum)
+            o.state &= ~QStyle::State_HasFocus;
+        if (atual && marcador != GradeMatriz::kMarcadorNenhum) {
+            const EstiloGrade& e = m_grade->m_estiloCelulaAtual;
+            if (e.corFundo.isValid())
+                o.backgroundBrush = e.corFundo;
+            if (e.corTexto.isValid())
+                o.palette.setColor(QPalette::Text, e.corTexto);
+            if (e.negrito.has_value())
+                o.font.setBold(*e.negrito);
+            if (marcador == GradeMatriz::kMarcadorRealcado && e.vazio())
+                o.state |= QStyle::State_Selected;
+        }
+        const ColunaGrade& coluna = m_grade->coluna(indice.column());
+        if (coluna.tipo == ColunaGrade::Tipo::Marcacao) {
+            o.text.clear();
+            estilo->drawControl(QStyle::CE_ItemViewItem, &o, painter, widget);
+            QStyleOptionViewItem caixa(o);
+            const int lado = estilo->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget);
+            caixa.rect = QRect(o.rect.center().x() - lado / 2, o.rect.center().y() - lado / 2, lado, lado);
+            caixa.state =
+                (caixa.state & ~(QStyle::State_On | QStyle::State_Off)) |
+                (GradeMatriz::marcado(m_grade->m_matriz->valor(indice.row(), indice.column())) ? QStyle::State_On
+                                                                                               : QStyle::State_Off);
+            estilo->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &caixa, painter, widget);
+            return;
+        }
+        if (coluna.tipo == ColunaGrade::Tipo::Botao) {
+            const int largura = std::min(o.rect.height(), o.rect.width());
+            QStyleOptionButton botao;
+            botao.rect = QRect(o.rect.right() - largura + 1, o.rect.top(), largura, o.rect.height());
+            botao.text = QStringLiteral("...");
+            botao.state = QStyle::State_Enabled;
+            o.rect.setRight(botao.rect.left() - 1);
+            estilo->drawControl(QStyle::CE_ItemViewItem, &o, painter, widget);
+            estilo->drawControl(QStyle::CE_PushButton, &botao, painter, widget);
+            return;
+        }
+        estilo->drawControl(QStyle::CE_ItemViewItem, &o, painter, widget);
+    }
+
+private:
+    GradeMatriz* m_grade;
+};
+
+} // namespace zev

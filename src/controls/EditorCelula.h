@@ -1,0 +1,41 @@
+#pragma once
+// The editor that stands over an array grid's cell while it is typed into; its keys go through
+// the grid's key handling (part of GradeMatriz).
+
+#include "controls/GradeMatriz.h"
+#include "controls/Teclado.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace zev {
+
+class EditorCelula : public QLineEdit {
+public:
+    EditorCelula(GradeMatriz* grade, QWidget* parent) : QLineEdit(parent), m_grade(grade) { setFrame(false); }
+
+protected:
+    bool event(QEvent* evento) override
+    {
+        if (teclado::EhTab(evento)) {
+            keyPressEvent(static_cast<QKeyEvent*>(evento));
+            return true;
+        }
+        return QLineEdit::event(evento);
+    }
+    void keyPressEvent(QKeyEvent* evento) override
+    {
+        if (!m_grade->teclaPressionada(evento, true))
+            QLineEdit::keyPressEvent(evento);
+    }
+    void keyReleaseEvent(QKeyEvent* evento) override
+    {
+        m_grade->teclaSolta(evento);
+        QLineEdit::keyReleaseEvent(evento);
+    }
+
+private:
+    GradeMatriz* m_grade;
+};
+
+} // namespace zev

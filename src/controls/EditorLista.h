@@ -1,0 +1,41 @@
+#pragma once
+// The drop-down list that stands over an array grid's value-list cell while a value is picked; its
+// keys go through the grid's key handling (part of GradeMatriz).
+
+#include "controls/GradeMatriz.h"
+#include "controls/Teclado.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+
+namespace zev {
+
+class EditorLista : public QComboBox {
+public:
+    EditorLista(GradeMatriz* grade, QWidget* parent) : QComboBox(parent), m_grade(grade) {}
+
+protected:
+    bool event(QEvent* evento) override
+    {
+        if (teclado::EhTab(evento)) {
+            keyPressEvent(static_cast<QKeyEvent*>(evento));
+            return true;
+        }
+        return QComboBox::event(evento);
+    }
+    void keyPressEvent(QKeyEvent* evento) override
+    {
+        if (!m_grade->teclaPressionada(evento, true))
+            QComboBox::keyPressEvent(evento);
+    }
+    void keyReleaseEvent(QKeyEvent* evento) override
+    {
+        m_grade->teclaSolta(evento);
+        QComboBox::keyReleaseEvent(evento);
+    }
+
+private:
+    GradeMatriz* m_grade;
+};
+
+} // namespace zev

@@ -1,0 +1,112 @@
+#pragma once
+// The list grid: a read-only grid over the rows of a query, sharing one current record with the
+// screen the way a data grid shares it with its data control. Moving the current record, by the user
+// or by code, raises RegistroMovido; the screen then shows the record. A screen declares one like this:
+//
+//     DataGridDabosMina = new GradeLista(this);
+//     DataGridDabosMina->setObjectName("DataGridDabosMina");
+//     DataGridDabosMina->defineColunas({{"DescMina", "Mina", 3000}, {"DescMunicipio", "Município", 2500}});
+//     connect(DataGridDabosMina, &GradeLista::RegistroMovido, this, &frmMinDadBas::AdodcDadosMina_RegistroMovido);
+//     DataGridDabosMina->abre("SELECT ... WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? ORDER BY DescMina",
+//                             {g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV});
+//     ... DataGridDabosMina->campo("IdMina") ...
+//
+// Refills are guarded: a move raised while a RegistroMovido handler runs (the handler requeries or
+// moves the list) changes the position but raises no second, nested RegistroMovido.
+
+#include "controls/TabelaImpressa.h"
+#include "core/BancoDados.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QVariant>
+#include <QVector>
+#include <QWidget>
+
+class QSqlQueryModel;
+class QTableView;
+
+namespace zev {
+
+struct ColunaLista {
+    QString campo; // column of the query
+    QString legenda;
+    int larguraTwips = 1000;
+    Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+class GradeLista : public QWidget {
+    Q_OBJECT
+
+public:
+    // Why the current record moved (the values of the data control's move event).
+    enum Motivo : int {
+        adRsnRequery = 7,
+        adRsnMove = 10,
+        adRsnMoveFirst = 12,
+        adRsnMoveNext = 13,
+        adRsnMovePrevious = 14,
+        adRsnMoveLast = 15,
+    };
+
+    explicit GradeLista(QWidget* parent = nullptr);
+
+    // The columns shown, in this order; the query's other columns stay readable through campo().
+    void defineColunas(const QVector<ColunaLista>& colunas);
+
+    // Runs the query with its values bound in order and lists every row; the first row becomes the
+    // current record. False (and an empty list) when the query fails; ultimoErro() tells why.
+    bool abre(const QString& sql, const QVariantList& valores = {}, const QSqlDatabase& db = Conexao());
+    // Runs the same query again (the rows may have changed); the first row becomes current.
+    bool reconsulta();
+    void fecha();
+    QSqlError ultimoErro() const { return m_erro; }
+
+    int totalRegistros() const;
+    bool vazia() const { return totalRegistros() == 0; }
+    // The current record's row, -1 before the first (bof) and totalRegistros() after the last (eof).
+    int linhaAtual() const { return m_posicao; }
+    bool bof() const { return vazia() || m_posicao < 0; }
+    bool eof() const { return vazia() || m_posicao >= totalRegistros(); }
+    bool temRegistroAtual() const { return !bof() && !eof(); }
+
+    // A column of the current record (null without one) or of any row.
+    QVariant campo(const QString& nome) const;
+    QVariant campo(int linha, const QString& nome) const;
+
+    void moveFirst();
+    void moveLast();
+    void moveNext();     // past the last row: eof
+    void movePrevious(); // before the first row: bof
+    void moveTo(int linha, int motivo = adRsnMove);
+    // Searches from the current record forward for the first row whose column equals the value (as
+    // text); moves there and returns true, or moves to eof and returns false.
+    bool localiza(const QString& nomeCampo, const QVariant& valor);
+
+    TabelaImpressa tabela() const;
+    QWidget* visao() const;
+
+Q_SIGNALS:
+    void RegistroMovido(int motivo);
+    void CliqueGrade();
+    void DuploCliqueGrade();
+    void MudancaCelulaAtual(int linhaAnterior, int colunaAnterior);
+
+private:
+    void posiciona(int linha, int motivo);
+    void aplicaColunas();
+    int indiceCampo(const QString& nome) const;
+
+    QSqlQueryModel* m_modelo = nullptr;
+    QTableView* m_visao = nullptr;
+    QVector<ColunaLista> m_colunas;
+    QString m_sql;
+    QVariantList m_valores;
+    QString m_nomeConexao;
+    QSqlError m_erro;
+    int m_posicao = -1;
+    int m_emissoes = 0;
+    bool m_sincronizando = false;
+};
+
+} // namespace zev

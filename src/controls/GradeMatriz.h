@@ -1,0 +1,229 @@
+#pragma once
+// The array grid: a grid over a two-dimensional array of the screen (MatrizGrade). It shows the
+// array's cells in the declared columns, lets the user type, tick and pick values, writes what is
+// accepted back into the array, and raises the events the screens' handlers answer.
+//
+// A screen declares one like this:
+//
+//     xaProd = std::make_shared<MatrizGrade>(12, 7);
+//     TdbGridProd = new GradeMatriz(fraMovProd);
+//     TdbGridProd->setObjectName("TdbGridProd");
+//     TdbGridProd->defineColunas({ColunaGrade("Mês", 404).trava().cabecalhoCentralizado(),
+//                                 ColunaGrade("Produção\r(t)", 1390).direita().formato("##,##0.#0").maximo(9), ...});
+//     TdbGridProd->setLinhasCabecalho(4);
+//     TdbGridProd->setRodapesVisiveis(true);
+//     TdbGridProd->setMatriz(xaProd);
+//     connect(TdbGridProd, &GradeMatriz::TeclaDigitada, this, &frmProducaoBrutaMP::TdbGridProd_TeclaDigitada);
+//
+// Events, in the order they come for one edited cell: AntesEditarCelula; per key TeclaPressionada,
+// TeclaDigitada, TeclaSolta; EdicaoCelula at the first change; when the edit ends AntesGravarCelula
+// (which may refuse the value: the array then keeps the old one), AposGravarCelula (only when the
+// value was written) and AposEditarCelula. A tick box: AntesEditarCelula, AntesGravarCelula,
+// EdicaoCelula, AposGravarCelula, AposEditarCelula, then CliqueGrade for a click.
+// Handlers that change a key set the code to the new character, or to 0 to discard it.
+
+#include "controls/ColunaGrade.h"
+#include "controls/EstiloGrade.h"
+#include "controls/MatrizGrade.h"
+#include "controls/TabelaImpressa.h"
+
+#include <QModelIndex>
+#include <QWidget>
+
+class QComboBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMouseEvent;
+
+namespace zev {
+
+class ModeloGradeMatriz;
+class VisaoGradeMatriz;
+
+class GradeMatriz : public QWidget {
+    Q_OBJECT
+
+public:
+    // Where Enter leads when no handler discards it: nowhere, to the next row of the column, or to the
+    // next cell to the right (then the next row). Past the last row it leads to the next control.
+    enum class DirecaoEnter { Nenhuma, ProximaLinha, ProximaCelula };
+
+    // Current-cell marker styles as the screens set them.
+    static constexpr int kMarcadorRealcado = 2; // the current cell is highlighted
+    static constexpr int kMarcadorNenhum = 5;   // the current cell is not marked
+    static constexpr int kMarcadorEditor = 6;   // the normal style: an editor stands over the cell
+
+    explicit GradeMatriz(QWidget* parent = nullptr);
+    ~GradeMatriz() override;
+
+    // ---- array -----------------------------------------------------------------------------
+    void setMatriz(PonteiroMatriz matriz);
+    PonteiroMatriz matriz() const { return m_matriz; }
+    // Ends a pending edit and reads every cell from the array again (also new rows and columns).
+    void reassocia();
+    // Repaints from the array.
+    void atualiza();
+
+    // ---- columns ---------------------------------------------------------------------------
+    void defineColunas(const QVector<ColunaGrade>& colunas);
+    int quantidadeColunas() const { return static_cast<int>(m_colunas.size()); }
+    const ColunaGrade& coluna(int coluna) const;
+    void setLegenda(int coluna, const QString& legenda);
+    void setLargura(int coluna, int twips);
+    void setVisivel(int coluna, bool visivel);
+    void setTravada(int coluna, bool travada);
+    void setPodeFoco(int coluna, bool pode);
+    void setCorFundoColuna(int coluna, const QColor& cor);
+    void setItensValor(int coluna, const QVector<ItemValor>& itens, bool traduz = true);
+
+    // Value-list translation of a column: the text shown for a stored value and the value stored for
+    // a text. Values without an item pass unchanged.
+    QString textoDoValor(int coluna, const QVariant& valor) const;
+    QVariant valorDoTexto(int coluna, const QString& texto) const;
+    // True for "True", "-1", -1 and true: how a tick-box cell reads as ticked.
+    static bool marcado(const QVariant& valor);
+
+    // ---- footers ---------------------------------------------------------------------------
+    void setRodapesVisiveis(bool visiveis);
+    bool rodapesVisiveis() const { return m_rodapesVisiveis; }
+    void setRodape(int coluna, const QString& texto);
+    QString rodape(int coluna) const;
+    // The footer read as a number in the Brazilian notation (0 when it holds none): "0,50" is 0.5 and
+    // "1.234,56" is 1234.56.
+    double valorRodape(int coluna) const;
+
+    // ---- cells of the current row ------------------------------------------------------------
+    // The current row's cell of a column; while that cell is being accepted, the value just edited.
+    QVariant valor(int coluna) const;
+    // Writes the current row's cell of a column into the array and repaints it.
+    void setValor(int coluna, const QVariant& valor);
+    // The text a cell shows (translated, formatted).
+    QString textoCelula(int linha, int coluna) const;
+
+    // ---- the cell editor -----------------------------------------------------------------------
+    bool emEdicao() const { return m_editando; }
+    QString textoEdicao() const;
+    void setTextoEdicao(const QString& texto);
+    // Ends a pending edit as the grid would when the user leaves the cell.
+    void confirmaEdicao();
+
+    // ---- current cell (the bookmark of a row is its array row) -------------------------------
+    int linhaAtual() const;
+    int colunaAtual() const;
+    void setLinhaAtual(int linha);
+    void setColunaAtual(int coluna);
+    void setCelulaAtual(int linha, int coluna);
+    void primeiraLinha();
+    void ultimaLinha();
+    void proximaLinha();
+    int quantidadeLinhas() const;
+
+    // ---- look and behaviour -------------------------------------------------------------------
+    void setLinhasCabecalho(int linhas);
+    void setSeletoresRegistro(bool visiveis);
+    void setAlturaLinhas(int twips);
+    void setLinhaVisivel(int linha, bool visivel);
+    bool linhaVisivel(int linha) const;
+    void setSomenteLeitura(bool somenteLeitura);
+    bool somenteLeitura() const { return m_somenteLeitura; }
+    void setDirecaoEnter(DirecaoEnter direcao) { m_direcaoEnter = direcao; }
+    void setTabEntreCelulas(bool entreCelulas);
+    void setTitulo(const QString& titulo);
+    void setEstiloMarcador(int estilo);
+    int estiloMarcador() const { return m_estiloMarcador; }
+    void setEstiloCelulaAtual(const EstiloGrade& estilo);
+    const EstiloGrade& estiloCelulaAtual() const { return m_estiloCelulaAtual; }
+    // Turns on the per-row style request (EstiloLinha).
+    void setEstiloLinhaAtivo(bool ativo);
+    bool estiloLinhaAtivo() const { return m_estiloLinhaAtivo; }
+
+    // Visible columns and every row as shown, for printing and export.
+    TabelaImpressa tabela() const;
+
+    // The inner view (tests and focus handling).
+    QWidget* visao() const;
+
+Q_SIGNALS:
+    void CliqueGrade();
+    void DuploCliqueGrade();
+    void AntesEditarCelula(int coluna, bool& cancelar);
+    void EdicaoCelula(int coluna);
+    void AntesGravarCelula(int coluna, const QVariant& valorAnterior, bool& cancelar);
+    void AposGravarCelula(int coluna);
+    void AposEditarCelula(int coluna);
+    // The previous row is -1 when there was none.
+    void MudancaCelulaAtual(int linhaAnterior, int colunaAnterior);
+    void TeclaPressionada(int& codigoTecla, int shift);
+    void TeclaDigitada(int& codigoCaractere);
+    void TeclaSolta(int& codigoTecla, int shift);
+    void AjusteEstiloGrade();
+    void EstiloLinha(int linha, EstiloGrade& estilo);
+    void CliqueBotao(int coluna);
+    // The focus left the grid for another control of its window.
+    void LostFocus();
+
+private:
+    friend class ModeloGradeMatriz;
+    friend class VisaoGradeMatriz;
+    friend class DelegadoGradeMatriz;
+    friend class EditorCelula;
+    friend class EditorLista;
+    friend class RodapeGrade;
+
+    // Cells compare as the texts they hold: a null cell equals an empty one.
+    static bool mesmoValor(const QVariant& a, const QVariant& b);
+    // A carriage return, alone or before a line feed, starts a new line on screen.
+    static QString textoExibivel(QString texto);
+
+    bool colunaAceitaFoco(int coluna) const;
+    bool celulaEditavel(int linha, int coluna) const;
+    void iniciaEdicao(const QString& textoInicial);
+    void iniciaEdicaoLista();
+    void gravaEdicao(const QVariant& novoValor);
+    void cancelaEdicao();
+    void encerraEditor();
+    void alternaMarcacao(int linha, int coluna);
+    void navegaEnter();
+    void posicionaEditor();
+    void mudaCelula(int linha, int coluna);
+    void celulaMudou(const QModelIndex& atual, const QModelIndex& anterior);
+    void focoMudou(QWidget* anterior, QWidget* atual);
+    bool contem(const QWidget* widget) const;
+
+    // Key handling shared by the view and the cell editor; returns true when the key was consumed.
+    bool teclaPressionada(QKeyEvent* evento, bool noEditor);
+    void teclaSolta(QKeyEvent* evento);
+    void cliqueSolto(QMouseEvent* evento);
+    void atualizaGeometriaRodape();
+
+    PonteiroMatriz m_matriz;
+    QVector<ColunaGrade> m_colunas;
+    ModeloGradeMatriz* m_modelo = nullptr;
+    VisaoGradeMatriz* m_visao = nullptr;
+    QWidget* m_barraRodape = nullptr;
+    QLabel* m_titulo = nullptr;
+    QLineEdit* m_editor = nullptr;
+    QComboBox* m_editorLista = nullptr;
+
+    bool m_rodapesVisiveis = false;
+    bool m_somenteLeitura = false;
+    bool m_estiloLinhaAtivo = false;
+    int m_linhasCabecalho = 1;
+    int m_estiloMarcador = kMarcadorEditor;
+    EstiloGrade m_estiloCelulaAtual;
+    DirecaoEnter m_direcaoEnter = DirecaoEnter::ProximaCelula;
+
+    // The edit in progress.
+    bool m_editando = false;
+    bool m_gravando = false;
+    bool m_alterado = false;
+    int m_linhaEdicao = -1;
+    int m_colunaEdicao = -1;
+    QVariant m_valorOriginal;
+    QVariant m_valorPendente;
+    bool m_temPendente = false;
+    bool m_silenciaMudanca = false;
+};
+
+} // namespace zev

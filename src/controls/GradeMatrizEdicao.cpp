@@ -1,0 +1,482 @@
+// The array grid's editing: the cell editors, the current cell, keys and clicks.
+#include "controls/GradeMatriz.h"
+
+#include "controls/EditorCelula.h"
+#include "controls/EditorLista.h"
+#include "controls/ModeloGradeMatriz.h"
+#include "controls/Teclado.h"
+#include "controls/VisaoGradeMatriz.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace zev {
+
+// ---- editor -----------------------------------------------------------------------------------
+
+QString GradeMatriz::textoEdicao() const
+{
+    if (!m_editando)
+        return m_matriz->texto(linhaAtual(), colunaAtual());
+    return m_editorLista->isVisible() ? m_editorLista->currentText() : m_editor->text();
+}
+
+void GradeMatriz::setTextoEdicao(const QString& texto)
+{
+    if (m_editando && !m_editorLista->isVisible())
+        m_editor->setText(texto);
+}
+
+void GradeMatriz::confirmaEdicao()
+{
+    if (!m_editando || m_gravando)
+        return;
+    gravaEdicao(m_editorLista->isVisible() ? m_editorLista->currentData() : QVariant(m_editor->text()));
+}
+
+bool GradeMatriz::colunaAceitaFoco(int coluna) const
+{
+    return coluna >= 0 && coluna < quantidadeColunas() && m_colunas[coluna].visivel && m_colunas[coluna].podeFoco;
+}
+
+bool GradeMatriz::celulaEditavel(int linha, int coluna) const
+{
+    return !m_somenteLeitura && linha >= 0 && linha < quantidadeLinhas() && coluna >= 0 &&
+           coluna < quantidadeColunas() && m_colunas[coluna].editavel();
+}
+
+void GradeMatriz::iniciaEdicao(const QString& textoInicial)
+{
+    const int linha = linhaAtual();
+    const int coluna = colunaAtual();
+    if (m_editando || !celulaEditavel(linha, coluna) || m_colunas[coluna].tipo != ColunaGrade::Tipo::Texto)
+        return;
+    bool cancelar = false;
+    Q_EMIT AntesEditarCelula(coluna, cancelar);
+    if (cancelar)
+        return;
+    const ColunaGrade& col = m_colunas[coluna];
+    m_linhaEdicao = linha;
+    m_colunaEdicao = coluna;
+    m_valorOriginal = m_matriz->valor(linha, coluna);
+    m_alterado = false;
+    m_editor->setMaxLength(col.tamanhoMaximo > 0 ? col.tamanhoMaximo : 32767);
+    m_editor->setAlignment((col.alinhamento & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    m_editor->setText(textoInicial);
+    m_editando = true;
+    posicionaEditor();
+    m_editor->show();
+    m_editor->setFocus(Qt::OtherFocusReason);
+    if (m_editor->text() != m_valorOriginal.toString()) {
+        m_alterado = true;
+        Q_EMIT EdicaoCelula(coluna);
+    }
+}
+
+void GradeMatriz::iniciaEdicaoLista()
+{
+    const int linha = linhaAtual();
+    const int coluna = colunaAtual();
+    if (m_editando || !celulaEditavel(linha, coluna) || m_colunas[coluna].tipo != ColunaGrade::Tipo::Lista)
+        return;
+    bool cancelar = false;
+    Q_EMIT AntesEditarCelula(coluna, cancelar);
+    if (cancelar)
+        return;
+    m_linhaEdicao = linha;
+    m_colunaEdicao = coluna;
+    m_valorOriginal = m_matriz->valor(linha, coluna);
+    m_alterado = false;
+    m_editorLista->clear();
+    int atual = -1;
+    for (const ItemValor& item : m_colunas[coluna].itens) {
+        m_editorLista->addItem(item.icone, m_colunas[coluna].traduz ? item.texto : item.valor.toString(), item.valor);
+        if (mesmoValor(item.valor, m_valorOriginal))
+            atual = m_editorLista->count() - 1;
+    }
+    m_editorLista->setCurrentIndex(atual);
+    m_editando = true;
+    posicionaEditor();
+    m_editorLista->show();
+    m_editorLista->setFocus(Qt::OtherFocusReason);
+    m_editorLista->showPopup();
+}
+
+void GradeMatriz::encerraEditor()
+{
+    QWidget* editor =
+        m_editorLista->isVisible() ? static_cast<QWidget*>(m_editorLista) : static_cast<QWidget*>(m_editor);
+    const bool tinhaFoco = editor->hasFocus() || (m_editorLista->isVisible() && m_editorLista->view()->hasFocus());
+    m_editando = false;
+    if (tinhaFoco)
+        m_visao->setFocus(Qt::OtherFocusReason);
+    if (m_editorLista->isVisible())
+        m_editorLista->hidePopup();
+    m_editorLista->hide();
+    m_editor->hide();
+}
+
+void GradeMatriz::gravaEdicao(const QVariant& novoValor)
+{
+    if (!m_editando || m_gravando)
+        return;
+    m_gravando = true;
+    const int linha = m_linhaEdicao;
+    const int coluna = m_colunaEdicao;
+    encerraEditor();
+    if (!mesmoValor(novoValor, m_valorOriginal)) {
+        bool cancelar = false;
+        m_valorPendente = novoValor;
+        m_temPendente = true;
+        Q_EMIT AntesGravarCelula(coluna, m_valorOriginal, cancelar);
+        const QVariant aceito = m_valorPendente;
+        m_temPendente = false;
+        if (!cancelar) {
+            m_matriz->setValor(linha, coluna, aceito);
+            m_modelo->celulaMudou(linha, coluna);
+            Q_EMIT AposGravarCelula(coluna);
+        } else {
+            m_modelo->celulaMudou(linha, coluna);
+        }
+    }
+    m_gravando = false;
+    Q_EMIT AposEditarCelula(coluna);
+}
+
+void GradeMatriz::cancelaEdicao()
+{
+    if (!m_editando || m_gravando)
+        return;
+    const int coluna = m_colunaEdicao;
+    encerraEditor();
+    Q_EMIT AposEditarCelula(coluna);
+}
+
+void GradeMatriz::alternaMarcacao(int linha, int coluna)
+{
+    if (!celulaEditavel(linha, coluna) || m_gravando)
+        return;
+    bool cancelar = false;
+    Q_EMIT AntesEditarCelula(coluna, cancelar);
+    if (cancelar)
+        return;
+    const ColunaGrade& col = m_colunas[coluna];
+    const QVariant antigo = m_matriz->valor(linha, coluna);
+    m_linhaEdicao = linha;
+    m_colunaEdicao = coluna;
+    m_valorPendente = marcado(antigo) ? col.valorDesmarcado : col.valorMarcado;
+    m_temPendente = true;
+    m_gravando = true;
+    Q_EMIT AntesGravarCelula(coluna, antigo, cancelar);
+    const QVariant aceito = m_valorPendente;
+    m_temPendente = false;
+    if (!cancelar) {
+        m_matriz->setValor(linha, coluna, aceito);
+        m_modelo->celulaMudou(linha, coluna);
+        Q_EMIT EdicaoCelula(coluna);
+        Q_EMIT AposGravarCelula(coluna);
+    }
+    m_gravando = false;
+    Q_EMIT AposEditarCelula(coluna);
+}
+
+void GradeMatriz::posicionaEditor()
+{
+    if (!m_editando)
+        return;
+    const QRect area = m_visao->visualRect(m_modelo->index(m_linhaEdicao, m_colunaEdicao));
+    if (m_editorLista->isVisible() || !m_editor->isVisible())
+        m_editorLista->setGeometry(area);
+    m_editor->setGeometry(area);
+}
+
+// ---- current cell -----------------------------------------------------------------------------
+
+int GradeMatriz::linhaAtual() const
+{
+    const QModelIndex i = m_visao->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+int GradeMatriz::colunaAtual() const
+{
+    const QModelIndex i = m_visao->currentIndex();
+    return i.isValid() ? i.column() : 0;
+}
+
+int GradeMatriz::quantidadeLinhas() const
+{
+    return m_modelo->rowCount();
+}
+
+void GradeMatriz::mudaCelula(int linha, int coluna)
+{
+    confirmaEdicao();
+    if (linha < 0 || linha >= m_modelo->rowCount() || coluna < 0 || coluna >= m_modelo->columnCount())
+        return;
+    const QModelIndex destino = m_modelo->index(linha, coluna);
+    m_visao->selectionModel()->setCurrentIndex(destino, QItemSelectionModel::NoUpdate);
+    m_visao->scrollTo(destino);
+}
+
+void GradeMatriz::setLinhaAtual(int linha)
+{
+    mudaCelula(linha, colunaAtual());
+}
+
+void GradeMatriz::setColunaAtual(int coluna)
+{
+    mudaCelula(std::max(0, linhaAtual()), coluna);
+}
+
+void GradeMatriz::setCelulaAtual(int linha, int coluna)
+{
+    mudaCelula(linha, coluna);
+}
+
+void GradeMatriz::primeiraLinha()
+{
+    for (int l = 0; l < quantidadeLinhas(); ++l)
+        if (linhaVisivel(l)) {
+            mudaCelula(l, colunaAtual());
+            return;
+        }
+}
+
+void GradeMatriz::ultimaLinha()
+{
+    for (int l = quantidadeLinhas() - 1; l >= 0; --l)
+        if (linhaVisivel(l)) {
+            mudaCelula(l, colunaAtual());
+            return;
+        }
+}
+
+void GradeMatriz::proximaLinha()
+{
+    for (int l = linhaAtual() + 1; l < quantidadeLinhas(); ++l)
+        if (linhaVisivel(l)) {
+            mudaCelula(l, colunaAtual());
+            return;
+        }
+}
+
+void GradeMatriz::celulaMudou(const QModelIndex& atual, const QModelIndex& anterior)
+{
+    if (m_editando && (atual.row() != m_linhaEdicao || atual.column() != m_colunaEdicao))
+        confirmaEdicao();
+    const int inicio = std::min(atual.isValid() ? atual.row() : 0, anterior.isValid() ? anterior.row() : 0);
+    const int fim = std::max(atual.row(), anterior.row());
+    if (fim >= 0)
+        Q_EMIT m_modelo->headerDataChanged(Qt::Vertical, std::max(0, inicio), fim);
+    m_visao->viewport()->update();
+    if (m_silenciaMudanca || !atual.isValid())
+        return;
+    Q_EMIT MudancaCelulaAtual(anterior.isValid() ? anterior.row() : -1, anterior.isValid() ? anterior.column() : 0);
+}
+
+void GradeMatriz::navegaEnter()
+{
+    confirmaEdicao();
+    const int linha = linhaAtual();
+    const int coluna = colunaAtual();
+    if (m_direcaoEnter == DirecaoEnter::Nenhuma || linha < 0)
+        return;
+    auto proximaLinhaVisivel = [this](int depoisDe) {
+        for (int l = depoisDe + 1; l < quantidadeLinhas(); ++l)
+            if (linhaVisivel(l))
+                return l;
+        return -1;
+    };
+    if (m_direcaoEnter == DirecaoEnter::ProximaCelula) {
+        for (int c = coluna + 1; c < quantidadeColunas(); ++c)
+            if (colunaAceitaFoco(c)) {
+                mudaCelula(linha, c);
+                return;
+            }
+    }
+    const int proxima = proximaLinhaVisivel(linha);
+    if (proxima < 0) {
+        teclado::EnviaTab(this);
+        return;
+    }
+    int destino = coluna;
+    if (m_direcaoEnter == DirecaoEnter::ProximaCelula)
+        for (int c = 0; c < quantidadeColunas(); ++c)
+            if (colunaAceitaFoco(c)) {
+                destino = c;
+                break;
+            }
+    mudaCelula(proxima, destino);
+}
+
+// ---- keys and clicks --------------------------------------------------------------------------
+
+bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
+{
+    int codigo = teclado::CodigoTecla(evento);
+    const int shift = teclado::Deslocamento(evento->modifiers());
+    int caractere = teclado::CodigoCaractere(evento);
+    if (codigo != 0) {
+        Q_EMIT TeclaPressionada(codigo, shift);
+        if (codigo == 0 && caractere == 0)
+            return true;
+    }
+    const bool lista = noEditor && m_editorLista->isVisible();
+
+    if (caractere == 0) {
+        if (!noEditor) {
+            if (codigo == teclado::vbKeyF2) {
+                iniciaEdicao(m_matriz->texto(linhaAtual(), colunaAtual()));
+                return true;
+            }
+            if (codigo == teclado::vbKeyF4 || (codigo == teclado::vbKeyDown && (shift & 4))) {
+                iniciaEdicaoLista();
+                return true;
+            }
+            return false;
+        }
+        // In an editor: vertical moves and Tab end the edit and move the current cell.
+        const int tecla = evento->key();
+        if (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) {
+            confirmaEdicao();
+            if (m_visao->tabKeyNavigation()) {
+                const QModelIndex destino = m_visao->destinoTecla(tecla);
+                mudaCelula(destino.row(), destino.column());
+            } else {
+                teclado::EnviaTab(this);
+            }
+            return true;
+        }
+        if (lista ||
+            (tecla != Qt::Key_Up && tecla != Qt::Key_Down && tecla != Qt::Key_PageUp && tecla != Qt::Key_PageDown))
+            return false;
+        confirmaEdicao();
+        const QModelIndex destino = m_visao->destinoTecla(tecla);
+        mudaCelula(destino.row(), destino.column());
+        return true;
+    }
+
+    const int digitado = caractere;
+    Q_EMIT TeclaDigitada(caractere);
+    if (caractere == 0)
+        return true;
+    if (caractere == teclado::vbKeyReturn) {
+        navegaEnter();
+        return true;
+    }
+    if (caractere == teclado::vbKeyEscape) {
+        if (noEditor) {
+            cancelaEdicao();
+            return true;
+        }
+        return false;
+    }
+    if (noEditor) {
+        if (lista)
+            return true;
+        if (caractere == digitado)
+            return false;
+        if (caractere == teclado::vbKeyBack)
+            m_editor->backspace();
+        else
+            m_editor->insert(QString(QChar(caractere)));
+        if (!m_alterado) {
+            m_alterado = true;
+            Q_EMIT EdicaoCelula(m_colunaEdicao);
+        }
+        return true;
+    }
+
+    const int linha = linhaAtual();
+    const int coluna = colunaAtual();
+    if (!celulaEditavel(linha, coluna)) {
+        if (coluna < quantidadeColunas() && m_colunas[coluna].tipo == ColunaGrade::Tipo::Botao &&
+            caractere == teclado::vbKeySpace)
+            Q_EMIT CliqueBotao(coluna);
+        return true;
+    }
+    switch (m_colunas[coluna].tipo) {
+    case ColunaGrade::Tipo::Marcacao:
+        if (caractere == teclado::vbKeySpace)
+            alternaMarcacao(linha, coluna);
+        return true;
+    case ColunaGrade::Tipo::Lista:
+    case ColunaGrade::Tipo::Botao:
+        return true;
+    case ColunaGrade::Tipo::Texto:
+        break;
+    }
+    if (caractere == teclado::vbKeyBack) {
+        QString texto = m_matriz->texto(linha, coluna);
+        texto.chop(1);
+        iniciaEdicao(texto);
+    } else {
+        iniciaEdicao(QString(QChar(caractere)));
+    }
+    return true;
+}
+
+void GradeMatriz::teclaSolta(QKeyEvent* evento)
+{
+    int codigo = teclado::CodigoTecla(evento);
+    if (codigo != 0)
+        Q_EMIT TeclaSolta(codigo, teclado::Deslocamento(evento->modifiers()));
+}
+
+void GradeMatriz::cliqueSolto(QMouseEvent* evento)
+{
+    if (evento->button() != Qt::LeftButton)
+        return;
+    const QModelIndex indice = m_visao->indexAt(evento->position().toPoint());
+    if (indice.isValid() && indice == m_visao->currentIndex()) {
+        const int coluna = indice.column();
+        switch (m_colunas[coluna].tipo) {
+        case ColunaGrade::Tipo::Marcacao:
+            alternaMarcacao(indice.row(), coluna);
+            break;
+        case ColunaGrade::Tipo::Botao:
+            Q_EMIT CliqueBotao(coluna);
+            break;
+        case ColunaGrade::Tipo::Lista:
+            iniciaEdicaoLista();
+            break;
+        case ColunaGrade::Tipo::Texto:
+            break;
+        }
+    }
+    Q_EMIT CliqueGrade();
+}
+
+bool GradeMatriz::contem(const QWidget* widget) const
+{
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
+        if (w == this)
+            return true;
+    return false;
+}
+
+void GradeMatriz::focoMudou(QWidget* anterior, QWidget* atual)
+{
+    const bool tinha = anterior != nullptr && contem(anterior);
+    const bool tem = atual != nullptr && contem(atual);
+    if (tinha && !tem) {
+        // A message box or dialog taking the focus for a moment is not the user leaving the grid.
+        if (atual == nullptr || atual->window() != window())
+            return;
+        confirmaEdicao();
+        Q_EMIT LostFocus();
+    } else if (!tinha && tem) {
+        Q_EMIT AjusteEstiloGrade();
+    }
+}
+
+void GradeMatriz::atualizaGeometriaRodape()
+{
+    m_barraRodape->update();
+}
+
+} // namespace zev

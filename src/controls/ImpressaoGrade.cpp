@@ -1,0 +1,201 @@
+#include "controls/ImpressaoGrade.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
+#include <numeric>
+
+namespace zev {
+
+namespace {
+
+constexpr int kMargemTexto = 3; // device-independent padding inside a cell, in points
+
+int alturaTexto(const QFontMetrics& metricas, int largura, const QString& texto, int folga)
+{
+    const QRect caixa = metricas.boundingRect(QRect(0, 0, std::max(1, largura - 2 * folga), 100000), Qt::TextWordWrap,
+                                              texto.isEmpty() ? QStringLiteral(" ") : texto);
+    return caixa.height() + 2 * folga;
+}
+
+void desenhaLinha(QPainter& painter, int x, int y, const QVector<int>& larguras, int altura, const QStringList& textos,
+                  const QVector<TabelaImpressa::Coluna>& colunas, int folga, bool comFundo)
+{
+    for (int c = 0; c < larguras.size(); ++c) {
+        const QRect celula(x, y, larguras[c], altura);
+        if (comFundo)
+            painter.fillRect(celula, QColor(0xE0, 0xE0, 0xE0));
+        painter.drawRect(celula);
+        const Qt::Alignment alinhamento =
+            comFundo ? Qt::AlignCenter : (colunas[c].alinhamento & Qt::AlignHorizontal_Mask);
+        painter.drawText(celula.adjusted(folga, folga, -folga, -folga),
+                         static_cast<int>(alinhamento | Qt::AlignVCenter) | Qt::TextWordWrap,
+                         c < textos.size() ? textos[c] : QString());
+        x += larguras[c];
+    }
+}
+
+QByteArray escapa(const QString& texto)
+{
+    QString html = texto.toHtmlEscaped();
+    html.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    html.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return html.toUtf8();
+}
+
+QByteArray alinhamentoHtml(Qt::Alignment alinhamento)
+{
+    if (alinhamento & Qt::AlignRight)
+        return " align=\"right\"";
+    if (alinhamento & Qt::AlignHCenter)
+        return " align=\"center\"";
+    return {};
+}
+
+} // namespace
+
+bool ImpressaoGrade::imprime(const TabelaImpressa& tabela, const ConfiguracaoImpressao& configuracao,
+                             QPrinter& impressora, QString* erro)
+{
+    impressora.setPageOrientation(configuracao.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (!configuracao.nomeDocumento.isEmpty())
+        impressora.setDocName(configuracao.nomeDocumento);
+    QPainter painter;
+    if (!painter.begin(&impressora)) {
+        if (erro != nullptr)
+            *erro = impressora.outputFileName().isEmpty()
+                        ? QStringLiteral("a impressora não pôde ser iniciada")
+                        : QStringLiteral("o arquivo %1 não pôde ser criado").arg(impressora.outputFileName());
+        return false;
+    }
+
+    const QRect area = painter.viewport();
+    const double porTwip = impressora.resolution() / 1440.0;
+    QVector<int> larguras;
+    for (int c = 0; c < tabela.colunas.size(); ++c) {
+        const int twips =
+            c < configuracao.largurasTwips.size() ? configuracao.largurasTwips[c] : tabela.colunas[c].larguraTwips;
+        larguras.append(std::max(1, static_cast<int>(twips * porTwip)));
+    }
+    // A table wider than the page is narrowed to fit.
+    const int total = std::accumulate(larguras.begin(), larguras.end(), 0);
+    if (total > area.width())
+        for (int& l : larguras)
+            l = std::max(1, l * area.width() / total);
+
+    QFont fonteTexto;
+    fonteTexto.setPointSize(9);
+    QFont fonteNegrito = fonteTexto;
+    fonteNegrito.setBold(true);
+    const QFontMetrics metricasTexto(fonteTexto, &impressora);
+    const QFontMetrics metricasNegrito(fonteNegrito, &impressora);
+    const QFontMetrics metricasCabecalho(configuracao.fonteCabecalho, &impressora);
+    const QFontMetrics metricasRodape(configuracao.fonteRodape, &impressora);
+    const int folga = static_cast<int>(kMargemTexto * impressora.resolution() / 72.0);
+
+    QStringList cabecalhos;
+    for (const auto& coluna : tabela.colunas)
+        cabecalhos.append(coluna.cabecalho);
+    int alturaCabecalhos = 0;
+    for (int c = 0; c < cabecalhos.size(); ++c)
+        alturaCabecalhos = std::max(alturaCabecalhos, alturaTexto(metricasNegrito, larguras[c], cabecalhos[c], folga));
+
+    const int alturaTopo = configuracao.cabecalho.isEmpty() ? 0 : metricasCabecalho.height() * 2;
+    const int alturaBase = configuracao.rodape.isEmpty() ? 0 : metricasRodape.height() * 2;
+    const int limite = area.bottom() - alturaBase;
+
+    auto iniciaPagina = [&]() {
+        int y = area.top();
+        if (!configuracao.cabecalho.isEmpty()) {
+            painter.setFont(configuracao.fonteCabecalho);
+            painter.drawText(QRect(area.left(), y, area.width(), metricasCabecalho.height()),
+                             Qt::AlignHCenter | Qt::AlignTop, configuracao.cabecalho);
+            y += alturaTopo;
+        }
+        if (!configuracao.rodape.isEmpty()) {
+            painter.setFont(configuracao.fonteRodape);
+            painter.drawText(
+                QRect(area.left(), area.bottom() - metricasRodape.height(), area.width(), metricasRodape.height()),
+                Qt::AlignLeft | Qt::AlignBottom, configuracao.rodape);
+        }
+        painter.setFont(fonteNegrito);
+        desenhaLinha(painter, area.left(), y, larguras, alturaCabecalhos, cabecalhos, tabela.colunas, folga, true);
+        return y + alturaCabecalhos;
+    };
+
+    int y = iniciaPagina();
+    for (int l = 0; l < tabela.linhas.size(); ++l) {
+        const bool destacada = l < tabela.linhasDestacadas.size() && tabela.linhasDestacadas[l];
+        const QFontMetrics& metricas = destacada ? metricasNegrito : metricasTexto;
+        int altura = 0;
+        for (int c = 0; c < larguras.size(); ++c)
+            altura =
+                std::max(altura, alturaTexto(metricas, larguras[c],
+                                             c < tabela.linhas[l].size() ? tabela.linhas[l][c] : QString(), folga));
+        if (y + altura > limite && y > area.top() + alturaTopo + alturaCabecalhos) {
+            impressora.newPage();
+            y = iniciaPagina();
+        }
+        painter.setFont(destacada ? fonteNegrito : fonteTexto);
+        desenhaLinha(painter, area.left(), y, larguras, altura, tabela.linhas[l], tabela.colunas, folga, false);
+        y += altura;
+    }
+    painter.end();
+    return true;
+}
+
+std::unique_ptr<QPrinter> ImpressaoGrade::impressoraPadrao(const QString& arquivoPdf)
+{
+    const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
+    if (!padrao.isNull())
+        return std::make_unique<QPrinter>(padrao, QPrinter::HighResolution);
+    auto impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    impressora->setOutputFormat(QPrinter::PdfFormat);
+    impressora->setOutputFileName(arquivoPdf);
+    return impressora;
+}
+
+QByteArray ImpressaoGrade::html(const TabelaImpressa& tabela)
+{
+    QByteArray saida =
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n<table border=\"1\">\n<tr>";
+    for (const auto& coluna : tabela.colunas)
+        saida += "<th>" + escapa(coluna.cabecalho) + "</th>";
+    saida += "</tr>\n";
+    for (int l = 0; l < tabela.linhas.size(); ++l) {
+        const bool destacada = l < tabela.linhasDestacadas.size() && tabela.linhasDestacadas[l];
+        saida += destacada ? "<tr style=\"font-weight:bold\">" : "<tr>";
+        for (int c = 0; c < tabela.colunas.size(); ++c) {
+            const QString texto = c < tabela.linhas[l].size() ? tabela.linhas[l][c] : QString();
+            saida += "<td" + alinhamentoHtml(tabela.colunas[c].alinhamento) + ">" + escapa(texto) + "</td>";
+        }
+        saida += "</tr>\n";
+    }
+    saida += "</table>\n";
+    return saida;
+}
+
+bool ImpressaoGrade::exportaHtml(const TabelaImpressa& tabela, const QString& caminho, bool acrescenta, QString* erro)
+{
+    QFile arquivo(caminho);
+    const QIODevice::OpenMode modo = QIODevice::WriteOnly | (acrescenta ? QIODevice::Append : QIODevice::Truncate);
+    if (!arquivo.open(modo)) {
+        if (erro != nullptr)
+            *erro = arquivo.errorString();
+        return false;
+    }
+    const QByteArray conteudo = html(tabela);
+    if (arquivo.write(conteudo) != conteudo.size() || !arquivo.flush()) {
+        if (erro != nullptr)
+            *erro = arquivo.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace zev

@@ -1,0 +1,60 @@
+#pragma once
+// Printing and HTML export of what a grid shows (GradeMatriz::tabela, GradeFlex::tabela).
+//
+// Printing lays the table out in pages: the page header at the top, the column headings repeated on
+// every page, rows as high as their wrapped text needs, the page footer at the bottom. A machine
+// without a printer prints into a PDF file instead:
+//
+//     auto impressora = ImpressaoGrade::impressoraPadrao(pastaPrograma + "/ResumoZEV.pdf");
+//     QString erro;
+//     if (!ImpressaoGrade::imprime(TdbgResumo->tabela(), configuracao, *impressora, &erro))
+//         MsgBox("Não é possível imprimir. Erro: " + erro, vbCritical, "Resumo do ZEV");
+
+#include "controls/TabelaImpressa.h"
+
+#include <QFont>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class QPrinter;
+
+namespace zev {
+
+struct ConfiguracaoImpressao {
+    QString cabecalho;
+    QFont fonteCabecalho = fontePadrao(14);
+    QString rodape;
+    QFont fonteRodape = fontePadrao(10);
+    bool paisagem = true;
+    QVector<int> largurasTwips; // widths on paper per column of the table; empty: the table's own
+    QString nomeDocumento;
+
+    static QFont fontePadrao(int pontos)
+    {
+        QFont fonte;
+        fonte.setPointSize(pontos);
+        fonte.setBold(true);
+        return fonte;
+    }
+};
+
+class ImpressaoGrade {
+public:
+    // Prints the table; false with *erro filled when the printer cannot be started.
+    static bool imprime(const TabelaImpressa& tabela, const ConfiguracaoImpressao& configuracao, QPrinter& impressora,
+                        QString* erro = nullptr);
+
+    // The system's default printer, or, when the machine has none, a PDF file at the path given.
+    static std::unique_ptr<QPrinter> impressoraPadrao(const QString& arquivoPdf);
+
+    // The table as an HTML table under its column headings (UTF-8).
+    static QByteArray html(const TabelaImpressa& tabela);
+    // Writes html() to a file, replacing it or, with acrescenta, appending to it. False with *erro
+    // filled when the file cannot be written (a missing folder is not created).
+    static bool exportaHtml(const TabelaImpressa& tabela, const QString& caminho, bool acrescenta,
+                            QString* erro = nullptr);
+};
+
+} // namespace zev

@@ -1,0 +1,109 @@
+#include "controls/LayoutTela.h"
+
+#include "controls/AbasTela.h"
+#include "controls/CampoMascara.h"
+#include "controls/GradeFlex.h"
+#include "controls/GradeLista.h"
+#include "controls/GradeMatriz.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zev {
+
+LayoutTela::LayoutTela(QWidget* tela) : m_tela(tela) {}
+
+QWidget* LayoutTela::conteiner(const QString& nome) const
+{
+    if (nome.isEmpty())
+        return m_tela;
+    const qsizetype doisPontos = nome.indexOf(QLatin1Char(':'));
+    if (doisPontos < 0) {
+        QWidget* pai = m_controles.value(nome);
+        Q_ASSERT_X(pai != nullptr, "LayoutTela", "container not created before its controls");
+        return pai != nullptr ? pai : m_tela;
+    }
+    auto* abas = qobject_cast<AbasTela*>(m_controles.value(nome.left(doisPontos)));
+    QWidget* pagina = abas != nullptr ? abas->pagina(nome.mid(doisPontos + 1).toInt()) : nullptr;
+    Q_ASSERT_X(pagina != nullptr, "LayoutTela", "tab page not created before its controls");
+    return pagina != nullptr ? pagina : m_tela;
+}
+
+QWidget* LayoutTela::cria(const ItemLayout& item)
+{
+    QWidget* pai = conteiner(item.conteiner);
+    QWidget* controle = nullptr;
+    switch (item.tipo) {
+    case TipoControle::Rotulo:
+        controle = new QLabel(item.legenda, pai);
+        break;
+    case TipoControle::Texto: {
+        auto* texto = new QLineEdit(pai);
+        if (item.tamanho > 0)
+            texto->setMaxLength(item.tamanho);
+        controle = texto;
+        break;
+    }
+    case TipoControle::Mascara:
+        controle = new CampoMascara(item.legenda, pai);
+        break;
+    case TipoControle::Botao:
+        controle = new QPushButton(item.legenda, pai);
+        break;
+    case TipoControle::Opcao:
+        controle = new QRadioButton(item.legenda, pai);
+        break;
+    case TipoControle::Marcacao:
+        controle = new QCheckBox(item.legenda, pai);
+        break;
+    case TipoControle::Moldura:
+        controle = new QGroupBox(item.legenda, pai);
+        break;
+    case TipoControle::Lista:
+        controle = new QListWidget(pai);
+        break;
+    case TipoControle::Combo:
+        controle = new QComboBox(pai);
+        break;
+    case TipoControle::GradeMatriz:
+        controle = new zev::GradeMatriz(pai);
+        break;
+    case TipoControle::GradeLista:
+        controle = new zev::GradeLista(pai);
+        break;
+    case TipoControle::GradeFlex:
+        controle = new zev::GradeFlex(pai);
+        break;
+    case TipoControle::Abas: {
+        auto* abas = new AbasTela(pai);
+        abas->setAbas(item.legenda.split(QLatin1Char('|')));
+        controle = abas;
+        break;
+    }
+    case TipoControle::Outro:
+        Q_ASSERT_X(item.fabrica, "LayoutTela", "a control of another kind needs its factory");
+        controle = item.fabrica ? item.fabrica(pai) : new QWidget(pai);
+        if (controle->parentWidget() != pai)
+            controle->setParent(pai);
+        break;
+    }
+    controle->setObjectName(item.nome);
+    platform::posiciona(controle, item.left, item.top, item.width, item.height);
+    m_controles.insert(item.nome, controle);
+    return controle;
+}
+
+void LayoutTela::cria(const QVector<ItemLayout>& itens)
+{
+    for (const ItemLayout& item : itens)
+        cria(item);
+}
+
+} // namespace zev

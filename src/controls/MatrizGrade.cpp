@@ -1,0 +1,60 @@
+#include "controls/MatrizGrade.h"
+
+#include <algorithm>
+
+namespace zev {
+
+void MatrizGrade::redimensiona(int linhas, int colunas)
+{
+    linhas = std::max(0, linhas);
+    colunas = std::max(0, colunas);
+    m_celulas.resize(linhas);
+    for (auto& linha : m_celulas)
+        linha.resize(colunas);
+    m_colunas = colunas;
+}
+
+void MatrizGrade::limpa()
+{
+    m_celulas.clear();
+    m_colunas = 0;
+}
+
+QVariant MatrizGrade::valor(int linha, int coluna) const
+{
+    if (linha < 0 || coluna < 0 || linha >= linhas() || coluna >= m_colunas)
+        return {};
+    return m_celulas[linha][coluna];
+}
+
+void MatrizGrade::setValor(int linha, int coluna, const QVariant& valor)
+{
+    if (linha < 0 || coluna < 0)
+        return;
+    if (linha >= linhas() || coluna >= m_colunas)
+        redimensiona(std::max(linhas(), linha + 1), std::max(m_colunas, coluna + 1));
+    m_celulas[linha][coluna] = valor;
+}
+
+void MatrizGrade::insereLinha(int antesDe)
+{
+    antesDe = std::clamp(antesDe, 0, linhas());
+    m_celulas.insert(antesDe, QVector<QVariant>(m_colunas));
+}
+
+void MatrizGrade::removeLinha(int linha)
+{
+    if (linha >= 0 && linha < linhas())
+        m_celulas.removeAt(linha);
+}
+
+QVector<QVariant> MatrizGrade::coluna(int coluna) const
+{
+    QVector<QVariant> valores;
+    valores.reserve(linhas());
+    for (int l = 0; l < linhas(); ++l)
+        valores.append(valor(l, coluna));
+    return valores;
+}
+
+} // namespace zev

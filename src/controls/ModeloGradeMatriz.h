@@ -1,0 +1,128 @@
+#pragma once
+// The array grid's model: the grid's declared columns over its bound array (part of GradeMatriz).
+
+#include "controls/GradeMatriz.h"
+
+#include <QAbstractTableModel>
+#include <QFont>
+
+#include <algorithm>
+
+namespace zev {
+
+class ModeloGradeMatriz : public QAbstractTableModel {
+public:
+    explicit ModeloGradeMatriz(GradeMatriz* grade) : QAbstractTableModel(grade), m_grade(grade) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() || !m_grade->m_matriz ? 0 : m_grade->m_matriz->linhas();
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_grade->quantidadeColunas();
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        const int linha = index.row();
+        const int col = index.column();
+        const ColunaGrade& coluna = m_grade->m_colunas[col];
+        switch (role) {
+        case Qt::DisplayRole:
+            return coluna.tipo == ColunaGrade::Tipo::Marcacao ? QVariant() : QVariant(m_grade->textoCelula(linha, col));
+        case Qt::DecorationRole:
+            if (coluna.tipo == ColunaGrade::Tipo::Lista && coluna.traduz) {
+                const QVariant valor = m_grade->m_matriz->valor(linha, col);
+                for (const ItemValor& item : coluna.itens)
+                    if (!item.icone.isNull() && GradeMatriz::mesmoValor(item.valor, valor))
+                        return item.icone;
+            }
+            return {};
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(coluna.alinhamento);
+        case Qt::BackgroundRole: {
+            const EstiloGrade estilo = estiloLinha(linha);
+            if (estilo.corFundo.isValid())
+                return estilo.corFundo;
+            return coluna.corFundo.isValid() ? QVariant(coluna.corFundo) : QVariant();
+        }
+        case Qt::ForegroundRole: {
+            const EstiloGrade estilo = estiloLinha(linha);
+            if (estilo.corTexto.isValid())
+                return estilo.corTexto;
+            return coluna.corTexto.isValid() ? QVariant(coluna.corTexto) : QVariant();
+        }
+        case Qt::FontRole: {
+            const EstiloGrade estilo = estiloLinha(linha);
+            if (estilo.negrito.has_value()) {
+                QFont fonte = m_grade->font();
+                fonte.setBold(*estilo.negrito);
+                return fonte;
+            }
+            return {};
+        }
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Vertical) {
+            if (role == Qt::DisplayRole)
+                return section == m_grade->linhaAtual() ? QStringLiteral("\u25B8") : QString();
+            return {};
+        }
+        if (section < 0 || section >= m_grade->quantidadeColunas())
+            return {};
+        const ColunaGrade& coluna = m_grade->m_colunas[section];
+        switch (role) {
+        case Qt::DisplayRole:
+            return GradeMatriz::textoExibivel(coluna.legenda);
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(coluna.alinhamentoCabecalho);
+        default:
+            return {};
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    EstiloGrade estiloLinha(int linha) const
+    {
+        EstiloGrade estilo;
+        if (m_grade->m_estiloLinhaAtivo)
+            Q_EMIT m_grade->EstiloLinha(linha, estilo);
+        return estilo;
+    }
+
+    void reinicia()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+    void celulaMudou(int linha, int coluna)
+    {
+        const QModelIndex i = index(linha, coluna);
+        Q_EMIT dataChanged(i, i);
+    }
+
+    void tudoMudou()
+    {
+        if (rowCount() > 0 && columnCount() > 0)
+            Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
+    }
+
+private:
+    GradeMatriz* m_grade;
+};
+
+} // namespace zev

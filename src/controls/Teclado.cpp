@@ -1,0 +1,135 @@
+#include "controls/Teclado.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace zev::teclado {
+
+int Deslocamento(Qt::KeyboardModifiers modificadores)
+{
+    int shift = 0;
+    if (modificadores & Qt::ShiftModifier)
+        shift |= 1;
+    if (modificadores & Qt::ControlModifier)
+        shift |= 2;
+    if (modificadores & Qt::AltModifier)
+        shift |= 4;
+    return shift;
+}
+
+int CodigoTecla(const QKeyEvent* evento)
+{
+    const int tecla = evento->key();
+    switch (tecla) {
+    case Qt::Key_Backspace:
+        return vbKeyBack;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return vbKeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return vbKeyReturn;
+    case Qt::Key_Shift:
+        return vbKeyShift;
+    case Qt::Key_Control:
+        return vbKeyControl;
+    case Qt::Key_Alt:
+        return vbKeyMenu;
+    case Qt::Key_Escape:
+        return vbKeyEscape;
+    case Qt::Key_Space:
+        return vbKeySpace;
+    case Qt::Key_PageUp:
+        return vbKeyPageUp;
+    case Qt::Key_PageDown:
+        return vbKeyPageDown;
+    case Qt::Key_End:
+        return vbKeyEnd;
+    case Qt::Key_Home:
+        return vbKeyHome;
+    case Qt::Key_Left:
+        return vbKeyLeft;
+    case Qt::Key_Up:
+        return vbKeyUp;
+    case Qt::Key_Right:
+        return vbKeyRight;
+    case Qt::Key_Down:
+        return vbKeyDown;
+    case Qt::Key_Insert:
+        return vbKeyInsert;
+    case Qt::Key_Delete:
+        return vbKeyDelete;
+    default:
+        break;
+    }
+    if (tecla >= Qt::Key_F1 && tecla <= Qt::Key_F16)
+        return vbKeyF1 + (tecla - Qt::Key_F1);
+    if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9)
+        return tecla; // 48 to 57, like the character
+    if (tecla >= Qt::Key_A && tecla <= Qt::Key_Z)
+        return tecla; // 65 to 90: the letter's key, whatever the case typed
+    if (tecla == Qt::Key_Comma)
+        return 188;
+    if (tecla == Qt::Key_Period)
+        return 190;
+    if (tecla == Qt::Key_Minus)
+        return 189;
+    return 0;
+}
+
+int CodigoCaractere(const QKeyEvent* evento)
+{
+    switch (evento->key()) {
+    case Qt::Key_Backspace:
+        return vbKeyBack;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return vbKeyReturn;
+    case Qt::Key_Escape:
+        return vbKeyEscape;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return 0;
+    default:
+        break;
+    }
+    if (evento->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return 0;
+    const QString texto = evento->text();
+    if (texto.size() != 1)
+        return 0;
+    const QChar c = texto.at(0);
+    if (c.unicode() < 32 || c.unicode() == 127)
+        return 0;
+    return c.unicode();
+}
+
+bool EhTab(const QEvent* evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return false;
+    const int tecla = static_cast<const QKeyEvent*>(evento)->key();
+    return tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab;
+}
+
+void EnviaTab(QWidget* origem)
+{
+    if (origem == nullptr)
+        return;
+    QWidget* janela = origem->window();
+    QWidget* atual = origem;
+    // The next widget of the focus chain that can take the focus; disabled and hidden ones are skipped.
+    for (QWidget* proximo = atual->nextInFocusChain(); proximo != nullptr && proximo != origem;
+         proximo = proximo->nextInFocusChain()) {
+        if (proximo->window() != janela || proximo->isAncestorOf(origem) || origem->isAncestorOf(proximo))
+            continue;
+        if ((proximo->focusPolicy() & Qt::TabFocus) && proximo->isEnabled() && proximo->isVisibleTo(janela) &&
+            proximo->focusProxy() == nullptr) {
+            proximo->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace zev::teclado

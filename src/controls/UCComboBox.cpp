@@ -1,0 +1,431 @@
+#include "controls/UCComboBox.h"
+
+#include "controls/PropriedadesControle.h"
+#include "controls/Teclado.h"
+#include "core/BancoDados.h"
+#include "core/Numeros.h"
+#include "platform/Twips.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace zev {
+
+namespace {
+
+constexpr int kCodigoRole = Qt::UserRole;
+
+bool ehNumerico(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The order of a sort column: nulls first, numbers by value, texts in Portuguese order.
+int comparaValores(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull() ? 0 : a.isNull() ? -1 : 1;
+    if (ehNumerico(a) && ehNumerico(b)) {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    return ComparaPortugues(a.toString(), b.toString());
+}
+
+// A value as a whole-number code: fractions rounded half to even; texts read as figures.
+std::optional<qint64> comoCodigo(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    if (v.metaType().id() == QMetaType::Bool)
+        return v.toBool() ? -1 : 0;
+    double numero = 0;
+    if (ehNumerico(v)) {
+        if (v.metaType().id() != QMetaType::Double && v.metaType().id() != QMetaType::Float)
+            return v.toLongLong();
+        numero = v.toDouble();
+    } else {
+        const std::optional<double> lido = LeNumero(v.toString());
+        if (!lido)
+            return std::nullopt;
+        numero = *lido;
+    }
+    if (!std::isfinite(numero) || std::fabs(numero) > 9.2e18)
+        return std::nullopt;
+    return static_cast<qint64>(std::nearbyint(numero));
+}
+
+QSqlError erroFill(const QString& texto)
+{
+    return QSqlError(QString(), texto, QSqlError::StatementError);
+}
+
+struct Linha {
+    QVariant texto;
+    QVariant item;
+    QVariant chave;
+};
+
+} // namespace
+
+UCComboBox::UCComboBox(QWidget* parent, const QString& nome)
+    : QWidget(parent)
+    , m_cmb(new QComboBox(this))
+{
+    setObjectName(nome);
+    m_cmb->setObjectName(QStringLiteral("cmbBox"));
+    m_cmb->setEditable(false);
+    m_cmb->installEventFilter(this);
+    setFocusProxy(m_cmb);
+    connect(m_cmb, &QComboBox::activated, this, [this] { Q_EMIT Click(); });
+    ajustaTamanho();
+}
+
+void UCComboBox::ajustaTamanho()
+{
+    const int altura = m_cmb->sizeHint().height();
+    setFixedHeight(altura);
+    m_cmb->setGeometry(0, 0, std::max(width() - platform::px(5), 0), altura);
+}
+
+void UCComboBox::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    ajustaTamanho();
+}
+
+void UCComboBox::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange)
+        ajustaTamanho();
+}
+
+QColor UCComboBox::BackColor() const { return m_cmb->palette().color(QPalette::Base); }
+
+void UCComboBox::setBackColor(const QColor& cor)
+{
+    QPalette p = m_cmb->palette();
+    p.setColor(QPalette::Base, cor);
+    p.setColor(QPalette::Button, cor);
+    m_cmb->setPalette(p);
+}
+
+QColor UCComboBox::ForeColor() const { return m_cmb->palette().color(QPalette::Text); }
+
+void UCComboBox::setForeColor(const QColor& cor)
+{
+    QPalette p = m_cmb->palette();
+    p.setColor(QPalette::Text, cor);
+    p.setColor(QPalette::ButtonText, cor);
+    m_cmb->setPalette(p);
+}
+
+void UCComboBox::Refresh() { m_cmb->update(); }
+
+void UCComboBox::setQuery(const QString& query, const QVariantList& valores)
+{
+    m_query = query;
+    m_valores = valores;
+}
+
+void UCComboBox::setConexao(const QSqlDatabase& conexao) { m_conexao = QVariant::fromValue(conexao); }
+
+void UCComboBox::setSorted(bool ordenado)
+{
+    m_sorted = ordenado;
+    m_ordenaPorTexto = ordenado;
+}
+
+bool UCComboBox::preencheCombo()
+{
+    m_erro = QSqlError();
+    const QString caminho = m_conexao.metaType() == QMetaType::fromType<QSqlDatabase>()
+                                ? m_conexao.value<QSqlDatabase>().databaseName()
+                                : m_conexao.toString();
+    static quint64 contador = 0;
+    const QString nomeConexao = QStringLiteral("UCComboBox-%1").arg(++contador);
+
+    std::vector<Linha> linhas;
+    const QString campoOrdem = m_ordenaPorTexto ? m_campoTexto : m_campoItem;
+    bool lido = false;
+    {
+        QSqlDatabase db = AbreConexaoAvulsa(nomeConexao, caminho, &m_erro);
+        if (db.isOpen()) {
+            // A bare table name opens the whole table; the name must be one of the database's tables.
+            static const QRegularExpression nomeTabela(QStringLiteral(R"(^\s*\[?([A-Za-z_][A-Za-z0-9_]*)\]?\s*$)"));
+            const QRegularExpressionMatch m = nomeTabela.match(m_query);
+            QString sql = m_query;
+            if (m.hasMatch() && TabelaExiste(db, m.captured(1)))
+                sql = QStringLiteral("SELECT * FROM \"%1\"").arg(m.captured(1));
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            if (!q.prepare(sql)) {
+                m_erro = q.lastError();
+            } else {
+                for (const QVariant& valor : m_valores)
+                    q.addBindValue(valor);
+                if (!q.exec()) {
+                    m_erro = q.lastError();
+                } else {
+                    const QSqlRecord registro = q.record();
+                    const int colTexto = registro.indexOf(m_campoTexto);
+                    const int colItem = m_campoItem.isEmpty() ? -1 : registro.indexOf(m_campoItem);
+                    const int colOrdem = campoOrdem.isEmpty() ? -1 : registro.indexOf(campoOrdem);
+                    if (colTexto < 0)
+                        m_erro = erroFill(QStringLiteral("Coluna não encontrada: %1").arg(m_campoTexto));
+                    else if (!m_campoItem.isEmpty() && colItem < 0)
+                        m_erro = erroFill(QStringLiteral("Coluna não encontrada: %1").arg(m_campoItem));
+                    else if (!campoOrdem.isEmpty() && colOrdem < 0)
+                        m_erro = erroFill(QStringLiteral("Coluna não encontrada: %1").arg(campoOrdem));
+                    else {
+                        while (q.next())
+                            linhas.push_back({q.value(colTexto), colItem < 0 ? QVariant() : q.value(colItem),
+                                              colOrdem < 0 ? QVariant() : q.value(colOrdem)});
+                        lido = !q.lastError().isValid();
+                        if (!lido)
+                            m_erro = q.lastError();
+                    }
+                }
+            }
+        }
+    }
+    FechaConexaoAvulsa(nomeConexao);
+    if (!lido)
+        return false;
+
+    if (!campoOrdem.isEmpty())
+        std::stable_sort(linhas.begin(), linhas.end(),
+                         [](const Linha& a, const Linha& b) { return comparaValores(a.chave, b.chave) < 0; });
+
+    for (const Linha& linha : linhas) {
+        if (linha.texto.isNull()) {
+            m_erro = erroFill(QStringLiteral("Uso inválido de Null: %1").arg(m_campoTexto));
+            return false;
+        }
+        std::optional<qint64> codigo;
+        if (!m_campoItem.isEmpty()) {
+            codigo = comoCodigo(linha.item);
+            if (!codigo) {
+                m_erro = erroFill(QStringLiteral("Código inválido em %1").arg(m_campoItem));
+                return false;
+            }
+        }
+        AddItem(linha.texto.toString());
+        setItemData(m_newIndex, codigo.value_or(m_newIndex));
+    }
+    return true;
+}
+
+int UCComboBox::SelecionarItem(qint64 codigo)
+{
+    for (int i = 0; i < m_cmb->count(); ++i) {
+        if (ItemData(i) == codigo) {
+            setListIndex(i);
+            break;
+        }
+    }
+    return 0;
+}
+
+qint64 UCComboBox::ItemData(int indice) const
+{
+    if (indice < 0 || indice >= m_cmb->count())
+        return 0;
+    return m_cmb->itemData(indice, kCodigoRole).toLongLong();
+}
+
+void UCComboBox::setItemData(int indice, qint64 codigo)
+{
+    if (indice >= 0 && indice < m_cmb->count())
+        m_cmb->setItemData(indice, codigo, kCodigoRole);
+}
+
+QString UCComboBox::list(int indice) const
+{
+    if (indice < 0 || indice >= m_cmb->count())
+        return QString();
+    return m_cmb->itemText(indice);
+}
+
+void UCComboBox::setList(int indice, const QString& texto)
+{
+    if (indice >= 0 && indice < m_cmb->count())
+        m_cmb->setItemText(indice, texto);
+}
+
+int UCComboBox::ListCount() const { return m_cmb->count(); }
+int UCComboBox::ListIndex() const { return m_cmb->currentIndex(); }
+
+void UCComboBox::setListIndex(int indice)
+{
+    if (indice < -1 || indice >= m_cmb->count() || indice == m_cmb->currentIndex())
+        return;
+    m_cmb->setCurrentIndex(indice);
+    Q_EMIT Click();
+}
+
+QString UCComboBox::Text() const { return m_cmb->currentIndex() < 0 ? QString() : m_cmb->currentText(); }
+
+bool UCComboBox::setText(const QString& texto)
+{
+    const int indice = m_cmb->findText(texto, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (indice < 0)
+        return false;
+    setListIndex(indice);
+    return true;
+}
+
+void UCComboBox::Clear()
+{
+    m_cmb->clear();
+    m_newIndex = -1;
+}
+
+void UCComboBox::AddItem(const QString& texto, int indice)
+{
+    // The list does not select anything by itself when it gets its first item.
+    const int selecionado = m_cmb->currentIndex();
+    const int posicao = indice < 0 || indice > m_cmb->count() ? m_cmb->count() : indice;
+    m_cmb->insertItem(posicao, texto);
+    if (selecionado < 0)
+        m_cmb->setCurrentIndex(-1);
+    m_newIndex = posicao;
+}
+
+void UCComboBox::RemoveItem(int indice)
+{
+    if (indice < 0 || indice >= m_cmb->count())
+        return;
+    const bool eraSelecionado = indice == m_cmb->currentIndex();
+    m_cmb->removeItem(indice);
+    if (eraSelecionado)
+        m_cmb->setCurrentIndex(-1);
+}
+
+bool UCComboBox::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto != m_cmb || m_reenviando)
+        return QWidget::eventFilter(objeto, evento);
+    switch (evento->type()) {
+    case QEvent::KeyPress: {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab)
+            return false;
+        int keyCode = teclado::CodigoTecla(tecla);
+        if (keyCode != 0) {
+            int shift = teclado::Deslocamento(tecla->modifiers());
+            Q_EMIT KeyDown(keyCode, shift);
+            if (keyCode == 0)
+                return true;
+        }
+        const int original = teclado::CodigoCaractere(tecla);
+        if (original == 0)
+            return false;
+        int keyAscii = original;
+        Q_EMIT KeyPress(keyAscii);
+        if (keyAscii == original)
+            return false;
+        if (keyAscii != 0) {
+            // The handler typed another character: the list gets that one instead.
+            QKeyEvent outra(QEvent::KeyPress, 0, tecla->modifiers(), QString(QChar(keyAscii)));
+            m_reenviando = true;
+            QCoreApplication::sendEvent(m_cmb, &outra);
+            m_reenviando = false;
+        }
+        return true;
+    }
+    case QEvent::KeyRelease: {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        int keyCode = teclado::CodigoTecla(tecla);
+        int shift = teclado::Deslocamento(tecla->modifiers());
+        if (keyCode != 0 && keyCode != teclado::vbKeyTab)
+            Q_EMIT KeyUp(keyCode, shift);
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        Q_EMIT DblClick();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void UCComboBox::LePropriedades(const QVariantHash& propriedades)
+{
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("BackColor")); v && CorGuardada(*v, palette()).isValid())
+        setBackColor(CorGuardada(*v, m_cmb->palette()));
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("ForeColor")); v && CorGuardada(*v, palette()).isValid())
+        setForeColor(CorGuardada(*v, m_cmb->palette()));
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("Enabled")))
+        setEnabled(v->toBool());
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("Font")); v && v->canConvert<QFont>())
+        setFont(v->value<QFont>());
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("BackStyle")))
+        m_backStyle = v->toInt();
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("BorderStyle")))
+        m_borderStyle = v->toInt();
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("Query")))
+        setQuery(v->toString());
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("Conexao")))
+        m_conexao = *v;
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("CampoItem")))
+        m_campoItem = v->toString();
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("CampoTexto")))
+        m_campoTexto = v->toString();
+    // The stored setting is reported by Sorted but does not change the order a fill uses.
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("Sorted")))
+        m_sorted = v->toBool();
+}
+
+QVariantHash UCComboBox::GravaPropriedades() const
+{
+    QVariantHash p;
+    const QPalette padrao;
+    if (BackColor() != padrao.color(QPalette::Base))
+        p.insert(QStringLiteral("BackColor"), BackColor());
+    if (ForeColor() != padrao.color(QPalette::Text))
+        p.insert(QStringLiteral("ForeColor"), ForeColor());
+    if (!isEnabled())
+        p.insert(QStringLiteral("Enabled"), false);
+    if (testAttribute(Qt::WA_SetFont))
+        p.insert(QStringLiteral("Font"), font());
+    if (m_backStyle != 0)
+        p.insert(QStringLiteral("BackStyle"), m_backStyle);
+    if (m_borderStyle != 0)
+        p.insert(QStringLiteral("BorderStyle"), m_borderStyle);
+    if (!m_query.isEmpty())
+        p.insert(QStringLiteral("Query"), m_query);
+    if (m_conexao.metaType().id() == QMetaType::QString && !m_conexao.toString().isEmpty())
+        p.insert(QStringLiteral("Conexao"), m_conexao);
+    if (!m_campoItem.isEmpty())
+        p.insert(QStringLiteral("CampoItem"), m_campoItem);
+    if (!m_campoTexto.isEmpty())
+        p.insert(QStringLiteral("CampoTexto"), m_campoTexto);
+    if (m_sorted)
+        p.insert(QStringLiteral("Sorted"), true);
+    return p;
+}
+
+} // namespace zev

@@ -1,0 +1,124 @@
+#pragma once
+// The drop-down list through which screens take every choice that comes from the database. It fills
+// itself from a statement (or a bare table name) on a short-lived connection of its own, shows one
+// column as the item text and keeps another as the item's code, and selects an item by its code.
+//
+// Order of a fill: by the text column, unless the screen has assigned Sorted = False, which orders by
+// the code column (the stored Sorted setting alone does not change the order). Texts sort in
+// Portuguese order; with no column to sort by, rows keep the statement's order. A fill appends.
+//
+// The inner list raises its events to the screen first, with the arguments by reference. Click comes
+// when the user picks an item and also when code changes the selected index.
+
+#include <QColor>
+#include <QSqlError>
+#include <QString>
+#include <QVariant>
+#include <QVariantHash>
+#include <QVariantList>
+#include <QWidget>
+
+class QComboBox;
+class QSqlDatabase;
+
+namespace zev {
+
+class UCComboBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit UCComboBox(QWidget* parent = nullptr, const QString& nome = QString());
+
+    QComboBox* cmbBox() const { return m_cmb; }
+
+    // Enabling and font are the widget's own (setEnabled, setFont): the inner list follows them.
+    QColor BackColor() const;
+    void setBackColor(const QColor& cor);
+    QColor ForeColor() const;
+    void setForeColor(const QColor& cor);
+    // Kept and stored only.
+    int BackStyle() const { return m_backStyle; }
+    void setBackStyle(int estilo) { m_backStyle = estilo; }
+    int BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int estilo) { m_borderStyle = estilo; }
+    void Refresh();
+
+    // The statement (with "?" for each bound value) or a bare table name that the fill opens.
+    QString Query() const { return m_query; }
+    void setQuery(const QString& query, const QVariantList& valores = {});
+    QVariantList ValoresQuery() const { return m_valores; }
+
+    // What the fill opens its connection with: a QSqlDatabase (its database file is used) or the
+    // database file's path.
+    QVariant Conexao() const { return m_conexao; }
+    void setConexao(const QVariant& conexao) { m_conexao = conexao; }
+    void setConexao(const QSqlDatabase& conexao);
+
+    QString CampoTexto() const { return m_campoTexto; }
+    void setCampoTexto(const QString& campo) { m_campoTexto = campo; }
+    // Empty: each item's code is its own index.
+    QString CampoItem() const { return m_campoItem; }
+    void setCampoItem(const QString& campo) { m_campoItem = campo; }
+
+    bool Sorted() const { return m_sorted; }
+    void setSorted(bool ordenado);
+
+    // Appends one item per row. On a failure (connection, statement, missing column, a null text, a
+    // code that is not a number) it stops there, keeps the items added before and returns false with
+    // the error in erro().
+    bool preencheCombo();
+    QSqlError erro() const { return m_erro; }
+
+    // Selects the first item with that code; with none, the selection stays. Always returns 0.
+    int SelecionarItem(qint64 codigo);
+
+    // A negative index reads as 0 and "" (nothing selected); an index past the end too.
+    qint64 ItemData(int indice) const;
+    void setItemData(int indice, qint64 codigo);
+    QString list(int indice) const;
+    void setList(int indice, const QString& texto);
+
+    int ListCount() const;
+    int ListIndex() const;
+    void setListIndex(int indice);
+    QString Text() const;
+    // Selects the item with that text; false (and no change) when there is none.
+    bool setText(const QString& texto);
+    void Clear();
+    void AddItem(const QString& texto, int indice = -1);
+    int NewIndex() const { return m_newIndex; }
+    void RemoveItem(int indice);
+
+    void LePropriedades(const QVariantHash& propriedades);
+    QVariantHash GravaPropriedades() const;
+
+Q_SIGNALS:
+    void Click();
+    void DblClick();
+    void KeyDown(int& KeyCode, int& Shift);
+    void KeyPress(int& KeyAscii);
+    void KeyUp(int& KeyCode, int& Shift);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+
+private:
+    void ajustaTamanho();
+
+    QComboBox* m_cmb = nullptr;
+    QString m_query;
+    QVariantList m_valores;
+    QVariant m_conexao = QString();
+    QString m_campoTexto;
+    QString m_campoItem;
+    bool m_sorted = false;
+    bool m_ordenaPorTexto = true; // the order a fill uses; only an assignment to Sorted changes it
+    int m_backStyle = 0;
+    int m_borderStyle = 0;
+    int m_newIndex = -1;
+    bool m_reenviando = false;
+    QSqlError m_erro;
+};
+
+} // namespace zev

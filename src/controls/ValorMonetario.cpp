@@ -1,0 +1,450 @@
+#include "controls/ValorMonetario.h"
+
+#include "controls/PropriedadesControle.h"
+#include "controls/Teclado.h"
+#include "core/Numeros.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QResizeEvent>
+
+namespace zev {
+
+namespace {
+
+int botaoVB(Qt::MouseButtons botoes)
+{
+    int b = 0;
+    if (botoes & Qt::LeftButton)
+        b |= 1;
+    if (botoes & Qt::RightButton)
+        b |= 2;
+    if (botoes & Qt::MiddleButton)
+        b |= 4;
+    return b;
+}
+
+} // namespace
+
+ValorMonetario::ValorMonetario(QWidget* parent, const QString& nome)
+    : QWidget(parent)
+    , m_txt(new QLineEdit(this))
+{
+    setObjectName(nome);
+    m_txt->setObjectName(QStringLiteral("txtValorMonetario"));
+    m_txt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_txt->installEventFilter(this);
+    setFocusProxy(m_txt);
+    connect(m_txt, &QLineEdit::textChanged, this, &ValorMonetario::textoMudou);
+    ajustaAltura();
+}
+
+void ValorMonetario::ajustaAltura()
+{
+    const int altura = m_txt->sizeHint().height();
+    setFixedHeight(altura);
+    m_txt->setGeometry(0, 0, width(), altura);
+}
+
+void ValorMonetario::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    m_txt->setGeometry(0, 0, width(), height());
+}
+
+void ValorMonetario::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange)
+        ajustaAltura();
+}
+
+QColor ValorMonetario::BackColor() const { return m_txt->palette().color(QPalette::Base); }
+
+void ValorMonetario::setBackColor(const QColor& cor)
+{
+    QPalette p = m_txt->palette();
+    p.setColor(QPalette::Base, cor);
+    m_txt->setPalette(p);
+}
+
+QColor ValorMonetario::ForeColor() const { return m_txt->palette().color(QPalette::Text); }
+
+void ValorMonetario::setForeColor(const QColor& cor)
+{
+    QPalette p = m_txt->palette();
+    p.setColor(QPalette::Text, cor);
+    m_txt->setPalette(p);
+}
+
+bool ValorMonetario::Locked() const { return m_txt->isReadOnly(); }
+void ValorMonetario::setLocked(bool travado) { m_txt->setReadOnly(travado); }
+
+QString ValorMonetario::Text() const { return m_txt->text(); }
+void ValorMonetario::setText(const QString& texto) { atribui(texto); }
+
+int ValorMonetario::SelStart() const
+{
+    return m_txt->hasSelectedText() ? m_txt->selectionStart() : m_txt->cursorPosition();
+}
+
+void ValorMonetario::setSelStart(int inicio)
+{
+    m_txt->setCursorPosition(std::clamp(inicio, 0, static_cast<int>(m_txt->text().size())));
+}
+
+int ValorMonetario::SelLength() const { return static_cast<int>(m_txt->selectedText().size()); }
+
+void ValorMonetario::setSelLength(int tamanho)
+{
+    const int inicio = SelStart();
+    const int fim = std::clamp(inicio + std::max(tamanho, 0), inicio, static_cast<int>(m_txt->text().size()));
+    if (fim > inicio)
+        m_txt->setSelection(inicio, fim - inicio);
+    else
+        m_txt->setCursorPosition(inicio);
+}
+
+QString ValorMonetario::SelText() const { return m_txt->selectedText(); }
+void ValorMonetario::setSelText(const QString& texto) { m_txt->insert(texto); }
+
+bool ValorMonetario::excedeTamanho() const
+{
+    bool ok = false;
+    const double limite = m_tamanhoMax.toString().trimmed().toDouble(&ok);
+    return ok && m_txt->text().size() > limite;
+}
+
+void ValorMonetario::atribui(const QString& texto)
+{
+    // An assigned text starts with the caret at 0 while its change is processed.
+    m_cursorNoInicio = true;
+    m_txt->setText(texto);
+    m_cursorNoInicio = false;
+}
+
+bool ValorMonetario::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto != m_txt)
+        return QWidget::eventFilter(objeto, evento);
+    switch (evento->type()) {
+    case QEvent::KeyPress:
+        return teclaPressionada(static_cast<QKeyEvent*>(evento));
+    case QEvent::KeyRelease: {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        int keyCode = teclado::CodigoTecla(tecla);
+        int shift = teclado::Deslocamento(tecla->modifiers());
+        if (keyCode != 0 && keyCode != teclado::vbKeyTab)
+            Q_EMIT KeyUp(keyCode, shift);
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(evento);
+        const int botao = botaoVB(evento->type() == QEvent::MouseMove ? mouse->buttons() : mouse->button());
+        const int shift = teclado::Deslocamento(mouse->modifiers());
+        const float x = float(mouse->position().x() * 15);
+        const float y = float(mouse->position().y() * 15);
+        if (evento->type() == QEvent::MouseButtonPress)
+            Q_EMIT MouseDown(botao, shift, x, y);
+        else if (evento->type() == QEvent::MouseMove)
+            Q_EMIT MouseMove(botao, shift, x, y);
+        else {
+            Q_EMIT MouseUp(botao, shift, x, y);
+            if (mouse->button() == Qt::LeftButton && m_txt->rect().contains(mouse->position().toPoint()))
+                Q_EMIT Click();
+        }
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        Q_EMIT DblClick();
+        return false;
+    case QEvent::FocusIn: {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
+            Q_EMIT GotFocus();
+        return false;
+    }
+    case QEvent::FocusOut: {
+        // A context menu or another window taking the focus is not leaving the field.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason) {
+            Executa_txtValorMonetario_Lostfocus();
+            Q_EMIT LostFocus();
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool ValorMonetario::teclaPressionada(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab)
+        return false;
+    int keyCode = teclado::CodigoTecla(evento);
+    if (keyCode != 0) {
+        int shift = teclado::Deslocamento(evento->modifiers());
+        Q_EMIT KeyDown(keyCode, shift);
+        if (keyCode == 0)
+            return true;
+        if (keyCode == teclado::vbKeyDelete) {
+            if (Locked())
+                return false;
+            m_ultimaTecla = QStringLiteral("Delete");
+            m_posicaoCursor = SelStart();
+            marcaApagamento(m_posicaoCursor);
+            return false; // the field deletes, and the change processing follows
+        }
+    }
+    int keyAscii = teclado::CodigoCaractere(evento);
+    if (keyAscii == 0)
+        return false; // navigation and clipboard keys: the field's own handling
+    Q_EMIT KeyPress(keyAscii);
+    filtraCaractere(keyAscii);
+    return true;
+}
+
+void ValorMonetario::filtraCaractere(int keyAscii)
+{
+    if (keyAscii == 0)
+        return;
+    if (excedeTamanho() && keyAscii != teclado::vbKeyBack && keyAscii != teclado::vbKeyReturn)
+        return;
+    m_digitoDigitado.clear();
+    m_ultimoCaractere.clear();
+    if (keyAscii == teclado::vbKeyReturn) {
+        m_ultimaTecla.clear();
+        teclado::EnviaTab(m_txt);
+        return;
+    }
+    if (Locked()) {
+        m_ultimaTecla.clear();
+        return;
+    }
+    if (keyAscii == teclado::vbKeyBack) {
+        m_ultimaTecla = QStringLiteral("Backspace");
+        m_posicaoCursor = SelStart();
+        m_tamanhoSelecao = SelLength();
+        marcaApagamento(m_posicaoCursor);
+        m_txt->backspace();
+        return;
+    }
+    if (keyAscii >= '0' && keyAscii <= '9') {
+        digitoDigitado(QChar(keyAscii));
+        return;
+    }
+    m_ultimaTecla.clear();
+}
+
+void ValorMonetario::marcaApagamento(int posicao)
+{
+    const QString texto = m_txt->text();
+    const auto tamanho = texto.size();
+    if (tamanho >= posicao && tamanho <= posicao + 2)
+        m_apagaFinal = true;
+    else
+        m_zeroAdiante = texto.mid(posicao + 1, 1) == u"0" || texto.mid(posicao + 2, 1) == u"0";
+}
+
+void ValorMonetario::digitoDigitado(QChar digito)
+{
+    const QString texto = m_txt->text();
+    const int tamanho = static_cast<int>(texto.size());
+    m_ultimaTecla.clear();
+    m_digitoDigitado = QString(digito);
+    m_ultimoCaractere = texto.right(1);
+    m_posicaoCursor = SelStart();
+    m_tamanhoSelecao = SelLength();
+    m_tamanhoAnterior = tamanho;
+
+    // With the decimals full, a digit typed at the end moves the comma one place right first.
+    const qsizetype virgula = texto.indexOf(u',');
+    if (m_posicaoCursor == tamanho && m_tamanhoSelecao == 0 && !m_apagaFinal && virgula >= 0 && tamanho > 3) {
+        const QString depois = texto.mid(virgula + 1);
+        if (m_numDecimais == 2 && depois.size() == 2)
+            atribui(texto.left(virgula) + depois.at(0) + u',' + texto.right(1));
+        else if (m_numDecimais == 3 && depois.size() >= 3)
+            atribui(texto.left(virgula) + depois.at(0) + u',' + texto.right(2));
+    }
+
+    const QString atual = m_txt->text();
+    if (!atual.right(3).contains(u'0')) {
+        if (atual.size() != m_tamanhoAnterior)
+            ++m_posicaoCursor;
+        if (atual.size() != m_posicaoCursor) {
+            m_ultimaTecla = QStringLiteral("Adiciona");
+            setSelStart(m_posicaoCursor);
+            setSelLength(m_tamanhoSelecao);
+        }
+    }
+    m_apagaFinal = false;
+    m_zeroAdiante = false;
+    m_txt->insert(QString(digito));
+}
+
+void ValorMonetario::textoMudou()
+{
+    if (m_cursorNoInicio) {
+        m_cursorNoInicio = false;
+        m_txt->setCursorPosition(0);
+    }
+    Q_EMIT Change();
+    if (!m_formataDigitacao)
+        return;
+    retiraSeparadorExtra();
+    reformata();
+    posicionaCursor();
+}
+
+void ValorMonetario::retiraSeparadorExtra()
+{
+    const QString texto = m_txt->text();
+    if (texto.startsWith(u'.') || texto.startsWith(u','))
+        atribui(texto.mid(1));
+    else if (texto.endsWith(u"..") || texto.endsWith(u",,"))
+        atribui(texto.left(texto.size() - 1));
+}
+
+void ValorMonetario::reformata()
+{
+    const QString t = m_txt->text();
+    const auto l = t.size();
+    const auto p = SelStart();
+    const QString& d = m_digitoDigitado;
+    const QString& u = m_ultimoCaractere;
+    const auto decimais = [&t](int n) {
+        const qsizetype virgula = t.indexOf(u',');
+        return virgula >= 0 ? t.mid(virgula + 1, n) : t.left(n);
+    };
+
+    QString padrao;
+    if (m_numDecimais == 0) {
+        if (!m_zeroAdiante)
+            padrao = QStringLiteral("#,##0");
+    } else if (m_numDecimais == 2 && !m_zeroAdiante && !m_apagaFinal) {
+        if (d != u"0" && u != u"0")
+            padrao = QStringLiteral("#,##0.##");
+        else if (d == u"0" && l > 3)
+            padrao = decimais(2).size() == 1 ? QStringLiteral("#,##0.0#") : QStringLiteral("#,##0.#0");
+        else if (l == 1 && d == u"0")
+            padrao = QStringLiteral("#,##0.##");
+        else if (u == u"0" || l == 3)
+            padrao = t.endsWith(u"00") || (t.endsWith(u'0') && l == p + 1) ? QStringLiteral("#,##0.#0")
+                                                                           : QStringLiteral("#,##0.0#");
+    } else if (m_numDecimais == 3 && !m_zeroAdiante && !m_apagaFinal) {
+        if (d != u"0" && u != u"0")
+            padrao = QStringLiteral("#,##0.###");
+        else if (d == u"0" && l > 4) {
+            const auto n = decimais(3).size();
+            padrao = n == 1 ? QStringLiteral("#,##0.0##") : n == 2 ? QStringLiteral("#,##0.00#") : QStringLiteral("#,##0.#00");
+        } else if (l == 1 && d == u"0")
+            padrao = QStringLiteral("#,##0.###");
+        else if (u == u"0" || l == 4)
+            padrao = t.endsWith(u"000") || (t.endsWith(u'0') && (l == p + 2 || l == p + 1)) ? QStringLiteral("#,##0.#00")
+                                                                                            : QStringLiteral("#,##0.00#");
+    }
+    if (!padrao.isEmpty())
+        atribui(FormataTextoNumero(t, padrao));
+}
+
+void ValorMonetario::posicionaCursor()
+{
+    const int fim = static_cast<int>(m_txt->text().size());
+    if (m_ultimaTecla == u"Delete")
+        m_txt->setCursorPosition(std::min(m_posicaoCursor, fim));
+    else if (m_ultimaTecla == u"Backspace") {
+        if (m_posicaoCursor > 0)
+            m_txt->setCursorPosition(std::min(m_posicaoCursor - 1, fim));
+    } else if (m_ultimaTecla == u"Adiciona")
+        m_txt->setCursorPosition(std::min(m_posicaoCursor + 1, fim));
+    else
+        m_txt->setCursorPosition(fim);
+}
+
+void ValorMonetario::Executa_txtValorMonetario_Lostfocus()
+{
+    m_formataDigitacao = false;
+    retiraSeparadorExtra();
+    const QString t = m_txt->text();
+    if (!t.trimmed().isEmpty()) {
+        const auto l = t.size();
+        const qsizetype virgula = t.indexOf(u',');
+        const bool completa = virgula < 0 || t.endsWith(u',') || t.endsWith(u'0') || LeNumero(t).value_or(1) == 0 || l <= 3;
+        const auto depois = virgula < 0 ? 0 : t.mid(virgula + 1).size();
+        QString padrao;
+        switch (m_numDecimais) {
+        case 0:
+            padrao = QStringLiteral("#,##0");
+            break;
+        case 2:
+            padrao = completa ? QStringLiteral("#,##0.00") : depois == 1 ? QStringLiteral("#,##0.#0") : QStringLiteral("#,##0.##");
+            break;
+        case 3:
+            padrao = completa ? QStringLiteral("#,##0.000") : depois < 3 ? QStringLiteral("#,##0.#00") : QStringLiteral("#,##0.###");
+            break;
+        default:
+            m_formataDigitacao = true;
+            return;
+        }
+        atribui(FormataTextoNumero(t, padrao));
+        m_txt->setCursorPosition(static_cast<int>(m_txt->text().size()));
+    }
+    m_formataDigitacao = true;
+}
+
+void ValorMonetario::LePropriedades(const QVariantHash& propriedades)
+{
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("BackColor")); v && CorGuardada(*v, palette()).isValid())
+        setBackColor(CorGuardada(*v, m_txt->palette()));
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("ForeColor")); v && CorGuardada(*v, palette()).isValid())
+        setForeColor(CorGuardada(*v, m_txt->palette()));
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("Enabled")))
+        setEnabled(v->toBool());
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("Font")))
+        setFont(v->value<QFont>());
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("Locked")))
+        setLocked(v->toBool());
+    setNumDecimais(PropriedadeGuardada(propriedades, QStringLiteral("NumDecimais")).value_or(0).toInt());
+    setText(PropriedadeGuardada(propriedades, QStringLiteral("Text")).value_or(QString()).toString());
+    setTamanhoMax(PropriedadeGuardada(propriedades, QStringLiteral("TamanhoMax")).value_or(22));
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("SelLength")))
+        setSelLength(v->toInt());
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("SelStart")))
+        setSelStart(v->toInt());
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("SelText")); v && !v->toString().isEmpty())
+        setSelText(v->toString());
+}
+
+QVariantHash ValorMonetario::GravaPropriedades() const
+{
+    QVariantHash p;
+    const QPalette padrao = QPalette();
+    if (BackColor() != padrao.color(QPalette::Base))
+        p.insert(QStringLiteral("BackColor"), BackColor());
+    if (ForeColor() != padrao.color(QPalette::Text))
+        p.insert(QStringLiteral("ForeColor"), ForeColor());
+    if (!isEnabled())
+        p.insert(QStringLiteral("Enabled"), false);
+    if (testAttribute(Qt::WA_SetFont))
+        p.insert(QStringLiteral("Font"), font());
+    if (Locked())
+        p.insert(QStringLiteral("Locked"), true);
+    if (m_numDecimais != 0)
+        p.insert(QStringLiteral("NumDecimais"), m_numDecimais);
+    if (!Text().isEmpty())
+        p.insert(QStringLiteral("Text"), Text());
+    if (m_tamanhoMax != QVariant(22))
+        p.insert(QStringLiteral("TamanhoMax"), m_tamanhoMax);
+    if (SelLength() != 0)
+        p.insert(QStringLiteral("SelLength"), SelLength());
+    if (SelStart() != 0)
+        p.insert(QStringLiteral("SelStart"), SelStart());
+    return p;
+}
+
+} // namespace zev

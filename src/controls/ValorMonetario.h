@@ -1,0 +1,115 @@
+#pragma once
+// The numeric text box in which screens take quantities and amounts. The user types digits only; the
+// control puts in the thousands points and the decimal comma while the user types and completes the
+// decimals on leaving. With NumDecimais 2 or 3, once the decimals are full every further digit typed at
+// the end moves the comma one place right, so the last digits typed are always the decimals.
+//
+// The inner field raises its events to the screen first, with the arguments by reference: a KeyPress
+// handler that sets KeyAscii to 0 discards the key before the control sees it. Change is raised on
+// every change of the text, before the control reformats it, and again for the reformatted text.
+//
+// A locked field (the screens lock computed totals) ignores typing altogether.
+
+#include <QColor>
+#include <QString>
+#include <QVariant>
+#include <QVariantHash>
+#include <QWidget>
+
+class QLineEdit;
+
+namespace zev {
+
+class ValorMonetario : public QWidget {
+    Q_OBJECT
+public:
+    explicit ValorMonetario(QWidget* parent = nullptr, const QString& nome = QString());
+
+    QLineEdit* txtValorMonetario() const { return m_txt; }
+
+    // Enabling and font are the widget's own (setEnabled, setFont): the inner field follows them.
+
+    // Completes the text as leaving the field does; screens call it before reading Text while the field
+    // may still have the focus.
+    void Executa_txtValorMonetario_Lostfocus();
+
+    QColor BackColor() const;
+    void setBackColor(const QColor& cor);
+    QColor ForeColor() const;
+    void setForeColor(const QColor& cor);
+    bool Locked() const;
+    void setLocked(bool travado);
+
+    // 0, 2 or 3 decimals; any other value turns formatting off.
+    int NumDecimais() const { return m_numDecimais; }
+    void setNumDecimais(int casas) { m_numDecimais = casas; }
+
+    QString Text() const;
+    // Assigning runs the same change processing as typing.
+    void setText(const QString& texto);
+
+    // Typing stops once the whole text (points and comma included) is longer than this: a number or a
+    // numeric text.
+    QVariant TamanhoMax() const { return m_tamanhoMax; }
+    void setTamanhoMax(const QVariant& tamanho) { m_tamanhoMax = tamanho; }
+
+    int SelStart() const;
+    void setSelStart(int inicio);
+    int SelLength() const;
+    void setSelLength(int tamanho);
+    QString SelText() const;
+    void setSelText(const QString& texto);
+
+    // Design-time settings: read when the hosting screen is built, written without the defaults.
+    void LePropriedades(const QVariantHash& propriedades);
+    QVariantHash GravaPropriedades() const;
+
+Q_SIGNALS:
+    void Click();
+    void DblClick();
+    void KeyDown(int& KeyCode, int& Shift);
+    void KeyPress(int& KeyAscii);
+    void KeyUp(int& KeyCode, int& Shift);
+    void MouseDown(int Button, int Shift, float X, float Y);
+    void MouseMove(int Button, int Shift, float X, float Y);
+    void MouseUp(int Button, int Shift, float X, float Y);
+    void Change();
+    // Focus entering and leaving the control, as the hosting screen sees them (after the leaving format).
+    void GotFocus();
+    void LostFocus();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+
+private:
+    bool teclaPressionada(QKeyEvent* evento);
+    void filtraCaractere(int keyAscii);
+    void digitoDigitado(QChar digito);
+    void marcaApagamento(int posicao);
+    void textoMudou();
+    void reformata();
+    void posicionaCursor();
+    void retiraSeparadorExtra();
+    void atribui(const QString& texto);
+    bool excedeTamanho() const;
+    void ajustaAltura();
+
+    QLineEdit* m_txt = nullptr;
+    int m_numDecimais = 0;
+    QVariant m_tamanhoMax = 22;
+
+    bool m_formataDigitacao = true;   // off only while the leaving format runs
+    QString m_ultimaTecla;            // "Backspace", "Delete", "Adiciona" or empty: where the caret goes
+    QString m_digitoDigitado;         // the digit of the last digit key
+    QString m_ultimoCaractere;        // last character of the text when that digit was typed
+    int m_posicaoCursor = 0;
+    int m_tamanhoSelecao = 0;
+    int m_tamanhoAnterior = 0;
+    bool m_apagaFinal = false;        // last deletion at the end of the text or one or two places before it
+    bool m_zeroAdiante = false;       // last deletion elsewhere, with a "0" two or three places after the caret
+    bool m_cursorNoInicio = false;    // text assigned by the control: the caret starts at 0, as assignment puts it
+};
+
+} // namespace zev

@@ -1,0 +1,123 @@
+#pragma once
+// The array grid's view: keys and clicks go through the grid first, and the view never opens
+// editors of its own (part of GradeMatriz).
+
+#include "controls/GradeMatriz.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableView>
+
+namespace zev {
+
+class VisaoGradeMatriz : public QTableView {
+public:
+    explicit VisaoGradeMatriz(GradeMatriz* grade) : QTableView(grade), m_grade(grade) {}
+
+    // The cell a key would move the current cell to (Qt key code of an arrow, page key or Tab).
+    QModelIndex destinoTecla(int tecla)
+    {
+        switch (tecla) {
+        case Qt::Key_Up:
+            return moveCursor(MoveUp, Qt::NoModifier);
+        case Qt::Key_Down:
+            return moveCursor(MoveDown, Qt::NoModifier);
+        case Qt::Key_PageUp:
+            return moveCursor(MovePageUp, Qt::NoModifier);
+        case Qt::Key_PageDown:
+            return moveCursor(MovePageDown, Qt::NoModifier);
+        case Qt::Key_Tab:
+            return moveCursor(MoveNext, Qt::NoModifier);
+        case Qt::Key_Backtab:
+            return moveCursor(MovePrevious, Qt::NoModifier);
+        default:
+            return currentIndex();
+        }
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override
+    {
+        if (m_grade->m_editando) {
+            QWidget* editor = m_grade->m_editorLista->isVisible() ? static_cast<QWidget*>(m_grade->m_editorLista)
+                                                                  : static_cast<QWidget*>(m_grade->m_editor);
+            QCoreApplication::sendEvent(editor, evento);
+            return;
+        }
+        if (m_grade->teclaPressionada(evento, false))
+            return;
+        QTableView::keyPressEvent(evento);
+    }
+
+    void keyReleaseEvent(QKeyEvent* evento) override
+    {
+        if (m_grade->m_editando && !m_grade->m_editorLista->isVisible()) {
+            QCoreApplication::sendEvent(m_grade->m_editor, evento);
+            return;
+        }
+        m_grade->teclaSolta(evento);
+        QTableView::keyReleaseEvent(evento);
+    }
+
+    void mousePressEvent(QMouseEvent* evento) override
+    {
+        const QModelIndex indice = indexAt(evento->position().toPoint());
+        if (indice.isValid() && !m_grade->colunaAceitaFoco(indice.column())) {
+            evento->accept();
+            return;
+        }
+        m_grade->confirmaEdicao();
+        QTableView::mousePressEvent(evento);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* evento) override
+    {
+        QTableView::mouseReleaseEvent(evento);
+        m_grade->cliqueSolto(evento);
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* evento) override
+    {
+        QTableView::mouseDoubleClickEvent(evento);
+        Q_EMIT m_grade->DuploCliqueGrade();
+    }
+
+    QModelIndex moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores) override
+    {
+        QModelIndex destino = QTableView::moveCursor(acao, modificadores);
+        // Columns that may not take the focus are stepped over in the direction of the move.
+        const bool horizontal = acao == MoveLeft || acao == MoveRight || acao == MoveNext || acao == MovePrevious ||
+                                acao == MoveHome || acao == MoveEnd;
+        if (!destino.isValid() || m_grade->colunaAceitaFoco(destino.column()))
+            return destino;
+        if (!horizontal)
+            return currentIndex();
+        const int passo = (acao == MoveLeft || acao == MovePrevious || acao == MoveEnd) ? -1 : 1;
+        for (int c = destino.column() + passo; c >= 0 && c < model()->columnCount(); c += passo)
+            if (m_grade->colunaAceitaFoco(c))
+                return model()->index(destino.row(), c);
+        return currentIndex();
+    }
+
+    void currentChanged(const QModelIndex& atual, const QModelIndex& anterior) override
+    {
+        QTableView::currentChanged(atual, anterior);
+        m_grade->celulaMudou(atual, anterior);
+    }
+
+    void scrollContentsBy(int dx, int dy) override
+    {
+        QTableView::scrollContentsBy(dx, dy);
+        m_grade->posicionaEditor();
+        m_grade->atualizaGeometriaRodape();
+    }
+
+    bool edit(const QModelIndex&, EditTrigger, QEvent*) override { return false; }
+
+private:
+    GradeMatriz* m_grade;
+};
+
+} // namespace zev

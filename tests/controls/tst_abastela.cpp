@@ -1,0 +1,117 @@
+// The tab control: the Click event with the tab shown before, by code and by the mouse; disabled
+// tabs that the user cannot choose and code can; pages whose controls show with their tab; keys of
+// the tab strip reaching the screen.
+#include "controls/AbasTela.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+
+using namespace zev;
+
+class TestAbasTela : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void trocaPorCodigoAvisaAbaAnterior();
+    void cliqueDoUsuarioEAbaDesabilitada();
+    void paginasMostramSeusControles();
+    void teclaDaBarra();
+
+private:
+    void clicaAba(int aba)
+    {
+        QTest::mouseClick(m_abas->barra(), Qt::LeftButton, {}, m_abas->barra()->tabRect(aba).center());
+    }
+
+    std::unique_ptr<AbasTela> m_abas;
+    QList<int> m_anteriores;
+};
+
+void TestAbasTela::init()
+{
+    m_abas = std::make_unique<AbasTela>();
+    m_abas->setAbas({QStringLiteral("Mão-de-Obra"), QStringLiteral("Acidentes de Trabalho"),
+                     QStringLiteral("Doenças Profissionais")});
+    m_abas->resize(600, 400);
+    m_abas->show();
+    QApplication::setActiveWindow(m_abas.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_abas.get()));
+    m_anteriores.clear();
+    connect(m_abas.get(), &AbasTela::Click, this, [this](int anterior) { m_anteriores << anterior; });
+}
+
+void TestAbasTela::cleanup()
+{
+    m_abas.reset();
+}
+
+void TestAbasTela::trocaPorCodigoAvisaAbaAnterior()
+{
+    QCOMPARE(m_abas->tab(), 0);
+    QCOMPARE(m_abas->quantidadeAbas(), 3);
+    QCOMPARE(m_abas->legenda(2), QStringLiteral("Doenças Profissionais"));
+    m_abas->setTab(2);
+    QCOMPARE(m_abas->tab(), 2);
+    m_abas->setTab(2); // the tab already shown: no event
+    m_abas->setTab(1);
+    QCOMPARE(m_anteriores, QList<int>({0, 2}));
+}
+
+void TestAbasTela::cliqueDoUsuarioEAbaDesabilitada()
+{
+    clicaAba(1);
+    QCOMPARE(m_abas->tab(), 1);
+    QCOMPARE(m_anteriores, QList<int>({0}));
+
+    m_abas->setAbaHabilitada(2, false);
+    QVERIFY(!m_abas->abaHabilitada(2));
+    clicaAba(2);
+    QCOMPARE(m_abas->tab(), 1);
+    QCOMPARE(m_anteriores.size(), 1);
+
+    m_abas->setTab(2); // the dispatcher and the screens may still show it
+    QCOMPARE(m_abas->tab(), 2);
+    QCOMPARE(m_anteriores, QList<int>({0, 1}));
+
+    // Disabling the tab on show keeps it on show.
+    m_abas->setAbaHabilitada(2, true);
+    m_abas->setAbaHabilitada(2, false);
+    QCOMPARE(m_abas->tab(), 2);
+    QCOMPARE(m_anteriores.size(), 2);
+}
+
+void TestAbasTela::paginasMostramSeusControles()
+{
+    auto* campo = new QLineEdit(m_abas->pagina(1));
+    campo->setGeometry(30, 40, 100, 20);
+    QVERIFY(!campo->isVisible());
+    m_abas->setTab(1);
+    QVERIFY(campo->isVisible());
+    QCOMPARE(campo->mapTo(m_abas.get(), QPoint(0, 0)), QPoint(30, 40)); // relative to the tab control itself
+    m_abas->setTab(0);
+    QVERIFY(!campo->isVisible());
+}
+
+void TestAbasTela::teclaDaBarra()
+{
+    int enter = 0;
+    connect(m_abas.get(), &AbasTela::TeclaDigitada, this, [&](int& c) {
+        if (c == 13) {
+            ++enter;
+            c = 0;
+        }
+    });
+    m_abas->barra()->setFocus();
+    QTest::keyClick(m_abas->barra(), Qt::Key_Return);
+    QCOMPARE(enter, 1);
+    QTest::keyClick(m_abas->barra(), Qt::Key_Right); // arrows still move between tabs
+    QCOMPARE(m_abas->tab(), 1);
+}
+
+QTEST_MAIN(TestAbasTela)
+#include "tst_abastela.moc"

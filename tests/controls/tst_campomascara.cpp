@@ -1,0 +1,190 @@
+// The masked field: what the text and the clipped text hold while digits are typed, erased and
+// refused, setting the text by code, the key events a screen filters with, and select-all on entry.
+#include "controls/CampoMascara.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace zev;
+
+class TestCampoMascara : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void digitacao_data();
+    void digitacao();
+    void apagar();
+    void textoPorCodigo_data();
+    void textoPorCodigo();
+    void filtroDaTelaEEventos();
+    void selecionaAoEntrar();
+
+private:
+    std::unique_ptr<QWidget> m_janela;
+    CampoMascara* m_campo = nullptr;
+    QLineEdit* m_outro = nullptr;
+};
+
+void TestCampoMascara::init()
+{
+    m_janela = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(m_janela.get());
+    m_campo = new CampoMascara(QStringLiteral("###.###.###-##"), m_janela.get());
+    m_outro = new QLineEdit(m_janela.get());
+    layout->addWidget(m_campo);
+    layout->addWidget(m_outro);
+    m_janela->show();
+    QApplication::setActiveWindow(m_janela.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_janela.get()));
+    m_campo->setFocus();
+}
+
+void TestCampoMascara::cleanup()
+{
+    m_janela.reset();
+}
+
+void TestCampoMascara::digitacao_data()
+{
+    QTest::addColumn<QString>("mascara");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("clip");
+    QTest::newRow("cpf completo") << "###.###.###-##"
+                                  << "12345678901"
+                                  << "123.456.789-01"
+                                  << "12345678901";
+    QTest::newRow("cpf parcial") << "###.###.###-##"
+                                 << "1234"
+                                 << "123.4__.___-__"
+                                 << "1234";
+    QTest::newRow("letras recusadas") << "###.###.###-##"
+                                      << "1a2-3"
+                                      << "123.___.___-__"
+                                      << "123";
+    QTest::newRow("literal digitado salta") << "##/##/####"
+                                            << "01/0"
+                                            << "01/0_/____"
+                                            << "010";
+    QTest::newRow("vazio") << "#####-###"
+                           << ""
+                           << "_____-___"
+                           << "";
+    QTest::newRow("coordenada") << "##°##'##''#"
+                                << "1234567"
+                                << "12°34'56''7"
+                                << "1234567";
+    QTest::newRow("maiusculas") << ">\?\?-####"
+                                << "ab1234"
+                                << "AB-1234"
+                                << "AB1234";
+    QTest::newRow("excesso ignorado") << "##/####"
+                                      << "1220099"
+                                      << "12/2009"
+                                      << "122009";
+}
+
+void TestCampoMascara::digitacao()
+{
+    QFETCH(QString, mascara);
+    QFETCH(QString, digitado);
+    m_campo->setMascara(mascara);
+    QTest::keyClicks(m_campo, digitado);
+    QTEST(m_campo->texto(), "texto");
+    QTEST(m_campo->textoSemLiterais(), "clip");
+    QCOMPARE(m_campo->vazio(), digitado.isEmpty());
+}
+
+void TestCampoMascara::apagar()
+{
+    QTest::keyClicks(m_campo, QStringLiteral("12345"));
+    QTest::keyClick(m_campo, Qt::Key_Backspace);
+    QCOMPARE(m_campo->texto(), QStringLiteral("123.4__.___-__"));
+    QTest::keyClick(m_campo, Qt::Key_Backspace);
+    QTest::keyClick(m_campo, Qt::Key_Backspace); // over the point: the digit before it goes
+    QCOMPARE(m_campo->texto(), QStringLiteral("12_.___.___-__"));
+    QTest::keyClick(m_campo, Qt::Key_Home);
+    QTest::keyClick(m_campo, Qt::Key_Delete);
+    QCOMPARE(m_campo->texto(), QStringLiteral("_2_.___.___-__"));
+    QCOMPARE(m_campo->textoSemLiterais(), QStringLiteral("2"));
+    m_campo->selectAll();
+    QTest::keyClick(m_campo, Qt::Key_Delete);
+    QCOMPARE(m_campo->texto(), m_campo->textoVazio());
+}
+
+void TestCampoMascara::textoPorCodigo_data()
+{
+    QTest::addColumn<QString>("dado");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("formatado") << "123.456.789-01"
+                               << "123.456.789-01";
+    QTest::newRow("so digitos") << "12345678901"
+                                << "123.456.789-01";
+    QTest::newRow("vazio") << ""
+                           << "___.___.___-__";
+    QTest::newRow("mascara vazia") << "___.___.___-__"
+                                   << "___.___.___-__";
+    QTest::newRow("invalido") << "abc"
+                              << "___.___.___-__";
+}
+
+void TestCampoMascara::textoPorCodigo()
+{
+    QFETCH(QString, dado);
+    m_campo->setTexto(dado);
+    QTEST(m_campo->texto(), "texto");
+    m_campo->setText(dado); // the plain setter goes through the mask too
+    QTEST(m_campo->texto(), "texto");
+}
+
+void TestCampoMascara::filtroDaTelaEEventos()
+{
+    // The CPF field's handler: digits and Backspace pass, Enter moves on, the rest is discarded.
+    int alteracoes = 0;
+    int teclasDelete = 0;
+    connect(m_campo, &CampoMascara::ConteudoAlterado, this, [&] { ++alteracoes; });
+    connect(m_campo, &CampoMascara::TeclaPressionada, this, [&](int& codigo, int) {
+        if (codigo == 46)
+            ++teclasDelete;
+    });
+    connect(m_campo, &CampoMascara::TeclaDigitada, this, [&](int& c) {
+        if (c == 13) {
+            c = 0;
+            m_outro->setFocus();
+        } else if (c != 8 && (c < '0' || c > '9')) {
+            c = 0;
+        }
+    });
+    int perdas = 0;
+    connect(m_campo, &CampoMascara::LostFocus, this, [&] { ++perdas; });
+
+    QTest::keyClicks(m_campo, QStringLiteral("9x8 7"));
+    QCOMPARE(m_campo->textoSemLiterais(), QStringLiteral("987"));
+    QCOMPARE(alteracoes, 3);
+    QTest::keyClick(m_campo, Qt::Key_Delete);
+    QCOMPARE(teclasDelete, 1);
+    QTest::keyClick(m_campo, Qt::Key_Return);
+    QVERIFY(m_outro->hasFocus());
+    QCOMPARE(perdas, 1);
+
+    m_campo->setTexto(QStringLiteral("11111111111"));
+    QCOMPARE(alteracoes, 4);
+}
+
+void TestCampoMascara::selecionaAoEntrar()
+{
+    m_campo->setTexto(QStringLiteral("12345678901"));
+    m_campo->setSelecionaAoEntrar(true);
+    m_outro->setFocus();
+    m_campo->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(m_campo->selectedText(), QStringLiteral("123.456.789-01"));
+    QTest::keyClick(m_campo, Qt::Key_5); // typing replaces the selection from its start
+    QCOMPARE(m_campo->texto(), QStringLiteral("5__.___.___-__"));
+}
+
+QTEST_MAIN(TestCampoMascara)
+#include "tst_campomascara.moc"

@@ -1,0 +1,128 @@
+// The flex grid: headings and alignment from the format string, rows hidden by height, tick marks set
+// from a click handler, and the generic ascending sort that carries heights and marks with the rows.
+#include "controls/GradeFlex.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+
+using namespace zev;
+
+class TestGradeFlex : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void formatStringDaCabecalhosEAlinhamento();
+    void alturaZeroOcultaLinha();
+    void cliqueMarcaLinha();
+    void ordenaNumerosComoNumeros();
+
+private:
+    QTableView* visao() const { return qobject_cast<QTableView*>(m_grade->visao()); }
+    std::unique_ptr<GradeFlex> m_grade;
+};
+
+void TestGradeFlex::init()
+{
+    m_grade = std::make_unique<GradeFlex>();
+    m_grade->setFormatString(QStringLiteral("Seq|T|^Seleção |<CPF/CNPJ        |>Ano-Base"));
+    m_grade->setLarguraColuna(0, 0);
+    m_grade->setLinhas(4);
+    const QStringList cpfs{"333.333.333-33", "111.111.111-11", "222.222.222-22"};
+    const QStringList anos{"2008", "10", "9"};
+    for (int l = 1; l <= 3; ++l) {
+        m_grade->setTexto(l, 0, QStringLiteral("1"));
+        m_grade->setTexto(l, 1, l == 2 ? QStringLiteral("J") : QStringLiteral("F"));
+        m_grade->setTexto(l, 3, cpfs[l - 1]);
+        m_grade->setTexto(l, 4, anos[l - 1]);
+    }
+    m_grade->setColunaMarca(2);
+    m_grade->resize(600, 300);
+    m_grade->show();
+    QApplication::setActiveWindow(m_grade.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_grade.get()));
+}
+
+void TestGradeFlex::cleanup()
+{
+    m_grade.reset();
+}
+
+void TestGradeFlex::formatStringDaCabecalhosEAlinhamento()
+{
+    QCOMPARE(m_grade->colunas(), 5);
+    QCOMPARE(m_grade->texto(0, 2), QStringLiteral("Seleção "));
+    QCOMPARE(visao()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("CPF/CNPJ        "));
+    QVERIFY(visao()->model()->headerData(2, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() &
+            Qt::AlignHCenter);
+    QVERIFY(visao()->model()->index(0, 4).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
+    QVERIFY(m_grade->larguraColuna(3) > m_grade->larguraColuna(1)); // sized to the heading text
+    QVERIFY(visao()->isColumnHidden(0));
+    QCOMPARE(m_grade->tabela().colunas.size(), 4);
+}
+
+void TestGradeFlex::alturaZeroOcultaLinha()
+{
+    m_grade->setAlturaLinha(2, 0);
+    QVERIFY(!m_grade->linhaVisivel(2));
+    QVERIFY(visao()->isRowHidden(1));
+    QCOMPARE(m_grade->tabela().linhas.size(), 2);
+    m_grade->setAlturaLinha(2, 240);
+    QVERIFY(m_grade->linhaVisivel(2));
+    QVERIFY(!visao()->isRowHidden(1));
+    QCOMPARE(visao()->rowHeight(1), 16);
+
+    // The heading row hidden by height 0 takes the heading away.
+    m_grade->setAlturaLinha(0, 0);
+    QVERIFY(visao()->horizontalHeader()->isHidden());
+}
+
+void TestGradeFlex::cliqueMarcaLinha()
+{
+    int totSel = 0;
+    connect(m_grade.get(), &GradeFlex::Click, this, [&] {
+        if (m_grade->colunaMouse() != 2)
+            return;
+        const int linha = m_grade->linhaAtual();
+        m_grade->setMarcada(linha, !m_grade->marcada(linha));
+        totSel += m_grade->marcada(linha) ? 1 : -1;
+    });
+    QVERIFY(!m_grade->marcada(2));
+    QTest::mouseClick(visao()->viewport(), Qt::LeftButton, {},
+                      visao()->visualRect(visao()->model()->index(1, 2)).center());
+    QCOMPARE(m_grade->linhaAtual(), 2);
+    QVERIFY(m_grade->marcada(2));
+    QCOMPARE(totSel, 1);
+    QCOMPARE(m_grade->tabela().linhas[1][1], QStringLiteral("\u2611"));
+    QCOMPARE(m_grade->tabela().linhas[0][1], QStringLiteral("\u2610"));
+
+    // A click in another column marks nothing.
+    QTest::mouseClick(visao()->viewport(), Qt::LeftButton, {},
+                      visao()->visualRect(visao()->model()->index(0, 3)).center());
+    QVERIFY(!m_grade->marcada(1));
+    QCOMPARE(totSel, 1);
+}
+
+void TestGradeFlex::ordenaNumerosComoNumeros()
+{
+    m_grade->setMarcada(3, true);
+    m_grade->setAlturaLinha(1, 0);
+    m_grade->ordena(4); // "2008", "10", "9"
+    QCOMPARE(m_grade->texto(1, 4), QStringLiteral("9"));
+    QCOMPARE(m_grade->texto(2, 4), QStringLiteral("10"));
+    QCOMPARE(m_grade->texto(3, 4), QStringLiteral("2008"));
+    QVERIFY(m_grade->marcada(1));                               // the mark of "9" travelled with it
+    QVERIFY(!m_grade->linhaVisivel(3));                         // and the hidden row of "2008"
+    QCOMPARE(m_grade->texto(0, 4), QStringLiteral("Ano-Base")); // the heading stays
+
+    m_grade->ordena(3);
+    QCOMPARE(m_grade->texto(1, 3), QStringLiteral("111.111.111-11"));
+    QCOMPARE(m_grade->texto(3, 3), QStringLiteral("333.333.333-33"));
+}
+
+QTEST_MAIN(TestGradeFlex)
+#include "tst_gradeflex.moc"

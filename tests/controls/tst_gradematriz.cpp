@@ -1,0 +1,437 @@
+// The array grid as the screens use it: typing into cells, key filters, the veto of a value with the
+// array keeping the old one, tick boxes, locked columns, Enter walking, value lists, footers read back
+// as numbers, per-row styles and the array growing instead of failing.
+#include "controls/GradeMatriz.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace zev;
+
+class TestGradeMatriz : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void digitarCelulaEEnterDesce();
+    void filtroDeTeclasDescartaETroca();
+    void vetoMantemValorAnteriorNaMatriz();
+    void marcacaoAlternaNaOrdemDosEventos();
+    void vetoDeMarcacao();
+    void colunaTravadaRecusaEdicao();
+    void enterPercorreCelulasEPassaAoProximoCampo();
+    void colunaSemFocoELinhaOcultaSaoPuladas();
+    void listaDeValoresTraduzNosDoisSentidos();
+    void rodapesLidosComoNumeros_data();
+    void rodapesLidosComoNumeros();
+    void formatoNumericoSoNaExibicao();
+    void matrizCresceAoEscreverForaDosLimites();
+    void estiloDeLinhaEColunasOcultasNaTabela();
+    void perdaDeFocoGravaEdicaoPendente();
+    void botaoEMultilinha();
+
+private:
+    void digita(const QString& texto) { QTest::keyClicks(m_grade->visao(), texto); }
+    void tecla(Qt::Key tecla) { QTest::keyClick(m_grade->visao(), tecla); }
+    void registraEventos();
+
+    std::unique_ptr<QWidget> m_janela;
+    GradeMatriz* m_grade = nullptr;
+    QLineEdit* m_proximo = nullptr;
+    PonteiroMatriz m_matriz;
+    QStringList m_eventos;
+};
+
+void TestGradeMatriz::init()
+{
+    m_janela = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(m_janela.get());
+    m_grade = new GradeMatriz(m_janela.get());
+    m_grade->setObjectName(QStringLiteral("TdbGridProd"));
+    m_proximo = new QLineEdit(m_janela.get());
+    layout->addWidget(m_grade);
+    layout->addWidget(m_proximo);
+
+    // The month grid's shape: a locked month column and data columns.
+    m_matriz = std::make_shared<MatrizGrade>(12, 4);
+    const QStringList meses{"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
+    for (int l = 0; l < 12; ++l) {
+        m_matriz->setValor(l, 0, meses[l]);
+        for (int c = 1; c < 4; ++c)
+            m_matriz->setValor(l, c, QStringLiteral("0,00"));
+    }
+    m_grade->defineColunas({ColunaGrade(QStringLiteral("Mês"), 600).trava().semFoco(),
+                            ColunaGrade(QStringLiteral("Produção\r(t)"), 1400).direita().maximo(9),
+                            ColunaGrade(QStringLiteral("Venda\r(t)"), 1400).direita().maximo(9),
+                            ColunaGrade(QStringLiteral("Nacional"), 900).marcacao()});
+    m_grade->setMatriz(m_matriz);
+    m_janela->resize(700, 500);
+    m_janela->show();
+    QApplication::setActiveWindow(m_janela.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_janela.get()));
+    m_grade->setFocus();
+    m_eventos.clear();
+}
+
+void TestGradeMatriz::cleanup()
+{
+    m_janela.reset();
+}
+
+void TestGradeMatriz::registraEventos()
+{
+    connect(m_grade, &GradeMatriz::AntesEditarCelula, this,
+            [this](int c, bool&) { m_eventos << QStringLiteral("AntesEditar %1").arg(c); });
+    connect(m_grade, &GradeMatriz::EdicaoCelula, this,
+            [this](int c) { m_eventos << QStringLiteral("Edicao %1").arg(c); });
+    connect(m_grade, &GradeMatriz::AntesGravarCelula, this, [this](int c, const QVariant& antigo, bool&) {
+        m_eventos
+            << QStringLiteral("AntesGravar %1 %2->%3").arg(c).arg(antigo.toString(), m_grade->valor(c).toString());
+    });
+    connect(m_grade, &GradeMatriz::AposGravarCelula, this,
+            [this](int c) { m_eventos << QStringLiteral("AposGravar %1").arg(c); });
+    connect(m_grade, &GradeMatriz::AposEditarCelula, this,
+            [this](int c) { m_eventos << QStringLiteral("AposEditar %1").arg(c); });
+    connect(m_grade, &GradeMatriz::MudancaCelulaAtual, this,
+            [this](int l, int c) { m_eventos << QStringLiteral("Mudanca %1 %2").arg(l).arg(c); });
+    connect(m_grade, &GradeMatriz::CliqueGrade, this, [this] { m_eventos << QStringLiteral("Clique"); });
+}
+
+void TestGradeMatriz::digitarCelulaEEnterDesce()
+{
+    m_grade->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaLinha);
+    m_grade->setCelulaAtual(0, 1);
+    registraEventos();
+
+    digita(QStringLiteral("1,5"));
+    QVERIFY(m_grade->emEdicao());
+    QCOMPARE(m_matriz->texto(0, 1), QStringLiteral("0,00")); // nothing reaches the array before the edit ends
+    tecla(Qt::Key_Return);
+
+    QCOMPARE(m_matriz->texto(0, 1), QStringLiteral("1,5"));
+    QCOMPARE(m_grade->linhaAtual(), 1);
+    QCOMPARE(m_grade->colunaAtual(), 1);
+    QVERIFY(!m_grade->emEdicao());
+    QCOMPARE(m_eventos, QStringList({"AntesEditar 1", "Edicao 1", "AntesGravar 1 0,00->1,5", "AposGravar 1",
+                                     "AposEditar 1", "Mudanca 0 1"}));
+
+    // A quantity cell takes at most 9 characters.
+    digita(QStringLiteral("12345678901"));
+    tecla(Qt::Key_Return);
+    QCOMPARE(m_matriz->texto(1, 1), QStringLiteral("123456789"));
+}
+
+void TestGradeMatriz::filtroDeTeclasDescartaETroca()
+{
+    // The month grids' filter: digits, Backspace and one comma per cell; the other columns take capitals.
+    connect(m_grade, &GradeMatriz::TeclaDigitada, this, [this](int& c) {
+        if (m_grade->colunaAtual() == 2) {
+            c = QChar(c).toUpper().unicode();
+            return;
+        }
+        if (c == 44 && m_grade->emEdicao() && m_grade->textoEdicao().contains(QLatin1Char(',')))
+            c = 0;
+        else if (c != 8 && c != 13 && c != 44 && (c < '0' || c > '9'))
+            c = 0;
+    });
+    m_grade->setCelulaAtual(0, 1);
+    digita(QStringLiteral("1a,2,3 x"));
+    tecla(Qt::Key_Return);
+    QCOMPARE(m_matriz->texto(0, 1), QStringLiteral("1,23"));
+
+    m_grade->setCelulaAtual(0, 2);
+    digita(QStringLiteral("abc"));
+    tecla(Qt::Key_Return);
+    QCOMPARE(m_matriz->texto(0, 2), QStringLiteral("ABC"));
+
+    // A discarded first character opens no editor.
+    m_grade->setCelulaAtual(3, 1);
+    digita(QStringLiteral("x"));
+    QVERIFY(!m_grade->emEdicao());
+}
+
+void TestGradeMatriz::vetoMantemValorAnteriorNaMatriz()
+{
+    registraEventos();
+    connect(m_grade, &GradeMatriz::AntesGravarCelula, this, [this](int coluna, const QVariant&, bool& cancelar) {
+        cancelar = m_grade->valor(coluna).toString() == QStringLiteral("999");
+    });
+    m_matriz->setValor(2, 1, QStringLiteral("7"));
+    m_grade->setCelulaAtual(2, 1);
+    m_eventos.clear();
+
+    digita(QStringLiteral("999"));
+    tecla(Qt::Key_Return);
+    QCOMPARE(m_matriz->texto(2, 1), QStringLiteral("7"));
+    QCOMPARE(m_grade->textoCelula(2, 1), QStringLiteral("7"));
+    QVERIFY(!m_eventos.contains(QStringLiteral("AposGravar 1")));
+    QVERIFY(m_eventos.contains(QStringLiteral("AntesGravar 1 7->999")));
+    QVERIFY(m_eventos.contains(QStringLiteral("AposEditar 1")));
+
+    // A value the handler accepts but changes is stored as changed.
+    disconnect(m_grade, &GradeMatriz::AntesGravarCelula, this, nullptr);
+    connect(m_grade, &GradeMatriz::AntesGravarCelula, this, [this](int coluna, const QVariant&, bool&) {
+        m_grade->setValor(coluna, m_grade->valor(coluna).toString() + QStringLiteral(",00"));
+    });
+    m_grade->setCelulaAtual(2, 1);
+    digita(QStringLiteral("8"));
+    tecla(Qt::Key_Return);
+    QCOMPARE(m_matriz->texto(2, 1), QStringLiteral("8,00"));
+}
+
+void TestGradeMatriz::marcacaoAlternaNaOrdemDosEventos()
+{
+    registraEventos();
+    auto* visao = qobject_cast<QTableView*>(m_grade->visao());
+    const QPoint centro = visao->visualRect(visao->model()->index(4, 3)).center();
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, centro);
+
+    QCOMPARE(m_matriz->texto(4, 3), QStringLiteral("-1"));
+    QVERIFY(GradeMatriz::marcado(m_matriz->valor(4, 3)));
+    QCOMPARE(m_eventos, QStringList({"Mudanca 0 1", "AntesEditar 3", "AntesGravar 3 0,00->-1", "Edicao 3",
+                                     "AposGravar 3", "AposEditar 3", "Clique"}));
+
+    // The space bar turns it off again.
+    tecla(Qt::Key_Space);
+    QCOMPARE(m_matriz->texto(4, 3), QStringLiteral("0"));
+    QVERIFY(!GradeMatriz::marcado(m_matriz->valor(4, 3)));
+}
+
+void TestGradeMatriz::vetoDeMarcacao()
+{
+    int mensagens = 0;
+    connect(m_grade, &GradeMatriz::AntesGravarCelula, this, [&](int, const QVariant&, bool& cancelar) {
+        ++mensagens;
+        cancelar = true;
+    });
+    m_grade->setCelulaAtual(5, 3);
+    tecla(Qt::Key_Space);
+    QCOMPARE(mensagens, 1);
+    QCOMPARE(m_matriz->texto(5, 3), QStringLiteral("0,00"));
+    QVERIFY(!GradeMatriz::marcado(m_matriz->valor(5, 3)));
+}
+
+void TestGradeMatriz::colunaTravadaRecusaEdicao()
+{
+    registraEventos();
+    int teclas = 0;
+    connect(m_grade, &GradeMatriz::TeclaDigitada, this, [&](int&) { ++teclas; });
+    m_grade->setTravada(1, true);
+    m_grade->setTravada(3, true);
+    m_grade->setCelulaAtual(0, 1);
+    m_eventos.clear();
+
+    digita(QStringLiteral("5"));
+    QVERIFY(!m_grade->emEdicao());
+    QCOMPARE(m_matriz->texto(0, 1), QStringLiteral("0,00"));
+    QCOMPARE(teclas, 1); // the screen still hears the key (to enter its edit state)
+
+    m_grade->setCelulaAtual(0, 3);
+    tecla(Qt::Key_Space);
+    QCOMPARE(m_matriz->texto(0, 3), QStringLiteral("0,00"));
+    QVERIFY(!m_eventos.contains(QStringLiteral("AntesEditar 3")));
+
+    // A grid that is read-only as a whole takes nothing either.
+    m_grade->setTravada(1, false);
+    m_grade->setSomenteLeitura(true);
+    m_grade->setCelulaAtual(0, 1);
+    digita(QStringLiteral("5"));
+    QCOMPARE(m_matriz->texto(0, 1), QStringLiteral("0,00"));
+}
+
+void TestGradeMatriz::enterPercorreCelulasEPassaAoProximoCampo()
+{
+    m_matriz->redimensiona(2, 4);
+    m_grade->reassocia();
+    m_grade->setCelulaAtual(0, 1);
+    tecla(Qt::Key_Return);
+    QCOMPARE(m_grade->colunaAtual(), 2);
+    tecla(Qt::Key_Return);
+    QCOMPARE(m_grade->colunaAtual(), 3);
+    tecla(Qt::Key_Return); // past the last column: the first column that takes the focus, next row
+    QCOMPARE(m_grade->linhaAtual(), 1);
+    QCOMPARE(m_grade->colunaAtual(), 1);
+
+    m_grade->setCelulaAtual(1, 3);
+    tecla(Qt::Key_Return); // past the last cell: the next control of the screen
+    QTRY_VERIFY(m_proximo->hasFocus());
+
+    // A handler that discards Enter keeps the grid where it is.
+    m_grade->setFocus();
+    connect(m_grade, &GradeMatriz::TeclaDigitada, this, [](int& c) {
+        if (c == 13)
+            c = 0;
+    });
+    m_grade->setCelulaAtual(0, 1);
+    tecla(Qt::Key_Return);
+    QCOMPARE(m_grade->linhaAtual(), 0);
+    QCOMPARE(m_grade->colunaAtual(), 1);
+}
+
+void TestGradeMatriz::colunaSemFocoELinhaOcultaSaoPuladas()
+{
+    m_grade->setCelulaAtual(0, 1);
+    tecla(Qt::Key_Left);
+    QCOMPARE(m_grade->colunaAtual(), 1);
+
+    m_grade->setLinhaVisivel(1, false);
+    tecla(Qt::Key_Down);
+    QCOMPARE(m_grade->linhaAtual(), 2);
+
+    auto* visao = qobject_cast<QTableView*>(m_grade->visao());
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(visao->model()->index(5, 0)).center());
+    QCOMPARE(m_grade->colunaAtual(), 1);
+    QCOMPARE(m_grade->linhaAtual(), 2);
+}
+
+void TestGradeMatriz::listaDeValoresTraduzNosDoisSentidos()
+{
+    const QVector<ItemValor> paises{{14, QStringLiteral("Brasil"), {}}, {111, QStringLiteral("Outros"), {}}};
+    m_grade->setItensValor(2, paises);
+    m_matriz->setValor(0, 2, 111);
+    m_grade->atualiza();
+
+    QCOMPARE(m_grade->textoCelula(0, 2), QStringLiteral("Outros"));
+    QCOMPARE(m_grade->textoDoValor(2, QStringLiteral("14")), QStringLiteral("Brasil"));
+    QCOMPARE(m_grade->valorDoTexto(2, QStringLiteral("Brasil")).toInt(), 14);
+    QCOMPARE(m_grade->valorDoTexto(2, QStringLiteral("Chile")).toString(), QStringLiteral("Chile"));
+
+    // Picking from the drop-down stores the value, not the text.
+    registraEventos();
+    m_grade->setCelulaAtual(0, 2);
+    tecla(Qt::Key_F4);
+    auto* lista = m_grade->findChild<QComboBox*>();
+    QVERIFY(lista != nullptr && lista->isVisible());
+    QCOMPARE(lista->currentText(), QStringLiteral("Outros"));
+    QTest::keyClick(lista->view(), Qt::Key_Up);
+    QTest::keyClick(lista->view(), Qt::Key_Return);
+    QCOMPARE(m_matriz->valor(0, 2).toInt(), 14);
+    QCOMPARE(m_grade->textoCelula(0, 2), QStringLiteral("Brasil"));
+    QVERIFY(m_eventos.contains(QStringLiteral("AntesGravar 2 111->14")));
+}
+
+void TestGradeMatriz::rodapesLidosComoNumeros_data()
+{
+    QTest::addColumn<QString>("rodape");
+    QTest::addColumn<double>("valor");
+    QTest::newRow("milhar") << QStringLiteral("1.234,50") << 1234.5;
+    QTest::newRow("menor que um") << QStringLiteral("0,50") << 0.5;
+    QTest::newRow("zero") << QStringLiteral("0,00") << 0.0;
+    QTest::newRow("vazio") << QString() << 0.0;
+    QTest::newRow("texto") << QStringLiteral("Tot") << 0.0;
+}
+
+void TestGradeMatriz::rodapesLidosComoNumeros()
+{
+    QFETCH(QString, rodape);
+    QFETCH(double, valor);
+    m_grade->setRodapesVisiveis(true);
+    m_grade->setRodape(2, rodape);
+    QCOMPARE(m_grade->rodape(2), rodape);
+    QCOMPARE(m_grade->valorRodape(2), valor);
+}
+
+void TestGradeMatriz::formatoNumericoSoNaExibicao()
+{
+    ColunaGrade coluna = m_grade->coluna(1);
+    coluna.formato(QStringLiteral("##,##0.#0"));
+    m_grade->defineColunas({m_grade->coluna(0), coluna, m_grade->coluna(2), m_grade->coluna(3)});
+    m_matriz->setValor(0, 1, QStringLiteral("1234,5"));
+    m_matriz->setValor(1, 1, QStringLiteral("abc"));
+    QCOMPARE(m_grade->textoCelula(0, 1), QStringLiteral("1.234,50"));
+    QCOMPARE(m_grade->textoCelula(1, 1), QStringLiteral("abc"));
+    QCOMPARE(m_matriz->texto(0, 1), QStringLiteral("1234,5"));
+}
+
+void TestGradeMatriz::matrizCresceAoEscreverForaDosLimites()
+{
+    MatrizGrade matriz(2, 2);
+    matriz.setValor(1, 1, QStringLiteral("b"));
+    matriz.setValor(100, 3, QStringLiteral("x"));
+    QCOMPARE(matriz.linhas(), 101);
+    QCOMPARE(matriz.colunas(), 4);
+    QCOMPARE(matriz.texto(1, 1), QStringLiteral("b"));
+    QCOMPARE(matriz.texto(100, 3), QStringLiteral("x"));
+    QVERIFY(matriz.valor(500, 0).isNull());
+
+    matriz.redimensiona(3, 2); // keeps what stays inside
+    QCOMPARE(matriz.texto(1, 1), QStringLiteral("b"));
+    QCOMPARE(matriz.colunas(), 2);
+
+    // Writing the current row's cell of a grid past the array's columns grows it too.
+    m_matriz->redimensiona(12, 2);
+    m_grade->reassocia();
+    m_grade->setCelulaAtual(3, 1);
+    m_grade->setValor(3, QStringLiteral("-1"));
+    QCOMPARE(m_matriz->colunas(), 4);
+    QCOMPARE(m_matriz->texto(3, 3), QStringLiteral("-1"));
+}
+
+void TestGradeMatriz::estiloDeLinhaEColunasOcultasNaTabela()
+{
+    m_grade->setItensValor(2, {{QStringLiteral("E"), QStringLiteral("Expansão"), {}}});
+    m_matriz->setValor(0, 2, QStringLiteral("E"));
+    m_grade->setVisivel(3, false);
+    m_grade->setEstiloLinhaAtivo(true);
+    connect(m_grade, &GradeMatriz::EstiloLinha, this, [](int linha, EstiloGrade& estilo) {
+        if (linha == 0)
+            estilo.negrito = true;
+    });
+
+    const TabelaImpressa tabela = m_grade->tabela();
+    QCOMPARE(tabela.colunas.size(), 3);
+    QCOMPARE(tabela.colunas[1].cabecalho, QStringLiteral("Produção\n(t)"));
+    QCOMPARE(tabela.linhas.size(), 12);
+    QCOMPARE(tabela.linhas[0], QStringList({"Jan", "0,00", "Expansão"}));
+    QVERIFY(tabela.linhasDestacadas[0]);
+    QVERIFY(!tabela.linhasDestacadas[1]);
+
+    auto* visao = qobject_cast<QTableView*>(m_grade->visao());
+    QVERIFY(visao->model()->index(0, 1).data(Qt::FontRole).value<QFont>().bold());
+}
+
+void TestGradeMatriz::perdaDeFocoGravaEdicaoPendente()
+{
+    int perdas = 0;
+    connect(m_grade, &GradeMatriz::LostFocus, this, [&] {
+        ++perdas;
+        QCOMPARE(m_matriz->texto(6, 2), QStringLiteral("42")); // the handler already finds the value in the array
+    });
+    m_grade->setCelulaAtual(6, 2);
+    digita(QStringLiteral("42"));
+    m_proximo->setFocus();
+    QTRY_COMPARE(perdas, 1);
+    QCOMPARE(m_matriz->texto(6, 2), QStringLiteral("42"));
+}
+
+void TestGradeMatriz::botaoEMultilinha()
+{
+    // A button column raises its event and takes no typing.
+    ColunaGrade botao = m_grade->coluna(2);
+    botao.botao();
+    m_grade->defineColunas({m_grade->coluna(0), m_grade->coluna(1), botao, m_grade->coluna(3)});
+    QList<int> botoes;
+    connect(m_grade, &GradeMatriz::CliqueBotao, this, [&](int coluna) { botoes << coluna; });
+    auto* visao = qobject_cast<QTableView*>(m_grade->visao());
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(visao->model()->index(1, 2)).center());
+    digita(QStringLiteral("7"));
+    QCOMPARE(botoes, QList<int>({2}));
+    QVERIFY(!m_grade->emEdicao());
+    QCOMPARE(m_matriz->texto(1, 2), QStringLiteral("0,00"));
+
+    // Cells of one line per item, all rows as high as the tallest needs (225 twips a line).
+    m_matriz->setValor(0, 1, QStringLiteral("OURO\r\nPRATA\r\nCOBRE"));
+    m_grade->setAlturaLinhas(3 * 225);
+    QCOMPARE(m_grade->textoCelula(0, 1), QStringLiteral("OURO\nPRATA\nCOBRE"));
+    QCOMPARE(visao->rowHeight(0), 45);
+    QCOMPARE(visao->rowHeight(11), 45);
+}
+
+QTEST_MAIN(TestGradeMatriz)
+#include "tst_gradematriz.moc"

@@ -1,0 +1,322 @@
+// The data-bound combo box over a small table in the test database: fill from a statement with bound
+// values or a bare table name, the order rules (text order unless the screen assigned Sorted = False),
+// codes, selection by code, Click from the user and from code, key events changed by the screen, the
+// failures that stop a fill, and the design-time settings.
+#include "controls/UCComboBox.h"
+
+#include "ProgramaTeste.h"
+#include "core/BancoDados.h"
+
+#include <QComboBox>
+#include <QSqlDatabase>
+#include <QTest>
+
+using namespace zev;
+
+class TestUCComboBox : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void order_data();
+    void order();
+    void storedSortedDoesNotChangeOrder();
+    void appendsAndCountsPositions();
+    void boundValuesAndTableName();
+    void connectionObjectOrPath();
+    void emptyResultKeepsList();
+    void failuresStopTheFill_data();
+    void failuresStopTheFill();
+    void selectionAndClick();
+    void readingWithNothingSelected();
+    void itemsAddedAndRemoved();
+    void keyHandlersComeFirst();
+    void storedProperties();
+
+private:
+    QStringList texts() const;
+    QList<qint64> codes() const;
+
+    std::unique_ptr<teste::ProgramaTeste> program;
+    std::unique_ptr<UCComboBox> combo;
+};
+
+void TestUCComboBox::init()
+{
+    program = std::make_unique<teste::ProgramaTeste>();
+    teste::ProgramaTeste::executa(QStringLiteral("CREATE TABLE tst_Itens (Codigo INTEGER, Nome TEXT, Grupo INTEGER)"));
+    // Inserted out of every order: by code 30, 10, 20, 5; by name Évora, abacate, Banana, Zebra.
+    teste::ProgramaTeste::executa(QStringLiteral("INSERT INTO tst_Itens VALUES (30, 'Zebra', 1), (10, 'Évora', 1), "
+                                                 "(20, 'abacate', 2), (5, 'Banana', 1)"));
+    combo = std::make_unique<UCComboBox>(nullptr, QStringLiteral("cboItens"));
+    combo->setConexao(Conexao());
+    combo->setQuery(QStringLiteral("SELECT Codigo, Nome FROM tst_Itens"));
+    combo->setCampoTexto(QStringLiteral("Nome"));
+    combo->setCampoItem(QStringLiteral("Codigo"));
+}
+
+void TestUCComboBox::cleanup()
+{
+    combo.reset();
+    program.reset();
+}
+
+QStringList TestUCComboBox::texts() const
+{
+    QStringList t;
+    for (int i = 0; i < combo->ListCount(); ++i)
+        t << combo->list(i);
+    return t;
+}
+
+QList<qint64> TestUCComboBox::codes() const
+{
+    QList<qint64> c;
+    for (int i = 0; i < combo->ListCount(); ++i)
+        c << combo->ItemData(i);
+    return c;
+}
+
+void TestUCComboBox::order_data()
+{
+    QTest::addColumn<int>("sorted"); // -1 never assigned, 0 False, 1 True
+    QTest::addColumn<QString>("itemField");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("never assigned: by text, Portuguese order") << -1 << "Codigo" << QStringList{"abacate", "Banana", "Évora", "Zebra"};
+    QTest::newRow("False: by code") << 0 << "Codigo" << QStringList{"Banana", "Évora", "abacate", "Zebra"};
+    QTest::newRow("True: by text") << 1 << "Codigo" << QStringList{"abacate", "Banana", "Évora", "Zebra"};
+    QTest::newRow("False without code column: statement order") << 0 << "" << QStringList{"Zebra", "Évora", "abacate", "Banana"};
+}
+
+void TestUCComboBox::order()
+{
+    QFETCH(int, sorted);
+    QFETCH(QString, itemField);
+    QFETCH(QStringList, expected);
+    if (sorted >= 0)
+        combo->setSorted(sorted == 1);
+    combo->setCampoItem(itemField);
+    QVERIFY2(combo->preencheCombo(), qPrintable(combo->erro().text()));
+    QCOMPARE(texts(), expected);
+    QCOMPARE(combo->ListIndex(), -1);
+    if (itemField.isEmpty())
+        QCOMPARE(codes(), (QList<qint64>{0, 1, 2, 3}));
+}
+
+void TestUCComboBox::storedSortedDoesNotChangeOrder()
+{
+    // Stored False still fills by text; assigning False, then True, switches the order each time.
+    combo->LePropriedades({{QStringLiteral("Sorted"), false}});
+    QVERIFY(combo->preencheCombo());
+    QCOMPARE(combo->list(0), QStringLiteral("abacate"));
+
+    combo->LePropriedades({{QStringLiteral("Sorted"), true}});
+    combo->setSorted(false);
+    combo->Clear();
+    QVERIFY(combo->preencheCombo());
+    QCOMPARE(combo->list(0), QStringLiteral("Banana"));
+
+    combo->LePropriedades({{QStringLiteral("sorted"), true}});
+    QVERIFY(combo->Sorted());
+    combo->Clear();
+    QVERIFY(combo->preencheCombo());
+    QCOMPARE(combo->list(0), QStringLiteral("Banana"));
+}
+
+void TestUCComboBox::appendsAndCountsPositions()
+{
+    combo->setCampoItem(QString());
+    QVERIFY(combo->preencheCombo());
+    QVERIFY(combo->preencheCombo());
+    QCOMPARE(combo->ListCount(), 8);
+    QCOMPARE(codes(), (QList<qint64>{0, 1, 2, 3, 4, 5, 6, 7}));
+    QCOMPARE(combo->list(4), QStringLiteral("abacate"));
+}
+
+void TestUCComboBox::boundValuesAndTableName()
+{
+    combo->setQuery(QStringLiteral("SELECT Codigo, Nome FROM tst_Itens WHERE Grupo = ? AND Nome <> ?"),
+                    {1, QStringLiteral("O'Brien")});
+    QVERIFY(combo->preencheCombo());
+    QCOMPARE(texts(), (QStringList{"Banana", "Évora", "Zebra"}));
+
+    combo->Clear();
+    combo->setQuery(QStringLiteral("TST_ITENS"));
+    QVERIFY2(combo->preencheCombo(), qPrintable(combo->erro().text()));
+    QCOMPARE(combo->ListCount(), 4);
+}
+
+void TestUCComboBox::connectionObjectOrPath()
+{
+    QVERIFY(combo->preencheCombo());
+    const QStringList fromObject = texts();
+    combo->Clear();
+    combo->setConexao(QVariant(Conexao().databaseName()));
+    QVERIFY(combo->preencheCombo());
+    QCOMPARE(texts(), fromObject);
+    // Each fill closed its own connection.
+    QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
+}
+
+void TestUCComboBox::emptyResultKeepsList()
+{
+    combo->setQuery(QStringLiteral("SELECT Codigo, Nome FROM tst_Itens WHERE Grupo = ?"), {99});
+    QVERIFY(combo->preencheCombo());
+    QCOMPARE(combo->ListCount(), 0);
+    QCOMPARE(combo->ListIndex(), -1);
+}
+
+void TestUCComboBox::failuresStopTheFill_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("textField");
+    QTest::addColumn<QString>("itemField");
+    QTest::addColumn<bool>("byCode");
+    QTest::addColumn<int>("itemsLeft");
+    QTest::newRow("missing table") << "SELECT * FROM tb_NaoExiste" << "Nome" << "Codigo" << false << 0;
+    QTest::newRow("missing text column") << "SELECT Codigo, Nome FROM tst_Itens" << "Descricao" << "Codigo" << false << 0;
+    QTest::newRow("missing code column") << "SELECT Codigo, Nome FROM tst_Itens" << "Nome" << "IdItem" << true << 0;
+    // By code: Banana (5), then the null.
+    QTest::newRow("null text stops at its row")
+        << "SELECT Codigo, CASE WHEN Codigo = 10 THEN NULL ELSE Nome END AS Nome FROM tst_Itens" << "Nome" << "Codigo"
+        << true << 1;
+    // By text: abacate, Banana, then Évora's code.
+    QTest::newRow("code that is not a number")
+        << "SELECT CASE WHEN Codigo = 10 THEN 'x' ELSE Codigo END AS Codigo, Nome FROM tst_Itens" << "Nome" << "Codigo"
+        << false << 2;
+}
+
+void TestUCComboBox::failuresStopTheFill()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, textField);
+    QFETCH(QString, itemField);
+    QFETCH(bool, byCode);
+    QFETCH(int, itemsLeft);
+    if (byCode)
+        combo->setSorted(false);
+    combo->setQuery(query);
+    combo->setCampoTexto(textField);
+    combo->setCampoItem(itemField);
+    QVERIFY(!combo->preencheCombo());
+    QVERIFY(combo->erro().isValid());
+    QCOMPARE(combo->ListCount(), itemsLeft);
+    QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
+}
+
+void TestUCComboBox::selectionAndClick()
+{
+    teste::ProgramaTeste::executa(QStringLiteral("INSERT INTO tst_Itens VALUES (10, 'Évora II', 3)"));
+    QVERIFY(combo->preencheCombo());
+    int clicks = 0;
+    connect(combo.get(), &UCComboBox::Click, this, [&] { ++clicks; });
+
+    QCOMPARE(combo->SelecionarItem(10), 0);
+    QCOMPARE(combo->Text(), QStringLiteral("Évora")); // the first of the two items with code 10
+    QCOMPARE(clicks, 1);
+
+    combo->SelecionarItem(999);
+    QCOMPARE(combo->Text(), QStringLiteral("Évora"));
+    QCOMPARE(clicks, 1);
+
+    combo->setListIndex(0);
+    QCOMPARE(clicks, 2);
+    QCOMPARE(combo->ItemData(combo->ListIndex()), 20);
+
+    QVERIFY(combo->setText(QStringLiteral("Zebra")));
+    QCOMPARE(combo->ListIndex(), 4);
+    QVERIFY(!combo->setText(QStringLiteral("Nada")));
+    QCOMPARE(combo->ListIndex(), 4);
+
+    // The user picking with the keyboard clicks too.
+    combo->cmbBox()->show();
+    QTest::keyClick(combo->cmbBox(), Qt::Key_Up);
+    QCOMPARE(combo->ListIndex(), 3);
+    QCOMPARE(clicks, 4);
+}
+
+void TestUCComboBox::readingWithNothingSelected()
+{
+    QVERIFY(combo->preencheCombo());
+    combo->SelecionarItem(30);
+    combo->setListIndex(-1);
+    QCOMPARE(combo->ListIndex(), -1);
+    QCOMPARE(combo->ItemData(combo->ListIndex()), 0);
+    QCOMPARE(combo->list(-1), QString());
+    QCOMPARE(combo->Text(), QString());
+}
+
+void TestUCComboBox::itemsAddedAndRemoved()
+{
+    combo->AddItem(QStringLiteral("B"));
+    QCOMPARE(combo->ListIndex(), -1); // the first item is not selected by itself
+    combo->AddItem(QStringLiteral("A"), 0);
+    QCOMPARE(combo->NewIndex(), 0);
+    QCOMPARE(texts(), (QStringList{"A", "B"}));
+    combo->setItemData(1, 7);
+    combo->setListIndex(1);
+    combo->RemoveItem(1);
+    QCOMPARE(combo->ListIndex(), -1);
+    combo->Clear();
+    QCOMPARE(combo->NewIndex(), -1);
+    QCOMPARE(combo->ListCount(), 0);
+}
+
+void TestUCComboBox::keyHandlersComeFirst()
+{
+    QVERIFY(combo->preencheCombo());
+    combo->SelecionarItem(30);
+    // The screens clear the choice with Delete and discard Enter.
+    connect(combo.get(), &UCComboBox::KeyDown, this, [&](int& keyCode, int&) {
+        if (keyCode == 46)
+            combo->setListIndex(-1);
+    });
+    int enters = 0;
+    connect(combo.get(), &UCComboBox::KeyPress, this, [&](int& keyAscii) {
+        if (keyAscii == 13) {
+            ++enters;
+            keyAscii = 0;
+        }
+        if (keyAscii == 'q')
+            keyAscii = 'b';
+    });
+    combo->cmbBox()->show();
+    QTest::keyClick(combo->cmbBox(), Qt::Key_Delete);
+    QCOMPARE(combo->ListIndex(), -1);
+    QTest::keyClick(combo->cmbBox(), Qt::Key_Return);
+    QCOMPARE(enters, 1);
+    // The replaced character is what the list searches for.
+    QTest::keyClick(combo->cmbBox(), 'q');
+    QCOMPARE(combo->Text(), QStringLiteral("Banana"));
+}
+
+void TestUCComboBox::storedProperties()
+{
+    UCComboBox fresh;
+    QVERIFY(fresh.GravaPropriedades().isEmpty());
+    QVERIFY(!fresh.Sorted());
+    fresh.LePropriedades({{QStringLiteral("query"), QStringLiteral("tb_UF")},
+                          {QStringLiteral("campotexto"), QStringLiteral("DescUF")},
+                          {QStringLiteral("CAMPOITEM"), QStringLiteral("Codigo")},
+                          {QStringLiteral("BorderStyle"), 1},
+                          {QStringLiteral("ForeColor"), 0x80000008u}});
+    QCOMPARE(fresh.Query(), QStringLiteral("tb_UF"));
+    QCOMPARE(fresh.CampoTexto(), QStringLiteral("DescUF"));
+    QCOMPARE(fresh.CampoItem(), QStringLiteral("Codigo"));
+    QCOMPARE(fresh.BorderStyle(), 1);
+    const QVariantHash stored = fresh.GravaPropriedades();
+    QCOMPARE(stored.value(QStringLiteral("Query")).toString(), QStringLiteral("tb_UF"));
+    QCOMPARE(stored.value(QStringLiteral("BorderStyle")).toInt(), 1);
+    QVERIFY(!stored.contains(QStringLiteral("ForeColor")));
+    QVERIFY(!stored.contains(QStringLiteral("BackStyle")));
+
+    // The list is as tall as its font makes it.
+    fresh.show();
+    fresh.setGeometry(0, 0, 150, 300);
+    QCOMPARE(fresh.height(), fresh.cmbBox()->sizeHint().height());
+}
+
+QTEST_MAIN(TestUCComboBox)
+#include "tst_uccombobox.moc"

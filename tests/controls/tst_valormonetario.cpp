@@ -1,0 +1,357 @@
+// The numeric text box typed key by key: the two typing phases (decimals first, then the comma moving
+// right), deletions and their caret, the length limit, Enter, a screen's handler changing a key, paste,
+// a locked field, the leaving format, and the design-time settings.
+#include "controls/ValorMonetario.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace zev;
+
+class TestValorMonetario : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void typing_data();
+    void typing();
+    void maximumLength_data();
+    void maximumLength();
+    void editing_data();
+    void editing();
+    void enterMovesToNextField();
+    void keyPressHandlerDiscardsEnter();
+    void keyPressHandlerChangesKey();
+    void keyDownHandlerDiscardsDelete();
+    void changeSeesTypedThenFormatted();
+    void pasteFormattedFigure();
+    void assignedText();
+    void deletionFlagSuppressesFormatting();
+    void lockedIgnoresTyping();
+    void otherDecimalCountsDoNotFormat();
+    void storedProperties();
+
+private:
+    QStringList type(const QString& keys);
+
+    std::unique_ptr<QWidget> window;
+    ValorMonetario* box = nullptr;
+    QLineEdit* next = nullptr;
+};
+
+void TestValorMonetario::init()
+{
+    window = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window.get());
+    box = new ValorMonetario(window.get(), QStringLiteral("txtValor"));
+    next = new QLineEdit(window.get());
+    next->setObjectName(QStringLiteral("next"));
+    layout->addWidget(box);
+    layout->addWidget(next);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    box->setFocus();
+    QTRY_VERIFY(box->txtValorMonetario()->hasFocus());
+}
+
+void TestValorMonetario::cleanup() { window.reset(); }
+
+// Types each character (or "\b" Backspace, "\x7f" Delete) and returns the text after each key.
+QStringList TestValorMonetario::type(const QString& keys)
+{
+    QStringList texts;
+    QLineEdit* field = box->txtValorMonetario();
+    for (const QChar c : keys) {
+        if (c == u'\b')
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else if (c == u'\x7f')
+            QTest::keyClick(field, Qt::Key_Delete);
+        else
+            QTest::keyClick(field, c.toLatin1());
+        texts << box->Text();
+    }
+    return texts;
+}
+
+void TestValorMonetario::typing_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("afterEach");
+    QTest::addColumn<QString>("afterLeaving");
+
+    QTest::newRow("2: comma shifts") << 2 << "123456" << QStringList{"1,", "1,2", "1,23", "12,34", "123,45", "1.234,56"} << "1.234,56";
+    QTest::newRow("2: one digit") << 2 << "5" << QStringList{"5,"} << "5,00";
+    QTest::newRow("2: one decimal") << 2 << "12" << QStringList{"1,", "1,2"} << "1,20";
+    QTest::newRow("2: zeros") << 2 << "5000" << QStringList{"5,", "5,0", "5,00", "50,00"} << "50,00";
+    QTest::newRow("2: zeros between") << 2 << "1010" << QStringList{"1,", "1,0", "1,01", "10,10"} << "10,10";
+    QTest::newRow("2: leading zeros") << 2 << "0057" << QStringList{"0,", "0,0", "0,05", "0,57"} << "0,57";
+    QTest::newRow("2: leading zero shifted out") << 2 << "0578" << QStringList{"0,", "0,5", "0,57", "5,78"} << "5,78";
+    QTest::newRow("3: comma shifts") << 3 << "12345" << QStringList{"1,", "1,2", "1,23", "1,234", "12,345"} << "12,345";
+    QTest::newRow("3: zeros") << 3 << "12000" << QStringList{"1,", "1,2", "1,20", "1,200", "12,000"} << "12,000";
+    QTest::newRow("3: one digit") << 3 << "1" << QStringList{"1,"} << "1,000";
+    QTest::newRow("0: thousands") << 0 << "1000000" << QStringList{"1", "10", "100", "1.000", "10.000", "100.000", "1.000.000"} << "1.000.000";
+    QTest::newRow("0: zeros") << 0 << "000" << QStringList{"0", "0", "0"} << "0";
+    QTest::newRow("2: other keys discarded") << 2 << "a1,2-" << QStringList{"", "1,", "1,", "1,2", "1,2"} << "1,20";
+    QTest::newRow("2: point and space discarded") << 2 << ". 7" << QStringList{"", "", "7,"} << "7,00";
+    QTest::newRow("2: zero alone") << 2 << "0" << QStringList{"0,"} << "0,00";
+    QTest::newRow("3: zero alone") << 3 << "0" << QStringList{"0,"} << "0,000";
+}
+
+void TestValorMonetario::typing()
+{
+    QFETCH(int, decimals);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, afterEach);
+    QFETCH(QString, afterLeaving);
+    box->setNumDecimais(decimals);
+    QCOMPARE(type(keys), afterEach);
+    QCOMPARE(box->SelStart(), int(box->Text().size()));
+    next->setFocus();
+    QTRY_VERIFY(next->hasFocus());
+    QCOMPARE(box->Text(), afterLeaving);
+}
+
+void TestValorMonetario::maximumLength_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QVariant>("maximum");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("2 decimals, 5") << 2 << QVariant(5) << "1234567" << "123,45";
+    QTest::newRow("0 decimals, text 3") << 0 << QVariant(QStringLiteral("3")) << "12345" << "1.234";
+    QTest::newRow("limit 0 takes one digit") << 0 << QVariant(0) << "12" << "1";
+    QTest::newRow("backspace still works") << 2 << QVariant(5) << "123456\b" << "123,4";
+    QTest::newRow("default 22") << 0 << QVariant(22) << "123456789012345678901" << "123.456.789.012.345.678";
+}
+
+void TestValorMonetario::maximumLength()
+{
+    QFETCH(int, decimals);
+    QFETCH(QVariant, maximum);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    box->setNumDecimais(decimals);
+    box->setTamanhoMax(maximum);
+    type(keys);
+    QCOMPARE(box->Text(), expected);
+}
+
+void TestValorMonetario::editing_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("expectedCaret");
+    QTest::addColumn<QString>("afterLeaving");
+
+    QTest::newRow("backspaces at the end") << "1.234,56" << 8 << "\b\b" << "1.234," << 6 << "1.234,00";
+    QTest::newRow("digit after backspaces does not shift") << "123,45" << 6 << "\b\b\b7" << "1.237," << 6 << "1.237,00";
+    QTest::newRow("backspace over the comma") << "123,45" << 4 << "\b" << "12345" << 3 << "12.345,00";
+    QTest::newRow("delete first digit") << "1.234,56" << 0 << "\x7f" << "234,56" << 0 << "234,56";
+    QTest::newRow("backspace over the point") << "1.234,56" << 2 << "\b" << "1.234,56" << 1 << "1.234,56";
+    QTest::newRow("backspace inside the groups") << "1.234,56" << 3 << "\b" << "134,56" << 2 << "134,56";
+    QTest::newRow("digit among the decimals") << "12,34" << 3 << "9" << "12,93" << 4 << "12,93";
+    QTest::newRow("digit at the start") << "12,34" << 0 << "9" << "912,34" << 1 << "912,34";
+}
+
+void TestValorMonetario::editing()
+{
+    QFETCH(QString, start);
+    QFETCH(int, caret);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    QFETCH(int, expectedCaret);
+    QFETCH(QString, afterLeaving);
+    box->setNumDecimais(2);
+    box->setText(start);
+    QCOMPARE(box->Text(), start);
+    box->setSelStart(caret);
+    type(keys);
+    QCOMPARE(box->Text(), expected);
+    QCOMPARE(box->SelStart(), expectedCaret);
+    box->Executa_txtValorMonetario_Lostfocus();
+    QCOMPARE(box->Text(), afterLeaving);
+}
+
+void TestValorMonetario::enterMovesToNextField()
+{
+    box->setNumDecimais(2);
+    type(QStringLiteral("5"));
+    QTest::keyClick(box->txtValorMonetario(), Qt::Key_Return);
+    QTRY_VERIFY(next->hasFocus());
+    QCOMPARE(box->Text(), QStringLiteral("5,00"));
+}
+
+void TestValorMonetario::keyPressHandlerDiscardsEnter()
+{
+    int enters = 0;
+    connect(box, &ValorMonetario::KeyPress, this, [&](int& keyAscii) {
+        if (keyAscii == 13) {
+            ++enters;
+            keyAscii = 0;
+        }
+    });
+    QTest::keyClick(box->txtValorMonetario(), Qt::Key_Return);
+    QCOMPARE(enters, 1);
+    QVERIFY(box->txtValorMonetario()->hasFocus());
+}
+
+void TestValorMonetario::keyPressHandlerChangesKey()
+{
+    // A screen may turn one key into another: the control processes what the handler leaves.
+    box->setNumDecimais(2);
+    connect(box, &ValorMonetario::KeyPress, this, [](int& keyAscii) {
+        if (keyAscii == 'x')
+            keyAscii = '7';
+    });
+    type(QStringLiteral("x"));
+    QCOMPARE(box->Text(), QStringLiteral("7,"));
+}
+
+void TestValorMonetario::keyDownHandlerDiscardsDelete()
+{
+    box->setText(QStringLiteral("1.234"));
+    box->setSelStart(0);
+    QList<int> codes;
+    connect(box, &ValorMonetario::KeyDown, this, [&](int& keyCode, int&) {
+        codes << keyCode;
+        if (keyCode == 46)
+            keyCode = 0;
+    });
+    type(QStringLiteral("\x7f"));
+    QCOMPARE(codes, QList<int>{46});
+    QCOMPARE(box->Text(), QStringLiteral("1.234"));
+}
+
+void TestValorMonetario::changeSeesTypedThenFormatted()
+{
+    box->setNumDecimais(2);
+    type(QStringLiteral("12"));
+    QStringList seen;
+    connect(box, &ValorMonetario::Change, this, [&] { seen << box->Text(); });
+    type(QStringLiteral("3"));
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(seen.first(), QStringLiteral("1,23"));
+    QCOMPARE(seen.last(), QStringLiteral("1,23"));
+
+    seen.clear();
+    type(QStringLiteral("4"));
+    // The comma moves first (as an assignment), then the digit arrives.
+    QCOMPARE(seen, (QStringList{"12,3", "12,34"}));
+
+    seen.clear();
+    box->setText(QStringLiteral("1234,5"));
+    QCOMPARE(seen, (QStringList{"1234,5", "1.234,5"}));
+}
+
+void TestValorMonetario::pasteFormattedFigure()
+{
+    box->setNumDecimais(2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.234.567,89"));
+    box->txtValorMonetario()->paste();
+    QCOMPARE(box->Text(), QStringLiteral("1.234.567,89"));
+
+    // Not a number: it stays as pasted, and leaving does not fail on it.
+    box->setText(QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    box->txtValorMonetario()->paste();
+    QCOMPARE(box->Text(), QStringLiteral("abc"));
+    box->Executa_txtValorMonetario_Lostfocus();
+    QCOMPARE(box->Text(), QStringLiteral("abc"));
+}
+
+void TestValorMonetario::assignedText()
+{
+    box->setNumDecimais(2);
+    box->setText(QStringLiteral("1234,5"));
+    QCOMPARE(box->Text(), QStringLiteral("1.234,5"));
+    box->Executa_txtValorMonetario_Lostfocus();
+    QCOMPARE(box->Text(), QStringLiteral("1.234,50"));
+    box->setText(QStringLiteral(",5"));
+    QCOMPARE(box->Text(), QStringLiteral("5,"));
+    box->setText(QString());
+    box->Executa_txtValorMonetario_Lostfocus();
+    QCOMPARE(box->Text(), QString());
+}
+
+void TestValorMonetario::deletionFlagSuppressesFormatting()
+{
+    // A Backspace at the end keeps formatting off, for assignments too, until the next digit.
+    box->setNumDecimais(2);
+    box->setText(QStringLiteral("1.234,56"));
+    box->setSelStart(8);
+    type(QStringLiteral("\b"));
+    box->setText(QStringLiteral("98765"));
+    QCOMPARE(box->Text(), QStringLiteral("98765"));
+    box->setSelStart(5);
+    type(QStringLiteral("1"));
+    QCOMPARE(box->Text(), QStringLiteral("987.651,"));
+}
+
+void TestValorMonetario::lockedIgnoresTyping()
+{
+    box->setNumDecimais(2);
+    box->setText(QStringLiteral("12,34"));
+    box->setLocked(true);
+    box->setSelStart(5);
+    int presses = 0;
+    connect(box, &ValorMonetario::KeyPress, this, [&](int&) { ++presses; });
+    type(QStringLiteral("5\b"));
+    QTest::keyClick(box->txtValorMonetario(), Qt::Key_Delete);
+    QCOMPARE(box->Text(), QStringLiteral("12,34"));
+    QCOMPARE(presses, 2);
+    // Enter still moves on.
+    QTest::keyClick(box->txtValorMonetario(), Qt::Key_Return);
+    QTRY_VERIFY(next->hasFocus());
+}
+
+void TestValorMonetario::otherDecimalCountsDoNotFormat()
+{
+    box->setNumDecimais(1);
+    QCOMPARE(type(QStringLiteral("12345")), (QStringList{"1", "12", "123", "1234", "12345"}));
+    box->Executa_txtValorMonetario_Lostfocus();
+    QCOMPARE(box->Text(), QStringLiteral("12345"));
+}
+
+void TestValorMonetario::storedProperties()
+{
+    ValorMonetario fresh;
+    QCOMPARE(fresh.NumDecimais(), 0);
+    QCOMPARE(fresh.TamanhoMax(), QVariant(22));
+    QVERIFY(fresh.GravaPropriedades().isEmpty());
+
+    // Keys in any case; the text goes through the change processing; colours as stored numbers.
+    fresh.LePropriedades({{QStringLiteral("numdecimais"), 2},
+                          {QStringLiteral("TAMANHOMAX"), QStringLiteral("9")},
+                          {QStringLiteral("Text"), QStringLiteral("1234,5")},
+                          {QStringLiteral("BackColor"), 0x000000FF},
+                          {QStringLiteral("Locked"), true}});
+    QCOMPARE(fresh.NumDecimais(), 2);
+    QCOMPARE(fresh.TamanhoMax().toString(), QStringLiteral("9"));
+    QCOMPARE(fresh.Text(), QStringLiteral("1.234,5"));
+    QCOMPARE(fresh.BackColor(), QColor(Qt::red));
+    QVERIFY(fresh.Locked());
+
+    const QVariantHash stored = fresh.GravaPropriedades();
+    QCOMPARE(stored.value(QStringLiteral("NumDecimais")).toInt(), 2);
+    QCOMPARE(stored.value(QStringLiteral("Text")).toString(), QStringLiteral("1.234,5"));
+    QVERIFY(stored.contains(QStringLiteral("BackColor")));
+    QVERIFY(!stored.contains(QStringLiteral("ForeColor")));
+
+    // The control's height follows its font, whatever height the screen gives it.
+    fresh.show();
+    fresh.setGeometry(0, 0, 100, 200);
+    QCOMPARE(fresh.height(), fresh.txtValorMonetario()->sizeHint().height());
+    QCOMPARE(fresh.txtValorMonetario()->width(), 100);
+}
+
+QTEST_MAIN(TestValorMonetario)
+#include "tst_valormonetario.moc"
