@@ -1,5 +1,7 @@
 #include "core/BancoDados.h"
 
+#include "core/Numeros.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlDriver>
@@ -40,13 +42,37 @@ int collationPtbr(void*, int lenA, const void* a, int lenB, const void* b)
     return ComparaPortugues(sa, sb);
 }
 
+// FormataNumero(valor, padrao) in SQL: a figure as the grids show it, written with one of the program's
+// format patterns ("#,##0", "##,##0.#0" ...). Null stays Null and a text that is not a number comes back
+// unchanged.
+void funcaoFormataNumero(sqlite3_context* contexto, int, sqlite3_value** argumentos)
+{
+    sqlite3_value* valor = argumentos[0];
+    const int tipo = sqlite3_value_numeric_type(valor);
+    if (tipo == SQLITE_NULL) {
+        sqlite3_result_null(contexto);
+        return;
+    }
+    if ((tipo != SQLITE_INTEGER && tipo != SQLITE_FLOAT) || sqlite3_value_type(argumentos[1]) == SQLITE_NULL) {
+        sqlite3_result_value(contexto, valor);
+        return;
+    }
+    const QString padrao = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argumentos[1])),
+                                             sqlite3_value_bytes(argumentos[1]));
+    const QByteArray texto = FormataNumero(sqlite3_value_double(valor), padrao).toUtf8();
+    sqlite3_result_text(contexto, texto.constData(), static_cast<int>(texto.size()), SQLITE_TRANSIENT);
+}
+
 bool preparaConexao(QSqlDatabase& db, QSqlError* erro)
 {
     QVariant handle = db.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
         auto* sqlite = *static_cast<sqlite3**>(handle.data());
-        if (sqlite)
+        if (sqlite) {
             sqlite3_create_collation(sqlite, "PTBR", SQLITE_UTF8, nullptr, collationPtbr);
+            sqlite3_create_function_v2(sqlite, "FormataNumero", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                       funcaoFormataNumero, nullptr, nullptr, nullptr);
+        }
     }
     QSqlQuery q(db);
     // Reading the schema fails when the file is not a database.
