@@ -35,8 +35,9 @@ ProgramaTeste::ProgramaTeste(bool abrirConexao)
 
 ProgramaTeste::~ProgramaTeste()
 {
-    FechaConexao();
+    // The state may hold result sets on the connection: release them before closing it.
     ReiniciaEstadoGlobal();
+    FechaConexao();
 }
 
 QString ProgramaTeste::arquivo(const QString& nome) const { return QDir(pasta()).filePath(nome); }
