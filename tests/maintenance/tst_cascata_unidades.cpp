@@ -1,0 +1,1197 @@
+// The cascades that follow the deletion of a title, a mine, a plant, a mineral-water complex or one of
+// their records, and the upkeep of matrix and grouping descriptions. Every case runs on three reports
+// built alike (same titles, mines, plants, complexes, ores and products): the open one, the same
+// declarant in another base year and another declarant in the same year. After a cascade every report
+// table is compared row by row with what should be left: the rows named by the case are gone from the
+// open report, the descriptions named are rewritten, and nothing else in any report has changed.
+#include "ProgramaTeste.h"
+
+#include "core/BancoDados.h"
+#include "core/EstadoGlobal.h"
+#include "maintenance/CascataUnidades.h"
+#include "maintenance/DescricoesAgrupamento.h"
+
+#include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace zev;
+
+namespace {
+
+const QString kCpfA = QStringLiteral("11.111.111/0001-11");
+const QString kCpfC = QStringLiteral("22.222.222/0001-22");
+const QString kO1 = QStringLiteral("33.333.333/0001-33");
+const QString kO2 = QStringLiteral("44.444.444/0001-44");
+const QString kComprador = QStringLiteral("55.555.555/0001-55");
+const QString kTecnico = QStringLiteral("111.111.111-11");
+const QString kAnoVelm = QStringLiteral("1999");
+
+QString velm(int titulo)
+{
+    return QStringLiteral("%1").arg(titulo, 6, 10, QLatin1Char('0'));
+}
+QString dono(int usina)
+{
+    return usina % 2 ? kO1 : kO2;
+}
+
+QSqlQuery executa(const QString& sql, const QVariantList& valores = {})
+{
+    QSqlQuery q(Conexao());
+    q.prepare(sql);
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    if (!q.exec())
+        qFatal("statement failed: %s\n%s", qPrintable(q.lastError().text()), qPrintable(sql));
+    return q;
+}
+
+// ---- Fixture ------------------------------------------------------------------------------------
+
+using Valores = QList<std::pair<QString, QVariant>>;
+
+// Inserts rows of one report; NOT NULL columns without a default that a row does not name take 0.
+class Relatorio {
+public:
+    Relatorio(QString cpf, QString ano) : m_cpf(std::move(cpf)), m_ano(std::move(ano)) {}
+
+    void linha(const QString& tabela, const Valores& valores) const
+    {
+        QStringList colunas{QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev")};
+        QVariantList dados{m_cpf, m_ano};
+        for (const auto& [coluna, valor] : valores) {
+            colunas << coluna;
+            dados << valor;
+        }
+        for (const QString& obrigatoria : obrigatorias(tabela))
+            if (!colunas.contains(obrigatoria)) {
+                colunas << obrigatoria;
+                dados << 0;
+            }
+        executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(tabela, colunas.join(u','), QStringList(colunas.size(), QStringLiteral("?")).join(u',')),
+                dados);
+    }
+
+private:
+    static QStringList obrigatorias(const QString& tabela)
+    {
+        static QHash<QString, QStringList> cache;
+        if (!cache.contains(tabela)) {
+            QStringList nomes;
+            QSqlQuery q = executa(
+                QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE \"notnull\" AND dflt_value IS NULL"),
+                {tabela});
+            while (q.next())
+                nomes << q.value(0).toString();
+            cache.insert(tabela, nomes);
+        }
+        return cache.value(tabela);
+    }
+
+    QString m_cpf;
+    QString m_ano;
+};
+
+// Raw movement tables keyed by mine, title, municipality and ore.
+const QStringList kMovimentoBruto{QStringLiteral("tb_Mov_Producao_Bruta_Minerio"),
+                                  QStringLiteral("tb_Mov_Producao_Bruta_Consumo"),
+                                  QStringLiteral("tb_Mov_Producao_Bruta_Producao"),
+                                  QStringLiteral("tb_Mov_Producao_Bruta_Transf_Transformacao"),
+                                  QStringLiteral("tb_Mov_Producao_Bruta_Transf_Tratamento"),
+                                  QStringLiteral("tb_Mov_Producao_Bruta_Tratamento"),
+                                  QStringLiteral("tb_Mov_Producao_Bruta_Venda")};
+const QStringList kCfemBruta{
+    QStringLiteral("tb_CFEM_Producao_Bruta_Apurada"), QStringLiteral("tb_CFEM_Producao_Bruta_Deducao"),
+    QStringLiteral("tb_CFEM_Producao_Bruta_ICMS_Recolhido"), QStringLiteral("tb_CFEM_Producao_Bruta_Recolhida"),
+    QStringLiteral("tb_CFEM_Producao_Bruta_Recolhida_Mes_Competencia")};
+const QStringList kCfemAgua{
+    QStringLiteral("tb_Agua_Mineral_CFEM_Apurada"), QStringLiteral("tb_Agua_Mineral_CFEM_Deducao"),
+    QStringLiteral("tb_Agua_Mineral_CFEM_ICMS_Recolhido"), QStringLiteral("tb_Agua_Mineral_CFEM_Recolhida"),
+    QStringLiteral("tb_Agua_Mineral_CFEM_Recolhida_Meses_Competencia")};
+const QStringList kMovimentoBeneficiado{QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"),
+                                        QStringLiteral("tb_Mov_Producao_Beneficiada_Consumo"),
+                                        QStringLiteral("tb_Mov_Producao_Beneficiada_Producao"),
+                                        QStringLiteral("tb_Mov_Producao_Beneficiada_Transferencia"),
+                                        QStringLiteral("tb_Mov_Producao_Beneficiada_Tratamento"),
+                                        QStringLiteral("tb_Mov_Producao_Beneficiada_Venda"),
+                                        QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia"),
+                                        QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT")};
+const QStringList kProdutoUsina{QStringLiteral("tb_Usina_Mercado_Consumidor"),
+                                QStringLiteral("tb_Usina_Mercado_Consumidor_Municipio"),
+                                QStringLiteral("tb_Usina_Mercado_Consumidor_Pais"),
+                                QStringLiteral("tb_Usina_Mercado_Consumidor_Produto_Beneficiado_Uso"),
+                                QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor"),
+                                QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor_Municipio"),
+                                QStringLiteral("tb_Usina_Consumo_Setorial"),
+                                QStringLiteral("tb_Mov_Producao_Beneficiada_Subproduto"),
+                                QStringLiteral("tb_Mov_Producao_Beneficiada_Projecao")};
+const QStringList kGruposUsina{QStringLiteral("tb_Usina_Grupo_Produto_Beneficiado"),
+                               QStringLiteral("tb_Usina_Grupo_Produto_Beneficiado_Detalhe"),
+                               QStringLiteral("tb_Usina_Grupo_Produto_Beneficiado_Custo"),
+                               QStringLiteral("tb_CFEM_Grupo_Produto_Beneficiado"),
+                               QStringLiteral("tb_CFEM_Grupo_Produto_Beneficiado_Detalhe"),
+                               QStringLiteral("tb_CFEM_Producao_Beneficiada_Quota_Municipio"),
+                               QStringLiteral("tb_CFEM_Producao_Beneficiada_Apurada")};
+const QStringList kMercadoMina{QStringLiteral("tb_Mina_Mercado_Consumidor"),
+                               QStringLiteral("tb_Mina_Mercado_Consumidor_Municipio"),
+                               QStringLiteral("tb_Mina_Mercado_Consumidor_Pais"),
+                               QStringLiteral("tb_Mina_Mercado_Consumidor_Produto_Bruto_Uso"),
+                               QStringLiteral("tb_Mina_Distribuicao_Mercado_Consumidor"),
+                               QStringLiteral("tb_Mina_Distribuicao_Mercado_Consumidor_Municipio"),
+                               QStringLiteral("tb_Mina_Consumo_Setorial")};
+const QStringList kMercadoAgua{QStringLiteral("tb_Agua_Mineral_Mercado_Consumidor"),
+                               QStringLiteral("tb_Agua_Mineral_Mercado_Consumidor_Municipio"),
+                               QStringLiteral("tb_Agua_Mineral_Mercado_Consumidor_Pais"),
+                               QStringLiteral("tb_Agua_Mineral_Distribuicao_Mercado_Consumidor"),
+                               QStringLiteral("tb_Agua_Mineral_Distribuicao_Mercado_Consumidor_Municipio")};
+const QStringList kPesquisa{QStringLiteral("tb_Mina_Minerador_Tipo_Sondagem"),
+                            QStringLiteral("tb_Mina_Minerador_Tipo_Amostragem"),
+                            QStringLiteral("tb_Mina_Minerador_Metodo_Geofisico")};
+const QStringList kMatrizes{QStringLiteral("tb_Matriz_Energetica_Hidrica"),
+                            QStringLiteral("tb_Matriz_Energetica_Hidrica_Detalhe"),
+                            QStringLiteral("tb_Matriz_Energetica_Hidrica_Balanco"),
+                            QStringLiteral("tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria")};
+const QStringList kAgrupamentos{QStringLiteral("tb_Agrupamento"), QStringLiteral("tb_Agrupamento_Detalhe"),
+                                QStringLiteral("tb_Agrupamento_Insumos"),
+                                QStringLiteral("tb_Agrupamento_Maquinas_Equipamentos")};
+
+// The products a plant makes: (ore, product, product group). Ore 601 comes from the declarant's mine
+// of the plant's number; ore 700 from a third party.
+struct Produto {
+    int minerio;
+    int produto;
+    int grupo;
+};
+const Produto kProdutos[] = {{601, 901, 1}, {601, 903, 1}, {700, 902, 2}};
+
+// A report with n titles, mines, plants and complexes (n >= 3). Title t is in municipality t; mine m
+// and complex c work under title m / c; mine 1 also holds title 2. Plant p belongs to owner O1 when p is
+// odd, O2 otherwise, and is fed ore 601 from mine p. Matrices and groupings:
+//   E1 {mine 1}, H1 {mines 1, 2}, E2 {plants 1, 3}, H2 {plants 1, 2}, E3 {complexes 1, 2}, H3 {complex 1};
+//   M1 {mine 1}, I1 {mines 1, 2, plant 1}, M2 {plants 1, 3}, I2 {plant 3}.
+void montaRelatorio(const QString& cpf, const QString& ano, int n)
+{
+    // Distribution lines are numbered over the whole table.
+    static int registros = 0;
+    const Relatorio r(cpf, ano);
+    r.linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("Declarante")}});
+    for (int t = 1; t <= n; ++t) {
+        const Valores titulo{{QStringLiteral("VELM"), velm(t)}, {QStringLiteral("AnoVELM"), kAnoVelm}};
+        r.linha(QStringLiteral("tb_VELM_Minerador"), titulo);
+        r.linha(QStringLiteral("tb_Substancia_VELM_Minerador"), titulo + Valores{{QStringLiteral("IdSubstancia"), 1}});
+        r.linha(QStringLiteral("tb_Municipio_VELM_Minerador"), titulo + Valores{{QStringLiteral("IdMunicipio"), t}});
+        r.linha(QStringLiteral("tb_VELM_Minerador_Cessao_Arrendamento"),
+                titulo + Valores{{QStringLiteral("IdTitular"), t}});
+        r.linha(QStringLiteral("tb_VELM_Minerador_Caracterizacao_Operacional"), titulo);
+    }
+
+    for (const QString& proprietario : {kO1, kO2})
+        r.linha(QStringLiteral("tb_Proprietario_Usina"),
+                {{QStringLiteral("ProprietarioCPF_CNPJ"), proprietario}, {QStringLiteral("Nome"), proprietario}});
+    for (int p = 1; p <= n; ++p) {
+        const Valores usina{{QStringLiteral("ProprietarioCPF_CNPJ"), dono(p)}, {QStringLiteral("IdUsina"), p}};
+        r.linha(QStringLiteral("tb_Usina"),
+                usina + Valores{{QStringLiteral("DescUsina"), QStringLiteral("Usina %1").arg(p)}});
+        for (const char* tabela :
+             {"tb_Usina_Acidente_Trabalho", "tb_Usina_Doenca_Profissional", "tb_Usina_Mao_Obra", "tb_Usina_Insumo",
+              "tb_Usina_Investimento", "tb_Usina_Minerador_Projeto", "tb_Usina_Acidente_Ambiental",
+              "tb_Usina_Impacto_Ambiental", "tb_Usina_Medida_Controle_Monitoramento", "tb_Usina_Metodo_Beneficiamento",
+              "tb_Coordenada_Geografica_Usina", "tb_Usina_Dano", "tb_Usina_Minerador_Maquina_Equipamento"})
+            r.linha(QLatin1String(tabela), usina);
+        for (const int minerio : {601, 700}) {
+            const Valores doMinerio = usina + Valores{{QStringLiteral("IdMinerio"), minerio}};
+            // Plant 2 also takes ore 601 from elsewhere: mine 2's transfer is not its whole own-mine feed.
+            const int propria = minerio == 601 && p == 2 ? 7 : 10;
+            r.linha(QStringLiteral("tb_Balanco_Massa"),
+                    doMinerio + Valores{{QStringLiteral("QtdMinerioMinasProprias"), propria}});
+            const Valores fornecedor = doMinerio + Valores{{QStringLiteral("FornecedorCPF_CNPJ"), kComprador}};
+            r.linha(QStringLiteral("tb_Fornecedor_Minerio"), fornecedor);
+            r.linha(QStringLiteral("tb_Fornecedor_Minerio_Municipio"),
+                    fornecedor + Valores{{QStringLiteral("IdMunicipio"), 1}});
+        }
+        for (const int grupo : {1, 2}) {
+            const Valores doGrupo = usina + Valores{{QStringLiteral("IdGrupoProdutoBeneficiado"), grupo}};
+            r.linha(QStringLiteral("tb_Usina_Grupo_Produto_Beneficiado"), doGrupo);
+            r.linha(QStringLiteral("tb_Usina_Grupo_Produto_Beneficiado_Custo"),
+                    doGrupo + Valores{{QStringLiteral("IdCusto"), 1}});
+            r.linha(QStringLiteral("tb_CFEM_Grupo_Produto_Beneficiado"), doGrupo);
+            r.linha(QStringLiteral("tb_CFEM_Producao_Beneficiada_Quota_Municipio"),
+                    doGrupo + Valores{{QStringLiteral("IdMunicipio"), 1}});
+            r.linha(QStringLiteral("tb_CFEM_Producao_Beneficiada_Apurada"), doGrupo);
+        }
+        for (const Produto& produto : kProdutos) {
+            const Valores doProduto = usina + Valores{{QStringLiteral("IdProdutoBeneficiado"), produto.produto}};
+            const Valores daLinha = doProduto + Valores{{QStringLiteral("IdMinerio"), produto.minerio}};
+            for (const QString& tabela : kMovimentoBeneficiado.mid(0, 6))
+                r.linha(tabela, daLinha);
+            r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia"),
+                    daLinha + Valores{{QStringLiteral("IdSubstancia"), 1}});
+            r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"),
+                    daLinha + Valores{{QStringLiteral("IdSubstancia"), 1}, {QStringLiteral("IdSubstanciaKVT"), 1}});
+            r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Subproduto"),
+                    doProduto + Valores{{QStringLiteral("IdSubstancia"), 1}});
+            r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Projecao"), doProduto);
+            const Valores comprador = doProduto + Valores{{QStringLiteral("CPF_CNPJ"), kComprador}};
+            r.linha(QStringLiteral("tb_Usina_Mercado_Consumidor"), comprador);
+            r.linha(QStringLiteral("tb_Usina_Mercado_Consumidor_Municipio"),
+                    comprador + Valores{{QStringLiteral("IdMunicipio"), 1}});
+            r.linha(QStringLiteral("tb_Usina_Mercado_Consumidor_Pais"),
+                    comprador + Valores{{QStringLiteral("IdPais"), 14}});
+            r.linha(QStringLiteral("tb_Usina_Mercado_Consumidor_Produto_Beneficiado_Uso"),
+                    comprador + Valores{{QStringLiteral("IdUsoDestinacao"), 1}});
+            const Valores registro = doProduto + Valores{{QStringLiteral("IdNumRegistro"), ++registros}};
+            r.linha(QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor"), registro);
+            r.linha(QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor_Municipio"),
+                    registro + Valores{{QStringLiteral("IdMunicipio"), 1}});
+            r.linha(QStringLiteral("tb_Usina_Consumo_Setorial"),
+                    doProduto + Valores{{QStringLiteral("IdUsoDestinacao"), 1}});
+            const Valores membro = doProduto + Valores{{QStringLiteral("IdGrupoProdutoBeneficiado"), produto.grupo}};
+            r.linha(QStringLiteral("tb_Usina_Grupo_Produto_Beneficiado_Detalhe"), membro);
+            r.linha(QStringLiteral("tb_CFEM_Grupo_Produto_Beneficiado_Detalhe"),
+                    membro + Valores{{QStringLiteral("IdSubstanciaAgrupadora"), 1}});
+        }
+    }
+
+    for (int m = 1; m <= n; ++m) {
+        const Valores mina{{QStringLiteral("IdMina"), m}};
+        r.linha(QStringLiteral("tb_Mina_Minerador"),
+                mina + Valores{{QStringLiteral("DescMina"), QStringLiteral("Mina %1").arg(m)},
+                               {QStringLiteral("PesquisaMineral"), QStringLiteral("S")},
+                               {QStringLiteral("LevantamentoGeologicoArea"), 1},
+                               {QStringLiteral("MapaGeologicoPlanimetrica"), 1},
+                               {QStringLiteral("MapaGeologicoPlanialtimetrica"), 1},
+                               {QStringLiteral("IdEscalaMapa"), 1},
+                               {QStringLiteral("LevantamentoGeofisicoArea"), 1},
+                               {QStringLiteral("PocoQtd"), 1},
+                               {QStringLiteral("PocoMetragem"), 1},
+                               {QStringLiteral("TunelGaleriaQtd"), 1},
+                               {QStringLiteral("TunelGaleriaMetragem"), 1},
+                               {QStringLiteral("TrincheiraQtd"), 1},
+                               {QStringLiteral("TrincheiraMetragem"), 1}});
+        const Valores titulo{{QStringLiteral("VELM"), velm(m)}, {QStringLiteral("AnoVELM"), kAnoVelm}};
+        r.linha(QStringLiteral("tb_Mina_VELM_Minerador"), titulo + mina);
+        if (m == 1)
+            r.linha(QStringLiteral("tb_Mina_VELM_Minerador"),
+                    Valores{{QStringLiteral("VELM"), velm(2)}, {QStringLiteral("AnoVELM"), kAnoVelm}} + mina);
+
+        // CFEM ore group 1 in the title's municipality holds ore 601; group 1 of municipality 50 holds 602.
+        for (const auto& [municipio, minerio] : {std::pair{m, 601}, std::pair{50, 602}}) {
+            const Valores grupo =
+                titulo + mina +
+                Valores{{QStringLiteral("IdMunicipio"), municipio}, {QStringLiteral("IdGrupoMinerio"), 1}};
+            r.linha(QStringLiteral("tb_CFEM_Grupo_Minerio"), grupo);
+            r.linha(QStringLiteral("tb_CFEM_Grupo_Minerio_Detalhe"),
+                    grupo +
+                        Valores{{QStringLiteral("IdMinerio"), minerio}, {QStringLiteral("IdSubstanciaAgrupadora"), 1}});
+            for (const QString& tabela : kCfemBruta)
+                r.linha(tabela, grupo);
+        }
+
+        const Valores linha =
+            titulo + mina + Valores{{QStringLiteral("IdMunicipio"), m}, {QStringLiteral("IdMinerio"), 601}};
+        for (const QString& tabela : kMovimentoBruto)
+            r.linha(tabela, linha);
+        r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Substancia"),
+                linha + Valores{{QStringLiteral("IdSubstancia"), 1}});
+        r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Substancia_KVT"),
+                linha + Valores{{QStringLiteral("IdSubstancia"), 1}, {QStringLiteral("IdSubstanciaKVT"), 1}});
+        r.linha(QStringLiteral("tb_Minerio_Transferencia_Usina"),
+                linha + Valores{{QStringLiteral("ProprietarioCPF_CNPJ"), dono(m)},
+                                {QStringLiteral("IdUsina"), m},
+                                {QStringLiteral("Quantidade"), 10},
+                                {QStringLiteral("UsinaPropriaMina"), 1}});
+
+        const Valores reserva = titulo + mina + Valores{{QStringLiteral("IdMinerio"), 601}};
+        r.linha(QStringLiteral("tb_Recurso_Mineral_Minerio"), reserva);
+        r.linha(QStringLiteral("tb_Recurso_Mineral_Substancia"),
+                reserva + Valores{{QStringLiteral("IdSubstancia"), 1}});
+        r.linha(QStringLiteral("tb_Recurso_Mineral_Substancia_KVT"),
+                reserva + Valores{{QStringLiteral("IdSubstancia"), 1}, {QStringLiteral("IdSubstanciaKVT"), 1}});
+
+        const Valores minerio = mina + Valores{{QStringLiteral("IdMinerio"), 601}};
+        r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Projecao"), minerio);
+        r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Subproduto"),
+                minerio + Valores{{QStringLiteral("IdSubstancia"), 1}});
+        const Valores custo = mina + Valores{{QStringLiteral("IdGrupoMinerio"), 1}};
+        r.linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio"), custo);
+        r.linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Custo"),
+                custo + Valores{{QStringLiteral("IdCusto"), 1}});
+        for (const int doGrupo : {601, 602})
+            r.linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Detalhe"),
+                    custo + Valores{{QStringLiteral("IdMinerio"), doGrupo}, {QStringLiteral("id"), doGrupo}});
+        const Valores comprador = minerio + Valores{{QStringLiteral("CPF_CNPJ"), kComprador}};
+        r.linha(QStringLiteral("tb_Mina_Mercado_Consumidor"), comprador);
+        r.linha(QStringLiteral("tb_Mina_Mercado_Consumidor_Municipio"),
+                comprador + Valores{{QStringLiteral("IdMunicipio"), 1}});
+        r.linha(QStringLiteral("tb_Mina_Mercado_Consumidor_Pais"), comprador + Valores{{QStringLiteral("IdPais"), 14}});
+        r.linha(QStringLiteral("tb_Mina_Mercado_Consumidor_Produto_Bruto_Uso"),
+                comprador + Valores{{QStringLiteral("IdUsoDestinacao"), 1}});
+        const Valores registro = minerio + Valores{{QStringLiteral("IdNumRegistro"), ++registros}};
+        r.linha(QStringLiteral("tb_Mina_Distribuicao_Mercado_Consumidor"), registro);
+        r.linha(QStringLiteral("tb_Mina_Distribuicao_Mercado_Consumidor_Municipio"),
+                registro + Valores{{QStringLiteral("IdMunicipio"), 1}});
+        r.linha(QStringLiteral("tb_Mina_Consumo_Setorial"), minerio + Valores{{QStringLiteral("IdUsoDestinacao"), 1}});
+
+        r.linha(QStringLiteral("tb_Mina_Minerador_Minerio"), minerio);
+        for (const auto& [tabela, coluna] : {std::pair{"tb_Mina_Minerador_Metodo_Geofisico", "IdMetodoGeofisico"},
+                                             {"tb_Mina_Minerador_Tipo_Amostragem", "IdTipoAmostragem"},
+                                             {"tb_Mina_Minerador_Tipo_Sondagem", "IdTipoSondagem"},
+                                             {"tb_Mina_Acidente_Ambiental", "IdAcidenteAmbiental"},
+                                             {"tb_Mina_Impacto_Ambiental", "IdImpactoAmbiental"},
+                                             {"tb_Mina_Medida_Controle_Monitoramento", "IdMedidaControleMonitoramento"},
+                                             {"tb_Mina_Minerador_Metodo_Lavra", "IdMetodoLavra"},
+                                             {"tb_Mina_Minerador_Maquina_Equipamento", "IdTipoMaquinaEquipamento"}})
+            r.linha(QLatin1String(tabela), mina + Valores{{QLatin1String(coluna), 1}});
+    }
+
+    for (int c = 1; c <= n; ++c) {
+        const Valores complexo{{QStringLiteral("IdAguaMineral"), c}};
+        const Valores titulo{{QStringLiteral("VELM"), velm(c)}, {QStringLiteral("AnoVELM"), kAnoVelm}};
+        const Valores local = titulo + complexo + Valores{{QStringLiteral("IdMunicipio"), c}};
+        r.linha(QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
+                complexo + Valores{{QStringLiteral("DescAguaMineral"), QStringLiteral("Complexo %1").arg(c)}});
+        r.linha(QStringLiteral("tb_Mina_VELM_Minerador"), titulo + complexo);
+        for (const int fonte : {c, 10 + c}) {
+            const Valores daFonte = local + Valores{{QStringLiteral("IdFonteCaptacao"), fonte}};
+            r.linha(QStringLiteral("tb_Agua_Mineral_VELM_Fonte_Captacao"), daFonte);
+            r.linha(QStringLiteral("tb_Agua_Mineral_Fonte_Uso"),
+                    daFonte + Valores{{QStringLiteral("IdUsoDestinacao"), 0}});
+            r.linha(QStringLiteral("tb_Agua_Mineral_Fonte_Coordenada_Geografica"),
+                    daFonte + Valores{{QStringLiteral("IdCoordenadaGeografica"), 1}});
+            r.linha(QStringLiteral("tb_Fonte_Classificacao_Quimica"),
+                    daFonte + Valores{{QStringLiteral("IdClassificacaoQuimicaFonte"), 1}});
+            r.linha(QStringLiteral("tb_Fonte_Classificacao_Gases"),
+                    daFonte + Valores{{QStringLiteral("IdClassificacaoGasesFonte"), 1}});
+        }
+        // Bottling for sale (use 0) in packages 1 and 5, another use in package 2: only package 1 leads to
+        // its buyers; both uses to their cost.
+        for (const auto& [uso, envase] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{0, 5}})
+            r.linha(QStringLiteral("tb_Agua_Mineral_Movimentacao_Producao"),
+                    local +
+                        Valores{{QStringLiteral("IdUsoDestinacao"), uso}, {QStringLiteral("IdTipoEnvase"), envase}});
+        for (const int uso : {0, 1})
+            r.linha(QStringLiteral("tb_Agua_Mineral_Mina_Custo"),
+                    complexo + Valores{{QStringLiteral("IdUsoDestinacao"), uso}, {QStringLiteral("IdCusto"), 1}});
+        r.linha(QStringLiteral("tb_Agua_Mineral_Gaseificacao"),
+                local + Valores{{QStringLiteral("IdUsoDestinacao"), 0}});
+        r.linha(QStringLiteral("tb_Agua_Mineral_CFEM"), local);
+        for (const QString& tabela : kCfemAgua)
+            r.linha(tabela, local);
+        // Package 3 has buyers but no movement line.
+        for (const int envase : {1, 2, 3, 5}) {
+            const Valores doEnvase = complexo + Valores{{QStringLiteral("IdTipoEnvase"), envase}};
+            const Valores comprador = doEnvase + Valores{{QStringLiteral("CPF_CNPJ"), kComprador}};
+            r.linha(QStringLiteral("tb_Agua_Mineral_Mercado_Consumidor"), comprador);
+            r.linha(QStringLiteral("tb_Agua_Mineral_Mercado_Consumidor_Municipio"),
+                    comprador + Valores{{QStringLiteral("IdMunicipio"), 1}});
+            r.linha(QStringLiteral("tb_Agua_Mineral_Mercado_Consumidor_Pais"),
+                    comprador + Valores{{QStringLiteral("IdPais"), 14}});
+            const Valores registro = doEnvase + Valores{{QStringLiteral("IdNumRegistro"), ++registros}};
+            r.linha(QStringLiteral("tb_Agua_Mineral_Distribuicao_Mercado_Consumidor"), registro);
+            r.linha(QStringLiteral("tb_Agua_Mineral_Distribuicao_Mercado_Consumidor_Municipio"),
+                    registro + Valores{{QStringLiteral("IdMunicipio"), 1}});
+        }
+        r.linha(QStringLiteral("tb_Agua_Mineral_Projecao_Producao"),
+                complexo + Valores{{QStringLiteral("IdUsoDestinacao"), 0}});
+        r.linha(QStringLiteral("tb_Agua_Mineral_Maquina_Equipamento"), complexo);
+    }
+
+    // The tables that mines and complexes share, with the same numbers for mine i and complex i.
+    for (int i = 1; i <= n; ++i)
+        for (const char* unidade : {"IdMina", "IdAguaMineral"}) {
+            const Valores daUnidade{{QLatin1String(unidade), i}};
+            r.linha(QStringLiteral("tb_Mina_Minerador_Responsavel_Tecnico_Lavra"),
+                    daUnidade + Valores{{QStringLiteral("ResponsavelTecnicoLavraCPF"), kTecnico}});
+            for (const char* tabela :
+                 {"tb_Coordenada_Geografica_Mina", "tb_Mina_Posicionamento_Geopolitico",
+                  "tb_Mina_Minerador_Acidente_Trabalho", "tb_Mina_Minerador_Dano",
+                  "tb_Mina_Minerador_Doenca_Profissional", "tb_Mina_Minerador_Mao_Obra", "tb_Mina_Minerador_Insumo",
+                  "tb_Mina_Minerador_Investimento", "tb_Mina_Minerador_Projeto"})
+                r.linha(QLatin1String(tabela), daUnidade);
+        }
+
+    struct Membro {
+        int unidade;
+        int mina, usina, agua;
+        QVariant proprietario;
+    };
+    const auto mina = [](int i) { return Membro{i, 1, 0, 0, QVariant()}; };
+    const auto usina = [](int i) { return Membro{i, 0, 1, 0, dono(i)}; };
+    const auto agua = [](int i) { return Membro{i, 0, 0, 1, QVariant()}; };
+    const auto matriz = [&](const char* tipo, int id, const char* descricao, const QList<Membro>& membros) {
+        const Valores chave{{QStringLiteral("Matriz"), QLatin1String(tipo)}, {QStringLiteral("IdMatriz"), id}};
+        r.linha(QStringLiteral("tb_Matriz_Energetica_Hidrica"),
+                chave + Valores{{QStringLiteral("DescMatriz"), QLatin1String(descricao)}});
+        r.linha(QStringLiteral("tb_Matriz_Energetica_Hidrica_Balanco"),
+                chave + Valores{{QStringLiteral("IdBalancoEnergeticoHidrico"), 1}});
+        r.linha(QStringLiteral("tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria"),
+                chave + Valores{{QStringLiteral("IdGeracaoCaptacaoPropria"), 1}});
+        for (const Membro& m : membros)
+            r.linha(QStringLiteral("tb_Matriz_Energetica_Hidrica_Detalhe"),
+                    chave + Valores{{QStringLiteral("IdMina_Usina_Agua"), m.unidade},
+                                    {QStringLiteral("Mina"), m.mina},
+                                    {QStringLiteral("Usina"), m.usina},
+                                    {QStringLiteral("AguaMineral"), m.agua},
+                                    {QStringLiteral("ProprietarioCPF_CNPJ"), m.proprietario}});
+    };
+    matriz("E", 1, "Mina 1", {mina(1)});
+    matriz("H", 1, "Mina 1/Mina 2", {mina(1), mina(2)});
+    matriz("E", 2, "Usina 1/Usina 3", {usina(1), usina(3)});
+    matriz("H", 2, "Usina 1/Usina 2", {usina(1), usina(2)});
+    matriz("E", 3, "Complexo 1/Complexo 2", {agua(1), agua(2)});
+    matriz("H", 3, "Complexo 1", {agua(1)});
+    const auto agrupamento = [&](const char* tipo, int id, const char* descricao, const QList<Membro>& membros) {
+        const Valores chave{{QStringLiteral("TipoAgrupamento"), QLatin1String(tipo)},
+                            {QStringLiteral("IdAgrupamento"), id}};
+        r.linha(QStringLiteral("tb_Agrupamento"),
+                chave + Valores{{QStringLiteral("DescAgrupamento"), QLatin1String(descricao)}});
+        r.linha(QStringLiteral("tb_Agrupamento_Insumos"), chave + Valores{{QStringLiteral("IdInsumo"), 1}});
+        r.linha(QStringLiteral("tb_Agrupamento_Maquinas_Equipamentos"),
+                chave + Valores{{QStringLiteral("IdTipoMaquinaEquipamento"), 1}});
+        for (const Membro& m : membros)
+            r.linha(QStringLiteral("tb_Agrupamento_Detalhe"),
+                    chave + Valores{{QStringLiteral("IdMina_Usina"), m.unidade},
+                                    {QStringLiteral("Mina"), m.mina},
+                                    {QStringLiteral("Usina"), m.usina},
+                                    {QStringLiteral("ProprietarioCPF_CNPJ"), m.proprietario}});
+    };
+    agrupamento("M", 1, "Mina 1", {mina(1)});
+    agrupamento("I", 1, "Mina 1/Mina 2/Usina 1", {mina(1), mina(2), usina(1)});
+    agrupamento("M", 2, "Usina 1/Usina 3", {usina(1), usina(3)});
+    agrupamento("I", 2, "Usina 3", {usina(3)});
+}
+
+// ---- Comparison -------------------------------------------------------------------------------
+
+// Every row of every report table, by table and rowid.
+using Retrato = QMap<QString, QMap<qint64, QStringList>>;
+
+// The report tables (those carrying the report key) and their columns, read once.
+const QMap<QString, QStringList>& colunasDoRelatorio()
+{
+    static QMap<QString, QStringList> colunas;
+    if (colunas.isEmpty()) {
+        QSqlQuery q =
+            executa(QStringLiteral("SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p "
+                                   "WHERE m.type = 'table' AND EXISTS (SELECT 1 FROM pragma_table_info(m.name) k "
+                                   "WHERE k.name = 'MineradorCPF_CNPJ') ORDER BY m.name, p.cid"));
+        while (q.next())
+            colunas[q.value(0).toString()] << q.value(1).toString();
+    }
+    return colunas;
+}
+
+QStringList tabelasDoRelatorio()
+{
+    return colunasDoRelatorio().keys();
+}
+
+QStringList tabelasCom(const QStringList& colunas, const QStringList& exceto = {})
+{
+    QStringList resultado;
+    for (auto t = colunasDoRelatorio().begin(); t != colunasDoRelatorio().end(); ++t)
+        if (!exceto.contains(t.key()) &&
+            std::all_of(colunas.begin(), colunas.end(), [&](const QString& c) { return t->contains(c); }))
+            resultado << t.key();
+    return resultado;
+}
+
+QString texto(const QVariant& valor)
+{
+    return valor.isNull() ? QStringLiteral("<null>") : valor.toString();
+}
+
+Retrato retrato()
+{
+    Retrato r;
+    for (const QString& tabela : tabelasDoRelatorio()) {
+        QSqlQuery q = executa(QStringLiteral("SELECT rowid, * FROM ") + tabela);
+        auto& linhas = r[tabela];
+        const int colunas = q.record().count();
+        while (q.next()) {
+            QStringList valores;
+            for (int c = 1; c < colunas; ++c)
+                valores << texto(q.value(c));
+            linhas.insert(q.value(0).toLongLong(), valores);
+        }
+    }
+    return r;
+}
+
+// Rows of the open report that must be gone: the tables and a condition over their columns.
+struct Somem {
+    QStringList tabelas;
+    QString condicao;
+};
+
+// Rows of the open report whose columns take new values.
+struct Mudam {
+    QString tabela;
+    QString condicao;
+    Valores valores;
+};
+
+QList<qint64> rowidsDoRelatorioA(const QString& tabela, const QString& condicao)
+{
+    QSqlQuery q =
+        executa(QStringLiteral("SELECT rowid FROM %1 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = '2008' AND (%2)")
+                    .arg(tabela, condicao),
+                {kCpfA});
+    QList<qint64> rowids;
+    while (q.next())
+        rowids << q.value(0).toLongLong();
+    return rowids;
+}
+
+Retrato esperado(const QList<Somem>& somem, const QList<Mudam>& mudam)
+{
+    Retrato r = retrato();
+    for (const Somem& s : somem)
+        for (const QString& tabela : s.tabelas)
+            for (const qint64 rowid : rowidsDoRelatorioA(tabela, s.condicao))
+                r[tabela].remove(rowid);
+    for (const Mudam& m : mudam) {
+        const QStringList colunas = colunasDoRelatorio().value(m.tabela);
+        for (const qint64 rowid : rowidsDoRelatorioA(m.tabela, m.condicao))
+            for (const auto& [coluna, valor] : m.valores)
+                r[m.tabela][rowid][colunas.indexOf(coluna)] = texto(valor);
+    }
+    return r;
+}
+
+// Table by table: the rows that should be there and are not, and those that should not be there.
+QString diferencas(const Retrato& esperado, const Retrato& obtido)
+{
+    QStringList saida;
+    for (auto t = esperado.begin(); t != esperado.end(); ++t) {
+        const auto& obtidas = obtido.value(t.key());
+        for (auto l = t->begin(); l != t->end(); ++l)
+            if (obtidas.value(l.key()) != *l)
+                saida << QStringLiteral("%1: expected %2, got %3")
+                             .arg(t.key(), l->join(u'|'),
+                                  obtidas.contains(l.key()) ? obtidas.value(l.key()).join(u'|')
+                                                            : QStringLiteral("nothing"));
+        for (auto l = obtidas.begin(); l != obtidas.end(); ++l)
+            if (!t->contains(l.key()))
+                saida << QStringLiteral("%1: unexpected %2").arg(t.key(), l->join(u'|'));
+    }
+    return saida.mid(0, 40).join(u'\n');
+}
+
+// ---- What each kind of deletion reaches ---------------------------------------------------------
+
+QString em(const QString& coluna, int valor)
+{
+    return QStringLiteral("%1 = %2").arg(coluna).arg(valor);
+}
+
+// Everything of one product of a plant: markets, distribution, sector consumption, by-products,
+// projection, its movement line of the ore, and its cost and CFEM groups whole.
+QList<Somem> produto(int usina, const Produto& p)
+{
+    const QString daUsina = em(QStringLiteral("IdUsina"), usina);
+    return {
+        {kProdutoUsina, daUsina + QStringLiteral(" AND ") + em(QStringLiteral("IdProdutoBeneficiado"), p.produto)},
+        {kMovimentoBeneficiado,
+         daUsina + QStringLiteral(" AND IdMinerio = %1 AND IdProdutoBeneficiado = %2").arg(p.minerio).arg(p.produto)},
+        {kGruposUsina, daUsina + QStringLiteral(" AND ") + em(QStringLiteral("IdGrupoProdutoBeneficiado"), p.grupo)}};
+}
+
+QList<Somem> alimentacao(int usina, int minerio)
+{
+    return {{{QStringLiteral("tb_Fornecedor_Minerio"), QStringLiteral("tb_Fornecedor_Minerio_Municipio"),
+              QStringLiteral("tb_Balanco_Massa")},
+             QStringLiteral("IdUsina = %1 AND IdMinerio = %2").arg(usina).arg(minerio)}};
+}
+
+// What the plant fed by mine m makes of ore 601, and its feed of it.
+QList<Somem> usinaAlimentadaPelaMina(int m)
+{
+    return produto(m, kProdutos[0]) + produto(m, kProdutos[1]) + alimentacao(m, 601);
+}
+
+// Projection, by-products, cost group, buyers, distribution and sector consumption of ore 601 of mine m.
+QList<Somem> jusanteBruta(int m)
+{
+    return {
+        {{QStringLiteral("tb_Mov_Producao_Bruta_Projecao"), QStringLiteral("tb_Mov_Producao_Bruta_Subproduto")},
+         em(QStringLiteral("IdMina"), m)},
+        {{QStringLiteral("tb_Mina_Minerador_Grupo_Minerio"), QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Custo"),
+          QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Detalhe")},
+         em(QStringLiteral("IdMina"), m)},
+        {kMercadoMina, em(QStringLiteral("IdMina"), m)}};
+}
+
+// Cost of the complex's uses and buyers and distribution of its package 1.
+QList<Somem> jusanteAgua(int c)
+{
+    return {{{QStringLiteral("tb_Agua_Mineral_Mina_Custo")}, em(QStringLiteral("IdAguaMineral"), c)},
+            {kMercadoAgua, em(QStringLiteral("IdAguaMineral"), c) + QStringLiteral(" AND IdTipoEnvase = 1")}};
+}
+
+QList<Somem> pesquisa(int m)
+{
+    return {{kPesquisa, em(QStringLiteral("IdMina"), m)}};
+}
+
+Mudam pesquisaLimpa(int m)
+{
+    Valores valores;
+    for (const char* coluna :
+         {"PesquisaMineral", "LevantamentoGeologicoArea", "IdEscalaMapa", "LevantamentoGeofisicoArea", "PocoQtd",
+          "PocoMetragem", "TunelGaleriaQtd", "TunelGaleriaMetragem", "TrincheiraQtd", "TrincheiraMetragem"})
+        valores << std::pair{QString::fromLatin1(coluna), QVariant()};
+    valores << std::pair{QStringLiteral("MapaGeologicoPlanimetrica"), QVariant(0)}
+            << std::pair{QStringLiteral("MapaGeologicoPlanialtimetrica"), QVariant(0)};
+    return {QStringLiteral("tb_Mina_Minerador"), em(QStringLiteral("IdMina"), m), valores};
+}
+
+Mudam descricaoMatriz(const char* tipo, int id, const char* descricao)
+{
+    return {QStringLiteral("tb_Matriz_Energetica_Hidrica"),
+            QStringLiteral("Matriz = '%1' AND IdMatriz = %2").arg(QLatin1String(tipo)).arg(id),
+            {{QStringLiteral("DescMatriz"), QLatin1String(descricao)}}};
+}
+
+Mudam descricaoAgrupamento(const char* tipo, int id, const char* descricao)
+{
+    return {QStringLiteral("tb_Agrupamento"),
+            QStringLiteral("TipoAgrupamento = '%1' AND IdAgrupamento = %2").arg(QLatin1String(tipo)).arg(id),
+            {{QStringLiteral("DescAgrupamento"), QLatin1String(descricao)}}};
+}
+
+Somem matrizInteira(const char* tipo, int id)
+{
+    return {kMatrizes, QStringLiteral("Matriz = '%1' AND IdMatriz = %2").arg(QLatin1String(tipo)).arg(id)};
+}
+
+Somem agrupamentoInteiro(const char* tipo, int id)
+{
+    return {kAgrupamentos,
+            QStringLiteral("TipoAgrupamento = '%1' AND IdAgrupamento = %2").arg(QLatin1String(tipo)).arg(id)};
+}
+
+Somem membroMatriz(const char* tipo, int id, const QString& membro)
+{
+    return {{QStringLiteral("tb_Matriz_Energetica_Hidrica_Detalhe")},
+            QStringLiteral("Matriz = '%1' AND IdMatriz = %2 AND %3").arg(QLatin1String(tipo)).arg(id).arg(membro)};
+}
+
+Somem membroAgrupamento(const char* tipo, int id, const QString& membro)
+{
+    return {{QStringLiteral("tb_Agrupamento_Detalhe")},
+            QStringLiteral("TipoAgrupamento = '%1' AND IdAgrupamento = %2 AND %3")
+                .arg(QLatin1String(tipo))
+                .arg(id)
+                .arg(membro)};
+}
+
+struct Caso {
+    QString nome;
+    std::function<bool(QSqlError*)> cascata;
+    QList<Somem> somem;
+    QList<Mudam> mudam;
+};
+
+QList<Caso> casos()
+{
+    const QString v1 = velm(1);
+    const QString v2 = velm(2);
+    const QStringList doTitulo =
+        tabelasCom({QStringLiteral("VELM")},
+                   {QStringLiteral("tb_VELM_Minerador"), QStringLiteral("tb_Municipio_VELM_Minerador"),
+                    QStringLiteral("tb_Substancia_VELM_Minerador"), QStringLiteral("tb_Agua_Mineral_Gaseificacao")});
+    QStringList semCaracterizacao = doTitulo;
+    semCaracterizacao.removeAll(QStringLiteral("tb_VELM_Minerador_Caracterizacao_Operacional"));
+    // Plant 2 keeps its feed: mine 2's transfer is not the whole of it.
+    const QList<Somem> titulo2 =
+        produto(2, kProdutos[0]) + produto(2, kProdutos[1]) + jusanteBruta(2) + jusanteAgua(2) + pesquisa(2);
+    // Slots 1 to 17 of the mine list: raw CFEM and ore groups, transfers, movement, reserves.
+    const QStringList producaoDaMina =
+        tabelasCom({QStringLiteral("IdMina"), QStringLiteral("VELM")}, {QStringLiteral("tb_Mina_VELM_Minerador")});
+    const QStringList grupoCfemMina =
+        QStringList{QStringLiteral("tb_CFEM_Grupo_Minerio"), QStringLiteral("tb_CFEM_Grupo_Minerio_Detalhe")} +
+        kCfemBruta;
+    const QString gruposDoMunicipio1 = QStringLiteral("IdMina = 1 AND IdMunicipio = 1");
+    const QStringList cfemAgua = kCfemAgua + QStringList{QStringLiteral("tb_Agua_Mineral_CFEM")};
+    const QStringList movimentoAgua = cfemAgua + QStringList{QStringLiteral("tb_Agua_Mineral_Gaseificacao"),
+                                                             QStringLiteral("tb_Agua_Mineral_Movimentacao_Producao")};
+    const QStringList fontes{
+        QStringLiteral("tb_Fonte_Classificacao_Quimica"), QStringLiteral("tb_Fonte_Classificacao_Gases"),
+        QStringLiteral("tb_Agua_Mineral_Fonte_Coordenada_Geografica"), QStringLiteral("tb_Agua_Mineral_Fonte_Uso"),
+        QStringLiteral("tb_Agua_Mineral_VELM_Fonte_Captacao")};
+    const QString plantasO1 = QStringLiteral("ProprietarioCPF_CNPJ = '%1'").arg(kO1);
+
+    return {
+        {QStringLiteral("1 title: its rows everywhere, research of the mine left without title"),
+         [=](QSqlError* e) { return ExcluiProcesso(v2, kAnoVelm, 1, e); },
+         titulo2 + QList<Somem>{{doTitulo, QStringLiteral("VELM = '%1'").arg(v2)}},
+         {pesquisaLimpa(2)}},
+        {QStringLiteral("2 operational characterization: the same, the characterization stays"),
+         [=](QSqlError* e) { return ExcluiProcesso(v2, kAnoVelm, 2, e); },
+         titulo2 + QList<Somem>{{semCaracterizacao, QStringLiteral("VELM = '%1'").arg(v2)}},
+         {pesquisaLimpa(2)}},
+        {QStringLiteral("3 mine: all but its master data, out of its matrices and groupings"),
+         [](QSqlError* e) { return ExcluiDependenciasMina({}, {}, QStringLiteral("1"), {}, {}, 3, e); },
+         usinaAlimentadaPelaMina(1) +
+             QList<Somem>{{tabelasCom({QStringLiteral("IdMina")}, {QStringLiteral("tb_Mina_Minerador"),
+                                                                   QStringLiteral("tb_Coordenada_Geografica_Mina"),
+                                                                   QStringLiteral("tb_Mina_Posicionamento_Geopolitico"),
+                                                                   QStringLiteral("tb_Mina_Minerador_Metodo_Lavra")}),
+                           QStringLiteral("IdMina = 1")},
+                          matrizInteira("E", 1),
+                          membroMatriz("H", 1, QStringLiteral("IdMina_Usina_Agua = 1 AND Mina = 1")),
+                          agrupamentoInteiro("M", 1),
+                          membroAgrupamento("I", 1, QStringLiteral("IdMina_Usina = 1 AND Mina = 1"))},
+         {descricaoMatriz("H", 1, "Mina 2"), descricaoAgrupamento("I", 1, "Mina 2/Usina 1")}},
+        {QStringLiteral("4 grouping of titles into the mine: the title's rows of that mine"),
+         [=](QSqlError* e) { return ExcluiDependenciasMina(v1, kAnoVelm, QStringLiteral("1"), {}, {}, 4, e); },
+         usinaAlimentadaPelaMina(1) + jusanteBruta(1) + pesquisa(1) +
+             QList<Somem>{{producaoDaMina, QStringLiteral("IdMina = 1 AND VELM = '%1'").arg(v1)}},
+         {pesquisaLimpa(1)}},
+        {QStringLiteral("4 grouping, title shared with another mine: that mine keeps its research"),
+         [=](QSqlError* e) { return ExcluiDependenciasMina(v2, kAnoVelm, QStringLiteral("1"), {}, {}, 4, e); },
+         pesquisa(1),
+         {pesquisaLimpa(1)}},
+        {QStringLiteral("5 geology record: production, transfers and reserves of the mine"),
+         [](QSqlError* e) { return ExcluiDependenciasMina({}, {}, QStringLiteral("1"), {}, {}, 5, e); },
+         usinaAlimentadaPelaMina(1) + jusanteBruta(1) + QList<Somem>{{producaoDaMina, QStringLiteral("IdMina = 1")}},
+         {}},
+        {QStringLiteral("6 reserve: the ore's movement and transfers, its CFEM group of its municipality"),
+         [=](QSqlError* e) {
+             return ExcluiDependenciasMina(v1, kAnoVelm, QStringLiteral("1"), {}, QStringLiteral("601"), 6, e);
+         },
+         usinaAlimentadaPelaMina(1) + jusanteBruta(1) +
+             QList<Somem>{{grupoCfemMina, gruposDoMunicipio1},
+                          {kMovimentoBruto + QStringList{QStringLiteral("tb_Mov_Producao_Bruta_Substancia"),
+                                                         QStringLiteral("tb_Mov_Producao_Bruta_Substancia_KVT"),
+                                                         QStringLiteral("tb_Minerio_Transferencia_Usina")},
+                           QStringLiteral("IdMina = 1 AND IdMinerio = 601 AND VELM = '%1'").arg(v1)}},
+         {}},
+        {QStringLiteral("7 raw movement: the CFEM group holding the ore"),
+         [=](QSqlError* e) {
+             return ExcluiDependenciasMina(v1, kAnoVelm, QStringLiteral("1"), QStringLiteral("1"),
+                                           QStringLiteral("601"), 7, e);
+         },
+         usinaAlimentadaPelaMina(1) + jusanteBruta(1) + QList<Somem>{{grupoCfemMina, gruposDoMunicipio1}},
+         {}},
+        {QStringLiteral("8 owner: every plant of the owner, matrices and groupings left without members go"),
+         [](QSqlError* e) { return ExcluiDependenciasUsina(kO1, {}, {}, {}, 8, e); },
+         {{tabelasCom({QStringLiteral("IdUsina")}), plantasO1},
+          matrizInteira("E", 2),
+          membroMatriz("H", 2, QStringLiteral("Usina = 1 AND ") + plantasO1),
+          agrupamentoInteiro("M", 2),
+          agrupamentoInteiro("I", 2),
+          membroAgrupamento("I", 1, QStringLiteral("Usina = 1 AND ") + plantasO1)},
+         {descricaoMatriz("H", 2, "Usina 2"), descricaoAgrupamento("I", 1, "Mina 1/Mina 2")}},
+        {QStringLiteral("9 plant: all but its master row, methods, coordinates and incoming transfers"),
+         [](QSqlError* e) { return ExcluiDependenciasUsina(kO1, QStringLiteral("1"), {}, {}, 9, e); },
+         {{tabelasCom({QStringLiteral("IdUsina")},
+                      {QStringLiteral("tb_Usina"), QStringLiteral("tb_Usina_Metodo_Beneficiamento"),
+                       QStringLiteral("tb_Coordenada_Geografica_Usina"),
+                       QStringLiteral("tb_Minerio_Transferencia_Usina")}),
+           QStringLiteral("IdUsina = 1")},
+          membroMatriz("E", 2, QStringLiteral("Usina = 1 AND IdMina_Usina_Agua = 1")),
+          membroMatriz("H", 2, QStringLiteral("Usina = 1 AND IdMina_Usina_Agua = 1")),
+          membroAgrupamento("I", 1, QStringLiteral("Usina = 1 AND IdMina_Usina = 1")),
+          membroAgrupamento("M", 2, QStringLiteral("Usina = 1 AND IdMina_Usina = 1"))},
+         {descricaoMatriz("E", 2, "Usina 3"), descricaoMatriz("H", 2, "Usina 2"),
+          descricaoAgrupamento("I", 1, "Mina 1/Mina 2"), descricaoAgrupamento("M", 2, "Usina 3")}},
+        {QStringLiteral("10 mass balance: the products of the ore, the feed stays"),
+         [](QSqlError* e) {
+             return ExcluiDependenciasUsina(kO1, QStringLiteral("1"), QStringLiteral("601"), {}, 10, e);
+         },
+         produto(1, kProdutos[0]) + produto(1, kProdutos[1]),
+         {}},
+        {QStringLiteral("11 beneficiated movement: the product, its groups whole"),
+         [](QSqlError* e) {
+             return ExcluiDependenciasUsina(kO1, QStringLiteral("1"), QStringLiteral("601"), QStringLiteral("901"), 11,
+                                            e);
+         },
+         produto(1, kProdutos[0]),
+         {}},
+        {QStringLiteral("12 complex: all but its polygon, positions and master row"),
+         [](QSqlError* e) { return ExcluiDependenciasAguaMineral({}, {}, QStringLiteral("1"), {}, {}, 12, e); },
+         jusanteAgua(1) +
+             QList<Somem>{{tabelasCom({QStringLiteral("IdAguaMineral")},
+                                      QStringList{QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
+                                                  QStringLiteral("tb_Coordenada_Geografica_Mina"),
+                                                  QStringLiteral("tb_Mina_Posicionamento_Geopolitico")} +
+                                          kMercadoAgua),
+                           QStringLiteral("IdAguaMineral = 1")},
+                          matrizInteira("H", 3),
+                          membroMatriz("E", 3, QStringLiteral("IdMina_Usina_Agua = 1 AND AguaMineral = 1"))},
+         {descricaoMatriz("E", 3, "Complexo 2")}},
+        {QStringLiteral("13 grouping of titles into the complex: the title's rows, technicians stay"),
+         [=](QSqlError* e) { return ExcluiDependenciasAguaMineral(v1, kAnoVelm, QStringLiteral("1"), {}, {}, 13, e); },
+         jusanteAgua(1) +
+             QList<Somem>{{movimentoAgua + fontes, QStringLiteral("IdAguaMineral = 1 AND VELM = '%1'").arg(v1)}},
+         {}},
+        {QStringLiteral("14 source: CFEM and movement of the municipality, the source's classification"),
+         [=](QSqlError* e) {
+             return ExcluiDependenciasAguaMineral(v1, kAnoVelm, QStringLiteral("1"), QStringLiteral("1"),
+                                                  QStringLiteral("1"), 14, e);
+         },
+         jusanteAgua(1) + QList<Somem>{{movimentoAgua, QStringLiteral("IdAguaMineral = 1")},
+                                       {fontes.mid(0, 2), QStringLiteral("IdAguaMineral = 1 AND IdFonteCaptacao = 1")}},
+         {}},
+        {QStringLiteral("15 water movement: CFEM, cost and buyers of the line"),
+         [=](QSqlError* e) {
+             return ExcluiDependenciasAguaMineral(v1, kAnoVelm, QStringLiteral("1"), QStringLiteral("1"), {}, 15, e);
+         },
+         jusanteAgua(1) + QList<Somem>{{cfemAgua, QStringLiteral("IdAguaMineral = 1")}},
+         {}},
+    };
+}
+
+} // namespace
+
+class TstCascataUnidades : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<teste::ProgramaTeste> m_programa;
+    QTemporaryDir m_modelo;
+
+    QString modelo() const { return m_modelo.filePath(QStringLiteral("reports.mdb")); }
+
+private Q_SLOTS:
+    // The three reports are built once into a database file that every test starts from. The cases
+    // name tables by their columns, which are read at the same time.
+    void initTestCase()
+    {
+        const teste::ProgramaTeste programa;
+        QVERIFY(!colunasDoRelatorio().isEmpty());
+        {
+            Transacao montagem;
+            executa(QStringLiteral("INSERT INTO tb_Responsavel_Tecnico_Lavra (ResponsavelTecnicoLavraCPF) VALUES (?)"),
+                    {kTecnico});
+            montaRelatorio(kCpfA, QStringLiteral("2008"), 3);
+            montaRelatorio(kCpfA, QStringLiteral("2007"), 3);
+            montaRelatorio(kCpfC, QStringLiteral("2008"), 3);
+            QVERIFY(montagem.confirma());
+        }
+        FechaConexao();
+        QVERIFY(QFile::copy(programa.arquivo(QStringLiteral("ZEV2009.mdb")), modelo()));
+    }
+
+    void init()
+    {
+        m_programa = std::make_unique<teste::ProgramaTeste>();
+        const QString banco = m_programa->arquivo(QStringLiteral("ZEV2009.mdb"));
+        FechaConexao();
+        QVERIFY(QFile::remove(banco) && QFile::copy(modelo(), banco));
+        QVERIFY(AbreConexao(banco));
+        // Each case commits a few transactions; waiting for the disk adds nothing to what is tested.
+        executa(QStringLiteral("PRAGMA synchronous = OFF"));
+        g.gstrMineradorCPF_CNPJ = kCpfA;
+        g.gstrAnoBaseZEV = QStringLiteral("2008");
+    }
+
+    void cleanup() { m_programa.reset(); }
+
+    void cascata_data()
+    {
+        QTest::addColumn<int>("indice");
+        const QList<Caso> todos = casos();
+        for (int i = 0; i < todos.size(); ++i)
+            QTest::newRow(qPrintable(todos[i].nome)) << i;
+    }
+
+    void cascata()
+    {
+        QFETCH(int, indice);
+        const Caso caso = casos().at(indice);
+        const Retrato previsto = esperado(caso.somem, caso.mudam);
+        const Retrato antes = retrato();
+        QSqlError erro;
+        QVERIFY2(caso.cascata(&erro), qPrintable(erro.text()));
+        const Retrato depois = retrato();
+        QVERIFY2(depois != antes, "the cascade deleted nothing");
+        const QString falta = diferencas(previsto, depois);
+        QVERIFY2(falta.isEmpty(), qPrintable(falta));
+    }
+
+    // A failure anywhere in a cascade, in a nested step or in the description upkeep, leaves the
+    // database as it was and is reported.
+    void falhaNoMeio_data()
+    {
+        QTest::addColumn<QString>("gatilho");
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("mine: late in the walk")
+            << QStringLiteral("BEFORE DELETE ON tb_Mina_Minerador_Insumo") << "3 mine";
+        QTest::newRow("mine: description of a shared matrix")
+            << QStringLiteral("BEFORE UPDATE ON tb_Matriz_Energetica_Hidrica") << "3 mine";
+        QTest::newRow("mine: plant side first") << QStringLiteral("BEFORE DELETE ON tb_Balanco_Massa") << "3 mine";
+        QTest::newRow("title: last slot")
+            << QStringLiteral("BEFORE DELETE ON tb_VELM_Minerador_Caracterizacao_Operacional") << "1 title";
+        QTest::newRow("title: research") << QStringLiteral("BEFORE UPDATE ON tb_Mina_Minerador") << "1 title";
+        QTest::newRow("owner: plant rows") << QStringLiteral("BEFORE DELETE ON tb_Usina") << "8 owner";
+        QTest::newRow("complex: member of a shared matrix")
+            << QStringLiteral("BEFORE DELETE ON tb_Matriz_Energetica_Hidrica_Detalhe") << "12 complex";
+    }
+
+    void falhaNoMeio()
+    {
+        QFETCH(QString, gatilho);
+        QFETCH(QString, caso);
+        const QList<Caso> todos = casos();
+        const auto escolhido =
+            std::find_if(todos.begin(), todos.end(), [&](const Caso& c) { return c.nome.startsWith(caso + u':'); });
+        QVERIFY(escolhido != todos.end());
+        executa(QStringLiteral("CREATE TEMP TRIGGER falha %1 BEGIN SELECT RAISE(ABORT, 'falha injetada'); END")
+                    .arg(gatilho));
+        const Retrato antes = retrato();
+        QSqlError erro;
+        QVERIFY(!escolhido->cascata(&erro));
+        QVERIFY2(erro.text().contains(QStringLiteral("falha injetada")), qPrintable(erro.text()));
+        QCOMPARE(diferencas(antes, retrato()), QString());
+        executa(QStringLiteral("DROP TRIGGER falha"));
+    }
+
+    // Called inside a save, a cascade joins the save's transaction: when the save is not committed,
+    // nothing of the cascade stays.
+    void uneSeATransacaoDoChamador()
+    {
+        const Retrato antes = retrato();
+        {
+            Transacao salvamento;
+            QSqlError erro;
+            QVERIFY2(ExcluiDependenciasMina({}, {}, QStringLiteral("1"), {}, {}, 3, &erro), qPrintable(erro.text()));
+            QVERIFY(retrato() != antes);
+        }
+        QCOMPARE(diferencas(antes, retrato()), QString());
+    }
+
+    // Calls the screens never make are refused before anything is deleted; kinds a cascade does not
+    // serve on one side delete nothing.
+    void chamadasForaDoPrevisto_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<bool>("aceita");
+        int i = 0;
+        for (const char* nome :
+             {"no open report", "title: mode 0", "mine: kind of a plant", "mine: title with kind 3",
+              "mine: id not a number", "raw: mine and ore without title", "raw: kind 9 deletes nothing",
+              "beneficiated: plant without owner", "beneficiated: no key", "plant: kind 9 without plant",
+              "water: source without municipality", "water: kind of a mine"})
+            QTest::newRow(nome) << i++ << (QByteArray(nome) == "raw: kind 9 deletes nothing");
+    }
+
+    void chamadasForaDoPrevisto()
+    {
+        QFETCH(int, indice);
+        QFETCH(bool, aceita);
+        const QString v1 = velm(1);
+        const QList<std::function<bool(QSqlError*)>> chamadas{
+            [](QSqlError* e) {
+                g.gstrMineradorCPF_CNPJ.clear();
+                return ExcluiDependenciasMina({}, {}, QStringLiteral("1"), {}, {}, 3, e);
+            },
+            [&](QSqlError* e) { return ExcluiProcesso(v1, kAnoVelm, 0, e); },
+            [](QSqlError* e) { return ExcluiDependenciasMina({}, {}, QStringLiteral("1"), {}, {}, 8, e); },
+            [&](QSqlError* e) { return ExcluiDependenciasMina(v1, kAnoVelm, QStringLiteral("1"), {}, {}, 3, e); },
+            [](QSqlError* e) { return ExcluiDependenciasMina({}, {}, QStringLiteral("1 OR 1=1"), {}, {}, 3, e); },
+            [](QSqlError* e) {
+                return ExcluiDependenciasBruta({}, {}, QStringLiteral("1"), QStringLiteral("601"), {}, {}, 6, e);
+            },
+            [&](QSqlError* e) { return ExcluiDependenciasBruta(v1, kAnoVelm, {}, {}, {}, {}, 9, e); },
+            [](QSqlError* e) {
+                return ExcluiDependenciasBeneficiada({}, {}, {}, {}, {}, {}, QStringLiteral("1"), {}, 9, e);
+            },
+            [](QSqlError* e) { return ExcluiDependenciasBeneficiada({}, {}, {}, {}, {}, {}, {}, {}, 9, e); },
+            [](QSqlError* e) { return ExcluiDependenciasUsina(kO1, {}, {}, {}, 9, e); },
+            [&](QSqlError* e) {
+                return ExcluiDependenciasAguaMineral(v1, kAnoVelm, QStringLiteral("1"), {}, QStringLiteral("1"), 14, e);
+            },
+            [](QSqlError* e) { return ExcluiDependenciasAguaMineral({}, {}, QStringLiteral("1"), {}, {}, 3, e); },
+        };
+        const Retrato antes = retrato();
+        QSqlError erro;
+        QCOMPARE(chamadas.at(indice)(&erro), aceita);
+        QCOMPARE(erro.text().isEmpty(), aceita);
+        QCOMPARE(diferencas(antes, retrato()), QString());
+    }
+
+    void descricoes_data()
+    {
+        QTest::addColumn<bool>("matriz");
+        QTest::addColumn<QString>("letra");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("anterior");
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<QString>("resultado");
+        // Mine 1 is in water matrix 1 and inputs grouping 1, plant 1 in water matrix 2 and inputs grouping 1,
+        // complex 1 in energy matrix 3.
+        QTest::newRow("E: last") << true << "M"
+                                 << "H"
+                                 << "E"
+                                 << "Mina C"
+                                 << ""
+                                 << "Mina A/Mina B/Mina C"
+                                 << "Mina A/Mina B";
+        QTest::newRow("E: first") << true << "M"
+                                  << "H"
+                                  << "E"
+                                  << "Mina A"
+                                  << ""
+                                  << "Mina A/Mina B/Mina C"
+                                  << "Mina B/Mina C";
+        QTest::newRow("E: middle") << true << "M"
+                                   << "H"
+                                   << "E"
+                                   << "Mina B"
+                                   << ""
+                                   << "Mina A/Mina B/Mina C"
+                                   << "Mina A/Mina C";
+        QTest::newRow("E: every occurrence") << true << "M"
+                                             << "H"
+                                             << "E"
+                                             << "Mina A"
+                                             << ""
+                                             << "Mina A/Mina B/Mina A"
+                                             << "Mina B";
+        QTest::newRow("E: the only name") << true << "M"
+                                          << "H"
+                                          << "E"
+                                          << "Mina A"
+                                          << ""
+                                          << "Mina A"
+                                          << "";
+        QTest::newRow("E: case counts") << true << "M"
+                                        << "H"
+                                        << "E"
+                                        << "Mina A"
+                                        << ""
+                                        << "mina a/Mina B"
+                                        << "mina a/Mina B";
+        QTest::newRow("E: apostrophe") << true << "M"
+                                       << "H"
+                                       << "E"
+                                       << "Mina D'Água"
+                                       << ""
+                                       << "Mina D'Água/Mina 2"
+                                       << "Mina 2";
+        QTest::newRow("E: plant") << true << "U"
+                                  << "H"
+                                  << "E"
+                                  << "Usina 1"
+                                  << ""
+                                  << "Usina 1/Usina 2"
+                                  << "Usina 2";
+        QTest::newRow("E: complex") << true << "A"
+                                    << "E"
+                                    << "E"
+                                    << "Complexo 1"
+                                    << ""
+                                    << "Complexo 1/Complexo 2"
+                                    << "Complexo 2";
+        QTest::newRow("E: grouping") << false << "M"
+                                     << "I"
+                                     << "E"
+                                     << "Mina 1"
+                                     << ""
+                                     << "Mina 1/Mina 2/Usina 1"
+                                     << "Mina 2/Usina 1";
+        QTest::newRow("A: whole names only") << true << "M"
+                                             << "H"
+                                             << "A"
+                                             << "Mina 9"
+                                             << "Mina 1"
+                                             << "Mina 1/Mina 10"
+                                             << "Mina 9/Mina 10";
+        QTest::newRow("A: previous name absent") << true << "M"
+                                                 << "H"
+                                                 << "A"
+                                                 << "Mina 9"
+                                                 << "Mina 1"
+                                                 << "  Mina 2/Mina 3  "
+                                                 << "Mina 2/Mina 3";
+        QTest::newRow("A: no previous name") << true << "M"
+                                             << "H"
+                                             << "A"
+                                             << "Mina 9"
+                                             << ""
+                                             << "Mina 1/Mina 2"
+                                             << "Mina 1/Mina 2";
+        QTest::newRow("A: plant in a grouping") << false << "U"
+                                                << "I"
+                                                << "A"
+                                                << "Usina X"
+                                                << "Usina 1"
+                                                << "Mina 1/Mina 2/Usina 1"
+                                                << "Mina 1/Mina 2/Usina X";
+    }
+
+    void descricoes()
+    {
+        QFETCH(bool, matriz);
+        QFETCH(QString, letra);
+        QFETCH(QString, tipo);
+        QFETCH(QString, modo);
+        QFETCH(QString, nome);
+        QFETCH(QString, anterior);
+        QFETCH(QString, descricao);
+        QFETCH(QString, resultado);
+        const QString unidade =
+            letra == QLatin1String("M")   ? QStringLiteral("tb_Mina_Minerador SET DescMina = ? WHERE IdMina = 1")
+            : letra == QLatin1String("U") ? QStringLiteral("tb_Usina SET DescUsina = ? WHERE IdUsina = 1")
+                                          : QStringLiteral("tb_Agua_Mineral_Mina_Minerador SET DescAguaMineral = ? "
+                                                           "WHERE IdAguaMineral = 1");
+        const QString cabeca =
+            matriz ? QStringLiteral("tb_Matriz_Energetica_Hidrica SET DescMatriz = ? WHERE Matriz = ? AND IdMatriz = ?")
+                   : QStringLiteral("tb_Agrupamento SET DescAgrupamento = ? WHERE TipoAgrupamento = ? "
+                                    "AND IdAgrupamento = ?");
+        const int id = letra == QLatin1String("M") || !matriz ? 1 : letra == QLatin1String("U") ? 2 : 3;
+        const QString doRelatorioA = QStringLiteral(" AND MineradorCPF_CNPJ = ? AND AnoBaseZev = '2008'");
+        executa(QStringLiteral("UPDATE ") + unidade + doRelatorioA, {nome, kCpfA});
+        executa(QStringLiteral("UPDATE ") + cabeca + doRelatorioA, {descricao, tipo, id, kCpfA});
+        g.gstrDescricaoAnterior = anterior;
+        const Mudam mudanca =
+            matriz ? Mudam{QStringLiteral("tb_Matriz_Energetica_Hidrica"),
+                           QStringLiteral("Matriz = '%1' AND IdMatriz = %2").arg(tipo).arg(id),
+                           {{QStringLiteral("DescMatriz"), resultado}}}
+                   : Mudam{QStringLiteral("tb_Agrupamento"),
+                           QStringLiteral("TipoAgrupamento = '%1' AND IdAgrupamento = %2").arg(tipo).arg(id),
+                           {{QStringLiteral("DescAgrupamento"), resultado}}};
+        const Retrato previsto = esperado({}, {mudanca});
+
+        QSqlError erro;
+        const bool ok = matriz ? AtualizaDescricaoMatriz(1, letra, tipo, modo, &erro)
+                               : AtualizaDescricaoAgrupamento(1, letra, tipo, modo, &erro);
+        QVERIFY2(ok, qPrintable(erro.text()));
+        QCOMPARE(diferencas(previsto, retrato()), QString());
+    }
+
+    // A unit in no matrix of the kind, or no grouping of the type, writes nothing.
+    void unidadeForaDoConjunto()
+    {
+        executa(QStringLiteral("CREATE TEMP TRIGGER escrita BEFORE UPDATE ON tb_Matriz_Energetica_Hidrica "
+                               "BEGIN SELECT RAISE(ABORT, 'escreveu'); END"));
+        executa(QStringLiteral("CREATE TEMP TRIGGER escrita2 BEFORE UPDATE ON tb_Agrupamento "
+                               "BEGIN SELECT RAISE(ABORT, 'escreveu'); END"));
+        QSqlError erro;
+        QVERIFY2(AtualizaDescricaoMatriz(3, QStringLiteral("M"), QStringLiteral("E"), QStringLiteral("E"), &erro),
+                 qPrintable(erro.text()));
+        QVERIFY2(AtualizaDescricaoAgrupamento(2, QStringLiteral("U"), QStringLiteral("M"), QStringLiteral("A"), &erro),
+                 qPrintable(erro.text()));
+        QVERIFY(!AtualizaDescricaoMatriz(1, QStringLiteral("X"), QStringLiteral("E"), QStringLiteral("E"), &erro));
+        QVERIFY(!AtualizaDescricaoAgrupamento(1, QStringLiteral("M"), QStringLiteral("E"), QStringLiteral("E"), &erro));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCascataUnidades)
+#include "tst_cascata_unidades.moc"

@@ -1,0 +1,156 @@
+// A changed declarant id reaches every table of the open base year, in every role the declarant holds
+// there, and the shared persons of the same id; other base years keep the old id. A renumbered title
+// takes every row keyed by it along, the mineral-water tables and their monthly CFEM rows included.
+#include "ProgramaTeste.h"
+#include "RelatorioCompleto.h"
+#include "core/EstadoGlobal.h"
+#include "maintenance/PropagacaoChaves.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::teste;
+
+namespace {
+
+const QString kAntigo = QStringLiteral("111.444.777-35");
+const QString kNovo = QStringLiteral("529.982.247-25");
+const QString kAno = QStringLiteral("2008");
+const QString kAnoAnterior = QStringLiteral("2007");
+
+// The declarant, a natural person, is also its report's preparer, technician and representative, in
+// this base year and the one before.
+void CriaRelatorios()
+{
+    for (const QString& ano : {kAno, kAnoAnterior})
+        CriaRelatorioCompleto(kAntigo, ano, {QStringLiteral("O1"), kAntigo, kAntigo});
+    g.gstrMineradorCPF_CNPJ = kAntigo;
+    g.gstrAnoBaseZEV = kAno;
+}
+
+// What the registration screen does when the user corrects the id and saves.
+bool salvaDeclaranteComNovoId(QSqlError* erro)
+{
+    Transacao transacao;
+    QSqlQuery q(Conexao());
+    q.prepare(
+        QStringLiteral("UPDATE tb_Minerador SET MineradorCPF_CNPJ = ? WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"));
+    q.addBindValue(kNovo);
+    q.addBindValue(kAntigo);
+    q.addBindValue(kAno);
+    if (!q.exec()) {
+        *erro = q.lastError();
+        return false;
+    }
+    return AlteraCPFCNPJMinerador(kAntigo, kNovo, erro) && transacao.confirma();
+}
+
+// Rows of the report that still name the given id in any column.
+int linhasComId(const QString& idRelatorio, const QString& ano, const QString& id)
+{
+    int total = 0;
+    for (const QString& tabela : TabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ"))) {
+        QStringList condicoes;
+        for (const Coluna& c : ColunasDe(Conexao(), tabela))
+            if (c.tipo == QLatin1String("TEXT"))
+                condicoes << QStringLiteral("\"%1\" = ?").arg(c.nome);
+        QVariantList valores{idRelatorio, ano};
+        for (int i = 0; i < condicoes.size(); ++i)
+            valores << id;
+        total += Conta(Conexao(),
+                       QStringLiteral("SELECT count(*) FROM %1 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND (%2)")
+                           .arg(tabela, condicoes.join(QStringLiteral(" OR "))),
+                       valores);
+    }
+    return total;
+}
+
+int pessoasComId(const QString& id)
+{
+    return Conta(
+        Conexao(),
+        QStringLiteral("SELECT (SELECT count(*) FROM tb_Responsavel_ZEV WHERE ResponsavelZevCPF = ?) + "
+                       "(SELECT count(*) FROM tb_Responsavel_Tecnico_Lavra WHERE ResponsavelTecnicoLavraCPF = ?)"),
+        {id, id});
+}
+
+} // namespace
+
+class TstPropagacaoChaves : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void novoIdChegaATodasAsTabelas();
+    void falhaNaoMudaNada();
+    void tituloRenumeradoLevaSuasLinhas();
+};
+
+void TstPropagacaoChaves::novoIdChegaATodasAsTabelas()
+{
+    ProgramaTeste programa;
+    CriaRelatorios();
+    const QMap<QString, int> antes = LinhasPorTabela(Conexao(), kAntigo, kAno);
+    const QMap<QString, int> anterior = LinhasPorTabela(Conexao(), kAntigo, kAnoAnterior);
+
+    QSqlError erro;
+    QVERIFY2(salvaDeclaranteComNovoId(&erro), qPrintable(erro.text()));
+
+    QCOMPARE(LinhasPorTabela(Conexao(), kNovo, kAno), antes);
+    QCOMPARE(linhasComId(kNovo, kAno, kAntigo), 0);
+    // The preparer and technician rows are shared by all reports: the other base year names the person
+    // by the new id too, and keeps the old id everywhere else.
+    QCOMPARE(pessoasComId(kAntigo), 0);
+    QCOMPARE(pessoasComId(kNovo), 2);
+    QCOMPARE(LinhasPorTabela(Conexao(), kAntigo, kAnoAnterior), anterior);
+    QCOMPARE(Conta(Conexao(),
+                   QStringLiteral(
+                       "SELECT count(*) FROM tb_Proprietario_Usina WHERE AnoBaseZev = ? AND ProprietarioCPF_CNPJ = ?"),
+                   {kAnoAnterior, kAntigo}),
+             1);
+}
+
+void TstPropagacaoChaves::falhaNaoMudaNada()
+{
+    ProgramaTeste programa;
+    CriaRelatorios();
+    // The new id is already another preparer: the shared person row cannot take it.
+    CriaPessoa(QStringLiteral("tb_Responsavel_ZEV"), QStringLiteral("ResponsavelZevCPF"), kNovo);
+    const QMap<QString, int> antes = LinhasPorTabela(Conexao(), kAntigo, kAno);
+
+    QSqlError erro;
+    QVERIFY(!salvaDeclaranteComNovoId(&erro));
+    QVERIFY(erro.isValid());
+    QCOMPARE(LinhasPorTabela(Conexao(), kAntigo, kAno), antes);
+    QCOMPARE(linhasComId(kAntigo, kAno, kNovo), 0);
+    QCOMPARE(pessoasComId(kAntigo), 2);
+}
+
+void TstPropagacaoChaves::tituloRenumeradoLevaSuasLinhas()
+{
+    ProgramaTeste programa;
+    CriaRelatorios();
+    const QStringList comTitulo = TabelasComColuna(Conexao(), QStringLiteral("VELM"));
+    auto linhasDoTitulo = [&](const QString& velm, const QString& anoVelm) {
+        QMap<QString, int> linhas;
+        for (const QString& tabela : comTitulo)
+            if (TabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ")).contains(tabela))
+                linhas.insert(
+                    tabela,
+                    Conta(Conexao(),
+                          QStringLiteral("SELECT count(*) FROM %1 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
+                                         "AND VELM = ? AND AnoVELM = ?")
+                              .arg(tabela),
+                          {kAntigo, kAno, velm, anoVelm}));
+        return linhas;
+    };
+    const QMap<QString, int> antes = linhasDoTitulo(QStringLiteral("123456"), QStringLiteral("2001"));
+    QVERIFY(antes.value(QStringLiteral("tb_Agua_Mineral_CFEM_Recolhida_Meses_Competencia")) == 1);
+
+    ProgramaTeste::executa(QStringLiteral("UPDATE tb_VELM_Minerador SET VELM = '654321', AnoVELM = '2002' "
+                                          "WHERE MineradorCPF_CNPJ = '111.444.777-35' AND AnoBaseZev = '2008'"));
+
+    QCOMPARE(linhasDoTitulo(QStringLiteral("654321"), QStringLiteral("2002")), antes);
+}
+
+QTEST_GUILESS_MAIN(TstPropagacaoChaves)
+#include "tst_propagacaochaves.moc"
