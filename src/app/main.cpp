@@ -2,6 +2,9 @@
 #include "core/Inicializacao.h"
 #include "core/frmApresentacao1.h"
 #include "platform/Twips.h"
+#include "reportfiles/frmAbrir.h"
+#include "reportfiles/frmExcluir.h"
+#include "reportfiles/frmNovo.h"
 #include "shell/MDIfrmPrincipal.h"
 
 #include <QApplication>
@@ -16,12 +19,22 @@ int main(int argc, char** argv)
     const QString pastaPrograma = QCoreApplication::applicationDirPath();
     const auto ambiente = zev::AmbienteInicializacao::doSistema(pastaPrograma);
 
-    const auto abrePrincipal = []() -> QWidget* {
-        zev::MDIfrmPrincipal* principal = zev::MDIfrmPrincipal::Carrega();
+    const auto abrePrincipal = [pastaPrograma]() -> QWidget* {
+        zev::MDIfrmPrincipal* principal = zev::MDIfrmPrincipal::Carrega(pastaPrograma);
         if (!principal) {
             QCoreApplication::exit(1);
             return nullptr;
         }
+        using Comando = zev::MDIfrmPrincipal::Comando;
+        principal->registraComando(Comando::Novo, [principal] { (new zev::frmNovo(*principal, principal))->show(); });
+        principal->registraComando(Comando::Abrir, [principal] {
+            zev::frmAbrir dialogo(*principal, principal);
+            dialogo.exec();
+        });
+        principal->registraComando(Comando::Excluir, [principal] {
+            zev::frmExcluir dialogo(principal);
+            dialogo.exec();
+        });
         principal->show();
         return principal;
     };

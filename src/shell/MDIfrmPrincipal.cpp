@@ -1,23 +1,34 @@
 #include "shell/MDIfrmPrincipal.h"
 
 #include "core/BancoDados.h"
+#include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
 #include "core/Inicializacao.h"
+#include "core/JanelaPrincipal.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
+#include "shell/AtualizaArvore.h"
+#include "shell/ProgramasExternos.h"
+#include "shell/frmInfoZevnet.h"
+#include "shell/frmSobre.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
-#include <QTreeWidget>
 
 namespace zev {
 
@@ -114,17 +125,45 @@ const BotaoBarra kBotoes[] = {
 
 const int kLargurasPaineis[] = {580, 1700, 7165, 700, 3000, 700, 1200};
 
+// The first node of each branch: a click on the branch moves the highlight there.
+const QHash<QString, QString> kPrimeiroNoDoRamo = {
+    {QStringLiteral("C1.0.1"), QStringLiteral("C1.0.1.1")},
+    {QStringLiteral("C1.0.1.3"), QStringLiteral("C1.0.1.3.1")},
+    {QStringLiteral("C1.1.1"), QStringLiteral("C1.1.1.1")},
+    {QStringLiteral("C1.2.1"), QStringLiteral("C1.2.1.1")},
+    {QStringLiteral("C1.2.1.3"), QStringLiteral("C1.2.1.3.1")},
+    {QStringLiteral("C1.2.1.5"), QStringLiteral("C1.2.1.5.1")},
+    {QStringLiteral("C1.2.1.6"), QStringLiteral("C1.2.1.6.1")},
+    {QStringLiteral("C1.2.1.10"), QStringLiteral("C1.2.1.10.1")},
+    {QStringLiteral("C1.3.1"), QStringLiteral("C1.3.1.1.1")},
+    {QStringLiteral("C1.3.1.1"), QStringLiteral("C1.3.1.1.1")},
+    {QStringLiteral("C1.3.1.2"), QStringLiteral("C1.3.1.2.1")},
+    {QStringLiteral("C1.3.1.3"), QStringLiteral("C1.3.1.3.1")},
+    {QStringLiteral("C1.3.1.7"), QStringLiteral("C1.3.1.7.1")},
+    {QStringLiteral("C1.4.1"), QStringLiteral("C1.4.1.1")},
+    {QStringLiteral("C1.4.1.6"), QStringLiteral("C1.4.1.6.1")},
+    {QStringLiteral("C1.4.1.7"), QStringLiteral("C1.4.1.7.1")},
+    {QStringLiteral("C1.4.1.11"), QStringLiteral("C1.4.1.11.1")},
+};
+
+class Ampulheta {
+public:
+    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
+    Ampulheta(const Ampulheta&) = delete;
+    Ampulheta& operator=(const Ampulheta&) = delete;
+};
+
 } // namespace
 
-MDIfrmPrincipal* MDIfrmPrincipal::Carrega()
+MDIfrmPrincipal* MDIfrmPrincipal::Carrega(const QString& pastaPrograma)
 {
-    auto* janela = new MDIfrmPrincipal;
+    auto janela = std::unique_ptr<MDIfrmPrincipal>(new MDIfrmPrincipal);
+    janela->m_pastaPrograma = pastaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : pastaPrograma;
     janela->setAttribute(Qt::WA_DeleteOnClose);
-    if (!janela->Form_Load()) {
-        delete janela;
+    if (!janela->Form_Load())
         return nullptr;
-    }
-    return janela;
+    return janela.release();
 }
 
 MDIfrmPrincipal::MDIfrmPrincipal()
@@ -141,12 +180,12 @@ MDIfrmPrincipal::MDIfrmPrincipal()
     m_barra->setFixedWidth(px(2350));
     auto* layoutBarra = new QVBoxLayout(m_barra);
     layoutBarra->setContentsMargins(0, 0, 0, 0);
-    m_tree = new QTreeWidget(m_barra);
+    m_tree = new ArvoreCapitulos(m_barra);
     m_tree->setObjectName(QStringLiteral("treSubGrupos"));
-    m_tree->setHeaderHidden(true);
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(8.25);
     m_tree->setFont(arial);
+    m_tree->setIconSize(QSize(16, 16));
     layoutBarra->addWidget(m_tree);
     m_barra->hide();
     m_mdi = new QMdiArea(centro);
@@ -159,8 +198,19 @@ MDIfrmPrincipal::MDIfrmPrincipal()
     montaMenus();
     montaBarraFerramentas();
     montaBarraStatus();
+    ligaComandos();
+    connect(m_tree, &ArvoreCapitulos::NoClicado, this, &MDIfrmPrincipal::treSubGrupos_NodeClick);
+    connect(m_tree, &ArvoreCapitulos::NoRecolhido, this, &MDIfrmPrincipal::treSubGrupos_Collapse);
     resize(1024, 740);
+    // The shared procedures below the shell reach the active screen's name and the status bar this way.
+    InstalaGanchosJanelaPrincipal({[this] {
+                                       const QWidget* tela = ActiveForm();
+                                       return tela ? tela->objectName() : QString();
+                                   },
+                                   [this](int painel, const QString& texto) { defineStatus(painel, texto); }});
 }
+
+MDIfrmPrincipal::~MDIfrmPrincipal() { InstalaGanchosJanelaPrincipal({}); }
 
 void MDIfrmPrincipal::montaMenus()
 {
@@ -190,8 +240,6 @@ void MDIfrmPrincipal::montaMenus()
         if (item.atalho)
             acao->setShortcut(QKeySequence(QString::fromLatin1(item.atalho)));
     }
-    connect(menu(QStringLiteral("mnuZEVFechar")), &QAction::triggered, this, [this] { FechaRelatorio(); });
-    connect(menu(QStringLiteral("mnuZEVSair")), &QAction::triggered, this, &QWidget::close);
 }
 
 void MDIfrmPrincipal::montaBarraFerramentas()
@@ -213,12 +261,12 @@ void MDIfrmPrincipal::montaBarraFerramentas()
                 acao->setIcon(style()->standardIcon(b.icone));
             if (b.tipo == BotaoBarra::Marcador)
                 acao->setVisible(false);
+            connect(acao, &QAction::triggered, this, [this, indice] { Toolbar1_ButtonClick(indice); });
         }
         acao->setObjectName(QStringLiteral("Toolbar1_%1").arg(indice));
         acao->setData(QString::fromLatin1(b.chave));
         m_botoes << acao;
     }
-    connect(botao(20), &QAction::triggered, this, &QWidget::close);
 }
 
 void MDIfrmPrincipal::montaBarraStatus()
@@ -227,15 +275,65 @@ void MDIfrmPrincipal::montaBarraStatus()
     for (int i = 0; i < 7; ++i) {
         auto* label = new QLabel(statusBar());
         label->setObjectName(QStringLiteral("stbCNPJ_%1").arg(i + 1));
-        label->setMinimumWidth(px(kLargurasPaineis[i]));
+        // The design widths, or the width a formatted CNPJ needs in this font.
+        const int largura = i == 1 ? label->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000/0000-00  ")) : 0;
+        label->setMinimumWidth(std::max(px(kLargurasPaineis[i]), largura));
         statusBar()->addWidget(label, i == 2 ? 1 : 0);
         m_paineis << label;
     }
 }
 
+void MDIfrmPrincipal::ligaComandos()
+{
+    const QList<std::pair<const char*, void (MDIfrmPrincipal::*)()>> comandos = {
+        {"mnuZEVNovo", &MDIfrmPrincipal::mnuZEVNovo_Click},
+        {"mnuZEVAbrir", &MDIfrmPrincipal::mnuZEVAbrir_Click},
+        {"mnuZEVFechar", nullptr},
+        {"mnuZEVExcluir", &MDIfrmPrincipal::mnuZEVExcluir_Click},
+        {"mnuZEVImprimir", &MDIfrmPrincipal::mnuZEVImprimir_Click},
+        {"mnuZEVImportar", &MDIfrmPrincipal::mnuZEVImportar_Click},
+        {"mnuZEVCriticas", &MDIfrmPrincipal::mnuZEVCriticas_Click},
+        {"mnuZEVResumo", &MDIfrmPrincipal::mnuZEVResumo_Click},
+        {"mnuUtilGravarDisquete", &MDIfrmPrincipal::mnuUtilGravarDisquete_Click},
+        {"mnuUtilTransmitirInternet", &MDIfrmPrincipal::mnuUtilTransmitirInternet_Click},
+        {"mnuUtilGerarCopia", &MDIfrmPrincipal::mnuUtilGerarCopia_Click},
+        {"mnuUtilRecuperarCopia", &MDIfrmPrincipal::mnuUtilRecuperarCopia_Click},
+        {"mnuAjudaSobreZEV", &MDIfrmPrincipal::mnuAjudaSobreZEV_Click},
+    };
+    for (const auto& [nome, metodo] : comandos)
+        if (metodo)
+            connect(menu(QString::fromLatin1(nome)), &QAction::triggered, this, metodo);
+    const QList<std::pair<const char*, Dica>> dicas = {
+        {"mnuAjudaDicasGerais", Dica::Geral},
+        {"mnuAjudaDicasRetificador", Dica::Retificacao},
+        {"mnuAjudaDicasSubstancias", Dica::Substancia},
+        {"mnuAjudaDicasGeologia", Dica::Geologia},
+        {"mnuAjudaDicasReserva", Dica::Reserva},
+        {"mnuAjudaDicasAgrupamentoLavra", Dica::AgrupamentoLavra},
+        {"mnuAjudaDicasFonteCaptação", Dica::AgrupamentoAgua},
+    };
+    // The tips open from the menu whether the user switched them off or not.
+    for (const auto& [nome, dica] : dicas)
+        connect(menu(QString::fromUtf8(nome)), &QAction::triggered, this, [this, dica = dica] {
+            DialogoDica dialogo(dica, this);
+            dialogo.exec();
+        });
+    connect(menu(QStringLiteral("nmu_AcessoaPagina_Link")), &QAction::triggered, this,
+            [] { AbreEndereco(EnderecoSiteVELM() + QLatin1Char('/')); });
+    connect(menu(QStringLiteral("mnuZEVFechar")), &QAction::triggered, this, [this] { FechaRelatorio(); });
+    connect(menu(QStringLiteral("mnuZEVSair")), &QAction::triggered, this, &QWidget::close);
+}
+
 QString MDIfrmPrincipal::Titulo(const QString& anoDeclaracao, const QString& versao)
 {
     return QStringLiteral("ZEV ") + anoDeclaracao + QStringLiteral(" - VELM") + QString(130, QLatin1Char(' ')) + versao;
+}
+
+QString MDIfrmPrincipal::TituloRelatorio(const QString& anoDeclaracao, const QString& anoBase, int brancos,
+                                         const QString& versao)
+{
+    return QStringLiteral("ZEV ") + anoDeclaracao + QStringLiteral(" - VELM") + QString(20, QLatin1Char(' '))
+           + QStringLiteral("Ano Base: ") + anoBase + QString(brancos, QLatin1Char(' ')) + versao;
 }
 
 QString MDIfrmPrincipal::TextoVersao(int maior, int menor, int revisao)
@@ -257,55 +355,285 @@ bool MDIfrmPrincipal::Form_Load()
         MsgBox(MensagemBancoIncompativel(), vbCritical + vbMsgBoxHelpButton, kTitulo, kAjudaCarregaPrincipal);
         return false;
     }
+    // Without the installation's years the program cannot go on: the failure is shown and the program ends.
     QSqlQuery q(Conexao());
-    if (!q.exec(QStringLiteral("SELECT AnoDeclaracao, \"Ano-Base\" FROM tb_Configuracao LIMIT 1")) || !q.next())
-        return true;
+    if (!q.exec(QStringLiteral("SELECT AnoDeclaracao, \"Ano-Base\" FROM tb_Configuracao LIMIT 1"))) {
+        MsgBox(TextoErro(q.lastError()), vbCritical, kTitulo);
+        return false;
+    }
+    if (!q.next()) {
+        MsgBox(MensagemBancoIncompativel(), vbCritical + vbMsgBoxHelpButton, kTitulo, kAjudaCarregaPrincipal);
+        return false;
+    }
     g.gstrAnoDeclaracao = q.value(0).toString();
     g.gstrAnoBaseConfiguracao = q.value(1).toString();
     g.gstrVersao = TextoVersao(ZEV_VERSAO_MAIOR, ZEV_VERSAO_MENOR, ZEV_VERSAO_REVISAO);
     setWindowTitle(Titulo(g.gstrAnoDeclaracao, g.gstrVersao));
+    menu(QStringLiteral("mnuZEVImportar"))
+        ->setText(QStringLiteral("Importação de dados do ZEV %1 ano-base %2")
+                      .arg(g.gstrAnoBaseConfiguracao)
+                      .arg(g.gstrAnoBaseConfiguracao.toInt() - 1));
+    menu(QStringLiteral("nmu_AcessoaPagina_Link"))->setText(EnderecoSiteVELM());
     MontaMenu();
     g.gintIdMinerioInicial = 583;
     return true;
 }
 
-void MDIfrmPrincipal::MontaMenu()
-{
-    // The chapter tree's nodes come with the navigation; until then the tree stays empty.
-}
+void MDIfrmPrincipal::MontaMenu() { MontaArvoreCompleta(*m_tree, g.gstrMineradorCPF_CNPJ); }
 
 void MDIfrmPrincipal::HabilitaComandosRelatorio(bool habilitar)
 {
     for (const char* nome : {"mnuZEVFechar", "mnuZEVCriticas", "mnuZEVResumo"})
         menu(QString::fromLatin1(nome))->setEnabled(habilitar);
-    for (int indice : {5, 9, 10})
+    for (int indice : {5, 9, 10}) {
         botao(indice)->setEnabled(habilitar);
+        botao(indice)->setVisible(habilitar);
+    }
     m_barra->setVisible(habilitar);
+}
+
+bool MDIfrmPrincipal::relatorioAberto() const { return !painel(2)->text().isEmpty(); }
+
+bool MDIfrmPrincipal::fechaTelaAtiva()
+{
+    for (QMdiSubWindow* janela : m_mdi->subWindowList())
+        if (!janela->close())
+            return false;
+    return true;
 }
 
 bool MDIfrmPrincipal::FechaRelatorio()
 {
-    if (QMdiSubWindow* ativa = m_mdi->activeSubWindow()) {
-        if (!ativa->close()) {
-            blnControlaAbrirForm = false;
-            return false;
-        }
+    blnControlaAbrirForm = true;
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (janela->objectName() == QLatin1String("frmAbrir") && janela->isVisible())
+            janela->close();
+    if (!fechaTelaAtiva()) {
+        blnControlaAbrirForm = false;
+        return false;
     }
-    for (QMdiSubWindow* janela : m_mdi->subWindowList()) {
-        if (!janela->close()) {
-            blnControlaAbrirForm = false;
-            return false;
-        }
-    }
-    g.gstrMineradorCPF_CNPJ.clear();
-    g.gstrAnoBaseZEV.clear();
-    m_tree->clear();
+    m_barra->hide();
+    m_tree->Limpa();
     for (int i = 1; i <= 3; ++i)
         defineStatus(i, QString());
     setWindowTitle(Titulo(g.gstrAnoDeclaracao, g.gstrVersao));
     HabilitaComandosRelatorio(false);
-    blnControlaAbrirForm = true;
+    g.gstrMineradorCPF_CNPJ.clear();
+    g.gstrAnoBaseZEV.clear();
+    // No screen of the closed report is to be reopened later.
+    NoAtivo.clear();
     return true;
+}
+
+void MDIfrmPrincipal::AbreFormularioNo()
+{
+    Ampulheta ampulheta;
+    strUltimoClique = NoAtivo;
+    AbreTelaDoNo(*m_mdi, m_telas, NoAtivo, g.gstrMineradorCPF_CNPJ);
+}
+
+void MDIfrmPrincipal::treSubGrupos_NodeClick()
+{
+    strCliqueAnterior = strUltimoClique;
+    if (!m_mdi->subWindowList().isEmpty() && !fechaTelaAtiva()) {
+        // The open screen refused to close: the user stays on it and on its node.
+        m_tree->SelecionaChave(strUltimoClique);
+        return;
+    }
+    const QString chave = m_tree->ChaveSelecionada();
+    if (!chave.isNull()) {
+        strNoSuperior = chave.left(6);
+        strNoPai = chave.left(chave.size() - 2);
+        NoAtivo = chave;
+    }
+    AbreFormularioNo();
+    Ampulheta ampulheta;
+    const auto primeiro = kPrimeiroNoDoRamo.constFind(NoAtivo);
+    if (primeiro != kPrimeiroNoDoRamo.cend()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_tree->SelecionaChave(*primeiro);
+    }
+}
+
+void MDIfrmPrincipal::treSubGrupos_Collapse()
+{
+    const QString chave = m_tree->ChaveSelecionada();
+    if (!chave.isNull() && chave != strNoSuperior && chave != strNoPai)
+        return;
+    strNoSuperior.clear();
+    strNoPai.clear();
+    fechaTelaAtiva();
+}
+
+void MDIfrmPrincipal::AtualizaArvore() { AtualizaArvoreCapitulos(*m_tree); }
+
+void MDIfrmPrincipal::LimpaArvore() { m_tree->Limpa(); }
+
+bool MDIfrmPrincipal::RemoveNo(const QString& chave) { return m_tree->Remove(chave) == ArvoreCapitulos::Ok; }
+
+bool MDIfrmPrincipal::SelecionaNo(const QString& chave) { return m_tree->SelecionaChave(chave) == ArvoreCapitulos::Ok; }
+
+void MDIfrmPrincipal::AbreNo(const QString& chave)
+{
+    NoAtivo = chave;
+    AbreFormularioNo();
+}
+
+QString MDIfrmPrincipal::TextoPainel(int indice) const
+{
+    const QLabel* p = painel(indice);
+    return p ? p->text() : QString();
+}
+
+void MDIfrmPrincipal::executa(Comando comando)
+{
+    const auto acao = m_comandos.constFind(comando);
+    if (acao != m_comandos.cend() && *acao)
+        (*acao)();
+}
+
+void MDIfrmPrincipal::substituiRelatorio(Comando comando, const QString& pergunta)
+{
+    if (relatorioAberto()) {
+        if (MsgBox(pergunta, vbQuestion + vbYesNo, kTitulo) != vbYes)
+            return;
+        if (!FechaRelatorio())
+            return;
+    }
+    executa(comando);
+}
+
+void MDIfrmPrincipal::usaBancoSozinho(Comando comando, const QString& pergunta)
+{
+    g.gbytModoPendencias = 1;
+    if (!m_mdi->subWindowList().isEmpty() && MsgBox(pergunta, vbQuestion + vbYesNo, kTitulo) != vbYes)
+        return;
+    if (!FechaRelatorio())
+        return;
+    const QDir pasta(m_pastaPrograma);
+    const QString arquivo =
+        comando == Comando::GravarEnvio ? QStringLiteral("ZEV2009.001") : QStringLiteral("ZEV2009.mdb");
+    if (!QFileInfo::exists(pasta.filePath(arquivo))) {
+        MsgBox(comando == Comando::GravarEnvio
+                   ? QStringLiteral("Arquivo para transferência de dados não encontrado. Reinstale o programa.")
+                   : QStringLiteral("Arquivo de Dados não encontrado. Reinstale o programa."),
+               vbCritical, kTitulo);
+        return;
+    }
+    executa(comando);
+}
+
+void MDIfrmPrincipal::mnuZEVNovo_Click()
+{
+    substituiRelatorio(Comando::Novo, QStringLiteral("Deseja fechar este ZEV e abrir um novo?"));
+}
+
+void MDIfrmPrincipal::mnuZEVAbrir_Click()
+{
+    Ampulheta ampulheta;
+    substituiRelatorio(Comando::Abrir, QStringLiteral("Deseja fechar este ZEV e abrir um outro?"));
+}
+
+void MDIfrmPrincipal::mnuZEVExcluir_Click()
+{
+    substituiRelatorio(Comando::Excluir, QStringLiteral("Para excluir um ZEV é necessário fechar o atual. Fechá-lo?"));
+}
+
+void MDIfrmPrincipal::mnuZEVImprimir_Click()
+{
+    substituiRelatorio(Comando::Imprimir,
+                       QStringLiteral("Para imprimir um ZEV é necessário fechar o atual. Fechá-lo?"));
+}
+
+void MDIfrmPrincipal::mnuZEVImportar_Click()
+{
+    substituiRelatorio(Comando::Importar,
+                       QStringLiteral("Para iniciar a importação é necessário fechar o ZEV atual. Fechá-lo?"));
+}
+
+void MDIfrmPrincipal::mnuZEVCriticas_Click()
+{
+    g.gbytModoPendencias = 0;
+    executa(Comando::Criticas);
+}
+
+void MDIfrmPrincipal::mnuZEVResumo_Click() { executa(Comando::Resumo); }
+
+void MDIfrmPrincipal::mnuUtilGravarDisquete_Click()
+{
+    usaBancoSozinho(Comando::GravarEnvio, QStringLiteral("Será necessário fechar o formulário corrente para proceder a "
+                                                         "gravação do ZEV. Confirma esta operação?"));
+}
+
+void MDIfrmPrincipal::mnuUtilGerarCopia_Click()
+{
+    usaBancoSozinho(Comando::GerarCopia, QStringLiteral("Será necessário fechar o formulário corrente para proceder a "
+                                                        "rotina de Cópia de Segurança. Confirma esta operação?"));
+}
+
+void MDIfrmPrincipal::mnuUtilRecuperarCopia_Click()
+{
+    usaBancoSozinho(Comando::RecuperarCopia,
+                    QStringLiteral("Será necessário fechar o formulário corrente para proceder a rotina de Recuperar "
+                                   "Cópia de Segurança. Confirma esta operação?"));
+}
+
+void MDIfrmPrincipal::mnuUtilTransmitirInternet_Click()
+{
+    const QString remetente = CaminhoRemetente(m_pastaPrograma);
+    if (!QFileInfo(remetente).isFile()) {
+        (new frmInfoZevnet(this))->show();
+        return;
+    }
+    if (!IniciaPrograma(remetente))
+        MsgBox(QStringLiteral("Verifique se há conexão com a Internet"), vbInformation + vbCritical, windowTitle());
+}
+
+void MDIfrmPrincipal::mnuAjudaSobreZEV_Click()
+{
+    frmSobre sobre(this);
+    sobre.exec();
+}
+
+void MDIfrmPrincipal::imprimeTelaAtiva()
+{
+    QWidget* tela = ActiveForm();
+    if (tela == nullptr)
+        return;
+    const QPrinterInfo impressora = QPrinterInfo::defaultPrinter();
+    if (impressora.isNull()) {
+        MsgBox(QStringLiteral("Não é possível imprimir a tela ativa. Não há impressora instalada."), vbCritical,
+               kTitulo);
+        return;
+    }
+    QPrinter printer(impressora);
+    QPainter pintor(&printer);
+    const QRect pagina = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double escala = std::min(double(pagina.width()) / tela->width(), double(pagina.height()) / tela->height());
+    pintor.scale(escala, escala);
+    tela->render(&pintor);
+}
+
+void MDIfrmPrincipal::Toolbar1_ButtonClick(int indice)
+{
+    Ampulheta ampulheta;
+    switch (indice) {
+    case 2: substituiRelatorio(Comando::Novo, QStringLiteral("Deseja fechar este ZEV e abrir um novo?")); break;
+    case 3: substituiRelatorio(Comando::Abrir, QStringLiteral("Deseja fechar este ZEV e abrir um outro?")); break;
+    case 5: imprimeTelaAtiva(); break;
+    case 6: mnuZEVImprimir_Click(); break;
+    case 9: mnuZEVCriticas_Click(); break;
+    case 10: mnuZEVResumo_Click(); break;
+    case 11:
+        usaBancoSozinho(Comando::GravarEnvio, QStringLiteral("O programa fechará o(s) formulário(s) ativo(s) para "
+                                                             "proceder a gravação do ZEV. Confirma esta operação?"));
+        break;
+    case 12: mnuUtilTransmitirInternet_Click(); break;
+    case 14: mnuUtilGerarCopia_Click(); break;
+    case 15: mnuUtilRecuperarCopia_Click(); break;
+    case 20: close(); break;
+    default: break;
+    }
 }
 
 QWidget* MDIfrmPrincipal::ActiveForm() const
@@ -330,8 +658,16 @@ void MDIfrmPrincipal::defineStatus(int indice, const QString& texto)
 
 void MDIfrmPrincipal::closeEvent(QCloseEvent* event)
 {
+    // The open chapter screen closes first, with its own save question; Cancel there keeps the program.
+    const bool haviaTela = !m_mdi->subWindowList().isEmpty();
+    if (!fechaTelaAtiva()) {
+        event->ignore();
+        return;
+    }
     if (MsgBox(QStringLiteral("Deseja sair do sistema?"), vbQuestion + vbYesNo, kTitulo) != vbYes) {
         event->ignore();
+        if (haviaTela)
+            AbreFormularioNo();
         return;
     }
     event->accept();

@@ -1,24 +1,32 @@
 #pragma once
 // The main window: menus, tool bar, the chapter bar with the chapter tree, the status bar and the
-// work area where chapter screens open as child windows.
+// work area where chapter screens open as child windows, one at a time.
+
+#include "controls/TelaCapitulo.h"
+#include "shell/ArvoreCapitulos.h"
+#include "shell/Despachante.h"
 
 #include <QMainWindow>
+#include <QMap>
+
+#include <functional>
 
 class QAction;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
-class QTreeWidget;
 
 namespace zev {
 
-class MDIfrmPrincipal : public QMainWindow {
+class MDIfrmPrincipal : public QMainWindow, public JanelaPrincipal {
     Q_OBJECT
 public:
-    // Loads the window (Form_Load). Returns nullptr when the database has no configuration table: the
-    // incompatible-database message was shown and the program must end.
-    static MDIfrmPrincipal* Carrega();
+    // Loads the window (Form_Load). Returns nullptr when the load failed: the incompatible-database
+    // message or the error was shown and the program must end. pastaPrograma is the folder that holds
+    // the database and the templates (the executable's folder when empty).
+    static MDIfrmPrincipal* Carrega(const QString& pastaPrograma = QString());
+    ~MDIfrmPrincipal() override;
 
     // Public members used by the navigation and the report dialogs.
     QString NoAtivo;
@@ -29,31 +37,85 @@ public:
     bool blnControlaAbrirForm = false;
 
     // Adds the chapter tree's nodes.
-    void MontaMenu();
+    void MontaMenu() override;
+
+    // The chapter dispatcher: opens the screen of the node in NoAtivo.
+    void AbreFormularioNo();
 
     // The close-report command: unloads the active chapter screen (which may refuse), then clears the
     // report key, the tree and the status bar, resets the caption and disables the report commands.
     // Returns false (and keeps everything) when the chapter screen refused to close.
     bool FechaRelatorio();
 
-    // Enables or disables the commands that exist only while a report is open.
-    void HabilitaComandosRelatorio(bool habilitar);
+    // Enables (and shows) or disables (and hides) the commands that exist only while a report is open.
+    void HabilitaComandosRelatorio(bool habilitar) override;
+
+    // The commands that open the dialogs and screens of the report-file subsystems. The program supplies
+    // their handlers; a command without one does nothing beyond its questions and the close-report command.
+    enum class Comando {
+        Novo,
+        Abrir,
+        Excluir,
+        Imprimir,
+        Importar,
+        Criticas,
+        Resumo,
+        GravarEnvio,
+        GerarCopia,
+        RecuperarCopia
+    };
+    void registraComando(Comando comando, std::function<void()> acao) { m_comandos.insert(comando, std::move(acao)); }
+    // The chapter screens by form name.
+    RegistroTelas& telas() { return m_telas; }
 
     // The caption for the installation's declaration year and the version text.
     static QString Titulo(const QString& anoDeclaracao, const QString& versao);
+    // The caption while a report is open (88 blanks before the version in the new-report dialog, 86 in
+    // the open-report procedure).
+    static QString TituloRelatorio(const QString& anoDeclaracao, const QString& anoBase, int brancos,
+                                   const QString& versao);
     static QString TextoVersao(int maior, int menor, int revisao);
 
     QWidget* ActiveForm() const;
     QMdiArea* mdiArea() const { return m_mdi; }
-    QTreeWidget* treSubGrupos() const { return m_tree; }
+    ArvoreCapitulos* treSubGrupos() const { return m_tree; }
     QWidget* picBarra() const { return m_barra; }
     QToolBar* Toolbar1() const { return m_toolbar; }
+    QString pastaPrograma() const { return m_pastaPrograma; }
     // Tool-bar button by its 1-based index (separators and the placeholder included).
     QAction* botao(int indice) const;
     QAction* menu(const QString& nome) const;
     // Status-bar panel, 1-based.
     QLabel* painel(int indice) const;
     void defineStatus(int indice, const QString& texto);
+
+    // The tree's event handlers.
+    void treSubGrupos_NodeClick();
+    void treSubGrupos_Collapse();
+    // The tool bar's handler, by button index.
+    void Toolbar1_ButtonClick(int indice);
+    // Menu commands.
+    void mnuZEVNovo_Click();
+    void mnuZEVAbrir_Click();
+    void mnuZEVExcluir_Click();
+    void mnuZEVImprimir_Click();
+    void mnuZEVImportar_Click();
+    void mnuZEVCriticas_Click();
+    void mnuZEVResumo_Click();
+    void mnuUtilGravarDisquete_Click();
+    void mnuUtilTransmitirInternet_Click();
+    void mnuUtilGerarCopia_Click();
+    void mnuUtilRecuperarCopia_Click();
+    void mnuAjudaSobreZEV_Click();
+
+    // JanelaPrincipal
+    void AtualizaArvore() override;
+    void LimpaArvore() override;
+    bool RemoveNo(const QString& chave) override;
+    bool SelecionaNo(const QString& chave) override;
+    void AbreNo(const QString& chave) override;
+    QString TextoPainel(int indice) const override;
+    void DefinePainel(int indice, const QString& texto) override { defineStatus(indice, texto); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,13 +126,23 @@ private:
     void montaMenus();
     void montaBarraFerramentas();
     void montaBarraStatus();
+    void ligaComandos();
+    bool relatorioAberto() const;
+    bool fechaTelaAtiva();
+    void executa(Comando comando);
+    void substituiRelatorio(Comando comando, const QString& pergunta);
+    void usaBancoSozinho(Comando comando, const QString& pergunta);
+    void imprimeTelaAtiva();
 
     QMdiArea* m_mdi = nullptr;
     QWidget* m_barra = nullptr;
-    QTreeWidget* m_tree = nullptr;
+    ArvoreCapitulos* m_tree = nullptr;
     QToolBar* m_toolbar = nullptr;
     QList<QAction*> m_botoes;
     QList<QLabel*> m_paineis;
+    QString m_pastaPrograma;
+    RegistroTelas m_telas;
+    QMap<Comando, std::function<void()>> m_comandos;
 };
 
 } // namespace zev

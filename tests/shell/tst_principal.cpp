@@ -3,14 +3,22 @@
 
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
+#include "core/JanelaPrincipal.h"
+#include "platform/Configuracoes.h"
 #include "shell/MDIfrmPrincipal.h"
+#include "shell/ProgramasExternos.h"
+#include "shell/frmInfoZevnet.h"
+#include "shell/frmSobre.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QCloseEvent>
+#include <QFile>
+#include <QPrinterInfo>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace zev;
@@ -27,6 +35,99 @@ protected:
     void closeEvent(QCloseEvent* e) override { recusa ? e->ignore() : e->accept(); }
 };
 
+// A chapter screen with a stored record, which the tests mark as changed.
+class TelaComRegistro : public TelaCapitulo {
+public:
+    explicit TelaComRegistro(const QString& nome)
+        : TelaCapitulo(nome, nome)
+    {
+    }
+
+protected:
+    int QuantidadeRegistros() const override { return 1; }
+};
+
+// Records the programs and addresses asked for instead of starting them.
+class LancadorGravador : public LancadorProgramas {
+public:
+    QStringList* chamadas = nullptr;
+    bool resultado = true;
+    bool inicia(const QString& programa, const QStringList& argumentos) override
+    {
+        *chamadas << programa + QLatin1Char('|') + argumentos.join(QLatin1Char(','));
+        return resultado;
+    }
+    bool abreEndereco(const QString& endereco) override
+    {
+        *chamadas << QStringLiteral("url:") + endereco;
+        return resultado;
+    }
+};
+
+struct Lancador {
+    QStringList chamadas;
+    std::unique_ptr<LancadorProgramas> anterior;
+    explicit Lancador(bool resultado = true)
+    {
+        auto gravador = std::make_unique<LancadorGravador>();
+        gravador->chamadas = &chamadas;
+        gravador->resultado = resultado;
+        anterior = DefineLancador(std::move(gravador));
+    }
+    ~Lancador() { DefineLancador(std::move(anterior)); }
+};
+
+const QString kCNPJ = QStringLiteral("12.345.678/0001-95");
+
+// The main window as the report dialogs leave it with a report open, with every command recorded.
+struct JanelaComRelatorio {
+    std::unique_ptr<MDIfrmPrincipal> janela;
+    QStringList executados;
+
+    JanelaComRelatorio(const teste::ProgramaTeste& programa, bool comRelatorio)
+        : janela(MDIfrmPrincipal::Carrega(programa.pasta()))
+    {
+        janela->setAttribute(Qt::WA_DeleteOnClose, false);
+        using C = MDIfrmPrincipal::Comando;
+        const QList<std::pair<C, const char*>> comandos = {
+            {C::Novo, "novo"}, {C::Abrir, "abrir"}, {C::Excluir, "excluir"}, {C::Imprimir, "imprimir"},
+            {C::Importar, "importar"}, {C::Criticas, "criticas"}, {C::Resumo, "resumo"},
+            {C::GravarEnvio, "gravar"}, {C::GerarCopia, "copia"}, {C::RecuperarCopia, "recupera"}};
+        for (const auto& [comando, nome] : comandos)
+            janela->registraComando(comando, [this, nome = QString::fromLatin1(nome)] {
+                executados << nome + QLatin1Char(':') + QString::number(g.gbytModoPendencias);
+            });
+        janela->telas().registra(QStringLiteral("frmMinDadBas"),
+                                 [] { return new TelaComRegistro(QStringLiteral("frmMinDadBas")); });
+        if (comRelatorio) {
+            g.gstrMineradorCPF_CNPJ = kCNPJ;
+            g.gstrAnoBaseZEV = QStringLiteral("2008");
+            janela->LimpaArvore();
+            janela->MontaMenu();
+            janela->HabilitaComandosRelatorio(true);
+            janela->defineStatus(1, QStringLiteral("CNPJ:"));
+            janela->defineStatus(2, kCNPJ);
+        }
+        janela->show();
+    }
+
+    // Opens the mine screen and marks it changed.
+    void abreTelaEditada()
+    {
+        janela->AbreNo(QStringLiteral("C1.2.1.1"));
+        qobject_cast<TelaCapitulo*>(janela->ActiveForm())->habilitaAlteracao();
+    }
+    int telas() const { return static_cast<int>(janela->mdiArea()->subWindowList().size()); }
+};
+
+QWidget* janelaDeNivelSuperior(const QString& nome)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == nome && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 class TestPrincipal : public QObject {
@@ -36,6 +137,20 @@ private Q_SLOTS:
     void semTabelaConfiguracao();
     void perguntaAoSair();
     void fechaRelatorio();
+    void erroAoLerConfiguracao();
+    void substituiRelatorio_data();
+    void substituiRelatorio();
+    void substituiRelatorioComTelaQueRecusa();
+    void usaBancoSozinho_data();
+    void usaBancoSozinho();
+    void criticasEResumo();
+    void sairComTelaEditada();
+    void enviaPelaInternet();
+    void remetenteAusente();
+    void imprimeTelaAtivaSemImpressora();
+    void sobre();
+    void dicaEPaginaPeloMenu();
+    void servicosParaONucleo();
 };
 
 void TestPrincipal::carrega()
@@ -54,8 +169,14 @@ void TestPrincipal::carrega()
     for (const char* nome : {"mnuZEVFechar", "mnuZEVCriticas", "mnuZEVResumo"})
         QVERIFY2(!janela->menu(QString::fromLatin1(nome))->isEnabled(), nome);
     QVERIFY(janela->menu(QStringLiteral("mnuZEVNovo"))->isEnabled());
-    for (int i : {5, 9, 10})
+    for (int i : {5, 9, 10}) {
         QVERIFY(!janela->botao(i)->isEnabled());
+        QVERIFY(!janela->botao(i)->isVisible());
+    }
+    QCOMPARE(janela->treSubGrupos()->quantidade(), 77);
+    QVERIFY(!janela->treSubGrupos()->Contem(QStringLiteral("C1.0.1.2")));
+    QCOMPARE(janela->menu(QStringLiteral("mnuZEVImportar"))->text(),
+             QStringLiteral("Importação de dados do ZEV 2008 ano-base 2007"));
     QVERIFY(janela->botao(2)->isEnabled());
     QCOMPARE(janela->botao(2)->toolTip(), QStringLiteral("Novo ZEV"));
     QCOMPARE(janela->botao(20)->toolTip(), QStringLiteral("Sair"));
@@ -106,7 +227,7 @@ void TestPrincipal::fechaRelatorio()
     janela->defineStatus(1, QStringLiteral("CNPJ:"));
     janela->defineStatus(2, g.gstrMineradorCPF_CNPJ);
     janela->defineStatus(3, QStringLiteral("Mineração Teste"));
-    new QTreeWidgetItem(janela->treSubGrupos(), {QStringLiteral("Cadastro")});
+    janela->NoAtivo = QStringLiteral("C1.2.1.1");
     auto* tela = new TelaTeimosa;
     janela->mdiArea()->addSubWindow(tela)->show();
 
@@ -114,7 +235,7 @@ void TestPrincipal::fechaRelatorio()
     QVERIFY(!janela->FechaRelatorio());
     QVERIFY(!janela->blnControlaAbrirForm);
     QCOMPARE(g.gstrMineradorCPF_CNPJ, QStringLiteral("12.345.678/0001-95"));
-    QCOMPARE(janela->treSubGrupos()->topLevelItemCount(), 1);
+    QCOMPARE(janela->treSubGrupos()->quantidade(), 77);
 
     tela->recusa = false;
     QVERIFY(janela->FechaRelatorio());
@@ -122,12 +243,318 @@ void TestPrincipal::fechaRelatorio()
     QCOMPARE(g.gstrMineradorCPF_CNPJ, QString());
     QCOMPARE(g.gstrAnoBaseZEV, QString());
     QCOMPARE(janela->treSubGrupos()->topLevelItemCount(), 0);
+    // No screen of the closed report opens again when the user declines to leave.
+    QCOMPARE(janela->NoAtivo, QString());
     for (int i = 1; i <= 3; ++i)
         QCOMPARE(janela->painel(i)->text(), QString());
     QVERIFY(!janela->menu(QStringLiteral("mnuZEVFechar"))->isEnabled());
     QVERIFY(!janela->picBarra()->isVisible());
     QCOMPARE(janela->windowTitle(), MDIfrmPrincipal::Titulo(QStringLiteral("2009"), g.gstrVersao));
     programa.mensagens().responde({vbYes});
+}
+
+void TestPrincipal::erroAoLerConfiguracao()
+{
+    teste::ProgramaTeste programa;
+    teste::ProgramaTeste::executa(QStringLiteral("ALTER TABLE tb_Configuracao RENAME COLUMN AnoDeclaracao TO Ano"));
+    QVERIFY(MDIfrmPrincipal::Carrega(programa.pasta()) == nullptr);
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QVERIFY(programa.mensagens().ultima().text.contains(QStringLiteral("AnoDeclaracao")));
+    QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
+}
+
+void TestPrincipal::substituiRelatorio_data()
+{
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<bool>("comRelatorio");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<QString>("pergunta");
+    QTest::addColumn<QString>("executado");
+
+    QTest::newRow("novo sem relatório") << "mnuZEVNovo" << false << 0 << QString() << "novo";
+    QTest::newRow("abrir sem relatório") << "Toolbar1_3" << false << 0 << QString() << "abrir";
+    QTest::newRow("novo, Sim") << "mnuZEVNovo" << true << int(vbYes) << "Deseja fechar este ZEV e abrir um novo?"
+                               << "novo";
+    QTest::newRow("botão novo, Não") << "Toolbar1_2" << true << int(vbNo) << "Deseja fechar este ZEV e abrir um novo?"
+                                     << QString();
+    QTest::newRow("abrir, Sim") << "mnuZEVAbrir" << true << int(vbYes) << "Deseja fechar este ZEV e abrir um outro?"
+                                << "abrir";
+    QTest::newRow("excluir, Sim") << "mnuZEVExcluir" << true << int(vbYes)
+                                  << "Para excluir um ZEV é necessário fechar o atual. Fechá-lo?" << "excluir";
+    QTest::newRow("botão imprimir, Sim") << "Toolbar1_6" << true << int(vbYes)
+                                         << "Para imprimir um ZEV é necessário fechar o atual. Fechá-lo?"
+                                         << "imprimir";
+    QTest::newRow("importar, Não") << "mnuZEVImportar" << true << int(vbNo)
+                                   << "Para iniciar a importação é necessário fechar o ZEV atual. Fechá-lo?"
+                                   << QString();
+}
+
+void TestPrincipal::substituiRelatorio()
+{
+    QFETCH(QString, comando);
+    QFETCH(bool, comRelatorio);
+    QFETCH(int, resposta);
+    QFETCH(QString, pergunta);
+    QFETCH(QString, executado);
+
+    teste::ProgramaTeste programa;
+    JanelaComRelatorio j(programa, comRelatorio);
+    programa.mensagens().responde({resposta});
+    j.janela->findChild<QAction*>(comando)->trigger();
+    if (pergunta.isEmpty()) {
+        QCOMPARE(programa.mensagens().quantidade(), 0);
+    } else {
+        QCOMPARE(programa.mensagens().quantidade(), 1);
+        const MessageRequest& msg = programa.mensagens().ultima();
+        QCOMPARE(msg.text, pergunta);
+        QCOMPARE(msg.title, QStringLiteral("ZEV"));
+        QCOMPARE(msg.style, int(vbQuestion + vbYesNo));
+    }
+    QCOMPARE(j.executados, executado.isEmpty() ? QStringList{} : QStringList{executado + QStringLiteral(":0")});
+    // The report is closed exactly when the command went on with a report open.
+    QCOMPARE(g.gstrMineradorCPF_CNPJ.isEmpty(), !comRelatorio || !executado.isEmpty());
+    QCOMPARE(j.janela->painel(2)->text().isEmpty(), g.gstrMineradorCPF_CNPJ.isEmpty());
+}
+
+void TestPrincipal::substituiRelatorioComTelaQueRecusa()
+{
+    teste::ProgramaTeste programa;
+    JanelaComRelatorio j(programa, true);
+    j.abreTelaEditada();
+    programa.mensagens().responde({vbYes, vbCancel});
+    j.janela->menu(QStringLiteral("mnuZEVAbrir"))->trigger();
+    QCOMPARE(programa.mensagens().quantidade(), 2);
+    QCOMPARE(programa.mensagens().ultima().text, QStringLiteral("Salvar alterações?"));
+    QVERIFY(!j.janela->blnControlaAbrirForm);
+    QCOMPARE(j.telas(), 1);
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, kCNPJ);
+    QCOMPARE(j.janela->treSubGrupos()->quantidade(), 78);
+    QVERIFY(j.executados.isEmpty());
+}
+
+void TestPrincipal::usaBancoSozinho_data()
+{
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<bool>("comTela");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<QString>("ausente");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::addColumn<QString>("executado");
+
+    const QString gravar =
+        QStringLiteral("Será necessário fechar o formulário corrente para proceder a gravação do ZEV. "
+                       "Confirma esta operação?");
+    QTest::newRow("gravar sem tela: sem pergunta")
+        << "mnuUtilGravarDisquete" << false << 0 << QString() << QStringList{} << "gravar";
+    QTest::newRow("gravar com tela, Sim") << "mnuUtilGravarDisquete" << true << int(vbYes) << QString()
+                                          << QStringList{gravar} << "gravar";
+    QTest::newRow("gravar com tela, Não") << "mnuUtilGravarDisquete" << true << int(vbNo) << QString()
+                                          << QStringList{gravar} << QString();
+    QTest::newRow("botão gravar, pergunta própria")
+        << "Toolbar1_11" << true << int(vbYes) << QString()
+        << QStringList{"O programa fechará o(s) formulário(s) ativo(s) para proceder a gravação do ZEV. Confirma esta "
+                       "operação?"}
+        << "gravar";
+    QTest::newRow("gravar sem o modelo")
+        << "mnuUtilGravarDisquete" << false << 0 << "ZEV2009.001"
+        << QStringList{"Arquivo para transferência de dados não encontrado. Reinstale o "
+                       "programa."}
+        << QString();
+    QTest::newRow("cópia com tela, Sim") << "mnuUtilGerarCopia" << true << int(vbYes) << QString()
+                                         << QStringList{"Será necessário fechar o formulário corrente para proceder a "
+                                                        "rotina de Cópia de Segurança. Confirma esta operação?"}
+                                         << "copia";
+    QTest::newRow("recuperar sem o banco") << "Toolbar1_15" << false << 0 << "ZEV2009.mdb"
+                                           << QStringList{"Arquivo de Dados não encontrado. Reinstale o programa."}
+                                           << QString();
+}
+
+void TestPrincipal::usaBancoSozinho()
+{
+    QFETCH(QString, comando);
+    QFETCH(bool, comTela);
+    QFETCH(int, resposta);
+    QFETCH(QString, ausente);
+    QFETCH(QStringList, mensagens);
+    QFETCH(QString, executado);
+
+    teste::ProgramaTeste programa;
+    JanelaComRelatorio j(programa, true);
+    if (comTela)
+        j.janela->AbreNo(QStringLiteral("C1.2.1.1"));
+    if (!ausente.isEmpty())
+        QFile::rename(programa.arquivo(ausente), programa.arquivo(ausente + QStringLiteral(".fora")));
+    programa.mensagens().responde({resposta});
+    j.janela->findChild<QAction*>(comando)->trigger();
+
+    QStringList mostradas;
+    for (const MessageRequest& m : programa.mensagens().mostradas())
+        mostradas << m.text;
+    QCOMPARE(mostradas, mensagens);
+    QCOMPARE(j.executados, executado.isEmpty() ? QStringList{} : QStringList{executado + QStringLiteral(":1")});
+    QCOMPARE(g.gbytModoPendencias, std::uint8_t(1));
+    // Unless the user said No, the report and its screen are closed before anything else.
+    const bool recusou = resposta == vbNo;
+    QCOMPARE(g.gstrMineradorCPF_CNPJ.isEmpty(), !recusou);
+    QCOMPARE(j.telas(), recusou ? 1 : 0);
+}
+
+void TestPrincipal::criticasEResumo()
+{
+    teste::ProgramaTeste programa;
+    JanelaComRelatorio j(programa, true);
+    g.gbytModoPendencias = 1;
+    j.janela->botao(9)->trigger();
+    j.janela->menu(QStringLiteral("mnuZEVResumo"))->trigger();
+    QCOMPARE(j.executados, (QStringList{"criticas:0", "resumo:0"}));
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, kCNPJ);
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+}
+
+void TestPrincipal::sairComTelaEditada()
+{
+    teste::ProgramaTeste programa;
+    JanelaComRelatorio j(programa, true);
+    j.abreTelaEditada();
+
+    // Cancel in the screen's question keeps the program, without the exit question.
+    programa.mensagens().responde({vbCancel});
+    j.janela->menu(QStringLiteral("mnuZEVSair"))->trigger();
+    QVERIFY(j.janela->isVisible());
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QCOMPARE(j.telas(), 1);
+
+    // No there, then No to leaving: the screen of the same node opens again.
+    programa.mensagens().limpa();
+    programa.mensagens().responde({vbNo, vbNo});
+    QVERIFY(!j.janela->close());
+    QCOMPARE(programa.mensagens().quantidade(), 2);
+    QCOMPARE(programa.mensagens().mostradas().at(0).text, QStringLiteral("Salvar alterações?"));
+    QCOMPARE(programa.mensagens().mostradas().at(1).text, QStringLiteral("Deseja sair do sistema?"));
+    QCOMPARE(j.telas(), 1);
+    QCOMPARE(j.janela->ActiveForm()->objectName(), QStringLiteral("frmMinDadBas"));
+
+    programa.mensagens().responde({vbYes});
+    QVERIFY(j.janela->close());
+}
+
+void TestPrincipal::enviaPelaInternet()
+{
+    teste::ProgramaTeste programa;
+    JanelaComRelatorio j(programa, false);
+    const QString remetente = programa.arquivo(QStringLiteral("Zevnet.exe"));
+    QFile(remetente).open(QIODevice::WriteOnly);
+    SaveSetting(QStringLiteral("ZEV2009"), QStringLiteral("Programas"), QStringLiteral("Remetente"), remetente);
+    {
+        Lancador lancador;
+        j.janela->botao(12)->trigger();
+        QCOMPARE(lancador.chamadas, QStringList{remetente + QLatin1Char('|')});
+        QCOMPARE(programa.mensagens().quantidade(), 0);
+    }
+    Lancador falha(false);
+    j.janela->menu(QStringLiteral("mnuUtilTransmitirInternet"))->trigger();
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    const MessageRequest& msg = programa.mensagens().ultima();
+    QCOMPARE(msg.text, QStringLiteral("Verifique se há conexão com a Internet"));
+    QCOMPARE(msg.style, 80);
+    QCOMPARE(msg.title, j.janela->windowTitle());
+}
+
+void TestPrincipal::remetenteAusente()
+{
+    teste::ProgramaTeste programa;
+    JanelaComRelatorio j(programa, false);
+    SaveSetting(QStringLiteral("ZEV2009"), QStringLiteral("Programas"), QStringLiteral("Remetente"),
+                programa.arquivo(QStringLiteral("ZEVNET/Zevnet.exe")));
+    Lancador lancador;
+    j.janela->menu(QStringLiteral("mnuUtilTransmitirInternet"))->trigger();
+    QVERIFY(lancador.chamadas.isEmpty());
+    auto* aviso = qobject_cast<frmInfoZevnet*>(janelaDeNivelSuperior(QStringLiteral("frmInfoZevnet")));
+    QVERIFY(aviso);
+    QVERIFY(!aviso->isModal());
+    QCOMPARE(aviso->windowTitle(), QStringLiteral("Quelvarin - ZEV"));
+    QVERIFY(!(aviso->windowFlags() & Qt::WindowCloseButtonHint));
+
+    // OK opens the delivery page and closes the dialog; a page that cannot be opened is reported.
+    aviso->cmdOk_Click();
+    QCOMPARE(lancador.chamadas, QStringList{QStringLiteral("url:") + EnderecoPaginaZevnet()});
+    QVERIFY(!aviso->isVisible());
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+
+    Lancador falha(false);
+    frmInfoZevnet outro;
+    outro.show();
+    outro.cmdOk_Click();
+    QCOMPARE(programa.mensagens().ultima().text, QStringLiteral("Verifique se há conexão com a Internet"));
+    QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("Quelvarin - ZEV"));
+    QVERIFY(!outro.isVisible());
+}
+
+void TestPrincipal::imprimeTelaAtivaSemImpressora()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer");
+    teste::ProgramaTeste programa;
+    JanelaComRelatorio j(programa, true);
+    j.janela->AbreNo(QStringLiteral("C1.9.1"));
+    j.janela->botao(5)->trigger();
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QCOMPARE(programa.mensagens().ultima().text,
+             QStringLiteral("Não é possível imprimir a tela ativa. Não há impressora instalada."));
+    QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
+    QCOMPARE(j.telas(), 1);
+}
+
+void TestPrincipal::sobre()
+{
+    teste::ProgramaTeste programa;
+    SaveSetting(QStringLiteral("ZEV2009"), QStringLiteral("Enderecos"), QStringLiteral("SiteVELM"),
+                QStringLiteral("http://agencia.example"));
+    frmSobre caixa;
+    caixa.show();
+    QCOMPARE(caixa.windowTitle(), QStringLiteral("Sobre ZEV - Quelvarin"));
+    QCOMPARE(caixa.findChild<QLabel*>(QStringLiteral("lblEmail"))->text(), QStringLiteral("http://agencia.example"));
+    Lancador lancador;
+    caixa.lblEmail_Click();
+    QCOMPARE(lancador.chamadas, QStringList{QStringLiteral("url:http://agencia.example")});
+    QVERIFY(caixa.isVisible());
+}
+
+void TestPrincipal::dicaEPaginaPeloMenu()
+{
+    teste::ProgramaTeste programa;
+    JanelaComRelatorio j(programa, false);
+    Lancador lancador;
+    j.janela->menu(QStringLiteral("nmu_AcessoaPagina_Link"))->trigger();
+    QCOMPARE(lancador.chamadas, QStringList{QStringLiteral("url:") + EnderecoSiteVELM() + QLatin1Char('/')});
+    QCOMPARE(j.janela->menu(QStringLiteral("nmu_AcessoaPagina_Link"))->text(), EnderecoSiteVELM());
+
+    // A tip switched off still opens from the menu.
+    teste::ProgramaTeste::executa(QStringLiteral("INSERT INTO tb_tela_dicas (Geologia) VALUES (1)"));
+    QString aberta;
+    QTimer::singleShot(0, [&aberta] {
+        if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            aberta = dialogo->findChild<QLabel*>(QStringLiteral("Label3"))->text();
+            dialogo->reject();
+        }
+    });
+    j.janela->menu(QStringLiteral("mnuAjudaDicasGeologia"))->trigger();
+    QCOMPARE(aberta, QStringLiteral("Minérios"));
+}
+
+void TestPrincipal::servicosParaONucleo()
+{
+    teste::ProgramaTeste programa;
+    {
+        JanelaComRelatorio j(programa, true);
+        QCOMPARE(NomeTelaAtiva(), QString());
+        j.janela->AbreNo(QStringLiteral("C1.2.1.1"));
+        QCOMPARE(NomeTelaAtiva(), QStringLiteral("frmMinDadBas"));
+        DefineTextoPainelStatus(3, QStringLiteral("Mineração Teste"));
+        QCOMPARE(j.janela->painel(3)->text(), QStringLiteral("Mineração Teste"));
+    }
+    // Once the window is gone, nothing reaches it.
+    QCOMPARE(NomeTelaAtiva(), QString());
 }
 
 QTEST_MAIN(TestPrincipal)

@@ -1,0 +1,170 @@
+#pragma once
+// The frame every chapter screen runs in: the four-button tool bar (New, Save, Delete, Undo), the edit
+// mode, the changed-data flag, the save, delete and undo sequences around the screen's own procedures,
+// Esc, and the save question when the screen is closed with unsaved changes.
+//
+// A screen derives from TelaCapitulo, places its controls on itself (below the tool bar, at the twips
+// positions of its layout), wires its input fields with MonitoraCampo (or calls SetaTooBox from its own
+// handlers) and overrides the procedures below. The frame runs every insert, update and delete in one
+// transaction and shows "Registro incluído.", "Registro alterado." or "Registro excluído." only after
+// the transaction was committed.
+
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QAction;
+class QMdiSubWindow;
+class QSqlQuery;
+class QToolBar;
+
+namespace zev {
+
+// The numbered message texts that screens show by number.
+QString TextoMensagem(int numero);
+
+// What the main window offers to the chapter screens and to the report dialogs. A screen reaches it
+// through PrincipalDe(this); outside the main window (tests) there is none and the calls are skipped.
+class JanelaPrincipal {
+public:
+    // Brings the optional chapters of the tree in line with the open report's data.
+    virtual void AtualizaArvore() = 0;
+    // Adds every node of the chapter tree for the current report key.
+    virtual void MontaMenu() = 0;
+    virtual void LimpaArvore() = 0;
+    // Removes a node with its descendants; false when no node has that key.
+    virtual bool RemoveNo(const QString& chave) = 0;
+    // Selects a node without opening its screen; false when no node has that key.
+    virtual bool SelecionaNo(const QString& chave) = 0;
+    // Opens the screen of a node through the chapter dispatcher.
+    virtual void AbreNo(const QString& chave) = 0;
+    // Status-bar panels 1 (id kind), 2 (declarant id) and 3 (declarant name).
+    virtual QString TextoPainel(int indice) const = 0;
+    virtual void DefinePainel(int indice, const QString& texto) = 0;
+    // The commands and the chapter bar that exist only while a report is open.
+    virtual void HabilitaComandosRelatorio(bool habilitar) = 0;
+
+protected:
+    ~JanelaPrincipal() = default;
+};
+
+JanelaPrincipal* PrincipalDe(const QWidget* widget);
+
+class TelaCapitulo : public QWidget {
+    Q_OBJECT
+public:
+    // Tool-bar indices (the separators take 2, 4 and 6).
+    enum Botao { BotaoNovo = 1, BotaoSalvar = 3, BotaoExcluir = 5, BotaoCancelar = 7 };
+    enum class EstadoBarra { Navegacao, NovoRegistro, Vazio, Editado };
+
+    // nome is the screen's object name (the form's name), legenda its caption and message title.
+    TelaCapitulo(const QString& nome, const QString& legenda, QWidget* parent = nullptr);
+
+    // 0: a stored record is shown unchanged; 1: a new record is being typed; 2: a stored record changed.
+    int OperacaoForm = 0;
+    // True once the user changed a watched field since the last load, clear or save.
+    bool blnAlteraCampo = false;
+
+    QToolBar* ToolbarZEV() const { return m_barra; }
+    QAction* botao(int indice) const;
+    EstadoBarra estado() const { return m_estado; }
+
+    // Loads the screen: shows the stored data through MontaTela and ends in the browse state, or in the
+    // empty state when nothing is stored. Runs once; showing the screen the first time runs it too.
+    void Carrega();
+
+    // Runs the sequence of a tool-bar button. Returns false when Save or Delete stopped (a failed check,
+    // a refused or failed write, No to the delete question) and while another sequence is running.
+    bool ToolbarZEV_ButtonClick(int indice);
+
+    // The edit state: when the focused control is one of the watched types, marks the record changed.
+    void SetaTooBox();
+    // Marks the record changed by code, whatever has the focus; a new record stays new.
+    void habilitaAlteracao(bool marcaCampo = true);
+    void DefineEstado(EstadoBarra estado);
+
+    // Wires a field so that the user's changes call SetaTooBox (characters typed, Backspace and Delete,
+    // choosing in a combo, clicking a button or box) and Enter in a one-line field moves to the next one.
+    void MonitoraCampo(QWidget* campo);
+
+    // The tab controls (AbasTela) of the screen, as the chapter dispatcher selects them: by object name,
+    // tabs from 0.
+    bool AbaHabilitada(const QString& controle, int aba) const;
+    void SelecionaAba(const QString& controle, int aba);
+
+    // Size in twips of the window that holds the screen (default 7160 high by 9580 wide).
+    void DefineTamanhoTwips(int altura, int largura);
+
+protected:
+    // The screen's procedures. The writing ones run inside the frame's transaction and return true when
+    // they stored something. A write that fails is reported by the frame when the procedure ran it
+    // through Executa; a procedure that refuses for its own reason shows its own message and returns false.
+    virtual bool CriticaGravacao() { return true; }
+    virtual bool IncluirRegistro() { return false; }
+    virtual bool AlterarRegistro() { return false; }
+    // Asked after "Deseja excluir?" and before the transaction opens: the screen's own confirmation
+    // (the shared deletion dialog of a cascade). False stops the delete.
+    virtual bool ConfirmaExclusao() { return true; }
+    virtual bool ExcluirRegistro() { return false; }
+    virtual void LimpaCampos() {}
+    // Shows the stored data again (the reload procedure).
+    virtual void MontaTela() {}
+    // Rows of the screen's main record set: none means the empty state.
+    virtual int QuantidadeRegistros() const { return 0; }
+    // Extra condition before the save question is asked on closing.
+    virtual bool PodePerguntarGravacao() const { return true; }
+    // After a committed save (refresh the grid, show the saved record); modo is the mode the save ran in.
+    virtual void AposGravar(int /*modo*/) {}
+    // After a committed delete, before the screen is cleared and reloaded (e.g. rebuild the tree).
+    virtual void AposExcluir() {}
+    // The screen's own step when a delete or undo leaves nothing stored.
+    virtual void EntraEstadoVazio() {}
+    // Each time the screen becomes the main window's active chapter screen (not after its own dialogs).
+    virtual void Form_Activate() {}
+
+    // Executes a prepared statement for a writing procedure; on failure keeps the error for the report.
+    bool Executa(QSqlQuery& consulta);
+    void RegistraErro(const QSqlError& erro) { m_erroGravacao = erro; }
+
+    void DefineDicasBarra(const QString& novo, const QString& salvar, const QString& excluir, const QString& cancelar);
+    // Class names (as QObject::inherits sees them) of the controls whose changes mark the record changed.
+    void DefineTiposMonitorados(const QStringList& tipos) { m_tipos = tipos; }
+    // Screens that do not handle Esc turn it off.
+    void DefineTrataEsc(bool trata) { m_trataEsc = trata; }
+
+    bool event(QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    bool Novo();
+    bool Salva();
+    bool Exclui();
+    bool Desfaz();
+    void estadoConformeRegistros();
+    void mostraErro(const QSqlError& erro);
+    QWidget* controleAtivo() const;
+    void posicionaNaArea();
+    void ligaAreaMdi();
+    void subJanelaAtivada(QMdiSubWindow* janela);
+
+    QString m_legenda;
+    QToolBar* m_barra = nullptr;
+    QList<QAction*> m_botoes;
+    EstadoBarra m_estado = EstadoBarra::Navegacao;
+    QStringList m_tipos;
+    QSqlError m_erroGravacao;
+    int m_altura = 7160;
+    int m_largura = 9580;
+    bool m_carregada = false;
+    bool m_ligada = false;
+    bool m_executando = false;
+    bool m_trataEsc = true;
+    bool m_ativa = false;
+};
+
+} // namespace zev

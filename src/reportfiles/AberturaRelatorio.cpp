@@ -1,0 +1,162 @@
+#include "reportfiles/AberturaRelatorio.h"
+
+#include "core/BancoDados.h"
+#include "core/EstadoGlobal.h"
+#include "platform/Mensagens.h"
+
+#include <QWidget>
+
+namespace zev {
+
+using namespace platform;
+
+namespace {
+
+const QString kAguaMineral = QStringLiteral("ÁGUA MINERAL");
+
+bool existe(const QString& sql, const QString& id, const QString& ano, bool& resultado, QSqlError* erro)
+{
+    QSqlQuery q(Conexao());
+    q.prepare(sql);
+    q.addBindValue(id);
+    q.addBindValue(ano);
+    if (!q.exec()) {
+        if (erro)
+            *erro = q.lastError();
+        return false;
+    }
+    resultado = q.next();
+    return true;
+}
+
+} // namespace
+
+QString TituloRelatorioAberto(int espacosAntesVersao)
+{
+    return QStringLiteral("ZEV ") + g.gstrAnoDeclaracao + QStringLiteral(" - VELM") + QString(20, QLatin1Char(' ')) +
+           QStringLiteral("Ano Base: ") + g.gstrAnoBaseZEV + QString(espacosAntesVersao, QLatin1Char(' ')) +
+           g.gstrVersao;
+}
+
+QString RotuloIdentificacao(const QString& mineradorCpfCnpj)
+{
+    return mineradorCpfCnpj.trimmed().size() == 14 ? QStringLiteral("CPF:") : QStringLiteral("CNPJ:");
+}
+
+void DefineTituloPrincipal(JanelaPrincipal& janela, const QString& titulo)
+{
+    // The main window is the widget that offers the interface.
+    if (auto* widget = dynamic_cast<QWidget*>(&janela))
+        widget->setWindowTitle(titulo);
+}
+
+QSqlQuery RSTbselecao(bool semMarcador)
+{
+    QSqlQuery q(Conexao());
+    q.prepare(QStringLiteral("SELECT DISTINCT MineradorCPF_CNPJ AS \"CNPJ/CPF\", Nome AS \"Razão Social/Nome\", "
+                             "AnoBaseZev AS \"Ano Base\", "
+                             "CASE WHEN ZevRetificador <> 0 THEN 'Sim' ELSE 'Não' END AS \"Zev Retificador\" "
+                             "FROM tb_Minerador") +
+              (semMarcador ? QStringLiteral(" WHERE MineradorCPF_CNPJ <> ?") : QString()) +
+              QStringLiteral(" ORDER BY Nome COLLATE PTBR, AnoBaseZev"));
+    if (semMarcador)
+        q.addBindValue(kIdMarcador);
+    q.exec();
+    return q;
+}
+
+bool LePerfilRelatorio(const QString& id, const QString& ano, PerfilRelatorio& perfil, QSqlError* erro)
+{
+    PerfilRelatorio p;
+    if (!existe(QStringLiteral("SELECT 1 FROM tb_VELM_Minerador_Caracterizacao_Operacional WHERE MineradorCPF_CNPJ = ? "
+                               "AND AnoBaseZev = ? AND (VELMArrendado <> 0 OR VELMCedido <> 0) LIMIT 1"),
+                id, ano, p.tituloArrendadoCedido, erro) ||
+        !existe(
+            QStringLiteral(
+                "SELECT 1 FROM tb_Agua_Mineral_Mina_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? LIMIT 1"),
+            id, ano, p.blnModuloAgua, erro) ||
+        !existe(
+            QStringLiteral("SELECT 1 FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? LIMIT 1"),
+            id, ano, p.blnModuloLavra, erro) ||
+        !existe(
+            QStringLiteral("SELECT 1 FROM tb_VELM_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? LIMIT 1"),
+            id, ano, p.temTitulo, erro))
+        return false;
+
+    // A substance missing from the catalogue still counts as a row, with no popular name.
+    QSqlQuery q(Conexao());
+    q.prepare(QStringLiteral("SELECT s.DescPopularSubstancia FROM tb_Substancia_VELM_Minerador v "
+                             "LEFT JOIN tb_Substancia s ON s.IdSubstancia = v.IdSubstancia "
+                             "WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ?"));
+    q.addBindValue(id);
+    q.addBindValue(ano);
+    if (!q.exec()) {
+        if (erro)
+            *erro = q.lastError();
+        return false;
+    }
+    while (q.next()) {
+        const QString popular = q.value(0).toString();
+        if (popular.contains(kAguaMineral, Qt::CaseInsensitive))
+            p.substanciaAgua = true;
+        if (!popular.isEmpty() && popular.compare(kAguaMineral, Qt::CaseInsensitive) != 0)
+            p.outraSubstancia = true;
+    }
+    perfil = p;
+    return true;
+}
+
+QStringList NosRemovidosAbertura(const PerfilRelatorio& p)
+{
+    const QStringList lavraEUsina{QStringLiteral("C1.2.1"), QStringLiteral("C1.3.1"), QStringLiteral("C1.5.1"),
+                                  QStringLiteral("C1.6.1"), QStringLiteral("C1.7.1")};
+    QStringList nos;
+    if (!p.temTitulo) {
+        nos << QStringLiteral("C1.1.1.2") << QStringLiteral("C1.1.1.3");
+        if (!p.blnModuloLavra)
+            nos << lavraEUsina;
+        if (!p.blnModuloAgua)
+            nos << QStringLiteral("C1.4.1");
+        if (!p.blnModuloLavra && !p.blnModuloAgua)
+            nos << QStringLiteral("C1.8.1");
+        return nos;
+    }
+    if (!p.tituloArrendadoCedido)
+        nos << QStringLiteral("C1.1.1.3");
+    if (p.substanciaAgua && !p.outraSubstancia && !p.blnModuloLavra)
+        nos << lavraEUsina;
+    if (!p.substanciaAgua && !p.blnModuloAgua)
+        nos << QStringLiteral("C1.4.1");
+    return nos;
+}
+
+bool AbrirZevExistente(const RelatorioArmazenado& r, JanelaPrincipal& janela, PerfilRelatorio* perfilLido)
+{
+    PerfilRelatorio perfil;
+    QSqlError erro;
+    if (!LePerfilRelatorio(r.cpfCnpj, r.anoBase, perfil, &erro)) {
+        MsgBox(erro.text(), vbOKOnly, QStringLiteral("ZEV"));
+        return false;
+    }
+    if (perfilLido)
+        *perfilLido = perfil;
+
+    g.gstrAnoBaseZEV = r.anoBase;
+    g.gstrMineradorCPF_CNPJ = r.cpfCnpj;
+    g.gblnTituloArrendadoCedido = perfil.tituloArrendadoCedido;
+
+    janela.LimpaArvore();
+    janela.MontaMenu();
+    janela.DefinePainel(1, RotuloIdentificacao(r.cpfCnpj));
+    janela.DefinePainel(2, r.cpfCnpj);
+    janela.DefinePainel(3, r.nome);
+    janela.SelecionaNo(kNoCadastro);
+    for (const QString& no : NosRemovidosAbertura(perfil))
+        janela.RemoveNo(no);
+    janela.AbreNo(kNoCadastro);
+    DefineTituloPrincipal(janela, TituloRelatorioAberto(86));
+    janela.HabilitaComandosRelatorio(true);
+    return true;
+}
+
+} // namespace zev

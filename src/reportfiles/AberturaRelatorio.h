@@ -1,0 +1,61 @@
+#pragma once
+// Opening a report stored in the working database: the report key, the optional chapters its data
+// calls for, the tree, the status bar, the caption, the report commands and the registration screen.
+
+#include "controls/TelaCapitulo.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+
+namespace zev {
+
+// The chapter-tree key of the declarant's registration screen, where an opened report starts.
+inline const QString kNoCadastro = QStringLiteral("C1.0.1.1");
+
+// "CPF:" for a 14-character id, "CNPJ:" otherwise.
+QString RotuloIdentificacao(const QString& mineradorCpfCnpj);
+
+// The main window's caption while a report is open: the installation's declaration year, the report's
+// base year and the version text, spaced as each opening path spaces them.
+QString TituloRelatorioAberto(int espacosAntesVersao);
+void DefineTituloPrincipal(JanelaPrincipal& janela, const QString& titulo);
+
+// The declarant id of the placeholder row, which some report lists leave out.
+inline const QString kIdMarcador = QStringLiteral("xx.xxx.xxx/xxxx-xx");
+
+// The stored reports (RSTbselecao): one row per declarant and base year, ordered by name, with the
+// columns "CNPJ/CPF", "Razão Social/Nome", "Ano Base" and "Zev Retificador" ("Sim"/"Não").
+// semMarcador leaves the placeholder row out.
+QSqlQuery RSTbselecao(bool semMarcador);
+
+// One row of that list.
+struct RelatorioArmazenado {
+    QString cpfCnpj;
+    QString nome;
+    QString anoBase;
+};
+
+// What a stored report's data says about its optional chapters.
+struct PerfilRelatorio {
+    bool temTitulo = false;
+    bool tituloArrendadoCedido = false;
+    bool blnModuloAgua = false;   // it has a mineral-water complex
+    bool blnModuloLavra = false;  // it has a mine
+    bool substanciaAgua = false;  // a title substance whose popular name contains "ÁGUA MINERAL"
+    bool outraSubstancia = false; // a title substance with another, non-empty popular name
+};
+
+bool LePerfilRelatorio(const QString& mineradorCpfCnpj, const QString& anoBase, PerfilRelatorio& perfil,
+                       QSqlError* erro = nullptr);
+
+// The chapter-tree nodes that a report with this profile does not offer, in the order of removal.
+QStringList NosRemovidosAbertura(const PerfilRelatorio& perfil);
+
+// Makes the report the open one. Its data is read first: when that fails the error is shown and
+// nothing changes (no report is open, nothing was written) and false comes back.
+bool AbrirZevExistente(const RelatorioArmazenado& relatorio, JanelaPrincipal& janela,
+                       PerfilRelatorio* perfil = nullptr);
+
+} // namespace zev

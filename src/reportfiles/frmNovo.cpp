@@ -1,0 +1,395 @@
+#include "reportfiles/frmNovo.h"
+
+#include "core/BancoDados.h"
+#include "core/Dicas.h"
+#include "core/EstadoGlobal.h"
+#include "core/Numeros.h"
+#include "core/Validacao.h"
+#include "platform/Mensagens.h"
+#include "platform/Twips.h"
+#include "reportfiles/AberturaRelatorio.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QStatusBar>
+
+namespace zev {
+
+using namespace platform;
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Novo ZEV");
+const QString kDicaCGC = QStringLiteral("Entre com o CPF/CNPJ. Ao final tecle <ENTER>.");
+const QString kDicaOk = QStringLiteral("Pressione OK para cadastrar o ZEV do CPF/CNPJ informado.");
+const QString kDicaCancelar = QStringLiteral("Pressione Cancelar para desistir da operação.");
+const QString kInvalido = QStringLiteral("CNPJ / CPF Inválido!");
+const QString kAnoInvalido = QStringLiteral("Ano Inválido!");
+
+int digito(const QString& texto, int posicao)
+{
+    const QChar c = texto.at(posicao - 1);
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : 0;
+}
+
+bool soDigitos(const QString& texto)
+{
+    if (texto.isEmpty())
+        return false;
+    for (const QChar c : texto)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+// A formatted CPF or CNPJ back to its digits; any other text as it is.
+QString retiraFormato(const QString& t)
+{
+    if (t.size() == 14 && t.at(3) == QLatin1Char('.'))
+        return t.mid(0, 3) + t.mid(4, 3) + t.mid(8, 3) + t.mid(12, 2);
+    if (t.size() == 18 && t.at(2) == QLatin1Char('.'))
+        return t.mid(0, 2) + t.mid(3, 3) + t.mid(7, 3) + t.mid(11, 4) + t.mid(16, 2);
+    return t;
+}
+
+QString formataCPF(const QString& d)
+{
+    return d.mid(0, 3) + QLatin1Char('.') + d.mid(3, 3) + QLatin1Char('.') + d.mid(6, 3) + QLatin1Char('-') +
+           d.mid(9, 2);
+}
+
+QString formataCNPJ(const QString& d)
+{
+    return d.mid(0, 2) + QLatin1Char('.') + d.mid(2, 3) + QLatin1Char('.') + d.mid(5, 3) + QLatin1Char('/') +
+           d.mid(8, 4) + QLatin1Char('-') + d.mid(12, 2);
+}
+
+int digitoCNPJ(const QString& texto, const int* pesos, int quantos)
+{
+    int soma = 0;
+    for (int i = 1; i <= quantos; ++i)
+        soma += digito(texto, i) * pesos[i - 1];
+    const int resto = soma % 11;
+    return resto < 2 ? 0 : 11 - resto;
+}
+
+} // namespace
+
+bool FU_ValidaCPF(const QString& texto)
+{
+    if (texto.size() != 11)
+        return false;
+    for (int verificador = 10; verificador <= 11; ++verificador) {
+        int soma = 0;
+        for (int i = 1; i < verificador; ++i)
+            soma += digito(texto, i) * (verificador + 1 - i);
+        int r = 11 - soma % 11;
+        if (r >= 10)
+            r = 0;
+        if (r != digito(texto, verificador))
+            return false;
+    }
+    return texto != QString(11, texto.at(0)) || !texto.at(0).isDigit();
+}
+
+bool FU_ValidaCGC(const QString& texto)
+{
+    if (NumeroInicial(texto) <= 0)
+        return false;
+    if (texto.size() == 8) {
+        int soma = 0;
+        for (int i = 1; i <= 7; ++i) {
+            int v = digito(texto, i) * (i % 2 == 1 ? 2 : 1);
+            soma += v > 9 ? v / 10 + v % 10 : v;
+        }
+        const int dv = soma % 10 == 0 ? 0 : 10 - soma % 10;
+        return dv == digito(texto, 8);
+    }
+    if (texto.size() == 14) {
+        static constexpr int kPesos1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+        static constexpr int kPesos2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+        return digitoCNPJ(texto, kPesos1, 12) == digito(texto, 13) &&
+               digitoCNPJ(texto, kPesos2, 13) == digito(texto, 14);
+    }
+    return false;
+}
+
+frmNovo::frmNovo(JanelaPrincipal& janela, QWidget* parent) : QDialog(parent), m_janela(janela)
+{
+    setObjectName(QStringLiteral("frmNovo"));
+    setWindowTitle(kTitulo);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(px(4935), px(2490));
+
+    m_fraIdentificacao = new QGroupBox(QStringLiteral("Identificação"), this);
+    m_fraIdentificacao->setObjectName(QStringLiteral("fraIdentificacao"));
+    posiciona(m_fraIdentificacao, 120, 60, 4695, 1335);
+    m_lblCPF = new QLabel(QStringLiteral("CNPJ/CPF:"), m_fraIdentificacao);
+    m_lblCPF->setObjectName(QStringLiteral("lblCPF"));
+    posiciona(m_lblCPF, 240, 345, 1005, 255);
+    m_txtCGC = new QLineEdit(m_fraIdentificacao);
+    m_txtCGC->setObjectName(QStringLiteral("txtCGC"));
+    m_txtCGC->setMaxLength(18);
+    QPalette paleta = m_txtCGC->palette();
+    paleta.setColor(QPalette::Base, paleta.color(QPalette::ToolTipBase));
+    m_txtCGC->setPalette(paleta);
+    posiciona(m_txtCGC, 1320, 300, 2175, 315);
+    m_lblAno = new QLabel(QStringLiteral("Ano-Base:"), m_fraIdentificacao);
+    m_lblAno->setObjectName(QStringLiteral("lblAno"));
+    posiciona(m_lblAno, 240, 810, 1005, 255);
+    m_txtAno = new QLineEdit(m_fraIdentificacao);
+    m_txtAno->setObjectName(QStringLiteral("txtAno"));
+    posiciona(m_txtAno, 1320, 765, 735, 315);
+    m_chkRetificador = new QCheckBox(QStringLiteral("ZEV Retificador"), m_fraIdentificacao);
+    m_chkRetificador->setObjectName(QStringLiteral("ChkZEVRetificador"));
+    posiciona(m_chkRetificador, 2400, 795, 2115, 255);
+
+    m_ok = new QPushButton(QStringLiteral("&OK"), this);
+    m_ok->setObjectName(QStringLiteral("CmdOk"));
+    m_ok->setEnabled(false);
+    m_ok->setAutoDefault(false);
+    posiciona(m_ok, 2220, 1530, 1215, 375);
+    m_cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    m_cancelar->setObjectName(QStringLiteral("CmdCancelar"));
+    m_cancelar->setAutoDefault(false);
+    posiciona(m_cancelar, 3600, 1530, 1215, 375);
+    m_status = new QStatusBar(this);
+    m_status->setObjectName(QStringLiteral("stbNovo"));
+    m_status->setSizeGripEnabled(false);
+    posiciona(m_status, 0, 2130, 4935, 360);
+    m_status->showMessage(kDicaCGC);
+
+    setTabOrder(m_txtCGC, m_chkRetificador);
+    setTabOrder(m_chkRetificador, m_ok);
+    setTabOrder(m_ok, m_cancelar);
+
+    m_txtCGC->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &frmNovo::focoMudou);
+    connect(m_txtAno, &QLineEdit::textChanged, this, &frmNovo::txtAno_Change);
+    connect(m_ok, &QPushButton::clicked, this, &frmNovo::CmdOk_Click);
+    connect(m_cancelar, &QPushButton::clicked, this, &frmNovo::encerra);
+    connect(m_chkRetificador, &QCheckBox::clicked, this, &frmNovo::ChkZEVRetificador_Click);
+
+    // Load: the base year is the installation's and cannot be changed.
+    m_txtAno->setText(g.gstrAnoBaseConfiguracao);
+    m_txtAno->setEnabled(false);
+    blnAnoValidado = true;
+    m_txtCGC->setFocus();
+}
+
+frmNovo::~frmNovo()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
+void frmNovo::encerra()
+{
+    m_encerrado = true;
+    close();
+}
+
+bool frmNovo::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == m_txtCGC && evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            VerificaIdentificacao(m_txtCGC);
+            return true;
+        }
+        // Digits and Backspace type; any other character is dropped (moving keys carry no character).
+        const QString texto = tecla->text();
+        if (texto.size() == 1 && texto.at(0).isPrint() &&
+            !(texto.at(0) >= QLatin1Char('0') && texto.at(0) <= QLatin1Char('9')))
+            return true;
+    } else if (objeto == m_txtCGC && evento->type() == QEvent::KeyRelease) {
+        m_ok->setEnabled(m_txtCGC->text().trimmed().size() >= 11);
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void frmNovo::focoMudou(QWidget* anterior, QWidget* atual)
+{
+    if (m_encerrado)
+        return;
+    if (anterior == m_txtCGC)
+        VerificaIdentificacao(atual);
+    if (m_encerrado)
+        return;
+    if (atual == m_txtCGC)
+        txtCGC_GotFocus();
+    else if (atual == m_ok)
+        m_status->showMessage(kDicaOk);
+    else if (atual == m_cancelar)
+        m_status->showMessage(kDicaCancelar);
+}
+
+void frmNovo::txtCGC_GotFocus()
+{
+    m_status->showMessage(kDicaCGC);
+    blnCGCValidado = false;
+    const QString texto = m_txtCGC->text();
+    const QString digitos = retiraFormato(texto);
+    if (digitos != texto)
+        m_txtCGC->setText(digitos);
+}
+
+void frmNovo::txtAno_Change()
+{
+    const QString texto = m_txtAno->text();
+    if (!texto.isEmpty() && !soDigitos(texto)) {
+        MsgBox(QStringLiteral("Digite apenas números!"), vbOKOnly, kTitulo);
+        m_txtAno->clear();
+        return;
+    }
+    if (texto.size() > 4) {
+        MsgBox(kAnoInvalido, vbExclamation, kTitulo);
+        SelecionaTexto(m_txtAno);
+    }
+}
+
+void frmNovo::VerificaIdentificacao(QWidget* destino)
+{
+    // Leaving towards Cancel, or for no control of the program, checks nothing.
+    if (m_verificando || m_encerrado || !destino || destino->objectName() == QLatin1String("CmdCancelar") ||
+        !blnAnoValidado)
+        return;
+    m_verificando = true;
+    m_status->clearMessage();
+    const QString digitos = retiraFormato(m_txtCGC->text());
+    bool valido = false;
+    if (soDigitos(digitos)) {
+        if (digitos.size() == 11 && FU_ValidaCPF(digitos)) {
+            m_txtCGC->setText(formataCPF(digitos));
+            valido = true;
+        } else if (digitos.size() == 14 && FU_ValidaCGC(digitos)) {
+            m_txtCGC->setText(formataCNPJ(digitos));
+            valido = true;
+        }
+    }
+    if (!valido) {
+        MsgBox(kInvalido, vbExclamation, kTitulo);
+        SelecionaTexto(m_txtCGC);
+        m_verificando = false;
+        return;
+    }
+    blnCGCValidado = true;
+    VerificaAno();
+    m_verificando = false;
+}
+
+void frmNovo::VerificaAno()
+{
+    if (!blnCGCValidado)
+        return;
+    const QString ano = m_txtAno->text();
+    const QString declaracao = g.gstrAnoDeclaracao;
+    bool aceito = false;
+    if (ano.trimmed().size() == 4) {
+        if (NumeroInicial(declaracao) >= 2002)
+            aceito = ano < declaracao && NumeroInicial(ano) > 1999;
+        else
+            aceito = declaracao == QLatin1String("2001") && ano == QLatin1String("2000");
+    }
+    if (!aceito) {
+        blnAnoValidado = false;
+        MsgBox(kAnoInvalido, vbExclamation, kTitulo);
+        SelecionaTexto(m_txtAno);
+        return;
+    }
+    blnAnoValidado = true;
+    m_ok->setEnabled(true);
+    m_ok->setFocus();
+    CmdOk_Click();
+}
+
+void frmNovo::CmdOk_Click()
+{
+    if (m_encerrado)
+        return;
+    for (int painel = 1; painel <= 3; ++painel)
+        m_janela.DefinePainel(painel, QString());
+    if (!blnCGCValidado) {
+        VerificaIdentificacao(m_ok);
+        return;
+    }
+    if (!blnAnoValidado) {
+        VerificaAno();
+        return;
+    }
+    const QString id = m_txtCGC->text();
+    const QString ano = m_txtAno->text();
+
+    QSqlQuery q(Conexao());
+    q.prepare(QStringLiteral("SELECT Nome FROM tb_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"));
+    q.addBindValue(id);
+    q.addBindValue(ano);
+    if (!q.exec()) {
+        MsgBox(TextoErro(q.lastError()), vbCritical, kTitulo);
+        return;
+    }
+    if (!q.next()) {
+        abreNovo(id, ano);
+        return;
+    }
+    // A stored report is opened the way the open-report dialog opens it, so that one report always
+    // gets one tree; the key is set only when the user agrees to open it.
+    const RelatorioArmazenado armazenado{id, q.value(0).toString(), ano};
+    q.finish();
+    if (MsgBox(QStringLiteral("ZEV existente, deseja abri-lo?"), vbQuestion + vbYesNo, kTitulo) != vbYes)
+        return;
+    g.gblnRetificador = m_chkRetificador->isChecked();
+    if (!AbrirZevExistente(armazenado, m_janela)) {
+        g.gblnRetificador = false;
+        return;
+    }
+    encerra();
+}
+
+void frmNovo::abreNovo(const QString& id, const QString& ano)
+{
+    g.gstrMineradorCPF_CNPJ = id;
+    g.gstrAnoBaseZEV = ano;
+    g.gblnRetificador = m_chkRetificador->isChecked();
+    // Nothing of a new report is stored yet, so it has no title, leased or not.
+    g.gblnTituloArrendadoCedido = false;
+    encerra();
+
+    m_janela.LimpaArvore();
+    m_janela.MontaMenu();
+    m_janela.DefinePainel(1, RotuloIdentificacao(id));
+    m_janela.DefinePainel(2, id);
+    // Only the registration chapter: the registration screen adds the rest when the declarant is saved.
+    QStringList removidos{QStringLiteral("C1.1.1.3"), QStringLiteral("C1.2.1"), QStringLiteral("C1.3.1"),
+                          QStringLiteral("C1.4.1"),   QStringLiteral("C1.5.1"), QStringLiteral("C1.6.1"),
+                          QStringLiteral("C1.7.1"),   QStringLiteral("C1.8.1")};
+    if (id.trimmed().size() != 14)
+        removidos << QStringLiteral("C1.0.1.2");
+    removidos << QStringLiteral("C1.0.1.3") << QStringLiteral("C1.1.1") << QStringLiteral("C1.9.1");
+    for (const QString& no : removidos)
+        m_janela.RemoveNo(no);
+    m_janela.SelecionaNo(kNoCadastro);
+    m_janela.AbreNo(kNoCadastro);
+    DefineTituloPrincipal(m_janela, TituloRelatorioAberto(88));
+    m_janela.HabilitaComandosRelatorio(true);
+}
+
+void frmNovo::ChkZEVRetificador_Click()
+{
+    if (DicaAtiva(Dica::Retificacao)) {
+        DialogoDica dica(Dica::Retificacao, this);
+        dica.exec();
+    }
+    const QString texto = m_txtCGC->text();
+    const bool formatado = (texto.size() >= 3 && texto.at(2) == QLatin1Char('.')) ||
+                           (texto.size() >= 4 && texto.at(3) == QLatin1Char('.'));
+    if (!formatado)
+        VerificaIdentificacao(m_chkRetificador);
+}
+
+} // namespace zev

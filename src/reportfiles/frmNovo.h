@@ -1,0 +1,70 @@
+#pragma once
+// The new-report dialog: the user types the declarant's CPF or CNPJ (the base year is the
+// installation's); when the id and the year are accepted the dialog starts a new report, or offers to
+// open the stored one of that id and year. Modeless: the main window stays usable behind it.
+
+#include "controls/TelaCapitulo.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+
+namespace zev {
+
+// The dialog's own check-digit tests: 11 digits of a CPF (one digit repeated eleven times is refused);
+// 14 digits of a CNPJ or 8 of a CNPJ root, whose leading number must be above zero.
+bool FU_ValidaCPF(const QString& texto);
+bool FU_ValidaCGC(const QString& texto);
+
+class frmNovo : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmNovo(JanelaPrincipal& janela, QWidget* parent = nullptr);
+    ~frmNovo() override;
+
+    QLineEdit* txtCGC() const { return m_txtCGC; }
+    QLineEdit* txtAno() const { return m_txtAno; }
+    QCheckBox* ChkZEVRetificador() const { return m_chkRetificador; }
+    QPushButton* CmdOk() const { return m_ok; }
+    QPushButton* CmdCancelar() const { return m_cancelar; }
+    QStatusBar* stbNovo() const { return m_status; }
+
+    // The id check, as leaving the id field towards `destino` (the control receiving the focus) runs it.
+    void VerificaIdentificacao(QWidget* destino);
+    void CmdOk_Click();
+    void ChkZEVRetificador_Click();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void focoMudou(QWidget* anterior, QWidget* atual);
+    void txtCGC_GotFocus();
+    void txtAno_Change();
+    void VerificaAno();
+    void abreNovo(const QString& id, const QString& ano);
+    void encerra();
+
+    JanelaPrincipal& m_janela;
+    QGroupBox* m_fraIdentificacao = nullptr;
+    QLabel* m_lblCPF = nullptr;
+    QLineEdit* m_txtCGC = nullptr;
+    QLabel* m_lblAno = nullptr;
+    QLineEdit* m_txtAno = nullptr;
+    QCheckBox* m_chkRetificador = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancelar = nullptr;
+    QStatusBar* m_status = nullptr;
+
+    bool blnCGCValidado = false;
+    bool blnAnoValidado = false;
+    bool m_verificando = false; // an id check is under way: the focus moves it makes do not start another
+    bool m_encerrado = false;
+};
+
+} // namespace zev

@@ -1,0 +1,400 @@
+// The chapter-screen frame over a small screen that keeps names in a table of its own.
+#include "ProgramaTeste.h"
+
+#include "controls/TelaCapitulo.h"
+#include "core/BancoDados.h"
+#include "platform/Twips.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolBar>
+
+using namespace zev;
+using namespace zev::platform;
+
+namespace {
+
+// A screen over tb_Teste_Tela: one name per record, the first record shown. The table refuses the name
+// "FALHA", so a save can fail in the database after the screen's own check passed.
+class TelaTeste : public TelaCapitulo {
+public:
+    QLineEdit* txtNome = nullptr;
+    QListWidget* lstNomes = nullptr;
+    int ativacoes = 0;
+    bool alteraSemGravar = false;
+
+    TelaTeste()
+        : TelaCapitulo(QStringLiteral("frmTeste"), QStringLiteral("Tela de Teste"))
+    {
+        txtNome = new QLineEdit(this);
+        txtNome->setObjectName(QStringLiteral("txtNome"));
+        txtNome->setGeometry(10, 40, 200, 24);
+        lstNomes = new QListWidget(this);
+        lstNomes->setObjectName(QStringLiteral("lstNomes"));
+        lstNomes->setGeometry(10, 80, 200, 100);
+        lstNomes->addItem(QStringLiteral("item"));
+        MonitoraCampo(txtNome);
+        MonitoraCampo(lstNomes);
+    }
+
+protected:
+    bool CriticaGravacao() override
+    {
+        if (!txtNome->text().isEmpty())
+            return true;
+        MsgBox(TextoMensagem(109), vbCritical, windowTitle());
+        return false;
+    }
+    bool IncluirRegistro() override
+    {
+        QSqlQuery q(Conexao());
+        q.prepare(QStringLiteral("INSERT INTO tb_Teste_Tela (Nome) VALUES (?)"));
+        q.addBindValue(txtNome->text());
+        if (!Executa(q))
+            return false;
+        m_id = q.lastInsertId().toLongLong();
+        return true;
+    }
+    bool AlterarRegistro() override
+    {
+        QSqlQuery q(Conexao());
+        q.prepare(QStringLiteral("UPDATE tb_Teste_Tela SET Nome = ? WHERE Id = ?"));
+        q.addBindValue(txtNome->text());
+        q.addBindValue(alteraSemGravar ? -1 : m_id);
+        return Executa(q) && q.numRowsAffected() > 0;
+    }
+    bool ExcluirRegistro() override
+    {
+        QSqlQuery q(Conexao());
+        q.prepare(QStringLiteral("DELETE FROM tb_Teste_Tela WHERE Id = ?"));
+        q.addBindValue(m_id);
+        return Executa(q) && q.numRowsAffected() > 0;
+    }
+    void LimpaCampos() override
+    {
+        txtNome->clear();
+        m_id = 0;
+        blnAlteraCampo = false;
+    }
+    void MontaTela() override
+    {
+        QSqlQuery q(Conexao());
+        q.exec(QStringLiteral("SELECT Id, Nome FROM tb_Teste_Tela ORDER BY Id LIMIT 1"));
+        if (q.next()) {
+            m_id = q.value(0).toLongLong();
+            txtNome->setText(q.value(1).toString());
+        } else {
+            LimpaCampos();
+        }
+    }
+    int QuantidadeRegistros() const override
+    {
+        QSqlQuery q(Conexao());
+        q.exec(QStringLiteral("SELECT count(*) FROM tb_Teste_Tela"));
+        return q.next() ? q.value(0).toInt() : 0;
+    }
+    void Form_Activate() override { ++ativacoes; }
+
+private:
+    qint64 m_id = 0;
+};
+
+// While each message of a command is shown: whether the tool bar is usable and whether another command
+// could start.
+class MensagensDuranteComando : public MessageHandler {
+public:
+    TelaCapitulo* tela = nullptr;
+    QList<bool> barraHabilitada;
+    QList<bool> outroComandoRodou;
+    int show(const MessageRequest& request) override
+    {
+        barraHabilitada << tela->ToolbarZEV()->isEnabled();
+        outroComandoRodou << tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoCancelar);
+        return request.buttons() == vbYesNo ? vbYes : vbOK;
+    }
+};
+
+QStringList nomesGravados()
+{
+    QStringList nomes;
+    QSqlQuery q(Conexao());
+    q.exec(QStringLiteral("SELECT Nome FROM tb_Teste_Tela ORDER BY Id"));
+    while (q.next())
+        nomes << q.value(0).toString();
+    return nomes;
+}
+
+QString botoesHabilitados(const TelaCapitulo& tela)
+{
+    QString s;
+    for (int i : {1, 3, 5, 7})
+        s += tela.botao(i)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return s;
+}
+
+// The screen shown as a child window of a work area that has the focus, as the main window shows it.
+struct Palco {
+    QMdiArea area;
+    QPointer<TelaTeste> tela;
+    QMdiSubWindow* janela = nullptr;
+
+    explicit Palco(const QStringList& nomes)
+    {
+        teste::ProgramaTeste::executa(QStringLiteral(
+            "CREATE TABLE tb_Teste_Tela (Id INTEGER PRIMARY KEY, Nome TEXT NOT NULL CHECK (Nome <> 'FALHA'))"));
+        for (const QString& nome : nomes) {
+            QSqlQuery q(Conexao());
+            q.prepare(QStringLiteral("INSERT INTO tb_Teste_Tela (Nome) VALUES (?)"));
+            q.addBindValue(nome);
+            q.exec();
+        }
+        area.resize(800, 600);
+        tela = new TelaTeste;
+        janela = area.addSubWindow(tela);
+        area.show();
+        janela->show();
+        area.activateWindow();
+        if (!QTest::qWaitForWindowActive(&area))
+            qWarning("work area not active");
+    }
+
+    void digita(const QString& texto)
+    {
+        tela->txtNome->setFocus();
+        tela->txtNome->selectAll();
+        QTest::keyClicks(tela->txtNome, texto);
+    }
+};
+
+} // namespace
+
+class TestTelaCapitulo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sequencias_data();
+    void sequencias();
+    void campoNaoMonitoradoNaoAltera();
+    void barraDesabilitadaDuranteComando();
+    void perguntaAoFechar_data();
+    void perguntaAoFechar();
+    void ativacaoSoPorTrocaDeTela();
+    void colocacaoNaArea();
+};
+
+void TestTelaCapitulo::sequencias_data()
+{
+    // Steps: "t:text" types into the name field, N New, S Save, D Delete (answered Yes), U Undo, E Esc.
+    // Expected: mode, changed flag, buttons New/Save/Delete/Undo, messages shown, names stored.
+    QTest::addColumn<QStringList>("gravados");
+    QTest::addColumn<QStringList>("passos");
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("alterado");
+    QTest::addColumn<QString>("botoes");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::addColumn<QStringList>("depois");
+
+    const QStringList um{QStringLiteral("Ana")};
+    const QStringList dois{QStringLiteral("Ana"), QStringLiteral("Bia")};
+    const QString incluido = TextoMensagem(101);
+    const QString alterado = TextoMensagem(102);
+    const QString excluir = TextoMensagem(103);
+    const QString excluido = TextoMensagem(154);
+
+    QTest::newRow("carregada com registros") << um << QStringList{} << 0 << false << "1010" << QStringList{} << um;
+    QTest::newRow("carregada vazia") << QStringList{} << QStringList{} << 1 << false << "0100" << QStringList{}
+                                     << QStringList{};
+    QTest::newRow("digitar altera") << um << QStringList{"t:Ana Maria"} << 2 << true << "0101" << QStringList{} << um;
+    QTest::newRow("digitar na vazia mantém inclusão")
+        << QStringList{} << QStringList{"t:Caio"} << 1 << true << "0101" << QStringList{} << QStringList{};
+    QTest::newRow("novo") << um << QStringList{"N"} << 1 << false << "0101" << QStringList{} << um;
+    QTest::newRow("novo e cancelar") << um << QStringList{"N", "U"} << 0 << false << "1010" << QStringList{} << um;
+    QTest::newRow("novo, digitar, salvar inclui")
+        << um << QStringList{"N", "t:Caio", "S"} << 0 << false << "1010" << QStringList{incluido}
+        << QStringList{"Ana", "Caio"};
+    QTest::newRow("alterar e salvar") << um << QStringList{"t:Ana Maria", "S"} << 0 << false << "1010"
+                                      << QStringList{alterado} << QStringList{"Ana Maria"};
+    QTest::newRow("crítica recusa") << um << QStringList{"N", "t:x", "t:", "S"} << 1 << true << "0101"
+                                    << QStringList{TextoMensagem(109)} << um;
+    QTest::newRow("banco recusa: sem mensagem de sucesso")
+        << um << QStringList{"t:FALHA", "S"} << 2 << true << "0101" << QStringList{"*erro*"} << um;
+    QTest::newRow("alteração que não grava nada: sem mensagem")
+        << um << QStringList{"semgravar", "t:Ana Maria", "S"} << 2 << true << "0101" << QStringList{} << um;
+    QTest::newRow("alterar e cancelar") << um << QStringList{"t:Ana Maria", "U"} << 0 << false << "1010"
+                                        << QStringList{} << um;
+    QTest::newRow("Esc recarrega") << um << QStringList{"t:Ana Maria", "E"} << 0 << false << "1010"
+                                   << QStringList{} << um;
+    QTest::newRow("excluir com outros registros")
+        << dois << QStringList{"D"} << 0 << false << "1010" << QStringList{excluir, excluido} << QStringList{"Bia"};
+    QTest::newRow("excluir o último") << um << QStringList{"D"} << 1 << false << "0100"
+                                      << QStringList{excluir, excluido} << QStringList{};
+}
+
+void TestTelaCapitulo::sequencias()
+{
+    QFETCH(QStringList, gravados);
+    QFETCH(QStringList, passos);
+    QFETCH(int, modo);
+    QFETCH(bool, alterado);
+    QFETCH(QString, botoes);
+    QFETCH(QStringList, mensagens);
+    QFETCH(QStringList, depois);
+
+    teste::ProgramaTeste programa;
+    Palco palco(gravados);
+    TelaTeste& tela = *palco.tela;
+    for (const QString& passo : passos) {
+        if (passo.startsWith(QLatin1String("t:"))) {
+            const QString texto = passo.mid(2);
+            if (texto.isEmpty()) {
+                tela.txtNome->setFocus();
+                QTest::keyClick(tela.txtNome, Qt::Key_Backspace);
+            } else {
+                palco.digita(texto);
+            }
+        } else if (passo == QLatin1String("semgravar")) {
+            tela.alteraSemGravar = true;
+        } else if (passo == QLatin1String("E")) {
+            QTest::keyClick(tela.txtNome, Qt::Key_Escape);
+        } else {
+            programa.mensagens().responde({vbYes});
+            const int indice = passo == QLatin1String("N")   ? 1
+                               : passo == QLatin1String("S") ? 3
+                               : passo == QLatin1String("D") ? 5
+                                                             : 7;
+            tela.botao(indice)->trigger();
+        }
+    }
+    QCOMPARE(tela.OperacaoForm, modo);
+    QCOMPARE(tela.blnAlteraCampo, alterado);
+    QCOMPARE(botoesHabilitados(tela), botoes);
+    QStringList mostradas;
+    for (const MessageRequest& m : programa.mensagens().mostradas()) {
+        QCOMPARE(m.title, QStringLiteral("Tela de Teste"));
+        mostradas << (m.icon() == vbCritical && m.text != TextoMensagem(109) ? QStringLiteral("*erro*") : m.text);
+    }
+    QCOMPARE(mostradas, mensagens);
+    QCOMPARE(nomesGravados(), depois);
+}
+
+void TestTelaCapitulo::campoNaoMonitoradoNaoAltera()
+{
+    teste::ProgramaTeste programa;
+    Palco palco({QStringLiteral("Ana")});
+    TelaTeste& tela = *palco.tela;
+    tela.lstNomes->setFocus();
+    QTest::keyClick(tela.lstNomes, Qt::Key_A);
+    QCOMPARE(tela.OperacaoForm, 0);
+    QVERIFY(!tela.blnAlteraCampo);
+    QVERIFY(!tela.botao(3)->isEnabled());
+
+    // Enter in a one-line field moves on and changes nothing.
+    tela.txtNome->setFocus();
+    QTest::keyClick(tela.txtNome, Qt::Key_Return);
+    QVERIFY(!tela.blnAlteraCampo);
+    QVERIFY(!tela.txtNome->hasFocus());
+}
+
+void TestTelaCapitulo::barraDesabilitadaDuranteComando()
+{
+    teste::ProgramaTeste programa;
+    Palco palco({QStringLiteral("Ana"), QStringLiteral("Bia")});
+    auto handler = std::make_unique<MensagensDuranteComando>();
+    MensagensDuranteComando* registro = handler.get();
+    registro->tela = palco.tela;
+    auto anterior = setMessageHandler(std::move(handler));
+    palco.tela->botao(5)->trigger();
+    setMessageHandler(std::move(anterior));
+    QCOMPARE(registro->barraHabilitada, (QList<bool>{false, false}));
+    QCOMPARE(registro->outroComandoRodou, (QList<bool>{false, false}));
+    QVERIFY(palco.tela->ToolbarZEV()->isEnabled());
+    QCOMPARE(nomesGravados(), QStringList{QStringLiteral("Bia")});
+}
+
+void TestTelaCapitulo::perguntaAoFechar_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<bool>("fechou");
+    QTest::addColumn<QStringList>("depois");
+    QTest::addColumn<int>("mensagens");
+
+    QTest::newRow("Sim grava e fecha") << "Ana Maria" << int(vbYes) << true << QStringList{"Ana Maria"} << 2;
+    QTest::newRow("Não fecha sem gravar") << "Ana Maria" << int(vbNo) << true << QStringList{"Ana"} << 1;
+    QTest::newRow("Cancelar fica") << "Ana Maria" << int(vbCancel) << false << QStringList{"Ana"} << 1;
+    QTest::newRow("Sim com gravação recusada fica") << "FALHA" << int(vbYes) << false << QStringList{"Ana"} << 2;
+    QTest::newRow("sem alteração não pergunta") << "" << 0 << true << QStringList{"Ana"} << 0;
+}
+
+void TestTelaCapitulo::perguntaAoFechar()
+{
+    QFETCH(QString, texto);
+    QFETCH(int, resposta);
+    QFETCH(bool, fechou);
+    QFETCH(QStringList, depois);
+    QFETCH(int, mensagens);
+
+    teste::ProgramaTeste programa;
+    Palco palco({QStringLiteral("Ana")});
+    if (!texto.isEmpty())
+        palco.digita(texto);
+    else
+        palco.tela->botao(1)->trigger();
+    programa.mensagens().responde({resposta, vbOK});
+    QCOMPARE(palco.janela->close(), fechou);
+    QCOMPARE(programa.mensagens().quantidade(), mensagens);
+    if (mensagens > 0) {
+        const MessageRequest& pergunta = programa.mensagens().mostradas().first();
+        QCOMPARE(pergunta.text, QStringLiteral("Salvar alterações?"));
+        QCOMPARE(pergunta.buttons(), int(vbYesNoCancel));
+        QCOMPARE(pergunta.icon(), int(vbQuestion));
+        QCOMPARE(pergunta.title, QStringLiteral("Tela de Teste"));
+    }
+    if (!fechou) {
+        // The screen stays with the user's input and still asks on the next close.
+        QCOMPARE(palco.tela->txtNome->text(), texto);
+        QVERIFY(palco.tela->blnAlteraCampo);
+        QCOMPARE(palco.tela->OperacaoForm, 2);
+    }
+    QCOMPARE(nomesGravados(), depois);
+}
+
+void TestTelaCapitulo::ativacaoSoPorTrocaDeTela()
+{
+    teste::ProgramaTeste programa;
+    Palco palco({QStringLiteral("Ana")});
+    QCOMPARE(palco.tela->ativacoes, 1);
+
+    // Focus leaving for a dialog and coming back is no activation, and the input stays.
+    palco.digita(QStringLiteral("Ana Maria"));
+    Q_EMIT palco.area.subWindowActivated(nullptr);
+    Q_EMIT palco.area.subWindowActivated(palco.janela);
+    QCOMPARE(palco.tela->ativacoes, 1);
+    QCOMPARE(palco.tela->txtNome->text(), QStringLiteral("Ana Maria"));
+
+    auto* outra = palco.area.addSubWindow(new QWidget);
+    outra->show();
+    palco.area.setActiveSubWindow(outra);
+    palco.area.setActiveSubWindow(palco.janela);
+    QCOMPARE(palco.tela->ativacoes, 2);
+}
+
+void TestTelaCapitulo::colocacaoNaArea()
+{
+    teste::ProgramaTeste programa;
+    Palco palco({});
+    QCOMPARE(palco.janela->pos(), QPoint(0, 0));
+    QCOMPARE(palco.janela->size(), QSize(px(9580), px(7160)));
+    QCOMPARE(palco.janela->minimumSize(), palco.janela->maximumSize());
+    palco.tela->DefineTamanhoTwips(7365, 9585);
+    QCOMPARE(palco.janela->size(), QSize(px(9585), px(7365)));
+    QCOMPARE(palco.tela->botao(3)->toolTip(), QStringLiteral("Salvar"));
+}
+
+QTEST_MAIN(TestTelaCapitulo)
+#include "tst_telacapitulo.moc"

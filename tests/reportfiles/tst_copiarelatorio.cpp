@@ -1,0 +1,202 @@
+// The report copy into a copy of the empty template: every table of the report arrives as it is
+// stored, other reports and their people stay behind, the user's catalogue rows travel, and any
+// failure leaves the target as it was and says why.
+#include "../maintenance/RelatorioCompleto.h"
+#include "ProgramaTeste.h"
+#include "maintenance/ListasTabelas.h"
+#include "reportfiles/CopiaRelatorio.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::teste;
+
+namespace {
+
+const QString kAno = QStringLiteral("2008");
+const QString kRelatorioA = QStringLiteral("111.444.777-35");
+const QString kRelatorioB = QStringLiteral("11.222.333/0001-81");
+const QString kDesconhecido = QStringLiteral("Ocorreu um erro desconhecido");
+const QString kIncompativel = QStringLiteral(
+    "O Arquivo de Dados não é compatível com a versão deste aplicativo.\nÉ necessário reinstalar o aplicativo.");
+
+void CriaDoisRelatorios()
+{
+    CriaRelatorioCompleto(kRelatorioA, kAno, {QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+    CriaRelatorioCompleto(kRelatorioB, kAno, {QStringLiteral("O2"), QStringLiteral("T1"), QStringLiteral("Z2")});
+    // A user row in every extendable table (ids past the installed ones).
+    for (const QString& tabela : gstrMatrizTabelas.intervalo(kSlotsExtensiveis.de, kSlotsExtensiveis.ate)) {
+        QHash<QString, QVariant> fixos{{QStringLiteral("Inclusao"), 1}};
+        for (const Coluna& c : ColunasDe(Conexao(), tabela))
+            if (c.nome.startsWith(QLatin1String("Id")))
+                fixos.insert(c.nome, 9001);
+        InsereLinha(tabela, fixos);
+    }
+}
+
+// The rows of a table that meet a condition, as text, in key order.
+QStringList conteudo(const QSqlDatabase& db, const QString& tabela, const QString& condicao,
+                     const QVariantList& valores = {})
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY 1, 2, 3").arg(tabela, condicao));
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    q.exec();
+    QStringList linhas;
+    while (q.next()) {
+        QStringList valores;
+        for (int i = 0; i < q.record().count(); ++i)
+            valores << q.value(i).toString();
+        linhas << valores.join(QLatin1Char('|'));
+    }
+    return linhas;
+}
+
+// The rows of a listed table that travel with report A (every person row, to compare against).
+QStringList conteudoDoSlot(const QSqlDatabase& db, int slot)
+{
+    const QString tabela = gstrMatrizTabelas[slot];
+    if (slot >= kSlotsExtensiveis.de && slot <= kSlotsExtensiveis.ate)
+        return conteudo(db, tabela, QStringLiteral("Inclusao <> 0"));
+    if (slot >= kSlotsPessoas.de && slot <= kSlotsPessoas.ate)
+        return conteudo(db, tabela, QStringLiteral("1"));
+    return conteudo(db, tabela, QStringLiteral("MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"), {kRelatorioA, kAno});
+}
+
+QStringList pessoa(const QSqlDatabase& db, const QString& tabela, const QString& coluna, const QString& id)
+{
+    return conteudo(db, tabela, coluna + QStringLiteral(" = ?"), {id});
+}
+
+// A copy of the empty template, changed by a statement when one is given.
+QString preparaDestino(const ProgramaTeste& programa, const QString& alteracao = QString())
+{
+    const QString caminho = programa.arquivo(QStringLiteral("destino.tmp"));
+    QFile::remove(caminho);
+    QFile::copy(programa.arquivo(QStringLiteral("ZEV2009.001")), caminho);
+    QFile(caminho).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    if (!alteracao.isEmpty()) {
+        {
+            QSqlDatabase db = AbreConexaoAvulsa(QStringLiteral("preparo"), caminho);
+            QSqlQuery q(db);
+            if (!q.exec(alteracao))
+                qFatal("cannot prepare the target: %s", qPrintable(q.lastError().text()));
+        }
+        FechaConexaoAvulsa(QStringLiteral("preparo"));
+    }
+    return caminho;
+}
+
+} // namespace
+
+class TstCopiaRelatorio : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void copiaORelatorioComoEstaGuardado();
+    void falhaDeixaODestinoComoEstava_data();
+    void falhaDeixaODestinoComoEstava();
+};
+
+void TstCopiaRelatorio::copiaORelatorioComoEstaGuardado()
+{
+    ProgramaTeste programa;
+    CriaDoisRelatorios();
+    const QString caminho = preparaDestino(programa);
+    int instaladas = 0;
+    {
+        QSqlDatabase modelo = AbreConexaoAvulsa(QStringLiteral("modelo"), caminho);
+        instaladas = Conta(modelo, QStringLiteral("SELECT count(*) FROM tb_Minerio"));
+    }
+    FechaConexaoAvulsa(QStringLiteral("modelo"));
+
+    QVERIFY(CopiaRelatorioBanco(kRelatorioA, kAno, caminho));
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+
+    {
+        QSqlDatabase destino = AbreConexaoAvulsa(QStringLiteral("destino"), caminho);
+        QVERIFY(destino.isOpen());
+        for (int slot = 1; slot <= gstrMatrizTabelas.tamanho(); ++slot) {
+            if (slot >= kSlotsPessoas.de && slot <= kSlotsPessoas.ate)
+                continue;
+            const QStringList origem = conteudoDoSlot(Conexao(), slot);
+            QVERIFY2(!origem.isEmpty(), qPrintable(gstrMatrizTabelas[slot]));
+            QCOMPARE(conteudoDoSlot(destino, slot), origem);
+        }
+        // Only the people report A names; not B's, not those no report names.
+        const QString idPessoa[] = {QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")};
+        for (int i = 0; i < 3; ++i) {
+            const VinculoPessoa& v = kVinculosPessoas[i];
+            const QString tabela = QString::fromLatin1(v.tabelaPessoa);
+            QCOMPARE(conteudoDoSlot(destino, v.slot),
+                     pessoa(Conexao(), tabela, QString::fromLatin1(v.coluna), idPessoa[i]));
+        }
+        const QMap<QString, int> deB = LinhasPorTabela(destino, kRelatorioB, kAno);
+        QVERIFY(std::all_of(deB.begin(), deB.end(), [](int n) { return n == 0; }));
+        for (const QString& tabela : TabelasSomenteCascatas())
+            QCOMPARE(LinhasPorTabela(destino, kRelatorioA, kAno).value(tabela), 0);
+        // The template's installed catalogue rows stay beside the user's.
+        QCOMPARE(Conta(destino, QStringLiteral("SELECT count(*) FROM tb_Minerio")), instaladas + 1);
+
+        QSqlQuery q(destino);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA foreign_key_check")));
+        QVERIFY(!q.next());
+    }
+    FechaConexaoAvulsa(QStringLiteral("destino"));
+}
+
+void TstCopiaRelatorio::falhaDeixaODestinoComoEstava_data()
+{
+    QTest::addColumn<QString>("alteracao");
+    QTest::addColumn<bool>("semArquivo");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("arquivo inexistente") << QString() << true << kDesconhecido;
+    QTest::newRow("sem tb_Configuracao") << QStringLiteral("DROP TABLE tb_Configuracao") << false << kIncompativel;
+    QTest::newRow("tabela ausente") << QStringLiteral("DROP TABLE tb_Sugestao_Critica") << false << kIncompativel;
+    QTest::newRow("menos colunas") << QStringLiteral(
+                                          "ALTER TABLE tb_Informacao_Adicional DROP COLUMN informacaoAdicional")
+                                   << false << kDesconhecido;
+    // The preparer comes near the end of the walk: everything before it was already written.
+    QTest::newRow("chave repetida") << QStringLiteral(
+                                           "INSERT INTO tb_Responsavel_ZEV (ResponsavelZevCPF) VALUES ('Z1')")
+                                    << false << kDesconhecido;
+}
+
+void TstCopiaRelatorio::falhaDeixaODestinoComoEstava()
+{
+    QFETCH(QString, alteracao);
+    QFETCH(bool, semArquivo);
+    QFETCH(QString, mensagem);
+    ProgramaTeste programa;
+    CriaDoisRelatorios();
+    const QMap<QString, int> antes = LinhasPorTabela(Conexao(), kRelatorioA, kAno);
+    const QString caminho =
+        semArquivo ? programa.arquivo(QStringLiteral("nao/existe.tmp")) : preparaDestino(programa, alteracao);
+
+    QVERIFY(!CopiaRelatorioBanco(kRelatorioA, kAno, caminho));
+
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    const platform::MessageRequest& m = programa.mensagens().ultima();
+    QCOMPARE(m.text, mensagem);
+    QCOMPARE(m.title, QStringLiteral("ZEV"));
+    QCOMPARE(m.icon(), int(platform::vbCritical));
+    QVERIFY(m.hasHelpButton());
+    QCOMPARE(m.helpContext, 1);
+    QCOMPARE(LinhasPorTabela(Conexao(), kRelatorioA, kAno), antes);
+    if (!semArquivo) {
+        {
+            QSqlDatabase destino = AbreConexaoAvulsa(QStringLiteral("destino"), caminho);
+            const QMap<QString, int> copiadas = LinhasPorTabela(destino, kRelatorioA, kAno);
+            QVERIFY(std::all_of(copiadas.begin(), copiadas.end(), [](int n) { return n == 0; }));
+        }
+        FechaConexaoAvulsa(QStringLiteral("destino"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TstCopiaRelatorio)
+#include "tst_copiarelatorio.moc"

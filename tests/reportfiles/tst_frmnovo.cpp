@@ -1,0 +1,230 @@
+// The new-report dialog driven as a user drives it: a typed id starts a new report (the tree keeps the
+// registration chapter only and nothing is stored), a wrong id or year is refused, and an id that is
+// already stored is opened only when the user agrees.
+#include "../maintenance/RelatorioCompleto.h"
+#include "JanelaFalsa.h"
+#include "ProgramaTeste.h"
+#include "core/EstadoGlobal.h"
+#include "core/Validacao.h"
+#include "reportfiles/frmNovo.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::teste;
+
+namespace {
+
+const QString kVersao = QStringLiteral("Versão 1.00");
+
+void preparaInstalacao()
+{
+    g.gstrAnoDeclaracao = QStringLiteral("2009");
+    g.gstrAnoBaseConfiguracao = QStringLiteral("2008");
+    g.gstrVersao = kVersao;
+    // The rectifying-report tip is switched off.
+    ProgramaTeste::executa(QStringLiteral("INSERT INTO tb_tela_dicas (Retificacao) VALUES (1)"));
+}
+
+QPointer<frmNovo> mostra(JanelaFalsa& janela)
+{
+    QPointer<frmNovo> dialogo = new frmNovo(janela);
+    dialogo->show();
+    if (!QTest::qWaitForWindowActive(dialogo))
+        qFatal("the dialog did not become active");
+    return dialogo;
+}
+
+// The dialog closed itself (it deletes itself once closed).
+bool fechado(const QPointer<frmNovo>& dialogo)
+{
+    return !dialogo || !dialogo->isVisible();
+}
+
+QString titulo(int espacos)
+{
+    return QStringLiteral("ZEV 2009 - VELM") + QString(20, QLatin1Char(' ')) + QStringLiteral("Ano Base: 2008") +
+           QString(espacos, QLatin1Char(' ')) + kVersao;
+}
+
+} // namespace
+
+class TstFrmNovo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { QTest::qWait(0); }
+    void validadores_data();
+    void validadores();
+    void novoRelatorio_data();
+    void novoRelatorio();
+    void idRecusado_data();
+    void idRecusado();
+    void anoRecusado();
+    void relatorioExistente();
+};
+
+void TstFrmNovo::validadores_data()
+{
+    QTest::addColumn<QString>("texto");
+    for (const char* texto : {"11144477735", "11144477736", "11111111111", "00000000000", "52998224725", "1114447773a",
+                              "11222333000181", "11222333000180", "00000000000000", "11111111111111", "11222333",
+                              "11222334", "00000000", "1122233300018", ""})
+        QTest::newRow(*texto ? texto : "vazio") << QString::fromLatin1(texto);
+}
+
+// The dialog keeps its own routines; they give the results of the shared ones.
+void TstFrmNovo::validadores()
+{
+    QFETCH(QString, texto);
+    QCOMPARE(FU_ValidaCPF(texto), ValidaCPF(texto));
+    QCOMPARE(FU_ValidaCGC(texto), ValidaCNPJRaiz(texto));
+}
+
+void TstFrmNovo::novoRelatorio_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<bool>("retificador");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("rotulo");
+    QTest::newRow("CPF, Enter") << QStringLiteral("11144477735") << int(Qt::Key_Return) << false
+                                << QStringLiteral("111.444.777-35") << QStringLiteral("CPF:");
+    QTest::newRow("CNPJ, Tab, retificador") << QStringLiteral("11222333000181") << int(Qt::Key_Tab) << true
+                                            << QStringLiteral("11.222.333/0001-81") << QStringLiteral("CNPJ:");
+}
+
+void TstFrmNovo::novoRelatorio()
+{
+    QFETCH(QString, digitado);
+    QFETCH(int, tecla);
+    QFETCH(bool, retificador);
+    QFETCH(QString, id);
+    QFETCH(QString, rotulo);
+    ProgramaTeste programa;
+    preparaInstalacao();
+    JanelaFalsa janela;
+    QPointer<frmNovo> dialogo = mostra(janela);
+    QCOMPARE(dialogo->txtAno()->text(), QStringLiteral("2008"));
+    QVERIFY(!dialogo->txtAno()->isEnabled());
+    QCOMPARE(dialogo->stbNovo()->currentMessage(), QStringLiteral("Entre com o CPF/CNPJ. Ao final tecle <ENTER>."));
+    dialogo->ChkZEVRetificador()->setChecked(retificador);
+
+    QTest::keyClicks(dialogo->txtCGC(), digitado + QStringLiteral("x."));
+    QCOMPARE(dialogo->txtCGC()->text(), digitado);
+    QVERIFY(dialogo->CmdOk()->isEnabled());
+    QTest::keyClick(dialogo->txtCGC(), Qt::Key(tecla));
+
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+    QVERIFY(fechado(dialogo));
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, id);
+    QCOMPARE(g.gstrAnoBaseZEV, QStringLiteral("2008"));
+    QCOMPARE(g.gblnRetificador, retificador);
+    QCOMPARE(janela.nos, (QStringList{QStringLiteral("C1.0"), QStringLiteral("C1.0.1"), QStringLiteral("C1.0.1.1")}));
+    QCOMPARE(janela.selecionado, QStringLiteral("C1.0.1.1"));
+    QCOMPARE(janela.noAberto, QStringLiteral("C1.0.1.1"));
+    QCOMPARE(janela.status[1], rotulo);
+    QCOMPARE(janela.status[2], id);
+    QCOMPARE(janela.status[3], QString());
+    QCOMPARE(janela.windowTitle(), titulo(88));
+    QVERIFY(janela.comandosHabilitados);
+    QCOMPARE(janela.telasAbertas, 1);
+    // A new report is stored only when the registration screen saves the declarant.
+    QCOMPARE(Conta(Conexao(), QStringLiteral("SELECT count(*) FROM tb_Minerador")), 0);
+}
+
+void TstFrmNovo::idRecusado_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::newRow("onze uns") << QStringLiteral("11111111111");
+    QTest::newRow("CPF com dígito errado") << QStringLiteral("11144477736");
+    QTest::newRow("catorze zeros") << QStringLiteral("00000000000000");
+    QTest::newRow("treze dígitos") << QStringLiteral("1122233300018");
+    QTest::newRow("CNPJ com dígito errado") << QStringLiteral("11222333000180");
+}
+
+void TstFrmNovo::idRecusado()
+{
+    QFETCH(QString, digitado);
+    ProgramaTeste programa;
+    preparaInstalacao();
+    JanelaFalsa janela;
+    QPointer<frmNovo> dialogo = mostra(janela);
+
+    QTest::keyClicks(dialogo->txtCGC(), digitado);
+    QTest::keyClick(dialogo->txtCGC(), Qt::Key_Return);
+
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QCOMPARE(programa.mensagens().ultima().text, QStringLiteral("CNPJ / CPF Inválido!"));
+    QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("Novo ZEV"));
+    QCOMPARE(programa.mensagens().ultima().icon(), int(platform::vbExclamation));
+    QVERIFY(!fechado(dialogo));
+    QCOMPARE(dialogo->txtCGC()->text(), digitado);
+    QCOMPARE(dialogo->txtCGC()->selectedText(), digitado);
+    QVERIFY(g.gstrMineradorCPF_CNPJ.isEmpty());
+    QVERIFY(janela.nos.isEmpty());
+    delete dialogo;
+}
+
+void TstFrmNovo::anoRecusado()
+{
+    ProgramaTeste programa;
+    preparaInstalacao();
+    g.gstrAnoDeclaracao = QStringLiteral("2008");
+    JanelaFalsa janela;
+    QPointer<frmNovo> dialogo = mostra(janela);
+
+    QTest::keyClicks(dialogo->txtCGC(), QStringLiteral("11144477735"));
+    QTest::keyClick(dialogo->txtCGC(), Qt::Key_Return);
+    QTest::mouseClick(dialogo->CmdOk(), Qt::LeftButton);
+
+    QCOMPARE(programa.mensagens().quantidade(), 2);
+    for (const platform::MessageRequest& m : programa.mensagens().mostradas())
+        QCOMPARE(m.text, QStringLiteral("Ano Inválido!"));
+    QVERIFY(!fechado(dialogo));
+    QVERIFY(g.gstrMineradorCPF_CNPJ.isEmpty());
+    delete dialogo;
+}
+
+void TstFrmNovo::relatorioExistente()
+{
+    ProgramaTeste programa;
+    preparaInstalacao();
+    ProgramaTeste::executa(
+        QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev, Nome, ZevRetificador) "
+                       "VALUES ('111.444.777-35', '2008', 'Mineração Exemplo', 1)"));
+    JanelaFalsa janela;
+    QPointer<frmNovo> dialogo = mostra(janela);
+    QTest::keyClicks(dialogo->txtCGC(), QStringLiteral("11144477735"));
+
+    programa.mensagens().responde({platform::vbNo});
+    QTest::keyClick(dialogo->txtCGC(), Qt::Key_Return);
+    QCOMPARE(programa.mensagens().ultima().text, QStringLiteral("ZEV existente, deseja abri-lo?"));
+    QCOMPARE(programa.mensagens().ultima().buttons(), int(platform::vbYesNo));
+    QVERIFY(!fechado(dialogo));
+    QVERIFY(g.gstrMineradorCPF_CNPJ.isEmpty());
+    QVERIFY(janela.nos.isEmpty());
+    QCOMPARE(janela.telasAbertas, 0);
+
+    programa.mensagens().responde({platform::vbYes});
+    dialogo->txtCGC()->setFocus();
+    QTest::keyClick(dialogo->txtCGC(), Qt::Key_Return);
+    QVERIFY(fechado(dialogo));
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, QStringLiteral("111.444.777-35"));
+    // The flag comes from the dialog's box, not from the stored report.
+    QVERIFY(!g.gblnRetificador);
+    QCOMPARE(janela.status[3], QStringLiteral("Mineração Exemplo"));
+    QCOMPARE(janela.windowTitle(), titulo(86));
+    // Opened as the open-report dialog opens it: a report without titles, mines or complexes.
+    QCOMPARE(janela.nos, (QStringList{QStringLiteral("C1.0"), QStringLiteral("C1.0.1"), QStringLiteral("C1.0.1.1"),
+                                      QStringLiteral("C1.0.1.3"), QStringLiteral("C1.0.1.3.1"),
+                                      QStringLiteral("C1.1.1"), QStringLiteral("C1.1.1.1"), QStringLiteral("C1.9.1")}));
+    QCOMPARE(janela.telasAbertas, 1);
+}
+
+QTEST_MAIN(TstFrmNovo)
+#include "tst_frmnovo.moc"
