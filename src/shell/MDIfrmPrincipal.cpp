@@ -8,7 +8,7 @@
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 #include "shell/AtualizaArvore.h"
-#include "shell/ProgramasExternos.h"
+#include "platform/ProgramasExternos.h"
 #include "shell/frmInfoZevnet.h"
 #include "shell/frmSobre.h"
 

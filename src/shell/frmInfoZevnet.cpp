@@ -2,7 +2,7 @@
 
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
-#include "shell/ProgramasExternos.h"
+#include "platform/ProgramasExternos.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -2,7 +2,7 @@
 
 #include "core/EstadoGlobal.h"
 #include "platform/Twips.h"
-#include "shell/ProgramasExternos.h"
+#include "platform/ProgramasExternos.h"
 
 #include <QEvent>
 #include <QLabel>

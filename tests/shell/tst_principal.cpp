@@ -6,7 +6,7 @@
 #include "core/JanelaPrincipal.h"
 #include "platform/Configuracoes.h"
 #include "shell/MDIfrmPrincipal.h"
-#include "shell/ProgramasExternos.h"
+#include "platform/ProgramasExternos.h"
 #include "shell/frmInfoZevnet.h"
 #include "shell/frmSobre.h"
 

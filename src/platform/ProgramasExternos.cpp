@@ -1,4 +1,4 @@
-#include "shell/ProgramasExternos.h"
+#include "platform/ProgramasExternos.h"
 
 #include "platform/Configuracoes.h"
 
