@@ -142,6 +142,8 @@ ResultadoCoordenada AvaliaLongitude(const QString& texto)
 UCCoordenadas::UCCoordenadas(QWidget* parent, const QString& nome) : QWidget(parent)
 {
     setObjectName(nome);
+    m_fonteAmbiente = parent ? parent->font() : QApplication::font();
+    m_fonte = m_fonteAmbiente;
     QFont fonteControle = font();
     fonteControle.setPointSizeF(8.25);
     setFont(fonteControle);
@@ -705,8 +707,21 @@ void UCCoordenadas::LePropriedades(const QVariantHash& propriedades)
     if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("BackColor"));
         v && CorGuardada(*v, palette()).isValid())
         m_backColor = CorGuardada(*v, palette());
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("ForeColor"));
+        v && CorGuardada(*v, palette()).isValid())
+        m_foreColor = CorGuardada(*v, palette());
     if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("Enabled")))
         m_enabled = v->toBool();
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("Font"))) {
+        if (v->metaType().id() == QMetaType::QFont)
+            m_fonte = v->value<QFont>();
+        else if (QFont lida; lida.fromString(v->toString()))
+            m_fonte = lida;
+    }
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("BackStyle")))
+        m_backStyle = v->toInt();
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("BorderStyle")))
+        m_borderStyle = v->toInt();
     if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("Count")))
         m_ultimoCount = v->toInt();
     if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("Caption")))
@@ -726,8 +741,16 @@ QVariantHash UCCoordenadas::GravaPropriedades() const
     QVariantHash p;
     if (m_backColor != QColor(Qt::black))
         p.insert(QStringLiteral("BackColor"), m_backColor);
+    if (m_foreColor != QColor(Qt::black))
+        p.insert(QStringLiteral("ForeColor"), m_foreColor);
     if (m_enabled)
         p.insert(QStringLiteral("Enabled"), true);
+    if (m_fonte != m_fonteAmbiente)
+        p.insert(QStringLiteral("Font"), m_fonte);
+    if (m_backStyle != 0)
+        p.insert(QStringLiteral("BackStyle"), m_backStyle);
+    if (m_borderStyle != 0)
+        p.insert(QStringLiteral("BorderStyle"), m_borderStyle);
     if (m_ultimoCount != 0)
         p.insert(QStringLiteral("Count"), m_ultimoCount);
     if (!m_caption.isEmpty())

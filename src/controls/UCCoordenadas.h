@@ -12,6 +12,7 @@
 // half typed or emptied is shown and refused before the host writes anything.
 
 #include <QColor>
+#include <QFont>
 #include <QSqlError>
 #include <QStringList>
 #include <QVariantHash>
@@ -98,8 +99,21 @@ public:
     // Kept and stored only: writing them changes nothing on the screen.
     QColor BackColor() const { return m_backColor; }
     void setBackColor(const QColor& cor) { m_backColor = cor; }
+    QColor ForeColor() const { return m_foreColor; }
+    void setForeColor(const QColor& cor) { m_foreColor = cor; }
     bool Enabled() const { return m_enabled; }
     void setEnabledGuardado(bool habilitado) { m_enabled = habilitado; }
+    QFont Font() const { return m_fonte; }
+    void setFontGuardada(const QFont& fonte) { m_fonte = fonte; }
+    int BackStyle() const { return m_backStyle; }
+    void setBackStyle(int estilo) { m_backStyle = estilo; }
+    int BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int estilo) { m_borderStyle = estilo; }
+
+    // Hosts call these in their own checks and redraws; none of them does anything.
+    void CriticaCoordenadas() {}
+    void Refresh() {}
+    QVariant ArmazenaPonto1() { return {}; }
 
     void LePropriedades(const QVariantHash& propriedades);
     QVariantHash GravaPropriedades() const;
@@ -168,7 +182,12 @@ private:
     bool m_habilitaPontos = true;
     double m_scaleWidth = 9440;
     QColor m_backColor = QColor(Qt::black);
+    QColor m_foreColor = QColor(Qt::black);
     bool m_enabled = false;
+    QFont m_fonteAmbiente; // the host's font when the control was placed
+    QFont m_fonte;
+    int m_backStyle = 0;
+    int m_borderStyle = 0;
     int m_ultimoCount = 0;
     QSqlError m_erro;
 };

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void pontoRepetido();
     void campoEsvaziadoNaoGuardaValorAntigo();
     void hemisferioSemCoordenadasNaoGuardaPonto();
+    void outroHemisferioForaDoLimite();
     void verificacaoDeTodosOsPontos_data();
     void verificacaoDeTodosOsPontos();
     void montaCoordenadas();
@@ -430,6 +431,22 @@ void TstCoordenadas::hemisferioSemCoordenadasNaoGuardaPonto()
     QVERIFY(m_lista->VerificaNulidadeCoordenada());
 }
 
+void TstCoordenadas::outroHemisferioForaDoLimite()
+{
+    informaPonto("S", "10°00'00''0", "45°00'00''0");
+    mensagens().limpa();
+
+    // The latitude bound follows the hemisphere at once: 10° is too far north of the equator.
+    m_lista->optNorte()->click();
+
+    QCOMPARE(mensagens().quantidade(), 1);
+    QCOMPARE(mensagens().ultima().text, kInvalida);
+    QCOMPARE(m_lista->mskLatitude()->texto(), QStringLiteral("10°00'00''0"));
+    QCOMPARE(m_lista->mskLongitude()->texto(), kCoordenadaVazia);
+    QCOMPARE(m_janela->focusWidget(), m_lista->mskLatitude());
+    QVERIFY(!m_lista->VerificaNulidadeCoordenada());
+}
+
 void TstCoordenadas::verificacaoDeTodosOsPontos_data()
 {
     QTest::addColumn<int>("registro");
@@ -515,6 +532,21 @@ void TstCoordenadas::propriedadesGuardadas()
     QCOMPARE(gravadas.value(QStringLiteral("HabilitaBotoes")), QVariant(false));
     QCOMPARE(gravadas.value(QStringLiteral("HabilitaPontos")), QVariant(false));
     QVERIFY(!gravadas.contains(QStringLiteral("ScaleWidth")));
+
+    // The values that are only kept come back from the bag as they were read (a colour as stored: BGR).
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(10);
+    m_lista->LePropriedades({{QStringLiteral("forecolor"), 0x0000FF},
+                             {QStringLiteral("Font"), arial},
+                             {QStringLiteral("BackStyle"), 1},
+                             {QStringLiteral("BorderStyle"), 1}});
+    QCOMPARE(m_lista->ForeColor(), QColor(255, 0, 0));
+    QCOMPARE(m_lista->Font(), arial);
+    const QVariantHash guardadas = m_lista->GravaPropriedades();
+    QCOMPARE(guardadas.value(QStringLiteral("ForeColor")).value<QColor>(), QColor(255, 0, 0));
+    QCOMPARE(guardadas.value(QStringLiteral("Font")).value<QFont>(), arial);
+    QCOMPARE(guardadas.value(QStringLiteral("BackStyle")).toInt(), 1);
+    QCOMPARE(guardadas.value(QStringLiteral("BorderStyle")).toInt(), 1);
 }
 
 QTEST_MAIN(TstCoordenadas)
