@@ -2,6 +2,7 @@
 
 #include "controls/AbasTela.h"
 #include "controls/Teclado.h"
+#include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
@@ -79,10 +80,12 @@ const BotaoFrame kBotoes[] = {
     {"Undo", "Cancelar", QStyle::SP_ArrowBack},
 };
 
-// The grouping screen's choice, which most screens share.
-const QStringList kTiposPadrao = {QStringLiteral("QComboBox"),  QStringLiteral("QLineEdit"),
-                                  QStringLiteral("QTextEdit"),  QStringLiteral("QPlainTextEdit"),
-                                  QStringLiteral("QPushButton"), QStringLiteral("QRadioButton")};
+// The grouping screen's choice, which most screens share: combo boxes, text fields (the masked field is
+// one), the data-bound combo box, command buttons and option buttons.
+const QStringList kTiposPadrao = {QStringLiteral("QComboBox"),     QStringLiteral("QLineEdit"),
+                                  QStringLiteral("QTextEdit"),     QStringLiteral("QPlainTextEdit"),
+                                  QStringLiteral("zev::UCComboBox"), QStringLiteral("QPushButton"),
+                                  QStringLiteral("QRadioButton")};
 
 bool multilinha(const QObject* objeto)
 {
@@ -345,7 +348,12 @@ void TelaCapitulo::MonitoraCampo(QWidget* campo)
     campo->installEventFilter(this);
     for (QWidget* parte : campo->findChildren<QWidget*>())
         parte->installEventFilter(this);
-    if (auto* combo = qobject_cast<QComboBox*>(campo))
+    // A choice of the user in a combo box, or in the list of a data-bound combo box (not a change made by
+    // code while the screen shows stored data).
+    QComboBox* combo = qobject_cast<QComboBox*>(campo);
+    if (auto* uc = qobject_cast<UCComboBox*>(campo))
+        combo = uc->cmbBox();
+    if (combo != nullptr)
         connect(combo, &QComboBox::activated, this, [this] { SetaTooBox(); });
     if (auto* botaoCampo = qobject_cast<QAbstractButton*>(campo))
         connect(botaoCampo, &QAbstractButton::clicked, this, [this] { SetaTooBox(); });

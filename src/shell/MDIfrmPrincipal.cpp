@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSqlQuery>
@@ -146,12 +147,40 @@ const QHash<QString, QString> kPrimeiroNoDoRamo = {
     {QStringLiteral("C1.4.1.11"), QStringLiteral("C1.4.1.11.1")},
 };
 
+// The hourglass while a command runs. On a window it shows over that window (and its chapter screens)
+// only, so the dialogs and questions the command opens keep the normal pointer; without a window it
+// shows everywhere.
 class Ampulheta {
 public:
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
+    explicit Ampulheta(QWidget* janela = nullptr)
+        : m_janela(janela)
+        , m_global(janela == nullptr)
+    {
+        if (m_global) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            return;
+        }
+        m_tinhaCursor = janela->testAttribute(Qt::WA_SetCursor);
+        m_cursorAnterior = janela->cursor();
+        janela->setCursor(Qt::WaitCursor);
+    }
+    ~Ampulheta()
+    {
+        if (m_global)
+            QApplication::restoreOverrideCursor();
+        else if (m_janela && m_tinhaCursor)
+            m_janela->setCursor(m_cursorAnterior);
+        else if (m_janela)
+            m_janela->unsetCursor();
+    }
     Ampulheta(const Ampulheta&) = delete;
     Ampulheta& operator=(const Ampulheta&) = delete;
+
+private:
+    QPointer<QWidget> m_janela;
+    bool m_global;
+    bool m_tinhaCursor = false;
+    QCursor m_cursorAnterior;
 };
 
 } // namespace
@@ -321,7 +350,7 @@ void MDIfrmPrincipal::ligaComandos()
     connect(menu(QStringLiteral("nmu_AcessoaPagina_Link")), &QAction::triggered, this,
             [] { AbreEndereco(EnderecoSiteVELM() + QLatin1Char('/')); });
     connect(menu(QStringLiteral("mnuZEVFechar")), &QAction::triggered, this, [this] { FechaRelatorio(); });
-    connect(menu(QStringLiteral("mnuZEVSair")), &QAction::triggered, this, &QWidget::close);
+    connect(menu(QStringLiteral("mnuZEVSair")), &QAction::triggered, this, &MDIfrmPrincipal::mnuZEVSair_Click);
 }
 
 QString MDIfrmPrincipal::Titulo(const QString& anoDeclaracao, const QString& versao)
@@ -427,7 +456,7 @@ bool MDIfrmPrincipal::FechaRelatorio()
 
 void MDIfrmPrincipal::AbreFormularioNo()
 {
-    Ampulheta ampulheta;
+    Ampulheta ampulheta(this);
     strUltimoClique = NoAtivo;
     AbreTelaDoNo(*m_mdi, m_telas, NoAtivo, g.gstrMineradorCPF_CNPJ);
 }
@@ -530,7 +559,7 @@ void MDIfrmPrincipal::mnuZEVNovo_Click()
 
 void MDIfrmPrincipal::mnuZEVAbrir_Click()
 {
-    Ampulheta ampulheta;
+    Ampulheta ampulheta(this);
     substituiRelatorio(Comando::Abrir, QStringLiteral("Deseja fechar este ZEV e abrir um outro?"));
 }
 
@@ -616,7 +645,7 @@ void MDIfrmPrincipal::imprimeTelaAtiva()
 
 void MDIfrmPrincipal::Toolbar1_ButtonClick(int indice)
 {
-    Ampulheta ampulheta;
+    Ampulheta ampulheta(this);
     switch (indice) {
     case 2: substituiRelatorio(Comando::Novo, QStringLiteral("Deseja fechar este ZEV e abrir um novo?")); break;
     case 3: substituiRelatorio(Comando::Abrir, QStringLiteral("Deseja fechar este ZEV e abrir um outro?")); break;
@@ -631,7 +660,7 @@ void MDIfrmPrincipal::Toolbar1_ButtonClick(int indice)
     case 12: mnuUtilTransmitirInternet_Click(); break;
     case 14: mnuUtilGerarCopia_Click(); break;
     case 15: mnuUtilRecuperarCopia_Click(); break;
-    case 20: close(); break;
+    case 20: mnuZEVSair_Click(); break;
     default: break;
     }
 }
@@ -656,8 +685,24 @@ void MDIfrmPrincipal::defineStatus(int indice, const QString& texto)
         p->setText(texto);
 }
 
+void MDIfrmPrincipal::mnuZEVSair_Click()
+{
+    if (MsgBox(QStringLiteral("Deseja sair do sistema?"), vbQuestion + vbYesNo, kTitulo) != vbYes)
+        return;
+    // The open chapter screen is closed first, with its own save question; Cancel there cancels the exit.
+    if (!FechaRelatorio())
+        return;
+    m_saidaConfirmada = true;
+    close();
+}
+
 void MDIfrmPrincipal::closeEvent(QCloseEvent* event)
 {
+    if (m_saidaConfirmada) {
+        event->accept();
+        QApplication::quit();
+        return;
+    }
     // The open chapter screen closes first, with its own save question; Cancel there keeps the program.
     const bool haviaTela = !m_mdi->subWindowList().isEmpty();
     if (!fechaTelaAtiva()) {

@@ -107,6 +107,8 @@ public:
     void mnuUtilGerarCopia_Click();
     void mnuUtilRecuperarCopia_Click();
     void mnuAjudaSobreZEV_Click();
+    // Exit: asks "Deseja sair do sistema?"; on Yes closes the report (the open screen may refuse) and ends.
+    void mnuZEVSair_Click();
 
     // JanelaPrincipal
     void AtualizaArvore() override;
@@ -143,6 +145,7 @@ private:
     QString m_pastaPrograma;
     RegistroTelas m_telas;
     QMap<Comando, std::function<void()>> m_comandos;
+    bool m_saidaConfirmada = false;
 };
 
 } // namespace zev

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 
 namespace zev {
 
@@ -65,6 +66,24 @@ frmSobre::frmSobre(QWidget* parent)
     auto* sistema = new QPushButton(QStringLiteral("Inform. &Sistema"), this);
     sistema->setObjectName(QStringLiteral("CmdInfoSystem"));
     posiciona(sistema, 3000, 3480, 1500, 420);
+
+    // The box's four pictures: the application, the agency, its address and its web site.
+    const struct {
+        const char* nome;
+        QStyle::StandardPixmap icone;
+        int esquerda, topo;
+    } figuras[] = {
+        {"Image1", QStyle::SP_ComputerIcon, 240, 3420},
+        {"Image2", QStyle::SP_DirHomeIcon, 840, 3420},
+        {"Image3", QStyle::SP_FileDialogInfoView, 1440, 3420},
+        {"Image5", QStyle::SP_DriveNetIcon, 2040, 3420},
+    };
+    for (const auto& f : figuras) {
+        auto* figura = new QLabel(this);
+        figura->setObjectName(QString::fromLatin1(f.nome));
+        figura->setPixmap(style()->standardIcon(f.icone).pixmap(32, 32));
+        posiciona(figura, f.esquerda, f.topo, 480, 480);
+    }
 }
 
 void frmSobre::lblEmail_Click() { AbreLink(this, m_email->text()); }

@@ -2,10 +2,12 @@
 #include "ProgramaTeste.h"
 
 #include "controls/TelaCapitulo.h"
+#include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
 #include "platform/Twips.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -180,6 +182,7 @@ private Q_SLOTS:
     void sequencias_data();
     void sequencias();
     void campoNaoMonitoradoNaoAltera();
+    void escolhaNoComboDeDados();
     void barraDesabilitadaDuranteComando();
     void perguntaAoFechar_data();
     void perguntaAoFechar();
@@ -298,6 +301,32 @@ void TestTelaCapitulo::campoNaoMonitoradoNaoAltera()
     QTest::keyClick(tela.txtNome, Qt::Key_Return);
     QVERIFY(!tela.blnAlteraCampo);
     QVERIFY(!tela.txtNome->hasFocus());
+}
+
+void TestTelaCapitulo::escolhaNoComboDeDados()
+{
+    teste::ProgramaTeste programa;
+    Palco palco({QStringLiteral("Ana")});
+    TelaTeste& tela = *palco.tela;
+    auto* mina = new UCComboBox(&tela, QStringLiteral("UccmbMina"));
+    mina->setGeometry(220, 40, 200, 24);
+    mina->AddItem(QStringLiteral("Mina A"));
+    mina->AddItem(QStringLiteral("Mina B"));
+    mina->show();
+    tela.MonitoraCampo(mina);
+    mina->setFocus();
+
+    // Code that shows stored data in the list does not mark the record changed.
+    mina->setListIndex(0);
+    QCOMPARE(tela.OperacaoForm, 0);
+    QVERIFY(!tela.blnAlteraCampo);
+
+    // The user's choice does.
+    QTest::keyClick(mina->cmbBox(), Qt::Key_Down);
+    QCOMPARE(mina->ListIndex(), 1);
+    QCOMPARE(tela.OperacaoForm, 2);
+    QVERIFY(tela.blnAlteraCampo);
+    QCOMPARE(botoesHabilitados(tela), QStringLiteral("0101"));
 }
 
 void TestTelaCapitulo::barraDesabilitadaDuranteComando()

@@ -144,6 +144,7 @@ private Q_SLOTS:
     void usaBancoSozinho_data();
     void usaBancoSozinho();
     void criticasEResumo();
+    void ampulhetaSoNaJanela();
     void sairComTelaEditada();
     void enviaPelaInternet();
     void remetenteAusente();
@@ -411,18 +412,49 @@ void TestPrincipal::criticasEResumo()
     QCOMPARE(programa.mensagens().quantidade(), 0);
 }
 
+void TestPrincipal::ampulhetaSoNaJanela()
+{
+    // While a command runs the main window shows the hourglass; the dialog it opens keeps the normal
+    // pointer, and the window's own pointer comes back afterwards.
+    teste::ProgramaTeste programa;
+    JanelaComRelatorio j(programa, false);
+    for (const char* nome : {"mnuZEVAbrir", "Toolbar1_3"}) {
+        bool global = true;
+        Qt::CursorShape naJanela = Qt::ArrowCursor;
+        j.janela->registraComando(MDIfrmPrincipal::Comando::Abrir, [&] {
+            global = QApplication::overrideCursor() != nullptr;
+            naJanela = j.janela->cursor().shape();
+        });
+        j.janela->findChild<QAction*>(QString::fromLatin1(nome))->trigger();
+        QVERIFY2(!global, nome);
+        QCOMPARE(naJanela, Qt::WaitCursor);
+        QCOMPARE(j.janela->cursor().shape(), Qt::ArrowCursor);
+    }
+}
+
 void TestPrincipal::sairComTelaEditada()
 {
     teste::ProgramaTeste programa;
     JanelaComRelatorio j(programa, true);
     j.abreTelaEditada();
 
-    // Cancel in the screen's question keeps the program, without the exit question.
-    programa.mensagens().responde({vbCancel});
+    // The exit command asks first: No leaves the edited screen alone.
+    programa.mensagens().responde({vbNo});
     j.janela->menu(QStringLiteral("mnuZEVSair"))->trigger();
-    QVERIFY(j.janela->isVisible());
     QCOMPARE(programa.mensagens().quantidade(), 1);
+    QCOMPARE(programa.mensagens().ultima().text, QStringLiteral("Deseja sair do sistema?"));
     QCOMPARE(j.telas(), 1);
+    QVERIFY(qobject_cast<TelaCapitulo*>(j.janela->ActiveForm())->blnAlteraCampo);
+
+    // Yes, then Cancel in the screen's question: the program and the screen stay.
+    programa.mensagens().limpa();
+    programa.mensagens().responde({vbYes, vbCancel});
+    j.janela->botao(20)->trigger();
+    QVERIFY(j.janela->isVisible());
+    QCOMPARE(programa.mensagens().quantidade(), 2);
+    QCOMPARE(programa.mensagens().ultima().text, QStringLiteral("Salvar alterações?"));
+    QCOMPARE(j.telas(), 1);
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, kCNPJ);
 
     // No there, then No to leaving: the screen of the same node opens again.
     programa.mensagens().limpa();
@@ -434,8 +466,14 @@ void TestPrincipal::sairComTelaEditada()
     QCOMPARE(j.telas(), 1);
     QCOMPARE(j.janela->ActiveForm()->objectName(), QStringLiteral("frmMinDadBas"));
 
-    programa.mensagens().responde({vbYes});
-    QVERIFY(j.janela->close());
+    // Yes, then No in the screen's question: the program ends without a second question.
+    j.abreTelaEditada();
+    programa.mensagens().limpa();
+    programa.mensagens().responde({vbYes, vbNo});
+    j.janela->menu(QStringLiteral("mnuZEVSair"))->trigger();
+    QVERIFY(!j.janela->isVisible());
+    QCOMPARE(programa.mensagens().quantidade(), 2);
+    QCOMPARE(j.telas(), 0);
 }
 
 void TestPrincipal::enviaPelaInternet()
