@@ -49,11 +49,35 @@ bool AlteraCPFCNPJMinerador(const QString& antigo, const QString& novo, QSqlErro
         {"tb_Responsavel_Tecnico_Lavra", "ResponsavelTecnicoLavraCPF"},
     };
 
+    // The tables of the report's units and raw production that hold the declarant id.
+    static constexpr const char* kTabelasDoDeclarante[] = {
+        "tb_Coordenada_Geografica_Mina",
+        "tb_Mina_Posicionamento_Geopolitico",
+        "tb_Mina_Minerador_Responsavel_Tecnico_Lavra",
+        "tb_Mina_Minerador_Dano",
+        "tb_Mina_Minerador_Doenca_Profissional",
+        "tb_Mina_Minerador_Acidente_Trabalho",
+        "tb_Mina_Minerador_Mao_Obra",
+        "tb_Mina_Minerador_Projeto",
+        "tb_Mina_Minerador_Investimento",
+        "tb_Mov_Producao_Bruta_Projecao",
+        "tb_Mov_Producao_Bruta_Subproduto",
+        "tb_Agua_Mineral_Gaseificacao",
+        "tb_Agua_Mineral_Movimentacao_Producao",
+    };
+
     Transacao transacao;
     if (!transacao.valida()) {
         if (erro)
             *erro = transacao.erro();
         return false;
+    }
+    for (const char* tabela : kTabelasDoDeclarante) {
+        const QString sql = QStringLiteral("UPDATE %1 SET MineradorCPF_CNPJ = ? WHERE MineradorCPF_CNPJ = ? AND "
+                                           "AnoBaseZev = ?")
+                                .arg(QLatin1String(tabela));
+        if (!atualiza(sql, {novo, antigo, ano}, erro))
+            return false;
     }
     for (const Papel& p : kPapeisNoRelatorio) {
         const QString sql =
@@ -66,6 +90,43 @@ bool AlteraCPFCNPJMinerador(const QString& antigo, const QString& novo, QSqlErro
         const QString sql =
             QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(QLatin1String(p.tabela), QLatin1String(p.coluna));
         if (!atualiza(sql, {novo, antigo}, erro))
+            return false;
+    }
+    if (!transacao.confirma()) {
+        if (erro)
+            *erro = transacao.erro();
+        return false;
+    }
+    return true;
+}
+
+bool AlteraProcessoAguaMineral(const QString& antigo, const QString& novo, QSqlError* erro)
+{
+    // "123.456/2001": VELM "123456", AnoVELM "2001".
+    const auto velm = [](const QString& processo) { return processo.mid(0, 3) + processo.mid(4, 3); };
+    const auto anoVelm = [](const QString& processo) { return processo.right(4); };
+    // The monthly CFEM rows follow their head row, so that they still match it.
+    static constexpr const char* kTabelasAgua[] = {
+        "tb_Agua_Mineral_Gaseificacao",   "tb_Agua_Mineral_Movimentacao_Producao",
+        "tb_Agua_Mineral_CFEM",           "tb_Agua_Mineral_CFEM_Apurada",
+        "tb_Agua_Mineral_CFEM_Deducao",   "tb_Agua_Mineral_CFEM_ICMS_Recolhido",
+        "tb_Agua_Mineral_CFEM_Recolhida", "tb_Agua_Mineral_CFEM_Recolhida_Meses_Competencia",
+    };
+
+    Transacao transacao;
+    if (!transacao.valida()) {
+        if (erro)
+            *erro = transacao.erro();
+        return false;
+    }
+    for (const char* tabela : kTabelasAgua) {
+        const QString sql = QStringLiteral("UPDATE %1 SET VELM = ?, AnoVELM = ? WHERE MineradorCPF_CNPJ = ? AND "
+                                           "AnoBaseZev = ? AND VELM = ? AND AnoVELM = ?")
+                                .arg(QLatin1String(tabela));
+        if (!atualiza(
+                sql,
+                {velm(novo), anoVelm(novo), g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV, velm(antigo), anoVelm(antigo)},
+                erro))
             return false;
     }
     if (!transacao.confirma()) {

@@ -73,25 +73,37 @@ public:
         const QStringList deDestino = colunas(m_destino, tabela, QStringLiteral("main"));
         if (deOrigem.isEmpty() || deDestino.isEmpty())
             return Falha::Incompativel;
+        QVariantList valores;
+        const QString onde = condicao(slot, valores, m_id, m_ano);
         // Position by position over the source's field count: the target's field at each position is
         // filled from the source field of the same name; fields past that count keep their defaults.
-        if (deDestino.size() < deOrigem.size())
-            return Falha::Desconhecida;
         QStringList campos;
-        for (qsizetype i = 0; i < deOrigem.size(); ++i) {
-            if (!deOrigem.contains(deDestino[i], Qt::CaseInsensitive))
-                return Falha::Desconhecida;
-            campos << aspas(deDestino[i]);
-        }
-        QVariantList valores;
+        for (qsizetype i = 0; i < deOrigem.size() && i < deDestino.size(); ++i)
+            if (deOrigem.contains(deDestino[i], Qt::CaseInsensitive))
+                campos << aspas(deDestino[i]);
+        // Fields that do not line up refuse the first row to be written; a table with no row of the
+        // report to copy is passed.
+        if (campos.size() < deOrigem.size())
+            return temLinhas(tabela, onde, valores) ? Falha::Desconhecida : Falha::Nenhuma;
         const QString lista = campos.join(QStringLiteral(", "));
         QSqlQuery q(m_destino);
         q.prepare(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3.%1 WHERE ")
                       .arg(aspas(tabela), lista, kBancoOrigem) +
-                  condicao(slot, valores, m_id, m_ano));
+                  onde);
         for (const QVariant& v : valores)
             q.addBindValue(v);
         return q.exec() ? Falha::Nenhuma : Falha::Desconhecida;
+    }
+
+    // Whether the source table holds a row to copy (a failing look-up counts as one: it fails the copy).
+    bool temLinhas(const QString& tabela, const QString& onde, const QVariantList& valores)
+    {
+        QSqlQuery q(m_destino);
+        q.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1.%2 WHERE ").arg(kBancoOrigem, aspas(tabela)) + onde +
+                  QLatin1Char(')'));
+        for (const QVariant& v : valores)
+            q.addBindValue(v);
+        return !q.exec() || !q.next() || q.value(0).toBool();
     }
 
     Falha executa()

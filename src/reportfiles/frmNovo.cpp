@@ -381,6 +381,9 @@ void frmNovo::abreNovo(const QString& id, const QString& ano)
 
 void frmNovo::ChkZEVRetificador_Click()
 {
+    // The press on the box may have left the id field and opened the report already.
+    if (m_encerrado)
+        return;
     if (DicaAtiva(Dica::Retificacao)) {
         DialogoDica dica(Dica::Retificacao, this);
         dica.exec();

@@ -1,6 +1,7 @@
 // A changed declarant id reaches every table of the open base year, in every role the declarant holds
 // there, and the shared persons of the same id; other base years keep the old id. A renumbered title
-// takes every row keyed by it along, the mineral-water tables and their monthly CFEM rows included.
+// takes every row keyed by it along, the mineral-water tables and their monthly CFEM rows included,
+// also where the procedures rewrite them without the database's help.
 #include "ProgramaTeste.h"
 #include "RelatorioCompleto.h"
 #include "core/EstadoGlobal.h"
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void novoIdChegaATodasAsTabelas();
     void falhaNaoMudaNada();
     void tituloRenumeradoLevaSuasLinhas();
+    void semCascataAsTabelasNomeadas();
 };
 
 void TstPropagacaoChaves::novoIdChegaATodasAsTabelas()
@@ -148,8 +150,71 @@ void TstPropagacaoChaves::tituloRenumeradoLevaSuasLinhas()
 
     ProgramaTeste::executa(QStringLiteral("UPDATE tb_VELM_Minerador SET VELM = '654321', AnoVELM = '2002' "
                                           "WHERE MineradorCPF_CNPJ = '111.444.777-35' AND AnoBaseZev = '2008'"));
+    QSqlError erro;
+    QVERIFY2(AlteraProcessoAguaMineral(QStringLiteral("123.456/2001"), QStringLiteral("654.321/2002"), &erro),
+             qPrintable(erro.text()));
 
     QCOMPARE(linhasDoTitulo(QStringLiteral("654321"), QStringLiteral("2002")), antes);
+}
+
+// With no cascade from the database (foreign keys off), the procedures still rewrite the tables they
+// name themselves: the declarant's unit and raw-production tables, and a title's mineral-water rows
+// with their monthly CFEM rows. Other base years keep their keys.
+void TstPropagacaoChaves::semCascataAsTabelasNomeadas()
+{
+    ProgramaTeste programa;
+    CriaRelatorios();
+    ProgramaTeste::executa(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    // Rows of a report in a table, of one title when one is given ("VELM/AnoVELM").
+    auto conta = [](const QString& tabela, const QString& id, const QString& ano, const QString& titulo) {
+        QString sql =
+            QStringLiteral("SELECT count(*) FROM %1 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?").arg(tabela);
+        QVariantList valores{id, ano};
+        if (!titulo.isEmpty()) {
+            sql += QStringLiteral(" AND VELM || '/' || AnoVELM = ?");
+            valores << titulo;
+        }
+        return Conta(Conexao(), sql, valores);
+    };
+    QSqlError erro;
+
+    const QStringList agua{QStringLiteral("tb_Agua_Mineral_Gaseificacao"),
+                           QStringLiteral("tb_Agua_Mineral_Movimentacao_Producao"),
+                           QStringLiteral("tb_Agua_Mineral_CFEM"),
+                           QStringLiteral("tb_Agua_Mineral_CFEM_Apurada"),
+                           QStringLiteral("tb_Agua_Mineral_CFEM_Deducao"),
+                           QStringLiteral("tb_Agua_Mineral_CFEM_ICMS_Recolhido"),
+                           QStringLiteral("tb_Agua_Mineral_CFEM_Recolhida"),
+                           QStringLiteral("tb_Agua_Mineral_CFEM_Recolhida_Meses_Competencia")};
+    QVERIFY2(AlteraProcessoAguaMineral(QStringLiteral("123.456/2001"), QStringLiteral("654.321/2002"), &erro),
+             qPrintable(erro.text()));
+    for (const QString& tabela : agua) {
+        QVERIFY2(conta(tabela, kAntigo, kAno, QStringLiteral("654321/2002")) == 1, qPrintable(tabela));
+        QVERIFY2(conta(tabela, kAntigo, kAno, QStringLiteral("123456/2001")) == 0, qPrintable(tabela));
+        QVERIFY2(conta(tabela, kAntigo, kAnoAnterior, QStringLiteral("123456/2001")) == 1, qPrintable(tabela));
+    }
+
+    const QStringList doDeclarante{QStringLiteral("tb_Coordenada_Geografica_Mina"),
+                                   QStringLiteral("tb_Mina_Posicionamento_Geopolitico"),
+                                   QStringLiteral("tb_Mina_Minerador_Responsavel_Tecnico_Lavra"),
+                                   QStringLiteral("tb_Mina_Minerador_Dano"),
+                                   QStringLiteral("tb_Mina_Minerador_Doenca_Profissional"),
+                                   QStringLiteral("tb_Mina_Minerador_Acidente_Trabalho"),
+                                   QStringLiteral("tb_Mina_Minerador_Mao_Obra"),
+                                   QStringLiteral("tb_Mina_Minerador_Projeto"),
+                                   QStringLiteral("tb_Mina_Minerador_Investimento"),
+                                   QStringLiteral("tb_Mov_Producao_Bruta_Projecao"),
+                                   QStringLiteral("tb_Mov_Producao_Bruta_Subproduto"),
+                                   QStringLiteral("tb_Agua_Mineral_Gaseificacao"),
+                                   QStringLiteral("tb_Agua_Mineral_Movimentacao_Producao")};
+    ProgramaTeste::executa(QStringLiteral("UPDATE tb_Minerador SET MineradorCPF_CNPJ = '529.982.247-25' "
+                                          "WHERE MineradorCPF_CNPJ = '111.444.777-35' AND AnoBaseZev = '2008'"));
+    QVERIFY2(AlteraCPFCNPJMinerador(kAntigo, kNovo, &erro), qPrintable(erro.text()));
+    for (const QString& tabela : doDeclarante) {
+        QVERIFY2(conta(tabela, kNovo, kAno, QString()) == 1, qPrintable(tabela));
+        QVERIFY2(conta(tabela, kAntigo, kAno, QString()) == 0, qPrintable(tabela));
+        QVERIFY2(conta(tabela, kAntigo, kAnoAnterior, QString()) == 1, qPrintable(tabela));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstPropagacaoChaves)

@@ -99,6 +99,7 @@ private Q_SLOTS:
     void copiaORelatorioComoEstaGuardado();
     void falhaDeixaODestinoComoEstava_data();
     void falhaDeixaODestinoComoEstava();
+    void tabelaDesalinhadaSemLinhasPassa();
 };
 
 void TstCopiaRelatorio::copiaORelatorioComoEstaGuardado()
@@ -196,6 +197,28 @@ void TstCopiaRelatorio::falhaDeixaODestinoComoEstava()
         }
         FechaConexaoAvulsa(QStringLiteral("destino"));
     }
+}
+
+// A target table whose fields do not line up with the source's fails only a copy that has rows to
+// write into it.
+void TstCopiaRelatorio::tabelaDesalinhadaSemLinhasPassa()
+{
+    ProgramaTeste programa;
+    CriaDoisRelatorios();
+    ProgramaTeste::executa(
+        QStringLiteral("DELETE FROM tb_Informacao_Adicional WHERE MineradorCPF_CNPJ = '111.444.777-35'"));
+    const QString caminho =
+        preparaDestino(programa, QStringLiteral("ALTER TABLE tb_Informacao_Adicional DROP COLUMN informacaoAdicional"));
+
+    QVERIFY(CopiaRelatorioBanco(kRelatorioA, kAno, caminho));
+
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+    {
+        QSqlDatabase destino = AbreConexaoAvulsa(QStringLiteral("destino"), caminho);
+        QCOMPARE(conteudoDoSlot(destino, 138), conteudoDoSlot(Conexao(), 138));
+        QCOMPARE(Conta(destino, QStringLiteral("SELECT count(*) FROM tb_Informacao_Adicional")), 0);
+    }
+    FechaConexaoAvulsa(QStringLiteral("destino"));
 }
 
 QTEST_GUILESS_MAIN(TstCopiaRelatorio)

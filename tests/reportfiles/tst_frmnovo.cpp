@@ -4,16 +4,19 @@
 #include "../maintenance/RelatorioCompleto.h"
 #include "JanelaFalsa.h"
 #include "ProgramaTeste.h"
+#include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
 #include "core/Validacao.h"
 #include "reportfiles/frmNovo.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 using namespace zev;
 using namespace zev::teste;
@@ -66,6 +69,7 @@ private Q_SLOTS:
     void idRecusado();
     void anoRecusado();
     void relatorioExistente();
+    void cliqueNaCaixaSaiDoId();
 };
 
 void TstFrmNovo::validadores_data()
@@ -224,6 +228,37 @@ void TstFrmNovo::relatorioExistente()
                                       QStringLiteral("C1.0.1.3"), QStringLiteral("C1.0.1.3.1"),
                                       QStringLiteral("C1.1.1"), QStringLiteral("C1.1.1.1"), QStringLiteral("C1.9.1")}));
     QCOMPARE(janela.telasAbertas, 1);
+}
+
+// Clicking the box with a valid id typed leaves the id field: the report opens at once with the box as
+// it was, and the click that follows on the closed dialog offers no tip.
+void TstFrmNovo::cliqueNaCaixaSaiDoId()
+{
+    ProgramaTeste programa;
+    g.gstrAnoDeclaracao = QStringLiteral("2009");
+    g.gstrAnoBaseConfiguracao = QStringLiteral("2008");
+    JanelaFalsa janela;
+    QPointer<frmNovo> dialogo = mostra(janela);
+    QTest::keyClicks(dialogo->txtCGC(), QStringLiteral("11144477735"));
+    int dicas = 0;
+    QTimer vigia;
+    connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<DialogoDica*>(w); d && d->isVisible()) {
+                ++dicas;
+                d->reject();
+            }
+    });
+    vigia.start(10);
+
+    QTest::mouseClick(dialogo->ChkZEVRetificador(), Qt::LeftButton);
+    QTest::qWait(50);
+
+    QVERIFY(fechado(dialogo));
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, QStringLiteral("111.444.777-35"));
+    QVERIFY(!g.gblnRetificador);
+    QCOMPARE(janela.telasAbertas, 1);
+    QCOMPARE(dicas, 0);
 }
 
 QTEST_MAIN(TstFrmNovo)
