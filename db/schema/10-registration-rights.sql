@@ -408,6 +408,8 @@ CREATE UNIQUE INDEX ux_Mina_VELM_Minerador_Mina
 CREATE UNIQUE INDEX ux_Mina_VELM_Minerador_Agua
     ON tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdAguaMineral)
     WHERE IdAguaMineral IS NOT NULL;
+-- The partial indexes above serve no lookup by report or title (nor the title's foreign-key checks).
+CREATE INDEX ix_Mina_VELM_Minerador ON tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM);
 
 -- Warnings of the last delivery check of a report, per check chapter (Modulo 0-8).
 CREATE TABLE tb_Avisos (

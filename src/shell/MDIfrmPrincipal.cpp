@@ -156,13 +156,13 @@ public:
         : m_janela(janela)
         , m_global(janela == nullptr)
     {
-        if (m_global) {
+        if (janela == nullptr) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            return;
+        } else {
+            m_tinhaCursor = janela->testAttribute(Qt::WA_SetCursor);
+            m_cursorAnterior = janela->cursor();
+            janela->setCursor(Qt::WaitCursor);
         }
-        m_tinhaCursor = janela->testAttribute(Qt::WA_SetCursor);
-        m_cursorAnterior = janela->cursor();
-        janela->setCursor(Qt::WaitCursor);
     }
     ~Ampulheta()
     {

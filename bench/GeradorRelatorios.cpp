@@ -1,0 +1,229 @@
+#include "GeradorRelatorios.h"
+
+#include "core/BancoDados.h"
+#include "maintenance/ListasTabelas.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace zev::bench {
+
+namespace {
+
+struct Coluna {
+    QString nome;
+    QString tipo;
+    bool chave;
+};
+
+QList<Coluna> colunasDe(const QString& tabela)
+{
+    QSqlQuery q(Conexao());
+    q.prepare(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"));
+    q.addBindValue(tabela);
+    QList<Coluna> colunas;
+    if (q.exec())
+        while (q.next())
+            colunas.append({q.value(0).toString(), q.value(1).toString().toUpper(), q.value(2).toInt() > 0});
+    return colunas;
+}
+
+bool tem(const QList<Coluna>& colunas, const char* nome)
+{
+    return std::any_of(colunas.begin(), colunas.end(),
+                       [nome](const Coluna& c) { return c.nome == QLatin1String(nome); });
+}
+
+QString modulo(int n, int base = 1)
+{
+    return QStringLiteral("(%1 + r.k % %2)").arg(QString::number(base), QString::number(n));
+}
+
+// The three kinds of unit a matrix or grouping member can be: replica k mod 3 picks one.
+const QString kMembroMina = QStringLiteral("r.k % 3 = 0");
+const QString kMembroUsina = QStringLiteral("r.k % 3 = 1");
+const QString kMembroAgua = QStringLiteral("r.k % 3 = 2");
+
+// The value of a column of a report table in replica r.k of report c (c.id, c.ano, c.num).
+// compartilhada: the table holds rows of mines and of mineral-water complexes (one of the two ids set).
+// membros: a matrix or grouping member table (a mine, a plant or a complex per row).
+QString expressao(const Coluna& c, bool compartilhada, bool membros)
+{
+    const QString& n = c.nome;
+    const auto e = [&n](const char* nome) { return n == QLatin1String(nome); };
+    if (e("MineradorCPF_CNPJ"))
+        return QStringLiteral("c.id");
+    if (e("AnoBaseZev"))
+        return QStringLiteral("c.ano");
+    if (e("VELM"))
+        return QStringLiteral("printf('%06d', 100000 + r.k % ") + QString::number(kTitulos) + u')';
+    if (e("AnoVELM"))
+        return QStringLiteral("'2001'");
+    // A third of the rows of a shared table belong to complexes.
+    if (e("IdMina"))
+        return compartilhada ? QStringLiteral("CASE WHEN %1 THEN NULL ELSE %2 END").arg(kMembroAgua, modulo(kMinas))
+                             : modulo(kMinas);
+    if (e("IdAguaMineral"))
+        return compartilhada ? QStringLiteral("CASE WHEN %1 THEN %2 END").arg(kMembroAgua, modulo(kComplexos))
+                             : modulo(kComplexos);
+    if (e("IdUsina") || e("IdUsinaDestino"))
+        return modulo(kUsinas);
+    if (e("ProprietarioCPF_CNPJ") || e("ProprietarioCPF_CNPJDestino"))
+        return membros ? QStringLiteral("CASE WHEN %1 THEN c.id END").arg(kMembroUsina) : QStringLiteral("c.id");
+    if (e("IdMina_Usina_Agua") || e("IdMina_Usina"))
+        return QStringLiteral("CASE WHEN %1 THEN %2 WHEN %3 THEN %4 ELSE %5 END")
+            .arg(kMembroMina, modulo(kMinas), kMembroUsina, modulo(kUsinas), modulo(kComplexos));
+    if (membros && e("Mina"))
+        return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(kMembroMina);
+    if (membros && e("Usina"))
+        return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(kMembroUsina);
+    if (membros && e("AguaMineral"))
+        return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(kMembroAgua);
+    // Each mine and each title lies in one municipality; ores, products and groups vary independently
+    // of the units (sizes prime to theirs), so the movements reach many combinations.
+    if (e("IdMunicipio"))
+        return modulo(4);
+    if (e("IdMinerio"))
+        return modulo(7);
+    if (e("IdProdutoBeneficiado"))
+        return modulo(11);
+    if (e("IdGrupoMinerio"))
+        return modulo(3);
+    if (e("IdGrupoProdutoBeneficiado"))
+        return modulo(7);
+    if (e("IdMatriz") || e("IdAgrupamento"))
+        return modulo(4);
+    if (e("Matriz"))
+        return QStringLiteral("CASE WHEN r.k % 2 = 0 THEN 'E' ELSE 'H' END");
+    if (e("TipoAgrupamento"))
+        return QStringLiteral("CASE WHEN r.k % 2 = 0 THEN 'M' ELSE 'I' END");
+    // Unique over the whole table in some tables: numbered per report.
+    if (e("IdNumRegistro"))
+        return QStringLiteral("(c.num * 100000 + r.k)");
+    if (e("IdFonteCaptacao"))
+        return modulo(4);
+    // Use 0 is the sale of bottled water.
+    if (e("IdUsoDestinacao"))
+        return modulo(3, 0);
+    // Operators belong to one report, technicians are shared by groups of reports, preparers by a few.
+    if (e("OperadorMinaCPF_CNPJ"))
+        return QStringLiteral("printf('OP%03d-%02d', c.num, r.k % ") + QString::number(kMinas) + u')';
+    if (e("ResponsavelTecnicoLavraCPF"))
+        return QStringLiteral("printf('RT%02d-%02d', c.num % 10, r.k % 12)");
+    if (e("ResponsavelZevCPF"))
+        return QStringLiteral("printf('RZ%02d', c.num % 40)");
+    if (e("Periodo"))
+        return QStringLiteral("CAST(1 + r.k % 2 AS TEXT)");
+    if (e("id"))
+        return QStringLiteral("1");
+    if (c.tipo == QLatin1String("INTEGER"))
+        return n.startsWith(QLatin1String("Id")) ? modulo(6) : modulo(2, 0);
+    if (c.tipo == QLatin1String("REAL") || c.tipo == QLatin1String("CURRENCY"))
+        return QStringLiteral("round((r.k % 997) * 1.25 + 0.5, 4)");
+    return c.chave ? QStringLiteral("CAST(r.k % 6 AS TEXT)") : QStringLiteral("printf('Texto %d', r.k)");
+}
+
+// The value of a column of a user row in an extendable shared table (ids past the installed ones).
+QString expressaoUsuario(const Coluna& c)
+{
+    const QString& n = c.nome;
+    if (n == QLatin1String("Inclusao"))
+        return QStringLiteral("1");
+    if (n == QLatin1String("Exclusao"))
+        return QStringLiteral("0");
+    if (n.startsWith(QLatin1String("Id")))
+        return QStringLiteral("(9001 + r.k)");
+    if (n.startsWith(QLatin1String("AnoVELM")) || n.startsWith(QLatin1String("AnoGrupamento")))
+        return QStringLiteral("'2001'");
+    if (n.startsWith(QLatin1String("VELM")) || n.startsWith(QLatin1String("Numero")))
+        return QStringLiteral("printf('%06d', 900000 + r.k)");
+    return QStringLiteral("printf('Usuario %d', r.k)");
+}
+
+QString aspas(const QString& nome)
+{
+    return QLatin1Char('"') + nome + QLatin1Char('"');
+}
+
+bool executa(QSqlQuery& q, QSqlError* erro)
+{
+    if (q.exec())
+        return true;
+    if (erro)
+        *erro = q.lastError();
+    return false;
+}
+
+QStringList tabelasDoRelatorio()
+{
+    QStringList tabelas = gstrMatrizTabelas.intervalo(kSlotsRelatorio.de, kSlotsRelatorio.ate);
+    tabelas << gstrMatrizTabelas.intervalo(kSlotsCorrelacao.de, kSlotsCorrelacao.ate) << TabelasSomenteCascatas();
+    return tabelas;
+}
+
+} // namespace
+
+bool GeraRelatorio(const RelatorioGerado& relatorio, QSqlError* erro)
+{
+    for (const QString& tabela : tabelasDoRelatorio()) {
+        const QList<Coluna> colunas = colunasDe(tabela);
+        const bool compartilhada = tem(colunas, "IdMina") && tem(colunas, "IdAguaMineral");
+        const bool membros = tem(colunas, "IdMina_Usina_Agua") || tem(colunas, "IdMina_Usina");
+        QStringList nomes, valores;
+        for (const Coluna& c : colunas) {
+            nomes << aspas(c.nome);
+            valores << expressao(c, compartilhada, membros);
+        }
+        // Rows whose key an earlier replica already wrote are skipped.
+        QSqlQuery q(Conexao());
+        q.prepare(QStringLiteral("WITH RECURSIVE r(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM r WHERE k + 1 < ?), "
+                                 "c(id, ano, num) AS (SELECT ?, ?, ?) "
+                                 "INSERT OR IGNORE INTO %1 (%2) SELECT %3 FROM r, c")
+                      .arg(aspas(tabela), nomes.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
+        q.addBindValue(relatorio.replicas);
+        q.addBindValue(relatorio.id);
+        q.addBindValue(relatorio.ano);
+        q.addBindValue(relatorio.numero);
+        if (!executa(q, erro))
+            return false;
+    }
+    return true;
+}
+
+bool GeraDadosCompartilhados(QSqlError* erro)
+{
+    for (const VinculoPessoa& v : kVinculosPessoas) {
+        const QString pessoa = QLatin1String(v.tabelaPessoa);
+        QStringList nomes, valores;
+        for (const Coluna& c : colunasDe(pessoa)) {
+            nomes << aspas(c.nome);
+            valores << (c.nome == QLatin1String(v.coluna) ? QStringLiteral("l.") + c.nome : expressao(c, false, false));
+        }
+        QSqlQuery q(Conexao());
+        q.prepare(
+            QStringLiteral("WITH r(k) AS (SELECT 0) INSERT OR IGNORE INTO %1 (%2) SELECT DISTINCT %3 FROM %4 l, r "
+                           "WHERE l.%5 IS NOT NULL")
+                .arg(aspas(pessoa), nomes.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")),
+                     aspas(QLatin1String(v.tabelaVinculo)), aspas(QLatin1String(v.coluna))));
+        if (!executa(q, erro))
+            return false;
+    }
+    for (const QString& tabela : gstrMatrizTabelas.intervalo(kSlotsExtensiveis.de, kSlotsExtensiveis.ate)) {
+        QStringList nomes, valores;
+        for (const Coluna& c : colunasDe(tabela)) {
+            nomes << aspas(c.nome);
+            valores << expressaoUsuario(c);
+        }
+        QSqlQuery q(Conexao());
+        q.prepare(QStringLiteral("WITH RECURSIVE r(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM r WHERE k + 1 < 10) "
+                                 "INSERT OR IGNORE INTO %1 (%2) SELECT %3 FROM r")
+                      .arg(aspas(tabela), nomes.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
+        if (!executa(q, erro))
+            return false;
+    }
+    return true;
+}
+
+} // namespace zev::bench
