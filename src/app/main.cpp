@@ -2,9 +2,12 @@
 #include "core/Inicializacao.h"
 #include "core/frmApresentacao1.h"
 #include "platform/Twips.h"
+#include "registration/frmInfCadCadPessFis.h"
+#include "registration/frmInfCadCadPessJur.h"
 #include "reportfiles/frmAbrir.h"
 #include "reportfiles/frmExcluir.h"
 #include "reportfiles/frmNovo.h"
+#include "shell/ArvoreCapitulos.h"
 #include "shell/MDIfrmPrincipal.h"
 
 #include <QApplication>
@@ -35,6 +38,15 @@ int main(int argc, char** argv)
             zev::frmExcluir dialogo(principal);
             dialogo.exec();
         });
+        // The registration screens grow the chapter tree when a report's declarant is first stored.
+        const zev::AdicionaNoArvore adicionaNo = [principal](const QString& pai, const QString& chave,
+                                                             const QString& legenda) {
+            return principal->treSubGrupos()->Adiciona(pai, chave, legenda) == zev::ArvoreCapitulos::Ok;
+        };
+        principal->telas().registra(QStringLiteral("frmInfCadCadPessFis"),
+                                    [adicionaNo] { return new zev::frmInfCadCadPessFis(adicionaNo); });
+        principal->telas().registra(QStringLiteral("frmInfCadCadPessJur"),
+                                    [adicionaNo] { return new zev::frmInfCadCadPessJur(adicionaNo); });
         principal->show();
         return principal;
     };

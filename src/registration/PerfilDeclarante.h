@@ -1,0 +1,110 @@
+#pragma once
+// What tells the natural-person registration screen from the legal-person one. The two screens share
+// one implementation (TelaDeclarante); everything in which they differ is data, given here: their
+// controls, tab order, grid, the part each field plays, their phone kinds, their save check and the
+// few steps one of them takes and the other does not.
+
+#include "controls/GradeLista.h"
+#include "controls/LayoutTela.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace zev {
+
+// The control that plays each part; an empty name: the screen has no such field.
+struct CamposDeclarante {
+    QString id;     // masked field with the CPF or CNPJ
+    QString idFixo; // disabled box shown in the id's place for the placeholder report id
+    QString nome;   // name, or the company's name
+    QString nomeFantasia;
+    QString sigla;
+    QString naturezaJuridica;
+    QString atividadePrincipal;
+    QString endereco;
+    QString bairro;
+    QString uf;
+    QString municipio;
+    QString cep;
+    QString caixaPostal;
+    QString homePage;
+    QString email;
+};
+
+// One phone kind: its slot selector and its three boxes, named with the index after an underscore
+// ("txtDBFixoPF_0" …), which hold the stored columns prefixo1 … prefixo3.
+struct TelefonesDeclarante {
+    QString seletor;
+    QString caixas;
+    enum Tipo { Fixo, Fax, Celular } tipo;
+};
+
+// One rule of the save check, tried in the order of the screen's list; the first that fails shows
+// its message and marks its field.
+struct RegraCritica {
+    enum Verificacao {
+        IdVazio,              // no digit typed in the id field
+        IdInvalido,           // digits typed that the validator refuses (never for the placeholder id)
+        TextoVazio,           // the field's text is empty (blanks pass)
+        EnderecoECaixaVazios, // the address and the post-office box are both empty
+        SemEscolha,           // nothing chosen in the combo box
+        CepVazio,             // no digit typed in the CEP
+        CepIncompleto,        // fewer than 8 digits typed in the CEP
+    } verificacao;
+    QString campo;
+    QString mensagem; // empty: message 109
+    bool cor = true;  // the field turns to the error colour
+    bool foco = false;
+    bool seleciona = false; // the whole text selected and focused
+};
+
+struct PerfilDeclarante {
+    QString nome;    // the form's name
+    QString legenda; // caption and title of its messages
+    QString comando; // named data command behind the address grid
+    bool empresa = false;
+
+    QVector<ItemLayout> controles;
+    QStringList rotulosAEsquerda; // labels are right-aligned but these
+    QStringList ordemTabulacao;
+    QString barra; // the frame's tool bar, named and placed as the screen's own
+    int barraLeft = 0;
+    int barraTop = 0;
+    QString grade; // the address grid, one of the controls
+    QVector<ColunaLista> colunasGrade;
+
+    CamposDeclarante campos;
+    QStringList identidade; // edits here do not count as address edits
+    QVector<TelefonesDeclarante> telefones;
+    QVector<RegraCritica> regras;
+    bool (*validaId)(const QString& digitos) = nullptr;
+    QString mensagemIdInvalido;
+    bool idSoDigitos = false; // the id field itself discards any key but the digits and Backspace
+
+    // Differences in the record operations.
+    QString mensagemUnicoEndereco;              // refusal to delete the last address
+    bool recusaSemEndereco = false;             // the refusal is shown also when the declarant has no address
+    bool brancosSaoVazios = false;              // address, contact and phone texts of blanks are stored as Null
+    bool repoeTelefonesAoIncluir = false;       // a new address saved sends the slot selectors back to the first
+    bool enderecoExistenteFocaEndereco = false; // saving a new address of a stored declarant focuses the address
+    bool alteracaoVoltaAoEndereco = false;    // after an alteration the grid stands on the saved address, not the first
+    bool pesquisaPessoaAoGravarSede = false;  // the person lookup runs again when the headquarters is saved
+    bool habilitaExcluirComEnderecos = false; // showing one of several addresses switches Delete on
+};
+
+// Rows of the screens' control tables, positions in twips inside their frame (moldura): input controls
+// are 315 twips high, labels 195.
+ItemLayout ItemMoldura(const char* nome, const char* legenda, int left, int top, int width, int height);
+ItemLayout ItemRotulo(const char* nome, const char* legenda, int left, int top, int width, const char* moldura,
+                      int height = 195);
+ItemLayout ItemCaixa(const char* nome, int left, int top, int width, int tamanho, const char* moldura);
+ItemLayout ItemMascara(const char* nome, const char* mascara, int left, int top, int width, const char* moldura);
+// A data-bound combo box: its query (a table name or a statement), text column and code column.
+ItemLayout ItemLista(const char* nome, const char* query, const char* campoTexto, const char* campoItem, int left,
+                     int top, int width, const char* moldura);
+// A drop-down list of fixed items, separated by "|".
+ItemLayout ItemSeletor(const char* nome, const char* itens, int left, int top, int width, const char* moldura);
+ItemLayout ItemGrade(const char* nome, int left, int top, int width, int height);
+
+} // namespace zev

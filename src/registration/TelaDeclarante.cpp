@@ -1,0 +1,576 @@
+#include "registration/TelaDeclarante.h"
+
+#include "controls/CampoMascara.h"
+#include "controls/GradeLista.h"
+#include "controls/UCComboBox.h"
+#include "core/BancoDados.h"
+#include "core/ComandosDados.h"
+#include "core/EstadoGlobal.h"
+#include "core/Pessoa.h"
+#include "platform/Mensagens.h"
+#include "platform/Twips.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace zev {
+
+using namespace platform;
+
+namespace {
+
+// The tool bar's size on these screens, in twips.
+constexpr int kLarguraBarra = 1755;
+constexpr int kAlturaBarra = 330;
+
+QVariant codigoEscolhido(const UCComboBox* combo)
+{
+    const int indice = combo->ListIndex();
+    return indice < 0 ? QVariant(QMetaType::fromType<qlonglong>()) : QVariant(combo->ItemData(indice));
+}
+
+qint64 codigoOuNenhum(const QVariant& valor)
+{
+    return valor.isNull() ? -1 : valor.toLongLong();
+}
+
+} // namespace
+
+TelaDeclarante::TelaDeclarante(const PerfilDeclarante& perfil, AdicionaNoArvore adicionaNo, QWidget* parent)
+    : TelaCapitulo(perfil.nome, perfil.legenda, parent), m_perfil(perfil), m_adicionaNo(std::move(adicionaNo)),
+      m_layout(this)
+{
+    // Esc shows the stored values again but, unlike Undo, leaves the edit state as it is.
+    DefineTrataEsc(false);
+    DefineTiposMonitorados(
+        {QStringLiteral("QLineEdit"), QStringLiteral("QComboBox"), QStringLiteral("zev::UCComboBox")});
+    DefineDicasBarra(QStringLiteral("Novo Endereço"), QStringLiteral("Salvar Endereço"),
+                     QStringLiteral("Excluir Endereço"), QStringLiteral("Cancelar Endereço"));
+    criaControles();
+    ligaCampos();
+    connect(botao(BotaoNovo), &QAction::triggered, this, &TelaDeclarante::aposNovo);
+    Form_Load();
+}
+
+TelaDeclarante::~TelaDeclarante()
+{
+    FechaRecordsets();
+    g.grsPessoa.reset();
+}
+
+void TelaDeclarante::criaControles()
+{
+    // The twips layout is drawn for 8-point text.
+    QFont fonte = font();
+    fonte.setPointSizeF(8.25);
+    setFont(fonte);
+    m_layout.cria(m_perfil.controles);
+    const QColor fundo = g.glngCorFundo.isValid() ? g.glngCorFundo : palette().color(QPalette::ToolTipBase);
+    for (const ItemLayout& item : m_perfil.controles) {
+        QWidget* w = controle(item.nome);
+        switch (item.tipo) {
+        case TipoControle::Rotulo: {
+            auto* rotulo = static_cast<QLabel*>(w);
+            if (m_perfil.rotulosAEsquerda.contains(item.nome)) {
+                rotulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                break;
+            }
+            // A right-aligned label whose text needs more room than the twips give grows to the left.
+            rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            const QRect r = rotulo->geometry();
+            const int largura = std::min(std::max(r.width(), rotulo->sizeHint().width()), r.right() + 1);
+            rotulo->setGeometry(r.right() + 1 - largura, r.top(), largura, r.height());
+            break;
+        }
+        case TipoControle::Texto:
+        case TipoControle::Mascara: {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, fundo);
+            w->setPalette(p);
+            break;
+        }
+        case TipoControle::Combo:
+            static_cast<QComboBox*>(w)->addItems(item.legenda.split(QLatin1Char('|')));
+            break;
+        default:
+            break;
+        }
+    }
+    m_grade = m_layout.controle<GradeLista>(m_perfil.grade);
+    m_grade->defineColunas(m_perfil.colunasGrade);
+
+    if (!m_perfil.campos.idFixo.isEmpty()) {
+        QLineEdit* fixo = texto(m_perfil.campos.idFixo);
+        fixo->setText(kIdProvisorio);
+        fixo->setEnabled(false);
+        fixo->hide();
+    }
+    // The tool bar takes no focus; every other stop follows the screen's own order. A control made of
+    // inner widgets takes the focus in the one its focus goes to.
+    const auto parada = [this](const QString& nome) {
+        QWidget* w = controle(nome);
+        return w->focusProxy() ? w->focusProxy() : w;
+    };
+    for (qsizetype i = 1; i < m_perfil.ordemTabulacao.size(); ++i)
+        setTabOrder(parada(m_perfil.ordemTabulacao.at(i - 1)), parada(m_perfil.ordemTabulacao.at(i)));
+    // The focus given to the screen goes to the name field.
+    setFocusProxy(controle(m_perfil.campos.nome));
+    ToolbarZEV()->setObjectName(m_perfil.barra);
+    posicionaBarra();
+}
+
+void TelaDeclarante::posicionaBarra()
+{
+    // Kept whole and aligned on its right edge when the style's buttons need more room than the twips give.
+    const QSize dica = ToolbarZEV()->sizeHint();
+    const int largura = std::max(px(kLarguraBarra), dica.width());
+    ToolbarZEV()->setGeometry(px(m_perfil.barraLeft + kLarguraBarra) - largura, px(m_perfil.barraTop), largura,
+                              std::max(px(kAlturaBarra), dica.height()));
+}
+
+void TelaDeclarante::resizeEvent(QResizeEvent* evento)
+{
+    TelaCapitulo::resizeEvent(evento);
+    posicionaBarra();
+}
+
+void TelaDeclarante::Form_Load()
+{
+    telefonesNoPrimeiro();
+    for (const QString& nome :
+         {m_perfil.campos.naturezaJuridica, m_perfil.campos.atividadePrincipal, m_perfil.campos.uf}) {
+        if (nome.isEmpty())
+            continue;
+        UCComboBox* lista = combo(nome);
+        lista->setConexao(Conexao());
+        // Legal natures and activities keep the order of their codes.
+        if (nome != m_perfil.campos.uf)
+            lista->setSorted(false);
+        if (!lista->preencheCombo())
+            MsgBox(TextoErro(lista->erro()), vbCritical, windowTitle());
+    }
+    combo(m_perfil.campos.municipio)->setConexao(Conexao());
+    abreGrade();
+    Carrega();
+    if (m_grade->temRegistroAtual())
+        ajustaExcluir();
+
+    CampoMascara* id = mascara(m_perfil.campos.id);
+    if (!m_perfil.campos.idFixo.isEmpty() && g.gstrMineradorCPF_CNPJ == kIdProvisorio) {
+        // The placeholder report id is no CNPJ: a box that cannot be edited shows it in the field's place.
+        id->setMascara(QString());
+        id->setTexto(kIdProvisorio);
+        id->hide();
+        texto(m_perfil.campos.idFixo)->show();
+    } else {
+        id->setTexto(g.gstrMineradorCPF_CNPJ);
+    }
+    g.gstrNomeDeclarante = texto(m_perfil.campos.nome)->text().trimmed();
+}
+
+void TelaDeclarante::abreGrade()
+{
+    const DefinicaoComando* comando = ComandoDados(m_perfil.comando);
+    const QString sql = QStringLiteral("SELECT * FROM (%1) WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
+                                       "ORDER BY IdEnderecoComplementar")
+                            .arg(comando->selecao);
+    if (!m_grade->abre(sql, {g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV}))
+        MsgBox(TextoErro(m_grade->ultimoErro()), vbCritical, windowTitle());
+}
+
+int TelaDeclarante::QuantidadeRegistros() const
+{
+    return m_grade->totalRegistros();
+}
+
+void TelaDeclarante::MontaTelaMinerador()
+{
+    const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+    if (!m_grade->temRegistroAtual()) {
+        LimpaCampos();
+        DefineEstado(EstadoBarra::Vazio);
+        OperacaoForm = 1;
+        telefonesNoPrimeiro();
+        return;
+    }
+    const CamposDeclarante& c = m_perfil.campos;
+    const auto valor = [this](const char* coluna) { return m_grade->campo(QLatin1String(coluna)); };
+    const auto textoDe = [&valor](const char* coluna) { return valor(coluna).toString(); };
+
+    mascara(c.id)->setTexto(textoDe("MineradorCPF_CNPJ"));
+    texto(c.nome)->setText(textoDe("Nome"));
+    if (m_perfil.empresa) {
+        texto(c.nomeFantasia)->setText(textoDe("NomeFantasia"));
+        texto(c.sigla)->setText(textoDe("Sigla"));
+        combo(c.atividadePrincipal)->SelecionarItem(codigoOuNenhum(valor("IdAtividadeEconomicaPrincipal")));
+        combo(c.naturezaJuridica)->SelecionarItem(codigoOuNenhum(valor("IdNaturezaJuridica")));
+    }
+    texto(c.endereco)->setText(textoDe("Endereco"));
+    texto(c.bairro)->setText(textoDe("Bairro"));
+    // The state comes first: choosing it refills the municipalities.
+    if (valor("IdUF").isNull())
+        combo(c.uf)->setListIndex(-1);
+    else
+        combo(c.uf)->setText(textoDe("IdUF"));
+    combo(c.municipio)->SelecionarItem(codigoOuNenhum(valor("IdMunicipio")));
+    mascara(c.cep)->setTexto(textoDe("CEP"));
+    texto(c.caixaPostal)->setText(textoDe("CaixaPostal"));
+    texto(c.homePage)->setText(textoDe("HomePage"));
+    texto(c.email)->setText(textoDe("Email"));
+    for (const TelefonesDeclarante& t : m_perfil.telefones) {
+        static const char* const kPrefixos[] = {"TelefoneFixo", "TelefoneFax", "TelefoneCelular"};
+        for (int k = 0; k < 3; ++k)
+            caixaTelefone(t, k)->setText(
+                m_grade->campo(QLatin1String(kPrefixos[t.tipo]) + QString::number(k + 1)).toString());
+    }
+
+    PesquisaPessoa(g.gstrAnoBaseZEV, g.gstrMineradorCPF_CNPJ, m_perfil.nome);
+    if (RecordsetAberto(g.grsPessoa))
+        blnPessoaCadastrada = true;
+    intIdEndereco = valor("IdEnderecoComplementar").toInt();
+    ajustaExcluir();
+    g.gstrNomeDeclarante = texto(c.nome)->text().trimmed();
+}
+
+void TelaDeclarante::ajustaExcluir()
+{
+    // The only address cannot be deleted.
+    if (m_grade->totalRegistros() <= 1)
+        botao(BotaoExcluir)->setEnabled(false);
+    else if (m_perfil.habilitaExcluirComEnderecos)
+        botao(BotaoExcluir)->setEnabled(true);
+}
+
+void TelaDeclarante::LimpaCampos()
+{
+    const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+    const CamposDeclarante& c = m_perfil.campos;
+    blnAlteraCampo = false;
+    texto(c.endereco)->clear();
+    texto(c.bairro)->clear();
+    combo(c.uf)->setListIndex(-1);
+    combo(c.municipio)->Clear();
+    combo(c.municipio)->setListIndex(-1);
+    mascara(c.cep)->setTexto(QString());
+    texto(c.caixaPostal)->clear();
+    texto(c.homePage)->clear();
+    texto(c.email)->clear();
+    for (const TelefonesDeclarante& t : m_perfil.telefones)
+        for (int k = 0; k < 3; ++k)
+            caixaTelefone(t, k)->clear();
+}
+
+void TelaDeclarante::mostraRegistroAtual()
+{
+    blnPessoaCadastrada = false;
+    blnAlteraEndereco = false;
+    MontaTelaMinerador();
+}
+
+void TelaDeclarante::CliqueGrade()
+{
+    blnPessoaCadastrada = false;
+    blnAlteraEndereco = false;
+    if (!m_grade->vazia())
+        MontaTelaMinerador();
+    telefonesNoPrimeiro();
+}
+
+void TelaDeclarante::MudancaCelulaAtual(int, int)
+{
+    // The grid reports the move before its current record follows the new cell: it follows here first.
+    const auto* visao = qobject_cast<const QAbstractItemView*>(m_grade->visao());
+    const int linha = visao ? visao->currentIndex().row() : -1;
+    if (linha >= 0 && linha != m_grade->linhaAtual())
+        m_grade->moveTo(linha);
+    mostraRegistroAtual();
+}
+
+void TelaDeclarante::Form_Activate()
+{
+    idLostFocus();
+    texto(m_perfil.campos.nome)->setFocus(Qt::OtherFocusReason);
+}
+
+void TelaDeclarante::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Escape) {
+        MontaTelaMinerador();
+        evento->accept();
+        return;
+    }
+    TelaCapitulo::keyPressEvent(evento);
+}
+
+void TelaDeclarante::aposNovo()
+{
+    // New has just cleared the address part for a further address of the same declarant.
+    if (estado() != EstadoBarra::NovoRegistro)
+        return;
+    nomeLostFocus();
+    telefonesNoPrimeiro();
+    texto(m_perfil.campos.endereco)->setFocus(Qt::OtherFocusReason);
+}
+
+DadosDeclarante TelaDeclarante::dadosDeclarante() const
+{
+    const CamposDeclarante& c = m_perfil.campos;
+    DadosDeclarante d;
+    d.id = mascara(c.id)->texto();
+    d.nome = texto(c.nome)->text();
+    d.retificador = g.gblnRetificador;
+    d.empresa = m_perfil.empresa;
+    if (d.empresa) {
+        d.nomeFantasia = ValorTexto(texto(c.nomeFantasia)->text());
+        d.sigla = ValorTexto(texto(c.sigla)->text());
+        d.idNaturezaJuridica = codigoEscolhido(combo(c.naturezaJuridica));
+        d.idAtividadePrincipal = codigoEscolhido(combo(c.atividadePrincipal));
+    }
+    return d;
+}
+
+DadosEndereco TelaDeclarante::dadosEndereco() const
+{
+    const CamposDeclarante& c = m_perfil.campos;
+    const bool brancos = m_perfil.brancosSaoVazios;
+    DadosEndereco e;
+    e.endereco = ValorTexto(texto(c.endereco)->text(), true);
+    e.bairro = ValorTexto(texto(c.bairro)->text(), brancos);
+    e.idMunicipio = codigoEscolhido(combo(c.municipio));
+    e.cep = ValorTexto(mascara(c.cep)->texto(), brancos);
+    e.caixaPostal = ValorTexto(texto(c.caixaPostal)->text(), brancos);
+    e.homePage = ValorTexto(texto(c.homePage)->text(), brancos);
+    e.email = ValorTexto(texto(c.email)->text(), brancos);
+    for (const TelefonesDeclarante& t : m_perfil.telefones) {
+        QVariantList& numeros = t.tipo == TelefonesDeclarante::Fixo  ? e.fixos
+                                : t.tipo == TelefonesDeclarante::Fax ? e.faxes
+                                                                     : e.celulares;
+        for (int k = 0; k < 3; ++k)
+            numeros << ValorTexto(caixaTelefone(t, k)->text(), brancos);
+    }
+    return e;
+}
+
+bool TelaDeclarante::propagaPessoa(int numeroEndereco)
+{
+    const ResultadoComando registro =
+        AbreComando(m_perfil.comando, {{QStringLiteral("IdEnderecoComplementar"), numeroEndereco}});
+    if (!registro.ok()) {
+        RegistraErro(registro.erro);
+        return false;
+    }
+    if (registro.linhas.isEmpty())
+        return true;
+    // The other person rows of this id as the database holds them now (a corrected id included).
+    PesquisaPessoa(g.gstrAnoBaseZEV, g.gstrMineradorCPF_CNPJ, m_perfil.nome);
+    return PreencheDadosPessoa(registro.linhas.first());
+}
+
+bool TelaDeclarante::atualizaNome(const QString& id)
+{
+    QString idPessoa = id;
+    QSqlError erro;
+    if (AtualizaNomePessoa(idPessoa, texto(m_perfil.campos.nome)->text(), &erro))
+        return true;
+    RegistraErro(erro);
+    return false;
+}
+
+bool TelaDeclarante::NovoRegistro()
+{
+    Transacao transacao;
+    if (!transacao.valida()) {
+        RegistraErro(transacao.erro());
+        return false;
+    }
+    const ChaveRelatorio chave{g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV};
+    QSqlError erro;
+    bool existe = false;
+    if (!DeclaranteExiste(chave, existe, &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    blnPrimeiroCadastro = !existe;
+    if (!existe) {
+        if (!IncluiDeclarante(chave, dadosDeclarante(), &erro)) {
+            RegistraErro(erro);
+            return false;
+        }
+    } else if (m_perfil.enderecoExistenteFocaEndereco) {
+        texto(m_perfil.campos.endereco)->setFocus(Qt::OtherFocusReason);
+    }
+    const int numero = IncluiEndereco(chave, dadosEndereco(), &erro);
+    if (numero == 0) {
+        RegistraErro(erro);
+        return false;
+    }
+    m_enderecoGravado = numero;
+    if (blnPrimeiroCadastro) {
+        // An empty screen looked nobody up when it was filled: the person tables are searched now.
+        PesquisaPessoa(g.gstrAnoBaseZEV, g.gstrMineradorCPF_CNPJ, m_perfil.nome);
+        blnPessoaCadastrada = RecordsetAberto(g.grsPessoa);
+        if (blnPessoaCadastrada && MsgBox(TextoMensagem(175), vbQuestion + vbYesNo, windowTitle()) == vbYes &&
+            !propagaPessoa(numero))
+            return false;
+        blnAlteraEndereco = false;
+    }
+    if (!transacao.confirma()) {
+        RegistraErro(transacao.erro());
+        return false;
+    }
+    return true;
+}
+
+bool TelaDeclarante::SalvarRegistro()
+{
+    Transacao transacao;
+    if (!transacao.valida()) {
+        RegistraErro(transacao.erro());
+        return false;
+    }
+    const ChaveRelatorio anterior{g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV};
+    const DadosDeclarante declarante = dadosDeclarante();
+    QSqlError erro;
+    const QString nomeAnterior = NomeDeclarante(anterior, &erro);
+    if (erro.isValid() || !AlteraDeclarante(anterior, declarante, &erro)) {
+        // Without an error the report has no declarant row and nothing is stored.
+        if (erro.isValid())
+            RegistraErro(erro);
+        return false;
+    }
+    const bool alterado = declarante.id != anterior.declarante || declarante.nome != nomeAnterior;
+    bool sede = false;
+    const int numero = GravaEndereco({declarante.id, anterior.anoBase}, intIdEndereco, dadosEndereco(), &sede, &erro);
+    if (numero == 0) {
+        RegistraErro(erro);
+        return false;
+    }
+    m_enderecoGravado = numero;
+    m_idGravado = declarante.id;
+
+    // The propagation works on the report under its new key; the key itself changes once the save is
+    // committed.
+    g.gstrMineradorCPF_CNPJ = declarante.id;
+    const auto chave = qScopeGuard([&anterior] { g.gstrMineradorCPF_CNPJ = anterior.declarante; });
+    const int enderecoMostrado = m_perfil.alteracaoVoltaAoEndereco ? numero : 1;
+    if (sede) {
+        if (m_perfil.pesquisaPessoaAoGravarSede) {
+            PesquisaPessoa(g.gstrAnoBaseZEV, declarante.id, m_perfil.nome);
+            blnPessoaCadastrada = RecordsetAberto(g.grsPessoa);
+        }
+        if (blnPessoaCadastrada && blnAlteraEndereco &&
+            MsgBox(TextoMensagem(175), vbQuestion + vbYesNo, windowTitle()) == vbYes &&
+            !propagaPessoa(enderecoMostrado))
+            return false;
+        blnAlteraEndereco = false;
+    }
+    if (alterado && !propagaPessoa(enderecoMostrado))
+        return false;
+    if (!transacao.confirma()) {
+        RegistraErro(transacao.erro());
+        return false;
+    }
+    return true;
+}
+
+bool TelaDeclarante::ExcluirRegistro()
+{
+    QSqlError erro;
+    switch (ExcluiEndereco({g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV}, intIdEndereco, &erro)) {
+    case ResultadoExclusaoEndereco::Excluido:
+        return true;
+    case ResultadoExclusaoEndereco::SemEndereco:
+        if (!m_perfil.recusaSemEndereco)
+            return false;
+        [[fallthrough]];
+    case ResultadoExclusaoEndereco::UnicoEndereco:
+        MsgBox(m_perfil.mensagemUnicoEndereco, vbInformation, windowTitle());
+        return false;
+    case ResultadoExclusaoEndereco::Falhou:
+        RegistraErro(erro);
+        return false;
+    }
+    return false;
+}
+
+bool TelaDeclarante::CriticaGravacao()
+{
+    nomeLostFocus();
+    return CriticaMinerador();
+}
+
+bool TelaDeclarante::IncluirRegistro()
+{
+    // A new address belongs to the report's declarant: its name goes to the person rows of that id.
+    return NovoRegistro() && atualizaNome(g.gstrMineradorCPF_CNPJ);
+}
+
+bool TelaDeclarante::AlterarRegistro()
+{
+    return SalvarRegistro() && atualizaNome(m_idGravado);
+}
+
+void TelaDeclarante::AposGravar(int modo)
+{
+    if (modo != 1 && modo != 2)
+        return;
+    const QString nome = texto(m_perfil.campos.nome)->text();
+    JanelaPrincipal* janela = PrincipalDe(this);
+    if (modo == 2) {
+        g.gstrMineradorCPF_CNPJ = m_idGravado;
+        if (janela)
+            janela->DefinePainel(2, m_idGravado);
+    }
+    g.gstrNomeDeclarante = nome.trimmed();
+    if (janela)
+        janela->DefinePainel(3, nome);
+
+    abreGrade();
+    if (modo == 1 || m_perfil.alteracaoVoltaAoEndereco)
+        m_grade->localiza(QStringLiteral("IdEnderecoComplementar"), m_enderecoGravado);
+    mostraRegistroAtual();
+    if (modo == 2 || m_perfil.repoeTelefonesAoIncluir)
+        telefonesNoPrimeiro();
+
+    if (janela == nullptr)
+        return;
+    if (modo == 1 && blnPrimeiroCadastro)
+        CresceArvoreCadastro(m_adicionaNo, m_perfil.empresa);
+    RecolocaInformacoesComplementares(*janela, m_adicionaNo);
+}
+
+void TelaDeclarante::AposExcluir()
+{
+    abreGrade();
+}
+
+QLineEdit* TelaDeclarante::texto(const QString& nome) const
+{
+    return m_layout.controle<QLineEdit>(nome);
+}
+
+CampoMascara* TelaDeclarante::mascara(const QString& nome) const
+{
+    return m_layout.controle<CampoMascara>(nome);
+}
+
+UCComboBox* TelaDeclarante::combo(const QString& nome) const
+{
+    return m_layout.controle<UCComboBox>(nome);
+}
+
+QLineEdit* TelaDeclarante::caixaTelefone(const TelefonesDeclarante& telefones, int indice) const
+{
+    return texto(telefones.caixas + QLatin1Char('_') + QString::number(indice));
+}
+
+} // namespace zev

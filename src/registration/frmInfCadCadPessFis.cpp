@@ -1,0 +1,145 @@
+#include "registration/frmInfCadCadPessFis.h"
+
+#include "core/Validacao.h"
+
+namespace zev {
+
+const PerfilDeclarante& PerfilPessoaFisica()
+{
+    static const PerfilDeclarante perfil = [] {
+        PerfilDeclarante p;
+        p.nome = QStringLiteral("frmInfCadCadPessFis");
+        p.legenda = QStringLiteral("Cadastro de Pessoa Fisica - Dados Básicos");
+        p.comando = QStringLiteral("PessoaFisica");
+        p.empresa = false;
+
+        const char* const id = "frmDBIdentifPF";
+        const char* const end = "fraDBEndPF";
+        const char* const tel = "fraDBTelefonePF";
+        p.controles = {
+            ItemMoldura(id, "Identificação", 30, 30, 9440, 705),
+            ItemRotulo("lblDBCPFPF", "CPF:", 570, 330, 375, id),
+            ItemMascara("mskDBCPFPF", "###.###.###-##", 960, 270, 1425, id),
+            ItemRotulo("lblDBNomePF", "Nome:", 2460, 300, 540, id, 255),
+            ItemCaixa("txtDBNomePF", 3000, 270, 6315, 80, id),
+
+            ItemMoldura(end, "Endereço para correspondência", 30, 750, 9440, 1995),
+            ItemRotulo("lblDBEnderecoPF", "Endereço:", 60, 360, 855, end),
+            ItemCaixa("txtDBEnderecoPF", 960, 300, 8355, 80, end),
+            ItemRotulo("lblDBBairroPF", "Bairro:", 60, 765, 855, end),
+            ItemCaixa("txtDBBairroPF", 960, 705, 2355, 50, end),
+            ItemRotulo("lblDBUFPF", "UF:", 3480, 765, 330, end),
+            ItemLista("cmbDBUFPF", "Tb_UF", "idUF", "", 3840, 705, 825, end),
+            ItemRotulo("lblDBMunicipioPF", "Município:", 4770, 765, 915, end),
+            ItemLista("cmbDBMunicipioPF", "Tb_Municipio", "descMunicipio", "idMunicipio", 5730, 705, 3585, end),
+            ItemRotulo("lblDBCepPF", "CEP:", 60, 1185, 855, end),
+            ItemMascara("mskDBCepPF", "#####-###", 960, 1125, 1275, end),
+            ItemRotulo("lblDBCaixaPostalPF", "Caixa Postal:", 4620, 1185, 1065, end),
+            ItemCaixa("txtDBCaixaPostalPF", 5730, 1125, 3585, 25, end),
+            ItemRotulo("lblDBEndInternetPF", "Home Page:", 60, 1605, 855, end),
+            ItemCaixa("txtDBEndInternetPF", 960, 1545, 3795, 80, end),
+            ItemRotulo("lblDBEMailPF", "e-mail:", 4770, 1605, 915, end),
+            ItemCaixa("txtDBEMailPF", 5730, 1545, 3585, 80, end),
+
+            ItemMoldura(tel, "Telefones (DDD e Número)", 30, 2760, 9440, 735),
+            ItemSeletor("cmbDBFixoPF", "Fixo|Fixo 1|Fixo 2", 90, 270, 945, tel),
+            ItemCaixa("txtDBFixoPF_0", 1050, 270, 1605, 17, tel),
+            ItemCaixa("txtDBFixoPF_1", 1050, 270, 1605, 17, tel),
+            ItemCaixa("txtDBFixoPF_2", 1050, 270, 1605, 17, tel),
+            ItemSeletor("cmbDBFaxPF", "Fax|Fax 1|Fax 2", 3300, 270, 945, tel),
+            ItemCaixa("txtDBFaxPF_0", 4260, 270, 1665, 17, tel),
+            ItemCaixa("txtDBFaxPF_1", 4260, 270, 1665, 17, tel),
+            ItemCaixa("txtDBFaxPF_2", 4260, 270, 1665, 17, tel),
+            ItemSeletor("cmbDBCelularPF", "Celular|Celular 1|Celular 2", 6540, 270, 1095, tel),
+            ItemCaixa("txtDBCelularPF_0", 7650, 270, 1665, 17, tel),
+            ItemCaixa("txtDBCelularPF_1", 7650, 270, 1665, 17, tel),
+            ItemCaixa("txtDBCelularPF_2", 7650, 270, 1665, 17, tel),
+
+            ItemGrade("mdgCadPessoaFisica", 30, 4110, 9435, 2535),
+        };
+        p.rotulosAEsquerda = {QStringLiteral("lblDBCPFPF"), QStringLiteral("lblDBNomePF"), QStringLiteral("lblDBUFPF")};
+        p.ordemTabulacao = {
+            QStringLiteral("mskDBCPFPF"),         QStringLiteral("txtDBNomePF"),
+            QStringLiteral("txtDBEnderecoPF"),    QStringLiteral("txtDBBairroPF"),
+            QStringLiteral("cmbDBUFPF"),          QStringLiteral("cmbDBMunicipioPF"),
+            QStringLiteral("mskDBCepPF"),         QStringLiteral("txtDBCaixaPostalPF"),
+            QStringLiteral("txtDBEndInternetPF"), QStringLiteral("txtDBEMailPF"),
+            QStringLiteral("txtDBFixoPF_0"),      QStringLiteral("txtDBFaxPF_0"),
+            QStringLiteral("txtDBCelularPF_0"),   QStringLiteral("txtDBFixoPF_1"),
+            QStringLiteral("txtDBCelularPF_1"),   QStringLiteral("txtDBFixoPF_2"),
+            QStringLiteral("cmbDBFaxPF"),         QStringLiteral("txtDBFaxPF_2"),
+            QStringLiteral("cmbDBCelularPF"),     QStringLiteral("txtDBCelularPF_2"),
+            QStringLiteral("mdgCadPessoaFisica"), QStringLiteral("txtDBFaxPF_1"),
+            QStringLiteral("cmbDBFixoPF"),
+        };
+        p.barra = QStringLiteral("ToolbarPessoaFisica");
+        p.barraLeft = 7700;
+        p.barraTop = 3645;
+        p.grade = QStringLiteral("mdgCadPessoaFisica");
+        p.colunasGrade = {
+            {QStringLiteral("Endereco"), QStringLiteral("Endereço"), 1515},
+            {QStringLiteral("Bairro"), QStringLiteral("Bairro"), 1515},
+            {QStringLiteral("DescMunicipio"), QStringLiteral("Município"), 1515},
+            {QStringLiteral("IdUF"), QStringLiteral("UF"), 1515},
+            {QStringLiteral("CEP"), QStringLiteral("CEP"), 1515},
+            {QStringLiteral("CaixaPostal"), QStringLiteral("Caixa Postal"), 1515},
+            {QStringLiteral("HomePage"), QStringLiteral("Home Page"), 1515},
+            {QStringLiteral("Email"), QStringLiteral("e-mail"), 1515},
+            {QStringLiteral("TelefoneFixo1"), QStringLiteral("Telefone Fixo"), 1515},
+            {QStringLiteral("TelefoneFax1"), QStringLiteral("Telefone Fax"), 1515},
+            {QStringLiteral("TelefoneCelular1"), QStringLiteral("Telefone Celular"), 1515},
+        };
+
+        CamposDeclarante& c = p.campos;
+        c.id = QStringLiteral("mskDBCPFPF");
+        c.nome = QStringLiteral("txtDBNomePF");
+        c.endereco = QStringLiteral("txtDBEnderecoPF");
+        c.bairro = QStringLiteral("txtDBBairroPF");
+        c.uf = QStringLiteral("cmbDBUFPF");
+        c.municipio = QStringLiteral("cmbDBMunicipioPF");
+        c.cep = QStringLiteral("mskDBCepPF");
+        c.caixaPostal = QStringLiteral("txtDBCaixaPostalPF");
+        c.homePage = QStringLiteral("txtDBEndInternetPF");
+        c.email = QStringLiteral("txtDBEMailPF");
+        p.identidade = {c.id, c.nome};
+        p.telefones = {
+            {QStringLiteral("cmbDBFixoPF"), QStringLiteral("txtDBFixoPF"), TelefonesDeclarante::Fixo},
+            {QStringLiteral("cmbDBCelularPF"), QStringLiteral("txtDBCelularPF"), TelefonesDeclarante::Celular},
+            {QStringLiteral("cmbDBFaxPF"), QStringLiteral("txtDBFaxPF"), TelefonesDeclarante::Fax},
+        };
+
+        const QString cpfInvalido = QStringLiteral("CPF Inválido.");
+        const QString cepIncompleto = QStringLiteral("CEP incompleto.");
+        p.regras = {
+            {RegraCritica::IdVazio, c.id, {}, true, true},
+            {RegraCritica::IdInvalido, c.id, cpfInvalido, false, false, true},
+            {RegraCritica::TextoVazio, c.nome, {}, true, true},
+            {RegraCritica::EnderecoECaixaVazios, c.endereco, {}, true, true},
+            {RegraCritica::SemEscolha, c.uf},
+            {RegraCritica::SemEscolha, c.municipio},
+            {RegraCritica::CepVazio, c.cep},
+            {RegraCritica::CepIncompleto, c.cep, cepIncompleto},
+        };
+        p.validaId = &ValidaCPF;
+        p.mensagemIdInvalido = cpfInvalido;
+        p.idSoDigitos = true;
+
+        p.mensagemUnicoEndereco = QStringLiteral("O Campo Endereço deve conter pelo menos 01 Registro! ");
+        p.recusaSemEndereco = false;
+        p.brancosSaoVazios = false;
+        p.repoeTelefonesAoIncluir = true;
+        p.enderecoExistenteFocaEndereco = false;
+        p.alteracaoVoltaAoEndereco = false;
+        p.pesquisaPessoaAoGravarSede = true;
+        p.habilitaExcluirComEnderecos = false;
+        return p;
+    }();
+    return perfil;
+}
+
+frmInfCadCadPessFis::frmInfCadCadPessFis(AdicionaNoArvore adicionaNo, QWidget* parent)
+    : TelaDeclarante(PerfilPessoaFisica(), std::move(adicionaNo), parent)
+{
+}
+
+} // namespace zev

@@ -1,0 +1,804 @@
+// The registration screens as a user works them: a new report's declarant typed in and saved (the tree
+// grows), stored again, its addresses changed, added and deleted, its id corrected, the screen left with
+// unsaved changes, and every refusal of the save check, with the rows stored and the messages shown.
+#include "PalcoCadastro.h"
+#include "ProgramaTeste.h"
+
+#include <QApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace zev;
+using namespace zev::teste;
+using namespace zev::platform;
+
+namespace {
+
+const QString kCpf = QStringLiteral("111.444.777-35");
+const QString kOutroCpf = QStringLiteral("529.982.247-25");
+const QString kCnpj = QStringLiteral("11.222.333/0001-81");
+const QString kAno = QStringLiteral("2008");
+const QString kLegendaPF = QStringLiteral("Cadastro de Pessoa Fisica - Dados Básicos");
+const QString kLegendaPJ = QStringLiteral("Cadastro de Pessoa Jurídica - Dados Básicos");
+const QColor kCorErro(0xFF, 0xFF, 0x80);
+
+bool empresa(const QString& id)
+{
+    return id.size() == 18;
+}
+QString sufixo(const QString& id)
+{
+    return empresa(id) ? QStringLiteral("PJ") : QStringLiteral("PF");
+}
+
+// A stored declarant with addresses "RUA 1" … in Campinas, each with three fixed numbers.
+void armazena(const QString& id, int enderecos)
+{
+    QSqlQuery q(Conexao());
+    q.prepare(QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev, Nome, IdNaturezaJuridica, "
+                             "IdAtividadeEconomicaPrincipal) VALUES (?, '2008', 'ANA', ?, ?)"));
+    q.addBindValue(id);
+    q.addBindValue(empresa(id) ? QVariant(5) : QVariant());
+    q.addBindValue(empresa(id) ? QVariant(2) : QVariant());
+    QVERIFY(q.exec());
+    for (int n = 1; n <= enderecos; ++n) {
+        q.prepare(
+            QStringLiteral("INSERT INTO tb_Endereco_Complementar (MineradorCPF_CNPJ, AnoBaseZev, "
+                           "IdEnderecoComplementar, Sede, Endereco, IdMunicipio, CEP, TelefoneFixo1, TelefoneFixo2, "
+                           "TelefoneFixo3) VALUES (?, '2008', ?, ?, ?, 4889, '13010-000', '1111', '2222', '3333')"));
+        q.addBindValue(id);
+        q.addBindValue(n);
+        q.addBindValue(n == 1 ? 1 : 0);
+        q.addBindValue(QStringLiteral("RUA %1").arg(n));
+        QVERIFY(q.exec());
+    }
+}
+
+// The same person as the shared report preparer, with an address of its own.
+void armazenaResponsavel(const QString& cpf)
+{
+    QSqlQuery q(Conexao());
+    q.prepare(QStringLiteral("INSERT INTO tb_Responsavel_ZEV (ResponsavelZevCPF, Nome, Endereco, IdMunicipio) "
+                             "VALUES (?, 'JOSE', 'RUA DO RESPONSAVEL', 1411)"));
+    q.addBindValue(cpf);
+    QVERIFY(q.exec());
+}
+
+// Columns of the rows a statement returns, each row as "a|b|…" (Null as "<null>").
+QStringList linhas(const QString& sql, const QVariantList& valores = {})
+{
+    QSqlQuery q(Conexao());
+    q.prepare(sql);
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    if (!q.exec())
+        qWarning("%s", qPrintable(q.lastError().text()));
+    QStringList resultado;
+    while (q.next()) {
+        QStringList campos;
+        for (int i = 0; i < q.record().count(); ++i)
+            campos << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
+        resultado << campos.join(u'|');
+    }
+    return resultado;
+}
+
+QStringList enderecosGravados(const QString& id)
+{
+    return linhas(QStringLiteral("SELECT IdEnderecoComplementar, Sede, Endereco FROM tb_Endereco_Complementar "
+                                 "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = '2008' ORDER BY IdEnderecoComplementar"),
+                  {id});
+}
+
+QStringList textos(const RoteiroMensagens& mensagens)
+{
+    QStringList t;
+    for (const MessageRequest& m : mensagens.mostradas())
+        t << m.text;
+    return t;
+}
+
+QString botoes(const TelaCapitulo* tela)
+{
+    QString s;
+    for (int i : {1, 3, 5, 7})
+        s += tela->botao(i)->isEnabled() ? u'1' : u'0';
+    return s;
+}
+
+QString foco()
+{
+    const QWidget* w = QApplication::focusWidget();
+    while (w && w->parentWidget() && w->parentWidget()->focusProxy() == w)
+        w = w->parentWidget();
+    return w ? w->objectName() : QString();
+}
+
+// Types every field of a new declarant; `omitidos` names fields left as they are.
+void preenche(const Teclado& t, const QString& id, const QStringList& omitidos = {})
+{
+    const QString s = sufixo(id);
+    const auto campo = [&](const char* nome) { return QLatin1String(nome) + s; };
+    const auto digita = [&](const QString& nome, const QString& texto) {
+        if (!omitidos.contains(nome))
+            t.digita(nome, texto);
+    };
+    const auto escolhe = [&](const QString& nome, const QString& texto) {
+        if (!omitidos.contains(nome))
+            t.escolhe(nome, texto);
+    };
+    if (empresa(id)) {
+        digita(QStringLiteral("txtDBRazaoSocialPJ"), QStringLiteral("  joana d'arc mineração "));
+        digita(QStringLiteral("txtDBNomeFantasiaPJ"), QStringLiteral("exemplo"));
+        digita(QStringLiteral("txtDBSiglaPJ"), QStringLiteral("mex"));
+        escolhe(QStringLiteral("cmbDBNatJurPJ"), QStringLiteral("Coop"));
+        escolhe(QStringLiteral("cmbDBAtivPrincipalPJ"), QStringLiteral("07.1"));
+    } else {
+        digita(QStringLiteral("txtDBNomePF"), QStringLiteral("  joana d'arc "));
+    }
+    digita(campo("txtDBEndereco"), QStringLiteral("rua a, 10"));
+    digita(campo("txtDBBairro"), QStringLiteral("centro"));
+    escolhe(campo("cmbDBUF"), QStringLiteral("SP"));
+    escolhe(campo("cmbDBMunicipio"), QStringLiteral("Campinas"));
+    digita(campo("mskDBCep"), QStringLiteral("13010000"));
+    digita(campo("txtDBCaixaPostal"), QStringLiteral("12"));
+    digita(campo("txtDBEndInternet"), QStringLiteral("WWW.A.COM"));
+    digita(campo("txtDBEMail"), QStringLiteral("Ana@A.com"));
+    digita(campo("txtDBFixo") + QStringLiteral("_0"), QStringLiteral("(19)3333-0000"));
+    digita(campo("txtDBFax") + QStringLiteral("_0"), QStringLiteral("(19)3333-0001"));
+    if (!empresa(id))
+        digita(QStringLiteral("txtDBCelularPF_0"), QStringLiteral("(19)99999-0000"));
+}
+
+} // namespace
+
+class TstTelaCadastro : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Typing picks list entries by their beginning; a short pause between entries is enough here.
+    void initTestCase() { QApplication::setKeyboardInputInterval(100); }
+    void init()
+    {
+        g.glngCorFundo = QColor(0xFF, 0xFF, 0xE1);
+        g.glngCorErro = kCorErro;
+    }
+    void cleanup() { QTest::qWait(0); }
+    void primeiroCadastro_data();
+    void primeiroCadastro();
+    void enderecos_data();
+    void enderecos();
+    void cpfCorrigido();
+    void propagacao_data();
+    void propagacao();
+    void perguntaAoSair_data();
+    void perguntaAoSair();
+    void critica_data();
+    void critica();
+    void saidaDoId_data();
+    void saidaDoId();
+    void digitacao_data();
+    void digitacao();
+    void telefonesEEsc();
+    void relatorioProvisorio();
+    void ordemTabulacao_data();
+    void ordemTabulacao();
+    void falhaNaGravacao_data();
+    void falhaNaGravacao();
+};
+
+void TstTelaCadastro::primeiroCadastro_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("declarante");
+    QTest::addColumn<QStringList>("filhosCadastro");
+    QTest::newRow("pessoa física") << kCpf << "JOANA D'ARC|<null>|<null>|<null>|<null>|1"
+                                   << QStringList{"C1.0.1.1", "C1.0.1.3"};
+    QTest::newRow("pessoa jurídica") << kCnpj << "JOANA D'ARC MINERAÇÃO|EXEMPLO|MEX|11|2|1"
+                                     << QStringList{"C1.0.1.1", "C1.0.1.2", "C1.0.1.3"};
+}
+
+void TstTelaCadastro::primeiroCadastro()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, declarante);
+    QFETCH(QStringList, filhosCadastro);
+    ProgramaTeste programa;
+    JanelaCadastro janela;
+    TelaDeclarante* tela = janela.abreRelatorio(id, QString(), true);
+    const QString legenda = empresa(id) ? kLegendaPJ : kLegendaPF;
+    QCOMPARE(tela->windowTitle(), legenda);
+    // A report without a declarant opens ready for one: Save alone, the id shown, the CEP's mask empty.
+    QCOMPARE(botoes(tela), QStringLiteral("0100"));
+    QCOMPARE(tela->OperacaoForm, 1);
+    QCOMPARE(tela->findChild<CampoMascara*>(empresa(id) ? "mskDBCNPJPJ" : "mskDBCPFPF")->texto(), id);
+    QCOMPARE(tela->findChild<CampoMascara*>("mskDBCep" + sufixo(id))->texto(), QStringLiteral("_____-___"));
+    QCOMPARE(foco(), empresa(id) ? QStringLiteral("txtDBRazaoSocialPJ") : QStringLiteral("txtDBNomePF"));
+
+    Teclado t{tela};
+    preenche(t, id);
+    t.botao(3);
+    QCOMPARE(textos(programa.mensagens()), QStringList{"Registro incluído."});
+    QCOMPARE(programa.mensagens().ultima().title, legenda);
+    QCOMPARE(programa.mensagens().ultima().icon(), int(vbInformation));
+
+    QCOMPARE(
+        linhas(QStringLiteral("SELECT Nome, NomeFantasia, Sigla, IdNaturezaJuridica, IdAtividadeEconomicaPrincipal, "
+                              "ZevRetificador FROM tb_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
+               {id, kAno}),
+        QStringList{declarante});
+    const QString celular = empresa(id) ? QStringLiteral("<null>") : QStringLiteral("(19)99999-0000");
+    QCOMPARE(
+        linhas(QStringLiteral("SELECT IdEnderecoComplementar, Sede, Endereco, Bairro, IdMunicipio, CEP, CaixaPostal, "
+                              "HomePage, Email, TelefoneFixo1, TelefoneFax1, TelefoneCelular1, TelefoneFixo2 "
+                              "FROM tb_Endereco_Complementar WHERE MineradorCPF_CNPJ = ?"),
+               {id}),
+        QStringList{"1|1|RUA A, 10|CENTRO|4889|13010-000|12|www.a.com|ana@a.com|(19)3333-0000|(19)3333-0001|" +
+                    celular + "|<null>"});
+
+    // The report now has the chapters every report has, the closing one last.
+    QCOMPARE(janela.filhos(QStringLiteral("C1.0.1")), filhosCadastro);
+    QCOMPARE(janela.filhos(QStringLiteral("C1.0.1.3")), (QStringList{"C1.0.1.3.1", "C1.0.1.3.2"}));
+    QCOMPARE(janela.filhos(QStringLiteral("C1.0")), (QStringList{"C1.0.1", "C1.1.1", "C1.9.1"}));
+    QCOMPARE(janela.filhos(QStringLiteral("C1.1.1")), QStringList{"C1.1.1.1"});
+    const QString nome = declarante.section(u'|', 0, 0);
+    QCOMPARE(janela.status[3], nome);
+    QCOMPARE(g.gstrNomeDeclarante, nome);
+    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+
+    // A further change saved on leaving adds no chapter twice.
+    t.digita("txtDBBairro" + sufixo(id), QStringLiteral("vila nova"));
+    programa.mensagens().limpa();
+    programa.mensagens().responde({vbYes});
+    QVERIFY(janela.fechaTela());
+    QCOMPARE(textos(programa.mensagens()), (QStringList{"Salvar alterações?", "Registro alterado."}));
+    QCOMPARE(janela.nos.size(), empresa(id) ? 10 : 9);
+    QCOMPARE(janela.filhos(QStringLiteral("C1.0")).last(), QStringLiteral("C1.9.1"));
+
+    // Opened again, the screen shows what was stored.
+    tela = janela.abreRelatorio(id, nome);
+    t = Teclado{tela};
+    QCOMPARE(t.campo<QLineEdit>("txtDBBairro" + sufixo(id))->text(), QStringLiteral("VILA NOVA"));
+    QCOMPARE(t.campo<UCComboBox>("cmbDBUF" + sufixo(id))->Text(), QStringLiteral("SP"));
+    QCOMPARE(t.campo<UCComboBox>("cmbDBMunicipio" + sufixo(id))->Text(), QStringLiteral("Campinas"));
+    QCOMPARE(t.campo<CampoMascara>("mskDBCep" + sufixo(id))->texto(), QStringLiteral("13010-000"));
+    QCOMPARE(t.campo<QLineEdit>("txtDBEMail" + sufixo(id))->text(), QStringLiteral("ana@a.com"));
+    QCOMPARE(t.campo<QLineEdit>("txtDBFixo" + sufixo(id) + "_0")->text(), QStringLiteral("(19)3333-0000"));
+    if (empresa(id))
+        QCOMPARE(t.campo<UCComboBox>("cmbDBNatJurPJ")->Text(), QStringLiteral("Cooperativa"));
+    // The only address cannot be deleted.
+    QCOMPARE(botoes(tela), QStringLiteral("1000"));
+}
+
+void TstTelaCadastro::enderecos_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("bairroDeBrancos"); // as a district of blanks is stored
+    QTest::newRow("pessoa física") << kCpf << "   ";
+    QTest::newRow("pessoa jurídica") << kCnpj << "<null>";
+}
+
+void TstTelaCadastro::enderecos()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, bairroDeBrancos);
+    ProgramaTeste programa;
+    armazena(id, 1);
+    JanelaCadastro janela;
+    TelaDeclarante* tela = janela.abreRelatorio(id, QStringLiteral("ANA"));
+    janela.nos << JanelaCadastro::No{QStringLiteral("C1.9.1"), QStringLiteral("C1.0"), QString()}
+               << JanelaCadastro::No{QStringLiteral("C1.1.1"), QStringLiteral("C1.0"), QString()};
+    Teclado t{tela};
+    const QString s = sufixo(id);
+
+    // The shown address changed.
+    t.digita("txtDBEndereco" + s, QStringLiteral("rua 1a"));
+    t.botao(3);
+    QCOMPARE(textos(programa.mensagens()), QStringList{"Registro alterado."});
+    QCOMPARE(enderecosGravados(id), QStringList{"1|1|RUA 1A"});
+    QCOMPARE(janela.filhos(QStringLiteral("C1.0")), (QStringList{"C1.0.1", "C1.1.1", "C1.9.1"}));
+
+    // A second address: New empties the address part and puts the focus in it.
+    t.botao(1);
+    QCOMPARE(t.campo<QLineEdit>("txtDBEndereco" + s)->text(), QString());
+    QCOMPARE(t.campo<UCComboBox>("cmbDBMunicipio" + s)->ListIndex(), -1);
+    QCOMPARE(foco(), "txtDBEndereco" + s);
+    QCOMPARE(t.campo<QLineEdit>(empresa(id) ? "txtDBRazaoSocialPJ" : "txtDBNomePF")->text(), QStringLiteral("ANA"));
+    t.digita("txtDBEndereco" + s, QStringLiteral("rua 2"));
+    t.digita("txtDBBairro" + s, QStringLiteral("   "));
+    t.escolhe("cmbDBUF" + s, QStringLiteral("MG"));
+    t.escolhe("cmbDBMunicipio" + s, QStringLiteral("Betim"));
+    t.digita("mskDBCep" + s, QStringLiteral("32600000"));
+    programa.mensagens().limpa();
+    t.botao(3);
+    QCOMPARE(textos(programa.mensagens()), QStringList{"Registro incluído."});
+    QCOMPARE(enderecosGravados(id), (QStringList{"1|1|RUA 1A", "2|0|RUA 2"}));
+    QCOMPARE(linhas(QStringLiteral("SELECT Bairro FROM tb_Endereco_Complementar WHERE IdEnderecoComplementar = 2")),
+             QStringList{bairroDeBrancos});
+    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(janela.nos.size(), 5);
+
+    // The grid lists both; a click shows the first again.
+    QCOMPARE(tela->findChild<GradeLista*>()->totalRegistros(), 2);
+    t.clicaLinha(0);
+    QCOMPARE(t.campo<QLineEdit>("txtDBEndereco" + s)->text(), QStringLiteral("RUA 1A"));
+    QCOMPARE(t.campo<UCComboBox>("cmbDBMunicipio" + s)->Text(), QStringLiteral("Campinas"));
+
+    // Deleting it makes the other one the headquarters, number 1.
+    programa.mensagens().limpa();
+    programa.mensagens().responde({vbYes});
+    t.botao(5);
+    QCOMPARE(textos(programa.mensagens()), (QStringList{"Deseja excluir?", "Registro excluído."}));
+    QCOMPARE(enderecosGravados(id), QStringList{"1|1|RUA 2"});
+    QCOMPARE(t.campo<QLineEdit>("txtDBEndereco" + s)->text(), QStringLiteral("RUA 2"));
+
+    // The last address stays.
+    programa.mensagens().limpa();
+    programa.mensagens().responde({vbYes});
+    t.botao(5);
+    const QString recusa = empresa(id) ? QStringLiteral("O Campo Endereço deve conter pelo menos 01 Registro!")
+                                       : QStringLiteral("O Campo Endereço deve conter pelo menos 01 Registro! ");
+    QCOMPARE(textos(programa.mensagens()), (QStringList{"Deseja excluir?", recusa}));
+    QCOMPARE(enderecosGravados(id), QStringList{"1|1|RUA 2"});
+}
+
+void TstTelaCadastro::cpfCorrigido()
+{
+    ProgramaTeste programa;
+    armazena(kCpf, 2);
+    armazenaResponsavel(kCpf);
+    JanelaCadastro janela;
+    TelaDeclarante* tela = janela.abreRelatorio(kCpf, QStringLiteral("ANA"));
+    Teclado t{tela};
+    t.digita(QStringLiteral("mskDBCPFPF"), QStringLiteral("52998224725"));
+    // Leaving the id looks the name up for the new id: nobody has it.
+    t.digita(QStringLiteral("txtDBNomePF"), QStringLiteral("ana nova"));
+    t.botao(3);
+    QCOMPARE(textos(programa.mensagens()), QStringList{"Registro alterado."});
+
+    QCOMPARE(linhas(QStringLiteral("SELECT MineradorCPF_CNPJ, AnoBaseZev, Nome FROM tb_Minerador")),
+             QStringList{kOutroCpf + "|2008|ANA NOVA"});
+    QCOMPARE(enderecosGravados(kOutroCpf), (QStringList{"1|1|RUA 1", "2|0|RUA 2"}));
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, kOutroCpf);
+    QCOMPARE(g.gstrAnoBaseZEV, kAno);
+    QCOMPARE(janela.status[2], kOutroCpf);
+    QCOMPARE(janela.status[3], QStringLiteral("ANA NOVA"));
+    // The same person as report preparer follows: new id, the new name and the headquarters address.
+    QCOMPARE(linhas(QStringLiteral("SELECT ResponsavelZevCPF, Nome, Endereco, IdMunicipio FROM tb_Responsavel_ZEV")),
+             QStringList{kOutroCpf + "|ANA NOVA|RUA 1|4889"});
+}
+
+void TstTelaCadastro::propagacao_data()
+{
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<QString>("responsavel");
+    QTest::newRow("Sim") << int(vbYes) << "JOANA D'ARC|RUA A, 10|4889";
+    QTest::newRow("Não") << int(vbNo) << "JOANA D'ARC|RUA DO RESPONSAVEL|1411";
+}
+
+void TstTelaCadastro::propagacao()
+{
+    QFETCH(int, resposta);
+    QFETCH(QString, responsavel);
+    ProgramaTeste programa;
+    armazenaResponsavel(kCpf);
+    JanelaCadastro janela;
+    TelaDeclarante* tela = janela.abreRelatorio(kCpf);
+    Teclado t{tela};
+    // The name comes from the person tables as the screen opens.
+    QCOMPARE(t.campo<QLineEdit>("txtDBNomePF")->text(), QStringLiteral("JOSE"));
+    preenche(t, kCpf);
+    programa.mensagens().responde({resposta});
+    t.botao(3);
+    QCOMPARE(textos(programa.mensagens()),
+             (QStringList{"Deseja propagar as alterações efetuadas neste formulário para os demais formulários "
+                          "eventualmente existentes neste ZEV?",
+                          "Registro incluído."}));
+    QCOMPARE(programa.mensagens().mostradas().first().buttons(), int(vbYesNo));
+    QCOMPARE(programa.mensagens().mostradas().first().title, kLegendaPF);
+    QCOMPARE(linhas(QStringLiteral("SELECT Nome, Endereco, IdMunicipio FROM tb_Responsavel_ZEV")),
+             QStringList{responsavel});
+}
+
+void TstTelaCadastro::perguntaAoSair_data()
+{
+    QTest::addColumn<QString>("endereco");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<bool>("fechou");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::addColumn<QString>("gravado");
+    const QString pergunta = QStringLiteral("Salvar alterações?");
+    QTest::newRow("Sim") << "rua nova" << int(vbYes) << true << QStringList{pergunta, "Registro alterado."}
+                         << "1|1|RUA NOVA";
+    QTest::newRow("Não") << "rua nova" << int(vbNo) << false << QStringList{pergunta} << "1|1|RUA 1";
+    QTest::newRow("Cancelar") << "rua nova" << int(vbCancel) << false << QStringList{pergunta} << "1|1|RUA 1";
+    QTest::newRow("Sim com recusa") << "" << int(vbYes) << false
+                                    << QStringList{pergunta, "Campo obrigatório não informado."} << "1|1|RUA 1";
+}
+
+void TstTelaCadastro::perguntaAoSair()
+{
+    QFETCH(QString, endereco);
+    QFETCH(int, resposta);
+    QFETCH(bool, fechou);
+    QFETCH(QStringList, mensagens);
+    QFETCH(QString, gravado);
+    ProgramaTeste programa;
+    armazena(kCpf, 1);
+    JanelaCadastro janela;
+    TelaDeclarante* tela = janela.abreRelatorio(kCpf, QStringLiteral("ANA"));
+    Teclado t{tela};
+    t.digita(QStringLiteral("txtDBEnderecoPF"), endereco);
+    programa.mensagens().responde({resposta});
+    const bool fechada = janela.fechaTela();
+    QCOMPARE(textos(programa.mensagens()), mensagens);
+    QCOMPARE(programa.mensagens().mostradas().first().buttons(), int(vbYesNoCancel));
+    QCOMPARE(enderecosGravados(kCpf), QStringList{gravado});
+    if (resposta == vbNo) {
+        QVERIFY(fechada);
+        return;
+    }
+    QCOMPARE(fechada, fechou);
+    if (!fechou) {
+        // The screen stays with what was typed, still edited.
+        QCOMPARE(t.campo<QLineEdit>("txtDBEnderecoPF")->text(), endereco.toUpper());
+        QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    }
+}
+
+void TstTelaCadastro::critica_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("omitidos");
+    QTest::addColumn<QStringList>("ajustes"); // "field=text" typed, "field>entry" chosen, after the full fill
+    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QString>("campo"); // marked field
+    QTest::addColumn<bool>("cor");
+    QTest::addColumn<bool>("focado");
+
+    const QString obrigatorio = QStringLiteral("Campo obrigatório não informado.");
+    const QStringList nada;
+    QTest::newRow("CPF vazio") << kCpf << nada << QStringList{"mskDBCPFPF="} << obrigatorio << "mskDBCPFPF" << true
+                               << true;
+    QTest::newRow("CPF com dígito errado") << kCpf << nada << QStringList{"mskDBCPFPF=11144477736"} << "CPF Inválido."
+                                           << "mskDBCPFPF" << false << true;
+    QTest::newRow("CPF incompleto") << kCpf << nada << QStringList{"mskDBCPFPF=1114447"} << "CPF Inválido."
+                                    << "mskDBCPFPF" << false << true;
+    QTest::newRow("nome vazio") << kCpf << nada << QStringList{"txtDBNomePF="} << obrigatorio << "txtDBNomePF" << true
+                                << true;
+    QTest::newRow("nome de brancos") << kCpf << nada << QStringList{"txtDBNomePF=   "} << obrigatorio << "txtDBNomePF"
+                                     << true << true;
+    QTest::newRow("sem endereço nem caixa postal")
+        << kCpf << nada << QStringList{"txtDBEnderecoPF=", "txtDBCaixaPostalPF="} << obrigatorio << "txtDBEnderecoPF"
+        << true << true;
+    QTest::newRow("caixa postal basta") << kCpf << nada << QStringList{"txtDBEnderecoPF="} << "Registro incluído."
+                                        << "" << false << false;
+    QTest::newRow("sem UF") << kCpf << QStringList{"cmbDBUFPF", "cmbDBMunicipioPF"} << nada << obrigatorio
+                            << "cmbDBUFPF" << true << false;
+    QTest::newRow("outra UF sem município")
+        << kCpf << nada << QStringList{"cmbDBUFPF>MG"} << obrigatorio << "cmbDBMunicipioPF" << true << false;
+    QTest::newRow("CEP vazio") << kCpf << nada << QStringList{"mskDBCepPF="} << obrigatorio << "mskDBCepPF" << true
+                               << false;
+    QTest::newRow("CEP de 7 dígitos") << kCpf << nada << QStringList{"mskDBCepPF=1301000"} << "CEP incompleto."
+                                      << "mskDBCepPF" << true << false;
+    QTest::newRow("CNPJ com dígito errado")
+        << kCnpj << nada << QStringList{"mskDBCNPJPJ=11222333000180"} << "CNPJ Inválido."
+        << "mskDBCNPJPJ" << false << true;
+    QTest::newRow("razão social vazia") << kCnpj << nada << QStringList{"txtDBRazaoSocialPJ="} << obrigatorio
+                                        << "txtDBRazaoSocialPJ" << true << true;
+    QTest::newRow("sem natureza jurídica")
+        << kCnpj << QStringList{"cmbDBNatJurPJ"} << nada << obrigatorio << "cmbDBNatJurPJ" << true << false;
+    QTest::newRow("sem atividade") << kCnpj << QStringList{"cmbDBAtivPrincipalPJ"} << nada << obrigatorio
+                                   << "cmbDBAtivPrincipalPJ" << true << true;
+    QTest::newRow("empresa sem endereço nem caixa postal")
+        << kCnpj << nada << QStringList{"txtDBEnderecoPJ=", "txtDBCaixaPostalPJ="} << obrigatorio << "txtDBEnderecoPJ"
+        << true << false;
+    QTest::newRow("empresa com CEP de 7 dígitos")
+        << kCnpj << nada << QStringList{"mskDBCepPJ=1301000"} << "CEP incompleto."
+        << "mskDBCepPJ" << true << false;
+}
+
+void TstTelaCadastro::critica()
+{
+    QFETCH(QString, id);
+    QFETCH(QStringList, omitidos);
+    QFETCH(QStringList, ajustes);
+    QFETCH(QString, mensagem);
+    QFETCH(QString, campo);
+    QFETCH(bool, cor);
+    QFETCH(bool, focado);
+    ProgramaTeste programa;
+    JanelaCadastro janela;
+    TelaDeclarante* tela = janela.abreRelatorio(id);
+    Teclado t{tela};
+    preenche(t, id, omitidos);
+    for (const QString& ajuste : ajustes) {
+        const qsizetype escolha = ajuste.indexOf(u'>');
+        if (escolha > 0)
+            t.escolhe(ajuste.left(escolha), ajuste.mid(escolha + 1));
+        else
+            t.digita(ajuste.section(u'=', 0, 0), ajuste.section(u'=', 1));
+    }
+    // The tool bar takes no focus: the field typed last is still being edited.
+    t.botao(3);
+    QCOMPARE(textos(programa.mensagens()), QStringList{mensagem});
+    if (campo.isEmpty()) {
+        QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tb_Minerador")), QStringList{"1"});
+        return;
+    }
+    QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
+    QCOMPARE(programa.mensagens().ultima().title, tela->windowTitle());
+    QWidget* marcado = t.campo(campo);
+    const QColor fundo = qobject_cast<UCComboBox*>(marcado) ? qobject_cast<UCComboBox*>(marcado)->BackColor()
+                                                            : marcado->palette().color(QPalette::Base);
+    QCOMPARE(fundo == kCorErro, cor);
+    if (focado)
+        QCOMPARE(foco(), campo);
+    // Nothing stored and the screen still in its edit state.
+    QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tb_Minerador")), QStringList{"0"});
+    QCOMPARE(tela->OperacaoForm, 1);
+    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+}
+
+void TstTelaCadastro::saidaDoId_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("focado");
+    QTest::newRow("dígito errado") << "11144477736" << QStringList{"CPF Inválido."} << "MARIA"
+                                   << "mskDBCPFPF";
+    QTest::newRow("poucos dígitos") << "111" << QStringList{"CPF Inválido."} << "MARIA"
+                                    << "mskDBCPFPF";
+    QTest::newRow("pessoa de outro cadastro") << "52998224725" << QStringList{} << "JOSE"
+                                              << "txtDBEnderecoPF";
+    QTest::newRow("ninguém") << "11144477735" << QStringList{} << ""
+                             << "txtDBEnderecoPF";
+    QTest::newRow("vazio") << "" << QStringList{} << ""
+                           << "txtDBEnderecoPF";
+}
+
+void TstTelaCadastro::saidaDoId()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QStringList, mensagens);
+    QFETCH(QString, nome);
+    QFETCH(QString, focado);
+    ProgramaTeste programa;
+    armazenaResponsavel(kOutroCpf);
+    JanelaCadastro janela;
+    Teclado t{janela.abreRelatorio(kCpf)};
+    t.digita(QStringLiteral("txtDBNomePF"), QStringLiteral("maria"));
+    t.digita(QStringLiteral("mskDBCPFPF"), digitado);
+    QTest::mouseClick(t.campo(QStringLiteral("txtDBEnderecoPF")), Qt::LeftButton);
+    QCOMPARE(textos(programa.mensagens()), mensagens);
+    QCOMPARE(t.campo<QLineEdit>("txtDBNomePF")->text(), nome);
+    QCOMPARE(foco(), focado);
+}
+
+void TstTelaCadastro::digitacao_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<int>("tecla"); // a key pressed after the characters
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("focado");
+    QTest::addColumn<QString>("botoes");
+    QTest::newRow("telefone com ramal") << "txtDBFixoPF_0"
+                                        << "(19)3333-0000x12X" << 0 << "(19)3333-0000x12X"
+                                        << "txtDBFixoPF_0"
+                                        << "0101";
+    // Any other key moves on, as Enter does, and is dropped.
+    QTest::newRow("telefone recusa letra") << "txtDBFixoPF_0"
+                                           << "(19)3333-0000a" << 0 << "(19)3333-0000"
+                                           << "txtDBFaxPF_0"
+                                           << "0101";
+    QTest::newRow("nome em maiúsculas") << "txtDBNomePF"
+                                        << "maria" << 0 << "MARIA"
+                                        << "txtDBNomePF"
+                                        << "0101";
+    QTest::newRow("e-mail em minúsculas") << "txtDBEMailPF"
+                                          << "Ana@X.COM" << 0 << "ana@x.com"
+                                          << "txtDBEMailPF"
+                                          << "0101";
+    QTest::newRow("Delete altera") << "txtDBBairroPF"
+                                   << "" << int(Qt::Key_Delete) << ""
+                                   << "txtDBBairroPF"
+                                   << "0101";
+    QTest::newRow("Enter avança") << "txtDBBairroPF"
+                                  << "" << int(Qt::Key_Return) << ""
+                                  << "cmbDBUFPF"
+                                  << "1000";
+}
+
+void TstTelaCadastro::digitacao()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, teclas);
+    QFETCH(int, tecla);
+    QFETCH(QString, texto);
+    QFETCH(QString, focado);
+    QFETCH(QString, botoes);
+    ProgramaTeste programa;
+    armazena(kCpf, 1);
+    JanelaCadastro janela;
+    TelaDeclarante* tela = janela.abreRelatorio(kCpf, QStringLiteral("ANA"));
+    Teclado t{tela};
+    auto* caixa = t.campo<QLineEdit>(campo);
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    caixa->clear();
+    QTest::keyClicks(caixa, teclas);
+    if (tecla != 0)
+        QTest::keyClick(caixa, Qt::Key(tecla));
+    QCOMPARE(caixa->text(), texto);
+    QCOMPARE(foco(), focado);
+    QCOMPARE(::botoes(tela), botoes);
+    QVERIFY(programa.mensagens().mostradas().isEmpty());
+}
+
+void TstTelaCadastro::telefonesEEsc()
+{
+    ProgramaTeste programa;
+    armazena(kCpf, 1);
+    JanelaCadastro janela;
+    TelaDeclarante* tela = janela.abreRelatorio(kCpf, QStringLiteral("ANA"));
+    Teclado t{tela};
+    const auto visiveis = [&t](const char* caixas) {
+        QString s;
+        for (int k = 0; k < 3; ++k)
+            s += t.campo(QLatin1String(caixas) + u'_' + QString::number(k))->isVisible() ? u'1' : u'0';
+        return s;
+    };
+    // The three stored numbers sit behind the slots; choosing a slot alone changes nothing.
+    QCOMPARE(visiveis("txtDBFixoPF"), QStringLiteral("100"));
+    t.slot(QStringLiteral("cmbDBFixoPF"), 2);
+    QCOMPARE(visiveis("txtDBFixoPF"), QStringLiteral("001"));
+    QCOMPARE(t.campo<QLineEdit>("txtDBFixoPF_2")->text(), QStringLiteral("3333"));
+    QCOMPARE(botoes(tela), QStringLiteral("1000"));
+
+    // A second fax number typed behind "Fax 1" is stored beside the first.
+    t.digita(QStringLiteral("txtDBFaxPF_0"), QStringLiteral("5555"));
+    t.slot(QStringLiteral("cmbDBFaxPF"), 1);
+    t.digita(QStringLiteral("txtDBFaxPF_1"), QStringLiteral("6666"));
+    QCOMPARE(t.campo<QLineEdit>("txtDBFaxPF_0")->text(), QStringLiteral("5555"));
+    t.botao(3);
+    QCOMPARE(linhas(QStringLiteral("SELECT TelefoneFixo3, TelefoneFax1, TelefoneFax2 FROM tb_Endereco_Complementar")),
+             QStringList{"3333|5555|6666"});
+    // The save shows the first slot of every kind again.
+    QCOMPARE(visiveis("txtDBFixoPF"), QStringLiteral("100"));
+    QCOMPARE(visiveis("txtDBFaxPF"), QStringLiteral("100"));
+
+    // Esc shows the stored values again and keeps the edit state.
+    t.digita(QStringLiteral("txtDBEnderecoPF"), QStringLiteral("rua x"));
+    QTest::keyClick(t.campo(QStringLiteral("txtDBEnderecoPF")), Qt::Key_Escape);
+    QCOMPARE(t.campo<QLineEdit>("txtDBEnderecoPF")->text(), QStringLiteral("RUA 1"));
+    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(tela->OperacaoForm, 2);
+}
+
+void TstTelaCadastro::relatorioProvisorio()
+{
+    ProgramaTeste programa;
+    const QString provisorio = QStringLiteral("xx.xxx.xxx/xxxx-xx");
+    armazena(provisorio, 1);
+    JanelaCadastro janela;
+    TelaDeclarante* tela = janela.abreRelatorio(provisorio, QStringLiteral("ANA"));
+    Teclado t{tela};
+    QVERIFY(!t.campo(QStringLiteral("mskDBCNPJPJ"))->isVisible());
+    QVERIFY(t.campo(QStringLiteral("Text1"))->isVisible());
+    QVERIFY(!t.campo(QStringLiteral("Text1"))->isEnabled());
+    QCOMPARE(t.campo<QLineEdit>("Text1")->text(), provisorio);
+    // Its id is no CNPJ and is not checked as one.
+    t.digita(QStringLiteral("txtDBBairroPJ"), QStringLiteral("centro"));
+    t.botao(3);
+    QCOMPARE(textos(programa.mensagens()), QStringList{"Registro alterado."});
+    QCOMPARE(linhas(QStringLiteral("SELECT MineradorCPF_CNPJ, Bairro FROM tb_Endereco_Complementar")),
+             QStringList{provisorio + "|CENTRO"});
+}
+
+void TstTelaCadastro::ordemTabulacao_data()
+{
+    QTest::addColumn<QString>("id");
+    // The stops Tab reaches from the id field to the screen's last one; hidden phone boxes are passed over.
+    QTest::addColumn<QStringList>("ordem");
+    QTest::newRow("pessoa física") << kCpf
+                                   << QStringList{"mskDBCPFPF",         "txtDBNomePF",        "txtDBEnderecoPF",
+                                                  "txtDBBairroPF",      "cmbDBUFPF",          "cmbDBMunicipioPF",
+                                                  "mskDBCepPF",         "txtDBCaixaPostalPF", "txtDBEndInternetPF",
+                                                  "txtDBEMailPF",       "txtDBFixoPF_0",      "txtDBFaxPF_0",
+                                                  "txtDBCelularPF_0",   "cmbDBFaxPF",         "cmbDBCelularPF",
+                                                  "mdgCadPessoaFisica", "cmbDBFixoPF"};
+    QTest::newRow("pessoa jurídica") << kCnpj << QStringList{"mskDBCNPJPJ",
+                                                             "txtDBRazaoSocialPJ",
+                                                             "txtDBNomeFantasiaPJ",
+                                                             "txtDBSiglaPJ",
+                                                             "cmbDBNatJurPJ",
+                                                             "cmbDBAtivPrincipalPJ",
+                                                             "txtDBEnderecoPJ",
+                                                             "txtDBBairroPJ",
+                                                             "cmbDBUFPJ",
+                                                             "cmbDBMunicipioPJ",
+                                                             "mskDBCepPJ",
+                                                             "txtDBCaixaPostalPJ",
+                                                             "txtDBEndInternetPJ",
+                                                             "txtDBEMailPJ",
+                                                             "txtDBFixoPJ_0",
+                                                             "txtDBFaxPJ_0",
+                                                             "DataGridPessoaJuridica",
+                                                             "cmbDBFixoPJ",
+                                                             "CmbdbFaxPJ"};
+}
+
+void TstTelaCadastro::ordemTabulacao()
+{
+    QFETCH(QString, id);
+    QFETCH(QStringList, ordem);
+    ProgramaTeste programa;
+    JanelaCadastro janela;
+    Teclado t{janela.abreRelatorio(id)};
+    t.campo(ordem.first())->setFocus(Qt::TabFocusReason);
+    QStringList percorrida{foco()};
+    while (percorrida.size() < ordem.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        percorrida << foco();
+    }
+    QCOMPARE(percorrida, ordem);
+}
+
+void TstTelaCadastro::falhaNaGravacao_data()
+{
+    QTest::addColumn<bool>("armazenado");
+    QTest::addColumn<QString>("cpfDigitado");
+    QTest::addColumn<QString>("endereco");
+    QTest::addColumn<QString>("erro");
+    QTest::newRow("endereço recusado na primeira gravação") << false << ""
+                                                            << "falha"
+                                                            << "recusado";
+    QTest::newRow("CPF de outro relatório") << true << "52998224725"
+                                            << "rua 1"
+                                            << "UNIQUE";
+}
+
+// A write the database refuses half-way leaves nothing behind: no declarant without its address, no
+// report key moved to an id that was not stored, no success message, the screen still edited.
+void TstTelaCadastro::falhaNaGravacao()
+{
+    QFETCH(bool, armazenado);
+    QFETCH(QString, cpfDigitado);
+    QFETCH(QString, endereco);
+    QFETCH(QString, erro);
+    ProgramaTeste programa;
+    ProgramaTeste::executa(
+        QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON tb_Endereco_Complementar WHEN NEW.Endereco = 'FALHA' "
+                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+    if (armazenado) {
+        armazena(kCpf, 1);
+        armazena(kOutroCpf, 1);
+    }
+    const QStringList antes = linhas(QStringLiteral("SELECT * FROM tb_Minerador ORDER BY 1")) +
+                              linhas(QStringLiteral("SELECT * FROM tb_Endereco_Complementar ORDER BY 1"));
+    JanelaCadastro janela;
+    TelaDeclarante* tela = janela.abreRelatorio(kCpf, armazenado ? QStringLiteral("ANA") : QString());
+    Teclado t{tela};
+    if (armazenado) {
+        t.digita(QStringLiteral("mskDBCPFPF"), cpfDigitado);
+        t.digita(QStringLiteral("txtDBNomePF"), QStringLiteral("ana"));
+        t.digita(QStringLiteral("txtDBEnderecoPF"), endereco);
+    } else {
+        preenche(t, kCpf);
+        t.digita(QStringLiteral("txtDBEnderecoPF"), endereco);
+    }
+    t.botao(3);
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
+    QVERIFY2(programa.mensagens().ultima().text.contains(erro), qPrintable(programa.mensagens().ultima().text));
+    QCOMPARE(linhas(QStringLiteral("SELECT * FROM tb_Minerador ORDER BY 1")) +
+                 linhas(QStringLiteral("SELECT * FROM tb_Endereco_Complementar ORDER BY 1")),
+             antes);
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, kCpf);
+    QCOMPARE(janela.status[2], kCpf);
+    QCOMPARE(janela.nos.size(), 3);
+    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+}
+
+QTEST_MAIN(TstTelaCadastro)
+#include "tst_telacadastro.moc"
