@@ -11,6 +11,7 @@
 #include "shell/MDIfrmPrincipal.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QScreen>
 
 int main(int argc, char** argv)
@@ -18,6 +19,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZEV2009"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Every window's layout is drawn in twips for 8-point text.
+    QFont fonte = QApplication::font();
+    fonte.setPointSizeF(8.25);
+    QApplication::setFont(fonte);
 
     const QString pastaPrograma = QCoreApplication::applicationDirPath();
     const auto ambiente = zev::AmbienteInicializacao::doSistema(pastaPrograma);
@@ -38,15 +43,8 @@ int main(int argc, char** argv)
             zev::frmExcluir dialogo(principal);
             dialogo.exec();
         });
-        // The registration screens grow the chapter tree when a report's declarant is first stored.
-        const zev::AdicionaNoArvore adicionaNo = [principal](const QString& pai, const QString& chave,
-                                                             const QString& legenda) {
-            return principal->treSubGrupos()->Adiciona(pai, chave, legenda) == zev::ArvoreCapitulos::Ok;
-        };
-        principal->telas().registra(QStringLiteral("frmInfCadCadPessFis"),
-                                    [adicionaNo] { return new zev::frmInfCadCadPessFis(adicionaNo); });
-        principal->telas().registra(QStringLiteral("frmInfCadCadPessJur"),
-                                    [adicionaNo] { return new zev::frmInfCadCadPessJur(adicionaNo); });
+        principal->telas().registra(QStringLiteral("frmInfCadCadPessFis"), [] { return new zev::frmInfCadCadPessFis; });
+        principal->telas().registra(QStringLiteral("frmInfCadCadPessJur"), [] { return new zev::frmInfCadCadPessJur; });
         principal->show();
         return principal;
     };

@@ -117,6 +117,10 @@ TelaCapitulo::TelaCapitulo(const QString& nome, const QString& legenda, QWidget*
 {
     setObjectName(nome);
     setWindowTitle(legenda);
+    // Screen layouts are drawn in twips for 8-point text.
+    QFont fonte = font();
+    fonte.setPointSizeF(8.25);
+    setFont(fonte);
     m_barra = new QToolBar(this);
     m_barra->setObjectName(QStringLiteral("ToolbarZEV"));
     m_barra->setMovable(false);

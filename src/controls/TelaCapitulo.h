@@ -33,6 +33,8 @@ public:
     // Adds every node of the chapter tree for the current report key.
     virtual void MontaMenu() = 0;
     virtual void LimpaArvore() = 0;
+    // Adds a node as the last child of `pai`; false when the key is there already or the parent is missing.
+    virtual bool AdicionaNo(const QString& pai, const QString& chave, const QString& legenda) = 0;
     // Removes a node with its descendants; false when no node has that key.
     virtual bool RemoveNo(const QString& chave) = 0;
     // Selects a node without opening its screen; false when no node has that key.

@@ -22,28 +22,24 @@ constexpr NoCadastro kNosCadastro[] = {
 
 const NoCadastro kInformacoesComplementares = {"C1.9.1", "C1.0", "Informações Complementares / Sugestões", false};
 
-bool adicionaNo(const AdicionaNoArvore& adiciona, const NoCadastro& no)
+bool adicionaNo(JanelaPrincipal& janela, const NoCadastro& no)
 {
-    return adiciona(QString::fromLatin1(no.pai), QString::fromLatin1(no.chave), QString::fromUtf8(no.legenda));
+    return janela.AdicionaNo(QString::fromLatin1(no.pai), QString::fromLatin1(no.chave), QString::fromUtf8(no.legenda));
 }
 
 } // namespace
 
-void CresceArvoreCadastro(const AdicionaNoArvore& adiciona, bool empresa)
+void CresceArvoreCadastro(JanelaPrincipal& janela, bool empresa)
 {
-    if (!adiciona)
-        return;
     for (const NoCadastro& no : kNosCadastro)
         if (empresa || !no.soEmpresa)
-            adicionaNo(adiciona, no); // a node already in the tree is refused and skipped
+            adicionaNo(janela, no); // a node already in the tree is refused and skipped
 }
 
-void RecolocaInformacoesComplementares(JanelaPrincipal& janela, const AdicionaNoArvore& adiciona)
+void RecolocaInformacoesComplementares(JanelaPrincipal& janela)
 {
-    if (!adiciona)
-        return;
     janela.RemoveNo(QString::fromLatin1(kInformacoesComplementares.chave));
-    adicionaNo(adiciona, kInformacoesComplementares);
+    adicionaNo(janela, kInformacoesComplementares);
 }
 
 } // namespace zev

@@ -45,8 +45,8 @@ qint64 codigoOuNenhum(const QVariant& valor)
 
 } // namespace
 
-TelaDeclarante::TelaDeclarante(const PerfilDeclarante& perfil, AdicionaNoArvore adicionaNo, QWidget* parent)
-    : TelaCapitulo(perfil.nome, perfil.legenda, parent), m_perfil(perfil), m_adicionaNo(std::move(adicionaNo)),
+TelaDeclarante::TelaDeclarante(const PerfilDeclarante& perfil, QWidget* parent)
+    : TelaCapitulo(perfil.nome, perfil.legenda, parent), m_perfil(perfil),
       m_layout(this)
 {
     // Esc shows the stored values again but, unlike Undo, leaves the edit state as it is.
@@ -69,10 +69,6 @@ TelaDeclarante::~TelaDeclarante()
 
 void TelaDeclarante::criaControles()
 {
-    // The twips layout is drawn for 8-point text.
-    QFont fonte = font();
-    fonte.setPointSizeF(8.25);
-    setFont(fonte);
     m_layout.cria(m_perfil.controles);
     const QColor fundo = g.glngCorFundo.isValid() ? g.glngCorFundo : palette().color(QPalette::ToolTipBase);
     for (const ItemLayout& item : m_perfil.controles) {
@@ -544,8 +540,8 @@ void TelaDeclarante::AposGravar(int modo)
     if (janela == nullptr)
         return;
     if (modo == 1 && blnPrimeiroCadastro)
-        CresceArvoreCadastro(m_adicionaNo, m_perfil.empresa);
-    RecolocaInformacoesComplementares(*janela, m_adicionaNo);
+        CresceArvoreCadastro(*janela, m_perfil.empresa);
+    RecolocaInformacoesComplementares(*janela);
 }
 
 void TelaDeclarante::AposExcluir()

@@ -30,7 +30,7 @@ inline const QString kIdProvisorio = QStringLiteral("xx.xxx.xxx/xxxx-xx");
 class TelaDeclarante : public TelaCapitulo {
     Q_OBJECT
 public:
-    TelaDeclarante(const PerfilDeclarante& perfil, AdicionaNoArvore adicionaNo, QWidget* parent = nullptr);
+    explicit TelaDeclarante(const PerfilDeclarante& perfil, QWidget* parent = nullptr);
     ~TelaDeclarante() override;
 
     QWidget* controle(const QString& nome) const { return m_layout.controle(nome); }
@@ -104,7 +104,6 @@ private:
     QLineEdit* caixaTelefone(const TelefonesDeclarante& telefones, int indice) const;
 
     const PerfilDeclarante& m_perfil;
-    AdicionaNoArvore m_adicionaNo;
     LayoutTela m_layout;
     GradeLista* m_grade = nullptr;
 

@@ -137,8 +137,8 @@ const PerfilDeclarante& PerfilPessoaFisica()
     return perfil;
 }
 
-frmInfCadCadPessFis::frmInfCadCadPessFis(AdicionaNoArvore adicionaNo, QWidget* parent)
-    : TelaDeclarante(PerfilPessoaFisica(), std::move(adicionaNo), parent)
+frmInfCadCadPessFis::frmInfCadCadPessFis(QWidget* parent)
+    : TelaDeclarante(PerfilPessoaFisica(), parent)
 {
 }
 

@@ -10,7 +10,7 @@ const PerfilDeclarante& PerfilPessoaFisica();
 class frmInfCadCadPessFis : public TelaDeclarante {
     Q_OBJECT
 public:
-    explicit frmInfCadCadPessFis(AdicionaNoArvore adicionaNo = {}, QWidget* parent = nullptr);
+    explicit frmInfCadCadPessFis(QWidget* parent = nullptr);
 };
 
 } // namespace zev

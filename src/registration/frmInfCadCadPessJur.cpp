@@ -160,8 +160,8 @@ const PerfilDeclarante& PerfilPessoaJuridica()
     return perfil;
 }
 
-frmInfCadCadPessJur::frmInfCadCadPessJur(AdicionaNoArvore adicionaNo, QWidget* parent)
-    : TelaDeclarante(PerfilPessoaJuridica(), std::move(adicionaNo), parent)
+frmInfCadCadPessJur::frmInfCadCadPessJur(QWidget* parent)
+    : TelaDeclarante(PerfilPessoaJuridica(), parent)
 {
 }
 

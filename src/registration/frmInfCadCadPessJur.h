@@ -10,7 +10,7 @@ const PerfilDeclarante& PerfilPessoaJuridica();
 class frmInfCadCadPessJur : public TelaDeclarante {
     Q_OBJECT
 public:
-    explicit frmInfCadCadPessJur(AdicionaNoArvore adicionaNo = {}, QWidget* parent = nullptr);
+    explicit frmInfCadCadPessJur(QWidget* parent = nullptr);
 };
 
 } // namespace zev

@@ -498,6 +498,11 @@ void MDIfrmPrincipal::AtualizaArvore() { AtualizaArvoreCapitulos(*m_tree); }
 
 void MDIfrmPrincipal::LimpaArvore() { m_tree->Limpa(); }
 
+bool MDIfrmPrincipal::AdicionaNo(const QString& pai, const QString& chave, const QString& legenda)
+{
+    return m_tree->Adiciona(pai, chave, legenda) == ArvoreCapitulos::Ok;
+}
+
 bool MDIfrmPrincipal::RemoveNo(const QString& chave) { return m_tree->Remove(chave) == ArvoreCapitulos::Ok; }
 
 bool MDIfrmPrincipal::SelecionaNo(const QString& chave) { return m_tree->SelecionaChave(chave) == ArvoreCapitulos::Ok; }

@@ -113,6 +113,7 @@ public:
     // JanelaPrincipal
     void AtualizaArvore() override;
     void LimpaArvore() override;
+    bool AdicionaNo(const QString& pai, const QString& chave, const QString& legenda) override;
     bool RemoveNo(const QString& chave) override;
     bool SelecionaNo(const QString& chave) override;
     void AbreNo(const QString& chave) override;

@@ -98,7 +98,7 @@ public:
                 chaves << no.chave;
         return chaves;
     }
-    bool adiciona(const QString& pai, const QString& chave, const QString& legenda)
+    bool AdicionaNo(const QString& pai, const QString& chave, const QString& legenda) override
     {
         if (contem(chave) || !contem(pai))
             return false;
@@ -123,12 +123,9 @@ public:
     // The registration nodes open the screen of the report id's kind, as the dispatcher does.
     void AbreNo(const QString&) override
     {
-        const AdicionaNoArvore adicionaNo = [this](const QString& pai, const QString& chave, const QString& legenda) {
-            return adiciona(pai, chave, legenda);
-        };
         TelaDeclarante* nova = g.gstrMineradorCPF_CNPJ.trimmed().size() == 18
-                                   ? static_cast<TelaDeclarante*>(new frmInfCadCadPessJur(adicionaNo))
-                                   : new frmInfCadCadPessFis(adicionaNo);
+                                   ? static_cast<TelaDeclarante*>(new frmInfCadCadPessJur)
+                                   : new frmInfCadCadPessFis;
         QMdiSubWindow* sub = area->addSubWindow(nova);
         sub->show();
         area->setActiveSubWindow(sub);

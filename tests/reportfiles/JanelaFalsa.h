@@ -33,6 +33,13 @@ public:
             nos.removeAll(QStringLiteral("C1.0.1.2"));
     }
     void LimpaArvore() override { nos.clear(); }
+    bool AdicionaNo(const QString& pai, const QString& chave, const QString&) override
+    {
+        if (nos.contains(chave) || !nos.contains(pai))
+            return false;
+        nos << chave;
+        return true;
+    }
     bool RemoveNo(const QString& chave) override
     {
         return nos.removeIf([&](const QString& no) { return no == chave || no.startsWith(chave + QLatin1Char('.')); }) >
