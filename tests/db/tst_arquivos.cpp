@@ -1,29 +1,25 @@
 // The three database files the build makes: sound, alike in schema and catalogues, free of reports.
+#include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 
 #include "core/BancoDados.h"
 
-#include <QDir>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 
 using namespace zev;
 
 namespace {
 
+// The rows as "a|b|c"; a statement the file cannot run gives its error as the only row.
 QStringList valores(const QSqlDatabase& db, const QString& sql)
 {
-    QStringList out;
     QSqlQuery q(db);
     if (!q.exec(sql))
         return {QStringLiteral("error: ") + q.lastError().text()};
-    while (q.next()) {
-        QStringList linha;
-        for (int i = 0; i < q.record().count(); ++i)
-            linha << q.value(i).toString();
+    QStringList out;
+    for (const QStringList& linha : teste::linhasEmTexto(q))
         out << linha.join(QLatin1Char('|'));
-    }
     return out;
 }
 
@@ -79,12 +75,10 @@ void TestArquivos::textoComAcentosEApostrofo()
     const QString nome = QStringLiteral("Mineração D'Ávila & Irmãos Ltda. – Extração de Granito São João");
     const QString texto = (nome + QStringLiteral(" ") + QString(80, QLatin1Char('x'))).left(80);
     QCOMPARE(texto.size(), 80);
-    QSqlQuery q(Conexao());
-    q.prepare(QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev, Nome) VALUES (?, ?, ?)"));
-    q.addBindValue(QStringLiteral("12.345.678/0001-95"));
-    q.addBindValue(QStringLiteral("2008"));
-    q.addBindValue(texto);
-    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    const QString erro = teste::erroAoExecutar(
+        Conexao(), QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev, Nome) VALUES (?, ?, ?)"),
+        {QStringLiteral("12.345.678/0001-95"), QStringLiteral("2008"), texto});
+    QVERIFY2(erro.isEmpty(), qPrintable(erro));
     QCOMPARE(valores(Conexao(), QStringLiteral("SELECT Nome FROM tb_Minerador")), QStringList{texto});
 }
 

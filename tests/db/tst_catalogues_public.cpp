@@ -2,12 +2,13 @@
 // The screens rely on fixed facts about them (27 states, Brazil at 14, "Outros" at 111, municipality
 // ids that fit 16 bits and never take the "abroad" value 9999) and on the stored order, because the
 // municipality lists are filled from an unordered query.
+#include "ConsultasTeste.h"
+
 #include <QCollator>
 #include <QLocale>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
+
+using namespace zev::teste;
 
 class TestCataloguesPublic : public QObject
 {
@@ -30,35 +31,19 @@ private Q_SLOTS:
 
 private:
     QSqlDatabase db() const { return QSqlDatabase::database(connection); }
-    QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
+    QVariant scalar(const QString& sql, const QVariantList& values = {}) const { return escalar(db(), sql, values); }
 
     const QString connection = QStringLiteral("catalogues_public");
 };
 
-QVariant TestCataloguesPublic::scalar(const QString& sql, const QVariantList& values) const
-{
-    QSqlQuery query(db());
-    if (!query.prepare(sql))
-        qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-    return query.next() ? query.value(0) : QVariant();
-}
-
 void TestCataloguesPublic::initTestCase()
 {
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-    database.setDatabaseName(QStringLiteral(ZEV_BUILT_PROGRAM_FOLDER "/ZEV2009.mdb"));
-    database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+    abreBancoConstruido(connection);
 }
 
 void TestCataloguesPublic::cleanupTestCase()
 {
-    QSqlDatabase::database(connection).close();
-    QSqlDatabase::removeDatabase(connection);
+    fechaBanco(connection);
 }
 
 void TestCataloguesPublic::states()

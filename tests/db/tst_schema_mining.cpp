@@ -2,15 +2,17 @@
 // catalogue rows the mining screens rely on, the keys of the tables shared by mines and water
 // complexes, and the cascades that carry a corrected declarant id, a renumbered title, a corrected
 // technician or plant owner, or a deleted parent row to every row below it.
-#include <QFile>
+#include "ConsultasTeste.h"
+#include "ProgramaTeste.h"
+#include "core/BancoDados.h"
+
 #include <QHash>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+
+using namespace zev::teste;
 
 namespace {
 
@@ -104,68 +106,37 @@ private Q_SLOTS:
 
 private:
     QSqlDatabase built() const { return QSqlDatabase::database(builtConnection); }
-    QSqlDatabase work() const { return QSqlDatabase::database(workConnection); }
-    static QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
-    static QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+    static QSqlDatabase work() { return zev::Conexao(); }
     bool insertRow(const QString& table, const QString& declarant, const QHash<QString, QVariant>& overrides = {});
     void insertReport(const QString& declarant);
     int count(const QString& table, const QString& where, const QVariantList& values) const;
 
     const QString builtConnection = QStringLiteral("schema_mining_built");
-    const QString workConnection = QStringLiteral("schema_mining_work");
-    QTemporaryDir folder;
+    std::unique_ptr<ProgramaTeste> program;
 };
-
-QSqlQuery TestSchemaMining::run(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
-{
-    QSqlQuery query(db);
-    if (!query.prepare(sql))
-        qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-    return query;
-}
-
-QVariant TestSchemaMining::scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
-{
-    QSqlQuery query = run(db, sql, values);
-    return query.next() ? query.value(0) : QVariant();
-}
 
 void TestSchemaMining::initTestCase()
 {
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), builtConnection);
-    database.setDatabaseName(QStringLiteral(ZEV_BUILT_PROGRAM_FOLDER "/ZEV2009.mdb"));
-    database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    QVERIFY2(database.open(), qPrintable(database.lastError().text()));
-    QVERIFY(folder.isValid());
+    abreBancoConstruido(builtConnection);
 }
 
 void TestSchemaMining::cleanupTestCase()
 {
-    QSqlDatabase::database(builtConnection).close();
-    QSqlDatabase::removeDatabase(builtConnection);
+    fechaBanco(builtConnection);
 }
 
-// Each test gets its own copy of the working database, foreign keys enforced.
+// Each test that writes gets its own copy of the working database, foreign keys enforced; the column
+// and catalogue checks read the built database.
 void TestSchemaMining::init()
 {
-    const QString path = folder.filePath(QStringLiteral("work.mdb"));
-    QFile::remove(path);
-    QVERIFY(QFile::copy(QStringLiteral(ZEV_BUILT_PROGRAM_FOLDER "/ZEV2009.mdb"), path));
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), workConnection);
-    database.setDatabaseName(path);
-    QVERIFY2(database.open(), qPrintable(database.lastError().text()));
-    run(database, QStringLiteral("PRAGMA foreign_keys = ON"));
+    const QByteArray test = QTest::currentTestFunction();
+    if (test != "columns" && test != "catalogueFacts")
+        program = std::make_unique<ProgramaTeste>();
 }
 
 void TestSchemaMining::cleanup()
 {
-    QSqlDatabase::database(workConnection).close();
-    QSqlDatabase::removeDatabase(workConnection);
+    program.reset();
 }
 
 // Inserts one row: key columns get the shared fixture values (the same ids in every report),
@@ -197,26 +168,22 @@ bool TestSchemaMining::insertRow(const QString& table, const QString& declarant,
 
     QStringList names;
     QVariantList bound;
-    QSqlQuery info = run(work(), QStringLiteral("SELECT name, \"notnull\", dflt_value FROM pragma_table_info(?)"), {table});
-    while (info.next()) {
-        const QString name = info.value(0).toString();
-        if (values.contains(name)) {
-            names << name;
-            bound << values.value(name);
-        } else if (info.value(1).toInt() && info.value(2).isNull()) {
-            names << name;
+    for (const ColunaTabela& column : colunasDeclaradas(work(), table)) {
+        if (values.contains(column.nome)) {
+            names << column.nome;
+            bound << values.value(column.nome);
+        } else if (column.obrigatoria) {
+            names << column.nome;
             bound << 1;
         }
     }
     Q_ASSERT(!names.isEmpty());
-    QSqlQuery query(work());
     const QString marks = QStringList(QList<QString>(names.size(), QStringLiteral("?"))).join(QLatin1Char(','));
-    if (!query.prepare(QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (%3)")
-                           .arg(table, names.join(QStringLiteral("\",\"")), marks)))
-        qFatal("%s: %s", qPrintable(table), qPrintable(query.lastError().text()));
-    for (const QVariant& value : std::as_const(bound))
-        query.addBindValue(value);
-    return query.exec();
+    return erroAoExecutar(work(),
+                          QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (%3)")
+                              .arg(table, names.join(QStringLiteral("\",\"")), marks),
+                          bound)
+        .isEmpty();
 }
 
 // One report with a row in every mining report table, under the parents that other chapters own.
@@ -234,7 +201,7 @@ void TestSchemaMining::insertReport(const QString& declarant)
 
 int TestSchemaMining::count(const QString& table, const QString& where, const QVariantList& values) const
 {
-    return scalar(work(), QStringLiteral("SELECT count(*) FROM \"%1\" WHERE %2").arg(table, where), values).toInt();
+    return contaLinhas(work(), table, where, values);
 }
 
 void TestSchemaMining::columns_data()
@@ -406,11 +373,8 @@ void TestSchemaMining::columns()
 {
     QFETCH(QString, columns);
     const QString table = QString::fromLatin1(QTest::currentDataTag());
-    const QSqlRecord record = built().record(table);
-    QVERIFY2(!record.isEmpty(), qPrintable(table + QStringLiteral(" is missing")));
-    QStringList names;
-    for (int i = 0; i < record.count(); ++i)
-        names << record.fieldName(i);
+    const QStringList names = colunasDaTabela(built(), table);
+    QVERIFY2(!names.isEmpty(), qPrintable(table + QStringLiteral(" is missing")));
     QCOMPARE(names.join(QLatin1Char(',')), columns);
 }
 
@@ -536,7 +500,7 @@ void TestSchemaMining::catalogueFacts()
 {
     QFETCH(QString, sql);
     QFETCH(QString, expected);
-    QCOMPARE(scalar(built(), sql).toString(), expected);
+    QCOMPARE(escalar(built(), sql).toString(), expected);
 }
 
 // Tables shared by mines and water complexes: a mine and a complex with the same number keep
@@ -579,10 +543,11 @@ void TestSchemaMining::polygonAndCentralPointShareNumbers()
 
 void TestSchemaMining::userOreNumberedAfterInstalledOres()
 {
-    const int greatest = scalar(work(), QStringLiteral("SELECT max(IdMinerio) FROM tb_Minerio")).toInt();
-    run(work(), QStringLiteral("INSERT INTO tb_Minerio (DescMinerio, Unidade, Inclusao) VALUES (?, ?, 1)"),
-        {QStringLiteral("Minério do usuário"), QStringLiteral("t")});
-    QCOMPARE(scalar(work(), QStringLiteral("SELECT IdMinerio FROM tb_Minerio WHERE Inclusao = 1")).toInt(), greatest + 1);
+    const int greatest = escalar(work(), QStringLiteral("SELECT max(IdMinerio) FROM tb_Minerio")).toInt();
+    executa(work(), QStringLiteral("INSERT INTO tb_Minerio (DescMinerio, Unidade, Inclusao) VALUES (?, ?, 1)"),
+            {QStringLiteral("Minério do usuário"), QStringLiteral("t")});
+    QCOMPARE(escalar(work(), QStringLiteral("SELECT IdMinerio FROM tb_Minerio WHERE Inclusao = 1")).toInt(),
+             greatest + 1);
 }
 
 // Rule of the declarant row: a corrected id reaches every row of the report, a deleted report
@@ -602,7 +567,7 @@ void TestSchemaMining::declarantCascade()
     QFETCH(int, rowsUnderNewId);
     insertReport(declarantA);
     insertReport(declarantB);
-    run(work(), statement, rowsUnderNewId ? QVariantList{declarantNew, declarantA} : QVariantList{declarantA});
+    executa(work(), statement, rowsUnderNewId ? QVariantList{declarantNew, declarantA} : QVariantList{declarantA});
     for (const QString& table : reportTables) {
         const QString where = QStringLiteral("MineradorCPF_CNPJ = ? AND AnoBaseZev = ?");
         QVERIFY2(count(table, where, {declarantA, baseYear}) == 0, qPrintable(table));
@@ -616,11 +581,11 @@ void TestSchemaMining::titleCascade()
 {
     insertReport(declarantA);
     insertReport(declarantB);
-    run(work(), QStringLiteral("UPDATE tb_VELM_Minerador SET VELM = ? WHERE MineradorCPF_CNPJ = ? AND VELM = ?"),
-        {velmNew, declarantA, velm});
+    executa(work(), QStringLiteral("UPDATE tb_VELM_Minerador SET VELM = ? WHERE MineradorCPF_CNPJ = ? AND VELM = ?"),
+            {velmNew, declarantA, velm});
     int titled = 0;
     for (const QString& table : reportTables) {
-        if (!built().record(table).contains(QStringLiteral("VELM")))
+        if (!colunasDaTabela(built(), table).contains(QStringLiteral("VELM")))
             continue;
         ++titled;
         const QString where = QStringLiteral("MineradorCPF_CNPJ = ? AND VELM = ?");
@@ -660,7 +625,7 @@ void TestSchemaMining::parentDeleteCascade()
     QFETCH(QStringList, children);
     insertReport(declarantA);
     insertReport(declarantB);
-    run(work(), QStringLiteral("DELETE FROM \"%1\" WHERE MineradorCPF_CNPJ = ?").arg(parent), {declarantA});
+    executa(work(), QStringLiteral("DELETE FROM \"%1\" WHERE MineradorCPF_CNPJ = ?").arg(parent), {declarantA});
     const QString where = QStringLiteral("MineradorCPF_CNPJ = ?");
     for (const QString& child : children) {
         QVERIFY2(count(child, where, {declarantA}) == 0, qPrintable(child));
@@ -676,17 +641,19 @@ void TestSchemaMining::technicianCascade()
 {
     insertReport(declarantA);
     insertReport(declarantB);
-    run(work(), QStringLiteral("UPDATE tb_Responsavel_Tecnico_Lavra SET ResponsavelTecnicoLavraCPF = ?"
-                               " WHERE ResponsavelTecnicoLavraCPF = ?"),
-        {technicianNew, technician});
+    executa(work(),
+            QStringLiteral("UPDATE tb_Responsavel_Tecnico_Lavra SET ResponsavelTecnicoLavraCPF = ?"
+                           " WHERE ResponsavelTecnicoLavraCPF = ?"),
+            {technicianNew, technician});
     const QString link = QStringLiteral("tb_Mina_Minerador_Responsavel_Tecnico_Lavra");
     QCOMPARE(count(link, QStringLiteral("ResponsavelTecnicoLavraCPF = ?"), {technicianNew}), 2);
     QCOMPARE(count(link, QStringLiteral("ResponsavelTecnicoLavraCPF = ?"), {technician}), 0);
 
-    QSqlQuery remove(work());
-    QVERIFY(remove.prepare(QStringLiteral("DELETE FROM tb_Responsavel_Tecnico_Lavra WHERE ResponsavelTecnicoLavraCPF = ?")));
-    remove.addBindValue(technicianNew);
-    QVERIFY(!remove.exec());
+    QVERIFY(
+        !erroAoExecutar(work(),
+                        QStringLiteral("DELETE FROM tb_Responsavel_Tecnico_Lavra WHERE ResponsavelTecnicoLavraCPF = ?"),
+                        {technicianNew})
+             .isEmpty());
     QCOMPARE(count(link, QStringLiteral("ResponsavelTecnicoLavraCPF = ?"), {technicianNew}), 2);
 }
 
@@ -695,9 +662,10 @@ void TestSchemaMining::plantOwnerCascade()
 {
     insertReport(declarantA);
     insertReport(declarantB);
-    run(work(), QStringLiteral("UPDATE tb_Proprietario_Usina SET ProprietarioCPF_CNPJ = ?"
-                               " WHERE MineradorCPF_CNPJ = ? AND ProprietarioCPF_CNPJ = ?"),
-        {ownerNew, declarantA, owner});
+    executa(work(),
+            QStringLiteral("UPDATE tb_Proprietario_Usina SET ProprietarioCPF_CNPJ = ?"
+                           " WHERE MineradorCPF_CNPJ = ? AND ProprietarioCPF_CNPJ = ?"),
+            {ownerNew, declarantA, owner});
     const QString table = QStringLiteral("tb_Minerio_Transferencia_Usina");
     const QString where = QStringLiteral("MineradorCPF_CNPJ = ? AND ProprietarioCPF_CNPJ = ?");
     QCOMPARE(count(table, where, {declarantA, ownerNew}), 1);

@@ -1,12 +1,15 @@
 // The plant tables of the working database: their columns in order (the report copy writes by
 // position), the catalogue facts the plant screens rely on, and the relations that carry a corrected
 // declarant id, a renamed plant owner and every delete to the rows that hang on them.
-#include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTemporaryDir>
+#include "ConsultasTeste.h"
+#include "ProgramaTeste.h"
+#include "core/BancoDados.h"
+
 #include <QTest>
+
+#include <memory>
+
+using namespace zev::teste;
 
 namespace {
 
@@ -172,47 +175,14 @@ private Q_SLOTS:
     void plantIdUniqueInReport();
 
 private:
-    QSqlDatabase db() const { return QSqlDatabase::database(connection); }
-    QSqlQuery run(const QString& sql, const QVariantList& values = {}) const;
-    // Runs the statement under test; returns the database's error text, empty on success.
-    QString execute(const QString& sql, const QVariantList& values) const;
-    QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
+    static QSqlDatabase db() { return zev::Conexao(); }
     void insertFixtureRow(const QString& table, const QString& report) const;
     int rowsOf(const QString& table, const QString& report) const;
     // The report tables of the fixture, parents first: the plant tables and the KVT correlation.
     QStringList reportTables() const;
 
-    const QString connection = QStringLiteral("schema_plant");
-    QTemporaryDir folder;
+    std::unique_ptr<ProgramaTeste> program;
 };
-
-QSqlQuery TestSchemaPlant::run(const QString& sql, const QVariantList& values) const
-{
-    QSqlQuery query(db());
-    if (!query.prepare(sql))
-        qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-    return query;
-}
-
-QString TestSchemaPlant::execute(const QString& sql, const QVariantList& values) const
-{
-    QSqlQuery query(db());
-    if (!query.prepare(sql))
-        return query.lastError().text();
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    return query.exec() ? QString() : query.lastError().text();
-}
-
-QVariant TestSchemaPlant::scalar(const QString& sql, const QVariantList& values) const
-{
-    QSqlQuery query = run(sql, values);
-    return query.next() ? query.value(0) : QVariant();
-}
 
 QStringList TestSchemaPlant::reportTables() const
 {
@@ -232,12 +202,10 @@ QStringList TestSchemaPlant::reportTables() const
 // column that needs a value, so that all rows of one report hang on each other.
 void TestSchemaPlant::insertFixtureRow(const QString& table, const QString& report) const
 {
-    QSqlQuery info =
-        run(QStringLiteral("SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info(?)"), {table});
     QStringList names;
     QVariantList values;
-    while (info.next()) {
-        const QString name = info.value(0).toString();
+    for (const ColunaTabela& column : colunasDeclaradas(db(), table)) {
+        const QString& name = column.nome;
         QVariant value;
         if (name == QStringLiteral("MineradorCPF_CNPJ"))
             value = report;
@@ -247,10 +215,9 @@ void TestSchemaPlant::insertFixtureRow(const QString& table, const QString& repo
             value = kReportA;
         else if (name == QStringLiteral("IdUsina") || name == QStringLiteral("IdUsinaDestino"))
             value = kPlant;
-        else if (info.value(2).toInt() != 0 && info.value(3).isNull())
-            value = info.value(1).toString().contains(QStringLiteral("INT"), Qt::CaseInsensitive)
-                        ? QVariant(1)
-                        : QVariant(QStringLiteral("1"));
+        else if (column.obrigatoria)
+            value = column.tipo.contains(QStringLiteral("INT"), Qt::CaseInsensitive) ? QVariant(1)
+                                                                                     : QVariant(QStringLiteral("1"));
         else
             continue;
         names << QLatin1Char('"') + name + QLatin1Char('"');
@@ -261,27 +228,21 @@ void TestSchemaPlant::insertFixtureRow(const QString& table, const QString& repo
     QStringList marks;
     for (int i = 0; i < names.size(); ++i)
         marks << QStringLiteral("?");
-    run(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-            .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-        values);
+    executa(db(),
+            QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+            values);
 }
 
 int TestSchemaPlant::rowsOf(const QString& table, const QString& report) const
 {
-    return scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE MineradorCPF_CNPJ = ?").arg(table), {report})
-        .toInt();
+    return contaLinhas(db(), table, QStringLiteral("MineradorCPF_CNPJ = ?"), {report});
 }
 
 void TestSchemaPlant::initTestCase()
 {
-    QVERIFY(folder.isValid());
-    const QString copy = folder.filePath(QStringLiteral("ZEV2009.mdb"));
-    QVERIFY(QFile::copy(QStringLiteral(ZEV_BUILT_PROGRAM_FOLDER "/ZEV2009.mdb"), copy));
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-    database.setDatabaseName(copy);
-    QVERIFY2(database.open(), qPrintable(database.lastError().text()));
-    run(QStringLiteral("PRAGMA foreign_keys = ON"));
+    // One copy of the working database for the whole run, foreign keys enforced.
+    program = std::make_unique<ProgramaTeste>();
 
     QVERIFY(db().transaction());
     for (const QString& report : {kReportA, kReportB}) {
@@ -294,8 +255,7 @@ void TestSchemaPlant::initTestCase()
 
 void TestSchemaPlant::cleanupTestCase()
 {
-    QSqlDatabase::database(connection).close();
-    QSqlDatabase::removeDatabase(connection);
+    program.reset();
 }
 
 // Every test works inside a transaction that is rolled back, so each one starts from the same fixture.
@@ -322,11 +282,7 @@ void TestSchemaPlant::columns()
 {
     QFETCH(QString, table);
     QFETCH(QString, expected);
-    QSqlQuery query = run(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {table});
-    QStringList names;
-    while (query.next())
-        names << query.value(0).toString();
-    QCOMPARE(names.join(QLatin1Char(',')), expected);
+    QCOMPARE(colunasDaTabela(db(), table).join(QLatin1Char(',')), expected);
 }
 
 void TestSchemaPlant::catalogueFacts_data()
@@ -398,16 +354,16 @@ void TestSchemaPlant::catalogueFacts()
 {
     QFETCH(QString, sql);
     QFETCH(QString, expected);
-    QCOMPARE(scalar(sql).toString(), expected);
+    QCOMPARE(escalar(db(), sql).toString(), expected);
 }
 
 // A corrected declarant id is written to the declarant row only; every row of the report must follow.
 void TestSchemaPlant::declarantIdFollows()
 {
     const QString corrected = QStringLiteral("33.333.333/0001-33");
-    const QString error =
-        execute(QStringLiteral("UPDATE tb_Minerador SET MineradorCPF_CNPJ = ? WHERE MineradorCPF_CNPJ = ?"),
-                {corrected, kReportA});
+    const QString error = erroAoExecutar(
+        db(), QStringLiteral("UPDATE tb_Minerador SET MineradorCPF_CNPJ = ? WHERE MineradorCPF_CNPJ = ?"),
+        {corrected, kReportA});
     QVERIFY2(error.isEmpty(), qPrintable(error));
     for (const QString& table : reportTables()) {
         QVERIFY2(rowsOf(table, kReportA) == 0, qPrintable(table));
@@ -421,25 +377,28 @@ void TestSchemaPlant::declarantIdFollows()
 void TestSchemaPlant::ownerIdFollows()
 {
     const QString renamed = QStringLiteral("44.444.444/0001-44");
-    const QString error = execute(QStringLiteral("UPDATE tb_Proprietario_Usina SET ProprietarioCPF_CNPJ = ? "
-                                                 "WHERE MineradorCPF_CNPJ = ? AND ProprietarioCPF_CNPJ = ?"),
-                                  {renamed, kReportA, kReportA});
+    const QString error = erroAoExecutar(db(),
+                                         QStringLiteral("UPDATE tb_Proprietario_Usina SET ProprietarioCPF_CNPJ = ? "
+                                                        "WHERE MineradorCPF_CNPJ = ? AND ProprietarioCPF_CNPJ = ?"),
+                                         {renamed, kReportA, kReportA});
     QVERIFY2(error.isEmpty(), qPrintable(error));
     for (const QString& table : reportTables()) {
         const QString byOwner =
             QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE MineradorCPF_CNPJ = ? AND ProprietarioCPF_CNPJ = ?")
                 .arg(table);
-        QVERIFY2(scalar(byOwner, {kReportA, renamed}).toInt() == 1, qPrintable(table));
-        QVERIFY2(scalar(byOwner, {kReportB, kReportA}).toInt() == 1, qPrintable(table));
+        QVERIFY2(escalar(db(), byOwner, {kReportA, renamed}).toInt() == 1, qPrintable(table));
+        QVERIFY2(escalar(db(), byOwner, {kReportB, kReportA}).toInt() == 1, qPrintable(table));
     }
-    QCOMPARE(scalar(QStringLiteral("SELECT ProprietarioCPF_CNPJDestino FROM tb_Transferencia_entre_Usinas "
-                                   "WHERE MineradorCPF_CNPJ = ?"),
-                    {kReportA})
+    QCOMPARE(escalar(db(),
+                     QStringLiteral("SELECT ProprietarioCPF_CNPJDestino FROM tb_Transferencia_entre_Usinas "
+                                    "WHERE MineradorCPF_CNPJ = ?"),
+                     {kReportA})
                  .toString(),
              renamed);
-    QCOMPARE(scalar(QStringLiteral("SELECT ProprietarioCPF_CNPJDestino FROM tb_Transferencia_entre_Usinas "
-                                   "WHERE MineradorCPF_CNPJ = ?"),
-                    {kReportB})
+    QCOMPARE(escalar(db(),
+                     QStringLiteral("SELECT ProprietarioCPF_CNPJDestino FROM tb_Transferencia_entre_Usinas "
+                                    "WHERE MineradorCPF_CNPJ = ?"),
+                     {kReportB})
                  .toString(),
              kReportA);
 }
@@ -483,7 +442,7 @@ void TestSchemaPlant::deletesFollow()
 {
     QFETCH(QString, statement);
     QFETCH(QStringList, gone);
-    const QString error = execute(statement, {kReportA});
+    const QString error = erroAoExecutar(db(), statement, {kReportA});
     QVERIFY2(error.isEmpty(), qPrintable(error));
     for (const QString& table : reportTables()) {
         QVERIFY2(rowsOf(table, kReportA) == (gone.contains(table) ? 0 : 1), qPrintable(table));
@@ -496,18 +455,16 @@ void TestSchemaPlant::deletesFollow()
 void TestSchemaPlant::plantIdUniqueInReport()
 {
     const QString other = QStringLiteral("555.555.555-55");
-    run(QStringLiteral("INSERT INTO tb_Proprietario_Usina (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, Nome) "
+    executa(
+        db(),
+        QStringLiteral("INSERT INTO tb_Proprietario_Usina (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, Nome) "
                        "VALUES (?, ?, ?, ?)"),
         {kReportA, kYear, other, QStringLiteral("OUTRO")});
-    QSqlQuery insert(db());
-    QVERIFY(insert.prepare(QStringLiteral("INSERT INTO tb_Usina (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, "
-                                          "IdUsina, DescUsina) VALUES (?, ?, ?, ?, ?)")));
-    for (const QVariant& value : QVariantList{kReportA, kYear, other, kPlant, QStringLiteral("OUTRA")})
-        insert.addBindValue(value);
-    QVERIFY(!insert.exec());
-    insert.finish();
-    insert.bindValue(3, kPlant + 1);
-    QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+    const QString insert = QStringLiteral("INSERT INTO tb_Usina (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, "
+                                          "IdUsina, DescUsina) VALUES (?, ?, ?, ?, ?)");
+    QVERIFY(!erroAoExecutar(db(), insert, {kReportA, kYear, other, kPlant, QStringLiteral("OUTRA")}).isEmpty());
+    const QString error = erroAoExecutar(db(), insert, {kReportA, kYear, other, kPlant + 1, QStringLiteral("OUTRA")});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestSchemaPlant)

@@ -2,14 +2,17 @@
 // report copy writes by position), the catalogue rows the screens rely on, the cascades that carry
 // a corrected declarant id, a renumbered title and a changed preparer CPF to every row that names
 // them, and the numbering of rows by the database.
-#include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include "ConsultasTeste.h"
+#include "ProgramaTeste.h"
+#include "core/BancoDados.h"
+
+#include <QHash>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+
+using namespace zev::teste;
 
 namespace {
 
@@ -68,68 +71,37 @@ private Q_SLOTS:
 
 private:
     QSqlDatabase built() const { return QSqlDatabase::database(builtConnection); }
-    QSqlDatabase work() const { return QSqlDatabase::database(workConnection); }
-    static QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
-    static QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+    static QSqlDatabase work() { return zev::Conexao(); }
     void insertReport(const QString& declarant);
     int countReport(const QString& table, const QString& declarant) const;
     int countTitle(const QString& table, const QString& declarant, const QString& number) const;
 
     const QString builtConnection = QStringLiteral("schema_registration_built");
-    const QString workConnection = QStringLiteral("schema_registration_work");
-    QTemporaryDir folder;
+    std::unique_ptr<ProgramaTeste> program;
 };
-
-QSqlQuery TestSchemaRegistration::run(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
-{
-    QSqlQuery query(db);
-    if (!query.prepare(sql))
-        qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-    return query;
-}
-
-QVariant TestSchemaRegistration::scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
-{
-    QSqlQuery query = run(db, sql, values);
-    return query.next() ? query.value(0) : QVariant();
-}
 
 void TestSchemaRegistration::initTestCase()
 {
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), builtConnection);
-    database.setDatabaseName(QStringLiteral(ZEV_BUILT_PROGRAM_FOLDER "/ZEV2009.mdb"));
-    database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    QVERIFY2(database.open(), qPrintable(database.lastError().text()));
-    QVERIFY(folder.isValid());
+    abreBancoConstruido(builtConnection);
 }
 
 void TestSchemaRegistration::cleanupTestCase()
 {
-    QSqlDatabase::database(builtConnection).close();
-    QSqlDatabase::removeDatabase(builtConnection);
+    fechaBanco(builtConnection);
 }
 
-// Each test gets its own copy of the working database, foreign keys enforced.
+// Each test that writes gets its own copy of the working database, foreign keys enforced; the column
+// and catalogue checks read the built database.
 void TestSchemaRegistration::init()
 {
-    const QString path = folder.filePath(QStringLiteral("work.mdb"));
-    QFile::remove(path);
-    QVERIFY(QFile::copy(QStringLiteral(ZEV_BUILT_PROGRAM_FOLDER "/ZEV2009.mdb"), path));
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), workConnection);
-    database.setDatabaseName(path);
-    QVERIFY2(database.open(), qPrintable(database.lastError().text()));
-    run(database, QStringLiteral("PRAGMA foreign_keys = ON"));
+    const QByteArray test = QTest::currentTestFunction();
+    if (test != "columns" && test != "catalogueFacts")
+        program = std::make_unique<ProgramaTeste>();
 }
 
 void TestSchemaRegistration::cleanup()
 {
-    QSqlDatabase::database(workConnection).close();
-    QSqlDatabase::removeDatabase(workConnection);
+    program.reset();
 }
 
 void TestSchemaRegistration::columns_data()
@@ -194,11 +166,8 @@ void TestSchemaRegistration::columns()
 {
     QFETCH(QString, columns);
     const QString table = QString::fromLatin1(QTest::currentDataTag());
-    const QSqlRecord record = built().record(table);
-    QVERIFY2(!record.isEmpty(), qPrintable(table + QStringLiteral(" is missing")));
-    QStringList names;
-    for (int i = 0; i < record.count(); ++i)
-        names << record.fieldName(i);
+    const QStringList names = colunasDaTabela(built(), table);
+    QVERIFY2(!names.isEmpty(), qPrintable(table + QStringLiteral(" is missing")));
     QCOMPARE(names.join(QLatin1Char(',')), columns);
 }
 
@@ -296,7 +265,7 @@ void TestSchemaRegistration::catalogueFacts()
 {
     QFETCH(QString, sql);
     QFETCH(QString, expected);
-    QCOMPARE(scalar(built(), sql).toString(), expected);
+    QCOMPARE(escalar(built(), sql).toString(), expected);
 }
 
 // One report with a row in every table of the group, the title and ids shared with other reports.
@@ -305,44 +274,71 @@ void TestSchemaRegistration::insertReport(const QString& d)
     const QSqlDatabase db = work();
     const QVariantList key = {d, baseYear};
     const QVariantList title = {d, baseYear, velm, anoVelm};
-    run(db, QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev, Nome) VALUES (?, ?, 'Mineração')"), key);
-    run(db, QStringLiteral("INSERT INTO tb_Endereco_Complementar (MineradorCPF_CNPJ, AnoBaseZev, IdEnderecoComplementar, Sede)"
-                           " VALUES (?, ?, 1, 1)"), key);
-    run(db, QStringLiteral("INSERT INTO tb_Composicao_Societaria (MineradorCPF_CNPJ, AnoBaseZev, NomeSocioAcionista)"
-                           " VALUES (?, ?, 'Sócio')"), key);
-    run(db, QStringLiteral("INSERT INTO tb_Diretoria_Empresa (MineradorCPF_CNPJ, AnoBaseZev, Nome) VALUES (?, ?, 'Diretor')"), key);
-    run(db, QStringLiteral("INSERT INTO tb_Informacao_Adicional VALUES (?, ?, 'informação')"), key);
-    run(db, QStringLiteral("INSERT INTO tb_Sugestao_Critica VALUES (?, ?, 'sugestão')"), key);
-    run(db, QStringLiteral("INSERT INTO tb_Representante_VELM (MineradorCPF_CNPJ, AnoBaseZev, RepresentanteVELMCPF)"
-                           " VALUES (?, ?, '123.456.789-09')"), key);
-    run(db, QStringLiteral("INSERT INTO tb_Avisos (MineradorCPF_CNPJ, AnoBaseZev, Aviso, Modulo) VALUES (?, ?, 'aviso', 0)"), key);
-    run(db, QStringLiteral("INSERT INTO tb_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdDiplomaLegal)"
-                           " VALUES (?, ?, ?, ?, 2)"), title);
-    run(db, QStringLiteral("INSERT INTO tb_Substancia_VELM_Minerador VALUES (?, ?, ?, ?, 1)"), title);
-    run(db, QStringLiteral("INSERT INTO tb_Municipio_VELM_Minerador VALUES (?, ?, ?, ?, 1)"), title);
-    run(db, QStringLiteral("INSERT INTO tb_VELM_Minerador_Caracterizacao_Operacional"
-                           " (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdCaracterizacaoOperacional) VALUES (?, ?, ?, ?, 0)"), title);
-    run(db, QStringLiteral("INSERT INTO tb_VELM_Minerador_Cessao_Arrendamento"
+    executa(db,
+            QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev, Nome) VALUES (?, ?, 'Mineração')"),
+            key);
+    executa(db,
+            QStringLiteral(
+                "INSERT INTO tb_Endereco_Complementar (MineradorCPF_CNPJ, AnoBaseZev, IdEnderecoComplementar, Sede)"
+                " VALUES (?, ?, 1, 1)"),
+            key);
+    executa(db,
+            QStringLiteral("INSERT INTO tb_Composicao_Societaria (MineradorCPF_CNPJ, AnoBaseZev, NomeSocioAcionista)"
+                           " VALUES (?, ?, 'Sócio')"),
+            key);
+    executa(db,
+            QStringLiteral(
+                "INSERT INTO tb_Diretoria_Empresa (MineradorCPF_CNPJ, AnoBaseZev, Nome) VALUES (?, ?, 'Diretor')"),
+            key);
+    executa(db, QStringLiteral("INSERT INTO tb_Informacao_Adicional VALUES (?, ?, 'informação')"), key);
+    executa(db, QStringLiteral("INSERT INTO tb_Sugestao_Critica VALUES (?, ?, 'sugestão')"), key);
+    executa(db,
+            QStringLiteral("INSERT INTO tb_Representante_VELM (MineradorCPF_CNPJ, AnoBaseZev, RepresentanteVELMCPF)"
+                           " VALUES (?, ?, '123.456.789-09')"),
+            key);
+    executa(db,
+            QStringLiteral(
+                "INSERT INTO tb_Avisos (MineradorCPF_CNPJ, AnoBaseZev, Aviso, Modulo) VALUES (?, ?, 'aviso', 0)"),
+            key);
+    executa(
+        db,
+        QStringLiteral("INSERT INTO tb_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdDiplomaLegal)"
+                       " VALUES (?, ?, ?, ?, 2)"),
+        title);
+    executa(db, QStringLiteral("INSERT INTO tb_Substancia_VELM_Minerador VALUES (?, ?, ?, ?, 1)"), title);
+    executa(db, QStringLiteral("INSERT INTO tb_Municipio_VELM_Minerador VALUES (?, ?, ?, ?, 1)"), title);
+    executa(db,
+            QStringLiteral(
+                "INSERT INTO tb_VELM_Minerador_Caracterizacao_Operacional"
+                " (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdCaracterizacaoOperacional) VALUES (?, ?, ?, ?, 0)"),
+            title);
+    executa(db,
+            QStringLiteral("INSERT INTO tb_VELM_Minerador_Cessao_Arrendamento"
                            " (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, CondicaoTitularidade, IdTitular)"
-                           " VALUES (?, ?, ?, ?, '4', 1)"), title);
-    run(db, QStringLiteral("INSERT INTO tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdMina)"
-                           " VALUES (?, ?, ?, ?, 1)"), title);
-    run(db, QStringLiteral("INSERT INTO tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdAguaMineral)"
-                           " VALUES (?, ?, ?, ?, 1)"), title);
+                           " VALUES (?, ?, ?, ?, '4', 1)"),
+            title);
+    executa(db,
+            QStringLiteral("INSERT INTO tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdMina)"
+                           " VALUES (?, ?, ?, ?, 1)"),
+            title);
+    executa(db,
+            QStringLiteral(
+                "INSERT INTO tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdAguaMineral)"
+                " VALUES (?, ?, ?, ?, 1)"),
+            title);
 }
 
 int TestSchemaRegistration::countReport(const QString& table, const QString& declarant) const
 {
-    return scalar(work(), QStringLiteral("SELECT count(*) FROM ") + table
-                              + QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
-                  {declarant, baseYear}).toInt();
+    return contaLinhas(work(), table, QStringLiteral("MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
+                       {declarant, baseYear});
 }
 
 int TestSchemaRegistration::countTitle(const QString& table, const QString& declarant, const QString& number) const
 {
-    return scalar(work(), QStringLiteral("SELECT count(*) FROM ") + table
-                              + QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? AND AnoVELM = ?"),
-                  {declarant, baseYear, number, anoVelm}).toInt();
+    return contaLinhas(work(), table,
+                       QStringLiteral("MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? AND AnoVELM = ?"),
+                       {declarant, baseYear, number, anoVelm});
 }
 
 void TestSchemaRegistration::declarantCascade_data()
@@ -364,18 +360,20 @@ void TestSchemaRegistration::declarantCascade()
     }
 
     if (deleting)
-        run(work(), QStringLiteral("DELETE FROM tb_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
-            {declarantA, baseYear});
+        executa(work(), QStringLiteral("DELETE FROM tb_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
+                {declarantA, baseYear});
     else
-        run(work(), QStringLiteral("UPDATE tb_Minerador SET MineradorCPF_CNPJ = ? WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
-            {declarantNew, declarantA, baseYear});
+        executa(work(),
+                QStringLiteral(
+                    "UPDATE tb_Minerador SET MineradorCPF_CNPJ = ? WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
+                {declarantNew, declarantA, baseYear});
 
     for (const QString& table : reportTables) {
         QCOMPARE(countReport(table, declarantA), 0);
         QCOMPARE(countReport(table, declarantNew), deleting ? 0 : before[table]);
         QCOMPARE(countReport(table, declarantB), before[table]);
     }
-    QVERIFY(!run(work(), QStringLiteral("PRAGMA foreign_key_check")).next());
+    QVERIFY(!executa(work(), QStringLiteral("PRAGMA foreign_key_check")).next());
 }
 
 void TestSchemaRegistration::titleCascade_data()
@@ -398,18 +396,22 @@ void TestSchemaRegistration::titleCascade()
 
     const QVariantList title = {declarantA, baseYear, velm, anoVelm};
     if (deleting)
-        run(work(), QStringLiteral("DELETE FROM tb_VELM_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? AND AnoVELM = ?"),
-            title);
+        executa(work(),
+                QStringLiteral("DELETE FROM tb_VELM_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM "
+                               "= ? AND AnoVELM = ?"),
+                title);
     else
-        run(work(), QStringLiteral("UPDATE tb_VELM_Minerador SET VELM = ? WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? AND AnoVELM = ?"),
-            QVariantList{velmNew} + title);
+        executa(work(),
+                QStringLiteral("UPDATE tb_VELM_Minerador SET VELM = ? WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
+                               "AND VELM = ? AND AnoVELM = ?"),
+                QVariantList{velmNew} + title);
 
     for (const QString& table : titleTables) {
         QCOMPARE(countTitle(table, declarantA, velm), 0);
         QCOMPARE(countTitle(table, declarantA, velmNew), deleting ? 0 : before[table]);
         QCOMPARE(countTitle(table, declarantB, velm), before[table]);
     }
-    QVERIFY(!run(work(), QStringLiteral("PRAGMA foreign_key_check")).next());
+    QVERIFY(!executa(work(), QStringLiteral("PRAGMA foreign_key_check")).next());
 }
 
 // The shared preparer row is renamed in place: every report that names the CPF follows; a preparer
@@ -418,18 +420,21 @@ void TestSchemaRegistration::preparerCascade()
 {
     insertReport(declarantA);
     insertReport(declarantB);
-    run(work(), QStringLiteral("INSERT INTO tb_Responsavel_ZEV (ResponsavelZevCPF, Nome) VALUES (?, 'Técnico')"), {preparer});
-    run(work(), QStringLiteral("UPDATE tb_Minerador SET ResponsavelZevCPF = ?"), {preparer});
+    executa(work(), QStringLiteral("INSERT INTO tb_Responsavel_ZEV (ResponsavelZevCPF, Nome) VALUES (?, 'Técnico')"),
+            {preparer});
+    executa(work(), QStringLiteral("UPDATE tb_Minerador SET ResponsavelZevCPF = ?"), {preparer});
 
-    run(work(), QStringLiteral("UPDATE tb_Responsavel_ZEV SET ResponsavelZevCPF = ? WHERE ResponsavelZevCPF = ?"),
-        {preparerNew, preparer});
-    QCOMPARE(scalar(work(), QStringLiteral("SELECT count(*) FROM tb_Minerador WHERE ResponsavelZevCPF = ?"), {preparerNew}).toInt(), 2);
+    executa(work(), QStringLiteral("UPDATE tb_Responsavel_ZEV SET ResponsavelZevCPF = ? WHERE ResponsavelZevCPF = ?"),
+            {preparerNew, preparer});
+    QCOMPARE(
+        escalar(work(), QStringLiteral("SELECT count(*) FROM tb_Minerador WHERE ResponsavelZevCPF = ?"), {preparerNew})
+            .toInt(),
+        2);
 
-    QSqlQuery remove(work());
-    QVERIFY(remove.prepare(QStringLiteral("DELETE FROM tb_Responsavel_ZEV WHERE ResponsavelZevCPF = ?")));
-    remove.addBindValue(preparerNew);
-    QVERIFY(!remove.exec());
-    QCOMPARE(scalar(work(), QStringLiteral("SELECT count(*) FROM tb_Responsavel_ZEV")).toInt(), 1);
+    QVERIFY(!erroAoExecutar(work(), QStringLiteral("DELETE FROM tb_Responsavel_ZEV WHERE ResponsavelZevCPF = ?"),
+                            {preparerNew})
+                 .isEmpty());
+    QCOMPARE(escalar(work(), QStringLiteral("SELECT count(*) FROM tb_Responsavel_ZEV")).toInt(), 1);
 }
 
 // Rows inserted without a number get the greatest of the whole table + 1; copied rows keep theirs;
@@ -438,19 +443,27 @@ void TestSchemaRegistration::numberedByTheDatabase()
 {
     insertReport(declarantA);
     insertReport(declarantB);
-    run(work(), QStringLiteral("INSERT INTO tb_Avisos (MineradorCPF_CNPJ, AnoBaseZev, IdAviso, Aviso, Modulo) VALUES (?, ?, 1, 'copiado', 3)"),
-        {declarantB, baseYear});
+    executa(work(),
+            QStringLiteral("INSERT INTO tb_Avisos (MineradorCPF_CNPJ, AnoBaseZev, IdAviso, Aviso, Modulo) VALUES (?, "
+                           "?, 1, 'copiado', 3)"),
+            {declarantB, baseYear});
     const QString text = QStringLiteral("Mineração D'Ávila – São João d'Aliança: ") + QString(300, QChar(u'ç'));
-    run(work(), QStringLiteral("INSERT INTO tb_Avisos (MineradorCPF_CNPJ, AnoBaseZev, Aviso, Modulo) VALUES (?, ?, ?, 5)"),
-        {declarantB, baseYear, text});
+    executa(work(),
+            QStringLiteral("INSERT INTO tb_Avisos (MineradorCPF_CNPJ, AnoBaseZev, Aviso, Modulo) VALUES (?, ?, ?, 5)"),
+            {declarantB, baseYear, text});
 
-    QCOMPARE(scalar(work(), QStringLiteral("SELECT group_concat(IdAviso) FROM (SELECT IdAviso FROM tb_Avisos ORDER BY rowid)")).toString(),
-             QStringLiteral("1,2,1,3"));
-    QCOMPARE(scalar(work(), QStringLiteral("SELECT Aviso FROM tb_Avisos WHERE IdAviso = 3")).toString(), text);
-    QCOMPARE(scalar(work(), QStringLiteral("SELECT group_concat(IdSocioAcionista) || '|' || group_concat(IdDiretoriaEmpresa)"
-                                           " FROM tb_Composicao_Societaria JOIN tb_Diretoria_Empresa USING (MineradorCPF_CNPJ, AnoBaseZev)"))
+    QCOMPARE(escalar(work(),
+                     QStringLiteral("SELECT group_concat(IdAviso) FROM (SELECT IdAviso FROM tb_Avisos ORDER BY rowid)"))
                  .toString(),
-             QStringLiteral("1,2|1,2"));
+             QStringLiteral("1,2,1,3"));
+    QCOMPARE(escalar(work(), QStringLiteral("SELECT Aviso FROM tb_Avisos WHERE IdAviso = 3")).toString(), text);
+    QCOMPARE(
+        escalar(work(),
+                QStringLiteral(
+                    "SELECT group_concat(IdSocioAcionista) || '|' || group_concat(IdDiretoriaEmpresa)"
+                    " FROM tb_Composicao_Societaria JOIN tb_Diretoria_Empresa USING (MineradorCPF_CNPJ, AnoBaseZev)"))
+            .toString(),
+        QStringLiteral("1,2|1,2"));
 }
 
 // A title links once to a mine and once to a complex, whatever the other unit column holds.
@@ -459,18 +472,24 @@ void TestSchemaRegistration::titleLinksUniquePerUnit()
     insertReport(declarantA);
     const QVariantList title = {declarantA, baseYear, velm, anoVelm};
     for (const char* column : {"IdMina", "IdAguaMineral"}) {
-        QSqlQuery again(work());
-        QVERIFY(again.prepare(QStringLiteral("INSERT INTO tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, ")
-                              + QString::fromLatin1(column) + QStringLiteral(") VALUES (?, ?, ?, ?, 1)")));
-        for (const QVariant& value : title)
-            again.addBindValue(value);
-        QVERIFY2(!again.exec(), column);
+        const QString again =
+            QStringLiteral("INSERT INTO tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, ") +
+            QString::fromLatin1(column) + QStringLiteral(") VALUES (?, ?, ?, ?, 1)");
+        QVERIFY2(!erroAoExecutar(work(), again, title).isEmpty(), column);
     }
-    run(work(), QStringLiteral("INSERT INTO tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdMina) VALUES (?, ?, ?, ?, 2)"),
+    executa(work(),
+            QStringLiteral("INSERT INTO tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdMina) "
+                           "VALUES (?, ?, ?, ?, 2)"),
+            title);
+    executa(
+        work(),
+        QStringLiteral(
+            "INSERT INTO tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM) VALUES (?, ?, ?, ?)"),
         title);
-    run(work(), QStringLiteral("INSERT INTO tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM) VALUES (?, ?, ?, ?)"),
-        title);
-    run(work(), QStringLiteral("INSERT INTO tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM) VALUES (?, ?, ?, ?)"),
+    executa(
+        work(),
+        QStringLiteral(
+            "INSERT INTO tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM) VALUES (?, ?, ?, ?)"),
         title);
     QCOMPARE(countTitle(QStringLiteral("tb_Mina_VELM_Minerador"), declarantA, velm), 5);
 }

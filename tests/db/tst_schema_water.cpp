@@ -2,17 +2,16 @@
 // and water balances. Guards the column lists (the report copy writes by position), the catalogue rows the
 // screens and checks rely on, the unit keys that must reject duplicates although a unit column is Null,
 // and the cascades that keep child rows with their report, title, royalty line, grouping and matrix.
-#include <QFile>
+#include "ConsultasTeste.h"
+#include "ProgramaTeste.h"
+#include "core/BancoDados.h"
+
 #include <QMap>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+using namespace zev::teste;
 
-const QString kBuilt = QStringLiteral(ZEV_BUILT_PROGRAM_FOLDER "/ZEV2009.mdb");
+namespace {
 
 const QString kMonths = QStringLiteral("Jan,Fev,Mar,Abr,Mai,Jun,Jul,Ago,Set,Out,Nov,Dez");
 
@@ -227,7 +226,6 @@ class TestSchemaWater : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
-    void cleanup();
 
     void columns_data();
     void columns();
@@ -240,89 +238,27 @@ private Q_SLOTS:
 
 private:
     QSqlDatabase built() const { return QSqlDatabase::database(QStringLiteral("schema_water")); }
-    // A writable copy of the built database with two reports that share every id.
-    QSqlDatabase openFixture(QTemporaryDir& dir, const QString& name);
-    static bool run(QSqlDatabase db, const QString& sql, const QMap<QString, QVariant>& values, QString* error);
-    static qint64 count(QSqlDatabase db, const QString& table, const QString& where,
-                        const QMap<QString, QVariant>& values);
+    // Fills the program's copy of the database with two reports that share every id.
+    static QSqlDatabase insertReports();
 };
-
-bool TestSchemaWater::run(QSqlDatabase db, const QString& sql, const QMap<QString, QVariant>& values,
-                          QString* error)
-{
-    QSqlQuery query(db);
-    if (!query.prepare(sql)) {
-        *error = query.lastError().text();
-        return false;
-    }
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        if (sql.contains(it.key()))
-            query.bindValue(it.key(), it.value());
-    if (!query.exec()) {
-        *error = query.lastError().text();
-        return false;
-    }
-    return true;
-}
-
-qint64 TestSchemaWater::count(QSqlDatabase db, const QString& table, const QString& where,
-                              const QMap<QString, QVariant>& values)
-{
-    // Table names and conditions come from the fixed lists of this test.
-    const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where);
-    QSqlQuery query(db);
-    if (!query.prepare(sql))
-        qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        if (sql.contains(it.key()))
-            query.bindValue(it.key(), it.value());
-    if (!query.exec() || !query.next())
-        qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-    return query.value(0).toLongLong();
-}
 
 void TestSchemaWater::initTestCase()
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("schema_water"));
-    db.setDatabaseName(kBuilt);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+    abreBancoConstruido(QStringLiteral("schema_water"));
 }
 
 void TestSchemaWater::cleanupTestCase()
 {
-    QSqlDatabase::database(QStringLiteral("schema_water")).close();
-    QSqlDatabase::removeDatabase(QStringLiteral("schema_water"));
+    fechaBanco(QStringLiteral("schema_water"));
 }
 
-void TestSchemaWater::cleanup()
+QSqlDatabase TestSchemaWater::insertReports()
 {
-    // A failed check leaves its copy's connection open; drop it so the next row starts clean.
-    for (const QString& name : {QStringLiteral("unit_keys"), QStringLiteral("cascades")}) {
-        if (QSqlDatabase::contains(name)) {
-            QSqlDatabase::database(name, false).close();
-            QSqlDatabase::removeDatabase(name);
-        }
-    }
-}
-
-QSqlDatabase TestSchemaWater::openFixture(QTemporaryDir& dir, const QString& name)
-{
-    const QString path = dir.filePath(QStringLiteral("ZEV2009.mdb"));
-    if (!QFile::copy(kBuilt, path) || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
-        qFatal("cannot copy %s", qPrintable(kBuilt));
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(path);
-    if (!db.open())
-        qFatal("%s", qPrintable(db.lastError().text()));
-    QString error;
+    const QSqlDatabase db = zev::Conexao();
     // Parents first with the relations enforced, as the restore and the screens write.
-    if (!run(db, QStringLiteral("PRAGMA foreign_keys = ON"), {}, &error))
-        qFatal("%s", qPrintable(error));
     for (const QString& report : {kReportA, kReportB})
         for (const QString& sql : kFixture)
-            if (!run(db, sql, {{QStringLiteral(":cpf"), report}}, &error))
-                qFatal("%s: %s", qPrintable(sql), qPrintable(error));
+            executa(db, sql, ValoresNomeados{{QStringLiteral(":cpf"), report}});
     return db;
 }
 
@@ -338,14 +274,7 @@ void TestSchemaWater::columns()
 {
     QFETCH(QString, table);
     QFETCH(QString, columns);
-    QSqlQuery query(built());
-    QVERIFY(query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid")));
-    query.addBindValue(table);
-    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
-    QStringList actual;
-    while (query.next())
-        actual << query.value(0).toString();
-    QCOMPARE(actual.join(u','), columns);
+    QCOMPARE(colunasDaTabela(built(), table).join(u','), columns);
 }
 
 void TestSchemaWater::catalogueFacts_data()
@@ -414,8 +343,7 @@ void TestSchemaWater::catalogueFacts()
 {
     QFETCH(QString, sql);
     QFETCH(QString, expected);
-    QSqlQuery query(built());
-    QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
+    QSqlQuery query = executa(built(), sql);
     QVERIFY(query.next());
     QCOMPARE(query.value(0).toString(), expected);
 }
@@ -457,15 +385,12 @@ void TestSchemaWater::unitKeys()
     QFETCH(QString, second);
     QFETCH(bool, secondAccepted);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    {
-        QSqlDatabase db = openFixture(dir, QStringLiteral("unit_keys"));
-        QString error;
-        QVERIFY2(run(db, first, {{QStringLiteral(":cpf"), kReportA}}, &error), qPrintable(error));
-        QCOMPARE(run(db, second, {{QStringLiteral(":cpf"), kReportA}}, &error), secondAccepted);
-        db.close();
-    }
+    ProgramaTeste program;
+    const QSqlDatabase db = insertReports();
+    const ValoresNomeados values{{QStringLiteral(":cpf"), kReportA}};
+    const QString error = erroAoExecutar(db, first, values);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(erroAoExecutar(db, second, values).isEmpty(), secondAccepted);
 }
 
 void TestSchemaWater::cascades_data()
@@ -525,47 +450,49 @@ void TestSchemaWater::cascades()
     QFETCH(QString, after);
     QFETCH(QStringList, followers);
 
-    const QMap<QString, QVariant> values{{QStringLiteral(":cpf"), kReportA}, {QStringLiteral(":new"), kReportNew}};
+    const ValoresNomeados values{{QStringLiteral(":cpf"), kReportA}, {QStringLiteral(":new"), kReportNew}};
     const QString scopeA = QStringLiteral("MineradorCPF_CNPJ IN (:cpf, :new)");
     const QString scopeB = QStringLiteral("MineradorCPF_CNPJ = :other");
-    const QMap<QString, QVariant> other{{QStringLiteral(":other"), kReportB}};
+    const ValoresNomeados other{{QStringLiteral(":other"), kReportB}};
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    ProgramaTeste program;
     {
-        QSqlDatabase db = openFixture(dir, QStringLiteral("cascades"));
+        const QSqlDatabase db = insertReports();
         struct Counts {
             qint64 reached = 0, scope = 0, other = 0;
         };
         QMap<QString, Counts> was;
         for (const QString& table : kReportTables) {
             Counts& c = was[table];
-            c.scope = count(db, table, scopeA, values);
-            c.other = count(db, table, scopeB, other);
+            c.scope = contaLinhas(db, table, scopeA, values);
+            c.other = contaLinhas(db, table, scopeB, other);
             if (followers.contains(table))
-                c.reached = count(db, table, before, values);
+                c.reached = contaLinhas(db, table, before, values);
         }
         for (const QString& table : followers)
             QVERIFY2(was[table].reached > 0, qPrintable(table + QStringLiteral(": the fixture has no row to reach")));
 
-        QString error;
-        QVERIFY2(run(db, action, values, &error), qPrintable(error));
+        const QString error = erroAoExecutar(db, action, values);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
 
         for (const QString& table : kReportTables) {
             const Counts& c = was[table];
-            QVERIFY2(count(db, table, scopeB, other) == c.other, qPrintable(table + QStringLiteral(": other report changed")));
+            QVERIFY2(contaLinhas(db, table, scopeB, other) == c.other,
+                     qPrintable(table + QStringLiteral(": other report changed")));
             if (!followers.contains(table)) {
-                QVERIFY2(count(db, table, scopeA, values) == c.scope, qPrintable(table + QStringLiteral(": changed")));
+                QVERIFY2(contaLinhas(db, table, scopeA, values) == c.scope,
+                         qPrintable(table + QStringLiteral(": changed")));
                 continue;
             }
-            QVERIFY2(count(db, table, before, values) == 0, qPrintable(table + QStringLiteral(": rows left behind")));
+            QVERIFY2(contaLinhas(db, table, before, values) == 0,
+                     qPrintable(table + QStringLiteral(": rows left behind")));
             if (after.isEmpty()) {
-                QVERIFY2(count(db, table, scopeA, values) == c.scope - c.reached,
+                QVERIFY2(contaLinhas(db, table, scopeA, values) == c.scope - c.reached,
                          qPrintable(table + QStringLiteral(": other rows of the report lost")));
             } else {
-                QVERIFY2(count(db, table, after, values) == c.reached,
+                QVERIFY2(contaLinhas(db, table, after, values) == c.reached,
                          qPrintable(table + QStringLiteral(": rows did not follow")));
-                QVERIFY2(count(db, table, scopeA, values) == c.scope,
+                QVERIFY2(contaLinhas(db, table, scopeA, values) == c.scope,
                          qPrintable(table + QStringLiteral(": rows of the report lost")));
             }
         }
@@ -575,7 +502,6 @@ void TestSchemaWater::cascades()
         while (violations.next())
             check += violations.value(0).toString() + u' ';
         QVERIFY2(check.isEmpty(), qPrintable(check));
-        db.close();
     }
 }
 

@@ -2,15 +2,19 @@
 // them by name and column, so each one must exist and expose its columns in order; the ones that add,
 // join or filter must give the figures their readers rely on. Fixtures hold two reports that share
 // unit ids, so that a view that forgets the report key shows up as mixed figures.
-#include <QFile>
+#include "ConsultasTeste.h"
+#include "ProgramaTeste.h"
+#include "core/BancoDados.h"
+
 #include <QSet>
-#include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+
+using namespace zev::teste;
 
 namespace {
 
@@ -204,48 +208,17 @@ private Q_SLOTS:
     void balanceItems();
 
 private:
-    QSqlDatabase db() const { return QSqlDatabase::database(connection); }
-    void exec(const QString& sql, const QVariantList& values = {}) const;
+    static QSqlDatabase db() { return zev::Conexao(); }
+    static void exec(const QString& sql, const QVariantList& values = {}) { executa(db(), sql, values); }
     // The rows of a query, each value as text ("NULL" for a missing value).
-    Rows rows(const QString& sql, const QVariantList& values = {}) const;
+    static Rows rows(const QString& sql, const QVariantList& values = {}) { return linhasEmTexto(db(), sql, values); }
     void insertSale(const QString& report, int mine, const QString& velm, const QString& year, int municipality,
                     const QString& month, double quantity, double value) const;
     void insertWaterLine(const QString& report, int complex, const QString& velm, int municipality, int use,
                          int container, const QVariantList& quantities) const;
 
-    QTemporaryDir folder;
-    const QString connection = QStringLiteral("views");
+    std::unique_ptr<ProgramaTeste> program;
 };
-
-void TestViews::exec(const QString& sql, const QVariantList& values) const
-{
-    QSqlQuery query(db());
-    if (!query.prepare(sql))
-        qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-}
-
-Rows TestViews::rows(const QString& sql, const QVariantList& values) const
-{
-    QSqlQuery query(db());
-    if (!query.prepare(sql))
-        qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-    Rows result;
-    while (query.next()) {
-        QStringList row;
-        for (int i = 0; i < query.record().count(); ++i)
-            row << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
-        result << row;
-    }
-    return result;
-}
 
 void TestViews::insertSale(const QString& report, int mine, const QString& velm, const QString& year, int municipality,
                            const QString& month, double quantity, double value) const
@@ -277,21 +250,14 @@ void TestViews::insertWaterLine(const QString& report, int complex, const QStrin
 
 void TestViews::initTestCase()
 {
-    QVERIFY(folder.isValid());
-    const QString copy = folder.filePath(QStringLiteral("ZEV2009.mdb"));
-    QVERIFY(QFile::copy(QStringLiteral(ZEV_BUILT_PROGRAM_FOLDER "/ZEV2009.mdb"), copy));
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-    database.setDatabaseName(copy);
-    QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+    program = std::make_unique<ProgramaTeste>();
     // The fixtures insert child rows without their declarant, mine, plant or complex rows.
     exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
 }
 
 void TestViews::cleanupTestCase()
 {
-    QSqlDatabase::database(connection).close();
-    QSqlDatabase::removeDatabase(connection);
+    program.reset();
 }
 
 void TestViews::init()

@@ -4,60 +4,27 @@
 // ore, group...), so every row finds its parents; the other columns take a plain value of their type.
 // Two reports built here share every id but the report key, as real reports do.
 
+#include "ConsultasTeste.h"
 #include "core/BancoDados.h"
 
 #include <QHash>
 #include <QMap>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
-#include <QTest>
 
 #include <algorithm>
 
 namespace zev::teste {
 
-struct Coluna {
-    QString nome;
-    QString tipo;
-};
-
-inline QList<Coluna> ColunasDe(const QSqlDatabase& db, const QString& tabela)
-{
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"));
-    q.addBindValue(tabela);
-    q.exec();
-    QList<Coluna> colunas;
-    while (q.next())
-        colunas.append({q.value(0).toString(), q.value(1).toString()});
-    return colunas;
-}
-
-// Every table of the database that has the given column.
-inline QStringList TabelasComColuna(const QSqlDatabase& db, const QString& coluna)
-{
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT m.name FROM sqlite_master m, pragma_table_info(m.name) p "
-                             "WHERE m.type = 'table' AND p.name = ? ORDER BY m.name"));
-    q.addBindValue(coluna);
-    q.exec();
-    QStringList tabelas;
-    while (q.next())
-        tabelas << q.value(0).toString();
-    return tabelas;
-}
-
 // Inserts one row; columns not given take a plain value of their type (ids 1). Fails the test on error.
 inline void InsereLinha(const QString& tabela, const QHash<QString, QVariant>& fixos, bool ignoraRepetida = false)
 {
-    const QList<Coluna> colunas = ColunasDe(Conexao(), tabela);
+    const QList<ColunaTabela> colunas = colunasDeclaradas(Conexao(), tabela);
     QStringList nomes;
     QVariantList valores;
-    const bool temMina =
-        std::any_of(colunas.begin(), colunas.end(), [](const Coluna& c) { return c.nome == QLatin1String("IdMina"); });
-    for (const Coluna& c : colunas) {
+    const bool temMina = std::any_of(colunas.begin(), colunas.end(),
+                                     [](const ColunaTabela& c) { return c.nome == QLatin1String("IdMina"); });
+    for (const ColunaTabela& c : colunas) {
         QVariant valor;
         if (fixos.contains(c.nome))
             valor = fixos.value(c.nome);
@@ -72,24 +39,19 @@ inline void InsereLinha(const QString& tabela, const QHash<QString, QVariant>& f
         nomes << QLatin1Char('"') + c.nome + QLatin1Char('"');
         valores << valor;
     }
-    QSqlQuery q(Conexao());
-    q.prepare(QStringLiteral("INSERT %1 INTO %2 (%3) VALUES (%4)")
-                  .arg(ignoraRepetida ? QStringLiteral("OR IGNORE") : QString(), tabela, nomes.join(QLatin1Char(',')),
-                       QStringList(nomes.size(), QStringLiteral("?")).join(QLatin1Char(','))));
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    if (!q.exec())
-        qFatal("fixture insert into %s failed: %s", qPrintable(tabela), qPrintable(q.lastError().text()));
+    executa(Conexao(),
+            QStringLiteral("INSERT %1 INTO %2 (%3) VALUES (%4)")
+                .arg(ignoraRepetida ? QStringLiteral("OR IGNORE") : QString(), tabela, nomes.join(QLatin1Char(',')),
+                     QStringList(nomes.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+            valores);
 }
 
+// The first value of a query that must give a row, as a number.
 inline int Conta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {})
 {
-    QSqlQuery q(db);
-    q.prepare(sql);
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    if (!q.exec() || !q.next())
-        qFatal("count failed: %s\n%s", qPrintable(q.lastError().text()), qPrintable(sql));
+    QSqlQuery q = executa(db, sql, valores);
+    if (!q.next())
+        qFatal("no row: %s", qPrintable(sql));
     return q.value(0).toInt();
 }
 
@@ -109,8 +71,7 @@ inline void CriaPessoa(const QString& tabela, const QString& coluna, const QStri
 inline void CriaRelatorioCompleto(const QString& id, const QString& ano, const PessoasDoRelatorio& pessoas,
                                   const QHash<QString, QVariant>& outros = {})
 {
-    QSqlQuery q(Conexao());
-    q.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    executa(Conexao(), QStringLiteral("PRAGMA foreign_keys = OFF"));
     CriaPessoa(QStringLiteral("tb_Operador_Mina"), QStringLiteral("OperadorMinaCPF_CNPJ"), pessoas.operador);
     CriaPessoa(QStringLiteral("tb_Responsavel_Tecnico_Lavra"), QStringLiteral("ResponsavelTecnicoLavraCPF"),
                pessoas.tecnico);
@@ -134,10 +95,10 @@ inline void CriaRelatorioCompleto(const QString& id, const QString& ano, const P
     };
     for (auto it = outros.begin(); it != outros.end(); ++it)
         fixos.insert(it.key(), it.value());
-    for (const QString& tabela : TabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ")))
+    for (const QString& tabela : tabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ")))
         InsereLinha(tabela, fixos);
-    q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-    q.exec(QStringLiteral("PRAGMA foreign_key_check"));
+    executa(Conexao(), QStringLiteral("PRAGMA foreign_keys = ON"));
+    QSqlQuery q = executa(Conexao(), QStringLiteral("PRAGMA foreign_key_check"));
     if (q.next())
         qFatal("fixture report breaks a foreign key of %s", qPrintable(q.value(0).toString()));
 }
@@ -146,15 +107,9 @@ inline void CriaRelatorioCompleto(const QString& id, const QString& ano, const P
 inline QMap<QString, int> LinhasPorTabela(const QSqlDatabase& db, const QString& id, const QString& ano)
 {
     QMap<QString, int> linhas;
-    for (const QString& tabela : TabelasComColuna(db, QStringLiteral("MineradorCPF_CNPJ"))) {
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?").arg(tabela));
-        q.addBindValue(id);
-        q.addBindValue(ano);
-        q.exec();
-        q.next();
-        linhas.insert(tabela, q.value(0).toInt());
-    }
+    for (const QString& tabela : tabelasComColuna(db, QStringLiteral("MineradorCPF_CNPJ")))
+        linhas.insert(tabela,
+                      contaLinhas(db, tabela, QStringLiteral("MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"), {id, ano}));
     return linhas;
 }
 

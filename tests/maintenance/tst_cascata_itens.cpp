@@ -2,6 +2,7 @@
 // between plants: over a report with rows in every table they reach (and two other reports with the
 // same ids), each run is compared table by table with the rows expected to go; everything else, the
 // other reports included, must stay as it was. A failure in the middle leaves the database unchanged.
+#include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 
 #include "core/BancoDados.h"
@@ -52,22 +53,9 @@ const QString O2 = QStringLiteral("44.444.444/0001-44"); // owner of plant C (3)
 // a filler value.
 void insere(const Relatorio& r, const QString& tabela, const Valores& valores)
 {
-    struct Coluna {
-        QString nome;
-        bool obrigatoria;
-        bool numerica;
-    };
-    static QHash<QString, QList<Coluna>> colunas;
+    static QHash<QString, QList<teste::ColunaTabela>> colunas;
     if (!colunas.contains(tabela)) {
-        QSqlQuery q(Conexao());
-        q.exec(QStringLiteral("SELECT name, \"notnull\" AND dflt_value IS NULL, type FROM pragma_table_info('%1')")
-                   .arg(tabela));
-        while (q.next()) {
-            const QString tipo = q.value(2).toString().toUpper();
-            colunas[tabela].append({q.value(0).toString(), q.value(1).toBool(),
-                                    tipo.contains(QLatin1String("INT")) || tipo == QLatin1String("REAL") ||
-                                        tipo == QLatin1String("CURRENCY")});
-        }
+        colunas.insert(tabela, teste::colunasDeclaradas(Conexao(), tabela));
         if (colunas[tabela].isEmpty())
             qFatal("fixture: no table %s", qPrintable(tabela));
     }
@@ -77,19 +65,19 @@ void insere(const Relatorio& r, const QString& tabela, const Valores& valores)
         nomes << nome;
         dados << valor;
     }
-    for (const Coluna& c : colunas[tabela])
+    for (const teste::ColunaTabela& c : colunas[tabela])
         if (c.obrigatoria && !nomes.contains(c.nome, Qt::CaseInsensitive)) {
+            const QString tipo = c.tipo.toUpper();
+            const bool numerica = tipo.contains(QLatin1String("INT")) || tipo == QLatin1String("REAL") ||
+                                  tipo == QLatin1String("CURRENCY");
             nomes << c.nome;
-            dados << (c.numerica ? QVariant(1) : QVariant(QStringLiteral("x")));
+            dados << (numerica ? QVariant(1) : QVariant(QStringLiteral("x")));
         }
-    QSqlQuery q(Conexao());
-    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(tabela, nomes.join(QLatin1Char(',')),
-                       QStringList(nomes.size(), QStringLiteral("?")).join(QLatin1Char(','))));
-    for (const QVariant& v : dados)
-        q.addBindValue(v);
-    if (!q.exec())
-        qFatal("fixture: %s: %s", qPrintable(tabela), qPrintable(q.lastError().text()));
+    teste::executa(Conexao(),
+                   QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(tabela, nomes.join(QLatin1Char(',')),
+                            QStringList(nomes.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+                   dados);
 }
 
 Valores titulo(const Titulo& t, const Valores& resto = {})
@@ -602,13 +590,8 @@ QStringList linhasDe(QSqlQuery& q)
 Retrato retrato()
 {
     Retrato r;
-    QSqlQuery tabelas(Conexao());
-    tabelas.exec(QStringLiteral("SELECT m.name FROM sqlite_master m WHERE m.type = 'table' AND EXISTS"
-                                " (SELECT 1 FROM pragma_table_info(m.name) c WHERE c.name = 'MineradorCPF_CNPJ')"));
-    while (tabelas.next()) {
-        const QString t = tabelas.value(0).toString();
-        QSqlQuery q(Conexao());
-        q.exec(QStringLiteral("SELECT * FROM ") + t);
+    for (const QString& t : teste::tabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ"))) {
+        QSqlQuery q = teste::executa(Conexao(), QStringLiteral("SELECT * FROM ") + t);
         r.insert(t, linhasDe(q));
     }
     return r;
@@ -627,14 +610,11 @@ Expectativa espera(const Somem& somem)
     Expectativa e{retrato(), {}, {}};
     e.depois = e.antes;
     for (const auto& [tabela, condicao] : somem) {
-        QSqlQuery q(Conexao());
-        q.prepare(QStringLiteral("SELECT * FROM ") + tabela +
-                  QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND (") + condicao +
-                  QLatin1Char(')'));
-        q.addBindValue(R1.cpf);
-        q.addBindValue(R1.ano);
-        if (!q.exec())
-            qFatal("expectation: %s: %s", qPrintable(tabela), qPrintable(q.lastError().text()));
+        QSqlQuery q = teste::executa(Conexao(),
+                                     QStringLiteral("SELECT * FROM ") + tabela +
+                                         QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND (") +
+                                         condicao + QLatin1Char(')'),
+                                     {R1.cpf, R1.ano});
         const QStringList vao = linhasDe(q);
         if (vao.isEmpty())
             e.vazias << tabela + QStringLiteral(" WHERE ") + condicao;
@@ -694,12 +674,7 @@ void preparaR1(const QString& sql)
 {
     if (sql.isEmpty())
         return;
-    QSqlQuery q(Conexao());
-    q.prepare(sql + QStringLiteral(" AND MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"));
-    q.addBindValue(R1.cpf);
-    q.addBindValue(R1.ano);
-    if (!q.exec())
-        qFatal("preparation: %s", qPrintable(q.lastError().text()));
+    teste::executa(Conexao(), sql + QStringLiteral(" AND MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"), {R1.cpf, R1.ano});
 }
 
 const TransferenciaMinerio X1{T1.velm, T1.ano, 1, 1, 600, O1, 1}; // line L1 to plant A

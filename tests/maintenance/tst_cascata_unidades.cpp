@@ -4,6 +4,7 @@
 // declarant in another base year and another declarant in the same year. After a cascade every report
 // table is compared row by row with what should be left: the rows named by the case are gone from the
 // open report, the descriptions named are rewritten, and nothing else in any report has changed.
+#include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 
 #include "core/BancoDados.h"
@@ -47,13 +48,7 @@ QString dono(int usina)
 
 QSqlQuery executa(const QString& sql, const QVariantList& valores = {})
 {
-    QSqlQuery q(Conexao());
-    q.prepare(sql);
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    if (!q.exec())
-        qFatal("statement failed: %s\n%s", qPrintable(q.lastError().text()), qPrintable(sql));
-    return q;
+    return teste::executa(Conexao(), sql, valores);
 }
 
 // ---- Fixture ------------------------------------------------------------------------------------
@@ -89,11 +84,9 @@ private:
         static QHash<QString, QStringList> cache;
         if (!cache.contains(tabela)) {
             QStringList nomes;
-            QSqlQuery q = executa(
-                QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE \"notnull\" AND dflt_value IS NULL"),
-                {tabela});
-            while (q.next())
-                nomes << q.value(0).toString();
+            for (const teste::ColunaTabela& coluna : teste::colunasDeclaradas(Conexao(), tabela))
+                if (coluna.obrigatoria)
+                    nomes << coluna.nome;
             cache.insert(tabela, nomes);
         }
         return cache.value(tabela);

@@ -27,10 +27,10 @@ void CriaDoisRelatorios()
 QStringList pessoas()
 {
     QStringList nomes;
-    QSqlQuery q(Conexao());
-    q.exec(QStringLiteral("SELECT OperadorMinaCPF_CNPJ FROM tb_Operador_Mina UNION ALL "
-                          "SELECT ResponsavelTecnicoLavraCPF FROM tb_Responsavel_Tecnico_Lavra UNION ALL "
-                          "SELECT ResponsavelZevCPF FROM tb_Responsavel_ZEV"));
+    QSqlQuery q =
+        executa(Conexao(), QStringLiteral("SELECT OperadorMinaCPF_CNPJ FROM tb_Operador_Mina UNION ALL "
+                                          "SELECT ResponsavelTecnicoLavraCPF FROM tb_Responsavel_Tecnico_Lavra "
+                                          "UNION ALL SELECT ResponsavelZevCPF FROM tb_Responsavel_ZEV"));
     while (q.next())
         nomes << q.value(0).toString();
     nomes.sort();

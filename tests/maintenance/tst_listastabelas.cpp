@@ -221,8 +221,7 @@ void TstListasTabelas::slots()
 void TstListasTabelas::nomesDoEsquema()
 {
     ProgramaTeste programa;
-    QSqlQuery q(Conexao());
-    q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    QSqlQuery q = executa(Conexao(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
     QSet<QString> tabelas;
     while (q.next())
         tabelas.insert(q.value(0).toString());
@@ -232,7 +231,7 @@ void TstListasTabelas::nomesDoEsquema()
     for (const QString& nome : todas)
         QVERIFY2(tabelas.contains(nome), qPrintable(nome));
     // The copy picks the user's rows of the extendable tables by their Inclusao flag.
-    const QStringList comInclusao = TabelasComColuna(Conexao(), QStringLiteral("Inclusao"));
+    const QStringList comInclusao = tabelasComColuna(Conexao(), QStringLiteral("Inclusao"));
     for (const QString& extensivel : gstrMatrizTabelas.intervalo(kSlotsExtensiveis.de, kSlotsExtensiveis.ate))
         QVERIFY2(comInclusao.contains(extensivel), qPrintable(extensivel));
 }
@@ -244,7 +243,7 @@ void TstListasTabelas::cobreTodasAsTabelasDoRelatorio()
                               gstrMatrizTabelas.intervalo(kSlotsCorrelacao.de, kSlotsCorrelacao.ate) +
                               TabelasSomenteCascatas();
     doRelatorio.sort();
-    QCOMPARE(doRelatorio, TabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ")));
+    QCOMPARE(doRelatorio, tabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ")));
     for (const VinculoPessoa& v : kVinculosPessoas)
         QCOMPARE(gstrMatrizTabelas[v.slot], QString::fromLatin1(v.tabelaPessoa));
 }

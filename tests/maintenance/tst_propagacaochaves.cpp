@@ -51,9 +51,9 @@ bool salvaDeclaranteComNovoId(QSqlError* erro)
 int linhasComId(const QString& idRelatorio, const QString& ano, const QString& id)
 {
     int total = 0;
-    for (const QString& tabela : TabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ"))) {
+    for (const QString& tabela : tabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ"))) {
         QStringList condicoes;
-        for (const Coluna& c : ColunasDe(Conexao(), tabela))
+        for (const ColunaTabela& c : colunasDeclaradas(Conexao(), tabela))
             if (c.tipo == QLatin1String("TEXT"))
                 condicoes << QStringLiteral("\"%1\" = ?").arg(c.nome);
         QVariantList valores{idRelatorio, ano};
@@ -131,11 +131,11 @@ void TstPropagacaoChaves::tituloRenumeradoLevaSuasLinhas()
 {
     ProgramaTeste programa;
     CriaRelatorios();
-    const QStringList comTitulo = TabelasComColuna(Conexao(), QStringLiteral("VELM"));
+    const QStringList comTitulo = tabelasComColuna(Conexao(), QStringLiteral("VELM"));
     auto linhasDoTitulo = [&](const QString& velm, const QString& anoVelm) {
         QMap<QString, int> linhas;
         for (const QString& tabela : comTitulo)
-            if (TabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ")).contains(tabela))
+            if (tabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ")).contains(tabela))
                 linhas.insert(
                     tabela,
                     Conta(Conexao(),

@@ -30,7 +30,7 @@ void CriaDoisRelatorios()
     // A user row in every extendable table (ids past the installed ones).
     for (const QString& tabela : gstrMatrizTabelas.intervalo(kSlotsExtensiveis.de, kSlotsExtensiveis.ate)) {
         QHash<QString, QVariant> fixos{{QStringLiteral("Inclusao"), 1}};
-        for (const Coluna& c : ColunasDe(Conexao(), tabela))
+        for (const ColunaTabela& c : colunasDeclaradas(Conexao(), tabela))
             if (c.nome.startsWith(QLatin1String("Id")))
                 fixos.insert(c.nome, 9001);
         InsereLinha(tabela, fixos);
@@ -41,18 +41,10 @@ void CriaDoisRelatorios()
 QStringList conteudo(const QSqlDatabase& db, const QString& tabela, const QString& condicao,
                      const QVariantList& valores = {})
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY 1, 2, 3").arg(tabela, condicao));
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    q.exec();
     QStringList linhas;
-    while (q.next()) {
-        QStringList valores;
-        for (int i = 0; i < q.record().count(); ++i)
-            valores << q.value(i).toString();
-        linhas << valores.join(QLatin1Char('|'));
-    }
+    for (const QStringList& linha :
+         linhasEmTexto(db, QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY 1, 2, 3").arg(tabela, condicao), valores))
+        linhas << linha.join(QLatin1Char('|'));
     return linhas;
 }
 
@@ -82,9 +74,7 @@ QString preparaDestino(const ProgramaTeste& programa, const QString& alteracao =
     if (!alteracao.isEmpty()) {
         {
             QSqlDatabase db = AbreConexaoAvulsa(QStringLiteral("preparo"), caminho);
-            QSqlQuery q(db);
-            if (!q.exec(alteracao))
-                qFatal("cannot prepare the target: %s", qPrintable(q.lastError().text()));
+            executa(db, alteracao);
         }
         FechaConexaoAvulsa(QStringLiteral("preparo"));
     }

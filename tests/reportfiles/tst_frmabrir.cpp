@@ -22,15 +22,10 @@ const QStringList kLavraEUsina{QStringLiteral("C1.2.1"), QStringLiteral("C1.3.1"
 
 void guardaRelatorio(const QString& id, const QString& ano, const QString& nome, bool retificador)
 {
-    QSqlQuery q(Conexao());
-    q.prepare(QStringLiteral(
-        "INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev, Nome, ZevRetificador) VALUES (?, ?, ?, ?)"));
-    q.addBindValue(id);
-    q.addBindValue(ano);
-    q.addBindValue(nome);
-    q.addBindValue(retificador ? 1 : 0);
-    if (!q.exec())
-        qFatal("%s", qPrintable(q.lastError().text()));
+    executa(Conexao(),
+            QStringLiteral(
+                "INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev, Nome, ZevRetificador) VALUES (?, ?, ?, ?)"),
+            {id, ano, nome, retificador ? 1 : 0});
 }
 
 void selecionaLinha(frmAbrir& dialogo, int linha)
@@ -103,13 +98,12 @@ void TstFrmAbrir::perfilDosDados()
     auto substancias = [&](std::initializer_list<int> ids) {
         ProgramaTeste::executa(QStringLiteral("DELETE FROM tb_Substancia_VELM_Minerador"));
         for (int idSubstancia : ids) {
-            QSqlQuery q(Conexao());
-            q.prepare(QStringLiteral(
-                "INSERT INTO tb_Substancia_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, "
-                "IdSubstancia) VALUES (?, '2008', '123456', '2001', ?)"));
-            q.addBindValue(id);
-            q.addBindValue(idSubstancia);
-            QVERIFY(q.exec());
+            const QString erro = erroAoExecutar(
+                Conexao(),
+                QStringLiteral("INSERT INTO tb_Substancia_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, "
+                               "VELM, AnoVELM, IdSubstancia) VALUES (?, '2008', '123456', '2001', ?)"),
+                {id, idSubstancia});
+            QVERIFY2(erro.isEmpty(), qPrintable(erro));
         }
     };
     const int outra =

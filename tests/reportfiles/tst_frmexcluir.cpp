@@ -18,13 +18,9 @@ const QString kTitulo = QStringLiteral("Excluir ZEV");
 
 void guardaRelatorio(const QString& id, const QString& ano, const QString& nome)
 {
-    QSqlQuery q(Conexao());
-    q.prepare(QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev, Nome) VALUES (?, ?, ?)"));
-    q.addBindValue(id);
-    q.addBindValue(ano);
-    q.addBindValue(nome);
-    if (!q.exec())
-        qFatal("%s", qPrintable(q.lastError().text()));
+    executa(Conexao(),
+            QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev, Nome) VALUES (?, ?, ?)"),
+            {id, ano, nome});
 }
 
 QStringList listados(const frmExcluir& dialogo)

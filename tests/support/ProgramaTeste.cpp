@@ -1,5 +1,6 @@
 #include "ProgramaTeste.h"
 
+#include "ConsultasTeste.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QSettings>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
 
 namespace zev::teste {
@@ -44,9 +44,7 @@ QString ProgramaTeste::arquivo(const QString& nome) const { return QDir(pasta())
 
 void ProgramaTeste::executa(const QString& sql)
 {
-    QSqlQuery q(Conexao());
-    if (!q.exec(sql))
-        qFatal("fixture statement failed: %s\n%s", qPrintable(q.lastError().text()), qPrintable(sql));
+    teste::executa(Conexao(), sql);
 }
 
 } // namespace zev::teste

@@ -1,0 +1,168 @@
+#include "ConsultasTeste.h"
+
+#include "ProgramaTeste.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace zev::teste {
+
+namespace {
+
+[[noreturn]] void falha(const QSqlQuery& consulta, const QString& sql)
+{
+    qFatal("statement failed: %s\n%s", qPrintable(consulta.lastError().text()), qPrintable(sql));
+}
+
+QSqlQuery prepara(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery consulta(db);
+    if (!consulta.prepare(sql))
+        falha(consulta, sql);
+    return consulta;
+}
+
+QSqlQuery preparaComValores(const QSqlDatabase& db, const QString& sql, const QVariantList& valores)
+{
+    QSqlQuery consulta = prepara(db, sql);
+    for (const QVariant& valor : valores)
+        consulta.addBindValue(valor);
+    return consulta;
+}
+
+QSqlQuery preparaComValores(const QSqlDatabase& db, const QString& sql, const ValoresNomeados& valores)
+{
+    QSqlQuery consulta = prepara(db, sql);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        if (sql.contains(it.key()))
+            consulta.bindValue(it.key(), it.value());
+    return consulta;
+}
+
+template <typename Valores>
+QSqlQuery executaPreparada(const QSqlDatabase& db, const QString& sql, const Valores& valores)
+{
+    QSqlQuery consulta = preparaComValores(db, sql, valores);
+    if (!consulta.exec())
+        falha(consulta, sql);
+    return consulta;
+}
+
+template <typename Valores> QString erroDe(const QSqlDatabase& db, const QString& sql, const Valores& valores)
+{
+    QSqlQuery consulta = preparaComValores(db, sql, valores);
+    return consulta.exec() ? QString() : consulta.lastError().text();
+}
+
+QString contagem(const QString& tabela, const QString& condicao)
+{
+    return QStringLiteral("SELECT count(*) FROM \"%1\" WHERE %2").arg(tabela, condicao);
+}
+
+} // namespace
+
+QSqlDatabase abreBancoConstruido(const QString& conexao)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexao);
+    db.setDatabaseName(QDir(pastaProgramaConstruida()).filePath(QStringLiteral("ZEV2009.mdb")));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open())
+        qFatal("cannot open the built database: %s", qPrintable(db.lastError().text()));
+    return db;
+}
+
+void fechaBanco(const QString& conexao)
+{
+    QSqlDatabase::database(conexao, false).close();
+    QSqlDatabase::removeDatabase(conexao);
+}
+
+QSqlQuery executa(const QSqlDatabase& db, const QString& sql, const QVariantList& valores)
+{
+    return executaPreparada(db, sql, valores);
+}
+
+QSqlQuery executa(const QSqlDatabase& db, const QString& sql, const ValoresNomeados& valores)
+{
+    return executaPreparada(db, sql, valores);
+}
+
+QString erroAoExecutar(const QSqlDatabase& db, const QString& sql, const QVariantList& valores)
+{
+    return erroDe(db, sql, valores);
+}
+
+QString erroAoExecutar(const QSqlDatabase& db, const QString& sql, const ValoresNomeados& valores)
+{
+    return erroDe(db, sql, valores);
+}
+
+QVariant escalar(const QSqlDatabase& db, const QString& sql, const QVariantList& valores)
+{
+    QSqlQuery consulta = executa(db, sql, valores);
+    return consulta.next() ? consulta.value(0) : QVariant();
+}
+
+QList<ColunaTabela> colunasDeclaradas(const QSqlDatabase& db, const QString& tabela)
+{
+    QSqlQuery consulta = executa(db,
+                                 QStringLiteral("SELECT name, type, \"notnull\" AND dflt_value IS NULL "
+                                                "FROM pragma_table_info(?) ORDER BY cid"),
+                                 {tabela});
+    QList<ColunaTabela> colunas;
+    while (consulta.next())
+        colunas.append({consulta.value(0).toString(), consulta.value(1).toString(), consulta.value(2).toBool()});
+    return colunas;
+}
+
+QStringList colunasDaTabela(const QSqlDatabase& db, const QString& tabela)
+{
+    QStringList nomes;
+    for (const ColunaTabela& coluna : colunasDeclaradas(db, tabela))
+        nomes << coluna.nome;
+    return nomes;
+}
+
+QStringList tabelasComColuna(const QSqlDatabase& db, const QString& coluna)
+{
+    QSqlQuery consulta = executa(db,
+                                 QStringLiteral("SELECT m.name FROM sqlite_master m, pragma_table_info(m.name) p "
+                                                "WHERE m.type = 'table' AND p.name = ? ORDER BY m.name"),
+                                 {coluna});
+    QStringList tabelas;
+    while (consulta.next())
+        tabelas << consulta.value(0).toString();
+    return tabelas;
+}
+
+int contaLinhas(const QSqlDatabase& db, const QString& tabela, const QString& condicao, const QVariantList& valores)
+{
+    return escalar(db, contagem(tabela, condicao), valores).toInt();
+}
+
+int contaLinhas(const QSqlDatabase& db, const QString& tabela, const QString& condicao, const ValoresNomeados& valores)
+{
+    QSqlQuery consulta = executa(db, contagem(tabela, condicao), valores);
+    return consulta.next() ? consulta.value(0).toInt() : 0;
+}
+
+QList<QStringList> linhasEmTexto(QSqlQuery& consulta)
+{
+    QList<QStringList> linhas;
+    while (consulta.next()) {
+        QStringList linha;
+        for (int i = 0; i < consulta.record().count(); ++i)
+            linha << (consulta.isNull(i) ? QStringLiteral("NULL") : consulta.value(i).toString());
+        linhas << linha;
+    }
+    return linhas;
+}
+
+QList<QStringList> linhasEmTexto(const QSqlDatabase& db, const QString& sql, const QVariantList& valores)
+{
+    QSqlQuery consulta = executa(db, sql, valores);
+    return linhasEmTexto(consulta);
+}
+
+} // namespace zev::teste
