@@ -619,7 +619,9 @@ bool retiraUnidades(Execucao& ex, const Conjunto& conjunto, const QString& tipo,
         const auto saem = ex.conta(contagem, removidos, QStringLiteral(")"));
         if (!total || !saem)
             return false;
-        if (*total == *saem) {
+        // Only a matrix or grouping whose single member goes is deleted whole; one that loses several
+        // members at once (an owner's plants) keeps its own rows, as the user entered them.
+        if (*total == 1 && *saem == 1) {
             if (!ex.exclui(conjunto.cabeca, esteConjunto))
                 return false;
             continue;
