@@ -779,7 +779,7 @@ QList<Caso> casos()
          },
          usinaAlimentadaPelaMina(1) + jusanteBruta(1) + QList<Somem>{{grupoCfemMina, gruposDoMunicipio1}},
          {}},
-        {QStringLiteral("8 owner: every plant; a matrix or grouping of several of its plants stays, a single member's goes"),
+        {QStringLiteral("8 owner: every plant; a matrix of several of its plants stays, a single member's goes"),
          [](QSqlError* e) { return ExcluiDependenciasUsina(kO1, {}, {}, {}, 8, e); },
          {{tabelasCom({QStringLiteral("IdUsina")}), plantasO1},
           membroMatriz("E", 2, QStringLiteral("Usina = 1 AND ") + plantasO1),
