@@ -239,7 +239,7 @@ bool TelaCapitulo::Salva()
 
 bool TelaCapitulo::Exclui()
 {
-    if (MsgBox(TextoMensagem(103), vbQuestion + vbYesNo, m_legenda) != vbYes)
+    if (MsgBox(PerguntaExclusao(), vbQuestion + vbYesNo, m_legenda) != vbYes)
         return false;
     if (!ConfirmaExclusao())
         return false;

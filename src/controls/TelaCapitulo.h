@@ -108,6 +108,8 @@ protected:
     // Asked after "Deseja excluir?" and before the transaction opens: the screen's own confirmation
     // (the shared deletion dialog of a cascade). False stops the delete.
     virtual bool ConfirmaExclusao() { return true; }
+    // The question Delete asks first ("Deseja excluir?" unless the screen words it otherwise).
+    virtual QString PerguntaExclusao() const { return TextoMensagem(103); }
     virtual bool ExcluirRegistro() { return false; }
     virtual void LimpaCampos() {}
     // Shows the stored data again (the reload procedure).

@@ -478,25 +478,26 @@ bool TelaDeclarante::SalvarRegistro()
     return true;
 }
 
+ResultadoExclusaoEndereco TelaDeclarante::excluiEndereco(QSqlError& erro)
+{
+    const ResultadoExclusaoEndereco resultado =
+        ExcluiEndereco({g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV}, intIdEndereco, &erro);
+    if (resultado == ResultadoExclusaoEndereco::UnicoEndereco ||
+        (resultado == ResultadoExclusaoEndereco::SemEndereco && m_perfil.recusaSemEndereco))
+        MsgBox(m_perfil.mensagemUnicoEndereco, vbInformation, windowTitle());
+    return resultado;
+}
+
 bool TelaDeclarante::ExcluirRegistro()
 {
     QSqlError erro;
-    switch (ExcluiEndereco({g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV}, intIdEndereco, &erro)) {
-    case ResultadoExclusaoEndereco::Excluido:
-        return true;
-    case ResultadoExclusaoEndereco::SemEndereco:
-        if (!m_perfil.recusaSemEndereco)
-            return false;
-        [[fallthrough]];
-    case ResultadoExclusaoEndereco::UnicoEndereco:
-        MsgBox(m_perfil.mensagemUnicoEndereco, vbInformation, windowTitle());
-        return false;
-    case ResultadoExclusaoEndereco::Falhou:
+    const ResultadoExclusaoEndereco resultado = excluiEndereco(erro);
+    if (resultado == ResultadoExclusaoEndereco::Falhou)
         RegistraErro(erro);
-        return false;
-    }
-    return false;
+    return resultado == ResultadoExclusaoEndereco::Excluido;
 }
+
+QString TelaDeclarante::PerguntaExclusao() const { return QStringLiteral("Deseja excluir o registro?"); }
 
 bool TelaDeclarante::CriticaGravacao()
 {
@@ -542,6 +543,12 @@ void TelaDeclarante::AposGravar(int modo)
     if (modo == 1 && blnPrimeiroCadastro)
         CresceArvoreCadastro(*janela, m_perfil.empresa);
     RecolocaInformacoesComplementares(*janela);
+}
+
+void TelaDeclarante::MontaTela()
+{
+    nomeLostFocus();
+    MontaTelaMinerador();
 }
 
 void TelaDeclarante::AposExcluir()

@@ -60,10 +60,12 @@ protected:
     bool CriticaGravacao() override;
     bool IncluirRegistro() override;
     bool AlterarRegistro() override;
-    void MontaTela() override { MontaTelaMinerador(); }
+    // Undo: the name is normalised first, as at every tool-bar click.
+    void MontaTela() override;
     int QuantidadeRegistros() const override;
     void AposGravar(int modo) override;
     void AposExcluir() override;
+    QString PerguntaExclusao() const override;
     void Form_Activate() override;
 
     void keyPressEvent(QKeyEvent* evento) override;
@@ -78,6 +80,7 @@ private:
     void mostraRegistroAtual();
     void ajustaExcluir();
     void aposNovo();
+    ResultadoExclusaoEndereco excluiEndereco(QSqlError& erro);
     void posicionaBarra();
     DadosDeclarante dadosDeclarante() const;
     DadosEndereco dadosEndereco() const;

@@ -25,7 +25,7 @@ const PerfilDeclarante& PerfilPessoaJuridica()
             ItemCaixa("txtDBRazaoSocialPJ", 4110, 270, 5250, 80, id),
             ItemRotulo("lblDBNomeFantasiaPJ", "Nome Fantasia:", 60, 720, 1095, id),
             ItemCaixa("txtDBNomeFantasiaPJ", 1200, 660, 6165, 80, id),
-            ItemRotulo("lblDBSiglaPJ", "Sigla:", 7380, 720, 405, id),
+            ItemRotulo("lblDBSiglaPJ", "Sigla:", 7380, 720, 450, id),
             ItemCaixa("txtDBSiglaPJ", 7830, 660, 1525, 20, id),
             ItemRotulo("lblDBNatJurPJ", "Nat. Jurídica:", 60, 1110, 1095, id),
             ItemLista("cmbDBNatJurPJ", "Tb_Natureza_Juridica", "descNaturezaJuridica", "idNaturezaJuridica", 1200, 1050,

@@ -184,6 +184,7 @@ private Q_SLOTS:
     void ordemTabulacao();
     void falhaNaGravacao_data();
     void falhaNaGravacao();
+    void falhaNaExclusao();
 };
 
 void TstTelaCadastro::primeiroCadastro_data()
@@ -212,9 +213,18 @@ void TstTelaCadastro::primeiroCadastro()
     QCOMPARE(tela->OperacaoForm, 1);
     QCOMPARE(tela->findChild<CampoMascara*>(empresa(id) ? "mskDBCNPJPJ" : "mskDBCPFPF")->texto(), id);
     QCOMPARE(tela->findChild<CampoMascara*>("mskDBCep" + sufixo(id))->texto(), QStringLiteral("_____-___"));
-    QCOMPARE(foco(), empresa(id) ? QStringLiteral("txtDBRazaoSocialPJ") : QStringLiteral("txtDBNomePF"));
+    const QString campoNome = empresa(id) ? QStringLiteral("txtDBRazaoSocialPJ") : QStringLiteral("txtDBNomePF");
+    QCOMPARE(foco(), campoNome);
 
+    // Undo keeps the empty screen ready for the declarant; like every tool-bar click it trims the name.
     Teclado t{tela};
+    t.digita(campoNome, QStringLiteral("  maria "));
+    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    t.botao(7);
+    QCOMPARE(t.campo<QLineEdit>(campoNome)->text(), QStringLiteral("MARIA"));
+    QCOMPARE(botoes(tela), QStringLiteral("0100"));
+    QCOMPARE(tela->OperacaoForm, 1);
+
     preenche(t, id);
     t.botao(3);
     QCOMPARE(textos(programa.mensagens()), QStringList{"Registro incluído."});
@@ -323,11 +333,22 @@ void TstTelaCadastro::enderecos()
     QCOMPARE(t.campo<QLineEdit>("txtDBEndereco" + s)->text(), QStringLiteral("RUA 1A"));
     QCOMPARE(t.campo<UCComboBox>("cmbDBMunicipio" + s)->Text(), QStringLiteral("Campinas"));
 
+    // No to the question keeps both.
+    programa.mensagens().limpa();
+    programa.mensagens().responde({vbNo});
+    t.botao(5);
+    QCOMPARE(textos(programa.mensagens()), QStringList{"Deseja excluir o registro?"});
+    QCOMPARE(programa.mensagens().ultima().buttons(), int(vbYesNo));
+    QCOMPARE(programa.mensagens().ultima().icon(), int(vbQuestion));
+    QCOMPARE(programa.mensagens().ultima().title, tela->windowTitle());
+    QCOMPARE(enderecosGravados(id).size(), 2);
+    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+
     // Deleting it makes the other one the headquarters, number 1.
     programa.mensagens().limpa();
     programa.mensagens().responde({vbYes});
     t.botao(5);
-    QCOMPARE(textos(programa.mensagens()), (QStringList{"Deseja excluir?", "Registro excluído."}));
+    QCOMPARE(textos(programa.mensagens()), (QStringList{"Deseja excluir o registro?", "Registro excluído."}));
     QCOMPARE(enderecosGravados(id), QStringList{"1|1|RUA 2"});
     QCOMPARE(t.campo<QLineEdit>("txtDBEndereco" + s)->text(), QStringLiteral("RUA 2"));
 
@@ -337,8 +358,16 @@ void TstTelaCadastro::enderecos()
     t.botao(5);
     const QString recusa = empresa(id) ? QStringLiteral("O Campo Endereço deve conter pelo menos 01 Registro!")
                                        : QStringLiteral("O Campo Endereço deve conter pelo menos 01 Registro! ");
-    QCOMPARE(textos(programa.mensagens()), (QStringList{"Deseja excluir?", recusa}));
+    QCOMPARE(textos(programa.mensagens()), (QStringList{"Deseja excluir o registro?", recusa}));
     QCOMPARE(enderecosGravados(id), QStringList{"1|1|RUA 2"});
+    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+
+    // Esc in the id field drops what was typed and shows the stored address again, still edited.
+    t.digita("txtDBEndereco" + s, QStringLiteral("rua x"));
+    QTest::keyClick(t.campo(empresa(id) ? QStringLiteral("mskDBCNPJPJ") : QStringLiteral("mskDBCPFPF")),
+                    Qt::Key_Escape);
+    QCOMPARE(t.campo<QLineEdit>("txtDBEndereco" + s)->text(), QStringLiteral("RUA 2"));
+    QCOMPARE(botoes(tela), QStringLiteral("0101"));
 }
 
 void TstTelaCadastro::cpfCorrigido()
@@ -798,6 +827,28 @@ void TstTelaCadastro::falhaNaGravacao()
     QCOMPARE(janela.status[2], kCpf);
     QCOMPARE(janela.nos.size(), 3);
     QCOMPARE(botoes(tela), QStringLiteral("0101"));
+}
+
+// A renumbering the database refuses after the delete brings the deleted address back.
+void TstTelaCadastro::falhaNaExclusao()
+{
+    ProgramaTeste programa;
+    armazena(kCpf, 2);
+    ProgramaTeste::executa(
+        QStringLiteral("CREATE TRIGGER recusa BEFORE UPDATE ON tb_Endereco_Complementar "
+                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+    JanelaCadastro janela;
+    TelaDeclarante* tela = janela.abreRelatorio(kCpf, QStringLiteral("ANA"));
+    Teclado t{tela};
+    programa.mensagens().responde({vbYes});
+    t.botao(5);
+    QCOMPARE(programa.mensagens().quantidade(), 2);
+    QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
+    QVERIFY2(programa.mensagens().ultima().text.contains(QStringLiteral("recusado")),
+             qPrintable(programa.mensagens().ultima().text));
+    QCOMPARE(enderecosGravados(kCpf), (QStringList{"1|1|RUA 1", "2|0|RUA 2"}));
+    QCOMPARE(t.campo<QLineEdit>("txtDBEnderecoPF")->text(), QStringLiteral("RUA 1"));
+    QCOMPARE(botoes(tela), QStringLiteral("1010"));
 }
 
 QTEST_MAIN(TstTelaCadastro)
