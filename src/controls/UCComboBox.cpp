@@ -76,6 +76,19 @@ std::optional<qint64> comoCodigo(const QVariant& v)
     return static_cast<qint64>(std::nearbyint(numero));
 }
 
+// A value as the list shows it: figures with a fraction are written with the decimal comma, as the
+// program writes every number.
+QString comoTexto(const QVariant& v)
+{
+    const int tipo = v.metaType().id();
+    if (tipo != QMetaType::Double && tipo != QMetaType::Float)
+        return v.toString();
+    QString texto = QString::number(v.toDouble(), 'g', 15);
+    texto.replace(u'.', u',');
+    texto.replace(u'e', u'E');
+    return texto;
+}
+
 QSqlError erroFill(const QString& texto)
 {
     return QSqlError(QString(), texto, QSqlError::StatementError);
@@ -232,7 +245,7 @@ bool UCComboBox::preencheCombo()
                 return false;
             }
         }
-        AddItem(linha.texto.toString());
+        AddItem(comoTexto(linha.texto));
         setItemData(m_newIndex, codigo.value_or(m_newIndex));
     }
     return true;

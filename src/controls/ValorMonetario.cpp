@@ -166,6 +166,14 @@ bool ValorMonetario::eventFilter(QObject* objeto, QEvent* evento)
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
         if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
             Q_EMIT GotFocus();
+        // Entering with Tab keeps the caret where it was (at the end of a formatted value) instead of
+        // selecting the text, so the digits typed next are added to the figure as in the rest of the
+        // field's typing.
+        if (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason || motivo == Qt::ShortcutFocusReason) {
+            QFocusEvent semSelecao(QEvent::FocusIn, Qt::OtherFocusReason);
+            static_cast<QObject*>(m_txt)->event(&semSelecao);
+            return true;
+        }
         return false;
     }
     case QEvent::FocusOut: {
@@ -444,6 +452,8 @@ QVariantHash ValorMonetario::GravaPropriedades() const
         p.insert(QStringLiteral("SelLength"), SelLength());
     if (SelStart() != 0)
         p.insert(QStringLiteral("SelStart"), SelStart());
+    if (!SelText().isEmpty())
+        p.insert(QStringLiteral("SelText"), SelText());
     return p;
 }
 

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <charconv>
@@ -257,6 +259,10 @@ void SelecionaTexto(QWidget* controle)
         campo->setSelection(0, static_cast<int>(campo->text().size()));
     } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(controle)) {
         spin->selectAll();
+    } else if (auto* linhas = qobject_cast<QPlainTextEdit*>(controle)) {
+        linhas->selectAll();
+    } else if (auto* rico = qobject_cast<QTextEdit*>(controle)) {
+        rico->selectAll();
     }
     if (controle->isVisible() && controle->isEnabled())
         controle->setFocus(Qt::OtherFocusReason);

@@ -55,9 +55,9 @@ bool IguaisNasCasas(double a, double b, int casas);
 // True as soon as one character is a digit.
 bool ContemNumero(const QString& texto);
 
-// Selects the whole text of a field (a line edit, a masked field, or a control whose focus proxy is one)
-// and gives it the focus. Each step is tried on its own; a control that cannot take the focus just
-// keeps its selection.
+// Selects the whole text of a field (a line edit, a masked field, a control whose focus proxy is one,
+// or a multi-line text field) and gives it the focus. Each step is tried on its own; a control that
+// cannot take the focus just keeps its selection.
 void SelecionaTexto(QWidget* controle);
 
 // Drops one leading point typed into a number field: when the trimmed text begins with ".", the text

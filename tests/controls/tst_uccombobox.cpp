@@ -27,6 +27,7 @@ private Q_SLOTS:
     void boundValuesAndTableName();
     void connectionObjectOrPath();
     void emptyResultKeepsList();
+    void fractionsShownWithComma();
     void failuresStopTheFill_data();
     void failuresStopTheFill();
     void selectionAndClick();
@@ -166,6 +167,14 @@ void TestUCComboBox::emptyResultKeepsList()
     QVERIFY(combo->preencheCombo());
     QCOMPARE(combo->ListCount(), 0);
     QCOMPARE(combo->ListIndex(), -1);
+}
+
+void TestUCComboBox::fractionsShownWithComma()
+{
+    combo->setQuery(QStringLiteral("SELECT Codigo, Codigo / 4.0 AS Fracao FROM tst_Itens WHERE Codigo IN (5, 10)"));
+    combo->setCampoTexto(QStringLiteral("Fracao"));
+    QVERIFY(combo->preencheCombo());
+    QCOMPARE(texts(), (QStringList{"1,25", "2,5"}));
 }
 
 void TestUCComboBox::failuresStopTheFill_data()

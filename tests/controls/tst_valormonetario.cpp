@@ -25,6 +25,7 @@ private Q_SLOTS:
     void editing_data();
     void editing();
     void enterMovesToNextField();
+    void tabIntoFieldKeepsCaretAtEnd();
     void keyPressHandlerDiscardsEnter();
     void keyPressHandlerChangesKey();
     void keyDownHandlerDiscardsDelete();
@@ -188,6 +189,19 @@ void TestValorMonetario::enterMovesToNextField()
     QTest::keyClick(box->txtValorMonetario(), Qt::Key_Return);
     QTRY_VERIFY(next->hasFocus());
     QCOMPARE(box->Text(), QStringLiteral("5,00"));
+}
+
+void TestValorMonetario::tabIntoFieldKeepsCaretAtEnd()
+{
+    // A shown value is not selected on entering with Tab: digits go on at the end, moving the comma.
+    box->setNumDecimais(2);
+    box->setText(QStringLiteral("0,00"));
+    next->setFocus();
+    QTRY_VERIFY(next->hasFocus());
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(box->txtValorMonetario()->hasFocus());
+    QCOMPARE(box->SelLength(), 0);
+    QCOMPARE(type(QStringLiteral("57")), (QStringList{"0,05", "0,57"}));
 }
 
 void TestValorMonetario::keyPressHandlerDiscardsEnter()

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -271,6 +272,14 @@ void TestNumeros::selectText()
     SelecionaTexto(field);
     QCOMPARE(field->selectedText(), QStringLiteral("1.234,56"));
     SelecionaTexto(nullptr);
+
+    // A multi-line field is selected whole too.
+    auto* notes = new QPlainTextEdit(QStringLiteral("Rua A\nCasa 2"), &window);
+    notes->show();
+    SelecionaTexto(notes);
+    QCOMPARE(notes->textCursor().selectionStart(), 0);
+    QCOMPARE(notes->textCursor().selectionEnd(), int(notes->toPlainText().size()));
+    QTRY_VERIFY(notes->hasFocus());
 }
 
 void TestNumeros::waitKeepsTimersAndDoesNotSpin()
