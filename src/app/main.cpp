@@ -7,7 +7,6 @@
 #include "reportfiles/frmAbrir.h"
 #include "reportfiles/frmExcluir.h"
 #include "reportfiles/frmNovo.h"
-#include "shell/ArvoreCapitulos.h"
 #include "shell/MDIfrmPrincipal.h"
 
 #include <QApplication>
