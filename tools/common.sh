@@ -1,5 +1,5 @@
 # Shared by ./run and ./test: installs the Debian packages the build needs, then configures and builds.
-PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libgcab-dev sqlite3 cabextract"
+PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libgcab-dev sqlite3 cabextract clang-format"
 
 zev_install_packages() {
     local missing=()
@@ -23,4 +23,12 @@ zev_build() {
     [ "${CI:-}" = "true" ] && werror=ON
     cmake -S "$ZEV_ROOT" -B "$ZEV_ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEV_WERROR=$werror >/dev/null
     cmake --build "$ZEV_ROOT/build" -j "$(nproc)"
+}
+
+# Every C++ source follows .clang-format; tables keep their hand layout between clang-format off/on.
+zev_check_format() {
+    local files
+    files=$(find "$ZEV_ROOT/src" "$ZEV_ROOT/tests" "$ZEV_ROOT/tools" "$ZEV_ROOT/bench" -name '*.cpp' -o -name '*.h')
+    # shellcheck disable=SC2086
+    clang-format --dry-run --Werror $files
 }

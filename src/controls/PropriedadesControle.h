@@ -32,14 +32,22 @@ inline QColor CorGuardada(const QVariant& valor, const QPalette& paleta)
         return valor.value<QColor>();
     if (numero & 0x80000000u) {
         switch (numero & 0xFFu) {
-        case 5: return paleta.color(QPalette::Base);
-        case 8: return paleta.color(QPalette::Text);
-        case 13: return paleta.color(QPalette::Highlight);
-        case 14: return paleta.color(QPalette::HighlightedText);
-        case 15: return paleta.color(QPalette::Button);
-        case 17: return paleta.color(QPalette::Disabled, QPalette::Text);
-        case 18: return paleta.color(QPalette::ButtonText);
-        default: return {};
+        case 5:
+            return paleta.color(QPalette::Base);
+        case 8:
+            return paleta.color(QPalette::Text);
+        case 13:
+            return paleta.color(QPalette::Highlight);
+        case 14:
+            return paleta.color(QPalette::HighlightedText);
+        case 15:
+            return paleta.color(QPalette::Button);
+        case 17:
+            return paleta.color(QPalette::Disabled, QPalette::Text);
+        case 18:
+            return paleta.color(QPalette::ButtonText);
+        default:
+            return {};
         }
     }
     return QColor(int(numero & 0xFF), int((numero >> 8) & 0xFF), int((numero >> 16) & 0xFF));

@@ -82,8 +82,8 @@ const BotaoFrame kBotoes[] = {
 
 // The grouping screen's choice, which most screens share: combo boxes, text fields (the masked field is
 // one), the data-bound combo box, command buttons and option buttons.
-const QStringList kTiposPadrao = {QStringLiteral("QComboBox"),     QStringLiteral("QLineEdit"),
-                                  QStringLiteral("QTextEdit"),     QStringLiteral("QPlainTextEdit"),
+const QStringList kTiposPadrao = {QStringLiteral("QComboBox"),       QStringLiteral("QLineEdit"),
+                                  QStringLiteral("QTextEdit"),       QStringLiteral("QPlainTextEdit"),
                                   QStringLiteral("zev::UCComboBox"), QStringLiteral("QPushButton"),
                                   QStringLiteral("QRadioButton")};
 
@@ -111,9 +111,7 @@ JanelaPrincipal* PrincipalDe(const QWidget* widget)
 }
 
 TelaCapitulo::TelaCapitulo(const QString& nome, const QString& legenda, QWidget* parent)
-    : QWidget(parent)
-    , m_legenda(legenda)
-    , m_tipos(kTiposPadrao)
+    : QWidget(parent), m_legenda(legenda), m_tipos(kTiposPadrao)
 {
     setObjectName(nome);
     setWindowTitle(legenda);
@@ -145,7 +143,10 @@ TelaCapitulo::TelaCapitulo(const QString& nome, const QString& legenda, QWidget*
     DefineEstado(EstadoBarra::Navegacao);
 }
 
-QAction* TelaCapitulo::botao(int indice) const { return m_botoes.value(indice - 1); }
+QAction* TelaCapitulo::botao(int indice) const
+{
+    return m_botoes.value(indice - 1);
+}
 
 void TelaCapitulo::DefineDicasBarra(const QString& novo, const QString& salvar, const QString& excluir,
                                     const QString& cancelar)
@@ -188,11 +189,16 @@ bool TelaCapitulo::ToolbarZEV_ButtonClick(int indice)
         m_executando = false;
     });
     switch (indice) {
-    case BotaoNovo: return Novo();
-    case BotaoSalvar: return Salva();
-    case BotaoExcluir: return Exclui();
-    case BotaoCancelar: return Desfaz();
-    default: return true;
+    case BotaoNovo:
+        return Novo();
+    case BotaoSalvar:
+        return Salva();
+    case BotaoExcluir:
+        return Exclui();
+    case BotaoCancelar:
+        return Desfaz();
+    default:
+        return true;
     }
 }
 
@@ -314,8 +320,8 @@ QWidget* TelaCapitulo::controleAtivo() const
     // A control made of inner widgets (a combo's edit field, a numeric box's text field) counts as one.
     QWidget* controle = foco;
     for (QWidget* pai = controle->parentWidget(); pai != nullptr && pai != this; pai = controle->parentWidget()) {
-        const bool composto = pai->focusProxy() == controle || controle->focusProxy() == pai
-                              || pai->inherits("QComboBox") || pai->inherits("QAbstractSpinBox");
+        const bool composto = pai->focusProxy() == controle || controle->focusProxy() == pai ||
+                              pai->inherits("QComboBox") || pai->inherits("QAbstractSpinBox");
         if (!composto)
             break;
         controle = pai;
@@ -407,8 +413,8 @@ void TelaCapitulo::posicionaNaArea()
         resize(px(m_largura), px(m_altura));
         return;
     }
-    const Qt::WindowFlags bordaFixa = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags bordaFixa = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (sub->windowFlags() != bordaFixa)
         sub->setWindowFlags(bordaFixa);
     sub->setFixedSize(px(m_largura), px(m_altura));

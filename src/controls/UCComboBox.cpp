@@ -102,9 +102,7 @@ struct Linha {
 
 } // namespace
 
-UCComboBox::UCComboBox(QWidget* parent, const QString& nome)
-    : QWidget(parent)
-    , m_cmb(new QComboBox(this))
+UCComboBox::UCComboBox(QWidget* parent, const QString& nome) : QWidget(parent), m_cmb(new QComboBox(this))
 {
     setObjectName(nome);
     m_cmb->setObjectName(QStringLiteral("cmbBox"));
@@ -135,7 +133,10 @@ void UCComboBox::changeEvent(QEvent* evento)
         ajustaTamanho();
 }
 
-QColor UCComboBox::BackColor() const { return m_cmb->palette().color(QPalette::Base); }
+QColor UCComboBox::BackColor() const
+{
+    return m_cmb->palette().color(QPalette::Base);
+}
 
 void UCComboBox::setBackColor(const QColor& cor)
 {
@@ -145,7 +146,10 @@ void UCComboBox::setBackColor(const QColor& cor)
     m_cmb->setPalette(p);
 }
 
-QColor UCComboBox::ForeColor() const { return m_cmb->palette().color(QPalette::Text); }
+QColor UCComboBox::ForeColor() const
+{
+    return m_cmb->palette().color(QPalette::Text);
+}
 
 void UCComboBox::setForeColor(const QColor& cor)
 {
@@ -155,7 +159,10 @@ void UCComboBox::setForeColor(const QColor& cor)
     m_cmb->setPalette(p);
 }
 
-void UCComboBox::Refresh() { m_cmb->update(); }
+void UCComboBox::Refresh()
+{
+    m_cmb->update();
+}
 
 void UCComboBox::setQuery(const QString& query, const QVariantList& valores)
 {
@@ -163,7 +170,10 @@ void UCComboBox::setQuery(const QString& query, const QVariantList& valores)
     m_valores = valores;
 }
 
-void UCComboBox::setConexao(const QSqlDatabase& conexao) { m_conexao = QVariant::fromValue(conexao); }
+void UCComboBox::setConexao(const QSqlDatabase& conexao)
+{
+    m_conexao = QVariant::fromValue(conexao);
+}
 
 void UCComboBox::setSorted(bool ordenado)
 {
@@ -288,8 +298,14 @@ void UCComboBox::setList(int indice, const QString& texto)
         m_cmb->setItemText(indice, texto);
 }
 
-int UCComboBox::ListCount() const { return m_cmb->count(); }
-int UCComboBox::ListIndex() const { return m_cmb->currentIndex(); }
+int UCComboBox::ListCount() const
+{
+    return m_cmb->count();
+}
+int UCComboBox::ListIndex() const
+{
+    return m_cmb->currentIndex();
+}
 
 void UCComboBox::setListIndex(int indice)
 {
@@ -299,7 +315,10 @@ void UCComboBox::setListIndex(int indice)
     Q_EMIT Click();
 }
 
-QString UCComboBox::Text() const { return m_cmb->currentIndex() < 0 ? QString() : m_cmb->currentText(); }
+QString UCComboBox::Text() const
+{
+    return m_cmb->currentIndex() < 0 ? QString() : m_cmb->currentText();
+}
 
 bool UCComboBox::setText(const QString& texto)
 {
@@ -387,9 +406,11 @@ bool UCComboBox::eventFilter(QObject* objeto, QEvent* evento)
 
 void UCComboBox::LePropriedades(const QVariantHash& propriedades)
 {
-    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("BackColor")); v && CorGuardada(*v, palette()).isValid())
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("BackColor"));
+        v && CorGuardada(*v, palette()).isValid())
         setBackColor(CorGuardada(*v, m_cmb->palette()));
-    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("ForeColor")); v && CorGuardada(*v, palette()).isValid())
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("ForeColor"));
+        v && CorGuardada(*v, palette()).isValid())
         setForeColor(CorGuardada(*v, m_cmb->palette()));
     if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("Enabled")))
         setEnabled(v->toBool());

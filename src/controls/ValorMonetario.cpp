@@ -28,9 +28,7 @@ int botaoVB(Qt::MouseButtons botoes)
 
 } // namespace
 
-ValorMonetario::ValorMonetario(QWidget* parent, const QString& nome)
-    : QWidget(parent)
-    , m_txt(new QLineEdit(this))
+ValorMonetario::ValorMonetario(QWidget* parent, const QString& nome) : QWidget(parent), m_txt(new QLineEdit(this))
 {
     setObjectName(nome);
     m_txt->setObjectName(QStringLiteral("txtValorMonetario"));
@@ -61,7 +59,10 @@ void ValorMonetario::changeEvent(QEvent* evento)
         ajustaAltura();
 }
 
-QColor ValorMonetario::BackColor() const { return m_txt->palette().color(QPalette::Base); }
+QColor ValorMonetario::BackColor() const
+{
+    return m_txt->palette().color(QPalette::Base);
+}
 
 void ValorMonetario::setBackColor(const QColor& cor)
 {
@@ -70,7 +71,10 @@ void ValorMonetario::setBackColor(const QColor& cor)
     m_txt->setPalette(p);
 }
 
-QColor ValorMonetario::ForeColor() const { return m_txt->palette().color(QPalette::Text); }
+QColor ValorMonetario::ForeColor() const
+{
+    return m_txt->palette().color(QPalette::Text);
+}
 
 void ValorMonetario::setForeColor(const QColor& cor)
 {
@@ -79,11 +83,23 @@ void ValorMonetario::setForeColor(const QColor& cor)
     m_txt->setPalette(p);
 }
 
-bool ValorMonetario::Locked() const { return m_txt->isReadOnly(); }
-void ValorMonetario::setLocked(bool travado) { m_txt->setReadOnly(travado); }
+bool ValorMonetario::Locked() const
+{
+    return m_txt->isReadOnly();
+}
+void ValorMonetario::setLocked(bool travado)
+{
+    m_txt->setReadOnly(travado);
+}
 
-QString ValorMonetario::Text() const { return m_txt->text(); }
-void ValorMonetario::setText(const QString& texto) { atribui(texto); }
+QString ValorMonetario::Text() const
+{
+    return m_txt->text();
+}
+void ValorMonetario::setText(const QString& texto)
+{
+    atribui(texto);
+}
 
 int ValorMonetario::SelStart() const
 {
@@ -95,7 +111,10 @@ void ValorMonetario::setSelStart(int inicio)
     m_txt->setCursorPosition(std::clamp(inicio, 0, static_cast<int>(m_txt->text().size())));
 }
 
-int ValorMonetario::SelLength() const { return static_cast<int>(m_txt->selectedText().size()); }
+int ValorMonetario::SelLength() const
+{
+    return static_cast<int>(m_txt->selectedText().size());
+}
 
 void ValorMonetario::setSelLength(int tamanho)
 {
@@ -107,8 +126,14 @@ void ValorMonetario::setSelLength(int tamanho)
         m_txt->setCursorPosition(inicio);
 }
 
-QString ValorMonetario::SelText() const { return m_txt->selectedText(); }
-void ValorMonetario::setSelText(const QString& texto) { m_txt->insert(texto); }
+QString ValorMonetario::SelText() const
+{
+    return m_txt->selectedText();
+}
+void ValorMonetario::setSelText(const QString& texto)
+{
+    m_txt->insert(texto);
+}
 
 bool ValorMonetario::excedeTamanho() const
 {
@@ -349,12 +374,15 @@ void ValorMonetario::reformata()
             padrao = QStringLiteral("#,##0.###");
         else if (d == u"0" && l > 4) {
             const auto n = decimais(3).size();
-            padrao = n == 1 ? QStringLiteral("#,##0.0##") : n == 2 ? QStringLiteral("#,##0.00#") : QStringLiteral("#,##0.#00");
+            padrao = n == 1   ? QStringLiteral("#,##0.0##")
+                     : n == 2 ? QStringLiteral("#,##0.00#")
+                              : QStringLiteral("#,##0.#00");
         } else if (l == 1 && d == u"0")
             padrao = QStringLiteral("#,##0.###");
         else if (u == u"0" || l == 4)
-            padrao = t.endsWith(u"000") || (t.endsWith(u'0') && (l == p + 2 || l == p + 1)) ? QStringLiteral("#,##0.#00")
-                                                                                            : QStringLiteral("#,##0.00#");
+            padrao = t.endsWith(u"000") || (t.endsWith(u'0') && (l == p + 2 || l == p + 1))
+                         ? QStringLiteral("#,##0.#00")
+                         : QStringLiteral("#,##0.00#");
     }
     if (!padrao.isEmpty())
         atribui(FormataTextoNumero(t, padrao));
@@ -382,7 +410,8 @@ void ValorMonetario::Executa_txtValorMonetario_Lostfocus()
     if (!t.trimmed().isEmpty()) {
         const auto l = t.size();
         const qsizetype virgula = t.indexOf(u',');
-        const bool completa = virgula < 0 || t.endsWith(u',') || t.endsWith(u'0') || LeNumero(t).value_or(1) == 0 || l <= 3;
+        const bool completa =
+            virgula < 0 || t.endsWith(u',') || t.endsWith(u'0') || LeNumero(t).value_or(1) == 0 || l <= 3;
         const auto depois = virgula < 0 ? 0 : t.mid(virgula + 1).size();
         QString padrao;
         switch (m_numDecimais) {
@@ -390,10 +419,14 @@ void ValorMonetario::Executa_txtValorMonetario_Lostfocus()
             padrao = QStringLiteral("#,##0");
             break;
         case 2:
-            padrao = completa ? QStringLiteral("#,##0.00") : depois == 1 ? QStringLiteral("#,##0.#0") : QStringLiteral("#,##0.##");
+            padrao = completa      ? QStringLiteral("#,##0.00")
+                     : depois == 1 ? QStringLiteral("#,##0.#0")
+                                   : QStringLiteral("#,##0.##");
             break;
         case 3:
-            padrao = completa ? QStringLiteral("#,##0.000") : depois < 3 ? QStringLiteral("#,##0.#00") : QStringLiteral("#,##0.###");
+            padrao = completa     ? QStringLiteral("#,##0.000")
+                     : depois < 3 ? QStringLiteral("#,##0.#00")
+                                  : QStringLiteral("#,##0.###");
             break;
         default:
             m_formataDigitacao = true;
@@ -407,9 +440,11 @@ void ValorMonetario::Executa_txtValorMonetario_Lostfocus()
 
 void ValorMonetario::LePropriedades(const QVariantHash& propriedades)
 {
-    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("BackColor")); v && CorGuardada(*v, palette()).isValid())
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("BackColor"));
+        v && CorGuardada(*v, palette()).isValid())
         setBackColor(CorGuardada(*v, m_txt->palette()));
-    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("ForeColor")); v && CorGuardada(*v, palette()).isValid())
+    if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("ForeColor"));
+        v && CorGuardada(*v, palette()).isValid())
         setForeColor(CorGuardada(*v, m_txt->palette()));
     if (const auto v = PropriedadeGuardada(propriedades, QStringLiteral("Enabled")))
         setEnabled(v->toBool());

@@ -100,16 +100,16 @@ private:
     int m_numDecimais = 0;
     QVariant m_tamanhoMax = 22;
 
-    bool m_formataDigitacao = true;   // off only while the leaving format runs
-    QString m_ultimaTecla;            // "Backspace", "Delete", "Adiciona" or empty: where the caret goes
-    QString m_digitoDigitado;         // the digit of the last digit key
-    QString m_ultimoCaractere;        // last character of the text when that digit was typed
+    bool m_formataDigitacao = true; // off only while the leaving format runs
+    QString m_ultimaTecla;          // "Backspace", "Delete", "Adiciona" or empty: where the caret goes
+    QString m_digitoDigitado;       // the digit of the last digit key
+    QString m_ultimoCaractere;      // last character of the text when that digit was typed
     int m_posicaoCursor = 0;
     int m_tamanhoSelecao = 0;
     int m_tamanhoAnterior = 0;
-    bool m_apagaFinal = false;        // last deletion at the end of the text or one or two places before it
-    bool m_zeroAdiante = false;       // last deletion elsewhere, with a "0" two or three places after the caret
-    bool m_cursorNoInicio = false;    // text assigned by the control: the caret starts at 0, as assignment puts it
+    bool m_apagaFinal = false;     // last deletion at the end of the text or one or two places before it
+    bool m_zeroAdiante = false;    // last deletion elsewhere, with a "0" two or three places after the caret
+    bool m_cursorNoInicio = false; // text assigned by the control: the caret starts at 0, as assignment puts it
 };
 
 } // namespace zev

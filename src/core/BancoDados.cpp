@@ -76,7 +76,8 @@ bool preparaConexao(QSqlDatabase& db, QSqlError* erro)
     }
     QSqlQuery q(db);
     // Reading the schema fails when the file is not a database.
-    if (!q.exec(QStringLiteral("PRAGMA foreign_keys = ON")) || !q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+    if (!q.exec(QStringLiteral("PRAGMA foreign_keys = ON")) ||
+        !q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         if (erro)
             *erro = q.lastError();
         return false;
@@ -111,11 +112,20 @@ QSqlDatabase abre(const QString& nome, const QString& caminho, QSqlError* erro)
 
 } // namespace
 
-QSqlDatabase Conexao() { return QSqlDatabase::database(kNomeConexao, false); }
+QSqlDatabase Conexao()
+{
+    return QSqlDatabase::database(kNomeConexao, false);
+}
 
-bool AbreConexao(const QString& caminho, QSqlError* erro) { return abre(kNomeConexao, caminho, erro).isOpen(); }
+bool AbreConexao(const QString& caminho, QSqlError* erro)
+{
+    return abre(kNomeConexao, caminho, erro).isOpen();
+}
 
-void FechaConexao() { FechaConexaoAvulsa(kNomeConexao); }
+void FechaConexao()
+{
+    FechaConexaoAvulsa(kNomeConexao);
+}
 
 QSqlDatabase AbreConexaoAvulsa(const QString& nome, const QString& caminho, QSqlError* erro)
 {
@@ -150,8 +160,7 @@ bool TabelaExiste(const QSqlDatabase& db, const QString& tabela)
     return q.exec() && q.next();
 }
 
-Transacao::Transacao(QSqlDatabase db)
-    : m_db(std::move(db))
+Transacao::Transacao(QSqlDatabase db) : m_db(std::move(db))
 {
     auto& estado = transacoes()[m_db.connectionName()];
     if (estado.profundidade > 0) {

@@ -18,7 +18,8 @@ QString processo(const QString& t)
 // The twelve months of a movement row added as stored, so that one empty month leaves the total empty.
 QString somaMeses(const char* t, const char* coluna)
 {
-    static const char* const meses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
+    static const char* const meses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
+                                        "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
     QStringList partes;
     for (const char* mes : meses)
         partes << QStringLiteral("%1.%2%3").arg(QLatin1String(t), QLatin1String(coluna), QLatin1String(mes));
@@ -36,8 +37,8 @@ QString comUnidade(const QString& descricao, const QString& unidade)
 // 21 characters, 20 blanks, then the name of what was fed.
 QString totalAlimentacao(const QString& total, const QString& unidade, const QString& nome)
 {
-    return QStringLiteral("printf('%!21s', FormataNumero(") + total + QStringLiteral(", '#,##0') || ' ' || ifnull(")
-        + unidade + QStringLiteral(", '')) || '") + QString(20, u' ') + QStringLiteral("' || ") + nome;
+    return QStringLiteral("printf('%!21s', FormataNumero(") + total + QStringLiteral(", '#,##0') || ' ' || ifnull(") +
+           unidade + QStringLiteral(", '')) || '") + QString(20, u' ') + QStringLiteral("' || ") + nome;
 }
 
 // The machines of one kind of unit as the listing commands give them: the ownership condition and the
@@ -59,9 +60,10 @@ QString maquinas(const QString& unidade, const QString& tabela, const QString& j
 // A table of a raw-production line's months, left-joined to the line (alias h) on its seven key columns.
 QString mesesDaLinha(const char* t, const char* tabela)
 {
-    return QStringLiteral("LEFT JOIN %2 %1 ON %1.MineradorCPF_CNPJ = h.MineradorCPF_CNPJ AND %1.AnoBaseZev = h.AnoBaseZev "
-                          "AND %1.VELM = h.VELM AND %1.AnoVELM = h.AnoVELM AND %1.IdMina = h.IdMina "
-                          "AND %1.IdMunicipio = h.IdMunicipio AND %1.IdMinerio = h.IdMinerio ")
+    return QStringLiteral(
+               "LEFT JOIN %2 %1 ON %1.MineradorCPF_CNPJ = h.MineradorCPF_CNPJ AND %1.AnoBaseZev = h.AnoBaseZev "
+               "AND %1.VELM = h.VELM AND %1.AnoVELM = h.AnoVELM AND %1.IdMina = h.IdMina "
+               "AND %1.IdMunicipio = h.IdMunicipio AND %1.IdMinerio = h.IdMinerio ")
         .arg(QLatin1String(t), QLatin1String(tabela));
 }
 
@@ -85,6 +87,7 @@ DefinicaoComando hierarquico(const char* nome, const QString& selecao, const cha
     return c;
 }
 
+// clang-format off
 QList<DefinicaoComando> criaComandos()
 {
     QList<DefinicaoComando> c;
@@ -905,6 +908,7 @@ QList<DefinicaoComando> criaComandos()
         "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9"));
     return c;
 }
+// clang-format on
 
 const QHash<QString, DefinicaoComando>& comandos()
 {
@@ -917,7 +921,10 @@ const QHash<QString, DefinicaoComando>& comandos()
     return todos;
 }
 
-QString aspas(const QString& nome) { return u'"' + QString(nome).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+QString aspas(const QString& nome)
+{
+    return u'"' + QString(nome).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
 
 // The statement of a command restricted by conditions on its result columns; the column names come from
 // the command's own result, never from the caller's text.
@@ -938,8 +945,9 @@ bool montaSql(const DefinicaoComando& c, QList<CondicaoComando> condicoes, QStri
     for (const CondicaoComando& condicao : condicoes) {
         const int indice = registro.indexOf(condicao.coluna);
         if (indice < 0) {
-            *erro = QSqlError(QString(), QStringLiteral("Coluna %1 não existe no comando %2").arg(condicao.coluna, c.nome),
-                              QSqlError::StatementError);
+            *erro =
+                QSqlError(QString(), QStringLiteral("Coluna %1 não existe no comando %2").arg(condicao.coluna, c.nome),
+                          QSqlError::StatementError);
             return false;
         }
         filtros << aspas(registro.fieldName(indice)) + QStringLiteral(" = ?");
@@ -1041,7 +1049,8 @@ ResultadoComando AbreFilhosComando(const QString& nomePai, const QSqlRecord& lin
     const DefinicaoComando* pai = ComandoDados(nomePai);
     if (!pai || pai->tipo != TipoComando::Hierarquico) {
         ResultadoComando r;
-        r.erro = QSqlError(QString(), QStringLiteral("Comando %1 não é hierárquico").arg(nomePai), QSqlError::StatementError);
+        r.erro = QSqlError(QString(), QStringLiteral("Comando %1 não é hierárquico").arg(nomePai),
+                           QSqlError::StatementError);
         return r;
     }
     QList<CondicaoComando> condicoes;

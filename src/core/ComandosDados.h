@@ -23,11 +23,11 @@ enum class TipoComando { Consulta, Hierarquico };
 struct DefinicaoComando {
     QString nome;
     TipoComando tipo = TipoComando::Consulta;
-    QString selecao;            // the statement without its order
-    QString ordem;              // ORDER BY terms over the result columns; empty for no order
-    bool porRelatorio = true;   // the rows carry MineradorCPF_CNPJ and AnoBaseZev
-    QString filho;              // hierarchical: the command of the child rows
-    QStringList relacao;        // hierarchical: columns equal in a parent row and its children
+    QString selecao;          // the statement without its order
+    QString ordem;            // ORDER BY terms over the result columns; empty for no order
+    bool porRelatorio = true; // the rows carry MineradorCPF_CNPJ and AnoBaseZev
+    QString filho;            // hierarchical: the command of the child rows
+    QStringList relacao;      // hierarchical: columns equal in a parent row and its children
 };
 
 // A further condition: a result column of the command equal to a value.
@@ -50,15 +50,13 @@ QStringList NomesComandos();
 
 // The command's rows for the open report, executed and positioned before the first row (scrollable,
 // so a grid model can take it). On failure the query is not active and the error is filled.
-QSqlQuery ConsultaComando(const QString& nome, const QList<CondicaoComando>& condicoes = {},
-                          QSqlError* erro = nullptr);
+QSqlQuery ConsultaComando(const QString& nome, const QList<CondicaoComando>& condicoes = {}, QSqlError* erro = nullptr);
 
 // The same rows read into memory, with their exact count.
 ResultadoComando AbreComando(const QString& nome, const QList<CondicaoComando>& condicoes = {});
 
 // The exact number of rows the command gives for the open report; -1 on failure.
-qint64 ContaLinhasComando(const QString& nome, const QList<CondicaoComando>& condicoes = {},
-                          QSqlError* erro = nullptr);
+qint64 ContaLinhasComando(const QString& nome, const QList<CondicaoComando>& condicoes = {}, QSqlError* erro = nullptr);
 
 // The child rows of one parent row of a hierarchical command.
 ResultadoComando AbreFilhosComando(const QString& nomePai, const QSqlRecord& linhaPai);

@@ -25,6 +25,7 @@ struct DefinicaoDica {
 
 const DefinicaoDica& definicao(Dica dica)
 {
+    // clang-format off
     static const QList<DefinicaoDica> dicas = {
         {"frmInfoGerais", "Dicas", QStringLiteral("Dicas de Operação"),
          {QStringLiteral("Recomenda-se a utilização de monitores com resolução 1024 x 768 pixels."),
@@ -63,6 +64,7 @@ const DefinicaoDica& definicao(Dica dica)
                          "processo, mesmo as ainda não aditadas ao título. As unidades de medida das substâncias escolhidas serão as "
                          "usadas depois nas reservas e na produção bruta. Certifique-se de que os dados estão corretos.")}},
     };
+    // clang-format on
     return dicas.at(static_cast<int>(dica));
 }
 
@@ -76,7 +78,10 @@ void ofereceDica(Dica dica, QWidget* parent)
 
 } // namespace
 
-QString ColunaDica(Dica dica) { return QString::fromLatin1(definicao(dica).coluna); }
+QString ColunaDica(Dica dica)
+{
+    return QString::fromLatin1(definicao(dica).coluna);
+}
 
 bool DicaAtiva(Dica dica)
 {
@@ -98,9 +103,7 @@ bool GravaEscolhaDica(Dica dica, bool naoMostrarMais)
                           : q.exec(QStringLiteral("DELETE FROM tb_tela_dicas WHERE %1 = 1").arg(coluna));
 }
 
-DialogoDica::DialogoDica(Dica dica, QWidget* parent)
-    : QDialog(parent)
-    , m_dica(dica)
+DialogoDica::DialogoDica(Dica dica, QWidget* parent) : QDialog(parent), m_dica(dica)
 {
     const DefinicaoDica& def = definicao(dica);
     setObjectName(QString::fromLatin1(def.formulario));
@@ -137,7 +140,8 @@ DialogoDica::DialogoDica(Dica dica, QWidget* parent)
             auto* timer = new QTimer(this);
             timer->setObjectName(QStringLiteral("Timer1"));
             auto contador = std::make_shared<int>(0);
-            connect(timer, &QTimer::timeout, atencao, [atencao, contador] { atencao->setVisible(++*contador % 2 != 0); });
+            connect(timer, &QTimer::timeout, atencao,
+                    [atencao, contador] { atencao->setVisible(++*contador % 2 != 0); });
             timer->start(750);
         }
         ++n;
@@ -162,8 +166,17 @@ void DialogoDica::Command1_Click()
     accept();
 }
 
-void CarregaDicas(QWidget* parent) { ofereceDica(Dica::Geral, parent); }
-void ExibeDicaReserva(QWidget* parent) { ofereceDica(Dica::Reserva, parent); }
-void ExibeDicaGeologia(QWidget* parent) { ofereceDica(Dica::Geologia, parent); }
+void CarregaDicas(QWidget* parent)
+{
+    ofereceDica(Dica::Geral, parent);
+}
+void ExibeDicaReserva(QWidget* parent)
+{
+    ofereceDica(Dica::Reserva, parent);
+}
+void ExibeDicaGeologia(QWidget* parent)
+{
+    ofereceDica(Dica::Geologia, parent);
+}
 
 } // namespace zev

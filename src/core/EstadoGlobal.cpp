@@ -4,6 +4,9 @@ namespace zev {
 
 EstadoGlobal g;
 
-void ReiniciaEstadoGlobal() { g = EstadoGlobal{}; }
+void ReiniciaEstadoGlobal()
+{
+    g = EstadoGlobal{};
+}
 
 } // namespace zev

@@ -40,9 +40,15 @@ QString mensagemRegional()
 }
 
 // The number 150 written with the pattern "#,##0.00" under the regional decimal symbol.
-QString formata150(const QString& simboloDecimal) { return QStringLiteral("150") + simboloDecimal + QStringLiteral("00"); }
+QString formata150(const QString& simboloDecimal)
+{
+    return QStringLiteral("150") + simboloDecimal + QStringLiteral("00");
+}
 
-int numero(const QString& texto, int inicio, int tamanho) { return texto.mid(inicio - 1, tamanho).toInt(); }
+int numero(const QString& texto, int inicio, int tamanho)
+{
+    return texto.mid(inicio - 1, tamanho).toInt();
+}
 
 } // namespace
 
@@ -63,8 +69,9 @@ Recusa VerificaConfiguracaoRegional(const AmbienteInicializacao& ambiente)
     if (formata150(ambiente.simboloDecimal).contains(QLatin1Char('.')))
         return {mensagemRegional(), kAjudaConfiguracaoRegional};
 
-    const Recusa formatoData{QStringLiteral("O formato da Data do Computador está inválida. Deve ser alterado para (dd/MM/aaaa)"),
-                             kAjudaConfiguracaoRegional};
+    const Recusa formatoData{
+        QStringLiteral("O formato da Data do Computador está inválida. Deve ser alterado para (dd/MM/aaaa)"),
+        kAjudaConfiguracaoRegional};
     const QString primeiroDia = QDate(2001, 1, 1).toString(ambiente.formatoDataAbreviada).trimmed();
     if (primeiroDia.size() != 10)
         return formatoData;
@@ -72,11 +79,13 @@ Recusa VerificaConfiguracaoRegional(const AmbienteInicializacao& ambiente)
         return formatoData;
     const QDate hoje = ambiente.hoje();
     const QString hojeTexto = hoje.toString(ambiente.formatoDataAbreviada);
-    if (numero(hojeTexto, 1, 2) != hoje.day() || numero(hojeTexto, 4, 2) != hoje.month() || numero(hojeTexto, 7, 4) != hoje.year())
+    if (numero(hojeTexto, 1, 2) != hoje.day() || numero(hojeTexto, 4, 2) != hoje.month() ||
+        numero(hojeTexto, 7, 4) != hoje.year())
         return formatoData;
 
     if (numero(hojeTexto, 7, 4) < 2001)
-        return {QStringLiteral("A Data do Computador está inválida. O ano deverá ser maior que 2000."), kAjudaConfiguracaoRegional};
+        return {QStringLiteral("A Data do Computador está inválida. O ano deverá ser maior que 2000."),
+                kAjudaConfiguracaoRegional};
     return {};
 }
 
@@ -117,7 +126,8 @@ bool Main(const AmbienteInicializacao& ambiente, const std::function<void()>& mo
 
     if (!QFileInfo::exists(caminhoBanco)) {
         MsgBox(QStringList{QStringLiteral("O Banco de Dados do aplicativo não pode ser localizado em"),
-                           QDir::toNativeSeparators(caminhoBanco), QStringLiteral("Verifique se o arquivo existe em sua máquina."),
+                           QDir::toNativeSeparators(caminhoBanco),
+                           QStringLiteral("Verifique se o arquivo existe em sua máquina."),
                            QStringLiteral("Em caso afirmativo, copie-o para o diretório especificado."),
                            QStringLiteral("Em caso negativo, reinstale a aplicação.")}
                    .join(kCR),

@@ -22,13 +22,13 @@ struct Decimal {
     std::string inteiro;
     std::string fracao;
 
-    bool zero() const
-    {
-        return inteiro.empty() && fracao.find_first_not_of('0') == std::string::npos;
-    }
+    bool zero() const { return inteiro.empty() && fracao.find_first_not_of('0') == std::string::npos; }
 };
 
-bool ehDigito(QChar c) { return c >= u'0' && c <= u'9'; }
+bool ehDigito(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 void tiraZerosEsquerda(std::string& s)
 {
@@ -159,8 +159,8 @@ QString formata(Decimal d, const Padrao& p)
     arredonda(d, p.casas, Arredondamento::MeioLongeDoZero);
     std::string fracao = d.fracao;
     const auto ultimoNaoZero = fracao.find_last_not_of('0');
-    const size_t escritas = std::max<size_t>(static_cast<size_t>(p.ultimoZero),
-                                             ultimoNaoZero == std::string::npos ? 0 : ultimoNaoZero + 1);
+    const size_t escritas =
+        std::max<size_t>(static_cast<size_t>(p.ultimoZero), ultimoNaoZero == std::string::npos ? 0 : ultimoNaoZero + 1);
     fracao.resize(escritas, '0');
 
     std::string inteiro = d.inteiro;
@@ -190,11 +190,20 @@ std::optional<double> LeNumero(QStringView texto)
     return paraDouble(*d);
 }
 
-bool EhNumero(QStringView texto) { return leDecimal(texto).has_value(); }
+bool EhNumero(QStringView texto)
+{
+    return leDecimal(texto).has_value();
+}
 
-double ValorNumerico(const QString& texto) { return LeNumero(texto).value_or(0.0); }
+double ValorNumerico(const QString& texto)
+{
+    return LeNumero(texto).value_or(0.0);
+}
 
-QString FormataNumero(double valor, QStringView padrao) { return formata(deDouble(valor), lePadrao(padrao)); }
+QString FormataNumero(double valor, QStringView padrao)
+{
+    return formata(deDouble(valor), lePadrao(padrao));
+}
 
 QString FormataTextoNumero(const QString& texto, QStringView padrao)
 {
@@ -224,7 +233,10 @@ double Arredonda(double valor, int casas, Arredondamento modo)
     return paraDouble(d);
 }
 
-double ArredondaMoeda(double valor, Arredondamento modo) { return Arredonda(valor, kCasasMoeda, modo); }
+double ArredondaMoeda(double valor, Arredondamento modo)
+{
+    return Arredonda(valor, kCasasMoeda, modo);
+}
 
 int ComparaNasCasas(double a, double b, int casas)
 {
@@ -237,7 +249,10 @@ int ComparaNasCasas(double a, double b, int casas)
     return va < vb ? -1 : va > vb ? 1 : 0;
 }
 
-bool IguaisNasCasas(double a, double b, int casas) { return ComparaNasCasas(a, b, casas) == 0; }
+bool IguaisNasCasas(double a, double b, int casas)
+{
+    return ComparaNasCasas(a, b, casas) == 0;
+}
 
 bool ContemNumero(const QString& texto)
 {

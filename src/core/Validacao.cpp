@@ -120,7 +120,10 @@ bool ValidaCPF(const QString& texto)
     return true;
 }
 
-bool ValidaCNPJ(const QString& texto) { return texto.size() == 14 && digitosCNPJConferem(texto); }
+bool ValidaCNPJ(const QString& texto)
+{
+    return texto.size() == 14 && digitosCNPJConferem(texto);
+}
 
 bool ValidaCNPJRaiz(const QString& texto)
 {

@@ -34,10 +34,9 @@ QLabel* rotulo(QWidget* parent, const char* nome, const QString& texto, const QS
 
 } // namespace
 
-frmApresentacao1::frmApresentacao1(const QString& pastaPrograma, std::function<QWidget*()> abrePrincipal, QWidget* parent)
-    : QDialog(parent)
-    , m_pastaPrograma(pastaPrograma)
-    , m_abrePrincipal(std::move(abrePrincipal))
+frmApresentacao1::frmApresentacao1(const QString& pastaPrograma, std::function<QWidget*()> abrePrincipal,
+                                   QWidget* parent)
+    : QDialog(parent), m_pastaPrograma(pastaPrograma), m_abrePrincipal(std::move(abrePrincipal))
 {
     setObjectName(QStringLiteral("frmApresentacao1"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
@@ -52,11 +51,14 @@ frmApresentacao1::frmApresentacao1(const QString& pastaPrograma, std::function<Q
     m_animation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     posiciona(m_animation, 0, 0, 9135, 6495);
 
-    auto* msg = rotulo(this, "lblMsg", QStringLiteral("Aguarde. Carregando o sistema..."), QStringLiteral("#0000FF"), false);
+    auto* msg =
+        rotulo(this, "lblMsg", QStringLiteral("Aguarde. Carregando o sistema..."), QStringLiteral("#0000FF"), false);
     posiciona(msg, 120, 6555, 5000, 240);
-    auto* video = rotulo(this, "lblVideo", QStringLiteral("Melhor visualizado em 1024 X 768 pixels."), QStringLiteral("#FF0000"), false);
+    auto* video = rotulo(this, "lblVideo", QStringLiteral("Melhor visualizado em 1024 X 768 pixels."),
+                         QStringLiteral("#FF0000"), false);
     posiciona(video, 120, 6840, 5000, 240);
-    auto* copy = rotulo(this, "lblCopy", QStringLiteral("© VELM - Todos os direitos reservados"), QStringLiteral("#800080"), true);
+    auto* copy = rotulo(this, "lblCopy", QStringLiteral("© VELM - Todos os direitos reservados"),
+                        QStringLiteral("#800080"), true);
     copy->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     posiciona(copy, 4200, 6960, 4755, 240);
 
@@ -74,9 +76,13 @@ frmApresentacao1::frmApresentacao1(const QString& pastaPrograma, std::function<Q
 
 frmApresentacao1::~frmApresentacao1() = default;
 
-bool frmApresentacao1::VerificaResolucao(int larguraTelaTwips) { return larguraTelaTwips != 7200; }
+bool frmApresentacao1::VerificaResolucao(int larguraTelaTwips)
+{
+    return larguraTelaTwips != 7200;
+}
 
-bool frmApresentacao1::Mostra(const QString& pastaPrograma, std::function<QWidget*()> abrePrincipal, int larguraTelaTwips)
+bool frmApresentacao1::Mostra(const QString& pastaPrograma, std::function<QWidget*()> abrePrincipal,
+                              int larguraTelaTwips)
 {
     if (!VerificaResolucao(larguraTelaTwips)) {
         platform::MsgBox(QStringLiteral("Resolução de vídeo inapropriada. Mude sua configuração de vídeo."),
@@ -89,7 +95,10 @@ bool frmApresentacao1::Mostra(const QString& pastaPrograma, std::function<QWidge
     return true;
 }
 
-QString frmApresentacao1::arquivoSemEspera() { return QStringLiteral("zev-sem-apresentacao"); }
+QString frmApresentacao1::arquivoSemEspera()
+{
+    return QStringLiteral("zev-sem-apresentacao");
+}
 
 void frmApresentacao1::carregaFigura()
 {

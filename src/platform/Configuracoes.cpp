@@ -4,7 +4,6 @@
 
 namespace zev::platform {
 
-
 void SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value)
 {
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, appName, appName);

@@ -6,6 +6,7 @@
 namespace zev::platform {
 
 void SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value);
-QString GetSetting(const QString& appName, const QString& section, const QString& key, const QString& defaultValue = {});
+QString GetSetting(const QString& appName, const QString& section, const QString& key,
+                   const QString& defaultValue = {});
 
 } // namespace zev::platform

@@ -28,9 +28,15 @@ int MsgBox(const QString& text, int style, const QString& title, int helpContext
     return installed()->show(request);
 }
 
-void setHelpFile(const QString& path) { helpFilePath() = path; }
+void setHelpFile(const QString& path)
+{
+    helpFilePath() = path;
+}
 
-QString helpFile() { return helpFilePath(); }
+QString helpFile()
+{
+    return helpFilePath();
+}
 
 std::unique_ptr<MessageHandler> setMessageHandler(std::unique_ptr<MessageHandler> handler)
 {
@@ -45,11 +51,21 @@ int WidgetMessageHandler::show(const MessageRequest& request)
     box.setWindowTitle(request.title);
     box.setText(request.text);
     switch (request.icon()) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case vbCritical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case vbQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case vbExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case vbInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
 
     struct Choice {
@@ -58,14 +74,24 @@ int WidgetMessageHandler::show(const MessageRequest& request)
     };
     QList<Choice> choices;
     switch (request.buttons()) {
-    case vbOKCancel: choices = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbOKCancel:
+        choices = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+        break;
     case vbAbortRetryIgnore:
         choices = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
         break;
-    case vbYesNoCancel: choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}; break;
-    case vbYesNo: choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
-    case vbRetryCancel: choices = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
-    default: choices = {{QMessageBox::Ok, vbOK}}; break;
+    case vbYesNoCancel:
+        choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        break;
+    case vbYesNo:
+        choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+        break;
+    case vbRetryCancel:
+        choices = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+        break;
+    default:
+        choices = {{QMessageBox::Ok, vbOK}};
+        break;
     }
     QList<QPushButton*> buttons;
     for (const auto& c : choices)

@@ -43,9 +43,15 @@ bool IniciaPrograma(const QString& programa, const QStringList& argumentos)
     return instalado()->inicia(programa, argumentos);
 }
 
-bool AbreEndereco(const QString& endereco) { return instalado()->abreEndereco(endereco); }
+bool AbreEndereco(const QString& endereco)
+{
+    return instalado()->abreEndereco(endereco);
+}
 
-void AbreLink(QWidget* /*form*/, const QString& endereco) { AbreEndereco(endereco); }
+void AbreLink(QWidget* /*form*/, const QString& endereco)
+{
+    AbreEndereco(endereco);
+}
 
 QString CaminhoRemetente(const QString& pastaPrograma)
 {

@@ -46,8 +46,7 @@ qint64 codigoOuNenhum(const QVariant& valor)
 } // namespace
 
 TelaDeclarante::TelaDeclarante(const PerfilDeclarante& perfil, QWidget* parent)
-    : TelaCapitulo(perfil.nome, perfil.legenda, parent), m_perfil(perfil),
-      m_layout(this)
+    : TelaCapitulo(perfil.nome, perfil.legenda, parent), m_perfil(perfil), m_layout(this)
 {
     // Esc shows the stored values again but, unlike Undo, leaves the edit state as it is.
     DefineTrataEsc(false);
@@ -497,7 +496,10 @@ bool TelaDeclarante::ExcluirRegistro()
     return resultado == ResultadoExclusaoEndereco::Excluido;
 }
 
-QString TelaDeclarante::PerguntaExclusao() const { return QStringLiteral("Deseja excluir o registro?"); }
+QString TelaDeclarante::PerguntaExclusao() const
+{
+    return QStringLiteral("Deseja excluir o registro?");
+}
 
 bool TelaDeclarante::CriticaGravacao()
 {

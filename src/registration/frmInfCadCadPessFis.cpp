@@ -137,9 +137,6 @@ const PerfilDeclarante& PerfilPessoaFisica()
     return perfil;
 }
 
-frmInfCadCadPessFis::frmInfCadCadPessFis(QWidget* parent)
-    : TelaDeclarante(PerfilPessoaFisica(), parent)
-{
-}
+frmInfCadCadPessFis::frmInfCadCadPessFis(QWidget* parent) : TelaDeclarante(PerfilPessoaFisica(), parent) {}
 
 } // namespace zev

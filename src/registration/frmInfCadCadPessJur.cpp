@@ -160,9 +160,6 @@ const PerfilDeclarante& PerfilPessoaJuridica()
     return perfil;
 }
 
-frmInfCadCadPessJur::frmInfCadCadPessJur(QWidget* parent)
-    : TelaDeclarante(PerfilPessoaJuridica(), parent)
-{
-}
+frmInfCadCadPessJur::frmInfCadCadPessJur(QWidget* parent) : TelaDeclarante(PerfilPessoaJuridica(), parent) {}
 
 } // namespace zev

@@ -99,7 +99,10 @@ const QString kComposicao = QStringLiteral("C1.0.1.2");
 
 } // namespace
 
-const QList<NoCapitulo>& TabelaCapitulos() { return kNos; }
+const QList<NoCapitulo>& TabelaCapitulos()
+{
+    return kNos;
+}
 
 const NoCapitulo* NoDaTabela(const QString& chave)
 {
@@ -128,10 +131,12 @@ const QStringList& ChavesReservadas()
     return chaves;
 }
 
-bool DeclaranteEmpresa(const QString& declarante) { return declarante.trimmed().size() == 18; }
+bool DeclaranteEmpresa(const QString& declarante)
+{
+    return declarante.trimmed().size() == 18;
+}
 
-ArvoreCapitulos::ArvoreCapitulos(QWidget* parent)
-    : QTreeWidget(parent)
+ArvoreCapitulos::ArvoreCapitulos(QWidget* parent) : QTreeWidget(parent)
 {
     setHeaderHidden(true);
     setColumnCount(1);

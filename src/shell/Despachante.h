@@ -21,8 +21,8 @@ struct LinhaDespacho {
     const char* foco;        // control that takes the focus; nullptr: the screen itself
     const char* controleAba; // tab control; nullptr: no tab is selected
     int aba;
-    bool abaSeHabilitada;    // the tab only when it is enabled, else tab 0
-    int eventos;             // where pending events run (EventosDespacho)
+    bool abaSeHabilitada; // the tab only when it is enabled, else tab 0
+    int eventos;          // where pending events run (EventosDespacho)
     bool caracterizacaoLegal;
 };
 

@@ -6,9 +6,9 @@
 #include "core/Inicializacao.h"
 #include "core/JanelaPrincipal.h"
 #include "platform/Mensagens.h"
+#include "platform/ProgramasExternos.h"
 #include "platform/Twips.h"
 #include "shell/AtualizaArvore.h"
-#include "platform/ProgramasExternos.h"
 #include "shell/frmInfoZevnet.h"
 #include "shell/frmSobre.h"
 
@@ -16,8 +16,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -43,7 +43,7 @@ struct ItemMenu {
     const char* nome;
     const char* legenda; // nullptr: separator
     const char* atalho;
-    int nivel;           // 0 top-level menu, 1 item, 2 item of a submenu
+    int nivel; // 0 top-level menu, 1 item, 2 item of a submenu
 };
 
 // The menu bar in display order.
@@ -152,9 +152,7 @@ const QHash<QString, QString> kPrimeiroNoDoRamo = {
 // shows everywhere.
 class Ampulheta {
 public:
-    explicit Ampulheta(QWidget* janela = nullptr)
-        : m_janela(janela)
-        , m_global(janela == nullptr)
+    explicit Ampulheta(QWidget* janela = nullptr) : m_janela(janela), m_global(janela == nullptr)
     {
         if (janela == nullptr) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -239,7 +237,10 @@ MDIfrmPrincipal::MDIfrmPrincipal()
                                    [this](int painel, const QString& texto) { defineStatus(painel, texto); }});
 }
 
-MDIfrmPrincipal::~MDIfrmPrincipal() { InstalaGanchosJanelaPrincipal({}); }
+MDIfrmPrincipal::~MDIfrmPrincipal()
+{
+    InstalaGanchosJanelaPrincipal({});
+}
 
 void MDIfrmPrincipal::montaMenus()
 {
@@ -361,8 +362,8 @@ QString MDIfrmPrincipal::Titulo(const QString& anoDeclaracao, const QString& ver
 QString MDIfrmPrincipal::TituloRelatorio(const QString& anoDeclaracao, const QString& anoBase, int brancos,
                                          const QString& versao)
 {
-    return QStringLiteral("ZEV ") + anoDeclaracao + QStringLiteral(" - VELM") + QString(20, QLatin1Char(' '))
-           + QStringLiteral("Ano Base: ") + anoBase + QString(brancos, QLatin1Char(' ')) + versao;
+    return QStringLiteral("ZEV ") + anoDeclaracao + QStringLiteral(" - VELM") + QString(20, QLatin1Char(' ')) +
+           QStringLiteral("Ano Base: ") + anoBase + QString(brancos, QLatin1Char(' ')) + versao;
 }
 
 QString MDIfrmPrincipal::TextoVersao(int maior, int menor, int revisao)
@@ -408,7 +409,10 @@ bool MDIfrmPrincipal::Form_Load()
     return true;
 }
 
-void MDIfrmPrincipal::MontaMenu() { MontaArvoreCompleta(*m_tree, g.gstrMineradorCPF_CNPJ); }
+void MDIfrmPrincipal::MontaMenu()
+{
+    MontaArvoreCompleta(*m_tree, g.gstrMineradorCPF_CNPJ);
+}
 
 void MDIfrmPrincipal::HabilitaComandosRelatorio(bool habilitar)
 {
@@ -421,7 +425,10 @@ void MDIfrmPrincipal::HabilitaComandosRelatorio(bool habilitar)
     m_barra->setVisible(habilitar);
 }
 
-bool MDIfrmPrincipal::relatorioAberto() const { return !painel(2)->text().isEmpty(); }
+bool MDIfrmPrincipal::relatorioAberto() const
+{
+    return !painel(2)->text().isEmpty();
+}
 
 bool MDIfrmPrincipal::fechaTelaAtiva()
 {
@@ -494,18 +501,30 @@ void MDIfrmPrincipal::treSubGrupos_Collapse()
     fechaTelaAtiva();
 }
 
-void MDIfrmPrincipal::AtualizaArvore() { AtualizaArvoreCapitulos(*m_tree); }
+void MDIfrmPrincipal::AtualizaArvore()
+{
+    AtualizaArvoreCapitulos(*m_tree);
+}
 
-void MDIfrmPrincipal::LimpaArvore() { m_tree->Limpa(); }
+void MDIfrmPrincipal::LimpaArvore()
+{
+    m_tree->Limpa();
+}
 
 bool MDIfrmPrincipal::AdicionaNo(const QString& pai, const QString& chave, const QString& legenda)
 {
     return m_tree->Adiciona(pai, chave, legenda) == ArvoreCapitulos::Ok;
 }
 
-bool MDIfrmPrincipal::RemoveNo(const QString& chave) { return m_tree->Remove(chave) == ArvoreCapitulos::Ok; }
+bool MDIfrmPrincipal::RemoveNo(const QString& chave)
+{
+    return m_tree->Remove(chave) == ArvoreCapitulos::Ok;
+}
 
-bool MDIfrmPrincipal::SelecionaNo(const QString& chave) { return m_tree->SelecionaChave(chave) == ArvoreCapitulos::Ok; }
+bool MDIfrmPrincipal::SelecionaNo(const QString& chave)
+{
+    return m_tree->SelecionaChave(chave) == ArvoreCapitulos::Ok;
+}
 
 void MDIfrmPrincipal::AbreNo(const QString& chave)
 {
@@ -591,7 +610,10 @@ void MDIfrmPrincipal::mnuZEVCriticas_Click()
     executa(Comando::Criticas);
 }
 
-void MDIfrmPrincipal::mnuZEVResumo_Click() { executa(Comando::Resumo); }
+void MDIfrmPrincipal::mnuZEVResumo_Click()
+{
+    executa(Comando::Resumo);
+}
 
 void MDIfrmPrincipal::mnuUtilGravarDisquete_Click()
 {
@@ -652,21 +674,42 @@ void MDIfrmPrincipal::Toolbar1_ButtonClick(int indice)
 {
     Ampulheta ampulheta(this);
     switch (indice) {
-    case 2: substituiRelatorio(Comando::Novo, QStringLiteral("Deseja fechar este ZEV e abrir um novo?")); break;
-    case 3: substituiRelatorio(Comando::Abrir, QStringLiteral("Deseja fechar este ZEV e abrir um outro?")); break;
-    case 5: imprimeTelaAtiva(); break;
-    case 6: mnuZEVImprimir_Click(); break;
-    case 9: mnuZEVCriticas_Click(); break;
-    case 10: mnuZEVResumo_Click(); break;
+    case 2:
+        substituiRelatorio(Comando::Novo, QStringLiteral("Deseja fechar este ZEV e abrir um novo?"));
+        break;
+    case 3:
+        substituiRelatorio(Comando::Abrir, QStringLiteral("Deseja fechar este ZEV e abrir um outro?"));
+        break;
+    case 5:
+        imprimeTelaAtiva();
+        break;
+    case 6:
+        mnuZEVImprimir_Click();
+        break;
+    case 9:
+        mnuZEVCriticas_Click();
+        break;
+    case 10:
+        mnuZEVResumo_Click();
+        break;
     case 11:
         usaBancoSozinho(Comando::GravarEnvio, QStringLiteral("O programa fechará o(s) formulário(s) ativo(s) para "
                                                              "proceder a gravação do ZEV. Confirma esta operação?"));
         break;
-    case 12: mnuUtilTransmitirInternet_Click(); break;
-    case 14: mnuUtilGerarCopia_Click(); break;
-    case 15: mnuUtilRecuperarCopia_Click(); break;
-    case 20: mnuZEVSair_Click(); break;
-    default: break;
+    case 12:
+        mnuUtilTransmitirInternet_Click();
+        break;
+    case 14:
+        mnuUtilGerarCopia_Click();
+        break;
+    case 15:
+        mnuUtilRecuperarCopia_Click();
+        break;
+    case 20:
+        mnuZEVSair_Click();
+        break;
+    default:
+        break;
     }
 }
 
@@ -678,11 +721,20 @@ QWidget* MDIfrmPrincipal::ActiveForm() const
     return ativa ? ativa->widget() : nullptr;
 }
 
-QAction* MDIfrmPrincipal::botao(int indice) const { return m_botoes.value(indice - 1); }
+QAction* MDIfrmPrincipal::botao(int indice) const
+{
+    return m_botoes.value(indice - 1);
+}
 
-QAction* MDIfrmPrincipal::menu(const QString& nome) const { return findChild<QAction*>(nome); }
+QAction* MDIfrmPrincipal::menu(const QString& nome) const
+{
+    return findChild<QAction*>(nome);
+}
 
-QLabel* MDIfrmPrincipal::painel(int indice) const { return m_paineis.value(indice - 1); }
+QLabel* MDIfrmPrincipal::painel(int indice) const
+{
+    return m_paineis.value(indice - 1);
+}
 
 void MDIfrmPrincipal::defineStatus(int indice, const QString& texto)
 {

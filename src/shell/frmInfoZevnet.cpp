@@ -1,8 +1,8 @@
 #include "shell/frmInfoZevnet.h"
 
 #include "platform/Mensagens.h"
-#include "platform/Twips.h"
 #include "platform/ProgramasExternos.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -90,8 +90,8 @@ void frmInfoZevnet::Label2_Click()
 
 bool frmInfoZevnet::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == m_link && evento->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+    if (objeto == m_link && evento->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
         Label2_Click();
         return true;
     }

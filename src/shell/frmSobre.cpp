@@ -1,8 +1,8 @@
 #include "shell/frmSobre.h"
 
 #include "core/EstadoGlobal.h"
-#include "platform/Twips.h"
 #include "platform/ProgramasExternos.h"
+#include "platform/Twips.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -86,12 +86,15 @@ frmSobre::frmSobre(QWidget* parent)
     }
 }
 
-void frmSobre::lblEmail_Click() { AbreLink(this, m_email->text()); }
+void frmSobre::lblEmail_Click()
+{
+    AbreLink(this, m_email->text());
+}
 
 bool frmSobre::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == m_email && evento->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+    if (objeto == m_email && evento->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
         lblEmail_Click();
         return true;
     }

@@ -48,6 +48,7 @@ void TestCampoMascara::cleanup()
     m_janela.reset();
 }
 
+// clang-format off
 void TestCampoMascara::digitacao_data()
 {
     QTest::addColumn<QString>("mascara");
@@ -87,6 +88,7 @@ void TestCampoMascara::digitacao_data()
                                       << "12/2009"
                                       << "122009";
 }
+// clang-format on
 
 void TestCampoMascara::digitacao()
 {
@@ -116,6 +118,7 @@ void TestCampoMascara::apagar()
     QCOMPARE(m_campo->texto(), m_campo->textoVazio());
 }
 
+// clang-format off
 void TestCampoMascara::textoPorCodigo_data()
 {
     QTest::addColumn<QString>("dado");
@@ -131,6 +134,7 @@ void TestCampoMascara::textoPorCodigo_data()
     QTest::newRow("invalido") << "abc"
                               << "___.___.___-__";
 }
+// clang-format on
 
 void TestCampoMascara::textoPorCodigo()
 {

@@ -117,6 +117,7 @@ QStringList TstCoordenadas::latitudes()
     return l;
 }
 
+// clang-format off
 void TstCoordenadas::limites_data()
 {
     QTest::addColumn<bool>("latitude");
@@ -155,6 +156,7 @@ void TstCoordenadas::limites_data()
     lon("outside and 61 minutes: one message", "80°61'00''0", kInvalida);
     lon("61 seconds", "50°00'61''0", kMaior60);
 }
+// clang-format on
 
 void TstCoordenadas::limites()
 {
@@ -192,6 +194,7 @@ void TstCoordenadas::limites()
         QCOMPARE(campo->palette().color(QPalette::Base), g.glngCorErro);
 }
 
+// clang-format off
 void TstCoordenadas::digitacao_data()
 {
     QTest::addColumn<QString>("teclas");
@@ -210,6 +213,7 @@ void TstCoordenadas::digitacao_data()
     QTest::newRow("7 where the tens of seconds come") << "055973"
                                                       << "05°59'3_''_";
 }
+// clang-format on
 
 void TstCoordenadas::digitacao()
 {
@@ -252,6 +256,7 @@ void TstCoordenadas::digitacaoSemHemisferio()
     QCOMPARE(m_lista->optSul()->palette().color(QPalette::Window), g.glngCorBotao);
 }
 
+// clang-format off
 void TstCoordenadas::teclaDelete_data()
 {
     QTest::addColumn<bool>("barraVisivel");
@@ -259,6 +264,7 @@ void TstCoordenadas::teclaDelete_data()
     QTest::newRow("tool bar shown: refused") << true << "12°34'56''7";
     QTest::newRow("single point: edits") << false << "_2°34'56''7";
 }
+// clang-format on
 
 void TstCoordenadas::teclaDelete()
 {
@@ -280,6 +286,7 @@ void TstCoordenadas::teclaDelete()
                  QStringLiteral("Para excluir coordenadas utilize o botão ' - ' na barra de ferramentas ao lado"));
 }
 
+// clang-format off
 void TstCoordenadas::excluirPonto_data()
 {
     QTest::addColumn<int>("excluido");
@@ -291,6 +298,7 @@ void TstCoordenadas::excluirPonto_data()
     QTest::newRow("second of three: point 1 is shown") << 2 << 1 << QStringList{p1, p3};
     QTest::newRow("last of three: point 2 is shown") << 3 << 2 << QStringList{p1, p2};
 }
+// clang-format on
 
 void TstCoordenadas::excluirPonto()
 {
@@ -447,6 +455,7 @@ void TstCoordenadas::outroHemisferioForaDoLimite()
     QVERIFY(!m_lista->VerificaNulidadeCoordenada());
 }
 
+// clang-format off
 void TstCoordenadas::verificacaoDeTodosOsPontos_data()
 {
     QTest::addColumn<int>("registro");
@@ -455,6 +464,7 @@ void TstCoordenadas::verificacaoDeTodosOsPontos_data()
     QTest::newRow("point 2 outside the country") << 1 << 2 << kInvalida;
     QTest::newRow("a later point valid in its own hemisphere") << 2 << 1 << QString();
 }
+// clang-format on
 
 void TstCoordenadas::verificacaoDeTodosOsPontos()
 {

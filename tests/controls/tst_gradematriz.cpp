@@ -316,6 +316,7 @@ void TestGradeMatriz::listaDeValoresTraduzNosDoisSentidos()
     QVERIFY(m_eventos.contains(QStringLiteral("AntesGravar 2 111->14")));
 }
 
+// clang-format off
 void TestGradeMatriz::rodapesLidosComoNumeros_data()
 {
     QTest::addColumn<QString>("rodape");
@@ -326,6 +327,7 @@ void TestGradeMatriz::rodapesLidosComoNumeros_data()
     QTest::newRow("vazio") << QString() << 0.0;
     QTest::newRow("texto") << QStringLiteral("Tot") << 0.0;
 }
+// clang-format on
 
 void TestGradeMatriz::rodapesLidosComoNumeros()
 {

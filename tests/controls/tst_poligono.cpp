@@ -122,6 +122,7 @@ void TstPoligono::carrega(const Pontos& pontos)
         m_lista->MontaCoordenadas(QStringLiteral("SELECT Posicionamento, Latitude, Longitude FROM pontos ORDER BY n")));
 }
 
+// clang-format off
 void TstPoligono::poligono_data()
 {
     QTest::addColumn<Pontos>("pontos");
@@ -196,6 +197,7 @@ void TstPoligono::poligono_data()
     QTest::newRow("1000 points, one spike") << serra(true) << false << 2 << "999"
                                             << "499";
 }
+// clang-format on
 
 void TstPoligono::poligono()
 {
@@ -220,6 +222,7 @@ void TstPoligono::poligono()
     QCOMPARE(g.gstrPontoPoligono2, ponto2.isEmpty() ? QStringLiteral("antes") : ponto2);
 }
 
+// clang-format off
 void TstPoligono::casosDeContato_data()
 {
     QTest::addColumn<seg_reta>("s1");
@@ -237,6 +240,7 @@ void TstPoligono::casosDeContato_data()
     QTest::newRow("zero length on the other")
         << seg_reta{{1, 0}, {1, 0}} << seg_reta{{0, 0}, {2, 0}} << 3 << 1.0 << 0.0;
 }
+// clang-format on
 
 void TstPoligono::casosDeContato()
 {

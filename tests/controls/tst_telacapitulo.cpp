@@ -31,8 +31,7 @@ public:
     int ativacoes = 0;
     bool alteraSemGravar = false;
 
-    TelaTeste()
-        : TelaCapitulo(QStringLiteral("frmTeste"), QStringLiteral("Tela de Teste"))
+    TelaTeste() : TelaCapitulo(QStringLiteral("frmTeste"), QStringLiteral("Tela de Teste"))
     {
         txtNome = new QLineEdit(this);
         txtNome->setObjectName(QStringLiteral("txtNome"));
@@ -190,6 +189,7 @@ private Q_SLOTS:
     void colocacaoNaArea();
 };
 
+// clang-format off
 void TestTelaCapitulo::sequencias_data()
 {
     // Steps: "t:text" types into the name field, N New, S Save, D Delete (answered Yes), U Undo, E Esc.
@@ -237,6 +237,7 @@ void TestTelaCapitulo::sequencias_data()
     QTest::newRow("excluir o último") << um << QStringList{"D"} << 1 << false << "0100"
                                       << QStringList{excluir, excluido} << QStringList{};
 }
+// clang-format on
 
 void TestTelaCapitulo::sequencias()
 {
@@ -345,6 +346,7 @@ void TestTelaCapitulo::barraDesabilitadaDuranteComando()
     QCOMPARE(nomesGravados(), QStringList{QStringLiteral("Bia")});
 }
 
+// clang-format off
 void TestTelaCapitulo::perguntaAoFechar_data()
 {
     QTest::addColumn<QString>("texto");
@@ -359,6 +361,7 @@ void TestTelaCapitulo::perguntaAoFechar_data()
     QTest::newRow("Sim com gravação recusada fica") << "FALHA" << int(vbYes) << false << QStringList{"Ana"} << 2;
     QTest::newRow("sem alteração não pergunta") << "" << 0 << true << QStringList{"Ana"} << 0;
 }
+// clang-format on
 
 void TestTelaCapitulo::perguntaAoFechar()
 {

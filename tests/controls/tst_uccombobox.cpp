@@ -80,6 +80,7 @@ QList<qint64> TestUCComboBox::codes() const
     return c;
 }
 
+// clang-format off
 void TestUCComboBox::order_data()
 {
     QTest::addColumn<int>("sorted"); // -1 never assigned, 0 False, 1 True
@@ -90,6 +91,7 @@ void TestUCComboBox::order_data()
     QTest::newRow("True: by text") << 1 << "Codigo" << QStringList{"abacate", "Banana", "Évora", "Zebra"};
     QTest::newRow("False without code column: statement order") << 0 << "" << QStringList{"Zebra", "Évora", "abacate", "Banana"};
 }
+// clang-format on
 
 void TestUCComboBox::order()
 {
@@ -177,6 +179,7 @@ void TestUCComboBox::fractionsShownWithComma()
     QCOMPARE(texts(), (QStringList{"1,25", "2,5"}));
 }
 
+// clang-format off
 void TestUCComboBox::failuresStopTheFill_data()
 {
     QTest::addColumn<QString>("query");
@@ -196,6 +199,7 @@ void TestUCComboBox::failuresStopTheFill_data()
         << "SELECT CASE WHEN Codigo = 10 THEN 'x' ELSE Codigo END AS Codigo, Nome FROM tst_Itens" << "Nome" << "Codigo"
         << false << 2;
 }
+// clang-format on
 
 void TestUCComboBox::failuresStopTheFill()
 {

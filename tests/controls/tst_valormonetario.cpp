@@ -61,7 +61,10 @@ void TestValorMonetario::init()
     QTRY_VERIFY(box->txtValorMonetario()->hasFocus());
 }
 
-void TestValorMonetario::cleanup() { window.reset(); }
+void TestValorMonetario::cleanup()
+{
+    window.reset();
+}
 
 // Types each character (or "\b" Backspace, "\x7f" Delete) and returns the text after each key.
 QStringList TestValorMonetario::type(const QString& keys)
@@ -80,6 +83,7 @@ QStringList TestValorMonetario::type(const QString& keys)
     return texts;
 }
 
+// clang-format off
 void TestValorMonetario::typing_data()
 {
     QTest::addColumn<int>("decimals");
@@ -104,6 +108,7 @@ void TestValorMonetario::typing_data()
     QTest::newRow("2: zero alone") << 2 << "0" << QStringList{"0,"} << "0,00";
     QTest::newRow("3: zero alone") << 3 << "0" << QStringList{"0,"} << "0,000";
 }
+// clang-format on
 
 void TestValorMonetario::typing()
 {
@@ -119,6 +124,7 @@ void TestValorMonetario::typing()
     QCOMPARE(box->Text(), afterLeaving);
 }
 
+// clang-format off
 void TestValorMonetario::maximumLength_data()
 {
     QTest::addColumn<int>("decimals");
@@ -131,6 +137,7 @@ void TestValorMonetario::maximumLength_data()
     QTest::newRow("backspace still works") << 2 << QVariant(5) << "123456\b" << "123,4";
     QTest::newRow("default 22") << 0 << QVariant(22) << "123456789012345678901" << "123.456.789.012.345.678";
 }
+// clang-format on
 
 void TestValorMonetario::maximumLength()
 {
@@ -144,6 +151,7 @@ void TestValorMonetario::maximumLength()
     QCOMPARE(box->Text(), expected);
 }
 
+// clang-format off
 void TestValorMonetario::editing_data()
 {
     QTest::addColumn<QString>("start");
@@ -162,6 +170,7 @@ void TestValorMonetario::editing_data()
     QTest::newRow("digit among the decimals") << "12,34" << 3 << "9" << "12,93" << 4 << "12,93";
     QTest::newRow("digit at the start") << "12,34" << 0 << "9" << "912,34" << 1 << "912,34";
 }
+// clang-format on
 
 void TestValorMonetario::editing()
 {

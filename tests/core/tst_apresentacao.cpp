@@ -61,6 +61,7 @@ private Q_SLOTS:
     void fecharSemOkNaoGrava();
 };
 
+// clang-format off
 void TestApresentacao::resolucao_data()
 {
     QTest::addColumn<int>("largura");
@@ -70,16 +71,20 @@ void TestApresentacao::resolucao_data()
     QTest::newRow("7215 twips") << 7215 << true;
     QTest::newRow("1024 pixels") << 1024 * 15 << true;
 }
+// clang-format on
 
 void TestApresentacao::resolucao()
 {
     QFETCH(int, largura);
     QFETCH(bool, aceita);
     teste::ProgramaTeste programa;
-    QCOMPARE(frmApresentacao1::Mostra(programa.pasta(), [] { return nullptr; }, largura), aceita);
+    QCOMPARE(frmApresentacao1::Mostra(
+                 programa.pasta(), [] { return nullptr; }, largura),
+             aceita);
     QCOMPARE(programa.mensagens().quantidade(), aceita ? 0 : 1);
     if (!aceita) {
-        QCOMPARE(programa.mensagens().ultima().text, QStringLiteral("Resolução de vídeo inapropriada. Mude sua configuração de vídeo."));
+        QCOMPARE(programa.mensagens().ultima().text,
+                 QStringLiteral("Resolução de vídeo inapropriada. Mude sua configuração de vídeo."));
         QCOMPARE(programa.mensagens().ultima().icon(), int(platform::vbExclamation));
         QCOMPARE(programa.mensagens().ultima().title, QString());
     }
@@ -143,7 +148,9 @@ void TestApresentacao::dicas()
     CarregaDicas();
     QVERIFY(mostrou);
     QVERIFY(!marcada);
-    QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tb_tela_dicas WHERE Dicas = 1 AND Geologia = 0 AND ReservaMineral = 0")), 1);
+    QCOMPARE(linhas(QStringLiteral(
+                 "SELECT count(*) FROM tb_tela_dicas WHERE Dicas = 1 AND Geologia = 0 AND ReservaMineral = 0")),
+             1);
 
     // Switched off: not offered again; other tips unaffected.
     mostrou = false;

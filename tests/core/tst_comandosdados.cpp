@@ -20,6 +20,7 @@ const QString kB = QStringLiteral("22.222.222/0001-91");
 const QString kDono = QStringLiteral("33.333.333/0001-91");
 
 // Every command that a screen opens by name.
+// clang-format off
 const QStringList kComandos = {
     "VELMS", "PessoaJuridica", "PessoaFisica", "RepresentanteVELM", "CaracaterizacaoOperacioanlGeral",
     "MinasDadosBasicos", "AgrupamentoMina", "Minerio", "Rs_MaoObra", "Rs_Acidentes", "Rs_Doencas", "TecRespLavra",
@@ -144,27 +145,34 @@ private Q_SLOTS:
 private:
     std::unique_ptr<teste::ProgramaTeste> program;
 };
+// clang-format on
 
 void TestComandosDados::init()
 {
     program = std::make_unique<teste::ProgramaTeste>();
     using teste::ProgramaTeste;
-    ProgramaTeste::executa(QStringLiteral(
-        "INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev, Nome, ZevRetificador) VALUES "
-        "('%1', '2008', 'O''Brien Mineração', 1), ('%2', '2008', 'Alfa', 0), ('%1', '2007', 'O''Brien Mineração', 0)")
-                               .arg(kA, kB));
-    ProgramaTeste::executa(QStringLiteral("INSERT OR REPLACE INTO tb_Diploma_Legal VALUES (9001, 'Diploma Teste', 'DT')"));
-    ProgramaTeste::executa(QStringLiteral(
-        "INSERT INTO tb_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdDiplomaLegal) VALUES "
-        "('%1', '2008', '123456', '2005', 9001), ('%1', '2008', '000111', '2001', 9001), "
-        "('%1', '2008', '000999', '2005', 9001), ('%2', '2008', '999999', '2004', 9001), "
-        "('%1', '2007', '555555', '2003', 9001)")
-                               .arg(kA, kB));
+    ProgramaTeste::executa(
+        QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev, Nome, ZevRetificador) VALUES "
+                       "('%1', '2008', 'O''Brien Mineração', 1), ('%2', '2008', 'Alfa', 0), ('%1', '2007', 'O''Brien "
+                       "Mineração', 0)")
+            .arg(kA, kB));
+    ProgramaTeste::executa(
+        QStringLiteral("INSERT OR REPLACE INTO tb_Diploma_Legal VALUES (9001, 'Diploma Teste', 'DT')"));
+    ProgramaTeste::executa(
+        QStringLiteral(
+            "INSERT INTO tb_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdDiplomaLegal) VALUES "
+            "('%1', '2008', '123456', '2005', 9001), ('%1', '2008', '000111', '2001', 9001), "
+            "('%1', '2008', '000999', '2005', 9001), ('%2', '2008', '999999', '2004', 9001), "
+            "('%1', '2007', '555555', '2003', 9001)")
+            .arg(kA, kB));
     g.gstrMineradorCPF_CNPJ = kA;
     g.gstrAnoBaseZEV = QStringLiteral("2008");
 }
 
-void TestComandosDados::cleanup() { program.reset(); }
+void TestComandosDados::cleanup()
+{
+    program.reset();
+}
 
 void TestComandosDados::everyCommandRuns()
 {
@@ -209,8 +217,9 @@ void TestComandosDados::furtherConditionsAreBound()
 {
     QCOMPARE(ContaLinhasComando(QStringLiteral("VELMS"), {{QStringLiteral("AnoVELM"), QStringLiteral("2005")}}), 2);
     // An injection attempt is only a value that matches nothing.
-    QCOMPARE(ContaLinhasComando(QStringLiteral("VELMS"), {{QStringLiteral("AnoVELM"), QStringLiteral("2005' OR '1'='1")}}),
-             0);
+    QCOMPARE(
+        ContaLinhasComando(QStringLiteral("VELMS"), {{QStringLiteral("AnoVELM"), QStringLiteral("2005' OR '1'='1")}}),
+        0);
 
     QSqlError error;
     QCOMPARE(ContaLinhasComando(QStringLiteral("VELMS"), {{QStringLiteral("AnoVELM = AnoVELM --"), 1}}, &error), -1);
@@ -219,7 +228,8 @@ void TestComandosDados::furtherConditionsAreBound()
     QVERIFY(!none.ok());
     QCOMPARE(none.RecordCount(), 0);
 
-    QSqlQuery query = ConsultaComando(QStringLiteral("VELMS"), {{QStringLiteral("processor"), QStringLiteral("123.456/2005")}});
+    QSqlQuery query =
+        ConsultaComando(QStringLiteral("VELMS"), {{QStringLiteral("processor"), QStringLiteral("123.456/2005")}});
     QVERIFY(query.isActive());
     QVERIFY(query.next());
     QCOMPARE(query.value(QStringLiteral("Sigla")).toString(), QStringLiteral("DT"));
@@ -228,7 +238,8 @@ void TestComandosDados::furtherConditionsAreBound()
 
 void TestComandosDados::cataloguesAndReportListAreNotRestricted()
 {
-    teste::ProgramaTeste::executa(QStringLiteral("INSERT OR REPLACE INTO tb_Minerio (IdMinerio, DescMinerio) VALUES (9001, 'Teste')"));
+    teste::ProgramaTeste::executa(
+        QStringLiteral("INSERT OR REPLACE INTO tb_Minerio (IdMinerio, DescMinerio) VALUES (9001, 'Teste')"));
     g.gstrMineradorCPF_CNPJ.clear();
     QVERIFY(ContaLinhasComando(QStringLiteral("Minerio"), {{QStringLiteral("IdMinerio"), 9001}}) == 1);
 
@@ -236,9 +247,9 @@ void TestComandosDados::cataloguesAndReportListAreNotRestricted()
     QVERIFY2(reports.ok(), qPrintable(reports.erro.text()));
     QCOMPARE(reports.RecordCount(), 3);
     QCOMPARE(reports.linhas.first().value(QStringLiteral("Razão Social/Nome")).toString(), QStringLiteral("Alfa"));
-    const ResultadoComando named = AbreComando(QStringLiteral("RSTbselecao"),
-                                               {{QStringLiteral("Razão Social/Nome"), QStringLiteral("O'Brien Mineração")},
-                                                {QStringLiteral("Ano Base"), QStringLiteral("2008")}});
+    const ResultadoComando named = AbreComando(
+        QStringLiteral("RSTbselecao"), {{QStringLiteral("Razão Social/Nome"), QStringLiteral("O'Brien Mineração")},
+                                        {QStringLiteral("Ano Base"), QStringLiteral("2008")}});
     QCOMPARE(named.RecordCount(), 1);
     QCOMPARE(named.linhas.first().value(QStringLiteral("Zev Retificador")).toString(), QStringLiteral("Sim"));
 }
@@ -246,24 +257,31 @@ void TestComandosDados::cataloguesAndReportListAreNotRestricted()
 void TestComandosDados::hierarchicalParentAndChildren()
 {
     using teste::ProgramaTeste;
-    ProgramaTeste::executa(QStringLiteral("INSERT OR REPLACE INTO tb_Minerio (IdMinerio, DescMinerio) VALUES (9001, 'Teste')"));
-    ProgramaTeste::executa(QStringLiteral("INSERT OR REPLACE INTO tb_Pais (IdPais, DescPais) VALUES (9001, 'País Teste')"));
-    ProgramaTeste::executa(QStringLiteral("INSERT OR REPLACE INTO tb_Municipio (IdMunicipio, DescMunicipio, IdUF) VALUES "
-                                          "(32760, 'Município Um', 'MG'), (32761, 'Município Dois', 'MG')"));
-    ProgramaTeste::executa(QStringLiteral("INSERT INTO tb_Mina_Minerador (MineradorCPF_CNPJ, AnoBaseZev, IdMina, DescMina) "
-                                          "VALUES ('%1', '2008', 1, 'Mina Um'), ('%2', '2008', 1, 'Mina B')")
+    ProgramaTeste::executa(
+        QStringLiteral("INSERT OR REPLACE INTO tb_Minerio (IdMinerio, DescMinerio) VALUES (9001, 'Teste')"));
+    ProgramaTeste::executa(
+        QStringLiteral("INSERT OR REPLACE INTO tb_Pais (IdPais, DescPais) VALUES (9001, 'País Teste')"));
+    ProgramaTeste::executa(
+        QStringLiteral("INSERT OR REPLACE INTO tb_Municipio (IdMunicipio, DescMunicipio, IdUF) VALUES "
+                       "(32760, 'Município Um', 'MG'), (32761, 'Município Dois', 'MG')"));
+    ProgramaTeste::executa(
+        QStringLiteral("INSERT INTO tb_Mina_Minerador (MineradorCPF_CNPJ, AnoBaseZev, IdMina, DescMina) "
+                       "VALUES ('%1', '2008', 1, 'Mina Um'), ('%2', '2008', 1, 'Mina B')")
+            .arg(kA, kB));
+    ProgramaTeste::executa(QStringLiteral("INSERT INTO tb_Mina_Distribuicao_Mercado_Consumidor (MineradorCPF_CNPJ, "
+                                          "AnoBaseZev, IdMina, IdMinerio, IdPais, "
+                                          "IdUF, IdNumRegistro) VALUES ('%1', '2008', 1, 9001, 9001, 'NC', 1), ('%1', "
+                                          "'2008', 1, 9001, 9001, 'MG', 2), "
+                                          "('%2', '2008', 1, 9001, 9001, 'MG', 3)")
                                .arg(kA, kB));
-    ProgramaTeste::executa(QStringLiteral(
-        "INSERT INTO tb_Mina_Distribuicao_Mercado_Consumidor (MineradorCPF_CNPJ, AnoBaseZev, IdMina, IdMinerio, IdPais, "
-        "IdUF, IdNumRegistro) VALUES ('%1', '2008', 1, 9001, 9001, 'NC', 1), ('%1', '2008', 1, 9001, 9001, 'MG', 2), "
-        "('%2', '2008', 1, 9001, 9001, 'MG', 3)")
-                               .arg(kA, kB));
-    ProgramaTeste::executa(QStringLiteral(
-        "INSERT INTO tb_Mina_Distribuicao_Mercado_Consumidor_Municipio (MineradorCPF_CNPJ, AnoBaseZev, IdMina, IdMinerio, "
-        "IdPais, IdUF, IdNumRegistro, IdMunicipio, ParticipPercentualAproximada) VALUES "
-        "('%1', '2008', 1, 9001, 9001, 'MG', 2, 32760, 60), ('%1', '2008', 1, 9001, 9001, 'MG', 2, 32761, 40), "
-        "('%2', '2008', 1, 9001, 9001, 'MG', 3, 32760, 100)")
-                               .arg(kA, kB));
+    ProgramaTeste::executa(
+        QStringLiteral(
+            "INSERT INTO tb_Mina_Distribuicao_Mercado_Consumidor_Municipio (MineradorCPF_CNPJ, AnoBaseZev, IdMina, "
+            "IdMinerio, "
+            "IdPais, IdUF, IdNumRegistro, IdMunicipio, ParticipPercentualAproximada) VALUES "
+            "('%1', '2008', 1, 9001, 9001, 'MG', 2, 32760, 60), ('%1', '2008', 1, 9001, 9001, 'MG', 2, 32761, 40), "
+            "('%2', '2008', 1, 9001, 9001, 'MG', 3, 32760, 100)")
+            .arg(kA, kB));
 
     const QString parent = QStringLiteral("MinaMercConsumidorDistribuicao");
     const ResultadoComando parents = AbreComando(parent);
@@ -289,6 +307,7 @@ void TestComandosDados::unknownCommand()
     QVERIFY(ComandoDados(QStringLiteral("velms"))); // names are matched without regard to case
 }
 
+// clang-format off
 void TestComandosDados::sqlFunctionFormatsNumbers_data()
 {
     QTest::addColumn<QVariant>("value");
@@ -303,6 +322,7 @@ void TestComandosDados::sqlFunctionFormatsNumbers_data()
     QTest::newRow("null stays null") << QVariant() << "#,##0" << QVariant();
     QTest::newRow("other text unchanged") << QVariant("n/d") << "#,##0" << QVariant("n/d");
 }
+// clang-format on
 
 void TestComandosDados::sqlFunctionFormatsNumbers()
 {
@@ -319,6 +339,7 @@ void TestComandosDados::sqlFunctionFormatsNumbers()
         QCOMPARE(query.value(0).toString(), expected.toString());
 }
 
+// clang-format off
 void TestComandosDados::figuresAsTheGridsShowThem_data()
 {
     QTest::addColumn<QString>("command");
@@ -351,6 +372,7 @@ void TestComandosDados::figuresAsTheGridsShowThem_data()
     QTest::newRow("energy consumption") << "MatrizEnergetica" << "IdMatriz" << 1 << "id6.BalancoAnoBase"
                                         << QVariant(15.0);
 }
+// clang-format on
 
 void TestComandosDados::figuresAsTheGridsShowThem()
 {
@@ -406,8 +428,10 @@ void TestComandosDados::rowsInTheScreensOrder()
     QVERIFY2(groups.ok(), qPrintable(groups.erro.text()));
     QStringList rows;
     for (const QSqlRecord& row : groups.linhas)
-        rows << row.value(QStringLiteral("DescMina")).toString() + u' ' + row.value(QStringLiteral("VELM_f")).toString();
-    QCOMPARE(rows, (QStringList{"alfa 000.111/2001", "alfa 000.999/2005", "Ébano 123.456/2005", "Mina Um 123.456/2005"}));
+        rows << row.value(QStringLiteral("DescMina")).toString() + u' ' +
+                    row.value(QStringLiteral("VELM_f")).toString();
+    QCOMPARE(rows,
+             (QStringList{"alfa 000.111/2001", "alfa 000.999/2005", "Ébano 123.456/2005", "Mina Um 123.456/2005"}));
 }
 
 QTEST_MAIN(TestComandosDados)

@@ -19,13 +19,15 @@ namespace {
 enum class Preparo { Nada, SemBanco, SemConfiguracao, ConfiguracaoVazia, Anos, OutraInstancia };
 
 const QString kCR(QChar(13));
-const QString kRegional = QStringLiteral("A Configuração Regional do Computador está inválida.") + kCR
-                          + QStringLiteral("Favor alterá-la conforme:") + kCR
-                          + QStringLiteral("=> Símbolo decimal: ',' e Símbolo de agrupamento de dígitos: '.'") + kCR
-                          + QStringLiteral("Ex: 123.456.789,00");
-const QString kData = QStringLiteral("O formato da Data do Computador está inválida. Deve ser alterado para (dd/MM/aaaa)");
+const QString kRegional = QStringLiteral("A Configuração Regional do Computador está inválida.") + kCR +
+                          QStringLiteral("Favor alterá-la conforme:") + kCR +
+                          QStringLiteral("=> Símbolo decimal: ',' e Símbolo de agrupamento de dígitos: '.'") + kCR +
+                          QStringLiteral("Ex: 123.456.789,00");
+const QString kData =
+    QStringLiteral("O formato da Data do Computador está inválida. Deve ser alterado para (dd/MM/aaaa)");
 const QString kAno = QStringLiteral("A Data do Computador está inválida. O ano deverá ser maior que 2000.");
-const QString kIncompativel = QStringLiteral("O Banco de Dados utilizado não é compatível com a versão deste aplicativo.");
+const QString kIncompativel =
+    QStringLiteral("O Banco de Dados utilizado não é compatível com a versão deste aplicativo.");
 
 void alteraBanco(const QString& caminho, const QString& sql)
 {
@@ -50,6 +52,7 @@ private Q_SLOTS:
     void conexaoSemCredenciais();
 };
 
+// clang-format off
 void TestInicializacao::recusas_data()
 {
     QTest::addColumn<int>("preparo");
@@ -80,6 +83,7 @@ void TestInicializacao::recusas_data()
     QTest::newRow("second instance") << int(Preparo::OutraInstancia) << QString() << QStringLiteral(",") << QStringLiteral("dd/MM/yyyy") << diaComum
                             << QStringLiteral("Este progama já está sendo executado.") << 0;
 }
+// clang-format on
 
 void TestInicializacao::recusas()
 {
@@ -96,16 +100,26 @@ void TestInicializacao::recusas()
     const QString trava = programa.arquivo(QStringLiteral("zev.lock"));
     QLockFile outraInstancia(trava);
     switch (static_cast<Preparo>(preparo)) {
-    case Preparo::SemBanco: QVERIFY(QFile::remove(banco)); break;
-    case Preparo::SemConfiguracao: alteraBanco(banco, QStringLiteral("DROP TABLE tb_Configuracao")); break;
-    case Preparo::ConfiguracaoVazia: alteraBanco(banco, QStringLiteral("DELETE FROM tb_Configuracao")); break;
+    case Preparo::SemBanco:
+        QVERIFY(QFile::remove(banco));
+        break;
+    case Preparo::SemConfiguracao:
+        alteraBanco(banco, QStringLiteral("DROP TABLE tb_Configuracao"));
+        break;
+    case Preparo::ConfiguracaoVazia:
+        alteraBanco(banco, QStringLiteral("DELETE FROM tb_Configuracao"));
+        break;
     case Preparo::Anos: {
         const QStringList anos = sql.split(QLatin1Char('|'));
-        alteraBanco(banco, QStringLiteral("UPDATE tb_Configuracao SET AnoDeclaracao = '%1', \"Ano-Base\" = '%2'").arg(anos[0], anos[1]));
+        alteraBanco(banco, QStringLiteral("UPDATE tb_Configuracao SET AnoDeclaracao = '%1', \"Ano-Base\" = '%2'")
+                               .arg(anos[0], anos[1]));
         break;
     }
-    case Preparo::OutraInstancia: QVERIFY(outraInstancia.tryLock(0)); break;
-    case Preparo::Nada: break;
+    case Preparo::OutraInstancia:
+        QVERIFY(outraInstancia.tryLock(0));
+        break;
+    case Preparo::Nada:
+        break;
     }
 
     const AmbienteInicializacao ambiente{programa.pasta(), trava, decimal, formato, [hoje] { return hoje; }};
@@ -114,7 +128,8 @@ void TestInicializacao::recusas()
 
     QCOMPARE(seguiu, mensagem.isEmpty());
     QCOMPARE(apresentou, mensagem.isEmpty());
-    const QString chaveBanco = GetSetting(QStringLiteral("ZEV2009"), QStringLiteral("Banco de dados"), QStringLiteral("path"));
+    const QString chaveBanco =
+        GetSetting(QStringLiteral("ZEV2009"), QStringLiteral("Banco de dados"), QStringLiteral("path"));
     if (mensagem.isEmpty()) {
         QCOMPARE(programa.mensagens().quantidade(), 0);
         QVERIFY(Conexao().isOpen());
@@ -124,11 +139,12 @@ void TestInicializacao::recusas()
         QCOMPARE(programa.mensagens().quantidade(), 1);
         const auto& msg = programa.mensagens().ultima();
         if (mensagem == QStringLiteral("banco")) {
-            QCOMPARE(msg.text, QStringList({QStringLiteral("O Banco de Dados do aplicativo não pode ser localizado em"), banco,
-                                            QStringLiteral("Verifique se o arquivo existe em sua máquina."),
-                                            QStringLiteral("Em caso afirmativo, copie-o para o diretório especificado."),
-                                            QStringLiteral("Em caso negativo, reinstale a aplicação.")})
-                                   .join(kCR));
+            QCOMPARE(msg.text,
+                     QStringList({QStringLiteral("O Banco de Dados do aplicativo não pode ser localizado em"), banco,
+                                  QStringLiteral("Verifique se o arquivo existe em sua máquina."),
+                                  QStringLiteral("Em caso afirmativo, copie-o para o diretório especificado."),
+                                  QStringLiteral("Em caso negativo, reinstale a aplicação.")})
+                         .join(kCR));
         } else {
             QCOMPARE(msg.text, mensagem);
         }
@@ -158,11 +174,13 @@ void TestInicializacao::conexaoSemCredenciais()
     QVERIFY(lixo.open(QIODevice::WriteOnly));
     lixo.write(QByteArray(4096, 'x'));
     lixo.close();
-    const AmbienteInicializacao ambiente{programa.pasta(), programa.arquivo(QStringLiteral("zev.lock")), QStringLiteral(","),
-                                         QStringLiteral("dd/MM/yyyy"), [] { return QDate(2026, 12, 17); }};
+    const AmbienteInicializacao ambiente{programa.pasta(), programa.arquivo(QStringLiteral("zev.lock")),
+                                         QStringLiteral(","), QStringLiteral("dd/MM/yyyy"),
+                                         [] { return QDate(2026, 12, 17); }};
     QVERIFY(!Main(ambiente, [] {}));
     QCOMPARE(programa.mensagens().quantidade(), 1);
-    QVERIFY2(programa.mensagens().ultima().text.contains(QStringLiteral(" - ")), qPrintable(programa.mensagens().ultima().text));
+    QVERIFY2(programa.mensagens().ultima().text.contains(QStringLiteral(" - ")),
+             qPrintable(programa.mensagens().ultima().text));
     QCOMPARE(programa.mensagens().ultima().icon(), 0);
 }
 

@@ -128,6 +128,7 @@ void TstMsgExclusao::cleanupTestCase()
     m_programa.reset();
 }
 
+// clang-format off
 void TstMsgExclusao::textosECapitulos_data()
 {
     QTest::addColumn<int>("tipo");
@@ -256,6 +257,7 @@ void TstMsgExclusao::textosECapitulos_data()
         << "Deseja prosseguir a exclusão do VELM: 844.485/1999 e das demais informações a ele associadas?"
         << faixa(0, 41);
 }
+// clang-format on
 
 void TstMsgExclusao::textosECapitulos()
 {
@@ -286,6 +288,7 @@ void TstMsgExclusao::partesDoItem()
              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d * e")}));
 }
 
+// clang-format off
 void TstMsgExclusao::resposta_data()
 {
     QTest::addColumn<QString>("acao");
@@ -295,6 +298,7 @@ void TstMsgExclusao::resposta_data()
     QTest::newRow("Enter presses Cancel, which has the focus") << "enter" << false;
     QTest::newRow("Esc does nothing") << "esc" << true;
 }
+// clang-format on
 
 void TstMsgExclusao::resposta()
 {

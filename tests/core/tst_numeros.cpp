@@ -37,6 +37,7 @@ private Q_SLOTS:
     void waitKeepsTimersAndDoesNotSpin();
 };
 
+// clang-format off
 void TestNumeros::patterns_data()
 {
     QTest::addColumn<QString>("pattern");
@@ -58,6 +59,7 @@ void TestNumeros::patterns_data()
     row("##0.#0", {"5,00", "5,20", "5,25", "5,05", "5,26", "1234,50", "0,00"});
     row("#00.00", {"05,00", "05,20", "05,25", "05,05", "05,26", "1234,50", "00,00"});
 }
+// clang-format on
 
 void TestNumeros::patterns()
 {
@@ -68,6 +70,7 @@ void TestNumeros::patterns()
         QCOMPARE(FormataTextoNumero(inputs[i], pattern), expected[i]);
 }
 
+// clang-format off
 void TestNumeros::formatValues_data()
 {
     QTest::addColumn<QString>("input");
@@ -83,6 +86,7 @@ void TestNumeros::formatValues_data()
     QTest::newRow("beyond double precision") << "12345678901234567,89" << "#,##0.0" << "12.345.678.901.234.567,9";
     QTest::newRow("many groups") << "1234567890" << "#,###,###,##0" << "1.234.567.890";
 }
+// clang-format on
 
 void TestNumeros::formatValues()
 {
@@ -92,6 +96,7 @@ void TestNumeros::formatValues()
     QCOMPARE(FormataTextoNumero(input, pattern), expected);
 }
 
+// clang-format off
 void TestNumeros::reading_data()
 {
     QTest::addColumn<QString>("text");
@@ -114,6 +119,7 @@ void TestNumeros::reading_data()
     QTest::newRow("sign alone") << "-" << 0.0 << false;
     QTest::newRow("comma alone") << "," << 0.0 << false;
 }
+// clang-format on
 
 void TestNumeros::reading()
 {
@@ -124,6 +130,7 @@ void TestNumeros::reading()
     QCOMPARE(ValorNumerico(text), value);
 }
 
+// clang-format off
 void TestNumeros::decimalRange_data()
 {
     QTest::addColumn<QString>("input");
@@ -144,6 +151,7 @@ void TestNumeros::decimalRange_data()
     QTest::newRow("three decimals") << "2,123" << 2 << 4 << "2,123";
     QTest::newRow("zero inside decimals kept") << "2,1050" << 2 << 4 << "2,105";
 }
+// clang-format on
 
 void TestNumeros::decimalRange()
 {
@@ -156,6 +164,7 @@ void TestNumeros::decimalRange()
     QCOMPARE(variable, expected);
 }
 
+// clang-format off
 void TestNumeros::rounding_data()
 {
     QTest::addColumn<double>("value");
@@ -172,6 +181,7 @@ void TestNumeros::rounding_data()
     QTest::newRow("carry") << 9.99995 << 4 << false << 10.0;
     QTest::newRow("zero places") << 2.5 << 0 << true << 2.0;
 }
+// clang-format on
 
 void TestNumeros::rounding()
 {
@@ -200,6 +210,7 @@ void TestNumeros::comparison()
     QCOMPARE(ComparaNasCasas(-2.0, 1.0, 2), -1);
 }
 
+// clang-format off
 void TestNumeros::containsNumber_data()
 {
     QTest::addColumn<QString>("text");
@@ -208,6 +219,7 @@ void TestNumeros::containsNumber_data()
     QTest::newRow("digit") << "Rua 7" << true;
     QTest::newRow("empty") << "" << false;
 }
+// clang-format on
 
 void TestNumeros::containsNumber()
 {
@@ -216,6 +228,7 @@ void TestNumeros::containsNumber()
     QCOMPARE(ContemNumero(text), expected);
 }
 
+// clang-format off
 void TestNumeros::leadingPoint_data()
 {
     QTest::addColumn<QString>("text");
@@ -226,6 +239,7 @@ void TestNumeros::leadingPoint_data()
     QTest::newRow("point inside") << "5.0" << "5.0" << false;
     QTest::newRow("blanks without point stay") << " 5 " << " 5 " << false;
 }
+// clang-format on
 
 void TestNumeros::leadingPoint()
 {

@@ -199,6 +199,7 @@ void TstPessoa::instalaTelaAtiva(const QString& nome)
                                    }});
 }
 
+// clang-format off
 void TstPessoa::pesquisa_data()
 {
     QTest::addColumn<QString>("ano");
@@ -275,6 +276,7 @@ void TstPessoa::pesquisa_data()
                                  << ""
                                  << "";
 }
+// clang-format on
 
 void TstPessoa::pesquisa()
 {
@@ -323,6 +325,7 @@ void TstPessoa::pesquisa()
     QVERIFY(!RecordsetAberto(g.grsPessoa));
 }
 
+// clang-format off
 void TstPessoa::propagacao_data()
 {
     QTest::addColumn<QString>("telaAtiva");
@@ -357,6 +360,7 @@ void TstPessoa::propagacao_data()
     QTest::newRow("plant owner: the saved row itself is left") << "frmUsinaDadosBasicos"
                                                                << "frmUsinaDadosBasicos" << sem({"plant owner here"});
 }
+// clang-format on
 
 void TstPessoa::propagacao()
 {
@@ -407,6 +411,7 @@ void TstPessoa::propagacaoSemPesquisa()
              QStringLiteral("3704 - A operação não é permitida quando o objeto está fechado."));
 }
 
+// clang-format off
 void TstPessoa::atualizaNome_data()
 {
     QTest::addColumn<QString>("id");
@@ -424,6 +429,7 @@ void TstPessoa::atualizaNome_data()
                                 << "123.456.789-09" << 0;
     QTest::newRow("blank id") << "  " << kNomeNovo << "  " << 0;
 }
+// clang-format on
 
 void TstPessoa::atualizaNome()
 {
@@ -474,6 +480,7 @@ void TstPessoa::atualizaNomeRecusado()
              QStringLiteral("2"));
 }
 
+// clang-format off
 void TstPessoa::buscaNome_data()
 {
     QTest::addColumn<QString>("id");
@@ -493,6 +500,7 @@ void TstPessoa::buscaNome_data()
     QTest::newRow("blank") << "   "
                            << "";
 }
+// clang-format on
 
 void TstPessoa::buscaNome()
 {

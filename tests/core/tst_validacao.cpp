@@ -58,7 +58,10 @@ QList<int> randomDigits(QRandomGenerator& rng, int count)
     return d;
 }
 
-bool allEqual(const QList<int>& d) { return std::all_of(d.begin(), d.end(), [&](int v) { return v == d[0]; }); }
+bool allEqual(const QList<int>& d)
+{
+    return std::all_of(d.begin(), d.end(), [&](int v) { return v == d[0]; });
+}
 
 } // namespace
 
@@ -79,6 +82,7 @@ private Q_SLOTS:
     void generatedNumbers();
 };
 
+// clang-format off
 void TestValidacao::cpf_data()
 {
     QTest::addColumn<QString>("text");
@@ -95,6 +99,7 @@ void TestValidacao::cpf_data()
     QTest::newRow("ten digits") << "1234567890" << false;
     QTest::newRow("empty") << "" << false;
 }
+// clang-format on
 
 void TestValidacao::cpf()
 {
@@ -103,6 +108,7 @@ void TestValidacao::cpf()
     QCOMPARE(ValidaCPF(text), valid);
 }
 
+// clang-format off
 void TestValidacao::cnpj_data()
 {
     QTest::addColumn<QString>("text");
@@ -115,6 +121,7 @@ void TestValidacao::cnpj_data()
     QTest::newRow("formatted") << "12.345.674/0001-07" << false;
     QTest::newRow("thirteen") << "1234567400010" << false;
 }
+// clang-format on
 
 void TestValidacao::cnpj()
 {
@@ -123,6 +130,7 @@ void TestValidacao::cnpj()
     QCOMPARE(ValidaCNPJ(text), valid);
 }
 
+// clang-format off
 void TestValidacao::cnpjRoot_data()
 {
     QTest::addColumn<QString>("text");
@@ -138,6 +146,7 @@ void TestValidacao::cnpjRoot_data()
     QTest::newRow("negative") << "-2345674" << false;
     QTest::newRow("nine digits") << "123456740" << false;
 }
+// clang-format on
 
 void TestValidacao::cnpjRoot()
 {
@@ -146,6 +155,7 @@ void TestValidacao::cnpjRoot()
     QCOMPARE(ValidaCNPJRaiz(text), valid);
 }
 
+// clang-format off
 void TestValidacao::date_data()
 {
     QTest::addColumn<QString>("text");
@@ -162,6 +172,7 @@ void TestValidacao::date_data()
     QTest::newRow("empty mask") << "__/__/____" << false;
     QTest::newRow("letters") << "ab/cd/efgh" << false;
 }
+// clang-format on
 
 void TestValidacao::date()
 {
@@ -170,6 +181,7 @@ void TestValidacao::date()
     QCOMPARE(ValidaData(text), valid);
 }
 
+// clang-format off
 void TestValidacao::monthYear_data()
 {
     QTest::addColumn<QString>("text");
@@ -180,6 +192,7 @@ void TestValidacao::monthYear_data()
     QTest::newRow("no year range") << "12/1899" << true;
     QTest::newRow("empty mask") << "__/____" << false;
 }
+// clang-format on
 
 void TestValidacao::monthYear()
 {

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void textoComAcentosEApostrofo();
 };
 
+// clang-format off
 void TestArquivos::arquivo_data()
 {
     QTest::addColumn<QString>("nome");
@@ -40,6 +41,7 @@ void TestArquivos::arquivo_data()
     QTest::newRow("delivery template") << QStringLiteral("ZEV2009.001");
     QTest::newRow("restore template") << QStringLiteral("ZEV2009.rec");
 }
+// clang-format on
 
 void TestArquivos::arquivo()
 {
@@ -48,12 +50,14 @@ void TestArquivos::arquivo()
     QSqlError erro;
     QSqlDatabase db = AbreConexaoAvulsa(QStringLiteral("arquivo"), programa.arquivo(nome), &erro);
     QVERIFY2(db.isOpen(), qPrintable(erro.text()));
-    QSqlDatabase base = AbreConexaoAvulsa(QStringLiteral("base"), programa.arquivo(QStringLiteral("ZEV2009.mdb")), &erro);
+    QSqlDatabase base =
+        AbreConexaoAvulsa(QStringLiteral("base"), programa.arquivo(QStringLiteral("ZEV2009.mdb")), &erro);
     QVERIFY(base.isOpen());
 
     QCOMPARE(valores(db, QStringLiteral("PRAGMA integrity_check")), QStringList{QStringLiteral("ok")});
     QCOMPARE(valores(db, QStringLiteral("PRAGMA foreign_key_check")), QStringList());
-    QCOMPARE(valores(db, QStringLiteral("SELECT AnoDeclaracao, \"Ano-Base\" FROM tb_Configuracao")), QStringList{QStringLiteral("2009|2008")});
+    QCOMPARE(valores(db, QStringLiteral("SELECT AnoDeclaracao, \"Ano-Base\" FROM tb_Configuracao")),
+             QStringList{QStringLiteral("2009|2008")});
     QCOMPARE(valores(db, QStringLiteral("SELECT count(*) FROM tb_Minerador")), QStringList{QStringLiteral("0")});
 
     const QString objetos = QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name");

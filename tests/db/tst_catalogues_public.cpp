@@ -10,8 +10,7 @@
 
 using namespace zev::teste;
 
-class TestCataloguesPublic : public QObject
-{
+class TestCataloguesPublic : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -58,6 +57,7 @@ void TestCataloguesPublic::states()
              QStringLiteral("TO"));
 }
 
+// clang-format off
 void TestCataloguesPublic::stateNames_data()
 {
     QTest::addColumn<QString>("code");
@@ -68,6 +68,7 @@ void TestCataloguesPublic::stateNames_data()
     QTest::newRow("DF") << "DF" << "Distrito Federal";
     QTest::newRow("RN") << "RN" << "Rio Grande do Norte";
 }
+// clang-format on
 
 void TestCataloguesPublic::stateNames()
 {
@@ -100,6 +101,7 @@ void TestCataloguesPublic::municipalities()
              0);
 }
 
+// clang-format off
 void TestCataloguesPublic::knownMunicipalities_data()
 {
     QTest::addColumn<QString>("name");
@@ -116,6 +118,7 @@ void TestCataloguesPublic::knownMunicipalities_data()
     QTest::newRow("Rio Grande do Sul in 2008") << "Bento Gonçalves" << "RS" << 496;
     QTest::newRow("Mato Grosso do Sul in 2008") << "Corumbá" << "MS" << 78;
 }
+// clang-format on
 
 void TestCataloguesPublic::knownMunicipalities()
 {
@@ -126,6 +129,7 @@ void TestCataloguesPublic::knownMunicipalities()
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tb_Municipio WHERE IdUF = ?"), {state}).toInt(), inState);
 }
 
+// clang-format off
 void TestCataloguesPublic::municipalitiesOfLaterYears_data()
 {
     QTest::addColumn<QString>("name");
@@ -137,15 +141,16 @@ void TestCataloguesPublic::municipalitiesOfLaterYears_data()
     QTest::newRow("2013 Paraíso das Águas") << "Paraíso das Águas" << "MS";
     QTest::newRow("2013 Pinto Bandeira") << "Pinto Bandeira" << "RS";
 }
+// clang-format on
 
 void TestCataloguesPublic::municipalitiesOfLaterYears()
 {
     QFETCH(QString, name);
     QFETCH(QString, state);
-    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tb_Municipio WHERE DescMunicipio = ? AND IdUF = ?"),
-                    {name, state})
-                 .toInt(),
-             0);
+    QCOMPARE(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM tb_Municipio WHERE DescMunicipio = ? AND IdUF = ?"), {name, state})
+            .toInt(),
+        0);
 }
 
 void TestCataloguesPublic::municipalitiesStoredByName()
@@ -174,15 +179,22 @@ void TestCataloguesPublic::municipalitiesStoredByName()
 
 void TestCataloguesPublic::countries()
 {
-    QCOMPARE(scalar(QStringLiteral("SELECT DescPais FROM tb_Pais WHERE IdPais = 14")).toString(), QStringLiteral("Brasil"));
-    QCOMPARE(scalar(QStringLiteral("SELECT DescPais FROM tb_Pais WHERE IdPais = 111")).toString(), QStringLiteral("Outros"));
+    QCOMPARE(scalar(QStringLiteral("SELECT DescPais FROM tb_Pais WHERE IdPais = 14")).toString(),
+             QStringLiteral("Brasil"));
+    QCOMPARE(scalar(QStringLiteral("SELECT DescPais FROM tb_Pais WHERE IdPais = 111")).toString(),
+             QStringLiteral("Outros"));
     // Brazil is also recognised by its name, and the lists drop the row named "Outros" to append
     // their own: each name must occur once only.
-    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tb_Pais WHERE DescPais = ?"), {QStringLiteral("Brasil")}).toInt(), 1);
-    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tb_Pais WHERE DescPais = ?"), {QStringLiteral("Outros")}).toInt(), 1);
-    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM tb_Pais GROUP BY DescPais HAVING COUNT(*) > 1)"))
-                 .toInt(),
-             0);
+    QCOMPARE(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM tb_Pais WHERE DescPais = ?"), {QStringLiteral("Brasil")}).toInt(),
+        1);
+    QCOMPARE(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM tb_Pais WHERE DescPais = ?"), {QStringLiteral("Outros")}).toInt(),
+        1);
+    QCOMPARE(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM tb_Pais GROUP BY DescPais HAVING COUNT(*) > 1)"))
+            .toInt(),
+        0);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tb_Pais WHERE typeof(IdPais) <> 'integer' "
                                    "OR IdPais < 1 OR IdPais > 32767"))
                  .toInt(),

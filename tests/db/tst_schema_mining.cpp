@@ -28,6 +28,7 @@ const QString technician = QStringLiteral("111.222.333-44");
 const QString technicianNew = QStringLiteral("555.666.777-88");
 
 // The report tables of the mining chapter, parents before children.
+// clang-format off
 const QStringList reportTables = {
     QStringLiteral("tb_Mina_Minerador"), QStringLiteral("tb_Mina_Minerador_Metodo_Lavra"),
     QStringLiteral("tb_Mina_Minerador_Fase_Exaustao"), QStringLiteral("tb_Mina_Posicionamento_Geopolitico"),
@@ -58,6 +59,7 @@ const QStringList reportTables = {
     QStringLiteral("tb_Mina_Medida_Controle_Monitoramento"), QStringLiteral("tb_Mina_Acidente_Ambiental"),
     QStringLiteral("tb_Mina_Minerador_Maquina_Equipamento"),
 };
+// clang-format on
 
 // Month series: "QtdJan,...,QtdDez", or two series interleaved month by month.
 const QStringList monthNames = {QStringLiteral("Jan"), QStringLiteral("Fev"), QStringLiteral("Mar"),
@@ -78,8 +80,7 @@ QString months(const char* prefix, const char* second = nullptr)
 
 } // namespace
 
-class TestSchemaMining : public QObject
-{
+class TestSchemaMining : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -190,7 +191,8 @@ bool TestSchemaMining::insertRow(const QString& table, const QString& declarant,
 void TestSchemaMining::insertReport(const QString& declarant)
 {
     // The technician is a person shared by all reports.
-    if (count(QStringLiteral("tb_Responsavel_Tecnico_Lavra"), QStringLiteral("ResponsavelTecnicoLavraCPF = ?"), {technician}) == 0)
+    if (count(QStringLiteral("tb_Responsavel_Tecnico_Lavra"), QStringLiteral("ResponsavelTecnicoLavraCPF = ?"),
+              {technician}) == 0)
         QVERIFY(insertRow(QStringLiteral("tb_Responsavel_Tecnico_Lavra"), declarant));
     for (const char* parent : {"tb_Minerador", "tb_VELM_Minerador", "tb_Proprietario_Usina", "tb_Usina",
                                "tb_Mov_Producao_Beneficiada_Substancia"})
@@ -204,6 +206,7 @@ int TestSchemaMining::count(const QString& table, const QString& where, const QV
     return contaLinhas(work(), table, where, values);
 }
 
+// clang-format off
 void TestSchemaMining::columns_data()
 {
     QTest::addColumn<QString>("columns");
@@ -368,6 +371,7 @@ void TestSchemaMining::columns_data()
     row("tb_Tipo_Maquina_Equipamento",
         text("IdTipoMaquinaEquipamento,DescTipoMaquinaEquipamento,Mina,Usina,AguaMineral"));
 }
+// clang-format on
 
 void TestSchemaMining::columns()
 {
@@ -378,6 +382,7 @@ void TestSchemaMining::columns()
     QCOMPARE(names.join(QLatin1Char(',')), columns);
 }
 
+// clang-format off
 void TestSchemaMining::catalogueFacts_data()
 {
     QTest::addColumn<QString>("sql");
@@ -495,6 +500,7 @@ void TestSchemaMining::catalogueFacts_data()
          " r.IdUsoDestinacao))",
          "0");
 }
+// clang-format on
 
 void TestSchemaMining::catalogueFacts()
 {
@@ -506,6 +512,7 @@ void TestSchemaMining::catalogueFacts()
 // Tables shared by mines and water complexes: a mine and a complex with the same number keep
 // separate rows, while a second row for the same unit and key is refused, although one unit
 // column is always empty.
+// clang-format off
 void TestSchemaMining::unitKeys_data()
 {
     QTest::addColumn<QString>("table");
@@ -516,6 +523,7 @@ void TestSchemaMining::unitKeys_data()
                               "tb_Mina_Minerador_Projeto"})
         QTest::newRow(table) << QString::fromLatin1(table);
 }
+// clang-format on
 
 void TestSchemaMining::unitKeys()
 {
@@ -552,6 +560,7 @@ void TestSchemaMining::userOreNumberedAfterInstalledOres()
 
 // Rule of the declarant row: a corrected id reaches every row of the report, a deleted report
 // takes its rows along, and the other report keeps its rows with the same mine and title numbers.
+// clang-format off
 void TestSchemaMining::declarantCascade_data()
 {
     QTest::addColumn<QString>("statement");
@@ -560,6 +569,7 @@ void TestSchemaMining::declarantCascade_data()
         << QStringLiteral("UPDATE tb_Minerador SET MineradorCPF_CNPJ = ? WHERE MineradorCPF_CNPJ = ?") << 1;
     QTest::newRow("report deleted") << QStringLiteral("DELETE FROM tb_Minerador WHERE MineradorCPF_CNPJ = ?") << 0;
 }
+// clang-format on
 
 void TestSchemaMining::declarantCascade()
 {
@@ -598,6 +608,7 @@ void TestSchemaMining::titleCascade()
 
 // Rows below a deleted parent row go with it, so that a later parent with the same key does not
 // inherit them; the other report's rows under the same key stay.
+// clang-format off
 void TestSchemaMining::parentDeleteCascade_data()
 {
     QTest::addColumn<QString>("parent");
@@ -618,6 +629,7 @@ void TestSchemaMining::parentDeleteCascade_data()
         << QStringList{QStringLiteral("tb_Mina_Distribuicao_Mercado_Consumidor_Municipio")};
     QTest::newRow("plant") << QStringLiteral("tb_Usina") << QStringList{QStringLiteral("tb_Minerio_Transferencia_Usina")};
 }
+// clang-format on
 
 void TestSchemaMining::parentDeleteCascade()
 {

@@ -19,6 +19,7 @@ struct TableColumns {
 };
 
 // Every table of the plant chapters, parents before children.
+// clang-format off
 const TableColumns kTables[] = {
     {"tb_Proprietario_Usina",
      "MineradorCPF_CNPJ,AnoBaseZev,ProprietarioCPF_CNPJ,Nome,Endereco,Bairro,IdMunicipio,CEP,"
@@ -140,6 +141,7 @@ const TableColumns kTables[] = {
     {"tb_Usina_Minerador_Maquina_Equipamento",
      "@,IdTipoMaquinaEquipamento,CondicaoPropriedade,AdquiridoNoAnoBase,Quantidade,CapacidadeNominal"},
 };
+// clang-format on
 
 const QString kPlantKey = QStringLiteral("MineradorCPF_CNPJ,AnoBaseZev,ProprietarioCPF_CNPJ,IdUsina");
 // Two reports that share the owner, the plant id and every other id; the owner is report A's declarant
@@ -269,6 +271,7 @@ void TestSchemaPlant::cleanup()
     QVERIFY(db().rollback());
 }
 
+// clang-format off
 void TestSchemaPlant::columns_data()
 {
     QTest::addColumn<QString>("table");
@@ -277,6 +280,7 @@ void TestSchemaPlant::columns_data()
         QTest::newRow(t.table) << QString::fromLatin1(t.table)
                                << QString::fromLatin1(t.columns).replace(QLatin1Char('@'), kPlantKey);
 }
+// clang-format on
 
 void TestSchemaPlant::columns()
 {
@@ -285,6 +289,7 @@ void TestSchemaPlant::columns()
     QCOMPARE(colunasDaTabela(db(), table).join(QLatin1Char(',')), expected);
 }
 
+// clang-format off
 void TestSchemaPlant::catalogueFacts_data()
 {
     QTest::addColumn<QString>("sql");
@@ -349,6 +354,7 @@ void TestSchemaPlant::catalogueFacts_data()
            "WHERE p.IdProdutoBeneficiado IS NULL OR s.IdSubstancia IS NULL"
         << "0";
 }
+// clang-format on
 
 void TestSchemaPlant::catalogueFacts()
 {
@@ -403,6 +409,7 @@ void TestSchemaPlant::ownerIdFollows()
              kReportA);
 }
 
+// clang-format off
 void TestSchemaPlant::deletesFollow_data()
 {
     QTest::addColumn<QString>("statement");
@@ -435,6 +442,7 @@ void TestSchemaPlant::deletesFollow_data()
                                               QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor"),
                                               QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor_Municipio")};
 }
+// clang-format on
 
 // Deleting a parent row of report A removes exactly its dependants in report A; report B, which uses
 // the same ids, keeps everything.

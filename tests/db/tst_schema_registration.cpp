@@ -27,6 +27,7 @@ const QString preparer = QStringLiteral("111.222.333-44");
 const QString preparerNew = QStringLiteral("555.666.777-88");
 
 // Report tables of this group below the declarant row.
+// clang-format off
 const QStringList reportTables = {
     QStringLiteral("tb_Endereco_Complementar"), QStringLiteral("tb_Composicao_Societaria"),
     QStringLiteral("tb_Diretoria_Empresa"), QStringLiteral("tb_Informacao_Adicional"),
@@ -37,18 +38,20 @@ const QStringList reportTables = {
     QStringLiteral("tb_VELM_Minerador_Cessao_Arrendamento"), QStringLiteral("tb_Mina_VELM_Minerador"),
     QStringLiteral("tb_Avisos"),
 };
+// clang-format on
 
 // Tables whose rows belong to one title.
+// clang-format off
 const QStringList titleTables = {
     QStringLiteral("tb_Substancia_VELM_Minerador"), QStringLiteral("tb_Municipio_VELM_Minerador"),
     QStringLiteral("tb_VELM_Minerador_Caracterizacao_Operacional"),
     QStringLiteral("tb_VELM_Minerador_Cessao_Arrendamento"), QStringLiteral("tb_Mina_VELM_Minerador"),
 };
+// clang-format on
 
 } // namespace
 
-class TestSchemaRegistration : public QObject
-{
+class TestSchemaRegistration : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -104,6 +107,7 @@ void TestSchemaRegistration::cleanup()
     program.reset();
 }
 
+// clang-format off
 void TestSchemaRegistration::columns_data()
 {
     QTest::addColumn<QString>("columns");
@@ -161,6 +165,7 @@ void TestSchemaRegistration::columns_data()
     row("tb_Mina_VELM_Minerador", "MineradorCPF_CNPJ,AnoBaseZev,VELM,AnoVELM,IdMina,IdAguaMineral");
     row("tb_Avisos", "MineradorCPF_CNPJ,AnoBaseZev,IdAviso,Aviso,Modulo");
 }
+// clang-format on
 
 void TestSchemaRegistration::columns()
 {
@@ -171,6 +176,7 @@ void TestSchemaRegistration::columns()
     QCOMPARE(names.join(QLatin1Char(',')), columns);
 }
 
+// clang-format off
 void TestSchemaRegistration::catalogueFacts_data()
 {
     QTest::addColumn<QString>("sql");
@@ -260,6 +266,7 @@ void TestSchemaRegistration::catalogueFacts_data()
          " OR DescGrupoEmpresarial <> upper(DescGrupoEmpresarial) OR DescGrupoEmpresarial <> trim(DescGrupoEmpresarial)",
          QStringLiteral("0"));
 }
+// clang-format on
 
 void TestSchemaRegistration::catalogueFacts()
 {
@@ -341,12 +348,14 @@ int TestSchemaRegistration::countTitle(const QString& table, const QString& decl
                        {declarant, baseYear, number, anoVelm});
 }
 
+// clang-format off
 void TestSchemaRegistration::declarantCascade_data()
 {
     QTest::addColumn<bool>("deleting");
     QTest::newRow("corrected declarant id") << false;
     QTest::newRow("report deleted") << true;
 }
+// clang-format on
 
 void TestSchemaRegistration::declarantCascade()
 {
@@ -376,12 +385,14 @@ void TestSchemaRegistration::declarantCascade()
     QVERIFY(!executa(work(), QStringLiteral("PRAGMA foreign_key_check")).next());
 }
 
+// clang-format off
 void TestSchemaRegistration::titleCascade_data()
 {
     QTest::addColumn<bool>("deleting");
     QTest::newRow("title renumbered") << false;
     QTest::newRow("title deleted") << true;
 }
+// clang-format on
 
 void TestSchemaRegistration::titleCascade()
 {

@@ -24,7 +24,8 @@ QString monthly(const QString& prefix)
 }
 
 const QString kLineKey = QStringLiteral("MineradorCPF_CNPJ,AnoBaseZev,VELM,AnoVELM,IdAguaMineral,IdMunicipio");
-const QString kSourceKey = QStringLiteral("MineradorCPF_CNPJ,AnoBaseZev,IdAguaMineral,VELM,AnoVELM,IdMunicipio,IdFonteCaptacao");
+const QString kSourceKey =
+    QStringLiteral("MineradorCPF_CNPJ,AnoBaseZev,IdAguaMineral,VELM,AnoVELM,IdMunicipio,IdFonteCaptacao");
 
 // Every table of these chapters with its columns in stored order.
 QList<QPair<QString, QString>> expectedTables()
@@ -91,8 +92,7 @@ QList<QPair<QString, QString>> expectedTables()
         {"tb_Agrupamento_Detalhe",
          "MineradorCPF_CNPJ,AnoBaseZev,TipoAgrupamento,IdAgrupamento,IdMina_Usina,Mina,Usina,ProprietarioCPF_CNPJ,"
          "AguaMineral"},
-        {"tb_Agrupamento_Insumos",
-         "MineradorCPF_CNPJ,AnoBaseZev,TipoAgrupamento,IdAgrupamento,IdInsumo,Quantidade"},
+        {"tb_Agrupamento_Insumos", "MineradorCPF_CNPJ,AnoBaseZev,TipoAgrupamento,IdAgrupamento,IdInsumo,Quantidade"},
         {"tb_Agrupamento_Maquinas_Equipamentos",
          "MineradorCPF_CNPJ,AnoBaseZev,TipoAgrupamento,IdAgrupamento,IdTipoMaquinaEquipamento,CondicaoPropriedade,"
          "AdquiridoNoAnoBase,Quantidade"},
@@ -114,6 +114,7 @@ QList<QPair<QString, QString>> expectedTables()
 }
 
 // The report tables of these chapters: every one follows its declarant row.
+// clang-format off
 const QStringList kReportTables = {
     "tb_Agua_Mineral_Mina_Minerador", "tb_Agua_Mineral_VELM_Fonte_Captacao", "tb_Agua_Mineral_Fonte_Uso",
     "tb_Agua_Mineral_Fonte_Coordenada_Geografica", "tb_Fonte_Classificacao_Quimica", "tb_Fonte_Classificacao_Gases",
@@ -128,8 +129,10 @@ const QStringList kReportTables = {
     "tb_Matriz_Energetica_Hidrica", "tb_Matriz_Energetica_Hidrica_Detalhe", "tb_Matriz_Energetica_Hidrica_Balanco",
     "tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria",
 };
+// clang-format on
 
 // The tables whose rows belong to a mining-rights title.
+// clang-format off
 const QStringList kTitleTables = {
     "tb_Agua_Mineral_VELM_Fonte_Captacao", "tb_Agua_Mineral_Fonte_Uso", "tb_Agua_Mineral_Fonte_Coordenada_Geografica",
     "tb_Fonte_Classificacao_Quimica", "tb_Fonte_Classificacao_Gases", "tb_Agua_Mineral_Movimentacao_Producao",
@@ -137,14 +140,18 @@ const QStringList kTitleTables = {
     "tb_Agua_Mineral_CFEM_ICMS_Recolhido", "tb_Agua_Mineral_CFEM_Deducao", "tb_Agua_Mineral_CFEM_Recolhida",
     "tb_Agua_Mineral_CFEM_Recolhida_Meses_Competencia",
 };
+// clang-format on
 
+// clang-format off
 const QStringList kCfemMonthly = {
     "tb_Agua_Mineral_CFEM_Apurada", "tb_Agua_Mineral_CFEM_ICMS_Recolhido", "tb_Agua_Mineral_CFEM_Deducao",
     "tb_Agua_Mineral_CFEM_Recolhida", "tb_Agua_Mineral_CFEM_Recolhida_Meses_Competencia",
 };
+// clang-format on
 
 // One report's rows, parents first; :cpf is the declarant. Two reports get the very same ids, so a
 // cascade that ignores the report key shows up in the other report.
+// clang-format off
 const QStringList kFixture = {
     "INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev) VALUES (:cpf, '2008')",
     "INSERT INTO tb_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM) VALUES (:cpf, '2008', '123456', '2005')",
@@ -212,6 +219,7 @@ const QStringList kFixture = {
     "INSERT INTO tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria VALUES "
     "(:cpf, '2008', 'H', 1, 12, NULL, 50, 100)",
 };
+// clang-format on
 
 const QString kReportA = QStringLiteral("11.111.111/0001-11");
 const QString kReportB = QStringLiteral("22.222.222/0001-22");
@@ -219,8 +227,7 @@ const QString kReportNew = QStringLiteral("33.333.333/0001-33");
 
 } // namespace
 
-class TestSchemaWater : public QObject
-{
+class TestSchemaWater : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -262,6 +269,7 @@ QSqlDatabase TestSchemaWater::insertReports()
     return db;
 }
 
+// clang-format off
 void TestSchemaWater::columns_data()
 {
     QTest::addColumn<QString>("table");
@@ -269,6 +277,7 @@ void TestSchemaWater::columns_data()
     for (const auto& [table, columns] : expectedTables())
         QTest::newRow(qPrintable(table)) << table << columns;
 }
+// clang-format on
 
 void TestSchemaWater::columns()
 {
@@ -277,6 +286,7 @@ void TestSchemaWater::columns()
     QCOMPARE(colunasDaTabela(built(), table).join(u','), columns);
 }
 
+// clang-format off
 void TestSchemaWater::catalogueFacts_data()
 {
     QTest::addColumn<QString>("sql");
@@ -338,6 +348,7 @@ void TestSchemaWater::catalogueFacts_data()
         << QString::fromUtf8("9 Barragens de rejeitos, açudes, etc.|10 Drenagem natural - rios, lagos, etc.|"
                              "11 Subterrânea - de escavações da própria mina|12 Subterrânea - de poço tubular");
 }
+// clang-format on
 
 void TestSchemaWater::catalogueFacts()
 {
@@ -348,6 +359,7 @@ void TestSchemaWater::catalogueFacts()
     QCOMPARE(query.value(0).toString(), expected);
 }
 
+// clang-format off
 void TestSchemaWater::unitKeys_data()
 {
     QTest::addColumn<QString>("first");
@@ -378,6 +390,7 @@ void TestSchemaWater::unitKeys_data()
     QTest::newRow("matrix: mine and complex with one number")
         << unit.arg("1", "0", "0") << unit.arg("0", "0", "1") << true;
 }
+// clang-format on
 
 void TestSchemaWater::unitKeys()
 {
@@ -393,6 +406,7 @@ void TestSchemaWater::unitKeys()
     QCOMPARE(erroAoExecutar(db, second, values).isEmpty(), secondAccepted);
 }
 
+// clang-format off
 void TestSchemaWater::cascades_data()
 {
     QTest::addColumn<QString>("action");
@@ -442,6 +456,7 @@ void TestSchemaWater::cascades_data()
         << QStringList{"tb_Matriz_Energetica_Hidrica", "tb_Matriz_Energetica_Hidrica_Detalhe",
                        "tb_Matriz_Energetica_Hidrica_Balanco", "tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria"};
 }
+// clang-format on
 
 void TestSchemaWater::cascades()
 {

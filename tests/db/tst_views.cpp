@@ -32,6 +32,7 @@ struct ViewColumns {
 };
 
 // Every view with the columns its readers take from it, in order.
+// clang-format off
 const ViewColumns kViews[] = {
     {"Vw_Total_do_Custo", "RK IdMina IdGrupoMinerio TotalCusto"},
     {"vw_Total_Custo_Beneficiamento", "PK IdGrupoProdutoBeneficiado SomaDeCusto"},
@@ -161,6 +162,7 @@ const ViewColumns kViews[] = {
     {"vw_matriz_hidirca_05", "RK Matriz IdMatriz BalancoAnoBase"},
     {"vw_matriz_hidirca_09", "RK Matriz IdMatriz BalancoAnoBase"},
 };
+// clang-format on
 
 QStringList expandColumns(const QString& compact)
 {
@@ -270,6 +272,7 @@ void TestViews::cleanup()
     QVERIFY(db().rollback());
 }
 
+// clang-format off
 void TestViews::columns_data()
 {
     QTest::addColumn<QString>("name");
@@ -277,6 +280,7 @@ void TestViews::columns_data()
     for (const ViewColumns& view : kViews)
         QTest::newRow(view.name) << QString::fromUtf8(view.name) << expandColumns(QString::fromUtf8(view.columns));
 }
+// clang-format on
 
 void TestViews::columns()
 {
@@ -303,6 +307,7 @@ void TestViews::everyViewIsListed()
     QCOMPARE(stored, listed);
 }
 
+// clang-format off
 void TestViews::costTotalsLeaveOutSubTotalsAndPrice_data()
 {
     QTest::addColumn<QString>("table");
@@ -324,6 +329,7 @@ void TestViews::costTotalsLeaveOutSubTotalsAndPrice_data()
         << "IdAguaMineral, IdUsoDestinacao" << QVariantList{1, 0} << "vw_Agua_Mineral_Movimentacao_Producao_total"
         << "SomaDeCusto";
 }
+// clang-format on
 
 void TestViews::costTotalsLeaveOutSubTotalsAndPrice()
 {
@@ -509,6 +515,7 @@ void TestViews::waterMovementLinesOfEachScreen()
              (Rows{{"1", "Complexo Serra Azul", "654.321/2005", "20"}}));
 }
 
+// clang-format off
 void TestViews::balanceItems_data()
 {
     QTest::addColumn<QString>("view");
@@ -525,6 +532,7 @@ void TestViews::balanceItems_data()
     QTest::newRow("total losses") << "vw_matriz_hidirca_09"
                                   << "12";
 }
+// clang-format on
 
 void TestViews::balanceItems()
 {

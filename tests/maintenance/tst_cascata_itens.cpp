@@ -853,6 +853,7 @@ void TstCascataItens::cleanup()
     m_programa.reset();
 }
 
+// clang-format off
 void TstCascataItens::transferencias_data()
 {
     QTest::addColumn<int>("caso");
@@ -860,6 +861,7 @@ void TstCascataItens::transferencias_data()
     for (int i = 0; i < casos.size(); ++i)
         QTest::newRow(casos[i].nome) << i;
 }
+// clang-format on
 
 void TstCascataItens::transferencias()
 {
@@ -879,6 +881,7 @@ void TstCascataItens::transferencias()
     QVERIFY(diferenca(e.depois).isEmpty());
 }
 
+// clang-format off
 void TstCascataItens::itens_data()
 {
     QTest::addColumn<int>("caso");
@@ -886,6 +889,7 @@ void TstCascataItens::itens_data()
     for (int i = 0; i < casos.size(); ++i)
         QTest::newRow(casos[i].nome) << i;
 }
+// clang-format on
 
 void TstCascataItens::itens()
 {
@@ -901,6 +905,7 @@ void TstCascataItens::itens()
     QVERIFY2(d.isEmpty(), qPrintable(d));
 }
 
+// clang-format off
 void TstCascataItens::falhaNoMeioNaoMudaNada_data()
 {
     QTest::addColumn<QString>("tabela");
@@ -918,6 +923,7 @@ void TstCascataItens::falhaNoMeioNaoMudaNada_data()
         << QStringLiteral("tb_Fornecedor_Minerio_Municipio")
         << std::function<bool(QSqlError*)>([](QSqlError* e) { return ExcluiTransferenciaMinerio(X1, e); });
 }
+// clang-format on
 
 void TstCascataItens::falhaNoMeioNaoMudaNada()
 {

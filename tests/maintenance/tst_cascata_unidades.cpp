@@ -895,6 +895,7 @@ private Q_SLOTS:
 
     void cleanup() { m_programa.reset(); }
 
+    // clang-format off
     void cascata_data()
     {
         QTest::addColumn<int>("indice");
@@ -902,6 +903,7 @@ private Q_SLOTS:
         for (int i = 0; i < todos.size(); ++i)
             QTest::newRow(qPrintable(todos[i].nome)) << i;
     }
+    // clang-format on
 
     void cascata()
     {
@@ -919,6 +921,7 @@ private Q_SLOTS:
 
     // A failure anywhere in a cascade, in a nested step or in the description upkeep, leaves the
     // database as it was and is reported.
+    // clang-format off
     void falhaNoMeio_data()
     {
         QTest::addColumn<QString>("gatilho");
@@ -935,6 +938,7 @@ private Q_SLOTS:
         QTest::newRow("complex: member of a shared matrix")
             << QStringLiteral("BEFORE DELETE ON tb_Matriz_Energetica_Hidrica_Detalhe") << "12 complex";
     }
+    // clang-format on
 
     void falhaNoMeio()
     {
@@ -970,6 +974,7 @@ private Q_SLOTS:
 
     // Calls the screens never make are refused before anything is deleted; kinds a cascade does not
     // serve on one side delete nothing.
+    // clang-format off
     void chamadasForaDoPrevisto_data()
     {
         QTest::addColumn<int>("indice");
@@ -982,6 +987,7 @@ private Q_SLOTS:
               "water: source without municipality", "water: kind of a mine"})
             QTest::newRow(nome) << i++ << (QByteArray(nome) == "raw: kind 9 deletes nothing");
     }
+    // clang-format on
 
     void chamadasForaDoPrevisto()
     {
@@ -1018,6 +1024,7 @@ private Q_SLOTS:
         QCOMPARE(diferencas(antes, retrato()), QString());
     }
 
+    // clang-format off
     void descricoes_data()
     {
         QTest::addColumn<bool>("matriz");
@@ -1129,6 +1136,7 @@ private Q_SLOTS:
                                                 << "Mina 1/Mina 2/Usina 1"
                                                 << "Mina 1/Mina 2/Usina X";
     }
+    // clang-format on
 
     void descricoes()
     {

@@ -196,6 +196,7 @@ private Q_SLOTS:
     void cobreTodasAsTabelasDoRelatorio();
 };
 
+// clang-format off
 void TstListasTabelas::slots_data()
 {
     QTest::addColumn<const ListaTabelas*>("lista");
@@ -203,6 +204,7 @@ void TstListasTabelas::slots_data()
     for (const Gabarito& g : kGabaritos)
         QTest::newRow(g.nome) << g.lista << QString::fromLatin1(g.slots);
 }
+// clang-format on
 
 void TstListasTabelas::slots()
 {

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void idCorrigido();
 };
 
+// clang-format off
 void TstCadastroDeclarante::valorTexto_data()
 {
     QTest::addColumn<QString>("texto");
@@ -94,6 +95,7 @@ void TstCadastroDeclarante::valorTexto_data()
     QTest::newRow("brancos nulos") << "  " << true << nulo;
     QTest::newRow("texto sem aparar") << " Centro " << true << QVariant(QStringLiteral(" Centro "));
 }
+// clang-format on
 
 void TstCadastroDeclarante::valorTexto()
 {
@@ -137,6 +139,7 @@ void TstCadastroDeclarante::numeracao()
     QCOMPARE(q.value(1).toInt(), 1);
 }
 
+// clang-format off
 void TstCadastroDeclarante::exclusao_data()
 {
     QTest::addColumn<int>("quantidade");
@@ -150,6 +153,7 @@ void TstCadastroDeclarante::exclusao_data()
     QTest::newRow("a única") << 1 << 1 << int(ResultadoExclusaoEndereco::UnicoEndereco) << QStringList{"1:A:1"};
     QTest::newRow("nenhuma") << 0 << 1 << int(ResultadoExclusaoEndereco::SemEndereco) << QStringList{};
 }
+// clang-format on
 
 void TstCadastroDeclarante::exclusao()
 {

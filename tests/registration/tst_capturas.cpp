@@ -17,6 +17,7 @@ private Q_SLOTS:
     void captura();
 };
 
+// clang-format off
 void TstCapturas::captura_data()
 {
     QTest::addColumn<QString>("id");
@@ -27,6 +28,7 @@ void TstCapturas::captura_data()
     QTest::newRow("pessoa-juridica") << "11.222.333/0001-81" << true;
     QTest::newRow("pessoa-juridica-provisoria") << "xx.xxx.xxx/xxxx-xx" << true;
 }
+// clang-format on
 
 void TstCapturas::captura()
 {

@@ -187,6 +187,7 @@ private Q_SLOTS:
     void falhaNaExclusao();
 };
 
+// clang-format off
 void TstTelaCadastro::primeiroCadastro_data()
 {
     QTest::addColumn<QString>("id");
@@ -197,6 +198,7 @@ void TstTelaCadastro::primeiroCadastro_data()
     QTest::newRow("pessoa jurídica") << kCnpj << "JOANA D'ARC MINERAÇÃO|EXEMPLO|MEX|11|2|1"
                                      << QStringList{"C1.0.1.1", "C1.0.1.2", "C1.0.1.3"};
 }
+// clang-format on
 
 void TstTelaCadastro::primeiroCadastro()
 {
@@ -279,6 +281,7 @@ void TstTelaCadastro::primeiroCadastro()
     QCOMPARE(botoes(tela), QStringLiteral("1000"));
 }
 
+// clang-format off
 void TstTelaCadastro::enderecos_data()
 {
     QTest::addColumn<QString>("id");
@@ -286,6 +289,7 @@ void TstTelaCadastro::enderecos_data()
     QTest::newRow("pessoa física") << kCpf << "   ";
     QTest::newRow("pessoa jurídica") << kCnpj << "<null>";
 }
+// clang-format on
 
 void TstTelaCadastro::enderecos()
 {
@@ -396,6 +400,7 @@ void TstTelaCadastro::cpfCorrigido()
              QStringList{kOutroCpf + "|ANA NOVA|RUA 1|4889"});
 }
 
+// clang-format off
 void TstTelaCadastro::propagacao_data()
 {
     QTest::addColumn<int>("resposta");
@@ -403,6 +408,7 @@ void TstTelaCadastro::propagacao_data()
     QTest::newRow("Sim") << int(vbYes) << "JOANA D'ARC|RUA A, 10|4889";
     QTest::newRow("Não") << int(vbNo) << "JOANA D'ARC|RUA DO RESPONSAVEL|1411";
 }
+// clang-format on
 
 void TstTelaCadastro::propagacao()
 {
@@ -428,6 +434,7 @@ void TstTelaCadastro::propagacao()
              QStringList{responsavel});
 }
 
+// clang-format off
 void TstTelaCadastro::perguntaAoSair_data()
 {
     QTest::addColumn<QString>("endereco");
@@ -443,6 +450,7 @@ void TstTelaCadastro::perguntaAoSair_data()
     QTest::newRow("Sim com recusa") << "" << int(vbYes) << false
                                     << QStringList{pergunta, "Campo obrigatório não informado."} << "1|1|RUA 1";
 }
+// clang-format on
 
 void TstTelaCadastro::perguntaAoSair()
 {
@@ -474,6 +482,7 @@ void TstTelaCadastro::perguntaAoSair()
     }
 }
 
+// clang-format off
 void TstTelaCadastro::critica_data()
 {
     QTest::addColumn<QString>("id");
@@ -525,6 +534,7 @@ void TstTelaCadastro::critica_data()
         << kCnpj << nada << QStringList{"mskDBCepPJ=1301000"} << "CEP incompleto."
         << "mskDBCepPJ" << true << false;
 }
+// clang-format on
 
 void TstTelaCadastro::critica()
 {
@@ -568,6 +578,7 @@ void TstTelaCadastro::critica()
     QCOMPARE(botoes(tela), QStringLiteral("0101"));
 }
 
+// clang-format off
 void TstTelaCadastro::saidaDoId_data()
 {
     QTest::addColumn<QString>("digitado");
@@ -585,6 +596,7 @@ void TstTelaCadastro::saidaDoId_data()
     QTest::newRow("vazio") << "" << QStringList{} << ""
                            << "txtDBEnderecoPF";
 }
+// clang-format on
 
 void TstTelaCadastro::saidaDoId()
 {
@@ -604,6 +616,7 @@ void TstTelaCadastro::saidaDoId()
     QCOMPARE(foco(), focado);
 }
 
+// clang-format off
 void TstTelaCadastro::digitacao_data()
 {
     QTest::addColumn<QString>("campo");
@@ -638,6 +651,7 @@ void TstTelaCadastro::digitacao_data()
                                   << "cmbDBUFPF"
                                   << "1000";
 }
+// clang-format on
 
 void TstTelaCadastro::digitacao()
 {
@@ -724,6 +738,7 @@ void TstTelaCadastro::relatorioProvisorio()
              QStringList{provisorio + "|CENTRO"});
 }
 
+// clang-format off
 void TstTelaCadastro::ordemTabulacao_data()
 {
     QTest::addColumn<QString>("id");
@@ -756,6 +771,7 @@ void TstTelaCadastro::ordemTabulacao_data()
                                                              "cmbDBFixoPJ",
                                                              "CmbdbFaxPJ"};
 }
+// clang-format on
 
 void TstTelaCadastro::ordemTabulacao()
 {
@@ -773,6 +789,7 @@ void TstTelaCadastro::ordemTabulacao()
     QCOMPARE(percorrida, ordem);
 }
 
+// clang-format off
 void TstTelaCadastro::falhaNaGravacao_data()
 {
     QTest::addColumn<bool>("armazenado");
@@ -786,6 +803,7 @@ void TstTelaCadastro::falhaNaGravacao_data()
                                             << "rua 1"
                                             << "UNIQUE";
 }
+// clang-format on
 
 // A write the database refuses half-way leaves nothing behind: no declarant without its address, no
 // report key moved to an id that was not stored, no success message, the screen still edited.
@@ -834,9 +852,8 @@ void TstTelaCadastro::falhaNaExclusao()
 {
     ProgramaTeste programa;
     armazena(kCpf, 2);
-    ProgramaTeste::executa(
-        QStringLiteral("CREATE TRIGGER recusa BEFORE UPDATE ON tb_Endereco_Complementar "
-                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+    ProgramaTeste::executa(QStringLiteral("CREATE TRIGGER recusa BEFORE UPDATE ON tb_Endereco_Complementar "
+                                          "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
     JanelaCadastro janela;
     TelaDeclarante* tela = janela.abreRelatorio(kCpf, QStringLiteral("ANA"));
     Teclado t{tela};

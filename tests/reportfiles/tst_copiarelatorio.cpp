@@ -141,6 +141,7 @@ void TstCopiaRelatorio::copiaORelatorioComoEstaGuardado()
     FechaConexaoAvulsa(QStringLiteral("destino"));
 }
 
+// clang-format off
 void TstCopiaRelatorio::falhaDeixaODestinoComoEstava_data()
 {
     QTest::addColumn<QString>("alteracao");
@@ -157,6 +158,7 @@ void TstCopiaRelatorio::falhaDeixaODestinoComoEstava_data()
                                            "INSERT INTO tb_Responsavel_ZEV (ResponsavelZevCPF) VALUES ('Z1')")
                                     << false << kDesconhecido;
 }
+// clang-format on
 
 void TstCopiaRelatorio::falhaDeixaODestinoComoEstava()
 {

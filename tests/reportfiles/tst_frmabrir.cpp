@@ -61,6 +61,7 @@ private Q_SLOTS:
     void falhaDeLeituraNaoAbre();
 };
 
+// clang-format off
 void TstFrmAbrir::nosRemovidos_data()
 {
     QTest::addColumn<PerfilRelatorio>("perfil");
@@ -80,6 +81,7 @@ void TstFrmAbrir::nosRemovidos_data()
                                             << QStringList{QStringLiteral("C1.1.1.3"), QStringLiteral("C1.4.1")};
     QTest::newRow("sem água, com complexo") << PerfilRelatorio{true, true, true, false, false, true} << QStringList{};
 }
+// clang-format on
 
 void TstFrmAbrir::nosRemovidos()
 {
@@ -134,6 +136,7 @@ void TstFrmAbrir::listaVazia()
     QVERIFY(g.gstrMineradorCPF_CNPJ.isEmpty());
 }
 
+// clang-format off
 void TstFrmAbrir::listaEAbre_data()
 {
     QTest::addColumn<bool>("guardado");
@@ -142,6 +145,7 @@ void TstFrmAbrir::listaEAbre_data()
     QTest::newRow("Sim, desmarcado") << true << false;
     QTest::newRow("Não, marcado") << false << true;
 }
+// clang-format on
 
 void TstFrmAbrir::listaEAbre()
 {

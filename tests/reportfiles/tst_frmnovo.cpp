@@ -72,6 +72,7 @@ private Q_SLOTS:
     void cliqueNaCaixaSaiDoId();
 };
 
+// clang-format off
 void TstFrmNovo::validadores_data()
 {
     QTest::addColumn<QString>("texto");
@@ -80,6 +81,7 @@ void TstFrmNovo::validadores_data()
                               "11222334", "00000000", "1122233300018", ""})
         QTest::newRow(*texto ? texto : "vazio") << QString::fromLatin1(texto);
 }
+// clang-format on
 
 // The dialog keeps its own routines; they give the results of the shared ones.
 void TstFrmNovo::validadores()
@@ -89,6 +91,7 @@ void TstFrmNovo::validadores()
     QCOMPARE(FU_ValidaCGC(texto), ValidaCNPJRaiz(texto));
 }
 
+// clang-format off
 void TstFrmNovo::novoRelatorio_data()
 {
     QTest::addColumn<QString>("digitado");
@@ -101,6 +104,7 @@ void TstFrmNovo::novoRelatorio_data()
     QTest::newRow("CNPJ, Tab, retificador") << QStringLiteral("11222333000181") << int(Qt::Key_Tab) << true
                                             << QStringLiteral("11.222.333/0001-81") << QStringLiteral("CNPJ:");
 }
+// clang-format on
 
 void TstFrmNovo::novoRelatorio()
 {
@@ -141,6 +145,7 @@ void TstFrmNovo::novoRelatorio()
     QCOMPARE(Conta(Conexao(), QStringLiteral("SELECT count(*) FROM tb_Minerador")), 0);
 }
 
+// clang-format off
 void TstFrmNovo::idRecusado_data()
 {
     QTest::addColumn<QString>("digitado");
@@ -150,6 +155,7 @@ void TstFrmNovo::idRecusado_data()
     QTest::newRow("treze dígitos") << QStringLiteral("1122233300018");
     QTest::newRow("CNPJ com dígito errado") << QStringLiteral("11222333000180");
 }
+// clang-format on
 
 void TstFrmNovo::idRecusado()
 {

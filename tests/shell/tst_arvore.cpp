@@ -65,8 +65,7 @@ class TelaComAbas : public TelaCapitulo {
 public:
     AbasTela* abas = nullptr;
     QLineEdit* campo = nullptr;
-    TelaComAbas(const QString& nome, const QString& controleAbas, const QString& nomeCampo)
-        : TelaCapitulo(nome, nome)
+    TelaComAbas(const QString& nome, const QString& controleAbas, const QString& nomeCampo) : TelaCapitulo(nome, nome)
     {
         abas = new AbasTela(this);
         abas->setObjectName(controleAbas);
@@ -81,10 +80,7 @@ public:
 // A screen with a stored record; once changed, closing it asks the save question.
 class TelaComRegistro : public TelaCapitulo {
 public:
-    explicit TelaComRegistro(const QString& nome)
-        : TelaCapitulo(nome, nome)
-    {
-    }
+    explicit TelaComRegistro(const QString& nome) : TelaCapitulo(nome, nome) {}
 
 protected:
     int QuantidadeRegistros() const override { return 1; }
@@ -110,6 +106,7 @@ private Q_SLOTS:
     void focoEAba();
 };
 
+// clang-format off
 void TestArvore::montaMenu_data()
 {
     QTest::addColumn<QString>("declarante");
@@ -121,6 +118,7 @@ void TestArvore::montaMenu_data()
     QTest::newRow("empresa com brancos") << QStringLiteral(" ") + kCNPJ + QStringLiteral("  ") << 78
                                          << QStringList{"C1.0.1.1", "C1.0.1.2", "C1.0.1.3"};
 }
+// clang-format on
 
 void TestArvore::montaMenu()
 {
@@ -177,6 +175,7 @@ void TestArvore::recusasDaArvore()
     QCOMPARE(arvore.quantidade(), antes - 21);
 }
 
+// clang-format off
 void TestArvore::cliqueAbreTela_data()
 {
     QTest::addColumn<QString>("no");
@@ -191,6 +190,7 @@ void TestArvore::cliqueAbreTela_data()
     QTest::newRow("raiz não abre nada") << "C1.0" << QString() << "C1.0" << "C1" << "C1.0";
     QTest::newRow("cadastro de empresa") << "C1.0.1.1" << "frmInfCadCadPessJur" << "C1.0.1" << "C1.0.1" << "C1.0.1.1";
 }
+// clang-format on
 
 void TestArvore::cliqueAbreTela()
 {
@@ -260,6 +260,7 @@ void TestArvore::cliqueRecusadoPelaTela()
     QCOMPARE(janela.telasAbertas(), QStringList{"frmAguaMineralFonte"});
 }
 
+// clang-format off
 void TestArvore::recolher_data()
 {
     QTest::addColumn<QString>("clicado");
@@ -272,6 +273,7 @@ void TestArvore::recolher_data()
     QTest::newRow("ramo clicado, abaixo do módulo") << "C1.2.1.5" << "C1.2.1.5" << false;
     QTest::newRow("módulo acima do ramo clicado") << "C1.2.1.5" << "C1.2.1" << true;
 }
+// clang-format on
 
 void TestArvore::recolher()
 {
@@ -307,6 +309,7 @@ void TestArvore::todoNoAbreTelaOuProvisoria()
     }
 }
 
+// clang-format off
 void TestArvore::despacho_data()
 {
     QTest::addColumn<QString>("chave");
@@ -322,6 +325,7 @@ void TestArvore::despacho_data()
     QTest::newRow("reservada") << "C1.2.1.8" << kCPF << QString();
     QTest::newRow("compradores de água") << "C1.4.1.7.2" << kCPF << "frmAguaMineralMercConsumidor";
 }
+// clang-format on
 
 void TestArvore::despacho()
 {

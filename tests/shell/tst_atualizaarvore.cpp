@@ -84,7 +84,10 @@ void abreRelatorio(const QString& conteudo)
     g.gstrAnoBaseZEV = kAno;
 }
 
-QStringList modulos(const ArvoreCapitulos& arvore) { return arvore.Filhos(QStringLiteral("C1.0")); }
+QStringList modulos(const ArvoreCapitulos& arvore)
+{
+    return arvore.Filhos(QStringLiteral("C1.0"));
+}
 
 QStringList lista(const char* chaves)
 {
@@ -103,6 +106,7 @@ private Q_SLOTS:
     void arvoreVaziaFicaVazia();
 };
 
+// clang-format off
 void TestAtualizaArvore::regras_data()
 {
     QTest::addColumn<QString>("conteudo");
@@ -132,6 +136,7 @@ void TestAtualizaArvore::regras_data()
         << "TALMC" << lista(todos) << lista("C1.1.1.1 C1.1.1.2 C1.1.1.3") << true;
     QTest::newRow("minas e complexos sem títulos") << "MC" << lista(todos) << lista("C1.1.1.1 C1.1.1.2") << false;
 }
+// clang-format on
 
 void TestAtualizaArvore::regras()
 {

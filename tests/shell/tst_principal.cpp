@@ -5,17 +5,17 @@
 #include "core/EstadoGlobal.h"
 #include "core/JanelaPrincipal.h"
 #include "platform/Configuracoes.h"
-#include "shell/MDIfrmPrincipal.h"
 #include "platform/ProgramasExternos.h"
+#include "shell/MDIfrmPrincipal.h"
 #include "shell/frmInfoZevnet.h"
 #include "shell/frmSobre.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QCloseEvent>
-#include <QFile>
 #include <QPrinterInfo>
 #include <QTest>
 #include <QTimer>
@@ -38,10 +38,7 @@ protected:
 // A chapter screen with a stored record, which the tests mark as changed.
 class TelaComRegistro : public TelaCapitulo {
 public:
-    explicit TelaComRegistro(const QString& nome)
-        : TelaCapitulo(nome, nome)
-    {
-    }
+    explicit TelaComRegistro(const QString& nome) : TelaCapitulo(nome, nome) {}
 
 protected:
     int QuantidadeRegistros() const override { return 1; }
@@ -89,10 +86,11 @@ struct JanelaComRelatorio {
     {
         janela->setAttribute(Qt::WA_DeleteOnClose, false);
         using C = MDIfrmPrincipal::Comando;
-        const QList<std::pair<C, const char*>> comandos = {
-            {C::Novo, "novo"}, {C::Abrir, "abrir"}, {C::Excluir, "excluir"}, {C::Imprimir, "imprimir"},
-            {C::Importar, "importar"}, {C::Criticas, "criticas"}, {C::Resumo, "resumo"},
-            {C::GravarEnvio, "gravar"}, {C::GerarCopia, "copia"}, {C::RecuperarCopia, "recupera"}};
+        const QList<std::pair<C, const char*>> comandos = {{C::Novo, "novo"},         {C::Abrir, "abrir"},
+                                                           {C::Excluir, "excluir"},   {C::Imprimir, "imprimir"},
+                                                           {C::Importar, "importar"}, {C::Criticas, "criticas"},
+                                                           {C::Resumo, "resumo"},     {C::GravarEnvio, "gravar"},
+                                                           {C::GerarCopia, "copia"},  {C::RecuperarCopia, "recupera"}};
         for (const auto& [comando, nome] : comandos)
             janela->registraComando(comando, [this, nome = QString::fromLatin1(nome)] {
                 executados << nome + QLatin1Char(':') + QString::number(g.gbytModoPendencias);
@@ -264,6 +262,7 @@ void TestPrincipal::erroAoLerConfiguracao()
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
 }
 
+// clang-format off
 void TestPrincipal::substituiRelatorio_data()
 {
     QTest::addColumn<QString>("comando");
@@ -289,6 +288,7 @@ void TestPrincipal::substituiRelatorio_data()
                                    << "Para iniciar a importação é necessário fechar o ZEV atual. Fechá-lo?"
                                    << QString();
 }
+// clang-format on
 
 void TestPrincipal::substituiRelatorio()
 {
@@ -333,6 +333,7 @@ void TestPrincipal::substituiRelatorioComTelaQueRecusa()
     QVERIFY(j.executados.isEmpty());
 }
 
+// clang-format off
 void TestPrincipal::usaBancoSozinho_data()
 {
     QTest::addColumn<QString>("comando");
@@ -369,6 +370,7 @@ void TestPrincipal::usaBancoSozinho_data()
                                            << QStringList{"Arquivo de Dados não encontrado. Reinstale o programa."}
                                            << QString();
 }
+// clang-format on
 
 void TestPrincipal::usaBancoSozinho()
 {

@@ -11,18 +11,21 @@ int MensagensRoteirizadas::show(const MessageRequest& request)
         return m_registro->respostas.takeFirst();
     const int padrao = (request.style & kDefaultButtonMask) >> 8;
     static const QList<QList<int>> botoes = {
-        {vbOK}, {vbOK, vbCancel}, {vbAbort, vbRetry, vbIgnore}, {vbYes, vbNo, vbCancel}, {vbYes, vbNo}, {vbRetry, vbCancel}};
+        {vbOK},        {vbOK, vbCancel},   {vbAbort, vbRetry, vbIgnore}, {vbYes, vbNo, vbCancel},
+        {vbYes, vbNo}, {vbRetry, vbCancel}};
     const QList<int>& conjunto = botoes.value(request.buttons(), {vbOK});
     return conjunto.value(padrao, conjunto.first());
 }
 
-RoteiroMensagens::RoteiroMensagens()
-    : m_registro(std::make_shared<MensagensRoteirizadas::Registro>())
+RoteiroMensagens::RoteiroMensagens() : m_registro(std::make_shared<MensagensRoteirizadas::Registro>())
 {
     m_anterior = setMessageHandler(std::make_unique<MensagensRoteirizadas>(m_registro));
 }
 
-RoteiroMensagens::~RoteiroMensagens() { setMessageHandler(std::move(m_anterior)); }
+RoteiroMensagens::~RoteiroMensagens()
+{
+    setMessageHandler(std::move(m_anterior));
+}
 
 void RoteiroMensagens::responde(std::initializer_list<int> respostas)
 {

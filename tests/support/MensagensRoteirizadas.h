@@ -14,10 +14,7 @@ public:
         QList<int> respostas; // answers in order; when empty the default button answers
     };
 
-    explicit MensagensRoteirizadas(std::shared_ptr<Registro> registro)
-        : m_registro(std::move(registro))
-    {
-    }
+    explicit MensagensRoteirizadas(std::shared_ptr<Registro> registro) : m_registro(std::move(registro)) {}
 
     int show(const platform::MessageRequest& request) override;
 

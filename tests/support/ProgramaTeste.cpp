@@ -12,7 +12,10 @@
 
 namespace zev::teste {
 
-QString pastaProgramaConstruida() { return QStringLiteral(ZEV_BUILT_PROGRAM_FOLDER); }
+QString pastaProgramaConstruida()
+{
+    return QStringLiteral(ZEV_BUILT_PROGRAM_FOLDER);
+}
 
 ProgramaTeste::ProgramaTeste(bool abrirConexao)
 {
@@ -40,7 +43,10 @@ ProgramaTeste::~ProgramaTeste()
     FechaConexao();
 }
 
-QString ProgramaTeste::arquivo(const QString& nome) const { return QDir(pasta()).filePath(nome); }
+QString ProgramaTeste::arquivo(const QString& nome) const
+{
+    return QDir(pasta()).filePath(nome);
+}
 
 void ProgramaTeste::executa(const QString& sql)
 {

@@ -69,8 +69,9 @@ std::string tableOf(const fs::path& file)
 {
     std::string stem = file.stem().string();
     const auto dash = stem.find('-');
-    if (dash != std::string::npos && dash > 0
-        && std::all_of(stem.begin(), stem.begin() + static_cast<long>(dash), [](unsigned char c) { return std::isdigit(c); }))
+    if (dash != std::string::npos && dash > 0 &&
+        std::all_of(stem.begin(), stem.begin() + static_cast<long>(dash),
+                    [](unsigned char c) { return std::isdigit(c); }))
         stem = stem.substr(dash + 1);
     return stem;
 }
@@ -103,8 +104,8 @@ void loadCatalogue(sqlite3* db, const fs::path& file)
         const auto fields = splitLine(line);
         if (fields.size() != columns.size()) {
             sqlite3_finalize(stmt);
-            throw Failure{file.filename().string() + ":" + std::to_string(lineNo) + ": expected "
-                          + std::to_string(columns.size()) + " fields, found " + std::to_string(fields.size())};
+            throw Failure{file.filename().string() + ":" + std::to_string(lineNo) + ": expected " +
+                          std::to_string(columns.size()) + " fields, found " + std::to_string(fields.size())};
         }
         sqlite3_reset(stmt);
         for (size_t i = 0; i < fields.size(); ++i) {
