@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <sqlite3.h>
 
@@ -202,6 +203,155 @@ bool Transacao::confirma()
         }
     }
     m_confirmada = true;
+    return true;
+}
+
+Execucao::Execucao(QSqlDatabase db) : m_db(std::move(db)) {}
+
+bool Execucao::entregaErro(QSqlError* erro) const
+{
+    if (erro && !ok())
+        *erro = m_erro;
+    return ok();
+}
+
+QSqlQuery* Execucao::prepara(const QString& sql)
+{
+    if (!ok())
+        return nullptr;
+    auto& consulta = m_consultas[sql];
+    if (!consulta) {
+        auto nova = std::make_unique<QSqlQuery>(m_db);
+        nova->setForwardOnly(true);
+        if (!nova->prepare(sql)) {
+            falha(nova->lastError());
+            return nullptr;
+        }
+        consulta = std::move(nova);
+    } else {
+        consulta->finish();
+    }
+    return consulta.get();
+}
+
+QSqlQuery* Execucao::consulta(const QString& sql, const QVariantList& valores)
+{
+    QSqlQuery* q = prepara(sql);
+    if (!q)
+        return nullptr;
+    for (int i = 0; i < valores.size(); ++i)
+        q->bindValue(i, valores.at(i));
+    if (!q->exec()) {
+        falha(q->lastError());
+        return nullptr;
+    }
+    return q;
+}
+
+bool Execucao::executa(const QString& sql, const QVariantList& valores)
+{
+    m_afetadas = 0;
+    QSqlQuery* q = consulta(sql, valores);
+    if (!q)
+        return false;
+    m_afetadas = q->numRowsAffected();
+    q->finish();
+    return true;
+}
+
+bool Execucao::executaLote(const QString& sql, const QList<QVariantList>& linhas)
+{
+    for (const QVariantList& valores : linhas)
+        if (!executa(sql, valores))
+            return false;
+    return ok();
+}
+
+std::optional<QList<QVariantList>> Execucao::seleciona(const QString& sql, const QVariantList& valores)
+{
+    QSqlQuery* q = consulta(sql, valores);
+    if (!q)
+        return std::nullopt;
+    QList<QVariantList> linhas;
+    const int colunas = q->record().count();
+    while (q->next()) {
+        QVariantList linha;
+        linha.reserve(colunas);
+        for (int c = 0; c < colunas; ++c)
+            linha << q->value(c);
+        linhas << linha;
+    }
+    if (q->lastError().isValid()) {
+        falha(q->lastError());
+        return std::nullopt;
+    }
+    q->finish();
+    return linhas;
+}
+
+QVariant Execucao::valor(const QString& sql, const QVariantList& valores)
+{
+    QSqlQuery* q = consulta(sql, valores);
+    if (!q)
+        return {};
+    QVariant v = q->next() ? q->value(0) : QVariant();
+    q->finish();
+    return v;
+}
+
+bool Execucao::existe(const QString& sql, const QVariantList& valores)
+{
+    QSqlQuery* q = consulta(sql, valores);
+    if (!q)
+        return false;
+    const bool tem = q->next();
+    q->finish();
+    return tem;
+}
+
+bool Execucao::recusa(const QString& motivo)
+{
+    return falha(QSqlError(QString(), motivo, QSqlError::StatementError));
+}
+
+bool Execucao::falha(const QSqlError& erro)
+{
+    if (ok())
+        m_erro =
+            erro.isValid() ? erro : QSqlError(QString(), QStringLiteral("Erro desconhecido"), QSqlError::UnknownError);
+    return false;
+}
+
+bool Executa(const QString& sql, const QVariantList& valores, QSqlError* erro)
+{
+    Execucao ex;
+    ex.executa(sql, valores);
+    return ex.entregaErro(erro);
+}
+
+bool EmTransacao(QSqlError* erro, const std::function<bool(Execucao&)>& corpo, QSqlDatabase db)
+{
+    Transacao transacao(db);
+    if (!transacao.valida()) {
+        if (erro)
+            *erro = transacao.erro();
+        return false;
+    }
+    {
+        Execucao ex(db);
+        const bool feito = corpo(ex);
+        if (!ex.entregaErro(erro))
+            return false;
+        if (!feito) {
+            // A command that stopped for its own reason without an error rolls back all the same.
+            return false;
+        }
+    }
+    if (!transacao.confirma()) {
+        if (erro)
+            *erro = transacao.erro();
+        return false;
+    }
     return true;
 }
 

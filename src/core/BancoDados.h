@@ -2,9 +2,18 @@
 // The shared connection "Conexao" to the working database, the short-lived connections to other
 // database files, and the transaction guard every writing command runs in.
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
 
 namespace zev {
 
@@ -51,6 +60,66 @@ private:
     bool m_confirmada = false;
     QSqlError m_erro;
 };
+
+// The statements of one command on one connection: each text is prepared once and its values are bound
+// in order; the first failure is kept and every later call does nothing and fails. Every statement that
+// the program runs goes through here (or through the one-statement helpers below), so that values are
+// always bound and errors always reach the caller.
+//
+//     Execucao ex;
+//     ex.executa("DELETE FROM tb_X WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?", {chave.declarante, chave.anoBase});
+//     const auto linhas = ex.seleciona("SELECT IdMina FROM tb_Mina_Minerador WHERE ...", {...});
+//     if (!ex.ok()) ... ex.erro()
+class Execucao {
+public:
+    explicit Execucao(QSqlDatabase db = Conexao());
+    Execucao(const Execucao&) = delete;
+    Execucao& operator=(const Execucao&) = delete;
+
+    bool ok() const { return !m_erro.isValid(); }
+    const QSqlError& erro() const { return m_erro; }
+    // Copies the first error to the caller's pointer (when given); returns ok().
+    bool entregaErro(QSqlError* erro) const;
+
+    // A writing statement. False on failure (or after an earlier one).
+    bool executa(const QString& sql, const QVariantList& valores = {});
+    // The same statement once per row of values (each inner list binds the placeholders in order).
+    bool executaLote(const QString& sql, const QList<QVariantList>& linhas);
+    // Rows changed by the last executa.
+    int linhasAfetadas() const { return m_afetadas; }
+
+    // A selection read whole before returning: one list of column values per row.
+    std::optional<QList<QVariantList>> seleciona(const QString& sql, const QVariantList& valores = {});
+    // The first column of the first row; a null QVariant when there is no row (or on failure: check ok()).
+    QVariant valor(const QString& sql, const QVariantList& valores = {});
+    // Whether the selection has a row; false on failure (check ok()).
+    bool existe(const QString& sql, const QVariantList& valores = {});
+    // The executed query to walk row by row (forward only); nullptr on failure. Valid until the same text
+    // is run again.
+    QSqlQuery* consulta(const QString& sql, const QVariantList& valores = {});
+
+    // Stops the command for a reason of the program's own (a call the command does not serve).
+    bool recusa(const QString& motivo);
+    // Records a failure that happened outside (a nested procedure's error).
+    bool falha(const QSqlError& erro);
+
+private:
+    QSqlQuery* prepara(const QString& sql);
+
+    QSqlDatabase m_db;
+    QSqlError m_erro;
+    int m_afetadas = 0;
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_consultas;
+};
+
+// One writing statement with its values bound in order, on the shared connection. False on failure with
+// the error filled.
+bool Executa(const QString& sql, const QVariantList& valores = {}, QSqlError* erro = nullptr);
+
+// Runs one command in a transaction that joins the caller's (a cascade inside a save joins the save):
+// corpo gets the command's Execucao; when it returns false, a statement failed or the commit fails,
+// nothing of the command stays and the error is given back (nothing is shown).
+bool EmTransacao(QSqlError* erro, const std::function<bool(Execucao&)>& corpo, QSqlDatabase db = Conexao());
 
 // "number - description" as the generic error messages show it.
 QString TextoErro(const QSqlError& erro);
