@@ -1,7 +1,6 @@
 #include "core/ComandosDados.h"
 
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
 
 #include <QHash>
 
@@ -928,8 +927,8 @@ QString aspas(const QString& nome)
 
 // The statement of a command restricted by conditions on its result columns; the column names come from
 // the command's own result, never from the caller's text.
-bool montaSql(const DefinicaoComando& c, QList<CondicaoComando> condicoes, QString* sql, QVariantList* valores,
-              QSqlError* erro, bool contagem)
+bool montaSql(const ChaveRelatorio& chave, const DefinicaoComando& c, QList<CondicaoComando> condicoes, QString* sql,
+              QVariantList* valores, QSqlError* erro, bool contagem)
 {
     QSqlQuery colunas(Conexao());
     if (!colunas.exec(QStringLiteral("SELECT * FROM (%1) LIMIT 0").arg(c.selecao))) {
@@ -938,8 +937,8 @@ bool montaSql(const DefinicaoComando& c, QList<CondicaoComando> condicoes, QStri
     }
     const QSqlRecord registro = colunas.record();
     if (c.porRelatorio) {
-        condicoes.prepend({QStringLiteral("AnoBaseZev"), g.gstrAnoBaseZEV});
-        condicoes.prepend({QStringLiteral("MineradorCPF_CNPJ"), g.gstrMineradorCPF_CNPJ});
+        condicoes.prepend({QStringLiteral("AnoBaseZev"), chave.anoBase});
+        condicoes.prepend({QStringLiteral("MineradorCPF_CNPJ"), chave.declarante});
     }
     QStringList filtros;
     for (const CondicaoComando& condicao : condicoes) {
@@ -962,7 +961,8 @@ bool montaSql(const DefinicaoComando& c, QList<CondicaoComando> condicoes, QStri
     return true;
 }
 
-QSqlQuery executa(const QString& nome, const QList<CondicaoComando>& condicoes, bool contagem, QSqlError* erro)
+QSqlQuery executa(const ChaveRelatorio& chave, const QString& nome, const QList<CondicaoComando>& condicoes,
+                  bool contagem, QSqlError* erro)
 {
     QSqlError local;
     QSqlError& e = erro ? *erro : local;
@@ -975,7 +975,7 @@ QSqlQuery executa(const QString& nome, const QList<CondicaoComando>& condicoes, 
     }
     QString sql;
     QVariantList valores;
-    if (!montaSql(*c, condicoes, &sql, &valores, &e, contagem))
+    if (!montaSql(chave, *c, condicoes, &sql, &valores, &e, contagem))
         return q;
     if (!q.prepare(sql)) {
         e = q.lastError();
@@ -1021,22 +1021,24 @@ QStringList NomesComandos()
     return nomes;
 }
 
-QSqlQuery ConsultaComando(const QString& nome, const QList<CondicaoComando>& condicoes, QSqlError* erro)
+QSqlQuery ConsultaComando(const ChaveRelatorio& chave, const QString& nome, const QList<CondicaoComando>& condicoes,
+                          QSqlError* erro)
 {
-    return executa(nome, condicoes, false, erro);
+    return executa(chave, nome, condicoes, false, erro);
 }
 
-ResultadoComando AbreComando(const QString& nome, const QList<CondicaoComando>& condicoes)
+ResultadoComando AbreComando(const ChaveRelatorio& chave, const QString& nome, const QList<CondicaoComando>& condicoes)
 {
     QSqlError erro;
-    QSqlQuery q = executa(nome, condicoes, false, &erro);
+    QSqlQuery q = executa(chave, nome, condicoes, false, &erro);
     return le(std::move(q), erro);
 }
 
-qint64 ContaLinhasComando(const QString& nome, const QList<CondicaoComando>& condicoes, QSqlError* erro)
+qint64 ContaLinhasComando(const ChaveRelatorio& chave, const QString& nome, const QList<CondicaoComando>& condicoes,
+                          QSqlError* erro)
 {
     QSqlError local;
-    QSqlQuery q = executa(nome, condicoes, true, &local);
+    QSqlQuery q = executa(chave, nome, condicoes, true, &local);
     if (erro)
         *erro = local;
     if (local.isValid() || !q.next())
@@ -1044,7 +1046,7 @@ qint64 ContaLinhasComando(const QString& nome, const QList<CondicaoComando>& con
     return q.value(0).toLongLong();
 }
 
-ResultadoComando AbreFilhosComando(const QString& nomePai, const QSqlRecord& linhaPai)
+ResultadoComando AbreFilhosComando(const ChaveRelatorio& chave, const QString& nomePai, const QSqlRecord& linhaPai)
 {
     const DefinicaoComando* pai = ComandoDados(nomePai);
     if (!pai || pai->tipo != TipoComando::Hierarquico) {
@@ -1056,7 +1058,7 @@ ResultadoComando AbreFilhosComando(const QString& nomePai, const QSqlRecord& lin
     QList<CondicaoComando> condicoes;
     for (const QString& coluna : pai->relacao)
         condicoes << CondicaoComando{coluna, linhaPai.value(coluna)};
-    return AbreComando(pai->filho, condicoes);
+    return AbreComando(chave, pai->filho, condicoes);
 }
 
 } // namespace zev

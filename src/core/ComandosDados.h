@@ -1,9 +1,12 @@
 #pragma once
 // The named queries that screens open by name and bind to their grids or walk row by row. Each is one
 // fixed SELECT over the shared connection; opening one restricts it to the open report
-// (g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV) and to any further conditions the screen adds, all as
+// (the key the caller passes) and to any further conditions the screen adds, all as
 // bound values, so no filter text is ever built from data. Catalogue commands and the stored-reports
 // list carry no report key and are not restricted.
+//
+// The report commands are restricted to the report key given by the caller (the screen that reads it from
+// the program-wide state); catalogue commands ignore it.
 //
 // A hierarchical command is a parent query whose rows each have child rows in another command, related
 // by equal values of the relation columns.
@@ -15,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include "core/ChaveRelatorio.h"
 
 namespace zev {
 
@@ -48,17 +53,20 @@ struct ResultadoComando {
 const DefinicaoComando* ComandoDados(const QString& nome);
 QStringList NomesComandos();
 
-// The command's rows for the open report, executed and positioned before the first row (scrollable,
+// The command's rows for the report, executed and positioned before the first row (scrollable,
 // so a grid model can take it). On failure the query is not active and the error is filled.
-QSqlQuery ConsultaComando(const QString& nome, const QList<CondicaoComando>& condicoes = {}, QSqlError* erro = nullptr);
+QSqlQuery ConsultaComando(const ChaveRelatorio& chave, const QString& nome,
+                          const QList<CondicaoComando>& condicoes = {}, QSqlError* erro = nullptr);
 
 // The same rows read into memory, with their exact count.
-ResultadoComando AbreComando(const QString& nome, const QList<CondicaoComando>& condicoes = {});
+ResultadoComando AbreComando(const ChaveRelatorio& chave, const QString& nome,
+                             const QList<CondicaoComando>& condicoes = {});
 
-// The exact number of rows the command gives for the open report; -1 on failure.
-qint64 ContaLinhasComando(const QString& nome, const QList<CondicaoComando>& condicoes = {}, QSqlError* erro = nullptr);
+// The exact number of rows the command gives for the report; -1 on failure.
+qint64 ContaLinhasComando(const ChaveRelatorio& chave, const QString& nome,
+                          const QList<CondicaoComando>& condicoes = {}, QSqlError* erro = nullptr);
 
 // The child rows of one parent row of a hierarchical command.
-ResultadoComando AbreFilhosComando(const QString& nomePai, const QSqlRecord& linhaPai);
+ResultadoComando AbreFilhosComando(const ChaveRelatorio& chave, const QString& nomePai, const QSqlRecord& linhaPai);
 
 } // namespace zev

@@ -498,7 +498,7 @@ bool itemRelacionado(Execucao& ex, const ItemRelacionado& item)
 
 bool ExcluiItemRelacionado(const ItemRelacionado& item, QSqlError* erro)
 {
-    Execucao ex;
+    cascata::Execucao ex;
     if (validaItem(ex, item))
         itemRelacionado(ex, item);
     return ex.conclui(erro);
@@ -506,7 +506,7 @@ bool ExcluiItemRelacionado(const ItemRelacionado& item, QSqlError* erro)
 
 bool ExcluiItemTransferencia(const ItemRelacionado& item, QSqlError* erro)
 {
-    Execucao ex;
+    cascata::Execucao ex;
     if (validaItem(ex, item))
         itemTransferencia(ex, item);
     return ex.conclui(erro);
@@ -514,7 +514,7 @@ bool ExcluiItemTransferencia(const ItemRelacionado& item, QSqlError* erro)
 
 bool ExcluiItemProjecao(const ItemRelacionado& item, QSqlError* erro)
 {
-    Execucao ex;
+    cascata::Execucao ex;
     if (validaItem(ex, item))
         itemProjecao(ex, item);
     return ex.conclui(erro);

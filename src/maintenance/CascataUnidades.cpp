@@ -57,9 +57,9 @@ using Termos = QVector<std::pair<QString, QVariant>>;
 
 // Runs the statements of one call on the shared connection, each prepared once, and keeps the first
 // error for the caller. Every filter it hands out starts with the report key.
-class Execucao {
+class ExecucaoUnidades {
 public:
-    explicit Execucao(QSqlError* erro) : m_erro(erro) {}
+    explicit ExecucaoUnidades(QSqlError* erro) : m_erro(erro) {}
 
     QSqlError* erro() const { return m_erro; }
 
@@ -180,7 +180,7 @@ bool tituloPresente(const QString& velm, const QString& anoVelm)
 }
 
 // A present id as a number; an id that is not one is refused rather than matched as text.
-bool numero(Execucao& ex, const QString& texto, const char* coluna, QVariant& valor)
+bool numero(ExecucaoUnidades& ex, const QString& texto, const char* coluna, QVariant& valor)
 {
     bool ok = false;
     const qint64 n = texto.trimmed().toLongLong(&ok);
@@ -195,7 +195,7 @@ bool numero(Execucao& ex, const QString& texto, const char* coluna, QVariant& va
 template <typename Corpo> bool emTransacao(QSqlError* erro, Corpo&& corpo)
 {
     if (g.gstrMineradorCPF_CNPJ.isEmpty() || g.gstrAnoBaseZEV.isEmpty())
-        return Execucao(erro).recusa(QStringLiteral("nenhum ZEV aberto."));
+        return ExecucaoUnidades(erro).recusa(QStringLiteral("nenhum ZEV aberto."));
     Transacao transacao;
     if (!transacao.valida()) {
         if (erro)
@@ -203,7 +203,7 @@ template <typename Corpo> bool emTransacao(QSqlError* erro, Corpo&& corpo)
         return false;
     }
     {
-        Execucao ex(erro);
+        ExecucaoUnidades ex(erro);
         if (!corpo(ex))
             return false;
     }
@@ -232,7 +232,8 @@ const QString kIdProduto = QStringLiteral("IdProdutoBeneficiado");
 
 // ---- Raw and mineral-water production dependants -------------------------------------------------
 
-bool excluiSlots(Execucao& ex, const ListaTabelas& lista, std::initializer_list<int> slots, const Filtro& filtro)
+bool excluiSlots(ExecucaoUnidades& ex, const ListaTabelas& lista, std::initializer_list<int> slots,
+                 const Filtro& filtro)
 {
     for (const int slot : slots)
         if (!ex.exclui(lista[slot], filtro))
@@ -240,7 +241,7 @@ bool excluiSlots(Execucao& ex, const ListaTabelas& lista, std::initializer_list<
     return true;
 }
 
-bool excluiFaixa(Execucao& ex, const ListaTabelas& lista, int de, int ate, const Filtro& filtro)
+bool excluiFaixa(ExecucaoUnidades& ex, const ListaTabelas& lista, int de, int ate, const Filtro& filtro)
 {
     for (int slot = de; slot <= ate; ++slot)
         if (!ex.exclui(lista[slot], filtro))
@@ -248,8 +249,8 @@ bool excluiFaixa(Execucao& ex, const ListaTabelas& lista, int de, int ate, const
     return true;
 }
 
-bool bruta(Execucao& ex, const QString& velm, const QString& anoVelm, const QString& idMina, const QString& idMinerio,
-           const QString& idMunicipio, const QString& idAguaMineral, int tipo)
+bool bruta(ExecucaoUnidades& ex, const QString& velm, const QString& anoVelm, const QString& idMina,
+           const QString& idMinerio, const QString& idMunicipio, const QString& idAguaMineral, int tipo)
 {
     const bool ladoBruto = tipo >= 1 && tipo <= 7;
     const bool ladoAgua = tipo == 1 || tipo == 2 || (tipo >= 12 && tipo <= 15);
@@ -390,7 +391,8 @@ struct Linha {
 };
 
 // The plant's suppliers and mass balance of an ore.
-bool varreAlimentacao(Execucao& ex, const QVariant& proprietario, const QVariant& usina, const QVariant& minerio)
+bool varreAlimentacao(ExecucaoUnidades& ex, const QVariant& proprietario, const QVariant& usina,
+                      const QVariant& minerio)
 {
     const Filtro filtro =
         ex.relatorio().igual(kProprietario, proprietario).igual(kIdUsina, usina).igual(kIdMinerio, minerio);
@@ -399,7 +401,7 @@ bool varreAlimentacao(Execucao& ex, const QVariant& proprietario, const QVariant
 }
 
 // A product group goes whole (its members, costs or CFEM values go with it through the relations).
-bool excluiGruposDoProduto(Execucao& ex, const QString& detalhe, const QString& grupo, const Filtro& daUsina,
+bool excluiGruposDoProduto(ExecucaoUnidades& ex, const QString& detalhe, const QString& grupo, const Filtro& daUsina,
                            const QVariant& produto)
 {
     const auto grupos = ex.seleciona(QStringLiteral("SELECT DISTINCT IdGrupoProdutoBeneficiado FROM ") + detalhe +
@@ -413,7 +415,7 @@ bool excluiGruposDoProduto(Execucao& ex, const QString& detalhe, const QString& 
     return true;
 }
 
-bool excluiProduto(Execucao& ex, const Linha& linha, bool varreBalanco)
+bool excluiProduto(ExecucaoUnidades& ex, const Linha& linha, bool varreBalanco)
 {
     const ListaTabelas& lista = gstrMatrizBeneficiada;
     const Filtro daUsina = ex.relatorio().igual(kProprietario, linha.proprietario).igual(kIdUsina, linha.usina);
@@ -441,7 +443,7 @@ const QString kJuncaoTransferencia = QStringLiteral(
     "AND b.AnoBaseZev = t.AnoBaseZev AND b.ProprietarioCPF_CNPJ = t.ProprietarioCPF_CNPJ AND b.IdUsina = t.IdUsina "
     "AND b.IdMinerio = t.IdMinerio ");
 
-bool beneficiada(Execucao& ex, const QString& velm, const QString& anoVelm, const QString& idMina,
+bool beneficiada(ExecucaoUnidades& ex, const QString& velm, const QString& anoVelm, const QString& idMina,
                  const QString& idMunicipio, const QString& idMinerio, const QString& proprietario,
                  const QString& idUsina, const QString& idProduto, int tipo)
 {
@@ -531,7 +533,7 @@ bool beneficiada(Execucao& ex, const QString& velm, const QString& anoVelm, cons
 
 // ---- Mineral research ---------------------------------------------------------------------------
 
-bool limpaPesquisa(Execucao& ex, const QString& velm, const QString& anoVelm, const QString& idMina)
+bool limpaPesquisa(ExecucaoUnidades& ex, const QString& velm, const QString& anoVelm, const QString& idMina)
 {
     Filtro filtro = ex.relatorio(QStringLiteral("l"), {{kVelm, velm}, {kAnoVelm, anoVelm}});
     filtro.termo(QStringLiteral("l.IdAguaMineral IS NULL AND l.IdMina IS NOT NULL"));
@@ -601,7 +603,7 @@ const Conjunto kAgrupamentos{
     QStringLiteral("IdMina_Usina"),    QStringLiteral("IdMina_Usina, ProprietarioCPF_CNPJ, Mina, Usina, AguaMineral"),
     &AtualizaDescricaoAgrupamento};
 
-bool retiraUnidades(Execucao& ex, const Conjunto& conjunto, const QString& tipo, const QString& letra,
+bool retiraUnidades(ExecucaoUnidades& ex, const Conjunto& conjunto, const QString& tipo, const QString& letra,
                     const Filtro& membros)
 {
     const Filtro doTipo = ex.relatorio().igual(conjunto.colunaTipo, tipo);
@@ -641,7 +643,7 @@ bool retiraUnidades(Execucao& ex, const Conjunto& conjunto, const QString& tipo,
 }
 
 // Energy matrix, water matrix, then (when the unit can be a member of one) machinery and inputs groupings.
-bool retiraDasMatrizesEAgrupamentos(Execucao& ex, const QString& letra, const Filtro& membroMatriz,
+bool retiraDasMatrizesEAgrupamentos(ExecucaoUnidades& ex, const QString& letra, const Filtro& membroMatriz,
                                     const Filtro& membroAgrupamento)
 {
     for (const char* tipo : {"E", "H"})
@@ -653,7 +655,7 @@ bool retiraDasMatrizesEAgrupamentos(Execucao& ex, const QString& letra, const Fi
     return true;
 }
 
-bool tipoFora(Execucao& ex, int tipo)
+bool tipoFora(ExecucaoUnidades& ex, int tipo)
 {
     return ex.recusa(QStringLiteral("tipo de exclusão %1 não previsto.").arg(tipo));
 }
@@ -664,7 +666,7 @@ bool ExcluiDependenciasBruta(const QString& velm, const QString& anoVelm, const 
                              const QString& idMinerio, const QString& idMunicipio, const QString& idAguaMineral,
                              int tipoExclusao, QSqlError* erro)
 {
-    return emTransacao(erro, [&](Execucao& ex) {
+    return emTransacao(erro, [&](ExecucaoUnidades& ex) {
         return bruta(ex, velm, anoVelm, idMina, idMinerio, idMunicipio, idAguaMineral, tipoExclusao);
     });
 }
@@ -673,7 +675,7 @@ bool ExcluiDependenciasBeneficiada(const QString& velm, const QString& anoVelm, 
                                    const QString& idMunicipio, const QString& idMinerio, const QString& proprietario,
                                    const QString& idUsina, const QString& idProduto, int tipoExclusao, QSqlError* erro)
 {
-    return emTransacao(erro, [&](Execucao& ex) {
+    return emTransacao(erro, [&](ExecucaoUnidades& ex) {
         return beneficiada(ex, velm, anoVelm, idMina, idMunicipio, idMinerio, proprietario, idUsina, idProduto,
                            tipoExclusao);
     });
@@ -681,12 +683,12 @@ bool ExcluiDependenciasBeneficiada(const QString& velm, const QString& anoVelm, 
 
 bool LimpaPesquisaMineral(const QString& velm, const QString& anoVelm, const QString& idMina, QSqlError* erro)
 {
-    return emTransacao(erro, [&](Execucao& ex) { return limpaPesquisa(ex, velm, anoVelm, idMina); });
+    return emTransacao(erro, [&](ExecucaoUnidades& ex) { return limpaPesquisa(ex, velm, anoVelm, idMina); });
 }
 
 bool ExcluiProcesso(const QString& velm, const QString& anoVelm, int modo, QSqlError* erro)
 {
-    return emTransacao(erro, [&](Execucao& ex) {
+    return emTransacao(erro, [&](ExecucaoUnidades& ex) {
         if (modo != 1 && modo != 2)
             return tipoFora(ex, modo);
         if (!tituloPresente(velm, anoVelm))
@@ -708,7 +710,7 @@ bool ExcluiProcesso(const QString& velm, const QString& anoVelm, int modo, QSqlE
 bool ExcluiDependenciasMina(const QString& velm, const QString& anoVelm, const QString& idMina,
                             const QString& idMunicipio, const QString& idMinerio, int tipoExclusao, QSqlError* erro)
 {
-    return emTransacao(erro, [&](Execucao& ex) {
+    return emTransacao(erro, [&](ExecucaoUnidades& ex) {
         const int tipo = tipoExclusao;
         if (tipo < 3 || tipo > 7)
             return tipoFora(ex, tipo);
@@ -776,7 +778,7 @@ bool ExcluiDependenciasMina(const QString& velm, const QString& anoVelm, const Q
 bool ExcluiDependenciasUsina(const QString& proprietario, const QString& idUsina, const QString& idMinerio,
                              const QString& idProduto, int tipoExclusao, QSqlError* erro)
 {
-    return emTransacao(erro, [&](Execucao& ex) {
+    return emTransacao(erro, [&](ExecucaoUnidades& ex) {
         const int tipo = tipoExclusao;
         if (tipo < 8 || tipo > 11)
             return tipoFora(ex, tipo);
@@ -820,7 +822,7 @@ bool ExcluiDependenciasAguaMineral(const QString& velm, const QString& anoVelm, 
                                    const QString& idMunicipio, const QString& idFonte, int tipoExclusao,
                                    QSqlError* erro)
 {
-    return emTransacao(erro, [&](Execucao& ex) {
+    return emTransacao(erro, [&](ExecucaoUnidades& ex) {
         const int tipo = tipoExclusao;
         if (tipo < 12 || tipo > 15)
             return tipoFora(ex, tipo);

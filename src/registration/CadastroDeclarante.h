@@ -8,17 +8,14 @@
 // the caller's transaction; on a failing statement it returns false (or 0) with the database's error
 // and the caller's transaction rolls everything back.
 
+#include "core/ChaveRelatorio.h"
+
 #include <QSqlError>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
 namespace zev {
-
-struct ChaveRelatorio {
-    QString declarante;
-    QString anoBase;
-};
 
 // The declarant's own columns as the screen holds them. The company columns are written only for a
 // company; a natural person's row keeps them Null.

@@ -357,8 +357,8 @@ DadosEndereco TelaDeclarante::dadosEndereco() const
 
 bool TelaDeclarante::propagaPessoa(int numeroEndereco)
 {
-    const ResultadoComando registro =
-        AbreComando(m_perfil.comando, {{QStringLiteral("IdEnderecoComplementar"), numeroEndereco}});
+    const ResultadoComando registro = AbreComando({g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV}, m_perfil.comando,
+                                                  {{QStringLiteral("IdEnderecoComplementar"), numeroEndereco}});
     if (!registro.ok()) {
         RegistraErro(registro.erro);
         return false;

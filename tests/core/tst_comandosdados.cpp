@@ -144,6 +144,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<teste::ProgramaTeste> program;
+    ChaveRelatorio chave;
 };
 // clang-format on
 
@@ -165,8 +166,7 @@ void TestComandosDados::init()
             "('%1', '2008', '000999', '2005', 9001), ('%2', '2008', '999999', '2004', 9001), "
             "('%1', '2007', '555555', '2003', 9001)")
             .arg(kA, kB));
-    g.gstrMineradorCPF_CNPJ = kA;
-    g.gstrAnoBaseZEV = QStringLiteral("2008");
+    chave = {kA, QStringLiteral("2008")};
 }
 
 void TestComandosDados::cleanup()
@@ -182,8 +182,8 @@ void TestComandosDados::everyCommandRuns()
     QCOMPARE(names, expected);
     for (const QString& name : names) {
         QSqlError error;
-        QVERIFY2(ContaLinhasComando(name, {}, &error) >= 0, qPrintable(name + ": " + error.text()));
-        const ResultadoComando result = AbreComando(name);
+        QVERIFY2(ContaLinhasComando(chave, name, {}, &error) >= 0, qPrintable(name + ": " + error.text()));
+        const ResultadoComando result = AbreComando(chave, name);
         QVERIFY2(result.ok(), qPrintable(name + ": " + result.erro.text()));
         const DefinicaoComando* command = ComandoDados(name);
         QVERIFY(command);
@@ -198,38 +198,40 @@ void TestComandosDados::everyCommandRuns()
 
 void TestComandosDados::restrictedToOpenReport()
 {
-    const ResultadoComando titles = AbreComando(QStringLiteral("VELMS"));
+    const ResultadoComando titles = AbreComando(chave, QStringLiteral("VELMS"));
     QVERIFY2(titles.ok(), qPrintable(titles.erro.text()));
     QCOMPARE(titles.RecordCount(), 3);
-    QCOMPARE(ContaLinhasComando(QStringLiteral("VELMS")), 3);
+    QCOMPARE(ContaLinhasComando(chave, QStringLiteral("VELMS")), 3);
     QStringList processes;
     for (const QSqlRecord& row : titles.linhas)
         processes << row.value(QStringLiteral("Processor")).toString();
     QCOMPARE(processes, (QStringList{"000.111/2001", "000.999/2005", "123.456/2005"}));
 
-    g.gstrAnoBaseZEV = QStringLiteral("2007");
-    QCOMPARE(ContaLinhasComando(QStringLiteral("VELMS")), 1);
-    g.gstrMineradorCPF_CNPJ.clear();
-    QCOMPARE(ContaLinhasComando(QStringLiteral("VELMS")), 0);
+    chave.anoBase = QStringLiteral("2007");
+    QCOMPARE(ContaLinhasComando(chave, QStringLiteral("VELMS")), 1);
+    chave.declarante.clear();
+    QCOMPARE(ContaLinhasComando(chave, QStringLiteral("VELMS")), 0);
 }
 
 void TestComandosDados::furtherConditionsAreBound()
 {
-    QCOMPARE(ContaLinhasComando(QStringLiteral("VELMS"), {{QStringLiteral("AnoVELM"), QStringLiteral("2005")}}), 2);
+    QCOMPARE(ContaLinhasComando(chave, QStringLiteral("VELMS"), {{QStringLiteral("AnoVELM"), QStringLiteral("2005")}}),
+             2);
     // An injection attempt is only a value that matches nothing.
-    QCOMPARE(
-        ContaLinhasComando(QStringLiteral("VELMS"), {{QStringLiteral("AnoVELM"), QStringLiteral("2005' OR '1'='1")}}),
-        0);
+    QCOMPARE(ContaLinhasComando(chave, QStringLiteral("VELMS"),
+                                {{QStringLiteral("AnoVELM"), QStringLiteral("2005' OR '1'='1")}}),
+             0);
 
     QSqlError error;
-    QCOMPARE(ContaLinhasComando(QStringLiteral("VELMS"), {{QStringLiteral("AnoVELM = AnoVELM --"), 1}}, &error), -1);
+    QCOMPARE(ContaLinhasComando(chave, QStringLiteral("VELMS"), {{QStringLiteral("AnoVELM = AnoVELM --"), 1}}, &error),
+             -1);
     QVERIFY(error.isValid());
-    const ResultadoComando none = AbreComando(QStringLiteral("VELMS"), {{QStringLiteral("NaoExiste"), 1}});
+    const ResultadoComando none = AbreComando(chave, QStringLiteral("VELMS"), {{QStringLiteral("NaoExiste"), 1}});
     QVERIFY(!none.ok());
     QCOMPARE(none.RecordCount(), 0);
 
-    QSqlQuery query =
-        ConsultaComando(QStringLiteral("VELMS"), {{QStringLiteral("processor"), QStringLiteral("123.456/2005")}});
+    QSqlQuery query = ConsultaComando(chave, QStringLiteral("VELMS"),
+                                      {{QStringLiteral("processor"), QStringLiteral("123.456/2005")}});
     QVERIFY(query.isActive());
     QVERIFY(query.next());
     QCOMPARE(query.value(QStringLiteral("Sigla")).toString(), QStringLiteral("DT"));
@@ -240,16 +242,17 @@ void TestComandosDados::cataloguesAndReportListAreNotRestricted()
 {
     teste::ProgramaTeste::executa(
         QStringLiteral("INSERT OR REPLACE INTO tb_Minerio (IdMinerio, DescMinerio) VALUES (9001, 'Teste')"));
-    g.gstrMineradorCPF_CNPJ.clear();
-    QVERIFY(ContaLinhasComando(QStringLiteral("Minerio"), {{QStringLiteral("IdMinerio"), 9001}}) == 1);
+    chave.declarante.clear();
+    QVERIFY(ContaLinhasComando(chave, QStringLiteral("Minerio"), {{QStringLiteral("IdMinerio"), 9001}}) == 1);
 
-    const ResultadoComando reports = AbreComando(QStringLiteral("RSTbselecao"));
+    const ResultadoComando reports = AbreComando(chave, QStringLiteral("RSTbselecao"));
     QVERIFY2(reports.ok(), qPrintable(reports.erro.text()));
     QCOMPARE(reports.RecordCount(), 3);
     QCOMPARE(reports.linhas.first().value(QStringLiteral("Razão Social/Nome")).toString(), QStringLiteral("Alfa"));
-    const ResultadoComando named = AbreComando(
-        QStringLiteral("RSTbselecao"), {{QStringLiteral("Razão Social/Nome"), QStringLiteral("O'Brien Mineração")},
-                                        {QStringLiteral("Ano Base"), QStringLiteral("2008")}});
+    const ResultadoComando named =
+        AbreComando(chave, QStringLiteral("RSTbselecao"),
+                    {{QStringLiteral("Razão Social/Nome"), QStringLiteral("O'Brien Mineração")},
+                     {QStringLiteral("Ano Base"), QStringLiteral("2008")}});
     QCOMPARE(named.RecordCount(), 1);
     QCOMPARE(named.linhas.first().value(QStringLiteral("Zev Retificador")).toString(), QStringLiteral("Sim"));
 }
@@ -284,24 +287,24 @@ void TestComandosDados::hierarchicalParentAndChildren()
             .arg(kA, kB));
 
     const QString parent = QStringLiteral("MinaMercConsumidorDistribuicao");
-    const ResultadoComando parents = AbreComando(parent);
+    const ResultadoComando parents = AbreComando(chave, parent);
     QVERIFY2(parents.ok(), qPrintable(parents.erro.text()));
     QCOMPARE(parents.RecordCount(), 2);
     // The internal market comes before the external one.
     QCOMPARE(parents.linhas[0].value(QStringLiteral("Mercado")).toString(), QStringLiteral("Interno"));
     QCOMPARE(parents.linhas[1].value(QStringLiteral("UF")).toString(), QString());
 
-    const ResultadoComando internal = AbreFilhosComando(parent, parents.linhas[0]);
+    const ResultadoComando internal = AbreFilhosComando(chave, parent, parents.linhas[0]);
     QVERIFY2(internal.ok(), qPrintable(internal.erro.text()));
     QCOMPARE(internal.RecordCount(), 2);
-    QCOMPARE(AbreFilhosComando(parent, parents.linhas[1]).RecordCount(), 0);
-    QVERIFY(!AbreFilhosComando(QStringLiteral("VELMS"), parents.linhas[0]).ok());
+    QCOMPARE(AbreFilhosComando(chave, parent, parents.linhas[1]).RecordCount(), 0);
+    QVERIFY(!AbreFilhosComando(chave, QStringLiteral("VELMS"), parents.linhas[0]).ok());
 }
 
 void TestComandosDados::unknownCommand()
 {
     QSqlError error;
-    QCOMPARE(ContaLinhasComando(QStringLiteral("NaoExiste"), {}, &error), -1);
+    QCOMPARE(ContaLinhasComando(chave, QStringLiteral("NaoExiste"), {}, &error), -1);
     QVERIFY(error.isValid());
     QVERIFY(!ComandoDados(QStringLiteral("NaoExiste")));
     QVERIFY(ComandoDados(QStringLiteral("velms"))); // names are matched without regard to case
@@ -383,7 +386,7 @@ void TestComandosDados::figuresAsTheGridsShowThem()
     QFETCH(QVariant, expected);
     preparaRelatorios();
 
-    const ResultadoComando result = AbreComando(command, {{keyColumn, key}});
+    const ResultadoComando result = AbreComando(chave, command, {{keyColumn, key}});
     QVERIFY2(result.ok(), qPrintable(result.erro.text()));
     QVERIFY(result.RecordCount() >= 1);
     const QVariant value = result.linhas.first().value(column);
@@ -397,23 +400,23 @@ void TestComandosDados::joinsStayInsideTheReport()
     preparaRelatorios();
 
     // Both reports have line 1/123.456/2005 of mine 1; each sees its own mine name and totals.
-    const ResultadoComando lines = AbreComando(QStringLiteral("DetalhesMina"));
+    const ResultadoComando lines = AbreComando(chave, QStringLiteral("DetalhesMina"));
     QVERIFY2(lines.ok(), qPrintable(lines.erro.text()));
     QCOMPARE(lines.RecordCount(), 1);
     QCOMPARE(lines.linhas[0].value(QStringLiteral("DescMina")).toString(), QStringLiteral("Mina Um"));
     QCOMPARE(lines.linhas[0].value(QStringLiteral("Producao")).toDouble(), 100.0);
     QVERIFY(lines.linhas[0].value(QStringLiteral("Vendas")).isNull()); // report B's sales are not A's
 
-    const ResultadoComando investments = AbreComando(QStringLiteral("MinaInvestimentos"));
+    const ResultadoComando investments = AbreComando(chave, QStringLiteral("MinaInvestimentos"));
     QVERIFY2(investments.ok(), qPrintable(investments.erro.text()));
     QCOMPARE(investments.RecordCount(), 1);
     QCOMPARE(investments.linhas[0].value(QStringLiteral("SomaDeInvestimentoRealizado")).toDouble(), 500.0);
 
     // A mine whose municipality is not in the catalogue is left out of the basic-data list.
-    QCOMPARE(ContaLinhasComando(QStringLiteral("MinasDadosBasicos")), 3);
+    QCOMPARE(ContaLinhasComando(chave, QStringLiteral("MinasDadosBasicos")), 3);
 
-    g.gstrMineradorCPF_CNPJ = kB;
-    const ResultadoComando other = AbreComando(QStringLiteral("DetalhesMina"));
+    chave.declarante = kB;
+    const ResultadoComando other = AbreComando(chave, QStringLiteral("DetalhesMina"));
     QCOMPARE(other.RecordCount(), 1);
     QCOMPARE(other.linhas[0].value(QStringLiteral("DescMina")).toString(), QStringLiteral("Mina B"));
     QCOMPARE(other.linhas[0].value(QStringLiteral("Vendas")).toDouble(), 300.0);
@@ -424,7 +427,7 @@ void TestComandosDados::rowsInTheScreensOrder()
     preparaRelatorios();
 
     // Royalty groups by mine name (accents and case folded), then process, then municipality.
-    const ResultadoComando groups = AbreComando(QStringLiteral("MinaMovProducaoCFEM"));
+    const ResultadoComando groups = AbreComando(chave, QStringLiteral("MinaMovProducaoCFEM"));
     QVERIFY2(groups.ok(), qPrintable(groups.erro.text()));
     QStringList rows;
     for (const QSqlRecord& row : groups.linhas)
