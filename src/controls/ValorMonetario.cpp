@@ -10,9 +10,23 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace zev {
 
 namespace {
+
+enum class Conteudo { Figura, Resto, Estranho };
+
+// What a text is to the box: a figure it can hold (or nothing at all), what a deletion leaves of one (signs,
+// separators and blanks without a digit), or a text that is no figure.
+Conteudo classifica(const QString& texto)
+{
+    if (texto.isEmpty() || EhNumero(texto))
+        return Conteudo::Figura;
+    const auto resto = [](QChar c) { return c == u'-' || c == u'+' || c == u'.' || c == u',' || c.isSpace(); };
+    return std::all_of(texto.begin(), texto.end(), resto) ? Conteudo::Resto : Conteudo::Estranho;
+}
 
 int botaoVB(Qt::MouseButtons botoes)
 {
@@ -98,7 +112,7 @@ QString ValorMonetario::Text() const
 }
 void ValorMonetario::setText(const QString& texto)
 {
-    atribui(texto);
+    atribui(classifica(texto) == Conteudo::Estranho ? QString() : texto);
 }
 
 int ValorMonetario::SelStart() const
@@ -320,8 +334,30 @@ void ValorMonetario::digitoDigitado(QChar digito)
     m_txt->insert(QString(digito));
 }
 
+void ValorMonetario::recusaTexto()
+{
+    m_recusando = true;
+    m_txt->setText(m_textoAceito);
+    m_recusando = false;
+    m_txt->setCursorPosition(static_cast<int>(m_textoAceito.size()));
+}
+
 void ValorMonetario::textoMudou()
 {
+    // The screen hears of no text the box refuses: its Change sees figures only.
+    if (m_recusando)
+        return;
+    switch (classifica(m_txt->text())) {
+    case Conteudo::Estranho:
+        recusaTexto();
+        return;
+    case Conteudo::Resto:
+        atribui(QString());
+        return;
+    case Conteudo::Figura:
+        m_textoAceito = m_txt->text();
+        break;
+    }
     if (m_cursorNoInicio) {
         m_cursorNoInicio = false;
         m_txt->setCursorPosition(0);

@@ -9,6 +9,10 @@
 // every change of the text, before the control reformats it, and again for the reformatted text.
 //
 // A locked field (the screens lock computed totals) ignores typing altogether.
+//
+// The box shows only what it holds: a pasted, dropped or undone text that is no figure is refused (the
+// box keeps the figure it had), an assigned one empties the box, and what a deletion leaves without a
+// digit (a sign or a separator alone) empties it too.
 
 #include <QColor>
 #include <QString>
@@ -45,7 +49,7 @@ public:
     void setNumDecimais(int casas) { m_numDecimais = casas; }
 
     QString Text() const;
-    // Assigning runs the same change processing as typing.
+    // Assigning runs the same change processing as typing; a text that is no figure empties the box.
     void setText(const QString& texto);
 
     // Typing stops once the whole text (points and comma included) is longer than this: a number or a
@@ -93,6 +97,7 @@ private:
     void posicionaCursor();
     void retiraSeparadorExtra();
     void atribui(const QString& texto);
+    void recusaTexto();
     bool excedeTamanho() const;
     void ajustaAltura();
 
@@ -110,6 +115,8 @@ private:
     bool m_apagaFinal = false;     // last deletion at the end of the text or one or two places before it
     bool m_zeroAdiante = false;    // last deletion elsewhere, with a "0" two or three places after the caret
     bool m_cursorNoInicio = false; // text assigned by the control: the caret starts at 0, as assignment puts it
+    QString m_textoAceito;         // the figure the box holds, given back when a text that is no figure comes
+    bool m_recusando = false;
 };
 
 } // namespace zev

@@ -82,14 +82,17 @@ Decimal deDouble(double valor)
     return d;
 }
 
-double paraDouble(const Decimal& d)
+// Nothing for a figure beyond a double's range (a reading must not turn it into 0); the rounding helpers
+// take that as 0, which is what a figure too small for a double rounds to.
+std::optional<double> paraDouble(const Decimal& d)
 {
     std::string s = d.negativo ? "-" : "";
     s += d.inteiro.empty() ? "0" : d.inteiro;
     if (!d.fracao.empty())
         s += "." + d.fracao;
     double valor = 0;
-    std::from_chars(s.data(), s.data() + s.size(), valor);
+    if (std::from_chars(s.data(), s.data() + s.size(), valor).ec != std::errc())
+        return std::nullopt;
     return valor;
 }
 
@@ -192,7 +195,7 @@ std::optional<double> LeNumero(QStringView texto)
 
 bool EhNumero(QStringView texto)
 {
-    return leDecimal(texto).has_value();
+    return LeNumero(texto).has_value();
 }
 
 double ValorNumerico(const QString& texto)
@@ -230,7 +233,7 @@ double Arredonda(double valor, int casas, Arredondamento modo)
 {
     Decimal d = deDouble(valor);
     arredonda(d, casas, modo);
-    return paraDouble(d);
+    return paraDouble(d).value_or(0.0);
 }
 
 double ArredondaMoeda(double valor, Arredondamento modo)
@@ -244,8 +247,8 @@ int ComparaNasCasas(double a, double b, int casas)
     Decimal y = deDouble(b);
     arredonda(x, casas, Arredondamento::MeioLongeDoZero);
     arredonda(y, casas, Arredondamento::MeioLongeDoZero);
-    const double va = paraDouble(x);
-    const double vb = paraDouble(y);
+    const double va = paraDouble(x).value_or(0.0);
+    const double vb = paraDouble(y).value_or(0.0);
     return va < vb ? -1 : va > vb ? 1 : 0;
 }
 

@@ -20,7 +20,8 @@ class QWidget;
 namespace zev {
 
 // A typed or displayed figure: surrounding blanks, an optional sign, digits with "." anywhere in the
-// whole part (ignored) and an optional "," followed by decimals. Anything else is not a number.
+// whole part (ignored) and an optional "," followed by decimals. Anything else is not a number, nor is a
+// figure beyond the range of a double.
 std::optional<double> LeNumero(QStringView texto);
 bool EhNumero(QStringView texto);
 

@@ -2,6 +2,7 @@
 // right), deletions and their caret, the length limit, Enter, a screen's handler changing a key, paste,
 // a locked field, the leaving format, and the design-time settings.
 #include "controls/ValorMonetario.h"
+#include "core/Numeros.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void keyDownHandlerDiscardsDelete();
     void changeSeesTypedThenFormatted();
     void pasteFormattedFigure();
+    void showsWhatItHolds_data();
+    void showsWhatItHolds();
     void assignedText();
     void deletionFlagSuppressesFormatting();
     void lockedIgnoresTyping();
@@ -281,14 +284,55 @@ void TestValorMonetario::pasteFormattedFigure()
     QGuiApplication::clipboard()->setText(QStringLiteral("1.234.567,89"));
     box->txtValorMonetario()->paste();
     QCOMPARE(box->Text(), QStringLiteral("1.234.567,89"));
+}
 
-    // Not a number: it stays as pasted, and leaving does not fail on it.
-    box->setText(QString());
-    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
-    box->txtValorMonetario()->paste();
-    QCOMPARE(box->Text(), QStringLiteral("abc"));
+// clang-format off
+void TestValorMonetario::showsWhatItHolds_data()
+{
+    QTest::addColumn<bool>("pasted"); // else assigned
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    // A text that is no figure never stays: a paste leaves the figure there was, an assignment empties the box.
+    const QString tooLarge = QString(400, u'9');
+    for (const QString& text : {QStringLiteral("1e308"), QStringLiteral("NaN"), QStringLiteral("inf"), QStringLiteral("12a"),
+                                QStringLiteral("0x10"), QStringLiteral("1,2,3"), QStringLiteral("abc"), tooLarge}) {
+        const QByteArray tag = text.left(10).toUtf8();
+        QTest::newRow(("pasted " + tag).constData()) << true << text << "12,34";
+        QTest::newRow(("assigned " + tag).constData()) << false << text << "";
+    }
+    // Signs and separators without a digit, as a deletion leaves them: nothing.
+    QTest::newRow("pasted sign alone") << true << "-" << "";
+    QTest::newRow("assigned sign and comma") << false << "-," << "";
+    QTest::newRow("pasted figure") << true << "1.234.567,89" << "1.234.567,89";
+    QTest::newRow("pasted negative") << true << "-5" << "-5,";
+    QTest::newRow("assigned figure") << false << "1234,5" << "1.234,5";
+    QTest::newRow("assigned empty") << false << "" << "";
+}
+// clang-format on
+
+void TestValorMonetario::showsWhatItHolds()
+{
+    QFETCH(bool, pasted);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    box->setNumDecimais(2);
+    box->setText(QStringLiteral("12,34"));
+    QStringList seen;
+    connect(box, &ValorMonetario::Change, this, [&] { seen << box->Text(); });
+    if (pasted) {
+        box->txtValorMonetario()->selectAll();
+        QGuiApplication::clipboard()->setText(text);
+        box->txtValorMonetario()->paste();
+    } else {
+        box->setText(text);
+    }
+    QCOMPARE(box->Text(), shown);
+    // The screen is never told of a text that reads as another value than it shows.
+    for (const QString& t : std::as_const(seen))
+        QVERIFY2(t.isEmpty() || EhNumero(t), qPrintable(t));
     box->Executa_txtValorMonetario_Lostfocus();
-    QCOMPARE(box->Text(), QStringLiteral("abc"));
+    QVERIFY(box->Text().isEmpty() || EhNumero(box->Text()));
 }
 
 void TestValorMonetario::assignedText()

@@ -118,6 +118,8 @@ void TestNumeros::reading_data()
     QTest::newRow("two commas") << "1,2,3" << 0.0 << false;
     QTest::newRow("sign alone") << "-" << 0.0 << false;
     QTest::newRow("comma alone") << "," << 0.0 << false;
+    QTest::newRow("beyond the largest figure") << QString(400, u'9') << 0.0 << false;
+    QTest::newRow("largest figure") << "1" + QString(308, u'0') << 1e308 << true;
 }
 // clang-format on
 
