@@ -50,12 +50,21 @@ int numero(const QString& texto, int inicio, int tamanho)
     return texto.mid(inicio - 1, tamanho).toInt();
 }
 
+void recusaTrava(const InstanciaUnica& guarda)
+{
+    MsgBox(QStringList{QStringLiteral("Não foi possível criar a trava do programa no arquivo"),
+                       QDir::toNativeSeparators(guarda.caminho()), guarda.erro(),
+                       QStringLiteral("Verifique se a pasta do programa existe e permite gravação.")}
+               .join(kCR),
+           vbCritical + vbOKOnly, kTitulo);
+}
+
 } // namespace
 
 AmbienteInicializacao AmbienteInicializacao::doSistema(const QString& pastaPrograma)
 {
     const QLocale sistema = QLocale::system();
-    return AmbienteInicializacao{pastaPrograma, InstanciaUnica::caminhoPadrao(), sistema.decimalPoint(),
+    return AmbienteInicializacao{pastaPrograma, InstanciaUnica::caminhoPadrao(pastaPrograma), sistema.decimalPoint(),
                                  sistema.dateFormat(QLocale::ShortFormat), [] { return QDate::currentDate(); }};
 }
 
@@ -110,9 +119,15 @@ Recusa VerificaVersaoBanco()
 bool Main(const AmbienteInicializacao& ambiente, const std::function<void()>& mostraApresentacao)
 {
     auto guarda = std::make_unique<InstanciaUnica>(ambiente.arquivoTrava);
-    if (!guarda->adquirir()) {
+    switch (guarda->adquirir()) {
+    case InstanciaUnica::Resultado::EmUso:
         MsgBox(QStringLiteral("Este progama já está sendo executado."), vbCritical + vbOKOnly, kTitulo);
         return false;
+    case InstanciaUnica::Resultado::Falhou:
+        recusaTrava(*guarda);
+        return false;
+    case InstanciaUnica::Resultado::Adquirida:
+        break;
     }
     instancia() = std::move(guarda);
 

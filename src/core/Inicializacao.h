@@ -12,12 +12,12 @@ namespace zev {
 // What the start-up looks at on this machine; tests replace the parts they need.
 struct AmbienteInicializacao {
     QString pastaPrograma;        // the folder that holds the executable, the database and the work folders
-    QString arquivoTrava;         // lock file that tells a running instance
+    QString arquivoTrava;         // lock file that tells an instance running on the same database
     QString simboloDecimal;       // the regional decimal symbol
     QString formatoDataAbreviada; // the regional short-date format (Qt pattern: dd/MM/yyyy, d/M/yyyy, …)
     std::function<QDate()> hoje;  // the clock
 
-    // The machine's own: the system locale, today's date, the user's lock file.
+    // The machine's own: the system locale, today's date, the program folder's lock file.
     static AmbienteInicializacao doSistema(const QString& pastaPrograma);
 };
 

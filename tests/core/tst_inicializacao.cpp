@@ -1,4 +1,5 @@
-// The start-up's refusals, in the order the machine meets them, and what it leaves behind.
+// The start-up's refusals, in the order the machine meets them, and what it leaves behind; the lock that
+// tells a running instance.
 #include "ProgramaTeste.h"
 
 #include "core/BancoDados.h"
@@ -6,10 +7,15 @@
 #include "core/Inicializacao.h"
 #include "platform/Configuracoes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace zev;
 using namespace zev::platform;
@@ -50,6 +56,9 @@ private Q_SLOTS:
     void recusas_data();
     void recusas();
     void conexaoSemCredenciais();
+    void trava_data();
+    void trava();
+    void travaNaPastaDoPrograma();
 };
 
 // clang-format off
@@ -182,6 +191,97 @@ void TestInicializacao::conexaoSemCredenciais()
     QVERIFY2(programa.mensagens().ultima().text.contains(QStringLiteral(" - ")),
              qPrintable(programa.mensagens().ultima().text));
     QCOMPARE(programa.mensagens().ultima().icon(), 0);
+}
+
+// clang-format off
+void TestInicializacao::trava_data()
+{
+    QTest::addColumn<QByteArray>("conteudo"); // what a lock file left behind holds; "-": there is none
+    QTest::addColumn<bool>("donoVivo");       // a running process holds the lock
+    QTest::addColumn<bool>("pastaAusente");
+    QTest::addColumn<QString>("mensagem");    // empty: the start goes on
+
+    const QString emExecucao = QStringLiteral("Este progama já está sendo executado.");
+    QTest::newRow("no lock") << QByteArray("-") << false << false << QString();
+    QTest::newRow("empty lock left behind") << QByteArray() << false << false << QString();
+    QTest::newRow("garbage lock left behind") << QByteArray("\xff\x00zz\n\n\n") << false << false << QString();
+    QTest::newRow("lock of another host") << QByteArray("4242\nzev2009\noutra-maquina\n") << false << false << QString();
+    QTest::newRow("lock of an ended process") << QByteArray("pid") << false << false << QString();
+    QTest::newRow("owner running") << QByteArray("-") << true << false << emExecucao;
+    QTest::newRow("owner running, lock of garbage") << QByteArray("lixo") << true << false << emExecucao;
+    QTest::newRow("folder missing") << QByteArray("-") << false << true << QStringLiteral("falha");
+}
+// clang-format on
+
+void TestInicializacao::trava()
+{
+    QFETCH(QByteArray, conteudo);
+    QFETCH(bool, donoVivo);
+    QFETCH(bool, pastaAusente);
+    QFETCH(QString, mensagem);
+
+    teste::ProgramaTeste programa(false);
+    const QString trava = pastaAusente ? programa.arquivo(QStringLiteral("ausente/ZEV2009.lock"))
+                                       : programa.arquivo(QStringLiteral("ZEV2009.lock"));
+    if (conteudo == "pid") {
+        // The id of a process that has ended, as a crashed instance leaves it.
+        QProcess terminado;
+        terminado.start(QStringLiteral("true"));
+        QVERIFY(terminado.waitForStarted());
+        const qint64 pid = terminado.processId();
+        QVERIFY(terminado.waitForFinished());
+        conteudo = QByteArray::number(pid) + "\nzev2009\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+    }
+    if (conteudo != "-") {
+        QFile arquivo(trava);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(conteudo);
+    }
+    // Another instance is another process: the system's flock(1) holds the lock while it sleeps.
+    QProcess dono;
+    if (donoVivo) {
+        dono.start(QStringLiteral("flock"),
+                   {QStringLiteral("-n"), trava, QStringLiteral("-c"), QStringLiteral("echo pronto; exec sleep 60")});
+        QVERIFY(dono.waitForReadyRead(10000));
+    }
+
+    const AmbienteInicializacao ambiente{programa.pasta(), trava, QStringLiteral(","), QStringLiteral("dd/MM/yyyy"),
+                                         [] { return QDate(2026, 12, 17); }};
+    const bool seguiu = Main(ambiente, [] {});
+    if (donoVivo) {
+        dono.kill();
+        dono.waitForFinished();
+    }
+
+    QCOMPARE(seguiu, mensagem.isEmpty());
+    if (mensagem.isEmpty()) {
+        QCOMPARE(programa.mensagens().quantidade(), 0);
+        return;
+    }
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    const auto& msg = programa.mensagens().ultima();
+    if (mensagem == QStringLiteral("falha"))
+        mensagem = QStringList{QStringLiteral("Não foi possível criar a trava do programa no arquivo"),
+                               QDir::toNativeSeparators(trava), qt_error_string(ENOENT),
+                               QStringLiteral("Verifique se a pasta do programa existe e permite gravação.")}
+                       .join(kCR);
+    QCOMPARE(msg.text, mensagem);
+    QCOMPARE(msg.title, QStringLiteral("ZEV"));
+    QCOMPARE(msg.icon(), int(vbCritical));
+    QCOMPARE(msg.buttons(), int(vbOKOnly));
+    QVERIFY(GetSetting(QStringLiteral("ZEV2009"), QStringLiteral("Banco de dados"), QStringLiteral("path")).isEmpty());
+}
+
+void TestInicializacao::travaNaPastaDoPrograma()
+{
+    // One lock for each database, whoever starts the program: two users of one program folder share it.
+    const QString pasta = QDir::tempPath() + QStringLiteral("/zev-instalacao");
+    const QString trava = AmbienteInicializacao::doSistema(pasta).arquivoTrava;
+    QCOMPARE(QFileInfo(trava).absolutePath(), pasta);
+    const QByteArray usuario = qgetenv("USER");
+    qputenv("USER", "outro-usuario");
+    QCOMPARE(AmbienteInicializacao::doSistema(pasta).arquivoTrava, trava);
+    qputenv("USER", usuario);
 }
 
 QTEST_MAIN(TestInicializacao)
