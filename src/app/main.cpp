@@ -10,7 +10,6 @@
 #include "shell/MDIfrmPrincipal.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QScreen>
 
 int main(int argc, char** argv)
@@ -18,10 +17,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZEV2009"));
     QApplication::setQuitOnLastWindowClosed(false);
-    // Every window's layout is drawn in twips for 8-point text.
-    QFont fonte = QApplication::font();
-    fonte.setPointSizeF(8.25);
-    QApplication::setFont(fonte);
+    zev::PreparaAparencia();
 
     const QString pastaPrograma = QCoreApplication::applicationDirPath();
     const auto ambiente = zev::AmbienteInicializacao::doSistema(pastaPrograma);

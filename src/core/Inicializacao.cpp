@@ -6,11 +6,16 @@
 #include "platform/InstanciaUnica.h"
 #include "platform/Mensagens.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTranslator>
 
 namespace zev {
 
@@ -50,6 +55,31 @@ int numero(const QString& texto, int inicio, int tamanho)
     return texto.mid(inicio - 1, tamanho).toInt();
 }
 
+// The screens were measured in twips for 8-point text with Arial's metrics; Liberation Sans has the same
+// metrics. It is loaded from its files so that what fontconfig prefers for a sans-serif does not decide.
+const QString kPastaFonte = QStringLiteral("/usr/share/fonts/truetype/liberation2/");
+constexpr double kPontosTela = 8.25;
+
+QString carregaFonteTelas()
+{
+    QString familia;
+    for (const char* estilo : {"Regular", "Bold", "Italic", "BoldItalic"}) {
+        const int id = QFontDatabase::addApplicationFont(
+            kPastaFonte + QStringLiteral("LiberationSans-%1.ttf").arg(QLatin1String(estilo)));
+        if (id >= 0 && familia.isEmpty())
+            familia = QFontDatabase::applicationFontFamilies(id).value(0);
+    }
+    return familia;
+}
+
+QIcon iconePrograma()
+{
+    QIcon icone;
+    for (int lado : {16, 32, 48, 256})
+        icone.addFile(QStringLiteral(":/icones/zev2009-%1.png").arg(lado), QSize(lado, lado));
+    return icone;
+}
+
 void recusaTrava(const InstanciaUnica& guarda)
 {
     MsgBox(QStringList{QStringLiteral("Não foi possível criar a trava do programa no arquivo"),
@@ -60,6 +90,37 @@ void recusaTrava(const InstanciaUnica& guarda)
 }
 
 } // namespace
+
+void PreparaAparencia()
+{
+    static bool preparada = false;
+    auto* aplicacao = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (aplicacao == nullptr || preparada)
+        return;
+    preparada = true;
+
+    // Loaded for Brazil explicitly: the system's language may be any other.
+    auto* textosQt = new QTranslator(aplicacao);
+    if (textosQt->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(textosQt);
+    else
+        qWarning("Qt's texts in Brazilian Portuguese (qtbase_pt_BR.qm, package qt6-translations-l10n) are missing");
+
+    QFont fonte = QApplication::font();
+    const QString familia = carregaFonteTelas();
+    if (familia.isEmpty()) {
+        qWarning("Liberation Sans (package fonts-liberation2) is missing: the screens' captions may be clipped");
+    } else {
+        fonte.setFamilies({familia});
+        // The few controls that name the fonts of their design get the same one.
+        QFont::insertSubstitution(QStringLiteral("Arial"), familia);
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), familia);
+    }
+    fonte.setPointSizeF(kPontosTela);
+    QApplication::setFont(fonte);
+    QApplication::setWindowIcon(iconePrograma());
+}
 
 AmbienteInicializacao AmbienteInicializacao::doSistema(const QString& pastaPrograma)
 {

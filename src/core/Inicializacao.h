@@ -1,6 +1,7 @@
 #pragma once
 // The program's start: refusals of a second instance, a missing or incompatible database and unsuitable
-// regional settings, the per-user settings, the shared connection, then the splash screen.
+// regional settings, the per-user settings, the shared connection, then the splash screen; and what every
+// window shares, prepared once before the first one shows.
 
 #include <QDate>
 #include <QString>
@@ -28,6 +29,12 @@ constexpr int kAjudaCarregaPrincipal = 31;
 
 // The incompatible-database message, shared with the main window's load.
 QString MensagemBancoIncompativel();
+
+// What every window shares: Qt's own texts (the buttons of message boxes and of the standard dialogs) in
+// Brazilian Portuguese whatever the system's language, the font the screens were laid out for at their
+// 8.25 points, and the program's icon. Runs once, with the application; the program and the tests call it
+// before any window is built. Without a QApplication (programs without windows) it does nothing.
+void PreparaAparencia();
 
 // Runs the start-up's steps in order. Returns true when the program goes on (the splash was handed to
 // mostraApresentacao); false when a refusal was shown and the program must end.

@@ -1,5 +1,5 @@
 // The start-up's refusals, in the order the machine meets them, and what it leaves behind; the lock that
-// tells a running instance.
+// tells a running instance; Qt's own texts in Brazilian Portuguese.
 #include "ProgramaTeste.h"
 
 #include "core/BancoDados.h"
@@ -7,13 +7,18 @@
 #include "core/Inicializacao.h"
 #include "platform/Configuracoes.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QTest>
+#include <QTimer>
 
 #include <cerrno>
 
@@ -59,6 +64,8 @@ private Q_SLOTS:
     void trava_data();
     void trava();
     void travaNaPastaDoPrograma();
+    void botoesEmPortugues_data();
+    void botoesEmPortugues();
 };
 
 // clang-format off
@@ -282,6 +289,49 @@ void TestInicializacao::travaNaPastaDoPrograma()
     qputenv("USER", "outro-usuario");
     QCOMPARE(AmbienteInicializacao::doSistema(pasta).arquivoTrava, trava);
     qputenv("USER", usuario);
+}
+
+// clang-format off
+void TestInicializacao::botoesEmPortugues_data()
+{
+    QTest::addColumn<int>("estilo");
+    QTest::addColumn<QStringList>("botoes"); // in alphabetical order
+
+    QTest::newRow("save question") << int(vbQuestion + vbYesNoCancel) << QStringList{"Cancelar", "Não", "Sim"};
+    QTest::newRow("question") << int(vbQuestion + vbYesNo) << QStringList{"Não", "Sim"};
+    QTest::newRow("notice") << int(vbInformation) << QStringList{"OK"};
+    QTest::newRow("start-up error with help") << int(vbCritical + vbMsgBoxHelpButton) << QStringList{"Ajuda", "OK"};
+    QTest::newRow("ok or cancel") << int(vbOKCancel) << QStringList{"Cancelar", "OK"};
+}
+// clang-format on
+
+void TestInicializacao::botoesEmPortugues()
+{
+    QFETCH(int, estilo);
+    QFETCH(QStringList, botoes);
+    teste::ProgramaTeste programa(false);
+
+    // The real message box, as the program shows it, read while it waits for the user.
+    QStringList vistos;
+    QTimer::singleShot(0, this, [&vistos] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (caixa == nullptr)
+            return;
+        for (const QAbstractButton* botao : caixa->buttons())
+            vistos << botao->text().remove(QLatin1Char('&'));
+        caixa->done(0);
+    });
+    WidgetMessageHandler().show(MessageRequest{QStringLiteral("Salvar alterações?"), estilo, QStringLiteral("ZEV")});
+    vistos.sort();
+    QCOMPARE(vistos, botoes);
+
+    // Qt's standard dialogs are built on the same button boxes.
+    QDialogButtonBox caixa(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Close);
+    QStringList padrao;
+    for (const QAbstractButton* botao : caixa.buttons())
+        padrao << botao->text().remove(QLatin1Char('&'));
+    padrao.sort();
+    QCOMPARE(padrao, (QStringList{"Cancelar", "Fechar", "OK"}));
 }
 
 QTEST_MAIN(TestInicializacao)

@@ -3,6 +3,7 @@
 #include "ConsultasTeste.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
+#include "core/Inicializacao.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,8 @@ QString pastaProgramaConstruida()
 
 ProgramaTeste::ProgramaTeste(bool abrirConexao)
 {
+    // The windows under test look and read as the program's: Qt's texts in Portuguese, the screens' font.
+    PreparaAparencia();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_configuracoes.path());
     ReiniciaEstadoGlobal();
     const QDir origem(pastaProgramaConstruida());

@@ -1,7 +1,8 @@
 #pragma once
 // A fresh program folder per test: a temporary folder holding a copy of the database, the templates
 // and the work folders that the build laid out, the shared connection open on that copy, the
-// program-wide state reset, the per-user settings redirected and the messages scripted.
+// program-wide state reset, the per-user settings redirected and the messages scripted; the windows
+// prepared as the program's start-up prepares them.
 
 #include "MensagensRoteirizadas.h"
 
