@@ -138,6 +138,11 @@ TelaCapitulo* RegistroTelas::cria(const QString& nomeTela, const QString& chave)
     return new TelaProvisoria(nomeTela, chave);
 }
 
+QString AvisoIndisponivel()
+{
+    return QStringLiteral("Esta tela ainda não está disponível nesta versão.");
+}
+
 TelaProvisoria::TelaProvisoria(const QString& nomeTela, const QString& chave)
     : TelaCapitulo(nomeTela, NoDaTabela(chave) ? QString::fromUtf8(NoDaTabela(chave)->legenda) : chave)
 {
@@ -146,8 +151,8 @@ TelaProvisoria::TelaProvisoria(const QString& nomeTela, const QString& chave)
     aviso->setObjectName(QStringLiteral("lblCapitulo"));
     aviso->setAlignment(Qt::AlignCenter);
     aviso->setWordWrap(true);
-    aviso->setText(QStringLiteral("%1\n\nCapítulo %2 (%3)\n\nEsta tela ainda não está disponível nesta versão.")
-                       .arg(windowTitle(), chave, nomeTela));
+    aviso->setText(
+        QStringLiteral("%1\n\nCapítulo %2 (%3)\n\n%4").arg(windowTitle(), chave, nomeTela, AvisoIndisponivel()));
     aviso->setGeometry(rect().adjusted(20, 20, -20, -20));
 }
 

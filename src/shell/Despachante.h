@@ -51,6 +51,10 @@ private:
     QHash<QString, FabricaTela> m_fabricas;
 };
 
+// What the program says of a screen or command not built yet, on the placeholder screens and for the
+// main window's commands alike.
+QString AvisoIndisponivel();
+
 // The screen that stands for a chapter whose screen is not built yet.
 class TelaProvisoria : public TelaCapitulo {
     Q_OBJECT

@@ -147,6 +147,12 @@ const QHash<QString, QString> kPrimeiroNoDoRamo = {
     {QStringLiteral("C1.4.1.11"), QStringLiteral("C1.4.1.11.1")},
 };
 
+// A command whose screen or program is not built yet says so, as the placeholder chapter screens do.
+void avisaIndisponivel()
+{
+    MsgBox(AvisoIndisponivel(), vbInformation, kTitulo);
+}
+
 // The hourglass while a command runs. On a window it shows over that window (and its chapter screens)
 // only, so the dialogs and questions the command opens keep the normal pointer; without a window it
 // shows everywhere.
@@ -209,9 +215,6 @@ MDIfrmPrincipal::MDIfrmPrincipal()
     layoutBarra->setContentsMargins(0, 0, 0, 0);
     m_tree = new ArvoreCapitulos(m_barra);
     m_tree->setObjectName(QStringLiteral("treSubGrupos"));
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(8.25);
-    m_tree->setFont(arial);
     m_tree->setIconSize(QSize(16, 16));
     layoutBarra->addWidget(m_tree);
     m_barra->hide();
@@ -350,6 +353,9 @@ void MDIfrmPrincipal::ligaComandos()
         });
     connect(menu(QStringLiteral("nmu_AcessoaPagina_Link")), &QAction::triggered, this,
             [] { AbreEndereco(EnderecoSiteVELM() + QLatin1Char('/')); });
+    for (const char* nome :
+         {"mnuZEVConfImpressora", "mnuUtilCalculadora", "mnuAjudaInstrucoes", "mnuAjudaItens", "mnuAjudaTabelas"})
+        connect(menu(QString::fromLatin1(nome)), &QAction::triggered, this, &avisaIndisponivel);
     connect(menu(QStringLiteral("mnuZEVFechar")), &QAction::triggered, this, [this] { FechaRelatorio(); });
     connect(menu(QStringLiteral("mnuZEVSair")), &QAction::triggered, this, &MDIfrmPrincipal::mnuZEVSair_Click);
 }
@@ -538,15 +544,27 @@ QString MDIfrmPrincipal::TextoPainel(int indice) const
     return p ? p->text() : QString();
 }
 
-void MDIfrmPrincipal::executa(Comando comando)
+// Without its handler a command only says that it is not available, before its questions: no report is
+// closed for a screen that will not open.
+bool MDIfrmPrincipal::disponivel(Comando comando) const
 {
     const auto acao = m_comandos.constFind(comando);
     if (acao != m_comandos.cend() && *acao)
-        (*acao)();
+        return true;
+    avisaIndisponivel();
+    return false;
+}
+
+void MDIfrmPrincipal::executa(Comando comando)
+{
+    if (disponivel(comando))
+        m_comandos.value(comando)();
 }
 
 void MDIfrmPrincipal::substituiRelatorio(Comando comando, const QString& pergunta)
 {
+    if (!disponivel(comando))
+        return;
     if (relatorioAberto()) {
         if (MsgBox(pergunta, vbQuestion + vbYesNo, kTitulo) != vbYes)
             return;
@@ -558,6 +576,8 @@ void MDIfrmPrincipal::substituiRelatorio(Comando comando, const QString& pergunt
 
 void MDIfrmPrincipal::usaBancoSozinho(Comando comando, const QString& pergunta)
 {
+    if (!disponivel(comando))
+        return;
     g.gbytModoPendencias = 1;
     if (!m_mdi->subWindowList().isEmpty() && MsgBox(pergunta, vbQuestion + vbYesNo, kTitulo) != vbYes)
         return;
@@ -685,6 +705,10 @@ void MDIfrmPrincipal::Toolbar1_ButtonClick(int indice)
         break;
     case 6:
         mnuZEVImprimir_Click();
+        break;
+    case 7:
+    case 18:
+        avisaIndisponivel();
         break;
     case 9:
         mnuZEVCriticas_Click();

@@ -51,7 +51,7 @@ public:
     void HabilitaComandosRelatorio(bool habilitar) override;
 
     // The commands that open the dialogs and screens of the report-file subsystems. The program supplies
-    // their handlers; a command without one does nothing beyond its questions and the close-report command.
+    // their handlers; a command without one shows the placeholder screens' notice, and nothing else.
     enum class Comando {
         Novo,
         Abrir,
@@ -132,6 +132,7 @@ private:
     void ligaComandos();
     bool relatorioAberto() const;
     bool fechaTelaAtiva();
+    bool disponivel(Comando comando) const;
     void executa(Comando comando);
     void substituiRelatorio(Comando comando, const QString& pergunta);
     void usaBancoSozinho(Comando comando, const QString& pergunta);

@@ -1,4 +1,5 @@
-// The main window's load, caption, closing question and close-report command.
+// The main window's load, caption, closing question and close-report command; the commands whose screens
+// are not built yet; the icon of the chapter windows.
 #include "ProgramaTeste.h"
 
 #include "core/BancoDados.h"
@@ -76,21 +77,24 @@ struct Lancador {
 
 const QString kCNPJ = QStringLiteral("12.345.678/0001-95");
 
-// The main window as the report dialogs leave it with a report open, with every command recorded.
+// The main window as the report dialogs leave it with a report open, with every command recorded (or,
+// with registraComandos false, with none of the report-file commands supplied, as they are today).
 struct JanelaComRelatorio {
     std::unique_ptr<MDIfrmPrincipal> janela;
     QStringList executados;
 
-    JanelaComRelatorio(const teste::ProgramaTeste& programa, bool comRelatorio)
+    JanelaComRelatorio(const teste::ProgramaTeste& programa, bool comRelatorio, bool registraComandos = true)
         : janela(MDIfrmPrincipal::Carrega(programa.pasta()))
     {
         janela->setAttribute(Qt::WA_DeleteOnClose, false);
         using C = MDIfrmPrincipal::Comando;
-        const QList<std::pair<C, const char*>> comandos = {{C::Novo, "novo"},         {C::Abrir, "abrir"},
-                                                           {C::Excluir, "excluir"},   {C::Imprimir, "imprimir"},
-                                                           {C::Importar, "importar"}, {C::Criticas, "criticas"},
-                                                           {C::Resumo, "resumo"},     {C::GravarEnvio, "gravar"},
-                                                           {C::GerarCopia, "copia"},  {C::RecuperarCopia, "recupera"}};
+        QList<std::pair<C, const char*>> comandos = {{C::Novo, "novo"},         {C::Abrir, "abrir"},
+                                                     {C::Excluir, "excluir"},   {C::Imprimir, "imprimir"},
+                                                     {C::Importar, "importar"}, {C::Criticas, "criticas"},
+                                                     {C::Resumo, "resumo"},     {C::GravarEnvio, "gravar"},
+                                                     {C::GerarCopia, "copia"},  {C::RecuperarCopia, "recupera"}};
+        if (!registraComandos)
+            comandos.clear();
         for (const auto& [comando, nome] : comandos)
             janela->registraComando(comando, [this, nome = QString::fromLatin1(nome)] {
                 executados << nome + QLatin1Char(':') + QString::number(g.gbytModoPendencias);
@@ -150,6 +154,9 @@ private Q_SLOTS:
     void sobre();
     void dicaEPaginaPeloMenu();
     void servicosParaONucleo();
+    void comandosIndisponiveis_data();
+    void comandosIndisponiveis();
+    void iconeDasTelas();
 };
 
 void TestPrincipal::carrega()
@@ -595,6 +602,61 @@ void TestPrincipal::servicosParaONucleo()
     }
     // Once the window is gone, nothing reaches it.
     QCOMPARE(NomeTelaAtiva(), QString());
+}
+
+// clang-format off
+void TestPrincipal::comandosIndisponiveis_data()
+{
+    QTest::addColumn<QString>("comando"); // a menu item or a tool button
+    for (const char* nome : {"mnuZEVImprimir", "mnuZEVImportar", "mnuZEVCriticas", "mnuZEVResumo",
+                             "mnuUtilGravarDisquete", "mnuUtilGerarCopia", "mnuUtilRecuperarCopia",
+                             "mnuUtilCalculadora", "mnuZEVConfImpressora", "mnuAjudaInstrucoes", "mnuAjudaItens",
+                             "mnuAjudaTabelas", "Toolbar1_6", "Toolbar1_7", "Toolbar1_9", "Toolbar1_10",
+                             "Toolbar1_11", "Toolbar1_14", "Toolbar1_15", "Toolbar1_18"})
+        QTest::newRow(nome) << QString::fromLatin1(nome);
+}
+// clang-format on
+
+void TestPrincipal::comandosIndisponiveis()
+{
+    // Each says what the placeholder chapter screens say, and asks nothing and closes nothing first: the
+    // report and its edited screen stay as they were.
+    QFETCH(QString, comando);
+    teste::ProgramaTeste programa;
+    JanelaComRelatorio j(programa, true, false);
+    j.abreTelaEditada();
+    j.janela->findChild<QAction*>(comando)->trigger();
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    const auto& aviso = programa.mensagens().ultima();
+    QCOMPARE(aviso.text, QStringLiteral("Esta tela ainda não está disponível nesta versão."));
+    QCOMPARE(aviso.icon(), int(vbInformation));
+    QCOMPARE(aviso.buttons(), int(vbOKOnly));
+    QCOMPARE(aviso.title, QStringLiteral("ZEV"));
+    QCOMPARE(j.telas(), 1);
+    QCOMPARE(j.janela->painel(2)->text(), kCNPJ);
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, kCNPJ);
+    QVERIFY(j.executados.isEmpty());
+
+    // The placeholder screens carry the same words.
+    j.janela->AbreNo(QStringLiteral("C1.9.1"));
+    QVERIFY(j.janela->ActiveForm()->findChild<QLabel*>(QStringLiteral("lblCapitulo"))->text().endsWith(aviso.text));
+}
+
+void TestPrincipal::iconeDasTelas()
+{
+    // The chapter windows carry the program's icon, a built screen and a placeholder alike.
+    teste::ProgramaTeste programa;
+    JanelaComRelatorio j(programa, true);
+    const QImage icone(QStringLiteral(":/icones/zev2009-16.png"));
+    QVERIFY(!icone.isNull());
+    for (const char* no : {"C1.2.1.1", "C1.9.1"}) {
+        j.janela->AbreNo(QString::fromLatin1(no));
+        const QMdiSubWindow* janela = j.janela->mdiArea()->activeSubWindow();
+        QVERIFY(janela);
+        QVERIFY2(!janela->windowIcon().isNull(), no);
+        QCOMPARE(janela->windowIcon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 icone.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 }
 
 QTEST_MAIN(TestPrincipal)
