@@ -287,8 +287,12 @@ void TestInicializacao::travaNaPastaDoPrograma()
     QCOMPARE(QFileInfo(trava).absolutePath(), pasta);
     const QByteArray usuario = qgetenv("USER");
     qputenv("USER", "outro-usuario");
-    QCOMPARE(AmbienteInicializacao::doSistema(pasta).arquivoTrava, trava);
-    qputenv("USER", usuario);
+    const QString doOutro = AmbienteInicializacao::doSistema(pasta).arquivoTrava;
+    if (usuario.isNull())
+        qunsetenv("USER");
+    else
+        qputenv("USER", usuario);
+    QCOMPARE(doOutro, trava);
 }
 
 // clang-format off
