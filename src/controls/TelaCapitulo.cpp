@@ -17,7 +17,6 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
-#include <QSqlQuery>
 #include <QStyle>
 #include <QTextEdit>
 #include <QToolBar>
@@ -302,14 +301,6 @@ void TelaCapitulo::estadoConformeRegistros()
 void TelaCapitulo::mostraErro(const QSqlError& erro)
 {
     MsgBox(TextoErro(erro), vbCritical, m_legenda);
-}
-
-bool TelaCapitulo::Executa(QSqlQuery& consulta)
-{
-    if (consulta.exec())
-        return true;
-    m_erroGravacao = consulta.lastError();
-    return false;
 }
 
 QWidget* TelaCapitulo::controleAtivo() const

@@ -16,7 +16,6 @@
 
 class QAction;
 class QMdiSubWindow;
-class QSqlQuery;
 class QToolBar;
 
 namespace zev {
@@ -100,8 +99,9 @@ public:
 
 protected:
     // The screen's procedures. The writing ones run inside the frame's transaction and return true when
-    // they stored something. A write that fails is reported by the frame when the procedure ran it
-    // through Executa; a procedure that refuses for its own reason shows its own message and returns false.
+    // they stored something. A write that fails is reported by the frame when the procedure hands its
+    // error to RegistraErro; a procedure that refuses for its own reason shows its own message and returns
+    // false.
     virtual bool CriticaGravacao() { return true; }
     virtual bool IncluirRegistro() { return false; }
     virtual bool AlterarRegistro() { return false; }
@@ -127,8 +127,7 @@ protected:
     // Each time the screen becomes the main window's active chapter screen (not after its own dialogs).
     virtual void Form_Activate() {}
 
-    // Executes a prepared statement for a writing procedure; on failure keeps the error for the report.
-    bool Executa(QSqlQuery& consulta);
+    // The error of a failed write, shown by the frame once the transaction is rolled back.
     void RegistraErro(const QSqlError& erro) { m_erroGravacao = erro; }
 
     void DefineDicasBarra(const QString& novo, const QString& salvar, const QString& excluir, const QString& cancelar);

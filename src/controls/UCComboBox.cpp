@@ -367,8 +367,7 @@ bool UCComboBox::eventFilter(QObject* objeto, QEvent* evento)
             return false;
         int keyCode = teclado::CodigoTecla(tecla);
         if (keyCode != 0) {
-            int shift = teclado::Deslocamento(tecla->modifiers());
-            Q_EMIT KeyDown(keyCode, shift);
+            Q_EMIT TeclaPressionada(keyCode, teclado::Deslocamento(tecla->modifiers()));
             if (keyCode == 0)
                 return true;
         }
@@ -376,7 +375,7 @@ bool UCComboBox::eventFilter(QObject* objeto, QEvent* evento)
         if (original == 0)
             return false;
         int keyAscii = original;
-        Q_EMIT KeyPress(keyAscii);
+        Q_EMIT TeclaDigitada(keyAscii);
         if (keyAscii == original)
             return false;
         if (keyAscii != 0) {
@@ -391,9 +390,8 @@ bool UCComboBox::eventFilter(QObject* objeto, QEvent* evento)
     case QEvent::KeyRelease: {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         int keyCode = teclado::CodigoTecla(tecla);
-        int shift = teclado::Deslocamento(tecla->modifiers());
         if (keyCode != 0 && keyCode != teclado::vbKeyTab)
-            Q_EMIT KeyUp(keyCode, shift);
+            Q_EMIT TeclaSolta(keyCode, teclado::Deslocamento(tecla->modifiers()));
         return false;
     }
     case QEvent::MouseButtonDblClick:

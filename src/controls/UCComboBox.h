@@ -94,9 +94,9 @@ public:
 Q_SIGNALS:
     void Click();
     void DblClick();
-    void KeyDown(int& KeyCode, int& Shift);
-    void KeyPress(int& KeyAscii);
-    void KeyUp(int& KeyCode, int& Shift);
+    void TeclaPressionada(int& codigoTecla, int shift);
+    void TeclaDigitada(int& codigoCaractere);
+    void TeclaSolta(int& codigoTecla, int shift);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -98,7 +98,7 @@ private:
     void telefonesNoPrimeiro();
     bool teclaCaixaTexto(QLineEdit* caixa, QKeyEvent* tecla);
     void mascaraTeclaDigitada(CampoMascara* campo, int& caractere);
-    void comboKeyPress(UCComboBox* combo, int& caractere);
+    void comboTeclaDigitada(UCComboBox* combo, int& caractere);
     QWidget* controleAtivo() const;
 
     QLineEdit* texto(const QString& nome) const;

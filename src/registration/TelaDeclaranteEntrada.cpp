@@ -83,7 +83,8 @@ void TelaDeclarante::ligaCampos()
         if (nome.isEmpty())
             continue;
         UCComboBox* lista = combo(nome);
-        connect(lista, &UCComboBox::KeyPress, this, [this, lista](int& caractere) { comboKeyPress(lista, caractere); });
+        connect(lista, &UCComboBox::TeclaDigitada, this,
+                [this, lista](int& caractere) { comboTeclaDigitada(lista, caractere); });
         if (nome == c.uf) {
             connect(lista, &UCComboBox::Click, this, &TelaDeclarante::ufClick);
         } else {
@@ -199,7 +200,7 @@ void TelaDeclarante::mascaraTeclaDigitada(CampoMascara* campo, int& caractere)
         caractere = 0;
 }
 
-void TelaDeclarante::comboKeyPress(UCComboBox* lista, int& caractere)
+void TelaDeclarante::comboTeclaDigitada(UCComboBox* lista, int& caractere)
 {
     if (caractere == teclado::vbKeyReturn) {
         caractere = 0;

@@ -54,28 +54,24 @@ protected:
     }
     bool IncluirRegistro() override
     {
-        QSqlQuery q(Conexao());
-        q.prepare(QStringLiteral("INSERT INTO tb_Teste_Tela (Nome) VALUES (?)"));
-        q.addBindValue(txtNome->text());
-        if (!Executa(q))
-            return false;
-        m_id = q.lastInsertId().toLongLong();
-        return true;
+        Execucao ex;
+        if (!ex.executa(QStringLiteral("INSERT INTO tb_Teste_Tela (Nome) VALUES (?)"), {txtNome->text()}))
+            return registra(ex);
+        m_id = ex.valor(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+        return registra(ex);
     }
     bool AlterarRegistro() override
     {
-        QSqlQuery q(Conexao());
-        q.prepare(QStringLiteral("UPDATE tb_Teste_Tela SET Nome = ? WHERE Id = ?"));
-        q.addBindValue(txtNome->text());
-        q.addBindValue(alteraSemGravar ? -1 : m_id);
-        return Executa(q) && q.numRowsAffected() > 0;
+        Execucao ex;
+        ex.executa(QStringLiteral("UPDATE tb_Teste_Tela SET Nome = ? WHERE Id = ?"),
+                   {txtNome->text(), alteraSemGravar ? -1 : m_id});
+        return registra(ex) && ex.linhasAfetadas() > 0;
     }
     bool ExcluirRegistro() override
     {
-        QSqlQuery q(Conexao());
-        q.prepare(QStringLiteral("DELETE FROM tb_Teste_Tela WHERE Id = ?"));
-        q.addBindValue(m_id);
-        return Executa(q) && q.numRowsAffected() > 0;
+        Execucao ex;
+        ex.executa(QStringLiteral("DELETE FROM tb_Teste_Tela WHERE Id = ?"), {m_id});
+        return registra(ex) && ex.linhasAfetadas() > 0;
     }
     void LimpaCampos() override
     {
@@ -103,6 +99,14 @@ protected:
     void Form_Activate() override { ++ativacoes; }
 
 private:
+    // A failed statement's error goes to the frame, which shows it after the rollback.
+    bool registra(const Execucao& ex)
+    {
+        if (!ex.ok())
+            RegistraErro(ex.erro());
+        return ex.ok();
+    }
+
     qint64 m_id = 0;
 };
 
