@@ -116,6 +116,11 @@ QVariant GradeLista::campo(int linha, const QString& nome) const
     return m_modelo->record(linha).value(nome);
 }
 
+QSqlRecord GradeLista::registroAtual() const
+{
+    return temRegistroAtual() ? m_modelo->record(m_posicao) : QSqlRecord();
+}
+
 void GradeLista::moveFirst()
 {
     posiciona(vazia() ? -1 : 0, adRsnMoveFirst);

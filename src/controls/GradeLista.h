@@ -19,6 +19,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QVariant>
 #include <QVector>
 #include <QWidget>
@@ -73,6 +74,8 @@ public:
     // A column of the current record (null without one) or of any row.
     QVariant campo(const QString& nome) const;
     QVariant campo(int linha, const QString& nome) const;
+    // The current record whole (no field without one), as a screen's layout shows it.
+    QSqlRecord registroAtual() const;
 
     void moveFirst();
     void moveLast();

@@ -4,6 +4,7 @@
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
+#include "core/Numeros.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 
@@ -282,6 +283,29 @@ bool TelaCapitulo::Desfaz()
 {
     MontaTela();
     estadoConformeRegistros();
+    return true;
+}
+
+bool TelaCapitulo::CriticaGravacao()
+{
+    for (const RegraCritica& regra : std::as_const(m_regras)) {
+        QWidget* campo = findChild<QWidget*>(regra.campo);
+        Q_ASSERT_X(campo != nullptr, "TelaCapitulo", "a save-check rule names a control of the screen");
+        if (campo == nullptr)
+            continue;
+        const bool falhou =
+            regra.verificacao == RegraCritica::Especial ? RegraEspecialFalha(regra) : RegraFalha(regra, campo);
+        if (!falhou)
+            continue;
+        MsgBox(regra.mensagem.isEmpty() ? TextoMensagem(109) : regra.mensagem, vbCritical, m_legenda);
+        if (regra.cor)
+            PintaFundo(campo, CorErroCampo());
+        if (regra.foco)
+            campo->setFocus(Qt::OtherFocusReason);
+        if (regra.seleciona)
+            SelecionaTexto(campo);
+        return false;
+    }
     return true;
 }
 

@@ -272,6 +272,20 @@ int UCComboBox::SelecionarItem(qint64 codigo)
     return 0;
 }
 
+QVariant UCComboBox::Codigo() const
+{
+    const int indice = ListIndex();
+    return indice < 0 ? QVariant(QMetaType::fromType<qlonglong>()) : QVariant(ItemData(indice));
+}
+
+void UCComboBox::setCodigo(const QVariant& codigo)
+{
+    if (codigo.isNull())
+        setListIndex(-1);
+    else
+        SelecionarItem(codigo.toLongLong());
+}
+
 qint64 UCComboBox::ItemData(int indice) const
 {
     if (indice < 0 || indice >= m_cmb->count())
@@ -327,6 +341,14 @@ bool UCComboBox::setText(const QString& texto)
         return false;
     setListIndex(indice);
     return true;
+}
+
+void UCComboBox::escolheTexto(const QString& texto)
+{
+    if (texto.isEmpty())
+        setListIndex(-1);
+    else
+        setText(texto);
 }
 
 void UCComboBox::Clear()

@@ -22,6 +22,8 @@ namespace zev {
 
 class ValorMonetario : public QWidget {
     Q_OBJECT
+    // The text as a screen's layout shows and reads it back.
+    Q_PROPERTY(QString Text READ Text WRITE setText USER true)
 public:
     explicit ValorMonetario(QWidget* parent = nullptr, const QString& nome = QString());
 
