@@ -7,15 +7,18 @@
 //     DataGridDabosMina->setObjectName("DataGridDabosMina");
 //     DataGridDabosMina->defineColunas({{"DescMina", "Mina", 3000}, {"DescMunicipio", "Município", 2500}});
 //     connect(DataGridDabosMina, &GradeLista::RegistroMovido, this, &frmMinDadBas::AdodcDadosMina_RegistroMovido);
-//     DataGridDabosMina->abre("SELECT ... WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? ORDER BY DescMina",
-//                             {g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV});
+//     DataGridDabosMina->abreComando(chave, "DadosMina", {}, "DescMina COLLATE PTBR");
 //     ... DataGridDabosMina->campo("IdMina") ...
+//
+// A grid lists a named data command (ComandosDados) for the report key, with the screen's conditions and
+// order, or a statement of its own with its values bound.
 //
 // Refills are guarded: a move raised while a RegistroMovido handler runs (the handler requeries or
 // moves the list) changes the position but raises no second, nested RegistroMovido.
 
 #include "controls/TabelaImpressa.h"
 #include "core/BancoDados.h"
+#include "core/ComandosDados.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -23,6 +26,8 @@
 #include <QVariant>
 #include <QVector>
 #include <QWidget>
+
+#include <functional>
 
 class QSqlQueryModel;
 class QTableView;
@@ -58,6 +63,10 @@ public:
     // Runs the query with its values bound in order and lists every row; the first row becomes the
     // current record. False (and an empty list) when the query fails; ultimoErro() tells why.
     bool abre(const QString& sql, const QVariantList& valores = {}, const QSqlDatabase& db = Conexao());
+    // The same with a named data command over the shared connection, restricted to the report and the
+    // conditions; an order (ORDER BY terms over the command's columns) replaces the command's own.
+    bool abreComando(const ChaveRelatorio& chave, const QString& nome, const QList<CondicaoComando>& condicoes = {},
+                     const QString& ordem = {});
     // Runs the same query again (the rows may have changed); the first row becomes current.
     bool reconsulta();
     void fecha();
@@ -87,7 +96,7 @@ public:
     bool localiza(const QString& nomeCampo, const QVariant& valor);
 
     TabelaImpressa tabela() const;
-    QWidget* visao() const;
+    QTableView* visao() const;
 
 Q_SIGNALS:
     void RegistroMovido(int motivo);
@@ -103,9 +112,8 @@ private:
     QSqlQueryModel* m_modelo = nullptr;
     QTableView* m_visao = nullptr;
     QVector<ColunaLista> m_colunas;
-    QString m_sql;
-    QVariantList m_valores;
-    QString m_nomeConexao;
+    // Runs the query the list was opened with, filling the error.
+    std::function<QSqlQuery(QSqlError& erro)> m_consulta;
     QSqlError m_erro;
     int m_posicao = -1;
     int m_emissoes = 0;

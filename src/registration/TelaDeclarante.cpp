@@ -10,7 +10,6 @@
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -18,6 +17,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QTableView>
 #include <QToolBar>
 
 #include <algorithm>
@@ -161,11 +161,8 @@ void TelaDeclarante::Form_Load()
 
 void TelaDeclarante::abreGrade()
 {
-    const DefinicaoComando* comando = ComandoDados(m_perfil.comando);
-    const QString sql = QStringLiteral("SELECT * FROM (%1) WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
-                                       "ORDER BY IdEnderecoComplementar")
-                            .arg(comando->selecao);
-    if (!m_grade->abre(sql, {g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV}))
+    if (!m_grade->abreComando({g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV}, m_perfil.comando, {},
+                              QStringLiteral("IdEnderecoComplementar")))
         MsgBox(TextoErro(m_grade->ultimoErro()), vbCritical, windowTitle());
 }
 
@@ -231,8 +228,7 @@ void TelaDeclarante::CliqueGrade()
 void TelaDeclarante::MudancaCelulaAtual(int, int)
 {
     // The grid reports the move before its current record follows the new cell: it follows here first.
-    const auto* visao = qobject_cast<const QAbstractItemView*>(m_grade->visao());
-    const int linha = visao ? visao->currentIndex().row() : -1;
+    const int linha = m_grade->visao()->currentIndex().row();
     if (linha >= 0 && linha != m_grade->linhaAtual())
         m_grade->moveTo(linha);
     mostraRegistroAtual();
