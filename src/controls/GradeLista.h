@@ -1,17 +1,15 @@
 #pragma once
 // The list grid: a read-only grid over the rows of a query, sharing one current record with the
 // screen the way a data grid shares it with its data control. Moving the current record, by the user
-// or by code, raises RegistroMovido; the screen then shows the record. A screen declares one like this:
+// or by code, raises RegistroMovido; the screen then shows the record. A screen declares one as a row of
+// its layout (TipoControle::GradeLista) and opens it on a named data command (ComandosDados) for the
+// report key, with its own conditions and order, or on a statement of its own with its values bound:
 //
-//     DataGridDabosMina = new GradeLista(this);
-//     DataGridDabosMina->setObjectName("DataGridDabosMina");
-//     DataGridDabosMina->defineColunas({{"DescMina", "Mina", 3000}, {"DescMunicipio", "Município", 2500}});
-//     connect(DataGridDabosMina, &GradeLista::RegistroMovido, this, &frmMinDadBas::AdodcDadosMina_RegistroMovido);
-//     DataGridDabosMina->abreComando(chave, "DadosMina", {}, "DescMina COLLATE PTBR");
-//     ... DataGridDabosMina->campo("IdMina") ...
-//
-// A grid lists a named data command (ComandosDados) for the report key, with the screen's conditions and
-// order, or a statement of its own with its values bound.
+//     auto* grade = layout.controle<GradeLista>("DataGridDabosMina");
+//     grade->defineColunas({{"DescMina", "Mina", 3000}, {"DescMunicipio", "Município", 2500}});
+//     connect(grade, &GradeLista::RegistroMovido, this, &frmMinDadBas::AdodcDadosMina_RegistroMovido);
+//     grade->abreComando(chave, "MinasDadosBasicos", {}, "DescMina COLLATE PTBR");
+//     ... grade->campo("IdMina") ...   layout.mostra(grade->registroAtual());
 //
 // Refills are guarded: a move raised while a RegistroMovido handler runs (the handler requeries or
 // moves the list) changes the position but raises no second, nested RegistroMovido.
