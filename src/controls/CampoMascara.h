@@ -17,6 +17,8 @@ namespace zev {
 
 class CampoMascara : public QLineEdit {
     Q_OBJECT
+    // A screen's layout shows and reads the text with its literals, assigned through the mask.
+    Q_PROPERTY(QString texto READ texto WRITE setTexto USER true)
 
 public:
     explicit CampoMascara(QWidget* parent = nullptr);

@@ -54,22 +54,33 @@ void GradeLista::defineColunas(const QVector<ColunaLista>& colunas)
 
 bool GradeLista::abre(const QString& sql, const QVariantList& valores, const QSqlDatabase& db)
 {
-    m_sql = sql;
-    m_valores = valores;
-    m_nomeConexao = db.connectionName();
+    m_consulta = [sql, valores, conexao = db.connectionName()](QSqlError& erro) {
+        QSqlQuery consulta(QSqlDatabase::database(conexao, false));
+        if (consulta.prepare(sql)) {
+            for (const QVariant& valor : valores)
+                consulta.addBindValue(valor);
+            consulta.exec();
+        }
+        erro = consulta.lastError();
+        return consulta;
+    };
+    return reconsulta();
+}
+
+bool GradeLista::abreComando(const ChaveRelatorio& chave, const QString& nome, const QList<CondicaoComando>& condicoes,
+                             const QString& ordem)
+{
+    m_consulta = [chave, nome, condicoes, ordem](QSqlError& erro) {
+        return ConsultaComando(chave, nome, condicoes, &erro, ordem);
+    };
     return reconsulta();
 }
 
 bool GradeLista::reconsulta()
 {
-    QSqlQuery consulta(QSqlDatabase::database(m_nomeConexao, false));
-    bool ok = !m_sql.isEmpty() && consulta.prepare(m_sql);
-    if (ok) {
-        for (const QVariant& valor : m_valores)
-            consulta.addBindValue(valor);
-        ok = consulta.exec();
-    }
-    m_erro = consulta.lastError();
+    m_erro = QSqlError();
+    QSqlQuery consulta = m_consulta ? m_consulta(m_erro) : QSqlQuery();
+    const bool ok = m_consulta && !m_erro.isValid();
     m_sincronizando = true;
     if (ok) {
         m_modelo->setQuery(std::move(consulta));
@@ -89,8 +100,7 @@ void GradeLista::fecha()
     m_sincronizando = true;
     m_modelo->clear();
     m_sincronizando = false;
-    m_sql.clear();
-    m_valores.clear();
+    m_consulta = nullptr;
     m_posicao = -1;
 }
 
@@ -114,6 +124,11 @@ QVariant GradeLista::campo(int linha, const QString& nome) const
     if (linha < 0 || linha >= totalRegistros())
         return {};
     return m_modelo->record(linha).value(nome);
+}
+
+QSqlRecord GradeLista::registroAtual() const
+{
+    return temRegistroAtual() ? m_modelo->record(m_posicao) : QSqlRecord();
 }
 
 void GradeLista::moveFirst()
@@ -217,7 +232,7 @@ TabelaImpressa GradeLista::tabela() const
     return tabela;
 }
 
-QWidget* GradeLista::visao() const
+QTableView* GradeLista::visao() const
 {
     return m_visao;
 }

@@ -1,27 +1,31 @@
 #pragma once
 // The list grid: a read-only grid over the rows of a query, sharing one current record with the
 // screen the way a data grid shares it with its data control. Moving the current record, by the user
-// or by code, raises RegistroMovido; the screen then shows the record. A screen declares one like this:
+// or by code, raises RegistroMovido; the screen then shows the record. A screen declares one as a row of
+// its layout (TipoControle::GradeLista) and opens it on a named data command (ComandosDados) for the
+// report key, with its own conditions and order, or on a statement of its own with its values bound:
 //
-//     DataGridDabosMina = new GradeLista(this);
-//     DataGridDabosMina->setObjectName("DataGridDabosMina");
-//     DataGridDabosMina->defineColunas({{"DescMina", "Mina", 3000}, {"DescMunicipio", "Município", 2500}});
-//     connect(DataGridDabosMina, &GradeLista::RegistroMovido, this, &frmMinDadBas::AdodcDadosMina_RegistroMovido);
-//     DataGridDabosMina->abre("SELECT ... WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? ORDER BY DescMina",
-//                             {g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV});
-//     ... DataGridDabosMina->campo("IdMina") ...
+//     auto* grade = layout.controle<GradeLista>("DataGridDabosMina");
+//     grade->defineColunas({{"DescMina", "Mina", 3000}, {"DescMunicipio", "Município", 2500}});
+//     connect(grade, &GradeLista::RegistroMovido, this, &frmMinDadBas::AdodcDadosMina_RegistroMovido);
+//     grade->abreComando(chave, "MinasDadosBasicos", {}, "DescMina COLLATE PTBR");
+//     ... grade->campo("IdMina") ...   layout.mostra(grade->registroAtual());
 //
 // Refills are guarded: a move raised while a RegistroMovido handler runs (the handler requeries or
 // moves the list) changes the position but raises no second, nested RegistroMovido.
 
 #include "controls/TabelaImpressa.h"
 #include "core/BancoDados.h"
+#include "core/ComandosDados.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QVariant>
 #include <QVector>
 #include <QWidget>
+
+#include <functional>
 
 class QSqlQueryModel;
 class QTableView;
@@ -57,6 +61,10 @@ public:
     // Runs the query with its values bound in order and lists every row; the first row becomes the
     // current record. False (and an empty list) when the query fails; ultimoErro() tells why.
     bool abre(const QString& sql, const QVariantList& valores = {}, const QSqlDatabase& db = Conexao());
+    // The same with a named data command over the shared connection, restricted to the report and the
+    // conditions; an order (ORDER BY terms over the command's columns) replaces the command's own.
+    bool abreComando(const ChaveRelatorio& chave, const QString& nome, const QList<CondicaoComando>& condicoes = {},
+                     const QString& ordem = {});
     // Runs the same query again (the rows may have changed); the first row becomes current.
     bool reconsulta();
     void fecha();
@@ -73,6 +81,8 @@ public:
     // A column of the current record (null without one) or of any row.
     QVariant campo(const QString& nome) const;
     QVariant campo(int linha, const QString& nome) const;
+    // The current record whole (no field without one), as a screen's layout shows it.
+    QSqlRecord registroAtual() const;
 
     void moveFirst();
     void moveLast();
@@ -84,7 +94,7 @@ public:
     bool localiza(const QString& nomeCampo, const QVariant& valor);
 
     TabelaImpressa tabela() const;
-    QWidget* visao() const;
+    QTableView* visao() const;
 
 Q_SIGNALS:
     void RegistroMovido(int motivo);
@@ -100,9 +110,8 @@ private:
     QSqlQueryModel* m_modelo = nullptr;
     QTableView* m_visao = nullptr;
     QVector<ColunaLista> m_colunas;
-    QString m_sql;
-    QVariantList m_valores;
-    QString m_nomeConexao;
+    // Runs the query the list was opened with, filling the error.
+    std::function<QSqlQuery(QSqlError& erro)> m_consulta;
     QSqlError m_erro;
     int m_posicao = -1;
     int m_emissoes = 0;

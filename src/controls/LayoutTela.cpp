@@ -13,10 +13,36 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMetaProperty>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlRecord>
 
 namespace zev {
+
+namespace {
+
+QMetaProperty propriedadeValor(const QWidget* controle, const QByteArray& nome)
+{
+    const QMetaObject* meta = controle->metaObject();
+    return nome.isEmpty() ? meta->userProperty() : meta->property(meta->indexOfProperty(nome.constData()));
+}
+
+} // namespace
+
+ItemLayout ComColuna(ItemLayout item, const QString& coluna, LeituraValor leitura, const QByteArray& propriedade)
+{
+    item.coluna = coluna;
+    item.leitura = leitura;
+    item.propriedade = propriedade;
+    return item;
+}
+
+QVariant ValorTexto(const QString& texto, bool brancosSaoVazios)
+{
+    const bool vazio = brancosSaoVazios ? texto.trimmed().isEmpty() : texto.isEmpty();
+    return vazio ? QVariant(QMetaType::fromType<QString>()) : QVariant(texto);
+}
 
 LayoutTela::LayoutTela(QWidget* tela) : m_tela(tela) {}
 
@@ -97,6 +123,11 @@ QWidget* LayoutTela::cria(const ItemLayout& item)
     controle->setObjectName(item.nome);
     platform::posiciona(controle, item.left, item.top, item.width, item.height);
     m_controles.insert(item.nome, controle);
+    if (!item.coluna.isEmpty()) {
+        Q_ASSERT_X(propriedadeValor(controle, item.propriedade).isValid(), "LayoutTela",
+                   "a control that names a column needs the property that holds its value");
+        m_mapeados.append(item);
+    }
     return controle;
 }
 
@@ -104,6 +135,38 @@ void LayoutTela::cria(const QVector<ItemLayout>& itens)
 {
     for (const ItemLayout& item : itens)
         cria(item);
+}
+
+void LayoutTela::escreve(const ItemLayout& item, const QVariant& valor) const
+{
+    QWidget* controle = m_controles.value(item.nome);
+    propriedadeValor(controle, item.propriedade).write(controle, valor);
+}
+
+void LayoutTela::mostra(const QSqlRecord& registro)
+{
+    for (const ItemLayout& item : std::as_const(m_mapeados))
+        escreve(item, registro.value(item.coluna));
+}
+
+void LayoutTela::limpa(const QStringList& exceto)
+{
+    for (const ItemLayout& item : std::as_const(m_mapeados))
+        if (!exceto.contains(item.nome))
+            escreve(item, QVariant());
+}
+
+QVariantHash LayoutTela::le() const
+{
+    QVariantHash valores;
+    for (const ItemLayout& item : m_mapeados) {
+        const QWidget* controle = m_controles.value(item.nome);
+        const QVariant valor = propriedadeValor(controle, item.propriedade).read(controle);
+        valores.insert(item.coluna, item.leitura == LeituraValor::Valor
+                                        ? valor
+                                        : ValorTexto(valor.toString(), item.leitura == LeituraValor::BrancosNulos));
+    }
+    return valores;
 }
 
 } // namespace zev

@@ -3,6 +3,12 @@
 // caption, position and size in twips, length, and the container (a frame or a tab page created
 // earlier in the table). Controls take the focus in the order of the table.
 //
+// A row may name the record column its control shows: the table then also maps a record to the screen.
+// Each control holds its value in its user property (a text field's text, a masked field's text with
+// its literals, a data-bound combo box's code, a check box's state) unless the row names another one,
+// and the row says how a text is read back (an empty one as Null, or blanks too). Showing a record,
+// clearing the screen and reading the values to store are then one call each:
+//
 //     LayoutTela layout(this);
 //     layout.cria({
 //         {"Frame2", TipoControle::Moldura, "Diretoria da Empresa", 0, 120, 9375, 2475},
@@ -15,13 +21,22 @@
 //         }},
 //     });
 //     auto* grade = layout.controle<GradeMatriz>("TDBGrid1");
+//
+//     layout.cria(ComColuna({"txtDBBairroPF", TipoControle::Texto, {}, 960, 705, 2355, 315, 50}, "Bairro",
+//                           LeituraValor::VazioNulo));
+//     layout.mostra(lista->registroAtual());   layout.limpa();   const QVariantHash valores = layout.le();
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <QWidget>
 
 #include <functional>
+
+class QSqlRecord;
 
 namespace zev {
 
@@ -42,6 +57,13 @@ enum class TipoControle {
     Outro,       // made by the item's factory
 };
 
+// How a control's value is read back as its column's value.
+enum class LeituraValor {
+    Valor,        // as the control holds it
+    VazioNulo,    // an empty text is Null
+    BrancosNulos, // a text of blanks only is Null too
+};
+
 struct ItemLayout {
     QString nome;
     TipoControle tipo = TipoControle::Rotulo;
@@ -53,7 +75,18 @@ struct ItemLayout {
     int tamanho = 0;
     QString conteiner; // a frame's name, or a tab control's name, ":" and the tab; empty: the screen
     std::function<QWidget*(QWidget* pai)> fabrica;
+    QString coluna; // the record column the control shows and gives back; empty: none
+    LeituraValor leitura = LeituraValor::Valor;
+    QByteArray propriedade; // the property that holds the value; empty: the control's user property
 };
+
+// The row, naming the record column of its control.
+ItemLayout ComColuna(ItemLayout item, const QString& coluna, LeituraValor leitura = LeituraValor::Valor,
+                     const QByteArray& propriedade = {});
+
+// A text as a column value: Null when empty (or, with brancosSaoVazios, when it holds only blanks),
+// otherwise the text as typed.
+QVariant ValorTexto(const QString& texto, bool brancosSaoVazios = false);
 
 class LayoutTela {
 public:
@@ -65,11 +98,22 @@ public:
     QWidget* controle(const QString& nome) const { return m_controles.value(nome); }
     template <class T> T* controle(const QString& nome) const { return qobject_cast<T*>(controle(nome)); }
 
+    // The controls that name a column, in the order of the table (a control whose value decides another's
+    // list, such as a state before its municipalities, comes first). A column the record lacks shows as
+    // Null.
+    void mostra(const QSqlRecord& registro);
+    // Empties every control that names a column, but those named in `exceto` (by control name).
+    void limpa(const QStringList& exceto = {});
+    // Column → value of every control that names a column, read by each row's rule.
+    QVariantHash le() const;
+
 private:
     QWidget* conteiner(const QString& nome) const;
+    void escreve(const ItemLayout& item, const QVariant& valor) const;
 
     QWidget* m_tela;
     QHash<QString, QWidget*> m_controles;
+    QVector<ItemLayout> m_mapeados;
 };
 
 } // namespace zev

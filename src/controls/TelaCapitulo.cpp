@@ -4,6 +4,7 @@
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
+#include "core/Numeros.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 
@@ -17,7 +18,6 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
-#include <QSqlQuery>
 #include <QStyle>
 #include <QTextEdit>
 #include <QToolBar>
@@ -286,6 +286,29 @@ bool TelaCapitulo::Desfaz()
     return true;
 }
 
+bool TelaCapitulo::CriticaGravacao()
+{
+    for (const RegraCritica& regra : std::as_const(m_regras)) {
+        QWidget* campo = findChild<QWidget*>(regra.campo);
+        Q_ASSERT_X(campo != nullptr, "TelaCapitulo", "a save-check rule names a control of the screen");
+        if (campo == nullptr)
+            continue;
+        const bool falhou =
+            regra.verificacao == RegraCritica::Especial ? RegraEspecialFalha(regra) : RegraFalha(regra, campo);
+        if (!falhou)
+            continue;
+        MsgBox(regra.mensagem.isEmpty() ? TextoMensagem(109) : regra.mensagem, vbCritical, m_legenda);
+        if (regra.cor)
+            PintaFundo(campo, CorErroCampo());
+        if (regra.foco)
+            campo->setFocus(Qt::OtherFocusReason);
+        if (regra.seleciona)
+            SelecionaTexto(campo);
+        return false;
+    }
+    return true;
+}
+
 void TelaCapitulo::estadoConformeRegistros()
 {
     if (QuantidadeRegistros() > 0) {
@@ -302,14 +325,6 @@ void TelaCapitulo::estadoConformeRegistros()
 void TelaCapitulo::mostraErro(const QSqlError& erro)
 {
     MsgBox(TextoErro(erro), vbCritical, m_legenda);
-}
-
-bool TelaCapitulo::Executa(QSqlQuery& consulta)
-{
-    if (consulta.exec())
-        return true;
-    m_erroGravacao = consulta.lastError();
-    return false;
 }
 
 QWidget* TelaCapitulo::controleAtivo() const

@@ -5,18 +5,20 @@
 //
 // A screen derives from TelaCapitulo, places its controls on itself (below the tool bar, at the twips
 // positions of its layout), wires its input fields with MonitoraCampo (or calls SetaTooBox from its own
-// handlers) and overrides the procedures below. The frame runs every insert, update and delete in one
-// transaction and shows "Registro incluído.", "Registro alterado." or "Registro excluído." only after
-// the transaction was committed.
+// handlers), gives its save check as a table (DefineRegrasCritica) and overrides the procedures below. The frame runs
+// every insert, update and delete in one transaction and shows "Registro incluído.", "Registro alterado." or "Registro
+// excluído." only after the transaction was committed.
+
+#include "controls/RegraCritica.h"
 
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 class QAction;
 class QMdiSubWindow;
-class QSqlQuery;
 class QToolBar;
 
 namespace zev {
@@ -99,10 +101,14 @@ public:
     void DefineTamanhoTwips(int altura, int largura);
 
 protected:
-    // The screen's procedures. The writing ones run inside the frame's transaction and return true when
-    // they stored something. A write that fails is reported by the frame when the procedure ran it
-    // through Executa; a procedure that refuses for its own reason shows its own message and returns false.
-    virtual bool CriticaGravacao() { return true; }
+    // The screen's procedures. The save check runs the screen's table of rules (a screen that checks more
+    // overrides it and calls this one). The writing ones run inside the frame's transaction and return
+    // true when they stored something. A write that fails is reported by the frame when the procedure hands its
+    // error to RegistraErro; a procedure that refuses for its own reason shows its own message and returns
+    // false.
+    virtual bool CriticaGravacao();
+    // A special rule of the save-check table: true when it fails.
+    virtual bool RegraEspecialFalha(const RegraCritica& /*regra*/) const { return false; }
     virtual bool IncluirRegistro() { return false; }
     virtual bool AlterarRegistro() { return false; }
     // Asked after "Deseja excluir?" and before the transaction opens: the screen's own confirmation
@@ -127,8 +133,9 @@ protected:
     // Each time the screen becomes the main window's active chapter screen (not after its own dialogs).
     virtual void Form_Activate() {}
 
-    // Executes a prepared statement for a writing procedure; on failure keeps the error for the report.
-    bool Executa(QSqlQuery& consulta);
+    // The save-check table, tried in its order.
+    void DefineRegrasCritica(const QVector<RegraCritica>& regras) { m_regras = regras; }
+    // The error of a failed write, shown by the frame once the transaction is rolled back.
     void RegistraErro(const QSqlError& erro) { m_erroGravacao = erro; }
 
     void DefineDicasBarra(const QString& novo, const QString& salvar, const QString& excluir, const QString& cancelar);
@@ -161,6 +168,7 @@ private:
     QList<QAction*> m_botoes;
     EstadoBarra m_estado = EstadoBarra::Navegacao;
     QStringList m_tipos;
+    QVector<RegraCritica> m_regras;
     QSqlError m_erroGravacao;
     int m_altura = 7160;
     int m_largura = 9580;

@@ -272,6 +272,20 @@ int UCComboBox::SelecionarItem(qint64 codigo)
     return 0;
 }
 
+QVariant UCComboBox::Codigo() const
+{
+    const int indice = ListIndex();
+    return indice < 0 ? QVariant(QMetaType::fromType<qlonglong>()) : QVariant(ItemData(indice));
+}
+
+void UCComboBox::setCodigo(const QVariant& codigo)
+{
+    if (codigo.isNull())
+        setListIndex(-1);
+    else
+        SelecionarItem(codigo.toLongLong());
+}
+
 qint64 UCComboBox::ItemData(int indice) const
 {
     if (indice < 0 || indice >= m_cmb->count())
@@ -329,6 +343,14 @@ bool UCComboBox::setText(const QString& texto)
     return true;
 }
 
+void UCComboBox::escolheTexto(const QString& texto)
+{
+    if (texto.isEmpty())
+        setListIndex(-1);
+    else
+        setText(texto);
+}
+
 void UCComboBox::Clear()
 {
     m_cmb->clear();
@@ -367,8 +389,7 @@ bool UCComboBox::eventFilter(QObject* objeto, QEvent* evento)
             return false;
         int keyCode = teclado::CodigoTecla(tecla);
         if (keyCode != 0) {
-            int shift = teclado::Deslocamento(tecla->modifiers());
-            Q_EMIT KeyDown(keyCode, shift);
+            Q_EMIT TeclaPressionada(keyCode, teclado::Deslocamento(tecla->modifiers()));
             if (keyCode == 0)
                 return true;
         }
@@ -376,7 +397,7 @@ bool UCComboBox::eventFilter(QObject* objeto, QEvent* evento)
         if (original == 0)
             return false;
         int keyAscii = original;
-        Q_EMIT KeyPress(keyAscii);
+        Q_EMIT TeclaDigitada(keyAscii);
         if (keyAscii == original)
             return false;
         if (keyAscii != 0) {
@@ -391,9 +412,8 @@ bool UCComboBox::eventFilter(QObject* objeto, QEvent* evento)
     case QEvent::KeyRelease: {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         int keyCode = teclado::CodigoTecla(tecla);
-        int shift = teclado::Deslocamento(tecla->modifiers());
         if (keyCode != 0 && keyCode != teclado::vbKeyTab)
-            Q_EMIT KeyUp(keyCode, shift);
+            Q_EMIT TeclaSolta(keyCode, teclado::Deslocamento(tecla->modifiers()));
         return false;
     }
     case QEvent::MouseButtonDblClick:

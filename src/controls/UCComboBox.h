@@ -25,6 +25,10 @@ namespace zev {
 
 class UCComboBox : public QWidget {
     Q_OBJECT
+    // What a screen's layout shows and reads back: the chosen item's code, or, for a list whose column
+    // holds the stored text itself (a state's abbreviation), the chosen item's text.
+    Q_PROPERTY(QVariant Codigo READ Codigo WRITE setCodigo USER true)
+    Q_PROPERTY(QString Text READ Text WRITE escolheTexto)
 public:
     explicit UCComboBox(QWidget* parent = nullptr, const QString& nome = QString());
 
@@ -71,6 +75,11 @@ public:
     // Selects the first item with that code; with none, the selection stays. Always returns 0.
     int SelecionarItem(qint64 codigo);
 
+    // The chosen item's code, Null when nothing is chosen. Assigning Null clears the choice; a code the
+    // list does not hold leaves the choice as it is.
+    QVariant Codigo() const;
+    void setCodigo(const QVariant& codigo);
+
     // A negative index reads as 0 and "" (nothing selected); an index past the end too.
     qint64 ItemData(int indice) const;
     void setItemData(int indice, qint64 codigo);
@@ -83,6 +92,8 @@ public:
     QString Text() const;
     // Selects the item with that text; false (and no change) when there is none.
     bool setText(const QString& texto);
+    // The same, but an empty text clears the choice.
+    void escolheTexto(const QString& texto);
     void Clear();
     void AddItem(const QString& texto, int indice = -1);
     int NewIndex() const { return m_newIndex; }
@@ -94,9 +105,9 @@ public:
 Q_SIGNALS:
     void Click();
     void DblClick();
-    void KeyDown(int& KeyCode, int& Shift);
-    void KeyPress(int& KeyAscii);
-    void KeyUp(int& KeyCode, int& Shift);
+    void TeclaPressionada(int& codigoTecla, int shift);
+    void TeclaDigitada(int& codigoCaractere);
+    void TeclaSolta(int& codigoTecla, int shift);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

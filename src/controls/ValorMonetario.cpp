@@ -174,9 +174,8 @@ bool ValorMonetario::eventFilter(QObject* objeto, QEvent* evento)
     case QEvent::KeyRelease: {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         int keyCode = teclado::CodigoTecla(tecla);
-        int shift = teclado::Deslocamento(tecla->modifiers());
         if (keyCode != 0 && keyCode != teclado::vbKeyTab)
-            Q_EMIT KeyUp(keyCode, shift);
+            Q_EMIT TeclaSolta(keyCode, teclado::Deslocamento(tecla->modifiers()));
         return false;
     }
     case QEvent::MouseButtonPress:
@@ -235,8 +234,7 @@ bool ValorMonetario::teclaPressionada(QKeyEvent* evento)
         return false;
     int keyCode = teclado::CodigoTecla(evento);
     if (keyCode != 0) {
-        int shift = teclado::Deslocamento(evento->modifiers());
-        Q_EMIT KeyDown(keyCode, shift);
+        Q_EMIT TeclaPressionada(keyCode, teclado::Deslocamento(evento->modifiers()));
         if (keyCode == 0)
             return true;
         if (keyCode == teclado::vbKeyDelete) {
@@ -251,7 +249,7 @@ bool ValorMonetario::teclaPressionada(QKeyEvent* evento)
     int keyAscii = teclado::CodigoCaractere(evento);
     if (keyAscii == 0)
         return false; // navigation and clipboard keys: the field's own handling
-    Q_EMIT KeyPress(keyAscii);
+    Q_EMIT TeclaDigitada(keyAscii);
     filtraCaractere(keyAscii);
     return true;
 }

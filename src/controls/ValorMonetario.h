@@ -4,8 +4,8 @@
 // decimals on leaving. With NumDecimais 2 or 3, once the decimals are full every further digit typed at
 // the end moves the comma one place right, so the last digits typed are always the decimals.
 //
-// The inner field raises its events to the screen first, with the arguments by reference: a KeyPress
-// handler that sets KeyAscii to 0 discards the key before the control sees it. Change is raised on
+// The inner field raises its events to the screen first, with the arguments by reference: a TeclaDigitada
+// handler that sets the character to 0 discards the key before the control sees it. Change is raised on
 // every change of the text, before the control reformats it, and again for the reformatted text.
 //
 // A locked field (the screens lock computed totals) ignores typing altogether.
@@ -26,6 +26,8 @@ namespace zev {
 
 class ValorMonetario : public QWidget {
     Q_OBJECT
+    // The text as a screen's layout shows and reads it back.
+    Q_PROPERTY(QString Text READ Text WRITE setText USER true)
 public:
     explicit ValorMonetario(QWidget* parent = nullptr, const QString& nome = QString());
 
@@ -71,9 +73,9 @@ public:
 Q_SIGNALS:
     void Click();
     void DblClick();
-    void KeyDown(int& KeyCode, int& Shift);
-    void KeyPress(int& KeyAscii);
-    void KeyUp(int& KeyCode, int& Shift);
+    void TeclaPressionada(int& codigoTecla, int shift);
+    void TeclaDigitada(int& codigoCaractere);
+    void TeclaSolta(int& codigoTecla, int shift);
     void MouseDown(int Button, int Shift, float X, float Y);
     void MouseMove(int Button, int Shift, float X, float Y);
     void MouseUp(int Button, int Shift, float X, float Y);

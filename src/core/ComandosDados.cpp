@@ -927,8 +927,8 @@ QString aspas(const QString& nome)
 
 // The statement of a command restricted by conditions on its result columns; the column names come from
 // the command's own result, never from the caller's text.
-bool montaSql(const ChaveRelatorio& chave, const DefinicaoComando& c, QList<CondicaoComando> condicoes, QString* sql,
-              QVariantList* valores, QSqlError* erro, bool contagem)
+bool montaSql(const ChaveRelatorio& chave, const DefinicaoComando& c, QList<CondicaoComando> condicoes,
+              const QString& ordem, QString* sql, QVariantList* valores, QSqlError* erro, bool contagem)
 {
     QSqlQuery colunas(Conexao());
     if (!colunas.exec(QStringLiteral("SELECT * FROM (%1) LIMIT 0").arg(c.selecao))) {
@@ -949,20 +949,22 @@ bool montaSql(const ChaveRelatorio& chave, const DefinicaoComando& c, QList<Cond
                           QSqlError::StatementError);
             return false;
         }
-        filtros << aspas(registro.fieldName(indice)) + QStringLiteral(" = ?");
+        filtros << aspas(registro.fieldName(indice)) +
+                       (condicao.diferente ? QStringLiteral(" <> ?") : QStringLiteral(" = ?"));
         valores->append(condicao.valor);
     }
     *sql = contagem ? QStringLiteral("SELECT count(*) FROM (%1)").arg(c.selecao)
                     : QStringLiteral("SELECT * FROM (%1)").arg(c.selecao);
     if (!filtros.isEmpty())
         *sql += QStringLiteral(" WHERE ") + filtros.join(QStringLiteral(" AND "));
-    if (!contagem && !c.ordem.isEmpty())
-        *sql += QStringLiteral(" ORDER BY ") + c.ordem;
+    const QString& termos = ordem.isEmpty() ? c.ordem : ordem;
+    if (!contagem && !termos.isEmpty())
+        *sql += QStringLiteral(" ORDER BY ") + termos;
     return true;
 }
 
 QSqlQuery executa(const ChaveRelatorio& chave, const QString& nome, const QList<CondicaoComando>& condicoes,
-                  bool contagem, QSqlError* erro)
+                  const QString& ordem, bool contagem, QSqlError* erro)
 {
     QSqlError local;
     QSqlError& e = erro ? *erro : local;
@@ -975,7 +977,7 @@ QSqlQuery executa(const ChaveRelatorio& chave, const QString& nome, const QList<
     }
     QString sql;
     QVariantList valores;
-    if (!montaSql(chave, *c, condicoes, &sql, &valores, &e, contagem))
+    if (!montaSql(chave, *c, condicoes, ordem, &sql, &valores, &e, contagem))
         return q;
     if (!q.prepare(sql)) {
         e = q.lastError();
@@ -1022,15 +1024,15 @@ QStringList NomesComandos()
 }
 
 QSqlQuery ConsultaComando(const ChaveRelatorio& chave, const QString& nome, const QList<CondicaoComando>& condicoes,
-                          QSqlError* erro)
+                          QSqlError* erro, const QString& ordem)
 {
-    return executa(chave, nome, condicoes, false, erro);
+    return executa(chave, nome, condicoes, ordem, false, erro);
 }
 
 ResultadoComando AbreComando(const ChaveRelatorio& chave, const QString& nome, const QList<CondicaoComando>& condicoes)
 {
     QSqlError erro;
-    QSqlQuery q = executa(chave, nome, condicoes, false, &erro);
+    QSqlQuery q = executa(chave, nome, condicoes, {}, false, &erro);
     return le(std::move(q), erro);
 }
 
@@ -1038,7 +1040,7 @@ qint64 ContaLinhasComando(const ChaveRelatorio& chave, const QString& nome, cons
                           QSqlError* erro)
 {
     QSqlError local;
-    QSqlQuery q = executa(chave, nome, condicoes, true, &local);
+    QSqlQuery q = executa(chave, nome, condicoes, {}, true, &local);
     if (erro)
         *erro = local;
     if (local.isValid() || !q.next())

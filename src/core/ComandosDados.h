@@ -35,10 +35,12 @@ struct DefinicaoComando {
     QStringList relacao;      // hierarchical: columns equal in a parent row and its children
 };
 
-// A further condition: a result column of the command equal to a value.
+// A further condition: a result column of the command equal to a value, or, with diferente, not equal
+// (a Null column matches neither).
 struct CondicaoComando {
     QString coluna;
     QVariant valor;
+    bool diferente = false;
 };
 
 struct ResultadoComando {
@@ -54,9 +56,12 @@ const DefinicaoComando* ComandoDados(const QString& nome);
 QStringList NomesComandos();
 
 // The command's rows for the report, executed and positioned before the first row (scrollable,
-// so a grid model can take it). On failure the query is not active and the error is filled.
+// so a grid model can take it). On failure the query is not active and the error is filled. An order,
+// when given, replaces the command's own: ORDER BY terms over the result columns, a fixed fragment of
+// the caller's code.
 QSqlQuery ConsultaComando(const ChaveRelatorio& chave, const QString& nome,
-                          const QList<CondicaoComando>& condicoes = {}, QSqlError* erro = nullptr);
+                          const QList<CondicaoComando>& condicoes = {}, QSqlError* erro = nullptr,
+                          const QString& ordem = {});
 
 // The same rows read into memory, with their exact count.
 ResultadoComando AbreComando(const ChaveRelatorio& chave, const QString& nome,

@@ -70,12 +70,6 @@ bool falhaTransacao(const Transacao& transacao, QSqlError* erro)
 
 } // namespace
 
-QVariant ValorTexto(const QString& texto, bool brancosSaoVazios)
-{
-    const bool vazio = brancosSaoVazios ? texto.trimmed().isEmpty() : texto.isEmpty();
-    return vazio ? QVariant(QMetaType::fromType<QString>()) : QVariant(texto);
-}
-
 bool DeclaranteExiste(const ChaveRelatorio& chave, bool& existe, QSqlError* erro)
 {
     QSqlQuery q(Conexao());

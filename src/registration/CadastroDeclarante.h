@@ -45,10 +45,6 @@ struct DadosEndereco {
     QVariantList celulares;
 };
 
-// A text as a column value: Null when empty (or, with brancosSaoVazios, when it holds only blanks),
-// otherwise the text as typed.
-QVariant ValorTexto(const QString& texto, bool brancosSaoVazios = false);
-
 // Whether the report has its declarant row; false on a database error.
 bool DeclaranteExiste(const ChaveRelatorio& chave, bool& existe, QSqlError* erro = nullptr);
 

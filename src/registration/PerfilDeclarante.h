@@ -6,6 +6,7 @@
 
 #include "controls/GradeLista.h"
 #include "controls/LayoutTela.h"
+#include "controls/RegraCritica.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,17 +14,15 @@
 
 namespace zev {
 
-// The control that plays each part; an empty name: the screen has no such field.
+// The control that plays each part in the screen's own behaviour (the layout rows name the record
+// columns); an empty name: the screen has no such field.
 struct CamposDeclarante {
     QString id;     // masked field with the CPF or CNPJ
     QString idFixo; // disabled box shown in the id's place for the placeholder report id
     QString nome;   // name, or the company's name
-    QString nomeFantasia;
-    QString sigla;
     QString naturezaJuridica;
     QString atividadePrincipal;
     QString endereco;
-    QString bairro;
     QString uf;
     QString municipio;
     QString cep;
@@ -33,30 +32,19 @@ struct CamposDeclarante {
 };
 
 // One phone kind: its slot selector and its three boxes, named with the index after an underscore
-// ("txtDBFixoPF_0" …), which hold the stored columns prefixo1 … prefixo3.
+// ("txtDBFixoPF_0" …); the layout rows of the boxes name their columns.
 struct TelefonesDeclarante {
     QString seletor;
     QString caixas;
-    enum Tipo { Fixo, Fax, Celular } tipo;
 };
 
-// One rule of the save check, tried in the order of the screen's list; the first that fails shows
-// its message and marks its field.
-struct RegraCritica {
-    enum Verificacao {
-        IdVazio,              // no digit typed in the id field
-        IdInvalido,           // digits typed that the validator refuses (never for the placeholder id)
-        TextoVazio,           // the field's text is empty (blanks pass)
+// The screens' own checks, the special rules of their save-check tables.
+struct CriticaDeclarante {
+    enum : int {
+        IdInvalido = 1,       // digits typed that the validator refuses (never for the placeholder id)
         EnderecoECaixaVazios, // the address and the post-office box are both empty
-        SemEscolha,           // nothing chosen in the combo box
-        CepVazio,             // no digit typed in the CEP
         CepIncompleto,        // fewer than 8 digits typed in the CEP
-    } verificacao;
-    QString campo;
-    QString mensagem; // empty: message 109
-    bool cor = true;  // the field turns to the error colour
-    bool foco = false;
-    bool seleciona = false; // the whole text selected and focused
+    };
 };
 
 struct PerfilDeclarante {
@@ -77,7 +65,7 @@ struct PerfilDeclarante {
     CamposDeclarante campos;
     QStringList identidade; // edits here do not count as address edits
     QVector<TelefonesDeclarante> telefones;
-    QVector<RegraCritica> regras;
+    QVector<RegraCritica> regras; // the save check, run by the frame
     bool (*validaId)(const QString& digitos) = nullptr;
     QString mensagemIdInvalido;
     bool idSoDigitos = false; // the id field itself discards any key but the digits and Backspace
@@ -85,7 +73,6 @@ struct PerfilDeclarante {
     // Differences in the record operations.
     QString mensagemUnicoEndereco;              // refusal to delete the last address
     bool recusaSemEndereco = false;             // the refusal is shown also when the declarant has no address
-    bool brancosSaoVazios = false;              // address, contact and phone texts of blanks are stored as Null
     bool repoeTelefonesAoIncluir = false;       // a new address saved sends the slot selectors back to the first
     bool enderecoExistenteFocaEndereco = false; // saving a new address of a stored declarant focuses the address
     bool alteracaoVoltaAoEndereco = false;    // after an alteration the grid stands on the saved address, not the first

@@ -10,7 +10,6 @@
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -18,6 +17,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QTableView>
 #include <QToolBar>
 
 #include <algorithm>
@@ -32,17 +32,6 @@ namespace {
 constexpr int kLarguraBarra = 1755;
 constexpr int kAlturaBarra = 330;
 
-QVariant codigoEscolhido(const UCComboBox* combo)
-{
-    const int indice = combo->ListIndex();
-    return indice < 0 ? QVariant(QMetaType::fromType<qlonglong>()) : QVariant(combo->ItemData(indice));
-}
-
-qint64 codigoOuNenhum(const QVariant& valor)
-{
-    return valor.isNull() ? -1 : valor.toLongLong();
-}
-
 } // namespace
 
 TelaDeclarante::TelaDeclarante(const PerfilDeclarante& perfil, QWidget* parent)
@@ -56,6 +45,7 @@ TelaDeclarante::TelaDeclarante(const PerfilDeclarante& perfil, QWidget* parent)
                      QStringLiteral("Excluir Endereço"), QStringLiteral("Cancelar Endereço"));
     criaControles();
     ligaCampos();
+    DefineRegrasCritica(m_perfil.regras);
     connect(botao(BotaoNovo), &QAction::triggered, this, &TelaDeclarante::aposNovo);
     Form_Load();
 }
@@ -69,7 +59,7 @@ TelaDeclarante::~TelaDeclarante()
 void TelaDeclarante::criaControles()
 {
     m_layout.cria(m_perfil.controles);
-    const QColor fundo = g.glngCorFundo.isValid() ? g.glngCorFundo : palette().color(QPalette::ToolTipBase);
+    const QColor fundo = CorFundoCampo(this);
     for (const ItemLayout& item : m_perfil.controles) {
         QWidget* w = controle(item.nome);
         switch (item.tipo) {
@@ -87,12 +77,9 @@ void TelaDeclarante::criaControles()
             break;
         }
         case TipoControle::Texto:
-        case TipoControle::Mascara: {
-            QPalette p = w->palette();
-            p.setColor(QPalette::Base, fundo);
-            w->setPalette(p);
+        case TipoControle::Mascara:
+            PintaFundo(w, fundo);
             break;
-        }
         case TipoControle::Combo:
             static_cast<QComboBox*>(w)->addItems(item.legenda.split(QLatin1Char('|')));
             break;
@@ -174,11 +161,8 @@ void TelaDeclarante::Form_Load()
 
 void TelaDeclarante::abreGrade()
 {
-    const DefinicaoComando* comando = ComandoDados(m_perfil.comando);
-    const QString sql = QStringLiteral("SELECT * FROM (%1) WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
-                                       "ORDER BY IdEnderecoComplementar")
-                            .arg(comando->selecao);
-    if (!m_grade->abre(sql, {g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV}))
+    if (!m_grade->abreComando({g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV}, m_perfil.comando, {},
+                              QStringLiteral("IdEnderecoComplementar")))
         MsgBox(TextoErro(m_grade->ultimoErro()), vbCritical, windowTitle());
 }
 
@@ -197,43 +181,14 @@ void TelaDeclarante::MontaTelaMinerador()
         telefonesNoPrimeiro();
         return;
     }
-    const CamposDeclarante& c = m_perfil.campos;
-    const auto valor = [this](const char* coluna) { return m_grade->campo(QLatin1String(coluna)); };
-    const auto textoDe = [&valor](const char* coluna) { return valor(coluna).toString(); };
-
-    mascara(c.id)->setTexto(textoDe("MineradorCPF_CNPJ"));
-    texto(c.nome)->setText(textoDe("Nome"));
-    if (m_perfil.empresa) {
-        texto(c.nomeFantasia)->setText(textoDe("NomeFantasia"));
-        texto(c.sigla)->setText(textoDe("Sigla"));
-        combo(c.atividadePrincipal)->SelecionarItem(codigoOuNenhum(valor("IdAtividadeEconomicaPrincipal")));
-        combo(c.naturezaJuridica)->SelecionarItem(codigoOuNenhum(valor("IdNaturezaJuridica")));
-    }
-    texto(c.endereco)->setText(textoDe("Endereco"));
-    texto(c.bairro)->setText(textoDe("Bairro"));
-    // The state comes first: choosing it refills the municipalities.
-    if (valor("IdUF").isNull())
-        combo(c.uf)->setListIndex(-1);
-    else
-        combo(c.uf)->setText(textoDe("IdUF"));
-    combo(c.municipio)->SelecionarItem(codigoOuNenhum(valor("IdMunicipio")));
-    mascara(c.cep)->setTexto(textoDe("CEP"));
-    texto(c.caixaPostal)->setText(textoDe("CaixaPostal"));
-    texto(c.homePage)->setText(textoDe("HomePage"));
-    texto(c.email)->setText(textoDe("Email"));
-    for (const TelefonesDeclarante& t : m_perfil.telefones) {
-        static const char* const kPrefixos[] = {"TelefoneFixo", "TelefoneFax", "TelefoneCelular"};
-        for (int k = 0; k < 3; ++k)
-            caixaTelefone(t, k)->setText(
-                m_grade->campo(QLatin1String(kPrefixos[t.tipo]) + QString::number(k + 1)).toString());
-    }
+    m_layout.mostra(m_grade->registroAtual());
 
     PesquisaPessoa(g.gstrAnoBaseZEV, g.gstrMineradorCPF_CNPJ, m_perfil.nome);
     if (RecordsetAberto(g.grsPessoa))
         blnPessoaCadastrada = true;
-    intIdEndereco = valor("IdEnderecoComplementar").toInt();
+    intIdEndereco = m_grade->campo(QStringLiteral("IdEnderecoComplementar")).toInt();
     ajustaExcluir();
-    g.gstrNomeDeclarante = texto(c.nome)->text().trimmed();
+    g.gstrNomeDeclarante = texto(m_perfil.campos.nome)->text().trimmed();
 }
 
 void TelaDeclarante::ajustaExcluir()
@@ -248,20 +203,10 @@ void TelaDeclarante::ajustaExcluir()
 void TelaDeclarante::LimpaCampos()
 {
     const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
-    const CamposDeclarante& c = m_perfil.campos;
     blnAlteraCampo = false;
-    texto(c.endereco)->clear();
-    texto(c.bairro)->clear();
-    combo(c.uf)->setListIndex(-1);
-    combo(c.municipio)->Clear();
-    combo(c.municipio)->setListIndex(-1);
-    mascara(c.cep)->setTexto(QString());
-    texto(c.caixaPostal)->clear();
-    texto(c.homePage)->clear();
-    texto(c.email)->clear();
-    for (const TelefonesDeclarante& t : m_perfil.telefones)
-        for (int k = 0; k < 3; ++k)
-            caixaTelefone(t, k)->clear();
+    m_layout.limpa(m_perfil.identidade);
+    // The municipalities listed were those of the state just cleared.
+    combo(m_perfil.campos.municipio)->Clear();
 }
 
 void TelaDeclarante::mostraRegistroAtual()
@@ -283,8 +228,7 @@ void TelaDeclarante::CliqueGrade()
 void TelaDeclarante::MudancaCelulaAtual(int, int)
 {
     // The grid reports the move before its current record follows the new cell: it follows here first.
-    const auto* visao = qobject_cast<const QAbstractItemView*>(m_grade->visao());
-    const int linha = visao ? visao->currentIndex().row() : -1;
+    const int linha = m_grade->visao()->currentIndex().row();
     if (linha >= 0 && linha != m_grade->linhaAtual())
         m_grade->moveTo(linha);
     mostraRegistroAtual();
@@ -318,40 +262,39 @@ void TelaDeclarante::aposNovo()
 
 DadosDeclarante TelaDeclarante::dadosDeclarante() const
 {
-    const CamposDeclarante& c = m_perfil.campos;
+    // A natural person's screen has no company fields: their columns read as absent, and stay Null.
+    const QVariantHash valores = m_layout.le();
     DadosDeclarante d;
-    d.id = mascara(c.id)->texto();
-    d.nome = texto(c.nome)->text();
+    d.id = valores.value(QStringLiteral("MineradorCPF_CNPJ")).toString();
+    d.nome = valores.value(QStringLiteral("Nome")).toString();
     d.retificador = g.gblnRetificador;
     d.empresa = m_perfil.empresa;
-    if (d.empresa) {
-        d.nomeFantasia = ValorTexto(texto(c.nomeFantasia)->text());
-        d.sigla = ValorTexto(texto(c.sigla)->text());
-        d.idNaturezaJuridica = codigoEscolhido(combo(c.naturezaJuridica));
-        d.idAtividadePrincipal = codigoEscolhido(combo(c.atividadePrincipal));
-    }
+    d.nomeFantasia = valores.value(QStringLiteral("NomeFantasia"));
+    d.sigla = valores.value(QStringLiteral("Sigla"));
+    d.idNaturezaJuridica = valores.value(QStringLiteral("IdNaturezaJuridica"));
+    d.idAtividadePrincipal = valores.value(QStringLiteral("IdAtividadeEconomicaPrincipal"));
     return d;
 }
 
 DadosEndereco TelaDeclarante::dadosEndereco() const
 {
-    const CamposDeclarante& c = m_perfil.campos;
-    const bool brancos = m_perfil.brancosSaoVazios;
+    const QVariantHash valores = m_layout.le();
     DadosEndereco e;
-    e.endereco = ValorTexto(texto(c.endereco)->text(), true);
-    e.bairro = ValorTexto(texto(c.bairro)->text(), brancos);
-    e.idMunicipio = codigoEscolhido(combo(c.municipio));
-    e.cep = ValorTexto(mascara(c.cep)->texto(), brancos);
-    e.caixaPostal = ValorTexto(texto(c.caixaPostal)->text(), brancos);
-    e.homePage = ValorTexto(texto(c.homePage)->text(), brancos);
-    e.email = ValorTexto(texto(c.email)->text(), brancos);
-    for (const TelefonesDeclarante& t : m_perfil.telefones) {
-        QVariantList& numeros = t.tipo == TelefonesDeclarante::Fixo  ? e.fixos
-                                : t.tipo == TelefonesDeclarante::Fax ? e.faxes
-                                                                     : e.celulares;
-        for (int k = 0; k < 3; ++k)
-            numeros << ValorTexto(caixaTelefone(t, k)->text(), brancos);
-    }
+    e.endereco = valores.value(QStringLiteral("Endereco"));
+    e.bairro = valores.value(QStringLiteral("Bairro"));
+    e.idMunicipio = valores.value(QStringLiteral("IdMunicipio"));
+    e.cep = valores.value(QStringLiteral("CEP"));
+    e.caixaPostal = valores.value(QStringLiteral("CaixaPostal"));
+    e.homePage = valores.value(QStringLiteral("HomePage"));
+    e.email = valores.value(QStringLiteral("Email"));
+    // A phone kind the screen lacks leaves its stored numbers alone.
+    const auto telefones = [&valores](const QString& prefixo, QVariantList& numeros) {
+        for (int k = 1; k <= 3 && valores.contains(prefixo + QString::number(k)); ++k)
+            numeros << valores.value(prefixo + QString::number(k));
+    };
+    telefones(QStringLiteral("TelefoneFixo"), e.fixos);
+    telefones(QStringLiteral("TelefoneFax"), e.faxes);
+    telefones(QStringLiteral("TelefoneCelular"), e.celulares);
     return e;
 }
 
@@ -504,7 +447,7 @@ QString TelaDeclarante::PerguntaExclusao() const
 bool TelaDeclarante::CriticaGravacao()
 {
     nomeLostFocus();
-    return CriticaMinerador();
+    return TelaCapitulo::CriticaGravacao();
 }
 
 bool TelaDeclarante::IncluirRegistro()

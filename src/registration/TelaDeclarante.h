@@ -58,6 +58,7 @@ public:
 
 protected:
     bool CriticaGravacao() override;
+    bool RegraEspecialFalha(const RegraCritica& regra) const override;
     bool IncluirRegistro() override;
     bool AlterarRegistro() override;
     // Undo: the name is normalised first, as at every tool-bar click.
@@ -89,8 +90,6 @@ private:
 
     // TelaDeclaranteEntrada.cpp
     void ligaCampos();
-    bool CriticaMinerador();
-    bool regraFalha(const RegraCritica& regra) const;
     void idLostFocus();
     void nomeLostFocus();
     void ufClick();
@@ -98,7 +97,7 @@ private:
     void telefonesNoPrimeiro();
     bool teclaCaixaTexto(QLineEdit* caixa, QKeyEvent* tecla);
     void mascaraTeclaDigitada(CampoMascara* campo, int& caractere);
-    void comboKeyPress(UCComboBox* combo, int& caractere);
+    void comboTeclaDigitada(UCComboBox* combo, int& caractere);
     QWidget* controleAtivo() const;
 
     QLineEdit* texto(const QString& nome) const;

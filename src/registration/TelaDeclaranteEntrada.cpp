@@ -25,27 +25,6 @@ using namespace platform;
 
 namespace {
 
-QColor corFundo(const QWidget* w)
-{
-    return g.glngCorFundo.isValid() ? g.glngCorFundo : w->palette().color(QPalette::ToolTipBase);
-}
-
-QColor corErro()
-{
-    return g.glngCorErro.isValid() ? g.glngCorErro : QColor(0xFF, 0xFF, 0x80);
-}
-
-void pintaFundo(QWidget* campo, const QColor& cor)
-{
-    if (auto* lista = qobject_cast<UCComboBox*>(campo)) {
-        lista->setBackColor(cor);
-        return;
-    }
-    QPalette p = campo->palette();
-    p.setColor(QPalette::Base, cor);
-    campo->setPalette(p);
-}
-
 bool teclaDeTelefone(int c)
 {
     return c == teclado::vbKeyBack || c == '(' || c == ')' || c == '-' || (c >= '0' && c <= '9') || c == 'x' ||
@@ -64,7 +43,7 @@ void TelaDeclarante::ligaCampos()
         caixa->installEventFilter(this);
         // A value refused by the save check gets its normal background back once it changes.
         if (item.nome == c.nome || item.nome == c.endereco)
-            connect(caixa, &QLineEdit::textChanged, this, [this, caixa] { pintaFundo(caixa, corFundo(this)); });
+            connect(caixa, &QLineEdit::textChanged, this, [this, caixa] { PintaFundo(caixa, CorFundoCampo(this)); });
     }
 
     for (const QString& nome : {c.id, c.cep}) {
@@ -75,7 +54,8 @@ void TelaDeclarante::ligaCampos()
             if (codigo == teclado::vbKeyDelete)
                 SetaTooBox();
         });
-        connect(campo, &CampoMascara::ConteudoAlterado, this, [this, campo] { pintaFundo(campo, corFundo(this)); });
+        connect(campo, &CampoMascara::ConteudoAlterado, this,
+                [this, campo] { PintaFundo(campo, CorFundoCampo(this)); });
     }
     connect(mascara(c.id), &CampoMascara::LostFocus, this, &TelaDeclarante::idLostFocus);
 
@@ -83,13 +63,14 @@ void TelaDeclarante::ligaCampos()
         if (nome.isEmpty())
             continue;
         UCComboBox* lista = combo(nome);
-        connect(lista, &UCComboBox::KeyPress, this, [this, lista](int& caractere) { comboKeyPress(lista, caractere); });
+        connect(lista, &UCComboBox::TeclaDigitada, this,
+                [this, lista](int& caractere) { comboTeclaDigitada(lista, caractere); });
         if (nome == c.uf) {
             connect(lista, &UCComboBox::Click, this, &TelaDeclarante::ufClick);
         } else {
             connect(lista, &UCComboBox::Click, this, [this, lista] {
                 SetaTooBox();
-                pintaFundo(lista, corFundo(this));
+                PintaFundo(lista, CorFundoCampo(this));
             });
         }
     }
@@ -199,7 +180,7 @@ void TelaDeclarante::mascaraTeclaDigitada(CampoMascara* campo, int& caractere)
         caractere = 0;
 }
 
-void TelaDeclarante::comboKeyPress(UCComboBox* lista, int& caractere)
+void TelaDeclarante::comboTeclaDigitada(UCComboBox* lista, int& caractere)
 {
     if (caractere == teclado::vbKeyReturn) {
         caractere = 0;
@@ -224,7 +205,7 @@ void TelaDeclarante::ufClick()
             MsgBox(TextoErro(municipio->erro()), vbCritical, windowTitle());
     }
     SetaTooBox();
-    pintaFundo(uf, corFundo(this));
+    PintaFundo(uf, CorFundoCampo(this));
 }
 
 void TelaDeclarante::trocaTelefone(const TelefonesDeclarante& telefones)
@@ -265,45 +246,21 @@ void TelaDeclarante::idLostFocus()
     texto(m_perfil.campos.nome)->setText(BuscaNomePessoa(id->texto()));
 }
 
-bool TelaDeclarante::regraFalha(const RegraCritica& regra) const
+bool TelaDeclarante::RegraEspecialFalha(const RegraCritica& regra) const
 {
-    const CamposDeclarante& c = m_perfil.campos;
-    switch (regra.verificacao) {
-    case RegraCritica::IdVazio:
-    case RegraCritica::CepVazio:
-        return mascara(regra.campo)->textoSemLiterais().trimmed().isEmpty();
-    case RegraCritica::IdInvalido: {
+    switch (regra.especial) {
+    case CriticaDeclarante::IdInvalido: {
         const QString digitos = mascara(regra.campo)->textoSemLiterais().trimmed();
         return g.gstrMineradorCPF_CNPJ != kIdProvisorio && !digitos.isEmpty() && !m_perfil.validaId(digitos);
     }
-    case RegraCritica::TextoVazio:
-        return texto(regra.campo)->text().isEmpty();
-    case RegraCritica::EnderecoECaixaVazios:
-        return texto(c.endereco)->text().isEmpty() && texto(c.caixaPostal)->text().isEmpty();
-    case RegraCritica::SemEscolha:
-        return combo(regra.campo)->ListIndex() < 0;
-    case RegraCritica::CepIncompleto:
+    case CriticaDeclarante::EnderecoECaixaVazios:
+        return texto(m_perfil.campos.endereco)->text().isEmpty() &&
+               texto(m_perfil.campos.caixaPostal)->text().isEmpty();
+    case CriticaDeclarante::CepIncompleto:
         return mascara(regra.campo)->textoSemLiterais().trimmed().size() < 8;
-    }
-    return false;
-}
-
-bool TelaDeclarante::CriticaMinerador()
-{
-    for (const RegraCritica& regra : m_perfil.regras) {
-        if (!regraFalha(regra))
-            continue;
-        MsgBox(regra.mensagem.isEmpty() ? TextoMensagem(109) : regra.mensagem, vbCritical, windowTitle());
-        QWidget* campo = controle(regra.campo);
-        if (regra.cor)
-            pintaFundo(campo, corErro());
-        if (regra.foco)
-            campo->setFocus(Qt::OtherFocusReason);
-        if (regra.seleciona)
-            SelecionaTexto(campo);
+    default:
         return false;
     }
-    return true;
 }
 
 } // namespace zev

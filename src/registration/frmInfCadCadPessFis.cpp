@@ -16,47 +16,54 @@ const PerfilDeclarante& PerfilPessoaFisica()
         const char* const id = "frmDBIdentifPF";
         const char* const end = "fraDBEndPF";
         const char* const tel = "fraDBTelefonePF";
+        // Contact texts left empty are stored as Null; blanks are kept. An address of blanks is no address.
+        const LeituraValor contato = LeituraValor::VazioNulo;
+        // clang-format off
         p.controles = {
             ItemMoldura(id, "Identificação", 30, 30, 9440, 705),
             ItemRotulo("lblDBCPFPF", "CPF:", 570, 330, 375, id),
-            ItemMascara("mskDBCPFPF", "###.###.###-##", 960, 270, 1425, id),
+            ComColuna(ItemMascara("mskDBCPFPF", "###.###.###-##", 960, 270, 1425, id), "MineradorCPF_CNPJ"),
             ItemRotulo("lblDBNomePF", "Nome:", 2460, 300, 540, id, 255),
-            ItemCaixa("txtDBNomePF", 3000, 270, 6315, 80, id),
+            ComColuna(ItemCaixa("txtDBNomePF", 3000, 270, 6315, 80, id), "Nome"),
 
             ItemMoldura(end, "Endereço para correspondência", 30, 750, 9440, 1995),
             ItemRotulo("lblDBEnderecoPF", "Endereço:", 60, 360, 855, end),
-            ItemCaixa("txtDBEnderecoPF", 960, 300, 8355, 80, end),
+            ComColuna(ItemCaixa("txtDBEnderecoPF", 960, 300, 8355, 80, end), "Endereco", LeituraValor::BrancosNulos),
             ItemRotulo("lblDBBairroPF", "Bairro:", 60, 765, 855, end),
-            ItemCaixa("txtDBBairroPF", 960, 705, 2355, 50, end),
+            ComColuna(ItemCaixa("txtDBBairroPF", 960, 705, 2355, 50, end), "Bairro", contato),
             ItemRotulo("lblDBUFPF", "UF:", 3480, 765, 330, end),
-            ItemLista("cmbDBUFPF", "Tb_UF", "idUF", "", 3840, 705, 825, end),
+            ComColuna(ItemLista("cmbDBUFPF", "Tb_UF", "idUF", "", 3840, 705, 825, end),
+                      "IdUF", LeituraValor::Valor, "Text"),
             ItemRotulo("lblDBMunicipioPF", "Município:", 4770, 765, 915, end),
-            ItemLista("cmbDBMunicipioPF", "Tb_Municipio", "descMunicipio", "idMunicipio", 5730, 705, 3585, end),
+            ComColuna(ItemLista("cmbDBMunicipioPF", "Tb_Municipio", "descMunicipio", "idMunicipio",
+                                5730, 705, 3585, end),
+                      "IdMunicipio"),
             ItemRotulo("lblDBCepPF", "CEP:", 60, 1185, 855, end),
-            ItemMascara("mskDBCepPF", "#####-###", 960, 1125, 1275, end),
+            ComColuna(ItemMascara("mskDBCepPF", "#####-###", 960, 1125, 1275, end), "CEP", contato),
             ItemRotulo("lblDBCaixaPostalPF", "Caixa Postal:", 4620, 1185, 1065, end),
-            ItemCaixa("txtDBCaixaPostalPF", 5730, 1125, 3585, 25, end),
+            ComColuna(ItemCaixa("txtDBCaixaPostalPF", 5730, 1125, 3585, 25, end), "CaixaPostal", contato),
             ItemRotulo("lblDBEndInternetPF", "Home Page:", 60, 1605, 855, end),
-            ItemCaixa("txtDBEndInternetPF", 960, 1545, 3795, 80, end),
+            ComColuna(ItemCaixa("txtDBEndInternetPF", 960, 1545, 3795, 80, end), "HomePage", contato),
             ItemRotulo("lblDBEMailPF", "e-mail:", 4770, 1605, 915, end),
-            ItemCaixa("txtDBEMailPF", 5730, 1545, 3585, 80, end),
+            ComColuna(ItemCaixa("txtDBEMailPF", 5730, 1545, 3585, 80, end), "Email", contato),
 
             ItemMoldura(tel, "Telefones (DDD e Número)", 30, 2760, 9440, 735),
             ItemSeletor("cmbDBFixoPF", "Fixo|Fixo 1|Fixo 2", 90, 270, 945, tel),
-            ItemCaixa("txtDBFixoPF_0", 1050, 270, 1605, 17, tel),
-            ItemCaixa("txtDBFixoPF_1", 1050, 270, 1605, 17, tel),
-            ItemCaixa("txtDBFixoPF_2", 1050, 270, 1605, 17, tel),
+            ComColuna(ItemCaixa("txtDBFixoPF_0", 1050, 270, 1605, 17, tel), "TelefoneFixo1", contato),
+            ComColuna(ItemCaixa("txtDBFixoPF_1", 1050, 270, 1605, 17, tel), "TelefoneFixo2", contato),
+            ComColuna(ItemCaixa("txtDBFixoPF_2", 1050, 270, 1605, 17, tel), "TelefoneFixo3", contato),
             ItemSeletor("cmbDBFaxPF", "Fax|Fax 1|Fax 2", 3300, 270, 945, tel),
-            ItemCaixa("txtDBFaxPF_0", 4260, 270, 1665, 17, tel),
-            ItemCaixa("txtDBFaxPF_1", 4260, 270, 1665, 17, tel),
-            ItemCaixa("txtDBFaxPF_2", 4260, 270, 1665, 17, tel),
+            ComColuna(ItemCaixa("txtDBFaxPF_0", 4260, 270, 1665, 17, tel), "TelefoneFax1", contato),
+            ComColuna(ItemCaixa("txtDBFaxPF_1", 4260, 270, 1665, 17, tel), "TelefoneFax2", contato),
+            ComColuna(ItemCaixa("txtDBFaxPF_2", 4260, 270, 1665, 17, tel), "TelefoneFax3", contato),
             ItemSeletor("cmbDBCelularPF", "Celular|Celular 1|Celular 2", 6540, 270, 1095, tel),
-            ItemCaixa("txtDBCelularPF_0", 7650, 270, 1665, 17, tel),
-            ItemCaixa("txtDBCelularPF_1", 7650, 270, 1665, 17, tel),
-            ItemCaixa("txtDBCelularPF_2", 7650, 270, 1665, 17, tel),
+            ComColuna(ItemCaixa("txtDBCelularPF_0", 7650, 270, 1665, 17, tel), "TelefoneCelular1", contato),
+            ComColuna(ItemCaixa("txtDBCelularPF_1", 7650, 270, 1665, 17, tel), "TelefoneCelular2", contato),
+            ComColuna(ItemCaixa("txtDBCelularPF_2", 7650, 270, 1665, 17, tel), "TelefoneCelular3", contato),
 
             ItemGrade("mdgCadPessoaFisica", 30, 4110, 9435, 2535),
         };
+        // clang-format on
         p.rotulosAEsquerda = {QStringLiteral("lblDBCPFPF"), QStringLiteral("lblDBNomePF"), QStringLiteral("lblDBUFPF")};
         p.ordemTabulacao = {
             QStringLiteral("mskDBCPFPF"),         QStringLiteral("txtDBNomePF"),
@@ -94,7 +101,6 @@ const PerfilDeclarante& PerfilPessoaFisica()
         c.id = QStringLiteral("mskDBCPFPF");
         c.nome = QStringLiteral("txtDBNomePF");
         c.endereco = QStringLiteral("txtDBEnderecoPF");
-        c.bairro = QStringLiteral("txtDBBairroPF");
         c.uf = QStringLiteral("cmbDBUFPF");
         c.municipio = QStringLiteral("cmbDBMunicipioPF");
         c.cep = QStringLiteral("mskDBCepPF");
@@ -103,30 +109,31 @@ const PerfilDeclarante& PerfilPessoaFisica()
         c.email = QStringLiteral("txtDBEMailPF");
         p.identidade = {c.id, c.nome};
         p.telefones = {
-            {QStringLiteral("cmbDBFixoPF"), QStringLiteral("txtDBFixoPF"), TelefonesDeclarante::Fixo},
-            {QStringLiteral("cmbDBCelularPF"), QStringLiteral("txtDBCelularPF"), TelefonesDeclarante::Celular},
-            {QStringLiteral("cmbDBFaxPF"), QStringLiteral("txtDBFaxPF"), TelefonesDeclarante::Fax},
+            {QStringLiteral("cmbDBFixoPF"), QStringLiteral("txtDBFixoPF")},
+            {QStringLiteral("cmbDBCelularPF"), QStringLiteral("txtDBCelularPF")},
+            {QStringLiteral("cmbDBFaxPF"), QStringLiteral("txtDBFaxPF")},
         };
 
         const QString cpfInvalido = QStringLiteral("CPF Inválido.");
         const QString cepIncompleto = QStringLiteral("CEP incompleto.");
+        // clang-format off
         p.regras = {
-            {RegraCritica::IdVazio, c.id, {}, true, true},
-            {RegraCritica::IdInvalido, c.id, cpfInvalido, false, false, true},
+            {RegraCritica::SemDigito, c.id, {}, true, true},
+            {RegraCritica::Especial, c.id, cpfInvalido, false, false, true, CriticaDeclarante::IdInvalido},
             {RegraCritica::TextoVazio, c.nome, {}, true, true},
-            {RegraCritica::EnderecoECaixaVazios, c.endereco, {}, true, true},
+            {RegraCritica::Especial, c.endereco, {}, true, true, false, CriticaDeclarante::EnderecoECaixaVazios},
             {RegraCritica::SemEscolha, c.uf},
             {RegraCritica::SemEscolha, c.municipio},
-            {RegraCritica::CepVazio, c.cep},
-            {RegraCritica::CepIncompleto, c.cep, cepIncompleto},
+            {RegraCritica::SemDigito, c.cep},
+            {RegraCritica::Especial, c.cep, cepIncompleto, true, false, false, CriticaDeclarante::CepIncompleto},
         };
+        // clang-format on
         p.validaId = &ValidaCPF;
         p.mensagemIdInvalido = cpfInvalido;
         p.idSoDigitos = true;
 
         p.mensagemUnicoEndereco = QStringLiteral("O Campo Endereço deve conter pelo menos 01 Registro! ");
         p.recusaSemEndereco = false;
-        p.brancosSaoVazios = false;
         p.repoeTelefonesAoIncluir = true;
         p.enderecoExistenteFocaEndereco = false;
         p.alteracaoVoltaAoEndereco = false;

@@ -1,5 +1,6 @@
 #include "reportfiles/AberturaRelatorio.h"
 
+#include "controls/GradeLista.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Mensagens.h"
@@ -50,19 +51,23 @@ void DefineTituloPrincipal(JanelaPrincipal& janela, const QString& titulo)
         widget->setWindowTitle(titulo);
 }
 
-QSqlQuery RSTbselecao(bool semMarcador)
+bool AbreListaRelatorios(GradeLista& grade, bool semMarcador)
 {
-    QSqlQuery q(Conexao());
-    q.prepare(QStringLiteral("SELECT DISTINCT MineradorCPF_CNPJ AS \"CNPJ/CPF\", Nome AS \"Razão Social/Nome\", "
-                             "AnoBaseZev AS \"Ano Base\", "
-                             "CASE WHEN ZevRetificador <> 0 THEN 'Sim' ELSE 'Não' END AS \"Zev Retificador\" "
-                             "FROM tb_Minerador") +
-              (semMarcador ? QStringLiteral(" WHERE MineradorCPF_CNPJ <> ?") : QString()) +
-              QStringLiteral(" ORDER BY Nome COLLATE PTBR, AnoBaseZev"));
+    QList<CondicaoComando> condicoes;
     if (semMarcador)
-        q.addBindValue(kIdMarcador);
-    q.exec();
-    return q;
+        condicoes.append({QStringLiteral("CNPJ/CPF"), kIdMarcador, true});
+    // The list carries no report key: it is the list of every report.
+    return grade.abreComando({}, QStringLiteral("RSTbselecao"), condicoes,
+                             QStringLiteral("\"Razão Social/Nome\" COLLATE PTBR, \"Ano Base\""));
+}
+
+RelatorioArmazenado RelatorioAtual(const GradeLista& grade)
+{
+    if (!grade.temRegistroAtual())
+        return {};
+    return {grade.campo(QStringLiteral("CNPJ/CPF")).toString(),
+            grade.campo(QStringLiteral("Razão Social/Nome")).toString(),
+            grade.campo(QStringLiteral("Ano Base")).toString()};
 }
 
 bool LePerfilRelatorio(const QString& id, const QString& ano, PerfilRelatorio& perfil, QSqlError* erro)

@@ -11,6 +11,8 @@
 
 namespace zev {
 
+class GradeLista;
+
 // The chapter-tree key of the declarant's registration screen, where an opened report starts.
 inline const QString kNoCadastro = QStringLiteral("C1.0.1.1");
 
@@ -25,10 +27,11 @@ void DefineTituloPrincipal(JanelaPrincipal& janela, const QString& titulo);
 // The declarant id of the placeholder row, which some report lists leave out.
 inline const QString kIdMarcador = QStringLiteral("xx.xxx.xxx/xxxx-xx");
 
-// The stored reports (RSTbselecao): one row per declarant and base year, ordered by name, with the
-// columns "CNPJ/CPF", "Razão Social/Nome", "Ano Base" and "Zev Retificador" ("Sim"/"Não").
-// semMarcador leaves the placeholder row out.
-QSqlQuery RSTbselecao(bool semMarcador);
+// Lists the stored reports (the data command RSTbselecao) in a list grid: one row per declarant and
+// base year, ordered by name and year, with the columns "CNPJ/CPF", "Razão Social/Nome", "Ano Base" and
+// "Zev Retificador" ("Sim"/"Não"); the first row becomes current. semMarcador leaves the placeholder row
+// out. False (and an empty list) when the list cannot be read.
+bool AbreListaRelatorios(GradeLista& grade, bool semMarcador);
 
 // One row of that list.
 struct RelatorioArmazenado {
@@ -36,6 +39,9 @@ struct RelatorioArmazenado {
     QString nome;
     QString anoBase;
 };
+
+// The report of the grid's current row; empty when the list is empty.
+RelatorioArmazenado RelatorioAtual(const GradeLista& grade);
 
 // What a stored report's data says about its optional chapters.
 struct PerfilRelatorio {

@@ -1,80 +1,94 @@
 #include "reportfiles/frmAbrir.h"
 
+#include "controls/GradeLista.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
-#include "reportfiles/GradeRelatorios.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
-#include <QTableView>
 
 namespace zev {
 
 using namespace platform;
 
-frmAbrir::frmAbrir(JanelaPrincipal& janela, QWidget* parent) : QDialog(parent), m_janela(janela)
+frmAbrir::frmAbrir(JanelaPrincipal& janela, QWidget* parent) : QDialog(parent), m_janela(janela), m_layout(this)
 {
     setObjectName(QStringLiteral("frmAbrir"));
     setWindowTitle(QStringLiteral("ZEV's existentes"));
     setModal(true);
     setFixedSize(px(8160), px(4710));
-
-    m_fraAbrir = new QGroupBox(QStringLiteral("Selecionar o ZEV a ser aberto"), this);
-    m_fraAbrir->setObjectName(QStringLiteral("fraAbrir"));
-    posiciona(m_fraAbrir, 120, 60, 7920, 3285);
-    m_grade = new QTableView(m_fraAbrir);
-    m_grade->setObjectName(QStringLiteral("DgSelecao"));
-    posiciona(m_grade, 120, 270, 7680, 2895);
-
-    m_chkRetificador = new QCheckBox(QStringLiteral("ZEV Retificador"), this);
-    m_chkRetificador->setObjectName(QStringLiteral("ChkZEVRetificador"));
-    posiciona(m_chkRetificador, 240, 3435, 2175, 255);
-
-    m_fraBotoes = new QGroupBox(this);
-    m_fraBotoes->setObjectName(QStringLiteral("fraBotoes"));
-    posiciona(m_fraBotoes, 120, 3750, 7920, 840);
-    m_abrir = new QPushButton(QStringLiteral("&Abrir"), m_fraBotoes);
-    m_abrir->setObjectName(QStringLiteral("Command1"));
-    posiciona(m_abrir, 5160, 270, 1215, 405);
-    m_cancelar = new QPushButton(QStringLiteral("&Cancelar"), m_fraBotoes);
-    m_cancelar->setObjectName(QStringLiteral("Command2"));
-    posiciona(m_cancelar, 6540, 270, 1215, 405);
-
-    m_lista = new GradeRelatorios(m_grade, false);
-    auto* modelo = qobject_cast<QSqlQueryModel*>(m_grade->model());
-    connect(m_abrir, &QPushButton::clicked, this, &frmAbrir::Command1_Click);
-    connect(m_cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_grade, &QTableView::clicked, this, &frmAbrir::CarregaZevRetificador);
-    connect(m_grade, &QTableView::doubleClicked, this, &frmAbrir::DuploCliqueGrade);
+    // clang-format off
+    m_layout.cria({
+        {QStringLiteral("fraAbrir"), TipoControle::Moldura, QStringLiteral("Selecionar o ZEV a ser aberto"),
+         120, 60, 7920, 3285},
+        {QStringLiteral("DgSelecao"), TipoControle::GradeLista, {}, 120, 270, 7680, 2895, 0, QStringLiteral("fraAbrir")},
+        {QStringLiteral("ChkZEVRetificador"), TipoControle::Marcacao, QStringLiteral("ZEV Retificador"),
+         240, 3435, 2175, 255},
+        {QStringLiteral("fraBotoes"), TipoControle::Moldura, {}, 120, 3750, 7920, 840},
+        {QStringLiteral("Command1"), TipoControle::Botao, QStringLiteral("&Abrir"), 5160, 270, 1215, 405, 0,
+         QStringLiteral("fraBotoes")},
+        {QStringLiteral("Command2"), TipoControle::Botao, QStringLiteral("&Cancelar"), 6540, 270, 1215, 405, 0,
+         QStringLiteral("fraBotoes")},
+    });
+    DgSelecao()->defineColunas({
+        {QStringLiteral("CNPJ/CPF"), QStringLiteral("CNPJ/CPF"), 2000},
+        {QStringLiteral("Razão Social/Nome"), QStringLiteral("Razão Social/Nome"), 3000},
+        {QStringLiteral("Ano Base"), QStringLiteral("Ano-Base"), 900},
+        {QStringLiteral("Zev Retificador"), QStringLiteral("Zev Retificador"), 1200},
+    });
+    // clang-format on
+    connect(Command1(), &QPushButton::clicked, this, &frmAbrir::Command1_Click);
+    connect(Command2(), &QPushButton::clicked, this, &QDialog::reject);
+    connect(DgSelecao(), &GradeLista::CliqueGrade, this, &frmAbrir::CarregaZevRetificador);
+    connect(DgSelecao(), &GradeLista::DuploCliqueGrade, this, &frmAbrir::DuploCliqueGrade);
     Form_Load();
-    modelo->setHeaderData(2, Qt::Horizontal, QStringLiteral("Ano-Base"));
+}
+
+GradeLista* frmAbrir::DgSelecao() const
+{
+    return m_layout.controle<GradeLista>(QStringLiteral("DgSelecao"));
+}
+
+QCheckBox* frmAbrir::ChkZEVRetificador() const
+{
+    return m_layout.controle<QCheckBox>(QStringLiteral("ChkZEVRetificador"));
+}
+
+QPushButton* frmAbrir::Command1() const
+{
+    return m_layout.controle<QPushButton>(QStringLiteral("Command1"));
+}
+
+QPushButton* frmAbrir::Command2() const
+{
+    return m_layout.controle<QPushButton>(QStringLiteral("Command2"));
 }
 
 void frmAbrir::Form_Load()
 {
-    const bool vazia = m_lista->recarrega() == 0;
-    m_abrir->setEnabled(!vazia);
+    // A list that cannot be read stays empty, and Open stays off.
+    const bool vazia = !AbreListaRelatorios(*DgSelecao(), false) || DgSelecao()->vazia();
+    Command1()->setEnabled(!vazia);
     if (!vazia)
         CarregaZevRetificador();
 }
 
 void frmAbrir::CarregaZevRetificador()
 {
-    if (m_lista->linhas() > 0)
-        m_chkRetificador->setChecked(m_lista->atualRetificador());
+    if (DgSelecao()->temRegistroAtual())
+        ChkZEVRetificador()->setChecked(DgSelecao()->campo(QStringLiteral("Zev Retificador")).toString() ==
+                                        QLatin1String("Sim"));
 }
 
 void frmAbrir::Command1_Click()
 {
-    if (m_lista->linhas() == 0)
+    if (DgSelecao()->vazia())
         return;
-    g.gblnRetificador = m_chkRetificador->isChecked();
+    g.gblnRetificador = ChkZEVRetificador()->isChecked();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (AbrirZevExistente())
         VerRetificador();
@@ -83,13 +97,13 @@ void frmAbrir::Command1_Click()
 
 void frmAbrir::DuploCliqueGrade()
 {
-    if (m_lista->linhas() > 0)
+    if (!DgSelecao()->vazia())
         Command1_Click();
 }
 
 bool frmAbrir::AbrirZevExistente()
 {
-    const RelatorioArmazenado escolhido = m_lista->atual();
+    const RelatorioArmazenado escolhido = RelatorioAtual(*DgSelecao());
     accept();
     PerfilRelatorio perfil;
     if (!zev::AbrirZevExistente(escolhido, m_janela, &perfil))

@@ -3,18 +3,17 @@
 // chosen one, with the Open button or a double click on its row; its check box carries the report's
 // rectifying flag, which is stored in the report when it is opened.
 
+#include "controls/LayoutTela.h"
 #include "reportfiles/AberturaRelatorio.h"
 
 #include <QDialog>
 
 class QCheckBox;
-class QGroupBox;
 class QPushButton;
-class QTableView;
 
 namespace zev {
 
-class GradeRelatorios;
+class GradeLista;
 
 class frmAbrir : public QDialog {
     Q_OBJECT
@@ -33,10 +32,10 @@ public:
     // The check box follows the current row.
     void CarregaZevRetificador();
 
-    QTableView* DgSelecao() const { return m_grade; }
-    QCheckBox* ChkZEVRetificador() const { return m_chkRetificador; }
-    QPushButton* Command1() const { return m_abrir; }
-    QPushButton* Command2() const { return m_cancelar; }
+    GradeLista* DgSelecao() const;
+    QCheckBox* ChkZEVRetificador() const;
+    QPushButton* Command1() const;
+    QPushButton* Command2() const;
 
     void Command1_Click();
     void DuploCliqueGrade();
@@ -45,13 +44,7 @@ private:
     void Form_Load();
 
     JanelaPrincipal& m_janela;
-    QGroupBox* m_fraAbrir = nullptr;
-    QGroupBox* m_fraBotoes = nullptr;
-    QTableView* m_grade = nullptr;
-    QCheckBox* m_chkRetificador = nullptr;
-    QPushButton* m_abrir = nullptr;
-    QPushButton* m_cancelar = nullptr;
-    GradeRelatorios* m_lista = nullptr;
+    LayoutTela m_layout;
 };
 
 } // namespace zev

@@ -11,9 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -120,67 +118,83 @@ bool FU_ValidaCGC(const QString& texto)
     return false;
 }
 
-frmNovo::frmNovo(JanelaPrincipal& janela, QWidget* parent) : QDialog(parent), m_janela(janela)
+frmNovo::frmNovo(JanelaPrincipal& janela, QWidget* parent) : QDialog(parent), m_janela(janela), m_layout(this)
 {
     setObjectName(QStringLiteral("frmNovo"));
     setWindowTitle(kTitulo);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(4935), px(2490));
-
-    m_fraIdentificacao = new QGroupBox(QStringLiteral("Identificação"), this);
-    m_fraIdentificacao->setObjectName(QStringLiteral("fraIdentificacao"));
-    posiciona(m_fraIdentificacao, 120, 60, 4695, 1335);
-    m_lblCPF = new QLabel(QStringLiteral("CNPJ/CPF:"), m_fraIdentificacao);
-    m_lblCPF->setObjectName(QStringLiteral("lblCPF"));
-    posiciona(m_lblCPF, 240, 345, 1005, 255);
-    m_txtCGC = new QLineEdit(m_fraIdentificacao);
-    m_txtCGC->setObjectName(QStringLiteral("txtCGC"));
-    m_txtCGC->setMaxLength(18);
-    QPalette paleta = m_txtCGC->palette();
+    const QString fra = QStringLiteral("fraIdentificacao");
+    // clang-format off
+    m_layout.cria({
+        {fra, TipoControle::Moldura, QStringLiteral("Identificação"), 120, 60, 4695, 1335},
+        {QStringLiteral("lblCPF"), TipoControle::Rotulo, QStringLiteral("CNPJ/CPF:"), 240, 345, 1005, 255, 0, fra},
+        {QStringLiteral("txtCGC"), TipoControle::Texto, {}, 1320, 300, 2175, 315, 18, fra},
+        {QStringLiteral("lblAno"), TipoControle::Rotulo, QStringLiteral("Ano-Base:"), 240, 810, 1005, 255, 0, fra},
+        {QStringLiteral("txtAno"), TipoControle::Texto, {}, 1320, 765, 735, 315, 0, fra},
+        {QStringLiteral("ChkZEVRetificador"), TipoControle::Marcacao, QStringLiteral("ZEV Retificador"),
+         2400, 795, 2115, 255, 0, fra},
+        {QStringLiteral("CmdOk"), TipoControle::Botao, QStringLiteral("&OK"), 2220, 1530, 1215, 375},
+        {QStringLiteral("CmdCancelar"), TipoControle::Botao, QStringLiteral("&Cancelar"), 3600, 1530, 1215, 375},
+        {QStringLiteral("stbNovo"), TipoControle::Outro, {}, 0, 2130, 4935, 360, 0, {},
+         [](QWidget* pai) { return new QStatusBar(pai); }},
+    });
+    // clang-format on
+    QPalette paleta = txtCGC()->palette();
     paleta.setColor(QPalette::Base, paleta.color(QPalette::ToolTipBase));
-    m_txtCGC->setPalette(paleta);
-    posiciona(m_txtCGC, 1320, 300, 2175, 315);
-    m_lblAno = new QLabel(QStringLiteral("Ano-Base:"), m_fraIdentificacao);
-    m_lblAno->setObjectName(QStringLiteral("lblAno"));
-    posiciona(m_lblAno, 240, 810, 1005, 255);
-    m_txtAno = new QLineEdit(m_fraIdentificacao);
-    m_txtAno->setObjectName(QStringLiteral("txtAno"));
-    posiciona(m_txtAno, 1320, 765, 735, 315);
-    m_chkRetificador = new QCheckBox(QStringLiteral("ZEV Retificador"), m_fraIdentificacao);
-    m_chkRetificador->setObjectName(QStringLiteral("ChkZEVRetificador"));
-    posiciona(m_chkRetificador, 2400, 795, 2115, 255);
+    txtCGC()->setPalette(paleta);
+    CmdOk()->setEnabled(false);
+    CmdOk()->setAutoDefault(false);
+    CmdCancelar()->setAutoDefault(false);
+    stbNovo()->setSizeGripEnabled(false);
+    stbNovo()->showMessage(kDicaCGC);
 
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
-    m_ok->setObjectName(QStringLiteral("CmdOk"));
-    m_ok->setEnabled(false);
-    m_ok->setAutoDefault(false);
-    posiciona(m_ok, 2220, 1530, 1215, 375);
-    m_cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    m_cancelar->setObjectName(QStringLiteral("CmdCancelar"));
-    m_cancelar->setAutoDefault(false);
-    posiciona(m_cancelar, 3600, 1530, 1215, 375);
-    m_status = new QStatusBar(this);
-    m_status->setObjectName(QStringLiteral("stbNovo"));
-    m_status->setSizeGripEnabled(false);
-    posiciona(m_status, 0, 2130, 4935, 360);
-    m_status->showMessage(kDicaCGC);
+    setTabOrder(txtCGC(), ChkZEVRetificador());
+    setTabOrder(ChkZEVRetificador(), CmdOk());
+    setTabOrder(CmdOk(), CmdCancelar());
 
-    setTabOrder(m_txtCGC, m_chkRetificador);
-    setTabOrder(m_chkRetificador, m_ok);
-    setTabOrder(m_ok, m_cancelar);
-
-    m_txtCGC->installEventFilter(this);
+    txtCGC()->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &frmNovo::focoMudou);
-    connect(m_txtAno, &QLineEdit::textChanged, this, &frmNovo::txtAno_Change);
-    connect(m_ok, &QPushButton::clicked, this, &frmNovo::CmdOk_Click);
-    connect(m_cancelar, &QPushButton::clicked, this, &frmNovo::encerra);
-    connect(m_chkRetificador, &QCheckBox::clicked, this, &frmNovo::ChkZEVRetificador_Click);
+    connect(txtAno(), &QLineEdit::textChanged, this, &frmNovo::txtAno_Change);
+    connect(CmdOk(), &QPushButton::clicked, this, &frmNovo::CmdOk_Click);
+    connect(CmdCancelar(), &QPushButton::clicked, this, &frmNovo::encerra);
+    connect(ChkZEVRetificador(), &QCheckBox::clicked, this, &frmNovo::ChkZEVRetificador_Click);
 
     // Load: the base year is the installation's and cannot be changed.
-    m_txtAno->setText(g.gstrAnoBaseConfiguracao);
-    m_txtAno->setEnabled(false);
+    txtAno()->setText(g.gstrAnoBaseConfiguracao);
+    txtAno()->setEnabled(false);
     blnAnoValidado = true;
-    m_txtCGC->setFocus();
+    txtCGC()->setFocus();
+}
+
+QLineEdit* frmNovo::txtCGC() const
+{
+    return m_layout.controle<QLineEdit>(QStringLiteral("txtCGC"));
+}
+
+QLineEdit* frmNovo::txtAno() const
+{
+    return m_layout.controle<QLineEdit>(QStringLiteral("txtAno"));
+}
+
+QCheckBox* frmNovo::ChkZEVRetificador() const
+{
+    return m_layout.controle<QCheckBox>(QStringLiteral("ChkZEVRetificador"));
+}
+
+QPushButton* frmNovo::CmdOk() const
+{
+    return m_layout.controle<QPushButton>(QStringLiteral("CmdOk"));
+}
+
+QPushButton* frmNovo::CmdCancelar() const
+{
+    return m_layout.controle<QPushButton>(QStringLiteral("CmdCancelar"));
+}
+
+QStatusBar* frmNovo::stbNovo() const
+{
+    return m_layout.controle<QStatusBar>(QStringLiteral("stbNovo"));
 }
 
 frmNovo::~frmNovo()
@@ -196,10 +210,10 @@ void frmNovo::encerra()
 
 bool frmNovo::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == m_txtCGC && evento->type() == QEvent::KeyPress) {
+    if (objeto == txtCGC() && evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            VerificaIdentificacao(m_txtCGC);
+            VerificaIdentificacao(txtCGC());
             return true;
         }
         // Digits and Backspace type; any other character is dropped (moving keys carry no character).
@@ -207,8 +221,8 @@ bool frmNovo::eventFilter(QObject* objeto, QEvent* evento)
         if (texto.size() == 1 && texto.at(0).isPrint() &&
             !(texto.at(0) >= QLatin1Char('0') && texto.at(0) <= QLatin1Char('9')))
             return true;
-    } else if (objeto == m_txtCGC && evento->type() == QEvent::KeyRelease) {
-        m_ok->setEnabled(m_txtCGC->text().trimmed().size() >= 11);
+    } else if (objeto == txtCGC() && evento->type() == QEvent::KeyRelease) {
+        CmdOk()->setEnabled(txtCGC()->text().trimmed().size() >= 11);
     }
     return QDialog::eventFilter(objeto, evento);
 }
@@ -217,39 +231,39 @@ void frmNovo::focoMudou(QWidget* anterior, QWidget* atual)
 {
     if (m_encerrado)
         return;
-    if (anterior == m_txtCGC)
+    if (anterior == txtCGC())
         VerificaIdentificacao(atual);
     if (m_encerrado)
         return;
-    if (atual == m_txtCGC)
+    if (atual == txtCGC())
         txtCGC_GotFocus();
-    else if (atual == m_ok)
-        m_status->showMessage(kDicaOk);
-    else if (atual == m_cancelar)
-        m_status->showMessage(kDicaCancelar);
+    else if (atual == CmdOk())
+        stbNovo()->showMessage(kDicaOk);
+    else if (atual == CmdCancelar())
+        stbNovo()->showMessage(kDicaCancelar);
 }
 
 void frmNovo::txtCGC_GotFocus()
 {
-    m_status->showMessage(kDicaCGC);
+    stbNovo()->showMessage(kDicaCGC);
     blnCGCValidado = false;
-    const QString texto = m_txtCGC->text();
+    const QString texto = txtCGC()->text();
     const QString digitos = retiraFormato(texto);
     if (digitos != texto)
-        m_txtCGC->setText(digitos);
+        txtCGC()->setText(digitos);
 }
 
 void frmNovo::txtAno_Change()
 {
-    const QString texto = m_txtAno->text();
+    const QString texto = txtAno()->text();
     if (!texto.isEmpty() && !soDigitos(texto)) {
         MsgBox(QStringLiteral("Digite apenas números!"), vbOKOnly, kTitulo);
-        m_txtAno->clear();
+        txtAno()->clear();
         return;
     }
     if (texto.size() > 4) {
         MsgBox(kAnoInvalido, vbExclamation, kTitulo);
-        SelecionaTexto(m_txtAno);
+        SelecionaTexto(txtAno());
     }
 }
 
@@ -260,21 +274,21 @@ void frmNovo::VerificaIdentificacao(QWidget* destino)
         !blnAnoValidado)
         return;
     m_verificando = true;
-    m_status->clearMessage();
-    const QString digitos = retiraFormato(m_txtCGC->text());
+    stbNovo()->clearMessage();
+    const QString digitos = retiraFormato(txtCGC()->text());
     bool valido = false;
     if (soDigitos(digitos)) {
         if (digitos.size() == 11 && FU_ValidaCPF(digitos)) {
-            m_txtCGC->setText(formataCPF(digitos));
+            txtCGC()->setText(formataCPF(digitos));
             valido = true;
         } else if (digitos.size() == 14 && FU_ValidaCGC(digitos)) {
-            m_txtCGC->setText(formataCNPJ(digitos));
+            txtCGC()->setText(formataCNPJ(digitos));
             valido = true;
         }
     }
     if (!valido) {
         MsgBox(kInvalido, vbExclamation, kTitulo);
-        SelecionaTexto(m_txtCGC);
+        SelecionaTexto(txtCGC());
         m_verificando = false;
         return;
     }
@@ -287,7 +301,7 @@ void frmNovo::VerificaAno()
 {
     if (!blnCGCValidado)
         return;
-    const QString ano = m_txtAno->text();
+    const QString ano = txtAno()->text();
     const QString declaracao = g.gstrAnoDeclaracao;
     bool aceito = false;
     if (ano.trimmed().size() == 4) {
@@ -299,12 +313,12 @@ void frmNovo::VerificaAno()
     if (!aceito) {
         blnAnoValidado = false;
         MsgBox(kAnoInvalido, vbExclamation, kTitulo);
-        SelecionaTexto(m_txtAno);
+        SelecionaTexto(txtAno());
         return;
     }
     blnAnoValidado = true;
-    m_ok->setEnabled(true);
-    m_ok->setFocus();
+    CmdOk()->setEnabled(true);
+    CmdOk()->setFocus();
     CmdOk_Click();
 }
 
@@ -315,15 +329,15 @@ void frmNovo::CmdOk_Click()
     for (int painel = 1; painel <= 3; ++painel)
         m_janela.DefinePainel(painel, QString());
     if (!blnCGCValidado) {
-        VerificaIdentificacao(m_ok);
+        VerificaIdentificacao(CmdOk());
         return;
     }
     if (!blnAnoValidado) {
         VerificaAno();
         return;
     }
-    const QString id = m_txtCGC->text();
-    const QString ano = m_txtAno->text();
+    const QString id = txtCGC()->text();
+    const QString ano = txtAno()->text();
 
     QSqlQuery q(Conexao());
     q.prepare(QStringLiteral("SELECT Nome FROM tb_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"));
@@ -343,7 +357,7 @@ void frmNovo::CmdOk_Click()
     q.finish();
     if (MsgBox(QStringLiteral("ZEV existente, deseja abri-lo?"), vbQuestion + vbYesNo, kTitulo) != vbYes)
         return;
-    g.gblnRetificador = m_chkRetificador->isChecked();
+    g.gblnRetificador = ChkZEVRetificador()->isChecked();
     if (!AbrirZevExistente(armazenado, m_janela)) {
         g.gblnRetificador = false;
         return;
@@ -355,7 +369,7 @@ void frmNovo::abreNovo(const QString& id, const QString& ano)
 {
     g.gstrMineradorCPF_CNPJ = id;
     g.gstrAnoBaseZEV = ano;
-    g.gblnRetificador = m_chkRetificador->isChecked();
+    g.gblnRetificador = ChkZEVRetificador()->isChecked();
     // Nothing of a new report is stored yet, so it has no title, leased or not.
     g.gblnTituloArrendadoCedido = false;
     encerra();
@@ -388,11 +402,11 @@ void frmNovo::ChkZEVRetificador_Click()
         DialogoDica dica(Dica::Retificacao, this);
         dica.exec();
     }
-    const QString texto = m_txtCGC->text();
+    const QString texto = txtCGC()->text();
     const bool formatado = (texto.size() >= 3 && texto.at(2) == QLatin1Char('.')) ||
                            (texto.size() >= 4 && texto.at(3) == QLatin1Char('.'));
     if (!formatado)
-        VerificaIdentificacao(m_chkRetificador);
+        VerificaIdentificacao(ChkZEVRetificador());
 }
 
 } // namespace zev

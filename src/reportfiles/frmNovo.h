@@ -3,13 +3,12 @@
 // installation's); when the id and the year are accepted the dialog starts a new report, or offers to
 // open the stored one of that id and year. Modeless: the main window stays usable behind it.
 
+#include "controls/LayoutTela.h"
 #include "controls/TelaCapitulo.h"
 
 #include <QDialog>
 
 class QCheckBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
@@ -27,12 +26,12 @@ public:
     explicit frmNovo(JanelaPrincipal& janela, QWidget* parent = nullptr);
     ~frmNovo() override;
 
-    QLineEdit* txtCGC() const { return m_txtCGC; }
-    QLineEdit* txtAno() const { return m_txtAno; }
-    QCheckBox* ChkZEVRetificador() const { return m_chkRetificador; }
-    QPushButton* CmdOk() const { return m_ok; }
-    QPushButton* CmdCancelar() const { return m_cancelar; }
-    QStatusBar* stbNovo() const { return m_status; }
+    QLineEdit* txtCGC() const;
+    QLineEdit* txtAno() const;
+    QCheckBox* ChkZEVRetificador() const;
+    QPushButton* CmdOk() const;
+    QPushButton* CmdCancelar() const;
+    QStatusBar* stbNovo() const;
 
     // The id check, as leaving the id field towards `destino` (the control receiving the focus) runs it.
     void VerificaIdentificacao(QWidget* destino);
@@ -51,15 +50,7 @@ private:
     void encerra();
 
     JanelaPrincipal& m_janela;
-    QGroupBox* m_fraIdentificacao = nullptr;
-    QLabel* m_lblCPF = nullptr;
-    QLineEdit* m_txtCGC = nullptr;
-    QLabel* m_lblAno = nullptr;
-    QLineEdit* m_txtAno = nullptr;
-    QCheckBox* m_chkRetificador = nullptr;
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_cancelar = nullptr;
-    QStatusBar* m_status = nullptr;
+    LayoutTela m_layout;
 
     bool blnCGCValidado = false;
     bool blnAnoValidado = false;

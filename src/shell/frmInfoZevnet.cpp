@@ -1,5 +1,6 @@
 #include "shell/frmInfoZevnet.h"
 
+#include "controls/LayoutTela.h"
 #include "platform/Mensagens.h"
 #include "platform/ProgramasExternos.h"
 #include "platform/Twips.h"
@@ -14,8 +15,6 @@
 
 namespace zev {
 
-using platform::posiciona;
-
 namespace {
 const QString kLegenda = QStringLiteral("Quelvarin - ZEV");
 }
@@ -29,46 +28,45 @@ frmInfoZevnet::frmInfoZevnet(QWidget* parent)
     setModal(false);
     setFixedSize(platform::px(6900), platform::px(3000));
 
-    const QString destaque = QStringLiteral("color: palette(highlight);");
-    auto* icone = new QLabel(this);
-    icone->setObjectName(QStringLiteral("Image1"));
-    icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    posiciona(icone, 240, 240, 480, 480);
+    LayoutTela layout(this);
+    // clang-format off
+    layout.cria({
+        {QStringLiteral("Image1"), TipoControle::Rotulo, {}, 240, 240, 480, 480},
+        {QStringLiteral("Label3"), TipoControle::Rotulo, QStringLiteral("Atenção"), 900, 240, 5700, 360},
+        {QStringLiteral("Label1"), TipoControle::Rotulo,
+         QStringLiteral("O aplicativo ZEVnet ainda não foi instalado em seu computador. "
+                        "Recomendados acessar a página do ZEVnet   "),
+         900, 720, 5700, 600},
+        {QStringLiteral("Label2"), TipoControle::Rotulo, QStringLiteral("( %1 )").arg(EnderecoPaginaZevnet()),
+         900, 1380, 5700, 300},
+        {QStringLiteral("Label4"), TipoControle::Rotulo,
+         QStringLiteral("para fazer a instalação. Clique em OK para prosseguir."), 900, 1740, 5700, 300},
+        {QStringLiteral("cmdOK"), TipoControle::Botao, QStringLiteral("OK"), 2700, 2340, 1500, 420},
+    });
+    // clang-format on
+    layout.controle<QLabel>(QStringLiteral("Image1"))
+        ->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
 
-    auto* atencao = new QLabel(QStringLiteral("Atenção"), this);
-    atencao->setObjectName(QStringLiteral("Label3"));
+    const QString destaque = QStringLiteral("color: palette(highlight);");
+    auto* atencao = layout.controle<QLabel>(QStringLiteral("Label3"));
     QFont titulo = atencao->font();
     titulo.setPointSize(12);
     titulo.setBold(true);
     atencao->setFont(titulo);
     atencao->setStyleSheet(destaque);
-    posiciona(atencao, 900, 240, 5700, 360);
 
-    auto* texto = new QLabel(QStringLiteral("O aplicativo ZEVnet ainda não foi instalado em seu computador. "
-                                            "Recomendados acessar a página do ZEVnet   "),
-                             this);
-    texto->setObjectName(QStringLiteral("Label1"));
-    texto->setWordWrap(true);
-    posiciona(texto, 900, 720, 5700, 600);
+    layout.controle<QLabel>(QStringLiteral("Label1"))->setWordWrap(true);
 
-    m_link = new QLabel(QStringLiteral("( %1 )").arg(EnderecoPaginaZevnet()), this);
-    m_link->setObjectName(QStringLiteral("Label2"));
+    m_link = layout.controle<QLabel>(QStringLiteral("Label2"));
     QFont sublinhado = m_link->font();
     sublinhado.setUnderline(true);
     m_link->setFont(sublinhado);
     m_link->setStyleSheet(destaque);
     m_link->setCursor(Qt::PointingHandCursor);
     m_link->installEventFilter(this);
-    posiciona(m_link, 900, 1380, 5700, 300);
 
-    auto* fim = new QLabel(QStringLiteral("para fazer a instalação. Clique em OK para prosseguir."), this);
-    fim->setObjectName(QStringLiteral("Label4"));
-    posiciona(fim, 900, 1740, 5700, 300);
-
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
+    auto* ok = layout.controle<QPushButton>(QStringLiteral("cmdOK"));
     ok->setDefault(true);
-    posiciona(ok, 2700, 2340, 1500, 420);
     connect(ok, &QPushButton::clicked, this, &frmInfoZevnet::cmdOk_Click);
 }
 

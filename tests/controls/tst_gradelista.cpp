@@ -1,5 +1,8 @@
 // The list grid over a query: the current record it shares with the screen, the move event raised by
-// keys, clicks and code, the ends of the list, finds, and refills from inside a move handler.
+// keys, clicks and code, the ends of the list, finds, refills from inside a move handler, and named
+// data commands opened with the screen's conditions and order.
+#include "ConsultasTeste.h"
+#include "ProgramaTeste.h"
 #include "controls/GradeLista.h"
 
 #include <QApplication>
@@ -23,6 +26,7 @@ private Q_SLOTS:
     void extremosELocaliza();
     void reconsultaNoHandlerNaoReentra();
     void valoresLigadosEConsultaInvalida();
+    void comandoComCondicoesEOrdem();
 
 private:
     static void executa(const QString& sql);
@@ -148,6 +152,52 @@ void TestGradeLista::valoresLigadosEConsultaInvalida()
     QVERIFY(m_grade->vazia());
     QVERIFY(m_grade->bof() && m_grade->eof());
     QVERIFY(m_grade->ultimoErro().isValid());
+}
+
+void TestGradeLista::comandoComCondicoesEOrdem()
+{
+    teste::ProgramaTeste programa;
+    const auto guarda = [](const char* id, const char* ano, const char* nome) {
+        teste::executa(
+            Conexao(),
+            QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev, Nome) VALUES (?, ?, ?)"),
+            {QString::fromUtf8(id), QString::fromUtf8(ano), QString::fromUtf8(nome)});
+    };
+    guarda("111.444.777-35", "2008", "Zeta");
+    guarda("111.444.777-35", "2007", "Zeta");
+    guarda("xx.xxx.xxx/xxxx-xx", "2008", "Marcador");
+    guarda("11.222.333/0001-81", "2008", "Ávila");
+    const auto listados = [](const GradeLista& grade) {
+        QStringList linhas;
+        for (int l = 0; l < grade.totalRegistros(); ++l)
+            linhas << grade.campo(l, QStringLiteral("Razão Social/Nome")).toString() + u' ' +
+                          grade.campo(l, QStringLiteral("Ano Base")).toString();
+        return linhas;
+    };
+
+    // The list of every report carries no key; the order is the screen's, not the command's own.
+    GradeLista grade;
+    const QList<CondicaoComando> semMarcador{{QStringLiteral("CNPJ/CPF"), QStringLiteral("xx.xxx.xxx/xxxx-xx"), true}};
+    QVERIFY(grade.abreComando({}, QStringLiteral("RSTbselecao"), semMarcador,
+                              QStringLiteral("\"Ano Base\" DESC, \"Razão Social/Nome\" COLLATE PTBR")));
+    QCOMPARE(listados(grade), (QStringList{"Ávila 2008", "Zeta 2008", "Zeta 2007"}));
+    QCOMPARE(grade.campo(QStringLiteral("CNPJ/CPF")).toString(), QStringLiteral("11.222.333/0001-81"));
+
+    // A refill runs the same command, conditions and order.
+    guarda("529.982.247-25", "2008", "Barro");
+    QVERIFY(grade.reconsulta());
+    QCOMPARE(listados(grade), (QStringList{"Ávila 2008", "Barro 2008", "Zeta 2008", "Zeta 2007"}));
+
+    // A report's command keeps to the report key.
+    QVERIFY(
+        grade.abreComando({QStringLiteral("111.444.777-35"), QStringLiteral("2007")}, QStringLiteral("PessoaFisica")));
+    QCOMPARE(grade.totalRegistros(), 1);
+    QCOMPARE(grade.campo(QStringLiteral("Nome")).toString(), QStringLiteral("Zeta"));
+
+    QVERIFY(!grade.abreComando({}, QStringLiteral("RSTbselecao"), {}, QStringLiteral("Inexistente")));
+    QVERIFY(grade.vazia());
+    QVERIFY(grade.ultimoErro().isValid());
+    QVERIFY(!grade.reconsulta());
 }
 
 QTEST_MAIN(TestGradeLista)

@@ -1,20 +1,94 @@
 // The layout helper: controls built from a screen's table carry their names, sit where the twips
 // say inside their container (a frame or a tab page), take their length and mask, and take the focus
-// in the order of the table.
+// in the order of the table; the rows that name a column show a record, clear and read it back.
 #include "controls/AbasTela.h"
 #include "controls/CampoMascara.h"
 #include "controls/GradeMatriz.h"
 #include "controls/LayoutTela.h"
 #include "controls/Teclado.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSqlField>
+#include <QSqlRecord>
 #include <QTest>
 
 using namespace zev;
+
+namespace {
+
+QSqlRecord registro(const QList<QPair<QString, QVariant>>& campos)
+{
+    QSqlRecord r;
+    for (const auto& [nome, valor] : campos) {
+        QSqlField campo(nome, valor.metaType());
+        campo.setValue(valor);
+        r.append(campo);
+    }
+    return r;
+}
+
+// A state list by text whose choice fills the municipality list by code, as the registration screens
+// have them, with a text of each reading rule, a masked field, a check box and a numeric box.
+struct TelaMapeada {
+    QWidget tela;
+    LayoutTela layout{&tela};
+
+    TelaMapeada()
+    {
+        const auto combo = [](QWidget* pai) { return new UCComboBox(pai); };
+        const auto numero = [](QWidget* pai) { return new ValorMonetario(pai); };
+        // clang-format off
+        layout.cria({
+            {QStringLiteral("lblNome"), TipoControle::Rotulo, QStringLiteral("Nome:"), 0, 0, 900, 195},
+            ComColuna({QStringLiteral("txtNome"), TipoControle::Texto, {}, 960, 0, 3000, 315}, QStringLiteral("Nome")),
+            ComColuna({QStringLiteral("txtSigla"), TipoControle::Texto, {}, 960, 400, 1000, 315},
+                      QStringLiteral("Sigla"), LeituraValor::VazioNulo),
+            ComColuna({QStringLiteral("txtBairro"), TipoControle::Texto, {}, 960, 800, 1000, 315},
+                      QStringLiteral("Bairro"), LeituraValor::BrancosNulos),
+            ComColuna({QStringLiteral("mskCep"), TipoControle::Mascara, QStringLiteral("#####-###"),
+                       960, 1200, 1000, 315},
+                      QStringLiteral("CEP")),
+            ComColuna({QStringLiteral("cmbUF"), TipoControle::Outro, {}, 960, 1600, 800, 315, 0, {}, combo},
+                      QStringLiteral("IdUF"), LeituraValor::Valor, "Text"),
+            ComColuna({QStringLiteral("cmbMunicipio"), TipoControle::Outro, {}, 960, 2000, 3000, 315, 0, {}, combo},
+                      QStringLiteral("IdMunicipio")),
+            ComColuna({QStringLiteral("chkSede"), TipoControle::Marcacao, QStringLiteral("Sede"), 960, 2400, 1000, 255},
+                      QStringLiteral("Sede")),
+            ComColuna({QStringLiteral("txtCapital"), TipoControle::Outro, {}, 960, 2800, 1500, 315, 0, {}, numero},
+                      QStringLiteral("CapitalSocial")),
+        });
+        // clang-format on
+        UCComboBox* uf = layout.controle<UCComboBox>(QStringLiteral("cmbUF"));
+        uf->AddItem(QStringLiteral("MG"));
+        uf->AddItem(QStringLiteral("SP"));
+        QObject::connect(uf, &UCComboBox::Click, &tela, [this, uf] {
+            UCComboBox* municipio = layout.controle<UCComboBox>(QStringLiteral("cmbMunicipio"));
+            municipio->Clear();
+            if (uf->Text() != QLatin1String("SP"))
+                return;
+            municipio->AddItem(QStringLiteral("Campinas"));
+            municipio->setItemData(municipio->NewIndex(), 4889);
+            municipio->AddItem(QStringLiteral("Santos"));
+            municipio->setItemData(municipio->NewIndex(), 5011);
+        });
+    }
+    template <class T> T* controle(const char* nome) const { return layout.controle<T>(QString::fromLatin1(nome)); }
+};
+
+QVariant nulo(QMetaType tipo)
+{
+    return QVariant(tipo);
+}
+
+} // namespace
 
 class TestLayoutTela : public QObject {
     Q_OBJECT
@@ -22,6 +96,10 @@ class TestLayoutTela : public QObject {
 private Q_SLOTS:
     void criaControlesDaTabela();
     void ordemDoFocoSegueATabela();
+    void valorTexto_data();
+    void valorTexto();
+    void mostraELe();
+    void limpaMenosOsExcetuados();
 };
 
 void TestLayoutTela::criaControlesDaTabela()
@@ -99,6 +177,106 @@ void TestLayoutTela::ordemDoFocoSegueATabela()
     a->setFocus();
     teclado::EnviaTab(a); // a disabled control is skipped
     QVERIFY(layout.controle<QPushButton>(QStringLiteral("cmdC"))->hasFocus());
+}
+
+// clang-format off
+void TestLayoutTela::valorTexto_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("brancos");
+    QTest::addColumn<QVariant>("valor");
+    const QVariant nulo(QMetaType::fromType<QString>());
+    QTest::newRow("vazio") << "" << false << nulo;
+    QTest::newRow("brancos guardados") << "  " << false << QVariant(QStringLiteral("  "));
+    QTest::newRow("brancos nulos") << "  " << true << nulo;
+    QTest::newRow("texto sem aparar") << " Centro " << true << QVariant(QStringLiteral(" Centro "));
+}
+// clang-format on
+
+void TestLayoutTela::valorTexto()
+{
+    QFETCH(QString, texto);
+    QFETCH(bool, brancos);
+    QFETCH(QVariant, valor);
+    const QVariant obtido = ValorTexto(texto, brancos);
+    QCOMPARE(obtido.isNull(), valor.isNull());
+    QCOMPARE(obtido.toString(), valor.toString());
+}
+
+void TestLayoutTela::mostraELe()
+{
+    TelaMapeada t;
+    const auto endereco = [](const QVariant& municipio) {
+        return registro({{QStringLiteral("Nome"), QStringLiteral("ANA")},
+                         {QStringLiteral("Sigla"), QStringLiteral("AN")},
+                         {QStringLiteral("Bairro"), nulo(QMetaType::fromType<QString>())},
+                         {QStringLiteral("CEP"), QStringLiteral("13010-000")},
+                         {QStringLiteral("IdUF"), QStringLiteral("SP")},
+                         {QStringLiteral("IdMunicipio"), municipio},
+                         {QStringLiteral("Sede"), true},
+                         {QStringLiteral("CapitalSocial"), QStringLiteral("1.500")},
+                         {QStringLiteral("Outra"), 1}});
+    };
+    t.layout.mostra(endereco(5011));
+    QCOMPARE(t.controle<QLineEdit>("txtNome")->text(), QStringLiteral("ANA"));
+    QCOMPARE(t.controle<QLineEdit>("txtBairro")->text(), QString());
+    QCOMPARE(t.controle<CampoMascara>("mskCep")->textoSemLiterais(), QStringLiteral("13010000"));
+    // The state comes first in the table: its choice filled the municipalities before one was chosen.
+    QCOMPARE(t.controle<UCComboBox>("cmbUF")->Text(), QStringLiteral("SP"));
+    QCOMPARE(t.controle<UCComboBox>("cmbMunicipio")->Text(), QStringLiteral("Santos"));
+    QVERIFY(t.controle<QCheckBox>("chkSede")->isChecked());
+    QCOMPARE(t.controle<ValorMonetario>("txtCapital")->Text(), QStringLiteral("1.500"));
+    QCOMPARE(t.controle<QLabel>("lblNome")->text(), QStringLiteral("Nome:"));
+
+    t.controle<QLineEdit>("txtSigla")->clear();
+    t.controle<QLineEdit>("txtBairro")->setText(QStringLiteral("   "));
+    QVariantHash valores = t.layout.le();
+    QCOMPARE(valores.size(), 8);
+    QCOMPARE(valores.value(QStringLiteral("Nome")), QVariant(QStringLiteral("ANA")));
+    QVERIFY(valores.value(QStringLiteral("Sigla")).isNull());
+    QVERIFY(valores.value(QStringLiteral("Bairro")).isNull());
+    QCOMPARE(valores.value(QStringLiteral("CEP")), QVariant(QStringLiteral("13010-000")));
+    QCOMPARE(valores.value(QStringLiteral("IdUF")), QVariant(QStringLiteral("SP")));
+    QCOMPARE(valores.value(QStringLiteral("IdMunicipio")), QVariant(qlonglong(5011)));
+    QCOMPARE(valores.value(QStringLiteral("Sede")), QVariant(true));
+    QCOMPARE(valores.value(QStringLiteral("CapitalSocial")), QVariant(QStringLiteral("1.500")));
+
+    // Blanks are kept where the row does not turn them to Null.
+    t.controle<QLineEdit>("txtNome")->setText(QStringLiteral("  "));
+    QCOMPARE(t.layout.le().value(QStringLiteral("Nome")), QVariant(QStringLiteral("  ")));
+
+    // A code the list lacks keeps the choice; no code clears it.
+    t.layout.mostra(endereco(1));
+    QCOMPARE(t.controle<UCComboBox>("cmbMunicipio")->Text(), QStringLiteral("Santos"));
+    t.layout.mostra(endereco(nulo(QMetaType::fromType<int>())));
+    valores = t.layout.le();
+    QCOMPARE(t.controle<UCComboBox>("cmbMunicipio")->ListIndex(), -1);
+    QVERIFY(valores.value(QStringLiteral("IdMunicipio")).isNull());
+    QCOMPARE(valores.value(QStringLiteral("IdMunicipio")).metaType(), QMetaType::fromType<qlonglong>());
+}
+
+void TestLayoutTela::limpaMenosOsExcetuados()
+{
+    TelaMapeada t;
+    t.controle<QLineEdit>("txtNome")->setText(QStringLiteral("ANA"));
+    t.controle<QLineEdit>("txtSigla")->setText(QStringLiteral("AN"));
+    t.controle<CampoMascara>("mskCep")->setTexto(QStringLiteral("13010000"));
+    t.controle<UCComboBox>("cmbUF")->setText(QStringLiteral("SP"));
+    t.controle<UCComboBox>("cmbMunicipio")->SelecionarItem(4889);
+    t.controle<QCheckBox>("chkSede")->setChecked(true);
+    t.controle<ValorMonetario>("txtCapital")->setText(QStringLiteral("12"));
+
+    t.layout.limpa({QStringLiteral("txtNome")});
+    QCOMPARE(t.controle<QLineEdit>("txtNome")->text(), QStringLiteral("ANA"));
+    QCOMPARE(t.controle<QLineEdit>("txtSigla")->text(), QString());
+    QCOMPARE(t.controle<CampoMascara>("mskCep")->texto(), QStringLiteral("_____-___"));
+    QCOMPARE(t.controle<UCComboBox>("cmbUF")->ListIndex(), -1);
+    QCOMPARE(t.controle<UCComboBox>("cmbMunicipio")->ListIndex(), -1);
+    QVERIFY(!t.controle<QCheckBox>("chkSede")->isChecked());
+    QCOMPARE(t.controle<ValorMonetario>("txtCapital")->Text(), QString());
+    const QVariantHash valores = t.layout.le();
+    QVERIFY(valores.value(QStringLiteral("Sigla")).isNull());
+    QVERIFY(valores.value(QStringLiteral("IdUF")).toString().isEmpty());
 }
 
 QTEST_MAIN(TestLayoutTela)

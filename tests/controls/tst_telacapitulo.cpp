@@ -1,6 +1,8 @@
 // The chapter-screen frame over a small screen that keeps names in a table of its own.
 #include "ProgramaTeste.h"
 
+#include "controls/CampoMascara.h"
+#include "controls/LayoutTela.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
@@ -54,28 +56,24 @@ protected:
     }
     bool IncluirRegistro() override
     {
-        QSqlQuery q(Conexao());
-        q.prepare(QStringLiteral("INSERT INTO tb_Teste_Tela (Nome) VALUES (?)"));
-        q.addBindValue(txtNome->text());
-        if (!Executa(q))
-            return false;
-        m_id = q.lastInsertId().toLongLong();
-        return true;
+        Execucao ex;
+        if (!ex.executa(QStringLiteral("INSERT INTO tb_Teste_Tela (Nome) VALUES (?)"), {txtNome->text()}))
+            return registra(ex);
+        m_id = ex.valor(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+        return registra(ex);
     }
     bool AlterarRegistro() override
     {
-        QSqlQuery q(Conexao());
-        q.prepare(QStringLiteral("UPDATE tb_Teste_Tela SET Nome = ? WHERE Id = ?"));
-        q.addBindValue(txtNome->text());
-        q.addBindValue(alteraSemGravar ? -1 : m_id);
-        return Executa(q) && q.numRowsAffected() > 0;
+        Execucao ex;
+        ex.executa(QStringLiteral("UPDATE tb_Teste_Tela SET Nome = ? WHERE Id = ?"),
+                   {txtNome->text(), alteraSemGravar ? -1 : m_id});
+        return registra(ex) && ex.linhasAfetadas() > 0;
     }
     bool ExcluirRegistro() override
     {
-        QSqlQuery q(Conexao());
-        q.prepare(QStringLiteral("DELETE FROM tb_Teste_Tela WHERE Id = ?"));
-        q.addBindValue(m_id);
-        return Executa(q) && q.numRowsAffected() > 0;
+        Execucao ex;
+        ex.executa(QStringLiteral("DELETE FROM tb_Teste_Tela WHERE Id = ?"), {m_id});
+        return registra(ex) && ex.linhasAfetadas() > 0;
     }
     void LimpaCampos() override
     {
@@ -103,7 +101,55 @@ protected:
     void Form_Activate() override { ++ativacoes; }
 
 private:
+    // A failed statement's error goes to the frame, which shows it after the rollback.
+    bool registra(const Execucao& ex)
+    {
+        if (!ex.ok())
+            RegistraErro(ex.erro());
+        return ex.ok();
+    }
+
     qint64 m_id = 0;
+};
+
+// A screen whose save check is only its table: a name, a choice, a masked code and one rule of the
+// screen's own over the code.
+class TelaCriticada : public TelaCapitulo {
+public:
+    static constexpr int kCodigoReservado = 7;
+    LayoutTela layout{this};
+    bool codigoReservado = false;
+    int gravacoes = 0;
+
+    TelaCriticada() : TelaCapitulo(QStringLiteral("frmCriticada"), QStringLiteral("Tela Criticada"))
+    {
+        // clang-format off
+        layout.cria({
+            {QStringLiteral("txtNome"), TipoControle::Texto, {}, 120, 600, 3000, 315},
+            {QStringLiteral("cmbTipo"), TipoControle::Combo, {}, 120, 1000, 3000, 315},
+            {QStringLiteral("mskCodigo"), TipoControle::Mascara, QStringLiteral("##-##"), 120, 1400, 1000, 315},
+        });
+        DefineRegrasCritica({
+            {RegraCritica::TextoVazio, QStringLiteral("txtNome"), {}, true, true},
+            {RegraCritica::SemEscolha, QStringLiteral("cmbTipo"), QStringLiteral("Escolha o tipo."), false},
+            {RegraCritica::SemDigito, QStringLiteral("mskCodigo"), {}, true, false, true},
+            {RegraCritica::Especial, QStringLiteral("mskCodigo"), QStringLiteral("Código reservado."), false, true,
+             false, kCodigoReservado},
+        });
+        // clang-format on
+        layout.controle<QComboBox>(QStringLiteral("cmbTipo"))->addItems({QStringLiteral("A"), QStringLiteral("B")});
+    }
+
+protected:
+    bool RegraEspecialFalha(const RegraCritica& regra) const override
+    {
+        return regra.especial == kCodigoReservado && codigoReservado;
+    }
+    bool IncluirRegistro() override
+    {
+        ++gravacoes;
+        return true;
+    }
 };
 
 // While each message of a command is shown: whether the tool bar is usable and whether another command
@@ -187,6 +233,8 @@ private Q_SLOTS:
     void perguntaAoFechar();
     void ativacaoSoPorTrocaDeTela();
     void colocacaoNaArea();
+    void criticaPelaTabela_data();
+    void criticaPelaTabela();
 };
 
 // clang-format off
@@ -426,6 +474,72 @@ void TestTelaCapitulo::colocacaoNaArea()
     palco.tela->DefineTamanhoTwips(7365, 9585);
     QCOMPARE(palco.janela->size(), QSize(px(9585), px(7365)));
     QCOMPARE(palco.tela->botao(3)->toolTip(), QStringLiteral("Salvar"));
+}
+
+// clang-format off
+void TestTelaCapitulo::criticaPelaTabela_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<bool>("reservado");
+    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QString>("colorido");
+    QTest::addColumn<QString>("focado"); // the choice had the focus before
+    QTest::addColumn<bool>("selecionado");
+
+    const QString obrigatorio = TextoMensagem(109);
+    //                                                    nome   tipo  código  reservado  mensagem
+    //                                                    colorido     focado       selecionado
+    QTest::newRow("nome vazio, o primeiro dos erros") << "" << -1 << "" << true << obrigatorio
+                                                      << "txtNome" << "txtNome" << false;
+    QTest::newRow("nome de brancos passa; sem escolha") << "  " << -1 << "12" << false << "Escolha o tipo."
+                                                        << "" << "cmbTipo" << false;
+    QTest::newRow("código sem dígito") << "Ana" << 1 << " " << false << obrigatorio
+                                       << "mskCodigo" << "mskCodigo" << true;
+    QTest::newRow("regra da própria tela") << "Ana" << 0 << "1" << true << "Código reservado."
+                                           << "" << "mskCodigo" << false;
+    QTest::newRow("tudo certo grava") << "Ana" << 0 << "1234" << false << TextoMensagem(101)
+                                      << "" << "cmbTipo" << false;
+}
+// clang-format on
+
+void TestTelaCapitulo::criticaPelaTabela()
+{
+    QFETCH(QString, nome);
+    QFETCH(int, tipo);
+    QFETCH(QString, codigo);
+    QFETCH(bool, reservado);
+    QFETCH(QString, mensagem);
+    QFETCH(QString, colorido);
+    QFETCH(QString, focado);
+    QFETCH(bool, selecionado);
+
+    teste::ProgramaTeste programa;
+    TelaCriticada tela;
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    QVERIFY(QTest::qWaitForWindowActive(&tela));
+    tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoNovo);
+    auto* texto = tela.layout.controle<QLineEdit>(QStringLiteral("txtNome"));
+    auto* mascara = tela.layout.controle<CampoMascara>(QStringLiteral("mskCodigo"));
+    texto->setText(nome);
+    tela.layout.controle<QComboBox>(QStringLiteral("cmbTipo"))->setCurrentIndex(tipo);
+    mascara->setTexto(codigo);
+    tela.codigoReservado = reservado;
+    // The focus stands on the choice, which no rule of the table focuses.
+    tela.layout.controle<QComboBox>(QStringLiteral("cmbTipo"))->setFocus();
+
+    const bool gravou = tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(gravou, mensagem == TextoMensagem(101));
+    QCOMPARE(tela.gravacoes, gravou ? 1 : 0);
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QCOMPARE(programa.mensagens().ultima().text, mensagem);
+    QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("Tela Criticada"));
+    for (const QWidget* campo : std::initializer_list<const QWidget*>{texto, mascara})
+        QCOMPARE(campo->palette().color(QPalette::Base) == CorErroCampo(), campo->objectName() == colorido);
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focado);
+    QCOMPARE(mascara->selectedText() == mascara->texto(), selecionado);
 }
 
 QTEST_MAIN(TestTelaCapitulo)

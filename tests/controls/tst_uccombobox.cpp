@@ -282,12 +282,12 @@ void TestUCComboBox::keyHandlersComeFirst()
     QVERIFY(combo->preencheCombo());
     combo->SelecionarItem(30);
     // The screens clear the choice with Delete and discard Enter.
-    connect(combo.get(), &UCComboBox::KeyDown, this, [&](int& keyCode, int&) {
+    connect(combo.get(), &UCComboBox::TeclaPressionada, this, [&](int& keyCode, int) {
         if (keyCode == 46)
             combo->setListIndex(-1);
     });
     int enters = 0;
-    connect(combo.get(), &UCComboBox::KeyPress, this, [&](int& keyAscii) {
+    connect(combo.get(), &UCComboBox::TeclaDigitada, this, [&](int& keyAscii) {
         if (keyAscii == 13) {
             ++enters;
             keyAscii = 0;

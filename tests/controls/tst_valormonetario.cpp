@@ -219,7 +219,7 @@ void TestValorMonetario::tabIntoFieldKeepsCaretAtEnd()
 void TestValorMonetario::keyPressHandlerDiscardsEnter()
 {
     int enters = 0;
-    connect(box, &ValorMonetario::KeyPress, this, [&](int& keyAscii) {
+    connect(box, &ValorMonetario::TeclaDigitada, this, [&](int& keyAscii) {
         if (keyAscii == 13) {
             ++enters;
             keyAscii = 0;
@@ -234,7 +234,7 @@ void TestValorMonetario::keyPressHandlerChangesKey()
 {
     // A screen may turn one key into another: the control processes what the handler leaves.
     box->setNumDecimais(2);
-    connect(box, &ValorMonetario::KeyPress, this, [](int& keyAscii) {
+    connect(box, &ValorMonetario::TeclaDigitada, this, [](int& keyAscii) {
         if (keyAscii == 'x')
             keyAscii = '7';
     });
@@ -247,7 +247,7 @@ void TestValorMonetario::keyDownHandlerDiscardsDelete()
     box->setText(QStringLiteral("1.234"));
     box->setSelStart(0);
     QList<int> codes;
-    connect(box, &ValorMonetario::KeyDown, this, [&](int& keyCode, int&) {
+    connect(box, &ValorMonetario::TeclaPressionada, this, [&](int& keyCode, int) {
         codes << keyCode;
         if (keyCode == 46)
             keyCode = 0;
@@ -370,7 +370,7 @@ void TestValorMonetario::lockedIgnoresTyping()
     box->setLocked(true);
     box->setSelStart(5);
     int presses = 0;
-    connect(box, &ValorMonetario::KeyPress, this, [&](int&) { ++presses; });
+    connect(box, &ValorMonetario::TeclaDigitada, this, [&](int&) { ++presses; });
     type(QStringLiteral("5\b"));
     QTest::keyClick(box->txtValorMonetario(), Qt::Key_Delete);
     QCOMPARE(box->Text(), QStringLiteral("12,34"));

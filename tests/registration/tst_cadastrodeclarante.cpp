@@ -75,37 +75,11 @@ class TstCadastroDeclarante : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { g.gstrAnoBaseZEV = kAno; }
-    void valorTexto_data();
-    void valorTexto();
     void numeracao();
     void exclusao_data();
     void exclusao();
     void idCorrigido();
 };
-
-// clang-format off
-void TstCadastroDeclarante::valorTexto_data()
-{
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<bool>("brancos");
-    QTest::addColumn<QVariant>("valor");
-    const QVariant nulo(QMetaType::fromType<QString>());
-    QTest::newRow("vazio") << "" << false << nulo;
-    QTest::newRow("brancos guardados") << "  " << false << QVariant(QStringLiteral("  "));
-    QTest::newRow("brancos nulos") << "  " << true << nulo;
-    QTest::newRow("texto sem aparar") << " Centro " << true << QVariant(QStringLiteral(" Centro "));
-}
-// clang-format on
-
-void TstCadastroDeclarante::valorTexto()
-{
-    QFETCH(QString, texto);
-    QFETCH(bool, brancos);
-    QFETCH(QVariant, valor);
-    const QVariant obtido = ValorTexto(texto, brancos);
-    QCOMPARE(obtido.isNull(), valor.isNull());
-    QCOMPARE(obtido.toString(), valor.toString());
-}
 
 void TstCadastroDeclarante::numeracao()
 {

@@ -3,6 +3,7 @@
 #include "../maintenance/RelatorioCompleto.h"
 #include "JanelaFalsa.h"
 #include "ProgramaTeste.h"
+#include "controls/GradeLista.h"
 #include "core/EstadoGlobal.h"
 #include "reportfiles/frmAbrir.h"
 
@@ -30,7 +31,7 @@ void guardaRelatorio(const QString& id, const QString& ano, const QString& nome,
 
 void selecionaLinha(frmAbrir& dialogo, int linha)
 {
-    QTableView* grade = dialogo.DgSelecao();
+    QTableView* grade = dialogo.DgSelecao()->visao();
     const QModelIndex indice = grade->model()->index(linha, 0);
     grade->setCurrentIndex(indice);
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(indice).center());
@@ -39,7 +40,7 @@ void selecionaLinha(frmAbrir& dialogo, int linha)
 QStringList coluna(const frmAbrir& dialogo, int c)
 {
     QStringList valores;
-    const QAbstractItemModel* modelo = dialogo.DgSelecao()->model();
+    const QAbstractItemModel* modelo = dialogo.DgSelecao()->visao()->model();
     for (int linha = 0; linha < modelo->rowCount(); ++linha)
         valores << modelo->index(linha, c).data().toString();
     return valores;
@@ -130,7 +131,7 @@ void TstFrmAbrir::listaVazia()
     ProgramaTeste programa;
     JanelaFalsa janela;
     frmAbrir dialogo(janela);
-    QCOMPARE(dialogo.DgSelecao()->model()->rowCount(), 0);
+    QCOMPARE(dialogo.DgSelecao()->visao()->model()->rowCount(), 0);
     QVERIFY(!dialogo.Command1()->isEnabled());
     dialogo.DuploCliqueGrade();
     QVERIFY(g.gstrMineradorCPF_CNPJ.isEmpty());
@@ -162,7 +163,8 @@ void TstFrmAbrir::listaEAbre()
     frmAbrir dialogo(janela);
     dialogo.show();
 
-    QCOMPARE(dialogo.DgSelecao()->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Ano-Base"));
+    QCOMPARE(dialogo.DgSelecao()->visao()->model()->headerData(2, Qt::Horizontal).toString(),
+             QStringLiteral("Ano-Base"));
     QCOMPARE(coluna(dialogo, 1), (QStringList{QStringLiteral("Ávila Mineração"), QStringLiteral("Baixada Areias"),
                                               QStringLiteral("Zeta")}));
     QCOMPARE(coluna(dialogo, 3).first(), guardado ? QStringLiteral("Sim") : QStringLiteral("Não"));

@@ -2,6 +2,7 @@
 // tells the real outcome and lists again.
 #include "../maintenance/RelatorioCompleto.h"
 #include "ProgramaTeste.h"
+#include "controls/GradeLista.h"
 #include "reportfiles/frmExcluir.h"
 
 #include <QPushButton>
@@ -26,7 +27,7 @@ void guardaRelatorio(const QString& id, const QString& ano, const QString& nome)
 QStringList listados(const frmExcluir& dialogo)
 {
     QStringList linhas;
-    const QAbstractItemModel* modelo = dialogo.DgSelecao()->model();
+    const QAbstractItemModel* modelo = dialogo.DgSelecao()->visao()->model();
     for (int linha = 0; linha < modelo->rowCount(); ++linha)
         linhas << modelo->index(linha, 0).data().toString() + QLatin1Char(' ') +
                       modelo->index(linha, 2).data().toString();
@@ -56,7 +57,7 @@ void TstFrmExcluir::perguntaExcluiEListaDeNovo()
     QCOMPARE(listados(dialogo),
              (QStringList{QStringLiteral("111.444.777-35 2007"), QStringLiteral("111.444.777-35 2008")}));
     QVERIFY(dialogo.Command1()->isEnabled());
-    dialogo.DgSelecao()->setCurrentIndex(dialogo.DgSelecao()->model()->index(1, 0));
+    dialogo.DgSelecao()->visao()->setCurrentIndex(dialogo.DgSelecao()->visao()->model()->index(1, 0));
 
     programa.mensagens().responde({platform::vbNo});
     QTest::mouseClick(dialogo.Command1(), Qt::LeftButton);
