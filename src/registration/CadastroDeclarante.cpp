@@ -143,7 +143,7 @@ bool AlteraDeclarante(const ChaveRelatorio& chave, const DadosDeclarante& dados,
             *erro = QSqlError();
         return false;
     }
-    if (!AlteraCPFCNPJMinerador(chave.declarante, dados.id, erro))
+    if (!AlteraCPFCNPJMinerador(chave, dados.id, erro))
         return false;
     return transacao.confirma() || falhaTransacao(transacao, erro);
 }

@@ -36,6 +36,8 @@ const QString kO2 = QStringLiteral("44.444.444/0001-44");
 const QString kComprador = QStringLiteral("55.555.555/0001-55");
 const QString kTecnico = QStringLiteral("111.111.111-11");
 const QString kAnoVelm = QStringLiteral("1999");
+// The report the cascades run on.
+const ChaveRelatorio kAberto{kCpfA, QStringLiteral("2008")};
 
 QString velm(int titulo)
 {
@@ -728,15 +730,15 @@ QList<Caso> casos()
 
     return {
         {QStringLiteral("1 title: its rows everywhere, research of the mine left without title"),
-         [=](QSqlError* e) { return ExcluiProcesso(v2, kAnoVelm, 1, e); },
+         [=](QSqlError* e) { return ExcluiProcesso(kAberto, v2, kAnoVelm, 1, e); },
          titulo2 + QList<Somem>{{doTitulo, QStringLiteral("VELM = '%1'").arg(v2)}},
          {pesquisaLimpa(2)}},
         {QStringLiteral("2 operational characterization: the same, the characterization stays"),
-         [=](QSqlError* e) { return ExcluiProcesso(v2, kAnoVelm, 2, e); },
+         [=](QSqlError* e) { return ExcluiProcesso(kAberto, v2, kAnoVelm, 2, e); },
          titulo2 + QList<Somem>{{semCaracterizacao, QStringLiteral("VELM = '%1'").arg(v2)}},
          {pesquisaLimpa(2)}},
         {QStringLiteral("3 mine: all but its master data, out of its matrices and groupings"),
-         [](QSqlError* e) { return ExcluiDependenciasMina({}, {}, QStringLiteral("1"), {}, {}, 3, e); },
+         [](QSqlError* e) { return ExcluiDependenciasMina(kAberto, {}, {}, QStringLiteral("1"), {}, {}, 3, e); },
          usinaAlimentadaPelaMina(1) +
              QList<Somem>{{tabelasCom({QStringLiteral("IdMina")}, {QStringLiteral("tb_Mina_Minerador"),
                                                                    QStringLiteral("tb_Coordenada_Geografica_Mina"),
@@ -749,21 +751,21 @@ QList<Caso> casos()
                           membroAgrupamento("I", 1, QStringLiteral("IdMina_Usina = 1 AND Mina = 1"))},
          {descricaoMatriz("H", 1, "Mina 2"), descricaoAgrupamento("I", 1, "Mina 2/Usina 1")}},
         {QStringLiteral("4 grouping of titles into the mine: the title's rows of that mine"),
-         [=](QSqlError* e) { return ExcluiDependenciasMina(v1, kAnoVelm, QStringLiteral("1"), {}, {}, 4, e); },
+         [=](QSqlError* e) { return ExcluiDependenciasMina(kAberto, v1, kAnoVelm, QStringLiteral("1"), {}, {}, 4, e); },
          usinaAlimentadaPelaMina(1) + jusanteBruta(1) + pesquisa(1) +
              QList<Somem>{{producaoDaMina, QStringLiteral("IdMina = 1 AND VELM = '%1'").arg(v1)}},
          {pesquisaLimpa(1)}},
         {QStringLiteral("4 grouping, title shared with another mine: that mine keeps its research"),
-         [=](QSqlError* e) { return ExcluiDependenciasMina(v2, kAnoVelm, QStringLiteral("1"), {}, {}, 4, e); },
+         [=](QSqlError* e) { return ExcluiDependenciasMina(kAberto, v2, kAnoVelm, QStringLiteral("1"), {}, {}, 4, e); },
          pesquisa(1),
          {pesquisaLimpa(1)}},
         {QStringLiteral("5 geology record: production, transfers and reserves of the mine"),
-         [](QSqlError* e) { return ExcluiDependenciasMina({}, {}, QStringLiteral("1"), {}, {}, 5, e); },
+         [](QSqlError* e) { return ExcluiDependenciasMina(kAberto, {}, {}, QStringLiteral("1"), {}, {}, 5, e); },
          usinaAlimentadaPelaMina(1) + jusanteBruta(1) + QList<Somem>{{producaoDaMina, QStringLiteral("IdMina = 1")}},
          {}},
         {QStringLiteral("6 reserve: the ore's movement and transfers, its CFEM group of its municipality"),
          [=](QSqlError* e) {
-             return ExcluiDependenciasMina(v1, kAnoVelm, QStringLiteral("1"), {}, QStringLiteral("601"), 6, e);
+             return ExcluiDependenciasMina(kAberto, v1, kAnoVelm, QStringLiteral("1"), {}, QStringLiteral("601"), 6, e);
          },
          usinaAlimentadaPelaMina(1) + jusanteBruta(1) +
              QList<Somem>{{grupoCfemMina, gruposDoMunicipio1},
@@ -774,13 +776,13 @@ QList<Caso> casos()
          {}},
         {QStringLiteral("7 raw movement: the CFEM group holding the ore"),
          [=](QSqlError* e) {
-             return ExcluiDependenciasMina(v1, kAnoVelm, QStringLiteral("1"), QStringLiteral("1"),
+             return ExcluiDependenciasMina(kAberto, v1, kAnoVelm, QStringLiteral("1"), QStringLiteral("1"),
                                            QStringLiteral("601"), 7, e);
          },
          usinaAlimentadaPelaMina(1) + jusanteBruta(1) + QList<Somem>{{grupoCfemMina, gruposDoMunicipio1}},
          {}},
         {QStringLiteral("8 owner: every plant; a matrix of several of its plants stays, a single member's goes"),
-         [](QSqlError* e) { return ExcluiDependenciasUsina(kO1, {}, {}, {}, 8, e); },
+         [](QSqlError* e) { return ExcluiDependenciasUsina(kAberto, kO1, {}, {}, {}, 8, e); },
          {{tabelasCom({QStringLiteral("IdUsina")}), plantasO1},
           membroMatriz("E", 2, QStringLiteral("Usina = 1 AND ") + plantasO1),
           membroMatriz("H", 2, QStringLiteral("Usina = 1 AND ") + plantasO1),
@@ -790,7 +792,7 @@ QList<Caso> casos()
          {descricaoMatriz("E", 2, ""), descricaoMatriz("H", 2, "Usina 2"), descricaoAgrupamento("M", 2, ""),
           descricaoAgrupamento("I", 1, "Mina 1/Mina 2")}},
         {QStringLiteral("9 plant: all but its master row, methods, coordinates and incoming transfers"),
-         [](QSqlError* e) { return ExcluiDependenciasUsina(kO1, QStringLiteral("1"), {}, {}, 9, e); },
+         [](QSqlError* e) { return ExcluiDependenciasUsina(kAberto, kO1, QStringLiteral("1"), {}, {}, 9, e); },
          {{tabelasCom({QStringLiteral("IdUsina")},
                       {QStringLiteral("tb_Usina"), QStringLiteral("tb_Usina_Metodo_Beneficiamento"),
                        QStringLiteral("tb_Coordenada_Geografica_Usina"),
@@ -804,19 +806,21 @@ QList<Caso> casos()
           descricaoAgrupamento("I", 1, "Mina 1/Mina 2"), descricaoAgrupamento("M", 2, "Usina 3")}},
         {QStringLiteral("10 mass balance: the products of the ore, the feed stays"),
          [](QSqlError* e) {
-             return ExcluiDependenciasUsina(kO1, QStringLiteral("1"), QStringLiteral("601"), {}, 10, e);
+             return ExcluiDependenciasUsina(kAberto, kO1, QStringLiteral("1"), QStringLiteral("601"), {}, 10, e);
          },
          produto(1, kProdutos[0]) + produto(1, kProdutos[1]),
          {}},
         {QStringLiteral("11 beneficiated movement: the product, its groups whole"),
          [](QSqlError* e) {
-             return ExcluiDependenciasUsina(kO1, QStringLiteral("1"), QStringLiteral("601"), QStringLiteral("901"), 11,
-                                            e);
+             return ExcluiDependenciasUsina(kAberto, kO1, QStringLiteral("1"), QStringLiteral("601"),
+                                            QStringLiteral("901"), 11, e);
          },
          produto(1, kProdutos[0]),
          {}},
         {QStringLiteral("12 complex: all but its polygon, positions and master row"),
-         [](QSqlError* e) { return ExcluiDependenciasAguaMineral({}, {}, QStringLiteral("1"), {}, {}, 12, e); },
+         [](QSqlError* e) {
+             return ExcluiDependenciasAguaMineral(kAberto, {}, {}, QStringLiteral("1"), {}, {}, 12, e);
+         },
          jusanteAgua(1) +
              QList<Somem>{{tabelasCom({QStringLiteral("IdAguaMineral")},
                                       QStringList{QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
@@ -828,13 +832,15 @@ QList<Caso> casos()
                           membroMatriz("E", 3, QStringLiteral("IdMina_Usina_Agua = 1 AND AguaMineral = 1"))},
          {descricaoMatriz("E", 3, "Complexo 2")}},
         {QStringLiteral("13 grouping of titles into the complex: the title's rows, technicians stay"),
-         [=](QSqlError* e) { return ExcluiDependenciasAguaMineral(v1, kAnoVelm, QStringLiteral("1"), {}, {}, 13, e); },
+         [=](QSqlError* e) {
+             return ExcluiDependenciasAguaMineral(kAberto, v1, kAnoVelm, QStringLiteral("1"), {}, {}, 13, e);
+         },
          jusanteAgua(1) +
              QList<Somem>{{movimentoAgua + fontes, QStringLiteral("IdAguaMineral = 1 AND VELM = '%1'").arg(v1)}},
          {}},
         {QStringLiteral("14 source: CFEM and movement of the municipality, the source's classification"),
          [=](QSqlError* e) {
-             return ExcluiDependenciasAguaMineral(v1, kAnoVelm, QStringLiteral("1"), QStringLiteral("1"),
+             return ExcluiDependenciasAguaMineral(kAberto, v1, kAnoVelm, QStringLiteral("1"), QStringLiteral("1"),
                                                   QStringLiteral("1"), 14, e);
          },
          jusanteAgua(1) + QList<Somem>{{movimentoAgua, QStringLiteral("IdAguaMineral = 1")},
@@ -842,7 +848,8 @@ QList<Caso> casos()
          {}},
         {QStringLiteral("15 water movement: CFEM, cost and buyers of the line"),
          [=](QSqlError* e) {
-             return ExcluiDependenciasAguaMineral(v1, kAnoVelm, QStringLiteral("1"), QStringLiteral("1"), {}, 15, e);
+             return ExcluiDependenciasAguaMineral(kAberto, v1, kAnoVelm, QStringLiteral("1"), QStringLiteral("1"), {},
+                                                  15, e);
          },
          jusanteAgua(1) + QList<Somem>{{cfemAgua, QStringLiteral("IdAguaMineral = 1")}},
          {}},
@@ -889,8 +896,6 @@ private Q_SLOTS:
         QVERIFY(AbreConexao(banco));
         // Each case commits a few transactions; waiting for the disk adds nothing to what is tested.
         executa(QStringLiteral("PRAGMA synchronous = OFF"));
-        g.gstrMineradorCPF_CNPJ = kCpfA;
-        g.gstrAnoBaseZEV = QStringLiteral("2008");
     }
 
     void cleanup() { m_programa.reset(); }
@@ -966,7 +971,8 @@ private Q_SLOTS:
         {
             Transacao salvamento;
             QSqlError erro;
-            QVERIFY2(ExcluiDependenciasMina({}, {}, QStringLiteral("1"), {}, {}, 3, &erro), qPrintable(erro.text()));
+            QVERIFY2(ExcluiDependenciasMina(kAberto, {}, {}, QStringLiteral("1"), {}, {}, 3, &erro),
+                     qPrintable(erro.text()));
             QVERIFY(retrato() != antes);
         }
         QCOMPARE(diferencas(antes, retrato()), QString());
@@ -996,26 +1002,33 @@ private Q_SLOTS:
         const QString v1 = velm(1);
         const QList<std::function<bool(QSqlError*)>> chamadas{
             [](QSqlError* e) {
-                g.gstrMineradorCPF_CNPJ.clear();
-                return ExcluiDependenciasMina({}, {}, QStringLiteral("1"), {}, {}, 3, e);
+                return ExcluiDependenciasMina({QString(), kAberto.anoBase}, {}, {}, QStringLiteral("1"), {}, {}, 3, e);
             },
-            [&](QSqlError* e) { return ExcluiProcesso(v1, kAnoVelm, 0, e); },
-            [](QSqlError* e) { return ExcluiDependenciasMina({}, {}, QStringLiteral("1"), {}, {}, 8, e); },
-            [&](QSqlError* e) { return ExcluiDependenciasMina(v1, kAnoVelm, QStringLiteral("1"), {}, {}, 3, e); },
-            [](QSqlError* e) { return ExcluiDependenciasMina({}, {}, QStringLiteral("1 OR 1=1"), {}, {}, 3, e); },
-            [](QSqlError* e) {
-                return ExcluiDependenciasBruta({}, {}, QStringLiteral("1"), QStringLiteral("601"), {}, {}, 6, e);
-            },
-            [&](QSqlError* e) { return ExcluiDependenciasBruta(v1, kAnoVelm, {}, {}, {}, {}, 9, e); },
-            [](QSqlError* e) {
-                return ExcluiDependenciasBeneficiada({}, {}, {}, {}, {}, {}, QStringLiteral("1"), {}, 9, e);
-            },
-            [](QSqlError* e) { return ExcluiDependenciasBeneficiada({}, {}, {}, {}, {}, {}, {}, {}, 9, e); },
-            [](QSqlError* e) { return ExcluiDependenciasUsina(kO1, {}, {}, {}, 9, e); },
+            [&](QSqlError* e) { return ExcluiProcesso(kAberto, v1, kAnoVelm, 0, e); },
+            [](QSqlError* e) { return ExcluiDependenciasMina(kAberto, {}, {}, QStringLiteral("1"), {}, {}, 8, e); },
             [&](QSqlError* e) {
-                return ExcluiDependenciasAguaMineral(v1, kAnoVelm, QStringLiteral("1"), {}, QStringLiteral("1"), 14, e);
+                return ExcluiDependenciasMina(kAberto, v1, kAnoVelm, QStringLiteral("1"), {}, {}, 3, e);
             },
-            [](QSqlError* e) { return ExcluiDependenciasAguaMineral({}, {}, QStringLiteral("1"), {}, {}, 3, e); },
+            [](QSqlError* e) {
+                return ExcluiDependenciasMina(kAberto, {}, {}, QStringLiteral("1 OR 1=1"), {}, {}, 3, e);
+            },
+            [](QSqlError* e) {
+                return ExcluiDependenciasBruta(kAberto, {}, {}, QStringLiteral("1"), QStringLiteral("601"), {}, {}, 6,
+                                               e);
+            },
+            [&](QSqlError* e) { return ExcluiDependenciasBruta(kAberto, v1, kAnoVelm, {}, {}, {}, {}, 9, e); },
+            [](QSqlError* e) {
+                return ExcluiDependenciasBeneficiada(kAberto, {}, {}, {}, {}, {}, {}, QStringLiteral("1"), {}, 9, e);
+            },
+            [](QSqlError* e) { return ExcluiDependenciasBeneficiada(kAberto, {}, {}, {}, {}, {}, {}, {}, {}, 9, e); },
+            [](QSqlError* e) { return ExcluiDependenciasUsina(kAberto, kO1, {}, {}, {}, 9, e); },
+            [&](QSqlError* e) {
+                return ExcluiDependenciasAguaMineral(kAberto, v1, kAnoVelm, QStringLiteral("1"), {},
+                                                     QStringLiteral("1"), 14, e);
+            },
+            [](QSqlError* e) {
+                return ExcluiDependenciasAguaMineral(kAberto, {}, {}, QStringLiteral("1"), {}, {}, 3, e);
+            },
         };
         const Retrato antes = retrato();
         QSqlError erro;
@@ -1172,8 +1185,8 @@ private Q_SLOTS:
         const Retrato previsto = esperado({}, {mudanca});
 
         QSqlError erro;
-        const bool ok = matriz ? AtualizaDescricaoMatriz(1, letra, tipo, modo, &erro)
-                               : AtualizaDescricaoAgrupamento(1, letra, tipo, modo, &erro);
+        const bool ok = matriz ? AtualizaDescricaoMatriz(kAberto, 1, letra, tipo, modo, &erro)
+                               : AtualizaDescricaoAgrupamento(kAberto, 1, letra, tipo, modo, &erro);
         QVERIFY2(ok, qPrintable(erro.text()));
         QCOMPARE(diferencas(previsto, retrato()), QString());
     }
@@ -1186,12 +1199,16 @@ private Q_SLOTS:
         executa(QStringLiteral("CREATE TEMP TRIGGER escrita2 BEFORE UPDATE ON tb_Agrupamento "
                                "BEGIN SELECT RAISE(ABORT, 'escreveu'); END"));
         QSqlError erro;
-        QVERIFY2(AtualizaDescricaoMatriz(3, QStringLiteral("M"), QStringLiteral("E"), QStringLiteral("E"), &erro),
+        QVERIFY2(
+            AtualizaDescricaoMatriz(kAberto, 3, QStringLiteral("M"), QStringLiteral("E"), QStringLiteral("E"), &erro),
+            qPrintable(erro.text()));
+        QVERIFY2(AtualizaDescricaoAgrupamento(kAberto, 2, QStringLiteral("U"), QStringLiteral("M"), QStringLiteral("A"),
+                                              &erro),
                  qPrintable(erro.text()));
-        QVERIFY2(AtualizaDescricaoAgrupamento(2, QStringLiteral("U"), QStringLiteral("M"), QStringLiteral("A"), &erro),
-                 qPrintable(erro.text()));
-        QVERIFY(!AtualizaDescricaoMatriz(1, QStringLiteral("X"), QStringLiteral("E"), QStringLiteral("E"), &erro));
-        QVERIFY(!AtualizaDescricaoAgrupamento(1, QStringLiteral("M"), QStringLiteral("E"), QStringLiteral("E"), &erro));
+        QVERIFY(
+            !AtualizaDescricaoMatriz(kAberto, 1, QStringLiteral("X"), QStringLiteral("E"), QStringLiteral("E"), &erro));
+        QVERIFY(!AtualizaDescricaoAgrupamento(kAberto, 1, QStringLiteral("M"), QStringLiteral("E"), QStringLiteral("E"),
+                                              &erro));
     }
 };
 

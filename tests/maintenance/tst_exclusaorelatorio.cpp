@@ -53,7 +53,7 @@ void TstExclusaoRelatorio::apagaSoORelatorioEPessoasOrfas()
     const QMap<QString, int> antesB = LinhasPorTabela(Conexao(), kRelatorioB, kAno);
 
     QSqlError erro;
-    QVERIFY2(ExcluiRelatorio(kRelatorioA, kAno, &erro), qPrintable(erro.text()));
+    QVERIFY2(ExcluiRelatorio({kRelatorioA, kAno}, &erro), qPrintable(erro.text()));
 
     const QMap<QString, int> depoisA = LinhasPorTabela(Conexao(), kRelatorioA, kAno);
     for (auto it = depoisA.begin(); it != depoisA.end(); ++it)
@@ -63,7 +63,7 @@ void TstExclusaoRelatorio::apagaSoORelatorioEPessoasOrfas()
              (QStringList{QStringLiteral("O2"), QStringLiteral("O9"), QStringLiteral("T1"), QStringLiteral("Z2")}));
 
     // A key that matches nothing changes nothing.
-    QVERIFY(ExcluiRelatorio(kRelatorioA, kAno));
+    QVERIFY(ExcluiRelatorio({kRelatorioA, kAno}));
     QCOMPARE(LinhasPorTabela(Conexao(), kRelatorioB, kAno), antesB);
 }
 
@@ -78,7 +78,7 @@ void TstExclusaoRelatorio::falhaNoMeioNaoApagaNada()
                                           "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
 
     QSqlError erro;
-    QVERIFY(!ExcluiRelatorio(kRelatorioA, kAno, &erro));
+    QVERIFY(!ExcluiRelatorio({kRelatorioA, kAno}, &erro));
     QVERIFY(erro.text().contains(QStringLiteral("recusado")));
     QCOMPARE(LinhasPorTabela(Conexao(), kRelatorioA, kAno), antesA);
     QCOMPARE(pessoas(), antesPessoas);
