@@ -533,8 +533,9 @@ int main(int argc, char** argv)
             const QString nosso = copiaArquivo(modelo, pasta.filePath(QStringLiteral("copia-nossa.001")));
             const QString piso = copiaArquivo(modelo, pasta.filePath(QStringLiteral("copia-piso.001")));
             const Cronometro cronometro;
-            if (!CopiaRelatorioBanco(id, kAno, nosso))
-                aborta(QStringLiteral("the report copy failed"));
+            QString mensagem;
+            if (!CopiaRelatorioBanco({id, kAno}, nosso, &mensagem))
+                aborta(QStringLiteral("the report copy failed: ") + mensagem);
             l.nossos << cronometro.tempo();
             l.pisos << sqlite.piso(piso, roteiro, QStringLiteral("copia"), &inicioShell);
             const QMap<QString, qint64> a = linhasPorTabela(nosso), b = linhasPorTabela(piso);

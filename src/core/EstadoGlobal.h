@@ -2,6 +2,8 @@
 // The program-wide variables through which the screens hand state to one another. Each keeps its
 // original name; all start empty and are reset only by the setters that own them (and by tests).
 
+#include "core/ChaveRelatorio.h"
+
 #include <QColor>
 #include <QSqlQuery>
 #include <QString>
@@ -100,9 +102,8 @@ struct EstadoGlobal {
     QString gstrAbaSelecionada;
     bool gblnMinerioIncluido = false;
 
-    // Report key helpers.
-    bool relatorioAberto() const { return !gstrMineradorCPF_CNPJ.isEmpty(); }
-    bool declaranteEhPessoaFisica() const { return gstrMineradorCPF_CNPJ.size() == 14; }
+    // The open report's key, as a screen reads it once to pass it down.
+    ChaveRelatorio chaveRelatorio() const { return {gstrMineradorCPF_CNPJ, gstrAnoBaseZEV}; }
 };
 
 // The one instance for the whole run.

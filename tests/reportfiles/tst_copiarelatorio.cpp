@@ -104,7 +104,7 @@ void TstCopiaRelatorio::copiaORelatorioComoEstaGuardado()
     }
     FechaConexaoAvulsa(QStringLiteral("modelo"));
 
-    QVERIFY(CopiaRelatorioBanco(kRelatorioA, kAno, caminho));
+    QVERIFY(CopiaRelatorioBanco({kRelatorioA, kAno}, caminho));
     QCOMPARE(programa.mensagens().quantidade(), 0);
 
     {
@@ -171,7 +171,11 @@ void TstCopiaRelatorio::falhaDeixaODestinoComoEstava()
     const QString caminho =
         semArquivo ? programa.arquivo(QStringLiteral("nao/existe.tmp")) : preparaDestino(programa, alteracao);
 
-    QVERIFY(!CopiaRelatorioBanco(kRelatorioA, kAno, caminho));
+    QString falha;
+    QVERIFY(!CopiaRelatorioBanco({kRelatorioA, kAno}, caminho, &falha));
+    // Nothing is shown while copying: the command that copied tells the user.
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+    MostraFalhaCopia(falha);
 
     QCOMPARE(programa.mensagens().quantidade(), 1);
     const platform::MessageRequest& m = programa.mensagens().ultima();
@@ -202,7 +206,7 @@ void TstCopiaRelatorio::tabelaDesalinhadaSemLinhasPassa()
     const QString caminho =
         preparaDestino(programa, QStringLiteral("ALTER TABLE tb_Informacao_Adicional DROP COLUMN informacaoAdicional"));
 
-    QVERIFY(CopiaRelatorioBanco(kRelatorioA, kAno, caminho));
+    QVERIFY(CopiaRelatorioBanco({kRelatorioA, kAno}, caminho));
 
     QCOMPARE(programa.mensagens().quantidade(), 0);
     {

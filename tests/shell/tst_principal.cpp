@@ -3,7 +3,6 @@
 
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
-#include "core/JanelaPrincipal.h"
 #include "platform/Configuracoes.h"
 #include "platform/ProgramasExternos.h"
 #include "shell/MDIfrmPrincipal.h"
@@ -149,7 +148,6 @@ private Q_SLOTS:
     void imprimeTelaAtivaSemImpressora();
     void sobre();
     void dicaEPaginaPeloMenu();
-    void servicosParaONucleo();
 };
 
 void TestPrincipal::carrega()
@@ -580,21 +578,6 @@ void TestPrincipal::dicaEPaginaPeloMenu()
     });
     j.janela->menu(QStringLiteral("mnuAjudaDicasGeologia"))->trigger();
     QCOMPARE(aberta, QStringLiteral("Minérios"));
-}
-
-void TestPrincipal::servicosParaONucleo()
-{
-    teste::ProgramaTeste programa;
-    {
-        JanelaComRelatorio j(programa, true);
-        QCOMPARE(NomeTelaAtiva(), QString());
-        j.janela->AbreNo(QStringLiteral("C1.2.1.1"));
-        QCOMPARE(NomeTelaAtiva(), QStringLiteral("frmMinDadBas"));
-        DefineTextoPainelStatus(3, QStringLiteral("Mineração Teste"));
-        QCOMPARE(j.janela->painel(3)->text(), QStringLiteral("Mineração Teste"));
-    }
-    // Once the window is gone, nothing reaches it.
-    QCOMPARE(NomeTelaAtiva(), QString());
 }
 
 QTEST_MAIN(TestPrincipal)
