@@ -1,7 +1,8 @@
 // The whole-report delete: every row of the report goes, other reports keep every row, a shared
 // person goes with the last report that names it, and a failure part-way leaves everything as it was.
 #include "ProgramaTeste.h"
-#include "RelatorioCompleto.h"
+#include "RelatorioTeste.h"
+#include "core/BancoDados.h"
 #include "maintenance/ExclusaoRelatorio.h"
 
 #include <QSqlQuery>
@@ -19,8 +20,8 @@ const QString kRelatorioB = QStringLiteral("11.222.333/0001-81");
 // A names operator O1, technician T1 and preparer Z1; B names O2, T1 and Z2; O9 is named by no report.
 void CriaDoisRelatorios()
 {
-    CriaRelatorioCompleto(kRelatorioA, kAno, {QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
-    CriaRelatorioCompleto(kRelatorioB, kAno, {QStringLiteral("O2"), QStringLiteral("T1"), QStringLiteral("Z2")});
+    RelatorioTeste({kRelatorioA, kAno}).completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+    RelatorioTeste({kRelatorioB, kAno}).completo({QStringLiteral("O2"), QStringLiteral("T1"), QStringLiteral("Z2")});
     CriaPessoa(QStringLiteral("tb_Operador_Mina"), QStringLiteral("OperadorMinaCPF_CNPJ"), QStringLiteral("O9"));
 }
 

@@ -3,7 +3,8 @@
 // takes every row keyed by it along, the mineral-water tables and their monthly CFEM rows included,
 // also where the procedures rewrite them without the database's help.
 #include "ProgramaTeste.h"
-#include "RelatorioCompleto.h"
+#include "RelatorioTeste.h"
+#include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "maintenance/PropagacaoChaves.h"
 
@@ -25,7 +26,7 @@ const QString kAnoAnterior = QStringLiteral("2007");
 void CriaRelatorios()
 {
     for (const QString& ano : {kAno, kAnoAnterior})
-        CriaRelatorioCompleto(kAntigo, ano, {QStringLiteral("O1"), kAntigo, kAntigo});
+        RelatorioTeste({kAntigo, ano}).completo({QStringLiteral("O1"), kAntigo, kAntigo});
 }
 
 // What the registration screen does when the user corrects the id and saves.

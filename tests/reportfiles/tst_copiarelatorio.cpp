@@ -1,8 +1,9 @@
 // The report copy into a copy of the empty template: every table of the report arrives as it is
 // stored, other reports and their people stay behind, the user's catalogue rows travel, and any
 // failure leaves the target as it was and says why.
-#include "../maintenance/RelatorioCompleto.h"
 #include "ProgramaTeste.h"
+#include "RelatorioTeste.h"
+#include "core/BancoDados.h"
 #include "maintenance/ListasTabelas.h"
 #include "reportfiles/CopiaRelatorio.h"
 
@@ -25,8 +26,8 @@ const QString kIncompativel = QStringLiteral(
 
 void CriaDoisRelatorios()
 {
-    CriaRelatorioCompleto(kRelatorioA, kAno, {QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
-    CriaRelatorioCompleto(kRelatorioB, kAno, {QStringLiteral("O2"), QStringLiteral("T1"), QStringLiteral("Z2")});
+    RelatorioTeste({kRelatorioA, kAno}).completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+    RelatorioTeste({kRelatorioB, kAno}).completo({QStringLiteral("O2"), QStringLiteral("T1"), QStringLiteral("Z2")});
     // A user row in every extendable table (ids past the installed ones).
     for (const QString& tabela : gstrMatrizTabelas.intervalo(kSlotsExtensiveis.de, kSlotsExtensiveis.ate)) {
         QHash<QString, QVariant> fixos{{QStringLiteral("Inclusao"), 1}};
