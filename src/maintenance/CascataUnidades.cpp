@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -122,15 +121,10 @@ bool numero(Execucao& ex, const QString& texto, const char* coluna, QVariant& va
     return true;
 }
 
-// Runs one user command: the report key is required, the work joins the caller's transaction or opens
-// one, and nothing stays when any step fails.
-bool emTransacao(const ChaveRelatorio& chave, QSqlError* erro, const std::function<bool(Execucao&)>& corpo)
+// No statement may run without the report key: it would reach the rows of every report.
+bool comChave(Execucao& ex, const ChaveRelatorio& chave)
 {
-    return EmTransacao(erro, [&](Execucao& ex) {
-        if (chave.vazia())
-            return recusa(ex, QStringLiteral("nenhum ZEV aberto."));
-        return corpo(ex);
-    });
+    return !chave.vazia() || recusa(ex, QStringLiteral("nenhum ZEV aberto."));
 }
 
 QString naoPrevista()
@@ -599,7 +593,9 @@ bool ExcluiDependenciasBruta(const ChaveRelatorio& chave, const QString& velm, c
                              const QString& idMina, const QString& idMinerio, const QString& idMunicipio,
                              const QString& idAguaMineral, int tipoExclusao, QSqlError* erro)
 {
-    return emTransacao(chave, erro, [&](Execucao& ex) {
+    return EmTransacao(erro, [&](Execucao& ex) {
+        if (!comChave(ex, chave))
+            return false;
         return bruta(ex, chave, velm, anoVelm, idMina, idMinerio, idMunicipio, idAguaMineral, tipoExclusao);
     });
 }
@@ -609,7 +605,9 @@ bool ExcluiDependenciasBeneficiada(const ChaveRelatorio& chave, const QString& v
                                    const QString& proprietario, const QString& idUsina, const QString& idProduto,
                                    int tipoExclusao, QSqlError* erro)
 {
-    return emTransacao(chave, erro, [&](Execucao& ex) {
+    return EmTransacao(erro, [&](Execucao& ex) {
+        if (!comChave(ex, chave))
+            return false;
         return beneficiada(ex, chave, velm, anoVelm, idMina, idMunicipio, idMinerio, proprietario, idUsina, idProduto,
                            tipoExclusao);
     });
@@ -618,12 +616,15 @@ bool ExcluiDependenciasBeneficiada(const ChaveRelatorio& chave, const QString& v
 bool LimpaPesquisaMineral(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
                           const QString& idMina, QSqlError* erro)
 {
-    return emTransacao(chave, erro, [&](Execucao& ex) { return limpaPesquisa(ex, chave, velm, anoVelm, idMina); });
+    return EmTransacao(
+        erro, [&](Execucao& ex) { return comChave(ex, chave) && limpaPesquisa(ex, chave, velm, anoVelm, idMina); });
 }
 
 bool ExcluiProcesso(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm, int modo, QSqlError* erro)
 {
-    return emTransacao(chave, erro, [&](Execucao& ex) {
+    return EmTransacao(erro, [&](Execucao& ex) {
+        if (!comChave(ex, chave))
+            return false;
         if (modo != 1 && modo != 2)
             return tipoFora(ex, modo);
         if (!tituloPresente(velm, anoVelm))
@@ -646,7 +647,9 @@ bool ExcluiDependenciasMina(const ChaveRelatorio& chave, const QString& velm, co
                             const QString& idMina, const QString& idMunicipio, const QString& idMinerio,
                             int tipoExclusao, QSqlError* erro)
 {
-    return emTransacao(chave, erro, [&](Execucao& ex) {
+    return EmTransacao(erro, [&](Execucao& ex) {
+        if (!comChave(ex, chave))
+            return false;
         const int tipo = tipoExclusao;
         if (tipo < 3 || tipo > 7)
             return tipoFora(ex, tipo);
@@ -716,7 +719,9 @@ bool ExcluiDependenciasMina(const ChaveRelatorio& chave, const QString& velm, co
 bool ExcluiDependenciasUsina(const ChaveRelatorio& chave, const QString& proprietario, const QString& idUsina,
                              const QString& idMinerio, const QString& idProduto, int tipoExclusao, QSqlError* erro)
 {
-    return emTransacao(chave, erro, [&](Execucao& ex) {
+    return EmTransacao(erro, [&](Execucao& ex) {
+        if (!comChave(ex, chave))
+            return false;
         const int tipo = tipoExclusao;
         if (tipo < 8 || tipo > 11)
             return tipoFora(ex, tipo);
@@ -760,7 +765,9 @@ bool ExcluiDependenciasAguaMineral(const ChaveRelatorio& chave, const QString& v
                                    const QString& idAguaMineral, const QString& idMunicipio, const QString& idFonte,
                                    int tipoExclusao, QSqlError* erro)
 {
-    return emTransacao(chave, erro, [&](Execucao& ex) {
+    return EmTransacao(erro, [&](Execucao& ex) {
+        if (!comChave(ex, chave))
+            return false;
         const int tipo = tipoExclusao;
         if (tipo < 12 || tipo > 15)
             return tipoFora(ex, tipo);
