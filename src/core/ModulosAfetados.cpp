@@ -19,15 +19,6 @@ QString anoProcesso(const QString& processo)
     return processo.right(4);
 }
 
-// The selection's rows, or nullopt with the error.
-std::optional<QList<QVariantList>> seleciona(const QString& sql, const QVariantList& valores, QSqlError* erro)
-{
-    Execucao ex;
-    auto linhas = ex.seleciona(sql, valores);
-    ex.entregaErro(erro);
-    return linhas;
-}
-
 QList<int> faixa(std::initializer_list<std::pair<int, int>> faixas)
 {
     QList<int> indices;
@@ -96,11 +87,12 @@ const QStringList& CapitulosExclusao()
 
 std::optional<int> VerificarModulos(const ChaveRelatorio& chave, const QString& processo, QSqlError* erro)
 {
+    Execucao ex;
     const auto linhas =
-        seleciona(QStringLiteral("SELECT IdSubstancia FROM tb_Substancia_VELM_Minerador"
-                                 " WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? AND AnoVELM = ?"),
-                  {chave.declarante, chave.anoBase, numeroProcesso(processo), anoProcesso(processo)}, erro);
-    if (!linhas)
+        ex.seleciona(QStringLiteral("SELECT IdSubstancia FROM tb_Substancia_VELM_Minerador"
+                                    " WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? AND AnoVELM = ?"),
+                     {chave.declarante, chave.anoBase, numeroProcesso(processo), anoProcesso(processo)});
+    if (!ex.entregaErro(erro))
         return std::nullopt;
     bool agua = false;
     bool outras = false;
@@ -126,24 +118,24 @@ std::optional<int> VerificarModulosMunicipio(const ChaveRelatorio& chave, const 
     const QString onde = QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? AND AnoVELM = ?"
                                         " AND IdMunicipio IN (SELECT IdMunicipio FROM tb_Municipio"
                                         " WHERE IdUF = ? AND DescMunicipio = ?) LIMIT 1");
+    Execucao ex;
     int resultado = 0;
     for (const auto& [tabela, valor] :
-         {std::pair{"tb_Agua_Mineral_VELM_Fonte_Captacao", 2}, std::pair{"tb_Mov_Producao_Bruta_Minerio", 1}}) {
-        const auto linhas = seleciona(QStringLiteral("SELECT 1 FROM ") + QLatin1String(tabela) + onde, valores, erro);
-        if (!linhas)
-            return std::nullopt;
-        if (!linhas->isEmpty())
+         {std::pair{"tb_Agua_Mineral_VELM_Fonte_Captacao", 2}, std::pair{"tb_Mov_Producao_Bruta_Minerio", 1}})
+        if (ex.existe(QStringLiteral("SELECT 1 FROM ") + QLatin1String(tabela) + onde, valores))
             resultado += valor;
-    }
+    if (!ex.entregaErro(erro))
+        return std::nullopt;
     return resultado;
 }
 
 std::optional<bool> SubstanciaListadaEhAgua(const QString& substancia, QSqlError* erro)
 {
-    const auto linhas = seleciona(QStringLiteral("SELECT IdSubstancia FROM tb_Substancia"
-                                                 " WHERE DescSubstancia || ' (' || UnidadeReserva || ')' = ?"),
-                                  {substancia}, erro);
-    if (!linhas)
+    Execucao ex;
+    const auto linhas = ex.seleciona(QStringLiteral("SELECT IdSubstancia FROM tb_Substancia"
+                                                    " WHERE DescSubstancia || ' (' || UnidadeReserva || ')' = ?"),
+                                     {substancia});
+    if (!ex.entregaErro(erro))
         return std::nullopt;
     for (const QVariantList& linha : *linhas)
         if (EhSubstanciaAguaMineral(linha.at(0).toLongLong()))
