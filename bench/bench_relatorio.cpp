@@ -4,7 +4,6 @@
 #include "GeradorRelatorios.h"
 
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
 #include "maintenance/CascataUnidades.h"
 #include "maintenance/ExclusaoRelatorio.h"
 #include "maintenance/ListasTabelas.h"
@@ -534,8 +533,9 @@ int main(int argc, char** argv)
             const QString nosso = copiaArquivo(modelo, pasta.filePath(QStringLiteral("copia-nossa.001")));
             const QString piso = copiaArquivo(modelo, pasta.filePath(QStringLiteral("copia-piso.001")));
             const Cronometro cronometro;
-            if (!CopiaRelatorioBanco(id, kAno, nosso))
-                aborta(QStringLiteral("the report copy failed"));
+            QString mensagem;
+            if (!CopiaRelatorioBanco({id, kAno}, nosso, &mensagem))
+                aborta(QStringLiteral("the report copy failed: ") + mensagem);
             l.nossos << cronometro.tempo();
             l.pisos << sqlite.piso(piso, roteiro, QStringLiteral("copia"), &inicioShell);
             const QMap<QString, qint64> a = linhasPorTabela(nosso), b = linhasPorTabela(piso);
@@ -560,7 +560,7 @@ int main(int argc, char** argv)
             abre(nosso);
             QSqlError erro;
             const Cronometro cronometro;
-            if (!ExcluiRelatorio(id, kAno, &erro))
+            if (!ExcluiRelatorio({id, kAno}, &erro))
                 aborta(QStringLiteral("the whole-report delete failed: ") + erro.text());
             l.nossos << cronometro.tempo();
             FechaConexao();
@@ -576,13 +576,14 @@ int main(int argc, char** argv)
 
     // (3) The unit cascades on the large report, each on a fresh copy.
     const QString mina = QStringLiteral("7"), usina = QStringLiteral("5"), complexo = QStringLiteral("3");
+    const ChaveRelatorio chave{id, kAno};
     const QList<std::pair<QString, std::function<bool(QSqlError*)>>> cascatas = {
         {QStringLiteral("mine cascade (ExcluiDependenciasMina, kind 3)"),
-         [&](QSqlError* e) { return ExcluiDependenciasMina({}, {}, mina, {}, {}, 3, e); }},
+         [&](QSqlError* e) { return ExcluiDependenciasMina(chave, {}, {}, mina, {}, {}, 3, e); }},
         {QStringLiteral("plant cascade (ExcluiDependenciasUsina, kind 9)"),
-         [&](QSqlError* e) { return ExcluiDependenciasUsina(id, usina, {}, {}, 9, e); }},
+         [&](QSqlError* e) { return ExcluiDependenciasUsina(chave, id, usina, {}, {}, 9, e); }},
         {QStringLiteral("complex cascade (ExcluiDependenciasAguaMineral, 12)"),
-         [&](QSqlError* e) { return ExcluiDependenciasAguaMineral({}, {}, complexo, {}, {}, 12, e); }},
+         [&](QSqlError* e) { return ExcluiDependenciasAguaMineral(chave, {}, {}, complexo, {}, {}, 12, e); }},
     };
     for (const auto& [nome, cascata] : cascatas) {
         Linha l{nome, 0, {}, {}};
@@ -590,8 +591,6 @@ int main(int argc, char** argv)
         for (int i = 0; i < runs; ++i) {
             const QString banco = copiaArquivo(base, pasta.filePath(QStringLiteral("cascata.mdb")));
             abre(banco);
-            g.gstrMineradorCPF_CNPJ = id;
-            g.gstrAnoBaseZEV = kAno;
             QSqlError erro;
             const Cronometro cronometro;
             if (!cascata(&erro))
@@ -603,7 +602,6 @@ int main(int argc, char** argv)
         perfil.imprime(l.operacao, runs);
         resultado << l;
     }
-    ReiniciaEstadoGlobal();
 
     imprime(resultado);
     s << QStringLiteral("sqlite3 shell start-up and schema parse (subtracted): %1 ms\n").arg(inicioShell, 0, 'f', 1);

@@ -216,24 +216,8 @@ bool TelaCapitulo::Salva()
     if (modo == 1 || modo == 2) {
         if (!CriticaGravacao())
             return false;
-        m_erroGravacao = QSqlError();
-        {
-            Transacao transacao;
-            if (!transacao.valida()) {
-                mostraErro(transacao.erro());
-                return false;
-            }
-            const bool gravou = modo == 1 ? IncluirRegistro() : AlterarRegistro();
-            if (!gravou) {
-                if (m_erroGravacao.isValid())
-                    mostraErro(m_erroGravacao);
-                return false;
-            }
-            if (!transacao.confirma()) {
-                mostraErro(transacao.erro());
-                return false;
-            }
-        }
+        if (!gravaEmTransacao([this, modo] { return modo == 1 ? IncluirRegistro() : AlterarRegistro(); }))
+            return false;
         MsgBox(TextoMensagem(modo == 1 ? 101 : 102), vbInformation, m_legenda);
         OperacaoForm = 0;
     }
@@ -249,23 +233,8 @@ bool TelaCapitulo::Exclui()
         return false;
     if (!ConfirmaExclusao())
         return false;
-    m_erroGravacao = QSqlError();
-    {
-        Transacao transacao;
-        if (!transacao.valida()) {
-            mostraErro(transacao.erro());
-            return false;
-        }
-        if (!ExcluirRegistro()) {
-            if (m_erroGravacao.isValid())
-                mostraErro(m_erroGravacao);
-            return false;
-        }
-        if (!transacao.confirma()) {
-            mostraErro(transacao.erro());
-            return false;
-        }
-    }
+    if (!gravaEmTransacao([this] { return ExcluirRegistro(); }))
+        return false;
     MsgBox(TextoMensagem(154), vbInformation, m_legenda);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
@@ -322,9 +291,30 @@ void TelaCapitulo::estadoConformeRegistros()
     }
 }
 
-void TelaCapitulo::mostraErro(const QSqlError& erro)
+bool TelaCapitulo::gravaEmTransacao(const std::function<bool()>& escrita)
 {
-    MsgBox(TextoErro(erro), vbCritical, m_legenda);
+    m_erroGravacao = QSqlError();
+    m_tituloErro.clear();
+    bool mostra = false;
+    // The error is shown once the transaction is gone: a message box never waits on an open transaction.
+    {
+        Transacao transacao;
+        if (!transacao.valida()) {
+            m_erroGravacao = transacao.erro();
+            mostra = true;
+        } else if (!escrita()) {
+            mostra = m_erroGravacao.isValid();
+        } else if (transacao.confirma()) {
+            return true;
+        } else {
+            m_erroGravacao = transacao.erro();
+            m_tituloErro.clear();
+            mostra = true;
+        }
+    }
+    if (mostra)
+        MsgBox(TextoErro(m_erroGravacao), vbCritical, m_tituloErro.isEmpty() ? m_legenda : m_tituloErro);
+    return false;
 }
 
 QWidget* TelaCapitulo::controleAtivo() const

@@ -17,6 +17,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 class QMdiSubWindow;
 class QToolBar;
@@ -135,8 +137,13 @@ protected:
 
     // The save-check table, tried in its order.
     void DefineRegrasCritica(const QVector<RegraCritica>& regras) { m_regras = regras; }
-    // The error of a failed write, shown by the frame once the transaction is rolled back.
-    void RegistraErro(const QSqlError& erro) { m_erroGravacao = erro; }
+    // The error of a failed write, shown by the frame once the transaction is rolled back: under the
+    // screen's caption, or under the title given (the person procedures' messages keep theirs).
+    void RegistraErro(const QSqlError& erro, const QString& titulo = QString())
+    {
+        m_erroGravacao = erro;
+        m_tituloErro = titulo;
+    }
 
     void DefineDicasBarra(const QString& novo, const QString& salvar, const QString& excluir, const QString& cancelar);
     // Class names (as QObject::inherits sees them) of the controls whose changes mark the record changed.
@@ -157,7 +164,8 @@ private:
     bool Exclui();
     bool Desfaz();
     void estadoConformeRegistros();
-    void mostraErro(const QSqlError& erro);
+    // Runs a save or delete procedure in one transaction; false (the error shown) when nothing was stored.
+    bool gravaEmTransacao(const std::function<bool()>& escrita);
     QWidget* controleAtivo() const;
     void posicionaNaArea();
     void ligaAreaMdi();
@@ -170,6 +178,7 @@ private:
     QStringList m_tipos;
     QVector<RegraCritica> m_regras;
     QSqlError m_erroGravacao;
+    QString m_tituloErro;
     int m_altura = 7160;
     int m_largura = 9580;
     bool m_carregada = false;

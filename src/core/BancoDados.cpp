@@ -331,12 +331,19 @@ bool Executa(const QString& sql, const QVariantList& valores, QSqlError* erro)
 
 bool EmTransacao(QSqlError* erro, const std::function<bool(Execucao&)>& corpo, QSqlDatabase db)
 {
-    Transacao transacao(db);
-    if (!transacao.valida()) {
+    // A command that joins a transaction already failed, or whose commit the failure of another command
+    // refused, has no database error of its own: it is told why it did not happen.
+    const auto falhaTransacao = [erro](const Transacao& transacao) {
         if (erro)
-            *erro = transacao.erro();
+            *erro = transacao.erro().isValid()
+                        ? transacao.erro()
+                        : QSqlError(QString(), QStringLiteral("A operação em andamento já falhou."),
+                                    QSqlError::TransactionError);
         return false;
-    }
+    };
+    Transacao transacao(db);
+    if (!transacao.valida())
+        return falhaTransacao(transacao);
     {
         Execucao ex(db);
         const bool feito = corpo(ex);
@@ -347,12 +354,7 @@ bool EmTransacao(QSqlError* erro, const std::function<bool(Execucao&)>& corpo, Q
             return false;
         }
     }
-    if (!transacao.confirma()) {
-        if (erro)
-            *erro = transacao.erro();
-        return false;
-    }
-    return true;
+    return transacao.confirma() || falhaTransacao(transacao);
 }
 
 QString TextoErro(const QSqlError& erro)

@@ -1,28 +1,23 @@
 #pragma once
 // The program-wide variables through which the screens hand state to one another. Each keeps its
-// original name; all start empty and are reset only by the setters that own them (and by tests).
+// original name; all start empty and are reset only by the setters that own them (and by tests). A
+// variable comes in with the first screen or procedure that reads it.
+
+#include "core/ChaveRelatorio.h"
 
 #include <QColor>
 #include <QSqlQuery>
 #include <QString>
-#include <QStringList>
-#include <QVariant>
-#include <QVector>
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 namespace zev {
 
-using MatrizTexto = QVector<QVector<QString>>; // [column][row], sized by the screen that fills it
-using MatrizValores = QVector<QVector<QVariant>>;
-
 struct EstadoGlobal {
-    // Connection and installation. There is no database user or password with SQLite: the two
-    // credential variables stay empty and nothing secret is handed to other components.
-    QString gstrStringConexao;
+    // Installation. There is no database user or password with SQLite: the two credential variables
+    // stay empty and nothing secret is handed to other components.
     QString gstrUsuarioBanco;
     QString gstrSenhaBanco;
     QString gstrAnoDeclaracao;
@@ -45,22 +40,6 @@ struct EstadoGlobal {
     int gintIdMinerioInicial = 0;
 
     // Dialog protocols.
-    QString gstrOrigemCorrelacaoKVT;
-    int gintTipoMercado = 0;
-    bool gblnMinerioCadastrado = false;
-    QString gstrMinerioCadastrado;
-    bool gblnEspecificaProfissao = false;
-    QString gstrEspecificaProfissao;
-    QString gstrEspecificaAto;
-    QString gstrEspecificaFrequencia;
-    QString gstrOrigemTransferencia;
-    bool gblnFornecedorAlterado = false;
-    bool gblnTransferenciaAlterada = false;
-    bool gblnTransfBeneficiadaAlterada = false;
-    QString gstrOrigemGrupoEmpresarial;
-    std::optional<QStringList> gcolGrupamentoMineiro; // unset = nothing; keys are the texts themselves
-    int gintIdMinaAtual = 0;
-    QString gstrMinaSelecionada;
     QString gstrDescricaoAnterior;
     bool gblnSubstanciaAgua = false;
 
@@ -79,30 +58,14 @@ struct EstadoGlobal {
     std::shared_ptr<QSqlQuery> grsProprietarioUsina;
     std::shared_ptr<QSqlQuery> grsOperadorMina;
 
-    // Work arrays, sized by the screens that fill them.
-    MatrizTexto gstrMatrizFornecedor;
-    MatrizTexto gstrMatrizTransferencia;
-    MatrizTexto gstrMatrizTransfBeneficiada;
-    MatrizTexto gstrMatrizOperador;
-    MatrizValores gxaValoresCFEM;
-    MatrizValores gxaApuracaoCFEM;
-    QStringList gstrMatrizTabelas;
-
     // Polygon check results.
     int gintResultadoPoligono = 0;
     QString gstrPontoPoligono1;
     QString gstrPontoPoligono2;
     std::array<double, 4> gdblValores{};
 
-    // Written and never read.
-    bool gblnEhCNPJ = false;
-    bool gblnEspecificaFrequencia = false;
-    QString gstrAbaSelecionada;
-    bool gblnMinerioIncluido = false;
-
-    // Report key helpers.
-    bool relatorioAberto() const { return !gstrMineradorCPF_CNPJ.isEmpty(); }
-    bool declaranteEhPessoaFisica() const { return gstrMineradorCPF_CNPJ.size() == 14; }
+    // The open report's key, as a screen reads it once to pass it down.
+    ChaveRelatorio chaveRelatorio() const { return {gstrMineradorCPF_CNPJ, gstrAnoBaseZEV}; }
 };
 
 // The one instance for the whole run.

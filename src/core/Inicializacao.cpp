@@ -217,7 +217,6 @@ bool Main(const AmbienteInicializacao& ambiente, const std::function<void()>& mo
         return false;
     }
 
-    g.gstrStringConexao = caminhoBanco;
     g.gstrUsuarioBanco.clear();
     g.gstrSenhaBanco.clear();
     QSqlError erro;

@@ -1,10 +1,9 @@
 #include "core/ModulosAfetados.h"
 
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
 
-#include <QSqlQuery>
 #include <QVariant>
+#include <QVariantList>
 
 namespace zev {
 
@@ -18,24 +17,6 @@ QString numeroProcesso(const QString& processo)
 QString anoProcesso(const QString& processo)
 {
     return processo.right(4);
-}
-
-std::optional<QSqlQuery> executa(const QString& sql, const QVariantList& valores, QSqlError* erro)
-{
-    QSqlQuery q(Conexao());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    if (ok) {
-        for (const QVariant& v : valores)
-            q.addBindValue(v);
-        ok = q.exec();
-    }
-    if (!ok) {
-        if (erro)
-            *erro = q.lastError();
-        return std::nullopt;
-    }
-    return q;
 }
 
 QList<int> faixa(std::initializer_list<std::pair<int, int>> faixas)
@@ -104,18 +85,19 @@ const QStringList& CapitulosExclusao()
     return capitulos;
 }
 
-std::optional<int> VerificarModulos(const QString& processo, QSqlError* erro)
+std::optional<int> VerificarModulos(const ChaveRelatorio& chave, const QString& processo, QSqlError* erro)
 {
-    auto q =
-        executa(QStringLiteral("SELECT IdSubstancia FROM tb_Substancia_VELM_Minerador"
-                               " WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? AND AnoVELM = ?"),
-                {g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV, numeroProcesso(processo), anoProcesso(processo)}, erro);
-    if (!q)
+    Execucao ex;
+    const auto linhas =
+        ex.seleciona(QStringLiteral("SELECT IdSubstancia FROM tb_Substancia_VELM_Minerador"
+                                    " WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? AND AnoVELM = ?"),
+                     {chave.declarante, chave.anoBase, numeroProcesso(processo), anoProcesso(processo)});
+    if (!ex.entregaErro(erro))
         return std::nullopt;
     bool agua = false;
     bool outras = false;
-    while (q->next()) {
-        const QVariant id = q->value(0);
+    for (const QVariantList& linha : *linhas) {
+        const QVariant& id = linha.at(0);
         if (!id.isNull() && EhSubstanciaAguaMineral(id.toLongLong()))
             agua = true;
         else
@@ -124,38 +106,39 @@ std::optional<int> VerificarModulos(const QString& processo, QSqlError* erro)
     return (agua ? 2 : 0) + (outras ? 1 : 0);
 }
 
-std::optional<int> VerificarModulosMunicipio(const QString& processo, const QString& municipio, QSqlError* erro)
+std::optional<int> VerificarModulosMunicipio(const ChaveRelatorio& chave, const QString& processo,
+                                             const QString& municipio, QSqlError* erro)
 {
     const qsizetype traco = municipio.indexOf(QLatin1Char('-'));
     const QString uf = traco < 0 ? QString() : municipio.left(traco).trimmed();
     const QString nome = (traco < 0 ? municipio : municipio.mid(traco + 1)).trimmed();
     const QVariantList valores = {
-        g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV, numeroProcesso(processo), anoProcesso(processo), uf, nome};
+        chave.declarante, chave.anoBase, numeroProcesso(processo), anoProcesso(processo), uf, nome};
     // The municipality is matched by its id: the state and the name together pick one catalogue row.
     const QString onde = QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? AND AnoVELM = ?"
                                         " AND IdMunicipio IN (SELECT IdMunicipio FROM tb_Municipio"
                                         " WHERE IdUF = ? AND DescMunicipio = ?) LIMIT 1");
+    Execucao ex;
     int resultado = 0;
     for (const auto& [tabela, valor] :
-         {std::pair{"tb_Agua_Mineral_VELM_Fonte_Captacao", 2}, std::pair{"tb_Mov_Producao_Bruta_Minerio", 1}}) {
-        auto q = executa(QStringLiteral("SELECT 1 FROM ") + QLatin1String(tabela) + onde, valores, erro);
-        if (!q)
-            return std::nullopt;
-        if (q->next())
+         {std::pair{"tb_Agua_Mineral_VELM_Fonte_Captacao", 2}, std::pair{"tb_Mov_Producao_Bruta_Minerio", 1}})
+        if (ex.existe(QStringLiteral("SELECT 1 FROM ") + QLatin1String(tabela) + onde, valores))
             resultado += valor;
-    }
+    if (!ex.entregaErro(erro))
+        return std::nullopt;
     return resultado;
 }
 
 std::optional<bool> SubstanciaListadaEhAgua(const QString& substancia, QSqlError* erro)
 {
-    auto q = executa(QStringLiteral("SELECT IdSubstancia FROM tb_Substancia"
-                                    " WHERE DescSubstancia || ' (' || UnidadeReserva || ')' = ?"),
-                     {substancia}, erro);
-    if (!q)
+    Execucao ex;
+    const auto linhas = ex.seleciona(QStringLiteral("SELECT IdSubstancia FROM tb_Substancia"
+                                                    " WHERE DescSubstancia || ' (' || UnidadeReserva || ')' = ?"),
+                                     {substancia});
+    if (!ex.entregaErro(erro))
         return std::nullopt;
-    while (q->next())
-        if (EhSubstanciaAguaMineral(q->value(0).toLongLong()))
+    for (const QVariantList& linha : *linhas)
+        if (EhSubstanciaAguaMineral(linha.at(0).toLongLong()))
             return true;
     return false;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The chapters of a report whose data may go together with a deleted record, as the deletion
 // confirmation lists them, and the two checks that decide the list when a whole process, or a
-// municipality of a process, is deleted. Only reads; the open report is g.gstrMineradorCPF_CNPJ and
-// g.gstrAnoBaseZEV.
+// municipality of a process, is deleted. Only reads, in the report whose key the caller passes.
+
+#include "core/ChaveRelatorio.h"
 
 #include <QList>
 #include <QSqlError>
@@ -22,17 +23,17 @@ constexpr bool EhSubstanciaAguaMineral(qint64 idSubstancia)
     return idSubstancia == 4 || idSubstancia == 5;
 }
 
-// Which substance groups a process (as the process mask shows it: "844.485/1999") has in the open report:
+// Which substance groups a process (as the process mask shows it: "844.485/1999") has in the report:
 // 2 for mineral water plus 1 for any other substance (0 none, 1 other only, 2 water only, 3 both).
 // nullopt on a database error.
-std::optional<int> VerificarModulos(const QString& processo, QSqlError* erro = nullptr);
+std::optional<int> VerificarModulos(const ChaveRelatorio& chave, const QString& processo, QSqlError* erro = nullptr);
 
 // Whether the process has water sources (2) and raw-production movements (1) in the municipality, given
 // as the legal characterization lists it: the state, "-", the name. The entry is resolved to its
 // municipality id through the catalogue, state included, so same-named municipalities of two states
 // are never taken for one.
-std::optional<int> VerificarModulosMunicipio(const QString& processo, const QString& municipio,
-                                             QSqlError* erro = nullptr);
+std::optional<int> VerificarModulosMunicipio(const ChaveRelatorio& chave, const QString& processo,
+                                             const QString& municipio, QSqlError* erro = nullptr);
 
 // Whether a substance, as a title's substance list shows it ("ÁGUA MINERAL (L)": description and reserve
 // unit), is one of the mineral-water substances. The text must match exactly.

@@ -2,7 +2,6 @@
 
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
-#include "core/JanelaPrincipal.h"
 #include "platform/Mensagens.h"
 
 #include <QStringList>
@@ -136,29 +135,24 @@ int contaLinhas(QSqlQuery& q)
     return linhas;
 }
 
-void mostraErro(const QString& texto)
-{
-    platform::MsgBox(texto, platform::vbCritical, kTituloPessoa);
-}
-
 QSqlError erroFechado()
 {
     return QSqlError(QString(), QStringLiteral("A operação não é permitida quando o objeto está fechado."),
                      QSqlError::UnknownError, QStringLiteral("3704"));
 }
 
-// The lookup a propagation step needs, or the error of a closed one.
-QSqlQuery* lookupAberto(Lookup membro, std::optional<QSqlError>& erro)
+// The lookup a propagation step needs; a closed one fails the command.
+QSqlQuery* lookupAberto(Execucao& ex, Lookup membro)
 {
     if (!RecordsetAberto(g.*membro)) {
-        erro = erroFechado();
+        ex.falha(erroFechado());
         return nullptr;
     }
     return (g.*membro).get();
 }
 
-std::optional<QSqlError> atualiza(const QString& tabela, const QStringList& colunas, const QVariantList& valores,
-                                  const QStringList& chave, const QVariantList& valoresChave)
+bool atualiza(Execucao& ex, const QString& tabela, const QStringList& colunas, const QVariantList& valores,
+              const QStringList& chave, const QVariantList& valoresChave)
 {
     QStringList sets;
     for (const QString& c : colunas)
@@ -166,17 +160,9 @@ std::optional<QSqlError> atualiza(const QString& tabela, const QStringList& colu
     QStringList onde;
     for (const QString& c : chave)
         onde << c + QStringLiteral(" = ?");
-    QSqlQuery q(Conexao());
-    if (!q.prepare(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
-                   QStringLiteral(" WHERE ") + onde.join(QStringLiteral(" AND "))))
-        return q.lastError();
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    for (const QVariant& v : valoresChave)
-        q.addBindValue(v);
-    if (!q.exec())
-        return q.lastError();
-    return std::nullopt;
+    return ex.executa(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
+                          QStringLiteral(" WHERE ") + onde.join(QStringLiteral(" AND ")),
+                      valores + valoresChave);
 }
 
 QVariantList valoresDe(const QSqlRecord& registro, const QStringList& colunas)
@@ -188,35 +174,34 @@ QVariantList valoresDe(const QSqlRecord& registro, const QStringList& colunas)
 }
 
 // A table shared by all reports holds one row per id: the lookup's row is rewritten by its id.
-std::optional<QSqlError> escreveCompartilhada(Lookup membro, const QString& tabela, const QString& colunaId,
-                                              const QSqlRecord& registro)
+bool escreveCompartilhada(Execucao& ex, Lookup membro, const QString& tabela, const QString& colunaId,
+                          const QSqlRecord& registro)
 {
-    std::optional<QSqlError> erro;
-    QSqlQuery* q = lookupAberto(membro, erro);
+    QSqlQuery* q = lookupAberto(ex, membro);
     if (!q)
-        return erro;
+        return false;
     if (contaLinhas(*q) == 0)
-        return std::nullopt;
-    return atualiza(tabela, colunasPessoa(), valoresDe(registro, colunasPessoa()), {colunaId}, {q->value(colunaId)});
+        return true;
+    return atualiza(ex, tabela, colunasPessoa(), valoresDe(registro, colunasPessoa()), {colunaId},
+                    {q->value(colunaId)});
 }
 
-// The open report's rows of a per-report table (representatives, plant owners); on the table's own
-// screen the person needs a second row elsewhere, and the row of the record's own report is left alone.
-std::optional<QSqlError> escrevePorRelatorio(Lookup membro, const QString& tabela, const QString& colunaId,
-                                             const QString& telaPropria, const QString& tela,
-                                             const QSqlRecord& registro)
+// The report's rows of a per-report table (representatives, plant owners); on the table's own screen the
+// person needs a second row elsewhere, and the row of the record's own report is left alone.
+bool escrevePorRelatorio(Execucao& ex, const ChaveRelatorio& relatorio, Lookup membro, const QString& tabela,
+                         const QString& colunaId, const QString& telaPropria, const QString& tela,
+                         const QSqlRecord& registro)
 {
-    std::optional<QSqlError> erro;
-    QSqlQuery* q = lookupAberto(membro, erro);
+    QSqlQuery* q = lookupAberto(ex, membro);
     if (!q)
-        return erro;
+        return false;
     const bool propria = tela == telaPropria;
     if (contaLinhas(*q) < (propria ? 2 : 1))
-        return std::nullopt;
+        return true;
     QList<QVariantList> chaves;
     for (bool ok = q->first(); ok; ok = q->next()) {
         const QString minerador = q->value(0).toString();
-        if (minerador != g.gstrMineradorCPF_CNPJ || q->value(1).toString() != g.gstrAnoBaseZEV)
+        if (minerador != relatorio.declarante || q->value(1).toString() != relatorio.anoBase)
             continue;
         if (propria && minerador == registro.value(0).toString())
             continue;
@@ -224,72 +209,72 @@ std::optional<QSqlError> escrevePorRelatorio(Lookup membro, const QString& tabel
     }
     q->first();
     for (const QVariantList& chave : chaves)
-        if (auto falha = atualiza(tabela, colunasPessoa(), valoresDe(registro, colunasPessoa()),
-                                  {QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev"), colunaId}, chave))
-            return falha;
-    return std::nullopt;
+        if (!atualiza(ex, tabela, colunasPessoa(), valoresDe(registro, colunasPessoa()),
+                      {QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev"), colunaId}, chave))
+            return false;
+    return true;
 }
 
-// The open report's declarant: the name, then the headquarters address (chosen by its key).
-std::optional<QSqlError> escreveDeclarante(const QSqlRecord& registro, bool& escrito)
+// The report's declarant: the name, then the headquarters address (chosen by its key).
+bool escreveDeclarante(Execucao& ex, const ChaveRelatorio& relatorio, const QSqlRecord& registro, bool& escrito)
 {
-    std::optional<QSqlError> erro;
-    QSqlQuery* q = lookupAberto(&EstadoGlobal::grsMinerador, erro);
+    QSqlQuery* q = lookupAberto(ex, &EstadoGlobal::grsMinerador);
     if (!q)
-        return erro;
+        return false;
     bool doRelatorio = false;
     for (bool ok = q->first(); ok && !doRelatorio; ok = q->next())
-        doRelatorio = q->value(0).toString() == g.gstrMineradorCPF_CNPJ && q->value(1).toString() == g.gstrAnoBaseZEV;
+        doRelatorio = q->value(0).toString() == relatorio.declarante && q->value(1).toString() == relatorio.anoBase;
     q->first();
     if (!doRelatorio)
-        return std::nullopt;
+        return true;
     const QStringList chave = {QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev")};
-    const QVariantList relatorio = {g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV};
-    if (auto falha = atualiza(QStringLiteral("tb_Minerador"), {QStringLiteral("Nome")},
-                              {registro.value(QStringLiteral("Nome"))}, chave, relatorio))
-        return falha;
+    const QVariantList valoresChave = {relatorio.declarante, relatorio.anoBase};
+    if (!atualiza(ex, QStringLiteral("tb_Minerador"), {QStringLiteral("Nome")},
+                  {registro.value(QStringLiteral("Nome"))}, chave, valoresChave))
+        return false;
     escrito = true;
-    QSqlQuery* enderecos = lookupAberto(&EstadoGlobal::grsEnderecoMinerador, erro);
+    QSqlQuery* enderecos = lookupAberto(ex, &EstadoGlobal::grsEnderecoMinerador);
     if (!enderecos)
-        return erro;
+        return false;
     if (contaLinhas(*enderecos) == 0)
-        return std::nullopt;
-    return atualiza(QStringLiteral("tb_Endereco_Complementar"), colunasEndereco(),
+        return true;
+    return atualiza(ex, QStringLiteral("tb_Endereco_Complementar"), colunasEndereco(),
                     valoresDe(registro, colunasEndereco()),
                     chave + QStringList{QStringLiteral("IdEnderecoComplementar")},
-                    relatorio + QVariantList{enderecos->value(QStringLiteral("IdEnderecoComplementar"))});
+                    valoresChave + QVariantList{enderecos->value(QStringLiteral("IdEnderecoComplementar"))});
 }
 
-std::optional<QSqlError> propaga(const QSqlRecord& registro, const QString& tela, bool& declaranteEscrito)
+bool propaga(Execucao& ex, const ChaveRelatorio& relatorio, const QString& tela, const QSqlRecord& registro,
+             bool& declaranteEscrito)
 {
     for (const QString& c : colunasPessoa())
         if (!registro.contains(c))
-            return QSqlError(
+            return ex.falha(QSqlError(
                 QString(),
                 QStringLiteral(
                     "O item não pode ser encontrado na coleção correspondente ao nome ou ao ordinal solicitado."),
-                QSqlError::UnknownError, QStringLiteral("3265"));
-    if (tela != kTelaPessoaJuridica && tela != kTelaPessoaFisica)
-        if (auto e = escreveDeclarante(registro, declaranteEscrito))
-            return e;
-    if (tela != kTelaResponsavelZEV)
-        if (auto e = escreveCompartilhada(&EstadoGlobal::grsResponsavelRelatorio, QStringLiteral("tb_Responsavel_ZEV"),
-                                          QStringLiteral("ResponsavelZevCPF"), registro))
-            return e;
-    if (auto e = escrevePorRelatorio(&EstadoGlobal::grsRepresentante, QStringLiteral("tb_Representante_VELM"),
-                                     QStringLiteral("RepresentanteVELMCPF"), kTelaRepresentante, tela, registro))
-        return e;
-    if (tela != kTelaRespTecnicoAgua && tela != kTelaRespTecnicoMina)
-        if (auto e = escreveCompartilhada(&EstadoGlobal::grsResponsavelTecnico,
-                                          QStringLiteral("tb_Responsavel_Tecnico_Lavra"),
-                                          QStringLiteral("ResponsavelTecnicoLavraCPF"), registro))
-            return e;
-    if (tela != kTelaMinaDadosBasicos)
-        if (auto e = escreveCompartilhada(&EstadoGlobal::grsOperadorMina, QStringLiteral("tb_Operador_Mina"),
-                                          QStringLiteral("OperadorMinaCPF_CNPJ"), registro))
-            return e;
-    return escrevePorRelatorio(&EstadoGlobal::grsProprietarioUsina, QStringLiteral("tb_Proprietario_Usina"),
-                               QStringLiteral("ProprietarioCPF_CNPJ"), kTelaUsinaDadosBasicos, tela, registro);
+                QSqlError::UnknownError, QStringLiteral("3265")));
+    if (tela != kTelaPessoaJuridica && tela != kTelaPessoaFisica &&
+        !escreveDeclarante(ex, relatorio, registro, declaranteEscrito))
+        return false;
+    if (tela != kTelaResponsavelZEV &&
+        !escreveCompartilhada(ex, &EstadoGlobal::grsResponsavelRelatorio, QStringLiteral("tb_Responsavel_ZEV"),
+                              QStringLiteral("ResponsavelZevCPF"), registro))
+        return false;
+    if (!escrevePorRelatorio(ex, relatorio, &EstadoGlobal::grsRepresentante, QStringLiteral("tb_Representante_VELM"),
+                             QStringLiteral("RepresentanteVELMCPF"), kTelaRepresentante, tela, registro))
+        return false;
+    if (tela != kTelaRespTecnicoAgua && tela != kTelaRespTecnicoMina &&
+        !escreveCompartilhada(ex, &EstadoGlobal::grsResponsavelTecnico, QStringLiteral("tb_Responsavel_Tecnico_Lavra"),
+                              QStringLiteral("ResponsavelTecnicoLavraCPF"), registro))
+        return false;
+    if (tela != kTelaMinaDadosBasicos &&
+        !escreveCompartilhada(ex, &EstadoGlobal::grsOperadorMina, QStringLiteral("tb_Operador_Mina"),
+                              QStringLiteral("OperadorMinaCPF_CNPJ"), registro))
+        return false;
+    return escrevePorRelatorio(ex, relatorio, &EstadoGlobal::grsProprietarioUsina,
+                               QStringLiteral("tb_Proprietario_Usina"), QStringLiteral("ProprietarioCPF_CNPJ"),
+                               kTelaUsinaDadosBasicos, tela, registro);
 }
 
 struct TabelaNome {
@@ -320,7 +305,7 @@ bool RecordsetAberto(const std::shared_ptr<QSqlQuery>& rs)
     return rs && rs->isActive();
 }
 
-void PesquisaPessoa(const QString& anoBase, const QString& id, const QString& nomeTela)
+bool PesquisaPessoa(const QString& anoBase, const QString& id, const QString& nomeTela, QSqlError* erro)
 {
     g.grsPessoa.reset();
     FechaRecordsets();
@@ -337,8 +322,9 @@ void PesquisaPessoa(const QString& anoBase, const QString& id, const QString& no
             ok = q->exec();
         }
         if (!ok) {
-            mostraErro(TextoErro(q->lastError()));
-            return;
+            if (erro)
+                *erro = q->lastError();
+            return false;
         }
         contaLinhas(*q);
         g.*c.membro = std::move(q);
@@ -361,32 +347,28 @@ void PesquisaPessoa(const QString& anoBase, const QString& id, const QString& no
         if (RecordsetAberto(rs) && contaLinhas(*rs) >= e.minimo) {
             rs->first();
             g.grsPessoa = rs;
-            return;
+            break;
         }
     }
+    return true;
 }
 
-bool PreencheDadosPessoa(const QSqlRecord& registro)
+ResultadoPropagacao PreencheDadosPessoa(const ChaveRelatorio& chave, const QString& nomeTela,
+                                        const QSqlRecord& registro)
 {
-    const QString tela = NomeTelaAtiva();
+    ResultadoPropagacao resultado;
     bool declaranteEscrito = false;
-    {
-        Transacao transacao;
-        std::optional<QSqlError> erro;
-        if (!transacao.valida())
-            erro = transacao.erro();
-        else
-            erro = propaga(registro, tela, declaranteEscrito);
-        if (!erro && !transacao.confirma())
-            erro = transacao.erro();
-        if (erro) {
-            mostraErro(TextoErro(*erro));
-            return false;
-        }
-    }
+    if (!EmTransacao(&resultado.erro,
+                     [&](Execucao& ex) { return propaga(ex, chave, nomeTela, registro, declaranteEscrito); }))
+        return resultado;
     if (declaranteEscrito)
-        DefineTextoPainelStatus(3, registro.value(QStringLiteral("Nome")).toString());
-    return true;
+        resultado.nomeDeclarante = registro.value(QStringLiteral("Nome")).toString();
+    return resultado;
+}
+
+void MostraErroPessoa(const QSqlError& erro)
+{
+    platform::MsgBox(TextoErro(erro), platform::vbCritical, kTituloPessoa);
 }
 
 void FechaRecordsets()
@@ -411,40 +393,30 @@ bool AtualizaNomePessoa(QString& id, const QString& nome, QSqlError* erro)
             id = id.mid(0, 2) + QLatin1Char('.') + id.mid(2, 3) + QLatin1Char('.') + id.mid(5, 3) + QLatin1Char('/') +
                  id.mid(8, 4) + QLatin1Char('-') + id.mid(12, 2);
     }
-    Transacao transacao;
-    auto falha = [&](const QSqlError& e) {
-        if (erro)
-            *erro = e;
-        return false;
-    };
-    if (!transacao.valida())
-        return falha(transacao.erro());
-    for (const TabelaNome& t : kTabelasNome)
-        if (auto e = atualiza(QLatin1String(t.tabela), {QLatin1String(t.colunaNome)}, {nome},
-                              {QLatin1String(t.colunaId)}, {id}))
-            return falha(*e);
-    if (!transacao.confirma())
-        return falha(transacao.erro());
-    return true;
+    return EmTransacao(erro, [&](Execucao& ex) {
+        for (const TabelaNome& t : kTabelasNome)
+            atualiza(ex, QLatin1String(t.tabela), {QLatin1String(t.colunaNome)}, {nome}, {QLatin1String(t.colunaId)},
+                     {id});
+        return ex.ok();
+    });
 }
 
 QString BuscaNomePessoa(const QString& id, QSqlError* erro)
 {
     if (id.trimmed().isEmpty())
         return QString();
+    Execucao ex;
     for (const TabelaNome& t : kTabelasNome) {
-        QSqlQuery q(Conexao());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
-                      .arg(QLatin1String(t.colunaNome), QLatin1String(t.tabela), QLatin1String(t.colunaId)));
-        q.addBindValue(id);
-        if (!q.exec()) {
-            if (erro)
-                *erro = q.lastError();
+        const auto linhas =
+            ex.seleciona(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
+                             .arg(QLatin1String(t.colunaNome), QLatin1String(t.tabela), QLatin1String(t.colunaId)),
+                         {id});
+        if (!linhas) {
+            ex.entregaErro(erro);
             return QString();
         }
-        if (q.next())
-            return q.value(0).toString();
+        if (!linhas->isEmpty())
+            return linhas->first().value(0).toString();
     }
     return QString();
 }

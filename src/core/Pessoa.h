@@ -8,12 +8,15 @@
 // shared connection, positioned on their first row; g.grsPessoa shares the first lookup that found the
 // person. A lookup "tests as closed" when it is null or no longer active (RecordsetAberto).
 
+#include "core/ChaveRelatorio.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace zev {
 
@@ -36,18 +39,32 @@ bool RecordsetAberto(const std::shared_ptr<QSqlQuery>& rs);
 // Looks the id up in the person tables that the screen name allows (its own table left out, or required
 // twice for the representative and plant screens) and makes g.grsPessoa the first lookup that found it;
 // g.grsPessoa stays empty when none did. The id is compared exactly as given (formatted). A database
-// error is shown ("ZEV - Quelvarin", critical) and leaves g.grsPessoa empty.
-void PesquisaPessoa(const QString& anoBase, const QString& id, const QString& nomeTela);
+// error leaves g.grsPessoa empty and comes back as false with the error (nothing is shown).
+bool PesquisaPessoa(const QString& anoBase, const QString& id, const QString& nomeTela, QSqlError* erro = nullptr);
 
-// Writes the name, address and contacts of the record that the active chapter screen has just stored
-// into the other rows of the same person found by the last PesquisaPessoa: the open report's declarant
-// (name, and its headquarters address), the report technician, the open report's legal
-// representatives, the technical responsible, the mine operator and the open report's plant owners.
-// The record must carry Nome, Endereco, Bairro, IdMunicipio, CEP, CaixaPostal, HomePage, Email and the
-// nine phone columns; the representative and plant-owner screens' records have the declarant id as
-// first column. All rows are written in one transaction: on an error nothing is written, the error is
-// shown and false returned. On success the status bar shows the declarant's stored name.
-bool PreencheDadosPessoa(const QSqlRecord& registro);
+// What a propagation did: the error when it failed, and the name the report's declarant row took when it
+// took one (the screen shows it in status-bar panel 3 once its save is committed).
+struct ResultadoPropagacao {
+    QSqlError erro;
+    std::optional<QString> nomeDeclarante;
+
+    bool ok() const { return !erro.isValid(); }
+};
+
+// Writes the name, address and contacts of the record that the calling screen (nomeTela) has just stored
+// into the other rows of the same person found by the last PesquisaPessoa: the report's declarant (name,
+// and its headquarters address), the report technician, the report's legal representatives, the
+// technical responsible, the mine operator and the report's plant owners. The record must carry Nome,
+// Endereco, Bairro, IdMunicipio, CEP, CaixaPostal, HomePage, Email and the nine phone columns; the
+// representative and plant-owner screens' records have the declarant id as first column. All rows are
+// written in one transaction (joining the caller's): on an error nothing is written and the error comes
+// back (nothing is shown).
+ResultadoPropagacao PreencheDadosPessoa(const ChaveRelatorio& chave, const QString& nomeTela,
+                                        const QSqlRecord& registro);
+
+// How the screens tell the user that a lookup or a propagation failed ("ZEV - Quelvarin", critical), once
+// their transaction is closed.
+void MostraErroPessoa(const QSqlError& erro);
 
 // Closes and releases the lookups (g.grsPessoa is left as it is and so tests as closed afterwards).
 void FechaRecordsets();

@@ -130,7 +130,8 @@ QFont fonte(const char* familia, double pontos, bool negrito)
 
 } // namespace
 
-frmMsgExclusao::frmMsgExclusao(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+frmMsgExclusao::frmMsgExclusao(const ChaveRelatorio& chave, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_chave(chave)
 {
     setObjectName(QStringLiteral("frmMsgExclusao"));
     setWindowTitle(QStringLiteral("Procedimento de Exclusão"));
@@ -201,12 +202,12 @@ frmMsgExclusao::frmMsgExclusao(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
     Form_Load();
 }
 
-bool frmMsgExclusao::Confirma(int tipo, const QString& item, QWidget* parent)
+bool frmMsgExclusao::Confirma(const ChaveRelatorio& chave, int tipo, const QString& item, QWidget* parent)
 {
     g.gintTipoExclusao = tipo;
     g.gstrItemExclusao = item;
     g.gblnConfirmaExclusao = false;
-    frmMsgExclusao dialogo(parent);
+    frmMsgExclusao dialogo(chave, parent);
     dialogo.exec();
     return g.gblnConfirmaExclusao;
 }
@@ -297,7 +298,7 @@ void frmMsgExclusao::Form_Load()
     QSqlError erro;
     bool falhou = false;
     if (tipo == 1 || tipo == 2) {
-        const auto r = VerificarModulos(g.gstrItemExclusao, &erro);
+        const auto r = VerificarModulos(m_chave, g.gstrItemExclusao, &erro);
         falhou = !r;
         verificacao = r.value_or(0);
     } else if (tipo == 20) {
@@ -305,7 +306,7 @@ void frmMsgExclusao::Form_Load()
         falhou = !agua;
         verificacao = agua.value_or(false) ? 2 : 1;
     } else if (tipo == 21) {
-        const auto r = VerificarModulosMunicipio(p.value(0), p.value(1), &erro);
+        const auto r = VerificarModulosMunicipio(m_chave, p.value(0), p.value(1), &erro);
         falhou = !r;
         verificacao = r.value_or(0);
     }

@@ -1,9 +1,11 @@
 #pragma once
 // The shared confirmation of deletions on which other data of the report depend. The deleting screen
 // sets g.gintTipoExclusao (the kind, 1-15 or 20-27), g.gstrItemExclusao (the record's names, joined by
-// "*" in the order of the kind) and g.gblnConfirmaExclusao = false, and shows the dialog modally; the
-// dialog states what goes, lists the chapters that may lose data and leaves the answer in
+// "*" in the order of the kind) and g.gblnConfirmaExclusao = false, and shows the dialog modally for the
+// open report's key; the dialog states what goes, lists the chapters that may lose data and leaves the answer in
 // g.gblnConfirmaExclusao. Cancel holds the focus, so Enter cancels; Esc does nothing.
+
+#include "core/ChaveRelatorio.h"
 
 #include <QDialog>
 #include <QSqlError>
@@ -21,11 +23,12 @@ namespace zev {
 class frmMsgExclusao : public QDialog {
     Q_OBJECT
 public:
-    // Builds the texts and the chapter list from the deletion protocol (the dialog's load).
-    explicit frmMsgExclusao(QWidget* parent = nullptr);
+    // Builds the texts and the chapter list from the deletion protocol and the report's data (the
+    // dialog's load).
+    explicit frmMsgExclusao(const ChaveRelatorio& chave, QWidget* parent = nullptr);
 
     // Sets the protocol, shows the dialog and returns the answer.
-    static bool Confirma(int tipo, const QString& item, QWidget* parent = nullptr);
+    static bool Confirma(const ChaveRelatorio& chave, int tipo, const QString& item, QWidget* parent = nullptr);
 
     // Shows the dialog. When the chapter check failed while loading, the error is shown instead and the
     // deletion stays unconfirmed.
@@ -59,6 +62,7 @@ private:
     void cmdConfirmarExclusao_Click();
     void cmdCancelar_Click();
 
+    ChaveRelatorio m_chave;
     QLabel* m_lblAtencao = nullptr;
     QLabel* m_imgAtencao = nullptr;
     QLabel* m_lblMsgExclusao = nullptr;

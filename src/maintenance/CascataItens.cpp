@@ -4,7 +4,6 @@
 #include "maintenance/CascataTransferencias.h"
 #include "maintenance/ListasTabelas.h"
 
-#include <QSqlRecord>
 #include <QVariantMap>
 
 #include <vector>
@@ -206,7 +205,7 @@ bool itemTransferencia(Execucao& ex, const ItemRelacionado& item)
                            " AND m.IdUsina = b.IdUsina AND m.IdMinerio = b.IdMinerio") +
             filtro + linhas,
         valores);
-    for (const QSqlRecord& r : produtos)
+    for (const QVariantList& r : produtos)
         if (!cascata::VarreProduto(ex, r.value(0).toString(), r.value(1).toLongLong(), r.value(2).toLongLong(),
                                    r.value(3).toLongLong()))
             return false;
@@ -215,7 +214,7 @@ bool itemTransferencia(Execucao& ex, const ItemRelacionado& item)
         QStringLiteral("SELECT DISTINCT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio") + balanco + filtro +
             QStringLiteral(" AND (b.QtdMinerioMinasProprias = t.Quantidade OR t.UsinaPropriaMina IS NULL)") + linhas,
         valores);
-    for (const QSqlRecord& r : alimentacao)
+    for (const QVariantList& r : alimentacao)
         if (!cascata::VarreAlimentacao(ex, r.value(0).toString(), r.value(1).toLongLong(), r.value(2).toLongLong()))
             return false;
     return ex.ok();
@@ -223,10 +222,10 @@ bool itemTransferencia(Execucao& ex, const ItemRelacionado& item)
 
 // Runs one delete per row of a selection over every table of a slot range, each restricted by the
 // report key and by the row's values bound under the given names.
-bool excluiPorLinha(Execucao& ex, const QList<QSqlRecord>& linhas, const ListaTabelas& lista,
+bool excluiPorLinha(Execucao& ex, const QList<QVariantList>& linhas, const ListaTabelas& lista,
                     std::initializer_list<int> slots, const QStringList& colunas, const QStringList& nomes)
 {
-    for (const QSqlRecord& linha : linhas) {
+    for (const QVariantList& linha : linhas) {
         QString condicao = QStringLiteral(" WHERE MineradorCPF_CNPJ = :cpf AND AnoBaseZev = :ano");
         QVariantMap valores;
         for (int i = 0; i < colunas.size(); ++i) {
@@ -326,7 +325,7 @@ bool blocoMina(Execucao& ex, const ItemRelacionado& item)
                      valores);
     const QString chaveLinha = QStringLiteral(" WHERE MineradorCPF_CNPJ = :cpf AND AnoBaseZev = :ano AND IdMina = :mina"
                                               " AND VELM = :velm AND AnoVELM = :anoVelm AND IdMunicipio = :municipio");
-    for (const QSqlRecord& r : linhas) {
+    for (const QVariantList& r : linhas) {
         QVariantMap linha{{QStringLiteral("mina"), r.value(0)},
                           {QStringLiteral("velm"), r.value(1)},
                           {QStringLiteral("anoVelm"), r.value(2)},
@@ -337,7 +336,7 @@ bool blocoMina(Execucao& ex, const ItemRelacionado& item)
             ex.seleciona(QStringLiteral("SELECT DISTINCT IdGrupoMinerio FROM tb_CFEM_Grupo_Minerio_Detalhe") +
                              chaveLinha + QStringLiteral(" AND IdMinerio = :minerio"),
                          linha);
-        for (const QSqlRecord& grupo : grupos) {
+        for (const QVariantList& grupo : grupos) {
             QVariantMap valoresGrupo = linha;
             valoresGrupo.insert(QStringLiteral("grupo"), grupo.value(0));
             ex.executa(QStringLiteral("DELETE FROM ") + lista[6] + chaveLinha +
@@ -413,7 +412,7 @@ bool blocoAgua(Execucao& ex, const ItemRelacionado& item)
         break;
     }
     const QString chaveLinha = titulo + QStringLiteral(" AND IdAguaMineral = :agua AND IdMunicipio = :municipio");
-    for (const QSqlRecord& r : ex.seleciona(movimento, valores)) {
+    for (const QVariantList& r : ex.seleciona(movimento, valores)) {
         const QVariantMap linha{{QStringLiteral("velm"), item.VELM},
                                 {QStringLiteral("anoVelm"), item.AnoVELM},
                                 {QStringLiteral("agua"), r.value(0)},
@@ -433,7 +432,7 @@ bool blocoAgua(Execucao& ex, const ItemRelacionado& item)
                                    " HAVING SUM(QtdJan + QtdFev + QtdMar + QtdAbr + QtdMai + QtdJun + QtdJul + QtdAgo"
                                    " + QtdSet + QtdOut + QtdNov + QtdDez) = 0"),
                 linha);
-            for (const QSqlRecord& vazio : vazios) {
+            for (const QVariantList& vazio : vazios) {
                 QVariantMap valoresVazio = linha;
                 valoresVazio.insert(QStringLiteral("uso"), vazio.value(0));
                 ex.executa(QStringLiteral("DELETE FROM ") + lista[8] + chaveLinha +
@@ -462,7 +461,7 @@ bool blocoAgua(Execucao& ex, const ItemRelacionado& item)
             fontes += QStringLiteral(" AND s.IdAguaMineral = :agua");
             condicao += QStringLiteral(" AND IdAguaMineral = :agua AND IdMunicipio = :municipio");
         }
-        for (const QSqlRecord& r : ex.seleciona(fontes, valores)) {
+        for (const QVariantList& r : ex.seleciona(fontes, valores)) {
             const QVariantMap fonte{{QStringLiteral("velm"), item.VELM},
                                     {QStringLiteral("anoVelm"), item.AnoVELM},
                                     {QStringLiteral("agua"), r.value(0)},
@@ -496,28 +495,22 @@ bool itemRelacionado(Execucao& ex, const ItemRelacionado& item)
 
 } // namespace
 
-bool ExcluiItemRelacionado(const ItemRelacionado& item, QSqlError* erro)
+bool ExcluiItemRelacionado(const ChaveRelatorio& chave, const ItemRelacionado& item, QSqlError* erro)
 {
-    cascata::Execucao ex;
-    if (validaItem(ex, item))
-        itemRelacionado(ex, item);
-    return ex.conclui(erro);
+    return cascata::ExecutaCascata(
+        chave, erro, [&](cascata::Execucao& ex) { return validaItem(ex, item) && itemRelacionado(ex, item); });
 }
 
-bool ExcluiItemTransferencia(const ItemRelacionado& item, QSqlError* erro)
+bool ExcluiItemTransferencia(const ChaveRelatorio& chave, const ItemRelacionado& item, QSqlError* erro)
 {
-    cascata::Execucao ex;
-    if (validaItem(ex, item))
-        itemTransferencia(ex, item);
-    return ex.conclui(erro);
+    return cascata::ExecutaCascata(
+        chave, erro, [&](cascata::Execucao& ex) { return validaItem(ex, item) && itemTransferencia(ex, item); });
 }
 
-bool ExcluiItemProjecao(const ItemRelacionado& item, QSqlError* erro)
+bool ExcluiItemProjecao(const ChaveRelatorio& chave, const ItemRelacionado& item, QSqlError* erro)
 {
-    cascata::Execucao ex;
-    if (validaItem(ex, item))
-        itemProjecao(ex, item);
-    return ex.conclui(erro);
+    return cascata::ExecutaCascata(
+        chave, erro, [&](cascata::Execucao& ex) { return validaItem(ex, item) && itemProjecao(ex, item); });
 }
 
 } // namespace zev

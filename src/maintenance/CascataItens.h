@@ -2,7 +2,7 @@
 // The cascade that runs when one item is taken off a list that other chapters depend on: a substance
 // or a municipality off a mining-rights title, a title off a mine, an ore or a substance of an ore off
 // a mine's mineral resources, a use off a mineral-water source, a title off a mineral-water grouping.
-// It deletes, in the open report, what was recorded for the item in the raw-production and
+// It deletes, in the report, what was recorded for the item in the raw-production and
 // mineral-water chapters and what hangs on that: the plant rows fed by the ore transfers that go,
 // cost, consumer-market and projection rows, raw-production movement lines with their CFEM ore groups,
 // mineral-resource rows, mineral-water movement and CFEM rows, water-source data and the title's links
@@ -13,9 +13,11 @@
 // complex-title row): the selections reach the dependent rows through that row. The item's own row is
 // never deleted here.
 //
-// Every statement is limited to the open report and takes its values as bound parameters. One
-// transaction, joining the caller's when there is one: on failure nothing is deleted and false comes
-// back with the error.
+// Every statement is limited to the report whose key the caller passes and takes its values as bound
+// parameters. One transaction, joining the caller's when there is one: on failure nothing is deleted and
+// false comes back with the error.
+
+#include "core/ChaveRelatorio.h"
 
 #include <QSqlError>
 #include <QString>
@@ -60,19 +62,19 @@ struct ItemRelacionado {
 // off a title runs the mine part or the water part, as g.gblnSubstanciaAgua says; a municipality
 // runs both; a title, ore or ore substance of a mine the mine part; a source use or a grouping title
 // the water part.
-bool ExcluiItemRelacionado(const ItemRelacionado& item, QSqlError* erro = nullptr);
+bool ExcluiItemRelacionado(const ChaveRelatorio& chave, const ItemRelacionado& item, QSqlError* erro = nullptr);
 
 // First step: at the plants that receive the ore transfers of the raw-production lines the item
 // removes, the beneficiated rows made of the transferred ores, and, where the plant's own-mine
 // quantity equals the quantity transferred or the transfer does not say whether the plant lies at the
 // mine, its mass-balance row and suppliers of the ore. Transfers between plants are not followed,
 // and the ore transfers themselves stay (the mine part deletes them). Nothing for the water kinds.
-bool ExcluiItemTransferencia(const ItemRelacionado& item, QSqlError* erro = nullptr);
+bool ExcluiItemTransferencia(const ChaveRelatorio& chave, const ItemRelacionado& item, QSqlError* erro = nullptr);
 
 // Second step: the rows keyed by mine and ore, by mine ore group, or by complex and use or container
 // type that hang on the movement the item reaches: raw projection and by-products, the mine's ore
 // cost groups, the mine's consumer market and distribution, the complex's cost by use and its
 // consumer market and distribution by container type.
-bool ExcluiItemProjecao(const ItemRelacionado& item, QSqlError* erro = nullptr);
+bool ExcluiItemProjecao(const ChaveRelatorio& chave, const ItemRelacionado& item, QSqlError* erro = nullptr);
 
 } // namespace zev

@@ -1,10 +1,8 @@
 #include "maintenance/CascataTransferencias.h"
 
-#include "core/EstadoGlobal.h"
 #include "maintenance/ListasTabelas.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
 
 namespace zev {
 
@@ -15,87 +13,60 @@ namespace {
 const QString kChavePlanta = QStringLiteral(" WHERE MineradorCPF_CNPJ = :cpf AND AnoBaseZev = :ano"
                                             " AND ProprietarioCPF_CNPJ = :proprietario AND IdUsina = :usina");
 
-bool usaMarcador(const QString& sql, const QString& nome)
+const QRegularExpression& marcador()
 {
-    const QRegularExpression marcador(QLatin1Char(':') + nome + QStringLiteral("\\b"));
-    return sql.contains(marcador);
+    static const QRegularExpression nomeado(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
+    return nomeado;
 }
 
 } // namespace
 
-Execucao::Execucao() : m_cpf(g.gstrMineradorCPF_CNPJ), m_ano(g.gstrAnoBaseZEV)
+Execucao::Execucao(zev::Execucao& ex, const ChaveRelatorio& chave)
+    : m_ex(ex), m_chave{{QStringLiteral("cpf"), chave.declarante}, {QStringLiteral("ano"), chave.anoBase}}
 {
-    if (m_cpf.isEmpty() || m_ano.isEmpty())
-        falha(QStringLiteral("Nenhum ZEV aberto: a exclusão em cascata não foi executada."));
-    else if (!m_transacao.valida())
-        m_erro = m_transacao.erro().isValid()
-                     ? m_transacao.erro()
-                     : QSqlError(QStringLiteral(
-                                     "A operação em andamento já falhou: a exclusão em cascata não foi executada."),
-                                 {}, QSqlError::TransactionError);
 }
 
-bool Execucao::falha(const QString& texto)
-{
-    if (ok())
-        m_erro = QSqlError(texto, {}, QSqlError::StatementError);
-    return false;
-}
-
-bool Execucao::roda(QSqlQuery& q, const QString& sql, const QVariantMap& valores)
+bool Execucao::posicional(const QString& sql, const QVariantMap& valores, QString& texto, QVariantList& ordem)
 {
     if (!ok())
         return false;
-    // Every statement of a cascade is limited to the open report; one that is not would reach the
-    // rows of every report in the database.
-    if (!usaMarcador(sql, QStringLiteral("cpf")) || !usaMarcador(sql, QStringLiteral("ano")))
-        return falha(QStringLiteral("Comando de exclusão em cascata sem a chave do ZEV."));
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        m_erro = q.lastError();
-        return false;
+    QStringList nomes;
+    qsizetype inicio = 0;
+    for (auto it = marcador().globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        nomes << m.captured(1);
+        texto += QStringView(sql).mid(inicio, m.capturedStart() - inicio);
+        texto += u'?';
+        inicio = m.capturedEnd();
     }
-    q.bindValue(QStringLiteral(":cpf"), m_cpf);
-    q.bindValue(QStringLiteral(":ano"), m_ano);
-    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-        if (usaMarcador(sql, it.key()))
-            q.bindValue(QLatin1Char(':') + it.key(), it.value());
-    if (!q.exec()) {
-        m_erro = q.lastError();
-        return false;
+    texto += QStringView(sql).mid(inicio);
+    // Every statement of a cascade is limited to the report; one that is not would reach the rows of
+    // every report in the database.
+    if (!nomes.contains(QStringLiteral("cpf")) || !nomes.contains(QStringLiteral("ano")))
+        return falha(QStringLiteral("Comando de exclusão em cascata sem a chave do ZEV."));
+    for (const QString& nome : nomes) {
+        const QVariantMap& origem = m_chave.contains(nome) ? m_chave : valores;
+        if (!origem.contains(nome))
+            return falha(QStringLiteral("Comando de exclusão em cascata sem o valor de :%1.").arg(nome));
+        ordem << origem.value(nome);
     }
     return true;
 }
 
-QList<QSqlRecord> Execucao::seleciona(const QString& sql, const QVariantMap& valores)
+QList<QVariantList> Execucao::seleciona(const QString& sql, const QVariantMap& valores)
 {
-    QList<QSqlRecord> linhas;
-    QSqlQuery q(Conexao());
-    if (!roda(q, sql, valores))
-        return linhas;
-    while (q.next())
-        linhas.append(q.record());
-    if (q.lastError().isValid())
-        m_erro = q.lastError();
-    return ok() ? linhas : QList<QSqlRecord>();
+    QString texto;
+    QVariantList ordem;
+    if (!posicional(sql, valores, texto, ordem))
+        return {};
+    return m_ex.seleciona(texto, ordem).value_or(QList<QVariantList>());
 }
 
 bool Execucao::executa(const QString& sql, const QVariantMap& valores)
 {
-    QSqlQuery q(Conexao());
-    return roda(q, sql, valores);
-}
-
-bool Execucao::conclui(QSqlError* erro)
-{
-    if (ok() && !m_transacao.confirma())
-        m_erro = m_transacao.erro().isValid()
-                     ? m_transacao.erro()
-                     : QSqlError(QStringLiteral("A operação em andamento falhou: a exclusão em cascata foi desfeita."),
-                                 {}, QSqlError::TransactionError);
-    if (!ok() && erro)
-        *erro = m_erro;
-    return ok();
+    QString texto;
+    QVariantList ordem;
+    return posicional(sql, valores, texto, ordem) && m_ex.executa(texto, ordem);
 }
 
 bool Execucao::primeiraVez(const QString& chave)
@@ -104,6 +75,16 @@ bool Execucao::primeiraVez(const QString& chave)
         return false;
     m_feitos.insert(chave);
     return true;
+}
+
+bool ExecutaCascata(const ChaveRelatorio& chave, QSqlError* erro, const std::function<bool(Execucao&)>& corpo)
+{
+    return EmTransacao(erro, [&](zev::Execucao& ex) {
+        if (chave.vazia())
+            return ex.recusa(QStringLiteral("Nenhum ZEV aberto: a exclusão em cascata não foi executada."));
+        Execucao cascata(ex, chave);
+        return corpo(cascata) && cascata.ok();
+    });
 }
 
 bool VarreProduto(Execucao& ex, const QString& proprietario, qint64 usina, qint64 minerio, qint64 produto,
@@ -131,7 +112,7 @@ bool VarreProduto(Execucao& ex, const QString& proprietario, qint64 usina, qint6
                                                  tabela + QStringLiteral("_Detalhe") + kChavePlanta +
                                                  QStringLiteral(" AND IdProdutoBeneficiado = :produto"),
                                              planta);
-            for (const QSqlRecord& grupo : grupos) {
+            for (const QVariantList& grupo : grupos) {
                 QVariantMap valores = planta;
                 valores.insert(QStringLiteral("grupo"), grupo.value(0));
                 ex.executa(QStringLiteral("DELETE FROM ") + tabela + kChavePlanta +
@@ -197,7 +178,7 @@ bool ExcluiTransferenciaUsinas(Execucao& ex, const TransferenciaUsinas& transfer
                            " AND m.IdUsina = b.IdUsina AND m.IdMinerio = b.IdMinerio") +
             filtro,
         valores);
-    for (const QSqlRecord& r : produtos)
+    for (const QVariantList& r : produtos)
         if (!VarreProduto(ex, r.value(0).toString(), r.value(1).toLongLong(), r.value(2).toLongLong(),
                           r.value(3).toLongLong()))
             return false;
@@ -206,7 +187,7 @@ bool ExcluiTransferenciaUsinas(Execucao& ex, const TransferenciaUsinas& transfer
         QStringLiteral("SELECT DISTINCT t.ProprietarioCPF_CNPJDestino, t.IdUsinaDestino, t.IdProdutoBeneficiado") +
             balanco + filtro + QStringLiteral(" AND b.QtdMinerioMinasProprias = t.Quantidade"),
         valores);
-    for (const QSqlRecord& r : alimentacao)
+    for (const QVariantList& r : alimentacao)
         if (!VarreAlimentacao(ex, r.value(0).toString(), r.value(1).toLongLong(), r.value(2).toLongLong()))
             return false;
     return ex.ok();
@@ -238,7 +219,7 @@ bool ExcluiTransferenciaMinerio(Execucao& ex, const TransferenciaMinerio& transf
                            " AND m.IdUsina = b.IdUsina AND m.IdMinerio = b.IdMinerio") +
             filtro,
         valores);
-    for (const QSqlRecord& r : produtos) {
+    for (const QVariantList& r : produtos) {
         const QString proprietario = r.value(0).toString();
         const qint64 usina = r.value(1).toLongLong();
         const qint64 minerio = r.value(2).toLongLong();
@@ -255,7 +236,7 @@ bool ExcluiTransferenciaMinerio(Execucao& ex, const TransferenciaMinerio& transf
                  {QStringLiteral("usina"), usina},
                  {QStringLiteral("minerio"), minerio},
                  {QStringLiteral("produto"), produto}});
-            for (const QSqlRecord& d : destinos)
+            for (const QVariantList& d : destinos)
                 if (!ExcluiTransferenciaUsinas(
                         ex, {proprietario, usina, d.value(0).toString(), d.value(1).toLongLong(), produto}))
                     return false;
@@ -271,7 +252,7 @@ bool ExcluiTransferenciaMinerio(Execucao& ex, const TransferenciaMinerio& transf
         QStringLiteral("SELECT DISTINCT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio") + balanco + filtro +
             QStringLiteral(" AND (b.QtdMinerioMinasProprias = t.Quantidade OR t.UsinaPropriaMina IS NULL)"),
         valores);
-    for (const QSqlRecord& r : alimentacao)
+    for (const QVariantList& r : alimentacao)
         if (!VarreAlimentacao(ex, r.value(0).toString(), r.value(1).toLongLong(), r.value(2).toLongLong()))
             return false;
     return ex.ok();
@@ -279,18 +260,16 @@ bool ExcluiTransferenciaMinerio(Execucao& ex, const TransferenciaMinerio& transf
 
 } // namespace cascata
 
-bool ExcluiTransferenciaMinerio(const TransferenciaMinerio& transferencia, QSqlError* erro)
+bool ExcluiTransferenciaMinerio(const ChaveRelatorio& chave, const TransferenciaMinerio& transferencia, QSqlError* erro)
 {
-    cascata::Execucao ex;
-    cascata::ExcluiTransferenciaMinerio(ex, transferencia);
-    return ex.conclui(erro);
+    return cascata::ExecutaCascata(
+        chave, erro, [&](cascata::Execucao& ex) { return cascata::ExcluiTransferenciaMinerio(ex, transferencia); });
 }
 
-bool ExcluiTransferenciaUsinas(const TransferenciaUsinas& transferencia, QSqlError* erro)
+bool ExcluiTransferenciaUsinas(const ChaveRelatorio& chave, const TransferenciaUsinas& transferencia, QSqlError* erro)
 {
-    cascata::Execucao ex;
-    cascata::ExcluiTransferenciaUsinas(ex, transferencia);
-    return ex.conclui(erro);
+    return cascata::ExecutaCascata(
+        chave, erro, [&](cascata::Execucao& ex) { return cascata::ExcluiTransferenciaUsinas(ex, transferencia); });
 }
 
 } // namespace zev

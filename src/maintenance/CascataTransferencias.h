@@ -5,18 +5,18 @@
 // quantity from that transfer, the plant's mass-balance row of the input and its ore suppliers. The
 // transfer rows themselves stay: their callers delete them.
 //
-// Every statement is limited to the open report (g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV) and takes
-// its values as bound parameters. Each cascade is one transaction; called inside a caller's
-// transaction it joins it, so a failure anywhere undoes the caller's whole command.
+// Every statement is limited to the report whose key the caller passes and takes its values as bound
+// parameters. Each cascade is one transaction; called inside a caller's transaction it joins it, so a
+// failure anywhere undoes the caller's whole command.
 
 #include "core/BancoDados.h"
+#include "core/ChaveRelatorio.h"
 
 #include <QList>
 #include <QSet>
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <functional>
@@ -49,47 +49,47 @@ struct TransferenciaUsinas {
 // cycle of transfers between plants ends there. The plant's mass-balance row of the ore and its ore
 // suppliers go when its own-mine quantity equals the quantity transferred or the transfer does not
 // say whether the plant lies at the mine. The transfer row must still be stored (it is read).
-bool ExcluiTransferenciaMinerio(const TransferenciaMinerio& transferencia, QSqlError* erro = nullptr);
+bool ExcluiTransferenciaMinerio(const ChaveRelatorio& chave, const TransferenciaMinerio& transferencia,
+                                QSqlError* erro = nullptr);
 
 // Deletes at the destination plant every row derived from the product received, and its mass-balance
 // row and suppliers of that input when its own-mine quantity equals the quantity transferred. The
 // transfer rows must still be stored (they are read).
-bool ExcluiTransferenciaUsinas(const TransferenciaUsinas& transferencia, QSqlError* erro = nullptr);
+bool ExcluiTransferenciaUsinas(const ChaveRelatorio& chave, const TransferenciaUsinas& transferencia,
+                               QSqlError* erro = nullptr);
 
 namespace cascata {
 
-// One running cascade command: the open report's key, the transaction it runs in, the first error,
-// and the plant sweeps already done, so that each runs once however many transfers lead to it.
+// The statements of one cascade command, written with named values over the gateway's Execucao: the
+// report key is bound to :cpf and :ano, which every statement must use, and each other name to its value
+// (a name without a value refuses the statement). It also remembers the plant sweeps already done, so
+// that each runs once however many transfers lead to it.
 class Execucao {
 public:
-    Execucao();
-    Execucao(const Execucao&) = delete;
-    Execucao& operator=(const Execucao&) = delete;
+    Execucao(zev::Execucao& ex, const ChaveRelatorio& chave);
 
-    bool ok() const { return !m_erro.isValid(); }
-    QSqlError erro() const { return m_erro; }
-    bool falha(const QString& texto);
+    bool ok() const { return m_ex.ok(); }
+    bool falha(const QString& texto) { return m_ex.recusa(texto); }
 
-    // The statement must restrict its rows with the placeholders :cpf and :ano (the open report);
-    // both are bound here, the other values by name. A selection is read whole before it returns.
-    QList<QSqlRecord> seleciona(const QString& sql, const QVariantMap& valores = {});
+    // A selection is read whole before it returns (no rows after a failure).
+    QList<QVariantList> seleciona(const QString& sql, const QVariantMap& valores = {});
     bool executa(const QString& sql, const QVariantMap& valores = {});
-
-    // Commits (or marks the joined level done) when everything succeeded; fills erro otherwise.
-    bool conclui(QSqlError* erro);
 
     // True the first time a key is seen in this command.
     bool primeiraVez(const QString& chave);
 
 private:
-    bool roda(QSqlQuery& q, const QString& sql, const QVariantMap& valores);
+    // The statement with "?" for each named value and the values in their order; false when it cannot run.
+    bool posicional(const QString& sql, const QVariantMap& valores, QString& texto, QVariantList& ordem);
 
-    QString m_cpf;
-    QString m_ano;
-    Transacao m_transacao;
+    zev::Execucao& m_ex;
+    QVariantMap m_chave;
     QSet<QString> m_feitos;
-    QSqlError m_erro;
 };
+
+// Runs one cascade command for the report: refused without a report key; one transaction joining the
+// caller's; nothing of it stays when corpo fails.
+bool ExecutaCascata(const ChaveRelatorio& chave, QSqlError* erro, const std::function<bool(Execucao&)>& corpo);
 
 // The rows of one plant that belong to one product made from one input: its cost and CFEM groups
 // holding the product (with their members, costs and monthly figures), its markets, by-products,

@@ -1,27 +1,22 @@
 #include "maintenance/CascataUnidades.h"
 
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
 #include "maintenance/DescricoesAgrupamento.h"
 #include "maintenance/ListasTabelas.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QList>
 #include <QStringList>
 #include <QVariant>
-#include <QVector>
 
 #include <initializer_list>
-#include <memory>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 
 namespace zev {
 
 namespace {
 
-using Linhas = QVector<QVariantList>;
+using Linhas = QList<QVariantList>;
 
 // Conditions joined by AND: column fragments from fixed names, values bound in order.
 class Filtro {
@@ -53,121 +48,57 @@ private:
 };
 
 // The key columns a selection is restricted to, besides the report key.
-using Termos = QVector<std::pair<QString, QVariant>>;
+using Termos = QList<std::pair<QString, QVariant>>;
 
-// Runs the statements of one call on the shared connection, each prepared once, and keeps the first
-// error for the caller. Every filter it hands out starts with the report key.
-class ExecucaoUnidades {
-public:
-    explicit ExecucaoUnidades(QSqlError* erro) : m_erro(erro) {}
+// The report key as the first conditions of a filter (on the alias's columns when one is given).
+Filtro relatorio(const ChaveRelatorio& chave, const QString& alias = QString())
+{
+    const QString prefixo = alias.isEmpty() ? QString() : alias + u'.';
+    Filtro filtro;
+    filtro.igual(prefixo + QStringLiteral("MineradorCPF_CNPJ"), chave.declarante);
+    filtro.igual(prefixo + QStringLiteral("AnoBaseZev"), chave.anoBase);
+    return filtro;
+}
 
-    QSqlError* erro() const { return m_erro; }
+Filtro relatorio(const ChaveRelatorio& chave, const QString& alias, const Termos& termos)
+{
+    Filtro filtro = relatorio(chave, alias);
+    for (const auto& [coluna, valor] : termos)
+        filtro.igual(alias + u'.' + coluna, valor);
+    return filtro;
+}
 
-    bool recusa(const QString& motivo)
-    {
-        if (m_erro)
-            *m_erro =
-                QSqlError(QString(), QStringLiteral("Exclusão recusada: %1").arg(motivo), QSqlError::StatementError);
+bool recusa(Execucao& ex, const QString& motivo)
+{
+    return ex.recusa(QStringLiteral("Exclusão recusada: %1").arg(motivo));
+}
+
+bool exclui(Execucao& ex, const QString& tabela, const Filtro& filtro)
+{
+    // The raw movement's substance correlations have no relation to their substance row: they go with it.
+    if (tabela == QLatin1String("tb_Mov_Producao_Bruta_Substancia") &&
+        !ex.executa(QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Substancia_KVT WHERE ") + filtro.sql(),
+                    filtro.valores()))
         return false;
-    }
+    return ex.executa(QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE ") + filtro.sql(),
+                      filtro.valores());
+}
 
-    Filtro relatorio(const QString& alias = QString()) const
-    {
-        const QString prefixo = alias.isEmpty() ? QString() : alias + u'.';
-        Filtro filtro;
-        filtro.igual(prefixo + QStringLiteral("MineradorCPF_CNPJ"), g.gstrMineradorCPF_CNPJ);
-        filtro.igual(prefixo + QStringLiteral("AnoBaseZev"), g.gstrAnoBaseZEV);
-        return filtro;
-    }
+// The rows are read whole before any delete runs, so a step visits the rows that existed when its
+// selection was made, whatever its deletes remove meanwhile.
+std::optional<Linhas> seleciona(Execucao& ex, const QString& consulta, const Filtro& filtro,
+                                const QString& fim = QString())
+{
+    return ex.seleciona(consulta + filtro.sql() + fim, filtro.valores());
+}
 
-    Filtro relatorio(const QString& alias, const Termos& termos) const
-    {
-        Filtro filtro = relatorio(alias);
-        for (const auto& [coluna, valor] : termos)
-            filtro.igual(alias + u'.' + coluna, valor);
-        return filtro;
-    }
-
-    bool exclui(const QString& tabela, const Filtro& filtro)
-    {
-        // The raw movement's substance correlations have no relation to their substance row: they go with it.
-        if (tabela == QLatin1String("tb_Mov_Producao_Bruta_Substancia") &&
-            !executa(QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Substancia_KVT WHERE ") + filtro.sql(),
-                     filtro.valores()))
-            return false;
-        return executa(QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE ") + filtro.sql(),
-                       filtro.valores());
-    }
-
-    bool executa(const QString& sql, const QVariantList& valores)
-    {
-        QSqlQuery* q = prepara(sql);
-        if (!q)
-            return false;
-        for (int i = 0; i < valores.size(); ++i)
-            q->bindValue(i, valores.at(i));
-        return q->exec() || falhou(q->lastError());
-    }
-
-    // The rows are read whole before any delete runs, so a step visits the rows that existed when its
-    // selection was made, whatever its deletes remove meanwhile.
-    std::optional<Linhas> seleciona(const QString& consulta, const Filtro& filtro, const QString& fim = QString())
-    {
-        QSqlQuery* q = prepara(consulta + filtro.sql() + fim);
-        if (!q)
-            return std::nullopt;
-        for (int i = 0; i < filtro.valores().size(); ++i)
-            q->bindValue(i, filtro.valores().at(i));
-        if (!q->exec()) {
-            falhou(q->lastError());
-            return std::nullopt;
-        }
-        Linhas linhas;
-        const int colunas = q->record().count();
-        while (q->next()) {
-            QVariantList linha;
-            for (int c = 0; c < colunas; ++c)
-                linha << q->value(c);
-            linhas << linha;
-        }
-        q->finish();
-        return linhas;
-    }
-
-    std::optional<qint64> conta(const QString& consulta, const Filtro& filtro, const QString& fim)
-    {
-        const auto linhas = seleciona(consulta, filtro, fim);
-        if (!linhas)
-            return std::nullopt;
-        return linhas->isEmpty() ? 0 : linhas->first().value(0).toLongLong();
-    }
-
-private:
-    QSqlQuery* prepara(const QString& sql)
-    {
-        auto& consulta = m_consultas[sql];
-        if (!consulta) {
-            auto nova = std::make_unique<QSqlQuery>(Conexao());
-            nova->setForwardOnly(true);
-            if (!nova->prepare(sql)) {
-                falhou(nova->lastError());
-                return nullptr;
-            }
-            consulta = std::move(nova);
-        }
-        return consulta.get();
-    }
-
-    bool falhou(const QSqlError& causa)
-    {
-        if (m_erro)
-            *m_erro = causa;
-        return false;
-    }
-
-    QSqlError* m_erro;
-    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_consultas;
-};
+std::optional<qint64> conta(Execucao& ex, const QString& consulta, const Filtro& filtro, const QString& fim)
+{
+    const auto linhas = seleciona(ex, consulta, filtro, fim);
+    if (!linhas)
+        return std::nullopt;
+    return linhas->isEmpty() ? 0 : linhas->first().value(0).toLongLong();
+}
 
 bool presente(const QString& texto)
 {
@@ -180,39 +111,20 @@ bool tituloPresente(const QString& velm, const QString& anoVelm)
 }
 
 // A present id as a number; an id that is not one is refused rather than matched as text.
-bool numero(ExecucaoUnidades& ex, const QString& texto, const char* coluna, QVariant& valor)
+bool numero(Execucao& ex, const QString& texto, const char* coluna, QVariant& valor)
 {
     bool ok = false;
     const qint64 n = texto.trimmed().toLongLong(&ok);
     if (!ok)
-        return ex.recusa(QStringLiteral("%1 \"%2\" não é um número.").arg(QLatin1String(coluna), texto));
+        return recusa(ex, QStringLiteral("%1 \"%2\" não é um número.").arg(QLatin1String(coluna), texto));
     valor = n;
     return true;
 }
 
-// Runs one user command: the open report is required, the work joins the caller's transaction or opens
-// one, and nothing stays when any step fails.
-template <typename Corpo> bool emTransacao(QSqlError* erro, Corpo&& corpo)
+// No statement may run without the report key: it would reach the rows of every report.
+bool comChave(Execucao& ex, const ChaveRelatorio& chave)
 {
-    if (g.gstrMineradorCPF_CNPJ.isEmpty() || g.gstrAnoBaseZEV.isEmpty())
-        return ExecucaoUnidades(erro).recusa(QStringLiteral("nenhum ZEV aberto."));
-    Transacao transacao;
-    if (!transacao.valida()) {
-        if (erro)
-            *erro = transacao.erro();
-        return false;
-    }
-    {
-        ExecucaoUnidades ex(erro);
-        if (!corpo(ex))
-            return false;
-    }
-    if (!transacao.confirma()) {
-        if (erro)
-            *erro = transacao.erro();
-        return false;
-    }
-    return true;
+    return !chave.vazia() || recusa(ex, QStringLiteral("nenhum ZEV aberto."));
 }
 
 QString naoPrevista()
@@ -232,25 +144,25 @@ const QString kIdProduto = QStringLiteral("IdProdutoBeneficiado");
 
 // ---- Raw and mineral-water production dependants -------------------------------------------------
 
-bool excluiSlots(ExecucaoUnidades& ex, const ListaTabelas& lista, std::initializer_list<int> slots,
-                 const Filtro& filtro)
+bool excluiSlots(Execucao& ex, const ListaTabelas& lista, std::initializer_list<int> slots, const Filtro& filtro)
 {
     for (const int slot : slots)
-        if (!ex.exclui(lista[slot], filtro))
+        if (!exclui(ex, lista[slot], filtro))
             return false;
     return true;
 }
 
-bool excluiFaixa(ExecucaoUnidades& ex, const ListaTabelas& lista, int de, int ate, const Filtro& filtro)
+bool excluiFaixa(Execucao& ex, const ListaTabelas& lista, int de, int ate, const Filtro& filtro)
 {
     for (int slot = de; slot <= ate; ++slot)
-        if (!ex.exclui(lista[slot], filtro))
+        if (!exclui(ex, lista[slot], filtro))
             return false;
     return true;
 }
 
-bool bruta(ExecucaoUnidades& ex, const QString& velm, const QString& anoVelm, const QString& idMina,
-           const QString& idMinerio, const QString& idMunicipio, const QString& idAguaMineral, int tipo)
+bool bruta(Execucao& ex, const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
+           const QString& idMina, const QString& idMinerio, const QString& idMunicipio, const QString& idAguaMineral,
+           int tipo)
 {
     const bool ladoBruto = tipo >= 1 && tipo <= 7;
     const bool ladoAgua = tipo == 1 || tipo == 2 || (tipo >= 12 && tipo <= 15);
@@ -283,7 +195,7 @@ bool bruta(ExecucaoUnidades& ex, const QString& velm, const QString& anoVelm, co
         else if (t && m && o && u)
             bruto = Termos{{kIdMina, mina}, {kIdMinerio, minerio}, {kIdMunicipio, municipio}} + titulo;
         else
-            return ex.recusa(naoPrevista());
+            return recusa(ex, naoPrevista());
         for (const auto& termo : bruto)
             if (termo.first != kIdMunicipio)
                 brutoSemMunicipio << termo;
@@ -298,84 +210,92 @@ bool bruta(ExecucaoUnidades& ex, const QString& velm, const QString& anoVelm, co
         else if (t && u && a)
             deAgua = Termos{{kIdAguaMineral, agua}, {kIdMunicipio, municipio}} + titulo;
         else
-            return ex.recusa(naoPrevista());
+            return recusa(ex, naoPrevista());
     }
 
     const ListaTabelas& lista = gstrMatrizMercadoMina;
     if (ladoBruto) {
         // Projection and by-products of the ores that have a reserve and a projection.
-        const auto reservas = ex.seleciona(
+        const auto reservas = seleciona(
+            ex,
             QStringLiteral(
                 "SELECT DISTINCT r.IdMina, r.IdMinerio FROM tb_Recurso_Mineral_Minerio r "
                 "INNER JOIN tb_Mov_Producao_Bruta_Projecao p ON p.MineradorCPF_CNPJ = r.MineradorCPF_CNPJ "
                 "AND p.AnoBaseZev = r.AnoBaseZev AND p.IdMina = r.IdMina AND p.IdMinerio = r.IdMinerio WHERE "),
-            ex.relatorio(QStringLiteral("r"), brutoSemMunicipio));
+            relatorio(chave, QStringLiteral("r"), brutoSemMunicipio));
         if (!reservas)
             return false;
         for (const QVariantList& linha : *reservas)
-            if (!excluiSlots(ex, lista, {16, 17}, ex.relatorio().igual(kIdMina, linha[0]).igual(kIdMinerio, linha[1])))
+            if (!excluiSlots(ex, lista, {16, 17},
+                             relatorio(chave).igual(kIdMina, linha[0]).igual(kIdMinerio, linha[1])))
                 return false;
 
         // Each ore cost group holding an ore of the movement goes whole.
-        const auto grupos = ex.seleciona(
+        const auto grupos = seleciona(
+            ex,
             QStringLiteral(
                 "SELECT DISTINCT m.IdMina, d.IdGrupoMinerio FROM tb_Mov_Producao_Bruta_Minerio m "
                 "INNER JOIN tb_Mina_Minerador_Grupo_Minerio_Detalhe d ON d.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
                 "AND d.AnoBaseZev = m.AnoBaseZev AND d.IdMina = m.IdMina AND d.IdMinerio = m.IdMinerio WHERE "),
-            ex.relatorio(QStringLiteral("m"), bruto));
+            relatorio(chave, QStringLiteral("m"), bruto));
         if (!grupos)
             return false;
         for (const QVariantList& linha : *grupos)
-            if (!excluiSlots(ex, lista, {1, 2, 3},
-                             ex.relatorio().igual(kIdMina, linha[0]).igual(QStringLiteral("IdGrupoMinerio"), linha[1])))
+            if (!excluiSlots(
+                    ex, lista, {1, 2, 3},
+                    relatorio(chave).igual(kIdMina, linha[0]).igual(QStringLiteral("IdGrupoMinerio"), linha[1])))
                 return false;
 
         // Buyers, distribution and sector consumption of the ores of the movement that have buyers.
-        const auto mercados = ex.seleciona(
+        const auto mercados = seleciona(
+            ex,
             QStringLiteral(
                 "SELECT DISTINCT m.IdMina, m.IdMinerio FROM tb_Mov_Producao_Bruta_Minerio m "
                 "INNER JOIN tb_Mina_Mercado_Consumidor c ON c.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
                 "AND c.AnoBaseZev = m.AnoBaseZev AND c.IdMina = m.IdMina AND c.IdMinerio = m.IdMinerio WHERE "),
-            ex.relatorio(QStringLiteral("m"), bruto));
+            relatorio(chave, QStringLiteral("m"), bruto));
         if (!mercados)
             return false;
         for (const QVariantList& linha : *mercados)
             if (!excluiSlots(ex, lista, {5, 6, 7, 8, 9, 10, 18},
-                             ex.relatorio().igual(kIdMina, linha[0]).igual(kIdMinerio, linha[1])))
+                             relatorio(chave).igual(kIdMina, linha[0]).igual(kIdMinerio, linha[1])))
                 return false;
     }
     if (ladoAgua) {
         // Cost of the uses on the water movement.
-        const auto custos = ex.seleciona(
+        const auto custos = seleciona(
+            ex,
             QStringLiteral(
                 "SELECT DISTINCT m.IdAguaMineral, m.IdUsoDestinacao FROM tb_Agua_Mineral_Movimentacao_Producao m "
                 "INNER JOIN tb_Agua_Mineral_Mina_Custo c ON c.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
                 "AND c.AnoBaseZev = m.AnoBaseZev AND c.IdAguaMineral = m.IdAguaMineral "
                 "AND c.IdUsoDestinacao = m.IdUsoDestinacao WHERE "),
-            ex.relatorio(QStringLiteral("m"), deAgua));
+            relatorio(chave, QStringLiteral("m"), deAgua));
         if (!custos)
             return false;
         for (const QVariantList& linha : *custos)
-            if (!excluiSlots(
-                    ex, lista, {4},
-                    ex.relatorio().igual(kIdAguaMineral, linha[0]).igual(QStringLiteral("IdUsoDestinacao"), linha[1])))
+            if (!excluiSlots(ex, lista, {4},
+                             relatorio(chave)
+                                 .igual(kIdAguaMineral, linha[0])
+                                 .igual(QStringLiteral("IdUsoDestinacao"), linha[1])))
                 return false;
 
         // Buyers and distribution of the package types bottled for sale (use 0; type 5 is consumption).
-        const auto mercados = ex.seleciona(
+        const auto mercados = seleciona(
+            ex,
             QStringLiteral(
                 "SELECT DISTINCT m.IdAguaMineral, m.IdTipoEnvase FROM tb_Agua_Mineral_Movimentacao_Producao m "
                 "INNER JOIN tb_Agua_Mineral_Mercado_Consumidor c ON c.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
                 "AND c.AnoBaseZev = m.AnoBaseZev AND c.IdAguaMineral = m.IdAguaMineral "
                 "AND c.IdTipoEnvase = m.IdTipoEnvase WHERE "),
-            ex.relatorio(QStringLiteral("m"), deAgua)
+            relatorio(chave, QStringLiteral("m"), deAgua)
                 .termo(QStringLiteral("m.IdTipoEnvase <> 5 AND m.IdUsoDestinacao = 0")));
         if (!mercados)
             return false;
         for (const QVariantList& linha : *mercados)
             if (!excluiSlots(
                     ex, lista, {11, 12, 13, 14, 15},
-                    ex.relatorio().igual(kIdAguaMineral, linha[0]).igual(QStringLiteral("IdTipoEnvase"), linha[1])))
+                    relatorio(chave).igual(kIdAguaMineral, linha[0]).igual(QStringLiteral("IdTipoEnvase"), linha[1])))
                 return false;
     }
     return true;
@@ -391,34 +311,34 @@ struct Linha {
 };
 
 // The plant's suppliers and mass balance of an ore.
-bool varreAlimentacao(ExecucaoUnidades& ex, const QVariant& proprietario, const QVariant& usina,
+bool varreAlimentacao(Execucao& ex, const ChaveRelatorio& chave, const QVariant& proprietario, const QVariant& usina,
                       const QVariant& minerio)
 {
     const Filtro filtro =
-        ex.relatorio().igual(kProprietario, proprietario).igual(kIdUsina, usina).igual(kIdMinerio, minerio);
-    return ex.exclui(QStringLiteral("tb_Fornecedor_Minerio_Municipio"), filtro) &&
-           ex.exclui(QStringLiteral("tb_Fornecedor_Minerio"), filtro) && ex.exclui(gstrMatrizBeneficiada[25], filtro);
+        relatorio(chave).igual(kProprietario, proprietario).igual(kIdUsina, usina).igual(kIdMinerio, minerio);
+    return exclui(ex, QStringLiteral("tb_Fornecedor_Minerio_Municipio"), filtro) &&
+           exclui(ex, QStringLiteral("tb_Fornecedor_Minerio"), filtro) && exclui(ex, gstrMatrizBeneficiada[25], filtro);
 }
 
 // A product group goes whole (its members, costs or CFEM values go with it through the relations).
-bool excluiGruposDoProduto(ExecucaoUnidades& ex, const QString& detalhe, const QString& grupo, const Filtro& daUsina,
+bool excluiGruposDoProduto(Execucao& ex, const QString& detalhe, const QString& grupo, const Filtro& daUsina,
                            const QVariant& produto)
 {
-    const auto grupos = ex.seleciona(QStringLiteral("SELECT DISTINCT IdGrupoProdutoBeneficiado FROM ") + detalhe +
-                                         QStringLiteral(" WHERE "),
-                                     Filtro(daUsina).igual(kIdProduto, produto));
+    const auto grupos = seleciona(
+        ex, QStringLiteral("SELECT DISTINCT IdGrupoProdutoBeneficiado FROM ") + detalhe + QStringLiteral(" WHERE "),
+        Filtro(daUsina).igual(kIdProduto, produto));
     if (!grupos)
         return false;
     for (const QVariantList& linha : *grupos)
-        if (!ex.exclui(grupo, Filtro(daUsina).igual(QStringLiteral("IdGrupoProdutoBeneficiado"), linha[0])))
+        if (!exclui(ex, grupo, Filtro(daUsina).igual(QStringLiteral("IdGrupoProdutoBeneficiado"), linha[0])))
             return false;
     return true;
 }
 
-bool excluiProduto(ExecucaoUnidades& ex, const Linha& linha, bool varreBalanco)
+bool excluiProduto(Execucao& ex, const ChaveRelatorio& chave, const Linha& linha, bool varreBalanco)
 {
     const ListaTabelas& lista = gstrMatrizBeneficiada;
-    const Filtro daUsina = ex.relatorio().igual(kProprietario, linha.proprietario).igual(kIdUsina, linha.usina);
+    const Filtro daUsina = relatorio(chave).igual(kProprietario, linha.proprietario).igual(kIdUsina, linha.usina);
     const Filtro doProduto = Filtro(daUsina).igual(kIdProduto, linha.produto);
     const Filtro daLinha = Filtro(daUsina).igual(kIdMinerio, linha.minerio).igual(kIdProduto, linha.produto);
 
@@ -433,9 +353,9 @@ bool excluiProduto(ExecucaoUnidades& ex, const Linha& linha, bool varreBalanco)
         return false;
     if (!excluiFaixa(ex, lista, 18, 24, daLinha))
         return false;
-    if (varreBalanco && !varreAlimentacao(ex, linha.proprietario, linha.usina, linha.minerio))
+    if (varreBalanco && !varreAlimentacao(ex, chave, linha.proprietario, linha.usina, linha.minerio))
         return false;
-    return ex.exclui(lista[26], doProduto);
+    return exclui(ex, lista[26], doProduto);
 }
 
 const QString kJuncaoTransferencia = QStringLiteral(
@@ -443,9 +363,9 @@ const QString kJuncaoTransferencia = QStringLiteral(
     "AND b.AnoBaseZev = t.AnoBaseZev AND b.ProprietarioCPF_CNPJ = t.ProprietarioCPF_CNPJ AND b.IdUsina = t.IdUsina "
     "AND b.IdMinerio = t.IdMinerio ");
 
-bool beneficiada(ExecucaoUnidades& ex, const QString& velm, const QString& anoVelm, const QString& idMina,
-                 const QString& idMunicipio, const QString& idMinerio, const QString& proprietario,
-                 const QString& idUsina, const QString& idProduto, int tipo)
+bool beneficiada(Execucao& ex, const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
+                 const QString& idMina, const QString& idMunicipio, const QString& idMinerio,
+                 const QString& proprietario, const QString& idUsina, const QString& idProduto, int tipo)
 {
     const bool t = tituloPresente(velm, anoVelm);
     const bool m = presente(idMina);
@@ -475,33 +395,35 @@ bool beneficiada(ExecucaoUnidades& ex, const QString& velm, const QString& anoVe
         else if (t && m && o && u)
             termos = Termos{{kIdMina, mina}, {kIdMinerio, minerio}, {kIdMunicipio, municipio}} + titulo;
         else
-            return ex.recusa(naoPrevista());
+            return recusa(ex, naoPrevista());
 
         // One row per product that a receiving plant makes from the ore.
-        const auto produtos = ex.seleciona(
+        const auto produtos = seleciona(
+            ex,
             QStringLiteral("SELECT DISTINCT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio, v.IdProdutoBeneficiado ") +
                 kJuncaoTransferencia +
                 QStringLiteral(
                     "INNER JOIN tb_Mov_Producao_Beneficiada_Minerio v ON v.MineradorCPF_CNPJ = b.MineradorCPF_CNPJ "
                     "AND v.AnoBaseZev = b.AnoBaseZev AND v.ProprietarioCPF_CNPJ = b.ProprietarioCPF_CNPJ "
                     "AND v.IdUsina = b.IdUsina AND v.IdMinerio = b.IdMinerio WHERE "),
-            ex.relatorio(QStringLiteral("t"), termos));
+            relatorio(chave, QStringLiteral("t"), termos));
         if (!produtos)
             return false;
         for (const QVariantList& r : *produtos)
-            if (!excluiProduto(ex, {r[0], r[1], r[2], r[3]}, false))
+            if (!excluiProduto(ex, chave, {r[0], r[1], r[2], r[3]}, false))
                 return false;
 
         // The feed goes where the transfer was the plant's whole supply from own mines.
-        const auto alimentacoes = ex.seleciona(
+        const auto alimentacoes = seleciona(
+            ex,
             QStringLiteral("SELECT DISTINCT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio ") + kJuncaoTransferencia +
                 QStringLiteral("WHERE "),
-            ex.relatorio(QStringLiteral("t"), termos)
+            relatorio(chave, QStringLiteral("t"), termos)
                 .termo(QStringLiteral("(b.QtdMinerioMinasProprias = t.Quantidade OR t.UsinaPropriaMina IS NULL)")));
         if (!alimentacoes)
             return false;
         for (const QVariantList& r : *alimentacoes)
-            if (!varreAlimentacao(ex, r[0], r[1], r[2]))
+            if (!varreAlimentacao(ex, chave, r[0], r[1], r[2]))
                 return false;
         return true;
     }
@@ -516,26 +438,28 @@ bool beneficiada(ExecucaoUnidades& ex, const QString& velm, const QString& anoVe
     else if (p && s && o && b)
         termos = {{kProprietario, proprietario}, {kIdUsina, usina}, {kIdMinerio, minerio}, {kIdProduto, produto}};
     else
-        return ex.recusa(naoPrevista());
+        return recusa(ex, naoPrevista());
 
-    const auto linhas = ex.seleciona(
+    const auto linhas = seleciona(
+        ex,
         QStringLiteral("SELECT DISTINCT v.ProprietarioCPF_CNPJ, v.IdUsina, v.IdMinerio, v.IdProdutoBeneficiado "
                        "FROM tb_Mov_Producao_Beneficiada_Minerio v WHERE "),
-        ex.relatorio(QStringLiteral("v"), termos));
+        relatorio(chave, QStringLiteral("v"), termos));
     if (!linhas)
         return false;
     const bool varreBalanco = tipo != 10 && tipo != 11;
     for (const QVariantList& r : *linhas)
-        if (!excluiProduto(ex, {r[0], r[1], r[2], r[3]}, varreBalanco))
+        if (!excluiProduto(ex, chave, {r[0], r[1], r[2], r[3]}, varreBalanco))
             return false;
     return true;
 }
 
 // ---- Mineral research ---------------------------------------------------------------------------
 
-bool limpaPesquisa(ExecucaoUnidades& ex, const QString& velm, const QString& anoVelm, const QString& idMina)
+bool limpaPesquisa(Execucao& ex, const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
+                   const QString& idMina)
 {
-    Filtro filtro = ex.relatorio(QStringLiteral("l"), {{kVelm, velm}, {kAnoVelm, anoVelm}});
+    Filtro filtro = relatorio(chave, QStringLiteral("l"), {{kVelm, velm}, {kAnoVelm, anoVelm}});
     filtro.termo(QStringLiteral("l.IdAguaMineral IS NULL AND l.IdMina IS NOT NULL"));
     if (presente(idMina)) {
         QVariant mina;
@@ -550,11 +474,11 @@ bool limpaPesquisa(ExecucaoUnidades& ex, const QString& velm, const QString& ano
             "l.AnoVELM))"));
     }
     const auto minas =
-        ex.seleciona(QStringLiteral("SELECT DISTINCT l.IdMina FROM tb_Mina_VELM_Minerador l WHERE "), filtro);
+        seleciona(ex, QStringLiteral("SELECT DISTINCT l.IdMina FROM tb_Mina_VELM_Minerador l WHERE "), filtro);
     if (!minas)
         return false;
     for (const QVariantList& linha : *minas) {
-        const Filtro daMina = ex.relatorio().igual(kIdMina, linha[0]);
+        const Filtro daMina = relatorio(chave).igual(kIdMina, linha[0]);
         // The two map flags hold No, not Null: the research lists compare them with Yes and No.
         if (!ex.executa(
                 QStringLiteral("UPDATE tb_Mina_Minerador SET PesquisaMineral = NULL, LevantamentoGeologicoArea = NULL, "
@@ -567,7 +491,7 @@ bool limpaPesquisa(ExecucaoUnidades& ex, const QString& velm, const QString& ano
             return false;
         for (const char* tabela : {"tb_Mina_Minerador_Tipo_Sondagem", "tb_Mina_Minerador_Tipo_Amostragem",
                                    "tb_Mina_Minerador_Metodo_Geofisico"})
-            if (!ex.exclui(QLatin1String(tabela), daMina))
+            if (!exclui(ex, QLatin1String(tabela), daMina))
                 return false;
     }
     return true;
@@ -586,7 +510,8 @@ struct Conjunto {
     QString colunaId;
     QString colunaUnidade;
     QString membroDistinto;
-    bool (*atualizaDescricao)(qint64, const QString&, const QString&, const QString&, QSqlError*);
+    bool (*atualizaDescricao)(const ChaveRelatorio&, qint64, const QString&, const QString&, const QString&,
+                              QSqlError*);
 };
 
 const Conjunto kMatrizes{QStringLiteral("tb_Matriz_Energetica_Hidrica"),
@@ -603,13 +528,13 @@ const Conjunto kAgrupamentos{
     QStringLiteral("IdMina_Usina"),    QStringLiteral("IdMina_Usina, ProprietarioCPF_CNPJ, Mina, Usina, AguaMineral"),
     &AtualizaDescricaoAgrupamento};
 
-bool retiraUnidades(ExecucaoUnidades& ex, const Conjunto& conjunto, const QString& tipo, const QString& letra,
-                    const Filtro& membros)
+bool retiraUnidades(Execucao& ex, const ChaveRelatorio& chave, const Conjunto& conjunto, const QString& tipo,
+                    const QString& letra, const Filtro& membros)
 {
-    const Filtro doTipo = ex.relatorio().igual(conjunto.colunaTipo, tipo);
+    const Filtro doTipo = relatorio(chave).igual(conjunto.colunaTipo, tipo);
     const auto ids =
-        ex.seleciona(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE ").arg(conjunto.colunaId, conjunto.detalhe),
-                     Filtro(doTipo).junta(membros));
+        seleciona(ex, QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE ").arg(conjunto.colunaId, conjunto.detalhe),
+                  Filtro(doTipo).junta(membros));
     if (!ids)
         return false;
     const QString contagem = QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT %1 FROM %2 WHERE ")
@@ -617,100 +542,114 @@ bool retiraUnidades(ExecucaoUnidades& ex, const Conjunto& conjunto, const QStrin
     for (const QVariantList& linha : *ids) {
         const Filtro esteConjunto = Filtro(doTipo).igual(conjunto.colunaId, linha[0]);
         const Filtro removidos = Filtro(esteConjunto).junta(membros);
-        const auto total = ex.conta(contagem, esteConjunto, QStringLiteral(")"));
-        const auto saem = ex.conta(contagem, removidos, QStringLiteral(")"));
+        const auto total = conta(ex, contagem, esteConjunto, QStringLiteral(")"));
+        const auto saem = conta(ex, contagem, removidos, QStringLiteral(")"));
         if (!total || !saem)
             return false;
         // Only a matrix or grouping whose single member goes is deleted whole; one that loses several
         // members at once (an owner's plants) keeps its own rows, as the user entered them.
         if (*total == 1 && *saem == 1) {
-            if (!ex.exclui(conjunto.cabeca, esteConjunto))
+            if (!exclui(ex, conjunto.cabeca, esteConjunto))
                 return false;
             continue;
         }
-        const auto unidades = ex.seleciona(
-            QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE ").arg(conjunto.colunaUnidade, conjunto.detalhe),
+        const auto unidades = seleciona(
+            ex, QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE ").arg(conjunto.colunaUnidade, conjunto.detalhe),
             removidos);
         if (!unidades)
             return false;
-        for (const QVariantList& unidade : *unidades)
-            if (!conjunto.atualizaDescricao(unidade[0].toLongLong(), letra, tipo, QStringLiteral("E"), ex.erro()))
-                return false;
-        if (!ex.exclui(conjunto.detalhe, removidos))
+        for (const QVariantList& unidade : *unidades) {
+            QSqlError erro;
+            if (!conjunto.atualizaDescricao(chave, unidade[0].toLongLong(), letra, tipo, QStringLiteral("E"), &erro))
+                return ex.falha(erro);
+        }
+        if (!exclui(ex, conjunto.detalhe, removidos))
             return false;
     }
     return true;
 }
 
 // Energy matrix, water matrix, then (when the unit can be a member of one) machinery and inputs groupings.
-bool retiraDasMatrizesEAgrupamentos(ExecucaoUnidades& ex, const QString& letra, const Filtro& membroMatriz,
-                                    const Filtro& membroAgrupamento)
+bool retiraDasMatrizesEAgrupamentos(Execucao& ex, const ChaveRelatorio& chave, const QString& letra,
+                                    const Filtro& membroMatriz, const Filtro& membroAgrupamento)
 {
     for (const char* tipo : {"E", "H"})
-        if (!retiraUnidades(ex, kMatrizes, QLatin1String(tipo), letra, membroMatriz))
+        if (!retiraUnidades(ex, chave, kMatrizes, QLatin1String(tipo), letra, membroMatriz))
             return false;
     for (const char* tipo : {"M", "I"})
-        if (!retiraUnidades(ex, kAgrupamentos, QLatin1String(tipo), letra, membroAgrupamento))
+        if (!retiraUnidades(ex, chave, kAgrupamentos, QLatin1String(tipo), letra, membroAgrupamento))
             return false;
     return true;
 }
 
-bool tipoFora(ExecucaoUnidades& ex, int tipo)
+bool tipoFora(Execucao& ex, int tipo)
 {
-    return ex.recusa(QStringLiteral("tipo de exclusão %1 não previsto.").arg(tipo));
+    return recusa(ex, QStringLiteral("tipo de exclusão %1 não previsto.").arg(tipo));
 }
 
 } // namespace
 
-bool ExcluiDependenciasBruta(const QString& velm, const QString& anoVelm, const QString& idMina,
-                             const QString& idMinerio, const QString& idMunicipio, const QString& idAguaMineral,
-                             int tipoExclusao, QSqlError* erro)
+bool ExcluiDependenciasBruta(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
+                             const QString& idMina, const QString& idMinerio, const QString& idMunicipio,
+                             const QString& idAguaMineral, int tipoExclusao, QSqlError* erro)
 {
-    return emTransacao(erro, [&](ExecucaoUnidades& ex) {
-        return bruta(ex, velm, anoVelm, idMina, idMinerio, idMunicipio, idAguaMineral, tipoExclusao);
+    return EmTransacao(erro, [&](Execucao& ex) {
+        if (!comChave(ex, chave))
+            return false;
+        return bruta(ex, chave, velm, anoVelm, idMina, idMinerio, idMunicipio, idAguaMineral, tipoExclusao);
     });
 }
 
-bool ExcluiDependenciasBeneficiada(const QString& velm, const QString& anoVelm, const QString& idMina,
-                                   const QString& idMunicipio, const QString& idMinerio, const QString& proprietario,
-                                   const QString& idUsina, const QString& idProduto, int tipoExclusao, QSqlError* erro)
+bool ExcluiDependenciasBeneficiada(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
+                                   const QString& idMina, const QString& idMunicipio, const QString& idMinerio,
+                                   const QString& proprietario, const QString& idUsina, const QString& idProduto,
+                                   int tipoExclusao, QSqlError* erro)
 {
-    return emTransacao(erro, [&](ExecucaoUnidades& ex) {
-        return beneficiada(ex, velm, anoVelm, idMina, idMunicipio, idMinerio, proprietario, idUsina, idProduto,
+    return EmTransacao(erro, [&](Execucao& ex) {
+        if (!comChave(ex, chave))
+            return false;
+        return beneficiada(ex, chave, velm, anoVelm, idMina, idMunicipio, idMinerio, proprietario, idUsina, idProduto,
                            tipoExclusao);
     });
 }
 
-bool LimpaPesquisaMineral(const QString& velm, const QString& anoVelm, const QString& idMina, QSqlError* erro)
+bool LimpaPesquisaMineral(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
+                          const QString& idMina, QSqlError* erro)
 {
-    return emTransacao(erro, [&](ExecucaoUnidades& ex) { return limpaPesquisa(ex, velm, anoVelm, idMina); });
+    return EmTransacao(
+        erro, [&](Execucao& ex) { return comChave(ex, chave) && limpaPesquisa(ex, chave, velm, anoVelm, idMina); });
 }
 
-bool ExcluiProcesso(const QString& velm, const QString& anoVelm, int modo, QSqlError* erro)
+bool ExcluiProcesso(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm, int modo, QSqlError* erro)
 {
-    return emTransacao(erro, [&](ExecucaoUnidades& ex) {
+    return EmTransacao(erro, [&](Execucao& ex) {
+        if (!comChave(ex, chave))
+            return false;
         if (modo != 1 && modo != 2)
             return tipoFora(ex, modo);
         if (!tituloPresente(velm, anoVelm))
-            return ex.recusa(naoPrevista());
+            return recusa(ex, naoPrevista());
         // The dependants are found through the title's transfers, movement and reserves: they go first.
-        if (!beneficiada(ex, velm, anoVelm, {}, {}, {}, {}, {}, {}, modo) ||
-            !bruta(ex, velm, anoVelm, {}, {}, {}, {}, modo))
+        if (!beneficiada(ex, chave, velm, anoVelm, {}, {}, {}, {}, {}, {}, modo) ||
+            !bruta(ex, chave, velm, anoVelm, {}, {}, {}, {}, modo))
             return false;
         // The research goes while the title's links to its mines still exist.
-        if (!limpaPesquisa(ex, velm, anoVelm, {}))
+        if (!limpaPesquisa(ex, chave, velm, anoVelm, {}))
             return false;
         // The operational characterization (last slot) stays for the operational screen in mode 2.
         const int ultimo = modo == 1 ? 32 : 31;
         return excluiFaixa(ex, gstrMatrizProcesso, 1, ultimo,
-                           ex.relatorio().igual(kVelm, velm).igual(kAnoVelm, anoVelm));
+                           relatorio(chave).igual(kVelm, velm).igual(kAnoVelm, anoVelm));
     });
 }
 
-bool ExcluiDependenciasMina(const QString& velm, const QString& anoVelm, const QString& idMina,
-                            const QString& idMunicipio, const QString& idMinerio, int tipoExclusao, QSqlError* erro)
+bool ExcluiDependenciasMina(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
+                            const QString& idMina, const QString& idMunicipio, const QString& idMinerio,
+                            int tipoExclusao, QSqlError* erro)
 {
-    return emTransacao(erro, [&](ExecucaoUnidades& ex) {
+    return EmTransacao(erro, [&](Execucao& ex) {
+        if (!comChave(ex, chave))
+            return false;
         const int tipo = tipoExclusao;
         if (tipo < 3 || tipo > 7)
             return tipoFora(ex, tipo);
@@ -720,28 +659,28 @@ bool ExcluiDependenciasMina(const QString& velm, const QString& anoVelm, const Q
         const bool esperado = ((tipo == 3 || tipo == 5) && !t && !u && !o) || (tipo == 4 && t && !u && !o) ||
                               (tipo == 6 && t && !u && o) || (tipo == 7 && t && u && o);
         if (!presente(idMina) || !esperado)
-            return ex.recusa(naoPrevista());
+            return recusa(ex, naoPrevista());
         QVariant mina, municipio, minerio;
         if (!numero(ex, idMina, "IdMina", mina) || (u && !numero(ex, idMunicipio, "IdMunicipio", municipio)) ||
             (o && !numero(ex, idMinerio, "IdMinerio", minerio)))
             return false;
 
-        if (!beneficiada(ex, velm, anoVelm, idMina, idMunicipio, idMinerio, {}, {}, {}, tipo) ||
-            !bruta(ex, velm, anoVelm, idMina, idMinerio, idMunicipio, {}, tipo))
+        if (!beneficiada(ex, chave, velm, anoVelm, idMina, idMunicipio, idMinerio, {}, {}, {}, tipo) ||
+            !bruta(ex, chave, velm, anoVelm, idMina, idMinerio, idMunicipio, {}, tipo))
             return false;
         // The whole grouping of titles of the mine goes, so the mine is left with no title.
-        if (tipo == 4 && !limpaPesquisa(ex, velm, anoVelm, idMina))
+        if (tipo == 4 && !limpaPesquisa(ex, chave, velm, anoVelm, idMina))
             return false;
 
         const ListaTabelas& lista = gstrMatrizMina;
-        const Filtro daMina = ex.relatorio().igual(kIdMina, mina);
+        const Filtro daMina = relatorio(chave).igual(kIdMina, mina);
         const Filtro doTitulo = Filtro(daMina).igual(kVelm, velm).igual(kAnoVelm, anoVelm);
         switch (tipo) {
         case 3:
             if (!excluiFaixa(ex, lista, 1, 35, daMina))
                 return false;
             return retiraDasMatrizesEAgrupamentos(
-                ex, QStringLiteral("M"),
+                ex, chave, QStringLiteral("M"),
                 Filtro()
                     .igual(QStringLiteral("IdMina_Usina_Agua"), mina)
                     .termo(
@@ -759,15 +698,17 @@ bool ExcluiDependenciasMina(const QString& velm, const QString& anoVelm, const Q
             Filtro comOMinerio = Filtro(doTitulo).igual(kIdMinerio, minerio);
             if (tipo == 7)
                 comOMinerio.igual(kIdMunicipio, municipio);
-            const auto grupos = ex.seleciona(
+            const auto grupos = seleciona(
+                ex,
                 QStringLiteral("SELECT DISTINCT IdMunicipio, IdGrupoMinerio FROM tb_CFEM_Grupo_Minerio_Detalhe WHERE "),
                 comOMinerio);
             if (!grupos)
                 return false;
             for (const QVariantList& linha : *grupos)
-                if (!ex.exclui(lista[6], Filtro(doTitulo)
-                                             .igual(kIdMunicipio, linha[0])
-                                             .igual(QStringLiteral("IdGrupoMinerio"), linha[1])))
+                if (!exclui(ex, lista[6],
+                            Filtro(doTitulo)
+                                .igual(kIdMunicipio, linha[0])
+                                .igual(QStringLiteral("IdGrupoMinerio"), linha[1])))
                     return false;
             return tipo == 7 || excluiFaixa(ex, lista, 7, 15, Filtro(doTitulo).igual(kIdMinerio, minerio));
         }
@@ -775,10 +716,12 @@ bool ExcluiDependenciasMina(const QString& velm, const QString& anoVelm, const Q
     });
 }
 
-bool ExcluiDependenciasUsina(const QString& proprietario, const QString& idUsina, const QString& idMinerio,
-                             const QString& idProduto, int tipoExclusao, QSqlError* erro)
+bool ExcluiDependenciasUsina(const ChaveRelatorio& chave, const QString& proprietario, const QString& idUsina,
+                             const QString& idMinerio, const QString& idProduto, int tipoExclusao, QSqlError* erro)
 {
-    return emTransacao(erro, [&](ExecucaoUnidades& ex) {
+    return EmTransacao(erro, [&](Execucao& ex) {
+        if (!comChave(ex, chave))
+            return false;
         const int tipo = tipoExclusao;
         if (tipo < 8 || tipo > 11)
             return tipoFora(ex, tipo);
@@ -788,17 +731,17 @@ bool ExcluiDependenciasUsina(const QString& proprietario, const QString& idUsina
         const bool esperado = (tipo == 8 && !s && !o && !b) || (tipo == 9 && s && !o && !b) ||
                               (tipo == 10 && s && o && !b) || (tipo == 11 && s && o && b);
         if (!presente(proprietario) || !esperado)
-            return ex.recusa(naoPrevista());
+            return recusa(ex, naoPrevista());
         QVariant usina;
         if (s && !numero(ex, idUsina, "IdUsina", usina))
             return false;
 
-        if (!beneficiada(ex, {}, {}, {}, {}, idMinerio, proprietario, idUsina, idProduto, tipo))
+        if (!beneficiada(ex, chave, {}, {}, {}, {}, idMinerio, proprietario, idUsina, idProduto, tipo))
             return false;
         if (tipo == 10 || tipo == 11)
             return true;
 
-        Filtro dasUsinas = ex.relatorio().igual(kProprietario, proprietario);
+        Filtro dasUsinas = relatorio(chave).igual(kProprietario, proprietario);
         Filtro membroMatriz = Filtro()
                                   .igual(kProprietario, proprietario)
                                   .termo(QStringLiteral("Mina = 0 AND Usina = 1 AND AguaMineral = 0"));
@@ -813,16 +756,18 @@ bool ExcluiDependenciasUsina(const QString& proprietario, const QString& idUsina
         const ListaTabelas& lista = gstrMatrizUsina;
         const int ultimo = tipo == 8 ? 21 : 18;
         return excluiFaixa(ex, lista, 1, 10, dasUsinas) &&
-               retiraDasMatrizesEAgrupamentos(ex, QStringLiteral("U"), membroMatriz, membroAgrupamento) &&
+               retiraDasMatrizesEAgrupamentos(ex, chave, QStringLiteral("U"), membroMatriz, membroAgrupamento) &&
                excluiFaixa(ex, lista, 15, ultimo, dasUsinas);
     });
 }
 
-bool ExcluiDependenciasAguaMineral(const QString& velm, const QString& anoVelm, const QString& idAguaMineral,
-                                   const QString& idMunicipio, const QString& idFonte, int tipoExclusao,
-                                   QSqlError* erro)
+bool ExcluiDependenciasAguaMineral(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
+                                   const QString& idAguaMineral, const QString& idMunicipio, const QString& idFonte,
+                                   int tipoExclusao, QSqlError* erro)
 {
-    return emTransacao(erro, [&](ExecucaoUnidades& ex) {
+    return EmTransacao(erro, [&](Execucao& ex) {
+        if (!comChave(ex, chave))
+            return false;
         const int tipo = tipoExclusao;
         if (tipo < 12 || tipo > 15)
             return tipoFora(ex, tipo);
@@ -832,18 +777,18 @@ bool ExcluiDependenciasAguaMineral(const QString& velm, const QString& anoVelm, 
         const bool esperado = (tipo == 12 && !t && !u && !f) || (tipo == 13 && t && !u && !f) ||
                               (tipo == 14 && t && u && f) || (tipo == 15 && t && u && !f);
         if (!presente(idAguaMineral) || !esperado)
-            return ex.recusa(naoPrevista());
+            return recusa(ex, naoPrevista());
         QVariant agua, municipio, fonte;
         if (!numero(ex, idAguaMineral, "IdAguaMineral", agua) ||
             (u && !numero(ex, idMunicipio, "IdMunicipio", municipio)) ||
             (f && !numero(ex, idFonte, "IdFonteCaptacao", fonte)))
             return false;
 
-        if (!bruta(ex, velm, anoVelm, {}, {}, idMunicipio, idAguaMineral, tipo))
+        if (!bruta(ex, chave, velm, anoVelm, {}, {}, idMunicipio, idAguaMineral, tipo))
             return false;
 
         const ListaTabelas& lista = gstrMatrizAguaMineral;
-        const Filtro doComplexo = ex.relatorio().igual(kIdAguaMineral, agua);
+        const Filtro doComplexo = relatorio(chave).igual(kIdAguaMineral, agua);
         const Filtro doTitulo = Filtro(doComplexo).igual(kVelm, velm).igual(kAnoVelm, anoVelm);
         const Filtro doMunicipio = Filtro(doTitulo).igual(kIdMunicipio, municipio);
         // Removing a title from a complex, a source or a movement leaves the complex's technicians alone.
@@ -852,7 +797,7 @@ bool ExcluiDependenciasAguaMineral(const QString& velm, const QString& anoVelm, 
             if (!excluiFaixa(ex, lista, 1, 25, doComplexo))
                 return false;
             return retiraDasMatrizesEAgrupamentos(
-                ex, QStringLiteral("A"),
+                ex, chave, QStringLiteral("A"),
                 Filtro()
                     .igual(QStringLiteral("IdMina_Usina_Agua"), agua)
                     .termo(

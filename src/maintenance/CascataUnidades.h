@@ -6,13 +6,15 @@
 //
 // Keys travel as the screens hold them, as texts, empty when absent; a key is present when its trimmed
 // text is not empty, a title when VELM and AnoVELM joined and trimmed are not empty. Ids are compared as
-// numbers, titles, owners and the report key as text. Every statement is restricted to the open report
-// (g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV); a call without an open report, with a kind the procedure
-// does not serve, with a combination of keys its callers never pass or with an id that is not a number
-// is refused before anything is deleted.
+// numbers, titles, owners and the report key as text. Every statement is restricted to the report whose
+// key the caller passes; a call without a report key, with a kind the procedure does not serve, with a
+// combination of keys its callers never pass or with an id that is not a number is refused before
+// anything is deleted.
 //
 // Each call is one transaction: called inside a save it joins the save's transaction, called on its own
 // it opens one. It returns false, with the error in *erro, when anything failed; nothing it did stays.
+
+#include "core/ChaveRelatorio.h"
 
 #include <QSqlError>
 #include <QString>
@@ -21,45 +23,47 @@ namespace zev {
 
 // A title and what is recorded under it. modo 1: the title itself is being deleted (legal
 // characterization); modo 2: its operational characterization is, which stays for that screen.
-bool ExcluiProcesso(const QString& velm, const QString& anoVelm, int modo, QSqlError* erro = nullptr);
+bool ExcluiProcesso(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm, int modo,
+                    QSqlError* erro = nullptr);
 
 // Clears the mineral-research record of the mines that lose their last title with the title's removal.
 // With idMina given (a mine's whole grouping of titles is being removed) only that mine is cleared.
-bool LimpaPesquisaMineral(const QString& velm, const QString& anoVelm, const QString& idMina = QString(),
-                          QSqlError* erro = nullptr);
+bool LimpaPesquisaMineral(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
+                          const QString& idMina = QString(), QSqlError* erro = nullptr);
 
 // Rows downstream of raw and mineral-water production: projection and by-products of ores with a
 // reserve, ore cost groups, buyers, distribution and sector consumption of mine ores, cost of water uses,
 // buyers and distribution of water package types. Kinds 1 to 7 reach the raw side, 1, 2 and 12 to 15 the
 // water side; other kinds delete nothing.
-bool ExcluiDependenciasBruta(const QString& velm, const QString& anoVelm, const QString& idMina,
-                             const QString& idMinerio, const QString& idMunicipio, const QString& idAguaMineral,
-                             int tipoExclusao, QSqlError* erro = nullptr);
+bool ExcluiDependenciasBruta(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
+                             const QString& idMina, const QString& idMinerio, const QString& idMunicipio,
+                             const QString& idAguaMineral, int tipoExclusao, QSqlError* erro = nullptr);
 
 // Plant-side rows fed by an ore transfer (a title or a mine given) or hanging on a beneficiated movement
 // line (an owner or a plant given): the product's groups, markets, movement and sector consumption, and
 // the plant's suppliers and mass balance of the ore where its feed goes.
-bool ExcluiDependenciasBeneficiada(const QString& velm, const QString& anoVelm, const QString& idMina,
-                                   const QString& idMunicipio, const QString& idMinerio, const QString& proprietario,
-                                   const QString& idUsina, const QString& idProduto, int tipoExclusao,
-                                   QSqlError* erro = nullptr);
+bool ExcluiDependenciasBeneficiada(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
+                                   const QString& idMina, const QString& idMunicipio, const QString& idMinerio,
+                                   const QString& proprietario, const QString& idUsina, const QString& idProduto,
+                                   int tipoExclusao, QSqlError* erro = nullptr);
 
 // Kinds 3 mine, 4 grouping of titles into the mine (one call per title), 5 geology record, 6 mineral
 // reserve, 7 raw-production movement. The mine's row must still exist (its name leaves the descriptions
 // of its matrices and groupings).
-bool ExcluiDependenciasMina(const QString& velm, const QString& anoVelm, const QString& idMina,
-                            const QString& idMunicipio, const QString& idMinerio, int tipoExclusao,
-                            QSqlError* erro = nullptr);
+bool ExcluiDependenciasMina(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
+                            const QString& idMina, const QString& idMunicipio, const QString& idMinerio,
+                            int tipoExclusao, QSqlError* erro = nullptr);
 
 // Kinds 8 plant owner (all the owner's plants), 9 plant, 10 feed and mass balance of an ore, 11
 // beneficiated-production movement. For kinds 8 and 9 the plant rows must still exist.
-bool ExcluiDependenciasUsina(const QString& proprietario, const QString& idUsina, const QString& idMinerio,
-                             const QString& idProduto, int tipoExclusao, QSqlError* erro = nullptr);
+bool ExcluiDependenciasUsina(const ChaveRelatorio& chave, const QString& proprietario, const QString& idUsina,
+                             const QString& idMinerio, const QString& idProduto, int tipoExclusao,
+                             QSqlError* erro = nullptr);
 
 // Kinds 12 mineral-water complex, 13 grouping of titles into the complex (one call per title), 14 source,
 // 15 mineral-water production movement. For kind 12 the complex's row must still exist.
-bool ExcluiDependenciasAguaMineral(const QString& velm, const QString& anoVelm, const QString& idAguaMineral,
-                                   const QString& idMunicipio, const QString& idFonte, int tipoExclusao,
-                                   QSqlError* erro = nullptr);
+bool ExcluiDependenciasAguaMineral(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
+                                   const QString& idAguaMineral, const QString& idMunicipio, const QString& idFonte,
+                                   int tipoExclusao, QSqlError* erro = nullptr);
 
 } // namespace zev

@@ -3,7 +3,6 @@
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
@@ -97,102 +96,79 @@ QString renomeada(const QString& descricao, const QString& anterior, const QStri
     return partes.join(u'/');
 }
 
-bool falha(QSqlError* erro, const QSqlError& causa)
+bool recusa(QSqlError* erro, const QString& motivo)
 {
     if (erro)
-        *erro = causa;
+        *erro = QSqlError(QString(), motivo, QSqlError::StatementError);
     return false;
 }
 
-bool recusa(QSqlError* erro, const QString& motivo)
-{
-    return falha(erro, QSqlError(QString(), motivo, QSqlError::StatementError));
-}
-
-bool atualiza(const Conjunto& conjunto, qint64 idUnidade, const QString& letra, const QString& tipo,
-              const QString& modo, QSqlError* erro)
+bool atualiza(const ChaveRelatorio& chave, const Conjunto& conjunto, qint64 idUnidade, const QString& letra,
+              const QString& tipo, const QString& modo, QSqlError* erro)
 {
     TabelaUnidade tabela;
     if (!unidade(letra, tabela))
         return recusa(erro, QStringLiteral("Tipo de unidade desconhecido: \"%1\".").arg(letra));
     if (modo != QLatin1String("A") && modo != QLatin1String("E"))
         return recusa(erro, QStringLiteral("Modo de descrição desconhecido: \"%1\".").arg(modo));
-    if (g.gstrMineradorCPF_CNPJ.isEmpty() || g.gstrAnoBaseZEV.isEmpty())
+    if (chave.vazia())
         return recusa(erro, QStringLiteral("Nenhum ZEV aberto."));
 
-    Transacao transacao;
-    if (!transacao.valida())
-        return falha(erro, transacao.erro());
-    {
-        QSqlQuery q(Conexao());
-        q.prepare(
+    return EmTransacao(erro, [&](Execucao& ex) {
+        const auto membro = ex.seleciona(
             QStringLiteral("SELECT u.%1, d.%2 FROM %3 d INNER JOIN %4 u ON u.%5 = d.%6 AND u.AnoBaseZev = d.AnoBaseZev "
                            "AND u.MineradorCPF_CNPJ = d.MineradorCPF_CNPJ "
                            "WHERE d.MineradorCPF_CNPJ = ? AND d.AnoBaseZev = ? AND d.%7 = ? AND d.%6 = ? AND %8 "
                            "GROUP BY u.%1, d.%2")
                 .arg(tabela.nome, conjunto.colunaId, conjunto.detalhe, tabela.tabela, tabela.id, conjunto.colunaUnidade,
-                     conjunto.colunaTipo, condicoesMembro(conjunto, letra)));
-        q.addBindValue(g.gstrMineradorCPF_CNPJ);
-        q.addBindValue(g.gstrAnoBaseZEV);
-        q.addBindValue(tipo);
-        q.addBindValue(idUnidade);
-        if (!q.exec())
-            return falha(erro, q.lastError());
-        if (!q.next()) {
-            q.finish();
-            return transacao.confirma() || falha(erro, transacao.erro());
-        }
-        const QString nome = q.value(0).toString().trimmed();
-        const QVariant id = q.value(1);
-        q.finish();
+                     conjunto.colunaTipo, condicoesMembro(conjunto, letra)),
+            {chave.declarante, chave.anoBase, tipo, idUnidade});
+        if (!membro)
+            return false;
+        if (membro->isEmpty())
+            return true;
+        const QString nome = membro->first().value(0).toString().trimmed();
+        const QVariant id = membro->first().value(1);
 
-        const QString chave = QStringLiteral("MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND %1 = ? AND %2 = ?")
-                                  .arg(conjunto.colunaTipo, conjunto.colunaId);
-        q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(conjunto.colunaDescricao, conjunto.cabeca, chave));
-        for (const QVariant& valor :
-             {QVariant(g.gstrMineradorCPF_CNPJ), QVariant(g.gstrAnoBaseZEV), QVariant(tipo), id})
-            q.addBindValue(valor);
-        if (!q.exec())
-            return falha(erro, q.lastError());
-        if (!q.next()) {
-            q.finish();
-            return transacao.confirma() || falha(erro, transacao.erro());
-        }
-        const QString descricao = q.value(0).toString().trimmed();
-        q.finish();
+        const QString onde = QStringLiteral("MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND %1 = ? AND %2 = ?")
+                                 .arg(conjunto.colunaTipo, conjunto.colunaId);
+        const QVariantList valoresChave{chave.declarante, chave.anoBase, tipo, id};
+        const auto cabeca = ex.seleciona(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(conjunto.colunaDescricao, conjunto.cabeca, onde),
+            valoresChave);
+        if (!cabeca)
+            return false;
+        if (cabeca->isEmpty())
+            return true;
+        const QString descricao = cabeca->first().value(0).toString().trimmed();
 
         QString nova = modo == QLatin1String("E") ? semUnidade(descricao, nome)
                                                   : renomeada(descricao, g.gstrDescricaoAnterior.trimmed(), nome);
         // An emptied description is an empty text, not a missing one.
         if (nova.isNull())
             nova = QStringLiteral("");
-        q.prepare(
-            QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(conjunto.cabeca, conjunto.colunaDescricao, chave));
-        for (const QVariant& valor :
-             {QVariant(nova), QVariant(g.gstrMineradorCPF_CNPJ), QVariant(g.gstrAnoBaseZEV), QVariant(tipo), id})
-            q.addBindValue(valor);
-        if (!q.exec())
-            return falha(erro, q.lastError());
-    }
-    return transacao.confirma() || falha(erro, transacao.erro());
+        return ex.executa(
+            QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(conjunto.cabeca, conjunto.colunaDescricao, onde),
+            QVariantList{nova} + valoresChave);
+    });
 }
 
 } // namespace
 
-bool AtualizaDescricaoMatriz(qint64 idUnidade, const QString& tipoUnidade, const QString& matriz,
-                             const QString& modoDescricao, QSqlError* erro)
+bool AtualizaDescricaoMatriz(const ChaveRelatorio& chave, qint64 idUnidade, const QString& tipoUnidade,
+                             const QString& matriz, const QString& modoDescricao, QSqlError* erro)
 {
     if (matriz != QLatin1String("E") && matriz != QLatin1String("H"))
         return recusa(erro, QStringLiteral("Tipo de matriz desconhecido: \"%1\".").arg(matriz));
-    return atualiza(kMatriz, idUnidade, tipoUnidade, matriz, modoDescricao, erro);
+    return atualiza(chave, kMatriz, idUnidade, tipoUnidade, matriz, modoDescricao, erro);
 }
 
-bool AtualizaDescricaoAgrupamento(qint64 idUnidade, const QString& tipoUnidade, const QString& tipoAgrupamento,
-                                  const QString& modoDescricao, QSqlError* erro)
+bool AtualizaDescricaoAgrupamento(const ChaveRelatorio& chave, qint64 idUnidade, const QString& tipoUnidade,
+                                  const QString& tipoAgrupamento, const QString& modoDescricao, QSqlError* erro)
 {
     if (tipoAgrupamento != QLatin1String("I") && tipoAgrupamento != QLatin1String("M"))
         return recusa(erro, QStringLiteral("Tipo de agrupamento desconhecido: \"%1\".").arg(tipoAgrupamento));
-    return atualiza(kAgrupamento, idUnidade, tipoUnidade, tipoAgrupamento, modoDescricao, erro);
+    return atualiza(chave, kAgrupamento, idUnidade, tipoUnidade, tipoAgrupamento, modoDescricao, erro);
 }
 
 } // namespace zev

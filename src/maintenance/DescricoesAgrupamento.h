@@ -1,7 +1,7 @@
 #pragma once
 // The description of an energy or water matrix and of an inputs or machinery grouping is the list of
-// its member units' names separated by "/". These two procedures keep it in step with a unit of the open
-// report:
+// its member units' names separated by "/". These two procedures keep it in step with a unit of the
+// report whose key the caller passes:
 //   mode "A", after the unit was saved: each part equal to the unit's previous name
 //             (g.gstrDescricaoAnterior) becomes the name now stored; only whole names are replaced;
 //   mode "E", while the unit is being deleted: every part equal to the unit's name goes.
@@ -12,15 +12,18 @@
 // grouping types "I" inputs, "M" machinery. Each call is one transaction (joined when one is open) and
 // returns false, with the error, when it failed or was given a letter it does not know.
 
+#include "core/ChaveRelatorio.h"
+
 #include <QSqlError>
 #include <QString>
 
 namespace zev {
 
-bool AtualizaDescricaoMatriz(qint64 idUnidade, const QString& tipoUnidade, const QString& matriz,
-                             const QString& modoDescricao, QSqlError* erro = nullptr);
+bool AtualizaDescricaoMatriz(const ChaveRelatorio& chave, qint64 idUnidade, const QString& tipoUnidade,
+                             const QString& matriz, const QString& modoDescricao, QSqlError* erro = nullptr);
 
-bool AtualizaDescricaoAgrupamento(qint64 idUnidade, const QString& tipoUnidade, const QString& tipoAgrupamento,
-                                  const QString& modoDescricao, QSqlError* erro = nullptr);
+bool AtualizaDescricaoAgrupamento(const ChaveRelatorio& chave, qint64 idUnidade, const QString& tipoUnidade,
+                                  const QString& tipoAgrupamento, const QString& modoDescricao,
+                                  QSqlError* erro = nullptr);
 
 } // namespace zev

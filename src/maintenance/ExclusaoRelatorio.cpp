@@ -3,10 +3,10 @@
 #include "core/BancoDados.h"
 #include "maintenance/ListasTabelas.h"
 
-#include <QSqlQuery>
 #include <QVariantList>
 
 #include <algorithm>
+#include <optional>
 
 namespace zev {
 
@@ -16,105 +16,65 @@ namespace {
 // for the person pass: the pass reads the links, and the links hang on the units.
 constexpr int kSlotsRetidos[] = {22, 26, 78, 81, 138};
 
-bool falha(const QSqlQuery& q, QSqlError* erro)
+// The report's rows of one table.
+bool apagaDoRelatorio(Execucao& ex, const ChaveRelatorio& relatorio, const QString& tabela)
 {
-    if (erro)
-        *erro = q.lastError();
-    return false;
+    return ex.executa(QStringLiteral("DELETE FROM ") + tabela +
+                          QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
+                      {relatorio.declarante, relatorio.anoBase});
 }
 
-class Exclusao {
-public:
-    Exclusao(const QString& id, const QString& ano, QSqlError* erro) : m_id(id), m_ano(ano), m_erro(erro) {}
+// The persons the report names in a link table.
+std::optional<QList<QVariantList>> pessoasNomeadas(Execucao& ex, const ChaveRelatorio& relatorio,
+                                                   const VinculoPessoa& v)
+{
+    return ex.seleciona(
+        QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND %1 IS NOT NULL")
+            .arg(QLatin1String(v.coluna), QLatin1String(v.tabelaVinculo)),
+        {relatorio.declarante, relatorio.anoBase});
+}
 
-    bool apagaDoRelatorio(const QString& tabela)
-    {
-        QSqlQuery q(Conexao());
-        q.prepare(QStringLiteral("DELETE FROM ") + tabela +
-                  QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"));
-        q.addBindValue(m_id);
-        q.addBindValue(m_ano);
-        return q.exec() || falha(q, m_erro);
+// Once the report's links are gone, a person that no link of any stored report names goes too.
+bool apagaPessoasSemVinculo(Execucao& ex, const VinculoPessoa& v, const QList<QVariantList>& pessoas)
+{
+    return ex.executaLote(
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND NOT EXISTS (SELECT 1 FROM %3 l WHERE l.%2 = %1.%2)")
+            .arg(QLatin1String(v.tabelaPessoa), QLatin1String(v.coluna), QLatin1String(v.tabelaVinculo)),
+        pessoas);
+}
+
+bool exclui(Execucao& ex, const ChaveRelatorio& relatorio)
+{
+    QStringList primeiras = TabelasSomenteCascatas();
+    primeiras << gstrMatrizTabelas.intervalo(kSlotsCorrelacao.de, kSlotsCorrelacao.ate);
+    for (const QString& tabela : primeiras)
+        if (!apagaDoRelatorio(ex, relatorio, tabela))
+            return false;
+    for (int slot = kSlotsRelatorio.de; slot <= kSlotsRelatorio.ate; ++slot) {
+        if (std::ranges::find(kSlotsRetidos, slot) != std::end(kSlotsRetidos))
+            continue;
+        if (!apagaDoRelatorio(ex, relatorio, gstrMatrizTabelas[slot]))
+            return false;
     }
-
-    // The persons the report names in a link table.
-    bool pessoasNomeadas(const VinculoPessoa& v, QVariantList& pessoas)
-    {
-        QSqlQuery q(Conexao());
-        q.prepare(QStringLiteral(
-                      "SELECT DISTINCT %1 FROM %2 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND %1 IS NOT NULL")
-                      .arg(QLatin1String(v.coluna), QLatin1String(v.tabelaVinculo)));
-        q.addBindValue(m_id);
-        q.addBindValue(m_ano);
-        if (!q.exec())
-            return falha(q, m_erro);
-        while (q.next())
-            pessoas << q.value(0);
-        return true;
+    for (const VinculoPessoa& v : kVinculosPessoas) {
+        const auto pessoas = pessoasNomeadas(ex, relatorio, v);
+        if (!pessoas || !apagaDoRelatorio(ex, relatorio, QLatin1String(v.tabelaVinculo)))
+            return false;
+        // The technicians' links hang on the complexes and mines, which can go now.
+        if (v.slot == 141 && !(apagaDoRelatorio(ex, relatorio, gstrMatrizTabelas[22]) &&
+                               apagaDoRelatorio(ex, relatorio, gstrMatrizTabelas[81])))
+            return false;
+        if (!apagaPessoasSemVinculo(ex, v, *pessoas))
+            return false;
     }
-
-    // Once the report's links are gone, a person that no link of any stored report names goes too.
-    bool apagaPessoasSemVinculo(const VinculoPessoa& v, const QVariantList& pessoas)
-    {
-        if (pessoas.isEmpty())
-            return true;
-        QSqlQuery q(Conexao());
-        q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND NOT EXISTS (SELECT 1 FROM %3 l WHERE l.%2 = %1.%2)")
-                      .arg(QLatin1String(v.tabelaPessoa), QLatin1String(v.coluna), QLatin1String(v.tabelaVinculo)));
-        q.addBindValue(pessoas);
-        return q.execBatch() || falha(q, m_erro);
-    }
-
-    bool executa()
-    {
-        QStringList primeiras = TabelasSomenteCascatas();
-        primeiras << gstrMatrizTabelas.intervalo(kSlotsCorrelacao.de, kSlotsCorrelacao.ate);
-        for (const QString& tabela : primeiras)
-            if (!apagaDoRelatorio(tabela))
-                return false;
-        for (int slot = kSlotsRelatorio.de; slot <= kSlotsRelatorio.ate; ++slot) {
-            if (std::ranges::find(kSlotsRetidos, slot) != std::end(kSlotsRetidos))
-                continue;
-            if (!apagaDoRelatorio(gstrMatrizTabelas[slot]))
-                return false;
-        }
-        for (const VinculoPessoa& v : kVinculosPessoas) {
-            QVariantList pessoas;
-            if (!pessoasNomeadas(v, pessoas) || !apagaDoRelatorio(QLatin1String(v.tabelaVinculo)))
-                return false;
-            // The technicians' links hang on the complexes and mines, which can go now.
-            if (v.slot == 141 && !(apagaDoRelatorio(gstrMatrizTabelas[22]) && apagaDoRelatorio(gstrMatrizTabelas[81])))
-                return false;
-            if (!apagaPessoasSemVinculo(v, pessoas))
-                return false;
-        }
-        return true;
-    }
-
-private:
-    QString m_id;
-    QString m_ano;
-    QSqlError* m_erro;
-};
+    return true;
+}
 
 } // namespace
 
-bool ExcluiRelatorio(const QString& mineradorCpfCnpj, const QString& anoBase, QSqlError* erro)
+bool ExcluiRelatorio(const ChaveRelatorio& relatorio, QSqlError* erro)
 {
-    Transacao transacao;
-    if (!transacao.valida()) {
-        if (erro)
-            *erro = transacao.erro();
-        return false;
-    }
-    if (!Exclusao(mineradorCpfCnpj, anoBase, erro).executa())
-        return false;
-    if (!transacao.confirma()) {
-        if (erro)
-            *erro = transacao.erro();
-        return false;
-    }
-    return true;
+    return EmTransacao(erro, [&](Execucao& ex) { return exclui(ex, relatorio); });
 }
 
 } // namespace zev

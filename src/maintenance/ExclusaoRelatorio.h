@@ -1,6 +1,8 @@
 #pragma once
 // The delete of a whole report.
 
+#include "core/ChaveRelatorio.h"
+
 #include <QSqlError>
 #include <QString>
 
@@ -10,6 +12,6 @@ namespace zev {
 // substance-correlation tables and of the tables only the cascades reach, and every shared person
 // (mine operator, mining technician, report preparer) that no stored report names any more. One
 // transaction: on failure nothing is removed, the error is returned and false comes back.
-bool ExcluiRelatorio(const QString& mineradorCpfCnpj, const QString& anoBase, QSqlError* erro = nullptr);
+bool ExcluiRelatorio(const ChaveRelatorio& relatorio, QSqlError* erro = nullptr);
 
 } // namespace zev

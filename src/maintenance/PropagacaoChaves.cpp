@@ -1,33 +1,13 @@
 #include "maintenance/PropagacaoChaves.h"
 
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
 
-#include <QSqlQuery>
 #include <QVariantList>
 
 namespace zev {
 
-namespace {
-
-bool atualiza(const QString& sql, const QVariantList& valores, QSqlError* erro)
+bool AlteraCPFCNPJMinerador(const ChaveRelatorio& antiga, const QString& novo, QSqlError* erro)
 {
-    QSqlQuery q(Conexao());
-    q.prepare(sql);
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    if (q.exec())
-        return true;
-    if (erro)
-        *erro = q.lastError();
-    return false;
-}
-
-} // namespace
-
-bool AlteraCPFCNPJMinerador(const QString& antigo, const QString& novo, QSqlError* erro)
-{
-    const QString& ano = g.gstrAnoBaseZEV;
     // The declarant in another role within the report now stored under the new id. The plant owner's
     // key carries the new id on into every plant table through the plant keys.
     struct Papel {
@@ -66,41 +46,27 @@ bool AlteraCPFCNPJMinerador(const QString& antigo, const QString& novo, QSqlErro
         "tb_Agua_Mineral_Movimentacao_Producao",
     };
 
-    Transacao transacao;
-    if (!transacao.valida()) {
-        if (erro)
-            *erro = transacao.erro();
-        return false;
-    }
-    for (const char* tabela : kTabelasDoDeclarante) {
-        const QString sql = QStringLiteral("UPDATE %1 SET MineradorCPF_CNPJ = ? WHERE MineradorCPF_CNPJ = ? AND "
-                                           "AnoBaseZev = ?")
-                                .arg(QLatin1String(tabela));
-        if (!atualiza(sql, {novo, antigo, ano}, erro))
-            return false;
-    }
-    for (const Papel& p : kPapeisNoRelatorio) {
-        const QString sql =
-            QStringLiteral("UPDATE %1 SET %2 = ? WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND %2 = ?")
-                .arg(QLatin1String(p.tabela), QLatin1String(p.coluna));
-        if (!atualiza(sql, {novo, novo, ano, antigo}, erro))
-            return false;
-    }
-    for (const Papel& p : kPessoasCompartilhadas) {
-        const QString sql =
-            QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(QLatin1String(p.tabela), QLatin1String(p.coluna));
-        if (!atualiza(sql, {novo, antigo}, erro))
-            return false;
-    }
-    if (!transacao.confirma()) {
-        if (erro)
-            *erro = transacao.erro();
-        return false;
-    }
-    return true;
+    const QString& antigo = antiga.declarante;
+    const QString& ano = antiga.anoBase;
+    return EmTransacao(erro, [&](Execucao& ex) {
+        for (const char* tabela : kTabelasDoDeclarante)
+            ex.executa(
+                QStringLiteral("UPDATE %1 SET MineradorCPF_CNPJ = ? WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?")
+                    .arg(QLatin1String(tabela)),
+                {novo, antigo, ano});
+        for (const Papel& p : kPapeisNoRelatorio)
+            ex.executa(QStringLiteral("UPDATE %1 SET %2 = ? WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND %2 = ?")
+                           .arg(QLatin1String(p.tabela), QLatin1String(p.coluna)),
+                       {novo, novo, ano, antigo});
+        for (const Papel& p : kPessoasCompartilhadas)
+            ex.executa(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
+                           .arg(QLatin1String(p.tabela), QLatin1String(p.coluna)),
+                       {novo, antigo});
+        return ex.ok();
+    });
 }
 
-bool AlteraProcessoAguaMineral(const QString& antigo, const QString& novo, QSqlError* erro)
+bool AlteraProcessoAguaMineral(const ChaveRelatorio& chave, const QString& antigo, const QString& novo, QSqlError* erro)
 {
     // "123.456/2001": VELM "123456", AnoVELM "2001".
     const auto velm = [](const QString& processo) { return processo.mid(0, 3) + processo.mid(4, 3); };
@@ -113,28 +79,14 @@ bool AlteraProcessoAguaMineral(const QString& antigo, const QString& novo, QSqlE
         "tb_Agua_Mineral_CFEM_Recolhida", "tb_Agua_Mineral_CFEM_Recolhida_Meses_Competencia",
     };
 
-    Transacao transacao;
-    if (!transacao.valida()) {
-        if (erro)
-            *erro = transacao.erro();
-        return false;
-    }
-    for (const char* tabela : kTabelasAgua) {
-        const QString sql = QStringLiteral("UPDATE %1 SET VELM = ?, AnoVELM = ? WHERE MineradorCPF_CNPJ = ? AND "
-                                           "AnoBaseZev = ? AND VELM = ? AND AnoVELM = ?")
-                                .arg(QLatin1String(tabela));
-        if (!atualiza(
-                sql,
-                {velm(novo), anoVelm(novo), g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV, velm(antigo), anoVelm(antigo)},
-                erro))
-            return false;
-    }
-    if (!transacao.confirma()) {
-        if (erro)
-            *erro = transacao.erro();
-        return false;
-    }
-    return true;
+    return EmTransacao(erro, [&](Execucao& ex) {
+        for (const char* tabela : kTabelasAgua)
+            ex.executa(QStringLiteral("UPDATE %1 SET VELM = ?, AnoVELM = ? WHERE MineradorCPF_CNPJ = ? AND "
+                                      "AnoBaseZev = ? AND VELM = ? AND AnoVELM = ?")
+                           .arg(QLatin1String(tabela)),
+                       {velm(novo), anoVelm(novo), chave.declarante, chave.anoBase, velm(antigo), anoVelm(antigo)});
+        return ex.ok();
+    });
 }
 
 } // namespace zev

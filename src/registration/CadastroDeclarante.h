@@ -4,9 +4,9 @@
 // headquarters and the only one marked Sede. These are the writes of the registration screens, kept
 // apart from the screens so that they can run (and be tested) without them.
 //
-// Each function runs its statements on the shared connection inside a transaction guard that joins
-// the caller's transaction; on a failing statement it returns false (or 0) with the database's error
-// and the caller's transaction rolls everything back.
+// Each writing function is one command on the shared connection: its statements run in a transaction
+// that joins the caller's; on a failing statement it returns false (or 0) with the database's error and
+// the caller's transaction rolls everything back. Nothing is shown.
 
 #include "core/ChaveRelatorio.h"
 

@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTableView>
 #include <QToolBar>
@@ -183,7 +182,9 @@ void TelaDeclarante::MontaTelaMinerador()
     }
     m_layout.mostra(m_grade->registroAtual());
 
-    PesquisaPessoa(g.gstrAnoBaseZEV, g.gstrMineradorCPF_CNPJ, m_perfil.nome);
+    QSqlError erro;
+    if (!PesquisaPessoa(g.gstrAnoBaseZEV, g.gstrMineradorCPF_CNPJ, m_perfil.nome, &erro))
+        MostraErroPessoa(erro);
     if (RecordsetAberto(g.grsPessoa))
         blnPessoaCadastrada = true;
     intIdEndereco = m_grade->campo(QStringLiteral("IdEnderecoComplementar")).toInt();
@@ -298,10 +299,19 @@ DadosEndereco TelaDeclarante::dadosEndereco() const
     return e;
 }
 
-bool TelaDeclarante::propagaPessoa(int numeroEndereco)
+bool TelaDeclarante::pesquisaPessoa(const ChaveRelatorio& chave)
 {
-    const ResultadoComando registro = AbreComando({g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV}, m_perfil.comando,
-                                                  {{QStringLiteral("IdEnderecoComplementar"), numeroEndereco}});
+    QSqlError erro;
+    if (PesquisaPessoa(chave.anoBase, chave.declarante, m_perfil.nome, &erro))
+        return true;
+    RegistraErro(erro, kTituloPessoa);
+    return false;
+}
+
+bool TelaDeclarante::propagaPessoa(const ChaveRelatorio& chave, int numeroEndereco)
+{
+    const ResultadoComando registro =
+        AbreComando(chave, m_perfil.comando, {{QStringLiteral("IdEnderecoComplementar"), numeroEndereco}});
     if (!registro.ok()) {
         RegistraErro(registro.erro);
         return false;
@@ -309,8 +319,14 @@ bool TelaDeclarante::propagaPessoa(int numeroEndereco)
     if (registro.linhas.isEmpty())
         return true;
     // The other person rows of this id as the database holds them now (a corrected id included).
-    PesquisaPessoa(g.gstrAnoBaseZEV, g.gstrMineradorCPF_CNPJ, m_perfil.nome);
-    return PreencheDadosPessoa(registro.linhas.first());
+    if (!pesquisaPessoa(chave))
+        return false;
+    const ResultadoPropagacao propagacao = PreencheDadosPessoa(chave, m_perfil.nome, registro.linhas.first());
+    if (!propagacao.ok()) {
+        RegistraErro(propagacao.erro, kTituloPessoa);
+        return false;
+    }
+    return true;
 }
 
 bool TelaDeclarante::atualizaNome(const QString& id)
@@ -323,14 +339,8 @@ bool TelaDeclarante::atualizaNome(const QString& id)
     return false;
 }
 
-bool TelaDeclarante::NovoRegistro()
+bool TelaDeclarante::NovoRegistro(const ChaveRelatorio& chave)
 {
-    Transacao transacao;
-    if (!transacao.valida()) {
-        RegistraErro(transacao.erro());
-        return false;
-    }
-    const ChaveRelatorio chave{g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV};
     QSqlError erro;
     bool existe = false;
     if (!DeclaranteExiste(chave, existe, &erro)) {
@@ -354,28 +364,19 @@ bool TelaDeclarante::NovoRegistro()
     m_enderecoGravado = numero;
     if (blnPrimeiroCadastro) {
         // An empty screen looked nobody up when it was filled: the person tables are searched now.
-        PesquisaPessoa(g.gstrAnoBaseZEV, g.gstrMineradorCPF_CNPJ, m_perfil.nome);
+        if (!pesquisaPessoa(chave))
+            return false;
         blnPessoaCadastrada = RecordsetAberto(g.grsPessoa);
         if (blnPessoaCadastrada && MsgBox(TextoMensagem(175), vbQuestion + vbYesNo, windowTitle()) == vbYes &&
-            !propagaPessoa(numero))
+            !propagaPessoa(chave, numero))
             return false;
         blnAlteraEndereco = false;
-    }
-    if (!transacao.confirma()) {
-        RegistraErro(transacao.erro());
-        return false;
     }
     return true;
 }
 
-bool TelaDeclarante::SalvarRegistro()
+bool TelaDeclarante::SalvarRegistro(const ChaveRelatorio& anterior)
 {
-    Transacao transacao;
-    if (!transacao.valida()) {
-        RegistraErro(transacao.erro());
-        return false;
-    }
-    const ChaveRelatorio anterior{g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV};
     const DadosDeclarante declarante = dadosDeclarante();
     QSqlError erro;
     const QString nomeAnterior = NomeDeclarante(anterior, &erro);
@@ -386,8 +387,11 @@ bool TelaDeclarante::SalvarRegistro()
         return false;
     }
     const bool alterado = declarante.id != anterior.declarante || declarante.nome != nomeAnterior;
+    // From here on the report is the one under the new key; the program-wide key follows once the save is
+    // committed.
+    const ChaveRelatorio chave{declarante.id, anterior.anoBase};
     bool sede = false;
-    const int numero = GravaEndereco({declarante.id, anterior.anoBase}, intIdEndereco, dadosEndereco(), &sede, &erro);
+    const int numero = GravaEndereco(chave, intIdEndereco, dadosEndereco(), &sede, &erro);
     if (numero == 0) {
         RegistraErro(erro);
         return false;
@@ -395,35 +399,25 @@ bool TelaDeclarante::SalvarRegistro()
     m_enderecoGravado = numero;
     m_idGravado = declarante.id;
 
-    // The propagation works on the report under its new key; the key itself changes once the save is
-    // committed.
-    g.gstrMineradorCPF_CNPJ = declarante.id;
-    const auto chave = qScopeGuard([&anterior] { g.gstrMineradorCPF_CNPJ = anterior.declarante; });
     const int enderecoMostrado = m_perfil.alteracaoVoltaAoEndereco ? numero : 1;
     if (sede) {
         if (m_perfil.pesquisaPessoaAoGravarSede) {
-            PesquisaPessoa(g.gstrAnoBaseZEV, declarante.id, m_perfil.nome);
+            if (!pesquisaPessoa(chave))
+                return false;
             blnPessoaCadastrada = RecordsetAberto(g.grsPessoa);
         }
         if (blnPessoaCadastrada && blnAlteraEndereco &&
             MsgBox(TextoMensagem(175), vbQuestion + vbYesNo, windowTitle()) == vbYes &&
-            !propagaPessoa(enderecoMostrado))
+            !propagaPessoa(chave, enderecoMostrado))
             return false;
         blnAlteraEndereco = false;
     }
-    if (alterado && !propagaPessoa(enderecoMostrado))
-        return false;
-    if (!transacao.confirma()) {
-        RegistraErro(transacao.erro());
-        return false;
-    }
-    return true;
+    return !alterado || propagaPessoa(chave, enderecoMostrado);
 }
 
 ResultadoExclusaoEndereco TelaDeclarante::excluiEndereco(QSqlError& erro)
 {
-    const ResultadoExclusaoEndereco resultado =
-        ExcluiEndereco({g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV}, intIdEndereco, &erro);
+    const ResultadoExclusaoEndereco resultado = ExcluiEndereco(g.chaveRelatorio(), intIdEndereco, &erro);
     if (resultado == ResultadoExclusaoEndereco::UnicoEndereco ||
         (resultado == ResultadoExclusaoEndereco::SemEndereco && m_perfil.recusaSemEndereco))
         MsgBox(m_perfil.mensagemUnicoEndereco, vbInformation, windowTitle());
@@ -452,13 +446,14 @@ bool TelaDeclarante::CriticaGravacao()
 
 bool TelaDeclarante::IncluirRegistro()
 {
+    const ChaveRelatorio chave = g.chaveRelatorio();
     // A new address belongs to the report's declarant: its name goes to the person rows of that id.
-    return NovoRegistro() && atualizaNome(g.gstrMineradorCPF_CNPJ);
+    return NovoRegistro(chave) && atualizaNome(chave.declarante);
 }
 
 bool TelaDeclarante::AlterarRegistro()
 {
-    return SalvarRegistro() && atualizaNome(m_idGravado);
+    return SalvarRegistro(g.chaveRelatorio()) && atualizaNome(m_idGravado);
 }
 
 void TelaDeclarante::AposGravar(int modo)

@@ -41,12 +41,13 @@ public:
     // Empties the address part (address, contacts, phones); the identification stays.
     void LimpaCampos() override;
 
-    // The record operations of Save and Delete; each runs in a transaction that joins the caller's.
-    // NovoRegistro stores the shown fields as a further address (and the declarant on a report's first
-    // save), SalvarRegistro rewrites the declarant and the shown address, ExcluirRegistro deletes the
-    // shown address. False when nothing was stored.
-    bool NovoRegistro();
-    bool SalvarRegistro();
+    // The record operations of Save and Delete, run inside the frame's transaction for the report whose
+    // key the screen read when the command began. NovoRegistro stores the shown fields as a further address
+    // (and the declarant on a report's first save), SalvarRegistro rewrites the declarant (its id
+    // included) and the shown address, ExcluirRegistro deletes the shown address. False when nothing was
+    // stored.
+    bool NovoRegistro(const ChaveRelatorio& chave);
+    bool SalvarRegistro(const ChaveRelatorio& anterior);
     bool ExcluirRegistro() override;
 
     // The edit state, run by every change typed into a field.
@@ -85,7 +86,9 @@ private:
     void posicionaBarra();
     DadosDeclarante dadosDeclarante() const;
     DadosEndereco dadosEndereco() const;
-    bool propagaPessoa(int numeroEndereco);
+    // The person lookup and propagation of a save; a failure is left for the frame to show.
+    bool pesquisaPessoa(const ChaveRelatorio& chave);
+    bool propagaPessoa(const ChaveRelatorio& chave, int numeroEndereco);
     bool atualizaNome(const QString& id);
 
     // TelaDeclaranteEntrada.cpp

@@ -140,7 +140,7 @@ private:
 
 } // namespace
 
-bool CopiaRelatorioBanco(const QString& mineradorCpfCnpj, const QString& anoBase, const QString& caminhoDestino)
+bool CopiaRelatorioBanco(const ChaveRelatorio& relatorio, const QString& caminhoDestino, QString* mensagem)
 {
     // A connection left open by an earlier copy is dropped first.
     FechaConexaoAvulsa(kConexaoDestino);
@@ -148,17 +148,22 @@ bool CopiaRelatorioBanco(const QString& mineradorCpfCnpj, const QString& anoBase
     {
         QSqlDatabase destino = AbreConexaoAvulsa(kConexaoDestino, caminhoDestino);
         if (destino.isOpen())
-            resultado = Copia(destino, mineradorCpfCnpj, anoBase).executa();
+            resultado = Copia(destino, relatorio.declarante, relatorio.anoBase).executa();
     }
     FechaConexaoAvulsa(kConexaoDestino);
     if (resultado == Falha::Nenhuma)
         return true;
-    const QString texto = resultado == Falha::Incompativel
-                              ? QStringLiteral("O Arquivo de Dados não é compatível com a versão deste aplicativo.\nÉ "
-                                               "necessário reinstalar o aplicativo.")
-                              : QStringLiteral("Ocorreu um erro desconhecido");
-    MsgBox(texto, vbCritical + vbMsgBoxHelpButton, QStringLiteral("ZEV"), 1);
+    if (mensagem)
+        *mensagem = resultado == Falha::Incompativel
+                        ? QStringLiteral("O Arquivo de Dados não é compatível com a versão deste aplicativo.\nÉ "
+                                         "necessário reinstalar o aplicativo.")
+                        : QStringLiteral("Ocorreu um erro desconhecido");
     return false;
+}
+
+void MostraFalhaCopia(const QString& mensagem)
+{
+    MsgBox(mensagem, vbCritical + vbMsgBoxHelpButton, QStringLiteral("ZEV"), 1);
 }
 
 } // namespace zev

@@ -79,7 +79,7 @@ void frmExcluir::Command1_Click()
     const RelatorioArmazenado escolhido = RelatorioAtual(*DgSelecao());
     QSqlError erro;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool excluiu = ExcluiRelatorio(escolhido.cpfCnpj, escolhido.anoBase, &erro);
+    const bool excluiu = ExcluiRelatorio({escolhido.cpfCnpj, escolhido.anoBase}, &erro);
     QApplication::restoreOverrideCursor();
     if (excluiu)
         MsgBox(QStringLiteral("ZEV excluído com sucesso!"), vbInformation, kTitulo);

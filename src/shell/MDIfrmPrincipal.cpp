@@ -4,7 +4,6 @@
 #include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
 #include "core/Inicializacao.h"
-#include "core/JanelaPrincipal.h"
 #include "platform/Mensagens.h"
 #include "platform/ProgramasExternos.h"
 #include "platform/Twips.h"
@@ -232,17 +231,6 @@ MDIfrmPrincipal::MDIfrmPrincipal()
     connect(m_tree, &ArvoreCapitulos::NoClicado, this, &MDIfrmPrincipal::treSubGrupos_NodeClick);
     connect(m_tree, &ArvoreCapitulos::NoRecolhido, this, &MDIfrmPrincipal::treSubGrupos_Collapse);
     resize(1024, 740);
-    // The shared procedures below the shell reach the active screen's name and the status bar this way.
-    InstalaGanchosJanelaPrincipal({[this] {
-                                       const QWidget* tela = ActiveForm();
-                                       return tela ? tela->objectName() : QString();
-                                   },
-                                   [this](int painel, const QString& texto) { defineStatus(painel, texto); }});
-}
-
-MDIfrmPrincipal::~MDIfrmPrincipal()
-{
-    InstalaGanchosJanelaPrincipal({});
 }
 
 void MDIfrmPrincipal::montaMenus()

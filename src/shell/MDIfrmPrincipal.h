@@ -26,7 +26,6 @@ public:
     // message or the error was shown and the program must end. pastaPrograma is the folder that holds
     // the database and the templates (the executable's folder when empty).
     static MDIfrmPrincipal* Carrega(const QString& pastaPrograma = QString());
-    ~MDIfrmPrincipal() override;
 
     // Public members used by the navigation and the report dialogs.
     QString NoAtivo;

@@ -167,6 +167,21 @@ public:
     }
 };
 
+// Whether a transaction was still open on the shared connection while each message was shown.
+class TransacaoDuranteMensagem : public MessageHandler {
+public:
+    QList<bool> aberta;
+    int show(const MessageRequest&) override
+    {
+        QSqlQuery q(Conexao());
+        const bool comecou = q.exec(QStringLiteral("BEGIN"));
+        if (comecou)
+            q.exec(QStringLiteral("ROLLBACK"));
+        aberta << !comecou;
+        return vbOK;
+    }
+};
+
 QStringList nomesGravados()
 {
     QStringList nomes;
@@ -229,6 +244,7 @@ private Q_SLOTS:
     void campoNaoMonitoradoNaoAltera();
     void escolhaNoComboDeDados();
     void barraDesabilitadaDuranteComando();
+    void erroMostradoSemTransacaoAberta();
     void perguntaAoFechar_data();
     void perguntaAoFechar();
     void ativacaoSoPorTrocaDeTela();
@@ -392,6 +408,24 @@ void TestTelaCapitulo::barraDesabilitadaDuranteComando()
     QCOMPARE(registro->outroComandoRodou, (QList<bool>{false, false}));
     QVERIFY(palco.tela->ToolbarZEV()->isEnabled());
     QCOMPARE(nomesGravados(), QStringList{QStringLiteral("Bia")});
+}
+
+// A refused save, of a change or of a new record, is reported once its transaction is rolled back.
+void TestTelaCapitulo::erroMostradoSemTransacaoAberta()
+{
+    teste::ProgramaTeste programa;
+    Palco palco({QStringLiteral("Ana")});
+    auto handler = std::make_unique<TransacaoDuranteMensagem>();
+    TransacaoDuranteMensagem* registro = handler.get();
+    auto anterior = setMessageHandler(std::move(handler));
+    palco.digita(QStringLiteral("FALHA"));
+    palco.tela->botao(3)->trigger();
+    palco.tela->botao(1)->trigger();
+    palco.digita(QStringLiteral("FALHA"));
+    palco.tela->botao(3)->trigger();
+    setMessageHandler(std::move(anterior));
+    QCOMPARE(registro->aberta, (QList<bool>{false, false}));
+    QCOMPARE(nomesGravados(), QStringList{QStringLiteral("Ana")});
 }
 
 // clang-format off

@@ -24,6 +24,8 @@ using namespace zev;
 namespace {
 
 const QString kRelatorio = QStringLiteral("11.111.111/0001-11");
+// The open report, whose key the deleting screen passes to the dialog.
+const ChaveRelatorio kAberto{kRelatorio, QStringLiteral("2008")};
 const QString kOutroRelatorio = QStringLiteral("22.222.222/0001-22");
 
 QList<int> faixa(int de, int ate)
@@ -91,8 +93,6 @@ private:
 void TstMsgExclusao::initTestCase()
 {
     m_programa = std::make_unique<teste::ProgramaTeste>();
-    g.gstrMineradorCPF_CNPJ = kRelatorio;
-    g.gstrAnoBaseZEV = QStringLiteral("2008");
     // Processes of the open report: water only, mining only, both, no substance; the other report's
     // process with the same number holds a mining substance, which must not count.
     teste::ProgramaTeste::executa(QStringLiteral(
@@ -269,7 +269,7 @@ void TstMsgExclusao::textosECapitulos()
     g.gintTipoExclusao = tipo;
     g.gstrItemExclusao = item;
 
-    frmMsgExclusao dialogo;
+    frmMsgExclusao dialogo(kAberto);
 
     QVERIFY(!dialogo.erroCarga());
     if (!aviso.isEmpty())
@@ -323,7 +323,7 @@ void TstMsgExclusao::resposta()
         }
     });
 
-    QCOMPARE(frmMsgExclusao::Confirma(3, QStringLiteral("Mina Grande"), nullptr), confirmada);
+    QCOMPARE(frmMsgExclusao::Confirma(kAberto, 3, QStringLiteral("Mina Grande"), nullptr), confirmada);
     QCOMPARE(g.gblnConfirmaExclusao, confirmada);
     QCOMPARE(g.gintTipoExclusao, 3);
     QVERIFY(!QApplication::activeModalWidget());
@@ -333,7 +333,7 @@ void TstMsgExclusao::sinalPisca()
 {
     g.gintTipoExclusao = 3;
     g.gstrItemExclusao = QStringLiteral("Mina");
-    frmMsgExclusao dialogo;
+    frmMsgExclusao dialogo(kAberto);
     QCOMPARE(dialogo.Timer1()->interval(), 750);
     QVERIFY(dialogo.Timer1()->isActive());
     QList<bool> visivel;
@@ -355,7 +355,7 @@ void TstMsgExclusao::falhaDaVerificacao()
         modal->close();
         QFAIL("the dialog was shown although its check failed");
     });
-    const bool confirmada = frmMsgExclusao::Confirma(1, QStringLiteral("844.485/1999"), nullptr);
+    const bool confirmada = frmMsgExclusao::Confirma(kAberto, 1, QStringLiteral("844.485/1999"), nullptr);
     teste::ProgramaTeste::executa(QStringLiteral("ALTER TABLE tb_fora RENAME TO tb_Substancia_VELM_Minerador"));
 
     QVERIFY(!confirmada);

@@ -5,7 +5,6 @@
 // the name written into every row of the id in the eleven tables.
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
-#include "core/JanelaPrincipal.h"
 #include "core/Pessoa.h"
 
 #include "ProgramaTeste.h"
@@ -22,6 +21,7 @@ namespace {
 const QString kPessoa = QStringLiteral("123.456.789-09"); // the open report's declarant, stored everywhere
 const QString kOutro = QStringLiteral("22.222.222/0001-22");
 const QString kAno = QStringLiteral("2008");
+const ChaveRelatorio kAberto{kPessoa, kAno};
 const QString kNomeNovo = QStringLiteral("José D'Ávila Conceição");
 const QString kEnderecoNovo = QStringLiteral("Rua São João, 12");
 
@@ -140,11 +140,6 @@ QSqlRecord registroSalvo()
     return r;
 }
 
-struct Painel {
-    int numero = 0;
-    QString texto;
-};
-
 } // namespace
 
 class TstPessoa : public QObject {
@@ -159,6 +154,7 @@ private Q_SLOTS:
     void propagacao();
     void propagacaoRecusadaNaoEscreveNada();
     void propagacaoSemPesquisa();
+    void pesquisaComErroNaoMostraNada();
     void atualizaNome_data();
     void atualizaNome();
     void atualizaNomeRecusado();
@@ -166,10 +162,7 @@ private Q_SLOTS:
     void buscaNome();
 
 private:
-    void instalaTelaAtiva(const QString& nome);
-
     std::unique_ptr<teste::ProgramaTeste> m_programa;
-    Painel m_painel;
 };
 
 void TstPessoa::init()
@@ -177,26 +170,13 @@ void TstPessoa::init()
     m_programa = std::make_unique<teste::ProgramaTeste>();
     for (const char* sql : kFixture)
         teste::ProgramaTeste::executa(QString::fromUtf8(sql));
-    g.gstrMineradorCPF_CNPJ = kPessoa;
-    g.gstrAnoBaseZEV = kAno;
-    m_painel = {};
-    instalaTelaAtiva(QString());
 }
 
 void TstPessoa::cleanup()
 {
     FechaRecordsets();
     g.grsPessoa.reset();
-    InstalaGanchosJanelaPrincipal({});
     m_programa.reset();
-}
-
-void TstPessoa::instalaTelaAtiva(const QString& nome)
-{
-    InstalaGanchosJanelaPrincipal({[nome] { return nome; },
-                                   [this](int painel, const QString& texto) {
-                                       m_painel = {painel, texto};
-                                   }});
 }
 
 // clang-format off
@@ -290,7 +270,7 @@ void TstPessoa::pesquisa()
         {"grsOperadorMina", &g.grsOperadorMina},   {"grsProprietarioUsina", &g.grsProprietarioUsina},
     };
 
-    PesquisaPessoa(ano, id, tela);
+    QVERIFY(PesquisaPessoa(ano, id, tela));
 
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
     QString publicado;
@@ -367,21 +347,21 @@ void TstPessoa::propagacao()
     QFETCH(QString, telaAtiva);
     QFETCH(QString, telaPesquisa);
     QFETCH(QStringList, escritas);
-    instalaTelaAtiva(telaAtiva);
-    PesquisaPessoa(kAno, kPessoa, telaPesquisa);
+    QVERIFY(PesquisaPessoa(kAno, kPessoa, telaPesquisa));
 
-    QVERIFY(PreencheDadosPessoa(registroSalvo()));
+    const ResultadoPropagacao propagacao = PreencheDadosPessoa(kAberto, telaAtiva, registroSalvo());
+    QVERIFY2(propagacao.ok(), qPrintable(propagacao.erro.text()));
 
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
     QCOMPARE(::escritas(), escritas);
+    // The declarant's new name is given back for the status bar's panel 3.
     if (escritas.contains(QLatin1String("declarant"))) {
-        QCOMPARE(m_painel.numero, 3);
-        QCOMPARE(m_painel.texto, kNomeNovo);
+        QCOMPARE(propagacao.nomeDeclarante, std::optional<QString>(kNomeNovo));
         QCOMPARE(valor("SELECT IdMunicipio FROM tb_Endereco_Complementar WHERE MineradorCPF_CNPJ = '123.456.789-09' "
                        "AND IdEnderecoComplementar = 1"),
                  QStringLiteral("3633"));
     } else {
-        QCOMPARE(m_painel.numero, 0);
+        QCOMPARE(propagacao.nomeDeclarante, std::nullopt);
     }
 }
 
@@ -389,12 +369,16 @@ void TstPessoa::propagacaoRecusadaNaoEscreveNada()
 {
     teste::ProgramaTeste::executa(QStringLiteral("CREATE TEMP TRIGGER recusa BEFORE UPDATE ON tb_Proprietario_Usina "
                                                  "BEGIN SELECT RAISE(ABORT, 'escrita recusada'); END"));
-    PesquisaPessoa(kAno, kPessoa, QString());
+    QVERIFY(PesquisaPessoa(kAno, kPessoa, QString()));
 
-    QVERIFY(!PreencheDadosPessoa(registroSalvo()));
+    const ResultadoPropagacao propagacao = PreencheDadosPessoa(kAberto, QString(), registroSalvo());
+    QVERIFY(!propagacao.ok());
 
     QCOMPARE(escritas(), QStringList());
-    QCOMPARE(m_painel.numero, 0);
+    QCOMPARE(propagacao.nomeDeclarante, std::nullopt);
+    // Nothing is shown by the propagation: the screen shows the error once its transaction is closed.
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
+    MostraErroPessoa(propagacao.erro);
     QCOMPARE(m_programa->mensagens().quantidade(), 1);
     QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("ZEV - Quelvarin"));
     QCOMPARE(m_programa->mensagens().ultima().icon(), int(platform::vbCritical));
@@ -403,12 +387,30 @@ void TstPessoa::propagacaoRecusadaNaoEscreveNada()
 
 void TstPessoa::propagacaoSemPesquisa()
 {
-    QVERIFY(!PreencheDadosPessoa(registroSalvo()));
+    const ResultadoPropagacao propagacao = PreencheDadosPessoa(kAberto, QString(), registroSalvo());
+    QVERIFY(!propagacao.ok());
 
     QCOMPARE(escritas(), QStringList());
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
+    MostraErroPessoa(propagacao.erro);
     QCOMPARE(m_programa->mensagens().quantidade(), 1);
     QCOMPARE(m_programa->mensagens().ultima().text,
              QStringLiteral("3704 - A operação não é permitida quando o objeto está fechado."));
+}
+
+// A lookup the database refuses leaves no person found and gives the error back, showing nothing.
+void TstPessoa::pesquisaComErroNaoMostraNada()
+{
+    QVERIFY(PesquisaPessoa(kAno, kPessoa, QString()));
+    QVERIFY(RecordsetAberto(g.grsPessoa));
+    teste::ProgramaTeste::executa(QStringLiteral("DROP TABLE tb_Operador_Mina"));
+
+    QSqlError erro;
+    QVERIFY(!PesquisaPessoa(kAno, kPessoa, QString(), &erro));
+
+    QVERIFY2(erro.text().contains(QLatin1String("tb_Operador_Mina")), qPrintable(erro.text()));
+    QVERIFY(!RecordsetAberto(g.grsPessoa));
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
 }
 
 // clang-format off

@@ -3,7 +3,7 @@
 // complexes, and the cascades that carry a corrected declarant id, a renumbered title, a corrected
 // technician or plant owner, or a deleted parent row to every row below it.
 #include "ConsultasTeste.h"
-#include "ProgramaTeste.h"
+#include "EsquemaTeste.h"
 #include "core/BancoDados.h"
 
 #include <QHash>
@@ -106,38 +106,35 @@ private Q_SLOTS:
     void plantOwnerCascade();
 
 private:
-    QSqlDatabase built() const { return QSqlDatabase::database(builtConnection); }
+    QSqlDatabase built() const { return esquema.construido(); }
     static QSqlDatabase work() { return zev::Conexao(); }
     bool insertRow(const QString& table, const QString& declarant, const QHash<QString, QVariant>& overrides = {});
     void insertReport(const QString& declarant);
     int count(const QString& table, const QString& where, const QVariantList& values) const;
 
-    const QString builtConnection = QStringLiteral("schema_mining_built");
-    std::unique_ptr<ProgramaTeste> program;
+    EsquemaTeste esquema{QStringLiteral("schema_mining_built")};
 };
 
 void TestSchemaMining::initTestCase()
 {
-    abreBancoConstruido(builtConnection);
+    esquema.abreConstruido();
 }
 
 void TestSchemaMining::cleanupTestCase()
 {
-    fechaBanco(builtConnection);
+    esquema.fechaConstruido();
 }
 
 // Each test that writes gets its own copy of the working database, foreign keys enforced; the column
 // and catalogue checks read the built database.
 void TestSchemaMining::init()
 {
-    const QByteArray test = QTest::currentTestFunction();
-    if (test != "columns" && test != "catalogueFacts")
-        program = std::make_unique<ProgramaTeste>();
+    esquema.preparaTeste();
 }
 
 void TestSchemaMining::cleanup()
 {
-    program.reset();
+    esquema.fechaCopia();
 }
 
 // Inserts one row: key columns get the shared fixture values (the same ids in every report),
@@ -167,24 +164,7 @@ bool TestSchemaMining::insertRow(const QString& table, const QString& declarant,
     for (auto it = overrides.cbegin(); it != overrides.cend(); ++it)
         values.insert(it.key(), it.value());
 
-    QStringList names;
-    QVariantList bound;
-    for (const ColunaTabela& column : colunasDeclaradas(work(), table)) {
-        if (values.contains(column.nome)) {
-            names << column.nome;
-            bound << values.value(column.nome);
-        } else if (column.obrigatoria) {
-            names << column.nome;
-            bound << 1;
-        }
-    }
-    Q_ASSERT(!names.isEmpty());
-    const QString marks = QStringList(QList<QString>(names.size(), QStringLiteral("?"))).join(QLatin1Char(','));
-    return erroAoExecutar(work(),
-                          QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (%3)")
-                              .arg(table, names.join(QStringLiteral("\",\"")), marks),
-                          bound)
-        .isEmpty();
+    return EsquemaTeste::insereLinha(table, values).isEmpty();
 }
 
 // One report with a row in every mining report table, under the parents that other chapters own.
@@ -377,9 +357,9 @@ void TestSchemaMining::columns()
 {
     QFETCH(QString, columns);
     const QString table = QString::fromLatin1(QTest::currentDataTag());
-    const QStringList names = colunasDaTabela(built(), table);
+    const QString names = esquema.colunas(table);
     QVERIFY2(!names.isEmpty(), qPrintable(table + QStringLiteral(" is missing")));
-    QCOMPARE(names.join(QLatin1Char(',')), columns);
+    QCOMPARE(names, columns);
 }
 
 // clang-format off
@@ -506,7 +486,7 @@ void TestSchemaMining::catalogueFacts()
 {
     QFETCH(QString, sql);
     QFETCH(QString, expected);
-    QCOMPARE(escalar(built(), sql).toString(), expected);
+    QCOMPARE(esquema.fato(sql), expected);
 }
 
 // Tables shared by mines and water complexes: a mine and a complex with the same number keep

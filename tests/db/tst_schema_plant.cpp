@@ -2,7 +2,7 @@
 // position), the catalogue facts the plant screens rely on, and the relations that carry a corrected
 // declarant id, a renamed plant owner and every delete to the rows that hang on them.
 #include "ConsultasTeste.h"
-#include "ProgramaTeste.h"
+#include "EsquemaTeste.h"
 #include "core/BancoDados.h"
 
 #include <QTest>
@@ -183,7 +183,7 @@ private:
     // The report tables of the fixture, parents first: the plant tables and the KVT correlation.
     QStringList reportTables() const;
 
-    std::unique_ptr<ProgramaTeste> program;
+    EsquemaTeste esquema{QStringLiteral("schema_plant_built")};
 };
 
 QStringList TestSchemaPlant::reportTables() const
@@ -204,36 +204,14 @@ QStringList TestSchemaPlant::reportTables() const
 // column that needs a value, so that all rows of one report hang on each other.
 void TestSchemaPlant::insertFixtureRow(const QString& table, const QString& report) const
 {
-    QStringList names;
-    QVariantList values;
-    for (const ColunaTabela& column : colunasDeclaradas(db(), table)) {
-        const QString& name = column.nome;
-        QVariant value;
-        if (name == QStringLiteral("MineradorCPF_CNPJ"))
-            value = report;
-        else if (name == QStringLiteral("AnoBaseZev"))
-            value = kYear;
-        else if (name.startsWith(QStringLiteral("ProprietarioCPF_CNPJ")))
-            value = kReportA;
-        else if (name == QStringLiteral("IdUsina") || name == QStringLiteral("IdUsinaDestino"))
-            value = kPlant;
-        else if (column.obrigatoria)
-            value = column.tipo.contains(QStringLiteral("INT"), Qt::CaseInsensitive) ? QVariant(1)
-                                                                                     : QVariant(QStringLiteral("1"));
-        else
-            continue;
-        names << QLatin1Char('"') + name + QLatin1Char('"');
-        values << value;
-    }
-    if (names.isEmpty())
-        qFatal("%s does not exist", qPrintable(table));
-    QStringList marks;
-    for (int i = 0; i < names.size(); ++i)
-        marks << QStringLiteral("?");
-    executa(db(),
-            QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-            values);
+    const QString error = EsquemaTeste::insereLinha(table, {{QStringLiteral("MineradorCPF_CNPJ"), report},
+                                                            {QStringLiteral("AnoBaseZev"), kYear},
+                                                            {QStringLiteral("ProprietarioCPF_CNPJ"), kReportA},
+                                                            {QStringLiteral("ProprietarioCPF_CNPJDestino"), kReportA},
+                                                            {QStringLiteral("IdUsina"), kPlant},
+                                                            {QStringLiteral("IdUsinaDestino"), kPlant}});
+    if (!error.isEmpty())
+        qFatal("%s: %s", qPrintable(table), qPrintable(error));
 }
 
 int TestSchemaPlant::rowsOf(const QString& table, const QString& report) const
@@ -244,7 +222,8 @@ int TestSchemaPlant::rowsOf(const QString& table, const QString& report) const
 void TestSchemaPlant::initTestCase()
 {
     // One copy of the working database for the whole run, foreign keys enforced.
-    program = std::make_unique<ProgramaTeste>();
+    esquema.abreConstruido();
+    esquema.abreCopia();
 
     QVERIFY(db().transaction());
     for (const QString& report : {kReportA, kReportB}) {
@@ -257,7 +236,8 @@ void TestSchemaPlant::initTestCase()
 
 void TestSchemaPlant::cleanupTestCase()
 {
-    program.reset();
+    esquema.fechaCopia();
+    esquema.fechaConstruido();
 }
 
 // Every test works inside a transaction that is rolled back, so each one starts from the same fixture.
@@ -286,7 +266,7 @@ void TestSchemaPlant::columns()
 {
     QFETCH(QString, table);
     QFETCH(QString, expected);
-    QCOMPARE(colunasDaTabela(db(), table).join(QLatin1Char(',')), expected);
+    QCOMPARE(esquema.colunas(table), expected);
 }
 
 // clang-format off
@@ -360,7 +340,7 @@ void TestSchemaPlant::catalogueFacts()
 {
     QFETCH(QString, sql);
     QFETCH(QString, expected);
-    QCOMPARE(escalar(db(), sql).toString(), expected);
+    QCOMPARE(esquema.fato(sql), expected);
 }
 
 // A corrected declarant id is written to the declarant row only; every row of the report must follow.

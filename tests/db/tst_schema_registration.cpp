@@ -3,7 +3,7 @@
 // a corrected declarant id, a renumbered title and a changed preparer CPF to every row that names
 // them, and the numbering of rows by the database.
 #include "ConsultasTeste.h"
-#include "ProgramaTeste.h"
+#include "EsquemaTeste.h"
 #include "core/BancoDados.h"
 
 #include <QHash>
@@ -73,38 +73,34 @@ private Q_SLOTS:
     void titleLinksUniquePerUnit();
 
 private:
-    QSqlDatabase built() const { return QSqlDatabase::database(builtConnection); }
     static QSqlDatabase work() { return zev::Conexao(); }
     void insertReport(const QString& declarant);
     int countReport(const QString& table, const QString& declarant) const;
     int countTitle(const QString& table, const QString& declarant, const QString& number) const;
 
-    const QString builtConnection = QStringLiteral("schema_registration_built");
-    std::unique_ptr<ProgramaTeste> program;
+    EsquemaTeste esquema{QStringLiteral("schema_registration_built")};
 };
 
 void TestSchemaRegistration::initTestCase()
 {
-    abreBancoConstruido(builtConnection);
+    esquema.abreConstruido();
 }
 
 void TestSchemaRegistration::cleanupTestCase()
 {
-    fechaBanco(builtConnection);
+    esquema.fechaConstruido();
 }
 
 // Each test that writes gets its own copy of the working database, foreign keys enforced; the column
 // and catalogue checks read the built database.
 void TestSchemaRegistration::init()
 {
-    const QByteArray test = QTest::currentTestFunction();
-    if (test != "columns" && test != "catalogueFacts")
-        program = std::make_unique<ProgramaTeste>();
+    esquema.preparaTeste();
 }
 
 void TestSchemaRegistration::cleanup()
 {
-    program.reset();
+    esquema.fechaCopia();
 }
 
 // clang-format off
@@ -171,9 +167,9 @@ void TestSchemaRegistration::columns()
 {
     QFETCH(QString, columns);
     const QString table = QString::fromLatin1(QTest::currentDataTag());
-    const QStringList names = colunasDaTabela(built(), table);
+    const QString names = esquema.colunas(table);
     QVERIFY2(!names.isEmpty(), qPrintable(table + QStringLiteral(" is missing")));
-    QCOMPARE(names.join(QLatin1Char(',')), columns);
+    QCOMPARE(names, columns);
 }
 
 // clang-format off
@@ -272,7 +268,7 @@ void TestSchemaRegistration::catalogueFacts()
 {
     QFETCH(QString, sql);
     QFETCH(QString, expected);
-    QCOMPARE(escalar(built(), sql).toString(), expected);
+    QCOMPARE(esquema.fato(sql), expected);
 }
 
 // One report with a row in every table of the group, the title and ids shared with other reports.

@@ -3,7 +3,7 @@
 // screens and checks rely on, the unit keys that must reject duplicates although a unit column is Null,
 // and the cascades that keep child rows with their report, title, royalty line, grouping and matrix.
 #include "ConsultasTeste.h"
-#include "ProgramaTeste.h"
+#include "EsquemaTeste.h"
 #include "core/BancoDados.h"
 
 #include <QMap>
@@ -233,6 +233,8 @@ class TestSchemaWater : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void init();
+    void cleanup();
 
     void columns_data();
     void columns();
@@ -244,19 +246,32 @@ private Q_SLOTS:
     void cascades();
 
 private:
-    QSqlDatabase built() const { return QSqlDatabase::database(QStringLiteral("schema_water")); }
     // Fills the program's copy of the database with two reports that share every id.
     static QSqlDatabase insertReports();
+
+    EsquemaTeste esquema{QStringLiteral("schema_water")};
 };
 
 void TestSchemaWater::initTestCase()
 {
-    abreBancoConstruido(QStringLiteral("schema_water"));
+    esquema.abreConstruido();
 }
 
 void TestSchemaWater::cleanupTestCase()
 {
-    fechaBanco(QStringLiteral("schema_water"));
+    esquema.fechaConstruido();
+}
+
+// The tests that write get a copy of the working database each, foreign keys enforced; the column and
+// catalogue checks read the built database.
+void TestSchemaWater::init()
+{
+    esquema.preparaTeste();
+}
+
+void TestSchemaWater::cleanup()
+{
+    esquema.fechaCopia();
 }
 
 QSqlDatabase TestSchemaWater::insertReports()
@@ -283,7 +298,7 @@ void TestSchemaWater::columns()
 {
     QFETCH(QString, table);
     QFETCH(QString, columns);
-    QCOMPARE(colunasDaTabela(built(), table).join(u','), columns);
+    QCOMPARE(esquema.colunas(table), columns);
 }
 
 // clang-format off
@@ -354,9 +369,7 @@ void TestSchemaWater::catalogueFacts()
 {
     QFETCH(QString, sql);
     QFETCH(QString, expected);
-    QSqlQuery query = executa(built(), sql);
-    QVERIFY(query.next());
-    QCOMPARE(query.value(0).toString(), expected);
+    QCOMPARE(esquema.fato(sql), expected);
 }
 
 // clang-format off
@@ -398,7 +411,6 @@ void TestSchemaWater::unitKeys()
     QFETCH(QString, second);
     QFETCH(bool, secondAccepted);
 
-    ProgramaTeste program;
     const QSqlDatabase db = insertReports();
     const ValoresNomeados values{{QStringLiteral(":cpf"), kReportA}};
     const QString error = erroAoExecutar(db, first, values);
@@ -470,7 +482,6 @@ void TestSchemaWater::cascades()
     const QString scopeB = QStringLiteral("MineradorCPF_CNPJ = :other");
     const ValoresNomeados other{{QStringLiteral(":other"), kReportB}};
 
-    ProgramaTeste program;
     {
         const QSqlDatabase db = insertReports();
         struct Counts {

@@ -31,6 +31,8 @@ struct Relatorio {
     QString cpf;
     QString ano;
     int n; // numbers drawn over a whole table stay apart between reports
+
+    ChaveRelatorio chave() const { return {cpf, ano}; }
 };
 
 // R1 is the open report; R2 differs in the base year only, R3 in the declarant only.
@@ -692,10 +694,10 @@ struct CasoTransferencia {
 QList<CasoTransferencia> casosTransferencia()
 {
     const auto minerio = [](const TransferenciaMinerio& t) {
-        return [t](QSqlError* e) { return ExcluiTransferenciaMinerio(t, e); };
+        return [t](QSqlError* e) { return ExcluiTransferenciaMinerio(R1.chave(), t, e); };
     };
     const auto usinas = [](const TransferenciaUsinas& t) {
-        return [t](QSqlError* e) { return ExcluiTransferenciaUsinas(t, e); };
+        return [t](QSqlError* e) { return ExcluiTransferenciaUsinas(R1.chave(), t, e); };
     };
     return {
         {"ore to A: A's rows of the ore, B's of A's product; C, and A's rows of B's product, stay",
@@ -843,8 +845,6 @@ void TstCascataItens::init()
     for (const Relatorio& r : {R1, R2, R3})
         montaRelatorio(r);
     QVERIFY(t.confirma());
-    g.gstrMineradorCPF_CNPJ = R1.cpf;
-    g.gstrAnoBaseZEV = R1.ano;
     g.gblnSubstanciaAgua = false;
 }
 
@@ -900,7 +900,7 @@ void TstCascataItens::itens()
     QVERIFY2(e.vazias.isEmpty(), qPrintable(e.vazias.join(QLatin1Char('\n'))));
 
     QSqlError erro;
-    QVERIFY2(ExcluiItemRelacionado(c.item, &erro), qPrintable(erro.text()));
+    QVERIFY2(ExcluiItemRelacionado(R1.chave(), c.item, &erro), qPrintable(erro.text()));
     const QString d = diferenca(e.depois);
     QVERIFY2(d.isEmpty(), qPrintable(d));
 }
@@ -912,16 +912,16 @@ void TstCascataItens::falhaNoMeioNaoMudaNada_data()
     QTest::addColumn<std::function<bool(QSqlError*)>>("roda");
     QTest::newRow("ore 600 off mine 1, failing at the reserves")
         << QStringLiteral("tb_Recurso_Mineral_Minerio") << std::function<bool(QSqlError*)>([](QSqlError* e) {
-               return ExcluiItemRelacionado({TipoExclusaoItem::MinerioMina, {}, {}, 1, {}, {}, 600, {}, {}}, e);
+               return ExcluiItemRelacionado(R1.chave(), {TipoExclusaoItem::MinerioMina, {}, {}, 1, {}, {}, 600, {}, {}}, e);
            });
     QTest::newRow("TW off complex 1, failing at the sources")
         << QStringLiteral("tb_Fonte_Classificacao_Quimica") << std::function<bool(QSqlError*)>([](QSqlError* e) {
                return ExcluiItemRelacionado(
-                   {TipoExclusaoItem::TituloAgrupamentoAgua, TW.velm, TW.ano, {}, 1, {}, {}, {}, {}}, e);
+                   R1.chave(), {TipoExclusaoItem::TituloAgrupamentoAgua, TW.velm, TW.ano, {}, 1, {}, {}, {}, {}}, e);
            });
     QTest::newRow("ore to A, failing at B's suppliers")
         << QStringLiteral("tb_Fornecedor_Minerio_Municipio")
-        << std::function<bool(QSqlError*)>([](QSqlError* e) { return ExcluiTransferenciaMinerio(X1, e); });
+        << std::function<bool(QSqlError*)>([](QSqlError* e) { return ExcluiTransferenciaMinerio(R1.chave(), X1, e); });
 }
 // clang-format on
 
@@ -950,7 +950,7 @@ void TstCascataItens::juntaSeATransacaoDoChamador()
         Transacao comando;
         renomeia();
         QSqlError erro;
-        QVERIFY2(ExcluiTransferenciaMinerio(X1, &erro), qPrintable(erro.text()));
+        QVERIFY2(ExcluiTransferenciaMinerio(R1.chave(), X1, &erro), qPrintable(erro.text()));
     }
     QVERIFY(diferenca(antes).isEmpty());
 
@@ -959,7 +959,7 @@ void TstCascataItens::juntaSeATransacaoDoChamador()
     {
         Transacao comando;
         renomeia();
-        QVERIFY(!ExcluiItemRelacionado({TipoExclusaoItem::MinerioMina, {}, {}, 1, {}, {}, 600, {}, {}}));
+        QVERIFY(!ExcluiItemRelacionado(R1.chave(), {TipoExclusaoItem::MinerioMina, {}, {}, 1, {}, {}, 600, {}, {}}));
         QVERIFY(!comando.confirma());
     }
     QVERIFY(diferenca(antes).isEmpty());
@@ -971,18 +971,17 @@ void TstCascataItens::recusaSemRelatorioOuSemDadosDoItem()
     const ItemRelacionado titulo{TipoExclusaoItem::TituloMina, T2.velm, T2.ano, 1, {}, {}, {}, {}, {}};
 
     // No open report: nothing runs, since no statement may go without the report key.
-    g.gstrMineradorCPF_CNPJ.clear();
+    const ChaveRelatorio semRelatorio{QString(), R1.ano};
     QSqlError erro;
-    QVERIFY(!ExcluiItemRelacionado(titulo, &erro));
+    QVERIFY(!ExcluiItemRelacionado(semRelatorio, titulo, &erro));
     QVERIFY(erro.isValid());
-    QVERIFY(!ExcluiItemTransferencia(titulo));
-    QVERIFY(!ExcluiItemProjecao(titulo));
-    QVERIFY(!ExcluiTransferenciaMinerio(X1));
-    QVERIFY(!ExcluiTransferenciaUsinas(AB));
+    QVERIFY(!ExcluiItemTransferencia(semRelatorio, titulo));
+    QVERIFY(!ExcluiItemProjecao(semRelatorio, titulo));
+    QVERIFY(!ExcluiTransferenciaMinerio(semRelatorio, X1));
+    QVERIFY(!ExcluiTransferenciaUsinas(semRelatorio, AB));
     QVERIFY(diferenca(antes).isEmpty());
 
     // An item without the values its kind is restricted by, or of no known kind.
-    g.gstrMineradorCPF_CNPJ = R1.cpf;
     ItemRelacionado semMina = titulo;
     semMina.IdMina.reset();
     ItemRelacionado semUso{TipoExclusaoItem::UsoFonte, TW.velm, TW.ano, {}, 1, 3, {}, {}, {}};
@@ -991,7 +990,7 @@ void TstCascataItens::recusaSemRelatorioOuSemDadosDoItem()
     desconhecido.Tipo = static_cast<TipoExclusaoItem>(9);
     for (const ItemRelacionado& item : {semMina, semUso, semTitulo, desconhecido}) {
         QSqlError recusa;
-        QVERIFY(!ExcluiItemRelacionado(item, &recusa));
+        QVERIFY(!ExcluiItemRelacionado(R1.chave(), item, &recusa));
         QVERIFY(recusa.isValid());
     }
     QVERIFY(diferenca(antes).isEmpty());

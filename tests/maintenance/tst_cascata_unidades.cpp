@@ -6,6 +6,7 @@
 // open report, the descriptions named are rewritten, and nothing else in any report has changed.
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
+#include "RelatorioTeste.h"
 
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
@@ -26,100 +27,21 @@
 #include <memory>
 
 using namespace zev;
+using namespace zev::teste::unidades;
+using zev::teste::Valores;
 
 namespace {
 
 const QString kCpfA = QStringLiteral("11.111.111/0001-11");
 const QString kCpfC = QStringLiteral("22.222.222/0001-22");
-const QString kO1 = QStringLiteral("33.333.333/0001-33");
-const QString kO2 = QStringLiteral("44.444.444/0001-44");
-const QString kComprador = QStringLiteral("55.555.555/0001-55");
-const QString kTecnico = QStringLiteral("111.111.111-11");
-const QString kAnoVelm = QStringLiteral("1999");
-
-QString velm(int titulo)
-{
-    return QStringLiteral("%1").arg(titulo, 6, 10, QLatin1Char('0'));
-}
-QString dono(int usina)
-{
-    return usina % 2 ? kO1 : kO2;
-}
+// The report the cascades run on.
+const ChaveRelatorio kAberto{kCpfA, QStringLiteral("2008")};
 
 QSqlQuery executa(const QString& sql, const QVariantList& valores = {})
 {
     return teste::executa(Conexao(), sql, valores);
 }
 
-// ---- Fixture ------------------------------------------------------------------------------------
-
-using Valores = QList<std::pair<QString, QVariant>>;
-
-// Inserts rows of one report; NOT NULL columns without a default that a row does not name take 0.
-class Relatorio {
-public:
-    Relatorio(QString cpf, QString ano) : m_cpf(std::move(cpf)), m_ano(std::move(ano)) {}
-
-    void linha(const QString& tabela, const Valores& valores) const
-    {
-        QStringList colunas{QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev")};
-        QVariantList dados{m_cpf, m_ano};
-        for (const auto& [coluna, valor] : valores) {
-            colunas << coluna;
-            dados << valor;
-        }
-        for (const QString& obrigatoria : obrigatorias(tabela))
-            if (!colunas.contains(obrigatoria)) {
-                colunas << obrigatoria;
-                dados << 0;
-            }
-        executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(tabela, colunas.join(u','), QStringList(colunas.size(), QStringLiteral("?")).join(u',')),
-                dados);
-    }
-
-private:
-    static QStringList obrigatorias(const QString& tabela)
-    {
-        static QHash<QString, QStringList> cache;
-        if (!cache.contains(tabela)) {
-            QStringList nomes;
-            for (const teste::ColunaTabela& coluna : teste::colunasDeclaradas(Conexao(), tabela))
-                if (coluna.obrigatoria)
-                    nomes << coluna.nome;
-            cache.insert(tabela, nomes);
-        }
-        return cache.value(tabela);
-    }
-
-    QString m_cpf;
-    QString m_ano;
-};
-
-// Raw movement tables keyed by mine, title, municipality and ore.
-const QStringList kMovimentoBruto{QStringLiteral("tb_Mov_Producao_Bruta_Minerio"),
-                                  QStringLiteral("tb_Mov_Producao_Bruta_Consumo"),
-                                  QStringLiteral("tb_Mov_Producao_Bruta_Producao"),
-                                  QStringLiteral("tb_Mov_Producao_Bruta_Transf_Transformacao"),
-                                  QStringLiteral("tb_Mov_Producao_Bruta_Transf_Tratamento"),
-                                  QStringLiteral("tb_Mov_Producao_Bruta_Tratamento"),
-                                  QStringLiteral("tb_Mov_Producao_Bruta_Venda")};
-const QStringList kCfemBruta{
-    QStringLiteral("tb_CFEM_Producao_Bruta_Apurada"), QStringLiteral("tb_CFEM_Producao_Bruta_Deducao"),
-    QStringLiteral("tb_CFEM_Producao_Bruta_ICMS_Recolhido"), QStringLiteral("tb_CFEM_Producao_Bruta_Recolhida"),
-    QStringLiteral("tb_CFEM_Producao_Bruta_Recolhida_Mes_Competencia")};
-const QStringList kCfemAgua{
-    QStringLiteral("tb_Agua_Mineral_CFEM_Apurada"), QStringLiteral("tb_Agua_Mineral_CFEM_Deducao"),
-    QStringLiteral("tb_Agua_Mineral_CFEM_ICMS_Recolhido"), QStringLiteral("tb_Agua_Mineral_CFEM_Recolhida"),
-    QStringLiteral("tb_Agua_Mineral_CFEM_Recolhida_Meses_Competencia")};
-const QStringList kMovimentoBeneficiado{QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"),
-                                        QStringLiteral("tb_Mov_Producao_Beneficiada_Consumo"),
-                                        QStringLiteral("tb_Mov_Producao_Beneficiada_Producao"),
-                                        QStringLiteral("tb_Mov_Producao_Beneficiada_Transferencia"),
-                                        QStringLiteral("tb_Mov_Producao_Beneficiada_Tratamento"),
-                                        QStringLiteral("tb_Mov_Producao_Beneficiada_Venda"),
-                                        QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia"),
-                                        QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT")};
 const QStringList kProdutoUsina{QStringLiteral("tb_Usina_Mercado_Consumidor"),
                                 QStringLiteral("tb_Usina_Mercado_Consumidor_Municipio"),
                                 QStringLiteral("tb_Usina_Mercado_Consumidor_Pais"),
@@ -158,312 +80,6 @@ const QStringList kMatrizes{QStringLiteral("tb_Matriz_Energetica_Hidrica"),
 const QStringList kAgrupamentos{QStringLiteral("tb_Agrupamento"), QStringLiteral("tb_Agrupamento_Detalhe"),
                                 QStringLiteral("tb_Agrupamento_Insumos"),
                                 QStringLiteral("tb_Agrupamento_Maquinas_Equipamentos")};
-
-// The products a plant makes: (ore, product, product group). Ore 601 comes from the declarant's mine
-// of the plant's number; ore 700 from a third party.
-struct Produto {
-    int minerio;
-    int produto;
-    int grupo;
-};
-const Produto kProdutos[] = {{601, 901, 1}, {601, 903, 1}, {700, 902, 2}};
-
-// A report with n titles, mines, plants and complexes (n >= 3). Title t is in municipality t; mine m
-// and complex c work under title m / c; mine 1 also holds title 2. Plant p belongs to owner O1 when p is
-// odd, O2 otherwise, and is fed ore 601 from mine p. Matrices and groupings:
-//   E1 {mine 1}, H1 {mines 1, 2}, E2 {plants 1, 3}, H2 {plants 1, 2}, E3 {complexes 1, 2}, H3 {complex 1};
-//   M1 {mine 1}, I1 {mines 1, 2, plant 1}, M2 {plants 1, 3}, I2 {plant 3}.
-void montaRelatorio(const QString& cpf, const QString& ano, int n)
-{
-    // Distribution lines are numbered over the whole table.
-    static int registros = 0;
-    const Relatorio r(cpf, ano);
-    r.linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("Declarante")}});
-    for (int t = 1; t <= n; ++t) {
-        const Valores titulo{{QStringLiteral("VELM"), velm(t)}, {QStringLiteral("AnoVELM"), kAnoVelm}};
-        r.linha(QStringLiteral("tb_VELM_Minerador"), titulo);
-        r.linha(QStringLiteral("tb_Substancia_VELM_Minerador"), titulo + Valores{{QStringLiteral("IdSubstancia"), 1}});
-        r.linha(QStringLiteral("tb_Municipio_VELM_Minerador"), titulo + Valores{{QStringLiteral("IdMunicipio"), t}});
-        r.linha(QStringLiteral("tb_VELM_Minerador_Cessao_Arrendamento"),
-                titulo + Valores{{QStringLiteral("IdTitular"), t}});
-        r.linha(QStringLiteral("tb_VELM_Minerador_Caracterizacao_Operacional"), titulo);
-    }
-
-    for (const QString& proprietario : {kO1, kO2})
-        r.linha(QStringLiteral("tb_Proprietario_Usina"),
-                {{QStringLiteral("ProprietarioCPF_CNPJ"), proprietario}, {QStringLiteral("Nome"), proprietario}});
-    for (int p = 1; p <= n; ++p) {
-        const Valores usina{{QStringLiteral("ProprietarioCPF_CNPJ"), dono(p)}, {QStringLiteral("IdUsina"), p}};
-        r.linha(QStringLiteral("tb_Usina"),
-                usina + Valores{{QStringLiteral("DescUsina"), QStringLiteral("Usina %1").arg(p)}});
-        for (const char* tabela :
-             {"tb_Usina_Acidente_Trabalho", "tb_Usina_Doenca_Profissional", "tb_Usina_Mao_Obra", "tb_Usina_Insumo",
-              "tb_Usina_Investimento", "tb_Usina_Minerador_Projeto", "tb_Usina_Acidente_Ambiental",
-              "tb_Usina_Impacto_Ambiental", "tb_Usina_Medida_Controle_Monitoramento", "tb_Usina_Metodo_Beneficiamento",
-              "tb_Coordenada_Geografica_Usina", "tb_Usina_Dano", "tb_Usina_Minerador_Maquina_Equipamento"})
-            r.linha(QLatin1String(tabela), usina);
-        for (const int minerio : {601, 700}) {
-            const Valores doMinerio = usina + Valores{{QStringLiteral("IdMinerio"), minerio}};
-            // Plant 2 also takes ore 601 from elsewhere: mine 2's transfer is not its whole own-mine feed.
-            const int propria = minerio == 601 && p == 2 ? 7 : 10;
-            r.linha(QStringLiteral("tb_Balanco_Massa"),
-                    doMinerio + Valores{{QStringLiteral("QtdMinerioMinasProprias"), propria}});
-            const Valores fornecedor = doMinerio + Valores{{QStringLiteral("FornecedorCPF_CNPJ"), kComprador}};
-            r.linha(QStringLiteral("tb_Fornecedor_Minerio"), fornecedor);
-            r.linha(QStringLiteral("tb_Fornecedor_Minerio_Municipio"),
-                    fornecedor + Valores{{QStringLiteral("IdMunicipio"), 1}});
-        }
-        for (const int grupo : {1, 2}) {
-            const Valores doGrupo = usina + Valores{{QStringLiteral("IdGrupoProdutoBeneficiado"), grupo}};
-            r.linha(QStringLiteral("tb_Usina_Grupo_Produto_Beneficiado"), doGrupo);
-            r.linha(QStringLiteral("tb_Usina_Grupo_Produto_Beneficiado_Custo"),
-                    doGrupo + Valores{{QStringLiteral("IdCusto"), 1}});
-            r.linha(QStringLiteral("tb_CFEM_Grupo_Produto_Beneficiado"), doGrupo);
-            r.linha(QStringLiteral("tb_CFEM_Producao_Beneficiada_Quota_Municipio"),
-                    doGrupo + Valores{{QStringLiteral("IdMunicipio"), 1}});
-            r.linha(QStringLiteral("tb_CFEM_Producao_Beneficiada_Apurada"), doGrupo);
-        }
-        for (const Produto& produto : kProdutos) {
-            const Valores doProduto = usina + Valores{{QStringLiteral("IdProdutoBeneficiado"), produto.produto}};
-            const Valores daLinha = doProduto + Valores{{QStringLiteral("IdMinerio"), produto.minerio}};
-            for (const QString& tabela : kMovimentoBeneficiado.mid(0, 6))
-                r.linha(tabela, daLinha);
-            r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia"),
-                    daLinha + Valores{{QStringLiteral("IdSubstancia"), 1}});
-            r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"),
-                    daLinha + Valores{{QStringLiteral("IdSubstancia"), 1}, {QStringLiteral("IdSubstanciaKVT"), 1}});
-            r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Subproduto"),
-                    doProduto + Valores{{QStringLiteral("IdSubstancia"), 1}});
-            r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Projecao"), doProduto);
-            const Valores comprador = doProduto + Valores{{QStringLiteral("CPF_CNPJ"), kComprador}};
-            r.linha(QStringLiteral("tb_Usina_Mercado_Consumidor"), comprador);
-            r.linha(QStringLiteral("tb_Usina_Mercado_Consumidor_Municipio"),
-                    comprador + Valores{{QStringLiteral("IdMunicipio"), 1}});
-            r.linha(QStringLiteral("tb_Usina_Mercado_Consumidor_Pais"),
-                    comprador + Valores{{QStringLiteral("IdPais"), 14}});
-            r.linha(QStringLiteral("tb_Usina_Mercado_Consumidor_Produto_Beneficiado_Uso"),
-                    comprador + Valores{{QStringLiteral("IdUsoDestinacao"), 1}});
-            const Valores registro = doProduto + Valores{{QStringLiteral("IdNumRegistro"), ++registros}};
-            r.linha(QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor"), registro);
-            r.linha(QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor_Municipio"),
-                    registro + Valores{{QStringLiteral("IdMunicipio"), 1}});
-            r.linha(QStringLiteral("tb_Usina_Consumo_Setorial"),
-                    doProduto + Valores{{QStringLiteral("IdUsoDestinacao"), 1}});
-            const Valores membro = doProduto + Valores{{QStringLiteral("IdGrupoProdutoBeneficiado"), produto.grupo}};
-            r.linha(QStringLiteral("tb_Usina_Grupo_Produto_Beneficiado_Detalhe"), membro);
-            r.linha(QStringLiteral("tb_CFEM_Grupo_Produto_Beneficiado_Detalhe"),
-                    membro + Valores{{QStringLiteral("IdSubstanciaAgrupadora"), 1}});
-        }
-    }
-
-    for (int m = 1; m <= n; ++m) {
-        const Valores mina{{QStringLiteral("IdMina"), m}};
-        r.linha(QStringLiteral("tb_Mina_Minerador"),
-                mina + Valores{{QStringLiteral("DescMina"), QStringLiteral("Mina %1").arg(m)},
-                               {QStringLiteral("PesquisaMineral"), QStringLiteral("S")},
-                               {QStringLiteral("LevantamentoGeologicoArea"), 1},
-                               {QStringLiteral("MapaGeologicoPlanimetrica"), 1},
-                               {QStringLiteral("MapaGeologicoPlanialtimetrica"), 1},
-                               {QStringLiteral("IdEscalaMapa"), 1},
-                               {QStringLiteral("LevantamentoGeofisicoArea"), 1},
-                               {QStringLiteral("PocoQtd"), 1},
-                               {QStringLiteral("PocoMetragem"), 1},
-                               {QStringLiteral("TunelGaleriaQtd"), 1},
-                               {QStringLiteral("TunelGaleriaMetragem"), 1},
-                               {QStringLiteral("TrincheiraQtd"), 1},
-                               {QStringLiteral("TrincheiraMetragem"), 1}});
-        const Valores titulo{{QStringLiteral("VELM"), velm(m)}, {QStringLiteral("AnoVELM"), kAnoVelm}};
-        r.linha(QStringLiteral("tb_Mina_VELM_Minerador"), titulo + mina);
-        if (m == 1)
-            r.linha(QStringLiteral("tb_Mina_VELM_Minerador"),
-                    Valores{{QStringLiteral("VELM"), velm(2)}, {QStringLiteral("AnoVELM"), kAnoVelm}} + mina);
-
-        // CFEM ore group 1 in the title's municipality holds ore 601; group 1 of municipality 50 holds 602.
-        for (const auto& [municipio, minerio] : {std::pair{m, 601}, std::pair{50, 602}}) {
-            const Valores grupo =
-                titulo + mina +
-                Valores{{QStringLiteral("IdMunicipio"), municipio}, {QStringLiteral("IdGrupoMinerio"), 1}};
-            r.linha(QStringLiteral("tb_CFEM_Grupo_Minerio"), grupo);
-            r.linha(QStringLiteral("tb_CFEM_Grupo_Minerio_Detalhe"),
-                    grupo +
-                        Valores{{QStringLiteral("IdMinerio"), minerio}, {QStringLiteral("IdSubstanciaAgrupadora"), 1}});
-            for (const QString& tabela : kCfemBruta)
-                r.linha(tabela, grupo);
-        }
-
-        const Valores linha =
-            titulo + mina + Valores{{QStringLiteral("IdMunicipio"), m}, {QStringLiteral("IdMinerio"), 601}};
-        for (const QString& tabela : kMovimentoBruto)
-            r.linha(tabela, linha);
-        r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Substancia"),
-                linha + Valores{{QStringLiteral("IdSubstancia"), 1}});
-        r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Substancia_KVT"),
-                linha + Valores{{QStringLiteral("IdSubstancia"), 1}, {QStringLiteral("IdSubstanciaKVT"), 1}});
-        r.linha(QStringLiteral("tb_Minerio_Transferencia_Usina"),
-                linha + Valores{{QStringLiteral("ProprietarioCPF_CNPJ"), dono(m)},
-                                {QStringLiteral("IdUsina"), m},
-                                {QStringLiteral("Quantidade"), 10},
-                                {QStringLiteral("UsinaPropriaMina"), 1}});
-
-        const Valores reserva = titulo + mina + Valores{{QStringLiteral("IdMinerio"), 601}};
-        r.linha(QStringLiteral("tb_Recurso_Mineral_Minerio"), reserva);
-        r.linha(QStringLiteral("tb_Recurso_Mineral_Substancia"),
-                reserva + Valores{{QStringLiteral("IdSubstancia"), 1}});
-        r.linha(QStringLiteral("tb_Recurso_Mineral_Substancia_KVT"),
-                reserva + Valores{{QStringLiteral("IdSubstancia"), 1}, {QStringLiteral("IdSubstanciaKVT"), 1}});
-
-        const Valores minerio = mina + Valores{{QStringLiteral("IdMinerio"), 601}};
-        r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Projecao"), minerio);
-        r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Subproduto"),
-                minerio + Valores{{QStringLiteral("IdSubstancia"), 1}});
-        const Valores custo = mina + Valores{{QStringLiteral("IdGrupoMinerio"), 1}};
-        r.linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio"), custo);
-        r.linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Custo"),
-                custo + Valores{{QStringLiteral("IdCusto"), 1}});
-        for (const int doGrupo : {601, 602})
-            r.linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Detalhe"),
-                    custo + Valores{{QStringLiteral("IdMinerio"), doGrupo}, {QStringLiteral("id"), doGrupo}});
-        const Valores comprador = minerio + Valores{{QStringLiteral("CPF_CNPJ"), kComprador}};
-        r.linha(QStringLiteral("tb_Mina_Mercado_Consumidor"), comprador);
-        r.linha(QStringLiteral("tb_Mina_Mercado_Consumidor_Municipio"),
-                comprador + Valores{{QStringLiteral("IdMunicipio"), 1}});
-        r.linha(QStringLiteral("tb_Mina_Mercado_Consumidor_Pais"), comprador + Valores{{QStringLiteral("IdPais"), 14}});
-        r.linha(QStringLiteral("tb_Mina_Mercado_Consumidor_Produto_Bruto_Uso"),
-                comprador + Valores{{QStringLiteral("IdUsoDestinacao"), 1}});
-        const Valores registro = minerio + Valores{{QStringLiteral("IdNumRegistro"), ++registros}};
-        r.linha(QStringLiteral("tb_Mina_Distribuicao_Mercado_Consumidor"), registro);
-        r.linha(QStringLiteral("tb_Mina_Distribuicao_Mercado_Consumidor_Municipio"),
-                registro + Valores{{QStringLiteral("IdMunicipio"), 1}});
-        r.linha(QStringLiteral("tb_Mina_Consumo_Setorial"), minerio + Valores{{QStringLiteral("IdUsoDestinacao"), 1}});
-
-        r.linha(QStringLiteral("tb_Mina_Minerador_Minerio"), minerio);
-        for (const auto& [tabela, coluna] : {std::pair{"tb_Mina_Minerador_Metodo_Geofisico", "IdMetodoGeofisico"},
-                                             {"tb_Mina_Minerador_Tipo_Amostragem", "IdTipoAmostragem"},
-                                             {"tb_Mina_Minerador_Tipo_Sondagem", "IdTipoSondagem"},
-                                             {"tb_Mina_Acidente_Ambiental", "IdAcidenteAmbiental"},
-                                             {"tb_Mina_Impacto_Ambiental", "IdImpactoAmbiental"},
-                                             {"tb_Mina_Medida_Controle_Monitoramento", "IdMedidaControleMonitoramento"},
-                                             {"tb_Mina_Minerador_Metodo_Lavra", "IdMetodoLavra"},
-                                             {"tb_Mina_Minerador_Maquina_Equipamento", "IdTipoMaquinaEquipamento"}})
-            r.linha(QLatin1String(tabela), mina + Valores{{QLatin1String(coluna), 1}});
-    }
-
-    for (int c = 1; c <= n; ++c) {
-        const Valores complexo{{QStringLiteral("IdAguaMineral"), c}};
-        const Valores titulo{{QStringLiteral("VELM"), velm(c)}, {QStringLiteral("AnoVELM"), kAnoVelm}};
-        const Valores local = titulo + complexo + Valores{{QStringLiteral("IdMunicipio"), c}};
-        r.linha(QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
-                complexo + Valores{{QStringLiteral("DescAguaMineral"), QStringLiteral("Complexo %1").arg(c)}});
-        r.linha(QStringLiteral("tb_Mina_VELM_Minerador"), titulo + complexo);
-        for (const int fonte : {c, 10 + c}) {
-            const Valores daFonte = local + Valores{{QStringLiteral("IdFonteCaptacao"), fonte}};
-            r.linha(QStringLiteral("tb_Agua_Mineral_VELM_Fonte_Captacao"), daFonte);
-            r.linha(QStringLiteral("tb_Agua_Mineral_Fonte_Uso"),
-                    daFonte + Valores{{QStringLiteral("IdUsoDestinacao"), 0}});
-            r.linha(QStringLiteral("tb_Agua_Mineral_Fonte_Coordenada_Geografica"),
-                    daFonte + Valores{{QStringLiteral("IdCoordenadaGeografica"), 1}});
-            r.linha(QStringLiteral("tb_Fonte_Classificacao_Quimica"),
-                    daFonte + Valores{{QStringLiteral("IdClassificacaoQuimicaFonte"), 1}});
-            r.linha(QStringLiteral("tb_Fonte_Classificacao_Gases"),
-                    daFonte + Valores{{QStringLiteral("IdClassificacaoGasesFonte"), 1}});
-        }
-        // Bottling for sale (use 0) in packages 1 and 5, another use in package 2: only package 1 leads to
-        // its buyers; both uses to their cost.
-        for (const auto& [uso, envase] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{0, 5}})
-            r.linha(QStringLiteral("tb_Agua_Mineral_Movimentacao_Producao"),
-                    local +
-                        Valores{{QStringLiteral("IdUsoDestinacao"), uso}, {QStringLiteral("IdTipoEnvase"), envase}});
-        for (const int uso : {0, 1})
-            r.linha(QStringLiteral("tb_Agua_Mineral_Mina_Custo"),
-                    complexo + Valores{{QStringLiteral("IdUsoDestinacao"), uso}, {QStringLiteral("IdCusto"), 1}});
-        r.linha(QStringLiteral("tb_Agua_Mineral_Gaseificacao"),
-                local + Valores{{QStringLiteral("IdUsoDestinacao"), 0}});
-        r.linha(QStringLiteral("tb_Agua_Mineral_CFEM"), local);
-        for (const QString& tabela : kCfemAgua)
-            r.linha(tabela, local);
-        // Package 3 has buyers but no movement line.
-        for (const int envase : {1, 2, 3, 5}) {
-            const Valores doEnvase = complexo + Valores{{QStringLiteral("IdTipoEnvase"), envase}};
-            const Valores comprador = doEnvase + Valores{{QStringLiteral("CPF_CNPJ"), kComprador}};
-            r.linha(QStringLiteral("tb_Agua_Mineral_Mercado_Consumidor"), comprador);
-            r.linha(QStringLiteral("tb_Agua_Mineral_Mercado_Consumidor_Municipio"),
-                    comprador + Valores{{QStringLiteral("IdMunicipio"), 1}});
-            r.linha(QStringLiteral("tb_Agua_Mineral_Mercado_Consumidor_Pais"),
-                    comprador + Valores{{QStringLiteral("IdPais"), 14}});
-            const Valores registro = doEnvase + Valores{{QStringLiteral("IdNumRegistro"), ++registros}};
-            r.linha(QStringLiteral("tb_Agua_Mineral_Distribuicao_Mercado_Consumidor"), registro);
-            r.linha(QStringLiteral("tb_Agua_Mineral_Distribuicao_Mercado_Consumidor_Municipio"),
-                    registro + Valores{{QStringLiteral("IdMunicipio"), 1}});
-        }
-        r.linha(QStringLiteral("tb_Agua_Mineral_Projecao_Producao"),
-                complexo + Valores{{QStringLiteral("IdUsoDestinacao"), 0}});
-        r.linha(QStringLiteral("tb_Agua_Mineral_Maquina_Equipamento"), complexo);
-    }
-
-    // The tables that mines and complexes share, with the same numbers for mine i and complex i.
-    for (int i = 1; i <= n; ++i)
-        for (const char* unidade : {"IdMina", "IdAguaMineral"}) {
-            const Valores daUnidade{{QLatin1String(unidade), i}};
-            r.linha(QStringLiteral("tb_Mina_Minerador_Responsavel_Tecnico_Lavra"),
-                    daUnidade + Valores{{QStringLiteral("ResponsavelTecnicoLavraCPF"), kTecnico}});
-            for (const char* tabela :
-                 {"tb_Coordenada_Geografica_Mina", "tb_Mina_Posicionamento_Geopolitico",
-                  "tb_Mina_Minerador_Acidente_Trabalho", "tb_Mina_Minerador_Dano",
-                  "tb_Mina_Minerador_Doenca_Profissional", "tb_Mina_Minerador_Mao_Obra", "tb_Mina_Minerador_Insumo",
-                  "tb_Mina_Minerador_Investimento", "tb_Mina_Minerador_Projeto"})
-                r.linha(QLatin1String(tabela), daUnidade);
-        }
-
-    struct Membro {
-        int unidade;
-        int mina, usina, agua;
-        QVariant proprietario;
-    };
-    const auto mina = [](int i) { return Membro{i, 1, 0, 0, QVariant()}; };
-    const auto usina = [](int i) { return Membro{i, 0, 1, 0, dono(i)}; };
-    const auto agua = [](int i) { return Membro{i, 0, 0, 1, QVariant()}; };
-    const auto matriz = [&](const char* tipo, int id, const char* descricao, const QList<Membro>& membros) {
-        const Valores chave{{QStringLiteral("Matriz"), QLatin1String(tipo)}, {QStringLiteral("IdMatriz"), id}};
-        r.linha(QStringLiteral("tb_Matriz_Energetica_Hidrica"),
-                chave + Valores{{QStringLiteral("DescMatriz"), QLatin1String(descricao)}});
-        r.linha(QStringLiteral("tb_Matriz_Energetica_Hidrica_Balanco"),
-                chave + Valores{{QStringLiteral("IdBalancoEnergeticoHidrico"), 1}});
-        r.linha(QStringLiteral("tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria"),
-                chave + Valores{{QStringLiteral("IdGeracaoCaptacaoPropria"), 1}});
-        for (const Membro& m : membros)
-            r.linha(QStringLiteral("tb_Matriz_Energetica_Hidrica_Detalhe"),
-                    chave + Valores{{QStringLiteral("IdMina_Usina_Agua"), m.unidade},
-                                    {QStringLiteral("Mina"), m.mina},
-                                    {QStringLiteral("Usina"), m.usina},
-                                    {QStringLiteral("AguaMineral"), m.agua},
-                                    {QStringLiteral("ProprietarioCPF_CNPJ"), m.proprietario}});
-    };
-    matriz("E", 1, "Mina 1", {mina(1)});
-    matriz("H", 1, "Mina 1/Mina 2", {mina(1), mina(2)});
-    matriz("E", 2, "Usina 1/Usina 3", {usina(1), usina(3)});
-    matriz("H", 2, "Usina 1/Usina 2", {usina(1), usina(2)});
-    matriz("E", 3, "Complexo 1/Complexo 2", {agua(1), agua(2)});
-    matriz("H", 3, "Complexo 1", {agua(1)});
-    const auto agrupamento = [&](const char* tipo, int id, const char* descricao, const QList<Membro>& membros) {
-        const Valores chave{{QStringLiteral("TipoAgrupamento"), QLatin1String(tipo)},
-                            {QStringLiteral("IdAgrupamento"), id}};
-        r.linha(QStringLiteral("tb_Agrupamento"),
-                chave + Valores{{QStringLiteral("DescAgrupamento"), QLatin1String(descricao)}});
-        r.linha(QStringLiteral("tb_Agrupamento_Insumos"), chave + Valores{{QStringLiteral("IdInsumo"), 1}});
-        r.linha(QStringLiteral("tb_Agrupamento_Maquinas_Equipamentos"),
-                chave + Valores{{QStringLiteral("IdTipoMaquinaEquipamento"), 1}});
-        for (const Membro& m : membros)
-            r.linha(QStringLiteral("tb_Agrupamento_Detalhe"),
-                    chave + Valores{{QStringLiteral("IdMina_Usina"), m.unidade},
-                                    {QStringLiteral("Mina"), m.mina},
-                                    {QStringLiteral("Usina"), m.usina},
-                                    {QStringLiteral("ProprietarioCPF_CNPJ"), m.proprietario}});
-    };
-    agrupamento("M", 1, "Mina 1", {mina(1)});
-    agrupamento("I", 1, "Mina 1/Mina 2/Usina 1", {mina(1), mina(2), usina(1)});
-    agrupamento("M", 2, "Usina 1/Usina 3", {usina(1), usina(3)});
-    agrupamento("I", 2, "Usina 3", {usina(3)});
-}
 
 // ---- Comparison -------------------------------------------------------------------------------
 
@@ -724,19 +340,19 @@ QList<Caso> casos()
         QStringLiteral("tb_Fonte_Classificacao_Quimica"), QStringLiteral("tb_Fonte_Classificacao_Gases"),
         QStringLiteral("tb_Agua_Mineral_Fonte_Coordenada_Geografica"), QStringLiteral("tb_Agua_Mineral_Fonte_Uso"),
         QStringLiteral("tb_Agua_Mineral_VELM_Fonte_Captacao")};
-    const QString plantasO1 = QStringLiteral("ProprietarioCPF_CNPJ = '%1'").arg(kO1);
+    const QString plantasO1 = QStringLiteral("ProprietarioCPF_CNPJ = '%1'").arg(kDono1);
 
     return {
         {QStringLiteral("1 title: its rows everywhere, research of the mine left without title"),
-         [=](QSqlError* e) { return ExcluiProcesso(v2, kAnoVelm, 1, e); },
+         [=](QSqlError* e) { return ExcluiProcesso(kAberto, v2, kAnoVelm, 1, e); },
          titulo2 + QList<Somem>{{doTitulo, QStringLiteral("VELM = '%1'").arg(v2)}},
          {pesquisaLimpa(2)}},
         {QStringLiteral("2 operational characterization: the same, the characterization stays"),
-         [=](QSqlError* e) { return ExcluiProcesso(v2, kAnoVelm, 2, e); },
+         [=](QSqlError* e) { return ExcluiProcesso(kAberto, v2, kAnoVelm, 2, e); },
          titulo2 + QList<Somem>{{semCaracterizacao, QStringLiteral("VELM = '%1'").arg(v2)}},
          {pesquisaLimpa(2)}},
         {QStringLiteral("3 mine: all but its master data, out of its matrices and groupings"),
-         [](QSqlError* e) { return ExcluiDependenciasMina({}, {}, QStringLiteral("1"), {}, {}, 3, e); },
+         [](QSqlError* e) { return ExcluiDependenciasMina(kAberto, {}, {}, QStringLiteral("1"), {}, {}, 3, e); },
          usinaAlimentadaPelaMina(1) +
              QList<Somem>{{tabelasCom({QStringLiteral("IdMina")}, {QStringLiteral("tb_Mina_Minerador"),
                                                                    QStringLiteral("tb_Coordenada_Geografica_Mina"),
@@ -749,21 +365,21 @@ QList<Caso> casos()
                           membroAgrupamento("I", 1, QStringLiteral("IdMina_Usina = 1 AND Mina = 1"))},
          {descricaoMatriz("H", 1, "Mina 2"), descricaoAgrupamento("I", 1, "Mina 2/Usina 1")}},
         {QStringLiteral("4 grouping of titles into the mine: the title's rows of that mine"),
-         [=](QSqlError* e) { return ExcluiDependenciasMina(v1, kAnoVelm, QStringLiteral("1"), {}, {}, 4, e); },
+         [=](QSqlError* e) { return ExcluiDependenciasMina(kAberto, v1, kAnoVelm, QStringLiteral("1"), {}, {}, 4, e); },
          usinaAlimentadaPelaMina(1) + jusanteBruta(1) + pesquisa(1) +
              QList<Somem>{{producaoDaMina, QStringLiteral("IdMina = 1 AND VELM = '%1'").arg(v1)}},
          {pesquisaLimpa(1)}},
         {QStringLiteral("4 grouping, title shared with another mine: that mine keeps its research"),
-         [=](QSqlError* e) { return ExcluiDependenciasMina(v2, kAnoVelm, QStringLiteral("1"), {}, {}, 4, e); },
+         [=](QSqlError* e) { return ExcluiDependenciasMina(kAberto, v2, kAnoVelm, QStringLiteral("1"), {}, {}, 4, e); },
          pesquisa(1),
          {pesquisaLimpa(1)}},
         {QStringLiteral("5 geology record: production, transfers and reserves of the mine"),
-         [](QSqlError* e) { return ExcluiDependenciasMina({}, {}, QStringLiteral("1"), {}, {}, 5, e); },
+         [](QSqlError* e) { return ExcluiDependenciasMina(kAberto, {}, {}, QStringLiteral("1"), {}, {}, 5, e); },
          usinaAlimentadaPelaMina(1) + jusanteBruta(1) + QList<Somem>{{producaoDaMina, QStringLiteral("IdMina = 1")}},
          {}},
         {QStringLiteral("6 reserve: the ore's movement and transfers, its CFEM group of its municipality"),
          [=](QSqlError* e) {
-             return ExcluiDependenciasMina(v1, kAnoVelm, QStringLiteral("1"), {}, QStringLiteral("601"), 6, e);
+             return ExcluiDependenciasMina(kAberto, v1, kAnoVelm, QStringLiteral("1"), {}, QStringLiteral("601"), 6, e);
          },
          usinaAlimentadaPelaMina(1) + jusanteBruta(1) +
              QList<Somem>{{grupoCfemMina, gruposDoMunicipio1},
@@ -774,13 +390,13 @@ QList<Caso> casos()
          {}},
         {QStringLiteral("7 raw movement: the CFEM group holding the ore"),
          [=](QSqlError* e) {
-             return ExcluiDependenciasMina(v1, kAnoVelm, QStringLiteral("1"), QStringLiteral("1"),
+             return ExcluiDependenciasMina(kAberto, v1, kAnoVelm, QStringLiteral("1"), QStringLiteral("1"),
                                            QStringLiteral("601"), 7, e);
          },
          usinaAlimentadaPelaMina(1) + jusanteBruta(1) + QList<Somem>{{grupoCfemMina, gruposDoMunicipio1}},
          {}},
         {QStringLiteral("8 owner: every plant; a matrix of several of its plants stays, a single member's goes"),
-         [](QSqlError* e) { return ExcluiDependenciasUsina(kO1, {}, {}, {}, 8, e); },
+         [](QSqlError* e) { return ExcluiDependenciasUsina(kAberto, kDono1, {}, {}, {}, 8, e); },
          {{tabelasCom({QStringLiteral("IdUsina")}), plantasO1},
           membroMatriz("E", 2, QStringLiteral("Usina = 1 AND ") + plantasO1),
           membroMatriz("H", 2, QStringLiteral("Usina = 1 AND ") + plantasO1),
@@ -790,7 +406,7 @@ QList<Caso> casos()
          {descricaoMatriz("E", 2, ""), descricaoMatriz("H", 2, "Usina 2"), descricaoAgrupamento("M", 2, ""),
           descricaoAgrupamento("I", 1, "Mina 1/Mina 2")}},
         {QStringLiteral("9 plant: all but its master row, methods, coordinates and incoming transfers"),
-         [](QSqlError* e) { return ExcluiDependenciasUsina(kO1, QStringLiteral("1"), {}, {}, 9, e); },
+         [](QSqlError* e) { return ExcluiDependenciasUsina(kAberto, kDono1, QStringLiteral("1"), {}, {}, 9, e); },
          {{tabelasCom({QStringLiteral("IdUsina")},
                       {QStringLiteral("tb_Usina"), QStringLiteral("tb_Usina_Metodo_Beneficiamento"),
                        QStringLiteral("tb_Coordenada_Geografica_Usina"),
@@ -804,19 +420,21 @@ QList<Caso> casos()
           descricaoAgrupamento("I", 1, "Mina 1/Mina 2"), descricaoAgrupamento("M", 2, "Usina 3")}},
         {QStringLiteral("10 mass balance: the products of the ore, the feed stays"),
          [](QSqlError* e) {
-             return ExcluiDependenciasUsina(kO1, QStringLiteral("1"), QStringLiteral("601"), {}, 10, e);
+             return ExcluiDependenciasUsina(kAberto, kDono1, QStringLiteral("1"), QStringLiteral("601"), {}, 10, e);
          },
          produto(1, kProdutos[0]) + produto(1, kProdutos[1]),
          {}},
         {QStringLiteral("11 beneficiated movement: the product, its groups whole"),
          [](QSqlError* e) {
-             return ExcluiDependenciasUsina(kO1, QStringLiteral("1"), QStringLiteral("601"), QStringLiteral("901"), 11,
-                                            e);
+             return ExcluiDependenciasUsina(kAberto, kDono1, QStringLiteral("1"), QStringLiteral("601"),
+                                            QStringLiteral("901"), 11, e);
          },
          produto(1, kProdutos[0]),
          {}},
         {QStringLiteral("12 complex: all but its polygon, positions and master row"),
-         [](QSqlError* e) { return ExcluiDependenciasAguaMineral({}, {}, QStringLiteral("1"), {}, {}, 12, e); },
+         [](QSqlError* e) {
+             return ExcluiDependenciasAguaMineral(kAberto, {}, {}, QStringLiteral("1"), {}, {}, 12, e);
+         },
          jusanteAgua(1) +
              QList<Somem>{{tabelasCom({QStringLiteral("IdAguaMineral")},
                                       QStringList{QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
@@ -828,13 +446,15 @@ QList<Caso> casos()
                           membroMatriz("E", 3, QStringLiteral("IdMina_Usina_Agua = 1 AND AguaMineral = 1"))},
          {descricaoMatriz("E", 3, "Complexo 2")}},
         {QStringLiteral("13 grouping of titles into the complex: the title's rows, technicians stay"),
-         [=](QSqlError* e) { return ExcluiDependenciasAguaMineral(v1, kAnoVelm, QStringLiteral("1"), {}, {}, 13, e); },
+         [=](QSqlError* e) {
+             return ExcluiDependenciasAguaMineral(kAberto, v1, kAnoVelm, QStringLiteral("1"), {}, {}, 13, e);
+         },
          jusanteAgua(1) +
              QList<Somem>{{movimentoAgua + fontes, QStringLiteral("IdAguaMineral = 1 AND VELM = '%1'").arg(v1)}},
          {}},
         {QStringLiteral("14 source: CFEM and movement of the municipality, the source's classification"),
          [=](QSqlError* e) {
-             return ExcluiDependenciasAguaMineral(v1, kAnoVelm, QStringLiteral("1"), QStringLiteral("1"),
+             return ExcluiDependenciasAguaMineral(kAberto, v1, kAnoVelm, QStringLiteral("1"), QStringLiteral("1"),
                                                   QStringLiteral("1"), 14, e);
          },
          jusanteAgua(1) + QList<Somem>{{movimentoAgua, QStringLiteral("IdAguaMineral = 1")},
@@ -842,7 +462,8 @@ QList<Caso> casos()
          {}},
         {QStringLiteral("15 water movement: CFEM, cost and buyers of the line"),
          [=](QSqlError* e) {
-             return ExcluiDependenciasAguaMineral(v1, kAnoVelm, QStringLiteral("1"), QStringLiteral("1"), {}, 15, e);
+             return ExcluiDependenciasAguaMineral(kAberto, v1, kAnoVelm, QStringLiteral("1"), QStringLiteral("1"), {},
+                                                  15, e);
          },
          jusanteAgua(1) + QList<Somem>{{cfemAgua, QStringLiteral("IdAguaMineral = 1")}},
          {}},
@@ -869,11 +490,9 @@ private Q_SLOTS:
         QVERIFY(!colunasDoRelatorio().isEmpty());
         {
             Transacao montagem;
-            executa(QStringLiteral("INSERT INTO tb_Responsavel_Tecnico_Lavra (ResponsavelTecnicoLavraCPF) VALUES (?)"),
-                    {kTecnico});
-            montaRelatorio(kCpfA, QStringLiteral("2008"), 3);
-            montaRelatorio(kCpfA, QStringLiteral("2007"), 3);
-            montaRelatorio(kCpfC, QStringLiteral("2008"), 3);
+            for (const ChaveRelatorio& chave : {kAberto, ChaveRelatorio{kCpfA, QStringLiteral("2007")},
+                                                ChaveRelatorio{kCpfC, QStringLiteral("2008")}})
+                teste::RelatorioTeste(chave).unidades({3, 3, 3, 3});
             QVERIFY(montagem.confirma());
         }
         FechaConexao();
@@ -889,8 +508,6 @@ private Q_SLOTS:
         QVERIFY(AbreConexao(banco));
         // Each case commits a few transactions; waiting for the disk adds nothing to what is tested.
         executa(QStringLiteral("PRAGMA synchronous = OFF"));
-        g.gstrMineradorCPF_CNPJ = kCpfA;
-        g.gstrAnoBaseZEV = QStringLiteral("2008");
     }
 
     void cleanup() { m_programa.reset(); }
@@ -966,7 +583,8 @@ private Q_SLOTS:
         {
             Transacao salvamento;
             QSqlError erro;
-            QVERIFY2(ExcluiDependenciasMina({}, {}, QStringLiteral("1"), {}, {}, 3, &erro), qPrintable(erro.text()));
+            QVERIFY2(ExcluiDependenciasMina(kAberto, {}, {}, QStringLiteral("1"), {}, {}, 3, &erro),
+                     qPrintable(erro.text()));
             QVERIFY(retrato() != antes);
         }
         QCOMPARE(diferencas(antes, retrato()), QString());
@@ -996,26 +614,33 @@ private Q_SLOTS:
         const QString v1 = velm(1);
         const QList<std::function<bool(QSqlError*)>> chamadas{
             [](QSqlError* e) {
-                g.gstrMineradorCPF_CNPJ.clear();
-                return ExcluiDependenciasMina({}, {}, QStringLiteral("1"), {}, {}, 3, e);
+                return ExcluiDependenciasMina({QString(), kAberto.anoBase}, {}, {}, QStringLiteral("1"), {}, {}, 3, e);
             },
-            [&](QSqlError* e) { return ExcluiProcesso(v1, kAnoVelm, 0, e); },
-            [](QSqlError* e) { return ExcluiDependenciasMina({}, {}, QStringLiteral("1"), {}, {}, 8, e); },
-            [&](QSqlError* e) { return ExcluiDependenciasMina(v1, kAnoVelm, QStringLiteral("1"), {}, {}, 3, e); },
-            [](QSqlError* e) { return ExcluiDependenciasMina({}, {}, QStringLiteral("1 OR 1=1"), {}, {}, 3, e); },
-            [](QSqlError* e) {
-                return ExcluiDependenciasBruta({}, {}, QStringLiteral("1"), QStringLiteral("601"), {}, {}, 6, e);
-            },
-            [&](QSqlError* e) { return ExcluiDependenciasBruta(v1, kAnoVelm, {}, {}, {}, {}, 9, e); },
-            [](QSqlError* e) {
-                return ExcluiDependenciasBeneficiada({}, {}, {}, {}, {}, {}, QStringLiteral("1"), {}, 9, e);
-            },
-            [](QSqlError* e) { return ExcluiDependenciasBeneficiada({}, {}, {}, {}, {}, {}, {}, {}, 9, e); },
-            [](QSqlError* e) { return ExcluiDependenciasUsina(kO1, {}, {}, {}, 9, e); },
+            [&](QSqlError* e) { return ExcluiProcesso(kAberto, v1, kAnoVelm, 0, e); },
+            [](QSqlError* e) { return ExcluiDependenciasMina(kAberto, {}, {}, QStringLiteral("1"), {}, {}, 8, e); },
             [&](QSqlError* e) {
-                return ExcluiDependenciasAguaMineral(v1, kAnoVelm, QStringLiteral("1"), {}, QStringLiteral("1"), 14, e);
+                return ExcluiDependenciasMina(kAberto, v1, kAnoVelm, QStringLiteral("1"), {}, {}, 3, e);
             },
-            [](QSqlError* e) { return ExcluiDependenciasAguaMineral({}, {}, QStringLiteral("1"), {}, {}, 3, e); },
+            [](QSqlError* e) {
+                return ExcluiDependenciasMina(kAberto, {}, {}, QStringLiteral("1 OR 1=1"), {}, {}, 3, e);
+            },
+            [](QSqlError* e) {
+                return ExcluiDependenciasBruta(kAberto, {}, {}, QStringLiteral("1"), QStringLiteral("601"), {}, {}, 6,
+                                               e);
+            },
+            [&](QSqlError* e) { return ExcluiDependenciasBruta(kAberto, v1, kAnoVelm, {}, {}, {}, {}, 9, e); },
+            [](QSqlError* e) {
+                return ExcluiDependenciasBeneficiada(kAberto, {}, {}, {}, {}, {}, {}, QStringLiteral("1"), {}, 9, e);
+            },
+            [](QSqlError* e) { return ExcluiDependenciasBeneficiada(kAberto, {}, {}, {}, {}, {}, {}, {}, {}, 9, e); },
+            [](QSqlError* e) { return ExcluiDependenciasUsina(kAberto, kDono1, {}, {}, {}, 9, e); },
+            [&](QSqlError* e) {
+                return ExcluiDependenciasAguaMineral(kAberto, v1, kAnoVelm, QStringLiteral("1"), {},
+                                                     QStringLiteral("1"), 14, e);
+            },
+            [](QSqlError* e) {
+                return ExcluiDependenciasAguaMineral(kAberto, {}, {}, QStringLiteral("1"), {}, {}, 3, e);
+            },
         };
         const Retrato antes = retrato();
         QSqlError erro;
@@ -1172,8 +797,8 @@ private Q_SLOTS:
         const Retrato previsto = esperado({}, {mudanca});
 
         QSqlError erro;
-        const bool ok = matriz ? AtualizaDescricaoMatriz(1, letra, tipo, modo, &erro)
-                               : AtualizaDescricaoAgrupamento(1, letra, tipo, modo, &erro);
+        const bool ok = matriz ? AtualizaDescricaoMatriz(kAberto, 1, letra, tipo, modo, &erro)
+                               : AtualizaDescricaoAgrupamento(kAberto, 1, letra, tipo, modo, &erro);
         QVERIFY2(ok, qPrintable(erro.text()));
         QCOMPARE(diferencas(previsto, retrato()), QString());
     }
@@ -1186,12 +811,16 @@ private Q_SLOTS:
         executa(QStringLiteral("CREATE TEMP TRIGGER escrita2 BEFORE UPDATE ON tb_Agrupamento "
                                "BEGIN SELECT RAISE(ABORT, 'escreveu'); END"));
         QSqlError erro;
-        QVERIFY2(AtualizaDescricaoMatriz(3, QStringLiteral("M"), QStringLiteral("E"), QStringLiteral("E"), &erro),
+        QVERIFY2(
+            AtualizaDescricaoMatriz(kAberto, 3, QStringLiteral("M"), QStringLiteral("E"), QStringLiteral("E"), &erro),
+            qPrintable(erro.text()));
+        QVERIFY2(AtualizaDescricaoAgrupamento(kAberto, 2, QStringLiteral("U"), QStringLiteral("M"), QStringLiteral("A"),
+                                              &erro),
                  qPrintable(erro.text()));
-        QVERIFY2(AtualizaDescricaoAgrupamento(2, QStringLiteral("U"), QStringLiteral("M"), QStringLiteral("A"), &erro),
-                 qPrintable(erro.text()));
-        QVERIFY(!AtualizaDescricaoMatriz(1, QStringLiteral("X"), QStringLiteral("E"), QStringLiteral("E"), &erro));
-        QVERIFY(!AtualizaDescricaoAgrupamento(1, QStringLiteral("M"), QStringLiteral("E"), QStringLiteral("E"), &erro));
+        QVERIFY(
+            !AtualizaDescricaoMatriz(kAberto, 1, QStringLiteral("X"), QStringLiteral("E"), QStringLiteral("E"), &erro));
+        QVERIFY(!AtualizaDescricaoAgrupamento(kAberto, 1, QStringLiteral("M"), QStringLiteral("E"), QStringLiteral("E"),
+                                              &erro));
     }
 };
 

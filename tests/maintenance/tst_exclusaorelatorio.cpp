@@ -1,7 +1,8 @@
 // The whole-report delete: every row of the report goes, other reports keep every row, a shared
 // person goes with the last report that names it, and a failure part-way leaves everything as it was.
 #include "ProgramaTeste.h"
-#include "RelatorioCompleto.h"
+#include "RelatorioTeste.h"
+#include "core/BancoDados.h"
 #include "maintenance/ExclusaoRelatorio.h"
 
 #include <QSqlQuery>
@@ -19,8 +20,8 @@ const QString kRelatorioB = QStringLiteral("11.222.333/0001-81");
 // A names operator O1, technician T1 and preparer Z1; B names O2, T1 and Z2; O9 is named by no report.
 void CriaDoisRelatorios()
 {
-    CriaRelatorioCompleto(kRelatorioA, kAno, {QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
-    CriaRelatorioCompleto(kRelatorioB, kAno, {QStringLiteral("O2"), QStringLiteral("T1"), QStringLiteral("Z2")});
+    RelatorioTeste({kRelatorioA, kAno}).completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+    RelatorioTeste({kRelatorioB, kAno}).completo({QStringLiteral("O2"), QStringLiteral("T1"), QStringLiteral("Z2")});
     CriaPessoa(QStringLiteral("tb_Operador_Mina"), QStringLiteral("OperadorMinaCPF_CNPJ"), QStringLiteral("O9"));
 }
 
@@ -53,7 +54,7 @@ void TstExclusaoRelatorio::apagaSoORelatorioEPessoasOrfas()
     const QMap<QString, int> antesB = LinhasPorTabela(Conexao(), kRelatorioB, kAno);
 
     QSqlError erro;
-    QVERIFY2(ExcluiRelatorio(kRelatorioA, kAno, &erro), qPrintable(erro.text()));
+    QVERIFY2(ExcluiRelatorio({kRelatorioA, kAno}, &erro), qPrintable(erro.text()));
 
     const QMap<QString, int> depoisA = LinhasPorTabela(Conexao(), kRelatorioA, kAno);
     for (auto it = depoisA.begin(); it != depoisA.end(); ++it)
@@ -63,7 +64,7 @@ void TstExclusaoRelatorio::apagaSoORelatorioEPessoasOrfas()
              (QStringList{QStringLiteral("O2"), QStringLiteral("O9"), QStringLiteral("T1"), QStringLiteral("Z2")}));
 
     // A key that matches nothing changes nothing.
-    QVERIFY(ExcluiRelatorio(kRelatorioA, kAno));
+    QVERIFY(ExcluiRelatorio({kRelatorioA, kAno}));
     QCOMPARE(LinhasPorTabela(Conexao(), kRelatorioB, kAno), antesB);
 }
 
@@ -78,7 +79,7 @@ void TstExclusaoRelatorio::falhaNoMeioNaoApagaNada()
                                           "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
 
     QSqlError erro;
-    QVERIFY(!ExcluiRelatorio(kRelatorioA, kAno, &erro));
+    QVERIFY(!ExcluiRelatorio({kRelatorioA, kAno}, &erro));
     QVERIFY(erro.text().contains(QStringLiteral("recusado")));
     QCOMPARE(LinhasPorTabela(Conexao(), kRelatorioA, kAno), antesA);
     QCOMPARE(pessoas(), antesPessoas);

@@ -1,8 +1,9 @@
 // The table lists: every slot holds the table its walkers expect, every name is a table of the schema
 // spelled as the schema spells it, and together the lists and the cascade-only tables cover every table
 // that carries the report key.
+#include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
-#include "RelatorioCompleto.h"
+#include "core/BancoDados.h"
 #include "maintenance/ListasTabelas.h"
 
 #include <QSet>

@@ -3,7 +3,8 @@
 // takes every row keyed by it along, the mineral-water tables and their monthly CFEM rows included,
 // also where the procedures rewrite them without the database's help.
 #include "ProgramaTeste.h"
-#include "RelatorioCompleto.h"
+#include "RelatorioTeste.h"
+#include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "maintenance/PropagacaoChaves.h"
 
@@ -25,9 +26,7 @@ const QString kAnoAnterior = QStringLiteral("2007");
 void CriaRelatorios()
 {
     for (const QString& ano : {kAno, kAnoAnterior})
-        CriaRelatorioCompleto(kAntigo, ano, {QStringLiteral("O1"), kAntigo, kAntigo});
-    g.gstrMineradorCPF_CNPJ = kAntigo;
-    g.gstrAnoBaseZEV = kAno;
+        RelatorioTeste({kAntigo, ano}).completo({QStringLiteral("O1"), kAntigo, kAntigo});
 }
 
 // What the registration screen does when the user corrects the id and saves.
@@ -44,7 +43,7 @@ bool salvaDeclaranteComNovoId(QSqlError* erro)
         *erro = q.lastError();
         return false;
     }
-    return AlteraCPFCNPJMinerador(kAntigo, kNovo, erro) && transacao.confirma();
+    return AlteraCPFCNPJMinerador({kAntigo, kAno}, kNovo, erro) && transacao.confirma();
 }
 
 // Rows of the report that still name the given id in any column.
@@ -85,6 +84,7 @@ private Q_SLOTS:
     void falhaNaoMudaNada();
     void tituloRenumeradoLevaSuasLinhas();
     void semCascataAsTabelasNomeadas();
+    void chaveDadaNaoAAberta();
 };
 
 void TstPropagacaoChaves::novoIdChegaATodasAsTabelas()
@@ -151,7 +151,8 @@ void TstPropagacaoChaves::tituloRenumeradoLevaSuasLinhas()
     ProgramaTeste::executa(QStringLiteral("UPDATE tb_VELM_Minerador SET VELM = '654321', AnoVELM = '2002' "
                                           "WHERE MineradorCPF_CNPJ = '111.444.777-35' AND AnoBaseZev = '2008'"));
     QSqlError erro;
-    QVERIFY2(AlteraProcessoAguaMineral(QStringLiteral("123.456/2001"), QStringLiteral("654.321/2002"), &erro),
+    QVERIFY2(AlteraProcessoAguaMineral({kAntigo, kAno}, QStringLiteral("123.456/2001"), QStringLiteral("654.321/2002"),
+                                       &erro),
              qPrintable(erro.text()));
 
     QCOMPARE(linhasDoTitulo(QStringLiteral("654321"), QStringLiteral("2002")), antes);
@@ -186,7 +187,8 @@ void TstPropagacaoChaves::semCascataAsTabelasNomeadas()
                            QStringLiteral("tb_Agua_Mineral_CFEM_ICMS_Recolhido"),
                            QStringLiteral("tb_Agua_Mineral_CFEM_Recolhida"),
                            QStringLiteral("tb_Agua_Mineral_CFEM_Recolhida_Meses_Competencia")};
-    QVERIFY2(AlteraProcessoAguaMineral(QStringLiteral("123.456/2001"), QStringLiteral("654.321/2002"), &erro),
+    QVERIFY2(AlteraProcessoAguaMineral({kAntigo, kAno}, QStringLiteral("123.456/2001"), QStringLiteral("654.321/2002"),
+                                       &erro),
              qPrintable(erro.text()));
     for (const QString& tabela : agua) {
         QVERIFY2(conta(tabela, kAntigo, kAno, QStringLiteral("654321/2002")) == 1, qPrintable(tabela));
@@ -209,12 +211,30 @@ void TstPropagacaoChaves::semCascataAsTabelasNomeadas()
                                    QStringLiteral("tb_Agua_Mineral_Movimentacao_Producao")};
     ProgramaTeste::executa(QStringLiteral("UPDATE tb_Minerador SET MineradorCPF_CNPJ = '529.982.247-25' "
                                           "WHERE MineradorCPF_CNPJ = '111.444.777-35' AND AnoBaseZev = '2008'"));
-    QVERIFY2(AlteraCPFCNPJMinerador(kAntigo, kNovo, &erro), qPrintable(erro.text()));
+    QVERIFY2(AlteraCPFCNPJMinerador({kAntigo, kAno}, kNovo, &erro), qPrintable(erro.text()));
     for (const QString& tabela : doDeclarante) {
         QVERIFY2(conta(tabela, kNovo, kAno, QString()) == 1, qPrintable(tabela));
         QVERIFY2(conta(tabela, kAntigo, kAno, QString()) == 0, qPrintable(tabela));
         QVERIFY2(conta(tabela, kAntigo, kAnoAnterior, QString()) == 1, qPrintable(tabela));
     }
+}
+
+// The report is the one whose key the caller gives, whatever report the program has open.
+void TstPropagacaoChaves::chaveDadaNaoAAberta()
+{
+    ProgramaTeste programa;
+    CriaRelatorios();
+    g.gstrMineradorCPF_CNPJ = kAntigo;
+    g.gstrAnoBaseZEV = kAnoAnterior;
+    const QMap<QString, int> antes = LinhasPorTabela(Conexao(), kAntigo, kAno);
+    const QMap<QString, int> anterior = LinhasPorTabela(Conexao(), kAntigo, kAnoAnterior);
+
+    QSqlError erro;
+    QVERIFY2(salvaDeclaranteComNovoId(&erro), qPrintable(erro.text()));
+
+    QCOMPARE(LinhasPorTabela(Conexao(), kNovo, kAno), antes);
+    QCOMPARE(linhasComId(kNovo, kAno, kAntigo), 0);
+    QCOMPARE(LinhasPorTabela(Conexao(), kAntigo, kAnoAnterior), anterior);
 }
 
 QTEST_GUILESS_MAIN(TstPropagacaoChaves)

@@ -1,14 +1,12 @@
 #pragma once
 // A main window for the registration screens, as the tests drive them: a work area where a report's
 // registration screen opens the way the chapter dispatcher opens it, the chapter tree as a list of nodes
-// in display order, and the status bar's panels. The active screen's name and the panels are handed to
-// the shared person procedures as the real main window hands them.
+// in display order, and the status bar's panels.
 
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
 #include "controls/UCComboBox.h"
 #include "core/EstadoGlobal.h"
-#include "core/JanelaPrincipal.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
 
@@ -42,13 +40,7 @@ public:
         area = new QMdiArea(this);
         layout->addWidget(area);
         resize(1024, 740);
-        InstalaGanchosJanelaPrincipal({[this] {
-                                           const QMdiSubWindow* sub = area->activeSubWindow();
-                                           return sub && sub->widget() ? sub->widget()->objectName() : QString();
-                                       },
-                                       [this](int painel, const QString& texto) { status[painel] = texto; }});
     }
-    ~JanelaCadastro() override { InstalaGanchosJanelaPrincipal({}); }
 
     // Sets the report key and opens the report's registration screen, as the new-report and open-report
     // dialogs do; a new report's tree holds the registration chapter alone.

@@ -168,6 +168,7 @@ private Q_SLOTS:
     void enderecos_data();
     void enderecos();
     void cpfCorrigido();
+    void cpfCorrigidoSoAposConfirmar();
     void propagacao_data();
     void propagacao();
     void perguntaAoSair_data();
@@ -398,6 +399,37 @@ void TstTelaCadastro::cpfCorrigido()
     // The same person as report preparer follows: new id, the new name and the headquarters address.
     QCOMPARE(linhas(QStringLiteral("SELECT ResponsavelZevCPF, Nome, Endereco, IdMunicipio FROM tb_Responsavel_ZEV")),
              QStringList{kOutroCpf + "|ANA NOVA|RUA 1|4889"});
+}
+
+// The corrected id is carried through the whole save under the new key, but the report key the program
+// holds moves only once the save is committed: a refusal at the save's last step, after the preparer row
+// took the new id, leaves the key, the status bar and every row as they were.
+void TstTelaCadastro::cpfCorrigidoSoAposConfirmar()
+{
+    ProgramaTeste programa;
+    armazena(kCpf, 2);
+    armazenaResponsavel(kCpf);
+    ProgramaTeste::executa(QStringLiteral("CREATE TRIGGER recusa BEFORE UPDATE ON tb_Responsavel_ZEV "
+                                          "WHEN OLD.Endereco = 'RUA 1' BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+    const QStringList antes = linhas(QStringLiteral("SELECT * FROM tb_Minerador")) + enderecosGravados(kCpf) +
+                              linhas(QStringLiteral("SELECT * FROM tb_Responsavel_ZEV"));
+    JanelaCadastro janela;
+    TelaDeclarante* tela = janela.abreRelatorio(kCpf, QStringLiteral("ANA"));
+    Teclado t{tela};
+    t.digita(QStringLiteral("mskDBCPFPF"), QStringLiteral("52998224725"));
+    t.digita(QStringLiteral("txtDBNomePF"), QStringLiteral("ana nova"));
+    t.botao(3);
+
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
+    QVERIFY2(programa.mensagens().ultima().text.contains(QStringLiteral("recusado")),
+             qPrintable(programa.mensagens().ultima().text));
+    QCOMPARE(linhas(QStringLiteral("SELECT * FROM tb_Minerador")) + enderecosGravados(kCpf) +
+                 linhas(QStringLiteral("SELECT * FROM tb_Responsavel_ZEV")),
+             antes);
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, kCpf);
+    QCOMPARE(janela.status[2], kCpf);
+    QCOMPARE(janela.status[3], QStringLiteral("ANA"));
 }
 
 // clang-format off

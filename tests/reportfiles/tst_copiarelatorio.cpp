@@ -1,8 +1,9 @@
 // The report copy into a copy of the empty template: every table of the report arrives as it is
 // stored, other reports and their people stay behind, the user's catalogue rows travel, and any
 // failure leaves the target as it was and says why.
-#include "../maintenance/RelatorioCompleto.h"
 #include "ProgramaTeste.h"
+#include "RelatorioTeste.h"
+#include "core/BancoDados.h"
 #include "maintenance/ListasTabelas.h"
 #include "reportfiles/CopiaRelatorio.h"
 
@@ -25,8 +26,8 @@ const QString kIncompativel = QStringLiteral(
 
 void CriaDoisRelatorios()
 {
-    CriaRelatorioCompleto(kRelatorioA, kAno, {QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
-    CriaRelatorioCompleto(kRelatorioB, kAno, {QStringLiteral("O2"), QStringLiteral("T1"), QStringLiteral("Z2")});
+    RelatorioTeste({kRelatorioA, kAno}).completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+    RelatorioTeste({kRelatorioB, kAno}).completo({QStringLiteral("O2"), QStringLiteral("T1"), QStringLiteral("Z2")});
     // A user row in every extendable table (ids past the installed ones).
     for (const QString& tabela : gstrMatrizTabelas.intervalo(kSlotsExtensiveis.de, kSlotsExtensiveis.ate)) {
         QHash<QString, QVariant> fixos{{QStringLiteral("Inclusao"), 1}};
@@ -104,7 +105,7 @@ void TstCopiaRelatorio::copiaORelatorioComoEstaGuardado()
     }
     FechaConexaoAvulsa(QStringLiteral("modelo"));
 
-    QVERIFY(CopiaRelatorioBanco(kRelatorioA, kAno, caminho));
+    QVERIFY(CopiaRelatorioBanco({kRelatorioA, kAno}, caminho));
     QCOMPARE(programa.mensagens().quantidade(), 0);
 
     {
@@ -171,7 +172,11 @@ void TstCopiaRelatorio::falhaDeixaODestinoComoEstava()
     const QString caminho =
         semArquivo ? programa.arquivo(QStringLiteral("nao/existe.tmp")) : preparaDestino(programa, alteracao);
 
-    QVERIFY(!CopiaRelatorioBanco(kRelatorioA, kAno, caminho));
+    QString falha;
+    QVERIFY(!CopiaRelatorioBanco({kRelatorioA, kAno}, caminho, &falha));
+    // Nothing is shown while copying: the command that copied tells the user.
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+    MostraFalhaCopia(falha);
 
     QCOMPARE(programa.mensagens().quantidade(), 1);
     const platform::MessageRequest& m = programa.mensagens().ultima();
@@ -202,7 +207,7 @@ void TstCopiaRelatorio::tabelaDesalinhadaSemLinhasPassa()
     const QString caminho =
         preparaDestino(programa, QStringLiteral("ALTER TABLE tb_Informacao_Adicional DROP COLUMN informacaoAdicional"));
 
-    QVERIFY(CopiaRelatorioBanco(kRelatorioA, kAno, caminho));
+    QVERIFY(CopiaRelatorioBanco({kRelatorioA, kAno}, caminho));
 
     QCOMPARE(programa.mensagens().quantidade(), 0);
     {

@@ -1,8 +1,9 @@
 // Opening a stored report: the chapters its data calls for, the open-report dialog's list and its
 // rectifying flag, and a report that cannot be read staying closed.
-#include "../maintenance/RelatorioCompleto.h"
 #include "JanelaFalsa.h"
 #include "ProgramaTeste.h"
+#include "RelatorioTeste.h"
+#include "core/BancoDados.h"
 #include "controls/GradeLista.h"
 #include "core/EstadoGlobal.h"
 #include "reportfiles/frmAbrir.h"
@@ -95,9 +96,9 @@ void TstFrmAbrir::perfilDosDados()
 {
     ProgramaTeste programa;
     const QString id = QStringLiteral("111.444.777-35");
-    CriaRelatorioCompleto(id, QStringLiteral("2008"),
-                          {QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")},
-                          {{QStringLiteral("VELMArrendado"), 0}, {QStringLiteral("VELMCedido"), 1}});
+    RelatorioTeste({id, QStringLiteral("2008")})
+        .completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")},
+                  {{QStringLiteral("VELMArrendado"), 0}, {QStringLiteral("VELMCedido"), 1}});
     auto substancias = [&](std::initializer_list<int> ids) {
         ProgramaTeste::executa(QStringLiteral("DELETE FROM tb_Substancia_VELM_Minerador"));
         for (int idSubstancia : ids) {

@@ -1,7 +1,8 @@
 // The delete-report dialog: it lists every stored report but the placeholder, asks before deleting,
 // tells the real outcome and lists again.
-#include "../maintenance/RelatorioCompleto.h"
 #include "ProgramaTeste.h"
+#include "RelatorioTeste.h"
+#include "core/BancoDados.h"
 #include "controls/GradeLista.h"
 #include "reportfiles/frmExcluir.h"
 
@@ -47,8 +48,8 @@ void TstFrmExcluir::perguntaExcluiEListaDeNovo()
 {
     ProgramaTeste programa;
     guardaRelatorio(QStringLiteral("xx.xxx.xxx/xxxx-xx"), QStringLiteral("2008"), QStringLiteral("Marcador"));
-    CriaRelatorioCompleto(QStringLiteral("111.444.777-35"), QStringLiteral("2008"),
-                          {QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+    RelatorioTeste({QStringLiteral("111.444.777-35"), QStringLiteral("2008")})
+        .completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
     guardaRelatorio(QStringLiteral("111.444.777-35"), QStringLiteral("2007"),
                     QStringLiteral("Declarante 111.444.777-35"));
     frmExcluir dialogo;

@@ -1,9 +1,10 @@
 // The new-report dialog driven as a user drives it: a typed id starts a new report (the tree keeps the
 // registration chapter only and nothing is stored), a wrong id or year is refused, and an id that is
 // already stored is opened only when the user agrees.
-#include "../maintenance/RelatorioCompleto.h"
+#include "ConsultasTeste.h"
 #include "JanelaFalsa.h"
 #include "ProgramaTeste.h"
+#include "core/BancoDados.h"
 #include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
 #include "core/Validacao.h"

@@ -4,7 +4,6 @@
 
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
-#include "core/JanelaPrincipal.h"
 #include "platform/Configuracoes.h"
 #include "platform/ProgramasExternos.h"
 #include "shell/MDIfrmPrincipal.h"
@@ -153,7 +152,6 @@ private Q_SLOTS:
     void imprimeTelaAtivaSemImpressora();
     void sobre();
     void dicaEPaginaPeloMenu();
-    void servicosParaONucleo();
     void comandosIndisponiveis_data();
     void comandosIndisponiveis();
     void iconeDasTelas();
@@ -587,21 +585,6 @@ void TestPrincipal::dicaEPaginaPeloMenu()
     });
     j.janela->menu(QStringLiteral("mnuAjudaDicasGeologia"))->trigger();
     QCOMPARE(aberta, QStringLiteral("Minérios"));
-}
-
-void TestPrincipal::servicosParaONucleo()
-{
-    teste::ProgramaTeste programa;
-    {
-        JanelaComRelatorio j(programa, true);
-        QCOMPARE(NomeTelaAtiva(), QString());
-        j.janela->AbreNo(QStringLiteral("C1.2.1.1"));
-        QCOMPARE(NomeTelaAtiva(), QStringLiteral("frmMinDadBas"));
-        DefineTextoPainelStatus(3, QStringLiteral("Mineração Teste"));
-        QCOMPARE(j.janela->painel(3)->text(), QStringLiteral("Mineração Teste"));
-    }
-    // Once the window is gone, nothing reaches it.
-    QCOMPARE(NomeTelaAtiva(), QString());
 }
 
 // clang-format off

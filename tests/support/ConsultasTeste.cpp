@@ -104,6 +104,14 @@ QVariant escalar(const QSqlDatabase& db, const QString& sql, const QVariantList&
     return consulta.next() ? consulta.value(0) : QVariant();
 }
 
+int Conta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores)
+{
+    QSqlQuery consulta = executa(db, sql, valores);
+    if (!consulta.next())
+        qFatal("no row: %s", qPrintable(sql));
+    return consulta.value(0).toInt();
+}
+
 QList<ColunaTabela> colunasDeclaradas(const QSqlDatabase& db, const QString& tabela)
 {
     QSqlQuery consulta = executa(db,

@@ -36,6 +36,9 @@ QString erroAoExecutar(const QSqlDatabase& db, const QString& sql, const Valores
 // The first value of the first row; invalid when there is no row.
 QVariant escalar(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {});
 
+// The first value of a query that must give a row, as a number; stops the test when there is none.
+int Conta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {});
+
 // A column as its table declares it.
 struct ColunaTabela {
     QString nome;

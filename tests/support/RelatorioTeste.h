@@ -1,0 +1,116 @@
+#pragma once
+// Reports built in one line on the shared connection. A report has one of two shapes:
+//
+//   RelatorioTeste({cpf, ano}).unidades({3, 3, 3, 3});   titles, mines, plants and complexes with what
+//                                                         hangs on them, linked as a real report links them
+//   RelatorioTeste({cpf, ano}).completo(pessoas);         one row in every table that carries the report
+//                                                         key, for the operations that treat every table alike
+//
+// Reports built alike share every id but the report key, as real reports do. Rows of further shapes go
+// in through linha. Every call stops the test when the database refuses a row.
+
+#include "ConsultasTeste.h"
+#include "core/ChaveRelatorio.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <utility>
+
+namespace zev::teste {
+
+using Valores = QList<std::pair<QString, QVariant>>;
+
+// How many of each unit the report holds. Title t is in municipality t and serves mine t and complex t,
+// so there are at least as many titles as mines or complexes; plant p is fed by mine p when there is one.
+struct Unidades {
+    int titulos = 0;
+    int minas = 0;
+    int usinas = 0;
+    int complexos = 0;
+};
+
+// The persons a complete report names in the shared person tables.
+struct PessoasDoRelatorio {
+    QString operador;
+    QString tecnico;
+    QString responsavel;
+};
+
+class RelatorioTeste {
+public:
+    explicit RelatorioTeste(ChaveRelatorio chave) : m_chave(std::move(chave)) {}
+
+    const ChaveRelatorio& chave() const { return m_chave; }
+
+    // One row under the report key; NOT NULL columns without a default that the row does not name take 0.
+    const RelatorioTeste& linha(const QString& tabela, const Valores& valores) const;
+
+    // The declarant and its units, numbered from 1 (the layout is described in the namespace unidades
+    // below). Each plant takes ore 601 from the declarant's mine of its number (plant 2 also from
+    // elsewhere) and ore 700 from a third party, and makes the three products of kProdutos. Mines hold
+    // their research answers, raw movement, CFEM groups, reserves, cost groups and buyers; complexes two
+    // sources each, bottling for sale in packages 1 and 5 and another use in package 2, and buyers of
+    // packages 1, 2, 3 and 5. Matrices and groupings, of the units that exist:
+    //   E1 {mine 1}, H1 {mines 1, 2}, E2 {plants 1, 3}, H2 {plants 1, 2}, E3 {complexes 1, 2}, H3 {complex 1};
+    //   M1 {mine 1}, I1 {mines 1, 2, plant 1}, M2 {plants 1, 3}, I2 {plant 3};
+    // each described by its members' names ("Mina 1/Mina 2").
+    const RelatorioTeste& unidades(const Unidades& quantas) const;
+
+    // One row in every table that carries the report key. Key columns take the same values in every
+    // table (one title, mine, complex, plant owned by the declarant, municipality, ore, group...), so every
+    // row finds its parents; the declarant is also its own supplier and legal representative; the other
+    // columns take a plain value of their type, or the value given in outros.
+    const RelatorioTeste& completo(const PessoasDoRelatorio& pessoas,
+                                   const QHash<QString, QVariant>& outros = {}) const;
+
+private:
+    ChaveRelatorio m_chave;
+};
+
+// The layout of RelatorioTeste::unidades, for tests that name what they expect by it.
+namespace unidades {
+
+inline const QString kDono1 = QStringLiteral("33.333.333/0001-33"); // owner of the odd plants
+inline const QString kDono2 = QStringLiteral("44.444.444/0001-44"); // owner of the even plants
+inline const QString kComprador = QStringLiteral("55.555.555/0001-55");
+inline const QString kTecnico = QStringLiteral("111.111.111-11"); // technician of every mine and complex
+inline const QString kAnoVelm = QStringLiteral("1999");
+
+// Title t's number: "000001".
+QString velm(int titulo);
+QString dono(int usina);
+
+// A plant's product: the ore it is made from, the product and its cost and CFEM group. Ore 601 comes from
+// the declarant's mine, ore 700 from a third party.
+struct Produto {
+    int minerio;
+    int produto;
+    int grupo;
+};
+inline constexpr Produto kProdutos[] = {{601, 901, 1}, {601, 903, 1}, {700, 902, 2}};
+
+// The tables of a raw-production line, of its CFEM, of a mineral-water line's CFEM and of a beneficiated
+// movement line.
+extern const QStringList kMovimentoBruto;
+extern const QStringList kCfemBruta;
+extern const QStringList kCfemAgua;
+extern const QStringList kMovimentoBeneficiado;
+
+} // namespace unidades
+
+// Inserts one row; columns not given take a plain value of their type (ids 1).
+void InsereLinha(const QString& tabela, const QHash<QString, QVariant>& fixos, bool ignoraRepetida = false);
+
+// A shared person row (INSERT OR IGNORE: several reports may name one person).
+void CriaPessoa(const QString& tabela, const QString& coluna, const QString& id);
+
+// Rows of a report per table, over every table that carries the report key.
+QMap<QString, int> LinhasPorTabela(const QSqlDatabase& db, const QString& id, const QString& ano);
+
+} // namespace zev::teste
