@@ -3,8 +3,8 @@
 #include "JanelaFalsa.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
-#include "core/BancoDados.h"
 #include "controls/GradeLista.h"
+#include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "reportfiles/frmAbrir.h"
 

@@ -2,8 +2,8 @@
 // tells the real outcome and lists again.
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
-#include "core/BancoDados.h"
 #include "controls/GradeLista.h"
+#include "core/BancoDados.h"
 #include "reportfiles/frmExcluir.h"
 
 #include <QPushButton>
