@@ -290,7 +290,7 @@ CREATE TABLE tb_Transferencia_entre_Usinas (
         ON UPDATE CASCADE ON DELETE CASCADE
 );
 CREATE INDEX ix_Transferencia_entre_Usinas_Destino ON tb_Transferencia_entre_Usinas
-    (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJDestino, IdUsinaDestino);
+    (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJDestino, IdUsinaDestino, IdProdutoBeneficiado);
 
 -- Head row of a beneficiated movement line: one product made at a plant from one input, with its stocks.
 CREATE TABLE tb_Mov_Producao_Beneficiada_Minerio (
