@@ -1445,8 +1445,9 @@ CREATE INDEX ix_Mina_Posicionamento_Geopolitico_Mina ON tb_Mina_Posicionamento_G
     (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
 CREATE INDEX ix_Minerio_Transferencia_Usina_Mina ON tb_Minerio_Transferencia_Usina
     (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+-- With the quantity: the feed detail sums a plant's ore from the index alone.
 CREATE INDEX ix_Minerio_Transferencia_Usina_Usina ON tb_Minerio_Transferencia_Usina
-    (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, IdUsina, IdMinerio);
+    (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, IdUsina, IdMinerio, Quantidade);
 CREATE INDEX ix_Mov_Producao_Bruta_Consumo_VELM ON tb_Mov_Producao_Bruta_Consumo
     (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM);
 CREATE INDEX ix_Mov_Producao_Bruta_Minerio_VELM ON tb_Mov_Producao_Bruta_Minerio
