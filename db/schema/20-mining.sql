@@ -1445,9 +1445,10 @@ CREATE INDEX ix_Mina_Posicionamento_Geopolitico_Mina ON tb_Mina_Posicionamento_G
     (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
 CREATE INDEX ix_Minerio_Transferencia_Usina_Mina ON tb_Minerio_Transferencia_Usina
     (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
--- With the quantity: the feed detail sums a plant's ore from the index alone.
+-- The plant's relation, and with the ore and quantity the feed detail's sum from the index alone (the
+-- plant's number first: it tells plants apart sooner than the owner's id).
 CREATE INDEX ix_Minerio_Transferencia_Usina_Usina ON tb_Minerio_Transferencia_Usina
-    (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, IdUsina, IdMinerio, Quantidade);
+    (MineradorCPF_CNPJ, AnoBaseZev, IdUsina, ProprietarioCPF_CNPJ, IdMinerio, Quantidade);
 CREATE INDEX ix_Mov_Producao_Bruta_Consumo_VELM ON tb_Mov_Producao_Bruta_Consumo
     (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM);
 CREATE INDEX ix_Mov_Producao_Bruta_Minerio_VELM ON tb_Mov_Producao_Bruta_Minerio
