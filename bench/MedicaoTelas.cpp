@@ -93,14 +93,16 @@ struct Catalogo {
     QString texto;
 };
 
-// Catalogue tables with a numeric code IdX and a description DescX, in the schema's order.
+// Catalogue tables with a numeric code IdX and a description DescX, in the schema's order; the
+// municipalities, which screens list one state at a time, are left out.
 QList<Catalogo> catalogos(int quantos)
 {
     QSqlQuery q(Conexao());
     if (!q.exec(QStringLiteral(
             "SELECT m.name, k.name, d.name FROM sqlite_master m, pragma_table_info(m.name) k, "
             "pragma_table_info(m.name) d "
-            "WHERE m.type = 'table' AND k.pk = 1 AND k.type = 'INTEGER' AND k.name LIKE 'Id%' "
+            "WHERE m.type = 'table' AND m.name <> 'tb_Municipio' AND k.pk = 1 AND k.type = 'INTEGER' "
+            "AND k.name LIKE 'Id%' "
             "AND d.name = 'Desc' || substr(k.name, 3) AND NOT EXISTS "
             "(SELECT 1 FROM pragma_table_info(m.name) r WHERE r.name = 'MineradorCPF_CNPJ') ORDER BY m.rowid")))
         aborta(QStringLiteral("reading the catalogues: ") + q.lastError().text());
