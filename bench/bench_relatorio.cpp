@@ -2,9 +2,9 @@
 // against a floor or a reference measured in the same run, so that the ratios hold from one machine to
 // another: the report copy and the whole-report delete against the same statements run by the sqlite3
 // shell on an identical copy; titles deleted one by one against the same deletes where the report holds
-// those titles alone; the data commands against the same report alone in its database; the Portuguese
-// collation against NOCASE; screen opening against the statements the screen ran. The unit cascades are
-// timed alone.
+// those titles alone; the unit cascades and the data commands against the same where the report is
+// alone in its database; the Portuguese collation against NOCASE; screen opening against the statements
+// the screen ran.
 #include "Bancada.h"
 #include "Cascatas.h"
 #include "GeradorRelatorios.h"
@@ -483,7 +483,9 @@ int main(int argc, char** argv)
         resultado << l;
     }
 
-    // (3) The unit cascades on the large report, each on a fresh copy.
+    // (3) The unit cascades on the large report, each on a fresh copy, and on a copy that holds the large
+    // report alone: a cascade that reads other reports' rows shows as a ratio above 1.
+    const QString sozinho = RelatorioSozinho(base, pasta.filePath(QStringLiteral("sozinho.mdb")), chave);
     const QList<std::pair<QString, std::function<bool(QSqlError*)>>> cascatas = {
         {QStringLiteral("mine cascade (ExcluiDependenciasMina, kind 3)"),
          [&](QSqlError* e) { return ExcluiMina(chave, QStringLiteral("7"), e); }},
@@ -492,19 +494,29 @@ int main(int argc, char** argv)
         {QStringLiteral("complex cascade (ExcluiDependenciasAguaMineral, 12)"),
          [&](QSqlError* e) { return ExcluiComplexo(chave, QStringLiteral("3"), e); }},
     };
+    const auto mede = [&](const QString& origem, const QString& nome, const std::function<bool(QSqlError*)>& cascata,
+                          qint64* excluidas) {
+        const QString banco = copiaArquivo(origem, pasta.filePath(QStringLiteral("cascata.mdb")));
+        const qint64 antes = total(linhasPorTabela(banco));
+        abre(banco);
+        QSqlError erro;
+        const Cronometro cronometro;
+        if (!cascata(&erro))
+            aborta(nome + QStringLiteral(" failed: ") + erro.text());
+        const double tempo = cronometro.tempo();
+        FechaConexao();
+        *excluidas = antes - total(linhasPorTabela(banco));
+        return tempo;
+    };
     for (const auto& [nome, cascata] : cascatas) {
-        Linha l{nome, 0, {}, {}, {}};
+        Linha l{nome, 0, {}, {}, QStringLiteral("the same, the report alone in its database")};
         perfil.porComando.clear();
         for (int i = 0; i < runs; ++i) {
-            const QString banco = copiaArquivo(base, pasta.filePath(QStringLiteral("cascata.mdb")));
-            abre(banco);
-            QSqlError erro;
-            const Cronometro cronometro;
-            if (!cascata(&erro))
-                aborta(nome + QStringLiteral(" failed: ") + erro.text());
-            l.nossos << cronometro.tempo();
-            FechaConexao();
-            l.linhas = total(linhasBase) - total(linhasPorTabela(banco));
+            l.nossos << mede(base, nome, cascata, &l.linhas);
+            qint64 linhasReferencia = 0;
+            l.referencias << mede(sozinho, nome, cascata, &linhasReferencia);
+            if (linhasReferencia != l.linhas)
+                aborta(nome + QStringLiteral(" deleted other rows where the report is alone"));
         }
         perfil.imprime(l.operacao, runs);
         resultado << l;
@@ -533,8 +545,7 @@ int main(int argc, char** argv)
     }
 
     // (5) The data commands and the collation.
-    resultado << MedeComandos(base, RelatorioSozinho(base, pasta.filePath(QStringLiteral("sozinho.mdb")), chave), chave,
-                              runs);
+    resultado << MedeComandos(base, sozinho, chave, runs);
     resultado << MedeColacao(base, runs);
 
     // (6) Screens.
