@@ -2,7 +2,8 @@
 // holds no full scan of a table that carries the report key and builds no automatic index, the two
 // plans whose cost grows with every other report stored in the database. Plans are taken from the
 // statement text and bound values the engine executed, on the working schema (no statistics, so the
-// plan does not depend on the rows present).
+// plan does not depend on the rows present). The stored-reports list, which reads them all, is not a
+// report command; the commands still listed below are known to fail and must leave the list once fixed.
 #include "core/ComandosDados.h"
 
 #include "ProgramaTeste.h"
