@@ -1,34 +1,36 @@
-// Times the heavy report operations on a generated database of 50 reports, one of them large, against
-// the floor of the same statements run by the sqlite3 shell on an identical copy: the report copy into
-// a fresh template, the whole-report delete, and the mine, plant and complex cascades.
+// Times the heavy report operations on a generated database of 50 reports, one of them large, each
+// against a floor or a reference measured in the same run, so that the ratios hold from one machine to
+// another: the report copy and the whole-report delete against the same statements run by the sqlite3
+// shell on an identical copy; titles deleted one by one against the same deletes where the report holds
+// those titles alone; the unit cascades and the data commands against the same where the report is
+// alone in its database; the Portuguese collation against NOCASE; screen opening against the statements
+// the screen ran.
+#include "Bancada.h"
+#include "Cascatas.h"
 #include "GeradorRelatorios.h"
+#include "MedicaoConsultas.h"
+#include "MedicaoTelas.h"
 
 #include "core/BancoDados.h"
-#include "maintenance/CascataUnidades.h"
-#include "maintenance/ExclusaoRelatorio.h"
+#include "core/EstadoGlobal.h"
 #include "maintenance/ListasTabelas.h"
 #include "platform/Mensagens.h"
 #include "reportfiles/CopiaRelatorio.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
+#include <QFont>
 #include <QMap>
 #include <QProcess>
-#include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTextStream>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 
 using namespace zev;
@@ -39,26 +41,8 @@ namespace {
 constexpr int kRelatorios = 50;
 constexpr int kIndiceGrande = 24;
 constexpr int kReplicasPequeno = 24;
+constexpr int kTitulosExcluidos = 50;
 const QString kAno = QStringLiteral("2008");
-
-QTextStream& saida()
-{
-    static QTextStream s(stdout);
-    return s;
-}
-
-// The work folder, removed on an early exit too unless it is to be kept.
-QString pastaTemporaria;
-bool manterPasta = false;
-
-[[noreturn]] void aborta(const QString& motivo)
-{
-    saida().flush();
-    if (!manterPasta && !pastaTemporaria.isEmpty())
-        QDir(pastaTemporaria).removeRecursively();
-    std::fprintf(stderr, "bench_relatorio: %s\n", qPrintable(motivo));
-    std::exit(1);
-}
 
 // A failing operation shows its message on the console instead of a dialog.
 class MensagensNoConsole : public platform::MessageHandler {
@@ -70,9 +54,20 @@ public:
     }
 };
 
+// A valid CNPJ per report, as the registration screens check it.
 QString idRelatorio(int indice)
 {
-    return QString::asprintf("%02d.%03d.%03d/0001-%02d", 10 + indice, 100 + indice * 7, 200 + indice * 3, indice);
+    static constexpr int pesos[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    QString digitos = QString::asprintf("%02d%03d%03d0001", 10 + indice, 100 + indice * 7, 200 + indice * 3);
+    // The first check digit weighs the twelve digits from the second weight on, the second all thirteen.
+    for (const int inicio : {1, 0}) {
+        int soma = 0;
+        for (qsizetype i = 0; i < digitos.size(); ++i)
+            soma += digitos[i].digitValue() * pesos[inicio + i];
+        digitos += QString::number(soma % 11 < 2 ? 0 : 11 - soma % 11);
+    }
+    return QStringLiteral("%1.%2.%3/%4-%5")
+        .arg(digitos.left(2), digitos.mid(2, 3), digitos.mid(5, 3), digitos.mid(8, 4), digitos.mid(12, 2));
 }
 
 // Rows per table of a database file, every table included.
@@ -141,36 +136,6 @@ QStringList diferencas(const QMap<QString, qint64>& a, const QMap<QString, qint6
         if (b.value(it.key(), -1) != it.value())
             tabelas << QStringLiteral("%1 (%2 / %3)").arg(it.key()).arg(it.value()).arg(b.value(it.key(), -1));
     return tabelas;
-}
-
-QString copiaArquivo(const QString& origem, const QString& destino)
-{
-    QFile::remove(destino);
-    if (!QFile::copy(origem, destino))
-        aborta(QStringLiteral("cannot copy %1 to %2").arg(origem, destino));
-    QFile(destino).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    return destino;
-}
-
-double ms(const QElapsedTimer& t)
-{
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
-}
-
-class Cronometro {
-public:
-    Cronometro() { m_relogio.start(); }
-    double tempo() const { return ms(m_relogio); }
-
-private:
-    QElapsedTimer m_relogio;
-};
-
-double mediana(QList<double> valores)
-{
-    std::sort(valores.begin(), valores.end());
-    const qsizetype n = valores.size();
-    return n % 2 ? valores[n / 2] : (valores[n / 2 - 1] + valores[n / 2]) / 2;
 }
 
 QString aspas(const QString& nome)
@@ -314,75 +279,6 @@ struct Shell {
     }
 };
 
-// The runs of one operation; with a floor, run i of ours and run i of the floor ran one after the other.
-struct Linha {
-    QString operacao;
-    qint64 linhas = 0;
-    QList<double> nossos;
-    QList<double> pisos;
-};
-
-// With --profile: the time each statement text took on the shared connection, summed over its runs.
-struct Perfil {
-    bool ligado = false;
-    QHash<QString, std::pair<int, qint64>> porComando;
-
-    static int registra(unsigned, void* contexto, void* comando, void* nanos)
-    {
-        auto* perfil = static_cast<Perfil*>(contexto);
-        auto& [vezes, total] = perfil->porComando[QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(comando)))];
-        ++vezes;
-        total += *static_cast<qint64*>(nanos);
-        return 0;
-    }
-
-    void liga(const QSqlDatabase& db)
-    {
-        if (!ligado)
-            return;
-        const QVariant handle = db.driver()->handle();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            if (auto* sqlite = *static_cast<sqlite3* const*>(handle.constData()))
-                sqlite3_trace_v2(sqlite, SQLITE_TRACE_PROFILE, &Perfil::registra, this);
-    }
-
-    void imprime(const QString& operacao, int runs)
-    {
-        if (!ligado)
-            return;
-        QList<std::pair<qint64, QString>> ordem;
-        qint64 soma = 0;
-        for (auto it = porComando.begin(); it != porComando.end(); ++it) {
-            ordem.append({it.value().second, it.key()});
-            soma += it.value().second;
-        }
-        std::sort(ordem.begin(), ordem.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        QTextStream& s = saida();
-        s << QStringLiteral("profile of %1: %2 statement texts, %3 ms per run in SQLite\n")
-                 .arg(operacao)
-                 .arg(porComando.size())
-                 .arg(static_cast<double>(soma) / 1e6 / runs, 0, 'f', 1);
-        for (qsizetype i = 0; i < std::min<qsizetype>(12, ordem.size()); ++i) {
-            const auto& [vezes, total] = porComando.value(ordem[i].second);
-            s << QStringLiteral("  %1 ms  %2x  %3\n")
-                     .arg(static_cast<double>(total) / 1e6 / runs, 8, 'f', 2)
-                     .arg(vezes / runs, 5)
-                     .arg(ordem[i].second.simplified().left(150));
-        }
-        porComando.clear();
-    }
-};
-
-Perfil perfil;
-
-void abre(const QString& caminho)
-{
-    QSqlError erro;
-    if (!AbreConexao(caminho, &erro))
-        aborta(QStringLiteral("cannot open %1: %2").arg(caminho, erro.text()));
-    perfil.liga(Conexao());
-}
-
 void geraBanco(const QString& caminho)
 {
     abre(caminho);
@@ -410,63 +306,74 @@ void geraBanco(const QString& caminho)
     FechaConexao();
 }
 
-QString lista(const QList<double>& valores)
+// The titles deleted one by one: the first of the large report's (the generator numbers them from
+// 100000, all of 2001).
+QStringList titulosExcluidos()
 {
-    QStringList textos;
-    for (const double v : valores)
-        textos << QString::number(v, 'f', 1);
-    return textos.join(QLatin1Char(' '));
+    QStringList titulos;
+    for (int k = 0; k < kTitulosExcluidos; ++k)
+        titulos << QString::number(100000 + k);
+    return titulos;
 }
 
-void imprime(const QList<Linha>& linhas)
+// A copy of the database where the report keeps those titles and loses the others, with what hangs on
+// them through the relations.
+QString relatorioComTitulos(const QString& base, const QString& destino, const ChaveRelatorio& chave,
+                            const QStringList& titulos)
 {
-    QTextStream& s = saida();
-    s << QStringLiteral("\n%1 %2 %3 %4 %5\n")
-             .arg(QStringLiteral("operation"), -52)
-             .arg(QStringLiteral("rows"), 7)
-             .arg(QStringLiteral("ours ms"), 9)
-             .arg(QStringLiteral("floor ms"), 9)
-             .arg(QStringLiteral("ratio"), 6);
-    for (const Linha& l : linhas) {
-        QString piso = QStringLiteral("-"), razao = QStringLiteral("-");
-        if (!l.pisos.isEmpty()) {
-            // The ratio of each pair of runs: both ran under the same load.
-            QList<double> razoes;
-            for (qsizetype i = 0; i < l.pisos.size(); ++i)
-                if (l.pisos[i] > 0)
-                    razoes << l.nossos[i] / l.pisos[i];
-            piso = QString::number(mediana(l.pisos), 'f', 1);
-            if (!razoes.isEmpty())
-                razao = QString::number(mediana(razoes), 'f', 2);
-        }
-        s << QStringLiteral("%1 %2 %3 %4 %5\n")
-                 .arg(l.operacao, -52)
-                 .arg(l.linhas, 7)
-                 .arg(QString::number(mediana(l.nossos), 'f', 1), 9)
-                 .arg(piso, 9)
-                 .arg(razao, 6);
+    copiaArquivo(base, destino);
+    const QString nome = QStringLiteral("bench_titulos");
+    {
+        QSqlDatabase db = AbreConexaoAvulsa(nome, destino);
+        QSqlQuery q(db);
+        QStringList marcas;
+        for (qsizetype i = 0; i < titulos.size(); ++i)
+            marcas << QStringLiteral("?");
+        q.prepare(QStringLiteral("DELETE FROM tb_VELM_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
+                                 "AND VELM NOT IN (%1)")
+                      .arg(marcas.join(QStringLiteral(", "))));
+        q.addBindValue(chave.declarante);
+        q.addBindValue(chave.anoBase);
+        for (const QString& titulo : titulos)
+            q.addBindValue(titulo);
+        if (!q.exec() || !q.exec(QStringLiteral("VACUUM")))
+            aborta(
+                QStringLiteral("leaving the report with %1 titles: %2").arg(titulos.size()).arg(q.lastError().text()));
     }
-    s << QStringLiteral("(medians of %1 runs; floor: the same SQL in the sqlite3 shell, less its start-up; ratio: "
-                        "median of ours over floor, run by run)\n")
-             .arg(linhas.isEmpty() ? 0 : linhas.first().nossos.size());
-    s << QStringLiteral("each run, ms:\n");
-    for (const Linha& l : linhas) {
-        s << QStringLiteral("  %1: ours %2").arg(l.operacao, lista(l.nossos));
-        if (!l.pisos.isEmpty())
-            s << QStringLiteral("; floor %1").arg(lista(l.pisos));
-        s << '\n';
+    FechaConexaoAvulsa(nome);
+    return destino;
+}
+
+// Deletes the titles one by one on a database; returns the time.
+double excluiTitulos(const QString& banco, const ChaveRelatorio& chave, const QStringList& titulos)
+{
+    abre(banco);
+    const Cronometro cronometro;
+    for (const QString& titulo : titulos) {
+        QSqlError erro;
+        if (!ExcluiTitulo(chave, titulo, QStringLiteral("2001"), &erro))
+            aborta(QStringLiteral("deleting title %1: %2").arg(titulo, erro.text()));
     }
-    s.flush();
+    const double tempo = cronometro.tempo();
+    FechaConexao();
+    return tempo;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Screens are opened too; they need no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QFont fonte = QApplication::font();
+    fonte.setPointSizeF(8.25);
+    QApplication::setFont(fonte);
     QCommandLineParser opcoes;
-    opcoes.setApplicationDescription(QStringLiteral("Times the report copy, the whole-report delete and the unit "
-                                                    "cascades on a generated large report."));
+    opcoes.setApplicationDescription(QStringLiteral("Times the report copy, the whole-report delete, the unit "
+                                                    "cascades, title deletes, data commands, the collation and "
+                                                    "screen opening on a generated large report."));
     opcoes.addHelpOption();
     const QCommandLineOption repeticoes(QStringLiteral("runs"), QStringLiteral("Runs of each operation (median)."),
                                         QStringLiteral("n"), QStringLiteral("5"));
@@ -489,6 +396,8 @@ int main(int argc, char** argv)
     const QDir programa(opcoes.value(pastaPrograma));
     platform::setMessageHandler(std::make_unique<MensagensNoConsole>());
     perfil.ligado = opcoes.isSet(perfilar);
+    QTextStream& s = saida();
+    s << fixaProcessador() << '\n';
 
     QString raiz = opcoes.value(pastaTrabalho);
     if (raiz.isEmpty())
@@ -496,12 +405,10 @@ int main(int argc, char** argv)
     QTemporaryDir temporaria(QDir(raiz).filePath(QStringLiteral("bench_relatorio-XXXXXX")));
     if (!temporaria.isValid())
         aborta(QStringLiteral("cannot make a work folder in %1").arg(raiz));
-    manterPasta = opcoes.isSet(manter);
-    temporaria.setAutoRemove(!manterPasta);
-    pastaTemporaria = temporaria.path();
+    temporaria.setAutoRemove(!opcoes.isSet(manter));
+    defineTrabalho(temporaria.path(), opcoes.isSet(manter));
     const QDir pasta(temporaria.path());
     const Shell sqlite{opcoes.value(shell), pasta.path()};
-    QTextStream& s = saida();
 
     // The database: 50 reports, one large.
     const QString base =
@@ -510,6 +417,7 @@ int main(int argc, char** argv)
     const Cronometro geracao;
     geraBanco(base);
     const QString id = idRelatorio(kIndiceGrande);
+    const ChaveRelatorio chave{id, kAno};
     const QMap<QString, qint64> linhasBase = linhasPorTabela(base);
     s << QStringLiteral("work folder %1\ngenerated %2 reports in %3 ms: %4 rows in all (%5 in the large report), "
                         "%6 MB\n")
@@ -519,26 +427,28 @@ int main(int argc, char** argv)
              .arg(total(linhasBase))
              .arg(linhasDoRelatorio(base, id))
              .arg(static_cast<double>(QFileInfo(base).size()) / 1e6, 0, 'f', 1);
+    s.flush();
 
     QList<Linha> resultado;
     double inicioShell = 0;
+    const QString piso = QStringLiteral("the same SQL in the sqlite3 shell, less its start-up");
 
     // (1) The report copy into a fresh template, and the floor into another.
     {
         abre(base);
         const Roteiro roteiro = roteiroCopia(id, kAno, base);
-        Linha l{QStringLiteral("report copy (CopiaRelatorioBanco)"), 0, {}, {}};
+        Linha l{QStringLiteral("report copy (CopiaRelatorioBanco)"), 0, {}, {}, piso};
         const qint64 modeloLinhas = total(linhasPorTabela(modelo));
         for (int i = 0; i < runs; ++i) {
             const QString nosso = copiaArquivo(modelo, pasta.filePath(QStringLiteral("copia-nossa.001")));
-            const QString piso = copiaArquivo(modelo, pasta.filePath(QStringLiteral("copia-piso.001")));
+            const QString destinoPiso = copiaArquivo(modelo, pasta.filePath(QStringLiteral("copia-piso.001")));
             const Cronometro cronometro;
             QString mensagem;
             if (!CopiaRelatorioBanco({id, kAno}, nosso, &mensagem))
                 aborta(QStringLiteral("the report copy failed: ") + mensagem);
             l.nossos << cronometro.tempo();
-            l.pisos << sqlite.piso(piso, roteiro, QStringLiteral("copia"), &inicioShell);
-            const QMap<QString, qint64> a = linhasPorTabela(nosso), b = linhasPorTabela(piso);
+            l.referencias << sqlite.piso(destinoPiso, roteiro, QStringLiteral("copia"), &inicioShell);
+            const QMap<QString, qint64> a = linhasPorTabela(nosso), b = linhasPorTabela(destinoPiso);
             if (const QStringList d = diferencas(a, b); !d.isEmpty())
                 aborta(QStringLiteral("the floor copied other rows: ") + d.join(QStringLiteral(", ")));
             l.linhas = total(a) - modeloLinhas;
@@ -552,20 +462,20 @@ int main(int argc, char** argv)
         abre(base);
         const Roteiro roteiro = roteiroExclusao(id, kAno);
         FechaConexao();
-        Linha l{QStringLiteral("whole-report delete (ExcluiRelatorio)"), 0, {}, {}};
+        Linha l{QStringLiteral("whole-report delete (ExcluiRelatorio)"), 0, {}, {}, piso};
         perfil.porComando.clear();
         for (int i = 0; i < runs; ++i) {
             const QString nosso = copiaArquivo(base, pasta.filePath(QStringLiteral("exclusao-nossa.mdb")));
-            const QString piso = copiaArquivo(base, pasta.filePath(QStringLiteral("exclusao-piso.mdb")));
+            const QString destinoPiso = copiaArquivo(base, pasta.filePath(QStringLiteral("exclusao-piso.mdb")));
             abre(nosso);
             QSqlError erro;
             const Cronometro cronometro;
-            if (!ExcluiRelatorio({id, kAno}, &erro))
+            if (!ExcluiRelatorioInteiro(chave, &erro))
                 aborta(QStringLiteral("the whole-report delete failed: ") + erro.text());
             l.nossos << cronometro.tempo();
             FechaConexao();
-            l.pisos << sqlite.piso(piso, roteiro, QStringLiteral("exclusao"));
-            const QMap<QString, qint64> a = linhasPorTabela(nosso), b = linhasPorTabela(piso);
+            l.referencias << sqlite.piso(destinoPiso, roteiro, QStringLiteral("exclusao"));
+            const QMap<QString, qint64> a = linhasPorTabela(nosso), b = linhasPorTabela(destinoPiso);
             if (const QStringList d = diferencas(a, b); !d.isEmpty())
                 aborta(QStringLiteral("the floor deleted other rows: ") + d.join(QStringLiteral(", ")));
             l.linhas = total(linhasBase) - total(a);
@@ -574,34 +484,74 @@ int main(int argc, char** argv)
         resultado << l;
     }
 
-    // (3) The unit cascades on the large report, each on a fresh copy.
-    const QString mina = QStringLiteral("7"), usina = QStringLiteral("5"), complexo = QStringLiteral("3");
-    const ChaveRelatorio chave{id, kAno};
+    // (3) The unit cascades on the large report, each on a fresh copy, and on a copy that holds the large
+    // report alone: a cascade that reads other reports' rows shows as a ratio above 1.
+    const QString sozinho = RelatorioSozinho(base, pasta.filePath(QStringLiteral("sozinho.mdb")), chave);
     const QList<std::pair<QString, std::function<bool(QSqlError*)>>> cascatas = {
         {QStringLiteral("mine cascade (ExcluiDependenciasMina, kind 3)"),
-         [&](QSqlError* e) { return ExcluiDependenciasMina(chave, {}, {}, mina, {}, {}, 3, e); }},
+         [&](QSqlError* e) { return ExcluiMina(chave, QStringLiteral("7"), e); }},
         {QStringLiteral("plant cascade (ExcluiDependenciasUsina, kind 9)"),
-         [&](QSqlError* e) { return ExcluiDependenciasUsina(chave, id, usina, {}, {}, 9, e); }},
+         [&](QSqlError* e) { return ExcluiUsina(chave, QStringLiteral("5"), e); }},
         {QStringLiteral("complex cascade (ExcluiDependenciasAguaMineral, 12)"),
-         [&](QSqlError* e) { return ExcluiDependenciasAguaMineral(chave, {}, {}, complexo, {}, {}, 12, e); }},
+         [&](QSqlError* e) { return ExcluiComplexo(chave, QStringLiteral("3"), e); }},
+    };
+    const auto mede = [&](const QString& origem, const QString& nome, const std::function<bool(QSqlError*)>& cascata,
+                          qint64* excluidas) {
+        const QString banco = copiaArquivo(origem, pasta.filePath(QStringLiteral("cascata.mdb")));
+        const qint64 antes = total(linhasPorTabela(banco));
+        abre(banco);
+        QSqlError erro;
+        const Cronometro cronometro;
+        if (!cascata(&erro))
+            aborta(nome + QStringLiteral(" failed: ") + erro.text());
+        const double tempo = cronometro.tempo();
+        FechaConexao();
+        *excluidas = antes - total(linhasPorTabela(banco));
+        return tempo;
     };
     for (const auto& [nome, cascata] : cascatas) {
-        Linha l{nome, 0, {}, {}};
+        Linha l{nome, 0, {}, {}, QStringLiteral("the same, the report alone in its database")};
         perfil.porComando.clear();
         for (int i = 0; i < runs; ++i) {
-            const QString banco = copiaArquivo(base, pasta.filePath(QStringLiteral("cascata.mdb")));
-            abre(banco);
-            QSqlError erro;
-            const Cronometro cronometro;
-            if (!cascata(&erro))
-                aborta(nome + QStringLiteral(" failed: ") + erro.text());
-            l.nossos << cronometro.tempo();
-            FechaConexao();
-            l.linhas = total(linhasBase) - total(linhasPorTabela(banco));
+            l.nossos << mede(base, nome, cascata, &l.linhas);
+            qint64 linhasReferencia = 0;
+            l.referencias << mede(sozinho, nome, cascata, &linhasReferencia);
+            if (linhasReferencia != l.linhas)
+                aborta(nome + QStringLiteral(" deleted other rows where the report is alone"));
         }
         perfil.imprime(l.operacao, runs);
         resultado << l;
     }
+
+    // (4) Titles deleted one by one: on the large report, and where the report holds those titles alone.
+    {
+        const QStringList titulos = titulosExcluidos();
+        const QString reduzido =
+            relatorioComTitulos(base, pasta.filePath(QStringLiteral("titulos-reduzido.mdb")), chave, titulos);
+        Linha l{QStringLiteral("%1 titles deleted one by one (ExcluiProcesso)").arg(titulos.size()),
+                0,
+                {},
+                {},
+                QStringLiteral("the same where the report holds these titles only")};
+        perfil.porComando.clear();
+        for (int i = 0; i < runs; ++i) {
+            const QString nosso = copiaArquivo(base, pasta.filePath(QStringLiteral("titulos-nosso.mdb")));
+            l.nossos << excluiTitulos(nosso, chave, titulos);
+            l.linhas = total(linhasBase) - total(linhasPorTabela(nosso));
+            l.referencias << excluiTitulos(copiaArquivo(reduzido, pasta.filePath(QStringLiteral("titulos-ref.mdb"))),
+                                           chave, titulos);
+        }
+        perfil.imprime(l.operacao, runs);
+        resultado << l;
+    }
+
+    // (5) The data commands and the collation.
+    resultado << MedeComandos(base, sozinho, chave, runs);
+    resultado << MedeColacao(base, runs);
+
+    // (6) Screens.
+    resultado << MedeTelas(base, chave, runs);
+    ReiniciaEstadoGlobal();
 
     imprime(resultado);
     s << QStringLiteral("sqlite3 shell start-up and schema parse (subtracted): %1 ms\n").arg(inicioShell, 0, 'f', 1);

@@ -430,3 +430,18 @@ BEGIN
        SET IdAviso = (SELECT ifnull(max(IdAviso), 0) + 1 FROM tb_Avisos)
      WHERE rowid = NEW.rowid;
 END;
+
+---------------------------------------------------------------------------------------------------
+-- Lookups within one report
+---------------------------------------------------------------------------------------------------
+
+-- A unit or title deleted, and a parent row whose relations cascade, find their rows through these:
+-- each leads with the report key and the unit, title or parent key, so the work follows the rows
+-- concerned rather than the size of the report. The person columns serve the clean-up of persons
+-- no report names any more.
+CREATE INDEX ix_Mina_VELM_Minerador_Agua ON tb_Mina_VELM_Minerador
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Mina_VELM_Minerador_Mina ON tb_Mina_VELM_Minerador
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+CREATE INDEX ix_Minerador_Responsavel_ZEV ON tb_Minerador
+    (ResponsavelZevCPF);

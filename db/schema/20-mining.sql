@@ -1380,3 +1380,96 @@ CREATE TABLE tb_Tipo_Maquina_Equipamento (
     Usina INTEGER NOT NULL DEFAULT 0,
     AguaMineral INTEGER NOT NULL DEFAULT 0
 );
+
+------------------------------------------------------------------------------------------------------
+-- Lookups within one report
+------------------------------------------------------------------------------------------------------
+
+-- A unit or title deleted, and a parent row whose relations cascade, find their rows through these:
+-- each leads with the report key and the unit, title or parent key, so the work follows the rows
+-- concerned rather than the size of the report. The person columns serve the clean-up of persons
+-- no report names any more.
+CREATE INDEX ix_CFEM_Grupo_Minerio_VELM ON tb_CFEM_Grupo_Minerio
+    (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM);
+CREATE INDEX ix_CFEM_Grupo_Minerio_Detalhe_VELM ON tb_CFEM_Grupo_Minerio_Detalhe
+    (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM);
+CREATE INDEX ix_CFEM_Producao_Bruta_Apurada_Mina ON tb_CFEM_Producao_Bruta_Apurada
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+CREATE INDEX ix_CFEM_Producao_Bruta_Deducao_Mina ON tb_CFEM_Producao_Bruta_Deducao
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+CREATE INDEX ix_CFEM_Producao_Bruta_ICMS_Recolhido_Mina ON tb_CFEM_Producao_Bruta_ICMS_Recolhido
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+CREATE INDEX ix_CFEM_Producao_Bruta_Recolhida_Mina ON tb_CFEM_Producao_Bruta_Recolhida
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+CREATE INDEX ix_CFEM_Producao_Bruta_Recolhida_Mes_Competencia_Mina ON tb_CFEM_Producao_Bruta_Recolhida_Mes_Competencia
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+CREATE INDEX ix_Coordenada_Geografica_Mina_Agua ON tb_Coordenada_Geografica_Mina
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Coordenada_Geografica_Mina_Mina ON tb_Coordenada_Geografica_Mina
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+CREATE INDEX ix_Mina_Minerador_Acidente_Trabalho_Agua ON tb_Mina_Minerador_Acidente_Trabalho
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Mina_Minerador_Acidente_Trabalho_Mina ON tb_Mina_Minerador_Acidente_Trabalho
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+CREATE INDEX ix_Mina_Minerador_Dano_Agua ON tb_Mina_Minerador_Dano
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Mina_Minerador_Dano_Mina ON tb_Mina_Minerador_Dano
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+CREATE INDEX ix_Mina_Minerador_Doenca_Profissional_Agua ON tb_Mina_Minerador_Doenca_Profissional
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Mina_Minerador_Doenca_Profissional_Mina ON tb_Mina_Minerador_Doenca_Profissional
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+CREATE INDEX ix_Mina_Minerador_Investimento_Agua ON tb_Mina_Minerador_Investimento
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Mina_Minerador_Investimento_Mina ON tb_Mina_Minerador_Investimento
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+CREATE INDEX ix_Mina_Minerador_Mao_Obra_Agua ON tb_Mina_Minerador_Mao_Obra
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Mina_Minerador_Mao_Obra_Mina ON tb_Mina_Minerador_Mao_Obra
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+CREATE INDEX ix_Mina_Minerador_Projeto_Agua ON tb_Mina_Minerador_Projeto
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Mina_Minerador_Projeto_Mina ON tb_Mina_Minerador_Projeto
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+CREATE INDEX ix_Mina_Minerador_Responsavel_Tecnico_Lavra_Agua ON tb_Mina_Minerador_Responsavel_Tecnico_Lavra
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Mina_Minerador_Responsavel_Tecnico_Lavra_Mina ON tb_Mina_Minerador_Responsavel_Tecnico_Lavra
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+CREATE INDEX ix_Mina_Minerador_Responsavel_Tecnico_Lavra_Responsavel ON tb_Mina_Minerador_Responsavel_Tecnico_Lavra
+    (ResponsavelTecnicoLavraCPF);
+CREATE INDEX ix_Mina_Operada_Terceiros_Operador ON tb_Mina_Operada_Terceiros
+    (OperadorMinaCPF_CNPJ);
+CREATE INDEX ix_Mina_Posicionamento_Geopolitico_Agua ON tb_Mina_Posicionamento_Geopolitico
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Mina_Posicionamento_Geopolitico_Mina ON tb_Mina_Posicionamento_Geopolitico
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+CREATE INDEX ix_Minerio_Transferencia_Usina_Mina ON tb_Minerio_Transferencia_Usina
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+-- The plant's relation, and with the ore and quantity the feed detail's sum from the index alone (the
+-- plant's number first: it tells plants apart sooner than the owner's id).
+CREATE INDEX ix_Minerio_Transferencia_Usina_Usina ON tb_Minerio_Transferencia_Usina
+    (MineradorCPF_CNPJ, AnoBaseZev, IdUsina, ProprietarioCPF_CNPJ, IdMinerio, Quantidade);
+CREATE INDEX ix_Mov_Producao_Bruta_Consumo_VELM ON tb_Mov_Producao_Bruta_Consumo
+    (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM);
+CREATE INDEX ix_Mov_Producao_Bruta_Minerio_VELM ON tb_Mov_Producao_Bruta_Minerio
+    (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM);
+CREATE INDEX ix_Mov_Producao_Bruta_Producao_VELM ON tb_Mov_Producao_Bruta_Producao
+    (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM);
+CREATE INDEX ix_Mov_Producao_Bruta_Substancia_VELM ON tb_Mov_Producao_Bruta_Substancia
+    (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM);
+CREATE INDEX ix_Mov_Producao_Bruta_Substancia_KVT_VELM ON tb_Mov_Producao_Bruta_Substancia_KVT
+    (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM);
+CREATE INDEX ix_Mov_Producao_Bruta_Transf_Transformacao_VELM ON tb_Mov_Producao_Bruta_Transf_Transformacao
+    (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM);
+CREATE INDEX ix_Mov_Producao_Bruta_Transf_Tratamento_VELM ON tb_Mov_Producao_Bruta_Transf_Tratamento
+    (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM);
+CREATE INDEX ix_Mov_Producao_Bruta_Tratamento_VELM ON tb_Mov_Producao_Bruta_Tratamento
+    (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM);
+CREATE INDEX ix_Mov_Producao_Bruta_Venda_VELM ON tb_Mov_Producao_Bruta_Venda
+    (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM);
+CREATE INDEX ix_Recurso_Mineral_Minerio_Mina ON tb_Recurso_Mineral_Minerio
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+CREATE INDEX ix_Recurso_Mineral_Substancia_Mina ON tb_Recurso_Mineral_Substancia
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+CREATE INDEX ix_Recurso_Mineral_Substancia_KVT_VELM ON tb_Recurso_Mineral_Substancia_KVT
+    (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM);

@@ -289,8 +289,10 @@ CREATE TABLE tb_Transferencia_entre_Usinas (
         REFERENCES tb_Usina (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, IdUsina)
         ON UPDATE CASCADE ON DELETE CASCADE
 );
+-- The receiving plant's relation, and with the product and quantity the feed detail's sum from the index
+-- alone (the plant's number first: it tells plants apart sooner than the owner's id).
 CREATE INDEX ix_Transferencia_entre_Usinas_Destino ON tb_Transferencia_entre_Usinas
-    (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJDestino, IdUsinaDestino);
+    (MineradorCPF_CNPJ, AnoBaseZev, IdUsinaDestino, ProprietarioCPF_CNPJDestino, IdProdutoBeneficiado, Quantidade);
 
 -- Head row of a beneficiated movement line: one product made at a plant from one input, with its stocks.
 CREATE TABLE tb_Mov_Producao_Beneficiada_Minerio (

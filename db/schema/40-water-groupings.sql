@@ -690,3 +690,33 @@ CREATE TABLE tb_Geracao_Captacao_Propria (
     MatrizEnergetica INTEGER NOT NULL DEFAULT 0,
     MatrizHidrica INTEGER NOT NULL DEFAULT 0
 );
+
+---------------------------------------------------------------------------------------------------
+-- Lookups within one report
+---------------------------------------------------------------------------------------------------
+
+-- A unit or title deleted, and a parent row whose relations cascade, find their rows through these:
+-- each leads with the report key and the unit, title or parent key, so the work follows the rows
+-- concerned rather than the size of the report.
+CREATE INDEX ix_Agua_Mineral_CFEM_Agua ON tb_Agua_Mineral_CFEM
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Agua_Mineral_CFEM_Apurada_Agua ON tb_Agua_Mineral_CFEM_Apurada
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Agua_Mineral_CFEM_Deducao_Agua ON tb_Agua_Mineral_CFEM_Deducao
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Agua_Mineral_CFEM_ICMS_Recolhido_Agua ON tb_Agua_Mineral_CFEM_ICMS_Recolhido
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Agua_Mineral_CFEM_Recolhida_Agua ON tb_Agua_Mineral_CFEM_Recolhida
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Agua_Mineral_CFEM_Recolhida_Meses_Competencia_Agua ON tb_Agua_Mineral_CFEM_Recolhida_Meses_Competencia
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Agua_Mineral_Fonte_Coordenada_Geografica_Agua ON tb_Agua_Mineral_Fonte_Coordenada_Geografica
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Agua_Mineral_Fonte_Uso_Agua ON tb_Agua_Mineral_Fonte_Uso
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Agua_Mineral_Gaseificacao_Agua ON tb_Agua_Mineral_Gaseificacao
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Fonte_Classificacao_Gases_Agua ON tb_Fonte_Classificacao_Gases
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+CREATE INDEX ix_Fonte_Classificacao_Quimica_Agua ON tb_Fonte_Classificacao_Quimica
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);

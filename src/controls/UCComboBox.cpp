@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -100,6 +101,77 @@ struct Linha {
     QVariant chave;
 };
 
+// The open connection a fill reads on: the connection handed over, or the shared connection when the path
+// handed over is its database file. Invalid when the fill needs a connection of its own.
+QSqlDatabase conexaoAberta(const QVariant& conexao)
+{
+    if (conexao.metaType() == QMetaType::fromType<QSqlDatabase>()) {
+        QSqlDatabase db = conexao.value<QSqlDatabase>();
+        return db.isOpen() ? db : QSqlDatabase();
+    }
+    QSqlDatabase compartilhada = Conexao();
+    const QString arquivo = QFileInfo(conexao.toString()).canonicalFilePath();
+    if (compartilhada.isOpen() && !arquivo.isEmpty() &&
+        arquivo == QFileInfo(compartilhada.databaseName()).canonicalFilePath())
+        return compartilhada;
+    return QSqlDatabase();
+}
+
+// The columns a fill reads: the item text, its code (empty: none) and the sort key (empty: none).
+struct Colunas {
+    QString texto;
+    QString item;
+    QString ordem;
+};
+
+// Reads the rows of a statement or a bare table name; false with the error filled on a failure.
+bool leLinhas(const QSqlDatabase& db, const QString& query, const QVariantList& valores, const Colunas& colunas,
+              std::vector<Linha>& linhas, QSqlError& erro)
+{
+    // A bare table name opens the whole table; the name must be one of the database's tables.
+    static const QRegularExpression nomeTabela(QStringLiteral(R"(^\s*\[?([A-Za-z_][A-Za-z0-9_]*)\]?\s*$)"));
+    const QRegularExpressionMatch m = nomeTabela.match(query);
+    QString sql = query;
+    if (m.hasMatch() && TabelaExiste(db, m.captured(1)))
+        sql = QStringLiteral("SELECT * FROM \"%1\"").arg(m.captured(1));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        erro = q.lastError();
+        return false;
+    }
+    for (const QVariant& valor : valores)
+        q.addBindValue(valor);
+    if (!q.exec()) {
+        erro = q.lastError();
+        return false;
+    }
+    const QSqlRecord registro = q.record();
+    const int colTexto = registro.indexOf(colunas.texto);
+    const int colItem = colunas.item.isEmpty() ? -1 : registro.indexOf(colunas.item);
+    const int colOrdem = colunas.ordem.isEmpty() ? -1 : registro.indexOf(colunas.ordem);
+    if (colTexto < 0) {
+        erro = erroFill(QStringLiteral("Coluna não encontrada: %1").arg(colunas.texto));
+        return false;
+    }
+    if (!colunas.item.isEmpty() && colItem < 0) {
+        erro = erroFill(QStringLiteral("Coluna não encontrada: %1").arg(colunas.item));
+        return false;
+    }
+    if (!colunas.ordem.isEmpty() && colOrdem < 0) {
+        erro = erroFill(QStringLiteral("Coluna não encontrada: %1").arg(colunas.ordem));
+        return false;
+    }
+    while (q.next())
+        linhas.push_back({q.value(colTexto), colItem < 0 ? QVariant() : q.value(colItem),
+                          colOrdem < 0 ? QVariant() : q.value(colOrdem)});
+    if (q.lastError().isValid()) {
+        erro = q.lastError();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 UCComboBox::UCComboBox(QWidget* parent, const QString& nome) : QWidget(parent), m_cmb(new QComboBox(this))
@@ -184,61 +256,27 @@ void UCComboBox::setSorted(bool ordenado)
 bool UCComboBox::preencheCombo()
 {
     m_erro = QSqlError();
-    const QString caminho = m_conexao.metaType() == QMetaType::fromType<QSqlDatabase>()
-                                ? m_conexao.value<QSqlDatabase>().databaseName()
-                                : m_conexao.toString();
-    static quint64 contador = 0;
-    const QString nomeConexao = QStringLiteral("UCComboBox-%1").arg(++contador);
-
     std::vector<Linha> linhas;
-    const QString campoOrdem = m_ordenaPorTexto ? m_campoTexto : m_campoItem;
+    const Colunas colunas{m_campoTexto, m_campoItem, m_ordenaPorTexto ? m_campoTexto : m_campoItem};
     bool lido = false;
-    {
-        QSqlDatabase db = AbreConexaoAvulsa(nomeConexao, caminho, &m_erro);
-        if (db.isOpen()) {
-            // A bare table name opens the whole table; the name must be one of the database's tables.
-            static const QRegularExpression nomeTabela(QStringLiteral(R"(^\s*\[?([A-Za-z_][A-Za-z0-9_]*)\]?\s*$)"));
-            const QRegularExpressionMatch m = nomeTabela.match(m_query);
-            QString sql = m_query;
-            if (m.hasMatch() && TabelaExiste(db, m.captured(1)))
-                sql = QStringLiteral("SELECT * FROM \"%1\"").arg(m.captured(1));
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            if (!q.prepare(sql)) {
-                m_erro = q.lastError();
-            } else {
-                for (const QVariant& valor : m_valores)
-                    q.addBindValue(valor);
-                if (!q.exec()) {
-                    m_erro = q.lastError();
-                } else {
-                    const QSqlRecord registro = q.record();
-                    const int colTexto = registro.indexOf(m_campoTexto);
-                    const int colItem = m_campoItem.isEmpty() ? -1 : registro.indexOf(m_campoItem);
-                    const int colOrdem = campoOrdem.isEmpty() ? -1 : registro.indexOf(campoOrdem);
-                    if (colTexto < 0)
-                        m_erro = erroFill(QStringLiteral("Coluna não encontrada: %1").arg(m_campoTexto));
-                    else if (!m_campoItem.isEmpty() && colItem < 0)
-                        m_erro = erroFill(QStringLiteral("Coluna não encontrada: %1").arg(m_campoItem));
-                    else if (!campoOrdem.isEmpty() && colOrdem < 0)
-                        m_erro = erroFill(QStringLiteral("Coluna não encontrada: %1").arg(campoOrdem));
-                    else {
-                        while (q.next())
-                            linhas.push_back({q.value(colTexto), colItem < 0 ? QVariant() : q.value(colItem),
-                                              colOrdem < 0 ? QVariant() : q.value(colOrdem)});
-                        lido = !q.lastError().isValid();
-                        if (!lido)
-                            m_erro = q.lastError();
-                    }
-                }
-            }
+    if (const QSqlDatabase db = conexaoAberta(m_conexao); db.isOpen()) {
+        lido = leLinhas(db, m_query, m_valores, colunas, linhas, m_erro);
+    } else {
+        const QString caminho = m_conexao.metaType() == QMetaType::fromType<QSqlDatabase>()
+                                    ? m_conexao.value<QSqlDatabase>().databaseName()
+                                    : m_conexao.toString();
+        static quint64 contador = 0;
+        const QString nomeConexao = QStringLiteral("UCComboBox-%1").arg(++contador);
+        {
+            const QSqlDatabase propria = AbreConexaoAvulsa(nomeConexao, caminho, &m_erro);
+            lido = propria.isOpen() && leLinhas(propria, m_query, m_valores, colunas, linhas, m_erro);
         }
+        FechaConexaoAvulsa(nomeConexao);
     }
-    FechaConexaoAvulsa(nomeConexao);
     if (!lido)
         return false;
 
-    if (!campoOrdem.isEmpty())
+    if (!colunas.ordem.isEmpty())
         std::stable_sort(linhas.begin(), linhas.end(),
                          [](const Linha& a, const Linha& b) { return comparaValores(a.chave, b.chave) < 0; });
 

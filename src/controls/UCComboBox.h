@@ -1,7 +1,11 @@
 #pragma once
 // The drop-down list through which screens take every choice that comes from the database. It fills
-// itself from a statement (or a bare table name) on a short-lived connection of its own, shows one
-// column as the item text and keeps another as the item's code, and selects an item by its code.
+// itself from a statement (or a bare table name), shows one column as the item text and keeps another
+// as the item's code, and selects an item by its code.
+//
+// A fill reads on the connection handed over (the screens hand over the shared connection), so it sees
+// what that connection sees, rows of its open transaction included; a path that is not the shared
+// connection's database file is read on a short-lived connection of its own.
 //
 // Order of a fill: by the text column, unless the screen has assigned Sorted = False, which orders by
 // the code column (the stored Sorted setting alone does not change the order). Texts sort in
@@ -51,8 +55,7 @@ public:
     void setQuery(const QString& query, const QVariantList& valores = {});
     QVariantList ValoresQuery() const { return m_valores; }
 
-    // What the fill opens its connection with: a QSqlDatabase (its database file is used) or the
-    // database file's path.
+    // What the fill reads on: a QSqlDatabase (a closed one: its database file) or a database file's path.
     QVariant Conexao() const { return m_conexao; }
     void setConexao(const QVariant& conexao) { m_conexao = conexao; }
     void setConexao(const QSqlDatabase& conexao);

@@ -10,6 +10,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
+
 namespace zev {
 
 namespace {
@@ -36,11 +41,152 @@ QString dobraPortugues(const QString& s)
     return out.toCaseFolded();
 }
 
+int sinal(int valor)
+{
+    return valor < 0 ? -1 : valor > 0 ? 1 : 0;
+}
+
+// The order of two texts folded whole: the reference the quicker walk below must agree with.
+int comparaDobrando(const QString& a, const QString& b)
+{
+    const int dobrado = QString::compare(dobraPortugues(a), dobraPortugues(b));
+    return dobrado != 0 ? sinal(dobrado) : sinal(QString::compare(a, b));
+}
+
+// The folded form of each of the first 2048 characters (every letter Portuguese writes, and the Greek
+// and Cyrillic ones), computed once. A text made of these characters folds character by character to
+// the same units as folded whole: the only characters a decomposition reorders are combining marks,
+// which the fold drops, so a character that keeps one (or folds to more than three units) is marked
+// for the whole-text fold instead.
+struct Dobra {
+    std::array<char16_t, 3> unidades{};
+    quint8 tamanho = 0;
+    bool porCaractere = false;
+};
+
+constexpr char32_t kTamanhoTabela = 0x800;
+
+const std::array<Dobra, kTamanhoTabela>& tabelaDobra()
+{
+    static const auto tabela = [] {
+        std::array<Dobra, kTamanhoTabela> t{};
+        for (char32_t c = 0; c < kTamanhoTabela; ++c) {
+            const QString dobrado = dobraPortugues(QString(QChar(c)));
+            Dobra& d = t[c];
+            d.porCaractere = dobrado.size() <= 3 && std::all_of(dobrado.begin(), dobrado.end(), [](QChar u) {
+                                 return u.combiningClass() == 0 && !u.isSurrogate();
+                             });
+            if (!d.porCaractere)
+                continue;
+            d.tamanho = static_cast<quint8>(dobrado.size());
+            for (qsizetype i = 0; i < dobrado.size(); ++i)
+                d.unidades[static_cast<size_t>(i)] = dobrado[i].unicode();
+        }
+        return t;
+    }();
+    return tabela;
+}
+
+constexpr int kFim = -1;
+constexpr int kForaDaTabela = -2;
+
+// A text as the collation receives it (UTF-8) or as Qt holds it (UTF-16), read one character at a time.
+template <typename Unidade> struct Texto {
+    const Unidade* p;
+    qsizetype n;
+    qsizetype i = 0;
+
+    // The next character; kFim at the end; kForaDaTabela for a character past the table (or a byte
+    // sequence that is not a character of two bytes at most).
+    int proximo()
+    {
+        if (i == n)
+            return kFim;
+        const unsigned primeiro = p[i];
+        if constexpr (sizeof(Unidade) == 1) {
+            if (primeiro < 0x80) {
+                ++i;
+                return static_cast<int>(primeiro);
+            }
+            if (primeiro < 0xC2 || primeiro > 0xDF || i + 1 == n || (p[i + 1] & 0xC0) != 0x80)
+                return kForaDaTabela;
+            const unsigned segundo = p[i + 1];
+            i += 2;
+            return static_cast<int>(((primeiro & 0x1F) << 6) | (segundo & 0x3F));
+        } else {
+            ++i;
+            return primeiro < kTamanhoTabela ? static_cast<int>(primeiro) : kForaDaTabela;
+        }
+    }
+};
+
+// The folded units of a text, one at a time.
+template <typename Unidade> class Dobrador {
+public:
+    explicit Dobrador(Texto<Unidade>& texto) : m_texto(texto) {}
+
+    int proxima()
+    {
+        while (m_posicao == m_tamanho) {
+            const int c = m_texto.proximo();
+            if (c < 0)
+                return c;
+            m_atual = &tabelaDobra()[static_cast<size_t>(c)];
+            if (!m_atual->porCaractere)
+                return kForaDaTabela;
+            m_posicao = 0;
+            m_tamanho = m_atual->tamanho;
+        }
+        return m_atual->unidades[m_posicao++];
+    }
+
+private:
+    Texto<Unidade>& m_texto;
+    const Dobra* m_atual = nullptr;
+    int m_posicao = 0;
+    int m_tamanho = 0;
+};
+
+// The order of the folded forms of two texts without building them: plain ASCII, the usual case, byte by
+// byte with its letters in lower case, then through the table. Empty when a character needs the
+// whole-text fold before the texts differ.
+template <typename Unidade> std::optional<int> comparaDobrados(Texto<Unidade> a, Texto<Unidade> b)
+{
+    const auto minuscula = [](unsigned c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    for (; a.i < a.n && b.i < b.n; ++a.i, ++b.i) {
+        const unsigned x = a.p[a.i];
+        const unsigned y = b.p[b.i];
+        if (x >= 0x80 || y >= 0x80)
+            break;
+        if (minuscula(x) != minuscula(y))
+            return minuscula(x) < minuscula(y) ? -1 : 1;
+    }
+    Dobrador<Unidade> da(a), db(b);
+    for (;;) {
+        const int x = da.proxima();
+        const int y = db.proxima();
+        if (x == kForaDaTabela || y == kForaDaTabela)
+            return std::nullopt;
+        if (x != y)
+            return x < y ? -1 : 1;
+        if (x == kFim)
+            return 0;
+    }
+}
+
 int collationPtbr(void*, int lenA, const void* a, int lenB, const void* b)
 {
-    const QString sa = QString::fromUtf8(static_cast<const char*>(a), lenA);
-    const QString sb = QString::fromUtf8(static_cast<const char*>(b), lenB);
-    return ComparaPortugues(sa, sb);
+    const auto* bytesA = static_cast<const unsigned char*>(a);
+    const auto* bytesB = static_cast<const unsigned char*>(b);
+    if (const auto dobrado = comparaDobrados(Texto<unsigned char>{bytesA, lenA}, Texto<unsigned char>{bytesB, lenB})) {
+        if (*dobrado != 0)
+            return *dobrado;
+        // Equal folded: the exact order, which for characters of the table is the order of their bytes.
+        const int bytes = std::memcmp(bytesA, bytesB, static_cast<size_t>(std::min(lenA, lenB)));
+        return bytes != 0 ? sinal(bytes) : sinal(lenA - lenB);
+    }
+    return comparaDobrando(QString::fromUtf8(static_cast<const char*>(a), lenA),
+                           QString::fromUtf8(static_cast<const char*>(b), lenB));
 }
 
 // FormataNumero(valor, padrao) in SQL: a figure as the grids show it, written with one of the program's
@@ -146,11 +292,12 @@ void FechaConexaoAvulsa(const QString& nome)
 
 int ComparaPortugues(const QString& a, const QString& b)
 {
-    const int folded = QString::compare(dobraPortugues(a), dobraPortugues(b));
-    if (folded != 0)
-        return folded < 0 ? -1 : 1;
-    const int exact = QString::compare(a, b);
-    return exact < 0 ? -1 : exact > 0 ? 1 : 0;
+    const auto* unidadesA = reinterpret_cast<const char16_t*>(a.constData());
+    const auto* unidadesB = reinterpret_cast<const char16_t*>(b.constData());
+    if (const auto dobrado =
+            comparaDobrados(Texto<char16_t>{unidadesA, a.size()}, Texto<char16_t>{unidadesB, b.size()}))
+        return *dobrado != 0 ? *dobrado : sinal(QString::compare(a, b));
+    return comparaDobrando(a, b);
 }
 
 bool TabelaExiste(const QSqlDatabase& db, const QString& tabela)

@@ -66,7 +66,8 @@ frmApresentacao1::frmApresentacao1(const QString& pastaPrograma, std::function<Q
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("tmrApresentacao"));
-    m_timer->setInterval(1000);
+    // With the developer's switch the first tick hands over at once.
+    m_timer->setInterval(semEspera() ? 0 : 1000);
     connect(m_timer, &QTimer::timeout, this, &frmApresentacao1::tmrApresentacao_Timer);
     m_timer->start();
 
@@ -91,7 +92,8 @@ bool frmApresentacao1::Mostra(const QString& pastaPrograma, std::function<QWidge
     }
     auto* splash = new frmApresentacao1(pastaPrograma, std::move(abrePrincipal));
     splash->setAttribute(Qt::WA_DeleteOnClose);
-    splash->show();
+    if (!semEspera())
+        splash->show();
     return true;
 }
 
@@ -100,9 +102,14 @@ QString frmApresentacao1::arquivoSemEspera()
     return QStringLiteral("zev-sem-apresentacao");
 }
 
+bool frmApresentacao1::semEspera()
+{
+    return QFileInfo::exists(QDir::current().filePath(arquivoSemEspera()));
+}
+
 void frmApresentacao1::carregaFigura()
 {
-    if (QFileInfo::exists(QDir::current().filePath(arquivoSemEspera())))
+    if (semEspera())
         return;
     m_caminhoFigura = QDir(m_pastaPrograma).filePath(QStringLiteral("introducao.gif"));
     // The picture only decorates the wait: without it the splash still hands over to the main window.
@@ -117,7 +124,7 @@ void frmApresentacao1::carregaFigura()
 
 void frmApresentacao1::tmrApresentacao_Timer()
 {
-    const int limite = QFileInfo::exists(QDir::current().filePath(arquivoSemEspera())) ? 0 : 8;
+    const int limite = semEspera() ? 0 : 8;
     if (m_contador >= limite)
         passaAoPrincipal();
     else

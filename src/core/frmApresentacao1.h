@@ -23,10 +23,11 @@ public:
     static bool VerificaResolucao(int larguraTelaTwips);
 
     // Shows the splash, not modally, unless the screen's width is refused (then the message is shown and
-    // false returned: the program ends).
+    // false returned: the program ends) or the switch file skips it.
     static bool Mostra(const QString& pastaPrograma, std::function<QWidget*()> abrePrincipal, int larguraTelaTwips);
 
-    // Name of the developer's switch file (in the current folder) that skips the picture and the wait.
+    // Name of the developer's switch file (in the current folder) that skips the splash: the main window
+    // comes at the first turn of the event loop.
     static QString arquivoSemEspera();
 
     // One tick of tmrApresentacao (public so that tests can drive it without waiting).
@@ -37,6 +38,7 @@ public:
     QString caminhoFigura() const { return m_caminhoFigura; }
 
 private:
+    static bool semEspera();
     void carregaFigura();
     void passaAoPrincipal();
 

@@ -153,13 +153,23 @@ void TestUCComboBox::boundValuesAndTableName()
 
 void TestUCComboBox::connectionObjectOrPath()
 {
-    QVERIFY(combo->preencheCombo());
-    const QStringList fromObject = texts();
+    // The connection handed over, or a path to its file, serves the fill: its temporary table is seen.
+    teste::ProgramaTeste::executa(
+        QStringLiteral("CREATE TEMP TABLE tst_Temporaria AS SELECT Codigo, Nome FROM tst_Itens WHERE Grupo = 2"));
+    combo->setQuery(QStringLiteral("SELECT Codigo, Nome FROM tst_Temporaria"));
+    QVERIFY2(combo->preencheCombo(), qPrintable(combo->erro().text()));
+    QCOMPARE(texts(), QStringList{QStringLiteral("abacate")});
     combo->Clear();
     combo->setConexao(QVariant(Conexao().databaseName()));
-    QVERIFY(combo->preencheCombo());
-    QCOMPARE(texts(), fromObject);
-    // Each fill closed its own connection.
+    QVERIFY2(combo->preencheCombo(), qPrintable(combo->erro().text()));
+    QCOMPARE(texts(), QStringList{QStringLiteral("abacate")});
+
+    // Another database file is read on a connection of its own, closed when the fill ends.
+    combo->Clear();
+    combo->setConexao(QVariant(program->arquivo(QStringLiteral("ZEV2009.001"))));
+    combo->setQuery(QStringLiteral("SELECT IdPais AS Codigo, DescPais AS Nome FROM tb_Pais WHERE IdPais = ?"), {14});
+    QVERIFY2(combo->preencheCombo(), qPrintable(combo->erro().text()));
+    QCOMPARE(texts(), QStringList{QStringLiteral("Brasil")});
     QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
 }
 

@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +59,7 @@ private Q_SLOTS:
     void resolucao();
     void passaAoPrincipalNaNonaBatida();
     void semFiguraAindaPassa();
+    void chaveSemApresentacaoPassaDeImediato();
     void dicas();
     void fecharSemOkNaoGrava();
 };
@@ -136,6 +139,36 @@ void TestApresentacao::semFiguraAindaPassa()
     for (int batida = 1; batida <= 9; ++batida)
         splash.tmrApresentacao_Timer();
     QCOMPARE(aberturas, 1);
+}
+
+void TestApresentacao::chaveSemApresentacaoPassaDeImediato()
+{
+    teste::ProgramaTeste programa;
+    teste::ProgramaTeste::executa(QStringLiteral("INSERT INTO tb_tela_dicas (Dicas) VALUES (1)"));
+    const QString anterior = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(programa.pasta()));
+    const auto volta = qScopeGuard([&anterior] { QDir::setCurrent(anterior); });
+    QFile chave(frmApresentacao1::arquivoSemEspera());
+    QVERIFY(chave.open(QIODevice::WriteOnly));
+    chave.close();
+
+    int aberturas = 0;
+    QWidget principal;
+    QElapsedTimer relogio;
+    relogio.start();
+    QVERIFY(frmApresentacao1::Mostra(
+        programa.pasta(),
+        [&]() -> QWidget* {
+            ++aberturas;
+            return &principal;
+        },
+        1024 * 15));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY(!(w->objectName() == QStringLiteral("frmApresentacao1") && w->isVisible()));
+    // Well before the one-second tick.
+    QTRY_COMPARE_WITH_TIMEOUT(aberturas, 1, 300);
+    QVERIFY(relogio.elapsed() < 300);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestApresentacao::dicas()

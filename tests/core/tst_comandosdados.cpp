@@ -89,7 +89,16 @@ void preparaRelatorios()
                                           "ProprietarioCPF_CNPJ, Nome) VALUES ('%1', '2008', '%2', 'Dono')")
                                .arg(kA, kDono));
     ProgramaTeste::executa(QStringLiteral("INSERT INTO tb_Usina (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, "
-                                          "IdUsina, DescUsina) VALUES ('%1', '2008', '%2', 7, 'Usina Sete')")
+                                          "IdUsina, DescUsina) VALUES ('%1', '2008', '%2', 7, 'Usina Sete'), "
+                                          "('%1', '2008', '%2', 8, 'Usina Oito')")
+                               .arg(kA, kDono));
+    // Plant 7 sends sinter feed (2) made from two inputs, and pellet feed (3), to plant 8.
+    ProgramaTeste::executa(QStringLiteral("INSERT INTO tb_Transferencia_entre_Usinas (MineradorCPF_CNPJ, AnoBaseZev, "
+                                          "ProprietarioCPF_CNPJ, IdUsina, IdMinerio, IdProdutoBeneficiado, "
+                                          "ProprietarioCPF_CNPJDestino, IdUsinaDestino, Quantidade) VALUES "
+                                          "('%1', '2008', '%2', 7, 583, 2, '%2', 8, 300), "
+                                          "('%1', '2008', '%2', 7, 1, 2, '%2', 8, 200), "
+                                          "('%1', '2008', '%2', 7, 583, 3, '%2', 8, 100)")
                                .arg(kA, kDono));
     const QString grupo = QStringLiteral("'%1', '2008', '%2', 7").arg(kA, kDono);
     ProgramaTeste::executa(QStringLiteral("INSERT INTO tb_Usina_Grupo_Produto_Beneficiado (MineradorCPF_CNPJ, AnoBaseZev, "
@@ -372,6 +381,9 @@ void TestComandosDados::figuresAsTheGridsShowThem_data()
     QTest::newRow("fed total") << "DetalheTransferencia" << "IdUsina" << 7 << "Soma_f"
                                << QVariant(QString(14, u' ') + "1.500 t" + QString(20, u' ')
                                            + "Minério de Ferro Hematítico");
+    QTest::newRow("fed total between plants") << "DetalheTransferenciaEntreUsinas" << "IdProdutoBeneficiado" << 2
+                                              << "Soma_f"
+                                              << QVariant(QString(16, u' ') + "500 t" + QString(20, u' ') + "Sinter feed");
     QTest::newRow("energy consumption") << "MatrizEnergetica" << "IdMatriz" << 1 << "id6.BalancoAnoBase"
                                         << QVariant(15.0);
 }

@@ -118,23 +118,33 @@ void Usinas(QList<DefinicaoComando>& c)
         "LEFT JOIN tb_Minerio o ON o.IdMinerio = s.IdMinerio "
         "LEFT JOIN tb_Produto_Beneficiado b ON b.IdProdutoBeneficiado = s.IdMinerio"),
         "DescUsina COLLATE PTBR, DescMinerio COLLATE PTBR");
+    // The feed totals are summed over the report's own rows, as vw_Alimentacao_Somat_Quant and
+    // vw_Alimentacao_Somat_Quant_Entre_Usinas sum them: joined, those views would be summed over every
+    // report at each opening. A total depends on grouped columns only, so it is taken as the max over
+    // its group: a subquery among the grouped terms would be run again at every step of the grouping.
+    const QString somaAlimentacao = QStringLiteral(
+        "max((SELECT SUM(a.Quantidade) FROM tb_Minerio_Transferencia_Usina a WHERE a.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ "
+        "AND a.AnoBaseZev = t.AnoBaseZev AND a.ProprietarioCPF_CNPJ = t.ProprietarioCPF_CNPJ AND a.IdUsina = t.IdUsina "
+        "AND a.IdMinerio = t.IdMinerio))");
+    const QString somaEntreUsinas = QStringLiteral(
+        "max((SELECT SUM(a.Quantidade) FROM tb_Transferencia_entre_Usinas a WHERE a.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ "
+        "AND a.AnoBaseZev = t.AnoBaseZev AND a.ProprietarioCPF_CNPJDestino = t.ProprietarioCPF_CNPJDestino "
+        "AND a.IdUsinaDestino = t.IdUsinaDestino AND a.IdProdutoBeneficiado = t.IdProdutoBeneficiado))");
     c << consulta("DetalheTransferencia",
         QStringLiteral(
             "SELECT t.MineradorCPF_CNPJ, t.AnoBaseZev, t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMina, t.IdMunicipio, "
             "t.IdMinerio, m.DescMina, ") + processo(QStringLiteral("t")) + QStringLiteral(
             " AS VELM, k.IdUF || '-' || k.DescMunicipio AS Municipio, o.Unidade, o.DescMinerio, t.Quantidade, "
-            "FormataNumero(t.Quantidade, '#,##0') || ' ' || ifnull(o.Unidade, '') AS Quantidade_f, t.UsinaPropriaMina, "
-            "s.Soma, ") + totalAlimentacao(QStringLiteral("s.Soma"), QStringLiteral("o.Unidade"), QStringLiteral("o.DescMinerio"))
+            "FormataNumero(t.Quantidade, '#,##0') || ' ' || ifnull(o.Unidade, '') AS Quantidade_f, t.UsinaPropriaMina, ")
+            + somaAlimentacao + QStringLiteral(" AS Soma, ")
+            + totalAlimentacao(somaAlimentacao, QStringLiteral("o.Unidade"), QStringLiteral("o.DescMinerio"))
             + QStringLiteral(
             " AS Soma_f "
             "FROM tb_Minerio_Transferencia_Usina t "
             "LEFT JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ AND m.AnoBaseZev = t.AnoBaseZev "
             "AND m.IdMina = t.IdMina "
             "LEFT JOIN tb_Minerio o ON o.IdMinerio = t.IdMinerio LEFT JOIN tb_Municipio k ON k.IdMunicipio = t.IdMunicipio "
-            "LEFT JOIN vw_Alimentacao_Somat_Quant s ON s.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ "
-            "AND s.AnoBaseZev = t.AnoBaseZev AND s.ProprietarioCPF_CNPJ = t.ProprietarioCPF_CNPJ AND s.IdUsina = t.IdUsina "
-            "AND s.IdMinerio = t.IdMinerio "
-            "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17"),
+            "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15"),
         "DescMinerio COLLATE PTBR, DescMina COLLATE PTBR, VELM, Municipio");
     const QString insumo = QStringLiteral("CASE WHEN o.IdMinerio IS NULL THEN %1.%3 ELSE o.%2 END");
     const QString nomeInsumo = insumo.arg(QStringLiteral("b"), QStringLiteral("DescMinerio"), QStringLiteral("DescProdutoBeneficiado"));
@@ -165,21 +175,18 @@ void Usinas(QList<DefinicaoComando>& c)
             ", '') || ') ' AS DescMinerio_f, t.ProprietarioCPF_CNPJDestino, t.IdUsinaDestino, t.IdProdutoBeneficiado, "
             "b.DescProdutoBeneficiado, b.Unidade, b.DescProdutoBeneficiado || ' (' || ifnull(b.Unidade, '') || ') ' "
             "AS DescProdutoBeneficiado_f, t.Quantidade, "
-            "FormataNumero(t.Quantidade, '#,##0') || ' ' || ifnull(b.Unidade, '') AS Quantidade_f, s.SomaDeQuantidade, ")
-            + totalAlimentacao(QStringLiteral("s.SomaDeQuantidade"), QStringLiteral("b.Unidade"),
-                               QStringLiteral("b.DescProdutoBeneficiado"))
+            "FormataNumero(t.Quantidade, '#,##0') || ' ' || ifnull(b.Unidade, '') AS Quantidade_f, ")
+            + somaEntreUsinas + QStringLiteral(" AS SomaDeQuantidade, ")
+            + totalAlimentacao(somaEntreUsinas, QStringLiteral("b.Unidade"), QStringLiteral("b.DescProdutoBeneficiado"))
             + QStringLiteral(
             " AS Soma_f "
             "FROM tb_Transferencia_entre_Usinas t "
-            "LEFT JOIN vw_Alimentacao_Somat_Quant_Entre_Usinas s ON s.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ "
-            "AND s.AnoBaseZev = t.AnoBaseZev AND s.ProprietarioCPF_CNPJDestino = t.ProprietarioCPF_CNPJDestino "
-            "AND s.IdUsinaDestino = t.IdUsinaDestino AND s.IdProdutoBeneficiado = t.IdProdutoBeneficiado "
             "LEFT JOIN tb_Produto_Beneficiado b ON b.IdProdutoBeneficiado = t.IdProdutoBeneficiado "
             "LEFT JOIN tb_Usina u ON u.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ AND u.AnoBaseZev = t.AnoBaseZev "
             "AND u.ProprietarioCPF_CNPJ = t.ProprietarioCPF_CNPJ AND u.IdUsina = t.IdUsina "
             "LEFT JOIN tb_Minerio o ON o.IdMinerio = t.IdMinerio "
             "LEFT JOIN tb_Produto_Beneficiado i ON i.IdProdutoBeneficiado = t.IdMinerio "
-            "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17"),
+            "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15"),
         "DescUsina COLLATE PTBR, DescMinerio_f COLLATE PTBR, DescProdutoBeneficiado COLLATE PTBR");
     c << consulta("UsinaProdBeneficiadaProjCaract", QStringLiteral(
         "SELECT u.DescUsina, b.DescProdutoBeneficiado, p.MineradorCPF_CNPJ, p.AnoBaseZev, p.ProprietarioCPF_CNPJ, p.IdUsina, "

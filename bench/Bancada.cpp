@@ -1,0 +1,199 @@
+#include "Bancada.h"
+
+#include "core/BancoDados.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QVariant>
+
+#include <sched.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace zev::bench {
+
+namespace {
+
+QString pastaTrabalho;
+bool manterTrabalho = false;
+
+int registraPerfil(unsigned, void* contexto, void* comando, void* nanos)
+{
+    auto* p = static_cast<Perfil*>(contexto);
+    auto& [vezes, total] = p->porComando[QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(comando)))];
+    ++vezes;
+    total += *static_cast<qint64*>(nanos);
+    return 0;
+}
+
+QString lista(const QList<double>& valores)
+{
+    QStringList textos;
+    for (const double v : valores)
+        textos << QString::number(v, 'f', 1);
+    return textos.join(QLatin1Char(' '));
+}
+
+// The ratio of each pair of runs, then their median.
+QString razao(const Linha& l)
+{
+    QList<double> razoes;
+    for (qsizetype i = 0; i < std::min(l.nossos.size(), l.referencias.size()); ++i)
+        if (l.referencias[i] > 0)
+            razoes << l.nossos[i] / l.referencias[i];
+    return razoes.isEmpty() ? QStringLiteral("-") : QString::number(mediana(razoes), 'f', 2);
+}
+
+} // namespace
+
+Perfil perfil;
+
+QTextStream& saida()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+void defineTrabalho(const QString& pasta, bool manter)
+{
+    pastaTrabalho = pasta;
+    manterTrabalho = manter;
+}
+
+void aborta(const QString& motivo)
+{
+    saida().flush();
+    if (!manterTrabalho && !pastaTrabalho.isEmpty())
+        QDir(pastaTrabalho).removeRecursively();
+    std::fprintf(stderr, "bench_relatorio: %s\n", qPrintable(motivo));
+    std::exit(1);
+}
+
+double mediana(QList<double> valores)
+{
+    if (valores.isEmpty())
+        return 0;
+    std::sort(valores.begin(), valores.end());
+    const qsizetype n = valores.size();
+    return n % 2 ? valores[n / 2] : (valores[n / 2 - 1] + valores[n / 2]) / 2;
+}
+
+QString copiaArquivo(const QString& origem, const QString& destino)
+{
+    QFile::remove(destino);
+    if (!QFile::copy(origem, destino))
+        aborta(QStringLiteral("cannot copy %1 to %2").arg(origem, destino));
+    QFile(destino).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return destino;
+}
+
+sqlite3* handle(const QSqlDatabase& db)
+{
+    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+void Perfil::liga(const QSqlDatabase& db)
+{
+    if (!ligado)
+        return;
+    if (sqlite3* sqlite = handle(db))
+        sqlite3_trace_v2(sqlite, SQLITE_TRACE_PROFILE, &registraPerfil, this);
+}
+
+void Perfil::imprime(const QString& operacao, int runs)
+{
+    if (!ligado)
+        return;
+    QList<std::pair<qint64, QString>> ordem;
+    qint64 soma = 0;
+    for (auto it = porComando.begin(); it != porComando.end(); ++it) {
+        ordem.append({it.value().second, it.key()});
+        soma += it.value().second;
+    }
+    std::sort(ordem.begin(), ordem.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QTextStream& s = saida();
+    s << QStringLiteral("profile of %1: %2 statement texts, %3 ms per run in SQLite\n")
+             .arg(operacao)
+             .arg(porComando.size())
+             .arg(static_cast<double>(soma) / 1e6 / runs, 0, 'f', 1);
+    for (qsizetype i = 0; i < std::min<qsizetype>(12, ordem.size()); ++i) {
+        const auto& [vezes, total] = porComando.value(ordem[i].second);
+        s << QStringLiteral("  %1 ms  %2x  %3\n")
+                 .arg(static_cast<double>(total) / 1e6 / runs, 8, 'f', 2)
+                 .arg(vezes / runs, 5)
+                 .arg(ordem[i].second.simplified().left(150));
+    }
+    porComando.clear();
+}
+
+void abre(const QString& caminho)
+{
+    QSqlError erro;
+    if (!AbreConexao(caminho, &erro))
+        aborta(QStringLiteral("cannot open %1: %2").arg(caminho, erro.text()));
+    perfil.liga(Conexao());
+}
+
+QString fixaProcessador()
+{
+    cpu_set_t permitidos;
+    CPU_ZERO(&permitidos);
+    if (sched_getaffinity(0, sizeof permitidos, &permitidos) != 0)
+        return QStringLiteral("not pinned: the allowed processors cannot be read");
+    int cpu = sched_getcpu();
+    if (cpu < 0 || !CPU_ISSET(cpu, &permitidos)) {
+        cpu = 0;
+        while (cpu < CPU_SETSIZE - 1 && !CPU_ISSET(cpu, &permitidos))
+            ++cpu;
+    }
+    cpu_set_t um;
+    CPU_ZERO(&um);
+    CPU_SET(cpu, &um);
+    if (sched_setaffinity(0, sizeof um, &um) != 0)
+        return QStringLiteral("not pinned: the system refused (runs vary more)");
+    return QStringLiteral("pinned to processor %1 of %2 allowed").arg(cpu).arg(CPU_COUNT(&permitidos));
+}
+
+void imprime(const QList<Linha>& linhas)
+{
+    QTextStream& s = saida();
+    s << QStringLiteral("\n%1 %2 %3 %4 %5\n")
+             .arg(QStringLiteral("operation"), -60)
+             .arg(QStringLiteral("rows"), 7)
+             .arg(QStringLiteral("ours ms"), 9)
+             .arg(QStringLiteral("ref ms"), 9)
+             .arg(QStringLiteral("ratio"), 6);
+    for (const Linha& l : linhas) {
+        const QString referencia =
+            l.referencias.isEmpty() ? QStringLiteral("-") : QString::number(mediana(l.referencias), 'f', 1);
+        s << QStringLiteral("%1 %2 %3 %4 %5\n")
+                 .arg(l.operacao, -60)
+                 .arg(l.linhas, 7)
+                 .arg(QString::number(mediana(l.nossos), 'f', 1), 9)
+                 .arg(referencia, 9)
+                 .arg(razao(l), 6);
+    }
+    s << QStringLiteral("(medians of the runs; ratio: the median of ours over the reference, run by run)\n"
+                        "references:\n");
+    for (const Linha& l : linhas)
+        if (!l.referencia.isEmpty())
+            s << QStringLiteral("  %1: %2\n").arg(l.operacao, l.referencia);
+    s << QStringLiteral("each run, ms:\n");
+    for (const Linha& l : linhas) {
+        s << QStringLiteral("  %1: ours %2").arg(l.operacao, lista(l.nossos));
+        if (!l.referencias.isEmpty())
+            s << QStringLiteral("; reference %1").arg(lista(l.referencias));
+        s << '\n';
+    }
+    s.flush();
+}
+
+} // namespace zev::bench

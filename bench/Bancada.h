@@ -1,0 +1,69 @@
+#pragma once
+// What every measurement of the benchmark shares: the console, the work folder, the shared connection
+// with its optional statement profile, the clock, the runs of one operation and the summary table.
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QTextStream>
+
+#include <utility>
+
+struct sqlite3;
+
+namespace zev::bench {
+
+QTextStream& saida();
+
+// The work folder, removed when the benchmark stops early too, unless it is to be kept.
+void defineTrabalho(const QString& pasta, bool manter);
+[[noreturn]] void aborta(const QString& motivo);
+
+class Cronometro {
+public:
+    Cronometro() { m_relogio.start(); }
+    double tempo() const { return static_cast<double>(m_relogio.nsecsElapsed()) / 1e6; }
+
+private:
+    QElapsedTimer m_relogio;
+};
+
+double mediana(QList<double> valores);
+
+QString copiaArquivo(const QString& origem, const QString& destino);
+
+// The SQLite handle under a Qt connection.
+sqlite3* handle(const QSqlDatabase& db);
+
+// With --profile: the time each statement text took on the shared connection, summed over its runs.
+struct Perfil {
+    bool ligado = false;
+    QHash<QString, std::pair<int, qint64>> porComando;
+
+    void liga(const QSqlDatabase& db);
+    void imprime(const QString& operacao, int runs);
+};
+extern Perfil perfil;
+
+// Opens the shared connection (profiled when asked for); a failure stops the benchmark.
+void abre(const QString& caminho);
+
+// Pins the process, and the programs it starts, to the processor it runs on: unpinned, the scheduler
+// moves the two sides of a ratio to processors of different speed. Says which one, or why not.
+QString fixaProcessador();
+
+// One line of the summary: the runs of an operation and of its floor or reference, run i of each taken
+// one right after the other so that both meet the same load.
+struct Linha {
+    QString operacao;
+    qint64 linhas = 0;
+    QList<double> nossos;
+    QList<double> referencias;
+    QString referencia; // what the reference is
+};
+
+void imprime(const QList<Linha>& linhas);
+
+} // namespace zev::bench

@@ -1,0 +1,19 @@
+#pragma once
+// Reading measurements: the data commands of the large report against the same commands where that
+// report is alone in its database (a command that reads other reports' rows costs more with them), and
+// the Portuguese collation against SQLite's NOCASE on the same rows.
+
+#include "Bancada.h"
+
+#include "core/ChaveRelatorio.h"
+
+namespace zev::bench {
+
+// A copy of the database that keeps the report's rows and none of the other reports'.
+QString RelatorioSozinho(const QString& base, const QString& destino, const ChaveRelatorio& chave);
+
+QList<Linha> MedeComandos(const QString& base, const QString& sozinho, const ChaveRelatorio& chave, int runs);
+
+QList<Linha> MedeColacao(const QString& base, int runs);
+
+} // namespace zev::bench

@@ -1,0 +1,219 @@
+#include "MedicaoTelas.h"
+
+#include "controls/UCComboBox.h"
+#include "core/BancoDados.h"
+#include "core/EstadoGlobal.h"
+#include "registration/frmInfCadCadPessFis.h"
+#include "registration/frmInfCadCadPessJur.h"
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+#include <sqlite3.h>
+
+#include <functional>
+
+namespace zev::bench {
+
+namespace {
+
+const QString kPiso = QStringLiteral("its statements on the shared connection, run again by SQLite alone");
+
+// The statements run on a connection while it records, with their bound values written in.
+class Gravador {
+public:
+    explicit Gravador(sqlite3* db) : m_db(db) { sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &Gravador::registra, this); }
+    ~Gravador()
+    {
+        sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
+        perfil.liga(Conexao());
+    }
+    Gravador(const Gravador&) = delete;
+    Gravador& operator=(const Gravador&) = delete;
+
+    const QList<QByteArray>& comandos() const { return m_comandos; }
+
+private:
+    static int registra(unsigned, void* contexto, void* comando, void* texto)
+    {
+        // Trigger programs come as comments: their work is part of the statement that fired them.
+        if (qstrncmp(static_cast<const char*>(texto), "--", 2) == 0)
+            return 0;
+        if (char* expandido = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(comando))) {
+            static_cast<Gravador*>(contexto)->m_comandos << QByteArray(expandido);
+            sqlite3_free(expandido);
+        }
+        return 0;
+    }
+
+    sqlite3* m_db;
+    QList<QByteArray> m_comandos;
+};
+
+// Runs the readings of a recording again, every row stepped; returns the time and counts the rows.
+double reexecuta(const QList<QByteArray>& comandos, qint64* linhas)
+{
+    sqlite3* db = handle(Conexao());
+    *linhas = 0;
+    const Cronometro cronometro;
+    for (const QByteArray& sql : comandos) {
+        sqlite3_stmt* comando = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &comando, nullptr) != SQLITE_OK)
+            aborta(
+                QStringLiteral("replaying %1: %2").arg(QString::fromUtf8(sql), QString::fromUtf8(sqlite3_errmsg(db))));
+        if (sqlite3_stmt_readonly(comando))
+            while (sqlite3_step(comando) == SQLITE_ROW)
+                ++*linhas;
+        sqlite3_finalize(comando);
+    }
+    return cronometro.tempo();
+}
+
+// Opens a screen in the work area, as the chapter dispatcher does, and lets it paint; returns the time.
+// The screen is then thrown away without its closing questions.
+double abreTela(QMdiArea& area, const std::function<QWidget*()>& cria)
+{
+    const Cronometro cronometro;
+    QMdiSubWindow* janela = area.addSubWindow(cria());
+    janela->show();
+    area.setActiveSubWindow(janela);
+    QCoreApplication::processEvents();
+    const double tempo = cronometro.tempo();
+    delete janela;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return tempo;
+}
+
+struct Catalogo {
+    QString tabela;
+    QString item;
+    QString texto;
+};
+
+// Catalogue tables with a numeric code IdX and a description DescX, in the schema's order; the
+// municipalities, which screens list one state at a time, are left out.
+QList<Catalogo> catalogos(int quantos)
+{
+    QSqlQuery q(Conexao());
+    if (!q.exec(QStringLiteral(
+            "SELECT m.name, k.name, d.name FROM sqlite_master m, pragma_table_info(m.name) k, "
+            "pragma_table_info(m.name) d "
+            "WHERE m.type = 'table' AND m.name <> 'tb_Municipio' AND k.pk = 1 AND k.type = 'INTEGER' "
+            "AND k.name LIKE 'Id%' "
+            "AND d.name = 'Desc' || substr(k.name, 3) AND NOT EXISTS "
+            "(SELECT 1 FROM pragma_table_info(m.name) r WHERE r.name = 'MineradorCPF_CNPJ') ORDER BY m.rowid")))
+        aborta(QStringLiteral("reading the catalogues: ") + q.lastError().text());
+    QList<Catalogo> lista;
+    while (q.next() && lista.size() < quantos)
+        lista << Catalogo{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+    return lista;
+}
+
+// A chapter screen's worth of combos: nineteen catalogues and the municipalities of one state.
+QWidget* telaDeCombos(const QList<Catalogo>& lista)
+{
+    auto* tela = new QWidget;
+    tela->resize(800, 600);
+    const auto combo = [tela](int indice) {
+        auto* c = new UCComboBox(tela, QStringLiteral("cmbDB%1").arg(indice));
+        c->setGeometry(10 + (indice % 4) * 195, 10 + (indice / 4) * 40, 185, 21);
+        c->setConexao(Conexao());
+        return c;
+    };
+    int indice = 0;
+    for (const Catalogo& c : lista) {
+        UCComboBox* caixa = combo(indice++);
+        caixa->setQuery(c.tabela);
+        caixa->setCampoItem(c.item);
+        caixa->setCampoTexto(c.texto);
+        if (!caixa->preencheCombo())
+            aborta(QStringLiteral("filling %1: %2").arg(c.tabela, caixa->erro().text()));
+    }
+    UCComboBox* municipios = combo(indice);
+    municipios->setQuery(QStringLiteral("SELECT * FROM tb_Municipio WHERE IdUF = ?"), {QStringLiteral("MG")});
+    municipios->setCampoItem(QStringLiteral("IdMunicipio"));
+    municipios->setCampoTexto(QStringLiteral("DescMunicipio"));
+    if (!municipios->preencheCombo())
+        aborta(QStringLiteral("filling the municipalities: ") + municipios->erro().text());
+    return tela;
+}
+
+struct Tela {
+    QString operacao;
+    ChaveRelatorio chave;
+    std::function<QWidget*()> cria;
+};
+
+// The first opening of a screen in the process: one run, its own floor.
+Linha primeira(QMdiArea& area, const Tela& tela)
+{
+    g.gstrMineradorCPF_CNPJ = tela.chave.declarante;
+    g.gstrAnoBaseZEV = tela.chave.anoBase;
+    Linha l{tela.operacao + QStringLiteral(", first"), 0, {}, {}, kPiso};
+    QList<QByteArray> comandos;
+    {
+        const Gravador gravador(handle(Conexao()));
+        l.nossos << abreTela(area, tela.cria);
+        comandos = gravador.comandos();
+    }
+    l.referencias << reexecuta(comandos, &l.linhas);
+    return l;
+}
+
+Linha repetida(QMdiArea& area, const Tela& tela, int runs)
+{
+    g.gstrMineradorCPF_CNPJ = tela.chave.declarante;
+    g.gstrAnoBaseZEV = tela.chave.anoBase;
+    Linha l{tela.operacao + QStringLiteral(", warm"), 0, {}, {}, kPiso};
+    QList<QByteArray> comandos;
+    {
+        const Gravador gravador(handle(Conexao()));
+        abreTela(area, tela.cria);
+        comandos = gravador.comandos();
+    }
+    for (int i = 0; i < runs; ++i) {
+        l.nossos << abreTela(area, tela.cria);
+        l.referencias << reexecuta(comandos, &l.linhas);
+    }
+    return l;
+}
+
+} // namespace
+
+QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int runs)
+{
+    abre(base);
+    QWidget principal;
+    principal.resize(1024, 740);
+    auto* area = new QMdiArea(&principal);
+    (new QVBoxLayout(&principal))->addWidget(area);
+    principal.show();
+    QCoreApplication::processEvents();
+
+    // The natural-person screen opens a new report (the generated declarants are companies).
+    const QList<Tela> telas = {
+        {QStringLiteral("open frmInfCadCadPessFis (new report)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmInfCadCadPessFis; }},
+        {QStringLiteral("open frmInfCadCadPessJur (large report)"), chave, [] { return new frmInfCadCadPessJur; }},
+    };
+    const QList<Catalogo> lista = catalogos(19);
+    const Tela combos{QStringLiteral("open a screen of 20 catalogue combos"), chave,
+                      [&lista] { return telaDeCombos(lista); }};
+
+    QList<Linha> resultado;
+    for (const Tela& tela : telas)
+        resultado << primeira(*area, tela);
+    for (const Tela& tela : telas)
+        resultado << repetida(*area, tela, runs);
+    resultado << repetida(*area, combos, runs);
+    ReiniciaEstadoGlobal();
+    delete area;
+    FechaConexao();
+    return resultado;
+}
+
+} // namespace zev::bench

@@ -1,0 +1,15 @@
+#pragma once
+// Screen opening: the declarant screens and a chapter screen of twenty catalogue combos, each opened in a
+// work area as the dispatcher opens a chapter and painted, against the floor of its database work: the
+// statements the screen ran on the shared connection, run again by SQLite alone.
+
+#include "Bancada.h"
+
+#include "core/ChaveRelatorio.h"
+
+namespace zev::bench {
+
+// chave: a stored report whose declarant is a company. Needs a QApplication.
+QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int runs);
+
+} // namespace zev::bench
