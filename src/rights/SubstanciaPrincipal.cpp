@@ -154,7 +154,7 @@ bool AtribuirSubstanciaPrincipal(const ChaveRelatorio& chave, const ProcessoVELM
                     chaveDe(chave) + QVariantList{mina, titulo.VELM, titulo.AnoVELM});
                 if (!ex.ok())
                     return false;
-                if (outros.toLongLong() == 0 && !atribui(ex, chave, substancias.first(), false, {mina}))
+                if (outros.toLongLong() == 0 && !atribui(ex, chave, *q.unica, false, {mina}))
                     return false;
             }
         } else if (q.maisDeUma && substanciaAlterada) {

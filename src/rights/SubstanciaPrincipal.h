@@ -29,8 +29,9 @@ struct QuantidadeSubstancias {
 QuantidadeSubstancias QtdSubstancias(const QList<qint64>& substancias);
 
 // Run before a title's own rows are written (a new title is not among the stored ones yet). substancias
-// is the title's list in list order (its first item is what a mine that no other title reaches gets);
-// novo: a new title; substanciaAlterada: a substance was added or taken off since the title was shown.
+// is the title's list; novo: a new title; substanciaAlterada: a substance was added or taken off since the
+// title was shown. A title with one non-water substance gives that substance to its linked mines that no
+// other title with substances reaches (never a water, even when a water is listed first).
 //
 // A new title gives its substance to the unlinked mines and the plants only while the report has no
 // other title; once it has, the save clears only the main substance of those units that no title's
