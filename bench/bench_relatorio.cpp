@@ -16,6 +16,7 @@
 #include "maintenance/ListasTabelas.h"
 #include "platform/Mensagens.h"
 #include "reportfiles/CopiaRelatorio.h"
+#include "rights/CaracterizacaoLegal.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -359,6 +360,65 @@ double excluiTitulos(const QString& banco, const ChaveRelatorio& chave, const QS
     return tempo;
 }
 
+// The legal-characterization screen's reads on a report of 500 titles, each with three substances and two
+// municipalities, added to a copy of the generated database: the titles grid and one title, warm (one
+// run unmeasured first). Both read in a fixed number of statements, whatever the number of titles.
+QList<Linha> medeTitulos(const QString& base, const QDir& pasta, int runs)
+{
+    constexpr int kTitulosGrade = 500;
+    const ChaveRelatorio chave{QStringLiteral("99.999.999/0001-99"), kAno};
+    abre(copiaArquivo(base, pasta.filePath(QStringLiteral("titulos.mdb"))));
+    {
+        Transacao transacao;
+        Execucao ex;
+        ex.executa(QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev) VALUES (?, ?)"),
+                   {chave.declarante, chave.anoBase});
+        QList<QVariantList> titulos, substancias, municipios;
+        for (int i = 0; i < kTitulosGrade; ++i) {
+            const QVariantList t{chave.declarante, chave.anoBase, QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')),
+                                 QString::number(1990 + i % 18)};
+            titulos << t + QVariantList{i % 10, QStringLiteral("T-%1").arg(i), QStringLiteral("2005-03-15"), 100.5};
+            for (const int s : {1 + i % 3, 6, 7 + i % 5})
+                substancias << t + QVariantList{s};
+            for (const int m : {1 + i % 50, 100 + i % 50})
+                municipios << t + QVariantList{m};
+        }
+        ex.executaLote(QStringLiteral("INSERT INTO tb_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, "
+                                      "IdDiplomaLegal, Numero, DOU, Area) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                       titulos);
+        ex.executaLote(QStringLiteral("INSERT INTO tb_Substancia_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, "
+                                      "AnoVELM, IdSubstancia) VALUES (?, ?, ?, ?, ?)"),
+                       substancias);
+        ex.executaLote(QStringLiteral("INSERT INTO tb_Municipio_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, "
+                                      "AnoVELM, IdMunicipio) VALUES (?, ?, ?, ?, ?)"),
+                       municipios);
+        if (!ex.ok() || !transacao.confirma())
+            aborta(QStringLiteral("generating the titles: ") + ex.erro().text());
+    }
+    Linha grade{QStringLiteral("titles grid, 500 titles (LinhasGradeTitulos)"), kTitulosGrade, {}, {}};
+    Linha titulo{QStringLiteral("one title of 500 (LeTitulo)"), 1, {}, {}};
+    const direitos::ProcessoVELM meio{QStringLiteral("000250"), QString::number(1990 + 250 % 18)};
+    for (int i = 0; i <= runs; ++i) {
+        QList<direitos::LinhaGradeTitulo> linhas;
+        std::optional<direitos::TituloArmazenado> lido;
+        QSqlError erro;
+        const Cronometro cronometroGrade;
+        if (!direitos::LinhasGradeTitulos(chave, linhas, &erro) || linhas.size() != kTitulosGrade)
+            aborta(QStringLiteral("the titles grid failed: ") + erro.text());
+        const double tempoGrade = cronometroGrade.tempo();
+        const Cronometro cronometroTitulo;
+        if (!direitos::LeTitulo(chave, meio, lido, &erro) || !lido)
+            aborta(QStringLiteral("reading a title failed: ") + erro.text());
+        const double tempoTitulo = cronometroTitulo.tempo();
+        if (i > 0) {
+            grade.nossos << tempoGrade;
+            titulo.nossos << tempoTitulo;
+        }
+    }
+    FechaConexao();
+    return {grade, titulo};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -552,6 +612,9 @@ int main(int argc, char** argv)
     // (6) Screens.
     resultado << MedeTelas(base, chave, runs);
     ReiniciaEstadoGlobal();
+
+    // (4) The titles screen's reads.
+    resultado << medeTitulos(base, pasta, runs);
 
     imprime(resultado);
     s << QStringLiteral("sqlite3 shell start-up and schema parse (subtracted): %1 ms\n").arg(inicioShell, 0, 'f', 1);

@@ -265,6 +265,7 @@ CREATE TABLE tb_Substancia_VELM_Minerador (
     VELM TEXT NOT NULL,
     AnoVELM TEXT NOT NULL,
     IdSubstancia INTEGER NOT NULL,
+    IdSubstanciaAgrupadora INTEGER,              -- written by nothing; delivered files may carry it
     PRIMARY KEY (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdSubstancia),
     FOREIGN KEY (MineradorCPF_CNPJ, AnoBaseZev) REFERENCES tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev)
         ON UPDATE CASCADE ON DELETE CASCADE,

@@ -1,6 +1,5 @@
 #include "maintenance/CascataItens.h"
 
-#include "core/EstadoGlobal.h"
 #include "maintenance/CascataTransferencias.h"
 #include "maintenance/ListasTabelas.h"
 
@@ -92,7 +91,7 @@ bool ramoMina(const ItemRelacionado& item)
 {
     switch (item.Tipo) {
     case Tipo::SubstanciaTitulo:
-        return !g.gblnSubstanciaAgua;
+        return !item.SubstanciaAgua;
     case Tipo::MunicipioTitulo:
     case Tipo::TituloMina:
     case Tipo::MinerioMina:
@@ -107,7 +106,7 @@ bool ramoAgua(const ItemRelacionado& item)
 {
     switch (item.Tipo) {
     case Tipo::SubstanciaTitulo:
-        return g.gblnSubstanciaAgua;
+        return item.SubstanciaAgua;
     case Tipo::MunicipioTitulo:
     case Tipo::UsoFonte:
     case Tipo::TituloAgrupamentoAgua:

@@ -37,7 +37,7 @@ enum class TipoExclusaoItem : int {
 };
 
 // The item taken off its list. Which fields each kind needs:
-//   SubstanciaTitulo       VELM, AnoVELM, IdSubstancia (and g.gblnSubstanciaAgua, set by the caller)
+//   SubstanciaTitulo       VELM, AnoVELM, IdSubstancia, SubstanciaAgua
 //   MunicipioTitulo        VELM, AnoVELM, IdMunicipio
 //   TituloMina             VELM, AnoVELM, IdMina
 //   MinerioMina            IdMina, IdMinerio
@@ -55,11 +55,13 @@ struct ItemRelacionado {
     std::optional<qint64> IdMinerio;
     std::optional<qint64> IdSubstancia;
     std::optional<qint64> IdUsoDestinacao;
+    // A substance off a title: whether it is a mineral water (its rows are in the water chapters).
+    bool SubstanciaAgua = false;
 };
 
 // The whole cascade, in this order: the plant rows fed by the item's ore transfers, the cost, market
 // and projection rows, then the raw-production and mineral-water rows themselves. A substance taken
-// off a title runs the mine part or the water part, as g.gblnSubstanciaAgua says; a municipality
+// off a title runs the mine part or the water part, as its SubstanciaAgua says; a municipality
 // runs both; a title, ore or ore substance of a mine the mine part; a source use or a grouping title
 // the water part.
 bool ExcluiItemRelacionado(const ChaveRelatorio& chave, const ItemRelacionado& item, QSqlError* erro = nullptr);

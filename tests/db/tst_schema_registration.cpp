@@ -141,7 +141,7 @@ void TestSchemaRegistration::columns_data()
     row("tb_Jurisdicao", "IdJurisdicao,DescJurisdicao");
     row("tb_VELM_Minerador",
         "MineradorCPF_CNPJ,AnoBaseZev,VELM,AnoVELM,IdDiplomaLegal,Numero,DOU,DataValidade,Area,GrupamentoMineiro");
-    row("tb_Substancia_VELM_Minerador", "MineradorCPF_CNPJ,AnoBaseZev,VELM,AnoVELM,IdSubstancia");
+    row("tb_Substancia_VELM_Minerador", "MineradorCPF_CNPJ,AnoBaseZev,VELM,AnoVELM,IdSubstancia,IdSubstanciaAgrupadora");
     row("tb_Municipio_VELM_Minerador", "MineradorCPF_CNPJ,AnoBaseZev,VELM,AnoVELM,IdMunicipio");
     row("tb_Grupamento_Mineiro",
         "VELMGrupador,AnoVELMGrupador,VELM,AnoVELM,NumeroGrupamento,AnoGrupamento,Inclusao,Exclusao");
@@ -308,7 +308,10 @@ void TestSchemaRegistration::insertReport(const QString& d)
         QStringLiteral("INSERT INTO tb_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdDiplomaLegal)"
                        " VALUES (?, ?, ?, ?, 2)"),
         title);
-    executa(db, QStringLiteral("INSERT INTO tb_Substancia_VELM_Minerador VALUES (?, ?, ?, ?, 1)"), title);
+    executa(db,
+            QStringLiteral("INSERT INTO tb_Substancia_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, "
+                           "IdSubstancia) VALUES (?, ?, ?, ?, 1)"),
+            title);
     executa(db, QStringLiteral("INSERT INTO tb_Municipio_VELM_Minerador VALUES (?, ?, ?, ?, 1)"), title);
     executa(db,
             QStringLiteral(

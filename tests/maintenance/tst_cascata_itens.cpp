@@ -845,7 +845,6 @@ void TstCascataItens::init()
     for (const Relatorio& r : {R1, R2, R3})
         montaRelatorio(r);
     QVERIFY(t.confirma());
-    g.gblnSubstanciaAgua = false;
 }
 
 void TstCascataItens::cleanup()
@@ -894,8 +893,8 @@ void TstCascataItens::itens_data()
 void TstCascataItens::itens()
 {
     QFETCH(int, caso);
-    const CasoItem c = casosItem().at(caso);
-    g.gblnSubstanciaAgua = c.agua;
+    CasoItem c = casosItem().at(caso);
+    c.item.SubstanciaAgua = c.agua;
     const Expectativa e = espera(c.somem);
     QVERIFY2(e.vazias.isEmpty(), qPrintable(e.vazias.join(QLatin1Char('\n'))));
 
