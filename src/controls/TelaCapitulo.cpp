@@ -407,14 +407,9 @@ void TelaCapitulo::MonitoraCampo(QWidget* campo, const RegraDigitacao& regra)
     QComboBox* combo = qobject_cast<QComboBox*>(campo);
     if (auto* uc = qobject_cast<UCComboBox*>(campo))
         combo = uc->cmbBox();
-    if (combo != nullptr) {
-        // A choice of the user, not a change made by code while the screen shows stored data.
+    // A choice of the user, not a change made by code while the screen shows stored data.
+    if (combo != nullptr)
         connect(combo, &QComboBox::activated, this, edicao);
-        if (QLineEdit* texto = combo->lineEdit()) {
-            texto->installEventFilter(this);
-            connect(texto, &QLineEdit::textEdited, this, edicao);
-        }
-    }
     if (auto* botaoCampo = qobject_cast<QAbstractButton*>(campo))
         connect(botaoCampo, &QAbstractButton::clicked, this, edicao);
     if (auto* numero = qobject_cast<ValorMonetario*>(campo))
