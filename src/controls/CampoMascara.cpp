@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <algorithm>
@@ -14,8 +16,14 @@ namespace zev {
 
 CampoMascara::CampoMascara(QWidget* parent) : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::textChanged, this, [this] { Q_EMIT ConteudoAlterado(); });
-    setAcceptDrops(false); // a drop would bypass the mask
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        m_anterior = buffer();
+        Q_EMIT ConteudoAlterado();
+    });
+    // The line edit's own editing (a paste from the context menu or the middle button, a cut, a word
+    // deleted) comes before its text change.
+    connect(this, &QLineEdit::textEdited, this, &CampoMascara::edicaoDoCampo);
+    setAcceptDrops(false);
 }
 
 CampoMascara::CampoMascara(const QString& mascara, QWidget* parent) : CampoMascara(parent)
@@ -42,7 +50,6 @@ void CampoMascara::setMascara(const QString& mascara)
             m_posicoes.append({QChar(), c, 0});
         }
     }
-    setMaxLength(m_posicoes.isEmpty() ? 32767 : static_cast<int>(m_posicoes.size()));
     mostra(textoVazio(), 0);
 }
 
@@ -187,8 +194,38 @@ void CampoMascara::digita(QChar c)
     mostra(novo, seguinte < 0 ? static_cast<int>(novo.size()) : seguinte);
 }
 
+void CampoMascara::edicaoDoCampo()
+{
+    const QString antigo = m_anterior;
+    if (!m_posicoes.isEmpty()) {
+        // What the line edit took out and put in, found between the parts of the text that stayed.
+        const QString novo = buffer();
+        const int menor = static_cast<int>(std::min(antigo.size(), novo.size()));
+        int inicio = 0;
+        while (inicio < menor && antigo[inicio] == novo[inicio])
+            ++inicio;
+        int fim = 0;
+        while (fim < menor - inicio && antigo[antigo.size() - 1 - fim] == novo[novo.size() - 1 - fim])
+            ++fim;
+        const QString inserido = novo.mid(inicio, novo.size() - inicio - fim);
+        // The masked text again (the empty mask when code left the field without one), its prompt where
+        // characters went out, and what came in typed through the mask.
+        mostra(antigo.size() == m_posicoes.size() ? antigo : textoVazio(), inicio);
+        limpaIntervalo(inicio, static_cast<int>(antigo.size()) - fim);
+        for (QChar c : inserido)
+            digita(c);
+    }
+    if (!m_naTecla && buffer() != antigo)
+        Q_EMIT Editado();
+}
+
 void CampoMascara::keyPressEvent(QKeyEvent* evento)
 {
+    const QScopedValueRollback<bool> naTecla(m_naTecla, true);
+    const auto aviso = qScopeGuard([this, antes = buffer()] {
+        if (buffer() != antes)
+            Q_EMIT Editado();
+    });
     int codigo = teclado::CodigoTecla(evento);
     int caractere = teclado::CodigoCaractere(evento);
     if (codigo != 0) {

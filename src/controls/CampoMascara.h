@@ -5,6 +5,8 @@
 // digit, "9" a digit or blank, "?" a letter, "A" a letter or digit, "a" the same or blank, "&" and
 // "C" any character; ">" and "<" turn the following letters to upper or lower case; "\" makes the next
 // character a literal; every other character is a literal. Without a mask it is a plain text field.
+// Whatever reaches the text through the user passes through the mask: typed keys, and text pasted or cut
+// with the keyboard, the context menu or the middle button.
 //
 //     mskDBCPFPF = new CampoMascara(QStringLiteral("###.###.###-##"), this);
 //     connect(mskDBCPFPF, &CampoMascara::TeclaDigitada, this, &frmInfCadCadPessFis::mskDBCPFPF_TeclaDigitada);
@@ -51,6 +53,8 @@ Q_SIGNALS:
     void TeclaSolta(int& codigoTecla, int shift);
     // The text changed, by typing or by code.
     void ConteudoAlterado();
+    // The user changed the text: typed, deleted, pasted or cut (not raised for a text set by code).
+    void Editado();
     // The focus went to another control (not to a message box or another window).
     void LostFocus();
 
@@ -74,12 +78,15 @@ private:
     void digita(QChar c);
     void limpaIntervalo(int inicio, int fim);
     void mostra(const QString& buffer, int cursor);
+    void edicaoDoCampo();
     QString buffer() const { return QLineEdit::text(); }
 
     QString m_mascara;
     QVector<Posicao> m_posicoes;
     QChar m_sugestao = QLatin1Char('_');
     bool m_selecionaAoEntrar = false;
+    QString m_anterior;     // the text before the change being made
+    bool m_naTecla = false; // a key is being handled: Editado comes once at its end
 };
 
 } // namespace zev

@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace zev {
 
@@ -42,8 +44,25 @@ GradeLista::GradeLista(QWidget* parent) : QWidget(parent)
                 if (atual.row() != m_posicao)
                     posiciona(atual.row(), adRsnMove);
             });
-    connect(m_visao, &QTableView::clicked, this, [this] { Q_EMIT CliqueGrade(); });
+    // Click comes from a left click anywhere in the list, on a row or not: the list's own clicked signal
+    // knows only clicks on a cell.
+    m_visao->viewport()->installEventFilter(this);
     connect(m_visao, &QTableView::doubleClicked, this, [this] { Q_EMIT DuploCliqueGrade(); });
+}
+
+bool GradeLista::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto != m_visao->viewport())
+        return QWidget::eventFilter(objeto, evento);
+    if (evento->type() == QEvent::MouseButtonPress) {
+        m_pressionada = static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton;
+    } else if (evento->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(evento);
+        if (mouse->button() == Qt::LeftButton && std::exchange(m_pressionada, false) &&
+            m_visao->viewport()->rect().contains(mouse->position().toPoint()))
+            Q_EMIT CliqueGrade();
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void GradeLista::defineColunas(const QVector<ColunaLista>& colunas)

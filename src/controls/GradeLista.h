@@ -98,9 +98,13 @@ public:
 
 Q_SIGNALS:
     void RegistroMovido(int motivo);
+    // A left click anywhere in the list: on a row, below the last one, in an empty list.
     void CliqueGrade();
     void DuploCliqueGrade();
     void MudancaCelulaAtual(int linhaAnterior, int colunaAnterior);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void posiciona(int linha, int motivo);
@@ -116,6 +120,7 @@ private:
     int m_posicao = -1;
     int m_emissoes = 0;
     bool m_sincronizando = false;
+    bool m_pressionada = false; // the left button went down in the list
 };
 
 } // namespace zev

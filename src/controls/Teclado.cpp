@@ -117,6 +117,9 @@ void EnviaTab(QWidget* origem)
 {
     if (origem == nullptr)
         return;
+    // A control made of inner widgets stands in the tab order through the widget its focus goes to.
+    while (origem->focusProxy() != nullptr)
+        origem = origem->focusProxy();
     QWidget* janela = origem->window();
     QWidget* atual = origem;
     // The next widget of the focus chain that can take the focus; disabled and hidden ones are skipped.

@@ -48,7 +48,8 @@ int CodigoCaractere(const QKeyEvent* evento);
 // True for a Tab or Shift+Tab key press (which reaches a widget's event() before keyPressEvent).
 bool EhTab(const QEvent* evento);
 
-// Moves the focus from a control to the next one of its window, as a Tab keystroke would.
+// Moves the focus from a control to the next one of its window, as a Tab keystroke would; a control made
+// of inner widgets (a data-bound combo box) moves from the one that takes its focus.
 void EnviaTab(QWidget* origem);
 
 } // namespace zev::teclado

@@ -1,8 +1,10 @@
 #include "controls/TelaCapitulo.h"
 
 #include "controls/AbasTela.h"
+#include "controls/CampoMascara.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
@@ -12,13 +14,16 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -172,9 +177,21 @@ void TelaCapitulo::Carrega()
     if (m_carregada)
         return;
     m_carregada = true;
-    MontaTela();
+    monta();
     blnAlteraCampo = false;
     estadoConformeRegistros();
+}
+
+void TelaCapitulo::monta()
+{
+    const auto preenchendo = PreenchimentoPorCodigo();
+    MontaTela();
+}
+
+void TelaCapitulo::limpa()
+{
+    const auto preenchendo = PreenchimentoPorCodigo();
+    LimpaCampos();
 }
 
 bool TelaCapitulo::ToolbarZEV_ButtonClick(int indice)
@@ -188,6 +205,7 @@ bool TelaCapitulo::ToolbarZEV_ButtonClick(int indice)
         m_barra->setEnabled(true);
         m_executando = false;
     });
+    InicioComando(indice);
     switch (indice) {
     case BotaoNovo:
         return Novo();
@@ -206,7 +224,8 @@ bool TelaCapitulo::Novo()
 {
     DefineEstado(EstadoBarra::NovoRegistro);
     OperacaoForm = 1;
-    LimpaCampos();
+    limpa();
+    AposNovo();
     return true;
 }
 
@@ -229,6 +248,11 @@ bool TelaCapitulo::Salva()
 
 bool TelaCapitulo::Exclui()
 {
+    if (QuantidadeRegistros() == 0) {
+        MsgBox(QStringLiteral("Não há registros a serem excluídos."), vbInformation, m_legenda);
+        botao(BotaoExcluir)->setEnabled(false);
+        return false;
+    }
     if (MsgBox(PerguntaExclusao(), vbQuestion + vbYesNo, m_legenda) != vbYes)
         return false;
     if (!ConfirmaExclusao())
@@ -240,19 +264,29 @@ bool TelaCapitulo::Exclui()
     {
         const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         AposExcluir();
-        LimpaCampos();
-        OperacaoForm = 0;
-        MontaTela();
+        RecarregaAposExcluir();
     }
     estadoConformeRegistros();
     return true;
 }
 
+void TelaCapitulo::RecarregaAposExcluir()
+{
+    limpa();
+    OperacaoForm = 0;
+    monta();
+}
+
 bool TelaCapitulo::Desfaz()
 {
-    MontaTela();
+    monta();
     estadoConformeRegistros();
     return true;
+}
+
+void TelaCapitulo::TeclaEsc()
+{
+    ToolbarZEV_ButtonClick(BotaoCancelar);
 }
 
 bool TelaCapitulo::CriticaGravacao()
@@ -334,13 +368,17 @@ QWidget* TelaCapitulo::controleAtivo() const
     return controle;
 }
 
-void TelaCapitulo::SetaTooBox()
+void TelaCapitulo::SetaTooBox(QWidget* controle)
 {
-    QWidget* ativo = controleAtivo();
-    if (ativo == nullptr || m_barra->isAncestorOf(ativo))
+    if (m_preenchendo)
         return;
-    const bool monitorado = std::any_of(m_tipos.cbegin(), m_tipos.cend(),
-                                        [ativo](const QString& tipo) { return ativo->inherits(qPrintable(tipo)); });
+    QWidget* alterado = controle != nullptr ? controle : controleAtivo();
+    if (alterado == nullptr || m_barra->isAncestorOf(alterado))
+        return;
+    ControleAlterado(alterado);
+    const bool monitorado = std::any_of(m_tipos.cbegin(), m_tipos.cend(), [alterado](const QString& tipo) {
+        return alterado->inherits(qPrintable(tipo));
+    });
     if (!monitorado)
         return;
     if (OperacaoForm != 1)
@@ -358,37 +396,121 @@ void TelaCapitulo::habilitaAlteracao(bool marcaCampo)
     DefineEstado(EstadoBarra::Editado);
 }
 
-void TelaCapitulo::MonitoraCampo(QWidget* campo)
+void TelaCapitulo::MonitoraCampo(QWidget* campo, const RegraDigitacao& regra)
 {
-    campo->installEventFilter(this);
-    for (QWidget* parte : campo->findChildren<QWidget*>())
+    // Keys go to the widget that takes the control's focus (the inner list of a data-bound combo box, the
+    // inner field of a numeric box); a list that opens from a combo box keeps its own keys.
+    for (QWidget* parte = campo; parte != nullptr; parte = parte->focusProxy())
         parte->installEventFilter(this);
-    // A choice of the user in a combo box, or in the list of a data-bound combo box (not a change made by
-    // code while the screen shows stored data).
+    const auto edicao = [this, campo] { SetaTooBox(campo); };
+
     QComboBox* combo = qobject_cast<QComboBox*>(campo);
     if (auto* uc = qobject_cast<UCComboBox*>(campo))
         combo = uc->cmbBox();
+    // A choice of the user, not a change made by code while the screen shows stored data.
     if (combo != nullptr)
-        connect(combo, &QComboBox::activated, this, [this] { SetaTooBox(); });
+        connect(combo, &QComboBox::activated, this, edicao);
     if (auto* botaoCampo = qobject_cast<QAbstractButton*>(campo))
-        connect(botaoCampo, &QAbstractButton::clicked, this, [this] { SetaTooBox(); });
+        connect(botaoCampo, &QAbstractButton::clicked, this, edicao);
+    if (auto* numero = qobject_cast<ValorMonetario*>(campo))
+        connect(numero, &ValorMonetario::Editado, this, edicao);
+    // A document records an undo step for every edit of the user and none for a text set by code.
+    if (auto* linhas = qobject_cast<QPlainTextEdit*>(campo))
+        connect(linhas->document(), &QTextDocument::undoCommandAdded, this, edicao);
+    if (auto* linhas = qobject_cast<QTextEdit*>(campo))
+        connect(linhas->document(), &QTextDocument::undoCommandAdded, this, edicao);
+
+    auto* caixa = qobject_cast<QLineEdit*>(campo);
+    Q_ASSERT_X(caixa != nullptr || (regra.caixa == RegraDigitacao::Livre && regra.aceitos.isEmpty()), "TelaCapitulo",
+               "a typing rule belongs to a one-line text field");
+    if (caixa == nullptr)
+        return;
+    // Looked up only from the field's own events and signals, so an entry outlives nothing it could mislead.
+    m_textos.insert(caixa, {regra, caixa->text()});
+    if (auto* mascara = qobject_cast<CampoMascara*>(caixa)) {
+        connect(mascara, &CampoMascara::Editado, this, edicao);
+        return;
+    }
+    connect(caixa, &QLineEdit::textChanged, this, [this, caixa] { m_textos[caixa].anterior = caixa->text(); });
+    connect(caixa, &QLineEdit::textEdited, this, [this, caixa] { textoEditado(caixa); });
+}
+
+void TelaCapitulo::textoEditado(QLineEdit* caixa)
+{
+    // The line edit reports the user's edit before its text change: what came in lies between the parts
+    // of the text before the edit that stayed.
+    const CampoTexto campo = m_textos.value(caixa);
+    const QString antes = campo.anterior;
+    const QString agora = caixa->text();
+    const int menor = static_cast<int>(std::min(antes.size(), agora.size()));
+    int inicio = 0;
+    while (inicio < menor && antes[inicio] == agora[inicio])
+        ++inicio;
+    int fim = 0;
+    while (fim < menor - inicio && antes[antes.size() - 1 - fim] == agora[agora.size() - 1 - fim])
+        ++fim;
+    const QString entrou = agora.mid(inicio, agora.size() - inicio - fim);
+    const QString aceito = campo.regra.aplica(entrou);
+    if (aceito != entrou) {
+        caixa->setSelection(inicio, static_cast<int>(entrou.size()));
+        caixa->insert(aceito);
+    }
+    SetaTooBox(caixa);
 }
 
 bool TelaCapitulo::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::KeyPress && objeto->isWidgetType()) {
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        const int caractere = teclado::CodigoCaractere(tecla);
-        auto* campo = static_cast<QWidget*>(objeto);
-        if (caractere == teclado::vbKeyReturn && !multilinha(objeto) && !objeto->inherits("QAbstractButton")) {
-            teclado::EnviaTab(campo);
-            return true;
-        }
-        if ((caractere != 0 && caractere != teclado::vbKeyEscape) ||
-            teclado::CodigoTecla(tecla) == teclado::vbKeyDelete)
-            SetaTooBox();
-    }
+    if (evento->type() == QEvent::KeyPress && objeto->isWidgetType() && !m_reenviando &&
+        teclaNoCampo(static_cast<QWidget*>(objeto), static_cast<QKeyEvent*>(evento)))
+        return true;
     return QWidget::eventFilter(objeto, evento);
+}
+
+bool TelaCapitulo::teclaNoCampo(QWidget* campo, QKeyEvent* tecla)
+{
+    const auto texto = m_textos.constFind(campo);
+    const RegraDigitacao* regra = texto == m_textos.cend() ? nullptr : &texto->regra;
+    auto* caixa = qobject_cast<QLineEdit*>(campo);
+    // Pasted with the keyboard, the text takes the field's rule before the field cuts it to its length.
+    if (regra != nullptr && !qobject_cast<CampoMascara*>(campo) && !caixa->isReadOnly() &&
+        tecla->matches(QKeySequence::Paste)) {
+        caixa->insert(regra->aplica(QApplication::clipboard()->text()));
+        return true;
+    }
+    if (teclado::CodigoTecla(tecla) == teclado::vbKeyDelete) {
+        SetaTooBox();
+        return false;
+    }
+    const int caractere = teclado::CodigoCaractere(tecla);
+    if (caractere == 0)
+        return false;
+    if (caractere == teclado::vbKeyReturn && !multilinha(campo) && !campo->inherits("QAbstractButton")) {
+        teclado::EnviaTab(campo);
+        return true;
+    }
+    SetaTooBox();
+    bool tratada = false;
+    if (regra != nullptr && caractere != teclado::vbKeyBack) {
+        if (!regra->aceita(QChar(caractere))) {
+            tratada = true;
+            if (regra->recusadaAvanca)
+                teclado::EnviaTab(campo);
+        } else if (caractere != teclado::vbKeyEscape) {
+            const QString convertido = regra->aplica(tecla->text());
+            if (convertido != tecla->text()) {
+                // The field gets the character in the rule's case, as if it had been typed so.
+                QKeyEvent outra(QEvent::KeyPress, 0, tecla->modifiers(), convertido);
+                const QScopedValueRollback<bool> reenviando(m_reenviando, true);
+                QCoreApplication::sendEvent(campo, &outra);
+                tratada = true;
+            }
+        }
+    }
+    if (caractere == teclado::vbKeyEscape) {
+        TeclaEsc();
+        return true;
+    }
+    return tratada;
 }
 
 bool TelaCapitulo::AbaHabilitada(const QString& controle, int aba) const
@@ -478,9 +600,9 @@ void TelaCapitulo::subJanelaAtivada(QMdiSubWindow* janela)
 
 void TelaCapitulo::keyPressEvent(QKeyEvent* evento)
 {
-    // Esc shows the stored data again and leaves the screen as Undo does.
-    if (m_trataEsc && evento->key() == Qt::Key_Escape) {
-        ToolbarZEV_ButtonClick(BotaoCancelar);
+    // Esc from a control that no field handling took.
+    if (evento->key() == Qt::Key_Escape) {
+        TeclaEsc();
         evento->accept();
         return;
     }

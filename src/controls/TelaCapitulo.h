@@ -7,10 +7,15 @@
 // positions of its layout), wires its input fields with MonitoraCampo (or calls SetaTooBox from its own
 // handlers), gives its save check as a table (DefineRegrasCritica) and overrides the procedures below. The frame runs
 // every insert, update and delete in one transaction and shows "Registro incluído.", "Registro alterado." or "Registro
-// excluído." only after the transaction was committed.
+// excluído." only after the transaction was committed. A screen shapes the frame's sequences through the hooks
+// below, never through slots of its own on the tool bar's actions: a sequence run from code
+// (ToolbarZEV_ButtonClick) then takes the same steps as a click.
 
 #include "controls/RegraCritica.h"
+#include "controls/RegraDigitacao.h"
 
+#include <QHash>
+#include <QScopedValueRollback>
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
@@ -20,6 +25,8 @@
 #include <functional>
 
 class QAction;
+class QKeyEvent;
+class QLineEdit;
 class QMdiSubWindow;
 class QToolBar;
 
@@ -81,18 +88,23 @@ public:
     void Carrega();
 
     // Runs the sequence of a tool-bar button. Returns false when Save or Delete stopped (a failed check,
-    // a refused or failed write, No to the delete question) and while another sequence is running.
+    // a refused or failed write, No to the delete question, nothing to delete) and while another sequence is
+    // running.
     bool ToolbarZEV_ButtonClick(int indice);
 
-    // The edit state: when the focused control is one of the watched types, marks the record changed.
-    void SetaTooBox();
+    // The edit state: when the control a change came from (by default the focused one) is one of the
+    // watched types, marks the record changed. Nothing happens while the screen fills its fields by code.
+    void SetaTooBox(QWidget* controle = nullptr);
     // Marks the record changed by code, whatever has the focus; a new record stays new.
     void habilitaAlteracao(bool marcaCampo = true);
     void DefineEstado(EstadoBarra estado);
 
-    // Wires a field so that the user's changes call SetaTooBox (characters typed, Backspace and Delete,
-    // choosing in a combo, clicking a button or box) and Enter in a one-line field moves to the next one.
-    void MonitoraCampo(QWidget* campo);
+    // Wires a field so that whatever changes it through the user calls SetaTooBox: characters typed (Esc
+    // included), Backspace and Delete, text pasted or cut (with the keyboard, the context menu or the middle
+    // button), a choice in a combo, a click of a button or box. Enter in a one-line field moves to the next
+    // one. A one-line text field applies the rule to what is typed and pasted into it, and takes no control
+    // character; a masked field's mask does that for it, and the rule's characters filter its keys.
+    void MonitoraCampo(QWidget* campo, const RegraDigitacao& regra = {});
 
     // The tab controls (AbasTela) of the screen, as the chapter dispatcher selects them: by object name,
     // tabs from 0.
@@ -126,10 +138,23 @@ protected:
     virtual int QuantidadeRegistros() const { return 0; }
     // Extra condition before the save question is asked on closing.
     virtual bool PodePerguntarGravacao() const { return true; }
+    // Before every tool-bar sequence, clicked or run from code, whatever the button.
+    virtual void InicioComando(int /*indice*/) {}
+    // After New cleared the fields for a new record.
+    virtual void AposNovo() {}
     // After a committed save (refresh the grid, show the saved record); modo is the mode the save ran in.
     virtual void AposGravar(int /*modo*/) {}
     // After a committed delete, before the screen is cleared and reloaded (e.g. rebuild the tree).
     virtual void AposExcluir() {}
+    // Shows the data after a committed delete: the frame clears the fields, sets mode 0 and runs MontaTela. A
+    // screen whose fields show its grid's current row after the delete does that here instead.
+    virtual void RecarregaAposExcluir();
+    // Esc pressed on the screen, after the focused field's own handling of the key: Undo, unless the screen
+    // handles it otherwise (or not at all).
+    virtual void TeclaEsc();
+    // Each change SetaTooBox hears of, with the control it came from, whatever that control's kind: a screen
+    // that tracks which part of its record was edited looks here.
+    virtual void ControleAlterado(QWidget* /*controle*/) {}
     // The screen's own step when a delete or undo leaves nothing stored.
     virtual void EntraEstadoVazio() {}
     // Each time the screen becomes the main window's active chapter screen (not after its own dialogs).
@@ -148,8 +173,14 @@ protected:
     void DefineDicasBarra(const QString& novo, const QString& salvar, const QString& excluir, const QString& cancelar);
     // Class names (as QObject::inherits sees them) of the controls whose changes mark the record changed.
     void DefineTiposMonitorados(const QStringList& tipos) { m_tipos = tipos; }
-    // Screens that do not handle Esc turn it off.
-    void DefineTrataEsc(bool trata) { m_trataEsc = trata; }
+
+    // Held while the screen shows data by code: the changes this raises (a combo's Click) are no edits. The
+    // frame holds it around MontaTela and LimpaCampos; a screen holds it around fills of its own:
+    //     const auto preenchendo = PreenchimentoPorCodigo();
+    [[nodiscard]] QScopedValueRollback<bool> PreenchimentoPorCodigo()
+    {
+        return QScopedValueRollback<bool>(m_preenchendo, true);
+    }
 
     bool event(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
@@ -159,11 +190,21 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // A one-line text field's rule, and its text before the change being made.
+    struct CampoTexto {
+        RegraDigitacao regra;
+        QString anterior;
+    };
+
     bool Novo();
     bool Salva();
     bool Exclui();
     bool Desfaz();
+    void monta();
+    void limpa();
     void estadoConformeRegistros();
+    bool teclaNoCampo(QWidget* campo, QKeyEvent* tecla);
+    void textoEditado(QLineEdit* caixa);
     // Runs a save or delete procedure in one transaction; false (the error shown) when nothing was stored.
     bool gravaEmTransacao(const std::function<bool()>& escrita);
     QWidget* controleAtivo() const;
@@ -177,6 +218,7 @@ private:
     EstadoBarra m_estado = EstadoBarra::Navegacao;
     QStringList m_tipos;
     QVector<RegraCritica> m_regras;
+    QHash<const QObject*, CampoTexto> m_textos;
     QSqlError m_erroGravacao;
     QString m_tituloErro;
     int m_altura = 7160;
@@ -184,8 +226,9 @@ private:
     bool m_carregada = false;
     bool m_ligada = false;
     bool m_executando = false;
-    bool m_trataEsc = true;
     bool m_ativa = false;
+    bool m_preenchendo = false;
+    bool m_reenviando = false; // a key converted by a field's rule is on its way to the field
 };
 
 } // namespace zev

@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace zev {
 
@@ -49,6 +50,8 @@ ValorMonetario::ValorMonetario(QWidget* parent, const QString& nome) : QWidget(p
     m_txt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_txt->installEventFilter(this);
     setFocusProxy(m_txt);
+    // The inner field reports the user's edits (typed, deleted, pasted) before the change they make.
+    connect(m_txt, &QLineEdit::textEdited, this, [this] { m_edicaoDoUsuario = true; });
     connect(m_txt, &QLineEdit::textChanged, this, &ValorMonetario::textoMudou);
     ajustaAltura();
 }
@@ -345,27 +348,30 @@ void ValorMonetario::textoMudou()
     // The screen hears of no text the box refuses: its Change sees figures only.
     if (m_recusando)
         return;
+    const bool doUsuario = std::exchange(m_edicaoDoUsuario, false);
     switch (classifica(m_txt->text())) {
     case Conteudo::Estranho:
         recusaTexto();
         return;
     case Conteudo::Resto:
         atribui(QString());
-        return;
+        break;
     case Conteudo::Figura:
         m_textoAceito = m_txt->text();
+        if (m_cursorNoInicio) {
+            m_cursorNoInicio = false;
+            m_txt->setCursorPosition(0);
+        }
+        Q_EMIT Change();
+        if (m_formataDigitacao) {
+            retiraSeparadorExtra();
+            reformata();
+            posicionaCursor();
+        }
         break;
     }
-    if (m_cursorNoInicio) {
-        m_cursorNoInicio = false;
-        m_txt->setCursorPosition(0);
-    }
-    Q_EMIT Change();
-    if (!m_formataDigitacao)
-        return;
-    retiraSeparadorExtra();
-    reformata();
-    posicionaCursor();
+    if (doUsuario)
+        Q_EMIT Editado();
 }
 
 void ValorMonetario::retiraSeparadorExtra()

@@ -80,6 +80,9 @@ Q_SIGNALS:
     void MouseMove(int Button, int Shift, float X, float Y);
     void MouseUp(int Button, int Shift, float X, float Y);
     void Change();
+    // The user changed the figure: typed, deleted or pasted (not raised for a text set by code, nor for a
+    // pasted text the box refuses). Comes after Change and the reformatting.
+    void Editado();
     // Focus entering and leaving the control, as the hosting screen sees them (after the leaving format).
     void GotFocus();
     void LostFocus();
@@ -119,6 +122,7 @@ private:
     bool m_cursorNoInicio = false; // text assigned by the control: the caret starts at 0, as assignment puts it
     QString m_textoAceito;         // the figure the box holds, given back when a text that is no figure comes
     bool m_recusando = false;
+    bool m_edicaoDoUsuario = false; // the change being processed comes from the user
 };
 
 } // namespace zev

@@ -12,10 +12,8 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <QTableView>
 #include <QToolBar>
 
@@ -36,8 +34,6 @@ constexpr int kAlturaBarra = 330;
 TelaDeclarante::TelaDeclarante(const PerfilDeclarante& perfil, QWidget* parent)
     : TelaCapitulo(perfil.nome, perfil.legenda, parent), m_perfil(perfil), m_layout(this)
 {
-    // Esc shows the stored values again but, unlike Undo, leaves the edit state as it is.
-    DefineTrataEsc(false);
     DefineTiposMonitorados(
         {QStringLiteral("QLineEdit"), QStringLiteral("QComboBox"), QStringLiteral("zev::UCComboBox")});
     DefineDicasBarra(QStringLiteral("Novo Endereço"), QStringLiteral("Salvar Endereço"),
@@ -45,7 +41,6 @@ TelaDeclarante::TelaDeclarante(const PerfilDeclarante& perfil, QWidget* parent)
     criaControles();
     ligaCampos();
     DefineRegrasCritica(m_perfil.regras);
-    connect(botao(BotaoNovo), &QAction::triggered, this, &TelaDeclarante::aposNovo);
     Form_Load();
 }
 
@@ -172,7 +167,7 @@ int TelaDeclarante::QuantidadeRegistros() const
 
 void TelaDeclarante::MontaTelaMinerador()
 {
-    const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+    const auto preenchendo = PreenchimentoPorCodigo();
     if (!m_grade->temRegistroAtual()) {
         LimpaCampos();
         DefineEstado(EstadoBarra::Vazio);
@@ -203,7 +198,7 @@ void TelaDeclarante::ajustaExcluir()
 
 void TelaDeclarante::LimpaCampos()
 {
-    const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+    const auto preenchendo = PreenchimentoPorCodigo();
     blnAlteraCampo = false;
     m_layout.limpa(m_perfil.identidade);
     // The municipalities listed were those of the state just cleared.
@@ -241,22 +236,19 @@ void TelaDeclarante::Form_Activate()
     texto(m_perfil.campos.nome)->setFocus(Qt::OtherFocusReason);
 }
 
-void TelaDeclarante::keyPressEvent(QKeyEvent* evento)
+void TelaDeclarante::TeclaEsc()
 {
-    if (evento->key() == Qt::Key_Escape) {
-        MontaTelaMinerador();
-        evento->accept();
-        return;
-    }
-    TelaCapitulo::keyPressEvent(evento);
+    MontaTelaMinerador();
 }
 
-void TelaDeclarante::aposNovo()
+void TelaDeclarante::InicioComando(int)
+{
+    nomeLostFocus();
+}
+
+void TelaDeclarante::AposNovo()
 {
     // New has just cleared the address part for a further address of the same declarant.
-    if (estado() != EstadoBarra::NovoRegistro)
-        return;
-    nomeLostFocus();
     telefonesNoPrimeiro();
     texto(m_perfil.campos.endereco)->setFocus(Qt::OtherFocusReason);
 }
@@ -438,12 +430,6 @@ QString TelaDeclarante::PerguntaExclusao() const
     return QStringLiteral("Deseja excluir o registro?");
 }
 
-bool TelaDeclarante::CriticaGravacao()
-{
-    nomeLostFocus();
-    return TelaCapitulo::CriticaGravacao();
-}
-
 bool TelaDeclarante::IncluirRegistro()
 {
     const ChaveRelatorio chave = g.chaveRelatorio();
@@ -487,13 +473,17 @@ void TelaDeclarante::AposGravar(int modo)
 
 void TelaDeclarante::MontaTela()
 {
-    nomeLostFocus();
     MontaTelaMinerador();
 }
 
 void TelaDeclarante::AposExcluir()
 {
     abreGrade();
+}
+
+void TelaDeclarante::RecarregaAposExcluir()
+{
+    mostraRegistroAtual();
 }
 
 QLineEdit* TelaDeclarante::texto(const QString& nome) const

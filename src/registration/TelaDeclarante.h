@@ -15,7 +15,6 @@
 #include "registration/CadastroDeclarante.h"
 #include "registration/PerfilDeclarante.h"
 
-class QKeyEvent;
 class QLineEdit;
 
 namespace zev {
@@ -50,27 +49,31 @@ public:
     bool SalvarRegistro(const ChaveRelatorio& anterior);
     bool ExcluirRegistro() override;
 
-    // The edit state, run by every change typed into a field.
-    void SetaTooBox();
-
     // The address grid's events.
     void CliqueGrade();
     void MudancaCelulaAtual(int linhaAnterior, int colunaAnterior);
 
 protected:
-    bool CriticaGravacao() override;
     bool RegraEspecialFalha(const RegraCritica& regra) const override;
     bool IncluirRegistro() override;
     bool AlterarRegistro() override;
-    // Undo: the name is normalised first, as at every tool-bar click.
     void MontaTela() override;
     int QuantidadeRegistros() const override;
+    // Every tool-bar command first normalises the name, whatever the button.
+    void InicioComando(int indice) override;
+    // New: the first phone slots and the focus in the address.
+    void AposNovo() override;
     void AposGravar(int modo) override;
     void AposExcluir() override;
+    // The fields follow the grid, which the delete left on its first row.
+    void RecarregaAposExcluir() override;
     QString PerguntaExclusao() const override;
     void Form_Activate() override;
+    // Esc shows the stored values again but, unlike Undo, leaves the edit state as it is.
+    void TeclaEsc() override;
+    // An edit outside the identification is an address edit.
+    void ControleAlterado(QWidget* controle) override;
 
-    void keyPressEvent(QKeyEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -81,7 +84,6 @@ private:
     void abreGrade();
     void mostraRegistroAtual();
     void ajustaExcluir();
-    void aposNovo();
     ResultadoExclusaoEndereco excluiEndereco(QSqlError& erro);
     void posicionaBarra();
     DadosDeclarante dadosDeclarante() const;
@@ -98,10 +100,6 @@ private:
     void ufClick();
     void trocaTelefone(const TelefonesDeclarante& telefones);
     void telefonesNoPrimeiro();
-    bool teclaCaixaTexto(QLineEdit* caixa, QKeyEvent* tecla);
-    void mascaraTeclaDigitada(CampoMascara* campo, int& caractere);
-    void comboTeclaDigitada(UCComboBox* combo, int& caractere);
-    QWidget* controleAtivo() const;
 
     QLineEdit* texto(const QString& nome) const;
     CampoMascara* mascara(const QString& nome) const;
@@ -121,8 +119,6 @@ private:
     // Number of the address shown.
     int intIdEndereco = 0;
 
-    // The screen fills its fields by code: the changes this raises are no edits.
-    bool m_preenchendo = false;
     // Address number and declarant id written by the last save, applied once it is committed.
     int m_enderecoGravado = 0;
     QString m_idGravado;

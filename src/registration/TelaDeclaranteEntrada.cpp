@@ -1,11 +1,10 @@
-// Typing into the registration screen: what each field accepts and how it changes what is typed, the
-// phone slots, the state and municipality lists, the checks when the id field is left, the edit state
-// and the save check.
+// Typing into the registration screen: what each field accepts and how it changes what is typed or
+// pasted, the phone slots, the state and municipality lists, the checks when the id field is left, the
+// address edits and the save check.
 #include "registration/TelaDeclarante.h"
 
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
-#include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
@@ -13,34 +12,35 @@
 #include "core/Pessoa.h"
 #include "platform/Mensagens.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace zev {
 
 using namespace platform;
 
-namespace {
-
-bool teclaDeTelefone(int c)
-{
-    return c == teclado::vbKeyBack || c == '(' || c == ')' || c == '-' || (c >= '0' && c <= '9') || c == 'x' ||
-           c == 'X';
-}
-
-} // namespace
-
 void TelaDeclarante::ligaCampos()
 {
     const CamposDeclarante& c = m_perfil.campos;
+    // What typing and pasting make of the text: letters in upper case, but the e-mail and the home page in
+    // lower case; a phone takes digits, parentheses, hyphens and an "x" before an extension, and any other
+    // key moves on.
+    const RegraDigitacao maiusculas{RegraDigitacao::Maiusculas};
+    const RegraDigitacao minusculas{RegraDigitacao::Minusculas};
+    const RegraDigitacao telefone{RegraDigitacao::Livre, QStringLiteral("()-0123456789xX"), true};
     for (const ItemLayout& item : m_perfil.controles) {
         if (item.tipo != TipoControle::Texto || item.nome == c.idFixo)
             continue;
         QLineEdit* caixa = texto(item.nome);
-        caixa->installEventFilter(this);
+        const bool ehTelefone =
+            std::any_of(m_perfil.telefones.cbegin(), m_perfil.telefones.cend(),
+                        [&item](const TelefonesDeclarante& t) { return item.nome.startsWith(t.caixas + u'_'); });
+        MonitoraCampo(caixa, ehTelefone                                        ? telefone
+                             : item.nome == c.email || item.nome == c.homePage ? minusculas
+                                                                               : maiusculas);
         // A value refused by the save check gets its normal background back once it changes.
         if (item.nome == c.nome || item.nome == c.endereco)
             connect(caixa, &QLineEdit::textChanged, this, [this, caixa] { PintaFundo(caixa, CorFundoCampo(this)); });
@@ -48,12 +48,10 @@ void TelaDeclarante::ligaCampos()
 
     for (const QString& nome : {c.id, c.cep}) {
         CampoMascara* campo = mascara(nome);
-        connect(campo, &CampoMascara::TeclaDigitada, this,
-                [this, campo](int& caractere) { mascaraTeclaDigitada(campo, caractere); });
-        connect(campo, &CampoMascara::TeclaPressionada, this, [this](int& codigo, int) {
-            if (codigo == teclado::vbKeyDelete)
-                SetaTooBox();
-        });
+        // The CPF field discards any key but the digits and Backspace.
+        MonitoraCampo(campo, m_perfil.idSoDigitos && nome == c.id
+                                 ? RegraDigitacao{RegraDigitacao::Livre, QStringLiteral("0123456789")}
+                                 : RegraDigitacao{});
         connect(campo, &CampoMascara::ConteudoAlterado, this,
                 [this, campo] { PintaFundo(campo, CorFundoCampo(this)); });
     }
@@ -63,8 +61,7 @@ void TelaDeclarante::ligaCampos()
         if (nome.isEmpty())
             continue;
         UCComboBox* lista = combo(nome);
-        connect(lista, &UCComboBox::TeclaDigitada, this,
-                [this, lista](int& caractere) { comboTeclaDigitada(lista, caractere); });
+        MonitoraCampo(lista);
         if (nome == c.uf) {
             connect(lista, &UCComboBox::Click, this, &TelaDeclarante::ufClick);
         } else {
@@ -84,39 +81,18 @@ void TelaDeclarante::ligaCampos()
     connect(m_grade, &GradeLista::MudancaCelulaAtual, this, &TelaDeclarante::MudancaCelulaAtual);
 }
 
-QWidget* TelaDeclarante::controleAtivo() const
+void TelaDeclarante::ControleAlterado(QWidget* controle)
 {
-    QWidget* foco = QApplication::focusWidget();
-    if (foco == nullptr || !isAncestorOf(foco))
-        return nullptr;
-    // The inner list of a data-bound combo box (or the view of a grid) stands for its control.
-    while (foco->parentWidget() != nullptr && foco->parentWidget() != this &&
-           foco->parentWidget()->focusProxy() == foco)
-        foco = foco->parentWidget();
-    return foco;
-}
-
-void TelaDeclarante::SetaTooBox()
-{
-    if (m_preenchendo)
-        return;
-    const QWidget* ativo = controleAtivo();
-    if (ativo == nullptr)
-        return;
-    if (!m_perfil.identidade.contains(ativo->objectName()))
+    if (!m_perfil.identidade.contains(controle->objectName()))
         blnAlteraEndereco = true;
-    TelaCapitulo::SetaTooBox();
 }
 
 bool TelaDeclarante::eventFilter(QObject* objeto, QEvent* evento)
 {
-    // Only the screen's own text boxes are filtered here; they are wired by this screen, not by the frame.
+    // The text boxes as they are left (the frame has the screen filter every field it monitors); what they
+    // take while typed is the frame's.
     auto* caixa = qobject_cast<QLineEdit*>(objeto);
-    if (caixa == nullptr)
-        return TelaCapitulo::eventFilter(objeto, evento);
-    if (evento->type() == QEvent::KeyPress && !teclado::EhTab(evento))
-        return teclaCaixaTexto(caixa, static_cast<QKeyEvent*>(evento));
-    if (evento->type() == QEvent::FocusOut) {
+    if (caixa != nullptr && evento->type() == QEvent::FocusOut) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
         if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
             const QString& nome = caixa->objectName();
@@ -126,69 +102,7 @@ bool TelaDeclarante::eventFilter(QObject* objeto, QEvent* evento)
                 caixa->setText(caixa->text().toLower());
         }
     }
-    return QWidget::eventFilter(objeto, evento);
-}
-
-bool TelaDeclarante::teclaCaixaTexto(QLineEdit* caixa, QKeyEvent* tecla)
-{
-    if (teclado::CodigoTecla(tecla) == teclado::vbKeyDelete) {
-        SetaTooBox();
-        return false;
-    }
-    const int caractere = teclado::CodigoCaractere(tecla);
-    if (caractere == 0 || caractere == teclado::vbKeyEscape)
-        return false;
-    if (caractere == teclado::vbKeyReturn) {
-        teclado::EnviaTab(caixa);
-        return true;
-    }
-    SetaTooBox();
-    const QString& nome = caixa->objectName();
-    const bool telefone =
-        std::any_of(m_perfil.telefones.cbegin(), m_perfil.telefones.cend(),
-                    [&nome](const TelefonesDeclarante& t) { return nome.startsWith(t.caixas + u'_'); });
-    if (telefone) {
-        // A phone takes digits, parentheses, hyphens and an "x" before an extension; any other key moves on.
-        if (teclaDeTelefone(caractere))
-            return false;
-        teclado::EnviaTab(caixa);
-        return true;
-    }
-    if (caractere == teclado::vbKeyBack)
-        return false;
-    const bool minusculas = nome == m_perfil.campos.email || nome == m_perfil.campos.homePage;
-    const QString digitado = tecla->text();
-    const QString convertido = minusculas ? digitado.toLower() : digitado.toUpper();
-    if (convertido == digitado)
-        return false;
-    caixa->insert(convertido);
-    return true;
-}
-
-void TelaDeclarante::mascaraTeclaDigitada(CampoMascara* campo, int& caractere)
-{
-    if (caractere == teclado::vbKeyReturn) {
-        caractere = 0;
-        teclado::EnviaTab(campo);
-        return;
-    }
-    if (caractere == teclado::vbKeyEscape)
-        return;
-    SetaTooBox();
-    if (m_perfil.idSoDigitos && campo->objectName() == m_perfil.campos.id && caractere != teclado::vbKeyBack &&
-        (caractere < '0' || caractere > '9'))
-        caractere = 0;
-}
-
-void TelaDeclarante::comboTeclaDigitada(UCComboBox* lista, int& caractere)
-{
-    if (caractere == teclado::vbKeyReturn) {
-        caractere = 0;
-        teclado::EnviaTab(lista);
-        return;
-    }
-    if (caractere != teclado::vbKeyEscape)
-        SetaTooBox();
+    return TelaCapitulo::eventFilter(objeto, evento);
 }
 
 void TelaDeclarante::ufClick()

@@ -465,11 +465,16 @@ void MDIfrmPrincipal::AbreFormularioNo()
 void MDIfrmPrincipal::treSubGrupos_NodeClick()
 {
     strCliqueAnterior = strUltimoClique;
+    const QString clicada = m_tree->ChaveSelecionada();
     if (!m_mdi->subWindowList().isEmpty() && !fechaTelaAtiva()) {
         // The open screen refused to close: the user stays on it and on its node.
         m_tree->SelecionaChave(strUltimoClique);
         return;
     }
+    // The closed screen's save may have taken the clicked node out of the tree (and put it back): the
+    // clicked node opens, not the one the selection moved to; a node gone for good opens nothing.
+    if (!clicada.isNull() && m_tree->SelecionaChave(clicada) != ArvoreCapitulos::Ok)
+        return;
     const QString chave = m_tree->ChaveSelecionada();
     if (!chave.isNull()) {
         strNoSuperior = chave.left(6);

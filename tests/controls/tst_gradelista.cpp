@@ -23,6 +23,7 @@ private Q_SLOTS:
 
     void abreComPrimeiroRegistroAtual();
     void tecladoEMouseMovemORegistro();
+    void cliqueEmQualquerPonto();
     void extremosELocaliza();
     void reconsultaNoHandlerNaoReentra();
     void valoresLigadosEConsultaInvalida();
@@ -106,6 +107,31 @@ void TestGradeLista::tecladoEMouseMovemORegistro()
     QCOMPARE(m_grade->linhaAtual(), 2);
     QCOMPARE(m_grade->campo(QStringLiteral("IdMina")).toInt(), 2);
     QCOMPARE(m_motivos.size(), 2);
+}
+
+// A click raises Click wherever it lands in the list: on a row, below the last row, in an empty list.
+void TestGradeLista::cliqueEmQualquerPonto()
+{
+    int cliques = 0;
+    connect(m_grade.get(), &GradeLista::CliqueGrade, this, [&cliques] { ++cliques; });
+    auto* visao = qobject_cast<QTableView*>(m_grade->visao());
+    const QPoint abaixo(visao->viewport()->width() / 2, visao->viewport()->height() - 5);
+    QVERIFY(!visao->indexAt(abaixo).isValid());
+
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(visao->model()->index(1, 1)).center());
+    QCOMPARE(cliques, 1);
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, abaixo);
+    QCOMPARE(cliques, 2);
+    QCOMPARE(m_grade->linhaAtual(), 1); // the record stays where it was
+
+    QVERIFY(
+        m_grade->abre(QStringLiteral("SELECT * FROM tb_Mina WHERE IdMina < 0"), {}, QSqlDatabase::database(kConexao)));
+    QVERIFY(m_grade->vazia());
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, abaixo);
+    QCOMPARE(cliques, 3);
+    // Another button is no click.
+    QTest::mouseClick(visao->viewport(), Qt::RightButton, {}, abaixo);
+    QCOMPARE(cliques, 3);
 }
 
 void TestGradeLista::extremosELocaliza()

@@ -5,15 +5,18 @@
 #include "controls/LayoutTela.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
 #include "platform/Twips.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSqlQuery>
 #include <QTest>
@@ -152,6 +155,42 @@ protected:
     }
 };
 
+// A stored record shown in one field of every kind the frame watches.
+class TelaCampos : public TelaCapitulo {
+public:
+    QLineEdit* txtNome = nullptr;
+    CampoMascara* mskCep = nullptr;
+    UCComboBox* cmbLista = nullptr;
+    ValorMonetario* vlrQuantidade = nullptr;
+    QPlainTextEdit* txtObservacao = nullptr;
+
+    TelaCampos() : TelaCapitulo(QStringLiteral("frmCampos"), QStringLiteral("Tela de Campos"))
+    {
+        DefineTiposMonitorados({QStringLiteral("QLineEdit"), QStringLiteral("zev::UCComboBox"),
+                                QStringLiteral("zev::ValorMonetario"), QStringLiteral("QPlainTextEdit")});
+        txtNome = new QLineEdit(this);
+        txtNome->setObjectName(QStringLiteral("txtNome"));
+        mskCep = new CampoMascara(QStringLiteral("#####-###"), this);
+        mskCep->setObjectName(QStringLiteral("mskCep"));
+        cmbLista = new UCComboBox(this, QStringLiteral("cmbLista"));
+        cmbLista->AddItem(QStringLiteral("A"));
+        cmbLista->AddItem(QStringLiteral("B"));
+        vlrQuantidade = new ValorMonetario(this, QStringLiteral("vlrQuantidade"));
+        txtObservacao = new QPlainTextEdit(this);
+        txtObservacao->setObjectName(QStringLiteral("txtObservacao"));
+        int top = 40;
+        for (QWidget* campo :
+             std::initializer_list<QWidget*>{txtNome, mskCep, cmbLista, vlrQuantidade, txtObservacao}) {
+            campo->setGeometry(10, top, 200, campo == txtObservacao ? 60 : 24);
+            top += 70;
+            MonitoraCampo(campo);
+        }
+    }
+
+protected:
+    int QuantidadeRegistros() const override { return 1; }
+};
+
 // While each message of a command is shown: whether the tool bar is usable and whether another command
 // could start.
 class MensagensDuranteComando : public MessageHandler {
@@ -243,6 +282,8 @@ private Q_SLOTS:
     void sequencias();
     void campoNaoMonitoradoNaoAltera();
     void escolhaNoComboDeDados();
+    void edicaoPeloUsuario_data();
+    void edicaoPeloUsuario();
     void barraDesabilitadaDuranteComando();
     void erroMostradoSemTransacaoAberta();
     void perguntaAoFechar_data();
@@ -256,7 +297,8 @@ private Q_SLOTS:
 // clang-format off
 void TestTelaCapitulo::sequencias_data()
 {
-    // Steps: "t:text" types into the name field, N New, S Save, D Delete (answered Yes), U Undo, E Esc.
+    // Steps: "t:text" types into the name field, N New, S Save, D Delete (answered Yes), U Undo, E Esc;
+    // "código:D" runs Delete from code, which a disabled button does not stop.
     // Expected: mode, changed flag, buttons New/Save/Delete/Undo, messages shown, names stored.
     QTest::addColumn<QStringList>("gravados");
     QTest::addColumn<QStringList>("passos");
@@ -300,6 +342,8 @@ void TestTelaCapitulo::sequencias_data()
         << dois << QStringList{"D"} << 0 << false << "1010" << QStringList{excluir, excluido} << QStringList{"Bia"};
     QTest::newRow("excluir o último") << um << QStringList{"D"} << 1 << false << "0100"
                                       << QStringList{excluir, excluido} << QStringList{};
+    QTest::newRow("excluir sem registros") << QStringList{} << QStringList{"código:D"} << 1 << false << "0100"
+                                           << QStringList{"Não há registros a serem excluídos."} << QStringList{};
 }
 // clang-format on
 
@@ -325,6 +369,9 @@ void TestTelaCapitulo::sequencias()
             } else {
                 palco.digita(texto);
             }
+        } else if (passo == QStringLiteral("código:D")) {
+            programa.mensagens().responde({vbYes});
+            tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoExcluir);
         } else if (passo == QLatin1String("semgravar")) {
             tela.alteraSemGravar = true;
         } else if (passo == QLatin1String("E")) {
@@ -392,6 +439,85 @@ void TestTelaCapitulo::escolhaNoComboDeDados()
     QCOMPARE(tela.OperacaoForm, 2);
     QVERIFY(tela.blnAlteraCampo);
     QCOMPARE(botoesHabilitados(tela), QStringLiteral("0101"));
+}
+
+// clang-format off
+void TestTelaCapitulo::edicaoPeloUsuario_data()
+{
+    // How the text reaches the field: "Ctrl+V" pasted with the keyboard, "colar" pasted as the context menu and
+    // the middle button paste, "código" assigned by the screen.
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("via");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("mostrado");
+    QTest::addColumn<bool>("alterado");
+
+    QTest::newRow("texto, Ctrl+V") << "txtNome" << "Ctrl+V" << "Ana" << "Ana" << true;
+    QTest::newRow("texto colado sem caracteres de controle") << "txtNome" << "colar" << "Ana\r\nMaria\t"
+                                                             << "AnaMaria" << true;
+    QTest::newRow("texto por código") << "txtNome" << "código" << "Ana" << "Ana" << false;
+    QTest::newRow("máscara, Ctrl+V") << "mskCep" << "Ctrl+V" << "13a010-000x" << "13010-000" << true;
+    QTest::newRow("máscara colada passa pela máscara") << "mskCep" << "colar" << "13 010 000" << "13010-000" << true;
+    QTest::newRow("máscara por código") << "mskCep" << "código" << "13010000" << "13010-000" << false;
+    QTest::newRow("lista: colar não escolhe") << "cmbLista" << "Ctrl+V" << "B" << "" << false;
+    QTest::newRow("lista por código") << "cmbLista" << "código" << "B" << "B" << false;
+    QTest::newRow("número, Ctrl+V") << "vlrQuantidade" << "Ctrl+V" << "1234" << "1.234" << true;
+    QTest::newRow("número colado que não é número") << "vlrQuantidade" << "colar" << "abc" << "" << false;
+    QTest::newRow("número por código") << "vlrQuantidade" << "código" << "1234" << "1.234" << false;
+    QTest::newRow("várias linhas, Ctrl+V") << "txtObservacao" << "Ctrl+V" << "linha 1\nlinha 2"
+                                          << "linha 1\nlinha 2" << true;
+    QTest::newRow("várias linhas coladas") << "txtObservacao" << "colar" << "linha" << "linha" << true;
+    QTest::newRow("várias linhas por código") << "txtObservacao" << "código" << "linha" << "linha" << false;
+}
+// clang-format on
+
+// An edit is whatever changes a field's text through the user, pasted text included; what the screen
+// assigns is none.
+void TestTelaCapitulo::edicaoPeloUsuario()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, via);
+    QFETCH(QString, texto);
+    QFETCH(QString, mostrado);
+    QFETCH(bool, alterado);
+
+    teste::ProgramaTeste programa;
+    TelaCampos tela;
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    QVERIFY(QTest::qWaitForWindowActive(&tela));
+    tela.Carrega();
+    QWidget* controle = tela.findChild<QWidget*>(campo);
+    controle->setFocus();
+    QWidget* foco = QApplication::focusWidget();
+    QApplication::clipboard()->setText(texto);
+    if (via == QLatin1String("Ctrl+V")) {
+        QTest::keyClick(foco, Qt::Key_V, Qt::ControlModifier);
+    } else if (via == QStringLiteral("colar")) {
+        if (auto* caixa = qobject_cast<QLineEdit*>(foco))
+            caixa->paste();
+        else
+            qobject_cast<QPlainTextEdit*>(foco)->paste();
+    } else if (tela.cmbLista == controle) {
+        tela.cmbLista->escolheTexto(texto);
+    } else if (tela.vlrQuantidade == controle) {
+        tela.vlrQuantidade->setText(texto);
+    } else if (tela.txtObservacao == controle) {
+        tela.txtObservacao->setPlainText(texto);
+    } else if (tela.mskCep == controle) {
+        tela.mskCep->setTexto(texto);
+    } else {
+        qobject_cast<QLineEdit*>(controle)->setText(texto);
+    }
+
+    const QString atual = controle == tela.cmbLista        ? tela.cmbLista->Text()
+                          : controle == tela.vlrQuantidade ? tela.vlrQuantidade->Text()
+                          : controle == tela.txtObservacao ? tela.txtObservacao->toPlainText()
+                                                           : qobject_cast<QLineEdit*>(controle)->text();
+    QCOMPARE(atual, mostrado);
+    QCOMPARE(tela.blnAlteraCampo, alterado);
+    QCOMPARE(tela.OperacaoForm, alterado ? 2 : 0);
+    QCOMPARE(botoesHabilitados(tela), alterado ? QStringLiteral("0101") : QStringLiteral("1010"));
 }
 
 void TestTelaCapitulo::barraDesabilitadaDuranteComando()

@@ -10,6 +10,7 @@
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
@@ -160,13 +161,22 @@ struct Teclado {
         else
             teclas(caixa, texto);
     }
-    // Picks an entry of a data-bound combo box by typing its beginning.
+    // Picks an entry of a data-bound combo box in its open list: the first entry that begins with the text
+    // is made current there and taken with Enter. (Typing the beginning into the closed list would pick by
+    // the time between the keys.)
     void escolhe(const QString& nome, const QString& inicio) const
     {
         QComboBox* lista = campo<UCComboBox>(nome)->cmbBox();
+        const int indice = lista->findText(inicio, Qt::MatchStartsWith);
+        if (indice < 0)
+            qFatal("no entry %s in %s", qPrintable(inicio), qPrintable(nome));
         lista->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(lista, inicio);
-        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        lista->showPopup();
+        QAbstractItemView* itens = lista->view();
+        itens->setCurrentIndex(itens->model()->index(indice, lista->modelColumn()));
+        QTest::keyClick(itens, Qt::Key_Return);
+        if (lista->currentIndex() != indice)
+            qFatal("entry %s of %s not picked", qPrintable(inicio), qPrintable(nome));
     }
     // Chooses a phone slot from its selector's list.
     void slot(const QString& nome, int indice) const

@@ -1,0 +1,27 @@
+#pragma once
+// What a one-line text field makes of the characters that reach it, typed or pasted: the case they take
+// and which of them it accepts. Control characters (a line break or a tab in a pasted text) never enter a
+// one-line field.
+//
+//     MonitoraCampo(txtDBNomePF, {RegraDigitacao::Maiusculas});
+//     MonitoraCampo(txtDBFixoPF_0, {RegraDigitacao::Livre, QStringLiteral("()-0123456789xX"), true});
+
+#include <QString>
+
+namespace zev {
+
+struct RegraDigitacao {
+    enum Caixa { Livre, Maiusculas, Minusculas };
+
+    Caixa caixa = Livre;
+    // The characters the field accepts; empty: every one. Backspace is always accepted.
+    QString aceitos;
+    // A typed key the field refuses moves the focus on, as Enter does.
+    bool recusadaAvanca = false;
+
+    bool aceita(QChar c) const { return aceitos.isEmpty() || aceitos.contains(c); }
+    // The text in the field's case, without the characters it refuses and without control characters.
+    QString aplica(const QString& texto) const;
+};
+
+} // namespace zev
