@@ -370,8 +370,10 @@ void frmNovo::abreNovo(const QString& id, const QString& ano)
     g.gstrMineradorCPF_CNPJ = id;
     g.gstrAnoBaseZEV = ano;
     g.gblnRetificador = ChkZEVRetificador()->isChecked();
-    // Nothing of a new report is stored yet, so it has no title, leased or not.
+    // Nothing of a new report is stored yet: no title, leased or not, no complex, no mine.
     g.gblnTituloArrendadoCedido = false;
+    g.blnModuloAgua = false;
+    g.blnModuloLavra = false;
     encerra();
 
     m_janela.LimpaArvore();

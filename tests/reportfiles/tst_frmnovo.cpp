@@ -69,6 +69,7 @@ private Q_SLOTS:
     void idRecusado();
     void anoRecusado();
     void relatorioExistente();
+    void modulosDoRelatorioAberto();
     void cliqueNaCaixaSaiDoId();
 };
 
@@ -234,6 +235,33 @@ void TstFrmNovo::relatorioExistente()
                                       QStringLiteral("C1.0.1.3"), QStringLiteral("C1.0.1.3.1"),
                                       QStringLiteral("C1.1.1"), QStringLiteral("C1.1.1.1"), QStringLiteral("C1.9.1")}));
     QCOMPARE(janela.telasAbertas, 1);
+}
+
+void TstFrmNovo::modulosDoRelatorioAberto()
+{
+    // A stored report reopened here tells, as the open-report dialog does, whether it has complexes and
+    // mines; a new report has neither.
+    ProgramaTeste programa;
+    preparaInstalacao();
+    CriaRelatorioCompleto(QStringLiteral("111.444.777-35"), QStringLiteral("2008"),
+                          {QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+    JanelaFalsa janela;
+    QPointer<frmNovo> dialogo = mostra(janela);
+    QTest::keyClicks(dialogo->txtCGC(), QStringLiteral("11144477735"));
+    programa.mensagens().responde({platform::vbYes});
+    QTest::keyClick(dialogo->txtCGC(), Qt::Key_Return);
+    QVERIFY(fechado(dialogo));
+    QTest::qWait(0);
+    QVERIFY(g.blnModuloAgua);
+    QVERIFY(g.blnModuloLavra);
+
+    dialogo = mostra(janela);
+    QTest::keyClicks(dialogo->txtCGC(), QStringLiteral("52998224725"));
+    QTest::keyClick(dialogo->txtCGC(), Qt::Key_Return);
+    QVERIFY(fechado(dialogo));
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, QStringLiteral("529.982.247-25"));
+    QVERIFY(!g.blnModuloAgua);
+    QVERIFY(!g.blnModuloLavra);
 }
 
 // Clicking the box with a valid id typed leaves the id field: the report opens at once with the box as
