@@ -187,7 +187,7 @@ frmNovo* frmNovo::Mostra(JanelaPrincipal& janela, QWidget* parent)
 {
     frmNovo* dialogo = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* aberto = qobject_cast<frmNovo*>(w); aberto != nullptr && aberto->isVisible() && !aberto->m_encerrado)
+        if (auto* aberto = qobject_cast<frmNovo*>(w); aberto != nullptr && !aberto->isHidden() && !aberto->m_encerrado)
             dialogo = aberto;
     if (dialogo == nullptr)
         dialogo = new frmNovo(janela, parent);

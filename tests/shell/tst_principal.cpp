@@ -1,6 +1,7 @@
 // The main window's load, caption, closing question and close-report command; the commands whose screens
 // are not built yet; the icon of the chapter windows.
 #include "ProgramaTeste.h"
+#include "VerificaLayout.h"
 
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
@@ -645,6 +646,7 @@ void TestPrincipal::remetenteAusente()
     QVERIFY(!aviso->isModal());
     QCOMPARE(aviso->windowTitle(), QStringLiteral("Quelvarin - ZEV"));
     QVERIFY(!(aviso->windowFlags() & Qt::WindowCloseButtonHint));
+    VERIFICA_LAYOUT(aviso);
 
     // OK opens the delivery page and closes the dialog; a page that cannot be opened is reported.
     aviso->cmdOk_Click();
@@ -684,6 +686,7 @@ void TestPrincipal::sobre()
     frmSobre caixa;
     caixa.show();
     QCOMPARE(caixa.windowTitle(), QStringLiteral("Sobre ZEV - Quelvarin"));
+    VERIFICA_LAYOUT(&caixa);
     QCOMPARE(caixa.findChild<QLabel*>(QStringLiteral("lblEmail"))->text(), QStringLiteral("http://agencia.example"));
     Lancador lancador;
     caixa.lblEmail_Click();
