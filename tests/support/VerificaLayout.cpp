@@ -11,6 +11,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
 #include <QWidget>
+#include <QtMath>
 
 namespace zev::teste {
 
