@@ -29,7 +29,7 @@ int main(int argc, char** argv)
             return nullptr;
         }
         using Comando = zev::MDIfrmPrincipal::Comando;
-        principal->registraComando(Comando::Novo, [principal] { (new zev::frmNovo(*principal, principal))->show(); });
+        principal->registraComando(Comando::Novo, [principal] { zev::frmNovo::Mostra(*principal, principal); });
         principal->registraComando(Comando::Abrir, [principal] {
             zev::frmAbrir dialogo(*principal, principal);
             dialogo.exec();

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QCheckBox;
+class QSqlError;
 
 namespace zev {
 
@@ -18,10 +19,12 @@ QString ColunaDica(Dica dica);
 bool DicaAtiva(Dica dica);
 
 // Records the user's choice: switched off inserts a row naming the tip's column, switched on deletes them.
-bool GravaEscolhaDica(Dica dica, bool naoMostrarMais);
+// False, with the error, when the choice could not be stored.
+bool GravaEscolhaDica(Dica dica, bool naoMostrarMais, QSqlError* erro = nullptr);
 
 // A tip dialog: title, texts and the check box "Não mostrar mais este quadro", ticked when the tip is
-// off. "OK" records the box as the tip's switch; the close box records nothing.
+// off. "OK" records the box as the tip's switch (a failure is reported to the user) and closes; the close
+// box records nothing.
 class DialogoDica : public QDialog {
     Q_OBJECT
 public:

@@ -30,6 +30,10 @@ struct EstadoGlobal {
     bool gblnRetificador = false;
     QString gstrNomeDeclarante;
     bool gblnTituloArrendadoCedido = false;
+    // Whether the open report has a mineral-water complex, a mine: set when a report is opened, read by the
+    // summary long after the opening dialog is gone.
+    bool blnModuloAgua = false;
+    bool blnModuloLavra = false;
     bool gblnResumoEnvio = false;
     std::uint8_t gbytModoPendencias = 0;
 

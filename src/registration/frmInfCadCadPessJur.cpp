@@ -74,7 +74,7 @@ const PerfilDeclarante& PerfilPessoaJuridica()
             ComColuna(ItemCaixa("txtDBFaxPJ_1", 4440, 210, 1665, 17, tel), "TelefoneFax2", contato),
             ComColuna(ItemCaixa("txtDBFaxPJ_2", 4440, 210, 1665, 17, tel), "TelefoneFax3", contato),
 
-            ItemGrade("DataGridPessoaJuridica", 30, 4920, 9435, 1845),
+            ItemGrade("DataGridPessoaJuridica", 30, 4920, 9435, 1815),
         };
         // clang-format on
         p.rotulosAEsquerda = {QStringLiteral("lblDBSiglaPJ")};
@@ -105,7 +105,7 @@ const PerfilDeclarante& PerfilPessoaJuridica()
         };
         p.barra = QStringLiteral("ToolbarPessoaJuridica");
         p.barraLeft = 7680;
-        p.barraTop = 4560;
+        p.barraTop = 4455;
         p.grade = QStringLiteral("DataGridPessoaJuridica");
         p.colunasGrade = {
             {QStringLiteral("Endereco"), QStringLiteral("Endereço"), 2115},

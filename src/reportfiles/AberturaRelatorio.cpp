@@ -135,7 +135,7 @@ QStringList NosRemovidosAbertura(const PerfilRelatorio& p)
     return nos;
 }
 
-bool AbrirZevExistente(const RelatorioArmazenado& r, JanelaPrincipal& janela, PerfilRelatorio* perfilLido)
+bool AbrirZevExistente(const RelatorioArmazenado& r, JanelaPrincipal& janela)
 {
     PerfilRelatorio perfil;
     QSqlError erro;
@@ -143,12 +143,12 @@ bool AbrirZevExistente(const RelatorioArmazenado& r, JanelaPrincipal& janela, Pe
         MsgBox(erro.text(), vbOKOnly, QStringLiteral("ZEV"));
         return false;
     }
-    if (perfilLido)
-        *perfilLido = perfil;
 
     g.gstrAnoBaseZEV = r.anoBase;
     g.gstrMineradorCPF_CNPJ = r.cpfCnpj;
     g.gblnTituloArrendadoCedido = perfil.tituloArrendadoCedido;
+    g.blnModuloAgua = perfil.blnModuloAgua;
+    g.blnModuloLavra = perfil.blnModuloLavra;
 
     janela.LimpaArvore();
     janela.MontaMenu();

@@ -59,9 +59,9 @@ bool LePerfilRelatorio(const QString& mineradorCpfCnpj, const QString& anoBase, 
 // The chapter-tree nodes that a report with this profile does not offer, in the order of removal.
 QStringList NosRemovidosAbertura(const PerfilRelatorio& perfil);
 
-// Makes the report the open one. Its data is read first: when that fails the error is shown and
-// nothing changes (no report is open, nothing was written) and false comes back.
-bool AbrirZevExistente(const RelatorioArmazenado& relatorio, JanelaPrincipal& janela,
-                       PerfilRelatorio* perfil = nullptr);
+// Makes the report the open one: its key, whether it has leased or ceded titles, complexes and mines.
+// Its data is read first: when that fails the error is shown and nothing changes (no report is open,
+// nothing was written) and false comes back.
+bool AbrirZevExistente(const RelatorioArmazenado& relatorio, JanelaPrincipal& janela);
 
 } // namespace zev

@@ -105,12 +105,7 @@ bool frmAbrir::AbrirZevExistente()
 {
     const RelatorioArmazenado escolhido = RelatorioAtual(*DgSelecao());
     accept();
-    PerfilRelatorio perfil;
-    if (!zev::AbrirZevExistente(escolhido, m_janela, &perfil))
-        return false;
-    blnModuloAgua = perfil.blnModuloAgua;
-    blnModuloLavra = perfil.blnModuloLavra;
-    return true;
+    return zev::AbrirZevExistente(escolhido, m_janela);
 }
 
 bool frmAbrir::VerRetificador()

@@ -20,10 +20,6 @@ class frmAbrir : public QDialog {
 public:
     explicit frmAbrir(JanelaPrincipal& janela, QWidget* parent = nullptr);
 
-    // Whether the report opened last has a mineral-water complex, a mine.
-    bool blnModuloAgua = false;
-    bool blnModuloLavra = false;
-
     // Opens the report of the current row (the dialog closes on the way); false when it could not be
     // opened.
     bool AbrirZevExistente();

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QStatusBar>
@@ -75,6 +76,21 @@ int digitoCNPJ(const QString& texto, const int* pesos, int quantos)
         soma += digito(texto, i) * pesos[i - 1];
     const int resto = soma % 11;
     return resto < 2 ? 0 : 11 - resto;
+}
+
+// Closes the chapter screens still open, each with its save question, so that none goes on showing a
+// report under another report's key. False when one stays open.
+bool fechaTelasCapitulo()
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* tela = qobject_cast<TelaCapitulo*>(w);
+        if (tela == nullptr || tela->isHidden())
+            continue;
+        auto* janela = qobject_cast<QMdiSubWindow*>(tela->parentWidget());
+        if (!(janela != nullptr ? janela->close() : tela->close()))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -165,6 +181,20 @@ frmNovo::frmNovo(JanelaPrincipal& janela, QWidget* parent) : QDialog(parent), m_
     txtAno()->setEnabled(false);
     blnAnoValidado = true;
     txtCGC()->setFocus();
+}
+
+frmNovo* frmNovo::Mostra(JanelaPrincipal& janela, QWidget* parent)
+{
+    frmNovo* dialogo = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* aberto = qobject_cast<frmNovo*>(w); aberto != nullptr && !aberto->isHidden() && !aberto->m_encerrado)
+            dialogo = aberto;
+    if (dialogo == nullptr)
+        dialogo = new frmNovo(janela, parent);
+    dialogo->show();
+    dialogo->raise();
+    dialogo->activateWindow();
+    return dialogo;
 }
 
 QLineEdit* frmNovo::txtCGC() const
@@ -326,6 +356,9 @@ void frmNovo::CmdOk_Click()
 {
     if (m_encerrado)
         return;
+    // Before anything changes: a screen that keeps its unsaved input keeps its report open, as it was.
+    if (blnCGCValidado && blnAnoValidado && !fechaTelasCapitulo())
+        return;
     for (int painel = 1; painel <= 3; ++painel)
         m_janela.DefinePainel(painel, QString());
     if (!blnCGCValidado) {
@@ -370,8 +403,10 @@ void frmNovo::abreNovo(const QString& id, const QString& ano)
     g.gstrMineradorCPF_CNPJ = id;
     g.gstrAnoBaseZEV = ano;
     g.gblnRetificador = ChkZEVRetificador()->isChecked();
-    // Nothing of a new report is stored yet, so it has no title, leased or not.
+    // Nothing of a new report is stored yet: no title, leased or not, no complex, no mine.
     g.gblnTituloArrendadoCedido = false;
+    g.blnModuloAgua = false;
+    g.blnModuloLavra = false;
     encerra();
 
     m_janela.LimpaArvore();

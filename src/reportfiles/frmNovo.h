@@ -1,7 +1,9 @@
 #pragma once
 // The new-report dialog: the user types the declarant's CPF or CNPJ (the base year is the
 // installation's); when the id and the year are accepted the dialog starts a new report, or offers to
-// open the stored one of that id and year. Modeless: the main window stays usable behind it.
+// open the stored one of that id and year. Modeless: the main window stays usable behind it, so a report
+// may have been opened there meanwhile; its chapter screen is closed (with its save question) before the
+// dialog changes the report key.
 
 #include "controls/LayoutTela.h"
 #include "controls/TelaCapitulo.h"
@@ -25,6 +27,10 @@ class frmNovo : public QDialog {
 public:
     explicit frmNovo(JanelaPrincipal& janela, QWidget* parent = nullptr);
     ~frmNovo() override;
+
+    // The new-report command: shows the dialog, modeless; one at a time, so while one is open it is only
+    // brought forward, as the user left it.
+    static frmNovo* Mostra(JanelaPrincipal& janela, QWidget* parent = nullptr);
 
     QLineEdit* txtCGC() const;
     QLineEdit* txtAno() const;

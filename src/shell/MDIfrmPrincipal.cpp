@@ -275,13 +275,16 @@ void MDIfrmPrincipal::montaBarraFerramentas()
         QAction* acao = nullptr;
         if (b.tipo == BotaoBarra::Separador) {
             acao = m_toolbar->addSeparator();
+        } else if (b.tipo == BotaoBarra::Marcador) {
+            // A blank of a button's size at the bar's start, always there; it does nothing.
+            auto* espaco = new QWidget(m_toolbar);
+            espaco->setFixedSize(m_toolbar->iconSize());
+            acao = m_toolbar->addWidget(espaco);
         } else {
             acao = m_toolbar->addAction(QString::fromUtf8(b.dica));
             acao->setToolTip(QString::fromUtf8(b.dica));
             if (b.icone != QStyle::SP_CustomBase)
                 acao->setIcon(style()->standardIcon(b.icone));
-            if (b.tipo == BotaoBarra::Marcador)
-                acao->setVisible(false);
             connect(acao, &QAction::triggered, this, [this, indice] { Toolbar1_ButtonClick(indice); });
         }
         acao->setObjectName(QStringLiteral("Toolbar1_%1").arg(indice));
@@ -778,15 +781,15 @@ void MDIfrmPrincipal::closeEvent(QCloseEvent* event)
         return;
     }
     // The open chapter screen closes first, with its own save question; Cancel there keeps the program.
-    const bool haviaTela = !m_mdi->subWindowList().isEmpty();
     if (!fechaTelaAtiva()) {
         event->ignore();
         return;
     }
+    // Staying reopens the screen of the active node, also one that a collapse had closed before; with no
+    // report open there is no active node and nothing opens.
     if (MsgBox(QStringLiteral("Deseja sair do sistema?"), vbQuestion + vbYesNo, kTitulo) != vbYes) {
         event->ignore();
-        if (haviaTela)
-            AbreFormularioNo();
+        AbreFormularioNo();
         return;
     }
     event->accept();

@@ -1,5 +1,6 @@
 // The splash screen's refusal and handover, and the tip switches.
 #include "ProgramaTeste.h"
+#include "VerificaLayout.h"
 
 #include "core/BancoDados.h"
 #include "core/Dicas.h"
@@ -62,6 +63,9 @@ private Q_SLOTS:
     void chaveSemApresentacaoPassaDeImediato();
     void dicas();
     void fecharSemOkNaoGrava();
+    void escolhaNaoGravadaAvisa();
+    void textosDasDicas_data();
+    void textosDasDicas();
 };
 
 // clang-format off
@@ -220,6 +224,99 @@ void TestApresentacao::fecharSemOkNaoGrava()
     dialogo.chkNaoMostrar()->setChecked(true);
     dialogo.reject();
     QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tb_tela_dicas")), 0);
+}
+
+void TestApresentacao::escolhaNaoGravadaAvisa()
+{
+    teste::ProgramaTeste programa;
+    teste::ProgramaTeste::executa(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON tb_tela_dicas "
+                                                 "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
+    DialogoDica dialogo(Dica::Geologia);
+    dialogo.show();
+    dialogo.chkNaoMostrar()->setChecked(true);
+    dialogo.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    const platform::MessageRequest& aviso = programa.mensagens().ultima();
+    QVERIFY2(aviso.text.contains(QStringLiteral("disco cheio")), qPrintable(aviso.text));
+    QCOMPARE(aviso.icon(), int(platform::vbCritical));
+    QCOMPARE(aviso.title, QStringLiteral("Quelvarin - ZEV"));
+    QVERIFY(!dialogo.isVisible());
+    QVERIFY(DicaAtiva(Dica::Geologia));
+}
+
+// clang-format off
+void TestApresentacao::textosDasDicas_data()
+{
+    // The title, then the body's labels from top to bottom as "name|text" (no text: not quoted here), and
+    // whether the dialog shows its picture.
+    QTest::addColumn<int>("dica");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QStringList>("rotulos");
+    QTest::addColumn<bool>("figura");
+    QTest::newRow("frmInfoGerais") << int(Dica::Geral) << "Dicas de Operação" << QStringList{
+        "Label1|Recomenda-se a utilização de monitores com resolução 1024 x 768 pixels.",
+        "Label2|Para obter informações de preenchimento da tela ativa, pressione F1 ou o botão de Help na barra de ferramentas.",
+        "Label4|Para desfazer a seleção de informação de Caixas de Seleção, basta pressionar a tecla <Delete> com o foco neste objeto.",
+        "Label5|Ao longo do preenchimento do ZEV, verifique os erros e avisos deste por meio da opção \"Verificar Pendências\"."}
+        << true;
+    QTest::newRow("frmInfoRetificacao") << int(Dica::Retificacao) << "ZEV Retificador" << QStringList{
+        "Label1|Entende-se por ZEV Retificador, o Quelvarin que se destina a retificar informações declaradas em ZEV anteriormente elaborado através deste aplicativo e que já foi transmitido via",
+        "Label2|Internet",
+        "Label7|Atenção !",
+        "Label8|Um ZEV Retificador substitui por completo as informações do ZEV anteriormente apresentado, preservando, no entanto, para cada VELM nele presente a data e hora da primeira trasmissão."}
+        << false;
+    QTest::newRow("frmInfoAgrupamentoLavra") << int(Dica::AgrupamentoLavra) << "Agrupamento VELM's - Minas"
+                                             << QStringList{"Label1|"} << true;
+    QTest::newRow("frmInfoAgrupamentoAgua") << int(Dica::AgrupamentoAgua)
+                                            << "Agrupamento VELM´s - Complexo de Aproveitamento da(s) Fonte(s)"
+                                            << QStringList{"Label1|"} << true;
+    QTest::newRow("frmInfoReserva") << int(Dica::Reserva) << "Minérios e Substâncias" << QStringList{"Label1|"} << true;
+    QTest::newRow("frmInfoGeologia") << int(Dica::Geologia) << "Minérios" << QStringList{"Label1|"} << true;
+    QTest::newRow("frmInfoSubstancias") << int(Dica::Substancia) << "Substâncias" << QStringList{"Label1|"} << true;
+}
+// clang-format on
+
+void TestApresentacao::textosDasDicas()
+{
+    QFETCH(int, dica);
+    QFETCH(QString, titulo);
+    QFETCH(QStringList, rotulos);
+    QFETCH(bool, figura);
+    teste::ProgramaTeste programa;
+    DialogoDica dialogo{Dica(dica)};
+    dialogo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+    QCOMPARE(dialogo.objectName(), QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(dialogo.windowTitle(), QStringLiteral("Quelvarin - ZEV"));
+    QCOMPARE(dialogo.findChild<QLabel*>(QStringLiteral("Label3"))->text(), titulo);
+    const QLabel* imagem = dialogo.findChild<QLabel*>(QStringLiteral("Image1"));
+    QCOMPARE(imagem != nullptr, figura);
+    if (imagem != nullptr)
+        QCOMPARE(imagem->pixmap().size(), QSize(32, 32));
+
+    int topo = dialogo.findChild<QLabel*>(QStringLiteral("Label3"))->geometry().bottom();
+    for (const QString& rotulo : rotulos) {
+        const QString nome = rotulo.section(QLatin1Char('|'), 0, 0);
+        const QString texto = rotulo.section(QLatin1Char('|'), 1);
+        const QLabel* label = dialogo.findChild<QLabel*>(nome);
+        QVERIFY2(label, qPrintable(nome));
+        if (!texto.isEmpty())
+            QCOMPARE(label->text(), texto);
+        QVERIFY2(label->geometry().top() > topo, qPrintable(nome));
+        topo = label->geometry().bottom();
+    }
+    if (dica == int(Dica::Retificacao)) {
+        // "Internet", in italic, begins the line that "para o VELM." ends.
+        const QLabel* internet = dialogo.findChild<QLabel*>(QStringLiteral("Label2"));
+        const QLabel* velm = dialogo.findChild<QLabel*>(QStringLiteral("Label6"));
+        QVERIFY(internet->font().italic());
+        QVERIFY(!velm->font().italic());
+        QCOMPARE(velm->text(), QStringLiteral("para o VELM."));
+        QCOMPARE(velm->geometry().center().y(), internet->geometry().center().y());
+        QVERIFY(velm->geometry().left() > internet->geometry().right());
+    }
+    VERIFICA_LAYOUT(&dialogo);
 }
 
 QTEST_MAIN(TestApresentacao)

@@ -1,12 +1,12 @@
 // Renders each registration screen, as the main window shows it, to a PNG file for a look at its layout:
 // into the folder named by ZEV_CAPTURAS when it is set, otherwise into a temporary folder that is removed
-// afterwards (the rendering still has to succeed). Every caption has to fit its label: the twips of the
-// layout leave no room for a font wider than the one the screens were drawn for.
+// afterwards (the rendering still has to succeed). Each state then passes the shared layout check: the
+// twips of the layout leave no room for a font wider than the one the screens were drawn for.
 #include "PalcoCadastro.h"
 #include "ProgramaTeste.h"
+#include "VerificaLayout.h"
 
 #include <QDir>
-#include <QLabel>
 #include <QTemporaryDir>
 
 using namespace zev;
@@ -70,15 +70,7 @@ void TstCapturas::captura()
     const QString arquivo = pasta.filePath(QStringLiteral("%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
     QVERIFY(tela->parentWidget()->grab().save(arquivo));
 
-    for (const QLabel* rotulo : tela->findChildren<QLabel*>()) {
-        if (rotulo->text().isEmpty() || !rotulo->isVisible())
-            continue;
-        const int largura = rotulo->fontMetrics().horizontalAdvance(rotulo->text());
-        QVERIFY2(largura <= rotulo->contentsRect().width(), qPrintable(QStringLiteral("%1 \"%2\": %3 px in %4 px")
-                                                                           .arg(rotulo->objectName(), rotulo->text())
-                                                                           .arg(largura)
-                                                                           .arg(rotulo->contentsRect().width())));
-    }
+    VERIFICA_LAYOUT(tela->parentWidget());
 }
 
 QTEST_MAIN(TstCapturas)

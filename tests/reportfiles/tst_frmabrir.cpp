@@ -61,6 +61,7 @@ private Q_SLOTS:
     void listaEAbre_data();
     void listaEAbre();
     void falhaDeLeituraNaoAbre();
+    void modulosDepoisDoDialogo();
 };
 
 // clang-format off
@@ -191,7 +192,7 @@ void TstFrmAbrir::listaEAbre()
     QCOMPARE(janela.noAberto, QStringLiteral("C1.0.1.1"));
     QCOMPARE(janela.telasAbertas, 1);
     QVERIFY(janela.comandosHabilitados);
-    QVERIFY(!dialogo.blnModuloLavra && !dialogo.blnModuloAgua);
+    QVERIFY(!g.blnModuloLavra && !g.blnModuloAgua);
 }
 
 void TstFrmAbrir::falhaDeLeituraNaoAbre()
@@ -211,6 +212,22 @@ void TstFrmAbrir::falhaDeLeituraNaoAbre()
     QVERIFY(janela.nos.isEmpty());
     QCOMPARE(janela.telasAbertas, 0);
     QCOMPARE(Conta(Conexao(), QStringLiteral("SELECT ZevRetificador FROM tb_Minerador")), 0);
+}
+
+void TstFrmAbrir::modulosDepoisDoDialogo()
+{
+    // The summary reads whether the open report has complexes and mines long after the dialog is gone.
+    ProgramaTeste programa;
+    CriaRelatorioCompleto(QStringLiteral("111.444.777-35"), QStringLiteral("2008"),
+                          {QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+    JanelaFalsa janela;
+    {
+        frmAbrir dialogo(janela);
+        dialogo.Command1_Click();
+    }
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, QStringLiteral("111.444.777-35"));
+    QVERIFY(g.blnModuloAgua);
+    QVERIFY(g.blnModuloLavra);
 }
 
 QTEST_MAIN(TstFrmAbrir)

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
@@ -56,6 +58,45 @@ QString titulo(int espacos)
            QString(espacos, QLatin1Char(' ')) + kVersao;
 }
 
+// A chapter screen showing the report of the key it was opened with, with a stored record.
+class TelaDoRelatorio : public TelaCapitulo {
+public:
+    const QString relatorio = g.gstrMineradorCPF_CNPJ;
+    explicit TelaDoRelatorio(const QString& nome) : TelaCapitulo(nome, nome) {}
+
+protected:
+    int QuantidadeRegistros() const override { return 1; }
+};
+
+// The main window with its work area: a node opens the registration screen of the key's kind there, the
+// one already open again when it is there, as the dispatcher does.
+class JanelaComTelas : public JanelaFalsa {
+public:
+    QMdiArea* area = new QMdiArea(this);
+    JanelaComTelas() { resize(800, 600); }
+
+    void AbreNo(const QString& chave) override
+    {
+        JanelaFalsa::AbreNo(chave);
+        const QString nome = g.gstrMineradorCPF_CNPJ.trimmed().size() == 18 ? QStringLiteral("frmInfCadCadPessJur")
+                                                                            : QStringLiteral("frmInfCadCadPessFis");
+        for (QMdiSubWindow* sub : area->subWindowList())
+            if (sub->widget()->objectName() == nome) {
+                area->setActiveSubWindow(sub);
+                return;
+            }
+        area->addSubWindow(new TelaDoRelatorio(nome))->show();
+    }
+    QList<TelaDoRelatorio*> telas() const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<TelaDoRelatorio*> abertas;
+        for (QMdiSubWindow* sub : area->subWindowList())
+            abertas << static_cast<TelaDoRelatorio*>(sub->widget());
+        return abertas;
+    }
+};
+
 } // namespace
 
 class TstFrmNovo : public QObject {
@@ -70,6 +111,9 @@ private Q_SLOTS:
     void idRecusado();
     void anoRecusado();
     void relatorioExistente();
+    void modulosDoRelatorioAberto();
+    void telaDeOutroRelatorioFechaAntes();
+    void umDialogoDeCadaVez();
     void cliqueNaCaixaSaiDoId();
 };
 
@@ -235,6 +279,99 @@ void TstFrmNovo::relatorioExistente()
                                       QStringLiteral("C1.0.1.3"), QStringLiteral("C1.0.1.3.1"),
                                       QStringLiteral("C1.1.1"), QStringLiteral("C1.1.1.1"), QStringLiteral("C1.9.1")}));
     QCOMPARE(janela.telasAbertas, 1);
+}
+
+void TstFrmNovo::modulosDoRelatorioAberto()
+{
+    // A stored report reopened here tells, as the open-report dialog does, whether it has complexes and
+    // mines; a new report has neither.
+    ProgramaTeste programa;
+    preparaInstalacao();
+    CriaRelatorioCompleto(QStringLiteral("111.444.777-35"), QStringLiteral("2008"),
+                          {QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+    JanelaFalsa janela;
+    QPointer<frmNovo> dialogo = mostra(janela);
+    QTest::keyClicks(dialogo->txtCGC(), QStringLiteral("11144477735"));
+    programa.mensagens().responde({platform::vbYes});
+    QTest::keyClick(dialogo->txtCGC(), Qt::Key_Return);
+    QVERIFY(fechado(dialogo));
+    QTest::qWait(0);
+    QVERIFY(g.blnModuloAgua);
+    QVERIFY(g.blnModuloLavra);
+
+    dialogo = mostra(janela);
+    QTest::keyClicks(dialogo->txtCGC(), QStringLiteral("52998224725"));
+    QTest::keyClick(dialogo->txtCGC(), Qt::Key_Return);
+    QVERIFY(fechado(dialogo));
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, QStringLiteral("529.982.247-25"));
+    QVERIFY(!g.blnModuloAgua);
+    QVERIFY(!g.blnModuloLavra);
+}
+
+void TstFrmNovo::telaDeOutroRelatorioFechaAntes()
+{
+    ProgramaTeste programa;
+    preparaInstalacao();
+    JanelaComTelas janela;
+    janela.show();
+    QPointer<frmNovo> dialogo = mostra(janela);
+    // While the dialog waits, the user opens a report from the main window and types on its screen.
+    const QString aberto = QStringLiteral("111.444.777-35");
+    g.gstrMineradorCPF_CNPJ = aberto;
+    g.gstrAnoBaseZEV = QStringLiteral("2008");
+    janela.status[2] = aberto;
+    janela.AbreNo(QStringLiteral("C1.0.1.1"));
+    janela.telas().first()->habilitaAlteracao();
+
+    // A new CPF in the dialog: the screen asks first; Cancel there leaves the open report as it was.
+    QTest::keyClicks(dialogo->txtCGC(), QStringLiteral("52998224725"));
+    programa.mensagens().responde({platform::vbCancel});
+    QTest::keyClick(dialogo->txtCGC(), Qt::Key_Return);
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QCOMPARE(programa.mensagens().ultima().text, QStringLiteral("Salvar alterações?"));
+    QVERIFY(!fechado(dialogo));
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, aberto);
+    QCOMPARE(janela.status[2], aberto);
+    QCOMPARE(janela.telas().size(), 1);
+    QCOMPARE(janela.telas().first()->relatorio, aberto);
+
+    // No there: that screen closes and the new report's registration screen opens.
+    programa.mensagens().responde({platform::vbNo});
+    QTest::keyClick(dialogo->txtCGC(), Qt::Key_Return);
+    QVERIFY(fechado(dialogo));
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, QStringLiteral("529.982.247-25"));
+    QCOMPARE(janela.telas().size(), 1);
+    QCOMPARE(janela.telas().first()->relatorio, QStringLiteral("529.982.247-25"));
+}
+
+void TstFrmNovo::umDialogoDeCadaVez()
+{
+    // The command brings the open dialog forward, as the user left it.
+    ProgramaTeste programa;
+    preparaInstalacao();
+    JanelaFalsa janela;
+    janela.show();
+    QPointer<frmNovo> primeiro = frmNovo::Mostra(janela);
+    QVERIFY(QTest::qWaitForWindowActive(primeiro));
+    QTest::keyClicks(primeiro->txtCGC(), QStringLiteral("123"));
+    janela.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+
+    QCOMPARE(frmNovo::Mostra(janela), primeiro.data());
+    QVERIFY(QTest::qWaitForWindowActive(primeiro));
+    QCOMPARE(primeiro->txtCGC()->text(), QStringLiteral("123"));
+    int abertos = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        abertos += qobject_cast<frmNovo*>(w) != nullptr && w->isVisible() ? 1 : 0;
+    QCOMPARE(abertos, 1);
+
+    // Once it is closed, the command opens a fresh one.
+    QTest::mouseClick(primeiro->CmdCancelar(), Qt::LeftButton);
+    QVERIFY(fechado(primeiro));
+    QPointer<frmNovo> outro = frmNovo::Mostra(janela);
+    QVERIFY(outro->isVisible());
+    QCOMPARE(outro->txtCGC()->text(), QString());
+    delete outro;
 }
 
 // Clicking the box with a valid id typed leaves the id field: the report opens at once with the box as

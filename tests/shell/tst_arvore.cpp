@@ -77,6 +77,33 @@ public:
     }
 };
 
+// A screen with the three tab controls the dispatcher selects and the four fields it focuses, each tab
+// control on its last tab; tabs 1 and 2 enabled or not.
+class TelaDespacho : public TelaCapitulo {
+public:
+    static constexpr int kAbaInicial = 2;
+    TelaDespacho(const QString& nome, bool abasHabilitadas) : TelaCapitulo(nome, nome)
+    {
+        int topo = 40;
+        for (const char* controle : {"SSTab1", "SSTabMaoObra", "SSTabCadUsinas"}) {
+            auto* abas = new AbasTela(this);
+            abas->setObjectName(QString::fromLatin1(controle));
+            abas->setAbas({QStringLiteral("Um"), QStringLiteral("Dois"), QStringLiteral("Três")});
+            abas->setGeometry(10, topo, 300, 60);
+            abas->setTab(kAbaInicial);
+            abas->setAbaHabilitada(1, abasHabilitadas);
+            abas->setAbaHabilitada(2, abasHabilitadas);
+            topo += 70;
+        }
+        for (const char* nomeCampo : {"txtMIDBCadMina", "UccmbMina", "cmbMina", "cmbMinaAguaMineral"}) {
+            auto* campo = new QLineEdit(this);
+            campo->setObjectName(QString::fromLatin1(nomeCampo));
+            campo->setGeometry(320, topo, 100, 24);
+            topo += 30;
+        }
+    }
+};
+
 // A screen with a stored record; once changed, closing it asks the save question.
 class TelaComRegistro : public TelaCapitulo {
 public:
@@ -100,7 +127,9 @@ private Q_SLOTS:
     void cliqueRecusadoPelaTela();
     void recolher_data();
     void recolher();
-    void todoNoAbreTelaOuProvisoria();
+    void ficarReabreTelaRecolhida();
+    void despachoDaTabela_data();
+    void despachoDaTabela();
     void despacho_data();
     void despacho();
     void focoEAba();
@@ -293,18 +322,142 @@ void TestArvore::recolher()
     }
 }
 
-void TestArvore::todoNoAbreTelaOuProvisoria()
+void TestArvore::ficarReabreTelaRecolhida()
 {
+    // Answering No to the closing question opens the active node's screen again, also when a collapse had
+    // closed it before.
     teste::ProgramaTeste programa;
     Janela janela(programa);
-    const QStringList chaves = janela.arvore().Chaves();
-    QCOMPARE(chaves.size(), 78);
-    for (const QString& chave : chaves) {
-        if (chave == QLatin1String("C1.0"))
-            continue;
-        QVERIFY2(!TelaDoNo(chave, kCNPJ).isEmpty(), qPrintable(chave));
+    janela.clica(QStringLiteral("C1.2.1.5.1"));
+    janela.arvore().No(QStringLiteral("C1.2.1.5"))->setExpanded(false);
+    QVERIFY(janela.telasAbertas().isEmpty());
+    programa.mensagens().responde({vbNo});
+    QVERIFY(!janela.principal->close());
+    QCOMPARE(programa.mensagens().ultima().text, QStringLiteral("Deseja sair do sistema?"));
+    QCOMPARE(janela.telasAbertas(), QStringList{"frmProducaoBrutaMP"});
+}
+
+// clang-format off
+void TestArvore::despachoDaTabela_data()
+{
+    // Every node but the root, for a company declarant: the screen, the control that takes the focus (none:
+    // the screen itself), the tab control and the tab selected, and whether that tab is taken only when it
+    // is enabled (tab 0 otherwise).
+    QTest::addColumn<QString>("tela");
+    QTest::addColumn<QString>("foco");
+    QTest::addColumn<QString>("controleAba");
+    QTest::addColumn<int>("aba");
+    QTest::addColumn<bool>("seHabilitada");
+    QTest::newRow("C1.0.1") << "frmInfCadCadPessJur" << "" << "" << 0 << false;
+    QTest::newRow("C1.0.1.1") << "frmInfCadCadPessJur" << "" << "" << 0 << false;
+    QTest::newRow("C1.0.1.2") << "frmComposicaoSocietaria" << "" << "" << 0 << false;
+    QTest::newRow("C1.0.1.3") << "frmInfCadReprVELM" << "" << "" << 0 << false;
+    QTest::newRow("C1.0.1.3.1") << "frmInfCadReprVELM" << "" << "" << 0 << false;
+    QTest::newRow("C1.0.1.3.2") << "frmInfCadRespTecZEV" << "" << "" << 0 << false;
+    QTest::newRow("C1.1.1") << "frmDirCaracLegal" << "" << "" << 0 << false;
+    QTest::newRow("C1.1.1.1") << "frmDirCaracLegal" << "" << "" << 0 << false;
+    QTest::newRow("C1.1.1.2") << "frmDirCaractOperacional" << "" << "" << 0 << false;
+    QTest::newRow("C1.1.1.3") << "frmCessaoArrendamento" << "" << "" << 0 << false;
+    QTest::newRow("C1.2.1") << "frmMinDadBas" << "txtMIDBCadMina" << "" << 0 << false;
+    QTest::newRow("C1.2.1.1") << "frmMinDadBas" << "txtMIDBCadMina" << "" << 0 << false;
+    QTest::newRow("C1.2.1.2") << "frmDirRegMinas" << "" << "" << 0 << false;
+    QTest::newRow("C1.2.1.3") << "frmMinRecursosMinerais" << "" << "SSTab1" << 0 << false;
+    QTest::newRow("C1.2.1.3.1") << "frmMinRecursosMinerais" << "" << "SSTab1" << 0 << false;
+    QTest::newRow("C1.2.1.3.2") << "frmMinRecursosMinerais" << "" << "SSTab1" << 1 << true;
+    QTest::newRow("C1.2.1.3.3") << "frmMinRecursosMinerais" << "" << "SSTab1" << 2 << false;
+    QTest::newRow("C1.2.1.4") << "frmMinRTExecLavra" << "" << "" << 0 << false;
+    QTest::newRow("C1.2.1.5") << "frmProducaoBrutaMP" << "" << "" << 0 << false;
+    QTest::newRow("C1.2.1.5.1") << "frmProducaoBrutaMP" << "" << "" << 0 << false;
+    QTest::newRow("C1.2.1.5.2") << "frmProducaoBrutaProjCaract" << "" << "" << 0 << false;
+    QTest::newRow("C1.2.1.5.3") << "frmProducaoBrutaCFEM" << "" << "" << 0 << false;
+    QTest::newRow("C1.2.1.6") << "frmMinaMercConsumidorDistribuicao" << "UccmbMina" << "" << 0 << false;
+    QTest::newRow("C1.2.1.6.1") << "frmMinaMercConsumidorDistribuicao" << "UccmbMina" << "" << 0 << false;
+    QTest::newRow("C1.2.1.6.2") << "frmMinaMercConsumidor" << "cmbMina" << "" << 0 << false;
+    QTest::newRow("C1.2.1.7") << "frmCustoLavraMina" << "" << "" << 0 << false;
+    QTest::newRow("C1.2.1.10") << "frmMinMaoObra" << "" << "SSTabMaoObra" << 0 << false;
+    QTest::newRow("C1.2.1.10.1") << "frmMinMaoObra" << "" << "SSTabMaoObra" << 0 << false;
+    QTest::newRow("C1.2.1.10.2") << "frmMinMaoObra" << "" << "SSTabMaoObra" << 1 << true;
+    QTest::newRow("C1.2.1.10.3") << "frmMinMaoObra" << "" << "SSTabMaoObra" << 2 << true;
+    QTest::newRow("C1.2.1.11") << "frmMinMeioAmb" << "" << "" << 0 << false;
+    QTest::newRow("C1.2.1.12") << "frmMinCusInv" << "" << "" << 0 << false;
+    QTest::newRow("C1.3.1") << "frmUsinaDadosBasicos" << "" << "SSTabCadUsinas" << 0 << false;
+    QTest::newRow("C1.3.1.1") << "frmUsinaDadosBasicos" << "" << "SSTabCadUsinas" << 0 << false;
+    QTest::newRow("C1.3.1.1.1") << "frmUsinaDadosBasicos" << "" << "SSTabCadUsinas" << 0 << false;
+    QTest::newRow("C1.3.1.1.2") << "frmUsinaDadosBasicos" << "" << "SSTabCadUsinas" << 1 << true;
+    QTest::newRow("C1.3.1.2") << "frmProducaoBeneficiadaBalanco" << "" << "" << 0 << false;
+    QTest::newRow("C1.3.1.2.1") << "frmProducaoBeneficiadaBalanco" << "" << "" << 0 << false;
+    QTest::newRow("C1.3.1.2.2") << "frmProducaoBeneficiadaMP" << "" << "" << 0 << false;
+    QTest::newRow("C1.3.1.2.3") << "frmProducaoBeneficiadaProjCaract" << "" << "" << 0 << false;
+    QTest::newRow("C1.3.1.2.4") << "frmProducaoBeneficiadaCFEM" << "" << "" << 0 << false;
+    QTest::newRow("C1.3.1.3") << "frmUsinaMercConsumidorDistribuicao" << "UccmbMina" << "" << 0 << false;
+    QTest::newRow("C1.3.1.3.1") << "frmUsinaMercConsumidorDistribuicao" << "UccmbMina" << "" << 0 << false;
+    QTest::newRow("C1.3.1.3.2") << "frmUsinaMercConsumidor" << "" << "" << 0 << false;
+    QTest::newRow("C1.3.1.4") << "frmCustoTratamentoUsina" << "" << "" << 0 << false;
+    QTest::newRow("C1.3.1.7") << "frmUsinaMaoDeObra" << "" << "SSTabMaoObra" << 0 << false;
+    QTest::newRow("C1.3.1.7.1") << "frmUsinaMaoDeObra" << "" << "SSTabMaoObra" << 0 << false;
+    QTest::newRow("C1.3.1.7.2") << "frmUsinaMaoDeObra" << "" << "SSTabMaoObra" << 1 << true;
+    QTest::newRow("C1.3.1.7.3") << "frmUsinaMaoDeObra" << "" << "SSTabMaoObra" << 2 << true;
+    QTest::newRow("C1.3.1.8") << "frmUsinaMeioAmbiente" << "" << "" << 0 << false;
+    QTest::newRow("C1.3.1.9") << "frmUsinaCustoInvestimento" << "" << "" << 0 << false;
+    QTest::newRow("C1.4.1") << "frmAguaMineralMina" << "" << "" << 0 << false;
+    QTest::newRow("C1.4.1.1") << "frmAguaMineralMina" << "" << "" << 0 << false;
+    QTest::newRow("C1.4.1.2") << "frmAguaAgrupamento" << "" << "" << 0 << false;
+    QTest::newRow("C1.4.1.3") << "frmAguaMineralFonte" << "" << "" << 0 << false;
+    QTest::newRow("C1.4.1.4") << "frmClassificacaoFonte" << "" << "" << 0 << false;
+    QTest::newRow("C1.4.1.5") << "frmAguaMineralRespLavra" << "" << "" << 0 << false;
+    QTest::newRow("C1.4.1.6") << "frmAguaMineralMovProducao" << "" << "" << 0 << false;
+    QTest::newRow("C1.4.1.6.1") << "frmAguaMineralMovProducao" << "" << "" << 0 << false;
+    QTest::newRow("C1.4.1.6.2") << "frmAguaMineralProjecaoMovProd" << "" << "" << 0 << false;
+    QTest::newRow("C1.4.1.6.3") << "frmAguaMovCFEM" << "" << "" << 0 << false;
+    QTest::newRow("C1.4.1.7") << "frmAguaMineralMercConsumidorDistribuicao" << "UccmbMina" << "" << 0 << false;
+    QTest::newRow("C1.4.1.7.1") << "frmAguaMineralMercConsumidorDistribuicao" << "UccmbMina" << "" << 0 << false;
+    QTest::newRow("C1.4.1.7.2") << "frmAguaMineralMercConsumidor" << "cmbMinaAguaMineral" << "" << 0 << false;
+    QTest::newRow("C1.4.1.8") << "frmCustoProducaoAgua" << "" << "" << 0 << false;
+    QTest::newRow("C1.4.1.9") << "frmAguaMineralMaqEquip" << "" << "" << 0 << false;
+    QTest::newRow("C1.4.1.10") << "frmAguaMineralInsumos" << "" << "" << 0 << false;
+    QTest::newRow("C1.4.1.11") << "frmAguaMineralMaoObra_Acidente" << "" << "SSTabMaoObra" << 0 << false;
+    QTest::newRow("C1.4.1.11.1") << "frmAguaMineralMaoObra_Acidente" << "" << "SSTabMaoObra" << 0 << false;
+    QTest::newRow("C1.4.1.11.2") << "frmAguaMineralMaoObra_Acidente" << "" << "SSTabMaoObra" << 1 << true;
+    QTest::newRow("C1.4.1.11.3") << "frmAguaMineralMaoObra_Acidente" << "" << "SSTabMaoObra" << 2 << true;
+    QTest::newRow("C1.4.1.12") << "frmAguaMineralInvestimento" << "" << "" << 0 << false;
+    QTest::newRow("C1.5.1") << "frmAgrupamentoMaqEquipamentos" << "" << "" << 0 << false;
+    QTest::newRow("C1.6.1") << "frmAgrupamentoInsumos" << "" << "" << 0 << false;
+    QTest::newRow("C1.7.1") << "frmBalancoHidrico" << "" << "" << 0 << false;
+    QTest::newRow("C1.8.1") << "frmBalancoEnergetico" << "" << "" << 0 << false;
+    QTest::newRow("C1.9.1") << "frmInfAdicionais" << "" << "" << 0 << false;
+}
+// clang-format on
+
+void TestArvore::despachoDaTabela()
+{
+    QFETCH(QString, tela);
+    QFETCH(QString, foco);
+    QFETCH(QString, controleAba);
+    QFETCH(int, aba);
+    QFETCH(bool, seHabilitada);
+    const QString chave = QString::fromLatin1(QTest::currentDataTag());
+    teste::ProgramaTeste programa;
+    Janela janela(programa);
+    bool abasHabilitadas = false;
+    TelaDespacho* aberta = nullptr;
+    janela.principal->telas().registra(tela, [&] { return aberta = new TelaDespacho(tela, abasHabilitadas); });
+
+    // Once with tabs 1 and 2 disabled, once with them enabled.
+    for (bool habilitadas : {false, true}) {
+        abasHabilitadas = habilitadas;
+        aberta = nullptr;
         janela.principal->AbreNo(chave);
-        QCOMPARE(janela.telasAbertas(), QStringList{TelaDoNo(chave, kCNPJ)});
+        QVERIFY(aberta);
+        QCOMPARE(janela.telasAbertas(), QStringList{tela});
+        QWidget* focado = foco.isEmpty() ? static_cast<QWidget*>(aberta) : aberta->findChild<QLineEdit*>(foco);
+        QCOMPARE(QApplication::focusWidget(), focado);
+        for (const AbasTela* abas : aberta->findChildren<AbasTela*>()) {
+            int esperada = TelaDespacho::kAbaInicial;
+            if (abas->objectName() == controleAba)
+                esperada = seHabilitada && !habilitadas ? 0 : aba;
+            QVERIFY2(abas->tab() == esperada,
+                     qPrintable(QStringLiteral("%1 on tab %2").arg(abas->objectName()).arg(abas->tab())));
+        }
         janela.principal->mdiArea()->closeAllSubWindows();
     }
 }

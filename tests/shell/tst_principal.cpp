@@ -1,6 +1,7 @@
 // The main window's load, caption, closing question and close-report command; the commands whose screens
 // are not built yet; the icon of the chapter windows.
 #include "ProgramaTeste.h"
+#include "VerificaLayout.h"
 
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
@@ -121,6 +122,101 @@ struct JanelaComRelatorio {
     int telas() const { return static_cast<int>(janela->mdiArea()->subWindowList().size()); }
 };
 
+// The chapter tree's node table in the order of the full build: key, parent, caption.
+struct NoEsperado {
+    const char* chave;
+    const char* pai;
+    const char* legenda;
+};
+// clang-format off
+const NoEsperado kNosArvore[] = {
+    {"C1.0", "", "ZEV"},
+    {"C1.0.1", "C1.0", "Módulo Cadastro"},
+    {"C1.0.1.1", "C1.0.1", "Dados Básicos"},
+    {"C1.0.1.2", "C1.0.1", "Composição"},
+    {"C1.0.1.3", "C1.0.1", "Responsáveis"},
+    {"C1.0.1.3.1", "C1.0.1.3", "Representantes Legais Perante o VELM"},
+    {"C1.0.1.3.2", "C1.0.1.3", "Responsável pela Elaboração do ZEV"},
+    {"C1.1.1", "C1.0", "Módulo Direitos Minerários"},
+    {"C1.1.1.1", "C1.1.1", "Caracterização Legal"},
+    {"C1.1.1.2", "C1.1.1", "Caracterização Operacional"},
+    {"C1.1.1.3", "C1.1.1", "Condição de Titularidade"},
+    {"C1.2.1", "C1.0", "Módulo Lavra"},
+    {"C1.2.1.1", "C1.2.1", "Dados Básicos das Minas"},
+    {"C1.2.1.2", "C1.2.1", "Agrupamento de VELM's por Mina"},
+    {"C1.2.1.3", "C1.2.1", "Recursos Minerais"},
+    {"C1.2.1.3.1", "C1.2.1.3", "Minério/Geologia"},
+    {"C1.2.1.3.2", "C1.2.1.3", "Correlação Minério - Subtância(s) / Reservas Minerais"},
+    {"C1.2.1.3.3", "C1.2.1.3", "Pesquisa Mineral"},
+    {"C1.2.1.4", "C1.2.1", "Responsável(is) Técnico(s) pela Execução da Lavra"},
+    {"C1.2.1.5", "C1.2.1", "Produção Bruta"},
+    {"C1.2.1.5.1", "C1.2.1.5", "Movimentação da Produção Bruta"},
+    {"C1.2.1.5.2", "C1.2.1.5", "Projeção e Características da Produção Bruta"},
+    {"C1.2.1.5.3", "C1.2.1.5", "CFEM da Produção Bruta"},
+    {"C1.2.1.6", "C1.2.1", "Mercado Consumidor"},
+    {"C1.2.1.6.1", "C1.2.1.6", "Distribuição da Produção e Consumo Setorial - Produtos Brutos"},
+    {"C1.2.1.6.2", "C1.2.1.6", "Principais Compradores"},
+    {"C1.2.1.7", "C1.2.1", "Custos"},
+    {"C1.2.1.8", "C1.2.1", "Máquinas e Equipamentos"},
+    {"C1.2.1.9", "C1.2.1", "Insumos"},
+    {"C1.2.1.10", "C1.2.1", "Mão-de-Obra, Saúde e Segurança do Trabalho"},
+    {"C1.2.1.10.1", "C1.2.1.10", "Mão-de-Obra"},
+    {"C1.2.1.10.2", "C1.2.1.10", "Acidentes de Trabalho"},
+    {"C1.2.1.10.3", "C1.2.1.10", "Doenças Profissionais"},
+    {"C1.2.1.11", "C1.2.1", "Meio Ambiente"},
+    {"C1.2.1.12", "C1.2.1", "Investimentos"},
+    {"C1.3.1", "C1.0", "Módulo Beneficiamento"},
+    {"C1.3.1.1", "C1.3.1", "Dados Básicos das Usinas"},
+    {"C1.3.1.1.1", "C1.3.1.1", "Dados do Proprietário da Usina"},
+    {"C1.3.1.1.2", "C1.3.1.1", "Dados da Usina"},
+    {"C1.3.1.2", "C1.3.1", "Produção Beneficiada"},
+    {"C1.3.1.2.1", "C1.3.1.2", "Alimentação/Balanço de Massa da Usina"},
+    {"C1.3.1.2.2", "C1.3.1.2", "Movimentação da Produção Beneficiada"},
+    {"C1.3.1.2.3", "C1.3.1.2", "Projeção e Características da Produção Beneficiada"},
+    {"C1.3.1.2.4", "C1.3.1.2", "CFEM da Produção Beneficiada"},
+    {"C1.3.1.3", "C1.3.1", "Mercado Consumidor"},
+    {"C1.3.1.3.1", "C1.3.1.3", "Distribuição da Produção e Consumo Setorial - Produtos Beneficiados"},
+    {"C1.3.1.3.2", "C1.3.1.3", "Principais Compradores"},
+    {"C1.3.1.4", "C1.3.1", "Custos"},
+    {"C1.3.1.5", "C1.3.1", "Máquinas e Equipamentos"},
+    {"C1.3.1.6", "C1.3.1", "Insumos"},
+    {"C1.3.1.7", "C1.3.1", "Mão-de-Obra, Saúde e Segurança do Trabalho"},
+    {"C1.3.1.7.1", "C1.3.1.7", "Mão-de-Obra"},
+    {"C1.3.1.7.2", "C1.3.1.7", "Acidentes de Trabalho"},
+    {"C1.3.1.7.3", "C1.3.1.7", "Doenças Profissionais"},
+    {"C1.3.1.8", "C1.3.1", "Meio Ambiente"},
+    {"C1.3.1.9", "C1.3.1", "Investimentos"},
+    {"C1.4.1", "C1.0", "Módulo Água Mineral e/ou Potável de Mesa"},
+    {"C1.4.1.1", "C1.4.1", "Dados Básicos"},
+    {"C1.4.1.2", "C1.4.1", "Agrupamento dos VELM's por Balneário e/ou Complexo de Envasamento"},
+    {"C1.4.1.3", "C1.4.1", "Descrição das Captações"},
+    {"C1.4.1.4", "C1.4.1", "Classificação e Controle das Captações"},
+    {"C1.4.1.5", "C1.4.1", "Responsável(is) Técnico(s) pela Execução da Lavra"},
+    {"C1.4.1.6", "C1.4.1", "Produção"},
+    {"C1.4.1.6.1", "C1.4.1.6", "Movimentação da Produção da Água Mineral ou Potável de Mesa"},
+    {"C1.4.1.6.2", "C1.4.1.6", "Projeção da Produção da Água Mineral ou Potável de Mesa"},
+    {"C1.4.1.6.3", "C1.4.1.6", "CFEM da Produção da Água Mineral ou Potável de Mesa"},
+    {"C1.4.1.7", "C1.4.1", "Mercado Consumidor"},
+    {"C1.4.1.7.1", "C1.4.1.7", "Distribuição da Produção"},
+    {"C1.4.1.7.2", "C1.4.1.7", "Principais Compradores"},
+    {"C1.4.1.8", "C1.4.1", "Custos"},
+    {"C1.4.1.9", "C1.4.1", "Máquinas e Equipamentos"},
+    {"C1.4.1.10", "C1.4.1", "Insumos"},
+    {"C1.4.1.11", "C1.4.1", "Mão-de-Obra, Saúde e Segurança do Trabalho"},
+    {"C1.4.1.11.1", "C1.4.1.11", "Mão-de-Obra"},
+    {"C1.4.1.11.2", "C1.4.1.11", "Acidentes de Trabalho"},
+    {"C1.4.1.11.3", "C1.4.1.11", "Doenças Profissionais"},
+    {"C1.4.1.12", "C1.4.1", "Investimentos"},
+    {"C1.5.1", "C1.0", "Módulo Máquinas e Equipamentos"},
+    {"C1.6.1", "C1.0", "Módulo Insumos"},
+    {"C1.7.1", "C1.0", "Módulo Balanço Hídrico"},
+    {"C1.8.1", "C1.0", "Módulo Matriz Energética"},
+    {"C1.9.1", "C1.0", "Informações Complementares / Sugestões"},
+};
+// clang-format on
+// Created in their places and removed again by the build.
+const QStringList kReservados{"C1.2.1.8", "C1.2.1.9", "C1.3.1.5", "C1.3.1.6"};
+
 QWidget* janelaDeNivelSuperior(const QString& nome)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -164,8 +260,9 @@ void TestPrincipal::carrega()
     QVERIFY(janela);
     QCOMPARE(g.gstrAnoDeclaracao, QStringLiteral("2009"));
     QCOMPARE(g.gstrAnoBaseConfiguracao, QStringLiteral("2008"));
-    QVERIFY(g.gstrVersao.startsWith(QStringLiteral("Versão ")));
-    QCOMPARE(janela->windowTitle(), QStringLiteral("ZEV 2009 - VELM") + QString(130, QLatin1Char(' ')) + g.gstrVersao);
+    QCOMPARE(g.gstrVersao, QStringLiteral("Versão 1.06"));
+    QCOMPARE(janela->windowTitle(),
+             QStringLiteral("ZEV 2009 - VELM") + QString(130, QLatin1Char(' ')) + QStringLiteral("Versão 1.06"));
     QCOMPARE(MDIfrmPrincipal::TextoVersao(1, 0, 6), QStringLiteral("Versão 1.06"));
     QCOMPARE(g.glngCorErro, QColor(0xFF, 0xFF, 0x80));
     QCOMPARE(g.gintIdMinerioInicial, 583);
@@ -184,8 +281,36 @@ void TestPrincipal::carrega()
     QVERIFY(janela->botao(2)->isEnabled());
     QCOMPARE(janela->botao(2)->toolTip(), QStringLiteral("Novo ZEV"));
     QCOMPARE(janela->botao(20)->toolTip(), QStringLiteral("Sair"));
-    QVERIFY(janela->treSubGrupos());
-    QVERIFY(janela->painel(3));
+    // The placeholder at the bar's start is always there, without picture or command.
+    QVERIFY(janela->botao(1)->isVisible());
+    QVERIFY(janela->botao(1)->icon().isNull());
+    QCOMPARE(janela->botao(1)->toolTip(), QString());
+    janela->botao(1)->trigger();
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+    QVERIFY(janela->picBarra()->isHidden());
+    for (int i = 1; i <= 3; ++i)
+        QCOMPARE(janela->painel(i)->text(), QString());
+
+    // The full tree: every node of the table in its place and order, with its caption, but the reserved
+    // ones and, without a company declarant, the composition.
+    for (const QString& declarante : {QString(), QStringLiteral("12.345.678/0001-95")}) {
+        g.gstrMineradorCPF_CNPJ = declarante;
+        janela->LimpaArvore();
+        janela->MontaMenu();
+        const ArvoreCapitulos& arvore = *janela->treSubGrupos();
+        QStringList chaves;
+        for (const NoEsperado& no : kNosArvore) {
+            const QString chave = QString::fromLatin1(no.chave);
+            if (kReservados.contains(chave) || (declarante.isEmpty() && chave == QLatin1String("C1.0.1.2")))
+                continue;
+            chaves << chave;
+            const QTreeWidgetItem* item = arvore.No(chave);
+            QVERIFY2(item, no.chave);
+            QCOMPARE(item->text(0), QString::fromUtf8(no.legenda));
+            QCOMPARE(ArvoreCapitulos::Chave(item->parent()), QString::fromLatin1(no.pai));
+        }
+        QCOMPARE(arvore.Chaves(), chaves);
+    }
 }
 
 void TestPrincipal::semTabelaConfiguracao()
@@ -519,6 +644,7 @@ void TestPrincipal::remetenteAusente()
     QVERIFY(!aviso->isModal());
     QCOMPARE(aviso->windowTitle(), QStringLiteral("Quelvarin - ZEV"));
     QVERIFY(!(aviso->windowFlags() & Qt::WindowCloseButtonHint));
+    VERIFICA_LAYOUT(aviso);
 
     // OK opens the delivery page and closes the dialog; a page that cannot be opened is reported.
     aviso->cmdOk_Click();
@@ -558,6 +684,7 @@ void TestPrincipal::sobre()
     frmSobre caixa;
     caixa.show();
     QCOMPARE(caixa.windowTitle(), QStringLiteral("Sobre ZEV - Quelvarin"));
+    VERIFICA_LAYOUT(&caixa);
     QCOMPARE(caixa.findChild<QLabel*>(QStringLiteral("lblEmail"))->text(), QStringLiteral("http://agencia.example"));
     Lancador lancador;
     caixa.lblEmail_Click();

@@ -1,0 +1,200 @@
+#include "VerificaLayout.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTextDocument>
+#include <QWidget>
+#include <QtMath>
+
+namespace zev::teste {
+
+namespace {
+
+// The program names its controls; Qt's inner parts carry no name or one that starts with "qt_".
+bool ehControle(const QWidget* w)
+{
+    const QString nome = w->objectName();
+    return !w->isWindow() && !nome.isEmpty() && !nome.startsWith(QLatin1String("qt_"));
+}
+
+// A widget of this window, not of a window of its own (a list's pop-up, a dialog) inside it.
+bool daJanela(const QWidget* w, const QWidget* janela)
+{
+    for (const QWidget* p = w; p != nullptr && p != janela; p = p->parentWidget())
+        if (p->isWindow())
+            return false;
+    return true;
+}
+
+QList<const QWidget*> controlesFilhos(const QWidget* pai)
+{
+    QList<const QWidget*> filhos;
+    for (const QWidget* w : pai->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (ehControle(w))
+            filhos << w;
+    return filhos;
+}
+
+// How far `dentro` runs past each side of `fora`, as "3 px right, 2 px bottom"; empty when it fits.
+QString excesso(const QRect& dentro, const QRect& fora)
+{
+    QStringList lados;
+    const auto lado = [&lados](int pixels, const char* nome) {
+        if (pixels > 0)
+            lados << QStringLiteral("%1 px %2").arg(pixels).arg(QLatin1String(nome));
+    };
+    lado(fora.left() - dentro.left(), "left");
+    lado(fora.top() - dentro.top(), "top");
+    lado(dentro.right() - fora.right(), "right");
+    lado(dentro.bottom() - fora.bottom(), "bottom");
+    return lados.join(QStringLiteral(", "));
+}
+
+QString rotulo(const QWidget* w)
+{
+    return w->objectName();
+}
+
+// The room a text takes when drawn in `area` with these flags: rich text as a document, plain text as
+// the font draws it.
+QSize tamanhoTexto(const QWidget* w, const QString& texto, const QRect& area, int flags, bool rico)
+{
+    if (!rico)
+        return w->fontMetrics().boundingRect(area, flags, texto).size();
+    QTextDocument documento;
+    documento.setDefaultFont(w->font());
+    documento.setDocumentMargin(0);
+    documento.setHtml(texto);
+    if (flags & Qt::TextWordWrap)
+        documento.setTextWidth(area.width());
+    return QSize(qCeil(documento.idealWidth()), qCeil(documento.documentLayout()->documentSize().height()));
+}
+
+QString falta(const QWidget* w, const QString& texto, const QSize& precisa, const QRect& area)
+{
+    if (precisa.width() <= area.width() && precisa.height() <= area.height())
+        return QString();
+    return QStringLiteral("%1 \"%2\": the caption needs %3 x %4 px and has %5 x %6 px")
+        .arg(rotulo(w), texto)
+        .arg(precisa.width())
+        .arg(precisa.height())
+        .arg(area.width())
+        .arg(area.height());
+}
+
+QString legendaNaoCabe(const QWidget* w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        const QString texto = label->text();
+        if (texto.isEmpty())
+            return QString();
+        const int margem = label->margin();
+        const QRect area = label->contentsRect().adjusted(margem, margem, -margem, -margem);
+        const bool rico =
+            label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(texto));
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) |
+                          (label->buddy() ? Qt::TextShowMnemonic : 0);
+        return falta(w, texto, tamanhoTexto(w, texto, area, flags, rico), area);
+    }
+    if (const auto* caixa = qobject_cast<const QGroupBox*>(w)) {
+        if (caixa->title().isEmpty())
+            return QString();
+        QStyleOptionGroupBox opcao;
+        opcao.initFrom(caixa);
+        opcao.text = caixa->title();
+        opcao.lineWidth = 1;
+        opcao.textAlignment = caixa->alignment();
+        opcao.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect titulo =
+            caixa->style()->subControlRect(QStyle::CC_GroupBox, &opcao, QStyle::SC_GroupBoxLabel, caixa);
+        const QString fora = excesso(titulo, caixa->rect());
+        return fora.isEmpty()
+                   ? QString()
+                   : QStringLiteral("%1 \"%2\": the title runs %3 past the frame").arg(rotulo(w), caixa->title(), fora);
+    }
+    const auto* botao = qobject_cast<const QAbstractButton*>(w);
+    if (botao == nullptr || botao->text().isEmpty())
+        return QString();
+    QStyle::SubElement conteudo;
+    if (qobject_cast<const QCheckBox*>(w))
+        conteudo = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(w))
+        conteudo = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<const QPushButton*>(w))
+        conteudo = QStyle::SE_PushButtonContents;
+    else
+        return QString();
+    QStyleOptionButton opcao;
+    opcao.initFrom(botao);
+    opcao.text = botao->text();
+    opcao.icon = botao->icon();
+    opcao.iconSize = botao->iconSize();
+    QRect area = botao->style()->subElementRect(conteudo, &opcao, botao);
+    if (!botao->icon().isNull())
+        area.setLeft(area.left() + botao->iconSize().width() + 4);
+    const QSize precisa = botao->fontMetrics().size(Qt::TextShowMnemonic, botao->text());
+    return falta(w, botao->text(), precisa, area);
+}
+
+} // namespace
+
+QStringList ProblemasLayout(const QWidget* janela)
+{
+    QStringList problemas;
+    QList<const QWidget*> pais{janela};
+    for (const QWidget* w : janela->findChildren<QWidget*>())
+        if (daJanela(w, janela))
+            pais << w;
+
+    for (const QWidget* pai : std::as_const(pais)) {
+        const QList<const QWidget*> filhos = controlesFilhos(pai);
+        for (qsizetype i = 0; i < filhos.size(); ++i) {
+            const QWidget* a = filhos.at(i);
+            const QString cortado = excesso(a->geometry(), pai->rect());
+            if (!cortado.isEmpty()) {
+                problemas << QStringLiteral("%1 runs %2 past %3").arg(rotulo(a), cortado, rotulo(pai));
+            } else {
+                const QRect naJanela(a->mapTo(janela, QPoint(0, 0)), a->size());
+                const QString fora = excesso(naJanela, janela->rect());
+                if (!fora.isEmpty())
+                    problemas << QStringLiteral("%1 runs %2 past the window").arg(rotulo(a), fora);
+            }
+            const QString legenda = legendaNaoCabe(a);
+            if (!legenda.isEmpty())
+                problemas << legenda;
+            // Controls stacked at one place are shown one at a time; hidden ones take no room.
+            if (a->isHidden())
+                continue;
+            for (qsizetype j = i + 1; j < filhos.size(); ++j) {
+                const QWidget* b = filhos.at(j);
+                if (b->isHidden() || b->geometry().topLeft() == a->geometry().topLeft())
+                    continue;
+                const QRect comum = a->geometry().intersected(b->geometry());
+                if (!comum.isEmpty())
+                    problemas << QStringLiteral("%1 and %2 overlap by %3 x %4 px")
+                                     .arg(rotulo(a), rotulo(b))
+                                     .arg(comum.width())
+                                     .arg(comum.height());
+            }
+        }
+    }
+    return problemas;
+}
+
+bool LayoutSemProblemas(const QWidget* janela, QByteArray& relato)
+{
+    const QStringList problemas = ProblemasLayout(janela);
+    const QString nome =
+        janela->objectName().isEmpty() ? QString::fromLatin1(janela->metaObject()->className()) : janela->objectName();
+    relato = QStringLiteral("layout of %1:\n  %2").arg(nome, problemas.join(QStringLiteral("\n  "))).toUtf8();
+    return problemas.isEmpty();
+}
+
+} // namespace zev::teste

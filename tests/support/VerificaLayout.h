@@ -1,0 +1,29 @@
+#pragma once
+// The layout check every screen and dialog test can run on the window it shows: no two sibling controls
+// overlap (controls stacked at one place on purpose, and hidden ones, excepted), no control is clipped by
+// its parent or by the window, and every caption fits its control at the control's font (labels, buttons,
+// check boxes, option buttons and frame titles). A control is a widget with a name of the program's own;
+// the inner parts of Qt's widgets are not looked at.
+
+#include <QByteArray>
+#include <QStringList>
+#include <QTest>
+
+class QWidget;
+
+namespace zev::teste {
+
+// The problems of the window's layout, one line each, naming the controls and the pixels; empty when
+// there is none.
+QStringList ProblemasLayout(const QWidget* janela);
+
+// For QVERIFY2: true when the layout has no problem; otherwise false, with the problems in `relato`.
+bool LayoutSemProblemas(const QWidget* janela, QByteArray& relato);
+
+} // namespace zev::teste
+
+#define VERIFICA_LAYOUT(janela)                                                                                        \
+    do {                                                                                                               \
+        QByteArray relatoLayout;                                                                                       \
+        QVERIFY2(zev::teste::LayoutSemProblemas(janela, relatoLayout), relatoLayout.constData());                      \
+    } while (false)
