@@ -218,8 +218,8 @@ void TstFrmAbrir::modulosDepoisDoDialogo()
 {
     // The summary reads whether the open report has complexes and mines long after the dialog is gone.
     ProgramaTeste programa;
-    CriaRelatorioCompleto(QStringLiteral("111.444.777-35"), QStringLiteral("2008"),
-                          {QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+    RelatorioTeste({QStringLiteral("111.444.777-35"), QStringLiteral("2008")})
+        .completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
     JanelaFalsa janela;
     {
         frmAbrir dialogo(janela);

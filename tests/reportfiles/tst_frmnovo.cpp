@@ -4,6 +4,7 @@
 #include "ConsultasTeste.h"
 #include "JanelaFalsa.h"
 #include "ProgramaTeste.h"
+#include "RelatorioTeste.h"
 #include "core/BancoDados.h"
 #include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
@@ -287,8 +288,8 @@ void TstFrmNovo::modulosDoRelatorioAberto()
     // mines; a new report has neither.
     ProgramaTeste programa;
     preparaInstalacao();
-    CriaRelatorioCompleto(QStringLiteral("111.444.777-35"), QStringLiteral("2008"),
-                          {QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+    RelatorioTeste({QStringLiteral("111.444.777-35"), QStringLiteral("2008")})
+        .completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
     JanelaFalsa janela;
     QPointer<frmNovo> dialogo = mostra(janela);
     QTest::keyClicks(dialogo->txtCGC(), QStringLiteral("11144477735"));
