@@ -89,16 +89,16 @@ inline mineracao::ChaveKVT ChaveBeneficiada()
     return mineracao::ChaveKVT::beneficiada(unidades::dono(kUsina), kUsina, kMinerio, kProduto);
 }
 
-inline Valores ValoresReserva()
+inline Valores ValoresReserva(qint64 minerio = kMinerio)
 {
     return {{QStringLiteral("IdMina"), kMina},
             {QStringLiteral("VELM"), unidades::velm(1)},
             {QStringLiteral("AnoVELM"), unidades::kAnoVelm},
-            {QStringLiteral("IdMinerio"), kMinerio}};
+            {QStringLiteral("IdMinerio"), minerio}};
 }
-inline Valores ValoresBruta(qint64 municipio = kMunicipio)
+inline Valores ValoresBruta(qint64 municipio = kMunicipio, qint64 minerio = kMinerio)
 {
-    return ValoresReserva() + Valores{{QStringLiteral("IdMunicipio"), municipio}};
+    return ValoresReserva(minerio) + Valores{{QStringLiteral("IdMunicipio"), municipio}};
 }
 inline Valores ValoresBeneficiada()
 {
