@@ -37,7 +37,7 @@ constexpr qint64 kKvtC = 33003;
 constexpr qint64 kKvtD = 33004;
 constexpr qint64 kKvtAusente = 33999;
 
-inline void Executa(const QString& sql, const QVariantList& valores = {})
+inline void Sql(const QString& sql, const QVariantList& valores = {})
 {
     executa(Conexao(), sql, valores);
 }
@@ -46,23 +46,23 @@ inline void CatalogoKVT()
 {
     for (const auto& [id, nome] : {std::pair{kAmetista, "Ametista"}, std::pair{kBerilo, "Berilo"},
                                    std::pair{kCalcita, "Calcita"}, std::pair{kDiamante, "Diamante"}})
-        Executa(QStringLiteral("INSERT INTO tb_Substancia (IdSubstancia, DescSubstancia) VALUES (?, ?)"),
-                {id, QString::fromUtf8(nome)});
+        Sql(QStringLiteral("INSERT INTO tb_Substancia (IdSubstancia, DescSubstancia) VALUES (?, ?)"),
+            {id, QString::fromUtf8(nome)});
     for (const auto& [id, nome] : {std::pair{kKvtA, "Kvt Ametista"}, std::pair{kKvtB, "Kvt Berilo"},
                                    std::pair{kKvtC, "Kvt Calcita"}, std::pair{kKvtD, "Kvt Dolomita"}})
-        Executa(QStringLiteral("INSERT INTO tb_Substancia_KVT (IdSubstanciaKVT, DescSubstanciaKVT) VALUES (?, ?)"),
-                {id, QString::fromUtf8(nome)});
+        Sql(QStringLiteral("INSERT INTO tb_Substancia_KVT (IdSubstanciaKVT, DescSubstanciaKVT) VALUES (?, ?)"),
+            {id, QString::fromUtf8(nome)});
     for (const auto& [substancia, kvt] :
          {std::pair{kAmetista, kKvtA}, std::pair{kAmetista, kKvtAusente}, std::pair{kBerilo, kKvtB},
           std::pair{kBerilo, kKvtC}, std::pair{kCalcita, kKvtB}, std::pair{kCalcita, kKvtC},
           std::pair{kCalcita, kKvtD}})
-        Executa(QStringLiteral("INSERT INTO tb_Relacao_Substancia_ZEV_KVT (IdSubstancia, IdSubstanciaKVT) "
-                               "VALUES (?, ?)"),
-                {substancia, kvt});
+        Sql(QStringLiteral("INSERT INTO tb_Relacao_Substancia_ZEV_KVT (IdSubstancia, IdSubstanciaKVT) "
+                           "VALUES (?, ?)"),
+            {substancia, kvt});
     for (const qint64 kvt : {kKvtB, kKvtD})
-        Executa(QStringLiteral("INSERT INTO tb_Relacao_Substancia_KVT_Produto_Beneficiado "
-                               "(IdSubstanciaKVT, IdProdutoBeneficiado) VALUES (?, ?)"),
-                {kvt, kProduto});
+        Sql(QStringLiteral("INSERT INTO tb_Relacao_Substancia_KVT_Produto_Beneficiado "
+                           "(IdSubstanciaKVT, IdProdutoBeneficiado) VALUES (?, ?)"),
+            {kvt, kProduto});
 }
 
 // The catalogue and both reports, each with one title, mine and plant of the unit layout.
