@@ -152,17 +152,18 @@ bool Controla_Inclusao_KVT(Execucao& ex, const MatrizSubstanciaExc& instantaneo)
 }
 
 bool Controle_Exclusao(const ChaveRelatorio& relatorio, const ChaveKVT& reserva, const QList<qint64>& substancias,
-                       bool& correlacionada, QSqlError* erro)
+                       QString& aviso, QSqlError* erro)
 {
     Execucao ex;
     const QVariantList valoresChave = ValoresChave(OrigemKVT::Reserva, relatorio, reserva);
-    correlacionada = std::any_of(substancias.cbegin(), substancias.cend(), [&](qint64 id) {
+    const bool correlacionada = std::any_of(substancias.cbegin(), substancias.cend(), [&](qint64 id) {
         return ex.existe(QStringLiteral("SELECT 1 FROM tb_Mov_Producao_Bruta_Substancia_KVT WHERE ") +
                              CondicaoChave(OrigemKVT::Reserva) + QStringLiteral(" AND IdSubstancia = ?"),
                          valoresChave + QVariantList{id});
     });
-    if (!ex.ok())
-        correlacionada = false;
+    aviso = correlacionada && ex.ok()
+                ? QStringLiteral("Confira as substâncias KVT correlacionadas na Movimentação da Produção Bruta.")
+                : QString();
     return ex.entregaErro(erro);
 }
 

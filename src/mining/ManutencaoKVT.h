@@ -89,13 +89,11 @@ bool Controla_Exclusao_KVT(Execucao& ex, OrigemKVT origem, const ChaveRelatorio&
                            MatrizSubstanciaExc& instantaneo);
 bool Controla_Inclusao_KVT(Execucao& ex, const MatrizSubstanciaExc& instantaneo);
 
-// Controle_Exclusao and Controle_Exclusao_Substancia of the reserves tab: whether raw production correlates
-// one of these substances of the reserve's mine, process and ore (in any municipality). The screen then shows
-// kAvisoCorrelacaoBruta once, with the information icon and its caption as title.
+// Controle_Exclusao and Controle_Exclusao_Substancia of the reserves tab: when raw production correlates one
+// of these substances of the reserve's mine, process and ore (in any municipality), `aviso` receives the
+// warning the screen shows once, with the information icon and its caption as title; otherwise it is empty.
 bool Controle_Exclusao(const ChaveRelatorio& relatorio, const ChaveKVT& reserva, const QList<qint64>& substancias,
-                       bool& correlacionada, QSqlError* erro = nullptr);
-inline const QString kAvisoCorrelacaoBruta =
-    QStringLiteral("Confira as substâncias KVT correlacionadas na Movimentação da Produção Bruta.");
+                       QString& aviso, QSqlError* erro = nullptr);
 
 // The quantities of a raw-production movement that leave the mine: sale; treatment at the mine;
 // transformation, consumption or use at the mine; transfer for treatment; transfer for transformation, use

@@ -69,7 +69,7 @@ frmSubstanciaKVT::frmSubstanciaKVT(AbridorKVT abridor, QWidget* parent)
     setWindowTitle(kLegenda);
     setModal(true);
     setFixedSize(px(9015), px(5175));
-    const auto lista = [](QWidget* pai) { return new UCComboBox(pai); };
+    const auto combo = [](QWidget* pai) { return new UCComboBox(pai); };
     const QString fra = QStringLiteral("fraSubstancia");
     const QString botoes = QStringLiteral("fraBotoes");
     // clang-format off
@@ -77,9 +77,9 @@ frmSubstanciaKVT::frmSubstanciaKVT(AbridorKVT abridor, QWidget* parent)
         {fra, TipoControle::Moldura,
          QStringLiteral("Correlacionar a(s) substância(s) do ZEV com a(s) correspondente(s) no KVT"), 120, 60, 8775, 4215},
         {QStringLiteral("lblSubstancia"), TipoControle::Rotulo, QStringLiteral("Substância(s) do ZEV:"), 120, 300, 3300, 225, 0, fra},
-        {QStringLiteral("UCcmbSubstancia"), TipoControle::Outro, {}, 120, 540, 3300, 315, 0, fra, lista},
+        {QStringLiteral("UCcmbSubstancia"), TipoControle::Outro, {}, 120, 540, 3300, 315, 0, fra, combo},
         {QStringLiteral("lblKVT"), TipoControle::Rotulo, QStringLiteral("Substância(s) do KVT:"), 3540, 300, 3300, 225, 0, fra},
-        {QStringLiteral("UCcmbKVT"), TipoControle::Outro, {}, 3540, 540, 3300, 315, 0, fra, lista},
+        {QStringLiteral("UCcmbKVT"), TipoControle::Outro, {}, 3540, 540, 3300, 315, 0, fra, combo},
         {QStringLiteral("Label1"), TipoControle::Rotulo, QStringLiteral("Participação:"), 6960, 300, 1100, 225, 0, fra},
         {QStringLiteral("txtPercentual"), TipoControle::Texto, {}, 6960, 540, 600, 315, 3, fra},
         {QStringLiteral("lblPercentual"), TipoControle::Rotulo, QStringLiteral("%"), 7605, 585, 200, 225, 0, fra},
@@ -99,12 +99,12 @@ frmSubstanciaKVT::frmSubstanciaKVT(AbridorKVT abridor, QWidget* parent)
         ColunaGrade(QStringLiteral("PermiteAlteracao"), 0).oculta(),
     });
     // clang-format on
-    for (UCComboBox* l : {UCcmbSubstancia(), UCcmbKVT()}) {
-        l->setConexao(Conexao());
-        l->setCampoItem(l == UCcmbSubstancia() ? QStringLiteral("IdSubstancia") : QStringLiteral("IdSubstanciaKVT"));
-        l->setCampoTexto(l == UCcmbSubstancia() ? QStringLiteral("DescSubstancia")
-                                                : QStringLiteral("DescSubstanciaKVT"));
-    }
+    UCcmbSubstancia()->setCampoItem(QStringLiteral("IdSubstancia"));
+    UCcmbSubstancia()->setCampoTexto(QStringLiteral("DescSubstancia"));
+    UCcmbKVT()->setCampoItem(QStringLiteral("IdSubstanciaKVT"));
+    UCcmbKVT()->setCampoTexto(QStringLiteral("DescSubstanciaKVT"));
+    for (UCComboBox* lista : {UCcmbSubstancia(), UCcmbKVT()})
+        lista->setConexao(Conexao());
     PintaFundo(txtPercentual(), CorFundoCampo(txtPercentual()));
     txtPercentual()->installEventFilter(this);
     tdbgSubstancia()->setSeletoresRegistro(false);
@@ -132,8 +132,6 @@ frmSubstanciaKVT::frmSubstanciaKVT(AbridorKVT abridor, QWidget* parent)
     connect(grade, &GradeMatriz::MudancaCelulaAtual, this, [this] { LinhaAtual = tdbgSubstancia()->linhaAtual(); });
     Form_Load();
 }
-
-frmSubstanciaKVT::~frmSubstanciaKVT() = default;
 
 UCComboBox* frmSubstanciaKVT::UCcmbSubstancia() const
 {

@@ -45,8 +45,11 @@ class frmSubstanciaKVT : public QDialog {
     Q_OBJECT
 public:
     explicit frmSubstanciaKVT(AbridorKVT abridor, QWidget* parent = nullptr);
-    ~frmSubstanciaKVT() override;
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
     // The rows of the grid (MatrizSubstancia) as they stand.
     QList<mineracao::LinhaCorrelacaoKVT> linhas() const;
 
@@ -56,11 +59,6 @@ public:
     bool CriticaCampos();
     void cmdOk_Click();
     void cmdCancelar_Click();
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-private:
     UCComboBox* UCcmbSubstancia() const;
     UCComboBox* UCcmbKVT() const;
     QLineEdit* txtPercentual() const;

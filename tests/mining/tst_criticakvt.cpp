@@ -47,7 +47,7 @@ private Q_SLOTS:
     void criticaCampos();
     void participacoes_data();
     void participacoes();
-    void listaIds();
+    void textosDaChave();
     void gravacao_data();
     void gravacao();
     void gravacaoQueFalhaNaoMudaNada();
@@ -115,7 +115,7 @@ void TstCriticaKVT::participacoes()
     QCOMPARE(ParticipacoesCorretas(::linhas(linhas)), corretas);
 }
 
-void TstCriticaKVT::listaIds()
+void TstCriticaKVT::textosDaChave()
 {
     QCOMPARE(ListaIdsKVT({12, 7, 30}), QStringLiteral("12,7,30"));
     QCOMPARE(ListaIdsKVT({}), QString());

@@ -290,17 +290,19 @@ void TstManutencaoKVT::controleExclusao()
     Correlacao(R2, kTabelaBruta, ValoresBruta(), kCalcita, kKvtD, 100, false);
     Correlacao(R1, kTabelaBruta, ValoresBruta(kMunicipio, kMinerio + 1), kCalcita, kKvtD, 100, false);
 
-    const auto correlacionada = [](const QList<qint64>& substancias) {
-        bool resultado = false;
+    const auto aviso = [](const QList<qint64>& substancias) {
+        QString texto = QStringLiteral("x");
         QSqlError erro;
-        if (!Controle_Exclusao(R1, ChaveReserva(), substancias, resultado, &erro))
+        if (!Controle_Exclusao(R1, ChaveReserva(), substancias, texto, &erro))
             qFatal("%s", qPrintable(TextoErro(erro)));
-        return resultado;
+        return texto;
     };
-    QVERIFY(correlacionada({kAmetista, kBerilo, kCalcita}));
-    QVERIFY(correlacionada({kBerilo}));
-    QVERIFY(!correlacionada({kAmetista, kCalcita}));
-    QVERIFY(!correlacionada({}));
+    const QString confira =
+        QStringLiteral("Confira as substâncias KVT correlacionadas na Movimentação da Produção Bruta.");
+    QCOMPARE(aviso({kAmetista, kBerilo, kCalcita}), confira);
+    QCOMPARE(aviso({kBerilo}), confira);
+    QCOMPARE(aviso({kAmetista, kCalcita}), QString());
+    QCOMPARE(aviso({}), QString());
 }
 
 void TstManutencaoKVT::destinacaoPelosRodapes_data()
