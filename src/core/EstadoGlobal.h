@@ -46,6 +46,8 @@ struct EstadoGlobal {
     // Dialog protocols.
     QString gstrDescricaoAnterior;
     bool gblnSubstanciaAgua = false;
+    // The screen that opened the KVT correlation dialog: "Reserva", "Bruta" or "Beneficiada".
+    QString gstrOrigemCorrelacaoKVT;
 
     // Deletion protocol.
     int gintTipoExclusao = 0;
