@@ -210,6 +210,7 @@ void frmInfCadReprVELM::criaControles()
         }
         case TipoControle::Texto:
         case TipoControle::Mascara:
+        case TipoControle::Outro:
             PintaFundo(w, fundo);
             break;
         case TipoControle::Combo:
@@ -366,8 +367,7 @@ void frmInfCadReprVELM::MontaTelaRepresentante()
         registro.append(campo);
     }
     m_layout.mostra(registro);
-    mascara(kCpf)->setEnabled(false);
-    atualizaCampoInicial();
+    fixaCpf();
 
     QSqlError erro;
     if (!PesquisaPessoa(g.gstrAnoBaseZEV, cpfMostrado(), objectName(), &erro))
@@ -388,6 +388,14 @@ void frmInfCadReprVELM::LimpaCampos()
     // No CPF is shown, so no person is.
     blnPessoaCadastrada = false;
     blnAlteraCampo = false;
+}
+
+void frmInfCadReprVELM::fixaCpf()
+{
+    // Disabling the field while it has the focus moves the focus on: that is no leaving of the field.
+    const QScopedValueRollback<bool> semPesquisa(m_semPesquisa, true);
+    mascara(kCpf)->setEnabled(false);
+    atualizaCampoInicial();
 }
 
 void frmInfCadReprVELM::atualizaCampoInicial()
@@ -490,11 +498,11 @@ QString frmInfCadReprVELM::cpfMostrado() const
 
 void frmInfCadReprVELM::mskReprCPF_LostFocus()
 {
-    // Disabling the field from which the look-up runs moves the focus on: that is no second leaving. Nor is
-    // the focus going elsewhere because the screen closes.
-    if (m_pesquisando || !isVisible())
+    // A look-up runs to its end before the field can be left again; the focus going elsewhere because the
+    // screen closes is no leaving of the field.
+    if (m_semPesquisa || !isVisible())
         return;
-    const QScopedValueRollback<bool> pesquisando(m_pesquisando, true);
+    const QScopedValueRollback<bool> pesquisando(m_semPesquisa, true);
     blnCPFAceito = true;
     CampoMascara* campo = mascara(kCpf);
     const QString digitos = campo->textoSemLiterais().trimmed();
@@ -573,8 +581,7 @@ void frmInfCadReprVELM::preenchePessoa(const QString& cpf)
     }
     // The data taken over is saved or left: the CPF stays and there is nothing to undo.
     DefineEstado(EstadoBarra::Vazio);
-    mascara(kCpf)->setEnabled(false);
-    atualizaCampoInicial();
+    fixaCpf();
 }
 
 bool frmInfCadReprVELM::CriticaGravacao()

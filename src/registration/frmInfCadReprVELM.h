@@ -73,6 +73,8 @@ private:
     void trocaTelefone(int tipo);
     void telefonesNoPrimeiro();
     void nomeLostFocus();
+    // A stored representative's CPF, or a person's taken over, stays as it is.
+    void fixaCpf();
     // The focus given to the screen goes to its first field that takes it.
     void atualizaCampoInicial();
     // New as the tool bar runs it, also while another command (the Save that ran the look-up) is running.
@@ -101,8 +103,8 @@ private:
     bool blnPermiteGravar = false;
     // The answer to the propagation question of the save under way.
     bool m_propaga = false;
-    // A look-up is running: disabling the CPF field it leaves from is no second leaving.
-    bool m_pesquisando = false;
+    // The CPF field loses the focus without being left: a look-up is running, or the field is being fixed.
+    bool m_semPesquisa = false;
     // The CPF the last save stored, to show its row once the save is committed.
     QString m_cpfGravado;
 };

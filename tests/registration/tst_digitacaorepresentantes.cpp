@@ -24,6 +24,7 @@ private Q_SLOTS:
     void telefones();
     void descarteDeAlteracoes_data();
     void descarteDeAlteracoes();
+    void escNoCpfDeUmNovo();
     void ordemTabulacao_data();
     void ordemTabulacao();
 };
@@ -209,6 +210,27 @@ void TstDigitacaoRepresentantes::descarteDeAlteracoes()
     QVERIFY(programa.mensagens().mostradas().isEmpty());
     QCOMPARE(linhas(QStringLiteral("SELECT Nome FROM tb_Representante_VELM ORDER BY 1")),
              (QStringList{"JOSE", "PEDRO"}));
+}
+
+// Esc in the CPF field of a new representative shows the list's row, whose CPF is fixed again: taking the
+// focus from the field is no leaving it, so nothing is looked up.
+void TstDigitacaoRepresentantes::escNoCpfDeUmNovo()
+{
+    ProgramaTeste programa;
+    armazenaRelatorio(kRelatorio);
+    armazenaRepresentante(kRelatorio, kPessoa, QStringLiteral("JOSE"));
+    JanelaRepresentantes janela;
+    frmInfCadReprVELM* tela = janela.abre();
+    Teclado t{tela};
+    t.botao(1);
+    t.digita(QStringLiteral("mskReprCPF"), QStringLiteral("390"));
+    QTest::keyClick(t.campo(QStringLiteral("mskReprCPF")), Qt::Key_Escape);
+    QCOMPARE(t.campo<CampoMascara>("mskReprCPF")->texto(), kPessoa);
+    QVERIFY(!t.campo(QStringLiteral("mskReprCPF"))->isEnabled());
+    QCOMPARE(t.campo<QLineEdit>("txtReprNome")->text(), QStringLiteral("JOSE"));
+    QVERIFY(programa.mensagens().mostradas().isEmpty());
+    QVERIFY(janela.fechaTela());
+    QVERIFY(programa.mensagens().mostradas().isEmpty());
 }
 
 // clang-format off
