@@ -93,7 +93,8 @@ private:
     LayoutTela m_layout;
     GradeLista* m_grade = nullptr;
 
-    // The last look-up did not find the CPF refused by the user's answer; a new one is stored only then.
+    // False once the user refused the data found for the CPF: no new representative is stored until a CPF is
+    // looked up again.
     bool blnCPFAceito = false;
     // The CPF shown is held in another person table (or by another report's representative).
     bool blnPessoaCadastrada = false;
