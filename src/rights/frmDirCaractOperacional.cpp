@@ -88,29 +88,29 @@ void frmDirCaractOperacional::criaControles()
     const char* const dados = "fraDados";
     // clang-format off
     m_layout.cria({
-        itemMoldura(titulo, 60, 450, 7380, 1035),
+        itemMoldura(titulo, 60, 480, 7380, 1035),
         itemRotulo("lblDCOVelm", QStringLiteral("VELM:"), 120, 300, 585, titulo),
         itemLista("UCcmbVELM", "", "VELM", "", 720, 240, 1680, titulo),
         itemRotulo("lblSigla", QStringLiteral("Sigla"), 2520, 300, 1500, titulo),
         itemRotulo("lblDCOSituaOp", QStringLiteral("Situação Operacional no Ano-Base:"), 120, 690, 2760, titulo),
         itemControle("CmbDCOSituaOp", TipoControle::Combo, {}, 2940, 630, 4305, 315, titulo),
-        itemControle("cmdDetalhes", TipoControle::Botao, QStringLiteral("Detalhes do VELM ..."), 7560, 840, 1860, 375),
+        itemControle("cmdDetalhes", TipoControle::Botao, QStringLiteral("Detalhes do VELM ..."), 7560, 870, 1860, 375),
 
-        itemMoldura(arrendamento, 60, 1545, 9360, 495),
+        itemMoldura(arrendamento, 60, 1575, 9360, 495),
         itemRotulo("Label1",
                QStringLiteral("Este título de lavra é objeto de Arrendamento formalizado junto ao VELM ?"),
                120, 180, 7020, arrendamento),
         itemOpcao("OptSim", "Sim", 7320, arrendamento),
         itemOpcao("OptNao", "Não", 8280, arrendamento),
 
-        itemMoldura(cessao, 60, 2100, 9360, 495),
+        itemMoldura(cessao, 60, 2130, 9360, 495),
         itemRotulo("lblCessao",
                QStringLiteral("Este título de lavra foi objeto de Cessão formalizada ao VELM no ano-base ?"),
                120, 180, 7020, cessao),
         itemOpcao("optCessaoSim", "Sim", 7320, cessao),
         itemOpcao("optCessaoNao", "Não", 8280, cessao),
 
-        itemMoldura(dados, 60, 2655, 9360, 1545),
+        itemMoldura(dados, 60, 2685, 9360, 1545),
         itemRotulo("lblDCOTipo", QString(), 120, 165, 4455, dados),
         itemLista("CmbDCOTipo",
                    "SELECT IdCaracterizacaoOperacional, SituacaoOperacional FROM tb_Caracterizacao_Operacional "
@@ -129,7 +129,7 @@ void frmDirCaractOperacional::criaControles()
         itemRotulo("lblDCOoutros", QStringLiteral("Específicar o motivo:"), 4800, 825, 2400, dados),
         itemControle("txtDCOOutros", TipoControle::Texto, {}, 4800, 1065, 4440, 315, dados),
 
-        itemControle("DataGrid1", TipoControle::GradeLista, {}, 60, 4260, 9360, 2280),
+        itemControle("DataGrid1", TipoControle::GradeLista, {}, 60, 4290, 9360, 2250),
     });
     // clang-format on
     texto(QStringLiteral("txtDCOOutros"))->setMaxLength(50);

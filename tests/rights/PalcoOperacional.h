@@ -34,6 +34,10 @@
 namespace zev::teste {
 
 inline const QString kNoTitularidade = QStringLiteral("C1.1.1.3");
+// The field colours the main window's load sets.
+inline const QColor kCorFundo(0xFF, 0xFF, 0xE1);
+inline const QColor kCorBotao(0xD4, 0xD0, 0xC8);
+inline const QColor kCorErro(0xFF, 0xFF, 0x80);
 
 class JanelaOperacional : public QWidget, public JanelaPrincipal {
 public:
@@ -52,6 +56,9 @@ public:
         area = new QMdiArea(this);
         layout->addWidget(area);
         resize(1024, 740);
+        g.glngCorFundo = kCorFundo;
+        g.glngCorBotao = kCorBotao;
+        g.glngCorErro = kCorErro;
     }
 
     // Sets the report key and opens the screen from its node of a report with titles.
