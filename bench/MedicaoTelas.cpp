@@ -5,6 +5,7 @@
 #include "core/EstadoGlobal.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
+#include "rights/frmDirCaractOperacional.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -199,6 +200,8 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmInfCadCadPessFis; }},
         {QStringLiteral("open frmInfCadCadPessJur (large report)"), chave, [] { return new frmInfCadCadPessJur; }},
+        {QStringLiteral("open frmDirCaractOperacional (large report)"), chave,
+         [] { return new frmDirCaractOperacional; }},
     };
     const QList<Catalogo> lista = catalogos(19);
     const Tela combos{QStringLiteral("open a screen of 20 catalogue combos"), chave,

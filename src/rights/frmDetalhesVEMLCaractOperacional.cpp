@@ -72,11 +72,14 @@ frmDetalhesVEMLCaractOperacional::frmDetalhesVEMLCaractOperacional(const direito
                            static_cast<QWidget*>(m_lstSubstancia), static_cast<QWidget*>(m_lstMunicipio)})
         textoPreto(campo);
 
-    // Nothing typed reaches the two fields: the masked field drops what its keys would type or delete, and
-    // neither offers pasting.
+    // Nothing typed reaches the two fields: the masked field drops what its keys would type or delete (Enter
+    // still takes the OK button), and neither offers pasting.
     m_txtDiploma->setReadOnly(true);
     m_mskVELM->setReadOnly(true);
-    connect(m_mskVELM, &CampoMascara::TeclaDigitada, this, [](int& caractere) { caractere = 0; });
+    connect(m_mskVELM, &CampoMascara::TeclaDigitada, this, [](int& caractere) {
+        if (caractere != teclado::vbKeyReturn)
+            caractere = 0;
+    });
     connect(m_mskVELM, &CampoMascara::TeclaPressionada, this, [](int& codigo, int shift) {
         if (codigo == teclado::vbKeyDelete || (shift & 2) != 0)
             codigo = 0;

@@ -145,6 +145,9 @@ void frmDirCaractOperacional::criaControles()
         motivo->addItem(QString::fromUtf8(m), codigo++);
     motivo->setCurrentIndex(-1);
 
+    for (const char* nome : {"UCcmbVELM", "CmbDCOSituaOp", "CmbDCOTipo", "CmbDCOtipos", "mskDCOData", "CmbDCOMotivo",
+                             "mskDCODataLavra", "txtDCOOutros"})
+        pinta(QString::fromLatin1(nome), CorFundoCampo(this));
     for (const char* nome : {"lblDCOTipo", "CmbDCOTipo", "CmbDCOtipos", "lblDCOData", "mskDCOData", "lblDCOmotivo",
                              "CmbDCOMotivo", "lblDCODataLavra", "mskDCODataLavra", "lblDCOoutros", "txtDCOOutros"})
         controle(QString::fromLatin1(nome))->hide();

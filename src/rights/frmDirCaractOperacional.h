@@ -93,6 +93,7 @@ private:
     // A title stops being leased ("A") or ceded ("C"): when it has ownership-condition rows, asks whether they
     // go; No chooses "Sim" again.
     void VerificarExistenciaCessaoArrendamento(QRadioButton* sim, QChar tipo, bool& excluir);
+    // The background of a control; for a frame, label or option an invalid colour gives its container's.
     void pinta(const QString& nome, const QColor& cor);
     void mostraMotivo(bool mostra);
     void mostraOutros(bool mostra);

@@ -27,15 +27,6 @@ namespace zev {
 using namespace direitos;
 using namespace platform;
 
-namespace {
-
-QColor corBotao(const QWidget* controle)
-{
-    return g.glngCorBotao.isValid() ? g.glngCorBotao : controle->palette().color(QPalette::Button);
-}
-
-} // namespace
-
 void frmDirCaractOperacional::ligaCampos()
 {
     UCComboBox* titulos = lista(QStringLiteral("UCcmbVELM"));
@@ -233,7 +224,7 @@ void frmDirCaractOperacional::opcao_Click(QRadioButton* opcaoClicada)
                                      : QStringList{QStringLiteral("FraCessao"), QStringLiteral("lblCessao"),
                                                    QStringLiteral("optCessaoNao"), QStringLiteral("optCessaoSim")};
     for (const QString& nome : pergunta)
-        pinta(nome, corBotao(this));
+        pinta(nome, QColor());
     if (blnMontandoTela)
         return;
     if (opcaoClicada == opcao(QStringLiteral("OptNao"))) {
@@ -310,11 +301,22 @@ void frmDirCaractOperacional::pinta(const QString& nome, const QColor& cor)
         PintaFundo(w, cor);
         return;
     }
-    // Lists, frames, labels and options show the colour as their background.
+    if (qobject_cast<QComboBox*>(w)) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, cor);
+        p.setColor(QPalette::Button, cor);
+        w->setPalette(p);
+        return;
+    }
+    // Frames, labels and options show a colour as their background; without one they take their
+    // container's again.
+    if (!cor.isValid()) {
+        w->setPalette(QPalette());
+        w->setAutoFillBackground(false);
+        return;
+    }
     QPalette p = w->palette();
     p.setColor(QPalette::Window, cor);
-    p.setColor(QPalette::Button, cor);
-    p.setColor(QPalette::Base, cor);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }

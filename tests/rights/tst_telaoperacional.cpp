@@ -416,8 +416,9 @@ void TstTelaOperacional::gravacaoRecusada()
         QCOMPARE(m.title, kLegenda);
     for (const QString& nome : pintados) {
         const QWidget* w = t.campo<QWidget>(nome);
-        const QPalette::ColorRole papel =
-            qobject_cast<const QLineEdit*>(w) || qobject_cast<const UCComboBox*>(w) ? QPalette::Base : QPalette::Window;
+        const bool campo = qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+                           qobject_cast<const UCComboBox*>(w);
+        const QPalette::ColorRole papel = campo ? QPalette::Base : QPalette::Window;
         const QWidget* pintado = qobject_cast<const UCComboBox*>(w) ? static_cast<const UCComboBox*>(w)->cmbBox() : w;
         QCOMPARE(fundo(pintado, papel), kCorErro);
     }
@@ -431,7 +432,10 @@ void TstTelaOperacional::gravacaoRecusada()
     // Answering the question takes its error colour away.
     if (pintados.contains(QStringLiteral("Label1"))) {
         t.clica(QStringLiteral("OptSim"));
-        QCOMPARE(fundo(t.campo<QWidget>(QStringLiteral("Label1")), QPalette::Window), kCorBotao);
+        for (const char* nome : {"Label1", "OptSim", "OptNao"})
+            QCOMPARE(fundo(t.campo<QWidget>(QString::fromLatin1(nome)), QPalette::Window),
+                     fundo(t.campo<QWidget>(QStringLiteral("fraArrendamento")), QPalette::Window));
+        QVERIFY(fundo(t.campo<QWidget>(QStringLiteral("fraArrendamento")), QPalette::Window) != kCorErro);
     }
 }
 
@@ -448,7 +452,7 @@ void TstTelaOperacional::detalhes()
     // Twice over: the lists are read afresh each time, never doubled.
     for (int vez = 0; vez < 2; ++vez) {
         bool visto = false;
-        aoMostrar(this, [&visto](QDialog* dialogo) {
+        aoMostrar(this, [&visto, vez](QDialog* dialogo) {
             auto* detalhes = qobject_cast<frmDetalhesVEMLCaractOperacional*>(dialogo);
             QVERIFY(detalhes);
             QCOMPARE(detalhes->windowTitle(), QStringLiteral("Detalhes do VELM"));
@@ -473,7 +477,11 @@ void TstTelaOperacional::detalhes()
             }
             VERIFICA_LAYOUT(detalhes);
             visto = true;
-            QTest::mouseClick(detalhes->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+            // OK closes it, clicked or taken with Enter from the process field.
+            if (vez == 0)
+                QTest::mouseClick(detalhes->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+            else
+                QTest::keyClick(detalhes->MskVELM(), Qt::Key_Return);
         });
         t.clica(QStringLiteral("cmdDetalhes"));
         QVERIFY(visto);
