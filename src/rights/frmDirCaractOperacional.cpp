@@ -24,17 +24,16 @@ using namespace platform;
 
 namespace {
 
-const QString kComando = QStringLiteral("CaracaterizacaoOperacioanlGeral");
-
 ItemLayout itemMoldura(const char* nome, int left, int top, int width, int height)
 {
     return {QString::fromLatin1(nome), TipoControle::Moldura, QString(), left, top, width, height};
 }
 
 ItemLayout itemControle(const char* nome, TipoControle tipo, const QString& legenda, int left, int top, int width,
-                        int height, const char* conteiner = "")
+                        int height, const char* conteiner = "", int tamanho = 0)
 {
-    return {QString::fromLatin1(nome), tipo, legenda, left, top, width, height, 0, QString::fromLatin1(conteiner)};
+    return {QString::fromLatin1(nome),     tipo, legenda, left, top, width, height, tamanho,
+            QString::fromLatin1(conteiner)};
 }
 
 ItemLayout itemRotulo(const char* nome, const QString& legenda, int left, int top, int width, const char* conteiner)
@@ -94,45 +93,47 @@ void frmDirCaractOperacional::criaControles()
         itemRotulo("lblSigla", QStringLiteral("Sigla"), 2520, 300, 1500, titulo),
         itemRotulo("lblDCOSituaOp", QStringLiteral("Situação Operacional no Ano-Base:"), 120, 690, 2760, titulo),
         itemControle("CmbDCOSituaOp", TipoControle::Combo, {}, 2940, 630, 4305, 315, titulo),
-        itemControle("cmdDetalhes", TipoControle::Botao, QStringLiteral("Detalhes do VELM ..."), 7560, 870, 1860, 375),
+        itemControle("cmdDetalhes", TipoControle::Botao, QStringLiteral("Detalhes do VELM ..."),
+                     7560, 870, 1860, 375),
 
         itemMoldura(arrendamento, 60, 1575, 9360, 495),
         itemRotulo("Label1",
-               QStringLiteral("Este título de lavra é objeto de Arrendamento formalizado junto ao VELM ?"),
-               120, 180, 7020, arrendamento),
+                   QStringLiteral("Este título de lavra é objeto de Arrendamento formalizado junto ao VELM ?"),
+                   120, 180, 7020, arrendamento),
         itemOpcao("OptSim", "Sim", 7320, arrendamento),
         itemOpcao("OptNao", "Não", 8280, arrendamento),
 
         itemMoldura(cessao, 60, 2130, 9360, 495),
         itemRotulo("lblCessao",
-               QStringLiteral("Este título de lavra foi objeto de Cessão formalizada ao VELM no ano-base ?"),
-               120, 180, 7020, cessao),
+                   QStringLiteral("Este título de lavra foi objeto de Cessão formalizada ao VELM no ano-base ?"),
+                   120, 180, 7020, cessao),
         itemOpcao("optCessaoSim", "Sim", 7320, cessao),
         itemOpcao("optCessaoNao", "Não", 8280, cessao),
 
         itemMoldura(dados, 60, 2685, 9360, 1545),
         itemRotulo("lblDCOTipo", QString(), 120, 165, 4455, dados),
         itemLista("CmbDCOTipo",
-                   "SELECT IdCaracterizacaoOperacional, SituacaoOperacional FROM tb_Caracterizacao_Operacional "
-                   "WHERE TipoSituacaoOperacional = '1' AND IdCaracterizacaoOperacional <= 7",
-                   "SituacaoOperacional", "IdCaracterizacaoOperacional", 120, 405, 4455, dados),
+                  "SELECT IdCaracterizacaoOperacional, SituacaoOperacional FROM tb_Caracterizacao_Operacional "
+                  "WHERE TipoSituacaoOperacional = '1' AND IdCaracterizacaoOperacional <= 7",
+                  "SituacaoOperacional", "IdCaracterizacaoOperacional", 120, 405, 4455, dados),
         itemLista("CmbDCOtipos",
-                   "SELECT IdCaracterizacaoOperacional, SituacaoOperacional FROM tb_Caracterizacao_Operacional "
-                   "WHERE TipoSituacaoOperacional = '2' AND IdCaracterizacaoOperacional <> 17",
-                   "SituacaoOperacional", "IdCaracterizacaoOperacional", 120, 405, 4455, dados),
+                  "SELECT IdCaracterizacaoOperacional, SituacaoOperacional FROM tb_Caracterizacao_Operacional "
+                  "WHERE TipoSituacaoOperacional = '2' AND IdCaracterizacaoOperacional <> 17",
+                  "SituacaoOperacional", "IdCaracterizacaoOperacional", 120, 405, 4455, dados),
         itemRotulo("lblDCOData", QStringLiteral("Data:"), 4800, 165, 2400, dados),
-        itemControle("mskDCOData", TipoControle::Mascara, QStringLiteral("##/##/####"), 4800, 405, 1215, 315, dados),
+        itemControle("mskDCOData", TipoControle::Mascara, QStringLiteral("##/##/####"), 4800, 405, 1215, 315,
+                     dados),
         itemRotulo("lblDCOmotivo", QStringLiteral("Motivo:"), 120, 825, 3300, dados),
         itemControle("CmbDCOMotivo", TipoControle::Combo, {}, 120, 1065, 3000, 315, dados),
         itemRotulo("lblDCODataLavra", QStringLiteral("Início previsto da Lavra (mês/ano):"), 120, 825, 3300, dados),
-        itemControle("mskDCODataLavra", TipoControle::Mascara, QStringLiteral("##/####"), 120, 1065, 915, 315, dados),
+        itemControle("mskDCODataLavra", TipoControle::Mascara, QStringLiteral("##/####"), 120, 1065, 915, 315,
+                     dados),
         itemRotulo("lblDCOoutros", QStringLiteral("Específicar o motivo:"), 4800, 825, 2400, dados),
-        itemControle("txtDCOOutros", TipoControle::Texto, {}, 4800, 1065, 4440, 315, dados),
+        itemControle("txtDCOOutros", TipoControle::Texto, {}, 4800, 1065, 4440, 315, dados, 50),
 
         itemControle("DataGrid1", TipoControle::GradeLista, {}, 60, 4290, 9360, 2250),
     });
     // clang-format on
-    texto(QStringLiteral("txtDCOOutros"))->setMaxLength(50);
 
     // The situations at the positions of their codes; the reasons with the codes they are stored as.
     QComboBox* situacao = combo(QStringLiteral("CmbDCOSituaOp"));
@@ -167,7 +168,7 @@ void frmDirCaractOperacional::criaControles()
 
 void frmDirCaractOperacional::Form_Load()
 {
-    if (!m_grade->abreComando(m_chave, kComando))
+    if (!m_grade->abreComando(m_chave, kComandoCaracterizacoes))
         mostraErro(m_grade->ultimoErro());
     for (const char* nome : {"CmbDCOtipos", "CmbDCOTipo"}) {
         UCComboBox* tipos = lista(QString::fromLatin1(nome));

@@ -31,6 +31,9 @@ class CampoMascara;
 class GradeLista;
 class UCComboBox;
 
+// The data command of the report's stored characterizations, behind the grid.
+inline const QString kComandoCaracterizacoes = QStringLiteral("CaracaterizacaoOperacioanlGeral");
+
 class frmDirCaractOperacional : public TelaCapitulo {
     Q_OBJECT
 public:

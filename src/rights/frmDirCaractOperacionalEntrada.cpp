@@ -277,7 +277,7 @@ void frmDirCaractOperacional::UCcmbVELM_LostFocus()
         return;
     const QString titulo = titulos->Text();
     const ResultadoComando armazenada =
-        AbreComando(m_chave, QStringLiteral("CaracaterizacaoOperacioanlGeral"), {{QStringLiteral("VELM"), titulo}});
+        AbreComando(m_chave, kComandoCaracterizacoes, {{QStringLiteral("VELM"), titulo}});
     if (!armazenada.ok()) {
         mostraErro(armazenada.erro);
         return;
