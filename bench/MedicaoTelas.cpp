@@ -6,6 +6,7 @@
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
 #include "registration/frmInfCadReprVELM.h"
+#include "rights/frmDirCaractOperacional.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -201,6 +202,8 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
          [] { return new frmInfCadCadPessFis; }},
         {QStringLiteral("open frmInfCadCadPessJur (large report)"), chave, [] { return new frmInfCadCadPessJur; }},
         {QStringLiteral("open frmInfCadReprVELM (large report)"), chave, [] { return new frmInfCadReprVELM; }},
+        {QStringLiteral("open frmDirCaractOperacional (large report)"), chave,
+         [] { return new frmDirCaractOperacional; }},
     };
     const QList<Catalogo> lista = catalogos(19);
     const Tela combos{QStringLiteral("open a screen of 20 catalogue combos"), chave,

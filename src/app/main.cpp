@@ -8,6 +8,7 @@
 #include "reportfiles/frmAbrir.h"
 #include "reportfiles/frmExcluir.h"
 #include "reportfiles/frmNovo.h"
+#include "rights/frmDirCaractOperacional.h"
 #include "shell/MDIfrmPrincipal.h"
 
 #include <QApplication>
@@ -42,6 +43,8 @@ int main(int argc, char** argv)
         principal->telas().registra(QStringLiteral("frmInfCadCadPessFis"), [] { return new zev::frmInfCadCadPessFis; });
         principal->telas().registra(QStringLiteral("frmInfCadCadPessJur"), [] { return new zev::frmInfCadCadPessJur; });
         principal->telas().registra(QStringLiteral("frmInfCadReprVELM"), [] { return new zev::frmInfCadReprVELM; });
+        principal->telas().registra(QStringLiteral("frmDirCaractOperacional"),
+                                    [] { return new zev::frmDirCaractOperacional; });
         principal->show();
         return principal;
     };
