@@ -46,6 +46,12 @@ struct EstadoGlobal {
     // Dialog protocols.
     QString gstrDescricaoAnterior;
     bool gblnSubstanciaAgua = false;
+    // The technician specification dialogs: whether the profession is asked too, and the texts that the
+    // technician screens hand to the dialogs and get back from them.
+    bool gblnEspecificaProfissao = false;
+    QString gstrEspecificaProfissao;
+    QString gstrEspecificaAto;
+    QString gstrEspecificaFrequencia;
 
     // Deletion protocol.
     int gintTipoExclusao = 0;
