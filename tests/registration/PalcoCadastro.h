@@ -131,7 +131,7 @@ public:
 
 // Typing on a screen as the user does.
 struct Teclado {
-    TelaDeclarante* tela;
+    TelaCapitulo* tela;
 
     template <class T = QWidget> T* campo(const QString& nome) const
     {
