@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
+#include "registration/frmInfCadRespTecZEV.h"
 #include "reportfiles/frmAbrir.h"
 #include "reportfiles/frmExcluir.h"
 #include "reportfiles/frmNovo.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
         });
         principal->telas().registra(QStringLiteral("frmInfCadCadPessFis"), [] { return new zev::frmInfCadCadPessFis; });
         principal->telas().registra(QStringLiteral("frmInfCadCadPessJur"), [] { return new zev::frmInfCadCadPessJur; });
+        principal->telas().registra(QStringLiteral("frmInfCadRespTecZEV"), [] { return new zev::frmInfCadRespTecZEV; });
         principal->show();
         return principal;
     };
