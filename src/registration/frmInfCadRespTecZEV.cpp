@@ -54,6 +54,8 @@ QVector<ItemLayout> controles()
                    "Autoriza a inclusão dos seus dados (nome, profissão, endereço para correspondência e telefones) no "
                    "cadastro público de profissionais da mineração, a ser divulgado pelo VELM?",
                    120, 120, 9195, outros, 420);
+    // The address frame's labels are 945 twips wide, the fields after them narrower by 60: "Home Page:" needs
+    // 62 px.
     // clang-format off
     return {
         ItemMoldura(id, "Identificação", 30, 30, 9440, 705),
@@ -82,22 +84,22 @@ QVector<ItemLayout> controles()
                             7770, 270, 1545, art), "ResponsavelZevIdJurisdicaoART"),
 
         ItemMoldura(end, "Endereço para correspondência", 30, 2190, 9440, 1995),
-        ItemRotulo("lblRespLogradouroResp", "Endereço:", 120, 360, 810, end),
-        ComColuna(ItemCaixa("txtRespEndereco", 960, 300, 8355, 80, end), "Endereco", LeituraValor::BrancosNulos),
-        ItemRotulo("lblRespBairroResp", "Bairro:", 120, 765, 810, end),
-        ComColuna(ItemCaixa("txtRespBairro", 960, 705, 2355, 50, end), "Bairro", vazio),
+        ItemRotulo("lblRespLogradouroResp", "Endereço:", 60, 360, 945, end),
+        ComColuna(ItemCaixa("txtRespEndereco", 1020, 300, 8295, 80, end), "Endereco", LeituraValor::BrancosNulos),
+        ItemRotulo("lblRespBairroResp", "Bairro:", 60, 765, 945, end),
+        ComColuna(ItemCaixa("txtRespBairro", 1020, 705, 2295, 50, end), "Bairro", vazio),
         ItemRotulo("lblRespUFResp", "UF:", 3480, 765, 330, end),
         ComColuna(ItemLista("cmbRespUFResp", "Tb_UF", "idUF", "", 3840, 705, 825, end),
                   "IdUF", LeituraValor::Valor, "Text"),
         ItemRotulo("lblRespMunicipioResp", "Município:", 4770, 765, 915, end),
         ComColuna(ItemLista("cmbRespMunicipio", "Tb_Municipio", "DescMunicipio", "IdMunicipio",
                             5730, 705, 3585, end), "IdMunicipio"),
-        ItemRotulo("lblRespCEPResp", "CEP:", 120, 1185, 810, end),
-        ComColuna(ItemMascara("mskRespCEP", "#####-###", 960, 1125, 1275, end), "CEP"),
+        ItemRotulo("lblRespCEPResp", "CEP:", 60, 1185, 945, end),
+        ComColuna(ItemMascara("mskRespCEP", "#####-###", 1020, 1125, 1275, end), "CEP"),
         ItemRotulo("lblRespCaixaPosta", "Caixa Postal:", 4620, 1185, 1065, end),
         ComColuna(ItemCaixa("txtRespCaixaPosta", 5730, 1125, 3585, 25, end), "CaixaPostal", vazio),
-        ItemRotulo("lblRespEndInternetResp", "Home Page:", 120, 1605, 810, end),
-        ComColuna(ItemCaixa("txtRespEndInternet", 960, 1545, 3795, 80, end), "HomePage", vazio),
+        ItemRotulo("lblRespEndInternetResp", "Home Page:", 60, 1605, 945, end),
+        ComColuna(ItemCaixa("txtRespEndInternet", 1020, 1545, 3735, 80, end), "HomePage", vazio),
         ItemRotulo("lblRespEmailResp", "e-mail:", 4770, 1605, 915, end),
         ComColuna(ItemCaixa("txtRespEmail", 5730, 1545, 3585, 80, end), "Email", vazio),
 
