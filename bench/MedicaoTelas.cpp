@@ -5,6 +5,7 @@
 #include "core/EstadoGlobal.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
+#include "registration/frmInfCadRespTecZEV.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -199,6 +200,7 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmInfCadCadPessFis; }},
         {QStringLiteral("open frmInfCadCadPessJur (large report)"), chave, [] { return new frmInfCadCadPessJur; }},
+        {QStringLiteral("open frmInfCadRespTecZEV (large report)"), chave, [] { return new frmInfCadRespTecZEV; }},
     };
     const QList<Catalogo> lista = catalogos(19);
     const Tela combos{QStringLiteral("open a screen of 20 catalogue combos"), chave,

@@ -1,7 +1,8 @@
 #pragma once
-// Screen opening: the declarant screens and a chapter screen of twenty catalogue combos, each opened in a
-// work area as the dispatcher opens a chapter and painted, against the floor of its database work: the
-// statements the screen ran on the shared connection, run again by SQLite alone.
+// Screen opening: the declarant screens, the report technician screen and a chapter screen of twenty
+// catalogue combos, each opened in a work area as the dispatcher opens a chapter and painted, against the
+// floor of its database work: the statements the screen ran on the shared connection, run again by SQLite
+// alone.
 
 #include "Bancada.h"
 
