@@ -436,9 +436,8 @@ bool frmInfCadRespTecZEV::ExcluirRegistro()
     return false;
 }
 
-void frmInfCadRespTecZEV::RecarregaAposExcluir()
+void frmInfCadRespTecZEV::EntraEstadoVazio()
 {
-    TelaCapitulo::RecarregaAposExcluir();
     controle(QStringLiteral("mskRespCPFResp"))->setFocus(Qt::OtherFocusReason);
 }
 

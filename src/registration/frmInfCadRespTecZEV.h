@@ -71,7 +71,8 @@ protected:
     // Every command trims the name; Save inserts or rewrites as the person table, not the edit mode, says.
     void InicioComando(int indice) override;
     void AposGravar(int modo) override;
-    void RecarregaAposExcluir() override;
+    // Nothing stored after a delete or an undo: the screen waits for a CPF.
+    void EntraEstadoVazio() override;
     // Esc shows the stored person again and leaves the edit state as it is.
     void TeclaEsc() override;
     // Changes outside the profession, CREA, ART and consent are changes of the person's own data.

@@ -299,7 +299,7 @@ void TstDigitacaoResponsavelZEV::consentimento()
 }
 
 // Esc shows the stored technician again and leaves the screen edited; on a report without one it empties
-// the screen.
+// the screen, as Undo does.
 void TstDigitacaoResponsavelZEV::esc()
 {
     PalcoResponsavel palco;
@@ -326,6 +326,14 @@ void TstDigitacaoResponsavelZEV::esc()
     QCOMPARE(t.campo<QLineEdit>(QStringLiteral("txtRespNome"))->text(), QString());
     QCOMPARE(botoes(tela), QStringLiteral("0100"));
     QCOMPARE(tela->OperacaoForm, 1);
+
+    // Undo there too: the empty screen, the focus on the CPF.
+    t.digita(QStringLiteral("txtRespBairro"), QStringLiteral("centro"));
+    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    t.botao(7);
+    QCOMPARE(t.campo<QLineEdit>(QStringLiteral("txtRespBairro"))->text(), QString());
+    QCOMPARE(foco(), QStringLiteral("mskRespCPFResp"));
+    QCOMPARE(botoes(tela), QStringLiteral("0100"));
 }
 
 // Tab runs through the fields in the order of the screen's table, one box of each phone kind.

@@ -146,6 +146,8 @@ void TstTelaResponsavelZEV::profissoes()
     QCOMPARE(t.campo(QStringLiteral("fraProfissaoOutros"))->isHidden(), !consentimento);
     QCOMPARE(botoes(tela), QStringLiteral("0101"));
 
+    // Saved from the CPF field, which the save then disables: no lookup on the way out of it.
+    t.campo(QStringLiteral("mskRespCPFResp"))->setFocus();
     t.botao(3);
     QCOMPARE(textos(palco.mensagens()), QStringList{"Registro incluído."});
     QCOMPARE(palco.mensagens().ultima().icon(), int(vbInformation));
@@ -450,6 +452,11 @@ void TstTelaResponsavelZEV::perguntaAoSair_data()
     // The date refused by the save keeps the screen open too.
     QTest::newRow("Sim com data futura") << "mskRespDataElabZEV" << "01012099" << int(vbYes) << false
                                          << QStringList{pergunta, "Data inválida."} << "CENTRO";
+    // Leaving without saving checks nothing on the way out.
+    QTest::newRow("Não com data futura") << "mskRespDataElabZEV" << "01012099" << int(vbNo) << true
+                                         << QStringList{pergunta} << "CENTRO";
+    QTest::newRow("Não com ART sem dígito") << "txtRespARTNumero" << "abc" << int(vbNo) << true << QStringList{pergunta}
+                                          << "CENTRO";
 }
 // clang-format on
 
