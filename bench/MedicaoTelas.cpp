@@ -6,6 +6,7 @@
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
 #include "registration/frmInfCadReprVELM.h"
+#include "registration/frmInfCadRespTecZEV.h"
 #include "rights/frmDirCaractOperacional.h"
 
 #include <QCoreApplication>
@@ -204,6 +205,7 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
         {QStringLiteral("open frmInfCadReprVELM (large report)"), chave, [] { return new frmInfCadReprVELM; }},
         {QStringLiteral("open frmDirCaractOperacional (large report)"), chave,
          [] { return new frmDirCaractOperacional; }},
+        {QStringLiteral("open frmInfCadRespTecZEV (large report)"), chave, [] { return new frmInfCadRespTecZEV; }},
     };
     const QList<Catalogo> lista = catalogos(19);
     const Tela combos{QStringLiteral("open a screen of 20 catalogue combos"), chave,

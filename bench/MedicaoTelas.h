@@ -1,8 +1,7 @@
 #pragma once
-// Screen opening: the declarant screens, the legal representatives screen, the operational characterization of 300
-// titles and a chapter screen of twenty catalogue combos, each opened in a work area as the dispatcher opens a chapter
-// and painted, against the floor of its database work: the statements the screen ran on the shared connection, run
-// again by SQLite alone.
+// Screen opening: every chapter screen listed in MedicaoTelas.cpp and a chapter screen of twenty catalogue combos,
+// each opened in a work area as the dispatcher opens a chapter and painted, against the floor of its database work:
+// the statements the screen ran on the shared connection, run again by SQLite alone.
 
 #include "Bancada.h"
 

@@ -5,6 +5,7 @@
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
 #include "registration/frmInfCadReprVELM.h"
+#include "registration/frmInfCadRespTecZEV.h"
 #include "reportfiles/frmAbrir.h"
 #include "reportfiles/frmExcluir.h"
 #include "reportfiles/frmNovo.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
         principal->telas().registra(QStringLiteral("frmInfCadReprVELM"), [] { return new zev::frmInfCadReprVELM; });
         principal->telas().registra(QStringLiteral("frmDirCaractOperacional"),
                                     [] { return new zev::frmDirCaractOperacional; });
+        principal->telas().registra(QStringLiteral("frmInfCadRespTecZEV"), [] { return new zev::frmInfCadRespTecZEV; });
         principal->show();
         return principal;
     };
