@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -66,6 +67,14 @@ QListWidgetItem* selecionado(const QListWidget* lista)
 {
     QListWidgetItem* item = lista->currentItem();
     return item != nullptr && item->isSelected() ? item : nullptr;
+}
+
+// A field refused as it is left takes the focus back. The focus was on its way to the control clicked or
+// tabbed to, which takes it once the refusal's message closes: the field asks for it again after that.
+void voltaFoco(QWidget* campo)
+{
+    campo->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, campo, [campo] { campo->setFocus(Qt::OtherFocusReason); });
 }
 
 } // namespace
@@ -170,11 +179,11 @@ bool frmDirCaracLegal::mskCaracLegalVELM_LostFocus()
         return true;
     case SituacaoNumeroProcesso::Incompleto:
         MsgBox(TextoMensagem(157), vbCritical, windowTitle());
-        campo->setFocus(Qt::OtherFocusReason);
+        voltaFoco(campo);
         return false;
     case SituacaoNumeroProcesso::AnoInvalido:
         MsgBox(TextoMensagem(165), vbCritical, windowTitle());
-        campo->setFocus(Qt::OtherFocusReason);
+        voltaFoco(campo);
         return false;
     case SituacaoNumeroProcesso::Valido:
         break;
@@ -224,11 +233,11 @@ void frmDirCaracLegal::mskCaracLegalDOU_LostFocus()
     case SituacaoData::AnoPosteriorAoBase:
         MsgBox(kDataInvalidaExclamacao, vbCritical, windowTitle());
         pinta(campo, true);
-        campo->setFocus(Qt::OtherFocusReason);
+        voltaFoco(campo);
         return;
     case SituacaoData::Invalida:
         MsgBox(TextoMensagem(153), vbCritical, windowTitle());
-        campo->setFocus(Qt::OtherFocusReason);
+        voltaFoco(campo);
         return;
     case SituacaoData::Valida:
         return;
@@ -240,7 +249,7 @@ void frmDirCaracLegal::mskCaracLegalData_LostFocus()
     CampoMascara* campo = mascara(QStringLiteral("mskCaracLegalData"));
     if (VerificaDataValidade(campo->texto()) == SituacaoData::Invalida) {
         MsgBox(TextoMensagem(153), vbCritical, windowTitle());
-        campo->setFocus(Qt::OtherFocusReason);
+        voltaFoco(campo);
     }
 }
 

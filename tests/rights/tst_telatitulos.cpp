@@ -833,6 +833,7 @@ void TstTelaTitulos::critica_data()
     QTest::addColumn<QString>("foco");
     // clang-format off
     QTest::newRow("no number")        << "processo" << "Campo obrigatório não informado."  << "mskCaracLegalVELM"   << "mskCaracLegalVELM";
+    QTest::newRow("number incomplete") << "incompleto" << "VELM inválido."                 << ""                    << "mskCaracLegalVELM";
     QTest::newRow("area zero")        << "area"     << "A Área não pode ter valor igual a 0." << ""                 << "txtCaracLegalArea";
     QTest::newRow("no title number")  << "numero"   << "Campo obrigatório não informado."  << "txtCaracLegalNumero" << "txtCaracLegalNumero";
     QTest::newRow("DOU before year")  << "dou"      << "O ano informado deve ser igual ou maior que o ano do processo VELM." << "mskCaracLegalDOU" << "";
@@ -850,7 +851,9 @@ void TstTelaTitulos::critica()
     frmDirCaracLegal* tela = m_palco->abre(R1);
     Teclado t{tela};
     Digitado d;
-    d.processo = quebra == QLatin1String("processo") ? QString() : QStringLiteral("1234562001");
+    d.processo = quebra == QLatin1String("processo")     ? QString()
+                 : quebra == QLatin1String("incompleto") ? QStringLiteral("123456")
+                                                         : QStringLiteral("1234562001");
     d.diploma = QStringLiteral("Portaria");
     d.area = quebra == QLatin1String("area") ? QStringLiteral("0") : d.area;
     d.numero = quebra == QLatin1String("numero") ? QString() : d.numero;
@@ -1000,7 +1003,7 @@ void TstTelaTitulos::digitacao()
     auto* lista = t.campo<QListWidget>(QStringLiteral("lstSubstancia"));
     lista->setFocus();
     QTest::keyClick(lista, Qt::Key_Return);
-    QCOMPARE(Foco(), QStringLiteral("UCcmbUF"));
+    QCOMPARE(Foco(), QStringLiteral("lstUFMunicipio"));
 
     t.escolhe(QStringLiteral("UCcmbUF"), QStringLiteral("MG"));
     t.escolhe(QStringLiteral("UCcmbMunicipio"), QStringLiteral("Itabira"));
