@@ -63,14 +63,6 @@ public:
     // The members added to or kept for the group the title on the screen leads, "123.456/2001", until
     // the title is saved; the mining-group dialog edits them.
     QStringList gcolProcessosAgrupados;
-    // The screen fills its fields by code: the legal-title list's click neither asks nor refuses.
-    bool blnMontandoTela = false;
-    // A Save of a new title runs: the process checks skip the mining-group warnings.
-    bool blnGravando = false;
-    // Cleared by the recovery offer while a new title is typed: the Save that ran the process check stops.
-    bool blnProsseguirGravacao = true;
-    // A substance was added to the stored title or taken off the title's list since it was shown.
-    bool blnSubstanciaAlterada = false;
 
 protected:
     // CriticaCaracLegal, the process checks and the confirmation question, all before the frame opens
@@ -151,6 +143,15 @@ private:
     QListWidget* lista(const QString& nome) const;
     QLineEdit* txtCaracLegalNumero() const;
     ValorMonetario* txtCaracLegalArea() const;
+
+    // The screen fills its fields by code: the legal-title list's click neither asks nor refuses.
+    bool blnMontandoTela = false;
+    // A Save of a new title runs: the process checks skip the mining-group warnings.
+    bool blnGravando = false;
+    // Cleared by the recovery offer while a new title is typed: the Save that ran the process check stops.
+    bool blnProsseguirGravacao = true;
+    // A substance was added to the stored title or taken off the title's list since it was shown.
+    bool blnSubstanciaAlterada = false;
 
     LayoutTela m_layout;
     GradeMatriz* m_grade = nullptr;

@@ -11,6 +11,7 @@
 #include "controls/ValorMonetario.h"
 #include "rights/TextosCaracterizacaoLegal.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 
 using namespace zev;
@@ -980,15 +981,21 @@ void TstTelaTitulos::avisoDeMembroAoSair()
     QCOMPARE(titulo(QStringLiteral("800.001/2001")).section(u'|', 0, 0), QStringLiteral("2"));
 }
 
-// What the fields take as typed: the title's number in upper case, ten characters, no blank, comma or colon; the
-// area one decimal comma and no blank; Enter on an arrow button or in a list moves on and adds nothing; a
-// new state empties the municipality offered.
+// What the fields take as typed or pasted: the title's number in upper case, ten characters, no blank, comma or
+// colon; the area one decimal comma and no blank. Enter on an arrow button or in a list moves on and adds
+// nothing; a new state empties the municipality offered.
 void TstTelaTitulos::digitacao()
 {
     frmDirCaracLegal* tela = m_palco->abre(R1);
     Teclado t{tela};
     t.digita(QStringLiteral("txtCaracLegalNumero"), QStringLiteral("ab 1,2:c-d/e.f"));
     QCOMPARE(t.campo<QLineEdit>(QStringLiteral("txtCaracLegalNumero"))->text(), QStringLiteral("AB12C-D/E."));
+    // Pasted, the same characters stay out.
+    auto* numero = t.campo<QLineEdit>(QStringLiteral("txtCaracLegalNumero"));
+    numero->clear();
+    QApplication::clipboard()->setText(QStringLiteral("n 7;8"));
+    QTest::keyClick(numero, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(numero->text(), QStringLiteral("N78"));
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     digitaArea(t, QStringLiteral("12,3 ,4"));
     QVERIFY(!t.campo<ValorMonetario>(QStringLiteral("txtCaracLegalArea"))->Text().contains(QLatin1Char(' ')));
