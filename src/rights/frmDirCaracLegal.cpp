@@ -128,7 +128,12 @@ frmDirCaracLegal::frmDirCaracLegal(QWidget* parent)
     Form_Load();
 }
 
-frmDirCaracLegal::~frmDirCaracLegal() = default;
+frmDirCaracLegal::~frmDirCaracLegal()
+{
+    // The dialog goes with the screen; hidden first, while the screen's fields it hands the focus to are there.
+    if (m_grupamento)
+        m_grupamento->hide();
+}
 
 void frmDirCaracLegal::criaControles()
 {

@@ -28,7 +28,6 @@ public:
     // Loading the dialog refills the screen's pending members from the group stored for the title.
     explicit frmGrupamentoMineiro(frmDirCaracLegal* tela);
 
-    QWidget* controle(const QString& nome) const { return m_layout.controle(nome); }
     QListWidget* lstVELMAgrupado() const;
 
     // Shows the dialog without waiting for it.
@@ -39,12 +38,6 @@ public:
     // Takes the selected member, which the group stores, out of the group.
     void ChecarInclusao();
 
-    void cmdIncluirSubstancia_Click();
-    void cmdExcluirSubstancia_Click();
-    void cmdExcluirGM_Click();
-    void cmdOK_Click();
-    void cmdCancelar_Click();
-
 protected:
     bool event(QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
@@ -53,6 +46,11 @@ protected:
     void reject() override;
 
 private:
+    void cmdIncluirSubstancia_Click();
+    void cmdExcluirSubstancia_Click();
+    void cmdExcluirGM_Click();
+    void cmdOK_Click();
+    void cmdCancelar_Click();
     void Form_Activate();
     void MskVELM_LostFocus();
     void focaArea();
