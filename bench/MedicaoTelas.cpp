@@ -223,4 +223,18 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
     return resultado;
 }
 
+Linha MedeTelaAquecida(const QString& operacao, const ChaveRelatorio& chave, const std::function<QWidget*()>& cria,
+                       int runs)
+{
+    QWidget principal;
+    principal.resize(1024, 740);
+    auto* area = new QMdiArea(&principal);
+    (new QVBoxLayout(&principal))->addWidget(area);
+    principal.show();
+    QCoreApplication::processEvents();
+    const Linha l = repetida(*area, Tela{operacao, chave, cria}, runs);
+    ReiniciaEstadoGlobal();
+    return l;
+}
+
 } // namespace zev::bench

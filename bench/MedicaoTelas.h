@@ -7,9 +7,18 @@
 
 #include "core/ChaveRelatorio.h"
 
+#include <functional>
+
+class QWidget;
+
 namespace zev::bench {
 
 // chave: a stored report whose declarant is a company. Needs a QApplication.
 QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int runs);
+
+// One chapter screen opened warm (after one opening not measured) for a report of the database open on the
+// shared connection, against the same floor. Needs a QApplication.
+Linha MedeTelaAquecida(const QString& operacao, const ChaveRelatorio& chave, const std::function<QWidget*()>& cria,
+                       int runs);
 
 } // namespace zev::bench

@@ -12,11 +12,13 @@
 #include "MedicaoTelas.h"
 
 #include "core/BancoDados.h"
+#include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
 #include "maintenance/ListasTabelas.h"
 #include "platform/Mensagens.h"
 #include "reportfiles/CopiaRelatorio.h"
 #include "rights/CaracterizacaoLegal.h"
+#include "rights/frmDirCaracLegal.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -362,7 +364,8 @@ double excluiTitulos(const QString& banco, const ChaveRelatorio& chave, const QS
 
 // The legal-characterization screen's reads on a report of 500 titles, each with three substances and two
 // municipalities, added to a copy of the generated database: the titles grid and one title, warm (one
-// run unmeasured first). Both read in a fixed number of statements, whatever the number of titles.
+// run unmeasured first), and the screen opened on that report. Each reads in a fixed number of
+// statements, whatever the number of titles.
 QList<Linha> medeTitulos(const QString& base, const QDir& pasta, int runs)
 {
     constexpr int kTitulosGrade = 500;
@@ -415,8 +418,15 @@ QList<Linha> medeTitulos(const QString& base, const QDir& pasta, int runs)
             titulo.nossos << tempoTitulo;
         }
     }
+    // The whole screen on that report: the grid, the first title, the pickers, painted (the substance tip,
+    // which would wait for the user, switched off).
+    if (!GravaEscolhaDica(Dica::Substancia, true))
+        aborta(QStringLiteral("switching the substance tip off failed"));
+    const Linha tela = MedeTelaAquecida(
+        QStringLiteral("open frmDirCaracLegal, 500 titles"), chave, [] { return new direitos::frmDirCaracLegal; },
+        runs);
     FechaConexao();
-    return {grade, titulo};
+    return {grade, titulo, tela};
 }
 
 } // namespace

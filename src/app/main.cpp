@@ -9,6 +9,7 @@
 #include "reportfiles/frmAbrir.h"
 #include "reportfiles/frmExcluir.h"
 #include "reportfiles/frmNovo.h"
+#include "rights/frmDirCaracLegal.h"
 #include "rights/frmDirCaractOperacional.h"
 #include "shell/MDIfrmPrincipal.h"
 
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
         principal->telas().registra(QStringLiteral("frmDirCaractOperacional"),
                                     [] { return new zev::frmDirCaractOperacional; });
         principal->telas().registra(QStringLiteral("frmInfCadRespTecZEV"), [] { return new zev::frmInfCadRespTecZEV; });
+        principal->telas().registra(QStringLiteral("frmDirCaracLegal"),
+                                    [] { return new zev::direitos::frmDirCaracLegal; });
         principal->show();
         return principal;
     };
