@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
@@ -81,19 +82,36 @@ QString doisTotais(const QString& visaoBruta, const QString& visaoBeneficiada, c
     return daVisao(campo, visaoBruta) + QStringLiteral(" UNION ALL ") + daVisao(campo, visaoBeneficiada);
 }
 
+// A row of an item's query, its columns found by name once per query.
+class LinhaItem {
+public:
+    explicit LinhaItem(const QSqlQuery& consulta) : m_consulta(consulta)
+    {
+        const QSqlRecord registro = consulta.record();
+        for (int i = 0; i < registro.count(); ++i)
+            m_indices.insert(registro.fieldName(i), i);
+    }
+
+    QVariant valor(const QString& coluna) const
+    {
+        const int indice = m_indices.value(coluna, -1);
+        return indice < 0 ? QVariant() : m_consulta.value(indice);
+    }
+    QString texto(const char* coluna) const { return valor(QLatin1String(coluna)).toString(); }
+
+private:
+    const QSqlQuery& m_consulta;
+    QHash<QString, int> m_indices;
+};
+
 // A process as the rows show it: "123.456/2001" (a missing number shows 0, a missing year 0).
-QString processo(const QSqlRecord& r)
+QString processo(const LinhaItem& r)
 {
-    const QVariant velm = r.value(QStringLiteral("VELM"));
-    const QVariant ano = r.value(QStringLiteral("AnoVELM"));
+    const QVariant velm = r.valor(QStringLiteral("VELM"));
+    const QVariant ano = r.valor(QStringLiteral("AnoVELM"));
     const QString numero = velm.isNull() ? QStringLiteral("0") : velm.toString();
     const QString p = velm.isNull() ? numero : numero.left(3) + QLatin1Char('.') + numero.right(3);
     return p + QLatin1Char('/') + (ano.isNull() ? QStringLiteral("0") : ano.toString());
-}
-
-QString texto(const QSqlRecord& r, const char* coluna)
-{
-    return r.value(QLatin1String(coluna)).toString();
 }
 
 double numero(const QVariant& valor)
@@ -123,21 +141,21 @@ struct Especificacao {
     QString unidade;
 };
 
-Especificacao especifica(EscritorItem escritor, TipoItem tipo, const QSqlRecord& r)
+Especificacao especifica(EscritorItem escritor, TipoItem tipo, const LinhaItem& r)
 {
     switch (tipo) {
     case ProcessoMinerio:
         if (escritor == Quantidades)
-            return {QStringLiteral("  VELM ") + processo(r) + QStringLiteral("  -  ") + texto(r, "DescMinerio"),
-                    texto(r, "Unidade")};
+            return {QStringLiteral("  VELM ") + processo(r) + QStringLiteral("  -  ") + r.texto("DescMinerio"),
+                    r.texto("Unidade")};
         if (escritor == CustoUnitario)
-            return {texto(r, "DescMinerio"), texto(r, "UnidadeReserva")};
-        return {QStringLiteral("VELM ") + processo(r) + QStringLiteral("  -  ") + texto(r, "DescMinerio"), {}};
+            return {r.texto("DescMinerio"), r.texto("UnidadeReserva")};
+        return {QStringLiteral("VELM ") + processo(r) + QStringLiteral("  -  ") + r.texto("DescMinerio"), {}};
     case ProdutoBeneficiado:
-        return {texto(r, "DescProdutoBeneficiado"), texto(r, "Unidade")};
+        return {r.texto("DescProdutoBeneficiado"), r.texto("Unidade")};
     case UsoAgua:
         if (escritor == CustoUnitario)
-            return {texto(r, "DescUsoDestinacao"), QStringLiteral("Litro")};
+            return {r.texto("DescUsoDestinacao"), QStringLiteral("Litro")};
         return {QStringLiteral("  VELM ") + processo(r), {}};
     case Nenhum:
         break;
@@ -355,9 +373,9 @@ bool MontagemResumo::IncluirItem(const ItemResumo& item)
     qint64 inteiros = 0;
     qint64 soma = 0;
     int linhas = 0;
+    const LinhaItem r(*q);
     while (q->next()) {
-        const QSqlRecord r = q->record();
-        const QVariant valor = r.value(item.campo);
+        const QVariant valor = r.valor(item.campo);
         const QString legenda = linhas == 0 ? item.descricao : QString();
         if (item.escritor == Contagem || item.escritor == SomaInteira) {
             inteiros += inteiro(valor);

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
@@ -176,13 +177,21 @@ void frmResumoZEV::Form_Load()
     TdbgResumo()->setSomenteLeitura(true);
     TdbgResumo()->setSeletoresRegistro(true);
     TdbgResumo()->setMatriz(m_montagem.tabela());
-    m_montagem.aoEscrever([this](int) {
-        TdbgResumo()->setEstiloLinhaAtivo(true);
+    TdbgResumo()->setEstiloLinhaAtivo(true);
+    // The grid grows while the table is built, a few times a second: a large report has thousands of rows,
+    // and showing each one as it comes would cost more than building them.
+    QElapsedTimer mostrada;
+    mostrada.start();
+    m_montagem.aoEscrever([this, &mostrada](int) {
+        if (mostrada.elapsed() < 100)
+            return;
         TdbgResumo()->reassocia();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        mostrada.restart();
     });
     if (!m_montagem.monta())
         MsgBox(TextoErro(m_montagem.erro()), vbCritical, kTitulo);
+    m_montagem.aoEscrever({});
     TdbgResumo()->reassocia();
 }
 

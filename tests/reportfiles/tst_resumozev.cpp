@@ -183,6 +183,7 @@ private Q_SLOTS:
     void cleanup();
 
     void itensConhecidos();
+    void semLimites();
     void secoes_data();
     void secoes();
     void botoes_data();
@@ -283,6 +284,36 @@ void TestResumoZev::itensConhecidos()
     QCOMPARE(escritas(*montagem.tabela()), esperadas);
     QCOMPARE(montagem.tabela()->linhas(), kLinhasResumo);
     QCOMPARE(montagem.varLinhaTituloAgua(), std::optional<int>(28));
+}
+
+void TestResumoZev::semLimites()
+{
+    const RelatorioTeste r(kChave);
+    r.linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("Grande")}});
+    r.linha(QStringLiteral("tb_VELM_Minerador"), kProcesso);
+    minas(r);
+    for (int minerio = 1000; minerio < 1250; ++minerio)
+        r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Producao"),
+                kProcesso + Valores{{QStringLiteral("IdMina"), 1},
+                                    {QStringLiteral("IdMunicipio"), 1},
+                                    {QStringLiteral("IdMinerio"), minerio},
+                                    {QStringLiteral("QtdProducaoJan"), 1}});
+    r.linha(QStringLiteral("tb_Mina_Minerador_Mao_Obra"), {{QStringLiteral("IdMina"), 1},
+                                                           {QStringLiteral("Periodo"), QStringLiteral("1")},
+                                                           {QStringLiteral("IdMaoObra"), 1},
+                                                           {QStringLiteral("QtdEmpregados"), 40000},
+                                                           {QStringLiteral("QtdTerceirizados"), 0},
+                                                           {QStringLiteral("QtdCooperativados"), 0}});
+
+    // 250 rows of one item and the items after them: the table grows past 201 rows, and a workforce
+    // beyond 32,767 is counted.
+    MontagemResumo montagem(kChave);
+    QVERIFY(montagem.monta());
+    const QStringList linhas = escritas(*montagem.tabela());
+    QCOMPARE(linhas.size(), 26 + 249);
+    QCOMPARE(montagem.tabela()->linhas(), linhas.size());
+    QCOMPARE(linhas.at(26 + 249 - 4), QStringLiteral("Mão de obra total no 1º semestre") + QLatin1Char('|') + kBranco +
+                                          QStringLiteral("|40.000"));
 }
 
 void TestResumoZev::secoes_data()
