@@ -325,7 +325,9 @@ void TestEntregaZev::arquivoDeEntrega()
     QList<int> progresso;
     GeracaoEntrega geracao({kChave.declarante, QStringLiteral("Nome"), 2008}, m_programa->pasta(), destino.path());
     geracao.aoProgredir([&](int p, const QString&) { progresso << p; });
+    const QString atual = QDir::currentPath();
     QVERIFY(geracao.GeraArquivoEnvio());
+    QCOMPARE(QDir::currentPath(), atual);
     QVERIFY(!geracao.falha());
     QCOMPARE(progresso, (QList<int>{10, 40, 50, 55, 60, 80, 100}));
 

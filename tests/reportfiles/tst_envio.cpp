@@ -100,6 +100,7 @@ private Q_SLOTS:
     void entregaCompleta();
     void entregaInterrompida_data();
     void entregaInterrompida();
+    void pastaDeTrabalhoImpossivel();
     void remetente_data();
     void remetente();
 
@@ -298,6 +299,26 @@ void TestEnvio::entregaInterrompida()
     // Nothing was built: closing tells nothing more.
     QTest::mouseClick(m_tela->Command1(), Qt::LeftButton);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestEnvio::pastaDeTrabalhoImpossivel()
+{
+    relatorioEntregavel();
+    const QString trabalho = m_programa->arquivo(QStringLiteral("Copia de Seguranca"));
+    QVERIFY(QDir(trabalho).removeRecursively());
+    QFile ocupante(trabalho);
+    QVERIFY(ocupante.open(QIODevice::WriteOnly));
+    ocupante.close();
+    QStringList pendentes;
+    grava(Saida::Confirma, &pendentes);
+    QVERIFY(pendentes.isEmpty());
+    QCOMPARE(m_programa->mensagens().quantidade(), 2);
+    QCOMPARE(m_programa->mensagens().ultima().text,
+             QStringLiteral("Não foi possível criar a pasta ") + trabalho + QStringLiteral("."));
+    QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbCritical));
+    QCOMPARE(m_tela->LbProgresso()->toPlainText(),
+             QStringLiteral("Não foi possível gerar o arquivo de entrega do ZEV."));
+    QCOMPARE(QDir(m_destino->path()).entryList(QDir::Files), QStringList());
 }
 
 void TestEnvio::remetente_data()
