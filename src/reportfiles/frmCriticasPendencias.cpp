@@ -52,7 +52,7 @@ frmCriticasPendencias::frmCriticasPendencias(RelatorioExaminado relatorio, Envio
         {QStringLiteral("lblMensagem"), TipoControle::Rotulo,
          QStringLiteral("Os ERROS impedem a gravação do ZEV para envio ao VELM, enquanto os AVISOS                são "
                         "alertas de pendências que não impedem a gravação e envio do mesmo."),
-         120, 180, 8400, 480, 0, QStringLiteral("fraMensagem")},
+         120, 180, 6600, 480, 0, QStringLiteral("fraMensagem")},
         {QStringLiteral("lblErros"), TipoControle::Rotulo, QStringLiteral("Erro(s):"), 8760, 180, 900, 255, 0,
          QStringLiteral("fraMensagem")},
         {QStringLiteral("lblQtdErros"), TipoControle::Rotulo, QStringLiteral("000"), 9720, 180, 600, 255, 0,
