@@ -15,8 +15,6 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
-#include <sqlite3.h>
-
 #include <functional>
 
 namespace zev::bench {
@@ -24,56 +22,6 @@ namespace zev::bench {
 namespace {
 
 const QString kPiso = QStringLiteral("its statements on the shared connection, run again by SQLite alone");
-
-// The statements run on a connection while it records, with their bound values written in.
-class Gravador {
-public:
-    explicit Gravador(sqlite3* db) : m_db(db) { sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &Gravador::registra, this); }
-    ~Gravador()
-    {
-        sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
-        perfil.liga(Conexao());
-    }
-    Gravador(const Gravador&) = delete;
-    Gravador& operator=(const Gravador&) = delete;
-
-    const QList<QByteArray>& comandos() const { return m_comandos; }
-
-private:
-    static int registra(unsigned, void* contexto, void* comando, void* texto)
-    {
-        // Trigger programs come as comments: their work is part of the statement that fired them.
-        if (qstrncmp(static_cast<const char*>(texto), "--", 2) == 0)
-            return 0;
-        if (char* expandido = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(comando))) {
-            static_cast<Gravador*>(contexto)->m_comandos << QByteArray(expandido);
-            sqlite3_free(expandido);
-        }
-        return 0;
-    }
-
-    sqlite3* m_db;
-    QList<QByteArray> m_comandos;
-};
-
-// Runs the readings of a recording again, every row stepped; returns the time and counts the rows.
-double reexecuta(const QList<QByteArray>& comandos, qint64* linhas)
-{
-    sqlite3* db = handle(Conexao());
-    *linhas = 0;
-    const Cronometro cronometro;
-    for (const QByteArray& sql : comandos) {
-        sqlite3_stmt* comando = nullptr;
-        if (sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &comando, nullptr) != SQLITE_OK)
-            aborta(
-                QStringLiteral("replaying %1: %2").arg(QString::fromUtf8(sql), QString::fromUtf8(sqlite3_errmsg(db))));
-        if (sqlite3_stmt_readonly(comando))
-            while (sqlite3_step(comando) == SQLITE_ROW)
-                ++*linhas;
-        sqlite3_finalize(comando);
-    }
-    return cronometro.tempo();
-}
 
 // Opens a screen in the work area, as the chapter dispatcher does, and lets it paint; returns the time.
 // The screen is then thrown away without its closing questions.

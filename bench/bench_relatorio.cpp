@@ -3,12 +3,14 @@
 // another: the report copy and the whole-report delete against the same statements run by the sqlite3
 // shell on an identical copy; titles deleted one by one against the same deletes where the report holds
 // those titles alone; the unit cascades and the data commands against the same where the report is
-// alone in its database; the Portuguese collation against NOCASE; screen opening against the statements
-// the screen ran.
+// alone in its database; the Portuguese collation against NOCASE; screen opening, the completeness check
+// and the summary against the statements they ran; the delivery file against the report copy's floor plus a
+// plain deflate of the copied database.
 #include "Bancada.h"
 #include "Cascatas.h"
 #include "GeradorRelatorios.h"
 #include "MedicaoConsultas.h"
+#include "MedicaoEntrega.h"
 #include "MedicaoTelas.h"
 
 #include "core/BancoDados.h"
@@ -625,6 +627,16 @@ int main(int argc, char** argv)
 
     // (4) The titles screen's reads.
     resultado << medeTitulos(base, pasta, runs);
+
+    // (7) The check, the summary and the delivery file of the large report.
+    {
+        abre(base);
+        const Roteiro roteiro = roteiroCopia(id, kAno, base);
+        FechaConexao();
+        resultado << MedeEntrega(base, modelo, chave, pasta, runs, [&](const QString& destino) {
+            return sqlite.piso(destino, roteiro, QStringLiteral("entrega"));
+        });
+    }
 
     imprime(resultado);
     s << QStringLiteral("sqlite3 shell start-up and schema parse (subtracted): %1 ms\n").arg(inicioShell, 0, 'f', 1);

@@ -7,8 +7,11 @@
 #include "registration/frmInfCadReprVELM.h"
 #include "registration/frmInfCadRespTecZEV.h"
 #include "reportfiles/frmAbrir.h"
+#include "reportfiles/frmClienteEnvioZev.h"
+#include "reportfiles/frmCriticasPendencias.h"
 #include "reportfiles/frmExcluir.h"
 #include "reportfiles/frmNovo.h"
+#include "reportfiles/frmResumoZEV.h"
 #include "rights/frmDirCaracLegal.h"
 #include "rights/frmDirCaractOperacional.h"
 #include "shell/MDIfrmPrincipal.h"
@@ -41,6 +44,17 @@ int main(int argc, char** argv)
         principal->registraComando(Comando::Excluir, [principal] {
             zev::frmExcluir dialogo(principal);
             dialogo.exec();
+        });
+        principal->registraComando(Comando::Criticas, [principal] {
+            zev::frmCriticasPendencias dialogo(zev::RelatorioAberto(principal->pastaPrograma()), nullptr, principal);
+            dialogo.exec();
+        });
+        principal->registraComando(Comando::Resumo, [principal] {
+            zev::frmResumoZEV dialogo(zev::RelatorioAberto(principal->pastaPrograma()), nullptr, 0, principal);
+            dialogo.exec();
+        });
+        principal->registraComando(Comando::GravarEnvio, [principal] {
+            zev::frmClienteEnvioZev::Mostra(principal->pastaPrograma(), principal);
         });
         principal->telas().registra(QStringLiteral("frmInfCadCadPessFis"), [] { return new zev::frmInfCadCadPessFis; });
         principal->telas().registra(QStringLiteral("frmInfCadCadPessJur"), [] { return new zev::frmInfCadCadPessJur; });
