@@ -25,6 +25,8 @@ bool manterTrabalho = false;
 int registraPerfil(unsigned, void* contexto, void* comando, void* nanos)
 {
     auto* p = static_cast<Perfil*>(contexto);
+    if (p->pausado)
+        return 0;
     auto& [vezes, total] = p->porComando[QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(comando)))];
     ++vezes;
     total += *static_cast<qint64*>(nanos);
@@ -114,14 +116,17 @@ void Perfil::imprime(const QString& operacao, int runs)
         return;
     QList<std::pair<qint64, QString>> ordem;
     qint64 soma = 0;
+    qint64 comandos = 0;
     for (auto it = porComando.begin(); it != porComando.end(); ++it) {
         ordem.append({it.value().second, it.key()});
         soma += it.value().second;
+        comandos += it.value().first;
     }
     std::sort(ordem.begin(), ordem.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     QTextStream& s = saida();
-    s << QStringLiteral("profile of %1: %2 statement texts, %3 ms per run in SQLite\n")
+    s << QStringLiteral("profile of %1: %2 statements per run (%3 texts), %4 ms per run in SQLite\n")
              .arg(operacao)
+             .arg(comandos / runs)
              .arg(porComando.size())
              .arg(static_cast<double>(soma) / 1e6 / runs, 0, 'f', 1);
     for (qsizetype i = 0; i < std::min<qsizetype>(12, ordem.size()); ++i) {

@@ -40,6 +40,8 @@ sqlite3* handle(const QSqlDatabase& db);
 // With --profile: the time each statement text took on the shared connection, summed over its runs.
 struct Perfil {
     bool ligado = false;
+    // Set while a reference runs, so that the profile shows the program's own statements only.
+    bool pausado = false;
     QHash<QString, std::pair<int, qint64>> porComando;
 
     void liga(const QSqlDatabase& db);

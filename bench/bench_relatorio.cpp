@@ -493,18 +493,19 @@ int main(int argc, char** argv)
     double inicioShell = 0;
     const QString piso = QStringLiteral("the same SQL in the sqlite3 shell, less its start-up");
 
-    // (1) The report copy into a fresh template, and the floor into another.
-    {
+    // (1) The report copy into a fresh template, and the floor into another: the large report, and a small
+    // one, where the fixed cost of a copy (connections, column lists) shows.
+    const auto medeCopia = [&](const QString& relatorio, const QString& operacao) {
         abre(base);
-        const Roteiro roteiro = roteiroCopia(id, kAno, base);
-        Linha l{QStringLiteral("report copy (CopiaRelatorioBanco)"), 0, {}, {}, piso};
+        const Roteiro roteiro = roteiroCopia(relatorio, kAno, base);
+        Linha l{operacao, 0, {}, {}, piso};
         const qint64 modeloLinhas = total(linhasPorTabela(modelo));
         for (int i = 0; i < runs; ++i) {
             const QString nosso = copiaArquivo(modelo, pasta.filePath(QStringLiteral("copia-nossa.001")));
             const QString destinoPiso = copiaArquivo(modelo, pasta.filePath(QStringLiteral("copia-piso.001")));
             const Cronometro cronometro;
             QString mensagem;
-            if (!CopiaRelatorioBanco({id, kAno}, nosso, &mensagem))
+            if (!CopiaRelatorioBanco({relatorio, kAno}, nosso, &mensagem))
                 aborta(QStringLiteral("the report copy failed: ") + mensagem);
             l.nossos << cronometro.tempo();
             l.referencias << sqlite.piso(destinoPiso, roteiro, QStringLiteral("copia"), &inicioShell);
@@ -514,8 +515,10 @@ int main(int argc, char** argv)
             l.linhas = total(a) - modeloLinhas;
         }
         FechaConexao();
-        resultado << l;
-    }
+        return l;
+    };
+    resultado << medeCopia(id, QStringLiteral("report copy (CopiaRelatorioBanco)"));
+    resultado << medeCopia(idRelatorio(0), QStringLiteral("report copy, a small report"));
 
     // (2) The whole-report delete, and the floor on an identical copy.
     {
@@ -543,6 +546,22 @@ int main(int argc, char** argv)
         perfil.imprime(l.operacao, runs);
         resultado << l;
     }
+    const Linha exclusao = resultado.last();
+    // A cascade against the whole-report delete, row for row: what a set of deletes by key costs over the
+    // plain delete by the report key, both timed in the same run.
+    QList<Linha> porLinha;
+    const auto porMilLinhas = [&](const Linha& l) {
+        Linha p{l.operacao + QStringLiteral(", per 1000 rows"),
+                l.linhas,
+                {},
+                {},
+                QStringLiteral("the whole-report delete per 1000 rows, same run")};
+        for (qsizetype i = 0; i < l.nossos.size() && i < exclusao.nossos.size(); ++i) {
+            p.nossos << l.nossos[i] * 1000 / static_cast<double>(std::max<qint64>(1, l.linhas));
+            p.referencias << exclusao.nossos[i] * 1000 / static_cast<double>(std::max<qint64>(1, exclusao.linhas));
+        }
+        porLinha << p;
+    };
 
     // (3) The unit cascades on the large report, each on a fresh copy, and on a copy that holds the large
     // report alone: a cascade that reads other reports' rows shows as a ratio above 1.
@@ -575,12 +594,15 @@ int main(int argc, char** argv)
         for (int i = 0; i < runs; ++i) {
             l.nossos << mede(base, nome, cascata, &l.linhas);
             qint64 linhasReferencia = 0;
+            perfil.pausado = true;
             l.referencias << mede(sozinho, nome, cascata, &linhasReferencia);
+            perfil.pausado = false;
             if (linhasReferencia != l.linhas)
                 aborta(nome + QStringLiteral(" deleted other rows where the report is alone"));
         }
         perfil.imprime(l.operacao, runs);
         resultado << l;
+        porMilLinhas(l);
     }
 
     // (4) Titles deleted one by one: on the large report, and where the report holds those titles alone.
@@ -598,15 +620,20 @@ int main(int argc, char** argv)
             const QString nosso = copiaArquivo(base, pasta.filePath(QStringLiteral("titulos-nosso.mdb")));
             l.nossos << excluiTitulos(nosso, chave, titulos);
             l.linhas = total(linhasBase) - total(linhasPorTabela(nosso));
+            perfil.pausado = true;
             l.referencias << excluiTitulos(copiaArquivo(reduzido, pasta.filePath(QStringLiteral("titulos-ref.mdb"))),
                                            chave, titulos);
+            perfil.pausado = false;
         }
         perfil.imprime(l.operacao, runs);
         resultado << l;
+        porMilLinhas(l);
     }
+    resultado << porLinha;
 
     // (5) The data commands and the collation.
     resultado << MedeComandos(base, sozinho, chave, runs);
+    resultado << MedeAberturaSemLinhas(base, {QStringLiteral("00.000.000/0000-00"), kAno}, runs);
     resultado << MedeColacao(base, runs);
 
     // (6) Screens.
