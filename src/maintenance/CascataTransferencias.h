@@ -13,7 +13,6 @@
 #include "core/ChaveRelatorio.h"
 
 #include <QList>
-#include <QSet>
 #include <QSqlError>
 #include <QString>
 #include <QVariantList>
@@ -60,47 +59,64 @@ bool ExcluiTransferenciaUsinas(const ChaveRelatorio& chave, const TransferenciaU
 
 namespace cascata {
 
+// The rows a step deletes by: a selection of key columns, written with named values like every
+// statement of a cascade. The step that takes it names its columns by position.
+struct Selecao {
+    QString sql;
+    QVariantMap valores;
+};
+
 // The statements of one cascade command, written with named values over the gateway's Execucao: the
 // report key is bound to :cpf and :ano, which every statement must use, and each other name to its value
-// (a name without a value refuses the statement). It also remembers the plant sweeps already done, so
-// that each runs once however many transfers lead to it.
+// (a name without a value refuses the statement).
+//
+// A cascade deletes by sets: each step is one statement per table, "DELETE ... WHERE (key columns) IN
+// (the step's selection)". SQLite reads a statement's selection whole before the statement deletes a
+// row, but every statement reads it anew; so a step deletes the tables its selection reads last, and
+// every statement of the step sees the rows that were there when the step began.
 class Execucao {
 public:
     Execucao(zev::Execucao& ex, const ChaveRelatorio& chave);
 
     bool ok() const { return m_ex.ok(); }
     bool falha(const QString& texto) { return m_ex.recusa(texto); }
+    // A failure of a procedure the command called, which reports its own error.
+    bool falha(const QSqlError& erro) { return m_ex.falha(erro); }
+    const ChaveRelatorio& chave() const { return m_relatorio; }
 
     // A selection is read whole before it returns (no rows after a failure).
     QList<QVariantList> seleciona(const QString& sql, const QVariantMap& valores = {});
     bool executa(const QString& sql, const QVariantMap& valores = {});
 
-    // True the first time a key is seen in this command.
-    bool primeiraVez(const QString& chave);
+    // One delete of the report's rows of a table that the selection reaches. The selection is the common
+    // table "selecao" with the columns named in colunas; condicao says which rows it reaches, for instance
+    // "(IdMina, IdMinerio) IN (SELECT IdMina, IdMinerio FROM selecao)".
+    bool excluiEm(const QString& tabela, const Selecao& selecao, const QString& colunas, const QString& condicao);
 
 private:
     // The statement with "?" for each named value and the values in their order; false when it cannot run.
     bool posicional(const QString& sql, const QVariantMap& valores, QString& texto, QVariantList& ordem);
 
     zev::Execucao& m_ex;
+    ChaveRelatorio m_relatorio;
     QVariantMap m_chave;
-    QSet<QString> m_feitos;
 };
 
 // Runs one cascade command for the report: refused without a report key; one transaction joining the
 // caller's; nothing of it stays when corpo fails.
 bool ExecutaCascata(const ChaveRelatorio& chave, QSqlError* erro, const std::function<bool(Execucao&)>& corpo);
 
-// The rows of one plant that belong to one product made from one input: its cost and CFEM groups
-// holding the product (with their members, costs and monthly figures), its markets, by-products,
-// projection and sector consumption, and the movement of the product from that input. antesMovimento
-// runs right before the movement is deleted (the ore-transfer cascade follows the product's transfers
-// to other plants there).
-bool VarreProduto(Execucao& ex, const QString& proprietario, qint64 usina, qint64 minerio, qint64 produto,
-                  const std::function<bool()>& antesMovimento = {});
+// The rows of the plants that belong to the products of a selection of (owner, plant, input, product),
+// in that column order: their cost and CFEM groups holding a product (with their members, costs and
+// monthly figures), their markets, by-products, projection and sector consumption, and the movement of
+// each product from its input. antesMovimento runs right before the movement is deleted (the ore-transfer
+// cascade follows the products' transfers to other plants there). The selection may read the movement's
+// head rows, which go last, and no other table the sweep deletes.
+bool VarreProdutos(Execucao& ex, const Selecao& produtos, const std::function<bool()>& antesMovimento = {});
 
-// The ore suppliers and the mass-balance row of one input at one plant.
-bool VarreAlimentacao(Execucao& ex, const QString& proprietario, qint64 usina, qint64 minerio);
+// The ore suppliers and the mass-balance rows of a selection of (owner, plant, input). The selection may
+// read the mass balance, which goes last.
+bool VarreAlimentacoes(Execucao& ex, const Selecao& alimentacoes);
 
 bool ExcluiTransferenciaMinerio(Execucao& ex, const TransferenciaMinerio& transferencia);
 bool ExcluiTransferenciaUsinas(Execucao& ex, const TransferenciaUsinas& transferencia);
