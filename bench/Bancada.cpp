@@ -25,9 +25,10 @@ bool manterTrabalho = false;
 int registraPerfil(unsigned, void* contexto, void* comando, void* nanos)
 {
     auto* p = static_cast<Perfil*>(contexto);
-    if (p->pausado)
+    if (p->operacao.isEmpty())
         return 0;
-    auto& [vezes, total] = p->porComando[QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(comando)))];
+    auto& [vezes, total] =
+        p->porOperacao[p->operacao][QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(comando)))];
     ++vezes;
     total += *static_cast<qint64*>(nanos);
     return 0;
@@ -114,6 +115,7 @@ void Perfil::imprime(const QString& operacao, int runs)
 {
     if (!ligado)
         return;
+    const auto porComando = porOperacao.take(operacao);
     QList<std::pair<qint64, QString>> ordem;
     qint64 soma = 0;
     qint64 comandos = 0;
@@ -136,7 +138,6 @@ void Perfil::imprime(const QString& operacao, int runs)
                  .arg(vezes / runs, 5)
                  .arg(ordem[i].second.simplified().left(150));
     }
-    porComando.clear();
 }
 
 void abre(const QString& caminho)

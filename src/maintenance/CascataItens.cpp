@@ -11,7 +11,11 @@ namespace zev {
 
 namespace {
 
+using cascata::EmSelecao;
+using cascata::ExcluiEm;
 using cascata::Execucao;
+using cascata::Linhas;
+using cascata::Selecao;
 using Tipo = TipoExclusaoItem;
 
 // The report key of the selection's source rows (alias s).
@@ -219,35 +223,18 @@ bool itemTransferencia(Execucao& ex, const ItemRelacionado& item)
         " AND b.ProprietarioCPF_CNPJ = t.ProprietarioCPF_CNPJ AND b.IdUsina = t.IdUsina AND b.IdMinerio = t.IdMinerio");
     const QString transferencias =
         QStringLiteral(" WHERE t.MineradorCPF_CNPJ = :cpf AND t.AnoBaseZev = :ano") + transferenciasDoItem(item.Tipo);
-    const cascata::Selecao produtos{
-        QStringLiteral("SELECT DISTINCT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio, m.IdProdutoBeneficiado") +
-            balanco +
+    const Selecao produtos{
+        QStringLiteral("SELECT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio, m.IdProdutoBeneficiado") + balanco +
             QStringLiteral(" JOIN tb_Mov_Producao_Beneficiada_Minerio m ON m.MineradorCPF_CNPJ = b.MineradorCPF_CNPJ"
                            " AND m.AnoBaseZev = b.AnoBaseZev AND m.ProprietarioCPF_CNPJ = b.ProprietarioCPF_CNPJ"
                            " AND m.IdUsina = b.IdUsina AND m.IdMinerio = b.IdMinerio") +
             transferencias,
         valores};
-    const cascata::Selecao alimentacao{
-        QStringLiteral("SELECT DISTINCT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio") + balanco + transferencias +
+    const Selecao alimentacao{
+        QStringLiteral("SELECT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio") + balanco + transferencias +
             QStringLiteral(" AND (b.QtdMinerioMinasProprias = t.Quantidade OR t.UsinaPropriaMina IS NULL)"),
         valores};
     return cascata::VarreProdutos(ex, produtos) && cascata::VarreAlimentacoes(ex, alimentacao);
-}
-
-// One delete per table of a list, in the order given, of the report's rows the selection reaches.
-bool excluiEm(Execucao& ex, const ListaTabelas& lista, std::initializer_list<int> slots,
-              const cascata::Selecao& selecao, const QString& colunas, const QString& condicao)
-{
-    for (const int slot : slots)
-        if (!ex.excluiEm(lista[slot], selecao, colunas, condicao))
-            return false;
-    return ex.ok();
-}
-
-// The rows of the report's tables whose columns are those the selection gives.
-QString emSelecao(const QString& colunas)
-{
-    return QStringLiteral("(%1) IN (SELECT %1 FROM selecao)").arg(colunas);
 }
 
 QString existeEm(const QString& tabela, const QString& colunas)
@@ -259,7 +246,6 @@ QString existeEm(const QString& tabela, const QString& colunas)
     return sql + QLatin1Char(')');
 }
 
-// Each step deletes the tables its selection reads last.
 bool itemProjecao(Execucao& ex, const ItemRelacionado& item)
 {
     const QVariantMap valores = valoresItem(item);
@@ -267,29 +253,29 @@ bool itemProjecao(Execucao& ex, const ItemRelacionado& item)
 
     if (ramoMina(item)) {
         const Movimento mov = movimentoBruto(item.Tipo);
-        const QString base = QStringLiteral("SELECT DISTINCT s.IdMina, s.IdMinerio ") + mov.de +
-                             QStringLiteral(" WHERE ") + mov.onde + kChaveS + QStringLiteral(" AND");
+        const QString base = QStringLiteral("SELECT s.IdMina, s.IdMinerio ") + mov.de + QStringLiteral(" WHERE ") +
+                             mov.onde + kChaveS + QStringLiteral(" AND");
         const QString par = QStringLiteral("IdMina, IdMinerio");
 
         // Projection and by-products of the mine-ore pairs that have a projection.
-        if (!excluiEm(ex, lista, {16, 17}, {base + existeEm(lista[17], par), valores}, par, emSelecao(par)))
+        if (!ExcluiEm(ex, lista, {16, 17}, {base + existeEm(lista[17], par), valores}, par, EmSelecao(par)))
             return false;
 
         // An ore cost group of the mine goes whole, with its other ores and its costs.
         const QString grupo = QStringLiteral("IdMina, IdGrupoMinerio");
-        const cascata::Selecao grupos{
-            QStringLiteral("SELECT DISTINCT s.IdMina, d.IdGrupoMinerio ") + mov.de + QStringLiteral(" JOIN ") +
-                lista[2] + QStringLiteral(" d ON ") + mesmoRelatorio(QStringLiteral("d"), QStringLiteral("s")) +
+        const Selecao grupos{
+            QStringLiteral("SELECT s.IdMina, d.IdGrupoMinerio ") + mov.de + QStringLiteral(" JOIN ") + lista[2] +
+                QStringLiteral(" d ON ") + mesmoRelatorio(QStringLiteral("d"), QStringLiteral("s")) +
                 QStringLiteral(" AND d.IdMina = s.IdMina AND d.IdMinerio = s.IdMinerio WHERE ") + mov.onde + kChaveS,
             valores};
-        if (!excluiEm(ex, lista, {1, 3, 2}, grupos, grupo, emSelecao(grupo)))
+        if (!ExcluiEm(ex, lista, {1, 2, 3}, grupos, grupo, EmSelecao(grupo)))
             return false;
 
         // The mine's consumer market and distribution of the ore.
-        const cascata::Selecao mercados{base + QStringLiteral(" (") + existeEm(lista[10], par) + QStringLiteral(" OR") +
-                                            existeEm(lista[6], par) + QLatin1Char(')'),
-                                        valores};
-        if (!excluiEm(ex, lista, {5, 7, 8, 9, 6, 10}, mercados, par, emSelecao(par)))
+        const Selecao mercados{base + QStringLiteral(" (") + existeEm(lista[10], par) + QStringLiteral(" OR") +
+                                   existeEm(lista[6], par) + QLatin1Char(')'),
+                               valores};
+        if (!ExcluiEm(ex, lista, {5, 6, 7, 8, 9, 10}, mercados, par, EmSelecao(par)))
             return false;
     }
 
@@ -302,22 +288,22 @@ bool itemProjecao(Execucao& ex, const ItemRelacionado& item)
 
         // The complex's cost of the uses reached.
         const QString uso = QStringLiteral("IdAguaMineral, IdUsoDestinacao");
-        if (!excluiEm(ex, lista, {4},
-                      {QStringLiteral("SELECT DISTINCT s.IdAguaMineral, s.IdUsoDestinacao ") + agua.de + onde +
+        if (!ExcluiEm(ex, lista, {4},
+                      {QStringLiteral("SELECT s.IdAguaMineral, s.IdUsoDestinacao ") + agua.de + onde +
                            existeEm(lista[4], uso),
                        valores},
-                      uso, emSelecao(uso)))
+                      uso, EmSelecao(uso)))
             return false;
 
         // The consumer market is the market of the water bottled for sale (use 0): unchecking another use
         // of a source leaves the complex's buyers and distribution alone.
         if (!usoFonte || item.IdUsoDestinacao.value_or(-1) == 0) {
             const QString envase = QStringLiteral("IdAguaMineral, IdTipoEnvase");
-            const cascata::Selecao mercados{QStringLiteral("SELECT DISTINCT s.IdAguaMineral, s.IdTipoEnvase ") +
-                                                agua.de + onde + QStringLiteral(" (") + existeEm(lista[15], envase) +
-                                                QStringLiteral(" OR") + existeEm(lista[12], envase) + QLatin1Char(')'),
-                                            valores};
-            if (!excluiEm(ex, lista, {11, 13, 14, 12, 15}, mercados, envase, emSelecao(envase)))
+            const Selecao mercados{QStringLiteral("SELECT s.IdAguaMineral, s.IdTipoEnvase ") + agua.de + onde +
+                                       QStringLiteral(" (") + existeEm(lista[15], envase) + QStringLiteral(" OR") +
+                                       existeEm(lista[12], envase) + QLatin1Char(')'),
+                                   valores};
+            if (!ExcluiEm(ex, lista, {11, 12, 13, 14, 15}, mercados, envase, EmSelecao(envase)))
                 return false;
         }
     }
@@ -331,10 +317,9 @@ bool blocoMina(Execucao& ex, const ItemRelacionado& item)
     const Movimento mov = movimentoBruto(item.Tipo);
 
     const QString linha = QStringLiteral("IdMina, VELM, AnoVELM, IdMunicipio, IdMinerio");
-    const cascata::Selecao linhas{QStringLiteral("SELECT DISTINCT s.IdMina, s.VELM, s.AnoVELM, s.IdMunicipio, "
-                                                 "s.IdMinerio ") +
-                                      mov.de + QStringLiteral(" WHERE ") + mov.onde + kChaveS,
-                                  valores};
+    const Linhas linhas = ex.le({QStringLiteral("SELECT s.IdMina, s.VELM, s.AnoVELM, s.IdMunicipio, s.IdMinerio ") +
+                                     mov.de + QStringLiteral(" WHERE ") + mov.onde + kChaveS,
+                                 valores});
     // The lines' CFEM ore groups go whole; the database takes their members and monthly figures.
     if (!ex.excluiEm(lista[6], linhas, linha,
                      QStringLiteral("(IdMina, VELM, AnoVELM, IdMunicipio, IdGrupoMinerio) IN (SELECT d.IdMina, d.VELM, "
@@ -342,17 +327,15 @@ bool blocoMina(Execucao& ex, const ItemRelacionado& item)
                                     "WHERE d.MineradorCPF_CNPJ = :cpf AND d.AnoBaseZev = :ano AND (d.IdMina, d.VELM, "
                                     "d.AnoVELM, d.IdMunicipio, d.IdMinerio) IN (SELECT * FROM selecao))")))
         return false;
-    // The whole line goes, whatever substance the item was; the substances' correlation rows would
-    // otherwise outlive them and travel with the report. The movement table the selection reads goes last.
-    const bool porSubstancia = item.Tipo == Tipo::SubstanciaTitulo || item.Tipo == Tipo::SubstanciaMinerio;
-    const int origem = porSubstancia ? 14 : 15;
-    if (!ex.excluiEm(QStringLiteral("tb_Mov_Producao_Bruta_Substancia_KVT"), linhas, linha, emSelecao(linha)))
-        return false;
-    for (int slot = 7; slot <= 15; ++slot)
-        if (slot != origem && !ex.excluiEm(lista[slot], linhas, linha, emSelecao(linha)))
+    // The whole line goes, whatever substance the item was.
+    for (int slot = 7; slot <= 15; ++slot) {
+        // The substances' correlation rows would otherwise outlive them and travel with the report.
+        if (slot == 14 &&
+            !ex.excluiEm(QStringLiteral("tb_Mov_Producao_Bruta_Substancia_KVT"), linhas, linha, EmSelecao(linha)))
             return false;
-    if (!ex.excluiEm(lista[origem], linhas, linha, emSelecao(linha)))
-        return false;
+        if (!ex.excluiEm(lista[slot], linhas, linha, EmSelecao(linha)))
+            return false;
+    }
 
     // The mineral resources of the ores reached (a substance of an ore has its own row deleted by its screen).
     QString recursos;
@@ -378,10 +361,9 @@ bool blocoMina(Execucao& ex, const ItemRelacionado& item)
     }
     // Without a substance condition: every substance of the ore goes with it.
     const QString reserva = QStringLiteral("VELM, AnoVELM, IdMina, IdMinerio");
-    const cascata::Selecao reservas{
-        QStringLiteral("SELECT DISTINCT s.VELM, s.AnoVELM, s.IdMina, s.IdMinerio ") + recursos + kChaveS, valores};
-    return item.Tipo == Tipo::SubstanciaTitulo ? excluiEm(ex, lista, {17, 16}, reservas, reserva, emSelecao(reserva))
-                                               : excluiEm(ex, lista, {16, 17}, reservas, reserva, emSelecao(reserva));
+    const Selecao reservas{QStringLiteral("SELECT s.VELM, s.AnoVELM, s.IdMina, s.IdMinerio ") + recursos + kChaveS,
+                           valores};
+    return ExcluiEm(ex, lista, {16, 17}, reservas, reserva, EmSelecao(reserva));
 }
 
 bool blocoAgua(Execucao& ex, const ItemRelacionado& item)
@@ -390,7 +372,7 @@ bool blocoAgua(Execucao& ex, const ItemRelacionado& item)
     const ListaTabelas& lista = gstrMatrizAguaMineral;
     const QString titulo = QStringLiteral("VELM = :velm AND AnoVELM = :anoVelm AND ");
 
-    QString movimento = QStringLiteral("SELECT DISTINCT IdAguaMineral, IdMunicipio, IdUsoDestinacao FROM ") + lista[8] +
+    QString movimento = QStringLiteral("SELECT IdAguaMineral, IdMunicipio, IdUsoDestinacao FROM ") + lista[8] +
                         QStringLiteral(" WHERE MineradorCPF_CNPJ = :cpf AND AnoBaseZev = :ano AND VELM = :velm AND "
                                        "AnoVELM = :anoVelm");
     switch (item.Tipo) {
@@ -407,17 +389,17 @@ bool blocoAgua(Execucao& ex, const ItemRelacionado& item)
     default:
         break;
     }
-    const cascata::Selecao linhas{movimento, valores};
+    const Linhas linhas = ex.le({movimento, valores});
     const QString colunas = QStringLiteral("IdAguaMineral, IdMunicipio, IdUsoDestinacao");
-    const QString doLocal = titulo + emSelecao(QStringLiteral("IdAguaMineral, IdMunicipio"));
-    const QString doUso = titulo + emSelecao(colunas);
+    const QString doLocal = titulo + EmSelecao(QStringLiteral("IdAguaMineral, IdMunicipio"));
+    const QString doUso = titulo + EmSelecao(colunas);
     for (int slot = 1; slot <= 6; ++slot)
-        if (!ex.excluiEm(lista[slot], linhas, colunas, doLocal))
+        if (!ex.excluiEm(lista[slot], linhas, colunas, doLocal, valores))
             return false;
-    if (!ex.excluiEm(lista[7], linhas, colunas, doUso))
+    if (!ex.excluiEm(lista[7], linhas, colunas, doUso, valores) ||
+        !ex.excluiEm(lista[8], linhas, colunas, doUso, valores))
         return false;
-    // Other uses of the same complex, title and municipality that moved nothing go too (before the
-    // movement the selection reads).
+    // Other uses of the same complex, title and municipality that moved nothing go too.
     if (item.Tipo == Tipo::UsoFonte &&
         !ex.excluiEm(lista[8], linhas, colunas,
                      titulo +
@@ -429,15 +411,14 @@ bool blocoAgua(Execucao& ex, const ItemRelacionado& item)
                                         "IdAguaMineral, IdMunicipio FROM selecao) GROUP BY z.IdAguaMineral, "
                                         "z.IdMunicipio, z.IdUsoDestinacao HAVING SUM(z.QtdJan + z.QtdFev + z.QtdMar + "
                                         "z.QtdAbr + z.QtdMai + z.QtdJun + z.QtdJul + z.QtdAgo + z.QtdSet + z.QtdOut + "
-                                        "z.QtdNov + z.QtdDez) = 0)")))
-        return false;
-    if (!ex.excluiEm(lista[8], linhas, colunas, doUso))
+                                        "z.QtdNov + z.QtdDez) = 0)"),
+                     valores))
         return false;
 
     if (item.Tipo == Tipo::SubstanciaTitulo || item.Tipo == Tipo::MunicipioTitulo ||
         item.Tipo == Tipo::TituloAgrupamentoAgua) {
         QString fontes =
-            QStringLiteral("SELECT DISTINCT s.IdAguaMineral, s.IdMunicipio FROM ") + lista[13] +
+            QStringLiteral("SELECT s.IdAguaMineral, s.IdMunicipio FROM ") + lista[13] +
             QStringLiteral(" s JOIN tb_Mina_VELM_Minerador l ON ") +
             mesmoRelatorio(QStringLiteral("l"), QStringLiteral("s")) +
             QStringLiteral(" AND l.IdAguaMineral = s.IdAguaMineral AND l.VELM = s.VELM AND l.AnoVELM = s.AnoVELM"
@@ -445,17 +426,17 @@ bool blocoAgua(Execucao& ex, const ItemRelacionado& item)
             kChaveS;
         // A substance takes every source of the title as soon as one is reached, a municipality or a
         // grouping only the sources it reaches.
-        QString condicao = titulo + QStringLiteral("EXISTS (SELECT 1 FROM selecao)");
+        QString condicao = QStringLiteral("VELM = :velm AND AnoVELM = :anoVelm");
         if (item.Tipo == Tipo::MunicipioTitulo) {
             fontes += QStringLiteral(" AND s.IdMunicipio = :municipio");
-            condicao = titulo + emSelecao(QStringLiteral("IdMunicipio"));
+            condicao = titulo + EmSelecao(QStringLiteral("IdMunicipio"));
         } else if (item.Tipo == Tipo::TituloAgrupamentoAgua) {
             fontes += QStringLiteral(" AND s.IdAguaMineral = :agua");
-            condicao = titulo + QStringLiteral("IdAguaMineral = :agua AND ") + emSelecao(QStringLiteral("IdMunicipio"));
+            condicao = titulo + QStringLiteral("IdAguaMineral = :agua AND ") + EmSelecao(QStringLiteral("IdMunicipio"));
         }
-        for (int slot = 9; slot <= 13; ++slot)
-            if (!ex.excluiEm(lista[slot], {fontes, valores}, QStringLiteral("IdAguaMineral, IdMunicipio"), condicao))
-                return false;
+        if (!ExcluiEm(ex, lista, {9, 10, 11, 12, 13}, {fontes, valores}, QStringLiteral("IdAguaMineral, IdMunicipio"),
+                      condicao, valores))
+            return false;
     }
 
     // Without its water substance the title leaves every water complex of the report.

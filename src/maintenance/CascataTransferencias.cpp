@@ -1,8 +1,10 @@
 #include "maintenance/CascataTransferencias.h"
 
-#include "maintenance/ListasTabelas.h"
-
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace zev {
 
@@ -28,11 +30,30 @@ const QString kMovimentoDoBalanco =
                    " AND m.AnoBaseZev = b.AnoBaseZev AND m.ProprietarioCPF_CNPJ = b.ProprietarioCPF_CNPJ"
                    " AND m.IdUsina = b.IdUsina AND m.IdMinerio = b.IdMinerio");
 
-// At the destinations of a selection of transfers between plants (sending owner, sending plant,
-// receiving owner, receiving plant, product): the rows made of the product received, and the input's
-// feed where the plant's own-mine quantity equals the quantity transferred.
-bool varreDestinos(Execucao& ex, const Selecao& transferencias)
+QString tipoSql(const QVariant& valor)
 {
+    switch (valor.typeId()) {
+    case QMetaType::QString:
+        return QStringLiteral("TEXT");
+    case QMetaType::Double:
+        return QStringLiteral("REAL");
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return QStringLiteral("INTEGER");
+    default:
+        return QString();
+    }
+}
+
+// At the destinations of transfers between plants (sending owner, sending plant, receiving owner,
+// receiving plant, product): the rows made of the product received, and the input's feed where the
+// plant's own-mine quantity equals the quantity transferred.
+bool varreDestinos(Execucao& ex, const Linhas& transferencias)
+{
+    if (transferencias.vazias())
+        return ex.ok();
     // At the destination the product received is an input ore: its balance row is keyed by it.
     const QString balanco = QStringLiteral(
         " FROM tb_Transferencia_entre_Usinas t"
@@ -42,19 +63,53 @@ bool varreDestinos(Execucao& ex, const Selecao& transferencias)
     const QString transferidos =
         QStringLiteral(" WHERE t.MineradorCPF_CNPJ = :cpf AND t.AnoBaseZev = :ano AND (t.ProprietarioCPF_CNPJ,"
                        " t.IdUsina, t.ProprietarioCPF_CNPJDestino, t.IdUsinaDestino, t.IdProdutoBeneficiado) IN (") +
-        transferencias.sql + u')';
-    return VarreProdutos(ex, {QStringLiteral("SELECT DISTINCT t.ProprietarioCPF_CNPJDestino, t.IdUsinaDestino,"
+        transferencias.sql(QStringLiteral("transferencias")) + u')';
+    const QVariantMap valores{{QStringLiteral("transferencias"), transferencias.json()}};
+    return VarreProdutos(ex, {QStringLiteral("SELECT t.ProprietarioCPF_CNPJDestino, t.IdUsinaDestino,"
                                              " t.IdProdutoBeneficiado, m.IdProdutoBeneficiado") +
                                   balanco + kMovimentoDoBalanco + transferidos,
-                              transferencias.valores}) &&
-           VarreAlimentacoes(ex, {QStringLiteral("SELECT DISTINCT t.ProprietarioCPF_CNPJDestino, t.IdUsinaDestino,"
+                              valores}) &&
+           VarreAlimentacoes(ex, {QStringLiteral("SELECT t.ProprietarioCPF_CNPJDestino, t.IdUsinaDestino,"
                                                  " t.IdProdutoBeneficiado") +
                                       balanco + transferidos +
                                       QStringLiteral(" AND b.QtdMinerioMinasProprias = t.Quantidade"),
-                                  transferencias.valores});
+                                  valores});
 }
 
 } // namespace
+
+Linhas::Linhas(const QList<QVariantList>& linhas)
+{
+    QSet<QByteArray> vistas;
+    QByteArray json("[");
+    for (const QVariantList& linha : linhas) {
+        QJsonArray valores;
+        for (const QVariant& valor : linha)
+            valores.append(QJsonValue::fromVariant(valor));
+        const QByteArray texto = QJsonDocument(valores).toJson(QJsonDocument::Compact);
+        if (vistas.contains(texto))
+            continue;
+        vistas.insert(texto);
+        if (m_quantas++ > 0)
+            json += ',';
+        json += texto;
+    }
+    m_json = QString::fromUtf8(json + ']');
+    if (!linhas.isEmpty())
+        for (const QVariant& valor : linhas.first())
+            m_tipos << tipoSql(valor);
+}
+
+QString Linhas::sql(const QString& nome) const
+{
+    // Typed as the columns they came from, so that the tables' key indexes serve the comparisons.
+    QStringList colunas;
+    for (qsizetype i = 0; i < m_tipos.size(); ++i) {
+        const QString valor = QStringLiteral("value ->> %1").arg(i);
+        colunas << (m_tipos[i].isEmpty() ? valor : QStringLiteral("CAST(%1 AS %2)").arg(valor, m_tipos[i]));
+    }
+    return QStringLiteral("SELECT %1 FROM json_each(:%2)").arg(colunas.join(QStringLiteral(", ")), nome);
+}
 
 Execucao::Execucao(zev::Execucao& ex, const ChaveRelatorio& chave)
     : m_ex(ex),
@@ -98,6 +153,11 @@ QList<QVariantList> Execucao::seleciona(const QString& sql, const QVariantMap& v
     return m_ex.seleciona(texto, ordem).value_or(QList<QVariantList>());
 }
 
+Linhas Execucao::le(const Selecao& selecao)
+{
+    return Linhas(seleciona(selecao.sql, selecao.valores));
+}
+
 bool Execucao::executa(const QString& sql, const QVariantMap& valores)
 {
     QString texto;
@@ -105,12 +165,38 @@ bool Execucao::executa(const QString& sql, const QVariantMap& valores)
     return posicional(sql, valores, texto, ordem) && m_ex.executa(texto, ordem);
 }
 
-bool Execucao::excluiEm(const QString& tabela, const Selecao& selecao, const QString& colunas, const QString& condicao)
+bool Execucao::executaEm(const Linhas& linhas, const QString& colunas, const QString& comando, QVariantMap valores)
 {
-    return executa(QStringLiteral("WITH selecao(%1) AS (%2) DELETE FROM %3 WHERE MineradorCPF_CNPJ = :cpf AND "
-                                  "AnoBaseZev = :ano AND %4")
-                       .arg(colunas, selecao.sql, tabela, condicao),
-                   selecao.valores);
+    if (linhas.vazias())
+        return ok();
+    valores.insert(QStringLiteral("selecao"), linhas.json());
+    return executa(
+        QStringLiteral("WITH selecao(%1) AS (%2) %3").arg(colunas, linhas.sql(QStringLiteral("selecao")), comando),
+        valores);
+}
+
+bool Execucao::excluiEm(const QString& tabela, const Linhas& linhas, const QString& colunas, const QString& condicao,
+                        const QVariantMap& valores)
+{
+    return executaEm(linhas, colunas,
+                     QStringLiteral("DELETE FROM %1 WHERE MineradorCPF_CNPJ = :cpf AND AnoBaseZev = :ano AND %2")
+                         .arg(tabela, condicao),
+                     valores);
+}
+
+QString EmSelecao(const QString& colunas)
+{
+    return QStringLiteral("(%1) IN (SELECT %1 FROM selecao)").arg(colunas);
+}
+
+bool ExcluiEm(Execucao& ex, const ListaTabelas& lista, std::initializer_list<int> slots, const Selecao& selecao,
+              const QString& colunas, const QString& condicao, const QVariantMap& valores)
+{
+    const Linhas linhas = ex.le(selecao);
+    for (const int slot : slots)
+        if (!ex.excluiEm(lista[slot], linhas, colunas, condicao, valores))
+            return false;
+    return ex.ok();
 }
 
 bool ExecutaCascata(const ChaveRelatorio& chave, QSqlError* erro, const std::function<bool(Execucao&)>& corpo)
@@ -123,13 +209,14 @@ bool ExecutaCascata(const ChaveRelatorio& chave, QSqlError* erro, const std::fun
     });
 }
 
-bool VarreProdutos(Execucao& ex, const Selecao& produtos, const std::function<bool()>& antesMovimento)
+bool VarreProdutos(Execucao& ex, const Selecao& produtos, const std::function<bool(const Linhas&)>& antesMovimento)
 {
+    const Linhas linhas = ex.le(produtos);
+    if (linhas.vazias())
+        return ex.ok();
     const QString colunas = QStringLiteral("Proprietario, Usina, Minerio, Produto");
     const QString doProduto = QStringLiteral(
         "(ProprietarioCPF_CNPJ, IdUsina, IdProdutoBeneficiado) IN (SELECT Proprietario, Usina, Produto FROM selecao)");
-    const QString daLinha = QStringLiteral("(ProprietarioCPF_CNPJ, IdUsina, IdMinerio, IdProdutoBeneficiado) IN "
-                                           "(SELECT Proprietario, Usina, Minerio, Produto FROM selecao)");
     // A cost or CFEM group that holds a product goes whole: the database takes its members, costs, quotas
     // and monthly figures along, so no later group with the same number inherits them.
     const auto comOProduto = [](const QString& grupo) {
@@ -141,41 +228,40 @@ bool VarreProdutos(Execucao& ex, const Selecao& produtos, const std::function<bo
             .arg(grupo);
     };
     const ListaTabelas& lista = gstrMatrizBeneficiada;
-    bool ok = ex.excluiEm(lista[1], produtos, colunas, comOProduto(lista[1])) &&
-              ex.excluiEm(lista[17], produtos, colunas, comOProduto(lista[17]));
-    for (const int slot : {2, 3, 4, 5, 6, 7, 8, 9, 26})
-        ok = ok && ex.excluiEm(lista[slot], produtos, colunas, doProduto);
-    if (!ok || (antesMovimento && !antesMovimento()))
+    bool ok = ex.excluiEm(lista[1], linhas, colunas, comOProduto(lista[1]));
+    for (int slot = 2; slot <= 9; ++slot)
+        ok = ok && ex.excluiEm(lista[slot], linhas, colunas, doProduto);
+    // The CFEM production tables and the group members go with the groups; the mass balance is the feed
+    // sweep's.
+    ok = ok && ex.excluiEm(lista[17], linhas, colunas, comOProduto(lista[17]));
+    if (!ok || (antesMovimento && !antesMovimento(linhas)))
         return false;
-    // The CFEM production tables and the group members went with the groups above; the mass balance is the
-    // feed sweep's. The head row of the movement, which selections read, goes last.
     for (int slot = 18; slot <= 24; ++slot)
-        if (!ex.excluiEm(lista[slot], produtos, colunas, daLinha))
+        if (!ex.excluiEm(lista[slot], linhas, colunas,
+                         QStringLiteral("(ProprietarioCPF_CNPJ, IdUsina, IdMinerio, IdProdutoBeneficiado) IN "
+                                        "(SELECT Proprietario, Usina, Minerio, Produto FROM selecao)")))
             return false;
-    return ex.ok();
+    return ex.excluiEm(lista[26], linhas, colunas, doProduto);
 }
 
 bool VarreAlimentacoes(Execucao& ex, const Selecao& alimentacoes)
 {
+    const Linhas linhas = ex.le(alimentacoes);
     const QString colunas = QStringLiteral("Proprietario, Usina, Minerio");
     const QString doInsumo = QStringLiteral(
         "(ProprietarioCPF_CNPJ, IdUsina, IdMinerio) IN (SELECT Proprietario, Usina, Minerio FROM selecao)");
     for (const QString& tabela : {QStringLiteral("tb_Fornecedor_Minerio_Municipio"),
                                   QStringLiteral("tb_Fornecedor_Minerio"), gstrMatrizBeneficiada[25]})
-        if (!ex.excluiEm(tabela, alimentacoes, colunas, doInsumo))
+        if (!ex.excluiEm(tabela, linhas, colunas, doInsumo))
             return false;
     return ex.ok();
 }
 
 bool ExcluiTransferenciaUsinas(Execucao& ex, const TransferenciaUsinas& transferencia)
 {
-    return varreDestinos(ex, {QStringLiteral("SELECT :proprietario, :usina, :proprietarioDestino, :usinaDestino, "
-                                             ":produto"),
-                              {{QStringLiteral("proprietario"), transferencia.ProprietarioCPF_CNPJ},
-                               {QStringLiteral("usina"), transferencia.IdUsina},
-                               {QStringLiteral("proprietarioDestino"), transferencia.ProprietarioCPF_CNPJDestino},
-                               {QStringLiteral("usinaDestino"), transferencia.IdUsinaDestino},
-                               {QStringLiteral("produto"), transferencia.IdProdutoBeneficiado}}});
+    return varreDestinos(ex, Linhas({{transferencia.ProprietarioCPF_CNPJ, transferencia.IdUsina,
+                                      transferencia.ProprietarioCPF_CNPJDestino, transferencia.IdUsinaDestino,
+                                      transferencia.IdProdutoBeneficiado}}));
 }
 
 bool ExcluiTransferenciaMinerio(Execucao& ex, const TransferenciaMinerio& transferencia)
@@ -191,25 +277,26 @@ bool ExcluiTransferenciaMinerio(Execucao& ex, const TransferenciaMinerio& transf
         " WHERE t.MineradorCPF_CNPJ = :cpf AND t.AnoBaseZev = :ano AND t.VELM = :velm AND t.AnoVELM = :anoVelm"
         " AND t.IdMina = :mina AND t.IdMunicipio = :municipio AND t.IdMinerio = :minerio"
         " AND t.ProprietarioCPF_CNPJ = :proprietario AND t.IdUsina = :usina");
-    const Selecao produtos{QStringLiteral("SELECT DISTINCT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio, "
-                                          "m.IdProdutoBeneficiado") +
-                               kTransferenciasComBalanco + kMovimentoDoBalanco + filtro,
-                           valores};
     // The plants these products were passed to lose what they made of them. Their own transfers are not
     // followed: the cascade goes one plant further and stops, whatever chain or cycle follows.
-    const auto segueTransferencias = [&] {
+    const auto segueTransferencias = [&](const Linhas& produtos) {
         return varreDestinos(
-            ex, {QStringLiteral("SELECT u.ProprietarioCPF_CNPJ, u.IdUsina, u.ProprietarioCPF_CNPJDestino, "
-                                "u.IdUsinaDestino, u.IdProdutoBeneficiado FROM tb_Transferencia_entre_Usinas u "
-                                "WHERE u.MineradorCPF_CNPJ = :cpf AND u.AnoBaseZev = :ano AND (u.ProprietarioCPF_CNPJ, "
-                                "u.IdUsina, u.IdMinerio, u.IdProdutoBeneficiado) IN (") +
-                     produtos.sql + u')',
-                 valores});
+            ex, ex.le({QStringLiteral("SELECT u.ProprietarioCPF_CNPJ, u.IdUsina, u.ProprietarioCPF_CNPJDestino, "
+                                      "u.IdUsinaDestino, u.IdProdutoBeneficiado FROM tb_Transferencia_entre_Usinas u "
+                                      "WHERE u.MineradorCPF_CNPJ = :cpf AND u.AnoBaseZev = :ano AND "
+                                      "(u.ProprietarioCPF_CNPJ, u.IdUsina, u.IdMinerio, u.IdProdutoBeneficiado) IN (") +
+                           produtos.sql(QStringLiteral("produtos")) + u')',
+                       {{QStringLiteral("produtos"), produtos.json()}}}));
     };
     // The plant's feed of this ore goes when the transfer was its whole own-mine quantity, or when the
     // transfer does not say whether the plant lies at the mine.
-    return VarreProdutos(ex, produtos, segueTransferencias) &&
-           VarreAlimentacoes(ex, {QStringLiteral("SELECT DISTINCT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio") +
+    return VarreProdutos(
+               ex,
+               {QStringLiteral("SELECT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio, m.IdProdutoBeneficiado") +
+                    kTransferenciasComBalanco + kMovimentoDoBalanco + filtro,
+                valores},
+               segueTransferencias) &&
+           VarreAlimentacoes(ex, {QStringLiteral("SELECT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio") +
                                       kTransferenciasComBalanco + filtro +
                                       QStringLiteral(" AND (b.QtdMinerioMinasProprias = t.Quantidade OR "
                                                      "t.UsinaPropriaMina IS NULL)"),
