@@ -25,7 +25,10 @@ bool manterTrabalho = false;
 int registraPerfil(unsigned, void* contexto, void* comando, void* nanos)
 {
     auto* p = static_cast<Perfil*>(contexto);
-    auto& [vezes, total] = p->porComando[QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(comando)))];
+    if (p->operacao.isEmpty())
+        return 0;
+    auto& [vezes, total] =
+        p->porOperacao[p->operacao][QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(comando)))];
     ++vezes;
     total += *static_cast<qint64*>(nanos);
     return 0;
@@ -112,16 +115,20 @@ void Perfil::imprime(const QString& operacao, int runs)
 {
     if (!ligado)
         return;
+    const auto porComando = porOperacao.take(operacao);
     QList<std::pair<qint64, QString>> ordem;
     qint64 soma = 0;
+    qint64 comandos = 0;
     for (auto it = porComando.begin(); it != porComando.end(); ++it) {
         ordem.append({it.value().second, it.key()});
         soma += it.value().second;
+        comandos += it.value().first;
     }
     std::sort(ordem.begin(), ordem.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     QTextStream& s = saida();
-    s << QStringLiteral("profile of %1: %2 statement texts, %3 ms per run in SQLite\n")
+    s << QStringLiteral("profile of %1: %2 statements per run (%3 texts), %4 ms per run in SQLite\n")
              .arg(operacao)
+             .arg(comandos / runs)
              .arg(porComando.size())
              .arg(static_cast<double>(soma) / 1e6 / runs, 0, 'f', 1);
     for (qsizetype i = 0; i < std::min<qsizetype>(12, ordem.size()); ++i) {
@@ -131,7 +138,6 @@ void Perfil::imprime(const QString& operacao, int runs)
                  .arg(vezes / runs, 5)
                  .arg(ordem[i].second.simplified().left(150));
     }
-    porComando.clear();
 }
 
 Gravador::Gravador(sqlite3* db) : m_db(db)

@@ -37,10 +37,13 @@ QString copiaArquivo(const QString& origem, const QString& destino);
 // The SQLite handle under a Qt connection.
 sqlite3* handle(const QSqlDatabase& db);
 
-// With --profile: the time each statement text took on the shared connection, summed over its runs.
+// With --profile: the time each statement text took on the shared connection, summed over its runs, by
+// operation.
 struct Perfil {
     bool ligado = false;
-    QHash<QString, std::pair<int, qint64>> porComando;
+    // The operation whose statements are counted; empty while a reference runs, which is not profiled.
+    QString operacao;
+    QHash<QString, QHash<QString, std::pair<int, qint64>>> porOperacao;
 
     void liga(const QSqlDatabase& db);
     void imprime(const QString& operacao, int runs);
