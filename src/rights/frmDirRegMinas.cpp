@@ -92,7 +92,7 @@ void frmDirRegMinas::criaControles()
     // clang-format off
     m_layout.cria({
         {f1, T::Moldura, {}, 30, 0, 9440, 4000},
-        {QStringLiteral("Label1"), T::Rotulo, QStringLiteral("Mina:"), 240, 175, 390, 195, 0, f1},
+        {QStringLiteral("Label1"), T::Rotulo, QStringLiteral("Mina:"), 240, 175, 405, 195, 0, f1},
         {QStringLiteral("cmbMina"), T::Outro, {}, 720, 150, 8535, 315, 0, f1, combo},
         {f8, T::Moldura, QStringLiteral("VELM's deste ZEV"), 120, 500, 3900, 2205, 0, f1},
         {QStringLiteral("lstVELMsZEV"), T::Lista, {}, 120, 200, 3650, 1620, 0, f8},
@@ -104,7 +104,7 @@ void frmDirRegMinas::criaControles()
         {f2, T::Moldura, QStringLiteral("Estatistícas do(s) VELM(s):"), 120, 2700, 9200, 1250, 0, f1},
         {QStringLiteral("Label9"), T::Rotulo, QStringLiteral("Total de VELM's deste ZEV:"), 120, 560, 2730, 195, 0, f2},
         {QStringLiteral("txtVELMsZEV"), T::Texto, {}, 2910, 530, 675, 315, 0, f2},
-        {QStringLiteral("Label10"), T::Rotulo, QStringLiteral("Total de VELM's não correlacionados:"), 120, 900, 2730, 195, 0, f2},
+        {QStringLiteral("Label10"), T::Rotulo, QStringLiteral("Total de VELM's não correlacionados:"), 75, 900, 2775, 195, 0, f2},
         {QStringLiteral("txtVELMsNaoRelacionados"), T::Texto, {}, 2910, 870, 675, 315, 0, f2},
         {QStringLiteral("Label11"), T::Rotulo, QStringLiteral("Total de VELM's desta Mina:"), 4800, 210, 3195, 195, 0, f2},
         {QStringLiteral("txtVELMsMina"), T::Texto, {}, 8055, 180, 675, 315, 0, f2},
@@ -112,7 +112,7 @@ void frmDirRegMinas::criaControles()
         {QStringLiteral("txtVELMsMinaReg"), T::Texto, {}, 8055, 530, 675, 315, 0, f2},
         {QStringLiteral("Label12_1"), T::Rotulo, QStringLiteral("Total de VELM's das Minas Registradas:"), 4800, 900, 3195, 195, 0, f2},
         {QStringLiteral("txtVELMsMinasRegistry"), T::Texto, {}, 8055, 870, 675, 315, 0, f2},
-        {QStringLiteral("TDBGrid1"), T::GradeMatriz, {}, 0, 4560, 9495, 2055},
+        {QStringLiteral("TDBGrid1"), T::GradeMatriz, {}, 0, 4560, 9465, 2055},
     });
     // clang-format on
     for (const char* rotulo : {"Label9", "Label10", "Label11", "Label12_0", "Label12_1"})
