@@ -2,9 +2,11 @@
 
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
+#include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
+#include "rights/frmDirRegMinas.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -199,7 +201,11 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmInfCadCadPessFis; }},
         {QStringLiteral("open frmInfCadCadPessJur (large report)"), chave, [] { return new frmInfCadCadPessJur; }},
+        {QStringLiteral("open frmDirRegMinas (large report)"), chave, [] { return new frmDirRegMinas; }},
     };
+    // The grouping screen's tip would wait for a click.
+    if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true))
+        aborta(QStringLiteral("switching the grouping tip off"));
     const QList<Catalogo> lista = catalogos(19);
     const Tela combos{QStringLiteral("open a screen of 20 catalogue combos"), chave,
                       [&lista] { return telaDeCombos(lista); }};

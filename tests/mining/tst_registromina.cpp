@@ -248,14 +248,13 @@ void TstRegistroMina::listasGravadasELidas()
     qint64 id = 0;
     QVERIFY(IncluiMina(R1, Completa(), Listas(4), id));
     // Four polygon points and one central point, each list numbered from 1; the lists in the screen's order.
-    QCOMPARE(RetratoListas(R1, id),
-             (QStringList{QStringLiteral("metodo:15|85.5"), QStringLiteral("metodo:3|NULL"), QStringLiteral("fase:4"),
-                          QStringLiteral("fase:1"), QStringLiteral("posicao:13|NULL"), QStringLiteral("posicao:2|NULL"),
-                          QStringLiteral("ponto:N|1|1|S|01°24'32''3|NULL"),
-                          QStringLiteral("ponto:N|2|2|N|02°24'32''3|NULL"),
-                          QStringLiteral("ponto:N|3|3|S|03°24'32''3|NULL"),
-                          QStringLiteral("ponto:N|4|4|N|04°24'32''3|NULL"),
-                          QStringLiteral("ponto:S|1|1|S|09°24'32''3|NULL")}));
+    QCOMPARE(
+        RetratoListas(R1, id),
+        (QStringList{QStringLiteral("metodo:15|85.5"), QStringLiteral("metodo:3|NULL"), QStringLiteral("fase:4"),
+                     QStringLiteral("fase:1"), QStringLiteral("posicao:13|NULL"), QStringLiteral("posicao:2|NULL"),
+                     QStringLiteral("ponto:N|1|1|S|01°24'32''3|NULL"), QStringLiteral("ponto:N|2|2|N|02°24'32''3|NULL"),
+                     QStringLiteral("ponto:N|3|3|S|03°24'32''3|NULL"), QStringLiteral("ponto:N|4|4|N|04°24'32''3|NULL"),
+                     QStringLiteral("ponto:S|1|1|S|09°24'32''3|NULL")}));
 
     std::optional<RegistroMina> lida;
     ListasMina listas;
@@ -352,7 +351,8 @@ void TstRegistroMina::recusasEFalhas()
     QVERIFY(!AlteraMina(R1, id, outra, repetida, &erro));
     QVERIFY(erro.isValid());
     QCOMPARE(RetratoListas(R1, id), antes);
-    QCOMPARE(Linhas(QStringLiteral("SELECT DescMina FROM tb_Mina_Minerador")), QStringList{QStringLiteral("Mina d'Água")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT DescMina FROM tb_Mina_Minerador")),
+             QStringList{QStringLiteral("Mina d'Água")});
     qint64 nova = 0;
     QVERIFY(!IncluiMina(R1, outra, repetida, nova, &erro));
     QCOMPARE(nova, qint64(0));

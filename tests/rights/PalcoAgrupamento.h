@@ -121,8 +121,8 @@ struct Maos {
     QStringList contadores() const
     {
         QStringList valores;
-        for (const char* nome : {"txtVELMsZEV", "txtVELMsNaoRelacionados", "txtVELMsMina", "txtVELMsMinaReg",
-                                 "txtVELMsMinasRegistry"})
+        for (const char* nome :
+             {"txtVELMsZEV", "txtVELMsNaoRelacionados", "txtVELMsMina", "txtVELMsMinaReg", "txtVELMsMinasRegistry"})
             valores << tela->contador(QLatin1String(nome))->text();
         return valores;
     }

@@ -366,8 +366,9 @@ void TstAgrupamentoMina::exclusao()
     // The mine's own record stays as it was.
     QCOMPARE(SubstanciaDaMina(R1, mina).toLongLong(), substancia.toLongLong());
     QCOMPARE(Ligacoes(R2) + Ligacoes(R3), outros);
-    QCOMPARE(Conta(Conexao(), QStringLiteral("SELECT COUNT(*) FROM tb_Recurso_Mineral_Minerio WHERE AnoBaseZev = "
-                                             "'2007' OR MineradorCPF_CNPJ <> ?"),
+    QCOMPARE(Conta(Conexao(),
+                   QStringLiteral("SELECT COUNT(*) FROM tb_Recurso_Mineral_Minerio WHERE AnoBaseZev = "
+                                  "'2007' OR MineradorCPF_CNPJ <> ?"),
                    {R1.declarante}),
              2);
 
@@ -402,9 +403,10 @@ void TstAgrupamentoMina::detalhes()
     QVERIFY(d);
     QCOMPARE(d->processo, Texto(2));
     QCOMPARE(d->diploma, QStringLiteral("Portaria de Lavra - PL"));
-    QCOMPARE(d->substancias, (QList<ItemLista>{{kOuro, QStringLiteral("OURO")}, {kAguaMineral, QStringLiteral("ÁGUA MINERAL")}}));
-    QCOMPARE(d->municipios,
-             (QList<ItemLista>{{kMariana, QStringLiteral("MG-Mariana")}, {kOuroPreto, QStringLiteral("MG-Ouro Preto")}}));
+    QCOMPARE(d->substancias,
+             (QList<ItemLista>{{kOuro, QStringLiteral("OURO")}, {kAguaMineral, QStringLiteral("ÁGUA MINERAL")}}));
+    QCOMPARE(d->municipios, (QList<ItemLista>{{kMariana, QStringLiteral("MG-Mariana")},
+                                              {kOuroPreto, QStringLiteral("MG-Ouro Preto")}}));
 
     // A title without municipalities shows an empty list; one whose legal title is not in the catalogue, and a
     // number the report does not have, show nothing.

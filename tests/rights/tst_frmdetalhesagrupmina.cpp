@@ -136,8 +136,9 @@ void TstFrmDetalhesAgrupMina::detalhes()
 void TstFrmDetalhesAgrupMina::semDetalhes()
 {
     // A legal title missing from the catalogue: the title is offered but its details are not shown.
-    Sql(QStringLiteral("UPDATE tb_VELM_Minerador SET IdDiplomaLegal = 77 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
-                       "AND VELM = '000006'"),
+    Sql(QStringLiteral(
+            "UPDATE tb_VELM_Minerador SET IdDiplomaLegal = 77 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
+            "AND VELM = '000006'"),
         {R1.declarante, R1.anoBase});
     JanelaAgrupamento janela;
     frmDirRegMinas* tela = janela.abre();

@@ -239,8 +239,9 @@ void TstFrmDirRegMinas::umTituloDefineSubstanciaPrincipal()
 {
     Situacao(R1, 7, false);
     Liga(R1, 7, 3);
-    Sql(QStringLiteral("UPDATE tb_Mina_Minerador SET IdSubstancia = NULL WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
-                       "AND IdMina = 3"),
+    Sql(QStringLiteral(
+            "UPDATE tb_Mina_Minerador SET IdSubstancia = NULL WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
+            "AND IdMina = 3"),
         {R1.declarante, R1.anoBase});
     JanelaAgrupamento janela;
     frmDirRegMinas* tela = janela.abre();
@@ -444,8 +445,9 @@ void TstFrmDirRegMinas::exclusaoSemReservasEDoUltimo()
 void TstFrmDirRegMinas::grade()
 {
     // Two mines of one name: each row shows its own grouping.
-    Sql(QStringLiteral("UPDATE tb_Mina_Minerador SET DescMina = 'Mina Um' WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
-                       "AND IdMina = 2"),
+    Sql(QStringLiteral(
+            "UPDATE tb_Mina_Minerador SET DescMina = 'Mina Um' WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
+            "AND IdMina = 2"),
         {R1.declarante, R1.anoBase});
     JanelaAgrupamento janela;
     frmDirRegMinas* tela = janela.abre();
@@ -513,8 +515,9 @@ void TstFrmDirRegMinas::saidaComAlteracoes()
     m_programa->mensagens().responde({resposta});
     QCOMPARE(janela.fechaTela(), fechou);
     QCOMPARE(mensagens(), mostradas);
-    QCOMPARE(Conta(Conexao(), QStringLiteral("SELECT COUNT(*) FROM tb_Mina_VELM_Minerador WHERE MineradorCPF_CNPJ = ? "
-                                             "AND AnoBaseZev = ? AND IdMina = 2"),
+    QCOMPARE(Conta(Conexao(),
+                   QStringLiteral("SELECT COUNT(*) FROM tb_Mina_VELM_Minerador WHERE MineradorCPF_CNPJ = ? "
+                                  "AND AnoBaseZev = ? AND IdMina = 2"),
                    {R1.declarante, R1.anoBase}),
              ligacoesMina2);
     if (!fechou) {
