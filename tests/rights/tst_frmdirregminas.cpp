@@ -230,8 +230,12 @@ void TstFrmDirRegMinas::novoAgrupamento()
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(m.grade()->model()->rowCount(), 3);
     QCOMPARE(tela->TDBGrid1()->linhaAtual(), 2);
+    // Mina Três, the last row, has two lines a list; the rows stay as high as Mina Um's three.
+    QCOMPARE(m.grade()->rowHeight(2), platform::px(675));
     QCOMPARE(m.contadores(), (QStringList{"5", "0", "2", "3", "4"}));
     QVERIFY(SubstanciaDaMina(R1, 3).isNull());
+    // Storing a grouping rebuilds no branch of the tree.
+    QCOMPARE(janela.atualizacoesArvore, 0);
     QVERIFY(janela.fechaTela());
 }
 
@@ -276,6 +280,15 @@ void TstFrmDirRegMinas::botoesSemEscolha()
     QCOMPARE(m.barra(), QStringLiteral("0101"));
     QCOMPARE(tela->OperacaoForm, 2);
     QCOMPARE(m.daMina(), Titulos({1, 2}));
+    QVERIFY(mensagens().isEmpty());
+
+    // Esc shows the stored grouping again as Undo does, so a close right after it asks nothing.
+    m.remove(1);
+    QTest::keyClick(tela->lstVELMsMina(), Qt::Key_Escape);
+    QCOMPARE(m.daMina(), Titulos({1, 2}));
+    QCOMPARE(m.barra(), QStringLiteral("1010"));
+    QCOMPARE(tela->OperacaoForm, 0);
+    QVERIFY(janela.fechaTela());
     QVERIFY(mensagens().isEmpty());
 }
 
