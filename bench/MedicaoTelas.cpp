@@ -2,12 +2,14 @@
 
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
+#include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
 #include "registration/frmInfCadReprVELM.h"
 #include "registration/frmInfCadRespTecZEV.h"
 #include "rights/frmDirCaractOperacional.h"
+#include "rights/frmDirRegMinas.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -154,7 +156,11 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
         {QStringLiteral("open frmDirCaractOperacional (large report)"), chave,
          [] { return new frmDirCaractOperacional; }},
         {QStringLiteral("open frmInfCadRespTecZEV (large report)"), chave, [] { return new frmInfCadRespTecZEV; }},
+        {QStringLiteral("open frmDirRegMinas (large report)"), chave, [] { return new frmDirRegMinas; }},
     };
+    // The grouping screen's tip would wait for a click.
+    if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true))
+        aborta(QStringLiteral("switching the grouping tip off"));
     const QList<Catalogo> lista = catalogos(19);
     const Tela combos{QStringLiteral("open a screen of 20 catalogue combos"), chave,
                       [&lista] { return telaDeCombos(lista); }};

@@ -14,6 +14,7 @@
 #include "reportfiles/frmResumoZEV.h"
 #include "rights/frmDirCaracLegal.h"
 #include "rights/frmDirCaractOperacional.h"
+#include "rights/frmDirRegMinas.h"
 #include "shell/MDIfrmPrincipal.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
         principal->telas().registra(QStringLiteral("frmInfCadRespTecZEV"), [] { return new zev::frmInfCadRespTecZEV; });
         principal->telas().registra(QStringLiteral("frmDirCaracLegal"),
                                     [] { return new zev::direitos::frmDirCaracLegal; });
+        principal->telas().registra(QStringLiteral("frmDirRegMinas"), [] { return new zev::frmDirRegMinas; });
         principal->show();
         return principal;
     };
