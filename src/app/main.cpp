@@ -7,6 +7,7 @@
 #include "reportfiles/frmAbrir.h"
 #include "reportfiles/frmExcluir.h"
 #include "reportfiles/frmNovo.h"
+#include "rights/frmCessaoArrendamento.h"
 #include "shell/MDIfrmPrincipal.h"
 
 #include <QApplication>
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
         });
         principal->telas().registra(QStringLiteral("frmInfCadCadPessFis"), [] { return new zev::frmInfCadCadPessFis; });
         principal->telas().registra(QStringLiteral("frmInfCadCadPessJur"), [] { return new zev::frmInfCadCadPessJur; });
+        principal->telas().registra(QStringLiteral("frmCessaoArrendamento"),
+                                    [] { return new zev::frmCessaoArrendamento; });
         principal->show();
         return principal;
     };
