@@ -27,10 +27,15 @@ namespace {
 
 constexpr int kAltura = 7160;
 constexpr int kLargura = 9585;
+// The tab strip as high as the strip's scroll buttons, which it hides.
+constexpr int kAlturaAbas = 450;
 
+// The title list shows its query's column VELM; each item's datum is its index.
 QWidget* criaCombo(QWidget* pai)
 {
-    return new UCComboBox(pai);
+    auto* combo = new UCComboBox(pai);
+    combo->setCampoTexto(QStringLiteral("VELM"));
+    return combo;
 }
 
 QWidget* criaArea(QWidget* pai)
@@ -44,12 +49,12 @@ QWidget* criaArea(QWidget* pai)
 // Positions in twips; inside the tabs they count from the tab control's top, tab strip included.
 // clang-format off
 const QVector<ItemLayout> kControles = {
-    {"fraVELM", TipoControle::Moldura, {}, 60, 450, 4140, 615},
+    {"fraVELM", TipoControle::Moldura, {}, 60, 480, 4140, 615},
     {"lblVELM", TipoControle::Rotulo, "VELM:", 120, 270, 540, 195, 0, "fraVELM"},
     {"UCcmbVELM", TipoControle::Outro, {}, 690, 210, 1680, 315, 0, "fraVELM", criaCombo},
     {"lblSigla", TipoControle::Rotulo, "Sigla", 2490, 270, 1530, 195, 0, "fraVELM"},
-    {"tdbgCessaoArrendamento", TipoControle::GradeLista, {}, 4290, 450, 5160, 1110},
-    {"tabCessaoArrendamento", TipoControle::Abas, "Cessão|Arrendamento", 60, 1620, 9390, 5025},
+    {"tdbgCessaoArrendamento", TipoControle::GradeLista, {}, 4290, 480, 5160, 1110},
+    {"tabCessaoArrendamento", TipoControle::Abas, "Cessão|Arrendamento", 60, 1650, 9390, 5025},
 
     {"FraCessao", TipoControle::Moldura, "Situação em que o Declarante é o Cedente", 120, 420, 4515, 915, 0,
      "tabCessaoArrendamento:0"},
@@ -66,12 +71,12 @@ const QVector<ItemLayout> kControles = {
     {"optAdquiridaParcial", TipoControle::Opcao, "A área foi parcialmente adquirida de terceiros", 150, 570, 4230,
      255, 0, "fraCessao02"},
     {"fraAverbacaoCessao", TipoControle::Moldura, {}, 120, 1380, 9150, 3570, 0, "tabCessaoArrendamento:0"},
-    {"lblExtensaoAreaCessao", TipoControle::Rotulo, "Extensão da área cedida:", 120, 270, 1950, 195, 0,
+    {"lblExtensaoAreaCessao", TipoControle::Rotulo, "Extensão da área cedida:", 120, 270, 2160, 195, 0,
      "fraAverbacaoCessao"},
-    {"txtExtensaoAreaCessao", TipoControle::Outro, {}, 2100, 210, 1215, 315, 0, "fraAverbacaoCessao", criaArea},
-    {"lblHaCessao", TipoControle::Rotulo, "ha", 3360, 270, 285, 195, 0, "fraAverbacaoCessao"},
-    {"lblVELMCessao", TipoControle::Rotulo, "VELM de origem:", 120, 270, 1950, 195, 0, "fraAverbacaoCessao"},
-    {"mskVELMCessao", TipoControle::Mascara, "###.###/####", 2100, 210, 1215, 315, 0, "fraAverbacaoCessao"},
+    {"txtExtensaoAreaCessao", TipoControle::Outro, {}, 2310, 210, 1215, 315, 0, "fraAverbacaoCessao", criaArea},
+    {"lblHaCessao", TipoControle::Rotulo, "ha", 3570, 270, 285, 195, 0, "fraAverbacaoCessao"},
+    {"lblVELMCessao", TipoControle::Rotulo, "VELM de origem:", 120, 270, 2160, 195, 0, "fraAverbacaoCessao"},
+    {"mskVELMCessao", TipoControle::Mascara, "###.###/####", 2310, 210, 1215, 315, 0, "fraAverbacaoCessao"},
     {"lblAverbacaoDOUCessao", TipoControle::Rotulo, "Averbação DOU de: ", 4200, 270, 1545, 195, 0,
      "fraAverbacaoCessao"},
     {"mskAverbacaoDOUCessao", TipoControle::Mascara, "##/##/####", 5790, 210, 1095, 315, 0, "fraAverbacaoCessao"},
@@ -100,18 +105,18 @@ const QVector<ItemLayout> kControles = {
     {"optArrendadaParcial_1", TipoControle::Opcao, "A área foi parcialmente arrendada de terceiros", 150, 570, 4230,
      255, 0, "Frame1"},
     {"fraAverbacaoArrendamento", TipoControle::Moldura, {}, 120, 1380, 9150, 3570, 0, "tabCessaoArrendamento:1"},
-    {"lblExtensaoAreaArrendamento", TipoControle::Rotulo, "Extensão da área arrendada:", 120, 270, 1950, 195, 0,
+    {"lblExtensaoAreaArrendamento", TipoControle::Rotulo, "Extensão da área arrendada:", 120, 270, 2160, 195, 0,
      "fraAverbacaoArrendamento"},
-    {"txtExtensaoAreaArrendamento", TipoControle::Outro, {}, 2100, 210, 1215, 315, 0, "fraAverbacaoArrendamento",
+    {"txtExtensaoAreaArrendamento", TipoControle::Outro, {}, 2310, 210, 1215, 315, 0, "fraAverbacaoArrendamento",
      criaArea},
-    {"lblHaArrendamento", TipoControle::Rotulo, "ha", 3360, 270, 285, 195, 0, "fraAverbacaoArrendamento"},
+    {"lblHaArrendamento", TipoControle::Rotulo, "ha", 3570, 270, 285, 195, 0, "fraAverbacaoArrendamento"},
     {"lblAverbacaoDOUArrendamento", TipoControle::Rotulo, "Averbação DOU de: ", 4200, 270, 1545, 195, 0,
      "fraAverbacaoArrendamento"},
     {"mskAverbacaoDOUArrendamento", TipoControle::Mascara, "##/##/####", 5790, 210, 1095, 315, 0,
      "fraAverbacaoArrendamento"},
-    {"lblPrazoArrendamento", TipoControle::Rotulo, "Prazo de arrendamento até:", 120, 630, 1950, 195, 0,
+    {"lblPrazoArrendamento", TipoControle::Rotulo, "Prazo de arrendamento até:", 120, 630, 2160, 195, 0,
      "fraAverbacaoArrendamento"},
-    {"mskPrazoArrendamento", TipoControle::Mascara, "##/##/####", 2100, 570, 1095, 315, 0,
+    {"mskPrazoArrendamento", TipoControle::Mascara, "##/##/####", 2310, 570, 1095, 315, 0,
      "fraAverbacaoArrendamento"},
     {"fraDadosVELM", TipoControle::Moldura, {}, 120, 960, 8880, 375, 0, "fraAverbacaoArrendamento"},
     {"Label1", TipoControle::Rotulo, "Deseja informar dados sobre este VELM ao longo do preenchimento do ZEV?", 90,
@@ -195,6 +200,7 @@ void frmCessaoArrendamento::criaControles()
         static_cast<QLabel*>(controle(QLatin1String(nome)))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     static_cast<QLabel*>(controle(QStringLiteral("Label1")))->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
+    tabCessaoArrendamento()->setAlturaAbas(kAlturaAbas);
     m_lista = m_layout.controle<GradeLista>(QStringLiteral("tdbgCessaoArrendamento"));
     m_lista->defineColunas(
         {{QStringLiteral("VELM"), QStringLiteral("VELM"), 1350},
