@@ -92,8 +92,8 @@ inline void titulos()
                 {QStringLiteral("AnoVELM"), kAmbos.right(4)},
                 {QStringLiteral("CondicaoTitularidade"), QStringLiteral("6")},
                 {QStringLiteral("IdTitular"), 7},
-                {QStringLiteral("CPF_CNPJTitular"), kCpf1},
-                {QStringLiteral("NomeTitular"), QStringLiteral("JOSE")}});
+                {QStringLiteral("CPF_CNPJTitular"), kCnpj2},
+                {QStringLiteral("NomeTitular"), QStringLiteral("BETA LTDA")}});
     CriaPessoa(QStringLiteral("tb_Responsavel_ZEV"), QStringLiteral("ResponsavelZevCPF"), kCpf2);
     ProgramaTeste::executa(QStringLiteral("UPDATE tb_Responsavel_ZEV SET Nome = 'MARIA SOUZA'"));
 }
@@ -139,10 +139,11 @@ inline QStringList condicoes(const ChaveRelatorio& chave = kRelatorio)
 
 inline QString resposta(const QString& processo, const ChaveRelatorio& chave = kRelatorio)
 {
-    const QStringList l = linhas(QStringLiteral("SELECT VELMInformacao FROM tb_VELM_Minerador_Caracterizacao_Operacional "
-                                                "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? "
-                                                "AND AnoVELM = ?"),
-                                 {chave.declarante, chave.anoBase, velm(processo), processo.right(4)});
+    const QStringList l =
+        linhas(QStringLiteral("SELECT VELMInformacao FROM tb_VELM_Minerador_Caracterizacao_Operacional "
+                              "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? "
+                              "AND AnoVELM = ?"),
+               {chave.declarante, chave.anoBase, velm(processo), processo.right(4)});
     return l.value(0);
 }
 
@@ -243,8 +244,8 @@ struct Usuario {
     void clica(const QString& nome) const
     {
         QWidget* alvo = campo(nome);
-        QTest::mouseClick(alvo, Qt::LeftButton, {}, qobject_cast<QRadioButton*>(alvo) ? QPoint(6, alvo->height() / 2)
-                                                                                      : alvo->rect().center());
+        QTest::mouseClick(alvo, Qt::LeftButton, {},
+                          qobject_cast<QRadioButton*>(alvo) ? QPoint(6, alvo->height() / 2) : alvo->rect().center());
     }
     void aba(int indice) const
     {
