@@ -25,7 +25,10 @@ bool manterTrabalho = false;
 int registraPerfil(unsigned, void* contexto, void* comando, void* nanos)
 {
     auto* p = static_cast<Perfil*>(contexto);
-    auto& [vezes, total] = p->porComando[QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(comando)))];
+    if (p->operacao.isEmpty())
+        return 0;
+    auto& [vezes, total] =
+        p->porOperacao[p->operacao][QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(comando)))];
     ++vezes;
     total += *static_cast<qint64*>(nanos);
     return 0;
@@ -112,16 +115,20 @@ void Perfil::imprime(const QString& operacao, int runs)
 {
     if (!ligado)
         return;
+    const auto porComando = porOperacao.take(operacao);
     QList<std::pair<qint64, QString>> ordem;
     qint64 soma = 0;
+    qint64 comandos = 0;
     for (auto it = porComando.begin(); it != porComando.end(); ++it) {
         ordem.append({it.value().second, it.key()});
         soma += it.value().second;
+        comandos += it.value().first;
     }
     std::sort(ordem.begin(), ordem.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     QTextStream& s = saida();
-    s << QStringLiteral("profile of %1: %2 statement texts, %3 ms per run in SQLite\n")
+    s << QStringLiteral("profile of %1: %2 statements per run (%3 texts), %4 ms per run in SQLite\n")
              .arg(operacao)
+             .arg(comandos / runs)
              .arg(porComando.size())
              .arg(static_cast<double>(soma) / 1e6 / runs, 0, 'f', 1);
     for (qsizetype i = 0; i < std::min<qsizetype>(12, ordem.size()); ++i) {
@@ -131,7 +138,47 @@ void Perfil::imprime(const QString& operacao, int runs)
                  .arg(vezes / runs, 5)
                  .arg(ordem[i].second.simplified().left(150));
     }
-    porComando.clear();
+}
+
+Gravador::Gravador(sqlite3* db) : m_db(db)
+{
+    sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &Gravador::registra, this);
+}
+
+Gravador::~Gravador()
+{
+    sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
+    perfil.liga(Conexao());
+}
+
+int Gravador::registra(unsigned, void* contexto, void* comando, void* texto)
+{
+    // Trigger programs come as comments: their work is part of the statement that fired them.
+    if (qstrncmp(static_cast<const char*>(texto), "--", 2) == 0)
+        return 0;
+    if (char* expandido = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(comando))) {
+        static_cast<Gravador*>(contexto)->m_comandos << QByteArray(expandido);
+        sqlite3_free(expandido);
+    }
+    return 0;
+}
+
+double reexecuta(const QList<QByteArray>& comandos, qint64* linhas)
+{
+    sqlite3* db = handle(Conexao());
+    *linhas = 0;
+    const Cronometro cronometro;
+    for (const QByteArray& sql : comandos) {
+        sqlite3_stmt* comando = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &comando, nullptr) != SQLITE_OK)
+            aborta(
+                QStringLiteral("replaying %1: %2").arg(QString::fromUtf8(sql), QString::fromUtf8(sqlite3_errmsg(db))));
+        if (sqlite3_stmt_readonly(comando))
+            while (sqlite3_step(comando) == SQLITE_ROW)
+                ++*linhas;
+        sqlite3_finalize(comando);
+    }
+    return cronometro.tempo();
 }
 
 void abre(const QString& caminho)

@@ -37,15 +37,39 @@ QString copiaArquivo(const QString& origem, const QString& destino);
 // The SQLite handle under a Qt connection.
 sqlite3* handle(const QSqlDatabase& db);
 
-// With --profile: the time each statement text took on the shared connection, summed over its runs.
+// With --profile: the time each statement text took on the shared connection, summed over its runs, by
+// operation.
 struct Perfil {
     bool ligado = false;
-    QHash<QString, std::pair<int, qint64>> porComando;
+    // The operation whose statements are counted; empty while a reference runs, which is not profiled.
+    QString operacao;
+    QHash<QString, QHash<QString, std::pair<int, qint64>>> porOperacao;
 
     void liga(const QSqlDatabase& db);
     void imprime(const QString& operacao, int runs);
 };
 extern Perfil perfil;
+
+// The statements run on a connection while it records, with their bound values written in.
+class Gravador {
+public:
+    explicit Gravador(sqlite3* db);
+    ~Gravador();
+    Gravador(const Gravador&) = delete;
+    Gravador& operator=(const Gravador&) = delete;
+
+    const QList<QByteArray>& comandos() const { return m_comandos; }
+
+private:
+    static int registra(unsigned, void* contexto, void* comando, void* texto);
+
+    sqlite3* m_db;
+    QList<QByteArray> m_comandos;
+};
+
+// Runs the readings of a recording again on the shared connection, every row stepped (the writes are
+// not run); returns the time and counts the rows.
+double reexecuta(const QList<QByteArray>& comandos, qint64* linhas);
 
 // Opens the shared connection (profiled when asked for); a failure stops the benchmark.
 void abre(const QString& caminho);

@@ -139,6 +139,46 @@ QList<Linha> MedeComandos(const QString& base, const QString& sozinho, const Cha
     return resultado;
 }
 
+QList<Linha> MedeAberturaSemLinhas(const QString& base, const ChaveRelatorio& vazio, int runs)
+{
+    abre(base);
+    QStringList nomes;
+    QList<std::pair<QString, QVariantList>> executados;
+    for (const QString& nome : NomesComandos()) {
+        if (!ComandoDados(nome)->porRelatorio)
+            continue;
+        QSqlError erro;
+        QSqlQuery q = ConsultaComando(vazio, nome, {}, &erro);
+        if (erro.isValid())
+            aborta(QStringLiteral("data command %1: %2").arg(nome, erro.text()));
+        nomes << nome;
+        executados.append({q.lastQuery(), q.boundValues()});
+    }
+    Linha l{QStringLiteral("open all %1 report data commands, no rows").arg(nomes.size()),
+            0,
+            {},
+            {},
+            QStringLiteral("the statement each command ran, prepared and executed once")};
+    for (int i = 0; i < runs; ++i) {
+        const Cronometro nosso;
+        for (const QString& nome : nomes)
+            if (const ResultadoComando r = AbreComando(vazio, nome); !r.ok() || r.RecordCount() != 0)
+                aborta(QStringLiteral("data command %1 for a report without rows: %2").arg(nome, r.erro.text()));
+        l.nossos << nosso.tempo();
+        const Cronometro referencia;
+        for (const auto& [sql, valores] : executados) {
+            QSqlQuery q(Conexao());
+            q.prepare(sql);
+            for (const QVariant& v : valores)
+                q.addBindValue(v);
+            le(q);
+        }
+        l.referencias << referencia.tempo();
+    }
+    FechaConexao();
+    return {l};
+}
+
 QList<Linha> MedeColacao(const QString& base, int runs)
 {
     const QString municipios =

@@ -14,6 +14,10 @@ QString RelatorioSozinho(const QString& base, const QString& destino, const Chav
 
 QList<Linha> MedeComandos(const QString& base, const QString& sozinho, const ChaveRelatorio& chave, int runs);
 
+// Every report data command opened for a report without rows, against the statement each one ran,
+// prepared and executed once by SQLite: what the engine adds to opening a command.
+QList<Linha> MedeAberturaSemLinhas(const QString& base, const ChaveRelatorio& vazio, int runs);
+
 QList<Linha> MedeColacao(const QString& base, int runs);
 
 } // namespace zev::bench

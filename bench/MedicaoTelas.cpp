@@ -2,17 +2,20 @@
 
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
+#include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
+#include "registration/frmInfCadReprVELM.h"
+#include "registration/frmInfCadRespTecZEV.h"
+#include "rights/frmDirCaractOperacional.h"
+#include "rights/frmDirRegMinas.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSqlQuery>
 #include <QVBoxLayout>
-
-#include <sqlite3.h>
 
 #include <functional>
 
@@ -21,56 +24,6 @@ namespace zev::bench {
 namespace {
 
 const QString kPiso = QStringLiteral("its statements on the shared connection, run again by SQLite alone");
-
-// The statements run on a connection while it records, with their bound values written in.
-class Gravador {
-public:
-    explicit Gravador(sqlite3* db) : m_db(db) { sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &Gravador::registra, this); }
-    ~Gravador()
-    {
-        sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
-        perfil.liga(Conexao());
-    }
-    Gravador(const Gravador&) = delete;
-    Gravador& operator=(const Gravador&) = delete;
-
-    const QList<QByteArray>& comandos() const { return m_comandos; }
-
-private:
-    static int registra(unsigned, void* contexto, void* comando, void* texto)
-    {
-        // Trigger programs come as comments: their work is part of the statement that fired them.
-        if (qstrncmp(static_cast<const char*>(texto), "--", 2) == 0)
-            return 0;
-        if (char* expandido = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(comando))) {
-            static_cast<Gravador*>(contexto)->m_comandos << QByteArray(expandido);
-            sqlite3_free(expandido);
-        }
-        return 0;
-    }
-
-    sqlite3* m_db;
-    QList<QByteArray> m_comandos;
-};
-
-// Runs the readings of a recording again, every row stepped; returns the time and counts the rows.
-double reexecuta(const QList<QByteArray>& comandos, qint64* linhas)
-{
-    sqlite3* db = handle(Conexao());
-    *linhas = 0;
-    const Cronometro cronometro;
-    for (const QByteArray& sql : comandos) {
-        sqlite3_stmt* comando = nullptr;
-        if (sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &comando, nullptr) != SQLITE_OK)
-            aborta(
-                QStringLiteral("replaying %1: %2").arg(QString::fromUtf8(sql), QString::fromUtf8(sqlite3_errmsg(db))));
-        if (sqlite3_stmt_readonly(comando))
-            while (sqlite3_step(comando) == SQLITE_ROW)
-                ++*linhas;
-        sqlite3_finalize(comando);
-    }
-    return cronometro.tempo();
-}
 
 // Opens a screen in the work area, as the chapter dispatcher does, and lets it paint; returns the time.
 // The screen is then thrown away without its closing questions.
@@ -199,7 +152,15 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmInfCadCadPessFis; }},
         {QStringLiteral("open frmInfCadCadPessJur (large report)"), chave, [] { return new frmInfCadCadPessJur; }},
+        {QStringLiteral("open frmInfCadReprVELM (large report)"), chave, [] { return new frmInfCadReprVELM; }},
+        {QStringLiteral("open frmDirCaractOperacional (large report)"), chave,
+         [] { return new frmDirCaractOperacional; }},
+        {QStringLiteral("open frmInfCadRespTecZEV (large report)"), chave, [] { return new frmInfCadRespTecZEV; }},
+        {QStringLiteral("open frmDirRegMinas (large report)"), chave, [] { return new frmDirRegMinas; }},
     };
+    // The grouping screen's tip would wait for a click.
+    if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true))
+        aborta(QStringLiteral("switching the grouping tip off"));
     const QList<Catalogo> lista = catalogos(19);
     const Tela combos{QStringLiteral("open a screen of 20 catalogue combos"), chave,
                       [&lista] { return telaDeCombos(lista); }};
@@ -214,6 +175,20 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
     delete area;
     FechaConexao();
     return resultado;
+}
+
+Linha MedeTelaAquecida(const QString& operacao, const ChaveRelatorio& chave, const std::function<QWidget*()>& cria,
+                       int runs)
+{
+    QWidget principal;
+    principal.resize(1024, 740);
+    auto* area = new QMdiArea(&principal);
+    (new QVBoxLayout(&principal))->addWidget(area);
+    principal.show();
+    QCoreApplication::processEvents();
+    const Linha l = repetida(*area, Tela{operacao, chave, cria}, runs);
+    ReiniciaEstadoGlobal();
+    return l;
 }
 
 } // namespace zev::bench

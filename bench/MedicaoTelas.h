@@ -1,15 +1,24 @@
 #pragma once
-// Screen opening: the declarant screens and a chapter screen of twenty catalogue combos, each opened in a
-// work area as the dispatcher opens a chapter and painted, against the floor of its database work: the
-// statements the screen ran on the shared connection, run again by SQLite alone.
+// Screen opening: every chapter screen listed in MedicaoTelas.cpp and a chapter screen of twenty catalogue combos,
+// each opened in a work area as the dispatcher opens a chapter and painted, against the floor of its database work:
+// the statements the screen ran on the shared connection, run again by SQLite alone.
 
 #include "Bancada.h"
 
 #include "core/ChaveRelatorio.h"
 
+#include <functional>
+
+class QWidget;
+
 namespace zev::bench {
 
 // chave: a stored report whose declarant is a company. Needs a QApplication.
 QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int runs);
+
+// One chapter screen opened warm (after one opening not measured) for a report of the database open on the
+// shared connection, against the same floor. Needs a QApplication.
+Linha MedeTelaAquecida(const QString& operacao, const ChaveRelatorio& chave, const std::function<QWidget*()>& cria,
+                       int runs);
 
 } // namespace zev::bench

@@ -3,20 +3,24 @@
 // another: the report copy and the whole-report delete against the same statements run by the sqlite3
 // shell on an identical copy; titles deleted one by one against the same deletes where the report holds
 // those titles alone; the unit cascades and the data commands against the same where the report is
-// alone in its database; the Portuguese collation against NOCASE; screen opening against the statements
-// the screen ran.
+// alone in its database; the Portuguese collation against NOCASE; screen opening, the completeness check
+// and the summary against the statements they ran; the delivery file against the report copy's floor plus a
+// plain deflate of the copied database.
 #include "Bancada.h"
 #include "Cascatas.h"
 #include "GeradorRelatorios.h"
 #include "MedicaoConsultas.h"
+#include "MedicaoEntrega.h"
 #include "MedicaoTelas.h"
 
 #include "core/BancoDados.h"
+#include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
 #include "maintenance/ListasTabelas.h"
 #include "platform/Mensagens.h"
 #include "reportfiles/CopiaRelatorio.h"
 #include "rights/CaracterizacaoLegal.h"
+#include "rights/frmDirCaracLegal.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -362,7 +366,8 @@ double excluiTitulos(const QString& banco, const ChaveRelatorio& chave, const QS
 
 // The legal-characterization screen's reads on a report of 500 titles, each with three substances and two
 // municipalities, added to a copy of the generated database: the titles grid and one title, warm (one
-// run unmeasured first). Both read in a fixed number of statements, whatever the number of titles.
+// run unmeasured first), and the screen opened on that report. Each reads in a fixed number of
+// statements, whatever the number of titles.
 QList<Linha> medeTitulos(const QString& base, const QDir& pasta, int runs)
 {
     constexpr int kTitulosGrade = 500;
@@ -415,8 +420,15 @@ QList<Linha> medeTitulos(const QString& base, const QDir& pasta, int runs)
             titulo.nossos << tempoTitulo;
         }
     }
+    // The whole screen on that report: the grid, the first title, the pickers, painted (the substance tip,
+    // which would wait for the user, switched off).
+    if (!GravaEscolhaDica(Dica::Substancia, true))
+        aborta(QStringLiteral("switching the substance tip off failed"));
+    const Linha tela = MedeTelaAquecida(
+        QStringLiteral("open frmDirCaracLegal, 500 titles"), chave, [] { return new direitos::frmDirCaracLegal; },
+        runs);
     FechaConexao();
-    return {grade, titulo};
+    return {grade, titulo, tela};
 }
 
 } // namespace
@@ -493,18 +505,19 @@ int main(int argc, char** argv)
     double inicioShell = 0;
     const QString piso = QStringLiteral("the same SQL in the sqlite3 shell, less its start-up");
 
-    // (1) The report copy into a fresh template, and the floor into another.
-    {
+    // (1) The report copy into a fresh template, and the floor into another: the large report, and a small
+    // one, where the fixed cost of a copy (connections, column lists) shows.
+    const auto medeCopia = [&](const QString& relatorio, const QString& operacao) {
         abre(base);
-        const Roteiro roteiro = roteiroCopia(id, kAno, base);
-        Linha l{QStringLiteral("report copy (CopiaRelatorioBanco)"), 0, {}, {}, piso};
+        const Roteiro roteiro = roteiroCopia(relatorio, kAno, base);
+        Linha l{operacao, 0, {}, {}, piso};
         const qint64 modeloLinhas = total(linhasPorTabela(modelo));
         for (int i = 0; i < runs; ++i) {
             const QString nosso = copiaArquivo(modelo, pasta.filePath(QStringLiteral("copia-nossa.001")));
             const QString destinoPiso = copiaArquivo(modelo, pasta.filePath(QStringLiteral("copia-piso.001")));
             const Cronometro cronometro;
             QString mensagem;
-            if (!CopiaRelatorioBanco({id, kAno}, nosso, &mensagem))
+            if (!CopiaRelatorioBanco({relatorio, kAno}, nosso, &mensagem))
                 aborta(QStringLiteral("the report copy failed: ") + mensagem);
             l.nossos << cronometro.tempo();
             l.referencias << sqlite.piso(destinoPiso, roteiro, QStringLiteral("copia"), &inicioShell);
@@ -514,39 +527,24 @@ int main(int argc, char** argv)
             l.linhas = total(a) - modeloLinhas;
         }
         FechaConexao();
-        resultado << l;
-    }
+        return l;
+    };
+    resultado << medeCopia(id, QStringLiteral("report copy (CopiaRelatorioBanco)"));
+    resultado << medeCopia(idRelatorio(0), QStringLiteral("report copy, a small report"));
 
-    // (2) The whole-report delete, and the floor on an identical copy.
-    {
-        abre(base);
-        const Roteiro roteiro = roteiroExclusao(id, kAno);
-        FechaConexao();
-        Linha l{QStringLiteral("whole-report delete (ExcluiRelatorio)"), 0, {}, {}, piso};
-        perfil.porComando.clear();
-        for (int i = 0; i < runs; ++i) {
-            const QString nosso = copiaArquivo(base, pasta.filePath(QStringLiteral("exclusao-nossa.mdb")));
-            const QString destinoPiso = copiaArquivo(base, pasta.filePath(QStringLiteral("exclusao-piso.mdb")));
-            abre(nosso);
-            QSqlError erro;
-            const Cronometro cronometro;
-            if (!ExcluiRelatorioInteiro(chave, &erro))
-                aborta(QStringLiteral("the whole-report delete failed: ") + erro.text());
-            l.nossos << cronometro.tempo();
-            FechaConexao();
-            l.referencias << sqlite.piso(destinoPiso, roteiro, QStringLiteral("exclusao"));
-            const QMap<QString, qint64> a = linhasPorTabela(nosso), b = linhasPorTabela(destinoPiso);
-            if (const QStringList d = diferencas(a, b); !d.isEmpty())
-                aborta(QStringLiteral("the floor deleted other rows: ") + d.join(QStringLiteral(", ")));
-            l.linhas = total(linhasBase) - total(a);
-        }
-        perfil.imprime(l.operacao, runs);
-        resultado << l;
-    }
-
-    // (3) The unit cascades on the large report, each on a fresh copy, and on a copy that holds the large
-    // report alone: a cascade that reads other reports' rows shows as a ratio above 1.
+    // (2) The whole-report delete against the floor on an identical copy; (3) the unit cascades on the
+    // large report, each on a fresh copy, against the same where the report is alone (a cascade that reads
+    // other reports' rows shows as a ratio above 1); (4) titles deleted one by one, against the same where
+    // the report holds those titles alone. They take turns run by run, so that a cascade's cost per row
+    // and the delete's of the same run meet the same load.
+    abre(base);
+    const Roteiro roteiroDelete = roteiroExclusao(id, kAno);
+    FechaConexao();
     const QString sozinho = RelatorioSozinho(base, pasta.filePath(QStringLiteral("sozinho.mdb")), chave);
+    const QStringList titulos = titulosExcluidos();
+    const QString reduzido =
+        relatorioComTitulos(base, pasta.filePath(QStringLiteral("titulos-reduzido.mdb")), chave, titulos);
+    Linha exclusao{QStringLiteral("whole-report delete (ExcluiRelatorio)"), 0, {}, {}, piso};
     const QList<std::pair<QString, std::function<bool(QSqlError*)>>> cascatas = {
         {QStringLiteral("mine cascade (ExcluiDependenciasMina, kind 3)"),
          [&](QSqlError* e) { return ExcluiMina(chave, QStringLiteral("7"), e); }},
@@ -555,6 +553,14 @@ int main(int argc, char** argv)
         {QStringLiteral("complex cascade (ExcluiDependenciasAguaMineral, 12)"),
          [&](QSqlError* e) { return ExcluiComplexo(chave, QStringLiteral("3"), e); }},
     };
+    QList<Linha> linhasCascatas;
+    for (const auto& cascata : cascatas)
+        linhasCascatas << Linha{cascata.first, 0, {}, {}, QStringLiteral("the same, the report alone in its database")};
+    Linha exclusaoTitulos{QStringLiteral("%1 titles deleted one by one (ExcluiProcesso)").arg(titulos.size()),
+                          0,
+                          {},
+                          {},
+                          QStringLiteral("the same where the report holds these titles only")};
     const auto mede = [&](const QString& origem, const QString& nome, const std::function<bool(QSqlError*)>& cascata,
                           qint64* excluidas) {
         const QString banco = copiaArquivo(origem, pasta.filePath(QStringLiteral("cascata.mdb")));
@@ -569,44 +575,72 @@ int main(int argc, char** argv)
         *excluidas = antes - total(linhasPorTabela(banco));
         return tempo;
     };
-    for (const auto& [nome, cascata] : cascatas) {
-        Linha l{nome, 0, {}, {}, QStringLiteral("the same, the report alone in its database")};
-        perfil.porComando.clear();
-        for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < runs; ++i) {
+        {
+            const QString nosso = copiaArquivo(base, pasta.filePath(QStringLiteral("exclusao-nossa.mdb")));
+            const QString destinoPiso = copiaArquivo(base, pasta.filePath(QStringLiteral("exclusao-piso.mdb")));
+            abre(nosso);
+            QSqlError erro;
+            perfil.operacao = exclusao.operacao;
+            const Cronometro cronometro;
+            if (!ExcluiRelatorioInteiro(chave, &erro))
+                aborta(QStringLiteral("the whole-report delete failed: ") + erro.text());
+            exclusao.nossos << cronometro.tempo();
+            perfil.operacao.clear();
+            FechaConexao();
+            exclusao.referencias << sqlite.piso(destinoPiso, roteiroDelete, QStringLiteral("exclusao"));
+            const QMap<QString, qint64> a = linhasPorTabela(nosso), b = linhasPorTabela(destinoPiso);
+            if (const QStringList d = diferencas(a, b); !d.isEmpty())
+                aborta(QStringLiteral("the floor deleted other rows: ") + d.join(QStringLiteral(", ")));
+            exclusao.linhas = total(linhasBase) - total(a);
+        }
+        for (qsizetype c = 0; c < cascatas.size(); ++c) {
+            const auto& [nome, cascata] = cascatas[c];
+            Linha& l = linhasCascatas[c];
+            perfil.operacao = nome;
             l.nossos << mede(base, nome, cascata, &l.linhas);
+            perfil.operacao.clear();
             qint64 linhasReferencia = 0;
             l.referencias << mede(sozinho, nome, cascata, &linhasReferencia);
             if (linhasReferencia != l.linhas)
                 aborta(nome + QStringLiteral(" deleted other rows where the report is alone"));
         }
+        {
+            const QString nosso = copiaArquivo(base, pasta.filePath(QStringLiteral("titulos-nosso.mdb")));
+            perfil.operacao = exclusaoTitulos.operacao;
+            exclusaoTitulos.nossos << excluiTitulos(nosso, chave, titulos);
+            perfil.operacao.clear();
+            exclusaoTitulos.linhas = total(linhasBase) - total(linhasPorTabela(nosso));
+            exclusaoTitulos.referencias << excluiTitulos(
+                copiaArquivo(reduzido, pasta.filePath(QStringLiteral("titulos-ref.mdb"))), chave, titulos);
+        }
+    }
+    perfil.imprime(exclusao.operacao, runs);
+    resultado << exclusao;
+    for (const Linha& l : linhasCascatas) {
         perfil.imprime(l.operacao, runs);
         resultado << l;
     }
-
-    // (4) Titles deleted one by one: on the large report, and where the report holds those titles alone.
-    {
-        const QStringList titulos = titulosExcluidos();
-        const QString reduzido =
-            relatorioComTitulos(base, pasta.filePath(QStringLiteral("titulos-reduzido.mdb")), chave, titulos);
-        Linha l{QStringLiteral("%1 titles deleted one by one (ExcluiProcesso)").arg(titulos.size()),
-                0,
+    perfil.imprime(exclusaoTitulos.operacao, runs);
+    resultado << exclusaoTitulos;
+    // A cascade against the whole-report delete, row for row: what a set of deletes by key costs over the
+    // plain delete by the report key.
+    for (const Linha& l : linhasCascatas + QList<Linha>{exclusaoTitulos}) {
+        Linha p{l.operacao + QStringLiteral(", per 1000 rows"),
+                l.linhas,
                 {},
                 {},
-                QStringLiteral("the same where the report holds these titles only")};
-        perfil.porComando.clear();
-        for (int i = 0; i < runs; ++i) {
-            const QString nosso = copiaArquivo(base, pasta.filePath(QStringLiteral("titulos-nosso.mdb")));
-            l.nossos << excluiTitulos(nosso, chave, titulos);
-            l.linhas = total(linhasBase) - total(linhasPorTabela(nosso));
-            l.referencias << excluiTitulos(copiaArquivo(reduzido, pasta.filePath(QStringLiteral("titulos-ref.mdb"))),
-                                           chave, titulos);
+                QStringLiteral("the whole-report delete per 1000 rows, same run")};
+        for (qsizetype i = 0; i < l.nossos.size() && i < exclusao.nossos.size(); ++i) {
+            p.nossos << l.nossos[i] * 1000 / static_cast<double>(std::max<qint64>(1, l.linhas));
+            p.referencias << exclusao.nossos[i] * 1000 / static_cast<double>(std::max<qint64>(1, exclusao.linhas));
         }
-        perfil.imprime(l.operacao, runs);
-        resultado << l;
+        resultado << p;
     }
 
     // (5) The data commands and the collation.
     resultado << MedeComandos(base, sozinho, chave, runs);
+    resultado << MedeAberturaSemLinhas(base, {QStringLiteral("00.000.000/0000-00"), kAno}, runs);
     resultado << MedeColacao(base, runs);
 
     // (6) Screens.
@@ -615,6 +649,16 @@ int main(int argc, char** argv)
 
     // (4) The titles screen's reads.
     resultado << medeTitulos(base, pasta, runs);
+
+    // (7) The check, the summary and the delivery file of the large report.
+    {
+        abre(base);
+        const Roteiro roteiro = roteiroCopia(id, kAno, base);
+        FechaConexao();
+        resultado << MedeEntrega(base, modelo, chave, pasta, runs, [&](const QString& destino) {
+            return sqlite.piso(destino, roteiro, QStringLiteral("entrega"));
+        });
+    }
 
     imprime(resultado);
     s << QStringLiteral("sqlite3 shell start-up and schema parse (subtracted): %1 ms\n").arg(inicioShell, 0, 'f', 1);

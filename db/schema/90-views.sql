@@ -257,17 +257,18 @@ GROUP BY r.MineradorCPF_CNPJ, r.AnoBaseZev;
 -- Report summary: beneficiated production (per product)
 ---------------------------------------------------------------------------------------------------
 
+-- Per owner, ore and product: the summary shows one figure for a product that several plants of one
+-- owner make from the same ore.
 CREATE VIEW vw_Producao_Beneficiada_ProdutoBeneficiado_Total AS
-SELECT p.MineradorCPF_CNPJ, p.AnoBaseZev, p.ProprietarioCPF_CNPJ, p.IdUsina, p.IdMinerio,
-    p.IdProdutoBeneficiado,
+SELECT p.MineradorCPF_CNPJ, p.AnoBaseZev, p.ProprietarioCPF_CNPJ, p.IdMinerio, p.IdProdutoBeneficiado,
     SUM((p.QtdProducaoJan + p.QtdProducaoFev + p.QtdProducaoMar + p.QtdProducaoAbr
         + p.QtdProducaoMai + p.QtdProducaoJun + p.QtdProducaoJul + p.QtdProducaoAgo
         + p.QtdProducaoSet + p.QtdProducaoOut + p.QtdProducaoNov + p.QtdProducaoDez)) AS ProdBeneficiadaTotal,
     b.DescProdutoBeneficiado, b.Unidade
 FROM tb_Mov_Producao_Beneficiada_Producao p
 LEFT JOIN tb_Produto_Beneficiado b ON b.IdProdutoBeneficiado = p.IdProdutoBeneficiado
-GROUP BY p.MineradorCPF_CNPJ, p.AnoBaseZev, p.ProprietarioCPF_CNPJ, p.IdUsina, p.IdMinerio,
-    p.IdProdutoBeneficiado, b.DescProdutoBeneficiado, b.Unidade;
+GROUP BY p.MineradorCPF_CNPJ, p.AnoBaseZev, p.ProprietarioCPF_CNPJ, p.IdMinerio, p.IdProdutoBeneficiado,
+    b.DescProdutoBeneficiado, b.Unidade;
 
 CREATE VIEW vw_Vendas_Beneficiada_Produto_Qtd AS
 SELECT v.MineradorCPF_CNPJ, v.AnoBaseZev, v.IdProdutoBeneficiado,
@@ -400,24 +401,27 @@ GROUP BY r.MineradorCPF_CNPJ, r.AnoBaseZev;
 -- Report summary: unit costs
 ---------------------------------------------------------------------------------------------------
 
--- Each ore of a mine cost group with the group's production and total cost.
+-- Per ore of the report: the production and the total mining cost of the mine cost groups that hold
+-- it, each group once, so that the summary shows one unit cost per ore over all mines.
 CREATE VIEW vw_Custo_Bruta_Minerio AS
-SELECT DISTINCT d.MineradorCPF_CNPJ, d.AnoBaseZev, d.IdMina, d.IdGrupoMinerio, d.IdMinerio,
-    m.DescMinerio, m.Unidade AS UnidadeReserva, g.Producao AS ProducAnoBase, t.TotalCusto AS CustoTotal
-FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe d
+SELECT d.MineradorCPF_CNPJ, d.AnoBaseZev, d.IdMinerio, m.DescMinerio, m.Unidade AS UnidadeReserva,
+    SUM(g.Producao) AS ProducAnoBase, SUM(t.TotalCusto) AS CustoTotal
+FROM (SELECT DISTINCT MineradorCPF_CNPJ, AnoBaseZev, IdMina, IdGrupoMinerio, IdMinerio
+      FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe) d
 JOIN tb_Mina_Minerador_Grupo_Minerio g
     ON g.MineradorCPF_CNPJ = d.MineradorCPF_CNPJ AND g.AnoBaseZev = d.AnoBaseZev
    AND g.IdMina = d.IdMina AND g.IdGrupoMinerio = d.IdGrupoMinerio
 LEFT JOIN tb_Minerio m ON m.IdMinerio = d.IdMinerio
 LEFT JOIN Vw_Total_do_Custo t
     ON t.MineradorCPF_CNPJ = d.MineradorCPF_CNPJ AND t.AnoBaseZev = d.AnoBaseZev
-   AND t.IdMina = d.IdMina AND t.IdGrupoMinerio = d.IdGrupoMinerio;
+   AND t.IdMina = d.IdMina AND t.IdGrupoMinerio = d.IdGrupoMinerio
+GROUP BY d.MineradorCPF_CNPJ, d.AnoBaseZev, d.IdMinerio, m.DescMinerio, m.Unidade;
 
--- Each product of a plant cost group with the group's total cost and production.
+-- Per owner and product: the total treatment cost and the production of the plant cost groups that hold
+-- the product, so that the summary shows one unit cost per product over the owner's plants.
 CREATE VIEW vw_Custo_Benef_Produto_Total AS
-SELECT DISTINCT d.MineradorCPF_CNPJ, d.AnoBaseZev, d.ProprietarioCPF_CNPJ, d.IdUsina,
-    d.IdGrupoProdutoBeneficiado, d.IdProdutoBeneficiado, b.DescProdutoBeneficiado, b.Unidade,
-    t.SomaDeCusto AS Custo, g.Producao
+SELECT d.MineradorCPF_CNPJ, d.AnoBaseZev, d.ProprietarioCPF_CNPJ, d.IdProdutoBeneficiado,
+    b.DescProdutoBeneficiado, b.Unidade, SUM(t.SomaDeCusto) AS Custo, SUM(g.Producao) AS Producao
 FROM tb_Usina_Grupo_Produto_Beneficiado_Detalhe d
 JOIN tb_Usina_Grupo_Produto_Beneficiado g
     ON g.MineradorCPF_CNPJ = d.MineradorCPF_CNPJ AND g.AnoBaseZev = d.AnoBaseZev
@@ -427,7 +431,9 @@ LEFT JOIN tb_Produto_Beneficiado b ON b.IdProdutoBeneficiado = d.IdProdutoBenefi
 LEFT JOIN vw_Total_Custo_Beneficiamento t
     ON t.MineradorCPF_CNPJ = d.MineradorCPF_CNPJ AND t.AnoBaseZev = d.AnoBaseZev
    AND t.ProprietarioCPF_CNPJ = d.ProprietarioCPF_CNPJ AND t.IdUsina = d.IdUsina
-   AND t.IdGrupoProdutoBeneficiado = d.IdGrupoProdutoBeneficiado;
+   AND t.IdGrupoProdutoBeneficiado = d.IdGrupoProdutoBeneficiado
+GROUP BY d.MineradorCPF_CNPJ, d.AnoBaseZev, d.ProprietarioCPF_CNPJ, d.IdProdutoBeneficiado,
+    b.DescProdutoBeneficiado, b.Unidade;
 
 ---------------------------------------------------------------------------------------------------
 -- Report summary: mineral water (sales are use 0, consumption uses 1 to 3)

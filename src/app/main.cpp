@@ -4,10 +4,18 @@
 #include "platform/Twips.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
+#include "registration/frmInfCadReprVELM.h"
+#include "registration/frmInfCadRespTecZEV.h"
 #include "reportfiles/frmAbrir.h"
+#include "reportfiles/frmClienteEnvioZev.h"
+#include "reportfiles/frmCriticasPendencias.h"
 #include "reportfiles/frmExcluir.h"
 #include "reportfiles/frmNovo.h"
+#include "reportfiles/frmResumoZEV.h"
 #include "rights/frmCessaoArrendamento.h"
+#include "rights/frmDirCaracLegal.h"
+#include "rights/frmDirCaractOperacional.h"
+#include "rights/frmDirRegMinas.h"
 #include "shell/MDIfrmPrincipal.h"
 
 #include <QApplication>
@@ -39,8 +47,26 @@ int main(int argc, char** argv)
             zev::frmExcluir dialogo(principal);
             dialogo.exec();
         });
+        principal->registraComando(Comando::Criticas, [principal] {
+            zev::frmCriticasPendencias dialogo(zev::RelatorioAberto(principal->pastaPrograma()), nullptr, principal);
+            dialogo.exec();
+        });
+        principal->registraComando(Comando::Resumo, [principal] {
+            zev::frmResumoZEV dialogo(zev::RelatorioAberto(principal->pastaPrograma()), nullptr, 0, principal);
+            dialogo.exec();
+        });
+        principal->registraComando(Comando::GravarEnvio, [principal] {
+            zev::frmClienteEnvioZev::Mostra(principal->pastaPrograma(), principal);
+        });
         principal->telas().registra(QStringLiteral("frmInfCadCadPessFis"), [] { return new zev::frmInfCadCadPessFis; });
         principal->telas().registra(QStringLiteral("frmInfCadCadPessJur"), [] { return new zev::frmInfCadCadPessJur; });
+        principal->telas().registra(QStringLiteral("frmInfCadReprVELM"), [] { return new zev::frmInfCadReprVELM; });
+        principal->telas().registra(QStringLiteral("frmDirCaractOperacional"),
+                                    [] { return new zev::frmDirCaractOperacional; });
+        principal->telas().registra(QStringLiteral("frmInfCadRespTecZEV"), [] { return new zev::frmInfCadRespTecZEV; });
+        principal->telas().registra(QStringLiteral("frmDirCaracLegal"),
+                                    [] { return new zev::direitos::frmDirCaracLegal; });
+        principal->telas().registra(QStringLiteral("frmDirRegMinas"), [] { return new zev::frmDirRegMinas; });
         principal->telas().registra(QStringLiteral("frmCessaoArrendamento"),
                                     [] { return new zev::frmCessaoArrendamento; });
         principal->show();

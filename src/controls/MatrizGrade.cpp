@@ -8,9 +8,11 @@ void MatrizGrade::redimensiona(int linhas, int colunas)
 {
     linhas = std::max(0, linhas);
     colunas = std::max(0, colunas);
+    // Rows added one at a time cost only their own cells: the rows already there keep their width.
+    const int mantidas = colunas == m_colunas ? std::min(this->linhas(), linhas) : 0;
     m_celulas.resize(linhas);
-    for (auto& linha : m_celulas)
-        linha.resize(colunas);
+    for (int l = mantidas; l < linhas; ++l)
+        m_celulas[l].resize(colunas);
     m_colunas = colunas;
 }
 

@@ -18,8 +18,10 @@ struct RegraDigitacao {
     QString aceitos;
     // A typed key the field refuses moves the focus on, as Enter does.
     bool recusadaAvanca = false;
+    // Characters refused among those accepted.
+    QString recusados;
 
-    bool aceita(QChar c) const { return aceitos.isEmpty() || aceitos.contains(c); }
+    bool aceita(QChar c) const { return (aceitos.isEmpty() || aceitos.contains(c)) && !recusados.contains(c); }
     // The text in the field's case, without the characters it refuses and without control characters.
     QString aplica(const QString& texto) const;
 };

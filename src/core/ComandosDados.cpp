@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 namespace zev {
 
 namespace {
@@ -36,17 +38,43 @@ QString aspas(const QString& nome)
     return u'"' + QString(nome).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
+// The result columns of a command, read once for each database and schema version: compiling the command
+// only to learn them would double the cost of every opening. A failing command is read again next time.
+std::optional<QSqlRecord> colunasDe(const DefinicaoComando& c, QSqlError* erro)
+{
+    struct Conhecidas {
+        QString banco;
+        qint64 versao = -1;
+        QHash<QString, QSqlRecord> porComando;
+    };
+    static Conhecidas conhecidas;
+    QSqlQuery versao(Conexao());
+    if (!versao.exec(QStringLiteral("PRAGMA schema_version")) || !versao.next()) {
+        *erro = versao.lastError();
+        return std::nullopt;
+    }
+    const QString banco = Conexao().connectionName() + u'|' + Conexao().databaseName();
+    if (conhecidas.banco != banco || conhecidas.versao != versao.value(0).toLongLong())
+        conhecidas = {banco, versao.value(0).toLongLong(), {}};
+    if (const auto it = conhecidas.porComando.constFind(c.nome); it != conhecidas.porComando.cend())
+        return it.value();
+    QSqlQuery colunas(Conexao());
+    if (!colunas.exec(QStringLiteral("SELECT * FROM (%1) LIMIT 0").arg(c.selecao))) {
+        *erro = colunas.lastError();
+        return std::nullopt;
+    }
+    return conhecidas.porComando.insert(c.nome, colunas.record()).value();
+}
+
 // The statement of a command restricted by conditions on its result columns; the column names come from
 // the command's own result, never from the caller's text.
 bool montaSql(const ChaveRelatorio& chave, const DefinicaoComando& c, QList<CondicaoComando> condicoes,
               const QString& ordem, QString* sql, QVariantList* valores, QSqlError* erro, bool contagem)
 {
-    QSqlQuery colunas(Conexao());
-    if (!colunas.exec(QStringLiteral("SELECT * FROM (%1) LIMIT 0").arg(c.selecao))) {
-        *erro = colunas.lastError();
+    const std::optional<QSqlRecord> colunas = colunasDe(c, erro);
+    if (!colunas)
         return false;
-    }
-    const QSqlRecord registro = colunas.record();
+    const QSqlRecord& registro = *colunas;
     if (c.porRelatorio) {
         condicoes.prepend({QStringLiteral("AnoBaseZev"), chave.anoBase});
         condicoes.prepend({QStringLiteral("MineradorCPF_CNPJ"), chave.declarante});

@@ -48,6 +48,12 @@ struct EstadoGlobal {
     bool gblnSubstanciaAgua = false;
     // The screen that opened the KVT correlation dialog: "Reserva", "Bruta" or "Beneficiada".
     QString gstrOrigemCorrelacaoKVT;
+    // The technician specification dialogs: whether the profession is asked too, and the texts that the
+    // technician screens hand to the dialogs and get back from them.
+    bool gblnEspecificaProfissao = false;
+    QString gstrEspecificaProfissao;
+    QString gstrEspecificaAto;
+    QString gstrEspecificaFrequencia;
 
     // Deletion protocol.
     int gintTipoExclusao = 0;

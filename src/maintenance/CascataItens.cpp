@@ -11,7 +11,11 @@ namespace zev {
 
 namespace {
 
+using cascata::EmSelecao;
+using cascata::ExcluiEm;
 using cascata::Execucao;
+using cascata::Linhas;
+using cascata::Selecao;
 using Tipo = TipoExclusaoItem;
 
 // The report key of the selection's source rows (alias s).
@@ -23,9 +27,9 @@ QString mesmoRelatorio(const QString& a, const QString& b)
            QStringLiteral(".AnoBaseZev = ") + b + QStringLiteral(".AnoBaseZev");
 }
 
-// A selection over source rows s joined with the item's link row l: the FROM part and the conditions
-// on the item (without the report key, which the caller adds to suit its statement).
-struct Selecao {
+// The movement rows s that an item reaches, joined with the item's link row l: the FROM part and the
+// conditions on the item (without the report key, which the caller adds to suit its statement).
+struct Movimento {
     QString de;
     QString onde;
 };
@@ -117,7 +121,7 @@ bool ramoAgua(const ItemRelacionado& item)
 }
 
 // The raw-production lines the item reaches, through the item's own row (mine kinds only).
-Selecao movimentoBruto(Tipo tipo)
+Movimento movimentoBruto(Tipo tipo)
 {
     const QString rk = mesmoRelatorio(QStringLiteral("l"), QStringLiteral("s"));
     switch (tipo) {
@@ -151,7 +155,7 @@ Selecao movimentoBruto(Tipo tipo)
 }
 
 // The mineral-water movement the item reaches (water kinds only).
-Selecao movimentoAgua(Tipo tipo)
+Movimento movimentoAgua(Tipo tipo)
 {
     const QString de = QStringLiteral("FROM tb_Agua_Mineral_Movimentacao_Producao s JOIN ");
     const QString rk = mesmoRelatorio(QStringLiteral("l"), QStringLiteral("s"));
@@ -178,64 +182,59 @@ Selecao movimentoAgua(Tipo tipo)
     }
 }
 
-// The ore transfers of the lines the item removes: the plants fed by them lose what they made of the
-// ore. Limited to those lines, so a plant fed by a line that stays keeps its rows.
+// The ore transfers the item reaches, as conditions on the transfer t. A title or an ore taken off a
+// mine reaches every transfer of the mine under it, through the item's own row: the mine block deletes
+// all their lines. A substance or a municipality taken off a title, and a substance taken off an ore,
+// reach only the transfers of the lines the mine block deletes (the lines with the substance, or in the
+// municipality); a line that stays keeps its transfer, so the plant fed by it keeps what it made of it.
+QString transferenciasDoItem(Tipo tipo)
+{
+    const QString mesmoLink = mesmoRelatorio(QStringLiteral("l"), QStringLiteral("t"));
+    switch (tipo) {
+    case Tipo::TituloMina:
+        return QStringLiteral(" AND t.IdMina = :mina AND t.VELM = :velm AND t.AnoVELM = :anoVelm AND EXISTS (SELECT 1 "
+                              "FROM tb_Mina_VELM_Minerador l WHERE ") +
+               mesmoLink + QStringLiteral(" AND l.IdMina = t.IdMina AND l.VELM = t.VELM AND l.AnoVELM = t.AnoVELM)");
+    case Tipo::MinerioMina:
+        return QStringLiteral(" AND t.IdMina = :mina AND t.IdMinerio = :minerio AND EXISTS (SELECT 1 FROM "
+                              "tb_Mina_Minerador_Minerio l WHERE ") +
+               mesmoLink + QStringLiteral(" AND l.IdMina = t.IdMina AND l.IdMinerio = t.IdMinerio)");
+    default: {
+        const Movimento mov = movimentoBruto(tipo);
+        return QStringLiteral(" AND EXISTS (SELECT 1 ") + mov.de + QStringLiteral(" WHERE ") + mov.onde +
+               QStringLiteral(" AND ") + mesmoRelatorio(QStringLiteral("s"), QStringLiteral("t")) +
+               QStringLiteral(" AND s.IdMina = t.IdMina AND s.VELM = t.VELM AND s.AnoVELM = t.AnoVELM"
+                              " AND s.IdMunicipio = t.IdMunicipio AND s.IdMinerio = t.IdMinerio)");
+    }
+    }
+}
+
+// At the plants that receive the transfers the item reaches: what they made of the ores, and their feed
+// of an ore where the transfer was the plant's whole own-mine quantity or does not say whether the
+// plant lies at the mine.
 bool itemTransferencia(Execucao& ex, const ItemRelacionado& item)
 {
     if (!ramoMina(item))
         return ex.ok();
     const QVariantMap valores = valoresItem(item);
-    const Selecao mov = movimentoBruto(item.Tipo);
-    const QString linhas = QStringLiteral(" AND EXISTS (SELECT 1 ") + mov.de + QStringLiteral(" WHERE ") + mov.onde +
-                           QStringLiteral(" AND ") + mesmoRelatorio(QStringLiteral("s"), QStringLiteral("t")) +
-                           QStringLiteral(" AND s.IdMina = t.IdMina AND s.VELM = t.VELM AND s.AnoVELM = t.AnoVELM"
-                                          " AND s.IdMunicipio = t.IdMunicipio AND s.IdMinerio = t.IdMinerio)");
     const QString balanco = QStringLiteral(
         " FROM tb_Minerio_Transferencia_Usina t"
         " JOIN tb_Balanco_Massa b ON b.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ AND b.AnoBaseZev = t.AnoBaseZev"
         " AND b.ProprietarioCPF_CNPJ = t.ProprietarioCPF_CNPJ AND b.IdUsina = t.IdUsina AND b.IdMinerio = t.IdMinerio");
-    const QString filtro = QStringLiteral(" WHERE t.MineradorCPF_CNPJ = :cpf AND t.AnoBaseZev = :ano");
-
-    const auto produtos = ex.seleciona(
-        QStringLiteral("SELECT DISTINCT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio, m.IdProdutoBeneficiado") +
-            balanco +
+    const QString transferencias =
+        QStringLiteral(" WHERE t.MineradorCPF_CNPJ = :cpf AND t.AnoBaseZev = :ano") + transferenciasDoItem(item.Tipo);
+    const Selecao produtos{
+        QStringLiteral("SELECT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio, m.IdProdutoBeneficiado") + balanco +
             QStringLiteral(" JOIN tb_Mov_Producao_Beneficiada_Minerio m ON m.MineradorCPF_CNPJ = b.MineradorCPF_CNPJ"
                            " AND m.AnoBaseZev = b.AnoBaseZev AND m.ProprietarioCPF_CNPJ = b.ProprietarioCPF_CNPJ"
                            " AND m.IdUsina = b.IdUsina AND m.IdMinerio = b.IdMinerio") +
-            filtro + linhas,
-        valores);
-    for (const QVariantList& r : produtos)
-        if (!cascata::VarreProduto(ex, r.value(0).toString(), r.value(1).toLongLong(), r.value(2).toLongLong(),
-                                   r.value(3).toLongLong()))
-            return false;
-
-    const auto alimentacao = ex.seleciona(
-        QStringLiteral("SELECT DISTINCT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio") + balanco + filtro +
-            QStringLiteral(" AND (b.QtdMinerioMinasProprias = t.Quantidade OR t.UsinaPropriaMina IS NULL)") + linhas,
-        valores);
-    for (const QVariantList& r : alimentacao)
-        if (!cascata::VarreAlimentacao(ex, r.value(0).toString(), r.value(1).toLongLong(), r.value(2).toLongLong()))
-            return false;
-    return ex.ok();
-}
-
-// Runs one delete per row of a selection over every table of a slot range, each restricted by the
-// report key and by the row's values bound under the given names.
-bool excluiPorLinha(Execucao& ex, const QList<QVariantList>& linhas, const ListaTabelas& lista,
-                    std::initializer_list<int> slots, const QStringList& colunas, const QStringList& nomes)
-{
-    for (const QVariantList& linha : linhas) {
-        QString condicao = QStringLiteral(" WHERE MineradorCPF_CNPJ = :cpf AND AnoBaseZev = :ano");
-        QVariantMap valores;
-        for (int i = 0; i < colunas.size(); ++i) {
-            condicao += QStringLiteral(" AND ") + colunas[i] + QStringLiteral(" = :") + nomes[i];
-            valores.insert(nomes[i], linha.value(i));
-        }
-        for (const int slot : slots)
-            if (!ex.executa(QStringLiteral("DELETE FROM ") + lista[slot] + condicao, valores))
-                return false;
-    }
-    return ex.ok();
+            transferencias,
+        valores};
+    const Selecao alimentacao{
+        QStringLiteral("SELECT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio") + balanco + transferencias +
+            QStringLiteral(" AND (b.QtdMinerioMinasProprias = t.Quantidade OR t.UsinaPropriaMina IS NULL)"),
+        valores};
+    return cascata::VarreProdutos(ex, produtos) && cascata::VarreAlimentacoes(ex, alimentacao);
 }
 
 QString existeEm(const QString& tabela, const QString& colunas)
@@ -243,7 +242,7 @@ QString existeEm(const QString& tabela, const QString& colunas)
     QString sql = QStringLiteral(" EXISTS (SELECT 1 FROM ") + tabela + QStringLiteral(" d WHERE ") +
                   mesmoRelatorio(QStringLiteral("d"), QStringLiteral("s"));
     for (const QString& coluna : colunas.split(QLatin1Char(',')))
-        sql += QStringLiteral(" AND d.") + coluna + QStringLiteral(" = s.") + coluna;
+        sql += QStringLiteral(" AND d.") + coluna.trimmed() + QStringLiteral(" = s.") + coluna.trimmed();
     return sql + QLatin1Char(')');
 }
 
@@ -251,62 +250,61 @@ bool itemProjecao(Execucao& ex, const ItemRelacionado& item)
 {
     const QVariantMap valores = valoresItem(item);
     const ListaTabelas& lista = gstrMatrizMercadoMina;
-    const QStringList minaMinerio{QStringLiteral("IdMina"), QStringLiteral("IdMinerio")};
-    const QStringList nomesMinaMinerio{QStringLiteral("mina"), QStringLiteral("minerio")};
 
     if (ramoMina(item)) {
-        const Selecao mov = movimentoBruto(item.Tipo);
-        const QString base = QStringLiteral("SELECT DISTINCT s.IdMina, s.IdMinerio ") + mov.de +
-                             QStringLiteral(" WHERE ") + mov.onde + kChaveS + QStringLiteral(" AND");
-        const QString chavePar = QStringLiteral("IdMina,IdMinerio");
+        const Movimento mov = movimentoBruto(item.Tipo);
+        const QString base = QStringLiteral("SELECT s.IdMina, s.IdMinerio ") + mov.de + QStringLiteral(" WHERE ") +
+                             mov.onde + kChaveS + QStringLiteral(" AND");
+        const QString par = QStringLiteral("IdMina, IdMinerio");
 
         // Projection and by-products of the mine-ore pairs that have a projection.
-        const auto projecoes = ex.seleciona(base + existeEm(lista[17], chavePar), valores);
-        excluiPorLinha(ex, projecoes, lista, {16, 17}, minaMinerio, nomesMinaMinerio);
+        if (!ExcluiEm(ex, lista, {16, 17}, {base + existeEm(lista[17], par), valores}, par, EmSelecao(par)))
+            return false;
 
         // An ore cost group of the mine goes whole, with its other ores and its costs.
-        const auto grupos = ex.seleciona(
-            QStringLiteral("SELECT DISTINCT s.IdMina, d.IdGrupoMinerio ") + mov.de + QStringLiteral(" JOIN ") +
-                lista[2] + QStringLiteral(" d ON ") + mesmoRelatorio(QStringLiteral("d"), QStringLiteral("s")) +
+        const QString grupo = QStringLiteral("IdMina, IdGrupoMinerio");
+        const Selecao grupos{
+            QStringLiteral("SELECT s.IdMina, d.IdGrupoMinerio ") + mov.de + QStringLiteral(" JOIN ") + lista[2] +
+                QStringLiteral(" d ON ") + mesmoRelatorio(QStringLiteral("d"), QStringLiteral("s")) +
                 QStringLiteral(" AND d.IdMina = s.IdMina AND d.IdMinerio = s.IdMinerio WHERE ") + mov.onde + kChaveS,
-            valores);
-        excluiPorLinha(ex, grupos, lista, {1, 2, 3}, {QStringLiteral("IdMina"), QStringLiteral("IdGrupoMinerio")},
-                       {QStringLiteral("mina"), QStringLiteral("grupo")});
+            valores};
+        if (!ExcluiEm(ex, lista, {1, 2, 3}, grupos, grupo, EmSelecao(grupo)))
+            return false;
 
         // The mine's consumer market and distribution of the ore.
-        const auto mercados = ex.seleciona(base + QStringLiteral(" (") + existeEm(lista[10], chavePar) +
-                                               QStringLiteral(" OR") + existeEm(lista[6], chavePar) + QLatin1Char(')'),
-                                           valores);
-        excluiPorLinha(ex, mercados, lista, {5, 6, 7, 8, 9, 10}, minaMinerio, nomesMinaMinerio);
+        const Selecao mercados{base + QStringLiteral(" (") + existeEm(lista[10], par) + QStringLiteral(" OR") +
+                                   existeEm(lista[6], par) + QLatin1Char(')'),
+                               valores};
+        if (!ExcluiEm(ex, lista, {5, 6, 7, 8, 9, 10}, mercados, par, EmSelecao(par)))
+            return false;
     }
 
-    if (ramoAgua(item) && ex.ok()) {
-        const Selecao agua = movimentoAgua(item.Tipo);
+    if (ramoAgua(item)) {
+        const Movimento agua = movimentoAgua(item.Tipo);
         const bool usoFonte = item.Tipo == Tipo::UsoFonte;
         const QString onde = QStringLiteral(" WHERE ") + agua.onde + kChaveS +
                              (usoFonte ? QStringLiteral(" AND s.IdUsoDestinacao = :uso") : QString()) +
                              QStringLiteral(" AND");
 
         // The complex's cost of the uses reached.
-        const auto custos =
-            ex.seleciona(QStringLiteral("SELECT DISTINCT s.IdAguaMineral, s.IdUsoDestinacao ") + agua.de + onde +
-                             existeEm(lista[4], QStringLiteral("IdAguaMineral,IdUsoDestinacao")),
-                         valores);
-        excluiPorLinha(ex, custos, lista, {4}, {QStringLiteral("IdAguaMineral"), QStringLiteral("IdUsoDestinacao")},
-                       {QStringLiteral("agua"), QStringLiteral("uso")});
+        const QString uso = QStringLiteral("IdAguaMineral, IdUsoDestinacao");
+        if (!ExcluiEm(ex, lista, {4},
+                      {QStringLiteral("SELECT s.IdAguaMineral, s.IdUsoDestinacao ") + agua.de + onde +
+                           existeEm(lista[4], uso),
+                       valores},
+                      uso, EmSelecao(uso)))
+            return false;
 
         // The consumer market is the market of the water bottled for sale (use 0): unchecking another use
         // of a source leaves the complex's buyers and distribution alone.
         if (!usoFonte || item.IdUsoDestinacao.value_or(-1) == 0) {
-            const QString chaveEnvase = QStringLiteral("IdAguaMineral,IdTipoEnvase");
-            const auto mercados =
-                ex.seleciona(QStringLiteral("SELECT DISTINCT s.IdAguaMineral, s.IdTipoEnvase ") + agua.de + onde +
-                                 QStringLiteral(" (") + existeEm(lista[15], chaveEnvase) + QStringLiteral(" OR") +
-                                 existeEm(lista[12], chaveEnvase) + QLatin1Char(')'),
-                             valores);
-            excluiPorLinha(ex, mercados, lista, {11, 12, 13, 14, 15},
-                           {QStringLiteral("IdAguaMineral"), QStringLiteral("IdTipoEnvase")},
-                           {QStringLiteral("agua"), QStringLiteral("envase")});
+            const QString envase = QStringLiteral("IdAguaMineral, IdTipoEnvase");
+            const Selecao mercados{QStringLiteral("SELECT s.IdAguaMineral, s.IdTipoEnvase ") + agua.de + onde +
+                                       QStringLiteral(" (") + existeEm(lista[15], envase) + QStringLiteral(" OR") +
+                                       existeEm(lista[12], envase) + QLatin1Char(')'),
+                                   valores};
+            if (!ExcluiEm(ex, lista, {11, 12, 13, 14, 15}, mercados, envase, EmSelecao(envase)))
+                return false;
         }
     }
     return ex.ok();
@@ -316,44 +314,26 @@ bool blocoMina(Execucao& ex, const ItemRelacionado& item)
 {
     const QVariantMap valores = valoresItem(item);
     const ListaTabelas& lista = gstrMatrizMina;
-    const Selecao mov = movimentoBruto(item.Tipo);
+    const Movimento mov = movimentoBruto(item.Tipo);
 
-    const auto linhas =
-        ex.seleciona(QStringLiteral("SELECT DISTINCT s.IdMina, s.VELM, s.AnoVELM, s.IdMunicipio, s.IdMinerio ") +
-                         mov.de + QStringLiteral(" WHERE ") + mov.onde + kChaveS,
-                     valores);
-    const QString chaveLinha = QStringLiteral(" WHERE MineradorCPF_CNPJ = :cpf AND AnoBaseZev = :ano AND IdMina = :mina"
-                                              " AND VELM = :velm AND AnoVELM = :anoVelm AND IdMunicipio = :municipio");
-    for (const QVariantList& r : linhas) {
-        QVariantMap linha{{QStringLiteral("mina"), r.value(0)},
-                          {QStringLiteral("velm"), r.value(1)},
-                          {QStringLiteral("anoVelm"), r.value(2)},
-                          {QStringLiteral("municipio"), r.value(3)},
-                          {QStringLiteral("minerio"), r.value(4)}};
-        // The line's CFEM ore groups go whole; the database takes their members and monthly figures.
-        const auto grupos =
-            ex.seleciona(QStringLiteral("SELECT DISTINCT IdGrupoMinerio FROM tb_CFEM_Grupo_Minerio_Detalhe") +
-                             chaveLinha + QStringLiteral(" AND IdMinerio = :minerio"),
-                         linha);
-        for (const QVariantList& grupo : grupos) {
-            QVariantMap valoresGrupo = linha;
-            valoresGrupo.insert(QStringLiteral("grupo"), grupo.value(0));
-            ex.executa(QStringLiteral("DELETE FROM ") + lista[6] + chaveLinha +
-                           QStringLiteral(" AND IdGrupoMinerio = :grupo"),
-                       valoresGrupo);
-        }
-        // The whole line goes, whatever substance the item was.
-        for (int slot = 7; slot <= 15 && ex.ok(); ++slot) {
-            // The substances' correlation rows would otherwise outlive them and travel with the report.
-            if (slot == 14)
-                ex.executa(QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Substancia_KVT") + chaveLinha +
-                               QStringLiteral(" AND IdMinerio = :minerio"),
-                           linha);
-            ex.executa(QStringLiteral("DELETE FROM ") + lista[slot] + chaveLinha +
-                           QStringLiteral(" AND IdMinerio = :minerio"),
-                       linha);
-        }
-        if (!ex.ok())
+    const QString linha = QStringLiteral("IdMina, VELM, AnoVELM, IdMunicipio, IdMinerio");
+    const Linhas linhas = ex.le({QStringLiteral("SELECT s.IdMina, s.VELM, s.AnoVELM, s.IdMunicipio, s.IdMinerio ") +
+                                     mov.de + QStringLiteral(" WHERE ") + mov.onde + kChaveS,
+                                 valores});
+    // The lines' CFEM ore groups go whole; the database takes their members and monthly figures.
+    if (!ex.excluiEm(lista[6], linhas, linha,
+                     QStringLiteral("(IdMina, VELM, AnoVELM, IdMunicipio, IdGrupoMinerio) IN (SELECT d.IdMina, d.VELM, "
+                                    "d.AnoVELM, d.IdMunicipio, d.IdGrupoMinerio FROM tb_CFEM_Grupo_Minerio_Detalhe d "
+                                    "WHERE d.MineradorCPF_CNPJ = :cpf AND d.AnoBaseZev = :ano AND (d.IdMina, d.VELM, "
+                                    "d.AnoVELM, d.IdMunicipio, d.IdMinerio) IN (SELECT * FROM selecao))")))
+        return false;
+    // The whole line goes, whatever substance the item was.
+    for (int slot = 7; slot <= 15; ++slot) {
+        // The substances' correlation rows would otherwise outlive them and travel with the report.
+        if (slot == 14 &&
+            !ex.excluiEm(QStringLiteral("tb_Mov_Producao_Bruta_Substancia_KVT"), linhas, linha, EmSelecao(linha)))
+            return false;
+        if (!ex.excluiEm(lista[slot], linhas, linha, EmSelecao(linha)))
             return false;
     }
 
@@ -379,23 +359,22 @@ bool blocoMina(Execucao& ex, const ItemRelacionado& item)
     default:
         return ex.ok();
     }
-    const auto reservas = ex.seleciona(
-        QStringLiteral("SELECT DISTINCT s.VELM, s.AnoVELM, s.IdMina, s.IdMinerio ") + recursos + kChaveS, valores);
-    return excluiPorLinha(
-        ex, reservas, lista, {16, 17},
-        {QStringLiteral("VELM"), QStringLiteral("AnoVELM"), QStringLiteral("IdMina"), QStringLiteral("IdMinerio")},
-        {QStringLiteral("velm"), QStringLiteral("anoVelm"), QStringLiteral("mina"), QStringLiteral("minerio")});
+    // Without a substance condition: every substance of the ore goes with it.
+    const QString reserva = QStringLiteral("VELM, AnoVELM, IdMina, IdMinerio");
+    const Selecao reservas{QStringLiteral("SELECT s.VELM, s.AnoVELM, s.IdMina, s.IdMinerio ") + recursos + kChaveS,
+                           valores};
+    return ExcluiEm(ex, lista, {16, 17}, reservas, reserva, EmSelecao(reserva));
 }
 
 bool blocoAgua(Execucao& ex, const ItemRelacionado& item)
 {
     const QVariantMap valores = valoresItem(item);
     const ListaTabelas& lista = gstrMatrizAguaMineral;
-    const QString titulo =
-        QStringLiteral(" WHERE MineradorCPF_CNPJ = :cpf AND AnoBaseZev = :ano AND VELM = :velm AND AnoVELM = :anoVelm");
+    const QString titulo = QStringLiteral("VELM = :velm AND AnoVELM = :anoVelm AND ");
 
-    QString movimento =
-        QStringLiteral("SELECT DISTINCT IdAguaMineral, IdMunicipio, IdUsoDestinacao FROM ") + lista[8] + titulo;
+    QString movimento = QStringLiteral("SELECT IdAguaMineral, IdMunicipio, IdUsoDestinacao FROM ") + lista[8] +
+                        QStringLiteral(" WHERE MineradorCPF_CNPJ = :cpf AND AnoBaseZev = :ano AND VELM = :velm AND "
+                                       "AnoVELM = :anoVelm");
     switch (item.Tipo) {
     case Tipo::MunicipioTitulo:
         movimento += QStringLiteral(" AND IdMunicipio = :municipio");
@@ -410,73 +389,63 @@ bool blocoAgua(Execucao& ex, const ItemRelacionado& item)
     default:
         break;
     }
-    const QString chaveLinha = titulo + QStringLiteral(" AND IdAguaMineral = :agua AND IdMunicipio = :municipio");
-    for (const QVariantList& r : ex.seleciona(movimento, valores)) {
-        const QVariantMap linha{{QStringLiteral("velm"), item.VELM},
-                                {QStringLiteral("anoVelm"), item.AnoVELM},
-                                {QStringLiteral("agua"), r.value(0)},
-                                {QStringLiteral("municipio"), r.value(1)},
-                                {QStringLiteral("uso"), r.value(2)}};
-        for (int slot = 1; slot <= 6; ++slot)
-            ex.executa(QStringLiteral("DELETE FROM ") + lista[slot] + chaveLinha, linha);
-        for (int slot = 7; slot <= 8; ++slot)
-            ex.executa(QStringLiteral("DELETE FROM ") + lista[slot] + chaveLinha +
-                           QStringLiteral(" AND IdUsoDestinacao = :uso"),
-                       linha);
-        if (item.Tipo == Tipo::UsoFonte) {
-            // Other uses of the same complex, title and municipality that moved nothing go too.
-            const auto vazios = ex.seleciona(
-                QStringLiteral("SELECT IdUsoDestinacao FROM ") + lista[8] + chaveLinha +
-                    QStringLiteral(" GROUP BY IdAguaMineral, VELM, AnoVELM, IdMunicipio, IdUsoDestinacao"
-                                   " HAVING SUM(QtdJan + QtdFev + QtdMar + QtdAbr + QtdMai + QtdJun + QtdJul + QtdAgo"
-                                   " + QtdSet + QtdOut + QtdNov + QtdDez) = 0"),
-                linha);
-            for (const QVariantList& vazio : vazios) {
-                QVariantMap valoresVazio = linha;
-                valoresVazio.insert(QStringLiteral("uso"), vazio.value(0));
-                ex.executa(QStringLiteral("DELETE FROM ") + lista[8] + chaveLinha +
-                               QStringLiteral(" AND IdUsoDestinacao = :uso"),
-                           valoresVazio);
-            }
-        }
-        if (!ex.ok())
+    const Linhas linhas = ex.le({movimento, valores});
+    const QString colunas = QStringLiteral("IdAguaMineral, IdMunicipio, IdUsoDestinacao");
+    const QString doLocal = titulo + EmSelecao(QStringLiteral("IdAguaMineral, IdMunicipio"));
+    const QString doUso = titulo + EmSelecao(colunas);
+    for (int slot = 1; slot <= 6; ++slot)
+        if (!ex.excluiEm(lista[slot], linhas, colunas, doLocal, valores))
             return false;
-    }
+    if (!ex.excluiEm(lista[7], linhas, colunas, doUso, valores) ||
+        !ex.excluiEm(lista[8], linhas, colunas, doUso, valores))
+        return false;
+    // Other uses of the same complex, title and municipality that moved nothing go too.
+    if (item.Tipo == Tipo::UsoFonte &&
+        !ex.excluiEm(lista[8], linhas, colunas,
+                     titulo +
+                         QStringLiteral("(IdAguaMineral, IdMunicipio, IdUsoDestinacao) IN (SELECT z.IdAguaMineral, "
+                                        "z.IdMunicipio, z.IdUsoDestinacao FROM ") +
+                         lista[8] +
+                         QStringLiteral(" z WHERE z.MineradorCPF_CNPJ = :cpf AND z.AnoBaseZev = :ano AND z.VELM = :velm"
+                                        " AND z.AnoVELM = :anoVelm AND (z.IdAguaMineral, z.IdMunicipio) IN (SELECT "
+                                        "IdAguaMineral, IdMunicipio FROM selecao) GROUP BY z.IdAguaMineral, "
+                                        "z.IdMunicipio, z.IdUsoDestinacao HAVING SUM(z.QtdJan + z.QtdFev + z.QtdMar + "
+                                        "z.QtdAbr + z.QtdMai + z.QtdJun + z.QtdJul + z.QtdAgo + z.QtdSet + z.QtdOut + "
+                                        "z.QtdNov + z.QtdDez) = 0)"),
+                     valores))
+        return false;
 
     if (item.Tipo == Tipo::SubstanciaTitulo || item.Tipo == Tipo::MunicipioTitulo ||
         item.Tipo == Tipo::TituloAgrupamentoAgua) {
         QString fontes =
-            QStringLiteral("SELECT DISTINCT s.IdAguaMineral, s.IdMunicipio FROM ") + lista[13] +
+            QStringLiteral("SELECT s.IdAguaMineral, s.IdMunicipio FROM ") + lista[13] +
             QStringLiteral(" s JOIN tb_Mina_VELM_Minerador l ON ") +
             mesmoRelatorio(QStringLiteral("l"), QStringLiteral("s")) +
             QStringLiteral(" AND l.IdAguaMineral = s.IdAguaMineral AND l.VELM = s.VELM AND l.AnoVELM = s.AnoVELM"
                            " WHERE s.VELM = :velm AND s.AnoVELM = :anoVelm") +
             kChaveS;
-        QString condicao = titulo;
+        // A substance takes every source of the title as soon as one is reached, a municipality or a
+        // grouping only the sources it reaches.
+        QString condicao = QStringLiteral("VELM = :velm AND AnoVELM = :anoVelm");
         if (item.Tipo == Tipo::MunicipioTitulo) {
             fontes += QStringLiteral(" AND s.IdMunicipio = :municipio");
-            condicao += QStringLiteral(" AND IdMunicipio = :municipio");
+            condicao = titulo + EmSelecao(QStringLiteral("IdMunicipio"));
         } else if (item.Tipo == Tipo::TituloAgrupamentoAgua) {
             fontes += QStringLiteral(" AND s.IdAguaMineral = :agua");
-            condicao += QStringLiteral(" AND IdAguaMineral = :agua AND IdMunicipio = :municipio");
+            condicao = titulo + QStringLiteral("IdAguaMineral = :agua AND ") + EmSelecao(QStringLiteral("IdMunicipio"));
         }
-        for (const QVariantList& r : ex.seleciona(fontes, valores)) {
-            const QVariantMap fonte{{QStringLiteral("velm"), item.VELM},
-                                    {QStringLiteral("anoVelm"), item.AnoVELM},
-                                    {QStringLiteral("agua"), r.value(0)},
-                                    {QStringLiteral("municipio"), r.value(1)}};
-            for (int slot = 9; slot <= 13; ++slot)
-                ex.executa(QStringLiteral("DELETE FROM ") + lista[slot] + condicao, fonte);
-        }
+        if (!ExcluiEm(ex, lista, {9, 10, 11, 12, 13}, {fontes, valores}, QStringLiteral("IdAguaMineral, IdMunicipio"),
+                      condicao, valores))
+            return false;
     }
 
-    if (item.Tipo == Tipo::SubstanciaTitulo && ex.ok()) {
-        // Without its water substance the title leaves every water complex of the report.
-        const QString vinculos =
-            QStringLiteral(" FROM ") + lista[14] + titulo + QStringLiteral(" AND IdAguaMineral IS NOT NULL");
-        if (!ex.seleciona(QStringLiteral("SELECT 1") + vinculos + QStringLiteral(" LIMIT 1"), valores).isEmpty())
-            ex.executa(QStringLiteral("DELETE") + vinculos, valores);
-    }
+    // Without its water substance the title leaves every water complex of the report.
+    if (item.Tipo == Tipo::SubstanciaTitulo &&
+        !ex.executa(QStringLiteral("DELETE FROM ") + lista[14] +
+                        QStringLiteral(" WHERE MineradorCPF_CNPJ = :cpf AND AnoBaseZev = :ano AND ") + titulo +
+                        QStringLiteral("IdAguaMineral IS NOT NULL"),
+                    valores))
+        return false;
     return ex.ok();
 }
 

@@ -66,11 +66,14 @@ struct ItemRelacionado {
 // the water part.
 bool ExcluiItemRelacionado(const ChaveRelatorio& chave, const ItemRelacionado& item, QSqlError* erro = nullptr);
 
-// First step: at the plants that receive the ore transfers of the raw-production lines the item
-// removes, the beneficiated rows made of the transferred ores, and, where the plant's own-mine
-// quantity equals the quantity transferred or the transfer does not say whether the plant lies at the
-// mine, its mass-balance row and suppliers of the ore. Transfers between plants are not followed,
-// and the ore transfers themselves stay (the mine part deletes them). Nothing for the water kinds.
+// First step: at the plants that receive the ore transfers the item reaches, the beneficiated rows made
+// of the transferred ores, and, where the plant's own-mine quantity equals the quantity transferred or
+// the transfer does not say whether the plant lies at the mine, its mass-balance row and suppliers of
+// the ore. A title or an ore taken off a mine reaches every transfer of the mine under it; a substance or
+// a municipality of a title, or a substance of an ore, the transfers of the raw-production lines the item
+// removes (the lines with the substance, or in the municipality). Transfers between plants are not
+// followed, and the ore transfers themselves stay (the mine part deletes them). Nothing for the water
+// kinds.
 bool ExcluiItemTransferencia(const ChaveRelatorio& chave, const ItemRelacionado& item, QSqlError* erro = nullptr);
 
 // Second step: the rows keyed by mine and ore, by mine ore group, or by complex and use or container

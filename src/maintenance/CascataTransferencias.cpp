@@ -1,8 +1,10 @@
 #include "maintenance/CascataTransferencias.h"
 
-#include "maintenance/ListasTabelas.h"
-
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace zev {
 
@@ -10,19 +12,108 @@ namespace cascata {
 
 namespace {
 
-const QString kChavePlanta = QStringLiteral(" WHERE MineradorCPF_CNPJ = :cpf AND AnoBaseZev = :ano"
-                                            " AND ProprietarioCPF_CNPJ = :proprietario AND IdUsina = :usina");
-
 const QRegularExpression& marcador()
 {
     static const QRegularExpression nomeado(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
     return nomeado;
 }
 
+// The ore transfers of a plant, with the plant's mass balance of the ore.
+const QString kTransferenciasComBalanco = QStringLiteral(
+    " FROM tb_Minerio_Transferencia_Usina t"
+    " JOIN tb_Balanco_Massa b ON b.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ AND b.AnoBaseZev = t.AnoBaseZev"
+    " AND b.ProprietarioCPF_CNPJ = t.ProprietarioCPF_CNPJ AND b.IdUsina = t.IdUsina AND b.IdMinerio = t.IdMinerio");
+
+// The movement lines made of the balanced input (alias b) at its plant.
+const QString kMovimentoDoBalanco =
+    QStringLiteral(" JOIN tb_Mov_Producao_Beneficiada_Minerio m ON m.MineradorCPF_CNPJ = b.MineradorCPF_CNPJ"
+                   " AND m.AnoBaseZev = b.AnoBaseZev AND m.ProprietarioCPF_CNPJ = b.ProprietarioCPF_CNPJ"
+                   " AND m.IdUsina = b.IdUsina AND m.IdMinerio = b.IdMinerio");
+
+QString tipoSql(const QVariant& valor)
+{
+    switch (valor.typeId()) {
+    case QMetaType::QString:
+        return QStringLiteral("TEXT");
+    case QMetaType::Double:
+        return QStringLiteral("REAL");
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return QStringLiteral("INTEGER");
+    default:
+        return QString();
+    }
+}
+
+// At the destinations of transfers between plants (sending owner, sending plant, receiving owner,
+// receiving plant, product): the rows made of the product received, and the input's feed where the
+// plant's own-mine quantity equals the quantity transferred.
+bool varreDestinos(Execucao& ex, const Linhas& transferencias)
+{
+    if (transferencias.vazias())
+        return ex.ok();
+    // At the destination the product received is an input ore: its balance row is keyed by it.
+    const QString balanco = QStringLiteral(
+        " FROM tb_Transferencia_entre_Usinas t"
+        " JOIN tb_Balanco_Massa b ON b.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ AND b.AnoBaseZev = t.AnoBaseZev"
+        " AND b.ProprietarioCPF_CNPJ = t.ProprietarioCPF_CNPJDestino AND b.IdUsina = t.IdUsinaDestino"
+        " AND b.IdMinerio = t.IdProdutoBeneficiado");
+    const QString transferidos =
+        QStringLiteral(" WHERE t.MineradorCPF_CNPJ = :cpf AND t.AnoBaseZev = :ano AND (t.ProprietarioCPF_CNPJ,"
+                       " t.IdUsina, t.ProprietarioCPF_CNPJDestino, t.IdUsinaDestino, t.IdProdutoBeneficiado) IN (") +
+        transferencias.sql(QStringLiteral("transferencias")) + u')';
+    const QVariantMap valores{{QStringLiteral("transferencias"), transferencias.json()}};
+    return VarreProdutos(ex, {QStringLiteral("SELECT t.ProprietarioCPF_CNPJDestino, t.IdUsinaDestino,"
+                                             " t.IdProdutoBeneficiado, m.IdProdutoBeneficiado") +
+                                  balanco + kMovimentoDoBalanco + transferidos,
+                              valores}) &&
+           VarreAlimentacoes(ex, {QStringLiteral("SELECT t.ProprietarioCPF_CNPJDestino, t.IdUsinaDestino,"
+                                                 " t.IdProdutoBeneficiado") +
+                                      balanco + transferidos +
+                                      QStringLiteral(" AND b.QtdMinerioMinasProprias = t.Quantidade"),
+                                  valores});
+}
+
 } // namespace
 
+Linhas::Linhas(const QList<QVariantList>& linhas)
+{
+    QSet<QByteArray> vistas;
+    QByteArray json("[");
+    for (const QVariantList& linha : linhas) {
+        QJsonArray valores;
+        for (const QVariant& valor : linha)
+            valores.append(QJsonValue::fromVariant(valor));
+        const QByteArray texto = QJsonDocument(valores).toJson(QJsonDocument::Compact);
+        if (vistas.contains(texto))
+            continue;
+        vistas.insert(texto);
+        if (m_quantas++ > 0)
+            json += ',';
+        json += texto;
+    }
+    m_json = QString::fromUtf8(json + ']');
+    if (!linhas.isEmpty())
+        for (const QVariant& valor : linhas.first())
+            m_tipos << tipoSql(valor);
+}
+
+QString Linhas::sql(const QString& nome) const
+{
+    // Typed as the columns they came from, so that the tables' key indexes serve the comparisons.
+    QStringList colunas;
+    for (qsizetype i = 0; i < m_tipos.size(); ++i) {
+        const QString valor = QStringLiteral("value ->> %1").arg(i);
+        colunas << (m_tipos[i].isEmpty() ? valor : QStringLiteral("CAST(%1 AS %2)").arg(valor, m_tipos[i]));
+    }
+    return QStringLiteral("SELECT %1 FROM json_each(:%2)").arg(colunas.join(QStringLiteral(", ")), nome);
+}
+
 Execucao::Execucao(zev::Execucao& ex, const ChaveRelatorio& chave)
-    : m_ex(ex), m_chave{{QStringLiteral("cpf"), chave.declarante}, {QStringLiteral("ano"), chave.anoBase}}
+    : m_ex(ex),
+      m_relatorio(chave), m_chave{{QStringLiteral("cpf"), chave.declarante}, {QStringLiteral("ano"), chave.anoBase}}
 {
 }
 
@@ -62,6 +153,11 @@ QList<QVariantList> Execucao::seleciona(const QString& sql, const QVariantMap& v
     return m_ex.seleciona(texto, ordem).value_or(QList<QVariantList>());
 }
 
+Linhas Execucao::le(const Selecao& selecao)
+{
+    return Linhas(seleciona(selecao.sql, selecao.valores));
+}
+
 bool Execucao::executa(const QString& sql, const QVariantMap& valores)
 {
     QString texto;
@@ -69,12 +165,38 @@ bool Execucao::executa(const QString& sql, const QVariantMap& valores)
     return posicional(sql, valores, texto, ordem) && m_ex.executa(texto, ordem);
 }
 
-bool Execucao::primeiraVez(const QString& chave)
+bool Execucao::executaEm(const Linhas& linhas, const QString& colunas, const QString& comando, QVariantMap valores)
 {
-    if (m_feitos.contains(chave))
-        return false;
-    m_feitos.insert(chave);
-    return true;
+    if (linhas.vazias())
+        return ok();
+    valores.insert(QStringLiteral("selecao"), linhas.json());
+    return executa(
+        QStringLiteral("WITH selecao(%1) AS (%2) %3").arg(colunas, linhas.sql(QStringLiteral("selecao")), comando),
+        valores);
+}
+
+bool Execucao::excluiEm(const QString& tabela, const Linhas& linhas, const QString& colunas, const QString& condicao,
+                        const QVariantMap& valores)
+{
+    return executaEm(linhas, colunas,
+                     QStringLiteral("DELETE FROM %1 WHERE MineradorCPF_CNPJ = :cpf AND AnoBaseZev = :ano AND %2")
+                         .arg(tabela, condicao),
+                     valores);
+}
+
+QString EmSelecao(const QString& colunas)
+{
+    return QStringLiteral("(%1) IN (SELECT %1 FROM selecao)").arg(colunas);
+}
+
+bool ExcluiEm(Execucao& ex, const ListaTabelas& lista, std::initializer_list<int> slots, const Selecao& selecao,
+              const QString& colunas, const QString& condicao, const QVariantMap& valores)
+{
+    const Linhas linhas = ex.le(selecao);
+    for (const int slot : slots)
+        if (!ex.excluiEm(lista[slot], linhas, colunas, condicao, valores))
+            return false;
+    return ex.ok();
 }
 
 bool ExecutaCascata(const ChaveRelatorio& chave, QSqlError* erro, const std::function<bool(Execucao&)>& corpo)
@@ -87,110 +209,59 @@ bool ExecutaCascata(const ChaveRelatorio& chave, QSqlError* erro, const std::fun
     });
 }
 
-bool VarreProduto(Execucao& ex, const QString& proprietario, qint64 usina, qint64 minerio, qint64 produto,
-                  const std::function<bool()>& antesMovimento)
+bool VarreProdutos(Execucao& ex, const Selecao& produtos, const std::function<bool(const Linhas&)>& antesMovimento)
 {
-    const QString chave = QStringLiteral("%1|%2|%3|%4|%5")
-                              .arg(antesMovimento ? QStringLiteral("PS") : QStringLiteral("P"), proprietario)
-                              .arg(usina)
-                              .arg(minerio)
-                              .arg(produto);
-    if (!ex.primeiraVez(chave))
+    const Linhas linhas = ex.le(produtos);
+    if (linhas.vazias())
         return ex.ok();
-
-    const QVariantMap planta{{QStringLiteral("proprietario"), proprietario},
-                             {QStringLiteral("usina"), usina},
-                             {QStringLiteral("minerio"), minerio},
-                             {QStringLiteral("produto"), produto}};
+    const QString colunas = QStringLiteral("Proprietario, Usina, Minerio, Produto");
+    const QString doProduto = QStringLiteral(
+        "(ProprietarioCPF_CNPJ, IdUsina, IdProdutoBeneficiado) IN (SELECT Proprietario, Usina, Produto FROM selecao)");
+    // A cost or CFEM group that holds a product goes whole: the database takes its members, costs, quotas
+    // and monthly figures along, so no later group with the same number inherits them.
+    const auto comOProduto = [](const QString& grupo) {
+        return QStringLiteral(
+                   "(ProprietarioCPF_CNPJ, IdUsina, IdGrupoProdutoBeneficiado) IN (SELECT "
+                   "d.ProprietarioCPF_CNPJ, d.IdUsina, d.IdGrupoProdutoBeneficiado FROM %1_Detalhe d WHERE "
+                   "d.MineradorCPF_CNPJ = :cpf AND d.AnoBaseZev = :ano AND (d.ProprietarioCPF_CNPJ, "
+                   "d.IdUsina, d.IdProdutoBeneficiado) IN (SELECT Proprietario, Usina, Produto FROM selecao))")
+            .arg(grupo);
+    };
     const ListaTabelas& lista = gstrMatrizBeneficiada;
-    for (int slot = 1; slot <= 26 && ex.ok(); ++slot) {
-        const QString tabela = lista[slot];
-        if (slot == 1 || slot == 17) {
-            // A cost or CFEM group that holds the product goes whole: the database takes its members,
-            // costs, quotas and monthly figures along, so no later group with the same number inherits them.
-            const auto grupos = ex.seleciona(QStringLiteral("SELECT DISTINCT IdGrupoProdutoBeneficiado FROM ") +
-                                                 tabela + QStringLiteral("_Detalhe") + kChavePlanta +
-                                                 QStringLiteral(" AND IdProdutoBeneficiado = :produto"),
-                                             planta);
-            for (const QVariantList& grupo : grupos) {
-                QVariantMap valores = planta;
-                valores.insert(QStringLiteral("grupo"), grupo.value(0));
-                ex.executa(QStringLiteral("DELETE FROM ") + tabela + kChavePlanta +
-                               QStringLiteral(" AND IdGrupoProdutoBeneficiado = :grupo"),
-                           valores);
-            }
-        } else if ((slot >= 2 && slot <= 9) || slot == 26) {
-            ex.executa(QStringLiteral("DELETE FROM ") + tabela + kChavePlanta +
-                           QStringLiteral(" AND IdProdutoBeneficiado = :produto"),
-                       planta);
-        } else if (slot >= 18 && slot <= 24) {
-            if (slot == 18 && antesMovimento && !antesMovimento())
-                break;
-            ex.executa(QStringLiteral("DELETE FROM ") + tabela + kChavePlanta +
-                           QStringLiteral(" AND IdMinerio = :minerio AND IdProdutoBeneficiado = :produto"),
-                       planta);
-        }
-        // The CFEM production tables and the group members are left to the groups above; the mass
-        // balance is the feed sweep's.
-    }
-    return ex.ok();
+    bool ok = ex.excluiEm(lista[1], linhas, colunas, comOProduto(lista[1]));
+    for (int slot = 2; slot <= 9; ++slot)
+        ok = ok && ex.excluiEm(lista[slot], linhas, colunas, doProduto);
+    // The CFEM production tables and the group members go with the groups; the mass balance is the feed
+    // sweep's.
+    ok = ok && ex.excluiEm(lista[17], linhas, colunas, comOProduto(lista[17]));
+    if (!ok || (antesMovimento && !antesMovimento(linhas)))
+        return false;
+    for (int slot = 18; slot <= 24; ++slot)
+        if (!ex.excluiEm(lista[slot], linhas, colunas,
+                         QStringLiteral("(ProprietarioCPF_CNPJ, IdUsina, IdMinerio, IdProdutoBeneficiado) IN "
+                                        "(SELECT Proprietario, Usina, Minerio, Produto FROM selecao)")))
+            return false;
+    return ex.excluiEm(lista[26], linhas, colunas, doProduto);
 }
 
-bool VarreAlimentacao(Execucao& ex, const QString& proprietario, qint64 usina, qint64 minerio)
+bool VarreAlimentacoes(Execucao& ex, const Selecao& alimentacoes)
 {
-    if (!ex.primeiraVez(QStringLiteral("A|%1|%2|%3").arg(proprietario).arg(usina).arg(minerio)))
-        return ex.ok();
-    const QVariantMap planta{{QStringLiteral("proprietario"), proprietario},
-                             {QStringLiteral("usina"), usina},
-                             {QStringLiteral("minerio"), minerio}};
+    const Linhas linhas = ex.le(alimentacoes);
+    const QString colunas = QStringLiteral("Proprietario, Usina, Minerio");
+    const QString doInsumo = QStringLiteral(
+        "(ProprietarioCPF_CNPJ, IdUsina, IdMinerio) IN (SELECT Proprietario, Usina, Minerio FROM selecao)");
     for (const QString& tabela : {QStringLiteral("tb_Fornecedor_Minerio_Municipio"),
                                   QStringLiteral("tb_Fornecedor_Minerio"), gstrMatrizBeneficiada[25]})
-        ex.executa(QStringLiteral("DELETE FROM ") + tabela + kChavePlanta + QStringLiteral(" AND IdMinerio = :minerio"),
-                   planta);
+        if (!ex.excluiEm(tabela, linhas, colunas, doInsumo))
+            return false;
     return ex.ok();
 }
 
 bool ExcluiTransferenciaUsinas(Execucao& ex, const TransferenciaUsinas& transferencia)
 {
-    const QVariantMap valores{{QStringLiteral("proprietario"), transferencia.ProprietarioCPF_CNPJ},
-                              {QStringLiteral("usina"), transferencia.IdUsina},
-                              {QStringLiteral("proprietarioDestino"), transferencia.ProprietarioCPF_CNPJDestino},
-                              {QStringLiteral("usinaDestino"), transferencia.IdUsinaDestino},
-                              {QStringLiteral("produto"), transferencia.IdProdutoBeneficiado}};
-    // At the destination the product received is an input ore: its balance row is keyed by it.
-    const QString balanco = QStringLiteral(
-        " FROM tb_Transferencia_entre_Usinas t"
-        " JOIN tb_Balanco_Massa b ON b.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ AND b.AnoBaseZev = t.AnoBaseZev"
-        " AND b.ProprietarioCPF_CNPJ = t.ProprietarioCPF_CNPJDestino AND b.IdUsina = t.IdUsinaDestino"
-        " AND b.IdMinerio = t.IdProdutoBeneficiado");
-    const QString filtro =
-        QStringLiteral(" WHERE t.MineradorCPF_CNPJ = :cpf AND t.AnoBaseZev = :ano"
-                       " AND t.ProprietarioCPF_CNPJ = :proprietario AND t.IdUsina = :usina"
-                       " AND t.ProprietarioCPF_CNPJDestino = :proprietarioDestino AND t.IdUsinaDestino = :usinaDestino"
-                       " AND t.IdProdutoBeneficiado = :produto");
-
-    const auto produtos = ex.seleciona(
-        QStringLiteral("SELECT DISTINCT t.ProprietarioCPF_CNPJDestino, t.IdUsinaDestino, t.IdProdutoBeneficiado,"
-                       " m.IdProdutoBeneficiado") +
-            balanco +
-            QStringLiteral(" JOIN tb_Mov_Producao_Beneficiada_Minerio m ON m.MineradorCPF_CNPJ = b.MineradorCPF_CNPJ"
-                           " AND m.AnoBaseZev = b.AnoBaseZev AND m.ProprietarioCPF_CNPJ = b.ProprietarioCPF_CNPJ"
-                           " AND m.IdUsina = b.IdUsina AND m.IdMinerio = b.IdMinerio") +
-            filtro,
-        valores);
-    for (const QVariantList& r : produtos)
-        if (!VarreProduto(ex, r.value(0).toString(), r.value(1).toLongLong(), r.value(2).toLongLong(),
-                          r.value(3).toLongLong()))
-            return false;
-
-    const auto alimentacao = ex.seleciona(
-        QStringLiteral("SELECT DISTINCT t.ProprietarioCPF_CNPJDestino, t.IdUsinaDestino, t.IdProdutoBeneficiado") +
-            balanco + filtro + QStringLiteral(" AND b.QtdMinerioMinasProprias = t.Quantidade"),
-        valores);
-    for (const QVariantList& r : alimentacao)
-        if (!VarreAlimentacao(ex, r.value(0).toString(), r.value(1).toLongLong(), r.value(2).toLongLong()))
-            return false;
-    return ex.ok();
+    return varreDestinos(ex, Linhas({{transferencia.ProprietarioCPF_CNPJ, transferencia.IdUsina,
+                                      transferencia.ProprietarioCPF_CNPJDestino, transferencia.IdUsinaDestino,
+                                      transferencia.IdProdutoBeneficiado}}));
 }
 
 bool ExcluiTransferenciaMinerio(Execucao& ex, const TransferenciaMinerio& transferencia)
@@ -202,60 +273,34 @@ bool ExcluiTransferenciaMinerio(Execucao& ex, const TransferenciaMinerio& transf
                               {QStringLiteral("minerio"), transferencia.IdMinerio},
                               {QStringLiteral("proprietario"), transferencia.ProprietarioCPF_CNPJ},
                               {QStringLiteral("usina"), transferencia.IdUsina}};
-    const QString balanco = QStringLiteral(
-        " FROM tb_Minerio_Transferencia_Usina t"
-        " JOIN tb_Balanco_Massa b ON b.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ AND b.AnoBaseZev = t.AnoBaseZev"
-        " AND b.ProprietarioCPF_CNPJ = t.ProprietarioCPF_CNPJ AND b.IdUsina = t.IdUsina AND b.IdMinerio = t.IdMinerio");
     const QString filtro = QStringLiteral(
         " WHERE t.MineradorCPF_CNPJ = :cpf AND t.AnoBaseZev = :ano AND t.VELM = :velm AND t.AnoVELM = :anoVelm"
         " AND t.IdMina = :mina AND t.IdMunicipio = :municipio AND t.IdMinerio = :minerio"
         " AND t.ProprietarioCPF_CNPJ = :proprietario AND t.IdUsina = :usina");
-
-    const auto produtos = ex.seleciona(
-        QStringLiteral("SELECT DISTINCT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio, m.IdProdutoBeneficiado") +
-            balanco +
-            QStringLiteral(" JOIN tb_Mov_Producao_Beneficiada_Minerio m ON m.MineradorCPF_CNPJ = b.MineradorCPF_CNPJ"
-                           " AND m.AnoBaseZev = b.AnoBaseZev AND m.ProprietarioCPF_CNPJ = b.ProprietarioCPF_CNPJ"
-                           " AND m.IdUsina = b.IdUsina AND m.IdMinerio = b.IdMinerio") +
-            filtro,
-        valores);
-    for (const QVariantList& r : produtos) {
-        const QString proprietario = r.value(0).toString();
-        const qint64 usina = r.value(1).toLongLong();
-        const qint64 minerio = r.value(2).toLongLong();
-        const qint64 produto = r.value(3).toLongLong();
-        // The plants this product was passed to lose what they made of it. Their own transfers are not
-        // followed: the cascade goes one plant further and stops, whatever chain or cycle follows.
-        const auto segueTransferencias = [&]() {
-            const auto destinos = ex.seleciona(
-                QStringLiteral(
-                    "SELECT DISTINCT ProprietarioCPF_CNPJDestino, IdUsinaDestino FROM tb_Transferencia_entre_Usinas"
-                    " WHERE MineradorCPF_CNPJ = :cpf AND AnoBaseZev = :ano AND ProprietarioCPF_CNPJ = :proprietario"
-                    " AND IdUsina = :usina AND IdMinerio = :minerio AND IdProdutoBeneficiado = :produto"),
-                {{QStringLiteral("proprietario"), proprietario},
-                 {QStringLiteral("usina"), usina},
-                 {QStringLiteral("minerio"), minerio},
-                 {QStringLiteral("produto"), produto}});
-            for (const QVariantList& d : destinos)
-                if (!ExcluiTransferenciaUsinas(
-                        ex, {proprietario, usina, d.value(0).toString(), d.value(1).toLongLong(), produto}))
-                    return false;
-            return ex.ok();
-        };
-        if (!VarreProduto(ex, proprietario, usina, minerio, produto, segueTransferencias))
-            return false;
-    }
-
+    // The plants these products were passed to lose what they made of them. Their own transfers are not
+    // followed: the cascade goes one plant further and stops, whatever chain or cycle follows.
+    const auto segueTransferencias = [&](const Linhas& produtos) {
+        return varreDestinos(
+            ex, ex.le({QStringLiteral("SELECT u.ProprietarioCPF_CNPJ, u.IdUsina, u.ProprietarioCPF_CNPJDestino, "
+                                      "u.IdUsinaDestino, u.IdProdutoBeneficiado FROM tb_Transferencia_entre_Usinas u "
+                                      "WHERE u.MineradorCPF_CNPJ = :cpf AND u.AnoBaseZev = :ano AND "
+                                      "(u.ProprietarioCPF_CNPJ, u.IdUsina, u.IdMinerio, u.IdProdutoBeneficiado) IN (") +
+                           produtos.sql(QStringLiteral("produtos")) + u')',
+                       {{QStringLiteral("produtos"), produtos.json()}}}));
+    };
     // The plant's feed of this ore goes when the transfer was its whole own-mine quantity, or when the
     // transfer does not say whether the plant lies at the mine.
-    const auto alimentacao = ex.seleciona(
-        QStringLiteral("SELECT DISTINCT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio") + balanco + filtro +
-            QStringLiteral(" AND (b.QtdMinerioMinasProprias = t.Quantidade OR t.UsinaPropriaMina IS NULL)"),
-        valores);
-    for (const QVariantList& r : alimentacao)
-        if (!VarreAlimentacao(ex, r.value(0).toString(), r.value(1).toLongLong(), r.value(2).toLongLong()))
-            return false;
-    return ex.ok();
+    return VarreProdutos(
+               ex,
+               {QStringLiteral("SELECT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio, m.IdProdutoBeneficiado") +
+                    kTransferenciasComBalanco + kMovimentoDoBalanco + filtro,
+                valores},
+               segueTransferencias) &&
+           VarreAlimentacoes(ex, {QStringLiteral("SELECT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio") +
+                                      kTransferenciasComBalanco + filtro +
+                                      QStringLiteral(" AND (b.QtdMinerioMinasProprias = t.Quantidade OR "
+                                                     "t.UsinaPropriaMina IS NULL)"),
+                                  valores});
 }
 
 } // namespace cascata

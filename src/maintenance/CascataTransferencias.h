@@ -11,15 +11,16 @@
 
 #include "core/BancoDados.h"
 #include "core/ChaveRelatorio.h"
+#include "maintenance/ListasTabelas.h"
 
 #include <QList>
-#include <QSet>
 #include <QSqlError>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
 
 #include <functional>
+#include <initializer_list>
 
 namespace zev {
 
@@ -60,47 +61,93 @@ bool ExcluiTransferenciaUsinas(const ChaveRelatorio& chave, const TransferenciaU
 
 namespace cascata {
 
+// A selection of key columns, written with named values like every statement of a cascade. The step
+// that takes it names its columns by position.
+struct Selecao {
+    QString sql;
+    QVariantMap valores;
+};
+
+// The rows of a selection, read whole before the deletes that use them, as the row-by-row procedures
+// read them: every delete of a step reaches the rows the step began with, whatever the deletes before it
+// removed. A statement takes them as one bound value (a JSON array of rows), repeated rows once.
+class Linhas {
+public:
+    Linhas() = default;
+    explicit Linhas(const QList<QVariantList>& linhas);
+
+    bool vazias() const { return m_quantas == 0; }
+    // The rows as a selection of their values in column order, each column typed as read, from the value
+    // bound to :nome.
+    QString sql(const QString& nome) const;
+    const QString& json() const { return m_json; }
+
+private:
+    QString m_json;
+    QStringList m_tipos;
+    int m_quantas = 0;
+};
+
 // The statements of one cascade command, written with named values over the gateway's Execucao: the
 // report key is bound to :cpf and :ano, which every statement must use, and each other name to its value
-// (a name without a value refuses the statement). It also remembers the plant sweeps already done, so
-// that each runs once however many transfers lead to it.
+// (a name without a value refuses the statement).
+//
+// A cascade deletes by sets: each step reads its selection once and runs one statement per table,
+// "DELETE ... WHERE (key columns) IN (SELECT ... FROM selecao)", over the rows read.
 class Execucao {
 public:
     Execucao(zev::Execucao& ex, const ChaveRelatorio& chave);
 
     bool ok() const { return m_ex.ok(); }
     bool falha(const QString& texto) { return m_ex.recusa(texto); }
+    // A failure of a procedure the command called, which reports its own error.
+    bool falha(const QSqlError& erro) { return m_ex.falha(erro); }
+    const ChaveRelatorio& chave() const { return m_relatorio; }
 
     // A selection is read whole before it returns (no rows after a failure).
     QList<QVariantList> seleciona(const QString& sql, const QVariantMap& valores = {});
+    Linhas le(const Selecao& selecao);
     bool executa(const QString& sql, const QVariantMap& valores = {});
 
-    // True the first time a key is seen in this command.
-    bool primeiraVez(const QString& chave);
+    // A statement over rows read before: they are the common table "selecao" with the columns named in
+    // colunas. No rows, no statement.
+    bool executaEm(const Linhas& linhas, const QString& colunas, const QString& comando, QVariantMap valores = {});
+    // One delete of the report's rows of a table that the rows reach; condicao says how, for instance
+    // "(IdMina, IdMinerio) IN (SELECT IdMina, IdMinerio FROM selecao)".
+    bool excluiEm(const QString& tabela, const Linhas& linhas, const QString& colunas, const QString& condicao,
+                  const QVariantMap& valores = {});
 
 private:
     // The statement with "?" for each named value and the values in their order; false when it cannot run.
     bool posicional(const QString& sql, const QVariantMap& valores, QString& texto, QVariantList& ordem);
 
     zev::Execucao& m_ex;
+    ChaveRelatorio m_relatorio;
     QVariantMap m_chave;
-    QSet<QString> m_feitos;
 };
+
+// The rows whose columns are among the selection's columns of the same names: "(a, b) IN (SELECT a, b FROM
+// selecao)".
+QString EmSelecao(const QString& colunas);
+
+// Reads the selection, then one delete per table of a list, in the order of the slots given.
+bool ExcluiEm(Execucao& ex, const ListaTabelas& lista, std::initializer_list<int> slots, const Selecao& selecao,
+              const QString& colunas, const QString& condicao, const QVariantMap& valores = {});
 
 // Runs one cascade command for the report: refused without a report key; one transaction joining the
 // caller's; nothing of it stays when corpo fails.
 bool ExecutaCascata(const ChaveRelatorio& chave, QSqlError* erro, const std::function<bool(Execucao&)>& corpo);
 
-// The rows of one plant that belong to one product made from one input: its cost and CFEM groups
-// holding the product (with their members, costs and monthly figures), its markets, by-products,
-// projection and sector consumption, and the movement of the product from that input. antesMovimento
-// runs right before the movement is deleted (the ore-transfer cascade follows the product's transfers
-// to other plants there).
-bool VarreProduto(Execucao& ex, const QString& proprietario, qint64 usina, qint64 minerio, qint64 produto,
-                  const std::function<bool()>& antesMovimento = {});
+// The rows of the plants that belong to the products of a selection of (owner, plant, input, product),
+// in that column order: their cost and CFEM groups holding a product (with their members, costs and
+// monthly figures), their markets, by-products, projection and sector consumption, and the movement of
+// each product from its input. antesMovimento runs with the products read right before the movement is
+// deleted (the ore-transfer cascade follows the products' transfers to other plants there).
+bool VarreProdutos(Execucao& ex, const Selecao& produtos,
+                   const std::function<bool(const Linhas&)>& antesMovimento = {});
 
-// The ore suppliers and the mass-balance row of one input at one plant.
-bool VarreAlimentacao(Execucao& ex, const QString& proprietario, qint64 usina, qint64 minerio);
+// The ore suppliers and the mass-balance rows of a selection of (owner, plant, input).
+bool VarreAlimentacoes(Execucao& ex, const Selecao& alimentacoes);
 
 bool ExcluiTransferenciaMinerio(Execucao& ex, const TransferenciaMinerio& transferencia);
 bool ExcluiTransferenciaUsinas(Execucao& ex, const TransferenciaUsinas& transferencia);

@@ -1,103 +1,49 @@
 #include "maintenance/CascataUnidades.h"
 
-#include "core/BancoDados.h"
+#include "maintenance/CascataTransferencias.h"
 #include "maintenance/DescricoesAgrupamento.h"
 #include "maintenance/ListasTabelas.h"
 
 #include <QList>
 #include <QStringList>
 #include <QVariant>
-
-#include <initializer_list>
-#include <optional>
-#include <utility>
+#include <QVariantMap>
 
 namespace zev {
 
 namespace {
 
-using Linhas = QList<QVariantList>;
+using cascata::EmSelecao;
+using cascata::ExcluiEm;
+using cascata::Execucao;
+using cascata::Linhas;
+using cascata::Selecao;
 
-// Conditions joined by AND: column fragments from fixed names, values bound in order.
-class Filtro {
-public:
-    Filtro& igual(const QString& coluna, const QVariant& valor)
-    {
-        m_termos << coluna + QStringLiteral(" = ?");
-        m_valores << valor;
-        return *this;
-    }
-    // A fixed fragment without values.
-    Filtro& termo(const QString& fragmento)
-    {
-        m_termos << fragmento;
-        return *this;
-    }
-    Filtro& junta(const Filtro& outro)
-    {
-        m_termos += outro.m_termos;
-        m_valores += outro.m_valores;
-        return *this;
-    }
-    QString sql() const { return m_termos.join(QStringLiteral(" AND ")); }
-    const QVariantList& valores() const { return m_valores; }
-
-private:
-    QStringList m_termos;
-    QVariantList m_valores;
-};
-
-// The key columns a selection is restricted to, besides the report key.
-using Termos = QList<std::pair<QString, QVariant>>;
-
-// The report key as the first conditions of a filter (on the alias's columns when one is given).
-Filtro relatorio(const ChaveRelatorio& chave, const QString& alias = QString())
-{
-    const QString prefixo = alias.isEmpty() ? QString() : alias + u'.';
-    Filtro filtro;
-    filtro.igual(prefixo + QStringLiteral("MineradorCPF_CNPJ"), chave.declarante);
-    filtro.igual(prefixo + QStringLiteral("AnoBaseZev"), chave.anoBase);
-    return filtro;
-}
-
-Filtro relatorio(const ChaveRelatorio& chave, const QString& alias, const Termos& termos)
-{
-    Filtro filtro = relatorio(chave, alias);
-    for (const auto& [coluna, valor] : termos)
-        filtro.igual(alias + u'.' + coluna, valor);
-    return filtro;
-}
+const QString kVelm = QStringLiteral("VELM");
+const QString kAnoVelm = QStringLiteral("AnoVELM");
+const QString kIdMina = QStringLiteral("IdMina");
+const QString kIdMinerio = QStringLiteral("IdMinerio");
+const QString kIdMunicipio = QStringLiteral("IdMunicipio");
+const QString kIdAguaMineral = QStringLiteral("IdAguaMineral");
+const QString kProprietario = QStringLiteral("ProprietarioCPF_CNPJ");
+const QString kIdUsina = QStringLiteral("IdUsina");
+const QString kIdProduto = QStringLiteral("IdProdutoBeneficiado");
+const QString kIdFonte = QStringLiteral("IdFonteCaptacao");
+const QStringList kTitulo{kVelm, kAnoVelm};
 
 bool recusa(Execucao& ex, const QString& motivo)
 {
-    return ex.recusa(QStringLiteral("Exclusão recusada: %1").arg(motivo));
+    return ex.falha(QStringLiteral("Exclusão recusada: %1").arg(motivo));
 }
 
-bool exclui(Execucao& ex, const QString& tabela, const Filtro& filtro)
+QString naoPrevista()
 {
-    // The raw movement's substance correlations have no relation to their substance row: they go with it.
-    if (tabela == QLatin1String("tb_Mov_Producao_Bruta_Substancia") &&
-        !ex.executa(QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Substancia_KVT WHERE ") + filtro.sql(),
-                    filtro.valores()))
-        return false;
-    return ex.executa(QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE ") + filtro.sql(),
-                      filtro.valores());
+    return QStringLiteral("combinação de chaves não prevista.");
 }
 
-// The rows are read whole before any delete runs, so a step visits the rows that existed when its
-// selection was made, whatever its deletes remove meanwhile.
-std::optional<Linhas> seleciona(Execucao& ex, const QString& consulta, const Filtro& filtro,
-                                const QString& fim = QString())
+bool tipoFora(Execucao& ex, int tipo)
 {
-    return ex.seleciona(consulta + filtro.sql() + fim, filtro.valores());
-}
-
-std::optional<qint64> conta(Execucao& ex, const QString& consulta, const Filtro& filtro, const QString& fim)
-{
-    const auto linhas = seleciona(ex, consulta, filtro, fim);
-    if (!linhas)
-        return std::nullopt;
-    return linhas->isEmpty() ? 0 : linhas->first().value(0).toLongLong();
+    return recusa(ex, QStringLiteral("tipo de exclusão %1 não previsto.").arg(tipo));
 }
 
 bool presente(const QString& texto)
@@ -110,390 +56,290 @@ bool tituloPresente(const QString& velm, const QString& anoVelm)
     return presente(velm + anoVelm);
 }
 
-// A present id as a number; an id that is not one is refused rather than matched as text.
-bool numero(Execucao& ex, const QString& texto, const char* coluna, QVariant& valor)
+// The keys a call passes, by column name: each statement names a key's value after its column
+// (":IdMina"). A key the call leaves empty is absent.
+struct Chaves {
+    QVariantMap valores;
+
+    bool tem(const QString& coluna) const { return valores.contains(coluna); }
+};
+
+void poeTitulo(Chaves& chaves, const QString& velm, const QString& anoVelm)
 {
+    if (tituloPresente(velm, anoVelm)) {
+        chaves.valores.insert(kVelm, velm);
+        chaves.valores.insert(kAnoVelm, anoVelm);
+    }
+}
+
+// A present id as a number; an id that is not one is refused rather than matched as text.
+bool poeId(Execucao& ex, Chaves& chaves, const QString& coluna, const QString& texto)
+{
+    if (!presente(texto))
+        return true;
     bool ok = false;
     const qint64 n = texto.trimmed().toLongLong(&ok);
     if (!ok)
-        return recusa(ex, QStringLiteral("%1 \"%2\" não é um número.").arg(QLatin1String(coluna), texto));
-    valor = n;
+        return recusa(ex, QStringLiteral("%1 \"%2\" não é um número.").arg(coluna, texto));
+    chaves.valores.insert(coluna, n);
     return true;
 }
 
-// No statement may run without the report key: it would reach the rows of every report.
-bool comChave(Execucao& ex, const ChaveRelatorio& chave)
+// The report key on the alias's columns (on the table's own when no alias is given).
+QString doRelatorio(const QString& alias = QString())
 {
-    return !chave.vazia() || recusa(ex, QStringLiteral("nenhum ZEV aberto."));
+    const QString prefixo = alias.isEmpty() ? QString() : alias + u'.';
+    return QStringLiteral("%1MineradorCPF_CNPJ = :cpf AND %1AnoBaseZev = :ano").arg(prefixo);
 }
 
-QString naoPrevista()
+// Each key column equal to the value of the same name.
+QString iguais(const QStringList& colunas, const QString& alias = QString())
 {
-    return QStringLiteral("combinação de chaves não prevista.");
+    const QString prefixo = alias.isEmpty() ? QString() : alias + u'.';
+    QStringList termos;
+    for (const QString& coluna : colunas)
+        termos << QStringLiteral("%1%2 = :%2").arg(prefixo, coluna);
+    return termos.join(QStringLiteral(" AND "));
 }
 
-const QString kVelm = QStringLiteral("VELM");
-const QString kAnoVelm = QStringLiteral("AnoVELM");
-const QString kIdMina = QStringLiteral("IdMina");
-const QString kIdMinerio = QStringLiteral("IdMinerio");
-const QString kIdMunicipio = QStringLiteral("IdMunicipio");
-const QString kIdAguaMineral = QStringLiteral("IdAguaMineral");
-const QString kProprietario = QStringLiteral("ProprietarioCPF_CNPJ");
-const QString kIdUsina = QStringLiteral("IdUsina");
-const QString kIdProduto = QStringLiteral("IdProdutoBeneficiado");
+bool exclui(Execucao& ex, const QString& tabela, const QString& condicao, const QVariantMap& valores)
+{
+    const QString onde = QStringLiteral(" WHERE ") + doRelatorio() + QStringLiteral(" AND ") + condicao;
+    // The raw movement's substance correlations have no relation to their substance row: they go with it.
+    if (tabela == QLatin1String("tb_Mov_Producao_Bruta_Substancia") &&
+        !ex.executa(QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Substancia_KVT") + onde, valores))
+        return false;
+    return ex.executa(QStringLiteral("DELETE FROM ") + tabela + onde, valores);
+}
+
+bool excluiFaixa(Execucao& ex, const ListaTabelas& lista, int de, int ate, const QString& condicao,
+                 const QVariantMap& valores)
+{
+    for (int slot = de; slot <= ate; ++slot)
+        if (!exclui(ex, lista[slot], condicao, valores))
+            return false;
+    return true;
+}
 
 // ---- Raw and mineral-water production dependants -------------------------------------------------
 
-bool excluiSlots(Execucao& ex, const ListaTabelas& lista, std::initializer_list<int> slots, const Filtro& filtro)
-{
-    for (const int slot : slots)
-        if (!exclui(ex, lista[slot], filtro))
-            return false;
-    return true;
-}
-
-bool excluiFaixa(Execucao& ex, const ListaTabelas& lista, int de, int ate, const Filtro& filtro)
-{
-    for (int slot = de; slot <= ate; ++slot)
-        if (!exclui(ex, lista[slot], filtro))
-            return false;
-    return true;
-}
-
-bool bruta(Execucao& ex, const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
-           const QString& idMina, const QString& idMinerio, const QString& idMunicipio, const QString& idAguaMineral,
-           int tipo)
+// Each step reads its selection once, then deletes the report's rows it reaches with one statement per
+// table.
+bool bruta(Execucao& ex, const Chaves& chaves, int tipo)
 {
     const bool ladoBruto = tipo >= 1 && tipo <= 7;
     const bool ladoAgua = tipo == 1 || tipo == 2 || (tipo >= 12 && tipo <= 15);
     if (!ladoBruto && !ladoAgua)
         return true;
 
-    const bool t = tituloPresente(velm, anoVelm);
-    const bool m = presente(idMina);
-    const bool o = presente(idMinerio);
-    const bool u = presente(idMunicipio);
-    const bool a = presente(idAguaMineral);
-    QVariant mina, minerio, municipio, agua;
-    if ((m && !numero(ex, idMina, "IdMina", mina)) || (o && !numero(ex, idMinerio, "IdMinerio", minerio)) ||
-        (u && !numero(ex, idMunicipio, "IdMunicipio", municipio)) ||
-        (a && !numero(ex, idAguaMineral, "IdAguaMineral", agua)))
-        return false;
-    const Termos titulo{{kVelm, velm}, {kAnoVelm, anoVelm}};
-
+    const bool t = chaves.tem(kVelm);
+    const bool m = chaves.tem(kIdMina);
+    const bool o = chaves.tem(kIdMinerio);
+    const bool u = chaves.tem(kIdMunicipio);
+    const bool a = chaves.tem(kIdAguaMineral);
     // Only the combinations the callers pass: any other would select beyond what the caller names.
-    Termos bruto, brutoSemMunicipio, deAgua;
+    QStringList bruto, deAgua;
     if (ladoBruto) {
         if (t && !m && !o && !u)
-            bruto = titulo;
+            bruto = kTitulo;
         else if (!t && m && !o && !u)
-            bruto = {{kIdMina, mina}};
+            bruto = {kIdMina};
         else if (t && m && !o && !u)
-            bruto = Termos{{kIdMina, mina}} + titulo;
+            bruto = QStringList{kIdMina} + kTitulo;
         else if (t && m && o && !u)
-            bruto = Termos{{kIdMina, mina}, {kIdMinerio, minerio}} + titulo;
+            bruto = QStringList{kIdMina, kIdMinerio} + kTitulo;
         else if (t && m && o && u)
-            bruto = Termos{{kIdMina, mina}, {kIdMinerio, minerio}, {kIdMunicipio, municipio}} + titulo;
+            bruto = QStringList{kIdMina, kIdMinerio, kIdMunicipio} + kTitulo;
         else
             return recusa(ex, naoPrevista());
-        for (const auto& termo : bruto)
-            if (termo.first != kIdMunicipio)
-                brutoSemMunicipio << termo;
     }
     if (ladoAgua) {
         if (t && !u && !a)
-            deAgua = titulo;
+            deAgua = kTitulo;
         else if (!t && !u && a)
-            deAgua = {{kIdAguaMineral, agua}};
+            deAgua = {kIdAguaMineral};
         else if (t && !u && a)
-            deAgua = Termos{{kIdAguaMineral, agua}} + titulo;
+            deAgua = QStringList{kIdAguaMineral} + kTitulo;
         else if (t && u && a)
-            deAgua = Termos{{kIdAguaMineral, agua}, {kIdMunicipio, municipio}} + titulo;
+            deAgua = QStringList{kIdAguaMineral, kIdMunicipio} + kTitulo;
         else
             return recusa(ex, naoPrevista());
     }
 
     const ListaTabelas& lista = gstrMatrizMercadoMina;
+    const QVariantMap& valores = chaves.valores;
     if (ladoBruto) {
+        QStringList brutoSemMunicipio = bruto;
+        brutoSemMunicipio.removeAll(kIdMunicipio);
+        const QString par = QStringLiteral("IdMina, IdMinerio");
         // Projection and by-products of the ores that have a reserve and a projection.
-        const auto reservas = seleciona(
-            ex,
-            QStringLiteral(
-                "SELECT DISTINCT r.IdMina, r.IdMinerio FROM tb_Recurso_Mineral_Minerio r "
-                "INNER JOIN tb_Mov_Producao_Bruta_Projecao p ON p.MineradorCPF_CNPJ = r.MineradorCPF_CNPJ "
-                "AND p.AnoBaseZev = r.AnoBaseZev AND p.IdMina = r.IdMina AND p.IdMinerio = r.IdMinerio WHERE "),
-            relatorio(chave, QStringLiteral("r"), brutoSemMunicipio));
-        if (!reservas)
+        const Selecao reservas{
+            QStringLiteral("SELECT r.IdMina, r.IdMinerio FROM tb_Recurso_Mineral_Minerio r "
+                           "JOIN tb_Mov_Producao_Bruta_Projecao p ON p.MineradorCPF_CNPJ = r.MineradorCPF_CNPJ "
+                           "AND p.AnoBaseZev = r.AnoBaseZev AND p.IdMina = r.IdMina AND p.IdMinerio = r.IdMinerio "
+                           "WHERE ") +
+                doRelatorio(QStringLiteral("r")) + QStringLiteral(" AND ") +
+                iguais(brutoSemMunicipio, QStringLiteral("r")),
+            valores};
+        if (!ExcluiEm(ex, lista, {16, 17}, reservas, par, EmSelecao(par)))
             return false;
-        for (const QVariantList& linha : *reservas)
-            if (!excluiSlots(ex, lista, {16, 17},
-                             relatorio(chave).igual(kIdMina, linha[0]).igual(kIdMinerio, linha[1])))
-                return false;
 
+        // The ores of the movement joined with a table keyed by mine and ore.
+        const QString movimento =
+            QStringLiteral(
+                " FROM tb_Mov_Producao_Bruta_Minerio m JOIN %1 c ON c.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
+                "AND c.AnoBaseZev = m.AnoBaseZev AND c.IdMina = m.IdMina AND c.IdMinerio = m.IdMinerio "
+                "WHERE ") +
+            doRelatorio(QStringLiteral("m")) + QStringLiteral(" AND ") + iguais(bruto, QStringLiteral("m"));
         // Each ore cost group holding an ore of the movement goes whole.
-        const auto grupos = seleciona(
-            ex,
-            QStringLiteral(
-                "SELECT DISTINCT m.IdMina, d.IdGrupoMinerio FROM tb_Mov_Producao_Bruta_Minerio m "
-                "INNER JOIN tb_Mina_Minerador_Grupo_Minerio_Detalhe d ON d.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
-                "AND d.AnoBaseZev = m.AnoBaseZev AND d.IdMina = m.IdMina AND d.IdMinerio = m.IdMinerio WHERE "),
-            relatorio(chave, QStringLiteral("m"), bruto));
-        if (!grupos)
+        const QString grupo = QStringLiteral("IdMina, IdGrupoMinerio");
+        if (!ExcluiEm(ex, lista, {1, 2, 3},
+                      {QStringLiteral("SELECT m.IdMina, c.IdGrupoMinerio") + movimento.arg(lista[2]), valores}, grupo,
+                      EmSelecao(grupo)))
             return false;
-        for (const QVariantList& linha : *grupos)
-            if (!excluiSlots(
-                    ex, lista, {1, 2, 3},
-                    relatorio(chave).igual(kIdMina, linha[0]).igual(QStringLiteral("IdGrupoMinerio"), linha[1])))
-                return false;
-
         // Buyers, distribution and sector consumption of the ores of the movement that have buyers.
-        const auto mercados = seleciona(
-            ex,
-            QStringLiteral(
-                "SELECT DISTINCT m.IdMina, m.IdMinerio FROM tb_Mov_Producao_Bruta_Minerio m "
-                "INNER JOIN tb_Mina_Mercado_Consumidor c ON c.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
-                "AND c.AnoBaseZev = m.AnoBaseZev AND c.IdMina = m.IdMina AND c.IdMinerio = m.IdMinerio WHERE "),
-            relatorio(chave, QStringLiteral("m"), bruto));
-        if (!mercados)
+        if (!ExcluiEm(ex, lista, {5, 6, 7, 8, 9, 10, 18},
+                      {QStringLiteral("SELECT m.IdMina, m.IdMinerio") + movimento.arg(lista[10]), valores}, par,
+                      EmSelecao(par)))
             return false;
-        for (const QVariantList& linha : *mercados)
-            if (!excluiSlots(ex, lista, {5, 6, 7, 8, 9, 10, 18},
-                             relatorio(chave).igual(kIdMina, linha[0]).igual(kIdMinerio, linha[1])))
-                return false;
     }
     if (ladoAgua) {
+        // The water movement joined with a table keyed by complex and a column of the movement.
+        const QString movimento =
+            QStringLiteral(" FROM tb_Agua_Mineral_Movimentacao_Producao m JOIN %1 c ON c.MineradorCPF_CNPJ = "
+                           "m.MineradorCPF_CNPJ AND c.AnoBaseZev = m.AnoBaseZev AND c.IdAguaMineral = m.IdAguaMineral "
+                           "AND c.%2 = m.%2 WHERE ") +
+            doRelatorio(QStringLiteral("m")) + QStringLiteral(" AND ") + iguais(deAgua, QStringLiteral("m"));
         // Cost of the uses on the water movement.
-        const auto custos = seleciona(
-            ex,
-            QStringLiteral(
-                "SELECT DISTINCT m.IdAguaMineral, m.IdUsoDestinacao FROM tb_Agua_Mineral_Movimentacao_Producao m "
-                "INNER JOIN tb_Agua_Mineral_Mina_Custo c ON c.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
-                "AND c.AnoBaseZev = m.AnoBaseZev AND c.IdAguaMineral = m.IdAguaMineral "
-                "AND c.IdUsoDestinacao = m.IdUsoDestinacao WHERE "),
-            relatorio(chave, QStringLiteral("m"), deAgua));
-        if (!custos)
+        const QString uso = QStringLiteral("IdAguaMineral, IdUsoDestinacao");
+        if (!ExcluiEm(ex, lista, {4},
+                      {QStringLiteral("SELECT m.IdAguaMineral, m.IdUsoDestinacao") +
+                           movimento.arg(lista[4], QStringLiteral("IdUsoDestinacao")),
+                       valores},
+                      uso, EmSelecao(uso)))
             return false;
-        for (const QVariantList& linha : *custos)
-            if (!excluiSlots(ex, lista, {4},
-                             relatorio(chave)
-                                 .igual(kIdAguaMineral, linha[0])
-                                 .igual(QStringLiteral("IdUsoDestinacao"), linha[1])))
-                return false;
-
         // Buyers and distribution of the package types bottled for sale (use 0; type 5 is consumption).
-        const auto mercados = seleciona(
-            ex,
-            QStringLiteral(
-                "SELECT DISTINCT m.IdAguaMineral, m.IdTipoEnvase FROM tb_Agua_Mineral_Movimentacao_Producao m "
-                "INNER JOIN tb_Agua_Mineral_Mercado_Consumidor c ON c.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
-                "AND c.AnoBaseZev = m.AnoBaseZev AND c.IdAguaMineral = m.IdAguaMineral "
-                "AND c.IdTipoEnvase = m.IdTipoEnvase WHERE "),
-            relatorio(chave, QStringLiteral("m"), deAgua)
-                .termo(QStringLiteral("m.IdTipoEnvase <> 5 AND m.IdUsoDestinacao = 0")));
-        if (!mercados)
+        const QString envase = QStringLiteral("IdAguaMineral, IdTipoEnvase");
+        if (!ExcluiEm(ex, lista, {11, 12, 13, 14, 15},
+                      {QStringLiteral("SELECT m.IdAguaMineral, m.IdTipoEnvase") +
+                           movimento.arg(lista[15], QStringLiteral("IdTipoEnvase")) +
+                           QStringLiteral(" AND m.IdTipoEnvase <> 5 AND m.IdUsoDestinacao = 0"),
+                       valores},
+                      envase, EmSelecao(envase)))
             return false;
-        for (const QVariantList& linha : *mercados)
-            if (!excluiSlots(
-                    ex, lista, {11, 12, 13, 14, 15},
-                    relatorio(chave).igual(kIdAguaMineral, linha[0]).igual(QStringLiteral("IdTipoEnvase"), linha[1])))
-                return false;
     }
     return true;
 }
 
 // ---- Beneficiated dependants --------------------------------------------------------------------
 
-struct Linha {
-    QVariant proprietario;
-    QVariant usina;
-    QVariant minerio;
-    QVariant produto;
-};
-
-// The plant's suppliers and mass balance of an ore.
-bool varreAlimentacao(Execucao& ex, const ChaveRelatorio& chave, const QVariant& proprietario, const QVariant& usina,
-                      const QVariant& minerio)
-{
-    const Filtro filtro =
-        relatorio(chave).igual(kProprietario, proprietario).igual(kIdUsina, usina).igual(kIdMinerio, minerio);
-    return exclui(ex, QStringLiteral("tb_Fornecedor_Minerio_Municipio"), filtro) &&
-           exclui(ex, QStringLiteral("tb_Fornecedor_Minerio"), filtro) && exclui(ex, gstrMatrizBeneficiada[25], filtro);
-}
-
-// A product group goes whole (its members, costs or CFEM values go with it through the relations).
-bool excluiGruposDoProduto(Execucao& ex, const QString& detalhe, const QString& grupo, const Filtro& daUsina,
-                           const QVariant& produto)
-{
-    const auto grupos = seleciona(
-        ex, QStringLiteral("SELECT DISTINCT IdGrupoProdutoBeneficiado FROM ") + detalhe + QStringLiteral(" WHERE "),
-        Filtro(daUsina).igual(kIdProduto, produto));
-    if (!grupos)
-        return false;
-    for (const QVariantList& linha : *grupos)
-        if (!exclui(ex, grupo, Filtro(daUsina).igual(QStringLiteral("IdGrupoProdutoBeneficiado"), linha[0])))
-            return false;
-    return true;
-}
-
-bool excluiProduto(Execucao& ex, const ChaveRelatorio& chave, const Linha& linha, bool varreBalanco)
-{
-    const ListaTabelas& lista = gstrMatrizBeneficiada;
-    const Filtro daUsina = relatorio(chave).igual(kProprietario, linha.proprietario).igual(kIdUsina, linha.usina);
-    const Filtro doProduto = Filtro(daUsina).igual(kIdProduto, linha.produto);
-    const Filtro daLinha = Filtro(daUsina).igual(kIdMinerio, linha.minerio).igual(kIdProduto, linha.produto);
-
-    if (!excluiGruposDoProduto(ex, QStringLiteral("tb_Usina_Grupo_Produto_Beneficiado_Detalhe"), lista[1], daUsina,
-                               linha.produto))
-        return false;
-    // By-products and projection of this product only: the plant's other products keep theirs.
-    if (!excluiFaixa(ex, lista, 2, 9, doProduto))
-        return false;
-    if (!excluiGruposDoProduto(ex, QStringLiteral("tb_CFEM_Grupo_Produto_Beneficiado_Detalhe"), lista[17], daUsina,
-                               linha.produto))
-        return false;
-    if (!excluiFaixa(ex, lista, 18, 24, daLinha))
-        return false;
-    if (varreBalanco && !varreAlimentacao(ex, chave, linha.proprietario, linha.usina, linha.minerio))
-        return false;
-    return exclui(ex, lista[26], doProduto);
-}
-
 const QString kJuncaoTransferencia = QStringLiteral(
-    "FROM tb_Minerio_Transferencia_Usina t INNER JOIN tb_Balanco_Massa b ON b.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ "
+    " FROM tb_Minerio_Transferencia_Usina t INNER JOIN tb_Balanco_Massa b ON b.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ "
     "AND b.AnoBaseZev = t.AnoBaseZev AND b.ProprietarioCPF_CNPJ = t.ProprietarioCPF_CNPJ AND b.IdUsina = t.IdUsina "
-    "AND b.IdMinerio = t.IdMinerio ");
+    "AND b.IdMinerio = t.IdMinerio");
 
-bool beneficiada(Execucao& ex, const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
-                 const QString& idMina, const QString& idMunicipio, const QString& idMinerio,
-                 const QString& proprietario, const QString& idUsina, const QString& idProduto, int tipo)
+// porTitulo: the caller named a process number (the raw text, present when not blank on its own).
+bool beneficiada(Execucao& ex, const Chaves& chaves, bool porTitulo, int tipo)
 {
-    const bool t = tituloPresente(velm, anoVelm);
-    const bool m = presente(idMina);
-    const bool u = presente(idMunicipio);
-    const bool o = presente(idMinerio);
-    const bool p = presente(proprietario);
-    const bool s = presente(idUsina);
-    const bool b = presente(idProduto);
-    QVariant mina, municipio, minerio, usina, produto;
-    if ((m && !numero(ex, idMina, "IdMina", mina)) || (u && !numero(ex, idMunicipio, "IdMunicipio", municipio)) ||
-        (o && !numero(ex, idMinerio, "IdMinerio", minerio)) || (s && !numero(ex, idUsina, "IdUsina", usina)) ||
-        (b && !numero(ex, idProduto, "IdProdutoBeneficiado", produto)))
-        return false;
-    const Termos titulo{{kVelm, velm}, {kAnoVelm, anoVelm}};
+    const bool t = chaves.tem(kVelm);
+    const bool m = chaves.tem(kIdMina);
+    const bool u = chaves.tem(kIdMunicipio);
+    const bool o = chaves.tem(kIdMinerio);
+    const bool p = chaves.tem(kProprietario);
+    const bool s = chaves.tem(kIdUsina);
+    const bool b = chaves.tem(kIdProduto);
+    const QVariantMap& valores = chaves.valores;
 
-    const bool ladoMina = presente(velm) || m;
-    if (ladoMina) {
-        Termos termos;
+    if (porTitulo || m) {
+        QStringList termos;
         if (t && !m && !o && !u)
-            termos = titulo;
+            termos = kTitulo;
         else if (!t && m && !o && !u)
-            termos = {{kIdMina, mina}};
+            termos = {kIdMina};
         else if (t && m && !o && !u)
-            termos = Termos{{kIdMina, mina}} + titulo;
+            termos = QStringList{kIdMina} + kTitulo;
         else if (t && m && o && !u)
-            termos = Termos{{kIdMina, mina}, {kIdMinerio, minerio}} + titulo;
+            termos = QStringList{kIdMina, kIdMinerio} + kTitulo;
         else if (t && m && o && u)
-            termos = Termos{{kIdMina, mina}, {kIdMinerio, minerio}, {kIdMunicipio, municipio}} + titulo;
+            termos = QStringList{kIdMina, kIdMinerio, kIdMunicipio} + kTitulo;
         else
             return recusa(ex, naoPrevista());
-
-        // One row per product that a receiving plant makes from the ore.
-        const auto produtos = seleciona(
-            ex,
-            QStringLiteral("SELECT DISTINCT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio, v.IdProdutoBeneficiado ") +
+        const QString transferencias = QStringLiteral(" WHERE ") + doRelatorio(QStringLiteral("t")) +
+                                       QStringLiteral(" AND ") + iguais(termos, QStringLiteral("t"));
+        // Every product that a receiving plant makes from the ore; the feed where the transfer was the
+        // plant's whole supply from own mines.
+        const Selecao produtos{
+            QStringLiteral("SELECT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio, v.IdProdutoBeneficiado") +
                 kJuncaoTransferencia +
-                QStringLiteral(
-                    "INNER JOIN tb_Mov_Producao_Beneficiada_Minerio v ON v.MineradorCPF_CNPJ = b.MineradorCPF_CNPJ "
-                    "AND v.AnoBaseZev = b.AnoBaseZev AND v.ProprietarioCPF_CNPJ = b.ProprietarioCPF_CNPJ "
-                    "AND v.IdUsina = b.IdUsina AND v.IdMinerio = b.IdMinerio WHERE "),
-            relatorio(chave, QStringLiteral("t"), termos));
-        if (!produtos)
-            return false;
-        for (const QVariantList& r : *produtos)
-            if (!excluiProduto(ex, chave, {r[0], r[1], r[2], r[3]}, false))
-                return false;
-
-        // The feed goes where the transfer was the plant's whole supply from own mines.
-        const auto alimentacoes = seleciona(
-            ex,
-            QStringLiteral("SELECT DISTINCT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio ") + kJuncaoTransferencia +
-                QStringLiteral("WHERE "),
-            relatorio(chave, QStringLiteral("t"), termos)
-                .termo(QStringLiteral("(b.QtdMinerioMinasProprias = t.Quantidade OR t.UsinaPropriaMina IS NULL)")));
-        if (!alimentacoes)
-            return false;
-        for (const QVariantList& r : *alimentacoes)
-            if (!varreAlimentacao(ex, chave, r[0], r[1], r[2]))
-                return false;
-        return true;
+                QStringLiteral(" INNER JOIN tb_Mov_Producao_Beneficiada_Minerio v ON v.MineradorCPF_CNPJ = "
+                               "b.MineradorCPF_CNPJ AND v.AnoBaseZev = b.AnoBaseZev AND v.ProprietarioCPF_CNPJ = "
+                               "b.ProprietarioCPF_CNPJ AND v.IdUsina = b.IdUsina AND v.IdMinerio = b.IdMinerio") +
+                transferencias,
+            valores};
+        const Selecao alimentacoes{
+            QStringLiteral("SELECT t.ProprietarioCPF_CNPJ, t.IdUsina, t.IdMinerio") + kJuncaoTransferencia +
+                transferencias +
+                QStringLiteral(" AND (b.QtdMinerioMinasProprias = t.Quantidade OR t.UsinaPropriaMina IS NULL)"),
+            valores};
+        return cascata::VarreProdutos(ex, produtos) && cascata::VarreAlimentacoes(ex, alimentacoes);
     }
 
-    Termos termos;
+    QStringList termos;
     if (p && !s && !o && !b)
-        termos = {{kProprietario, proprietario}};
+        termos = {kProprietario};
     else if (p && s && !o && !b)
-        termos = {{kProprietario, proprietario}, {kIdUsina, usina}};
+        termos = {kProprietario, kIdUsina};
     else if (p && s && o && !b)
-        termos = {{kProprietario, proprietario}, {kIdUsina, usina}, {kIdMinerio, minerio}};
+        termos = {kProprietario, kIdUsina, kIdMinerio};
     else if (p && s && o && b)
-        termos = {{kProprietario, proprietario}, {kIdUsina, usina}, {kIdMinerio, minerio}, {kIdProduto, produto}};
+        termos = {kProprietario, kIdUsina, kIdMinerio, kIdProduto};
     else
         return recusa(ex, naoPrevista());
-
-    const auto linhas = seleciona(
-        ex,
-        QStringLiteral("SELECT DISTINCT v.ProprietarioCPF_CNPJ, v.IdUsina, v.IdMinerio, v.IdProdutoBeneficiado "
-                       "FROM tb_Mov_Producao_Beneficiada_Minerio v WHERE "),
-        relatorio(chave, QStringLiteral("v"), termos));
-    if (!linhas)
+    const QString linhas = QStringLiteral(" FROM tb_Mov_Producao_Beneficiada_Minerio v WHERE ") +
+                           doRelatorio(QStringLiteral("v")) + QStringLiteral(" AND ") +
+                           iguais(termos, QStringLiteral("v"));
+    // With a whole plant or owner, each input's feed goes too; the feed screen and the movement screen
+    // (kinds 10 and 11) keep the feed.
+    if (tipo != 10 && tipo != 11 &&
+        !cascata::VarreAlimentacoes(
+            ex, {QStringLiteral("SELECT v.ProprietarioCPF_CNPJ, v.IdUsina, v.IdMinerio") + linhas, valores}))
         return false;
-    const bool varreBalanco = tipo != 10 && tipo != 11;
-    for (const QVariantList& r : *linhas)
-        if (!excluiProduto(ex, chave, {r[0], r[1], r[2], r[3]}, varreBalanco))
-            return false;
-    return true;
+    return cascata::VarreProdutos(
+        ex, {QStringLiteral("SELECT v.ProprietarioCPF_CNPJ, v.IdUsina, v.IdMinerio, v.IdProdutoBeneficiado") + linhas,
+             valores});
 }
 
 // ---- Mineral research ---------------------------------------------------------------------------
 
-bool limpaPesquisa(Execucao& ex, const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
-                   const QString& idMina)
+// The research of the title's mines, or of the one mine the keys name.
+bool limpaPesquisa(Execucao& ex, const Chaves& chaves)
 {
-    Filtro filtro = relatorio(chave, QStringLiteral("l"), {{kVelm, velm}, {kAnoVelm, anoVelm}});
-    filtro.termo(QStringLiteral("l.IdAguaMineral IS NULL AND l.IdMina IS NOT NULL"));
-    if (presente(idMina)) {
-        QVariant mina;
-        if (!numero(ex, idMina, "IdMina", mina))
-            return false;
-        filtro.igual(QStringLiteral("l.IdMina"), mina);
+    QString minas = QStringLiteral("SELECT l.IdMina FROM tb_Mina_VELM_Minerador l WHERE ") +
+                    doRelatorio(QStringLiteral("l")) + QStringLiteral(" AND ") + iguais(kTitulo, QStringLiteral("l")) +
+                    QStringLiteral(" AND l.IdAguaMineral IS NULL AND l.IdMina IS NOT NULL");
+    if (chaves.tem(kIdMina)) {
+        minas += QStringLiteral(" AND l.IdMina = :IdMina");
     } else {
         // A mine that keeps another title keeps its research.
-        filtro.termo(QStringLiteral(
-            "NOT EXISTS (SELECT 1 FROM tb_Mina_VELM_Minerador o WHERE o.MineradorCPF_CNPJ = l.MineradorCPF_CNPJ "
+        minas += QStringLiteral(
+            " AND NOT EXISTS (SELECT 1 FROM tb_Mina_VELM_Minerador o WHERE o.MineradorCPF_CNPJ = l.MineradorCPF_CNPJ "
             "AND o.AnoBaseZev = l.AnoBaseZev AND o.IdMina = l.IdMina AND NOT (o.VELM = l.VELM AND o.AnoVELM = "
-            "l.AnoVELM))"));
+            "l.AnoVELM))");
     }
-    const auto minas =
-        seleciona(ex, QStringLiteral("SELECT DISTINCT l.IdMina FROM tb_Mina_VELM_Minerador l WHERE "), filtro);
-    if (!minas)
+    const Linhas daPesquisa = ex.le({minas, chaves.valores});
+    // The two map flags hold No, not Null: the research lists compare them with Yes and No.
+    if (!ex.executaEm(daPesquisa, kIdMina,
+                      QStringLiteral("UPDATE tb_Mina_Minerador SET PesquisaMineral = NULL, LevantamentoGeologicoArea = "
+                                     "NULL, MapaGeologicoPlanimetrica = 0, MapaGeologicoPlanialtimetrica = 0, "
+                                     "IdEscalaMapa = NULL, LevantamentoGeofisicoArea = NULL, PocoQtd = NULL, "
+                                     "PocoMetragem = NULL, TunelGaleriaQtd = NULL, TunelGaleriaMetragem = NULL, "
+                                     "TrincheiraQtd = NULL, TrincheiraMetragem = NULL WHERE ") +
+                          doRelatorio() + QStringLiteral(" AND ") + EmSelecao(kIdMina)))
         return false;
-    for (const QVariantList& linha : *minas) {
-        const Filtro daMina = relatorio(chave).igual(kIdMina, linha[0]);
-        // The two map flags hold No, not Null: the research lists compare them with Yes and No.
-        if (!ex.executa(
-                QStringLiteral("UPDATE tb_Mina_Minerador SET PesquisaMineral = NULL, LevantamentoGeologicoArea = NULL, "
-                               "MapaGeologicoPlanimetrica = 0, MapaGeologicoPlanialtimetrica = 0, IdEscalaMapa = NULL, "
-                               "LevantamentoGeofisicoArea = NULL, PocoQtd = NULL, PocoMetragem = NULL, "
-                               "TunelGaleriaQtd = NULL, TunelGaleriaMetragem = NULL, TrincheiraQtd = NULL, "
-                               "TrincheiraMetragem = NULL WHERE ") +
-                    daMina.sql(),
-                daMina.valores()))
+    for (const char* tabela :
+         {"tb_Mina_Minerador_Tipo_Sondagem", "tb_Mina_Minerador_Tipo_Amostragem", "tb_Mina_Minerador_Metodo_Geofisico"})
+        if (!ex.excluiEm(QLatin1String(tabela), daPesquisa, kIdMina, EmSelecao(kIdMina)))
             return false;
-        for (const char* tabela : {"tb_Mina_Minerador_Tipo_Sondagem", "tb_Mina_Minerador_Tipo_Amostragem",
-                                   "tb_Mina_Minerador_Metodo_Geofisico"})
-            if (!exclui(ex, QLatin1String(tabela), daMina))
-                return false;
-    }
     return true;
 }
 
@@ -502,7 +348,8 @@ bool limpaPesquisa(Execucao& ex, const ChaveRelatorio& chave, const QString& vel
 // A matrix or grouping whose members are all being removed goes whole (its members, balance, own
 // sources and items go with it through the relations); otherwise the removed units' names leave its
 // description, then their member rows go. The description upkeep finds the units through the member
-// rows, so those are deleted last.
+// rows, so those are deleted last. A unit is in one matrix of each kind and one grouping of each type,
+// so the walk below visits one or (an owner's several plants) a few.
 struct Conjunto {
     QString cabeca;
     QString detalhe;
@@ -528,63 +375,93 @@ const Conjunto kAgrupamentos{
     QStringLiteral("IdMina_Usina"),    QStringLiteral("IdMina_Usina, ProprietarioCPF_CNPJ, Mina, Usina, AguaMineral"),
     &AtualizaDescricaoAgrupamento};
 
-bool retiraUnidades(Execucao& ex, const ChaveRelatorio& chave, const Conjunto& conjunto, const QString& tipo,
-                    const QString& letra, const Filtro& membros)
+qint64 conta(Execucao& ex, const QString& sql, const QVariantMap& valores)
 {
-    const Filtro doTipo = relatorio(chave).igual(conjunto.colunaTipo, tipo);
+    return ex.seleciona(sql, valores).value(0).value(0).toLongLong();
+}
+
+// membros: the conditions on the member rows of the units removed, over the keys' values.
+bool retiraUnidades(Execucao& ex, const Conjunto& conjunto, const QString& tipo, const QString& letra,
+                    const QString& membros, QVariantMap valores)
+{
+    valores.insert(QStringLiteral("tipoConjunto"), tipo);
+    const QString doTipo = doRelatorio() + QStringLiteral(" AND %1 = :tipoConjunto").arg(conjunto.colunaTipo);
     const auto ids =
-        seleciona(ex, QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE ").arg(conjunto.colunaId, conjunto.detalhe),
-                  Filtro(doTipo).junta(membros));
-    if (!ids)
-        return false;
+        ex.seleciona(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE ").arg(conjunto.colunaId, conjunto.detalhe) +
+                         doTipo + QStringLiteral(" AND ") + membros,
+                     valores);
     const QString contagem = QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT %1 FROM %2 WHERE ")
                                  .arg(conjunto.membroDistinto, conjunto.detalhe);
-    for (const QVariantList& linha : *ids) {
-        const Filtro esteConjunto = Filtro(doTipo).igual(conjunto.colunaId, linha[0]);
-        const Filtro removidos = Filtro(esteConjunto).junta(membros);
-        const auto total = conta(ex, contagem, esteConjunto, QStringLiteral(")"));
-        const auto saem = conta(ex, contagem, removidos, QStringLiteral(")"));
-        if (!total || !saem)
+    for (const QVariantList& linha : ids) {
+        QVariantMap doConjunto = valores;
+        doConjunto.insert(QStringLiteral("conjunto"), linha.value(0));
+        const QString esteConjunto = doTipo + QStringLiteral(" AND %1 = :conjunto").arg(conjunto.colunaId);
+        const QString removidos = esteConjunto + QStringLiteral(" AND ") + membros;
+        const qint64 total = conta(ex, contagem + esteConjunto + u')', doConjunto);
+        const qint64 saem = conta(ex, contagem + removidos + u')', doConjunto);
+        if (!ex.ok())
             return false;
         // Only a matrix or grouping whose single member goes is deleted whole; one that loses several
         // members at once (an owner's plants) keeps its own rows, as the user entered them.
-        if (*total == 1 && *saem == 1) {
-            if (!exclui(ex, conjunto.cabeca, esteConjunto))
+        if (total == 1 && saem == 1) {
+            if (!ex.executa(QStringLiteral("DELETE FROM %1 WHERE ").arg(conjunto.cabeca) + esteConjunto, doConjunto))
                 return false;
             continue;
         }
-        const auto unidades = seleciona(
-            ex, QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE ").arg(conjunto.colunaUnidade, conjunto.detalhe),
-            removidos);
-        if (!unidades)
-            return false;
-        for (const QVariantList& unidade : *unidades) {
+        const auto unidades = ex.seleciona(
+            QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE ").arg(conjunto.colunaUnidade, conjunto.detalhe) +
+                removidos,
+            doConjunto);
+        for (const QVariantList& unidade : unidades) {
             QSqlError erro;
-            if (!conjunto.atualizaDescricao(chave, unidade[0].toLongLong(), letra, tipo, QStringLiteral("E"), &erro))
+            if (!conjunto.atualizaDescricao(ex.chave(), unidade.value(0).toLongLong(), letra, tipo, QStringLiteral("E"),
+                                            &erro))
                 return ex.falha(erro);
         }
-        if (!exclui(ex, conjunto.detalhe, removidos))
+        if (!ex.executa(QStringLiteral("DELETE FROM %1 WHERE ").arg(conjunto.detalhe) + removidos, doConjunto))
             return false;
     }
-    return true;
+    return ex.ok();
 }
 
 // Energy matrix, water matrix, then (when the unit can be a member of one) machinery and inputs groupings.
-bool retiraDasMatrizesEAgrupamentos(Execucao& ex, const ChaveRelatorio& chave, const QString& letra,
-                                    const Filtro& membroMatriz, const Filtro& membroAgrupamento)
+bool retiraDasMatrizesEAgrupamentos(Execucao& ex, const QString& letra, const QString& membroMatriz,
+                                    const QString& membroAgrupamento, const QVariantMap& valores)
 {
     for (const char* tipo : {"E", "H"})
-        if (!retiraUnidades(ex, chave, kMatrizes, QLatin1String(tipo), letra, membroMatriz))
+        if (!retiraUnidades(ex, kMatrizes, QLatin1String(tipo), letra, membroMatriz, valores))
             return false;
     for (const char* tipo : {"M", "I"})
-        if (!retiraUnidades(ex, chave, kAgrupamentos, QLatin1String(tipo), letra, membroAgrupamento))
+        if (!retiraUnidades(ex, kAgrupamentos, QLatin1String(tipo), letra, membroAgrupamento, valores))
             return false;
     return true;
 }
 
-bool tipoFora(Execucao& ex, int tipo)
+// The plants of other owners that send products into the owner's plants. The schema deletes those
+// transfers with the plants they reach, while the sending movement line keeps the quantity it says it
+// transferred: the user removes the transfers at the sending plant first.
+bool semTransferenciasDeOutros(Execucao& ex, const QVariantMap& valores)
 {
-    return recusa(ex, QStringLiteral("tipo de exclusão %1 não previsto.").arg(tipo));
+    const auto remetentes = ex.seleciona(
+        QStringLiteral(
+            "SELECT DISTINCT ifnull(u.DescUsina, t.IdUsina) FROM tb_Transferencia_entre_Usinas t "
+            "LEFT JOIN tb_Usina u ON u.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ AND u.AnoBaseZev = t.AnoBaseZev "
+            "AND u.ProprietarioCPF_CNPJ = t.ProprietarioCPF_CNPJ AND u.IdUsina = t.IdUsina "
+            "WHERE t.MineradorCPF_CNPJ = :cpf AND t.AnoBaseZev = :ano "
+            "AND t.ProprietarioCPF_CNPJDestino = :ProprietarioCPF_CNPJ "
+            "AND t.ProprietarioCPF_CNPJ <> :ProprietarioCPF_CNPJ ORDER BY 1"),
+        valores);
+    if (!ex.ok())
+        return false;
+    if (remetentes.isEmpty())
+        return true;
+    QStringList nomes;
+    for (const QVariantList& remetente : remetentes)
+        nomes << remetente.value(0).toString();
+    return recusa(ex, QStringLiteral("usinas de outros proprietários transferem produtos para as usinas deste "
+                                     "proprietário (%1). Exclua primeiro essas transferências na produção "
+                                     "beneficiada das usinas de origem.")
+                          .arg(nomes.join(QStringLiteral(", "))));
 }
 
 } // namespace
@@ -593,10 +470,12 @@ bool ExcluiDependenciasBruta(const ChaveRelatorio& chave, const QString& velm, c
                              const QString& idMina, const QString& idMinerio, const QString& idMunicipio,
                              const QString& idAguaMineral, int tipoExclusao, QSqlError* erro)
 {
-    return EmTransacao(erro, [&](Execucao& ex) {
-        if (!comChave(ex, chave))
-            return false;
-        return bruta(ex, chave, velm, anoVelm, idMina, idMinerio, idMunicipio, idAguaMineral, tipoExclusao);
+    return cascata::ExecutaCascata(chave, erro, [&](cascata::Execucao& ex) {
+        Chaves chaves;
+        poeTitulo(chaves, velm, anoVelm);
+        return poeId(ex, chaves, kIdMina, idMina) && poeId(ex, chaves, kIdMinerio, idMinerio) &&
+               poeId(ex, chaves, kIdMunicipio, idMunicipio) && poeId(ex, chaves, kIdAguaMineral, idAguaMineral) &&
+               bruta(ex, chaves, tipoExclusao);
     });
 }
 
@@ -605,41 +484,42 @@ bool ExcluiDependenciasBeneficiada(const ChaveRelatorio& chave, const QString& v
                                    const QString& proprietario, const QString& idUsina, const QString& idProduto,
                                    int tipoExclusao, QSqlError* erro)
 {
-    return EmTransacao(erro, [&](Execucao& ex) {
-        if (!comChave(ex, chave))
-            return false;
-        return beneficiada(ex, chave, velm, anoVelm, idMina, idMunicipio, idMinerio, proprietario, idUsina, idProduto,
-                           tipoExclusao);
+    return cascata::ExecutaCascata(chave, erro, [&](cascata::Execucao& ex) {
+        Chaves chaves;
+        poeTitulo(chaves, velm, anoVelm);
+        if (presente(proprietario))
+            chaves.valores.insert(kProprietario, proprietario);
+        return poeId(ex, chaves, kIdMina, idMina) && poeId(ex, chaves, kIdMunicipio, idMunicipio) &&
+               poeId(ex, chaves, kIdMinerio, idMinerio) && poeId(ex, chaves, kIdUsina, idUsina) &&
+               poeId(ex, chaves, kIdProduto, idProduto) && beneficiada(ex, chaves, presente(velm), tipoExclusao);
     });
 }
 
 bool LimpaPesquisaMineral(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
                           const QString& idMina, QSqlError* erro)
 {
-    return EmTransacao(
-        erro, [&](Execucao& ex) { return comChave(ex, chave) && limpaPesquisa(ex, chave, velm, anoVelm, idMina); });
+    return cascata::ExecutaCascata(chave, erro, [&](cascata::Execucao& ex) {
+        Chaves chaves;
+        chaves.valores.insert(kVelm, velm);
+        chaves.valores.insert(kAnoVelm, anoVelm);
+        return poeId(ex, chaves, kIdMina, idMina) && limpaPesquisa(ex, chaves);
+    });
 }
 
 bool ExcluiProcesso(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm, int modo, QSqlError* erro)
 {
-    return EmTransacao(erro, [&](Execucao& ex) {
-        if (!comChave(ex, chave))
-            return false;
+    return cascata::ExecutaCascata(chave, erro, [&](cascata::Execucao& ex) {
         if (modo != 1 && modo != 2)
             return tipoFora(ex, modo);
         if (!tituloPresente(velm, anoVelm))
             return recusa(ex, naoPrevista());
+        Chaves chaves;
+        poeTitulo(chaves, velm, anoVelm);
         // The dependants are found through the title's transfers, movement and reserves: they go first.
-        if (!beneficiada(ex, chave, velm, anoVelm, {}, {}, {}, {}, {}, {}, modo) ||
-            !bruta(ex, chave, velm, anoVelm, {}, {}, {}, {}, modo))
-            return false;
-        // The research goes while the title's links to its mines still exist.
-        if (!limpaPesquisa(ex, chave, velm, anoVelm, {}))
-            return false;
-        // The operational characterization (last slot) stays for the operational screen in mode 2.
-        const int ultimo = modo == 1 ? 32 : 31;
-        return excluiFaixa(ex, gstrMatrizProcesso, 1, ultimo,
-                           relatorio(chave).igual(kVelm, velm).igual(kAnoVelm, anoVelm));
+        // The research goes while the title's links to its mines still exist. The operational
+        // characterization (last slot) stays for the operational screen in mode 2.
+        return beneficiada(ex, chaves, presente(velm), modo) && bruta(ex, chaves, modo) && limpaPesquisa(ex, chaves) &&
+               excluiFaixa(ex, gstrMatrizProcesso, 1, modo == 1 ? 32 : 31, iguais(kTitulo), chaves.valores);
     });
 }
 
@@ -647,9 +527,7 @@ bool ExcluiDependenciasMina(const ChaveRelatorio& chave, const QString& velm, co
                             const QString& idMina, const QString& idMunicipio, const QString& idMinerio,
                             int tipoExclusao, QSqlError* erro)
 {
-    return EmTransacao(erro, [&](Execucao& ex) {
-        if (!comChave(ex, chave))
-            return false;
+    return cascata::ExecutaCascata(chave, erro, [&](cascata::Execucao& ex) {
         const int tipo = tipoExclusao;
         if (tipo < 3 || tipo > 7)
             return tipoFora(ex, tipo);
@@ -660,57 +538,52 @@ bool ExcluiDependenciasMina(const ChaveRelatorio& chave, const QString& velm, co
                               (tipo == 6 && t && !u && o) || (tipo == 7 && t && u && o);
         if (!presente(idMina) || !esperado)
             return recusa(ex, naoPrevista());
-        QVariant mina, municipio, minerio;
-        if (!numero(ex, idMina, "IdMina", mina) || (u && !numero(ex, idMunicipio, "IdMunicipio", municipio)) ||
-            (o && !numero(ex, idMinerio, "IdMinerio", minerio)))
+        Chaves chaves;
+        poeTitulo(chaves, velm, anoVelm);
+        if (!poeId(ex, chaves, kIdMina, idMina) || !poeId(ex, chaves, kIdMunicipio, idMunicipio) ||
+            !poeId(ex, chaves, kIdMinerio, idMinerio))
             return false;
+        const QVariantMap& valores = chaves.valores;
 
-        if (!beneficiada(ex, chave, velm, anoVelm, idMina, idMunicipio, idMinerio, {}, {}, {}, tipo) ||
-            !bruta(ex, chave, velm, anoVelm, idMina, idMinerio, idMunicipio, {}, tipo))
+        if (!beneficiada(ex, chaves, presente(velm), tipo) || !bruta(ex, chaves, tipo))
             return false;
         // The whole grouping of titles of the mine goes, so the mine is left with no title.
-        if (tipo == 4 && !limpaPesquisa(ex, chave, velm, anoVelm, idMina))
+        if (tipo == 4 && !limpaPesquisa(ex, chaves))
             return false;
 
         const ListaTabelas& lista = gstrMatrizMina;
-        const Filtro daMina = relatorio(chave).igual(kIdMina, mina);
-        const Filtro doTitulo = Filtro(daMina).igual(kVelm, velm).igual(kAnoVelm, anoVelm);
+        const QString daMina = iguais({kIdMina});
+        const QString doTitulo = iguais(QStringList{kIdMina} + kTitulo);
         switch (tipo) {
         case 3:
-            if (!excluiFaixa(ex, lista, 1, 35, daMina))
-                return false;
-            return retiraDasMatrizesEAgrupamentos(
-                ex, chave, QStringLiteral("M"),
-                Filtro()
-                    .igual(QStringLiteral("IdMina_Usina_Agua"), mina)
-                    .termo(
-                        QStringLiteral("Mina = 1 AND Usina = 0 AND AguaMineral = 0 AND ProprietarioCPF_CNPJ IS NULL")),
-                Filtro()
-                    .igual(QStringLiteral("IdMina_Usina"), mina)
-                    .termo(QStringLiteral("Mina = 1 AND Usina = 0 AND ProprietarioCPF_CNPJ IS NULL")));
+            return excluiFaixa(ex, lista, 1, 35, daMina, valores) &&
+                   retiraDasMatrizesEAgrupamentos(
+                       ex, QStringLiteral("M"),
+                       QStringLiteral("IdMina_Usina_Agua = :IdMina AND Mina = 1 AND Usina = 0 AND AguaMineral = 0 "
+                                      "AND ProprietarioCPF_CNPJ IS NULL"),
+                       QStringLiteral("IdMina_Usina = :IdMina AND Mina = 1 AND Usina = 0 AND ProprietarioCPF_CNPJ IS "
+                                      "NULL"),
+                       valores);
         case 4:
-            return excluiFaixa(ex, lista, 1, 17, doTitulo);
+            return excluiFaixa(ex, lista, 1, 17, doTitulo, valores);
         case 5:
-            return excluiFaixa(ex, lista, 1, 17, daMina);
+            return excluiFaixa(ex, lista, 1, 17, daMina, valores);
         default: {
             // A CFEM ore group goes whole when it holds the ore. Group numbers repeat across municipalities,
             // so the group is deleted by its own municipality.
-            Filtro comOMinerio = Filtro(doTitulo).igual(kIdMinerio, minerio);
-            if (tipo == 7)
-                comOMinerio.igual(kIdMunicipio, municipio);
-            const auto grupos = seleciona(
-                ex,
-                QStringLiteral("SELECT DISTINCT IdMunicipio, IdGrupoMinerio FROM tb_CFEM_Grupo_Minerio_Detalhe WHERE "),
-                comOMinerio);
-            if (!grupos)
+            const QString comOMinerio = doRelatorio() + QStringLiteral(" AND ") +
+                                        iguais(tipo == 7 ? QStringList{kIdMina, kIdMinerio, kIdMunicipio} + kTitulo
+                                                         : QStringList{kIdMina, kIdMinerio} + kTitulo);
+            const QString grupo = QStringLiteral("IdMunicipio, IdGrupoMinerio");
+            if (!ExcluiEm(
+                    ex, lista, {6},
+                    {QStringLiteral("SELECT IdMunicipio, IdGrupoMinerio FROM tb_CFEM_Grupo_Minerio_Detalhe WHERE ") +
+                         comOMinerio,
+                     valores},
+                    grupo, doTitulo + QStringLiteral(" AND ") + EmSelecao(grupo), valores))
                 return false;
-            for (const QVariantList& linha : *grupos)
-                if (!exclui(ex, lista[6],
-                            Filtro(doTitulo)
-                                .igual(kIdMunicipio, linha[0])
-                                .igual(QStringLiteral("IdGrupoMinerio"), linha[1])))
-                    return false;
-            return tipo == 7 || excluiFaixa(ex, lista, 7, 15, Filtro(doTitulo).igual(kIdMinerio, minerio));
+            return tipo == 7 ||
+                   excluiFaixa(ex, lista, 7, 15, iguais(QStringList{kIdMina, kIdMinerio} + kTitulo), valores);
         }
         }
     });
@@ -719,9 +592,7 @@ bool ExcluiDependenciasMina(const ChaveRelatorio& chave, const QString& velm, co
 bool ExcluiDependenciasUsina(const ChaveRelatorio& chave, const QString& proprietario, const QString& idUsina,
                              const QString& idMinerio, const QString& idProduto, int tipoExclusao, QSqlError* erro)
 {
-    return EmTransacao(erro, [&](Execucao& ex) {
-        if (!comChave(ex, chave))
-            return false;
+    return cascata::ExecutaCascata(chave, erro, [&](cascata::Execucao& ex) {
         const int tipo = tipoExclusao;
         if (tipo < 8 || tipo > 11)
             return tipoFora(ex, tipo);
@@ -732,32 +603,36 @@ bool ExcluiDependenciasUsina(const ChaveRelatorio& chave, const QString& proprie
                               (tipo == 10 && s && o && !b) || (tipo == 11 && s && o && b);
         if (!presente(proprietario) || !esperado)
             return recusa(ex, naoPrevista());
-        QVariant usina;
-        if (s && !numero(ex, idUsina, "IdUsina", usina))
+        Chaves chaves;
+        chaves.valores.insert(kProprietario, proprietario);
+        if (!poeId(ex, chaves, kIdUsina, idUsina) || !poeId(ex, chaves, kIdMinerio, idMinerio) ||
+            !poeId(ex, chaves, kIdProduto, idProduto))
+            return false;
+        const QVariantMap& valores = chaves.valores;
+        if (tipo == 8 && !semTransferenciasDeOutros(ex, valores))
             return false;
 
-        if (!beneficiada(ex, chave, {}, {}, {}, {}, idMinerio, proprietario, idUsina, idProduto, tipo))
+        if (!beneficiada(ex, chaves, false, tipo))
             return false;
         if (tipo == 10 || tipo == 11)
             return true;
 
-        Filtro dasUsinas = relatorio(chave).igual(kProprietario, proprietario);
-        Filtro membroMatriz = Filtro()
-                                  .igual(kProprietario, proprietario)
-                                  .termo(QStringLiteral("Mina = 0 AND Usina = 1 AND AguaMineral = 0"));
-        Filtro membroAgrupamento =
-            Filtro().igual(kProprietario, proprietario).termo(QStringLiteral("Mina = 0 AND Usina = 1"));
+        QString membroMatriz = QStringLiteral(
+            "ProprietarioCPF_CNPJ = :ProprietarioCPF_CNPJ AND Mina = 0 AND Usina = 1 AND AguaMineral = 0");
+        QString membroAgrupamento =
+            QStringLiteral("ProprietarioCPF_CNPJ = :ProprietarioCPF_CNPJ AND Mina = 0 AND Usina = 1");
+        QStringList dasUsinas{kProprietario};
         if (tipo == 9) {
-            dasUsinas.igual(kIdUsina, usina);
-            membroMatriz.igual(QStringLiteral("IdMina_Usina_Agua"), usina);
-            membroAgrupamento.igual(QStringLiteral("IdMina_Usina"), usina);
+            dasUsinas << kIdUsina;
+            membroMatriz += QStringLiteral(" AND IdMina_Usina_Agua = :IdUsina");
+            membroAgrupamento += QStringLiteral(" AND IdMina_Usina = :IdUsina");
         }
         // The matrices and groupings come before the plants' own rows: their names are read from them.
         const ListaTabelas& lista = gstrMatrizUsina;
         const int ultimo = tipo == 8 ? 21 : 18;
-        return excluiFaixa(ex, lista, 1, 10, dasUsinas) &&
-               retiraDasMatrizesEAgrupamentos(ex, chave, QStringLiteral("U"), membroMatriz, membroAgrupamento) &&
-               excluiFaixa(ex, lista, 15, ultimo, dasUsinas);
+        return excluiFaixa(ex, lista, 1, 10, iguais(dasUsinas), valores) &&
+               retiraDasMatrizesEAgrupamentos(ex, QStringLiteral("U"), membroMatriz, membroAgrupamento, valores) &&
+               excluiFaixa(ex, lista, 15, ultimo, iguais(dasUsinas), valores);
     });
 }
 
@@ -765,9 +640,7 @@ bool ExcluiDependenciasAguaMineral(const ChaveRelatorio& chave, const QString& v
                                    const QString& idAguaMineral, const QString& idMunicipio, const QString& idFonte,
                                    int tipoExclusao, QSqlError* erro)
 {
-    return EmTransacao(erro, [&](Execucao& ex) {
-        if (!comChave(ex, chave))
-            return false;
+    return cascata::ExecutaCascata(chave, erro, [&](cascata::Execucao& ex) {
         const int tipo = tipoExclusao;
         if (tipo < 12 || tipo > 15)
             return tipoFora(ex, tipo);
@@ -778,41 +651,38 @@ bool ExcluiDependenciasAguaMineral(const ChaveRelatorio& chave, const QString& v
                               (tipo == 14 && t && u && f) || (tipo == 15 && t && u && !f);
         if (!presente(idAguaMineral) || !esperado)
             return recusa(ex, naoPrevista());
-        QVariant agua, municipio, fonte;
-        if (!numero(ex, idAguaMineral, "IdAguaMineral", agua) ||
-            (u && !numero(ex, idMunicipio, "IdMunicipio", municipio)) ||
-            (f && !numero(ex, idFonte, "IdFonteCaptacao", fonte)))
+        Chaves chaves;
+        poeTitulo(chaves, velm, anoVelm);
+        if (!poeId(ex, chaves, kIdAguaMineral, idAguaMineral) || !poeId(ex, chaves, kIdMunicipio, idMunicipio) ||
+            !poeId(ex, chaves, kIdFonte, idFonte))
             return false;
+        const QVariantMap& valores = chaves.valores;
 
-        if (!bruta(ex, chave, velm, anoVelm, {}, {}, idMunicipio, idAguaMineral, tipo))
+        if (!bruta(ex, chaves, tipo))
             return false;
 
         const ListaTabelas& lista = gstrMatrizAguaMineral;
-        const Filtro doComplexo = relatorio(chave).igual(kIdAguaMineral, agua);
-        const Filtro doTitulo = Filtro(doComplexo).igual(kVelm, velm).igual(kAnoVelm, anoVelm);
-        const Filtro doMunicipio = Filtro(doTitulo).igual(kIdMunicipio, municipio);
+        const QStringList doComplexo{kIdAguaMineral};
+        const QStringList doTitulo = doComplexo + kTitulo;
+        const QStringList doMunicipio = doTitulo + QStringList{kIdMunicipio};
         // Removing a title from a complex, a source or a movement leaves the complex's technicians alone.
         switch (tipo) {
         case 12:
-            if (!excluiFaixa(ex, lista, 1, 25, doComplexo))
-                return false;
-            return retiraDasMatrizesEAgrupamentos(
-                ex, chave, QStringLiteral("A"),
-                Filtro()
-                    .igual(QStringLiteral("IdMina_Usina_Agua"), agua)
-                    .termo(
-                        QStringLiteral("Mina = 0 AND Usina = 0 AND AguaMineral = 1 AND ProprietarioCPF_CNPJ IS NULL")),
-                Filtro()
-                    .igual(QStringLiteral("IdMina_Usina"), agua)
-                    .termo(
-                        QStringLiteral("Mina = 0 AND Usina = 0 AND AguaMineral = 1 AND ProprietarioCPF_CNPJ IS NULL")));
+            return excluiFaixa(ex, lista, 1, 25, iguais(doComplexo), valores) &&
+                   retiraDasMatrizesEAgrupamentos(
+                       ex, QStringLiteral("A"),
+                       QStringLiteral("IdMina_Usina_Agua = :IdAguaMineral AND Mina = 0 AND Usina = 0 AND "
+                                      "AguaMineral = 1 AND ProprietarioCPF_CNPJ IS NULL"),
+                       QStringLiteral("IdMina_Usina = :IdAguaMineral AND Mina = 0 AND Usina = 0 AND AguaMineral = 1 "
+                                      "AND ProprietarioCPF_CNPJ IS NULL"),
+                       valores);
         case 13:
-            return excluiFaixa(ex, lista, 1, 13, doTitulo);
+            return excluiFaixa(ex, lista, 1, 13, iguais(doTitulo), valores);
         case 14:
-            return excluiFaixa(ex, lista, 1, 8, doMunicipio) &&
-                   excluiFaixa(ex, lista, 9, 10, Filtro(doMunicipio).igual(QStringLiteral("IdFonteCaptacao"), fonte));
+            return excluiFaixa(ex, lista, 1, 8, iguais(doMunicipio), valores) &&
+                   excluiFaixa(ex, lista, 9, 10, iguais(doMunicipio + QStringList{kIdFonte}), valores);
         default:
-            return excluiFaixa(ex, lista, 1, 6, doMunicipio);
+            return excluiFaixa(ex, lista, 1, 6, iguais(doMunicipio), valores);
         }
     });
 }

@@ -55,7 +55,10 @@ bool ExcluiDependenciasMina(const ChaveRelatorio& chave, const QString& velm, co
                             int tipoExclusao, QSqlError* erro = nullptr);
 
 // Kinds 8 plant owner (all the owner's plants), 9 plant, 10 feed and mass balance of an ore, 11
-// beneficiated-production movement. For kinds 8 and 9 the plant rows must still exist.
+// beneficiated-production movement. For kinds 8 and 9 the plant rows must still exist. An owner whose
+// plants receive products from another owner's plant is refused, naming the sending plants: the schema
+// would delete those transfers with the receiving plants while the sending lines keep the quantities
+// they transferred, so the user removes them at the sending plants first.
 bool ExcluiDependenciasUsina(const ChaveRelatorio& chave, const QString& proprietario, const QString& idUsina,
                              const QString& idMinerio, const QString& idProduto, int tipoExclusao,
                              QSqlError* erro = nullptr);

@@ -29,7 +29,8 @@ bool AlteraCPFCNPJMinerador(const ChaveRelatorio& antiga, const QString& novo, Q
         {"tb_Responsavel_Tecnico_Lavra", "ResponsavelTecnicoLavraCPF"},
     };
 
-    // The tables of the report's units and raw production that hold the declarant id.
+    // The tables of the report's units and raw production whose report key is rewritten here; the other
+    // report tables take the new key from the declarant row through the schema's cascading updates.
     static constexpr const char* kTabelasDoDeclarante[] = {
         "tb_Coordenada_Geografica_Mina",
         "tb_Mina_Posicionamento_Geopolitico",

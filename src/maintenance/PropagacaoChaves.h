@@ -10,12 +10,14 @@
 namespace zev {
 
 // Run by the declarant registration screens after they stored the declarant row of the report (its
-// former key given) under the new id. The id is rewritten in the report's unit and raw-production tables that name the
-// declarant themselves; the database carries it into every other table of the report. It is carried
-// further into the columns that name the declarant in another role: owner of its own plants (and,
-// through the plant keys, every plant row), member of groupings and matrices, ore supplier, its own
-// legal representative, and, for all reports, the shared preparer and technician rows of the same
-// person. One transaction (joining the caller's): on failure nothing changes and false comes back.
+// former key given) under the new id. Not every table is updated here: the procedure rewrites the
+// report key of thirteen unit and raw-production tables only, and relies on the schema's ON UPDATE
+// CASCADE from the declarant row for every other table of the report (with foreign keys off they would
+// keep the old id). It rewrites itself the columns that name the declarant in another role: owner of
+// its own plants (the plant keys then carry it into every plant row, again through the schema), member
+// of groupings and matrices, ore supplier, its own legal representative, and, for all reports, the
+// shared preparer and technician rows of the same person. One transaction (joining the caller's): on
+// failure nothing changes and false comes back.
 bool AlteraCPFCNPJMinerador(const ChaveRelatorio& antiga, const QString& novo, QSqlError* erro = nullptr);
 
 // Run by the legal-characterization screen after it renumbered a title of the report: the process

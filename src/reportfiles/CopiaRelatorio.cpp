@@ -4,7 +4,12 @@
 #include "maintenance/ListasTabelas.h"
 #include "platform/Mensagens.h"
 
-#include <QSqlQuery>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
 #include <QStringList>
 
 namespace zev {
@@ -13,10 +18,25 @@ using namespace platform;
 
 namespace {
 
-const QString kConexaoDestino = QStringLiteral("DataEnvDestino");
-const QString kBancoOrigem = QStringLiteral("origem");
+const QString kBancoDestino = QStringLiteral("destino");
 
 enum class Falha { Nenhuma, Incompativel, Desconhecida };
+
+// How the copy ended, with the cause of an unexpected failure.
+struct Resultado {
+    Falha falha = Falha::Nenhuma;
+    QString causa;
+};
+
+Resultado desconhecida(const QString& causa)
+{
+    return {Falha::Desconhecida, causa};
+}
+
+Resultado desconhecida(const QSqlError& erro)
+{
+    return desconhecida(erro.databaseText().isEmpty() ? erro.text() : erro.databaseText());
+}
 
 QString aspas(const QString& nome)
 {
@@ -24,22 +44,8 @@ QString aspas(const QString& nome)
     return QLatin1Char('"') + n.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-// The columns of a table in declaration order; empty when the database has no such table.
-QStringList colunas(const QSqlDatabase& db, const QString& tabela, const QString& banco)
-{
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?, ?) ORDER BY cid"));
-    q.addBindValue(tabela);
-    q.addBindValue(banco);
-    QStringList nomes;
-    if (q.exec())
-        while (q.next())
-            nomes << q.value(0).toString();
-    return nomes;
-}
-
 // Which rows of a listed table travel with the report.
-QString condicao(int slot, QVariantList& valores, const QString& id, const QString& ano)
+QString condicao(int slot, QVariantList& valores, const ChaveRelatorio& relatorio)
 {
     const QString doRelatorio = QStringLiteral("MineradorCPF_CNPJ = ? AND AnoBaseZev = ?");
     if (slot >= kSlotsPessoas.de && slot <= kSlotsPessoas.ate) {
@@ -47,117 +53,188 @@ QString condicao(int slot, QVariantList& valores, const QString& id, const QStri
         for (const VinculoPessoa& v : kVinculosPessoas) {
             if (v.slot != slot)
                 continue;
-            valores << id << ano;
-            return QStringLiteral("%1 IN (SELECT %1 FROM %2.%3 WHERE ")
-                       .arg(QLatin1String(v.coluna), kBancoOrigem, QLatin1String(v.tabelaVinculo)) +
+            valores << relatorio.declarante << relatorio.anoBase;
+            return QStringLiteral("%1 IN (SELECT %1 FROM main.%2 WHERE ")
+                       .arg(QLatin1String(v.coluna), QLatin1String(v.tabelaVinculo)) +
                    doRelatorio + QLatin1Char(')');
         }
     }
     if (slot >= kSlotsExtensiveis.de && slot <= kSlotsExtensiveis.ate)
         return QStringLiteral("Inclusao <> 0");
-    valores << id << ano;
+    valores << relatorio.declarante << relatorio.anoBase;
     return doRelatorio;
 }
 
+// The copy runs on the shared connection, with the target attached to it: the working database's schema
+// is already read there, and a second connection would read it again, and the target's, before the first
+// row is copied.
 class Copia {
 public:
-    Copia(QSqlDatabase destino, const QString& id, const QString& ano)
-        : m_destino(std::move(destino)), m_id(id), m_ano(ano)
-    {
-    }
+    explicit Copia(const ChaveRelatorio& relatorio) : m_relatorio(relatorio) {}
 
-    Falha copiaTabela(int slot)
+    Resultado executa(const QString& caminho)
     {
-        const QString tabela = gstrMatrizTabelas[slot];
-        const QStringList deOrigem = colunas(m_destino, tabela, kBancoOrigem);
-        const QStringList deDestino = colunas(m_destino, tabela, QStringLiteral("main"));
-        if (deOrigem.isEmpty() || deDestino.isEmpty())
-            return Falha::Incompativel;
-        QVariantList valores;
-        const QString onde = condicao(slot, valores, m_id, m_ano);
-        // Position by position over the source's field count: the target's field at each position is
-        // filled from the source field of the same name; fields past that count keep their defaults.
-        QStringList campos;
-        for (qsizetype i = 0; i < deOrigem.size() && i < deDestino.size(); ++i)
-            if (deOrigem.contains(deDestino[i], Qt::CaseInsensitive))
-                campos << aspas(deDestino[i]);
-        // Fields that do not line up refuse the first row to be written; a table with no row of the
-        // report to copy is passed.
-        if (campos.size() < deOrigem.size())
-            return temLinhas(tabela, onde, valores) ? Falha::Desconhecida : Falha::Nenhuma;
-        const QString lista = campos.join(QStringLiteral(", "));
-        QSqlQuery q(m_destino);
-        q.prepare(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3.%1 WHERE ")
-                      .arg(aspas(tabela), lista, kBancoOrigem) +
-                  onde);
-        for (const QVariant& v : valores)
-            q.addBindValue(v);
-        return q.exec() ? Falha::Nenhuma : Falha::Desconhecida;
-    }
-
-    // Whether the source table holds a row to copy (a failing look-up counts as one: it fails the copy).
-    bool temLinhas(const QString& tabela, const QString& onde, const QVariantList& valores)
-    {
-        QSqlQuery q(m_destino);
-        q.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1.%2 WHERE ").arg(kBancoOrigem, aspas(tabela)) + onde +
-                  QLatin1Char(')'));
-        for (const QVariant& v : valores)
-            q.addBindValue(v);
-        return !q.exec() || !q.next() || q.value(0).toBool();
-    }
-
-    Falha executa()
-    {
-        if (!TabelaExiste(m_destino, QStringLiteral("tb_Configuracao")))
-            return Falha::Incompativel;
-        QSqlQuery q(m_destino);
-        // The copy writes children before parents.
-        if (!q.exec(QStringLiteral("PRAGMA foreign_keys = OFF")))
-            return Falha::Desconhecida;
-        q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + kBancoOrigem);
-        q.addBindValue(Conexao().databaseName());
-        if (!q.exec())
-            return Falha::Desconhecida;
-        Falha resultado = Falha::Nenhuma;
+        if (!QFileInfo::exists(caminho))
+            return desconhecida(QStringLiteral("Arquivo não encontrado: %1").arg(caminho));
+        // The copy writes children before parents: foreign keys are off while it runs. Inside a
+        // transaction they cannot be switched (nor could the target be detached before it ends), so a
+        // command holding one cannot copy.
+        const bool chavesEstrangeiras = Execucao().valor(QStringLiteral("PRAGMA foreign_keys")).toInt() != 0;
+        Resultado resultado;
         {
-            Transacao transacao(m_destino);
-            if (!transacao.valida())
-                resultado = Falha::Desconhecida;
-            for (int slot = 1; resultado == Falha::Nenhuma && slot <= gstrMatrizTabelas.tamanho(); ++slot)
-                resultado = copiaTabela(slot);
-            if (resultado == Falha::Nenhuma && !transacao.confirma())
-                resultado = Falha::Desconhecida;
+            Execucao ex;
+            if (!ex.executa(QStringLiteral("PRAGMA foreign_keys = OFF")))
+                resultado = desconhecida(ex.erro());
+            else if (ex.valor(QStringLiteral("PRAGMA foreign_keys")).toInt() != 0)
+                resultado = desconhecida(QStringLiteral("A cópia não pode ser feita dentro de uma transação."));
+            else if (ex.executa(QStringLiteral("ATTACH DATABASE ? AS ") + kBancoDestino, {caminho})) {
+                resultado = copiaTabelas();
+                ex.executa(QStringLiteral("DETACH DATABASE ") + kBancoDestino);
+            }
+            if (resultado.falha == Falha::Nenhuma && !ex.ok())
+                resultado = desconhecida(ex.erro());
         }
-        q.exec(QStringLiteral("DETACH DATABASE ") + kBancoOrigem);
+        Execucao().executa(QStringLiteral("PRAGMA foreign_keys = %1").arg(chavesEstrangeiras ? 1 : 0));
         return resultado;
     }
 
 private:
-    QSqlDatabase m_destino;
-    QString m_id;
-    QString m_ano;
+    Resultado copiaTabelas()
+    {
+        if (const Resultado lidas = leDefinicoes(); lidas.falha != Falha::Nenhuma)
+            return lidas;
+        if (!m_definidas.contains(QStringLiteral("tb_configuracao")))
+            return {Falha::Incompativel, {}};
+        Resultado resultado;
+        QSqlError erro;
+        EmTransacao(&erro, [&](Execucao& ex) {
+            for (int slot = 1; slot <= gstrMatrizTabelas.tamanho(); ++slot)
+                if (resultado = copiaTabela(ex, slot); resultado.falha != Falha::Nenhuma)
+                    return false;
+            return true;
+        });
+        if (resultado.falha == Falha::Nenhuma && erro.isValid())
+            return desconhecida(erro);
+        return resultado;
+    }
+
+    // The definitions of the tables of both databases, read at once. A table defined alike in both (the
+    // usual case) is copied column for column; the columns of the others are read afterwards, in one query
+    // too.
+    Resultado leDefinicoes()
+    {
+        Execucao ex;
+        const auto tabelas = ex.seleciona(
+            QStringLiteral("SELECT 0, lower(name), sql FROM main.sqlite_master WHERE type = 'table' UNION ALL "
+                           "SELECT 1, lower(name), sql FROM %1.sqlite_master WHERE type = 'table'")
+                .arg(kBancoDestino));
+        if (!tabelas)
+            return desconhecida(ex.erro());
+        QHash<QString, QString> naOrigem, noDestino;
+        for (const QVariantList& t : *tabelas)
+            (t.value(0).toInt() == 0 ? naOrigem : noDestino).insert(t.value(1).toString(), t.value(2).toString());
+        QStringList diferentes;
+        for (auto it = noDestino.cbegin(); it != noDestino.cend(); ++it) {
+            const auto origem = naOrigem.constFind(it.key());
+            if (origem == naOrigem.cend())
+                continue;
+            m_definidas.insert(it.key());
+            if (origem.value() != it.value())
+                diferentes << it.key();
+        }
+        if (diferentes.isEmpty())
+            return {};
+        const QString nomes =
+            QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(diferentes)).toJson(QJsonDocument::Compact));
+        const auto colunas = ex.seleciona(
+            QStringLiteral("SELECT 0, lower(m.name), p.name, p.cid FROM main.sqlite_master m, "
+                           "pragma_table_info(m.name, 'main') p WHERE m.type = 'table' AND lower(m.name) IN (SELECT "
+                           "value FROM json_each(?)) UNION ALL SELECT 1, lower(m.name), p.name, p.cid FROM "
+                           "%1.sqlite_master m, pragma_table_info(m.name, '%1') p WHERE m.type = 'table' AND "
+                           "lower(m.name) IN (SELECT value FROM json_each(?)) ORDER BY 1, 2, 4")
+                .arg(kBancoDestino),
+            {nomes, nomes});
+        if (!colunas)
+            return desconhecida(ex.erro());
+        for (const QVariantList& c : *colunas)
+            (c.value(0).toInt() == 0 ? m_colunasOrigem : m_colunasDestino)[c.value(1).toString()]
+                << c.value(2).toString();
+        return {};
+    }
+
+    Resultado copiaTabela(Execucao& ex, int slot)
+    {
+        const QString tabela = gstrMatrizTabelas[slot];
+        if (!m_definidas.contains(tabela.toLower()))
+            return {Falha::Incompativel, {}};
+        QVariantList valores;
+        const QString onde = condicao(slot, valores, m_relatorio);
+        QString destino = QStringLiteral("%1.%2").arg(kBancoDestino, aspas(tabela));
+        QString lista = QStringLiteral("*");
+        if (m_colunasDestino.contains(tabela.toLower())) {
+            const QStringList deOrigem = m_colunasOrigem.value(tabela.toLower());
+            const QStringList deDestino = m_colunasDestino.value(tabela.toLower());
+            // Position by position over the source's field count: the target's field at each position is
+            // filled from the source field of the same name; fields past that count keep their defaults.
+            QStringList campos;
+            for (qsizetype i = 0; i < deOrigem.size() && i < deDestino.size(); ++i)
+                if (deOrigem.contains(deDestino[i], Qt::CaseInsensitive))
+                    campos << aspas(deDestino[i]);
+            // Fields that do not line up refuse the first row to be written; a table with no row of the
+            // report to copy is passed.
+            if (campos.size() < deOrigem.size()) {
+                const bool temLinhas =
+                    ex.existe(QStringLiteral("SELECT 1 FROM main.%1 WHERE ").arg(aspas(tabela)) + onde, valores);
+                if (!ex.ok())
+                    return desconhecida(ex.erro());
+                return temLinhas ? desconhecida(QStringLiteral("A tabela %1 do arquivo de destino não tem os campos "
+                                                               "do aplicativo.")
+                                                    .arg(tabela))
+                                 : Resultado{};
+            }
+            lista = campos.join(QStringLiteral(", "));
+            destino += QStringLiteral(" (%1)").arg(lista);
+        }
+        if (!ex.executa(
+                QStringLiteral("INSERT INTO %1 SELECT %2 FROM main.%3 WHERE ").arg(destino, lista, aspas(tabela)) +
+                    onde,
+                valores))
+            return desconhecida(ex.erro());
+        return {};
+    }
+
+    ChaveRelatorio m_relatorio;
+    // The tables' names in lower case: those both databases define, and the columns of those defined
+    // differently, in declaration order.
+    QSet<QString> m_definidas;
+    QHash<QString, QStringList> m_colunasOrigem;
+    QHash<QString, QStringList> m_colunasDestino;
 };
+
+// A failed copy leaves no half-made file behind, nor its journal; the working database is never the
+// target.
+void removeDestino(const QString& caminho)
+{
+    const QFileInfo destino(caminho);
+    if (!destino.exists() || destino.canonicalFilePath() == QFileInfo(Conexao().databaseName()).canonicalFilePath())
+        return;
+    for (const char* sufixo : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(caminho + QLatin1String(sufixo));
+}
 
 } // namespace
 
 bool CopiaRelatorioBanco(const ChaveRelatorio& relatorio, const QString& caminhoDestino, QString* mensagem)
 {
-    // A connection left open by an earlier copy is dropped first.
-    FechaConexaoAvulsa(kConexaoDestino);
-    Falha resultado = Falha::Desconhecida;
-    {
-        QSqlDatabase destino = AbreConexaoAvulsa(kConexaoDestino, caminhoDestino);
-        if (destino.isOpen())
-            resultado = Copia(destino, relatorio.declarante, relatorio.anoBase).executa();
-    }
-    FechaConexaoAvulsa(kConexaoDestino);
-    if (resultado == Falha::Nenhuma)
+    const Resultado resultado = Copia(relatorio).executa(caminhoDestino);
+    if (resultado.falha == Falha::Nenhuma)
         return true;
+    removeDestino(caminhoDestino);
     if (mensagem)
-        *mensagem = resultado == Falha::Incompativel
+        *mensagem = resultado.falha == Falha::Incompativel
                         ? QStringLiteral("O Arquivo de Dados não é compatível com a versão deste aplicativo.\nÉ "
                                          "necessário reinstalar o aplicativo.")
-                        : QStringLiteral("Ocorreu um erro desconhecido");
+                        : QStringLiteral("Ocorreu um erro desconhecido") + u'\n' + resultado.causa;
     return false;
 }
 

@@ -10,9 +10,11 @@ namespace zev {
 
 // Copies the report from the working database into the target file: the report's rows of every listed
 // table, the shared persons the report names, and the rows the user added to the extendable shared
-// tables. The target must exist and hold every listed table; nothing in it is deleted. All or nothing:
-// on any error the target keeps what it had and false comes back with the message the user is told
-// (shown by the caller through MostraFalhaCopia).
+// tables. The target must exist and hold every listed table; nothing in it is deleted. The target is
+// attached to the shared connection while the copy runs, so the copy cannot run inside a transaction of
+// that connection. All or nothing: on any error the target file is removed with its journal (it is the
+// caller's fresh copy of a template) and false comes back with the message the user is told, the cause
+// after the generic one (shown by the caller through MostraFalhaCopia).
 bool CopiaRelatorioBanco(const ChaveRelatorio& relatorio, const QString& caminhoDestino, QString* mensagem = nullptr);
 
 // Tells the user why a copy failed, as every command that copies a report does.

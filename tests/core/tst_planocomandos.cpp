@@ -3,7 +3,7 @@
 // plans whose cost grows with every other report stored in the database. Plans are taken from the
 // statement text and bound values the engine executed, on the working schema (no statistics, so the
 // plan does not depend on the rows present). The stored-reports list, which reads them all, is not a
-// report command; the commands still listed below are known to fail and must leave the list once fixed.
+// report command.
 #include "core/ComandosDados.h"
 
 #include "ProgramaTeste.h"
@@ -62,12 +62,6 @@ QList<QVariantList> linhas(const QString& sql, const QVariantList& valores)
 
 } // namespace
 
-// Commands that still join a view summed over every report; each is to sum by the report key as the
-// DetalheTransferencia commands do, and then leave this list.
-const QStringList kAindaSomamTudo = {QStringLiteral("AguaInvestimento"), QStringLiteral("CustoProducaoAguaGird"),
-                                     QStringLiteral("CustoUsinaGrid"), QStringLiteral("MatrizEnergetica"),
-                                     QStringLiteral("MinaInvestimentos")};
-
 class TestPlanoComandos : public QObject {
     Q_OBJECT
 
@@ -88,7 +82,6 @@ void TestPlanoComandos::noCommandReadsOtherReports()
     const QHash<int, QString> raizes = tabelaPorRaiz();
     const ChaveRelatorio chave{QStringLiteral("11.111.111/0001-91"), QStringLiteral("2008")};
     QStringList falhas;
-    QStringList leemOutros;
     for (const QString& nome : NomesComandos()) {
         // The list of stored reports reads them all by its nature.
         if (!ComandoDados(nome)->porRelatorio)
@@ -121,15 +114,12 @@ void TestPlanoComandos::noCommandReadsOtherReports()
         }
         if (varridas.isEmpty() && !automatico)
             continue;
-        leemOutros << nome;
-        if (!kAindaSomamTudo.contains(nome))
-            falhas << QStringLiteral("%1: scans %2%3\n    %4")
-                          .arg(nome, QStringList(varridas.begin(), varridas.end()).join(QStringLiteral(", ")),
-                               automatico ? QStringLiteral(" with an automatic index") : QString(),
-                               plano.join(QStringLiteral("\n    ")));
+        falhas << QStringLiteral("%1: scans %2%3\n    %4")
+                      .arg(nome, QStringList(varridas.begin(), varridas.end()).join(QStringLiteral(", ")),
+                           automatico ? QStringLiteral(" with an automatic index") : QString(),
+                           plano.join(QStringLiteral("\n    ")));
     }
     QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
-    QCOMPARE(leemOutros, kAindaSomamTudo);
 }
 
 QTEST_MAIN(TestPlanoComandos)

@@ -663,6 +663,7 @@ private Q_SLOTS:
     void transferencias();
     void itens_data();
     void itens();
+    void substanciaQueALinhaNaoTem();
     void falhaNoMeioNaoMudaNada_data();
     void falhaNoMeioNaoMudaNada();
     void juntaSeATransacaoDoChamador();
@@ -901,6 +902,21 @@ void TstCascataItens::itens()
     QSqlError erro;
     QVERIFY2(ExcluiItemRelacionado(R1.chave(), c.item, &erro), qPrintable(erro.text()));
     const QString d = diferenca(e.depois);
+    QVERIFY2(d.isEmpty(), qPrintable(d));
+}
+
+// A movement line need not carry every substance of its ore's reserve. Taking off the ore a substance
+// its line does not carry deletes no line, so the line's transfer stays, and so does what the plant it
+// feeds made of the ore (matching the transfers through the reserve alone would sweep that plant).
+void TstCascataItens::substanciaQueALinhaNaoTem()
+{
+    preparaR1(QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Substancia WHERE IdSubstancia = 11"));
+    const Retrato antes = retrato();
+    QSqlError erro;
+    QVERIFY2(ExcluiItemRelacionado(
+                 R1.chave(), {TipoExclusaoItem::SubstanciaMinerio, T1.velm, T1.ano, 1, {}, {}, 600, 11, {}}, &erro),
+             qPrintable(erro.text()));
+    const QString d = diferenca(antes);
     QVERIFY2(d.isEmpty(), qPrintable(d));
 }
 

@@ -357,7 +357,9 @@ QList<Caso> casos()
              QList<Somem>{{tabelasCom({QStringLiteral("IdMina")}, {QStringLiteral("tb_Mina_Minerador"),
                                                                    QStringLiteral("tb_Coordenada_Geografica_Mina"),
                                                                    QStringLiteral("tb_Mina_Posicionamento_Geopolitico"),
-                                                                   QStringLiteral("tb_Mina_Minerador_Metodo_Lavra")}),
+                                                                   QStringLiteral("tb_Mina_Minerador_Metodo_Lavra"),
+                                                                   QStringLiteral("tb_Mina_Minerador_Fase_Exaustao"),
+                                                                   QStringLiteral("tb_Mina_Operada_Terceiros")}),
                            QStringLiteral("IdMina = 1")},
                           matrizInteira("E", 1),
                           membroMatriz("H", 1, QStringLiteral("IdMina_Usina_Agua = 1 AND Mina = 1")),
@@ -405,12 +407,13 @@ QList<Caso> casos()
           membroAgrupamento("I", 1, QStringLiteral("Usina = 1 AND ") + plantasO1)},
          {descricaoMatriz("E", 2, ""), descricaoMatriz("H", 2, "Usina 2"), descricaoAgrupamento("M", 2, ""),
           descricaoAgrupamento("I", 1, "Mina 1/Mina 2")}},
-        {QStringLiteral("9 plant: all but its master row, methods, coordinates and incoming transfers"),
+        {QStringLiteral("9 plant: all but its master row, methods, coordinates and transfers in and out"),
          [](QSqlError* e) { return ExcluiDependenciasUsina(kAberto, kDono1, QStringLiteral("1"), {}, {}, 9, e); },
          {{tabelasCom({QStringLiteral("IdUsina")},
                       {QStringLiteral("tb_Usina"), QStringLiteral("tb_Usina_Metodo_Beneficiamento"),
                        QStringLiteral("tb_Coordenada_Geografica_Usina"),
-                       QStringLiteral("tb_Minerio_Transferencia_Usina")}),
+                       QStringLiteral("tb_Minerio_Transferencia_Usina"),
+                       QStringLiteral("tb_Transferencia_entre_Usinas")}),
            QStringLiteral("IdUsina = 1")},
           membroMatriz("E", 2, QStringLiteral("Usina = 1 AND IdMina_Usina_Agua = 1")),
           membroMatriz("H", 2, QStringLiteral("Usina = 1 AND IdMina_Usina_Agua = 1")),
@@ -573,6 +576,34 @@ private Q_SLOTS:
         QVERIFY2(erro.text().contains(QStringLiteral("falha injetada")), qPrintable(erro.text()));
         QCOMPARE(diferencas(antes, retrato()), QString());
         executa(QStringLiteral("DROP TRIGGER falha"));
+    }
+
+    // An owner's plants that receive a product from another owner's plant: the schema would take the
+    // transfer with the receiving plant while the sending line keeps the quantity it transferred, so the
+    // delete is refused, naming the sending plant, and nothing changes. The same transfer in another
+    // report does not stop it; transfers between the owner's own plants do not either (case 8).
+    void donoQueRecebeDeOutroDono()
+    {
+        const Valores transferencia{{QStringLiteral("ProprietarioCPF_CNPJ"), kDono2},
+                                    {QStringLiteral("IdUsina"), 2},
+                                    {QStringLiteral("IdMinerio"), 700},
+                                    {QStringLiteral("IdProdutoBeneficiado"), 902},
+                                    {QStringLiteral("ProprietarioCPF_CNPJDestino"), kDono1},
+                                    {QStringLiteral("IdUsinaDestino"), 1},
+                                    {QStringLiteral("Quantidade"), 3}};
+        teste::RelatorioTeste(kAberto).linha(QStringLiteral("tb_Transferencia_entre_Usinas"), transferencia);
+        const Retrato antes = retrato();
+        QSqlError erro;
+        QVERIFY(!ExcluiDependenciasUsina(kAberto, kDono1, {}, {}, {}, 8, &erro));
+        QVERIFY2(erro.text().contains(QLatin1String("(Usina 2)")), qPrintable(erro.text()));
+        QCOMPARE(diferencas(antes, retrato()), QString());
+
+        executa(QStringLiteral("DELETE FROM tb_Transferencia_entre_Usinas WHERE ProprietarioCPF_CNPJ = ? AND "
+                               "MineradorCPF_CNPJ = ? AND AnoBaseZev = '2008'"),
+                {kDono2, kCpfA});
+        teste::RelatorioTeste({kCpfA, QStringLiteral("2007")})
+            .linha(QStringLiteral("tb_Transferencia_entre_Usinas"), transferencia);
+        QVERIFY2(ExcluiDependenciasUsina(kAberto, kDono1, {}, {}, {}, 8, &erro), qPrintable(erro.text()));
     }
 
     // Called inside a save, a cascade joins the save's transaction: when the save is not committed,

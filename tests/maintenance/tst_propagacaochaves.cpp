@@ -1,7 +1,8 @@
 // A changed declarant id reaches every table of the open base year, in every role the declarant holds
 // there, and the shared persons of the same id; other base years keep the old id. A renumbered title
-// takes every row keyed by it along, the mineral-water tables and their monthly CFEM rows included,
-// also where the procedures rewrite them without the database's help.
+// takes every row keyed by it along, the mineral-water tables and their monthly CFEM rows included.
+// The procedures rewrite some tables themselves and leave the others to the schema's cascading updates:
+// with foreign keys off, the tables they name change and the others keep the old key.
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
@@ -160,7 +161,8 @@ void TstPropagacaoChaves::tituloRenumeradoLevaSuasLinhas()
 
 // With no cascade from the database (foreign keys off), the procedures still rewrite the tables they
 // name themselves: the declarant's unit and raw-production tables, and a title's mineral-water rows
-// with their monthly CFEM rows. Other base years keep their keys.
+// with their monthly CFEM rows. Other base years keep their keys. Every other table of the report is
+// left to the schema: without it, the mine's own row keeps the old id.
 void TstPropagacaoChaves::semCascataAsTabelasNomeadas()
 {
     ProgramaTeste programa;
@@ -216,6 +218,10 @@ void TstPropagacaoChaves::semCascataAsTabelasNomeadas()
         QVERIFY2(conta(tabela, kNovo, kAno, QString()) == 1, qPrintable(tabela));
         QVERIFY2(conta(tabela, kAntigo, kAno, QString()) == 0, qPrintable(tabela));
         QVERIFY2(conta(tabela, kAntigo, kAnoAnterior, QString()) == 1, qPrintable(tabela));
+    }
+    for (const QString& tabela : {QStringLiteral("tb_Mina_Minerador"), QStringLiteral("tb_Usina")}) {
+        QVERIFY2(conta(tabela, kAntigo, kAno, QString()) == 1, qPrintable(tabela));
+        QVERIFY2(conta(tabela, kNovo, kAno, QString()) == 0, qPrintable(tabela));
     }
 }
 

@@ -3,21 +3,14 @@
 // registration screen opens the way the chapter dispatcher opens it, the chapter tree as a list of nodes
 // in display order, and the status bar's panels.
 
-#include "controls/CampoMascara.h"
-#include "controls/GradeLista.h"
-#include "controls/UCComboBox.h"
+#include "TecladoTeste.h"
+
 #include "core/EstadoGlobal.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
 
-#include <QAbstractItemView>
-#include <QAction>
-#include <QComboBox>
-#include <QHeaderView>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -127,73 +120,6 @@ public:
     QString TextoPainel(int indice) const override { return status[indice]; }
     void DefinePainel(int indice, const QString& texto) override { status[indice] = texto; }
     void HabilitaComandosRelatorio(bool) override {}
-};
-
-// Typing on a screen as the user does.
-struct Teclado {
-    TelaDeclarante* tela;
-
-    template <class T = QWidget> T* campo(const QString& nome) const
-    {
-        T* c = tela->findChild<T*>(nome);
-        if (c == nullptr)
-            qFatal("no control %s", qPrintable(nome));
-        return c;
-    }
-    // Types the characters one by one, accented letters included.
-    static void teclas(QWidget* alvo, const QString& texto)
-    {
-        for (QChar c : texto) {
-            if (c.unicode() < 128)
-                QTest::keyClick(alvo, char(c.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, alvo, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-    // Clicks into a field, selects what it holds and types over it.
-    void digita(const QString& nome, const QString& texto) const
-    {
-        auto* caixa = campo<QLineEdit>(nome);
-        QTest::mouseClick(caixa, Qt::LeftButton);
-        caixa->selectAll();
-        if (texto.isEmpty())
-            QTest::keyClick(caixa, Qt::Key_Delete);
-        else
-            teclas(caixa, texto);
-    }
-    // Picks an entry of a data-bound combo box in its open list: the first entry that begins with the text
-    // is made current there and taken with Enter. (Typing the beginning into the closed list would pick by
-    // the time between the keys.)
-    void escolhe(const QString& nome, const QString& inicio) const
-    {
-        QComboBox* lista = campo<UCComboBox>(nome)->cmbBox();
-        const int indice = lista->findText(inicio, Qt::MatchStartsWith);
-        if (indice < 0)
-            qFatal("no entry %s in %s", qPrintable(inicio), qPrintable(nome));
-        lista->setFocus(Qt::MouseFocusReason);
-        lista->showPopup();
-        QAbstractItemView* itens = lista->view();
-        itens->setCurrentIndex(itens->model()->index(indice, lista->modelColumn()));
-        QTest::keyClick(itens, Qt::Key_Return);
-        if (lista->currentIndex() != indice)
-            qFatal("entry %s of %s not picked", qPrintable(inicio), qPrintable(nome));
-    }
-    // Chooses a phone slot from its selector's list.
-    void slot(const QString& nome, int indice) const
-    {
-        auto* seletor = campo<QComboBox>(nome);
-        seletor->setFocus(Qt::MouseFocusReason);
-        seletor->setCurrentIndex(indice);
-    }
-    void botao(int indice) const { tela->botao(indice)->trigger(); }
-    // Clicks a row of the address grid.
-    void clicaLinha(int linha) const
-    {
-        auto* visao = qobject_cast<QTableView*>(tela->findChild<GradeLista*>()->visao());
-        const int coluna = visao->horizontalHeader()->logicalIndex(0);
-        const QRect r = visao->visualRect(visao->model()->index(linha, coluna));
-        QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, r.center());
-    }
 };
 
 } // namespace zev::teste

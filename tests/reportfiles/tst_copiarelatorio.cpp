@@ -1,6 +1,6 @@
 // The report copy into a copy of the empty template: every table of the report arrives as it is
 // stored, other reports and their people stay behind, the user's catalogue rows travel, and any
-// failure leaves the target as it was and says why.
+// failure says why and leaves no target file behind.
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+
+#include <optional>
 
 using namespace zev;
 using namespace zev::teste;
@@ -36,6 +38,14 @@ void CriaDoisRelatorios()
                 fixos.insert(c.nome, 9001);
         InsereLinha(tabela, fixos);
     }
+}
+
+// The copy attaches the target to the shared connection and switches its foreign keys off while it runs:
+// afterwards both are as they were.
+void conexaoComoEstava()
+{
+    QCOMPARE(Conta(Conexao(), QStringLiteral("PRAGMA foreign_keys")), 1);
+    QCOMPARE(Conta(Conexao(), QStringLiteral("SELECT count(*) FROM pragma_database_list WHERE name <> 'main'")), 0);
 }
 
 // The rows of a table that meet a condition, as text, in key order.
@@ -88,8 +98,8 @@ class TstCopiaRelatorio : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void copiaORelatorioComoEstaGuardado();
-    void falhaDeixaODestinoComoEstava_data();
-    void falhaDeixaODestinoComoEstava();
+    void falhaDizACausaENaoDeixaODestino_data();
+    void falhaDizACausaENaoDeixaODestino();
     void tabelaDesalinhadaSemLinhasPassa();
 };
 
@@ -107,6 +117,7 @@ void TstCopiaRelatorio::copiaORelatorioComoEstaGuardado()
 
     QVERIFY(CopiaRelatorioBanco({kRelatorioA, kAno}, caminho));
     QCOMPARE(programa.mensagens().quantidade(), 0);
+    conexaoComoEstava();
 
     {
         QSqlDatabase destino = AbreConexaoAvulsa(QStringLiteral("destino"), caminho);
@@ -143,29 +154,41 @@ void TstCopiaRelatorio::copiaORelatorioComoEstaGuardado()
 }
 
 // clang-format off
-void TstCopiaRelatorio::falhaDeixaODestinoComoEstava_data()
+void TstCopiaRelatorio::falhaDizACausaENaoDeixaODestino_data()
 {
     QTest::addColumn<QString>("alteracao");
     QTest::addColumn<bool>("semArquivo");
+    QTest::addColumn<bool>("emTransacao");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("arquivo inexistente") << QString() << true << kDesconhecido;
-    QTest::newRow("sem tb_Configuracao") << QStringLiteral("DROP TABLE tb_Configuracao") << false << kIncompativel;
-    QTest::newRow("tabela ausente") << QStringLiteral("DROP TABLE tb_Sugestao_Critica") << false << kIncompativel;
+    QTest::addColumn<QString>("causa");
+    QTest::newRow("arquivo inexistente") << QString() << true << false << kDesconhecido << "nao/existe.tmp";
+    QTest::newRow("sem tb_Configuracao") << QStringLiteral("DROP TABLE tb_Configuracao") << false << false
+                                         << kIncompativel << QString();
+    QTest::newRow("tabela ausente") << QStringLiteral("DROP TABLE tb_Sugestao_Critica") << false << false
+                                    << kIncompativel << QString();
     QTest::newRow("menos colunas") << QStringLiteral(
                                           "ALTER TABLE tb_Informacao_Adicional DROP COLUMN informacaoAdicional")
-                                   << false << kDesconhecido;
+                                   << false << false << kDesconhecido << "tb_Informacao_Adicional";
     // The preparer comes near the end of the walk: everything before it was already written.
     QTest::newRow("chave repetida") << QStringLiteral(
                                            "INSERT INTO tb_Responsavel_ZEV (ResponsavelZevCPF) VALUES ('Z1')")
-                                    << false << kDesconhecido;
+                                    << false << false << kDesconhecido << "UNIQUE constraint failed";
+    // A full disk, as the target reports it when a row cannot be written.
+    QTest::newRow("disco cheio") << QStringLiteral("CREATE TRIGGER cheio BEFORE INSERT ON tb_Minerador BEGIN "
+                                                   "SELECT RAISE(ABORT, 'database or disk is full'); END")
+                                 << false << false << kDesconhecido << "database or disk is full";
+    // A command that holds a transaction on the shared connection cannot copy.
+    QTest::newRow("dentro de uma transação") << QString() << false << true << kDesconhecido << "transação";
 }
 // clang-format on
 
-void TstCopiaRelatorio::falhaDeixaODestinoComoEstava()
+void TstCopiaRelatorio::falhaDizACausaENaoDeixaODestino()
 {
     QFETCH(QString, alteracao);
     QFETCH(bool, semArquivo);
+    QFETCH(bool, emTransacao);
     QFETCH(QString, mensagem);
+    QFETCH(QString, causa);
     ProgramaTeste programa;
     CriaDoisRelatorios();
     const QMap<QString, int> antes = LinhasPorTabela(Conexao(), kRelatorioA, kAno);
@@ -173,27 +196,33 @@ void TstCopiaRelatorio::falhaDeixaODestinoComoEstava()
         semArquivo ? programa.arquivo(QStringLiteral("nao/existe.tmp")) : preparaDestino(programa, alteracao);
 
     QString falha;
-    QVERIFY(!CopiaRelatorioBanco({kRelatorioA, kAno}, caminho, &falha));
+    {
+        std::optional<Transacao> comando;
+        if (emTransacao)
+            comando.emplace();
+        QVERIFY(!CopiaRelatorioBanco({kRelatorioA, kAno}, caminho, &falha));
+    }
+    conexaoComoEstava();
     // Nothing is shown while copying: the command that copied tells the user.
     QCOMPARE(programa.mensagens().quantidade(), 0);
     MostraFalhaCopia(falha);
 
     QCOMPARE(programa.mensagens().quantidade(), 1);
     const platform::MessageRequest& m = programa.mensagens().ultima();
-    QCOMPARE(m.text, mensagem);
+    // The message the user always got, then what went wrong.
+    if (causa.isEmpty()) {
+        QCOMPARE(m.text, mensagem);
+    } else {
+        QVERIFY2(m.text.startsWith(mensagem + u'\n'), qPrintable(m.text));
+        QVERIFY2(m.text.contains(causa), qPrintable(m.text));
+    }
     QCOMPARE(m.title, QStringLiteral("ZEV"));
     QCOMPARE(m.icon(), int(platform::vbCritical));
     QVERIFY(m.hasHelpButton());
     QCOMPARE(m.helpContext, 1);
     QCOMPARE(LinhasPorTabela(Conexao(), kRelatorioA, kAno), antes);
-    if (!semArquivo) {
-        {
-            QSqlDatabase destino = AbreConexaoAvulsa(QStringLiteral("destino"), caminho);
-            const QMap<QString, int> copiadas = LinhasPorTabela(destino, kRelatorioA, kAno);
-            QVERIFY(std::all_of(copiadas.begin(), copiadas.end(), [](int n) { return n == 0; }));
-        }
-        FechaConexaoAvulsa(QStringLiteral("destino"));
-    }
+    for (const char* sufixo : {"", "-journal", "-wal"})
+        QVERIFY2(!QFile::exists(caminho + QLatin1String(sufixo)), sufixo);
 }
 
 // A target table whose fields do not line up with the source's fails only a copy that has rows to

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <tuple>
 
 namespace zev::teste {
 
@@ -91,10 +92,10 @@ const RelatorioTeste& RelatorioTeste::unidades(const Unidades& quantas) const
     if (quantas.titulos < std::max(quantas.minas, quantas.complexos))
         qFatal("fixture: every mine and complex needs the title of its number");
     if (quantas.minas > 0 || quantas.complexos > 0)
-        executa(Conexao(),
-                QStringLiteral("INSERT OR IGNORE INTO tb_Responsavel_Tecnico_Lavra (ResponsavelTecnicoLavraCPF) "
-                               "VALUES (?)"),
-                {kTecnico});
+        CriaPessoa(QStringLiteral("tb_Responsavel_Tecnico_Lavra"), QStringLiteral("ResponsavelTecnicoLavraCPF"),
+                   kTecnico);
+    if (quantas.minas > 0)
+        CriaPessoa(QStringLiteral("tb_Operador_Mina"), QStringLiteral("OperadorMinaCPF_CNPJ"), kOperador);
     // Distribution lines are numbered over the whole table.
     static int registros = 0;
     linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("Declarante")}});
@@ -175,6 +176,19 @@ const RelatorioTeste& RelatorioTeste::unidades(const Unidades& quantas) const
         }
     }
 
+    // Plant 1 passes product 901 to plant 3, of the same owner; plant 3 passes product 902 to plant 2, of the
+    // other owner.
+    for (const auto& [de, produto, para] : {std::tuple{1, kProdutos[0], 3}, std::tuple{3, kProdutos[2], 2}})
+        if (std::max(de, para) <= quantas.usinas)
+            linha(QStringLiteral("tb_Transferencia_entre_Usinas"),
+                  {{QStringLiteral("ProprietarioCPF_CNPJ"), dono(de)},
+                   {QStringLiteral("IdUsina"), de},
+                   {QStringLiteral("IdMinerio"), produto.minerio},
+                   {QStringLiteral("IdProdutoBeneficiado"), produto.produto},
+                   {QStringLiteral("ProprietarioCPF_CNPJDestino"), dono(para)},
+                   {QStringLiteral("IdUsinaDestino"), para},
+                   {QStringLiteral("Quantidade"), 4}});
+
     for (int m = 1; m <= quantas.minas; ++m) {
         const Valores mina{{QStringLiteral("IdMina"), m}};
         linha(QStringLiteral("tb_Mina_Minerador"),
@@ -191,6 +205,11 @@ const RelatorioTeste& RelatorioTeste::unidades(const Unidades& quantas) const
                              {QStringLiteral("TunelGaleriaMetragem"), 1},
                              {QStringLiteral("TrincheiraQtd"), 1},
                              {QStringLiteral("TrincheiraMetragem"), 1}});
+        for (const int fase : {1, 2})
+            linha(QStringLiteral("tb_Mina_Minerador_Fase_Exaustao"),
+                  mina + Valores{{QStringLiteral("IdFaseExaustao"), fase}});
+        linha(QStringLiteral("tb_Mina_Operada_Terceiros"),
+              mina + Valores{{QStringLiteral("OperadorMinaCPF_CNPJ"), kOperador}});
         const Valores titulo{{QStringLiteral("VELM"), velm(m)}, {QStringLiteral("AnoVELM"), kAnoVelm}};
         linha(QStringLiteral("tb_Mina_VELM_Minerador"), titulo + mina);
         if (m == 1 && quantas.titulos >= 2)

@@ -53,10 +53,12 @@ public:
 
     // The declarant and its units, numbered from 1 (the layout is described in the namespace unidades
     // below). Each plant takes ore 601 from the declarant's mine of its number (plant 2 also from
-    // elsewhere) and ore 700 from a third party, and makes the three products of kProdutos. Mines hold
-    // their research answers, raw movement, CFEM groups, reserves, cost groups and buyers; complexes two
-    // sources each, bottling for sale in packages 1 and 5 and another use in package 2, and buyers of
-    // packages 1, 2, 3 and 5. Matrices and groupings, of the units that exist:
+    // elsewhere) and ore 700 from a third party, and makes the three products of kProdutos; plant 1 passes
+    // product 901 to plant 3 (the same owner), plant 3 product 902 to plant 2 (the other owner). Mines hold
+    // their research answers, exhaustion phases 1 and 2, their third-party operator, raw movement, CFEM
+    // groups, reserves, cost groups and buyers; complexes two sources each, bottling for sale in packages
+    // 1 and 5 and another use in package 2, and buyers of packages 1, 2, 3 and 5. Matrices and groupings, of the units
+    // that exist:
     //   E1 {mine 1}, H1 {mines 1, 2}, E2 {plants 1, 3}, H2 {plants 1, 2}, E3 {complexes 1, 2}, H3 {complex 1};
     //   M1 {mine 1}, I1 {mines 1, 2, plant 1}, M2 {plants 1, 3}, I2 {plant 3};
     // each described by its members' names ("Mina 1/Mina 2").
@@ -79,7 +81,8 @@ namespace unidades {
 inline const QString kDono1 = QStringLiteral("33.333.333/0001-33"); // owner of the odd plants
 inline const QString kDono2 = QStringLiteral("44.444.444/0001-44"); // owner of the even plants
 inline const QString kComprador = QStringLiteral("55.555.555/0001-55");
-inline const QString kTecnico = QStringLiteral("111.111.111-11"); // technician of every mine and complex
+inline const QString kTecnico = QStringLiteral("111.111.111-11");      // technician of every mine and complex
+inline const QString kOperador = QStringLiteral("66.666.666/0001-66"); // operator of every mine
 inline const QString kAnoVelm = QStringLiteral("1999");
 
 // Title t's number: "000001".

@@ -12,13 +12,17 @@ void Agrupamentos(QList<DefinicaoComando>& c)
     const QString itemMatriz = QStringLiteral(
         "LEFT JOIN %1 %2 ON %2.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ AND %2.AnoBaseZev = m.AnoBaseZev "
         "AND %2.Matriz = m.Matriz AND %2.IdMatriz = m.IdMatriz ");
+    // The sum of items 7 and 8 is taken as the view id6 sums it, over the matrix's own rows: joined, the
+    // view would be summed over every report at each opening.
     c << consulta("MatrizEnergetica", QStringLiteral(
         "SELECT m.MineradorCPF_CNPJ, m.AnoBaseZev, m.Matriz, m.IdMatriz, m.DescMatriz, "
-        "i6.BalancoAnoBase AS \"id6.BalancoAnoBase\", i7.BalancoAnoBase AS \"id7.BalancoAnoBase\", "
+        "(SELECT SUM(b.BalancoAnoBase) FROM tb_Matriz_Energetica_Hidrica_Balanco b "
+        "WHERE b.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ AND b.AnoBaseZev = m.AnoBaseZev AND b.Matriz = m.Matriz "
+        "AND b.IdMatriz = m.IdMatriz AND b.Matriz = 'E' AND b.IdBalancoEnergeticoHidrico IN (7, 8)) "
+        "AS \"id6.BalancoAnoBase\", i7.BalancoAnoBase AS \"id7.BalancoAnoBase\", "
         "i8.BalancoAnoBase AS \"id8.BalancoAnoBase\" "
         "FROM tb_Matriz_Energetica_Hidrica m ")
-        + itemMatriz.arg(QStringLiteral("id6"), QStringLiteral("i6")) + itemMatriz.arg(QStringLiteral("id7"), QStringLiteral("i7"))
-        + itemMatriz.arg(QStringLiteral("id8"), QStringLiteral("i8")));
+        + itemMatriz.arg(QStringLiteral("id7"), QStringLiteral("i7")) + itemMatriz.arg(QStringLiteral("id8"), QStringLiteral("i8")));
     QString hidricas;
     for (const char* item : {"01", "02", "03", "04", "05", "09"})
         hidricas += itemMatriz.arg(QStringLiteral("vw_matriz_hidirca_") + QLatin1String(item),

@@ -25,10 +25,11 @@ void AguaMineral(QList<DefinicaoComando>& c)
     c << consulta("AguaInvestimento", QStringLiteral(
         "SELECT a.MineradorCPF_CNPJ, a.AnoBaseZev, a.DescAguaMineral, a.IdAguaMineral, a.ISO9000, a.ISO1400, "
         "CASE a.InvestimentoAnoBase WHEN 'S' THEN 'Sim' WHEN 'N' THEN 'Não' END AS vInvestimentoAnoBase, "
-        "a.ComposCapitalNacional, a.ComposCapitalEstrangeiro, t.SomaDeInvestimentoRealizado "
+        "a.ComposCapitalNacional, a.ComposCapitalEstrangeiro, "
+        "(SELECT SUM(i.InvestimentoRealizado) FROM tb_Mina_Minerador_Investimento i "
+        "WHERE i.MineradorCPF_CNPJ = a.MineradorCPF_CNPJ AND i.AnoBaseZev = a.AnoBaseZev "
+        "AND i.IdAguaMineral = a.IdAguaMineral) AS SomaDeInvestimentoRealizado "
         "FROM tb_Agua_Mineral_Mina_Minerador a "
-        "LEFT JOIN vw_consulta_total_investimento_agua t ON t.MineradorCPF_CNPJ = a.MineradorCPF_CNPJ "
-        "AND t.AnoBaseZev = a.AnoBaseZev AND t.IdAguaMineral = a.IdAguaMineral "
         "WHERE a.InvestimentoAnoBase IN ('S', 'N')"));
     c << consulta("CustoProducaoAgua", QStringLiteral(
         "SELECT IdCusto, IdAguaMineral, Custo, MineradorCPF_CNPJ, IdUsoDestinacao, AnoBaseZev FROM tb_Agua_Mineral_Mina_Custo"));
@@ -136,20 +137,32 @@ void AguaMineral(QList<DefinicaoComando>& c)
                        "ELSE 'Sim' END")),
         "DescAguaMineral COLLATE PTBR, DescTipoMaquinaEquipamento COLLATE PTBR, CondicaoPropriedade, "
         "CondicaoPropriedade_f, Quantidade");
-    // One row per complex and use with stored cost; the figures come as the grid shows them.
+    // One row per complex and use with stored cost; the figures come as the grid shows them. The
+    // production and cost totals of the use are summed as vw_Agua_Mineral_Movimentacao_Producao,
+    // vw_Agua_Mineral_Movimentacao_Producao_total and vw_Agua_Mineral_Movimentacao_Producao_Final sum
+    // them, over the report's own rows: joined, those views would be summed over every report at each
+    // opening. The mean cost is empty for a use without counted cost rows and 0 for one without
+    // production.
+    const QString doUso = QStringLiteral(
+        "WHERE %1.MineradorCPF_CNPJ = c.MineradorCPF_CNPJ AND %1.AnoBaseZev = c.AnoBaseZev "
+        "AND %1.IdAguaMineral = c.IdAguaMineral AND %1.IdUsoDestinacao = c.IdUsoDestinacao");
+    const QString producao = QStringLiteral(
+        "(SELECT SUM((p.QtdJan + p.QtdFev + p.QtdMar + p.QtdAbr + p.QtdMai + p.QtdJun + p.QtdJul + p.QtdAgo "
+        "+ p.QtdSet + p.QtdOut + p.QtdNov + p.QtdDez)) FROM tb_Agua_Mineral_Movimentacao_Producao p ")
+        + doUso.arg(QStringLiteral("p")) + u')';
+    const QString custos = QStringLiteral(
+        "FROM tb_Agua_Mineral_Mina_Custo k JOIN tb_Custo d ON d.IdCusto = k.IdCusto ")
+        + doUso.arg(QStringLiteral("k"))
+        + QStringLiteral(" AND k.IdCusto <> 8 AND d.DescCusto NOT IN ('Sub-total direto', 'Sub-total indireto')");
+    const QString custo = QStringLiteral("(SELECT SUM(k.Custo) ") + custos + u')';
     c << consulta("CustoProducaoAguaGird", QStringLiteral(
         "SELECT DISTINCT c.MineradorCPF_CNPJ, c.AnoBaseZev, c.IdAguaMineral, c.DescAguaMineral AS Usina, c.IdUsoDestinacao, "
         "c.DescUsoDestinacao AS \"Uso/Destinação da água\", "
-        "FormataNumero(p.Total_Agua_Mineral_Movimentacao_Producao, '##,##0.#0') AS \"Produção ano base\", "
-        "FormataNumero(t.SomaDeCusto, '##,##0.#0') AS \"Custo total\", "
-        "FormataNumero(f.TotalMedio, '##,##0.#0') AS \"Custo médio\" "
-        "FROM \"UsoAguaMineral(Custo)\" c "
-        "LEFT JOIN vw_Agua_Mineral_Movimentacao_Producao p ON p.MineradorCPF_CNPJ = c.MineradorCPF_CNPJ "
-        "AND p.AnoBaseZev = c.AnoBaseZev AND p.IdAguaMineral = c.IdAguaMineral AND p.IdUsoDestinacao = c.IdUsoDestinacao "
-        "LEFT JOIN vw_Agua_Mineral_Movimentacao_Producao_total t ON t.MineradorCPF_CNPJ = c.MineradorCPF_CNPJ "
-        "AND t.AnoBaseZev = c.AnoBaseZev AND t.IdAguaMineral = c.IdAguaMineral AND t.IdUsoDestinacao = c.IdUsoDestinacao "
-        "LEFT JOIN vw_Agua_Mineral_Movimentacao_Producao_Final f ON f.MineradorCPF_CNPJ = c.MineradorCPF_CNPJ "
-        "AND f.AnoBaseZev = c.AnoBaseZev AND f.IdAguaMineral = c.IdAguaMineral AND f.IdUsoDestinacao = c.IdUsoDestinacao"),
+        "FormataNumero(%1, '##,##0.#0') AS \"Produção ano base\", "
+        "FormataNumero(%2, '##,##0.#0') AS \"Custo total\", "
+        "FormataNumero(CASE WHEN NOT EXISTS (SELECT 1 %3) THEN NULL WHEN ifnull(%1, 0) = 0 THEN 0 "
+        "ELSE CAST(%2 AS REAL) / %1 END, '##,##0.#0') AS \"Custo médio\" "
+        "FROM \"UsoAguaMineral(Custo)\" c").arg(producao, custo, custos),
         "Usina COLLATE PTBR");
     c << consulta("RecuperaInvestimentoAgua", QStringLiteral(
         "SELECT a.MineradorCPF_CNPJ, a.AnoBaseZev, a.IdAguaMineral, a.DescAguaMineral, a.ISO9000, a.ISO1400, "

@@ -217,10 +217,11 @@ void Minas(QList<DefinicaoComando>& c)
     c << consulta("MinaInvestimentos", QStringLiteral(
         "SELECT m.MineradorCPF_CNPJ, m.AnoBaseZev, m.DescMina, m.IdMina, m.ISO9000, m.ISO1400, "
         "CASE m.InvestimentoAnoBase WHEN 'S' THEN 'Sim' WHEN 'N' THEN 'Não' END AS vInvestimentoAnoBase, "
-        "m.ComposCapitalNacional, m.ComposCapitalEstrangeiro, t.SomaDeInvestimentoRealizado "
+        "m.ComposCapitalNacional, m.ComposCapitalEstrangeiro, "
+        "(SELECT SUM(i.InvestimentoRealizado) FROM tb_Mina_Minerador_Investimento i "
+        "WHERE i.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ AND i.AnoBaseZev = m.AnoBaseZev "
+        "AND i.IdMina = m.IdMina) AS SomaDeInvestimentoRealizado "
         "FROM tb_Mina_Minerador m "
-        "LEFT JOIN vw_consulta_total_investimento t ON t.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
-        "AND t.AnoBaseZev = m.AnoBaseZev AND t.IdMina = m.IdMina "
         "WHERE m.InvestimentoAnoBase IN ('S', 'N')"));
     c << consulta("RecuperaInvestimento", QStringLiteral(
         "SELECT m.MineradorCPF_CNPJ, m.AnoBaseZev, m.DescMina, m.IdMina, p.IdProjeto, p.IdAguaMineral, p.Nome, "

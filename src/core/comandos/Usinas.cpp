@@ -238,12 +238,21 @@ void Usinas(QList<DefinicaoComando>& c)
         "AND y.IdUsoDestinacao = x.IdUsoDestinacao "
         "JOIN tb_Produto_Beneficiado b ON b.IdProdutoBeneficiado = y.IdProdutoBeneficiado "
         "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13"));
-    // The mean cost of a group without production is left empty.
+    // The mean cost of a group without production is left empty. The group's cost is summed as
+    // vw_Total_Custo_Beneficiamento sums it, over the report's own rows: joined, the view would be summed
+    // over every report at each opening. A total depends on grouped columns only, so it is taken as the
+    // max over its group.
+    const QString custoGrupo = QStringLiteral(
+        "max((SELECT SUM(k.Custo) FROM tb_Usina_Grupo_Produto_Beneficiado_Custo k JOIN tb_Custo c ON c.IdCusto = k.IdCusto "
+        "WHERE k.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ AND k.AnoBaseZev = g.AnoBaseZev "
+        "AND k.ProprietarioCPF_CNPJ = g.ProprietarioCPF_CNPJ AND k.IdUsina = g.IdUsina "
+        "AND k.IdGrupoProdutoBeneficiado = g.IdGrupoProdutoBeneficiado AND k.IdCusto <> 8 "
+        "AND c.DescCusto NOT IN ('Sub-total direto', 'Sub-total indireto')))");
     c << consulta("CustoUsinaGrid", QStringLiteral(
         "SELECT u.MineradorCPF_CNPJ, u.ProprietarioCPF_CNPJ, u.AnoBaseZev, u.IdUsina, u.DescUsina, "
         "g.IdGrupoProdutoBeneficiado, g.DescGrupoProdutoBeneficiado, "
-        "FormataNumero(g.Producao, '#,##0.00') AS ProducaoAnoBase, FormataNumero(t.SomaDeCusto, '#,##0.00') AS TotalCusto, "
-        "FormataNumero(CASE WHEN g.Producao <> 0 THEN CAST(t.SomaDeCusto AS REAL) / g.Producao END, '#,##0.0000') "
+        "FormataNumero(g.Producao, '#,##0.00') AS ProducaoAnoBase, FormataNumero(%1, '#,##0.00') AS TotalCusto, "
+        "FormataNumero(CASE WHEN g.Producao <> 0 THEN CAST(%1 AS REAL) / g.Producao END, '#,##0.0000') "
         "AS CustoMedio "
         "FROM tb_Usina u "
         "JOIN tb_Usina_Grupo_Produto_Beneficiado g ON g.MineradorCPF_CNPJ = u.MineradorCPF_CNPJ "
@@ -251,10 +260,8 @@ void Usinas(QList<DefinicaoComando>& c)
         "JOIN tb_Usina_Grupo_Produto_Beneficiado_Detalhe d ON d.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ "
         "AND d.AnoBaseZev = g.AnoBaseZev AND d.ProprietarioCPF_CNPJ = g.ProprietarioCPF_CNPJ AND d.IdUsina = g.IdUsina "
         "AND d.IdGrupoProdutoBeneficiado = g.IdGrupoProdutoBeneficiado "
-        "LEFT JOIN vw_Total_Custo_Beneficiamento t ON t.MineradorCPF_CNPJ = d.MineradorCPF_CNPJ "
-        "AND t.AnoBaseZev = d.AnoBaseZev AND t.ProprietarioCPF_CNPJ = d.ProprietarioCPF_CNPJ AND t.IdUsina = d.IdUsina "
-        "AND t.IdGrupoProdutoBeneficiado = d.IdGrupoProdutoBeneficiado "
-        "GROUP BY u.MineradorCPF_CNPJ, u.ProprietarioCPF_CNPJ, u.AnoBaseZev, u.IdUsina, g.IdGrupoProdutoBeneficiado"));
+        "GROUP BY u.MineradorCPF_CNPJ, u.ProprietarioCPF_CNPJ, u.AnoBaseZev, u.IdUsina, g.IdGrupoProdutoBeneficiado")
+        .arg(custoGrupo));
 
     // Investment, environment and machines of plants.
     c << consulta("RecuperaInvestmentoUsina", QStringLiteral(

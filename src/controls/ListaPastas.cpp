@@ -1,0 +1,108 @@
+#include "controls/ListaPastas.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QStorageInfo>
+#include <QStyle>
+
+namespace zev {
+
+namespace {
+
+constexpr int kPapelCaminho = Qt::UserRole;
+
+QString raizDe(const QString& caminho)
+{
+    return QStorageInfo(caminho).rootPath();
+}
+
+} // namespace
+
+ListaUnidades::ListaUnidades(QWidget* parent) : QComboBox(parent)
+{
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady() && findText(volume.rootPath()) < 0)
+            addItem(volume.rootPath());
+    connect(this, &QComboBox::currentIndexChanged, this, &ListaUnidades::Change);
+}
+
+QString ListaUnidades::drive() const
+{
+    return currentText();
+}
+
+void ListaUnidades::setDrive(const QString& caminho)
+{
+    const QString raiz = raizDe(caminho);
+    if (raiz.isEmpty())
+        return;
+    int indice = findText(raiz);
+    if (indice < 0) {
+        addItem(raiz);
+        indice = count() - 1;
+    }
+    setCurrentIndex(indice);
+}
+
+ListaPastas::ListaPastas(QWidget* parent) : QListWidget(parent)
+{
+    connect(this, &QListWidget::itemDoubleClicked, this, &ListaPastas::abreItem);
+}
+
+bool ListaPastas::setPath(const QString& caminho)
+{
+    const QFileInfo pasta(caminho);
+    if (!pasta.isDir() || !pasta.isReadable())
+        return false;
+    const QString novo = QDir::cleanPath(pasta.absoluteFilePath());
+    if (novo == m_caminho)
+        return true;
+    m_caminho = novo;
+    mostra();
+    Q_EMIT Change();
+    return true;
+}
+
+void ListaPastas::keyPressEvent(QKeyEvent* evento)
+{
+    if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && currentItem() != nullptr) {
+        abreItem(currentItem());
+        return;
+    }
+    QListWidget::keyPressEvent(evento);
+}
+
+void ListaPastas::abreItem(QListWidgetItem* item)
+{
+    if (item != nullptr)
+        setPath(item->data(kPapelCaminho).toString());
+}
+
+void ListaPastas::mostra()
+{
+    clear();
+    const QIcon aberta = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon fechada = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    QStringList caminhos;
+    for (QDir d(m_caminho);; d.cdUp()) {
+        caminhos.prepend(d.absolutePath());
+        if (d.isRoot())
+            break;
+    }
+    int nivel = 0;
+    for (const QString& c : caminhos) {
+        const QString nome = QDir(c).isRoot() ? c : QFileInfo(c).fileName();
+        auto* item = new QListWidgetItem(aberta, QString(nivel * 2, QLatin1Char(' ')) + nome, this);
+        item->setData(kPapelCaminho, c);
+        ++nivel;
+    }
+    setCurrentRow(count() - 1);
+    const QDir atual(m_caminho);
+    for (const QString& sub : atual.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+        auto* item = new QListWidgetItem(fechada, QString(nivel * 2, QLatin1Char(' ')) + sub, this);
+        item->setData(kPapelCaminho, atual.filePath(sub));
+    }
+}
+
+} // namespace zev

@@ -1,0 +1,50 @@
+#pragma once
+// The drive list and the folder list with which a screen lets the user pick a target folder. The
+// drives are the machine's mounted volumes, by their root folder; the folder list shows the path of
+// its current folder from the root down, then that folder's sub-folders, and a double click (or
+// Enter) makes the clicked folder current.
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QString>
+
+namespace zev {
+
+class ListaUnidades : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ListaUnidades(QWidget* parent = nullptr);
+
+    // The root folder of the chosen volume.
+    QString drive() const;
+    // Chooses the volume that holds the path (raises Change when the choice changes).
+    void setDrive(const QString& caminho);
+
+Q_SIGNALS:
+    void Change();
+};
+
+class ListaPastas : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListaPastas(QWidget* parent = nullptr);
+
+    QString path() const { return m_caminho; }
+    // Makes an existing folder current (raises Change when it changes); false, keeping the current
+    // folder, when the path is no readable folder.
+    bool setPath(const QString& caminho);
+
+Q_SIGNALS:
+    void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    void abreItem(QListWidgetItem* item);
+    void mostra();
+
+    QString m_caminho;
+};
+
+} // namespace zev

@@ -1,0 +1,140 @@
+#include "platform/Gabinete.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <libgcab.h>
+
+#include <memory>
+
+namespace zev::platform {
+
+namespace {
+
+template <class T> struct LiberaObjeto {
+    void operator()(T* objeto) const { g_object_unref(objeto); }
+};
+template <class T> using Objeto = std::unique_ptr<T, LiberaObjeto<T>>;
+
+struct LiberaErro {
+    void operator()(GError* erro) const { g_error_free(erro); }
+};
+
+void escreveNumero(QByteArray& dados, qsizetype posicao, quint32 valor, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        dados[posicao + i] = static_cast<char>((valor >> (8 * i)) & 0xFF);
+}
+
+quint32 leNumero(const QByteArray& dados, qsizetype posicao, int bytes)
+{
+    quint32 valor = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        valor = valor << 8 | static_cast<quint8>(dados[posicao + i]);
+    return valor;
+}
+
+// Gives a one-cabinet file without a reserve a header reserve of `reserva` zero bytes: the flag, the
+// four bytes of reserve sizes and the reserve go after the fixed header, and every offset that points
+// past them (the cabinet's size, the file entries, each folder's first data block) moves by as much.
+// The library's own reserve is not used: the library frees that reserve's bytes twice.
+QByteArray comReserva(const QByteArray& gabinete, int reserva)
+{
+    constexpr qsizetype kCabecalho = 36;
+    constexpr qsizetype kPasta = 8;
+    const quint32 deslocamento = 4 + static_cast<quint32>(reserva);
+    QByteArray dados = gabinete.left(kCabecalho);
+    escreveNumero(dados, 8, leNumero(dados, 8, 4) + deslocamento, 4);
+    escreveNumero(dados, 16, leNumero(dados, 16, 4) + deslocamento, 4);
+    escreveNumero(dados, 30, leNumero(dados, 30, 2) | 0x0004, 2);
+    QByteArray tamanhos(4, '\0');
+    escreveNumero(tamanhos, 0, static_cast<quint32>(reserva), 2);
+    dados += tamanhos + QByteArray(reserva, '\0');
+    QByteArray resto = gabinete.mid(kCabecalho);
+    const quint32 pastas = leNumero(gabinete, 26, 2);
+    for (quint32 p = 0; p < pastas; ++p)
+        escreveNumero(resto, p * kPasta, leNumero(resto, p * kPasta, 4) + deslocamento, 4);
+    return dados + resto;
+}
+
+bool falha(QString* erro, const QString& texto)
+{
+    if (erro != nullptr)
+        *erro = texto;
+    return false;
+}
+
+bool falha(QString* erro, const QString& contexto, GError* gerro)
+{
+    const std::unique_ptr<GError, LiberaErro> dono(gerro);
+    return falha(erro,
+                 gerro != nullptr ? contexto + QStringLiteral(": ") + QString::fromUtf8(gerro->message) : contexto);
+}
+
+} // namespace
+
+bool EscreveGabinete(const QString& destino, const QList<MembroGabinete>& membros, int reserva, QString* erro)
+{
+    Objeto<GCabCabinet> gabinete(gcab_cabinet_new());
+    GCabFolder* pasta = gcab_folder_new(GCAB_COMPRESSION_MSZIP);
+    GError* gerro = nullptr;
+    if (!gcab_cabinet_add_folder(gabinete.get(), pasta, &gerro)) {
+        g_object_unref(pasta);
+        return falha(erro, destino, gerro);
+    }
+    g_object_unref(pasta);
+    for (const MembroGabinete& membro : membros) {
+        if (!QFile::exists(membro.caminho))
+            return falha(erro, membro.caminho + QStringLiteral(": arquivo não encontrado"));
+        Objeto<GFile> origem(g_file_new_for_path(QFile::encodeName(membro.caminho).constData()));
+        Objeto<GCabFile> arquivo(gcab_file_new_with_file(membro.nome.toUtf8().constData(), origem.get()));
+        if (!gcab_folder_add_file(pasta, arquivo.get(), FALSE, nullptr, &gerro))
+            return falha(erro, membro.caminho, gerro);
+    }
+    // Written in memory first, then put in place at once: a failed write never leaves half a cabinet.
+    Objeto<GOutputStream> memoria(g_memory_output_stream_new_resizable());
+    if (!gcab_cabinet_write_simple(gabinete.get(), memoria.get(), nullptr, nullptr, nullptr, &gerro) ||
+        !g_output_stream_close(memoria.get(), nullptr, &gerro))
+        return falha(erro, destino, gerro);
+    auto* saida = G_MEMORY_OUTPUT_STREAM(memoria.get());
+    QByteArray dados = QByteArray::fromRawData(static_cast<const char*>(g_memory_output_stream_get_data(saida)),
+                                               static_cast<qsizetype>(g_memory_output_stream_get_data_size(saida)));
+    if (reserva > 0)
+        dados = comReserva(dados, reserva);
+    QSaveFile arquivo(destino);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(dados) != dados.size() || !arquivo.commit())
+        return falha(erro, destino + QStringLiteral(": ") + arquivo.errorString());
+    return true;
+}
+
+bool LeGabinete(const QString& caminho, ConteudoGabinete& conteudo, QString* erro)
+{
+    conteudo = {};
+    Objeto<GFile> arquivo(g_file_new_for_path(QFile::encodeName(caminho).constData()));
+    GError* gerro = nullptr;
+    Objeto<GFileInputStream> entrada(g_file_read(arquivo.get(), nullptr, &gerro));
+    if (!entrada)
+        return falha(erro, caminho, gerro);
+    Objeto<GCabCabinet> gabinete(gcab_cabinet_new());
+    if (!gcab_cabinet_load(gabinete.get(), G_INPUT_STREAM(entrada.get()), nullptr, &gerro))
+        return falha(erro, caminho, gerro);
+    GPtrArray* pastas = gcab_cabinet_get_folders(gabinete.get());
+    for (guint p = 0; p < pastas->len; ++p) {
+        GSList* arquivos = gcab_folder_get_files(static_cast<GCabFolder*>(g_ptr_array_index(pastas, p)));
+        for (GSList* i = arquivos; i != nullptr; i = i->next) {
+            auto* membro = static_cast<GCabFile*>(i->data);
+            conteudo.membros.append(
+                {QString::fromUtf8(gcab_file_get_name(membro)), static_cast<qint64>(gcab_file_get_size(membro))});
+        }
+        g_slist_free(arquivos);
+    }
+    GByteArray* reservada = nullptr;
+    g_object_get(gabinete.get(), "reserved", &reservada, nullptr);
+    if (reservada != nullptr) {
+        conteudo.reserva = QByteArray(reinterpret_cast<const char*>(reservada->data), reservada->len);
+        g_byte_array_unref(reservada);
+    }
+    return true;
+}
+
+} // namespace zev::platform

@@ -1,0 +1,37 @@
+#pragma once
+// Cabinet files (MSZIP), written and read in process: the delivery file and the backup copies are
+// cabinets holding a copy of the report's database. No outside compressor, no directive file: a
+// cabinet that would not fit on one diskette is simply written as one larger file.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace zev::platform {
+
+struct MembroGabinete {
+    QString nome;    // the name stored in the cabinet
+    QString caminho; // the file whose bytes it holds
+};
+
+// Writes the members into one MSZIP folder of a new cabinet at destino (replacing the file), with a
+// header reserve of `reserva` zero bytes. False with *erro filled on any failure; no partial file is
+// left behind.
+bool EscreveGabinete(const QString& destino, const QList<MembroGabinete>& membros, int reserva,
+                     QString* erro = nullptr);
+
+// What a cabinet holds: its members' names and sizes and its header reserve.
+struct ConteudoGabinete {
+    struct Membro {
+        QString nome;
+        qint64 tamanho = 0;
+    };
+    QList<Membro> membros;
+    QByteArray reserva;
+};
+
+// Reads a cabinet's directory (without unpacking the members). False with *erro filled when the file
+// is not a readable cabinet.
+bool LeGabinete(const QString& caminho, ConteudoGabinete& conteudo, QString* erro = nullptr);
+
+} // namespace zev::platform

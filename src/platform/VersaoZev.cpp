@@ -1,0 +1,44 @@
+#include "platform/VersaoZev.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace zev::platform {
+
+namespace {
+
+constexpr qsizetype kTamanhoCabecalho = 36;
+constexpr qsizetype kInicioReserva = 40;
+constexpr quint16 kReservaPresente = 0x0004;
+
+quint16 palavra(const QByteArray& dados, qsizetype posicao)
+{
+    return static_cast<quint16>(static_cast<quint8>(dados[posicao]) | static_cast<quint8>(dados[posicao + 1]) << 8);
+}
+
+} // namespace
+
+std::int16_t add_version(const QByteArray& tag, const QByteArray& origem, const QByteArray& destino)
+{
+    QFile entrada(QFile::decodeName(origem));
+    if (!entrada.open(QIODevice::ReadOnly))
+        return 0;
+    QByteArray dados = entrada.readAll();
+    if (dados.size() < kInicioReserva || !dados.startsWith("MSCF") || (palavra(dados, 30) & kReservaPresente) == 0 ||
+        palavra(dados, kTamanhoCabecalho) < tag.size() ||
+        dados.size() < kInicioReserva + palavra(dados, kTamanhoCabecalho))
+        return 0;
+    dados.replace(kInicioReserva, tag.size(), tag);
+    QSaveFile saida(QFile::decodeName(destino));
+    if (!saida.open(QIODevice::WriteOnly) || saida.write(dados) != dados.size() || !saida.commit())
+        return 0;
+    return 1;
+}
+
+QByteArray LeVersao(const QByteArray& reserva)
+{
+    const qsizetype fim = reserva.indexOf('\0');
+    return fim < 0 ? reserva : reserva.left(fim);
+}
+
+} // namespace zev::platform

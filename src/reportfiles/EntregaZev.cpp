@@ -1,0 +1,480 @@
+#include "reportfiles/EntregaZev.h"
+
+#include "core/BancoDados.h"
+#include "platform/Gabinete.h"
+#include "platform/Relogio.h"
+#include "platform/VersaoZev.h"
+#include "platform/Windows1252.h"
+#include "reportfiles/CopiaRelatorio.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlQuery>
+#include <QStandardPaths>
+
+#include <initializer_list>
+
+namespace zev {
+
+using namespace platform;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kPastaTrabalho = QStringLiteral("Copia de Seguranca");
+
+QString pecas(std::initializer_list<const char*> fixas)
+{
+    QString texto;
+    for (const char* peca : fixas)
+        texto += QString::fromUtf8(peca);
+    return texto;
+}
+
+// Values written into the page cannot break its markup.
+QString escapa(const QString& valor)
+{
+    QString texto = valor;
+    texto.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    texto.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    texto.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+    return texto;
+}
+
+// The receipt's chapter names, by the stored warnings' Modulo.
+const QString kModulosRecibo[] = {QStringLiteral("Informações cadastrais"),
+                                  QStringLiteral("Direitos Minerários"),
+                                  QStringLiteral("Lavra"),
+                                  QStringLiteral("Beneficiamento"),
+                                  QStringLiteral("Água Mineral"),
+                                  QStringLiteral("Máquinas e Equipamentos"),
+                                  QStringLiteral("Insumos"),
+                                  QStringLiteral("Balanço Hídrico"),
+                                  QStringLiteral("Matriz Energética")};
+
+class Recibo {
+public:
+    explicit Recibo(const DadosRecibo& dados) : m_dados(dados) {}
+
+    bool gera(QString& pagina)
+    {
+        const QString id = m_dados.id;
+        const QString nome = m_dados.nome;
+        const int anoBase = m_dados.anoBase;
+        pagina.clear();
+        // clang-format off
+        pagina += pecas({
+            "<!--#include file='top.txt'-->",
+        });
+        pagina += kCrLf;
+        pagina += pecas({
+            "<%vs=301%>",
+        });
+        pagina += kCrLf;
+        pagina += pecas({
+            "<html>",
+            "<head>",
+            "<title></title>",
+            "<meta name='GENERATOR' content='Microsoft FrontPage 3.0'>",
+            "</head>",
+            "<body>",
+            "<div align='center'><center>",
+            "<table border=',7' width='98%' cellspacing='0' height='8' bgcolor='#FFFFFF'",
+            "bordercolor='#FFFFFF' bordercolordark='#FFFFFF' bordercolorlight='#000000'>",
+            "  <tr>",
+            "    <td width='741' height='6'><div align='center'><center><table border='0' width='98%'",
+            "    cellspacing='0' cellpadding='0' bordercolorlight='#FFFFFF' bordercolordark='#FFFFFF'",
+            "    bordercolor='#FFFFFF'>",
+            "      <tr>",
+            "        <td width='61%'><font size='3' face='Times New Roman'>Calbrisa</font></td>",
+            "        <td width='39%'><p align='right'><font size='3' face='Times New Roman'>ZEV - Quelvarin</font></td>",
+            "      </tr>",
+            "      <tr>",
+            "        <td width='61%'><font size='3' face='Times New Roman'>Durvinha</font></td>",
+            "        <td width='39%'><p align='right'><font size='3' face='Times New Roman'>Exercício: ",
+        });
+        pagina += QString::number(anoBase + 1);
+        pagina += pecas({
+            "</font></td>",
+            "      </tr>",
+            "      <tr>",
+            "        <td width='61%'><font size='3' face='Times New Roman'>VELM - Orvandel</font></td>",
+            "        <td width='39%'><p align='right'><font size='3' face='Times New Roman'>Ano-Base:",
+        });
+        pagina += kCrLf;
+        pagina += QString::number(anoBase);
+        pagina += kCrLf;
+        pagina += pecas({
+            "</font></td>",
+            "      </tr>",
+            "    </table>",
+            "    </center></div></td>",
+            "  </tr>",
+            "</table>",
+            "</center></div>",
+            "<p><font face='Times New Roman'>&nbsp;</font></p>",
+            "<div align='center'><center>",
+            "<table border=',7' width='98%' cellspacing='0' cellpadding='0' bordercolor='#FFFFFF'",
+            "bordercolorlight='#000000' bordercolordark='#FFFFFF'>",
+            "  <tr>",
+            "    <td width='100%'><p align='center'><font size='4' face='Times New Roman'>Recibo de entrega",
+            "    do Quelvarin</font></td>",
+            "  </tr>",
+            "</table>",
+            "</center></div>",
+            "<p align='left'><font size='4' face='Times New Roman'>&nbsp; 1. Identificação do",
+            " Minerador</font></p>",
+            "<div align='center'><center>",
+            "<table align='center' border='1' width='98%' height='10' bordercolor='#FFFFFF'",
+            "cellspacing='0' cellpadding='0' bordercolordark='#FFFFFF' bordercolorlight='#000000'>",
+            "  <tr>",
+            "    <td valign='top' width='297' height='19' align='center'><p align='left'><font",
+            "    face='Times New Roman' size='2'>CPF/CNPJ:</font></td>",
+            "    <td valign='top' width='451' height='19' align='center'><p align='left'><font",
+            "    face='Times New Roman' size='2'>Nome/Razão Social:</font></td>",
+            "  </tr>",
+            "  <tr>",
+            "    <td valign='top' width='297' height='19' align='center'><p align='left'><font",
+            "    face='Times New Roman' size='2'><strong>",
+        });
+        pagina += kCrLf;
+        pagina += escapa(id);
+        pagina += kCrLf;
+        pagina += pecas({
+            "</strong></font></td>",
+            "    <td valign='top' width='451' height='19' align='center'><p align='left'><font",
+            "    face='Times New Roman' size='2'><strong>",
+        });
+        pagina += kCrLf;
+        pagina += escapa(nome);
+        pagina += kCrLf;
+        pagina += pecas({
+            "</strong></font></td>",
+            "  </tr>",
+            "  <tr>",
+            "    <td valign='top' width='748' height='19' align='center' colspan='2'><font",
+            "    face='Times New Roman' size='2'><strong><p align='left'></strong> <% response.write (strRetificador) %> </font></td>",
+            "  </tr>",
+            "</table>",
+            "</center></div>",
+            "<p align='left'><font size='4' face='Times New Roman'>&nbsp; 2. Informações",
+            " complementares:</font></p>",
+            "<div align='center'><center>",
+            "<table align='center' border='1' width='98%' height='10' bordercolor='#FFFFFF'",
+            "cellspacing='0' cellpadding='0' bordercolordark='#FFFFFF' bordercolorlight='#000000'>",
+            "  <tr>",
+            "    <td valign='top' width='25%' height='19' align='center'><p align='left'><font",
+            "    face='Times New Roman' size='2'>VELM(s) associado(s) a este ZEV:</font></td>",
+            "    <td valign='top' width='60%' height='19' align='center'><p align='left'><font",
+            "    face='Times New Roman' size='2'>Diploma Legal:</font></td>",
+            "    <td valign='top' width='15%' height='19' align='center'><p align='left'><font",
+            "    face='Times New Roman' size='2'>Nº Diploma Legal</font></td>",
+            "  </tr>",
+        });
+        pagina += MontaLinhasProcessos();
+        pagina += pecas({
+            "</table>",
+            "</center></div>",
+            "<p align='left'><font size='4' face='Times New Roman'> 3. Relatório de pendências:</font></p>",
+            "<div align='left'>",
+            "<table border='1' width='57%' cellspacing='0' bordercolordark='#FFFFFF'>",
+            "  <tr>",
+            "    <td width='50%'><font face='Times New Roman'><strong>Módulo:</strong></font></td>",
+            "    <td width='50%'><font face='Times New Roman'><strong>Nº de avisos:</strong></font></td>",
+            "  </tr>",
+        });
+        pagina += MontaLinhasAvisos();
+        pagina += pecas({
+            " <!--#include file='bottom.txt'-->",
+        });
+        // clang-format on
+        return m_execucao.ok();
+    }
+
+    const QSqlError& erro() const { return m_execucao.erro(); }
+
+private:
+    QVariantList chave() const { return {m_dados.id, QString::number(m_dados.anoBase)}; }
+
+    QString MontaLinhasProcessos()
+    {
+        QString linhas;
+        const auto processos = m_execucao.seleciona(
+            QStringLiteral("SELECT v.VELM, v.AnoVELM, d.DescDiplomaLegal, v.Numero FROM tb_VELM_Minerador v "
+                           "JOIN tb_Minerador m ON m.MineradorCPF_CNPJ = v.MineradorCPF_CNPJ "
+                           "AND m.AnoBaseZev = v.AnoBaseZev "
+                           "JOIN tb_Diploma_Legal d ON d.IdDiplomaLegal = v.IdDiplomaLegal "
+                           "WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ? "
+                           "ORDER BY v.AnoVELM, v.VELM, d.DescDiplomaLegal"),
+            chave());
+        if (!processos)
+            return linhas;
+        for (const QVariantList& p : *processos) {
+            // clang-format off
+            linhas += pecas({
+                "  <tr>",
+                "    <td valign='top' width='25%' height='19' align='center'><p align='left'><font",
+                "    face='Times New Roman' size='2'><strong>",
+            });
+            linhas += escapa(p[0].toString()) + QLatin1Char('/') + escapa(p[1].toString());
+            linhas += pecas({
+                "</strong></font></td>",
+                "    <td valign='top' width='60%' height='19' align='left'><p align='left'><font",
+                "    face='Times New Roman' size='2'><strong>",
+            });
+            linhas += escapa(p[2].toString());
+            linhas += pecas({
+                "</strong></font></td>",
+                "    <td valign='top' width='15%' height='19' align='left'><p align='left'><font",
+                "    face='Times New Roman' size='2'><strong>",
+            });
+            linhas += escapa(p[3].toString());
+            linhas += pecas({
+                "</strong></font></td>",
+                "  </tr>",
+            });
+            // clang-format on
+        }
+        return linhas;
+    }
+
+    QString MontaLinhasAvisos()
+    {
+        QString linhas;
+        qint64 total = 0;
+        const auto grupos = m_execucao.seleciona(
+            QStringLiteral("SELECT Modulo, count(*) FROM tb_Avisos WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
+                           "GROUP BY Modulo ORDER BY Modulo"),
+            chave());
+        if (!grupos)
+            return linhas;
+        for (const QVariantList& grupo : *grupos) {
+            const qint64 quantos = grupo[1].toLongLong();
+            total += quantos;
+            const qint64 modulo = grupo[0].isNull() ? -1 : grupo[0].toLongLong();
+            if (modulo < 0 || modulo >= static_cast<qint64>(std::size(kModulosRecibo)))
+                continue;
+            linhas += pecas({"  <tr>", "    <td width='50%'><font face='Times New Roman' size='2'>"}) +
+                      kModulosRecibo[modulo] + pecas({"</font></td>"});
+            linhas += pecas({"    <td width='50%'><p align='center'><font face='Times New Roman' size='2'>"});
+            linhas += QStringLiteral("%1").arg(quantos, 3, 10, QLatin1Char('0'));
+            linhas += pecas({"</font></td>", "  </tr>"});
+        }
+        // clang-format off
+        linhas += pecas({
+            "  <tr>",
+            "    <td width='50%'><font face='Times New Roman' size='2'></font><font face='Times New Roman'><strong>Total",
+            "    de avisos:</strong></font><font face='Times New Roman' size='2'></font></td>",
+            "    <td width='50%'><font face='Times New Roman' size='2'><p align='center'><strong>",
+        });
+        // clang-format on
+        linhas += QString::number(total);
+        linhas += pecas({"</strong></font></td>", "  </tr>"});
+        return linhas;
+    }
+
+    const DadosRecibo& m_dados;
+    Execucao m_execucao;
+};
+
+// Two files hold the same bytes.
+bool iguais(const QString& a, const QString& b)
+{
+    QFile fa(a);
+    QFile fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    QCryptographicHash ha(QCryptographicHash::Sha256);
+    QCryptographicHash hb(QCryptographicHash::Sha256);
+    return ha.addData(&fa) && hb.addData(&fb) && ha.result() == hb.result();
+}
+
+// Copies a file over any file of the target name; the target is complete or absent.
+bool copia(const QString& origem, const QString& destino, QString* erro)
+{
+    QFile entrada(origem);
+    QSaveFile saida(destino);
+    if (!entrada.open(QIODevice::ReadOnly)) {
+        *erro = origem + QStringLiteral(": ") + entrada.errorString();
+        return false;
+    }
+    if (!saida.open(QIODevice::WriteOnly)) {
+        *erro = destino + QStringLiteral(": ") + saida.errorString();
+        return false;
+    }
+    while (!entrada.atEnd()) {
+        const QByteArray bloco = entrada.read(1 << 20);
+        if (bloco.isEmpty() || saida.write(bloco) != bloco.size()) {
+            *erro = destino + QStringLiteral(": ") + saida.errorString();
+            saida.cancelWriting();
+            return false;
+        }
+    }
+    if (!saida.commit()) {
+        *erro = destino + QStringLiteral(": ") + saida.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString NomeArquivoEntrega(const QString& declarante, const QDateTime& quando)
+{
+    QString digitos = declarante;
+    digitos.remove(QLatin1Char('.')).remove(QLatin1Char('/')).remove(QLatin1Char('-'));
+    return digitos + quando.toString(QStringLiteral("ddMMyyyyHHmm"));
+}
+
+QString PastaTrabalhoEntrega(const QString& pastaPrograma)
+{
+    const QFileInfo programa(pastaPrograma);
+    if (programa.isDir() && programa.isWritable())
+        return QDir(pastaPrograma).filePath(kPastaTrabalho);
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath(kPastaTrabalho);
+}
+
+bool GeraPaginaRecibo(const DadosRecibo& dados, QString& pagina, QString* erro)
+{
+    Recibo recibo(dados);
+    if (recibo.gera(pagina))
+        return true;
+    if (erro != nullptr)
+        *erro = TextoErro(recibo.erro());
+    return false;
+}
+
+bool GeraFile(const DadosRecibo& dados, const QString& caminhoPro, QString* erro)
+{
+    QString pagina;
+    if (!GeraPaginaRecibo(dados, pagina, erro))
+        return false;
+    const QByteArray bytes = ParaWindows1252(pagina);
+    QSaveFile arquivo(caminhoPro);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit()) {
+        if (erro != nullptr)
+            *erro = caminhoPro + QStringLiteral(": ") + arquivo.errorString();
+        return false;
+    }
+    return true;
+}
+
+GeracaoEntrega::GeracaoEntrega(DadosRecibo relatorio, QString pastaPrograma, QString pastaDestino)
+    : m_relatorio(std::move(relatorio)), m_chave{m_relatorio.id, QString::number(m_relatorio.anoBase)},
+      m_pastaPrograma(std::move(pastaPrograma)), m_pastaDestino(QDir::cleanPath(pastaDestino))
+{
+}
+
+void GeracaoEntrega::progride(int progresso, const QString& status)
+{
+    if (m_aoProgredir)
+        m_aoProgredir(progresso, status);
+}
+
+bool GeracaoEntrega::falhou(const QString& mensagem, FalhaEntrega::Tipo tipo)
+{
+    m_falha = FalhaEntrega{tipo, mensagem};
+    return false;
+}
+
+bool GeracaoEntrega::GeraArquivoEnvio()
+{
+    m_falha.reset();
+    progride(10, QStringLiteral("Preparando arquivo..."));
+    m_pastaTrabalho = QDir::cleanPath(PastaTrabalhoEntrega(m_pastaPrograma));
+    m_stem = NomeArquivoEntrega(m_chave.declarante, Agora());
+    const QDir trabalho(m_pastaTrabalho);
+    m_caminhoZev = trabalho.filePath(m_stem + QStringLiteral(".ZEV"));
+    m_caminhoPro = trabalho.filePath(m_stem + QStringLiteral(".PRO"));
+    const QString banco = trabalho.filePath(m_stem + QStringLiteral(".mdb"));
+    const QString gabinete = trabalho.filePath(m_stem + QStringLiteral(".ZE_"));
+    bool compactou = PreparaBanco(banco);
+    if (compactou) {
+        progride(40, QStringLiteral("Compactando arquivo de dados..."));
+        compactou = CompactaBanco(banco, gabinete);
+    }
+    QFile::remove(banco);
+    if (!compactou || !IncluiVersao(gabinete))
+        return false;
+    progride(60, QStringLiteral("Arquivo gerado com sucesso. Copiando Arquivo ..."));
+    QString erro;
+    if (!GeraFile(m_relatorio, m_caminhoPro, &erro))
+        return falhou(QStringLiteral("Não foi possível gravar o recibo de entrega do ZEV.\n") + erro +
+                      QStringLiteral("\nO arquivo de entrega foi mantido em: ") + m_caminhoZev);
+    if (!CopiaParaDestino())
+        return false;
+    progride(100, QStringLiteral("Arquivo gerado com sucesso. O arquivo foi gravado em: ") + m_caminhoFinal);
+    return true;
+}
+
+bool GeracaoEntrega::PreparaBanco(const QString& banco)
+{
+    const QString modelo = QDir(m_pastaPrograma).filePath(QStringLiteral("ZEV2009.001"));
+    QString erro;
+    if (!copia(modelo, banco, &erro))
+        return falhou(erro);
+    QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
+    QString mensagem;
+    if (!CopiaRelatorioBanco(m_chave, banco, &mensagem))
+        return falhou(mensagem, FalhaEntrega::Tipo::Copia);
+    return true;
+}
+
+bool GeracaoEntrega::CompactaBanco(const QString& banco, const QString& gabinete)
+{
+    QString erro;
+    m_tamanhoBanco = QFileInfo(banco).size();
+    if (!EscreveGabinete(gabinete, {{m_stem + QStringLiteral(".mdb"), banco}}, kReservaGabinete, &erro))
+        return falhou(erro);
+    progride(50);
+    return true;
+}
+
+bool GeracaoEntrega::IncluiVersao(const QString& gabinete)
+{
+    const bool marcou = add_version(kTagVersao, QFile::encodeName(gabinete), QFile::encodeName(m_caminhoZev)) != 0;
+    QFile::remove(gabinete);
+    progride(55);
+    // The delivery file is read back: one member, the database, and the tag in place.
+    ConteudoGabinete conteudo;
+    QString erro;
+    if (!marcou || !LeGabinete(m_caminhoZev, conteudo, &erro) || conteudo.membros.size() != 1 ||
+        conteudo.membros.first().nome != m_stem + QStringLiteral(".mdb") ||
+        conteudo.membros.first().tamanho != m_tamanhoBanco || LeVersao(conteudo.reserva) != kTagVersao) {
+        QFile::remove(m_caminhoZev);
+        return falhou(QStringLiteral("Não foi possível incluir a versão no arquivo de entrega do ZEV. ") + erro);
+    }
+    return true;
+}
+
+bool GeracaoEntrega::CopiaParaDestino()
+{
+    if (m_pastaDestino == m_pastaTrabalho) {
+        m_caminhoFinal = m_caminhoZev;
+        progride(80);
+        return true;
+    }
+    const QDir destino(m_pastaDestino);
+    const QString zev = destino.filePath(m_stem + QStringLiteral(".ZEV"));
+    const QString pro = destino.filePath(m_stem + QStringLiteral(".PRO"));
+    QString erro;
+    const bool copiou = copia(m_caminhoZev, zev, &erro) && copia(m_caminhoPro, pro, &erro);
+    if (!copiou || !iguais(m_caminhoZev, zev) || !iguais(m_caminhoPro, pro)) {
+        if (erro.isEmpty())
+            erro = QStringLiteral("as cópias gravadas em %1 diferem das originais").arg(m_pastaDestino);
+        QFile::remove(zev);
+        QFile::remove(pro);
+        return falhou(QStringLiteral("Não foi possível gravar os arquivos do ZEV na pasta escolhida.\n") + erro +
+                      QStringLiteral("\nOs arquivos gerados foram mantidos em: ") + m_pastaTrabalho);
+    }
+    QFile::remove(m_caminhoZev);
+    QFile::remove(m_caminhoPro);
+    m_caminhoFinal = zev;
+    progride(80);
+    return true;
+}
+
+} // namespace zev

@@ -1,0 +1,87 @@
+#pragma once
+// The delivery file and its receipt. The delivery file is a cabinet holding one database, a copy of the
+// empty template ZEV2009.001 filled with the report's rows, named by the stem and ".mdb"; its header
+// reserve carries the version tag. The receipt (".PRO") is the HTML page the agency's server completes.
+// Both are made in the work folder and then copied into the folder the user chose; the work copies go
+// only after the copies there were read back equal.
+
+#include "core/ChaveRelatorio.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace zev {
+
+inline const QByteArray kTagVersao = QByteArrayLiteral("zevv3.0100");
+constexpr int kReservaGabinete = 6144;
+
+// The declarant id's digits, then day, month, year, hour and minute of the build.
+QString NomeArquivoEntrega(const QString& declarante, const QDateTime& quando);
+
+// Where the build makes its files: "Copia de Seguranca" of the program folder, or of the user's own data
+// folder when the program folder cannot be written.
+QString PastaTrabalhoEntrega(const QString& pastaPrograma);
+
+// The receipt page of a report (the pieces of the agency's layout, with the values written in). False
+// with *erro filled when the database cannot be read.
+struct DadosRecibo {
+    QString id;   // the declarant id as stored, with its mask
+    QString nome; // the declarant's name
+    int anoBase = 0;
+};
+bool GeraPaginaRecibo(const DadosRecibo& dados, QString& pagina, QString* erro = nullptr);
+// Writes the page in Windows-1252, exactly, to the path.
+bool GeraFile(const DadosRecibo& dados, const QString& caminhoPro, QString* erro = nullptr);
+
+struct FalhaEntrega {
+    enum class Tipo { Copia, Arquivo };
+    Tipo tipo = Tipo::Arquivo;
+    QString mensagem;
+};
+
+class GeracaoEntrega {
+public:
+    GeracaoEntrega(DadosRecibo relatorio, QString pastaPrograma, QString pastaDestino);
+
+    // Progress (0 to 100) and the status text of the step under way, as each step begins.
+    void aoProgredir(std::function<void(int progresso, const QString& status)> acao)
+    {
+        m_aoProgredir = std::move(acao);
+    }
+
+    // The build. False when a step failed: falha() says what to tell the user, and the files made so far
+    // stay in the work folder when they are the only copy of the delivery.
+    bool GeraArquivoEnvio();
+
+    const std::optional<FalhaEntrega>& falha() const { return m_falha; }
+    QString strNomeArquivo() const { return m_stem; }
+    QString strCaminhoZev() const { return m_caminhoZev; }
+    QString strCaminhoPro() const { return m_caminhoPro; }
+    QString strCaminhoFinal() const { return m_caminhoFinal; }
+
+private:
+    bool PreparaBanco(const QString& banco);
+    bool CompactaBanco(const QString& banco, const QString& gabinete);
+    bool IncluiVersao(const QString& gabinete);
+    bool CopiaParaDestino();
+    void progride(int progresso, const QString& status = QString());
+    bool falhou(const QString& mensagem, FalhaEntrega::Tipo tipo = FalhaEntrega::Tipo::Arquivo);
+
+    DadosRecibo m_relatorio;
+    ChaveRelatorio m_chave;
+    QString m_pastaPrograma;
+    QString m_pastaDestino;
+    QString m_pastaTrabalho;
+    QString m_stem;
+    QString m_caminhoZev;
+    QString m_caminhoPro;
+    QString m_caminhoFinal;
+    qint64 m_tamanhoBanco = 0;
+    std::optional<FalhaEntrega> m_falha;
+    std::function<void(int, const QString&)> m_aoProgredir;
+};
+
+} // namespace zev

@@ -1,0 +1,190 @@
+// Cabinets as the delivery file carries them: written in process with a header reserve, read by an
+// independent reader (cabextract), tagged in the reserve without ceasing to be cabinets; and the receipt's
+// one-byte code page.
+#include "platform/Gabinete.h"
+#include "platform/VersaoZev.h"
+#include "platform/Windows1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace zev::platform;
+
+namespace {
+
+QByteArray le(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void grava(const QString& caminho, const QByteArray& bytes)
+{
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Runs cabextract: its standard output when it succeeded.
+std::optional<QString> cabextract(const QStringList& argumentos)
+{
+    QProcess p;
+    p.start(QStringLiteral("cabextract"), argumentos);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        qWarning() << "cabextract:" << p.readAllStandardError();
+        return std::nullopt;
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+quint16 palavra(const QByteArray& dados, int posicao)
+{
+    return static_cast<quint16>(static_cast<quint8>(dados[posicao]) | static_cast<quint8>(dados[posicao + 1]) << 8);
+}
+
+// A database-like file: text that compresses, and noise that does not, over several MSZIP blocks.
+QByteArray conteudoExemplo()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 4000; ++i)
+        bytes += "linha " + QByteArray::number(i) + " de um relatório\n";
+    QRandomGenerator aleatorio(7);
+    for (int i = 0; i < 100000; ++i)
+        bytes.append(static_cast<char>(aleatorio.bounded(256)));
+    return bytes;
+}
+
+} // namespace
+
+class TestGabinete : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void gabineteComReserva();
+    void versaoNaReserva();
+    void versaoRecusada_data();
+    void versaoRecusada();
+    void destinoInacessivel();
+    void windows1252();
+};
+
+void TestGabinete::gabineteComReserva()
+{
+    QTemporaryDir pasta;
+    const QByteArray conteudo = conteudoExemplo();
+    grava(pasta.filePath(QStringLiteral("origem.bin")), conteudo);
+    const QString gabinete = pasta.filePath(QStringLiteral("saida.ZE_"));
+    QString erro;
+    QVERIFY2(
+        EscreveGabinete(gabinete,
+                        {{QStringLiteral("1122233300014405032009.mdb"), pasta.filePath(QStringLiteral("origem.bin"))}},
+                        6144, &erro),
+        qPrintable(erro));
+
+    const QByteArray bytes = le(gabinete);
+    QVERIFY(bytes.startsWith("MSCF"));
+    QVERIFY(palavra(bytes, 30) & 0x0004);
+    QCOMPARE(palavra(bytes, 36), quint16(6144));
+    QVERIFY(bytes.size() < conteudo.size());
+
+    ConteudoGabinete lido;
+    QVERIFY2(LeGabinete(gabinete, lido, &erro), qPrintable(erro));
+    QCOMPARE(lido.membros.size(), 1);
+    QCOMPARE(lido.membros.first().nome, QStringLiteral("1122233300014405032009.mdb"));
+    QCOMPARE(lido.membros.first().tamanho, conteudo.size());
+    QCOMPARE(lido.reserva, QByteArray(6144, '\0'));
+
+    const std::optional<QString> listagem = cabextract({QStringLiteral("-l"), gabinete});
+    QVERIFY(listagem);
+    QVERIFY2(listagem->contains(QStringLiteral("1122233300014405032009.mdb")), qPrintable(*listagem));
+    const QString extraidos = pasta.filePath(QStringLiteral("extraidos"));
+    QVERIFY(cabextract({QStringLiteral("-q"), QStringLiteral("-d"), extraidos, gabinete}).has_value());
+    QCOMPARE(QDir(extraidos).entryList(QDir::Files), QStringList{QStringLiteral("1122233300014405032009.mdb")});
+    QCOMPARE(le(QDir(extraidos).filePath(QStringLiteral("1122233300014405032009.mdb"))), conteudo);
+}
+
+void TestGabinete::versaoNaReserva()
+{
+    QTemporaryDir pasta;
+    const QByteArray conteudo = conteudoExemplo();
+    grava(pasta.filePath(QStringLiteral("a.mdb")), conteudo);
+    const QString gabinete = pasta.filePath(QStringLiteral("a.ZE_"));
+    const QString marcado = pasta.filePath(QStringLiteral("a.ZEV"));
+    QVERIFY(EscreveGabinete(gabinete, {{QStringLiteral("a.mdb"), pasta.filePath(QStringLiteral("a.mdb"))}}, 6144));
+
+    QVERIFY(add_version("zevv3.0100", QFile::encodeName(gabinete), QFile::encodeName(marcado)) != 0);
+    const QByteArray antes = le(gabinete);
+    const QByteArray depois = le(marcado);
+    QCOMPARE(depois.size(), antes.size());
+    QCOMPARE(depois.mid(40, 10), QByteArray("zevv3.0100"));
+    QCOMPARE(depois.mid(50, 6144 - 10), QByteArray(6144 - 10, '\0'));
+    QCOMPARE(depois.left(40), antes.left(40));
+    QCOMPARE(depois.mid(40 + 6144), antes.mid(40 + 6144));
+
+    ConteudoGabinete lido;
+    QVERIFY(LeGabinete(marcado, lido));
+    QCOMPARE(LeVersao(lido.reserva), QByteArray("zevv3.0100"));
+    const QString extraidos = pasta.filePath(QStringLiteral("extraidos"));
+    QVERIFY(cabextract({QStringLiteral("-q"), QStringLiteral("-d"), extraidos, marcado}).has_value());
+    QCOMPARE(le(QDir(extraidos).filePath(QStringLiteral("a.mdb"))), conteudo);
+}
+
+void TestGabinete::versaoRecusada_data()
+{
+    QTest::addColumn<QString>("origem");
+    QTest::addColumn<int>("reserva");
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::newRow("no file") << QStringLiteral("inexistente.ZE_") << -1 << QByteArray();
+    QTest::newRow("not a cabinet") << QStringLiteral("texto.ZE_") << -1 << QByteArray(100, 'x');
+    QTest::newRow("cabinet without reserve") << QStringLiteral("sem.ZE_") << 0 << QByteArray();
+    QTest::newRow("reserve shorter than the tag") << QStringLiteral("curta.ZE_") << 4 << QByteArray();
+}
+
+void TestGabinete::versaoRecusada()
+{
+    QFETCH(QString, origem);
+    QFETCH(int, reserva);
+    QFETCH(QByteArray, conteudo);
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(origem);
+    if (!conteudo.isEmpty())
+        grava(caminho, conteudo);
+    if (reserva >= 0) {
+        grava(pasta.filePath(QStringLiteral("m.mdb")), "conteudo");
+        QVERIFY(
+            EscreveGabinete(caminho, {{QStringLiteral("m.mdb"), pasta.filePath(QStringLiteral("m.mdb"))}}, reserva));
+    }
+    const QString marcado = pasta.filePath(QStringLiteral("marcado.ZEV"));
+    QCOMPARE(add_version("zevv3.0100", QFile::encodeName(caminho), QFile::encodeName(marcado)), std::int16_t(0));
+    QVERIFY(!QFile::exists(marcado));
+}
+
+void TestGabinete::destinoInacessivel()
+{
+    QTemporaryDir pasta;
+    grava(pasta.filePath(QStringLiteral("m.mdb")), "conteudo");
+    QString erro;
+    QVERIFY(!EscreveGabinete(pasta.filePath(QStringLiteral("falta/m.ZE_")),
+                             {{QStringLiteral("m.mdb"), pasta.filePath(QStringLiteral("m.mdb"))}}, 6144, &erro));
+    QVERIFY(!erro.isEmpty());
+    QVERIFY(!EscreveGabinete(pasta.filePath(QStringLiteral("m.ZE_")),
+                             {{QStringLiteral("m.mdb"), pasta.filePath(QStringLiteral("falta.mdb"))}}, 6144, &erro));
+    QVERIFY(!QFile::exists(pasta.filePath(QStringLiteral("m.ZE_"))));
+}
+
+void TestGabinete::windows1252()
+{
+    QCOMPARE(ParaWindows1252(QStringLiteral("Exercício: Água <Módulo> 2009\r\n")), QByteArray("Exerc\xED"
+                                                                                              "cio: \xC1gua <M\xF3"
+                                                                                              "dulo> 2009\r\n"));
+    QCOMPARE(ParaWindows1252(QStringLiteral("€ “aspas” — ŁĘ 漢")), QByteArray("\x80 \x93"
+                                                                              "aspas\x94 \x97 ?? ?"));
+}
+
+QTEST_GUILESS_MAIN(TestGabinete)
+#include "tst_gabinete.moc"

@@ -1,0 +1,191 @@
+#pragma once
+// A main window for the grouping screen as the tests drive it: a work area where the screen opens the way the
+// chapter dispatcher opens it, a count of the tree rebuilds it asks for, and the user's hands: clicks on list
+// entries, buttons, tool-bar buttons and grid rows, and the answer to a modal dialog once it shows.
+
+#include "BaseAgrupamento.h"
+#include "controls/GradeMatriz.h"
+#include "controls/TelaCapitulo.h"
+#include "controls/UCComboBox.h"
+#include "core/EstadoGlobal.h"
+#include "rights/frmDirRegMinas.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace zev::teste {
+
+class JanelaAgrupamento : public QWidget, public JanelaPrincipal {
+public:
+    QMdiArea* area = nullptr;
+    int atualizacoesArvore = 0;
+
+    JanelaAgrupamento()
+    {
+        auto* layout = new QVBoxLayout(this);
+        area = new QMdiArea(this);
+        layout->addWidget(area);
+        resize(1024, 740);
+    }
+
+    // Opens the grouping screen of the report, as a click on node C1.2.1.2 does.
+    frmDirRegMinas* abre(const ChaveRelatorio& chave = R1)
+    {
+        g.gstrMineradorCPF_CNPJ = chave.declarante;
+        g.gstrAnoBaseZEV = chave.anoBase;
+        show();
+        activateWindow();
+        if (!QTest::qWaitForWindowActive(this))
+            qWarning("the main window is not active");
+        auto* tela = new frmDirRegMinas;
+        QMdiSubWindow* sub = area->addSubWindow(tela);
+        sub->show();
+        area->setActiveSubWindow(sub);
+        tela->setFocus(Qt::OtherFocusReason);
+        return tela;
+    }
+
+    // Closes the screen as a node click does; false when its save question kept it open.
+    bool fechaTela()
+    {
+        QMdiSubWindow* sub = area->activeSubWindow();
+        if (sub == nullptr || !sub->close())
+            return false;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return true;
+    }
+
+    void AtualizaArvore() override { ++atualizacoesArvore; }
+    void MontaMenu() override {}
+    void LimpaArvore() override {}
+    bool AdicionaNo(const QString&, const QString&, const QString&) override { return true; }
+    bool RemoveNo(const QString&) override { return true; }
+    bool SelecionaNo(const QString&) override { return true; }
+    void AbreNo(const QString&) override {}
+    QString TextoPainel(int) const override { return {}; }
+    void DefinePainel(int, const QString&) override {}
+    void HabilitaComandosRelatorio(bool) override {}
+};
+
+// Runs `acao` on the modal dialog once it shows; one still open after two seconds is closed and reported.
+// The timers die with `contexto`, so none outlives its test.
+inline void AoMostrar(QObject* contexto, std::function<void(QWidget*)> acao)
+{
+    auto* espera = new QTimer(contexto);
+    espera->setInterval(10);
+    QObject::connect(espera, &QTimer::timeout, contexto, [espera, acao] {
+        if (QWidget* dialogo = QApplication::activeModalWidget()) {
+            espera->stop();
+            acao(dialogo);
+        }
+    });
+    espera->start();
+    QTimer::singleShot(2000, contexto, [espera] {
+        const bool mostrou = !espera->isActive();
+        espera->stop();
+        if (QWidget* aberto = QApplication::activeModalWidget()) {
+            aberto->close();
+            QFAIL("the dialog stayed open");
+        }
+        if (!mostrou)
+            QFAIL("no dialog showed");
+    });
+}
+
+// The user's hands on the grouping screen.
+struct Maos {
+    frmDirRegMinas* tela;
+
+    static QStringList itens(const QListWidget* lista)
+    {
+        QStringList textos;
+        for (int i = 0; i < lista->count(); ++i)
+            textos << lista->item(i)->text();
+        return textos;
+    }
+    QStringList livres() const { return itens(tela->lstVELMsZEV()); }
+    QStringList daMina() const { return itens(tela->lstVELMsMina()); }
+    QStringList contadores() const
+    {
+        QStringList valores;
+        for (const char* nome :
+             {"txtVELMsZEV", "txtVELMsNaoRelacionados", "txtVELMsMina", "txtVELMsMinaReg", "txtVELMsMinasRegistry"})
+            valores << tela->contador(QLatin1String(nome))->text();
+        return valores;
+    }
+
+    // Clicks an entry of a list (a double click with duplo).
+    void clica(QListWidget* lista, const QString& texto, bool duplo = false) const
+    {
+        const QList<QListWidgetItem*> achados = lista->findItems(texto, Qt::MatchExactly);
+        if (achados.isEmpty())
+            qFatal("no entry %s in %s", qPrintable(texto), qPrintable(lista->objectName()));
+        lista->scrollToItem(achados.first());
+        const QPoint ponto = lista->visualItemRect(achados.first()).center();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, ponto);
+        if (duplo)
+            QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, ponto);
+    }
+    void clica(QPushButton* botao) const { QTest::mouseClick(botao, Qt::LeftButton); }
+    void botao(int indice) const { tela->botao(indice)->trigger(); }
+
+    // Picks a title of the report's list and presses "Adicionar"; picks one of the mine's and presses "Remover".
+    void adiciona(int titulo) const
+    {
+        clica(tela->lstVELMsZEV(), Texto(titulo));
+        clica(tela->cmdAdicionar());
+    }
+    void remove(int titulo) const
+    {
+        clica(tela->lstVELMsMina(), Texto(titulo));
+        clica(tela->cmdRemover());
+    }
+
+    // Picks a mine in the combo's open list.
+    void escolheMina(const QString& nome) const
+    {
+        QComboBox* lista = tela->cmbMina()->cmbBox();
+        const int indice = lista->findText(nome);
+        if (indice < 0)
+            qFatal("no mine %s", qPrintable(nome));
+        lista->setFocus(Qt::MouseFocusReason);
+        lista->showPopup();
+        QAbstractItemView* itens = lista->view();
+        itens->setCurrentIndex(itens->model()->index(indice, lista->modelColumn()));
+        QTest::keyClick(itens, Qt::Key_Return);
+    }
+
+    QTableView* grade() const { return qobject_cast<QTableView*>(tela->TDBGrid1()->visao()); }
+    // Clicks a cell of the groupings grid.
+    void clicaLinha(int linha, int coluna = 0) const
+    {
+        QTableView* visao = grade();
+        const QRect r = visao->visualRect(visao->model()->index(linha, coluna));
+        QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+    // Which of New, Save, Delete and Undo are enabled, as "1010".
+    QString barra() const
+    {
+        QString estados;
+        for (const int b : {TelaCapitulo::BotaoNovo, TelaCapitulo::BotaoSalvar, TelaCapitulo::BotaoExcluir,
+                            TelaCapitulo::BotaoCancelar})
+            estados += tela->botao(b)->isEnabled() ? u'1' : u'0';
+        return estados;
+    }
+};
+
+} // namespace zev::teste
