@@ -216,9 +216,6 @@ void frmCessaoArrendamento::criaControles()
         GradeMatriz* g = grade(*l);
         g->setSeletoresRegistro(true);
         g->setMatriz(l->matriz);
-        // A click takes the row without leaving the box being typed in.
-        static_cast<QPushButton*>(controle(QLatin1String(l->incluir)))->setFocusPolicy(Qt::TabFocus);
-        static_cast<QPushButton*>(controle(QLatin1String(l->excluir)))->setFocusPolicy(Qt::TabFocus);
     }
 }
 

@@ -107,6 +107,7 @@ private:
     void OptNao_Click();
     void RestauraCoresCampos();
     void mascaraLostFocus(CampoMascara* campo);
+    void verificaMascara(CampoMascara* campo);
     void cpfGotFocus(QLineEdit* caixa);
     // Leaving a CPF/CNPJ box: what it found in the box. Without buscaNome (a save, the "Incluir" buttons)
     // the name box is left alone.
@@ -155,6 +156,8 @@ private:
     bool blnRequery = false;
     bool blnGravando = false;
     bool blnCPFDeclarante = false;
+    // A date refused while a click on the other tab was under way, until that click is over.
+    CampoMascara* m_mascaraRecusada = nullptr;
 };
 
 } // namespace zev

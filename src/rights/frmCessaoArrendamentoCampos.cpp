@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTimer>
 
 namespace zev {
 
@@ -189,8 +190,10 @@ bool frmCessaoArrendamento::eventFilter(QObject* objeto, QEvent* evento)
     auto* caixa = qobject_cast<QLineEdit*>(objeto);
     if (caixa != nullptr && (tipo == QEvent::FocusIn || tipo == QEvent::FocusOut)) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        // A message box or another window taking the focus does not leave the field.
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+        // A message box or another window taking the focus does not leave the field, nor does its tab going
+        // to the back: the click on the other tab took the focus first.
+        const bool saida = tipo == QEvent::FocusIn || caixa->isVisible();
+        if (saida && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
             for (const Lado* l : {&m_cessao, &m_arrendamento}) {
                 if (caixa->objectName() == QLatin1String(l->cpf)) {
                     if (tipo == QEvent::FocusIn)
@@ -362,6 +365,18 @@ void frmCessaoArrendamento::desmarca(QRadioButton* opcao)
 
 void frmCessaoArrendamento::mascaraLostFocus(CampoMascara* campo)
 {
+    if (campo->isVisible()) {
+        verificaMascara(campo);
+        return;
+    }
+    // Left because its tab went to the back: checked once the other tab is in front, unless the click on
+    // that tab has just refused it.
+    if (campo != m_mascaraRecusada)
+        QTimer::singleShot(0, campo, [this, campo] { verificaMascara(campo); });
+}
+
+void frmCessaoArrendamento::verificaMascara(CampoMascara* campo)
+{
     if (campo->textoSemLiterais().trimmed().isEmpty())
         return;
     const QString nome = campo->objectName();
@@ -385,9 +400,23 @@ void frmCessaoArrendamento::mascaraLostFocus(CampoMascara* campo)
         return;
     mensagem(TextoMensagem(153), vbCritical);
     pintaCampo(campo, CorErroCampo());
-    if (!prazo)
-        tabCessaoArrendamento()->setTab(nome == QLatin1String("mskAverbacaoDOUCessao") ? 0 : 1);
-    campo->setFocus(Qt::OtherFocusReason);
+    if (prazo) {
+        campo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The date's tab comes to the front, also when the click that left the field goes on to change the tab.
+    const int aba = nome == QLatin1String("mskAverbacaoDOUCessao") ? 0 : 1;
+    const auto volta = [this, campo, aba] {
+        tabCessaoArrendamento()->setTab(aba);
+        campo->setFocus(Qt::OtherFocusReason);
+    };
+    volta();
+    m_mascaraRecusada = campo;
+    QTimer::singleShot(0, campo, [this, aba, volta] {
+        m_mascaraRecusada = nullptr;
+        if (tabCessaoArrendamento()->tab() != aba)
+            volta();
+    });
 }
 
 // ---- Holders ---------------------------------------------------------------------------------------
@@ -444,9 +473,13 @@ void frmCessaoArrendamento::Inclui_Titular(const Lado& l)
 {
     QLineEdit* cpf = texto(l.cpf);
     QLineEdit* nome = texto(l.nome);
-    // A click on the button leaves the box as it was typed: its id is checked here as leaving it checks it.
-    if (recusado(cpfLostFocus(l, false)) || blnCPFDeclarante)
+    // An id refused when the box was left (the click took the focus) is not listed.
+    QString formatado;
+    const SituacaoIdTitular situacao = VerificaIdTitular(cpf->text(), formatado);
+    if (recusado(situacao))
         return;
+    if (situacao == SituacaoIdTitular::Formatado)
+        cpf->setText(formatado);
     const QString id = cpf->text().trimmed();
     const QString nomeTitular = nome->text().trimmed();
     const int ultima = l.matriz->linhas() - 1;

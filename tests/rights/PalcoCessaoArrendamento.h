@@ -273,12 +273,16 @@ struct Usuario {
         const QRect r = visao->visualRect(visao->model()->index(linha, visao->horizontalHeader()->logicalIndex(0)));
         QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, r.center());
     }
-    // Types over a cell of a holder grid and takes it with Enter.
-    void celula(const QString& grade, int linha, int coluna, const QString& texto) const
+    void clicaCelula(const QString& grade, int linha, int coluna) const
     {
         auto* visao = qobject_cast<QTableView*>(this->grade(grade)->visao());
         QTest::mouseClick(visao->viewport(), Qt::LeftButton, {},
                           visao->visualRect(visao->model()->index(linha, coluna)).center());
+    }
+    // Types over a cell of a holder grid and takes it with Enter.
+    void celula(const QString& grade, int linha, int coluna, const QString& texto) const
+    {
+        clicaCelula(grade, linha, coluna);
         for (QChar c : texto)
             QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
