@@ -201,6 +201,10 @@ void frmCessaoArrendamento::criaControles()
     static_cast<QLabel*>(controle(QStringLiteral("Label1")))->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     tabCessaoArrendamento()->setAlturaAbas(kAlturaAbas);
+    // The options and frames take the button colour back after a check; the pages under them wear it too,
+    // so that nothing shows as a band.
+    for (int aba = 0; aba < 2; ++aba)
+        pintaControle(tabCessaoArrendamento()->pagina(aba), g.glngCorBotao);
     m_lista = m_layout.controle<GradeLista>(QStringLiteral("tdbgCessaoArrendamento"));
     m_lista->defineColunas(
         {{QStringLiteral("VELM"), QStringLiteral("VELM"), 1350},
