@@ -8,6 +8,7 @@
 #include "registration/frmInfCadCadPessJur.h"
 #include "registration/frmInfCadReprVELM.h"
 #include "registration/frmInfCadRespTecZEV.h"
+#include "rights/frmCessaoArrendamento.h"
 #include "rights/frmDirCaractOperacional.h"
 #include "rights/frmDirRegMinas.h"
 
@@ -157,6 +158,7 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
          [] { return new frmDirCaractOperacional; }},
         {QStringLiteral("open frmInfCadRespTecZEV (large report)"), chave, [] { return new frmInfCadRespTecZEV; }},
         {QStringLiteral("open frmDirRegMinas (large report)"), chave, [] { return new frmDirRegMinas; }},
+        {QStringLiteral("open frmCessaoArrendamento (large report)"), chave, [] { return new frmCessaoArrendamento; }},
     };
     // The grouping screen's tip would wait for a click.
     if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true))

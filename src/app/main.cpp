@@ -12,6 +12,7 @@
 #include "reportfiles/frmExcluir.h"
 #include "reportfiles/frmNovo.h"
 #include "reportfiles/frmResumoZEV.h"
+#include "rights/frmCessaoArrendamento.h"
 #include "rights/frmDirCaracLegal.h"
 #include "rights/frmDirCaractOperacional.h"
 #include "rights/frmDirRegMinas.h"
@@ -66,6 +67,8 @@ int main(int argc, char** argv)
         principal->telas().registra(QStringLiteral("frmDirCaracLegal"),
                                     [] { return new zev::direitos::frmDirCaracLegal; });
         principal->telas().registra(QStringLiteral("frmDirRegMinas"), [] { return new zev::frmDirRegMinas; });
+        principal->telas().registra(QStringLiteral("frmCessaoArrendamento"),
+                                    [] { return new zev::frmCessaoArrendamento; });
         principal->show();
         return principal;
     };
