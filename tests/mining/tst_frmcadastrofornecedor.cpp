@@ -94,6 +94,7 @@ private Q_SLOTS:
     void linhaTravada();
     void critica_data();
     void critica();
+    void incluirMunicipioSemEscolha();
     void retornarSemSalvar();
 
 private:
@@ -533,6 +534,23 @@ void TstFrmCadastroFornecedor::critica()
     const QWidget* focado = QApplication::focusWidget();
     const QWidget* esperado = campo(foco.isEmpty() ? QStringLiteral("lstMunicipios") : foco);
     QVERIFY(focado == esperado || esperado->isAncestorOf(focado));
+}
+
+void TstFrmCadastroFornecedor::incluirMunicipioSemEscolha()
+{
+    abre();
+    QTest::mouseClick(campo<QPushButton>(QStringLiteral("cmdIncluirMunicipio")), Qt::LeftButton);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("16 Campo obrigatório não informado.")});
+    QCOMPARE(cor(QStringLiteral("cmbDBUFPJ")), CorErroCampo());
+    escolhe(QStringLiteral("cmbDBUFPJ"), QStringLiteral("MG"));
+    QVERIFY(cor(QStringLiteral("cmbDBUFPJ")) != CorErroCampo());
+    QTest::mouseClick(campo<QPushButton>(QStringLiteral("cmdIncluirMunicipio")), Qt::LeftButton);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("16 Campo obrigatório não informado.")});
+    QCOMPARE(cor(QStringLiteral("cmbDBMunicipioPJ")), CorErroCampo());
+    QCOMPARE(campo<QListWidget>(QStringLiteral("lstMunicipios"))->count(), 0);
+    // The quantity takes digits only: the decimal comma and letters are discarded.
+    quantidade(QStringLiteral("1,5a"));
+    QCOMPARE(campo<ValorMonetario>(QStringLiteral("txtQtdProdBruto"))->Text(), QStringLiteral("15"));
 }
 
 void TstFrmCadastroFornecedor::retornarSemSalvar()

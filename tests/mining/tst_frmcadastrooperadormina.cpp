@@ -113,6 +113,7 @@ private Q_SLOTS:
     void idRecusado_data();
     void idRecusado();
     void declaranteRecusado();
+    void apagarOIdLimpa();
     void operadorCadastrado_data();
     void operadorCadastrado();
     void pessoaConhecida_data();
@@ -449,6 +450,25 @@ void TstFrmCadastroOperadorMina::declaranteRecusado()
     QVERIFY(temFoco(QStringLiteral("mskCPFCNPJ")));
     // The person layout of the refused id stays.
     QVERIFY(!campo(QStringLiteral("txtNomeFantasia"))->isEnabled());
+}
+
+void TstFrmCadastroOperadorMina::apagarOIdLimpa()
+{
+    abre();
+    identifica(kPessoa);
+    digita(QStringLiteral("txtNome"), QStringLiteral("maria"));
+    // Enter moves on to the next field that takes input, without marking anything.
+    m_tela->dialogo->blnAlteraCadastro = false;
+    QTest::keyClick(campo(QStringLiteral("txtNome")), Qt::Key_Return);
+    QVERIFY(temFoco(QStringLiteral("txtEndereco")));
+    QVERIFY(!m_tela->dialogo->blnAlteraCadastro);
+    auto* id = campo<CampoMascara>(QStringLiteral("mskCPFCNPJ"));
+    id->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(id->texto(), kPessoa);
+    id->selectAll();
+    QTest::keyClick(id, Qt::Key_Backspace);
+    QCOMPARE(campo<QLineEdit>(QStringLiteral("txtNome"))->text(), QString());
+    QVERIFY(mensagens().isEmpty());
 }
 
 void TstFrmCadastroOperadorMina::operadorCadastrado_data()
