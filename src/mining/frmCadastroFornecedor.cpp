@@ -49,7 +49,6 @@ const QString kTituloZev = QStringLiteral("ZEV");
 
 constexpr int kLargura = 7650;
 constexpr int kAltura = 7440;
-constexpr int kIdMinerioInicial = 583;
 
 QVector<ItemLayout> controles()
 {
@@ -114,8 +113,8 @@ frmCadastroFornecedor::frmCadastroFornecedor(AbridorFornecedor abridor, QWidget*
     criaControles();
     ligaCampos();
 
-    const int inicial = g.gintIdMinerioInicial > 0 ? g.gintIdMinerioInicial : kIdMinerioInicial;
-    const QString palavra = m_abridor.idMinerio >= inicial ? QStringLiteral("Minério") : QStringLiteral("Produto");
+    const QString palavra =
+        m_abridor.idMinerio >= g.gintIdMinerioInicial ? QStringLiteral("Minério") : QStringLiteral("Produto");
     m_legenda = QStringLiteral("Cadastro de Fornecedores de ") + palavra;
     setWindowTitle(m_legenda);
     m_layout.controle<QGroupBox>(QStringLiteral("Frame1"))->setTitle(palavra + QStringLiteral(" Adquirido"));
@@ -206,7 +205,6 @@ void frmCadastroFornecedor::ligaCampos()
         SetaTooBox();
         if (c != teclado::vbKeyBack && c != '.' && (c < '0' || c > '9'))
             c = 0;
-        SetaTooBox();
     });
     connect(quantidade, &ValorMonetario::TeclaPressionada, this, [this](int& codigo, int) {
         if (codigo == teclado::vbKeyDelete)

@@ -412,15 +412,10 @@ bool frmCadastroOperadorMina::eventFilter(QObject* objeto, QEvent* evento)
             teclado::EnviaTab(campo);
             return true;
         }
+        // A key in a slot selector picks a slot by its letter: an edit, as in the fields.
         const bool caractere = !tecla->text().isEmpty() && tecla->text().at(0).isPrint();
-        if (caractere || teclado::CodigoTecla(tecla) == teclado::vbKeyDelete) {
-            // A key in a slot selector picks a slot by its letter: an edit, as in the fields.
+        if (caractere || teclado::CodigoTecla(tecla) == teclado::vbKeyDelete)
             SetaTooBox(campo);
-            if (auto* seletor = qobject_cast<QComboBox*>(campo); seletor != nullptr && caractere) {
-                QKeyEvent maiuscula(QEvent::KeyPress, tecla->key(), tecla->modifiers(), tecla->text().toUpper());
-                return QDialog::eventFilter(objeto, &maiuscula);
-            }
-        }
     } else if (evento->type() == QEvent::FocusOut && (objeto == texto(kHomePage) || objeto == texto(kEmail))) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
         auto* caixa = static_cast<QLineEdit*>(campo);
