@@ -4,6 +4,8 @@
 #include "core/BancoDados.h"
 #include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
+#include "mining/frmCadastroFornecedor.h"
+#include "mining/frmCadastroOperadorMina.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
 #include "registration/frmInfCadReprVELM.h"
@@ -95,6 +97,34 @@ QWidget* telaDeCombos(const QList<Catalogo>& lista)
     return tela;
 }
 
+// The mine screen's operator dialog showing a company, as the mine screen keeps it with its row.
+QWidget* DialogoOperador(const ChaveRelatorio& chave)
+{
+    static mineracao::MatrizOperador matriz;
+    matriz.limpa();
+    matriz[0] = QStringLiteral("66.666.666/0001-66");
+    matriz[1] = QStringLiteral("OPERADOR");
+    matriz[9] = QStringLiteral("1411");
+    matriz[23] = QStringLiteral("MG");
+    return new frmCadastroOperadorMina(chave, matriz);
+}
+
+// The mass balance's supplier dialog over a full list of suppliers, each with two municipalities.
+QWidget* DialogoFornecedores(const ChaveRelatorio& chave)
+{
+    static mineracao::MatrizFornecedor matriz;
+    static QStringList municipios;
+    matriz.limpa();
+    municipios.clear();
+    for (int i = 1; i <= mineracao::MatrizFornecedor::Linhas; ++i) {
+        const QString id = QStringLiteral("%1.222.333/0001-81").arg(i, 2, 10, QLatin1Char('0'));
+        matriz(i) = {id, QStringLiteral("FORNECEDOR %1").arg(i), {}, {}, QStringLiteral("1000"), QStringLiteral("-1")};
+        municipios << id + QStringLiteral(";1411") << id + QStringLiteral(";1706");
+    }
+    return new frmCadastroFornecedor({chave, 601, QStringLiteral("HEMATITA"), mineracao::MatrizFornecedor::Linhas + 1,
+                                      QStringLiteral("t"), matriz, municipios, [] {}});
+}
+
 struct Tela {
     QString operacao;
     ChaveRelatorio chave;
@@ -159,6 +189,10 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
         {QStringLiteral("open frmInfCadRespTecZEV (large report)"), chave, [] { return new frmInfCadRespTecZEV; }},
         {QStringLiteral("open frmDirRegMinas (large report)"), chave, [] { return new frmDirRegMinas; }},
         {QStringLiteral("open frmCessaoArrendamento (large report)"), chave, [] { return new frmCessaoArrendamento; }},
+        {QStringLiteral("open frmCadastroOperadorMina (a company operator)"), chave,
+         [chave] { return DialogoOperador(chave); }},
+        {QStringLiteral("open frmCadastroFornecedor (50 suppliers)"), chave,
+         [chave] { return DialogoFornecedores(chave); }},
     };
     // The grouping screen's tip would wait for a click.
     if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true))
