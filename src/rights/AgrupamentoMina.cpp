@@ -3,7 +3,6 @@
 #include "core/BancoDados.h"
 #include "core/ComandosDados.h"
 #include "maintenance/CascataUnidades.h"
-#include "rights/SubstanciaPrincipal.h"
 
 #include <QHash>
 #include <QSqlRecord>
@@ -101,8 +100,8 @@ bool retiraMina(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina)
     return apagadas + ex.linhasAfetadas() > 0;
 }
 
-// AtribuirSP: a mine grouped from one title takes that title's single substance other than the waters, as the
-// title screen gives it to the mines that title alone supplies; otherwise the main substance stays.
+// AtribuirSP: a mine grouped from one title that has a single substance row takes that substance as its main
+// one; a second row, a water among them, leaves the main substance as it is.
 bool atribuirSP(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, const QList<ProcessoVELM>& titulos)
 {
     if (titulos.size() != 1)
@@ -113,13 +112,10 @@ bool atribuirSP(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, const 
                                      doRelatorio(chave) << titulos.first().VELM << titulos.first().AnoVELM);
     if (!linhas)
         return false;
-    QList<qint64> substancias;
-    for (const QVariantList& l : *linhas)
-        substancias << l.at(0).toLongLong();
-    const QuantidadeSubstancias q = QtdSubstancias(substancias);
-    return !q.unica || ex.executa(QStringLiteral("UPDATE tb_Mina_Minerador SET IdSubstancia = ? WHERE "
-                                                 "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ?"),
-                                  QVariantList{*q.unica} + doRelatorio(chave) << idMina);
+    return linhas->size() != 1 ||
+           ex.executa(QStringLiteral("UPDATE tb_Mina_Minerador SET IdSubstancia = ? WHERE MineradorCPF_CNPJ = ? AND "
+                                     "AnoBaseZev = ? AND IdMina = ?"),
+                      QVariantList{linhas->first().at(0)} + doRelatorio(chave) << idMina);
 }
 
 } // namespace

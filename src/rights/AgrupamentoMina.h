@@ -91,8 +91,8 @@ bool IncluiAgrupamento(const ChaveRelatorio& chave, qint64 idMina, const QList<P
 // complex), the list's titles get theirs again, and the mine's main substance is emptied.
 bool AlteraAgrupamento(const ChaveRelatorio& chave, qint64 idMina, const QList<ProcessoVELM>& titulos,
                        QSqlError* erro = nullptr);
-// Both then give a mine grouped from one title that title's single substance other than the waters as its
-// main substance (AtribuirSP).
+// Both then give a mine grouped from one title with a single substance row that substance as its main
+// substance (AtribuirSP); a title with a second substance, be it a water, changes nothing.
 
 // Deletes the mine's grouping; with cascata (the mine has reserves and the user confirmed), what depends on
 // each of its titles within the mine goes first (the grouping cascade). Refused when the mine has no link.

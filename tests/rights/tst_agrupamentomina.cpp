@@ -268,7 +268,7 @@ void TstAgrupamentoMina::inclusao_data()
     // clang-format off
     QTest::newRow("two titles: the substance stays") << QList<int>{1, 7} << com({QStringLiteral("000001|3|NULL"), QStringLiteral("000007|3|NULL")}) << QVariant(kBauxita);
     QTest::newRow("one title, one substance: it becomes the main one") << QList<int>{1} << com({QStringLiteral("000001|3|NULL")}) << QVariant(kFerro);
-    QTest::newRow("one title with a water: its other substance") << QList<int>{2} << com({QStringLiteral("000002|3|NULL")}) << QVariant(kOuro);
+    QTest::newRow("one title with a water beside its ore: two substances, the main one stays") << QList<int>{2} << com({QStringLiteral("000002|3|NULL")}) << QVariant(kBauxita);
     // clang-format on
 }
 
@@ -306,6 +306,7 @@ void TstAgrupamentoMina::alteracao_data()
     // clang-format off
     QTest::newRow("unchanged: rows rewritten, the substance emptied") << QList<int>{1, 2} << com({QStringLiteral("000001|1|NULL"), QStringLiteral("000002|1|NULL"), QStringLiteral("000002|NULL|1")}) << QVariant();
     QTest::newRow("T2 taken off: one title, its substance") << QList<int>{1} << com({QStringLiteral("000001|1|NULL"), QStringLiteral("000002|NULL|1")}) << QVariant(kFerro);
+    QTest::newRow("T1 taken off: T2 has a water beside its ore, the substance stays empty") << QList<int>{2} << com({QStringLiteral("000002|1|NULL"), QStringLiteral("000002|NULL|1")}) << QVariant();
     QTest::newRow("T7 added") << QList<int>{1, 2, 7} << com({QStringLiteral("000001|1|NULL"), QStringLiteral("000002|1|NULL"), QStringLiteral("000002|NULL|1"), QStringLiteral("000007|1|NULL")}) << QVariant();
     // clang-format on
 }
