@@ -466,17 +466,21 @@ bool ExcluirRegistro(const ChaveRelatorio& chave, const ProcessoVELM& processo, 
                       chaveDe(chave, processo));
         if (!ex.ok())
             return false;
-        // The upkeep reads the title's links to mines, which the cascade deletes: it runs first.
+        // The upkeep reads the title's links to mines, which the cascade deletes: it runs before the cascade,
+        // and once more after it, when the mines this title alone reached have become unlinked ones that take
+        // the substance the other titles leave.
         QSqlError falha;
-        for (const QVariantList& s : *substancias)
-            if (!VerifExcluirSP(chave, processo, s.at(0).toLongLong(), &falha))
-                return ex.falha(falha);
-        if (!AtribuirSubstanciaPrincipalExclusao(chave, processo, &falha))
+        const auto mantemPrincipais = [&] {
+            for (const QVariantList& s : *substancias)
+                if (!VerifExcluirSP(chave, processo, s.at(0).toLongLong(), &falha))
+                    return false;
+            return AtribuirSubstanciaPrincipalExclusao(chave, processo, &falha);
+        };
+        if (!mantemPrincipais())
             return ex.falha(falha);
-        if (caracterizado) {
-            if (!ExcluiProcesso(chave, processo.VELM, processo.AnoVELM, 1, &falha))
-                return ex.falha(falha);
-        }
+        if (caracterizado &&
+            (!ExcluiProcesso(chave, processo.VELM, processo.AnoVELM, 1, &falha) || !mantemPrincipais()))
+            return ex.falha(falha);
         if (*diploma == kDiplomaGrupamentoMineiro && !ExcluiAgrupadosIncluidos(ex, chave, processo))
             return false;
         return ex.executa(QStringLiteral("DELETE FROM tb_Substancia_VELM_Minerador") + kDoTitulo,

@@ -55,7 +55,6 @@ inline const QString kUltimoMunicipio =
     QStringLiteral("É necessário pelo menos um município para caracterizar um VELM.\n"
                    "Se excluí-lo, este VELM será automaticamente excluído. Deseja prosseguir?");
 
-inline const QString kErroInclusao = QStringLiteral("Erro ao tentar incluir o registro. Favor repetir a operação.");
 // A change or deletion of a title that is no longer stored is refused with this text.
 inline const QString kTituloNaoCadastrado = QStringLiteral("VELM não cadastrado.");
 

@@ -154,6 +154,9 @@ private Q_SLOTS:
         QTest::newRow("delete one of two titles")       << "A:1@1,2 B:6@2" << "M1=1 M2=1 M3=1 U1=1 U2=9" << "exclui A"   << "M1=- M2=6 M3=6 U1=6 U2=6";
         QTest::newRow("delete, others leave two")       << "A:1@1 B:6 C:7" << "M1=9 M2=1 M3=1 U1=6 U2=1" << "exclui A"   << "M1=9 M2=- M3=- U1=6 U2=-";
         QTest::newRow("delete a water-only title")      << "A:4@1 B:6"     << "M1=- M2=- M3=- U1=- U2=-" << "exclui A"   << "M1=- M2=6 M3=6 U1=6 U2=6";
+        // A title with an operational characterization loses its links to mines through the cascade: a mine
+        // it alone reached is then unlinked and takes what the other titles leave, as the unlinked ones do.
+        QTest::newRow("delete a characterized title")   << "A:1@1,2 B:6@2" << "M1=1 M2=1 M3=1 U1=1 U2=9" << "exclui A caracterizada" << "M1=6 M2=6 M3=6 U1=6 U2=6";
         // clang-format on
     }
     void upkeep()
@@ -186,6 +189,10 @@ private Q_SLOTS:
         } else if (partes.first() == QLatin1String("retira")) {
             feito = RetiraSubstancia(R1, processo, alvo.substancias.first(), &erro);
         } else {
+            if (partes.size() > 2)
+                Sql(QStringLiteral("INSERT INTO tb_VELM_Minerador_Caracterizacao_Operacional (MineradorCPF_CNPJ, "
+                                   "AnoBaseZev, VELM, AnoVELM, IdCaracterizacaoOperacional) VALUES (?, ?, ?, ?, 0)"),
+                    {R1.declarante, R1.anoBase, processo.VELM, processo.AnoVELM});
             feito = ExcluirRegistro(R1, processo, &erro);
         }
         QVERIFY2(feito, qPrintable(erro.text()));
