@@ -158,7 +158,9 @@ bool frmCadastroCatalogo::eventFilter(QObject* objeto, QEvent* evento)
     if (objeto == caixaNome() && evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const QString texto = tecla->text();
-        if (texto.size() == 1 && !texto.at(0).isNull() && texto.at(0).unicode() >= 32) {
+        // A shortcut (Ctrl+V pastes) is no character typed.
+        const bool atalho = tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (!atalho && texto.size() == 1 && texto.at(0).unicode() >= 32) {
             if (recusa(texto.at(0)))
                 return true;
             const QString maiuscula = texto.toUpper();
