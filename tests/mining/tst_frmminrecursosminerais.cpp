@@ -47,6 +47,7 @@ private Q_SLOTS:
     void retiraMinerioComReservas();
     void exclusaoDoUltimo();
     void cadastroDeMinerio();
+    void enterAvanca();
     void abasEArvore();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
@@ -338,6 +339,22 @@ void TstFrmMinRecursosMinerais::cadastroDeMinerio()
              QStringList{"m³"});
     QCOMPARE(aba->UCCmbMinerioExistente()->ListIndex(), -1);
     QCOMPARE(g.gstrMinerioCadastrado, QStringLiteral("AREIA FINA (m³)"));
+}
+
+void TstFrmMinRecursosMinerais::enterAvanca()
+{
+    JanelaRecursos janela;
+    frmMinRecursosMinerais* tela = janela.abre();
+    AbaGeologia* aba = tela->geologia();
+    // Enter on the ore buttons and the ore list moves on, and clicks nothing.
+    aba->cmdIncluirMinerio()->setFocus();
+    QTest::keyClick(aba->cmdIncluirMinerio(), Qt::Key_Return);
+    QVERIFY(!aba->cmdIncluirMinerio()->hasFocus());
+    aba->ListMinerioExistente()->setFocus();
+    QTest::keyClick(aba->ListMinerioExistente(), Qt::Key_Return);
+    QVERIFY(!aba->ListMinerioExistente()->hasFocus());
+    QCOMPARE(aba->OperacaoForm, 0);
+    QCOMPARE(Maos{tela}.minerios().size(), 2);
 }
 
 void TstFrmMinRecursosMinerais::abasEArvore()

@@ -7,6 +7,8 @@
 #include "mining/CatalogosUsuario.h"
 #include "mining/GeologiaMina.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 using namespace zev;
@@ -52,6 +54,8 @@ private Q_SLOTS:
     void listasDeMinas_data();
     void listasDeMinas();
     void catalogoDeMinerios();
+    void catalogosDasAbas_data();
+    void catalogosDasAbas();
     void caracteristicasPorRegime_data();
     void caracteristicasPorRegime();
     void leituraEReservas();
@@ -130,6 +134,36 @@ void TstGeologiaMina::catalogoDeMinerios()
         QVERIFY2(!o.endsWith(QStringLiteral("(m³)")), qPrintable(o));
         QVERIFY2(!o.startsWith(QStringLiteral("9001|")) && !o.startsWith(QStringLiteral("9002|")), qPrintable(o));
     }
+}
+
+void TstGeologiaMina::catalogosDasAbas_data()
+{
+    QTest::addColumn<int>("catalogo");
+    QTest::addColumn<QString>("tabela");
+    QTest::newRow("morphology") << int(CatalogoRecursos::Morfologia) << QStringLiteral("tb_Morfologia");
+    QTest::newRow("genetic model") << int(CatalogoRecursos::ModeloGenetico) << QStringLiteral("tb_Modelo_Genetico");
+    QTest::newRow("age") << int(CatalogoRecursos::Idade) << QStringLiteral("tb_Idade");
+    QTest::newRow("map scale") << int(CatalogoRecursos::EscalaMapa) << QStringLiteral("tb_Escala_Mapa");
+    QTest::newRow("geophysical method") << int(CatalogoRecursos::MetodoGeofisico)
+                                        << QStringLiteral("tb_Metodo_Geofisico");
+    QTest::newRow("sampling") << int(CatalogoRecursos::TipoAmostragem) << QStringLiteral("tb_Tipo_Amostragem");
+}
+
+void TstGeologiaMina::catalogosDasAbas()
+{
+    QFETCH(int, catalogo);
+    QFETCH(QString, tabela);
+    // Every row of the catalogue, read to its end, each with its item and its text.
+    const DefinicaoCatalogo d = Catalogo(static_cast<CatalogoRecursos>(catalogo));
+    QSqlQuery consulta = executa(Conexao(), d.sql);
+    int linhas = 0;
+    while (consulta.next()) {
+        ++linhas;
+        QVERIFY(!consulta.value(d.campoItem).isNull());
+        QVERIFY(consulta.record().indexOf(d.campoTexto) >= 0);
+    }
+    QVERIFY(linhas > 0);
+    QCOMPARE(linhas, escalar(Conexao(), QStringLiteral("SELECT count(*) FROM %1").arg(tabela)).toInt());
 }
 
 void TstGeologiaMina::caracteristicasPorRegime_data()
