@@ -66,7 +66,7 @@ QString mensagemVazio(const QString& catalogo)
 
 frmCadastroCatalogo::frmCadastroCatalogo(const QString& nome, const QString& legenda, const QString& nomeCaixa,
                                          const QString& rotulo, bool campoExtra, QWidget* parent)
-    : QDialog(parent), m_layout(this)
+    : QDialog(parent), m_layout(this), m_nomeCaixa(nomeCaixa)
 {
     setObjectName(nome);
     setWindowTitle(legenda);
@@ -100,7 +100,7 @@ frmCadastroCatalogo::frmCadastroCatalogo(const QString& nome, const QString& leg
 
 QLineEdit* frmCadastroCatalogo::caixaNome() const
 {
-    return findChild<QLineEdit*>();
+    return m_layout.controle<QLineEdit>(m_nomeCaixa);
 }
 
 QPushButton* frmCadastroCatalogo::cmdSalvar() const

@@ -59,6 +59,7 @@ protected:
     template <class D> static D* mostraUnica(QPointer<D>& instancia, QWidget* abridor);
 
     LayoutTela m_layout;
+    QString m_nomeCaixa;
 };
 
 class frmCadastroUso : public frmCadastroCatalogo {
