@@ -6,6 +6,7 @@
 #include "core/EstadoGlobal.h"
 #include "mining/frmCadastroFornecedor.h"
 #include "mining/frmCadastroOperadorMina.h"
+#include "mining/frmMinRecursosMinerais.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
 #include "registration/frmInfCadReprVELM.h"
@@ -193,10 +194,14 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
          [chave] { return DialogoOperador(chave); }},
         {QStringLiteral("open frmCadastroFornecedor (50 suppliers)"), chave,
          [chave] { return DialogoFornecedores(chave); }},
+        {QStringLiteral("open frmMinRecursosMinerais (large report)"), chave,
+         [] { return new frmMinRecursosMinerais; }},
     };
     // The grouping screen's tip would wait for a click.
     if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true))
         aborta(QStringLiteral("switching the grouping tip off"));
+    if (!GravaEscolhaDica(Dica::Reserva, true) || !GravaEscolhaDica(Dica::Geologia, true))
+        aborta(QStringLiteral("switching the mineral-resources tips off"));
     const QList<Catalogo> lista = catalogos(19);
     const Tela combos{QStringLiteral("open a screen of 20 catalogue combos"), chave,
                       [&lista] { return telaDeCombos(lista); }};

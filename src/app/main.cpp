@@ -1,6 +1,7 @@
 // Entry point: wires the start-up, the splash and the main window together.
 #include "core/Inicializacao.h"
 #include "core/frmApresentacao1.h"
+#include "mining/frmMinRecursosMinerais.h"
 #include "platform/Twips.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv)
         principal->telas().registra(QStringLiteral("frmDirRegMinas"), [] { return new zev::frmDirRegMinas; });
         principal->telas().registra(QStringLiteral("frmCessaoArrendamento"),
                                     [] { return new zev::frmCessaoArrendamento; });
+        principal->telas().registra(QStringLiteral("frmMinRecursosMinerais"),
+                                    [] { return new zev::frmMinRecursosMinerais; });
         principal->show();
         return principal;
     };

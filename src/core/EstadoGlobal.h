@@ -48,6 +48,13 @@ struct EstadoGlobal {
     bool gblnSubstanciaAgua = false;
     // The screen that opened the KVT correlation dialog: "Reserva", "Bruta" or "Beneficiada".
     QString gstrOrigemCorrelacaoKVT;
+    // An ore the ore-catalogue dialog added while the mineral-resources screen was open, as the reserves tab
+    // lists it, until that tab next reloads.
+    bool gblnMinerioCadastrado = false;
+    QString gstrMinerioCadastrado;
+    // The market kind of the buyers screen loaded last (1 mine, 2 plant, 3 mineral water), read by the use
+    // dialog.
+    int gintTipoMercado = 0;
     // The technician specification dialogs: whether the profession is asked too, and the texts that the
     // technician screens hand to the dialogs and get back from them.
     bool gblnEspecificaProfissao = false;

@@ -157,10 +157,12 @@ QStringList ProblemasLayout(const QWidget* janela)
         const QList<const QWidget*> filhos = controlesFilhos(pai);
         for (qsizetype i = 0; i < filhos.size(); ++i) {
             const QWidget* a = filhos.at(i);
-            const QString cortado = excesso(a->geometry(), pai->rect());
+            // A hidden control cannot be cut off; a style's spare parts (a tab strip's scroll buttons) keep
+            // whatever place they had when last shown.
+            const QString cortado = a->isHidden() ? QString() : excesso(a->geometry(), pai->rect());
             if (!cortado.isEmpty()) {
                 problemas << QStringLiteral("%1 runs %2 past %3").arg(rotulo(a), cortado, rotulo(pai));
-            } else {
+            } else if (!a->isHidden()) {
                 const QRect naJanela(a->mapTo(janela, QPoint(0, 0)), a->size());
                 const QString fora = excesso(naJanela, janela->rect());
                 if (!fora.isEmpty())

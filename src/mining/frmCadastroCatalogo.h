@@ -1,0 +1,117 @@
+#pragma once
+// The three small dialogs that add an entry to a catalogue from the screen that lacks it: a use or destination
+// (frmCadastroUso, from the buyers screens), a raw product (frmCadastroProdBruto, from the mine buyers screen)
+// and an ore with its unit (frmCadastroMinerio, from the geology tab of the mineral-resources screen and from
+// the plant feed screen). They are one design: a name box, "&Salvar" and "&Cancelar"; Save checks the name,
+// stores the row, refills the opener's list so that it holds the entry, selects the entry there and closes.
+//
+// A dialog does not block its opener and exists once: pressing the opener's button again brings the same
+// dialog forward. It knows nothing of the opener's class: it finds the open screen by its form name and the
+// controls it reads and refills by their object names, as the screens name them:
+//   buyers screens (frmMinaMercConsumidor, frmUsinaMercConsumidor, frmAguaMineralMercConsumidor):
+//     optMercInterno, optMercExterno (option buttons), cmbUso_0 / cmbUso_1 and cmbProdBruto_0 / cmbProdBruto_1
+//     (the lists of the internal and the external market), cmbMinerio (the chosen ore);
+//   frmMinRecursosMinerais: UCCmbMinerioExistente;   frmProducaoBeneficiadaBalanco: cmbMinerio.
+// A list is refilled with the query its screen last gave it. When the opener is closed while its dialog is
+// open, the entry is stored and no list is touched (the ore dialog, whose openers it serves by name, says so).
+
+#include "controls/LayoutTela.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace zev {
+
+class UCComboBox;
+
+class frmCadastroCatalogo : public QDialog {
+    Q_OBJECT
+public:
+    QLineEdit* caixaNome() const;
+    QPushButton* cmdSalvar() const;
+    QPushButton* cmdCancelar() const;
+
+    // Whether one of the program's open screens or dialogs bears exactly that form name.
+    static bool Form_Carregado(const QString& Qual_Form);
+
+protected:
+    // nomeCaixa and rotulo: the name box's object name and label; campoExtra: the dialog has the unit list.
+    frmCadastroCatalogo(const QString& nome, const QString& legenda, const QString& nomeCaixa, const QString& rotulo,
+                        bool campoExtra, QWidget* parent);
+
+    // The save (Click of the dialog's save button).
+    virtual void Grava() = 0;
+    // Whether a typed character is refused, and the character the box takes for it.
+    virtual bool recusa(QChar caractere) const = 0;
+
+    // The named control of an open screen; nullptr when the screen or the control is not there.
+    template <class T> static T* controleDe(const QString& tela, const QString& controle);
+    // Empties an opener's list and fills it again with its own query.
+    void refaz(UCComboBox* lista) const;
+    void mensagem(const QString& texto, int icone) const;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+    // Shows the dialog's one instance without waiting; a second call brings it forward.
+    template <class D> static D* mostraUnica(QPointer<D>& instancia, QWidget* abridor);
+
+    LayoutTela m_layout;
+    QString m_nomeCaixa;
+};
+
+class frmCadastroUso : public frmCadastroCatalogo {
+    Q_OBJECT
+public:
+    static frmCadastroUso* Mostra(QWidget* abridor);
+    int indiceMercado() const { return m_indice; }
+
+protected:
+    void Grava() override;
+    bool recusa(QChar caractere) const override;
+
+private:
+    friend class frmCadastroCatalogo;
+    explicit frmCadastroUso(QWidget* parent);
+    QString telaMercado() const;
+
+    int m_indice = 0;
+};
+
+class frmCadastroProdBruto : public frmCadastroCatalogo {
+    Q_OBJECT
+public:
+    static frmCadastroProdBruto* Mostra(QWidget* abridor);
+    int indiceMercado() const { return m_indice; }
+
+protected:
+    void Grava() override;
+    bool recusa(QChar caractere) const override;
+
+private:
+    friend class frmCadastroCatalogo;
+    explicit frmCadastroProdBruto(QWidget* parent);
+
+    int m_indice = 0;
+};
+
+class frmCadastroMinerio : public frmCadastroCatalogo {
+    Q_OBJECT
+public:
+    static frmCadastroMinerio* Mostra(QWidget* abridor);
+    QComboBox* cmbUnidade() const;
+
+protected:
+    void Grava() override;
+    bool recusa(QChar caractere) const override;
+
+private:
+    friend class frmCadastroCatalogo;
+    explicit frmCadastroMinerio(QWidget* parent);
+    // Stores the ore for the opener's list and selects it there; false when the dialog stays open.
+    bool gravaPara(UCComboBox* lista, const QString& nome, const QString& unidade);
+};
+
+} // namespace zev

@@ -1,0 +1,53 @@
+#pragma once
+// The mineral-resources screen (chapter nodes C1.2.1.3 to C1.2.1.3.3): one window with three tabs, " Minério/
+// Geologia", the reserves tab and the mineral-research tab. Each tab is a data-entry page of its own, with
+// its tool bar, mode and changed flag, run by a chapter-screen frame placed on the tab; the window's own tool
+// bar is not shown. The window keeps the tabs and the chapter tree in step, offers the tips on activation,
+// and asks once, when it is left, whether to save the tabs that hold changes.
+//
+// The reserves tab can be chosen only while the report holds geology rows; every display of the geology
+// data says so. The reserves and research pages are empty here: their tabs, their place in the save
+// question (reserves first, then geology, then research) and the reserves reload are where they plug in.
+
+#include "controls/LayoutTela.h"
+#include "controls/TelaCapitulo.h"
+#include "core/ChaveRelatorio.h"
+
+#include <QList>
+
+namespace zev {
+
+class AbaGeologia;
+class AbasTela;
+
+class frmMinRecursosMinerais : public TelaCapitulo {
+    Q_OBJECT
+public:
+    enum Aba { AbaGeologiaMinerio = 0, AbaReservas = 1, AbaPesquisa = 2 };
+
+    explicit frmMinRecursosMinerais(QWidget* parent = nullptr);
+
+    AbasTela* SSTab1() const;
+    AbaGeologia* geologia() const { return m_geologia; }
+
+    // The reserves tab's reload after the geology changed: no ore is pending from the ore dialog any more.
+    void CarregandoTabDois();
+    void SSTab1_Click(int abaAnterior);
+    void SSTab1_TeclaDigitada(int& codigoCaractere);
+
+protected:
+    void Form_Activate() override;
+    void closeEvent(QCloseEvent* evento) override;
+    void TeclaEsc() override;
+
+private:
+    void geologiaRecarregada(bool comLinhas);
+
+    ChaveRelatorio m_chave;
+    LayoutTela m_layout;
+    // The tabs' frames (children of the screen), in the order the save question treats them.
+    AbaGeologia* m_geologia = nullptr;
+    QList<TelaCapitulo*> m_abas;
+};
+
+} // namespace zev

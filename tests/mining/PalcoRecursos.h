@@ -1,0 +1,172 @@
+#pragma once
+// A main window for the mineral-resources screen as the tests drive it: a work area where the screen opens the
+// way the chapter dispatcher opens it (shown, then the node's tab selected), the tree nodes the screen marks
+// selected, and the user's hands: choices in the combos, clicks on list entries, buttons and tool-bar buttons,
+// and the answer to a modal dialog once it shows.
+
+#include "BaseGeologia.h"
+#include "controls/AbasTela.h"
+#include "controls/TelaCapitulo.h"
+#include "controls/UCComboBox.h"
+#include "core/EstadoGlobal.h"
+#include "mining/AbaGeologia.h"
+#include "mining/frmMinRecursosMinerais.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace zev::teste {
+
+class JanelaRecursos : public QWidget, public JanelaPrincipal {
+public:
+    QMdiArea* area = nullptr;
+    QStringList nosSelecionados;
+
+    JanelaRecursos()
+    {
+        auto* layout = new QVBoxLayout(this);
+        area = new QMdiArea(this);
+        layout->addWidget(area);
+        resize(1024, 740);
+    }
+
+    // Opens the screen as a click on a node of the chapter does, selecting its tab (the reserves tab only when
+    // it can be chosen).
+    frmMinRecursosMinerais* abre(int aba = 0)
+    {
+        g.gstrMineradorCPF_CNPJ = R1.declarante;
+        g.gstrAnoBaseZEV = R1.anoBase;
+        show();
+        activateWindow();
+        if (!QTest::qWaitForWindowActive(this))
+            qWarning("the main window is not active");
+        auto* tela = new frmMinRecursosMinerais;
+        QMdiSubWindow* sub = area->addSubWindow(tela);
+        sub->show();
+        area->setActiveSubWindow(sub);
+        tela->setFocus(Qt::OtherFocusReason);
+        tela->SelecionaAba(QStringLiteral("SSTab1"),
+                           aba == 1 && !tela->AbaHabilitada(QStringLiteral("SSTab1"), 1) ? 0 : aba);
+        return tela;
+    }
+
+    // Closes the screen as a node click does; false when its save question kept it open.
+    bool fechaTela()
+    {
+        QMdiSubWindow* sub = area->activeSubWindow();
+        if (sub == nullptr || !sub->close())
+            return false;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return true;
+    }
+
+    void AtualizaArvore() override {}
+    void MontaMenu() override {}
+    void LimpaArvore() override {}
+    bool AdicionaNo(const QString&, const QString&, const QString&) override { return true; }
+    bool RemoveNo(const QString&) override { return true; }
+    bool SelecionaNo(const QString& chave) override
+    {
+        nosSelecionados << chave;
+        return true;
+    }
+    void AbreNo(const QString&) override {}
+    QString TextoPainel(int) const override { return {}; }
+    void DefinePainel(int, const QString&) override {}
+    void HabilitaComandosRelatorio(bool) override {}
+};
+
+// Runs `acao` on the modal dialog once it shows; one still open after two seconds is closed and reported.
+inline void AoMostrar(QObject* contexto, std::function<void(QWidget*)> acao)
+{
+    auto* espera = new QTimer(contexto);
+    espera->setInterval(10);
+    QObject::connect(espera, &QTimer::timeout, contexto, [espera, acao] {
+        if (QWidget* dialogo = QApplication::activeModalWidget()) {
+            espera->stop();
+            acao(dialogo);
+        }
+    });
+    espera->start();
+    QTimer::singleShot(2000, contexto, [espera] {
+        const bool mostrou = !espera->isActive();
+        espera->stop();
+        if (QWidget* aberto = QApplication::activeModalWidget()) {
+            aberto->close();
+            QFAIL("the dialog stayed open");
+        }
+        if (!mostrou)
+            QFAIL("no dialog showed");
+    });
+}
+
+// The user's hands on the geology tab.
+struct Maos {
+    frmMinRecursosMinerais* tela;
+
+    AbaGeologia* aba() const { return tela->geologia(); }
+
+    static QStringList itens(const QListWidget* lista)
+    {
+        QStringList textos;
+        for (int i = 0; i < lista->count(); ++i)
+            textos << lista->item(i)->text();
+        return textos;
+    }
+    QStringList minerios() const { return itens(aba()->ListMinerioExistente()); }
+
+    // Picks an entry in a combo's open list, as the user does.
+    static void escolhe(UCComboBox* combo, const QString& texto)
+    {
+        QComboBox* lista = combo->cmbBox();
+        const int indice = lista->findText(texto);
+        if (indice < 0)
+            qFatal("no entry %s in %s", qPrintable(texto), qPrintable(combo->objectName()));
+        lista->setFocus(Qt::MouseFocusReason);
+        lista->showPopup();
+        QAbstractItemView* v = lista->view();
+        v->setCurrentIndex(v->model()->index(indice, lista->modelColumn()));
+        QTest::keyClick(v, Qt::Key_Return);
+    }
+
+    void clica(QPushButton* botao) const { QTest::mouseClick(botao, Qt::LeftButton); }
+    void clica(QListWidget* lista, const QString& texto) const
+    {
+        const QList<QListWidgetItem*> achados = lista->findItems(texto, Qt::MatchExactly);
+        if (achados.isEmpty())
+            qFatal("no entry %s", qPrintable(texto));
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(achados.first()).center());
+    }
+    void botao(int indice) const { aba()->botao(indice)->trigger(); }
+
+    // Chooses an ore of the catalogue and presses "Incluir Minério".
+    void inclui(const QString& minerio) const
+    {
+        escolhe(aba()->UCCmbMinerioExistente(), minerio);
+        clica(aba()->cmdIncluirMinerio());
+    }
+
+    // Which of New, Save, Delete and Undo of the geology tool bar are enabled, as "1010".
+    QString barra() const
+    {
+        QString estados;
+        for (const int b : {TelaCapitulo::BotaoNovo, TelaCapitulo::BotaoSalvar, TelaCapitulo::BotaoExcluir,
+                            TelaCapitulo::BotaoCancelar})
+            estados += aba()->botao(b)->isEnabled() ? u'1' : u'0';
+        return estados;
+    }
+    bool reservasDisponiveis() const { return tela->SSTab1()->abaHabilitada(frmMinRecursosMinerais::AbaReservas); }
+};
+
+} // namespace zev::teste
