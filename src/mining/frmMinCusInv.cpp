@@ -94,8 +94,16 @@ frmMinCusInv::frmMinCusInv(QWidget* parent)
                             QStringLiteral("zev::GradeMatriz")});
     criaControles();
     criaGrades();
-    DefineTamanhoTwips(7725, 9315);
+    DefineTamanhoTwips(7920, 9315);
     Carrega();
+}
+
+frmMinCusInv::~frmMinCusInv()
+{
+    // The controls outlive this part of the screen: a grid that ends its pending edit while it is destroyed must
+    // not reach the screen's handlers.
+    for (QObject* controle : findChildren<QObject*>())
+        controle->disconnect(this);
 }
 
 void frmMinCusInv::criaControles()
@@ -109,19 +117,19 @@ void frmMinCusInv::criaControles()
     using T = TipoControle;
     // clang-format off
     m_layout.cria({
-        {QStringLiteral("Label2"), T::Rotulo, QStringLiteral("Mina: "), 150, 200, 435, 195},
+        {QStringLiteral("Label2"), T::Rotulo, QStringLiteral("Mina: "), 150, 200, 450, 195},
         {QStringLiteral("cmbMina"), T::Outro, {}, 600, 120, 5535, 315, 0, {}, combo},
         {fi, T::Moldura, QStringLiteral("Houve investimentos no Ano-Base?"), 6240, 0, 2895, 495},
         {QStringLiteral("OptSim"), T::Opcao, QStringLiteral("Sim"), 720, 225, 735, 225, 0, fi},
         {QStringLiteral("OptNao"), T::Opcao, QStringLiteral("Não"), 1680, 225, 735, 225, 0, fi},
-        {f1, T::Moldura, QStringLiteral("Principais Projetos de Investimentos"), 30, 460, 9105, 1575},
+        {f1, T::Moldura, QStringLiteral("Principais Projetos de Investimentos"), 30, 495, 9105, 1540},
         {QStringLiteral("TdbgProjetosInv"), T::GradeMatriz, {}, 60, 225, 8985, 1290, 0, f1},
-        {QStringLiteral("GridInvestimento"), T::GradeMatriz, {}, 30, 2040, 9105, 2940},
+        {QStringLiteral("GridInvestimento"), T::GradeMatriz, {}, 30, 2040, 9105, 2925},
         {fc, T::Moldura, QStringLiteral("Composição do Capital investido no Ano-Base (%)"), 30, 4965, 3825, 960},
-        {QStringLiteral("lblNacional"), T::Rotulo, QStringLiteral("Nacional:"), 120, 285, 855, 195, 0, fc},
+        {QStringLiteral("lblNacional"), T::Rotulo, QStringLiteral("Nacional:"), 90, 285, 900, 195, 0, fc},
         {QStringLiteral("txtNacional"), T::Texto, {}, 1000, 240, 975, 285, 10, fc},
         {QStringLiteral("lblPercentualNacional"), T::Rotulo, QStringLiteral("%"), 2040, 285, 195, 195, 0, fc},
-        {QStringLiteral("lblEstrangeiro"), T::Rotulo, QStringLiteral("Estrangeiro:"), 120, 645, 855, 195, 0, fc},
+        {QStringLiteral("lblEstrangeiro"), T::Rotulo, QStringLiteral("Estrangeiro:"), 90, 645, 900, 195, 0, fc},
         {QStringLiteral("txtEstrangeiro"), T::Texto, {}, 1000, 600, 975, 285, 10, fc},
         {QStringLiteral("lblPercentualEstrangeiro"), T::Rotulo, QStringLiteral("%"), 2040, 645, 195, 195, 0, fc},
         {fs, T::Moldura, QStringLiteral("Certificações em Sistemas de Gestão de negócios nesta Mina"), 3960, 4965, 5190, 960},
@@ -132,7 +140,7 @@ void frmMinCusInv::criaControles()
         {QStringLiteral("lblISO14000"), T::Rotulo, QStringLiteral("Série ISO 14000:"), 60, 75, 1395, 195, 0, fe},
         {QStringLiteral("chkISO14000Obtida"), T::Marcacao, QStringLiteral("Obtida"), 1500, 45, 1095, 255, 0, fe},
         {QStringLiteral("chkISO14000Implantacao"), T::Marcacao, QStringLiteral("Em Implantação"), 2700, 45, 1695, 255, 0, fe},
-        {QStringLiteral("dtgInvestimentos"), T::GradeLista, {}, 30, 6280, 9105, 1065},
+        {QStringLiteral("dtgInvestimentos"), T::GradeLista, {}, 30, 6400, 9105, 1065},
     });
     // clang-format on
     auto* escondido = m_layout.controle<QGroupBox>(fe);

@@ -33,6 +33,7 @@ class frmMinCusInv : public TelaCapitulo {
     Q_OBJECT
 public:
     explicit frmMinCusInv(QWidget* parent = nullptr);
+    ~frmMinCusInv() override;
 
     // The columns of the two grids' arrays.
     enum ColunaItem { cId, cDescricao, cRealizado, cPrevisto, kColunasItens };

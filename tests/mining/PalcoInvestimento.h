@@ -8,6 +8,7 @@
 #include "core/EstadoGlobal.h"
 #include "mining/frmMinCusInv.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -99,8 +100,9 @@ struct MaosInvestimento : Teclado {
         QTest::keyClick(visao(grade), Qt::Key_F4);
         auto* lista = grade->findChild<QComboBox*>();
         QVERIFY(lista != nullptr);
-        lista->setCurrentIndex(lista->findText(texto));
-        QTest::keyClick(lista->view(), Qt::Key_Return);
+        QAbstractItemView* itens = lista->view();
+        itens->setCurrentIndex(itens->model()->index(lista->findText(texto), lista->modelColumn()));
+        QTest::keyClick(itens, Qt::Key_Return);
     }
     // Types into a field and leaves it with Tab.
     void digitaCampo(const QString& nome, const QString& texto) const

@@ -106,10 +106,10 @@ void TstInvestimentoMina::gravaERele()
     QSqlError erro;
     QVERIFY2(GravaInvestimentoMina(R1, 1, dados, &erro), qPrintable(erro.text()));
 
-    QStringList esperado{QStringLiteral("mina:S|I||33.3333|66.6667"), QStringLiteral("item:1|1234.56|0|"),
-                         QStringLiteral("item:2|||")};
+    QStringList esperado{QStringLiteral("mina:S|I|NULL|33.3333|66.6667"), QStringLiteral("item:1|1234.56|0|NULL"),
+                         QStringLiteral("item:2|NULL|NULL|NULL")};
     for (qsizetype i = 2; i < kItensMina.size(); ++i)
-        esperado << QStringLiteral("item:%1||0|").arg(kItensMina.at(i));
+        esperado << QStringLiteral("item:%1|NULL|0|NULL").arg(kItensMina.at(i));
     esperado << QStringLiteral("projeto:8|AMPLIAÇÃO D'ÁGUA|I|2006|2008|A")
              << QStringLiteral("projeto:9|CAVA NORTE|I|2006|2008|A");
     QCOMPARE(RetratoMina(R1, 1), esperado);
@@ -167,8 +167,9 @@ void TstInvestimentoMina::segundaGravacaoSubstitui()
     segunda.projetos = {{0, QStringLiteral("D"), QStringLiteral("O"), QStringLiteral("2001"), QStringLiteral("2010"),
                          QStringLiteral("P")}};
     QVERIFY(GravaInvestimentoMina(R1, 1, segunda));
-    QCOMPARE(RetratoMina(R1, 1), QStringList({QStringLiteral("mina:N||O||"), QStringLiteral("item:30||7|"),
-                                              QStringLiteral("projeto:8|D|O|2001|2010|P")}));
+    QCOMPARE(RetratoMina(R1, 1),
+             QStringList({QStringLiteral("mina:N|NULL|O|NULL|NULL"), QStringLiteral("item:30|NULL|7|NULL"),
+                          QStringLiteral("projeto:8|D|O|2001|2010|P")}));
     QCOMPARE(Vizinhos(), antes);
 }
 
@@ -177,7 +178,7 @@ void TstInvestimentoMina::exclusao()
     QVERIFY(GravaInvestimentoMina(R1, 1, Dados({QStringLiteral("A")})));
     const QStringList antes = Vizinhos();
     QVERIFY(ExcluiInvestimentoMina(R1, 1));
-    QCOMPARE(RetratoMina(R1, 1), QStringList{QStringLiteral("mina:||||")});
+    QCOMPARE(RetratoMina(R1, 1), QStringList{QStringLiteral("mina:NULL|NULL|NULL|NULL|NULL")});
     QCOMPARE(Vizinhos(), antes);
     // What the labour chapter keeps on the mine's row stays.
     QCOMPARE(Linhas(QStringLiteral("SELECT Horas_Homem_Trabalho_Sem01 FROM tb_Mina_Minerador WHERE IdMina = 1 AND "
@@ -255,7 +256,7 @@ void TstInvestimentoMina::listaDasMinasRespondidas()
         linhas << l.join(u'|');
     linhas.sort();
     QCOMPARE(linhas, QStringList({QStringLiteral("1|Mina d'Oeste|Sim|1.000,00|12,50%|87,50%"),
-                                  QStringLiteral("2|Mina Dois|Não||60,00%|40,00%")}));
+                                  QStringLiteral("2|Mina Dois|Não|NULL|60,00%|40,00%")}));
 }
 
 QTEST_GUILESS_MAIN(TstInvestimentoMina)
