@@ -96,6 +96,12 @@ void TstInvestimentoMina::itensDoCatalogo()
     QCOMPARE(ids, kItensMina);
     QCOMPARE(itens.first().descricao, QStringLiteral("Pesquisa mineral"));
     QCOMPARE(itens.last().descricao, QStringLiteral("Outros"));
+
+    // A catalogue with fewer mine items gives fewer rows, "Outros" still last.
+    Sql(QStringLiteral("UPDATE tb_Investimento SET Mina = 0 WHERE IdInvestimento IN (2, 5)"));
+    QVERIFY(ItensInvestimentoMina(itens));
+    QCOMPARE(itens.size(), 8);
+    QCOMPARE(itens.last().idInvestimento, kItemOutros);
 }
 
 void TstInvestimentoMina::gravaERele()

@@ -8,6 +8,7 @@
 #include "controls/GradeLista.h"
 #include "controls/UCComboBox.h"
 
+#include <QMdiSubWindow>
 #include <QTest>
 
 using namespace zev;
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void relatorioSemMinas();
     void capituloDigitadoEGravado();
     void recusasAntesDeGravar();
+    void enterNaUltimaLinha();
+    void ativacaoNaoRecarrega();
     void respostaNao_data();
     void respostaNao();
     void camposDeCapital_data();
@@ -218,26 +221,71 @@ void TstTelaInvestimentoMina::recusasAntesDeGravar()
     QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro incluído."));
 }
 
+void TstTelaInvestimentoMina::enterNaUltimaLinha()
+{
+    frmMinCusInv* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    maos.clica(QStringLiteral("OptSim"));
+    GradeMatriz* grade = tela->GridInvestimento();
+    // From the last realised cell to the first forecast; from the last forecast back to its first, unmarked.
+    maos.digitaCelula(grade, 9, cR, QStringLiteral("12"));
+    QCOMPARE(grade->linhaAtual(), 0);
+    QCOMPARE(grade->colunaAtual(), cP);
+    QCOMPARE(maos.celula(9, cR), QStringLiteral("12,00"));
+    QCOMPARE(maos.rodape(cR), QStringLiteral("12,00"));
+    maos.digitaCelula(grade, 9, cP, QStringLiteral("3"));
+    QCOMPARE(grade->linhaAtual(), 0);
+    QCOMPARE(grade->colunaAtual(), cP);
+    QCOMPARE(grade->estiloMarcador(), GradeMatriz::kMarcadorNenhum);
+    QCOMPARE(maos.rodape(cP), QStringLiteral("3,00"));
+    // Commas, points and letters are not taken; the decimals come with the formatting.
+    maos.digitaCelula(grade, 4, cP, QStringLiteral("1,2.a5"));
+    QCOMPARE(maos.celula(4, cP), QStringLiteral("125,00"));
+}
+
+void TstTelaInvestimentoMina::ativacaoNaoRecarrega()
+{
+    MinaRespondida(R1, 1, QStringLiteral("S"));
+    frmMinCusInv* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    maos.digitaCelula(tela->GridInvestimento(), 5, cP, QStringLiteral("77"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    // Another chapter window comes to the front and goes again.
+    QMdiSubWindow* outra = m_janela->area->addSubWindow(new QWidget);
+    outra->show();
+    m_janela->area->setActiveSubWindow(outra);
+    m_janela->area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(tela->parentWidget()));
+    QCOMPARE(maos.celula(5, cP), QStringLiteral("77,00"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    QVERIFY(tela->blnAlteraCampo);
+}
+
 void TstTelaInvestimentoMina::respostaNao_data()
 {
+    QTest::addColumn<bool>("guardada");
     QTest::addColumn<bool>("digitaRealizado");
     QTest::addColumn<int>("resposta");
     QTest::addColumn<bool>("pergunta");
     QTest::addColumn<bool>("limpo");
-    QTest::newRow("nothing typed: no question") << false << int(vbYes) << false << true;
-    QTest::newRow("amount typed, Yes clears it") << true << int(vbYes) << true << true;
-    QTest::newRow("amount typed, No keeps Sim") << true << int(vbNo) << true << false;
+    QTest::newRow("nothing typed: no question") << false << false << int(vbYes) << false << true;
+    QTest::newRow("amount typed, Yes clears it") << false << true << int(vbYes) << true << true;
+    QTest::newRow("amount typed, No keeps Sim") << false << true << int(vbNo) << true << false;
+    QTest::newRow("stored amounts, Yes clears them") << true << false << int(vbYes) << true << true;
 }
 
 void TstTelaInvestimentoMina::respostaNao()
 {
+    QFETCH(bool, guardada);
     QFETCH(bool, digitaRealizado);
     QFETCH(int, resposta);
     QFETCH(bool, pergunta);
     QFETCH(bool, limpo);
+    if (guardada)
+        MinaRespondida(R1, 1, QStringLiteral("S"));
     frmMinCusInv* tela = m_janela->abre();
     MaosInvestimento maos(tela);
-    maos.clica(QStringLiteral("OptSim"));
+    if (!guardada)
+        maos.clica(QStringLiteral("OptSim"));
     if (digitaRealizado)
         maos.digitaCelula(tela->GridInvestimento(), 2, cR, QStringLiteral("700"));
     m_programa->mensagens().responde({resposta});
@@ -257,7 +305,7 @@ void TstTelaInvestimentoMina::respostaNao()
     QCOMPARE(maos.rodape(cR), limpo ? QStringLiteral("0,00") : QStringLiteral("700,00"));
     QCOMPARE(tela->txtNacional()->isEnabled(), !limpo);
     QCOMPARE(tela->GridInvestimento()->coluna(cR).travada, limpo);
-    QCOMPARE(tela->OperacaoForm, 1);
+    QCOMPARE(tela->OperacaoForm, guardada ? 2 : 1);
     QCOMPARE(maos.barra(), QStringLiteral("0101"));
 }
 
