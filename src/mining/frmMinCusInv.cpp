@@ -50,7 +50,12 @@ bool digito(int c)
 // A stored share as the field takes it: its decimals as stored, none when whole.
 QString textoPercentual(const std::optional<double>& valor)
 {
-    return valor ? FormataNumero(*valor, QStringLiteral("0.##########")) : QString();
+    if (!valor)
+        return QString();
+    QString texto = FormataNumero(*valor, QStringLiteral("0.##########"));
+    if (texto.endsWith(QLatin1Char(',')))
+        texto.chop(1);
+    return texto;
 }
 
 // The series' code: "O" obtained, "I" being implemented, nothing for neither.
@@ -154,7 +159,6 @@ void frmMinCusInv::criaControles()
     // The mines in the order of their numbers.
     minas->setSorted(false);
     PintaFundo(minas, CorFundoCampo(minas));
-    MonitoraCampo(minas);
     minas->cmbBox()->installEventFilter(this);
     connect(minas, &UCComboBox::Click, this, [this] { PintaFundo(cmbMina(), CorFundoCampo(cmbMina())); });
 
@@ -184,13 +188,13 @@ void frmMinCusInv::criaControles()
 
     GradeLista* lista = dtgInvestimentos();
     lista->defineColunas({
-        {QStringLiteral("DescMina"), QStringLiteral("Mina"), 3300},
-        {QStringLiteral("vInvestimentoAnoBase"), QStringLiteral("Investimento no Ano-Base"), 1800, Qt::AlignCenter},
+        {QStringLiteral("DescMina"), QStringLiteral("Mina"), 2850},
+        {QStringLiteral("vInvestimentoAnoBase"), QStringLiteral("Investimento no Ano-Base"), 2100, Qt::AlignCenter},
         {QStringLiteral("SomaDeInvestimentoRealizado"), QStringLiteral("Total de investimento"), 1650,
          Qt::AlignRight | Qt::AlignVCenter},
         {QStringLiteral("ComposCapitalNacional"), QStringLiteral("% Nacional"), 1000,
          Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("ComposCapitalEstrangeiro"), QStringLiteral("% Estrangeiro"), 1000,
+        {QStringLiteral("ComposCapitalEstrangeiro"), QStringLiteral("% Estrangeiro"), 1100,
          Qt::AlignRight | Qt::AlignVCenter},
     });
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
@@ -226,10 +230,12 @@ void frmMinCusInv::criaGrades()
             .semFoco()
             .fundo(botao)
             .comRodape(QStringLiteral("Total")),
-        ColunaGrade(QStringLiteral("Realizado no Ano-Base (R$)"), 2100).direita().maximo(13).fundo(fundo),
-        ColunaGrade(QStringLiteral("Previsto para os próximos 03 anos (R$)"), 2100).direita().maximo(13).fundo(fundo),
+        ColunaGrade(QStringLiteral("Realizado no Ano-Base\r(R$)"), 2100).direita().maximo(13).fundo(fundo),
+        ColunaGrade(QStringLiteral("Previsto para os próximos\r03 anos (R$)"), 2100).direita().maximo(13).fundo(fundo),
     });
     itens->setLinhasCabecalho(2);
+    // The ten items and the totals fit the grid's height without a scroll bar.
+    itens->setAlturaLinhas(210);
     itens->setRodapesVisiveis(true);
     itens->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaLinha);
     itens->setMatriz(m_xaInvestimentos);

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void camposDeCapital();
     void projetosDigitados();
     void minasRespondidasMostradas();
+    void recuperaInvestimento_data();
+    void recuperaInvestimento();
     void exclusao();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
@@ -411,6 +413,42 @@ void TstTelaInvestimentoMina::minasRespondidasMostradas()
     maos.botao(TelaCapitulo::BotaoCancelar);
     QCOMPARE(tela->OperacaoForm, 0);
     QVERIFY(tela->OptNao()->isChecked());
+}
+
+void TstTelaInvestimentoMina::recuperaInvestimento_data()
+{
+    QTest::addColumn<int>("resposta");
+    QTest::newRow("Yes shows the stored chapter") << int(vbYes);
+    QTest::newRow("No empties the screen again") << int(vbNo);
+}
+
+void TstTelaInvestimentoMina::recuperaInvestimento()
+{
+    QFETCH(int, resposta);
+    frmMinCusInv* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    // The chapter of the first mine was stored after the list was filled.
+    MinaRespondida(R1, 1, QStringLiteral("N"), 55, 45);
+    // Enter takes the entry and leaves the list.
+    m_programa->mensagens().responde({resposta});
+    maos.escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina Um"));
+    QCOMPARE(textos(), QStringList{QStringLiteral("Investimento já cadastrado. Deseja recuperá-lo?")});
+    QCOMPARE(m_programa->mensagens().ultima().style, int(vbQuestion + vbYesNo));
+    if (resposta == vbYes) {
+        QVERIFY(tela->OptNao()->isChecked());
+        // Shown as stored, without the formatting of a field that is left.
+        QCOMPARE(tela->txtNacional()->text(), QStringLiteral("55"));
+        QCOMPARE(maos.celula(9, cP), QStringLiteral("300,00"));
+        QCOMPARE(tela->OperacaoForm, 0);
+        QCOMPARE(maos.barra(), QStringLiteral("1010"));
+        QVERIFY(!tela->cmbMina()->isEnabled());
+    } else {
+        // The mine is no longer offered for a new chapter.
+        QCOMPARE(tela->cmbMina()->ListCount(), 1);
+        QCOMPARE(tela->cmbMina()->Text(), QStringLiteral("Mina d'Oeste"));
+        QCOMPARE(maos.celula(9, cP), QString());
+        QCOMPARE(QApplication::focusWidget(), tela->cmbMina()->cmbBox());
+    }
 }
 
 void TstTelaInvestimentoMina::exclusao()
