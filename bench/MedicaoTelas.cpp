@@ -6,6 +6,7 @@
 #include "core/EstadoGlobal.h"
 #include "mining/frmCadastroFornecedor.h"
 #include "mining/frmCadastroOperadorMina.h"
+#include "mining/frmMinCusInv.h"
 #include "mining/frmMinRecursosMinerais.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
@@ -196,6 +197,7 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
          [chave] { return DialogoFornecedores(chave); }},
         {QStringLiteral("open frmMinRecursosMinerais (large report)"), chave,
          [] { return new frmMinRecursosMinerais; }},
+        {QStringLiteral("open frmMinCusInv (large report)"), chave, [] { return new frmMinCusInv; }},
     };
     // The grouping screen's tip would wait for a click.
     if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true))

@@ -1,6 +1,7 @@
 // Entry point: wires the start-up, the splash and the main window together.
 #include "core/Inicializacao.h"
 #include "core/frmApresentacao1.h"
+#include "mining/frmMinCusInv.h"
 #include "mining/frmMinRecursosMinerais.h"
 #include "platform/Twips.h"
 #include "registration/frmInfCadCadPessFis.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
                                     [] { return new zev::frmCessaoArrendamento; });
         principal->telas().registra(QStringLiteral("frmMinRecursosMinerais"),
                                     [] { return new zev::frmMinRecursosMinerais; });
+        principal->telas().registra(QStringLiteral("frmMinCusInv"), [] { return new zev::frmMinCusInv; });
         principal->show();
         return principal;
     };
