@@ -37,7 +37,7 @@ const QString kAbas = QStringLiteral("SSTabMaoObra");
 
 // The tool bars' place on their tabs, in twips from the tab control's corner.
 constexpr int kBarraLeft = 120;
-constexpr int kBarraTop = 390;
+constexpr int kBarraTop = 480;
 
 constexpr int kLinhaGrade = 225;
 constexpr int kMaximoContagem = 7;
@@ -105,13 +105,13 @@ frmMinMaoObra::frmMinMaoObra(QWidget* parent)
     preencheGradeCatalogo(m_acidentes.contagens, m_acidentes.xaContagens, m_catalogos.acidentes,
                           QStringLiteral("Acidentes Registrados durante o Ano-Base"), QStringLiteral("Quantidade"));
     preencheGradeCatalogo(m_acidentes.danos, m_acidentes.xaDanos, m_catalogos.danosAcidente,
-                          QStringLiteral("Danos Ocasionados ao Trabalhador Resultantes dos Acidentes"),
+                          QStringLiteral("Danos Ocasionados ao Trabalhador\rResultantes dos Acidentes"),
                           QStringLiteral("Quantidade"));
     preencheGradeCatalogo(m_doencas.contagens, m_doencas.xaContagens, m_catalogos.doencas,
-                          QStringLiteral("Doenças Profissionais Registradas durante o Ano-Base"),
+                          QStringLiteral("Doenças Profissionais Registradas\rdurante o Ano-Base"),
                           QStringLiteral("Quantid."));
     preencheGradeCatalogo(m_doencas.danos, m_doencas.xaDanos, m_catalogos.danosDoenca,
-                          QStringLiteral("Danos Ocasionados ao Trabalhador Resultantes das Doenças Profissionais"),
+                          QStringLiteral("Danos Ocasionados ao Trabalhador\rResultantes das Doenças Profissionais"),
                           QStringLiteral("Quantid."));
 
     UCComboBox* minas = cmbMina();
@@ -150,33 +150,33 @@ void frmMinMaoObra::criaControles()
     m_layout.cria({
         {QStringLiteral("lblMina"), T::Rotulo, QStringLiteral("Mina:"), 120, 165, 450, 195},
         {QStringLiteral("cmbMina"), T::Outro, {}, 600, 120, 8790, 315, 0, {}, combo},
-        {kAbas, T::Abas, QStringLiteral("Mão-de-Obra|Acidentes de Trabalho|Doenças Profissionais"), 60, 525, 9420, 6060},
-        {fMao, T::Moldura, QStringLiteral("Mão-de-Obra média utilizada:"), 120, 780, 9180, 2940, 0, t0},
-        {QStringLiteral("TDBGrid1"), T::GradeMatriz, {}, 120, 240, 8940, 2610, 0, fMao},
-        {fEst, T::Moldura, QStringLiteral("Estrutura Organizacional existente para Saúde e Segurança do Trabalho:"), 120, 3780, 9180, 1530, 0, t0},
+        {kAbas, T::Abas, QStringLiteral("Mão-de-Obra|Acidentes de Trabalho|Doenças Profissionais"), 60, 525, 9390, 6060},
+        {fMao, T::Moldura, QStringLiteral("Mão-de-Obra média utilizada:"), 120, 960, 9150, 2790, 0, t0},
+        {QStringLiteral("TDBGrid1"), T::GradeMatriz, {}, 120, 240, 8910, 2460, 0, fMao},
+        {fEst, T::Moldura, QStringLiteral("Estrutura Organizacional existente para Saúde e Segurança do Trabalho:"), 120, 3810, 9150, 1530, 0, t0},
         {QStringLiteral("chkPCMSO"), T::Marcacao, QStringLiteral("PCMSO - Programa de Controle Médico e Saúde Ocupacional (NR-7)"), 120, 240, 8940, 225, 0, fEst},
         {QStringLiteral("chkPGR"), T::Marcacao, QStringLiteral("PGR - Programa de Gerenciamento de Riscos (NR-22)"), 120, 480, 8940, 225, 0, fEst},
         {QStringLiteral("chkPPRA"), T::Marcacao, QStringLiteral("PPRA - Programa de Prevenção de Riscos Ambientais (NR-9)"), 120, 720, 8940, 225, 0, fEst},
         {QStringLiteral("chkSESMT"), T::Marcacao, QStringLiteral("SESMT - Serviço Especializado  em  Engenharia de Segurança e em Medicina do Trabalho (NR-4)"), 120, 960, 8940, 225, 0, fEst},
         {QStringLiteral("chkCIPAMIN"), T::Marcacao, QStringLiteral("CIPA/CIPAMIN - Comissão Interna de Prevenção de Acidentes na Mineração (NR-5, NR-22 e NRM-01)"), 120, 1200, 8940, 225, 0, fEst},
-        {fHor, T::Moldura, QStringLiteral("Horas - Homem de Trabalho:"), 120, 5370, 5400, 630, 0, t0},
+        {fHor, T::Moldura, QStringLiteral("Horas - Homem de Trabalho:"), 120, 5400, 5400, 630, 0, t0},
         {QStringLiteral("lblHoras1"), T::Rotulo, s1, 120, 300, 1020, 195, 0, fHor},
         {QStringLiteral("Txt1SemestreHoras"), T::Outro, {}, 1200, 255, 1335, 285, 0, fHor, numero},
         {QStringLiteral("lblHoras2"), T::Rotulo, s2, 2760, 300, 1020, 195, 0, fHor},
         {QStringLiteral("Txt2SemestreHoras"), T::Outro, {}, 3840, 255, 1335, 285, 0, fHor, numero},
-        {QStringLiteral("Command1"), T::Botao, QStringLiteral("Resumo Consolidado"), 7200, 5490, 2100, 375, 0, t0},
+        {QStringLiteral("Command1"), T::Botao, QStringLiteral("Resumo Consolidado"), 7170, 5520, 2100, 375, 0, t0},
 
-        {QStringLiteral("GridObraAcidente"), T::GradeMatriz, {}, 120, 780, 5160, 4200, 0, t1},
-        {QStringLiteral("GridObraDanos"), T::GradeMatriz, {}, 5400, 780, 3900, 2100, 0, t1},
-        {f2, T::Moldura, dias, 5400, 3000, 3900, 1035, 0, t1},
+        {QStringLiteral("GridObraAcidente"), T::GradeMatriz, {}, 120, 960, 5160, 4200, 0, t1},
+        {QStringLiteral("GridObraDanos"), T::GradeMatriz, {}, 5400, 960, 3870, 2100, 0, t1},
+        {f2, T::Moldura, dias, 5400, 3180, 3870, 1035, 0, t1},
         {QStringLiteral("lblAT1"), T::Rotulo, s1, 120, 300, 1020, 195, 0, f2},
         {QStringLiteral("Txt1SemestreAT"), T::Outro, {}, 1260, 255, 1215, 285, 0, f2, numero},
         {QStringLiteral("lblAT2"), T::Rotulo, s2, 120, 660, 1020, 195, 0, f2},
         {QStringLiteral("Txt2SemestreAT"), T::Outro, {}, 1260, 615, 1215, 285, 0, f2, numero},
 
-        {QStringLiteral("GridObraDoencas"), T::GradeMatriz, {}, 120, 780, 5160, 4980, 0, t2},
-        {QStringLiteral("GridObraDanosDP"), T::GradeMatriz, {}, 5400, 780, 3900, 2100, 0, t2},
-        {f3, T::Moldura, dias, 5400, 3000, 3900, 1035, 0, t2},
+        {QStringLiteral("GridObraDoencas"), T::GradeMatriz, {}, 120, 960, 5160, 4980, 0, t2},
+        {QStringLiteral("GridObraDanosDP"), T::GradeMatriz, {}, 5400, 960, 3870, 2100, 0, t2},
+        {f3, T::Moldura, dias, 5400, 3180, 3870, 1035, 0, t2},
         {QStringLiteral("lblDP1"), T::Rotulo, s1, 120, 300, 1020, 195, 0, f3},
         {QStringLiteral("Txt1SemestreDP"), T::Outro, {}, 1260, 255, 1215, 285, 0, f3, numero},
         {QStringLiteral("lblDP2"), T::Rotulo, s2, 120, 660, 1020, 195, 0, f3},
@@ -189,6 +189,9 @@ void frmMinMaoObra::criaControles()
         c->setObjectName(QLatin1String(nome));
         c->setNumDecimais(0);
         c->setTamanhoMax(QLatin1String(nome).contains(QLatin1String("Horas")) ? 9 : 7);
+        // The fields of the tabs not shown at the start get no resize before they show: the inner field takes
+        // the field's size now.
+        c->txtValorMonetario()->setGeometry(c->rect());
         c->setBackColor(CorFundoCampo(c));
     }
     PintaFundo(cmbMina(), CorFundoCampo(cmbMina()));
@@ -209,6 +212,8 @@ void frmMinMaoObra::criaControles()
     posicionaBarra();
 
     AbasTela* abas = SSTabMaoObra();
+    // The strip as tall as its scroll buttons.
+    abas->setAlturaAbas(450);
     abas->setAbaHabilitada(1, false);
     abas->setAbaHabilitada(2, false);
     connect(abas, &AbasTela::Click, this, &frmMinMaoObra::SSTabMaoObra_Click);
@@ -393,9 +398,9 @@ void frmMinMaoObra::preenchegrid()
     const QString s1 = QStringLiteral("1º Sem");
     const QString s2 = QStringLiteral("2º Sem");
     QVector<ColunaGrade> colunas{ColunaGrade(QString(), 0).oculta().trava().fundo(botao),
-                                 ColunaGrade(QStringLiteral("Categorias"), 2535).trava().fundo(botao)};
+                                 ColunaGrade(QStringLiteral("Categorias"), 2895).trava().fundo(botao)};
     for (int c = kPrimeiraQuantidade; c <= kTotal2; ++c) {
-        ColunaGrade coluna(c % 2 == 0 ? s1 : s2, 735);
+        ColunaGrade coluna(c % 2 == 0 ? s1 : s2, 690);
         coluna.direita().formato(kFormato).maximo(kMaximoContagem);
         if (c >= kTotal1)
             coluna.trava().fundo(botao);
@@ -731,11 +736,11 @@ void frmMinMaoObra::preencheGradeCatalogo(GradeMatriz* alvo, PonteiroMatriz& mat
                                           const QString& legenda, const QString& quantidade)
 {
     const QColor botao = corBotao();
-    const int largura = px(alvo == m_acidentes.contagens || alvo == m_doencas.contagens ? 5160 : 3900);
-    const int larguraQuantidade = 900;
+    const int largura = px(alvo == m_acidentes.contagens || alvo == m_doencas.contagens ? 5160 : 3870);
+    const int larguraQuantidade = quantidade.size() > 8 ? 900 : 705;
     alvo->defineColunas({
         ColunaGrade(QString(), 0).oculta().trava().centralizada().fundo(botao),
-        ColunaGrade(legenda, twips(largura) - larguraQuantidade - 360).trava().fundo(botao),
+        ColunaGrade(legenda, twips(largura) - larguraQuantidade - 120).trava().fundo(botao),
         ColunaGrade(quantidade, larguraQuantidade).direita().formato(kFormato).maximo(kMaximoContagem),
     });
     alvo->setLinhasCabecalho(2);
