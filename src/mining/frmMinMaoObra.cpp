@@ -337,6 +337,11 @@ void frmMinMaoObra::ligaCampoDias(ValorMonetario* c, AbaOcorrencias& aba)
             teclado::EnviaTab(c->txtValorMonetario());
             return;
         }
+        if (caractere == teclado::vbKeyEscape) {
+            caractere = 0;
+            TeclaEsc();
+            return;
+        }
         SetaTooBoxAba(aba);
         if (caractere != teclado::vbKeyBack && (caractere < '0' || caractere > '9'))
             caractere = 0;
@@ -515,7 +520,7 @@ void frmMinMaoObra::cmbMina_LostFocus()
     if (quantidade > 0) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        if (mostraMina(*id))
+        if (mostraMina(*id, true))
             DefineEstado(EstadoBarra::Navegacao);
         return;
     }
@@ -525,7 +530,7 @@ void frmMinMaoObra::cmbMina_LostFocus()
     ToolbarZEV_ButtonClick(BotaoNovo);
 }
 
-bool frmMinMaoObra::mostraMina(qint64 idMina)
+bool frmMinMaoObra::mostraMina(qint64 idMina, bool recarregaAbas)
 {
     MaoObraMina dados;
     QSqlError erro;
@@ -542,8 +547,8 @@ bool frmMinMaoObra::mostraMina(qint64 idMina)
     OperacaoForm = 0;
     blnAlteraCampo = false;
     SomaGridObra();
-    MontaTelaAba(m_acidentes, dados, true);
-    MontaTelaAba(m_doencas, dados, true);
+    MontaTelaAba(m_acidentes, dados, recarregaAbas);
+    MontaTelaAba(m_doencas, dados, recarregaAbas);
     return true;
 }
 
@@ -569,7 +574,7 @@ void frmMinMaoObra::MontaTela()
     int quantidade = 0;
     if (id && !QuantidadeMaoObra(m_chave, *id, quantidade, &erro))
         MsgBox(TextoErro(erro), vbCritical, kLegenda);
-    if (quantidade == 0 || !mostraMina(*id)) {
+    if (quantidade == 0 || !mostraMina(*id, false)) {
         // Nothing stored to show: a new record, no mine chosen.
         m_linhasMaoObra = 0;
         LimpaCampos();
@@ -689,6 +694,23 @@ void frmMinMaoObra::AposGravar(int modo)
     carregaAbas(false);
     if (modo == 1 && SSTabMaoObra()->abaHabilitada(1))
         SSTabMaoObra()->setTab(1);
+}
+
+void frmMinMaoObra::TeclaEsc()
+{
+    // Esc undoes the tab it is pressed on.
+    switch (SSTabMaoObra()->tab()) {
+    case 1:
+        if (botaoAba(m_tlbDanos, BotaoCancelar)->isEnabled())
+            botaoAbaClick(m_acidentes, BotaoCancelar);
+        break;
+    case 2:
+        if (botaoAba(m_tlbDoencaProf, BotaoCancelar)->isEnabled())
+            botaoAbaClick(m_doencas, BotaoCancelar);
+        break;
+    default:
+        TelaCapitulo::TeclaEsc();
+    }
 }
 
 bool frmMinMaoObra::ConfirmaExclusao()

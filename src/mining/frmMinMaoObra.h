@@ -70,6 +70,7 @@ protected:
     void InicioComando(int indice) override;
     void AposNovo() override;
     void AposGravar(int modo) override;
+    void TeclaEsc() override;
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
@@ -107,8 +108,9 @@ private:
     void Command1_Click();
     std::optional<qint64> minaEscolhida() const;
     void selecionaMina(qint64 idMina);
-    // Shows everything the mine has stored; false (after the error) when it could not be read.
-    bool mostraMina(qint64 idMina);
+    // Shows everything the mine has stored; false (after the error) when it could not be read. A tab holding
+    // changes keeps them unless recarregaAbas (another mine was chosen).
+    bool mostraMina(qint64 idMina, bool recarregaAbas);
     void mostraMaoObra(const mineracao::MaoObraMina& dados);
     mineracao::GravacaoMaoObra leMaoObra() const;
     bool gravaMaoObra();

@@ -523,6 +523,13 @@ void TstFrmMinMaoObra::estadoDeCadaAba()
     QCOMPARE(barraAba(m_tela->tlbDoencaProf()), QStringLiteral("0101"));
     QVERIFY(!m_tela->blnAlteraCampoDtr);
     QVERIFY(!m_tela->blnAlteraCampo);
+    // An Undo of the workforce leaves the diseases' changes alone; Esc on the diseases undoes them.
+    m_tela->botao(7)->trigger();
+    QVERIFY(m_tela->blnAlteraCampoDP);
+    QTest::keyClick(dias, 'y');
+    QTest::keyClick(dias, Qt::Key_Escape);
+    QVERIFY(!m_tela->blnAlteraCampoDP);
+    QCOMPARE(barraAba(m_tela->tlbDoencaProf()), QStringLiteral("0101"));
     m_tela->SSTabMaoObra()->setTab(0);
     QVERIFY(m_tela->cmbMina()->isEnabled());
 
