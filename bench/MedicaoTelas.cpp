@@ -7,6 +7,7 @@
 #include "mining/frmCadastroFornecedor.h"
 #include "mining/frmCadastroOperadorMina.h"
 #include "mining/frmMinCusInv.h"
+#include "mining/frmMinMaoObra.h"
 #include "mining/frmMinRecursosMinerais.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
@@ -198,6 +199,7 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
         {QStringLiteral("open frmMinRecursosMinerais (large report)"), chave,
          [] { return new frmMinRecursosMinerais; }},
         {QStringLiteral("open frmMinCusInv (large report)"), chave, [] { return new frmMinCusInv; }},
+        {QStringLiteral("open frmMinMaoObra (large report)"), chave, [] { return new frmMinMaoObra; }},
     };
     // The grouping screen's tip would wait for a click.
     if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true))

@@ -2,6 +2,7 @@
 #include "core/Inicializacao.h"
 #include "core/frmApresentacao1.h"
 #include "mining/frmMinCusInv.h"
+#include "mining/frmMinMaoObra.h"
 #include "mining/frmMinRecursosMinerais.h"
 #include "platform/Twips.h"
 #include "registration/frmInfCadCadPessFis.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
         principal->telas().registra(QStringLiteral("frmMinRecursosMinerais"),
                                     [] { return new zev::frmMinRecursosMinerais; });
         principal->telas().registra(QStringLiteral("frmMinCusInv"), [] { return new zev::frmMinCusInv; });
+        principal->telas().registra(QStringLiteral("frmMinMaoObra"), [] { return new zev::frmMinMaoObra; });
         principal->show();
         return principal;
     };

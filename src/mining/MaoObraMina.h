@@ -1,0 +1,109 @@
+#pragma once
+// The labour chapter of a mine: the average workforce per category and semester (tb_Mina_Minerador_Mao_Obra),
+// the man-hours and the five safety and health structures (columns of the mine's row), the work accidents and
+// the occupational diseases with their damages and the days lost per semester.
+//
+// The three parts of the chapter are stored apart, each as a whole: a save deletes the mine's rows of its part
+// and inserts them again, so a save in change mode never depends on what happened to be stored before. Rows
+// of mineral-water complexes in the same tables are never touched: every statement names the mine. Each
+// writer is one transaction joining the caller's; on failure nothing of it stays and the error comes back.
+
+#include "core/ChaveRelatorio.h"
+
+#include <QHash>
+#include <QList>
+#include <QSqlError>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace zev::mineracao {
+
+struct ItemCatalogo {
+    qint64 id = 0;
+    QString descricao;
+    friend bool operator==(const ItemCatalogo&, const ItemCatalogo&) = default;
+};
+
+// The catalogue rows the chapter's grids list, each in ascending id: the workforce categories and accident
+// kinds that apply to mines, the damage categories of each list and every occupational disease. Read to the
+// end: a grid shows as many rows as its catalogue gives.
+struct CatalogosMaoObra {
+    QList<ItemCatalogo> categorias;
+    QList<ItemCatalogo> acidentes;
+    QList<ItemCatalogo> danosAcidente;
+    QList<ItemCatalogo> doencas;
+    QList<ItemCatalogo> danosDoenca;
+};
+bool LeCatalogosMaoObra(CatalogosMaoObra& catalogos, QSqlError* erro = nullptr);
+
+// One category's six quantities: employees, outsourced and cooperative workers, each for the first and the
+// second semester, in the order of the workforce grid's columns 2 to 7.
+using QuantidadesCategoria = std::array<qint64, 6>;
+
+// The five structures in screen order: PCMSO, PGR, PPRA, SESMT, CIPA/CIPAMIN.
+using EstruturasSaude = std::array<bool, 5>;
+
+// A value per semester; Null when the field was left empty.
+using Semestres = std::array<std::optional<double>, 2>;
+
+// What a mine has stored in the chapter. A part is stored when its map holds rows (zero counts included).
+struct MaoObraMina {
+    bool minaExiste = false;
+    int linhasMaoObra = 0;                       // rows of tb_Mina_Minerador_Mao_Obra
+    QHash<qint64, QuantidadesCategoria> maoObra; // by IdMaoObra; a semester without a row reads as zeros
+    Semestres horas;
+    EstruturasSaude estruturas{};
+    QHash<qint64, qint64> acidentes; // by IdAcidenteTrabalho
+    QHash<qint64, qint64> danosAcidente;
+    Semestres diasAcidente;
+    QHash<qint64, qint64> doencas; // by IdDoencaProfissional
+    QHash<qint64, qint64> danosDoenca;
+    Semestres diasDoenca;
+};
+bool LeMaoObraMina(const ChaveRelatorio& chave, qint64 idMina, MaoObraMina& dados, QSqlError* erro = nullptr);
+
+// How many workforce rows the mine has stored.
+bool QuantidadeMaoObra(const ChaveRelatorio& chave, qint64 idMina, int& quantidade, QSqlError* erro = nullptr);
+// The first mine, by name, that has stored workforce; nothing when none has.
+bool PrimeiraMinaComMaoObra(const ChaveRelatorio& chave, std::optional<qint64>& idMina, QSqlError* erro = nullptr);
+// Whether the mine has stored accidents or occupational diseases.
+bool TemAcidentesOuDoencas(const ChaveRelatorio& chave, qint64 idMina, bool& tem, QSqlError* erro = nullptr);
+
+struct GravacaoMaoObra {
+    QHash<qint64, QuantidadesCategoria> categorias; // every category of the grid
+    Semestres horas;
+    EstruturasSaude estruturas{};
+};
+// Replaces the mine's workforce with one row per category and semester whose total is not zero and writes
+// the man-hours and structures into the mine's row. Refused when the mine's row is gone.
+bool GravaMaoObra(const ChaveRelatorio& chave, qint64 idMina, const GravacaoMaoObra& dados, QSqlError* erro = nullptr);
+// Deletes the mine's workforce and empties its structures and man-hours. With ocorrencias, the mine's damages
+// of both lists, accidents and occupational diseases go too; the days lost stay.
+bool ExcluiMaoObra(const ChaveRelatorio& chave, qint64 idMina, bool ocorrencias, QSqlError* erro = nullptr);
+
+// The accidents tab or the diseases tab: the counts per kind, the damages per category and the days lost.
+enum class Ocorrencia { Acidente, Doenca };
+struct GravacaoOcorrencias {
+    QHash<qint64, qint64> contagens;
+    QHash<qint64, qint64> danos;
+    Semestres dias;
+};
+// Replaces the mine's rows of the kind and its damage list (every row of the grids, zeros included) and writes
+// the days lost. Refused when the mine's row is gone.
+bool GravaOcorrencias(const ChaveRelatorio& chave, qint64 idMina, Ocorrencia tipo, const GravacaoOcorrencias& dados,
+                      QSqlError* erro = nullptr);
+// Deletes the mine's rows of the kind and its damage list and empties its days lost; the other list stays.
+bool ExcluiOcorrencias(const ChaveRelatorio& chave, qint64 idMina, Ocorrencia tipo, QSqlError* erro = nullptr);
+
+// The consolidated workforce of the report: per category of the catalogue, the stored quantities of every
+// mine and of every plant summed per semester.
+struct LinhaConsolidado {
+    QString categoria;
+    std::array<qint64, 2> minas{};
+    std::array<qint64, 2> usinas{};
+};
+bool LeConsolidadoMaoObra(const ChaveRelatorio& chave, QList<LinhaConsolidado>& linhas, QSqlError* erro = nullptr);
+
+} // namespace zev::mineracao

@@ -1,0 +1,610 @@
+// The labour chapter driven as a user drives it: opening on the first mine with stored workforce, choosing a
+// mine, typing the workforce of both semesters, the man-hours and the structures, the first save (message,
+// consolidated workforce, accidents tab) and a change, the workforce checks, deleting with and without the
+// accidents and diseases, the accidents and diseases tabs with their damages, checks, deletes and Undo, each
+// tab's edit state, leaving with changes, and the layout of the three tabs.
+#include "BaseMaoObra.h"
+#include "ProgramaTeste.h"
+#include "TecladoTeste.h"
+#include "VerificaLayout.h"
+#include "controls/AbasTela.h"
+#include "controls/GradeMatriz.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "core/EstadoGlobal.h"
+#include "mining/MaoObraMina.h"
+#include "mining/frmMinMaoObra.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace zev;
+using namespace zev::mineracao;
+using namespace zev::teste;
+using namespace zev::platform;
+
+namespace {
+
+const QString kLegenda = QStringLiteral("Mão-de-Obra, Saúde e Segurança do Trabalho na Lavra");
+const QString kDiferencaAcidentes = QStringLiteral("O Total de Acidentes declarado difere do Total de Danos.");
+const QString kSemAcidentes = QStringLiteral(
+    "Não é possível informar total de dias perdidos se não há acidentes registrados durante o ano-base.");
+const QString kAssistencia = QStringLiteral(
+    "Não é possível informar total de dias perdidos se não há danos diferentes de simples assistência médica.");
+const QString kDiferencaDoencas =
+    QStringLiteral("O Total de Doenças Profissionais declarado difere do Total de Danos.");
+
+// The main window as the labour screen sees it: a work area and the tree nodes it selects.
+class JanelaMaoObra : public QWidget, public JanelaPrincipal {
+public:
+    QMdiArea* area = nullptr;
+    QStringList nos;
+
+    JanelaMaoObra()
+    {
+        auto* layout = new QVBoxLayout(this);
+        area = new QMdiArea(this);
+        layout->addWidget(area);
+        resize(1024, 740);
+    }
+
+    frmMinMaoObra* abre()
+    {
+        g.gstrMineradorCPF_CNPJ = R1.declarante;
+        g.gstrAnoBaseZEV = R1.anoBase;
+        show();
+        activateWindow();
+        if (!QTest::qWaitForWindowActive(this))
+            qWarning("the main window is not active");
+        auto* tela = new frmMinMaoObra;
+        QMdiSubWindow* sub = area->addSubWindow(tela);
+        sub->show();
+        area->setActiveSubWindow(sub);
+        return tela;
+    }
+    bool fecha()
+    {
+        QMdiSubWindow* sub = area->activeSubWindow();
+        if (sub == nullptr || !sub->close())
+            return false;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return true;
+    }
+
+    void AtualizaArvore() override {}
+    void MontaMenu() override {}
+    void LimpaArvore() override {}
+    bool AdicionaNo(const QString&, const QString&, const QString&) override { return true; }
+    bool RemoveNo(const QString&) override { return true; }
+    bool SelecionaNo(const QString& chave) override
+    {
+        nos << chave;
+        return true;
+    }
+    void AbreNo(const QString&) override {}
+    QString TextoPainel(int) const override { return {}; }
+    void DefinePainel(int, const QString&) override {}
+    void HabilitaComandosRelatorio(bool) override {}
+};
+
+// Closes the consolidated workforce each time it shows, counting the showings.
+class Consolidado : public QObject {
+public:
+    int vezes = 0;
+    Consolidado()
+    {
+        auto* relogio = new QTimer(this);
+        connect(relogio, &QTimer::timeout, this, [this] {
+            QWidget* janela = QApplication::activeModalWidget();
+            if (janela != nullptr && janela->objectName() == QLatin1String("frmConsolidado")) {
+                ++vezes;
+                janela->close();
+            }
+        });
+        relogio->start(5);
+    }
+};
+
+QString Estados(const QList<QAction*>& botoes)
+{
+    QString s;
+    for (const QAction* b : botoes)
+        s += b->isEnabled() ? u'1' : u'0';
+    return s;
+}
+
+} // namespace
+
+class TstFrmMinMaoObra : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void abertura_data();
+    void abertura();
+    void primeiraMaoObraDosDoisSemestres();
+    void alteracaoFicaNaAba();
+    void recusasDaMaoObra();
+    void exclusao_data();
+    void exclusao();
+    void recusasDosAcidentes_data();
+    void recusasDosAcidentes();
+    void acidentesComDanos();
+    void doencasComDanosExclusaoEDesfazer();
+    void estadoDeCadaAba();
+    void saidaComAlteracoes_data();
+    void saidaComAlteracoes();
+    void layout();
+
+private:
+    frmMinMaoObra* abre();
+    Teclado teclado() const { return {m_tela}; }
+    QString barra() const;
+    QString barraAba(const QToolBar* barraAba) const;
+    void digitaCelula(const QString& grade, int linha, int coluna, const QString& texto) const;
+    void digitaCampo(const QString& nome, const QString& texto) const;
+    void guardaMaoObraDaMina(qint64 idMina) const;
+    QStringList textos() const;
+
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<JanelaMaoObra> m_janela;
+    std::unique_ptr<Consolidado> m_consolidado;
+    frmMinMaoObra* m_tela = nullptr;
+};
+
+void TstFrmMinMaoObra::init()
+{
+    m_programa = std::make_unique<ProgramaTeste>();
+    MontaRelatorioMaoObra();
+    m_janela = std::make_unique<JanelaMaoObra>();
+    m_consolidado = std::make_unique<Consolidado>();
+}
+
+void TstFrmMinMaoObra::cleanup()
+{
+    m_tela = nullptr;
+    m_janela.reset();
+    m_consolidado.reset();
+    m_programa.reset();
+}
+
+frmMinMaoObra* TstFrmMinMaoObra::abre()
+{
+    m_tela = m_janela->abre();
+    return m_tela;
+}
+
+QString TstFrmMinMaoObra::barra() const
+{
+    return Estados({m_tela->botao(1), m_tela->botao(3), m_tela->botao(5), m_tela->botao(7)});
+}
+
+QString TstFrmMinMaoObra::barraAba(const QToolBar* barraAba) const
+{
+    return Estados({m_tela->botaoAba(barraAba, 1), m_tela->botaoAba(barraAba, 3), m_tela->botaoAba(barraAba, 5),
+                    m_tela->botaoAba(barraAba, 7)});
+}
+
+void TstFrmMinMaoObra::digitaCelula(const QString& grade, int linha, int coluna, const QString& texto) const
+{
+    auto* visao = qobject_cast<QTableView*>(m_tela->grade(grade)->visao());
+    visao->scrollTo(visao->model()->index(linha, coluna));
+    const QRect celula = visao->visualRect(visao->model()->index(linha, coluna));
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, celula.center());
+    QTest::keyClicks(visao, texto);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+void TstFrmMinMaoObra::digitaCampo(const QString& nome, const QString& texto) const
+{
+    QLineEdit* caixa = m_tela->campo(nome)->txtValorMonetario();
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    caixa->selectAll();
+    QTest::keyClicks(caixa, texto);
+}
+
+void TstFrmMinMaoObra::guardaMaoObraDaMina(qint64 idMina) const
+{
+    GravacaoMaoObra dados;
+    dados.categorias.insert(1, {2, 2, 0, 0, 0, 0});
+    dados.horas = {100.0, std::nullopt};
+    QVERIFY(GravaMaoObra(R1, idMina, dados));
+}
+
+QStringList TstFrmMinMaoObra::textos() const
+{
+    QStringList t;
+    for (const MessageRequest& m : m_programa->mensagens().mostradas())
+        t << m.text;
+    return t;
+}
+
+void TstFrmMinMaoObra::abertura_data()
+{
+    QTest::addColumn<QList<qint64>>("guardadas");
+    QTest::addColumn<QString>("mina");
+    QTest::addColumn<QString>("estado");
+    QTest::addColumn<bool>("abas");
+    QTest::newRow("nothing stored") << QList<qint64>{} << QString() << QStringLiteral("0100") << false;
+    QTest::newRow("first stored mine by name")
+        << QList<qint64>{1, 2} << QStringLiteral("Mina Alfa") << QStringLiteral("1010") << true;
+}
+
+void TstFrmMinMaoObra::abertura()
+{
+    QFETCH(QList<qint64>, guardadas);
+    QFETCH(QString, mina);
+    QFETCH(QString, estado);
+    QFETCH(bool, abas);
+    for (const qint64 id : guardadas)
+        guardaMaoObraDaMina(id);
+    abre();
+    QCOMPARE(m_tela->cmbMina()->ListCount(), 3);
+    QCOMPARE(m_tela->cmbMina()->Text(), mina);
+    QCOMPARE(barra(), estado);
+    QCOMPARE(m_tela->SSTabMaoObra()->tab(), 0);
+    QCOMPARE(m_tela->SSTabMaoObra()->abaHabilitada(1), abas);
+    QCOMPARE(m_tela->SSTabMaoObra()->abaHabilitada(2), abas);
+    if (abas) {
+        QCOMPARE(m_tela->grade(QStringLiteral("TDBGrid1"))->rodape(8), QStringLiteral("2"));
+        QCOMPARE(m_tela->campo(QStringLiteral("Txt1SemestreHoras"))->Text(), QStringLiteral("100"));
+        QCOMPARE(barraAba(m_tela->tlbDanos()), QStringLiteral("0100"));
+    }
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
+}
+
+void TstFrmMinMaoObra::primeiraMaoObraDosDoisSemestres()
+{
+    abre();
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina d'Água"));
+    QCOMPARE(m_tela->OperacaoForm, 1);
+    QCOMPARE(barra(), QStringLiteral("0101"));
+    digitaCelula(QStringLiteral("TDBGrid1"), 0, 2, QStringLiteral("5"));
+    digitaCelula(QStringLiteral("TDBGrid1"), 0, 6, QStringLiteral("3"));
+    digitaCelula(QStringLiteral("TDBGrid1"), 4, 3, QStringLiteral("1200"));
+    digitaCelula(QStringLiteral("TDBGrid1"), 4, 4, QStringLiteral("a,.-"));
+    GradeMatriz* grade = m_tela->grade(QStringLiteral("TDBGrid1"));
+    QCOMPARE(grade->textoCelula(0, 8), QStringLiteral("8"));
+    QCOMPARE(grade->rodape(2), QStringLiteral("5"));
+    QCOMPARE(grade->rodape(6), QStringLiteral("3"));
+    QCOMPARE(grade->rodape(8), QStringLiteral("8"));
+    QCOMPARE(grade->rodape(9), QStringLiteral("1.200"));
+    QCOMPARE(grade->textoCelula(4, 4), QStringLiteral("0"));
+    digitaCampo(QStringLiteral("Txt1SemestreHoras"), QStringLiteral("15000"));
+    QTest::mouseClick(m_tela->estrutura(3), Qt::LeftButton);
+    QVERIFY(m_tela->blnAlteraCampo);
+
+    teclado().botao(3);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    QCOMPARE(m_programa->mensagens().ultima().title, kLegenda);
+    QCOMPARE(m_consolidado->vezes, 1);
+    QCOMPARE(MaoObra(3), (QStringList{QStringLiteral("1|1|5|0|3"), QStringLiteral("6|2|1200|0|0")}));
+    QCOMPARE(ColunasMina(3), QStringLiteral("15000|NULL|0|0|0|1|0|NULL|NULL|NULL|NULL"));
+    QCOMPARE(barra(), QStringLiteral("1010"));
+    // The stored workforce opens the accidents, shown at once, with its tree node.
+    QCOMPARE(m_tela->SSTabMaoObra()->tab(), 1);
+    QVERIFY(m_tela->SSTabMaoObra()->abaHabilitada(2));
+    QCOMPARE(m_janela->nos.last(), QStringLiteral("C1.2.1.10.2"));
+    QVERIFY(!m_tela->cmbMina()->isEnabled());
+    QCOMPARE(barraAba(m_tela->tlbDanos()), QStringLiteral("0100"));
+    QCOMPARE(m_tela->OperacaoFormDtr, 1);
+}
+
+void TstFrmMinMaoObra::alteracaoFicaNaAba()
+{
+    guardaMaoObraDaMina(2);
+    abre();
+    digitaCelula(QStringLiteral("TDBGrid1"), 0, 2, QStringLiteral("0"));
+    QCOMPARE(m_tela->OperacaoForm, 2);
+    QCOMPARE(barra(), QStringLiteral("0101"));
+    digitaCelula(QStringLiteral("TDBGrid1"), 1, 5, QStringLiteral("7"));
+    teclado().botao(3);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(m_consolidado->vezes, 1);
+    QCOMPARE(m_tela->SSTabMaoObra()->tab(), 0);
+    // The first semester of category 1 went to zero: its row is gone.
+    QCOMPARE(MaoObra(2), (QStringList{QStringLiteral("1|2|2|0|0"), QStringLiteral("3|2|0|7|0")}));
+}
+
+void TstFrmMinMaoObra::recusasDaMaoObra()
+{
+    abre();
+    teclado().botao(3);
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Campo obrigatório não informado."));
+    QCOMPARE(m_programa->mensagens().ultima().icon(), vbCritical);
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina Beta"));
+    digitaCampo(QStringLiteral("Txt1SemestreHoras"), QStringLiteral("40"));
+    teclado().botao(3);
+    QCOMPARE(textos(), QStringList(2, QStringLiteral("Campo obrigatório não informado.")));
+    QCOMPARE(m_tela->grade(QStringLiteral("TDBGrid1"))->coluna(4).corFundo, CorErroCampo());
+    QCOMPARE(barra(), QStringLiteral("0101"));
+    QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Mao_Obra"), 1), 0);
+    // The next key in the grid takes the error colour away.
+    digitaCelula(QStringLiteral("TDBGrid1"), 0, 2, QStringLiteral("1"));
+    QVERIFY(!m_tela->grade(QStringLiteral("TDBGrid1"))->coluna(4).corFundo.isValid());
+}
+
+void TstFrmMinMaoObra::exclusao_data()
+{
+    QTest::addColumn<bool>("ocorrencias");
+    QTest::addColumn<QList<int>>("respostas");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::addColumn<int>("restantes");
+    const QString pergunta = QStringLiteral("Há informações referente a esta Mina em Doenças Profissionais e\\ou "
+                                            "Acidentes e Danos.\nEste procedimento irá excluí-las também. Deseja "
+                                            "prosseguir?");
+    const QString excluir = QStringLiteral("Deseja excluir?");
+    const QString excluido = QStringLiteral("Registro excluído.");
+    QTest::newRow("workforce only") << false << QList<int>{vbYes} << QStringList{excluir, excluido} << 0;
+    QTest::newRow("No to the question") << false << QList<int>{vbNo} << QStringList{excluir} << 2;
+    QTest::newRow("with accidents, No") << true << QList<int>{vbYes, vbNo} << QStringList{excluir, pergunta} << 2;
+    QTest::newRow("with accidents, Yes") << true << QList<int>{vbYes, vbYes} << QStringList{excluir, pergunta, excluido}
+                                         << 0;
+}
+
+void TstFrmMinMaoObra::exclusao()
+{
+    QFETCH(bool, ocorrencias);
+    QFETCH(QList<int>, respostas);
+    QFETCH(QStringList, mensagens);
+    QFETCH(int, restantes);
+    guardaMaoObraDaMina(2);
+    if (ocorrencias) {
+        GravacaoOcorrencias o;
+        o.contagens = {{1, 1}};
+        o.danos = {{1, 1}};
+        QVERIFY(GravaOcorrencias(R1, 2, Ocorrencia::Acidente, o));
+    }
+    abre();
+    for (const int r : respostas)
+        m_programa->mensagens().responde({r});
+    teclado().botao(5);
+    QCOMPARE(textos(), mensagens);
+    QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Mao_Obra"), 2), restantes);
+    QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Acidente_Trabalho"), 2), ocorrencias && restantes ? 1 : 0);
+    if (restantes == 0) {
+        QCOMPARE(m_tela->cmbMina()->ListIndex(), -1);
+        QCOMPARE(barra(), QStringLiteral("0100"));
+        QVERIFY(!m_tela->SSTabMaoObra()->abaHabilitada(1));
+    } else {
+        QCOMPARE(barra(), QStringLiteral("1010"));
+    }
+}
+
+void TstFrmMinMaoObra::recusasDosAcidentes_data()
+{
+    QTest::addColumn<QString>("acidentes");
+    QTest::addColumn<int>("linhaDano");
+    QTest::addColumn<QString>("danos");
+    QTest::addColumn<QString>("dias");
+    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QString>("marcado");
+    // clang-format off
+    QTest::newRow("accidents without damages")   << "2" << 0 << ""  << ""   << "Campo obrigatório não informado." << "GridObraDanos";
+    QTest::newRow("fewer damages")               << "3" << 0 << "2" << ""   << kDiferencaAcidentes << "GridObraAcidente";
+    QTest::newRow("more damages")                << "2" << 0 << "3" << ""   << kDiferencaAcidentes << "";
+    QTest::newRow("days lost without accidents") << ""  << 0 << ""  << "10" << kSemAcidentes << "Txt1SemestreAT";
+    QTest::newRow("zero days count as given")    << ""  << 0 << ""  << "0"  << kSemAcidentes << "Txt1SemestreAT";
+    QTest::newRow("only medical assistance")     << "1" << 4 << "1" << "5"  << kAssistencia << "Txt1SemestreAT";
+    // clang-format on
+}
+
+void TstFrmMinMaoObra::recusasDosAcidentes()
+{
+    QFETCH(QString, acidentes);
+    QFETCH(int, linhaDano);
+    QFETCH(QString, danos);
+    QFETCH(QString, dias);
+    QFETCH(QString, mensagem);
+    QFETCH(QString, marcado);
+    guardaMaoObraDaMina(1);
+    abre();
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina Beta"));
+    m_tela->SSTabMaoObra()->setTab(1);
+    if (!acidentes.isEmpty())
+        digitaCelula(QStringLiteral("GridObraAcidente"), 0, 2, acidentes);
+    if (!danos.isEmpty())
+        digitaCelula(QStringLiteral("GridObraDanos"), linhaDano, 2, danos);
+    if (!dias.isEmpty())
+        digitaCampo(QStringLiteral("Txt1SemestreAT"), dias);
+    QCOMPARE(barraAba(m_tela->tlbDanos()), QStringLiteral("0101"));
+    QVERIFY(!m_tela->tlbDanos_ButtonClick(3));
+    QCOMPARE(textos(), QStringList{mensagem});
+    QCOMPARE(m_programa->mensagens().ultima().icon(), vbCritical);
+    QCOMPARE(m_tela->SSTabMaoObra()->tab(), 1);
+    if (marcado.startsWith(QLatin1String("Grid")))
+        QCOMPARE(m_tela->grade(marcado)->coluna(2).corFundo, CorErroCampo());
+    else if (!marcado.isEmpty())
+        QCOMPARE(m_tela->campo(marcado)->BackColor(), CorErroCampo());
+    QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Acidente_Trabalho"), 1), 0);
+    QCOMPARE(barraAba(m_tela->tlbDanos()), QStringLiteral("0101"));
+}
+
+void TstFrmMinMaoObra::acidentesComDanos()
+{
+    guardaMaoObraDaMina(1);
+    abre();
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina Beta"));
+    m_tela->SSTabMaoObra()->setTab(1);
+    QVERIFY(!m_tela->grade(QStringLiteral("GridObraDanos"))->isEnabled());
+    digitaCelula(QStringLiteral("GridObraAcidente"), 13, 2, QStringLiteral("3"));
+    QVERIFY(m_tela->grade(QStringLiteral("GridObraDanos"))->isEnabled());
+    digitaCelula(QStringLiteral("GridObraDanos"), 0, 2, QStringLiteral("1"));
+    digitaCelula(QStringLiteral("GridObraDanos"), 4, 2, QStringLiteral("2"));
+    digitaCampo(QStringLiteral("Txt1SemestreAT"), QStringLiteral("1234"));
+    QCOMPARE(m_tela->campo(QStringLiteral("Txt1SemestreAT"))->Text(), QStringLiteral("1.234"));
+    // The workforce and the diseases are not marked by the accidents.
+    QCOMPARE(barra(), QStringLiteral("1010"));
+    QCOMPARE(barraAba(m_tela->tlbDoencaProf()), QStringLiteral("0100"));
+    QVERIFY(m_tela->tlbDanos_ButtonClick(3));
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    QCOMPARE(m_tela->SSTabMaoObra()->tab(), 2);
+    QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Acidente_Trabalho"), 1), 14);
+    QCOMPARE(DaMina(QStringLiteral("IdCategoriaDano, QtdRegistrada"), QStringLiteral("tb_Mina_Minerador_Dano"), 1,
+                    QStringLiteral("IdCategoriaDano")),
+             (QStringList{"1|1", "2|0", "3|0", "4|0", "5|2"}));
+    QCOMPARE(ColunasMina(1), QStringLiteral("100|NULL|0|0|0|0|0|1234|NULL|NULL|NULL"));
+    QCOMPARE(barraAba(m_tela->tlbDanos()), QStringLiteral("1010"));
+
+    // A change of the stored accidents says so and stays on the tab.
+    m_tela->SSTabMaoObra()->setTab(1);
+    digitaCampo(QStringLiteral("Txt2SemestreAT"), QStringLiteral("2"));
+    QCOMPARE(m_tela->OperacaoFormDtr, 2);
+    QVERIFY(m_tela->tlbDanos_ButtonClick(3));
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro alterado."));
+    QCOMPARE(m_tela->SSTabMaoObra()->tab(), 1);
+}
+
+void TstFrmMinMaoObra::doencasComDanosExclusaoEDesfazer()
+{
+    guardaMaoObraDaMina(1);
+    abre();
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina Beta"));
+    m_tela->SSTabMaoObra()->setTab(2);
+    QCOMPARE(m_janela->nos.last(), QStringLiteral("C1.2.1.10.3"));
+    digitaCelula(QStringLiteral("GridObraDoencas"), 16, 2, QStringLiteral("2"));
+    digitaCelula(QStringLiteral("GridObraDanosDP"), 1, 2, QStringLiteral("1"));
+    QVERIFY(!m_tela->tlbDoencaProf_ButtonClick(3));
+    QCOMPARE(textos(), QStringList{kDiferencaDoencas});
+    QCOMPARE(m_tela->grade(QStringLiteral("GridObraDoencas"))->coluna(2).corFundo, CorErroCampo());
+    digitaCelula(QStringLiteral("GridObraDanosDP"), 2, 2, QStringLiteral("1"));
+    QVERIFY(m_tela->tlbDoencaProf_ButtonClick(3));
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro incluído."));
+    QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Doenca_Profissional"), 1), 17);
+    QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Dano"), 1, QStringLiteral(" AND DoencaProfissional <> 0")),
+             5);
+
+    // Undo brings back what is stored, without a question.
+    digitaCelula(QStringLiteral("GridObraDoencas"), 0, 2, QStringLiteral("9"));
+    QVERIFY(m_tela->tlbDoencaProf_ButtonClick(7));
+    QCOMPARE(m_tela->grade(QStringLiteral("GridObraDoencas"))->rodape(2), QStringLiteral("2"));
+    QCOMPARE(barraAba(m_tela->tlbDoencaProf()), QStringLiteral("1010"));
+
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbNo});
+    QVERIFY(!m_tela->tlbDoencaProf_ButtonClick(5));
+    QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Doenca_Profissional"), 1), 17);
+    m_programa->mensagens().responde({vbYes});
+    QVERIFY(m_tela->tlbDoencaProf_ButtonClick(5));
+    QCOMPARE(textos(), (QStringList{QStringLiteral("Deseja excluir?"), QStringLiteral("Deseja excluir?"),
+                                    QStringLiteral("Registro excluído.")}));
+    QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Doenca_Profissional"), 1), 0);
+    QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Dano"), 1), 0);
+    QCOMPARE(m_tela->OperacaoFormDP, 1);
+    QCOMPARE(barraAba(m_tela->tlbDoencaProf()), QStringLiteral("0101"));
+    QCOMPARE(m_tela->grade(QStringLiteral("GridObraDoencas"))->rodape(2), QStringLiteral("0"));
+    QVERIFY(!m_tela->grade(QStringLiteral("GridObraDanosDP"))->isEnabled());
+}
+
+void TstFrmMinMaoObra::estadoDeCadaAba()
+{
+    guardaMaoObraDaMina(1);
+    abre();
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina Beta"));
+    m_tela->SSTabMaoObra()->setTab(2);
+    QVERIFY(!m_tela->cmbMina()->isEnabled());
+    // A refused letter still marks the tab; Enter moves on without marking.
+    QLineEdit* dias = m_tela->campo(QStringLiteral("Txt1SemestreDP"))->txtValorMonetario();
+    QTest::mouseClick(dias, Qt::LeftButton);
+    QTest::keyClick(dias, Qt::Key_Return);
+    QVERIFY(!m_tela->blnAlteraCampoDP);
+    QTest::mouseClick(dias, Qt::LeftButton);
+    QTest::keyClick(dias, 'x');
+    QCOMPARE(m_tela->campo(QStringLiteral("Txt1SemestreDP"))->Text(), QString());
+    QVERIFY(m_tela->blnAlteraCampoDP);
+    QCOMPARE(barraAba(m_tela->tlbDoencaProf()), QStringLiteral("0101"));
+    QVERIFY(!m_tela->blnAlteraCampoDtr);
+    QVERIFY(!m_tela->blnAlteraCampo);
+    // An Undo of the workforce leaves the diseases' changes alone; Esc on the diseases undoes them.
+    m_tela->botao(7)->trigger();
+    QVERIFY(m_tela->blnAlteraCampoDP);
+    QTest::keyClick(dias, 'y');
+    QTest::keyClick(dias, Qt::Key_Escape);
+    QVERIFY(!m_tela->blnAlteraCampoDP);
+    QCOMPARE(barraAba(m_tela->tlbDoencaProf()), QStringLiteral("0101"));
+    m_tela->SSTabMaoObra()->setTab(0);
+    QVERIFY(m_tela->cmbMina()->isEnabled());
+
+    // New on a tab goes back to the mine choice with the whole screen cleared.
+    QVERIFY(m_tela->tlbDoencaProf_ButtonClick(1));
+    QCOMPARE(m_tela->cmbMina()->ListIndex(), -1);
+    QCOMPARE(m_tela->SSTabMaoObra()->tab(), 0);
+    QVERIFY(!m_tela->SSTabMaoObra()->abaHabilitada(1));
+    QCOMPARE(barra(), QStringLiteral("0101"));
+}
+
+void TstFrmMinMaoObra::saidaComAlteracoes_data()
+{
+    QTest::addColumn<int>("aba");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<bool>("fecha");
+    QTest::addColumn<int>("gravadas");
+    QTest::newRow("workforce, Yes") << 0 << int(vbYes) << true << 1;
+    QTest::newRow("workforce, No") << 0 << int(vbNo) << true << 0;
+    QTest::newRow("workforce, Cancel") << 0 << int(vbCancel) << false << 0;
+    QTest::newRow("accidents, Yes") << 1 << int(vbYes) << true << 1;
+    QTest::newRow("diseases, refused") << 2 << int(vbYes) << false << 0;
+}
+
+void TstFrmMinMaoObra::saidaComAlteracoes()
+{
+    QFETCH(int, aba);
+    QFETCH(int, resposta);
+    QFETCH(bool, fecha);
+    QFETCH(int, gravadas);
+    guardaMaoObraDaMina(1);
+    abre();
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina Beta"));
+    QString tabela;
+    if (aba == 0) {
+        digitaCelula(QStringLiteral("TDBGrid1"), 2, 2, QStringLiteral("4"));
+        tabela = QStringLiteral("tb_Mina_Minerador_Mao_Obra");
+    } else if (aba == 1) {
+        m_tela->SSTabMaoObra()->setTab(1);
+        digitaCampo(QStringLiteral("Txt2SemestreAT"), QString());
+        QTest::keyClick(m_tela->campo(QStringLiteral("Txt2SemestreAT"))->txtValorMonetario(), Qt::Key_Delete);
+        tabela = QStringLiteral("tb_Mina_Minerador_Acidente_Trabalho");
+    } else {
+        m_tela->SSTabMaoObra()->setTab(2);
+        digitaCampo(QStringLiteral("Txt1SemestreDP"), QStringLiteral("3"));
+        tabela = QStringLiteral("tb_Mina_Minerador_Doenca_Profissional");
+    }
+    const int antes = ContaDaMina(tabela, 1, aba == 0 ? QStringLiteral(" AND IdMaoObra = 4") : QString());
+    m_programa->mensagens().responde({resposta});
+    QCOMPARE(m_janela->fecha(), fecha);
+    QCOMPARE(m_programa->mensagens().mostradas().first().text, QStringLiteral("Salvar alterações?"));
+    const int depois = ContaDaMina(tabela, 1, aba == 0 ? QStringLiteral(" AND IdMaoObra = 4") : QString());
+    QCOMPARE(depois > antes ? 1 : 0, gravadas);
+    if (aba == 2)
+        QCOMPARE(m_programa->mensagens().ultima().text,
+                 QStringLiteral("Não é possível informar total de dias perdidos se não há doenças profissionais "
+                                "registradas durante o ano-base."));
+    if (!fecha)
+        m_tela->blnAlteraCampo = m_tela->blnAlteraCampoDP = false;
+}
+
+void TstFrmMinMaoObra::layout()
+{
+    guardaMaoObraDaMina(1);
+    abre();
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina Beta"));
+    const QString destino = qEnvironmentVariable("ZEV_CAPTURAS");
+    for (int aba = 0; aba < 3; ++aba) {
+        m_tela->SSTabMaoObra()->setTab(aba);
+        QApplication::processEvents();
+        if (!destino.isEmpty())
+            m_tela->parentWidget()->grab().save(QStringLiteral("%1/frmMinMaoObra-%2.png").arg(destino).arg(aba));
+        VERIFICA_LAYOUT(m_tela->parentWidget());
+    }
+}
+
+QTEST_MAIN(TstFrmMinMaoObra)
+#include "tst_frmminmaoobra.moc"
