@@ -1,6 +1,7 @@
 // Entry point: wires the start-up, the splash and the main window together.
 #include "core/Inicializacao.h"
 #include "core/frmApresentacao1.h"
+#include "mining/frmMinDadBas.h"
 #include "platform/Twips.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
         principal->telas().registra(QStringLiteral("frmDirCaracLegal"),
                                     [] { return new zev::direitos::frmDirCaracLegal; });
         principal->telas().registra(QStringLiteral("frmDirRegMinas"), [] { return new zev::frmDirRegMinas; });
+        principal->telas().registra(QStringLiteral("frmMinDadBas"), [] { return new zev::frmMinDadBas; });
         principal->show();
         return principal;
     };
