@@ -188,9 +188,9 @@ void frmMinDadBas::criaControles()
         {QStringLiteral("SSTab1"), T::Abas, QStringLiteral("Dados Gerais / Operacionais (1)|Dados Gerais / Operacionais (2)"), 45, 510, 9405, 4695},
 
         {loc, T::Moldura, {}, 60, 330, 9250, 2055, 0, aba0},
-        {QStringLiteral("lblMunicipio"), T::Rotulo, QStringLiteral("Município Principal de Situação da Mina:"), 90, 225, 2925, 195, 0, loc},
+        {QStringLiteral("lblMunicipio"), T::Rotulo, QStringLiteral("Município Principal de Situação da Mina:"), 30, 225, 2985, 195, 0, loc},
         {QStringLiteral("cmbMIDBMunicipiodeSituacaodaJazidaMina"), T::Outro, {}, 3060, 180, 5655, 315, 0, loc, uc},
-        {QStringLiteral("lblSubstancia"), T::Rotulo, QStringLiteral("Substância Principal da Mina:"), 90, 595, 2925, 195, 0, loc},
+        {QStringLiteral("lblSubstancia"), T::Rotulo, QStringLiteral("Substância Principal da Mina:"), 30, 595, 2985, 195, 0, loc},
         {QStringLiteral("cmbSubstancia"), T::Outro, {}, 3060, 550, 5655, 315, 0, loc, uc},
         {QStringLiteral("lblLocalizacao"), T::Rotulo, QStringLiteral("Localização/Vias de Acesso:"), 90, 915, 4725, 195, 0, loc},
         {QStringLiteral("txtMIDBLocalizacaoViasdeAcesso"), T::Outro, {}, 90, 1140, 4725, 785, 0, loc, linhas},
@@ -200,13 +200,13 @@ void frmMinDadBas::criaControles()
         {QStringLiteral("lstPosicionamentoGeopolitico"), T::Lista, {}, 4920, 1470, 3765, 495, 0, loc},
         {QStringLiteral("cmdgeopoliticoRemove"), T::Botao, {}, 8745, 1470, 375, 315, 0, loc},
         {QStringLiteral("UCCoordenadas"), T::Outro, {}, 60, 2400, 9255, 900, 0, aba0, fabricaPoligono},
-        {lavra, T::Moldura, {}, 60, 3240, 9250, 1425, 0, aba0},
-        {QStringLiteral("lblModalidade"), T::Rotulo, QStringLiteral("Modalidade dos Métodos de Lavra:"), 90, 225, 2505, 195, 0, lavra},
+        {lavra, T::Moldura, {}, 60, 3300, 9250, 1335, 0, aba0},
+        {QStringLiteral("lblModalidade"), T::Rotulo, QStringLiteral("Modalidade dos Métodos de Lavra:"), 30, 225, 2580, 195, 0, lavra},
         {QStringLiteral("cmbMIMDBModMetodoLavra"), T::Combo, {}, 2640, 180, 4515, 315, 0, lavra},
-        {QStringLiteral("lblMetodos"), T::Rotulo, QStringLiteral("Métodos de Lavra:"), 90, 570, 2505, 195, 0, lavra},
+        {QStringLiteral("lblMetodos"), T::Rotulo, QStringLiteral("Métodos de Lavra:"), 30, 570, 2580, 195, 0, lavra},
         {QStringLiteral("cmbMIMDBMetodoLavra"), T::Outro, {}, 2640, 525, 4515, 315, 0, lavra, uc},
         {QStringLiteral("cmdDown"), T::Botao, {}, 7185, 525, 375, 315, 0, lavra},
-        {QStringLiteral("lstMIMDBMetodoLavra"), T::Lista, {}, 2640, 870, 4515, 495, 0, lavra},
+        {QStringLiteral("lstMIMDBMetodoLavra"), T::Lista, {}, 2640, 870, 4515, 435, 0, lavra},
         {QStringLiteral("cmdUp"), T::Botao, {}, 7185, 870, 375, 315, 0, lavra},
         {QStringLiteral("lblRecuperacao"), T::Rotulo, QStringLiteral("Recuperação na Lavra por Método:"), 7620, 330, 1560, 600, 0, lavra},
         {QStringLiteral("txtMINDBRecuperacaoLavraMetodo"), T::Outro, {}, 7800, 960, 975, 315, 0, lavra, valor},
@@ -215,8 +215,8 @@ void frmMinDadBas::criaControles()
         {prof, T::Moldura, QStringLiteral("Profundidade da Mina (exclusivo para Mina Subterrânea):"), 60, 330, 4755, 615, 0, aba1},
         {QStringLiteral("lblMinaAtual"), T::Rotulo, QStringLiteral("Atual :"), 90, 285, 480, 195, 0, prof},
         {QStringLiteral("txtMinaAtual"), T::Outro, {}, 600, 240, 1215, 315, 0, prof, valor},
-        {QStringLiteral("lblMinaAtualUnid"), T::Rotulo, QStringLiteral("m"), 1845, 285, 195, 195, 0, prof},
-        {QStringLiteral("lblMinaProjetada"), T::Rotulo, QStringLiteral("Projetada(final) :"), 2040, 285, 1170, 195, 0, prof},
+        {QStringLiteral("lblMinaAtualUnid"), T::Rotulo, QStringLiteral("m"), 1845, 285, 150, 195, 0, prof},
+        {QStringLiteral("lblMinaProjetada"), T::Rotulo, QStringLiteral("Projetada(final) :"), 2010, 285, 1215, 195, 0, prof},
         {QStringLiteral("txtMinaProjetada"), T::Outro, {}, 3240, 240, 1215, 315, 0, prof, valor},
         {QStringLiteral("lblMinaProjetadaUnid"), T::Rotulo, QStringLiteral("m"), 4485, 285, 195, 195, 0, prof},
         {f2, T::Moldura, QStringLiteral("Relação Estéril-Minério Realizada"), 4900, 330, 2650, 855, 0, aba1},
@@ -240,7 +240,7 @@ void frmMinDadBas::criaControles()
         {dados, T::Moldura, {}, 60, 2970, 4775, 1650, 0, aba1},
         {QStringLiteral("lblInicioOperacao"), T::Rotulo, QStringLiteral("Início de Operação (mês/ano):"), 90, 270, 2310, 195, 0, dados},
         {QStringLiteral("mskMIDBDataInicioOper"), T::Mascara, QStringLiteral("##/####"), 2445, 225, 885, 315, 0, dados},
-        {QStringLiteral("lblVida"), T::Rotulo, QStringLiteral("Vida Útil restante da jazida/mina:"), 90, 615, 2310, 195, 0, dados},
+        {QStringLiteral("lblVida"), T::Rotulo, QStringLiteral("Vida Útil restante da jazida/mina:"), 30, 615, 2415, 195, 0, dados},
         {QStringLiteral("TxtVida"), T::Outro, {}, 2445, 570, 1410, 315, 0, dados, valor},
         {QStringLiteral("lblAnos"), T::Rotulo, QStringLiteral("anos"), 3900, 615, 420, 195, 0, dados},
         {QStringLiteral("lblFrentes"), T::Rotulo, QStringLiteral("Nº de Frentes de Lavra:"), 90, 960, 2310, 195, 0, dados},
@@ -257,7 +257,7 @@ void frmMinDadBas::criaControles()
         {QStringLiteral("cmdFaseExaustao_up"), T::Botao, {}, 3945, 600, 375, 315, 0, fase},
 
         {QStringLiteral("cmdOperadorMina"), T::Botao, QStringLiteral("Cadastro do executor da lavra"), 3960, 5280, 3105, 330},
-        {QStringLiteral("DataGridDabosMina"), T::GradeMatriz, {}, 50, 5685, 9400, 1065},
+        {QStringLiteral("DataGridDabosMina"), T::GradeMatriz, {}, 50, 5745, 9400, 990},
     });
     // clang-format on
 
@@ -302,10 +302,12 @@ void frmMinDadBas::criaControles()
     auto* coordenadas = controle<UCCoordenadas>(QStringLiteral("UCCoordenadas"));
     coordenadas->setHabilitaBotoes(true);
     coordenadas->setHabilitaPontos(true);
+    coordenadas->setScaleWidth(9255);
     coordenadas->setCaptionFrame(QStringLiteral("Coordenadas envolventes da Mina (Mínimo 4 pontos)"));
     auto* media = controle<UCCoordenadas>(QStringLiteral("UCCoordenadas1"));
     media->setHabilitaBotoes(false);
     media->setHabilitaPontos(false);
+    media->setScaleWidth(9135);
     media->setCaptionFrame(QStringLiteral("Coordenada Média da Mina"));
     for (UCCoordenadas* c : {coordenadas, media})
         c->setCaption(kLegenda);
