@@ -4,6 +4,7 @@
 #include "core/BancoDados.h"
 #include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
+#include "mining/frmMinDadBas.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
 #include "registration/frmInfCadReprVELM.h"
@@ -157,6 +158,7 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
          [] { return new frmDirCaractOperacional; }},
         {QStringLiteral("open frmInfCadRespTecZEV (large report)"), chave, [] { return new frmInfCadRespTecZEV; }},
         {QStringLiteral("open frmDirRegMinas (large report)"), chave, [] { return new frmDirRegMinas; }},
+        {QStringLiteral("open frmMinDadBas (large report)"), chave, [] { return new frmMinDadBas; }},
     };
     // The grouping screen's tip would wait for a click.
     if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true))

@@ -312,6 +312,15 @@ void frmMinDadBas::criaControles()
     for (UCCoordenadas* c : {coordenadas, media})
         c->setCaption(kLegenda);
 
+    // Every input field of the table in the program's field colour (the coordinate controls paint their own).
+    const QColor fundo = CorFundoCampo(this);
+    for (const char* campo :
+         {"txtMIDBCadMina", "txtMIDBLocalizacaoViasdeAcesso", "mskMIDBDataInicioOper", "TxtVida", "txtFrentesdeLavra",
+          "txtMinaAtual", "txtMinaProjetada", "txtMIMDBRelacaoEsterilMinerio0", "txtMIMDBRelacaoEsterilMinerio1",
+          "txtMINDBRecuperacaoLavraMetodo", "txtProdutividadeMediaMaoObra", "txtCapacidadeTotalInstalada",
+          "cmbMIDBMunicipiodeSituacaodaJazidaMina", "cmbSubstancia", "cmbMIDBPosicionamentoGeopolitico",
+          "cmbMIMDBMetodoLavra", "cmbFaseExaustao"})
+        PintaFundo(controle(QLatin1String(campo)), fundo);
     for (const char* lista : {"lstPosicionamentoGeopolitico", "lstMIMDBMetodoLavra", "lstFaseExaustao"}) {
         auto* l = controle<QListWidget>(QLatin1String(lista));
         l->setSelectionMode(QAbstractItemView::SingleSelection);
