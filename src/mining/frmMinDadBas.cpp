@@ -684,6 +684,7 @@ void frmMinDadBas::linhaEscolhida()
     OperacaoForm = 0;
     blnAlteraCampo = false;
     DefineEstado(EstadoBarra::Navegacao);
+    controle(QStringLiteral("txtMIDBCadMina"))->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMinDadBas::LimpaCampos()

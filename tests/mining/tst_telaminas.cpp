@@ -101,6 +101,9 @@ private Q_SLOTS:
     void recusas_data();
     void recusas();
     void operador();
+    void unidadeDeVolumeMantida();
+    void minaRemovidaPorOutraVia();
+    void escESaida();
     void exclusaoComDependentes();
     void saidaDosCampos_data();
     void saidaDosCampos();
@@ -260,7 +263,9 @@ void TstTelaMinas::novaMinaComTodasAsListas()
 void TstTelaMinas::minaMostradaCampoACampo()
 {
     MinaCompleta(QStringLiteral("MINA ALFA"));
-    MinaSimples(QStringLiteral("MINA BETA"));
+    const qint64 beta = MinaSimples(QStringLiteral("MINA BETA"));
+    // Written elsewhere without a position: the original's fill stopped there and kept the first mine's data.
+    Sql(QStringLiteral("DELETE FROM tb_Mina_Posicionamento_Geopolitico WHERE IdMina = ?"), {beta});
     const MaosMina m = abre();
     QCOMPARE(m.itens(QStringLiteral("lstMIMDBMetodoLavra")).size(), 2);
     QCOMPARE(m.campo<QComboBox>(QStringLiteral("cmbMIMDBModMetodoLavra"))->currentIndex(), 2);
@@ -285,7 +290,7 @@ void TstTelaMinas::minaMostradaCampoACampo()
     QVERIFY(m.itens(QStringLiteral("lstFaseExaustao")).isEmpty());
     QCOMPARE(m.itens(QStringLiteral("lstMIMDBMetodoLavra")),
              QStringList{QStringLiteral("Bancadas sucessivas em cava")});
-    QCOMPARE(m.itens(QStringLiteral("lstPosicionamentoGeopolitico")), QStringList{QStringLiteral("Área urbana")});
+    QVERIFY(m.itens(QStringLiteral("lstPosicionamentoGeopolitico")).isEmpty());
     QCOMPARE(m.campo<QComboBox>(QStringLiteral("cmbMIMDBModMetodoLavra"))->currentIndex(), 0);
     QCOMPARE(m.campo<QComboBox>(QStringLiteral("cmbGrauMecanizacao"))->currentIndex(), 0);
     QCOMPARE(m.campo<QComboBox>(QStringLiteral("cmbUnidade"))->currentIndex(), -1);
@@ -300,12 +305,31 @@ void TstTelaMinas::minaMostradaCampoACampo()
     QCOMPARE(m.campo<UCComboBox>(QStringLiteral("cmbMIDBMunicipiodeSituacaodaJazidaMina"))->Text(),
              QStringLiteral("MG - Mariana"));
     QCOMPARE(m.barra(), QStringLiteral("1010"));
-    // Saving the shown mine unchanged stores it as it was: nothing of the first mine reaches it.
-    const QStringList antes = DadosDaMina(R1, 2);
-    m.digita(QStringLiteral("txtMIDBCadMina"), QStringLiteral("MINA BETA"));
+    QVERIFY(m.campo(QStringLiteral("txtMIDBCadMina"))->hasFocus());
+    // A modality that contradicts the listed method is refused and the one before comes back.
+    m.escolheLista(QStringLiteral("cmbMIMDBModMetodoLavra"), QStringLiteral("Subterrânea"));
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("Para cadastrar dois tipos de modalidade de método de lavra, "
+                                                     "selecione o modo mista.")});
+    QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("ZEV"));
+    QCOMPARE(m.campo<QComboBox>(QStringLiteral("cmbMIMDBModMetodoLavra"))->currentIndex(), 0);
+    m_programa->mensagens().limpa();
+    // Saving it with a position added: nothing of the first mine reaches it.
+    m.inclui(QStringLiteral("cmbMIDBPosicionamentoGeopolitico"), QStringLiteral("Área urbana"),
+             QStringLiteral("cmdgeopoliticoAdd"));
     m.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(mensagens(), QStringList{QStringLiteral("Registro alterado.")});
-    QCOMPARE(DadosDaMina(R1, 2), antes);
+    QCOMPARE(
+        DadosDaMina(R1, beta),
+        (QStringList{
+            QStringLiteral("tb_Mina_Minerador:1"), QStringLiteral("tb_Mina_VELM_Minerador:0"),
+            QStringLiteral("tb_Mina_Minerador_Mao_Obra:0"), QStringLiteral("tb_Mina_Acidente_Ambiental:0"),
+            QStringLiteral("tb_Mina_Minerador_Metodo_Lavra:1"), QStringLiteral("tb_Mina_Minerador_Fase_Exaustao:0"),
+            QStringLiteral("tb_Mina_Posicionamento_Geopolitico:1"), QStringLiteral("tb_Coordenada_Geografica_Mina:0"),
+            QStringLiteral("tb_Mina_Operada_Terceiros:0")}));
+    QCOMPARE(Linhas(QStringLiteral("SELECT ProfundidadeAtual, RelacaoEsterilMinerio, UnidCapacidadeTotalROM, "
+                                   "OperadaPorTerceiros FROM tb_Mina_Minerador WHERE IdMina = ?"),
+                    {beta}),
+             QStringList{QStringLiteral("NULL|/|NULL|0")});
 }
 
 void TstTelaMinas::renomeiaMinaAgrupadaEEmMatriz()
@@ -437,8 +461,16 @@ void TstTelaMinas::operador()
     m.mina()->gstrMatrizOperador()[0] = kCnpjOperador;
     m.mina()->gstrMatrizOperador()[1] = QStringLiteral("OPERADORA");
     m.mina()->gstrMatrizOperador()[9] = QString::number(kItabira);
+    // The operator's data were changed in the dialog and its id is known in another registration: asked first.
+    dialogo->blnAlteraCadastro = true;
+    dialogo->blnExisteCadastro = true;
+    m_programa->mensagens().responde({vbNo});
     m.botao(TelaCapitulo::BotaoSalvar);
-    QCOMPARE(mensagens(), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(mensagens(), (QStringList{QStringLiteral("Deseja propagar as alterações efetuadas no formulário de "
+                                                      "'Cadastro do Executor da Lavra' para os demais formulários "
+                                                      "eventualmente existentes neste ZEV?"),
+                                       QStringLiteral("Registro alterado.")}));
+    QVERIFY(!dialogo->blnAlteraCadastro);
     QCOMPARE(Linhas(QStringLiteral("SELECT IdMina, OperadorMinaCPF_CNPJ FROM tb_Mina_Operada_Terceiros")),
              QStringList{QStringLiteral("1|") + kCnpjOperador});
 
@@ -478,6 +510,60 @@ void TstTelaMinas::operador()
     QCOMPARE(mensagens(), QStringList{QStringLiteral("Registro incluído.")});
     QCOMPARE(Linhas(QStringLiteral("SELECT IdMina, OperadorMinaCPF_CNPJ FROM tb_Mina_Operada_Terceiros")),
              QStringList{QStringLiteral("1|44.444.444/0001-44")});
+}
+
+void TstTelaMinas::unidadeDeVolumeMantida()
+{
+    const qint64 id = MinaCompleta(QStringLiteral("MINA ALFA"));
+    Sql(QStringLiteral("UPDATE tb_Mina_Minerador SET UnidCapacidadeTotalROM = 'm³/ano'"));
+    const MaosMina m = abre();
+    QCOMPARE(m.campo<QComboBox>(QStringLiteral("cmbUnidade"))->currentText(), QStringLiteral("m³/ano"));
+    QCOMPARE(m.numero(QStringLiteral("txtCapacidadeTotalInstalada"))->Text(), QStringLiteral("1.200"));
+    m.digita(QStringLiteral("txtMIDBCadMina"), QStringLiteral("MINA ALFA"));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT CapacidadeInstaladaROM, UnidCapacidadeTotalROM FROM tb_Mina_Minerador WHERE "
+                                   "IdMina = ?"),
+                    {id}),
+             QStringList{QStringLiteral("1200|m³/ano")});
+    // The next mine shown offers the one unit again.
+    m.botao(TelaCapitulo::BotaoNovo);
+    QCOMPARE(m.campo<QComboBox>(QStringLiteral("cmbUnidade"))->count(), 1);
+}
+
+void TstTelaMinas::minaRemovidaPorOutraVia()
+{
+    const qint64 id = MinaCompleta(QStringLiteral("MINA ALFA"));
+    const MaosMina m = abre();
+    Sql(QStringLiteral("DELETE FROM tb_Mina_Minerador WHERE IdMina = ?"), {id});
+    m.digita(QStringLiteral("txtMIDBCadMina"), QStringLiteral("MINA NOVA"));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    // Nothing was saved, and the screen says so instead of "Registro alterado.".
+    QCOMPARE(mensagens().size(), 1);
+    QVERIFY2(mensagens().first().contains(QStringLiteral("Mina não cadastrada.")), qPrintable(mensagens().first()));
+    QCOMPARE(m.mina()->OperacaoForm, 2);
+    QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Mina_Minerador_Metodo_Lavra")),
+             QStringList{QStringLiteral("2")});
+}
+
+void TstTelaMinas::escESaida()
+{
+    MinaCompleta(QStringLiteral("MINA ALFA"));
+    const MaosMina m = abre();
+    m.digita(QStringLiteral("txtMIDBCadMina"), QStringLiteral("OUTRO NOME"));
+    QTest::keyClick(m.campo(QStringLiteral("txtMIDBCadMina")), Qt::Key_Escape);
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtMIDBCadMina"))->text(), QStringLiteral("MINA ALFA"));
+    QCOMPARE(m.mina()->OperacaoForm, 0);
+
+    // Leaving with a change: Yes with a name the check refuses keeps the screen open on it.
+    m.digita(QStringLiteral("txtMIDBCadMina"), QString());
+    m_programa->mensagens().responde({vbYes});
+    QVERIFY(!m_janela->fechaTela());
+    QCOMPARE(mensagens(), (QStringList{QStringLiteral("Salvar alterações?"), kMsg109}));
+    QCOMPARE(Linhas(QStringLiteral("SELECT DescMina FROM tb_Mina_Minerador")),
+             QStringList{QStringLiteral("MINA ALFA")});
+    m_programa->mensagens().responde({vbNo});
+    QVERIFY(m_janela->fechaTela());
 }
 
 void TstTelaMinas::exclusaoComDependentes()
