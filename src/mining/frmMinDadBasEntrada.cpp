@@ -164,6 +164,21 @@ void frmMinDadBas::ligaEventos()
 
 bool frmMinDadBas::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // A double quote typed in the name is no edit at all.
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->text() == QLatin1String("\"") &&
+        objeto == controle(QStringLiteral("txtMIDBCadMina")))
+        return true;
+    // One apostrophe at most in the name and in the location.
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->text() == QLatin1String("'")) {
+        const auto* nome = controle<QLineEdit>(QStringLiteral("txtMIDBCadMina"));
+        const auto* local = controle<QPlainTextEdit>(QStringLiteral("txtMIDBLocalizacaoViasdeAcesso"));
+        const bool temApostrofo = (objeto == nome && nome->text().contains(QLatin1Char('\''))) ||
+                                  (objeto == local && local->toPlainText().contains(QLatin1Char('\'')));
+        if (temApostrofo) {
+            SetaTooBox(qobject_cast<QWidget*>(objeto));
+            return true;
+        }
+    }
     auto* combo = qobject_cast<QComboBox*>(objeto);
     if (combo != nullptr && evento->type() == QEvent::FocusIn &&
         combo == controle<QComboBox>(QStringLiteral("cmbMIMDBModMetodoLavra")))

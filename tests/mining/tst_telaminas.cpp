@@ -105,6 +105,7 @@ private Q_SLOTS:
     void minaRemovidaPorOutraVia();
     void escESaida();
     void exclusaoComDependentes();
+    void digitacao();
     void saidaDosCampos_data();
     void saidaDosCampos();
     void layout();
@@ -608,6 +609,44 @@ void TstTelaMinas::exclusaoComDependentes()
     QCOMPARE(m.barra(), QStringLiteral("0100"));
     QCOMPARE(m.mina()->OperacaoForm, 1);
     QVERIFY(m.campo<QLineEdit>(QStringLiteral("txtMIDBCadMina"))->text().isEmpty());
+}
+
+void TstTelaMinas::digitacao()
+{
+    MinaSimples(QStringLiteral("MINA BETA"));
+    const MaosMina m = abre();
+    auto* nome = m.campo<QLineEdit>(QStringLiteral("txtMIDBCadMina"));
+    nome->clear();
+    nome->setFocus(Qt::MouseFocusReason);
+    // A double quote changes nothing, not even the tool bar.
+    Teclado::teclas(nome, QStringLiteral("\""));
+    QCOMPARE(m.barra(), QStringLiteral("1010"));
+    Teclado::teclas(nome, QStringLiteral("mina d'água'"));
+    QCOMPARE(nome->text(), QStringLiteral("MINA D'ÁGUA"));
+    QCOMPARE(m.barra(), QStringLiteral("0101"));
+    auto* local = m.campo<QPlainTextEdit>(QStringLiteral("txtMIDBLocalizacaoViasdeAcesso"));
+    local->clear();
+    m.digitaLinhas(QStringLiteral("txtMIDBLocalizacaoViasdeAcesso"), QStringLiteral("Rua d'Ouro'"));
+    QTest::keyClick(local, Qt::Key_Return);
+    QTest::keyClicks(local, QStringLiteral("km 2"));
+    QCOMPARE(local->toPlainText(), QStringLiteral("Rua d'Ouro\nkm 2"));
+    QVERIFY(local->hasFocus());
+
+    m.mina()->SSTab1()->setTab(1);
+    // Delete in a list takes its choice away; any key in the productivity's unit goes on to the capacity.
+    auto* grau = m.campo<QComboBox>(QStringLiteral("cmbGrauMecanizacao"));
+    grau->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(grau, Qt::Key_Delete);
+    QCOMPARE(grau->currentIndex(), -1);
+    auto* unidade = m.campo<QComboBox>(QStringLiteral("cmbUnidadeProdutividade"));
+    unidade->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(unidade, Qt::Key_X);
+    QVERIFY(m.numero(QStringLiteral("txtCapacidadeTotalInstalada"))->txtValorMonetario()->hasFocus());
+    m.digitaNumero(QStringLiteral("txtFrentesdeLavra"), QStringLiteral("1a2"));
+    QCOMPARE(m.numero(QStringLiteral("txtFrentesdeLavra"))->Text(), QStringLiteral("12"));
+    m.digitaNumero(QStringLiteral("txtMIMDBRelacaoEsterilMinerio0"), QStringLiteral("1,2,5"));
+    QCOMPARE(m.numero(QStringLiteral("txtMIMDBRelacaoEsterilMinerio0"))->Text(), QStringLiteral("1,25"));
+    QVERIFY(mensagens().isEmpty());
 }
 
 void TstTelaMinas::saidaDosCampos_data()
