@@ -171,17 +171,6 @@ ConsultaLista ConsultaSubstanciasMina(const ChaveRelatorio& chave, std::optional
             {*idMina, chave.declarante, chave.anoBase, kMetroCubico}};
 }
 
-bool TemSubstanciasAgrupadas(const ChaveRelatorio& chave, qint64 idMina, bool& tem, QSqlError* erro)
-{
-    const ConsultaLista consulta = ConsultaSubstanciasMina(chave, idMina);
-    Execucao ex;
-    const bool achou = ex.existe(consulta.sql, consulta.valores);
-    if (!ex.entregaErro(erro))
-        return false;
-    tem = achou;
-    return true;
-}
-
 bool MetodosCatalogo(QList<MetodoCatalogo>& metodos, QSqlError* erro)
 {
     Execucao ex;
@@ -306,7 +295,7 @@ bool GravaOperadorMina(const ChaveRelatorio& chave, qint64 idMina, const MatrizO
         QSqlQuery* operador =
             ex.consulta(QStringLiteral("SELECT * FROM tb_Operador_Mina WHERE OperadorMinaCPF_CNPJ = ?"), {id});
         if (operador == nullptr || !operador->next())
-            return ex.ok() && ex.recusa(QStringLiteral("Operador da mina não encontrado."));
+            return ex.recusa(QStringLiteral("Operador da mina não encontrado."));
         const ResultadoPropagacao propagacao = PreencheDadosPessoa(chave, kTelaOperadorMina, operador->record());
         return propagacao.ok() || ex.falha(propagacao.erro);
     });
@@ -353,7 +342,7 @@ bool ExcluiMina(const ChaveRelatorio& chave, qint64 idMina, const QString& opera
 {
     return EmTransacao(erro, [&](Execucao& ex) {
         if (!ex.existe(QStringLiteral("SELECT 1 FROM tb_Mina_Minerador") + kDaMina, daMina(chave, idMina)))
-            return ex.ok() && ex.recusa(QStringLiteral("Mina não cadastrada."));
+            return ex.recusa(QStringLiteral("Mina não cadastrada."));
         QSqlError erroInterno;
         if (!ExcluiDependenciasMina(chave, {}, {}, QString::number(idMina), {}, {}, 3, &erroInterno))
             return ex.falha(erroInterno);

@@ -51,8 +51,6 @@ ConsultaLista ConsultaMunicipiosMina(const ChaveRelatorio& chave);
 // The substances that may be a mine's main substance: those of the report's titles, or, given a mine, those of
 // its grouped titles; never substances 4 and 5 nor those reserved in cubic metres.
 ConsultaLista ConsultaSubstanciasMina(const ChaveRelatorio& chave, std::optional<qint64> idMina = std::nullopt);
-// Whether the mine has grouped titles with a substance the main-substance list offers.
-bool TemSubstanciasAgrupadas(const ChaveRelatorio& chave, qint64 idMina, bool& tem, QSqlError* erro = nullptr);
 
 // A mining method of the catalogue: its modality 0 open pit, 1 underground.
 struct MetodoCatalogo {

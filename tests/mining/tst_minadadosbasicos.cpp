@@ -116,16 +116,13 @@ void TstMinaDadosBasicos::listas()
     QCOMPARE(
         Ids(ConsultaSubstanciasMina(R1)),
         (QStringList{QStringLiteral("1|OURO  (t)"), QStringLiteral("3|COBRE  (t)"), QStringLiteral("6|FERRO  (t)")}));
+    // A mine's grouped titles: their substances only, the same exclusions.
     Mina(R1, 1, QStringLiteral("MINA"), kItabira);
-    bool tem = true;
-    QVERIFY(TemSubstanciasAgrupadas(R1, 1, tem));
-    QVERIFY(!tem);
+    QVERIFY(Ids(ConsultaSubstanciasMina(R1, 1)).isEmpty());
     Liga(R1, 2, 1);
     Liga(R1, 3, 1);
     Liga(R1, 5, 1);
     QCOMPARE(Ids(ConsultaSubstanciasMina(R1, 1)), QStringList{QStringLiteral("1|OURO  (t)")});
-    QVERIFY(TemSubstanciasAgrupadas(R1, 1, tem));
-    QVERIFY(tem);
 
     QList<MetodoCatalogo> catalogo;
     QVERIFY(MetodosCatalogo(catalogo));
