@@ -327,6 +327,47 @@ void frmMinDadBas::criaControles()
         PintaFundo(l, CorFundoCampo(l));
     }
 
+    // The focus order of the original screen: the first page's combos and buttons before its lists, the second
+    // page, the grid, then the operator button and the recovery (the coordinate lists keep their own order).
+    const char* const ordem[] = {"txtMIDBCadMina",
+                                 "cmbMIDBMunicipiodeSituacaodaJazidaMina",
+                                 "cmbSubstancia",
+                                 "txtMIDBLocalizacaoViasdeAcesso",
+                                 "cmbMIDBPosicionamentoGeopolitico",
+                                 "cmdgeopoliticoAdd",
+                                 "cmbMIMDBModMetodoLavra",
+                                 "cmbMIMDBMetodoLavra",
+                                 "cmdDown",
+                                 "lstPosicionamentoGeopolitico",
+                                 "cmdgeopoliticoRemove",
+                                 "lstMIMDBMetodoLavra",
+                                 "cmdUp",
+                                 "txtMinaAtual",
+                                 "txtMinaProjetada",
+                                 "txtMIMDBRelacaoEsterilMinerio0",
+                                 "txtMIMDBRelacaoEsterilMinerio1",
+                                 "optSim",
+                                 "optNao",
+                                 "txtProdutividadeMediaMaoObra",
+                                 "cmbUnidadeProdutividade",
+                                 "txtCapacidadeTotalInstalada",
+                                 "cmbUnidade",
+                                 "mskMIDBDataInicioOper",
+                                 "TxtVida",
+                                 "txtFrentesdeLavra",
+                                 "cmbGrauMecanizacao",
+                                 "optOperadaSim",
+                                 "optOperadaNao",
+                                 "cmbFaseExaustao",
+                                 "cmdFaseExaustao_down",
+                                 "lstFaseExaustao",
+                                 "cmdFaseExaustao_up",
+                                 "DataGridDabosMina",
+                                 "cmdOperadorMina",
+                                 "txtMINDBRecuperacaoLavraMetodo"};
+    for (qsizetype i = 1; i < qsizetype(std::size(ordem)); ++i)
+        setTabOrder(controle(QLatin1String(ordem[i - 1])), controle(QLatin1String(ordem[i])));
+
     GradeMatriz* grade = DataGridDabosMina();
     grade->defineColunas({
         ColunaGrade(QStringLiteral("Mina"), 3990),

@@ -632,6 +632,11 @@ void TstTelaMinas::digitacao()
     QCOMPARE(local->toPlainText(), QStringLiteral("Rua d'Ouro\nkm 2"));
     QVERIFY(local->hasFocus());
 
+    // The original's focus order: the positions' add button leads to the modality.
+    m.campo(QStringLiteral("cmdgeopoliticoAdd"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m.campo(QStringLiteral("cmdgeopoliticoAdd")), Qt::Key_Tab);
+    QVERIFY(m.campo<QComboBox>(QStringLiteral("cmbMIMDBModMetodoLavra"))->hasFocus());
+
     m.mina()->SSTab1()->setTab(1);
     // Delete in a list takes its choice away; any key in the productivity's unit goes on to the capacity.
     auto* grau = m.campo<QComboBox>(QStringLiteral("cmbGrauMecanizacao"));
