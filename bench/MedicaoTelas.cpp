@@ -7,6 +7,7 @@
 #include "mining/frmCadastroFornecedor.h"
 #include "mining/frmCadastroOperadorMina.h"
 #include "mining/frmMinCusInv.h"
+#include "mining/frmMinDadBas.h"
 #include "mining/frmMinMaoObra.h"
 #include "mining/frmMinRecursosMinerais.h"
 #include "registration/frmInfCadCadPessFis.h"
@@ -200,6 +201,7 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
          [] { return new frmMinRecursosMinerais; }},
         {QStringLiteral("open frmMinCusInv (large report)"), chave, [] { return new frmMinCusInv; }},
         {QStringLiteral("open frmMinMaoObra (large report)"), chave, [] { return new frmMinMaoObra; }},
+        {QStringLiteral("open frmMinDadBas (large report)"), chave, [] { return new frmMinDadBas; }},
     };
     // The grouping screen's tip would wait for a click.
     if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true))

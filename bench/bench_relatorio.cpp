@@ -11,6 +11,7 @@
 #include "GeradorRelatorios.h"
 #include "MedicaoConsultas.h"
 #include "MedicaoEntrega.h"
+#include "MedicaoMinas.h"
 #include "MedicaoTelas.h"
 
 #include "core/BancoDados.h"
@@ -649,6 +650,7 @@ int main(int argc, char** argv)
 
     // (4) The titles screen's reads.
     resultado << medeTitulos(base, pasta, runs);
+    resultado << MedeMinas(base, pasta, runs);
 
     // (7) The check, the summary and the delivery file of the large report.
     {

@@ -2,6 +2,7 @@
 #include "core/Inicializacao.h"
 #include "core/frmApresentacao1.h"
 #include "mining/frmMinCusInv.h"
+#include "mining/frmMinDadBas.h"
 #include "mining/frmMinMaoObra.h"
 #include "mining/frmMinRecursosMinerais.h"
 #include "platform/Twips.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
                                     [] { return new zev::frmMinRecursosMinerais; });
         principal->telas().registra(QStringLiteral("frmMinCusInv"), [] { return new zev::frmMinCusInv; });
         principal->telas().registra(QStringLiteral("frmMinMaoObra"), [] { return new zev::frmMinMaoObra; });
+        principal->telas().registra(QStringLiteral("frmMinDadBas"), [] { return new zev::frmMinDadBas; });
         principal->show();
         return principal;
     };
