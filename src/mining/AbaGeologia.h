@@ -88,7 +88,7 @@ private:
     // The characteristics frame by the mine's titles, and the ore list's room with it.
     void ajustaCaracteristicas();
     void preencheCatalogo(UCComboBox* combo, mineracao::CatalogoRecursos catalogo);
-    void preenche(UCComboBox* combo, const mineracao::ConsultaLista& consulta);
+    void preenche(UCComboBox* combo, const ConsultaLista& consulta);
     // The grid on the stored rows again, standing on the mine's first row when it has one.
     void releGrade(std::optional<qint64> mina);
     std::optional<qint64> minaEscolhida() const;

@@ -226,11 +226,11 @@ bool LinhasCorrelacaoKVT(OrigemKVT origem, const ChaveRelatorio& relatorio, cons
     return true;
 }
 
-ConsultaKVT ConsultaSubstanciasKVT(OrigemKVT origem, const ChaveRelatorio& relatorio, const ChaveKVT& chave,
-                                   const QList<qint64>& ids, const QList<ParKVT>& pares)
+ConsultaLista ConsultaSubstanciasKVT(OrigemKVT origem, const ChaveRelatorio& relatorio, const ChaveKVT& chave,
+                                     const QList<qint64>& ids, const QList<ParKVT>& pares)
 {
     const FonteKVT fonte = Fonte(origem, relatorio, chave);
-    ConsultaKVT consulta;
+    ConsultaLista consulta;
     for (const qint64 id : ids)
         consulta.valores << id;
     consulta.valores << fonte.valores;
@@ -244,11 +244,11 @@ ConsultaKVT ConsultaSubstanciasKVT(OrigemKVT origem, const ChaveRelatorio& relat
     return consulta;
 }
 
-ConsultaKVT ConsultaKVTDaSubstancia(OrigemKVT origem, const ChaveRelatorio& relatorio, const ChaveKVT& chave,
-                                    qint64 idSubstancia, const QList<ParKVT>& pares)
+ConsultaLista ConsultaKVTDaSubstancia(OrigemKVT origem, const ChaveRelatorio& relatorio, const ChaveKVT& chave,
+                                      qint64 idSubstancia, const QList<ParKVT>& pares)
 {
     const FonteKVT fonte = Fonte(origem, relatorio, chave);
-    ConsultaKVT consulta;
+    ConsultaLista consulta;
     consulta.valores << idSubstancia << fonte.valores;
     const QString excluidos = semPares(pares, consulta.valores);
     consulta.sql = QStringLiteral("SELECT DISTINCT k.IdSubstanciaKVT, k.DescSubstanciaKVT ") + fonte.de +

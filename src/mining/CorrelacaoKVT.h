@@ -18,6 +18,7 @@
 // message the dialog shows.
 
 #include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
 
 #include <QList>
 #include <QSqlError>
@@ -77,12 +78,6 @@ QString TextoParticipacao(double valor);
 bool LinhasCorrelacaoKVT(OrigemKVT origem, const ChaveRelatorio& relatorio, const ChaveKVT& chave,
                          QList<LinhaCorrelacaoKVT>& linhas, QSqlError* erro = nullptr);
 
-// A statement for a data-bound list: its text and the values of its "?".
-struct ConsultaKVT {
-    QString sql;
-    QVariantList valores;
-};
-
 using ParKVT = std::pair<qint64, qint64>; // IdSubstancia, IdSubstanciaKVT
 
 // The dialog's substance list (IdSubstancia, DescSubstancia): the substances of the Ids list that still
@@ -90,11 +85,11 @@ using ParKVT = std::pair<qint64, qint64>; // IdSubstancia, IdSubstanciaKVT
 // may be paired with depends on the origin: Reserva the catalogue's relations; Bruta the KVT substances of
 // the reserve correlation of the same mine, process and ore (default rows and the user's alike);
 // Beneficiada the catalogue's relations that the beneficiated product also carries.
-ConsultaKVT ConsultaSubstanciasKVT(OrigemKVT origem, const ChaveRelatorio& relatorio, const ChaveKVT& chave,
-                                   const QList<qint64>& ids, const QList<ParKVT>& pares);
+ConsultaLista ConsultaSubstanciasKVT(OrigemKVT origem, const ChaveRelatorio& relatorio, const ChaveKVT& chave,
+                                     const QList<qint64>& ids, const QList<ParKVT>& pares);
 // The KVT list of one substance (IdSubstanciaKVT, DescSubstanciaKVT) under the same rules.
-ConsultaKVT ConsultaKVTDaSubstancia(OrigemKVT origem, const ChaveRelatorio& relatorio, const ChaveKVT& chave,
-                                    qint64 idSubstancia, const QList<ParKVT>& pares);
+ConsultaLista ConsultaKVTDaSubstancia(OrigemKVT origem, const ChaveRelatorio& relatorio, const ChaveKVT& chave,
+                                      qint64 idSubstancia, const QList<ParKVT>& pares);
 
 // What the check before storing found.
 struct CriticaKVT {

@@ -9,6 +9,7 @@
 // (the frame's save or delete), so on failure nothing of it stays. Nothing here shows a message.
 
 #include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
 
 #include <QList>
 #include <QSqlError>
@@ -19,12 +20,6 @@
 #include <optional>
 
 namespace zev::mineracao {
-
-// A data-bound picker's statement with its values bound in order.
-struct ConsultaLista {
-    QString sql;
-    QVariantList valores;
-};
 
 // The geology mine picker (item IdMina, text DescMina): every mine of the report, or only the mines linked to
 // a mining title (not as a mineral-water complex) that have no ore declared yet.

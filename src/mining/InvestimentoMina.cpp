@@ -176,7 +176,7 @@ bool LinhasProjetosRelatorio(const ChaveRelatorio& chave, int& ultimaLinha, QSql
     return ex.entregaErro(erro);
 }
 
-ConsultaMinasInvestimento ConsultaMinasRespondidas(const ChaveRelatorio& chave)
+ConsultaLista ConsultaMinasRespondidas(const ChaveRelatorio& chave)
 {
     return {QStringLiteral(
                 "SELECT m.IdMina, m.DescMina, CASE m.InvestimentoAnoBase WHEN 'S' THEN 'Sim' ELSE 'Não' END AS "
@@ -190,14 +190,14 @@ ConsultaMinasInvestimento ConsultaMinasRespondidas(const ChaveRelatorio& chave)
             {chave.declarante, chave.anoBase}};
 }
 
-ConsultaMinasInvestimento ConsultaTodasMinas(const ChaveRelatorio& chave)
+ConsultaLista ConsultaTodasMinas(const ChaveRelatorio& chave)
 {
     return {QStringLiteral("SELECT IdMina, DescMina FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = ? AND "
                            "AnoBaseZev = ?"),
             {chave.declarante, chave.anoBase}};
 }
 
-ConsultaMinasInvestimento ConsultaMinasNaoCadastradas(const ChaveRelatorio& chave)
+ConsultaLista ConsultaMinasNaoCadastradas(const ChaveRelatorio& chave)
 {
     return {
         QStringLiteral(

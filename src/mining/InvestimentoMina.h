@@ -10,6 +10,7 @@
 // message.
 
 #include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
 
 #include <QList>
 #include <QSqlError>
@@ -86,19 +87,14 @@ bool ContaItensInvestimento(const ChaveRelatorio& chave, qint64 idMina, qint64& 
 bool LinhasProjetosRelatorio(const ChaveRelatorio& chave, int& ultimaLinha, QSqlError* erro = nullptr);
 int UltimaLinhaProjetos(qint64 projetosDoRelatorio);
 
-// The mine list's queries (IdMina, DescMina), with their values.
-struct ConsultaMinasInvestimento {
-    QString sql;
-    QVariantList valores;
-};
 // The report's mines whose investment question is answered, one row each, for the list under the screen:
 // IdMina, DescMina, vInvestimentoAnoBase ("Sim" or "Não"), the realised total (SomaDeInvestimentoRealizado) and
 // the two shares (ComposCapitalNacional, ComposCapitalEstrangeiro) as the list shows them, in the order of the
 // mines' names.
-ConsultaMinasInvestimento ConsultaMinasRespondidas(const ChaveRelatorio& chave);
+ConsultaLista ConsultaMinasRespondidas(const ChaveRelatorio& chave);
 // Every mine of the report.
-ConsultaMinasInvestimento ConsultaTodasMinas(const ChaveRelatorio& chave);
+ConsultaLista ConsultaTodasMinas(const ChaveRelatorio& chave);
 // The mines without item rows and without projects: those a new investment chapter may be entered for.
-ConsultaMinasInvestimento ConsultaMinasNaoCadastradas(const ChaveRelatorio& chave);
+ConsultaLista ConsultaMinasNaoCadastradas(const ChaveRelatorio& chave);
 
 } // namespace zev::mineracao

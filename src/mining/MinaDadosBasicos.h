@@ -8,6 +8,7 @@
 // delete); nothing here shows a message.
 
 #include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
 #include "mining/MatrizOperador.h"
 #include "mining/RegistroMina.h"
 
@@ -40,11 +41,6 @@ struct LinhaMinaGrade {
 };
 bool LinhasMinas(const ChaveRelatorio& chave, QList<LinhaMinaGrade>& linhas, QSqlError* erro = nullptr);
 
-// A statement for a data-bound list and its values.
-struct ConsultaLista {
-    QString sql;
-    QVariantList valores;
-};
 // The municipalities of the report's titles that have a substance other than mineral water, leaving out the
 // titles marked as giving no information.
 ConsultaLista ConsultaMunicipiosMina(const ChaveRelatorio& chave);

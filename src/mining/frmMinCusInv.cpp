@@ -203,7 +203,7 @@ void frmMinCusInv::criaControles()
             MontaTelaInvestimento();
         }
     });
-    const ConsultaMinasInvestimento consulta = ConsultaMinasRespondidas(m_chave);
+    const ConsultaLista consulta = ConsultaMinasRespondidas(m_chave);
     const QScopedValueRollback<bool> carregando(m_blnCarregandoDados, true);
     if (!lista->abre(consulta.sql, consulta.valores))
         mostraErro(lista->ultimoErro());
@@ -386,7 +386,7 @@ void frmMinCusInv::CarregaTodasMinas()
 {
     UCComboBox* minas = cmbMina();
     minas->Clear();
-    const ConsultaMinasInvestimento consulta = ConsultaTodasMinas(m_chave);
+    const ConsultaLista consulta = ConsultaTodasMinas(m_chave);
     minas->setQuery(consulta.sql, consulta.valores);
     if (!minas->preencheCombo())
         mostraErro(minas->erro());
@@ -396,7 +396,7 @@ void frmMinCusInv::CarregaMinasNaoCadastradas()
 {
     UCComboBox* minas = cmbMina();
     minas->Clear();
-    const ConsultaMinasInvestimento consulta = ConsultaMinasNaoCadastradas(m_chave);
+    const ConsultaLista consulta = ConsultaMinasNaoCadastradas(m_chave);
     minas->setQuery(consulta.sql, consulta.valores);
     if (!minas->preencheCombo())
         mostraErro(minas->erro());

@@ -216,7 +216,7 @@ QList<ParKVT> frmSubstanciaKVT::pares() const
     return resultado;
 }
 
-void frmSubstanciaKVT::preenche(UCComboBox* lista, const ConsultaKVT& consulta)
+void frmSubstanciaKVT::preenche(UCComboBox* lista, const ConsultaLista& consulta)
 {
     lista->setQuery(consulta.sql, consulta.valores);
     if (!lista->preencheCombo())

@@ -77,7 +77,7 @@ private:
 
     void acrescentaLinha(const mineracao::LinhaCorrelacaoKVT& linha);
     QList<mineracao::ParKVT> pares() const;
-    void preenche(UCComboBox* lista, const mineracao::ConsultaKVT& consulta);
+    void preenche(UCComboBox* lista, const ConsultaLista& consulta);
     void mensagem(const QString& texto, int estilo) const;
 
     AbridorKVT m_abridor;

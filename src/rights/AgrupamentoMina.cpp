@@ -191,9 +191,9 @@ bool LinhasAgrupamento(const ChaveRelatorio& chave, QList<LinhaAgrupamento>& lin
     return true;
 }
 
-ConsultaCombo ConsultaMinas(const ChaveRelatorio& chave, bool soSemTitulos)
+ConsultaLista ConsultaMinas(const ChaveRelatorio& chave, bool soSemTitulos)
 {
-    ConsultaCombo c{QStringLiteral("SELECT IdMina, ifnull(DescMina, '') AS DescMina FROM tb_Mina_Minerador m WHERE "
+    ConsultaLista c{QStringLiteral("SELECT IdMina, ifnull(DescMina, '') AS DescMina FROM tb_Mina_Minerador m WHERE "
                                    "m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ?"),
                     doRelatorio(chave)};
     if (soSemTitulos)

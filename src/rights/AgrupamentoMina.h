@@ -42,7 +42,7 @@ struct LinhaAgrupamento {
 bool LinhasAgrupamento(const ChaveRelatorio& chave, QList<LinhaAgrupamento>& linhas, QSqlError* erro = nullptr);
 
 // The mine picker: item IdMina, text DescMina; every mine of the report, or only those without a title yet.
-ConsultaCombo ConsultaMinas(const ChaveRelatorio& chave, bool soSemTitulos);
+ConsultaLista ConsultaMinas(const ChaveRelatorio& chave, bool soSemTitulos);
 
 // The titles that can be grouped into a mine: those with a substance other than the two waters, less those
 // whose operational characterization says VELMInformacao "N" and, when a mine is given, less those already

@@ -346,7 +346,7 @@ bool TotalProcessos(const ChaveRelatorio& chave, qint64& total, QSqlError* erro)
     return true;
 }
 
-ConsultaCombo ConsultaSubstancias(std::optional<int> idDiplomaLegal)
+ConsultaLista ConsultaSubstancias(std::optional<int> idDiplomaLegal)
 {
     const QString selecao = QStringLiteral("SELECT IdSubstancia, DescSubstancia || '  (' || UnidadeReserva || ')' AS "
                                            "DescSubstancia FROM tb_Substancia");
@@ -358,7 +358,7 @@ ConsultaCombo ConsultaSubstancias(std::optional<int> idDiplomaLegal)
     return {selecao + QStringLiteral(" WHERE UnidadeReserva <> ?") + semAgua, {QStringLiteral("m³")}};
 }
 
-ConsultaCombo ConsultaMunicipios(const QString& uf)
+ConsultaLista ConsultaMunicipios(const QString& uf)
 {
     return {QStringLiteral("SELECT IdMunicipio, DescMunicipio, IdUF FROM tb_Municipio WHERE IdUF = ?"), {uf}};
 }

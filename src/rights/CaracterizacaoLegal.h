@@ -6,6 +6,7 @@
 // here shows a message: a refusal comes back as the error whose text the screen shows.
 
 #include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
 #include "rights/CriticaCaracLegal.h"
 #include "rights/ProcessoVELM.h"
 
@@ -77,13 +78,9 @@ bool TotalProcessos(const ChaveRelatorio& chave, qint64& total, QSqlError* erro 
 
 // The statement and values that fill the substance picker for a legal title (none chosen yet: every
 // substance): item IdSubstancia, text DescSubstancia ("OURO  (t)").
-struct ConsultaCombo {
-    QString sql;
-    QVariantList valores;
-};
-ConsultaCombo ConsultaSubstancias(std::optional<int> idDiplomaLegal);
+ConsultaLista ConsultaSubstancias(std::optional<int> idDiplomaLegal);
 // The municipality picker for a state: item IdMunicipio, text DescMunicipio.
-ConsultaCombo ConsultaMunicipios(const QString& uf);
+ConsultaLista ConsultaMunicipios(const QString& uf);
 
 // Whether deleting the title takes dependants with it: it has an operational characterization, so the
 // screen asks the shared deletion dialog (kind 1) before ExcluirRegistro.

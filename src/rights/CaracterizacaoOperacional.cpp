@@ -47,7 +47,7 @@ QVariantList colunas(const ValoresCaracterizacao& v)
 
 } // namespace
 
-ConsultaCombo ConsultaTitulosOperacionais(const ChaveRelatorio& chave, bool somenteSemCaracterizacao)
+ConsultaLista ConsultaTitulosOperacionais(const ChaveRelatorio& chave, bool somenteSemCaracterizacao)
 {
     QString sql = QStringLiteral("SELECT substr(v.VELM, 1, 3) || '.' || substr(v.VELM, -3) || '/' || v.AnoVELM AS "
                                  "VELM FROM tb_VELM_Minerador v WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ?");

@@ -26,7 +26,7 @@ namespace zev::direitos {
 
 // The report's titles for the title list, each as "123.456/2001" in the column VELM: all of them (to show
 // a stored characterization) or only those that have none yet (to type a new one).
-ConsultaCombo ConsultaTitulosOperacionais(const ChaveRelatorio& chave, bool somenteSemCaracterizacao);
+ConsultaLista ConsultaTitulosOperacionais(const ChaveRelatorio& chave, bool somenteSemCaracterizacao);
 
 // The abbreviation of the title's legal title; empty when the report has no such title.
 bool SiglaDoTitulo(const ChaveRelatorio& chave, const ProcessoVELM& processo, QString& sigla,

@@ -180,7 +180,7 @@ bool LeCondicaoTitularidade(const ChaveRelatorio& chave, const ProcessoVELM& pro
     return ex.entregaErro(erro);
 }
 
-ConsultaCombo ConsultaTitulosArrendadosCedidos(const ChaveRelatorio& chave, bool semCondicao)
+ConsultaLista ConsultaTitulosArrendadosCedidos(const ChaveRelatorio& chave, bool semCondicao)
 {
     const QString semLinhas = QStringLiteral(
         " AND NOT EXISTS (SELECT 1 FROM tb_VELM_Minerador_Cessao_Arrendamento a WHERE a.MineradorCPF_CNPJ = "

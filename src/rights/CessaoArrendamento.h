@@ -86,7 +86,7 @@ bool LeCondicaoTitularidade(const ChaveRelatorio& chave, const ProcessoVELM& pro
 
 // The title list: every title of the report whose characterization marks it leased or ceded, as
 // "###.###/####" in column VELM, once each; with semCondicao, only those with no stored condition yet.
-ConsultaCombo ConsultaTitulosArrendadosCedidos(const ChaveRelatorio& chave, bool semCondicao);
+ConsultaLista ConsultaTitulosArrendadosCedidos(const ChaveRelatorio& chave, bool semCondicao);
 
 // The abbreviation of the title's legal title; none when the report has no such title.
 bool SiglaDoTitulo(const ChaveRelatorio& chave, const ProcessoVELM& processo, std::optional<QString>& sigla,

@@ -256,7 +256,7 @@ void frmCessaoArrendamento::Preenche_VELM()
     combo->Clear();
     combo->setSorted(false);
     combo->setConexao(Conexao());
-    const ConsultaCombo consulta = ConsultaTitulosArrendadosCedidos(m_chave, false);
+    const ConsultaLista consulta = ConsultaTitulosArrendadosCedidos(m_chave, false);
     combo->setQuery(consulta.sql, consulta.valores);
     if (!combo->preencheCombo())
         mensagem(TextoErro(combo->erro()), vbCritical);
@@ -345,7 +345,7 @@ void frmCessaoArrendamento::LimpaCampos()
 
     UCComboBox* combo = UCcmbVELM();
     combo->Clear();
-    const ConsultaCombo consulta = ConsultaTitulosArrendadosCedidos(m_chave, true);
+    const ConsultaLista consulta = ConsultaTitulosArrendadosCedidos(m_chave, true);
     combo->setQuery(consulta.sql, consulta.valores);
     combo->setConexao(Conexao());
     if (!combo->preencheCombo())

@@ -265,7 +265,7 @@ void frmDirCaracLegal::preencheCombos()
         UCComboBox* lista = combo(QString::fromLatin1(nome));
         lista->Clear();
         if (lista == combo(QStringLiteral("UCcmbSubstancia"))) {
-            const ConsultaCombo todas = ConsultaSubstancias(std::nullopt);
+            const ConsultaLista todas = ConsultaSubstancias(std::nullopt);
             lista->setQuery(todas.sql, todas.valores);
         }
         if (!lista->preencheCombo())

@@ -376,7 +376,7 @@ void frmDirCaracLegal::UCcmbDiplomaLegal_Click()
     pinta(diploma, false);
     // The substances this kind of title may carry; the one chosen before is dropped.
     UCComboBox* substancia = combo(QStringLiteral("UCcmbSubstancia"));
-    const ConsultaCombo consulta = ConsultaSubstancias(id);
+    const ConsultaLista consulta = ConsultaSubstancias(id);
     substancia->Clear();
     substancia->setQuery(consulta.sql, consulta.valores);
     if (!substancia->preencheCombo())
@@ -408,7 +408,7 @@ void frmDirCaracLegal::UCcmbUF_Click()
     municipio->Clear();
     const QString sigla = uf->Text();
     if (!sigla.isEmpty()) {
-        const ConsultaCombo consulta = ConsultaMunicipios(sigla);
+        const ConsultaLista consulta = ConsultaMunicipios(sigla);
         municipio->setQuery(consulta.sql, consulta.valores);
         if (!municipio->preencheCombo())
             MsgBox(TextoErro(municipio->erro()), vbCritical, windowTitle());

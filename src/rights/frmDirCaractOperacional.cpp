@@ -187,7 +187,7 @@ void frmDirCaractOperacional::preencheTitulos(bool somenteSemCaracterizacao)
 {
     UCComboBox* titulos = lista(QStringLiteral("UCcmbVELM"));
     titulos->Clear();
-    const ConsultaCombo consulta = ConsultaTitulosOperacionais(m_chave, somenteSemCaracterizacao);
+    const ConsultaLista consulta = ConsultaTitulosOperacionais(m_chave, somenteSemCaracterizacao);
     titulos->setQuery(consulta.sql, consulta.valores);
     titulos->setConexao(Conexao());
     if (!titulos->preencheCombo())

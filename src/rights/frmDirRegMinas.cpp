@@ -353,7 +353,7 @@ void frmDirRegMinas::CarregarTodasMinas()
 {
     UCComboBox* minas = cmbMina();
     minas->Clear();
-    const ConsultaCombo consulta = ConsultaMinas(m_chave, false);
+    const ConsultaLista consulta = ConsultaMinas(m_chave, false);
     minas->setQuery(consulta.sql, consulta.valores);
     if (!minas->preencheCombo())
         mostraErro(minas->erro());
@@ -363,7 +363,7 @@ void frmDirRegMinas::CarregarMinasNaoCadastradas()
 {
     UCComboBox* minas = cmbMina();
     minas->Clear();
-    const ConsultaCombo consulta = ConsultaMinas(m_chave, true);
+    const ConsultaLista consulta = ConsultaMinas(m_chave, true);
     minas->setQuery(consulta.sql, consulta.valores);
     if (!minas->preencheCombo())
         mostraErro(minas->erro());

@@ -217,7 +217,7 @@ void TstInvestimentoMina::minasOferecidas()
     Mina(R1, 3, QStringLiteral("Só Projetos"));
     Mina(R1, 4, QStringLiteral("Alfa"));
     Projeto(R1, 3, std::nullopt, 20, QStringLiteral("P"));
-    const auto nomes = [](const ConsultaMinasInvestimento& c) {
+    const auto nomes = [](const ConsultaLista& c) {
         QStringList r;
         for (const QStringList& l : linhasEmTexto(Conexao(), c.sql, c.valores))
             r << l.join(u'|');
@@ -256,7 +256,7 @@ void TstInvestimentoMina::ultimaLinhaProjetos()
 void TstInvestimentoMina::listaDasMinasRespondidas()
 {
     MinaRespondida(R1, 1, QStringLiteral("S"), 12.5, 87.5);
-    const ConsultaMinasInvestimento c = ConsultaMinasRespondidas(R1);
+    const ConsultaLista c = ConsultaMinasRespondidas(R1);
     QStringList linhas;
     for (const QStringList& l : linhasEmTexto(Conexao(), c.sql, c.valores))
         linhas << l.join(u'|');

@@ -207,7 +207,7 @@ void TstCaracterizacaoOperacional::leituras()
 
     // The title list: every title of the report, or those still without a characterization.
     const auto lista = [](bool somenteSem) {
-        const ConsultaCombo c = ConsultaTitulosOperacionais(kRelatorio, somenteSem);
+        const ConsultaLista c = ConsultaTitulosOperacionais(kRelatorio, somenteSem);
         QStringList l = linhas(c.sql, c.valores);
         l.sort();
         return l;

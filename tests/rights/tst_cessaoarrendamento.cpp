@@ -386,7 +386,7 @@ void TstCessaoArrendamento::leitura()
 void TstCessaoArrendamento::listasDeTitulos()
 {
     const auto lista = [](bool semCondicao) {
-        const ConsultaCombo consulta = ConsultaTitulosArrendadosCedidos(kRelatorio, semCondicao);
+        const ConsultaLista consulta = ConsultaTitulosArrendadosCedidos(kRelatorio, semCondicao);
         return linhas(consulta.sql, consulta.valores);
     };
     // A title in two characterization rows (another base year's) is listed once.
