@@ -169,4 +169,134 @@ bool ValidaMesAno(const QString& texto)
     return data->month() == mes && data->year() == ano;
 }
 
+QString FormataCPF(const QString& d)
+{
+    return d.mid(0, 3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2);
+}
+
+QString FormataCNPJ(const QString& d)
+{
+    return d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
+}
+
+QString RetiraFormatacaoId(const QString& t)
+{
+    if (t.size() == 14 && t.at(3) == u'.' && t.at(7) == u'.' && t.at(11) == u'-')
+        return t.mid(0, 3) + t.mid(4, 3) + t.mid(8, 3) + t.mid(12, 2);
+    if (t.size() == 18 && t.at(2) == u'.' && t.at(6) == u'.' && t.at(10) == u'/' && t.at(15) == u'-')
+        return t.mid(0, 2) + t.mid(3, 3) + t.mid(7, 3) + t.mid(11, 4) + t.mid(16, 2);
+    return t;
+}
+
+namespace novo {
+
+namespace {
+
+// The value of a position counted from 1.
+int digito(const QString& texto, int posicao)
+{
+    return zev::digito(texto, posicao - 1);
+}
+
+int digitoCNPJ(const QString& texto, const int* pesos, int quantos)
+{
+    int soma = 0;
+    for (int i = 1; i <= quantos; ++i)
+        soma += digito(texto, i) * pesos[i - 1];
+    const int resto = soma % 11;
+    return resto < 2 ? 0 : 11 - resto;
+}
+
+} // namespace
+
+bool FU_ValidaCPF(const QString& texto)
+{
+    if (texto.size() != 11)
+        return false;
+    for (int verificador = 10; verificador <= 11; ++verificador) {
+        int soma = 0;
+        for (int i = 1; i < verificador; ++i)
+            soma += digito(texto, i) * (verificador + 1 - i);
+        int r = 11 - soma % 11;
+        if (r >= 10)
+            r = 0;
+        if (r != digito(texto, verificador))
+            return false;
+    }
+    return texto != QString(11, texto.at(0)) || !texto.at(0).isDigit();
+}
+
+bool FU_ValidaCGC(const QString& texto)
+{
+    if (NumeroInicial(texto) <= 0)
+        return false;
+    if (texto.size() == 8) {
+        int soma = 0;
+        for (int i = 1; i <= 7; ++i) {
+            int v = digito(texto, i) * (i % 2 == 1 ? 2 : 1);
+            soma += v > 9 ? v / 10 + v % 10 : v;
+        }
+        const int dv = soma % 10 == 0 ? 0 : 10 - soma % 10;
+        return dv == digito(texto, 8);
+    }
+    if (texto.size() == 14) {
+        static constexpr int kPesos1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+        static constexpr int kPesos2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+        return digitoCNPJ(texto, kPesos1, 12) == digito(texto, 13) &&
+               digitoCNPJ(texto, kPesos2, 13) == digito(texto, 14);
+    }
+    return false;
+}
+
+} // namespace novo
+
+namespace terceiros {
+
+namespace {
+
+int digito(const QString& texto, int posicao)
+{
+    return zev::digito(texto, posicao - 1);
+}
+
+} // namespace
+
+bool FU_ValidaCPF(const QString& texto)
+{
+    if (texto.size() != 11)
+        return false;
+    for (int verificador = 10; verificador <= 11; ++verificador) {
+        int soma = 0;
+        for (int i = 1; i < verificador; ++i)
+            soma += digito(texto, i) * (verificador + 1 - i);
+        int d = 11 - soma % 11;
+        if (d >= 10)
+            d = 0;
+        if (d != digito(texto, verificador))
+            return false;
+    }
+    return true;
+}
+
+bool FU_ValidaCGC(const QString& texto)
+{
+    if (texto.size() != 14 ||
+        !std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit() && c != u'0'; }))
+        return false;
+    static constexpr int kPesos[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    for (int verificador = 13; verificador <= 14; ++verificador) {
+        // The first digit's weights are the second's without their first.
+        const int* pesos = verificador == 13 ? kPesos + 1 : kPesos;
+        int soma = 0;
+        for (int i = 1; i < verificador; ++i)
+            soma += digito(texto, i) * pesos[i - 1];
+        const int resto = soma % 11;
+        if ((resto > 1 ? 11 - resto : 0) != digito(texto, verificador))
+            return false;
+    }
+    return true;
+}
+
+} // namespace terceiros
+
 } // namespace zev

@@ -33,4 +33,26 @@ bool ValidaMesAno(const QString& texto);
 // the number, and a text that does not begin with one reads as 0.
 double NumeroInicial(QStringView texto);
 
+// "123.456.789-09" from 11 digits and "12.345.678/0001-95" from 14.
+QString FormataCPF(const QString& digitos);
+QString FormataCNPJ(const QString& digitos);
+// The digits back from those two forms; any other text comes back as it is.
+QString RetiraFormatacaoId(const QString& texto);
+
+// The screens' own CPF/CNPJ routines, each as its screen has it; they are kept apart from the shared
+// validators above on purpose, since their rules differ.
+namespace novo {
+// The new-report dialog: 11 digits of a CPF (one digit repeated eleven times is refused); 14 digits of a
+// CNPJ or 8 of a CNPJ root, whose leading number must be above zero.
+bool FU_ValidaCPF(const QString& texto);
+bool FU_ValidaCGC(const QString& texto);
+} // namespace novo
+namespace terceiros {
+// The holders of a ceded or leased area and the ore suppliers: 11 characters whose two check digits match
+// (eleven equal digits pass); 14 characters with a digit other than 0 whose two check digits match
+// (fourteen zeros fail).
+bool FU_ValidaCPF(const QString& texto);
+bool FU_ValidaCGC(const QString& texto);
+} // namespace terceiros
+
 } // namespace zev

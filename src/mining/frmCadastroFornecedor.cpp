@@ -535,8 +535,8 @@ bool frmCadastroFornecedor::CriticaFornecedor()
     // A new supplier's id must have passed the dialog's own check digits.
     const QString id = txtCPFCNPJ()->text();
     const QString digitos = RetiraFormatacaoId(id);
-    const bool valido = (id.size() == 14 && digitos.size() == 11 && FU_ValidaCPF(digitos)) ||
-                        (id.size() == 18 && digitos.size() == 14 && FU_ValidaCGC(digitos));
+    const bool valido = (id.size() == 14 && digitos.size() == 11 && terceiros::FU_ValidaCPF(digitos)) ||
+                        (id.size() == 18 && digitos.size() == 14 && terceiros::FU_ValidaCGC(digitos));
     if (OperacaoForm == 1 && !valido) {
         recusa(txtCPFCNPJ(), false, kIdInvalido);
         SelecionaTexto(txtCPFCNPJ());
@@ -674,12 +674,12 @@ void frmCadastroFornecedor::txtCPFCNPJ_LostFocus()
             SelecionaTexto(id);
         };
         if (digitos.size() == 11) {
-            if (FU_ValidaCPF(digitos))
+            if (terceiros::FU_ValidaCPF(digitos))
                 id->setText(FormataCPF(digitos));
             else
                 invalido();
         } else if (digitos.size() == 14) {
-            if (FU_ValidaCGC(digitos))
+            if (terceiros::FU_ValidaCGC(digitos))
                 id->setText(FormataCNPJ(digitos));
             else
                 invalido();

@@ -5,6 +5,7 @@
 // few steps one of them takes and the other does not.
 
 #include "controls/GradeLista.h"
+#include "controls/ItensLayout.h"
 #include "controls/LayoutTela.h"
 #include "controls/RegraCritica.h"
 
@@ -79,19 +80,5 @@ struct PerfilDeclarante {
     bool pesquisaPessoaAoGravarSede = false;  // the person lookup runs again when the headquarters is saved
     bool habilitaExcluirComEnderecos = false; // showing one of several addresses switches Delete on
 };
-
-// Rows of the screens' control tables, positions in twips inside their frame (moldura): input controls
-// are 315 twips high, labels 195.
-ItemLayout ItemMoldura(const char* nome, const char* legenda, int left, int top, int width, int height);
-ItemLayout ItemRotulo(const char* nome, const char* legenda, int left, int top, int width, const char* moldura,
-                      int height = 195);
-ItemLayout ItemCaixa(const char* nome, int left, int top, int width, int tamanho, const char* moldura);
-ItemLayout ItemMascara(const char* nome, const char* mascara, int left, int top, int width, const char* moldura);
-// A data-bound combo box: its query (a table name or a statement), text column and code column.
-ItemLayout ItemLista(const char* nome, const char* query, const char* campoTexto, const char* campoItem, int left,
-                     int top, int width, const char* moldura);
-// A drop-down list of fixed items, separated by "|".
-ItemLayout ItemSeletor(const char* nome, const char* itens, int left, int top, int width, const char* moldura);
-ItemLayout ItemGrade(const char* nome, int left, int top, int width, int height);
 
 } // namespace zev

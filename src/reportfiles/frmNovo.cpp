@@ -31,12 +31,6 @@ const QString kDicaCancelar = QStringLiteral("Pressione Cancelar para desistir d
 const QString kInvalido = QStringLiteral("CNPJ / CPF Inválido!");
 const QString kAnoInvalido = QStringLiteral("Ano Inválido!");
 
-int digito(const QString& texto, int posicao)
-{
-    const QChar c = texto.at(posicao - 1);
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : 0;
-}
-
 bool soDigitos(const QString& texto)
 {
     if (texto.isEmpty())
@@ -57,27 +51,6 @@ QString retiraFormato(const QString& t)
     return t;
 }
 
-QString formataCPF(const QString& d)
-{
-    return d.mid(0, 3) + QLatin1Char('.') + d.mid(3, 3) + QLatin1Char('.') + d.mid(6, 3) + QLatin1Char('-') +
-           d.mid(9, 2);
-}
-
-QString formataCNPJ(const QString& d)
-{
-    return d.mid(0, 2) + QLatin1Char('.') + d.mid(2, 3) + QLatin1Char('.') + d.mid(5, 3) + QLatin1Char('/') +
-           d.mid(8, 4) + QLatin1Char('-') + d.mid(12, 2);
-}
-
-int digitoCNPJ(const QString& texto, const int* pesos, int quantos)
-{
-    int soma = 0;
-    for (int i = 1; i <= quantos; ++i)
-        soma += digito(texto, i) * pesos[i - 1];
-    const int resto = soma % 11;
-    return resto < 2 ? 0 : 11 - resto;
-}
-
 // Closes the chapter screens still open, each with its save question, so that none goes on showing a
 // report under another report's key. False when one stays open.
 bool fechaTelasCapitulo()
@@ -94,45 +67,6 @@ bool fechaTelasCapitulo()
 }
 
 } // namespace
-
-bool FU_ValidaCPF(const QString& texto)
-{
-    if (texto.size() != 11)
-        return false;
-    for (int verificador = 10; verificador <= 11; ++verificador) {
-        int soma = 0;
-        for (int i = 1; i < verificador; ++i)
-            soma += digito(texto, i) * (verificador + 1 - i);
-        int r = 11 - soma % 11;
-        if (r >= 10)
-            r = 0;
-        if (r != digito(texto, verificador))
-            return false;
-    }
-    return texto != QString(11, texto.at(0)) || !texto.at(0).isDigit();
-}
-
-bool FU_ValidaCGC(const QString& texto)
-{
-    if (NumeroInicial(texto) <= 0)
-        return false;
-    if (texto.size() == 8) {
-        int soma = 0;
-        for (int i = 1; i <= 7; ++i) {
-            int v = digito(texto, i) * (i % 2 == 1 ? 2 : 1);
-            soma += v > 9 ? v / 10 + v % 10 : v;
-        }
-        const int dv = soma % 10 == 0 ? 0 : 10 - soma % 10;
-        return dv == digito(texto, 8);
-    }
-    if (texto.size() == 14) {
-        static constexpr int kPesos1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-        static constexpr int kPesos2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-        return digitoCNPJ(texto, kPesos1, 12) == digito(texto, 13) &&
-               digitoCNPJ(texto, kPesos2, 13) == digito(texto, 14);
-    }
-    return false;
-}
 
 frmNovo::frmNovo(JanelaPrincipal& janela, QWidget* parent) : QDialog(parent), m_janela(janela), m_layout(this)
 {
@@ -308,11 +242,11 @@ void frmNovo::VerificaIdentificacao(QWidget* destino)
     const QString digitos = retiraFormato(txtCGC()->text());
     bool valido = false;
     if (soDigitos(digitos)) {
-        if (digitos.size() == 11 && FU_ValidaCPF(digitos)) {
-            txtCGC()->setText(formataCPF(digitos));
+        if (digitos.size() == 11 && novo::FU_ValidaCPF(digitos)) {
+            txtCGC()->setText(FormataCPF(digitos));
             valido = true;
-        } else if (digitos.size() == 14 && FU_ValidaCGC(digitos)) {
-            txtCGC()->setText(formataCNPJ(digitos));
+        } else if (digitos.size() == 14 && novo::FU_ValidaCGC(digitos)) {
+            txtCGC()->setText(FormataCNPJ(digitos));
             valido = true;
         }
     }

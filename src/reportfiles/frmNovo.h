@@ -17,11 +17,6 @@ class QStatusBar;
 
 namespace zev {
 
-// The dialog's own check-digit tests: 11 digits of a CPF (one digit repeated eleven times is refused);
-// 14 digits of a CNPJ or 8 of a CNPJ root, whose leading number must be above zero.
-bool FU_ValidaCPF(const QString& texto);
-bool FU_ValidaCGC(const QString& texto);
-
 class frmNovo : public QDialog {
     Q_OBJECT
 public:

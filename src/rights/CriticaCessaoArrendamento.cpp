@@ -19,25 +19,9 @@ namespace {
 
 const QString kDataVaziaCampo = QStringLiteral("__/__/____");
 
-int digito(const QString& texto, qsizetype i)
-{
-    const int valor = texto.at(i).digitValue();
-    return valor < 0 ? 0 : valor;
-}
-
 bool soDigitos(const QString& texto)
 {
     return !texto.isEmpty() && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
-}
-
-// The CNPJ rule: 11 less the remainder when the remainder is above 1, else 0.
-template <size_t N> int digitoCNPJ(const QString& texto, const std::array<int, N>& pesos)
-{
-    int soma = 0;
-    for (size_t i = 0; i < N; ++i)
-        soma += digito(texto, static_cast<qsizetype>(i)) * pesos[i];
-    const int resto = soma % 11;
-    return resto > 1 ? 11 - resto : 0;
 }
 
 bool dataRecusada(const QString& texto)
@@ -46,43 +30,6 @@ bool dataRecusada(const QString& texto)
 }
 
 } // namespace
-
-bool FU_ValidaCPF(const QString& texto)
-{
-    if (texto.size() != 11)
-        return false;
-    for (int verificador = 9; verificador <= 10; ++verificador) {
-        int soma = 0;
-        for (int i = 0; i < verificador; ++i)
-            soma += digito(texto, i) * (verificador + 1 - i);
-        int esperado = 11 - soma % 11;
-        if (esperado >= 10)
-            esperado = 0;
-        if (esperado != digito(texto, verificador))
-            return false;
-    }
-    return true;
-}
-
-bool FU_ValidaCGC(const QString& texto)
-{
-    if (texto.size() != 14 || ValorNumerico(texto) <= 0)
-        return false;
-    static constexpr std::array<int, 12> kPrimeiro{5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-    static constexpr std::array<int, 13> kSegundo{6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-    return digito(texto, 12) == digitoCNPJ(texto, kPrimeiro) && digito(texto, 13) == digitoCNPJ(texto, kSegundo);
-}
-
-QString FormataCPF(const QString& digitos)
-{
-    return digitos.mid(0, 3) + u'.' + digitos.mid(3, 3) + u'.' + digitos.mid(6, 3) + u'-' + digitos.mid(9, 2);
-}
-
-QString FormataCNPJ(const QString& digitos)
-{
-    return digitos.mid(0, 2) + u'.' + digitos.mid(2, 3) + u'.' + digitos.mid(5, 3) + u'/' + digitos.mid(8, 4) + u'-' +
-           digitos.mid(12, 2);
-}
 
 std::optional<QString> DigitosIdFormatado(const QString& texto)
 {
@@ -99,11 +46,11 @@ SituacaoIdTitular VerificaIdTitular(const QString& texto, QString& formatado)
 {
     if (!soDigitos(texto))
         return SituacaoIdTitular::NaoDigitos;
-    if (texto.size() == 11 && FU_ValidaCPF(texto)) {
+    if (texto.size() == 11 && terceiros::FU_ValidaCPF(texto)) {
         formatado = FormataCPF(texto);
         return SituacaoIdTitular::Formatado;
     }
-    if (texto.size() == 14 && FU_ValidaCGC(texto)) {
+    if (texto.size() == 14 && terceiros::FU_ValidaCGC(texto)) {
         formatado = FormataCNPJ(texto);
         return SituacaoIdTitular::Formatado;
     }
@@ -114,7 +61,7 @@ SituacaoIdTitular VerificaIdTitular(const QString& texto, QString& formatado)
 bool IdTitularValido(const QString& texto)
 {
     const std::optional<QString> digitos = DigitosIdFormatado(texto);
-    return digitos && (digitos->size() == 11 ? FU_ValidaCPF(*digitos) : FU_ValidaCGC(*digitos));
+    return digitos && (digitos->size() == 11 ? terceiros::FU_ValidaCPF(*digitos) : terceiros::FU_ValidaCGC(*digitos));
 }
 
 FalhaCondicao CriticaCondicao(const TelaCondicao& t)

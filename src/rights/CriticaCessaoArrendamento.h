@@ -25,16 +25,6 @@ inline const QString kAreaArrendadaMaior =
     QStringLiteral("A extensão da área arrendada deve ser menor que a informada em Caracterização Legal.");
 inline const QString kAlteracaoNaoPermitida = QStringLiteral("Não é permitido fazer esta alteração.");
 
-// FU_ValidaCPF: 11 characters whose two check digits match; unlike the shared ValidaCPF, eleven equal
-// digits pass.
-bool FU_ValidaCPF(const QString& texto);
-// FU_ValidaCGC: 14 characters reading as a number above zero whose two check digits match; unlike the
-// shared ValidaCNPJ, fourteen zeros are refused.
-bool FU_ValidaCGC(const QString& texto);
-
-// "123.456.789-09" and "12.345.678/0001-95" from their bare digits.
-QString FormataCPF(const QString& digitos);
-QString FormataCNPJ(const QString& digitos);
 // The bare digits of a text shaped as a formatted CPF or CNPJ; none for any other text.
 std::optional<QString> DigitosIdFormatado(const QString& texto);
 

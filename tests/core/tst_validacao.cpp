@@ -80,6 +80,9 @@ private Q_SLOTS:
     void monthYear_data();
     void monthYear();
     void generatedNumbers();
+    void screenVariants_data();
+    void screenVariants();
+    void idForms();
 };
 
 // clang-format off
@@ -228,6 +231,48 @@ void TestValidacao::generatedNumbers()
         QVERIFY2(!ValidaCNPJ(text(cnpj)), qPrintable(text(cnpj)));
         QVERIFY2(!ValidaCNPJRaiz(text(root)), qPrintable(text(root)));
     }
+}
+
+// Where the screens' own routines part from the shared ones and from each other.
+// clang-format off
+void TestValidacao::screenVariants_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shared");    // ValidaCPF for 11 characters, ValidaCNPJ for 14, ValidaCNPJRaiz for 8
+    QTest::addColumn<bool>("newReport"); // novo::
+    QTest::addColumn<bool>("thirdParty"); // terceiros::
+    QTest::newRow("valid CPF") << "12345678909" << true << true << true;
+    QTest::newRow("CPF of equal digits") << "11111111111" << false << false << true;
+    QTest::newRow("CPF of zeros") << "00000000000" << false << false << true;
+    QTest::newRow("wrong CPF digit") << "12345678900" << false << false << false;
+    QTest::newRow("valid CNPJ") << "12345674000107" << true << true << true;
+    QTest::newRow("fourteen zeros") << "00000000000000" << true << false << false;
+    QTest::newRow("wrong CNPJ digit") << "12345674000100" << false << false << false;
+    QTest::newRow("CNPJ root") << "12345674" << true << true << false;
+    QTest::newRow("formatted CPF") << "123.456.789-09" << false << false << false;
+}
+// clang-format on
+
+void TestValidacao::screenVariants()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, shared);
+    QFETCH(bool, newReport);
+    QFETCH(bool, thirdParty);
+    const bool cpf = text.size() == 11 || (text.size() == 14 && text.contains(u'.'));
+    const bool sharedAnswer = text.size() == 8 ? ValidaCNPJRaiz(text) : cpf ? ValidaCPF(text) : ValidaCNPJ(text);
+    QCOMPARE(sharedAnswer, shared);
+    QCOMPARE(cpf ? novo::FU_ValidaCPF(text) : novo::FU_ValidaCGC(text), newReport);
+    QCOMPARE(cpf ? terceiros::FU_ValidaCPF(text) : terceiros::FU_ValidaCGC(text), thirdParty);
+}
+
+void TestValidacao::idForms()
+{
+    QCOMPARE(FormataCPF(QStringLiteral("12345678909")), QStringLiteral("123.456.789-09"));
+    QCOMPARE(FormataCNPJ(QStringLiteral("12345674000107")), QStringLiteral("12.345.674/0001-07"));
+    QCOMPARE(RetiraFormatacaoId(QStringLiteral("123.456.789-09")), QStringLiteral("12345678909"));
+    QCOMPARE(RetiraFormatacaoId(QStringLiteral("12.345.674/0001-07")), QStringLiteral("12345674000107"));
+    QCOMPARE(RetiraFormatacaoId(QStringLiteral("123.456.789/09")), QStringLiteral("123.456.789/09"));
 }
 
 QTEST_GUILESS_MAIN(TestValidacao)

@@ -54,7 +54,7 @@ void TstRegistrosTerceiros::digitosVerificadores()
     QFETCH(bool, fornecedor);
     QFETCH(bool, compartilhada);
     const bool cpf = texto.size() != 14;
-    QCOMPARE(cpf ? FU_ValidaCPF(texto) : FU_ValidaCGC(texto), fornecedor);
+    QCOMPARE(cpf ? terceiros::FU_ValidaCPF(texto) : terceiros::FU_ValidaCGC(texto), fornecedor);
     QCOMPARE(cpf ? ValidaCPF(texto) : ValidaCNPJ(texto), compartilhada);
 }
 

@@ -133,8 +133,8 @@ void TstFrmNovo::validadores_data()
 void TstFrmNovo::validadores()
 {
     QFETCH(QString, texto);
-    QCOMPARE(FU_ValidaCPF(texto), ValidaCPF(texto));
-    QCOMPARE(FU_ValidaCGC(texto), ValidaCNPJRaiz(texto));
+    QCOMPARE(novo::FU_ValidaCPF(texto), ValidaCPF(texto));
+    QCOMPARE(novo::FU_ValidaCGC(texto), ValidaCNPJRaiz(texto));
 }
 
 // clang-format off

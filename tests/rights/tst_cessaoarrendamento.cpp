@@ -453,7 +453,7 @@ void TstCessaoArrendamento::rotinasDoCpfCnpj()
     QFETCH(bool, proprio);
     QFETCH(bool, compartilhado);
     const bool cpf = texto.size() == 11 || texto.size() == 10;
-    QCOMPARE(cpf ? FU_ValidaCPF(texto) : FU_ValidaCGC(texto), proprio);
+    QCOMPARE(cpf ? terceiros::FU_ValidaCPF(texto) : terceiros::FU_ValidaCGC(texto), proprio);
     QCOMPARE(cpf ? ValidaCPF(texto) : ValidaCNPJ(texto), compartilhado);
 }
 

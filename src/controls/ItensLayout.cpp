@@ -1,4 +1,4 @@
-#include "registration/PerfilDeclarante.h"
+#include "controls/ItensLayout.h"
 
 #include "controls/UCComboBox.h"
 
@@ -69,6 +69,13 @@ ItemLayout ItemSeletor(const char* nome, const char* itens, int left, int top, i
 ItemLayout ItemGrade(const char* nome, int left, int top, int width, int height)
 {
     return {QString::fromLatin1(nome), TipoControle::GradeLista, QString(), left, top, width, height};
+}
+
+ItemLayout ItemBotao(const char* nome, const char* legenda, int left, int top, int width, int height,
+                     const char* moldura)
+{
+    return {QString::fromLatin1(nome),   TipoControle::Botao, QString::fromUtf8(legenda), left, top, width, height, 0,
+            QString::fromLatin1(moldura)};
 }
 
 } // namespace zev
