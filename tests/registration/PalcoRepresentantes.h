@@ -26,35 +26,21 @@ public:
     // Sets the report key and opens the representatives' node of a stored report.
     frmInfCadReprVELM* abre(const ChaveRelatorio& chave = kRelatorio)
     {
-        g.gstrMineradorCPF_CNPJ = chave.declarante;
-        g.gstrAnoBaseZEV = chave.anoBase;
         status[2] = chave.declarante;
         status[3] = QStringLiteral("MINERADORA");
-        show();
-        activateWindow();
-        if (!QTest::qWaitForWindowActive(this))
-            qWarning("the main window is not active");
+        JanelaTeste::abreRelatorio(chave);
         AbreNo(QStringLiteral("C1.0.1.3.1"));
         return representantes();
     }
 
-    frmInfCadReprVELM* representantes() const
-    {
-        const QMdiSubWindow* sub = area->activeSubWindow();
-        return sub ? qobject_cast<frmInfCadReprVELM*>(sub->widget()) : nullptr;
-    }
+    frmInfCadReprVELM* representantes() const { return telaAberta<frmInfCadReprVELM>(); }
 
     void AbreNo(const QString& chave) override
     {
-        if (!chave.startsWith(QLatin1String("C1.0.1.3"))) {
+        if (!chave.startsWith(QLatin1String("C1.0.1.3")))
             JanelaCadastro::AbreNo(chave);
-            return;
-        }
-        auto* nova = new frmInfCadReprVELM;
-        QMdiSubWindow* sub = area->addSubWindow(nova);
-        sub->show();
-        area->setActiveSubWindow(sub);
-        nova->setFocus(Qt::OtherFocusReason);
+        else
+            mostra(new frmInfCadReprVELM);
     }
 };
 

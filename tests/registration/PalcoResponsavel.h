@@ -31,28 +31,12 @@ class JanelaResponsavel : public JanelaCadastro {
 public:
     frmInfCadRespTecZEV* abre(const ChaveRelatorio& chave)
     {
-        g.gstrMineradorCPF_CNPJ = chave.declarante;
-        g.gstrAnoBaseZEV = chave.anoBase;
-        show();
-        activateWindow();
-        if (!QTest::qWaitForWindowActive(this))
-            qWarning("the main window is not active");
+        JanelaTeste::abreRelatorio(chave);
         AbreNo(QStringLiteral("C1.0.1.3.2"));
         return responsavel();
     }
-    frmInfCadRespTecZEV* responsavel() const
-    {
-        const QMdiSubWindow* sub = area->activeSubWindow();
-        return sub ? qobject_cast<frmInfCadRespTecZEV*>(sub->widget()) : nullptr;
-    }
-    void AbreNo(const QString&) override
-    {
-        auto* nova = new frmInfCadRespTecZEV;
-        QMdiSubWindow* sub = area->addSubWindow(nova);
-        sub->show();
-        area->setActiveSubWindow(sub);
-        nova->setFocus(Qt::OtherFocusReason);
-    }
+    frmInfCadRespTecZEV* responsavel() const { return telaAberta<frmInfCadRespTecZEV>(); }
+    void AbreNo(const QString&) override { mostra(new frmInfCadRespTecZEV); }
 };
 
 // A fresh program folder with the main window's field colours, and the window.

@@ -4,6 +4,7 @@
 // entries, buttons, tool-bar buttons and grid rows, and the answer to a modal dialog once it shows.
 
 #include "BaseAgrupamento.h"
+#include "JanelaTeste.h"
 #include "controls/GradeMatriz.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
@@ -28,81 +29,16 @@
 
 namespace zev::teste {
 
-class JanelaAgrupamento : public QWidget, public JanelaPrincipal {
+class JanelaAgrupamento : public JanelaTeste {
 public:
-    QMdiArea* area = nullptr;
-    int atualizacoesArvore = 0;
-
-    JanelaAgrupamento()
-    {
-        auto* layout = new QVBoxLayout(this);
-        area = new QMdiArea(this);
-        layout->addWidget(area);
-        resize(1024, 740);
-    }
-
     // Opens the grouping screen of the report, as a click on node C1.2.1.2 does.
-    frmDirRegMinas* abre(const ChaveRelatorio& chave = R1)
-    {
-        g.gstrMineradorCPF_CNPJ = chave.declarante;
-        g.gstrAnoBaseZEV = chave.anoBase;
-        show();
-        activateWindow();
-        if (!QTest::qWaitForWindowActive(this))
-            qWarning("the main window is not active");
-        auto* tela = new frmDirRegMinas;
-        QMdiSubWindow* sub = area->addSubWindow(tela);
-        sub->show();
-        area->setActiveSubWindow(sub);
-        tela->setFocus(Qt::OtherFocusReason);
-        return tela;
-    }
-
-    // Closes the screen as a node click does; false when its save question kept it open.
-    bool fechaTela()
-    {
-        QMdiSubWindow* sub = area->activeSubWindow();
-        if (sub == nullptr || !sub->close())
-            return false;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return true;
-    }
-
-    void AtualizaArvore() override { ++atualizacoesArvore; }
-    void MontaMenu() override {}
-    void LimpaArvore() override {}
-    bool AdicionaNo(const QString&, const QString&, const QString&) override { return true; }
-    bool RemoveNo(const QString&) override { return true; }
-    bool SelecionaNo(const QString&) override { return true; }
-    void AbreNo(const QString&) override {}
-    QString TextoPainel(int) const override { return {}; }
-    void DefinePainel(int, const QString&) override {}
-    void HabilitaComandosRelatorio(bool) override {}
+    frmDirRegMinas* abre(const ChaveRelatorio& chave = R1) { return JanelaTeste::abre<frmDirRegMinas>(chave); }
 };
 
-// Runs `acao` on the modal dialog once it shows; one still open after two seconds is closed and reported.
-// The timers die with `contexto`, so none outlives its test.
+// Runs `acao` on the modal dialog once it shows; the test fails when none shows.
 inline void AoMostrar(QObject* contexto, std::function<void(QWidget*)> acao)
 {
-    auto* espera = new QTimer(contexto);
-    espera->setInterval(10);
-    QObject::connect(espera, &QTimer::timeout, contexto, [espera, acao] {
-        if (QWidget* dialogo = QApplication::activeModalWidget()) {
-            espera->stop();
-            acao(dialogo);
-        }
-    });
-    espera->start();
-    QTimer::singleShot(2000, contexto, [espera] {
-        const bool mostrou = !espera->isActive();
-        espera->stop();
-        if (QWidget* aberto = QApplication::activeModalWidget()) {
-            aberto->close();
-            QFAIL("the dialog stayed open");
-        }
-        if (!mostrou)
-            QFAIL("no dialog showed");
-    });
+    AoMostrarModal(contexto, std::move(acao), true);
 }
 
 // The user's hands on the grouping screen.

@@ -4,6 +4,7 @@
 // area opens the screen as the chapter dispatcher does and counts the rebuilds of the chapter tree; and the
 // keyboard and mouse of a user on the screen.
 
+#include "JanelaTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 
@@ -147,65 +148,19 @@ inline QString resposta(const QString& processo, const ChaveRelatorio& chave = k
     return l.value(0);
 }
 
-class JanelaTitularidade : public QWidget, public JanelaPrincipal {
+class JanelaTitularidade : public JanelaTeste {
 public:
-    QMdiArea* area = nullptr;
-    int atualizacoes = 0;
-
-    JanelaTitularidade()
-    {
-        auto* layout = new QVBoxLayout(this);
-        area = new QMdiArea(this);
-        layout->addWidget(area);
-        resize(1024, 740);
-    }
-
     // Opens the screen for the report, as a click on its tree node does.
     frmCessaoArrendamento* abre()
     {
-        g.gstrMineradorCPF_CNPJ = kRelatorio.declarante;
-        g.gstrAnoBaseZEV = kRelatorio.anoBase;
-        show();
-        activateWindow();
-        if (!QTest::qWaitForWindowActive(this))
-            qWarning("the main window is not active");
+        abreRelatorio(kRelatorio);
         AbreNo(QStringLiteral("C1.1.1.3"));
         return tela();
     }
 
-    frmCessaoArrendamento* tela() const
-    {
-        const QMdiSubWindow* sub = area->activeSubWindow();
-        return sub ? qobject_cast<frmCessaoArrendamento*>(sub->widget()) : nullptr;
-    }
+    frmCessaoArrendamento* tela() const { return telaAberta<frmCessaoArrendamento>(); }
 
-    // Closes the screen as a click on another node does; false when its save question kept it open.
-    bool fechaTela()
-    {
-        QMdiSubWindow* sub = area->activeSubWindow();
-        if (sub == nullptr || !sub->close())
-            return false;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return true;
-    }
-
-    void AtualizaArvore() override { ++atualizacoes; }
-    void MontaMenu() override {}
-    void LimpaArvore() override {}
-    bool AdicionaNo(const QString&, const QString&, const QString&) override { return true; }
-    bool RemoveNo(const QString&) override { return true; }
-    bool SelecionaNo(const QString&) override { return true; }
-    void AbreNo(const QString&) override
-    {
-        auto* nova = new frmCessaoArrendamento;
-        QMdiSubWindow* sub = area->addSubWindow(nova);
-        sub->show();
-        area->setActiveSubWindow(sub);
-        nova->setFocus(Qt::OtherFocusReason);
-    }
-    QString TextoPainel(int) const override { return {}; }
-    void DefinePainel(int, const QString&) override {}
-    void HabilitaComandosRelatorio(bool) override {}
+    void AbreNo(const QString&) override { mostra(new frmCessaoArrendamento); }
 };
 
 // A user on the screen.

@@ -4,6 +4,7 @@
 // ownership-condition node follows the report's leased and ceded titles, as the tree rebuild keeps it.
 // Teclado types, picks list entries, clicks options, buttons and grid rows on the screen.
 
+#include "JanelaTeste.h"
 #include "ProgramaTeste.h"
 
 #include "controls/CampoMascara.h"
@@ -39,23 +40,12 @@ inline const QColor kCorFundo(0xFF, 0xFF, 0xE1);
 inline const QColor kCorBotao(0xD4, 0xD0, 0xC8);
 inline const QColor kCorErro(0xFF, 0xFF, 0x80);
 
-class JanelaOperacional : public QWidget, public JanelaPrincipal {
+class JanelaOperacional : public JanelaTeste {
 public:
-    struct No {
-        QString chave;
-        QString pai;
-    };
-
-    QMdiArea* area = nullptr;
-    QList<No> nos;
     int reconstrucoes = 0; // tree rebuilds asked for
 
     JanelaOperacional()
     {
-        auto* layout = new QVBoxLayout(this);
-        area = new QMdiArea(this);
-        layout->addWidget(area);
-        resize(1024, 740);
         g.glngCorFundo = kCorFundo;
         g.glngCorBotao = kCorBotao;
         g.glngCorErro = kCorErro;
@@ -64,40 +54,16 @@ public:
     // Sets the report key and opens the screen from its node of a report with titles.
     frmDirCaractOperacional* abre(const ChaveRelatorio& chave)
     {
-        g.gstrMineradorCPF_CNPJ = chave.declarante;
-        g.gstrAnoBaseZEV = chave.anoBase;
         nos = {{QStringLiteral("C1.0"), QString()},
                {QStringLiteral("C1.1.1"), QStringLiteral("C1.0")},
                {QStringLiteral("C1.1.1.1"), QStringLiteral("C1.1.1")},
                {QStringLiteral("C1.1.1.2"), QStringLiteral("C1.1.1")}};
-        show();
-        activateWindow();
-        if (!QTest::qWaitForWindowActive(this))
-            qWarning("the main window is not active");
+        abreRelatorio(chave);
         AbreNo(QStringLiteral("C1.1.1.2"));
         return tela();
     }
 
-    frmDirCaractOperacional* tela() const
-    {
-        const QMdiSubWindow* sub = area->activeSubWindow();
-        return sub ? qobject_cast<frmDirCaractOperacional*>(sub->widget()) : nullptr;
-    }
-
-    // Closes the open screen as a node click does; false when its save question kept it open.
-    bool fechaTela()
-    {
-        QMdiSubWindow* sub = area->activeSubWindow();
-        if (sub == nullptr || !sub->close())
-            return false;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return true;
-    }
-
-    bool contem(const QString& chave) const
-    {
-        return std::any_of(nos.cbegin(), nos.cend(), [&chave](const No& no) { return no.chave == chave; });
-    }
+    frmDirCaractOperacional* tela() const { return telaAberta<frmDirCaractOperacional>(); }
 
     // The rebuild's share for this chapter: the ownership-condition node exists while a title of the open
     // report is leased or ceded, and the program-wide flag says so.
@@ -117,31 +83,7 @@ public:
         else
             RemoveNo(kNoTitularidade);
     }
-    void MontaMenu() override {}
-    void LimpaArvore() override { nos.clear(); }
-    bool AdicionaNo(const QString& pai, const QString& chave, const QString&) override
-    {
-        if (contem(chave) || !contem(pai))
-            return false;
-        nos << No{chave, pai};
-        return true;
-    }
-    bool RemoveNo(const QString& chave) override
-    {
-        return nos.removeIf([&chave](const No& no) { return no.chave == chave; }) > 0;
-    }
-    bool SelecionaNo(const QString& chave) override { return contem(chave); }
-    void AbreNo(const QString&) override
-    {
-        auto* nova = new frmDirCaractOperacional;
-        QMdiSubWindow* sub = area->addSubWindow(nova);
-        sub->show();
-        area->setActiveSubWindow(sub);
-        nova->setFocus(Qt::OtherFocusReason);
-    }
-    QString TextoPainel(int) const override { return QString(); }
-    void DefinePainel(int, const QString&) override {}
-    void HabilitaComandosRelatorio(bool) override {}
+    void AbreNo(const QString&) override { mostra(new frmDirCaractOperacional); }
 };
 
 // Typing on the screen as the user does.

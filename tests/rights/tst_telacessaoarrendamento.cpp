@@ -167,7 +167,7 @@ void TstTelaCessaoArrendamento::cessaoEArrendamentoComVariosTitulares()
                           "000303/2007|1|9|2008-03-10|25.5|<null>|<null>|11.444.777/0001-61|MINERADORA ALFA",
                           "000303/2007|4|10|2008-02-01|<null>|<null>|2012-12-31|987.654.321-00|MARIA SOUZA"}));
     QCOMPARE(resposta(kAmbos), QStringLiteral("S"));
-    QCOMPARE(janela.atualizacoes, 1);
+    QCOMPARE(janela.atualizacoesArvore, 1);
 
     // The stored condition is shown, for its title only.
     QCOMPARE(botoes(tela), QStringLiteral("1010"));
@@ -276,7 +276,7 @@ void TstTelaCessaoArrendamento::alteracaoSubstituiTitulares()
     // Every row of the title written again, numbered after the largest left in the table.
     QCOMPARE(condicoes(), (QStringList{"000202/2006|1|8|2008-03-10|12.5|<null>|<null>|11.444.777/0001-61|ALFA",
                                        "000202/2006|1|9|2008-03-10|12.5|<null>|<null>|33.444.555/0001-81|BETA"}));
-    QCOMPARE(janela.atualizacoes, 1);
+    QCOMPARE(janela.atualizacoesArvore, 1);
     QCOMPARE(botoes(tela), QStringLiteral("1010"));
 }
 
@@ -486,7 +486,7 @@ void TstTelaCessaoArrendamento::exclusao()
     QCOMPARE(condicoes(), QStringList{"000202/2006|0|21|<null>|<null>|<null>|<null>|987.654.321-00|MARIA"});
     QCOMPARE(resposta(kArrendado), QStringLiteral("<null>"));
     QCOMPARE(resposta(kArrendado, kOutroRelatorio), QStringLiteral("N"));
-    QCOMPARE(janela.atualizacoes, 1);
+    QCOMPARE(janela.atualizacoesArvore, 1);
     // The next stored condition is shown.
     QCOMPARE(u.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->Text(), kCedido);
     QCOMPARE(u.caixa(QStringLiteral("txtNomeCessao"))->text(), QStringLiteral("MARIA"));
@@ -497,7 +497,7 @@ void TstTelaCessaoArrendamento::exclusao()
     mensagens().responde({vbYes});
     u.botao(5);
     QCOMPARE(condicoes(), QStringList());
-    QCOMPARE(janela.atualizacoes, 2);
+    QCOMPARE(janela.atualizacoesArvore, 2);
     QCOMPARE(botoes(tela), QStringLiteral("0100"));
     QCOMPARE(tela->OperacaoForm, 1);
     QCOMPARE(listados(u), (QStringList{kArrendado, kCedido, kAmbos}));
@@ -547,7 +547,7 @@ void TstTelaCessaoArrendamento::perguntaAoSair()
     QCOMPARE(textos(this->mensagens()), mensagens);
     QCOMPARE(this->mensagens().mostradas().first().style, int(vbQuestion + vbYesNoCancel));
     QCOMPARE(condicoes().size(), gravadas);
-    QCOMPARE(janela.atualizacoes, gravadas);
+    QCOMPARE(janela.atualizacoesArvore, gravadas);
     if (!fechada && !comNome)
         QCOMPARE(foco(), QStringLiteral("txtNomeCessao"));
 }
@@ -794,7 +794,7 @@ void TstTelaCessaoArrendamento::falhaNaGravacao()
     QCOMPARE(condicoes(), QStringList{"000202/2006|0|20|<null>|<null>|<null>|<null>|123.456.789-09|JOÃO"});
     QCOMPARE(botoes(tela), QStringLiteral("0101"));
     QCOMPARE(u.caixa(QStringLiteral("txtNomeCessao"))->text(), QStringLiteral("PEDRO"));
-    QCOMPARE(janela.atualizacoes, 0);
+    QCOMPARE(janela.atualizacoesArvore, 0);
 }
 
 QTEST_MAIN(TstTelaCessaoArrendamento)
