@@ -96,6 +96,8 @@ private Q_SLOTS:
     void critica();
     void incluirMunicipioSemEscolha();
     void retornarSemSalvar();
+    void abertoComFornecedores();
+    void cliqueEDesfazer();
 
 private:
     void abre(qint64 minerio = 601, int numeroreg = 0);
@@ -569,6 +571,60 @@ void TstFrmCadastroFornecedor::retornarSemSalvar()
         clicaLinha(1);
         m_dialogo->grab().save(QDir(pasta).filePath(QStringLiteral("frmCadastroFornecedor.png")));
     }
+}
+
+void TstFrmCadastroFornecedor::abertoComFornecedores()
+{
+    const int numeroreg = m_tela.carrega(3);
+    m_tela.matriz(1).Quantidade = QStringLiteral("1234");
+    m_tela.matriz(2).Quantidade = QStringLiteral("muito");
+    m_tela.matriz(3).PermiteAlteracao.clear();
+    abre(601, numeroreg);
+    QCOMPARE(campo<QLineEdit>(QStringLiteral("txtCPFCNPJ"))->text(), cpfFornecedor(1));
+    QVERIFY(!campo(QStringLiteral("txtCPFCNPJ"))->isEnabled());
+    QCOMPARE(barra(), QStringLiteral("1010"));
+    QCOMPARE(m_dialogo->OperacaoForm, 0);
+    auto* grade = campo<GradeFlex>(QStringLiteral("MSFornecMinerio"));
+    const int larguras[] = {0, 1600, 4300, 0, 0, 950, 0};
+    for (int coluna = 0; coluna < 7; ++coluna)
+        QCOMPARE(grade->larguraColuna(coluna), larguras[coluna]);
+    QCOMPARE(grade->texto(1, 5), QStringLiteral("1.234"));
+    QCOMPARE(grade->texto(2, 5), QStringLiteral("muito"));
+    // A row without a flag can be changed and removed.
+    clicaLinha(3);
+    QVERIFY(campo(QStringLiteral("txtNomeFornecedor"))->isEnabled());
+    QVERIFY(campo(QStringLiteral("cmdIncluirMunicipio"))->isEnabled());
+    QCOMPARE(barra(), QStringLiteral("1010"));
+}
+
+void TstFrmCadastroFornecedor::cliqueEDesfazer()
+{
+    abre(601, m_tela.carrega(2));
+    // A click on a row while a new supplier is typed shows that row, without a question.
+    botao(frmCadastroFornecedor::BotaoNovo);
+    identifica(QStringLiteral("11222333000181"));
+    digita(QStringLiteral("txtNomeFornecedor"), QStringLiteral("digitado"));
+    clicaLinha(2);
+    QVERIFY(mensagens().isEmpty());
+    QCOMPARE(campo<QLineEdit>(QStringLiteral("txtCPFCNPJ"))->text(), cpfFornecedor(2));
+    QCOMPARE(campo<QLineEdit>(QStringLiteral("txtNomeFornecedor"))->text(), QStringLiteral("FORNECEDOR 2"));
+    QCOMPARE(barra(), QStringLiteral("1010"));
+    QCOMPARE(m_dialogo->OperacaoForm, 0);
+    // "Excluir Município" with nothing selected removes nothing, but the supplier is being changed.
+    QTest::mouseClick(campo<QPushButton>(QStringLiteral("cmdExcluirMunicipio")), Qt::LeftButton);
+    QCOMPARE(municipiosListados(), QStringList{QStringLiteral("MG - Belo Horizonte")});
+    QCOMPARE(m_dialogo->OperacaoForm, 2);
+    QCOMPARE(barra(), QStringLiteral("0111"));
+    digita(QStringLiteral("txtNomeFornecedor"), QStringLiteral("trocado"));
+    quantidade(QStringLiteral("1"));
+    // Undo shows the row as listed again.
+    botao(frmCadastroFornecedor::BotaoCancelar);
+    QCOMPARE(campo<QLineEdit>(QStringLiteral("txtNomeFornecedor"))->text(), QStringLiteral("FORNECEDOR 2"));
+    QCOMPARE(campo<ValorMonetario>(QStringLiteral("txtQtdProdBruto"))->Text(), QStringLiteral("2.000"));
+    QCOMPARE(barra(), QStringLiteral("1010"));
+    QCOMPARE(m_dialogo->OperacaoForm, 0);
+    QCOMPARE(m_tela.matriz(2).Nome, QStringLiteral("FORNECEDOR 2"));
+    QCOMPARE(m_tela.alteracoes, 0);
 }
 
 QTEST_MAIN(TstFrmCadastroFornecedor)

@@ -125,6 +125,9 @@ private Q_SLOTS:
     void alteraCadastro_data();
     void alteraCadastro();
     void exibicaoModal();
+    void existeCadastroAoMostrar_data();
+    void existeCadastroAoMostrar();
+    void enterEOrdemDeTabulacao();
 
 private:
     // Shows the dialog as the mine screen's button does, after the screen showed the stored mine.
@@ -693,6 +696,59 @@ void TstFrmCadastroOperadorMina::exibicaoModal()
     QCOMPARE(m_tela->dialogo->exec(), int(QDialog::Accepted));
     QCOMPARE(nome, QString());
     QCOMPARE(estado, QStringLiteral("0100"));
+}
+
+void TstFrmCadastroOperadorMina::existeCadastroAoMostrar_data()
+{
+    QTest::addColumn<QString>("operador");
+    QTest::addColumn<bool>("existe");
+    QTest::newRow("conhecido só como executor") << kOperadorFormatado << false;
+    QTest::newRow("também técnico da mina") << QStringLiteral("111.444.777-35") << true;
+}
+
+void TstFrmCadastroOperadorMina::existeCadastroAoMostrar()
+{
+    QFETCH(QString, operador);
+    QFETCH(bool, existe);
+    ProgramaTeste::executa(QStringLiteral("INSERT INTO tb_Operador_Mina (OperadorMinaCPF_CNPJ, Nome, Endereco, "
+                                          "IdMunicipio) VALUES ('111.444.777-35', 'JOSE TECNICO', 'RUA', 1706)"));
+    Execucao ex;
+    ex.executa(QStringLiteral("INSERT INTO tb_Mina_Operada_Terceiros VALUES (?, ?, ?, ?)"),
+               {kChave.declarante, kChave.anoBase, kMina, operador});
+    QVERIFY(ex.ok());
+    // A flag left by an earlier showing does not survive the showing of a stored operator.
+    m_tela->dialogo->blnExisteCadastro = !existe;
+    abre();
+    QCOMPARE(campo<CampoMascara>(QStringLiteral("mskCPFCNPJ"))->texto(), operador);
+    QCOMPARE(m_tela->dialogo->blnExisteCadastro, existe);
+    QVERIFY(!m_tela->dialogo->blnAlteraCadastro);
+    QVERIFY(mensagens().isEmpty());
+}
+
+void TstFrmCadastroOperadorMina::enterEOrdemDeTabulacao()
+{
+    ligaOperadorAMina();
+    abre();
+    // A company is shown: every field but the cell phones takes input, in this order.
+    const QStringList ordem = {
+        "txtNome",   "txtNomeFantasia", "txtDBSiglaPJ",  "cmbNatJuridica", "cmbAtivEconomica", "txtEndereco",
+        "txtBairro", "cmbUF",           "cmbMunicipio",  "mskCEP",         "txtCaixaPostal",   "txthomepage",
+        "txtemail",  "cmbFixo",         "txtDBFixoPF_0", "cmbFax",         "txtDBFaxPF_0"};
+    campo(ordem.first())->setFocus(Qt::TabFocusReason);
+    for (qsizetype i = 1; i < ordem.size(); ++i) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        QVERIFY2(temFoco(ordem.at(i)), qPrintable(ordem.at(i)));
+    }
+    // Enter moves on from every kind of field and marks nothing.
+    for (const char* nome : {"txtNomeFantasia", "txtDBSiglaPJ", "txtCaixaPostal", "txtemail", "txtDBFixoPF_0"}) {
+        const qsizetype i = ordem.indexOf(QLatin1String(nome));
+        campo(QLatin1String(nome))->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(temFoco(ordem.at(i + 1)), nome);
+    }
+    QVERIFY(!m_tela->dialogo->blnAlteraCadastro);
+    QCOMPARE(barra(), QStringLiteral("0010"));
 }
 
 QTEST_MAIN(TstFrmCadastroOperadorMina)
