@@ -397,7 +397,8 @@ void frmCadastroFornecedor::Salvar()
     // An id typed but not yet left is checked as leaving the field checks it.
     if (OperacaoForm == 1 && SoDigitos(txtCPFCNPJ()->text())) {
         txtCPFCNPJ_LostFocus();
-        if (txtCPFCNPJ()->text().isEmpty())
+        // A refused id stays as typed, its message already shown; an accepted one is formatted.
+        if (txtCPFCNPJ()->text().isEmpty() || SoDigitos(txtCPFCNPJ()->text()))
             return;
     }
     if (OperacaoForm == 1 || OperacaoForm == 2) {

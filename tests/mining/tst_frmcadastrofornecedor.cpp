@@ -428,9 +428,9 @@ void TstFrmCadastroFornecedor::idDigitado()
     mensagens();
     botao(frmCadastroFornecedor::BotaoSalvar);
     QCOMPARE(m_tela.matriz(1).emUso(), gravado);
-    QCOMPARE(mensagens(),
-             gravado ? QStringList({QStringLiteral("title ZEV: "), QStringLiteral("64 Registro incluído.")})
-                     : QStringList({QStringLiteral("16 CPF/CNPJ Inválido."), QStringLiteral("16 CPF/CNPJ Inválido.")}));
+    QCOMPARE(mensagens(), gravado
+                              ? QStringList({QStringLiteral("title ZEV: "), QStringLiteral("64 Registro incluído.")})
+                              : QStringList{QStringLiteral("16 CPF/CNPJ Inválido.")});
     if (gravado)
         QCOMPARE(m_tela.matriz(1).CPF_CNPJ, texto);
 }
