@@ -350,7 +350,7 @@ void AbaGeologia::LimpaCampos()
 
 void AbaGeologia::AposNovo()
 {
-    m_minaAtual.reset();
+    // The grid stays on the record shown before: Undo shows that one again.
     UCCmbMinaGeologia()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -589,6 +589,11 @@ bool AbaGeologia::eventFilter(QObject* objeto, QEvent* evento)
     } else if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const int codigo = teclado::CodigoTecla(tecla);
+        // Esc belongs to the reserves tab; it neither changes nor marks the geology record.
+        if (teclado::CodigoCaractere(tecla) == teclado::vbKeyEscape) {
+            TeclaEsc();
+            return true;
+        }
         if ((objeto == cmdIncluirMinerio() || objeto == CmdExcluirMinerio()) &&
             teclado::CodigoCaractere(tecla) == teclado::vbKeyReturn) {
             teclado::EnviaTab(static_cast<QWidget*>(objeto));
@@ -601,6 +606,10 @@ bool AbaGeologia::eventFilter(QObject* objeto, QEvent* evento)
                 return true;
             }
         }
+        // Delete counts as a change only on the reserves tab: here a text it really deletes is a change of
+        // its own.
+        if (codigo == teclado::vbKeyDelete)
+            return QWidget::eventFilter(objeto, evento);
     }
     return TelaCapitulo::eventFilter(objeto, evento);
 }

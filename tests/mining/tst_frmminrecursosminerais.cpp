@@ -46,8 +46,11 @@ private Q_SLOTS:
     void retiraMinerioComReservas_data();
     void retiraMinerioComReservas();
     void exclusaoDoUltimo();
+    void desfazAposNovo();
     void cadastroDeMinerio();
     void enterAvanca();
+    void teclasQueNaoAlteram_data();
+    void teclasQueNaoAlteram();
     void abasEArvore();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
@@ -291,6 +294,27 @@ void TstFrmMinRecursosMinerais::exclusaoDoUltimo()
     QVERIFY(m.aba()->UCCmbMinaGeologia()->isEnabled());
 }
 
+void TstFrmMinRecursosMinerais::desfazAposNovo()
+{
+    // Undo after New shows the record the grid stands on, not the grid's first one.
+    MinerioDaMina(R1, 5, kMagnetitico);
+    JanelaRecursos janela;
+    frmMinRecursosMinerais* tela = janela.abre();
+    const Maos m{tela};
+    AbaGeologia* aba = m.aba();
+    aba->GridGeologia()->moveTo(2);
+    QCOMPARE(aba->UCCmbMinaGeologia()->Text(), QStringLiteral("Mina Cinco"));
+    m.botao(TelaCapitulo::BotaoNovo);
+    QVERIFY(aba->UCCmbMinaGeologia()->isEnabled());
+    m.botao(TelaCapitulo::BotaoCancelar);
+    QCOMPARE(aba->UCCmbMinaGeologia()->Text(), QStringLiteral("Mina Cinco"));
+    QCOMPARE(m.minerios(), QStringList{kMagnetiticoTexto});
+    QVERIFY(!aba->UCCmbMinaGeologia()->isEnabled());
+    QCOMPARE(m.barra(), QStringLiteral("1010"));
+    QCOMPARE(aba->OperacaoForm, 0);
+    QCOMPARE(mensagens(), QStringList());
+}
+
 void TstFrmMinRecursosMinerais::cadastroDeMinerio()
 {
     JanelaRecursos janela;
@@ -355,6 +379,39 @@ void TstFrmMinRecursosMinerais::enterAvanca()
     QVERIFY(!aba->ListMinerioExistente()->hasFocus());
     QCOMPARE(aba->OperacaoForm, 0);
     QCOMPARE(Maos{tela}.minerios().size(), 2);
+}
+
+void TstFrmMinRecursosMinerais::teclasQueNaoAlteram_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<int>("tecla");
+    QTest::newRow("Esc in the lithology") << QStringLiteral("UCCmbLitologia") << int(Qt::Key_Escape);
+    QTest::newRow("Esc in the ore combo") << QStringLiteral("UCCmbMinerioExistente") << int(Qt::Key_Escape);
+    QTest::newRow("Delete in the ore combo") << QStringLiteral("UCCmbMinerioExistente") << int(Qt::Key_Delete);
+    QTest::newRow("Delete in the empty paragenesis") << QStringLiteral("UCCmbParagenese") << int(Qt::Key_Delete);
+}
+
+void TstFrmMinRecursosMinerais::teclasQueNaoAlteram()
+{
+    // Esc belongs to the reserves tab and Delete counts as a change only there: on the geology tab a key that
+    // changes nothing leaves the record unchanged, and leaving the screen asks nothing.
+    QFETCH(QString, campo);
+    QFETCH(int, tecla);
+    JanelaRecursos janela;
+    frmMinRecursosMinerais* tela = janela.abre();
+    const Maos m{tela};
+    QWidget* alvo = tela->findChild<QWidget*>(campo);
+    QVERIFY(alvo);
+    while (alvo->focusProxy() != nullptr)
+        alvo = alvo->focusProxy();
+    alvo->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(alvo, Qt::Key(tecla));
+    QCOMPARE(m.aba()->OperacaoForm, 0);
+    QVERIFY(!m.aba()->blnAlteraCampo);
+    QCOMPARE(m.barra(), QStringLiteral("1010"));
+    QCOMPARE(m.aba()->UCCmbLitologia()->text(), QStringLiteral("Xisto"));
+    QVERIFY(janela.fechaTela());
+    QCOMPARE(mensagens(), QStringList());
 }
 
 void TstFrmMinRecursosMinerais::abasEArvore()
