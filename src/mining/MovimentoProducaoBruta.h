@@ -1,0 +1,135 @@
+#pragma once
+// A raw-production movement line as stored: one ore of one mine, extracted under one process in one
+// municipality of the report. Its head row (tb_Mov_Producao_Bruta_Minerio) holds the stocks and the two
+// answers on the ore; six monthly tables hold its twelve months of quantities and values; one row per
+// substance of the ore holds the grade and the contained quantity.
+//
+// Reading a line costs one statement per table, whatever the number of months or substances. The lists of the
+// movement screen (the report's stored lines, the four choice lists, the ore's substances) are statements with
+// their values, for the screen's data-bound lists. Nothing here shows a message.
+
+#include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
+
+#include <QList>
+#include <QSqlError>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace zev::mineracao {
+
+// The line within the report. The process is kept as stored: VELM six digits, AnoVELM four.
+struct LinhaMovimento {
+    qint64 idMina = 0;
+    QString velm;
+    QString anoVelm;
+    qint64 idMunicipio = 0;
+    qint64 idMinerio = 0;
+
+    // The process as the lists show it: "123.456/2001".
+    QString processo() const;
+    // From that text back to the stored columns; empty columns when the text is not of that form.
+    static LinhaMovimento doProcesso(qint64 idMina, const QString& processo, qint64 idMunicipio, qint64 idMinerio);
+    friend bool operator==(const LinhaMovimento&, const LinhaMovimento&) = default;
+};
+
+// The nine monthly figures of a line, in the order of the screen's grid columns: six quantities in the ore's
+// unit, then three values in R$.
+enum class FiguraMensal {
+    QtdProducao,
+    QtdVenda,
+    QtdTratamento,
+    QtdConsumo,
+    QtdTransfTratamento,
+    QtdTransfTransformacao,
+    ValorVenda,
+    ValorConsumo,
+    ValorTransfTransformacao,
+};
+constexpr int kFigurasMensais = 9;
+constexpr int kQuantidadesMensais = 6;
+constexpr int kMeses = 12;
+
+// The column name prefix of a figure ("QtdVenda"; the table columns add the month: "QtdVendaMar").
+QString NomeFigura(FiguraMensal figura);
+// The month suffixes of the table columns, January first.
+const std::array<QString, kMeses>& SufixosMeses();
+
+using MesesFigura = std::array<double, kMeses>;
+
+// Twelve months of every figure; a month that is not stored (no row in its table, or Null) is 0.
+struct MesesMovimento {
+    std::array<MesesFigura, kFigurasMensais> figuras{};
+
+    MesesFigura& operator[](FiguraMensal f) { return figuras[static_cast<size_t>(f)]; }
+    const MesesFigura& operator[](FiguraMensal f) const { return figuras[static_cast<size_t>(f)]; }
+    double total(FiguraMensal f) const;
+    friend bool operator==(const MesesMovimento&, const MesesMovimento&) = default;
+};
+
+// One substance of the line's ore: the grade in the substance's grade unit and the contained quantity in its
+// contained unit. The same record serves the screen's list, the load and the save.
+struct SubstanciaMovimento {
+    qint64 idSubstancia = 0;
+    std::optional<double> teor;
+    std::optional<double> contido;
+    friend bool operator==(const SubstanciaMovimento&, const SubstanciaMovimento&) = default;
+};
+
+struct MovimentoProducaoBruta {
+    std::optional<double> estoqueInicial;
+    std::optional<double> estoqueFinal; // as calculated at the last save
+    std::optional<double> ajusteEstoque;
+    std::optional<QString> sinalAjusteEstoque;    // "+", "-", " "
+    std::optional<QString> vendaBrutaMinerio;     // "-1" yes, "0" no; Null: not asked
+    std::optional<bool> produzidoTerrenoTerceiro; // Null: not answered
+    MesesMovimento meses;
+    QList<SubstanciaMovimento> substancias; // in the order of their ids
+    friend bool operator==(const MovimentoProducaoBruta&, const MovimentoProducaoBruta&) = default;
+};
+
+// The stored line; dados is empty when the report has no such line. Of a monthly table only the first row of
+// the key counts (the key is the table's primary key, so there is at most one).
+bool LeMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovimento& linha,
+                              std::optional<MovimentoProducaoBruta>& dados, QSqlError* erro = nullptr);
+
+// The units of a substance of the catalogue; each empty when the catalogue has none.
+struct UnidadesSubstancia {
+    QString teor;    // "%", "g/t", "g/m³"
+    QString contido; // "t", "kg", "g", "ct"
+    QString usina;   // "t", "kg"
+    friend bool operator==(const UnidadesSubstancia&, const UnidadesSubstancia&) = default;
+};
+bool LeUnidadesSubstancia(qint64 idSubstancia, UnidadesSubstancia& unidades, QSqlError* erro = nullptr);
+
+// The unit of an ore of the catalogue; empty when it has none or the ore is not there.
+bool LeUnidadeMinerio(qint64 idMinerio, QString& unidade, QSqlError* erro = nullptr);
+
+// The report's stored lines for the list under the screen: the columns of the data command "MinaMovProducao",
+// in the order of the mines' names.
+ConsultaLista ConsultaLinhasMovimento(const ChaveRelatorio& chave);
+
+// Every mine, process, municipality and ore the report offers, for showing a stored line (the lists are not
+// narrowed by one another). Columns: IdMina, DescMina; VELM_f; IdMunicipio, DescMunicipio_f; IdMinerio,
+// Minerio_f.
+ConsultaLista ConsultaMinasMovimento(const ChaveRelatorio& chave);
+ConsultaLista ConsultaProcessosMovimento(const ChaveRelatorio& chave);
+ConsultaLista ConsultaMunicipiosMovimento(const ChaveRelatorio& chave);
+ConsultaLista ConsultaMineriosMovimento(const ChaveRelatorio& chave);
+
+// The choice of a new line: the combinations of the report without a stored line, each list narrowed by the
+// choices above it. Columns as the lists above.
+ConsultaLista ConsultaMinasLivres(const ChaveRelatorio& chave);
+ConsultaLista ConsultaProcessosLivres(const ChaveRelatorio& chave, qint64 idMina);
+ConsultaLista ConsultaMunicipiosLivres(const ChaveRelatorio& chave, qint64 idMina, const QString& velm,
+                                       const QString& anoVelm);
+ConsultaLista ConsultaMineriosLivres(const ChaveRelatorio& chave, qint64 idMina, const QString& velm,
+                                     const QString& anoVelm, qint64 idMunicipio);
+
+// The substances the reserves chapter declared for the line's ore, mine and process: IdSubstancia,
+// DescSubstancia_f.
+ConsultaLista ConsultaSubstanciasMinerio(const ChaveRelatorio& chave, const LinhaMovimento& linha);
+
+} // namespace zev::mineracao
