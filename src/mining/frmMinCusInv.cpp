@@ -791,6 +791,11 @@ void frmMinCusInv::RecarregaAposExcluir()
 
 void frmMinCusInv::aplicaResposta()
 {
+    // An answer chosen, by a click or by showing a stored mine, takes away the mark of a refusal for none.
+    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
+    for (QWidget* w : {m_layout.controle(QStringLiteral("framInvestimentoAnoBase")), static_cast<QWidget*>(OptSim()),
+                       static_cast<QWidget*>(OptNao())})
+        pintaMoldura(w, botao);
     const bool sim = OptSim()->isChecked();
     txtNacional()->setEnabled(sim);
     txtEstrangeiro()->setEnabled(sim);
@@ -801,10 +806,6 @@ void frmMinCusInv::aplicaResposta()
 void frmMinCusInv::OptSim_Click()
 {
     SetaTooBox(OptSim());
-    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
-    for (QWidget* w : {m_layout.controle(QStringLiteral("framInvestimentoAnoBase")), static_cast<QWidget*>(OptSim()),
-                       static_cast<QWidget*>(OptNao())})
-        pintaMoldura(w, botao);
     aplicaResposta();
 }
 

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void ativacaoNaoRecarrega();
     void respostaNao_data();
     void respostaNao();
+    void respostaMostradaTiraMarca_data();
+    void respostaMostradaTiraMarca();
     void camposDeCapital_data();
     void camposDeCapital();
     void projetosDigitados();
@@ -309,6 +311,41 @@ void TstTelaInvestimentoMina::respostaNao()
     QCOMPARE(tela->GridInvestimento()->coluna(cR).travada, limpo);
     QCOMPARE(tela->OperacaoForm, guardada ? 2 : 1);
     QCOMPARE(maos.barra(), QStringLiteral("0101"));
+}
+
+void TstTelaInvestimentoMina::respostaMostradaTiraMarca_data()
+{
+    QTest::addColumn<bool>("desfaz");
+    QTest::newRow("Undo") << true;
+    QTest::newRow("another mine picked in the list") << false;
+}
+
+void TstTelaInvestimentoMina::respostaMostradaTiraMarca()
+{
+    QFETCH(bool, desfaz);
+    MinaRespondida(R1, 1, QStringLiteral("S"));
+    MinaRespondida(R1, 2, QStringLiteral("N"));
+    Mina(R1, 3, QStringLiteral("Mina Nova"));
+    frmMinCusInv* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    const QColor normal = tela->OptSim()->palette().color(QPalette::Window);
+    const int mostrada = tela->dtgInvestimentos()->linhaAtual();
+
+    // A new chapter saved without an answer: the question is marked.
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Campo obrigatório não informado.")});
+    QWidget* moldura = tela->findChild<QWidget*>(QStringLiteral("framInvestimentoAnoBase"));
+    QCOMPARE(moldura->palette().color(QPalette::Window), CorErroCampo());
+
+    // A stored mine shown again carries its answer: the mark goes, as a click on the answer takes it away.
+    if (desfaz)
+        maos.botao(TelaCapitulo::BotaoCancelar);
+    else
+        maos.clicaLinha(1 - mostrada);
+    QCOMPARE(tela->OperacaoForm, 0);
+    for (QWidget* w : {moldura, static_cast<QWidget*>(tela->OptSim()), static_cast<QWidget*>(tela->OptNao())})
+        QCOMPARE(w->palette().color(QPalette::Window), normal);
 }
 
 void TstTelaInvestimentoMina::camposDeCapital_data()
