@@ -435,8 +435,10 @@ void frmMinCusInv::MontaTelaInvestimento()
     }
     CarregaTodasMinas();
     cmbMina()->SelecionarItem(idMina);
-    if (dados)
+    if (dados) {
         mostraDados(*dados, true);
+        mostraProjetos(dados->projetos);
+    }
     cmbMina()->setEnabled(false);
     TdbgProjetosInv()->setLinhaAtual(0);
     TdbgProjetosInv()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
@@ -482,7 +484,6 @@ void frmMinCusInv::mostraDados(const InvestimentoMina& dados, bool formataCapita
     }
     GridInvestimento()->reassocia();
     somagrid();
-    mostraProjetos(dados.projetos);
 }
 
 void frmMinCusInv::mostraProjetos(const QList<ProjetoInvestimento>& projetos)
@@ -551,20 +552,10 @@ void frmMinCusInv::CarregaInvestimentoSelecionado()
     }
     if (*dados->investimentoAnoBase != QLatin1String("S"))
         dados->investimentoAnoBase = QStringLiteral("N");
-    if (dados->projetos.isEmpty()) {
-        // The projects grid keeps what it showed.
-        QList<ProjetoInvestimento> atuais;
-        for (int r = 0; r < m_xaProjetos->linhas(); ++r)
-            if (!m_xaProjetos->texto(r, cNome).isEmpty())
-                atuais << ProjetoInvestimento{0,
-                                              m_xaProjetos->texto(r, cNome),
-                                              m_xaProjetos->texto(r, cTipo),
-                                              m_xaProjetos->texto(r, cAnoInicial),
-                                              m_xaProjetos->texto(r, cAnoFinal),
-                                              m_xaProjetos->texto(r, cSituacao)};
-        dados->projetos = atuais;
-    }
     mostraDados(*dados, false);
+    // Without stored projects the projects grid keeps what it showed, lines being typed included.
+    if (!dados->projetos.isEmpty())
+        mostraProjetos(dados->projetos);
     cmbMina()->setEnabled(false);
     somagrid();
     OperacaoForm = 0;

@@ -464,6 +464,8 @@ void TstTelaInvestimentoMina::recuperaInvestimento()
     QFETCH(int, resposta);
     frmMinCusInv* tela = m_janela->abre();
     MaosInvestimento maos(tela);
+    // A project line begun, its name not yet typed.
+    maos.escolheNaCelula(tela->TdbgProjetosInv(), 0, frmMinCusInv::cTipo, QStringLiteral("Expansão"));
     // The chapter of the first mine was stored after the list was filled.
     MinaRespondida(R1, 1, QStringLiteral("N"), 55, 45);
     // Enter takes the entry and leaves the list.
@@ -479,6 +481,8 @@ void TstTelaInvestimentoMina::recuperaInvestimento()
         QCOMPARE(tela->OperacaoForm, 0);
         QCOMPARE(maos.barra(), QStringLiteral("1010"));
         QVERIFY(!tela->cmbMina()->isEnabled());
+        // The mine has no stored project: the line begun stays.
+        QCOMPARE(tela->xaProjetos()->texto(0, frmMinCusInv::cTipo), QStringLiteral("E"));
     } else {
         // The mine is no longer offered for a new chapter.
         QCOMPARE(tela->cmbMina()->ListCount(), 1);
