@@ -4,6 +4,8 @@
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
 
+#include <algorithm>
+
 namespace zev::mineracao {
 
 using namespace platform;
@@ -52,21 +54,22 @@ std::optional<FalhaCritica> criticaPrevisao(const QStringList& previstos)
         return std::nullopt;
     if (IguaisNasCasas(SomaColuna(previstos), 0, 2) && branco(previstos.first()))
         return FalhaCritica{kPrevisaoItens, vbCritical, AlvoCritica::ColunaPrevisto};
-    int primeiroBranco = -1;
-    int brancos = 0;
-    for (int r = 0; r < previstos.size(); ++r) {
-        if (!branco(previstos.at(r)))
-            continue;
-        ++brancos;
-        if (primeiroBranco < 0)
-            primeiroBranco = r;
-    }
-    if (brancos == 0)
+    // The first blank forecast after the first row: the cell a missing forecast of the other items points at.
+    int seguinteBranco = -1;
+    for (int r = 1; r < previstos.size() && seguinteBranco < 0; ++r)
+        if (branco(previstos.at(r)))
+            seguinteBranco = r;
+    const bool primeiroBranco = branco(previstos.first());
+    if (seguinteBranco < 0) {
+        if (primeiroBranco)
+            return FalhaCritica{kPrevisaoSemInvestimento, vbCritical, AlvoCritica::CelulaPrevisto, 0, 3};
         return std::nullopt;
-    // Every item needs its forecast: a first row left alone is the sign of a chapter without investments.
-    if (brancos == 1 && primeiroBranco == 0)
-        return FalhaCritica{kPrevisaoSemInvestimento, vbCritical, AlvoCritica::CelulaPrevisto, 0, 3};
-    return FalhaCritica{kPrevisaoItens, vbCritical, AlvoCritica::CelulaPrevisto, primeiroBranco, 3};
+    }
+    // Every item needs its forecast: with the first two rows alone blank, the first row is pointed at.
+    const bool soOsDoisPrimeiros =
+        primeiroBranco && seguinteBranco == 1 && std::none_of(previstos.cbegin() + 2, previstos.cend(), branco);
+    return FalhaCritica{kPrevisaoItens, vbCritical, AlvoCritica::CelulaPrevisto, soOsDoisPrimeiros ? 0 : seguinteBranco,
+                        3};
 }
 
 std::optional<FalhaCritica> criticaLinhasProjetos(const QList<QStringList>& projetos)

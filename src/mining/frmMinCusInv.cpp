@@ -435,8 +435,10 @@ void frmMinCusInv::MontaTelaInvestimento()
     }
     CarregaTodasMinas();
     cmbMina()->SelecionarItem(idMina);
-    if (dados)
+    if (dados) {
         mostraDados(*dados, true);
+        mostraProjetos(dados->projetos);
+    }
     cmbMina()->setEnabled(false);
     TdbgProjetosInv()->setLinhaAtual(0);
     TdbgProjetosInv()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
@@ -482,7 +484,6 @@ void frmMinCusInv::mostraDados(const InvestimentoMina& dados, bool formataCapita
     }
     GridInvestimento()->reassocia();
     somagrid();
-    mostraProjetos(dados.projetos);
 }
 
 void frmMinCusInv::mostraProjetos(const QList<ProjetoInvestimento>& projetos)
@@ -551,20 +552,10 @@ void frmMinCusInv::CarregaInvestimentoSelecionado()
     }
     if (*dados->investimentoAnoBase != QLatin1String("S"))
         dados->investimentoAnoBase = QStringLiteral("N");
-    if (dados->projetos.isEmpty()) {
-        // The projects grid keeps what it showed.
-        QList<ProjetoInvestimento> atuais;
-        for (int r = 0; r < m_xaProjetos->linhas(); ++r)
-            if (!m_xaProjetos->texto(r, cNome).isEmpty())
-                atuais << ProjetoInvestimento{0,
-                                              m_xaProjetos->texto(r, cNome),
-                                              m_xaProjetos->texto(r, cTipo),
-                                              m_xaProjetos->texto(r, cAnoInicial),
-                                              m_xaProjetos->texto(r, cAnoFinal),
-                                              m_xaProjetos->texto(r, cSituacao)};
-        dados->projetos = atuais;
-    }
     mostraDados(*dados, false);
+    // Without stored projects the projects grid keeps what it showed, lines being typed included.
+    if (!dados->projetos.isEmpty())
+        mostraProjetos(dados->projetos);
     cmbMina()->setEnabled(false);
     somagrid();
     OperacaoForm = 0;
@@ -791,6 +782,11 @@ void frmMinCusInv::RecarregaAposExcluir()
 
 void frmMinCusInv::aplicaResposta()
 {
+    // An answer chosen, by a click or by showing a stored mine, takes away the mark of a refusal for none.
+    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
+    for (QWidget* w : {m_layout.controle(QStringLiteral("framInvestimentoAnoBase")), static_cast<QWidget*>(OptSim()),
+                       static_cast<QWidget*>(OptNao())})
+        pintaMoldura(w, botao);
     const bool sim = OptSim()->isChecked();
     txtNacional()->setEnabled(sim);
     txtEstrangeiro()->setEnabled(sim);
@@ -801,10 +797,6 @@ void frmMinCusInv::aplicaResposta()
 void frmMinCusInv::OptSim_Click()
 {
     SetaTooBox(OptSim());
-    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
-    for (QWidget* w : {m_layout.controle(QStringLiteral("framInvestimentoAnoBase")), static_cast<QWidget*>(OptSim()),
-                       static_cast<QWidget*>(OptNao())})
-        pintaMoldura(w, botao);
     aplicaResposta();
 }
 

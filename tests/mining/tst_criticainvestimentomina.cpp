@@ -137,6 +137,13 @@ void TstCriticaInvestimentoMina::critica_data()
     e.previstos[1].clear();
     QTest::newRow("first two rows blank, the rest filled")
         << e << Falha(kPrevisao, vbCritical, AlvoCritica::CelulaPrevisto, 0, 3);
+    // With another item's forecast missing, that item is pointed at, never the first row.
+    e.previstos[6].clear();
+    QTest::newRow("first two rows and a later one blank")
+        << e << Falha(kPrevisao, vbCritical, AlvoCritica::CelulaPrevisto, 1, 3);
+    e.previstos[1] = QStringLiteral("5");
+    QTest::newRow("first row and a later one blank")
+        << e << Falha(kPrevisao, vbCritical, AlvoCritica::CelulaPrevisto, 6, 3);
     e = Valida();
     e.houveInvestimento = false;
     e.previstos[4].clear();

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void ativacaoNaoRecarrega();
     void respostaNao_data();
     void respostaNao();
+    void respostaMostradaTiraMarca_data();
+    void respostaMostradaTiraMarca();
     void camposDeCapital_data();
     void camposDeCapital();
     void projetosDigitados();
@@ -311,6 +313,41 @@ void TstTelaInvestimentoMina::respostaNao()
     QCOMPARE(maos.barra(), QStringLiteral("0101"));
 }
 
+void TstTelaInvestimentoMina::respostaMostradaTiraMarca_data()
+{
+    QTest::addColumn<bool>("desfaz");
+    QTest::newRow("Undo") << true;
+    QTest::newRow("another mine picked in the list") << false;
+}
+
+void TstTelaInvestimentoMina::respostaMostradaTiraMarca()
+{
+    QFETCH(bool, desfaz);
+    MinaRespondida(R1, 1, QStringLiteral("S"));
+    MinaRespondida(R1, 2, QStringLiteral("N"));
+    Mina(R1, 3, QStringLiteral("Mina Nova"));
+    frmMinCusInv* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    const QColor normal = tela->OptSim()->palette().color(QPalette::Window);
+    const int mostrada = tela->dtgInvestimentos()->linhaAtual();
+
+    // A new chapter saved without an answer: the question is marked.
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Campo obrigatório não informado.")});
+    QWidget* moldura = tela->findChild<QWidget*>(QStringLiteral("framInvestimentoAnoBase"));
+    QCOMPARE(moldura->palette().color(QPalette::Window), CorErroCampo());
+
+    // A stored mine shown again carries its answer: the mark goes, as a click on the answer takes it away.
+    if (desfaz)
+        maos.botao(TelaCapitulo::BotaoCancelar);
+    else
+        maos.clicaLinha(1 - mostrada);
+    QCOMPARE(tela->OperacaoForm, 0);
+    for (QWidget* w : {moldura, static_cast<QWidget*>(tela->OptSim()), static_cast<QWidget*>(tela->OptNao())})
+        QCOMPARE(w->palette().color(QPalette::Window), normal);
+}
+
 void TstTelaInvestimentoMina::camposDeCapital_data()
 {
     QTest::addColumn<QString>("teclas");
@@ -427,6 +464,8 @@ void TstTelaInvestimentoMina::recuperaInvestimento()
     QFETCH(int, resposta);
     frmMinCusInv* tela = m_janela->abre();
     MaosInvestimento maos(tela);
+    // A project line begun, its name not yet typed.
+    maos.escolheNaCelula(tela->TdbgProjetosInv(), 0, frmMinCusInv::cTipo, QStringLiteral("Expansão"));
     // The chapter of the first mine was stored after the list was filled.
     MinaRespondida(R1, 1, QStringLiteral("N"), 55, 45);
     // Enter takes the entry and leaves the list.
@@ -442,6 +481,8 @@ void TstTelaInvestimentoMina::recuperaInvestimento()
         QCOMPARE(tela->OperacaoForm, 0);
         QCOMPARE(maos.barra(), QStringLiteral("1010"));
         QVERIFY(!tela->cmbMina()->isEnabled());
+        // The mine has no stored project: the line begun stays.
+        QCOMPARE(tela->xaProjetos()->texto(0, frmMinCusInv::cTipo), QStringLiteral("E"));
     } else {
         // The mine is no longer offered for a new chapter.
         QCOMPARE(tela->cmbMina()->ListCount(), 1);
