@@ -9,6 +9,8 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace zev::mineracao {
 
 namespace {
@@ -75,12 +77,19 @@ const ColunaOperador kColunasOperador[] = {
 };
 // clang-format on
 
+// The CEP travels as its mask shows it, "_____-___" when nothing was typed.
+constexpr int kPosicaoCep = 10;
+
 QVariant valorOperador(const MatrizOperador& matriz, const ColunaOperador& c)
 {
     const QString texto = matriz[c.posicao].trimmed();
     if (c.posicao == 1)
         return texto;
-    if (texto.isEmpty())
+    // A mask with no digit typed is no value, as a blank text is none.
+    const bool vazio = c.posicao == kPosicaoCep
+                           ? std::none_of(texto.cbegin(), texto.cend(), [](QChar ch) { return ch.isDigit(); })
+                           : texto.isEmpty();
+    if (vazio)
         return QVariant();
     return c.numero ? QVariant(texto.toLongLong()) : QVariant(texto);
 }
@@ -296,7 +305,15 @@ bool GravaOperadorMina(const ChaveRelatorio& chave, qint64 idMina, const MatrizO
             ex.consulta(QStringLiteral("SELECT * FROM tb_Operador_Mina WHERE OperadorMinaCPF_CNPJ = ?"), {id});
         if (operador == nullptr || !operador->next())
             return ex.recusa(QStringLiteral("Operador da mina não encontrado."));
-        const ResultadoPropagacao propagacao = PreencheDadosPessoa(chave, kTelaOperadorMina, operador->record());
+        const QSqlRecord registro = operador->record();
+        // The dialog's lookups are closed by the time the mine is saved: the person is looked up again in the
+        // other person tables, and the propagation runs as the mine screen's, which leaves the operators' own
+        // table to the row just stored.
+        QSqlError erroPessoa;
+        if (!PesquisaPessoa(chave.anoBase, id, kTelaOperadorMina, &erroPessoa))
+            return ex.falha(erroPessoa);
+        const ResultadoPropagacao propagacao = PreencheDadosPessoa(chave, kTelaMinaDadosBasicos, registro);
+        FechaRecordsets();
         return propagacao.ok() || ex.falha(propagacao.erro);
     });
 }

@@ -70,7 +70,7 @@ bool LeOperadorMina(const ChaveRelatorio& chave, qint64 idMina, MatrizOperador& 
                     QSqlError* erro = nullptr);
 // Stores the row's operator (shared by all reports: an operator stored before is overwritten), links it to the
 // mine in place of any earlier link and writes its name into the person rows of every report that carry its id.
-// With propaga, the operator's address and contacts go to the person rows the dialog's last lookup found.
+// With propaga, the operator's address and contacts go to the rows of the same person in the other person tables.
 bool GravaOperadorMina(const ChaveRelatorio& chave, qint64 idMina, const MatrizOperador& matriz, bool propaga,
                        QSqlError* erro = nullptr);
 // Removes the mine's link and, when no link of any report names it any more, the operator last shown.

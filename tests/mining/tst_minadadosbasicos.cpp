@@ -4,6 +4,7 @@
 #include "BaseMinas.h"
 #include "ProgramaTeste.h"
 #include "core/EstadoGlobal.h"
+#include "core/Pessoa.h"
 #include "mining/MinaDadosBasicos.h"
 
 #include <QTest>
@@ -52,6 +53,9 @@ private Q_SLOTS:
     void municipio();
     void operadorGravadoELido();
     void operadorDeOutroRelatorio();
+    void operadorPropagado();
+    void cepDoOperador_data();
+    void cepDoOperador();
     void exclusaoDoOperador_data();
     void exclusaoDoOperador();
     void dependentes_data();
@@ -225,6 +229,45 @@ void TstMinaDadosBasicos::operadorDeOutroRelatorio()
     QCOMPARE(Linhas(QStringLiteral("SELECT AnoBaseZev, IdMina, OperadorMinaCPF_CNPJ FROM tb_Mina_Operada_Terceiros "
                                    "ORDER BY 1")),
              (QStringList{QStringLiteral("2007|7|") + kCnpjOperador, QStringLiteral("2008|1|") + kCnpjOperador}));
+}
+
+void TstMinaDadosBasicos::operadorPropagado()
+{
+    Mina(R1, 1, QStringLiteral("MINA"), kItabira);
+    const QString cpf = QStringLiteral("111.222.333-44");
+    Sql(QStringLiteral("INSERT INTO tb_Responsavel_Tecnico_Lavra (ResponsavelTecnicoLavraCPF, Nome, Endereco, "
+                       "IdMunicipio) VALUES (?, 'NOME ANTIGO', 'Rua velha', ?)"),
+        {cpf, kItabira});
+    // Whatever lookup ran last, the operator's address and contacts reach the person's other rows.
+    FechaRecordsets();
+    QVERIFY(GravaOperadorMina(R1, 1, MatrizCompleta(cpf, QStringLiteral("OPERADORA")), true));
+    QCOMPARE(Linhas(QStringLiteral("SELECT Nome, Endereco, IdMunicipio, Email FROM tb_Responsavel_Tecnico_Lavra")),
+             QStringList{QStringLiteral("OPERADORA|Rua A|1805|op@exemplo.com")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT Nome, Endereco FROM tb_Operador_Mina")),
+             QStringList{QStringLiteral("OPERADORA|Rua A")});
+}
+
+void TstMinaDadosBasicos::cepDoOperador_data()
+{
+    QTest::addColumn<QString>("posicao");
+    QTest::addColumn<QString>("gravado");
+    QTest::newRow("nothing typed in the mask") << "_____-___"
+                                               << "NULL";
+    QTest::newRow("blank") << " "
+                           << "NULL";
+    QTest::newRow("typed") << "35900-000"
+                           << "35900-000";
+}
+
+void TstMinaDadosBasicos::cepDoOperador()
+{
+    QFETCH(QString, posicao);
+    QFETCH(QString, gravado);
+    Mina(R1, 1, QStringLiteral("MINA"), kItabira);
+    MatrizOperador m = MatrizCompleta(kCnpjOperador, QStringLiteral("OPERADORA"));
+    m[10] = posicao;
+    QVERIFY(GravaOperadorMina(R1, 1, m, false));
+    QCOMPARE(Linhas(QStringLiteral("SELECT CEP FROM tb_Operador_Mina")), QStringList{gravado});
 }
 
 void TstMinaDadosBasicos::exclusaoDoOperador_data()

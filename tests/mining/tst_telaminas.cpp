@@ -6,14 +6,19 @@
 #include "PalcoMinas.h"
 #include "ProgramaTeste.h"
 #include "VerificaLayout.h"
+#include "controls/CampoMascara.h"
+#include "controls/UCComboBox.h"
 #include "core/frmMsgExclusao.h"
 #include "mining/RegistroMina.h"
+#include "mining/RegistrosTerceiros.h"
 #include "mining/frmCadastroOperadorMina.h"
 #include "platform/Mensagens.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
 using namespace zev;
 using namespace zev::mineracao;
@@ -101,6 +106,8 @@ private Q_SLOTS:
     void recusas_data();
     void recusas();
     void operador();
+    void operadorDigitadoNoDialogo();
+    void operadorConhecidoPropagado();
     void unidadeDeVolumeMantida();
     void minaRemovidaPorOutraVia();
     void escESaida();
@@ -113,6 +120,9 @@ private Q_SLOTS:
 private:
     QStringList mensagens() const;
     MaosMina abre(const ChaveRelatorio& chave = R1);
+    // Clicks the operator button and runs `acao` in the dialog it shows; the dialog is left through its
+    // Retornar button.
+    void noDialogo(const MaosMina& m, const std::function<void()>& acao);
 
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<JanelaMinas> m_janela;
@@ -147,6 +157,29 @@ MaosMina TstTelaMinas::abre(const ChaveRelatorio& chave)
     MaosMina maos;
     maos.tela = m_janela->abre(chave);
     return maos;
+}
+
+void TstTelaMinas::noDialogo(const MaosMina& m, const std::function<void()>& acao)
+{
+    frmCadastroOperadorMina* dialogo = m.mina()->dialogoOperador();
+    bool mostrado = false;
+    QTimer::singleShot(0, m_contexto.get(), [&] {
+        // The user works in the dialog once it is the active window, and leaves fields with the focus.
+        mostrado = QApplication::activeModalWidget() == dialogo;
+        QApplication::setActiveWindow(dialogo);
+        if (!QTest::qWaitForWindowActive(dialogo))
+            qWarning("the dialog is not active");
+        acao();
+        QTest::mouseClick(m.campo<QPushButton>(QStringLiteral("cmdRetornar")), Qt::LeftButton);
+        if (dialogo->isVisible())
+            dialogo->reject();
+    });
+    m.clica(QStringLiteral("cmdOperadorMina"));
+    QVERIFY(mostrado);
+    QVERIFY(!dialogo->isVisible());
+    // The main window is active again, as the window system makes it when the dialog goes.
+    QApplication::setActiveWindow(m_janela.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_janela.get()));
 }
 
 void TstTelaMinas::abertura()
@@ -511,6 +544,137 @@ void TstTelaMinas::operador()
     QCOMPARE(mensagens(), QStringList{QStringLiteral("Registro incluído.")});
     QCOMPARE(Linhas(QStringLiteral("SELECT IdMina, OperadorMinaCPF_CNPJ FROM tb_Mina_Operada_Terceiros")),
              QStringList{QStringLiteral("1|44.444.444/0001-44")});
+}
+
+void TstTelaMinas::operadorDigitadoNoDialogo()
+{
+    MinaCompleta(QStringLiteral("MINA ALFA"));
+    const qint64 beta = MinaSimples(QStringLiteral("MINA BETA"));
+    const MaosMina m = abre();
+    // The stored mine's operator reaches the dialog through the exchange row.
+    QString id;
+    bool idLivre = true;
+    QString nome;
+    QString municipio;
+    noDialogo(m, [&] {
+        id = m.campo<CampoMascara>(QStringLiteral("mskCPFCNPJ"))->texto();
+        idLivre = m.campo(QStringLiteral("mskCPFCNPJ"))->isEnabled();
+        nome = m.campo<QLineEdit>(QStringLiteral("txtNome"))->text();
+        municipio = m.campo<UCComboBox>(QStringLiteral("cmbMunicipio"))->Text();
+    });
+    QCOMPARE(id, kCnpjOperador);
+    QVERIFY(!idLivre);
+    QCOMPARE(nome, QStringLiteral("OPERADORA"));
+    QCOMPARE(municipio, QStringLiteral("Itabira"));
+    QVERIFY(mensagens().isEmpty());
+
+    // A mine without an operator shows an empty dialog: nothing of the other mine's operator remains.
+    m.clicaLinha(QStringLiteral("DataGridDabosMina"), 1);
+    m.mina()->SSTab1()->setTab(1);
+    m.clica(QStringLiteral("optOperadaSim"));
+    QVERIFY(mensagens().isEmpty());
+    // Typed and left without saving in the dialog: nothing reaches the row, and the mine is refused.
+    m_programa->mensagens().responde({vbNo});
+    noDialogo(m, [&] {
+        id = m.campo<CampoMascara>(QStringLiteral("mskCPFCNPJ"))->texto();
+        nome = m.campo<QLineEdit>(QStringLiteral("txtNome"))->text();
+        auto* campoId = m.campo<CampoMascara>(QStringLiteral("mskCPFCNPJ"));
+        campoId->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(campoId, QStringLiteral("11222333000181"));
+        QTest::keyClick(campoId, Qt::Key_Tab);
+        m.digita(QStringLiteral("txtNome"), QStringLiteral("mineradora d'oeste"));
+    });
+    QCOMPARE(id, QString());
+    QCOMPARE(nome, QString());
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("Salvar alterações?")});
+    QVERIFY(m.mina()->gstrMatrizOperador().semOperador());
+    m_programa->mensagens().limpa();
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("Antes de salvar, é necessário cadastrar a empresa que opera a "
+                                                     "mina.\n             Clique no botão 'Cadastro do executor da "
+                                                     "lavra'.")});
+    QVERIFY(m.campo(QStringLiteral("cmdOperadorMina"))->hasFocus());
+
+    // Typed and saved in the dialog: stored with the mine when the mine is saved.
+    m_programa->mensagens().limpa();
+    noDialogo(m, [&] {
+        auto* campoId = m.campo<CampoMascara>(QStringLiteral("mskCPFCNPJ"));
+        campoId->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(campoId, QStringLiteral("11222333000181"));
+        QTest::keyClick(campoId, Qt::Key_Tab);
+        m.digita(QStringLiteral("txtNome"), QStringLiteral("mineradora d'oeste"));
+        m.escolhe(QStringLiteral("cmbNatJuridica"), QStringLiteral("Sociedade Anônima Aberta"));
+        m.escolhe(QStringLiteral("cmbAtivEconomica"), QStringLiteral("07.10-3"));
+        m.digita(QStringLiteral("txtEndereco"), QStringLiteral("rua um, 5"));
+        m.escolhe(QStringLiteral("cmbUF"), QStringLiteral("MG"));
+        m.escolhe(QStringLiteral("cmbMunicipio"), QStringLiteral("Itabira"));
+        BotaoBarra(m.mina()->dialogoOperador()->tlbOperadorMina(), frmCadastroOperadorMina::BotaoSalvar)->trigger();
+    });
+    QCOMPARE(m.mina()->gstrMatrizOperador()[0], QStringLiteral("11.222.333/0001-81"));
+    QCOMPARE(m.barra(), QStringLiteral("0101"));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), (QStringList{QStringLiteral("Registro incluído."), QStringLiteral("Registro alterado.")}));
+    // A CEP left blank, as every other blank, is no value.
+    QCOMPARE(Linhas(QStringLiteral("SELECT Nome, NomeFantasia IS NULL, Sigla IS NULL, IdGrupoEmpresarial IS NULL, "
+                                   "IdNaturezaJuridica, IdAtividadeEconomicaPrincipal, Endereco, Bairro IS NULL, "
+                                   "IdMunicipio, CEP IS NULL, TelefoneFixo1 IS NULL FROM tb_Operador_Mina WHERE "
+                                   "OperadorMinaCPF_CNPJ = '11.222.333/0001-81'")),
+             QStringList{QStringLiteral("MINERADORA D'OESTE|1|1|1|3|2|RUA UM, 5|1|1706|1|1")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT IdMina, OperadorMinaCPF_CNPJ FROM tb_Mina_Operada_Terceiros ORDER BY "
+                                   "IdMina")),
+             (QStringList{QStringLiteral("1|") + kCnpjOperador,
+                          QString::number(beta) + QStringLiteral("|11.222.333/0001-81")}));
+
+    // Shown again after the other mine, the stored operator is back in the dialog.
+    m.clicaLinha(QStringLiteral("DataGridDabosMina"), 0);
+    m.clicaLinha(QStringLiteral("DataGridDabosMina"), 1);
+    noDialogo(m, [&] {
+        id = m.campo<CampoMascara>(QStringLiteral("mskCPFCNPJ"))->texto();
+        nome = m.campo<QLineEdit>(QStringLiteral("txtNome"))->text();
+        municipio = m.campo<UCComboBox>(QStringLiteral("cmbMunicipio"))->Text();
+    });
+    QCOMPARE(id, QStringLiteral("11.222.333/0001-81"));
+    QCOMPARE(nome, QStringLiteral("MINERADORA D'OESTE"));
+    QCOMPARE(municipio, QStringLiteral("Itabira"));
+    QCOMPARE(m.campo<UCComboBox>(QStringLiteral("cmbNatJuridica"))->Text(), QStringLiteral("Sociedade Anônima Aberta"));
+}
+
+void TstTelaMinas::operadorConhecidoPropagado()
+{
+    MinaSimples(QStringLiteral("MINA BETA"));
+    Sql(QStringLiteral("INSERT INTO tb_Responsavel_Tecnico_Lavra (ResponsavelTecnicoLavraCPF, Nome, Endereco, "
+                       "IdMunicipio, CEP) VALUES ('111.444.777-35', 'JOSE TECNICO', 'RUA DAS MINAS, 10', ?, "
+                       "'35900-000')"),
+        {kItabira});
+    const MaosMina m = abre();
+    m.mina()->SSTab1()->setTab(1);
+    m.clica(QStringLiteral("optOperadaSim"));
+    // The technician's data are taken over and changed in the dialog.
+    m_programa->mensagens().responde({vbYes});
+    noDialogo(m, [&] {
+        auto* campoId = m.campo<CampoMascara>(QStringLiteral("mskCPFCNPJ"));
+        campoId->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(campoId, QStringLiteral("11144477735"));
+        QTest::keyClick(campoId, Qt::Key_Tab);
+        m.digita(QStringLiteral("txtEndereco"), QStringLiteral("rua nova, 20"));
+        BotaoBarra(m.mina()->dialogoOperador()->tlbOperadorMina(), frmCadastroOperadorMina::BotaoSalvar)->trigger();
+    });
+    QCOMPARE(mensagens(), (QStringList{QStringLiteral("Já existem dados cadastrados para este CPF/CNPJ na base de "
+                                                      "dados deste aplicativo. Deseja recuperá-los?"),
+                                       QStringLiteral("Registro incluído.")}));
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbYes});
+    m.botao(TelaCapitulo::BotaoSalvar);
+
+    QCOMPARE(mensagens(), (QStringList{QStringLiteral("Deseja propagar as alterações efetuadas no formulário de "
+                                                      "'Cadastro do Executor da Lavra' para os demais formulários "
+                                                      "eventualmente existentes neste ZEV?"),
+                                       QStringLiteral("Registro alterado.")}));
+    QCOMPARE(Linhas(QStringLiteral("SELECT Nome, Endereco, CEP FROM tb_Operador_Mina")),
+             QStringList{QStringLiteral("JOSE TECNICO|RUA NOVA, 20|35900-000")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT Endereco FROM tb_Responsavel_Tecnico_Lavra")),
+             QStringList{QStringLiteral("RUA NOVA, 20")});
+    QVERIFY(!m.mina()->dialogoOperador()->blnAlteraCadastro);
 }
 
 void TstTelaMinas::unidadeDeVolumeMantida()
