@@ -22,6 +22,12 @@ const QList<LimiteTeor> kLimitesTeor = {
     {QStringLiteral("g/t"), 1000000, 184},
 };
 
+// The process as the pickers show it.
+QString textoProcesso(const QString& t)
+{
+    return QStringLiteral("substr(%1.VELM, 1, 3) || '.' || substr(%1.VELM, 4, 3) || '/' || %1.AnoVELM").arg(t);
+}
+
 // Mineral water is declared in its own chapter, never as a reserve.
 const QString kAguaMineral = QStringLiteral("(4, 5)");
 
@@ -181,6 +187,32 @@ QString texto(const QVariant& valor)
     return valor.isNull() ? QString() : valor.toString();
 }
 
+const QString kColunasSubstancia = QStringLiteral("s.IdSubstancia, s.DescSubstancia, s.UnidadeReserva, s.UnidadeTeor, "
+                                                  "s.UnidadeContido, s.UnidadeUsina, s.Simbolo");
+
+// The columns of kColunasSubstancia, from the first one given.
+SubstanciaLida substanciaDaLinha(const QVariantList& s)
+{
+    SubstanciaLida lida;
+    lida.idSubstancia = s[0].toLongLong();
+    lida.texto = texto(s[1]) + QStringLiteral("  (") + texto(s[2]) + u')';
+    lida.unidadeTeor = texto(s[3]);
+    lida.unidadeContido = texto(s[4]);
+    lida.unidadeUsina = texto(s[5]);
+    lida.simbolo = texto(s[6]);
+    return lida;
+}
+
+// A process of the report with a substance other than mineral water.
+QString processoComSubstancia(const QString& t)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM tb_Substancia_VELM_Minerador sv WHERE sv.MineradorCPF_CNPJ = "
+                          "%1.MineradorCPF_CNPJ AND sv.AnoBaseZev = %1.AnoBaseZev AND sv.VELM = %1.VELM AND "
+                          "sv.AnoVELM = %1.AnoVELM AND sv.IdSubstancia NOT IN ")
+               .arg(t) +
+           kAguaMineral + u')';
+}
+
 } // namespace
 
 const QList<RegraTeor>& RegrasTeor()
@@ -289,23 +321,15 @@ bool LeReserva(const ChaveRelatorio& relatorio, const ChaveKVT& chave, ReservaLi
     for (const QString& sufixo : kSufixos)
         colunas += QStringLiteral(", q.ContidoReserva") + sufixo;
     const auto substancias = ex.seleciona(
-        QStringLiteral("SELECT q.IdSubstancia, s.DescSubstancia, s.UnidadeReserva, s.UnidadeTeor, s.UnidadeContido, "
-                       "s.UnidadeUsina, s.Simbolo") +
-            colunas +
+        QStringLiteral("SELECT ") + kColunasSubstancia + colunas +
             QStringLiteral(" FROM tb_Recurso_Mineral_Substancia q "
-                           "LEFT JOIN tb_Substancia s ON s.IdSubstancia = q.IdSubstancia WHERE ") +
+                           "JOIN tb_Substancia s ON s.IdSubstancia = q.IdSubstancia WHERE ") +
             chaveReserva(QStringLiteral("q")) + QStringLiteral(" ORDER BY s.DescSubstancia, q.IdSubstancia"),
         valoresChave(relatorio, chave));
     if (!substancias)
         return ex.entregaErro(erro);
     for (const QVariantList& s : *substancias) {
-        SubstanciaLida lida;
-        lida.idSubstancia = s[0].toLongLong();
-        lida.texto = texto(s[1]) + QStringLiteral("  (") + texto(s[2]) + u')';
-        lida.unidadeTeor = texto(s[3]);
-        lida.unidadeContido = texto(s[4]);
-        lida.unidadeUsina = texto(s[5]);
-        lida.simbolo = texto(s[6]);
+        SubstanciaLida lida = substanciaDaLinha(s);
         for (int c = 0; c < kCategoriasReserva; ++c) {
             lida.teor[c] = s[7 + c];
             lida.contido[c] = s[7 + kCategoriasReserva + c];
@@ -379,6 +403,81 @@ bool ExcluiSubstanciaReserva(const ChaveRelatorio& relatorio, const ChaveKVT& ch
                               QStringLiteral(" AND IdSubstancia = ?"),
                           valoresChave(relatorio, chave) << idSubstancia);
     });
+}
+
+ConsultaLista ConsultaProcessosSemReserva(const ChaveRelatorio& relatorio, qint64 idMina)
+{
+    return {QStringLiteral("SELECT DISTINCT %1 AS VELM FROM tb_Mina_VELM_Minerador l "
+                           "JOIN TesteReserva01 t ON t.MineradorCPF_CNPJ = l.MineradorCPF_CNPJ "
+                           "AND t.AnoBaseZev = l.AnoBaseZev AND t.IdMina = l.IdMina AND t.VELM = l.VELM "
+                           "AND t.AnoVELM = l.AnoVELM "
+                           "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.IdMina = ? AND %2 "
+                           "AND NOT EXISTS (SELECT 1 FROM tb_Recurso_Mineral_Minerio r WHERE "
+                           "r.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ AND r.AnoBaseZev = t.AnoBaseZev "
+                           "AND r.VELM = t.VELM AND r.AnoVELM = t.AnoVELM AND r.IdMina = t.IdMina "
+                           "AND r.IdMinerio = t.IdMinerio) ORDER BY 1")
+                .arg(textoProcesso(QStringLiteral("l")), processoComSubstancia(QStringLiteral("l"))),
+            {relatorio.declarante, relatorio.anoBase, idMina}};
+}
+
+ConsultaLista ConsultaMinasReservaTodas(const ChaveRelatorio& relatorio)
+{
+    return {QStringLiteral("SELECT DISTINCT m.IdMina, m.DescMina FROM tb_Mina_Minerador m "
+                           "JOIN tb_Mina_VELM_Minerador l ON l.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
+                           "AND l.AnoBaseZev = m.AnoBaseZev AND l.IdMina = m.IdMina "
+                           "WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ?"),
+            {relatorio.declarante, relatorio.anoBase}};
+}
+
+ConsultaLista ConsultaProcessosReservaTodos(const ChaveRelatorio& relatorio)
+{
+    return {QStringLiteral("SELECT DISTINCT %1 AS VELM FROM tb_Mina_VELM_Minerador l "
+                           "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND %2 ORDER BY 1")
+                .arg(textoProcesso(QStringLiteral("l")), processoComSubstancia(QStringLiteral("l"))),
+            {relatorio.declarante, relatorio.anoBase}};
+}
+
+ConsultaLista ConsultaMineriosReservaTodos(const ChaveRelatorio& relatorio)
+{
+    return {
+        QStringLiteral("SELECT DISTINCT g.IdMinerio, coalesce(o.DescMinerio, '') || ' (' || "
+                       "coalesce(nullif(o.Unidade, ''), '-') || ')' AS DescMinerio FROM tb_Mina_Minerador_Minerio g "
+                       "JOIN tb_Minerio o ON o.IdMinerio = g.IdMinerio "
+                       "WHERE g.MineradorCPF_CNPJ = ? AND g.AnoBaseZev = ?"),
+        {relatorio.declarante, relatorio.anoBase}};
+}
+
+bool DiplomaLegalProcesso(const ChaveRelatorio& relatorio, const QString& velm, const QString& anoVelm,
+                          std::optional<int>& diploma, QSqlError* erro)
+{
+    Execucao ex;
+    const QVariant valor = ex.valor(QStringLiteral("SELECT IdDiplomaLegal FROM tb_VELM_Minerador WHERE "
+                                                   "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? AND "
+                                                   "AnoVELM = ?"),
+                                    {relatorio.declarante, relatorio.anoBase, velm, anoVelm});
+    diploma = valor.isNull() ? std::nullopt : std::optional<int>(valor.toInt());
+    return ex.entregaErro(erro);
+}
+
+bool UnidadeMinerio(qint64 idMinerio, QString& unidade, QSqlError* erro)
+{
+    Execucao ex;
+    unidade =
+        texto(ex.valor(QStringLiteral("SELECT Unidade FROM tb_Minerio WHERE IdMinerio = ?"), {idMinerio})).trimmed();
+    return ex.entregaErro(erro);
+}
+
+bool LeSubstancia(qint64 idSubstancia, SubstanciaLida& substancia, QSqlError* erro)
+{
+    Execucao ex;
+    const auto linhas = ex.seleciona(QStringLiteral("SELECT ") + kColunasSubstancia +
+                                         QStringLiteral(" FROM tb_Substancia s WHERE s.IdSubstancia = ?"),
+                                     {idSubstancia});
+    if (linhas && !linhas->isEmpty())
+        substancia = substanciaDaLinha(linhas->first());
+    else if (ex.ok())
+        ex.recusa(QStringLiteral("A Substância não está mais cadastrada."));
+    return ex.entregaErro(erro);
 }
 
 } // namespace zev::mineracao

@@ -124,6 +124,27 @@ bool LeReserva(const ChaveRelatorio& relatorio, const ChaveKVT& chave, ReservaLi
 // a combination of process and declared ore without a reserve.
 ConsultaLista ConsultaMinasReserva(const ChaveRelatorio& relatorio);
 
+// The process picker of a new reserve (text column VELM, the process as "123.456/2001"): the mine's processes
+// with a substance other than mineral water that still have a declared ore without a reserve.
+ConsultaLista ConsultaProcessosSemReserva(const ChaveRelatorio& relatorio, qint64 idMina);
+
+// The pickers of a stored reserve on display, unfiltered so that any stored reserve can be named: the mines
+// linked to a process, the processes with a substance other than mineral water, the ores declared for the
+// report's mines.
+ConsultaLista ConsultaMinasReservaTodas(const ChaveRelatorio& relatorio);
+ConsultaLista ConsultaProcessosReservaTodos(const ChaveRelatorio& relatorio);
+ConsultaLista ConsultaMineriosReservaTodos(const ChaveRelatorio& relatorio);
+
+// The legal regime of the process's title; nothing when the report has no such title (or it has none).
+bool DiplomaLegalProcesso(const ChaveRelatorio& relatorio, const QString& velm, const QString& anoVelm,
+                          std::optional<int>& diploma, QSqlError* erro = nullptr);
+
+// The ore's unit ("" when it has none), checked against the listed substances' reserve unit.
+bool UnidadeMinerio(qint64 idMinerio, QString& unidade, QSqlError* erro = nullptr);
+
+// A substance as the list shows it, with its units, for a substance added to the list (no figures).
+bool LeSubstancia(qint64 idSubstancia, SubstanciaLida& substancia, QSqlError* erro = nullptr);
+
 // The ore picker of a new reserve (item IdMinerio, text the description, one blank and the unit in parentheses,
 // "-" for an ore without one): the ores declared for the mine that have no reserve under the process.
 ConsultaLista ConsultaMineriosSemReserva(const ChaveRelatorio& relatorio, qint64 idMina, const QString& velm,

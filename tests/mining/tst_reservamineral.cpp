@@ -122,6 +122,8 @@ private Q_SLOTS:
     void minasOferecidas();
     void listasDaReserva();
     void substanciaAvulsa();
+    void listasDaReservaMostrada();
+    void consultasDoCatalogo();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -484,6 +486,61 @@ void TstReservaMineral::substanciaAvulsa()
                                                 QStringLiteral("583|6|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL")}));
     QCOMPARE(LinhasKVT(R1), QStringList(QStringLiteral("583|6|1|100|0")));
     QCOMPARE(LinhasSubstancia(R2).size(), 1);
+}
+
+void TstReservaMineral::listasDaReservaMostrada()
+{
+    const auto resultado = [](const ConsultaLista& consulta) {
+        QStringList linhas = Linhas(consulta.sql, consulta.valores);
+        linhas.sort();
+        return linhas;
+    };
+    // Mine 1 is also linked to T3, whose only substance is mineral water.
+    Liga(R1, 3, 1);
+    QCOMPARE(resultado(ConsultaProcessosSemReserva(R1, 1)), QStringList(QStringLiteral("000.001/2001")));
+    QCOMPARE(resultado(ConsultaProcessosReservaTodos(R1)), QStringList(QStringLiteral("000.001/2001")));
+    QCOMPARE(resultado(ConsultaMinasReservaTodas(R1)),
+             QStringList({QStringLiteral("1|Mina Um"), QStringLiteral("2|Mina d'Oeste"), QStringLiteral("3|Mina Três"),
+                          QStringLiteral("5|Mina Cinco")}));
+    QCOMPARE(resultado(ConsultaMineriosReservaTodos(R1)),
+             QStringList({QStringLiteral("583|Minério de Ferro Hematítico (t)"),
+                          QStringLiteral("584|Minério de Ferro Itabirítico (t)")}));
+
+    // Once ore 584 has its reserve, no process of mine 1 is left to declare; the full lists stay.
+    ReservaMineral reserva;
+    reserva.chave = Chave(kItabiritico);
+    reserva.substancias << Substancia(kFerro, {}, {});
+    QSqlError erro;
+    QVERIFY2(IncluiReserva(R1, reserva, &erro), qPrintable(erro.text()));
+    QCOMPARE(resultado(ConsultaProcessosSemReserva(R1, 1)), QStringList());
+    QCOMPARE(resultado(ConsultaProcessosReservaTodos(R1)), QStringList(QStringLiteral("000.001/2001")));
+    QCOMPARE(resultado(ConsultaProcessosSemReserva(R2, 1)), QStringList(QStringLiteral("000.001/2001")));
+}
+
+void TstReservaMineral::consultasDoCatalogo()
+{
+    QSqlError erro;
+    std::optional<int> diploma;
+    QVERIFY2(DiplomaLegalProcesso(R1, Velm(2), QStringLiteral("2001"), diploma, &erro), qPrintable(erro.text()));
+    QCOMPARE(diploma, std::optional<int>(5));
+    QVERIFY2(DiplomaLegalProcesso(R1, Velm(9), QStringLiteral("2001"), diploma, &erro), qPrintable(erro.text()));
+    QCOMPARE(diploma, std::nullopt);
+
+    QString unidade = QStringLiteral("x");
+    QVERIFY2(UnidadeMinerio(kHematitico, unidade, &erro), qPrintable(erro.text()));
+    QCOMPARE(unidade, QStringLiteral("t"));
+    Sql(QStringLiteral("UPDATE tb_Minerio SET Unidade = NULL WHERE IdMinerio = ?"), {kHematitico});
+    QVERIFY2(UnidadeMinerio(kHematitico, unidade, &erro), qPrintable(erro.text()));
+    QCOMPARE(unidade, QString());
+
+    SubstanciaLida ouro;
+    QVERIFY2(LeSubstancia(kOuro, ouro, &erro), qPrintable(erro.text()));
+    QCOMPARE(QStringList({QString::number(ouro.idSubstancia), ouro.texto, ouro.unidadeTeor, ouro.unidadeContido,
+                          ouro.unidadeUsina, ouro.simbolo}),
+             QStringList({QStringLiteral("1"), QStringLiteral("OURO  (t)"), QStringLiteral("g/t"), QStringLiteral("kg"),
+                          QStringLiteral("kg"), QStringLiteral("Au")}));
+    QVERIFY(!LeSubstancia(999999, ouro, &erro));
+    QVERIFY(erro.isValid());
 }
 
 QTEST_MAIN(TstReservaMineral)
