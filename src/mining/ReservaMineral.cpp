@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
+#include "maintenance/CascataItens.h"
 #include "maintenance/CascataUnidades.h"
 #include "mining/ManutencaoKVT.h"
 
@@ -320,12 +321,13 @@ bool LeReserva(const ChaveRelatorio& relatorio, const ChaveKVT& chave, ReservaLi
         colunas += QStringLiteral(", q.TeorReserva") + sufixo;
     for (const QString& sufixo : kSufixos)
         colunas += QStringLiteral(", q.ContidoReserva") + sufixo;
-    const auto substancias = ex.seleciona(
-        QStringLiteral("SELECT ") + kColunasSubstancia + colunas +
-            QStringLiteral(" FROM tb_Recurso_Mineral_Substancia q "
-                           "JOIN tb_Substancia s ON s.IdSubstancia = q.IdSubstancia WHERE ") +
-            chaveReserva(QStringLiteral("q")) + QStringLiteral(" ORDER BY s.DescSubstancia, q.IdSubstancia"),
-        valoresChave(relatorio, chave));
+    const auto substancias =
+        ex.seleciona(QStringLiteral("SELECT ") + kColunasSubstancia + colunas +
+                         QStringLiteral(" FROM tb_Recurso_Mineral_Substancia q "
+                                        "JOIN tb_Substancia s ON s.IdSubstancia = q.IdSubstancia WHERE ") +
+                         chaveReserva(QStringLiteral("q")) +
+                         QStringLiteral(" ORDER BY s.DescSubstancia COLLATE PTBR, q.IdSubstancia"),
+                     valoresChave(relatorio, chave));
     if (!substancias)
         return ex.entregaErro(erro);
     for (const QVariantList& s : *substancias) {
@@ -384,6 +386,24 @@ ConsultaLista ConsultaSubstanciasProcesso(const ChaveRelatorio& relatorio, const
         {relatorio.declarante, relatorio.anoBase, velm, anoVelm}};
 }
 
+bool AlgumaSemContido(const QList<qint64>& substancias, bool& existe, QSqlError* erro)
+{
+    existe = false;
+    if (substancias.isEmpty())
+        return true;
+    QVariantList valores;
+    for (const qint64 id : substancias)
+        valores << id;
+    QString marcadores = QStringLiteral("?");
+    marcadores += QStringLiteral(", ?").repeated(valores.size() - 1);
+    Execucao ex;
+    existe =
+        ex.existe(QStringLiteral("SELECT 1 FROM tb_Substancia WHERE UnidadeContido IS NULL AND IdSubstancia IN (") +
+                      marcadores + u')',
+                  valores);
+    return ex.entregaErro(erro);
+}
+
 bool IncluiSubstanciaReserva(const ChaveRelatorio& relatorio, const ChaveKVT& chave, qint64 idSubstancia,
                              QSqlError* erro)
 {
@@ -395,10 +415,34 @@ bool IncluiSubstanciaReserva(const ChaveRelatorio& relatorio, const ChaveKVT& ch
     });
 }
 
-bool ExcluiSubstanciaReserva(const ChaveRelatorio& relatorio, const ChaveKVT& chave, qint64 idSubstancia,
+bool TemProducaoBrutaSubstancia(const ChaveRelatorio& relatorio, const ChaveKVT& chave, qint64 idSubstancia,
+                                bool& existe, QSqlError* erro)
+{
+    Execucao ex;
+    existe = ex.existe(QStringLiteral("SELECT 1 FROM tb_Mov_Producao_Bruta_Substancia WHERE ") + chaveReserva() +
+                           QStringLiteral(" AND IdSubstancia = ?"),
+                       valoresChave(relatorio, chave) << idSubstancia);
+    return ex.entregaErro(erro);
+}
+
+bool ExcluiSubstanciaReserva(const ChaveRelatorio& relatorio, const ChaveKVT& chave, qint64 idSubstancia, bool cascata,
                              QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
+        QSqlError falha;
+        if (cascata) {
+            ItemRelacionado item;
+            item.Tipo = TipoExclusaoItem::SubstanciaMinerio;
+            item.VELM = chave.velm;
+            item.AnoVELM = chave.anoVelm;
+            item.IdMina = chave.idMina;
+            item.IdMinerio = chave.idMinerio;
+            item.IdSubstancia = idSubstancia;
+            if (!ExcluiItemRelacionado(relatorio, item, &falha))
+                return ex.falha(falha);
+        }
+        if (!Excluir_Registro_Substancia_KVT(OrigemKVT::Reserva, relatorio, chave, {idSubstancia}, &falha))
+            return ex.falha(falha);
         return ex.executa(QStringLiteral("DELETE FROM tb_Recurso_Mineral_Substancia WHERE ") + chaveReserva() +
                               QStringLiteral(" AND IdSubstancia = ?"),
                           valoresChave(relatorio, chave) << idSubstancia);
@@ -451,11 +495,13 @@ bool DiplomaLegalProcesso(const ChaveRelatorio& relatorio, const QString& velm, 
                           std::optional<int>& diploma, QSqlError* erro)
 {
     Execucao ex;
-    const QVariant valor = ex.valor(QStringLiteral("SELECT IdDiplomaLegal FROM tb_VELM_Minerador WHERE "
-                                                   "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? AND "
-                                                   "AnoVELM = ?"),
-                                    {relatorio.declarante, relatorio.anoBase, velm, anoVelm});
-    diploma = valor.isNull() ? std::nullopt : std::optional<int>(valor.toInt());
+    const auto linhas = ex.seleciona(QStringLiteral("SELECT IdDiplomaLegal FROM tb_VELM_Minerador WHERE "
+                                                    "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? AND "
+                                                    "AnoVELM = ?"),
+                                     {relatorio.declarante, relatorio.anoBase, velm, anoVelm});
+    diploma.reset();
+    if (linhas && !linhas->isEmpty())
+        diploma = linhas->first().value(0).toInt();
     return ex.entregaErro(erro);
 }
 

@@ -135,7 +135,7 @@ ConsultaLista ConsultaMinasReservaTodas(const ChaveRelatorio& relatorio);
 ConsultaLista ConsultaProcessosReservaTodos(const ChaveRelatorio& relatorio);
 ConsultaLista ConsultaMineriosReservaTodos(const ChaveRelatorio& relatorio);
 
-// The legal regime of the process's title; nothing when the report has no such title (or it has none).
+// The legal regime of the process's title (0 when it has none); nothing when the report has no such title.
 bool DiplomaLegalProcesso(const ChaveRelatorio& relatorio, const QString& velm, const QString& anoVelm,
                           std::optional<int>& diploma, QSqlError* erro = nullptr);
 
@@ -154,11 +154,21 @@ ConsultaLista ConsultaMineriosSemReserva(const ChaveRelatorio& relatorio, qint64
 // parentheses): the substances of the process, mineral water left out.
 ConsultaLista ConsultaSubstanciasProcesso(const ChaveRelatorio& relatorio, const QString& velm, const QString& anoVelm);
 
-// A substance included into a stored reserve is stored at once with no figures; one taken off goes at once
-// with its KVT correlation rows.
+// Whether one of the substances takes no contained quantity (an ore carries such a substance only alone).
+bool AlgumaSemContido(const QList<qint64>& substancias, bool& existe, QSqlError* erro = nullptr);
+
+// A substance included into a stored reserve is stored at once with no figures.
 bool IncluiSubstanciaReserva(const ChaveRelatorio& relatorio, const ChaveKVT& chave, qint64 idSubstancia,
                              QSqlError* erro = nullptr);
-bool ExcluiSubstanciaReserva(const ChaveRelatorio& relatorio, const ChaveKVT& chave, qint64 idSubstancia,
+
+// Whether raw production declares the substance for the reserve's mine, process and ore (in any municipality):
+// taking it off the reserve then asks the shared deletion dialog (kind 24).
+bool TemProducaoBrutaSubstancia(const ChaveRelatorio& relatorio, const ChaveKVT& chave, qint64 idSubstancia,
+                                bool& existe, QSqlError* erro = nullptr);
+
+// A substance taken off a reserve goes at once: with cascata first what depends on it in raw production
+// (confirmed in the shared dialog), then its KVT correlation rows and its row (a reserve never saved has none).
+bool ExcluiSubstanciaReserva(const ChaveRelatorio& relatorio, const ChaveKVT& chave, qint64 idSubstancia, bool cascata,
                              QSqlError* erro = nullptr);
 
 } // namespace zev::mineracao

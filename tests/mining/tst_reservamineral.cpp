@@ -122,6 +122,8 @@ private Q_SLOTS:
     void minasOferecidas();
     void listasDaReserva();
     void substanciaAvulsa();
+    void substanciasSemContido_data();
+    void substanciasSemContido();
     void listasDaReservaMostrada();
     void consultasDoCatalogo();
 
@@ -230,9 +232,11 @@ void TstReservaMineral::inclusao()
     QCOMPARE(LinhasReserva(R2).size(), 1);
 
     // Saving it again relates nothing more and never touches the ore's unit.
-    reserva.unidadeMinerio.reset();
+    reserva.unidadeMinerio = QStringLiteral("kg");
     reserva.massaVolume[0] = QStringLiteral("1");
     QVERIFY2(AlteraReserva(R1, reserva, &erro), qPrintable(erro.text()));
+    QCOMPARE(Linhas(QStringLiteral("SELECT Unidade FROM tb_Minerio WHERE IdMinerio = ?"), {kItabiritico}),
+             QStringList(QStringLiteral("m\u00b3")));
     QCOMPARE(Relacoes(kItabiritico),
              QStringList({QStringLiteral("1|1"), QStringLiteral("6|0"), QStringLiteral("87|0")}));
     QCOMPARE(LinhasReserva(R1).value(1), QStringLiteral("000001|2001|1|584|1|NULL|0|3000|NULL|1"));
@@ -481,11 +485,49 @@ void TstReservaMineral::substanciaAvulsa()
                                                 QStringLiteral("583|6|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL")}));
     QVERIFY(!IncluiSubstanciaReserva(R1, Chave(kHematitico), kOuro, &erro));
 
-    QVERIFY2(ExcluiSubstanciaReserva(R1, Chave(kHematitico), kCobre, &erro), qPrintable(erro.text()));
+    // Raw production declares copper of this ore: taking it off cascades there too.
+    Sql(QStringLiteral("INSERT INTO tb_Mov_Producao_Bruta_Minerio (MineradorCPF_CNPJ, AnoBaseZev, IdMina, VELM, "
+                       "AnoVELM, IdMunicipio, IdMinerio) VALUES (?, ?, 1, ?, '2001', 1, ?)"),
+        {R1.declarante, R1.anoBase, Velm(1), kHematitico});
+    Sql(QStringLiteral("INSERT INTO tb_Mov_Producao_Bruta_Substancia (MineradorCPF_CNPJ, AnoBaseZev, IdMina, VELM, "
+                       "AnoVELM, IdMunicipio, IdSubstancia, IdMinerio) VALUES (?, ?, 1, ?, '2001', 1, ?, ?)"),
+        {R1.declarante, R1.anoBase, Velm(1), kCobre, kHematitico});
+    bool existe = false;
+    QVERIFY2(TemProducaoBrutaSubstancia(R1, Chave(kHematitico), kCobre, existe, &erro), qPrintable(erro.text()));
+    QVERIFY(existe);
+    QVERIFY2(TemProducaoBrutaSubstancia(R1, Chave(kHematitico), kFerro, existe, &erro), qPrintable(erro.text()));
+    QVERIFY(!existe);
+
+    QVERIFY2(ExcluiSubstanciaReserva(R1, Chave(kHematitico), kCobre, true, &erro), qPrintable(erro.text()));
     QCOMPARE(LinhasSubstancia(R1), QStringList({QStringLiteral("583|1|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL"),
                                                 QStringLiteral("583|6|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL")}));
     QCOMPARE(LinhasKVT(R1), QStringList(QStringLiteral("583|6|1|100|0")));
+    QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Mov_Producao_Bruta_Substancia")), QStringList("0"));
     QCOMPARE(LinhasSubstancia(R2).size(), 1);
+
+    // A substance never stored goes without a trace.
+    QVERIFY2(ExcluiSubstanciaReserva(R1, Chave(kItabiritico), kCobre, false, &erro), qPrintable(erro.text()));
+    QCOMPARE(LinhasSubstancia(R1).size(), 2);
+}
+
+void TstReservaMineral::substanciasSemContido_data()
+{
+    QTest::addColumn<QList<qint64>>("substancias");
+    QTest::addColumn<bool>("semContido");
+
+    QTest::newRow("nenhuma") << QList<qint64>() << false;
+    QTest::newRow("todas com contido") << QList<qint64>{kFerro, kCobre, kOuro} << false;
+    QTest::newRow("água mineral entre elas") << QList<qint64>{kFerro, 4} << true;
+}
+
+void TstReservaMineral::substanciasSemContido()
+{
+    QFETCH(QList<qint64>, substancias);
+    QFETCH(bool, semContido);
+    bool existe = !semContido;
+    QSqlError erro;
+    QVERIFY2(AlgumaSemContido(substancias, existe, &erro), qPrintable(erro.text()));
+    QCOMPARE(existe, semContido);
 }
 
 void TstReservaMineral::listasDaReservaMostrada()
