@@ -78,6 +78,10 @@ AbaReservas::AbaReservas(const ChaveRelatorio& chave, QWidget* parent)
     ToolbarZEV()->setObjectName(QStringLiteral("TlbReservaMineral"));
     DefineDicasBarra(QStringLiteral("Selecionar Mina"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
                      QStringLiteral("Cancelar"));
+    // The list and the figure fields count as edits too.
+    DefineTiposMonitorados({QStringLiteral("QComboBox"), QStringLiteral("QLineEdit"), QStringLiteral("zev::UCComboBox"),
+                            QStringLiteral("QListWidget"), QStringLiteral("QPushButton"),
+                            QStringLiteral("QRadioButton"), QStringLiteral("zev::ValorMonetario")});
     criaControles();
 }
 
@@ -778,8 +782,11 @@ void AbaReservas::lstSubstancia_Click()
                                                          m_contidos[2].value(id), m_contidos[3].value(id)};
     for (int c = 0; c < kCategoriasReserva; ++c)
         teor(c)->setText(FormataTextoNumero(teorGuardado[c], u"##,##0.#00"));
-    for (int c = 0; c < kCategoriasReserva; ++c)
+    // The field reformats what it is given as it does what is typed; its leaving format shows the two decimals.
+    for (int c = 0; c < kCategoriasReserva; ++c) {
         contido(c)->setText(FormataTextoNumero(contidoGuardado[c], u"##,##0.#0"));
+        contido(c)->Executa_txtValorMonetario_Lostfocus();
+    }
     const QString semUnidade = QStringLiteral("-");
     if (unidadeComSimbolo(substancia.unidadeTeor.trimmed(), substancia.simbolo) == semUnidade &&
         unidadeComSimbolo(substancia.unidadeContido, substancia.simbolo).trimmed() == semUnidade) {
