@@ -101,7 +101,6 @@ void AbaReservas::criaControles()
         {QStringLiteral("cmbVELM"), T::Outro, {}, 4320, 480, 1500, 315, 0, {}, combo},
         {QStringLiteral("lblMinerio"), T::Rotulo, QStringLiteral("Minério:"), 0, 900, 600, 195},
         {QStringLiteral("cmbMinerio"), T::Outro, {}, 720, 840, 4500, 315, 0, {}, combo},
-        {QStringLiteral("cmdCadastrarMinerio"), T::Botao, QStringLiteral("..."), 5280, 840, 420, 315},
         {QStringLiteral("cmdSubstanciaKVT"), T::Botao, QStringLiteral("Correlação Substância(s) KVT"), 5940, 480, 3300, 375},
         {QStringLiteral("lblSubstancia"), T::Rotulo, QStringLiteral("Substância:"), 0, 1260, 900, 195},
         {QStringLiteral("cmbSubstancia"), T::Outro, {}, 960, 1200, 3600, 315, 0, {}, combo},
@@ -155,8 +154,6 @@ void AbaReservas::criaControles()
     cmbSubstancia()->setCampoTexto(QStringLiteral("DescSubstancia"));
     cmdIncluirSubstancia()->setToolTip(QStringLiteral("Incluir Substância"));
     cmdExcluirSubstancia()->setToolTip(QStringLiteral("Excluir Substância"));
-    m_layout.controle<QPushButton>(QStringLiteral("cmdCadastrarMinerio"))
-        ->setToolTip(QStringLiteral("Cadastrar minério"));
     lstSubstancia()->setSelectionMode(QAbstractItemView::SingleSelection);
     PintaFundo(lstSubstancia(), CorFundoCampo(lstSubstancia()));
 
@@ -436,9 +433,8 @@ void AbaReservas::montaLinha()
     for (int c = 0; c < kCategoriasReserva; ++c)
         saiMassaVolume(c);
     cmbSubstancia()->setListIndex(-1);
-    for (QWidget* w : {static_cast<QWidget*>(cmbMina()), static_cast<QWidget*>(cmbVELM()),
-                       static_cast<QWidget*>(cmbMinerio()), m_layout.controle(QStringLiteral("cmdCadastrarMinerio"))})
-        w->setEnabled(false);
+    for (UCComboBox* c : {cmbMina(), cmbVELM(), cmbMinerio()})
+        c->setEnabled(false);
     g.gblnMinerioCadastrado = false;
     g.gstrMinerioCadastrado.clear();
     habilitaBotaoKVT();
@@ -479,9 +475,8 @@ void AbaReservas::LimpaCampos()
         contido(c)->setEnabled(false);
         teor(c)->setEnabled(false);
     }
-    for (QWidget* w : {static_cast<QWidget*>(cmbMina()), static_cast<QWidget*>(cmbVELM()),
-                       static_cast<QWidget*>(cmbMinerio()), m_layout.controle(QStringLiteral("cmdCadastrarMinerio"))})
-        w->setEnabled(true);
+    for (UCComboBox* c : {cmbMina(), cmbVELM(), cmbMinerio()})
+        c->setEnabled(true);
     for (const char* nome : {"OptReavReservaSim", "optReavReservaNao", "optAltPAEsim", "optAltPAENao"}) {
         QRadioButton* b = opcao(nome);
         b->setAutoExclusive(false);
