@@ -338,6 +338,9 @@ void AbaReservas::Recarrega()
     g.gblnMinerioCadastrado = false;
     g.gstrMinerioCadastrado.clear();
     m_reservaAtual.reset();
+    // Before the tab is first shown, its first load reads the reserves once.
+    if (!m_montada)
+        return;
     MontaTela();
     OperacaoForm = QuantidadeRegistros() > 0 ? 0 : 1;
     blnAlteraCampo = false;
@@ -365,6 +368,7 @@ void AbaReservas::releGrade(const std::optional<ChaveKVT>& reserva)
 
 void AbaReservas::MontaTela()
 {
+    m_montada = true;
     releGrade(m_reservaAtual);
     montaLinha();
 }
@@ -756,6 +760,7 @@ void AbaReservas::mostraSubstancia(const SubstanciaLida& substancia)
     for (int c = 0; c < kCategoriasReserva; ++c) {
         static_cast<QLineEdit*>(campo(c, "TeorUnid"))->setText(unidadeTeor);
         static_cast<QLineEdit*>(campo(c, "ContUnid"))->setText(unidadeContido);
+        static_cast<QLineEdit*>(campo(c, "Unid"))->setText(substancia.unidadeReserva);
     }
 }
 

@@ -125,6 +125,8 @@ private:
     // A stored reserve is being shown: the mine and process choices do not refill their dependants.
     bool m_montando = false;
     bool m_cascataExclusao = false;
+    // The stored reserves were read once (the frame's first load); reloads before it have nothing to refresh.
+    bool m_montada = false;
     // The substances the user must correlate to the KVT classification (the button and the dialog).
     QString m_idsSubstancia;
 };

@@ -197,6 +197,7 @@ SubstanciaLida substanciaDaLinha(const QVariantList& s)
     SubstanciaLida lida;
     lida.idSubstancia = s[0].toLongLong();
     lida.texto = texto(s[1]) + QStringLiteral("  (") + texto(s[2]) + u')';
+    lida.unidadeReserva = texto(s[2]);
     lida.unidadeTeor = texto(s[3]);
     lida.unidadeContido = texto(s[4]);
     lida.unidadeUsina = texto(s[5]);

@@ -101,6 +101,7 @@ bool ExcluiReserva(const ChaveRelatorio& relatorio, const ChaveKVT& chave, bool 
 struct SubstanciaLida {
     qint64 idSubstancia = 0;
     QString texto; // DescSubstancia, two blanks, "(", UnidadeReserva, ")"
+    QString unidadeReserva;
     QString unidadeTeor;
     QString unidadeContido; // empty when the substance takes no contained quantity
     QString unidadeUsina;

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void recusa();
     void alteracaoMantemCorrelacao();
     void exclusaoComProducao();
+    void relatorioSemReservas();
 
 private:
     QStringList mensagens() const;
@@ -180,6 +181,7 @@ void TstAbaReservas::novaReserva()
 
     Digita(aba->massaVolume(0), QStringLiteral("1000"), aba->contido(0));
     QVERIFY(aba->contido(0)->isEnabled());
+    QCOMPARE(static_cast<QLineEdit*>(aba->campo(3, "Unid"))->text(), QStringLiteral("t"));
     Digita(aba->contido(0), QStringLiteral("5000"), aba->massaVolume(3));
     QCOMPARE(aba->massaVolume(0)->Text() + u'|' + aba->contido(0)->Text(), QStringLiteral("1.000|50,00"));
     QCOMPARE(aba->teor(0)->text(), QStringLiteral("5,000"));
@@ -290,6 +292,23 @@ void TstAbaReservas::exclusaoComProducao()
     QCOMPARE(Reservas(R2), QStringList{"1|583"});
     QCOMPARE(aba->OperacaoForm, 1);
     QCOMPARE(aba->Reservagrid()->totalRegistros(), 0);
+}
+
+void TstAbaReservas::relatorioSemReservas()
+{
+    Sql(QStringLiteral("DELETE FROM tb_Recurso_Mineral_Minerio WHERE AnoBaseZev = ?"), {R1.anoBase});
+    JanelaRecursos janela;
+    frmMinRecursosMinerais* tela = janela.abre(1);
+    AbaReservas* aba = tela->reservas();
+    // Ready for the first reserve: only Save enabled, the first free mine, process and ore chosen.
+    QCOMPARE(aba->Reservagrid()->totalRegistros(), 0);
+    QCOMPARE(aba->OperacaoForm, 1);
+    QCOMPARE(Barra(aba), QStringLiteral("0100"));
+    QCOMPARE(aba->cmbMina()->Text(), QStringLiteral("Mina Um"));
+    QCOMPARE(aba->cmbMinerio()->Text(), QStringLiteral("Minério de Ferro Hematítico (t)"));
+    QVERIFY(aba->cmbMina()->isEnabled());
+    QCOMPARE(Itens(aba->lstSubstancia()), QStringList());
+    QCOMPARE(mensagens(), QStringList());
 }
 
 QTEST_MAIN(TstAbaReservas)

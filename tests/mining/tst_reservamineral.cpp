@@ -577,10 +577,10 @@ void TstReservaMineral::consultasDoCatalogo()
 
     SubstanciaLida ouro;
     QVERIFY2(LeSubstancia(kOuro, ouro, &erro), qPrintable(erro.text()));
-    QCOMPARE(QStringList({QString::number(ouro.idSubstancia), ouro.texto, ouro.unidadeTeor, ouro.unidadeContido,
-                          ouro.unidadeUsina, ouro.simbolo}),
-             QStringList({QStringLiteral("1"), QStringLiteral("OURO  (t)"), QStringLiteral("g/t"), QStringLiteral("kg"),
-                          QStringLiteral("kg"), QStringLiteral("Au")}));
+    QCOMPARE(QStringList({QString::number(ouro.idSubstancia), ouro.texto, ouro.unidadeReserva, ouro.unidadeTeor,
+                          ouro.unidadeContido, ouro.unidadeUsina, ouro.simbolo}),
+             QStringList({QStringLiteral("1"), QStringLiteral("OURO  (t)"), QStringLiteral("t"), QStringLiteral("g/t"),
+                          QStringLiteral("kg"), QStringLiteral("kg"), QStringLiteral("Au")}));
     QVERIFY(!LeSubstancia(999999, ouro, &erro));
     QVERIFY(erro.isValid());
 }
