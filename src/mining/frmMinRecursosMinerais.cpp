@@ -5,6 +5,7 @@
 #include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
 #include "mining/AbaGeologia.h"
+#include "mining/AbaReservas.h"
 #include "platform/Mensagens.h"
 
 #include <QCloseEvent>
@@ -22,7 +23,7 @@ const QString kLegenda = QStringLiteral("Recursos Minerais");
 // The chapter-tree node of each tab.
 const QString kNos[] = {QStringLiteral("C1.2.1.3.1"), QStringLiteral("C1.2.1.3.2"), QStringLiteral("C1.2.1.3.3")};
 
-// The geology page's place on its tab, in twips.
+// The place of the geology and reserves pages on their tabs, in twips.
 constexpr int kGeologiaLeft = 90;
 constexpr int kGeologiaTop = 420;
 constexpr int kGeologiaLargura = 9240;
@@ -37,6 +38,7 @@ frmMinRecursosMinerais::frmMinRecursosMinerais(QWidget* parent)
     // Each tab has its tool bar; the window's own has nothing to do.
     ToolbarZEV()->hide();
     const auto geologia = [this](QWidget* pai) { return new AbaGeologia(m_chave, pai); };
+    const auto reservas = [this](QWidget* pai) { return new zev::AbaReservas(m_chave, pai); };
     using T = TipoControle;
     // clang-format off
     m_layout.cria({
@@ -45,11 +47,15 @@ frmMinRecursosMinerais::frmMinRecursosMinerais(QWidget* parent)
                         "Pesquisa Mineral ( no Ano-Base )"), 60, 60, 9390, 6420},
         {QStringLiteral("AbaGeologia"), T::Outro, {}, kGeologiaLeft, kGeologiaTop, kGeologiaLargura, kGeologiaAltura, 0,
          QStringLiteral("SSTab1:0"), geologia},
+        {QStringLiteral("AbaReservas"), T::Outro, {}, kGeologiaLeft, kGeologiaTop, kGeologiaLargura, kGeologiaAltura, 0,
+         QStringLiteral("SSTab1:1"), reservas},
     });
     // clang-format on
     m_geologia = m_layout.controle<AbaGeologia>(QStringLiteral("AbaGeologia"));
     m_geologia->DefineTamanhoTwips(kGeologiaAltura, kGeologiaLargura);
-    m_abas << m_geologia;
+    m_reservas = m_layout.controle<zev::AbaReservas>(QStringLiteral("AbaReservas"));
+    m_reservas->DefineTamanhoTwips(kGeologiaAltura, kGeologiaLargura);
+    m_abas << m_reservas << m_geologia;
 
     AbasTela* abas = SSTab1();
     // The three captions together are wider than the screen: each tab shows what fits of its caption, and the
@@ -83,8 +89,7 @@ void frmMinRecursosMinerais::geologiaRecarregada(bool comLinhas)
 
 void frmMinRecursosMinerais::CarregandoTabDois()
 {
-    g.gblnMinerioCadastrado = false;
-    g.gstrMinerioCadastrado.clear();
+    m_reservas->Recarrega();
 }
 
 void frmMinRecursosMinerais::SSTab1_Click(int)
@@ -116,6 +121,7 @@ void frmMinRecursosMinerais::Form_Activate()
 void frmMinRecursosMinerais::TeclaEsc()
 {
     // Esc shows the stored reserve again; the geology and research input stays as typed.
+    m_reservas->ToolbarZEV_ButtonClick(BotaoCancelar);
 }
 
 void frmMinRecursosMinerais::closeEvent(QCloseEvent* evento)

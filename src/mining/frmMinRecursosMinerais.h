@@ -6,8 +6,8 @@
 // and asks once, when it is left, whether to save the tabs that hold changes.
 //
 // The reserves tab can be chosen only while the report holds geology rows; every display of the geology
-// data says so. The reserves and research pages are empty here: their tabs, their place in the save
-// question (reserves first, then geology, then research) and the reserves reload are where they plug in.
+// data says so, and reloads the reserves. The research page is empty here: its tab and its place in the save
+// question (reserves first, then geology, then research) are where it plugs in.
 
 #include "controls/LayoutTela.h"
 #include "controls/TelaCapitulo.h"
@@ -18,6 +18,7 @@
 namespace zev {
 
 class AbaGeologia;
+class AbaReservas;
 class AbasTela;
 
 class frmMinRecursosMinerais : public TelaCapitulo {
@@ -29,8 +30,10 @@ public:
 
     AbasTela* SSTab1() const;
     AbaGeologia* geologia() const { return m_geologia; }
+    zev::AbaReservas* reservas() const { return m_reservas; }
 
-    // The reserves tab's reload after the geology changed: no ore is pending from the ore dialog any more.
+    // The reserves tab's reload after the geology changed: the stored reserves again, and no ore pending from the
+    // ore dialog any more.
     void CarregandoTabDois();
     void SSTab1_Click(int abaAnterior);
     void SSTab1_TeclaDigitada(int& codigoCaractere);
@@ -47,6 +50,7 @@ private:
     LayoutTela m_layout;
     // The tabs' frames (children of the screen), in the order the save question treats them.
     AbaGeologia* m_geologia = nullptr;
+    zev::AbaReservas* m_reservas = nullptr;
     QList<TelaCapitulo*> m_abas;
 };
 
