@@ -3,6 +3,7 @@
 // the chapter dispatcher opens it, and the user's hands on its grids, fields, options and tool bar.
 
 #include "BaseInvestimento.h"
+#include "JanelaTeste.h"
 #include "TecladoTeste.h"
 #include "controls/GradeMatriz.h"
 #include "core/EstadoGlobal.h"
@@ -21,55 +22,10 @@
 
 namespace zev::teste {
 
-class JanelaInvestimento : public QWidget, public JanelaPrincipal {
+class JanelaInvestimento : public JanelaTeste {
 public:
-    QMdiArea* area = nullptr;
-
-    JanelaInvestimento()
-    {
-        auto* layout = new QVBoxLayout(this);
-        area = new QMdiArea(this);
-        layout->addWidget(area);
-        resize(1024, 740);
-    }
-
     // Opens the screen of the report, as a click on node C1.2.1.12 does.
-    frmMinCusInv* abre(const ChaveRelatorio& chave = R1)
-    {
-        g.gstrMineradorCPF_CNPJ = chave.declarante;
-        g.gstrAnoBaseZEV = chave.anoBase;
-        show();
-        activateWindow();
-        if (!QTest::qWaitForWindowActive(this))
-            qWarning("the main window is not active");
-        auto* tela = new frmMinCusInv;
-        QMdiSubWindow* sub = area->addSubWindow(tela);
-        sub->show();
-        area->setActiveSubWindow(sub);
-        tela->setFocus(Qt::OtherFocusReason);
-        return tela;
-    }
-
-    // Closes the screen as a node click does; false when its save question kept it open.
-    bool fechaTela()
-    {
-        QMdiSubWindow* sub = area->activeSubWindow();
-        if (sub == nullptr || !sub->close())
-            return false;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return true;
-    }
-
-    void AtualizaArvore() override {}
-    void MontaMenu() override {}
-    void LimpaArvore() override {}
-    bool AdicionaNo(const QString&, const QString&, const QString&) override { return true; }
-    bool RemoveNo(const QString&) override { return true; }
-    bool SelecionaNo(const QString&) override { return true; }
-    void AbreNo(const QString&) override {}
-    QString TextoPainel(int) const override { return {}; }
-    void DefinePainel(int, const QString&) override {}
-    void HabilitaComandosRelatorio(bool) override {}
+    frmMinCusInv* abre(const ChaveRelatorio& chave = R1) { return JanelaTeste::abre<frmMinCusInv>(chave); }
 };
 
 // The user's hands on the investment screen.

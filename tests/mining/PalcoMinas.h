@@ -4,6 +4,7 @@
 // lists, grid rows, and the answer to a modal dialog once it shows.
 
 #include "BaseMinas.h"
+#include "JanelaTeste.h"
 #include "TecladoTeste.h"
 #include "controls/AbasTela.h"
 #include "controls/UCCoordenadas.h"
@@ -25,77 +26,14 @@
 
 namespace zev::teste {
 
-class JanelaMinas : public QWidget, public JanelaPrincipal {
+class JanelaMinas : public JanelaTeste {
 public:
-    QMdiArea* area = nullptr;
-
-    JanelaMinas()
-    {
-        auto* layout = new QVBoxLayout(this);
-        area = new QMdiArea(this);
-        layout->addWidget(area);
-        resize(1024, 740);
-    }
-
     // Opens the mine screen of the report, as a click on node C1.2.1.1 does.
     frmMinDadBas* abre(const ChaveRelatorio& chave = R1)
     {
-        g.gstrMineradorCPF_CNPJ = chave.declarante;
-        g.gstrAnoBaseZEV = chave.anoBase;
-        show();
-        activateWindow();
-        if (!QTest::qWaitForWindowActive(this))
-            qWarning("the main window is not active");
-        auto* tela = new frmMinDadBas;
-        QMdiSubWindow* sub = area->addSubWindow(tela);
-        sub->show();
-        area->setActiveSubWindow(sub);
-        tela->controle(QStringLiteral("txtMIDBCadMina"))->setFocus(Qt::OtherFocusReason);
-        return tela;
+        return JanelaTeste::abre<frmMinDadBas>(chave, QStringLiteral("txtMIDBCadMina"));
     }
-
-    // Closes the screen as a node click does; false when its save question kept it open.
-    bool fechaTela()
-    {
-        QMdiSubWindow* sub = area->activeSubWindow();
-        if (sub == nullptr || !sub->close())
-            return false;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return true;
-    }
-
-    void AtualizaArvore() override {}
-    void MontaMenu() override {}
-    void LimpaArvore() override {}
-    bool AdicionaNo(const QString&, const QString&, const QString&) override { return true; }
-    bool RemoveNo(const QString&) override { return true; }
-    bool SelecionaNo(const QString&) override { return true; }
-    void AbreNo(const QString&) override {}
-    QString TextoPainel(int) const override { return {}; }
-    void DefinePainel(int, const QString&) override {}
-    void HabilitaComandosRelatorio(bool) override {}
 };
-
-// Runs `acao` on the modal dialog once it shows; one still open after two seconds is closed and reported.
-inline void AoMostrarModal(QObject* contexto, std::function<void(QWidget*)> acao)
-{
-    auto* espera = new QTimer(contexto);
-    espera->setInterval(10);
-    QObject::connect(espera, &QTimer::timeout, contexto, [espera, acao] {
-        if (QWidget* dialogo = QApplication::activeModalWidget()) {
-            espera->stop();
-            acao(dialogo);
-        }
-    });
-    espera->start();
-    QTimer::singleShot(2000, contexto, [espera] {
-        espera->stop();
-        if (QWidget* aberto = QApplication::activeModalWidget()) {
-            aberto->close();
-            QFAIL("the dialog stayed open");
-        }
-    });
-}
 
 // The user's hands on the mine screen.
 struct MaosMina : Teclado {

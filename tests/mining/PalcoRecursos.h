@@ -5,6 +5,7 @@
 // and the answer to a modal dialog once it shows.
 
 #include "BaseGeologia.h"
+#include "JanelaTeste.h"
 #include "controls/AbasTela.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
@@ -28,87 +29,23 @@
 
 namespace zev::teste {
 
-class JanelaRecursos : public QWidget, public JanelaPrincipal {
+class JanelaRecursos : public JanelaTeste {
 public:
-    QMdiArea* area = nullptr;
-    QStringList nosSelecionados;
-
-    JanelaRecursos()
-    {
-        auto* layout = new QVBoxLayout(this);
-        area = new QMdiArea(this);
-        layout->addWidget(area);
-        resize(1024, 740);
-    }
-
     // Opens the screen as a click on a node of the chapter does, selecting its tab (the reserves tab only when
     // it can be chosen).
     frmMinRecursosMinerais* abre(int aba = 0)
     {
-        g.gstrMineradorCPF_CNPJ = R1.declarante;
-        g.gstrAnoBaseZEV = R1.anoBase;
-        show();
-        activateWindow();
-        if (!QTest::qWaitForWindowActive(this))
-            qWarning("the main window is not active");
-        auto* tela = new frmMinRecursosMinerais;
-        QMdiSubWindow* sub = area->addSubWindow(tela);
-        sub->show();
-        area->setActiveSubWindow(sub);
-        tela->setFocus(Qt::OtherFocusReason);
+        auto* tela = JanelaTeste::abre<frmMinRecursosMinerais>(R1);
         tela->SelecionaAba(QStringLiteral("SSTab1"),
                            aba == 1 && !tela->AbaHabilitada(QStringLiteral("SSTab1"), 1) ? 0 : aba);
         return tela;
     }
-
-    // Closes the screen as a node click does; false when its save question kept it open.
-    bool fechaTela()
-    {
-        QMdiSubWindow* sub = area->activeSubWindow();
-        if (sub == nullptr || !sub->close())
-            return false;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return true;
-    }
-
-    void AtualizaArvore() override {}
-    void MontaMenu() override {}
-    void LimpaArvore() override {}
-    bool AdicionaNo(const QString&, const QString&, const QString&) override { return true; }
-    bool RemoveNo(const QString&) override { return true; }
-    bool SelecionaNo(const QString& chave) override
-    {
-        nosSelecionados << chave;
-        return true;
-    }
-    void AbreNo(const QString&) override {}
-    QString TextoPainel(int) const override { return {}; }
-    void DefinePainel(int, const QString&) override {}
-    void HabilitaComandosRelatorio(bool) override {}
 };
 
-// Runs `acao` on the modal dialog once it shows; one still open after two seconds is closed and reported.
+// Runs `acao` on the modal dialog once it shows; the test fails when none shows.
 inline void AoMostrar(QObject* contexto, std::function<void(QWidget*)> acao)
 {
-    auto* espera = new QTimer(contexto);
-    espera->setInterval(10);
-    QObject::connect(espera, &QTimer::timeout, contexto, [espera, acao] {
-        if (QWidget* dialogo = QApplication::activeModalWidget()) {
-            espera->stop();
-            acao(dialogo);
-        }
-    });
-    espera->start();
-    QTimer::singleShot(2000, contexto, [espera] {
-        const bool mostrou = !espera->isActive();
-        espera->stop();
-        if (QWidget* aberto = QApplication::activeModalWidget()) {
-            aberto->close();
-            QFAIL("the dialog stayed open");
-        }
-        if (!mostrou)
-            QFAIL("no dialog showed");
-    });
+    AoMostrarModal(contexto, std::move(acao), true);
 }
 
 // The user's hands on the geology tab.

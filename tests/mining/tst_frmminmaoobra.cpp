@@ -4,6 +4,7 @@
 // accidents and diseases, the accidents and diseases tabs with their damages, checks, deletes and Undo, each
 // tab's edit state, leaving with changes, and the layout of the three tabs.
 #include "BaseMaoObra.h"
+#include "JanelaTeste.h"
 #include "ProgramaTeste.h"
 #include "TecladoTeste.h"
 #include "VerificaLayout.h"
@@ -41,56 +42,9 @@ const QString kDiferencaDoencas =
     QStringLiteral("O Total de Doenças Profissionais declarado difere do Total de Danos.");
 
 // The main window as the labour screen sees it: a work area and the tree nodes it selects.
-class JanelaMaoObra : public QWidget, public JanelaPrincipal {
+class JanelaMaoObra : public JanelaTeste {
 public:
-    QMdiArea* area = nullptr;
-    QStringList nos;
-
-    JanelaMaoObra()
-    {
-        auto* layout = new QVBoxLayout(this);
-        area = new QMdiArea(this);
-        layout->addWidget(area);
-        resize(1024, 740);
-    }
-
-    frmMinMaoObra* abre()
-    {
-        g.gstrMineradorCPF_CNPJ = R1.declarante;
-        g.gstrAnoBaseZEV = R1.anoBase;
-        show();
-        activateWindow();
-        if (!QTest::qWaitForWindowActive(this))
-            qWarning("the main window is not active");
-        auto* tela = new frmMinMaoObra;
-        QMdiSubWindow* sub = area->addSubWindow(tela);
-        sub->show();
-        area->setActiveSubWindow(sub);
-        return tela;
-    }
-    bool fecha()
-    {
-        QMdiSubWindow* sub = area->activeSubWindow();
-        if (sub == nullptr || !sub->close())
-            return false;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return true;
-    }
-
-    void AtualizaArvore() override {}
-    void MontaMenu() override {}
-    void LimpaArvore() override {}
-    bool AdicionaNo(const QString&, const QString&, const QString&) override { return true; }
-    bool RemoveNo(const QString&) override { return true; }
-    bool SelecionaNo(const QString& chave) override
-    {
-        nos << chave;
-        return true;
-    }
-    void AbreNo(const QString&) override {}
-    QString TextoPainel(int) const override { return {}; }
-    void DefinePainel(int, const QString&) override {}
-    void HabilitaComandosRelatorio(bool) override {}
+    frmMinMaoObra* abre() { return JanelaTeste::abre<frmMinMaoObra>(R1); }
 };
 
 // Closes the consolidated workforce each time it shows, counting the showings.
@@ -292,7 +246,7 @@ void TstFrmMinMaoObra::primeiraMaoObraDosDoisSemestres()
     // The stored workforce opens the accidents, shown at once, with its tree node.
     QCOMPARE(m_tela->SSTabMaoObra()->tab(), 1);
     QVERIFY(m_tela->SSTabMaoObra()->abaHabilitada(2));
-    QCOMPARE(m_janela->nos.last(), QStringLiteral("C1.2.1.10.2"));
+    QCOMPARE(m_janela->selecionados.last(), QStringLiteral("C1.2.1.10.2"));
     QVERIFY(!m_tela->cmbMina()->isEnabled());
     QCOMPARE(barraAba(m_tela->tlbDanos()), QStringLiteral("0100"));
     QCOMPARE(m_tela->OperacaoFormDtr, 1);
@@ -469,7 +423,7 @@ void TstFrmMinMaoObra::doencasComDanosExclusaoEDesfazer()
     abre();
     teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina Beta"));
     m_tela->SSTabMaoObra()->setTab(2);
-    QCOMPARE(m_janela->nos.last(), QStringLiteral("C1.2.1.10.3"));
+    QCOMPARE(m_janela->selecionados.last(), QStringLiteral("C1.2.1.10.3"));
     digitaCelula(QStringLiteral("GridObraDoencas"), 16, 2, QStringLiteral("2"));
     digitaCelula(QStringLiteral("GridObraDanosDP"), 1, 2, QStringLiteral("1"));
     QVERIFY(!m_tela->tlbDoencaProf_ButtonClick(3));
@@ -579,7 +533,7 @@ void TstFrmMinMaoObra::saidaComAlteracoes()
     }
     const int antes = ContaDaMina(tabela, 1, aba == 0 ? QStringLiteral(" AND IdMaoObra = 4") : QString());
     m_programa->mensagens().responde({resposta});
-    QCOMPARE(m_janela->fecha(), fecha);
+    QCOMPARE(m_janela->fechaTela(), fecha);
     QCOMPARE(m_programa->mensagens().mostradas().first().text, QStringLiteral("Salvar alterações?"));
     const int depois = ContaDaMina(tabela, 1, aba == 0 ? QStringLiteral(" AND IdMaoObra = 4") : QString());
     QCOMPARE(depois > antes ? 1 : 0, gravadas);

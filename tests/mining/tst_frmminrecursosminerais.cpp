@@ -109,7 +109,7 @@ void TstFrmMinRecursosMinerais::abertura()
     QCOMPARE(tela->SSTab1()->tab(), 1);
     QVERIFY(m.reservasDisponiveis());
     // Drawn on that tab already: no change of tab, so no node marked again.
-    QCOMPARE(janela.nosSelecionados, QStringList());
+    QCOMPARE(janela.selecionados, QStringList());
     QCOMPARE(aba->UCCmbMinaGeologia()->Text(), QStringLiteral("Mina Um"));
     QVERIFY(!aba->UCCmbMinaGeologia()->isEnabled());
     QCOMPARE(m.minerios(), (QStringList{kHematiticoTexto, kItabiriticoTexto}));
@@ -421,7 +421,7 @@ void TstFrmMinRecursosMinerais::abasEArvore()
     AbasTela* abas = tela->SSTab1();
     QCOMPARE(abas->tab(), 2);
     abas->setTab(0);
-    QCOMPARE(janela.nosSelecionados, (QStringList{"C1.2.1.3.3", "C1.2.1.3.1"}));
+    QCOMPARE(janela.selecionados, (QStringList{"C1.2.1.3.3", "C1.2.1.3.1"}));
 
     // Without geology the user cannot choose the reserves tab.
     const Maos m{tela};
