@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -21,6 +22,21 @@ int digitoModulo11(int soma)
 {
     const int resto = soma % 11;
     return resto < 2 ? 0 : 11 - resto;
+}
+
+bool digitosCPFConferem(const QString& texto)
+{
+    for (qsizetype verificador = 9; verificador <= 10; ++verificador) {
+        int soma = 0;
+        for (qsizetype i = 0; i < verificador; ++i)
+            soma += digito(texto, i) * static_cast<int>(verificador + 1 - i);
+        int esperado = 11 - soma % 11;
+        if (esperado >= 10)
+            esperado = 0;
+        if (digito(texto, verificador) != esperado)
+            return false;
+    }
+    return true;
 }
 
 bool digitosCNPJConferem(const QString& texto)
@@ -95,23 +111,7 @@ double NumeroInicial(QStringView texto)
 
 bool ValidaCPF(const QString& texto)
 {
-    if (texto.size() != 11)
-        return false;
-    int s1 = 0;
-    for (qsizetype i = 0; i < 9; ++i)
-        s1 += digito(texto, i) * static_cast<int>(10 - i);
-    int d1 = 11 - s1 % 11;
-    if (d1 >= 10)
-        d1 = 0;
-    if (digito(texto, 9) != d1)
-        return false;
-    int s2 = 0;
-    for (qsizetype i = 0; i < 10; ++i)
-        s2 += digito(texto, i) * static_cast<int>(11 - i);
-    int d2 = 11 - s2 % 11;
-    if (d2 >= 10)
-        d2 = 0;
-    if (digito(texto, 10) != d2)
+    if (texto.size() != 11 || !digitosCPFConferem(texto))
         return false;
     // Eleven equal digits pass both check digits.
     for (char c = '0'; c <= '9'; ++c)
@@ -190,111 +190,31 @@ QString RetiraFormatacaoId(const QString& t)
 
 namespace novo {
 
-namespace {
-
-// The value of a position counted from 1.
-int digito(const QString& texto, int posicao)
-{
-    return zev::digito(texto, posicao - 1);
-}
-
-int digitoCNPJ(const QString& texto, const int* pesos, int quantos)
-{
-    int soma = 0;
-    for (int i = 1; i <= quantos; ++i)
-        soma += digito(texto, i) * pesos[i - 1];
-    const int resto = soma % 11;
-    return resto < 2 ? 0 : 11 - resto;
-}
-
-} // namespace
-
+// The dialog's own routines give the shared validators' answers.
 bool FU_ValidaCPF(const QString& texto)
 {
-    if (texto.size() != 11)
-        return false;
-    for (int verificador = 10; verificador <= 11; ++verificador) {
-        int soma = 0;
-        for (int i = 1; i < verificador; ++i)
-            soma += digito(texto, i) * (verificador + 1 - i);
-        int r = 11 - soma % 11;
-        if (r >= 10)
-            r = 0;
-        if (r != digito(texto, verificador))
-            return false;
-    }
-    return texto != QString(11, texto.at(0)) || !texto.at(0).isDigit();
+    return ValidaCPF(texto);
 }
 
 bool FU_ValidaCGC(const QString& texto)
 {
-    if (NumeroInicial(texto) <= 0)
-        return false;
-    if (texto.size() == 8) {
-        int soma = 0;
-        for (int i = 1; i <= 7; ++i) {
-            int v = digito(texto, i) * (i % 2 == 1 ? 2 : 1);
-            soma += v > 9 ? v / 10 + v % 10 : v;
-        }
-        const int dv = soma % 10 == 0 ? 0 : 10 - soma % 10;
-        return dv == digito(texto, 8);
-    }
-    if (texto.size() == 14) {
-        static constexpr int kPesos1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-        static constexpr int kPesos2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-        return digitoCNPJ(texto, kPesos1, 12) == digito(texto, 13) &&
-               digitoCNPJ(texto, kPesos2, 13) == digito(texto, 14);
-    }
-    return false;
+    return ValidaCNPJRaiz(texto);
 }
 
 } // namespace novo
 
 namespace terceiros {
 
-namespace {
-
-int digito(const QString& texto, int posicao)
-{
-    return zev::digito(texto, posicao - 1);
-}
-
-} // namespace
-
 bool FU_ValidaCPF(const QString& texto)
 {
-    if (texto.size() != 11)
-        return false;
-    for (int verificador = 10; verificador <= 11; ++verificador) {
-        int soma = 0;
-        for (int i = 1; i < verificador; ++i)
-            soma += digito(texto, i) * (verificador + 1 - i);
-        int d = 11 - soma % 11;
-        if (d >= 10)
-            d = 0;
-        if (d != digito(texto, verificador))
-            return false;
-    }
-    return true;
+    return texto.size() == 11 && digitosCPFConferem(texto);
 }
 
 bool FU_ValidaCGC(const QString& texto)
 {
-    if (texto.size() != 14 ||
-        !std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit() && c != u'0'; }))
-        return false;
-    static constexpr int kPesos[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-    for (int verificador = 13; verificador <= 14; ++verificador) {
-        // The first digit's weights are the second's without their first.
-        const int* pesos = verificador == 13 ? kPesos + 1 : kPesos;
-        int soma = 0;
-        for (int i = 1; i < verificador; ++i)
-            soma += digito(texto, i) * pesos[i - 1];
-        const int resto = soma % 11;
-        if ((resto > 1 ? 11 - resto : 0) != digito(texto, verificador))
-            return false;
-    }
-    return true;
+    return texto.size() == 14 &&
+           std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit() && c != u'0'; }) &&
+           digitosCNPJConferem(texto);
 }
 
 } // namespace terceiros

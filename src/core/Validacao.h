@@ -43,7 +43,8 @@ QString RetiraFormatacaoId(const QString& texto);
 // validators above on purpose, since their rules differ.
 namespace novo {
 // The new-report dialog: 11 digits of a CPF (one digit repeated eleven times is refused); 14 digits of a
-// CNPJ or 8 of a CNPJ root, whose leading number must be above zero.
+// CNPJ or 8 of a CNPJ root, whose leading number must be above zero — the answers of ValidaCPF and
+// ValidaCNPJRaiz.
 bool FU_ValidaCPF(const QString& texto);
 bool FU_ValidaCGC(const QString& texto);
 } // namespace novo
