@@ -55,8 +55,8 @@ struct EstadoGlobal {
     // The market kind of the buyers screen loaded last (1 mine, 2 plant, 3 mineral water), read by the use
     // dialog.
     int gintTipoMercado = 0;
-    // The technician specification dialogs: whether the profession is asked too, and the texts that the
-    // technician screens hand to the dialogs and get back from them.
+    // The technician detail dialogs (profession and act, assistance frequency): whether the profession is asked too,
+    // and the texts that the technician screens hand to the dialogs and get back from them.
     bool gblnEspecificaProfissao = false;
     QString gstrEspecificaProfissao;
     QString gstrEspecificaAto;

@@ -22,7 +22,7 @@
 namespace zev {
 
 // The profession id of the catalogue entry for a profession the list lacks ("Outros"): its name and the
-// authorising act are typed in the specification dialog.
+// authorising act are typed in the profession dialog.
 inline constexpr int kProfissaoOutros = 3;
 
 // The person and the report's ART as the screen holds them.
@@ -33,7 +33,7 @@ struct DadosResponsavelZEV {
     // is missing is written as Null.
     QVariantHash pessoa;
     QVariant divulgacaoDados; // the consent: true, false, or Null when it was not asked
-    // The texts of the specification dialog, written as the profession decides (see GravaResponsavelZEV).
+    // The texts of the profession dialog, written as the profession decides (see GravaResponsavelZEV).
     QString descProfissaoOutros;
     QString confeaCrea;
     // The ART of the report's preparation.

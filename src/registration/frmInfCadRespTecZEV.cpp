@@ -1,7 +1,7 @@
 #include "registration/frmInfCadRespTecZEV.h"
 
 #include "controls/CampoMascara.h"
-#include "controls/FrmEspecificaRespTecnico.h"
+#include "controls/DialogoProfissaoTecnico.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"

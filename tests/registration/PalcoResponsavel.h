@@ -1,11 +1,11 @@
 #pragma once
 // The report technician screen as the tests open it: the fake main window of the registration screens
 // opening the technician's chapter, reports and persons stored in one line, the whole technician typed in,
-// and the specification dialog answered whenever the screen opens it.
+// and the profession dialog answered whenever the screen opens it.
 
 #include "DadosCadastro.h"
 #include "RelatorioTeste.h"
-#include "controls/FrmEspecificaRespTecnico.h"
+#include "controls/DialogoProfissaoTecnico.h"
 #include "registration/frmInfCadRespTecZEV.h"
 
 #include <QGroupBox>

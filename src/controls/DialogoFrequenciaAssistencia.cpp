@@ -1,6 +1,6 @@
-#include "controls/frmEspecificaFreqAssistencia.h"
+#include "controls/DialogoFrequenciaAssistencia.h"
 
-#include "controls/TextoEspecificacao.h"
+#include "controls/CaixaTextoTecnico.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Twips.h"
 
@@ -25,7 +25,7 @@ frmEspecificaFreqAssistencia::frmEspecificaFreqAssistencia(QWidget* parent)
         {QStringLiteral("lblEspecifFreqAssistencia"), TipoControle::Rotulo,
          QStringLiteral("Especifique a Frequência de Assistência:"), 120, 270, 6195, 225, 0,
          QStringLiteral("fraEspecificaFreqAssistencia")},
-        ItemTextoEspecificacao("txtEspecifFreqAssistencia", 120, 540, 6195, 1410, "fraEspecificaFreqAssistencia"),
+        ItemCaixaTexto("txtEspecifFreqAssistencia", 120, 540, 6195, 1410, "fraEspecificaFreqAssistencia"),
         {QStringLiteral("cmdOk"), TipoControle::Botao, QStringLiteral("OK"), 1980, 2250, 1215, 375},
         {QStringLiteral("cmdCancelar"), TipoControle::Botao, QStringLiteral("Cancelar"), 3360, 2250, 1215, 375},
     });
@@ -69,7 +69,7 @@ void frmEspecificaFreqAssistencia::cmdOk_Click()
 
 void frmEspecificaFreqAssistencia::done(int resultado)
 {
-    g.gstrEspecificaFrequencia = TextoEspecificado(txtEspecifFreqAssistencia());
+    g.gstrEspecificaFrequencia = TextoDaCaixa(txtEspecifFreqAssistencia());
     QDialog::done(resultado);
 }
 

@@ -1,4 +1,4 @@
-#include "controls/TextoEspecificacao.h"
+#include "controls/CaixaTextoTecnico.h"
 
 #include "controls/RegraCritica.h"
 #include "controls/TelaCapitulo.h"
@@ -8,7 +8,7 @@
 
 namespace zev {
 
-ItemLayout ItemTextoEspecificacao(const char* nome, int left, int top, int width, int height, const char* moldura)
+ItemLayout ItemCaixaTexto(const char* nome, int left, int top, int width, int height, const char* moldura)
 {
     ItemLayout item{QString::fromLatin1(nome),   TipoControle::Outro, QString(), left, top, width, height, 0,
                     QString::fromLatin1(moldura)};
@@ -24,14 +24,14 @@ ItemLayout ItemTextoEspecificacao(const char* nome, int left, int top, int width
     return item;
 }
 
-QString TextoEspecificado(const QPlainTextEdit* caixa)
+QString TextoDaCaixa(const QPlainTextEdit* caixa)
 {
     return caixa->toPlainText().trimmed();
 }
 
 bool RecusaVazio(QPlainTextEdit* caixa, const QString& titulo)
 {
-    if (!TextoEspecificado(caixa).isEmpty())
+    if (!TextoDaCaixa(caixa).isEmpty())
         return false;
     platform::MsgBox(TextoMensagem(109), platform::vbCritical, titulo);
     PintaFundo(caixa, CorErroCampo());

@@ -1,6 +1,6 @@
 #pragma once
-// What the technician specification dialogs share: their multi-line text boxes, in the field colour,
-// and the check that a required box is not empty.
+// What the technician detail dialogs (profession and act, assistance frequency) share: their multi-line text boxes, in
+// the field colour, and the check that a required box is not empty.
 
 #include "controls/LayoutTela.h"
 
@@ -9,10 +9,10 @@ class QPlainTextEdit;
 namespace zev {
 
 // A row of a dialog's layout: a multi-line box in the field colour, where Tab moves on as in any field.
-ItemLayout ItemTextoEspecificacao(const char* nome, int left, int top, int width, int height, const char* moldura);
+ItemLayout ItemCaixaTexto(const char* nome, int left, int top, int width, int height, const char* moldura);
 
 // The box's text without the blanks and line breaks around it.
-QString TextoEspecificado(const QPlainTextEdit* caixa);
+QString TextoDaCaixa(const QPlainTextEdit* caixa);
 
 // A box left empty (or with blanks only): message 109 under the dialog's caption, the box in the error
 // colour and the focus in it. Returns true when the box was empty.

@@ -1,7 +1,7 @@
-#include "controls/FrmEspecificaRespTecnico.h"
+#include "controls/DialogoProfissaoTecnico.h"
 
+#include "controls/CaixaTextoTecnico.h"
 #include "controls/RegraCritica.h"
-#include "controls/TextoEspecificacao.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Twips.h"
 
@@ -44,10 +44,10 @@ FrmEspecificaRespTecnico::FrmEspecificaRespTecnico(Atuacao atuacao, QWidget* par
         {QStringLiteral("fraEspecifProfissao"), TipoControle::Moldura, QStringLiteral("Profissão"), 22, 120, 7575, 1425},
         {QStringLiteral("lblEspecifProfissao"), TipoControle::Rotulo, QStringLiteral("Especifique a Profissão:"),
          120, 270, 7335, 225, 0, QStringLiteral("fraEspecifProfissao")},
-        ItemTextoEspecificacao("txtEspecifProfissao", 120, 540, 7335, 795, "fraEspecifProfissao"),
+        ItemCaixaTexto("txtEspecifProfissao", 120, 540, 7335, 795, "fraEspecifProfissao"),
         {QStringLiteral("fraEspecifAto"), TipoControle::Moldura, QStringLiteral("Ato CONFEA/CREA"), 22, d.topoAto, 7575, 1695},
         {QStringLiteral("lblEspecifAto"), TipoControle::Rotulo, {}, 120, 270, 7335, 435, 0, QStringLiteral("fraEspecifAto")},
-        ItemTextoEspecificacao("txtEspecifAto", 120, 765, 7335, 795, "fraEspecifAto"),
+        ItemCaixaTexto("txtEspecifAto", 120, 765, 7335, 795, "fraEspecifAto"),
         {QStringLiteral("cmdOk"), TipoControle::Botao, QStringLiteral("OK"), 2280, d.topoBotoes, 1215, 375},
         {QStringLiteral("cmdCancelar"), TipoControle::Botao, QStringLiteral("Cancelar"), 4080, d.topoBotoes, 1215, 375},
     });
@@ -136,8 +136,8 @@ void FrmEspecificaRespTecnico::cmdOk_Click()
 
 void FrmEspecificaRespTecnico::done(int resultado)
 {
-    g.gstrEspecificaProfissao = TextoEspecificado(txtEspecifProfissao());
-    g.gstrEspecificaAto = TextoEspecificado(txtEspecifAto());
+    g.gstrEspecificaProfissao = TextoDaCaixa(txtEspecifProfissao());
+    g.gstrEspecificaAto = TextoDaCaixa(txtEspecifAto());
     QDialog::done(resultado);
 }
 

@@ -1,10 +1,10 @@
-// The technician specification dialogs as a technician screen opens them: the texts they are given and
-// hand back on every closing (OK, Cancelar, the close box, Esc), the checks of OK word for word, the layout
-// and act label by what they are opened for, the error colour going as the user types or clicks, and the
-// shared layout check.
-#include "controls/FrmEspecificaRespTecnico.h"
+// The technician detail dialogs (profession and act, assistance frequency) as a technician screen opens them: the texts
+// they are given and hand back on every closing (OK, Cancelar, the close box, Esc), the checks of OK word for word, the
+// layout and act label by what they are opened for, the error colour going as the user types or clicks, and the shared
+// layout check.
+#include "controls/DialogoFrequenciaAssistencia.h"
+#include "controls/DialogoProfissaoTecnico.h"
 #include "controls/RegraCritica.h"
-#include "controls/frmEspecificaFreqAssistencia.h"
 #include "core/EstadoGlobal.h"
 
 #include "ProgramaTeste.h"
@@ -344,4 +344,4 @@ void TstEspecificacaoTecnico::mostraModal()
 }
 
 QTEST_MAIN(TstEspecificacaoTecnico)
-#include "tst_especificacaotecnico.moc"
+#include "tst_dialogostecnico.moc"
