@@ -54,6 +54,19 @@ struct PassoCritica {
     std::function<bool()> falha;
 };
 
+// Adds the list's chosen item to the list box, its code as the item's data, unless the box lists that code
+// already; true when it was added.
+bool AcrescentaEscolha(const UCComboBox* combo, QListWidget* lista)
+{
+    const qint64 id = combo->ItemData(combo->ListIndex());
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->data(Qt::UserRole).toLongLong() == id)
+            return false;
+    auto* item = new QListWidgetItem(combo->Text(), lista);
+    item->setData(Qt::UserRole, id);
+    return true;
+}
+
 } // namespace
 
 void frmMinDadBas::ligaEventos()
@@ -246,15 +259,9 @@ void frmMinDadBas::cmdDown_Click()
         return;
     PintaFundo(lista, CorFundoCampo(lista));
     const qint64 id = combo->ItemData(combo->ListIndex());
-    bool listado = false;
-    for (int i = 0; i < lista->count(); ++i)
-        listado = listado || lista->item(i)->data(Qt::UserRole).toLongLong() == id;
-    if (!listado) {
-        auto* item = new QListWidgetItem(combo->Text(), lista);
-        item->setData(Qt::UserRole, id);
-        // A recovery left from an earlier list of the same method starts empty again.
+    // A recovery left from an earlier list of the same method starts empty again.
+    if (AcrescentaEscolha(combo, lista))
         colRecuperacaoLavra.insert(id, QString());
-    }
     combo->setListIndex(-1);
     SetaTooBox(controle(QStringLiteral("cmdDown")));
     lista->setCurrentRow(lista->count() - 1);
@@ -306,14 +313,7 @@ void frmMinDadBas::cmdgeopoliticoAdd_Click()
     auto* lista = controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico"));
     if (combo->ListIndex() < 0)
         return;
-    const qint64 id = combo->ItemData(combo->ListIndex());
-    bool listado = false;
-    for (int i = 0; i < lista->count(); ++i)
-        listado = listado || lista->item(i)->data(Qt::UserRole).toLongLong() == id;
-    if (!listado) {
-        auto* item = new QListWidgetItem(combo->Text(), lista);
-        item->setData(Qt::UserRole, id);
-    }
+    AcrescentaEscolha(combo, lista);
     combo->setListIndex(-1);
     PintaFundo(combo, CorFundoCampo(combo));
     SetaTooBox(controle(QStringLiteral("cmdgeopoliticoAdd")));
@@ -336,14 +336,7 @@ void frmMinDadBas::cmdFaseExaustao_down_Click()
     if (combo->ListIndex() < 0)
         return;
     PintaFundo(lista, CorFundoCampo(lista));
-    const qint64 id = combo->ItemData(combo->ListIndex());
-    bool listado = false;
-    for (int i = 0; i < lista->count(); ++i)
-        listado = listado || lista->item(i)->data(Qt::UserRole).toLongLong() == id;
-    if (!listado) {
-        auto* item = new QListWidgetItem(combo->Text(), lista);
-        item->setData(Qt::UserRole, id);
-    }
+    AcrescentaEscolha(combo, lista);
     combo->setListIndex(-1);
     SetaTooBox(controle(QStringLiteral("cmdFaseExaustao_down")));
 }
