@@ -172,13 +172,35 @@ bool LeUnidadesSubstancia(qint64 idSubstancia, UnidadesSubstancia& unidades, QSq
     unidades = {};
     Execucao ex;
     const auto linhas = ex.seleciona(
-        QStringLiteral("SELECT UnidadeTeor, UnidadeContido, UnidadeUsina FROM tb_Substancia WHERE IdSubstancia = ?"),
+        QStringLiteral(
+            "SELECT UnidadeTeor, UnidadeContido, UnidadeUsina, Simbolo FROM tb_Substancia WHERE IdSubstancia = ?"),
         {idSubstancia});
     if (!linhas)
         return ex.entregaErro(erro);
     if (!linhas->isEmpty())
         unidades = {linhas->first().at(0).toString(), linhas->first().at(1).toString(),
-                    linhas->first().at(2).toString()};
+                    linhas->first().at(2).toString(), linhas->first().at(3).toString()};
+    return true;
+}
+
+bool LeNomesSubstancias(const QList<qint64>& ids, QHash<qint64, QString>& nomes, QSqlError* erro)
+{
+    nomes.clear();
+    if (ids.isEmpty())
+        return true;
+    QVariantList valores;
+    for (const qint64 id : ids)
+        valores << id;
+    QStringList marcas(ids.size(), QStringLiteral("?"));
+    Execucao ex;
+    const auto linhas = ex.seleciona(QStringLiteral("SELECT IdSubstancia, DescSubstancia FROM tb_Substancia "
+                                                    "WHERE IdSubstancia IN (") +
+                                         marcas.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                                     valores);
+    if (!linhas)
+        return ex.entregaErro(erro);
+    for (const QVariantList& l : *linhas)
+        nomes.insert(l.at(0).toLongLong(), l.at(1).toString());
     return true;
 }
 

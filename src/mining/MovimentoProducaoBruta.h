@@ -11,6 +11,7 @@
 #include "core/ChaveRelatorio.h"
 #include "core/ConsultaLista.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlError>
 #include <QString>
@@ -100,9 +101,13 @@ struct UnidadesSubstancia {
     QString teor;    // "%", "g/t", "g/m³"
     QString contido; // "t", "kg", "g", "ct"
     QString usina;   // "t", "kg"
+    QString simbolo; // the chemical symbol the screen shows after the units
     friend bool operator==(const UnidadesSubstancia&, const UnidadesSubstancia&) = default;
 };
 bool LeUnidadesSubstancia(qint64 idSubstancia, UnidadesSubstancia& unidades, QSqlError* erro = nullptr);
+
+// The catalogue's names of substances, by id, in one statement; a substance the catalogue lacks is left out.
+bool LeNomesSubstancias(const QList<qint64>& ids, QHash<qint64, QString>& nomes, QSqlError* erro = nullptr);
 
 // The unit of an ore of the catalogue; empty when it has none or the ore is not there.
 bool LeUnidadeMinerio(qint64 idMinerio, QString& unidade, QSqlError* erro = nullptr);

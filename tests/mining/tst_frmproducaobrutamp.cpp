@@ -1,0 +1,483 @@
+// The raw-production movement screen driven as the user drives it: a stored line shown from the list (months,
+// footers, stocks, answers, substances with their grades) and Esc after a change; a new line chosen through the
+// cascade of the four combos; typing into the grids (digits and one comma, Enter walking months and columns, the
+// footers and the calculated final stock); the stock adjustment and its sign; substances added and their grades;
+// and the mends: leaving with Yes while the save stops keeps the screen, removing several substances drops the
+// correlation rows of all of them, Backspace always passes in the contained quantity.
+#include "BaseProducaoBruta.h"
+#include "JanelaTeste.h"
+#include "ProgramaTeste.h"
+#include "TecladoTeste.h"
+#include "VerificaLayout.h"
+#include "controls/GradeLista.h"
+#include "controls/GradeMatriz.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "core/Numeros.h"
+#include "mining/frmProducaoBrutaMP.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::mineracao;
+using namespace zev::platform;
+using namespace zev::teste;
+
+namespace {
+
+using F = FiguraMensal;
+using Tela = frmProducaoBrutaMP;
+
+QStringList Linhas(const QString& sql, const QVariantList& valores = {})
+{
+    QStringList linhas;
+    for (const QStringList& l : linhasEmTexto(Conexao(), sql, valores))
+        linhas << l.join(u'|');
+    return linhas;
+}
+
+// The user's hands on the movement screen.
+struct Maos : Teclado {
+    Tela* mov;
+
+    explicit Maos(Tela* t) : Teclado{t}, mov(t) {}
+
+    static QTableView* visao(GradeMatriz* grade) { return qobject_cast<QTableView*>(grade->visao()); }
+
+    void clicaCelula(GradeMatriz* grade, int linha, int coluna) const
+    {
+        QTableView* v = visao(grade);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(linha, coluna)).center());
+    }
+    // Clicks a cell and types into it, then Enter.
+    void digitaCelula(GradeMatriz* grade, int linha, int coluna, const QString& texto) const
+    {
+        clicaCelula(grade, linha, coluna);
+        teclas(visao(grade), texto);
+        QTest::keyClick(visao(grade), Qt::Key_Return);
+    }
+    // Types into a number field and leaves it with Tab.
+    void digitaNumero(ValorMonetario* campo, const QString& texto) const
+    {
+        QLineEdit* caixa = campo->txtValorMonetario();
+        QTest::mouseClick(caixa, Qt::LeftButton);
+        caixa->selectAll();
+        QTest::keyClick(caixa, Qt::Key_Delete);
+        teclas(caixa, texto);
+        QTest::keyClick(caixa, Qt::Key_Tab);
+    }
+    // New, Save, Delete and Undo as they are enabled: "1010" is New and Delete.
+    QString barra() const
+    {
+        QString estado;
+        for (int b : {TelaCapitulo::BotaoNovo, TelaCapitulo::BotaoSalvar, TelaCapitulo::BotaoExcluir,
+                      TelaCapitulo::BotaoCancelar})
+            estado += mov->botao(b)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return estado;
+    }
+    QString celula(int linha, int coluna) const { return mov->xaProd->texto(linha, coluna); }
+    QString rodape(int coluna) const { return mov->TdbGridProd()->rodape(coluna); }
+};
+
+QString Formatado(double v)
+{
+    return FormataNumero(v, QStringLiteral("##,##0.#0"));
+}
+
+void CabecaGravada(const QString& inicial, const QString& ajuste, const QVariant& sinal, const QVariant& terreno)
+{
+    executa(Conexao(),
+            QStringLiteral("UPDATE tb_Mov_Producao_Bruta_Minerio SET EstoqueInicial = ?, AjusteEstoque = ?, "
+                           "SinalAjusteEstoque = ?, ProduzidoTerrenoTerceiro = ? WHERE MineradorCPF_CNPJ = ?"),
+            {inicial, ajuste, sinal, terreno, R1.declarante});
+}
+
+void SubstanciaGravada(qint64 id, const QVariant& contido)
+{
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Mov_Producao_Bruta_Substancia"),
+                             ValoresLinha(LinhaGravada()) +
+                                 Valores{{QStringLiteral("IdSubstancia"), id}, {QStringLiteral("Contido"), contido}});
+}
+
+} // namespace
+
+class TstFrmProducaoBrutaMP : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void linhaGravadaMostrada();
+    void escDesfazAlteracao();
+    void novaLinhaPelaCascata();
+    void digitacaoNasGrades();
+    void ajusteDeEstoque_data();
+    void ajusteDeEstoque();
+    void substanciasETeores();
+    void saidaComSimSemGravar();
+    void exclusaoDeVariasSubstancias();
+    void backspaceNoContidoLongo();
+
+private:
+    // Opens the screen of R1 with no stored line: the first free combination is chosen.
+    Tela* novaLinha();
+
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<JanelaTeste> m_janela;
+};
+
+void TstFrmProducaoBrutaMP::init()
+{
+    m_programa = std::make_unique<ProgramaTeste>();
+    BaseProducaoBruta();
+    m_janela = std::make_unique<JanelaTeste>();
+}
+
+void TstFrmProducaoBrutaMP::cleanup()
+{
+    m_janela.reset();
+    m_programa.reset();
+}
+
+Tela* TstFrmProducaoBrutaMP::novaLinha()
+{
+    executa(Conexao(), QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ?"),
+            {R1.declarante});
+    return m_janela->abre<Tela>(R1);
+}
+
+void TstFrmProducaoBrutaMP::linhaGravadaMostrada()
+{
+    CabecaGravada(QStringLiteral("100"), QStringLiteral("30"), QStringLiteral("+"), 1);
+    LinhaMensal(R1, QStringLiteral("tb_Mov_Producao_Bruta_Producao"), {F::QtdProducao});
+    LinhaMensal(R1, QStringLiteral("tb_Mov_Producao_Bruta_Venda"), {F::QtdVenda, F::ValorVenda});
+    SubstanciaGravada(kSubstanciaPercentual, 12663);
+    Tela* tela = m_janela->abre<Tela>(R1);
+    Maos maos(tela);
+
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QCOMPARE(tela->TdbGridProdDados()->totalRegistros(), 1);
+    QCOMPARE(tela->cmbMina()->Text(), QStringLiteral("Mina d'Oeste"));
+    QCOMPARE(tela->cmbVELM()->Text(), QStringLiteral("000.001/1999"));
+    QCOMPARE(tela->cmbMinerio()->Text(), QStringLiteral("Minério d'Ouro  (t)"));
+    for (UCComboBox* c : {tela->cmbMina(), tela->cmbVELM(), tela->cmbMunicipio(), tela->cmbMinerio()})
+        QVERIFY(!c->isEnabled());
+
+    // The months as stored, nothing where a table has no row; the footers carry the year.
+    QCOMPARE(maos.celula(0, 0), QStringLiteral("Jan"));
+    QCOMPARE(maos.celula(11, 0), QStringLiteral("Dez"));
+    QCOMPARE(maos.celula(0, Tela::QtdProducao), Formatado(ValorFixo(R1, F::QtdProducao, 0)));
+    QCOMPARE(maos.celula(11, Tela::QtdVenda), Formatado(ValorFixo(R1, F::QtdVenda, 11)));
+    QCOMPARE(maos.celula(5, Tela::QtdConsumo), QStringLiteral("0,00"));
+    QCOMPARE(tela->xaProdVlr->texto(3, Tela::ValorVenda), Formatado(ValorFixo(R1, F::ValorVenda, 3)));
+    QCOMPARE(maos.rodape(Tela::QtdProducao), QStringLiteral("12.663,00"));
+    QCOMPARE(maos.rodape(Tela::QtdVenda), QStringLiteral("24.663,00"));
+    QCOMPARE(maos.rodape(0), QStringLiteral("Tot"));
+    QCOMPARE(tela->TdbGridProdVlr()->rodape(Tela::ValorConsumo), QStringLiteral("0,00"));
+    QCOMPARE(tela->curTotalProducaoOriginal, 12663.0);
+    QCOMPARE(tela->curTotalSaidasOriginal, 24663.0);
+    QCOMPARE(tela->dblTotalValorOriginal, 12 * 7000.25 + 660);
+
+    // The ore's unit in the captions and beside the stocks.
+    QCOMPARE(tela->TdbGridProd()->coluna(Tela::QtdProducao).legenda, QStringLiteral("Produção\r(t)"));
+    QCOMPARE(tela->TdbGridProdVlr()->coluna(Tela::ValorTransfTransformacao).legenda,
+             QStringLiteral("Transferências p/\rTransformação /\rConsumo /\rUtilização (R$)"));
+    QCOMPARE(tela->rotulo(QStringLiteral("lblUndEstoqueFinal"))->text(), QStringLiteral("t"));
+
+    // Stocks: 100 + 12 663 - 24 663, with the adjustment of 30 added.
+    QCOMPARE(tela->txtEstInicial()->Text(), QStringLiteral("100,00"));
+    QCOMPARE(tela->curEstoqueFinal, -11900.0);
+    QCOMPARE(ValorNumerico(tela->txtEstFinal()->Text()), -11900.0);
+    QCOMPARE(ValorNumerico(tela->EstFinalReal()->Text()), -11870.0);
+    QVERIFY(tela->opcao(QStringLiteral("Option1"))->isChecked());
+    QVERIFY(tela->opcao(QStringLiteral("Option1"))->isEnabled());
+    QVERIFY(tela->opcao(QStringLiteral("optProdTerrenoSim"))->isChecked());
+    QCOMPARE(tela->strAjusteOriginal, QStringLiteral("30,00"));
+
+    // The stored substance, its grade from the production: 12 663 t contained in 12 663 t is 100 %.
+    QCOMPARE(tela->lstSubstancia()->count(), 1);
+    QCOMPARE(tela->lstSubstancia()->item(0)->text(), QStringLiteral("Ferro"));
+    QCOMPARE(tela->cmbSubstancia()->ListCount(), 2);
+    QCOMPARE(tela->txtResMedCont()->Text(), QStringLiteral("12.663,00"));
+    QCOMPARE(tela->txtResMedTeor()->Text(), QStringLiteral("100,000"));
+    QCOMPARE(tela->rotulo(QStringLiteral("lblUnidTeor"))->text().trimmed(), QStringLiteral("%"));
+    QVERIFY(!tela->controle(QStringLiteral("Frame2"))->isVisible());
+    VERIFICA_LAYOUT(m_janela->area->activeSubWindow());
+
+    // Closing in the browse state asks nothing.
+    QVERIFY(m_janela->fechaTela());
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
+}
+
+void TstFrmProducaoBrutaMP::escDesfazAlteracao()
+{
+    LinhaMensal(R1, QStringLiteral("tb_Mov_Producao_Bruta_Producao"), {F::QtdProducao});
+    Tela* tela = m_janela->abre<Tela>(R1);
+    Maos maos(tela);
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdProducao, QStringLiteral("7"));
+    QCOMPARE(maos.celula(0, Tela::QtdProducao), QStringLiteral("7"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    QCOMPARE(maos.barra(), QStringLiteral("0101"));
+
+    QTest::keyClick(Maos::visao(tela->TdbGridProd()), Qt::Key_Escape);
+    QTest::keyClick(tela, Qt::Key_Escape);
+    QCOMPARE(maos.celula(0, Tela::QtdProducao), Formatado(ValorFixo(R1, F::QtdProducao, 0)));
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+}
+
+void TstFrmProducaoBrutaMP::novaLinhaPelaCascata()
+{
+    Tela* tela = novaLinha();
+    Maos maos(tela);
+    // Nothing stored: the first free combination is chosen, the screen waits for a new line.
+    QCOMPARE(tela->OperacaoForm, 1);
+    QCOMPARE(maos.barra(), QStringLiteral("0100"));
+    QCOMPARE(tela->cmbMina()->ListCount(), 2);
+    QCOMPARE(tela->cmbMina()->Text(), QStringLiteral("Mina d'Oeste"));
+    QCOMPARE(tela->cmbVELM()->Text(), QStringLiteral("000.001/1999"));
+    QCOMPARE(tela->cmbMunicipio()->ListCount(), 1);
+    QCOMPARE(tela->cmbMinerio()->Text(), QStringLiteral("Minério d'Ouro  (t)"));
+    QVERIFY(tela->TdbGridProd()->isEnabled());
+    QCOMPARE(tela->rotulo(QStringLiteral("lblUndEstoqueInicial"))->text(), QStringLiteral("t"));
+    QCOMPARE(tela->TdbGridProd()->coluna(Tela::QtdVenda).legenda, QStringLiteral("Venda\r(t)"));
+    // Two substances are offered, so none is listed by itself.
+    QCOMPARE(tela->cmbSubstancia()->ListCount(), 2);
+    QCOMPARE(tela->lstSubstancia()->count(), 0);
+    VERIFICA_LAYOUT(m_janela->area->activeSubWindow());
+
+    // An ore without unit leaves the captions with empty parentheses.
+    maos.escolhe(QStringLiteral("cmbMinerio"), QStringLiteral("Cascalho"));
+    QCOMPARE(tela->TdbGridProd()->coluna(Tela::QtdProducao).legenda, QStringLiteral("Produção\r()"));
+    QCOMPARE(tela->cmbSubstancia()->ListCount(), 0);
+
+    // Another process refills the municipalities and runs down to the first ore.
+    maos.escolhe(QStringLiteral("cmbVELM"), QStringLiteral("000.002/1999"));
+    QCOMPARE(tela->cmbMunicipio()->ListCount(), 2);
+    QCOMPARE(tela->cmbMinerio()->ListCount(), 2);
+    QCOMPARE(tela->linhaEscolhida(), (LinhaMovimento{1, kTitulo2, kAno, 1, kMinerioT}));
+    QCOMPARE(tela->OperacaoForm, 1);
+    QVERIFY(tela->blnAlteraCampo);
+
+    // A mine with a single free combination chooses all four at once.
+    maos.escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina Dois"));
+    QCOMPARE(tela->linhaEscolhida(), (LinhaMovimento{2, kTitulo2, kAno, 1, kMinerioT}));
+}
+
+void TstFrmProducaoBrutaMP::digitacaoNasGrades()
+{
+    Tela* tela = novaLinha();
+    Maos maos(tela);
+    GradeMatriz* q = tela->TdbGridProd();
+    maos.digitaCelula(q, 0, Tela::QtdProducao, QStringLiteral("1,5"));
+    QCOMPARE(maos.celula(0, Tela::QtdProducao), QStringLiteral("1,5"));
+    QCOMPARE(maos.rodape(Tela::QtdProducao), QStringLiteral("1,50"));
+    QCOMPARE(q->linhaAtual(), 1);
+    QCOMPARE(maos.barra(), QStringLiteral("0101"));
+
+    // A second comma, letters, the point and the space are not taken.
+    maos.digitaCelula(q, 1, Tela::QtdProducao, QStringLiteral("1.2,3,4a 5"));
+    QCOMPARE(maos.celula(1, Tela::QtdProducao), QStringLiteral("12,345"));
+    QCOMPARE(maos.rodape(Tela::QtdProducao), QStringLiteral("13,85"));
+
+    // Enter in December goes to January of the next column; from the last column to the value grid.
+    maos.clicaCelula(q, 11, Tela::QtdTransfTratamento);
+    QTest::keyClick(Maos::visao(q), Qt::Key_Return);
+    QCOMPARE(q->linhaAtual(), 0);
+    QCOMPARE(q->colunaAtual(), int(Tela::QtdTransfTransformacao));
+    maos.clicaCelula(q, 11, Tela::QtdTransfTransformacao);
+    QTest::keyClick(Maos::visao(q), Qt::Key_Return);
+    QVERIFY(tela->TdbGridProdVlr()->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(tela->TdbGridProdVlr()->colunaAtual(), int(Tela::ValorVenda));
+    maos.clicaCelula(tela->TdbGridProdVlr(), 11, Tela::ValorTransfTransformacao);
+    QTest::keyClick(Maos::visao(tela->TdbGridProdVlr()), Qt::Key_Return);
+    QVERIFY(tela->cmbSubstancia()->isAncestorOf(QApplication::focusWidget()));
+
+    // A cell left with "," becomes "0,00"; the final stock follows the initial stock and the totals.
+    maos.digitaCelula(q, 2, Tela::QtdVenda, QStringLiteral(","));
+    maos.clicaCelula(q, 5, Tela::QtdVenda);
+    QCOMPARE(maos.celula(2, Tela::QtdVenda), QStringLiteral("0,00"));
+    maos.digitaCelula(q, 3, Tela::QtdVenda, QStringLiteral("20"));
+    maos.digitaNumero(tela->txtEstInicial(), QStringLiteral("1000"));
+    QCOMPARE(tela->curEstoqueFinal, 10 + 13.85 - 20);
+    QCOMPARE(tela->txtEstFinal()->Text(), QStringLiteral("3,85"));
+
+    // Only sales: the question on the sale to a plant inside the perimeter is asked; any consumption hides it.
+    QVERIFY(tela->controle(QStringLiteral("Frame2"))->isVisible());
+    VERIFICA_LAYOUT(m_janela->area->activeSubWindow());
+    maos.digitaCelula(q, 0, Tela::QtdConsumo, QStringLiteral("1"));
+    QVERIFY(!tela->controle(QStringLiteral("Frame2"))->isVisible());
+    // Treatment at the mine offers the plant feed.
+    QVERIFY(!tela->botaoTela(QStringLiteral("cmdTransferencia"))->isVisible());
+    maos.digitaCelula(q, 0, Tela::QtdTratamento, QStringLiteral("1"));
+    QVERIFY(tela->botaoTela(QStringLiteral("cmdTransferencia"))->isVisible());
+
+    // The months go to the monthly figures the save writes.
+    tela->carregaValCell();
+    QCOMPARE(tela->curMensais[F::QtdProducao][1], 12.345);
+    QCOMPARE(tela->curMensais[F::QtdVenda][3], 20.0);
+}
+
+void TstFrmProducaoBrutaMP::ajusteDeEstoque_data()
+{
+    QTest::addColumn<QString>("ajuste");
+    QTest::addColumn<QString>("sinal");
+    QTest::addColumn<bool>("sinaisHabilitados");
+    QTest::addColumn<double>("real");
+    // clang-format off
+    QTest::newRow("mais")   << QStringLiteral("3000") << QStringLiteral("Option1") << true  << 130.0;
+    QTest::newRow("menos")  << QStringLiteral("3000") << QStringLiteral("Option2") << true  << 70.0;
+    QTest::newRow("zero")   << QStringLiteral("0")    << QString()                 << false << 100.0;
+    // clang-format on
+}
+
+void TstFrmProducaoBrutaMP::ajusteDeEstoque()
+{
+    QFETCH(QString, ajuste);
+    QFETCH(QString, sinal);
+    QFETCH(bool, sinaisHabilitados);
+    QFETCH(double, real);
+    Tela* tela = novaLinha();
+    Maos maos(tela);
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdProducao, QStringLiteral("100"));
+    QVERIFY(!tela->opcao(QStringLiteral("Option1"))->isEnabled());
+    maos.digitaNumero(tela->txtAjustEstoq(), ajuste);
+    QCOMPARE(tela->opcao(QStringLiteral("Option1"))->isEnabled(), sinaisHabilitados);
+    QCOMPARE(tela->opcao(QStringLiteral("Option2"))->isEnabled(), sinaisHabilitados);
+    if (!sinal.isEmpty())
+        QTest::mouseClick(tela->opcao(sinal), Qt::LeftButton);
+    QCOMPARE(ValorNumerico(tela->EstFinalReal()->Text()), real);
+
+    // Clearing the adjustment clears the sign and gives back the calculated stock.
+    maos.digitaNumero(tela->txtAjustEstoq(), QString());
+    QVERIFY(!tela->opcao(QStringLiteral("Option1"))->isChecked());
+    QVERIFY(!tela->opcao(QStringLiteral("Option2"))->isChecked());
+    QVERIFY(!tela->opcao(QStringLiteral("Option1"))->isEnabled());
+    QCOMPARE(ValorNumerico(tela->EstFinalReal()->Text()), 100.0);
+}
+
+void TstFrmProducaoBrutaMP::substanciasETeores()
+{
+    Tela* tela = novaLinha();
+    Maos maos(tela);
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdProducao, QStringLiteral("1000"));
+    // Adding: the substance is listed and shown with its units.
+    maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("Ferro"));
+    QTest::mouseClick(tela->botaoTela(QStringLiteral("cmdIncluirSubstancia")), Qt::LeftButton);
+    QCOMPARE(tela->lstSubstancia()->count(), 1);
+    QCOMPARE(tela->cmbSubstancia()->ListIndex(), -1);
+    QCOMPARE(tela->rotulo(QStringLiteral("lblUnidContido"))->text().trimmed(), QStringLiteral("t"));
+    QVERIFY(tela->txtResMedCont()->isEnabled());
+    QVERIFY(!tela->txtResMedTeor()->isEnabled());
+
+    // "%" and "t": 50 contained in 1 000 is 5 %.
+    maos.digitaNumero(tela->txtResMedCont(), QStringLiteral("5000"));
+    QCOMPARE(tela->txtResMedCont()->Text(), QStringLiteral("50,00"));
+    QCOMPARE(tela->txtResMedTeor()->Text(), QStringLiteral("5,000"));
+    QCOMPARE(tela->strMatrizSubstancia.size(), 2);
+    const auto ferro =
+        std::find_if(tela->strMatrizSubstancia.cbegin(), tela->strMatrizSubstancia.cend(),
+                     [](const SubstanciaMovimento& s) { return s.idSubstancia == kSubstanciaPercentual; });
+    QCOMPARE(ferro->contido.value_or(-1), 50.0);
+    QCOMPARE(ferro->teor.value_or(-1), 5.0);
+
+    // Adding the same substance again adds nothing.
+    maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("Ferro"));
+    QTest::mouseClick(tela->botaoTela(QStringLiteral("cmdIncluirSubstancia")), Qt::LeftButton);
+    QCOMPARE(tela->lstSubstancia()->count(), 1);
+
+    // A smaller production raises the grade above 100 %: leaving the grid records it; exactly 100 % passes.
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdProducao, QStringLiteral("50"));
+    maos.digitaNumero(tela->txtEstInicial(), QStringLiteral("1"));
+    QVERIFY(!tela->blnTeorAcima100);
+    QCOMPARE(tela->txtResMedTeor()->Text(), QStringLiteral("100,000"));
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdProducao, QStringLiteral("49"));
+    maos.digitaNumero(tela->txtEstInicial(), QStringLiteral("1"));
+    QVERIFY(tela->blnTeorAcima100);
+    QCOMPARE(tela->intIndiceTeorAcima100, 0);
+    QVERIFY(!tela->blnFaltaContido);
+
+    // No production: the grade is emptied.
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdProducao, QStringLiteral("0"));
+    maos.digitaNumero(tela->txtEstInicial(), QStringLiteral("1"));
+    QCOMPARE(tela->txtResMedTeor()->Text(), QString());
+}
+
+void TstFrmProducaoBrutaMP::saidaComSimSemGravar()
+{
+    Tela* tela = novaLinha();
+    Maos maos(tela);
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdProducao, QStringLiteral("5"));
+    QVERIFY(tela->blnAlteraCampo);
+    // Yes to "Salvar alterações?" while the save stops: the screen stays open with what was typed, and nothing is
+    // stored.
+    m_programa->mensagens().responde({vbYes});
+    QVERIFY(!m_janela->fechaTela());
+    QCOMPARE(m_programa->mensagens().mostradas().first().text, QStringLiteral("Salvar alterações?"));
+    QCOMPARE(m_janela->telaAberta<Tela>(), tela);
+    QCOMPARE(maos.celula(0, Tela::QtdProducao), QStringLiteral("5"));
+    QCOMPARE(Linhas(QStringLiteral("SELECT COUNT(*) FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ?"),
+                    {R1.declarante}),
+             QStringList{QStringLiteral("0")});
+}
+
+void TstFrmProducaoBrutaMP::exclusaoDeVariasSubstancias()
+{
+    SubstanciaGravada(kSubstanciaPercentual, 10);
+    SubstanciaGravada(kSubstanciaGrama, 20);
+    for (const qint64 s : {kSubstanciaPercentual, kSubstanciaGrama})
+        RelatorioTeste(R1).linha(QStringLiteral("tb_Mov_Producao_Bruta_Substancia_KVT"),
+                                 ValoresLinha(LinhaGravada()) + Valores{{QStringLiteral("IdSubstancia"), s},
+                                                                        {QStringLiteral("IdSubstanciaKVT"), 1},
+                                                                        {QStringLiteral("Percentual"), 100}});
+    // The other report's rows of the same key stay.
+    RelatorioTeste(R2).linha(QStringLiteral("tb_Mov_Producao_Bruta_Substancia_KVT"),
+                             ValoresLinha(LinhaGravada()) + Valores{{QStringLiteral("IdSubstancia"), kSubstanciaGrama},
+                                                                    {QStringLiteral("IdSubstanciaKVT"), 1},
+                                                                    {QStringLiteral("Percentual"), 100}});
+    Tela* tela = m_janela->abre<Tela>(R1);
+    Maos maos(tela);
+    QListWidget* lista = tela->lstSubstancia();
+    QCOMPARE(lista->count(), 2);
+    lista->setFocus();
+    lista->selectAll();
+    QTest::mouseClick(tela->botaoTela(QStringLiteral("cmdExcluirSubstancia")), Qt::LeftButton);
+    QCOMPARE(lista->count(), 0);
+    QCOMPARE(Linhas(QStringLiteral("SELECT MineradorCPF_CNPJ, IdSubstancia FROM tb_Mov_Producao_Bruta_Substancia_KVT")),
+             QStringList{R2.declarante + QStringLiteral("|") + QString::number(kSubstanciaGrama)});
+    QCOMPARE(tela->OperacaoForm, 2);
+    QCOMPARE(maos.barra(), QStringLiteral("0100"));
+    // The substance rows themselves wait for the save.
+    QCOMPARE(Linhas(QStringLiteral("SELECT COUNT(*) FROM tb_Mov_Producao_Bruta_Substancia WHERE MineradorCPF_CNPJ = ?"),
+                    {R1.declarante}),
+             QStringList{QStringLiteral("2")});
+}
+
+void TstFrmProducaoBrutaMP::backspaceNoContidoLongo()
+{
+    Tela* tela = novaLinha();
+    Maos maos(tela);
+    maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("Ferro"));
+    QTest::mouseClick(tela->botaoTela(QStringLiteral("cmdIncluirSubstancia")), Qt::LeftButton);
+    QLineEdit* caixa = tela->txtResMedCont()->txtValorMonetario();
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    Teclado::teclas(caixa, QStringLiteral("12345678901234"));
+    const QString doze = QStringLiteral("123.456.789.012,34");
+    QCOMPARE(tela->txtResMedCont()->Text(), doze);
+    // A further digit is refused; letters too.
+    caixa->setCursorPosition(int(caixa->text().size()));
+    Teclado::teclas(caixa, QStringLiteral("5x"));
+    QCOMPARE(tela->txtResMedCont()->Text(), doze);
+    // Backspace corrects the figure.
+    QTest::keyClick(caixa, Qt::Key_Backspace);
+    QVERIFY(tela->txtResMedCont()->Text() != doze);
+}
+
+QTEST_MAIN(TstFrmProducaoBrutaMP)
+#include "tst_frmproducaobrutamp.moc"
