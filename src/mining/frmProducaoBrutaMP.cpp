@@ -293,6 +293,8 @@ void frmProducaoBrutaMP::criaGrades()
                            .comRodape(kZero);
         grade->defineColunas(colunas);
         grade->setLinhasCabecalho(4);
+        // The twelve months and the footer fit without a scroll bar.
+        grade->setAlturaLinhas(210);
         grade->setSeletoresRegistro(true);
         grade->setRodapesVisiveis(true);
         grade->setDirecaoEnter(GradeMatriz::DirecaoEnter::Nenhuma);
