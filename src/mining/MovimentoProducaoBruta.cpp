@@ -183,24 +183,27 @@ bool LeUnidadesSubstancia(qint64 idSubstancia, UnidadesSubstancia& unidades, QSq
     return true;
 }
 
-bool LeNomesSubstancias(const QList<qint64>& ids, QHash<qint64, QString>& nomes, QSqlError* erro)
+bool LeSubstanciasCatalogo(const QList<qint64>& ids, QHash<qint64, SubstanciaCatalogo>& substancias, QSqlError* erro)
 {
-    nomes.clear();
+    substancias.clear();
     if (ids.isEmpty())
         return true;
     QVariantList valores;
     for (const qint64 id : ids)
         valores << id;
-    QStringList marcas(ids.size(), QStringLiteral("?"));
+    const QStringList marcas(ids.size(), QStringLiteral("?"));
     Execucao ex;
-    const auto linhas = ex.seleciona(QStringLiteral("SELECT IdSubstancia, DescSubstancia FROM tb_Substancia "
-                                                    "WHERE IdSubstancia IN (") +
-                                         marcas.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                                     valores);
+    const auto linhas =
+        ex.seleciona(QStringLiteral("SELECT IdSubstancia, DescSubstancia, UnidadeTeor, UnidadeContido, UnidadeUsina, "
+                                    "Simbolo FROM tb_Substancia WHERE IdSubstancia IN (") +
+                         marcas.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                     valores);
     if (!linhas)
         return ex.entregaErro(erro);
     for (const QVariantList& l : *linhas)
-        nomes.insert(l.at(0).toLongLong(), l.at(1).toString());
+        substancias.insert(
+            l.at(0).toLongLong(),
+            {l.at(1).toString(), {l.at(2).toString(), l.at(3).toString(), l.at(4).toString(), l.at(5).toString()}});
     return true;
 }
 

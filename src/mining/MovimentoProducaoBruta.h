@@ -106,8 +106,13 @@ struct UnidadesSubstancia {
 };
 bool LeUnidadesSubstancia(qint64 idSubstancia, UnidadesSubstancia& unidades, QSqlError* erro = nullptr);
 
-// The catalogue's names of substances, by id, in one statement; a substance the catalogue lacks is left out.
-bool LeNomesSubstancias(const QList<qint64>& ids, QHash<qint64, QString>& nomes, QSqlError* erro = nullptr);
+// Substances of the catalogue, by id, read in one statement; a substance the catalogue lacks is left out.
+struct SubstanciaCatalogo {
+    QString descricao;
+    UnidadesSubstancia unidades;
+};
+bool LeSubstanciasCatalogo(const QList<qint64>& ids, QHash<qint64, SubstanciaCatalogo>& substancias,
+                           QSqlError* erro = nullptr);
 
 // The unit of an ore of the catalogue; empty when it has none or the ore is not there.
 bool LeUnidadeMinerio(qint64 idMinerio, QString& unidade, QSqlError* erro = nullptr);

@@ -1370,18 +1370,20 @@ void frmProducaoBrutaMP::Montar_Substancia(const QList<SubstanciaMovimento>& gra
     rotulo(QStringLiteral("lblUnidTeor"))->clear();
     preenche(cmbSubstancia(), ConsultaSubstanciasMinerio(m_chave, linhaEscolhida()));
 
+    // One read of the catalogue for every substance the line may show.
     QList<qint64> ids;
+    for (int i = 0; i < cmbSubstancia()->ListCount(); ++i)
+        ids << cmbSubstancia()->ItemData(i);
     for (const SubstanciaMovimento& s : gravadas)
         ids << s.idSubstancia;
-    QHash<qint64, QString> nomes;
     QSqlError erro;
-    if (!ids.isEmpty() && !LeNomesSubstancias(ids, nomes, &erro))
+    if (!LeSubstanciasCatalogo(ids, m_catalogo, &erro))
         mostraErro(erro);
     for (const SubstanciaMovimento& s : gravadas) {
         // A stored substance the catalogue no longer has is not listed.
-        if (!nomes.contains(s.idSubstancia))
+        if (!m_catalogo.contains(s.idSubstancia))
             continue;
-        auto* item = new QListWidgetItem(nomes.value(s.idSubstancia), lstSubstancia());
+        auto* item = new QListWidgetItem(m_catalogo.value(s.idSubstancia).descricao, lstSubstancia());
         item->setData(Qt::UserRole, s.idSubstancia);
     }
 
@@ -1468,8 +1470,8 @@ void frmProducaoBrutaMP::lstSubstancia_Click()
         return;
     const bool pelaLista = lista->hasFocus();
     const qint64 id = lista->currentItem()->data(Qt::UserRole).toLongLong();
-    UnidadesSubstancia u;
-    if (LeUnidadesSubstancia(id, u)) {
+    if (m_catalogo.contains(id)) {
+        const UnidadesSubstancia u = m_catalogo.value(id).unidades;
         rotulo(QStringLiteral("lblUnidTeor"))->setText(u.teor.trimmed() + QLatin1Char(' ') + u.simbolo);
         rotulo(QStringLiteral("lblUnidContido"))->setText(u.contido.trimmed() + QLatin1Char(' ') + u.simbolo);
         strUnidadeTeor = u.teor;

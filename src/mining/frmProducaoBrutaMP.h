@@ -17,6 +17,7 @@
 #include "core/ChaveRelatorio.h"
 #include "mining/MovimentoProducaoBruta.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -217,6 +218,8 @@ private:
 
     ChaveRelatorio m_chave;
     LayoutTela m_layout;
+    // The catalogue rows of the substances offered and listed, read once per ore.
+    QHash<qint64, mineracao::SubstanciaCatalogo> m_catalogo;
     // The units of the substance last shown.
     QString strUnidadeTeor;
     QString strUnidadeUsina;

@@ -237,6 +237,20 @@ void TstMovimentoProducaoBruta::unidades()
     QCOMPARE(unidade, QStringLiteral("t"));
     QVERIFY(LeUnidadeMinerio(kMinerioSemUnidade, unidade));
     QCOMPARE(unidade, QString());
+
+    // The screen's one read of the catalogue: names, units and symbol; an id the catalogue lacks is left out.
+    executa(Conexao(), QStringLiteral("UPDATE tb_Substancia SET Simbolo = 'Au' WHERE IdSubstancia = ?"),
+            {kSubstanciaGrama});
+    QHash<qint64, SubstanciaCatalogo> catalogo;
+    QVERIFY(LeSubstanciasCatalogo({kSubstanciaGrama, 99999, kSubstanciaPercentual}, catalogo));
+    QCOMPARE(catalogo.size(), 2);
+    QCOMPARE(catalogo.value(kSubstanciaGrama).descricao, QStringLiteral("Ouro"));
+    QCOMPARE(
+        catalogo.value(kSubstanciaGrama).unidades,
+        (UnidadesSubstancia{QStringLiteral("g/t"), QStringLiteral("g"), QStringLiteral("kg"), QStringLiteral("Au")}));
+    QCOMPARE(catalogo.value(kSubstanciaPercentual).unidades.teor, QStringLiteral("%"));
+    QVERIFY(LeSubstanciasCatalogo({}, catalogo));
+    QVERIFY(catalogo.isEmpty());
 }
 
 void TstMovimentoProducaoBruta::linhasGravadas()
