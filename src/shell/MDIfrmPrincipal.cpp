@@ -220,6 +220,9 @@ MDIfrmPrincipal::MDIfrmPrincipal()
     m_mdi = new QMdiArea(centro);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(QColor(0x80, 0x80, 0x80));
+    // A screen taller or wider than the work area must still reach its last rows and tool bar.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(m_barra);
     layout->addWidget(m_mdi, 1);
     setCentralWidget(centro);
