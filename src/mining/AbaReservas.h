@@ -70,6 +70,7 @@ public:
     void cmdIncluirSubstancia_Click();
     void cmdExcluirSubstancia_Click();
     void lstSubstancia_Click();
+    void lstSubstancia_LostFocus();
     void cmdSubstanciaKVT_Click();
     void Reservagrid_RegistroMovido(int motivo);
 
@@ -99,6 +100,7 @@ private:
     qint64 substanciaSelecionada() const;
     mineracao::CamposCategoria campos(int categoria) const;
     void aplica(int categoria, const mineracao::CamposCategoria& campos);
+    void RetirarFocoMassaVolume();
     void saiMassaVolume(int categoria);
     void saiContido(int categoria);
     void mudouMassaVolume(int categoria);
