@@ -709,8 +709,9 @@ void AbaReservas::cmdExcluirSubstancia_Click()
             botao(BotaoCancelar)->setEnabled(false);
             return;
         }
-        // The whole reserve goes, as the tool bar's Delete takes it, without its question.
-        if (!ConfirmaExclusao())
+        // The whole reserve goes, as the tool bar's Delete takes it, without its question; its one substance's
+        // notice has been shown.
+        if (!confirmaExclusao(false))
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const bool excluiu = ExcluiReserva(m_chave, *chave, m_cascataExclusao, &erro);
@@ -1068,13 +1069,18 @@ void AbaReservas::AposGravar(int modo)
 
 bool AbaReservas::ConfirmaExclusao()
 {
+    return confirmaExclusao(true);
+}
+
+bool AbaReservas::confirmaExclusao(bool avisaKVT)
+{
     m_cascataExclusao = false;
     const std::optional<ChaveKVT> chave = chaveDaTela();
     if (!chave)
         return false;
     QSqlError erro;
     QString aviso;
-    if (!Controle_Exclusao(m_chave, *chave, substanciasListadas(), aviso, &erro)) {
+    if (avisaKVT && !Controle_Exclusao(m_chave, *chave, substanciasListadas(), aviso, &erro)) {
         mostraErro(erro);
         return false;
     }

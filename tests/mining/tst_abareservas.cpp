@@ -386,6 +386,9 @@ void TstAbaReservas::ultimaSubstancia_data()
     QTest::newRow("no: kept") << int(vbNo) << QStringList{"1|583"} << QStringLiteral("0100") << QStringList{pergunta};
     QTest::newRow("yes: the reserve goes") << int(vbYes) << QStringList() << QStringLiteral("0100")
         << QStringList{pergunta, kTela + QStringLiteral(": Registro excluído.")};
+    QTest::newRow("correlated in raw production, yes: one notice") << int(vbYes) << QStringList()
+        << QStringLiteral("0100") << QStringList{kTela + QStringLiteral(": Confira as substâncias KVT correlacionadas na Movimentação da Produção Bruta."),
+                                                 pergunta, kTela + QStringLiteral(": Registro excluído.")};
     // clang-format on
 }
 
@@ -395,9 +398,16 @@ void TstAbaReservas::ultimaSubstancia()
     QFETCH(QStringList, reservas);
     QFETCH(QString, barra);
     QFETCH(QStringList, mensagens);
+    if (mensagens.size() == 3)
+        Sql(QStringLiteral("INSERT INTO tb_Mov_Producao_Bruta_Substancia_KVT (MineradorCPF_CNPJ, AnoBaseZev, IdMina, "
+                           "VELM, AnoVELM, IdMinerio, IdMunicipio, IdSubstancia, IdSubstanciaKVT, Percentual) "
+                           "VALUES (?, ?, 1, '000001', '2001', ?, 1, ?, 7, 100)"),
+            {R1.declarante, R1.anoBase, kHematitico, kFerro});
     JanelaRecursos janela;
     AbaReservas* aba = janela.abre(1)->reservas();
     Maos{nullptr}.clica(aba->lstSubstancia(), QStringLiteral("FERRO  (t)"));
+    if (mensagens.size() == 3)
+        m_programa->mensagens().responde({vbOK});
     m_programa->mensagens().responde({resposta});
     QTest::mouseClick(aba->cmdExcluirSubstancia(), Qt::LeftButton);
     QCOMPARE(this->mensagens(), mensagens);
