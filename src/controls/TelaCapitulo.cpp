@@ -286,6 +286,13 @@ bool TelaCapitulo::Desfaz()
 
 void TelaCapitulo::TeclaEsc()
 {
+    // A frame placed on another screen (one of its tabs) leaves Esc to that screen.
+    for (QWidget* pai = parentWidget(); pai != nullptr; pai = pai->parentWidget()) {
+        if (auto* tela = qobject_cast<TelaCapitulo*>(pai)) {
+            tela->TeclaEsc();
+            return;
+        }
+    }
     ToolbarZEV_ButtonClick(BotaoCancelar);
 }
 

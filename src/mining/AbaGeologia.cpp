@@ -364,11 +364,6 @@ void AbaGeologia::AdoGeologia_RegistroMovido(int motivo)
     DefineEstado(EstadoBarra::Navegacao);
 }
 
-void AbaGeologia::TeclaEsc()
-{
-    // Esc belongs to the reserves tab, whatever tab is shown: the geology input stays as typed.
-}
-
 // ---- the mine and the ores --------------------------------------------------------------------------
 
 void AbaGeologia::UCCmbMinaGeologia_Click()

@@ -76,7 +76,6 @@ protected:
     int QuantidadeRegistros() const override;
     void AposNovo() override;
     void AposGravar(int modo) override;
-    void TeclaEsc() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

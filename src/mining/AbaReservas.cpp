@@ -2,6 +2,7 @@
 
 #include "controls/GradeLista.h"
 #include "controls/RegraCritica.h"
+#include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
@@ -14,7 +15,9 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -175,6 +178,8 @@ void AbaReservas::criaControles()
             unidade->setReadOnly(true);
             unidade->setEnabled(false);
         }
+        for (ValorMonetario* v : {massaVolume(c), contido(c)})
+            connect(v, &ValorMonetario::GotFocus, v, [v] { v->setSelLength(20); });
         connect(massaVolume(c), &ValorMonetario::Change, this, [this, c] { mudouMassaVolume(c); });
         connect(contido(c), &ValorMonetario::Change, this, [this, c] { guardaFigura(c, true); });
         connect(teor(c), &QLineEdit::textChanged, this, [this, c] { guardaFigura(c, false); });
@@ -200,6 +205,7 @@ void AbaReservas::criaControles()
     connect(cmdExcluirSubstancia(), &QPushButton::clicked, this, &AbaReservas::cmdExcluirSubstancia_Click);
     connect(cmdSubstanciaKVT(), &QPushButton::clicked, this, &AbaReservas::cmdSubstanciaKVT_Click);
     connect(lstSubstancia(), &QListWidget::itemSelectionChanged, this, &AbaReservas::lstSubstancia_Click);
+    lstSubstancia()->installEventFilter(this);
     connect(grade, &GradeLista::RegistroMovido, this, &AbaReservas::Reservagrid_RegistroMovido);
     cmdSubstanciaKVT()->hide();
 }
@@ -703,8 +709,9 @@ void AbaReservas::cmdExcluirSubstancia_Click()
             botao(BotaoCancelar)->setEnabled(false);
             return;
         }
-        // The whole reserve goes, as the tool bar's Delete takes it, without its question.
-        if (!ConfirmaExclusao())
+        // The whole reserve goes, as the tool bar's Delete takes it, without its question; its one substance's
+        // notice has been shown.
+        if (!confirmaExclusao(false))
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const bool excluiu = ExcluiReserva(m_chave, *chave, m_cascataExclusao, &erro);
@@ -716,6 +723,9 @@ void AbaReservas::cmdExcluirSubstancia_Click()
         cmdSubstanciaKVT()->hide();
         Recarrega();
         MsgBox(TextoMensagem(154), vbInformation, kLegendaTela);
+        for (int c = 0; c < kCategoriasReserva; ++c)
+            massaVolume(c)->setEnabled(false);
+        botao(BotaoCancelar)->setEnabled(false);
         return;
     }
     bool cascata = false;
@@ -798,6 +808,10 @@ void AbaReservas::lstSubstancia_Click()
     for (int c = 0; c < kCategoriasReserva; ++c)
         contido(c)->setEnabled(static_cast<QLineEdit*>(campo(c, "ContUnid"))->text() != semUnidade);
     SetaTooBox(lstSubstancia());
+    // The ore's mass or volume is typed while its first substance is shown.
+    const bool primeira = lstSubstancia()->currentRow() == 0;
+    for (int c = 0; c < kCategoriasReserva; ++c)
+        massaVolume(c)->setEnabled(primeira);
 }
 
 // ---- figures ----------------------------------------------------------------------------------------
@@ -835,8 +849,7 @@ void AbaReservas::guardaFigura(int categoria, bool doContido)
 
 void AbaReservas::mudouMassaVolume(int categoria)
 {
-    for (int c = 0; c < kCategoriasReserva; ++c)
-        PintaFundo(massaVolume(c), CorFundoCampo(massaVolume(c)));
+    RetirarFocoMassaVolume();
     CamposCategoria novos = campos(categoria);
     MudaMassaVolume(novos);
     novos.contidoHabilitado = contido(categoria)->isEnabled();
@@ -1044,6 +1057,7 @@ void AbaReservas::AposGravar(int modo)
         return;
     const QString ids = m_idsSubstancia;
     MontaTela();
+    RetirarFocoMassaVolume();
     g.gblnMinerioCadastrado = false;
     g.gstrMinerioCadastrado.clear();
     // After the first save of a reserve the user correlates what has a choice; a change only shows the button.
@@ -1055,13 +1069,18 @@ void AbaReservas::AposGravar(int modo)
 
 bool AbaReservas::ConfirmaExclusao()
 {
+    return confirmaExclusao(true);
+}
+
+bool AbaReservas::confirmaExclusao(bool avisaKVT)
+{
     m_cascataExclusao = false;
     const std::optional<ChaveKVT> chave = chaveDaTela();
     if (!chave)
         return false;
     QSqlError erro;
     QString aviso;
-    if (!Controle_Exclusao(m_chave, *chave, substanciasListadas(), aviso, &erro)) {
+    if (avisaKVT && !Controle_Exclusao(m_chave, *chave, substanciasListadas(), aviso, &erro)) {
         mostraErro(erro);
         return false;
     }
@@ -1096,8 +1115,39 @@ bool AbaReservas::ExcluirRegistro()
 
 // ---- keys and leaving fields ------------------------------------------------------------------------
 
+void AbaReservas::lstSubstancia_LostFocus()
+{
+    // The ore's mass or volume follows its substances; a disabled field (a later substance shown) keeps the
+    // focus where the user put it.
+    if (lstSubstancia()->count() == 0 || !massaVolume(0)->isEnabled() || !massaVolume(0)->isVisibleTo(this))
+        return;
+    massaVolume(0)->setFocus(Qt::OtherFocusReason);
+    massaVolume(0)->setSelStart(0);
+    massaVolume(0)->setSelLength(20);
+}
+
+void AbaReservas::RetirarFocoMassaVolume()
+{
+    for (int c = 0; c < kCategoriasReserva; ++c)
+        PintaFundo(massaVolume(c), CorFundoCampo(massaVolume(c)));
+}
+
 bool AbaReservas::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::KeyPress &&
+        teclado::CodigoCaractere(static_cast<QKeyEvent*>(evento)) == teclado::vbKeyReturn &&
+        (objeto == lstSubstancia() || qobject_cast<QRadioButton*>(objeto) != nullptr)) {
+        // Enter moves on; on an answer it neither chooses nor marks anything.
+        teclado::EnviaTab(static_cast<QWidget*>(objeto));
+        return true;
+    }
+    if (evento->type() == QEvent::FocusOut && objeto == lstSubstancia()) {
+        // Only the user's own moves away from the list: the checks' focus on a rejected figure stays there.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason || motivo == Qt::MouseFocusReason ||
+            motivo == Qt::ShortcutFocusReason)
+            lstSubstancia_LostFocus();
+    }
     if (evento->type() == QEvent::FocusOut && !m_carregando) {
         for (int c = 0; c < kCategoriasReserva; ++c) {
             for (QWidget* parte = massaVolume(c); parte != nullptr; parte = parte->focusProxy())

@@ -70,6 +70,7 @@ public:
     void cmdIncluirSubstancia_Click();
     void cmdExcluirSubstancia_Click();
     void lstSubstancia_Click();
+    void lstSubstancia_LostFocus();
     void cmdSubstanciaKVT_Click();
     void Reservagrid_RegistroMovido(int motivo);
 
@@ -88,6 +89,8 @@ protected:
 
 private:
     void criaControles();
+    // The delete's own confirmation: the raw-production KVT notice (unless already shown) and the shared dialog.
+    bool confirmaExclusao(bool avisaKVT);
     void preenche(UCComboBox* combo, const ConsultaLista& consulta);
     void mostraErro(const QSqlError& erro) const;
     // The grid on the stored reserves again, on the row of the reserve given when it is there.
@@ -99,6 +102,7 @@ private:
     qint64 substanciaSelecionada() const;
     mineracao::CamposCategoria campos(int categoria) const;
     void aplica(int categoria, const mineracao::CamposCategoria& campos);
+    void RetirarFocoMassaVolume();
     void saiMassaVolume(int categoria);
     void saiContido(int categoria);
     void mudouMassaVolume(int categoria);
