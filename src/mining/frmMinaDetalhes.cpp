@@ -94,7 +94,7 @@ frmMinaDetalhes::frmMinaDetalhes(const ChaveRelatorio& chave, QWidget* parent) :
     });
     // Caption and width in twips of each column; the figures are whole numbers, right-aligned.
     static const std::pair<const char*, int> colunas[] = {
-        {"Mina", 1800}, {"VELM", 1100}, {"Município", 1800}, {"Minério", 1600},
+        {"Mina", 1700}, {"VELM", 1350}, {"Município", 1800}, {"Minério", 1600},
         {"Produção", 1000}, {"Vendas", 1000}, {"Tratamento", 1000}, {"Consumo", 1000},
         {"Transf. p/ Tratamento", 1700}, {"Transf. p/ Transformação", 1900},
     };

@@ -10,7 +10,9 @@
 #include "controls/GradeFlex.h"
 #include "mining/frmMinaDetalhes.h"
 
+#include <QDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zev;
@@ -28,6 +30,16 @@ QString Municipio(qint64 id)
                                   "IdMunicipio = ?"),
                    {id})
         .toString();
+}
+
+// Saves a picture of the window (kept when ZEV_CAPTURAS names a folder).
+void Captura(QWidget* janela, const QString& nome)
+{
+    const QString destino = qEnvironmentVariable("ZEV_CAPTURAS");
+    QTemporaryDir temporaria;
+    const QDir pasta(destino.isEmpty() ? temporaria.path() : destino);
+    QVERIFY(pasta.exists() || QDir().mkpath(pasta.path()));
+    QVERIFY(janela->grab().save(pasta.filePath(nome + QStringLiteral(".png"))));
 }
 
 // Twelve months of a figure, each `mes`; the total is 12 * mes.
@@ -136,6 +148,7 @@ void TstFrmMinaDetalhes::dialogo()
             QVERIFY(dialogo);
             QCOMPARE(dialogo->windowTitle(), QStringLiteral("Detalhes de Lavra"));
             VERIFICA_LAYOUT(dialogo);
+            Captura(dialogo, QStringLiteral("frmMinaDetalhes-") + QString::fromLatin1(QTest::currentDataTag()));
             ampulheta = tela.cursor().shape() == Qt::WaitCursor;
             GradeFlex* grade = dialogo->TDBGrid1();
             for (int l = 0; l < grade->linhas(); ++l) {
