@@ -1,0 +1,199 @@
+// "Detalhes de Lavra": the year's totals of every movement line of the report, read from a fixture with known
+// figures (an empty total where the line has no row of a kind; lines without a mine name
+// first; the other report never shows), and the dialog as the user sees it: captions, whole numbers with
+// thousands points, mine, title and municipality shown once while they repeat, the first line current, OK
+// closing it, the hourglass on the opening screen only while it is open, and the shared layout check.
+#include "BaseProducaoBruta.h"
+#include "JanelaTeste.h"
+#include "ProgramaTeste.h"
+#include "VerificaLayout.h"
+#include "controls/GradeFlex.h"
+#include "mining/frmMinaDetalhes.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::mineracao;
+using namespace zev::teste;
+
+namespace {
+
+using F = FiguraMensal;
+
+QString Municipio(qint64 id)
+{
+    return escalar(Conexao(),
+                   QStringLiteral("SELECT IdUF || ' - ' || DescMunicipio FROM tb_Municipio WHERE "
+                                  "IdMunicipio = ?"),
+                   {id})
+        .toString();
+}
+
+// Saves a picture of the window (kept when ZEV_CAPTURAS names a folder).
+void Captura(QWidget* janela, const QString& nome)
+{
+    const QString destino = qEnvironmentVariable("ZEV_CAPTURAS");
+    QTemporaryDir temporaria;
+    const QDir pasta(destino.isEmpty() ? temporaria.path() : destino);
+    QVERIFY(pasta.exists() || QDir().mkpath(pasta.path()));
+    QVERIFY(janela->grab().save(pasta.filePath(nome + QStringLiteral(".png"))));
+}
+
+// Twelve months of a figure, each `mes`; the total is 12 * mes.
+Valores Meses(F figura, double mes)
+{
+    Valores v;
+    for (const QString& sufixo : SufixosMeses())
+        v << std::pair{NomeFigura(figura) + sufixo, QVariant(mes)};
+    return v;
+}
+
+// R1: the stored line (mine 1, title 1, municipality 1, ore 70001) with production of a million a month,
+// no sales and treatment; mine 1, title 2, municipality 2, ore 70002 with consumption and both
+// transfers; a line of a mine the report does not hold, with no monthly row.
+void Linhas()
+{
+    const RelatorioTeste r1(R1);
+    const LinhaMovimento gravada = LinhaGravada();
+    r1.linha(QStringLiteral("tb_Mov_Producao_Bruta_Producao"), ValoresLinha(gravada) + Meses(F::QtdProducao, 1e6));
+    r1.linha(QStringLiteral("tb_Mov_Producao_Bruta_Tratamento"), ValoresLinha(gravada) + Meses(F::QtdTratamento, 0.4));
+    const LinhaMovimento outra{1, kTitulo2, kAno, 2, kMinerioSemUnidade};
+    r1.linha(QStringLiteral("tb_Mov_Producao_Bruta_Minerio"), ValoresLinha(outra));
+    r1.linha(QStringLiteral("tb_Mov_Producao_Bruta_Consumo"), ValoresLinha(outra) + Meses(F::QtdConsumo, 1));
+    r1.linha(QStringLiteral("tb_Mov_Producao_Bruta_Transf_Tratamento"),
+             ValoresLinha(outra) + Meses(F::QtdTransfTratamento, 2));
+    r1.linha(QStringLiteral("tb_Mov_Producao_Bruta_Transf_Transformacao"),
+             ValoresLinha(outra) + Meses(F::QtdTransfTransformacao, 2.5));
+    r1.linha(QStringLiteral("tb_Mov_Producao_Bruta_Minerio"), ValoresLinha({9, kTitulo1, kAno, 1, kMinerioT}));
+    RelatorioTeste(R2).linha(QStringLiteral("tb_Mov_Producao_Bruta_Producao"),
+                             ValoresLinha(gravada) + Meses(F::QtdProducao, 5));
+}
+
+} // namespace
+
+class TstFrmMinaDetalhes : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void totais();
+    void dialogo_data();
+    void dialogo();
+
+private:
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<QObject> m_contexto;
+};
+
+void TstFrmMinaDetalhes::init()
+{
+    m_programa = std::make_unique<ProgramaTeste>();
+    BaseProducaoBruta();
+    m_contexto = std::make_unique<QObject>();
+}
+
+void TstFrmMinaDetalhes::cleanup()
+{
+    m_contexto.reset();
+    m_programa.reset();
+}
+
+void TstFrmMinaDetalhes::totais()
+{
+    Linhas();
+    QList<DetalheLavra> linhas;
+    QVERIFY(LeDetalhesLavra(R1, linhas));
+    const QString mun1 = Municipio(1);
+    QCOMPARE(linhas,
+             (QList<DetalheLavra>{
+                 {{}, QStringLiteral("000.001/1999"), mun1, QStringLiteral("Minério d'Ouro"), {}, {}, {}, {}, {}, {}},
+                 {QStringLiteral("Mina d'Oeste"), QStringLiteral("000.001/1999"), mun1,
+                  QStringLiteral("Minério d'Ouro"), 12e6, std::nullopt, 4.8, std::nullopt, std::nullopt, std::nullopt},
+                 {QStringLiteral("Mina d'Oeste"), QStringLiteral("000.002/1999"), Municipio(2),
+                  QStringLiteral("Cascalho"), std::nullopt, std::nullopt, std::nullopt, 12, 24, 30},
+             }));
+}
+
+void TstFrmMinaDetalhes::dialogo_data()
+{
+    QTest::addColumn<bool>("comLinhas");
+    QTest::newRow("com linhas") << true;
+    QTest::newRow("sem movimento") << false;
+}
+
+void TstFrmMinaDetalhes::dialogo()
+{
+    QFETCH(bool, comLinhas);
+    if (!comLinhas)
+        executa(Conexao(), QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ?"),
+                {R1.declarante});
+    if (comLinhas) {
+        Linhas();
+        RelatorioTeste(R1).linha(QStringLiteral("tb_Mov_Producao_Bruta_Minerio"),
+                                 ValoresLinha({1, kTitulo1, kAno, 1, kMinerioSemUnidade}));
+    }
+    QWidget tela;
+    tela.resize(400, 300);
+    tela.show();
+    QList<QStringList> vistas;
+    int atual = -1;
+    bool ampulheta = false;
+    AoMostrarModal(
+        m_contexto.get(),
+        [&](QWidget* modal) {
+            auto* dialogo = qobject_cast<frmMinaDetalhes*>(modal);
+            QVERIFY(dialogo);
+            QCOMPARE(dialogo->windowTitle(), QStringLiteral("Detalhes de Lavra"));
+            VERIFICA_LAYOUT(dialogo);
+            Captura(dialogo, QStringLiteral("frmMinaDetalhes-") + QString::fromLatin1(QTest::currentDataTag()));
+            ampulheta = tela.cursor().shape() == Qt::WaitCursor;
+            GradeFlex* grade = dialogo->TDBGrid1();
+            for (int l = 0; l < grade->linhas(); ++l) {
+                QStringList textos;
+                for (int c = 0; c < grade->colunas(); ++c)
+                    textos << grade->texto(l, c);
+                vistas << textos;
+            }
+            atual = grade->linhaAtual();
+            QTest::mouseClick(dialogo->cmdOk(), Qt::LeftButton);
+        },
+        true);
+    AbreDetalhesLavra(&tela, R1);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(ampulheta);
+    QCOMPARE(tela.cursor().shape(), Qt::ArrowCursor);
+    const QStringList titulos{QStringLiteral("Mina"),
+                              QStringLiteral("VELM"),
+                              QStringLiteral("Município"),
+                              QStringLiteral("Minério"),
+                              QStringLiteral("Produção"),
+                              QStringLiteral("Vendas"),
+                              QStringLiteral("Tratamento"),
+                              QStringLiteral("Consumo"),
+                              QStringLiteral("Transf. p/ Tratamento"),
+                              QStringLiteral("Transf. p/ Transformação")};
+    if (!comLinhas) {
+        QCOMPARE(vistas, QList<QStringList>{titulos});
+        return;
+    }
+    const QString mun1 = Municipio(1);
+    const QString vazio;
+    QCOMPARE(vistas, (QList<QStringList>{
+                         titulos,
+                         {vazio, QStringLiteral("000.001/1999"), mun1, QStringLiteral("Minério d'Ouro"), vazio, vazio,
+                          vazio, vazio, vazio, vazio},
+                         {QStringLiteral("Mina d'Oeste"), QStringLiteral("000.001/1999"), mun1,
+                          QStringLiteral("Minério d'Ouro"), QStringLiteral("12.000.000"), vazio, QStringLiteral("5"),
+                          vazio, vazio, vazio},
+                         {vazio, vazio, vazio, QStringLiteral("Cascalho"), vazio, vazio, vazio, vazio, vazio, vazio},
+                         {vazio, QStringLiteral("000.002/1999"), Municipio(2), QStringLiteral("Cascalho"), vazio, vazio,
+                          vazio, QStringLiteral("12"), QStringLiteral("24"), QStringLiteral("30")},
+                     }));
+    QCOMPARE(atual, 1);
+}
+
+QTEST_MAIN(TstFrmMinaDetalhes)
+#include "tst_frmminadetalhes.moc"
