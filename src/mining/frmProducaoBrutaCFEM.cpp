@@ -40,6 +40,9 @@ const QString kLembreteDeducoes =
 // Columns of the ore grid.
 enum ColunaMinerio { mMinerio = 0, mSubstancia = 1, mMarca = 2 };
 
+// The status-bar panel that names the chosen mine.
+constexpr int kPainelMina = 5;
+
 // The rule of the group description in the save check.
 constexpr int kDescricaoVazia = 1;
 
@@ -145,6 +148,7 @@ void frmProducaoBrutaCFEM::criaControles()
         {fc, T::Moldura, {}, 6360, 1095, 2835, 1350},
         {QStringLiteral("Label1"), T::Rotulo, QStringLiteral("Créditos de CFEM no Ano-Base (R$)"), 60, 240, 2715, 390, 0, fc},
         {QStringLiteral("CreditosCFEM"), T::Outro, {}, 120, 780, 2595, 315, 0, fc, numero},
+        {QStringLiteral("Command3"), T::Botao, QStringLiteral("CFEM Recolhida"), 6360, 3135, 2835, 315},
         {QStringLiteral("tdbgridCFEM2"), T::GradeMatriz, {}, 60, 3555, 9135, 3255},
         {QStringLiteral("TdbGridProdDados"), T::GradeLista, {}, 60, 6870, 9135, 870},
         {QStringLiteral("TDBGMineriosII"), T::GradeMatriz, {}, 4560, 990, 4455, 2400},
@@ -170,6 +174,10 @@ void frmProducaoBrutaCFEM::criaControles()
     PintaFundo(TxtMinerio(), CorFundoCampo(TxtMinerio()));
     connect(TxtMinerio(), &QLineEdit::textChanged, this, &frmProducaoBrutaCFEM::TxtMinerio_Change);
     connect(btGrid(), &QPushButton::clicked, this, &frmProducaoBrutaCFEM::btGrid_Click);
+    // A caption over the two paid-royalty columns, shaped as a button; it takes neither focus nor clicks.
+    auto* titulo = m_layout.controle<QPushButton>(QStringLiteral("Command3"));
+    titulo->setFocusPolicy(Qt::NoFocus);
+    titulo->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     ValorMonetario* credito = CreditosCFEM();
     credito->setObjectName(QStringLiteral("CreditosCFEM"));
@@ -365,8 +373,15 @@ void frmProducaoBrutaCFEM::PosicionaPrimeiroCombo()
     cmbMina()->setFocus(Qt::OtherFocusReason);
 }
 
+void frmProducaoBrutaCFEM::mostraMinaEscolhida() const
+{
+    if (JanelaPrincipal* janela = PrincipalDe(this))
+        janela->DefinePainel(kPainelMina, cmbMina()->Text());
+}
+
 void frmProducaoBrutaCFEM::cmbMina_Click()
 {
+    mostraMinaEscolhida();
     TDBGMineriosII()->hide();
     if (blnMontandoTela)
         return;
@@ -885,6 +900,12 @@ void frmProducaoBrutaCFEM::AposExcluir()
 void frmProducaoBrutaCFEM::AposNovo()
 {
     PosicionaPrimeiroCombo();
+}
+
+void frmProducaoBrutaCFEM::Form_Activate()
+{
+    // The first choice is made before the screen stands in the main window.
+    mostraMinaEscolhida();
 }
 
 void frmProducaoBrutaCFEM::EntraEstadoVazio()

@@ -65,6 +65,7 @@ protected:
     void AposGravar(int modo) override;
     void AposExcluir() override;
     void EntraEstadoVazio() override;
+    void Form_Activate() override;
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
@@ -77,6 +78,8 @@ private:
     void CarregaDados();
     void PosicionaPrimeiroCombo();
     void cmbMina_Click();
+    // The chosen mine into the main window's status bar.
+    void mostraMinaEscolhida() const;
     void cmbVELM_Click();
     void cmbMunicipio_Click();
     void preencheCombo(UCComboBox* combo, const ConsultaLista& consulta);

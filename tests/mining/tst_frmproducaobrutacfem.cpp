@@ -49,6 +49,7 @@ private Q_SLOTS:
     void recusas();
     void grupoGravadoComMovimentoAtual();
     void exclusao();
+    void backspaceComum();
     void saidaComAlteracoes();
     void layout();
 
@@ -145,6 +146,7 @@ void TstFrmProducaoBrutaCFEM::aberturaSemGrupos()
     QCOMPARE(barra(), QStringLiteral("0100"));
     QCOMPARE(m_tela->OperacaoForm, 1);
     QCOMPARE(m_tela->cmbMina()->Text(), QStringLiteral("Mina d'Oeste"));
+    QCOMPARE(m_janela->status[5], QStringLiteral("Mina d'Oeste"));
     QCOMPARE(m_tela->cmbVELM()->Text(), QStringLiteral("000.001/1999"));
     QVERIFY(m_tela->cmbMunicipio()->Text().startsWith(QStringLiteral("MG - ")));
     QCOMPARE(m_tela->TDBGMineriosII()->quantidadeLinhas(), 5);
@@ -330,6 +332,22 @@ void TstFrmProducaoBrutaCFEM::exclusao()
     QCOMPARE(m_tela->OperacaoForm, 1);
     QCOMPARE(m_tela->cmbMina()->Text(), QStringLiteral("Mina d'Oeste"));
     QCOMPARE(m_tela->TxtMinerio()->text(), QString());
+}
+
+void TstFrmProducaoBrutaCFEM::backspaceComum()
+{
+    abre();
+    mostraMinerios();
+    marca(4);
+    escondeMinerios();
+    auto* visao = qobject_cast<QTableView*>(m_tela->tdbgridCFEM2()->visao());
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {},
+                      visao->visualRect(visao->model()->index(2, aICMS)).center());
+    Teclado::teclas(QApplication::focusWidget(), QStringLiteral("1234"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(celula(2, aICMS), QStringLiteral("123,00"));
+    QCOMPARE(m_tela->tdbgridCFEM2()->rodape(aICMS), QStringLiteral("123,00"));
 }
 
 void TstFrmProducaoBrutaCFEM::saidaComAlteracoes()
