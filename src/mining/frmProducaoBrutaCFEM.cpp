@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QToolBar>
 
 namespace zev {
@@ -48,7 +49,7 @@ constexpr int kDescricaoVazia = 1;
 
 // The tool bar's place, in twips: under the credit frame, at the right of the upper grid.
 constexpr int kBarraLeft = 6360;
-constexpr int kBarraTop = 2535;
+constexpr int kBarraTop = 2235;
 constexpr int kLarguraBarra = 2835;
 constexpr int kAlturaBarra = 420;
 
@@ -143,15 +144,15 @@ void frmProducaoBrutaCFEM::criaControles()
         {QStringLiteral("lblMinerio"), T::Rotulo, QStringLiteral("Minério(s):"), 4560, 660, 1035, 195, 0, fs},
         {QStringLiteral("TxtMinerio"), T::Texto, {}, 5640, 615, 3060, 315, 0, fs},
         {QStringLiteral("btGrid"), T::Botao, QStringLiteral("..."), 8700, 615, 315, 315, 0, fs},
-        {QStringLiteral("tdbgridCFEM"), T::GradeMatriz, {}, 60, 1095, 6150, 2400},
-        {QStringLiteral("fraDivisor"), T::Moldura, {}, 6250, 1095, 45, 2400},
-        {fc, T::Moldura, {}, 6360, 1095, 2835, 1350},
+        {QStringLiteral("tdbgridCFEM"), T::GradeMatriz, {}, 60, 1095, 6150, 2130},
+        {QStringLiteral("fraDivisor"), T::Moldura, {}, 6250, 1095, 45, 2130},
+        {fc, T::Moldura, {}, 6360, 1095, 2835, 1080},
         {QStringLiteral("Label1"), T::Rotulo, QStringLiteral("Créditos de CFEM no Ano-Base (R$)"), 60, 240, 2715, 390, 0, fc},
-        {QStringLiteral("CreditosCFEM"), T::Outro, {}, 120, 780, 2595, 315, 0, fc, numero},
-        {QStringLiteral("Command3"), T::Botao, QStringLiteral("CFEM Recolhida"), 6360, 3135, 2835, 315},
-        {QStringLiteral("tdbgridCFEM2"), T::GradeMatriz, {}, 60, 3555, 9135, 3255},
+        {QStringLiteral("CreditosCFEM"), T::Outro, {}, 120, 660, 2595, 315, 0, fc, numero},
+        {QStringLiteral("Command3"), T::Botao, QStringLiteral("CFEM Recolhida"), 6360, 2760, 2835, 315},
+        {QStringLiteral("tdbgridCFEM2"), T::GradeMatriz, {}, 60, 3285, 9135, 3525},
         {QStringLiteral("TdbGridProdDados"), T::GradeLista, {}, 60, 6870, 9135, 870},
-        {QStringLiteral("TDBGMineriosII"), T::GradeMatriz, {}, 4560, 990, 4455, 2400},
+        {QStringLiteral("TDBGMineriosII"), T::GradeMatriz, {}, 1080, 990, 7935, 2400},
     });
     // clang-format on
     for (UCComboBox* c : {cmbMina(), cmbVELM(), cmbMunicipio()}) {
@@ -191,8 +192,8 @@ void frmProducaoBrutaCFEM::criaControles()
 void frmProducaoBrutaCFEM::criaGrades()
 {
     GradeMatriz* minerios = TDBGMineriosII();
-    minerios->defineColunas({ColunaGrade(QStringLiteral("Minério"), 2000).trava(),
-                             ColunaGrade(QStringLiteral("Substância"), 1800).trava(),
+    minerios->defineColunas({ColunaGrade(QStringLiteral("Minério"), 4200).trava(),
+                             ColunaGrade(QStringLiteral("Substância"), 3000).trava(),
                              ColunaGrade(QString(), 300).marcacao()});
     minerios->setTitulo(QStringLiteral("Após selecionar o(s) Minério(s), pressione novamente o botão da caixa de "
                                        "seleção."));
@@ -218,7 +219,10 @@ void frmProducaoBrutaCFEM::criaGrades()
     valores->setRodapesVisiveis(true);
     valores->setSeletoresRegistro(false);
     valores->setMatriz(gxaValoresCFEM);
-    valores->setEnabled(false);
+    // Shown, never entered: read-only and out of the focus chain, its figures as legible as the others.
+    valores->setSomenteLeitura(true);
+    valores->setFocusPolicy(Qt::NoFocus);
+    valores->visao()->setFocusPolicy(Qt::NoFocus);
 
     GradeMatriz* apuracao = tdbgridCFEM2();
     // clang-format off
@@ -495,6 +499,9 @@ void frmProducaoBrutaCFEM::TDBGMineriosII_AntesGravarCelula(int coluna, const QV
         return;
     cancelar = true;
     MsgBox(kSubstanciaDiferente, vbInformation, kLegenda);
+    // The current line leaves the refused one once the grid has taken the refusal.
+    QTimer::singleShot(0, grade,
+                       [grade, linha] { grade->setLinhaAtual(linha > 0 ? 0 : grade->quantidadeLinhas() - 1); });
 }
 
 void frmProducaoBrutaCFEM::TDBGMineriosII_AposGravarCelula(int coluna)
@@ -692,7 +699,7 @@ void frmProducaoBrutaCFEM::tdbgridCFEM2_MudancaCelulaAtual(int linhaAnterior, in
     if (linhaAnterior >= 0 && colunaAnterior >= aOperacoes && colunaAnterior <= aDeducoes)
         CalculaFaturamento(*gxaApuracaoCFEM, linhaAnterior);
     SOMATOTAL_CFEM();
-    if (apuracao->linhaAtual() >= 0 && apuracao->hasFocus())
+    if (apuracao->linhaAtual() >= 0 && apuracao->isAncestorOf(QApplication::focusWidget()))
         tdbgridCFEM()->setLinhaAtual(apuracao->linhaAtual());
 }
 

@@ -168,6 +168,7 @@ void TstFrmProducaoBrutaCFEM::marcacaoDeMinerios()
     marca(3);
     QCOMPARE(textos(), QStringList{kRecusa});
     QCOMPARE(m_tela->TDBGMineriosII()->matriz()->texto(3, 2), QStringLiteral("0"));
+    QTRY_COMPARE(m_tela->TDBGMineriosII()->linhaAtual(), 0);
     marca(0);
     QCOMPARE(textos().size(), 2);
     escondeMinerios();
