@@ -144,13 +144,13 @@ void frmProducaoBrutaCFEM::criaControles()
         {QStringLiteral("lblMinerio"), T::Rotulo, QStringLiteral("Minério(s):"), 4560, 660, 1035, 195, 0, fs},
         {QStringLiteral("TxtMinerio"), T::Texto, {}, 5640, 615, 3060, 315, 0, fs},
         {QStringLiteral("btGrid"), T::Botao, QStringLiteral("..."), 8700, 615, 315, 315, 0, fs},
-        {QStringLiteral("tdbgridCFEM"), T::GradeMatriz, {}, 60, 1095, 6150, 2130},
-        {QStringLiteral("fraDivisor"), T::Moldura, {}, 6250, 1095, 45, 2130},
+        {QStringLiteral("tdbgridCFEM"), T::GradeMatriz, {}, 60, 1095, 6150, 1905},
+        {QStringLiteral("fraDivisor"), T::Moldura, {}, 6250, 1095, 45, 1905},
         {fc, T::Moldura, {}, 6360, 1095, 2835, 1080},
         {QStringLiteral("Label1"), T::Rotulo, QStringLiteral("Créditos de CFEM no Ano-Base (R$)"), 60, 240, 2715, 390, 0, fc},
         {QStringLiteral("CreditosCFEM"), T::Outro, {}, 120, 660, 2595, 315, 0, fc, numero},
-        {QStringLiteral("Command3"), T::Botao, QStringLiteral("CFEM Recolhida"), 6360, 2760, 2835, 315},
-        {QStringLiteral("tdbgridCFEM2"), T::GradeMatriz, {}, 60, 3285, 9135, 3525},
+        {QStringLiteral("Command3"), T::Botao, QStringLiteral("CFEM Recolhida"), 6360, 2700, 2835, 315},
+        {QStringLiteral("tdbgridCFEM2"), T::GradeMatriz, {}, 60, 3060, 9135, 3750},
         {QStringLiteral("TdbGridProdDados"), T::GradeLista, {}, 60, 6870, 9135, 870},
         {QStringLiteral("TDBGMineriosII"), T::GradeMatriz, {}, 1080, 990, 7935, 2400},
     });
@@ -227,7 +227,7 @@ void frmProducaoBrutaCFEM::criaGrades()
     GradeMatriz* apuracao = tdbgridCFEM2();
     // clang-format off
     apuracao->defineColunas({
-        ColunaGrade(QStringLiteral("Mês"), 390).trava().semFoco().fundo(botao).comRodape(QStringLiteral("Tot")),
+        ColunaGrade(QStringLiteral("Mês"), 450).trava().semFoco().fundo(botao).comRodape(QStringLiteral("Tot")),
         ColunaGrade(QStringLiteral("Valor das Operações (R$)"), 1500).direita().formato(kFormato).maximo(11),
         ColunaGrade(QStringLiteral("ICMS Apurado\r(R$)"), 1150).direita().formato(kFormato).maximo(11),
         ColunaGrade(QStringLiteral("Outras Deduções\r(R$)"), 1319).direita().formato(kFormato).maximo(13),
