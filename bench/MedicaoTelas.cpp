@@ -11,6 +11,7 @@
 #include "mining/frmMinMaoObra.h"
 #include "mining/frmMinRecursosMinerais.h"
 #include "mining/frmProducaoBrutaMP.h"
+#include "mining/frmProducaoBrutaCFEM.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
 #include "registration/frmInfCadReprVELM.h"
@@ -204,6 +205,7 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
         {QStringLiteral("open frmMinMaoObra (large report)"), chave, [] { return new frmMinMaoObra; }},
         {QStringLiteral("open frmMinDadBas (large report)"), chave, [] { return new frmMinDadBas; }},
         {QStringLiteral("open frmProducaoBrutaMP (large report)"), chave, [] { return new frmProducaoBrutaMP; }},
+        {QStringLiteral("open frmProducaoBrutaCFEM (large report)"), chave, [] { return new frmProducaoBrutaCFEM; }},
     };
     // The grouping screen's tip would wait for a click.
     if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true))

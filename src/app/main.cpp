@@ -6,6 +6,7 @@
 #include "mining/frmMinMaoObra.h"
 #include "mining/frmMinRecursosMinerais.h"
 #include "mining/frmProducaoBrutaMP.h"
+#include "mining/frmProducaoBrutaCFEM.h"
 #include "platform/Twips.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv)
         principal->telas().registra(QStringLiteral("frmMinMaoObra"), [] { return new zev::frmMinMaoObra; });
         principal->telas().registra(QStringLiteral("frmMinDadBas"), [] { return new zev::frmMinDadBas; });
         principal->telas().registra(QStringLiteral("frmProducaoBrutaMP"), [] { return new zev::frmProducaoBrutaMP; });
+        principal->telas().registra(QStringLiteral("frmProducaoBrutaCFEM"),
+                                    [] { return new zev::frmProducaoBrutaCFEM; });
         principal->show();
         return principal;
     };

@@ -32,7 +32,7 @@ public:
     QList<No> nos;
     QStringList selecionados;
     int atualizacoesArvore = 0;
-    QString status[4];
+    QString status[8]; // the status-bar panels, 1 to 7
 
     JanelaTeste()
     {
