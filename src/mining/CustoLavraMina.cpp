@@ -372,7 +372,7 @@ bool IncluiGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, const NovoGrup
                                   "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                    chaveGrupo + QVariantList{grupo.denominacao, grupo.producao, Resposta(grupo.custoBeneficiamento)});
         for (const LinhaMinerioCusto& l : grupo.linhas)
-            ex.executa(QStringLiteral("INSERT OR IGNORE INTO tb_Mina_Minerador_Grupo_Minerio_Detalhe "
+            ex.executa(QStringLiteral("INSERT INTO tb_Mina_Minerador_Grupo_Minerio_Detalhe "
                                       "(MineradorCPF_CNPJ, AnoBaseZev, IdMina, IdGrupoMinerio, IdMinerio, "
                                       "IdSubstanciaAgrupadora, id) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                        chaveGrupo +

@@ -17,12 +17,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QTableView>
 #include <QToolBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace zev {
@@ -168,7 +170,7 @@ void frmCustoLavraMina::criaControles()
     minerios->defineColunas({ColunaGrade(QStringLiteral("Minério"), 2200).trava(),
                              ColunaGrade(QStringLiteral("Produção"), 1000).trava().direita(),
                              ColunaGrade(QStringLiteral("Substância"), 2200).trava(),
-                             ColunaGrade(QString(), 400).marcacao().centralizada()});
+                             ColunaGrade(QString(), 200).marcacao().centralizada()});
     minerios->setTitulo(
         QStringLiteral("Após selecionar o(s) Minério(s), pressione novamente o botão da caixa de seleção."));
     minerios->setMatriz(m_xaMinerios);
@@ -291,6 +293,13 @@ std::optional<qint64> frmCustoLavraMina::minaEscolhida() const
     if (UccmbMina()->ListIndex() < 0)
         return std::nullopt;
     return UccmbMina()->ItemData(UccmbMina()->ListIndex());
+}
+
+std::optional<qint64> frmCustoLavraMina::minaDoGrupo() const
+{
+    if (!TDBGridCusto()->temRegistroAtual())
+        return std::nullopt;
+    return TDBGridCusto()->campo(QStringLiteral("IdMina")).toLongLong();
 }
 
 std::optional<qint64> frmCustoLavraMina::grupoAtual() const
@@ -848,23 +857,23 @@ void frmCustoLavraMina::MontaTelaCusto()
     if (UccmbMina()->ListIndex() < 0)
         return;
     m_xaProducao->setValor(0, cUnitario, grupo.unidadeProducao);
-    if (!grupo.custos.isEmpty()) {
-        for (int r = 0; r < m_itens.size(); ++r) {
-            const std::optional<double> valor = grupo.custos.value(m_itens.at(r).idCusto);
-            m_xaItensCusto->setValor(r, cValor, valor ? FormataNumero(*valor, QStringLiteral("##,##0.#0")) : kZero);
-        }
-        const std::optional<double> preco = grupo.custos.value(kCustoPrecoVenda);
-        QString textoPreco = preco ? FormataNumero(*preco, QStringLiteral("0.##########")) : kZero;
-        m_xaPrecoVenda->setValor(0, cUnitario, preco ? FormataDecimais(textoPreco, 2, 6) : kZero);
-        TDBGrid2()->atualiza();
-        somagrid();
-        defineCabecalhoUnidade(grupo.unidadeProducao);
-        TDBGrid1()->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
-        TDBGrid2()->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
-        UccmbMina()->setEnabled(false);
-        btGrid()->setEnabled(false);
-        TxtMinerio()->setEnabled(false);
+    // Every figure comes from the group shown: one without stored costs shows zeros, never the previous group's.
+    for (int r = 0; r < m_itens.size(); ++r) {
+        const std::optional<double> valor = grupo.custos.value(m_itens.at(r).idCusto);
+        m_xaItensCusto->setValor(r, cValor, valor ? FormataNumero(*valor, QStringLiteral("##,##0.#0")) : kZero);
     }
+    const std::optional<double> preco = grupo.custos.value(kCustoPrecoVenda);
+    QString textoPreco = preco ? FormataNumero(*preco, QStringLiteral("0.##########")) : kZero;
+    m_xaPrecoVenda->setValor(0, cUnitario, preco ? FormataDecimais(textoPreco, 2, 6) : kZero);
+    TDBGrid2()->atualiza();
+    somagrid();
+    defineCabecalhoUnidade(grupo.unidadeProducao);
+    TDBGrid1()->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
+    TDBGrid2()->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
+    // A stored group keeps its mine and ores: a change of them would be written under another group.
+    UccmbMina()->setEnabled(false);
+    btGrid()->setEnabled(false);
+    TxtMinerio()->setEnabled(false);
     TDBGrid3()->atualiza();
     const QString resposta = grupo.custoBeneficiamento.toString();
     if (grupo.existe) {
@@ -941,6 +950,11 @@ bool frmCustoLavraMina::CriticaGravacao()
         TDBGrid1()->setCorFundoColuna(cValor, CorErroCampo());
         return recusa();
     }
+    // Without an ore line listed the price is not examined.
+    if (m_linhas.isEmpty()) {
+        TDBGrid2()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
+        return true;
+    }
     bool vendas = false;
     QSqlError erro;
     if (!HaVendas(m_chave, *mina, linhasEscolhidas(), true, vendas, &erro)) {
@@ -981,7 +995,11 @@ bool frmCustoLavraMina::IncluirRegistro()
     static_cast<GravacaoGrupo&>(novo) = leGravacao();
     novo.denominacao = DenominacaoGrupo(TxtMinerio()->text());
     novo.producao = LeNumero(m_xaProducao->texto(0, cValor)).value_or(0);
-    novo.linhas = linhasEscolhidas();
+    // One ore row per line, under the substance of its first row.
+    for (const LinhaMinerioCusto& l : linhasEscolhidas())
+        if (std::none_of(novo.linhas.cbegin(), novo.linhas.cend(),
+                         [&l](const LinhaMinerioCusto& v) { return v.mesmaLinha(l); }))
+            novo.linhas << l;
     qint64 grupo = 0;
     QSqlError erro;
     if (!IncluiGrupoCusto(m_chave, *mina, novo, grupo, &erro)) {
@@ -994,7 +1012,7 @@ bool frmCustoLavraMina::IncluirRegistro()
 
 bool frmCustoLavraMina::AlterarRegistro()
 {
-    const std::optional<qint64> mina = minaEscolhida();
+    const std::optional<qint64> mina = minaDoGrupo();
     const std::optional<qint64> grupo = grupoAtual();
     if (!mina || !grupo)
         return false;
@@ -1029,11 +1047,18 @@ void frmCustoLavraMina::AposGravar(int modo)
     const auto preenchendo = PreenchimentoPorCodigo();
     const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
     MontaTelaCusto();
+    PintaFundo(TxtMinerio(), CorFundoCampo(TxtMinerio()));
+}
+
+void frmCustoLavraMina::mousePressEvent(QMouseEvent* evento)
+{
+    escondeMinerios();
+    TelaCapitulo::mousePressEvent(evento);
 }
 
 bool frmCustoLavraMina::ExcluirRegistro()
 {
-    const std::optional<qint64> mina = minaEscolhida();
+    const std::optional<qint64> mina = minaDoGrupo();
     const std::optional<qint64> grupo = grupoAtual();
     if (!mina || !grupo)
         return false;

@@ -78,6 +78,7 @@ protected:
     void TeclaEsc() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
 
 private:
     void criaControles();
@@ -128,6 +129,7 @@ private:
 
     mineracao::GravacaoGrupo leGravacao() const;
     std::optional<qint64> grupoAtual() const;
+    std::optional<qint64> minaDoGrupo() const;
 
     ChaveRelatorio m_chave;
     LayoutTela m_layout;

@@ -146,6 +146,7 @@ private Q_SLOTS:
     void recusas_data();
     void recusas();
     void grupoGravadoMostradoEAlterado();
+    void grupoSemCustosNaoHerdaValores();
     void grupoDissolvido();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
@@ -372,6 +373,32 @@ void TstFrmCustoLavraMina::grupoGravadoMostradoEAlterado()
     maos.botaoBarra(TelaCapitulo::BotaoSalvar);
     QCOMPARE(textos(), QStringList{QStringLiteral("Registro alterado.")});
     QCOMPARE(CustosGravados(), (QStringList{"1|1|1234.5", "1|3|66", "1|4|1300.5", "1|5|100", "1|8|12.5", "1|9|100"}));
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+}
+
+void TstFrmCustoLavraMina::grupoSemCustosNaoHerdaValores()
+{
+    GrupoGravado();
+    NovoGrupo semCustos;
+    semCustos.denominacao = QStringLiteral("Minério d'Ouro");
+    semCustos.producao = 200;
+    semCustos.custoBeneficiamento = QStringLiteral("0");
+    semCustos.linhas = LinhasDe(R1, kLinhaD);
+    qint64 grupo = 0;
+    QVERIFY(IncluiGrupoCusto(R1, 2, semCustos, grupo));
+    frmCustoLavraMina* tela = abre();
+    MaosCusto maos(tela);
+    QCOMPARE(maos.celula(0, cV), QStringLiteral("1.234,50"));
+    // Picking the other group in the list shows its own figures, and keeps its mine.
+    QTableView* lista = tela->TDBGridCusto()->visao();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(1, 0)).center());
+    QCOMPARE(tela->UccmbMina()->Text(), QStringLiteral("Mina Dois"));
+    QCOMPARE(maos.celula(0, cV), QStringLiteral("0,00"));
+    QCOMPARE(maos.celula(3, cV), QStringLiteral("0,00"));
+    QCOMPARE(maos.total(), QStringLiteral("0"));
+    QCOMPARE(tela->xaPrecoVenda()->texto(0, cU), QStringLiteral("0,00"));
+    QVERIFY(!tela->UccmbMina()->isEnabled());
+    QVERIFY(tela->OptNao()->isChecked());
     QCOMPARE(maos.barra(), QStringLiteral("1010"));
 }
 
