@@ -358,6 +358,12 @@ void frmCustoLavraMina::preenchegrid()
     TDBGrid1()->setMatriz(m_xaItensCusto);
     msfgCustoMedioTotal()->setMatriz(m_xaCustoTotal);
     for (GradeMatriz* grade : {TDBGrid1(), TDBGrid2(), TDBGrid3(), msfgCustoMedioTotal()}) {
+        // The sheet shows every row at once: no scroll bars.
+        if (auto* visao = qobject_cast<QTableView*>(grade->visao())) {
+            visao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            visao->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+        grade->setAlturaLinhas(225);
         grade->setSeletoresRegistro(false);
         grade->setDirecaoEnter(GradeMatriz::DirecaoEnter::Nenhuma);
     }

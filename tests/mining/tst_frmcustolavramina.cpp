@@ -198,6 +198,9 @@ void TstFrmCustoLavraMina::abreSemGrupos()
     QCOMPARE(tela->xaItensCusto()->linhas(), 8);
     QCOMPARE(maos.celula(3, frmCustoLavraMina::cDescricao), QStringLiteral("Sub-total direto"));
     QCOMPARE(maos.celula(7, frmCustoLavraMina::cDescricao), QStringLiteral("Sub-total indireto"));
+    // The whole sheet shows without scrolling.
+    QTableView* folha = MaosCusto::visao(tela->TDBGrid1());
+    QVERIFY(folha->viewport()->rect().contains(folha->visualRect(folha->model()->index(7, cU))));
     QCOMPARE(maos.total(), QStringLiteral("0,00"));
     QCOMPARE(maos.unitario(), QStringLiteral("0,0000"));
     QCOMPARE(tela->xaPrecoVenda()->texto(0, cU), QStringLiteral("0,00"));
