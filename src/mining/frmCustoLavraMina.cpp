@@ -182,12 +182,12 @@ void frmCustoLavraMina::criaControles()
 
     GradeLista* lista = TDBGridCusto();
     lista->defineColunas({
-        {QStringLiteral("DescMina"), QStringLiteral("Mina"), 2000},
-        {QStringLiteral("DescGrupoMinerio"), QStringLiteral("Minério(s) Produzido(s)"), 2700},
-        {QStringLiteral("ProducAnoBase"), QStringLiteral("Produção no Ano-Base"), 1600,
+        {QStringLiteral("DescMina"), QStringLiteral("Mina"), 1800},
+        {QStringLiteral("DescGrupoMinerio"), QStringLiteral("Minério(s) Produzido(s)"), 2500},
+        {QStringLiteral("ProducAnoBase"), QStringLiteral("Produção no Ano-Base"), 1900,
          Qt::AlignRight | Qt::AlignVCenter},
         {QStringLiteral("TotalCusto"), QStringLiteral("Custo Total"), 1500, Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("CustoMedio"), QStringLiteral("Custo Unitário"), 1300, Qt::AlignRight | Qt::AlignVCenter},
+        {QStringLiteral("CustoMedio"), QStringLiteral("Custo Unitário"), 1400, Qt::AlignRight | Qt::AlignVCenter},
     });
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_blnCarregando)
