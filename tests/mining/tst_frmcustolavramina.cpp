@@ -14,6 +14,7 @@
 #include "mining/frmCustoLavraMina.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -148,6 +149,7 @@ private Q_SLOTS:
     void grupoGravadoMostradoEAlterado();
     void grupoSemCustosNaoHerdaValores();
     void grupoDissolvido();
+    void teclasDaTela();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
 
@@ -423,6 +425,29 @@ void TstFrmCustoLavraMina::grupoDissolvido()
     // The line is offered again.
     QCOMPARE(tela->xaMinerios()->linhas(), 5);
     QVERIFY(tela->UccmbMina()->isEnabled());
+}
+
+void TstFrmCustoLavraMina::teclasDaTela()
+{
+    GrupoGravado();
+    frmCustoLavraMina* tela = abre();
+    MaosCusto maos(tela);
+    maos.digitaCelula(tela->TDBGrid1(), 0, cV, QStringLiteral("7"));
+    // Esc has no command here: the change stays.
+    QTest::keyClick(MaosCusto::visao(tela->TDBGrid1()), Qt::Key_Escape);
+    QCOMPARE(maos.celula(0, cV), QStringLiteral("7"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    QCOMPARE(maos.barra(), QStringLiteral("0101"));
+    // Undo shows the stored group again; Enter in the mine list of a new group moves on, as Tab does.
+    maos.botaoBarra(TelaCapitulo::BotaoCancelar);
+    QCOMPARE(maos.celula(0, cV), QStringLiteral("1.234,50"));
+    maos.botaoBarra(TelaCapitulo::BotaoNovo);
+    QComboBox* minas = tela->UccmbMina()->cmbBox();
+    minas->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(minas->hasFocus());
+    QTest::keyClick(minas, Qt::Key_Return);
+    QTRY_VERIFY(!minas->hasFocus());
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
 }
 
 void TstFrmCustoLavraMina::saidaComAlteracoes_data()
