@@ -6,6 +6,7 @@
 #include "core/EstadoGlobal.h"
 #include "mining/frmCadastroFornecedor.h"
 #include "mining/frmCadastroOperadorMina.h"
+#include "mining/frmCustoLavraMina.h"
 #include "mining/frmMinCusInv.h"
 #include "mining/frmMinDadBas.h"
 #include "mining/frmMinMaoObra.h"
@@ -206,6 +207,7 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
         {QStringLiteral("open frmMinDadBas (large report)"), chave, [] { return new frmMinDadBas; }},
         {QStringLiteral("open frmProducaoBrutaMP (large report)"), chave, [] { return new frmProducaoBrutaMP; }},
         {QStringLiteral("open frmProducaoBrutaCFEM (large report)"), chave, [] { return new frmProducaoBrutaCFEM; }},
+        {QStringLiteral("open frmCustoLavraMina (large report)"), chave, [] { return new frmCustoLavraMina; }},
     };
     // The grouping screen's tip would wait for a click.
     if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true))

@@ -1107,7 +1107,7 @@ CREATE TABLE tb_Mina_Minerador_Grupo_Minerio (
         ON UPDATE CASCADE ON DELETE CASCADE
 );
 
--- Ore lines of a cost group (id = VELM + AnoVELM + IdMunicipio of the line, as numbers).
+-- Ore lines of a cost group (id = VELM * 10^9 + AnoVELM * 10^5 + IdMunicipio of the line).
 CREATE TABLE tb_Mina_Minerador_Grupo_Minerio_Detalhe (
     MineradorCPF_CNPJ TEXT NOT NULL,
     AnoBaseZev TEXT NOT NULL,

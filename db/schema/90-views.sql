@@ -1021,14 +1021,16 @@ JOIN tb_Substancia k ON k.IdSubstancia = s.IdSubstancia
 LEFT JOIN tb_Substancia g ON g.IdSubstancia = k.IdSubstanciaAgrupadora
 LEFT JOIN tb_Minerio m ON m.IdMinerio = h.IdMinerio;
 
--- Production lines of the raw movement with their base-year production (mining cost groups).
+-- Production lines of the raw movement with their base-year production (mining cost groups). Id is the line's
+-- process number, process year and municipality side by side, as the group's ore rows store it: a sum of the
+-- three would let two lines share it.
 CREATE VIEW vw_Custo_Aux_Minerio AS
 SELECT p.MineradorCPF_CNPJ, p.AnoBaseZev, p.IdMina, p.VELM, p.AnoVELM, p.IdMunicipio, p.IdMinerio,
     m.DescMinerio,
     (p.QtdProducaoJan + p.QtdProducaoFev + p.QtdProducaoMar + p.QtdProducaoAbr
         + p.QtdProducaoMai + p.QtdProducaoJun + p.QtdProducaoJul + p.QtdProducaoAgo
         + p.QtdProducaoSet + p.QtdProducaoOut + p.QtdProducaoNov + p.QtdProducaoDez) AS ProducAnoBase,
-    CAST(p.VELM AS INTEGER) + CAST(p.AnoVELM AS INTEGER) + p.IdMunicipio AS Id
+    CAST(p.VELM AS INTEGER) * 1000000000 + CAST(p.AnoVELM AS INTEGER) * 100000 + p.IdMunicipio AS Id
 FROM tb_Mov_Producao_Bruta_Producao p
 LEFT JOIN tb_Minerio m ON m.IdMinerio = p.IdMinerio;
 
@@ -1036,7 +1038,7 @@ LEFT JOIN tb_Minerio m ON m.IdMinerio = p.IdMinerio;
 CREATE VIEW vw_Custo_Aux_Subst AS
 SELECT p.MineradorCPF_CNPJ, p.AnoBaseZev, p.IdMina, p.VELM, p.AnoVELM, p.IdMunicipio, p.IdMinerio,
     m.DescMinerio, s.IdSubstancia, k.DescSubstancia, k.UnidadeReserva, 0 AS CheckCusto,
-    CAST(p.VELM AS INTEGER) + CAST(p.AnoVELM AS INTEGER) + p.IdMunicipio AS Id
+    CAST(p.VELM AS INTEGER) * 1000000000 + CAST(p.AnoVELM AS INTEGER) * 100000 + p.IdMunicipio AS Id
 FROM tb_Mov_Producao_Bruta_Producao p
 JOIN tb_Mov_Producao_Bruta_Substancia s
     ON s.MineradorCPF_CNPJ = p.MineradorCPF_CNPJ AND s.AnoBaseZev = p.AnoBaseZev

@@ -1,6 +1,7 @@
 // Entry point: wires the start-up, the splash and the main window together.
 #include "core/Inicializacao.h"
 #include "core/frmApresentacao1.h"
+#include "mining/frmCustoLavraMina.h"
 #include "mining/frmMinCusInv.h"
 #include "mining/frmMinDadBas.h"
 #include "mining/frmMinMaoObra.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv)
         principal->telas().registra(QStringLiteral("frmMinRecursosMinerais"),
                                     [] { return new zev::frmMinRecursosMinerais; });
         principal->telas().registra(QStringLiteral("frmMinCusInv"), [] { return new zev::frmMinCusInv; });
+        principal->telas().registra(QStringLiteral("frmCustoLavraMina"), [] { return new zev::frmCustoLavraMina; });
         principal->telas().registra(QStringLiteral("frmMinMaoObra"), [] { return new zev::frmMinMaoObra; });
         principal->telas().registra(QStringLiteral("frmMinDadBas"), [] { return new zev::frmMinDadBas; });
         principal->telas().registra(QStringLiteral("frmProducaoBrutaMP"), [] { return new zev::frmProducaoBrutaMP; });

@@ -448,7 +448,7 @@ void TestViews::groupedOreLinesLeaveTheSelection()
 {
     // Two ore lines of mine 1 under title 123456/2005, in municipalities 3106 and 3107. The cost and
     // royalty grids offer the lines that no group detail row names, matching the view's Id with the
-    // id the screens store: 123456 + 2005 + 3106 = 128567.
+    // id the screens store: 123456 + 2005 + 3106 = 128567 for royalties, the three side by side for costs.
     for (const int municipality : {3106, 3107}) {
         const QVariantList line = {kReportA, kYear, 1, QStringLiteral("123456"), QStringLiteral("2005"), municipality};
         exec(QStringLiteral("INSERT INTO tb_Mov_Producao_Bruta_Minerio (MineradorCPF_CNPJ, AnoBaseZev, IdMina, VELM, "
@@ -458,8 +458,9 @@ void TestViews::groupedOreLinesLeaveTheSelection()
                             "AnoVELM, IdMunicipio, IdMinerio, QtdProducaoJan) VALUES (?, ?, ?, ?, ?, ?, 583, 10)"),
              line);
     }
-    exec(QStringLiteral("INSERT INTO tb_Mina_Minerador_Grupo_Minerio_Detalhe (MineradorCPF_CNPJ, AnoBaseZev, IdMina, "
-                        "IdGrupoMinerio, IdMinerio, IdSubstanciaAgrupadora, id) VALUES (?, ?, 1, 1, 583, 3, 128567)"),
+    exec(QStringLiteral(
+             "INSERT INTO tb_Mina_Minerador_Grupo_Minerio_Detalhe (MineradorCPF_CNPJ, AnoBaseZev, IdMina, "
+             "IdGrupoMinerio, IdMinerio, IdSubstanciaAgrupadora, id) VALUES (?, ?, 1, 1, 583, 3, 123456200503106)"),
          {kReportA, kYear});
     exec(QStringLiteral(
              "INSERT INTO tb_CFEM_Grupo_Minerio_Detalhe (MineradorCPF_CNPJ, AnoBaseZev, IdMina, VELM, AnoVELM, "
@@ -470,7 +471,7 @@ void TestViews::groupedOreLinesLeaveTheSelection()
     QCOMPARE(rows(QStringLiteral("SELECT IdMunicipio, Id, ProducAnoBase FROM vw_Custo_Aux_Minerio "
                                  "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? ORDER BY IdMunicipio"),
                   {kReportA, kYear}),
-             (Rows{{"3106", "128567", "10"}, {"3107", "128568", "10"}}));
+             (Rows{{"3106", "123456200503106", "10"}, {"3107", "123456200503107", "10"}}));
     QCOMPARE(rows(QStringLiteral("SELECT v.IdMunicipio FROM vw_Custo_Aux_Minerio v "
                                  "LEFT JOIN tb_Mina_Minerador_Grupo_Minerio_Detalhe d "
                                  "ON d.MineradorCPF_CNPJ = v.MineradorCPF_CNPJ AND d.AnoBaseZev = v.AnoBaseZev "

@@ -1,0 +1,480 @@
+// The mining cost screen driven as the user drives it: opening without groups, a group composed from the ore list
+// with every cost item typed and its figures checked by hand, the substance rule while ticking, the joint
+// declaration with beneficiation, the refusals before saving, a stored group shown and changed, a group
+// dissolved, and leaving with changes.
+#include "BaseCustoLavra.h"
+#include "JanelaTeste.h"
+#include "ProgramaTeste.h"
+#include "TecladoTeste.h"
+#include "VerificaLayout.h"
+#include "controls/GradeLista.h"
+#include "controls/GradeMatriz.h"
+#include "controls/UCComboBox.h"
+#include "core/EstadoGlobal.h"
+#include "mining/frmCustoLavraMina.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::mineracao;
+using namespace zev::platform;
+using namespace zev::teste;
+
+namespace {
+
+const QString kLegenda = QStringLiteral("Custo da Lavra");
+const QString k109 = QStringLiteral("Campo obrigatório não informado.");
+constexpr int cV = frmCustoLavraMina::cValor;
+constexpr int cU = frmCustoLavraMina::cUnitario;
+
+// The user's hands on the mining cost screen.
+struct MaosCusto : Teclado {
+    frmCustoLavraMina* custo;
+
+    explicit MaosCusto(frmCustoLavraMina* t) : Teclado{t}, custo(t) {}
+
+    static QTableView* visao(GradeMatriz* grade) { return qobject_cast<QTableView*>(grade->visao()); }
+
+    void clicaCelula(GradeMatriz* grade, int linha, int coluna) const
+    {
+        QTableView* v = visao(grade);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(linha, coluna)).center());
+    }
+    void digitaCelula(GradeMatriz* grade, int linha, int coluna, const QString& texto) const
+    {
+        clicaCelula(grade, linha, coluna);
+        teclas(visao(grade), texto);
+        QTest::keyClick(visao(grade), Qt::Key_Return);
+    }
+    // Opens the ore list, ticks the first substance row of each line named, and closes the list.
+    void escolheLinhas(const QList<int>& linhas) const
+    {
+        QTest::mouseClick(custo->btGrid(), Qt::LeftButton);
+        QVERIFY(custo->TDBGMineriosII()->isVisible());
+        for (int l : linhas)
+            clicaCelula(custo->TDBGMineriosII(), l, frmCustoLavraMina::cMarca);
+        QTest::mouseClick(custo->btGrid(), Qt::LeftButton);
+        QVERIFY(custo->TDBGMineriosII()->isHidden());
+    }
+    // Types the annual costs of the item rows, the sub-totals passed over.
+    void digitaCustos(const QStringList& custos) const
+    {
+        for (int r = 0; r < custos.size(); ++r)
+            if (!custos.at(r).isEmpty())
+                digitaCelula(custo->TDBGrid1(), r, cV, custos.at(r));
+    }
+    void botaoBarra(int indice) const
+    {
+        QAction* acao = custo->botao(indice);
+        QVERIFY(acao->isEnabled());
+        acao->trigger();
+    }
+    QString celula(int linha, int coluna) const { return custo->xaItensCusto()->texto(linha, coluna); }
+    QString total() const { return custo->xaCustoTotal()->texto(0, cV); }
+    QString unitario() const { return custo->xaCustoTotal()->texto(1, cU); }
+    QString producao() const { return custo->xaProducao()->texto(0, cV); }
+    QString marcas() const
+    {
+        QString m;
+        for (int r = 0; r < custo->xaMinerios()->linhas(); ++r)
+            m += GradeMatriz::marcado(custo->xaMinerios()->valor(r, frmCustoLavraMina::cMarca)) ? u'x' : u'.';
+        return m;
+    }
+    // New, Save, Delete and Undo as they are enabled: "1010" is New and Delete.
+    QString barra() const
+    {
+        QString estado;
+        for (int b : {TelaCapitulo::BotaoNovo, TelaCapitulo::BotaoSalvar, TelaCapitulo::BotaoExcluir,
+                      TelaCapitulo::BotaoCancelar})
+            estado += custo->botao(b)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return estado;
+    }
+};
+
+QStringList Linhas(const QString& sql)
+{
+    QStringList linhas;
+    for (const QStringList& l : linhasEmTexto(Conexao(), sql, {R1.declarante, R1.anoBase}))
+        linhas << l.join(u'|');
+    return linhas;
+}
+
+QStringList CustosGravados()
+{
+    return Linhas(QStringLiteral("SELECT IdGrupoMinerio, IdCusto, Custo FROM tb_Mina_Minerador_Grupo_Minerio_Custo "
+                                 "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? ORDER BY IdGrupoMinerio, IdCusto"));
+}
+
+QStringList GruposGravados()
+{
+    return Linhas(QStringLiteral("SELECT IdMina, IdGrupoMinerio, DescGrupoMinerio, Producao, "
+                                 "ifnull(CustoBeneficiamento, 'nulo') FROM tb_Mina_Minerador_Grupo_Minerio "
+                                 "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? ORDER BY IdMina, IdGrupoMinerio"));
+}
+
+// A stored group of line A with two costs, a price and the answer "Não".
+void GrupoGravado()
+{
+    NovoGrupo g;
+    g.denominacao = QStringLiteral("Minério d'Ouro");
+    g.producao = 1000;
+    g.custoBeneficiamento = QStringLiteral("0");
+    g.custos = {{1, 1234.5}, {2, 765.5}, {4, 2000}, {5, 100}, {9, 100}};
+    g.precoVenda = 12.5;
+    g.linhas = LinhasDe(R1, kLinhaA).mid(0, 1);
+    qint64 grupo = 0;
+    QVERIFY(IncluiGrupoCusto(R1, 1, g, grupo));
+}
+
+} // namespace
+
+class TstFrmCustoLavraMina : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void abreSemGrupos();
+    void grupoComTodosOsItens();
+    void substanciaDiferenteRecusada();
+    void declaracaoConjunta();
+    void recusas_data();
+    void recusas();
+    void grupoGravadoMostradoEAlterado();
+    void grupoSemCustosNaoHerdaValores();
+    void grupoDissolvido();
+    void teclasDaTela();
+    void saidaComAlteracoes_data();
+    void saidaComAlteracoes();
+
+private:
+    frmCustoLavraMina* abre();
+    QStringList textos() const;
+
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<JanelaTeste> m_janela;
+};
+
+void TstFrmCustoLavraMina::init()
+{
+    m_programa = std::make_unique<ProgramaTeste>();
+    BaseCustoLavra();
+    m_janela = std::make_unique<JanelaTeste>();
+}
+
+void TstFrmCustoLavraMina::cleanup()
+{
+    m_janela.reset();
+    m_programa.reset();
+}
+
+frmCustoLavraMina* TstFrmCustoLavraMina::abre()
+{
+    return m_janela->abre<frmCustoLavraMina>(R1);
+}
+
+QStringList TstFrmCustoLavraMina::textos() const
+{
+    QStringList t;
+    for (const MessageRequest& m : m_programa->mensagens().mostradas())
+        t << m.text;
+    return t;
+}
+
+void TstFrmCustoLavraMina::abreSemGrupos()
+{
+    frmCustoLavraMina* tela = abre();
+    MaosCusto maos(tela);
+    QCOMPARE(tela->windowTitle(), kLegenda);
+    QCOMPARE(maos.barra(), QStringLiteral("0100"));
+    QCOMPARE(tela->OperacaoForm, 1);
+    QCOMPARE(tela->UccmbMina()->ListCount(), 2);
+    QCOMPARE(tela->UccmbMina()->Text(), QStringLiteral("Mina d'Oeste"));
+    // The sheet's fixed rows, every item of the catalogue with the sub-totals in place.
+    QCOMPARE(tela->xaItensCusto()->linhas(), 8);
+    QCOMPARE(maos.celula(3, frmCustoLavraMina::cDescricao), QStringLiteral("Sub-total direto"));
+    QCOMPARE(maos.celula(7, frmCustoLavraMina::cDescricao), QStringLiteral("Sub-total indireto"));
+    // The whole sheet shows without scrolling.
+    QTableView* folha = MaosCusto::visao(tela->TDBGrid1());
+    QVERIFY(folha->viewport()->rect().contains(folha->visualRect(folha->model()->index(7, cU))));
+    QCOMPARE(maos.total(), QStringLiteral("0,00"));
+    QCOMPARE(maos.unitario(), QStringLiteral("0,0000"));
+    QCOMPARE(tela->xaPrecoVenda()->texto(0, cU), QStringLiteral("0,00"));
+    QCOMPARE(tela->xaPrecoVenda()->texto(0, frmCustoLavraMina::cDescricao),
+             QStringLiteral("Preço Médio de Venda (FOB - MINA)"));
+    QVERIFY(!tela->TDBGrid1()->isEnabled());
+    QVERIFY(!tela->fraCustosBeneficiamento()->isEnabled());
+    QVERIFY(tela->TDBGMineriosII()->isHidden());
+    // The ore list of the first mine: one row per substance of each free line.
+    QCOMPARE(tela->xaMinerios()->linhas(), 5);
+    VERIFICA_LAYOUT(tela);
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
+}
+
+void TstFrmCustoLavraMina::grupoComTodosOsItens()
+{
+    frmCustoLavraMina* tela = abre();
+    MaosCusto maos(tela);
+    maos.escolheLinhas({0});
+    // Ticking one substance ticks the whole line.
+    QCOMPARE(maos.marcas(), QStringLiteral("xx..."));
+    QCOMPARE(tela->TxtMinerio()->text(), QStringLiteral("Minério d'Ouro"));
+    QCOMPARE(maos.producao(), QStringLiteral("1.000,00"));
+    QCOMPARE(tela->TDBGrid1()->coluna(cU).legenda, QStringLiteral("R$/t"));
+    QVERIFY(tela->TDBGrid1()->isEnabled());
+    QVERIFY(!tela->fraCustosBeneficiamento()->isEnabled());
+    // Cost items are whole reais: the comma is refused.
+    maos.digitaCustos({"1,200", "600", "300", "", "150", "90", "0"});
+    QCOMPARE(maos.celula(0, cV), QStringLiteral("1200"));
+    QCOMPARE(maos.barra(), QStringLiteral("0101"));
+    // Figures by hand: direct 2.100, indirect 240, total 2.340 over 1.000 produced.
+    QCOMPARE(maos.celula(3, cV), QStringLiteral("2.100,00"));
+    QCOMPARE(maos.celula(7, cV), QStringLiteral("240,00"));
+    QCOMPARE(maos.total(), QStringLiteral("2.340"));
+    QCOMPARE(maos.unitario(), QStringLiteral("2,3400"));
+    QCOMPARE(maos.celula(0, cU), QStringLiteral("1,20"));
+    QCOMPARE(maos.celula(5, cU), QStringLiteral("0,09"));
+    QCOMPARE(maos.celula(6, cU), QStringLiteral("0"));
+    QCOMPARE(maos.celula(3, cU), QStringLiteral("2,10"));
+    maos.botaoBarra(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    QCOMPARE(GruposGravados(), QStringList{QStringLiteral("1|1|Minério d'Ouro|1000|nulo")});
+    QCOMPARE(CustosGravados(),
+             (QStringList{"1|1|1200", "1|2|600", "1|3|300", "1|4|2100", "1|5|150", "1|6|90", "1|9|240"}));
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QCOMPARE(tela->TDBGridCusto()->totalRegistros(), 1);
+    QCOMPARE(tela->TDBGridCusto()->campo(QStringLiteral("TotalCusto")).toString(), QStringLiteral("2.340,0000"));
+    QCOMPARE(tela->TxtMinerio()->text(), QStringLiteral("Minério d'Ouro (t)"));
+    QVERIFY(!tela->UccmbMina()->isEnabled());
+    VERIFICA_LAYOUT(tela);
+}
+
+void TstFrmCustoLavraMina::substanciaDiferenteRecusada()
+{
+    frmCustoLavraMina* tela = abre();
+    MaosCusto maos(tela);
+    // Line C (another ore, one substance) cannot join line A (two substances).
+    maos.escolheLinhas({0, 4});
+    QCOMPARE(textos(), QStringList{QStringLiteral("Não é possível selecionar mais de um minério cuja substância "
+                                                  "associada seja diferente da anterior.")});
+    QCOMPARE(m_programa->mensagens().ultima().title, kLegenda);
+    QCOMPARE(maos.marcas(), QStringLiteral("xx..."));
+    // The same ore on another title joins it.
+    maos.escolheLinhas({2});
+    QCOMPARE(maos.marcas(), QStringLiteral("xxxx."));
+    QCOMPARE(maos.producao(), QStringLiteral("1.500,00"));
+    QCOMPARE(tela->TxtMinerio()->text(), QStringLiteral("Minério d'Ouro"));
+}
+
+void TstFrmCustoLavraMina::declaracaoConjunta()
+{
+    MensalCusto(R1, kLinhaA, QStringLiteral("tb_Mov_Producao_Bruta_Tratamento"), QStringLiteral("QtdTratamento"), 40);
+    frmCustoLavraMina* tela = abre();
+    MaosCusto maos(tela);
+    maos.escolheLinhas({0});
+    QVERIFY(tela->blnMovimentoBeneficiamento());
+    QVERIFY(tela->fraCustosBeneficiamento()->isEnabled());
+    QVERIFY(!tela->TDBGrid1()->isEnabled());
+    // Unanswered, the group is refused.
+    maos.botaoBarra(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{k109});
+    QTest::mouseClick(tela->OptNao(), Qt::LeftButton);
+    QVERIFY(tela->TDBGrid1()->isEnabled());
+    maos.digitaCustos({"500"});
+    // "Sim" with costs typed asks first; No keeps them.
+    m_programa->mensagens().responde({vbNo});
+    QTest::mouseClick(tela->OptSim(), Qt::LeftButton);
+    QCOMPARE(textos().last(), QStringLiteral("Os dados contidos Custos serão excluídos. Deseja continuar?"));
+    QVERIFY(tela->OptNao()->isChecked());
+    QCOMPARE(maos.total(), QStringLiteral("500"));
+    m_programa->mensagens().responde({vbYes});
+    QTest::mouseClick(tela->OptSim(), Qt::LeftButton);
+    QVERIFY(tela->OptSim()->isChecked());
+    QCOMPARE(maos.total(), QStringLiteral("0,00"));
+    QVERIFY(!tela->TDBGrid1()->isEnabled());
+    // No cost and no price: stored with the answer.
+    maos.botaoBarra(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos().last(), QStringLiteral("Registro incluído."));
+    QCOMPARE(GruposGravados(), QStringList{QStringLiteral("1|1|Minério d'Ouro|1000|-1")});
+    QCOMPARE(CustosGravados(), QStringList());
+    // Shown again: "Sim" chosen and the sheet closed.
+    QVERIFY(tela->OptSim()->isChecked());
+    QVERIFY(!tela->TDBGrid1()->isEnabled());
+}
+
+void TstFrmCustoLavraMina::recusas_data()
+{
+    QTest::addColumn<QList<int>>("linhas");
+    QTest::addColumn<QStringList>("custos");
+    QTest::addColumn<bool>("vendas");
+    QTest::addColumn<QString>("marcado");
+    QTest::newRow("no ore") << QList<int>{} << QStringList{} << false << QStringLiteral("TxtMinerio");
+    QTest::newRow("no cost") << QList<int>{0} << QStringList{} << false << QStringLiteral("TDBGrid1");
+    QTest::newRow("sales without price") << QList<int>{0} << QStringList{"5"} << true << QStringLiteral("TDBGrid2");
+}
+
+void TstFrmCustoLavraMina::recusas()
+{
+    QFETCH(QList<int>, linhas);
+    QFETCH(QStringList, custos);
+    QFETCH(bool, vendas);
+    QFETCH(QString, marcado);
+    if (vendas)
+        MensalCusto(R1, kLinhaA, QStringLiteral("tb_Mov_Producao_Bruta_Venda"), QStringLiteral("ValorVenda"), 10);
+    frmCustoLavraMina* tela = abre();
+    MaosCusto maos(tela);
+    if (!linhas.isEmpty())
+        maos.escolheLinhas(linhas);
+    maos.digitaCustos(custos);
+    tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{k109});
+    QCOMPARE(m_programa->mensagens().ultima().title, kLegenda);
+    QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbInformation));
+    QCOMPARE(GruposGravados(), QStringList());
+    QCOMPARE(tela->OperacaoForm, 1);
+    if (marcado == QLatin1String("TxtMinerio")) {
+        QCOMPARE(tela->TxtMinerio()->palette().color(QPalette::Base), CorErroCampo());
+    } else {
+        auto* grade = tela->findChild<GradeMatriz*>(marcado);
+        QCOMPARE(grade->coluna(marcado == QLatin1String("TDBGrid1") ? cV : cU).corFundo, CorErroCampo());
+    }
+    // With the price typed the group passes.
+    if (vendas) {
+        maos.digitaCelula(tela->TDBGrid2(), 0, cU, QStringLiteral("1,5"));
+        tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+        QCOMPARE(textos().last(), QStringLiteral("Registro incluído."));
+        QCOMPARE(CustosGravados().last(), QStringLiteral("1|8|1.5"));
+    }
+}
+
+void TstFrmCustoLavraMina::grupoGravadoMostradoEAlterado()
+{
+    GrupoGravado();
+    frmCustoLavraMina* tela = abre();
+    MaosCusto maos(tela);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QCOMPARE(tela->TxtMinerio()->text(), QStringLiteral("Minério d'Ouro (t)"));
+    QCOMPARE(maos.producao(), QStringLiteral("1.000,0000"));
+    QCOMPARE(maos.celula(0, cV), QStringLiteral("1.234,50"));
+    QCOMPARE(maos.celula(2, cV), QStringLiteral("0,00"));
+    QCOMPARE(maos.celula(3, cV), QStringLiteral("2.000,00"));
+    QCOMPARE(maos.total(), QStringLiteral("2.100"));
+    QCOMPARE(maos.unitario(), QStringLiteral("2,1000"));
+    QCOMPARE(tela->xaPrecoVenda()->texto(0, cU), QStringLiteral("12,50"));
+    QVERIFY(tela->OptNao()->isChecked());
+    QVERIFY(!tela->UccmbMina()->isEnabled());
+    QCOMPARE(tela->TDBGrid1()->coluna(cU).legenda, QStringLiteral("R$/t"));
+    // A cost cleared and another typed; the price changed.
+    maos.digitaCelula(tela->TDBGrid1(), 1, cV, QStringLiteral("0"));
+    maos.digitaCelula(tela->TDBGrid1(), 2, cV, QStringLiteral("66"));
+    QCOMPARE(maos.barra(), QStringLiteral("0101"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    maos.botaoBarra(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(CustosGravados(), (QStringList{"1|1|1234.5", "1|3|66", "1|4|1300.5", "1|5|100", "1|8|12.5", "1|9|100"}));
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+}
+
+void TstFrmCustoLavraMina::grupoSemCustosNaoHerdaValores()
+{
+    GrupoGravado();
+    NovoGrupo semCustos;
+    semCustos.denominacao = QStringLiteral("Minério d'Ouro");
+    semCustos.producao = 200;
+    semCustos.custoBeneficiamento = QStringLiteral("0");
+    semCustos.linhas = LinhasDe(R1, kLinhaD);
+    qint64 grupo = 0;
+    QVERIFY(IncluiGrupoCusto(R1, 2, semCustos, grupo));
+    frmCustoLavraMina* tela = abre();
+    MaosCusto maos(tela);
+    QCOMPARE(maos.celula(0, cV), QStringLiteral("1.234,50"));
+    // Picking the other group in the list shows its own figures, and keeps its mine.
+    QTableView* lista = tela->TDBGridCusto()->visao();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(1, 0)).center());
+    QCOMPARE(tela->UccmbMina()->Text(), QStringLiteral("Mina Dois"));
+    QCOMPARE(maos.celula(0, cV), QStringLiteral("0,00"));
+    QCOMPARE(maos.celula(3, cV), QStringLiteral("0,00"));
+    QCOMPARE(maos.total(), QStringLiteral("0"));
+    QCOMPARE(tela->xaPrecoVenda()->texto(0, cU), QStringLiteral("0,00"));
+    QVERIFY(!tela->UccmbMina()->isEnabled());
+    QVERIFY(tela->OptNao()->isChecked());
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+}
+
+void TstFrmCustoLavraMina::grupoDissolvido()
+{
+    GrupoGravado();
+    frmCustoLavraMina* tela = abre();
+    MaosCusto maos(tela);
+    m_programa->mensagens().responde({vbYes});
+    maos.botaoBarra(TelaCapitulo::BotaoExcluir);
+    QCOMPARE(textos(), (QStringList{QStringLiteral("Deseja excluir?"), QStringLiteral("Registro excluído.")}));
+    QCOMPARE(GruposGravados(), QStringList());
+    QCOMPARE(CustosGravados(), QStringList());
+    QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe "
+                                   "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?")),
+             QStringList{"0"});
+    QCOMPARE(maos.barra(), QStringLiteral("0100"));
+    QCOMPARE(tela->OperacaoForm, 1);
+    // The line is offered again.
+    QCOMPARE(tela->xaMinerios()->linhas(), 5);
+    QVERIFY(tela->UccmbMina()->isEnabled());
+}
+
+void TstFrmCustoLavraMina::teclasDaTela()
+{
+    GrupoGravado();
+    frmCustoLavraMina* tela = abre();
+    MaosCusto maos(tela);
+    maos.digitaCelula(tela->TDBGrid1(), 0, cV, QStringLiteral("7"));
+    // Esc has no command here: the change stays.
+    QTest::keyClick(MaosCusto::visao(tela->TDBGrid1()), Qt::Key_Escape);
+    QCOMPARE(maos.celula(0, cV), QStringLiteral("7"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    QCOMPARE(maos.barra(), QStringLiteral("0101"));
+    // Undo shows the stored group again; Enter in the mine list of a new group moves on, as Tab does.
+    maos.botaoBarra(TelaCapitulo::BotaoCancelar);
+    QCOMPARE(maos.celula(0, cV), QStringLiteral("1.234,50"));
+    maos.botaoBarra(TelaCapitulo::BotaoNovo);
+    QComboBox* minas = tela->UccmbMina()->cmbBox();
+    minas->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(minas->hasFocus());
+    QTest::keyClick(minas, Qt::Key_Return);
+    QTRY_VERIFY(!minas->hasFocus());
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
+}
+
+void TstFrmCustoLavraMina::saidaComAlteracoes_data()
+{
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<bool>("fecha");
+    QTest::addColumn<QStringList>("custos");
+    QTest::newRow("cancel") << int(vbCancel) << false << QStringList{"1|1|1234.5"};
+    QTest::newRow("no") << int(vbNo) << true << QStringList{"1|1|1234.5"};
+    QTest::newRow("yes") << int(vbYes) << true << QStringList{"1|1|7"};
+}
+
+void TstFrmCustoLavraMina::saidaComAlteracoes()
+{
+    QFETCH(int, resposta);
+    QFETCH(bool, fecha);
+    QFETCH(QStringList, custos);
+    GrupoGravado();
+    frmCustoLavraMina* tela = abre();
+    MaosCusto maos(tela);
+    maos.digitaCelula(tela->TDBGrid1(), 0, cV, QStringLiteral("7"));
+    QVERIFY(tela->blnAlteraCampo);
+    m_programa->mensagens().responde({resposta});
+    QCOMPARE(m_janela->fechaTela(), fecha);
+    QCOMPARE(textos().first(), QStringLiteral("Salvar alterações?"));
+    QCOMPARE(CustosGravados().first(), custos.first());
+}
+
+QTEST_MAIN(TstFrmCustoLavraMina)
+#include "tst_frmcustolavramina.moc"
