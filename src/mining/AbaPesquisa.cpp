@@ -238,7 +238,7 @@ void AbaPesquisa::criaControles()
     connect(UCCmbEscala(), &UCComboBox::Click, this, &AbaPesquisa::UCCmbEscala_Click);
 
     GradeLista* lista = GrdPesquisa();
-    lista->defineColunas({{QStringLiteral("DescMina"), QStringLiteral("Mina"), 3000},
+    lista->defineColunas({{QStringLiteral("DescMina"), QStringLiteral("Mina"), 2700},
                           {QStringLiteral("vPesquisaMineral"), QStringLiteral("Pesquisa Mineral"), 1300}});
     connect(lista, &GradeLista::RegistroMovido, this, &AbaPesquisa::AdoPesquisaMineral_RegistroMovido);
 
@@ -464,9 +464,9 @@ void AbaPesquisa::PreencheGridSondagem()
     // clang-format off
     grade->defineColunas({
         ColunaGrade(QString(), 300).oculta().trava().semFoco().centralizada(),
-        ColunaGrade(QStringLiteral("Tipo de Sondagem"), 1900).trava().semFoco().fundo(corBotao(grade)),
-        ColunaGrade(QStringLiteral("Quantidade"), 1000).direita().cabecalhoCentralizado().formato("#,##0").fundo(fundo),
-        ColunaGrade(QStringLiteral("Metragem Total (m)"), 1300).direita().cabecalhoCentralizado().formato("#,##0").fundo(fundo),
+        ColunaGrade(QStringLiteral("Tipo de Sondagem"), 1650).trava().semFoco().fundo(corBotao(grade)),
+        ColunaGrade(QStringLiteral("Quantidade"), 950).direita().cabecalhoCentralizado().formato("#,##0").fundo(fundo),
+        ColunaGrade(QStringLiteral("Metragem Total (m)"), 1550).direita().cabecalhoCentralizado().formato("#,##0").fundo(fundo),
     });
     // clang-format on
     grade->setAlturaLinhas(195);
@@ -695,6 +695,12 @@ void AbaPesquisa::AdoPesquisaMineral_RegistroMovido(int motivo)
     OperacaoForm = QuantidadeRegistros() > 0 ? 0 : 1;
     blnAlteraCampo = false;
     DefineEstado(QuantidadeRegistros() > 0 ? EstadoBarra::Navegacao : EstadoBarra::Vazio);
+}
+
+void AbaPesquisa::EntraEstadoVazio()
+{
+    // Undone or deleted down to an empty list, the tab holds nothing to save: leaving the screen asks nothing.
+    blnAlteraCampo = false;
 }
 
 void AbaPesquisa::TeclaEsc()

@@ -92,6 +92,7 @@ protected:
     int QuantidadeRegistros() const override;
     void AposNovo() override;
     void AposGravar(int modo) override;
+    void EntraEstadoVazio() override;
     void TeclaEsc() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

@@ -264,9 +264,19 @@ void TstAbaPesquisa::abreSemPesquisa()
     QCOMPARE(aba->LstMetodos()->count(), 12);
     QCOMPARE(aba->LstAmostragem()->count(), 11);
 
+    // Undone, the new research leaves nothing to save: leaving the screen asks nothing.
+    maos.clica(aba->OptSim());
+    QVERIFY(aba->blnAlteraCampo);
+    aba->botao(TelaCapitulo::BotaoCancelar)->trigger();
+    QVERIFY(!aba->blnAlteraCampo);
+    QCOMPARE(maos.barra(), QStringLiteral("0100"));
+    QVERIFY(!aba->OptSim()->isChecked());
+
     // The answers follow the mine: with none chosen they cannot be given.
     aba->UCCmbMinaPesquisaMineral()->setListIndex(-1);
     QVERIFY(!aba->OptSim()->isEnabled() && !aba->OptNao()->isEnabled());
+    aba->botao(TelaCapitulo::BotaoCancelar)->trigger();
+    QVERIFY(janela.fechaTela());
     QVERIFY(mensagens().isEmpty());
 }
 
