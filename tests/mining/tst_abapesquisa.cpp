@@ -174,6 +174,7 @@ private Q_SLOTS:
     void aberturaPorNo();
     void abreSemPesquisa();
     void abreComPesquisa();
+    void abreComRespostaNao();
     void novaPesquisa();
     void alteracaoEExclusao();
     void respostaNao_data();
@@ -303,6 +304,21 @@ void TstAbaPesquisa::abreComPesquisa()
     QCOMPARE(maos.barra(), QStringLiteral("1010"));
     QCOMPARE(aba->OperacaoForm, 0);
     QVERIFY(!aba->blnAlteraCampo);
+}
+
+void TstAbaPesquisa::abreComRespostaNao()
+{
+    PesquisaGuardada(QStringLiteral("N"));
+    JanelaRecursos janela;
+    AbaPesquisa* aba = janela.abre(2)->pesquisa();
+    MaosPesquisa maos(aba);
+    // Shown, the stored "Não" asks nothing and leaves the inputs disabled, the drilling figures greyed.
+    QVERIFY(aba->OptNao()->isChecked());
+    QCOMPARE(maos.entradas(), QStringLiteral("nao"));
+    QCOMPARE(aba->GridSondagem()->coluna(2).corFundo, aba->palette().color(QPalette::Midlight));
+    QVERIFY(mensagens().isEmpty());
+    QVERIFY(!aba->blnAlteraCampo);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
 }
 
 void TstAbaPesquisa::novaPesquisa()
