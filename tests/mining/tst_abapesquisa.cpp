@@ -180,8 +180,10 @@ private Q_SLOTS:
     void respostaNao_data();
     void respostaNao();
     void teclasDaGrade();
+    void teclasNosCampos();
     void recusa();
     void saidaComDuasAbas();
+    void saidaRecusada();
     void layout();
 
 private:
@@ -493,6 +495,34 @@ void TstAbaPesquisa::teclasDaGrade()
     QVERIFY(aba->blnAlteraCampo);
 }
 
+void TstAbaPesquisa::teclasNosCampos()
+{
+    PesquisaGuardada();
+    JanelaRecursos janela;
+    AbaPesquisa* aba = janela.abre(2)->pesquisa();
+    // Enter moves on without changing anything.
+    QLineEdit* area = aba->TxtAreaPerquisaMineral1()->txtValorMonetario();
+    area->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(area, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), aba->Checkbase1());
+    QTest::keyClick(aba->Checkbase1(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), aba->Checkbase2());
+    QVERIFY(!aba->blnAlteraCampo);
+    QCOMPARE(aba->OperacaoForm, 0);
+    // A letter is refused, yet counts as an edit.
+    QLineEdit* pocos = aba->txtQunatidade(1)->txtValorMonetario();
+    pocos->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(pocos, 'x');
+    QCOMPARE(aba->txtQunatidade(1)->Text(), QString());
+    QVERIFY(aba->blnAlteraCampo);
+    QCOMPARE(aba->OperacaoForm, 2);
+    // Delete in the scale takes its choice away.
+    aba->UCCmbEscala()->cmbBox()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(aba->UCCmbEscala()->cmbBox(), Qt::Key_Delete);
+    QCOMPARE(aba->UCCmbEscala()->ListIndex(), -1);
+    QVERIFY(mensagens().isEmpty());
+}
+
 void TstAbaPesquisa::recusa()
 {
     JanelaRecursos janela;
@@ -542,6 +572,23 @@ void TstAbaPesquisa::saidaComDuasAbas()
                                        kPesquisa + QStringLiteral(": Registro incluído.")}));
     QCOMPARE(Colunas(5), QStringLiteral("N|NULL|0|0|NULL|NULL|NULL"));
     QCOMPARE(Caracteristicas(R1, 1), QStringLiteral("1|NULL|NULL|Xistoa|2"));
+}
+
+void TstAbaPesquisa::saidaRecusada()
+{
+    JanelaRecursos janela;
+    AbaPesquisa* aba = janela.abre(2)->pesquisa();
+    MaosPesquisa maos(aba);
+    // "Sim" with nothing given: Yes to the question runs the check, which keeps the screen open.
+    maos.clica(aba->OptSim());
+    m_programa->mensagens().responde({vbYes});
+    QVERIFY(!janela.fechaTela());
+    QCOMPARE(mensagens(),
+             (QStringList{kTela + QStringLiteral(": Salvar alterações?"),
+                          kPesquisa + QStringLiteral(": Havendo Pesquisa Mineral no Ano-Base, é necessário informar "
+                                                     "estes dados.")}));
+    QCOMPARE(aba->GrdPesquisa()->totalRegistros(), 0);
+    QVERIFY(aba->blnAlteraCampo);
 }
 
 void TstAbaPesquisa::layout()
