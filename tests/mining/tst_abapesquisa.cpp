@@ -9,6 +9,7 @@
 #include "VerificaLayout.h"
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
+#include "controls/RegraCritica.h"
 #include "controls/ValorMonetario.h"
 #include "mining/AbaPesquisa.h"
 #include "mining/PesquisaMineral.h"
@@ -182,6 +183,7 @@ private Q_SLOTS:
     void teclasDaGrade();
     void teclasNosCampos();
     void recusa();
+    void novoSemMinasLivres();
     void saidaComDuasAbas();
     void saidaRecusada();
     void layout();
@@ -548,6 +550,33 @@ void TstAbaPesquisa::recusa()
     QCOMPARE(aba->GridSondagem()->linhaAtual(), 4);
     QCOMPARE(aba->GridSondagem()->colunaAtual(), 2);
     QCOMPARE(aba->GridSondagem()->estiloCelulaAtual().negrito, std::optional<bool>(true));
+
+    // Shown again, the painted inputs take their normal colours back.
+    aba->botao(TelaCapitulo::BotaoCancelar)->trigger();
+    QVERIFY(aba->Checkbase1()->palette().color(QPalette::Window) != CorErroCampo());
+    QCOMPARE(aba->UCCmbEscala()->BackColor(), CorFundoCampo(aba->UCCmbEscala()));
+}
+
+void TstAbaPesquisa::novoSemMinasLivres()
+{
+    for (const qint64 mina : {1, 3, 5}) {
+        PesquisaMineral p;
+        p.idMina = mina;
+        p.resposta = QStringLiteral("N");
+        QVERIFY(GravaPesquisa(R1, p));
+    }
+    JanelaRecursos janela;
+    AbaPesquisa* aba = janela.abre(2)->pesquisa();
+    MaosPesquisa maos(aba);
+    QCOMPARE(aba->GrdPesquisa()->totalRegistros(), 3);
+    // Every eligible mine has its research: New offers none, the answer cannot be given, Save is refused.
+    aba->botao(TelaCapitulo::BotaoNovo)->trigger();
+    QCOMPARE(maos.minas(), QStringList{});
+    QVERIFY(!aba->OptSim()->isEnabled());
+    aba->botao(TelaCapitulo::BotaoSalvar)->trigger();
+    QCOMPARE(mensagens(), QStringList{kPesquisa + QStringLiteral(": Campo obrigatório não informado.")});
+    QCOMPARE(aba->UCCmbMinaPesquisaMineral()->BackColor(), CorErroCampo());
+    QCOMPARE(aba->GrdPesquisa()->totalRegistros(), 3);
 }
 
 void TstAbaPesquisa::saidaComDuasAbas()
