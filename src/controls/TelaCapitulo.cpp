@@ -545,6 +545,9 @@ void TelaCapitulo::posicionaNaArea()
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (sub == nullptr) {
         resize(px(m_largura), px(m_altura));
+        // A frame placed on a page that is not shown yet gets no resize event until it is: its tool bar takes
+        // the new width now.
+        m_barra->setGeometry(0, 0, px(m_largura), m_barra->sizeHint().height());
         return;
     }
     const Qt::WindowFlags bordaFixa = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -5,6 +5,7 @@
 #include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
 #include "mining/AbaGeologia.h"
+#include "mining/AbaPesquisa.h"
 #include "mining/AbaReservas.h"
 #include "platform/Mensagens.h"
 
@@ -39,6 +40,7 @@ frmMinRecursosMinerais::frmMinRecursosMinerais(QWidget* parent)
     ToolbarZEV()->hide();
     const auto geologia = [this](QWidget* pai) { return new AbaGeologia(m_chave, pai); };
     const auto reservas = [this](QWidget* pai) { return new zev::AbaReservas(m_chave, pai); };
+    const auto pesquisa = [this](QWidget* pai) { return new zev::AbaPesquisa(m_chave, pai); };
     using T = TipoControle;
     // clang-format off
     m_layout.cria({
@@ -49,13 +51,17 @@ frmMinRecursosMinerais::frmMinRecursosMinerais(QWidget* parent)
          QStringLiteral("SSTab1:0"), geologia},
         {QStringLiteral("AbaReservas"), T::Outro, {}, kGeologiaLeft, kGeologiaTop, kGeologiaLargura, kGeologiaAltura, 0,
          QStringLiteral("SSTab1:1"), reservas},
+        {QStringLiteral("AbaPesquisa"), T::Outro, {}, kGeologiaLeft, kGeologiaTop, kGeologiaLargura, kGeologiaAltura, 0,
+         QStringLiteral("SSTab1:2"), pesquisa},
     });
     // clang-format on
     m_geologia = m_layout.controle<AbaGeologia>(QStringLiteral("AbaGeologia"));
     m_geologia->DefineTamanhoTwips(kGeologiaAltura, kGeologiaLargura);
     m_reservas = m_layout.controle<zev::AbaReservas>(QStringLiteral("AbaReservas"));
     m_reservas->DefineTamanhoTwips(kGeologiaAltura, kGeologiaLargura);
-    m_abas << m_reservas << m_geologia;
+    m_pesquisa = m_layout.controle<zev::AbaPesquisa>(QStringLiteral("AbaPesquisa"));
+    m_pesquisa->DefineTamanhoTwips(kGeologiaAltura, kGeologiaLargura);
+    m_abas << m_reservas << m_geologia << m_pesquisa;
 
     AbasTela* abas = SSTab1();
     // The three captions together are wider than the screen: each tab shows what fits of its caption, and the
@@ -71,9 +77,14 @@ frmMinRecursosMinerais::frmMinRecursosMinerais(QWidget* parent)
     connect(abas, &AbasTela::TeclaDigitada, this, &frmMinRecursosMinerais::SSTab1_TeclaDigitada);
     connect(m_geologia, &AbaGeologia::Recarregada, this, &frmMinRecursosMinerais::geologiaRecarregada);
 
+    // Every opening loads the three tabs: the geology (which reloads the reserves), the research, then the
+    // reserves once more.
     m_geologia->CarregaCatalogos();
     m_geologia->Carrega();
+    m_pesquisa->CarregaCatalogos();
+    m_pesquisa->Carrega();
     CarregandoTabDois();
+    m_pesquisa->ConcluiAbertura();
 }
 
 AbasTela* frmMinRecursosMinerais::SSTab1() const

@@ -6,8 +6,8 @@
 // and asks once, when it is left, whether to save the tabs that hold changes.
 //
 // The reserves tab can be chosen only while the report holds geology rows; every display of the geology
-// data says so, and reloads the reserves. The research page is empty here: its tab and its place in the save
-// question (reserves first, then geology, then research) are where it plugs in.
+// data says so, and reloads the reserves. Every opening loads the three tabs; the save question treats the
+// reserves first, then the geology, then the research.
 
 #include "controls/LayoutTela.h"
 #include "controls/TelaCapitulo.h"
@@ -18,6 +18,7 @@
 namespace zev {
 
 class AbaGeologia;
+class AbaPesquisa;
 class AbaReservas;
 class AbasTela;
 
@@ -31,6 +32,7 @@ public:
     AbasTela* SSTab1() const;
     AbaGeologia* geologia() const { return m_geologia; }
     zev::AbaReservas* reservas() const { return m_reservas; }
+    zev::AbaPesquisa* pesquisa() const { return m_pesquisa; }
 
     // The reserves tab's reload after the geology changed: the stored reserves again, and no ore pending from the
     // ore dialog any more.
@@ -51,6 +53,7 @@ private:
     // The tabs' frames (children of the screen), in the order the save question treats them.
     AbaGeologia* m_geologia = nullptr;
     zev::AbaReservas* m_reservas = nullptr;
+    zev::AbaPesquisa* m_pesquisa = nullptr;
     QList<TelaCapitulo*> m_abas;
 };
 
