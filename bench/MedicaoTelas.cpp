@@ -10,6 +10,7 @@
 #include "mining/frmMinDadBas.h"
 #include "mining/frmMinMaoObra.h"
 #include "mining/frmMinRecursosMinerais.h"
+#include "mining/frmMinaMercConsumidorDistribuicao.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
 #include "registration/frmInfCadReprVELM.h"
@@ -202,6 +203,8 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
         {QStringLiteral("open frmMinCusInv (large report)"), chave, [] { return new frmMinCusInv; }},
         {QStringLiteral("open frmMinMaoObra (large report)"), chave, [] { return new frmMinMaoObra; }},
         {QStringLiteral("open frmMinDadBas (large report)"), chave, [] { return new frmMinDadBas; }},
+        {QStringLiteral("open frmMinaMercConsumidorDistribuicao (large report)"), chave,
+         [] { return new frmMinaMercConsumidorDistribuicao; }},
     };
     // The grouping screen's tip would wait for a click.
     if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true))

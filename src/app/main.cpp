@@ -5,6 +5,7 @@
 #include "mining/frmMinDadBas.h"
 #include "mining/frmMinMaoObra.h"
 #include "mining/frmMinRecursosMinerais.h"
+#include "mining/frmMinaMercConsumidorDistribuicao.h"
 #include "platform/Twips.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv)
         principal->telas().registra(QStringLiteral("frmMinCusInv"), [] { return new zev::frmMinCusInv; });
         principal->telas().registra(QStringLiteral("frmMinMaoObra"), [] { return new zev::frmMinMaoObra; });
         principal->telas().registra(QStringLiteral("frmMinDadBas"), [] { return new zev::frmMinDadBas; });
+        principal->telas().registra(QStringLiteral("frmMinaMercConsumidorDistribuicao"),
+                                    [] { return new zev::frmMinaMercConsumidorDistribuicao; });
         principal->show();
         return principal;
     };
