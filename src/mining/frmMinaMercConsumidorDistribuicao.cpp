@@ -62,7 +62,7 @@ constexpr Posicao kRotuloBrasil{5520, 600};
 constexpr Posicao kCampoBrasil{5520, 840};
 constexpr Posicao kSimboloBrasil{7560, 910};
 constexpr Posicao kRotuloExterior{5400, 280};
-constexpr Posicao kCampoExterior{6400, 240};
+constexpr Posicao kCampoExterior{6450, 240};
 constexpr Posicao kSimboloExterior{8400, 280};
 
 const QStringList kControlesDestino = {QStringLiteral("tdbgMunicipios"),
@@ -112,7 +112,7 @@ frmMinaMercConsumidorDistribuicao::frmMinaMercConsumidorDistribuicao(QWidget* pa
                             QStringLiteral("zev::ValorMonetario")});
     criaControles();
     criaGrades();
-    DefineTamanhoTwips(7620 + kAlturaBarra, 9255);
+    DefineTamanhoTwips(8100, 9375);
     PreencherCombo();
     CarregarUsos_treeview();
     Carrega();
@@ -141,7 +141,7 @@ void frmMinaMercConsumidorDistribuicao::criaControles()
         {fi, T::Moldura, {}, 30, 0, 9210, 660},
         {QStringLiteral("lblMina"), T::Rotulo, QStringLiteral("Mina:"), 120, 250, 420, 195, 0, fi},
         {QStringLiteral("UccmbMina"), T::Outro, {}, 555, 220, 3885, 315, 0, fi, combo},
-        {QStringLiteral("lblMinerio"), T::Rotulo, QStringLiteral("Minério:"), 4800, 250, 585, 195, 0, fi},
+        {QStringLiteral("lblMinerio"), T::Rotulo, QStringLiteral("Minério:"), 4800, 250, 600, 195, 0, fi},
         {QStringLiteral("UCcmbMinerio"), T::Outro, {}, 5400, 220, 3645, 315, 0, fi, combo},
         {fd, T::Moldura, QStringLiteral("Distribuição da Produção Comercializada/Utilizada"), 30, 680, 9210, 2550},
         {QStringLiteral("lblPais"), T::Rotulo, QStringLiteral("País:"), 120, 270, 435, 195, 0, fd},
@@ -161,7 +161,7 @@ void frmMinaMercConsumidorDistribuicao::criaControles()
         {QStringLiteral("lblTotalMercadoExterno"), T::Rotulo, QStringLiteral("Mercado Externo: 0 %"), 3840, 240, 3000, 195, 0, fe},
         {QStringLiteral("lblTotalMercado"), T::Rotulo, QStringLiteral("Total: 0 %"), 7200, 240, 1900, 195, 0, fe},
         {fs, T::Moldura, QStringLiteral("Consumo Setorial"), 30, 3885, 9210, 1935},
-        {QStringLiteral("Label1"), T::Rotulo, QStringLiteral("Uso(s)/Destinação:"), 120, 270, 1395, 195, 0, fs},
+        {QStringLiteral("Label1"), T::Rotulo, QStringLiteral("Uso(s)/Destinação:"), 120, 270, 1410, 195, 0, fs},
         {QStringLiteral("txtCarregaUso"), T::Texto, {}, 1560, 240, 4390, 315, 0, fs},
         {QStringLiteral("cmdCarregaUso"), T::Botao, QStringLiteral("..."), 5950, 255, 275, 275, 0, fs},
         {QStringLiteral("cmbUsoDestinacao"), T::Outro, {}, 1560, 240, 4695, 315, 0, fs, combo},
@@ -200,7 +200,8 @@ void frmMinaMercConsumidorDistribuicao::criaControles()
             [this] { PintaFundo(UCcmbMunicipio(), CorFundoCampo(UCcmbMunicipio())); });
 
     for (ValorMonetario* campo : {txtPercentual(), txtPercentualSetorial()}) {
-        campo->setNumDecimais(2);
+        // Whole numbers: the typing check refuses the comma, and a box with decimals would place one itself.
+        campo->setNumDecimais(0);
         campo->setTamanhoMax(5);
         PintaFundo(campo, CorFundoCampo(campo));
         MonitoraCampo(campo);
@@ -299,8 +300,10 @@ void frmMinaMercConsumidorDistribuicao::posicionaBarra()
     // Kept whole and aligned on its right edge when the style's buttons need more room than the twips give.
     const QSize dica = ToolbarZEV()->sizeHint();
     const int largura = std::max(px(kLarguraBarra), dica.width());
-    ToolbarZEV()->setGeometry(px(kBarraLeft + kLarguraBarra) - largura, px(kBarraTop), largura,
-                              std::max(px(kAlturaBarra), dica.height()));
+    const int altura = std::max(px(kAlturaBarra), dica.height());
+    // Taller than the twips give, it grows upwards: its lower edge stays above the declared list.
+    ToolbarZEV()->setGeometry(px(kBarraLeft + kLarguraBarra) - largura, px(kBarraTop + kAlturaBarra) - altura, largura,
+                              altura);
 }
 
 void frmMinaMercConsumidorDistribuicao::resizeEvent(QResizeEvent* evento)
