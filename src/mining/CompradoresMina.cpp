@@ -76,6 +76,12 @@ qint64 proximoNumero(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, q
     return maior.isNull() ? 1 : maior.toLongLong() + 1;
 }
 
+// A name left blank is stored as none; any other as it was typed.
+QVariant nome(const std::optional<QString>& nome)
+{
+    return nome && !nome->trimmed().isEmpty() ? QVariant(*nome) : QVariant();
+}
+
 QList<qint64> ids(const std::optional<QList<QVariantList>>& linhas)
 {
     QList<qint64> r;
@@ -208,8 +214,7 @@ bool IncluiComprador(const ChaveRelatorio& chave, qint64 idMina, qint64 idMineri
         if (!ex.executa(QStringLiteral("INSERT INTO tb_Mina_Mercado_Consumidor (MineradorCPF_CNPJ, AnoBaseZev, IdMina, "
                                        "IdMinerio, CPF_CNPJ, MercadoConsumidor, Nome, Quantidade, Valor) VALUES (?, ?, "
                                        "?, ?, ?, ?, ?, ?, ?)"),
-                        QVariantList(k) << d.mercado << (d.nome ? QVariant(*d.nome) : QVariant()) << d.quantidade
-                                        << d.valor))
+                        QVariantList(k) << d.mercado << nome(d.nome) << d.quantidade << d.valor))
             return false;
         return gravaFilhos(ex, k, d, idMinerio, idProdutoBruto);
     });
@@ -228,9 +233,7 @@ bool AlteraComprador(const ChaveRelatorio& chave, qint64 idMina, qint64 idMineri
         if (!ex.executa(QStringLiteral("UPDATE tb_Mina_Mercado_Consumidor SET MercadoConsumidor = ?, Nome = ?, "
                                        "Quantidade = ?, Valor = ?") +
                             kDoComprador,
-                        QVariantList{dados.mercado, dados.nome ? QVariant(*dados.nome) : QVariant(), dados.quantidade,
-                                     dados.valor} +
-                            k))
+                        QVariantList{dados.mercado, nome(dados.nome), dados.quantidade, dados.valor} + k))
             return false;
         if (ex.linhasAfetadas() == 0)
             return ex.recusa(QStringLiteral("Comprador não cadastrado."));

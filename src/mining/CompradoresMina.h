@@ -24,9 +24,9 @@ inline const QString kMercadoInterno = QStringLiteral("I");
 inline const QString kMercadoExterno = QStringLiteral("E");
 
 struct CompradorMina {
-    QString cpfCnpj; // the external buyer's number as text; empty before its first save
-    QString mercado; // "I" or "E"
-    std::optional<QString> nome;
+    QString cpfCnpj;             // the external buyer's number as text; empty before its first save
+    QString mercado;             // "I" or "E"
+    std::optional<QString> nome; // blank after trimming is stored as none
     double quantidade = 0;
     double valor = 0;
     QList<qint64> municipios; // internal market

@@ -92,12 +92,13 @@ void TstCompradoresMina::internoGravadoEAlterado()
                     {kProduto, kUsoConcreto}),
              QStringList{"1"});
 
-    c.nome.reset();
+    c.nome = QStringLiteral("   ");
     c.quantidade = 7;
     c.municipios = {kContagem};
     c.usos = {kUsoArgamassa};
     QVERIFY(AlteraComprador(R1, 1, kMinerioT, c, kProduto, &erro));
     QVERIFY(LeComprador(R1, {1, kMinerioT, kCpf}, lido));
+    c.nome.reset();
     QCOMPARE(lido, std::optional<CompradorMina>(c));
     double total = 0;
     QVERIFY(TotalComprado(R1, 1, kMinerioT, total));

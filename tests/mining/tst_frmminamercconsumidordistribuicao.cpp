@@ -37,6 +37,7 @@ const QString kLegenda = QStringLiteral("Distribuição da Produção e Consumo 
 struct Maos : Teclado {
     Tela* dist;
     explicit Maos(Tela* t) : Teclado{t}, dist(t) {}
+    using Teclado::clicaLinha;
 
     void clica(const QString& nome) const { QTest::mouseClick(dist->botaoTela(nome), Qt::LeftButton); }
     // Clicks into a numeric field, selects what it holds and types over it.
@@ -148,6 +149,8 @@ private Q_SLOTS:
     void destinoComCompradores();
     void exclusao_data();
     void exclusao();
+    void parSemMovimento();
+    void escMostraDeNovo();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
 
@@ -436,6 +439,50 @@ void TstFrmMinaMercConsumidorDistribuicao::exclusao()
     QCOMPARE(maos.barra(), QStringLiteral("0100"));
     QCOMPARE(tela->xaMunicipios()->linhas(), 0);
     QCOMPARE(maos.texto(QStringLiteral("lblTotalMercado")), QStringLiteral("Total: 0 %"));
+}
+
+void TstFrmMinaMercConsumidorDistribuicao::parSemMovimento()
+{
+    declarada();
+    // Mine 2's movement adds up to 0 months: its declared ore is shown and deleted as itself all the same.
+    QVERIFY(GravaDistribuicao(R1, 2, kMinerioT, {}, false, {{kUsoConcreto, 100, {}, {}}}));
+    Tela* tela = abre();
+    Maos maos(tela);
+    GradeLista* lista = tela->TDBGridDistribuicao02();
+    QCOMPARE(lista->totalRegistros(), 2);
+    const int linha = lista->campo(0, QStringLiteral("IdMina")).toLongLong() == 2 ? 0 : 1;
+    maos.clicaLinha(linha);
+    QCOMPARE(tela->UccmbMina()->Text(), QStringLiteral("Mina Dois"));
+    QCOMPARE(tela->xaConsumoSetorial()->linhas(), 1);
+    QVERIFY(!tela->destinosHabilitados());
+    m_programa->mensagens().responde({vbYes});
+    maos.botao(TelaCapitulo::BotaoExcluir);
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro excluído."));
+    QCOMPARE(Linhas(QStringLiteral("SELECT DISTINCT IdMina FROM tb_Mina_Consumo_Setorial")), QStringList{"1"});
+    QCOMPARE(destinosGravados().size(), 2);
+    QCOMPARE(tela->UccmbMina()->Text(), QStringLiteral("Mina d'Oeste"));
+}
+
+void TstFrmMinaMercConsumidorDistribuicao::escMostraDeNovo()
+{
+    declarada();
+    Tela* tela = abre();
+    Maos maos(tela);
+    maos.destino(QStringLiteral("Chile"), {}, {}, QStringLiteral("1"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    maos.clicaLinha(tela->tdbgMunicipios(), 0, Tela::cPais);
+    m_programa->mensagens().responde({vbYes});
+    maos.clica(QStringLiteral("cmdIncluirMunicipio"));
+    QCOMPARE(tela->xaMunicipios()->linhas(), 1);
+    QTest::keyClick(tela->tdbgMunicipios()->visao(), Qt::Key_Escape);
+    // The stored lines again; the mode and the tool bar stay, with nothing left to save on leaving.
+    QCOMPARE(tela->xaMunicipios()->linhas(), 2);
+    QCOMPARE(tela->OperacaoForm, 2);
+    QCOMPARE(maos.barra(), QStringLiteral("0101"));
+    QVERIFY(!tela->blnAlteraCampo);
+    m_programa->mensagens().limpa();
+    QVERIFY(m_janela->fechaTela());
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
 }
 
 void TstFrmMinaMercConsumidorDistribuicao::saidaComAlteracoes_data()
