@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -1130,9 +1131,9 @@ void frmMinaMercConsumidorDistribuicao::grade_LostFocus(GradeMatriz* grade)
 {
     grade->confirmaEdicao();
     const bool valido = grade == tdbgMunicipios() ? Calcula_Participacao() : Calcula_Percentual();
-    // While the total is above 100 the list keeps the focus.
+    // While the total is above 100 the list keeps the focus: taken back once the change of focus under way ends.
     if (!valido && m_blnAvisoTotal)
-        grade->setFocus(Qt::OtherFocusReason);
+        QTimer::singleShot(0, grade, [grade] { grade->setFocus(Qt::OtherFocusReason); });
 }
 
 bool frmMinaMercConsumidorDistribuicao::eventFilter(QObject* objeto, QEvent* evento)

@@ -16,6 +16,7 @@
 #include "mining/frmMinaMercConsumidorDistribuicao.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,6 +145,7 @@ private Q_SLOTS:
     void distribuicaoDigitadaEGravada();
     void recusasDasLinhas();
     void digitacaoDaParticipacao();
+    void edicaoNaLista();
     void movimentoDecideOsMinerios();
     void destinoComCompradores_data();
     void destinoComCompradores();
@@ -296,6 +298,8 @@ void TstFrmMinaMercConsumidorDistribuicao::recusasDasLinhas()
     maos.destino(QStringLiteral("Argentina"), {}, {}, QStringLiteral("5"));
     maos.destino(QStringLiteral("Argentina"), {}, {}, QStringLiteral("5"));
     maos.clica(QStringLiteral("cmdIncluirUso"));
+    // Removing from an empty list asks nothing.
+    maos.clica(QStringLiteral("cmdExcluirUso"));
     maos.escolheUso(QStringLiteral("Construção Civil"), QStringLiteral("Concreto"));
     maos.clica(QStringLiteral("cmdIncluirUso"));
     QCOMPARE(textos(),
@@ -326,6 +330,36 @@ void TstFrmMinaMercConsumidorDistribuicao::digitacaoDaParticipacao()
     QCOMPARE(tela->txtPercentual()->Text(), QStringLiteral("10"));
     Maos::digitaValor(tela->txtPercentualSetorial(), QStringLiteral("100"));
     QCOMPARE(tela->txtPercentualSetorial()->Text(), QStringLiteral("100"));
+}
+
+void TstFrmMinaMercConsumidorDistribuicao::edicaoNaLista()
+{
+    declarada();
+    Tela* tela = abre();
+    Maos maos(tela);
+    GradeMatriz* grade = tela->tdbgMunicipios();
+    maos.clicaLinha(grade, 0, Tela::cParticipacao);
+    auto* visao = grade->visao();
+    // A letter is not taken; the third digit of 150 is told off, and the cell keeps it.
+    Teclado::teclas(visao, QStringLiteral("x150"));
+    QCOMPARE(textos(), QStringList{QStringLiteral("Participação Máxima é de 100% ou Confira o Valor Digitado.")});
+    QCOMPARE(grade->textoEdicao(), QStringLiteral("150"));
+    QTest::keyClick(visao, Qt::Key_Return);
+    // The footer follows the cell without a message; the statistics wait for a line added or removed.
+    QCOMPARE(grade->rodape(Tela::cParticipacao), QStringLiteral("190,00"));
+    QCOMPARE(m_programa->mensagens().quantidade(), 1);
+    QCOMPARE(maos.texto(QStringLiteral("lblTotalMercadoInterno")), QStringLiteral("Mercado Interno: 60 %"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    // Leaving the list with the total above 100 is told and the list keeps the focus.
+    QTest::mouseClick(tela->UCcmbPais()->cmbBox(), Qt::LeftButton);
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("O percentual total não poderá exceder 100%."));
+    QTRY_VERIFY(grade->isAncestorOf(QApplication::focusWidget()));
+    // Nor can it be saved so.
+    m_programa->mensagens().limpa();
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("O percentual total da Distribuição da Produção "
+                                                  "Comercializada/Utilizada não poderá exceder 100%.")});
+    QCOMPARE(destinosGravados(), (QStringList{"14|MG|1411|60", "12|NC|9999|40"}));
 }
 
 void TstFrmMinaMercConsumidorDistribuicao::movimentoDecideOsMinerios()
