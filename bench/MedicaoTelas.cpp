@@ -13,6 +13,7 @@
 #include "mining/frmMinRecursosMinerais.h"
 #include "mining/frmProducaoBrutaMP.h"
 #include "mining/frmProducaoBrutaCFEM.h"
+#include "mining/frmMinaMercConsumidorDistribuicao.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
 #include "registration/frmInfCadReprVELM.h"
@@ -208,6 +209,8 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
         {QStringLiteral("open frmProducaoBrutaMP (large report)"), chave, [] { return new frmProducaoBrutaMP; }},
         {QStringLiteral("open frmProducaoBrutaCFEM (large report)"), chave, [] { return new frmProducaoBrutaCFEM; }},
         {QStringLiteral("open frmCustoLavraMina (large report)"), chave, [] { return new frmCustoLavraMina; }},
+        {QStringLiteral("open frmMinaMercConsumidorDistribuicao (large report)"), chave,
+         [] { return new frmMinaMercConsumidorDistribuicao; }},
     };
     // The grouping screen's tip would wait for a click.
     if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true))

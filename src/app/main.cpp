@@ -8,6 +8,7 @@
 #include "mining/frmMinRecursosMinerais.h"
 #include "mining/frmProducaoBrutaMP.h"
 #include "mining/frmProducaoBrutaCFEM.h"
+#include "mining/frmMinaMercConsumidorDistribuicao.h"
 #include "platform/Twips.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
@@ -85,6 +86,8 @@ int main(int argc, char** argv)
         principal->telas().registra(QStringLiteral("frmProducaoBrutaMP"), [] { return new zev::frmProducaoBrutaMP; });
         principal->telas().registra(QStringLiteral("frmProducaoBrutaCFEM"),
                                     [] { return new zev::frmProducaoBrutaCFEM; });
+        principal->telas().registra(QStringLiteral("frmMinaMercConsumidorDistribuicao"),
+                                    [] { return new zev::frmMinaMercConsumidorDistribuicao; });
         principal->show();
         return principal;
     };

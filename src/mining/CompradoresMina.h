@@ -1,0 +1,88 @@
+#pragma once
+// The principal buyers of an ore of a mine as stored: one row of tb_Mina_Mercado_Consumidor per buyer, and
+// under it its destination municipalities (internal market), its destination countries (external market) and
+// its uses. An internal buyer is identified by its formatted CPF or CNPJ; an external buyer by a sequence
+// number within the report, mine and ore, given when it is first stored. Storing a buyer also relates, in the
+// shared catalogue, the ore to the marketed raw product and the product to each use.
+//
+// Each writer is one transaction joining the caller's: on failure nothing of it stays and the error comes
+// back. Nothing here shows a message.
+
+#include "core/BancoDados.h"
+#include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
+
+#include <QList>
+#include <QSqlError>
+#include <QString>
+
+#include <optional>
+
+namespace zev::mineracao {
+
+inline const QString kMercadoInterno = QStringLiteral("I");
+inline const QString kMercadoExterno = QStringLiteral("E");
+
+struct CompradorMina {
+    QString cpfCnpj;             // the external buyer's number as text; empty before its first save
+    QString mercado;             // "I" or "E"
+    std::optional<QString> nome; // blank after trimming is stored as none
+    double quantidade = 0;
+    double valor = 0;
+    QList<qint64> municipios; // internal market
+    QList<qint64> paises;     // external market
+    QList<qint64> usos;
+    friend bool operator==(const CompradorMina&, const CompradorMina&) = default;
+};
+
+// The buyer key within a report.
+struct ChaveComprador {
+    qint64 idMina = 0;
+    qint64 idMinerio = 0;
+    QString cpfCnpj;
+};
+
+// Deletes every buyer of an ore of a mine with its municipalities, countries and uses, inside the caller's
+// statements (the distribution's delete) or as a command of its own.
+bool ExcluiCompradoresMinerio(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio);
+bool ExcluiCompradoresMinerio(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, QSqlError* erro = nullptr);
+
+// What depends on an item of a distribution: any buyer of the ore, a buyer's municipality, country or use.
+enum class DependenciaComprador { Comprador, Municipio, Pais, Uso };
+bool ExistemCompradores(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, DependenciaComprador tipo,
+                        qint64 id, bool& existem, QSqlError* erro = nullptr);
+
+// The number the next external buyer of an ore of a mine gets: one more than the greatest among its stored
+// buyers' country rows (compared as numbers), 1 when there is none.
+bool ProximoNumeroExterno(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, qint64& numero,
+                          QSqlError* erro = nullptr);
+
+// Whether the key names a stored buyer.
+bool CompradorCadastrado(const ChaveRelatorio& chave, const ChaveComprador& comprador, bool& cadastrado,
+                         QSqlError* erro = nullptr);
+
+// The quantity bought by every buyer of both markets of an ore of a mine.
+bool TotalComprado(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, double& total,
+                   QSqlError* erro = nullptr);
+
+// The stored buyer with its destinations and uses (each in the order of its ids); empty when there is none.
+bool LeComprador(const ChaveRelatorio& chave, const ChaveComprador& comprador, std::optional<CompradorMina>& dados,
+                 QSqlError* erro = nullptr);
+
+// Stores a new buyer; an external buyer gets its number here (written back into dados.cpfCnpj). The product
+// is the marketed raw product chosen for the buyer: the catalogue relations are extended with it, and the save
+// is refused without one. A buyer already stored under the key is refused.
+bool IncluiComprador(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, CompradorMina& dados,
+                     qint64 idProdutoBruto, QSqlError* erro = nullptr);
+// Rewrites a stored buyer's columns, destinations and uses; its key never changes. Refused when the buyer is
+// not stored, so nothing is reported as saved that was not.
+bool AlteraComprador(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, const CompradorMina& dados,
+                     qint64 idProdutoBruto, QSqlError* erro = nullptr);
+// Deletes one buyer with its destinations and uses.
+bool ExcluiComprador(const ChaveRelatorio& chave, const ChaveComprador& comprador, QSqlError* erro = nullptr);
+
+// The report's buyers with their mine's and ore's names and the ore's unit, vMercadoConsumidor "Interno" or
+// "Externo", in the order of the mine, the ore, the market and the name.
+ConsultaLista ConsultaCompradores(const ChaveRelatorio& chave);
+
+} // namespace zev::mineracao
