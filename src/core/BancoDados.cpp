@@ -2,6 +2,7 @@
 
 #include "core/Numeros.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlDriver>
@@ -14,6 +15,8 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace zev {
 
@@ -28,6 +31,41 @@ QHash<QString, EstadoTransacao>& transacoes()
 {
     static QHash<QString, EstadoTransacao> estado;
     return estado;
+}
+
+// The writing statements of the shared connection kept prepared between commands, by text, for the
+// schema version they were prepared under. Bounded: past the limit a statement is not kept.
+struct Guardadas {
+    const QSqlDriver* driver = nullptr;
+    qint64 versaoEsquema = -1;
+    std::unordered_map<QString, std::vector<std::unique_ptr<QSqlQuery>>> porTexto;
+    int quantas = 0;
+};
+constexpr int kLimiteGuardadas = 512;
+
+void descartaGuardadas();
+
+// Left to the end of the application rather than to the end of the program, when the connections they
+// belong to may already be gone.
+Guardadas& guardadas()
+{
+    static Guardadas* g = [] {
+        qAddPostRoutine(&descartaGuardadas);
+        return new Guardadas;
+    }();
+    return *g;
+}
+
+void descartaGuardadas()
+{
+    guardadas() = Guardadas();
+}
+
+// The schema version of the connection; -1 when it cannot be read.
+qint64 versaoEsquema(const QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("PRAGMA schema_version")) && q.next() ? q.value(0).toLongLong() : -1;
 }
 
 QString dobraPortugues(const QString& s)
@@ -234,6 +272,8 @@ bool preparaConexao(QSqlDatabase& db, QSqlError* erro)
 
 QSqlDatabase abre(const QString& nome, const QString& caminho, QSqlError* erro)
 {
+    if (nome == kNomeConexao)
+        descartaGuardadas();
     if (QSqlDatabase::contains(nome))
         QSqlDatabase::removeDatabase(nome);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
@@ -281,6 +321,8 @@ QSqlDatabase AbreConexaoAvulsa(const QString& nome, const QString& caminho, QSql
 
 void FechaConexaoAvulsa(const QString& nome)
 {
+    if (nome == kNomeConexao)
+        descartaGuardadas();
     {
         QSqlDatabase db = QSqlDatabase::database(nome, false);
         if (db.isOpen())
@@ -353,7 +395,53 @@ bool Transacao::confirma()
     return true;
 }
 
-Execucao::Execucao(QSqlDatabase db) : m_db(std::move(db)) {}
+Execucao::Execucao(QSqlDatabase db) : m_db(std::move(db))
+{
+    m_guarda = m_db.connectionName() == kNomeConexao && m_db.isOpen();
+}
+
+Execucao::~Execucao()
+{
+    if (!m_guarda || !ok())
+        return;
+    Guardadas& g = guardadas();
+    for (auto& [sql, consulta] : m_consultas) {
+        // A selection keeps the columns it first read: prepared again, it reads the table as it is.
+        if (!consulta || consulta->isSelect() || g.quantas >= kLimiteGuardadas)
+            continue;
+        if (g.quantas == 0) {
+            g.driver = m_db.driver();
+            g.versaoEsquema = versaoEsquema(m_db);
+        }
+        consulta->finish();
+        g.porTexto[sql].push_back(std::move(consulta));
+        ++g.quantas;
+    }
+}
+
+std::unique_ptr<QSqlQuery> Execucao::guardada(const QString& sql)
+{
+    Guardadas& g = guardadas();
+    if (!m_guarda || g.quantas == 0)
+        return nullptr;
+    // Checked once per command: the statements kept belong to this connection and its schema.
+    if (!m_esquemaConferido) {
+        m_esquemaConferido = true;
+        const qint64 versao = versaoEsquema(m_db);
+        if (g.driver != m_db.driver() || g.versaoEsquema != versao || versao < 0) {
+            descartaGuardadas();
+            g.driver = m_db.driver();
+            g.versaoEsquema = versao;
+        }
+    }
+    const auto it = g.porTexto.find(sql);
+    if (it == g.porTexto.end() || it->second.empty())
+        return nullptr;
+    std::unique_ptr<QSqlQuery> consulta = std::move(it->second.back());
+    it->second.pop_back();
+    --g.quantas;
+    return consulta;
+}
 
 bool Execucao::entregaErro(QSqlError* erro) const
 {
@@ -367,6 +455,8 @@ QSqlQuery* Execucao::prepara(const QString& sql)
     if (!ok())
         return nullptr;
     auto& consulta = m_consultas[sql];
+    if (!consulta)
+        consulta = guardada(sql);
     if (!consulta) {
         auto nova = std::make_unique<QSqlQuery>(m_db);
         nova->setForwardOnly(true);

@@ -64,7 +64,10 @@ private:
 // The statements of one command on one connection: each text is prepared once and its values are bound
 // in order; the first failure is kept and every later call does nothing and fails. Every statement that
 // the program runs goes through here (or through the one-statement helpers below), so that values are
-// always bound and errors always reach the caller.
+// always bound and errors always reach the caller. On the shared connection the writing statements
+// outlive the command: the next command that runs the same text takes it prepared (a cascade run for
+// each of many units compiles its deletes, with the relations they trigger, once). They are dropped
+// when the connection closes or its schema changes.
 //
 //     Execucao ex;
 //     ex.executa("DELETE FROM tb_X WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?", {chave.declarante, chave.anoBase});
@@ -73,6 +76,7 @@ private:
 class Execucao {
 public:
     explicit Execucao(QSqlDatabase db = Conexao());
+    ~Execucao();
     Execucao(const Execucao&) = delete;
     Execucao& operator=(const Execucao&) = delete;
 
@@ -105,10 +109,14 @@ public:
 
 private:
     QSqlQuery* prepara(const QString& sql);
+    // The statement of that text kept prepared by an earlier command, when there is one.
+    std::unique_ptr<QSqlQuery> guardada(const QString& sql);
 
     QSqlDatabase m_db;
     QSqlError m_erro;
     int m_afetadas = 0;
+    bool m_guarda = false;
+    bool m_esquemaConferido = false;
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_consultas;
 };
 

@@ -6,11 +6,16 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace zev {
 
 namespace cascata {
 
 namespace {
+
+// The columns C1 ... of the temporary table that holds the rows of the steps.
+constexpr qsizetype kColunasConjunto = 6;
 
 const QRegularExpression& marcador()
 {
@@ -100,7 +105,7 @@ Linhas::Linhas(const QList<QVariantList>& linhas)
             m_tipos << tipoSql(valor);
 }
 
-QString Linhas::sql(const QString& nome) const
+QString Linhas::valores() const
 {
     // Typed as the columns they came from, so that the tables' key indexes serve the comparisons.
     QStringList colunas;
@@ -108,7 +113,12 @@ QString Linhas::sql(const QString& nome) const
         const QString valor = QStringLiteral("value ->> %1").arg(i);
         colunas << (m_tipos[i].isEmpty() ? valor : QStringLiteral("CAST(%1 AS %2)").arg(valor, m_tipos[i]));
     }
-    return QStringLiteral("SELECT %1 FROM json_each(:%2)").arg(colunas.join(QStringLiteral(", ")), nome);
+    return colunas.join(QStringLiteral(", "));
+}
+
+QString Linhas::sql(const QString& nome) const
+{
+    return QStringLiteral("SELECT %1 FROM json_each(:%2)").arg(valores(), nome);
 }
 
 Execucao::Execucao(zev::Execucao& ex, const ChaveRelatorio& chave)
@@ -165,14 +175,58 @@ bool Execucao::executa(const QString& sql, const QVariantMap& valores)
     return posicional(sql, valores, texto, ordem) && m_ex.executa(texto, ordem);
 }
 
+std::optional<qint64> Execucao::conjunto(const Linhas& linhas)
+{
+    // Numbers never repeat on a connection, so a cascade called inside another keeps its rows apart.
+    static qint64 ultimo = 0;
+    const QString chave = linhas.valores() + linhas.json();
+    if (const auto it = m_conjuntos.constFind(chave); it != m_conjuntos.cend())
+        return it.value();
+    if (linhas.colunas() > kColunasConjunto) {
+        falha(QStringLiteral("Seleção de exclusão em cascata com %1 colunas.").arg(linhas.colunas()));
+        return std::nullopt;
+    }
+    QStringList colunas;
+    for (qsizetype i = 1; i <= linhas.colunas(); ++i)
+        colunas << QStringLiteral("C%1").arg(i);
+    const qint64 numero = ++ultimo;
+    if (!m_ex.executa(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS zev_selecao (Conjunto INTEGER NOT NULL, C1, C2, "
+                                     "C3, C4, C5, C6)")) ||
+        !m_ex.executa(
+            QStringLiteral("CREATE INDEX IF NOT EXISTS temp.zev_selecao_conjunto ON zev_selecao (Conjunto)")) ||
+        !m_ex.executa(QStringLiteral("INSERT INTO temp.zev_selecao (Conjunto, %1) SELECT ?, %2 FROM json_each(?)")
+                          .arg(colunas.join(QStringLiteral(", ")), linhas.valores()),
+                      {numero, linhas.json()}))
+        return std::nullopt;
+    m_conjuntos.insert(chave, numero);
+    return numero;
+}
+
+bool Execucao::encerra()
+{
+    if (m_conjuntos.isEmpty() || !ok())
+        return ok();
+    const auto [menor, maior] = std::minmax_element(m_conjuntos.cbegin(), m_conjuntos.cend());
+    const bool feito =
+        m_ex.executa(QStringLiteral("DELETE FROM temp.zev_selecao WHERE Conjunto BETWEEN ? AND ?"), {*menor, *maior});
+    m_conjuntos.clear();
+    return feito;
+}
+
 bool Execucao::executaEm(const Linhas& linhas, const QString& colunas, const QString& comando, QVariantMap valores)
 {
     if (linhas.vazias())
         return ok();
-    valores.insert(QStringLiteral("selecao"), linhas.json());
-    return executa(
-        QStringLiteral("WITH selecao(%1) AS (%2) %3").arg(colunas, linhas.sql(QStringLiteral("selecao")), comando),
-        valores);
+    const std::optional<qint64> numero = conjunto(linhas);
+    if (!numero)
+        return false;
+    QStringList lidas;
+    for (qsizetype i = 1; i <= linhas.colunas(); ++i)
+        lidas << QStringLiteral("C%1").arg(i);
+    valores.insert(QStringLiteral("selecao"), *numero);
+    return executa(QStringLiteral("WITH selecao(%1) AS (SELECT %2 FROM temp.zev_selecao WHERE Conjunto = :selecao) %3")
+                       .arg(colunas, lidas.join(QStringLiteral(", ")), comando),
+                   valores);
 }
 
 bool Execucao::excluiEm(const QString& tabela, const Linhas& linhas, const QString& colunas, const QString& condicao,
@@ -205,7 +259,7 @@ bool ExecutaCascata(const ChaveRelatorio& chave, QSqlError* erro, const std::fun
         if (chave.vazia())
             return ex.recusa(QStringLiteral("Nenhum ZEV aberto: a exclusão em cascata não foi executada."));
         Execucao cascata(ex, chave);
-        return corpo(cascata) && cascata.ok();
+        return corpo(cascata) && cascata.encerra();
     });
 }
 

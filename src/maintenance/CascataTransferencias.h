@@ -13,6 +13,7 @@
 #include "core/ChaveRelatorio.h"
 #include "maintenance/ListasTabelas.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlError>
 #include <QString>
@@ -21,6 +22,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace zev {
 
@@ -77,9 +79,12 @@ public:
     explicit Linhas(const QList<QVariantList>& linhas);
 
     bool vazias() const { return m_quantas == 0; }
+    qsizetype colunas() const { return m_tipos.size(); }
     // The rows as a selection of their values in column order, each column typed as read, from the value
     // bound to :nome.
     QString sql(const QString& nome) const;
+    // The columns of that selection, over the rows of json_each.
+    QString valores() const;
     const QString& json() const { return m_json; }
 
 private:
@@ -93,7 +98,9 @@ private:
 // (a name without a value refuses the statement).
 //
 // A cascade deletes by sets: each step reads its selection once and runs one statement per table,
-// "DELETE ... WHERE (key columns) IN (SELECT ... FROM selecao)", over the rows read.
+// "DELETE ... WHERE (key columns) IN (SELECT ... FROM selecao)", over the rows read. The rows of a step
+// are copied once into a temporary table of the connection and every statement of the step reads them
+// there, instead of taking them apart from the bound text again in each statement.
 class Execucao {
 public:
     Execucao(zev::Execucao& ex, const ChaveRelatorio& chave);
@@ -112,6 +119,8 @@ public:
     // A statement over rows read before: they are the common table "selecao" with the columns named in
     // colunas. No rows, no statement.
     bool executaEm(const Linhas& linhas, const QString& colunas, const QString& comando, QVariantMap valores = {});
+    // Removes the command's rows from the temporary table, once its statements have run.
+    bool encerra();
     // One delete of the report's rows of a table that the rows reach; condicao says how, for instance
     // "(IdMina, IdMinerio) IN (SELECT IdMina, IdMinerio FROM selecao)".
     bool excluiEm(const QString& tabela, const Linhas& linhas, const QString& colunas, const QString& condicao,
@@ -120,10 +129,13 @@ public:
 private:
     // The statement with "?" for each named value and the values in their order; false when it cannot run.
     bool posicional(const QString& sql, const QVariantMap& valores, QString& texto, QVariantList& ordem);
+    // The number under which the rows stand in the temporary table, copied there on their first use.
+    std::optional<qint64> conjunto(const Linhas& linhas);
 
     zev::Execucao& m_ex;
     ChaveRelatorio m_relatorio;
     QVariantMap m_chave;
+    QHash<QString, qint64> m_conjuntos;
 };
 
 // The rows whose columns are among the selection's columns of the same names: "(a, b) IN (SELECT a, b FROM

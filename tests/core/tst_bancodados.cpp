@@ -1,5 +1,5 @@
-// The database gateway: bound values, the first error kept, and commands that join the caller's
-// transaction or leave nothing behind.
+// The database gateway: bound values, the first error kept, commands that join the caller's
+// transaction or leave nothing behind, and statements kept prepared from one command to the next.
 #include "core/BancoDados.h"
 
 #include "ProgramaTeste.h"
@@ -24,6 +24,7 @@ private Q_SLOTS:
     void primeiroErroPrevalece();
     void comandoAninhadoFalhaDesfazTudo();
     void corpoQueRecusaNaoGrava();
+    void comandoGuardadoSegueEsquemaEConexao();
 
 private:
     static qint64 linhas()
@@ -105,6 +106,33 @@ void TestBancoDados::corpoQueRecusaNaoGrava()
     QCOMPARE(linhas(), 0);
     QVERIFY(!EmTransacao(&erro, [](Execucao& ex) { return ex.recusa(QStringLiteral("nenhum ZEV aberto.")); }));
     QCOMPARE(erro.text().trimmed(), QStringLiteral("nenhum ZEV aberto."));
+}
+
+void TestBancoDados::comandoGuardadoSegueEsquemaEConexao()
+{
+    const QString insere = QStringLiteral("INSERT INTO t (k, v) VALUES (?, ?)");
+    const auto grava = [&](const char* k, int v) { return Executa(insere, {QString::fromLatin1(k), v}); };
+    QVERIFY(grava("a", 1));
+    // The same text after the table was made again reaches the new table.
+    ProgramaTeste::executa(QStringLiteral("DROP TABLE t"));
+    ProgramaTeste::executa(
+        QStringLiteral("CREATE TABLE t (k TEXT PRIMARY KEY, v INTEGER NOT NULL, w INTEGER DEFAULT 7)"));
+    QVERIFY(grava("b", 2));
+    QCOMPARE(Execucao().valor(QStringLiteral("SELECT w FROM t WHERE k = 'b'")).toInt(), 7);
+    // A command that failed leaves the statement usable by the next.
+    QVERIFY(!grava("b", 3));
+    QVERIFY(grava("c", 3));
+    // Two commands alive at once, one inside the other, each run the text.
+    QVERIFY(EmTransacao(nullptr, [&](Execucao& ex) {
+        return ex.executa(insere, {QStringLiteral("d"), 4}) && grava("e", 5) &&
+               ex.executa(insere, {QStringLiteral("f"), 6});
+    }));
+    // And on the connection opened again.
+    const QString caminho = Conexao().databaseName();
+    FechaConexao();
+    QVERIFY(AbreConexao(caminho));
+    QVERIFY(grava("g", 7));
+    QCOMPARE(linhas(), 6);
 }
 
 QTEST_MAIN(TestBancoDados)
