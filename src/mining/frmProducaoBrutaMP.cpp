@@ -8,8 +8,11 @@
 #include "controls/ValorMonetario.h"
 #include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
+#include "core/frmMsgExclusao.h"
 #include "mining/CalculoProducaoBruta.h"
+#include "mining/DependenciasProducaoBruta.h"
 #include "mining/ManutencaoKVT.h"
+#include "mining/frmMinaDetalhes.h"
 #include "mining/frmSubstanciaKVT.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
@@ -180,6 +183,7 @@ void frmProducaoBrutaMP::criaControles()
         {QStringLiteral("optSimDestino"), T::Opcao, QStringLiteral("Sim"), 4560, 180, 720, 255, 0, f2},
         {QStringLiteral("optNaoDestino"), T::Opcao, QStringLiteral("Não"), 4560, 480, 720, 255, 0, f2},
         {QStringLiteral("cmdSubstanciaKVT"), T::Botao, QStringLiteral("Correlação Substância(s) KVT"), 2490, 10800, 2640, 375},
+        {QStringLiteral("cmdDetalhesLavra"), T::Botao, QStringLiteral("Detalhes de Lavra"), 5190, 10800, 2040, 375},
     });
     // clang-format on
     auto* movimento = m_layout.controle<QGroupBox>(fm);
@@ -393,6 +397,8 @@ void frmProducaoBrutaMP::ligaCampos()
         });
     connect(botaoTela(QStringLiteral("cmdSubstanciaKVT")), &QPushButton::clicked, this,
             &frmProducaoBrutaMP::cmdSubstanciaKVT_Click);
+    connect(botaoTela(QStringLiteral("cmdDetalhesLavra")), &QPushButton::clicked, this,
+            &frmProducaoBrutaMP::cmdDetalhesLavra_Click);
     connect(botaoTela(QStringLiteral("cmdTransferencia")), &QPushButton::clicked, this, [this] {
         frmTransferencia_Mostra();
         pintaControle(botaoTela(QStringLiteral("cmdTransferencia")),
@@ -557,26 +563,257 @@ bool frmProducaoBrutaMP::linhaCompleta() const
 
 // ---- the save modules' hooks ------------------------------------------------------------------------------
 
+EntradaCriticaMovimento frmProducaoBrutaMP::entradaCritica(const std::optional<int>& situacao) const
+{
+    EntradaCriticaMovimento e;
+    e.vendaVisivel = !controle(QStringLiteral("Frame2"))->isHidden();
+    e.vendaSim = opcao(QStringLiteral("optSimDestino"))->isChecked();
+    e.vendaNao = opcao(QStringLiteral("optNaoDestino"))->isChecked();
+    e.minaEscolhida = cmbMina()->ListIndex() >= 0;
+    e.processoEscolhido = !cmbVELM()->Text().trimmed().isEmpty();
+    e.municipioEscolhido = cmbMunicipio()->ListIndex() >= 0;
+    e.minerioEscolhido = cmbMinerio()->ListIndex() >= 0;
+    e.terrenoSim = opcao(QStringLiteral("optProdTerrenoSim"))->isChecked();
+    e.terrenoNao = opcao(QStringLiteral("optProdTerrenoNao"))->isChecked();
+    e.estoqueInicial = txtEstInicial()->Text();
+    e.ajuste = txtAjustEstoq()->Text();
+    e.sinalMais = opcao(QStringLiteral("Option1"))->isChecked();
+    e.sinalMenos = opcao(QStringLiteral("Option2"))->isChecked();
+    e.estoqueFinal = txtEstFinal()->Text();
+    e.situacaoOperacional = situacao;
+    e.meses = curMensais;
+    e.substanciasListadas = lstSubstancia()->count();
+    if (blnFaltaContido)
+        e.faltaContido = intIndiceFaltaContido;
+    if (blnTeorAcima100)
+        e.teorAcima100 = intIndiceTeorAcima100;
+    if (blnTeorAcimaMilhao)
+        e.teorAcimaMilhao = intIndiceTeorAcimaMilhao;
+    e.transferencias = m_transf.matriz();
+    return e;
+}
+
+void frmProducaoBrutaMP::mostraFalha(const FalhaMovimento& falha)
+{
+    MsgBox(falha.mensagem != 0 ? TextoMensagem(falha.mensagem) : falha.texto, falha.icone, kLegenda);
+    const QColor erro = CorErroCampo();
+    const auto combo = [erro](UCComboBox* c) {
+        PintaFundo(c, erro);
+        c->setFocus(Qt::OtherFocusReason);
+    };
+    const auto grades = [this] {
+        TdbGridProd()->atualiza();
+        TdbGridProdVlr()->atualiza();
+    };
+    switch (falha.alvo) {
+    case AlvoMovimento::FrameVenda:
+        pintaDestino(erro);
+        opcao(QStringLiteral("optSimDestino"))->setFocus(Qt::OtherFocusReason);
+        break;
+    case AlvoMovimento::Mina:
+        combo(cmbMina());
+        break;
+    case AlvoMovimento::Processo:
+        combo(cmbVELM());
+        break;
+    case AlvoMovimento::Municipio:
+        combo(cmbMunicipio());
+        break;
+    case AlvoMovimento::Minerio:
+        combo(cmbMinerio());
+        break;
+    case AlvoMovimento::Substancia:
+        combo(cmbSubstancia());
+        break;
+    case AlvoMovimento::Terreno:
+        for (const QString& nome : {QStringLiteral("lblProdterrenoTerc"), QStringLiteral("FraMinerioTerceiro"),
+                                    QStringLiteral("optProdTerrenoNao"), QStringLiteral("optProdTerrenoSim")})
+            pintaControle(controle(nome), erro);
+        opcao(QStringLiteral("optProdTerrenoSim"))->setFocus(Qt::OtherFocusReason);
+        break;
+    case AlvoMovimento::EstoqueInicial:
+        txtEstInicial()->setBackColor(erro);
+        txtEstInicial()->setFocus(Qt::OtherFocusReason);
+        break;
+    case AlvoMovimento::Sinal:
+        pintaControle(opcao(QStringLiteral("Option1")), erro);
+        pintaControle(opcao(QStringLiteral("Option2")), erro);
+        opcao(QStringLiteral("Option1"))->setFocus(Qt::OtherFocusReason);
+        break;
+    case AlvoMovimento::Grades:
+    case AlvoMovimento::Producao:
+        if (falha.alvo == AlvoMovimento::Producao) {
+            TdbGridProd()->setCorFundoColuna(QtdProducao, erro);
+        } else {
+            for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()})
+                for (int c = 1; c < grade->quantidadeColunas(); ++c)
+                    grade->setCorFundoColuna(c, erro);
+        }
+        TdbGridProd()->setFocus(Qt::OtherFocusReason);
+        TdbGridProd()->setCelulaAtual(0, QtdProducao);
+        break;
+    case AlvoMovimento::Celula: {
+        const int f = static_cast<int>(falha.figura);
+        const bool quantidade = f < kQuantidadesMensais;
+        GradeMatriz* grade = quantidade ? TdbGridProd() : TdbGridProdVlr();
+        grades();
+        grade->setFocus(Qt::OtherFocusReason);
+        grade->setCelulaAtual(falha.mes, quantidade ? f + 1 : f - kQuantidadesMensais + 1);
+        break;
+    }
+    case AlvoMovimento::Refresca:
+        grades();
+        break;
+    case AlvoMovimento::Contido:
+        lstSubstancia()->setCurrentRow(falha.substancia);
+        lstSubstancia_Click();
+        txtResMedCont()->setBackColor(erro);
+        txtResMedCont()->setFocus(Qt::OtherFocusReason);
+        break;
+    case AlvoMovimento::Transferencia: {
+        QPushButton* transferencia = botaoTela(QStringLiteral("cmdTransferencia"));
+        transferencia->show();
+        pintaControle(transferencia, erro);
+        transferencia->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+    case AlvoMovimento::Nenhum:
+        break;
+    }
+}
+
 bool frmProducaoBrutaMP::CriticaMovimentacao()
 {
+    std::optional<int> situacao;
+    QSqlError erro;
+    if (linhaCompleta() && !VerificaSituacaoOperacional(m_chave, linhaEscolhida(), situacao, &erro)) {
+        mostraErro(erro);
+        return false;
+    }
+    const std::optional<FalhaMovimento> falha = mineracao::CriticaMovimentacao(entradaCritica(situacao));
+    if (!falha)
+        return true;
+    mostraFalha(*falha);
+    return false;
+}
+
+GravacaoMovimento frmProducaoBrutaMP::gravacao() const
+{
+    GravacaoMovimento gr;
+    MovimentoProducaoBruta& d = gr.dados;
+    d.estoqueInicial = LeNumero(txtEstInicial()->Text());
+    d.estoqueFinal = curEstoqueFinal;
+    d.ajusteEstoque = LeNumero(txtAjustEstoq()->Text());
+    if (opcao(QStringLiteral("Option1"))->isChecked())
+        d.sinalAjusteEstoque = QStringLiteral("+");
+    else if (opcao(QStringLiteral("Option2"))->isChecked())
+        d.sinalAjusteEstoque = QStringLiteral("-");
+    const bool vendaVisivel = !controle(QStringLiteral("Frame2"))->isHidden();
+    const bool vendaNao = opcao(QStringLiteral("optNaoDestino"))->isChecked();
+    if (vendaVisivel && (vendaNao || opcao(QStringLiteral("optSimDestino"))->isChecked()))
+        d.vendaBrutaMinerio = vendaNao ? QStringLiteral("0") : QStringLiteral("-1");
+    if (opcao(QStringLiteral("optProdTerrenoSim"))->isChecked())
+        d.produzidoTerrenoTerceiro = true;
+    else if (opcao(QStringLiteral("optProdTerrenoNao"))->isChecked())
+        d.produzidoTerrenoTerceiro = false;
+    d.meses = curMensais;
+    for (const SubstanciaMovimento& s : strMatrizSubstancia)
+        if (Existe_lstSubstancia(s.idSubstancia))
+            d.substancias << s;
+    for (int i = 0; i < cmbSubstancia()->ListCount(); ++i)
+        gr.substanciasOferecidas << cmbSubstancia()->ItemData(i);
+    gr.transferencias = m_transf.matriz();
+    gr.vendaRespondidaNao = vendaVisivel && vendaNao;
+    return gr;
+}
+
+TotaisOriginais frmProducaoBrutaMP::totaisOriginais() const
+{
+    return {curTotalProducaoOriginal,
+            curTotalSaidasOriginal,
+            curTotalVendaOriginal,
+            curTotalConsumoOriginal,
+            curTotalTransfTransformacaoOriginal,
+            dblTotalValorOriginal};
+}
+
+bool frmProducaoBrutaMP::semDestinacao() const
+{
+    const GradeMatriz* q = TdbGridProd();
+    for (int c = QtdVenda; c <= QtdTransfTransformacao; ++c)
+        if (q->valorRodape(c) > 0)
+            return false;
     return true;
 }
 
 bool frmProducaoBrutaMP::GravaMovimento()
 {
+    QSqlError erro;
+    if (GravaMovimentoProducaoBruta(m_chave, linhaEscolhida(), gravacao(), m_opcoes, m_idsKVT, &erro))
+        return true;
+    RegistraErro(erro);
     return false;
 }
 
 bool frmProducaoBrutaMP::ExcluiMovimento()
 {
+    QSqlError erro;
+    if (ExcluiMovimentoProducaoBruta(m_chave, linhaEscolhida(), m_cascata, &erro))
+        return true;
+    RegistraErro(erro);
     return false;
 }
 
 void frmProducaoBrutaMP::frmTransferencia_Mostra() {}
 
+bool frmProducaoBrutaMP::PerguntasDestinoMinerio(OpcoesGravacao&)
+{
+    return false;
+}
+
+bool frmProducaoBrutaMP::CriticaVendaUsina()
+{
+    QWidget* frame = controle(QStringLiteral("Frame2"));
+    QRadioButton* sim = opcao(QStringLiteral("optSimDestino"));
+    QRadioButton* nao = opcao(QStringLiteral("optNaoDestino"));
+    if (!frame->isHidden() && TdbGridProd()->valorRodape(QtdVenda) == 0) {
+        limpaOpcoes(sim, nao);
+        frame->hide();
+        blnPerguntaVendaUsina = false;
+    }
+    if (!blnPerguntaVendaUsina || frame->isHidden() || sim->isChecked() || nao->isChecked())
+        return true;
+    pintaDestino(CorErroCampo());
+    return false;
+}
+
 bool frmProducaoBrutaMP::CriticaGravacao()
 {
-    return CriticaMovimentacao();
+    m_opcoes = OpcoesGravacao{};
+    m_opcoes.alteracao = OperacaoForm == 2;
+    txtResMedCont()->Executa_txtValorMonetario_Lostfocus();
+    txtResMedTeor()->Executa_txtValorMonetario_Lostfocus();
+    grade_LostFocus(TdbGridProd());
+    if (!CriticaVendaUsina())
+        return false;
+    if (m_opcoes.alteracao)
+        PerguntasDestinoMinerio(m_opcoes);
+    if (!CriticaMovimentacao())
+        return false;
+    if (!m_opcoes.alteracao)
+        return true;
+    DependenciasLinha dependencias;
+    QSqlError erro;
+    if (!ExisteDependencia(m_chave, linhaEscolhida(), totaisOriginais(), curMensais, dependencias, &erro)) {
+        mostraErro(erro);
+        return false;
+    }
+    if (dependencias.existe()) {
+        if (MsgBox(MontarMensagem(dependencias), vbYesNo + vbInformation, kLegenda) != vbYes)
+            return false;
+        m_opcoes.dependencias = dependencias;
+    }
+    return true;
 }
 
 bool frmProducaoBrutaMP::IncluirRegistro()
@@ -589,9 +826,104 @@ bool frmProducaoBrutaMP::AlterarRegistro()
     return GravaMovimento();
 }
 
+void frmProducaoBrutaMP::AposGravar(int modo)
+{
+    const QScopedValueRollback<bool> gravando(blnGravando, modo == 2);
+    const LinhaMovimento linha = linhaEscolhida();
+    if (modo == 2) {
+        QString aviso;
+        QSqlError erro;
+        if (!EmitirAvisoVerificarCFEM(m_chave, linha, dblTotalValorOriginal, curMensais, aviso, &erro))
+            mostraErro(erro);
+        else if (!aviso.isEmpty())
+            MsgBox(aviso, vbExclamation, kLegenda);
+    }
+    // The stock adjustment must be explained; a change is reminded only when it touched the adjustment.
+    const QString ajuste = txtAjustEstoq()->Text();
+    if (modo != 0 && !ajuste.trimmed().isEmpty() && ajuste.trimmed() != u"0" &&
+        (modo == 1 || ajuste != strAjusteOriginal))
+        MsgBox(QString(46, QLatin1Char(' ')) + QStringLiteral("ATENÇÃO!!!\r\rEsclareça na pasta Informações "
+                                                              "Complementares as razões do ajuste efetuado no "
+                                                              "Estoque Final."),
+               vbInformation, kLegenda);
+    if (modo == 0) {
+        QSqlError erro;
+        const ChaveKVT kvt = ChaveKVT::bruta(linha.idMina, linha.processo(), linha.idMinerio, linha.idMunicipio);
+        const bool ok = semDestinacao() ? Verifica_Substancia_KVT(OrigemKVT::Bruta, m_chave, kvt, substanciasListadas(),
+                                                                  m_idsKVT, &erro)
+                                        : Excluir_Todo_Registro_Substancia_KVT(OrigemKVT::Bruta, m_chave, kvt, &erro);
+        if (!ok)
+            mostraErro(erro);
+    }
+
+    // The saved line is shown again as stored, found in the list requeried.
+    for (UCComboBox* combo : {cmbMina(), cmbVELM(), cmbMunicipio(), cmbMinerio()})
+        combo->setEnabled(false);
+    GradeLista* lista = TdbGridProdDados();
+    {
+        const QScopedValueRollback<bool> consultando(blnRequery, true);
+        if (!lista->reconsulta())
+            mostraErro(lista->ultimoErro());
+    }
+    const QString processo = linha.processo();
+    for (int r = 0; r < lista->totalRegistros(); ++r) {
+        if (lista->campo(r, QStringLiteral("IdMina")).toLongLong() == linha.idMina &&
+            lista->campo(r, QStringLiteral("VELM_f")).toString() == processo &&
+            lista->campo(r, QStringLiteral("IdMinerio")).toLongLong() == linha.idMinerio &&
+            lista->campo(r, QStringLiteral("IdMunicipio")).toLongLong() == linha.idMunicipio) {
+            lista->moveTo(r);
+            break;
+        }
+    }
+    m_transf.gravada();
+
+    if (!semDestinacao()) {
+        botaoTela(QStringLiteral("cmdSubstanciaKVT"))->hide();
+    } else if (!m_idsKVT.isEmpty() && !blnGravando) {
+        IdsSubstanciasBenef = m_idsKVT;
+        cmdSubstanciaKVT_Click();
+    } else {
+        Habilita_Botao_KVT();
+    }
+}
+
+bool frmProducaoBrutaMP::ConfirmaExclusao()
+{
+    m_cascata = false;
+    bool tem = false;
+    QSqlError erro;
+    if (!TemInfo(m_chave, linhaEscolhida(), tem, &erro)) {
+        mostraErro(erro);
+        return false;
+    }
+    if (!tem)
+        return true;
+    const QString item = cmbMina()->Text() + QLatin1Char('*') + cmbVELM()->Text() + QLatin1Char('*') +
+                         cmbMunicipio()->Text() + QLatin1Char('*') + cmbMinerio()->Text();
+    m_cascata = frmMsgExclusao::Confirma(m_chave, 7, item, this);
+    return m_cascata;
+}
+
 bool frmProducaoBrutaMP::ExcluirRegistro()
 {
     return ExcluiMovimento();
+}
+
+void frmProducaoBrutaMP::RecarregaAposExcluir()
+{
+    GradeLista* lista = TdbGridProdDados();
+    {
+        const QScopedValueRollback<bool> consultando(blnRequery, true);
+        if (!lista->reconsulta())
+            mostraErro(lista->ultimoErro());
+    }
+    const QScopedValueRollback<bool> iniciando(blnIniciando, true);
+    TelaCapitulo::RecarregaAposExcluir();
+}
+
+void frmProducaoBrutaMP::cmdDetalhesLavra_Click()
+{
+    AbreDetalhesLavra(this, m_chave);
 }
 
 int frmProducaoBrutaMP::QuantidadeRegistros() const
@@ -608,6 +940,9 @@ void frmProducaoBrutaMP::InicioComando(int)
     txtEstInicial_LostFocus();
     SOMATOTAL();
     carregaValCell();
+    // Plants changed in the plant-feed dialog make the line shown a changed one.
+    if (OperacaoForm == 0 && m_transf.alterada())
+        OperacaoForm = 2;
     AtribuirOriginal();
 }
 
@@ -615,6 +950,9 @@ void frmProducaoBrutaMP::AposNovo()
 {
     const QScopedValueRollback<bool> iniciando(blnIniciando, true);
     PosicionaPrimeiroCombo();
+    Preenche_Substancia();
+    limpaOpcoes(opcao(QStringLiteral("optSimDestino")), opcao(QStringLiteral("optNaoDestino")));
+    botaoTela(QStringLiteral("cmdSubstanciaKVT"))->hide();
 }
 
 void frmProducaoBrutaMP::EntraEstadoVazio()
@@ -734,6 +1072,9 @@ void frmProducaoBrutaMP::CarregaDados()
     SOMATOTAL();
     EstoqueFinal();
     CarregarVariaveis();
+    if (!m_transf.carrega(m_chave, linha, &erro))
+        mostraErro(erro);
+    Numeroreg = m_transf.proximaLinha();
 
     cmbSubstancia()->Clear();
     lstSubstancia()->clear();
@@ -830,6 +1171,8 @@ void frmProducaoBrutaMP::LimpaCampos()
     blnAlteraCampo = false;
     zeraGrades();
     botaoTela(QStringLiteral("cmdTransferencia"))->hide();
+    m_transf.limpa();
+    Numeroreg = m_transf.proximaLinha();
     cmbSubstancia()->Clear();
     lstSubstancia()->clear();
     rotulo(QStringLiteral("lblUnidContido"))->clear();

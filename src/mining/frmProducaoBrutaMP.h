@@ -15,7 +15,10 @@
 #include "controls/MatrizGrade.h"
 #include "controls/TelaCapitulo.h"
 #include "core/ChaveRelatorio.h"
+#include "mining/CriticaProducaoBruta.h"
+#include "mining/GravacaoProducaoBruta.h"
 #include "mining/MovimentoProducaoBruta.h"
+#include "mining/TransferenciaUsinaMP.h"
 
 #include <QHash>
 #include <QList>
@@ -147,6 +150,9 @@ protected:
     bool IncluirRegistro() override;
     bool AlterarRegistro() override;
     bool ExcluirRegistro() override;
+    bool ConfirmaExclusao() override;
+    void AposGravar(int modo) override;
+    void RecarregaAposExcluir() override;
     void LimpaCampos() override;
     void MontaTela() override;
     int QuantidadeRegistros() const override;
@@ -166,6 +172,22 @@ private:
     bool ExcluiMovimento();
     // The plant-feed dialog of the line.
     void frmTransferencia_Mostra();
+    // The questions on the ore's destination of a changed line (whether the stored plant feed still holds);
+    // a Yes sets what the save must remove in opcoes. None is asked yet: false, nothing asked.
+    bool PerguntasDestinoMinerio(mineracao::OpcoesGravacao& opcoes);
+    // The sale question: with no sale it goes; shown and unanswered, it is marked and the save stops.
+    bool CriticaVendaUsina();
+    // What the checks read from the screen.
+    mineracao::EntradaCriticaMovimento entradaCritica(const std::optional<int>& situacao) const;
+    // Shows a refused check's message under the caption and marks what it names.
+    void mostraFalha(const mineracao::FalhaMovimento& falha);
+    // What the save writes, from the screen.
+    mineracao::GravacaoMovimento gravacao() const;
+    // The line's totals as loaded or last saved.
+    mineracao::TotaisOriginais totaisOriginais() const;
+    // No quantity of the line leaves the mine (sold, treated, consumed or transferred).
+    bool semDestinacao() const;
+    void cmdDetalhesLavra_Click();
 
     void criaControles();
     void criaGrades();
@@ -235,6 +257,16 @@ private:
     bool blnIniciando = false;
     // The stored sale answer is on the screen: choosing "Sim" opens the plant-feed dialog.
     bool blnDestinoMontado = false;
+    // A changed line is being saved: an incomplete KVT correlation refreshes the button, it opens no dialog.
+    bool blnGravando = false;
+    // The line's plants while it is shown.
+    mineracao::TransferenciasLinha m_transf;
+    // What the checks and questions of the save running decided for its writes.
+    mineracao::OpcoesGravacao m_opcoes;
+    // The substances the last save left for the user to correlate with the KVT classification.
+    QString m_idsKVT;
+    // The deletion dialog was confirmed: the mine side of the line goes with it.
+    bool m_cascata = false;
 };
 
 } // namespace zev

@@ -3,17 +3,23 @@
 // cascade of the four combos; typing into the grids (digits and one comma, Enter walking months and columns, the
 // footers and the calculated final stock); the stock adjustment and its sign; substances added and their grades;
 // and the mends: leaving with Yes while the save stops keeps the screen, removing several substances drops the
-// correlation rows of all of them, Backspace always passes in the contained quantity.
+// correlation rows of all of them, Backspace always passes in the contained quantity. The tool bar: a new line
+// saved, a change refused by a check, a change that takes the basis of a cost group (asked, then the group gone),
+// deletion through the shared dialog, the detail dialog from its button, closing with Yes saving.
 #include "BaseProducaoBruta.h"
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
 #include "TecladoTeste.h"
 #include "VerificaLayout.h"
+#include "controls/GradeFlex.h"
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
+#include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
+#include "core/frmMsgExclusao.h"
+#include "mining/frmMinaDetalhes.h"
 #include "mining/frmProducaoBrutaMP.h"
 
 #include <QLabel>
@@ -105,6 +111,65 @@ void SubstanciaGravada(qint64 id, const QVariant& contido)
                                  Valores{{QStringLiteral("IdSubstancia"), id}, {QStringLiteral("Contido"), contido}});
 }
 
+// The process of the stored line is in activity: the checks let figures through.
+void EmAtividade()
+{
+    RelatorioTeste(R1).linha(QStringLiteral("tb_VELM_Minerador_Caracterizacao_Operacional"),
+                             {{QStringLiteral("VELM"), kTitulo1},
+                              {QStringLiteral("AnoVELM"), kAno},
+                              {QStringLiteral("IdCaracterizacaoOperacional"), 0}});
+}
+
+// A stored line every check lets through: initial stock, land answered, production only, its substance with
+// the contained quantity.
+void LinhaValidaGravada()
+{
+    EmAtividade();
+    CabecaGravada(QStringLiteral("100"), QString(), QVariant(), 0);
+    LinhaMensal(R1, QStringLiteral("tb_Mov_Producao_Bruta_Producao"), {F::QtdProducao});
+    SubstanciaGravada(kSubstanciaPercentual, 100);
+}
+
+// The mine's cost group 1 holds the line's ore.
+void GrupoDeCusto()
+{
+    const RelatorioTeste rel(R1);
+    rel.linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio"),
+              {{QStringLiteral("IdMina"), 1}, {QStringLiteral("IdGrupoMinerio"), 1}});
+    rel.linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Detalhe"), {{QStringLiteral("IdMina"), 1},
+                                                                          {QStringLiteral("IdGrupoMinerio"), 1},
+                                                                          {QStringLiteral("IdMinerio"), kMinerioT}});
+}
+
+QString ContaR1(const QString& tabela)
+{
+    return Linhas(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + QStringLiteral(" WHERE MineradorCPF_CNPJ = ?"),
+                  {R1.declarante})
+        .value(0);
+}
+
+QString MesR1(const QString& tabela, F figura, int mes)
+{
+    return Linhas(QStringLiteral("SELECT ") + NomeFigura(figura) + SufixosMeses()[static_cast<size_t>(mes)] +
+                      QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE MineradorCPF_CNPJ = ?"),
+                  {R1.declarante})
+        .value(0);
+}
+
+QStringList Textos(const RoteiroMensagens& mensagens)
+{
+    QStringList textos;
+    for (const MessageRequest& m : mensagens.mostradas())
+        textos << m.text;
+    return textos;
+}
+
+bool ComFoco(const QWidget* controle)
+{
+    const QWidget* foco = QApplication::focusWidget();
+    return foco != nullptr && (foco == controle || controle->isAncestorOf(foco));
+}
+
 } // namespace
 
 class TstFrmProducaoBrutaMP : public QObject {
@@ -122,10 +187,20 @@ private Q_SLOTS:
     void saidaComSimSemGravar();
     void exclusaoDeVariasSubstancias();
     void backspaceNoContidoLongo();
+    void novaLinhaGravada();
+    void alteracaoRecusada_data();
+    void alteracaoRecusada();
+    void alteracaoComDependentes();
+    void exclusaoComDialogo();
+    void detalhesDeLavra();
+    void fechamentoComSimGrava();
 
 private:
     // Opens the screen of R1 with no stored line: the first free combination is chosen.
     Tela* novaLinha();
+    // Types a line every check lets through on a new line: 100 t produced in January, 60 t of it sold for
+    // R$ 600 and no sale to a plant inside the mine, no initial stock, land "Não", iron with 50 t contained.
+    void digitaLinhaValida(Tela* tela);
 
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<JanelaTeste> m_janela;
@@ -477,6 +552,224 @@ void TstFrmProducaoBrutaMP::backspaceNoContidoLongo()
     // Backspace corrects the figure.
     QTest::keyClick(caixa, Qt::Key_Backspace);
     QVERIFY(tela->txtResMedCont()->Text() != doze);
+}
+
+void TstFrmProducaoBrutaMP::digitaLinhaValida(Tela* tela)
+{
+    Maos maos(tela);
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdProducao, QStringLiteral("100"));
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdVenda, QStringLiteral("60"));
+    maos.digitaCelula(tela->TdbGridProdVlr(), 0, Tela::ValorVenda, QStringLiteral("600"));
+    // Only a sale: the question on the plant inside the mine.
+    QVERIFY(!tela->controle(QStringLiteral("Frame2"))->isHidden());
+    QTest::mouseClick(tela->opcao(QStringLiteral("optNaoDestino")), Qt::LeftButton);
+    maos.digitaNumero(tela->txtEstInicial(), QStringLiteral("0"));
+    QTest::mouseClick(tela->opcao(QStringLiteral("optProdTerrenoNao")), Qt::LeftButton);
+    maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("Ferro"));
+    QTest::mouseClick(tela->botaoTela(QStringLiteral("cmdIncluirSubstancia")), Qt::LeftButton);
+    maos.digitaNumero(tela->txtResMedCont(), QStringLiteral("5000"));
+}
+
+void TstFrmProducaoBrutaMP::novaLinhaGravada()
+{
+    EmAtividade();
+    Tela* tela = novaLinha();
+    Maos maos(tela);
+    digitaLinhaValida(tela);
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Registro incluído.")});
+
+    const QString producao = QStringLiteral("tb_Mov_Producao_Bruta_Producao");
+    const QString venda = QStringLiteral("tb_Mov_Producao_Bruta_Venda");
+    QCOMPARE(ContaR1(QStringLiteral("tb_Mov_Producao_Bruta_Minerio")), QStringLiteral("1"));
+    QCOMPARE(MesR1(producao, F::QtdProducao, 0), QStringLiteral("100"));
+    QCOMPARE(MesR1(producao, F::QtdProducao, 1), QStringLiteral("0"));
+    QCOMPARE(MesR1(venda, F::QtdVenda, 0), QStringLiteral("60"));
+    QCOMPARE(MesR1(venda, F::ValorVenda, 0), QStringLiteral("600"));
+    // No consumption typed: no row of its kind.
+    QCOMPARE(ContaR1(QStringLiteral("tb_Mov_Producao_Bruta_Consumo")), QStringLiteral("0"));
+    QCOMPARE(Linhas(QStringLiteral("SELECT IdSubstancia, Contido FROM tb_Mov_Producao_Bruta_Substancia WHERE "
+                                   "MineradorCPF_CNPJ = ?"),
+                    {R1.declarante}),
+             QStringList{QString::number(kSubstanciaPercentual) + QStringLiteral("|50")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT EstoqueInicial, EstoqueFinal, ProduzidoTerrenoTerceiro, VendaBrutaMinerio "
+                                   "FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ?"),
+                    {R1.declarante}),
+             QStringList{QStringLiteral("0|40|0|0")});
+
+    // The saved line is shown as stored, found in the list.
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QCOMPARE(tela->TdbGridProdDados()->totalRegistros(), 1);
+    QVERIFY(!tela->cmbMina()->isEnabled());
+    QCOMPARE(maos.celula(0, Tela::QtdVenda), QStringLiteral("60,00"));
+    QCOMPARE(tela->curTotalProducaoOriginal, 100.0);
+    // Ore sold: no correlation to make.
+    QVERIFY(tela->botaoTela(QStringLiteral("cmdSubstanciaKVT"))->isHidden());
+}
+
+void TstFrmProducaoBrutaMP::alteracaoRecusada_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QString>("foco");
+    // clang-format off
+    QTest::newRow("ajuste sem sinal") << QStringLiteral("txtAjustEstoq")
+        << QStringLiteral("Informar o Sinal de Ajuste de Estoque Soma(+) ou Subtração(-).") << QStringLiteral("Option1");
+    QTest::newRow("quantidade sem valor") << QStringLiteral("TdbGridProd")
+        << QStringLiteral("Existe na(s) Grade(s) pelo menos uma Quantidade sem o correspondente Valor ou vice-versa. "
+                          "Favor corrigir observando o foco.") << QStringLiteral("TdbGridProdVlr");
+    // clang-format on
+}
+
+void TstFrmProducaoBrutaMP::alteracaoRecusada()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, mensagem);
+    QFETCH(QString, foco);
+    LinhaValidaGravada();
+    Tela* tela = m_janela->abre<Tela>(R1);
+    Maos maos(tela);
+    if (campo == u"txtAjustEstoq")
+        maos.digitaNumero(tela->txtAjustEstoq(), QStringLiteral("5"));
+    else
+        maos.digitaCelula(tela->TdbGridProd(), 2, Tela::QtdConsumo, QStringLiteral("10"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    QVERIFY(!tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{mensagem});
+    QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("Movimentação da Produção Bruta"));
+    QVERIFY(ComFoco(tela->controle(foco)));
+    if (foco == u"TdbGridProdVlr") {
+        // The value that is missing: March's consumption.
+        QCOMPARE(tela->TdbGridProdVlr()->linhaAtual(), 2);
+        QCOMPARE(tela->TdbGridProdVlr()->colunaAtual(), int(Tela::ValorConsumo));
+    }
+    // Nothing stored, the change still on the screen.
+    QCOMPARE(tela->OperacaoForm, 2);
+    QCOMPARE(maos.barra(), QStringLiteral("0101"));
+    QCOMPARE(
+        Linhas(QStringLiteral("SELECT AjusteEstoque FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ?"),
+               {R1.declarante}),
+        QStringList{QStringLiteral("NULL")});
+    QCOMPARE(ContaR1(QStringLiteral("tb_Mov_Producao_Bruta_Venda")), QStringLiteral("0"));
+}
+
+void TstFrmProducaoBrutaMP::alteracaoComDependentes()
+{
+    LinhaValidaGravada();
+    GrupoDeCusto();
+    Tela* tela = m_janela->abre<Tela>(R1);
+    Maos maos(tela);
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdProducao, QStringLiteral("1"));
+    const QString pergunta = QStringLiteral("Há informações referentes a este registro na(s) tela(s):\r- Custos;\rPara "
+                                            "dar continuidade à alteração é necessário excluí-las. Deseja prosseguir?");
+    const QString producao = QStringLiteral("tb_Mov_Producao_Bruta_Producao");
+    const QString original = MesR1(producao, F::QtdProducao, 0);
+
+    // No keeps the group and the stored line; the change stays on the screen.
+    m_programa->mensagens().responde({vbNo});
+    QVERIFY(!tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{pergunta});
+    QCOMPARE(ContaR1(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Detalhe")), QStringLiteral("1"));
+    QCOMPARE(MesR1(producao, F::QtdProducao, 0), original);
+    QCOMPARE(tela->OperacaoForm, 2);
+    QCOMPARE(maos.celula(0, Tela::QtdProducao), QStringLiteral("1"));
+
+    // Yes removes the group with the save.
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbYes});
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(m_programa->mensagens()), (QStringList{pergunta, QStringLiteral("Registro alterado.")}));
+    QCOMPARE(ContaR1(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Detalhe")), QStringLiteral("0"));
+    QCOMPARE(ContaR1(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio")), QStringLiteral("0"));
+    QCOMPARE(MesR1(producao, F::QtdProducao, 0), QStringLiteral("1"));
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    // The saved totals are the base of the next change: saving again asks nothing.
+    QCOMPARE(tela->curTotalProducaoOriginal, ArredondaMoeda(ValorNumerico(maos.rodape(Tela::QtdProducao))));
+}
+
+void TstFrmProducaoBrutaMP::exclusaoComDialogo()
+{
+    LinhaValidaGravada();
+    GrupoDeCusto();
+    Tela* tela = m_janela->abre<Tela>(R1);
+    Maos maos(tela);
+    const QString item = tela->cmbMina()->Text() + QStringLiteral("*000.001/1999*") + tela->cmbMunicipio()->Text() +
+                         QStringLiteral("*") + tela->cmbMinerio()->Text();
+
+    // Cancel in the deletion dialog keeps the line.
+    m_programa->mensagens().responde({vbYes});
+    AoMostrarModal(
+        this,
+        [](QWidget* modal) {
+            auto* dialogo = qobject_cast<frmMsgExclusao*>(modal);
+            QVERIFY(dialogo);
+            QTest::mouseClick(dialogo->cmdCancelar(), Qt::LeftButton);
+        },
+        true);
+    QVERIFY(!tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoExcluir));
+    QCOMPARE(g.gintTipoExclusao, 7);
+    QCOMPARE(g.gstrItemExclusao, item);
+    QCOMPARE(ContaR1(QStringLiteral("tb_Mov_Producao_Bruta_Minerio")), QStringLiteral("1"));
+
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbYes});
+    AoMostrarModal(
+        this,
+        [](QWidget* modal) {
+            QTest::mouseClick(static_cast<frmMsgExclusao*>(modal)->cmdConfirmarExclusao(), Qt::LeftButton);
+        },
+        true);
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoExcluir));
+    QCOMPARE(Textos(m_programa->mensagens()),
+             (QStringList{QStringLiteral("Deseja excluir?"), QStringLiteral("Registro excluído.")}));
+    for (const QString& tabela :
+         {QStringLiteral("tb_Mov_Producao_Bruta_Minerio"), QStringLiteral("tb_Mov_Producao_Bruta_Producao"),
+          QStringLiteral("tb_Mov_Producao_Bruta_Substancia")})
+        QCOMPARE(ContaR1(tabela), QStringLiteral("0"));
+    // The other report's line stays; this report has none left: the screen waits for a new one.
+    QCOMPARE(Linhas(QStringLiteral("SELECT COUNT(*) FROM tb_Mov_Producao_Bruta_Minerio")), QStringList{"1"});
+    QCOMPARE(tela->TdbGridProdDados()->totalRegistros(), 0);
+    QCOMPARE(tela->OperacaoForm, 1);
+    QCOMPARE(maos.barra(), QStringLiteral("0100"));
+    QVERIFY(tela->cmbMina()->isEnabled());
+    QCOMPARE(tela->cmbMina()->ListIndex(), 0);
+}
+
+void TstFrmProducaoBrutaMP::detalhesDeLavra()
+{
+    Tela* tela = m_janela->abre<Tela>(R1);
+    QString titulo;
+    int linhas = -1;
+    AoMostrarModal(
+        this,
+        [&](QWidget* modal) {
+            auto* dialogo = qobject_cast<frmMinaDetalhes*>(modal);
+            QVERIFY(dialogo);
+            titulo = dialogo->windowTitle();
+            linhas = dialogo->TDBGrid1()->linhas();
+            QTest::mouseClick(dialogo->cmdOk(), Qt::LeftButton);
+        },
+        true);
+    QTest::mouseClick(tela->botaoTela(QStringLiteral("cmdDetalhesLavra")), Qt::LeftButton);
+    QCOMPARE(titulo, QStringLiteral("Detalhes de Lavra"));
+    QVERIFY(linhas > 0);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(tela->OperacaoForm, 0);
+}
+
+void TstFrmProducaoBrutaMP::fechamentoComSimGrava()
+{
+    EmAtividade();
+    Tela* tela = novaLinha();
+    digitaLinhaValida(tela);
+    m_programa->mensagens().responde({vbYes});
+    QVERIFY(m_janela->fechaTela());
+    QCOMPARE(Textos(m_programa->mensagens()),
+             (QStringList{QStringLiteral("Salvar alterações?"), QStringLiteral("Registro incluído.")}));
+    QCOMPARE(m_janela->telaAberta<Tela>(), nullptr);
+    QCOMPARE(MesR1(QStringLiteral("tb_Mov_Producao_Bruta_Producao"), F::QtdProducao, 0), QStringLiteral("100"));
 }
 
 QTEST_MAIN(TstFrmProducaoBrutaMP)
