@@ -93,6 +93,7 @@ private Q_SLOTS:
     void excluiRetirado_data();
     void excluiRetirado();
     void vendaRetiradaMantemOutrasVendas();
+    void fornecedorDeDuasMinas();
     void precoMedio_data();
     void precoMedio();
     void zeraPrecoMedio();
@@ -305,6 +306,30 @@ void TstDestinoMinerio::vendaRetiradaMantemOutrasVendas()
                                   "AND FornecedorCPF_CNPJ = ?"),
                    {R1.declarante, R1.declarante}),
              QStringList{QStringLiteral("2")});
+}
+
+void TstDestinoMinerio::fornecedorDeDuasMinas()
+{
+    // Both mines sold the ore to plant 12, mine 2 from two municipalities: the declarant is one supplier of
+    // the plant with the whole quantity, under the report's own name, once per municipality.
+    const QVariant venda(QMetaType::fromType<QString>());
+    for (const auto& [linha, quantidade] : {std::pair{LinhaMovimento{1, kTitulo2, kAno, 1, kMinerioT}, 100.0},
+                                            std::pair{LinhaMovimento{2, kTitulo2, kAno, 1, kMinerioT}, 50.5},
+                                            std::pair{LinhaMovimento{2, kTitulo2, kAno, 2, kMinerioT}, 1.0}}) {
+        RelatorioTeste(R1).linha(QStringLiteral("tb_Mov_Producao_Bruta_Minerio"), ValoresLinha(linha));
+        Transferencia(R1, linha, 12, quantidade, venda);
+    }
+    Transferencia(R1, LinhaGravada(), 12, 9, venda);
+    QSqlError erro;
+    QVERIFY2(ExcluiDestinoRetirado(R1, LinhaGravada(), DestinoRetirado::VendaUsina, &erro), qPrintable(erro.text()));
+    QCOMPARE(Texto(QStringLiteral("SELECT IdUsina, Quantidade, NomeFornecedor, PermiteAlteracao FROM "
+                                  "tb_Fornecedor_Minerio WHERE MineradorCPF_CNPJ = ?"),
+                   {R1.declarante}),
+             QStringList{QStringLiteral("12|151.5|Declarante|0")});
+    QCOMPARE(Texto(QStringLiteral("SELECT IdMunicipio FROM tb_Fornecedor_Minerio_Municipio WHERE MineradorCPF_CNPJ = ? "
+                                  "ORDER BY IdMunicipio"),
+                   {R1.declarante}),
+             (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 }
 
 void TstDestinoMinerio::precoMedio_data()
