@@ -268,6 +268,13 @@ void TstFrmMinaMercConsumidor::compradorExterno()
     QCOMPARE(filhos(QStringLiteral("1")), 2);
     QVERIFY(tela->fraConsumidor(1)->isVisible());
     QCOMPARE(tela->txtCPFCNPJ(1)->text(), QStringLiteral("1"));
+    // The grid lists the external buyer first; its other row shows the internal one with its lists.
+    maos.clicaLinha(1);
+    QVERIFY(tela->fraConsumidor(0)->isVisible() && !tela->fraConsumidor(1)->isVisible());
+    QCOMPARE(tela->txtCPFCNPJ(0)->text(), kCpf);
+    QCOMPARE(maos.itens(tela->lstMunicipioUFOuPais(0)).size(), 1);
+    QCOMPARE(maos.itens(tela->lstUso(0)).size(), 2);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
 }
 
 void TstFrmMinaMercConsumidor::idsInvalidos_data()
