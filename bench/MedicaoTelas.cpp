@@ -11,6 +11,7 @@
 #include "mining/frmMinDadBas.h"
 #include "mining/frmMinMaoObra.h"
 #include "mining/frmMinRecursosMinerais.h"
+#include "mining/frmMinaMercConsumidor.h"
 #include "mining/frmMinaMercConsumidorDistribuicao.h"
 #include "mining/frmProducaoBrutaCFEM.h"
 #include "mining/frmProducaoBrutaMP.h"
@@ -211,6 +212,7 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
         {QStringLiteral("open frmCustoLavraMina (large report)"), chave, [] { return new frmCustoLavraMina; }},
         {QStringLiteral("open frmMinaMercConsumidorDistribuicao (large report)"), chave,
          [] { return new frmMinaMercConsumidorDistribuicao; }},
+        {QStringLiteral("open frmMinaMercConsumidor (large report)"), chave, [] { return new frmMinaMercConsumidor; }},
     };
     // The grouping screen's tip would wait for a click.
     if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true))

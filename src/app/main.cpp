@@ -6,6 +6,7 @@
 #include "mining/frmMinDadBas.h"
 #include "mining/frmMinMaoObra.h"
 #include "mining/frmMinRecursosMinerais.h"
+#include "mining/frmMinaMercConsumidor.h"
 #include "mining/frmMinaMercConsumidorDistribuicao.h"
 #include "mining/frmProducaoBrutaCFEM.h"
 #include "mining/frmProducaoBrutaMP.h"
@@ -88,6 +89,8 @@ int main(int argc, char** argv)
                                     [] { return new zev::frmProducaoBrutaCFEM; });
         principal->telas().registra(QStringLiteral("frmMinaMercConsumidorDistribuicao"),
                                     [] { return new zev::frmMinaMercConsumidorDistribuicao; });
+        principal->telas().registra(QStringLiteral("frmMinaMercConsumidor"),
+                                    [] { return new zev::frmMinaMercConsumidor; });
         principal->show();
         return principal;
     };

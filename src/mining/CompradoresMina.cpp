@@ -1,6 +1,10 @@
 #include "mining/CompradoresMina.h"
 
+#include "core/Numeros.h"
+
 #include <QVariant>
+
+#include <cmath>
 
 namespace zev::mineracao {
 
@@ -262,6 +266,191 @@ ConsultaLista ConsultaCompradores(const ChaveRelatorio& chave)
             "WHERE c.MineradorCPF_CNPJ = ? AND c.AnoBaseZev = ? ORDER BY m.DescMina COLLATE PTBR, "
             "o.DescMinerio COLLATE PTBR, vMercadoConsumidor, c.Nome COLLATE PTBR"),
         {chave.declarante, chave.anoBase}};
+}
+
+bool TotalVendido(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, double& total, QSqlError* erro)
+{
+    Execucao ex;
+    total =
+        ex.valor(QStringLiteral("SELECT TOTAL(QtdVendaJan + QtdVendaFev + QtdVendaMar + QtdVendaAbr + QtdVendaMai + "
+                                "QtdVendaJun + QtdVendaJul + QtdVendaAgo + QtdVendaSet + QtdVendaOut + QtdVendaNov + "
+                                "QtdVendaDez) FROM tb_Mov_Producao_Bruta_Venda") +
+                     kDoMinerio,
+                 doMinerio(chave, idMina, idMinerio))
+            .toDouble();
+    return ex.entregaErro(erro);
+}
+
+bool MercadosDistribuidos(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, bool& interno, bool& externo,
+                          QSqlError* erro)
+{
+    Execucao ex;
+    const QString sql = QStringLiteral("SELECT 1 FROM tb_Mina_Distribuicao_Mercado_Consumidor_Municipio") + kDoMinerio;
+    interno = ex.existe(sql + QStringLiteral(" AND IdPais = 14"), doMinerio(chave, idMina, idMinerio));
+    externo = ex.existe(sql + QStringLiteral(" AND IdPais <> 14"), doMinerio(chave, idMina, idMinerio));
+    return ex.entregaErro(erro);
+}
+
+namespace {
+
+// The sold ores of the report with a distribution line: the joins, then the conditions.
+const QString kVendidosDistribuidos =
+    QStringLiteral(" FROM tb_Mina_Distribuicao_Mercado_Consumidor d JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ "
+                   "= d.MineradorCPF_CNPJ AND m.AnoBaseZev = d.AnoBaseZev AND m.IdMina = d.IdMina");
+const QString kCondicaoVendidos =
+    QStringLiteral(" d.MineradorCPF_CNPJ = ? AND d.AnoBaseZev = ? AND EXISTS (SELECT 1 FROM "
+                   "tb_Mov_Producao_Bruta_Venda v WHERE v.MineradorCPF_CNPJ = d.MineradorCPF_CNPJ AND v.AnoBaseZev = "
+                   "d.AnoBaseZev AND v.IdMina = d.IdMina AND v.IdMinerio = d.IdMinerio)");
+
+const QString kDestinos = QStringLiteral(" FROM tb_Mina_Distribuicao_Mercado_Consumidor_Municipio d") +
+                          QStringLiteral(" WHERE d.MineradorCPF_CNPJ = ? AND d.AnoBaseZev = ? AND d.IdMina = ? AND "
+                                         "d.IdMinerio = ?");
+
+} // namespace
+
+ConsultaLista ConsultaMinasCompradores(const ChaveRelatorio& chave)
+{
+    return {QStringLiteral("SELECT DISTINCT m.IdMina, m.DescMina") + kVendidosDistribuidos + QStringLiteral(" WHERE") +
+                kCondicaoVendidos + QStringLiteral(" ORDER BY m.DescMina COLLATE PTBR"),
+            {chave.declarante, chave.anoBase}};
+}
+
+ConsultaLista ConsultaMineriosCompradores(const ChaveRelatorio& chave, qint64 idMina)
+{
+    return {QStringLiteral("SELECT DISTINCT o.IdMinerio, o.DescMinerio") + kVendidosDistribuidos +
+                QStringLiteral(" JOIN tb_Minerio o ON o.IdMinerio = d.IdMinerio WHERE d.IdMina = ? AND") +
+                kCondicaoVendidos + QStringLiteral(" ORDER BY o.DescMinerio COLLATE PTBR"),
+            {idMina, chave.declarante, chave.anoBase}};
+}
+
+ConsultaLista ConsultaUFsDistribuidas(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio)
+{
+    return {QStringLiteral("SELECT DISTINCT d.IdUF") + kDestinos +
+                QStringLiteral(" AND d.IdUF <> 'NC' AND d.IdPais = 14 ORDER BY d.IdUF"),
+            doMinerio(chave, idMina, idMinerio)};
+}
+
+ConsultaLista ConsultaMunicipiosDistribuidos(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio,
+                                             const QString& idUF)
+{
+    return {
+        QStringLiteral("SELECT DISTINCT u.IdMunicipio, u.DescMunicipio") +
+            QString(kDestinos).replace(QStringLiteral(" WHERE "),
+                                       QStringLiteral(" JOIN tb_Municipio u ON u.IdMunicipio = d.IdMunicipio WHERE ")) +
+            QStringLiteral(" AND d.IdUF = ? ORDER BY u.DescMunicipio COLLATE PTBR"),
+        doMinerio(chave, idMina, idMinerio) << idUF};
+}
+
+ConsultaLista ConsultaPaisesDistribuidos(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio)
+{
+    return {QStringLiteral("SELECT DISTINCT p.IdPais, p.DescPais") +
+                QString(kDestinos).replace(QStringLiteral(" WHERE "),
+                                           QStringLiteral(" JOIN tb_Pais p ON p.IdPais = d.IdPais WHERE ")) +
+                QStringLiteral(" AND d.IdPais <> 14 ORDER BY p.IdPais"),
+            doMinerio(chave, idMina, idMinerio)};
+}
+
+ConsultaLista ConsultaUsosDistribuidos(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio)
+{
+    return {QStringLiteral("SELECT DISTINCT u.IdUsoDestinacao, u.DescGrupoUsoDestinacao || ' - ' || "
+                           "u.DescUsoDestinacao AS DescUso FROM tb_Mina_Consumo_Setorial s JOIN tb_Uso_Destinacao u "
+                           "ON u.IdUsoDestinacao = s.IdUsoDestinacao WHERE s.MineradorCPF_CNPJ = ? AND s.AnoBaseZev "
+                           "= ? AND s.IdMina = ? AND s.IdMinerio = ? ORDER BY u.IdUsoDestinacao"),
+            doMinerio(chave, idMina, idMinerio)};
+}
+
+ConsultaLista ConsultaProdutosBrutos()
+{
+    return {QStringLiteral("SELECT IdProdutoBruto, DescProdutoBruto FROM tb_Produto_Bruto_Comercializado ORDER BY "
+                           "DescProdutoBruto COLLATE PTBR"),
+            {}};
+}
+
+bool MineriosDoComprador(const ChaveRelatorio& chave, qint64 idMina, const QString& cpfCnpj, QList<qint64>& minerios,
+                         QSqlError* erro)
+{
+    Execucao ex;
+    const auto linhas = ex.seleciona(QStringLiteral("SELECT IdMinerio FROM tb_Mina_Mercado_Consumidor WHERE "
+                                                    "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ? AND "
+                                                    "CPF_CNPJ = ? ORDER BY IdMinerio"),
+                                     {chave.declarante, chave.anoBase, idMina, cpfCnpj});
+    if (!ex.ok())
+        return ex.entregaErro(erro);
+    minerios = ids(linhas);
+    return true;
+}
+
+bool LeItensComprador(const ChaveRelatorio& chave, const ChaveComprador& comprador, const QString& mercado,
+                      QList<ItemComprador>& destinos, QList<ItemComprador>& usos, QSqlError* erro)
+{
+    destinos.clear();
+    usos.clear();
+    Execucao ex;
+    const QVariantList k = doComprador(chave, comprador);
+    const QString doFilho = QStringLiteral(" WHERE f.MineradorCPF_CNPJ = ? AND f.AnoBaseZev = ? AND f.IdMina = ? AND "
+                                           "f.IdMinerio = ? AND f.CPF_CNPJ = ?");
+    const auto lidos =
+        mercado == kMercadoInterno
+            ? ex.seleciona(QStringLiteral("SELECT f.IdMunicipio, u.IdUF || '-' || u.DescMunicipio FROM "
+                                          "tb_Mina_Mercado_Consumidor_Municipio f JOIN tb_Municipio u ON "
+                                          "u.IdMunicipio = f.IdMunicipio") +
+                               doFilho + QStringLiteral(" ORDER BY f.IdMunicipio"),
+                           k)
+            : ex.seleciona(QStringLiteral("SELECT f.IdPais, p.DescPais FROM tb_Mina_Mercado_Consumidor_Pais f JOIN "
+                                          "tb_Pais p ON p.IdPais = f.IdPais") +
+                               doFilho + QStringLiteral(" ORDER BY f.IdPais"),
+                           k);
+    const auto usosLidos = ex.seleciona(
+        QStringLiteral("SELECT f.IdUsoDestinacao, u.DescGrupoUsoDestinacao || ' - ' || u.DescUsoDestinacao FROM "
+                       "tb_Mina_Mercado_Consumidor_Produto_Bruto_Uso f JOIN tb_Uso_Destinacao u ON u.IdUsoDestinacao "
+                       "= f.IdUsoDestinacao") +
+            doFilho + QStringLiteral(" ORDER BY f.IdUsoDestinacao"),
+        k);
+    if (!ex.ok())
+        return ex.entregaErro(erro);
+    for (const QVariantList& l : *lidos)
+        destinos << ItemComprador{l.at(0).toLongLong(), l.at(1).toString()};
+    for (const QVariantList& l : *usosLidos)
+        usos << ItemComprador{l.at(0).toLongLong(), l.at(1).toString()};
+    return true;
+}
+
+std::optional<FalhaComprador> CriticaQuantidadeComprada(const EntradaCriticaComprador& e)
+{
+    const QString obrigatorio = QStringLiteral("Campo obrigatório não informado.");
+    if (!e.minaEscolhida)
+        return FalhaComprador{AlvoComprador::Mina, obrigatorio};
+    if (!e.minerioEscolhido)
+        return FalhaComprador{AlvoComprador::Minerio, obrigatorio};
+    if (!e.mercado)
+        return std::nullopt;
+    if (*e.mercado == 0) {
+        if (e.cpfCnpj.trimmed().isEmpty())
+            return FalhaComprador{AlvoComprador::Id, obrigatorio};
+        if (e.nome.trimmed().isEmpty())
+            return FalhaComprador{AlvoComprador::Nome, obrigatorio};
+    }
+    if (e.quantidade == 0)
+        return FalhaComprador{AlvoComprador::Quantidade, obrigatorio};
+    // Compared in whole units of the stored precision, so that sums of decimals do not miss an equal total.
+    const auto emUnidades = [](double v) { return std::llround(v * 10000); };
+    if (emUnidades(e.quantidade) + emUnidades(e.totalComprado) - emUnidades(e.quantidadeAnterior) >
+        emUnidades(e.totalVendido))
+        return FalhaComprador{AlvoComprador::Quantidade,
+                              QStringLiteral("A quantidade total informada para a Mina: ") + e.mina +
+                                  QStringLiteral(" e o Minério: ") + e.minerio +
+                                  QStringLiteral("\r\nnão pode exceder a quantidade total de vendas declarada: ") +
+                                  FormataNumero(e.totalVendido, u"#,##0") + u' ' + e.unidade + u'.'};
+    if (e.valor.trimmed().isEmpty() || ValorNumerico(e.valor) == 0)
+        return FalhaComprador{AlvoComprador::Valor, obrigatorio};
+    // The marketed product feeds the shared catalogue relations: without one nothing could be related.
+    if (!e.produtoEscolhido)
+        return FalhaComprador{AlvoComprador::Produto, obrigatorio};
+    if (e.usos == 0)
+        return FalhaComprador{AlvoComprador::Uso, obrigatorio};
+    if (e.destinos == 0)
+        return FalhaComprador{AlvoComprador::Destino, obrigatorio};
+    return std::nullopt;
 }
 
 } // namespace zev::mineracao

@@ -85,4 +85,66 @@ bool ExcluiComprador(const ChaveRelatorio& chave, const ChaveComprador& comprado
 // "Externo", in the order of the mine, the ore, the market and the name.
 ConsultaLista ConsultaCompradores(const ChaveRelatorio& chave);
 
+// The declared sales of an ore of a mine: every movement line's twelve months added, over all its lines.
+bool TotalVendido(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, double& total,
+                  QSqlError* erro = nullptr);
+
+// Which markets the distribution of an ore of a mine reaches: Brazil (internal) and any other country (external).
+bool MercadosDistribuidos(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, bool& interno, bool& externo,
+                          QSqlError* erro = nullptr);
+
+// The lists of the buyers screen. Mines and ores: those with a sales row and a distribution line (IdMina,
+// DescMina / IdMinerio, DescMinerio). The rest come from the distribution of the ore of the mine: its states
+// (IdUF, never "NC"), a state's municipalities (IdMunicipio, DescMunicipio), its countries other than Brazil
+// (IdPais, DescPais) and its uses (IdUsoDestinacao, DescUso as group " - " use). Products: the whole catalogue.
+ConsultaLista ConsultaMinasCompradores(const ChaveRelatorio& chave);
+ConsultaLista ConsultaMineriosCompradores(const ChaveRelatorio& chave, qint64 idMina);
+ConsultaLista ConsultaUFsDistribuidas(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio);
+ConsultaLista ConsultaMunicipiosDistribuidos(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio,
+                                             const QString& idUF);
+ConsultaLista ConsultaPaisesDistribuidos(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio);
+ConsultaLista ConsultaUsosDistribuidos(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio);
+ConsultaLista ConsultaProdutosBrutos();
+
+// The ores already declared for a buyer at a mine.
+bool MineriosDoComprador(const ChaveRelatorio& chave, qint64 idMina, const QString& cpfCnpj, QList<qint64>& minerios,
+                         QSqlError* erro = nullptr);
+
+// A stored buyer's destinations and uses with their shown texts ("UF-Município", the country's name, "Grupo -
+// Uso"), in the order of their ids.
+struct ItemComprador {
+    qint64 id = 0;
+    QString texto;
+    friend bool operator==(const ItemComprador&, const ItemComprador&) = default;
+};
+bool LeItensComprador(const ChaveRelatorio& chave, const ChaveComprador& comprador, const QString& mercado,
+                      QList<ItemComprador>& destinos, QList<ItemComprador>& usos, QSqlError* erro = nullptr);
+
+// The save check of a buyer, apart from the screen. The quantity bought by every buyer of an ore may not exceed
+// the declared sales; the buyer being changed counts with the quantity now typed, not its stored one.
+enum class AlvoComprador { Mina, Minerio, Id, Nome, Quantidade, Valor, Produto, Uso, Destino };
+struct EntradaCriticaComprador {
+    bool minaEscolhida = false;
+    bool minerioEscolhido = false;
+    std::optional<int> mercado; // 0 internal, 1 external, none: no market chosen
+    QString cpfCnpj;            // internal: the formatted id
+    QString nome;
+    double quantidade = 0;
+    QString valor; // as typed
+    bool produtoEscolhido = false;
+    int usos = 0;
+    int destinos = 0;
+    double totalVendido = 0;
+    double totalComprado = 0;      // stored buyers of the ore, both markets
+    double quantidadeAnterior = 0; // the stored quantity of the buyer being changed; 0 for a new one
+    QString mina;
+    QString minerio;
+    QString unidade;
+};
+struct FalhaComprador {
+    AlvoComprador alvo;
+    QString mensagem;
+};
+std::optional<FalhaComprador> CriticaQuantidadeComprada(const EntradaCriticaComprador& e);
+
 } // namespace zev::mineracao

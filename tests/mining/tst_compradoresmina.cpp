@@ -6,6 +6,7 @@
 #include "BaseDistribuicao.h"
 #include "ProgramaTeste.h"
 #include "mining/CompradoresMina.h"
+#include "mining/DistribuicaoMercadoMina.h"
 
 #include <QTest>
 
@@ -57,6 +58,9 @@ private Q_SLOTS:
     void dependencias_data();
     void dependencias();
     void exclusoes();
+    void vendasDeclaradas();
+    void listasDaDistribuicao();
+    void itensDoComprador();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -255,6 +259,75 @@ void TstCompradoresMina::exclusoes()
                         QLatin1Char(')'),
                     lista.valores),
              (QStringList{"Mina d'Oeste|Cascalho|Externo|1", "Mina d'Oeste|Cascalho|Interno|" + kCpf}));
+}
+
+void TstCompradoresMina::vendasDeclaradas()
+{
+    double total = -1;
+    QVERIFY(TotalVendido(R1, 1, kMinerioT, total));
+    QCOMPARE(total, 10.0);
+    // Every line of the ore counts, whatever its title and municipality; other ores, mines and reports do not.
+    Movimento(R1, kVenda, {1, kTitulo2, kAno, 2, kMinerioT}, 15);
+    Movimento(R1, kVenda, {2, kTitulo2, kAno, 2, kMinerioT}, 100);
+    Movimento(R2, kVenda, LinhaGravada(), 1000);
+    QVERIFY(TotalVendido(R1, 1, kMinerioT, total));
+    QCOMPARE(total, 25.0);
+    QVERIFY(TotalVendido(R1, 1, kMinerioSemUnidade, total));
+    QCOMPARE(total, 0.0);
+}
+
+void TstCompradoresMina::listasDaDistribuicao()
+{
+    const auto lista = [](const ConsultaLista& c) { return Linhas(c.sql, c.valores); };
+    // Nothing is offered before the sold ore has a distribution; the ore only consumed never is.
+    QCOMPARE(lista(ConsultaMinasCompradores(R1)), QStringList{});
+    QVERIFY(mineracao::GravaDistribuicao(R1, 1, kMinerioT,
+                                         {{14, QStringLiteral("MG"), kBeloHorizonte, 50, {}, {}},
+                                          {14, QStringLiteral("MG"), kContagem, 20, {}, {}},
+                                          {kArgentina, QString(), std::nullopt, 30, {}, {}}},
+                                         true, {{kUsoConcreto, 60, {}, {}}, {kUsoConcretoOutro, 40, {}, {}}}));
+    QVERIFY(mineracao::GravaDistribuicao(R1, 1, kMinerioSemUnidade,
+                                         {{14, QStringLiteral("MG"), kContagem, 100, {}, {}}}, true,
+                                         {{kUsoArgamassa, 100, {}, {}}}));
+    QCOMPARE(lista(ConsultaMinasCompradores(R1)), QStringList{"1|Mina d'Oeste"});
+    QCOMPARE(lista(ConsultaMineriosCompradores(R1, 1)), QStringList{"70001|Minério d'Ouro"});
+    QCOMPARE(lista(ConsultaMineriosCompradores(R1, 2)), QStringList{});
+    QCOMPARE(lista(ConsultaUFsDistribuidas(R1, 1, kMinerioT)), QStringList{"MG"});
+    QCOMPARE(lista(ConsultaMunicipiosDistribuidos(R1, 1, kMinerioT, QStringLiteral("MG"))).size(), 2);
+    QCOMPARE(lista(ConsultaPaisesDistribuidos(R1, 1, kMinerioT)), QStringList{"12|Argentina"});
+    QCOMPARE(lista(ConsultaUsosDistribuidos(R1, 1, kMinerioT)),
+             (QStringList{"1|Construção Civil - Concreto", "900|Zeta - Concreto"}));
+    bool interno = false;
+    bool externo = false;
+    QVERIFY(MercadosDistribuidos(R1, 1, kMinerioT, interno, externo));
+    QVERIFY(interno && externo);
+    QVERIFY(MercadosDistribuidos(R1, 1, kMinerioSemUnidade, interno, externo));
+    QVERIFY(interno && !externo);
+    QVERIFY(MercadosDistribuidos(R2, 1, kMinerioT, interno, externo));
+    QVERIFY(!interno && !externo);
+}
+
+void TstCompradoresMina::itensDoComprador()
+{
+    CompradorMina c = interno();
+    QVERIFY(IncluiComprador(R1, 1, kMinerioT, c, kProduto));
+    CompradorMina e = externo();
+    QVERIFY(IncluiComprador(R1, 1, kMinerioT, e, kProduto));
+    QList<ItemComprador> destinos;
+    QList<ItemComprador> usos;
+    QVERIFY(LeItensComprador(R1, {1, kMinerioT, kCpf}, kMercadoInterno, destinos, usos));
+    QCOMPARE(destinos.size(), 2);
+    QCOMPARE(destinos.first().id, kBeloHorizonte);
+    QVERIFY(destinos.first().texto.startsWith(QStringLiteral("MG-")));
+    QCOMPARE(usos, QList<ItemComprador>{(ItemComprador{kUsoConcreto, QStringLiteral("Construção Civil - Concreto")})});
+    QVERIFY(LeItensComprador(R1, {1, kMinerioT, e.cpfCnpj}, kMercadoExterno, destinos, usos));
+    QCOMPARE(destinos, QList<ItemComprador>{(ItemComprador{kArgentina, QStringLiteral("Argentina")})});
+    QCOMPARE(usos.size(), 2);
+    QList<qint64> minerios;
+    QVERIFY(MineriosDoComprador(R1, 1, kCpf, minerios));
+    QCOMPARE(minerios, QList<qint64>{kMinerioT});
+    QVERIFY(MineriosDoComprador(R1, 2, kCpf, minerios));
+    QVERIFY(minerios.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstCompradoresMina)

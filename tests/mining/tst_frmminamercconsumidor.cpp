@@ -1,0 +1,401 @@
+// The mine principal-buyers screen driven as the user drives it: opening on an ore with sales and a
+// distribution, an internal buyer identified by CPF (its name found in another report and the new name carried
+// there), an external buyer numbered, the sales limit refused word for word, invalid ids, changing a buyer twice,
+// deletion, and leaving with changes.
+
+#include "BaseDistribuicao.h"
+#include "JanelaTeste.h"
+#include "ProgramaTeste.h"
+#include "TecladoTeste.h"
+#include "VerificaLayout.h"
+#include "controls/GradeLista.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "mining/CompradoresMina.h"
+#include "mining/DistribuicaoMercadoMina.h"
+#include "mining/frmMinaMercConsumidor.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::mineracao;
+using namespace zev::platform;
+using namespace zev::teste;
+
+namespace {
+
+using Tela = frmMinaMercConsumidor;
+const QString kCpf = QStringLiteral("111.444.777-35");
+const QString kExcede = QStringLiteral("A quantidade total informada para a Mina: Mina d'Oeste e o Minério: Minério "
+                                       "d'Ouro\r\nnão pode exceder a quantidade total de vendas declarada: 10 t.");
+
+struct Maos : Teclado {
+    Tela* comp;
+    explicit Maos(Tela* t) : Teclado{t}, comp(t) {}
+
+    void clica(const QString& nome) const { QTest::mouseClick(comp->botaoTela(nome), Qt::LeftButton); }
+    static void digitaValor(ValorMonetario* campo, const QString& texto)
+    {
+        QTest::mouseClick(campo->txtValorMonetario(), Qt::LeftButton);
+        campo->txtValorMonetario()->selectAll();
+        if (!campo->txtValorMonetario()->selectedText().isEmpty())
+            QTest::keyClick(campo->txtValorMonetario(), Qt::Key_Delete);
+        teclas(campo->txtValorMonetario(), texto);
+    }
+    // Types the id and leaves the field with Tab.
+    void id(const QString& texto) const
+    {
+        digita(QStringLiteral("txtCPFCNPJ_0"), texto);
+        QTest::keyClick(comp->txtCPFCNPJ(0), Qt::Key_Tab);
+    }
+    // Product, quantity, value, a destination and a use of the market's frame.
+    void figuras(int k, const QString& quantidade, const QString& valor) const
+    {
+        escolhe(QStringLiteral("cmbProdBruto_%1").arg(k), QStringLiteral("BRITA"));
+        digitaValor(comp->txtQtdProdBruto(k), quantidade);
+        digitaValor(comp->txtValorProdBruto(k), valor);
+        if (k == 0) {
+            escolhe(QStringLiteral("cmbUF"), QStringLiteral("MG"));
+            escolhe(QStringLiteral("cmbMunicipio"), QStringLiteral("Belo Horizonte"));
+        } else {
+            escolhe(QStringLiteral("cmbMunicipioOuPais"), QStringLiteral("Argentina"));
+        }
+        clica(QStringLiteral("cmdIncluirMunicipioUF_%1").arg(k));
+        escolhe(QStringLiteral("cmbUso_%1").arg(k), QStringLiteral("Construção Civil - Concreto"));
+        clica(QStringLiteral("cmdIncluirUso_%1").arg(k));
+    }
+    QString barra() const
+    {
+        QString estado;
+        for (int b : {TelaCapitulo::BotaoNovo, TelaCapitulo::BotaoSalvar, TelaCapitulo::BotaoExcluir,
+                      TelaCapitulo::BotaoCancelar})
+            estado += comp->botao(b)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return estado;
+    }
+    static QStringList itens(const UCComboBox* lista)
+    {
+        QStringList t;
+        for (int i = 0; i < lista->ListCount(); ++i)
+            t << lista->list(i);
+        return t;
+    }
+    static QStringList itens(const QListWidget* lista)
+    {
+        QStringList t;
+        for (int i = 0; i < lista->count(); ++i)
+            t << lista->item(i)->text();
+        return t;
+    }
+};
+
+QStringList compradores()
+{
+    return Linhas(QStringLiteral("SELECT CPF_CNPJ, MercadoConsumidor, IFNULL(Nome, '-'), Quantidade, Valor FROM "
+                                 "tb_Mina_Mercado_Consumidor WHERE MineradorCPF_CNPJ = ? ORDER BY CPF_CNPJ"),
+                  {R1.declarante});
+}
+
+int filhos(const QString& id)
+{
+    int n = 0;
+    for (const char* t : {"tb_Mina_Mercado_Consumidor_Municipio", "tb_Mina_Mercado_Consumidor_Pais",
+                          "tb_Mina_Mercado_Consumidor_Produto_Bruto_Uso"})
+        n += contaLinhas(Conexao(), QLatin1String(t), QStringLiteral("MineradorCPF_CNPJ = ? AND CPF_CNPJ = ?"),
+                         {R1.declarante, id});
+    return n;
+}
+
+} // namespace
+
+class TstFrmMinaMercConsumidor : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void abreSemCompradores();
+    void compradorInterno();
+    void compradorExterno();
+    void idsInvalidos_data();
+    void idsInvalidos();
+    void alteradoDuasVezes();
+    void exclusao();
+    void saidaComAlteracoes_data();
+    void saidaComAlteracoes();
+
+private:
+    Tela* abre() { return m_janela->abre<Tela>(R1, QStringLiteral("cmbMina")); }
+    QStringList textos() const;
+    // An internal buyer of 6 t stored through the table functions.
+    static void guardado();
+
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<JanelaTeste> m_janela;
+};
+
+void TstFrmMinaMercConsumidor::init()
+{
+    m_programa = std::make_unique<ProgramaTeste>();
+    BaseDistribuicao();
+    // The sold ore (10 t) goes to Belo Horizonte and Argentina, for concrete and mortar.
+    QVERIFY(GravaDistribuicao(
+        R1, 1, kMinerioT,
+        {{14, QStringLiteral("MG"), kBeloHorizonte, 60, {}, {}}, {kArgentina, QString(), std::nullopt, 40, {}, {}}},
+        true, {{kUsoConcreto, 70, {}, {}}, {kUsoArgamassa, 30, {}, {}}}));
+    Sql(QStringLiteral("INSERT OR IGNORE INTO tb_Produto_Bruto_Comercializado (IdProdutoBruto, DescProdutoBruto, "
+                       "Inclusao) VALUES (7001, 'BRITA GRADUADA', 1)"));
+    m_janela = std::make_unique<JanelaTeste>();
+}
+
+void TstFrmMinaMercConsumidor::cleanup()
+{
+    m_janela.reset();
+    m_programa.reset();
+}
+
+QStringList TstFrmMinaMercConsumidor::textos() const
+{
+    QStringList t;
+    for (const MessageRequest& m : m_programa->mensagens().mostradas())
+        t << m.text;
+    return t;
+}
+
+void TstFrmMinaMercConsumidor::guardado()
+{
+    CompradorMina c;
+    c.cpfCnpj = kCpf;
+    c.mercado = kMercadoInterno;
+    c.nome = QStringLiteral("COMPRADORA");
+    c.quantidade = 6;
+    c.valor = 60;
+    c.municipios = {kBeloHorizonte};
+    c.usos = {kUsoConcreto, kUsoArgamassa};
+    QVERIFY(IncluiComprador(R1, 1, kMinerioT, c, 7001));
+}
+
+void TstFrmMinaMercConsumidor::abreSemCompradores()
+{
+    Tela* tela = abre();
+    Maos maos(tela);
+    QCOMPARE(tela->OperacaoForm, 1);
+    QCOMPARE(maos.barra(), QStringLiteral("0100"));
+    QCOMPARE(maos.itens(tela->cmbMina()), QStringList{"Mina d'Oeste"});
+    QCOMPARE(maos.itens(tela->cmbMinerio()), QStringList{"Minério d'Ouro"});
+    QCOMPARE(tela->lblSimbQtdProdBruto(0)->text(), QStringLiteral("t"));
+    QVERIFY(tela->optMercInterno()->isChecked() && tela->optMercInterno()->isEnabled());
+    QVERIFY(tela->optMercExterno()->isEnabled());
+    QVERIFY(tela->fraConsumidor(0)->isVisible() && !tela->fraConsumidor(1)->isVisible());
+    QCOMPARE(maos.itens(tela->cmbUF()), QStringList{"MG"});
+    QCOMPARE(maos.itens(tela->cmbMunicipioOuPais()), QStringList{"Argentina"});
+    QCOMPARE(maos.itens(tela->cmbUso(1)),
+             (QStringList{"Construção Civil - Concreto", "Construção Civil - Argamassa e reboco"}));
+    QVERIFY(!tela->botaoTela(QStringLiteral("cmdNovoProdutoPorConsumidor"))->isEnabled());
+    VERIFICA_LAYOUT(m_janela->area->activeSubWindow());
+    QTest::mouseClick(tela->optMercExterno(), Qt::LeftButton);
+    QVERIFY(!tela->fraConsumidor(0)->isVisible() && tela->fraConsumidor(1)->isVisible());
+    QVERIFY(!tela->txtCPFCNPJ(1)->isVisible());
+    VERIFICA_LAYOUT(m_janela->area->activeSubWindow());
+    QVERIFY(textos().isEmpty());
+}
+
+void TstFrmMinaMercConsumidor::compradorInterno()
+{
+    // The same CPF bought from another report under its old name.
+    Comprador(R2, 1, kMinerioT, kCpf, QStringLiteral("tb_Mina_Mercado_Consumidor_Municipio"),
+              QStringLiteral("IdMunicipio"), kContagem);
+    Sql(QStringLiteral("UPDATE tb_Mina_Mercado_Consumidor SET Nome = 'NOME ANTIGO' WHERE MineradorCPF_CNPJ = ?"),
+        {R2.declarante});
+    Tela* tela = abre();
+    Maos maos(tela);
+    maos.id(QStringLiteral("11144477735"));
+    QCOMPARE(tela->txtCPFCNPJ(0)->text(), kCpf);
+    QCOMPARE(tela->txtNomeConsumidor(0)->text(), QStringLiteral("NOME ANTIGO"));
+    maos.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("  nova compradora "));
+    QVERIFY(tela->blnAlteraCampo);
+    maos.figuras(0, QStringLiteral("11"), QStringLiteral("100,50"));
+    QCOMPARE(maos.itens(tela->lstMunicipioUFOuPais(0)), QStringList{"MG-Belo Horizonte"});
+    // A destination already listed is ignored and the combo cleared.
+    maos.escolhe(QStringLiteral("cmbMunicipio"), QStringLiteral("Belo Horizonte"));
+    maos.clica(QStringLiteral("cmdIncluirMunicipioUF_0"));
+    QCOMPARE(tela->lstMunicipioUFOuPais(0)->count(), 1);
+    QCOMPARE(tela->cmbMunicipio()->ListIndex(), -1);
+
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{kExcede});
+    QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("Principais Compradores - Produtos Brutos"));
+    QCOMPARE(QApplication::focusWidget(), tela->txtQtdProdBruto(0)->txtValorMonetario());
+    QVERIFY(compradores().isEmpty());
+
+    m_programa->mensagens().limpa();
+    Maos::digitaValor(tela->txtQtdProdBruto(0), QStringLiteral("10"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    QCOMPARE(compradores(), QStringList{kCpf + "|I|NOVA COMPRADORA|10|100.5"});
+    QCOMPARE(filhos(kCpf), 2);
+    // The new name reaches the other report's row of the same CPF.
+    QCOMPARE(Linhas(QStringLiteral("SELECT Nome FROM tb_Mina_Mercado_Consumidor WHERE MineradorCPF_CNPJ = ?"),
+                    {R2.declarante}),
+             QStringList{"NOVA COMPRADORA"});
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QCOMPARE(tela->MSHFlexGrid1()->totalRegistros(), 1);
+    QVERIFY(!tela->txtCPFCNPJ(0)->isEnabled() && !tela->cmbMina()->isEnabled());
+}
+
+void TstFrmMinaMercConsumidor::compradorExterno()
+{
+    guardado();
+    Tela* tela = abre();
+    Maos maos(tela);
+    QCOMPARE(tela->txtCPFCNPJ(0)->text(), kCpf);
+    maos.botao(TelaCapitulo::BotaoNovo);
+    QTest::mouseClick(tela->optMercExterno(), Qt::LeftButton);
+    maos.figuras(1, QStringLiteral("5"), QStringLiteral("50,00"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{kExcede});
+    m_programa->mensagens().limpa();
+    Maos::digitaValor(tela->txtQtdProdBruto(1), QStringLiteral("4"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    QCOMPARE(compradores(), (QStringList{"1|E|-|4|50", kCpf + "|I|COMPRADORA|6|60"}));
+    QCOMPARE(filhos(QStringLiteral("1")), 2);
+    QVERIFY(tela->fraConsumidor(1)->isVisible());
+    QCOMPARE(tela->txtCPFCNPJ(1)->text(), QStringLiteral("1"));
+    // The grid lists the external buyer first; its other row shows the internal one with its lists.
+    maos.clicaLinha(1);
+    QVERIFY(tela->fraConsumidor(0)->isVisible() && !tela->fraConsumidor(1)->isVisible());
+    QCOMPARE(tela->txtCPFCNPJ(0)->text(), kCpf);
+    QCOMPARE(maos.itens(tela->lstMunicipioUFOuPais(0)).size(), 1);
+    QCOMPARE(maos.itens(tela->lstUso(0)).size(), 2);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+}
+
+void TstFrmMinaMercConsumidor::idsInvalidos_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QString>("fica");
+    // clang-format off
+    QTest::newRow("CPF failing its digits") << "12345678901" << "CPF/CNPJ Inválido." << "12345678901";
+    QTest::newRow("zeros") << "00000000000" << "CPF/CNPJ Inválido." << "00000000000";
+    QTest::newRow("two digits") << "12" << "CPF/CNPJ Inválido!" << "12";
+    QTest::newRow("twelve digits") << "123456789012" << "CPF/CNPJ Inválido!" << "123456789012";
+    QTest::newRow("CNPJ failing its digits") << "11444777000162" << "CPF/CNPJ Inválido!" << "11444777000162";
+    QTest::newRow("dotted CPF failing") << "111.444.777.00" << "CPF/CNPJ Inválido." << "111.444.777.00";
+    QTest::newRow("valid CNPJ") << "11444777000161" << "" << "11.444.777/0001-61";
+    QTest::newRow("dotted CPF passing") << "111.444.777.35" << "" << "111.444.777-35";
+    QTest::newRow("blanks refused as typed") << "   " << "" << "";
+    // clang-format on
+}
+
+void TstFrmMinaMercConsumidor::idsInvalidos()
+{
+    QFETCH(QString, mensagem);
+    Tela* tela = abre();
+    Maos maos(tela);
+    QFETCH(QString, digitado);
+    m_programa->mensagens().limpa();
+    maos.id(digitado);
+    QCOMPARE(textos(), mensagem.isEmpty() ? QStringList{} : QStringList{mensagem});
+    QTEST(tela->txtCPFCNPJ(0)->text(), "fica");
+    if (!mensagem.isEmpty()) {
+        QCOMPARE(QApplication::focusWidget(), tela->txtCPFCNPJ(0));
+        QCOMPARE(tela->txtCPFCNPJ(0)->selectedText(), digitado);
+    }
+}
+
+void TstFrmMinaMercConsumidor::alteradoDuasVezes()
+{
+    guardado();
+    Tela* tela = abre();
+    Maos maos(tela);
+    QCOMPARE(maos.itens(tela->lstUso(0)),
+             (QStringList{"Construção Civil - Concreto", "Construção Civil - Argamassa e reboco"}));
+    // The product is not stored with a buyer: a change names it again.
+    maos.escolhe(QStringLiteral("cmbProdBruto_0"), QStringLiteral("BRITA"));
+    Maos::digitaValor(tela->txtQtdProdBruto(0), QStringLiteral("10"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro alterado.")});
+    // Saved again at the same quantity: its own stored 10 is not counted twice.
+    m_programa->mensagens().limpa();
+    tela->lstUso(0)->setCurrentRow(1);
+    maos.clica(QStringLiteral("cmdExcluirUso_0"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(compradores(), QStringList{kCpf + "|I|COMPRADORA|10|60"});
+    QCOMPARE(filhos(kCpf), 2);
+}
+
+void TstFrmMinaMercConsumidor::exclusao()
+{
+    guardado();
+    CompradorMina e;
+    e.mercado = kMercadoExterno;
+    e.quantidade = 1;
+    e.valor = 1;
+    e.paises = {kArgentina};
+    e.usos = {kUsoConcreto};
+    QVERIFY(IncluiComprador(R1, 1, kMinerioT, e, 7001));
+    Tela* tela = abre();
+    Maos maos(tela);
+    m_programa->mensagens().responde({vbNo});
+    maos.botao(TelaCapitulo::BotaoExcluir);
+    QCOMPARE(compradores().size(), 2);
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbYes});
+    maos.botao(TelaCapitulo::BotaoExcluir);
+    QCOMPARE(textos(), (QStringList{"Deseja excluir?", "Registro excluído."}));
+    QCOMPARE(compradores().size(), 1);
+    QCOMPARE(tela->MSHFlexGrid1()->totalRegistros(), 1);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    m_programa->mensagens().responde({vbYes});
+    maos.botao(TelaCapitulo::BotaoExcluir);
+    QVERIFY(compradores().isEmpty());
+    QCOMPARE(filhos(kCpf) + filhos(QStringLiteral("1")), 0);
+    QCOMPARE(tela->OperacaoForm, 1);
+    QCOMPARE(maos.barra(), QStringLiteral("0100"));
+    QVERIFY(tela->txtCPFCNPJ(0)->isEnabled() && tela->cmbMina()->isEnabled());
+}
+
+void TstFrmMinaMercConsumidor::saidaComAlteracoes_data()
+{
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<bool>("fecha");
+    QTest::addColumn<QString>("aviso");
+    QTest::newRow("No") << int(vbNo) << true << QString();
+    QTest::newRow("Cancel") << int(vbCancel) << false << QString();
+    QTest::newRow("Yes, a buyer already stored")
+        << int(vbYes) << false << "Este Consumidor já está cadastrado para o Minério informado.";
+}
+
+void TstFrmMinaMercConsumidor::saidaComAlteracoes()
+{
+    QFETCH(int, resposta);
+    guardado();
+    Tela* tela = abre();
+    Maos maos(tela);
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.id(QStringLiteral("11144477735"));
+    maos.figuras(0, QStringLiteral("1"), QStringLiteral("1"));
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({resposta});
+    QTEST(m_janela->fechaTela(), "fecha");
+    QStringList esperado{QStringLiteral("Salvar alterações?")};
+    QFETCH(QString, aviso);
+    if (!aviso.isEmpty())
+        esperado << aviso;
+    QCOMPARE(textos(), esperado);
+    QCOMPARE(compradores(), QStringList{kCpf + "|I|COMPRADORA|6|60"});
+    Q_UNUSED(tela);
+}
+
+QTEST_MAIN(TstFrmMinaMercConsumidor)
+#include "tst_frmminamercconsumidor.moc"
