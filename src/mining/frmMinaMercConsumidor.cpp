@@ -221,7 +221,7 @@ void frmMinaMercConsumidor::criaControles()
          {QStringLiteral("vMercadoConsumidor"), QStringLiteral("Mercado Consumidor"), 1500},
          {QStringLiteral("Nome"), QStringLiteral("Comprador"), 2200},
          {QStringLiteral("Quantidade"), QStringLiteral("Quantidade"), 1100, Qt::AlignRight | Qt::AlignVCenter},
-         {QStringLiteral("Valor"), QStringLiteral("Valor"), 1100, Qt::AlignRight | Qt::AlignVCenter}});
+         {QStringLiteral("vValor"), QStringLiteral("Valor"), 1100, Qt::AlignRight | Qt::AlignVCenter}});
     connect(grade, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_blnAtualizandoTela || !MSHFlexGrid1()->temRegistroAtual())
             return;

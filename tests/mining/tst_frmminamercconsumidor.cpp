@@ -246,6 +246,7 @@ void TstFrmMinaMercConsumidor::compradorInterno()
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(maos.barra(), QStringLiteral("1010"));
     QCOMPARE(tela->MSHFlexGrid1()->totalRegistros(), 1);
+    QCOMPARE(tela->MSHFlexGrid1()->campo(0, QStringLiteral("vValor")).toString(), QStringLiteral("100,50"));
     QVERIFY(!tela->txtCPFCNPJ(0)->isEnabled() && !tela->cmbMina()->isEnabled());
 }
 
