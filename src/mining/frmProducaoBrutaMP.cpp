@@ -11,6 +11,7 @@
 #include "core/frmMsgExclusao.h"
 #include "mining/CalculoProducaoBruta.h"
 #include "mining/DependenciasProducaoBruta.h"
+#include "mining/DestinoMinerioMP.h"
 #include "mining/ManutencaoKVT.h"
 #include "mining/frmMinaDetalhes.h"
 #include "mining/frmSubstanciaKVT.h"
@@ -766,9 +767,47 @@ bool frmProducaoBrutaMP::ExcluiMovimento()
 
 void frmProducaoBrutaMP::frmTransferencia_Mostra() {}
 
-bool frmProducaoBrutaMP::PerguntasDestinoMinerio(OpcoesGravacao&)
+bool frmProducaoBrutaMP::PerguntasDestinoMinerio(OpcoesGravacao& opcoes)
 {
-    return false;
+    const LinhaMovimento linha = linhaEscolhida();
+    const bool visivel = !controle(QStringLiteral("Frame2"))->isHidden();
+    QRadioButton* sim = opcao(QStringLiteral("optSimDestino"));
+    QRadioButton* nao = opcao(QStringLiteral("optNaoDestino"));
+    QSqlError erro;
+    for (const DestinoRetirado destino :
+         {DestinoRetirado::VendaUsina, DestinoRetirado::TratamentoMina, DestinoRetirado::TransferenciaTratamento}) {
+        bool retirado = false;
+        if (!DestinoFoiRetirado(m_chave, linha, destino, visivel, nao->isChecked(), m_transf.matriz(), curMensais,
+                                retirado, &erro)) {
+            mostraErro(erro);
+            return false;
+        }
+        if (!retirado)
+            continue;
+        if (MsgBox(PerguntaRetirada(destino), vbQuestion + vbYesNo, kLegenda) == vbYes) {
+            // The rows go now, whatever the checks below decide about the line.
+            if (!ExcluiDestinoRetirado(m_chave, linha, destino, &erro) || !m_transf.carrega(m_chave, linha, &erro)) {
+                mostraErro(erro);
+                return false;
+            }
+            Numeroreg = m_transf.proximaLinha();
+        } else if (destino == DestinoRetirado::VendaUsina) {
+            sim->setChecked(true);
+            optSimDestino_Click();
+        }
+    }
+    if (ZeraPrecoMedio(visivel, nao->isChecked(), m_transf.matriz(), totaisOriginais(), curMensais)) {
+        int grupos = 0;
+        if (!ZeraPrecoMedioVenda(m_chave, linha.idMina, grupos, &erro)) {
+            mostraErro(erro);
+            return false;
+        }
+        if (grupos > 0)
+            MsgBox(AvisoPrecoMedioZerado(), vbInformation, kLegenda);
+    }
+    // What a Yes removed is gone already: the save itself removes no plant feed.
+    opcoes.excluiAlimentacao = false;
+    return true;
 }
 
 bool frmProducaoBrutaMP::CriticaVendaUsina()
@@ -776,15 +815,41 @@ bool frmProducaoBrutaMP::CriticaVendaUsina()
     QWidget* frame = controle(QStringLiteral("Frame2"));
     QRadioButton* sim = opcao(QStringLiteral("optSimDestino"));
     QRadioButton* nao = opcao(QStringLiteral("optNaoDestino"));
-    if (!frame->isHidden() && TdbGridProd()->valorRodape(QtdVenda) == 0) {
-        limpaOpcoes(sim, nao);
-        frame->hide();
-        blnPerguntaVendaUsina = false;
+    if (!sim->isChecked() && !nao->isChecked()) {
+        PerguntaVenda decisao = PerguntaVenda::Mantem;
+        QSqlError erro;
+        if (!VerificaDestinoMinerio(m_chave, linhaEscolhida(), !frame->isHidden(), soVenda(), decisao, &erro)) {
+            mostraErro(erro);
+            return false;
+        }
+        switch (decisao) {
+        case PerguntaVenda::Mostra:
+            frame->show();
+            limpaOpcoes(sim, nao);
+            blnPerguntaVendaUsina = true;
+            break;
+        case PerguntaVenda::Esconde:
+            frame->hide();
+            limpaOpcoes(sim, nao);
+            pintaDestino(g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window));
+            blnPerguntaVendaUsina = false;
+            break;
+        case PerguntaVenda::Mantem:
+            break;
+        }
     }
-    if (!blnPerguntaVendaUsina || frame->isHidden() || sim->isChecked() || nao->isChecked())
+    if (!blnPerguntaVendaUsina || sim->isChecked() || nao->isChecked())
         return true;
     pintaDestino(CorErroCampo());
+    sim->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+bool frmProducaoBrutaMP::soVenda() const
+{
+    const GradeMatriz* q = TdbGridProd();
+    return q->valorRodape(QtdVenda) > 0 && q->valorRodape(QtdTratamento) == 0 && q->valorRodape(QtdConsumo) == 0 &&
+           q->valorRodape(QtdTransfTratamento) == 0 && q->valorRodape(QtdTransfTransformacao) == 0;
 }
 
 bool frmProducaoBrutaMP::CriticaGravacao()
@@ -796,9 +861,9 @@ bool frmProducaoBrutaMP::CriticaGravacao()
     grade_LostFocus(TdbGridProd());
     if (!CriticaVendaUsina())
         return false;
-    if (m_opcoes.alteracao)
-        PerguntasDestinoMinerio(m_opcoes);
-    if (!CriticaMovimentacao())
+    if (m_opcoes.alteracao && !PerguntasDestinoMinerio(m_opcoes))
+        return false;
+    if (!CriticaVendaUsina() || !CriticaMovimentacao())
         return false;
     if (!m_opcoes.alteracao)
         return true;
@@ -1099,20 +1164,17 @@ void frmProducaoBrutaMP::CarregaDados()
 void frmProducaoBrutaMP::Monta_Destino_Minerio(const std::optional<QString>& vendaBruta)
 {
     blnDestinoMontado = false;
-    QWidget* frame = controle(QStringLiteral("Frame2"));
+    blnPerguntaVendaUsina = false;
+    const DestinoMontado d = MontaDestinoMinerio(vendaBruta, curMensais);
+    controle(QStringLiteral("Frame2"))->setVisible(d.perguntaVisivel);
+    QRadioButton* sim = opcao(QStringLiteral("optSimDestino"));
+    QRadioButton* nao = opcao(QStringLiteral("optNaoDestino"));
+    limpaOpcoes(sim, nao);
+    sim->setChecked(d.sim);
+    nao->setChecked(d.nao);
     QPushButton* transferencia = botaoTela(QStringLiteral("cmdTransferencia"));
-    if (vendaBruta == u"-1") {
-        frame->show();
-        transferencia->show();
-        transferencia->setEnabled(true);
-        opcao(QStringLiteral("optSimDestino"))->setChecked(true);
-    } else if (vendaBruta == u"0") {
-        frame->show();
-        opcao(QStringLiteral("optNaoDestino"))->setChecked(true);
-    } else {
-        frame->hide();
-        transferencia->hide();
-    }
+    transferencia->setVisible(d.botaoTransferencia);
+    transferencia->setEnabled(d.botaoTransferencia);
     blnDestinoMontado = true;
 }
 
@@ -1194,6 +1256,7 @@ void frmProducaoBrutaMP::LimpaCampos()
     TdbGridProd()->setEnabled(false);
     TdbGridProdVlr()->setEnabled(false);
     controle(QStringLiteral("Frame2"))->hide();
+    blnPerguntaVendaUsina = false;
 }
 
 void frmProducaoBrutaMP::LimpaCampos_ComboMinerio()
@@ -1400,12 +1463,12 @@ void frmProducaoBrutaMP::SOMATOTAL()
     else
         transferencia->setVisible(sim->isChecked());
 
-    const bool soVenda = q->valorRodape(QtdVenda) > 0 && q->valorRodape(QtdTratamento) == 0 &&
-                         q->valorRodape(QtdConsumo) == 0 && q->valorRodape(QtdTransfTratamento) == 0 &&
-                         q->valorRodape(QtdTransfTransformacao) == 0;
-    controle(QStringLiteral("Frame2"))->setVisible(soVenda);
-    if (!soVenda)
+    const bool venda = soVenda();
+    controle(QStringLiteral("Frame2"))->setVisible(venda);
+    if (!venda) {
         limpaOpcoes(sim, opcao(QStringLiteral("optNaoDestino")));
+        blnPerguntaVendaUsina = false;
+    }
 
     EstoqueFinal();
     mostra(txtEstFinal(), textoSimples(curEstoqueFinal));

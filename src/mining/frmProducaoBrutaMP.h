@@ -172,11 +172,16 @@ private:
     bool ExcluiMovimento();
     // The plant-feed dialog of the line.
     void frmTransferencia_Mostra();
-    // The questions on the ore's destination of a changed line (whether the stored plant feed still holds);
-    // a Yes sets what the save must remove in opcoes. None is asked yet: false, nothing asked.
+    // The questions on the ore's destination of a changed line, one for each destination the change dropped
+    // while stored plant feed rests on it: a Yes removes those rows at once and reloads the plants, a No to the
+    // sale answers it "Sim" again. Then the mine's mean sale price is cleared when the sales changed. False when
+    // a database error stopped the save (shown).
     bool PerguntasDestinoMinerio(mineracao::OpcoesGravacao& opcoes);
-    // The sale question: with no sale it goes; shown and unanswered, it is marked and the save stops.
+    // The sale question with neither option chosen is shown or hidden by the line's destinations; raised by
+    // them and still unanswered, it is marked and the save stops without a message.
     bool CriticaVendaUsina();
+    // The sale is the line's only destination.
+    bool soVenda() const;
     // What the checks read from the screen.
     mineracao::EntradaCriticaMovimento entradaCritica(const std::optional<int>& situacao) const;
     // Shows a refused check's message under the caption and marks what it names.

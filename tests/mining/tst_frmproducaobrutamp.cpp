@@ -5,7 +5,8 @@
 // and the mends: leaving with Yes while the save stops keeps the screen, removing several substances drops the
 // correlation rows of all of them, Backspace always passes in the contained quantity. The tool bar: a new line
 // saved, a change refused by a check, a change that takes the basis of a cost group (asked, then the group gone),
-// deletion through the shared dialog, the detail dialog from its button, closing with Yes saving.
+// deletion through the shared dialog, the detail dialog from its button, closing with Yes saving. The ore's
+// destination: the sale question following the grid's totals, and a stored sale to a plant answered "Não".
 #include "BaseProducaoBruta.h"
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
@@ -34,6 +35,7 @@ using namespace zev;
 using namespace zev::mineracao;
 using namespace zev::platform;
 using namespace zev::teste;
+using unidades::kDono1;
 
 namespace {
 
@@ -141,6 +143,28 @@ void GrupoDeCusto()
                                                                           {QStringLiteral("IdMinerio"), kMinerioT}});
 }
 
+// The stored line also sells 60 t for R$ 600 in January, answered "Sim" with 40 t of it to plant 11 of another
+// owner.
+void VendaParaUsinaGravada()
+{
+    const RelatorioTeste rel(R1);
+    rel.linha(QStringLiteral("tb_Mov_Producao_Bruta_Venda"),
+              ValoresLinha(LinhaGravada()) + Valores{{NomeFigura(F::QtdVenda) + SufixosMeses()[0], 60},
+                                                     {NomeFigura(F::ValorVenda) + SufixosMeses()[0], 600}});
+    executa(Conexao(),
+            QStringLiteral("UPDATE tb_Mov_Producao_Bruta_Minerio SET VendaBrutaMinerio = '-1' WHERE "
+                           "MineradorCPF_CNPJ = ?"),
+            {R1.declarante});
+    rel.linha(QStringLiteral("tb_Proprietario_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kDono1}});
+    rel.linha(QStringLiteral("tb_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kDono1},
+                                           {QStringLiteral("IdUsina"), 11},
+                                           {QStringLiteral("DescUsina"), QStringLiteral("Usina B")}});
+    rel.linha(QStringLiteral("tb_Minerio_Transferencia_Usina"),
+              ValoresLinha(LinhaGravada()) + Valores{{QStringLiteral("ProprietarioCPF_CNPJ"), kDono1},
+                                                     {QStringLiteral("IdUsina"), 11},
+                                                     {QStringLiteral("Quantidade"), 40}});
+}
+
 QString ContaR1(const QString& tabela)
 {
     return Linhas(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + QStringLiteral(" WHERE MineradorCPF_CNPJ = ?"),
@@ -194,6 +218,8 @@ private Q_SLOTS:
     void exclusaoComDialogo();
     void detalhesDeLavra();
     void fechamentoComSimGrava();
+    void perguntaVendaPelosTotais();
+    void vendaParaUsinaRetirada();
 
 private:
     // Opens the screen of R1 with no stored line: the first free combination is chosen.
@@ -770,6 +796,112 @@ void TstFrmProducaoBrutaMP::fechamentoComSimGrava()
              (QStringList{QStringLiteral("Salvar alterações?"), QStringLiteral("Registro incluído.")}));
     QCOMPARE(m_janela->telaAberta<Tela>(), nullptr);
     QCOMPARE(MesR1(QStringLiteral("tb_Mov_Producao_Bruta_Producao"), F::QtdProducao, 0), QStringLiteral("100"));
+}
+
+void TstFrmProducaoBrutaMP::perguntaVendaPelosTotais()
+{
+    LinhaValidaGravada();
+    // A cost group of the mine without this ore, with its mean sale price.
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Custo"),
+                             {{QStringLiteral("IdMina"), 1},
+                              {QStringLiteral("IdGrupoMinerio"), 2},
+                              {QStringLiteral("IdCusto"), 8},
+                              {QStringLiteral("Custo"), 12.5}});
+    const auto precoMedio = [] {
+        return Linhas(QStringLiteral("SELECT Custo FROM tb_Mina_Minerador_Grupo_Minerio_Custo WHERE "
+                                     "MineradorCPF_CNPJ = ? AND IdCusto = 8"),
+                      {R1.declarante});
+    };
+    Tela* tela = m_janela->abre<Tela>(R1);
+    Maos maos(tela);
+    QWidget* frame = tela->controle(QStringLiteral("Frame2"));
+    QRadioButton* nao = tela->opcao(QStringLiteral("optNaoDestino"));
+    QVERIFY(frame->isHidden());
+
+    // A sale alone raises the question; any other destination takes it away with its answer.
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdVenda, QStringLiteral("60"));
+    maos.digitaCelula(tela->TdbGridProdVlr(), 0, Tela::ValorVenda, QStringLiteral("600"));
+    QVERIFY(!frame->isHidden());
+    QTest::mouseClick(nao, Qt::LeftButton);
+    tela->blnPerguntaVendaUsina = true;
+    maos.digitaCelula(tela->TdbGridProd(), 1, Tela::QtdTratamento, QStringLiteral("10"));
+    QVERIFY(frame->isHidden());
+    QVERIFY(!nao->isChecked());
+    QVERIFY(!tela->blnPerguntaVendaUsina);
+    maos.digitaCelula(tela->TdbGridProd(), 1, Tela::QtdTratamento, QStringLiteral("0"));
+    QVERIFY(!frame->isHidden());
+    QVERIFY(!nao->isChecked() && !tela->opcao(QStringLiteral("optSimDestino"))->isChecked());
+
+    // Unanswered, the save stops on it; the sales changed, so the mine's mean sale price went before the checks.
+    QVERIFY(!tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(m_programa->mensagens()),
+             (QStringList{QStringLiteral("A venda deste minério foi alterada: o preço médio de venda dos grupos de "
+                                         "minério desta mina foi zerado e deve ser informado novamente no Custo de "
+                                         "Lavra."),
+                          QStringLiteral("Por favor, indique se houve venda bruta de minério para Usina localizada "
+                                         "dentro da mina.")}));
+    QCOMPARE(m_programa->mensagens().mostradas().first().icon(), vbInformation);
+    QCOMPARE(precoMedio(), QStringList{QStringLiteral("0")});
+    QVERIFY(ComFoco(tela->opcao(QStringLiteral("optSimDestino"))));
+    QCOMPARE(ContaR1(QStringLiteral("tb_Mov_Producao_Bruta_Venda")), QStringLiteral("0"));
+
+    m_programa->mensagens().limpa();
+    QTest::mouseClick(nao, Qt::LeftButton);
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT VendaBrutaMinerio FROM tb_Mov_Producao_Bruta_Minerio WHERE "
+                                   "MineradorCPF_CNPJ = ?"),
+                    {R1.declarante}),
+             QStringList{QStringLiteral("0")});
+    // Shown again as stored: the answer on the screen, nothing awaiting it.
+    QVERIFY(!frame->isHidden());
+    QVERIFY(nao->isChecked());
+    QVERIFY(!tela->blnPerguntaVendaUsina);
+}
+
+void TstFrmProducaoBrutaMP::vendaParaUsinaRetirada()
+{
+    LinhaValidaGravada();
+    VendaParaUsinaGravada();
+    Tela* tela = m_janela->abre<Tela>(R1);
+    Maos maos(tela);
+    QRadioButton* sim = tela->opcao(QStringLiteral("optSimDestino"));
+    QRadioButton* nao = tela->opcao(QStringLiteral("optNaoDestino"));
+    QVERIFY(!tela->controle(QStringLiteral("Frame2"))->isHidden());
+    QVERIFY(sim->isChecked());
+    QVERIFY(!tela->botaoTela(QStringLiteral("cmdTransferencia"))->isHidden());
+    const QString pergunta = QStringLiteral("As informações de alimentação da usina referentes à venda de minério para "
+                                            "usina dentro do perímetro da mina serão excluídas. Deseja prosseguir?");
+    const QString transferencias = QStringLiteral("tb_Minerio_Transferencia_Usina");
+    const auto resposta = [] {
+        return Linhas(QStringLiteral("SELECT VendaBrutaMinerio FROM tb_Mov_Producao_Bruta_Minerio WHERE "
+                                     "MineradorCPF_CNPJ = ?"),
+                      {R1.declarante});
+    };
+
+    // No answers "Sim" again and keeps the plant's row; the save goes on.
+    QTest::mouseClick(nao, Qt::LeftButton);
+    QCOMPARE(tela->OperacaoForm, 2);
+    m_programa->mensagens().responde({vbNo});
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(m_programa->mensagens()), (QStringList{pergunta, QStringLiteral("Registro alterado.")}));
+    QCOMPARE(m_programa->mensagens().mostradas().first().title, QStringLiteral("Movimentação da Produção Bruta"));
+    QCOMPARE(m_programa->mensagens().mostradas().first().style, vbQuestion + vbYesNo);
+    QVERIFY(sim->isChecked());
+    QCOMPARE(ContaR1(transferencias), QStringLiteral("1"));
+    QCOMPARE(resposta(), QStringList{QStringLiteral("-1")});
+
+    // Yes removes it before the save, which stores the answer "Não".
+    m_programa->mensagens().limpa();
+    QTest::mouseClick(nao, Qt::LeftButton);
+    m_programa->mensagens().responde({vbYes});
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(m_programa->mensagens()), (QStringList{pergunta, QStringLiteral("Registro alterado.")}));
+    QCOMPARE(ContaR1(transferencias), QStringLiteral("0"));
+    QCOMPARE(resposta(), QStringList{QStringLiteral("0")});
+    QVERIFY(nao->isChecked());
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
 }
 
 QTEST_MAIN(TstFrmProducaoBrutaMP)
