@@ -253,13 +253,13 @@ bool TelaCapitulo::Exclui()
         botao(BotaoExcluir)->setEnabled(false);
         return false;
     }
-    if (MsgBox(PerguntaExclusao(), vbQuestion + vbYesNo, m_legenda) != vbYes)
+    if (MsgBox(PerguntaExclusao(), vbQuestion + vbYesNo, TituloPerguntaExclusao()) != vbYes)
         return false;
     if (!ConfirmaExclusao())
         return false;
     if (!gravaEmTransacao([this] { return ExcluirRegistro(); }))
         return false;
-    MsgBox(TextoMensagem(154), vbInformation, m_legenda);
+    MsgBox(TextoMensagem(154), vbInformation, TituloAvisoExclusao());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
         const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });

@@ -130,6 +130,10 @@ protected:
     virtual bool ConfirmaExclusao() { return true; }
     // The question Delete asks first ("Deseja excluir?" unless the screen words it otherwise).
     virtual QString PerguntaExclusao() const { return TextoMensagem(103); }
+    // Titles of that question and of the "Registro excluído." notice: the screen's caption unless the
+    // screen titles them otherwise (a tab titles its notices with the screen it sits on).
+    virtual QString TituloPerguntaExclusao() const { return m_legenda; }
+    virtual QString TituloAvisoExclusao() const { return m_legenda; }
     virtual bool ExcluirRegistro() { return false; }
     virtual void LimpaCampos() {}
     // Shows the stored data again (the reload procedure).

@@ -1067,6 +1067,11 @@ void AbaReservas::AposGravar(int modo)
     }
 }
 
+QString AbaReservas::TituloAvisoExclusao() const
+{
+    return kLegendaTela;
+}
+
 bool AbaReservas::ConfirmaExclusao()
 {
     return confirmaExclusao(true);

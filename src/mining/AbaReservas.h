@@ -79,6 +79,7 @@ protected:
     bool IncluirRegistro() override;
     bool AlterarRegistro() override;
     bool ConfirmaExclusao() override;
+    QString TituloAvisoExclusao() const override;
     bool ExcluirRegistro() override;
     void LimpaCampos() override;
     void MontaTela() override;

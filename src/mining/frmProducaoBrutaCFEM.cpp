@@ -885,6 +885,11 @@ void frmProducaoBrutaCFEM::AposGravar(int modo)
     MontaTela();
 }
 
+QString frmProducaoBrutaCFEM::TituloPerguntaExclusao() const
+{
+    return QStringLiteral("Exclusão de CFEM da Produção Bruta");
+}
+
 bool frmProducaoBrutaCFEM::ExcluirRegistro()
 {
     if (!m_grupoMostrado)

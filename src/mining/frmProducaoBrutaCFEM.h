@@ -57,6 +57,7 @@ protected:
     bool IncluirRegistro() override;
     bool AlterarRegistro() override;
     bool ExcluirRegistro() override;
+    QString TituloPerguntaExclusao() const override;
     void LimpaCampos() override;
     void MontaTela() override;
     int QuantidadeRegistros() const override;

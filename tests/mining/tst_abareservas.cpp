@@ -300,7 +300,7 @@ void TstAbaReservas::exclusaoComProducao()
               [](QWidget* modal) { qobject_cast<frmMsgExclusao*>(modal)->cmdConfirmarExclusao()->click(); });
     aba->botao(TelaCapitulo::BotaoExcluir)->trigger();
     QCOMPARE(mensagens(), (QStringList{kReservas + QStringLiteral(": Deseja excluir?"),
-                                       kReservas + QStringLiteral(": Registro excluído.")}));
+                                       kTela + QStringLiteral(": Registro excluído.")}));
     QCOMPARE(Reservas(R1), QStringList());
     QCOMPARE(
         Linhas(QStringLiteral("SELECT count(*) FROM tb_Mov_Producao_Bruta_Minerio WHERE AnoBaseZev = ?"), {R1.anoBase}),

@@ -317,6 +317,10 @@ void TstFrmProducaoBrutaCFEM::exclusao()
     m_programa->mensagens().responde({vbYes});
     QVERIFY(m_tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoExcluir));
     QCOMPARE(textos().last(), QStringLiteral("Registro excluído."));
+    // The question has its own title; the notice carries the screen's.
+    const QList<MessageRequest>& mostradas = m_programa->mensagens().mostradas();
+    QCOMPARE(mostradas.at(mostradas.size() - 2).title, QStringLiteral("Exclusão de CFEM da Produção Bruta"));
+    QCOMPARE(mostradas.last().title, m_tela->windowTitle());
     // The screen shows the group that is left, never the deleted one's figures under another key.
     QCOMPARE(m_tela->TdbGridProdDados()->totalRegistros(), 1);
     QCOMPARE(m_tela->TxtMinerio()->text(), QStringLiteral("Granito"));
