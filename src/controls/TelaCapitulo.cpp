@@ -270,6 +270,14 @@ bool TelaCapitulo::Exclui()
     return true;
 }
 
+void TelaCapitulo::PosicionaBarra(int left, int top, int largura, int altura, bool cresceParaCima)
+{
+    const QSize dica = m_barra->sizeHint();
+    const int l = std::max(px(largura), dica.width());
+    const int a = std::max(px(altura), dica.height());
+    m_barra->setGeometry(px(left + largura) - l, cresceParaCima ? px(top + altura) - a : px(top), l, a);
+}
+
 void TelaCapitulo::RecarregaAposExcluir()
 {
     limpa();

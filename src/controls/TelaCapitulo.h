@@ -98,6 +98,10 @@ public:
     // Marks the record changed by code, whatever has the focus; a new record stays new.
     void habilitaAlteracao(bool marcaCampo = true);
     void DefineEstado(EstadoBarra estado);
+    // Puts the tool bar at its place in twips. When the style's buttons need more room than the twips give,
+    // it stays whole and aligned on its right edge, and grows downwards — or upwards, keeping its lower edge
+    // clear of what lies below.
+    void PosicionaBarra(int left, int top, int largura, int altura, bool cresceParaCima = false);
 
     // Wires a field so that whatever changes it through the user calls SetaTooBox: characters typed (Esc
     // included), Backspace and Delete, text pasted or cut (with the keyboard, the context menu or the middle

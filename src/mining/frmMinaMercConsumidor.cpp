@@ -312,12 +312,8 @@ void frmMinaMercConsumidor::preparaFrame(int k)
 
 void frmMinaMercConsumidor::posicionaBarra()
 {
-    const QSize dica = ToolbarZEV()->sizeHint();
-    const int largura = std::max(px(kLarguraBarra), dica.width());
-    const int altura = std::max(px(kAlturaBarra), dica.height());
-    // Kept whole on its right edge, its lower edge above the grid.
-    ToolbarZEV()->setGeometry(px(kBarraLeft + kLarguraBarra) - largura, px(kBarraTop + kAlturaBarra) - altura, largura,
-                              altura);
+    // Taller than the twips give, it grows upwards: its lower edge stays above the list below it.
+    PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra, true);
 }
 
 void frmMinaMercConsumidor::resizeEvent(QResizeEvent* evento)

@@ -298,13 +298,8 @@ void frmMinaMercConsumidorDistribuicao::criaGrades()
 
 void frmMinaMercConsumidorDistribuicao::posicionaBarra()
 {
-    // Kept whole and aligned on its right edge when the style's buttons need more room than the twips give.
-    const QSize dica = ToolbarZEV()->sizeHint();
-    const int largura = std::max(px(kLarguraBarra), dica.width());
-    const int altura = std::max(px(kAlturaBarra), dica.height());
-    // Taller than the twips give, it grows upwards: its lower edge stays above the declared list.
-    ToolbarZEV()->setGeometry(px(kBarraLeft + kLarguraBarra) - largura, px(kBarraTop + kAlturaBarra) - altura, largura,
-                              altura);
+    // Taller than the twips give, it grows upwards: its lower edge stays above the list below it.
+    PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra, true);
 }
 
 void frmMinaMercConsumidorDistribuicao::resizeEvent(QResizeEvent* evento)

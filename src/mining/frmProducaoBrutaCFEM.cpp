@@ -273,10 +273,7 @@ void frmProducaoBrutaCFEM::criaGrades()
 
 void frmProducaoBrutaCFEM::posicionaBarra()
 {
-    const QSize dica = ToolbarZEV()->sizeHint();
-    const int largura = std::max(px(kLarguraBarra), dica.width());
-    ToolbarZEV()->setGeometry(px(kBarraLeft + kLarguraBarra) - largura, px(kBarraTop), largura,
-                              std::max(px(kAlturaBarra), dica.height()));
+    PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra);
 }
 
 void frmProducaoBrutaCFEM::resizeEvent(QResizeEvent* evento)

@@ -409,10 +409,7 @@ void frmProducaoBrutaMP::ligaCampos()
 
 void frmProducaoBrutaMP::posicionaBarra()
 {
-    const QSize dica = ToolbarZEV()->sizeHint();
-    const int largura = std::max(px(kLarguraBarra), dica.width());
-    ToolbarZEV()->setGeometry(px(kBarraLeft + kLarguraBarra) - largura, px(kBarraTop), largura,
-                              std::max(px(kAlturaBarra), dica.height()));
+    PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra);
 }
 
 void frmProducaoBrutaMP::resizeEvent(QResizeEvent* evento)

@@ -106,11 +106,7 @@ void TelaDeclarante::criaControles()
 
 void TelaDeclarante::posicionaBarra()
 {
-    // Kept whole and aligned on its right edge when the style's buttons need more room than the twips give.
-    const QSize dica = ToolbarZEV()->sizeHint();
-    const int largura = std::max(px(kLarguraBarra), dica.width());
-    ToolbarZEV()->setGeometry(px(m_perfil.barraLeft + kLarguraBarra) - largura, px(m_perfil.barraTop), largura,
-                              std::max(px(kAlturaBarra), dica.height()));
+    PosicionaBarra(m_perfil.barraLeft, m_perfil.barraTop, kLarguraBarra, kAlturaBarra);
 }
 
 void TelaDeclarante::resizeEvent(QResizeEvent* evento)

@@ -162,11 +162,7 @@ void frmDirRegMinas::criaControles()
 
 void frmDirRegMinas::posicionaBarra()
 {
-    // Kept whole and aligned on its right edge when the style's buttons need more room than the twips give.
-    const QSize dica = ToolbarZEV()->sizeHint();
-    const int largura = std::max(px(kLarguraBarra), dica.width());
-    ToolbarZEV()->setGeometry(px(kBarraLeft + kLarguraBarra) - largura, px(kBarraTop), largura,
-                              std::max(px(kAlturaBarra), dica.height()));
+    PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra);
 }
 
 void frmDirRegMinas::resizeEvent(QResizeEvent* evento)
