@@ -53,4 +53,12 @@ void PintaFundo(QWidget* campo, const QColor& cor)
     campo->setPalette(p);
 }
 
+void PintaMoldura(QWidget* controle, const QColor& cor)
+{
+    QPalette p = controle->palette();
+    p.setColor(QPalette::Window, cor);
+    controle->setPalette(p);
+    controle->setAutoFillBackground(true);
+}
+
 } // namespace zev

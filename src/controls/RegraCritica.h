@@ -41,5 +41,7 @@ bool RegraFalha(const RegraCritica& regra, const QWidget* campo);
 QColor CorFundoCampo(const QWidget* campo);
 QColor CorErroCampo();
 void PintaFundo(QWidget* campo, const QColor& cor);
+// Frames and option buttons show their colour on the window's background.
+void PintaMoldura(QWidget* controle, const QColor& cor);
 
 } // namespace zev

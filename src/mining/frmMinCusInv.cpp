@@ -68,15 +68,6 @@ std::optional<QString> codigoISO(const QCheckBox* obtida, const QCheckBox* impla
     return std::nullopt;
 }
 
-// Frames and option buttons show their colour on the window's background.
-void pintaMoldura(QWidget* controle, const QColor& cor)
-{
-    QPalette p = controle->palette();
-    p.setColor(QPalette::Window, cor);
-    controle->setPalette(p);
-    controle->setAutoFillBackground(true);
-}
-
 void mostraISO(const std::optional<QString>& codigo, QCheckBox* obtida, QCheckBox* implantacao)
 {
     if (codigo && *codigo != QLatin1String("O") && *codigo != QLatin1String("I"))
@@ -676,7 +667,7 @@ void frmMinCusInv::marca(const FalhaCritica& falha)
     case AlvoCritica::Resposta:
         for (QWidget* w : {m_layout.controle(QStringLiteral("framInvestimentoAnoBase")),
                            static_cast<QWidget*>(OptSim()), static_cast<QWidget*>(OptNao())})
-            pintaMoldura(w, CorErroCampo());
+            PintaMoldura(w, CorErroCampo());
         break;
     case AlvoCritica::ColunaRealizado:
         GridInvestimento()->setCorFundoColuna(cRealizado, CorErroCampo());
@@ -782,7 +773,7 @@ void frmMinCusInv::aplicaResposta()
     const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
     for (QWidget* w : {m_layout.controle(QStringLiteral("framInvestimentoAnoBase")), static_cast<QWidget*>(OptSim()),
                        static_cast<QWidget*>(OptNao())})
-        pintaMoldura(w, botao);
+        PintaMoldura(w, botao);
     const bool sim = OptSim()->isChecked();
     txtNacional()->setEnabled(sim);
     txtEstrangeiro()->setEnabled(sim);

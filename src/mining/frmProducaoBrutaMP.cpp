@@ -15,6 +15,7 @@
 #include "mining/ManutencaoKVT.h"
 #include "mining/frmMinaDetalhes.h"
 #include "mining/frmSubstanciaKVT.h"
+#include "mining/frmTransferencia.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 
@@ -84,14 +85,6 @@ bool semAjuste(const QString& texto)
 bool celulaVazia(const QString& texto)
 {
     return texto.isEmpty() || texto == u"," || texto == u".";
-}
-
-void pintaControle(QWidget* controle, const QColor& cor)
-{
-    QPalette p = controle->palette();
-    p.setColor(QPalette::Window, cor);
-    controle->setPalette(p);
-    controle->setAutoFillBackground(true);
 }
 
 } // namespace
@@ -402,8 +395,8 @@ void frmProducaoBrutaMP::ligaCampos()
             &frmProducaoBrutaMP::cmdDetalhesLavra_Click);
     connect(botaoTela(QStringLiteral("cmdTransferencia")), &QPushButton::clicked, this, [this] {
         frmTransferencia_Mostra();
-        pintaControle(botaoTela(QStringLiteral("cmdTransferencia")),
-                      g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Button));
+        PintaMoldura(botaoTela(QStringLiteral("cmdTransferencia")),
+                     g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Button));
     });
 }
 
@@ -626,7 +619,7 @@ void frmProducaoBrutaMP::mostraFalha(const FalhaMovimento& falha)
     case AlvoMovimento::Terreno:
         for (const QString& nome : {QStringLiteral("lblProdterrenoTerc"), QStringLiteral("FraMinerioTerceiro"),
                                     QStringLiteral("optProdTerrenoNao"), QStringLiteral("optProdTerrenoSim")})
-            pintaControle(controle(nome), erro);
+            PintaMoldura(controle(nome), erro);
         opcao(QStringLiteral("optProdTerrenoSim"))->setFocus(Qt::OtherFocusReason);
         break;
     case AlvoMovimento::EstoqueInicial:
@@ -634,8 +627,8 @@ void frmProducaoBrutaMP::mostraFalha(const FalhaMovimento& falha)
         txtEstInicial()->setFocus(Qt::OtherFocusReason);
         break;
     case AlvoMovimento::Sinal:
-        pintaControle(opcao(QStringLiteral("Option1")), erro);
-        pintaControle(opcao(QStringLiteral("Option2")), erro);
+        PintaMoldura(opcao(QStringLiteral("Option1")), erro);
+        PintaMoldura(opcao(QStringLiteral("Option2")), erro);
         opcao(QStringLiteral("Option1"))->setFocus(Qt::OtherFocusReason);
         break;
     case AlvoMovimento::Grades:
@@ -671,7 +664,7 @@ void frmProducaoBrutaMP::mostraFalha(const FalhaMovimento& falha)
     case AlvoMovimento::Transferencia: {
         QPushButton* transferencia = botaoTela(QStringLiteral("cmdTransferencia"));
         transferencia->show();
-        pintaControle(transferencia, erro);
+        PintaMoldura(transferencia, erro);
         transferencia->setFocus(Qt::OtherFocusReason);
         break;
     }
@@ -762,7 +755,36 @@ bool frmProducaoBrutaMP::ExcluiMovimento()
     return false;
 }
 
-void frmProducaoBrutaMP::frmTransferencia_Mostra() {}
+void frmProducaoBrutaMP::frmTransferencia_Mostra()
+{
+    setCursor(Qt::WaitCursor);
+    TdbGridProd()->confirmaEdicao();
+    const GradeMatriz* q = TdbGridProd();
+    const TotaisTransferencia totais{q->valorRodape(QtdVenda), q->valorRodape(QtdTratamento),
+                                     q->valorRodape(QtdTransfTratamento), q->valorRodape(QtdTransfTransformacao)};
+    AbridorTransferencia abridor{m_chave,
+                                 linhaEscolhida(),
+                                 cmbMina()->Text(),
+                                 cmbVELM()->Text(),
+                                 cmbMunicipio()->Text(),
+                                 cmbMinerio()->Text(),
+                                 rotulo(QStringLiteral("lblUndEstoqueInicial"))->text(),
+                                 !controle(QStringLiteral("Frame2"))->isHidden(),
+                                 totais,
+                                 Numeroreg,
+                                 m_transf,
+                                 [this] {
+                                     // The line's plants changed: the line is to be saved (a stored one may
+                                     // also be deleted).
+                                     habilitaAlteracao();
+                                     if (OperacaoForm == 2)
+                                         botao(BotaoExcluir)->setEnabled(true);
+                                 }};
+    frmTransferencia dialogo(std::move(abridor), this);
+    unsetCursor();
+    dialogo.exec();
+    Numeroreg = m_transf.proximaLinha();
+}
 
 bool frmProducaoBrutaMP::PerguntasDestinoMinerio(OpcoesGravacao& opcoes)
 {
@@ -1170,8 +1192,9 @@ void frmProducaoBrutaMP::Monta_Destino_Minerio(const std::optional<QString>& ven
     sim->setChecked(d.sim);
     nao->setChecked(d.nao);
     QPushButton* transferencia = botaoTela(QStringLiteral("cmdTransferencia"));
+    // Hidden when the line has no destination, never disabled: the totals show it again as they are typed.
     transferencia->setVisible(d.botaoTransferencia);
-    transferencia->setEnabled(d.botaoTransferencia);
+    transferencia->setEnabled(true);
     blnDestinoMontado = true;
 }
 
@@ -1668,8 +1691,8 @@ void frmProducaoBrutaMP::txtAjustEstoq_Change()
     QRadioButton* mais = opcao(QStringLiteral("Option1"));
     QRadioButton* menos = opcao(QStringLiteral("Option2"));
     const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
-    pintaControle(mais, botao);
-    pintaControle(menos, botao);
+    PintaMoldura(mais, botao);
+    PintaMoldura(menos, botao);
     const bool ajustado = !semAjuste(txtAjustEstoq()->Text());
     if (!ajustado) {
         limpaOpcoes(mais, menos);
@@ -1697,8 +1720,8 @@ void frmProducaoBrutaMP::sinal_Click(QRadioButton* escolhido)
     mostra(EstFinalReal(), textoSimples(escolhido == mais ? final + ajuste : final - ajuste));
     (escolhido == mais ? menos : mais)->setChecked(false);
     const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
-    pintaControle(mais, botao);
-    pintaControle(menos, botao);
+    PintaMoldura(mais, botao);
+    PintaMoldura(menos, botao);
     if (!blnMontandoTela && !blnIniciando)
         SetaTooBox();
 }
@@ -1708,7 +1731,7 @@ void frmProducaoBrutaMP::optProdTerreno_Click()
     const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
     for (const QString& nome : {QStringLiteral("lblProdterrenoTerc"), QStringLiteral("FraMinerioTerceiro"),
                                 QStringLiteral("optProdTerrenoNao"), QStringLiteral("optProdTerrenoSim")})
-        pintaControle(controle(nome), botao);
+        PintaMoldura(controle(nome), botao);
     if (!blnMontandoTela)
         SetaTooBox(qobject_cast<QWidget*>(sender()));
 }
@@ -1717,7 +1740,7 @@ void frmProducaoBrutaMP::pintaDestino(const QColor& cor)
 {
     for (const QString& nome : {QStringLiteral("Frame2"), QStringLiteral("optNaoDestino"),
                                 QStringLiteral("optSimDestino"), QStringLiteral("Label3")})
-        pintaControle(controle(nome), cor);
+        PintaMoldura(controle(nome), cor);
 }
 
 void frmProducaoBrutaMP::optSimDestino_Click()

@@ -98,6 +98,23 @@ inline void BaseProducaoBruta()
     QVERIFY(transacao.confirma());
 }
 
+// Plants 11 "Usina B" (own), 12 "Usina A" (third party), 13 "Usina C" (no ownership) in both reports.
+inline void UsinasProducaoBruta()
+{
+    for (const ChaveRelatorio& r : {R1, R2}) {
+        const RelatorioTeste rel(r);
+        rel.linha(QStringLiteral("tb_Proprietario_Usina"),
+                  {{QStringLiteral("ProprietarioCPF_CNPJ"), unidades::kDono1}});
+        for (const auto& [id, nome, propriedade] :
+             {std::tuple{11, "Usina B", QVariant(QStringLiteral("P"))},
+              std::tuple{12, "Usina A", QVariant(QStringLiteral("T"))}, std::tuple{13, "Usina C", QVariant()}})
+            rel.linha(QStringLiteral("tb_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), unidades::kDono1},
+                                                   {QStringLiteral("IdUsina"), id},
+                                                   {QStringLiteral("DescUsina"), QString::fromLatin1(nome)},
+                                                   {QStringLiteral("PropriedadeUsina"), propriedade}});
+    }
+}
+
 // The month figure a fixture stores: a different value for every report, figure and month.
 inline double ValorFixo(const ChaveRelatorio& r, mineracao::FiguraMensal f, int mes)
 {

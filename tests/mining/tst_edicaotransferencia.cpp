@@ -24,22 +24,6 @@ const QString kFora = QStringLiteral("Dados de Transferência para Tratamento em
 const QString kRotuloTratamento = QStringLiteral("Quantidade de Minério destinado para Tratamento:");
 const QString kRotuloTransferido = QStringLiteral("Quantidade de Minério Transferido:");
 
-// Plants 11 "Usina B" (own), 12 "Usina A" (third party), 13 "Usina C" (no ownership) in both reports.
-void Usinas()
-{
-    for (const ChaveRelatorio& r : {R1, R2}) {
-        const RelatorioTeste rel(r);
-        rel.linha(QStringLiteral("tb_Proprietario_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kDono1}});
-        for (const auto& [id, nome, propriedade] :
-             {std::tuple{11, "Usina B", QVariant(QStringLiteral("P"))},
-              std::tuple{12, "Usina A", QVariant(QStringLiteral("T"))}, std::tuple{13, "Usina C", QVariant()}})
-            rel.linha(QStringLiteral("tb_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kDono1},
-                                                   {QStringLiteral("IdUsina"), id},
-                                                   {QStringLiteral("DescUsina"), QString::fromLatin1(nome)},
-                                                   {QStringLiteral("PropriedadeUsina"), propriedade}});
-    }
-}
-
 UsinaOferecida Usina(qint64 id)
 {
     return {id, QStringLiteral("Usina %1").arg(id), kDono1};
@@ -86,7 +70,7 @@ void TstEdicaoTransferencia::init()
 {
     m_programa = std::make_unique<ProgramaTeste>();
     BaseProducaoBruta();
-    Usinas();
+    UsinasProducaoBruta();
 }
 
 void TstEdicaoTransferencia::cleanup()

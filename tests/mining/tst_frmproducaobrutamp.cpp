@@ -22,6 +22,7 @@
 #include "core/frmMsgExclusao.h"
 #include "mining/frmMinaDetalhes.h"
 #include "mining/frmProducaoBrutaMP.h"
+#include "mining/frmTransferencia.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -220,6 +221,7 @@ private Q_SLOTS:
     void fechamentoComSimGrava();
     void perguntaVendaPelosTotais();
     void vendaParaUsinaRetirada();
+    void tratamentoEmDuasUsinas();
 
 private:
     // Opens the screen of R1 with no stored line: the first free combination is chosen.
@@ -879,10 +881,21 @@ void TstFrmProducaoBrutaMP::vendaParaUsinaRetirada()
                       {R1.declarante});
     };
 
-    // No answers "Sim" again and keeps the plant's row; the save goes on.
+    // No answers "Sim" again, which opens the plant-feed dialog on the buying plant; the save goes on when it is
+    // closed, keeping the plant's row.
     QTest::mouseClick(nao, Qt::LeftButton);
     QCOMPARE(tela->OperacaoForm, 2);
     m_programa->mensagens().responde({vbNo});
+    AoMostrarModal(
+        this,
+        [](QWidget* modal) {
+            auto* d = qobject_cast<frmTransferencia*>(modal);
+            QVERIFY(d);
+            QCOMPARE(d->windowTitle(), QStringLiteral("Destino do Minério"));
+            QCOMPARE(d->matriz().size(), 1);
+            d->cmdRetornar_Click();
+        },
+        true);
     QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
     QCOMPARE(Textos(m_programa->mensagens()), (QStringList{pergunta, QStringLiteral("Registro alterado.")}));
     QCOMPARE(m_programa->mensagens().mostradas().first().title, QStringLiteral("Movimentação da Produção Bruta"));
@@ -902,6 +915,80 @@ void TstFrmProducaoBrutaMP::vendaParaUsinaRetirada()
     QVERIFY(nao->isChecked());
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(maos.barra(), QStringLiteral("1010"));
+}
+
+// The treatment of January split between two plants in the plant-feed dialog: the sums are checked when the line is
+// saved, and the plants are stored with it.
+void TstFrmProducaoBrutaMP::tratamentoEmDuasUsinas()
+{
+    LinhaValidaGravada();
+    UsinasProducaoBruta();
+    Tela* tela = m_janela->abre<Tela>(R1);
+    Maos maos(tela);
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdTratamento, QStringLiteral("100"));
+    QPushButton* alimentacao = tela->botaoTela(QStringLiteral("cmdTransferencia"));
+    QVERIFY(!alimentacao->isHidden());
+    const auto entrada = [](frmTransferencia* d, const QString& usina, const QString& digitos) {
+        UCComboBox* lista = d->cmbUsina();
+        for (int i = 0; i < lista->ListCount(); ++i)
+            if (lista->list(i) == usina)
+                lista->setListIndex(i);
+        QLineEdit* caixa = d->txtQuantidade()->txtValorMonetario();
+        caixa->setFocus(Qt::MouseFocusReason);
+        caixa->selectAll();
+        QTest::keyClick(caixa, Qt::Key_Delete);
+        QTest::keyClicks(caixa, digitos);
+        d->tlbTransferencia_ButtonClick(frmTransferencia::BotaoSalvar);
+    };
+    AoMostrarModal(
+        this,
+        [entrada](QWidget* modal) {
+            auto* d = qobject_cast<frmTransferencia*>(modal);
+            QVERIFY(d);
+            QCOMPARE(d->windowTitle(), QStringLiteral("Dados de Tratamento em Usina nesta Mina"));
+            entrada(d, QStringLiteral("Usina A"), QStringLiteral("6000"));
+            d->tlbTransferencia_ButtonClick(frmTransferencia::BotaoNovo);
+            entrada(d, QStringLiteral("Usina C"), QStringLiteral("3000"));
+            d->cmdRetornar_Click();
+        },
+        true);
+    QTest::mouseClick(alimentacao, Qt::LeftButton);
+    QCOMPARE(Textos(m_programa->mensagens()),
+             (QStringList{QStringLiteral("Registro incluído."), QStringLiteral("Registro incluído.")}));
+    QCOMPARE(tela->OperacaoForm, 2);
+    QCOMPARE(maos.barra(), QStringLiteral("0111"));
+
+    // 90 of 100: refused, nothing stored.
+    m_programa->mensagens().limpa();
+    QVERIFY(!tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Quantidade de Transferência Informada não "
+                                                                         "corresponde à cadastrada em Dados de "
+                                                                         "Alimentação das Usinas.")});
+    QCOMPARE(ContaR1(QStringLiteral("tb_Minerio_Transferencia_Usina")), QStringLiteral("0"));
+
+    // The second plant's share corrected: the line is stored with both plants at the mine.
+    AoMostrarModal(
+        this,
+        [entrada](QWidget* modal) {
+            auto* d = qobject_cast<frmTransferencia*>(modal);
+            QVERIFY(d);
+            QCOMPARE(d->matriz().size(), 2);
+            d->msfgTransferencia()->setLinhaAtual(2);
+            d->msfgTransferencia_Click();
+            QCOMPARE(d->cmbUsina()->Text(), QStringLiteral("Usina C"));
+            entrada(d, QStringLiteral("Usina C"), QStringLiteral("4000"));
+            d->cmdRetornar_Click();
+        },
+        true);
+    QTest::mouseClick(alimentacao, Qt::LeftButton);
+    m_programa->mensagens().limpa();
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT IdUsina, Quantidade, UsinaPropriaMina FROM tb_Minerio_Transferencia_Usina "
+                                   "WHERE MineradorCPF_CNPJ = ? ORDER BY IdUsina"),
+                    {R1.declarante}),
+             (QStringList{QStringLiteral("12|60|-1"), QStringLiteral("13|40|-1")}));
+    QCOMPARE(tela->OperacaoForm, 0);
 }
 
 QTEST_MAIN(TstFrmProducaoBrutaMP)
