@@ -15,6 +15,7 @@
 #include "mining/frmMinaMercConsumidorDistribuicao.h"
 #include "mining/frmProducaoBrutaCFEM.h"
 #include "mining/frmProducaoBrutaMP.h"
+#include "mining/frmTransferencia.h"
 #include "registration/frmInfCadCadPessFis.h"
 #include "registration/frmInfCadCadPessJur.h"
 #include "registration/frmInfCadReprVELM.h"
@@ -134,6 +135,41 @@ QWidget* DialogoFornecedores(const ChaveRelatorio& chave)
                                       QStringLiteral("t"), matriz, municipios, [] {}});
 }
 
+// The large report's raw-production line with the most plants, as the movement screen hands it to its plant-feed
+// dialog (treatment and transfers on the line: both kinds offered).
+QWidget* DialogoTransferencia(const ChaveRelatorio& chave, const mineracao::LinhaMovimento& linha)
+{
+    static mineracao::TransferenciasLinha transferencias;
+    if (!transferencias.carrega(chave, linha))
+        aborta(QStringLiteral("reading the line's plants"));
+    return new frmTransferencia({chave,
+                                 linha,
+                                 QStringLiteral("MINA"),
+                                 QStringLiteral("000.001/2000"),
+                                 QStringLiteral("MUNICIPIO"),
+                                 QStringLiteral("MINERIO  (t)"),
+                                 QStringLiteral("t"),
+                                 false,
+                                 {0, 100, 100, 0},
+                                 transferencias.proximaLinha(),
+                                 transferencias,
+                                 [] {}});
+}
+
+mineracao::LinhaMovimento LinhaComMaisUsinas(const ChaveRelatorio& chave)
+{
+    QSqlQuery q(Conexao());
+    q.prepare(QStringLiteral("SELECT IdMina, VELM, AnoVELM, IdMunicipio, IdMinerio FROM tb_Minerio_Transferencia_Usina "
+                             "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? GROUP BY IdMina, VELM, AnoVELM, "
+                             "IdMunicipio, IdMinerio ORDER BY COUNT(*) DESC LIMIT 1"));
+    q.addBindValue(chave.declarante);
+    q.addBindValue(chave.anoBase);
+    if (!q.exec() || !q.next())
+        aborta(QStringLiteral("finding a line with plants: ") + q.lastError().text());
+    return {q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toLongLong(),
+            q.value(4).toLongLong()};
+}
+
 struct Tela {
     QString operacao;
     ChaveRelatorio chave;
@@ -186,6 +222,7 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
     principal.show();
     QCoreApplication::processEvents();
 
+    const mineracao::LinhaMovimento linhaTransferencias = LinhaComMaisUsinas(chave);
     // The natural-person screen opens a new report (the generated declarants are companies).
     const QList<Tela> telas = {
         {QStringLiteral("open frmInfCadCadPessFis (new report)"),
@@ -208,6 +245,8 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
         {QStringLiteral("open frmMinMaoObra (large report)"), chave, [] { return new frmMinMaoObra; }},
         {QStringLiteral("open frmMinDadBas (large report)"), chave, [] { return new frmMinDadBas; }},
         {QStringLiteral("open frmProducaoBrutaMP (large report)"), chave, [] { return new frmProducaoBrutaMP; }},
+        {QStringLiteral("open frmTransferencia (the large report's line with the most plants)"), chave,
+         [chave, linhaTransferencias] { return DialogoTransferencia(chave, linhaTransferencias); }},
         {QStringLiteral("open frmProducaoBrutaCFEM (large report)"), chave, [] { return new frmProducaoBrutaCFEM; }},
         {QStringLiteral("open frmCustoLavraMina (large report)"), chave, [] { return new frmCustoLavraMina; }},
         {QStringLiteral("open frmMinaMercConsumidorDistribuicao (large report)"), chave,
