@@ -1177,14 +1177,14 @@ void frmProducaoBrutaMP::CarregaDados()
     }
     mais->setEnabled(ajustado);
     menos->setEnabled(ajustado);
-    Monta_Destino_Minerio(movimento.vendaBrutaMinerio);
+    Monta_Destino_Minerio(movimento.vendaBrutaMinerio, movimento.meses);
 }
 
-void frmProducaoBrutaMP::Monta_Destino_Minerio(const std::optional<QString>& vendaBruta)
+void frmProducaoBrutaMP::Monta_Destino_Minerio(const std::optional<QString>& vendaBruta, const MesesMovimento& meses)
 {
     blnDestinoMontado = false;
     blnPerguntaVendaUsina = false;
-    const DestinoMontado d = MontaDestinoMinerio(vendaBruta, curMensais);
+    const DestinoMontado d = MontaDestinoMinerio(vendaBruta, meses);
     controle(QStringLiteral("Frame2"))->setVisible(d.perguntaVisivel);
     QRadioButton* sim = opcao(QStringLiteral("optSimDestino"));
     QRadioButton* nao = opcao(QStringLiteral("optNaoDestino"));

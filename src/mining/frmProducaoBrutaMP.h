@@ -213,7 +213,8 @@ private:
     void cmbVELM_Click();
     void cmbMunicipio_Click();
     void cmbMinerio_Click();
-    void Monta_Destino_Minerio(const std::optional<QString>& vendaBruta);
+    // The sale question and the plant-feed button of a line as loaded, from its stored answer and figures.
+    void Monta_Destino_Minerio(const std::optional<QString>& vendaBruta, const mineracao::MesesMovimento& meses);
     void AdoMovProd_RegistroMovido(int motivo);
 
     // The grids.

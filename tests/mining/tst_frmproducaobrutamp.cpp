@@ -222,6 +222,7 @@ private Q_SLOTS:
     void perguntaVendaPelosTotais();
     void vendaParaUsinaRetirada();
     void tratamentoEmDuasUsinas();
+    void alimentacaoDaLinhaGravada();
 
 private:
     // Opens the screen of R1 with no stored line: the first free combination is chosen.
@@ -925,8 +926,9 @@ void TstFrmProducaoBrutaMP::tratamentoEmDuasUsinas()
     UsinasProducaoBruta();
     Tela* tela = m_janela->abre<Tela>(R1);
     Maos maos(tela);
-    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdTratamento, QStringLiteral("100"));
     QPushButton* alimentacao = tela->botaoTela(QStringLiteral("cmdTransferencia"));
+    QVERIFY(alimentacao->isHidden());
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdTratamento, QStringLiteral("100"));
     QVERIFY(!alimentacao->isHidden());
     const auto entrada = [](frmTransferencia* d, const QString& usina, const QString& digitos) {
         UCComboBox* lista = d->cmbUsina();
@@ -989,6 +991,17 @@ void TstFrmProducaoBrutaMP::tratamentoEmDuasUsinas()
                     {R1.declarante}),
              (QStringList{QStringLiteral("12|60|-1"), QStringLiteral("13|40|-1")}));
     QCOMPARE(tela->OperacaoForm, 0);
+}
+
+// A stored line that treats its ore offers the plant-feed button as it is shown.
+void TstFrmProducaoBrutaMP::alimentacaoDaLinhaGravada()
+{
+    LinhaValidaGravada();
+    LinhaMensal(R1, QStringLiteral("tb_Mov_Producao_Bruta_Tratamento"), {F::QtdTratamento});
+    Tela* tela = m_janela->abre<Tela>(R1);
+    QPushButton* alimentacao = tela->botaoTela(QStringLiteral("cmdTransferencia"));
+    QVERIFY(!alimentacao->isHidden());
+    QVERIFY(alimentacao->isEnabled());
 }
 
 QTEST_MAIN(TstFrmProducaoBrutaMP)
