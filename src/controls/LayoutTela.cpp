@@ -169,4 +169,14 @@ QVariantHash LayoutTela::le() const
     return valores;
 }
 
+void LayoutTela::ordemTabulacao(const QStringList& nomes) const
+{
+    const auto parada = [this](const QString& nome) {
+        QWidget* w = controle(nome);
+        return w->focusProxy() ? w->focusProxy() : w;
+    };
+    for (qsizetype i = 1; i < nomes.size(); ++i)
+        QWidget::setTabOrder(parada(nomes.at(i - 1)), parada(nomes.at(i)));
+}
+
 } // namespace zev

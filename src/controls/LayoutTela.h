@@ -106,6 +106,9 @@ public:
     void limpa(const QStringList& exceto = {});
     // Column → value of every control that names a column, read by each row's rule.
     QVariantHash le() const;
+    // The focus moves through the named controls in that order; a control made of inner widgets takes the
+    // focus in the one its focus goes to.
+    void ordemTabulacao(const QStringList& nomes) const;
 
 private:
     QWidget* conteiner(const QString& nome) const;

@@ -53,6 +53,17 @@ QToolBar* CriaBarraRegistro(QWidget* pai, const QString& nome)
     return barra;
 }
 
+QToolBar* CriaBarraRegistro(QWidget* pai, const QString& nome, int left, int top,
+                            const std::function<void(int)>& comando)
+{
+    QToolBar* barra = CriaBarraRegistro(pai, nome);
+    const QSize dica = barra->sizeHint();
+    barra->setGeometry(platform::px(left), platform::px(top), dica.width(), std::max(platform::px(375), dica.height()));
+    for (int indice : {1, 3, 5, 7})
+        QObject::connect(BotaoBarra(barra, indice), &QAction::triggered, barra, [comando, indice] { comando(indice); });
+    return barra;
+}
+
 QAction* BotaoBarra(const QToolBar* barra, int indice)
 {
     return barra->actions().value(indice - 1);

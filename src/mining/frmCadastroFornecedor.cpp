@@ -156,19 +156,10 @@ void frmCadastroFornecedor::criaControles()
             PintaFundo(m_layout.controle(item.nome), CorFundoCampo(this));
     lstMunicipios()->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    m_barra = CriaBarraRegistro(this, QStringLiteral("Toolbarforneceminerio"));
-    const QSize dica = m_barra->sizeHint();
-    m_barra->setGeometry(px(60), px(60), dica.width(), std::max(px(375), dica.height()));
-    for (int indice : {BotaoNovo, BotaoSalvar, BotaoExcluir, BotaoCancelar})
-        connect(BotaoBarra(m_barra, indice), &QAction::triggered, this,
-                [this, indice] { Toolbarforneceminerio_ButtonClick(indice); });
+    m_barra = CriaBarraRegistro(this, QStringLiteral("Toolbarforneceminerio"), 60, 60,
+                                [this](int indice) { Toolbarforneceminerio_ButtonClick(indice); });
 
-    const auto parada = [this](const QString& nome) {
-        QWidget* w = m_layout.controle(nome);
-        return w->focusProxy() ? w->focusProxy() : w;
-    };
-    for (qsizetype i = 1; i < kOrdemTabulacao.size(); ++i)
-        setTabOrder(parada(kOrdemTabulacao.at(i - 1)), parada(kOrdemTabulacao.at(i)));
+    m_layout.ordemTabulacao(kOrdemTabulacao);
 }
 
 void frmCadastroFornecedor::ligaCampos()

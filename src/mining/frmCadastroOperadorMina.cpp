@@ -279,19 +279,10 @@ void frmCadastroOperadorMina::criaControles()
     }
     mskCPFCNPJ()->setMaxLength(18);
 
-    m_barra = CriaBarraRegistro(this, QStringLiteral("tlbOperadorMina"));
-    const QSize dica = m_barra->sizeHint();
-    m_barra->setGeometry(px(kBarraLeft), px(kRodapeTop), dica.width(), std::max(px(375), dica.height()));
-    for (int indice : {BotaoNovo, BotaoSalvar, BotaoExcluir, BotaoCancelar})
-        connect(BotaoBarra(m_barra, indice), &QAction::triggered, this,
-                [this, indice] { tlbOperadorMina_ButtonClick(indice); });
+    m_barra = CriaBarraRegistro(this, QStringLiteral("tlbOperadorMina"), kBarraLeft, kRodapeTop,
+                                [this](int indice) { tlbOperadorMina_ButtonClick(indice); });
 
-    const auto parada = [this](const QString& nome) {
-        QWidget* w = m_layout.controle(nome);
-        return w->focusProxy() ? w->focusProxy() : w;
-    };
-    for (qsizetype i = 1; i < kOrdemTabulacao.size(); ++i)
-        setTabOrder(parada(kOrdemTabulacao.at(i - 1)), parada(kOrdemTabulacao.at(i)));
+    m_layout.ordemTabulacao(kOrdemTabulacao);
 }
 
 void frmCadastroOperadorMina::ligaCampos()

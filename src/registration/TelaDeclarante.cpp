@@ -90,14 +90,8 @@ void TelaDeclarante::criaControles()
         fixo->setEnabled(false);
         fixo->hide();
     }
-    // The tool bar takes no focus; every other stop follows the screen's own order. A control made of
-    // inner widgets takes the focus in the one its focus goes to.
-    const auto parada = [this](const QString& nome) {
-        QWidget* w = controle(nome);
-        return w->focusProxy() ? w->focusProxy() : w;
-    };
-    for (qsizetype i = 1; i < m_perfil.ordemTabulacao.size(); ++i)
-        setTabOrder(parada(m_perfil.ordemTabulacao.at(i - 1)), parada(m_perfil.ordemTabulacao.at(i)));
+    // The tool bar takes no focus; every other stop follows the screen's own order.
+    m_layout.ordemTabulacao(m_perfil.ordemTabulacao);
     // The focus given to the screen goes to the name field.
     setFocusProxy(controle(m_perfil.campos.nome));
     ToolbarZEV()->setObjectName(m_perfil.barra);

@@ -231,13 +231,8 @@ void frmInfCadReprVELM::criaControles()
         {QStringLiteral("Município"), QStringLiteral("Município"), 1350},
     });
 
-    // A control made of inner widgets takes the focus in the one its focus goes to; the tool bar takes none.
-    const auto parada = [this](const QString& nome) {
-        QWidget* w = m_layout.controle(nome);
-        return w->focusProxy() ? w->focusProxy() : w;
-    };
-    for (qsizetype i = 1; i < kOrdemTabulacao.size(); ++i)
-        setTabOrder(parada(kOrdemTabulacao.at(i - 1)), parada(kOrdemTabulacao.at(i)));
+    // The tool bar takes no focus.
+    m_layout.ordemTabulacao(kOrdemTabulacao);
     ToolbarZEV()->setObjectName(QStringLiteral("ToolbarRepVELM"));
     posicionaBarra();
 }

@@ -198,30 +198,14 @@ void frmDirCaracLegal::criaControles()
     m_grade->setMatriz(xaTitulos);
 
     // The screen's focus order: the title's fields, the pickers and their buttons, then the grouping button,
-    // the two lists and the grid. A control made of inner widgets takes the focus in the one its focus goes to.
-    const auto parada = [this](const char* nome) {
-        QWidget* w = controle(QString::fromLatin1(nome));
-        return w->focusProxy() ? w->focusProxy() : w;
-    };
-    const char* const ordem[] = {"mskCaracLegalVELM",
-                                 "UCcmbDiplomaLegal",
-                                 "txtCaracLegalArea",
-                                 "txtCaracLegalNumero",
-                                 "mskCaracLegalDOU",
-                                 "mskCaracLegalData",
-                                 "UCcmbSubstancia",
-                                 "cmdDown",
-                                 "cmdUp",
-                                 "UCcmbUF",
-                                 "UCcmbMunicipio",
-                                 "cmdDownMuni",
-                                 "cmdUpMuni",
-                                 "cmdGrupamento",
-                                 "lstSubstancia",
-                                 "lstUFMunicipio",
-                                 "TDBGrid1"};
-    for (std::size_t i = 1; i < std::size(ordem); ++i)
-        setTabOrder(parada(ordem[i - 1]), parada(ordem[i]));
+    // the two lists and the grid.
+    m_layout.ordemTabulacao(
+        {QStringLiteral("mskCaracLegalVELM"), QStringLiteral("UCcmbDiplomaLegal"), QStringLiteral("txtCaracLegalArea"),
+         QStringLiteral("txtCaracLegalNumero"), QStringLiteral("mskCaracLegalDOU"), QStringLiteral("mskCaracLegalData"),
+         QStringLiteral("UCcmbSubstancia"), QStringLiteral("cmdDown"), QStringLiteral("cmdUp"),
+         QStringLiteral("UCcmbUF"), QStringLiteral("UCcmbMunicipio"), QStringLiteral("cmdDownMuni"),
+         QStringLiteral("cmdUpMuni"), QStringLiteral("cmdGrupamento"), QStringLiteral("lstSubstancia"),
+         QStringLiteral("lstUFMunicipio"), QStringLiteral("TDBGrid1")});
 
     ToolbarZEV()->setObjectName(QStringLiteral("ToolbarCaractLegal"));
     posicionaBarra();
