@@ -803,7 +803,14 @@ void TstFrmProducaoBrutaMP::fechamentoComSimGrava()
 void TstFrmProducaoBrutaMP::perguntaVendaPelosTotais()
 {
     LinhaValidaGravada();
-    // A cost group of the mine without this ore, with its mean sale price.
+    // A cost group of the mine without this ore, with its mean sale price; the report keeps mine costs (mine 2
+    // has a group with the ore).
+    const RelatorioTeste rel(R1);
+    rel.linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio"),
+              {{QStringLiteral("IdMina"), 2}, {QStringLiteral("IdGrupoMinerio"), 1}});
+    rel.linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Detalhe"), {{QStringLiteral("IdMina"), 2},
+                                                                          {QStringLiteral("IdGrupoMinerio"), 1},
+                                                                          {QStringLiteral("IdMinerio"), kMinerioT}});
     RelatorioTeste(R1).linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Custo"),
                              {{QStringLiteral("IdMina"), 1},
                               {QStringLiteral("IdGrupoMinerio"), 2},
