@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
 #include "maintenance/CascataTransferencias.h"
+#include "mining/CriticaProducaoBruta.h"
 #include "mining/GravacaoProducaoBruta.h"
 
 namespace zev::mineracao {
@@ -163,6 +164,13 @@ bool ZeraPrecoMedio(bool perguntaVisivel, bool respostaNao, const MatrizTransfer
 bool ZeraPrecoMedioVenda(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, int& grupos)
 {
     grupos = 0;
+    // Mean sale prices are kept only while the report keeps mine costs: some mine has a cost group with an ore.
+    bool custoInformado = false;
+    QSqlError erro;
+    if (!VerificaCustoInformado(chave, custoInformado, &erro))
+        return ex.falha(erro);
+    if (!custoInformado)
+        return true;
     if (!ex.executa(QStringLiteral("UPDATE tb_Mina_Minerador_Grupo_Minerio_Custo SET Custo = 0 WHERE "
                                    "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ? AND IdCusto = 8 AND "
                                    "(Custo IS NULL OR Custo <> 0)"),

@@ -75,8 +75,9 @@ bool ExcluiDestinoRetirado(const ChaveRelatorio& chave, const LinhaMovimento& li
 bool ZeraPrecoMedio(bool perguntaVisivel, bool respostaNao, const MatrizTransferencia& carregada,
                     const TotaisOriginais& originais, const MesesMovimento& meses);
 
-// Clears the item in every cost group of the mine that has it set; grupos receives how many changed (the
-// screen tells the user with AvisoPrecoMedioZerado when any did).
+// Clears the item in every cost group of the mine that has it set, when some mine of the report has a cost group
+// with an ore; grupos receives how many changed (the screen tells the user with AvisoPrecoMedioZerado when any
+// did).
 bool ZeraPrecoMedioVenda(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, int& grupos);
 bool ZeraPrecoMedioVenda(const ChaveRelatorio& chave, qint64 idMina, int& grupos, QSqlError* erro = nullptr);
 QString AvisoPrecoMedioZerado();

@@ -1191,6 +1191,9 @@ void frmProducaoBrutaMP::Monta_Destino_Minerio(const std::optional<QString>& ven
     limpaOpcoes(sim, nao);
     sim->setChecked(d.sim);
     nao->setChecked(d.nao);
+    // A stored answer is an answer: the question loses the mark of an earlier refused save, as when it is chosen.
+    if (d.sim || d.nao)
+        pintaDestino(g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window));
     QPushButton* transferencia = botaoTela(QStringLiteral("cmdTransferencia"));
     // Hidden when the line has no destination, never disabled: the totals show it again as they are typed.
     transferencia->setVisible(d.botaoTransferencia);

@@ -363,7 +363,10 @@ void frmTransferencia::mostraEntrada(const TransferenciaUsinaMP& entrada)
 {
     {
         const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
-        selecionaUsina(entrada.idUsina);
+        // An entry whose plant is not offered (an own plant while buyers are listed) shows no plant: the plant
+        // chosen before must not stand for it, or Save and Delete would act on that plant's entry.
+        if (selecionaUsina(entrada.idUsina) < 0)
+            cmbUsina()->setListIndex(-1);
         txtQuantidade()->setText(FormataNumero(entrada.quantidade, u"#,##0.00"));
         txtQuantidade()->Executa_txtValorMonetario_Lostfocus();
         // An entry without a location (a sale) shows neither kind while both are offered.

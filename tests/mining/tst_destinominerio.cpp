@@ -379,11 +379,31 @@ void TstDestinoMinerio::zeraPrecoMedio()
     custo(R1, 1, 3, 2, 4);
     custo(R1, 2, 1, 8, 7);
     custo(R2, 1, 1, 8, 9);
+    const auto custos = [] {
+        return Texto(QStringLiteral("SELECT MineradorCPF_CNPJ, IdMina, IdGrupoMinerio, IdCusto, Custo FROM "
+                                    "tb_Mina_Minerador_Grupo_Minerio_Custo ORDER BY 1, 2, 3, 4"));
+    };
     int grupos = -1;
+    // No cost group of the report holds an ore (the other report's does not count): the prices stay.
+    const auto grupoComMinerio = [](const ChaveRelatorio& r) {
+        const RelatorioTeste rel(r);
+        rel.linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio"),
+                  {{QStringLiteral("IdMina"), 2}, {QStringLiteral("IdGrupoMinerio"), 1}});
+        rel.linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Detalhe"),
+                  {{QStringLiteral("IdMina"), 2},
+                   {QStringLiteral("IdGrupoMinerio"), 1},
+                   {QStringLiteral("IdMinerio"), kMinerioT}});
+    };
+    grupoComMinerio(R2);
+    const QStringList antes = custos();
+    QVERIFY(ZeraPrecoMedioVenda(R1, 1, grupos));
+    QCOMPARE(grupos, 0);
+    QCOMPARE(custos(), antes);
+    // A group with an ore at another mine of the report is enough.
+    grupoComMinerio(R1);
     QVERIFY(ZeraPrecoMedioVenda(R1, 1, grupos));
     QCOMPARE(grupos, 1);
-    QCOMPARE(Texto(QStringLiteral("SELECT MineradorCPF_CNPJ, IdMina, IdGrupoMinerio, IdCusto, Custo FROM "
-                                  "tb_Mina_Minerador_Grupo_Minerio_Custo ORDER BY 1, 2, 3, 4")),
+    QCOMPARE(custos(),
              (QStringList{R1.declarante + QStringLiteral("|1|1|1|3"), R1.declarante + QStringLiteral("|1|1|8|0"),
                           R1.declarante + QStringLiteral("|1|2|8|0"), R1.declarante + QStringLiteral("|1|3|2|4"),
                           R1.declarante + QStringLiteral("|2|1|8|7"), R2.declarante + QStringLiteral("|1|1|8|9")}));

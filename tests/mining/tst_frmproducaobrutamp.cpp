@@ -221,6 +221,7 @@ private Q_SLOTS:
     void fechamentoComSimGrava();
     void perguntaVendaPelosTotais();
     void vendaParaUsinaRetirada();
+    void respostaGravadaReexibida();
     void tratamentoEmDuasUsinas();
     void alimentacaoDaLinhaGravada();
 
@@ -804,7 +805,14 @@ void TstFrmProducaoBrutaMP::fechamentoComSimGrava()
 void TstFrmProducaoBrutaMP::perguntaVendaPelosTotais()
 {
     LinhaValidaGravada();
-    // A cost group of the mine without this ore, with its mean sale price.
+    // A cost group of the mine without this ore, with its mean sale price; the report keeps mine costs (mine 2
+    // has a group with the ore).
+    const RelatorioTeste rel(R1);
+    rel.linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio"),
+              {{QStringLiteral("IdMina"), 2}, {QStringLiteral("IdGrupoMinerio"), 1}});
+    rel.linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Detalhe"), {{QStringLiteral("IdMina"), 2},
+                                                                          {QStringLiteral("IdGrupoMinerio"), 1},
+                                                                          {QStringLiteral("IdMinerio"), kMinerioT}});
     RelatorioTeste(R1).linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Custo"),
                              {{QStringLiteral("IdMina"), 1},
                               {QStringLiteral("IdGrupoMinerio"), 2},
@@ -916,6 +924,35 @@ void TstFrmProducaoBrutaMP::vendaParaUsinaRetirada()
     QVERIFY(nao->isChecked());
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(maos.barra(), QStringLiteral("1010"));
+}
+
+// A save refused on the unanswered question marks it; the stored line shown again (Esc) shows its stored answer
+// without the mark.
+void TstFrmProducaoBrutaMP::respostaGravadaReexibida()
+{
+    LinhaValidaGravada();
+    VendaParaUsinaGravada();
+    Tela* tela = m_janela->abre<Tela>(R1);
+    Maos maos(tela);
+    const QString erro = CorErroCampo().name();
+    const auto marcadas = [tela, erro] {
+        QStringList nomes;
+        for (const QString& nome : {QStringLiteral("Frame2"), QStringLiteral("optNaoDestino"),
+                                    QStringLiteral("optSimDestino"), QStringLiteral("Label3")})
+            if (tela->controle(nome)->palette().color(QPalette::Window).name() == erro)
+                nomes << nome;
+        return nomes;
+    };
+    // Another destination clears the answer; taken away again, the question is back unanswered.
+    maos.digitaCelula(tela->TdbGridProd(), 1, Tela::QtdTratamento, QStringLiteral("10"));
+    maos.digitaCelula(tela->TdbGridProd(), 1, Tela::QtdTratamento, QStringLiteral("0"));
+    QVERIFY(!tela->controle(QStringLiteral("Frame2"))->isHidden());
+    QVERIFY(!tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(marcadas().size(), 4);
+
+    QTest::keyClick(tela, Qt::Key_Escape);
+    QVERIFY(tela->opcao(QStringLiteral("optSimDestino"))->isChecked());
+    QCOMPARE(marcadas(), QStringList{});
 }
 
 // The treatment of January split between two plants in the plant-feed dialog: the sums are checked when the line is

@@ -93,6 +93,7 @@ private Q_SLOTS:
     void incluirAlterarExcluir();
     void usinaRepetida();
     void vendaSemQuantidade();
+    void entradaDeUsinaNaoOferecida();
     void usinaDeOutraMina();
     void usinaComBalanco();
     void desfazer();
@@ -431,6 +432,29 @@ void TstFrmTransferencia::vendaSemQuantidade()
     // A sale keeps no location.
     QCOMPARE(m_transf.matriz(), MatrizTransferencia{T::semLocal(12, QStringLiteral("Usina A"), 5, kDono1)});
     QCOMPARE(grade(), QStringList{QStringLiteral("1|Usina A|5,00|")});
+}
+
+void TstFrmTransferencia::entradaDeUsinaNaoOferecida()
+{
+    // Buyers are listed; the line also feeds the own plant B, which the list does not offer.
+    TransferenciaGravada(12, 5, QVariant());
+    TransferenciaGravada(11, 30, QStringLiteral("-1"));
+    abre(true, {60, 0, 0, 0});
+    QCOMPARE(m_dialogo->cmbUsina()->Text(), QStringLiteral("Usina A"));
+    clicaLinha(2);
+    QCOMPARE(m_dialogo->cmbUsina()->ListIndex(), -1);
+    QCOMPARE(m_dialogo->txtQuantidade()->Text(), QStringLiteral("30,00"));
+    // Neither command reaches the buyer's entry through the plant shown before.
+    quantidade(QStringLiteral("100"));
+    botao(frmTransferencia::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{kVenda + QStringLiteral(" | ") + k109});
+    botao(frmTransferencia::BotaoCancelar);
+    clicaLinha(2);
+    m_programa->mensagens().responde({vbYes});
+    botao(frmTransferencia::BotaoExcluir);
+    mensagens();
+    QCOMPARE(m_dialogo->matriz(), (MatrizTransferencia{T::semLocal(12, QStringLiteral("Usina A"), 5, kDono1),
+                                                       T::daMina(11, QStringLiteral("Usina B"), 30, kDono1)}));
 }
 
 void TstFrmTransferencia::usinaDeOutraMina()
