@@ -184,17 +184,12 @@ void frmTransferencia::criaControles()
     PintaFundo(txtQuantidade(), CorFundoCampo(this));
     rotulo(QStringLiteral("lblUnidadeTotal"))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    m_barra = CriaBarraRegistro(this, QStringLiteral("tlbTransferencia"));
-    const QSize dica = m_barra->sizeHint();
-    m_barra->setGeometry(px(60), px(60), dica.width(), std::max(px(375), dica.height()));
+    m_barra = CriaBarraRegistro(this, QStringLiteral("tlbTransferencia"), 60, 60,
+                                [this](int indice) { tlbTransferencia_ButtonClick(indice); });
     const QStringList dicas = {QStringLiteral("Adicionar Alimentação"), QStringLiteral("Salvar"),
                                QStringLiteral("Excluir Alimentação"), QStringLiteral("Cancelar")};
-    int i = 0;
-    for (int indice : {BotaoNovo, BotaoSalvar, BotaoExcluir, BotaoCancelar}) {
-        QAction* acao = BotaoBarra(m_barra, indice);
-        acao->setToolTip(dicas.at(i++));
-        connect(acao, &QAction::triggered, this, [this, indice] { tlbTransferencia_ButtonClick(indice); });
-    }
+    for (int i = 0; i < dicas.size(); ++i)
+        BotaoBarra(m_barra, 2 * i + 1)->setToolTip(dicas.at(i));
 
     GradeFlex* grade = msfgTransferencia();
     grade->setColunas(kColunas);
@@ -207,12 +202,7 @@ void frmTransferencia::criaControles()
     grade->setAlinhamentoColuna(2, Qt::AlignRight | Qt::AlignVCenter);
     grade->setAlinhamentoColuna(3, Qt::AlignCenter);
 
-    const auto parada = [this](const QString& nome) {
-        QWidget* w = m_layout.controle(nome);
-        return w->focusProxy() ? w->focusProxy() : w;
-    };
-    for (qsizetype k = 1; k < kOrdemTabulacao.size(); ++k)
-        setTabOrder(parada(kOrdemTabulacao.at(k - 1)), parada(kOrdemTabulacao.at(k)));
+    m_layout.ordemTabulacao(kOrdemTabulacao);
     m_layout.controle(kCadastrar)->setToolTip(QStringLiteral("Cadastrar Usina"));
     m_layout.controle(kCadastrar)->setVisible(static_cast<bool>(cadastroUsina()));
 }

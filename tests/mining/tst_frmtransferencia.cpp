@@ -275,6 +275,11 @@ void TstFrmTransferencia::abertura()
     QVERIFY(m_dialogo->cmbUsina()->isEnabled());
     QVERIFY(m_dialogo->txtQuantidade()->isEnabled());
     QVERIFY(grade().isEmpty());
+    QStringList dicas;
+    for (int indice : {1, 3, 5, 7})
+        dicas << BotaoBarra(m_dialogo->tlbTransferencia(), indice)->toolTip();
+    QCOMPARE(dicas, (QStringList{QStringLiteral("Adicionar Alimentação"), QStringLiteral("Salvar"),
+                                 QStringLiteral("Excluir Alimentação"), QStringLiteral("Cancelar")}));
     // Without a plant registration the dialog offers the stored plants only.
     QVERIFY(campo(QStringLiteral("cmdUsina"))->isHidden());
     VERIFICA_LAYOUT(m_dialogo.get());
