@@ -18,27 +18,6 @@ namespace {
 using F = FiguraMensal;
 using T = TransferenciaUsinaMP;
 
-QStringList Texto(const QString& sql, const QVariantList& valores = {})
-{
-    QStringList linhas;
-    for (const QStringList& l : linhasEmTexto(Conexao(), sql, valores))
-        linhas << l.join(u'|');
-    return linhas;
-}
-
-// Owner kDono1 with plants 11 "Usina B", 12 "Usina A" and 13 "Usina C" in both reports.
-void Usinas()
-{
-    for (const ChaveRelatorio& r : {R1, R2}) {
-        const RelatorioTeste rel(r);
-        rel.linha(QStringLiteral("tb_Proprietario_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kDono1}});
-        for (const auto& [id, nome] : {std::pair{11, "Usina B"}, std::pair{12, "Usina A"}, std::pair{13, "Usina C"}})
-            rel.linha(QStringLiteral("tb_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kDono1},
-                                                   {QStringLiteral("IdUsina"), id},
-                                                   {QStringLiteral("DescUsina"), QString::fromLatin1(nome)}});
-    }
-}
-
 // A stored row to a plant, with the plant's mass balance of the ore fed wholly by it.
 void Transferencia(const ChaveRelatorio& r, const LinhaMovimento& l, int usina, double quantidade,
                    const QVariant& local)
@@ -106,7 +85,7 @@ void TstDestinoMinerio::init()
 {
     m_programa = std::make_unique<ProgramaTeste>();
     BaseProducaoBruta();
-    Usinas();
+    UsinasProducaoBruta();
 }
 
 void TstDestinoMinerio::cleanup()
@@ -255,26 +234,33 @@ void TstDestinoMinerio::excluiRetirado()
         for (const auto& [usina, quantidade] : {std::pair{11, 5.0}, std::pair{12, 6.0}, std::pair{13, 7.0}})
             Balanco(r, usina, quantidade);
     const auto outroRelatorio = [] {
-        return std::pair{Texto(QStringLiteral("SELECT IdUsina, UsinaPropriaMina FROM tb_Minerio_Transferencia_Usina "
-                                              "WHERE MineradorCPF_CNPJ = ?"),
-                               {R2.declarante}),
-                         Texto(QStringLiteral("SELECT IdUsina FROM tb_Balanco_Massa WHERE MineradorCPF_CNPJ = ? "
-                                              "ORDER BY IdUsina"),
-                               {R2.declarante})};
+        return std::pair{
+            linhasUnidas(Conexao(),
+                         QStringLiteral("SELECT IdUsina, UsinaPropriaMina FROM tb_Minerio_Transferencia_Usina "
+                                        "WHERE MineradorCPF_CNPJ = ?"),
+                         {R2.declarante}),
+            linhasUnidas(Conexao(),
+                         QStringLiteral("SELECT IdUsina FROM tb_Balanco_Massa WHERE MineradorCPF_CNPJ = ? "
+                                        "ORDER BY IdUsina"),
+                         {R2.declarante})};
     };
     const auto antes = outroRelatorio();
     QSqlError erro;
     QVERIFY2(ExcluiDestinoRetirado(R1, l, destino, &erro), qPrintable(erro.text()));
-    QCOMPARE(Texto(QStringLiteral("SELECT IdUsina, UsinaPropriaMina FROM tb_Minerio_Transferencia_Usina WHERE "
-                                  "MineradorCPF_CNPJ = ? ORDER BY IdUsina"),
-                   {R1.declarante}),
+    QCOMPARE(linhasUnidas(Conexao(),
+                          QStringLiteral("SELECT IdUsina, UsinaPropriaMina FROM tb_Minerio_Transferencia_Usina WHERE "
+                                         "MineradorCPF_CNPJ = ? ORDER BY IdUsina"),
+                          {R1.declarante}),
              ficam);
-    QCOMPARE(Texto(QStringLiteral("SELECT IdUsina FROM tb_Balanco_Massa WHERE MineradorCPF_CNPJ = ? ORDER BY IdUsina"),
-                   {R1.declarante}),
+    QCOMPARE(linhasUnidas(
+                 Conexao(),
+                 QStringLiteral("SELECT IdUsina FROM tb_Balanco_Massa WHERE MineradorCPF_CNPJ = ? ORDER BY IdUsina"),
+                 {R1.declarante}),
              balancos);
-    QCOMPARE(Texto(QStringLiteral("SELECT VendaBrutaMinerio FROM tb_Mov_Producao_Bruta_Minerio WHERE "
-                                  "MineradorCPF_CNPJ = ?"),
-                   {R1.declarante}),
+    QCOMPARE(linhasUnidas(Conexao(),
+                          QStringLiteral("SELECT VendaBrutaMinerio FROM tb_Mov_Producao_Bruta_Minerio WHERE "
+                                         "MineradorCPF_CNPJ = ?"),
+                          {R1.declarante}),
              QStringList{resposta});
     QCOMPARE(outroRelatorio(), antes);
 }
@@ -297,14 +283,18 @@ void TstDestinoMinerio::vendaRetiradaMantemOutrasVendas()
                                   {QStringLiteral("FornecedorCPF_CNPJ"), fornecedor},
                                   {QStringLiteral("Quantidade"), quantidade}});
     QVERIFY(ExcluiDestinoRetirado(R1, l, DestinoRetirado::VendaUsina));
-    QCOMPARE(Texto(QStringLiteral("SELECT FornecedorCPF_CNPJ, Quantidade, NomeFornecedor FROM tb_Fornecedor_Minerio "
-                                  "WHERE MineradorCPF_CNPJ = ? ORDER BY FornecedorCPF_CNPJ"),
-                   {R1.declarante}),
-             (QStringList{R1.declarante + QStringLiteral("|2.5|Declarante"),
-                          unidades::kComprador + QStringLiteral("|1|NULL")}));
-    QCOMPARE(Texto(QStringLiteral("SELECT IdMunicipio FROM tb_Fornecedor_Minerio_Municipio WHERE MineradorCPF_CNPJ = ? "
-                                  "AND FornecedorCPF_CNPJ = ?"),
-                   {R1.declarante, R1.declarante}),
+    QCOMPARE(
+        linhasUnidas(Conexao(),
+                     QStringLiteral("SELECT FornecedorCPF_CNPJ, Quantidade, NomeFornecedor FROM tb_Fornecedor_Minerio "
+                                    "WHERE MineradorCPF_CNPJ = ? ORDER BY FornecedorCPF_CNPJ"),
+                     {R1.declarante}),
+        (QStringList{R1.declarante + QStringLiteral("|2.5|Declarante"),
+                     unidades::kComprador + QStringLiteral("|1|NULL")}));
+    QCOMPARE(linhasUnidas(
+                 Conexao(),
+                 QStringLiteral("SELECT IdMunicipio FROM tb_Fornecedor_Minerio_Municipio WHERE MineradorCPF_CNPJ = ? "
+                                "AND FornecedorCPF_CNPJ = ?"),
+                 {R1.declarante, R1.declarante}),
              QStringList{QStringLiteral("2")});
 }
 
@@ -322,13 +312,16 @@ void TstDestinoMinerio::fornecedorDeDuasMinas()
     Transferencia(R1, LinhaGravada(), 12, 9, venda);
     QSqlError erro;
     QVERIFY2(ExcluiDestinoRetirado(R1, LinhaGravada(), DestinoRetirado::VendaUsina, &erro), qPrintable(erro.text()));
-    QCOMPARE(Texto(QStringLiteral("SELECT IdUsina, Quantidade, NomeFornecedor, PermiteAlteracao FROM "
-                                  "tb_Fornecedor_Minerio WHERE MineradorCPF_CNPJ = ?"),
-                   {R1.declarante}),
+    QCOMPARE(linhasUnidas(Conexao(),
+                          QStringLiteral("SELECT IdUsina, Quantidade, NomeFornecedor, PermiteAlteracao FROM "
+                                         "tb_Fornecedor_Minerio WHERE MineradorCPF_CNPJ = ?"),
+                          {R1.declarante}),
              QStringList{QStringLiteral("12|151.5|Declarante|0")});
-    QCOMPARE(Texto(QStringLiteral("SELECT IdMunicipio FROM tb_Fornecedor_Minerio_Municipio WHERE MineradorCPF_CNPJ = ? "
-                                  "ORDER BY IdMunicipio"),
-                   {R1.declarante}),
+    QCOMPARE(linhasUnidas(
+                 Conexao(),
+                 QStringLiteral("SELECT IdMunicipio FROM tb_Fornecedor_Minerio_Municipio WHERE MineradorCPF_CNPJ = ? "
+                                "ORDER BY IdMunicipio"),
+                 {R1.declarante}),
              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 }
 
@@ -380,8 +373,9 @@ void TstDestinoMinerio::zeraPrecoMedio()
     custo(R1, 2, 1, 8, 7);
     custo(R2, 1, 1, 8, 9);
     const auto custos = [] {
-        return Texto(QStringLiteral("SELECT MineradorCPF_CNPJ, IdMina, IdGrupoMinerio, IdCusto, Custo FROM "
-                                    "tb_Mina_Minerador_Grupo_Minerio_Custo ORDER BY 1, 2, 3, 4"));
+        return linhasUnidas(Conexao(),
+                            QStringLiteral("SELECT MineradorCPF_CNPJ, IdMina, IdGrupoMinerio, IdCusto, Custo FROM "
+                                           "tb_Mina_Minerador_Grupo_Minerio_Custo ORDER BY 1, 2, 3, 4"));
     };
     int grupos = -1;
     // No cost group of the report holds an ore (the other report's does not count): the prices stay.

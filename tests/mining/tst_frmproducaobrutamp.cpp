@@ -43,14 +43,6 @@ namespace {
 using F = FiguraMensal;
 using Tela = frmProducaoBrutaMP;
 
-QStringList Linhas(const QString& sql, const QVariantList& valores = {})
-{
-    QStringList linhas;
-    for (const QStringList& l : linhasEmTexto(Conexao(), sql, valores))
-        linhas << l.join(u'|');
-    return linhas;
-}
-
 // The user's hands on the movement screen.
 struct Maos : Teclado {
     Tela* mov;
@@ -168,16 +160,19 @@ void VendaParaUsinaGravada()
 
 QString ContaR1(const QString& tabela)
 {
-    return Linhas(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + QStringLiteral(" WHERE MineradorCPF_CNPJ = ?"),
-                  {R1.declarante})
+    return linhasUnidas(Conexao(),
+                        QStringLiteral("SELECT COUNT(*) FROM ") + tabela +
+                            QStringLiteral(" WHERE MineradorCPF_CNPJ = ?"),
+                        {R1.declarante})
         .value(0);
 }
 
 QString MesR1(const QString& tabela, F figura, int mes)
 {
-    return Linhas(QStringLiteral("SELECT ") + NomeFigura(figura) + SufixosMeses()[static_cast<size_t>(mes)] +
-                      QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE MineradorCPF_CNPJ = ?"),
-                  {R1.declarante})
+    return linhasUnidas(Conexao(),
+                        QStringLiteral("SELECT ") + NomeFigura(figura) + SufixosMeses()[static_cast<size_t>(mes)] +
+                            QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE MineradorCPF_CNPJ = ?"),
+                        {R1.declarante})
         .value(0);
 }
 
@@ -527,9 +522,11 @@ void TstFrmProducaoBrutaMP::saidaComSimSemGravar()
     QCOMPARE(m_programa->mensagens().mostradas().first().text, QStringLiteral("Salvar alterações?"));
     QCOMPARE(m_janela->telaAberta<Tela>(), tela);
     QCOMPARE(maos.celula(0, Tela::QtdProducao), QStringLiteral("5"));
-    QCOMPARE(Linhas(QStringLiteral("SELECT COUNT(*) FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ?"),
-                    {R1.declarante}),
-             QStringList{QStringLiteral("0")});
+    QCOMPARE(
+        linhasUnidas(Conexao(),
+                     QStringLiteral("SELECT COUNT(*) FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ?"),
+                     {R1.declarante}),
+        QStringList{QStringLiteral("0")});
 }
 
 void TstFrmProducaoBrutaMP::exclusaoDeVariasSubstancias()
@@ -554,13 +551,17 @@ void TstFrmProducaoBrutaMP::exclusaoDeVariasSubstancias()
     lista->selectAll();
     QTest::mouseClick(tela->botaoTela(QStringLiteral("cmdExcluirSubstancia")), Qt::LeftButton);
     QCOMPARE(lista->count(), 0);
-    QCOMPARE(Linhas(QStringLiteral("SELECT MineradorCPF_CNPJ, IdSubstancia FROM tb_Mov_Producao_Bruta_Substancia_KVT")),
+    QCOMPARE(linhasUnidas(
+                 Conexao(),
+                 QStringLiteral("SELECT MineradorCPF_CNPJ, IdSubstancia FROM tb_Mov_Producao_Bruta_Substancia_KVT")),
              QStringList{R2.declarante + QStringLiteral("|") + QString::number(kSubstanciaGrama)});
     QCOMPARE(tela->OperacaoForm, 2);
     QCOMPARE(maos.barra(), QStringLiteral("0100"));
     // The substance rows themselves wait for the save.
-    QCOMPARE(Linhas(QStringLiteral("SELECT COUNT(*) FROM tb_Mov_Producao_Bruta_Substancia WHERE MineradorCPF_CNPJ = ?"),
-                    {R1.declarante}),
+    QCOMPARE(linhasUnidas(
+                 Conexao(),
+                 QStringLiteral("SELECT COUNT(*) FROM tb_Mov_Producao_Bruta_Substancia WHERE MineradorCPF_CNPJ = ?"),
+                 {R1.declarante}),
              QStringList{QStringLiteral("2")});
 }
 
@@ -618,14 +619,17 @@ void TstFrmProducaoBrutaMP::novaLinhaGravada()
     QCOMPARE(MesR1(venda, F::ValorVenda, 0), QStringLiteral("600"));
     // No consumption typed: no row of its kind.
     QCOMPARE(ContaR1(QStringLiteral("tb_Mov_Producao_Bruta_Consumo")), QStringLiteral("0"));
-    QCOMPARE(Linhas(QStringLiteral("SELECT IdSubstancia, Contido FROM tb_Mov_Producao_Bruta_Substancia WHERE "
-                                   "MineradorCPF_CNPJ = ?"),
-                    {R1.declarante}),
+    QCOMPARE(linhasUnidas(Conexao(),
+                          QStringLiteral("SELECT IdSubstancia, Contido FROM tb_Mov_Producao_Bruta_Substancia WHERE "
+                                         "MineradorCPF_CNPJ = ?"),
+                          {R1.declarante}),
              QStringList{QString::number(kSubstanciaPercentual) + QStringLiteral("|50")});
-    QCOMPARE(Linhas(QStringLiteral("SELECT EstoqueInicial, EstoqueFinal, ProduzidoTerrenoTerceiro, VendaBrutaMinerio "
-                                   "FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ?"),
-                    {R1.declarante}),
-             QStringList{QStringLiteral("0|40|0|0")});
+    QCOMPARE(
+        linhasUnidas(Conexao(),
+                     QStringLiteral("SELECT EstoqueInicial, EstoqueFinal, ProduzidoTerrenoTerceiro, VendaBrutaMinerio "
+                                    "FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ?"),
+                     {R1.declarante}),
+        QStringList{QStringLiteral("0|40|0|0")});
 
     // The saved line is shown as stored, found in the list.
     QCOMPARE(tela->OperacaoForm, 0);
@@ -677,10 +681,11 @@ void TstFrmProducaoBrutaMP::alteracaoRecusada()
     // Nothing stored, the change still on the screen.
     QCOMPARE(tela->OperacaoForm, 2);
     QCOMPARE(maos.barra(), QStringLiteral("0101"));
-    QCOMPARE(
-        Linhas(QStringLiteral("SELECT AjusteEstoque FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ?"),
-               {R1.declarante}),
-        QStringList{QStringLiteral("NULL")});
+    QCOMPARE(linhasUnidas(
+                 Conexao(),
+                 QStringLiteral("SELECT AjusteEstoque FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ?"),
+                 {R1.declarante}),
+             QStringList{QStringLiteral("NULL")});
     QCOMPARE(ContaR1(QStringLiteral("tb_Mov_Producao_Bruta_Venda")), QStringLiteral("0"));
 }
 
@@ -759,7 +764,8 @@ void TstFrmProducaoBrutaMP::exclusaoComDialogo()
           QStringLiteral("tb_Mov_Producao_Bruta_Substancia")})
         QCOMPARE(ContaR1(tabela), QStringLiteral("0"));
     // The other report's line stays; this report has none left: the screen waits for a new one.
-    QCOMPARE(Linhas(QStringLiteral("SELECT COUNT(*) FROM tb_Mov_Producao_Bruta_Minerio")), QStringList{"1"});
+    QCOMPARE(linhasUnidas(Conexao(), QStringLiteral("SELECT COUNT(*) FROM tb_Mov_Producao_Bruta_Minerio")),
+             QStringList{"1"});
     QCOMPARE(tela->TdbGridProdDados()->totalRegistros(), 0);
     QCOMPARE(tela->OperacaoForm, 1);
     QCOMPARE(maos.barra(), QStringLiteral("0100"));
@@ -819,9 +825,10 @@ void TstFrmProducaoBrutaMP::perguntaVendaPelosTotais()
                               {QStringLiteral("IdCusto"), 8},
                               {QStringLiteral("Custo"), 12.5}});
     const auto precoMedio = [] {
-        return Linhas(QStringLiteral("SELECT Custo FROM tb_Mina_Minerador_Grupo_Minerio_Custo WHERE "
-                                     "MineradorCPF_CNPJ = ? AND IdCusto = 8"),
-                      {R1.declarante});
+        return linhasUnidas(Conexao(),
+                            QStringLiteral("SELECT Custo FROM tb_Mina_Minerador_Grupo_Minerio_Custo WHERE "
+                                           "MineradorCPF_CNPJ = ? AND IdCusto = 8"),
+                            {R1.declarante});
     };
     Tela* tela = m_janela->abre<Tela>(R1);
     Maos maos(tela);
@@ -860,9 +867,10 @@ void TstFrmProducaoBrutaMP::perguntaVendaPelosTotais()
     QTest::mouseClick(nao, Qt::LeftButton);
     QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
     QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Registro alterado.")});
-    QCOMPARE(Linhas(QStringLiteral("SELECT VendaBrutaMinerio FROM tb_Mov_Producao_Bruta_Minerio WHERE "
-                                   "MineradorCPF_CNPJ = ?"),
-                    {R1.declarante}),
+    QCOMPARE(linhasUnidas(Conexao(),
+                          QStringLiteral("SELECT VendaBrutaMinerio FROM tb_Mov_Producao_Bruta_Minerio WHERE "
+                                         "MineradorCPF_CNPJ = ?"),
+                          {R1.declarante}),
              QStringList{QStringLiteral("0")});
     // Shown again as stored: the answer on the screen, nothing awaiting it.
     QVERIFY(!frame->isHidden());
@@ -885,9 +893,10 @@ void TstFrmProducaoBrutaMP::vendaParaUsinaRetirada()
                                             "usina dentro do perímetro da mina serão excluídas. Deseja prosseguir?");
     const QString transferencias = QStringLiteral("tb_Minerio_Transferencia_Usina");
     const auto resposta = [] {
-        return Linhas(QStringLiteral("SELECT VendaBrutaMinerio FROM tb_Mov_Producao_Bruta_Minerio WHERE "
-                                     "MineradorCPF_CNPJ = ?"),
-                      {R1.declarante});
+        return linhasUnidas(Conexao(),
+                            QStringLiteral("SELECT VendaBrutaMinerio FROM tb_Mov_Producao_Bruta_Minerio WHERE "
+                                           "MineradorCPF_CNPJ = ?"),
+                            {R1.declarante});
     };
 
     // No answers "Sim" again, which opens the plant-feed dialog on the buying plant; the save goes on when it is
@@ -1023,10 +1032,12 @@ void TstFrmProducaoBrutaMP::tratamentoEmDuasUsinas()
     m_programa->mensagens().limpa();
     QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
     QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Registro alterado.")});
-    QCOMPARE(Linhas(QStringLiteral("SELECT IdUsina, Quantidade, UsinaPropriaMina FROM tb_Minerio_Transferencia_Usina "
-                                   "WHERE MineradorCPF_CNPJ = ? ORDER BY IdUsina"),
-                    {R1.declarante}),
-             (QStringList{QStringLiteral("12|60|-1"), QStringLiteral("13|40|-1")}));
+    QCOMPARE(
+        linhasUnidas(Conexao(),
+                     QStringLiteral("SELECT IdUsina, Quantidade, UsinaPropriaMina FROM tb_Minerio_Transferencia_Usina "
+                                    "WHERE MineradorCPF_CNPJ = ? ORDER BY IdUsina"),
+                     {R1.declarante}),
+        (QStringList{QStringLiteral("12|60|-1"), QStringLiteral("13|40|-1")}));
     QCOMPARE(tela->OperacaoForm, 0);
 }
 

@@ -72,11 +72,7 @@ void BalancoDaUsinaA()
 
 QStringList Balancos()
 {
-    QStringList declarantes;
-    for (const QStringList& l :
-         linhasEmTexto(Conexao(), QStringLiteral("SELECT MineradorCPF_CNPJ FROM tb_Balanco_Massa ORDER BY 1")))
-        declarantes << l.join(u'|');
-    return declarantes;
+    return linhasUnidas(Conexao(), QStringLiteral("SELECT MineradorCPF_CNPJ FROM tb_Balanco_Massa ORDER BY 1"));
 }
 
 } // namespace

@@ -81,27 +81,6 @@ int DaLinha(const QString& tabela, const LinhaMovimento& l, const ChaveRelatorio
                  {r.declarante, r.anoBase, l.idMina, l.velm, l.anoVelm, l.idMunicipio, l.idMinerio});
 }
 
-QStringList Texto(const QString& sql, const QVariantList& valores = {})
-{
-    QStringList linhas;
-    for (const QStringList& l : linhasEmTexto(Conexao(), sql, valores))
-        linhas << l.join(u'|');
-    return linhas;
-}
-
-// Owner kDono1 with plants 11 "Usina B", 12 "Usina A" and 13 "Usina C" in both reports.
-void Usinas()
-{
-    for (const ChaveRelatorio& r : {R1, R2}) {
-        const RelatorioTeste rel(r);
-        rel.linha(QStringLiteral("tb_Proprietario_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kDono1}});
-        for (const auto& [id, nome] : {std::pair{11, "Usina B"}, std::pair{12, "Usina A"}, std::pair{13, "Usina C"}})
-            rel.linha(QStringLiteral("tb_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kDono1},
-                                                   {QStringLiteral("IdUsina"), id},
-                                                   {QStringLiteral("DescUsina"), QString::fromLatin1(nome)}});
-    }
-}
-
 // A line to save: initial stock 100, production in March, the sale of January with its value, substance
 // 40101 chosen (grade 12,5 content 1.234,56) and 40102 offered only.
 GravacaoMovimento Gravacao()
@@ -168,7 +147,7 @@ void TstGravacaoProducaoBruta::init()
 {
     m_programa = std::make_unique<ProgramaTeste>();
     BaseProducaoBruta();
-    Usinas();
+    UsinasProducaoBruta();
 }
 
 void TstGravacaoProducaoBruta::cleanup()
@@ -203,35 +182,43 @@ void TstGravacaoProducaoBruta::cabeca()
     QVERIFY(Grava(l, g));
     // Saved again: updated, still one row.
     QVERIFY(Grava(l, g));
-    QCOMPARE(Texto(QStringLiteral("SELECT EstoqueInicial, EstoqueFinal, AjusteEstoque, SinalAjusteEstoque, "
-                                  "VendaBrutaMinerio, ProduzidoTerrenoTerceiro FROM tb_Mov_Producao_Bruta_Minerio "
-                                  "WHERE MineradorCPF_CNPJ = ? AND VELM = ?"),
-                   {R1.declarante, kTitulo2}),
-             QStringList{esperado});
+    QCOMPARE(
+        linhasUnidas(Conexao(),
+                     QStringLiteral("SELECT EstoqueInicial, EstoqueFinal, AjusteEstoque, SinalAjusteEstoque, "
+                                    "VendaBrutaMinerio, ProduzidoTerrenoTerceiro FROM tb_Mov_Producao_Bruta_Minerio "
+                                    "WHERE MineradorCPF_CNPJ = ? AND VELM = ?"),
+                     {R1.declarante, kTitulo2}),
+        QStringList{esperado});
 }
 
 void TstGravacaoProducaoBruta::novaEAlterada()
 {
     const LinhaMovimento l = LinhaNova();
-    const auto antesR2 = Texto(
-        QStringLiteral("SELECT * FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ?"), {R2.declarante});
+    const auto antesR2 = linhasUnidas(
+        Conexao(), QStringLiteral("SELECT * FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ?"),
+        {R2.declarante});
     GravacaoMovimento g = Gravacao();
     QVERIFY(Grava(l, g));
     // Only the kinds with a total: production (every month, March's figure in place) and sale.
-    QCOMPARE(Texto(QStringLiteral("SELECT QtdProducaoJan, QtdProducaoMar, QtdProducaoDez FROM "
-                                  "tb_Mov_Producao_Bruta_Producao WHERE VELM = ?"),
-                   {kTitulo2}),
+    QCOMPARE(linhasUnidas(Conexao(),
+                          QStringLiteral("SELECT QtdProducaoJan, QtdProducaoMar, QtdProducaoDez FROM "
+                                         "tb_Mov_Producao_Bruta_Producao WHERE VELM = ?"),
+                          {kTitulo2}),
              QStringList{QStringLiteral("0|30|0")});
-    QCOMPARE(Texto(QStringLiteral("SELECT QtdVendaJan, ValorVendaJan, ValorVendaFev FROM tb_Mov_Producao_Bruta_Venda "
-                                  "WHERE VELM = ?"),
-                   {kTitulo2}),
-             QStringList{QStringLiteral("50|500.5|0")});
+    QCOMPARE(
+        linhasUnidas(Conexao(),
+                     QStringLiteral("SELECT QtdVendaJan, ValorVendaJan, ValorVendaFev FROM tb_Mov_Producao_Bruta_Venda "
+                                    "WHERE VELM = ?"),
+                     {kTitulo2}),
+        QStringList{QStringLiteral("50|500.5|0")});
     for (const QString& t : kTabelasLinha.mid(3, 4))
         QCOMPARE(DaLinha(t, l), 0);
-    QCOMPARE(Texto(QStringLiteral("SELECT IdSubstancia, Teor, Contido FROM tb_Mov_Producao_Bruta_Substancia WHERE "
-                                  "VELM = ?"),
-                   {kTitulo2}),
-             QStringList{QStringLiteral("40101|12.5|1234.56")});
+    QCOMPARE(
+        linhasUnidas(Conexao(),
+                     QStringLiteral("SELECT IdSubstancia, Teor, Contido FROM tb_Mov_Producao_Bruta_Substancia WHERE "
+                                    "VELM = ?"),
+                     {kTitulo2}),
+        QStringList{QStringLiteral("40101|12.5|1234.56")});
 
     // Changed: the sale cleared (its rows go), consumption added, the substance's grade emptied, the other one
     // chosen, a stored grade of a substance no longer offered kept.
@@ -245,15 +232,19 @@ void TstGravacaoProducaoBruta::novaEAlterada()
     QVERIFY(Grava(l, g, {true, false, {}}));
     QCOMPARE(DaLinha(QStringLiteral("tb_Mov_Producao_Bruta_Minerio"), l), 1);
     QCOMPARE(DaLinha(QStringLiteral("tb_Mov_Producao_Bruta_Venda"), l), 0);
-    QCOMPARE(Texto(QStringLiteral("SELECT QtdConsumoDez, ValorConsumoDez FROM tb_Mov_Producao_Bruta_Consumo WHERE "
-                                  "VELM = ?"),
-                   {kTitulo2}),
-             QStringList{QStringLiteral("0|9")});
-    QCOMPARE(Texto(QStringLiteral("SELECT IdSubstancia, Teor, Contido FROM tb_Mov_Producao_Bruta_Substancia WHERE "
-                                  "VELM = ? ORDER BY IdSubstancia"),
-                   {kTitulo2}),
-             (QStringList{QStringLiteral("40101|NULL|NULL"), QStringLiteral("40102|2|NULL"),
-                          QStringLiteral("40199|1|NULL")}));
+    QCOMPARE(
+        linhasUnidas(Conexao(),
+                     QStringLiteral("SELECT QtdConsumoDez, ValorConsumoDez FROM tb_Mov_Producao_Bruta_Consumo WHERE "
+                                    "VELM = ?"),
+                     {kTitulo2}),
+        QStringList{QStringLiteral("0|9")});
+    QCOMPARE(
+        linhasUnidas(Conexao(),
+                     QStringLiteral("SELECT IdSubstancia, Teor, Contido FROM tb_Mov_Producao_Bruta_Substancia WHERE "
+                                    "VELM = ? ORDER BY IdSubstancia"),
+                     {kTitulo2}),
+        (QStringList{QStringLiteral("40101|NULL|NULL"), QStringLiteral("40102|2|NULL"),
+                     QStringLiteral("40199|1|NULL")}));
 
     // Nothing chosen: the offered substances lose their rows; every zeroed kind goes, the head stays.
     g.dados.meses = {};
@@ -263,8 +254,9 @@ void TstGravacaoProducaoBruta::novaEAlterada()
     for (const QString& t : kTabelasLinha.mid(1, 6))
         QCOMPARE(DaLinha(t, l), 0);
     QCOMPARE(DaLinha(QStringLiteral("tb_Mov_Producao_Bruta_Substancia"), l), 1);
-    QCOMPARE(Texto(QStringLiteral("SELECT * FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ?"),
-                   {R2.declarante}),
+    QCOMPARE(linhasUnidas(Conexao(),
+                          QStringLiteral("SELECT * FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ?"),
+                          {R2.declarante}),
              antesR2);
 }
 
@@ -320,13 +312,16 @@ void TstGravacaoProducaoBruta::transferencias()
     g.transferencias = matriz;
     g.vendaRespondidaNao = vendaNao;
     QVERIFY(Grava(l, g, {true, false, {}}));
-    QCOMPARE(Texto(QStringLiteral("SELECT IdUsina, Quantidade, UsinaPropriaMina FROM tb_Minerio_Transferencia_Usina "
-                                  "WHERE MineradorCPF_CNPJ = ? ORDER BY IdUsina"),
-                   {R1.declarante}),
-             gravadas);
-    QCOMPARE(Texto(QStringLiteral("SELECT IdUsina, Quantidade, NomeFornecedor FROM tb_Fornecedor_Minerio WHERE "
-                                  "MineradorCPF_CNPJ = ? AND FornecedorCPF_CNPJ = ?"),
-                   {R1.declarante, R1.declarante}),
+    QCOMPARE(
+        linhasUnidas(Conexao(),
+                     QStringLiteral("SELECT IdUsina, Quantidade, UsinaPropriaMina FROM tb_Minerio_Transferencia_Usina "
+                                    "WHERE MineradorCPF_CNPJ = ? ORDER BY IdUsina"),
+                     {R1.declarante}),
+        gravadas);
+    QCOMPARE(linhasUnidas(Conexao(),
+                          QStringLiteral("SELECT IdUsina, Quantidade, NomeFornecedor FROM tb_Fornecedor_Minerio WHERE "
+                                         "MineradorCPF_CNPJ = ? AND FornecedorCPF_CNPJ = ?"),
+                          {R1.declarante, R1.declarante}),
              fornecedor);
     QCOMPARE(Conta(Conexao(), QStringLiteral("SELECT COUNT(*) FROM tb_Fornecedor_Minerio WHERE FornecedorCPF_CNPJ = ?"),
                    {kComprador}),
@@ -417,9 +412,11 @@ void TstGravacaoProducaoBruta::exclui()
     const auto doR2 = [] {
         QMap<QString, QStringList> linhas;
         for (const QString& t : kTabelasLinha)
-            linhas.insert(t, Texto(QStringLiteral("SELECT * FROM ") + t +
-                                       QStringLiteral(" WHERE MineradorCPF_CNPJ = ? ORDER BY 1, 2, 3, 4, 5, 6, 7"),
-                                   {R2.declarante}));
+            linhas.insert(t,
+                          linhasUnidas(Conexao(),
+                                       QStringLiteral("SELECT * FROM ") + t +
+                                           QStringLiteral(" WHERE MineradorCPF_CNPJ = ? ORDER BY 1, 2, 3, 4, 5, 6, 7"),
+                                       {R2.declarante}));
         return linhas;
     };
     const auto antesR2 = doR2();
@@ -437,8 +434,10 @@ void TstGravacaoProducaoBruta::exclui()
     QCOMPARE(daOutra(), antesOutra);
     QCOMPARE(doR2(), antesR2);
     // The other line's sale to plant 11 gives it the declarant's supplier row.
-    QCOMPARE(Texto(QStringLiteral("SELECT IdUsina, Quantidade FROM tb_Fornecedor_Minerio WHERE MineradorCPF_CNPJ = ?"),
-                   {R1.declarante}),
+    QCOMPARE(linhasUnidas(
+                 Conexao(),
+                 QStringLiteral("SELECT IdUsina, Quantidade FROM tb_Fornecedor_Minerio WHERE MineradorCPF_CNPJ = ?"),
+                 {R1.declarante}),
              QStringList{QStringLiteral("11|4")});
 }
 

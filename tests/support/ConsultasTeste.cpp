@@ -173,4 +173,12 @@ QList<QStringList> linhasEmTexto(const QSqlDatabase& db, const QString& sql, con
     return linhasEmTexto(consulta);
 }
 
+QStringList linhasUnidas(const QSqlDatabase& db, const QString& sql, const QVariantList& valores)
+{
+    QStringList linhas;
+    for (const QStringList& l : linhasEmTexto(db, sql, valores))
+        linhas << l.join(u'|');
+    return linhas;
+}
+
 } // namespace zev::teste

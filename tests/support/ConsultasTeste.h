@@ -61,5 +61,7 @@ int contaLinhas(const QSqlDatabase& db, const QString& tabela, const QString& co
 // The remaining rows of a query, each value as text ("NULL" for a missing value).
 QList<QStringList> linhasEmTexto(QSqlQuery& consulta);
 QList<QStringList> linhasEmTexto(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {});
+// The same rows, each as its columns joined by "|".
+QStringList linhasUnidas(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {});
 
 } // namespace zev::teste
