@@ -4,7 +4,7 @@
 #include "controls/GradeMatriz.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
-#include "mining/frmMinDadBas.h"
+#include "mining/dadosbasicos/frmMinDadBas.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>

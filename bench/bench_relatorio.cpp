@@ -20,8 +20,8 @@
 #include "maintenance/ListasTabelas.h"
 #include "platform/Mensagens.h"
 #include "reportfiles/CopiaRelatorio.h"
-#include "rights/CaracterizacaoLegal.h"
-#include "rights/frmDirCaracLegal.h"
+#include "rights/legal/CaracterizacaoLegal.h"
+#include "rights/legal/frmDirCaracLegal.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -7,7 +7,7 @@
 // of mine 1 in municipality 1 with ore 70001, never offered.
 
 #include "BaseProducaoBruta.h"
-#include "mining/CFEMProducaoBruta.h"
+#include "mining/cfem/CFEMProducaoBruta.h"
 
 namespace zev::teste {
 

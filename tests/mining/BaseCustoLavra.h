@@ -7,7 +7,7 @@
 #include "BaseProducaoBruta.h"
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
-#include "mining/CustoLavraMina.h"
+#include "mining/custo/CustoLavraMina.h"
 
 #include <QTest>
 

@@ -8,7 +8,7 @@
 #include "ConsultasTeste.h"
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
-#include "mining/MovimentoProducaoBruta.h"
+#include "mining/movimento/MovimentoProducaoBruta.h"
 
 #include <QTest>
 

@@ -7,7 +7,7 @@
 #include "TecladoTeste.h"
 #include "controls/GradeMatriz.h"
 #include "core/EstadoGlobal.h"
-#include "mining/frmMinCusInv.h"
+#include "mining/investimento/frmMinCusInv.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -10,7 +10,7 @@
 #include "controls/UCCoordenadas.h"
 #include "controls/ValorMonetario.h"
 #include "core/EstadoGlobal.h"
-#include "mining/frmMinDadBas.h"
+#include "mining/dadosbasicos/frmMinDadBas.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -10,8 +10,8 @@
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
 #include "core/EstadoGlobal.h"
-#include "mining/AbaGeologia.h"
-#include "mining/frmMinRecursosMinerais.h"
+#include "mining/recursos/AbaGeologia.h"
+#include "mining/recursos/frmMinRecursosMinerais.h"
 
 #include <QAbstractItemView>
 #include <QAction>

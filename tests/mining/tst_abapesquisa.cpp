@@ -11,8 +11,8 @@
 #include "controls/GradeMatriz.h"
 #include "controls/RegraCritica.h"
 #include "controls/ValorMonetario.h"
-#include "mining/AbaPesquisa.h"
-#include "mining/PesquisaMineral.h"
+#include "mining/recursos/AbaPesquisa.h"
+#include "mining/recursos/PesquisaMineral.h"
 #include "platform/Mensagens.h"
 #include "shell/Despachante.h"
 

@@ -7,8 +7,8 @@
 #include "controls/GradeLista.h"
 #include "controls/ValorMonetario.h"
 #include "core/frmMsgExclusao.h"
-#include "mining/AbaReservas.h"
-#include "mining/ReservaMineral.h"
+#include "mining/recursos/AbaReservas.h"
+#include "mining/recursos/ReservaMineral.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 

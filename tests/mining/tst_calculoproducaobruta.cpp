@@ -1,6 +1,6 @@
 // The figures the raw-production movement derives: grades by the pairs of grade and plant units, the grade
 // limits, the calculated final stock rounded as shown, and the final stock after a signed adjustment.
-#include "mining/CalculoProducaoBruta.h"
+#include "mining/movimento/CalculoProducaoBruta.h"
 
 #include <QTest>
 

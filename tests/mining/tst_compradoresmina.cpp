@@ -5,8 +5,8 @@
 
 #include "BaseDistribuicao.h"
 #include "ProgramaTeste.h"
-#include "mining/CompradoresMina.h"
-#include "mining/DistribuicaoMercadoMina.h"
+#include "mining/mercado/CompradoresMina.h"
+#include "mining/mercado/DistribuicaoMercadoMina.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // failure counts), the realised total and the 100 % rule on the shares, every forecast row required, incomplete
 // project lines and the project years against each other and the base year 2008; then the check of one project
 // cell while it is typed.
-#include "mining/CriticaInvestimentoMina.h"
+#include "mining/investimento/CriticaInvestimentoMina.h"
 #include "platform/Mensagens.h"
 
 #include <QTest>

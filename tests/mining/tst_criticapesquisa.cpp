@@ -2,7 +2,7 @@
 // the geological survey's three parts all-or-nothing, the pairs of the geophysical survey and of the works,
 // and the drilling rows. Each case gives the messages shown (title first), what is painted, where the focus
 // ends and the drilling cell marked.
-#include "mining/CriticaPesquisa.h"
+#include "mining/recursos/CriticaPesquisa.h"
 
 #include <QTest>
 

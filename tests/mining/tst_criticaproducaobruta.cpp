@@ -2,7 +2,7 @@
 // check refusing with its message, icon and mark; the order in which they are tried; the pairing of monthly
 // quantities and values; the plants of the transfer dialog against the grid totals, compared as the footers
 // show them.
-#include "mining/CriticaProducaoBruta.h"
+#include "mining/movimento/CriticaProducaoBruta.h"
 #include "platform/Mensagens.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 // catalogue relations need, and the buyers' total against the declared sales (a change counts the quantity now
 // typed in place of the stored one).
 
-#include "mining/CompradoresMina.h"
+#include "mining/mercado/CompradoresMina.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The check of the reserves tab before a save: each refusal in its order with what it marks, the regime that
 // makes the figures required, the sums of masses and contained quantities at their limits, the contained quantity
 // required of the substance on display and of every listed one, and the grade limits on any listed substance.
-#include "mining/CriticaReserva.h"
+#include "mining/recursos/CriticaReserva.h"
 
 #include <QTest>
 

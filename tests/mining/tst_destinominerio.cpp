@@ -4,7 +4,7 @@
 // declarant's supplier rows after the sale is dropped; the mean sale price cleared only when the sales changed.
 #include "BaseProducaoBruta.h"
 #include "ProgramaTeste.h"
-#include "mining/DestinoMinerioMP.h"
+#include "mining/movimento/DestinoMinerioMP.h"
 
 #include <QTest>
 

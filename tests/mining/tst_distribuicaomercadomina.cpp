@@ -4,7 +4,7 @@
 
 #include "BaseDistribuicao.h"
 #include "ProgramaTeste.h"
-#include "mining/DistribuicaoMercadoMina.h"
+#include "mining/mercado/DistribuicaoMercadoMina.h"
 
 #include <QTest>
 

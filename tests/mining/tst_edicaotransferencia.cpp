@@ -4,7 +4,7 @@
 // mine, and the look-ups of a plant's mass balance and of the line's stored entry.
 #include "BaseProducaoBruta.h"
 #include "ProgramaTeste.h"
-#include "mining/EdicaoTransferenciaMP.h"
+#include "mining/movimento/EdicaoTransferenciaMP.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // How a reserve category's fields follow each other: the grade after the contained field is left, the contained
 // quantity and its field's state after the mass or volume is changed or left, by category and contained unit.
-#include "mining/FigurasReserva.h"
+#include "mining/recursos/FigurasReserva.h"
 
 #include <QTest>
 

@@ -9,8 +9,8 @@
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
-#include "mining/RegistrosTerceiros.h"
-#include "mining/frmCadastroOperadorMina.h"
+#include "mining/dadosbasicos/frmCadastroOperadorMina.h"
+#include "unidades/terceiros/RegistrosTerceiros.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -11,7 +11,7 @@
 #include "controls/GradeMatriz.h"
 #include "controls/UCComboBox.h"
 #include "core/EstadoGlobal.h"
-#include "mining/frmCustoLavraMina.h"
+#include "mining/custo/frmCustoLavraMina.h"
 
 #include <QAction>
 #include <QComboBox>

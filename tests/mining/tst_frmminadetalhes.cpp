@@ -8,7 +8,7 @@
 #include "ProgramaTeste.h"
 #include "VerificaLayout.h"
 #include "controls/GradeFlex.h"
-#include "mining/frmMinaDetalhes.h"
+#include "mining/movimento/frmMinaDetalhes.h"
 
 #include <QDir>
 #include <QPushButton>

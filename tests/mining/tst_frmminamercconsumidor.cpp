@@ -11,9 +11,9 @@
 #include "controls/GradeLista.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
-#include "mining/CompradoresMina.h"
-#include "mining/DistribuicaoMercadoMina.h"
-#include "mining/frmMinaMercConsumidor.h"
+#include "mining/mercado/CompradoresMina.h"
+#include "mining/mercado/DistribuicaoMercadoMina.h"
+#include "mining/mercado/frmMinaMercConsumidor.h"
 
 #include <QApplication>
 #include <QGroupBox>

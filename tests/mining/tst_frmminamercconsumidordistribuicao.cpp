@@ -12,8 +12,8 @@
 #include "controls/GradeMatriz.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
-#include "mining/DistribuicaoMercadoMina.h"
-#include "mining/frmMinaMercConsumidorDistribuicao.h"
+#include "mining/mercado/DistribuicaoMercadoMina.h"
+#include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
 #include "platform/Twips.h"
 
 #include <QApplication>

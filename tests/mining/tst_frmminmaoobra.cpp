@@ -13,8 +13,8 @@
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/EstadoGlobal.h"
-#include "mining/MaoObraMina.h"
-#include "mining/frmMinMaoObra.h"
+#include "mining/maoobra/MaoObraMina.h"
+#include "mining/maoobra/frmMinMaoObra.h"
 
 #include <QApplication>
 #include <QCheckBox>

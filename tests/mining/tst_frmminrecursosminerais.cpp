@@ -8,9 +8,9 @@
 #include "VerificaLayout.h"
 #include "controls/GradeLista.h"
 #include "core/frmMsgExclusao.h"
-#include "mining/frmCadastroCatalogo.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
+#include "unidades/catalogos/frmCadastroCatalogo.h"
 
 #include <QGroupBox>
 #include <QLabel>

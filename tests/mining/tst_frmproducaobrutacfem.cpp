@@ -12,9 +12,9 @@
 #include "controls/GradeMatriz.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
-#include "mining/GradeCFEM.h"
-#include "mining/frmProducaoBrutaCFEM.h"
+#include "mining/cfem/frmProducaoBrutaCFEM.h"
 #include "platform/Mensagens.h"
+#include "unidades/cfem/GradeCFEM.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -20,9 +20,9 @@
 #include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "core/frmMsgExclusao.h"
-#include "mining/frmMinaDetalhes.h"
-#include "mining/frmProducaoBrutaMP.h"
-#include "mining/frmTransferencia.h"
+#include "mining/movimento/frmMinaDetalhes.h"
+#include "mining/movimento/frmProducaoBrutaMP.h"
+#include "mining/movimento/frmTransferencia.h"
 
 #include <QLabel>
 #include <QLineEdit>

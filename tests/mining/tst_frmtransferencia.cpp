@@ -12,8 +12,8 @@
 #include "controls/ValorMonetario.h"
 #include "core/EstadoGlobal.h"
 #include "core/frmMsgExclusao.h"
-#include "mining/RegistrosTerceiros.h"
-#include "mining/frmTransferencia.h"
+#include "mining/movimento/frmTransferencia.h"
+#include "unidades/terceiros/RegistrosTerceiros.h"
 
 #include <QAbstractItemView>
 #include <QAction>

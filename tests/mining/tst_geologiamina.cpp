@@ -4,8 +4,8 @@
 // catalogue entries a user adds. Nothing done on R1 reaches R2.
 #include "BaseGeologia.h"
 #include "ProgramaTeste.h"
-#include "mining/CatalogosUsuario.h"
-#include "mining/GeologiaMina.h"
+#include "mining/recursos/GeologiaMina.h"
+#include "unidades/catalogos/CatalogosUsuario.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -5,8 +5,8 @@
 // as it was; the transfers to plants loaded in the order of the plants' names.
 #include "BaseProducaoBruta.h"
 #include "ProgramaTeste.h"
-#include "mining/CriticaProducaoBruta.h"
-#include "mining/GravacaoProducaoBruta.h"
+#include "mining/movimento/CriticaProducaoBruta.h"
+#include "mining/movimento/GravacaoProducaoBruta.h"
 
 #include <QTest>
 

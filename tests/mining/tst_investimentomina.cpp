@@ -4,7 +4,7 @@
 // answered mines. Rows of another report, another mine and a mineral-water complex are never touched.
 #include "BaseInvestimento.h"
 #include "ProgramaTeste.h"
-#include "mining/InvestimentoMina.h"
+#include "mining/investimento/InvestimentoMina.h"
 
 #include <QTest>
 

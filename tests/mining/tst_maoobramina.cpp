@@ -4,7 +4,7 @@
 // alone, the refusal for a mine that is gone, a failed write that leaves nothing, and the consolidated sums.
 #include "BaseMaoObra.h"
 #include "ProgramaTeste.h"
-#include "mining/MaoObraMina.h"
+#include "mining/maoobra/MaoObraMina.h"
 
 #include <QTest>
 

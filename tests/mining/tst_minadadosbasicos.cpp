@@ -5,7 +5,7 @@
 #include "ProgramaTeste.h"
 #include "core/EstadoGlobal.h"
 #include "core/Pessoa.h"
-#include "mining/MinaDadosBasicos.h"
+#include "mining/dadosbasicos/MinaDadosBasicos.h"
 
 #include <QTest>
 

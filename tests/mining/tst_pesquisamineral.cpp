@@ -4,8 +4,8 @@
 // on R1 reaches R2.
 #include "BaseGeologia.h"
 #include "ProgramaTeste.h"
-#include "mining/GeologiaMina.h"
-#include "mining/PesquisaMineral.h"
+#include "mining/recursos/GeologiaMina.h"
+#include "mining/recursos/PesquisaMineral.h"
 
 #include <QTest>
 

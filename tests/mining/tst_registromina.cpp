@@ -4,7 +4,7 @@
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 #include "core/BancoDados.h"
-#include "mining/RegistroMina.h"
+#include "mining/dadosbasicos/RegistroMina.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 // offered for a new one. Nothing done on R1 reaches R2.
 #include "BaseGeologia.h"
 #include "ProgramaTeste.h"
-#include "mining/ReservaMineral.h"
+#include "mining/recursos/ReservaMineral.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -9,10 +9,10 @@
 #include "controls/CampoMascara.h"
 #include "controls/UCComboBox.h"
 #include "core/frmMsgExclusao.h"
-#include "mining/RegistroMina.h"
-#include "mining/RegistrosTerceiros.h"
-#include "mining/frmCadastroOperadorMina.h"
+#include "mining/dadosbasicos/RegistroMina.h"
+#include "mining/dadosbasicos/frmCadastroOperadorMina.h"
 #include "platform/Mensagens.h"
+#include "unidades/terceiros/RegistrosTerceiros.h"
 
 #include <QAction>
 #include <QLabel>

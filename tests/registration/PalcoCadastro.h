@@ -7,8 +7,8 @@
 #include "TecladoTeste.h"
 
 #include "core/EstadoGlobal.h"
-#include "registration/frmInfCadCadPessFis.h"
-#include "registration/frmInfCadCadPessJur.h"
+#include "registration/declarante/frmInfCadCadPessFis.h"
+#include "registration/declarante/frmInfCadCadPessJur.h"
 
 namespace zev::teste {
 

@@ -5,7 +5,7 @@
 
 #include "DadosCadastro.h"
 #include "RelatorioTeste.h"
-#include "registration/frmInfCadReprVELM.h"
+#include "registration/representantes/frmInfCadReprVELM.h"
 
 namespace zev::teste {
 

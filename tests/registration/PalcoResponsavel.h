@@ -6,7 +6,7 @@
 #include "DadosCadastro.h"
 #include "RelatorioTeste.h"
 #include "controls/DialogoProfissaoTecnico.h"
-#include "registration/frmInfCadRespTecZEV.h"
+#include "registration/responsavel/frmInfCadRespTecZEV.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "ProgramaTeste.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
-#include "registration/CadastroDeclarante.h"
+#include "registration/declarante/CadastroDeclarante.h"
 
 #include <QSqlQuery>
 #include <QTest>

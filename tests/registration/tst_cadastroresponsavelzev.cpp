@@ -3,7 +3,7 @@
 // let go by one report and deleted with the last, and nothing half-written when a statement fails.
 #include "DadosCadastro.h"
 #include "RelatorioTeste.h"
-#include "registration/CadastroResponsavelZEV.h"
+#include "registration/responsavel/CadastroResponsavelZEV.h"
 
 #include <QDateTime>
 

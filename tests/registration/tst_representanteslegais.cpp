@@ -2,7 +2,7 @@
 // row went), deleted (the person's rows in other reports and other roles untouched), its data carried into
 // the person's other rows, and a refusal half-way through a save that leaves nothing behind.
 #include "PalcoRepresentantes.h"
-#include "registration/RepresentantesLegais.h"
+#include "registration/representantes/RepresentantesLegais.h"
 
 using namespace zev;
 using namespace zev::teste;

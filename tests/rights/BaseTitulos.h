@@ -6,7 +6,7 @@
 #include "ConsultasTeste.h"
 #include "core/BancoDados.h"
 #include "core/ChaveRelatorio.h"
-#include "rights/CriticaCaracLegal.h"
+#include "rights/legal/CriticaCaracLegal.h"
 
 #include <QMap>
 #include <QStringList>

@@ -9,7 +9,7 @@
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
 #include "core/EstadoGlobal.h"
-#include "rights/frmDirRegMinas.h"
+#include "rights/agrupamento/frmDirRegMinas.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -16,7 +16,7 @@
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
-#include "rights/frmCessaoArrendamento.h"
+#include "rights/cessao/frmCessaoArrendamento.h"
 
 #include <QAbstractItemView>
 #include <QAction>

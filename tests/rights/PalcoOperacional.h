@@ -12,7 +12,7 @@
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
-#include "rights/frmDirCaractOperacional.h"
+#include "rights/operacional/frmDirCaractOperacional.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -9,8 +9,8 @@
 
 #include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
-#include "rights/frmDirCaracLegal.h"
-#include "rights/frmGrupamentoMineiro.h"
+#include "rights/legal/frmDirCaracLegal.h"
+#include "rights/legal/frmGrupamentoMineiro.h"
 #include "shell/MDIfrmPrincipal.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // and the details of a title. Reports R2 and R3 carry the same numbers and must never count.
 #include "BaseAgrupamento.h"
 #include "ProgramaTeste.h"
-#include "rights/AgrupamentoMina.h"
+#include "rights/agrupamento/AgrupamentoMina.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 #include "ProgramaTeste.h"
 
 #include "controls/TelaCapitulo.h"
-#include "rights/CaracterizacaoOperacional.h"
+#include "rights/operacional/CaracterizacaoOperacional.h"
 
 #include <QTest>
 

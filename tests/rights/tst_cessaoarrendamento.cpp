@@ -6,8 +6,8 @@
 
 #include "core/Validacao.h"
 #include "platform/Mensagens.h"
-#include "rights/CessaoArrendamento.h"
-#include "rights/CriticaCessaoArrendamento.h"
+#include "rights/cessao/CessaoArrendamento.h"
+#include "rights/cessao/CriticaCessaoArrendamento.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 // a date field is left.
 #include "controls/TelaCapitulo.h"
 #include "platform/Mensagens.h"
-#include "rights/CriticaCaracOperacional.h"
+#include "rights/operacional/CriticaCaracOperacional.h"
 
 #include <QTest>
 

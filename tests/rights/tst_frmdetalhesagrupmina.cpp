@@ -6,7 +6,7 @@
 #include "VerificaLayout.h"
 #include "controls/CampoMascara.h"
 #include "core/Dicas.h"
-#include "rights/frmDetalhesAgrupMina.h"
+#include "rights/agrupamento/frmDetalhesAgrupMina.h"
 
 #include <QCheckBox>
 #include <QDir>

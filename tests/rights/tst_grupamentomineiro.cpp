@@ -3,8 +3,8 @@
 #include "BaseTitulos.h"
 #include "ProgramaTeste.h"
 
-#include "rights/CaracterizacaoLegal.h"
-#include "rights/GrupamentoMineiro.h"
+#include "rights/legal/CaracterizacaoLegal.h"
+#include "rights/legal/GrupamentoMineiro.h"
 
 #include <QTest>
 

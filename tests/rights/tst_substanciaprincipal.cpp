@@ -4,8 +4,8 @@
 #include "BaseTitulos.h"
 #include "ProgramaTeste.h"
 
-#include "rights/CaracterizacaoLegal.h"
-#include "rights/SubstanciaPrincipal.h"
+#include "rights/legal/CaracterizacaoLegal.h"
+#include "rights/legal/SubstanciaPrincipal.h"
 
 #include <QRegularExpression>
 #include <QTest>

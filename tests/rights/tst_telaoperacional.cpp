@@ -8,7 +8,7 @@
 #include "VerificaLayout.h"
 
 #include "core/frmMsgExclusao.h"
-#include "rights/frmDetalhesVEMLCaractOperacional.h"
+#include "rights/operacional/frmDetalhesVEMLCaractOperacional.h"
 
 #include <QDir>
 #include <QGroupBox>

@@ -9,7 +9,7 @@
 #include "VerificaLayout.h"
 
 #include "controls/ValorMonetario.h"
-#include "rights/TextosCaracterizacaoLegal.h"
+#include "rights/legal/TextosCaracterizacaoLegal.h"
 
 #include <QClipboard>
 #include <QGroupBox>

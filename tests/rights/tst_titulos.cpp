@@ -6,9 +6,9 @@
 #include "RelatorioTeste.h"
 
 #include "core/EstadoGlobal.h"
-#include "rights/CaracterizacaoLegal.h"
-#include "rights/GrupamentoMineiro.h"
-#include "rights/TextosCaracterizacaoLegal.h"
+#include "rights/legal/CaracterizacaoLegal.h"
+#include "rights/legal/GrupamentoMineiro.h"
+#include "rights/legal/TextosCaracterizacaoLegal.h"
 
 #include <QSqlDriver>
 #include <QTest>

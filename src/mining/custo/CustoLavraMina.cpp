@@ -1,0 +1,417 @@
+#include "mining/custo/CustoLavraMina.h"
+
+#include "core/BancoDados.h"
+#include "core/Numeros.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace zev::mineracao {
+
+namespace {
+
+const QString kSubtotalDireto = QStringLiteral("Sub-total direto");
+const QString kSubtotalIndireto = QStringLiteral("Sub-total indireto");
+
+// The twelve months of a figure added as the movement adds them: a month without a value leaves the sum empty.
+QString SomaMeses(const QString& alias, const QString& figura)
+{
+    static const QStringList meses = {QStringLiteral("Jan"), QStringLiteral("Fev"), QStringLiteral("Mar"),
+                                      QStringLiteral("Abr"), QStringLiteral("Mai"), QStringLiteral("Jun"),
+                                      QStringLiteral("Jul"), QStringLiteral("Ago"), QStringLiteral("Set"),
+                                      QStringLiteral("Out"), QStringLiteral("Nov"), QStringLiteral("Dez")};
+    QStringList termos;
+    for (const QString& m : meses)
+        termos << alias + QLatin1Char('.') + figura + m;
+    return QLatin1Char('(') + termos.join(QStringLiteral(" + ")) + QLatin1Char(')');
+}
+
+const QString kChaveLinha = QStringLiteral("(x.VELM = ? AND x.AnoVELM = ? AND x.IdMunicipio = ? AND x.IdMinerio = ?)");
+
+// One condition per line, joined by OR, with the line's values appended in order.
+QString CondicaoLinhas(const QList<LinhaMinerioCusto>& linhas, QVariantList& valores)
+{
+    QStringList termos;
+    QList<const LinhaMinerioCusto*> vistas;
+    for (const LinhaMinerioCusto& l : linhas) {
+        if (std::any_of(vistas.cbegin(), vistas.cend(), [&l](const LinhaMinerioCusto* v) { return v->mesmaLinha(l); }))
+            continue;
+        vistas << &l;
+        termos << kChaveLinha;
+        valores << l.velm << l.anoVelm << l.idMunicipio << l.idMinerio;
+    }
+    return termos.join(QStringLiteral(" OR "));
+}
+
+const QString kGrupo = QStringLiteral("MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ? AND IdGrupoMinerio = ?");
+
+} // namespace
+
+TipoItemCusto TipoDoItem(const QString& descricao)
+{
+    if (descricao == kSubtotalDireto)
+        return TipoItemCusto::SubtotalDireto;
+    if (descricao == kSubtotalIndireto)
+        return TipoItemCusto::SubtotalIndireto;
+    return TipoItemCusto::Item;
+}
+
+TotaisCusto SomaCustos(const QVector<TipoItemCusto>& tipos, const QStringList& custos, const QString& producao)
+{
+    TotaisCusto t;
+    t.valores.resize(tipos.size());
+    t.unitarios.resize(tipos.size());
+    // Sums in money: exact to four decimals.
+    double parcial = 0;
+    double direto = 0;
+    double indireto = 0;
+    bool aposDireto = false;
+    for (qsizetype r = 0; r < tipos.size(); ++r) {
+        switch (tipos.at(r)) {
+        case TipoItemCusto::Item: {
+            const double valor = ArredondaMoeda(LeNumero(custos.value(r)).value_or(0));
+            t.valores[r] = valor;
+            parcial = ArredondaMoeda(parcial + valor);
+            break;
+        }
+        case TipoItemCusto::SubtotalDireto:
+            direto = parcial;
+            t.valores[r] = direto;
+            parcial = 0;
+            aposDireto = true;
+            break;
+        case TipoItemCusto::SubtotalIndireto:
+            indireto = aposDireto ? parcial : 0;
+            t.valores[r] = indireto;
+            parcial = 0;
+            break;
+        }
+    }
+    t.total = ArredondaMoeda(direto + indireto);
+    const double quantidade = LeNumero(producao).value_or(0);
+    const bool semProducao = quantidade == 0;
+    t.custoUnitario = semProducao ? 0 : Arredonda(t.total / quantidade, kCasasMoeda, Arredondamento::MeioParaPar);
+    for (qsizetype r = 0; r < tipos.size(); ++r) {
+        if (t.valores.at(r) != 0 && !semProducao)
+            t.unitarios[r] = Arredonda(t.valores.at(r) / quantidade, 2, Arredondamento::MeioParaPar);
+    }
+    return t;
+}
+
+QString DenominacaoGrupo(const QString& listaMinerios)
+{
+    const qsizetype parentese = listaMinerios.indexOf(QLatin1Char('('));
+    return parentese < 0 ? listaMinerios : listaMinerios.left(parentese).trimmed();
+}
+
+qint64 IdLinhaMinerio(const QString& velm, const QString& anoVelm, qint64 idMunicipio)
+{
+    return velm.toLongLong() * 1'000'000'000LL + anoVelm.toLongLong() * 100'000LL + idMunicipio;
+}
+
+bool LinhaCompativel(const QList<qint64>& substanciasReferencia, qint64 minerioReferencia,
+                     const QList<qint64>& substancias, qint64 minerio)
+{
+    if (substanciasReferencia.isEmpty() || minerio == minerioReferencia)
+        return true;
+    const QSet<qint64> referencia(substanciasReferencia.cbegin(), substanciasReferencia.cend());
+    const QSet<qint64> outra(substancias.cbegin(), substancias.cend());
+    return referencia == outra;
+}
+
+bool LinhasMinerioLivres(const ChaveRelatorio& chave, qint64 idMina, QList<LinhaMinerioCusto>& linhas, QSqlError* erro)
+{
+    linhas.clear();
+    Execucao ex;
+    const auto rows = ex.seleciona(
+        QStringLiteral(
+            "SELECT s.VELM, s.AnoVELM, s.IdMunicipio, s.IdMinerio, s.DescMinerio, m.Unidade, v.ProducAnoBase, "
+            "s.IdSubstancia, ifnull(s.DescSubstancia, '') || ' (' || ifnull(s.UnidadeReserva, '') || ')' "
+            "FROM vw_Custo_Aux_Subst s "
+            "JOIN vw_Custo_Aux_Minerio v ON v.MineradorCPF_CNPJ = s.MineradorCPF_CNPJ AND v.AnoBaseZev = s.AnoBaseZev "
+            "AND v.IdMina = s.IdMina AND v.VELM = s.VELM AND v.AnoVELM = s.AnoVELM AND v.IdMunicipio = s.IdMunicipio "
+            "AND v.IdMinerio = s.IdMinerio "
+            "LEFT JOIN tb_Minerio m ON m.IdMinerio = s.IdMinerio "
+            "WHERE s.MineradorCPF_CNPJ = ? AND s.AnoBaseZev = ? AND s.IdMina = ? "
+            "AND NOT EXISTS (SELECT 1 FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe d "
+            "WHERE d.MineradorCPF_CNPJ = s.MineradorCPF_CNPJ AND d.AnoBaseZev = s.AnoBaseZev AND d.IdMina = s.IdMina "
+            "AND d.IdMinerio = s.IdMinerio AND d.id = s.Id) "
+            "ORDER BY s.VELM, s.AnoVELM, s.IdMunicipio, s.IdMinerio, s.IdSubstancia"),
+        {chave.declarante, chave.anoBase, idMina});
+    if (!rows)
+        return ex.entregaErro(erro);
+    for (const QVariantList& r : *rows)
+        linhas << LinhaMinerioCusto{r.at(0).toString(),   r.at(1).toString(),   r.at(2).toLongLong(),
+                                    r.at(3).toLongLong(), r.at(4).toString(),   r.at(5).toString().trimmed(),
+                                    r.at(6).toDouble(),   r.at(7).toLongLong(), r.at(8).toString()};
+    return true;
+}
+
+ComposicaoGrupo ComporGrupo(const QList<LinhaMinerioCusto>& escolhidas)
+{
+    ComposicaoGrupo c;
+    QList<const LinhaMinerioCusto*> contadas;
+    for (const LinhaMinerioCusto& l : escolhidas) {
+        // A line of several substances is chosen on each of its rows; it counts once.
+        if (std::any_of(contadas.cbegin(), contadas.cend(),
+                        [&l](const LinhaMinerioCusto* v) { return v->mesmaLinha(l); }))
+            continue;
+        contadas << &l;
+        if (!l.unidadeMinerio.isEmpty())
+            c.unidade = l.unidadeMinerio;
+        if (c.listaMinerios.isEmpty()) {
+            c.listaMinerios = l.descMinerio;
+            c.producao = l.producao;
+            continue;
+        }
+        c.producao = c.producao.value_or(0) + l.producao;
+        // A name is compared with the whole list: an ore named again after another one is listed again.
+        if (l.descMinerio != c.listaMinerios)
+            c.listaMinerios += QStringLiteral(" + ") + l.descMinerio;
+    }
+    return c;
+}
+
+bool HaMovimentoBeneficiamento(const ChaveRelatorio& chave, qint64 idMina, const QList<LinhaMinerioCusto>& linhas,
+                               bool& ha, QSqlError* erro)
+{
+    ha = false;
+    if (linhas.isEmpty())
+        return true;
+    QVariantList valores{chave.declarante, chave.anoBase, idMina};
+    const QString condicao = CondicaoLinhas(linhas, valores);
+    const QString junta = QStringLiteral(
+        " ON %1.MineradorCPF_CNPJ = x.MineradorCPF_CNPJ AND %1.AnoBaseZev = x.AnoBaseZev AND %1.IdMina = x.IdMina "
+        "AND %1.VELM = x.VELM AND %1.AnoVELM = x.AnoVELM AND %1.IdMunicipio = x.IdMunicipio "
+        "AND %1.IdMinerio = x.IdMinerio ");
+    Execucao ex;
+    ha = ex.existe(
+        QStringLiteral("SELECT 1 FROM tb_Mov_Producao_Bruta_Minerio x "
+                       "LEFT JOIN tb_Mov_Producao_Bruta_Tratamento t") +
+            junta.arg(QStringLiteral("t")) + QStringLiteral("LEFT JOIN tb_Mov_Producao_Bruta_Transf_Transformacao f") +
+            junta.arg(QStringLiteral("f")) + QStringLiteral("LEFT JOIN tb_Mov_Producao_Bruta_Transf_Tratamento r") +
+            junta.arg(QStringLiteral("r")) +
+            QStringLiteral("WHERE x.MineradorCPF_CNPJ = ? AND x.AnoBaseZev = ? AND x.IdMina = ? AND (") + condicao +
+            QStringLiteral(") AND (ifnull(") + SomaMeses(QStringLiteral("t"), QStringLiteral("QtdTratamento")) +
+            QStringLiteral(", 0) > 0 OR ifnull(") +
+            SomaMeses(QStringLiteral("f"), QStringLiteral("QtdTransfTransformacao")) +
+            QStringLiteral(", 0) > 0 OR ifnull(") +
+            SomaMeses(QStringLiteral("r"), QStringLiteral("QtdTransfTratamento")) + QStringLiteral(", 0) > 0)"),
+        valores);
+    return ex.entregaErro(erro);
+}
+
+bool HaVendas(const ChaveRelatorio& chave, qint64 idMina, const QList<LinhaMinerioCusto>& linhas, bool positivas,
+              bool& ha, QSqlError* erro)
+{
+    QVariantList valores{chave.declarante, chave.anoBase, idMina};
+    QString sql = QStringLiteral("SELECT 1 FROM tb_Mov_Producao_Bruta_Venda x "
+                                 "WHERE x.MineradorCPF_CNPJ = ? AND x.AnoBaseZev = ? AND x.IdMina = ? AND ") +
+                  SomaMeses(QStringLiteral("x"), QStringLiteral("ValorVenda")) +
+                  (positivas ? QStringLiteral(" > 0") : QStringLiteral(" <> 0"));
+    if (!linhas.isEmpty())
+        sql += QStringLiteral(" AND (") + CondicaoLinhas(linhas, valores) + QLatin1Char(')');
+    Execucao ex;
+    ha = ex.existe(sql, valores);
+    return ex.entregaErro(erro);
+}
+
+bool ItensCusto(QVector<ItemCusto>& itens, QSqlError* erro)
+{
+    itens.clear();
+    Execucao ex;
+    const auto rows = ex.seleciona(QStringLiteral("SELECT IdCusto, DescCusto FROM tb_Custo ORDER BY IdCusto"));
+    if (!rows)
+        return ex.entregaErro(erro);
+    for (const QVariantList& r : *rows) {
+        const QString descricao = r.at(1).toString();
+        itens << ItemCusto{r.at(0).toLongLong(), descricao, TipoDoItem(descricao)};
+    }
+    return true;
+}
+
+ConsultaLista ConsultaMinasComProducao(const ChaveRelatorio& chave)
+{
+    return {QStringLiteral("SELECT m.IdMina, m.DescMina FROM tb_Mina_Minerador m "
+                           "WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND EXISTS (SELECT 1 FROM "
+                           "tb_Mov_Producao_Bruta_Producao p WHERE p.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
+                           "AND p.AnoBaseZev = m.AnoBaseZev AND p.IdMina = m.IdMina)"),
+            {chave.declarante, chave.anoBase}};
+}
+
+ConsultaLista ConsultaMinasSemGrupo(const ChaveRelatorio& chave)
+{
+    return {QStringLiteral("SELECT m.IdMina, m.DescMina FROM tb_Mina_Minerador m "
+                           "WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND EXISTS (SELECT 1 FROM "
+                           "vw_Custo_Aux_Minerio v WHERE v.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
+                           "AND v.AnoBaseZev = m.AnoBaseZev AND v.IdMina = m.IdMina AND NOT EXISTS (SELECT 1 FROM "
+                           "tb_Mina_Minerador_Grupo_Minerio_Detalhe d WHERE d.MineradorCPF_CNPJ = v.MineradorCPF_CNPJ "
+                           "AND d.AnoBaseZev = v.AnoBaseZev AND d.IdMina = v.IdMina AND d.IdMinerio = v.IdMinerio "
+                           "AND d.id = v.Id))"),
+            {chave.declarante, chave.anoBase}};
+}
+
+ConsultaLista ConsultaGruposCusto(const ChaveRelatorio& chave)
+{
+    return {QStringLiteral(
+                "SELECT g.MineradorCPF_CNPJ, g.AnoBaseZev, g.IdMina, g.IdGrupoMinerio, m.DescMina, g.DescGrupoMinerio, "
+                "FormataNumero(g.Producao, '#,##0.0000') AS ProducAnoBase, "
+                "FormataNumero(t.TotalCusto, '#,##0.0000') AS TotalCusto, "
+                "CASE WHEN ifnull(g.Producao, 0) = 0 THEN '0' "
+                "ELSE FormataNumero(t.TotalCusto / g.Producao, '#,##0.0000') END AS CustoMedio, "
+                "g.CustoBeneficiamento "
+                "FROM tb_Mina_Minerador_Grupo_Minerio g "
+                "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ "
+                "AND m.AnoBaseZev = g.AnoBaseZev AND m.IdMina = g.IdMina "
+                "LEFT JOIN Vw_Total_do_Custo t ON t.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ "
+                "AND t.AnoBaseZev = g.AnoBaseZev AND t.IdMina = g.IdMina AND t.IdGrupoMinerio = g.IdGrupoMinerio "
+                "WHERE g.MineradorCPF_CNPJ = ? AND g.AnoBaseZev = ? "
+                "AND EXISTS (SELECT 1 FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe d "
+                "WHERE d.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ AND d.AnoBaseZev = g.AnoBaseZev "
+                "AND d.IdMina = g.IdMina AND d.IdGrupoMinerio = g.IdGrupoMinerio) "
+                "ORDER BY g.IdMina, m.DescMina, g.IdGrupoMinerio"),
+            {chave.declarante, chave.anoBase}};
+}
+
+bool LeGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, qint64 idGrupo, GrupoCustoLido& grupo, QSqlError* erro)
+{
+    grupo = {};
+    const QVariantList valores{chave.declarante, chave.anoBase, idMina, idGrupo};
+    Execucao ex;
+    const auto cabeca = ex.seleciona(
+        QStringLiteral("SELECT CustoBeneficiamento FROM tb_Mina_Minerador_Grupo_Minerio WHERE ") + kGrupo, valores);
+    const auto minerios = ex.seleciona(
+        QStringLiteral("SELECT DISTINCT m.DescMinerio, m.Unidade FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe d "
+                       "JOIN tb_Minerio m ON m.IdMinerio = d.IdMinerio "
+                       "WHERE d.MineradorCPF_CNPJ = ? AND d.AnoBaseZev = ? AND d.IdMina = ? AND d.IdGrupoMinerio = ? "
+                       "ORDER BY m.DescMinerio COLLATE PTBR"),
+        valores);
+    const QVariant unidade = ex.valor(
+        QStringLiteral(
+            "SELECT k.UnidadeReserva FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe d "
+            "JOIN tb_Mov_Producao_Bruta_Substancia s ON s.MineradorCPF_CNPJ = d.MineradorCPF_CNPJ "
+            "AND s.AnoBaseZev = d.AnoBaseZev AND s.IdMina = d.IdMina AND s.IdMinerio = d.IdMinerio "
+            "JOIN tb_Mov_Producao_Bruta_Producao p ON p.MineradorCPF_CNPJ = s.MineradorCPF_CNPJ "
+            "AND p.AnoBaseZev = s.AnoBaseZev AND p.IdMina = s.IdMina AND p.VELM = s.VELM AND p.AnoVELM = s.AnoVELM "
+            "AND p.IdMunicipio = s.IdMunicipio AND p.IdMinerio = s.IdMinerio "
+            "JOIN tb_Substancia k ON k.IdSubstancia = s.IdSubstancia "
+            "WHERE d.MineradorCPF_CNPJ = ? AND d.AnoBaseZev = ? AND d.IdMina = ? AND d.IdGrupoMinerio = ? "
+            "ORDER BY p.VELM, p.AnoVELM, p.IdMunicipio, p.IdMinerio, s.IdSubstancia LIMIT 1"),
+        valores);
+    const auto custos = ex.seleciona(
+        QStringLiteral("SELECT IdCusto, Custo FROM tb_Mina_Minerador_Grupo_Minerio_Custo WHERE ") + kGrupo, valores);
+    if (!ex.ok())
+        return ex.entregaErro(erro);
+    grupo.existe = !cabeca->isEmpty();
+    if (grupo.existe)
+        grupo.custoBeneficiamento = cabeca->first().first();
+    for (const QVariantList& r : *minerios)
+        grupo.minerios << r.at(0).toString() + QStringLiteral(" (") + r.at(1).toString() + QLatin1Char(')');
+    grupo.unidadeProducao = unidade.toString();
+    for (const QVariantList& r : *custos)
+        grupo.custos.insert(r.at(0).toLongLong(),
+                            r.at(1).isNull() ? std::nullopt : std::optional<double>(r.at(1).toDouble()));
+    return true;
+}
+
+namespace {
+
+bool GravaCustos(Execucao& ex, const QVariantList& grupo, const QList<QPair<qint64, double>>& custos, bool novo)
+{
+    for (const auto& [idCusto, valor] : custos) {
+        const QVariantList item = grupo + QVariantList{idCusto};
+        if (valor == 0) {
+            if (!novo)
+                ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio_Custo WHERE ") + kGrupo +
+                               QStringLiteral(" AND IdCusto = ?"),
+                           item);
+            continue;
+        }
+        ex.executa(QStringLiteral("UPDATE tb_Mina_Minerador_Grupo_Minerio_Custo SET Custo = ? WHERE ") + kGrupo +
+                       QStringLiteral(" AND IdCusto = ?"),
+                   QVariantList{ArredondaMoeda(valor)} + item);
+        if (ex.ok() && ex.linhasAfetadas() == 0)
+            ex.executa(QStringLiteral("INSERT INTO tb_Mina_Minerador_Grupo_Minerio_Custo (MineradorCPF_CNPJ, "
+                                      "AnoBaseZev, IdMina, IdGrupoMinerio, IdCusto, Custo) VALUES (?, ?, ?, ?, ?, ?)"),
+                       item + QVariantList{ArredondaMoeda(valor)});
+    }
+    return ex.ok();
+}
+
+bool GravaPreco(Execucao& ex, const QVariantList& grupo, double preco)
+{
+    const QVariantList item = grupo + QVariantList{kCustoPrecoVenda};
+    ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio_Custo WHERE ") + kGrupo +
+                   QStringLiteral(" AND IdCusto = ?"),
+               item);
+    return ex.executa(QStringLiteral("INSERT INTO tb_Mina_Minerador_Grupo_Minerio_Custo (MineradorCPF_CNPJ, "
+                                     "AnoBaseZev, IdMina, IdGrupoMinerio, IdCusto, Custo) VALUES (?, ?, ?, ?, ?, ?)"),
+                      item + QVariantList{ArredondaMoeda(preco)});
+}
+
+QVariant Resposta(const std::optional<QString>& resposta)
+{
+    return resposta ? QVariant(*resposta) : QVariant(QMetaType(QMetaType::QString));
+}
+
+} // namespace
+
+bool IncluiGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, const NovoGrupo& grupo, qint64& idGrupo,
+                      QSqlError* erro)
+{
+    return EmTransacao(erro, [&](Execucao& ex) {
+        idGrupo = ex.valor(QStringLiteral("SELECT ifnull(MAX(IdGrupoMinerio), 0) + 1 FROM "
+                                          "tb_Mina_Minerador_Grupo_Minerio WHERE MineradorCPF_CNPJ = ? "
+                                          "AND AnoBaseZev = ? AND IdMina = ?"),
+                           {chave.declarante, chave.anoBase, idMina})
+                      .toLongLong();
+        const QVariantList chaveGrupo{chave.declarante, chave.anoBase, idMina, idGrupo};
+        ex.executa(QStringLiteral("INSERT INTO tb_Mina_Minerador_Grupo_Minerio (MineradorCPF_CNPJ, AnoBaseZev, IdMina, "
+                                  "IdGrupoMinerio, DescGrupoMinerio, Producao, CustoBeneficiamento) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                   chaveGrupo + QVariantList{grupo.denominacao, grupo.producao, Resposta(grupo.custoBeneficiamento)});
+        for (const LinhaMinerioCusto& l : grupo.linhas)
+            ex.executa(QStringLiteral("INSERT INTO tb_Mina_Minerador_Grupo_Minerio_Detalhe "
+                                      "(MineradorCPF_CNPJ, AnoBaseZev, IdMina, IdGrupoMinerio, IdMinerio, "
+                                      "IdSubstanciaAgrupadora, id) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                       chaveGrupo +
+                           QVariantList{l.idMinerio, l.idSubstancia, IdLinhaMinerio(l.velm, l.anoVelm, l.idMunicipio)});
+        if (!GravaCustos(ex, chaveGrupo, grupo.custos, true))
+            return false;
+        if (grupo.precoVenda != 0)
+            GravaPreco(ex, chaveGrupo, grupo.precoVenda);
+        return ex.ok();
+    });
+}
+
+bool AlteraGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, qint64 idGrupo, const GravacaoGrupo& grupo,
+                      QSqlError* erro)
+{
+    return EmTransacao(erro, [&](Execucao& ex) {
+        const QVariantList chaveGrupo{chave.declarante, chave.anoBase, idMina, idGrupo};
+        if (!ex.executa(QStringLiteral("UPDATE tb_Mina_Minerador_Grupo_Minerio SET CustoBeneficiamento = ? WHERE ") +
+                            kGrupo,
+                        QVariantList{Resposta(grupo.custoBeneficiamento)} + chaveGrupo))
+            return false;
+        if (ex.linhasAfetadas() == 0)
+            return ex.recusa(QStringLiteral("O grupo de minérios não está mais gravado."));
+        return GravaCustos(ex, chaveGrupo, grupo.custos, false) && GravaPreco(ex, chaveGrupo, grupo.precoVenda);
+    });
+}
+
+bool ExcluiGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, qint64 idGrupo, QSqlError* erro)
+{
+    return EmTransacao(erro, [&](Execucao& ex) {
+        const QVariantList chaveGrupo{chave.declarante, chave.anoBase, idMina, idGrupo};
+        ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio_Custo WHERE ") + kGrupo, chaveGrupo);
+        ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe WHERE ") + kGrupo, chaveGrupo);
+        if (!ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio WHERE ") + kGrupo, chaveGrupo))
+            return false;
+        if (ex.linhasAfetadas() == 0)
+            return ex.recusa(QStringLiteral("O grupo de minérios não está mais gravado."));
+        return true;
+    });
+}
+
+} // namespace zev::mineracao

@@ -1,0 +1,154 @@
+#pragma once
+// The mining cost chapter (node C1.2.1.7): the ore lines a mine produced in the base year, gathered into cost
+// groups whose ores share their substances, and for each group the annual cost per cost item, the mean sale
+// price at the mine and whether mining and beneficiation costs are declared jointly. The sheet derives the
+// sub-totals, the total, the unit cost and each item's cost per unit of production. The list at the bottom holds
+// the stored groups; picking one shows it.
+//
+// The chapter-screen frame runs the tool bar, the transaction around every write, the success messages and the
+// save question; the reads and writes go through CustoLavraMina.
+
+#include "controls/LayoutTela.h"
+#include "controls/MatrizGrade.h"
+#include "controls/TelaCapitulo.h"
+#include "core/ChaveRelatorio.h"
+#include "mining/custo/CustoLavraMina.h"
+
+#include <optional>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace zev {
+
+class GradeLista;
+class GradeMatriz;
+class UCComboBox;
+
+class frmCustoLavraMina : public TelaCapitulo {
+    Q_OBJECT
+public:
+    explicit frmCustoLavraMina(QWidget* parent = nullptr);
+    ~frmCustoLavraMina() override;
+
+    // The columns of the sheet's arrays, and of the ore selection list.
+    enum ColunaCusto { cCodigo, cDescricao, cValor, cUnitario, kColunasCusto };
+    enum ColunaMinerio { cMinerio, cProducao, cSubstancia, cMarca, kColunasMinerio };
+
+    UCComboBox* UccmbMina() const;
+    QLineEdit* TxtMinerio() const;
+    QPushButton* btGrid() const;
+    GradeMatriz* TDBGMineriosII() const;
+    GradeMatriz* TDBGrid1() const;
+    GradeMatriz* TDBGrid2() const;
+    GradeMatriz* TDBGrid3() const;
+    GradeMatriz* msfgCustoMedioTotal() const;
+    GradeLista* TDBGridCusto() const;
+    QGroupBox* fraCustosBeneficiamento() const;
+    QRadioButton* OptSim() const;
+    QRadioButton* OptNao() const;
+    const PonteiroMatriz& xaItensCusto() const { return m_xaItensCusto; }
+    const PonteiroMatriz& xaProducao() const { return m_xaProducao; }
+    const PonteiroMatriz& xaCustoTotal() const { return m_xaCustoTotal; }
+    const PonteiroMatriz& xaPrecoVenda() const { return m_xaPrecoVenda; }
+    const PonteiroMatriz& xaMinerios() const { return m_xaMinerios; }
+    bool blnMovimentoBeneficiamento() const { return m_blnMovimentoBeneficiamento; }
+
+    // Shows the group at the list's current row, or empties the screen when there is none.
+    void MontaTelaCusto();
+    // Recomputes the sub-totals, the total, the unit cost and the items' unit costs.
+    void somagrid();
+    // Opens or closes the ore selection list.
+    void btGrid_Click();
+
+protected:
+    bool CriticaGravacao() override;
+    bool IncluirRegistro() override;
+    bool AlterarRegistro() override;
+    bool ExcluirRegistro() override;
+    void AposExcluir() override;
+    void LimpaCampos() override;
+    void MontaTela() override;
+    int QuantidadeRegistros() const override;
+    void InicioComando(int indice) override;
+    void AposNovo() override;
+    void AposGravar(int modo) override;
+    void TeclaEsc() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+
+private:
+    void criaControles();
+    void preenchegrid();
+    void posicionaBarra();
+    void mostraErro(const QSqlError& erro) const;
+    std::optional<qint64> minaEscolhida() const;
+
+    // The mine lists.
+    void CarregaCombo();
+    void SubtrairMinaDaCombo();
+    void UccmbMina_Click();
+
+    // The ore selection list and the group it composes.
+    void CriarTrueDBGridHierarquico();
+    void escondeMinerios();
+    QList<mineracao::LinhaMinerioCusto> linhasEscolhidas() const;
+    QList<qint64> substanciasDaLinha(int linha) const;
+    void TDBGMineriosII_AntesGravarCelula(int coluna, const QVariant& anterior, bool& cancelar);
+    void TDBGMineriosII_EdicaoCelula(int coluna);
+    void TDBGMineriosII_CliqueGrade();
+    void TDBGMineriosII_LostFocus();
+    void Verifica_Minerio();
+    enum class EstadoCustos { Fechado, Pergunta, Aberto };
+    void aplicaEstadoCustos(EstadoCustos estado);
+
+    // The beneficiation-costs question.
+    void OptSim_Click();
+    void OptNao_Click();
+    void pintaPergunta(const QColor& cor);
+    void limpaOpcoes();
+    void habilitaPergunta(bool habilitar);
+
+    // The sheet.
+    void LimpaCamposCusto();
+    void habilitaGradesCusto(bool habilitar);
+    void HabilitaPrecoVenda();
+    void ATUALIZAGRID();
+    void TDBGrid1_TeclaPressionada(int& codigo, int shift);
+    void TDBGrid1_TeclaDigitada(int& codigo);
+    void TDBGrid1_MudancaCelulaAtual(int linhaAnterior, int colunaAnterior);
+    void TDBGrid1_LostFocus();
+    void TDBGrid2_TeclaDigitada(int& codigo);
+    void TDBGrid2_LostFocus();
+    bool linhaSubtotal(int linha) const;
+    void refazVazios();
+    void defineCabecalhoUnidade(const QString& unidade);
+
+    mineracao::GravacaoGrupo leGravacao() const;
+    std::optional<qint64> grupoAtual() const;
+    std::optional<qint64> minaDoGrupo() const;
+
+    ChaveRelatorio m_chave;
+    LayoutTela m_layout;
+    QVector<mineracao::ItemCusto> m_itens;
+    PonteiroMatriz m_xaItensCusto;
+    PonteiroMatriz m_xaProducao;
+    PonteiroMatriz m_xaCustoTotal;
+    PonteiroMatriz m_xaPrecoVenda;
+    PonteiroMatriz m_xaMinerios;
+    // The substance rows of the ore selection list, row by row.
+    QList<mineracao::LinhaMinerioCusto> m_linhas;
+    // The first line chosen for the group being composed: its substances and ore.
+    QList<qint64> m_substanciasReferencia;
+    qint64 m_minerioReferencia = 0;
+    bool m_blnCarregando = false;
+    bool m_blnAtualizaListaMinas = false;
+    bool m_blnMovimentoBeneficiamento = false;
+    // The mine and group the last save stored.
+    std::optional<QPair<qint64, qint64>> m_grupoGravado;
+};
+
+} // namespace zev

@@ -1,0 +1,286 @@
+#include "mining/dadosbasicos/RegistroMina.h"
+
+#include "core/BancoDados.h"
+
+#include <QVariant>
+
+namespace zev::mineracao {
+
+namespace {
+
+const QString kDaMina = QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ?");
+const QString kDataVazia = QStringLiteral("__/____");
+
+template <class T> QVariant valor(const std::optional<T>& v)
+{
+    return v ? QVariant::fromValue(*v) : QVariant();
+}
+
+QVariantList daMina(const ChaveRelatorio& chave, qint64 idMina)
+{
+    return {chave.declarante, chave.anoBase, idMina};
+}
+
+QVariant endereco(const RegistroMina& mina)
+{
+    return mina.endereco && !mina.endereco->trimmed().isEmpty() ? QVariant(*mina.endereco) : QVariant();
+}
+
+QVariant inicioOperacao(const RegistroMina& mina)
+{
+    return mina.inicioOperacao && !mina.inicioOperacao->isEmpty() && *mina.inicioOperacao != kDataVazia
+               ? QVariant(*mina.inicioOperacao)
+               : QVariant();
+}
+
+QVariant explosivo(const RegistroMina& mina)
+{
+    return mina.usoExplosivo ? QVariant(*mina.usoExplosivo ? 1 : 0) : QVariant();
+}
+
+// The columns a save writes, in this order, and their values.
+const QStringList kColunas = {
+    QStringLiteral("DescMina"),
+    QStringLiteral("Endereco"),
+    QStringLiteral("IdMunicipio"),
+    QStringLiteral("IdSubstancia"),
+    QStringLiteral("InicioOperacao"),
+    QStringLiteral("GrauMecanizacao"),
+    QStringLiteral("OperadaPorTerceiros"),
+    QStringLiteral("VidaUtilMina"),
+    QStringLiteral("ProdutividadeMaoDeObra"),
+    QStringLiteral("UnidProdutividadeMedia"),
+    QStringLiteral("CapacidadeInstaladaROM"),
+    QStringLiteral("UnidCapacidadeTotalROM"),
+    QStringLiteral("RelacaoEsterilMinerio"),
+    QStringLiteral("ProfundidadeAtual"),
+    QStringLiteral("ProfundidadeProjetada"),
+    QStringLiteral("QtdFrenteLavra"),
+};
+
+QVariantList valores(const RegistroMina& mina)
+{
+    return {mina.descMina.trimmed(),
+            endereco(mina),
+            valor(mina.idMunicipio),
+            valor(mina.idSubstancia),
+            inicioOperacao(mina),
+            valor(mina.grauMecanizacao),
+            mina.operadaPorTerceiros ? 1 : 0,
+            valor(mina.vidaUtilMina),
+            valor(mina.produtividadeMaoDeObra),
+            valor(mina.unidProdutividadeMedia),
+            valor(mina.capacidadeInstaladaROM),
+            valor(mina.unidCapacidadeTotalROM),
+            mina.relacaoEsteril + QLatin1Char('/') + mina.relacaoMinerio,
+            valor(mina.profundidadeAtual),
+            valor(mina.profundidadeProjetada),
+            valor(mina.qtdFrenteLavra)};
+}
+
+// The lists are never updated in place: the mine's rows go and the lists come in again in their order.
+bool gravaListas(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, const ListasMina& listas)
+{
+    for (const char* tabela : {"tb_Mina_Posicionamento_Geopolitico", "tb_Coordenada_Geografica_Mina",
+                               "tb_Mina_Minerador_Metodo_Lavra", "tb_Mina_Minerador_Fase_Exaustao"})
+        ex.executa(QStringLiteral("DELETE FROM ") + QLatin1String(tabela) + kDaMina, daMina(chave, idMina));
+
+    QList<QVariantList> linhas;
+    for (const qint64 posicao : listas.posicionamentos)
+        linhas << (daMina(chave, idMina) << posicao);
+    ex.executaLote(QStringLiteral("INSERT INTO tb_Mina_Posicionamento_Geopolitico (MineradorCPF_CNPJ, AnoBaseZev, "
+                                  "IdMina, IdAguaMineral, IdPosicionamentoGeopolitico) VALUES (?, ?, ?, NULL, ?)"),
+                   linhas);
+
+    linhas.clear();
+    for (const auto& [pontos, central] : {std::pair{&listas.poligono, "N"}, std::pair{&listas.central, "S"}})
+        for (qsizetype i = 0; i < pontos->size(); ++i) {
+            const PontoMina& p = pontos->at(i);
+            const qint64 numero = i + 1;
+            linhas << (daMina(chave, idMina) << numero << numero << p.posicionamento << p.latitude << p.longitude
+                                             << QString::fromLatin1(central));
+        }
+    ex.executaLote(QStringLiteral("INSERT INTO tb_Coordenada_Geografica_Mina (MineradorCPF_CNPJ, AnoBaseZev, IdMina, "
+                                  "IdCoordenadaGeografica, Ponto, Posicionamento, Latitude, Longitude, Central) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   linhas);
+
+    linhas.clear();
+    for (const MetodoLavraMina& m : listas.metodos)
+        linhas << (daMina(chave, idMina) << m.idMetodoLavra << valor(m.recuperacaoLavra));
+    ex.executaLote(QStringLiteral("INSERT INTO tb_Mina_Minerador_Metodo_Lavra (MineradorCPF_CNPJ, AnoBaseZev, IdMina, "
+                                  "IdMetodoLavra, RecuperacaoLavra) VALUES (?, ?, ?, ?, ?)"),
+                   linhas);
+
+    linhas.clear();
+    for (const qint64 fase : listas.fasesExaustao)
+        linhas << (daMina(chave, idMina) << fase);
+    ex.executaLote(QStringLiteral("INSERT INTO tb_Mina_Minerador_Fase_Exaustao (MineradorCPF_CNPJ, AnoBaseZev, IdMina, "
+                                  "IdFaseExaustao) VALUES (?, ?, ?, ?)"),
+                   linhas);
+    return ex.ok();
+}
+
+qint64 proximo(Execucao& ex, const ChaveRelatorio& chave)
+{
+    return ex
+        .valor(QStringLiteral("SELECT ifnull(max(IdMina), 0) + 1 FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = ? "
+                              "AND AnoBaseZev = ?"),
+               {chave.declarante, chave.anoBase})
+        .toLongLong();
+}
+
+template <class T> std::optional<T> opcional(const QVariant& v)
+{
+    return v.isNull() ? std::nullopt : std::optional<T>(v.value<T>());
+}
+
+QList<PontoMina> pontos(const std::optional<QList<QVariantList>>& linhas)
+{
+    QList<PontoMina> lista;
+    if (linhas)
+        for (const QVariantList& l : *linhas)
+            lista << PontoMina{l.at(0).toString(), l.at(1).toString(), l.at(2).toString()};
+    return lista;
+}
+
+QList<qint64> ids(const std::optional<QList<QVariantList>>& linhas)
+{
+    QList<qint64> lista;
+    if (linhas)
+        for (const QVariantList& l : *linhas)
+            lista << l.at(0).toLongLong();
+    return lista;
+}
+
+} // namespace
+
+bool ProximoIdMina(const ChaveRelatorio& chave, qint64& idMina, QSqlError* erro)
+{
+    Execucao ex;
+    const qint64 numero = proximo(ex, chave);
+    if (!ex.entregaErro(erro))
+        return false;
+    idMina = numero;
+    return true;
+}
+
+bool IncluiMina(const ChaveRelatorio& chave, const RegistroMina& mina, const ListasMina& listas, qint64& idMina,
+                QSqlError* erro)
+{
+    qint64 numero = 0;
+    const bool ok = EmTransacao(erro, [&](Execucao& ex) {
+        numero = proximo(ex, chave);
+        const QStringList marcas(kColunas.size() + 4, QStringLiteral("?"));
+        ex.executa(QStringLiteral("INSERT INTO tb_Mina_Minerador (MineradorCPF_CNPJ, AnoBaseZev, IdMina, ") +
+                       kColunas.join(QStringLiteral(", ")) + QStringLiteral(", UsoExplosivo) VALUES (") +
+                       marcas.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                   daMina(chave, numero) + valores(mina) << explosivo(mina));
+        return gravaListas(ex, chave, numero, listas);
+    });
+    if (ok)
+        idMina = numero;
+    return ok;
+}
+
+bool AlteraMina(const ChaveRelatorio& chave, qint64 idMina, const RegistroMina& mina, const ListasMina& listas,
+                QSqlError* erro)
+{
+    return EmTransacao(erro, [&](Execucao& ex) {
+        QStringList atribuicoes;
+        for (const QString& coluna : kColunas)
+            atribuicoes << coluna + QStringLiteral(" = ?");
+        QVariantList todos = valores(mina);
+        if (mina.usoExplosivo) {
+            atribuicoes << QStringLiteral("UsoExplosivo = ?");
+            todos << explosivo(mina);
+        }
+        if (!ex.executa(QStringLiteral("UPDATE tb_Mina_Minerador SET ") + atribuicoes.join(QStringLiteral(", ")) +
+                            kDaMina,
+                        todos + daMina(chave, idMina)))
+            return false;
+        if (ex.linhasAfetadas() == 0)
+            return ex.recusa(QStringLiteral("Mina não cadastrada."));
+        return gravaListas(ex, chave, idMina, listas);
+    });
+}
+
+bool LeMina(const ChaveRelatorio& chave, qint64 idMina, std::optional<RegistroMina>& mina, ListasMina& listas,
+            QSqlError* erro)
+{
+    Execucao ex;
+    const auto linha = ex.seleciona(QStringLiteral("SELECT ") + kColunas.join(QStringLiteral(", ")) +
+                                        QStringLiteral(", UsoExplosivo FROM tb_Mina_Minerador") + kDaMina,
+                                    daMina(chave, idMina));
+    const auto metodos = ex.seleciona(QStringLiteral("SELECT IdMetodoLavra, RecuperacaoLavra FROM "
+                                                     "tb_Mina_Minerador_Metodo_Lavra") +
+                                          kDaMina + QStringLiteral(" ORDER BY rowid"),
+                                      daMina(chave, idMina));
+    const auto fases = ex.seleciona(QStringLiteral("SELECT IdFaseExaustao FROM tb_Mina_Minerador_Fase_Exaustao") +
+                                        kDaMina + QStringLiteral(" ORDER BY rowid"),
+                                    daMina(chave, idMina));
+    const auto posicoes = ex.seleciona(QStringLiteral("SELECT IdPosicionamentoGeopolitico FROM "
+                                                      "tb_Mina_Posicionamento_Geopolitico") +
+                                           kDaMina + QStringLiteral(" ORDER BY rowid"),
+                                       daMina(chave, idMina));
+    const QString sqlPontos = QStringLiteral("SELECT Posicionamento, Latitude, Longitude FROM "
+                                             "tb_Coordenada_Geografica_Mina") +
+                              kDaMina + QStringLiteral(" AND Central = ? ORDER BY IdCoordenadaGeografica");
+    const auto poligono = ex.seleciona(sqlPontos, daMina(chave, idMina) << QStringLiteral("N"));
+    const auto central = ex.seleciona(sqlPontos, daMina(chave, idMina) << QStringLiteral("S"));
+    if (!ex.entregaErro(erro))
+        return false;
+
+    listas = ListasMina();
+    if (linha->isEmpty()) {
+        mina.reset();
+        return true;
+    }
+    const QVariantList& l = linha->first();
+    RegistroMina m;
+    m.descMina = l.at(0).toString();
+    m.endereco = opcional<QString>(l.at(1));
+    m.idMunicipio = opcional<qint64>(l.at(2));
+    m.idSubstancia = opcional<qint64>(l.at(3));
+    m.inicioOperacao = opcional<QString>(l.at(4));
+    if (m.inicioOperacao == kDataVazia)
+        m.inicioOperacao.reset();
+    m.grauMecanizacao = opcional<int>(l.at(5));
+    m.operadaPorTerceiros = l.at(6).toInt() != 0;
+    m.vidaUtilMina = opcional<qint64>(l.at(7));
+    m.produtividadeMaoDeObra = opcional<double>(l.at(8));
+    m.unidProdutividadeMedia = opcional<QString>(l.at(9));
+    m.capacidadeInstaladaROM = opcional<double>(l.at(10));
+    m.unidCapacidadeTotalROM = opcional<QString>(l.at(11));
+    const QString relacao = l.at(12).toString();
+    const qsizetype barra = relacao.indexOf(QLatin1Char('/'));
+    m.relacaoEsteril = barra < 0 ? relacao : relacao.left(barra);
+    m.relacaoMinerio = barra < 0 ? QString() : relacao.mid(barra + 1);
+    m.profundidadeAtual = opcional<double>(l.at(13));
+    m.profundidadeProjetada = opcional<double>(l.at(14));
+    m.qtdFrenteLavra = opcional<qint64>(l.at(15));
+    if (!l.at(16).isNull())
+        m.usoExplosivo = l.at(16).toInt() != 0;
+    mina = m;
+
+    for (const QVariantList& r : *metodos)
+        listas.metodos << MetodoLavraMina{r.at(0).toLongLong(), opcional<double>(r.at(1))};
+    listas.fasesExaustao = ids(fases);
+    listas.posicionamentos = ids(posicoes);
+    listas.poligono = pontos(poligono);
+    listas.central = pontos(central);
+    return true;
+}
+
+bool ExcluiRegistroMina(const ChaveRelatorio& chave, qint64 idMina, QSqlError* erro)
+{
+    return EmTransacao(erro, [&](Execucao& ex) {
+        for (const char* tabela :
+             {"tb_Mina_Minerador_Fase_Exaustao", "tb_Mina_Minerador_Metodo_Lavra", "tb_Mina_Posicionamento_Geopolitico",
+              "tb_Coordenada_Geografica_Mina", "tb_Mina_Minerador"})
+            ex.executa(QStringLiteral("DELETE FROM ") + QLatin1String(tabela) + kDaMina, daMina(chave, idMina));
+        return ex.ok();
+    });
+}
+
+} // namespace zev::mineracao

@@ -1,0 +1,105 @@
+#pragma once
+// The operator dialog of the mine screen: the person or company that executes the mining of a mine worked
+// by others. The mine screen owns one instance for its whole life and the exchange row it shares with it;
+// the dialog shows the row each time it is shown and writes its fields back into it when the user saves.
+// It writes no table: the mine screen stores the operator with the mine.
+//
+// Column 5 of the row carries the legal nature's catalogue id (IdNaturezaJuridica), as the activity and the
+// municipality travel as theirs.
+
+#include "controls/LayoutTela.h"
+#include "controls/RegraCritica.h"
+#include "core/ChaveRelatorio.h"
+#include "mining/dadosbasicos/MatrizOperador.h"
+
+#include <QDialog>
+#include <QString>
+#include <QVector>
+
+class QComboBox;
+class QLineEdit;
+class QSqlRecord;
+class QToolBar;
+
+namespace zev {
+
+class CampoMascara;
+class UCComboBox;
+
+class frmCadastroOperadorMina : public QDialog {
+    Q_OBJECT
+public:
+    frmCadastroOperadorMina(ChaveRelatorio relatorio, mineracao::MatrizOperador& matriz, QWidget* parent = nullptr);
+
+    // Empties the fields and the whole exchange row.
+    void LimpaCampos();
+
+    // Set to "Normal" by the mine screen each time it shows a mine.
+    QString blnFrmOperacao;
+    // The id shown is known in another person table of the report.
+    bool blnExisteCadastro = false;
+    // A field that other person tables share was edited; the mine screen sets it back after storing.
+    bool blnAlteraCadastro = false;
+
+    // Tool-bar indices.
+    enum Botao { BotaoNovo = 1, BotaoSalvar = 3, BotaoExcluir = 5, BotaoCancelar = 7 };
+    QToolBar* tlbOperadorMina() const { return m_barra; }
+    // Runs a tool-bar button as a click does.
+    void tlbOperadorMina_ButtonClick(int indice);
+    void cmdRetornar_Click();
+
+    // Row 0 holds an operator.
+    bool ExisteOperador() const;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    enum class Tipo { Pessoa, Empresa };
+
+    void criaControles();
+    void ligaCampos();
+    void Form_Activate();
+    void MontaTelaOperador();
+    void CarregarMatriz();
+    bool CriticaOperador();
+    bool regraEspecialFalha(int especial) const;
+    void Salvar();
+    void Excluir();
+    void SetaTooBox(QWidget* controle);
+    void aplicaTipo(Tipo tipo);
+    void aplicaTipoPeloId();
+    void trocaTelefone(int tipo);
+    void telefonesNoPrimeiro();
+    void cmbUF_Click();
+    void defineUF(const QString& uf);
+    void recarregaMunicipios();
+    void limpa();
+    void preencheDe(const QSqlRecord& registro, bool operadorCadastrado);
+    void mskCPFCNPJ_GotFocus();
+    void mskCPFCNPJ_LostFocus();
+    void mskCPFCNPJ_ConteudoAlterado();
+    void estadoVazio();
+    void estadoNavegacao();
+
+    QLineEdit* texto(const QString& nome) const;
+    UCComboBox* lista(const QString& nome) const;
+    CampoMascara* mskCPFCNPJ() const;
+    CampoMascara* mskCEP() const;
+
+    ChaveRelatorio m_relatorio;
+    mineracao::MatrizOperador& m_matriz;
+    LayoutTela m_layout;
+    QToolBar* m_barra = nullptr;
+    QVector<RegraCritica> m_regras;
+    bool blnCPFCNPJValidado = true;
+    bool blnCadastroRecuperado = false;
+    // Fields filled by the program raise no edit and no clearing.
+    bool m_preenchendo = false;
+    // The identification check runs to its end before the field can be left again.
+    bool m_verificando = false;
+};
+
+} // namespace zev

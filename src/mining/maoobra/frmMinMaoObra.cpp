@@ -1,0 +1,1120 @@
+#include "mining/maoobra/frmMinMaoObra.h"
+
+#include "controls/AbasTela.h"
+#include "controls/GradeMatriz.h"
+#include "controls/RegraCritica.h"
+#include "controls/Teclado.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "core/BancoDados.h"
+#include "core/EstadoGlobal.h"
+#include "core/Numeros.h"
+#include "mining/maoobra/ConsolidadoMaoObra.h"
+#include "platform/Mensagens.h"
+#include "platform/Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QToolBar>
+
+namespace zev {
+
+using namespace platform;
+using namespace mineracao;
+
+namespace {
+
+const QString kLegenda = QStringLiteral("Mão-de-Obra, Saúde e Segurança do Trabalho na Lavra");
+const QString kFormato = QStringLiteral("##,##0");
+const QString kAbas = QStringLiteral("SSTabMaoObra");
+
+// The tool bars' place on their tabs, in twips from the tab control's corner.
+constexpr int kBarraLeft = 120;
+constexpr int kBarraTop = 480;
+
+constexpr int kLinhaGrade = 225;
+constexpr int kMaximoContagem = 7;
+
+// Columns of the count grids of tabs 1 and 2, and of the workforce grid.
+enum ColunaContagem { cId, cDescricao, cQuantidade };
+constexpr int kPrimeiraQuantidade = 2;
+constexpr int kUltimaQuantidade = 7;
+constexpr int kTotal1 = 8;
+constexpr int kTotal2 = 9;
+constexpr int kColunasMaoObra = 10;
+
+const char* const kEstruturas[] = {"chkPCMSO", "chkPGR", "chkPPRA", "chkSESMT", "chkCIPAMIN"};
+const char* const kNos[] = {"C1.2.1.10.1", "C1.2.1.10.2", "C1.2.1.10.3"};
+
+QString conta(qint64 valor)
+{
+    return FormataNumero(static_cast<double>(valor), kFormato);
+}
+
+qint64 inteiro(const QVariant& texto)
+{
+    return qRound64(ValorNumerico(texto.toString()));
+}
+
+QColor corBotao()
+{
+    return g.glngCorBotao.isValid() ? g.glngCorBotao : QApplication::palette().color(QPalette::Button);
+}
+
+std::optional<double> leSemestre(const ValorMonetario* campo)
+{
+    const QString texto = campo->Text().trimmed();
+    return texto.isEmpty() ? std::nullopt : std::optional<double>(ValorNumerico(texto));
+}
+
+QString mostraSemestre(const std::optional<double>& valor)
+{
+    return valor ? FormataNumero(*valor, kFormato) : QString();
+}
+
+} // namespace
+
+frmMinMaoObra::frmMinMaoObra(QWidget* parent)
+    : TelaCapitulo(QStringLiteral("frmMinMaoObra"), kLegenda, parent), m_chave(g.chaveRelatorio()), m_layout(this),
+      xaMaoObra(std::make_shared<MatrizGrade>(0, kColunasMaoObra))
+{
+    m_acidentes.modo = &OperacaoFormDtr;
+    m_acidentes.alterado = &blnAlteraCampoDtr;
+    m_doencas.modo = &OperacaoFormDP;
+    m_doencas.alterado = &blnAlteraCampoDP;
+    DefineDicasBarra(QStringLiteral("Selecionar Mina"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
+                     QStringLiteral("Cancelar"));
+    DefineTiposMonitorados({QStringLiteral("zev::GradeMatriz"), QStringLiteral("zev::ValorMonetario"),
+                            QStringLiteral("zev::UCComboBox"), QStringLiteral("QComboBox"), QStringLiteral("QCheckBox"),
+                            QStringLiteral("QRadioButton"), QStringLiteral("QListWidget"),
+                            QStringLiteral("QLineEdit")});
+    DefineRegrasCritica({{RegraCritica::SemEscolha, QStringLiteral("cmbMina")}});
+    criaControles();
+
+    QSqlError erro;
+    if (!LeCatalogosMaoObra(m_catalogos, &erro))
+        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+    preenchegrid();
+    preencheGradeCatalogo(m_acidentes.contagens, m_acidentes.xaContagens, m_catalogos.acidentes,
+                          QStringLiteral("Acidentes Registrados durante o Ano-Base"), QStringLiteral("Quantidade"));
+    preencheGradeCatalogo(m_acidentes.danos, m_acidentes.xaDanos, m_catalogos.danosAcidente,
+                          QStringLiteral("Danos Ocasionados ao Trabalhador\rResultantes dos Acidentes"),
+                          QStringLiteral("Quantidade"));
+    preencheGradeCatalogo(m_doencas.contagens, m_doencas.xaContagens, m_catalogos.doencas,
+                          QStringLiteral("Doenças Profissionais Registradas\rdurante o Ano-Base"),
+                          QStringLiteral("Quantid."));
+    preencheGradeCatalogo(m_doencas.danos, m_doencas.xaDanos, m_catalogos.danosDoenca,
+                          QStringLiteral("Danos Ocasionados ao Trabalhador\rResultantes das Doenças Profissionais"),
+                          QStringLiteral("Quantid."));
+
+    UCComboBox* minas = cmbMina();
+    minas->setConexao(Conexao());
+    minas->setCampoItem(QStringLiteral("IdMina"));
+    minas->setCampoTexto(QStringLiteral("DescMina"));
+    minas->setSorted(false);
+    minas->setQuery(QStringLiteral("SELECT IdMina, DescMina FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = ? AND "
+                                   "AnoBaseZev = ?"),
+                    {m_chave.declarante, m_chave.anoBase});
+    {
+        const QScopedValueRollback<bool> mostrando(m_mostrando, true);
+        if (!minas->preencheCombo())
+            MsgBox(TextoErro(minas->erro()), vbCritical, kLegenda);
+    }
+    Carrega();
+}
+
+void frmMinMaoObra::criaControles()
+{
+    const QString t0 = kAbas + QStringLiteral(":0");
+    const QString t1 = kAbas + QStringLiteral(":1");
+    const QString t2 = kAbas + QStringLiteral(":2");
+    const QString fMao = QStringLiteral("fraMaoObra");
+    const QString fEst = QStringLiteral("fraEstrutOrg");
+    const QString fHor = QStringLiteral("fraHoraTrab");
+    const QString f2 = QStringLiteral("Frame2");
+    const QString f3 = QStringLiteral("Frame3");
+    const QString s1 = QStringLiteral("1º Semestre:");
+    const QString s2 = QStringLiteral("2º Semestre:");
+    const QString dias = QStringLiteral("Total de Dias Perdidos");
+    const auto combo = [](QWidget* pai) { return new UCComboBox(pai); };
+    const auto numero = [](QWidget* pai) { return new ValorMonetario(pai); };
+    using T = TipoControle;
+    // clang-format off
+    m_layout.cria({
+        {QStringLiteral("lblMina"), T::Rotulo, QStringLiteral("Mina:"), 120, 165, 450, 195},
+        {QStringLiteral("cmbMina"), T::Outro, {}, 600, 120, 8790, 315, 0, {}, combo},
+        {kAbas, T::Abas, QStringLiteral("Mão-de-Obra|Acidentes de Trabalho|Doenças Profissionais"), 60, 525, 9390, 6060},
+        {fMao, T::Moldura, QStringLiteral("Mão-de-Obra média utilizada:"), 120, 960, 9150, 2790, 0, t0},
+        {QStringLiteral("TDBGrid1"), T::GradeMatriz, {}, 120, 240, 8910, 2460, 0, fMao},
+        {fEst, T::Moldura, QStringLiteral("Estrutura Organizacional existente para Saúde e Segurança do Trabalho:"), 120, 3810, 9150, 1530, 0, t0},
+        {QStringLiteral("chkPCMSO"), T::Marcacao, QStringLiteral("PCMSO - Programa de Controle Médico e Saúde Ocupacional (NR-7)"), 120, 240, 8940, 225, 0, fEst},
+        {QStringLiteral("chkPGR"), T::Marcacao, QStringLiteral("PGR - Programa de Gerenciamento de Riscos (NR-22)"), 120, 480, 8940, 225, 0, fEst},
+        {QStringLiteral("chkPPRA"), T::Marcacao, QStringLiteral("PPRA - Programa de Prevenção de Riscos Ambientais (NR-9)"), 120, 720, 8940, 225, 0, fEst},
+        {QStringLiteral("chkSESMT"), T::Marcacao, QStringLiteral("SESMT - Serviço Especializado  em  Engenharia de Segurança e em Medicina do Trabalho (NR-4)"), 120, 960, 8940, 225, 0, fEst},
+        {QStringLiteral("chkCIPAMIN"), T::Marcacao, QStringLiteral("CIPA/CIPAMIN - Comissão Interna de Prevenção de Acidentes na Mineração (NR-5, NR-22 e NRM-01)"), 120, 1200, 8940, 225, 0, fEst},
+        {fHor, T::Moldura, QStringLiteral("Horas - Homem de Trabalho:"), 120, 5400, 5400, 630, 0, t0},
+        {QStringLiteral("lblHoras1"), T::Rotulo, s1, 120, 300, 1020, 195, 0, fHor},
+        {QStringLiteral("Txt1SemestreHoras"), T::Outro, {}, 1200, 255, 1335, 285, 0, fHor, numero},
+        {QStringLiteral("lblHoras2"), T::Rotulo, s2, 2760, 300, 1020, 195, 0, fHor},
+        {QStringLiteral("Txt2SemestreHoras"), T::Outro, {}, 3840, 255, 1335, 285, 0, fHor, numero},
+        {QStringLiteral("Command1"), T::Botao, QStringLiteral("Resumo Consolidado"), 7170, 5520, 2100, 375, 0, t0},
+
+        {QStringLiteral("GridObraAcidente"), T::GradeMatriz, {}, 120, 960, 5160, 4200, 0, t1},
+        {QStringLiteral("GridObraDanos"), T::GradeMatriz, {}, 5400, 960, 3870, 2100, 0, t1},
+        {f2, T::Moldura, dias, 5400, 3180, 3870, 1035, 0, t1},
+        {QStringLiteral("lblAT1"), T::Rotulo, s1, 120, 300, 1020, 195, 0, f2},
+        {QStringLiteral("Txt1SemestreAT"), T::Outro, {}, 1260, 255, 1215, 285, 0, f2, numero},
+        {QStringLiteral("lblAT2"), T::Rotulo, s2, 120, 660, 1020, 195, 0, f2},
+        {QStringLiteral("Txt2SemestreAT"), T::Outro, {}, 1260, 615, 1215, 285, 0, f2, numero},
+
+        {QStringLiteral("GridObraDoencas"), T::GradeMatriz, {}, 120, 960, 5160, 4980, 0, t2},
+        {QStringLiteral("GridObraDanosDP"), T::GradeMatriz, {}, 5400, 960, 3870, 2100, 0, t2},
+        {f3, T::Moldura, dias, 5400, 3180, 3870, 1035, 0, t2},
+        {QStringLiteral("lblDP1"), T::Rotulo, s1, 120, 300, 1020, 195, 0, f3},
+        {QStringLiteral("Txt1SemestreDP"), T::Outro, {}, 1260, 255, 1215, 285, 0, f3, numero},
+        {QStringLiteral("lblDP2"), T::Rotulo, s2, 120, 660, 1020, 195, 0, f3},
+        {QStringLiteral("Txt2SemestreDP"), T::Outro, {}, 1260, 615, 1215, 285, 0, f3, numero},
+    });
+    // clang-format on
+    for (const char* nome : {"Txt1SemestreHoras", "Txt2SemestreHoras", "Txt1SemestreAT", "Txt2SemestreAT",
+                             "Txt1SemestreDP", "Txt2SemestreDP"}) {
+        ValorMonetario* c = campo(QLatin1String(nome));
+        c->setObjectName(QLatin1String(nome));
+        c->setNumDecimais(0);
+        c->setTamanhoMax(QLatin1String(nome).contains(QLatin1String("Horas")) ? 9 : 7);
+        // The fields of the tabs not shown at the start get no resize before they show: the inner field takes
+        // the field's size now.
+        c->txtValorMonetario()->setGeometry(c->rect());
+        c->setBackColor(CorFundoCampo(c));
+    }
+    PintaFundo(cmbMina(), CorFundoCampo(cmbMina()));
+
+    m_acidentes.contagens = grade(QStringLiteral("GridObraAcidente"));
+    m_acidentes.danos = grade(QStringLiteral("GridObraDanos"));
+    m_acidentes.dias1 = campo(QStringLiteral("Txt1SemestreAT"));
+    m_acidentes.dias2 = campo(QStringLiteral("Txt2SemestreAT"));
+    m_doencas.contagens = grade(QStringLiteral("GridObraDoencas"));
+    m_doencas.danos = grade(QStringLiteral("GridObraDanosDP"));
+    m_doencas.dias1 = campo(QStringLiteral("Txt1SemestreDP"));
+    m_doencas.dias2 = campo(QStringLiteral("Txt2SemestreDP"));
+    m_tlbDanos = criaBarraAba(QStringLiteral("tlbDanos"), m_acidentes);
+    m_tlbDoencaProf = criaBarraAba(QStringLiteral("tlbDoencaProf"), m_doencas);
+    // The frame's tool bar stores the workforce: it stands on the workforce tab.
+    ToolbarZEV()->setParent(SSTabMaoObra()->pagina(0));
+    ToolbarZEV()->show();
+    posicionaBarra();
+
+    AbasTela* abas = SSTabMaoObra();
+    // The strip as tall as its scroll buttons.
+    abas->setAlturaAbas(450);
+    abas->setAbaHabilitada(1, false);
+    abas->setAbaHabilitada(2, false);
+    connect(abas, &AbasTela::Click, this, &frmMinMaoObra::SSTabMaoObra_Click);
+    connect(cmbMina(), &UCComboBox::Click, this, &frmMinMaoObra::cmbMina_Click);
+    connect(m_layout.controle<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+            &frmMinMaoObra::Command1_Click);
+    for (int i = 0; i < 5; ++i)
+        MonitoraCampo(estrutura(i));
+    MonitoraCampo(campo(QStringLiteral("Txt1SemestreHoras")));
+    MonitoraCampo(campo(QStringLiteral("Txt2SemestreHoras")));
+
+    GradeMatriz* mao = grade(QStringLiteral("TDBGrid1"));
+    ligaGrade(
+        mao, [this, mao] { SetaTooBox(mao); }, [this] { SomaGridObra(); }, {});
+    connect(mao, &GradeMatriz::TeclaDigitada, this, &frmMinMaoObra::TDBGrid1_TeclaDigitada);
+    for (AbaOcorrencias* aba : {&m_acidentes, &m_doencas}) {
+        AbaOcorrencias& a = *aba;
+        const auto altera = [this, &a] { SetaTooBoxAba(a); };
+        const auto soma = [this, &a] { SomaGridAba(a); };
+        // Enter on the last kind leads to the damages; on the last damage, to the days lost.
+        ligaGrade(a.contagens, altera, soma, [&a] {
+            if (!a.danos->isEnabled())
+                return;
+            a.danos->setFocus(Qt::OtherFocusReason);
+            a.danos->setCelulaAtual(0, cQuantidade);
+        });
+        ligaGrade(a.danos, altera, soma, [&a] {
+            a.contagens->primeiraLinha();
+            a.dias1->setFocus(Qt::OtherFocusReason);
+        });
+        ligaCampoDias(a.dias1, a);
+        ligaCampoDias(a.dias2, a);
+    }
+}
+
+QToolBar* frmMinMaoObra::criaBarraAba(const QString& nome, AbaOcorrencias& aba)
+{
+    auto* barra = new QToolBar(SSTabMaoObra()->pagina(aba.aba));
+    barra->setObjectName(nome);
+    barra->setMovable(false);
+    barra->setIconSize(QSize(16, 16));
+    const QStyle::StandardPixmap icones[] = {QStyle::SP_FileIcon, QStyle::SP_DialogSaveButton, QStyle::SP_TrashIcon,
+                                             QStyle::SP_ArrowBack};
+    const QString dicas[] = {QStringLiteral("Selecionar Mina"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
+                             QStringLiteral("Cancelar")};
+    const QString chaves[] = {QStringLiteral("New"), QStringLiteral("Save"), QStringLiteral("Delete"),
+                              QStringLiteral("Undo")};
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            barra->addSeparator()->setObjectName(QStringLiteral("%1_%2").arg(nome).arg(2 * i));
+        QAction* acao = barra->addAction(style()->standardIcon(icones[i]), dicas[i]);
+        acao->setToolTip(dicas[i]);
+        acao->setData(chaves[i]);
+        const int indice = 2 * i + 1;
+        acao->setObjectName(QStringLiteral("%1_%2").arg(nome).arg(indice));
+        connect(acao, &QAction::triggered, this, [this, &aba, indice] { botaoAbaClick(aba, indice); });
+    }
+    aba.barra = barra;
+    estadoBarraAba(aba, EstadoBarra::Vazio);
+    return barra;
+}
+
+void frmMinMaoObra::ligaGrade(GradeMatriz* alvo, const std::function<void()>& alteracao,
+                              const std::function<void()>& soma, const std::function<void()>& ultimaLinha)
+{
+    alvo->setAlturaLinhas(kLinhaGrade);
+    alvo->setSeletoresRegistro(false);
+    alvo->setRodapesVisiveis(true);
+    alvo->setDirecaoEnter(GradeMatriz::DirecaoEnter::Nenhuma);
+    connect(alvo, &GradeMatriz::AposGravarCelula, this, [soma](int) { soma(); });
+    connect(alvo, &GradeMatriz::MudancaCelulaAtual, this, [this, soma](int, int) {
+        if (!m_mostrando)
+            soma();
+    });
+    connect(alvo, &GradeMatriz::LostFocus, this, soma);
+    connect(alvo, &GradeMatriz::TeclaPressionada, this, [alteracao](int& tecla, int) {
+        if (tecla == teclado::vbKeyDelete)
+            alteracao();
+    });
+    connect(alvo, &GradeMatriz::TeclaSolta, this, [alvo](int&, int) {
+        if (alvo->emEdicao()) {
+            QString texto = alvo->textoEdicao();
+            if (RetiraPontoInicial(texto))
+                alvo->setTextoEdicao(texto);
+        }
+    });
+    if (!ultimaLinha)
+        return;
+    connect(alvo, &GradeMatriz::TeclaDigitada, this, [this, alvo, alteracao, soma, ultimaLinha](int& caractere) {
+        AbaOcorrencias& aba = m_acidentes.contagens == alvo || m_acidentes.danos == alvo ? m_acidentes : m_doencas;
+        normalizaCoresAba(aba);
+        if (caractere != teclado::vbKeyReturn) {
+            alteracao();
+            if (caractere != teclado::vbKeyBack && (caractere < '0' || caractere > '9'))
+                caractere = 0;
+            return;
+        }
+        caractere = 0;
+        alvo->confirmaEdicao();
+        const int linha = alvo->linhaAtual();
+        if (linha + 1 < alvo->quantidadeLinhas())
+            alvo->setCelulaAtual(linha + 1, alvo->colunaAtual());
+        soma();
+        if (linha + 1 >= alvo->quantidadeLinhas())
+            ultimaLinha();
+    });
+}
+
+void frmMinMaoObra::ligaCampoDias(ValorMonetario* c, AbaOcorrencias& aba)
+{
+    connect(c, &ValorMonetario::TeclaPressionada, this, [this, c, &aba](int& tecla, int) {
+        if (tecla != teclado::vbKeyDelete)
+            return;
+        SetaTooBoxAba(aba);
+        c->setBackColor(CorFundoCampo(c));
+    });
+    connect(c, &ValorMonetario::TeclaDigitada, this, [this, c, &aba](int& caractere) {
+        c->setBackColor(CorFundoCampo(c));
+        if (caractere == teclado::vbKeyReturn) {
+            caractere = 0;
+            teclado::EnviaTab(c->txtValorMonetario());
+            return;
+        }
+        if (caractere == teclado::vbKeyEscape) {
+            caractere = 0;
+            TeclaEsc();
+            return;
+        }
+        SetaTooBoxAba(aba);
+        if (caractere != teclado::vbKeyBack && (caractere < '0' || caractere > '9'))
+            caractere = 0;
+    });
+    connect(c, &ValorMonetario::Editado, this, [this, &aba] { SetaTooBoxAba(aba); });
+}
+
+void frmMinMaoObra::posicionaBarra()
+{
+    for (QToolBar* barra : {ToolbarZEV(), m_tlbDanos, m_tlbDoencaProf}) {
+        if (barra == nullptr)
+            continue;
+        const QSize dica = barra->sizeHint();
+        barra->setGeometry(px(kBarraLeft), px(kBarraTop), dica.width(), dica.height());
+    }
+}
+
+void frmMinMaoObra::resizeEvent(QResizeEvent* evento)
+{
+    TelaCapitulo::resizeEvent(evento);
+    posicionaBarra();
+}
+
+UCComboBox* frmMinMaoObra::cmbMina() const
+{
+    return m_layout.controle<UCComboBox>(QStringLiteral("cmbMina"));
+}
+
+AbasTela* frmMinMaoObra::SSTabMaoObra() const
+{
+    return m_layout.controle<AbasTela>(kAbas);
+}
+
+GradeMatriz* frmMinMaoObra::grade(const QString& nome) const
+{
+    return m_layout.controle<GradeMatriz>(nome);
+}
+
+ValorMonetario* frmMinMaoObra::campo(const QString& nome) const
+{
+    return m_layout.controle<ValorMonetario>(nome);
+}
+
+QCheckBox* frmMinMaoObra::estrutura(int indice) const
+{
+    return m_layout.controle<QCheckBox>(QLatin1String(kEstruturas[indice]));
+}
+
+QAction* frmMinMaoObra::botaoAba(const QToolBar* barra, int indice) const
+{
+    return barra->findChild<QAction*>(QStringLiteral("%1_%2").arg(barra->objectName()).arg(indice));
+}
+
+// ---- the workforce tab -------------------------------------------------------------------------------------
+
+void frmMinMaoObra::preenchegrid()
+{
+    const QColor botao = corBotao();
+    const QString s1 = QStringLiteral("1º Sem");
+    const QString s2 = QStringLiteral("2º Sem");
+    QVector<ColunaGrade> colunas{ColunaGrade(QString(), 0).oculta().trava().fundo(botao),
+                                 ColunaGrade(QStringLiteral("Categorias"), 2895).trava().fundo(botao)};
+    for (int c = kPrimeiraQuantidade; c <= kTotal2; ++c) {
+        ColunaGrade coluna(c % 2 == 0 ? s1 : s2, 690);
+        coluna.direita().formato(kFormato).maximo(kMaximoContagem);
+        if (c >= kTotal1)
+            coluna.trava().fundo(botao);
+        colunas.append(coluna);
+    }
+    GradeMatriz* mao = grade(QStringLiteral("TDBGrid1"));
+    mao->defineColunas(colunas);
+    mao->setTitulo(QStringLiteral("Empregados | Terceirizados | Cooperativados | Total"));
+    xaMaoObra->redimensiona(static_cast<int>(m_catalogos.categorias.size()), kColunasMaoObra);
+    for (int l = 0; l < m_catalogos.categorias.size(); ++l) {
+        xaMaoObra->setValor(l, 0, m_catalogos.categorias.at(l).id);
+        xaMaoObra->setValor(l, 1, m_catalogos.categorias.at(l).descricao);
+        for (int c = kPrimeiraQuantidade; c <= kTotal2; ++c)
+            xaMaoObra->setValor(l, c, QStringLiteral("0"));
+    }
+    mao->setMatriz(xaMaoObra);
+    mao->setRodape(1, QStringLiteral("Total"));
+    for (int c = kPrimeiraQuantidade; c <= kTotal2; ++c)
+        mao->setRodape(c, QStringLiteral("0"));
+}
+
+void frmMinMaoObra::SomaGridObra()
+{
+    GradeMatriz* mao = grade(QStringLiteral("TDBGrid1"));
+    std::array<qint64, kColunasMaoObra> somas{};
+    for (int l = 0; l < xaMaoObra->linhas(); ++l) {
+        std::array<qint64, kColunasMaoObra> linha{};
+        for (int c = kPrimeiraQuantidade; c <= kUltimaQuantidade; ++c) {
+            if (xaMaoObra->texto(l, c).trimmed().isEmpty())
+                xaMaoObra->setValor(l, c, QStringLiteral("0"));
+            linha[static_cast<size_t>(c)] = inteiro(xaMaoObra->valor(l, c));
+            somas[static_cast<size_t>(c)] += linha[static_cast<size_t>(c)];
+        }
+        xaMaoObra->setValor(l, kTotal1, conta(linha[2] + linha[4] + linha[6]));
+        xaMaoObra->setValor(l, kTotal2, conta(linha[3] + linha[5] + linha[7]));
+    }
+    somas[kTotal1] = somas[2] + somas[4] + somas[6];
+    somas[kTotal2] = somas[3] + somas[5] + somas[7];
+    for (int c = kPrimeiraQuantidade; c <= kTotal2; ++c)
+        mao->setRodape(c, conta(somas[static_cast<size_t>(c)]));
+    mao->atualiza();
+    HabilitaTab();
+}
+
+void frmMinMaoObra::HabilitaTab()
+{
+    // The accidents and diseases belong to a stored workforce: a new one opens them once saved.
+    const bool habilita = minaEscolhida().has_value() && m_linhasMaoObra > 0 && OperacaoForm != 1;
+    SSTabMaoObra()->setAbaHabilitada(1, habilita);
+    SSTabMaoObra()->setAbaHabilitada(2, habilita);
+}
+
+void frmMinMaoObra::TDBGrid1_TeclaDigitada(int& caractere)
+{
+    GradeMatriz* mao = grade(QStringLiteral("TDBGrid1"));
+    for (int c = kPrimeiraQuantidade; c <= kUltimaQuantidade; ++c)
+        mao->setCorFundoColuna(c, QColor());
+    if (caractere != teclado::vbKeyReturn) {
+        SetaTooBox(mao);
+        if (caractere != teclado::vbKeyBack && (caractere < '0' || caractere > '9'))
+            caractere = 0;
+        return;
+    }
+    caractere = 0;
+    mao->confirmaEdicao();
+    const int linha = mao->linhaAtual();
+    const int coluna = mao->colunaAtual();
+    const bool ultima = linha + 1 >= mao->quantidadeLinhas();
+    if (!ultima)
+        mao->setCelulaAtual(linha + 1, coluna);
+    else if (coluna >= kPrimeiraQuantidade && coluna < kUltimaQuantidade)
+        mao->setCelulaAtual(0, coluna + 1);
+    SomaGridObra();
+    if (ultima && coluna == kUltimaQuantidade)
+        estrutura(0)->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<qint64> frmMinMaoObra::minaEscolhida() const
+{
+    const int indice = cmbMina()->ListIndex();
+    if (indice < 0)
+        return std::nullopt;
+    return cmbMina()->ItemData(indice);
+}
+
+void frmMinMaoObra::selecionaMina(qint64 idMina)
+{
+    const QScopedValueRollback<bool> mostrando(m_mostrando, true);
+    cmbMina()->SelecionarItem(idMina);
+}
+
+void frmMinMaoObra::cmbMina_Click()
+{
+    if (m_mostrando)
+        return;
+    SetaTooBox(cmbMina());
+    PintaFundo(cmbMina(), CorFundoCampo(cmbMina()));
+    cmbMina_LostFocus();
+}
+
+void frmMinMaoObra::cmbMina_LostFocus()
+{
+    const std::optional<qint64> id = minaEscolhida();
+    if (!cmbMina()->isEnabled() || !id)
+        return;
+    int quantidade = 0;
+    QSqlError erro;
+    if (!QuantidadeMaoObra(m_chave, *id, quantidade, &erro)) {
+        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        return;
+    }
+    if (quantidade > 0) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        if (mostraMina(*id, true))
+            DefineEstado(EstadoBarra::Navegacao);
+        return;
+    }
+    // A mine without a stored workforce: a new record for it, the mine staying chosen.
+    blnFocoMina = false;
+    const auto foco = qScopeGuard([this] { blnFocoMina = true; });
+    ToolbarZEV_ButtonClick(BotaoNovo);
+}
+
+bool frmMinMaoObra::mostraMina(qint64 idMina, bool recarregaAbas)
+{
+    MaoObraMina dados;
+    QSqlError erro;
+    if (!LeMaoObraMina(m_chave, idMina, dados, &erro)) {
+        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        return false;
+    }
+    const auto preenchendo = PreenchimentoPorCodigo();
+    const QScopedValueRollback<bool> mostrando(m_mostrando, true);
+    selecionaMina(idMina);
+    mostraMaoObra(dados);
+    m_minaMostrada = idMina;
+    m_linhasMaoObra = dados.linhasMaoObra;
+    OperacaoForm = 0;
+    blnAlteraCampo = false;
+    SomaGridObra();
+    MontaTelaAba(m_acidentes, dados, recarregaAbas);
+    MontaTelaAba(m_doencas, dados, recarregaAbas);
+    return true;
+}
+
+void frmMinMaoObra::mostraMaoObra(const MaoObraMina& dados)
+{
+    for (int l = 0; l < xaMaoObra->linhas(); ++l) {
+        const QuantidadesCategoria q = dados.maoObra.value(xaMaoObra->valor(l, 0).toLongLong());
+        for (int c = kPrimeiraQuantidade; c <= kUltimaQuantidade; ++c)
+            xaMaoObra->setValor(l, c, conta(q[static_cast<size_t>(c - kPrimeiraQuantidade)]));
+    }
+    campo(QStringLiteral("Txt1SemestreHoras"))->setText(mostraSemestre(dados.horas[0]));
+    campo(QStringLiteral("Txt2SemestreHoras"))->setText(mostraSemestre(dados.horas[1]));
+    for (int i = 0; i < 5; ++i)
+        estrutura(i)->setChecked(dados.estruturas[static_cast<size_t>(i)]);
+}
+
+void frmMinMaoObra::MontaTela()
+{
+    std::optional<qint64> id = m_minaMostrada;
+    QSqlError erro;
+    if (!id && !PrimeiraMinaComMaoObra(m_chave, id, &erro))
+        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+    int quantidade = 0;
+    if (id && !QuantidadeMaoObra(m_chave, *id, quantidade, &erro))
+        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+    if (quantidade == 0 || !mostraMina(*id, false)) {
+        // Nothing stored to show: a new record, no mine chosen.
+        m_linhasMaoObra = 0;
+        LimpaCampos();
+        OperacaoForm = 1;
+    }
+}
+
+int frmMinMaoObra::QuantidadeRegistros() const
+{
+    return m_linhasMaoObra;
+}
+
+void frmMinMaoObra::LimpaCampos()
+{
+    const QScopedValueRollback<bool> mostrando(m_mostrando, true);
+    for (int l = 0; l < xaMaoObra->linhas(); ++l)
+        for (int c = kPrimeiraQuantidade; c <= kTotal2; ++c)
+            xaMaoObra->setValor(l, c, QStringLiteral("0"));
+    GradeMatriz* mao = grade(QStringLiteral("TDBGrid1"));
+    for (int c = kPrimeiraQuantidade; c <= kTotal2; ++c)
+        mao->setRodape(c, QStringLiteral("0"));
+    mao->atualiza();
+    for (int i = 0; i < 5; ++i)
+        estrutura(i)->setChecked(false);
+    campo(QStringLiteral("Txt1SemestreHoras"))->setText(QString());
+    campo(QStringLiteral("Txt2SemestreHoras"))->setText(QString());
+    if (cmbMina()->ListCount() > 0 && blnFocoMina)
+        cmbMina()->setListIndex(-1);
+    LimpaCamposAba(m_acidentes);
+    LimpaCamposAba(m_doencas);
+    SSTabMaoObra()->setTab(0);
+    SSTabMaoObra()->setAbaHabilitada(1, false);
+    SSTabMaoObra()->setAbaHabilitada(2, false);
+    blnAlteraCampo = false;
+}
+
+void frmMinMaoObra::InicioComando(int indice)
+{
+    if (indice != BotaoSalvar)
+        return;
+    // A count still being typed belongs to the save.
+    grade(QStringLiteral("TDBGrid1"))->confirmaEdicao();
+    for (ValorMonetario* c : {campo(QStringLiteral("Txt1SemestreHoras")), campo(QStringLiteral("Txt2SemestreHoras"))})
+        c->Executa_txtValorMonetario_Lostfocus();
+    SomaGridObra();
+}
+
+void frmMinMaoObra::AposNovo()
+{
+    OperacaoFormDtr = 1;
+    OperacaoFormDP = 1;
+    if (blnFocoMina)
+        cmbMina()->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmMinMaoObra::CriticaGravacao()
+{
+    if (!TelaCapitulo::CriticaGravacao())
+        return false;
+    GradeMatriz* mao = grade(QStringLiteral("TDBGrid1"));
+    if (mao->valorRodape(kTotal1) == 0 && mao->valorRodape(kTotal2) == 0) {
+        MsgBox(TextoMensagem(109), vbCritical, kLegenda);
+        for (int c = kPrimeiraQuantidade; c <= kUltimaQuantidade; ++c)
+            mao->setCorFundoColuna(c, CorErroCampo());
+        return false;
+    }
+    return true;
+}
+
+GravacaoMaoObra frmMinMaoObra::leMaoObra() const
+{
+    GravacaoMaoObra dados;
+    for (int l = 0; l < xaMaoObra->linhas(); ++l) {
+        QuantidadesCategoria q{};
+        for (int c = kPrimeiraQuantidade; c <= kUltimaQuantidade; ++c)
+            q[static_cast<size_t>(c - kPrimeiraQuantidade)] = inteiro(xaMaoObra->valor(l, c));
+        dados.categorias.insert(xaMaoObra->valor(l, 0).toLongLong(), q);
+    }
+    dados.horas = {leSemestre(campo(QStringLiteral("Txt1SemestreHoras"))),
+                   leSemestre(campo(QStringLiteral("Txt2SemestreHoras")))};
+    for (int i = 0; i < 5; ++i)
+        dados.estruturas[static_cast<size_t>(i)] = estrutura(i)->isChecked();
+    return dados;
+}
+
+bool frmMinMaoObra::gravaMaoObra()
+{
+    QSqlError erro;
+    if (!GravaMaoObra(m_chave, *minaEscolhida(), leMaoObra(), &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    return true;
+}
+
+bool frmMinMaoObra::IncluirRegistro()
+{
+    return gravaMaoObra();
+}
+
+bool frmMinMaoObra::AlterarRegistro()
+{
+    return gravaMaoObra();
+}
+
+void frmMinMaoObra::AposGravar(int modo)
+{
+    if (modo != 1 && modo != 2)
+        return;
+    const std::optional<qint64> id = minaEscolhida();
+    m_minaMostrada = id;
+    QSqlError erro;
+    if (!QuantidadeMaoObra(m_chave, *id, m_linhasMaoObra, &erro))
+        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+    mineracao::ConsolidadoMaoObra::Mostra(m_chave, this);
+    HabilitaTab();
+    carregaAbas(false);
+    if (modo == 1 && SSTabMaoObra()->abaHabilitada(1))
+        SSTabMaoObra()->setTab(1);
+}
+
+void frmMinMaoObra::TeclaEsc()
+{
+    // Esc undoes the tab it is pressed on.
+    switch (SSTabMaoObra()->tab()) {
+    case 1:
+        if (botaoAba(m_tlbDanos, BotaoCancelar)->isEnabled())
+            botaoAbaClick(m_acidentes, BotaoCancelar);
+        break;
+    case 2:
+        if (botaoAba(m_tlbDoencaProf, BotaoCancelar)->isEnabled())
+            botaoAbaClick(m_doencas, BotaoCancelar);
+        break;
+    default:
+        TelaCapitulo::TeclaEsc();
+    }
+}
+
+bool frmMinMaoObra::ConfirmaExclusao()
+{
+    m_excluiOcorrencias = false;
+    QSqlError erro;
+    if (!TemAcidentesOuDoencas(m_chave, *minaEscolhida(), m_excluiOcorrencias, &erro)) {
+        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        return false;
+    }
+    if (!m_excluiOcorrencias)
+        return true;
+    return MsgBox(QStringLiteral("Há informações referente a esta Mina em Doenças Profissionais e\\ou Acidentes e "
+                                 "Danos.\nEste procedimento irá excluí-las também. Deseja prosseguir?"),
+                  vbQuestion + vbYesNo, kLegenda) == vbYes;
+}
+
+bool frmMinMaoObra::ExcluirRegistro()
+{
+    QSqlError erro;
+    if (!ExcluiMaoObra(m_chave, *minaEscolhida(), m_excluiOcorrencias, &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    return true;
+}
+
+void frmMinMaoObra::SSTabMaoObra_Click(int /*abaAnterior*/)
+{
+    const int aba = SSTabMaoObra()->tab();
+    if (aba >= 0 && aba < 3)
+        if (JanelaPrincipal* principal = PrincipalDe(this))
+            principal->SelecionaNo(QLatin1String(kNos[aba]));
+    cmbMina()->setEnabled(aba == 0);
+}
+
+void frmMinMaoObra::Command1_Click()
+{
+    mineracao::ConsolidadoMaoObra::Mostra(m_chave, this);
+}
+
+// ---- the accidents and diseases tabs -----------------------------------------------------------------------
+
+void frmMinMaoObra::preencheGradeCatalogo(GradeMatriz* alvo, PonteiroMatriz& matriz, const QList<ItemCatalogo>& itens,
+                                          const QString& legenda, const QString& quantidade)
+{
+    const QColor botao = corBotao();
+    const int largura = px(alvo == m_acidentes.contagens || alvo == m_doencas.contagens ? 5160 : 3870);
+    const int larguraQuantidade = quantidade.size() > 8 ? 900 : 705;
+    alvo->defineColunas({
+        ColunaGrade(QString(), 0).oculta().trava().centralizada().fundo(botao),
+        ColunaGrade(legenda, twips(largura) - larguraQuantidade - 120).trava().fundo(botao),
+        ColunaGrade(quantidade, larguraQuantidade).direita().formato(kFormato).maximo(kMaximoContagem),
+    });
+    alvo->setLinhasCabecalho(2);
+    matriz = std::make_shared<MatrizGrade>(static_cast<int>(itens.size()), 3);
+    MatrizGrade* m = matriz.get();
+    for (int l = 0; l < itens.size(); ++l) {
+        m->setValor(l, cId, itens.at(l).id);
+        m->setValor(l, cDescricao, itens.at(l).descricao);
+        m->setValor(l, cQuantidade, QStringLiteral("0"));
+    }
+    alvo->setMatriz(matriz);
+    alvo->setRodape(cDescricao, QStringLiteral("Total"));
+    alvo->setRodape(cQuantidade, QStringLiteral("0"));
+}
+
+void frmMinMaoObra::zeraContagens(const PonteiroMatriz& matriz)
+{
+    for (int l = 0; l < matriz->linhas(); ++l)
+        matriz->setValor(l, cQuantidade, QStringLiteral("0"));
+}
+
+qint64 frmMinMaoObra::somaContagens(const PonteiroMatriz& matriz)
+{
+    qint64 soma = 0;
+    for (int l = 0; l < matriz->linhas(); ++l) {
+        if (matriz->texto(l, cQuantidade).trimmed().isEmpty())
+            matriz->setValor(l, cQuantidade, QStringLiteral("0"));
+        soma += inteiro(matriz->valor(l, cQuantidade));
+    }
+    return soma;
+}
+
+void frmMinMaoObra::SomaGrid(GradeMatriz* alvo, const PonteiroMatriz& matriz)
+{
+    alvo->setRodape(cQuantidade, conta(somaContagens(matriz)));
+    alvo->atualiza();
+}
+
+void frmMinMaoObra::SomaGridAba(AbaOcorrencias& aba)
+{
+    SomaGrid(aba.contagens, aba.xaContagens);
+    SomaGrid(aba.danos, aba.xaDanos);
+    // Damages are declared only for the accidents (diseases) counted.
+    aba.danos->setEnabled(aba.contagens->valorRodape(cQuantidade) > 0);
+}
+
+void frmMinMaoObra::LimpaCamposAba(AbaOcorrencias& aba)
+{
+    const QScopedValueRollback<bool> mostrando(m_mostrando, true);
+    zeraContagens(aba.xaContagens);
+    zeraContagens(aba.xaDanos);
+    for (GradeMatriz* alvo : {aba.contagens, aba.danos}) {
+        alvo->setRodape(cQuantidade, QStringLiteral("0"));
+        alvo->atualiza();
+    }
+    aba.danos->setEnabled(false);
+    aba.dias1->setText(QString());
+    aba.dias2->setText(QString());
+    *aba.alterado = false;
+}
+
+void frmMinMaoObra::MontaTelaAba(AbaOcorrencias& aba, const MaoObraMina& dados, bool forca)
+{
+    if (*aba.alterado && !forca)
+        return;
+    const bool acidente = aba.tipo == Ocorrencia::Acidente;
+    const QHash<qint64, qint64>& contagens = acidente ? dados.acidentes : dados.doencas;
+    const QHash<qint64, qint64>& danos = acidente ? dados.danosAcidente : dados.danosDoenca;
+    const Semestres& dias = acidente ? dados.diasAcidente : dados.diasDoenca;
+    LimpaCamposAba(aba);
+    if (contagens.isEmpty()) {
+        *aba.modo = 1;
+        estadoBarraAba(aba, EstadoBarra::Vazio);
+        return;
+    }
+    const QScopedValueRollback<bool> mostrando(m_mostrando, true);
+    for (int l = 0; l < aba.xaContagens->linhas(); ++l)
+        aba.xaContagens->setValor(l, cQuantidade, conta(contagens.value(aba.xaContagens->valor(l, cId).toLongLong())));
+    for (int l = 0; l < aba.xaDanos->linhas(); ++l)
+        aba.xaDanos->setValor(l, cQuantidade, conta(danos.value(aba.xaDanos->valor(l, cId).toLongLong())));
+    aba.dias1->setText(mostraSemestre(dias[0]));
+    aba.dias2->setText(mostraSemestre(dias[1]));
+    SomaGridAba(aba);
+    *aba.modo = 0;
+    estadoBarraAba(aba, EstadoBarra::Navegacao);
+}
+
+void frmMinMaoObra::carregaAbas(bool forca)
+{
+    const std::optional<qint64> id = minaEscolhida();
+    if (!id)
+        return;
+    MaoObraMina dados;
+    QSqlError erro;
+    if (!LeMaoObraMina(m_chave, *id, dados, &erro)) {
+        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        return;
+    }
+    MontaTelaAba(m_acidentes, dados, forca);
+    MontaTelaAba(m_doencas, dados, forca);
+}
+
+void frmMinMaoObra::SetaTooBoxAba(AbaOcorrencias& aba)
+{
+    if (m_mostrando)
+        return;
+    if (*aba.modo != 1)
+        *aba.modo = 2;
+    *aba.alterado = true;
+    estadoBarraAba(aba, EstadoBarra::Editado);
+}
+
+void frmMinMaoObra::estadoBarraAba(const AbaOcorrencias& aba, EstadoBarra estado)
+{
+    const bool navegacao = estado == EstadoBarra::Navegacao;
+    botaoAba(aba.barra, BotaoNovo)->setEnabled(navegacao);
+    botaoAba(aba.barra, BotaoSalvar)->setEnabled(!navegacao);
+    botaoAba(aba.barra, BotaoExcluir)->setEnabled(navegacao);
+    botaoAba(aba.barra, BotaoCancelar)
+        ->setEnabled(estado == EstadoBarra::NovoRegistro || estado == EstadoBarra::Editado);
+}
+
+bool frmMinMaoObra::tlbDanos_ButtonClick(int indice)
+{
+    return botaoAbaClick(m_acidentes, indice);
+}
+
+bool frmMinMaoObra::tlbDoencaProf_ButtonClick(int indice)
+{
+    return botaoAbaClick(m_doencas, indice);
+}
+
+bool frmMinMaoObra::botaoAbaClick(AbaOcorrencias& aba, int indice)
+{
+    if (m_executandoAba)
+        return false;
+    m_executandoAba = true;
+    aba.barra->setEnabled(false);
+    const auto fim = qScopeGuard([this, &aba] {
+        aba.barra->setEnabled(true);
+        m_executandoAba = false;
+    });
+    switch (indice) {
+    case BotaoNovo:
+        // A new record is a mine without one: the whole screen goes back to the mine choice.
+        ToolbarZEV_ButtonClick(BotaoNovo);
+        return true;
+    case BotaoSalvar:
+        return salvaAba(aba);
+    case BotaoExcluir:
+        return excluiAba(aba);
+    case BotaoCancelar:
+        return desfazAba(aba);
+    default:
+        return true;
+    }
+}
+
+bool frmMinMaoObra::salvaAba(AbaOcorrencias& aba)
+{
+    for (GradeMatriz* alvo : {aba.contagens, aba.danos})
+        alvo->confirmaEdicao();
+    for (ValorMonetario* c : {aba.dias1, aba.dias2})
+        c->Executa_txtValorMonetario_Lostfocus();
+    normalizaCoresAba(aba);
+    SomaGridAba(aba);
+    const int modo = *aba.modo;
+    if (modo == 1 || modo == 2) {
+        if (!CriticaCamposTAB())
+            return false;
+        GravacaoOcorrencias dados;
+        for (int l = 0; l < aba.xaContagens->linhas(); ++l)
+            dados.contagens.insert(aba.xaContagens->valor(l, cId).toLongLong(),
+                                   inteiro(aba.xaContagens->valor(l, cQuantidade)));
+        for (int l = 0; l < aba.xaDanos->linhas(); ++l)
+            dados.danos.insert(aba.xaDanos->valor(l, cId).toLongLong(), inteiro(aba.xaDanos->valor(l, cQuantidade)));
+        dados.dias = {leSemestre(aba.dias1), leSemestre(aba.dias2)};
+        QSqlError erro;
+        if (!GravaOcorrencias(m_chave, *minaEscolhida(), aba.tipo, dados, &erro)) {
+            MsgBox(TextoErro(erro), vbCritical, kLegenda);
+            return false;
+        }
+        MsgBox(TextoMensagem(modo == 1 ? 101 : 102), vbInformation, kLegenda);
+        *aba.modo = 0;
+        if (modo == 1 && aba.tipo == Ocorrencia::Acidente)
+            SSTabMaoObra()->setTab(2);
+    }
+    *aba.alterado = false;
+    estadoBarraAba(aba, EstadoBarra::Navegacao);
+    return true;
+}
+
+bool frmMinMaoObra::excluiAba(AbaOcorrencias& aba)
+{
+    if (MsgBox(TextoMensagem(103), vbQuestion + vbYesNo, kLegenda) != vbYes)
+        return false;
+    QSqlError erro;
+    if (!ExcluiOcorrencias(m_chave, *minaEscolhida(), aba.tipo, &erro)) {
+        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        return false;
+    }
+    MsgBox(TextoMensagem(154), vbInformation, kLegenda);
+    return desfazAba(aba);
+}
+
+bool frmMinMaoObra::desfazAba(AbaOcorrencias& aba)
+{
+    MaoObraMina dados;
+    QSqlError erro;
+    if (!LeMaoObraMina(m_chave, *minaEscolhida(), dados, &erro)) {
+        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        return false;
+    }
+    MontaTelaAba(aba, dados, true);
+    if (*aba.modo == 1)
+        estadoBarraAba(aba, EstadoBarra::NovoRegistro);
+    return true;
+}
+
+void frmMinMaoObra::normalizaCoresAba(AbaOcorrencias& aba)
+{
+    for (GradeMatriz* alvo : {aba.contagens, aba.danos})
+        alvo->setCorFundoColuna(cQuantidade, QColor());
+    for (ValorMonetario* c : {aba.dias1, aba.dias2})
+        c->setBackColor(CorFundoCampo(c));
+}
+
+bool frmMinMaoObra::somenteAssistenciaMedica(const PonteiroMatriz& danos) const
+{
+    // Category 5, simple medical assistance, alone does not justify days lost.
+    qint64 assistencia = 0;
+    qint64 outros = 0;
+    for (int l = 0; l < danos->linhas(); ++l) {
+        const qint64 id = inteiro(danos->valor(l, cId));
+        const qint64 quantidade = inteiro(danos->valor(l, cQuantidade));
+        if (id == 5)
+            assistencia = quantidade;
+        else if (id != 0)
+            outros += quantidade;
+    }
+    return assistencia != 0 && outros == 0;
+}
+
+bool frmMinMaoObra::SomenteAssistenciaMedicaAT() const
+{
+    return somenteAssistenciaMedica(m_acidentes.xaDanos);
+}
+
+bool frmMinMaoObra::SomenteAssistenciaMedicaDP() const
+{
+    return somenteAssistenciaMedica(m_doencas.xaDanos);
+}
+
+void frmMinMaoObra::recusaAba(AbaOcorrencias& aba, const QString& mensagem)
+{
+    SSTabMaoObra()->setTab(aba.aba);
+    MsgBox(mensagem, vbCritical, kLegenda);
+}
+
+void frmMinMaoObra::marcaColuna(GradeMatriz* alvo, bool focaliza, bool marca)
+{
+    if (marca)
+        alvo->setCorFundoColuna(cQuantidade, CorErroCampo());
+    if (focaliza) {
+        alvo->setFocus(Qt::OtherFocusReason);
+        alvo->setColunaAtual(cQuantidade);
+    }
+}
+
+void frmMinMaoObra::marcaDias(AbaOcorrencias& aba)
+{
+    for (ValorMonetario* c : {aba.dias1, aba.dias2})
+        if (!c->Text().trimmed().isEmpty())
+            c->setBackColor(CorErroCampo());
+}
+
+bool frmMinMaoObra::CriticaCamposTAB()
+{
+    // Both tabs are checked on every save, whichever tab is shown: a save reached through the closing question
+    // from another tab must not store totals that disagree.
+    for (AbaOcorrencias* a : {&m_acidentes, &m_doencas}) {
+        AbaOcorrencias& aba = *a;
+        const bool acidente = aba.tipo == Ocorrencia::Acidente;
+        const qint64 total = qRound64(aba.contagens->valorRodape(cQuantidade));
+        const qint64 danos = qRound64(aba.danos->valorRodape(cQuantidade));
+        if (total != 0 && danos == 0) {
+            recusaAba(aba, TextoMensagem(109));
+            marcaColuna(aba.danos, true, true);
+            return false;
+        }
+        if (danos != 0 && total == 0) {
+            recusaAba(aba, TextoMensagem(109));
+            marcaColuna(aba.contagens, true, true);
+            return false;
+        }
+        if (total != danos) {
+            recusaAba(aba, acidente ? QStringLiteral("O Total de Acidentes declarado difere do Total de Danos.")
+                                    : QStringLiteral("O Total de Doenças Profissionais declarado difere do Total de "
+                                                     "Danos."));
+            if (total > danos)
+                marcaColuna(aba.contagens, true, true);
+            else
+                marcaColuna(aba.danos, true, false);
+            return false;
+        }
+        const bool informados = !aba.dias1->Text().trimmed().isEmpty() || !aba.dias2->Text().trimmed().isEmpty();
+        if (total == 0 && informados) {
+            recusaAba(aba, acidente ? QStringLiteral("Não é possível informar total de dias perdidos se não há "
+                                                     "acidentes registrados durante o ano-base.")
+                                    : QStringLiteral("Não é possível informar total de dias perdidos se não há "
+                                                     "doenças profissionais registradas durante o ano-base."));
+            marcaDias(aba);
+            return false;
+        }
+        const bool positivos = ValorNumerico(aba.dias1->Text()) > 0 || ValorNumerico(aba.dias2->Text()) > 0;
+        if (somenteAssistenciaMedica(aba.xaDanos) && positivos) {
+            recusaAba(aba, QStringLiteral("Não é possível informar total de dias perdidos se não há danos diferentes "
+                                          "de simples assistência médica."));
+            marcaDias(aba);
+            return false;
+        }
+    }
+    return true;
+}
+
+void frmMinMaoObra::closeEvent(QCloseEvent* evento)
+{
+    // Every tab with changes is offered, new or changed, in the order workforce, diseases, accidents.
+    const bool maoObra = (OperacaoForm == 1 || OperacaoForm == 2) && blnAlteraCampo;
+    const bool doencas = (OperacaoFormDP == 1 || OperacaoFormDP == 2) && blnAlteraCampoDP;
+    const bool acidentes = (OperacaoFormDtr == 1 || OperacaoFormDtr == 2) && blnAlteraCampoDtr;
+    if (!maoObra && !doencas && !acidentes) {
+        evento->accept();
+        return;
+    }
+    const int resposta = MsgBox(TextoMensagem(105), vbQuestion + vbYesNoCancel, kLegenda);
+    if (resposta == vbNo) {
+        evento->accept();
+        return;
+    }
+    if (resposta != vbYes) {
+        evento->ignore();
+        return;
+    }
+    // Closes only when every save went through; a refused one keeps the screen on its field.
+    const bool gravou = (!maoObra || ToolbarZEV_ButtonClick(BotaoSalvar)) &&
+                        (!doencas || botaoAbaClick(m_doencas, BotaoSalvar)) &&
+                        (!acidentes || botaoAbaClick(m_acidentes, BotaoSalvar));
+    if (gravou)
+        evento->accept();
+    else
+        evento->ignore();
+}
+
+} // namespace zev

@@ -1,0 +1,163 @@
+#pragma once
+// The labour, health and safety chapter of the report's mines (node C1.2.1.10): one mine at a time, chosen in
+// the mine list, on three tabs, each stored on its own. Tab 0 holds the average workforce per category and
+// semester with the man-hours and the safety and health structures, and is run by the frame's tool bar; tab 1
+// (work accidents with their damages and days lost) and tab 2 (occupational diseases likewise) each have a
+// tool bar, a mode and a changed flag of their own, and open only once the mine's workforce is stored.
+//
+// The reads and writes go through MaoObraMina; every save and delete is one transaction. Showing a mine reads
+// everything once and fills the three tabs; a tab with unsaved changes is never filled again behind the
+// user's back (only a mine choice, Undo, Delete or a save of that tab reload it).
+
+#include "controls/LayoutTela.h"
+#include "controls/MatrizGrade.h"
+#include "controls/TelaCapitulo.h"
+#include "core/ChaveRelatorio.h"
+#include "mining/maoobra/MaoObraMina.h"
+
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QToolBar;
+
+namespace zev {
+
+class AbasTela;
+class GradeMatriz;
+class UCComboBox;
+class ValorMonetario;
+
+class frmMinMaoObra : public TelaCapitulo {
+    Q_OBJECT
+public:
+    explicit frmMinMaoObra(QWidget* parent = nullptr);
+
+    UCComboBox* cmbMina() const;
+    AbasTela* SSTabMaoObra() const;
+    GradeMatriz* grade(const QString& nome) const;
+    ValorMonetario* campo(const QString& nome) const;
+    QCheckBox* estrutura(int indice) const;
+    QToolBar* tlbDanos() const { return m_tlbDanos; }
+    QToolBar* tlbDoencaProf() const { return m_tlbDoencaProf; }
+    // Button 1, 3, 5 or 7 of a tab's tool bar.
+    QAction* botaoAba(const QToolBar* barra, int indice) const;
+
+    // The accidents tab (Dtr) and the diseases tab (DP): 0 stored data shown, 1 new, 2 stored data changed.
+    int OperacaoFormDtr = 1;
+    int OperacaoFormDP = 1;
+    bool blnAlteraCampoDtr = false;
+    bool blnAlteraCampoDP = false;
+
+    // The tab tool bars; false when a Save or Delete stopped.
+    bool tlbDanos_ButtonClick(int indice);
+    bool tlbDoencaProf_ButtonClick(int indice);
+
+    // The checks of the accidents and diseases tabs before their save.
+    bool CriticaCamposTAB();
+    bool SomenteAssistenciaMedicaAT() const;
+    bool SomenteAssistenciaMedicaDP() const;
+
+protected:
+    bool CriticaGravacao() override;
+    bool IncluirRegistro() override;
+    bool AlterarRegistro() override;
+    bool ConfirmaExclusao() override;
+    bool ExcluirRegistro() override;
+    void LimpaCampos() override;
+    void MontaTela() override;
+    int QuantidadeRegistros() const override;
+    void InicioComando(int indice) override;
+    void AposNovo() override;
+    void AposGravar(int modo) override;
+    void TeclaEsc() override;
+    void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    // What one of the two occurrence tabs is made of.
+    struct AbaOcorrencias {
+        mineracao::Ocorrencia tipo;
+        int aba;
+        GradeMatriz* contagens = nullptr;
+        GradeMatriz* danos = nullptr;
+        ValorMonetario* dias1 = nullptr;
+        ValorMonetario* dias2 = nullptr;
+        QToolBar* barra = nullptr;
+        PonteiroMatriz xaContagens;
+        PonteiroMatriz xaDanos;
+        int* modo = nullptr;
+        bool* alterado = nullptr;
+    };
+
+    void criaControles();
+    QToolBar* criaBarraAba(const QString& nome, AbaOcorrencias& aba);
+    void ligaGrade(GradeMatriz* alvo, const std::function<void()>& alteracao, const std::function<void()>& soma,
+                   const std::function<void()>& ultimaLinha);
+    void ligaCampoDias(ValorMonetario* campo, AbaOcorrencias& aba);
+    void posicionaBarra();
+
+    // Workforce tab.
+    void preenchegrid();
+    void SomaGridObra();
+    void HabilitaTab();
+    void TDBGrid1_TeclaDigitada(int& caractere);
+    void cmbMina_Click();
+    void cmbMina_LostFocus();
+    void SSTabMaoObra_Click(int abaAnterior);
+    void Command1_Click();
+    std::optional<qint64> minaEscolhida() const;
+    void selecionaMina(qint64 idMina);
+    // Shows everything the mine has stored; false (after the error) when it could not be read. A tab holding
+    // changes keeps them unless recarregaAbas (another mine was chosen).
+    bool mostraMina(qint64 idMina, bool recarregaAbas);
+    void mostraMaoObra(const mineracao::MaoObraMina& dados);
+    mineracao::GravacaoMaoObra leMaoObra() const;
+    bool gravaMaoObra();
+
+    // Accidents and diseases tabs.
+    void preencheGradeCatalogo(GradeMatriz* alvo, PonteiroMatriz& matriz, const QList<mineracao::ItemCatalogo>& itens,
+                               const QString& legenda, const QString& quantidade);
+    static void zeraContagens(const PonteiroMatriz& matriz);
+    static qint64 somaContagens(const PonteiroMatriz& matriz);
+    void SomaGrid(GradeMatriz* alvo, const PonteiroMatriz& matriz);
+    void SomaGridAba(AbaOcorrencias& aba);
+    void LimpaCamposAba(AbaOcorrencias& aba);
+    // Fills the tab from what the mine has stored, unless it holds changes and `forca` is false.
+    void MontaTelaAba(AbaOcorrencias& aba, const mineracao::MaoObraMina& dados, bool forca);
+    void carregaAbas(bool forca);
+    void SetaTooBoxAba(AbaOcorrencias& aba);
+    void estadoBarraAba(const AbaOcorrencias& aba, EstadoBarra estado);
+    bool botaoAbaClick(AbaOcorrencias& aba, int indice);
+    bool salvaAba(AbaOcorrencias& aba);
+    bool excluiAba(AbaOcorrencias& aba);
+    bool desfazAba(AbaOcorrencias& aba);
+    void normalizaCoresAba(AbaOcorrencias& aba);
+    bool somenteAssistenciaMedica(const PonteiroMatriz& danos) const;
+    // One rule of the tab checks refused: the message, on the tab it concerns.
+    void recusaAba(AbaOcorrencias& aba, const QString& mensagem);
+    void marcaColuna(GradeMatriz* alvo, bool focaliza, bool marca);
+    void marcaDias(AbaOcorrencias& aba);
+
+    ChaveRelatorio m_chave;
+    LayoutTela m_layout;
+    mineracao::CatalogosMaoObra m_catalogos;
+    PonteiroMatriz xaMaoObra;
+    AbaOcorrencias m_acidentes{.tipo = mineracao::Ocorrencia::Acidente, .aba = 1};
+    AbaOcorrencias m_doencas{.tipo = mineracao::Ocorrencia::Doenca, .aba = 2};
+    QToolBar* m_tlbDanos = nullptr;
+    QToolBar* m_tlbDoencaProf = nullptr;
+    // The mine whose stored workforce the screen showed last: Undo and a reload after Delete come back to it.
+    std::optional<qint64> m_minaMostrada;
+    int m_linhasMaoObra = 0;
+    // While True, clearing the screen clears the mine choice and New hands the focus to the mine list.
+    bool blnFocoMina = true;
+    // The delete of the workforce takes the mine's accidents and diseases too (the user agreed).
+    bool m_excluiOcorrencias = false;
+    // The screen fills its controls by code: their events are not the user's.
+    bool m_mostrando = false;
+    // A command of a tab tool bar is running.
+    bool m_executandoAba = false;
+};
+
+} // namespace zev

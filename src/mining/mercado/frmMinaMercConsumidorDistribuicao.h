@@ -1,0 +1,153 @@
+#pragma once
+// The mine consumer-market distribution chapter (nodes C1.2.1.6 and C1.2.1.6.1): for one ore of one mine at a
+// time, among those the raw-production movement shows as sold, consumed by the mine or transferred to
+// transformation, where the product went (countries; in Brazil states and municipalities, each with a share)
+// and which sectors consumed it (uses picked in a tree, each with a share), with the totals and the market
+// statistics. The list at the bottom holds the declared ores; picking one shows it. New offers the mines and
+// ores not yet declared.
+//
+// The lines stay on the screen until Save, which rewrites every row of the mine and ore. Taking off a
+// destination or a use that principal buyers rely on removes, once the user agrees, every buyer of the ore at
+// once. The chapter-screen frame runs the tool bar, the transaction around every write, the success messages
+// and the save question; the reads and writes go through DistribuicaoMercadoMina and CompradoresMina, the
+// arithmetic and the checks through CalculoDistribuicao.
+
+#include "controls/LayoutTela.h"
+#include "controls/MatrizGrade.h"
+#include "controls/TelaCapitulo.h"
+#include "core/ChaveRelatorio.h"
+#include "mining/mercado/CompradoresMina.h"
+#include "mining/mercado/DistribuicaoMercadoMina.h"
+#include "unidades/mercado/CalculoDistribuicao.h"
+
+#include <QSqlError>
+
+#include <optional>
+#include <utility>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace zev {
+
+class GradeLista;
+class GradeMatriz;
+class UCComboBox;
+class ValorMonetario;
+
+class frmMinaMercConsumidorDistribuicao : public TelaCapitulo {
+    Q_OBJECT
+public:
+    explicit frmMinaMercConsumidorDistribuicao(QWidget* parent = nullptr);
+    ~frmMinaMercConsumidorDistribuicao() override;
+
+    // The columns of the two lists' arrays.
+    enum ColunaDestino { cPais, cUFMunicipio, cParticipacao, cIdMunicipio, cIdPais, kColunasDestinos };
+    enum ColunaSetor { cIdUso, cUso, cPercentual, kColunasSetores };
+
+    UCComboBox* UccmbMina() const;
+    UCComboBox* UCcmbMinerio() const;
+    UCComboBox* UCcmbPais() const;
+    UCComboBox* UCcmbUF() const;
+    UCComboBox* UCcmbMunicipio() const;
+    UCComboBox* cmbUsoDestinacao() const;
+    ValorMonetario* txtPercentual() const;
+    ValorMonetario* txtPercentualSetorial() const;
+    QLineEdit* txtCarregaUso() const;
+    QPushButton* botaoTela(const QString& nome) const;
+    QLabel* rotulo(const QString& nome) const;
+    GradeMatriz* tdbgMunicipios() const;
+    GradeMatriz* tdbgConsumoSetorial() const;
+    QTreeWidget* treUso() const;
+    GradeLista* TDBGridDistribuicao02() const;
+    const PonteiroMatriz& xaMunicipios() const { return m_xaMunicipios; }
+    const PonteiroMatriz& xaConsumoSetorial() const { return m_xaConsumoSetorial; }
+    const QString& strStatusMovimento() const { return m_strStatusMovimento; }
+    bool destinosHabilitados() const { return m_destinosHabilitados; }
+
+protected:
+    bool CriticaGravacao() override;
+    bool IncluirRegistro() override;
+    bool AlterarRegistro() override;
+    QString PerguntaExclusao() const override;
+    bool ConfirmaExclusao() override;
+    bool ExcluirRegistro() override;
+    void LimpaCampos() override;
+    void MontaTela() override;
+    int QuantidadeRegistros() const override;
+    void InicioComando(int indice) override;
+    void AposNovo() override;
+    void AposGravar(int modo) override;
+    void RecarregaAposExcluir() override;
+    void TeclaEsc() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    using ParMinerio = std::pair<qint64, qint64>;
+
+    void criaControles();
+    void criaGrades();
+    void posicionaBarra();
+    void mostraErro(const QSqlError& erro) const;
+    void mensagem(const QString& texto, int icone) const;
+    bool pergunta(const QString& texto, int icone) const;
+    std::optional<qint64> codigoEscolhido(const UCComboBox* lista) const;
+    // The mine and ore the save or delete acts on: the declared list's current row for a stored distribution,
+    // the two lists for a new one.
+    std::optional<ParMinerio> parEmEdicao() const;
+    std::optional<ParMinerio> parDaLista() const;
+
+    // Mines and ores.
+    void PreencherCombo();
+    void Verifica_Mina_Minerio();
+    void UccmbMina_Click();
+    void UCcmbMinerio_Click();
+    void selecionaOuAcrescenta(UCComboBox* lista, qint64 codigo, const QString& texto);
+
+    // Destinations.
+    void UCcmbPais_Click();
+    void UCcmbUF_Click();
+    void IncluiMunicipio();
+    void ExcluiMunicipio();
+    void CarregaMunicipios(const QList<mineracao::DestinoDistribuicao>& destinos);
+    void habilitaDestinos(bool habilitar);
+    void Verfica_Consumo();
+
+    // Sectors and the use tree.
+    void CarregarUsos_treeview();
+    void cmdCarregaUso_Click();
+    void treUso_NodeClick(QTreeWidgetItem* no);
+    void IncluiUso();
+    void ExcluiUso();
+    void CarregaConsumoSetorial(const QList<mineracao::SetorDistribuicao>& setores);
+    bool removeCompradoresSeConfirmar(mineracao::DependenciaComprador tipo, qint64 id);
+
+    // Shares and totals.
+    QList<QVariant> participacoes(const PonteiroMatriz& matriz, int coluna) const;
+    bool Calcula_Participacao();
+    bool Calcula_Percentual();
+    void CalculoEstatistico();
+    void percentual_KeyPress(ValorMonetario* campo, int& caractere, const QString& mensagemExcesso);
+    void grade_TeclaDigitada(GradeMatriz* grade, int& caractere);
+    void grade_TeclaSolta(GradeMatriz* grade, int codigo);
+    void grade_LostFocus(GradeMatriz* grade);
+
+    ChaveRelatorio m_chave;
+    LayoutTela m_layout;
+    PonteiroMatriz m_xaMunicipios;
+    PonteiroMatriz m_xaConsumoSetorial;
+    QString m_strStatusMovimento;
+    bool m_destinosHabilitados = true;
+    // The total procedures report a total above 100 only while it is true.
+    bool m_blnAvisoTotal = true;
+    // The declared list is requeried or moved by code: its move shows nothing.
+    bool m_blnCarregandoDados = false;
+    // The pair the last save stored, on which the list is positioned after it.
+    std::optional<ParMinerio> m_parGravado;
+};
+
+} // namespace zev

@@ -1,0 +1,31 @@
+#pragma once
+// The figures the raw-production movement screen derives from what is typed: the calculated final stock, the
+// final stock after the adjustment, a substance's grade from its contained quantity and the line's production,
+// and the grade limits the save refuses. Plain arithmetic, shared by the screen and its checks.
+
+#include "mining/movimento/MovimentoProducaoBruta.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace zev::mineracao {
+
+// Initial stock + production - the five destinations of the year, rounded to the two decimals the screen shows.
+// A negative stock stays negative (the save refuses it).
+double EstoqueFinalCalculado(double estoqueInicial, const MesesMovimento& meses);
+
+// The calculated final stock with the adjustment applied by its sign ("+" or "-"); any other sign, or no
+// adjustment, leaves the calculated stock.
+double EstoqueFinalReal(double estoqueCalculado, std::optional<double> ajuste, const QString& sinal);
+
+// The grade of a substance from its contained quantity and the line's production total, by the pair of the
+// substance's grade unit and plant unit (blanks around them ignored); empty when there is no production.
+std::optional<double> TeorDoContido(double contido, double producao, const QString& unidadeTeor,
+                                    const QString& unidadeUsina);
+
+// The limit a grade breaks, by the grade unit as the screen shows it (the unit, a blank and the symbol).
+enum class LimiteTeor { Nenhum, Acima100, AcimaMilhao };
+LimiteTeor LimiteExcedido(double teor, const QString& unidadeTeorMostrada);
+
+} // namespace zev::mineracao

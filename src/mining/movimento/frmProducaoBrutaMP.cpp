@@ -1,0 +1,2038 @@
+#include "mining/movimento/frmProducaoBrutaMP.h"
+
+#include "controls/GradeLista.h"
+#include "controls/GradeMatriz.h"
+#include "controls/RegraCritica.h"
+#include "controls/Teclado.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "core/EstadoGlobal.h"
+#include "core/Numeros.h"
+#include "core/frmMsgExclusao.h"
+#include "mining/movimento/CalculoProducaoBruta.h"
+#include "mining/movimento/DependenciasProducaoBruta.h"
+#include "mining/movimento/DestinoMinerioMP.h"
+#include "mining/movimento/frmMinaDetalhes.h"
+#include "mining/movimento/frmTransferencia.h"
+#include "platform/Mensagens.h"
+#include "platform/Twips.h"
+#include "unidades/kvt/ManutencaoKVT.h"
+#include "unidades/kvt/frmSubstanciaKVT.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zev {
+
+using namespace platform;
+using namespace mineracao;
+
+namespace {
+
+const QString kLegenda = QStringLiteral("Movimentação da Produção Bruta");
+const QString kPadrao = QStringLiteral("##,##0.#0");
+const QString kZero = QStringLiteral("0,00");
+const QStringList kRotulosMeses = {QStringLiteral("Jan"), QStringLiteral("Fev"), QStringLiteral("Mar"),
+                                   QStringLiteral("Abr"), QStringLiteral("Mai"), QStringLiteral("Jun"),
+                                   QStringLiteral("Jul"), QStringLiteral("Ago"), QStringLiteral("Set"),
+                                   QStringLiteral("Out"), QStringLiteral("Nov"), QStringLiteral("Dez")};
+constexpr int kUltimoMes = 11;
+
+// The tool bar's place: the row under the movement frame, on its right, in twips.
+constexpr int kBarraLeft = 7410;
+constexpr int kBarraTop = 10800;
+constexpr int kLarguraBarra = 1815;
+constexpr int kAlturaBarra = 375;
+
+// A computed figure written back into a field: decimal comma, no thousands point, no needless decimals.
+QString textoSimples(double valor)
+{
+    QString texto = FormataNumero(valor, QStringLiteral("0.##########"));
+    if (texto.endsWith(QLatin1Char(',')))
+        texto.chop(1);
+    return texto;
+}
+
+QString textoOpcional(const std::optional<double>& valor)
+{
+    return valor ? textoSimples(*valor) : QString();
+}
+
+// A figure put into a number field by the screen, shown as the field shows what the user left.
+void mostra(ValorMonetario* campo, const QString& texto)
+{
+    campo->setText(texto);
+    campo->Executa_txtValorMonetario_Lostfocus();
+}
+
+// A stock adjustment that is blank or zero is no adjustment.
+bool semAjuste(const QString& texto)
+{
+    return texto.trimmed().isEmpty() || ValorNumerico(texto) == 0;
+}
+
+// A cell the totals and the cell moves count as nothing.
+bool celulaVazia(const QString& texto)
+{
+    return texto.isEmpty() || texto == u"," || texto == u".";
+}
+
+} // namespace
+
+frmProducaoBrutaMP::frmProducaoBrutaMP(QWidget* parent)
+    : TelaCapitulo(QStringLiteral("frmProducaoBrutaMP"), kLegenda, parent), xaProd(std::make_shared<MatrizGrade>()),
+      xaProdVlr(std::make_shared<MatrizGrade>()), m_chave(g.chaveRelatorio()), m_layout(this)
+{
+    blnIniciando = true;
+    DefineDicasBarra(QStringLiteral("Novo"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
+                     QStringLiteral("Cancelar"));
+    DefineTiposMonitorados({QStringLiteral("QLineEdit"), QStringLiteral("zev::UCComboBox"),
+                            QStringLiteral("zev::GradeMatriz"), QStringLiteral("zev::ValorMonetario"),
+                            QStringLiteral("QPushButton"), QStringLiteral("QRadioButton")});
+    criaControles();
+    criaGrades();
+    ligaCampos();
+    DefineTamanhoTwips(13100, 9340);
+    blnIniciando = false;
+    Carrega();
+}
+
+frmProducaoBrutaMP::~frmProducaoBrutaMP()
+{
+    // A grid that ends its pending edit while it is destroyed must not reach the screen's handlers.
+    for (QObject* controle : findChildren<QObject*>())
+        controle->disconnect(this);
+}
+
+void frmProducaoBrutaMP::criaControles()
+{
+    const auto combo = [](QWidget* pai) { return new UCComboBox(pai); };
+    const auto numero = [](QWidget* pai) { return new ValorMonetario(pai); };
+    const QString fp = QStringLiteral("fraProdBruta");
+    const QString fm = QStringLiteral("fraMovProd");
+    const QString ft = QStringLiteral("FraMinerioTerceiro");
+    const QString f1 = QStringLiteral("Frame1");
+    const QString fs = QStringLiteral("fraSubstancia");
+    const QString f2 = QStringLiteral("Frame2");
+    using T = TipoControle;
+    // Frames and labels first; then the controls that take the focus, in the screen's tab order.
+    // clang-format off
+    m_layout.cria({
+        {fp, T::Moldura, {}, 30, 0, 9195, 1380},
+        {fm, T::Moldura, {}, 30, 1440, 9195, 9300},
+        {ft, T::Moldura, {}, 0, 0, 5520, 435, 0, fm},
+        {f1, T::Moldura, {}, 5490, 4440, 2760, 2100, 0, fm},
+        {fs, T::Moldura, QStringLiteral("Substância(s) a que se refere o Minério:"), 5490, 6600, 3705, 2700, 0, fm},
+        {f2, T::Moldura, {}, 0, 8400, 5400, 900, 0, fm},
+        {QStringLiteral("lblMina"), T::Rotulo, QStringLiteral("Mina:"), 120, 285, 840, 195, 0, fp},
+        {QStringLiteral("lblVELM"), T::Rotulo, QStringLiteral("VELM:"), 120, 645, 840, 195, 0, fp},
+        {QStringLiteral("lblMinerio_1"), T::Rotulo, QStringLiteral("Município:"), 3000, 645, 840, 195, 0, fp},
+        {QStringLiteral("lblMinerio_2"), T::Rotulo, QStringLiteral("Minério:"), 120, 1005, 840, 195, 0, fp},
+        {QStringLiteral("lblUnidMinerio"), T::Rotulo, QStringLiteral("Unidade:"), 6840, 1005, 720, 195, 0, fp},
+        {QStringLiteral("txtUnidMinerio"), T::Texto, {}, 7620, 945, 1440, 315, 0, fp},
+        {QStringLiteral("lblProdterrenoTerc"), T::Rotulo, QStringLiteral("Minério produzido em terreno de terceiros?"), 120, 150, 3480, 195, 0, ft},
+        {QStringLiteral("lblEstInicial"), T::Rotulo, QStringLiteral("Estoque Inicial:"), 5640, 150, 1200, 195, 0, fm},
+        {QStringLiteral("lblUndEstoqueInicial"), T::Rotulo, {}, 8580, 150, 600, 195, 0, fm},
+        {QStringLiteral("lblEstFinal"), T::Rotulo, QStringLiteral("Estoque Final Calculado:"), 60, 120, 2160, 195, 0, f1},
+        {QStringLiteral("Label1"), T::Rotulo, QStringLiteral("Ajuste de Estoque:"), 60, 765, 2160, 195, 0, f1},
+        {QStringLiteral("Label2"), T::Rotulo, QStringLiteral("Estoque Final Real:"), 60, 1440, 2160, 195, 0, f1},
+        {QStringLiteral("lblUndEstoqueFinal"), T::Rotulo, {}, 8310, 4845, 600, 195, 0, fm},
+        {QStringLiteral("lblContido"), T::Rotulo, QStringLiteral("Contido:"), 60, 1800, 780, 195, 0, fs},
+        {QStringLiteral("lblUnidContido"), T::Rotulo, {}, 2700, 1800, 945, 195, 0, fs},
+        {QStringLiteral("lblTeor"), T::Rotulo, QStringLiteral("Teor:"), 60, 2220, 780, 195, 0, fs},
+        {QStringLiteral("lblUnidTeor"), T::Rotulo, {}, 2700, 2220, 945, 195, 0, fs},
+        {QStringLiteral("Label3"), T::Rotulo, QStringLiteral("No caso de haver usina de terceiros localizada dentro do perímetro dos títulos de lavra que compoem esta mina, houve venda deste minério para essa usina?"), 60, 60, 4440, 780, 0, f2},
+        {QStringLiteral("cmbMina"), T::Outro, {}, 1080, 225, 7980, 315, 0, fp, combo},
+        {QStringLiteral("cmbVELM"), T::Outro, {}, 1080, 585, 1800, 315, 0, fp, combo},
+        {QStringLiteral("cmbMunicipio"), T::Outro, {}, 3900, 585, 5160, 315, 0, fp, combo},
+        {QStringLiteral("cmbMinerio"), T::Outro, {}, 1080, 945, 5640, 315, 0, fp, combo},
+        {QStringLiteral("TdbGridProd"), T::GradeMatriz, {}, 0, 480, 9195, 3900, 0, fm},
+        {QStringLiteral("TdbGridProdVlr"), T::GradeMatriz, {}, 0, 4440, 5400, 3900, 0, fm},
+        {QStringLiteral("cmbSubstancia"), T::Outro, {}, 60, 240, 2760, 315, 0, fs, combo},
+        {QStringLiteral("cmdIncluirSubstancia"), T::Botao, {}, 2880, 240, 375, 315, 0, fs},
+        {QStringLiteral("cmdTransferencia"), T::Botao, QStringLiteral("Alimentação das Usinas..."), 30, 10800, 2400, 375},
+        {QStringLiteral("lstSubstancia"), T::Lista, {}, 60, 600, 3585, 1080, 0, fs},
+        {QStringLiteral("cmdExcluirSubstancia"), T::Botao, {}, 3270, 240, 375, 315, 0, fs},
+        {QStringLiteral("TdbGridProdDados"), T::GradeLista, {}, 30, 11280, 9195, 1380},
+        {QStringLiteral("txtEstInicial"), T::Outro, {}, 6840, 90, 1680, 315, 0, fm, numero},
+        {QStringLiteral("txtResMedCont"), T::Outro, {}, 840, 1740, 1800, 315, 0, fs, numero},
+        {QStringLiteral("txtResMedTeor"), T::Outro, {}, 840, 2160, 1800, 315, 0, fs, numero},
+        {QStringLiteral("Option2"), T::Opcao, QStringLiteral("-"), 2160, 1020, 480, 255, 0, f1},
+        {QStringLiteral("Option1"), T::Opcao, QStringLiteral("+"), 1680, 1020, 480, 255, 0, f1},
+        {QStringLiteral("EstFinalReal"), T::Outro, {}, 60, 1665, 2520, 315, 0, f1, numero},
+        {QStringLiteral("txtAjustEstoq"), T::Outro, {}, 60, 990, 1560, 315, 0, f1, numero},
+        {QStringLiteral("txtEstFinal"), T::Outro, {}, 60, 345, 2520, 315, 0, f1, numero},
+        {QStringLiteral("optProdTerrenoSim"), T::Opcao, QStringLiteral("Sim"), 3720, 120, 720, 255, 0, ft},
+        {QStringLiteral("optProdTerrenoNao"), T::Opcao, QStringLiteral("Não"), 4560, 120, 720, 255, 0, ft},
+        {QStringLiteral("optSimDestino"), T::Opcao, QStringLiteral("Sim"), 4560, 180, 720, 255, 0, f2},
+        {QStringLiteral("optNaoDestino"), T::Opcao, QStringLiteral("Não"), 4560, 480, 720, 255, 0, f2},
+        {QStringLiteral("cmdSubstanciaKVT"), T::Botao, QStringLiteral("Correlação Substância(s) KVT"), 2490, 10800, 2640, 375},
+        {QStringLiteral("cmdDetalhesLavra"), T::Botao, QStringLiteral("Detalhes de Lavra"), 5190, 10800, 2040, 375},
+    });
+    // clang-format on
+    auto* movimento = m_layout.controle<QGroupBox>(fm);
+    movimento->setFlat(true);
+    movimento->setStyleSheet(QStringLiteral("QGroupBox#fraMovProd { border: 0; margin: 0; padding: 0; }"));
+    rotulo(QStringLiteral("Label3"))->setWordWrap(true);
+    for (const QString& nome : {QStringLiteral("Option1"), QStringLiteral("Option2")}) {
+        QFont fonte(QStringLiteral("Arial Black"));
+        fonte.setPointSize(opcao(nome)->font().pointSize());
+        opcao(nome)->setFont(fonte);
+    }
+    controle(QStringLiteral("lblUnidMinerio"))->hide();
+    controle(QStringLiteral("txtUnidMinerio"))->hide();
+    controle(QStringLiteral("txtUnidMinerio"))->setEnabled(false);
+    controle(f2)->hide();
+    botaoTela(QStringLiteral("cmdTransferencia"))->hide();
+    botaoTela(QStringLiteral("cmdTransferencia"))
+        ->setToolTip(QStringLiteral("Cadastrar Dados de Transferência e/ou Tratamento"));
+    botaoTela(QStringLiteral("cmdSubstanciaKVT"))->hide();
+    QPushButton* incluir = botaoTela(QStringLiteral("cmdIncluirSubstancia"));
+    incluir->setToolTip(QStringLiteral("Incluir Substância"));
+    incluir->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    QPushButton* excluir = botaoTela(QStringLiteral("cmdExcluirSubstancia"));
+    excluir->setToolTip(QStringLiteral("Excluir Substância"));
+    excluir->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    lstSubstancia()->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    const struct {
+        const char* nome;
+        int decimais;
+        int tamanho;
+    } numeros[] = {{"txtEstInicial", 2, 17}, {"txtEstFinal", 2, 19},   {"txtAjustEstoq", 2, 17},
+                   {"EstFinalReal", 2, 19},  {"txtResMedCont", 2, 22}, {"txtResMedTeor", 3, 22}};
+    for (const auto& n : numeros) {
+        auto* campo = m_layout.controle<ValorMonetario>(QLatin1String(n.nome));
+        campo->setNumDecimais(n.decimais);
+        campo->setTamanhoMax(n.tamanho);
+        campo->setBackColor(CorFundoCampo(campo));
+    }
+    for (ValorMonetario* calculado : {txtEstFinal(), EstFinalReal()}) {
+        calculado->setLocked(true);
+        calculado->setEnabled(false);
+    }
+    txtResMedTeor()->setEnabled(false);
+
+    const struct {
+        UCComboBox* combo;
+        const char* texto;
+        const char* item;
+    } combos[] = {{cmbMina(), "DescMina", "IdMina"},
+                  {cmbVELM(), "VELM_f", ""},
+                  {cmbMunicipio(), "DescMunicipio_f", "IdMunicipio"},
+                  {cmbMinerio(), "Minerio_f", "IdMinerio"},
+                  {cmbSubstancia(), "DescSubstancia_f", "IdSubstancia"}};
+    for (const auto& c : combos) {
+        c.combo->setConexao(Conexao());
+        c.combo->setCampoTexto(QLatin1String(c.texto));
+        c.combo->setCampoItem(QLatin1String(c.item));
+        // In the order of the codes (the processes in the statement's).
+        c.combo->setSorted(false);
+        PintaFundo(c.combo, CorFundoCampo(c.combo));
+    }
+
+    GradeLista* lista = TdbGridProdDados();
+    const int minerio = 9195 - 3345 - 1531 - 1871 - 300;
+    lista->defineColunas({{QStringLiteral("DescMina"), QStringLiteral("Mina"), 3345},
+                          {QStringLiteral("VELM_f"), QStringLiteral("VELM"), 1531},
+                          {QStringLiteral("DescMunicipio"), QStringLiteral("Município"), 1871},
+                          {QStringLiteral("DescMinerio_f"), QStringLiteral("Minério"), minerio}});
+    connect(lista, &GradeLista::RegistroMovido, this, &frmProducaoBrutaMP::AdoMovProd_RegistroMovido);
+    {
+        const QScopedValueRollback<bool> consultando(blnRequery, true);
+        if (!lista->abreComando(m_chave, QStringLiteral("MinaMovProducao")))
+            mostraErro(lista->ultimoErro());
+    }
+    posicionaBarra();
+}
+
+void frmProducaoBrutaMP::ChamarTabela()
+{
+    xaProd->redimensiona(mineracao::kMeses, kColunasProd);
+    xaProdVlr->redimensiona(mineracao::kMeses, kColunasProdVlr);
+    for (int r = 0; r < mineracao::kMeses; ++r) {
+        xaProd->setValor(r, 0, kRotulosMeses.at(r));
+        xaProdVlr->setValor(r, 0, kRotulosMeses.at(r));
+    }
+    zeraGrades();
+    carregaValCell();
+}
+
+void frmProducaoBrutaMP::criaGrades()
+{
+    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Button);
+    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()}) {
+        const bool quantidades = grade == TdbGridProd();
+        const QColor fundo = CorFundoCampo(grade);
+        QVector<ColunaGrade> colunas{ColunaGrade(QStringLiteral("Mês"), 404)
+                                         .trava()
+                                         .cabecalhoCentralizado()
+                                         .fundo(botao)
+                                         .comRodape(QStringLiteral("Tot"))};
+        const int dados = quantidades ? int(kColunasProd) : int(kColunasProdVlr);
+        // The value columns are narrower than the original 1695 twips so that the substances' frame takes its
+        // caption beside them.
+        for (int c = 1; c < dados; ++c)
+            colunas << ColunaGrade(QString(), quantidades ? 1390 : 1560)
+                           .direita()
+                           .formato(kPadrao)
+                           .maximo(quantidades ? 9 : 14)
+                           .fundo(fundo)
+                           .comRodape(kZero);
+        grade->defineColunas(colunas);
+        grade->setLinhasCabecalho(4);
+        // The twelve months and the footer fit without a scroll bar.
+        grade->setAlturaLinhas(210);
+        grade->setSeletoresRegistro(true);
+        grade->setRodapesVisiveis(true);
+        grade->setDirecaoEnter(GradeMatriz::DirecaoEnter::Nenhuma);
+        grade->setMatriz(quantidades ? xaProd : xaProdVlr);
+        grade->setEnabled(false);
+        connect(grade, &GradeMatriz::TeclaDigitada, this, [this, grade](int& c) { grade_TeclaDigitada(grade, c); });
+        connect(grade, &GradeMatriz::TeclaPressionada, this,
+                [this, grade](int& codigo, int) { grade_TeclaPressionada(grade, codigo); });
+        connect(grade, &GradeMatriz::TeclaSolta, this, [grade](int&, int) {
+            QString texto = grade->textoEdicao();
+            if (grade->emEdicao() && RetiraPontoInicial(texto))
+                grade->setTextoEdicao(texto);
+        });
+        connect(grade, &GradeMatriz::MudancaCelulaAtual, this,
+                [this, grade](int, int colunaAnterior) { grade_MudancaCelulaAtual(grade, colunaAnterior); });
+        connect(grade, &GradeMatriz::CliqueGrade, this,
+                [this, quantidades] { quantidades ? RetornaPadrao() : RetornaPadraoVlr(); });
+        connect(grade, &GradeMatriz::AjusteEstiloGrade, this,
+                [grade] { grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor); });
+        connect(grade, &GradeMatriz::LostFocus, this, [this, grade] { grade_LostFocus(grade); });
+    }
+    ChamarTabela();
+    TitulosGrid();
+}
+
+void frmProducaoBrutaMP::ligaCampos()
+{
+    connect(cmbMina(), &UCComboBox::Click, this, &frmProducaoBrutaMP::cmbMina_Click);
+    connect(cmbVELM(), &UCComboBox::Click, this, &frmProducaoBrutaMP::cmbVELM_Click);
+    connect(cmbMunicipio(), &UCComboBox::Click, this, &frmProducaoBrutaMP::cmbMunicipio_Click);
+    connect(cmbMinerio(), &UCComboBox::Click, this, &frmProducaoBrutaMP::cmbMinerio_Click);
+    connect(cmbSubstancia(), &UCComboBox::Click, this,
+            [this] { PintaFundo(cmbSubstancia(), CorFundoCampo(cmbSubstancia())); });
+    for (UCComboBox* combo : {cmbMina(), cmbVELM(), cmbMunicipio(), cmbMinerio(), cmbSubstancia()})
+        connect(combo, &UCComboBox::TeclaDigitada, this, [combo](int& c) {
+            if (c == teclado::vbKeyReturn) {
+                c = 0;
+                teclado::EnviaTab(combo);
+            }
+        });
+
+    connect(txtEstInicial(), &ValorMonetario::TeclaDigitada, this, &frmProducaoBrutaMP::txtEstInicial_TeclaDigitada);
+    connect(txtEstInicial(), &ValorMonetario::LostFocus, this, &frmProducaoBrutaMP::txtEstInicial_LostFocus);
+    connect(txtEstInicial(), &ValorMonetario::Change, this,
+            [this] { txtEstInicial()->setBackColor(CorFundoCampo(txtEstInicial())); });
+    connect(txtAjustEstoq(), &ValorMonetario::TeclaDigitada, this, [this](int& c) {
+        if (c != teclado::vbKeyReturn)
+            SetaTooBox(txtAjustEstoq());
+        if (c != teclado::vbKeyReturn && c != teclado::vbKeyBack && c != ',' && (c < '0' || c > '9'))
+            c = 0;
+    });
+    connect(txtAjustEstoq(), &ValorMonetario::Change, this, &frmProducaoBrutaMP::txtAjustEstoq_Change);
+    connect(txtAjustEstoq(), &ValorMonetario::LostFocus, this, &frmProducaoBrutaMP::txtAjustEstoq_LostFocus);
+    connect(txtEstFinal(), &ValorMonetario::Change, this, &frmProducaoBrutaMP::txtAjustEstoq_LostFocus);
+    for (ValorMonetario* campo : {txtEstInicial(), txtAjustEstoq(), txtResMedCont(), txtResMedTeor()}) {
+        connect(campo, &ValorMonetario::TeclaPressionada, this, [this, campo](int& codigo, int) {
+            if (codigo == teclado::vbKeyDelete)
+                SetaTooBox(campo);
+        });
+        connect(campo, &ValorMonetario::Editado, this, [this, campo] { SetaTooBox(campo); });
+    }
+
+    connect(opcao(QStringLiteral("Option1")), &QRadioButton::clicked, this,
+            [this] { sinal_Click(opcao(QStringLiteral("Option1"))); });
+    connect(opcao(QStringLiteral("Option2")), &QRadioButton::clicked, this,
+            [this] { sinal_Click(opcao(QStringLiteral("Option2"))); });
+    for (const QString& nome : {QStringLiteral("optProdTerrenoSim"), QStringLiteral("optProdTerrenoNao")})
+        connect(opcao(nome), &QRadioButton::clicked, this, &frmProducaoBrutaMP::optProdTerreno_Click);
+    connect(opcao(QStringLiteral("optSimDestino")), &QRadioButton::clicked, this,
+            &frmProducaoBrutaMP::optSimDestino_Click);
+    connect(opcao(QStringLiteral("optNaoDestino")), &QRadioButton::clicked, this,
+            &frmProducaoBrutaMP::optNaoDestino_Click);
+    for (const QString& nome : {QStringLiteral("Option1"), QStringLiteral("Option2"),
+                                QStringLiteral("optProdTerrenoSim"), QStringLiteral("optProdTerrenoNao")})
+        opcao(nome)->installEventFilter(this);
+
+    connect(botaoTela(QStringLiteral("cmdIncluirSubstancia")), &QPushButton::clicked, this,
+            &frmProducaoBrutaMP::cmdIncluirSubstancia_Click);
+    connect(botaoTela(QStringLiteral("cmdExcluirSubstancia")), &QPushButton::clicked, this,
+            &frmProducaoBrutaMP::cmdExcluirSubstancia_Click);
+    connect(lstSubstancia(), &QListWidget::itemClicked, this, [this] { lstSubstancia_Click(); });
+    connect(txtResMedCont(), &ValorMonetario::TeclaDigitada, this, &frmProducaoBrutaMP::txtResMedCont_TeclaDigitada);
+    connect(txtResMedCont(), &ValorMonetario::Change, this, &frmProducaoBrutaMP::txtResMedCont_Change);
+    connect(txtResMedCont(), &ValorMonetario::LostFocus, this, &frmProducaoBrutaMP::txtResMedCont_LostFocus);
+    connect(txtResMedTeor(), &ValorMonetario::Change, this, &frmProducaoBrutaMP::txtResMedTeor_Change);
+    connect(txtResMedTeor(), &ValorMonetario::LostFocus, this, [this] {
+        txtResMedTeor()->Executa_txtValorMonetario_Lostfocus();
+        txtResMedCont()->Executa_txtValorMonetario_Lostfocus();
+    });
+    for (ValorMonetario* campo : {txtResMedCont(), txtResMedTeor()})
+        connect(campo, &ValorMonetario::GotFocus, this, [this] {
+            if (lstSubstancia()->selectedItems().isEmpty()) {
+                txtResMedCont()->setEnabled(false);
+                txtResMedTeor()->setEnabled(false);
+            }
+        });
+    connect(botaoTela(QStringLiteral("cmdSubstanciaKVT")), &QPushButton::clicked, this,
+            &frmProducaoBrutaMP::cmdSubstanciaKVT_Click);
+    connect(botaoTela(QStringLiteral("cmdDetalhesLavra")), &QPushButton::clicked, this,
+            &frmProducaoBrutaMP::cmdDetalhesLavra_Click);
+    connect(botaoTela(QStringLiteral("cmdTransferencia")), &QPushButton::clicked, this, [this] {
+        frmTransferencia_Mostra();
+        PintaMoldura(botaoTela(QStringLiteral("cmdTransferencia")),
+                     g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Button));
+    });
+}
+
+void frmProducaoBrutaMP::posicionaBarra()
+{
+    PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra);
+}
+
+void frmProducaoBrutaMP::resizeEvent(QResizeEvent* evento)
+{
+    TelaCapitulo::resizeEvent(evento);
+    posicionaBarra();
+}
+
+bool frmProducaoBrutaMP::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Enter in the sign and land options moves on.
+    if (evento->type() == QEvent::KeyPress && qobject_cast<QRadioButton*>(objeto) != nullptr) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            teclado::EnviaTab(static_cast<QWidget*>(objeto));
+            return true;
+        }
+    }
+    return TelaCapitulo::eventFilter(objeto, evento);
+}
+
+// ---- controls -----------------------------------------------------------------------------------------------
+
+UCComboBox* frmProducaoBrutaMP::cmbMina() const
+{
+    return m_layout.controle<UCComboBox>(QStringLiteral("cmbMina"));
+}
+
+UCComboBox* frmProducaoBrutaMP::cmbVELM() const
+{
+    return m_layout.controle<UCComboBox>(QStringLiteral("cmbVELM"));
+}
+
+UCComboBox* frmProducaoBrutaMP::cmbMunicipio() const
+{
+    return m_layout.controle<UCComboBox>(QStringLiteral("cmbMunicipio"));
+}
+
+UCComboBox* frmProducaoBrutaMP::cmbMinerio() const
+{
+    return m_layout.controle<UCComboBox>(QStringLiteral("cmbMinerio"));
+}
+
+UCComboBox* frmProducaoBrutaMP::cmbSubstancia() const
+{
+    return m_layout.controle<UCComboBox>(QStringLiteral("cmbSubstancia"));
+}
+
+GradeMatriz* frmProducaoBrutaMP::TdbGridProd() const
+{
+    return m_layout.controle<GradeMatriz>(QStringLiteral("TdbGridProd"));
+}
+
+GradeMatriz* frmProducaoBrutaMP::TdbGridProdVlr() const
+{
+    return m_layout.controle<GradeMatriz>(QStringLiteral("TdbGridProdVlr"));
+}
+
+GradeLista* frmProducaoBrutaMP::TdbGridProdDados() const
+{
+    return m_layout.controle<GradeLista>(QStringLiteral("TdbGridProdDados"));
+}
+
+ValorMonetario* frmProducaoBrutaMP::txtEstInicial() const
+{
+    return m_layout.controle<ValorMonetario>(QStringLiteral("txtEstInicial"));
+}
+
+ValorMonetario* frmProducaoBrutaMP::txtEstFinal() const
+{
+    return m_layout.controle<ValorMonetario>(QStringLiteral("txtEstFinal"));
+}
+
+ValorMonetario* frmProducaoBrutaMP::txtAjustEstoq() const
+{
+    return m_layout.controle<ValorMonetario>(QStringLiteral("txtAjustEstoq"));
+}
+
+ValorMonetario* frmProducaoBrutaMP::EstFinalReal() const
+{
+    return m_layout.controle<ValorMonetario>(QStringLiteral("EstFinalReal"));
+}
+
+ValorMonetario* frmProducaoBrutaMP::txtResMedCont() const
+{
+    return m_layout.controle<ValorMonetario>(QStringLiteral("txtResMedCont"));
+}
+
+ValorMonetario* frmProducaoBrutaMP::txtResMedTeor() const
+{
+    return m_layout.controle<ValorMonetario>(QStringLiteral("txtResMedTeor"));
+}
+
+QRadioButton* frmProducaoBrutaMP::opcao(const QString& nome) const
+{
+    return m_layout.controle<QRadioButton>(nome);
+}
+
+QListWidget* frmProducaoBrutaMP::lstSubstancia() const
+{
+    return m_layout.controle<QListWidget>(QStringLiteral("lstSubstancia"));
+}
+
+QPushButton* frmProducaoBrutaMP::botaoTela(const QString& nome) const
+{
+    return m_layout.controle<QPushButton>(nome);
+}
+
+QLabel* frmProducaoBrutaMP::rotulo(const QString& nome) const
+{
+    return m_layout.controle<QLabel>(nome);
+}
+
+void frmProducaoBrutaMP::mostraErro(const QSqlError& erro) const
+{
+    MsgBox(TextoErro(erro), vbCritical, kLegenda);
+}
+
+void frmProducaoBrutaMP::limpaOpcoes(QRadioButton* a, QRadioButton* b)
+{
+    // Both options cleared: an exclusive pair allows it only for a moment.
+    for (QRadioButton* o : {a, b})
+        o->setAutoExclusive(false);
+    a->setChecked(false);
+    b->setChecked(false);
+    for (QRadioButton* o : {a, b})
+        o->setAutoExclusive(true);
+}
+
+void frmProducaoBrutaMP::preenche(UCComboBox* combo, const ConsultaLista& consulta)
+{
+    combo->setQuery(consulta.sql, consulta.valores);
+    if (!combo->preencheCombo())
+        mostraErro(combo->erro());
+}
+
+LinhaMovimento frmProducaoBrutaMP::linhaEscolhida() const
+{
+    return LinhaMovimento::doProcesso(cmbMina()->ItemData(cmbMina()->ListIndex()), cmbVELM()->Text(),
+                                      cmbMunicipio()->ItemData(cmbMunicipio()->ListIndex()),
+                                      cmbMinerio()->ItemData(cmbMinerio()->ListIndex()));
+}
+
+bool frmProducaoBrutaMP::linhaCompleta() const
+{
+    return cmbMina()->ListIndex() >= 0 && !cmbVELM()->Text().trimmed().isEmpty() && cmbMunicipio()->ListIndex() >= 0 &&
+           cmbMinerio()->ListIndex() >= 0;
+}
+
+// ---- the save modules' hooks ------------------------------------------------------------------------------
+
+EntradaCriticaMovimento frmProducaoBrutaMP::entradaCritica(const std::optional<int>& situacao) const
+{
+    EntradaCriticaMovimento e;
+    e.vendaVisivel = !controle(QStringLiteral("Frame2"))->isHidden();
+    e.vendaSim = opcao(QStringLiteral("optSimDestino"))->isChecked();
+    e.vendaNao = opcao(QStringLiteral("optNaoDestino"))->isChecked();
+    e.minaEscolhida = cmbMina()->ListIndex() >= 0;
+    e.processoEscolhido = !cmbVELM()->Text().trimmed().isEmpty();
+    e.municipioEscolhido = cmbMunicipio()->ListIndex() >= 0;
+    e.minerioEscolhido = cmbMinerio()->ListIndex() >= 0;
+    e.terrenoSim = opcao(QStringLiteral("optProdTerrenoSim"))->isChecked();
+    e.terrenoNao = opcao(QStringLiteral("optProdTerrenoNao"))->isChecked();
+    e.estoqueInicial = txtEstInicial()->Text();
+    e.ajuste = txtAjustEstoq()->Text();
+    e.sinalMais = opcao(QStringLiteral("Option1"))->isChecked();
+    e.sinalMenos = opcao(QStringLiteral("Option2"))->isChecked();
+    e.estoqueFinal = txtEstFinal()->Text();
+    e.situacaoOperacional = situacao;
+    e.meses = curMensais;
+    e.substanciasListadas = lstSubstancia()->count();
+    if (blnFaltaContido)
+        e.faltaContido = intIndiceFaltaContido;
+    if (blnTeorAcima100)
+        e.teorAcima100 = intIndiceTeorAcima100;
+    if (blnTeorAcimaMilhao)
+        e.teorAcimaMilhao = intIndiceTeorAcimaMilhao;
+    e.transferencias = m_transf.matriz();
+    return e;
+}
+
+void frmProducaoBrutaMP::mostraFalha(const FalhaMovimento& falha)
+{
+    MsgBox(falha.mensagem != 0 ? TextoMensagem(falha.mensagem) : falha.texto, falha.icone, kLegenda);
+    const QColor erro = CorErroCampo();
+    const auto combo = [erro](UCComboBox* c) {
+        PintaFundo(c, erro);
+        c->setFocus(Qt::OtherFocusReason);
+    };
+    const auto grades = [this] {
+        TdbGridProd()->atualiza();
+        TdbGridProdVlr()->atualiza();
+    };
+    switch (falha.alvo) {
+    case AlvoMovimento::FrameVenda:
+        pintaDestino(erro);
+        opcao(QStringLiteral("optSimDestino"))->setFocus(Qt::OtherFocusReason);
+        break;
+    case AlvoMovimento::Mina:
+        combo(cmbMina());
+        break;
+    case AlvoMovimento::Processo:
+        combo(cmbVELM());
+        break;
+    case AlvoMovimento::Municipio:
+        combo(cmbMunicipio());
+        break;
+    case AlvoMovimento::Minerio:
+        combo(cmbMinerio());
+        break;
+    case AlvoMovimento::Substancia:
+        combo(cmbSubstancia());
+        break;
+    case AlvoMovimento::Terreno:
+        for (const QString& nome : {QStringLiteral("lblProdterrenoTerc"), QStringLiteral("FraMinerioTerceiro"),
+                                    QStringLiteral("optProdTerrenoNao"), QStringLiteral("optProdTerrenoSim")})
+            PintaMoldura(controle(nome), erro);
+        opcao(QStringLiteral("optProdTerrenoSim"))->setFocus(Qt::OtherFocusReason);
+        break;
+    case AlvoMovimento::EstoqueInicial:
+        txtEstInicial()->setBackColor(erro);
+        txtEstInicial()->setFocus(Qt::OtherFocusReason);
+        break;
+    case AlvoMovimento::Sinal:
+        PintaMoldura(opcao(QStringLiteral("Option1")), erro);
+        PintaMoldura(opcao(QStringLiteral("Option2")), erro);
+        opcao(QStringLiteral("Option1"))->setFocus(Qt::OtherFocusReason);
+        break;
+    case AlvoMovimento::Grades:
+    case AlvoMovimento::Producao:
+        if (falha.alvo == AlvoMovimento::Producao) {
+            TdbGridProd()->setCorFundoColuna(QtdProducao, erro);
+        } else {
+            for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()})
+                for (int c = 1; c < grade->quantidadeColunas(); ++c)
+                    grade->setCorFundoColuna(c, erro);
+        }
+        TdbGridProd()->setFocus(Qt::OtherFocusReason);
+        TdbGridProd()->setCelulaAtual(0, QtdProducao);
+        break;
+    case AlvoMovimento::Celula: {
+        const int f = static_cast<int>(falha.figura);
+        const bool quantidade = f < kQuantidadesMensais;
+        GradeMatriz* grade = quantidade ? TdbGridProd() : TdbGridProdVlr();
+        grades();
+        grade->setFocus(Qt::OtherFocusReason);
+        grade->setCelulaAtual(falha.mes, quantidade ? f + 1 : f - kQuantidadesMensais + 1);
+        break;
+    }
+    case AlvoMovimento::Refresca:
+        grades();
+        break;
+    case AlvoMovimento::Contido:
+        lstSubstancia()->setCurrentRow(falha.substancia);
+        lstSubstancia_Click();
+        txtResMedCont()->setBackColor(erro);
+        txtResMedCont()->setFocus(Qt::OtherFocusReason);
+        break;
+    case AlvoMovimento::Transferencia: {
+        QPushButton* transferencia = botaoTela(QStringLiteral("cmdTransferencia"));
+        transferencia->show();
+        PintaMoldura(transferencia, erro);
+        transferencia->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+    case AlvoMovimento::Nenhum:
+        break;
+    }
+}
+
+bool frmProducaoBrutaMP::CriticaMovimentacao()
+{
+    std::optional<int> situacao;
+    QSqlError erro;
+    if (linhaCompleta() && !VerificaSituacaoOperacional(m_chave, linhaEscolhida(), situacao, &erro)) {
+        mostraErro(erro);
+        return false;
+    }
+    const std::optional<FalhaMovimento> falha = mineracao::CriticaMovimentacao(entradaCritica(situacao));
+    if (!falha)
+        return true;
+    mostraFalha(*falha);
+    return false;
+}
+
+GravacaoMovimento frmProducaoBrutaMP::gravacao() const
+{
+    GravacaoMovimento gr;
+    MovimentoProducaoBruta& d = gr.dados;
+    d.estoqueInicial = LeNumero(txtEstInicial()->Text());
+    d.estoqueFinal = curEstoqueFinal;
+    d.ajusteEstoque = LeNumero(txtAjustEstoq()->Text());
+    if (opcao(QStringLiteral("Option1"))->isChecked())
+        d.sinalAjusteEstoque = QStringLiteral("+");
+    else if (opcao(QStringLiteral("Option2"))->isChecked())
+        d.sinalAjusteEstoque = QStringLiteral("-");
+    const bool vendaVisivel = !controle(QStringLiteral("Frame2"))->isHidden();
+    const bool vendaNao = opcao(QStringLiteral("optNaoDestino"))->isChecked();
+    if (vendaVisivel && (vendaNao || opcao(QStringLiteral("optSimDestino"))->isChecked()))
+        d.vendaBrutaMinerio = vendaNao ? QStringLiteral("0") : QStringLiteral("-1");
+    if (opcao(QStringLiteral("optProdTerrenoSim"))->isChecked())
+        d.produzidoTerrenoTerceiro = true;
+    else if (opcao(QStringLiteral("optProdTerrenoNao"))->isChecked())
+        d.produzidoTerrenoTerceiro = false;
+    d.meses = curMensais;
+    for (const SubstanciaMovimento& s : strMatrizSubstancia)
+        if (Existe_lstSubstancia(s.idSubstancia))
+            d.substancias << s;
+    for (int i = 0; i < cmbSubstancia()->ListCount(); ++i)
+        gr.substanciasOferecidas << cmbSubstancia()->ItemData(i);
+    gr.transferencias = m_transf.matriz();
+    gr.vendaRespondidaNao = vendaVisivel && vendaNao;
+    return gr;
+}
+
+TotaisOriginais frmProducaoBrutaMP::totaisOriginais() const
+{
+    return {curTotalProducaoOriginal,
+            curTotalSaidasOriginal,
+            curTotalVendaOriginal,
+            curTotalConsumoOriginal,
+            curTotalTransfTransformacaoOriginal,
+            dblTotalValorOriginal};
+}
+
+bool frmProducaoBrutaMP::semDestinacao() const
+{
+    const GradeMatriz* q = TdbGridProd();
+    for (int c = QtdVenda; c <= QtdTransfTransformacao; ++c)
+        if (q->valorRodape(c) > 0)
+            return false;
+    return true;
+}
+
+bool frmProducaoBrutaMP::GravaMovimento()
+{
+    QSqlError erro;
+    if (GravaMovimentoProducaoBruta(m_chave, linhaEscolhida(), gravacao(), m_opcoes, m_idsKVT, &erro))
+        return true;
+    RegistraErro(erro);
+    return false;
+}
+
+bool frmProducaoBrutaMP::ExcluiMovimento()
+{
+    QSqlError erro;
+    if (ExcluiMovimentoProducaoBruta(m_chave, linhaEscolhida(), m_cascata, &erro))
+        return true;
+    RegistraErro(erro);
+    return false;
+}
+
+void frmProducaoBrutaMP::frmTransferencia_Mostra()
+{
+    setCursor(Qt::WaitCursor);
+    TdbGridProd()->confirmaEdicao();
+    const GradeMatriz* q = TdbGridProd();
+    const TotaisTransferencia totais{q->valorRodape(QtdVenda), q->valorRodape(QtdTratamento),
+                                     q->valorRodape(QtdTransfTratamento), q->valorRodape(QtdTransfTransformacao)};
+    AbridorTransferencia abridor{m_chave,
+                                 linhaEscolhida(),
+                                 cmbMina()->Text(),
+                                 cmbVELM()->Text(),
+                                 cmbMunicipio()->Text(),
+                                 cmbMinerio()->Text(),
+                                 rotulo(QStringLiteral("lblUndEstoqueInicial"))->text(),
+                                 !controle(QStringLiteral("Frame2"))->isHidden(),
+                                 totais,
+                                 Numeroreg,
+                                 m_transf,
+                                 [this] {
+                                     // The line's plants changed: the line is to be saved (a stored one may
+                                     // also be deleted).
+                                     habilitaAlteracao();
+                                     if (OperacaoForm == 2)
+                                         botao(BotaoExcluir)->setEnabled(true);
+                                 }};
+    frmTransferencia dialogo(std::move(abridor), this);
+    unsetCursor();
+    dialogo.exec();
+    Numeroreg = m_transf.proximaLinha();
+}
+
+bool frmProducaoBrutaMP::PerguntasDestinoMinerio(OpcoesGravacao& opcoes)
+{
+    const LinhaMovimento linha = linhaEscolhida();
+    const bool visivel = !controle(QStringLiteral("Frame2"))->isHidden();
+    QRadioButton* sim = opcao(QStringLiteral("optSimDestino"));
+    QRadioButton* nao = opcao(QStringLiteral("optNaoDestino"));
+    QSqlError erro;
+    for (const DestinoRetirado destino :
+         {DestinoRetirado::VendaUsina, DestinoRetirado::TratamentoMina, DestinoRetirado::TransferenciaTratamento}) {
+        bool retirado = false;
+        if (!DestinoFoiRetirado(m_chave, linha, destino, visivel, nao->isChecked(), m_transf.matriz(), curMensais,
+                                retirado, &erro)) {
+            mostraErro(erro);
+            return false;
+        }
+        if (!retirado)
+            continue;
+        if (MsgBox(PerguntaRetirada(destino), vbQuestion + vbYesNo, kLegenda) == vbYes) {
+            // The rows go now, whatever the checks below decide about the line.
+            if (!ExcluiDestinoRetirado(m_chave, linha, destino, &erro) || !m_transf.carrega(m_chave, linha, &erro)) {
+                mostraErro(erro);
+                return false;
+            }
+            Numeroreg = m_transf.proximaLinha();
+        } else if (destino == DestinoRetirado::VendaUsina) {
+            sim->setChecked(true);
+            optSimDestino_Click();
+        }
+    }
+    if (ZeraPrecoMedio(visivel, nao->isChecked(), m_transf.matriz(), totaisOriginais(), curMensais)) {
+        int grupos = 0;
+        if (!ZeraPrecoMedioVenda(m_chave, linha.idMina, grupos, &erro)) {
+            mostraErro(erro);
+            return false;
+        }
+        if (grupos > 0)
+            MsgBox(AvisoPrecoMedioZerado(), vbInformation, kLegenda);
+    }
+    // What a Yes removed is gone already: the save itself removes no plant feed.
+    opcoes.excluiAlimentacao = false;
+    return true;
+}
+
+bool frmProducaoBrutaMP::CriticaVendaUsina()
+{
+    QWidget* frame = controle(QStringLiteral("Frame2"));
+    QRadioButton* sim = opcao(QStringLiteral("optSimDestino"));
+    QRadioButton* nao = opcao(QStringLiteral("optNaoDestino"));
+    if (!sim->isChecked() && !nao->isChecked()) {
+        PerguntaVenda decisao = PerguntaVenda::Mantem;
+        QSqlError erro;
+        if (!VerificaDestinoMinerio(m_chave, linhaEscolhida(), !frame->isHidden(), soVenda(), decisao, &erro)) {
+            mostraErro(erro);
+            return false;
+        }
+        switch (decisao) {
+        case PerguntaVenda::Mostra:
+            frame->show();
+            limpaOpcoes(sim, nao);
+            blnPerguntaVendaUsina = true;
+            break;
+        case PerguntaVenda::Esconde:
+            frame->hide();
+            limpaOpcoes(sim, nao);
+            pintaDestino(g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window));
+            blnPerguntaVendaUsina = false;
+            break;
+        case PerguntaVenda::Mantem:
+            break;
+        }
+    }
+    if (!blnPerguntaVendaUsina || sim->isChecked() || nao->isChecked())
+        return true;
+    pintaDestino(CorErroCampo());
+    sim->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool frmProducaoBrutaMP::soVenda() const
+{
+    const GradeMatriz* q = TdbGridProd();
+    return q->valorRodape(QtdVenda) > 0 && q->valorRodape(QtdTratamento) == 0 && q->valorRodape(QtdConsumo) == 0 &&
+           q->valorRodape(QtdTransfTratamento) == 0 && q->valorRodape(QtdTransfTransformacao) == 0;
+}
+
+bool frmProducaoBrutaMP::CriticaGravacao()
+{
+    m_opcoes = OpcoesGravacao{};
+    m_opcoes.alteracao = OperacaoForm == 2;
+    txtResMedCont()->Executa_txtValorMonetario_Lostfocus();
+    txtResMedTeor()->Executa_txtValorMonetario_Lostfocus();
+    grade_LostFocus(TdbGridProd());
+    if (!CriticaVendaUsina())
+        return false;
+    if (m_opcoes.alteracao && !PerguntasDestinoMinerio(m_opcoes))
+        return false;
+    if (!CriticaVendaUsina() || !CriticaMovimentacao())
+        return false;
+    if (!m_opcoes.alteracao)
+        return true;
+    DependenciasLinha dependencias;
+    QSqlError erro;
+    if (!ExisteDependencia(m_chave, linhaEscolhida(), totaisOriginais(), curMensais, dependencias, &erro)) {
+        mostraErro(erro);
+        return false;
+    }
+    if (dependencias.existe()) {
+        if (MsgBox(MontarMensagem(dependencias), vbYesNo + vbInformation, kLegenda) != vbYes)
+            return false;
+        m_opcoes.dependencias = dependencias;
+    }
+    return true;
+}
+
+bool frmProducaoBrutaMP::IncluirRegistro()
+{
+    return GravaMovimento();
+}
+
+bool frmProducaoBrutaMP::AlterarRegistro()
+{
+    return GravaMovimento();
+}
+
+void frmProducaoBrutaMP::AposGravar(int modo)
+{
+    const QScopedValueRollback<bool> gravando(blnGravando, modo == 2);
+    const LinhaMovimento linha = linhaEscolhida();
+    if (modo == 2) {
+        QString aviso;
+        QSqlError erro;
+        if (!EmitirAvisoVerificarCFEM(m_chave, linha, dblTotalValorOriginal, curMensais, aviso, &erro))
+            mostraErro(erro);
+        else if (!aviso.isEmpty())
+            MsgBox(aviso, vbExclamation, kLegenda);
+    }
+    // The stock adjustment must be explained; a change is reminded only when it touched the adjustment.
+    const QString ajuste = txtAjustEstoq()->Text();
+    if (modo != 0 && !ajuste.trimmed().isEmpty() && ajuste.trimmed() != u"0" &&
+        (modo == 1 || ajuste != strAjusteOriginal))
+        MsgBox(QString(46, QLatin1Char(' ')) + QStringLiteral("ATENÇÃO!!!\r\rEsclareça na pasta Informações "
+                                                              "Complementares as razões do ajuste efetuado no "
+                                                              "Estoque Final."),
+               vbInformation, kLegenda);
+    if (modo == 0) {
+        QSqlError erro;
+        const ChaveKVT kvt = ChaveKVT::bruta(linha.idMina, linha.processo(), linha.idMinerio, linha.idMunicipio);
+        const bool ok = semDestinacao() ? Verifica_Substancia_KVT(OrigemKVT::Bruta, m_chave, kvt, substanciasListadas(),
+                                                                  m_idsKVT, &erro)
+                                        : Excluir_Todo_Registro_Substancia_KVT(OrigemKVT::Bruta, m_chave, kvt, &erro);
+        if (!ok)
+            mostraErro(erro);
+    }
+
+    // The saved line is shown again as stored, found in the list requeried.
+    for (UCComboBox* combo : {cmbMina(), cmbVELM(), cmbMunicipio(), cmbMinerio()})
+        combo->setEnabled(false);
+    GradeLista* lista = TdbGridProdDados();
+    {
+        const QScopedValueRollback<bool> consultando(blnRequery, true);
+        if (!lista->reconsulta())
+            mostraErro(lista->ultimoErro());
+    }
+    const QString processo = linha.processo();
+    for (int r = 0; r < lista->totalRegistros(); ++r) {
+        if (lista->campo(r, QStringLiteral("IdMina")).toLongLong() == linha.idMina &&
+            lista->campo(r, QStringLiteral("VELM_f")).toString() == processo &&
+            lista->campo(r, QStringLiteral("IdMinerio")).toLongLong() == linha.idMinerio &&
+            lista->campo(r, QStringLiteral("IdMunicipio")).toLongLong() == linha.idMunicipio) {
+            lista->moveTo(r);
+            break;
+        }
+    }
+    m_transf.gravada();
+
+    if (!semDestinacao()) {
+        botaoTela(QStringLiteral("cmdSubstanciaKVT"))->hide();
+    } else if (!m_idsKVT.isEmpty() && !blnGravando) {
+        IdsSubstanciasBenef = m_idsKVT;
+        cmdSubstanciaKVT_Click();
+    } else {
+        Habilita_Botao_KVT();
+    }
+}
+
+bool frmProducaoBrutaMP::ConfirmaExclusao()
+{
+    m_cascata = false;
+    bool tem = false;
+    QSqlError erro;
+    if (!TemInfo(m_chave, linhaEscolhida(), tem, &erro)) {
+        mostraErro(erro);
+        return false;
+    }
+    if (!tem)
+        return true;
+    const QString item = cmbMina()->Text() + QLatin1Char('*') + cmbVELM()->Text() + QLatin1Char('*') +
+                         cmbMunicipio()->Text() + QLatin1Char('*') + cmbMinerio()->Text();
+    m_cascata = frmMsgExclusao::Confirma(m_chave, 7, item, this);
+    return m_cascata;
+}
+
+bool frmProducaoBrutaMP::ExcluirRegistro()
+{
+    return ExcluiMovimento();
+}
+
+void frmProducaoBrutaMP::RecarregaAposExcluir()
+{
+    GradeLista* lista = TdbGridProdDados();
+    {
+        const QScopedValueRollback<bool> consultando(blnRequery, true);
+        if (!lista->reconsulta())
+            mostraErro(lista->ultimoErro());
+    }
+    const QScopedValueRollback<bool> iniciando(blnIniciando, true);
+    TelaCapitulo::RecarregaAposExcluir();
+}
+
+void frmProducaoBrutaMP::cmdDetalhesLavra_Click()
+{
+    AbreDetalhesLavra(this, m_chave);
+}
+
+int frmProducaoBrutaMP::QuantidadeRegistros() const
+{
+    return TdbGridProdDados()->totalRegistros();
+}
+
+void frmProducaoBrutaMP::InicioComando(int)
+{
+    const QScopedValueRollback<bool> iniciando(blnIniciando, true);
+    // Every command, and the save of the question on closing, works on the figures as typed and totalled.
+    TdbGridProd()->confirmaEdicao();
+    TdbGridProdVlr()->confirmaEdicao();
+    txtEstInicial_LostFocus();
+    SOMATOTAL();
+    carregaValCell();
+    // Plants changed in the plant-feed dialog make the line shown a changed one.
+    if (OperacaoForm == 0 && m_transf.alterada())
+        OperacaoForm = 2;
+    AtribuirOriginal();
+}
+
+void frmProducaoBrutaMP::AposNovo()
+{
+    const QScopedValueRollback<bool> iniciando(blnIniciando, true);
+    PosicionaPrimeiroCombo();
+    Preenche_Substancia();
+    limpaOpcoes(opcao(QStringLiteral("optSimDestino")), opcao(QStringLiteral("optNaoDestino")));
+    botaoTela(QStringLiteral("cmdSubstanciaKVT"))->hide();
+}
+
+void frmProducaoBrutaMP::EntraEstadoVazio()
+{
+    const QScopedValueRollback<bool> iniciando(blnIniciando, true);
+    PosicionaPrimeiroCombo();
+}
+
+// ---- the list of stored lines and showing a line -------------------------------------------------------
+
+void frmProducaoBrutaMP::AdoMovProd_RegistroMovido(int motivo)
+{
+    if (motivo != GradeLista::adRsnMove || blnRequery)
+        return;
+    OperacaoForm = 0;
+    const auto preenchendo = PreenchimentoPorCodigo();
+    MontaTela();
+    if (TdbGridProdDados()->temRegistroAtual()) {
+        blnAlteraCampo = false;
+        DefineEstado(EstadoBarra::Navegacao);
+    } else {
+        DefineEstado(EstadoBarra::Vazio);
+    }
+}
+
+void frmProducaoBrutaMP::MontaTela()
+{
+    if (!TdbGridProdDados()->temRegistroAtual()) {
+        LimpaCampos();
+        OperacaoForm = 1;
+        TitulosGrid();
+        return;
+    }
+    {
+        const QScopedValueRollback<bool> montando(blnMontandoTela, true);
+        CarregaTodos();
+        CarregaDados();
+        for (UCComboBox* combo : {cmbMina(), cmbVELM(), cmbMunicipio(), cmbMinerio()})
+            combo->setEnabled(false);
+        TitulosGrid();
+    }
+    txtResMedCont()->Executa_txtValorMonetario_Lostfocus();
+    txtResMedTeor()->Executa_txtValorMonetario_Lostfocus();
+    Habilita_Botao_KVT();
+}
+
+void frmProducaoBrutaMP::CarregaTodos()
+{
+    const struct {
+        UCComboBox* combo;
+        ConsultaLista consulta;
+    } listas[] = {{cmbMina(), ConsultaMinasMovimento(m_chave)},
+                  {cmbVELM(), ConsultaProcessosMovimento(m_chave)},
+                  {cmbMunicipio(), ConsultaMunicipiosMovimento(m_chave)},
+                  {cmbMinerio(), ConsultaMineriosMovimento(m_chave)}};
+    for (const auto& l : listas) {
+        l.combo->Clear();
+        preenche(l.combo, l.consulta);
+    }
+}
+
+void frmProducaoBrutaMP::CarregaDados()
+{
+    const GradeLista* lista = TdbGridProdDados();
+    LimpaCampos_ComboMinerio();
+    TdbGridProd()->setEnabled(true);
+    TdbGridProdVlr()->setEnabled(true);
+
+    const LinhaMovimento linha{
+        lista->campo(QStringLiteral("IdMina")).toLongLong(), lista->campo(QStringLiteral("VELM")).toString(),
+        lista->campo(QStringLiteral("AnoVELM")).toString(), lista->campo(QStringLiteral("IdMunicipio")).toLongLong(),
+        lista->campo(QStringLiteral("IdMinerio")).toLongLong()};
+    cmbMina()->SelecionarItem(linha.idMina);
+    cmbVELM()->setText(linha.processo());
+    cmbMunicipio()->SelecionarItem(linha.idMunicipio);
+    cmbMinerio()->SelecionarItem(linha.idMinerio);
+
+    std::optional<MovimentoProducaoBruta> dados;
+    QSqlError erro;
+    if (!LeMovimentoProducaoBruta(m_chave, linha, dados, &erro)) {
+        mostraErro(erro);
+        return;
+    }
+    const MovimentoProducaoBruta movimento = dados.value_or(MovimentoProducaoBruta{});
+    mostra(txtEstInicial(), textoOpcional(movimento.estoqueInicial));
+    mostra(txtEstFinal(), textoOpcional(movimento.estoqueFinal));
+    mostra(txtAjustEstoq(), textoOpcional(movimento.ajusteEstoque));
+    strAjusteOriginal = txtAjustEstoq()->Text();
+
+    QRadioButton* mais = opcao(QStringLiteral("Option1"));
+    QRadioButton* menos = opcao(QStringLiteral("Option2"));
+    const double estoqueFinal = movimento.estoqueFinal.value_or(0);
+    const double ajuste = movimento.ajusteEstoque.value_or(0);
+    if (!movimento.sinalAjusteEstoque) {
+        limpaOpcoes(mais, menos);
+        mostra(EstFinalReal(), textoOpcional(movimento.estoqueFinal));
+    } else if (*movimento.sinalAjusteEstoque == u"+") {
+        mais->setChecked(true);
+        mostra(EstFinalReal(), textoSimples(estoqueFinal + ajuste));
+    } else if (*movimento.sinalAjusteEstoque == u"-") {
+        menos->setChecked(true);
+        mostra(EstFinalReal(), textoSimples(estoqueFinal - ajuste));
+    }
+    if (!movimento.produzidoTerrenoTerceiro)
+        limpaOpcoes(opcao(QStringLiteral("optProdTerrenoSim")), opcao(QStringLiteral("optProdTerrenoNao")));
+    else
+        opcao(*movimento.produzidoTerrenoTerceiro ? QStringLiteral("optProdTerrenoSim")
+                                                  : QStringLiteral("optProdTerrenoNao"))
+            ->setChecked(true);
+
+    DefineEstado(EstadoBarra::Navegacao);
+    for (UCComboBox* combo : {cmbMina(), cmbVELM(), cmbMunicipio(), cmbMinerio()})
+        combo->setEnabled(false);
+    OperacaoForm = 0;
+
+    preencherGrid(movimento.meses);
+    SOMATOTAL();
+    EstoqueFinal();
+    CarregarVariaveis();
+    if (!m_transf.carrega(m_chave, linha, &erro))
+        mostraErro(erro);
+    Numeroreg = m_transf.proximaLinha();
+
+    cmbSubstancia()->Clear();
+    lstSubstancia()->clear();
+    if (cmbMinerio()->ListIndex() >= 0) {
+        Montar_Substancia(movimento.substancias);
+        if (lstSubstancia()->count() > 0) {
+            lstSubstancia()->setCurrentRow(0);
+            lstSubstancia_Click();
+        }
+    }
+
+    const bool ajustado = !semAjuste(txtAjustEstoq()->Text());
+    if (!ajustado) {
+        limpaOpcoes(mais, menos);
+        txtAjustEstoq_LostFocus();
+    }
+    mais->setEnabled(ajustado);
+    menos->setEnabled(ajustado);
+    Monta_Destino_Minerio(movimento.vendaBrutaMinerio, movimento.meses);
+}
+
+void frmProducaoBrutaMP::Monta_Destino_Minerio(const std::optional<QString>& vendaBruta, const MesesMovimento& meses)
+{
+    blnDestinoMontado = false;
+    blnPerguntaVendaUsina = false;
+    const DestinoMontado d = MontaDestinoMinerio(vendaBruta, meses);
+    controle(QStringLiteral("Frame2"))->setVisible(d.perguntaVisivel);
+    QRadioButton* sim = opcao(QStringLiteral("optSimDestino"));
+    QRadioButton* nao = opcao(QStringLiteral("optNaoDestino"));
+    limpaOpcoes(sim, nao);
+    sim->setChecked(d.sim);
+    nao->setChecked(d.nao);
+    // A stored answer is an answer: the question loses the mark of an earlier refused save, as when it is chosen.
+    if (d.sim || d.nao)
+        pintaDestino(g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window));
+    QPushButton* transferencia = botaoTela(QStringLiteral("cmdTransferencia"));
+    // Hidden when the line has no destination, never disabled: the totals show it again as they are typed.
+    transferencia->setVisible(d.botaoTransferencia);
+    transferencia->setEnabled(true);
+    blnDestinoMontado = true;
+}
+
+void frmProducaoBrutaMP::CarregarVariaveis()
+{
+    const GradeMatriz* q = TdbGridProd();
+    const GradeMatriz* v = TdbGridProdVlr();
+    curTotalProducaoOriginal = ArredondaMoeda(q->valorRodape(QtdProducao));
+    curTotalSaidasOriginal = ArredondaMoeda(q->valorRodape(QtdTransfTransformacao) +
+                                            (q->valorRodape(QtdConsumo) + q->valorRodape(QtdVenda)));
+    curTotalVendaOriginal = ArredondaMoeda(q->valorRodape(QtdVenda));
+    curTotalConsumoOriginal = ArredondaMoeda(q->valorRodape(QtdConsumo));
+    curTotalTransfTransformacaoOriginal = ArredondaMoeda(q->valorRodape(QtdTransfTransformacao));
+    dblTotalValorOriginal =
+        v->valorRodape(ValorTransfTransformacao) + (v->valorRodape(ValorConsumo) + v->valorRodape(ValorVenda));
+}
+
+void frmProducaoBrutaMP::AtribuirOriginal()
+{
+    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()})
+        for (int c = 1; c < grade->quantidadeColunas(); ++c)
+            grade->setCorFundoColuna(c, CorFundoCampo(grade));
+}
+
+// ---- emptying the screen -----------------------------------------------------------------------------------
+
+void frmProducaoBrutaMP::zeraGrades()
+{
+    for (int r = 0; r < mineracao::kMeses; ++r) {
+        for (int c = 1; c < kColunasProd; ++c)
+            xaProd->setValor(r, c, kZero);
+        for (int c = 1; c < kColunasProdVlr; ++c)
+            xaProdVlr->setValor(r, c, kZero);
+    }
+    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()}) {
+        for (int c = 1; c < grade->quantidadeColunas(); ++c)
+            grade->setRodape(c, kZero);
+        grade->reassocia();
+    }
+}
+
+void frmProducaoBrutaMP::LimpaGridProd()
+{
+    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()})
+        grade->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
+    zeraGrades();
+    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()})
+        grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
+}
+
+void frmProducaoBrutaMP::LimpaCampos()
+{
+    for (UCComboBox* combo : {cmbMinerio(), cmbMunicipio(), cmbVELM(), cmbMina()})
+        combo->Clear();
+    preenche(cmbMina(), ConsultaMinasLivres(m_chave));
+    blnAlteraCampo = false;
+    zeraGrades();
+    botaoTela(QStringLiteral("cmdTransferencia"))->hide();
+    m_transf.limpa();
+    Numeroreg = m_transf.proximaLinha();
+    cmbSubstancia()->Clear();
+    lstSubstancia()->clear();
+    rotulo(QStringLiteral("lblUnidContido"))->clear();
+    rotulo(QStringLiteral("lblUnidTeor"))->clear();
+    strMatrizSubstancia.clear();
+    m_layout.controle<QLineEdit>(QStringLiteral("txtUnidMinerio"))->clear();
+    rotulo(QStringLiteral("lblUndEstoqueInicial"))->clear();
+    rotulo(QStringLiteral("lblUndEstoqueFinal"))->clear();
+    limpaOpcoes(opcao(QStringLiteral("optProdTerrenoSim")), opcao(QStringLiteral("optProdTerrenoNao")));
+    for (ValorMonetario* campo :
+         {txtEstInicial(), txtEstFinal(), txtResMedTeor(), txtResMedCont(), EstFinalReal(), txtAjustEstoq()})
+        campo->setText(QString());
+    // No adjustment, no sign.
+    limpaOpcoes(opcao(QStringLiteral("Option1")), opcao(QStringLiteral("Option2")));
+    opcao(QStringLiteral("Option1"))->setEnabled(false);
+    opcao(QStringLiteral("Option2"))->setEnabled(false);
+    for (UCComboBox* combo : {cmbMina(), cmbVELM(), cmbMunicipio(), cmbMinerio()})
+        combo->setEnabled(true);
+    TdbGridProd()->setEnabled(false);
+    TdbGridProdVlr()->setEnabled(false);
+    controle(QStringLiteral("Frame2"))->hide();
+    blnPerguntaVendaUsina = false;
+}
+
+void frmProducaoBrutaMP::LimpaCampos_ComboMinerio()
+{
+    const bool minerio = cmbMinerio()->ListIndex() >= 0;
+    TdbGridProd()->setEnabled(minerio);
+    TdbGridProdVlr()->setEnabled(minerio);
+    zeraGrades();
+    botaoTela(QStringLiteral("cmdTransferencia"))->hide();
+    cmbSubstancia()->Clear();
+    lstSubstancia()->clear();
+    strMatrizSubstancia.clear();
+    if (!minerio) {
+        m_layout.controle<QLineEdit>(QStringLiteral("txtUnidMinerio"))->clear();
+        rotulo(QStringLiteral("lblUndEstoqueInicial"))->clear();
+        rotulo(QStringLiteral("lblUndEstoqueFinal"))->clear();
+    }
+    limpaOpcoes(opcao(QStringLiteral("optProdTerrenoSim")), opcao(QStringLiteral("optProdTerrenoNao")));
+    for (ValorMonetario* campo : {txtEstInicial(), txtEstFinal(), txtResMedTeor(), txtResMedCont()})
+        campo->setText(QString());
+}
+
+// ---- choosing a new line --------------------------------------------------------------------------------------
+
+void frmProducaoBrutaMP::cmbMina_Click()
+{
+    if (blnMontandoTela)
+        return;
+    for (UCComboBox* combo : {cmbMinerio(), cmbMunicipio(), cmbVELM()})
+        combo->Clear();
+    if (cmbMina()->ListIndex() >= 0) {
+        preenche(cmbVELM(), ConsultaProcessosLivres(m_chave, cmbMina()->ItemData(cmbMina()->ListIndex())));
+        if (!blnIniciando)
+            SetaTooBox(cmbMina());
+    }
+    if (!blnPosicionandoCombos)
+        LimpaCampos_ComboMinerio();
+    PintaFundo(cmbMina(), CorFundoCampo(cmbMina()));
+    if (cmbVELM()->ListCount() > 0)
+        cmbVELM()->setListIndex(0);
+}
+
+void frmProducaoBrutaMP::cmbVELM_Click()
+{
+    if (blnMontandoTela)
+        return;
+    cmbMinerio()->Clear();
+    cmbMunicipio()->Clear();
+    const LinhaMovimento l = linhaEscolhida();
+    preenche(cmbMunicipio(), ConsultaMunicipiosLivres(m_chave, l.idMina, l.velm, l.anoVelm));
+    if (cmbVELM()->ListIndex() >= 0 && !blnIniciando)
+        SetaTooBox(cmbVELM());
+    if (!blnPosicionandoCombos)
+        LimpaCampos_ComboMinerio();
+    PintaFundo(cmbVELM(), CorFundoCampo(cmbVELM()));
+    if (cmbMunicipio()->ListCount() > 0)
+        cmbMunicipio()->setListIndex(0);
+}
+
+void frmProducaoBrutaMP::cmbMunicipio_Click()
+{
+    if (blnMontandoTela)
+        return;
+    cmbMinerio()->Clear();
+    const LinhaMovimento l = linhaEscolhida();
+    preenche(cmbMinerio(), ConsultaMineriosLivres(m_chave, l.idMina, l.velm, l.anoVelm, l.idMunicipio));
+    if (cmbMunicipio()->ListIndex() >= 0 && !blnIniciando)
+        SetaTooBox(cmbMunicipio());
+    if (!blnPosicionandoCombos)
+        LimpaCampos_ComboMinerio();
+    PintaFundo(cmbMunicipio(), CorFundoCampo(cmbMunicipio()));
+    if (cmbMinerio()->ListCount() > 0)
+        cmbMinerio()->setListIndex(0);
+}
+
+void frmProducaoBrutaMP::cmbMinerio_Click()
+{
+    MostrarUnidades();
+    if (blnMontandoTela)
+        return;
+    LimpaCampos_ComboMinerio();
+    if (linhaCompleta()) {
+        TdbGridProd()->setEnabled(true);
+        TdbGridProdVlr()->setEnabled(true);
+        cmbSubstancia()->Clear();
+        lstSubstancia()->clear();
+        Montar_Substancia({});
+    }
+    OperacaoForm = 1;
+    Preenche_Substancia();
+}
+
+void frmProducaoBrutaMP::PosicionaPrimeiroCombo()
+{
+    {
+        const QScopedValueRollback<bool> posicionando(blnPosicionandoCombos, true);
+        for (UCComboBox* combo : {cmbMina(), cmbVELM(), cmbMunicipio(), cmbMinerio()})
+            if (combo->ListCount() > 0 && combo->ListIndex() != 0)
+                combo->setListIndex(0);
+        if (cmbMinerio()->ListCount() > 0)
+            cmbMinerio()->setFocus(Qt::OtherFocusReason);
+    }
+    blnAlteraCampo = false;
+}
+
+// ---- grid titles and units ---------------------------------------------------------------------------------
+
+void frmProducaoBrutaMP::MostrarUnidades()
+{
+    QString unidade;
+    QSqlError erro;
+    if (!LeUnidadeMinerio(cmbMinerio()->ItemData(cmbMinerio()->ListIndex()), unidade, &erro))
+        mostraErro(erro);
+    m_layout.controle<QLineEdit>(QStringLiteral("txtUnidMinerio"))->setText(unidade);
+    rotulo(QStringLiteral("lblUndEstoqueInicial"))->setText(unidade);
+    rotulo(QStringLiteral("lblUndEstoqueFinal"))->setText(unidade);
+    TitulosGrid();
+}
+
+void frmProducaoBrutaMP::TitulosGrid()
+{
+    const QString u = rotulo(QStringLiteral("lblUndEstoqueInicial"))->text();
+    const QString cr = QStringLiteral("\r");
+    // clang-format off
+    const QStringList quantidades = {
+        QStringLiteral("Mês"),
+        QStringLiteral("Produção") + cr + QStringLiteral("(") + u + QStringLiteral(")"),
+        QStringLiteral("Venda") + cr + QStringLiteral("(") + u + QStringLiteral(")"),
+        QStringLiteral("Tratamento") + cr + QStringLiteral("nesta Mina (") + u + QStringLiteral(")"),
+        QStringLiteral("Transformação /") + cr + QStringLiteral("Consumo /") + cr + QStringLiteral("Utilização nesta Mina (") + u + QStringLiteral(")"),
+        QStringLiteral("Transferência p/") + cr + QStringLiteral("Tratamento (") + u + QStringLiteral(")"),
+        QStringLiteral("Transferência p/") + cr + QStringLiteral("Transformação /") + cr + QStringLiteral("Utilização /") + cr + QStringLiteral("Consumo (") + u + QStringLiteral(")"),
+    };
+    const QStringList valores = {
+        QStringLiteral("Mês"),
+        QStringLiteral("Venda") + cr + QStringLiteral("(R$)"),
+        QStringLiteral("Transformação /") + cr + QStringLiteral("Consumo /") + cr + QStringLiteral("Utilização") + cr + QStringLiteral("nesta Mina (R$)"),
+        QStringLiteral("Transferências p/") + cr + QStringLiteral("Transformação /") + cr + QStringLiteral("Consumo /") + cr + QStringLiteral("Utilização (R$)"),
+    };
+    // clang-format on
+    for (int c = 0; c < quantidades.size(); ++c)
+        TdbGridProd()->setLegenda(c, quantidades.at(c));
+    for (int c = 0; c < valores.size(); ++c)
+        TdbGridProdVlr()->setLegenda(c, valores.at(c));
+}
+
+// ---- the monthly grids --------------------------------------------------------------------------------------
+
+void frmProducaoBrutaMP::preencherGrid(const MesesMovimento& meses)
+{
+    LimpaGridProd();
+    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()})
+        grade->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
+    for (int f = 0; f < kFigurasMensais; ++f) {
+        const bool quantidade = f < kQuantidadesMensais;
+        MatrizGrade& matriz = quantidade ? *xaProd : *xaProdVlr;
+        const int coluna = quantidade ? f + 1 : f - kQuantidadesMensais + 1;
+        for (int m = 0; m < mineracao::kMeses; ++m)
+            matriz.setValor(m, coluna, FormataNumero(meses.figuras[size_t(f)][size_t(m)], kPadrao));
+    }
+    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()}) {
+        grade->reassocia();
+        grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
+    }
+}
+
+void frmProducaoBrutaMP::carregaValCell()
+{
+    for (int f = 0; f < kFigurasMensais; ++f) {
+        const bool quantidade = f < kQuantidadesMensais;
+        const MatrizGrade& matriz = quantidade ? *xaProd : *xaProdVlr;
+        const int coluna = quantidade ? f + 1 : f - kQuantidadesMensais + 1;
+        for (int m = 0; m < mineracao::kMeses; ++m)
+            curMensais.figuras[size_t(f)][size_t(m)] = ValorNumerico(matriz.texto(m, coluna));
+    }
+}
+
+void frmProducaoBrutaMP::SOMATOTAL()
+{
+    GradeMatriz* q = TdbGridProd();
+    GradeMatriz* v = TdbGridProdVlr();
+    for (const auto& [grade, matriz] : {std::pair{q, xaProd}, std::pair{v, xaProdVlr}}) {
+        grade->atualiza();
+        for (int m = 0; m < mineracao::kMeses; ++m)
+            for (int c = 1; c < grade->quantidadeColunas(); ++c)
+                if (celulaVazia(matriz->texto(m, c)))
+                    matriz->setValor(m, c, kZero);
+        for (int c = 1; c < grade->quantidadeColunas(); ++c) {
+            double total = 0;
+            for (int m = 0; m < mineracao::kMeses; ++m) {
+                const double mes = ValorNumerico(matriz->texto(m, c));
+                // The treatment at the mine adds each month rounded to four places, the others as they stand.
+                total += grade == q && c == QtdTratamento ? ArredondaMoeda(mes, Arredondamento::MeioParaPar) : mes;
+            }
+            grade->setRodape(c, FormataNumero(total, kPadrao));
+        }
+        grade->atualiza();
+    }
+
+    QPushButton* transferencia = botaoTela(QStringLiteral("cmdTransferencia"));
+    QRadioButton* sim = opcao(QStringLiteral("optSimDestino"));
+    if (linhaCompleta() && (q->valorRodape(QtdTratamento) > 0 || q->valorRodape(QtdTransfTratamento) > 0))
+        transferencia->setVisible(true);
+    else
+        transferencia->setVisible(sim->isChecked());
+
+    const bool venda = soVenda();
+    controle(QStringLiteral("Frame2"))->setVisible(venda);
+    if (!venda) {
+        limpaOpcoes(sim, opcao(QStringLiteral("optNaoDestino")));
+        blnPerguntaVendaUsina = false;
+    }
+
+    EstoqueFinal();
+    mostra(txtEstFinal(), textoSimples(curEstoqueFinal));
+}
+
+QString frmProducaoBrutaMP::textoCelulaAtual(const GradeMatriz* grade) const
+{
+    if (grade->emEdicao())
+        return grade->textoEdicao();
+    return grade->matriz()->texto(grade->linhaAtual(), grade->colunaAtual());
+}
+
+void frmProducaoBrutaMP::grade_TeclaDigitada(GradeMatriz* grade, int& caractere)
+{
+    const bool quantidades = grade == TdbGridProd();
+    if (caractere != teclado::vbKeyReturn)
+        SetaTooBox(grade);
+    bool aceito = false;
+    if (caractere == teclado::vbKeyBack || (caractere >= '0' && caractere <= '9')) {
+        aceito = true;
+    } else if (caractere == ',') {
+        if (textoCelulaAtual(grade).contains(QLatin1Char(','))) {
+            caractere = 0;
+            return;
+        }
+        aceito = true;
+    } else if (caractere == teclado::vbKeyReturn) {
+        caractere = 0;
+        grade->confirmaEdicao();
+        const int linha = grade->linhaAtual();
+        const int coluna = grade->colunaAtual();
+        const int ultima = grade->quantidadeColunas() - 1;
+        if (linha < kUltimoMes) {
+            grade->setLinhaAtual(linha + 1);
+        } else if (coluna < ultima) {
+            grade->setCelulaAtual(0, coluna + 1);
+        } else if (quantidades) {
+            if (TdbGridProdVlr()->isEnabled()) {
+                TdbGridProdVlr()->setFocus(Qt::TabFocusReason);
+                TdbGridProdVlr()->setCelulaAtual(0, ValorVenda);
+            }
+        } else {
+            cmbSubstancia()->setFocus(Qt::TabFocusReason);
+        }
+        SOMATOTAL();
+    } else {
+        caractere = 0;
+    }
+    if (aceito)
+        habilitaAlteracao();
+    AtribuirOriginal();
+    RetornaPadrao();
+    RetornaPadraoVlr();
+}
+
+void frmProducaoBrutaMP::grade_TeclaPressionada(GradeMatriz* grade, int& codigo)
+{
+    if (codigo == teclado::vbKeyDelete)
+        SetaTooBox(grade);
+    if (OperacaoForm != 1) {
+        OperacaoForm = 2;
+        blnAlteraCampo = true;
+        if (codigo == teclado::vbKeyDelete)
+            DefineEstado(EstadoBarra::Editado);
+    }
+    grade->atualiza();
+    RetornaPadrao();
+    RetornaPadraoVlr();
+}
+
+void frmProducaoBrutaMP::grade_MudancaCelulaAtual(GradeMatriz* grade, int colunaAnterior)
+{
+    const QScopedValueRollback<bool> iniciando(blnIniciando, true);
+    const QScopedValueRollback<bool> montando(blnMontandoTela, true);
+    if (colunaAnterior != grade->colunaAtual() && grade->colunaAtual() == 0)
+        grade->setColunaAtual(1);
+    (grade == TdbGridProd() ? lngLinhaProd : lngLinhaProdVlr) = grade->linhaAtual();
+    const PonteiroMatriz& matriz = grade->matriz();
+    for (int c = 1; c < grade->quantidadeColunas(); ++c)
+        for (int m = 0; m < mineracao::kMeses; ++m) {
+            const QString texto = matriz->texto(m, c);
+            if (celulaVazia(texto) || ValorNumerico(texto) == 0)
+                matriz->setValor(m, c, kZero);
+        }
+    grade->atualiza();
+    SOMATOTAL();
+}
+
+void frmProducaoBrutaMP::grade_LostFocus(GradeMatriz* grade)
+{
+    grade->confirmaEdicao();
+    SOMATOTAL();
+    blnFaltaContido = false;
+    blnTeorAcima100 = false;
+    blnTeorAcimaMilhao = false;
+    // The grade of every listed substance follows the new production. The walk shows each substance without
+    // taking the focus away from where the user went.
+    QListWidget* lista = lstSubstancia();
+    for (int i = 0; i < lista->count(); ++i) {
+        lista->setCurrentRow(i);
+        lstSubstancia_Click();
+        txtResMedCont_LostFocus();
+        if (txtResMedCont()->Text().isEmpty() && txtResMedCont()->isEnabled() && !blnFaltaContido) {
+            blnFaltaContido = true;
+            intIndiceFaltaContido = i;
+        }
+        VerificaTeor(i);
+    }
+    if (lista->count() > 0) {
+        lista->setCurrentRow(0);
+        lstSubstancia_Click();
+    }
+}
+
+void frmProducaoBrutaMP::RetornaPadrao()
+{
+    TdbGridProd()->setEstiloCelulaAtual({palette().color(QPalette::WindowText), CorFundoCampo(TdbGridProd()), false});
+    TdbGridProd()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
+}
+
+void frmProducaoBrutaMP::RetornaPadraoVlr()
+{
+    TdbGridProdVlr()->setEstiloCelulaAtual(
+        {palette().color(QPalette::WindowText), CorFundoCampo(TdbGridProdVlr()), false});
+    TdbGridProdVlr()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
+}
+
+void frmProducaoBrutaMP::CriticaGrid()
+{
+    TdbGridProd()->setEstiloCelulaAtual({Qt::black, QColor(0xFF, 0xFF, 0x00), true});
+}
+
+void frmProducaoBrutaMP::CriticaGridVlr()
+{
+    TdbGridProdVlr()->setEstiloCelulaAtual({Qt::black, QColor(0xFF, 0xFF, 0x00), true});
+}
+
+// ---- stocks and the two questions ---------------------------------------------------------------------------
+
+void frmProducaoBrutaMP::EstoqueFinal()
+{
+    const GradeMatriz* q = TdbGridProd();
+    const double inicial = ValorNumerico(txtEstInicial()->Text());
+    double resultado = ArredondaMoeda(inicial + q->valorRodape(QtdProducao));
+    for (int c = QtdVenda; c <= QtdTransfTransformacao; ++c)
+        resultado -= ArredondaMoeda(q->valorRodape(c));
+    curEstoqueFinal = ValorNumerico(FormataNumero(ArredondaMoeda(resultado), kPadrao));
+}
+
+void frmProducaoBrutaMP::EstoqueFinalReal()
+{
+    const QString ajuste = txtAjustEstoq()->Text();
+    if (semAjuste(ajuste)) {
+        mostra(EstFinalReal(), txtEstFinal()->Text());
+        return;
+    }
+    QString sinal;
+    if (opcao(QStringLiteral("Option1"))->isChecked())
+        sinal = QStringLiteral("+");
+    else if (opcao(QStringLiteral("Option2"))->isChecked())
+        sinal = QStringLiteral("-");
+    if (!sinal.isEmpty())
+        mostra(EstFinalReal(), textoSimples(mineracao::EstoqueFinalReal(ValorNumerico(txtEstFinal()->Text()),
+                                                                        ValorNumerico(ajuste), sinal)));
+}
+
+void frmProducaoBrutaMP::txtEstInicial_LostFocus()
+{
+    EstoqueFinal();
+    EstoqueFinalReal();
+    mostra(txtEstFinal(), textoSimples(curEstoqueFinal));
+    const bool ajustado = !semAjuste(txtAjustEstoq()->Text());
+    QRadioButton* mais = opcao(QStringLiteral("Option1"));
+    QRadioButton* menos = opcao(QStringLiteral("Option2"));
+    if (!ajustado)
+        limpaOpcoes(mais, menos);
+    mais->setEnabled(ajustado);
+    menos->setEnabled(ajustado);
+}
+
+void frmProducaoBrutaMP::txtEstInicial_TeclaDigitada(int& caractere)
+{
+    if (caractere != teclado::vbKeyReturn)
+        SetaTooBox(txtEstInicial());
+    if (caractere == teclado::vbKeyReturn) {
+        caractere = 0;
+        if (TdbGridProd()->isEnabled()) {
+            TdbGridProd()->setFocus(Qt::TabFocusReason);
+            TdbGridProd()->setCelulaAtual(0, QtdProducao);
+        }
+        return;
+    }
+    if (caractere != teclado::vbKeyBack && caractere != ',' && (caractere < '0' || caractere > '9'))
+        caractere = 0;
+}
+
+void frmProducaoBrutaMP::txtAjustEstoq_Change()
+{
+    txtAjustEstoq()->setBackColor(CorFundoCampo(txtAjustEstoq()));
+    QRadioButton* mais = opcao(QStringLiteral("Option1"));
+    QRadioButton* menos = opcao(QStringLiteral("Option2"));
+    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
+    PintaMoldura(mais, botao);
+    PintaMoldura(menos, botao);
+    const bool ajustado = !semAjuste(txtAjustEstoq()->Text());
+    if (!ajustado) {
+        limpaOpcoes(mais, menos);
+        txtAjustEstoq_LostFocus();
+    }
+    mais->setEnabled(ajustado);
+    menos->setEnabled(ajustado);
+}
+
+void frmProducaoBrutaMP::txtAjustEstoq_LostFocus()
+{
+    if (semAjuste(txtAjustEstoq()->Text()))
+        mostra(EstFinalReal(), txtEstFinal()->Text());
+    for (const QString& nome : {QStringLiteral("Option1"), QStringLiteral("Option2")})
+        if (opcao(nome)->isChecked())
+            sinal_Click(opcao(nome));
+}
+
+void frmProducaoBrutaMP::sinal_Click(QRadioButton* escolhido)
+{
+    QRadioButton* mais = opcao(QStringLiteral("Option1"));
+    QRadioButton* menos = opcao(QStringLiteral("Option2"));
+    const double final = ValorNumerico(txtEstFinal()->Text());
+    const double ajuste = ValorNumerico(txtAjustEstoq()->Text());
+    mostra(EstFinalReal(), textoSimples(escolhido == mais ? final + ajuste : final - ajuste));
+    (escolhido == mais ? menos : mais)->setChecked(false);
+    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
+    PintaMoldura(mais, botao);
+    PintaMoldura(menos, botao);
+    if (!blnMontandoTela && !blnIniciando)
+        SetaTooBox();
+}
+
+void frmProducaoBrutaMP::optProdTerreno_Click()
+{
+    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
+    for (const QString& nome : {QStringLiteral("lblProdterrenoTerc"), QStringLiteral("FraMinerioTerceiro"),
+                                QStringLiteral("optProdTerrenoNao"), QStringLiteral("optProdTerrenoSim")})
+        PintaMoldura(controle(nome), botao);
+    if (!blnMontandoTela)
+        SetaTooBox(qobject_cast<QWidget*>(sender()));
+}
+
+void frmProducaoBrutaMP::pintaDestino(const QColor& cor)
+{
+    for (const QString& nome : {QStringLiteral("Frame2"), QStringLiteral("optNaoDestino"),
+                                QStringLiteral("optSimDestino"), QStringLiteral("Label3")})
+        PintaMoldura(controle(nome), cor);
+}
+
+void frmProducaoBrutaMP::optSimDestino_Click()
+{
+    pintaDestino(g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window));
+    if (blnDestinoMontado && opcao(QStringLiteral("optSimDestino"))->isChecked())
+        frmTransferencia_Mostra();
+    QPushButton* transferencia = botaoTela(QStringLiteral("cmdTransferencia"));
+    transferencia->show();
+    transferencia->setEnabled(true);
+    if (!blnMontandoTela)
+        SetaTooBox(opcao(QStringLiteral("optSimDestino")));
+}
+
+void frmProducaoBrutaMP::optNaoDestino_Click()
+{
+    pintaDestino(g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window));
+    botaoTela(QStringLiteral("cmdTransferencia"))->hide();
+    if (!blnMontandoTela)
+        SetaTooBox(opcao(QStringLiteral("optNaoDestino")));
+}
+
+// ---- substances ------------------------------------------------------------------------------------------------
+
+QList<qint64> frmProducaoBrutaMP::substanciasListadas() const
+{
+    QList<qint64> ids;
+    for (int i = 0; i < lstSubstancia()->count(); ++i)
+        ids << lstSubstancia()->item(i)->data(Qt::UserRole).toLongLong();
+    return ids;
+}
+
+bool frmProducaoBrutaMP::Existe_lstSubstancia(qint64 chave) const
+{
+    return substanciasListadas().contains(chave);
+}
+
+SubstanciaMovimento* frmProducaoBrutaMP::linhaMatriz(qint64 idSubstancia)
+{
+    for (SubstanciaMovimento& s : strMatrizSubstancia)
+        if (s.idSubstancia == idSubstancia)
+            return &s;
+    return nullptr;
+}
+
+void frmProducaoBrutaMP::Montar_Substancia(const QList<SubstanciaMovimento>& gravadas)
+{
+    cmbSubstancia()->Clear();
+    lstSubstancia()->clear();
+    txtResMedCont()->setText(QString());
+    txtResMedTeor()->setText(QString());
+    rotulo(QStringLiteral("lblUnidContido"))->clear();
+    rotulo(QStringLiteral("lblUnidTeor"))->clear();
+    preenche(cmbSubstancia(), ConsultaSubstanciasMinerio(m_chave, linhaEscolhida()));
+
+    // One read of the catalogue for every substance the line may show.
+    QList<qint64> ids;
+    for (int i = 0; i < cmbSubstancia()->ListCount(); ++i)
+        ids << cmbSubstancia()->ItemData(i);
+    for (const SubstanciaMovimento& s : gravadas)
+        ids << s.idSubstancia;
+    QSqlError erro;
+    if (!LeSubstanciasCatalogo(ids, m_catalogo, &erro))
+        mostraErro(erro);
+    for (const SubstanciaMovimento& s : gravadas) {
+        // A stored substance the catalogue no longer has is not listed.
+        if (!m_catalogo.contains(s.idSubstancia))
+            continue;
+        auto* item = new QListWidgetItem(m_catalogo.value(s.idSubstancia).descricao, lstSubstancia());
+        item->setData(Qt::UserRole, s.idSubstancia);
+    }
+
+    strMatrizSubstancia.clear();
+    for (int i = 0; i < cmbSubstancia()->ListCount(); ++i) {
+        SubstanciaMovimento linha{cmbSubstancia()->ItemData(i), std::nullopt, std::nullopt};
+        for (const SubstanciaMovimento& s : gravadas)
+            if (s.idSubstancia == linha.idSubstancia) {
+                linha = s;
+                break;
+            }
+        strMatrizSubstancia << linha;
+    }
+}
+
+void frmProducaoBrutaMP::Preenche_Substancia()
+{
+    if (cmbSubstancia()->ListCount() != 1)
+        return;
+    cmbSubstancia()->setListIndex(0);
+    cmdIncluirSubstancia_Click();
+}
+
+void frmProducaoBrutaMP::cmdIncluirSubstancia_Click()
+{
+    UCComboBox* combo = cmbSubstancia();
+    if (combo->ListIndex() < 0)
+        return;
+    const qint64 id = combo->ItemData(combo->ListIndex());
+    if (Existe_lstSubstancia(id)) {
+        combo->setListIndex(-1);
+        return;
+    }
+    auto* item = new QListWidgetItem(combo->Text(), lstSubstancia());
+    item->setData(Qt::UserRole, id);
+    combo->setListIndex(-1);
+    if (OperacaoForm != 1)
+        habilitaAlteracao();
+    lstSubstancia()->setCurrentRow(lstSubstancia()->count() - 1);
+    lstSubstancia_Click();
+}
+
+void frmProducaoBrutaMP::cmdExcluirSubstancia_Click()
+{
+    QListWidget* lista = lstSubstancia();
+    if (lista->currentRow() < 0)
+        return;
+    // Every substance taken off loses its correlation rows, not only the current one.
+    QList<qint64> removidas;
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->isSelected())
+            removidas << lista->item(i)->data(Qt::UserRole).toLongLong();
+    const LinhaMovimento l = linhaEscolhida();
+    QSqlError erro;
+    if (!Excluir_Registro_Substancia_KVT(OrigemKVT::Bruta, m_chave,
+                                         ChaveKVT::bruta(l.idMina, l.processo(), l.idMinerio, l.idMunicipio), removidas,
+                                         &erro)) {
+        mostraErro(erro);
+        return;
+    }
+    for (int i = lista->count() - 1; i >= 0; --i) {
+        if (!lista->item(i)->isSelected())
+            continue;
+        if (SubstanciaMovimento* linha = linhaMatriz(lista->item(i)->data(Qt::UserRole).toLongLong())) {
+            linha->teor.reset();
+            linha->contido.reset();
+        }
+        txtResMedTeor()->setText(QString());
+        txtResMedCont()->setText(QString());
+        delete lista->takeItem(i);
+        if (OperacaoForm != 1)
+            habilitaAlteracao();
+        rotulo(QStringLiteral("lblUnidContido"))->clear();
+        rotulo(QStringLiteral("lblUnidTeor"))->clear();
+    }
+    if (lista->count() == 0)
+        botao(BotaoCancelar)->setEnabled(false);
+}
+
+void frmProducaoBrutaMP::lstSubstancia_Click()
+{
+    QListWidget* lista = lstSubstancia();
+    if (lista->currentRow() < 0 || lista->selectedItems().isEmpty())
+        return;
+    const bool pelaLista = lista->hasFocus();
+    const qint64 id = lista->currentItem()->data(Qt::UserRole).toLongLong();
+    if (m_catalogo.contains(id)) {
+        const UnidadesSubstancia u = m_catalogo.value(id).unidades;
+        rotulo(QStringLiteral("lblUnidTeor"))->setText(u.teor.trimmed() + QLatin1Char(' ') + u.simbolo);
+        rotulo(QStringLiteral("lblUnidContido"))->setText(u.contido.trimmed() + QLatin1Char(' ') + u.simbolo);
+        strUnidadeTeor = u.teor;
+        strUnidadeUsina = u.usina;
+    }
+    if (const SubstanciaMovimento* linha = linhaMatriz(id)) {
+        // Shown, not typed: the contained quantity is not written back.
+        const QScopedValueRollback<bool> mostrando(blnMontandoTela, true);
+        txtResMedTeor()->setText(textoOpcional(linha->teor));
+        txtResMedCont()->setText(textoOpcional(linha->contido));
+    }
+    const bool comUnidade = !rotulo(QStringLiteral("lblUnidContido"))->text().trimmed().isEmpty();
+    txtResMedTeor()->setEnabled(false);
+    for (QWidget* w : {static_cast<QWidget*>(txtResMedCont()), controle(QStringLiteral("lblContido")),
+                       controle(QStringLiteral("lblTeor"))})
+        w->setEnabled(comUnidade);
+    if (comUnidade && pelaLista)
+        txtResMedCont()->setFocus(Qt::OtherFocusReason);
+    txtResMedCont()->Executa_txtValorMonetario_Lostfocus();
+    txtResMedTeor()->Executa_txtValorMonetario_Lostfocus();
+    txtResMedCont_LostFocus();
+}
+
+void frmProducaoBrutaMP::txtResMedCont_LostFocus()
+{
+    const QString contido = txtResMedCont()->Text();
+    if (!contido.isEmpty()) {
+        txtResMedCont()->setText(FormataTextoNumero(contido, kPadrao));
+        const double producao = TdbGridProd()->valorRodape(QtdProducao);
+        const std::optional<double> teor =
+            TeorDoContido(ValorNumerico(contido), producao, strUnidadeTeor, strUnidadeUsina);
+        txtResMedTeor()->setText(teor ? textoSimples(*teor) : QString());
+    }
+    txtResMedTeor()->Executa_txtValorMonetario_Lostfocus();
+    txtResMedCont()->Executa_txtValorMonetario_Lostfocus();
+}
+
+void frmProducaoBrutaMP::txtResMedCont_Change()
+{
+    if (blnMontandoTela)
+        return;
+    txtResMedCont()->setBackColor(CorFundoCampo(txtResMedCont()));
+    QListWidgetItem* item = lstSubstancia()->currentItem();
+    if (item == nullptr || !item->isSelected())
+        return;
+    if (SubstanciaMovimento* linha = linhaMatriz(item->data(Qt::UserRole).toLongLong()))
+        linha->contido = LeNumero(txtResMedCont()->Text());
+}
+
+void frmProducaoBrutaMP::txtResMedTeor_Change()
+{
+    QListWidgetItem* item = lstSubstancia()->currentItem();
+    if (item == nullptr || !item->isSelected())
+        return;
+    if (SubstanciaMovimento* linha = linhaMatriz(item->data(Qt::UserRole).toLongLong()))
+        linha->teor = LeNumero(txtResMedTeor()->Text());
+}
+
+void frmProducaoBrutaMP::txtResMedCont_TeclaDigitada(int& caractere)
+{
+    if (caractere != teclado::vbKeyReturn)
+        SetaTooBox(txtResMedCont());
+    if (caractere == teclado::vbKeyReturn) {
+        caractere = 0;
+        teclado::EnviaTab(txtResMedCont());
+        return;
+    }
+    const QString texto = txtResMedCont()->Text();
+    if (caractere == ',') {
+        if (texto.contains(QLatin1Char(',')))
+            caractere = 0;
+        return;
+    }
+    if (caractere != teclado::vbKeyBack && (caractere < '0' || caractere > '9')) {
+        caractere = 0;
+        return;
+    }
+    // Twelve digits before the comma at most; Backspace always passes, so that such a figure can be corrected.
+    const double inteiro = std::trunc(std::abs(ValorNumerico(texto)));
+    if (caractere != teclado::vbKeyBack && !texto.isEmpty() && QString::number(inteiro, 'f', 0).size() > 11)
+        caractere = 0;
+}
+
+void frmProducaoBrutaMP::VerificaTeor(int indice)
+{
+    const QString texto = txtResMedTeor()->Text();
+    const double teor = texto.trimmed().isEmpty() ? 0 : ValorNumerico(texto);
+    if (!txtResMedCont()->isEnabled())
+        return;
+    switch (LimiteExcedido(teor, rotulo(QStringLiteral("lblUnidTeor"))->text().trimmed())) {
+    case LimiteTeor::Acima100:
+        if (!blnTeorAcima100) {
+            blnTeorAcima100 = true;
+            intIndiceTeorAcima100 = indice;
+        }
+        break;
+    case LimiteTeor::AcimaMilhao:
+        if (!blnTeorAcimaMilhao) {
+            blnTeorAcimaMilhao = true;
+            intIndiceTeorAcimaMilhao = indice;
+        }
+        break;
+    case LimiteTeor::Nenhum:
+        break;
+    }
+}
+
+void frmProducaoBrutaMP::Habilita_Botao_KVT()
+{
+    // With a quantity disposed of (sold, treated, consumed or transferred) the correlation stays as it is.
+    const GradeMatriz* q = TdbGridProd();
+    for (int c = QtdVenda; c <= QtdTransfTransformacao; ++c)
+        if (q->valorRodape(c) > 0)
+            return;
+    const LinhaMovimento l = linhaEscolhida();
+    QSqlError erro;
+    if (!mineracao::Habilita_Botao_KVT(OrigemKVT::Bruta, m_chave,
+                                       ChaveKVT::bruta(l.idMina, l.processo(), l.idMinerio, l.idMunicipio),
+                                       substanciasListadas(), IdsSubstanciasBenef, &erro)) {
+        mostraErro(erro);
+        return;
+    }
+    botaoTela(QStringLiteral("cmdSubstanciaKVT"))->setVisible(!IdsSubstanciasBenef.isEmpty());
+}
+
+void frmProducaoBrutaMP::cmdSubstanciaKVT_Click()
+{
+    const LinhaMovimento l = linhaEscolhida();
+    AbridorKVT abridor{m_chave, ChaveKVT::bruta(l.idMina, l.processo(), l.idMinerio, l.idMunicipio),
+                       IdsSubstanciasBenef, [this] { Habilita_Botao_KVT(); },
+                       [this] { SetaTooBox(botaoTela(QStringLiteral("cmdSubstanciaKVT"))); }};
+    AbreCorrelacaoKVT(OrigemKVT::Bruta, abridor, this);
+}
+
+} // namespace zev

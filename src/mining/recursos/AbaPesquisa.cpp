@@ -1,0 +1,995 @@
+#include "mining/recursos/AbaPesquisa.h"
+
+#include "controls/GradeLista.h"
+#include "controls/GradeMatriz.h"
+#include "controls/RegraCritica.h"
+#include "controls/Teclado.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "core/BancoDados.h"
+#include "core/EstadoGlobal.h"
+#include "core/Numeros.h"
+#include "mining/recursos/CriticaPesquisa.h"
+#include "mining/recursos/GeologiaMina.h"
+#include "platform/Mensagens.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QToolBar>
+
+namespace zev {
+
+using namespace platform;
+using namespace mineracao;
+
+namespace {
+
+const QString kTela = QStringLiteral("Recursos Minerais");
+const QString kTitulo = QStringLiteral("Pesquisa Mineral (no Ano-Base)");
+
+// The columns of the drilling grid and of its array.
+enum ColunaSondagem { cId = 0, cDescricao = 1, cQuantidade = 2, cMetragem = 3, kColunasSondagem = 4 };
+constexpr int kLinhasSondagem = 6;
+
+// The greatest lengths of the area fields and of the quantity and metre fields.
+constexpr int kTamanhoArea = 13;
+constexpr int kTamanhoObra = 9;
+// The numeric field's decimals that leave its text as it is given.
+constexpr int kSemFormato = -1;
+
+QColor corBotao(const QWidget* w)
+{
+    return g.glngCorBotao.isValid() ? g.glngCorBotao : w->palette().color(QPalette::Button);
+}
+
+// The background of any control of the tab: fields by their own colour, buttons, boxes and frames by the
+// window's.
+void pinta(QWidget* controle, const QColor& cor)
+{
+    if (auto* valor = qobject_cast<ValorMonetario*>(controle)) {
+        valor->setBackColor(cor);
+    } else if (qobject_cast<QAbstractButton*>(controle) != nullptr || qobject_cast<QGroupBox*>(controle) != nullptr) {
+        QPalette p = controle->palette();
+        p.setColor(QPalette::Window, cor);
+        controle->setPalette(p);
+        controle->setAutoFillBackground(true);
+    } else {
+        PintaFundo(controle, cor);
+    }
+}
+
+// A typed figure as its column's value: Null when the field is empty.
+QVariant numeroOuNulo(const QString& texto)
+{
+    return texto.isEmpty() ? QVariant() : QVariant(ValorNumerico(texto));
+}
+
+QString formata(const QVariant& valor, const char* padrao)
+{
+    return valor.isNull() ? QString() : FormataNumero(valor.toDouble(), QString::fromLatin1(padrao));
+}
+
+bool marcado(const QListWidget* lista)
+{
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->checkState() == Qt::Checked)
+            return true;
+    return false;
+}
+
+QList<qint64> marcados(const QListWidget* lista)
+{
+    QList<qint64> ids;
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->checkState() == Qt::Checked)
+            ids << lista->item(i)->data(Qt::UserRole).toLongLong();
+    return ids;
+}
+
+void marca(QListWidget* lista, const QList<qint64>& ids)
+{
+    for (int i = 0; i < lista->count(); ++i) {
+        QListWidgetItem* item = lista->item(i);
+        item->setCheckState(ids.contains(item->data(Qt::UserRole).toLongLong()) ? Qt::Checked : Qt::Unchecked);
+    }
+    if (!ids.isEmpty() && lista->count() > 0)
+        lista->setCurrentRow(0);
+}
+
+} // namespace
+
+AbaPesquisa::AbaPesquisa(const ChaveRelatorio& chave, QWidget* parent)
+    : TelaCapitulo(QStringLiteral("AbaPesquisa"), kTitulo, parent), m_chave(chave), m_layout(this),
+      m_xaSondagem(std::make_shared<MatrizGrade>(kLinhasSondagem, kColunasSondagem))
+{
+    ToolbarZEV()->setObjectName(QStringLiteral("ToolbarPesquisaMineral"));
+    DefineDicasBarra(QStringLiteral("Selecionar Mina"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
+                     QStringLiteral("Cancelar"));
+    // Every kind of input of the tab counts as an edit.
+    DefineTiposMonitorados({QStringLiteral("QComboBox"), QStringLiteral("QLineEdit"), QStringLiteral("zev::UCComboBox"),
+                            QStringLiteral("QPushButton"), QStringLiteral("QRadioButton"), QStringLiteral("QCheckBox"),
+                            QStringLiteral("QListWidget"), QStringLiteral("zev::GradeMatriz"),
+                            QStringLiteral("zev::ValorMonetario")});
+    criaControles();
+    PreencheGridSondagem();
+}
+
+void AbaPesquisa::criaControles()
+{
+    const auto combo = [](QWidget* pai) { return new UCComboBox(pai); };
+    const auto numero = [](QWidget* pai) { return new ValorMonetario(pai); };
+    const QString f1 = QStringLiteral("FraPerquisaMineral1");
+    const QString fp = QStringLiteral("fraPesquisaMineral");
+    const QString f2 = QStringLiteral("FraPerquisaMineral2");
+    const QString f3 = QStringLiteral("FraPerquisaMineral3");
+    const QString f4 = QStringLiteral("FraPerquisaMineral4");
+    const QString f5 = QStringLiteral("FraPerquisaMineral5");
+    const QString f6 = QStringLiteral("FraPerquisaMineral6");
+    const QString f7 = QStringLiteral("FraPerquisaMineral7");
+    const QString f8 = QStringLiteral("FraPerquisaMineral8");
+    const QString f9 = QStringLiteral("FraPerquisaMineral9");
+    const QString f10 = QStringLiteral("FraPerquisaMineral10");
+    const QString qtd = QStringLiteral("Quantidade:");
+    const QString metros = QStringLiteral("Metragem Total (m):");
+    using T = TipoControle;
+    // clang-format off
+    m_layout.cria({
+        {f1, T::Moldura, {}, 0, 480, 4560, 660},
+        {QStringLiteral("lblMinaPesquisaMineral"), T::Rotulo, QStringLiteral("Mina:"), 120, 300, 540, 195, 0, f1},
+        {QStringLiteral("UCCmbMinaPesquisaMineral"), T::Outro, {}, 720, 240, 3720, 315, 0, f1, combo},
+        {fp, T::Moldura, QStringLiteral("Houve Pesquisa Mineral no Ano-Base?"), 4680, 480, 4560, 660},
+        {QStringLiteral("OptSim"), T::Opcao, QStringLiteral("Sim"), 360, 300, 900, 255, 0, fp},
+        {QStringLiteral("OptNao"), T::Opcao, QStringLiteral("Não"), 1500, 300, 900, 255, 0, fp},
+        {f2, T::Moldura, QStringLiteral("Levantamentos Geológicos"), 0, 1170, 4560, 1500},
+        {QStringLiteral("lblAreaPerquisaMineral1"), T::Rotulo, QStringLiteral("Área (ha):"), 120, 300, 900, 195, 0, f2},
+        {QStringLiteral("TxtAreaPerquisaMineral1"), T::Outro, {}, 1080, 240, 1500, 315, 0, f2, numero},
+        {f3, T::Moldura, QStringLiteral("Mapa Geológico"), 120, 600, 2280, 780, 0, f2},
+        {QStringLiteral("Checkbase1"), T::Marcacao, QStringLiteral("em base planimétrica"), 120, 240, 2100, 225, 0, f3},
+        {QStringLiteral("Checkbase2"), T::Marcacao, QStringLiteral("em base planialtimétrica"), 120, 480, 2100, 225, 0, f3},
+        {f4, T::Moldura, QStringLiteral("Escala de maior detalhe"), 2460, 600, 1980, 780, 0, f2},
+        {QStringLiteral("UCCmbEscala"), T::Outro, {}, 120, 300, 1740, 315, 0, f4, combo},
+        {f5, T::Moldura, QStringLiteral("Levantamentos Geofísicos"), 4680, 1170, 4560, 1500},
+        {QStringLiteral("lblAreaPerquisaMineral2"), T::Rotulo, QStringLiteral("Área (ha):"), 120, 300, 900, 195, 0, f5},
+        {QStringLiteral("TxtAreaPerquisaMineral2"), T::Outro, {}, 1080, 240, 1500, 315, 0, f5, numero},
+        {QStringLiteral("Label4"), T::Rotulo, QStringLiteral("Métodos:"), 120, 660, 900, 195, 0, f5},
+        {QStringLiteral("LstMetodos"), T::Lista, {}, 1080, 600, 3360, 810, 0, f5},
+        {f6, T::Moldura, QStringLiteral("Poços"), 4680, 2700, 4560, 540},
+        {QStringLiteral("lblQuantidade1"), T::Rotulo, qtd, 120, 270, 900, 195, 0, f6},
+        {QStringLiteral("txtQunatidade1"), T::Outro, {}, 1020, 195, 900, 315, 0, f6, numero},
+        {QStringLiteral("lblMetragemTotal1"), T::Rotulo, metros, 2040, 270, 1530, 195, 0, f6},
+        {QStringLiteral("txtMetragemTotal1"), T::Outro, {}, 3600, 195, 840, 315, 0, f6, numero},
+        {f7, T::Moldura, QStringLiteral("Túneis e Galerias"), 4680, 3240, 4560, 540},
+        {QStringLiteral("lblQuantidade2"), T::Rotulo, qtd, 120, 270, 900, 195, 0, f7},
+        {QStringLiteral("txtQunatidade2"), T::Outro, {}, 1020, 195, 900, 315, 0, f7, numero},
+        {QStringLiteral("lblMetragemTotal2"), T::Rotulo, metros, 2040, 270, 1530, 195, 0, f7},
+        {QStringLiteral("txtMetragemTotal2"), T::Outro, {}, 3600, 195, 840, 315, 0, f7, numero},
+        {f8, T::Moldura, QStringLiteral("Trincheiras"), 4680, 3780, 4560, 540},
+        {QStringLiteral("lblQuantidade3"), T::Rotulo, qtd, 120, 270, 900, 195, 0, f8},
+        {QStringLiteral("txtQunatidade3"), T::Outro, {}, 1020, 195, 900, 315, 0, f8, numero},
+        {QStringLiteral("lblMetragemTotal3"), T::Rotulo, metros, 2040, 270, 1530, 195, 0, f8},
+        {QStringLiteral("txtMetragemTotal3"), T::Outro, {}, 3600, 195, 840, 315, 0, f8, numero},
+        {f9, T::Moldura, QStringLiteral("Sondagens"), 0, 2700, 4560, 1830},
+        {QStringLiteral("GridSondagem"), T::GradeMatriz, {}, 120, 240, 4320, 1500, 0, f9},
+        {f10, T::Moldura, QStringLiteral("Amostragem (Material)"), 0, 4560, 4560, 1260},
+        {QStringLiteral("LstAmostragem"), T::Lista, {}, 120, 240, 4320, 960, 0, f10},
+        {QStringLiteral("GrdPesquisa"), T::GradeLista, {}, 4680, 4410, 4560, 1410},
+    });
+    // clang-format on
+    for (UCComboBox* c : {UCCmbMinaPesquisaMineral(), UCCmbEscala()}) {
+        c->setConexao(Conexao());
+        c->setSorted(false);
+        PintaFundo(c, CorFundoCampo(c));
+        c->installEventFilter(this);
+        for (QWidget* parte = c->focusProxy(); parte != nullptr; parte = parte->focusProxy())
+            parte->installEventFilter(this);
+        c->cmbBox()->installEventFilter(this);
+    }
+    UCCmbMinaPesquisaMineral()->setCampoItem(QStringLiteral("IdMina"));
+    UCCmbMinaPesquisaMineral()->setCampoTexto(QStringLiteral("DescMina"));
+
+    for (int obra = 1; obra <= 3; ++obra) {
+        ligaCampoNumerico(txtQunatidade(obra), kTamanhoObra);
+        ligaCampoNumerico(txtMetragemTotal(obra), kTamanhoObra);
+    }
+    ligaCampoNumerico(TxtAreaPerquisaMineral1(), kTamanhoArea);
+    ligaCampoNumerico(TxtAreaPerquisaMineral2(), kTamanhoArea);
+    // The tab may stay hidden while the screen is open: its fields take their size now, not when first shown.
+    for (ValorMonetario* campo : findChildren<ValorMonetario*>()) {
+        QResizeEvent tamanho(campo->size(), QSize());
+        QCoreApplication::sendEvent(campo, &tamanho);
+    }
+
+    for (QListWidget* lista : {LstMetodos(), LstAmostragem()}) {
+        lista->setSelectionMode(QAbstractItemView::SingleSelection);
+        PintaFundo(lista, CorFundoCampo(lista));
+        lista->installEventFilter(this);
+    }
+    connect(LstMetodos(), &QListWidget::itemChanged, this, &AbaPesquisa::LstMetodos_Click);
+    connect(LstAmostragem(), &QListWidget::itemChanged, this, &AbaPesquisa::LstAmostragem_Click);
+
+    for (QRadioButton* opcao : {OptSim(), OptNao()}) {
+        pinta(opcao, corBotao(opcao));
+        opcao->installEventFilter(this);
+    }
+    pinta(fraPesquisaMineral(), corBotao(fraPesquisaMineral()));
+    // Chosen by the user or by code, each answer runs its handler.
+    connect(OptSim(), &QRadioButton::toggled, this, [this](bool escolhida) {
+        if (escolhida)
+            OptSim_Click();
+    });
+    connect(OptNao(), &QRadioButton::toggled, this, [this](bool escolhida) {
+        if (escolhida)
+            OptNao_Click();
+    });
+    for (QCheckBox* base : {Checkbase1(), Checkbase2()}) {
+        connect(base, &QCheckBox::clicked, this, &AbaPesquisa::Checkbase_Click);
+        base->installEventFilter(this);
+    }
+
+    connect(UCCmbMinaPesquisaMineral(), &UCComboBox::Click, this, &AbaPesquisa::UCCmbMinaPesquisaMineral_Click);
+    connect(UCCmbEscala(), &UCComboBox::Click, this, &AbaPesquisa::UCCmbEscala_Click);
+
+    GradeLista* lista = GrdPesquisa();
+    lista->defineColunas({{QStringLiteral("DescMina"), QStringLiteral("Mina"), 2700},
+                          {QStringLiteral("vPesquisaMineral"), QStringLiteral("Pesquisa Mineral"), 1300}});
+    connect(lista, &GradeLista::RegistroMovido, this, &AbaPesquisa::AdoPesquisaMineral_RegistroMovido);
+
+    GradeMatriz* grade = GridSondagem();
+    connect(grade, &GradeMatriz::TeclaDigitada, this, &AbaPesquisa::GridSondagem_TeclaDigitada);
+    connect(grade, &GradeMatriz::TeclaPressionada, this, [this](int&, int) { SetaTooBox(GridSondagem()); });
+    connect(grade, &GradeMatriz::TeclaSolta, this, [this](int&, int) {
+        GradeMatriz* sondagem = GridSondagem();
+        QString texto = sondagem->textoEdicao();
+        if (sondagem->emEdicao() && RetiraPontoInicial(texto))
+            sondagem->setTextoEdicao(texto);
+    });
+    connect(grade, &GradeMatriz::MudancaCelulaAtual, this, &AbaPesquisa::GridSondagem_MudancaCelulaAtual);
+    connect(grade, &GradeMatriz::CliqueGrade, this, &AbaPesquisa::RetornaPadrao);
+    // What is being typed in a cell reaches the array once the grid is left.
+    connect(grade, &GradeMatriz::LostFocus, this, [this] { GridSondagem()->confirmaEdicao(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        GradeMatriz* sondagem = GridSondagem();
+        if (agora != nullptr && sondagem->isAncestorOf(agora) && (antes == nullptr || !sondagem->isAncestorOf(antes)))
+            GridSondagem_GotFocus();
+    });
+}
+
+void AbaPesquisa::ligaCampoNumerico(ValorMonetario* campo, int tamanho)
+{
+    campo->setNumDecimais(0);
+    campo->setTamanhoMax(tamanho);
+    campo->setBackColor(CorFundoCampo(campo));
+    connect(campo, &ValorMonetario::TeclaDigitada, this, [this, campo](int& codigo) {
+        campo->setBackColor(CorFundoCampo(campo));
+        // What the user types is a whole number, also over a stored area shown with its decimals.
+        campo->setNumDecimais(0);
+        if (codigo != teclado::vbKeyReturn)
+            SetaTooBox(campo);
+        if (codigo == teclado::vbKeyReturn) {
+            codigo = 0;
+            teclado::EnviaTab(campo);
+        } else if (codigo != teclado::vbKeyBack && (codigo < '0' || codigo > '9')) {
+            codigo = 0;
+        }
+    });
+    connect(campo, &ValorMonetario::Change, this, [campo, tamanho] {
+        campo->setSelLength(tamanho);
+        campo->setBackColor(CorFundoCampo(campo));
+    });
+    connect(campo, &ValorMonetario::TeclaPressionada, this, [this, campo](int& codigo, int) {
+        if (codigo == teclado::vbKeyDelete)
+            SetaTooBox(campo);
+    });
+    connect(campo, &ValorMonetario::GotFocus, this, [campo, tamanho] { campo->setSelLength(tamanho); });
+}
+
+// ---- controls ---------------------------------------------------------------------------------------
+
+GradeLista* AbaPesquisa::GrdPesquisa() const
+{
+    return m_layout.controle<GradeLista>(QStringLiteral("GrdPesquisa"));
+}
+
+UCComboBox* AbaPesquisa::UCCmbMinaPesquisaMineral() const
+{
+    return m_layout.controle<UCComboBox>(QStringLiteral("UCCmbMinaPesquisaMineral"));
+}
+
+QGroupBox* AbaPesquisa::fraPesquisaMineral() const
+{
+    return m_layout.controle<QGroupBox>(QStringLiteral("fraPesquisaMineral"));
+}
+
+QRadioButton* AbaPesquisa::OptSim() const
+{
+    return m_layout.controle<QRadioButton>(QStringLiteral("OptSim"));
+}
+
+QRadioButton* AbaPesquisa::OptNao() const
+{
+    return m_layout.controle<QRadioButton>(QStringLiteral("OptNao"));
+}
+
+ValorMonetario* AbaPesquisa::TxtAreaPerquisaMineral1() const
+{
+    return m_layout.controle<ValorMonetario>(QStringLiteral("TxtAreaPerquisaMineral1"));
+}
+
+ValorMonetario* AbaPesquisa::TxtAreaPerquisaMineral2() const
+{
+    return m_layout.controle<ValorMonetario>(QStringLiteral("TxtAreaPerquisaMineral2"));
+}
+
+QCheckBox* AbaPesquisa::Checkbase1() const
+{
+    return m_layout.controle<QCheckBox>(QStringLiteral("Checkbase1"));
+}
+
+QCheckBox* AbaPesquisa::Checkbase2() const
+{
+    return m_layout.controle<QCheckBox>(QStringLiteral("Checkbase2"));
+}
+
+UCComboBox* AbaPesquisa::UCCmbEscala() const
+{
+    return m_layout.controle<UCComboBox>(QStringLiteral("UCCmbEscala"));
+}
+
+QListWidget* AbaPesquisa::LstMetodos() const
+{
+    return m_layout.controle<QListWidget>(QStringLiteral("LstMetodos"));
+}
+
+QListWidget* AbaPesquisa::LstAmostragem() const
+{
+    return m_layout.controle<QListWidget>(QStringLiteral("LstAmostragem"));
+}
+
+ValorMonetario* AbaPesquisa::txtQunatidade(int obra) const
+{
+    return m_layout.controle<ValorMonetario>(QStringLiteral("txtQunatidade%1").arg(obra));
+}
+
+ValorMonetario* AbaPesquisa::txtMetragemTotal(int obra) const
+{
+    return m_layout.controle<ValorMonetario>(QStringLiteral("txtMetragemTotal%1").arg(obra));
+}
+
+GradeMatriz* AbaPesquisa::GridSondagem() const
+{
+    return m_layout.controle<GradeMatriz>(QStringLiteral("GridSondagem"));
+}
+
+QList<ValorMonetario*> AbaPesquisa::camposNumericos() const
+{
+    // The order in which the fields are emptied and enabled.
+    return {TxtAreaPerquisaMineral1(), TxtAreaPerquisaMineral2(), txtQunatidade(1), txtMetragemTotal(1),
+            txtQunatidade(3),          txtMetragemTotal(3),       txtQunatidade(2), txtMetragemTotal(2)};
+}
+
+QList<QWidget*> AbaPesquisa::camposPesquisa() const
+{
+    QList<QWidget*> campos;
+    for (ValorMonetario* campo : camposNumericos())
+        campos << campo;
+    campos << Checkbase1() << Checkbase2() << UCCmbEscala() << GridSondagem() << LstMetodos() << LstAmostragem();
+    return campos;
+}
+
+void AbaPesquisa::mostraErro(const QSqlError& erro) const
+{
+    MsgBox(TextoErro(erro), vbCritical, kTitulo);
+}
+
+std::optional<qint64> AbaPesquisa::minaEscolhida() const
+{
+    if (UCCmbMinaPesquisaMineral()->ListIndex() < 0)
+        return std::nullopt;
+    return UCCmbMinaPesquisaMineral()->ItemData(UCCmbMinaPesquisaMineral()->ListIndex());
+}
+
+// ---- lists ------------------------------------------------------------------------------------------
+
+void AbaPesquisa::CarregaCatalogos()
+{
+    const auto preenchendo = PreenchimentoPorCodigo();
+    const DefinicaoCatalogo escala = Catalogo(CatalogoRecursos::EscalaMapa);
+    UCCmbEscala()->Clear();
+    UCCmbEscala()->setCampoItem(escala.campoItem);
+    UCCmbEscala()->setCampoTexto(escala.campoTexto);
+    UCCmbEscala()->setSorted(escala.ordenadoPorTexto);
+    UCCmbEscala()->setQuery(escala.sql);
+    if (!UCCmbEscala()->preencheCombo())
+        mostraErro(UCCmbEscala()->erro());
+    for (const auto& [lista, catalogo] : {std::pair{LstMetodos(), CatalogoRecursos::MetodoGeofisico},
+                                          std::pair{LstAmostragem(), CatalogoRecursos::TipoAmostragem}}) {
+        const DefinicaoCatalogo definicao = Catalogo(catalogo);
+        Execucao ex;
+        const auto linhas = ex.seleciona(definicao.sql);
+        if (!linhas) {
+            mostraErro(ex.erro());
+            continue;
+        }
+        const QSignalBlocker silencio(lista);
+        lista->clear();
+        for (const QVariantList& l : *linhas) {
+            auto* item = new QListWidgetItem(l.at(1).toString(), lista);
+            item->setData(Qt::UserRole, l.at(0).toLongLong());
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    }
+}
+
+void AbaPesquisa::CarregaTodasMinasPesq()
+{
+    UCComboBox* combo = UCCmbMinaPesquisaMineral();
+    const ConsultaLista consulta = ConsultaMinasPesquisa(m_chave, false);
+    combo->Clear();
+    combo->setQuery(consulta.sql, consulta.valores);
+    if (!combo->preencheCombo())
+        mostraErro(combo->erro());
+}
+
+void AbaPesquisa::CarregaMinasNaoCadastradasPesq()
+{
+    UCComboBox* combo = UCCmbMinaPesquisaMineral();
+    const ConsultaLista consulta = ConsultaMinasPesquisa(m_chave, true);
+    combo->Clear();
+    combo->setQuery(consulta.sql, consulta.valores);
+    if (!combo->preencheCombo())
+        mostraErro(combo->erro());
+}
+
+void AbaPesquisa::PreencheGridSondagem()
+{
+    QList<TipoSondagem> tipos;
+    QSqlError erro;
+    if (!LeTiposSondagem(tipos, &erro))
+        mostraErro(erro);
+    for (int i = 0; i < tipos.size(); ++i) {
+        m_xaSondagem->setValor(i, cId, tipos.at(i).id);
+        m_xaSondagem->setValor(i, cDescricao, tipos.at(i).descricao);
+    }
+    GradeMatriz* grade = GridSondagem();
+    const QColor fundo = CorFundoCampo(grade);
+    // clang-format off
+    grade->defineColunas({
+        ColunaGrade(QString(), 300).oculta().trava().semFoco().centralizada(),
+        ColunaGrade(QStringLiteral("Tipo de Sondagem"), 1650).trava().semFoco().fundo(corBotao(grade)),
+        ColunaGrade(QStringLiteral("Quantidade"), 950).direita().cabecalhoCentralizado().formato("#,##0").fundo(fundo),
+        ColunaGrade(QStringLiteral("Metragem Total (m)"), 1550).direita().cabecalhoCentralizado().formato("#,##0").fundo(fundo),
+    });
+    // clang-format on
+    grade->setAlturaLinhas(195);
+    grade->setSeletoresRegistro(false);
+    grade->setDirecaoEnter(GradeMatriz::DirecaoEnter::Nenhuma);
+    // With fewer catalogue rows than the grid has room for, the rows without a type stay hidden.
+    grade->setMatriz(m_xaSondagem);
+    for (int i = static_cast<int>(tipos.size()); i < kLinhasSondagem; ++i)
+        grade->setLinhaVisivel(i, false);
+}
+
+// ---- showing and clearing ---------------------------------------------------------------------------
+
+int AbaPesquisa::QuantidadeRegistros() const
+{
+    return GrdPesquisa()->totalRegistros();
+}
+
+void AbaPesquisa::releGrade(std::optional<qint64> mina)
+{
+    const QScopedValueRollback<bool> atualizando(blnAtualizandoPesq, true);
+    GradeLista* grade = GrdPesquisa();
+    if (!grade->abreComando(m_chave, QStringLiteral("PesquisaMineral"), {}, QStringLiteral("DescMina, IdMina")))
+        mostraErro(grade->ultimoErro());
+    if (mina && !grade->localiza(QStringLiteral("IdMina"), *mina))
+        grade->moveFirst();
+}
+
+void AbaPesquisa::MontaTela()
+{
+    releGrade(m_minaAtual);
+    MontaTelaPesq();
+}
+
+void AbaPesquisa::Original()
+{
+    for (QWidget* campo : {static_cast<QWidget*>(TxtAreaPerquisaMineral1()), static_cast<QWidget*>(UCCmbEscala()),
+                           static_cast<QWidget*>(TxtAreaPerquisaMineral2()), static_cast<QWidget*>(LstMetodos())})
+        pinta(campo, CorFundoCampo(campo));
+    for (int obra = 1; obra <= 3; ++obra) {
+        pinta(txtQunatidade(obra), CorFundoCampo(txtQunatidade(obra)));
+        pinta(txtMetragemTotal(obra), CorFundoCampo(txtMetragemTotal(obra)));
+    }
+    for (QCheckBox* base : {Checkbase1(), Checkbase2()})
+        pinta(base, base->parentWidget()->palette().color(QPalette::Button));
+}
+
+void AbaPesquisa::MontaTelaPesq()
+{
+    const auto preenchendo = PreenchimentoPorCodigo();
+    Original();
+    if (!GrdPesquisa()->temRegistroAtual()) {
+        m_minaAtual.reset();
+        LimparCamposPesq();
+        DefineEstado(EstadoBarra::Editado);
+        return;
+    }
+    const QScopedValueRollback<bool> montando(blnMontandoTelaPesq, true);
+    const qint64 idMina = GrdPesquisa()->campo(QStringLiteral("IdMina")).toLongLong();
+    m_minaAtual = idMina;
+    CarregaTodasMinasPesq();
+    UCCmbMinaPesquisaMineral()->SelecionarItem(idMina);
+    PesquisaMineral pesquisa;
+    bool existe = false;
+    QSqlError erro;
+    if (!LePesquisa(m_chave, idMina, pesquisa, existe, &erro))
+        mostraErro(erro);
+    mostra(pesquisa);
+    UCCmbMinaPesquisaMineral()->setEnabled(false);
+    OperacaoForm = 0;
+    DefineEstado(EstadoBarra::Navegacao);
+}
+
+void AbaPesquisa::mostra(const PesquisaMineral& p)
+{
+    mostraArea(TxtAreaPerquisaMineral1(), p.areaGeologica);
+    mostraArea(TxtAreaPerquisaMineral2(), p.areaGeofisica);
+    txtQunatidade(1)->setText(formata(p.pocoQtd, "#,##0"));
+    txtMetragemTotal(1)->setText(formata(p.pocoMetragem, "#,##0"));
+    txtQunatidade(3)->setText(formata(p.trincheiraQtd, "#,##0"));
+    txtMetragemTotal(3)->setText(formata(p.trincheiraMetragem, "#,##0"));
+    txtQunatidade(2)->setText(formata(p.tunelQtd, "#,##0"));
+    txtMetragemTotal(2)->setText(formata(p.tunelMetragem, "#,##0"));
+    // An answer other than S or N leaves the options as they are; the options' handlers enable the inputs.
+    const QString resposta = p.resposta.toString();
+    if (p.resposta.isNull())
+        escolheResposta(nullptr);
+    else if (resposta == QLatin1String("S"))
+        escolheResposta(OptSim());
+    else if (resposta == QLatin1String("N"))
+        escolheResposta(OptNao());
+    Checkbase1()->setChecked(p.planimetrica);
+    Checkbase2()->setChecked(p.planialtimetrica);
+    if (p.idEscala.isNull())
+        UCCmbEscala()->setListIndex(-1);
+    else
+        UCCmbEscala()->SelecionarItem(p.idEscala.toLongLong());
+    for (int linha = 0; linha < m_xaSondagem->linhas(); ++linha) {
+        m_xaSondagem->setValor(linha, cQuantidade, QString());
+        m_xaSondagem->setValor(linha, cMetragem, QString());
+        for (const SondagemPesquisa& s : p.sondagens) {
+            if (m_xaSondagem->valor(linha, cId).toLongLong() != s.idTipoSondagem)
+                continue;
+            m_xaSondagem->setValor(linha, cQuantidade, formata(s.quantidade, "##,##0"));
+            m_xaSondagem->setValor(linha, cMetragem, formata(s.metragem, "##,##0"));
+        }
+    }
+    GridSondagem()->reassocia();
+    const QSignalBlocker m(LstMetodos());
+    const QSignalBlocker a(LstAmostragem());
+    marca(LstMetodos(), p.metodos);
+    marca(LstAmostragem(), p.amostragens);
+}
+
+void AbaPesquisa::mostraArea(ValorMonetario* campo, const QVariant& area)
+{
+    // A stored area keeps its decimals until the user types over it: a field of whole numbers would round it
+    // when it is left, and the rounded figure would be stored.
+    campo->setNumDecimais(area.isNull() ? 0 : kSemFormato);
+    campo->setText(formata(area, "##,##0.#0"));
+}
+
+void AbaPesquisa::escolheResposta(QRadioButton* opcao)
+{
+    if (opcao != nullptr) {
+        opcao->setChecked(true);
+        return;
+    }
+    // Neither answer: the exclusive pair lets go of its choice only while it is not exclusive.
+    for (QRadioButton* o : {OptSim(), OptNao()}) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
+void AbaPesquisa::LimparCamposPesq()
+{
+    const auto preenchendo = PreenchimentoPorCodigo();
+    CarregaMinasNaoCadastradasPesq();
+    if (UCCmbMinaPesquisaMineral()->ListCount() > 0)
+        UCCmbMinaPesquisaMineral()->setListIndex(0);
+    else
+        HabilitaDesabilitaFramePesquisa();
+    UCCmbMinaPesquisaMineral()->setEnabled(true);
+    escolheResposta(nullptr);
+    Limpa();
+    OperacaoForm = 1;
+}
+
+void AbaPesquisa::LimpaCampos()
+{
+    // The grid stays on the record shown before: Undo shows that one again.
+    LimparCamposPesq();
+}
+
+void AbaPesquisa::Limpa()
+{
+    for (ValorMonetario* campo : camposNumericos()) {
+        campo->setNumDecimais(0);
+        campo->setText(QString());
+    }
+    Checkbase1()->setChecked(false);
+    Checkbase2()->setChecked(false);
+    UCCmbEscala()->setListIndex(-1);
+    for (int linha = 0; linha < m_xaSondagem->linhas(); ++linha) {
+        m_xaSondagem->setValor(linha, cQuantidade, QString());
+        m_xaSondagem->setValor(linha, cMetragem, QString());
+    }
+    GridSondagem()->reassocia();
+    for (QListWidget* lista : {LstMetodos(), LstAmostragem()}) {
+        const QSignalBlocker silencio(lista);
+        for (int i = 0; i < lista->count(); ++i)
+            lista->item(i)->setCheckState(Qt::Unchecked);
+    }
+}
+
+void AbaPesquisa::ConcluiAbertura()
+{
+    const auto preenchendo = PreenchimentoPorCodigo();
+    if (QuantidadeRegistros() == 0) {
+        CarregaTodasMinasPesq();
+        DesabilitaCamposPesq();
+        if (UCCmbMinaPesquisaMineral()->ListCount() > 0)
+            UCCmbMinaPesquisaMineral()->setListIndex(0);
+    }
+    HabilitaDesabilitaFramePesquisa();
+    blnAlteraCampo = false;
+}
+
+void AbaPesquisa::HabilitaDesabilitaFramePesquisa()
+{
+    const bool mina = UCCmbMinaPesquisaMineral()->ListIndex() >= 0;
+    for (QWidget* w : {static_cast<QWidget*>(fraPesquisaMineral()), static_cast<QWidget*>(OptSim()),
+                       static_cast<QWidget*>(OptNao())})
+        w->setEnabled(mina);
+}
+
+void AbaPesquisa::HabilitaCamposPesq()
+{
+    if (!OptSim()->isChecked())
+        OptSim()->setChecked(true);
+    for (QWidget* campo : camposPesquisa())
+        campo->setEnabled(true);
+}
+
+void AbaPesquisa::DesabilitaCamposPesq()
+{
+    for (QWidget* campo : camposPesquisa())
+        campo->setEnabled(false);
+    const QColor cinza = palette().color(QPalette::Midlight);
+    GridSondagem()->setCorFundoColuna(cQuantidade, cinza);
+    GridSondagem()->setCorFundoColuna(cMetragem, cinza);
+}
+
+void AbaPesquisa::AposNovo()
+{
+    UCCmbMinaPesquisaMineral()->setFocus(Qt::OtherFocusReason);
+}
+
+void AbaPesquisa::AdoPesquisaMineral_RegistroMovido(int motivo)
+{
+    if (blnAtualizandoPesq || motivo != GradeLista::adRsnMove)
+        return;
+    MontaTelaPesq();
+    OperacaoForm = QuantidadeRegistros() > 0 ? 0 : 1;
+    blnAlteraCampo = false;
+    DefineEstado(QuantidadeRegistros() > 0 ? EstadoBarra::Navegacao : EstadoBarra::Vazio);
+}
+
+void AbaPesquisa::EntraEstadoVazio()
+{
+    // Undone or deleted down to an empty list, the tab holds nothing to save: leaving the screen asks nothing.
+    blnAlteraCampo = false;
+}
+
+void AbaPesquisa::TeclaEsc()
+{
+    // Esc belongs to the reserves tab, whatever tab is shown: the research input stays as typed.
+}
+
+// ---- the mine, the answer and the inputs ------------------------------------------------------------
+
+void AbaPesquisa::UCCmbMinaPesquisaMineral_Click()
+{
+    HabilitaDesabilitaFramePesquisa();
+    PintaFundo(UCCmbMinaPesquisaMineral(), CorFundoCampo(UCCmbMinaPesquisaMineral()));
+    SetaTooBox(UCCmbMinaPesquisaMineral());
+}
+
+void AbaPesquisa::UCCmbEscala_Click()
+{
+    PintaFundo(UCCmbEscala(), CorFundoCampo(UCCmbEscala()));
+    SetaTooBox(UCCmbEscala());
+}
+
+void AbaPesquisa::OptSim_Click()
+{
+    SetaTooBox(OptSim());
+    for (QWidget* w : {static_cast<QWidget*>(fraPesquisaMineral()), static_cast<QWidget*>(OptNao()),
+                       static_cast<QWidget*>(OptSim())})
+        pinta(w, corBotao(w));
+    GridSondagem()->setCorFundoColuna(cQuantidade, CorFundoCampo(GridSondagem()));
+    GridSondagem()->setCorFundoColuna(cMetragem, CorFundoCampo(GridSondagem()));
+    HabilitaCamposPesq();
+}
+
+bool AbaPesquisa::temDadosPesquisa() const
+{
+    for (const ValorMonetario* campo : camposNumericos())
+        if (!campo->Text().isEmpty())
+            return true;
+    if (UCCmbEscala()->ListIndex() != -1 || Checkbase1()->isChecked() || Checkbase2()->isChecked())
+        return true;
+    for (int linha = 0; linha < m_xaSondagem->linhas(); ++linha)
+        if (!(m_xaSondagem->texto(linha, cQuantidade) + m_xaSondagem->texto(linha, cMetragem)).isEmpty())
+            return true;
+    // The ticks of the two lists are no data to lose.
+    return false;
+}
+
+void AbaPesquisa::OptNao_Click()
+{
+    DesabilitaCamposPesq();
+    SetaTooBox(OptNao());
+    for (QWidget* w : {static_cast<QWidget*>(fraPesquisaMineral()), static_cast<QWidget*>(OptNao()),
+                       static_cast<QWidget*>(OptSim())})
+        pinta(w, corBotao(w));
+    if (blnMontandoTelaPesq || !OptNao()->isChecked())
+        return;
+    GridSondagem()->confirmaEdicao();
+    QString pergunta;
+    if (OperacaoForm == 1 && temDadosPesquisa())
+        pergunta = QStringLiteral("Os dados contidos em Pesquisa Mineral (no Ano-Base) serão excluídos. Deseja "
+                                  "prosseguir?");
+    else if (OperacaoForm == 2)
+        pergunta = QStringLiteral("Os dados contidos em Pesquisa Mineral ( no Ano-Base ) serão excluídos. Deseja "
+                                  "prosseguir?");
+    if (pergunta.isEmpty())
+        return;
+    if (MsgBox(pergunta, vbExclamation + vbYesNo, kTela) == vbYes) {
+        Limpa();
+        DesabilitaCamposPesq();
+    } else {
+        OptSim()->setChecked(true);
+    }
+}
+
+void AbaPesquisa::Checkbase_Click()
+{
+    for (QCheckBox* base : {Checkbase1(), Checkbase2()})
+        pinta(base, base->parentWidget()->palette().color(QPalette::Button));
+    SetaTooBox(qobject_cast<QWidget*>(sender()));
+}
+
+void AbaPesquisa::LstMetodos_Click()
+{
+    PintaFundo(LstMetodos(), CorFundoCampo(LstMetodos()));
+    SetaTooBox(LstMetodos());
+}
+
+void AbaPesquisa::LstAmostragem_Click()
+{
+    SetaTooBox(LstAmostragem());
+}
+
+// ---- the drilling grid ------------------------------------------------------------------------------
+
+void AbaPesquisa::GridSondagem_GotFocus()
+{
+    GridSondagem()->setCelulaAtual(0, cQuantidade);
+}
+
+void AbaPesquisa::GridSondagem_MudancaCelulaAtual()
+{
+    lngLinhaSondagem = GridSondagem()->linhaAtual();
+    lngColunaSondagem = GridSondagem()->colunaAtual();
+    GridSondagem()->atualiza();
+}
+
+void AbaPesquisa::GridSondagem_TeclaDigitada(int& codigo)
+{
+    GradeMatriz* grade = GridSondagem();
+    if (codigo != teclado::vbKeyReturn)
+        SetaTooBox(grade);
+    if (codigo == teclado::vbKeyReturn) {
+        if (lngColunaSondagem == cMetragem && grade->linhaAtual() == kLinhasSondagem - 1 &&
+            lngLinhaSondagem == kLinhasSondagem - 1) {
+            grade->confirmaEdicao();
+            LstAmostragem()->setFocus(Qt::TabFocusReason);
+        } else if (lngColunaSondagem == cMetragem) {
+            grade->confirmaEdicao();
+            grade->setCelulaAtual(grade->linhaAtual() + 1, cQuantidade);
+        }
+        codigo = 0;
+    } else if (codigo != teclado::vbKeyBack && (codigo < '0' || codigo > '9')) {
+        codigo = 0;
+    }
+    grade->setCorFundoColuna(cQuantidade, CorFundoCampo(grade));
+    grade->setCorFundoColuna(cMetragem, CorFundoCampo(grade));
+}
+
+void AbaPesquisa::CriticaGridSondagem()
+{
+    GridSondagem()->setEstiloCelulaAtual({Qt::black, Qt::yellow, true});
+}
+
+void AbaPesquisa::RetornaPadrao()
+{
+    GridSondagem()->setEstiloCelulaAtual(
+        {palette().color(QPalette::WindowText), CorFundoCampo(GridSondagem()), std::nullopt});
+}
+
+// ---- the save check, storing and deleting -----------------------------------------------------------
+
+bool AbaPesquisa::CriticaGravacao()
+{
+    GradeMatriz* grade = GridSondagem();
+    grade->confirmaEdicao();
+    const auto preenchido = [](const ValorMonetario* campo) { return !campo->Text().isEmpty(); };
+    EntradaCriticaPesquisa e;
+    e.mina = minaEscolhida().has_value();
+    e.sim = OptSim()->isChecked();
+    e.nao = OptNao()->isChecked();
+    e.areaGeologica = preenchido(TxtAreaPerquisaMineral1());
+    e.planimetrica = Checkbase1()->isChecked();
+    e.planialtimetrica = Checkbase2()->isChecked();
+    e.escala = UCCmbEscala()->ListIndex() >= 0;
+    e.areaGeofisica = preenchido(TxtAreaPerquisaMineral2());
+    e.metodo = marcado(LstMetodos());
+    e.amostragem = marcado(LstAmostragem());
+    e.pocoQtd = preenchido(txtQunatidade(1));
+    e.pocoMetragem = preenchido(txtMetragemTotal(1));
+    e.tunelQtd = preenchido(txtQunatidade(2));
+    e.tunelMetragem = preenchido(txtMetragemTotal(2));
+    e.trincheiraQtd = preenchido(txtQunatidade(3));
+    e.trincheiraMetragem = preenchido(txtMetragemTotal(3));
+    for (int linha = 0; linha < m_xaSondagem->linhas(); ++linha)
+        e.sondagens << qMakePair(m_xaSondagem->texto(linha, cQuantidade), m_xaSondagem->texto(linha, cMetragem));
+    const ResultadoCriticaPesquisa resultado = CriticaCamposPesq(e);
+    for (const FalhaPesquisa& falha : resultado.falhas) {
+        MsgBox(falha.mensagem, vbCritical, falha.tituloPesquisa ? kTitulo : kTela);
+        for (const QString& nome : falha.pintados)
+            if (QWidget* controle = findChild<QWidget*>(nome))
+                pinta(controle, CorErroCampo());
+        for (const QString& nome : falha.foco)
+            if (QWidget* controle = findChild<QWidget*>(nome))
+                controle->setFocus(Qt::OtherFocusReason);
+        if (falha.linhaSondagem >= 0) {
+            grade->setEstiloMarcador(GradeMatriz::kMarcadorRealcado);
+            grade->setCelulaAtual(falha.linhaSondagem, falha.colunaSondagem);
+            CriticaGridSondagem();
+        }
+    }
+    return resultado.aceita;
+}
+
+PesquisaMineral AbaPesquisa::pesquisaDaTela()
+{
+    GridSondagem()->confirmaEdicao();
+    PesquisaMineral p;
+    p.idMina = minaEscolhida().value_or(0);
+    p.planimetrica = Checkbase1()->isChecked();
+    p.planialtimetrica = Checkbase2()->isChecked();
+    if (OptSim()->isChecked())
+        p.resposta = QStringLiteral("S");
+    else if (OptNao()->isChecked())
+        p.resposta = QStringLiteral("N");
+    p.areaGeologica = numeroOuNulo(TxtAreaPerquisaMineral1()->Text());
+    if (UCCmbEscala()->ListIndex() >= 0)
+        p.idEscala = UCCmbEscala()->ItemData(UCCmbEscala()->ListIndex());
+    p.areaGeofisica = numeroOuNulo(TxtAreaPerquisaMineral2()->Text());
+    p.pocoQtd = numeroOuNulo(txtQunatidade(1)->Text());
+    p.pocoMetragem = numeroOuNulo(txtMetragemTotal(1)->Text());
+    p.trincheiraQtd = numeroOuNulo(txtQunatidade(3)->Text());
+    p.trincheiraMetragem = numeroOuNulo(txtMetragemTotal(3)->Text());
+    p.tunelQtd = numeroOuNulo(txtQunatidade(2)->Text());
+    p.tunelMetragem = numeroOuNulo(txtMetragemTotal(2)->Text());
+    p.metodos = marcados(LstMetodos());
+    p.amostragens = marcados(LstAmostragem());
+    for (int linha = 0; linha < m_xaSondagem->linhas(); ++linha) {
+        const QVariant id = m_xaSondagem->valor(linha, cId);
+        if (id.isNull())
+            continue;
+        p.sondagens << SondagemPesquisa{id.toLongLong(), numeroOuNulo(m_xaSondagem->texto(linha, cQuantidade)),
+                                        numeroOuNulo(m_xaSondagem->texto(linha, cMetragem))};
+    }
+    return p;
+}
+
+bool AbaPesquisa::grava()
+{
+    QSqlError erro;
+    if (!GravaPesquisa(m_chave, pesquisaDaTela(), &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    m_minaAtual = minaEscolhida();
+    return true;
+}
+
+bool AbaPesquisa::IncluirRegistro()
+{
+    return grava();
+}
+
+bool AbaPesquisa::AlterarRegistro()
+{
+    return grava();
+}
+
+void AbaPesquisa::AposGravar(int modo)
+{
+    if (modo == 1 || modo == 2)
+        MontaTela();
+}
+
+bool AbaPesquisa::ExcluirRegistro()
+{
+    const std::optional<qint64> mina = minaEscolhida();
+    QSqlError erro;
+    if (!mina || !ExcluiPesquisa(m_chave, *mina, &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    m_minaAtual.reset();
+    return true;
+}
+
+// ---- keys -------------------------------------------------------------------------------------------
+
+bool AbaPesquisa::eventFilter(QObject* objeto, QEvent* evento)
+{
+    UCComboBox* mina = UCCmbMinaPesquisaMineral();
+    const bool naMina = objeto == mina || objeto == mina->focusProxy() || objeto == mina->cmbBox();
+    if (evento->type() == QEvent::FocusOut && naMina &&
+        static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason) {
+        PintaFundo(mina, CorFundoCampo(mina));
+    } else if (evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const int caractere = teclado::CodigoCaractere(tecla);
+        // Esc belongs to the reserves tab; it neither changes nor marks the research record.
+        if (caractere == teclado::vbKeyEscape) {
+            TeclaEsc();
+            return true;
+        }
+        UCComboBox* escala = UCCmbEscala();
+        if ((objeto == escala->cmbBox() || objeto == escala || objeto == escala->focusProxy()) &&
+            teclado::CodigoTecla(tecla) == teclado::vbKeyDelete) {
+            escala->setListIndex(-1);
+            return true;
+        }
+        const bool avancaComEnter = naMina || objeto == escala->cmbBox() || objeto == escala ||
+                                    objeto == LstMetodos() || objeto == LstAmostragem() || objeto == Checkbase1() ||
+                                    objeto == Checkbase2() || objeto == OptSim() || objeto == OptNao();
+        if (avancaComEnter && caractere == teclado::vbKeyReturn) {
+            if (objeto == LstMetodos())
+                PintaFundo(LstMetodos(), CorFundoCampo(LstMetodos()));
+            teclado::EnviaTab(static_cast<QWidget*>(objeto));
+            return true;
+        }
+    }
+    return TelaCapitulo::eventFilter(objeto, evento);
+}
+
+} // namespace zev

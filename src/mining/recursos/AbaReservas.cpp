@@ -1,0 +1,1169 @@
+#include "mining/recursos/AbaReservas.h"
+
+#include "controls/GradeLista.h"
+#include "controls/RegraCritica.h"
+#include "controls/Teclado.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "core/BancoDados.h"
+#include "core/EstadoGlobal.h"
+#include "core/Numeros.h"
+#include "core/frmMsgExclusao.h"
+#include "platform/Mensagens.h"
+#include "platform/Twips.h"
+#include "unidades/kvt/ManutencaoKVT.h"
+#include "unidades/kvt/frmSubstanciaKVT.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QToolBar>
+
+namespace zev {
+
+using namespace platform;
+using namespace mineracao;
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Reservas Minerais (Final Ano-Base)");
+const QString kLegendaTela = QStringLiteral("Recursos Minerais");
+
+const char* const kInfixos[kCategoriasReserva] = {"Med", "Ind", "Inf", "Min"};
+
+// The substance list's height with and without the figures frame (twips).
+constexpr int kAlturaLista = 450;
+constexpr int kAlturaListaSemFiguras = 850;
+
+QString nomeCampo(int categoria, const char* parte)
+{
+    return QStringLiteral("txtRes") + QLatin1String(kInfixos[categoria]) + QLatin1String(parte);
+}
+
+// "123.456/2001" as the process pickers show it, from its stored parts.
+QString textoProcesso(const QString& velm, const QString& anoVelm)
+{
+    return velm.left(3) + u'.' + velm.mid(3, 3) + u'/' + anoVelm;
+}
+
+QString unidadeComSimbolo(const QString& unidade, const QString& simbolo)
+{
+    return unidade + u'-' + simbolo;
+}
+
+// The reserve unit at the end of a substance's or an ore's text, inside its parentheses.
+QString unidadeDoTexto(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    const int abre = t.lastIndexOf(u'(');
+    if (abre < 0 || !t.endsWith(u')'))
+        return QString();
+    return t.mid(abre + 1, t.size() - abre - 2);
+}
+
+QString textoFigura(const QVariant& valor)
+{
+    return valor.isNull() ? QString() : valor.toString().trimmed();
+}
+
+} // namespace
+
+AbaReservas::AbaReservas(const ChaveRelatorio& chave, QWidget* parent)
+    : TelaCapitulo(QStringLiteral("AbaReservas"), kTitulo, parent), m_chave(chave), m_layout(this)
+{
+    ToolbarZEV()->setObjectName(QStringLiteral("TlbReservaMineral"));
+    DefineDicasBarra(QStringLiteral("Selecionar Mina"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
+                     QStringLiteral("Cancelar"));
+    // The list and the figure fields count as edits too.
+    DefineTiposMonitorados({QStringLiteral("QComboBox"), QStringLiteral("QLineEdit"), QStringLiteral("zev::UCComboBox"),
+                            QStringLiteral("QListWidget"), QStringLiteral("QPushButton"),
+                            QStringLiteral("QRadioButton"), QStringLiteral("zev::ValorMonetario")});
+    criaControles();
+}
+
+void AbaReservas::criaControles()
+{
+    const auto combo = [](QWidget* pai) { return new UCComboBox(pai); };
+    const auto valor = [](QWidget* pai) { return new ValorMonetario(pai); };
+    const QString fr = QStringLiteral("fraReavaliacaoReserva");
+    const QString fp = QStringLiteral("fraAlteracaoPAE");
+    const QString ff = QStringLiteral("fraReserva");
+    using T = TipoControle;
+    // clang-format off
+    QVector<ItemLayout> itens = {
+        {QStringLiteral("lblMina"), T::Rotulo, QStringLiteral("Mina:"), 0, 540, 540, 195},
+        {QStringLiteral("cmbMina"), T::Outro, {}, 600, 480, 3000, 315, 0, {}, combo},
+        {QStringLiteral("lblVELM"), T::Rotulo, QStringLiteral("VELM:"), 3720, 540, 540, 195},
+        {QStringLiteral("cmbVELM"), T::Outro, {}, 4320, 480, 1500, 315, 0, {}, combo},
+        {QStringLiteral("lblMinerio"), T::Rotulo, QStringLiteral("Minério:"), 0, 900, 600, 195},
+        {QStringLiteral("cmbMinerio"), T::Outro, {}, 720, 840, 4500, 315, 0, {}, combo},
+        {QStringLiteral("cmdSubstanciaKVT"), T::Botao, QStringLiteral("Correlação Substância(s) KVT"), 5940, 480, 3300, 375},
+        {QStringLiteral("lblSubstancia"), T::Rotulo, QStringLiteral("Substância:"), 0, 1260, 900, 195},
+        {QStringLiteral("cmbSubstancia"), T::Outro, {}, 960, 1200, 3600, 315, 0, {}, combo},
+        {QStringLiteral("cmdIncluirSubstancia"), T::Botao, QStringLiteral("+"), 4620, 1200, 480, 315},
+        {QStringLiteral("cmdExcluirSubstancia"), T::Botao, QStringLiteral("-"), 5160, 1200, 480, 315},
+        {QStringLiteral("lblSubstancias"), T::Rotulo, QStringLiteral("Substância(s) Útil(eis) a que se refere o Minério:"), 0, 1620, 5640, 195},
+        {QStringLiteral("lstSubstancia"), T::Lista, {}, 0, 1860, 5640, kAlturaLista},
+        {fr, T::Moldura, {}, 5700, 1140, 3540, 660},
+        {QStringLiteral("lblReavaliacaoReserva"), T::Rotulo, QStringLiteral("Houve reavaliação de Reservas no Ano-Base?"), 60, 150, 3420, 195, 0, fr},
+        {QStringLiteral("OptReavReservaSim"), T::Opcao, QStringLiteral("Sim"), 60, 390, 900, 195, 0, fr},
+        {QStringLiteral("optReavReservaNao"), T::Opcao, QStringLiteral("Não"), 1080, 390, 900, 195, 0, fr},
+        {fp, T::Moldura, {}, 5700, 1860, 3540, 660},
+        {QStringLiteral("lblAlteracaoPAE"), T::Rotulo, QStringLiteral("Houve alteração do PAE no ano-base?"), 60, 150, 3420, 195, 0, fp},
+        {QStringLiteral("optAltPAEsim"), T::Opcao, QStringLiteral("Sim"), 60, 390, 900, 195, 0, fp},
+        {QStringLiteral("optAltPAENao"), T::Opcao, QStringLiteral("Não"), 1080, 390, 900, 195, 0, fp},
+        {ff, T::Moldura, {}, 0, 2580, 9240, 1800},
+        {QStringLiteral("lblMassaVolume"), T::Rotulo, QStringLiteral("Massa/Volume"), 1080, 180, 1440, 195, 0, ff},
+        {QStringLiteral("lblUnidade"), T::Rotulo, QStringLiteral("Unidade"), 2580, 180, 900, 195, 0, ff},
+        {QStringLiteral("lblContido"), T::Rotulo, QStringLiteral("Contido:"), 3600, 180, 1440, 195, 0, ff},
+        {QStringLiteral("lblUnidadeContido"), T::Rotulo, QStringLiteral("Unidade:"), 5100, 180, 900, 195, 0, ff},
+        {QStringLiteral("lblTeor"), T::Rotulo, QStringLiteral("Teor:"), 6120, 180, 1440, 195, 0, ff},
+        {QStringLiteral("lblUnidadeTeor"), T::Rotulo, QStringLiteral("Unidade:"), 7620, 180, 900, 195, 0, ff},
+    };
+    const char* const legendas[kCategoriasReserva] = {"Medida", "Indicada", "Inferida", "Lavrável"};
+    for (int c = 0; c < kCategoriasReserva; ++c) {
+        const int top = 420 + c * 330;
+        itens << ItemLayout{QStringLiteral("lblRes") + QLatin1String(kInfixos[c]), T::Rotulo, QString::fromUtf8(legendas[c]), 120, top + 60, 900, 195, 0, ff}
+              << ItemLayout{nomeCampo(c, "MassaVolume"), T::Outro, {}, 1080, top, 1440, 315, 0, ff, valor}
+              << ItemLayout{nomeCampo(c, "Unid"), T::Texto, {}, 2580, top, 900, 315, 10, ff}
+              << ItemLayout{nomeCampo(c, "Cont"), T::Outro, {}, 3600, top, 1440, 315, 0, ff, valor}
+              << ItemLayout{nomeCampo(c, "ContUnid"), T::Texto, {}, 5100, top, 900, 315, 10, ff}
+              << ItemLayout{nomeCampo(c, "Teor"), T::Texto, {}, 6120, top, 1440, 315, 10, ff}
+              << ItemLayout{nomeCampo(c, "TeorUnid"), T::Texto, {}, 7620, top, 900, 315, 10, ff};
+    }
+    itens << ItemLayout{QStringLiteral("Reservagrid"), T::GradeLista, {}, 0, 4440, 9240, 1380};
+    // clang-format on
+    m_layout.cria(itens);
+
+    for (UCComboBox* c : {cmbMina(), cmbVELM(), cmbMinerio(), cmbSubstancia()}) {
+        c->setConexao(Conexao());
+        c->setSorted(false);
+        PintaFundo(c, CorFundoCampo(c));
+        MonitoraCampo(c);
+    }
+    cmbMina()->setCampoItem(QStringLiteral("IdMina"));
+    cmbMina()->setCampoTexto(QStringLiteral("DescMina"));
+    cmbVELM()->setCampoTexto(QStringLiteral("VELM"));
+    cmbMinerio()->setCampoItem(QStringLiteral("IdMinerio"));
+    cmbMinerio()->setCampoTexto(QStringLiteral("DescMinerio"));
+    cmbSubstancia()->setCampoItem(QStringLiteral("IdSubstancia"));
+    cmbSubstancia()->setCampoTexto(QStringLiteral("DescSubstancia"));
+    cmdIncluirSubstancia()->setToolTip(QStringLiteral("Incluir Substância"));
+    cmdExcluirSubstancia()->setToolTip(QStringLiteral("Excluir Substância"));
+    lstSubstancia()->setSelectionMode(QAbstractItemView::SingleSelection);
+    PintaFundo(lstSubstancia(), CorFundoCampo(lstSubstancia()));
+
+    for (int c = 0; c < kCategoriasReserva; ++c) {
+        for (ValorMonetario* v : {massaVolume(c), contido(c)}) {
+            v->setTamanhoMax(14);
+            PintaFundo(v, CorFundoCampo(v));
+            MonitoraCampo(v);
+            for (QWidget* parte = v; parte != nullptr; parte = parte->focusProxy())
+                parte->installEventFilter(this);
+        }
+        massaVolume(c)->setNumDecimais(0);
+        contido(c)->setNumDecimais(2);
+        teor(c)->setAlignment(Qt::AlignRight);
+        teor(c)->setEnabled(false);
+        for (const char* parte : {"Unid", "ContUnid", "TeorUnid"}) {
+            auto* unidade = static_cast<QLineEdit*>(campo(c, parte));
+            unidade->setAlignment(Qt::AlignCenter);
+            unidade->setReadOnly(true);
+            unidade->setEnabled(false);
+        }
+        for (ValorMonetario* v : {massaVolume(c), contido(c)})
+            connect(v, &ValorMonetario::GotFocus, v, [v] { v->setSelLength(20); });
+        connect(massaVolume(c), &ValorMonetario::Change, this, [this, c] { mudouMassaVolume(c); });
+        connect(contido(c), &ValorMonetario::Change, this, [this, c] { guardaFigura(c, true); });
+        connect(teor(c), &QLineEdit::textChanged, this, [this, c] { guardaFigura(c, false); });
+    }
+    for (const char* nome : {"OptReavReservaSim", "optReavReservaNao", "optAltPAEsim", "optAltPAENao"}) {
+        QRadioButton* botao = opcao(nome);
+        MonitoraCampo(botao);
+        QGroupBox* moldura = qobject_cast<QGroupBox*>(botao->parentWidget());
+        connect(botao, &QRadioButton::clicked, this, [this, moldura, botao] { restauraPergunta(moldura, botao); });
+    }
+
+    GradeLista* grade = Reservagrid();
+    grade->defineColunas({{QStringLiteral("DescMina"), QStringLiteral("Mina"), 2600},
+                          {QStringLiteral("VELM"), QStringLiteral("VELM"), 1400},
+                          {QStringLiteral("Minério"), QStringLiteral("Minério"), 2600},
+                          {QStringLiteral("Substância"), QStringLiteral("Substância"), 2300}});
+
+    connect(cmbMina(), &UCComboBox::Click, this, &AbaReservas::cmbMina_Click);
+    connect(cmbVELM(), &UCComboBox::Click, this, &AbaReservas::cmbVELM_Click);
+    connect(cmbMinerio(), &UCComboBox::Click, this, &AbaReservas::cmbMinerio_Click);
+    connect(cmbSubstancia(), &UCComboBox::Click, this, &AbaReservas::cmbSubstancia_Click);
+    connect(cmdIncluirSubstancia(), &QPushButton::clicked, this, &AbaReservas::cmdIncluirSubstancia_Click);
+    connect(cmdExcluirSubstancia(), &QPushButton::clicked, this, &AbaReservas::cmdExcluirSubstancia_Click);
+    connect(cmdSubstanciaKVT(), &QPushButton::clicked, this, &AbaReservas::cmdSubstanciaKVT_Click);
+    connect(lstSubstancia(), &QListWidget::itemSelectionChanged, this, &AbaReservas::lstSubstancia_Click);
+    lstSubstancia()->installEventFilter(this);
+    connect(grade, &GradeLista::RegistroMovido, this, &AbaReservas::Reservagrid_RegistroMovido);
+    cmdSubstanciaKVT()->hide();
+}
+
+// ---- controls ---------------------------------------------------------------------------------------
+
+GradeLista* AbaReservas::Reservagrid() const
+{
+    return m_layout.controle<GradeLista>(QStringLiteral("Reservagrid"));
+}
+
+UCComboBox* AbaReservas::cmbMina() const
+{
+    return m_layout.controle<UCComboBox>(QStringLiteral("cmbMina"));
+}
+
+UCComboBox* AbaReservas::cmbVELM() const
+{
+    return m_layout.controle<UCComboBox>(QStringLiteral("cmbVELM"));
+}
+
+UCComboBox* AbaReservas::cmbMinerio() const
+{
+    return m_layout.controle<UCComboBox>(QStringLiteral("cmbMinerio"));
+}
+
+UCComboBox* AbaReservas::cmbSubstancia() const
+{
+    return m_layout.controle<UCComboBox>(QStringLiteral("cmbSubstancia"));
+}
+
+QListWidget* AbaReservas::lstSubstancia() const
+{
+    return m_layout.controle<QListWidget>(QStringLiteral("lstSubstancia"));
+}
+
+QPushButton* AbaReservas::cmdIncluirSubstancia() const
+{
+    return m_layout.controle<QPushButton>(QStringLiteral("cmdIncluirSubstancia"));
+}
+
+QPushButton* AbaReservas::cmdExcluirSubstancia() const
+{
+    return m_layout.controle<QPushButton>(QStringLiteral("cmdExcluirSubstancia"));
+}
+
+QPushButton* AbaReservas::cmdSubstanciaKVT() const
+{
+    return m_layout.controle<QPushButton>(QStringLiteral("cmdSubstanciaKVT"));
+}
+
+QGroupBox* AbaReservas::fraReavaliacaoReserva() const
+{
+    return m_layout.controle<QGroupBox>(QStringLiteral("fraReavaliacaoReserva"));
+}
+
+QGroupBox* AbaReservas::fraAlteracaoPAE() const
+{
+    return m_layout.controle<QGroupBox>(QStringLiteral("fraAlteracaoPAE"));
+}
+
+QGroupBox* AbaReservas::fraReserva() const
+{
+    return m_layout.controle<QGroupBox>(QStringLiteral("fraReserva"));
+}
+
+QRadioButton* AbaReservas::opcao(const char* nome) const
+{
+    return m_layout.controle<QRadioButton>(QLatin1String(nome));
+}
+
+QWidget* AbaReservas::campo(int categoria, const char* parte) const
+{
+    return m_layout.controle(nomeCampo(categoria, parte));
+}
+
+ValorMonetario* AbaReservas::massaVolume(int categoria) const
+{
+    return qobject_cast<ValorMonetario*>(campo(categoria, "MassaVolume"));
+}
+
+ValorMonetario* AbaReservas::contido(int categoria) const
+{
+    return qobject_cast<ValorMonetario*>(campo(categoria, "Cont"));
+}
+
+QLineEdit* AbaReservas::teor(int categoria) const
+{
+    return qobject_cast<QLineEdit*>(campo(categoria, "Teor"));
+}
+
+void AbaReservas::mostraErro(const QSqlError& erro) const
+{
+    MsgBox(TextoErro(erro), vbCritical, kLegendaTela);
+}
+
+void AbaReservas::preenche(UCComboBox* combo, const ConsultaLista& consulta)
+{
+    combo->Clear();
+    combo->setQuery(consulta.sql, consulta.valores);
+    if (!combo->preencheCombo())
+        mostraErro(combo->erro());
+}
+
+std::optional<ChaveKVT> AbaReservas::chaveDaTela() const
+{
+    if (cmbMina()->ListIndex() < 0 || cmbVELM()->Text().size() != 12 || cmbMinerio()->ListIndex() < 0)
+        return std::nullopt;
+    return ChaveKVT::reserva(cmbMina()->ItemData(cmbMina()->ListIndex()), cmbVELM()->Text(),
+                             cmbMinerio()->ItemData(cmbMinerio()->ListIndex()));
+}
+
+qint64 AbaReservas::substanciaSelecionada() const
+{
+    const QList<QListWidgetItem*> selecionados = lstSubstancia()->selectedItems();
+    return selecionados.isEmpty() ? 0 : selecionados.first()->data(Qt::UserRole).toLongLong();
+}
+
+QList<qint64> AbaReservas::substanciasListadas() const
+{
+    QList<qint64> ids;
+    for (int i = 0; i < lstSubstancia()->count(); ++i)
+        ids << lstSubstancia()->item(i)->data(Qt::UserRole).toLongLong();
+    return ids;
+}
+
+// ---- showing the stored reserves --------------------------------------------------------------------
+
+int AbaReservas::QuantidadeRegistros() const
+{
+    return Reservagrid()->totalRegistros();
+}
+
+void AbaReservas::Recarrega()
+{
+    g.gblnMinerioCadastrado = false;
+    g.gstrMinerioCadastrado.clear();
+    m_reservaAtual.reset();
+    // Before the tab is first shown, its first load reads the reserves once.
+    if (!m_montada)
+        return;
+    MontaTela();
+    OperacaoForm = QuantidadeRegistros() > 0 ? 0 : 1;
+    blnAlteraCampo = false;
+    DefineEstado(QuantidadeRegistros() > 0 ? EstadoBarra::Navegacao : EstadoBarra::Vazio);
+}
+
+void AbaReservas::releGrade(const std::optional<ChaveKVT>& reserva)
+{
+    const QScopedValueRollback<bool> carregando(m_carregando, true);
+    GradeLista* grade = Reservagrid();
+    if (!grade->abreComando(m_chave, QStringLiteral("ReservaGrid")))
+        mostraErro(grade->ultimoErro());
+    if (!reserva)
+        return;
+    // The reserve's first row in the grid's order.
+    for (int linha = 0; linha < grade->totalRegistros(); ++linha) {
+        if (grade->campo(linha, QStringLiteral("IdMina")).toLongLong() == reserva->idMina &&
+            grade->campo(linha, QStringLiteral("VELM")).toString() == textoProcesso(reserva->velm, reserva->anoVelm) &&
+            grade->campo(linha, QStringLiteral("IdMinerio")).toLongLong() == reserva->idMinerio) {
+            grade->moveTo(linha, GradeLista::adRsnMoveFirst);
+            return;
+        }
+    }
+}
+
+void AbaReservas::MontaTela()
+{
+    m_montada = true;
+    releGrade(m_reservaAtual);
+    montaLinha();
+}
+
+void AbaReservas::montaLinha()
+{
+    const QScopedValueRollback<bool> carregando(m_carregando, true);
+    const auto preenchendo = PreenchimentoPorCodigo();
+    GradeLista* grade = Reservagrid();
+    if (!grade->temRegistroAtual()) {
+        m_reservaAtual.reset();
+        LimpaCampos();
+        return;
+    }
+    const QScopedValueRollback<bool> montando(m_montando, true);
+    preenche(cmbMina(), ConsultaMinasReservaTodas(m_chave));
+    preenche(cmbVELM(), ConsultaProcessosReservaTodos(m_chave));
+    preenche(cmbMinerio(), ConsultaMineriosReservaTodos(m_chave));
+    cmbMina()->SelecionarItem(grade->campo(QStringLiteral("IdMina")).toLongLong());
+    cmbVELM()->setText(grade->campo(QStringLiteral("VELM")).toString());
+    cmbMinerio()->SelecionarItem(grade->campo(QStringLiteral("IdMinerio")).toLongLong());
+    const std::optional<ChaveKVT> chave = chaveDaTela();
+    ReservaLida reserva;
+    bool existe = false;
+    QSqlError erro;
+    if (chave && !LeReserva(m_chave, *chave, reserva, existe, &erro))
+        mostraErro(erro);
+    m_reservaAtual = chave;
+    for (int c = 0; c < kCategoriasReserva; ++c) {
+        const QVariant massa = reserva.massaVolume[c];
+        massaVolume(c)->setText(massa.isNull() ? QString() : FormataNumero(massa.toDouble(), u"##,##0"));
+        static_cast<QLineEdit*>(campo(c, "Unid"))->setText(reserva.unidadeMinerio);
+        massaVolume(c)->setEnabled(true);
+    }
+    const auto resposta = [](const QVariant& valor, QRadioButton* sim, QRadioButton* nao) {
+        if (valor.isNull()) {
+            for (QRadioButton* b : {sim, nao}) {
+                b->setAutoExclusive(false);
+                b->setChecked(false);
+                b->setAutoExclusive(true);
+            }
+        } else if (valor.toInt() == 1 || valor.toInt() == 0) {
+            (valor.toInt() == 1 ? sim : nao)->setChecked(true);
+            sim->parentWidget()->show();
+        }
+    };
+    resposta(reserva.reavaliacao, opcao("OptReavReservaSim"), opcao("optReavReservaNao"));
+    resposta(reserva.alteracaoPAE, opcao("optAltPAEsim"), opcao("optAltPAENao"));
+
+    limpaSubstancias();
+    for (const SubstanciaLida& s : std::as_const(reserva.substancias)) {
+        auto* item = new QListWidgetItem(s.texto, lstSubstancia());
+        item->setData(Qt::UserRole, s.idSubstancia);
+        for (int c = 0; c < kCategoriasReserva; ++c) {
+            m_teores[c].insert(s.idSubstancia, textoFigura(s.teor[c]));
+            m_contidos[c].insert(s.idSubstancia, textoFigura(s.contido[c]));
+        }
+    }
+    const qint64 idSubstancia = grade->campo(QStringLiteral("IdSubstancia")).toLongLong();
+    for (int i = 0; i < lstSubstancia()->count(); ++i) {
+        if (lstSubstancia()->item(i)->data(Qt::UserRole).toLongLong() == idSubstancia) {
+            lstSubstancia()->setCurrentRow(i);
+            break;
+        }
+    }
+    for (int c = 0; c < kCategoriasReserva; ++c)
+        saiMassaVolume(c);
+    cmbSubstancia()->setListIndex(-1);
+    for (UCComboBox* c : {cmbMina(), cmbVELM(), cmbMinerio()})
+        c->setEnabled(false);
+    g.gblnMinerioCadastrado = false;
+    g.gstrMinerioCadastrado.clear();
+    habilitaBotaoKVT();
+}
+
+void AbaReservas::Reservagrid_RegistroMovido(int motivo)
+{
+    if (m_carregando || motivo != GradeLista::adRsnMove || !Reservagrid()->temRegistroAtual())
+        return;
+    montaLinha();
+    OperacaoForm = 0;
+    blnAlteraCampo = false;
+    DefineEstado(EstadoBarra::Navegacao);
+}
+
+void AbaReservas::limpaSubstancias()
+{
+    lstSubstancia()->clear();
+    for (int c = 0; c < kCategoriasReserva; ++c) {
+        m_teores[c].clear();
+        m_contidos[c].clear();
+    }
+}
+
+void AbaReservas::LimpaCampos()
+{
+    const QScopedValueRollback<bool> carregando(m_carregando, true);
+    const auto preenchendo = PreenchimentoPorCodigo();
+    preenche(cmbMina(), ConsultaMinasReserva(m_chave));
+    for (UCComboBox* c : {cmbVELM(), cmbMinerio(), cmbSubstancia()})
+        c->Clear();
+    limpaSubstancias();
+    for (int c = 0; c < kCategoriasReserva; ++c) {
+        for (const char* parte : {"MassaVolume", "Cont"})
+            qobject_cast<ValorMonetario*>(campo(c, parte))->setText(QString());
+        for (const char* parte : {"Unid", "Teor", "ContUnid", "TeorUnid"})
+            static_cast<QLineEdit*>(campo(c, parte))->clear();
+        contido(c)->setEnabled(false);
+        teor(c)->setEnabled(false);
+    }
+    for (UCComboBox* c : {cmbMina(), cmbVELM(), cmbMinerio()})
+        c->setEnabled(true);
+    for (const char* nome : {"OptReavReservaSim", "optReavReservaNao", "optAltPAEsim", "optAltPAENao"}) {
+        QRadioButton* b = opcao(nome);
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+    m_unidades = SubstanciaLida();
+    for (UCComboBox* c : {cmbMina(), cmbVELM(), cmbMinerio(), cmbSubstancia()})
+        if (c->ListCount() > 0)
+            c->setListIndex(0);
+}
+
+void AbaReservas::AposNovo()
+{
+    m_reservaAtual.reset();
+    cmdSubstanciaKVT()->hide();
+    cmbMina()->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- choosing mine, process and ore -----------------------------------------------------------------
+
+void AbaReservas::cmbMina_Click()
+{
+    PintaFundo(cmbMina(), CorFundoCampo(cmbMina()));
+    if (m_montando)
+        return;
+    if (cmbMina()->ListIndex() >= 0) {
+        preenche(cmbVELM(), ConsultaProcessosSemReserva(m_chave, cmbMina()->ItemData(cmbMina()->ListIndex())));
+        cmbMinerio()->Clear();
+        cmbSubstancia()->Clear();
+    }
+    if (OperacaoForm == 1)
+        limpaSubstancias();
+    if (cmbVELM()->ListCount() > 0)
+        cmbVELM()->setListIndex(0);
+    SetaTooBox(cmbMina());
+}
+
+void AbaReservas::ajustaPerguntas()
+{
+    const QString processo = cmbVELM()->Text();
+    std::optional<int> diploma;
+    QSqlError erro;
+    if (!DiplomaLegalProcesso(m_chave, processo.left(3) + processo.mid(4, 3), processo.right(4), diploma, &erro)) {
+        mostraErro(erro);
+        return;
+    }
+    // With no title the frames keep their state.
+    if (!diploma)
+        return;
+    const int codigo = *diploma;
+    const bool semPerguntas = codigo == 5 || codigo == 7 || codigo == 8 || codigo == 9;
+    const bool semFiguras = codigo == 5 || codigo == 7 || codigo == 8;
+    for (QGroupBox* moldura : {fraReavaliacaoReserva(), fraAlteracaoPAE()}) {
+        moldura->setVisible(!semPerguntas);
+        if (semPerguntas) {
+            for (QRadioButton* b : moldura->findChildren<QRadioButton*>()) {
+                b->setAutoExclusive(false);
+                b->setChecked(false);
+                b->setAutoExclusive(true);
+            }
+        }
+    }
+    fraReserva()->setVisible(!semFiguras);
+    lstSubstancia()->resize(lstSubstancia()->width(), px(semFiguras ? kAlturaListaSemFiguras : kAlturaLista));
+}
+
+void AbaReservas::cmbVELM_Click()
+{
+    if (cmbVELM()->ListIndex() < 0)
+        return;
+    const QString processo = cmbVELM()->Text();
+    const QString velm = processo.left(3) + processo.mid(4, 3);
+    const QString anoVelm = processo.right(4);
+    preenche(cmbSubstancia(), ConsultaSubstanciasProcesso(m_chave, velm, anoVelm));
+    if (OperacaoForm == 1)
+        limpaSubstancias();
+    ajustaPerguntas();
+    if (m_montando)
+        return;
+    if (cmbMina()->ListIndex() >= 0)
+        preenche(cmbMinerio(),
+                 ConsultaMineriosSemReserva(m_chave, cmbMina()->ItemData(cmbMina()->ListIndex()), velm, anoVelm));
+    if (cmbMinerio()->ListCount() > 0)
+        cmbMinerio()->setListIndex(0);
+    SetaTooBox(cmbVELM());
+    PintaFundo(cmbVELM(), CorFundoCampo(cmbVELM()));
+}
+
+void AbaReservas::cmbMinerio_Click()
+{
+    const QString texto = cmbMinerio()->Text().trimmed();
+    g.gblnMinerioCadastrado = texto.endsWith(QLatin1String("(-)"));
+    g.gstrMinerioCadastrado = g.gblnMinerioCadastrado ? cmbMinerio()->Text() : QString();
+    PintaFundo(cmbMinerio(), CorFundoCampo(cmbMinerio()));
+    if (cmbMinerio()->ListIndex() < 0 || m_carregando || lstSubstancia()->count() == 0)
+        return;
+    QString unidade;
+    QSqlError erro;
+    if (!UnidadeMinerio(cmbMinerio()->ItemData(cmbMinerio()->ListIndex()), unidade, &erro)) {
+        mostraErro(erro);
+        return;
+    }
+    if (unidade.isEmpty() || unidade == unidadeDoTexto(lstSubstancia()->item(0)->text()))
+        return;
+    MsgBox(QStringLiteral("Unidade do Minério selecionado não corresponde à da(s) Substância(s) informada(s)."),
+           vbInformation, kLegendaTela);
+    cmbMinerio()->setListIndex(-1);
+}
+
+void AbaReservas::cmbSubstancia_Click()
+{
+    SetaTooBox(cmbSubstancia());
+    PintaFundo(cmbSubstancia(), CorFundoCampo(cmbSubstancia()));
+}
+
+void AbaReservas::cmdSubstanciaKVT_Click()
+{
+    const std::optional<ChaveKVT> chave = chaveDaTela();
+    if (!chave)
+        return;
+    AbridorKVT abridor{m_chave, *chave, m_idsSubstancia, [this] { habilitaBotaoKVT(); },
+                       [this] { SetaTooBox(cmdSubstanciaKVT()); }};
+    AbreCorrelacaoKVT(OrigemKVT::Reserva, abridor, this);
+}
+
+void AbaReservas::habilitaBotaoKVT()
+{
+    m_idsSubstancia.clear();
+    const std::optional<ChaveKVT> chave = chaveDaTela();
+    QSqlError erro;
+    if (chave &&
+        !Habilita_Botao_KVT(OrigemKVT::Reserva, m_chave, *chave, substanciasListadas(), m_idsSubstancia, &erro))
+        mostraErro(erro);
+    cmdSubstanciaKVT()->setVisible(!m_idsSubstancia.isEmpty());
+}
+
+// ---- substances of the ore --------------------------------------------------------------------------
+
+void AbaReservas::cmdIncluirSubstancia_Click()
+{
+    const int escolhida = cmbSubstancia()->ListIndex();
+    const qint64 idSubstancia = escolhida < 0 ? 0 : cmbSubstancia()->ItemData(escolhida);
+    QSqlError erro;
+    if (lstSubstancia()->count() > 0) {
+        bool semContido = false;
+        if (!AlgumaSemContido(substanciasListadas() << idSubstancia, semContido, &erro)) {
+            mostraErro(erro);
+            return;
+        }
+        if (semContido) {
+            MsgBox(QStringLiteral("Para haver mais de uma substância associada ao minério, todas devem ter contido"),
+                   vbCritical, kLegendaTela);
+            return;
+        }
+    }
+    const std::optional<ChaveKVT> chave = chaveDaTela();
+    if (!chave || escolhida < 0)
+        return;
+    const QString texto = cmbSubstancia()->list(escolhida);
+    if (!lstSubstancia()->findItems(texto, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
+        return;
+    QString unidade;
+    if (!UnidadeMinerio(chave->idMinerio, unidade, &erro)) {
+        mostraErro(erro);
+        return;
+    }
+    if (!unidade.isEmpty() && unidade != unidadeDoTexto(texto)) {
+        MsgBox(QStringLiteral("Unidade da Substância selecionada não corresponde à do Minério informado."),
+               vbInformation, kLegendaTela);
+        return;
+    }
+    const bool gravada = OperacaoForm != 1;
+    if (gravada && !IncluiSubstanciaReserva(m_chave, *chave, idSubstancia, &erro)) {
+        mostraErro(erro);
+        return;
+    }
+    auto* item = new QListWidgetItem(texto, lstSubstancia());
+    item->setData(Qt::UserRole, idSubstancia);
+    for (int c = 0; c < kCategoriasReserva; ++c) {
+        m_teores[c].insert(idSubstancia, QString());
+        m_contidos[c].insert(idSubstancia, QString());
+    }
+    if (!gravada) {
+        lstSubstancia()->setCurrentRow(0);
+        for (int c = 0; c < kCategoriasReserva; ++c)
+            massaVolume(c)->setEnabled(true);
+        if (fraReserva()->isVisible()) {
+            massaVolume(0)->setFocus(Qt::OtherFocusReason);
+            massaVolume(0)->setSelStart(0);
+            massaVolume(0)->setSelLength(20);
+        }
+    }
+    SetaTooBox(cmdIncluirSubstancia());
+    cmbSubstancia()->setListIndex(-1);
+}
+
+void AbaReservas::cmdExcluirSubstancia_Click()
+{
+    const qint64 idSubstancia = substanciaSelecionada();
+    if (idSubstancia == 0)
+        return;
+    const std::optional<ChaveKVT> chave = chaveDaTela();
+    QSqlError erro;
+    if (chave) {
+        QString aviso;
+        if (!Controle_Exclusao(m_chave, *chave, {idSubstancia}, aviso, &erro))
+            mostraErro(erro);
+        else if (!aviso.isEmpty())
+            MsgBox(aviso, vbInformation, kLegendaTela);
+    }
+    SetaTooBox(cmdExcluirSubstancia());
+    const bool gravada = OperacaoForm != 1 && chave.has_value();
+    if (gravada && lstSubstancia()->count() == 1) {
+        if (MsgBox(QStringLiteral("É necessário pelo menos uma substância para caracterizar uma Reserva Mineral.\r"
+                                  "Se excluí-la, esta Reserva Mineral será automaticamente excluída. Deseja "
+                                  "prosseguir?"),
+                   vbYesNo + vbQuestion, kLegendaTela) != vbYes) {
+            habilitaBotaoKVT();
+            botao(BotaoCancelar)->setEnabled(false);
+            return;
+        }
+        // The whole reserve goes, as the tool bar's Delete takes it, without its question; its one substance's
+        // notice has been shown.
+        if (!confirmaExclusao(false))
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool excluiu = ExcluiReserva(m_chave, *chave, m_cascataExclusao, &erro);
+        QApplication::restoreOverrideCursor();
+        if (!excluiu) {
+            mostraErro(erro);
+            return;
+        }
+        cmdSubstanciaKVT()->hide();
+        Recarrega();
+        MsgBox(TextoMensagem(154), vbInformation, kLegendaTela);
+        for (int c = 0; c < kCategoriasReserva; ++c)
+            massaVolume(c)->setEnabled(false);
+        botao(BotaoCancelar)->setEnabled(false);
+        return;
+    }
+    bool cascata = false;
+    if (chave) {
+        bool producao = false;
+        if (!TemProducaoBrutaSubstancia(m_chave, *chave, idSubstancia, producao, &erro)) {
+            mostraErro(erro);
+            return;
+        }
+        if (producao) {
+            const QString item = cmbMina()->Text() + u'*' + cmbVELM()->Text() + u'*' + cmbMinerio()->Text() + u'*' +
+                                 lstSubstancia()->selectedItems().first()->text();
+            if (!frmMsgExclusao::Confirma(m_chave, 24, item, this))
+                return;
+            cascata = true;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool excluiu = ExcluiSubstanciaReserva(m_chave, *chave, idSubstancia, cascata, &erro);
+        QApplication::restoreOverrideCursor();
+        if (!excluiu) {
+            mostraErro(erro);
+            return;
+        }
+    }
+    for (int c = 0; c < kCategoriasReserva; ++c) {
+        m_teores[c].remove(idSubstancia);
+        m_contidos[c].remove(idSubstancia);
+    }
+    delete lstSubstancia()->takeItem(lstSubstancia()->currentRow());
+    if (lstSubstancia()->count() > 0)
+        lstSubstancia()->setCurrentRow(0);
+    for (int c = 0; c < kCategoriasReserva; ++c)
+        massaVolume(c)->setEnabled(false);
+    botao(BotaoCancelar)->setEnabled(false);
+}
+
+void AbaReservas::mostraSubstancia(const SubstanciaLida& substancia)
+{
+    m_unidades = substancia;
+    const QString unidadeTeor = unidadeComSimbolo(substancia.unidadeTeor.trimmed(), substancia.simbolo);
+    const QString unidadeContido = unidadeComSimbolo(substancia.unidadeContido, substancia.simbolo);
+    for (int c = 0; c < kCategoriasReserva; ++c) {
+        static_cast<QLineEdit*>(campo(c, "TeorUnid"))->setText(unidadeTeor);
+        static_cast<QLineEdit*>(campo(c, "ContUnid"))->setText(unidadeContido);
+        static_cast<QLineEdit*>(campo(c, "Unid"))->setText(substancia.unidadeReserva);
+    }
+}
+
+void AbaReservas::lstSubstancia_Click()
+{
+    const qint64 id = substanciaSelecionada();
+    if (id == 0)
+        return;
+    SubstanciaLida substancia;
+    QSqlError erro;
+    if (!LeSubstancia(id, substancia, &erro)) {
+        mostraErro(erro);
+        return;
+    }
+    mostraSubstancia(substancia);
+    const QString teorGuardado[kCategoriasReserva] = {m_teores[0].value(id), m_teores[1].value(id),
+                                                      m_teores[2].value(id), m_teores[3].value(id)};
+    const QString contidoGuardado[kCategoriasReserva] = {m_contidos[0].value(id), m_contidos[1].value(id),
+                                                         m_contidos[2].value(id), m_contidos[3].value(id)};
+    for (int c = 0; c < kCategoriasReserva; ++c)
+        teor(c)->setText(FormataTextoNumero(teorGuardado[c], u"##,##0.#00"));
+    // The field reformats what it is given as it does what is typed; its leaving format shows the two decimals.
+    for (int c = 0; c < kCategoriasReserva; ++c) {
+        contido(c)->setText(FormataTextoNumero(contidoGuardado[c], u"##,##0.#0"));
+        contido(c)->Executa_txtValorMonetario_Lostfocus();
+    }
+    const QString semUnidade = QStringLiteral("-");
+    if (unidadeComSimbolo(substancia.unidadeTeor.trimmed(), substancia.simbolo) == semUnidade &&
+        unidadeComSimbolo(substancia.unidadeContido, substancia.simbolo).trimmed() == semUnidade) {
+        for (int c = 0; c < kCategoriasReserva; ++c) {
+            teor(c)->clear();
+            contido(c)->setText(QString());
+        }
+    }
+    for (int c = 0; c < kCategoriasReserva; ++c)
+        contido(c)->setEnabled(static_cast<QLineEdit*>(campo(c, "ContUnid"))->text() != semUnidade);
+    SetaTooBox(lstSubstancia());
+    // The ore's mass or volume is typed while its first substance is shown.
+    const bool primeira = lstSubstancia()->currentRow() == 0;
+    for (int c = 0; c < kCategoriasReserva; ++c)
+        massaVolume(c)->setEnabled(primeira);
+}
+
+// ---- figures ----------------------------------------------------------------------------------------
+
+CamposCategoria AbaReservas::campos(int categoria) const
+{
+    return {massaVolume(categoria)->Text(), contido(categoria)->Text(), teor(categoria)->text(),
+            contido(categoria)->isEnabled()};
+}
+
+void AbaReservas::aplica(int categoria, const CamposCategoria& novos)
+{
+    if (contido(categoria)->Text() != novos.contido)
+        contido(categoria)->setText(novos.contido);
+    if (teor(categoria)->text() != novos.teor)
+        teor(categoria)->setText(novos.teor);
+    contido(categoria)->setEnabled(novos.contidoHabilitado);
+    if (!novos.contidoHabilitado)
+        teor(categoria)->setEnabled(false);
+}
+
+void AbaReservas::guardaFigura(int categoria, bool doContido)
+{
+    if (doContido)
+        for (int c = 0; c < kCategoriasReserva; ++c)
+            PintaFundo(contido(c), CorFundoCampo(contido(c)));
+    const qint64 id = substanciaSelecionada();
+    if (id == 0)
+        return;
+    if (doContido)
+        m_contidos[categoria].insert(id, contido(categoria)->Text());
+    else
+        m_teores[categoria].insert(id, teor(categoria)->text());
+}
+
+void AbaReservas::mudouMassaVolume(int categoria)
+{
+    RetirarFocoMassaVolume();
+    CamposCategoria novos = campos(categoria);
+    MudaMassaVolume(novos);
+    novos.contidoHabilitado = contido(categoria)->isEnabled();
+    aplica(categoria, novos);
+}
+
+void AbaReservas::saiMassaVolume(int categoria)
+{
+    CamposCategoria novos = campos(categoria);
+    SaiMassaVolume(novos, categoria, static_cast<QLineEdit*>(campo(categoria, "ContUnid"))->text(),
+                   m_unidades.unidadeTeor, m_unidades.unidadeUsina);
+    aplica(categoria, novos);
+}
+
+void AbaReservas::saiContido(int categoria)
+{
+    contido(categoria)->Executa_txtValorMonetario_Lostfocus();
+    CamposCategoria novos = campos(categoria);
+    SaiContido(novos, m_unidades.unidadeTeor, m_unidades.unidadeUsina);
+    aplica(categoria, novos);
+}
+
+void AbaReservas::restauraPergunta(QGroupBox* moldura, QWidget* opcaoEscolhida)
+{
+    SetaTooBox(opcaoEscolhida);
+    PintaFundo(moldura, g.glngCorBotao);
+    for (QWidget* filho : moldura->findChildren<QWidget*>())
+        PintaFundo(filho, g.glngCorBotao);
+}
+
+// ---- the save check, storing and deleting -----------------------------------------------------------
+
+EntradaCriticaReserva AbaReservas::entradaCritica()
+{
+    EntradaCriticaReserva e;
+    e.minaEscolhida = cmbMina()->ListIndex() >= 0;
+    e.processoEscolhido = cmbVELM()->ListIndex() >= 0 && cmbVELM()->Text().size() == 12;
+    e.minerioEscolhido = cmbMinerio()->ListIndex() >= 0;
+    if (e.processoEscolhido) {
+        const QString processo = cmbVELM()->Text();
+        QSqlError erro;
+        if (!DiplomaLegalProcesso(m_chave, processo.left(3) + processo.mid(4, 3), processo.right(4), e.diplomaLegal,
+                                  &erro))
+            mostraErro(erro);
+    }
+    e.reavaliacaoVisivel = fraReavaliacaoReserva()->isVisibleTo(this);
+    e.reavaliacaoRespondida = opcao("OptReavReservaSim")->isChecked() || opcao("optReavReservaNao")->isChecked();
+    e.alteracaoPAEVisivel = fraAlteracaoPAE()->isVisibleTo(this);
+    e.alteracaoPAERespondida = opcao("optAltPAEsim")->isChecked() || opcao("optAltPAENao")->isChecked();
+    for (int c = 0; c < kCategoriasReserva; ++c) {
+        e.massaVolume[c] = massaVolume(c)->Text();
+        e.contido[c] = contido(c)->Text();
+        e.contidoHabilitado[c] = contido(c)->isEnabled();
+    }
+    e.unidadeContido = static_cast<QLineEdit*>(campo(0, "ContUnid"))->text();
+    // Each substance as it shows when selected: its units, and its contained fields enabled by its unit and by
+    // the categories whose mass or volume is zero.
+    const qint64 mostrada = substanciaSelecionada();
+    for (const qint64 id : substanciasListadas()) {
+        SubstanciaCritica s;
+        SubstanciaLida unidades;
+        QSqlError erro;
+        if (id == mostrada)
+            unidades = m_unidades;
+        else if (!LeSubstancia(id, unidades, &erro))
+            mostraErro(erro);
+        s.unidadeContido = unidadeComSimbolo(unidades.unidadeContido, unidades.simbolo);
+        s.unidadeTeor = unidadeComSimbolo(unidades.unidadeTeor.trimmed(), unidades.simbolo);
+        for (int c = 0; c < kCategoriasReserva; ++c) {
+            s.contido[c] = m_contidos[c].value(id);
+            s.teor[c] = m_teores[c].value(id);
+            s.contidoHabilitado[c] = id == mostrada ? contido(c)->isEnabled()
+                                                    : s.unidadeContido != QLatin1String("-") &&
+                                                          massaVolume(c)->Text().trimmed() != QLatin1String("0");
+        }
+        e.substancias << s;
+    }
+    return e;
+}
+
+void AbaReservas::marcaFalha(const FalhaReserva& falha)
+{
+    if (falha.substancia >= 0) {
+        lstSubstancia()->setFocus(Qt::OtherFocusReason);
+        lstSubstancia()->setCurrentRow(falha.substancia);
+    }
+    MsgBox(falha.mensagem != 0 ? TextoMensagem(falha.mensagem) : falha.texto, vbCritical + vbOKOnly, kLegendaTela);
+    const QColor erro = CorErroCampo();
+    const auto marca = [&erro](QWidget* w, bool foco) {
+        PintaFundo(w, erro);
+        if (foco && w->isEnabled())
+            w->setFocus(Qt::OtherFocusReason);
+    };
+    switch (falha.alvo) {
+    case AlvoReserva::Mina:
+        marca(cmbMina(), true);
+        break;
+    case AlvoReserva::Processo:
+        marca(cmbVELM(), true);
+        break;
+    case AlvoReserva::Reavaliacao:
+    case AlvoReserva::AlteracaoPAE: {
+        QGroupBox* moldura = falha.alvo == AlvoReserva::Reavaliacao ? fraReavaliacaoReserva() : fraAlteracaoPAE();
+        marca(moldura, false);
+        for (QWidget* filho : moldura->findChildren<QWidget*>())
+            marca(filho, false);
+        break;
+    }
+    case AlvoReserva::Minerio:
+        marca(cmbMinerio(), true);
+        break;
+    case AlvoReserva::Substancia:
+        marca(cmbSubstancia(), true);
+        break;
+    case AlvoReserva::MassasDeclaradas:
+        for (int c = 0; c < 3; ++c)
+            marca(massaVolume(c), c == 0);
+        break;
+    case AlvoReserva::MassaVolume:
+        marca(massaVolume(falha.categoria), true);
+        break;
+    case AlvoReserva::Contido:
+        marca(contido(falha.categoria), true);
+        contido(falha.categoria)->setSelStart(0);
+        contido(falha.categoria)->setSelLength(20);
+        break;
+    }
+}
+
+bool AbaReservas::CriticaGravacao()
+{
+    for (int c = 0; c < kCategoriasReserva; ++c)
+        saiContido(c);
+    const std::optional<FalhaReserva> falha = CriticaReserva(entradaCritica());
+    if (!falha)
+        return true;
+    marcaFalha(*falha);
+    return false;
+}
+
+ReservaMineral AbaReservas::reservaDaTela() const
+{
+    ReservaMineral reserva;
+    reserva.chave = chaveDaTela().value_or(ChaveKVT());
+    for (int c = 0; c < kCategoriasReserva; ++c)
+        reserva.massaVolume[c] = massaVolume(c)->Text();
+    const auto resposta = [](const QGroupBox* moldura, const QRadioButton* sim, const QRadioButton* nao,
+                             bool nulaSeOculta) {
+        if (nulaSeOculta && !moldura->isVisibleTo(moldura->parentWidget()))
+            return RespostaReserva::Nula;
+        if (sim->isChecked())
+            return RespostaReserva::Sim;
+        if (nao->isChecked())
+            return RespostaReserva::Nao;
+        return RespostaReserva::NaoGravada;
+    };
+    reserva.reavaliacao =
+        resposta(fraReavaliacaoReserva(), opcao("OptReavReservaSim"), opcao("optReavReservaNao"), true);
+    reserva.alteracaoPAE = resposta(fraAlteracaoPAE(), opcao("optAltPAEsim"), opcao("optAltPAENao"), false);
+    for (const qint64 id : substanciasListadas()) {
+        SubstanciaReserva s;
+        s.idSubstancia = id;
+        for (int c = 0; c < kCategoriasReserva; ++c) {
+            s.teor[c] = m_teores[c].value(id);
+            s.contido[c] = m_contidos[c].value(id);
+        }
+        reserva.substancias << s;
+    }
+    return reserva;
+}
+
+bool AbaReservas::IncluirRegistro()
+{
+    ReservaMineral reserva = reservaDaTela();
+    if (g.gblnMinerioCadastrado && cmbMinerio()->Text() == g.gstrMinerioCadastrado)
+        reserva.unidadeMinerio = static_cast<QLineEdit*>(campo(0, "Unid"))->text();
+    QSqlError erro;
+    if (!IncluiReserva(m_chave, reserva, &erro) ||
+        !Verifica_Substancia_KVT(OrigemKVT::Reserva, m_chave, reserva.chave, substanciasListadas(), m_idsSubstancia,
+                                 &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    m_reservaAtual = reserva.chave;
+    return true;
+}
+
+bool AbaReservas::AlterarRegistro()
+{
+    const ReservaMineral reserva = reservaDaTela();
+    QSqlError erro;
+    if (!AlteraReserva(m_chave, reserva, &erro) ||
+        !Verifica_Substancia_KVT(OrigemKVT::Reserva, m_chave, reserva.chave, substanciasListadas(), m_idsSubstancia,
+                                 &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    m_reservaAtual = reserva.chave;
+    return true;
+}
+
+void AbaReservas::AposGravar(int modo)
+{
+    if (modo != 1 && modo != 2)
+        return;
+    const QString ids = m_idsSubstancia;
+    MontaTela();
+    RetirarFocoMassaVolume();
+    g.gblnMinerioCadastrado = false;
+    g.gstrMinerioCadastrado.clear();
+    // After the first save of a reserve the user correlates what has a choice; a change only shows the button.
+    if (modo == 1 && !ids.isEmpty()) {
+        m_idsSubstancia = ids;
+        cmdSubstanciaKVT_Click();
+    }
+}
+
+QString AbaReservas::TituloAvisoExclusao() const
+{
+    return kLegendaTela;
+}
+
+bool AbaReservas::ConfirmaExclusao()
+{
+    return confirmaExclusao(true);
+}
+
+bool AbaReservas::confirmaExclusao(bool avisaKVT)
+{
+    m_cascataExclusao = false;
+    const std::optional<ChaveKVT> chave = chaveDaTela();
+    if (!chave)
+        return false;
+    QSqlError erro;
+    QString aviso;
+    if (avisaKVT && !Controle_Exclusao(m_chave, *chave, substanciasListadas(), aviso, &erro)) {
+        mostraErro(erro);
+        return false;
+    }
+    if (!aviso.isEmpty())
+        MsgBox(aviso, vbInformation, kLegendaTela);
+    bool producao = false;
+    if (!TemProducaoBruta(m_chave, *chave, producao, &erro)) {
+        mostraErro(erro);
+        return false;
+    }
+    if (!producao)
+        return true;
+    m_cascataExclusao = frmMsgExclusao::Confirma(
+        m_chave, 6, cmbMina()->Text() + u'*' + cmbVELM()->Text() + u'*' + cmbMinerio()->Text(), this);
+    return m_cascataExclusao;
+}
+
+bool AbaReservas::ExcluirRegistro()
+{
+    const std::optional<ChaveKVT> chave = chaveDaTela();
+    QSqlError erro;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    if (!chave || !ExcluiReserva(m_chave, *chave, m_cascataExclusao, &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    m_reservaAtual.reset();
+    cmdSubstanciaKVT()->hide();
+    return true;
+}
+
+// ---- keys and leaving fields ------------------------------------------------------------------------
+
+void AbaReservas::lstSubstancia_LostFocus()
+{
+    // The ore's mass or volume follows its substances; a disabled field (a later substance shown) keeps the
+    // focus where the user put it.
+    if (lstSubstancia()->count() == 0 || !massaVolume(0)->isEnabled() || !massaVolume(0)->isVisibleTo(this))
+        return;
+    massaVolume(0)->setFocus(Qt::OtherFocusReason);
+    massaVolume(0)->setSelStart(0);
+    massaVolume(0)->setSelLength(20);
+}
+
+void AbaReservas::RetirarFocoMassaVolume()
+{
+    for (int c = 0; c < kCategoriasReserva; ++c)
+        PintaFundo(massaVolume(c), CorFundoCampo(massaVolume(c)));
+}
+
+bool AbaReservas::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress &&
+        teclado::CodigoCaractere(static_cast<QKeyEvent*>(evento)) == teclado::vbKeyReturn &&
+        (objeto == lstSubstancia() || qobject_cast<QRadioButton*>(objeto) != nullptr)) {
+        // Enter moves on; on an answer it neither chooses nor marks anything.
+        teclado::EnviaTab(static_cast<QWidget*>(objeto));
+        return true;
+    }
+    if (evento->type() == QEvent::FocusOut && objeto == lstSubstancia()) {
+        // Only the user's own moves away from the list: the checks' focus on a rejected figure stays there.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason || motivo == Qt::MouseFocusReason ||
+            motivo == Qt::ShortcutFocusReason)
+            lstSubstancia_LostFocus();
+    }
+    if (evento->type() == QEvent::FocusOut && !m_carregando) {
+        for (int c = 0; c < kCategoriasReserva; ++c) {
+            for (QWidget* parte = massaVolume(c); parte != nullptr; parte = parte->focusProxy())
+                if (objeto == parte)
+                    saiMassaVolume(c);
+            for (QWidget* parte = contido(c); parte != nullptr; parte = parte->focusProxy())
+                if (objeto == parte)
+                    saiContido(c);
+        }
+    }
+    return TelaCapitulo::eventFilter(objeto, evento);
+}
+
+} // namespace zev

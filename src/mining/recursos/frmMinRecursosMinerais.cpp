@@ -1,0 +1,169 @@
+#include "mining/recursos/frmMinRecursosMinerais.h"
+
+#include "controls/AbasTela.h"
+#include "controls/Teclado.h"
+#include "core/Dicas.h"
+#include "core/EstadoGlobal.h"
+#include "mining/recursos/AbaGeologia.h"
+#include "mining/recursos/AbaPesquisa.h"
+#include "mining/recursos/AbaReservas.h"
+#include "platform/Mensagens.h"
+
+#include <QCloseEvent>
+#include <QTabBar>
+#include <QToolBar>
+
+namespace zev {
+
+using namespace platform;
+
+namespace {
+
+const QString kLegenda = QStringLiteral("Recursos Minerais");
+
+// The chapter-tree node of each tab.
+const QString kNos[] = {QStringLiteral("C1.2.1.3.1"), QStringLiteral("C1.2.1.3.2"), QStringLiteral("C1.2.1.3.3")};
+
+// The place of the geology and reserves pages on their tabs, in twips.
+constexpr int kGeologiaLeft = 90;
+constexpr int kGeologiaTop = 420;
+constexpr int kGeologiaLargura = 9240;
+constexpr int kGeologiaAltura = 5820;
+
+} // namespace
+
+frmMinRecursosMinerais::frmMinRecursosMinerais(QWidget* parent)
+    : TelaCapitulo(QStringLiteral("frmMinRecursosMinerais"), kLegenda, parent), m_chave(g.chaveRelatorio()),
+      m_layout(this)
+{
+    // Each tab has its tool bar; the window's own has nothing to do.
+    ToolbarZEV()->hide();
+    const auto geologia = [this](QWidget* pai) { return new AbaGeologia(m_chave, pai); };
+    const auto reservas = [this](QWidget* pai) { return new zev::AbaReservas(m_chave, pai); };
+    const auto pesquisa = [this](QWidget* pai) { return new zev::AbaPesquisa(m_chave, pai); };
+    using T = TipoControle;
+    // clang-format off
+    m_layout.cria({
+        {QStringLiteral("SSTab1"), T::Abas,
+         QStringLiteral(" Minério/Geologia|Correlação Minério - Substância(s) / Reservas Minerais (Final Ano-Base)|"
+                        "Pesquisa Mineral ( no Ano-Base )"), 60, 60, 9390, 6420},
+        {QStringLiteral("AbaGeologia"), T::Outro, {}, kGeologiaLeft, kGeologiaTop, kGeologiaLargura, kGeologiaAltura, 0,
+         QStringLiteral("SSTab1:0"), geologia},
+        {QStringLiteral("AbaReservas"), T::Outro, {}, kGeologiaLeft, kGeologiaTop, kGeologiaLargura, kGeologiaAltura, 0,
+         QStringLiteral("SSTab1:1"), reservas},
+        {QStringLiteral("AbaPesquisa"), T::Outro, {}, kGeologiaLeft, kGeologiaTop, kGeologiaLargura, kGeologiaAltura, 0,
+         QStringLiteral("SSTab1:2"), pesquisa},
+    });
+    // clang-format on
+    m_geologia = m_layout.controle<AbaGeologia>(QStringLiteral("AbaGeologia"));
+    m_geologia->DefineTamanhoTwips(kGeologiaAltura, kGeologiaLargura);
+    m_reservas = m_layout.controle<zev::AbaReservas>(QStringLiteral("AbaReservas"));
+    m_reservas->DefineTamanhoTwips(kGeologiaAltura, kGeologiaLargura);
+    m_pesquisa = m_layout.controle<zev::AbaPesquisa>(QStringLiteral("AbaPesquisa"));
+    m_pesquisa->DefineTamanhoTwips(kGeologiaAltura, kGeologiaLargura);
+    m_abas << m_reservas << m_geologia << m_pesquisa;
+
+    AbasTela* abas = SSTab1();
+    // The three captions together are wider than the screen: each tab shows what fits of its caption, and the
+    // whole caption as its tip.
+    abas->barra()->setUsesScrollButtons(false);
+    abas->barra()->setElideMode(Qt::ElideRight);
+    abas->barra()->setExpanding(true);
+    for (int i = 0; i < abas->quantidadeAbas(); ++i)
+        abas->barra()->setTabToolTip(i, abas->legenda(i));
+    // The screen is drawn on the reserves tab; the chapter dispatcher then shows the node's tab.
+    abas->setTab(AbaReservas);
+    connect(abas, &AbasTela::Click, this, &frmMinRecursosMinerais::SSTab1_Click);
+    connect(abas, &AbasTela::TeclaDigitada, this, &frmMinRecursosMinerais::SSTab1_TeclaDigitada);
+    connect(m_geologia, &AbaGeologia::Recarregada, this, &frmMinRecursosMinerais::geologiaRecarregada);
+
+    // Every opening loads the three tabs: the geology (which reloads the reserves), the research, then the
+    // reserves once more.
+    m_geologia->CarregaCatalogos();
+    m_geologia->Carrega();
+    m_pesquisa->CarregaCatalogos();
+    m_pesquisa->Carrega();
+    CarregandoTabDois();
+    m_pesquisa->ConcluiAbertura();
+}
+
+AbasTela* frmMinRecursosMinerais::SSTab1() const
+{
+    return m_layout.controle<AbasTela>(QStringLiteral("SSTab1"));
+}
+
+void frmMinRecursosMinerais::geologiaRecarregada(bool comLinhas)
+{
+    CarregandoTabDois();
+    SSTab1()->setAbaHabilitada(AbaReservas, comLinhas);
+}
+
+void frmMinRecursosMinerais::CarregandoTabDois()
+{
+    m_reservas->Recarrega();
+}
+
+void frmMinRecursosMinerais::SSTab1_Click(int)
+{
+    const int aba = SSTab1()->tab();
+    if (aba < 0 || aba > AbaPesquisa)
+        return;
+    // Only highlighted in the tree: selecting the node does not open its screen again.
+    if (JanelaPrincipal* principal = PrincipalDe(this))
+        principal->SelecionaNo(kNos[aba]);
+}
+
+void frmMinRecursosMinerais::SSTab1_TeclaDigitada(int& codigoCaractere)
+{
+    if (codigoCaractere != teclado::vbKeyReturn)
+        return;
+    codigoCaractere = 0;
+    teclado::EnviaTab(SSTab1());
+}
+
+void frmMinRecursosMinerais::Form_Activate()
+{
+    if (SSTab1()->tab() == AbaReservas)
+        ExibeDicaReserva(this);
+    else if (SSTab1()->tab() == AbaGeologiaMinerio)
+        ExibeDicaGeologia(this);
+}
+
+void frmMinRecursosMinerais::TeclaEsc()
+{
+    // Esc shows the stored reserve again; the geology and research input stays as typed.
+    m_reservas->ToolbarZEV_ButtonClick(BotaoCancelar);
+}
+
+void frmMinRecursosMinerais::closeEvent(QCloseEvent* evento)
+{
+    QList<TelaCapitulo*> alteradas;
+    for (TelaCapitulo* aba : std::as_const(m_abas))
+        if ((aba->OperacaoForm == 1 || aba->OperacaoForm == 2) && aba->blnAlteraCampo)
+            alteradas << aba;
+    if (alteradas.isEmpty()) {
+        evento->accept();
+        return;
+    }
+    // One question for every tab with changes, new or changed; each tab saves through its own Save.
+    switch (MsgBox(TextoMensagem(105), vbQuestion + vbYesNoCancel, kLegenda)) {
+    case vbNo:
+        evento->accept();
+        return;
+    case vbYes: {
+        bool gravou = true;
+        for (TelaCapitulo* aba : std::as_const(alteradas))
+            gravou = aba->ToolbarZEV_ButtonClick(BotaoSalvar) && gravou;
+        if (gravou)
+            evento->accept();
+        else
+            evento->ignore();
+        return;
+    }
+    default:
+        evento->ignore();
+        return;
+    }
+}
+
+} // namespace zev

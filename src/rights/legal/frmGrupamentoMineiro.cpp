@@ -1,0 +1,260 @@
+#include "rights/legal/frmGrupamentoMineiro.h"
+
+#include "controls/CampoMascara.h"
+#include "controls/TelaCapitulo.h"
+#include "core/BancoDados.h"
+#include "platform/Mensagens.h"
+#include "platform/Twips.h"
+#include "rights/legal/GrupamentoMineiro.h"
+#include "rights/legal/TextosCaracterizacaoLegal.h"
+#include "rights/legal/frmDirCaracLegal.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+
+namespace zev::direitos {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kLargura = 4800;
+constexpr int kAltura = 3600;
+
+// clang-format off
+const QVector<ItemLayout> kControles = {
+    {QStringLiteral("Frame1"), TipoControle::Moldura, {}, 120, 60, 4560, 2760},
+    {QStringLiteral("Label1"), TipoControle::Rotulo, QStringLiteral("VELM's  Agrupado (integrantes do GM):"), 120, 300, 3900, 195, 0, QStringLiteral("Frame1")},
+    {QStringLiteral("MskVELM"), TipoControle::Mascara, QStringLiteral("###.###/####"), 120, 570, 1335, 315, 0, QStringLiteral("Frame1")},
+    {QStringLiteral("cmdIncluirSubstancia"), TipoControle::Botao, {}, 1560, 540, 375, 375, 0, QStringLiteral("Frame1")},
+    {QStringLiteral("cmdExcluirSubstancia"), TipoControle::Botao, {}, 2010, 540, 375, 375, 0, QStringLiteral("Frame1")},
+    {QStringLiteral("lstVELMAgrupado"), TipoControle::Lista, {}, 120, 1020, 4320, 1620, 0, QStringLiteral("Frame1")},
+    {QStringLiteral("cmdExcluirGM"), TipoControle::Botao, QStringLiteral("Excluir GM"), 120, 2970, 1215, 375},
+    {QStringLiteral("cmdOK"), TipoControle::Botao, QStringLiteral("OK"), 2280, 2970, 1095, 375},
+    {QStringLiteral("cmdCancelar"), TipoControle::Botao, QStringLiteral("Cancelar"), 3480, 2970, 1095, 375},
+};
+// clang-format on
+
+} // namespace
+
+frmGrupamentoMineiro::frmGrupamentoMineiro(frmDirCaracLegal* tela)
+    : QDialog(tela, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_tela(tela), m_layout(this)
+{
+    setObjectName(QStringLiteral("frmGrupamentoMineiro"));
+    setWindowTitle(kLegendaGrupamentoMineiro);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    QFont fonte = font();
+    fonte.setPointSizeF(8.25);
+    setFont(fonte);
+    setFixedSize(px(kLargura), px(kAltura));
+    m_layout.cria(kControles);
+    const auto botao = [this](const char* nome) { return m_layout.controle<QPushButton>(QString::fromLatin1(nome)); };
+    botao("cmdIncluirSubstancia")->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    botao("cmdExcluirSubstancia")->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    botao("cmdExcluirGM")->setToolTip(QStringLiteral("Excluir Grupamento Mineiro"));
+    // The dialog's buttons act when clicked; Enter in the number field presses none of them.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+    connect(botao("cmdIncluirSubstancia"), &QPushButton::clicked, this,
+            &frmGrupamentoMineiro::cmdIncluirSubstancia_Click);
+    connect(botao("cmdExcluirSubstancia"), &QPushButton::clicked, this,
+            &frmGrupamentoMineiro::cmdExcluirSubstancia_Click);
+    connect(botao("cmdExcluirGM"), &QPushButton::clicked, this, &frmGrupamentoMineiro::cmdExcluirGM_Click);
+    connect(botao("cmdOK"), &QPushButton::clicked, this, &frmGrupamentoMineiro::cmdOK_Click);
+    connect(botao("cmdCancelar"), &QPushButton::clicked, this, &frmGrupamentoMineiro::cmdCancelar_Click);
+    connect(MskVELM(), &CampoMascara::LostFocus, this, &frmGrupamentoMineiro::MskVELM_LostFocus);
+    tela->UCcmbDiplomaLegal_LostFocus();
+}
+
+QListWidget* frmGrupamentoMineiro::lstVELMAgrupado() const
+{
+    return m_layout.controle<QListWidget>(QStringLiteral("lstVELMAgrupado"));
+}
+
+CampoMascara* frmGrupamentoMineiro::MskVELM() const
+{
+    return m_layout.controle<CampoMascara>(QStringLiteral("MskVELM"));
+}
+
+int frmGrupamentoMineiro::QuantidadeNaLista() const
+{
+    return lstVELMAgrupado()->count();
+}
+
+void frmGrupamentoMineiro::Mostra()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+bool frmGrupamentoMineiro::event(QEvent* evento)
+{
+    if (evento->type() == QEvent::WindowActivate && isVisible())
+        Form_Activate();
+    else if (evento->type() == QEvent::WindowDeactivate)
+        focaArea();
+    return QDialog::event(evento);
+}
+
+void frmGrupamentoMineiro::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    Form_Activate();
+}
+
+void frmGrupamentoMineiro::closeEvent(QCloseEvent* evento)
+{
+    focaArea();
+    QDialog::closeEvent(evento);
+}
+
+void frmGrupamentoMineiro::reject()
+{
+    cmdCancelar_Click();
+}
+
+void frmGrupamentoMineiro::focaArea()
+{
+    if (m_tela)
+        m_tela->controle(QStringLiteral("txtCaracLegalArea"))->setFocus(Qt::OtherFocusReason);
+}
+
+void frmGrupamentoMineiro::Form_Activate()
+{
+    if (!m_tela)
+        return;
+    QListWidget* lista = lstVELMAgrupado();
+    lista->clear();
+    QStringList& pendentes = m_tela->gcolProcessosAgrupados;
+    if (pendentes.isEmpty()) {
+        QStringList membros;
+        QSqlError erro;
+        if (!MembrosGrupamento(ProcessoVELM::DoTexto(m_tela->ProcessoNaTela()), membros, &erro)) {
+            MsgBox(TextoErro(erro), vbCritical, windowTitle());
+            return;
+        }
+        pendentes = membros;
+    }
+    lista->addItems(pendentes);
+    m_layout.controle<QGroupBox>(QStringLiteral("Frame1"))->setTitle(m_tela->ProcessoNaTela());
+}
+
+void frmGrupamentoMineiro::MskVELM_LostFocus()
+{
+    if (!m_tela)
+        return;
+    switch (VerificaNumeroProcesso(MskVELM()->texto(), m_tela->chave().anoBase)) {
+    case SituacaoNumeroProcesso::Incompleto:
+        MsgBox(TextoMensagem(157), vbOKOnly);
+        return;
+    case SituacaoNumeroProcesso::AnoInvalido:
+        MsgBox(TextoMensagem(153), vbOKOnly);
+        return;
+    case SituacaoNumeroProcesso::SemDigitos:
+    case SituacaoNumeroProcesso::Valido:
+        return;
+    }
+}
+
+void frmGrupamentoMineiro::cmdIncluirSubstancia_Click()
+{
+    CampoMascara* campo = MskVELM();
+    const QString processo = campo->texto();
+    // A number the field's check refused when it was left is not taken either.
+    if (!m_tela || VerificaNumeroProcesso(processo, m_tela->chave().anoBase) != SituacaoNumeroProcesso::Valido)
+        return;
+    if (lstVELMAgrupado()->findItems(processo, Qt::MatchExactly).isEmpty()) {
+        if (MsgBox(PerguntaInclusaoAgrupado(processo), vbYesNo + vbQuestion, windowTitle()) != vbYes) {
+            campo->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        lstVELMAgrupado()->addItem(processo);
+        if (!m_tela->gcolProcessosAgrupados.contains(processo))
+            m_tela->gcolProcessosAgrupados << processo;
+    }
+    campo->setTexto(campo->textoVazio());
+    campo->setFocus(Qt::OtherFocusReason);
+}
+
+void frmGrupamentoMineiro::cmdExcluirSubstancia_Click()
+{
+    QListWidgetItem* item = lstVELMAgrupado()->currentItem();
+    if (!m_tela || item == nullptr || !item->isSelected())
+        return;
+    bool armazenado = false;
+    QSqlError erro;
+    if (!MembroArmazenado(ProcessoVELM::DoTexto(m_tela->ProcessoNaTela()), ProcessoVELM::DoTexto(item->text()),
+                          armazenado, &erro)) {
+        MsgBox(TextoErro(erro), vbCritical, windowTitle());
+        return;
+    }
+    QStringList& pendentes = m_tela->gcolProcessosAgrupados;
+    if (!armazenado && pendentes.isEmpty()) {
+        delete item;
+        return;
+    }
+    if (MsgBox(PerguntaExclusaoAgrupado(item->text()), vbYesNo + vbQuestion, windowTitle()) != vbYes)
+        return;
+    if (armazenado) {
+        ChecarInclusao();
+        return;
+    }
+    pendentes.removeAll(item->text());
+    delete item;
+}
+
+void frmGrupamentoMineiro::ChecarInclusao()
+{
+    QListWidgetItem* item = lstVELMAgrupado()->currentItem();
+    if (!m_tela || item == nullptr)
+        return;
+    QSqlError erro;
+    if (!direitos::ChecarInclusao(m_tela->chave(), ProcessoVELM::DoTexto(m_tela->ProcessoNaTela()),
+                                  ProcessoVELM::DoTexto(item->text()), &erro)) {
+        MsgBox(TextoErro(erro), vbCritical, windowTitle());
+        return;
+    }
+    m_tela->gcolProcessosAgrupados.removeAll(item->text());
+    delete item;
+}
+
+void frmGrupamentoMineiro::cmdExcluirGM_Click()
+{
+    if (!m_tela)
+        return;
+    const QString grupamento = m_layout.controle<QGroupBox>(QStringLiteral("Frame1"))->title();
+    if (MsgBox(PerguntaExclusaoGrupamento(grupamento), vbYesNo + vbQuestion + vbDefaultButton2, windowTitle()) != vbYes)
+        return;
+    QSqlError erro;
+    if (!ExcluiGrupamento(m_tela->chave(), ProcessoVELM::DoTexto(m_tela->ProcessoNaTela()), nullptr, &erro)) {
+        MsgBox(TextoErro(erro), vbCritical, windowTitle());
+        return;
+    }
+    m_tela->gcolProcessosAgrupados.clear();
+    lstVELMAgrupado()->clear();
+    MsgBox(kExclusaoGrupamentoEfetuada, vbInformation, windowTitle());
+    m_tela->GrupamentoExcluido();
+}
+
+void frmGrupamentoMineiro::cmdOK_Click()
+{
+    if (QuantidadeNaLista() > 1)
+        hide();
+    else
+        MsgBox(TextoMensagem(156), vbInformation);
+}
+
+void frmGrupamentoMineiro::cmdCancelar_Click()
+{
+    // What was added stays pending for the title's save; what was taken out stays out.
+    lstVELMAgrupado()->clear();
+    hide();
+}
+
+} // namespace zev::direitos

@@ -1,0 +1,389 @@
+#include "unidades/catalogos/frmCadastroCatalogo.h"
+
+#include "controls/RegraCritica.h"
+#include "controls/TelaCapitulo.h"
+#include "controls/UCComboBox.h"
+#include "core/BancoDados.h"
+#include "core/EstadoGlobal.h"
+#include "platform/Mensagens.h"
+#include "platform/Twips.h"
+#include "unidades/catalogos/CatalogosUsuario.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+
+namespace zev {
+
+using namespace platform;
+using namespace mineracao;
+
+namespace {
+
+const QString kMinRecursos = QStringLiteral("frmMinRecursosMinerais");
+const QString kBalanco = QStringLiteral("frmProducaoBeneficiadaBalanco");
+const QString kMercadoMina = QStringLiteral("frmMinaMercConsumidor");
+
+const QStringList kUnidades = {QStringLiteral("g"),  QStringLiteral("Kg"), QStringLiteral("t"),
+                               QStringLiteral("m²"), QStringLiteral("m³"), QStringLiteral("ct")};
+
+// The name part of an ore list's entry: the text before its last "(", blanks trimmed.
+QString nomeDoItem(const QString& texto)
+{
+    const qsizetype parentese = texto.lastIndexOf(QLatin1Char('('));
+    return (parentese < 0 ? texto : texto.left(parentese)).trimmed();
+}
+
+bool temItem(const UCComboBox* lista, const QString& nome, bool soNome)
+{
+    for (int i = 0; lista != nullptr && i < lista->ListCount(); ++i)
+        if ((soNome ? nomeDoItem(lista->list(i)) : lista->list(i)) == nome)
+            return true;
+    return false;
+}
+
+bool marcada(const QString& tela, const char* opcao)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == tela)
+            if (const auto* o = w->findChild<QRadioButton*>(QLatin1String(opcao)))
+                return o->isChecked();
+    return false;
+}
+
+QString mensagemVazio(const QString& catalogo)
+{
+    return QStringLiteral("O catálogo de %1 deste aplicativo está vazio: o cadastramento não foi feito.").arg(catalogo);
+}
+
+} // namespace
+
+// ---- the common design ------------------------------------------------------------------------------
+
+frmCadastroCatalogo::frmCadastroCatalogo(const QString& nome, const QString& legenda, const QString& nomeCaixa,
+                                         const QString& rotulo, bool campoExtra, QWidget* parent)
+    : QDialog(parent), m_layout(this), m_nomeCaixa(nomeCaixa)
+{
+    setObjectName(nome);
+    setWindowTitle(legenda);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    const int altura = campoExtra ? 2250 : 1650;
+    setFixedSize(px(5280), px(altura));
+    const QString f1 = QStringLiteral("Frame1");
+    using T = TipoControle;
+    // clang-format off
+    m_layout.cria({
+        {f1, T::Moldura, {}, 60, 0, 5160, altura - 660},
+        {QStringLiteral("Label1"), T::Rotulo, rotulo, 120, 240, 4900, 195, 0, f1},
+        {nomeCaixa, T::Texto, {}, 120, 480, 4900, 315, 50, f1},
+        {QStringLiteral("cmdSalvar"), T::Botao, QStringLiteral("&Salvar"), 2580, altura - 600, 1215, 375},
+        {QStringLiteral("cmdCancelar"), T::Botao, QStringLiteral("&Cancelar"), 3900, altura - 600, 1215, 375},
+    });
+    if (campoExtra) {
+        m_layout.cria({
+            {QStringLiteral("Label2"), T::Rotulo, QStringLiteral("Unidade:"), 120, 920, 1200, 195, 0, f1},
+            {QStringLiteral("cmbUnidade"), T::Combo, {}, 120, 1160, 1575, 315, 0, f1},
+        });
+    }
+    // clang-format on
+    PintaFundo(caixaNome(), QColor(0xFF, 0xFF, 0xE1));
+    caixaNome()->installEventFilter(this);
+    connect(cmdSalvar(), &QPushButton::clicked, this, [this] { Grava(); });
+    connect(cmdCancelar(), &QPushButton::clicked, this, &QDialog::close);
+}
+
+QLineEdit* frmCadastroCatalogo::caixaNome() const
+{
+    return m_layout.controle<QLineEdit>(m_nomeCaixa);
+}
+
+QPushButton* frmCadastroCatalogo::cmdSalvar() const
+{
+    return m_layout.controle<QPushButton>(QStringLiteral("cmdSalvar"));
+}
+
+QPushButton* frmCadastroCatalogo::cmdCancelar() const
+{
+    return m_layout.controle<QPushButton>(QStringLiteral("cmdCancelar"));
+}
+
+bool frmCadastroCatalogo::Form_Carregado(const QString& Qual_Form)
+{
+    const QWidgetList abertas = QApplication::allWidgets();
+    return std::any_of(abertas.cbegin(), abertas.cend(), [&Qual_Form](const QWidget* w) {
+        return w->objectName() == Qual_Form && (w->isWindow() || w->inherits("zev::TelaCapitulo"));
+    });
+}
+
+template <class T> T* frmCadastroCatalogo::controleDe(const QString& tela, const QString& controle)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == tela && (w->isWindow() || w->inherits("zev::TelaCapitulo")))
+            return w->findChild<T*>(controle);
+    return nullptr;
+}
+
+template <class D> D* frmCadastroCatalogo::mostraUnica(QPointer<D>& instancia, QWidget* abridor)
+{
+    if (instancia.isNull())
+        instancia = new D(abridor != nullptr ? abridor->window() : nullptr);
+    instancia->show();
+    instancia->raise();
+    instancia->activateWindow();
+    return instancia.data();
+}
+
+void frmCadastroCatalogo::refaz(UCComboBox* lista) const
+{
+    lista->Clear();
+    lista->setConexao(Conexao());
+    if (!lista->preencheCombo())
+        mensagem(TextoErro(lista->erro()), vbCritical);
+}
+
+void frmCadastroCatalogo::mensagem(const QString& texto, int icone) const
+{
+    MsgBox(texto, icone, windowTitle());
+}
+
+bool frmCadastroCatalogo::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Only what is typed is filtered: pasted text reaches the box as it is.
+    if (objeto == caixaNome() && evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const QString texto = tecla->text();
+        // A shortcut (Ctrl+V pastes) is no character typed.
+        const bool atalho = tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (!atalho && texto.size() == 1 && texto.at(0).unicode() >= 32) {
+            if (recusa(texto.at(0)))
+                return true;
+            const QString maiuscula = texto.toUpper();
+            if (maiuscula != texto) {
+                QKeyEvent convertida(QEvent::KeyPress, 0, tecla->modifiers(), maiuscula);
+                QCoreApplication::sendEvent(objeto, &convertida);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+// ---- uses and destinations --------------------------------------------------------------------------
+
+frmCadastroUso::frmCadastroUso(QWidget* parent)
+    : frmCadastroCatalogo(QStringLiteral("frmCadastroUso"), QStringLiteral("Cadastramento de Uso/Destinação"),
+                          QStringLiteral("txtCadastroUso"), QStringLiteral("Uso/Destinação"), false, parent)
+{
+    const QString tela = telaMercado();
+    if (!tela.isEmpty())
+        m_indice = marcada(tela, "optMercInterno") ? 0 : 1;
+}
+
+frmCadastroUso* frmCadastroUso::Mostra(QWidget* abridor)
+{
+    static QPointer<frmCadastroUso> instancia;
+    return mostraUnica(instancia, abridor);
+}
+
+QString frmCadastroUso::telaMercado() const
+{
+    switch (g.gintTipoMercado) {
+    case 1:
+        return kMercadoMina;
+    case 2:
+        return QStringLiteral("frmUsinaMercConsumidor");
+    case 3:
+        return QStringLiteral("frmAguaMineralMercConsumidor");
+    default:
+        return QString();
+    }
+}
+
+bool frmCadastroUso::recusa(QChar caractere) const
+{
+    return caractere == QLatin1Char('"') || caractere == QLatin1Char('\'');
+}
+
+void frmCadastroUso::Grava()
+{
+    const QString nome = caixaNome()->text().trimmed();
+    if (nome.isEmpty()) {
+        mensagem(TextoMensagem(109), vbCritical);
+        caixaNome()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The mineral-water buyers screen has no list of uses to check or refill.
+    UCComboBox* lista = g.gintTipoMercado == 1 || g.gintTipoMercado == 2
+                            ? controleDe<UCComboBox>(telaMercado(), QStringLiteral("cmbUso_%1").arg(m_indice))
+                            : nullptr;
+    if (temItem(lista, nome, false)) {
+        mensagem(QStringLiteral("Uso/Destinação já cadastrado."), vbCritical);
+        return;
+    }
+    qint64 id = 0;
+    QSqlError erro;
+    switch (IncluiUsoDestinacao(nome, id, &erro)) {
+    case ResultadoCatalogo::Falhou:
+        mensagem(TextoErro(erro), vbCritical);
+        return;
+    case ResultadoCatalogo::CatalogoVazio:
+        mensagem(mensagemVazio(QStringLiteral("Usos/Destinações")), vbCritical);
+        return;
+    case ResultadoCatalogo::Incluido:
+        break;
+    }
+    if (lista != nullptr) {
+        refaz(lista);
+        // The buyers' lists show the group before the use: the new use may be in none of their items.
+        lista->setText(nome);
+    }
+    close();
+}
+
+// ---- raw products -----------------------------------------------------------------------------------
+
+frmCadastroProdBruto::frmCadastroProdBruto(QWidget* parent)
+    : frmCadastroCatalogo(QStringLiteral("frmCadastroProdBruto"), QStringLiteral("Cadastramento de Produto Bruto"),
+                          QStringLiteral("txtCadastroProdBruto"),
+                          QStringLiteral("Nome comercial do Minério/ Produto Bruto "), false, parent)
+{
+    if (marcada(kMercadoMina, "optMercInterno"))
+        m_indice = 0;
+    else if (marcada(kMercadoMina, "optMercExterno"))
+        m_indice = 1;
+}
+
+frmCadastroProdBruto* frmCadastroProdBruto::Mostra(QWidget* abridor)
+{
+    static QPointer<frmCadastroProdBruto> instancia;
+    return mostraUnica(instancia, abridor);
+}
+
+bool frmCadastroProdBruto::recusa(QChar caractere) const
+{
+    return caractere == QLatin1Char('"') || caractere == QLatin1Char('\'');
+}
+
+void frmCadastroProdBruto::Grava()
+{
+    const UCComboBox* minerio = controleDe<UCComboBox>(kMercadoMina, QStringLiteral("cmbMinerio"));
+    if (minerio == nullptr || minerio->ListIndex() < 0) {
+        mensagem(QStringLiteral("Primeiro selecione uma Mina e um Minério para continuar ..."), vbInformation);
+        return;
+    }
+    const QString nome = caixaNome()->text().trimmed();
+    if (nome.isEmpty()) {
+        mensagem(TextoMensagem(109), vbCritical);
+        caixaNome()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    UCComboBox* lista = controleDe<UCComboBox>(kMercadoMina, QStringLiteral("cmbProdBruto_%1").arg(m_indice));
+    if (temItem(lista, nome, false)) {
+        mensagem(QStringLiteral("Produto Bruto já cadastrado."), vbCritical);
+        return;
+    }
+    qint64 id = 0;
+    QSqlError erro;
+    if (IncluiProdutoBruto(nome, minerio->ItemData(minerio->ListIndex()), id, &erro) != ResultadoCatalogo::Incluido) {
+        mensagem(TextoErro(erro), vbCritical);
+        return;
+    }
+    if (lista != nullptr) {
+        refaz(lista);
+        lista->setText(nome);
+    }
+    close();
+}
+
+// ---- ores -------------------------------------------------------------------------------------------
+
+frmCadastroMinerio::frmCadastroMinerio(QWidget* parent)
+    : frmCadastroCatalogo(QStringLiteral("frmCadastroMinerio"), QStringLiteral("Cadastramento de Minério"),
+                          QStringLiteral("TxtMinerio"), QStringLiteral("Minério:"), true, parent)
+{
+    cmbUnidade()->addItems(kUnidades);
+    cmbUnidade()->setCurrentIndex(-1);
+    PintaFundo(cmbUnidade(), QColor(0xFF, 0xFF, 0xE1));
+}
+
+frmCadastroMinerio* frmCadastroMinerio::Mostra(QWidget* abridor)
+{
+    static QPointer<frmCadastroMinerio> instancia;
+    return mostraUnica(instancia, abridor);
+}
+
+QComboBox* frmCadastroMinerio::cmbUnidade() const
+{
+    return m_layout.controle<QComboBox>(QStringLiteral("cmbUnidade"));
+}
+
+bool frmCadastroMinerio::recusa(QChar caractere) const
+{
+    const ushort c = caractere.unicode();
+    return (c >= 33 && c <= 47) || (c >= 58 && c <= 64) || (c >= 91 && c <= 96) || (c >= 123 && c <= 126);
+}
+
+void frmCadastroMinerio::Grava()
+{
+    const QString nome = caixaNome()->text().trimmed();
+    if (nome.isEmpty()) {
+        mensagem(QStringLiteral("É necessário cadastrar um minério."), vbInformation);
+        caixaNome()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (cmbUnidade()->currentIndex() < 0) {
+        mensagem(QStringLiteral("É necessário selecionar a unidade do minério informado."), vbInformation);
+        cmbUnidade()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString unidade = cmbUnidade()->currentText();
+    if (Form_Carregado(kMinRecursos)) {
+        if (!gravaPara(controleDe<UCComboBox>(kMinRecursos, QStringLiteral("UCCmbMinerioExistente")), nome, unidade))
+            return;
+        // One blank before the parenthesis: the reserves tab's list shows its ores so.
+        g.gstrMinerioCadastrado = nome + QStringLiteral(" (") + unidade + QLatin1Char(')');
+        g.gblnMinerioCadastrado = true;
+        close();
+        return;
+    }
+    if (Form_Carregado(kBalanco)) {
+        if (gravaPara(controleDe<UCComboBox>(kBalanco, QStringLiteral("cmbMinerio")), nome, unidade))
+            close();
+        return;
+    }
+    mensagem(QStringLiteral("Abra a tela que receberá o minério antes de cadastrá-lo."), vbInformation);
+}
+
+bool frmCadastroMinerio::gravaPara(UCComboBox* lista, const QString& nome, const QString& unidade)
+{
+    if (temItem(lista, nome, true)) {
+        mensagem(QStringLiteral("Minério já cadastrado."), vbCritical);
+        return false;
+    }
+    qint64 id = 0;
+    QSqlError erro;
+    switch (IncluiMinerio(nome, unidade, id, &erro)) {
+    case ResultadoCatalogo::Falhou:
+        mensagem(TextoErro(erro), vbCritical);
+        return false;
+    case ResultadoCatalogo::CatalogoVazio:
+        mensagem(mensagemVazio(QStringLiteral("Minérios")), vbCritical);
+        return false;
+    case ResultadoCatalogo::Incluido:
+        break;
+    }
+    if (lista != nullptr) {
+        refaz(lista);
+        // An ore the list leaves out (one in "m³" on the geology tab) leaves the refilled list without a choice.
+        lista->SelecionarItem(id);
+    }
+    return true;
+}
+
+} // namespace zev

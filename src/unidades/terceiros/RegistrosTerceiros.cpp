@@ -1,0 +1,141 @@
+#include "unidades/terceiros/RegistrosTerceiros.h"
+
+#include "core/BancoDados.h"
+#include "platform/Twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QStyle>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace zev::mineracao {
+
+namespace {
+
+struct BotaoBarraRegistro {
+    const char* chave; // nullptr: separator
+    const char* dica;
+    QStyle::StandardPixmap icone;
+};
+
+const BotaoBarraRegistro kBotoes[] = {
+    {"New", "Novo", QStyle::SP_FileIcon},
+    {nullptr, nullptr, QStyle::SP_CustomBase},
+    {"Save", "Salvar", QStyle::SP_DialogSaveButton},
+    {nullptr, nullptr, QStyle::SP_CustomBase},
+    {"Delete", "Excluir", QStyle::SP_TrashIcon},
+    {nullptr, nullptr, QStyle::SP_CustomBase},
+    {"Undo", "Cancelar", QStyle::SP_ArrowBack},
+};
+
+} // namespace
+
+QToolBar* CriaBarraRegistro(QWidget* pai, const QString& nome)
+{
+    auto* barra = new QToolBar(pai);
+    barra->setObjectName(nome);
+    barra->setMovable(false);
+    barra->setIconSize(QSize(16, 16));
+    int indice = 0;
+    for (const BotaoBarraRegistro& b : kBotoes) {
+        ++indice;
+        QAction* acao = b.chave == nullptr
+                            ? barra->addSeparator()
+                            : barra->addAction(pai->style()->standardIcon(b.icone), QString::fromUtf8(b.dica));
+        if (b.chave != nullptr) {
+            acao->setToolTip(QString::fromUtf8(b.dica));
+            acao->setData(QString::fromLatin1(b.chave));
+        }
+        acao->setObjectName(nome + u'_' + QString::number(indice));
+    }
+    return barra;
+}
+
+QToolBar* CriaBarraRegistro(QWidget* pai, const QString& nome, int left, int top,
+                            const std::function<void(int)>& comando)
+{
+    QToolBar* barra = CriaBarraRegistro(pai, nome);
+    const QSize dica = barra->sizeHint();
+    barra->setGeometry(platform::px(left), platform::px(top), dica.width(), std::max(platform::px(375), dica.height()));
+    for (int indice : {1, 3, 5, 7})
+        QObject::connect(BotaoBarra(barra, indice), &QAction::triggered, barra, [comando, indice] { comando(indice); });
+    return barra;
+}
+
+QAction* BotaoBarra(const QToolBar* barra, int indice)
+{
+    return barra->actions().value(indice - 1);
+}
+
+void EstadoBarra(const QToolBar* barra, bool novo, bool salvar, bool excluir, bool cancelar)
+{
+    BotaoBarra(barra, 1)->setEnabled(novo);
+    BotaoBarra(barra, 3)->setEnabled(salvar);
+    BotaoBarra(barra, 5)->setEnabled(excluir);
+    BotaoBarra(barra, 7)->setEnabled(cancelar);
+}
+
+void AlinhaRotulos(const LayoutTela& layout, const QVector<ItemLayout>& itens)
+{
+    for (const ItemLayout& item : itens) {
+        auto* rotulo = layout.controle<QLabel>(item.nome);
+        if (item.tipo != TipoControle::Rotulo || rotulo == nullptr)
+            continue;
+        rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const QRect r = rotulo->geometry();
+        const int largura = std::min(std::max(r.width(), rotulo->sizeHint().width()), r.right() + 1);
+        rotulo->setGeometry(r.right() + 1 - largura, r.top(), largura, r.height());
+    }
+}
+
+bool SoDigitos(const QString& texto)
+{
+    return !texto.isEmpty() && std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit(); });
+}
+
+std::optional<QSqlRecord> OperadorCadastrado(const QString& id, QSqlError* erro)
+{
+    Execucao ex;
+    QSqlQuery* consulta =
+        ex.consulta(QStringLiteral("SELECT o.*, m.IdUF FROM tb_Operador_Mina o INNER JOIN tb_Municipio m "
+                                   "ON m.IdMunicipio = o.IdMunicipio WHERE o.OperadorMinaCPF_CNPJ = ?"),
+                    {id});
+    if (consulta == nullptr || !consulta->next()) {
+        ex.entregaErro(erro);
+        return std::nullopt;
+    }
+    return consulta->record();
+}
+
+QList<MunicipioOrigem> MunicipiosPorCodigo(const QList<qint64>& codigos, QSqlError* erro)
+{
+    QList<MunicipioOrigem> lidos;
+    if (codigos.isEmpty())
+        return lidos;
+    QStringList marcadores;
+    QVariantList valores;
+    for (const qint64 codigo : codigos) {
+        marcadores << QStringLiteral("?");
+        valores << codigo;
+    }
+    Execucao ex;
+    const auto linhas = ex.seleciona(
+        QStringLiteral("SELECT IdMunicipio, IdUF, DescMunicipio FROM tb_Municipio WHERE IdMunicipio IN (%1)")
+            .arg(marcadores.join(QStringLiteral(", "))),
+        valores);
+    if (!linhas) {
+        ex.entregaErro(erro);
+        return lidos;
+    }
+    for (const qint64 codigo : codigos) {
+        const auto linha = std::find_if(linhas->cbegin(), linhas->cend(),
+                                        [codigo](const QVariantList& l) { return l.at(0).toLongLong() == codigo; });
+        if (linha != linhas->cend())
+            lidos.append({codigo, linha->at(1).toString(), linha->at(2).toString()});
+    }
+    return lidos;
+}
+
+} // namespace zev::mineracao

@@ -1,0 +1,831 @@
+#include "unidades/terceiros/frmCadastroFornecedor.h"
+
+#include "controls/GradeFlex.h"
+#include "controls/RegraCritica.h"
+#include "controls/RegraDigitacao.h"
+#include "controls/Teclado.h"
+#include "controls/TelaCapitulo.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "core/BancoDados.h"
+#include "core/EstadoGlobal.h"
+#include "core/Numeros.h"
+#include "core/Pessoa.h"
+#include "platform/Mensagens.h"
+#include "platform/Twips.h"
+#include "unidades/terceiros/RegistrosTerceiros.h"
+
+#include <QAction>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace zev {
+
+using namespace platform;
+using namespace mineracao;
+
+namespace {
+
+const QString kCpfCnpj = QStringLiteral("txtCPFCNPJ");
+const QString kNome = QStringLiteral("txtNomeFornecedor");
+const QString kQuantidade = QStringLiteral("txtQtdProdBruto");
+const QString kUF = QStringLiteral("cmbDBUFPJ");
+const QString kMunicipio = QStringLiteral("cmbDBMunicipioPJ");
+const QString kLista = QStringLiteral("lstMunicipios");
+const QString kGrade = QStringLiteral("MSFornecMinerio");
+const QString kIncluir = QStringLiteral("cmdIncluirMunicipio");
+const QString kExcluir = QStringLiteral("cmdExcluirMunicipio");
+const QString kIdInvalido = QStringLiteral("CPF/CNPJ Inválido.");
+const QString kTituloZev = QStringLiteral("ZEV");
+
+constexpr int kLargura = 7650;
+constexpr int kAltura = 7440;
+
+QVector<ItemLayout> controles()
+{
+    const char* const forn = "fraCadastroFornecedor";
+    const char* const adq = "Frame1";
+    ItemLayout quantidade{QStringLiteral("txtQtdProdBruto"), TipoControle::Outro, {}, 1980, 2250, 1800, 315, 0,
+                          QString::fromLatin1(adq)};
+    quantidade.fabrica = [](QWidget* pai) {
+        auto* campo = new ValorMonetario(pai);
+        campo->setNumDecimais(0);
+        campo->setTamanhoMax(13);
+        return campo;
+    };
+    // clang-format off
+    return {
+        ItemMoldura(forn, "", 60, 600, 7530, 915),
+        ItemRotulo("lblCPFCNPJ", "CPF/CNPJ:", 120, 210, 1980, forn),
+        ItemCaixa("txtCPFCNPJ", 120, 450, 1980, 18, forn),
+        ItemRotulo("lblNomeConsumidor", "Nome/Razão Social:", 2220, 210, 5190, forn),
+        ItemCaixa("txtNomeFornecedor", 2220, 450, 5190, 50, forn),
+
+        ItemMoldura(adq, "Minério Adquirido", 60, 1590, 7530, 2730),
+        ItemRotulo("lblMinerio", "<Descrição do Minério>", 120, 270, 7290, adq),
+        ItemRotulo("lblDBUFPJ", "UF(s) de origem do Minério:", 120, 570, 2760, adq),
+        ItemLista("cmbDBUFPJ", "tb_UF", "IdUF", "", 120, 810, 825, adq),
+        ItemRotulo("lblDBMunicipioPJ", "Município(s) de origem do Minério:", 2940, 570, 4470, adq),
+        ItemLista("cmbDBMunicipioPJ", "tb_Municipio", "DescMunicipio", "IdMunicipio", 2940, 810, 4470, adq),
+        ItemBotao("cmdIncluirMunicipio", "Incluir Município", 5970, 1260, 1440, 375, adq),
+        ItemBotao("cmdExcluirMunicipio", "Excluir Município", 5970, 1740, 1440, 375, adq),
+        {QStringLiteral("lstMunicipios"), TipoControle::Lista, {}, 120, 1260, 5730, 870, 0, QString::fromLatin1(adq)},
+        ItemRotulo("lblQtdProdBruto", "Quantidade Adquirida:", 120, 2310, 1800, adq),
+        quantidade,
+        ItemRotulo("lblUndQuantidade", "", 3840, 2310, 1800, adq),
+
+        {QStringLiteral("MSFornecMinerio"), TipoControle::GradeFlex, {}, 60, 4440, 7530, 2340},
+        ItemBotao("cmdRetornar", "Retornar", 6210, 6930, 1380, 375, ""),
+    };
+    // clang-format on
+}
+
+// Tab order: the identification, the name, the origin and its list, the quantity, the grid, the return button.
+const QStringList kOrdemTabulacao = {kCpfCnpj, kNome,    kUF,         kMunicipio, kLista,
+                                     kIncluir, kExcluir, kQuantidade, kGrade,     QStringLiteral("cmdRetornar")};
+
+// The supplier part and the municipality part of an item of the screen's municipality list.
+QString idDoItem(const QString& item)
+{
+    return item.section(u';', 0, 0);
+}
+
+} // namespace
+
+frmCadastroFornecedor::frmCadastroFornecedor(AbridorFornecedor abridor, QWidget* parent)
+    : QDialog(parent), m_abridor(std::move(abridor)), m_matriz(m_abridor.matriz), m_layout(this)
+{
+    setObjectName(QStringLiteral("frmCadastroFornecedor"));
+    setModal(true);
+    QFont fonte = font();
+    fonte.setPointSizeF(8.25);
+    setFont(fonte);
+    setFixedSize(px(kLargura), px(kAltura));
+    criaControles();
+    ligaCampos();
+
+    const QString palavra =
+        m_abridor.idMinerio >= g.gintIdMinerioInicial ? QStringLiteral("Minério") : QStringLiteral("Produto");
+    m_legenda = QStringLiteral("Cadastro de Fornecedores de ") + palavra;
+    setWindowTitle(m_legenda);
+    m_layout.controle<QGroupBox>(QStringLiteral("Frame1"))->setTitle(palavra + QStringLiteral(" Adquirido"));
+    m_layout.controle<QLabel>(QStringLiteral("lblMinerio"))
+        ->setText(palavra + QStringLiteral(" : ") + m_abridor.textoMinerio);
+    m_layout.controle<QLabel>(QStringLiteral("lblDBUFPJ"))
+        ->setText(QStringLiteral("UF(s) de origem do ") + palavra + u':');
+    m_layout.controle<QLabel>(QStringLiteral("lblDBMunicipioPJ"))
+        ->setText(QStringLiteral("Município(s) de origem do ") + palavra + u':');
+
+    for (UCComboBox* combo : {cmbDBUFPJ(), cmbDBMunicipioPJ()}) {
+        combo->setConexao(Conexao());
+        if (!combo->preencheCombo())
+            MsgBox(TextoErro(combo->erro()), vbCritical, m_legenda);
+    }
+    PreencheGridFornecedor();
+    OperacaoForm = 0;
+    habilitaCampos(true);
+    intNumeroreg = m_abridor.Numeroreg;
+    m_layout.controle<QLabel>(QStringLiteral("lblUndQuantidade"))->setText(m_abridor.unidade);
+    if (m_matriz(1).emUso() && intNumeroreg != 0) {
+        intRegistroAtual = 1;
+        mostraLinha(1);
+    } else {
+        OperacaoForm = 1;
+        estadoBarra(false, true, false, false);
+    }
+    PreencheGridFornecedor();
+    Verifica_Fornecedor_MovBruta();
+    habilitaIdSeVazio();
+}
+
+void frmCadastroFornecedor::criaControles()
+{
+    const QVector<ItemLayout> itens = controles();
+    m_layout.cria(itens);
+    for (const ItemLayout& item : itens)
+        if (item.tipo == TipoControle::Texto || item.tipo == TipoControle::Outro)
+            PintaFundo(m_layout.controle(item.nome), CorFundoCampo(this));
+    lstMunicipios()->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    m_barra = CriaBarraRegistro(this, QStringLiteral("Toolbarforneceminerio"), 60, 60,
+                                [this](int indice) { Toolbarforneceminerio_ButtonClick(indice); });
+
+    m_layout.ordemTabulacao(kOrdemTabulacao);
+}
+
+void frmCadastroFornecedor::ligaCampos()
+{
+    for (QLineEdit* caixa : {txtCPFCNPJ(), txtNomeFornecedor()}) {
+        caixa->installEventFilter(this);
+        connect(caixa, &QLineEdit::textChanged, this, [this, caixa] { PintaFundo(caixa, CorFundoCampo(this)); });
+    }
+    // The id takes digits only, the name upper case, pasted text too.
+    connect(txtCPFCNPJ(), &QLineEdit::textEdited, this, [this] {
+        QString digitos = txtCPFCNPJ()->text();
+        digitos.removeIf([](QChar c) { return !c.isDigit(); });
+        if (digitos != txtCPFCNPJ()->text())
+            txtCPFCNPJ()->setText(digitos);
+    });
+    connect(txtNomeFornecedor(), &QLineEdit::textEdited, this, [this] {
+        QLineEdit* nome = txtNomeFornecedor();
+        const QString maiusculo = RegraDigitacao{RegraDigitacao::Maiusculas}.aplica(nome->text());
+        if (maiusculo != nome->text()) {
+            const int cursor = nome->cursorPosition();
+            nome->setText(maiusculo);
+            nome->setCursorPosition(cursor);
+        }
+        SetaTooBox();
+    });
+
+    ValorMonetario* quantidade = txtQtdProdBruto();
+    connect(quantidade, &ValorMonetario::TeclaDigitada, this, [this, quantidade](int& c) {
+        if (c == teclado::vbKeyReturn) {
+            c = 0;
+            teclado::EnviaTab(quantidade);
+            return;
+        }
+        SetaTooBox();
+        if (c != teclado::vbKeyBack && c != '.' && (c < '0' || c > '9'))
+            c = 0;
+    });
+    connect(quantidade, &ValorMonetario::TeclaPressionada, this, [this](int& codigo, int) {
+        if (codigo == teclado::vbKeyDelete)
+            SetaTooBox();
+    });
+    connect(quantidade, &ValorMonetario::Editado, this, [this] { SetaTooBox(); });
+    connect(quantidade, &ValorMonetario::Change, this, [this, quantidade] {
+        quantidade->setSelStart(int(quantidade->Text().size()));
+        PintaFundo(quantidade, CorFundoCampo(this));
+    });
+
+    for (UCComboBox* combo : {cmbDBUFPJ(), cmbDBMunicipioPJ()})
+        connect(combo, &UCComboBox::TeclaDigitada, this, [combo](int& c) {
+            if (c == teclado::vbKeyReturn) {
+                c = 0;
+                teclado::EnviaTab(combo);
+            }
+        });
+    connect(cmbDBUFPJ(), &UCComboBox::Click, this, &frmCadastroFornecedor::cmbDBUFPJ_Click);
+    connect(cmbDBMunicipioPJ(), &UCComboBox::Click, this,
+            [this] { PintaFundo(cmbDBMunicipioPJ(), CorFundoCampo(this)); });
+
+    connect(botao(kIncluir), &QPushButton::clicked, this, &frmCadastroFornecedor::cmdIncluirMunicipio_Click);
+    connect(botao(kExcluir), &QPushButton::clicked, this, &frmCadastroFornecedor::cmdExcluirMunicipio_Click);
+    // Enter belongs to the fields: no button is a default button.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+    connect(botao(QStringLiteral("cmdRetornar")), &QPushButton::clicked, this,
+            &frmCadastroFornecedor::cmdRetornar_Click);
+    connect(MSFornecMinerio(), &GradeFlex::Click, this, &frmCadastroFornecedor::MSFornecMinerio_Click);
+}
+
+bool frmCadastroFornecedor::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto != txtCPFCNPJ() && objeto != txtNomeFornecedor())
+        return QDialog::eventFilter(objeto, evento);
+    const bool id = objeto == txtCPFCNPJ();
+    switch (evento->type()) {
+    case QEvent::KeyPress: {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const int c = teclado::CodigoCaractere(tecla);
+        if (c == teclado::vbKeyReturn) {
+            teclado::EnviaTab(static_cast<QWidget*>(objeto));
+            return true;
+        }
+        if (teclado::CodigoTecla(tecla) == teclado::vbKeyDelete)
+            SetaTooBox();
+        if (c != 0) {
+            SetaTooBox();
+            if (id && c != teclado::vbKeyBack && (c < '0' || c > '9'))
+                return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+        if (id)
+            txtCPFCNPJ_GotFocus();
+        break;
+    case QEvent::FocusOut: {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (id && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            txtCPFCNPJ_LostFocus();
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void frmCadastroFornecedor::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    if (!evento->spontaneous())
+        PreencheGridFornecedor();
+}
+
+void frmCadastroFornecedor::PreencheGridFornecedor()
+{
+    GradeFlex* grade = MSFornecMinerio();
+    const int linhaAtual = grade->linhaAtual();
+    grade->limpa();
+    grade->setColunas(7);
+    grade->setLinhasFixas(1);
+    grade->setLinhas(1);
+    // clang-format off
+    const QStringList titulos = {QStringLiteral("No."), QStringLiteral("CPF/CNPJ"), QStringLiteral("Nome do Fornecedor"),
+                                 QStringLiteral("UF"), QStringLiteral("Município"), QStringLiteral("Quantidade"),
+                                 QStringLiteral("PermiteAlteracao")};
+    const int larguras[] = {0, 1600, 4300, 0, 0, 950, 0};
+    // clang-format on
+    for (int coluna = 0; coluna < 7; ++coluna) {
+        grade->setTexto(0, coluna, titulos.at(coluna));
+        grade->setLarguraColuna(coluna, larguras[coluna]);
+    }
+    grade->setAlinhamentoColuna(5, Qt::AlignRight | Qt::AlignVCenter);
+    for (int i = 1; i <= MatrizFornecedor::Linhas; ++i) {
+        const LinhaFornecedor& linha = m_matriz(i);
+        if (linha.Nome.trimmed().isEmpty()) {
+            intNumeroreg = i;
+            break;
+        }
+        grade->setLinhas(i + 1);
+        grade->setTexto(i, 0, QString::number(i));
+        grade->setTexto(i, 1, linha.CPF_CNPJ);
+        grade->setTexto(i, 2, linha.Nome);
+        grade->setTexto(i, 3, linha.UF);
+        grade->setTexto(i, 4, linha.Municipio);
+        // A quantity that is no figure is shown as it stands.
+        grade->setTexto(i, 5, FormataTextoNumero(linha.Quantidade, u"##,##0"));
+        grade->setTexto(i, 6, linha.PermiteAlteracao);
+    }
+    if (linhaAtual >= 1 && linhaAtual < grade->linhas())
+        grade->setLinhaAtual(linhaAtual);
+}
+
+int frmCadastroFornecedor::linhaMostrada() const
+{
+    if (m_idMostrado.isEmpty())
+        return 0;
+    for (int i = 1; i <= MatrizFornecedor::Linhas && m_matriz(i).emUso(); ++i)
+        if (m_matriz(i).CPF_CNPJ == m_idMostrado)
+            return i;
+    return 0;
+}
+
+void frmCadastroFornecedor::MSFornecMinerio_Click()
+{
+    intRegistroAtual = MSFornecMinerio()->linhaAtual();
+    if (m_matriz(1).emUso() && intRegistroAtual >= 1 && intRegistroAtual <= m_matriz.quantidade())
+        mostraLinha(intRegistroAtual);
+    else
+        OperacaoForm = 1;
+    habilitaIdSeVazio();
+}
+
+void frmCadastroFornecedor::mostraLinha(int linha)
+{
+    const LinhaFornecedor& f = m_matriz(linha);
+    {
+        const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+        txtCPFCNPJ()->setText(f.CPF_CNPJ);
+        txtNomeFornecedor()->setText(f.Nome);
+        cmbDBUFPJ()->setListIndex(-1);
+        cmbDBMunicipioPJ()->setListIndex(-1);
+        intRegistroAtual = linha;
+        CarregaMunicipios();
+        txtQtdProdBruto()->setText(f.Quantidade);
+    }
+    m_idMostrado = f.CPF_CNPJ;
+    txtCPFCNPJ()->setEnabled(false);
+    habilitaCampos(true);
+    OperacaoForm = 0;
+    estadoNavegacao();
+    Verifica_Fornecedor_MovBruta();
+}
+
+void frmCadastroFornecedor::Toolbarforneceminerio_ButtonClick(int indice)
+{
+    switch (indice) {
+    case BotaoNovo:
+        Novo();
+        break;
+    case BotaoSalvar:
+        Salvar();
+        break;
+    case BotaoExcluir:
+        Excluir();
+        break;
+    case BotaoCancelar:
+        Desfazer();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmCadastroFornecedor::Novo()
+{
+    estadoBarra(false, true, false, true);
+    OperacaoForm = 1;
+    habilitaCampos(true);
+    LimpaCamposFornecedor();
+    m_idMostrado.clear();
+    txtCPFCNPJ()->setFocus(Qt::OtherFocusReason);
+}
+
+void frmCadastroFornecedor::Salvar()
+{
+    // An id typed but not yet left is checked as leaving the field checks it.
+    if (OperacaoForm == 1 && SoDigitos(txtCPFCNPJ()->text())) {
+        txtCPFCNPJ_LostFocus();
+        // A refused id stays as typed, its message already shown; an accepted one is formatted.
+        if (txtCPFCNPJ()->text().isEmpty() || SoDigitos(txtCPFCNPJ()->text()))
+            return;
+    }
+    if (OperacaoForm == 1 || OperacaoForm == 2) {
+        if (!CriticaFornecedor())
+            return;
+        if (OperacaoForm == 1) {
+            if (NovoRegistro() == Inclusao::ListaCheia)
+                return;
+        } else {
+            SalvarRegistro();
+        }
+        OperacaoForm = 0;
+    }
+    PosicionaItemCorrente();
+    m_idMostrado =
+        intRegistroAtual >= 1 && m_matriz(intRegistroAtual).emUso() ? m_matriz(intRegistroAtual).CPF_CNPJ : QString();
+    if (m_abridor.FornecedoresAlterados)
+        m_abridor.FornecedoresAlterados();
+    estadoNavegacao();
+    Verifica_Fornecedor_MovBruta();
+    txtCPFCNPJ()->setEnabled(false);
+}
+
+void frmCadastroFornecedor::Excluir()
+{
+    if (MsgBox(TextoMensagem(103), vbQuestion + vbYesNo, m_legenda) != vbYes)
+        return;
+    if (!ExcluirRegistro())
+        return;
+    if (m_abridor.FornecedoresAlterados)
+        m_abridor.FornecedoresAlterados();
+    OperacaoForm = 0;
+    LimpaCamposFornecedor();
+    // The fields show no supplier now: nothing is left to delete until one is chosen.
+    if (!m_matriz(1).emUso())
+        estadoBarra(false, true, false, false);
+    else
+        estadoBarra(true, false, false, false);
+    txtCPFCNPJ()->setEnabled(true);
+}
+
+void frmCadastroFornecedor::Desfazer()
+{
+    LimpaCamposFornecedor();
+    PreencheGridFornecedor();
+    int linha = linhaMostrada();
+    if (linha == 0 && intRegistroAtual >= 1 && m_matriz(intRegistroAtual).emUso())
+        linha = intRegistroAtual;
+    if (linha == 0) {
+        m_idMostrado.clear();
+        OperacaoForm = 1;
+        estadoBarra(false, true, false, false);
+    } else {
+        mostraLinha(linha);
+    }
+    habilitaIdSeVazio();
+}
+
+frmCadastroFornecedor::Inclusao frmCadastroFornecedor::NovoRegistro()
+{
+    const QString id = txtCPFCNPJ()->text();
+    for (int i = 1; i < intNumeroreg && i <= MatrizFornecedor::Linhas; ++i) {
+        if (m_matriz(i).CPF_CNPJ == id) {
+            MsgBox(QStringLiteral("Fornecedor cadastrado."), vbQuestion + vbOKOnly, m_legenda);
+            return Inclusao::Duplicado;
+        }
+    }
+    // A full list never takes a supplier over another one.
+    const int livre = m_matriz.quantidade() + 1;
+    if (livre > MatrizFornecedor::Linhas) {
+        MsgBox(QStringLiteral("Não é possível cadastrar mais de %1 fornecedores.").arg(MatrizFornecedor::Linhas),
+               vbCritical, m_legenda);
+        return Inclusao::ListaCheia;
+    }
+    {
+        const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+        txtCPFCNPJ()->setText(id.toUpper());
+        txtNomeFornecedor()->setText(txtNomeFornecedor()->text().toUpper());
+    }
+    LinhaFornecedor& linha = m_matriz(livre);
+    linha = {txtCPFCNPJ()->text(),       txtNomeFornecedor()->text(), cmbDBUFPJ()->Text(),
+             cmbDBMunicipioPJ()->Text(), txtQtdProdBruto()->Text(),   QStringLiteral("-1")};
+    PreencheGridFornecedor();
+    AtualizaList();
+    MsgBox(TextoMensagem(101), vbInformation, kTituloZev);
+    return Inclusao::Incluido;
+}
+
+void frmCadastroFornecedor::SalvarRegistro()
+{
+    const int linhaAlterada = linhaMostrada();
+    if (linhaAlterada == 0)
+        return;
+    LinhaFornecedor& linha = m_matriz(linhaAlterada);
+    linha = {txtCPFCNPJ()->text(),       txtNomeFornecedor()->text(), cmbDBUFPJ()->Text(),
+             cmbDBMunicipioPJ()->Text(), txtQtdProdBruto()->Text(),   QStringLiteral("-1")};
+    intRegistroAtual = linhaAlterada;
+    PreencheGridFornecedor();
+    AtualizaList();
+}
+
+bool frmCadastroFornecedor::ExcluirRegistro()
+{
+    // The supplier the fields show goes, never the grid's current row, and never a locked one.
+    const int removida = linhaMostrada();
+    if (removida == 0 || m_matriz(removida).travada())
+        return false;
+    const QString id = m_matriz(removida).CPF_CNPJ;
+    for (int i = removida; i < MatrizFornecedor::Linhas; ++i)
+        m_matriz(i) = m_matriz(i + 1);
+    m_matriz(MatrizFornecedor::Linhas) = LinhaFornecedor();
+    intRegistroAtual = removida;
+    m_idMostrado.clear();
+    PreencheGridFornecedor();
+    lstMunicipios()->clear();
+    {
+        const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+        txtCPFCNPJ()->setText(id);
+    }
+    AtualizaList();
+    return true;
+}
+
+bool frmCadastroFornecedor::CriticaFornecedor()
+{
+    const auto recusa = [this](QWidget* campo, bool foco, const QString& mensagem = TextoMensagem(109)) {
+        MsgBox(mensagem, vbCritical, m_legenda);
+        PintaFundo(campo, CorErroCampo());
+        if (foco)
+            campo->setFocus(Qt::OtherFocusReason);
+        return false;
+    };
+    if (txtCPFCNPJ()->text().isEmpty())
+        return recusa(txtCPFCNPJ(), true);
+    // A new supplier's id must have passed the dialog's own check digits.
+    const QString id = txtCPFCNPJ()->text();
+    const QString digitos = RetiraFormatacaoId(id);
+    const bool valido = (id.size() == 14 && digitos.size() == 11 && terceiros::FU_ValidaCPF(digitos)) ||
+                        (id.size() == 18 && digitos.size() == 14 && terceiros::FU_ValidaCGC(digitos));
+    if (OperacaoForm == 1 && !valido) {
+        recusa(txtCPFCNPJ(), false, kIdInvalido);
+        SelecionaTexto(txtCPFCNPJ());
+        return false;
+    }
+    if (txtNomeFornecedor()->text().isEmpty())
+        return recusa(txtNomeFornecedor(), true);
+    if (lstMunicipios()->count() == 0) {
+        MsgBox(TextoMensagem(109), vbCritical, m_legenda);
+        for (UCComboBox* combo : {cmbDBUFPJ(), cmbDBMunicipioPJ()})
+            if (combo->ListIndex() < 0)
+                PintaFundo(combo, CorErroCampo());
+        return false;
+    }
+    if (txtQtdProdBruto()->Text().isEmpty())
+        return recusa(txtQtdProdBruto(), true);
+    return true;
+}
+
+void frmCadastroFornecedor::LimpaCamposFornecedor()
+{
+    const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+    txtCPFCNPJ()->clear();
+    txtNomeFornecedor()->clear();
+    cmbDBUFPJ()->setListIndex(-1);
+    cmbDBMunicipioPJ()->setListIndex(-1);
+    lstMunicipios()->clear();
+    txtQtdProdBruto()->setText(QString());
+    txtCPFCNPJ()->setEnabled(true);
+}
+
+void frmCadastroFornecedor::SetaTooBox()
+{
+    if (m_preenchendo || OperacaoForm == 1)
+        return;
+    // Fields that show no listed supplier (a delete emptied them) take a new one.
+    if (m_idMostrado.isEmpty()) {
+        OperacaoForm = 1;
+        estadoBarra(false, true, false, true);
+        return;
+    }
+    OperacaoForm = 2;
+    BotaoBarra(m_barra, BotaoNovo)->setEnabled(false);
+    BotaoBarra(m_barra, BotaoSalvar)->setEnabled(true);
+    BotaoBarra(m_barra, BotaoCancelar)->setEnabled(true);
+}
+
+void frmCadastroFornecedor::AtualizaList()
+{
+    const QString id = txtCPFCNPJ()->text();
+    QStringList& itens = m_abridor.lstFornMun;
+    for (qsizetype i = itens.size() - 1; i >= 0; --i)
+        if (idDoItem(itens.at(i)) == id)
+            itens.removeAt(i);
+    for (int i = 0; i < lstMunicipios()->count(); ++i)
+        itens.append(id + u';' + QString::number(lstMunicipios()->item(i)->data(Qt::UserRole).toLongLong()));
+}
+
+void frmCadastroFornecedor::CarregaMunicipios()
+{
+    lstMunicipios()->clear();
+    if (intRegistroAtual < 1)
+        return;
+    const QString id = m_matriz(intRegistroAtual).CPF_CNPJ;
+    QList<qint64> codigos;
+    for (const QString& item : std::as_const(m_abridor.lstFornMun))
+        if (idDoItem(item) == id)
+            codigos.append(item.section(u';', 1).toLongLong());
+    QSqlError erro;
+    const QList<MunicipioOrigem> municipios = MunicipiosPorCodigo(codigos, &erro);
+    if (erro.isValid())
+        MsgBox(TextoErro(erro), vbCritical, m_legenda);
+    for (const MunicipioOrigem& m : municipios) {
+        auto* item = new QListWidgetItem(m.uf + QStringLiteral(" - ") + m.descricao, lstMunicipios());
+        item->setData(Qt::UserRole, m.id);
+    }
+}
+
+void frmCadastroFornecedor::PosicionaItemCorrente()
+{
+    const QString id = txtCPFCNPJ()->text();
+    for (int i = 1; i <= MatrizFornecedor::Linhas && m_matriz(i).emUso(); ++i)
+        if (m_matriz(i).CPF_CNPJ == id)
+            intRegistroAtual = i;
+}
+
+void frmCadastroFornecedor::Verifica_Fornecedor_MovBruta()
+{
+    GradeFlex* grade = MSFornecMinerio();
+    if (intRegistroAtual >= grade->linhas() || grade->texto(intRegistroAtual, 2).isEmpty())
+        return;
+    if (grade->texto(intRegistroAtual, 6).isEmpty())
+        grade->setTexto(intRegistroAtual, 6, QStringLiteral("-1"));
+    const bool alteravel = grade->texto(intRegistroAtual, 6) != QLatin1String("0");
+    habilitaCampos(alteravel);
+    txtCPFCNPJ()->setEnabled(alteravel);
+    if (!alteravel)
+        BotaoBarra(m_barra, BotaoExcluir)->setEnabled(false);
+    habilitaIdSeVazio();
+}
+
+void frmCadastroFornecedor::txtCPFCNPJ_GotFocus()
+{
+    QLineEdit* id = txtCPFCNPJ();
+    if (id->text().trimmed().isEmpty() && OperacaoForm == 1) {
+        estadoBarra(false, true, false, m_matriz(1).emUso());
+        return;
+    }
+    const QString digitos = RetiraFormatacaoId(id->text());
+    if (digitos != id->text()) {
+        const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+        id->setText(digitos);
+    }
+}
+
+void frmCadastroFornecedor::txtCPFCNPJ_LostFocus()
+{
+    QLineEdit* id = txtCPFCNPJ();
+    // The focus leaving because the dialog closes or the field is disabled is no leaving of the field.
+    if (m_verificando || !isVisible() || !id->isEnabled())
+        return;
+    const QScopedValueRollback<bool> verificando(m_verificando, true);
+    const auto esvazia = [this, id] {
+        id->setEnabled(true);
+        {
+            const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+            id->clear();
+        }
+        id->setFocus(Qt::OtherFocusReason);
+    };
+    if (SoDigitos(id->text())) {
+        const QString digitos = id->text();
+        const auto invalido = [this, id] {
+            MsgBox(kIdInvalido, vbCritical, m_legenda);
+            SelecionaTexto(id);
+        };
+        if (digitos.size() == 11) {
+            if (terceiros::FU_ValidaCPF(digitos))
+                id->setText(FormataCPF(digitos));
+            else
+                invalido();
+        } else if (digitos.size() == 14) {
+            if (terceiros::FU_ValidaCGC(digitos))
+                id->setText(FormataCNPJ(digitos));
+            else
+                invalido();
+        } else {
+            invalido();
+            return;
+        }
+        if (id->text() == m_abridor.relatorio.declarante) {
+            MsgBox(QStringLiteral("O CPF/CNPJ não pode ser o mesmo do minerador declarante."), vbInformation,
+                   m_legenda);
+            esvazia();
+            return;
+        }
+    }
+    for (int i = 1; i < intNumeroreg && i <= MatrizFornecedor::Linhas; ++i) {
+        if (m_matriz(i).CPF_CNPJ != id->text())
+            continue;
+        if (MsgBox(QStringLiteral("Fornecedor cadastrado. Deseja Recuperar os dados?"), vbQuestion + vbYesNo,
+                   m_legenda) != vbYes) {
+            esvazia();
+            OperacaoForm = 1;
+            return;
+        }
+        {
+            const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+            txtNomeFornecedor()->setText(m_matriz(i).Nome);
+            txtQtdProdBruto()->setText(m_matriz(i).Quantidade);
+        }
+        id->setEnabled(false);
+        OperacaoForm = 2;
+        PosicionaItemCorrente();
+        m_idMostrado = m_matriz(intRegistroAtual).CPF_CNPJ;
+        CarregaMunicipios();
+        return;
+    }
+    QSqlError erro;
+    const QString nome = BuscaNomePessoa(id->text(), &erro);
+    if (erro.isValid())
+        MostraErroPessoa(erro);
+    const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+    txtNomeFornecedor()->setText(nome);
+}
+
+void frmCadastroFornecedor::cmbDBUFPJ_Click()
+{
+    UCComboBox* municipio = cmbDBMunicipioPJ();
+    municipio->Clear();
+    municipio->setQuery(QStringLiteral("SELECT * FROM tb_Municipio WHERE IdUF = ?"),
+                        {cmbDBUFPJ()->list(cmbDBUFPJ()->ListIndex())});
+    municipio->setConexao(Conexao());
+    if (!municipio->preencheCombo())
+        MsgBox(TextoErro(municipio->erro()), vbCritical, m_legenda);
+    PintaFundo(cmbDBUFPJ(), CorFundoCampo(this));
+}
+
+void frmCadastroFornecedor::cmdIncluirMunicipio_Click()
+{
+    if (cmbDBUFPJ()->Text().trimmed().isEmpty()) {
+        MsgBox(TextoMensagem(109), vbCritical, m_legenda);
+        PintaFundo(cmbDBUFPJ(), CorErroCampo());
+        return;
+    }
+    if (cmbDBMunicipioPJ()->Text().trimmed().isEmpty()) {
+        MsgBox(TextoMensagem(109), vbCritical, m_legenda);
+        PintaFundo(cmbDBMunicipioPJ(), CorErroCampo());
+        return;
+    }
+    SetaTooBox();
+    const qint64 codigo = cmbDBMunicipioPJ()->ItemData(cmbDBMunicipioPJ()->ListIndex());
+    for (int i = 0; i < lstMunicipios()->count(); ++i)
+        if (lstMunicipios()->item(i)->data(Qt::UserRole).toLongLong() == codigo)
+            return;
+    auto* item =
+        new QListWidgetItem(cmbDBUFPJ()->Text() + QStringLiteral(" - ") + cmbDBMunicipioPJ()->Text(), lstMunicipios());
+    item->setData(Qt::UserRole, codigo);
+    const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+    cmbDBUFPJ()->setListIndex(-1);
+    cmbDBMunicipioPJ()->setListIndex(-1);
+}
+
+void frmCadastroFornecedor::cmdExcluirMunicipio_Click()
+{
+    SetaTooBox();
+    for (int i = lstMunicipios()->count() - 1; i >= 0; --i)
+        if (lstMunicipios()->item(i)->isSelected())
+            delete lstMunicipios()->takeItem(i);
+}
+
+void frmCadastroFornecedor::cmdRetornar_Click()
+{
+    accept();
+}
+
+void frmCadastroFornecedor::estadoBarra(bool novo, bool salvar, bool excluir, bool cancelar)
+{
+    EstadoBarra(m_barra, novo, salvar, excluir, cancelar);
+}
+
+void frmCadastroFornecedor::estadoNavegacao()
+{
+    // Delete only while a listed supplier is shown.
+    estadoBarra(true, false, linhaMostrada() != 0, false);
+}
+
+void frmCadastroFornecedor::habilitaIdSeVazio()
+{
+    txtCPFCNPJ()->setEnabled(txtCPFCNPJ()->text().trimmed().isEmpty());
+}
+
+void frmCadastroFornecedor::habilitaCampos(bool habilitar)
+{
+    for (QWidget* campo : std::initializer_list<QWidget*>{txtNomeFornecedor(), cmbDBUFPJ(), cmbDBMunicipioPJ(),
+                                                          txtQtdProdBruto(), botao(kIncluir), botao(kExcluir)})
+        campo->setEnabled(habilitar);
+}
+
+QLineEdit* frmCadastroFornecedor::txtCPFCNPJ() const
+{
+    return m_layout.controle<QLineEdit>(kCpfCnpj);
+}
+
+QLineEdit* frmCadastroFornecedor::txtNomeFornecedor() const
+{
+    return m_layout.controle<QLineEdit>(kNome);
+}
+
+ValorMonetario* frmCadastroFornecedor::txtQtdProdBruto() const
+{
+    return m_layout.controle<ValorMonetario>(kQuantidade);
+}
+
+UCComboBox* frmCadastroFornecedor::cmbDBUFPJ() const
+{
+    return m_layout.controle<UCComboBox>(kUF);
+}
+
+UCComboBox* frmCadastroFornecedor::cmbDBMunicipioPJ() const
+{
+    return m_layout.controle<UCComboBox>(kMunicipio);
+}
+
+QListWidget* frmCadastroFornecedor::lstMunicipios() const
+{
+    return m_layout.controle<QListWidget>(kLista);
+}
+
+GradeFlex* frmCadastroFornecedor::MSFornecMinerio() const
+{
+    return m_layout.controle<GradeFlex>(kGrade);
+}
+
+QPushButton* frmCadastroFornecedor::botao(const QString& nome) const
+{
+    return m_layout.controle<QPushButton>(nome);
+}
+
+} // namespace zev

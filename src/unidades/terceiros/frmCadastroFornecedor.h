@@ -1,0 +1,118 @@
+#pragma once
+// The supplier dialog of the plant's mass balance: the suppliers from whom a plant bought the ore or
+// product chosen on the screen, each with its CPF/CNPJ, name, municipalities of origin and quantity. It
+// edits in place the screen's supplier rows and its list of municipality items, and writes no table: the
+// screen stores both with its own record. It lives while it is shown.
+
+#include "controls/LayoutTela.h"
+#include "core/ChaveRelatorio.h"
+#include "unidades/terceiros/MatrizFornecedor.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QListWidget;
+class QLineEdit;
+class QPushButton;
+class QToolBar;
+
+namespace zev {
+
+class GradeFlex;
+class UCComboBox;
+class ValorMonetario;
+
+// What the opening screen hands the dialog.
+struct AbridorFornecedor {
+    ChaveRelatorio relatorio;
+    qint64 idMinerio = 0; // the code of the ore or product chosen (an ore from gintIdMinerioInicial on)
+    QString textoMinerio; // its text
+    int Numeroreg = 0;    // the screen's next free row after its load of the suppliers; 0 before any load
+    QString unidade;      // the unit of the ore or product
+    mineracao::MatrizFornecedor& matriz;
+    // "CPF/CNPJ;IdMunicipio" per supplier and municipality of origin.
+    QStringList& lstFornMun;
+    // A supplier was stored or removed: the screen stores its suppliers with its record, marks itself
+    // changed and puts its tool bar into its edit state.
+    std::function<void()> FornecedoresAlterados;
+};
+
+class frmCadastroFornecedor : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmCadastroFornecedor(AbridorFornecedor abridor, QWidget* parent = nullptr);
+
+    enum Botao { BotaoNovo = 1, BotaoSalvar = 3, BotaoExcluir = 5, BotaoCancelar = 7 };
+    QToolBar* Toolbarforneceminerio() const { return m_barra; }
+    void Toolbarforneceminerio_ButtonClick(int indice);
+    void cmdRetornar_Click();
+
+    // 0 a listed supplier is shown, 1 a new one is typed, 2 the shown one is being changed.
+    int OperacaoForm = 0;
+    // The row shown in the fields (0: none yet) and the next free row.
+    int intRegistroAtual = 0;
+    int intNumeroreg = 0;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    enum class Inclusao { Incluido, Duplicado, ListaCheia };
+
+    void criaControles();
+    void ligaCampos();
+    void PreencheGridFornecedor();
+    void MSFornecMinerio_Click();
+    void mostraLinha(int linha);
+    void Novo();
+    void Salvar();
+    void Excluir();
+    void Desfazer();
+    Inclusao NovoRegistro();
+    void SalvarRegistro();
+    bool ExcluirRegistro();
+    bool CriticaFornecedor();
+    void LimpaCamposFornecedor();
+    void SetaTooBox();
+    void AtualizaList();
+    void CarregaMunicipios();
+    void PosicionaItemCorrente();
+    void Verifica_Fornecedor_MovBruta();
+    void txtCPFCNPJ_GotFocus();
+    void txtCPFCNPJ_LostFocus();
+    void cmbDBUFPJ_Click();
+    void cmdIncluirMunicipio_Click();
+    void cmdExcluirMunicipio_Click();
+    void estadoNavegacao();
+    void estadoBarra(bool novo, bool salvar, bool excluir, bool cancelar);
+    void habilitaIdSeVazio();
+    void habilitaCampos(bool habilitar);
+    // The row of the supplier the fields show (0: none is shown, or it is no longer listed).
+    int linhaMostrada() const;
+
+    QLineEdit* txtCPFCNPJ() const;
+    QLineEdit* txtNomeFornecedor() const;
+    ValorMonetario* txtQtdProdBruto() const;
+    UCComboBox* cmbDBUFPJ() const;
+    UCComboBox* cmbDBMunicipioPJ() const;
+    QListWidget* lstMunicipios() const;
+    GradeFlex* MSFornecMinerio() const;
+    QPushButton* botao(const QString& nome) const;
+
+    AbridorFornecedor m_abridor;
+    mineracao::MatrizFornecedor& m_matriz;
+    LayoutTela m_layout;
+    QToolBar* m_barra = nullptr;
+    QString m_legenda;
+    // The id of the supplier the fields show: stores and removals go to its row whatever the grid's
+    // current row is.
+    QString m_idMostrado;
+    bool m_preenchendo = false;
+    bool m_verificando = false;
+};
+
+} // namespace zev

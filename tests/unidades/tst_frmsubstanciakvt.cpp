@@ -1,0 +1,497 @@
+// The KVT correlation dialog as the user drives it: what it shows for each opener, adding and removing
+// pairs, the keys of the percentage box and of the grid, the check before storing, storing and the calls
+// back to the opener, with every message checked word for word.
+#include "BaseKVT.h"
+#include "ProgramaTeste.h"
+#include "controls/GradeMatriz.h"
+#include "controls/UCComboBox.h"
+#include "core/EstadoGlobal.h"
+#include "unidades/kvt/frmSubstanciaKVT.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+using namespace zev;
+using namespace zev::mineracao;
+using namespace zev::teste;
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Compatibilização com as substâncias do Tresmundal - KVT");
+const QString kSemLinha = QStringLiteral(
+    "Por favor, correlacione a substância do ZEV com a(s) substância(s) do KVT-Tresmundal. A soma dos percentuais "
+    "de participação deverá ser igual a 100%.");
+
+bool temFoco(const QWidget* controle)
+{
+    const QWidget* foco = QApplication::focusWidget();
+    return foco != nullptr && (foco == controle || controle->isAncestorOf(foco));
+}
+
+QString icone(int estilo)
+{
+    switch (estilo & platform::kIconMask) {
+    case platform::vbCritical:
+        return QStringLiteral("crítico: ");
+    case platform::vbInformation:
+        return QStringLiteral("informação: ");
+    default:
+        return QStringLiteral("outro: ");
+    }
+}
+
+// The stored rows of the three openers' records: the reserve has Ametista's default row and a user's row
+// of Berilo; the reserve correlation gives raw production Berilo's two KVT substances and Calcita's one;
+// raw production and the beneficiated line have a user's row each; raw production of the reserve's mine,
+// process and ore also holds rows in another municipality, and one of Diamante, which no grid holds.
+void registros()
+{
+    SubstanciasReserva(R1, {kAmetista, kBerilo, kCalcita});
+    SubstanciasBeneficiada(R1, {kBerilo, kCalcita});
+    Correlacao(R1, kTabelaReserva, ValoresReserva(), kAmetista, kKvtA, 100, false);
+    Correlacao(R1, kTabelaReserva, ValoresReserva(), kBerilo, kKvtB, 60, true);
+    Correlacao(R1, kTabelaReserva, ValoresReserva(), kBerilo, kKvtC, 40, true);
+    Correlacao(R1, kTabelaReserva, ValoresReserva(), kCalcita, kKvtD, 100, true);
+    Correlacao(R1, kTabelaBruta, ValoresBruta(), kBerilo, kKvtB, 60, true);
+    Correlacao(R1, kTabelaBruta, ValoresBruta(kOutroMunicipio), kCalcita, kKvtD, 100, false);
+    Correlacao(R1, kTabelaBruta, ValoresBruta(kOutroMunicipio), kDiamante, kKvtA, 100, true);
+    Correlacao(R1, kTabelaBeneficiada, ValoresBeneficiada(), kCalcita, kKvtB, 50, true);
+}
+
+// The reserve's grid before the dialog: the Berilo split taken away, so that Berilo and Calcita are offered.
+void reservaSemDivisao()
+{
+    Sql(QStringLiteral("DELETE FROM tb_Recurso_Mineral_Substancia_KVT WHERE IdSubstanciaKVT IN (?, ?)"),
+        {kKvtC, kKvtD});
+}
+
+} // namespace
+
+class TstFrmSubstanciaKVT : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void listasDoAbridor_data();
+    void listasDoAbridor();
+    void incluirRecusaSemEscolhas();
+    void teclasDoPercentual();
+    void dividirCorrigirNaGradeEGravar();
+    void grade();
+    void excluirLinha();
+    void cancelarEFechar();
+    void brutaGravaSemMensagem();
+    void falhaAoGravarMantemODialogo();
+    void abreComoAbridor();
+
+private:
+    frmSubstanciaKVT* abre(OrigemKVT origem, const ChaveKVT& chave, const QString& ids);
+    template <class T = QWidget> T* campo(const QString& nome) const
+    {
+        T* c = m_dialogo->findChild<T*>(nome);
+        if (c == nullptr)
+            qFatal("no control %s", qPrintable(nome));
+        return c;
+    }
+    QStringList itens(const QString& lista) const;
+    QStringList celulas() const;
+    QStringList mensagens() const;
+    void escolhe(const QString& lista, const QString& inicio) const;
+    void digitaPercentual(const QString& texto) const;
+    void clica(const QString& botao) const;
+    void incluir(const QString& kvt, const QString& percentual) const;
+    // Types into the share cell of a grid row, then Enter.
+    void digitaNaGrade(int linha, const QString& texto) const;
+
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<frmSubstanciaKVT> m_dialogo;
+    QStringList m_chamadas;
+};
+
+void TstFrmSubstanciaKVT::init()
+{
+    m_programa = std::make_unique<ProgramaTeste>();
+    BaseKVT();
+    registros();
+    m_chamadas.clear();
+}
+
+void TstFrmSubstanciaKVT::cleanup()
+{
+    m_dialogo.reset();
+    m_programa.reset();
+}
+
+frmSubstanciaKVT* TstFrmSubstanciaKVT::abre(OrigemKVT origem, const ChaveKVT& chave, const QString& ids)
+{
+    g.gstrOrigemCorrelacaoKVT = TextoOrigemKVT(origem);
+    AbridorKVT abridor{R1, chave, ids, [this] { m_chamadas << QStringLiteral("Habilita_Botao_KVT"); },
+                       [this] { m_chamadas << QStringLiteral("SetaTooBox"); }};
+    m_dialogo = std::make_unique<frmSubstanciaKVT>(abridor);
+    m_dialogo->show();
+    QApplication::setActiveWindow(m_dialogo.get());
+    if (!QTest::qWaitForWindowActive(m_dialogo.get()))
+        qWarning("the dialog is not active");
+    return m_dialogo.get();
+}
+
+QStringList TstFrmSubstanciaKVT::itens(const QString& lista) const
+{
+    const auto* uc = campo<UCComboBox>(lista);
+    QStringList textos;
+    for (int i = 0; i < uc->ListCount(); ++i)
+        textos << uc->list(i);
+    return textos;
+}
+
+QStringList TstFrmSubstanciaKVT::celulas() const
+{
+    const auto* grade = campo<GradeMatriz>(QStringLiteral("tdbgSubstancia"));
+    QStringList linhas;
+    for (int l = 0; l < grade->quantidadeLinhas(); ++l)
+        linhas << grade->textoCelula(l, 1) + QLatin1Char('|') + grade->textoCelula(l, 3) + QLatin1Char('|') +
+                      grade->textoCelula(l, 4);
+    return linhas;
+}
+
+QStringList TstFrmSubstanciaKVT::mensagens() const
+{
+    QStringList textos;
+    for (const platform::MessageRequest& m : m_programa->mensagens().mostradas()) {
+        if (m.title != kTitulo)
+            textos << QStringLiteral("title %1: ").arg(m.title);
+        textos << icone(m.style) + m.text;
+    }
+    m_programa->mensagens().limpa();
+    return textos;
+}
+
+void TstFrmSubstanciaKVT::escolhe(const QString& lista, const QString& inicio) const
+{
+    QComboBox* combo = campo<UCComboBox>(lista)->cmbBox();
+    combo->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(combo, inicio);
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+}
+
+void TstFrmSubstanciaKVT::digitaPercentual(const QString& texto) const
+{
+    auto* caixa = campo<QLineEdit>(QStringLiteral("txtPercentual"));
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    QTest::keyClicks(caixa, texto);
+}
+
+void TstFrmSubstanciaKVT::clica(const QString& botao) const
+{
+    QTest::mouseClick(campo<QPushButton>(botao), Qt::LeftButton);
+}
+
+void TstFrmSubstanciaKVT::incluir(const QString& kvt, const QString& percentual) const
+{
+    escolhe(QStringLiteral("UCcmbKVT"), kvt);
+    digitaPercentual(percentual);
+    clica(QStringLiteral("cmdIncluir"));
+}
+
+void TstFrmSubstanciaKVT::digitaNaGrade(int linha, const QString& texto) const
+{
+    auto* grade = campo<GradeMatriz>(QStringLiteral("tdbgSubstancia"));
+    auto* visao = qobject_cast<QTableView*>(grade->visao());
+    const QRect celula = visao->visualRect(visao->model()->index(linha, 4));
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, celula.center());
+    QTest::keyClicks(visao, texto);
+    QTest::keyClick(visao, Qt::Key_Return);
+}
+
+void TstFrmSubstanciaKVT::listasDoAbridor_data()
+{
+    QTest::addColumn<int>("origem");
+    QTest::addColumn<int>("minerio");
+    QTest::addColumn<QStringList>("grade");
+    QTest::addColumn<QStringList>("substancias");
+    QTest::addColumn<QStringList>("kvt"); // of the first substance, which is selected
+
+    const QStringList berilo{QStringLiteral("Berilo"), QStringLiteral("Calcita")};
+    // Ametista's only KVT substance in the catalogue is in the grid already (its other relation has no KVT
+    // substance), so it is not offered although listed.
+    QTest::newRow("Reserva") << int(OrigemKVT::Reserva) << int(kMinerio)
+                             << QStringList{QStringLiteral("Ametista|Kvt Ametista|100"),
+                                            QStringLiteral("Berilo|Kvt Berilo|60")}
+                             << berilo << QStringList{QStringLiteral("Kvt Calcita")};
+    QTest::newRow("Bruta: the KVT substances of the reserve")
+        << int(OrigemKVT::Bruta) << int(kMinerio) << QStringList{QStringLiteral("Berilo|Kvt Berilo|60")}
+        << QStringList{QStringLiteral("Ametista"), QStringLiteral("Berilo"), QStringLiteral("Calcita")}
+        << QStringList{QStringLiteral("Kvt Ametista")};
+    QTest::newRow("Bruta: no reserve correlation for the ore")
+        << int(OrigemKVT::Bruta) << int(kMinerio + 1) << QStringList() << QStringList() << QStringList();
+    QTest::newRow("Beneficiada: only what the product carries")
+        << int(OrigemKVT::Beneficiada) << int(kMinerio) << QStringList{QStringLiteral("Calcita|Kvt Berilo|50")}
+        << berilo << QStringList{QStringLiteral("Kvt Berilo")};
+}
+
+void TstFrmSubstanciaKVT::listasDoAbridor()
+{
+    QFETCH(int, origem);
+    QFETCH(int, minerio);
+    QFETCH(QStringList, grade);
+    QFETCH(QStringList, substancias);
+    QFETCH(QStringList, kvt);
+
+    const auto o = static_cast<OrigemKVT>(origem);
+    if (o == OrigemKVT::Reserva)
+        reservaSemDivisao();
+    const ChaveKVT chave = o == OrigemKVT::Reserva ? ChaveReserva()
+                           : o == OrigemKVT::Bruta ? ChaveKVT::bruta(kMina, kProcesso, minerio, kMunicipio)
+                                                   : ChaveBeneficiada();
+    abre(o, chave, ListaIdsKVT({kCalcita, kAmetista, kBerilo}));
+
+    QCOMPARE(m_dialogo->windowTitle(), kTitulo);
+    QCOMPARE(celulas(), grade);
+    QCOMPARE(itens(QStringLiteral("UCcmbSubstancia")), substancias);
+    QCOMPARE(campo<UCComboBox>(QStringLiteral("UCcmbSubstancia"))->ListIndex(), substancias.isEmpty() ? -1 : 0);
+    QCOMPARE(itens(QStringLiteral("UCcmbKVT")), kvt);
+    QCOMPARE(campo<UCComboBox>(QStringLiteral("UCcmbKVT"))->ListIndex(), -1);
+    QVERIFY(campo<QLineEdit>(QStringLiteral("txtPercentual"))->text().isEmpty());
+    QVERIFY(!campo<QPushButton>(QStringLiteral("cmdOk"))->isEnabled());
+    QCOMPARE(mensagens(), QStringList());
+}
+
+void TstFrmSubstanciaKVT::incluirRecusaSemEscolhas()
+{
+    reservaSemDivisao();
+    abre(OrigemKVT::Reserva, ChaveReserva(), ListaIdsKVT({kBerilo}));
+    auto* kvt = campo<UCComboBox>(QStringLiteral("UCcmbKVT"));
+    auto* caixa = campo<QLineEdit>(QStringLiteral("txtPercentual"));
+
+    clica(QStringLiteral("cmdIncluir"));
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("informação: Preencha o campo Substância(s) do KVT.")});
+    QVERIFY(temFoco(kvt));
+
+    escolhe(QStringLiteral("UCcmbKVT"), QStringLiteral("Kvt C"));
+    clica(QStringLiteral("cmdIncluir"));
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("informação: Preencha o campo Percentual.")});
+    QCOMPARE(QApplication::focusWidget(), caixa);
+
+    digitaPercentual(QStringLiteral("00"));
+    clica(QStringLiteral("cmdIncluir"));
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("informação: O Percentual deve ser maior que ZERO.")});
+    QCOMPARE(QApplication::focusWidget(), caixa);
+    QCOMPARE(celulas().size(), 2);
+
+    // The last pair of the only listed substance goes into the grid: nothing is left to choose.
+    caixa->clear();
+    digitaPercentual(QStringLiteral("40"));
+    clica(QStringLiteral("cmdIncluir"));
+    QCOMPARE(celulas().last(), QStringLiteral("Berilo|Kvt Calcita|40"));
+    QCOMPARE(itens(QStringLiteral("UCcmbSubstancia")), QStringList());
+    QCOMPARE(itens(QStringLiteral("UCcmbKVT")), QStringList());
+    QVERIFY(caixa->text().isEmpty());
+    QVERIFY(campo<QPushButton>(QStringLiteral("cmdOk"))->isEnabled());
+    clica(QStringLiteral("cmdIncluir"));
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("informação: Preencha o campo Substância(s) do ZEV.")});
+}
+
+void TstFrmSubstanciaKVT::teclasDoPercentual()
+{
+    abre(OrigemKVT::Reserva, ChaveReserva(), QString());
+    auto* caixa = campo<QLineEdit>(QStringLiteral("txtPercentual"));
+
+    digitaPercentual(QStringLiteral("150"));
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("crítico: A Participação Percentual não deve exceder 100%.")});
+    QCOMPARE(caixa->text(), QStringLiteral("15"));
+    QCOMPARE(caixa->selectedText(), QStringLiteral("15"));
+    QCOMPARE(QApplication::focusWidget(), caixa);
+
+    // The next digit replaces both; letters, the comma and Enter stay out; a fourth digit does not fit.
+    QTest::keyClicks(caixa, QStringLiteral("7a,"));
+    QTest::keyClick(caixa, Qt::Key_Return);
+    QCOMPARE(caixa->text(), QStringLiteral("7"));
+    QTest::keyClick(caixa, Qt::Key_Backspace);
+    QTest::keyClicks(caixa, QStringLiteral("1005"));
+    QCOMPARE(caixa->text(), QStringLiteral("100"));
+    QCOMPARE(mensagens(), QStringList());
+}
+
+void TstFrmSubstanciaKVT::dividirCorrigirNaGradeEGravar()
+{
+    reservaSemDivisao();
+    const QStringList outrasAntes = TodasCorrelacoes().filter(QStringLiteral("|601|"));
+    abre(OrigemKVT::Reserva, ChaveReserva(), ListaIdsKVT({kBerilo, kCalcita}));
+
+    incluir(QStringLiteral("Kvt C"), QStringLiteral("40"));
+    QCOMPARE(itens(QStringLiteral("UCcmbSubstancia")), QStringList{QStringLiteral("Calcita")});
+    QCOMPARE(
+        itens(QStringLiteral("UCcmbKVT")),
+        (QStringList{QStringLiteral("Kvt Berilo"), QStringLiteral("Kvt Calcita"), QStringLiteral("Kvt Dolomita")}));
+
+    // Calcita is still offered without a row.
+    clica(QStringLiteral("cmdOk"));
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("crítico: ") + kSemLinha});
+    QVERIFY(temFoco(campo<UCComboBox>(QStringLiteral("UCcmbSubstancia"))));
+    QVERIFY(m_dialogo->isVisible());
+
+    incluir(QStringLiteral("Kvt B"), QStringLiteral("50"));
+    incluir(QStringLiteral("Kvt C"), QStringLiteral("30"));
+    incluir(QStringLiteral("Kvt D"), QStringLiteral("20"));
+    QCOMPARE(celulas(),
+             (QStringList{QStringLiteral("Ametista|Kvt Ametista|100"), QStringLiteral("Berilo|Kvt Berilo|60"),
+                          QStringLiteral("Berilo|Kvt Calcita|40"), QStringLiteral("Calcita|Kvt Berilo|50"),
+                          QStringLiteral("Calcita|Kvt Calcita|30"), QStringLiteral("Calcita|Kvt Dolomita|20")}));
+
+    // A third each, as shown: 33,3 three times is refused, 33,4 in the middle passes.
+    for (int linha = 3; linha <= 5; ++linha)
+        digitaNaGrade(linha, QStringLiteral("33,3"));
+    clica(QStringLiteral("cmdOk"));
+    QCOMPARE(mensagens(), QStringList{QStringLiteral(
+                              "crítico: O total do percentual da substância Calcita deverá ser igual a 100%")});
+    digitaNaGrade(4, QStringLiteral("33,4"));
+    QCOMPARE(mensagens(), QStringList());
+    QCOMPARE(m_chamadas, QStringList());
+
+    clica(QStringLiteral("cmdOk"));
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("informação: Registro incluído.")});
+    QCOMPARE(m_chamadas, (QStringList{QStringLiteral("Habilita_Botao_KVT"), QStringLiteral("SetaTooBox")}));
+    QCOMPARE(m_dialogo->result(), int(QDialog::Accepted));
+    QCOMPARE(Correlacoes(kTabelaReserva),
+             (QStringList{QStringLiteral("40101 33001 100 0"), QStringLiteral("40102 33002 60 1"),
+                          QStringLiteral("40102 33003 40 1"), QStringLiteral("40103 33002 33.3 1"),
+                          QStringLiteral("40103 33003 33.4 1"), QStringLiteral("40103 33004 33.3 1")}));
+    // Raw production loses the grid's substances in every municipality; Diamante's row stays.
+    QCOMPARE(Correlacoes(kTabelaBruta), QStringList{QStringLiteral("50002: 40104 33001 100 1")});
+    QCOMPARE(TodasCorrelacoes().filter(QStringLiteral("|601|")), outrasAntes);
+}
+
+void TstFrmSubstanciaKVT::grade()
+{
+    abre(OrigemKVT::Reserva, ChaveReserva(), QString());
+    auto* ok = campo<QPushButton>(QStringLiteral("cmdOk"));
+
+    // Letters stay out of the share; above 100 warns at once and again when the cell is accepted.
+    digitaNaGrade(1, QStringLiteral("1x50"));
+    QVERIFY(ok->isEnabled());
+    QCOMPARE(celulas().at(1), QStringLiteral("Berilo|Kvt Berilo|150"));
+    QCOMPARE(mensagens(), (QStringList{QStringLiteral("crítico: Participação Máxima é de 100%."),
+                                       QStringLiteral("crítico: Existe(m) valor(es) incorreto(s) na Participação.")}));
+    QCOMPARE(campo<GradeMatriz>(QStringLiteral("tdbgSubstancia"))->estiloMarcador(), GradeMatriz::kMarcadorNenhum);
+
+    // A 0 is incorrect too, but the check before storing takes it when the substance adds up to 100.
+    digitaNaGrade(1, QStringLiteral("0"));
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("crítico: Existe(m) valor(es) incorreto(s) na Participação.")});
+    digitaNaGrade(2, QStringLiteral("100"));
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("crítico: Existe(m) valor(es) incorreto(s) na Participação.")});
+    clica(QStringLiteral("cmdOk"));
+    QCOMPARE(mensagens(), (QStringList{QStringLiteral("crítico: Existe(m) valor(es) incorreto(s) na Participação."),
+                                       QStringLiteral("informação: Registro incluído.")}));
+    QCOMPARE(Correlacoes(kTabelaReserva),
+             (QStringList{QStringLiteral("40101 33001 100 0"), QStringLiteral("40102 33002 0 1"),
+                          QStringLiteral("40102 33003 100 1"), QStringLiteral("40103 33004 100 1")}));
+}
+
+void TstFrmSubstanciaKVT::excluirLinha()
+{
+    reservaSemDivisao();
+    abre(OrigemKVT::Reserva, ChaveReserva(), ListaIdsKVT({kBerilo}));
+    auto* ok = campo<QPushButton>(QStringLiteral("cmdOk"));
+
+    // No row chosen yet: the first, a default row.
+    clica(QStringLiteral("cmdExcluir"));
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("informação: Estas substâncias não podem ser excluídas.")});
+    QVERIFY(!ok->isEnabled());
+
+    auto* visao = qobject_cast<QTableView*>(campo<GradeMatriz>(QStringLiteral("tdbgSubstancia"))->visao());
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(visao->model()->index(1, 1)).center());
+    clica(QStringLiteral("cmdExcluir"));
+    QCOMPARE(celulas(), QStringList{QStringLiteral("Ametista|Kvt Ametista|100")});
+    QVERIFY(ok->isEnabled());
+    QCOMPARE(itens(QStringLiteral("UCcmbKVT")),
+             (QStringList{QStringLiteral("Kvt Berilo"), QStringLiteral("Kvt Calcita")}));
+
+    // The next Excluir works on the same row, which is gone.
+    clica(QStringLiteral("cmdExcluir"));
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("informação: Estas substâncias não podem ser excluídas.")});
+    QCOMPARE(celulas().size(), 1);
+}
+
+void TstFrmSubstanciaKVT::cancelarEFechar()
+{
+    reservaSemDivisao();
+    const QStringList antes = TodasCorrelacoes();
+    abre(OrigemKVT::Reserva, ChaveReserva(), ListaIdsKVT({kBerilo}));
+    incluir(QStringLiteral("Kvt C"), QStringLiteral("40"));
+    clica(QStringLiteral("cmdCancelar"));
+    QCOMPARE(m_dialogo->result(), int(QDialog::Rejected));
+    QCOMPARE(m_chamadas, QStringList{QStringLiteral("Habilita_Botao_KVT")});
+    QCOMPARE(TodasCorrelacoes(), antes);
+
+    m_chamadas.clear();
+    abre(OrigemKVT::Reserva, ChaveReserva(), ListaIdsKVT({kBerilo}));
+    incluir(QStringLiteral("Kvt C"), QStringLiteral("40"));
+    m_dialogo->close();
+    QCOMPARE(m_chamadas, QStringList());
+    QCOMPARE(TodasCorrelacoes(), antes);
+    QCOMPARE(mensagens(), QStringList());
+}
+
+void TstFrmSubstanciaKVT::brutaGravaSemMensagem()
+{
+    abre(OrigemKVT::Bruta, ChaveBruta(), ListaIdsKVT({kBerilo}));
+    incluir(QStringLiteral("Kvt C"), QStringLiteral("40"));
+    clica(QStringLiteral("cmdOk"));
+    QCOMPARE(mensagens(), QStringList());
+    QCOMPARE(m_chamadas, (QStringList{QStringLiteral("Habilita_Botao_KVT"), QStringLiteral("SetaTooBox")}));
+    QCOMPARE(Correlacoes(kTabelaBruta),
+             (QStringList{QStringLiteral("50001: 40102 33002 60 1"), QStringLiteral("50001: 40102 33003 40 1"),
+                          QStringLiteral("50002: 40103 33004 100 0"), QStringLiteral("50002: 40104 33001 100 1")}));
+}
+
+void TstFrmSubstanciaKVT::falhaAoGravarMantemODialogo()
+{
+    reservaSemDivisao();
+    const QStringList antes = TodasCorrelacoes();
+    ProgramaTeste::executa(QStringLiteral("CREATE TEMP TRIGGER recusa BEFORE DELETE ON "
+                                          "tb_Mov_Producao_Bruta_Substancia_KVT BEGIN SELECT RAISE(ABORT, 'recusado'); "
+                                          "END"));
+    abre(OrigemKVT::Reserva, ChaveReserva(), ListaIdsKVT({kBerilo}));
+    incluir(QStringLiteral("Kvt C"), QStringLiteral("40"));
+    clica(QStringLiteral("cmdOk"));
+
+    const QStringList mostradas = mensagens();
+    QCOMPARE(mostradas.size(), 1);
+    QVERIFY(mostradas.first().startsWith(QStringLiteral("crítico: ")));
+    QVERIFY(mostradas.first().contains(QStringLiteral("recusado")));
+    QVERIFY(m_dialogo->isVisible());
+    QCOMPARE(m_chamadas, QStringList());
+    QCOMPARE(TodasCorrelacoes(), antes);
+    QCOMPARE(celulas().size(), 3);
+}
+
+void TstFrmSubstanciaKVT::abreComoAbridor()
+{
+    g.gstrOrigemCorrelacaoKVT.clear();
+    QString offered;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialogo = qobject_cast<frmSubstanciaKVT*>(QApplication::activeModalWidget());
+        QVERIFY(dialogo != nullptr);
+        const auto* lista = dialogo->findChild<UCComboBox*>(QStringLiteral("UCcmbSubstancia"));
+        for (int i = 0; i < lista->ListCount(); ++i)
+            offered += lista->list(i);
+        QTest::mouseClick(dialogo->findChild<QPushButton*>(QStringLiteral("cmdCancelar")), Qt::LeftButton);
+    });
+    AbridorKVT abridor{R1,
+                       ChaveBeneficiada(),
+                       ListaIdsKVT({kBerilo}),
+                       [this] { m_chamadas << QStringLiteral("Habilita_Botao_KVT"); },
+                       {}};
+    QCOMPARE(AbreCorrelacaoKVT(OrigemKVT::Beneficiada, abridor, nullptr), int(QDialog::Rejected));
+    QCOMPARE(g.gstrOrigemCorrelacaoKVT, QStringLiteral("Beneficiada"));
+    QCOMPARE(offered, QStringLiteral("Berilo"));
+    QCOMPARE(m_chamadas, QStringList{QStringLiteral("Habilita_Botao_KVT")});
+}
+
+QTEST_MAIN(TstFrmSubstanciaKVT)
+#include "tst_frmsubstanciakvt.moc"
