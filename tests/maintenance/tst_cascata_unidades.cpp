@@ -480,7 +480,7 @@ class TstCascataUnidades : public QObject {
 
 private:
     std::unique_ptr<teste::ProgramaTeste> m_programa;
-    QTemporaryDir m_modelo;
+    QTemporaryDir m_modelo{teste::modeloPastaTemporaria()};
 
     QString modelo() const { return m_modelo.filePath(QStringLiteral("reports.mdb")); }
 

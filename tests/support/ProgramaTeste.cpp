@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSqlError>
 #include <QTest>
@@ -18,8 +19,20 @@ QString pastaProgramaConstruida()
     return QStringLiteral(ZEV_BUILT_PROGRAM_FOLDER);
 }
 
-ProgramaTeste::ProgramaTeste(bool abrirConexao)
+QString modeloPastaTemporaria()
 {
+    static const QString base = [] {
+        const QFileInfo memoria(QStringLiteral("/dev/shm"));
+        return memoria.isDir() && memoria.isWritable() ? memoria.filePath() : QDir::tempPath();
+    }();
+    return base + QStringLiteral("/zev-teste-XXXXXX");
+}
+
+ProgramaTeste::ProgramaTeste(bool abrirConexao)
+    : m_pasta(modeloPastaTemporaria()), m_configuracoes(modeloPastaTemporaria())
+{
+    if (!m_pasta.isValid() || !m_configuracoes.isValid())
+        qFatal("cannot create the test folders under %s", qPrintable(modeloPastaTemporaria()));
     // The windows under test look and read as the program's: Qt's texts in Portuguese, the screens' font.
     PreparaAparencia();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_configuracoes.path());

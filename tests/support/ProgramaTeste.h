@@ -1,6 +1,6 @@
 #pragma once
-// A fresh program folder per test: a temporary folder holding a copy of the database, the templates
-// and the work folders that the build laid out, the shared connection open on that copy, the
+// A fresh program folder per test: a temporary folder (in memory where the machine has it) holding a copy of the
+// database, the templates and the work folders that the build laid out, the shared connection open on that copy, the
 // program-wide state reset, the per-user settings redirected and the messages scripted; the windows
 // prepared as the program's start-up prepares them.
 
@@ -32,5 +32,9 @@ private:
 
 // The program folder that the build laid out.
 QString pastaProgramaConstruida();
+
+// The template of a test's temporary folder: in memory where the machine has it, since every test copies
+// the database and would otherwise wait on the disk's syncs.
+QString modeloPastaTemporaria();
 
 } // namespace zev::teste
