@@ -33,7 +33,7 @@ constexpr int kIconMask = 0x70;
 constexpr int kDefaultButtonMask = 0x300;
 
 // Title used when a caller gives none (the application's own title).
-inline const QString kTituloPadrao = QStringLiteral("ZEV2009");
+inline const QString kTituloPadrao = QStringLiteral("ZEV");
 
 struct MessageRequest {
     QString text;

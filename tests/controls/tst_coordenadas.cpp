@@ -26,6 +26,7 @@ const QString kInvalida = QStringLiteral("Coordenada Inválida ou fora do Brasil
 const QString kMaior60 = QStringLiteral("Não é permitido valor igual ou maior que 60.");
 const QString kInformados = QStringLiteral("Os valores de Latitude e Longitude devem ser informados.");
 const QString kTitulo = QStringLiteral("Dados Básicos da Mina");
+const QString kVazia = QStringLiteral("__°__'__''_"); // a coordinate field's empty mask
 
 } // namespace
 
@@ -189,7 +190,7 @@ void TstCoordenadas::limites()
     QCOMPARE(campo->texto(), texto);
     // A refused latitude takes the longitude with it; a refused longitude leaves the latitude alone.
     const bool outroEsvaziado = latitude && mensagem == kInvalida;
-    QCOMPARE(outro->texto() == kCoordenadaVazia, outroEsvaziado);
+    QCOMPARE(outro->texto() == kVazia, outroEsvaziado);
     if (mensagem == kMaior60)
         QCOMPARE(campo->palette().color(QPalette::Base), g.glngCorErro);
 }
@@ -245,8 +246,8 @@ void TstCoordenadas::digitacaoSemHemisferio()
     QCOMPARE(mensagens().ultima().text,
              QStringLiteral("Para entrar com a Latitude e Longitude, informe primeiro a sua posição."));
     QCOMPARE(mensagens().ultima().style, int(platform::vbOKOnly));
-    QCOMPARE(mensagens().ultima().title, platform::kTituloPadrao);
-    QCOMPARE(campo->texto(), kCoordenadaVazia);
+    QCOMPARE(mensagens().ultima().title, QStringLiteral("ZEV"));
+    QCOMPARE(campo->texto(), kVazia);
     QCOMPARE(m_janela->focusWidget(), m_lista->optNorte());
     QVERIFY(!m_lista->optNorte()->isChecked());
     QCOMPARE(m_lista->optNorte()->palette().color(QPalette::Window), g.glngCorErro);
@@ -327,7 +328,7 @@ void TstCoordenadas::excluirPonto()
     m_lista->botao(3)->trigger();
     QCOMPARE(m_lista->Count(), 0);
     QCOMPARE(m_lista->contar(), 1);
-    QCOMPARE(m_lista->mskLatitude()->texto(), kCoordenadaVazia);
+    QCOMPARE(m_lista->mskLatitude()->texto(), kVazia);
     QVERIFY(!m_lista->optNorte()->isChecked() && !m_lista->optSul()->isChecked());
 }
 
@@ -344,7 +345,7 @@ void TstCoordenadas::incluirPonto()
     m_lista->botao(1)->trigger();
     QCOMPARE(novos.count(), 1);
     QCOMPARE(m_lista->contar(), 2);
-    QCOMPARE(m_lista->mskLatitude()->texto(), kCoordenadaVazia);
+    QCOMPARE(m_lista->mskLatitude()->texto(), kVazia);
     QVERIFY(m_lista->optSul()->isChecked()); // point 1's hemisphere
     QCOMPARE(m_janela->focusWidget(), m_lista->mskLatitude());
     QCOMPARE(m_lista->Count(), 1);
@@ -406,9 +407,9 @@ void TstCoordenadas::campoEsvaziadoNaoGuardaValorAntigo()
     m_lista->botao(1)->trigger();
     informaPonto("S", "11°00'00''0", "46°00'00''0");
     m_lista->botao(5)->trigger();
-    m_lista->mskLatitude()->setTexto(kCoordenadaVazia);
+    m_lista->mskLatitude()->setTexto(kVazia);
     QCOMPARE(m_lista->vLatidute(1), QString());
-    m_lista->mskLongitude()->setTexto(kCoordenadaVazia);
+    m_lista->mskLongitude()->setTexto(kVazia);
     m_lista->botao(7)->trigger();
     QCOMPARE(m_lista->contar(), 2);
     mensagens().limpa();
@@ -422,7 +423,7 @@ void TstCoordenadas::campoEsvaziadoNaoGuardaValorAntigo()
     // A single point emptied is no point at all.
     m_lista->LimpaCoordenadas();
     informaPonto("S", "10°00'00''0", "45°00'00''0");
-    m_lista->mskLatitude()->setTexto(kCoordenadaVazia);
+    m_lista->mskLatitude()->setTexto(kVazia);
     QCOMPARE(m_lista->Count(), 0);
 }
 
@@ -450,7 +451,7 @@ void TstCoordenadas::outroHemisferioForaDoLimite()
     QCOMPARE(mensagens().quantidade(), 1);
     QCOMPARE(mensagens().ultima().text, kInvalida);
     QCOMPARE(m_lista->mskLatitude()->texto(), QStringLiteral("10°00'00''0"));
-    QCOMPARE(m_lista->mskLongitude()->texto(), kCoordenadaVazia);
+    QCOMPARE(m_lista->mskLongitude()->texto(), kVazia);
     QCOMPARE(m_janela->focusWidget(), m_lista->mskLatitude());
     QVERIFY(!m_lista->VerificaNulidadeCoordenada());
 }
@@ -519,7 +520,7 @@ void TstCoordenadas::montaCoordenadas()
 
     m_lista->LimpaCoordenadas();
     QCOMPARE(m_lista->contar(), 1);
-    QCOMPARE(m_lista->mskLatitude()->texto(), kCoordenadaVazia);
+    QCOMPARE(m_lista->mskLatitude()->texto(), kVazia);
     QVERIFY(!m_lista->optNorte()->isChecked() && !m_lista->optSul()->isChecked());
 }
 
