@@ -20,6 +20,9 @@ inline const ChaveRelatorio R1{QStringLiteral("11.111.111/0001-11"), QStringLite
 inline const ChaveRelatorio R2{QStringLiteral("11.111.111/0001-11"), QStringLiteral("2007")};
 inline const ChaveRelatorio R3{QStringLiteral("22.222.222/0001-22"), QStringLiteral("2008")};
 
+// A date field left empty, as its mask shows it.
+inline const QString kSemData = QStringLiteral("__/__/____");
+
 inline QSqlQuery Sql(const QString& sql, const QVariantList& valores = {})
 {
     return executa(Conexao(), sql, valores);
@@ -44,8 +47,8 @@ inline direitos::DadosTitulo Dados(const QString& processo, int diploma, const Q
     d.processo = processo;
     d.idDiplomaLegal = diploma;
     d.numero = QStringLiteral("N-1");
-    d.dou = direitos::kDataVazia;
-    d.dataValidade = direitos::DiplomaComValidade(diploma) ? QStringLiteral("31/12/2010") : direitos::kDataVazia;
+    d.dou = kSemData;
+    d.dataValidade = direitos::DiplomaComValidade(diploma) ? QStringLiteral("31/12/2010") : kSemData;
     d.area = QStringLiteral("10,00");
     d.substancias = substancias;
     d.municipios = municipios;

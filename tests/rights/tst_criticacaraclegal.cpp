@@ -14,6 +14,7 @@ using namespace zev::direitos;
 namespace {
 
 const QString kAnoBase = QStringLiteral("2008");
+const QString kSemData = QStringLiteral("__/__/____"); // a date field left empty
 
 // A title that passes every check, changed by "field=value;field=value" ("diploma=-" chooses none).
 DadosTitulo dados(const QString& mudancas)
@@ -22,7 +23,7 @@ DadosTitulo dados(const QString& mudancas)
                   2,
                   QStringLiteral("N-1"),
                   QStringLiteral("15/03/2005"),
-                  kDataVazia,
+                  kSemData,
                   QStringLiteral("10,00"),
                   {1},
                   {1}};
@@ -179,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(DescreveFalha(FalhaTitulo::MunicipioVazio).marcados,
                  (QStringList{QStringLiteral("UCcmbUF"), QStringLiteral("UCcmbMunicipio")}));
         QVERIFY(DescreveFalha(FalhaTitulo::AguaNaoAdmitida)
-                    .mensagem.endsWith(QStringLiteral("\n - Registro de Extração - REXT.")));
+                    .mensagem.endsWith(QStringLiteral("\r - Registro de Extração - REXT.")));
         for (int f = int(FalhaTitulo::ProcessoVazio); f <= int(FalhaTitulo::GuiaSomenteAguas); ++f)
             QVERIFY2(!DescreveFalha(FalhaTitulo(f)).mensagem.isEmpty(), qPrintable(QString::number(f)));
     }

@@ -97,7 +97,7 @@ private Q_SLOTS:
 
         // Without a DOU the group's year stays empty.
         DadosTitulo semData = lider(kOutroLider);
-        semData.dou = kDataVazia;
+        semData.dou = kSemData;
         inclui(R1, semData, {kM1});
         QCOMPARE(grupos().last(), QStringLiteral("500.001/2001>400.001/2001 1 0 GM-7 NULL"));
     }

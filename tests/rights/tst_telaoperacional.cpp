@@ -697,7 +697,7 @@ void TstTelaOperacional::tituloCadastradoNoMeioTempo()
     };
     saiDosTitulos();
     QCOMPARE(textos(programa.mensagens()),
-             QStringList{"Situação Operacional do VELM selecionado já cadastrada.\nDeseja recuperá-la?"});
+             QStringList{"Situação Operacional do VELM selecionado já cadastrada.\rDeseja recuperá-la?"});
     QCOMPARE(programa.mensagens().ultima().buttons(), int(vbYesNo));
     QCOMPARE(tela->OperacaoForm, 1);
     QVERIFY(titulo->isEnabled());

@@ -9,7 +9,6 @@
 #include "VerificaLayout.h"
 
 #include "controls/ValorMonetario.h"
-#include "rights/legal/TextosCaracterizacaoLegal.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -21,6 +20,18 @@ using namespace zev::platform;
 namespace {
 
 const QString kNumero = QStringLiteral("mskCaracLegalVELM");
+
+// The screen's questions and refusals as the user reads them.
+const QString kConfirmaInclusao =
+    QStringLiteral("Confirma a inclusão do Processo VELM, cujos dados estão listados a seguir? ");
+const QString kConfirmaAlteracao =
+    QStringLiteral("Confirma a alteração do Processo VELM, cujos dados estão listados a seguir:");
+const QString kConfirmaExclusao =
+    QStringLiteral("Confirma a exclusão do Processo VELM, cujos dados estão listados a seguir:");
+const QString kPerguntaGrupamento =
+    QStringLiteral("Deseja cadastrar e/ou visualizar os processos agrupados neste VELM?");
+const QString kRecuperarTitulo =
+    QStringLiteral("Este VELM já foi cadastrado. Deseja recuperar os dados para atualização?");
 
 // A title as the user types it: the number's digits, the start of the legal title's text, the keys typed in
 // the area, the title's number, the dates' digits, the substances' and municipalities' starts.
@@ -289,7 +300,7 @@ void TstTelaTitulos::novoTitulo()
     mensagens().responde({vbYes});
     t.botao(3);
     QCOMPARE(Textos(mensagens()).size(), 2);
-    QVERIFY(mensagens().mostradas().first().text.startsWith(direitos::kConfirmaInclusao));
+    QVERIFY(mensagens().mostradas().first().text.startsWith(kConfirmaInclusao));
     QCOMPARE(mensagens().ultima().text, QStringLiteral("Registro incluído."));
 
     QCOMPARE(titulo(QStringLiteral("123.456/2001")), gravado);
@@ -349,7 +360,7 @@ void TstTelaTitulos::substanciaPrincipal()
     mensagens().limpa();
     mensagens().responde({vbYes});
     t.botao(5);
-    QCOMPARE(Textos(mensagens()), (QStringList{confirmacao(direitos::kConfirmaExclusao, QStringLiteral("123.456/2001"),
+    QCOMPARE(Textos(mensagens()), (QStringList{confirmacao(kConfirmaExclusao, QStringLiteral("123.456/2001"),
                                                            QStringLiteral("Portaria de Lavra - PL"),
                                                            QStringLiteral("FERRO (t)"), QStringLiteral("MG-Itabira")),
                                                QStringLiteral("Registro excluído.")}));
@@ -366,7 +377,7 @@ void TstTelaTitulos::grupamento()
     t.digita(kNumero, QStringLiteral("5000012001"));
     mensagens().responde({vbYes});
     t.escolhe(QStringLiteral("UCcmbDiplomaLegal"), QStringLiteral("Grupamento"));
-    QCOMPARE(Textos(mensagens()), QStringList{direitos::kPerguntaGrupamento});
+    QCOMPARE(Textos(mensagens()), QStringList{kPerguntaGrupamento});
     QVERIFY(t.campo(QStringLiteral("cmdGrupamento"))->isVisible());
     auto* dialogo = tela->findChild<frmGrupamentoMineiro*>();
     QVERIFY(dialogo && dialogo->isVisible());
@@ -420,7 +431,7 @@ void TstTelaTitulos::grupamento()
     mensagens().limpa();
     mensagens().responde({vbYes});
     t.botao(3);
-    QCOMPARE(Textos(mensagens()), (QStringList{confirmacao(direitos::kConfirmaInclusao, QStringLiteral("500.001/2001"),
+    QCOMPARE(Textos(mensagens()), (QStringList{confirmacao(kConfirmaInclusao, QStringLiteral("500.001/2001"),
                                                            QStringLiteral("Grupamento Mineiro - GM"),
                                                            QStringLiteral("OURO (t)"), QStringLiteral("MG-Itabira")),
                                                QStringLiteral("Registro incluído.")}));
@@ -479,7 +490,7 @@ void TstTelaTitulos::membroDeGrupamento()
     QCOMPARE(t.campo<CampoMascara>(kNumero)->texto(), QStringLiteral("700.001/2001"));
     QCOMPARE(t.campo<UCComboBox>(QStringLiteral("UCcmbDiplomaLegal"))->Text(),
              QStringLiteral("Grupamento Mineiro - GM"));
-    QCOMPARE(Textos(mensagens()), QStringList{direitos::kPerguntaGrupamento});
+    QCOMPARE(Textos(mensagens()), QStringList{kPerguntaGrupamento});
 
     // The dialog was not shown: its list is empty and the save is refused at the grouping button.
     Digitado d;
@@ -488,7 +499,8 @@ void TstTelaTitulos::membroDeGrupamento()
     clica(t.campo(QStringLiteral("cmdDown")));
     mensagens().limpa();
     t.botao(3);
-    QCOMPARE(Textos(mensagens()), QStringList{direitos::kMinimoAgrupados});
+    QCOMPARE(Textos(mensagens()),
+             QStringList{"Deve haver, no mínimo, 02 processos agrupados para este Grupamento Mineiro."});
     QCOMPARE(Foco(), QStringLiteral("cmdGrupamento"));
     QCOMPARE(Linhas(QStringLiteral("SELECT COUNT(*) FROM tb_VELM_Minerador")), QStringList{"0"});
     // Opened, it lists the group's stored members; then only the missing municipality stops the save.
@@ -527,7 +539,8 @@ void TstTelaTitulos::renumeracao()
     QCOMPARE(t.campo<CampoMascara>(kNumero)->texto(), QStringLiteral("123.456/2001"));
     // A kind without switches is refused and the stored one put back.
     t.escolhe(QStringLiteral("UCcmbDiplomaLegal"), QStringLiteral("Registro de Extra"), true);
-    QCOMPARE(Textos(mensagens()), QStringList{direitos::kDiplomaIncompativel});
+    QCOMPARE(Textos(mensagens()),
+             QStringList{"Não é possível proceder à alteração. Diploma Legal incompatível com o atual."});
     QCOMPARE(t.campo<UCComboBox>(QStringLiteral("UCcmbDiplomaLegal"))->Text(),
              QStringLiteral("Portaria de Lavra - PL"));
     t.escolhe(QStringLiteral("UCcmbDiplomaLegal"), QStringLiteral("Concess"));
@@ -539,8 +552,7 @@ void TstTelaTitulos::renumeracao()
     t.botao(3);
     QCOMPARE(Textos(mensagens()).size(), 2);
     QVERIFY(mensagens().mostradas().first().text.startsWith(
-        direitos::kConfirmaAlteracao +
-        QStringLiteral("\n\nNúmero/Ano:    654.321/2002\n\nDiploma legal:    Concessão")));
+        kConfirmaAlteracao + QStringLiteral("\n\nNúmero/Ano:    654.321/2002\n\nDiploma legal:    Concessão")));
     QCOMPARE(mensagens().ultima().text, QStringLiteral("Registro alterado."));
     QCOMPARE(linhasDoNumero(QStringLiteral("123456")), 0);
     QCOMPARE(linhasDoNumero(QStringLiteral("654321")), antes);
@@ -600,7 +612,7 @@ void TstTelaTitulos::exclusao()
     QVERIFY(dialogo.visto);
     QCOMPARE(aviso, QStringLiteral("Caso haja informações, direta ou indiretamente associadas ao VELM: 123.456/2001, "
                                    "nos formulários abaixo relacionados, estas serão excluídas."));
-    QVERIFY(mensagens().mostradas().first().text.startsWith(direitos::kConfirmaExclusao +
+    QVERIFY(mensagens().mostradas().first().text.startsWith(kConfirmaExclusao +
                                                             QStringLiteral("\n\nNúmero/Ano:    123.456/2001")));
     if (!confirma) {
         QCOMPARE(mensagens().quantidade(), 1);
@@ -694,10 +706,16 @@ void TstTelaTitulos::ultimoItem_data()
     QTest::addColumn<QString>("botao");
     QTest::addColumn<QString>("pergunta");
     QTest::addColumn<int>("resposta");
+    const QString substancia =
+        QStringLiteral("É necessário pelo menos uma substância para caracterizar um VELM.\r"
+                       "Se excluí-la, este VELM será automaticamente excluído. Deseja prosseguir?");
+    const QString municipio =
+        QStringLiteral("É necessário pelo menos um município para caracterizar um VELM.\r"
+                       "Se excluí-lo, este VELM será automaticamente excluído. Deseja prosseguir?");
     // clang-format off
-    QTest::newRow("substance, no")     << "lstSubstancia"  << "cmdUp"     << direitos::kUltimaSubstancia << int(vbNo);
-    QTest::newRow("substance, yes")    << "lstSubstancia"  << "cmdUp"     << direitos::kUltimaSubstancia << int(vbYes);
-    QTest::newRow("municipality, yes") << "lstUFMunicipio" << "cmdUpMuni" << direitos::kUltimoMunicipio  << int(vbYes);
+    QTest::newRow("substance, no")     << "lstSubstancia"  << "cmdUp"     << substancia << int(vbNo);
+    QTest::newRow("substance, yes")    << "lstSubstancia"  << "cmdUp"     << substancia << int(vbYes);
+    QTest::newRow("municipality, yes") << "lstUFMunicipio" << "cmdUpMuni" << municipio  << int(vbYes);
     // clang-format on
 }
 
@@ -807,7 +825,7 @@ void TstTelaTitulos::recuperacao()
         t.botao(3);
     else
         clica(t.campo(QStringLiteral("txtCaracLegalNumero")));
-    QCOMPARE(mensagens().mostradas().first().text, direitos::kRecuperarTitulo);
+    QCOMPARE(mensagens().mostradas().first().text, kRecuperarTitulo);
     QCOMPARE(mensagens().quantidade(), 1);
     QCOMPARE(Diferencas(antes, RetratoBanco()), QString());
     if (resposta == vbYes) {
@@ -832,6 +850,10 @@ void TstTelaTitulos::critica_data()
     QTest::addColumn<QString>("mensagem");
     QTest::addColumn<QString>("marcado");
     QTest::addColumn<QString>("foco");
+    const QString agua = QStringLiteral(" As substâncias ÁGUA MINERAL e ÁGUA POTÁVEL DE MESA não admitem os diplomas "
+                                        "legais: \r - Registro de Licenciamento s/ PAE - LICE, \r - Registro de "
+                                        "Licenciamento c/ PAE - LPAE, \r - Portaria de Permissão de Lavra Garimpeira - "
+                                        "PLG, \r - Registro de Extração - REXT.");
     // clang-format off
     QTest::newRow("no number")        << "processo" << "Campo obrigatório não informado."  << "mskCaracLegalVELM"   << "mskCaracLegalVELM";
     QTest::newRow("number incomplete") << "incompleto" << "VELM inválido."                 << ""                    << "mskCaracLegalVELM";
@@ -839,7 +861,7 @@ void TstTelaTitulos::critica_data()
     QTest::newRow("no title number")  << "numero"   << "Campo obrigatório não informado."  << "txtCaracLegalNumero" << "txtCaracLegalNumero";
     QTest::newRow("DOU before year")  << "dou"      << "O ano informado deve ser igual ou maior que o ano do processo VELM." << "mskCaracLegalDOU" << "";
     QTest::newRow("no municipality")  << "municipio" << "Campo obrigatório não informado." << "UCcmbUF"           << "";
-    QTest::newRow("water, LPAE")      << "agua"     << direitos::kAguaNaoAdmitida          << "lstSubstancia"       << "";
+    QTest::newRow("water, LPAE")      << "agua"     << agua                               << "lstSubstancia"       << "";
     // clang-format on
 }
 
@@ -907,7 +929,7 @@ void TstTelaTitulos::saida_data()
     QTest::newRow("yes, check fails") << "sem area" << QList<int>{vbYes}       << false
                                     << QStringList{"Salvar alterações?", "Campo obrigatório não informado."} << 1;
     QTest::newRow("yes, number stored") << "cadastrado" << QList<int>{vbYes, vbNo} << false
-                                    << QStringList{"Salvar alterações?", direitos::kRecuperarTitulo} << 1;
+                                    << QStringList{"Salvar alterações?", kRecuperarTitulo} << 1;
     QTest::newRow("yes, not confirmed") << "completo" << QList<int>{vbYes, vbNo} << false
                                     << QStringList{"Salvar alterações?", "<confirmação>"} << 1;
     // clang-format on
@@ -943,7 +965,7 @@ void TstTelaTitulos::saida()
     QCOMPARE(m_palco->fechaTela(), fecha);
     QStringList vistos = Textos(mensagens());
     for (QString& texto : vistos)
-        if (texto.startsWith(direitos::kConfirmaInclusao))
+        if (texto.startsWith(kConfirmaInclusao))
             texto = QStringLiteral("<confirmação>");
     QCOMPARE(vistos, textos);
     QCOMPARE(Linhas(QStringLiteral("SELECT COUNT(*) FROM tb_VELM_Minerador")), QStringList{QString::number(titulos)});

@@ -131,7 +131,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dou");
         QTest::addColumn<QStringList>("textos");
         QTest::addColumn<QString>("validadeGravada");
-        const QString semData = kDataVazia;
+        const QString semData = kSemData;
         // clang-format off
         QTest::newRow("0 decree")        << 0 << QList<qint64>{6, 1} << "15/03/2005" << QStringList{"FERRO (t)", "OURO (t)"} << "NULL";
         QTest::newRow("1 mining group")  << 1 << QList<qint64>{1}    << "15/03/2005" << QStringList{"OURO (t)"} << "NULL";
@@ -163,7 +163,7 @@ private Q_SLOTS:
             linhasEmTexto(Conexao(), QStringLiteral("SELECT IdDiplomaLegal, Numero, DOU, DataValidade, Area FROM "
                                                     "tb_VELM_Minerador WHERE VELM = '123456' AND AnoVELM = '2001'")),
             (QList<QStringList>{{QString::number(diploma), QStringLiteral("AB-12/3"),
-                                 dou == kDataVazia
+                                 dou == kSemData
                                      ? QStringLiteral("NULL")
                                      : QDate::fromString(dou, QStringLiteral("dd/MM/yyyy")).toString(Qt::ISODate),
                                  validadeGravada, QStringLiteral("1234.56")}}));
@@ -361,15 +361,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("para");
         QTest::addColumn<QString>("dou");
         QTest::addColumn<QString>("gravado"); // IdDiplomaLegal|DOU|DataValidade, or the refusal
+        const QString recusa =
+            QStringLiteral("Não é possível proceder à alteração. Diploma Legal incompatível com o atual.");
         // clang-format off
         QTest::newRow("3 to 6 stores the validity") << 3 << 6 << "01/01/2005" << "6|2005-01-01|2010-12-31";
         QTest::newRow("6 to 3 clears it")           << 6 << 3 << "01/01/2005" << "3|2005-01-01|NULL";
         QTest::newRow("DOU emptied")                << 3 << 3 << "__/__/____" << "3|NULL|NULL";
         QTest::newRow("5 stays 5")                  << 5 << 5 << "01/01/2005" << "5|2005-01-01|2010-12-31";
         QTest::newRow("0 to 1")                     << 0 << 1 << "01/01/2005" << "1|2005-01-01|NULL";
-        QTest::newRow("2 to 5 refused")             << 2 << 5 << "01/01/2005" << kDiplomaIncompativel;
-        QTest::newRow("5 to 2 refused")             << 5 << 2 << "01/01/2005" << kDiplomaIncompativel;
-        QTest::newRow("7 to 8 refused")             << 7 << 8 << "01/01/2005" << kDiplomaIncompativel;
+        QTest::newRow("2 to 5 refused")             << 2 << 5 << "01/01/2005" << recusa;
+        QTest::newRow("5 to 2 refused")             << 5 << 2 << "01/01/2005" << recusa;
+        QTest::newRow("7 to 8 refused")             << 7 << 8 << "01/01/2005" << recusa;
         // clang-format on
     }
     void alteraNoLugar()
@@ -405,14 +407,15 @@ private Q_SLOTS:
     {
         inclui(Dados(QStringLiteral("100.001/2001"), 2, {1}));
         const Retrato antes = RetratoBanco();
+        const QString ausente = QStringLiteral("VELM não cadastrado.");
         QSqlError erro;
         QVERIFY(!AlterarRegistro(R1, QStringLiteral("999.999/2001"), Dados(QStringLiteral("999.999/2001"), 2, {1}), {},
                                  false, &erro));
-        QCOMPARE(texto(erro), kTituloNaoCadastrado);
+        QCOMPARE(texto(erro), ausente);
         QVERIFY(!ExcluirRegistro(R1, ProcessoVELM::DoTexto(QStringLiteral("999.999/2001")), &erro));
-        QCOMPARE(texto(erro), kTituloNaoCadastrado);
+        QCOMPARE(texto(erro), ausente);
         QVERIFY(!AdicionaSubstancia(R1, ProcessoVELM::DoTexto(QStringLiteral("999.999/2001")), 6, &erro));
-        QCOMPARE(texto(erro), kTituloNaoCadastrado);
+        QCOMPARE(texto(erro), ausente);
         QCOMPARE(Diferencas(antes, RetratoBanco()), QString());
     }
 

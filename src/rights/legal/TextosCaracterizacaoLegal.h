@@ -1,7 +1,8 @@
 #pragma once
 // The texts that the titles screen and its mining-group dialog show, word for word, in one place. The
 // numbered texts of the message table (101 "Registro incluído.", 109, 153, 157, 165 ...) are not
-// repeated here: they are TextoMensagem(numero). Line breaks inside a text are "\n".
+// repeated here: they are TextoMensagem(numero). A line break inside a message is a carriage return ("\r"), which
+// the message box breaks on; the confirmations' empty lines are "\n".
 
 #include <QString>
 #include <QStringList>
@@ -35,10 +36,10 @@ inline const QString kAreaZero = QStringLiteral("A Área não pode ter valor igu
 inline const QString kAnoAnteriorAoProcesso =
     QStringLiteral("O ano informado deve ser igual ou maior que o ano do processo VELM.");
 inline const QString kAguaNaoAdmitida =
-    QStringLiteral(" As substâncias ÁGUA MINERAL e ÁGUA POTÁVEL DE MESA não admitem os diplomas legais: \n"
-                   " - Registro de Licenciamento s/ PAE - LICE, \n"
-                   " - Registro de Licenciamento c/ PAE - LPAE, \n"
-                   " - Portaria de Permissão de Lavra Garimpeira - PLG, \n"
+    QStringLiteral(" As substâncias ÁGUA MINERAL e ÁGUA POTÁVEL DE MESA não admitem os diplomas legais: \r"
+                   " - Registro de Licenciamento s/ PAE - LICE, \r"
+                   " - Registro de Licenciamento c/ PAE - LPAE, \r"
+                   " - Portaria de Permissão de Lavra Garimpeira - PLG, \r"
                    " - Registro de Extração - REXT.");
 inline const QString kGuiaSomenteAguaUma =
     QStringLiteral(" O Diploma Legal  ALVARÁ DE PESQUISA COM GUIA DE UTILIZAÇÃO - GUIA não permite somente a(s) "
@@ -49,10 +50,10 @@ inline const QString kGuiaSomenteAguas =
 
 // Taking the last substance or municipality off a stored title deletes the title.
 inline const QString kUltimaSubstancia =
-    QStringLiteral("É necessário pelo menos uma substância para caracterizar um VELM.\n"
+    QStringLiteral("É necessário pelo menos uma substância para caracterizar um VELM.\r"
                    "Se excluí-la, este VELM será automaticamente excluído. Deseja prosseguir?");
 inline const QString kUltimoMunicipio =
-    QStringLiteral("É necessário pelo menos um município para caracterizar um VELM.\n"
+    QStringLiteral("É necessário pelo menos um município para caracterizar um VELM.\r"
                    "Se excluí-lo, este VELM será automaticamente excluído. Deseja prosseguir?");
 
 // A change or deletion of a title that is no longer stored is refused with this text.

@@ -1,7 +1,8 @@
 #pragma once
 // The texts that the operational-characterization screen and its title-details dialog show, word for
 // word, in one place. The numbered texts of the message table (101, 109, 112, 153 ...) are not repeated
-// here: they are TextoMensagem(numero). Line breaks inside a text are "\n".
+// here: they are TextoMensagem(numero). A line break inside a message is a carriage return ("\r"), which the
+// message box breaks on.
 
 #include <QString>
 
@@ -41,7 +42,7 @@ inline const QString kPerguntaExcluiArrendamento =
 
 // Leaving the title list of a new record on a title whose situation is stored.
 inline const QString kRecuperarSituacao =
-    QStringLiteral("Situação Operacional do VELM selecionado já cadastrada.\nDeseja recuperá-la?");
+    QStringLiteral("Situação Operacional do VELM selecionado já cadastrada.\rDeseja recuperá-la?");
 
 // A change or deletion of a characterization that is no longer stored is refused with this text.
 inline const QString kSituacaoNaoCadastrada = QStringLiteral("Situação Operacional do VELM não cadastrada.");
