@@ -310,10 +310,11 @@ void TestTelaCapitulo::sequencias_data()
 
     const QStringList um{QStringLiteral("Ana")};
     const QStringList dois{QStringLiteral("Ana"), QStringLiteral("Bia")};
-    const QString incluido = TextoMensagem(101);
-    const QString alterado = TextoMensagem(102);
-    const QString excluir = TextoMensagem(103);
-    const QString excluido = TextoMensagem(154);
+    const QString incluido = QStringLiteral("Registro incluído.");
+    const QString alterado = QStringLiteral("Registro alterado.");
+    const QString excluir = QStringLiteral("Deseja excluir?");
+    const QString excluido = QStringLiteral("Registro excluído.");
+    const QString obrigatorio = QStringLiteral("Campo obrigatório não informado.");
 
     QTest::newRow("carregada com registros") << um << QStringList{} << 0 << false << "1010" << QStringList{} << um;
     QTest::newRow("carregada vazia") << QStringList{} << QStringList{} << 1 << false << "0100" << QStringList{}
@@ -329,7 +330,7 @@ void TestTelaCapitulo::sequencias_data()
     QTest::newRow("alterar e salvar") << um << QStringList{"t:Ana Maria", "S"} << 0 << false << "1010"
                                       << QStringList{alterado} << QStringList{"Ana Maria"};
     QTest::newRow("crítica recusa") << um << QStringList{"N", "t:x", "t:", "S"} << 1 << true << "0101"
-                                    << QStringList{TextoMensagem(109)} << um;
+                                    << QStringList{obrigatorio} << um;
     QTest::newRow("banco recusa: sem mensagem de sucesso")
         << um << QStringList{"t:FALHA", "S"} << 2 << true << "0101" << QStringList{"*erro*"} << um;
     QTest::newRow("alteração que não grava nada: sem mensagem")
@@ -391,7 +392,9 @@ void TestTelaCapitulo::sequencias()
     QStringList mostradas;
     for (const MessageRequest& m : programa.mensagens().mostradas()) {
         QCOMPARE(m.title, QStringLiteral("Tela de Teste"));
-        mostradas << (m.icon() == vbCritical && m.text != TextoMensagem(109) ? QStringLiteral("*erro*") : m.text);
+        mostradas << (m.icon() == vbCritical && m.text != QStringLiteral("Campo obrigatório não informado.")
+                          ? QStringLiteral("*erro*")
+                          : m.text);
     }
     QCOMPARE(mostradas, mensagens);
     QCOMPARE(nomesGravados(), depois);
@@ -648,7 +651,7 @@ void TestTelaCapitulo::criticaPelaTabela_data()
     QTest::addColumn<QString>("focado"); // the choice had the focus before
     QTest::addColumn<bool>("selecionado");
 
-    const QString obrigatorio = TextoMensagem(109);
+    const QString obrigatorio = QStringLiteral("Campo obrigatório não informado.");
     //                                                    nome   tipo  código  reservado  mensagem
     //                                                    colorido     focado       selecionado
     QTest::newRow("nome vazio, o primeiro dos erros") << "" << -1 << "" << true << obrigatorio
@@ -659,7 +662,7 @@ void TestTelaCapitulo::criticaPelaTabela_data()
                                        << "mskCodigo" << "mskCodigo" << true;
     QTest::newRow("regra da própria tela") << "Ana" << 0 << "1" << true << "Código reservado."
                                            << "" << "mskCodigo" << false;
-    QTest::newRow("tudo certo grava") << "Ana" << 0 << "1234" << false << TextoMensagem(101)
+    QTest::newRow("tudo certo grava") << "Ana" << 0 << "1234" << false << "Registro incluído."
                                       << "" << "cmbTipo" << false;
 }
 // clang-format on
@@ -691,7 +694,7 @@ void TestTelaCapitulo::criticaPelaTabela()
     tela.layout.controle<QComboBox>(QStringLiteral("cmbTipo"))->setFocus();
 
     const bool gravou = tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
-    QCOMPARE(gravou, mensagem == TextoMensagem(101));
+    QCOMPARE(gravou, mensagem == QStringLiteral("Registro incluído."));
     QCOMPARE(tela.gravacoes, gravou ? 1 : 0);
     QCOMPARE(programa.mensagens().quantidade(), 1);
     QCOMPARE(programa.mensagens().ultima().text, mensagem);

@@ -209,8 +209,9 @@ void TstDistribuicaoMercadoMina::minasEMinerios()
 
     QList<MinerioMovimento> minerios;
     QVERIFY(MineriosMovimento(R1, 1, true, minerios));
-    QCOMPARE(minerios, (QList<MinerioMovimento>{{kMinerioSemUnidade, QStringLiteral("Cascalho"), kMovimentoConsumo},
-                                                {kMinerioT, QStringLiteral("Minério d'Ouro"), kMovimentoVenda}}));
+    QCOMPARE(minerios,
+             (QList<MinerioMovimento>{{kMinerioSemUnidade, QStringLiteral("Cascalho"), QStringLiteral("Consumo")},
+                                      {kMinerioT, QStringLiteral("Minério d'Ouro"), QStringLiteral("Venda")}}));
 
     // A declared ore leaves New's lists, not the lists of a shown distribution.
     QVERIFY(GravaDistribuicao(R1, 1, kMinerioT, {}, false, {{kUsoConcreto, 100, {}, {}}}));
@@ -239,10 +240,10 @@ void TstDistribuicaoMercadoMina::tiposDeMovimento_data()
     QTest::addColumn<bool>("declarado");
     QTest::addColumn<QStringList>("tipos");
     // clang-format off
-    QTest::newRow("sold") << qint64(1) << kMinerioT << false << false << QStringList{kMovimentoVenda};
-    QTest::newRow("only consumed") << qint64(1) << kMinerioSemUnidade << false << false << QStringList{kMovimentoConsumo};
-    QTest::newRow("consumed and sold") << qint64(1) << kMinerioSemUnidade << true << false << QStringList{kMovimentoConsumo, kMovimentoVenda};
-    QTest::newRow("transferred, months of 0") << qint64(2) << kMinerioT << false << false << QStringList{kMovimentoTransf};
+    QTest::newRow("sold") << qint64(1) << kMinerioT << false << false << QStringList{"Venda"};
+    QTest::newRow("only consumed") << qint64(1) << kMinerioSemUnidade << false << false << QStringList{"Consumo"};
+    QTest::newRow("consumed and sold") << qint64(1) << kMinerioSemUnidade << true << false << QStringList{"Consumo", "Venda"};
+    QTest::newRow("transferred, months of 0") << qint64(2) << kMinerioT << false << false << QStringList{"Transf"};
     QTest::newRow("declared") << qint64(1) << kMinerioT << false << true << QStringList{};
     // clang-format on
 }

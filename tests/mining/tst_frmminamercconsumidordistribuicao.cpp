@@ -206,7 +206,7 @@ void TstFrmMinaMercConsumidorDistribuicao::abreSemDeclaradas()
     QCOMPARE(maos.itens(tela->UCcmbMinerio()),
              (QStringList{QStringLiteral("Cascalho"), QStringLiteral("Minério d'Ouro")}));
     // Cascalho was only consumed by the mine: no destination is asked for.
-    QCOMPARE(tela->strStatusMovimento(), kMovimentoConsumo);
+    QCOMPARE(tela->strStatusMovimento(), QStringLiteral("Consumo"));
     QVERIFY(!tela->destinosHabilitados());
     QVERIFY(!tela->UCcmbPais()->isEnabled());
     QCOMPARE(maos.texto(QStringLiteral("lblTotalMercado")), QStringLiteral("Total: 0 %"));
@@ -235,7 +235,7 @@ void TstFrmMinaMercConsumidorDistribuicao::distribuicaoDigitadaEGravada()
     Tela* tela = abre();
     Maos maos(tela);
     maos.escolhe(QStringLiteral("UCcmbMinerio"), QStringLiteral("Minério d'Ouro"));
-    QCOMPARE(tela->strStatusMovimento(), kMovimentoVenda);
+    QCOMPARE(tela->strStatusMovimento(), QStringLiteral("Venda"));
     QVERIFY(tela->destinosHabilitados());
     QCOMPARE(tela->UCcmbPais()->Text(), QStringLiteral("Brasil"));
 
@@ -379,7 +379,7 @@ void TstFrmMinaMercConsumidorDistribuicao::movimentoDecideOsMinerios()
         QCOMPARE(maos.itens(tela->UCcmbMinerio()), QStringList{QStringLiteral("Cascalho")});
         QVERIFY(!tela->destinosHabilitados());
         maos.escolhe(QStringLiteral("UccmbMina"), QStringLiteral("Mina Dois"));
-        QCOMPARE(tela->strStatusMovimento(), kMovimentoTransf);
+        QCOMPARE(tela->strStatusMovimento(), QStringLiteral("Transf"));
         QVERIFY(tela->destinosHabilitados());
         m_programa->mensagens().responde({vbNo});
         QVERIFY(m_janela->fechaTela());

@@ -36,6 +36,15 @@ using namespace zev::platform;
 
 namespace {
 
+// What the screen shows while idle: the instructions and the delivery site's address, as configured.
+QString instrucao()
+{
+    return QStringLiteral("Após gerar o ZEV para envio, serão gravados 02 arquivos no diretório selecionado para "
+                          "gravação do ZEV: *.ZEV e *.PRO. Para enviar o ZEV gerado ao VELM serão necessários estes "
+                          "02 arquivos. O envio de ZEV's deverá ser efetuado pelo site: ") +
+           EnderecoPaginaZevnet();
+}
+
 const ChaveRelatorio kChave{QStringLiteral("11.222.333/0001-81"), QStringLiteral("2008")};
 const QString kStem = QStringLiteral("11222333000181050320091407");
 const QString kTitulo = QStringLiteral("Gravar ZEV para Envio");
@@ -177,7 +186,7 @@ void TestEnvio::listaDeRelatorios()
         QVERIFY(tela.DgSelecao()->texto(1, 1).isEmpty());
         QVERIFY(!tela.ComdGravar()->isEnabled());
         QCOMPARE(tela.DirZev()->path(), QDir(m_programa->pasta()).absolutePath());
-        QCOMPARE(tela.LbProgresso()->toPlainText().remove(QLatin1Char('\n')), frmClienteEnvioZev::TextoInstrucao());
+        QCOMPARE(tela.LbProgresso()->toPlainText().remove(QLatin1Char('\n')), instrucao());
     }
     for (int i = 0; i < 6; ++i)
         RelatorioTeste({QStringLiteral("11.111.111/000%1-11").arg(i), QStringLiteral("2008")})
@@ -256,7 +265,7 @@ void TestEnvio::entregaInterrompida_data()
     QTest::addColumn<Saida>("saida");
     QTest::addColumn<QStringList>("mensagens");
     QTest::addColumn<QString>("status");
-    const QString instrucao = frmClienteEnvioZev::TextoInstrucao();
+    const QString instrucao = ::instrucao();
     QTest::newRow("checks find an error") << QStringLiteral("DELETE FROM tb_Representante_VELM") << Saida::Confirma
                                           << QStringList{kPendencias} << instrucao;
     QTest::newRow("summary left with Fechar") << QString() << Saida::FechaResumo << QStringList{kInterrompida}
