@@ -244,7 +244,7 @@ void TstTelaRepresentantes::cpfDoRelatorio()
         t.digita(QStringLiteral("txtReprNome"), QStringLiteral("maria"));
     t.digita(QStringLiteral("mskReprCPF"), QString(kPessoa).remove(u'.').remove(u'-'));
     programa.mensagens().responde({resposta});
-    if (via == QLatin1String("saída"))
+    if (via == QStringLiteral("saída"))
         QTest::mouseClick(t.campo(QStringLiteral("txtReprNome")), Qt::LeftButton);
     else
         t.botao(3);
