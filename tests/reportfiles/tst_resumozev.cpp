@@ -31,6 +31,8 @@ namespace {
 const ChaveRelatorio kChave{QStringLiteral("12.345.678/0001-95"), QStringLiteral("2008")};
 const QString kDono = QStringLiteral("33.333.333/0001-33");
 const QString kBranco(10, QLatin1Char(' '));
+// The summary table's rows, filled or not.
+constexpr int kLinhasTabela = 201;
 const Valores kProcesso{{QStringLiteral("VELM"), QStringLiteral("123456")},
                         {QStringLiteral("AnoVELM"), QStringLiteral("2001")}};
 const Valores kProcessoAgua{{QStringLiteral("VELM"), QStringLiteral("000002")},
@@ -282,7 +284,7 @@ void TestResumoZev::itensConhecidos()
     };
     // clang-format on
     QCOMPARE(escritas(*montagem.tabela()), esperadas);
-    QCOMPARE(montagem.tabela()->linhas(), kLinhasResumo);
+    QCOMPARE(montagem.tabela()->linhas(), kLinhasTabela);
     QCOMPARE(montagem.varLinhaTituloAgua(), std::optional<int>(28));
 }
 
@@ -352,7 +354,7 @@ void TestResumoZev::secoes()
         QCOMPARE(linhas.at(1), QStringLiteral("Quantidade total de processos VELM declarados| |-"));
     // Heading rows only are drawn as headings, on screen and on paper.
     const TabelaImpressa tabela = resumo.TdbgResumo()->tabela();
-    QCOMPARE(tabela.linhas.size(), kLinhasResumo);
+    QCOMPARE(tabela.linhas.size(), kLinhasTabela);
     for (int l = 0; l < tabela.linhas.size(); ++l)
         QCOMPARE(tabela.linhasDestacadas.value(l), (gerais && l == 0) || l == titulo);
 }
@@ -461,7 +463,7 @@ void TestResumoZev::exporta()
     QVERIFY(html.contains(QStringLiteral("<th>Descrição</th><th>Especificação</th><th>Resultado</th>")));
     QVERIFY(html.contains(QStringLiteral(">Quantidade de captações/fontes</td>")));
     QVERIFY(html.contains(QStringLiteral(">1.234,75</td>")));
-    QCOMPARE(html.count(QStringLiteral("<tr")), kLinhasResumo + 1);
+    QCOMPARE(html.count(QStringLiteral("<tr")), kLinhasTabela + 1);
     arquivo.close();
     resumo.Command1_Click();
     QVERIFY(arquivo.open(QIODevice::ReadOnly));
@@ -486,13 +488,12 @@ void TestResumoZev::imprime()
     for (int c = 0; c < larguras.size(); ++c)
         QCOMPARE(resumo.TdbgResumo()->coluna(c).larguraTwips, larguras.at(c));
 
-    // A printout that cannot be made says why, with the screen's title.
-    QVERIFY(QFile::setPermissions(m_programa->pasta(), QFile::ReadOwner | QFile::ExeOwner));
-    QFile::remove(pdf.fileName());
-    resumo.cmdImprimir_Click();
-    QFile::setPermissions(m_programa->pasta(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (QFile::exists(pdf.fileName()))
-        QSKIP("the folder stays writable for this user");
+    // A printout that cannot be made says why, with the screen's title. The program folder named here is a
+    // file, so the printout's file cannot be created whatever the user may write.
+    const QString arquivoComum = m_programa->arquivo(QStringLiteral("ZEV2009.mdb"));
+    frmResumoZEV semPasta({kChave, QStringLiteral("Mineração Teste"), arquivoComum});
+    semPasta.cmdImprimir_Click();
+    QVERIFY(!QFile::exists(QDir(arquivoComum).filePath(QStringLiteral("ResumoZEV.pdf"))));
     QCOMPARE(m_programa->mensagens().quantidade(), 1);
     QVERIFY(m_programa->mensagens().ultima().text.startsWith(QStringLiteral("Não é possível imprimir. Erro: ")));
     QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("Resumo do ZEV"));
