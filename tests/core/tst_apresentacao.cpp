@@ -8,10 +8,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSqlQuery>
@@ -30,17 +31,19 @@ int linhas(const QString& sql)
     return q.value(0).toInt();
 }
 
-// Presses "OK" on the tip dialog that opens next, after setting its check box.
-void respondeDica(bool naoMostrar, bool* mostrou, bool* marcadaAoAbrir = nullptr, int tentativas = 50)
+// Presses "OK" on the tip dialog that opens next, after setting its check box. It looks for the dialog at
+// every turn of the event loop until it shows (the search gives up after ten seconds, when no dialog came).
+void respondeDica(bool naoMostrar, bool* mostrou, bool* marcadaAoAbrir = nullptr,
+                  QDeadlineTimer limite = QDeadlineTimer(10000))
 {
-    QTimer::singleShot(10, [=] {
+    QTimer::singleShot(0, [=] {
         DialogoDica* dialogo = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<DialogoDica*>(w); d && d->isVisible())
                 dialogo = d;
         if (!dialogo) {
-            if (tentativas > 0)
-                respondeDica(naoMostrar, mostrou, marcadaAoAbrir, tentativas - 1);
+            if (!limite.hasExpired())
+                respondeDica(naoMostrar, mostrou, marcadaAoAbrir, limite);
             return;
         }
         *mostrou = true;
@@ -158,8 +161,6 @@ void TestApresentacao::chaveSemApresentacaoPassaDeImediato()
 
     int aberturas = 0;
     QWidget principal;
-    QElapsedTimer relogio;
-    relogio.start();
     QVERIFY(frmApresentacao1::Mostra(
         programa.pasta(),
         [&]() -> QWidget* {
@@ -167,11 +168,15 @@ void TestApresentacao::chaveSemApresentacaoPassaDeImediato()
             return &principal;
         },
         1024 * 15));
+    QPointer<frmApresentacao1> splash;
     for (QWidget* w : QApplication::topLevelWidgets())
-        QVERIFY(!(w->objectName() == QStringLiteral("frmApresentacao1") && w->isVisible()));
-    // Well before the one-second tick.
-    QTRY_COMPARE_WITH_TIMEOUT(aberturas, 1, 300);
-    QVERIFY(relogio.elapsed() < 300);
+        if (auto* s = qobject_cast<frmApresentacao1*>(w))
+            splash = s;
+    QVERIFY(splash);
+    QVERIFY(!splash->isVisible());
+    // The first tick comes at once, not after the one-second wait, and hands over.
+    QCOMPARE(splash->tmrApresentacao()->interval(), 0);
+    QTRY_COMPARE(aberturas, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -18,6 +18,24 @@
 
 namespace zev::teste {
 
+// Picks an entry of a data-bound combo box in its open list: the first entry that begins with the text is made
+// current there and taken with Enter. (Typing the beginning into the closed list would pick by the time between
+// the keys.) Unless told that the screen may refuse it, the entry must then be chosen.
+inline void EscolheNaLista(UCComboBox* combo, const QString& inicio, bool recusavel = false)
+{
+    QComboBox* lista = combo->cmbBox();
+    const int indice = lista->findText(inicio, Qt::MatchStartsWith);
+    if (indice < 0)
+        qFatal("no entry %s in %s", qPrintable(inicio), qPrintable(combo->objectName()));
+    lista->setFocus(Qt::MouseFocusReason);
+    lista->showPopup();
+    QAbstractItemView* itens = lista->view();
+    itens->setCurrentIndex(itens->model()->index(indice, lista->modelColumn()));
+    QTest::keyClick(itens, Qt::Key_Return);
+    if (!recusavel && lista->currentIndex() != indice)
+        qFatal("entry %s of %s not picked", qPrintable(inicio), qPrintable(combo->objectName()));
+}
+
 struct Teclado {
     TelaCapitulo* tela;
 
@@ -49,22 +67,10 @@ struct Teclado {
         else
             teclas(caixa, texto);
     }
-    // Picks an entry of a data-bound combo box in its open list: the first entry that begins with the text
-    // is made current there and taken with Enter. (Typing the beginning into the closed list would pick by
-    // the time between the keys.) Unless told that the screen may refuse it, the entry must then be chosen.
+    // Picks an entry of a data-bound combo box of the screen (EscolheNaLista).
     void escolhe(const QString& nome, const QString& inicio, bool recusavel = false) const
     {
-        QComboBox* lista = campo<UCComboBox>(nome)->cmbBox();
-        const int indice = lista->findText(inicio, Qt::MatchStartsWith);
-        if (indice < 0)
-            qFatal("no entry %s in %s", qPrintable(inicio), qPrintable(nome));
-        lista->setFocus(Qt::MouseFocusReason);
-        lista->showPopup();
-        QAbstractItemView* itens = lista->view();
-        itens->setCurrentIndex(itens->model()->index(indice, lista->modelColumn()));
-        QTest::keyClick(itens, Qt::Key_Return);
-        if (!recusavel && lista->currentIndex() != indice)
-            qFatal("entry %s of %s not picked", qPrintable(inicio), qPrintable(nome));
+        EscolheNaLista(campo<UCComboBox>(nome), inicio, recusavel);
     }
     // Chooses a phone slot from its selector's list.
     void slot(const QString& nome, int indice) const

@@ -3,13 +3,13 @@
 // back to the opener, with every message checked word for word.
 #include "BaseKVT.h"
 #include "ProgramaTeste.h"
+#include "TecladoTeste.h"
 #include "controls/GradeMatriz.h"
 #include "controls/UCComboBox.h"
 #include "core/EstadoGlobal.h"
 #include "unidades/kvt/frmSubstanciaKVT.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -173,10 +173,7 @@ QStringList TstFrmSubstanciaKVT::mensagens() const
 
 void TstFrmSubstanciaKVT::escolhe(const QString& lista, const QString& inicio) const
 {
-    QComboBox* combo = campo<UCComboBox>(lista)->cmbBox();
-    combo->setFocus(Qt::MouseFocusReason);
-    QTest::keyClicks(combo, inicio);
-    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    EscolheNaLista(campo<UCComboBox>(lista), inicio);
 }
 
 void TstFrmSubstanciaKVT::digitaPercentual(const QString& texto) const
