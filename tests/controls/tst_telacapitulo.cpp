@@ -1,4 +1,5 @@
 // The chapter-screen frame over a small screen that keeps names in a table of its own.
+#include "AjudaTela.h"
 #include "ProgramaTeste.h"
 
 #include "controls/CampoMascara.h"
@@ -231,14 +232,6 @@ QStringList nomesGravados()
     return nomes;
 }
 
-QString botoesHabilitados(const TelaCapitulo& tela)
-{
-    QString s;
-    for (int i : {1, 3, 5, 7})
-        s += tela.botao(i)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-    return s;
-}
-
 // The screen shown as a child window of a work area that has the focus, as the main window shows it.
 struct Palco {
     QMdiArea area;
@@ -388,7 +381,7 @@ void TestTelaCapitulo::sequencias()
     }
     QCOMPARE(tela.OperacaoForm, modo);
     QCOMPARE(tela.blnAlteraCampo, alterado);
-    QCOMPARE(botoesHabilitados(tela), botoes);
+    QCOMPARE(teste::Botoes(&tela), botoes);
     QStringList mostradas;
     for (const MessageRequest& m : programa.mensagens().mostradas()) {
         QCOMPARE(m.title, QStringLiteral("Tela de Teste"));
@@ -441,7 +434,7 @@ void TestTelaCapitulo::escolhaNoComboDeDados()
     QCOMPARE(mina->ListIndex(), 1);
     QCOMPARE(tela.OperacaoForm, 2);
     QVERIFY(tela.blnAlteraCampo);
-    QCOMPARE(botoesHabilitados(tela), QStringLiteral("0101"));
+    QCOMPARE(teste::Botoes(&tela), QStringLiteral("0101"));
 }
 
 // clang-format off
@@ -520,7 +513,7 @@ void TestTelaCapitulo::edicaoPeloUsuario()
     QCOMPARE(atual, mostrado);
     QCOMPARE(tela.blnAlteraCampo, alterado);
     QCOMPARE(tela.OperacaoForm, alterado ? 2 : 0);
-    QCOMPARE(botoesHabilitados(tela), alterado ? QStringLiteral("0101") : QStringLiteral("1010"));
+    QCOMPARE(teste::Botoes(&tela), alterado ? QStringLiteral("0101") : QStringLiteral("1010"));
 }
 
 void TestTelaCapitulo::barraDesabilitadaDuranteComando()

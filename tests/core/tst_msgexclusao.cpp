@@ -8,6 +8,7 @@
 #include "core/frmAviso2.h"
 #include "core/frmMsgExclusao.h"
 
+#include "AjudaTela.h"
 #include "ProgramaTeste.h"
 
 #include <QApplication>
@@ -15,9 +16,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 using namespace zev;
 
@@ -42,31 +40,6 @@ QStringList capitulos(const QList<int>& indices)
     for (int i : indices)
         textos << CapitulosExclusao().at(i);
     return textos;
-}
-
-QStringList listados(const frmMsgExclusao& dialogo)
-{
-    QStringList textos;
-    for (int i = 0; i < dialogo.lstMsgExclusao()->count(); ++i)
-        textos << dialogo.lstMsgExclusao()->item(i)->text();
-    return textos;
-}
-
-// Runs `acao` on the modal dialog once it is shown; one still open after two seconds is closed and
-// reported. The timers die with `contexto`, so none outlives its test.
-void aoMostrar(QObject* contexto, std::function<void(QWidget*)> acao)
-{
-    QTimer::singleShot(0, contexto, [acao] {
-        QWidget* dialogo = QApplication::activeModalWidget();
-        QVERIFY(dialogo);
-        acao(dialogo);
-    });
-    QTimer::singleShot(2000, contexto, [] {
-        if (QWidget* aberto = QApplication::activeModalWidget()) {
-            aberto->close();
-            QFAIL("the dialog stayed open");
-        }
-    });
 }
 
 } // namespace
@@ -276,7 +249,7 @@ void TstMsgExclusao::textosECapitulos()
         QCOMPARE(dialogo.lblMsgExclusao()->text(), aviso);
     if (!pergunta.isEmpty())
         QCOMPARE(dialogo.lblConfirmaExclusao()->text(), pergunta);
-    QCOMPARE(listados(dialogo), capitulos(indices));
+    QCOMPARE(teste::Itens(dialogo.lstMsgExclusao()), capitulos(indices));
 }
 
 void TstMsgExclusao::partesDoItem()
@@ -306,22 +279,25 @@ void TstMsgExclusao::resposta()
     QFETCH(bool, confirmada);
     g.gblnConfirmaExclusao = !confirmada;
     QObject contexto;
-    aoMostrar(&contexto, [acao](QWidget* modal) {
-        auto* dialogo = qobject_cast<frmMsgExclusao*>(modal);
-        QVERIFY(dialogo);
-        QCOMPARE(dialogo->focusWidget(), dialogo->cmdCancelar());
-        if (acao == QLatin1String("confirmar")) {
-            dialogo->cmdConfirmarExclusao()->click();
-        } else if (acao == QLatin1String("cancelar")) {
-            dialogo->cmdCancelar()->click();
-        } else if (acao == QLatin1String("enter")) {
-            QTest::keyClick(dialogo->cmdCancelar(), Qt::Key_Return);
-        } else {
-            QTest::keyClick(dialogo, Qt::Key_Escape);
-            QVERIFY(dialogo->isVisible());
-            dialogo->cmdConfirmarExclusao()->click();
-        }
-    });
+    teste::AoMostrarModal(
+        &contexto,
+        [acao](QWidget* modal) {
+            auto* dialogo = qobject_cast<frmMsgExclusao*>(modal);
+            QVERIFY(dialogo);
+            QCOMPARE(dialogo->focusWidget(), dialogo->cmdCancelar());
+            if (acao == QLatin1String("confirmar")) {
+                dialogo->cmdConfirmarExclusao()->click();
+            } else if (acao == QLatin1String("cancelar")) {
+                dialogo->cmdCancelar()->click();
+            } else if (acao == QLatin1String("enter")) {
+                QTest::keyClick(dialogo->cmdCancelar(), Qt::Key_Return);
+            } else {
+                QTest::keyClick(dialogo, Qt::Key_Escape);
+                QVERIFY(dialogo->isVisible());
+                dialogo->cmdConfirmarExclusao()->click();
+            }
+        },
+        true);
 
     QCOMPARE(frmMsgExclusao::Confirma(kAberto, 3, QStringLiteral("Mina Grande"), nullptr), confirmada);
     QCOMPARE(g.gblnConfirmaExclusao, confirmada);
@@ -351,7 +327,7 @@ void TstMsgExclusao::falhaDaVerificacao()
     m_programa->mensagens().limpa();
     g.gblnConfirmaExclusao = true;
     QObject contexto;
-    aoMostrar(&contexto, [](QWidget* modal) {
+    teste::AoMostrarModal(&contexto, [](QWidget* modal) {
         modal->close();
         QFAIL("the dialog was shown although its check failed");
     });
@@ -378,14 +354,17 @@ void TstMsgExclusao::aviso()
 
     // Each opening is a fresh dialog: its own message, the heading in the normal colour, Enter closes it.
     QObject contexto;
-    aoMostrar(&contexto, [normal](QWidget* modal) {
-        auto* aberto = qobject_cast<frmAviso2*>(modal);
-        QVERIFY(aberto);
-        QCOMPARE(aberto->lblMensagem()->text(), QStringLiteral("Segunda mensagem"));
-        QCOMPARE(aberto->corAtencao(), normal);
-        QCOMPARE(aberto->windowTitle(), QString());
-        QTest::keyClick(aberto->cmdOk(), Qt::Key_Return);
-    });
+    teste::AoMostrarModal(
+        &contexto,
+        [normal](QWidget* modal) {
+            auto* aberto = qobject_cast<frmAviso2*>(modal);
+            QVERIFY(aberto);
+            QCOMPARE(aberto->lblMensagem()->text(), QStringLiteral("Segunda mensagem"));
+            QCOMPARE(aberto->corAtencao(), normal);
+            QCOMPARE(aberto->windowTitle(), QString());
+            QTest::keyClick(aberto->cmdOk(), Qt::Key_Return);
+        },
+        true);
     frmAviso2::Mostra(QStringLiteral("Segunda mensagem"));
     QVERIFY(!QApplication::activeModalWidget());
 }

@@ -80,14 +80,7 @@ struct MaosMina : Teclado {
         const QPoint ponto = l->visualItemRect(l->item(linha)).center();
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, ponto);
     }
-    QStringList itens(const QString& lista) const
-    {
-        QStringList textos;
-        const auto* l = campo<QListWidget>(lista);
-        for (int i = 0; i < l->count(); ++i)
-            textos << l->item(i)->text();
-        return textos;
-    }
+    QStringList itens(const QString& lista) const { return Itens(campo<QListWidget>(lista)); }
     // Adds an entry of a combo to its list with the button beside it.
     void inclui(const QString& combo, const QString& inicio, const QString& botao) const
     {

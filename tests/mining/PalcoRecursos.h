@@ -6,6 +6,7 @@
 
 #include "BaseGeologia.h"
 #include "JanelaTeste.h"
+#include "TecladoTeste.h"
 #include "controls/AbasTela.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
@@ -42,39 +43,18 @@ public:
     }
 };
 
-// Runs `acao` on the modal dialog once it shows; the test fails when none shows.
-inline void AoMostrar(QObject* contexto, std::function<void(QWidget*)> acao)
-{
-    AoMostrarModal(contexto, std::move(acao), true);
-}
-
 // The user's hands on the geology tab.
 struct Maos {
     frmMinRecursosMinerais* tela;
 
     AbaGeologia* aba() const { return tela->geologia(); }
 
-    static QStringList itens(const QListWidget* lista)
-    {
-        QStringList textos;
-        for (int i = 0; i < lista->count(); ++i)
-            textos << lista->item(i)->text();
-        return textos;
-    }
-    QStringList minerios() const { return itens(aba()->ListMinerioExistente()); }
+    QStringList minerios() const { return Itens(aba()->ListMinerioExistente()); }
 
     // Picks an entry in a combo's open list, as the user does.
     static void escolhe(UCComboBox* combo, const QString& texto)
     {
-        QComboBox* lista = combo->cmbBox();
-        const int indice = lista->findText(texto);
-        if (indice < 0)
-            qFatal("no entry %s in %s", qPrintable(texto), qPrintable(combo->objectName()));
-        lista->setFocus(Qt::MouseFocusReason);
-        lista->showPopup();
-        QAbstractItemView* v = lista->view();
-        v->setCurrentIndex(v->model()->index(indice, lista->modelColumn()));
-        QTest::keyClick(v, Qt::Key_Return);
+        EscolheNaLista(combo, texto, Qt::MatchExactly | Qt::MatchCaseSensitive, true);
     }
 
     void clica(QPushButton* botao) const { QTest::mouseClick(botao, Qt::LeftButton); }

@@ -3,6 +3,7 @@
 // stored one changed and cleared, the question before research data are discarded and the inputs the answer
 // enables, the drilling grid's keys, a refusal of the check, and leaving the screen with changes on two tabs.
 // Messages word for word, with their titles.
+#include "AjudaTela.h"
 #include "PalcoRecursos.h"
 #include "ProgramaTeste.h"
 #include "TecladoTeste.h"
@@ -207,10 +208,7 @@ void TstAbaPesquisa::cleanup()
 
 QStringList TstAbaPesquisa::mensagens() const
 {
-    QStringList textos;
-    for (const MessageRequest& m : m_programa->mensagens().mostradas())
-        textos << m.title + QStringLiteral(": ") + m.text;
-    return textos;
+    return TitulosETextos(m_programa->mensagens());
 }
 
 void TstAbaPesquisa::aberturaPorNo_data()

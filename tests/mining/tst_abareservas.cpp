@@ -2,6 +2,7 @@
 // substances and the row's one selected), a new reserve typed with its grades computed, a refusal of the check,
 // a changed reserve keeping its KVT correlation, and the deletion of a reserve whose ore has raw production (the
 // shared dialog and the cascade). Messages word for word, with their titles.
+#include "AjudaTela.h"
 #include "PalcoRecursos.h"
 #include "ProgramaTeste.h"
 #include "controls/GradeLista.h"
@@ -29,14 +30,6 @@ const QString kReservas = QStringLiteral("Reservas Minerais (Final Ano-Base)");
 const QString kTela = QStringLiteral("Recursos Minerais");
 constexpr qint64 kCobre = 3;
 constexpr qint64 kFerro = 6;
-
-QStringList Itens(const QListWidget* lista)
-{
-    QStringList textos;
-    for (int i = 0; i < lista->count(); ++i)
-        textos << lista->item(i)->text();
-    return textos;
-}
 
 QString Barra(const AbaReservas* aba)
 {
@@ -131,10 +124,7 @@ void TstAbaReservas::cleanup()
 
 QStringList TstAbaReservas::mensagens() const
 {
-    QStringList textos;
-    for (const MessageRequest& m : m_programa->mensagens().mostradas())
-        textos << m.title + QStringLiteral(": ") + m.text;
-    return textos;
+    return TitulosETextos(m_programa->mensagens());
 }
 
 void TstAbaReservas::percorreReservas()
@@ -283,12 +273,15 @@ void TstAbaReservas::exclusaoComProducao()
     // Cancelled in the shared dialog: nothing goes.
     m_programa->mensagens().responde({vbYes});
     QString aviso;
-    AoMostrar(m_contexto.get(), [&aviso](QWidget* modal) {
-        auto* dialogo = qobject_cast<frmMsgExclusao*>(modal);
-        QVERIFY(dialogo);
-        aviso = dialogo->lblConfirmaExclusao()->text();
-        dialogo->cmdCancelar()->click();
-    });
+    AoMostrarModal(
+        m_contexto.get(),
+        [&aviso](QWidget* modal) {
+            auto* dialogo = qobject_cast<frmMsgExclusao*>(modal);
+            QVERIFY(dialogo);
+            aviso = dialogo->lblConfirmaExclusao()->text();
+            dialogo->cmdCancelar()->click();
+        },
+        true);
     aba->botao(TelaCapitulo::BotaoExcluir)->trigger();
     QVERIFY(aviso.contains(QStringLiteral("Mina Um")));
     QCOMPARE(Reservas(R1), QStringList{"1|583"});
@@ -296,8 +289,9 @@ void TstAbaReservas::exclusaoComProducao()
     // Confirmed: the reserve and the raw production of its ore go; the report has no reserve left.
     m_programa->mensagens().limpa();
     m_programa->mensagens().responde({vbYes});
-    AoMostrar(m_contexto.get(),
-              [](QWidget* modal) { qobject_cast<frmMsgExclusao*>(modal)->cmdConfirmarExclusao()->click(); });
+    AoMostrarModal(
+        m_contexto.get(), [](QWidget* modal) { qobject_cast<frmMsgExclusao*>(modal)->cmdConfirmarExclusao()->click(); },
+        true);
     aba->botao(TelaCapitulo::BotaoExcluir)->trigger();
     QCOMPARE(mensagens(), (QStringList{kReservas + QStringLiteral(": Deseja excluir?"),
                                        kTela + QStringLiteral(": Registro excluído.")}));
@@ -450,12 +444,15 @@ void TstAbaReservas::substanciaComProducao()
     aba->Reservagrid()->moveTo(1);
     Maos{nullptr}.clica(aba->lstSubstancia(), QStringLiteral("COBRE  (t)"));
     QString aviso;
-    AoMostrar(m_contexto.get(), [&aviso, confirma](QWidget* modal) {
-        auto* dialogo = qobject_cast<frmMsgExclusao*>(modal);
-        QVERIFY(dialogo);
-        aviso = dialogo->lblConfirmaExclusao()->text();
-        (confirma ? dialogo->cmdConfirmarExclusao() : dialogo->cmdCancelar())->click();
-    });
+    AoMostrarModal(
+        m_contexto.get(),
+        [&aviso, confirma](QWidget* modal) {
+            auto* dialogo = qobject_cast<frmMsgExclusao*>(modal);
+            QVERIFY(dialogo);
+            aviso = dialogo->lblConfirmaExclusao()->text();
+            (confirma ? dialogo->cmdConfirmarExclusao() : dialogo->cmdCancelar())->click();
+        },
+        true);
     QTest::mouseClick(aba->cmdExcluirSubstancia(), Qt::LeftButton);
     // The dialog names mine, process, ore and substance.
     for (const QString& parte : {QStringLiteral("Mina Um"), QStringLiteral("000.001/2001"),

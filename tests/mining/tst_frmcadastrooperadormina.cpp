@@ -2,8 +2,10 @@
 // exchange row and the one dialog, fills the row from the stored mine, shows the dialog and stores the row
 // with the mine. Typing a person and a company, the identification checks and lookups, the save check,
 // Delete, Undo, Esc and Retornar, with every message checked word for word.
+#include "AjudaTela.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
+#include "TecladoTeste.h"
 #include "VerificaLayout.h"
 #include "controls/CampoMascara.h"
 #include "controls/UCComboBox.h"
@@ -215,41 +217,22 @@ void TstFrmCadastroOperadorMina::identifica(const QString& digitos) const
 
 void TstFrmCadastroOperadorMina::escolhe(const QString& nome, const QString& inicio) const
 {
-    QComboBox* lista = campo<UCComboBox>(nome)->cmbBox();
-    const int indice = lista->findText(inicio, Qt::MatchStartsWith);
-    QVERIFY2(indice >= 0, qPrintable(nome + u' ' + inicio));
-    lista->setFocus(Qt::MouseFocusReason);
-    lista->showPopup();
-    QAbstractItemView* itens = lista->view();
-    itens->setCurrentIndex(itens->model()->index(indice, lista->modelColumn()));
-    QTest::keyClick(itens, Qt::Key_Return);
+    EscolheNaLista(campo<UCComboBox>(nome), inicio, Qt::MatchStartsWith, true);
 }
 
 QString TstFrmCadastroOperadorMina::barra() const
 {
-    QString estado;
-    for (int indice : {1, 3, 5, 7})
-        estado += BotaoBarra(m_tela->dialogo->tlbOperadorMina(), indice)->isEnabled() ? u'1' : u'0';
-    return estado;
+    return EstadoBotoes([this](int indice) { return BotaoBarra(m_tela->dialogo->tlbOperadorMina(), indice); });
 }
 
 QStringList TstFrmCadastroOperadorMina::mensagens() const
 {
-    QStringList textos;
-    for (const platform::MessageRequest& m : m_programa->mensagens().mostradas()) {
-        if (m.title != kTitulo)
-            textos << QStringLiteral("title %1: ").arg(m.title);
-        textos << QString::number(m.icon()) + u' ' + m.text;
-    }
-    m_programa->mensagens().limpa();
-    return textos;
+    return IconesETextos(m_programa->mensagens(), kTitulo);
 }
 
 bool TstFrmCadastroOperadorMina::temFoco(const QString& nome) const
 {
-    const QWidget* foco = QApplication::focusWidget();
-    const QWidget* controle = campo(nome);
-    return foco != nullptr && (foco == controle || controle->isAncestorOf(foco));
+    return TemFoco(campo(nome));
 }
 
 void TstFrmCadastroOperadorMina::preencheEmpresa() const

@@ -181,10 +181,7 @@ frmCustoLavraMina* TstFrmCustoLavraMina::abre()
 
 QStringList TstFrmCustoLavraMina::textos() const
 {
-    QStringList t;
-    for (const MessageRequest& m : m_programa->mensagens().mostradas())
-        t << m.text;
-    return t;
+    return Textos(m_programa->mensagens());
 }
 
 void TstFrmCustoLavraMina::abreSemGrupos()

@@ -10,9 +10,7 @@
 #include "controls/GradeFlex.h"
 #include "mining/movimento/frmMinaDetalhes.h"
 
-#include <QDir>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zev;
@@ -30,16 +28,6 @@ QString Municipio(qint64 id)
                                   "IdMunicipio = ?"),
                    {id})
         .toString();
-}
-
-// Saves a picture of the window (kept when ZEV_CAPTURAS names a folder).
-void Captura(QWidget* janela, const QString& nome)
-{
-    const QString destino = qEnvironmentVariable("ZEV_CAPTURAS");
-    QTemporaryDir temporaria;
-    const QDir pasta(destino.isEmpty() ? temporaria.path() : destino);
-    QVERIFY(pasta.exists() || QDir().mkpath(pasta.path()));
-    QVERIFY(janela->grab().save(pasta.filePath(nome + QStringLiteral(".png"))));
 }
 
 // Twelve months of a figure, each `mes`; the total is 12 * mes.

@@ -86,13 +86,7 @@ struct Maos : Teclado {
             t << lista->list(i);
         return t;
     }
-    static QStringList itens(const QListWidget* lista)
-    {
-        QStringList t;
-        for (int i = 0; i < lista->count(); ++i)
-            t << lista->item(i)->text();
-        return t;
-    }
+    static QStringList itens(const QListWidget* lista) { return Itens(lista); }
 };
 
 QStringList compradores()
@@ -161,10 +155,7 @@ void TstFrmMinaMercConsumidor::cleanup()
 
 QStringList TstFrmMinaMercConsumidor::textos() const
 {
-    QStringList t;
-    for (const MessageRequest& m : m_programa->mensagens().mostradas())
-        t << m.text;
-    return t;
+    return Textos(m_programa->mensagens());
 }
 
 void TstFrmMinaMercConsumidor::guardado()

@@ -181,10 +181,7 @@ void TstFrmMinaMercConsumidorDistribuicao::cleanup()
 
 QStringList TstFrmMinaMercConsumidorDistribuicao::textos() const
 {
-    QStringList t;
-    for (const MessageRequest& m : m_programa->mensagens().mostradas())
-        t << m.text;
-    return t;
+    return Textos(m_programa->mensagens());
 }
 
 void TstFrmMinaMercConsumidorDistribuicao::declarada()

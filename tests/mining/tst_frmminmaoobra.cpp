@@ -175,10 +175,7 @@ void TstFrmMinMaoObra::guardaMaoObraDaMina(qint64 idMina) const
 
 QStringList TstFrmMinMaoObra::textos() const
 {
-    QStringList t;
-    for (const MessageRequest& m : m_programa->mensagens().mostradas())
-        t << m.text;
-    return t;
+    return Textos(m_programa->mensagens());
 }
 
 void TstFrmMinMaoObra::abertura_data()

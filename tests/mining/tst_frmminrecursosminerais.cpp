@@ -3,6 +3,7 @@
 // check's refusals, an ore with reserves taken off the list (the cascade at once after the deletion dialog),
 // the deletion with its cascade, the ore dialog adding an ore that is then chosen on the tab, the tabs and the
 // tree kept in step, and leaving the screen with changes. Messages word for word, with their titles.
+#include "AjudaTela.h"
 #include "PalcoRecursos.h"
 #include "ProgramaTeste.h"
 #include "VerificaLayout.h"
@@ -83,20 +84,20 @@ void TstFrmMinRecursosMinerais::cleanup()
 
 QStringList TstFrmMinRecursosMinerais::mensagens() const
 {
-    QStringList textos;
-    for (const MessageRequest& m : m_programa->mensagens().mostradas())
-        textos << m.title + QStringLiteral(": ") + m.text;
-    return textos;
+    return TitulosETextos(m_programa->mensagens());
 }
 
 void TstFrmMinRecursosMinerais::respondeExclusao(bool confirma, QString* aviso)
 {
-    AoMostrar(m_contexto.get(), [confirma, aviso](QWidget* modal) {
-        auto* dialogo = qobject_cast<frmMsgExclusao*>(modal);
-        QVERIFY(dialogo);
-        *aviso = dialogo->lblConfirmaExclusao()->text();
-        (confirma ? dialogo->cmdConfirmarExclusao() : dialogo->cmdCancelar())->click();
-    });
+    AoMostrarModal(
+        m_contexto.get(),
+        [confirma, aviso](QWidget* modal) {
+            auto* dialogo = qobject_cast<frmMsgExclusao*>(modal);
+            QVERIFY(dialogo);
+            *aviso = dialogo->lblConfirmaExclusao()->text();
+            (confirma ? dialogo->cmdConfirmarExclusao() : dialogo->cmdCancelar())->click();
+        },
+        true);
 }
 
 void TstFrmMinRecursosMinerais::abertura()
@@ -484,10 +485,13 @@ void TstFrmMinRecursosMinerais::dicaNaAbertura()
     Sql(QStringLiteral("INSERT INTO tb_tela_dicas (ReservaMineral, Geologia) VALUES (0, 1)"));
     JanelaRecursos janela;
     QString titulo;
-    AoMostrar(m_contexto.get(), [&titulo](QWidget* dica) {
-        titulo = dica->objectName();
-        dica->close();
-    });
+    AoMostrarModal(
+        m_contexto.get(),
+        [&titulo](QWidget* dica) {
+            titulo = dica->objectName();
+            dica->close();
+        },
+        true);
     frmMinRecursosMinerais* tela = janela.abre(0);
     QCOMPARE(titulo, QStringLiteral("frmInfoReserva"));
     QCOMPARE(tela->SSTab1()->tab(), 0);

@@ -91,18 +91,12 @@ frmProducaoBrutaCFEM* TstFrmProducaoBrutaCFEM::abre()
 
 QString TstFrmProducaoBrutaCFEM::barra() const
 {
-    QString s;
-    for (const int b : {1, 3, 5, 7})
-        s += m_tela->botao(b)->isEnabled() ? u'1' : u'0';
-    return s;
+    return Botoes(m_tela);
 }
 
 QStringList TstFrmProducaoBrutaCFEM::textos() const
 {
-    QStringList t;
-    for (const MessageRequest& m : m_programa->mensagens().mostradas())
-        t << m.text;
-    return t;
+    return Textos(m_programa->mensagens());
 }
 
 void TstFrmProducaoBrutaCFEM::mostraMinerios() const

@@ -176,20 +176,6 @@ QString MesR1(const QString& tabela, F figura, int mes)
         .value(0);
 }
 
-QStringList Textos(const RoteiroMensagens& mensagens)
-{
-    QStringList textos;
-    for (const MessageRequest& m : mensagens.mostradas())
-        textos << m.text;
-    return textos;
-}
-
-bool ComFoco(const QWidget* controle)
-{
-    const QWidget* foco = QApplication::focusWidget();
-    return foco != nullptr && (foco == controle || controle->isAncestorOf(foco));
-}
-
 } // namespace
 
 class TstFrmProducaoBrutaMP : public QObject {
@@ -672,7 +658,7 @@ void TstFrmProducaoBrutaMP::alteracaoRecusada()
     QVERIFY(!tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
     QCOMPARE(Textos(m_programa->mensagens()), QStringList{mensagem});
     QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("Movimentação da Produção Bruta"));
-    QVERIFY(ComFoco(tela->controle(foco)));
+    QVERIFY(TemFoco(tela->controle(foco)));
     if (foco == u"TdbGridProdVlr") {
         // The value that is missing: March's consumption.
         QCOMPARE(tela->TdbGridProdVlr()->linhaAtual(), 2);
@@ -736,7 +722,7 @@ void TstFrmProducaoBrutaMP::exclusaoComDialogo()
     // Cancel in the deletion dialog keeps the line.
     m_programa->mensagens().responde({vbYes});
     AoMostrarModal(
-        this,
+        m_janela.get(),
         [](QWidget* modal) {
             auto* dialogo = qobject_cast<frmMsgExclusao*>(modal);
             QVERIFY(dialogo);
@@ -751,7 +737,7 @@ void TstFrmProducaoBrutaMP::exclusaoComDialogo()
     m_programa->mensagens().limpa();
     m_programa->mensagens().responde({vbYes});
     AoMostrarModal(
-        this,
+        m_janela.get(),
         [](QWidget* modal) {
             QTest::mouseClick(static_cast<frmMsgExclusao*>(modal)->cmdConfirmarExclusao(), Qt::LeftButton);
         },
@@ -779,7 +765,7 @@ void TstFrmProducaoBrutaMP::detalhesDeLavra()
     QString titulo;
     int linhas = -1;
     AoMostrarModal(
-        this,
+        m_janela.get(),
         [&](QWidget* modal) {
             auto* dialogo = qobject_cast<frmMinaDetalhes*>(modal);
             QVERIFY(dialogo);
@@ -860,7 +846,7 @@ void TstFrmProducaoBrutaMP::perguntaVendaPelosTotais()
                                          "dentro da mina.")}));
     QCOMPARE(m_programa->mensagens().mostradas().first().icon(), vbInformation);
     QCOMPARE(precoMedio(), QStringList{QStringLiteral("0")});
-    QVERIFY(ComFoco(tela->opcao(QStringLiteral("optSimDestino"))));
+    QVERIFY(TemFoco(tela->opcao(QStringLiteral("optSimDestino"))));
     QCOMPARE(ContaR1(QStringLiteral("tb_Mov_Producao_Bruta_Venda")), QStringLiteral("0"));
 
     m_programa->mensagens().limpa();
@@ -905,7 +891,7 @@ void TstFrmProducaoBrutaMP::vendaParaUsinaRetirada()
     QCOMPARE(tela->OperacaoForm, 2);
     m_programa->mensagens().responde({vbNo});
     AoMostrarModal(
-        this,
+        m_janela.get(),
         [](QWidget* modal) {
             auto* d = qobject_cast<frmTransferencia*>(modal);
             QVERIFY(d);
@@ -989,7 +975,7 @@ void TstFrmProducaoBrutaMP::tratamentoEmDuasUsinas()
         d->tlbTransferencia_ButtonClick(frmTransferencia::BotaoSalvar);
     };
     AoMostrarModal(
-        this,
+        m_janela.get(),
         [entrada](QWidget* modal) {
             auto* d = qobject_cast<frmTransferencia*>(modal);
             QVERIFY(d);
@@ -1016,7 +1002,7 @@ void TstFrmProducaoBrutaMP::tratamentoEmDuasUsinas()
 
     // The second plant's share corrected: the line is stored with both plants at the mine.
     AoMostrarModal(
-        this,
+        m_janela.get(),
         [entrada](QWidget* modal) {
             auto* d = qobject_cast<frmTransferencia*>(modal);
             QVERIFY(d);

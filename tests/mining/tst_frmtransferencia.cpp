@@ -5,6 +5,7 @@
 #include "BaseProducaoBruta.h"
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
+#include "TecladoTeste.h"
 #include "VerificaLayout.h"
 #include "controls/GradeFlex.h"
 #include "controls/RegraCritica.h"
@@ -161,14 +162,7 @@ void TstFrmTransferencia::abre(bool venda, const TotaisTransferencia& totais)
 
 void TstFrmTransferencia::escolhe(const QString& usina) const
 {
-    QComboBox* lista = m_dialogo->cmbUsina()->cmbBox();
-    const int indice = lista->findText(usina);
-    QVERIFY2(indice >= 0, qPrintable(usina));
-    lista->setFocus(Qt::MouseFocusReason);
-    lista->showPopup();
-    QAbstractItemView* itens = lista->view();
-    itens->setCurrentIndex(itens->model()->index(indice, lista->modelColumn()));
-    QTest::keyClick(itens, Qt::Key_Return);
+    EscolheNaLista(m_dialogo->cmbUsina(), usina, Qt::MatchExactly | Qt::MatchCaseSensitive, true);
 }
 
 void TstFrmTransferencia::quantidade(const QString& digitos) const
@@ -189,10 +183,7 @@ void TstFrmTransferencia::clicaLinha(int linha) const
 
 QString TstFrmTransferencia::barra() const
 {
-    QString estado;
-    for (int indice : {1, 3, 5, 7})
-        estado += BotaoBarra(m_dialogo->tlbTransferencia(), indice)->isEnabled() ? u'1' : u'0';
-    return estado;
+    return EstadoBotoes([this](int indice) { return BotaoBarra(m_dialogo->tlbTransferencia(), indice); });
 }
 
 QStringList TstFrmTransferencia::mensagens() const
@@ -487,8 +478,9 @@ void TstFrmTransferencia::usinaComBalanco()
     quantidade(QStringLiteral("5000"));
 
     // Cancel in the deletion dialog: nothing changes.
+    QObject contexto;
     AoMostrarModal(
-        this,
+        &contexto,
         [](QWidget* modal) {
             auto* dialogo = qobject_cast<frmMsgExclusao*>(modal);
             QVERIFY(dialogo);
@@ -507,7 +499,7 @@ void TstFrmTransferencia::usinaComBalanco()
 
     // Confirmed: the plant's fed data go at once (this report's only), then the entry is changed.
     AoMostrarModal(
-        this,
+        &contexto,
         [](QWidget* modal) {
             QTest::mouseClick(static_cast<frmMsgExclusao*>(modal)->cmdConfirmarExclusao(), Qt::LeftButton);
         },

@@ -2,6 +2,7 @@
 // (amounts realised and forecast with their totals, the shares, the certification, a project) and stored, the
 // checks' refusals, the "Não" answer and its question, the share fields' typing, the years checked while typed,
 // showing stored mines from the list, the delete, and leaving with changes.
+#include "AjudaTela.h"
 #include "PalcoInvestimento.h"
 #include "ProgramaTeste.h"
 #include "VerificaLayout.h"
@@ -75,10 +76,7 @@ void TstTelaInvestimentoMina::cleanup()
 
 QStringList TstTelaInvestimentoMina::textos() const
 {
-    QStringList t;
-    for (const MessageRequest& m : m_programa->mensagens().mostradas())
-        t << m.text;
-    return t;
+    return Textos(m_programa->mensagens());
 }
 
 frmMinCusInv* TstTelaInvestimentoMina::preenchido()

@@ -3,6 +3,7 @@
 // a mine that is in a grouping and a matrix, each refusal of the save check with its message, the operator of a
 // mine worked by others, deleting a mine with dependants, the leave checks of the date, depths, ratio and
 // recovery, and the layout of both tabs. Messages word for word.
+#include "AjudaTela.h"
 #include "PalcoMinas.h"
 #include "ProgramaTeste.h"
 #include "VerificaLayout.h"
@@ -146,10 +147,7 @@ void TstTelaMinas::cleanup()
 
 QStringList TstTelaMinas::mensagens() const
 {
-    QStringList textos;
-    for (const MessageRequest& m : m_programa->mensagens().mostradas())
-        textos << m.text;
-    return textos;
+    return Textos(m_programa->mensagens());
 }
 
 MaosMina TstTelaMinas::abre(const ChaveRelatorio& chave)

@@ -3,6 +3,7 @@
 // same person in another person table, the rows a statement returns, the messages, buttons and focus of
 // the screen, and a new declarant typed in field by field.
 
+#include "AjudaTela.h"
 #include "PalcoCadastro.h"
 #include "ProgramaTeste.h"
 
@@ -86,30 +87,6 @@ inline QStringList enderecosGravados(const QString& id)
     return linhas(QStringLiteral("SELECT IdEnderecoComplementar, Sede, Endereco FROM tb_Endereco_Complementar "
                                  "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = '2008' ORDER BY IdEnderecoComplementar"),
                   {id});
-}
-
-inline QStringList textos(const RoteiroMensagens& mensagens)
-{
-    QStringList t;
-    for (const platform::MessageRequest& m : mensagens.mostradas())
-        t << m.text;
-    return t;
-}
-
-inline QString botoes(const TelaCapitulo* tela)
-{
-    QString s;
-    for (int i : {1, 3, 5, 7})
-        s += tela->botao(i)->isEnabled() ? u'1' : u'0';
-    return s;
-}
-
-inline QString foco()
-{
-    const QWidget* w = QApplication::focusWidget();
-    while (w && w->parentWidget() && w->parentWidget()->focusProxy() == w)
-        w = w->parentWidget();
-    return w ? w->objectName() : QString();
 }
 
 // Types every field of a new declarant; `omitidos` names fields left as they are.

@@ -6,9 +6,6 @@
 #include "ProgramaTeste.h"
 #include "VerificaLayout.h"
 
-#include <QDir>
-#include <QTemporaryDir>
-
 using namespace zev;
 using namespace zev::teste;
 
@@ -61,14 +58,7 @@ void TstCapturas::captura()
     JanelaCadastro janela;
     TelaDeclarante* tela = janela.abreRelatorio(id);
     QVERIFY(tela);
-    QTest::qWait(50);
-
-    const QString destino = qEnvironmentVariable("ZEV_CAPTURAS");
-    QTemporaryDir temporaria;
-    const QDir pasta(destino.isEmpty() ? temporaria.path() : destino);
-    QVERIFY(pasta.exists() || QDir().mkpath(pasta.path()));
-    const QString arquivo = pasta.filePath(QStringLiteral("%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
-    QVERIFY(tela->parentWidget()->grab().save(arquivo));
+    Captura(tela->parentWidget(), QString::fromLatin1(QTest::currentDataTag()));
 
     VERIFICA_LAYOUT(tela->parentWidget());
 }

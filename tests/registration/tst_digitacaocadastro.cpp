@@ -67,9 +67,9 @@ void TstDigitacaoCadastro::saidaDoId()
     t.digita(QStringLiteral("txtDBNomePF"), QStringLiteral("maria"));
     t.digita(QStringLiteral("mskDBCPFPF"), digitado);
     QTest::mouseClick(t.campo(QStringLiteral("txtDBEnderecoPF")), Qt::LeftButton);
-    QCOMPARE(textos(programa.mensagens()), mensagens);
+    QCOMPARE(Textos(programa.mensagens()), mensagens);
     QCOMPARE(t.campo<QLineEdit>("txtDBNomePF")->text(), nome);
-    QCOMPARE(foco(), focado);
+    QCOMPARE(Foco(), focado);
 }
 
 // clang-format off
@@ -138,8 +138,8 @@ void TstDigitacaoCadastro::digitacao()
     if (tecla != 0)
         QTest::keyClick(caixa, Qt::Key(tecla));
     QCOMPARE(caixa->text(), texto);
-    QCOMPARE(foco(), focado);
-    QCOMPARE(teste::botoes(tela), botoes);
+    QCOMPARE(Foco(), focado);
+    QCOMPARE(Botoes(tela), botoes);
     QVERIFY(programa.mensagens().mostradas().isEmpty());
 }
 
@@ -183,12 +183,12 @@ void TstDigitacaoCadastro::colagem()
     else
         caixa->paste();
     QCOMPARE(caixa->text(), texto);
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     QCOMPARE(tela->OperacaoForm, 2);
 
     programa.mensagens().responde({vbCancel});
     QVERIFY(!janela.fechaTela());
-    QCOMPARE(textos(programa.mensagens()), QStringList{"Salvar alterações?"});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"Salvar alterações?"});
 }
 
 // clang-format off
@@ -219,7 +219,7 @@ void TstDigitacaoCadastro::enterNasListas()
     QComboBox* combo = t.campo<UCComboBox>(lista)->cmbBox();
     combo->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(combo, Qt::Key_Return);
-    QCOMPARE(foco(), proximo);
+    QCOMPARE(Foco(), proximo);
 }
 
 // New run from code takes the same steps as the button: the name normalised, the first phone slots, the
@@ -236,9 +236,9 @@ void TstDigitacaoCadastro::novoPorCodigo()
     QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoNovo));
     QCOMPARE(t.campo<QLineEdit>("txtDBNomePF")->text(), QStringLiteral("ANA MARIA"));
     QVERIFY(t.campo(QStringLiteral("txtDBFixoPF_0"))->isVisible());
-    QCOMPARE(foco(), QStringLiteral("txtDBEnderecoPF"));
+    QCOMPARE(Foco(), QStringLiteral("txtDBEnderecoPF"));
     QCOMPARE(tela->OperacaoForm, 1);
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
 }
 
 // A click in the empty grid of a new report fills nothing but shows the first phone slots again.
@@ -277,7 +277,7 @@ void TstDigitacaoCadastro::telefonesEEsc()
     t.slot(QStringLiteral("cmbDBFixoPF"), 2);
     QCOMPARE(visiveis("txtDBFixoPF"), QStringLiteral("001"));
     QCOMPARE(t.campo<QLineEdit>("txtDBFixoPF_2")->text(), QStringLiteral("3333"));
-    QCOMPARE(botoes(tela), QStringLiteral("1000"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1000"));
 
     // A second fax number typed behind "Fax 1" is stored beside the first.
     t.digita(QStringLiteral("txtDBFaxPF_0"), QStringLiteral("5555"));
@@ -295,7 +295,7 @@ void TstDigitacaoCadastro::telefonesEEsc()
     t.digita(QStringLiteral("txtDBEnderecoPF"), QStringLiteral("rua x"));
     QTest::keyClick(t.campo(QStringLiteral("txtDBEnderecoPF")), Qt::Key_Escape);
     QCOMPARE(t.campo<QLineEdit>("txtDBEnderecoPF")->text(), QStringLiteral("RUA 1"));
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     QCOMPARE(tela->OperacaoForm, 2);
 }
 
@@ -314,7 +314,7 @@ void TstDigitacaoCadastro::relatorioProvisorio()
     // Its id is no CNPJ and is not checked as one.
     t.digita(QStringLiteral("txtDBBairroPJ"), QStringLiteral("centro"));
     t.botao(3);
-    QCOMPARE(textos(programa.mensagens()), QStringList{"Registro alterado."});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"Registro alterado."});
     QCOMPARE(linhas(QStringLiteral("SELECT MineradorCPF_CNPJ, Bairro FROM tb_Endereco_Complementar")),
              QStringList{provisorio + "|CENTRO"});
 }
@@ -362,10 +362,10 @@ void TstDigitacaoCadastro::ordemTabulacao()
     JanelaCadastro janela;
     Teclado t{janela.abreRelatorio(id)};
     t.campo(ordem.first())->setFocus(Qt::TabFocusReason);
-    QStringList percorrida{foco()};
+    QStringList percorrida{Foco()};
     while (percorrida.size() < ordem.size()) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        percorrida << foco();
+        percorrida << Foco();
     }
     QCOMPARE(percorrida, ordem);
 }

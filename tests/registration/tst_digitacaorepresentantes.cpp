@@ -61,13 +61,13 @@ void TstDigitacaoRepresentantes::saidaDoCpf()
     t.digita(QStringLiteral("txtReprNome"), QStringLiteral("maria"));
     t.digita(QStringLiteral("mskReprCPF"), digitado);
     QTest::mouseClick(t.campo(QStringLiteral("txtReprEndereco")), Qt::LeftButton);
-    QCOMPARE(textos(programa.mensagens()), mensagens);
+    QCOMPARE(Textos(programa.mensagens()), mensagens);
     if (!mensagens.isEmpty()) {
         QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
         QCOMPARE(programa.mensagens().ultima().title, kLegendaRepresentantes);
     }
     QCOMPARE(t.campo<QLineEdit>("txtReprNome")->text(), nome);
-    QCOMPARE(foco(), focado);
+    QCOMPARE(Foco(), focado);
 }
 
 // Closing the screen takes the focus from the CPF field without leaving it for another field: no look-up.
@@ -80,7 +80,7 @@ void TstDigitacaoRepresentantes::cpfAoFechar()
     t.digita(QStringLiteral("mskReprCPF"), QStringLiteral("111"));
     programa.mensagens().responde({vbNo});
     QVERIFY(janela.fechaTela());
-    QCOMPARE(textos(programa.mensagens()), QStringList{"Salvar alterações?"});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"Salvar alterações?"});
 }
 
 // clang-format off
@@ -133,8 +133,8 @@ void TstDigitacaoRepresentantes::digitacao()
     if (tecla != 0)
         QTest::keyClick(caixa, Qt::Key(tecla));
     QCOMPARE(caixa->text(), texto);
-    QCOMPARE(foco(), focado);
-    QCOMPARE(teste::botoes(tela), botoes);
+    QCOMPARE(Foco(), focado);
+    QCOMPARE(Botoes(tela), botoes);
     QVERIFY(programa.mensagens().mostradas().isEmpty());
 }
 
@@ -161,11 +161,11 @@ void TstDigitacaoRepresentantes::telefones()
     t.slot(QStringLiteral("cmbReprFax"), 0);
     QCOMPARE(visiveis("txtReprFax"), QStringLiteral("100"));
     QCOMPARE(t.campo<QLineEdit>("txtReprFax_2")->text(), QStringLiteral("(31)3333-0013"));
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
 
     QTest::keyClick(t.campo<QComboBox>("cmbReprFixo"), Qt::Key_Return);
-    QCOMPARE(foco(), QStringLiteral("txtReprFixo_0"));
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Foco(), QStringLiteral("txtReprFixo_0"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
 }
 
 // clang-format off
@@ -205,7 +205,7 @@ void TstDigitacaoRepresentantes::descarteDeAlteracoes()
         t.clicaLinha(0);
     QCOMPARE(t.campo<QLineEdit>("txtReprNome")->text(), nome);
     QCOMPARE(t.campo<QLineEdit>("txtReprEndereco")->text(), QStringLiteral("RUA VELHA"));
-    QCOMPARE(teste::botoes(tela), botoes);
+    QCOMPARE(Botoes(tela), botoes);
     QVERIFY(janela.fechaTela());
     QVERIFY(programa.mensagens().mostradas().isEmpty());
     QCOMPARE(linhas(QStringLiteral("SELECT Nome FROM tb_Representante_VELM ORDER BY 1")),
@@ -261,10 +261,10 @@ void TstDigitacaoRepresentantes::ordemTabulacao()
     Teclado t{janela.abre()};
     t.slot(QStringLiteral("cmbReprFixo"), slotFixo);
     t.campo(ordem.first())->setFocus(Qt::TabFocusReason);
-    QStringList percorrida{foco()};
+    QStringList percorrida{Foco()};
     while (percorrida.size() < ordem.size()) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        percorrida << foco();
+        percorrida << Foco();
     }
     QCOMPARE(percorrida, ordem);
 }

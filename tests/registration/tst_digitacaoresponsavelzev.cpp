@@ -6,8 +6,6 @@
 #include "VerificaLayout.h"
 
 #include <QDate>
-#include <QDir>
-#include <QTemporaryDir>
 
 using namespace zev;
 using namespace zev::teste;
@@ -61,13 +59,13 @@ void TstDigitacaoResponsavelZEV::saidaDoCpf()
     t.digita(QStringLiteral("txtRespNome"), QStringLiteral("maria"));
     t.digita(QStringLiteral("mskRespCPFResp"), digitado);
     QTest::keyClick(t.campo(QStringLiteral("mskRespCPFResp")), Qt::Key_Tab);
-    QCOMPARE(textos(palco.mensagens()), mensagens);
+    QCOMPARE(Textos(palco.mensagens()), mensagens);
     if (!mensagens.isEmpty()) {
         QCOMPARE(palco.mensagens().ultima().icon(), int(vbCritical));
         QCOMPARE(palco.mensagens().ultima().title, kLegendaResponsavel);
     }
     QCOMPARE(t.campo<QLineEdit>(QStringLiteral("txtRespNome"))->text(), nome);
-    QCOMPARE(foco(), focado);
+    QCOMPARE(Foco(), focado);
     QVERIFY(t.campo(QStringLiteral("mskRespCPFResp"))->isEnabled());
 }
 
@@ -99,12 +97,12 @@ void TstDigitacaoResponsavelZEV::datas()
     t.digita(QStringLiteral("mskRespDataElabZEV"), digitada);
     const QString texto = t.campo<CampoMascara>(QStringLiteral("mskRespDataElabZEV"))->texto();
     QTest::keyClick(t.campo(QStringLiteral("mskRespDataElabZEV")), Qt::Key_Tab);
-    QCOMPARE(textos(palco.mensagens()), recusada ? QStringList{"Data inválida."} : QStringList{});
+    QCOMPARE(Textos(palco.mensagens()), recusada ? QStringList{"Data inválida."} : QStringList{});
     if (recusada) {
         QCOMPARE(palco.mensagens().ultima().icon(), int(vbCritical));
         QCOMPARE(palco.mensagens().ultima().title, kLegendaResponsavel);
     }
-    QCOMPARE(foco(), recusada ? QStringLiteral("mskRespDataElabZEV") : QStringLiteral("cmbRespARTJurisdicao"));
+    QCOMPARE(Foco(), recusada ? QStringLiteral("mskRespDataElabZEV") : QStringLiteral("cmbRespARTJurisdicao"));
     QCOMPARE(t.campo<CampoMascara>(QStringLiteral("mskRespDataElabZEV"))->texto(), texto);
 }
 
@@ -165,7 +163,7 @@ void TstDigitacaoResponsavelZEV::digitacao()
     armazenaTecnico(kRelatorio);
     frmInfCadRespTecZEV* tela = palco.janela.abre(kRelatorio);
     Teclado t{tela};
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     auto* caixa = t.campo<QLineEdit>(campo);
     QTest::mouseClick(caixa, Qt::LeftButton);
     caixa->selectAll();
@@ -174,10 +172,10 @@ void TstDigitacaoResponsavelZEV::digitacao()
     if (tecla != 0)
         QTest::keyClick(caixa, Qt::Key(tecla));
     QCOMPARE(caixa->text(), texto);
-    QCOMPARE(foco(), focado);
-    QCOMPARE(textos(palco.mensagens()), mensagens);
+    QCOMPARE(Foco(), focado);
+    QCOMPARE(Textos(palco.mensagens()), mensagens);
     // Every key marks the stored technician changed, also one the field refuses.
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     QCOMPARE(tela->OperacaoForm, 2);
 }
 
@@ -195,11 +193,11 @@ void TstDigitacaoResponsavelZEV::telefones()
     t.slot(QStringLiteral("cmbRespFixo"), 2);
     QVERIFY(t.campo(QStringLiteral("txtRespFixo_2"))->isVisible());
     QVERIFY(!t.campo(QStringLiteral("txtRespFixo_0"))->isVisible());
-    QCOMPARE(foco(), QStringLiteral("txtRespFixo_2"));
+    QCOMPARE(Foco(), QStringLiteral("txtRespFixo_2"));
     Teclado::teclas(t.campo(QStringLiteral("txtRespFixo_2")), QStringLiteral("(19)2222-2222"));
     t.slot(QStringLiteral("cmbRespFixo"), 0);
     QVERIFY(t.campo(QStringLiteral("txtRespFixo_0"))->isVisible());
-    QCOMPARE(foco(), QStringLiteral("cmbRespFixo"));
+    QCOMPARE(Foco(), QStringLiteral("cmbRespFixo"));
     QCOMPARE(t.campo<QLineEdit>(QStringLiteral("txtRespFixo_0"))->text(), QStringLiteral("(19)3333-0000"));
 
     // A refused key in a fixed-phone box goes to the fax box shown.
@@ -208,10 +206,10 @@ void TstDigitacaoResponsavelZEV::telefones()
     QCOMPARE(t.campo<QLineEdit>(QStringLiteral("txtRespCelular_2"))->text(), QStringLiteral("(19)9999-0003"));
     t.digita(QStringLiteral("txtRespCelular_2"), QStringLiteral("(19)98888-7777"));
     QTest::keyClick(t.campo(QStringLiteral("txtRespFixo_0")), Qt::Key_Return);
-    QCOMPARE(foco(), QStringLiteral("txtRespFax_1"));
+    QCOMPARE(Foco(), QStringLiteral("txtRespFax_1"));
 
     t.botao(3);
-    QCOMPARE(textos(palco.mensagens()), QStringList{"Registro alterado."});
+    QCOMPARE(Textos(palco.mensagens()), QStringList{"Registro alterado."});
     QCOMPARE(linhas(QStringLiteral("SELECT TelefoneFixo1, TelefoneFixo2, TelefoneFixo3, TelefoneCelular2, "
                                    "TelefoneCelular3 FROM tb_Responsavel_ZEV")),
              QStringList{"(19)3333-0000|<null>|(19)2222-2222|<null>|(19)98888-7777"});
@@ -230,14 +228,14 @@ void TstDigitacaoResponsavelZEV::listas()
     jurisdicao->setFocus();
     QTest::keyClick(jurisdicao->cmbBox(), Qt::Key_Delete);
     QCOMPARE(jurisdicao->ListIndex(), -1);
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     // Without its jurisdiction the ART is incomplete: no consent asked.
     QVERIFY(t.campo(QStringLiteral("fraProfissaoOutros"))->isHidden());
 
     auto* profissao = t.campo<UCComboBox>(QStringLiteral("cmbRespProfissao"));
     profissao->setFocus();
     QTest::keyClick(profissao->cmbBox(), Qt::Key_Return);
-    QCOMPARE(foco(), QStringLiteral("txtRespCREANumero"));
+    QCOMPARE(Foco(), QStringLiteral("txtRespCREANumero"));
     QCOMPARE(profissao->Text(), QStringLiteral("GEÓLOGO"));
 
     auto* municipio = t.campo<UCComboBox>(QStringLiteral("cmbRespMunicipio"));
@@ -279,7 +277,7 @@ void TstDigitacaoResponsavelZEV::consentimento()
     t.digita(QStringLiteral("mskRespDataElabZEV"), QString());
     QVERIFY(pergunta->isHidden());
     t.botao(3);
-    QCOMPARE(textos(palco.mensagens()), QStringList{"Registro alterado."});
+    QCOMPARE(Textos(palco.mensagens()), QStringList{"Registro alterado."});
     QVERIFY(!sim->isChecked());
     QVERIFY(!t.campo<QRadioButton>(QStringLiteral("OptNao"))->isChecked());
     QCOMPARE(linhas(QStringLiteral("SELECT DivulgacaoDados FROM tb_Responsavel_ZEV")), QStringList{"<null>"});
@@ -291,7 +289,7 @@ void TstDigitacaoResponsavelZEV::consentimento()
     t.escolhe(QStringLiteral("cmbRespARTJurisdicao"), QStringLiteral("CREA-SP"));
     palco.mensagens().limpa();
     t.botao(3);
-    QCOMPARE(textos(palco.mensagens()), QStringList{"Campo obrigatório não informado."});
+    QCOMPARE(Textos(palco.mensagens()), QStringList{"Campo obrigatório não informado."});
     QCOMPARE(fundoDe(sim), kCorErro);
     QTest::mouseClick(sim, Qt::LeftButton);
     for (const char* nome : {"fraProfissaoOutros", "lblProfissaoOutros", "OptSim", "OptNao"})
@@ -312,10 +310,10 @@ void TstDigitacaoResponsavelZEV::esc()
     QTest::keyClick(t.campo(QStringLiteral("txtRespCREANumero")), Qt::Key_Escape);
     QCOMPARE(t.campo<QLineEdit>(QStringLiteral("txtRespNome"))->text(), QStringLiteral("JOSE"));
     QCOMPARE(t.campo<QLineEdit>(QStringLiteral("txtRespCREANumero"))->text(), QStringLiteral("12/SP"));
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     palco.mensagens().responde({vbNo});
     QVERIFY(palco.janela.fechaTela());
-    QCOMPARE(textos(palco.mensagens()), QStringList{"Salvar alterações?"});
+    QCOMPARE(Textos(palco.mensagens()), QStringList{"Salvar alterações?"});
     QCOMPARE(linhas(QStringLiteral("SELECT Nome FROM tb_Responsavel_ZEV")), QStringList{"JOSE"});
 
     criaRelatorio(kOutroRelatorio);
@@ -324,16 +322,16 @@ void TstDigitacaoResponsavelZEV::esc()
     t.digita(QStringLiteral("txtRespNome"), QStringLiteral("outro"));
     QTest::keyClick(t.campo(QStringLiteral("txtRespNome")), Qt::Key_Escape);
     QCOMPARE(t.campo<QLineEdit>(QStringLiteral("txtRespNome"))->text(), QString());
-    QCOMPARE(botoes(tela), QStringLiteral("0100"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
     QCOMPARE(tela->OperacaoForm, 1);
 
     // Undo there too: the empty screen, the focus on the CPF.
     t.digita(QStringLiteral("txtRespBairro"), QStringLiteral("centro"));
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     t.botao(7);
     QCOMPARE(t.campo<QLineEdit>(QStringLiteral("txtRespBairro"))->text(), QString());
-    QCOMPARE(foco(), QStringLiteral("mskRespCPFResp"));
-    QCOMPARE(botoes(tela), QStringLiteral("0100"));
+    QCOMPARE(Foco(), QStringLiteral("mskRespCPFResp"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
 }
 
 // Tab runs through the fields in the order of the screen's table, one box of each phone kind.
@@ -342,11 +340,11 @@ void TstDigitacaoResponsavelZEV::ordemTabulacao()
     PalcoResponsavel palco;
     criaRelatorio(kRelatorio);
     QVERIFY(palco.janela.abre(kRelatorio));
-    QCOMPARE(foco(), QStringLiteral("mskRespCPFResp"));
-    QStringList ordem{foco()};
+    QCOMPARE(Foco(), QStringLiteral("mskRespCPFResp"));
+    QStringList ordem{Foco()};
     for (int i = 0; i < 21; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ordem << foco();
+        ordem << Foco();
     }
     QCOMPARE(ordem, (QStringList{"mskRespCPFResp",     "txtRespNome",           "cmbRespProfissao",
                                  "txtRespCREANumero",  "cmbRespCREAJurisdicao", "txtRespARTNumero",
@@ -378,13 +376,7 @@ void TstDigitacaoResponsavelZEV::layout()
     if (!armazenado.isEmpty())
         armazenaTecnico(kRelatorio, armazenado);
     frmInfCadRespTecZEV* tela = palco.janela.abre(kRelatorio);
-    QTest::qWait(50);
-    const QString destino = qEnvironmentVariable("ZEV_CAPTURAS");
-    QTemporaryDir temporaria;
-    const QDir pasta(destino.isEmpty() ? temporaria.path() : destino);
-    QVERIFY(pasta.exists() || QDir().mkpath(pasta.path()));
-    QVERIFY(tela->parentWidget()->grab().save(
-        pasta.filePath(QStringLiteral("%1.png").arg(QString::fromLatin1(QTest::currentDataTag())))));
+    Captura(tela->parentWidget(), QString::fromLatin1(QTest::currentDataTag()));
     VERIFICA_LAYOUT(tela->parentWidget());
 }
 

@@ -58,25 +58,25 @@ void TstTelaCadastro::primeiroCadastro()
     const QString legenda = empresa(id) ? kLegendaPJ : kLegendaPF;
     QCOMPARE(tela->windowTitle(), legenda);
     // A report without a declarant opens ready for one: Save alone, the id shown, the CEP's mask empty.
-    QCOMPARE(botoes(tela), QStringLiteral("0100"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
     QCOMPARE(tela->OperacaoForm, 1);
     QCOMPARE(tela->findChild<CampoMascara*>(empresa(id) ? "mskDBCNPJPJ" : "mskDBCPFPF")->texto(), id);
     QCOMPARE(tela->findChild<CampoMascara*>("mskDBCep" + sufixo(id))->texto(), QStringLiteral("_____-___"));
     const QString campoNome = empresa(id) ? QStringLiteral("txtDBRazaoSocialPJ") : QStringLiteral("txtDBNomePF");
-    QCOMPARE(foco(), campoNome);
+    QCOMPARE(Foco(), campoNome);
 
     // Undo keeps the empty screen ready for the declarant; like every tool-bar click it trims the name.
     Teclado t{tela};
     t.digita(campoNome, QStringLiteral("  maria "));
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     t.botao(7);
     QCOMPARE(t.campo<QLineEdit>(campoNome)->text(), QStringLiteral("MARIA"));
-    QCOMPARE(botoes(tela), QStringLiteral("0100"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
     QCOMPARE(tela->OperacaoForm, 1);
 
     preenche(t, id);
     t.botao(3);
-    QCOMPARE(textos(programa.mensagens()), QStringList{"Registro incluído."});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"Registro incluído."});
     QCOMPARE(programa.mensagens().ultima().title, legenda);
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbInformation));
 
@@ -102,14 +102,14 @@ void TstTelaCadastro::primeiroCadastro()
     const QString nome = declarante.section(u'|', 0, 0);
     QCOMPARE(janela.status[3], nome);
     QCOMPARE(g.gstrNomeDeclarante, nome);
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
 
     // A further change saved on leaving adds no chapter twice.
     t.digita("txtDBBairro" + sufixo(id), QStringLiteral("vila nova"));
     programa.mensagens().limpa();
     programa.mensagens().responde({vbYes});
     QVERIFY(janela.fechaTela());
-    QCOMPARE(textos(programa.mensagens()), (QStringList{"Salvar alterações?", "Registro alterado."}));
+    QCOMPARE(Textos(programa.mensagens()), (QStringList{"Salvar alterações?", "Registro alterado."}));
     QCOMPARE(janela.nos.size(), empresa(id) ? 10 : 9);
     QCOMPARE(janela.filhos(QStringLiteral("C1.0")).last(), QStringLiteral("C1.9.1"));
 
@@ -125,7 +125,7 @@ void TstTelaCadastro::primeiroCadastro()
     if (empresa(id))
         QCOMPARE(t.campo<UCComboBox>("cmbDBNatJurPJ")->Text(), QStringLiteral("Cooperativa"));
     // The only address cannot be deleted.
-    QCOMPARE(botoes(tela), QStringLiteral("1000"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1000"));
 }
 
 // clang-format off
@@ -154,7 +154,7 @@ void TstTelaCadastro::enderecos()
     // The shown address changed.
     t.digita("txtDBEndereco" + s, QStringLiteral("rua 1a"));
     t.botao(3);
-    QCOMPARE(textos(programa.mensagens()), QStringList{"Registro alterado."});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"Registro alterado."});
     QCOMPARE(enderecosGravados(id), QStringList{"1|1|RUA 1A"});
     QCOMPARE(janela.filhos(QStringLiteral("C1.0")), (QStringList{"C1.0.1", "C1.1.1", "C1.9.1"}));
 
@@ -162,7 +162,7 @@ void TstTelaCadastro::enderecos()
     t.botao(1);
     QCOMPARE(t.campo<QLineEdit>("txtDBEndereco" + s)->text(), QString());
     QCOMPARE(t.campo<UCComboBox>("cmbDBMunicipio" + s)->ListIndex(), -1);
-    QCOMPARE(foco(), "txtDBEndereco" + s);
+    QCOMPARE(Foco(), "txtDBEndereco" + s);
     QCOMPARE(t.campo<QLineEdit>(empresa(id) ? "txtDBRazaoSocialPJ" : "txtDBNomePF")->text(), QStringLiteral("ANA"));
     t.digita("txtDBEndereco" + s, QStringLiteral("rua 2"));
     t.digita("txtDBBairro" + s, QStringLiteral("   "));
@@ -171,11 +171,11 @@ void TstTelaCadastro::enderecos()
     t.digita("mskDBCep" + s, QStringLiteral("32600000"));
     programa.mensagens().limpa();
     t.botao(3);
-    QCOMPARE(textos(programa.mensagens()), QStringList{"Registro incluído."});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"Registro incluído."});
     QCOMPARE(enderecosGravados(id), (QStringList{"1|1|RUA 1A", "2|0|RUA 2"}));
     QCOMPARE(linhas(QStringLiteral("SELECT Bairro FROM tb_Endereco_Complementar WHERE IdEnderecoComplementar = 2")),
              QStringList{bairroDeBrancos});
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(janela.nos.size(), 5);
 
     // The grid lists both; a click shows the first again.
@@ -188,18 +188,18 @@ void TstTelaCadastro::enderecos()
     programa.mensagens().limpa();
     programa.mensagens().responde({vbNo});
     t.botao(5);
-    QCOMPARE(textos(programa.mensagens()), QStringList{"Deseja excluir o registro?"});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"Deseja excluir o registro?"});
     QCOMPARE(programa.mensagens().ultima().buttons(), int(vbYesNo));
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbQuestion));
     QCOMPARE(programa.mensagens().ultima().title, tela->windowTitle());
     QCOMPARE(enderecosGravados(id).size(), 2);
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
 
     // Deleting it makes the other one the headquarters, number 1.
     programa.mensagens().limpa();
     programa.mensagens().responde({vbYes});
     t.botao(5);
-    QCOMPARE(textos(programa.mensagens()), (QStringList{"Deseja excluir o registro?", "Registro excluído."}));
+    QCOMPARE(Textos(programa.mensagens()), (QStringList{"Deseja excluir o registro?", "Registro excluído."}));
     QCOMPARE(enderecosGravados(id), QStringList{"1|1|RUA 2"});
     QCOMPARE(t.campo<QLineEdit>("txtDBEndereco" + s)->text(), QStringLiteral("RUA 2"));
 
@@ -209,16 +209,16 @@ void TstTelaCadastro::enderecos()
     t.botao(5);
     const QString recusa = empresa(id) ? QStringLiteral("O Campo Endereço deve conter pelo menos 01 Registro!")
                                        : QStringLiteral("O Campo Endereço deve conter pelo menos 01 Registro! ");
-    QCOMPARE(textos(programa.mensagens()), (QStringList{"Deseja excluir o registro?", recusa}));
+    QCOMPARE(Textos(programa.mensagens()), (QStringList{"Deseja excluir o registro?", recusa}));
     QCOMPARE(enderecosGravados(id), QStringList{"1|1|RUA 2"});
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
 
     // Esc in the id field drops what was typed and shows the stored address again, still edited.
     t.digita("txtDBEndereco" + s, QStringLiteral("rua x"));
     QTest::keyClick(t.campo(empresa(id) ? QStringLiteral("mskDBCNPJPJ") : QStringLiteral("mskDBCPFPF")),
                     Qt::Key_Escape);
     QCOMPARE(t.campo<QLineEdit>("txtDBEndereco" + s)->text(), QStringLiteral("RUA 2"));
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
 }
 
 void TstTelaCadastro::cpfCorrigido()
@@ -233,7 +233,7 @@ void TstTelaCadastro::cpfCorrigido()
     // Leaving the id looks the name up for the new id: nobody has it.
     t.digita(QStringLiteral("txtDBNomePF"), QStringLiteral("ana nova"));
     t.botao(3);
-    QCOMPARE(textos(programa.mensagens()), QStringList{"Registro alterado."});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"Registro alterado."});
 
     QCOMPARE(linhas(QStringLiteral("SELECT MineradorCPF_CNPJ, AnoBaseZev, Nome FROM tb_Minerador")),
              QStringList{kOutroCpf + "|2008|ANA NOVA"});
@@ -302,7 +302,7 @@ void TstTelaCadastro::propagacao()
     preenche(t, kCpf);
     programa.mensagens().responde({resposta});
     t.botao(3);
-    QCOMPARE(textos(programa.mensagens()),
+    QCOMPARE(Textos(programa.mensagens()),
              (QStringList{"Deseja propagar as alterações efetuadas neste formulário para os demais formulários "
                           "eventualmente existentes neste ZEV?",
                           "Registro incluído."}));
@@ -345,7 +345,7 @@ void TstTelaCadastro::perguntaAoSair()
     t.digita(QStringLiteral("txtDBEnderecoPF"), endereco);
     programa.mensagens().responde({resposta});
     const bool fechada = janela.fechaTela();
-    QCOMPARE(textos(programa.mensagens()), mensagens);
+    QCOMPARE(Textos(programa.mensagens()), mensagens);
     QCOMPARE(programa.mensagens().mostradas().first().buttons(), int(vbYesNoCancel));
     QCOMPARE(enderecosGravados(kCpf), QStringList{gravado});
     if (resposta == vbNo) {
@@ -356,7 +356,7 @@ void TstTelaCadastro::perguntaAoSair()
     if (!fechou) {
         // The screen stays with what was typed, still edited.
         QCOMPARE(t.campo<QLineEdit>("txtDBEnderecoPF")->text(), endereco.toUpper());
-        QCOMPARE(botoes(tela), QStringLiteral("0101"));
+        QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     }
 }
 
@@ -437,7 +437,7 @@ void TstTelaCadastro::critica()
     }
     // The tool bar takes no focus: the field typed last is still being edited.
     t.botao(3);
-    QCOMPARE(textos(programa.mensagens()), QStringList{mensagem});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{mensagem});
     if (campo.isEmpty()) {
         QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tb_Minerador")), QStringList{"1"});
         return;
@@ -449,11 +449,11 @@ void TstTelaCadastro::critica()
                                                             : marcado->palette().color(QPalette::Base);
     QCOMPARE(fundo == kCorErro, cor);
     if (focado)
-        QCOMPARE(foco(), campo);
+        QCOMPARE(Foco(), campo);
     // Nothing stored and the screen still in its edit state.
     QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tb_Minerador")), QStringList{"0"});
     QCOMPARE(tela->OperacaoForm, 1);
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
 }
 
 // clang-format off
@@ -511,7 +511,7 @@ void TstTelaCadastro::falhaNaGravacao()
     QCOMPARE(g.gstrMineradorCPF_CNPJ, kCpf);
     QCOMPARE(janela.status[2], kCpf);
     QCOMPARE(janela.nos.size(), 3);
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
 }
 
 // A renumbering the database refuses after the delete brings the deleted address back.
@@ -532,7 +532,7 @@ void TstTelaCadastro::falhaNaExclusao()
              qPrintable(programa.mensagens().ultima().text));
     QCOMPARE(enderecosGravados(kCpf), (QStringList{"1|1|RUA 1", "2|0|RUA 2"}));
     QCOMPARE(t.campo<QLineEdit>("txtDBEnderecoPF")->text(), QStringLiteral("RUA 1"));
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
 }
 
 QTEST_MAIN(TstTelaCadastro)

@@ -6,9 +6,6 @@
 #include "PalcoRepresentantes.h"
 #include "VerificaLayout.h"
 
-#include <QDir>
-#include <QTemporaryDir>
-
 using namespace zev;
 using namespace zev::teste;
 using namespace zev::platform;
@@ -66,9 +63,9 @@ void TstTelaRepresentantes::inclusao()
     Teclado t{tela};
     QCOMPARE(tela->windowTitle(), kLegendaRepresentantes);
     // A report without representatives opens ready for one: Save alone, the CPF field empty and focused.
-    QCOMPARE(botoes(tela), QStringLiteral("0100"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
     QCOMPARE(tela->OperacaoForm, 1);
-    QCOMPARE(foco(), QStringLiteral("mskReprCPF"));
+    QCOMPARE(Foco(), QStringLiteral("mskReprCPF"));
     QCOMPARE(t.campo<CampoMascara>("mskReprCPF")->texto(), QStringLiteral("___.___.___-__"));
     QCOMPARE(t.campo<CampoMascara>("mskReprCep")->texto(), QStringLiteral("_____-___"));
 
@@ -82,7 +79,7 @@ void TstTelaRepresentantes::inclusao()
     t.digita(QStringLiteral("txtReprCelular_1"), QStringLiteral("(19)99999-0001"));
     QVERIFY(programa.mensagens().mostradas().isEmpty());
     t.botao(3);
-    QCOMPARE(textos(programa.mensagens()), QStringList{"Registro incluído."});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"Registro incluído."});
     QCOMPARE(programa.mensagens().ultima().title, kLegendaRepresentantes);
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbInformation));
     QCOMPARE(linhas(QStringLiteral("SELECT * FROM tb_Representante_VELM")),
@@ -93,7 +90,7 @@ void TstTelaRepresentantes::inclusao()
 
     // The list shows it: its CPF fixed, the first slots again, nothing to save.
     QVERIFY(!t.campo(QStringLiteral("mskReprCPF"))->isEnabled());
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(tela->OperacaoForm, 0);
     QVERIFY(t.campo(QStringLiteral("txtReprFax_0"))->isVisible());
     QVERIFY(!t.campo(QStringLiteral("txtReprFax_2"))->isVisible());
@@ -101,15 +98,15 @@ void TstTelaRepresentantes::inclusao()
 
     // A second representative: New clears the fields and puts the focus in the CPF.
     t.botao(1);
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
-    QCOMPARE(foco(), QStringLiteral("mskReprCPF"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Foco(), QStringLiteral("mskReprCPF"));
     QCOMPARE(texto(t, "txtReprNome"), QString());
     QCOMPARE(texto(t, "txtReprFixo_1"), QString());
     preencheRepresentante(t, kTerceiro);
     t.digita(QStringLiteral("txtReprNome"), QStringLiteral("pedro"));
     programa.mensagens().limpa();
     t.botao(3);
-    QCOMPARE(textos(programa.mensagens()), QStringList{"Registro incluído."});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"Registro incluído."});
 
     // The list holds both in CPF order and stands on the one saved; it names the first fixed line
     // "Telefone" and the second by its column.
@@ -124,12 +121,12 @@ void TstTelaRepresentantes::inclusao()
     QVERIFY(janela.fechaTela());
     tela = janela.abre();
     t = Teclado{tela};
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(t.campo<CampoMascara>("mskReprCPF")->texto(), kTerceiro);
     QCOMPARE(t.campo<UCComboBox>("cmbDBUFRepr")->Text(), QStringLiteral("SP"));
     QCOMPARE(t.campo<UCComboBox>("cmbDBMunicipioRepr")->Text(), QStringLiteral("Campinas"));
     QCOMPARE(t.campo<CampoMascara>("mskReprCep")->texto(), QStringLiteral("13010-000"));
-    QCOMPARE(foco(), QStringLiteral("txtReprNome"));
+    QCOMPARE(Foco(), QStringLiteral("txtReprNome"));
 }
 
 // clang-format off
@@ -164,7 +161,7 @@ void TstTelaRepresentantes::cpfDeOutraPessoa()
     programa.mensagens().responde({resposta});
     t.digita(QStringLiteral("mskReprCPF"), QString(kPessoa).remove(u'.').remove(u'-'));
     QTest::mouseClick(t.campo(QStringLiteral("txtReprEndereco")), Qt::LeftButton);
-    QCOMPARE(textos(programa.mensagens()), QStringList{kPergunta185});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{kPergunta185});
     QCOMPARE(programa.mensagens().ultima().buttons(), int(vbYesNo));
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbQuestion));
     QCOMPARE(programa.mensagens().ultima().title, kLegendaRepresentantes);
@@ -173,11 +170,11 @@ void TstTelaRepresentantes::cpfDeOutraPessoa()
     if (resposta == vbNo) {
         // The screen is cleared for a new representative; another CPF is then stored as typed.
         QCOMPARE(t.campo<CampoMascara>("mskReprCPF")->texto(), QStringLiteral("___.___.___-__"));
-        QCOMPARE(foco(), QStringLiteral("mskReprCPF"));
-        QCOMPARE(botoes(tela), QStringLiteral("0101"));
+        QCOMPARE(Foco(), QStringLiteral("mskReprCPF"));
+        QCOMPARE(Botoes(tela), QStringLiteral("0101"));
         preencheRepresentante(t, kTerceiro);
         t.botao(3);
-        QCOMPARE(textos(programa.mensagens()), QStringList{"Registro incluído."});
+        QCOMPARE(Textos(programa.mensagens()), QStringList{"Registro incluído."});
         QCOMPARE(linhas(QStringLiteral("SELECT RepresentanteVELMCPF, Nome FROM tb_Representante_VELM WHERE "
                                        "MineradorCPF_CNPJ = ?"),
                         {kCnpj}),
@@ -192,7 +189,7 @@ void TstTelaRepresentantes::cpfDeOutraPessoa()
     QCOMPARE(t.campo<UCComboBox>("cmbDBMunicipioRepr")->Text(), QStringLiteral("Belo Horizonte"));
     QCOMPARE(texto(t, "txtReprFixo_2"), outroRelatorio ? QStringLiteral("(31)3333-0003") : QString());
     QVERIFY(!t.campo(QStringLiteral("mskReprCPF"))->isEnabled());
-    QCOMPARE(botoes(tela), QStringLiteral("0100"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
 
     // Saved as it came, nothing of the person touched: no question. The report technician has no CEP: typing
     // it touches the person, and the save offers to carry it on.
@@ -203,7 +200,7 @@ void TstTelaRepresentantes::cpfDeOutraPessoa()
         mensagens.prepend(kPergunta175);
     }
     t.botao(3);
-    QCOMPARE(textos(programa.mensagens()), mensagens);
+    QCOMPARE(Textos(programa.mensagens()), mensagens);
     QCOMPARE(linhas(QStringLiteral("SELECT Nome, Endereco, IdMunicipio, CEP, TelefoneFixo3 FROM tb_Representante_VELM "
                                    "WHERE MineradorCPF_CNPJ = ?"),
                     {kCnpj}),
@@ -248,19 +245,19 @@ void TstTelaRepresentantes::cpfDoRelatorio()
         QTest::mouseClick(t.campo(QStringLiteral("txtReprNome")), Qt::LeftButton);
     else
         t.botao(3);
-    QCOMPARE(textos(programa.mensagens()), QStringList{kPerguntaDoRelatorio});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{kPerguntaDoRelatorio});
     QCOMPARE(programa.mensagens().ultima().buttons(), int(vbYesNo));
     QCOMPARE(linhas(kRepresentantes), antes);
     if (resposta == vbYes) {
         QCOMPARE(texto(t, "txtReprNome"), QStringLiteral("JOSE"));
         QVERIFY(!t.campo(QStringLiteral("mskReprCPF"))->isEnabled());
-        QCOMPARE(botoes(tela), QStringLiteral("1010"));
+        QCOMPARE(Botoes(tela), QStringLiteral("1010"));
         QCOMPARE(tela->OperacaoForm, 0);
     } else {
         QCOMPARE(t.campo<CampoMascara>("mskReprCPF")->texto(), QStringLiteral("___.___.___-__"));
         QCOMPARE(texto(t, "txtReprNome"), QString());
-        QCOMPARE(foco(), QStringLiteral("mskReprCPF"));
-        QCOMPARE(botoes(tela), QStringLiteral("0101"));
+        QCOMPARE(Foco(), QStringLiteral("mskReprCPF"));
+        QCOMPARE(Botoes(tela), QStringLiteral("0101"));
         QCOMPARE(tela->OperacaoForm, 1);
     }
 }
@@ -305,17 +302,17 @@ void TstTelaRepresentantes::alteracao()
     JanelaRepresentantes janela;
     frmInfCadReprVELM* tela = janela.abre();
     Teclado t{tela};
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     t.digita(QStringLiteral("txtReprNome"), QStringLiteral("jose maria"));
     t.digita(QStringLiteral("txtReprEndereco"), QStringLiteral("rua nova"));
     t.escolhe(QStringLiteral("cmbDBUFRepr"), QStringLiteral("SP"));
     t.escolhe(QStringLiteral("cmbDBMunicipioRepr"), QStringLiteral("Campinas"));
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     QCOMPARE(tela->OperacaoForm, 2);
     for (int resposta : respostas)
         programa.mensagens().responde({resposta});
     t.botao(3);
-    QCOMPARE(textos(programa.mensagens()), mensagens);
+    QCOMPARE(Textos(programa.mensagens()), mensagens);
     if (!respostas.isEmpty())
         QCOMPARE(programa.mensagens().mostradas().first().buttons(), int(vbYesNo));
     QCOMPARE(linhas(QStringLiteral("SELECT Nome, Endereco, IdMunicipio FROM tb_Representante_VELM WHERE "
@@ -327,7 +324,7 @@ void TstTelaRepresentantes::alteracao()
                                    "MineradorCPF_CNPJ <> ?"),
                     {kCnpj}),
              outrasLinhas);
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(texto(t, "txtReprNome"), QStringLiteral("JOSE MARIA"));
 }
 
@@ -343,7 +340,7 @@ void TstTelaRepresentantes::declaranteRepresentante()
     programa.mensagens().responde({vbYes});
     t.digita(QStringLiteral("mskReprCPF"), QStringLiteral("11144477735"));
     QTest::mouseClick(t.campo(QStringLiteral("txtReprNome")), Qt::LeftButton);
-    QCOMPARE(textos(programa.mensagens()), QStringList{kPergunta185});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{kPergunta185});
     QCOMPARE(texto(t, "txtReprNome"), QStringLiteral("ANA"));
     QCOMPARE(texto(t, "txtReprEndereco"), QStringLiteral("RUA 1"));
     QCOMPARE(texto(t, "txtReprFixo_1"), QStringLiteral("2222"));
@@ -353,7 +350,7 @@ void TstTelaRepresentantes::declaranteRepresentante()
     programa.mensagens().limpa();
     programa.mensagens().responde({vbYes});
     t.botao(3);
-    QCOMPARE(textos(programa.mensagens()), (QStringList{kPergunta175, "Registro incluído."}));
+    QCOMPARE(Textos(programa.mensagens()), (QStringList{kPergunta175, "Registro incluído."}));
     QCOMPARE(linhas(QStringLiteral("SELECT m.Nome, e.IdEnderecoComplementar, e.Endereco FROM tb_Minerador m JOIN "
                                    "tb_Endereco_Complementar e USING (MineradorCPF_CNPJ, AnoBaseZev) ORDER BY 2")),
              (QStringList{"ANA MARIA|1|RUA 1A", "ANA MARIA|2|RUA 2"}));
@@ -379,7 +376,7 @@ void TstTelaRepresentantes::exclusao()
     // No to the question keeps it.
     programa.mensagens().responde({vbNo});
     t.botao(5);
-    QCOMPARE(textos(programa.mensagens()), QStringList{"Deseja excluir registro?"});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"Deseja excluir registro?"});
     QCOMPARE(programa.mensagens().ultima().buttons(), int(vbYesNo));
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbQuestion));
     QCOMPARE(programa.mensagens().ultima().title, kLegendaRepresentantes);
@@ -389,32 +386,32 @@ void TstTelaRepresentantes::exclusao()
     programa.mensagens().limpa();
     programa.mensagens().responde({vbYes});
     t.botao(5);
-    QCOMPARE(textos(programa.mensagens()), (QStringList{"Deseja excluir registro?", "Registro excluído."}));
+    QCOMPARE(Textos(programa.mensagens()), (QStringList{"Deseja excluir registro?", "Registro excluído."}));
     QCOMPARE(linhas(QStringLiteral("SELECT MineradorCPF_CNPJ, RepresentanteVELMCPF FROM tb_Representante_VELM "
                                    "ORDER BY 1")),
              (QStringList{kCnpj + "|" + kTerceiro, kOutroRelatorio.declarante + "|" + kPessoa}));
     QCOMPARE(linhas(QStringLiteral("SELECT ResponsavelZevCPF FROM tb_Responsavel_ZEV")), QStringList{kPessoa});
     // The first one left is shown.
     QCOMPARE(texto(t, "txtReprNome"), QStringLiteral("PEDRO"));
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(tela->OperacaoForm, 0);
 
     // Deleting the last one leaves the empty screen ready for a new one.
     programa.mensagens().limpa();
     programa.mensagens().responde({vbYes});
     t.botao(5);
-    QCOMPARE(textos(programa.mensagens()), (QStringList{"Deseja excluir registro?", "Registro excluído."}));
+    QCOMPARE(Textos(programa.mensagens()), (QStringList{"Deseja excluir registro?", "Registro excluído."}));
     QCOMPARE(linhas(kRepresentantes).size(), 1);
     QCOMPARE(texto(t, "txtReprNome"), QString());
     QVERIFY(t.campo(QStringLiteral("mskReprCPF"))->isEnabled());
-    QCOMPARE(foco(), QStringLiteral("mskReprCPF"));
-    QCOMPARE(botoes(tela), QStringLiteral("0100"));
+    QCOMPARE(Foco(), QStringLiteral("mskReprCPF"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
     QCOMPARE(tela->OperacaoForm, 1);
 
     // Delete run from code with nothing listed says so.
     programa.mensagens().limpa();
     QVERIFY(!tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoExcluir));
-    QCOMPARE(textos(programa.mensagens()), QStringList{"Não há registros a serem excluídos."});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"Não há registros a serem excluídos."});
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbInformation));
 }
 
@@ -475,7 +472,7 @@ void TstTelaRepresentantes::critica()
             t.digita(ajuste.section(u'=', 0, 0), ajuste.section(u'=', 1));
     }
     t.botao(3);
-    QCOMPARE(textos(programa.mensagens()), QStringList{mensagem});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{mensagem});
     if (campo.isEmpty()) {
         // An address of blanks is stored as none.
         QCOMPARE(linhas(QStringLiteral("SELECT Endereco, CaixaPostal FROM tb_Representante_VELM")),
@@ -489,11 +486,11 @@ void TstTelaRepresentantes::critica()
                                                             : marcado->palette().color(QPalette::Base);
     QCOMPARE(fundo == kCorErro, cor);
     if (focado)
-        QCOMPARE(foco(), campo);
+        QCOMPARE(Foco(), campo);
     // Nothing stored, the screen still being edited with what was typed.
     QCOMPARE(linhas(kRepresentantes), QStringList());
     QCOMPARE(tela->OperacaoForm, 1);
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
 }
 
 // clang-format off
@@ -533,12 +530,12 @@ void TstTelaRepresentantes::perguntaAoSair()
     t.digita(QStringLiteral("mskReprCep"), cep);
     programa.mensagens().responde({resposta});
     QCOMPARE(janela.fechaTela(), fechou);
-    QCOMPARE(textos(programa.mensagens()), mensagens);
+    QCOMPARE(Textos(programa.mensagens()), mensagens);
     QCOMPARE(programa.mensagens().mostradas().first().buttons(), int(vbYesNoCancel));
     QCOMPARE(linhas(QStringLiteral("SELECT Endereco, CEP FROM tb_Representante_VELM")), QStringList{gravado});
     if (!fechou) {
         QCOMPARE(texto(t, "txtReprEndereco"), QStringLiteral("RUA NOVA"));
-        QCOMPARE(botoes(tela), QStringLiteral("0101"));
+        QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     }
 }
 
@@ -569,7 +566,7 @@ void TstTelaRepresentantes::falhaNaGravacao()
                  linhas(QStringLiteral("SELECT * FROM tb_Responsavel_ZEV")),
              antes);
     QCOMPARE(texto(t, "txtReprEndereco"), QStringLiteral("RUA NOVA"));
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     QCOMPARE(tela->OperacaoForm, 2);
 }
 
@@ -596,13 +593,7 @@ void TstTelaRepresentantes::layout()
     JanelaRepresentantes janela;
     frmInfCadReprVELM* tela = janela.abre();
     QVERIFY(tela);
-    QTest::qWait(50);
-    const QString destino = qEnvironmentVariable("ZEV_CAPTURAS");
-    QTemporaryDir temporaria;
-    const QDir pasta(destino.isEmpty() ? temporaria.path() : destino);
-    QVERIFY(pasta.exists() || QDir().mkpath(pasta.path()));
-    QVERIFY(tela->parentWidget()->grab().save(
-        pasta.filePath(QStringLiteral("%1.png").arg(QString::fromLatin1(QTest::currentDataTag())))));
+    Captura(tela->parentWidget(), QString::fromLatin1(QTest::currentDataTag()));
     VERIFICA_LAYOUT(tela->parentWidget());
 }
 

@@ -102,9 +102,9 @@ void TstTelaResponsavelZEV::abertura()
     QCOMPARE(t.campo<QRadioButton>(QStringLiteral("OptNao"))->isChecked(), opcao == QStringLiteral("Não"));
     // A stored technician cannot change its CPF; an empty screen waits for one.
     QCOMPARE(t.campo(QStringLiteral("mskRespCPFResp"))->isEnabled(), !tem);
-    QCOMPARE(foco(), tem ? QStringLiteral("txtRespNome") : QStringLiteral("mskRespCPFResp"));
+    QCOMPARE(Foco(), tem ? QStringLiteral("txtRespNome") : QStringLiteral("mskRespCPFResp"));
     QCOMPARE(tela->OperacaoForm, tem ? 0 : 1);
-    QCOMPARE(botoes(tela), tem ? QStringLiteral("1010") : QStringLiteral("0100"));
+    QCOMPARE(Botoes(tela), tem ? QStringLiteral("1010") : QStringLiteral("0100"));
     QVERIFY(t.campo(QStringLiteral("Command1"))->isHidden());
     QVERIFY(palco.mensagens().mostradas().isEmpty());
 }
@@ -144,12 +144,12 @@ void TstTelaResponsavelZEV::profissoes()
     }
     QCOMPARE(t.campo(QStringLiteral("Command1"))->isHidden(), dialogos == 0);
     QCOMPARE(t.campo(QStringLiteral("fraProfissaoOutros"))->isHidden(), !consentimento);
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
 
     // Saved from the CPF field, which the save then disables: no lookup on the way out of it.
     t.campo(QStringLiteral("mskRespCPFResp"))->setFocus();
     t.botao(3);
-    QCOMPARE(textos(palco.mensagens()), QStringList{"Registro incluído."});
+    QCOMPARE(Textos(palco.mensagens()), QStringList{"Registro incluído."});
     QCOMPARE(palco.mensagens().ultima().icon(), int(vbInformation));
     QCOMPARE(palco.mensagens().ultima().title, kLegendaResponsavel);
     const QStringList partes = gravado.split(u'|');
@@ -159,7 +159,7 @@ void TstTelaResponsavelZEV::profissoes()
     QCOMPARE(artGravada(), QStringList{kTecnico + "|ART 7|15/03/2008|11"});
     // Saved, the technician's CPF is fixed; Delete is on.
     QVERIFY(!t.campo(QStringLiteral("mskRespCPFResp"))->isEnabled());
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(resposta.aberturas, dialogos);
 }
@@ -186,9 +186,9 @@ void TstTelaResponsavelZEV::outrosArmazenado()
     QCOMPARE(resposta.aberturas, 1);
     QCOMPARE(resposta.profissaoDada, QStringLiteral("GEOFÍSICO"));
     QCOMPARE(resposta.atoDado, QStringLiteral("LEI 1"));
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     t.botao(3);
-    QCOMPARE(textos(palco.mensagens()), QStringList{"Registro alterado."});
+    QCOMPARE(Textos(palco.mensagens()), QStringList{"Registro alterado."});
     QCOMPARE(tecnicosGravados().value(0).section(u'|', 2, 4), QStringLiteral("3|GEOFÍSICO|LEI 2"));
 
     // Geologist: no dialog, no button; the name of "Outros" goes, the act stays stored.
@@ -198,7 +198,7 @@ void TstTelaResponsavelZEV::outrosArmazenado()
     QTest::mouseClick(t.campo<QRadioButton>(QStringLiteral("OptNao")), Qt::LeftButton);
     palco.mensagens().limpa();
     t.botao(3);
-    QCOMPARE(textos(palco.mensagens()), QStringList{"Registro alterado."});
+    QCOMPARE(Textos(palco.mensagens()), QStringList{"Registro alterado."});
     QCOMPARE(tecnicosGravados().value(0).section(u'|', 2, 4), QStringLiteral("1|<null>|LEI 2"));
     QCOMPARE(resposta.aberturas, 1);
 }
@@ -227,7 +227,7 @@ void TstTelaResponsavelZEV::cpfDeOutroRelatorio()
     t.digita(QStringLiteral("mskRespCPFResp"), kDigitosTecnico);
     palco.mensagens().responde({resposta});
     QTest::keyClick(t.campo(QStringLiteral("mskRespCPFResp")), Qt::Key_Tab);
-    QCOMPARE(textos(palco.mensagens()), QStringList{"Já existem dados cadastrados para este CPF/CNPJ na base de "
+    QCOMPARE(Textos(palco.mensagens()), QStringList{"Já existem dados cadastrados para este CPF/CNPJ na base de "
                                                     "dados deste aplicativo. Deseja recuperá-los?"});
     QCOMPARE(palco.mensagens().ultima().buttons(), int(vbYesNo));
     QCOMPARE(palco.mensagens().ultima().icon(), int(vbQuestion));
@@ -237,8 +237,8 @@ void TstTelaResponsavelZEV::cpfDeOutroRelatorio()
         // Everything goes, the CPF typed too, and the screen waits for another one.
         QCOMPARE(t.campo<CampoMascara>(QStringLiteral("mskRespCPFResp"))->texto(), QStringLiteral("___.___.___-__"));
         QCOMPARE(textoDe(t, QStringLiteral("txtRespARTNumero")), QString());
-        QCOMPARE(foco(), QStringLiteral("mskRespCPFResp"));
-        QCOMPARE(botoes(tela), QStringLiteral("0101"));
+        QCOMPARE(Foco(), QStringLiteral("mskRespCPFResp"));
+        QCOMPARE(Botoes(tela), QStringLiteral("0101"));
         QCOMPARE(tela->OperacaoForm, 1);
         return;
     }
@@ -249,7 +249,7 @@ void TstTelaResponsavelZEV::cpfDeOutroRelatorio()
     // The ART belongs to this report: it stays as typed.
     QCOMPARE(textoDe(t, QStringLiteral("txtRespARTNumero")), QStringLiteral("ART 9"));
     QVERIFY(!t.campo(QStringLiteral("mskRespCPFResp"))->isEnabled());
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
 
     t.digita(QStringLiteral("mskRespDataElabZEV"), QStringLiteral("01022008"));
     t.escolhe(QStringLiteral("cmbRespARTJurisdicao"), QStringLiteral("CREA-RJ"));
@@ -258,7 +258,7 @@ void TstTelaResponsavelZEV::cpfDeOutroRelatorio()
     palco.mensagens().limpa();
     t.botao(3);
     // The screen started empty, but the person was stored: it is changed, for both reports.
-    QCOMPARE(textos(palco.mensagens()), QStringList{"Registro alterado."});
+    QCOMPARE(Textos(palco.mensagens()), QStringList{"Registro alterado."});
     QCOMPARE(linhas(QStringLiteral("SELECT count(*), max(Bairro), max(DivulgacaoDados) FROM tb_Responsavel_ZEV")),
              QStringList{"1|CAMBUI|0"});
     QCOMPARE(artGravada(), QStringList{kTecnico + "|ART 9|01/02/2008|19"});
@@ -291,13 +291,13 @@ void TstTelaResponsavelZEV::cpfDeOutraTabela()
     t.digita(QStringLiteral("mskRespCPFResp"), kDigitosTecnico);
     palco.mensagens().responde({resposta});
     QTest::keyClick(t.campo(QStringLiteral("mskRespCPFResp")), Qt::Key_Tab);
-    QCOMPARE(textos(palco.mensagens()), QStringList{"Já existem dados cadastrados para este CPF na base de dados "
+    QCOMPARE(Textos(palco.mensagens()), QStringList{"Já existem dados cadastrados para este CPF na base de dados "
                                                     "deste aplicativo. Deseja recuperá-los?"});
     if (resposta == vbNo) {
         QCOMPARE(t.campo<CampoMascara>(QStringLiteral("mskRespCPFResp"))->texto(), QStringLiteral("___.___.___-__"));
         QCOMPARE(textoDe(t, QStringLiteral("cmbRespProfissao")), QString());
-        QCOMPARE(foco(), QStringLiteral("mskRespCPFResp"));
-        QCOMPARE(botoes(tela), QStringLiteral("0101"));
+        QCOMPARE(Foco(), QStringLiteral("mskRespCPFResp"));
+        QCOMPARE(Botoes(tela), QStringLiteral("0101"));
         return;
     }
     QCOMPARE(textoDe(t, QStringLiteral("txtRespNome")), QStringLiteral("MARIA TECNICA"));
@@ -308,7 +308,7 @@ void TstTelaResponsavelZEV::cpfDeOutraTabela()
     QCOMPARE(textoDe(t, QStringLiteral("cmbRespProfissao")), QStringLiteral("ENGENHEIRO DE MINAS"));
     QCOMPARE(textoDe(t, QStringLiteral("txtRespCREANumero")), QString());
     QVERIFY(!t.campo(QStringLiteral("mskRespCPFResp"))->isEnabled());
-    QCOMPARE(botoes(tela), QStringLiteral("0100"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
 
     t.digita(QStringLiteral("txtRespCREANumero"), QStringLiteral("99/MG"));
     t.escolhe(QStringLiteral("cmbRespCREAJurisdicao"), QStringLiteral("CREA-MG"));
@@ -316,7 +316,7 @@ void TstTelaResponsavelZEV::cpfDeOutraTabela()
     palco.mensagens().limpa();
     palco.mensagens().responde({vbYes});
     t.botao(3);
-    QCOMPARE(textos(palco.mensagens()),
+    QCOMPARE(Textos(palco.mensagens()),
              (QStringList{"Deseja propagar as alterações efetuadas neste formulário para os demais formulários "
                           "eventualmente existentes neste ZEV?",
                           "Registro incluído."}));
@@ -406,9 +406,9 @@ void TstTelaResponsavelZEV::critica()
         else
             t.digita(ajuste.section(u'=', 0, 0), ajuste.section(u'=', 1));
     }
-    const QString antes = foco();
+    const QString antes = Foco();
     t.botao(3);
-    QCOMPARE(textos(palco.mensagens()), QStringList{mensagem});
+    QCOMPARE(Textos(palco.mensagens()), QStringList{mensagem});
     if (mensagem == QStringLiteral("Registro incluído.")) {
         QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tb_Responsavel_ZEV")), QStringList{"1"});
         if (ajustes.contains(QStringLiteral("txtRespEndereco=   ")))
@@ -424,11 +424,11 @@ void TstTelaResponsavelZEV::critica()
     vermelhos.sort();
     marcados.sort();
     QCOMPARE(vermelhos, marcados);
-    QCOMPARE(foco(), focado.isEmpty() ? antes : focado);
+    QCOMPARE(Foco(), focado.isEmpty() ? antes : focado);
     // Nothing stored, the screen still as typed.
     QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tb_Responsavel_ZEV")), QStringList{"0"});
     QCOMPARE(artGravada(), QStringList{"<null>|<null>|<null>|<null>"});
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     QCOMPARE(tela->OperacaoForm, 1);
 }
 
@@ -479,13 +479,13 @@ void TstTelaResponsavelZEV::perguntaAoSair()
     t.digita(campo, texto);
     palco.mensagens().responde({resposta});
     QCOMPARE(palco.janela.fechaTela(), fechou);
-    QCOMPARE(textos(palco.mensagens()), mensagens);
+    QCOMPARE(Textos(palco.mensagens()), mensagens);
     QCOMPARE(palco.mensagens().mostradas().first().buttons(), int(vbYesNoCancel));
     QCOMPARE(palco.mensagens().mostradas().first().icon(), int(vbQuestion));
     QCOMPARE(linhas(QStringLiteral("SELECT Bairro FROM tb_Responsavel_ZEV")), QStringList{bairro});
     if (!fechou) {
         QCOMPARE(textoDe(t, QStringLiteral("txtRespBairro")), QStringLiteral("VILA NOVA"));
-        QCOMPARE(botoes(tela), QStringLiteral("0101"));
+        QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     }
 }
 
@@ -524,26 +524,26 @@ void TstTelaResponsavelZEV::exclusao()
     Teclado t{tela};
     palco.mensagens().responde({resposta});
     t.botao(5);
-    QCOMPARE(textos(palco.mensagens()), mensagens);
+    QCOMPARE(Textos(palco.mensagens()), mensagens);
     QCOMPARE(palco.mensagens().mostradas().first().buttons(), int(vbYesNo));
     QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tb_Responsavel_ZEV")), QStringList{QString::number(pessoas)});
     QCOMPARE(artGravada(), QStringList{apontado});
     if (outroRelatorio)
         QCOMPARE(artGravada(kOutroRelatorio), QStringList{kTecnico + "|ART-1|10/03/2008|11"});
     if (resposta == vbNo) {
-        QCOMPARE(botoes(tela), QStringLiteral("1010"));
+        QCOMPARE(Botoes(tela), QStringLiteral("1010"));
         return;
     }
     // Emptied and waiting for another CPF; Save alone is on.
     QCOMPARE(t.campo<CampoMascara>(QStringLiteral("mskRespCPFResp"))->texto(), QStringLiteral("___.___.___-__"));
     QCOMPARE(textoDe(t, QStringLiteral("txtRespNome")), QString());
     QVERIFY(t.campo(QStringLiteral("mskRespCPFResp"))->isEnabled());
-    QCOMPARE(foco(), QStringLiteral("mskRespCPFResp"));
-    QCOMPARE(botoes(tela), QStringLiteral("0100"));
+    QCOMPARE(Foco(), QStringLiteral("mskRespCPFResp"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
     // Nothing left to delete: no success reported again.
     palco.mensagens().limpa();
     QVERIFY(!tela->ToolbarZEV_ButtonClick(5));
-    QVERIFY(!textos(palco.mensagens()).contains(QStringLiteral("Registro excluído.")));
+    QVERIFY(!Textos(palco.mensagens()).contains(QStringLiteral("Registro excluído.")));
 }
 
 // clang-format off
@@ -591,7 +591,7 @@ void TstTelaResponsavelZEV::propagacao()
     t.digita(campo, texto);
     palco.mensagens().responde({resposta});
     t.botao(3);
-    QCOMPARE(textos(palco.mensagens()), mensagens);
+    QCOMPARE(Textos(palco.mensagens()), mensagens);
     QCOMPARE(linhas(QStringLiteral("SELECT Nome, Endereco, IdMunicipio, CEP FROM tb_Representante_VELM")),
              QStringList{representante});
 }
@@ -614,7 +614,7 @@ void TstTelaResponsavelZEV::falhaNaGravacao()
     QVERIFY2(palco.mensagens().ultima().text.contains(QStringLiteral("recusado")),
              qPrintable(palco.mensagens().ultima().text));
     QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tb_Responsavel_ZEV")), QStringList{"0"});
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     QVERIFY(t.campo(QStringLiteral("mskRespCPFResp"))->isEnabled());
 }
 

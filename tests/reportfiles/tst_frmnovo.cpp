@@ -397,7 +397,8 @@ void TstFrmNovo::cliqueNaCaixaSaiDoId()
     vigia.start(10);
 
     QTest::mouseClick(dialogo->ChkZEVRetificador(), Qt::LeftButton);
-    QTest::qWait(50);
+    // What the click left pending runs now: a tip it would offer shows before the checks below.
+    QCoreApplication::processEvents();
 
     QVERIFY(fechado(dialogo));
     QCOMPARE(g.gstrMineradorCPF_CNPJ, QStringLiteral("111.444.777-35"));

@@ -5,6 +5,7 @@
 
 #include "BaseAgrupamento.h"
 #include "JanelaTeste.h"
+#include "TecladoTeste.h"
 #include "controls/GradeMatriz.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
@@ -35,25 +36,12 @@ public:
     frmDirRegMinas* abre(const ChaveRelatorio& chave = R1) { return JanelaTeste::abre<frmDirRegMinas>(chave); }
 };
 
-// Runs `acao` on the modal dialog once it shows; the test fails when none shows.
-inline void AoMostrar(QObject* contexto, std::function<void(QWidget*)> acao)
-{
-    AoMostrarModal(contexto, std::move(acao), true);
-}
-
 // The user's hands on the grouping screen.
 struct Maos {
     frmDirRegMinas* tela;
 
-    static QStringList itens(const QListWidget* lista)
-    {
-        QStringList textos;
-        for (int i = 0; i < lista->count(); ++i)
-            textos << lista->item(i)->text();
-        return textos;
-    }
-    QStringList livres() const { return itens(tela->lstVELMsZEV()); }
-    QStringList daMina() const { return itens(tela->lstVELMsMina()); }
+    QStringList livres() const { return Itens(tela->lstVELMsZEV()); }
+    QStringList daMina() const { return Itens(tela->lstVELMsMina()); }
     QStringList contadores() const
     {
         QStringList valores;
@@ -93,15 +81,7 @@ struct Maos {
     // Picks a mine in the combo's open list.
     void escolheMina(const QString& nome) const
     {
-        QComboBox* lista = tela->cmbMina()->cmbBox();
-        const int indice = lista->findText(nome);
-        if (indice < 0)
-            qFatal("no mine %s", qPrintable(nome));
-        lista->setFocus(Qt::MouseFocusReason);
-        lista->showPopup();
-        QAbstractItemView* itens = lista->view();
-        itens->setCurrentIndex(itens->model()->index(indice, lista->modelColumn()));
-        QTest::keyClick(itens, Qt::Key_Return);
+        EscolheNaLista(tela->cmbMina(), nome, Qt::MatchExactly | Qt::MatchCaseSensitive, true);
     }
 
     QTableView* grade() const { return qobject_cast<QTableView*>(tela->TDBGrid1()->visao()); }

@@ -4,9 +4,11 @@
 // area opens the screen as the chapter dispatcher does and counts the rebuilds of the chapter tree; and the
 // keyboard and mouse of a user on the screen.
 
+#include "AjudaTela.h"
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
+#include "TecladoTeste.h"
 
 #include "controls/AbasTela.h"
 #include "controls/CampoMascara.h"
@@ -210,15 +212,8 @@ struct Usuario {
     // Picks a title in the open list of the title combo.
     void escolhe(const QString& texto) const
     {
-        QComboBox* lista = campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->cmbBox();
-        const int indice = lista->findText(texto);
-        if (indice < 0)
-            qFatal("no title %s", qPrintable(texto));
-        lista->setFocus(Qt::MouseFocusReason);
-        lista->showPopup();
-        QAbstractItemView* itens = lista->view();
-        itens->setCurrentIndex(itens->model()->index(indice, lista->modelColumn()));
-        QTest::keyClick(itens, Qt::Key_Return);
+        EscolheNaLista(campo<UCComboBox>(QStringLiteral("UCcmbVELM")), texto, Qt::MatchExactly | Qt::MatchCaseSensitive,
+                       true);
     }
     void botao(int indice) const { tela->botao(indice)->trigger(); }
     // Clicks a title of the list of stored conditions.
@@ -252,29 +247,5 @@ struct Usuario {
         return l;
     }
 };
-
-inline QStringList textos(const RoteiroMensagens& mensagens)
-{
-    QStringList t;
-    for (const platform::MessageRequest& m : mensagens.mostradas())
-        t << m.text;
-    return t;
-}
-
-inline QString botoes(const TelaCapitulo* tela)
-{
-    QString s;
-    for (int i : {1, 3, 5, 7})
-        s += tela->botao(i)->isEnabled() ? u'1' : u'0';
-    return s;
-}
-
-inline QString foco()
-{
-    const QWidget* w = QApplication::focusWidget();
-    while (w && w->parentWidget() && w->parentWidget()->focusProxy() == w)
-        w = w->parentWidget();
-    return w ? w->objectName() : QString();
-}
 
 } // namespace zev::teste

@@ -2,10 +2,11 @@
 // A main window for the operational-characterization screen, as the tests drive it: a work area where the
 // screen opens as the chapter dispatcher opens it, and the chapter tree as a list of nodes whose
 // ownership-condition node follows the report's leased and ceded titles, as the tree rebuild keeps it.
-// Teclado types, picks list entries, clicks options, buttons and grid rows on the screen.
+// Teclado (TecladoTeste.h) types, picks list entries, clicks options, buttons and grid rows on the screen.
 
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
+#include "TecladoTeste.h"
 
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
@@ -84,64 +85,6 @@ public:
             RemoveNo(kNoTitularidade);
     }
     void AbreNo(const QString&) override { mostra(new frmDirCaractOperacional); }
-};
-
-// Typing on the screen as the user does.
-struct Teclado {
-    frmDirCaractOperacional* tela;
-
-    template <class T = QWidget> T* campo(const QString& nome) const
-    {
-        T* c = tela->findChild<T*>(nome);
-        if (c == nullptr)
-            qFatal("no control %s", qPrintable(nome));
-        return c;
-    }
-    // Clicks into a field, selects what it holds and types over it, the characters one by one.
-    void digita(const QString& nome, const QString& texto) const
-    {
-        auto* caixa = campo<QLineEdit>(nome);
-        QTest::mouseClick(caixa, Qt::LeftButton);
-        caixa->selectAll();
-        if (texto.isEmpty())
-            QTest::keyClick(caixa, Qt::Key_Delete);
-        for (QChar c : texto) {
-            if (c.unicode() < 128)
-                QTest::keyClick(caixa, char(c.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, caixa, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-    // Picks the entry that begins with the text in the open list of a combo box (data-bound or plain) and
-    // takes it with Enter.
-    void escolhe(const QString& nome, const QString& inicio) const
-    {
-        QComboBox* lista = nullptr;
-        if (auto* uc = tela->findChild<UCComboBox*>(nome))
-            lista = uc->cmbBox();
-        else
-            lista = campo<QComboBox>(nome);
-        const int indice = lista->findText(inicio, Qt::MatchStartsWith);
-        if (indice < 0)
-            qFatal("no entry %s in %s", qPrintable(inicio), qPrintable(nome));
-        lista->setFocus(Qt::MouseFocusReason);
-        lista->showPopup();
-        QAbstractItemView* itens = lista->view();
-        itens->setCurrentIndex(itens->model()->index(indice, lista->modelColumn()));
-        QTest::keyClick(itens, Qt::Key_Return);
-        if (lista->currentIndex() != indice)
-            qFatal("entry %s of %s not picked", qPrintable(inicio), qPrintable(nome));
-    }
-    void clica(const QString& nome) const { QTest::mouseClick(campo<QAbstractButton>(nome), Qt::LeftButton); }
-    void botao(int indice) const { tela->botao(indice)->trigger(); }
-    // Clicks a row of the grid.
-    void clicaLinha(int linha) const
-    {
-        auto* visao = qobject_cast<QTableView*>(campo<GradeLista>(QStringLiteral("DataGrid1"))->visao());
-        const int coluna = visao->horizontalHeader()->logicalIndex(0);
-        const QRect r = visao->visualRect(visao->model()->index(linha, coluna));
-        QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, r.center());
-    }
 };
 
 } // namespace zev::teste

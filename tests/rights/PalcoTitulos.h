@@ -3,6 +3,7 @@
 // shaped by the report's data, and the screen opened by a click on its node; the tree the screen's saves
 // reshape; the modal dialogs that come up answered as a user answers them; the report's rows read back.
 
+#include "AjudaTela.h"
 #include "BaseTitulos.h"
 #include "ProgramaTeste.h"
 #include "TecladoTeste.h"
@@ -95,8 +96,8 @@ private:
     std::unique_ptr<MDIfrmPrincipal> m_principal;
 };
 
-// Acts on the next modal window named `nome` once it shows (a dialog the screen waits on). One that does
-// not come within two seconds fails the test; so does another modal window that stays open.
+// Acts on the next modal window named `nome` once it shows (a dialog the screen waits on). While it waits,
+// another modal window that stays open long (kEsperaJanelaMs) is closed, so no test hangs on it.
 class DialogoEsperado {
 public:
     DialogoEsperado(const QString& nome, std::function<void(QWidget*)> acao)
@@ -105,7 +106,7 @@ public:
         QObject::connect(relogio, &QTimer::timeout, &m_contexto, [this, relogio, nome, acao] {
             QWidget* janela = QApplication::activeModalWidget();
             if (janela == nullptr || janela->objectName() != nome) {
-                if (m_espera.hasExpired(2000)) {
+                if (m_espera.hasExpired(kEsperaJanelaMs)) {
                     relogio->stop();
                     if (janela)
                         janela->close();
@@ -159,39 +160,6 @@ inline QStringList Linhas(const QString& sql, const QVariantList& valores = {})
         resultado << campos.join(u'|');
     }
     return resultado;
-}
-
-inline QStringList Textos(const RoteiroMensagens& mensagens)
-{
-    QStringList t;
-    for (const platform::MessageRequest& m : mensagens.mostradas())
-        t << m.text;
-    return t;
-}
-
-// New, Save, Delete and Undo, "1" enabled.
-inline QString Botoes(const TelaCapitulo* tela)
-{
-    QString s;
-    for (int i : {1, 3, 5, 7})
-        s += tela->botao(i)->isEnabled() ? u'1' : u'0';
-    return s;
-}
-
-inline QString Foco()
-{
-    const QWidget* w = QApplication::focusWidget();
-    while (w && w->parentWidget() && w->parentWidget()->focusProxy() == w)
-        w = w->parentWidget();
-    return w ? w->objectName() : QString();
-}
-
-inline QStringList Itens(const QListWidget* lista)
-{
-    QStringList itens;
-    for (int i = 0; i < lista->count(); ++i)
-        itens << lista->item(i)->text();
-    return itens;
 }
 
 } // namespace zev::teste

@@ -4,9 +4,6 @@
 #include "PalcoCessaoArrendamento.h"
 #include "VerificaLayout.h"
 
-#include <QDir>
-#include <QTemporaryDir>
-
 using namespace zev;
 using namespace zev::teste;
 
@@ -43,19 +40,13 @@ void TstCapturasCessao::captura()
     Usuario u{tela};
     u.escolhe(kAmbos);
 
-    const QString destino = qEnvironmentVariable("ZEV_CAPTURAS");
-    QTemporaryDir temporaria;
-    const QDir pasta(destino.isEmpty() ? temporaria.path() : destino);
-    QVERIFY(pasta.exists() || QDir().mkpath(pasta.path()));
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
     for (int aba : {0, 1}) {
         const QString opcao = aba == 0 ? cessao : arrendamento;
         u.abas()->setTab(aba);
         if (!opcao.isEmpty())
             u.clica(opcao);
-        QTest::qWait(20);
-        const QString arquivo = pasta.filePath(QStringLiteral("cessao-%1-%2.png").arg(tag).arg(aba));
-        QVERIFY(tela->parentWidget()->grab().save(arquivo));
+        Captura(tela->parentWidget(), QStringLiteral("cessao-%1-%2").arg(tag).arg(aba));
         VERIFICA_LAYOUT(tela->parentWidget());
     }
 }

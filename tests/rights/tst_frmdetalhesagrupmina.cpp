@@ -9,23 +9,11 @@
 #include "rights/agrupamento/frmDetalhesAgrupMina.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QTemporaryDir>
 
 using namespace zev;
 using namespace zev::teste;
 
 namespace {
-
-// Saves a picture of the window under the test's data tag.
-void Captura(QWidget* janela, const QString& nome)
-{
-    const QString destino = qEnvironmentVariable("ZEV_CAPTURAS");
-    QTemporaryDir temporaria;
-    const QDir pasta(destino.isEmpty() ? temporaria.path() : destino);
-    QVERIFY(pasta.exists() || QDir().mkpath(pasta.path()));
-    QVERIFY(janela->grab().save(pasta.filePath(nome + QStringLiteral(".png"))));
-}
 
 struct Visto {
     QString processo;
@@ -73,31 +61,34 @@ void TstFrmDetalhesAgrupMina::cleanup()
 
 void TstFrmDetalhesAgrupMina::leDialogo(Visto* visto, bool pelaCaixa)
 {
-    AoMostrar(m_contexto.get(), [visto, pelaCaixa](QWidget* modal) {
-        auto* dialogo = qobject_cast<frmDetalhesAgrupMina*>(modal);
-        QVERIFY(dialogo);
-        QCOMPARE(dialogo->windowTitle(), QStringLiteral("Detalhes do VELM"));
-        VERIFICA_LAYOUT(dialogo);
-        Captura(dialogo, QStringLiteral("frmDetalhesAgrupMina"));
-        visto->processo = dialogo->MskVELM()->texto();
-        visto->diploma = dialogo->txtDiploma()->text();
-        visto->substancias = Maos::itens(dialogo->lstSubstancia());
-        visto->municipios = Maos::itens(dialogo->LstMunicipio());
-        // Nothing typed reaches the fields.
-        dialogo->MskVELM()->setFocus();
-        QTest::keyClicks(dialogo->MskVELM(), QStringLiteral("99"));
-        QTest::keyClick(dialogo->MskVELM(), Qt::Key_Backspace);
-        QTest::keyClick(dialogo->MskVELM(), Qt::Key_Delete);
-        visto->depoisDeDigitar = dialogo->MskVELM()->texto();
-        dialogo->txtDiploma()->setFocus();
-        QTest::keyClicks(dialogo->txtDiploma(), QStringLiteral("x"));
-        QTest::keyClick(dialogo->txtDiploma(), Qt::Key_Backspace);
-        visto->diplomaDepoisDeDigitar = dialogo->txtDiploma()->text();
-        if (pelaCaixa)
-            dialogo->close();
-        else
-            Maos{nullptr}.clica(dialogo->cmdOk());
-    });
+    AoMostrarModal(
+        m_contexto.get(),
+        [visto, pelaCaixa](QWidget* modal) {
+            auto* dialogo = qobject_cast<frmDetalhesAgrupMina*>(modal);
+            QVERIFY(dialogo);
+            QCOMPARE(dialogo->windowTitle(), QStringLiteral("Detalhes do VELM"));
+            VERIFICA_LAYOUT(dialogo);
+            Captura(dialogo, QStringLiteral("frmDetalhesAgrupMina"));
+            visto->processo = dialogo->MskVELM()->texto();
+            visto->diploma = dialogo->txtDiploma()->text();
+            visto->substancias = Itens(dialogo->lstSubstancia());
+            visto->municipios = Itens(dialogo->LstMunicipio());
+            // Nothing typed reaches the fields.
+            dialogo->MskVELM()->setFocus();
+            QTest::keyClicks(dialogo->MskVELM(), QStringLiteral("99"));
+            QTest::keyClick(dialogo->MskVELM(), Qt::Key_Backspace);
+            QTest::keyClick(dialogo->MskVELM(), Qt::Key_Delete);
+            visto->depoisDeDigitar = dialogo->MskVELM()->texto();
+            dialogo->txtDiploma()->setFocus();
+            QTest::keyClicks(dialogo->txtDiploma(), QStringLiteral("x"));
+            QTest::keyClick(dialogo->txtDiploma(), Qt::Key_Backspace);
+            visto->diplomaDepoisDeDigitar = dialogo->txtDiploma()->text();
+            if (pelaCaixa)
+                dialogo->close();
+            else
+                Maos{nullptr}.clica(dialogo->cmdOk());
+        },
+        true);
 }
 
 void TstFrmDetalhesAgrupMina::detalhes()
@@ -172,12 +163,15 @@ void TstFrmDetalhesAgrupMina::dicaNaAtivacao()
     Sql(QStringLiteral("DELETE FROM tb_tela_dicas"));
     JanelaAgrupamento janela;
     QString nome;
-    AoMostrar(m_contexto.get(), [&nome](QWidget* modal) {
-        nome = modal->objectName();
-        // "Não mostrar mais este quadro", then OK.
-        modal->findChild<QCheckBox*>()->setChecked(true);
-        static_cast<DialogoDica*>(modal)->Command1_Click();
-    });
+    AoMostrarModal(
+        m_contexto.get(),
+        [&nome](QWidget* modal) {
+            nome = modal->objectName();
+            // "Não mostrar mais este quadro", then OK.
+            modal->findChild<QCheckBox*>()->setChecked(true);
+            static_cast<DialogoDica*>(modal)->Command1_Click();
+        },
+        true);
     janela.abre();
     QCOMPARE(nome, QStringLiteral("frmInfoAgrupamentoLavra"));
     QVERIFY(!DicaAtiva(Dica::AgrupamentoLavra));
@@ -197,7 +191,6 @@ void TstFrmDetalhesAgrupMina::capturas()
     frmDirRegMinas* tela = janela.abre();
     if (novo)
         Maos{tela}.botao(TelaCapitulo::BotaoNovo);
-    QTest::qWait(50);
     Captura(tela->parentWidget(), QString::fromLatin1(QTest::currentDataTag()));
     VERIFICA_LAYOUT(tela->parentWidget());
 }

@@ -108,13 +108,16 @@ QStringList TstFrmDirRegMinas::mensagens() const
 
 void TstFrmDirRegMinas::respondeExclusao(bool confirma, Dialogo* textos)
 {
-    AoMostrar(m_contexto.get(), [confirma, textos](QWidget* modal) {
-        auto* dialogo = qobject_cast<frmMsgExclusao*>(modal);
-        QVERIFY(dialogo);
-        textos->aviso = dialogo->lblMsgExclusao()->text();
-        textos->pergunta = dialogo->lblConfirmaExclusao()->text();
-        (confirma ? dialogo->cmdConfirmarExclusao() : dialogo->cmdCancelar())->click();
-    });
+    AoMostrarModal(
+        m_contexto.get(),
+        [confirma, textos](QWidget* modal) {
+            auto* dialogo = qobject_cast<frmMsgExclusao*>(modal);
+            QVERIFY(dialogo);
+            textos->aviso = dialogo->lblMsgExclusao()->text();
+            textos->pergunta = dialogo->lblConfirmaExclusao()->text();
+            (confirma ? dialogo->cmdConfirmarExclusao() : dialogo->cmdCancelar())->click();
+        },
+        true);
 }
 
 void TstFrmDirRegMinas::abertura()

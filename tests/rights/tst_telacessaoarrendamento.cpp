@@ -118,7 +118,7 @@ void TstTelaCessaoArrendamento::cessaoEArrendamentoComVariosTitulares()
     Usuario u{tela};
     QCOMPARE(tela->windowTitle(), kTitulo);
     // No stored condition: a new one, for the titles leased or ceded, the first chosen.
-    QCOMPARE(botoes(tela), QStringLiteral("0100"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
     QCOMPARE(tela->OperacaoForm, 1);
     QCOMPARE(listados(u), (QStringList{kArrendado, kCedido, kAmbos}));
     QCOMPARE(sigla(u), QStringLiteral("PL"));
@@ -126,11 +126,11 @@ void TstTelaCessaoArrendamento::cessaoEArrendamentoComVariosTitulares()
     u.escolhe(kAmbos);
     QCOMPARE(sigla(u), QStringLiteral("CMIN"));
     QCOMPARE(abas(u), QStringLiteral("11 0"));
-    QCOMPARE(botoes(tela), QStringLiteral("0100"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
 
     // Ceded in part to a person and a company.
     u.clica(QStringLiteral("optCedidaParcial"));
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     QVERIFY(u.campo(QStringLiteral("tdbgCessao"))->isVisibleTo(tela));
     QVERIFY(u.campo(QStringLiteral("txtExtensaoAreaCessao"))->isVisibleTo(tela));
     QVERIFY(!u.campo(QStringLiteral("mskVELMCessao"))->isVisibleTo(tela));
@@ -159,7 +159,7 @@ void TstTelaCessaoArrendamento::cessaoEArrendamentoComVariosTitulares()
     QCOMPARE(mensagens().quantidade(), 0);
 
     u.botao(3);
-    QCOMPARE(textos(mensagens()), QStringList{"Registro incluído."});
+    QCOMPARE(Textos(mensagens()), QStringList{"Registro incluído."});
     QCOMPARE(mensagens().ultima().icon(), int(vbInformation));
     QCOMPARE(mensagens().ultima().title, kTitulo);
     QCOMPARE(condicoes(),
@@ -170,7 +170,7 @@ void TstTelaCessaoArrendamento::cessaoEArrendamentoComVariosTitulares()
     QCOMPARE(janela.atualizacoesArvore, 1);
 
     // The stored condition is shown, for its title only.
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(tela->OperacaoForm, 0);
     auto* lista = u.campo<GradeLista>(QStringLiteral("tdbgCessaoArrendamento"));
     QCOMPARE(lista->totalRegistros(), 1);
@@ -187,7 +187,7 @@ void TstTelaCessaoArrendamento::cessaoEArrendamentoComVariosTitulares()
     // New offers the titles still without a condition.
     u.botao(1);
     QCOMPARE(listados(u), (QStringList{kArrendado, kCedido}));
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
 }
 
 // clang-format off
@@ -231,14 +231,14 @@ void TstTelaCessaoArrendamento::areas()
     titular(u, sufixo, QStringLiteral("12345678909"), QStringLiteral("ana"));
     u.clica(QStringLiteral("cmdIncluir") + sufixo);
     u.botao(3);
-    QCOMPARE(textos(this->mensagens()), mensagens);
+    QCOMPARE(Textos(this->mensagens()), mensagens);
     if (mensagens.first().startsWith(QLatin1String("Registro"))) {
         QCOMPARE(condicoes().size(), 1);
         return;
     }
     // The area's text is selected for typing over, on its tab.
     QCOMPARE(condicoes().size(), 0);
-    QCOMPARE(foco(), QStringLiteral("txtExtensaoArea") + sufixo);
+    QCOMPARE(Foco(), QStringLiteral("txtExtensaoArea") + sufixo);
     QVERIFY(u.campo<ValorMonetario>(QStringLiteral("txtExtensaoArea") + sufixo)->SelLength() > 0);
     QCOMPARE(u.abas()->tab(), titulo == kCedido ? 0 : 1);
     QCOMPARE(u.tela->OperacaoForm, 1);
@@ -253,7 +253,7 @@ void TstTelaCessaoArrendamento::alteracaoSubstituiTitulares()
     JanelaTitularidade janela;
     frmCessaoArrendamento* tela = janela.abre();
     Usuario u{tela};
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(abas(u), QStringLiteral("10 0"));
     QVERIFY(u.opcao(QStringLiteral("optCedidaParcial"))->isChecked());
@@ -267,17 +267,17 @@ void TstTelaCessaoArrendamento::alteracaoSubstituiTitulares()
     u.clicaCelula(QStringLiteral("tdbgCessao"), 0, 0);
     u.clica(QStringLiteral("cmdExcluirCessao"));
     QCOMPARE(u.titulares(0), QStringList{kCnpj1 + "|ALFA"});
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     QCOMPARE(tela->OperacaoForm, 2);
     titular(u, QStringLiteral("Cessao"), QStringLiteral("33444555000181"), QStringLiteral("beta"));
     u.clica(QStringLiteral("cmdIncluirCessao"));
     u.botao(3);
-    QCOMPARE(textos(mensagens()), QStringList{"Registro alterado."});
+    QCOMPARE(Textos(mensagens()), QStringList{"Registro alterado."});
     // Every row of the title written again, numbered after the largest left in the table.
     QCOMPARE(condicoes(), (QStringList{"000202/2006|1|8|2008-03-10|12.5|<null>|<null>|11.444.777/0001-61|ALFA",
                                        "000202/2006|1|9|2008-03-10|12.5|<null>|<null>|33.444.555/0001-81|BETA"}));
     QCOMPARE(janela.atualizacoesArvore, 1);
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
 }
 
 // clang-format off
@@ -315,14 +315,14 @@ void TstTelaCessaoArrendamento::idNaCaixa()
     u.digita(QStringLiteral("txtNomeCessao"), QStringLiteral("fulano"));
     u.digita(QStringLiteral("txtCPF_CNPJCessao"), digitado);
     u.tab();
-    QCOMPARE(textos(this->mensagens()), mensagens);
+    QCOMPARE(Textos(this->mensagens()), mensagens);
     if (!mensagens.isEmpty()) {
         QCOMPARE(this->mensagens().ultima().icon(), int(mensagens.first() == kDeclarante ? vbInformation : vbCritical));
         QCOMPARE(this->mensagens().ultima().title, kTitulo);
     }
     QCOMPARE(u.caixa(QStringLiteral("txtCPF_CNPJCessao"))->text(), caixa);
     QCOMPARE(u.caixa(QStringLiteral("txtNomeCessao"))->text(), nome);
-    QCOMPARE(::foco(), foco);
+    QCOMPARE(Foco(), foco);
     // Entering the box again gives back the digits of a formatted id.
     u.clica(QStringLiteral("txtCPF_CNPJCessao"));
     if (caixa.contains(u'.'))
@@ -353,11 +353,11 @@ void TstTelaCessaoArrendamento::idRecusadoParaAGravacao()
     u.digita(QStringLiteral("txtNomeCessao"), QStringLiteral("ana"));
     u.digita(QStringLiteral("txtCPF_CNPJCessao"), digitado);
     u.botao(3);
-    QCOMPARE(textos(this->mensagens()), mensagens);
+    QCOMPARE(Textos(this->mensagens()), mensagens);
     QCOMPARE(condicoes(), QStringList());
     QCOMPARE(tela->OperacaoForm, 1);
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
-    QCOMPARE(foco(), QStringLiteral("txtCPF_CNPJCessao"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Foco(), QStringLiteral("txtCPF_CNPJCessao"));
     // The name typed is kept: a save looks no name up.
     QCOMPARE(u.caixa(QStringLiteral("txtNomeCessao"))->text(), QStringLiteral("ANA"));
 }
@@ -398,16 +398,16 @@ void TstTelaCessaoArrendamento::idNaGrade()
     frmCessaoArrendamento* tela = janela.abre();
     Usuario u{tela};
     u.celula(QStringLiteral("tdbgCessao"), linha, coluna, digitado);
-    QCOMPARE(textos(this->mensagens()), mensagens);
+    QCOMPARE(Textos(this->mensagens()), mensagens);
     QCOMPARE(u.titulares(0), titulares);
     if (!mensagens.isEmpty()) {
-        QCOMPARE(botoes(tela), QStringLiteral("1010"));
+        QCOMPARE(Botoes(tela), QStringLiteral("1010"));
         return;
     }
     // An accepted cell is a change of the condition, stored by Save.
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     u.botao(3);
-    QCOMPARE(textos(this->mensagens()), QStringList{"Registro alterado."});
+    QCOMPARE(Textos(this->mensagens()), QStringList{"Registro alterado."});
     QStringList armazenados;
     for (const QString& l : condicoes())
         armazenados << l.section(u'|', 7, 8);
@@ -428,15 +428,15 @@ void TstTelaCessaoArrendamento::botoesDosTitulares()
     QCOMPARE(mensagens().quantidade(), 0);
 
     u.clica(QStringLiteral("cmdIncluirCessao"));
-    QCOMPARE(textos(mensagens()), QStringList{"Preencha o campo CPF/CNPJ."});
+    QCOMPARE(Textos(mensagens()), QStringList{"Preencha o campo CPF/CNPJ."});
     QCOMPARE(mensagens().ultima().icon(), int(vbInformation));
-    QCOMPARE(foco(), QStringLiteral("txtCPF_CNPJCessao"));
+    QCOMPARE(Foco(), QStringLiteral("txtCPF_CNPJCessao"));
     mensagens().limpa();
     // The click checks the id as leaving its box does.
     u.digita(QStringLiteral("txtCPF_CNPJCessao"), QStringLiteral("12345678909"));
     u.clica(QStringLiteral("cmdIncluirCessao"));
-    QCOMPARE(textos(mensagens()), QStringList{"Preencha o campo Razão Social/Nome."});
-    QCOMPARE(foco(), QStringLiteral("txtNomeCessao"));
+    QCOMPARE(Textos(mensagens()), QStringList{"Preencha o campo Razão Social/Nome."});
+    QCOMPARE(Foco(), QStringLiteral("txtNomeCessao"));
     QCOMPARE(u.caixa(QStringLiteral("txtCPF_CNPJCessao"))->text(), kCpf1);
     mensagens().limpa();
     u.digita(QStringLiteral("txtNomeCessao"), QStringLiteral("joão"));
@@ -444,11 +444,11 @@ void TstTelaCessaoArrendamento::botoesDosTitulares()
     QCOMPARE(u.titulares(0), QStringList{kCpf1 + "|JOÃO"});
     u.digita(QStringLiteral("txtCPF_CNPJCessao"), QStringLiteral("123456789012"));
     u.clica(QStringLiteral("cmdIncluirCessao"));
-    QCOMPARE(textos(mensagens()), QStringList{kInvalido});
+    QCOMPARE(Textos(mensagens()), QStringList{kInvalido});
     mensagens().limpa();
     titular(u, QStringLiteral("Cessao"), QStringLiteral("12345678909"), QStringLiteral("outro nome"));
     u.clica(QStringLiteral("cmdIncluirCessao"));
-    QCOMPARE(textos(mensagens()), QStringList{"Este CPF/CNPJ já foi declarado"});
+    QCOMPARE(Textos(mensagens()), QStringList{"Este CPF/CNPJ já foi declarado"});
     QCOMPARE(u.caixa(QStringLiteral("txtNomeCessao"))->text(), QStringLiteral("OUTRO NOME"));
     mensagens().limpa();
     titular(u, QStringLiteral("Cessao"), QStringLiteral("11444777000161"), QStringLiteral("alfa"));
@@ -474,14 +474,14 @@ void TstTelaCessaoArrendamento::exclusao()
 
     mensagens().responde({vbNo});
     u.botao(5);
-    QCOMPARE(textos(mensagens()), QStringList{"Deseja excluir?"});
+    QCOMPARE(Textos(mensagens()), QStringList{"Deseja excluir?"});
     QCOMPARE(mensagens().ultima().style, int(vbQuestion + vbYesNo));
     QCOMPARE(condicoes().size(), 2);
 
     mensagens().limpa();
     mensagens().responde({vbYes});
     u.botao(5);
-    QCOMPARE(textos(mensagens()), (QStringList{"Deseja excluir?", "Registro excluído."}));
+    QCOMPARE(Textos(mensagens()), (QStringList{"Deseja excluir?", "Registro excluído."}));
     QCOMPARE(mensagens().ultima().icon(), int(vbInformation));
     QCOMPARE(condicoes(), QStringList{"000202/2006|0|21|<null>|<null>|<null>|<null>|987.654.321-00|MARIA"});
     QCOMPARE(resposta(kArrendado), QStringLiteral("<null>"));
@@ -490,7 +490,7 @@ void TstTelaCessaoArrendamento::exclusao()
     // The next stored condition is shown.
     QCOMPARE(u.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->Text(), kCedido);
     QCOMPARE(u.caixa(QStringLiteral("txtNomeCessao"))->text(), QStringLiteral("MARIA"));
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
 
     // The last one gone, the screen waits for a new one.
     mensagens().limpa();
@@ -498,7 +498,7 @@ void TstTelaCessaoArrendamento::exclusao()
     u.botao(5);
     QCOMPARE(condicoes(), QStringList());
     QCOMPARE(janela.atualizacoesArvore, 2);
-    QCOMPARE(botoes(tela), QStringLiteral("0100"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
     QCOMPARE(tela->OperacaoForm, 1);
     QCOMPARE(listados(u), (QStringList{kArrendado, kCedido, kAmbos}));
     QVERIFY(u.campo(QStringLiteral("UCcmbVELM"))->isEnabled());
@@ -544,12 +544,12 @@ void TstTelaCessaoArrendamento::perguntaAoSair()
     titular(u, QStringLiteral("Cessao"), QStringLiteral("12345678909"), comNome ? QStringLiteral("ana") : QString());
     this->mensagens().responde({resposta});
     QCOMPARE(janela.fechaTela(), fechada);
-    QCOMPARE(textos(this->mensagens()), mensagens);
+    QCOMPARE(Textos(this->mensagens()), mensagens);
     QCOMPARE(this->mensagens().mostradas().first().style, int(vbQuestion + vbYesNoCancel));
     QCOMPARE(condicoes().size(), gravadas);
     QCOMPARE(janela.atualizacoesArvore, gravadas);
     if (!fechada && !comNome)
-        QCOMPARE(foco(), QStringLiteral("txtNomeCessao"));
+        QCOMPARE(Foco(), QStringLiteral("txtNomeCessao"));
 }
 
 void TstTelaCessaoArrendamento::respostaArmazenada()
@@ -567,11 +567,11 @@ void TstTelaCessaoArrendamento::respostaArmazenada()
     QVERIFY(u.campo(QStringLiteral("fraDadosVELM"))->isVisibleTo(tela));
     QVERIFY(u.opcao(QStringLiteral("OptSim"))->isChecked());
     QCOMPARE(tela->respostaArmazenada(), QStringLiteral("S"));
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(mensagens().quantidade(), 0);
 
     u.clica(QStringLiteral("OptNao"));
-    QCOMPARE(textos(mensagens()), QStringList{"Não é permitido fazer esta alteração."});
+    QCOMPARE(Textos(mensagens()), QStringList{"Não é permitido fazer esta alteração."});
     QCOMPARE(mensagens().ultima().icon(), int(vbExclamation));
     QVERIFY(u.opcao(QStringLiteral("OptSim"))->isChecked());
     QVERIFY(!u.opcao(QStringLiteral("OptNao"))->isChecked());
@@ -593,14 +593,14 @@ void TstTelaCessaoArrendamento::outroTituloNaLista()
     Usuario u{tela};
     QCOMPARE(u.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->Text(), kCedido);
     u.digita(QStringLiteral("txtExtensaoAreaCessao"), QStringLiteral("2000"));
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
 
     // The typed area is dropped without a question; the other title has no cession rows, and its cession
     // tab shows none.
     u.clicaLinha(1);
     QCOMPARE(mensagens().quantidade(), 0);
     QCOMPARE(u.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->Text(), kAmbos);
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(abas(u), QStringLiteral("11 0"));
     QVERIFY(!u.opcao(QStringLiteral("optCedidaParcial"))->isChecked());
@@ -616,7 +616,7 @@ void TstTelaCessaoArrendamento::outroTituloNaLista()
     u.aba(1);
     titular(u, QStringLiteral("Arrendamento"), QStringLiteral("98765432100"), QString());
     u.botao(3);
-    QCOMPARE(textos(mensagens()), QStringList{"Registro alterado."});
+    QCOMPARE(Textos(mensagens()), QStringList{"Registro alterado."});
     QCOMPARE(linhas(QStringLiteral("SELECT CondicaoTitularidade, NomeTitular FROM "
                                    "tb_VELM_Minerador_Cessao_Arrendamento WHERE MineradorCPF_CNPJ = ? AND VELM = ? "
                                    "ORDER BY IdTitular"),
@@ -682,14 +682,14 @@ void TstTelaCessaoArrendamento::camposMascarados()
     } else {
         u.tab();
     }
-    QCOMPARE(textos(this->mensagens()), mensagens);
+    QCOMPARE(Textos(this->mensagens()), mensagens);
     auto* mascara = u.campo<CampoMascara>(campo);
     QCOMPARE(mascara->texto(), texto);
     QCOMPARE(u.abas()->tab(), aba);
     QCOMPARE(fundo(mascara) == kCorErro, erro);
     if (!mensagens.isEmpty()) {
         QCOMPARE(this->mensagens().ultima().icon(), int(erro ? vbCritical : vbInformation));
-        QCOMPARE(foco(), campo);
+        QCOMPARE(Foco(), campo);
         // Typing again gives the field its colour back.
         QTest::keyClick(mascara, Qt::Key_Backspace);
         QCOMPARE(fundo(mascara), kCorFundo);
@@ -738,7 +738,7 @@ void TstTelaCessaoArrendamento::critica()
         titular(u, sufixo, QStringLiteral("12345678909"), QStringLiteral("ana"));
     u.abas()->setTab(1 - u.abas()->tab());
     u.botao(3);
-    QCOMPARE(textos(mensagens()), QStringList{mensagem});
+    QCOMPARE(Textos(mensagens()), QStringList{mensagem});
     QCOMPARE(mensagens().ultima().icon(), int(vbCritical));
     QCOMPARE(condicoes(), QStringList());
     QCOMPARE(tela->OperacaoForm, 1);
@@ -765,14 +765,14 @@ void TstTelaCessaoArrendamento::escMostraOArmazenado()
     frmCessaoArrendamento* tela = janela.abre();
     Usuario u{tela};
     u.digita(QStringLiteral("txtNomeCessao"), QStringLiteral("pedro"));
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     QTest::keyClick(u.caixa(QStringLiteral("txtNomeCessao")), Qt::Key_Escape);
     QCOMPARE(u.caixa(QStringLiteral("txtNomeCessao"))->text(), QStringLiteral("JOÃO"));
     // Esc leaves the mode and the tool bar as they were; Undo puts them back.
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     QCOMPARE(tela->OperacaoForm, 2);
     u.botao(7);
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(tela->OperacaoForm, 0);
 }
 
@@ -792,7 +792,7 @@ void TstTelaCessaoArrendamento::falhaNaGravacao()
     QCOMPARE(mensagens().ultima().icon(), int(vbCritical));
     // The old row stays and the screen keeps what was typed, to save again.
     QCOMPARE(condicoes(), QStringList{"000202/2006|0|20|<null>|<null>|<null>|<null>|123.456.789-09|JOÃO"});
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     QCOMPARE(u.caixa(QStringLiteral("txtNomeCessao"))->text(), QStringLiteral("PEDRO"));
     QCOMPARE(janela.atualizacoesArvore, 0);
 }

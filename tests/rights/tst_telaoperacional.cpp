@@ -10,13 +10,10 @@
 #include "core/frmMsgExclusao.h"
 #include "rights/operacional/frmDetalhesVEMLCaractOperacional.h"
 
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <functional>
 
@@ -28,31 +25,6 @@ using namespace zev::platform;
 namespace {
 
 const QString kLegenda = QStringLiteral("Caracterização Operacional - Situação dos Títulos de Aproveitamento");
-
-QStringList textos(const RoteiroMensagens& mensagens)
-{
-    QStringList t;
-    for (const MessageRequest& m : mensagens.mostradas())
-        t << m.text;
-    return t;
-}
-
-// New, Save, Delete, Undo: 1 enabled, 0 disabled.
-QString botoes(const TelaCapitulo* tela)
-{
-    QString s;
-    for (int i : {1, 3, 5, 7})
-        s += tela->botao(i)->isEnabled() ? u'1' : u'0';
-    return s;
-}
-
-QString foco()
-{
-    const QWidget* w = QApplication::focusWidget();
-    while (w && w->parentWidget() && w->parentWidget()->focusProxy() == w)
-        w = w->parentWidget();
-    return w ? w->objectName() : QString();
-}
 
 // The detail frame's controls that are not hidden, in the screen's order.
 QStringList visiveis(const frmDirCaractOperacional* tela)
@@ -108,22 +80,6 @@ void preenche(const Teclado& t, const QString& roteiro)
         else
             qFatal("no step %s", qPrintable(campo));
     }
-}
-
-// Runs `acao` on the modal dialog once it shows; one still open after two seconds is closed and reported.
-void aoMostrar(QObject* contexto, const std::function<void(QDialog*)>& acao)
-{
-    QTimer::singleShot(0, contexto, [acao] {
-        auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialogo);
-        acao(dialogo);
-    });
-    QTimer::singleShot(2000, contexto, [] {
-        if (QWidget* aberto = QApplication::activeModalWidget()) {
-            aberto->close();
-            QFAIL("the dialog stayed open");
-        }
-    });
 }
 
 QColor fundo(const QWidget* w, QPalette::ColorRole papel)
@@ -212,7 +168,7 @@ void TstTelaOperacional::situacoes()
 
     // A report without characterizations opens ready for the first, on its first title.
     QCOMPARE(tela->OperacaoForm, 1);
-    QCOMPARE(botoes(tela), QStringLiteral("0100"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
     Teclado t{tela};
     auto* titulo = t.campo<UCComboBox>(QStringLiteral("UCcmbVELM"));
     QCOMPARE(titulo->ListCount(), 2);
@@ -221,16 +177,16 @@ void TstTelaOperacional::situacoes()
     QCOMPARE(t.campo<QComboBox>(QStringLiteral("CmbDCOSituaOp"))->currentIndex(), -1);
 
     preenche(t, roteiro);
-    QCOMPARE(botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     t.botao(3);
-    QCOMPARE(textos(programa.mensagens()), QStringList{"Registro incluído."});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"Registro incluído."});
     QCOMPARE(programa.mensagens().ultima().title, kLegenda);
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbInformation));
     QCOMPARE(armazenada(kRelatorio, 1), QStringList{gravado});
     QCOMPARE(janela.reconstrucoes, 1);
     // The saved row is shown from the grid, its title and situation fixed.
     QCOMPARE(tela->OperacaoForm, 0);
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(t.campo<GradeLista>(QStringLiteral("DataGrid1"))->totalRegistros(), 1);
     QVERIFY(!titulo->isEnabled());
     QVERIFY(!t.campo<QComboBox>(QStringLiteral("CmbDCOSituaOp"))->isEnabled());
@@ -240,7 +196,7 @@ void TstTelaOperacional::situacoes()
     tela = janela.abre(kRelatorio);
     t = Teclado{tela};
     QCOMPARE(tela->OperacaoForm, 0);
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(t.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->Text(), processo(1));
     QCOMPARE(t.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->ListCount(), 2);
     QCOMPARE(t.campo<QComboBox>(QStringLiteral("CmbDCOSituaOp"))->currentIndex(), situacao);
@@ -324,7 +280,7 @@ void TstTelaOperacional::camposConformeEscolhas()
     preenche(t, QStringLiteral("sit=Em atividade;sit=Lavra"));
     QCOMPARE(tipos()->ListIndex(), -1);
     QCOMPARE(outros()->text(), QString());
-    QVERIFY(textos(programa.mensagens()).isEmpty());
+    QVERIFY(Textos(programa.mensagens()).isEmpty());
 }
 
 // clang-format off
@@ -369,10 +325,10 @@ void TstTelaOperacional::dataAoSair()
     preenche(t, roteiro);
     t.digita(campo, digitado);
     t.clica(QStringLiteral("OptSim"));
-    QCOMPARE(textos(programa.mensagens()), mensagens);
+    QCOMPARE(Textos(programa.mensagens()), mensagens);
     if (!mensagens.isEmpty())
         QCOMPARE(programa.mensagens().ultima().title, kLegenda);
-    QCOMPARE(foco(), retido ? campo : QStringLiteral("OptSim"));
+    QCOMPARE(Foco(), retido ? campo : QStringLiteral("OptSim"));
     QCOMPARE(fundo(t.campo<QWidget>(campo), QPalette::Base) == kCorErro, corErro);
 }
 
@@ -411,7 +367,7 @@ void TstTelaOperacional::gravacaoRecusada()
     Teclado t{tela};
     preenche(t, roteiro);
     t.botao(3);
-    QCOMPARE(textos(programa.mensagens()), mensagens);
+    QCOMPARE(Textos(programa.mensagens()), mensagens);
     for (const MessageRequest& m : programa.mensagens().mostradas())
         QCOMPARE(m.title, kLegenda);
     for (const QString& nome : pintados) {
@@ -423,11 +379,11 @@ void TstTelaOperacional::gravacaoRecusada()
         QCOMPARE(fundo(pintado, papel), kCorErro);
     }
     if (!focado.isEmpty())
-        QCOMPARE(foco(), focado);
+        QCOMPARE(Foco(), focado);
     QVERIFY(armazenada(kRelatorio, 1).isEmpty());
     QCOMPARE(janela.reconstrucoes, 0);
     QCOMPARE(tela->OperacaoForm, 1);
-    QCOMPARE(botoes(tela), estado);
+    QCOMPARE(Botoes(tela), estado);
 
     // Answering the question takes its error colour away.
     if (pintados.contains(QStringLiteral("Label1"))) {
@@ -448,11 +404,12 @@ void TstTelaOperacional::detalhes()
     JanelaOperacional janela;
     frmDirCaractOperacional* tela = janela.abre(kRelatorio);
     Teclado t{tela};
+    QObject contexto;
 
     // Twice over: the lists are read afresh each time, never doubled.
     for (int vez = 0; vez < 2; ++vez) {
         bool visto = false;
-        aoMostrar(this, [&visto, vez](QDialog* dialogo) {
+        AoMostrarModal(&contexto, [&visto, vez](QWidget* dialogo) {
             auto* detalhes = qobject_cast<frmDetalhesVEMLCaractOperacional*>(dialogo);
             QVERIFY(detalhes);
             QCOMPARE(detalhes->windowTitle(), QStringLiteral("Detalhes do VELM"));
@@ -491,16 +448,13 @@ void TstTelaOperacional::detalhes()
     t.botao(1);
     QCOMPARE(t.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->ListCount(), 0);
     bool aberto = false;
-    QTimer::singleShot(0, this, [&aberto] {
-        if (QWidget* dialogo = QApplication::activeModalWidget()) {
-            aberto = true;
-            dialogo->close();
-        }
+    AoMostrarModal(&contexto, [&aberto](QWidget* dialogo) {
+        aberto = true;
+        dialogo->close();
     });
     t.clica(QStringLiteral("cmdDetalhes"));
-    QTest::qWait(10);
     QVERIFY(!aberto);
-    QVERIFY(textos(programa.mensagens()).isEmpty());
+    QVERIFY(Textos(programa.mensagens()).isEmpty());
 }
 
 void TstTelaOperacional::arrendamentoECessao()
@@ -518,14 +472,14 @@ void TstTelaOperacional::arrendamentoECessao()
     QCOMPARE(t.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->Text(), processo(2));
     QVERIFY(marcada(tela, "OptNao"));
     t.clicaLinha(0);
-    QVERIFY(textos(programa.mensagens()).isEmpty());
+    QVERIFY(Textos(programa.mensagens()).isEmpty());
     QVERIFY(!janela.contem(kNoTitularidade));
 
     // Leased: the ownership-condition node comes.
     preenche(t, QStringLiteral("arr=Sim"));
     QCOMPARE(tela->OperacaoForm, 2);
     t.botao(3);
-    QCOMPARE(textos(programa.mensagens()), QStringList{"Registro alterado."});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"Registro alterado."});
     QCOMPARE(armazenada(kRelatorio, 1), QStringList{"0|<null>|<null>|<null>|<null>|1|0|<null>"});
     QVERIFY(janela.contem(kNoTitularidade));
     QVERIFY(g.gblnTituloArrendadoCedido);
@@ -538,7 +492,7 @@ void TstTelaOperacional::arrendamentoECessao()
     programa.mensagens().limpa();
     programa.mensagens().responde({vbNo});
     preenche(t, QStringLiteral("arr=Não"));
-    QCOMPARE(textos(programa.mensagens()), QStringList{perguntaArrendamento});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{perguntaArrendamento});
     QCOMPARE(programa.mensagens().ultima().buttons(), int(vbYesNo));
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbQuestion));
     QCOMPARE(programa.mensagens().ultima().title, kLegenda);
@@ -552,7 +506,7 @@ void TstTelaOperacional::arrendamentoECessao()
     QVERIFY(tela->blnExcluirArrendamento);
     QCOMPARE(condicoesDe(kRelatorio, 1), QStringLiteral("1,5"));
     t.botao(3);
-    QCOMPARE(textos(programa.mensagens()), (QStringList{perguntaArrendamento, "Registro alterado."}));
+    QCOMPARE(Textos(programa.mensagens()), (QStringList{perguntaArrendamento, "Registro alterado."}));
     QCOMPARE(condicoesDe(kRelatorio, 1), QStringLiteral("1"));
     QVERIFY(!janela.contem(kNoTitularidade));
     QVERIFY(!g.gblnTituloArrendadoCedido);
@@ -561,7 +515,7 @@ void TstTelaOperacional::arrendamentoECessao()
     programa.mensagens().limpa();
     programa.mensagens().responde({vbYes});
     preenche(t, QStringLiteral("ced=Sim;ced=Não"));
-    QCOMPARE(textos(programa.mensagens()),
+    QCOMPARE(Textos(programa.mensagens()),
              QStringList{"As informações cadastradas referentes à Cessão na tela 'Condição de Titularidade' serão "
                          "excluídas. Deseja prosseguir?"});
     t.botao(3);
@@ -597,7 +551,7 @@ void TstTelaOperacional::perguntasValemParaOTituloMostrado()
     programa.mensagens().limpa();
     preenche(t, QStringLiteral("ced=Sim"));
     t.botao(3);
-    QCOMPARE(textos(programa.mensagens()), QStringList{"Registro alterado."});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"Registro alterado."});
     QCOMPARE(condicoesDe(kRelatorio, 2), QStringLiteral("3,7"));
     QCOMPARE(condicoesDe(kRelatorio, 1), QStringLiteral("2,6"));
 }
@@ -640,7 +594,7 @@ void TstTelaOperacional::perguntaAoSair()
     QCOMPARE(tela->OperacaoForm, 2);
     programa.mensagens().responde({resposta});
     QCOMPARE(janela.fechaTela(), fechada);
-    QCOMPARE(textos(programa.mensagens()), mensagens);
+    QCOMPARE(Textos(programa.mensagens()), mensagens);
     QCOMPARE(programa.mensagens().mostradas().first().buttons(), int(vbYesNoCancel));
     QCOMPARE(armazenada(kRelatorio, 1).value(0).section(u'|', 2, 2), motivo);
     QCOMPARE(janela.reconstrucoes, motivo == QLatin1String("CHUVA") ? 1 : 0);
@@ -655,7 +609,7 @@ void TstTelaOperacional::perguntaAoSair()
     QVERIFY(tela->blnAlteraCampo);
     programa.mensagens().limpa();
     QVERIFY(janela.fechaTela());
-    QVERIFY(textos(programa.mensagens()).isEmpty());
+    QVERIFY(Textos(programa.mensagens()).isEmpty());
 }
 
 void TstTelaOperacional::tituloCadastradoNoMeioTempo()
@@ -676,7 +630,7 @@ void TstTelaOperacional::tituloCadastradoNoMeioTempo()
     // is not rebuilt; the screen starts a new row over the titles still without one.
     caracterizacao(kRelatorio, 2, 16, true, false);
     t.botao(3);
-    QCOMPARE(textos(programa.mensagens()), QStringList{"VELM já cadastrado."});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"VELM já cadastrado."});
     QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("ZEV"));
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbInformation));
     QCOMPARE(armazenada(kRelatorio, 2), QStringList{"16|<null>|<null>|<null>|<null>|1|0|<null>"});
@@ -696,7 +650,7 @@ void TstTelaOperacional::tituloCadastradoNoMeioTempo()
         QTest::keyClick(titulo->cmbBox(), Qt::Key_Tab);
     };
     saiDosTitulos();
-    QCOMPARE(textos(programa.mensagens()),
+    QCOMPARE(Textos(programa.mensagens()),
              QStringList{"Situação Operacional do VELM selecionado já cadastrada.\rDeseja recuperá-la?"});
     QCOMPARE(programa.mensagens().ultima().buttons(), int(vbYesNo));
     QCOMPARE(tela->OperacaoForm, 1);
@@ -719,7 +673,7 @@ void TstTelaOperacional::tituloCadastradoNoMeioTempo()
     QCOMPARE(mascara(tela, "mskDCODataLavra"), QStringLiteral("03/2009"));
     QVERIFY(marcada(tela, "OptNao") && marcada(tela, "optCessaoSim"));
     QCOMPARE(tela->OperacaoForm, 0);
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
 }
 
 void TstTelaOperacional::exclusao()
@@ -733,38 +687,45 @@ void TstTelaOperacional::exclusao()
     frmDirCaractOperacional* tela = janela.abre(kRelatorio);
     Teclado t{tela};
     auto* grade = t.campo<GradeLista>(QStringLiteral("DataGrid1"));
+    QObject contexto;
 
     // Without dependants only the row goes; the screen shows the grid's first row.
     programa.mensagens().responde({vbYes});
     t.botao(5);
-    QCOMPARE(textos(programa.mensagens()), (QStringList{"Deseja excluir?", "Registro excluído."}));
+    QCOMPARE(Textos(programa.mensagens()), (QStringList{"Deseja excluir?", "Registro excluído."}));
     QVERIFY(armazenada(kRelatorio, 1).isEmpty());
     QCOMPARE(grade->totalRegistros(), 2);
     QCOMPARE(t.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->Text(), processo(2));
     QVERIFY(marcada(tela, "OptSim"));
-    QCOMPARE(botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(janela.reconstrucoes, 1);
 
     // With an ownership condition the deletion dialog asks; Cancel keeps everything.
     programa.mensagens().limpa();
     programa.mensagens().responde({vbYes});
-    aoMostrar(this, [](QDialog* dialogo) {
-        QVERIFY(qobject_cast<frmMsgExclusao*>(dialogo));
-        QTest::mouseClick(static_cast<frmMsgExclusao*>(dialogo)->cmdCancelar(), Qt::LeftButton);
-    });
+    AoMostrarModal(
+        &contexto,
+        [](QWidget* dialogo) {
+            QVERIFY(qobject_cast<frmMsgExclusao*>(dialogo));
+            QTest::mouseClick(static_cast<frmMsgExclusao*>(dialogo)->cmdCancelar(), Qt::LeftButton);
+        },
+        true);
     t.botao(5);
-    QCOMPARE(textos(programa.mensagens()), QStringList{"Deseja excluir?"});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"Deseja excluir?"});
     QCOMPARE(armazenada(kRelatorio, 2).size(), 1);
     QCOMPARE(condicoesDe(kRelatorio, 2), QStringLiteral("4"));
     QCOMPARE(janela.reconstrucoes, 1);
 
     programa.mensagens().limpa();
     programa.mensagens().responde({vbYes});
-    aoMostrar(this, [](QDialog* dialogo) {
-        QTest::mouseClick(static_cast<frmMsgExclusao*>(dialogo)->cmdConfirmarExclusao(), Qt::LeftButton);
-    });
+    AoMostrarModal(
+        &contexto,
+        [](QWidget* dialogo) {
+            QTest::mouseClick(static_cast<frmMsgExclusao*>(dialogo)->cmdConfirmarExclusao(), Qt::LeftButton);
+        },
+        true);
     t.botao(5);
-    QCOMPARE(textos(programa.mensagens()), (QStringList{"Deseja excluir?", "Registro excluído."}));
+    QCOMPARE(Textos(programa.mensagens()), (QStringList{"Deseja excluir?", "Registro excluído."}));
     QVERIFY(armazenada(kRelatorio, 2).isEmpty());
     QCOMPARE(condicoesDe(kRelatorio, 2), QString());
     QCOMPARE(Conta(Conexao(), QStringLiteral("SELECT COUNT(*) FROM tb_VELM_Minerador")), 3);
@@ -775,7 +736,7 @@ void TstTelaOperacional::exclusao()
     t.botao(5);
     QCOMPARE(grade->totalRegistros(), 0);
     QCOMPARE(tela->OperacaoForm, 1);
-    QCOMPARE(botoes(tela), QStringLiteral("0100"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
     // The window takes the focus back from the deletion dialog later: the focus it will give is the list's.
     QCOMPARE(janela.focusWidget(), t.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->cmbBox());
     QCOMPARE(t.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->ListCount(), 3);
@@ -783,7 +744,7 @@ void TstTelaOperacional::exclusao()
 
     programa.mensagens().limpa();
     QVERIFY(!tela->ToolbarZEV_ButtonClick(5));
-    QCOMPARE(textos(programa.mensagens()), QStringList{"Não há registros a serem excluídos."});
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"Não há registros a serem excluídos."});
 }
 
 void TstTelaOperacional::layout_data()
@@ -808,15 +769,7 @@ void TstTelaOperacional::layout()
     preenche(t, grava ? roteiro.chopped(5) : roteiro);
     if (grava)
         t.botao(3);
-    QTest::qWait(50);
-
-    const QString destino = qEnvironmentVariable("ZEV_CAPTURAS");
-    QTemporaryDir temporaria;
-    const QDir pasta(destino.isEmpty() ? temporaria.path() : destino);
-    QVERIFY(pasta.exists() || QDir().mkpath(pasta.path()));
-    const QString arquivo =
-        pasta.filePath(QStringLiteral("operacional-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
-    QVERIFY(tela->parentWidget()->grab().save(arquivo));
+    Captura(tela->parentWidget(), QStringLiteral("operacional-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
     VERIFICA_LAYOUT(tela->parentWidget());
 }
 

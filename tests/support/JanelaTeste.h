@@ -2,8 +2,9 @@
 // A main window as the screen tests drive it: a work area where a chapter screen opens the way the chapter
 // dispatcher opens it, the chapter tree as a list of nodes in display order (what a screen adds, removes,
 // selects and how often it asks for a rebuild), the status bar's panels, and the answer to a modal dialog
-// once it shows. A chapter's own test window derives from it and adds what opens its screen.
+// once it shows (AjudaTela.h). A chapter's own test window derives from it and adds what opens its screen.
 
+#include "AjudaTela.h"
 #include "controls/TelaCapitulo.h"
 #include "core/ChaveRelatorio.h"
 #include "core/EstadoGlobal.h"
@@ -12,11 +13,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
 
 namespace zev::teste {
 
@@ -132,31 +131,5 @@ public:
     void DefinePainel(int indice, const QString& texto) override { status[indice] = texto; }
     void HabilitaComandosRelatorio(bool) override {}
 };
-
-// Runs `acao` on the modal dialog once it shows; one still open after two seconds is closed and the test
-// fails, and so does it when `exigido` and no dialog showed. The timers die with `contexto`, so none
-// outlives its test.
-inline void AoMostrarModal(QObject* contexto, std::function<void(QWidget*)> acao, bool exigido = false)
-{
-    auto* espera = new QTimer(contexto);
-    espera->setInterval(10);
-    QObject::connect(espera, &QTimer::timeout, contexto, [espera, acao] {
-        if (QWidget* dialogo = QApplication::activeModalWidget()) {
-            espera->stop();
-            acao(dialogo);
-        }
-    });
-    espera->start();
-    QTimer::singleShot(2000, contexto, [espera, exigido] {
-        const bool mostrou = !espera->isActive();
-        espera->stop();
-        if (QWidget* aberto = QApplication::activeModalWidget()) {
-            aberto->close();
-            QFAIL("the dialog stayed open");
-        }
-        if (exigido && !mostrou)
-            QFAIL("no dialog showed");
-    });
-}
 
 } // namespace zev::teste

@@ -1,6 +1,6 @@
 #pragma once
-// Typing on a chapter screen as the user does: into fields, picking list entries, pressing the tool bar's
-// buttons and clicking grid rows.
+// Typing on a chapter screen as the user does: into fields, picking list entries, clicking buttons and
+// options, pressing the tool bar's buttons and clicking grid rows.
 
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
@@ -8,6 +8,7 @@
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
@@ -18,22 +19,30 @@
 
 namespace zev::teste {
 
-// Picks an entry of a data-bound combo box in its open list: the first entry that begins with the text is made
-// current there and taken with Enter. (Typing the beginning into the closed list would pick by the time between
-// the keys.) Unless told that the screen may refuse it, the entry must then be chosen.
-inline void EscolheNaLista(UCComboBox* combo, const QString& inicio, bool recusavel = false)
+// Picks an entry of a combo box in its open list: the first entry that begins with the text (or, with
+// Qt::MatchExactly, that is the text) is made current there and taken with Enter. (Typing the beginning into
+// the closed list would pick by the time between the keys.) Unless told that the screen may refuse it, the
+// entry must then be chosen.
+inline void EscolheNaLista(QComboBox* lista, const QString& texto, Qt::MatchFlags modo = Qt::MatchStartsWith,
+                           bool recusavel = false)
 {
-    QComboBox* lista = combo->cmbBox();
-    const int indice = lista->findText(inicio, Qt::MatchStartsWith);
+    const int indice = lista->findText(texto, modo);
     if (indice < 0)
-        qFatal("no entry %s in %s", qPrintable(inicio), qPrintable(combo->objectName()));
+        qFatal("no entry %s in %s", qPrintable(texto), qPrintable(lista->objectName()));
     lista->setFocus(Qt::MouseFocusReason);
     lista->showPopup();
     QAbstractItemView* itens = lista->view();
     itens->setCurrentIndex(itens->model()->index(indice, lista->modelColumn()));
     QTest::keyClick(itens, Qt::Key_Return);
     if (!recusavel && lista->currentIndex() != indice)
-        qFatal("entry %s of %s not picked", qPrintable(inicio), qPrintable(combo->objectName()));
+        qFatal("entry %s of %s not picked", qPrintable(texto), qPrintable(lista->objectName()));
+}
+
+// The same in the list of a data-bound combo box.
+inline void EscolheNaLista(UCComboBox* combo, const QString& texto, Qt::MatchFlags modo = Qt::MatchStartsWith,
+                           bool recusavel = false)
+{
+    EscolheNaLista(combo->cmbBox(), texto, modo, recusavel);
 }
 
 struct Teclado {
@@ -67,11 +76,14 @@ struct Teclado {
         else
             teclas(caixa, texto);
     }
-    // Picks an entry of a data-bound combo box of the screen (EscolheNaLista).
+    // Picks an entry of a combo box of the screen, data-bound or plain (EscolheNaLista).
     void escolhe(const QString& nome, const QString& inicio, bool recusavel = false) const
     {
-        EscolheNaLista(campo<UCComboBox>(nome), inicio, recusavel);
+        auto* ligada = tela->findChild<UCComboBox*>(nome);
+        EscolheNaLista(ligada ? ligada->cmbBox() : campo<QComboBox>(nome), inicio, Qt::MatchStartsWith, recusavel);
     }
+    // Clicks a button or an option.
+    void clica(const QString& nome) const { QTest::mouseClick(campo<QAbstractButton>(nome), Qt::LeftButton); }
     // Chooses a phone slot from its selector's list.
     void slot(const QString& nome, int indice) const
     {

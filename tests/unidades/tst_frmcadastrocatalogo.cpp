@@ -2,6 +2,7 @@
 // controls the dialogs read and refill by name): the market the dialog works on is taken when it loads, a name
 // is typed in upper case without quotes, refusals word for word, the entry stored and then chosen in the
 // opener's refilled list, one dialog at a time; and the ore dialog with no screen to receive its ore.
+#include "AjudaTela.h"
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 #include "controls/UCComboBox.h"
@@ -99,10 +100,7 @@ void TstFrmCadastroCatalogo::cleanup()
 
 QStringList TstFrmCadastroCatalogo::mensagens() const
 {
-    QStringList textos;
-    for (const MessageRequest& m : m_programa->mensagens().mostradas())
-        textos << m.title + QStringLiteral(": ") + m.text;
-    return textos;
+    return TitulosETextos(m_programa->mensagens());
 }
 
 void TstFrmCadastroCatalogo::usoDestinacao()

@@ -2,7 +2,9 @@
 // supplier rows and the municipality items and opens the dialog. Suppliers added, changed and removed up to
 // and past the list's limit, the id checks, the recovery of a listed supplier, locked rows and the save
 // check, with every message checked word for word.
+#include "AjudaTela.h"
 #include "ProgramaTeste.h"
+#include "TecladoTeste.h"
 #include "VerificaLayout.h"
 #include "controls/GradeFlex.h"
 #include "controls/RegraCritica.h"
@@ -176,14 +178,7 @@ void TstFrmCadastroFornecedor::identifica(const QString& digitos) const
 
 void TstFrmCadastroFornecedor::escolhe(const QString& nome, const QString& inicio) const
 {
-    QComboBox* lista = campo<UCComboBox>(nome)->cmbBox();
-    const int indice = lista->findText(inicio, Qt::MatchStartsWith);
-    QVERIFY2(indice >= 0, qPrintable(nome + u' ' + inicio));
-    lista->setFocus(Qt::MouseFocusReason);
-    lista->showPopup();
-    QAbstractItemView* itens = lista->view();
-    itens->setCurrentIndex(itens->model()->index(indice, lista->modelColumn()));
-    QTest::keyClick(itens, Qt::Key_Return);
+    EscolheNaLista(campo<UCComboBox>(nome), inicio, Qt::MatchStartsWith, true);
 }
 
 void TstFrmCadastroFornecedor::quantidade(const QString& digitos) const
@@ -212,31 +207,17 @@ void TstFrmCadastroFornecedor::clicaLinha(int linha) const
 
 QString TstFrmCadastroFornecedor::barra() const
 {
-    QString estado;
-    for (int indice : {1, 3, 5, 7})
-        estado += BotaoBarra(m_dialogo->Toolbarforneceminerio(), indice)->isEnabled() ? u'1' : u'0';
-    return estado;
+    return EstadoBotoes([this](int indice) { return BotaoBarra(m_dialogo->Toolbarforneceminerio(), indice); });
 }
 
 QStringList TstFrmCadastroFornecedor::mensagens() const
 {
-    QStringList textos;
-    for (const platform::MessageRequest& m : m_programa->mensagens().mostradas()) {
-        if (m.title != kTitulo)
-            textos << QStringLiteral("title %1: ").arg(m.title);
-        textos << QString::number(m.icon()) + u' ' + m.text;
-    }
-    m_programa->mensagens().limpa();
-    return textos;
+    return IconesETextos(m_programa->mensagens(), kTitulo);
 }
 
 QStringList TstFrmCadastroFornecedor::municipiosListados() const
 {
-    QStringList textos;
-    auto* lista = campo<QListWidget>(QStringLiteral("lstMunicipios"));
-    for (int i = 0; i < lista->count(); ++i)
-        textos << lista->item(i)->text();
-    return textos;
+    return Itens(campo<QListWidget>(QStringLiteral("lstMunicipios")));
 }
 
 void TstFrmCadastroFornecedor::novoFornecedor(const QString& digitos, const QString& nome)

@@ -1,6 +1,7 @@
 // The KVT correlation dialog as the user drives it: what it shows for each opener, adding and removing
 // pairs, the keys of the percentage box and of the grid, the check before storing, storing and the calls
 // back to the opener, with every message checked word for word.
+#include "AjudaTela.h"
 #include "BaseKVT.h"
 #include "ProgramaTeste.h"
 #include "TecladoTeste.h"
@@ -26,12 +27,6 @@ const QString kTitulo = QStringLiteral("Compatibilização com as substâncias d
 const QString kSemLinha = QStringLiteral(
     "Por favor, correlacione a substância do ZEV com a(s) substância(s) do KVT-Tresmundal. A soma dos percentuais "
     "de participação deverá ser igual a 100%.");
-
-bool temFoco(const QWidget* controle)
-{
-    const QWidget* foco = QApplication::focusWidget();
-    return foco != nullptr && (foco == controle || controle->isAncestorOf(foco));
-}
 
 QString icone(int estilo)
 {
@@ -267,7 +262,7 @@ void TstFrmSubstanciaKVT::incluirRecusaSemEscolhas()
 
     clica(QStringLiteral("cmdIncluir"));
     QCOMPARE(mensagens(), QStringList{QStringLiteral("informação: Preencha o campo Substância(s) do KVT.")});
-    QVERIFY(temFoco(kvt));
+    QVERIFY(TemFoco(kvt));
 
     escolhe(QStringLiteral("UCcmbKVT"), QStringLiteral("Kvt C"));
     clica(QStringLiteral("cmdIncluir"));
@@ -329,7 +324,7 @@ void TstFrmSubstanciaKVT::dividirCorrigirNaGradeEGravar()
     // Calcita is still offered without a row.
     clica(QStringLiteral("cmdOk"));
     QCOMPARE(mensagens(), QStringList{QStringLiteral("crítico: ") + kSemLinha});
-    QVERIFY(temFoco(campo<UCComboBox>(QStringLiteral("UCcmbSubstancia"))));
+    QVERIFY(TemFoco(campo<UCComboBox>(QStringLiteral("UCcmbSubstancia"))));
     QVERIFY(m_dialogo->isVisible());
 
     incluir(QStringLiteral("Kvt B"), QStringLiteral("50"));
