@@ -29,20 +29,7 @@ constexpr qint64 kBeloHorizonte = 1411;
 constexpr qint64 kContagem = 1551;
 constexpr qint64 kArgentina = 12;
 
-inline void Sql(const QString& sql, const QVariantList& valores = {})
-{
-    executa(Conexao(), sql, valores);
-}
-
 // Rows of a selection, each as its values joined by "|".
-inline QStringList Linhas(const QString& sql, const QVariantList& valores = {})
-{
-    QStringList linhas;
-    for (const QStringList& l : linhasEmTexto(Conexao(), sql, valores))
-        linhas << l.join(u'|');
-    return linhas;
-}
-
 // A movement row of the line with the quantity in January (the other months 0), and the line's head row when
 // the report does not hold it yet.
 inline void Movimento(const ChaveRelatorio& r, const QString& tabela, const mineracao::LinhaMovimento& l,

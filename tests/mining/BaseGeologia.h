@@ -13,6 +13,7 @@
 // R2: mine 1 with the same geology and reserve.
 
 #include "ConsultasTeste.h"
+#include "RelatorioTeste.h"
 #include "core/BancoDados.h"
 #include "core/ChaveRelatorio.h"
 
@@ -29,47 +30,20 @@ constexpr qint64 kItabiritico = 584;
 constexpr qint64 kMagnetitico = 585;
 constexpr qint64 kAluviao = 593; // in "m³"
 
-inline void Sql(const QString& sql, const QVariantList& valores = {})
-{
-    executa(Conexao(), sql, valores);
-}
-
-inline QStringList Linhas(const QString& sql, const QVariantList& valores = {})
-{
-    QStringList linhas;
-    for (const QStringList& l : linhasEmTexto(Conexao(), sql, valores))
-        linhas << l.join(u'|');
-    return linhas;
-}
-
-inline QString Velm(int n)
-{
-    return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
-}
-
 inline void Titulo(const ChaveRelatorio& r, int n, int diploma, const QVariant& substancia = QVariant())
 {
-    Sql(QStringLiteral("INSERT INTO tb_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdDiplomaLegal) "
-                       "VALUES (?, ?, ?, '2001', ?)"),
-        {r.declarante, r.anoBase, Velm(n), diploma});
-    if (!substancia.isNull())
-        Sql(QStringLiteral("INSERT INTO tb_Substancia_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, "
-                           "IdSubstancia) VALUES (?, ?, ?, '2001', ?)"),
-            {r.declarante, r.anoBase, Velm(n), substancia});
+    RelatorioTeste(r).titulo(Velm(n), QStringLiteral("2001"), diploma,
+                             substancia.isNull() ? QList<qint64>{} : QList<qint64>{substancia.toLongLong()});
 }
 
 inline void Mina(const ChaveRelatorio& r, qint64 id, const QString& nome)
 {
-    Sql(QStringLiteral("INSERT INTO tb_Mina_Minerador (MineradorCPF_CNPJ, AnoBaseZev, IdMina, DescMina) "
-                       "VALUES (?, ?, ?, ?)"),
-        {r.declarante, r.anoBase, id, nome});
+    RelatorioTeste(r).mina(id, nome);
 }
 
 inline void Liga(const ChaveRelatorio& r, int n, qint64 mina, const QVariant& complexo = QVariant())
 {
-    Sql(QStringLiteral("INSERT INTO tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdMina, "
-                       "IdAguaMineral) VALUES (?, ?, ?, '2001', ?, ?)"),
-        {r.declarante, r.anoBase, Velm(n), mina, complexo});
+    RelatorioTeste(r).liga(Velm(n), QStringLiteral("2001"), mina, complexo);
 }
 
 inline void MinerioDaMina(const ChaveRelatorio& r, qint64 mina, qint64 minerio)
@@ -117,8 +91,7 @@ inline void BaseGeologia()
 {
     Transacao transacao;
     for (const ChaveRelatorio& r : {R1, R2})
-        Sql(QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev) VALUES (?, ?)"),
-            {r.declarante, r.anoBase});
+        RelatorioTeste(r).declarante();
     Titulo(R1, 1, 2, 6);
     Titulo(R1, 2, 5);
     Titulo(R1, 3, 2, 4);

@@ -4,6 +4,7 @@
 // project rows share the tables.
 
 #include "ConsultasTeste.h"
+#include "RelatorioTeste.h"
 #include "core/BancoDados.h"
 #include "core/ChaveRelatorio.h"
 
@@ -17,30 +18,14 @@ inline const ChaveRelatorio R2{QStringLiteral("11.111.111/0001-11"), QStringLite
 // The catalogue's mine items in the grid's order; "Outros" (30) last.
 inline const QList<qint64> kItensMina = {1, 2, 3, 4, 5, 6, 7, 8, 9, 30};
 
-inline void Sql(const QString& sql, const QVariantList& valores = {})
-{
-    executa(Conexao(), sql, valores);
-}
-
-inline QStringList Linhas(const QString& sql, const QVariantList& valores = {})
-{
-    QStringList linhas;
-    for (const QStringList& l : linhasEmTexto(Conexao(), sql, valores))
-        linhas << l.join(u'|');
-    return linhas;
-}
-
 inline void Declarante(const ChaveRelatorio& r)
 {
-    Sql(QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev) VALUES (?, ?)"),
-        {r.declarante, r.anoBase});
+    RelatorioTeste(r).declarante();
 }
 
 inline void Mina(const ChaveRelatorio& r, qint64 id, const QString& nome)
 {
-    Sql(QStringLiteral("INSERT INTO tb_Mina_Minerador (MineradorCPF_CNPJ, AnoBaseZev, IdMina, DescMina, "
-                       "Horas_Homem_Trabalho_Sem01) VALUES (?, ?, ?, ?, 480)"),
-        {r.declarante, r.anoBase, id, nome});
+    RelatorioTeste(r).mina(id, nome, {{QStringLiteral("Horas_Homem_Trabalho_Sem01"), 480}});
 }
 
 // An answered mine: its columns and one item row per catalogue item (realised 100 per item with "S").

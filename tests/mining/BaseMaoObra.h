@@ -3,6 +3,7 @@
 // (3), and a mineral-water complex whose rows share the chapter's tables.
 
 #include "ConsultasTeste.h"
+#include "RelatorioTeste.h"
 #include "core/BancoDados.h"
 #include "core/ChaveRelatorio.h"
 
@@ -12,29 +13,13 @@ namespace zev::teste {
 
 inline const ChaveRelatorio R1{QStringLiteral("11.111.111/0001-11"), QStringLiteral("2008")};
 
-inline void Sql(const QString& sql, const QVariantList& valores = {})
-{
-    executa(Conexao(), sql, valores);
-}
-
-// Rows as "a|b|c" texts, Null shown as NULL.
-inline QStringList Linhas(const QString& sql, const QVariantList& valores = {})
-{
-    QStringList linhas;
-    for (const QStringList& l : linhasEmTexto(Conexao(), sql, valores))
-        linhas << l.join(u'|');
-    return linhas;
-}
-
 inline void MontaRelatorioMaoObra()
 {
-    Sql(QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev) VALUES (?, ?)"),
-        {R1.declarante, R1.anoBase});
+    const RelatorioTeste relatorio(R1);
+    relatorio.declarante();
     const QStringList nomes{QStringLiteral("Mina Beta"), QStringLiteral("Mina Alfa"), QStringLiteral("Mina d'Água")};
     for (int i = 0; i < nomes.size(); ++i)
-        Sql(QStringLiteral("INSERT INTO tb_Mina_Minerador (MineradorCPF_CNPJ, AnoBaseZev, IdMina, DescMina) "
-                           "VALUES (?, ?, ?, ?)"),
-            {R1.declarante, R1.anoBase, i + 1, nomes.at(i)});
+        relatorio.mina(i + 1, nomes.at(i));
     // A complex numbered like a mine: its rows are never the mine's.
     Sql(QStringLiteral("INSERT INTO tb_Mina_Minerador_Mao_Obra (MineradorCPF_CNPJ, AnoBaseZev, IdMina, IdAguaMineral, "
                        "Periodo, IdMaoObra, QtdEmpregados, QtdTerceirizados, QtdCooperativados) "

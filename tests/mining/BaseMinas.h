@@ -12,6 +12,7 @@
 // R2 has T1 with BAUXITA in Parauapebas.
 
 #include "ConsultasTeste.h"
+#include "RelatorioTeste.h"
 #include "core/BancoDados.h"
 #include "core/ChaveRelatorio.h"
 
@@ -36,59 +37,30 @@ constexpr qint64 kParauapebas = 2506;
 
 inline const QString kCnpjOperador = QStringLiteral("33.333.333/0001-33");
 
-inline void Sql(const QString& sql, const QVariantList& valores = {})
-{
-    executa(Conexao(), sql, valores);
-}
-
-inline QStringList Linhas(const QString& sql, const QVariantList& valores = {})
-{
-    QStringList linhas;
-    for (const QStringList& l : linhasEmTexto(Conexao(), sql, valores))
-        linhas << l.join(u'|');
-    return linhas;
-}
-
-inline QString Velm(int n)
-{
-    return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
-}
-
 inline void Titulo(const ChaveRelatorio& r, int n, const QList<qint64>& substancias, qint64 municipio,
                    const QString& informacao = QStringLiteral("S"))
 {
-    Sql(QStringLiteral("INSERT INTO tb_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdDiplomaLegal) "
-                       "VALUES (?, ?, ?, '2001', 2)"),
-        {r.declarante, r.anoBase, Velm(n)});
-    for (const qint64 s : substancias)
-        Sql(QStringLiteral("INSERT INTO tb_Substancia_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, "
-                           "IdSubstancia) VALUES (?, ?, ?, '2001', ?)"),
-            {r.declarante, r.anoBase, Velm(n), s});
-    Sql(QStringLiteral("INSERT INTO tb_Municipio_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, "
-                       "IdMunicipio) VALUES (?, ?, ?, '2001', ?)"),
-        {r.declarante, r.anoBase, Velm(n), municipio});
-    Sql(QStringLiteral("INSERT INTO tb_VELM_Minerador_Caracterizacao_Operacional (MineradorCPF_CNPJ, AnoBaseZev, VELM, "
-                       "AnoVELM, IdCaracterizacaoOperacional, VELMArrendado, VELMCedido, VELMInformacao) VALUES (?, ?, "
-                       "?, '2001', 1, 0, 0, ?)"),
-        {r.declarante, r.anoBase, Velm(n), informacao});
+    RelatorioTeste(r)
+        .titulo(Velm(n), QStringLiteral("2001"), 2, substancias, {municipio})
+        .caracterizacao(Velm(n), QStringLiteral("2001"), false, false, informacao);
 }
 
 // A mine with the columns the grid and the checks read; the rest stays Null.
 inline void Mina(const ChaveRelatorio& r, qint64 id, const QString& nome, const QVariant& municipio,
                  const QVariant& substancia = QVariant())
 {
-    Sql(QStringLiteral(
-            "INSERT INTO tb_Mina_Minerador (MineradorCPF_CNPJ, AnoBaseZev, IdMina, DescMina, IdMunicipio, "
-            "IdSubstancia, Endereco, RelacaoEsterilMinerio, UsoExplosivo, OperadaPorTerceiros) VALUES (?, ?, "
-            "?, ?, ?, ?, 'Estrada', '/', 0, 0)"),
-        {r.declarante, r.anoBase, id, nome, municipio, substancia});
+    RelatorioTeste(r).mina(id, nome,
+                           {{QStringLiteral("IdMunicipio"), municipio},
+                            {QStringLiteral("IdSubstancia"), substancia},
+                            {QStringLiteral("Endereco"), QStringLiteral("Estrada")},
+                            {QStringLiteral("RelacaoEsterilMinerio"), QStringLiteral("/")},
+                            {QStringLiteral("UsoExplosivo"), 0},
+                            {QStringLiteral("OperadaPorTerceiros"), 0}});
 }
 
 inline void Liga(const ChaveRelatorio& r, int titulo, qint64 mina)
 {
-    Sql(QStringLiteral("INSERT INTO tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdMina) "
-                       "VALUES (?, ?, ?, '2001', ?)"),
-        {r.declarante, r.anoBase, Velm(titulo), mina});
+    RelatorioTeste(r).liga(Velm(titulo), QStringLiteral("2001"), mina);
 }
 
 inline void Operador(const QString& id, const QString& nome)
@@ -125,8 +97,7 @@ inline void BaseMinas()
 {
     Transacao transacao;
     for (const ChaveRelatorio& r : {R1, R2})
-        Sql(QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev) VALUES (?, ?)"),
-            {r.declarante, r.anoBase});
+        RelatorioTeste(r).declarante();
     Sql(QStringLiteral(
             "INSERT INTO tb_Substancia (IdSubstancia, DescSubstancia, UnidadeReserva, DescPopularSubstancia) "
             "VALUES (?, 'AREIA', 'm³', 'AREIA')"),

@@ -98,25 +98,23 @@ struct MaosCusto : Teclado {
     }
 };
 
-QStringList Linhas(const QString& sql)
+// The rows of a statement over report R1, whose key it takes as its two values.
+QStringList LinhasR1(const QString& sql)
 {
-    QStringList linhas;
-    for (const QStringList& l : linhasEmTexto(Conexao(), sql, {R1.declarante, R1.anoBase}))
-        linhas << l.join(u'|');
-    return linhas;
+    return Linhas(sql, {R1.declarante, R1.anoBase});
 }
 
 QStringList CustosGravados()
 {
-    return Linhas(QStringLiteral("SELECT IdGrupoMinerio, IdCusto, Custo FROM tb_Mina_Minerador_Grupo_Minerio_Custo "
-                                 "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? ORDER BY IdGrupoMinerio, IdCusto"));
+    return LinhasR1(QStringLiteral("SELECT IdGrupoMinerio, IdCusto, Custo FROM tb_Mina_Minerador_Grupo_Minerio_Custo "
+                                   "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? ORDER BY IdGrupoMinerio, IdCusto"));
 }
 
 QStringList GruposGravados()
 {
-    return Linhas(QStringLiteral("SELECT IdMina, IdGrupoMinerio, DescGrupoMinerio, Producao, "
-                                 "ifnull(CustoBeneficiamento, 'nulo') FROM tb_Mina_Minerador_Grupo_Minerio "
-                                 "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? ORDER BY IdMina, IdGrupoMinerio"));
+    return LinhasR1(QStringLiteral("SELECT IdMina, IdGrupoMinerio, DescGrupoMinerio, Producao, "
+                                   "ifnull(CustoBeneficiamento, 'nulo') FROM tb_Mina_Minerador_Grupo_Minerio "
+                                   "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? ORDER BY IdMina, IdGrupoMinerio"));
 }
 
 // A stored group of line A with two costs, a price and the answer "Não".
@@ -414,8 +412,8 @@ void TstFrmCustoLavraMina::grupoDissolvido()
     QCOMPARE(textos(), (QStringList{QStringLiteral("Deseja excluir?"), QStringLiteral("Registro excluído.")}));
     QCOMPARE(GruposGravados(), QStringList());
     QCOMPARE(CustosGravados(), QStringList());
-    QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe "
-                                   "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?")),
+    QCOMPARE(LinhasR1(QStringLiteral("SELECT count(*) FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe "
+                                     "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?")),
              QStringList{"0"});
     QCOMPARE(maos.barra(), QStringLiteral("0100"));
     QCOMPARE(tela->OperacaoForm, 1);

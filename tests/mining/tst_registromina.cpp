@@ -3,6 +3,7 @@
 // chapters wrote, a complex of the same number left alone, refusals and a failed write that leaves nothing.
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
+#include "RelatorioTeste.h"
 #include "core/BancoDados.h"
 #include "mining/dadosbasicos/RegistroMina.h"
 
@@ -16,19 +17,6 @@ namespace {
 
 const ChaveRelatorio R1{QStringLiteral("11.111.111/0001-11"), QStringLiteral("2008")};
 const ChaveRelatorio R2{QStringLiteral("11.111.111/0001-11"), QStringLiteral("2007")};
-
-void Sql(const QString& sql, const QVariantList& valores = {})
-{
-    executa(Conexao(), sql, valores);
-}
-
-QStringList Linhas(const QString& sql, const QVariantList& valores = {})
-{
-    QStringList linhas;
-    for (const QStringList& l : linhasEmTexto(Conexao(), sql, valores))
-        linhas << l.join(u'|');
-    return linhas;
-}
 
 void Mina(const ChaveRelatorio& chave, qint64 id, const QString& nome = QStringLiteral("Mina"))
 {

@@ -16,6 +16,7 @@
 // substance) with T2 and T4, a reserve under T4; 3 "Mina Três" without titles. Complex 1 has T2 (a row of its own).
 
 #include "ConsultasTeste.h"
+#include "RelatorioTeste.h"
 #include "core/BancoDados.h"
 #include "core/ChaveRelatorio.h"
 
@@ -42,52 +43,22 @@ constexpr qint64 kOuroPreto = 1885;
 constexpr qint64 kParauapebas = 2506;
 constexpr qint64 kForaDoCatalogo = 999999;
 
-inline QString Velm(int n)
-{
-    return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
-}
 // The title as the screen's lists show it.
 inline QString Texto(int n)
 {
     return QStringLiteral("000.%1/2001").arg(n, 3, 10, QLatin1Char('0'));
 }
 
-inline void Sql(const QString& sql, const QVariantList& valores = {})
-{
-    executa(Conexao(), sql, valores);
-}
-
-inline QStringList Linhas(const QString& sql, const QVariantList& valores = {})
-{
-    QStringList linhas;
-    for (const QStringList& l : linhasEmTexto(Conexao(), sql, valores))
-        linhas << l.join(u'|');
-    return linhas;
-}
-
 inline void Titulo(const ChaveRelatorio& r, int n, const QList<qint64>& substancias, const QList<qint64>& municipios,
                    int diploma = 2)
 {
-    Sql(QStringLiteral("INSERT INTO tb_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdDiplomaLegal) "
-                       "VALUES (?, ?, ?, '2001', ?)"),
-        {r.declarante, r.anoBase, Velm(n), diploma});
-    for (const qint64 s : substancias)
-        Sql(QStringLiteral("INSERT INTO tb_Substancia_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, "
-                           "IdSubstancia) VALUES (?, ?, ?, '2001', ?)"),
-            {r.declarante, r.anoBase, Velm(n), s});
-    for (const qint64 m : municipios)
-        Sql(QStringLiteral("INSERT INTO tb_Municipio_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, "
-                           "IdMunicipio) VALUES (?, ?, ?, '2001', ?)"),
-            {r.declarante, r.anoBase, Velm(n), m});
+    RelatorioTeste(r).titulo(Velm(n), QStringLiteral("2001"), diploma, substancias, municipios);
 }
 
 inline void Situacao(const ChaveRelatorio& r, int n, bool arrendado, bool cedido = false,
                      const QVariant& informacao = QStringLiteral("S"))
 {
-    Sql(QStringLiteral("INSERT INTO tb_VELM_Minerador_Caracterizacao_Operacional (MineradorCPF_CNPJ, AnoBaseZev, VELM, "
-                       "AnoVELM, IdCaracterizacaoOperacional, VELMArrendado, VELMCedido, VELMInformacao) VALUES (?, ?, "
-                       "?, '2001', 1, ?, ?, ?)"),
-        {r.declarante, r.anoBase, Velm(n), arrendado ? 1 : 0, cedido ? 1 : 0, informacao});
+    RelatorioTeste(r).caracterizacao(Velm(n), QStringLiteral("2001"), arrendado, cedido, informacao);
 }
 
 inline void Cessao(const ChaveRelatorio& r, int n, const QString& condicao = QStringLiteral("A"))
@@ -101,16 +72,13 @@ inline void Cessao(const ChaveRelatorio& r, int n, const QString& condicao = QSt
 inline void Mina(const ChaveRelatorio& r, qint64 id, const QString& nome, const QVariant& municipio,
                  const QVariant& substancia = QVariant())
 {
-    Sql(QStringLiteral("INSERT INTO tb_Mina_Minerador (MineradorCPF_CNPJ, AnoBaseZev, IdMina, DescMina, IdMunicipio, "
-                       "IdSubstancia) VALUES (?, ?, ?, ?, ?, ?)"),
-        {r.declarante, r.anoBase, id, nome, municipio, substancia});
+    RelatorioTeste(r).mina(id, nome,
+                           {{QStringLiteral("IdMunicipio"), municipio}, {QStringLiteral("IdSubstancia"), substancia}});
 }
 
 inline void Liga(const ChaveRelatorio& r, int n, const QVariant& mina, const QVariant& complexo = QVariant())
 {
-    Sql(QStringLiteral("INSERT INTO tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdMina, "
-                       "IdAguaMineral) VALUES (?, ?, ?, '2001', ?, ?)"),
-        {r.declarante, r.anoBase, Velm(n), mina, complexo});
+    RelatorioTeste(r).liga(Velm(n), QStringLiteral("2001"), mina, complexo);
 }
 
 inline void Reserva(const ChaveRelatorio& r, int n, qint64 mina, qint64 minerio = 601)
@@ -143,8 +111,7 @@ inline void BaseAgrupamento()
     // One commit for the whole fixture.
     Transacao transacao;
     for (const ChaveRelatorio& r : {R1, R2, R3})
-        Sql(QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev) VALUES (?, ?)"),
-            {r.declarante, r.anoBase});
+        RelatorioTeste(r).declarante();
     Titulo(R1, 1, {kFerro}, {kItabira});
     Titulo(R1, 2, {kOuro, kAguaMineral}, {kMariana, kOuroPreto});
     Titulo(R1, 3, {kAguaMineral}, {kItabira});

@@ -4,6 +4,7 @@
 // report table and the mining groups to show that a refused or failed command changed nothing.
 
 #include "ConsultasTeste.h"
+#include "RelatorioTeste.h"
 #include "core/BancoDados.h"
 #include "core/ChaveRelatorio.h"
 #include "rights/legal/CriticaCaracLegal.h"
@@ -23,11 +24,6 @@ inline const ChaveRelatorio R3{QStringLiteral("22.222.222/0001-22"), QStringLite
 // A date field left empty, as its mask shows it.
 inline const QString kSemData = QStringLiteral("__/__/____");
 
-inline QSqlQuery Sql(const QString& sql, const QVariantList& valores = {})
-{
-    return executa(Conexao(), sql, valores);
-}
-
 inline QVariant Valor(const QString& sql, const QVariantList& valores = {})
 {
     return escalar(Conexao(), sql, valores);
@@ -35,8 +31,7 @@ inline QVariant Valor(const QString& sql, const QVariantList& valores = {})
 
 inline void Declarante(const ChaveRelatorio& chave)
 {
-    Sql(QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev) VALUES (?, ?)"),
-        {chave.declarante, chave.anoBase});
+    RelatorioTeste(chave).declarante();
 }
 
 // A title as the screen holds it: number, legal title, substances and municipalities; the rest filled.

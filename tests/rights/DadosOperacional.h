@@ -39,20 +39,16 @@ inline Valores doTitulo(int titulo)
 inline void titulos(const ChaveRelatorio& chave, int quantos)
 {
     const RelatorioTeste r(chave);
-    r.linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("DECLARANTE")}});
+    r.declarante({{QStringLiteral("Nome"), QStringLiteral("DECLARANTE")}});
     const bool principal = chave == kRelatorio;
     for (int t = 1; t <= quantos; ++t) {
-        r.linha(QStringLiteral("tb_VELM_Minerador"), doTitulo(t) + Valores{{QStringLiteral("IdDiplomaLegal"), 2}});
-        r.linha(QStringLiteral("tb_Substancia_VELM_Minerador"),
-                doTitulo(t) + Valores{{QStringLiteral("IdSubstancia"), principal ? 1 : 3}});
-        r.linha(QStringLiteral("tb_Municipio_VELM_Minerador"),
-                doTitulo(t) + Valores{{QStringLiteral("IdMunicipio"), principal ? 1 : 2}});
+        QList<qint64> substancias{principal ? 1 : 3};
+        QList<qint64> municipios{principal ? 1 : 2};
         if (principal && t == 1) {
-            r.linha(QStringLiteral("tb_Substancia_VELM_Minerador"),
-                    doTitulo(t) + Valores{{QStringLiteral("IdSubstancia"), 2}});
-            r.linha(QStringLiteral("tb_Municipio_VELM_Minerador"),
-                    doTitulo(t) + Valores{{QStringLiteral("IdMunicipio"), 3}});
+            substancias << 2;
+            municipios << 3;
         }
+        r.titulo(velm(t), QStringLiteral("2001"), 2, substancias, municipios);
     }
 }
 

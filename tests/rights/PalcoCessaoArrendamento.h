@@ -82,8 +82,7 @@ inline void titulos()
 {
     for (const ChaveRelatorio& chave : {kRelatorio, kOutroRelatorio}) {
         const RelatorioTeste r(chave);
-        executa(Conexao(), QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev) VALUES (?, ?)"),
-                {chave.declarante, chave.anoBase});
+        r.declarante();
         titulo(r, kArrendado, 2, 100, 1, 0);
         titulo(r, kCedido, 0, 50, 0, 1);
         titulo(r, kAmbos, 3, 80, 1, 1);

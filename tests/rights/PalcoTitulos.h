@@ -148,18 +148,4 @@ inline std::function<void(QWidget*)> RespondeExclusao(bool confirma, QString& te
     };
 }
 
-// Rows of a statement, each as "a|b|…" (Null as "<null>").
-inline QStringList Linhas(const QString& sql, const QVariantList& valores = {})
-{
-    QSqlQuery q = Sql(sql, valores);
-    QStringList resultado;
-    while (q.next()) {
-        QStringList campos;
-        for (int i = 0; i < q.record().count(); ++i)
-            campos << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
-        resultado << campos.join(u'|');
-    }
-    return resultado;
-}
-
 } // namespace zev::teste

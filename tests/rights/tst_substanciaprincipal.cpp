@@ -94,7 +94,7 @@ void gravaUnidades(const ChaveRelatorio& r, const QString& texto)
     }
 }
 
-QString unidades(const ChaveRelatorio& r)
+QString substanciasDasUnidades(const ChaveRelatorio& r)
 {
     QStringList textos;
     for (const QStringList& l :
@@ -196,8 +196,8 @@ private Q_SLOTS:
             feito = ExcluirRegistro(R1, processo, &erro);
         }
         QVERIFY2(feito, qPrintable(erro.text()));
-        QCOMPARE(unidades(R1), depois);
-        QCOMPARE(unidades(R2), antes);
+        QCOMPARE(substanciasDasUnidades(R1), depois);
+        QCOMPARE(substanciasDasUnidades(R2), antes);
     }
 
     // QtdSubstancias leaves the waters out: the one substance left, or none, or more than one.

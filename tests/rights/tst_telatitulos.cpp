@@ -259,15 +259,15 @@ void TstTelaTitulos::novoTitulo_data()
     const QStringList ambos{"C1.0.1", "C1.1.1", "C1.2.1", "C1.3.1", "C1.4.1",
                             "C1.5.1", "C1.6.1", "C1.7.1", "C1.8.1", "C1.9.1"};
     // clang-format off
-    QTest::newRow("DL")   << 0 << "Decreto"   << "15032005" << ""         << QStringList{"COBRE"}          << "0|PL-77|2005-03-15|<null>|10.5" << QStringList{"3"}    << lavra;
-    QTest::newRow("PL")   << 2 << "Portaria"  << ""         << ""         << QStringList{"OURO", "PRATA"}  << "2|PL-77|<null>|<null>|10.5"     << QStringList{"1", "2"} << lavra;
-    QTest::newRow("CMIN") << 3 << "Concess"   << "01012001" << ""         << QStringList{"FERRO"}          << "3|PL-77|2001-01-01|<null>|10.5" << QStringList{"6"}    << lavra;
-    QTest::newRow("MM")   << 4 << "Manifesto" << ""         << ""         << QStringList{"ÁGUA MINERAL"}   << "4|PL-77|<null>|<null>|10.5"     << QStringList{"4"}    << agua;
-    QTest::newRow("LICE") << 5 << "Registro de Licenciamento s" << "" << "31122010" << QStringList{"FERRO"} << "5|PL-77|<null>|2010-12-31|10.5" << QStringList{"6"} << lavra;
+    QTest::newRow("DL")   << 0 << "Decreto"   << "15032005" << ""         << QStringList{"COBRE"}          << "0|PL-77|2005-03-15|NULL|10.5" << QStringList{"3"}    << lavra;
+    QTest::newRow("PL")   << 2 << "Portaria"  << ""         << ""         << QStringList{"OURO", "PRATA"}  << "2|PL-77|NULL|NULL|10.5"     << QStringList{"1", "2"} << lavra;
+    QTest::newRow("CMIN") << 3 << "Concess"   << "01012001" << ""         << QStringList{"FERRO"}          << "3|PL-77|2001-01-01|NULL|10.5" << QStringList{"6"}    << lavra;
+    QTest::newRow("MM")   << 4 << "Manifesto" << ""         << ""         << QStringList{"ÁGUA MINERAL"}   << "4|PL-77|NULL|NULL|10.5"     << QStringList{"4"}    << agua;
+    QTest::newRow("LICE") << 5 << "Registro de Licenciamento s" << "" << "31122010" << QStringList{"FERRO"} << "5|PL-77|NULL|2010-12-31|10.5" << QStringList{"6"} << lavra;
     QTest::newRow("LPAE") << 6 << "Registro de Licenciamento c" << "02022002" << "31122010" << QStringList{"MANGAN"} << "6|PL-77|2002-02-02|2010-12-31|10.5" << QStringList{"7"} << lavra;
-    QTest::newRow("PLG")  << 7 << "Portaria de Perm" << "" << "30062009" << QStringList{"OURO"}        << "7|PL-77|<null>|2009-06-30|10.5" << QStringList{"1"}    << lavra;
-    QTest::newRow("REXT") << 8 << "Registro de Extra" << "" << "31122010" << QStringList{"BAUXITA"}    << "8|PL-77|<null>|2010-12-31|10.5" << QStringList{"8"}    << lavra;
-    QTest::newRow("GUIA") << 9 << "ALVAR"     << ""         << ""         << QStringList{"ÁGUA POT", "OURO"} << "9|PL-77|<null>|<null>|10.5"   << QStringList{"5", "1"} << ambos;
+    QTest::newRow("PLG")  << 7 << "Portaria de Perm" << "" << "30062009" << QStringList{"OURO"}        << "7|PL-77|NULL|2009-06-30|10.5" << QStringList{"1"}    << lavra;
+    QTest::newRow("REXT") << 8 << "Registro de Extra" << "" << "31122010" << QStringList{"BAUXITA"}    << "8|PL-77|NULL|2010-12-31|10.5" << QStringList{"8"}    << lavra;
+    QTest::newRow("GUIA") << 9 << "ALVAR"     << ""         << ""         << QStringList{"ÁGUA POT", "OURO"} << "9|PL-77|NULL|NULL|10.5"   << QStringList{"5", "1"} << ambos;
     // clang-format on
 }
 
@@ -435,7 +435,7 @@ void TstTelaTitulos::grupamento()
                                                            QStringLiteral("Grupamento Mineiro - GM"),
                                                            QStringLiteral("OURO (t)"), QStringLiteral("MG-Itabira")),
                                                QStringLiteral("Registro incluído.")}));
-    QCOMPARE(titulo(QStringLiteral("500.001/2001")), QStringLiteral("1|GM-9|2004-10-10|<null>|10.5"));
+    QCOMPARE(titulo(QStringLiteral("500.001/2001")), QStringLiteral("1|GM-9|2004-10-10|NULL|10.5"));
     const QString membros = QStringLiteral("SELECT VELM, AnoVELM, NumeroGrupamento, AnoGrupamento, Inclusao, Exclusao "
                                            "FROM tb_Grupamento_Mineiro WHERE VELMGrupador = '500001' ORDER BY VELM");
     QCOMPARE(Linhas(membros), (QStringList{"600001|2001|GM-9|2004|1|0", "600002|2001|GM-9|2004|1|0"}));
@@ -454,7 +454,7 @@ void TstTelaTitulos::grupamento()
     clica(dialogo->findChild<QPushButton*>(QStringLiteral("cmdExcluirSubstancia")));
     QCOMPARE(Textos(mensagens()), (QStringList{"Confirma a exclusão do Processo VELM 600.001/2001?",
                                                "Confirma a exclusão do Processo VELM 600.003/2001?"}));
-    QCOMPARE(Linhas(membros), (QStringList{"600002|2001|GM-9|2004|1|0", "600003|2001|<null>|<null>|0|1"}));
+    QCOMPARE(Linhas(membros), (QStringList{"600002|2001|GM-9|2004|1|0", "600003|2001|NULL|NULL|0|1"}));
     QCOMPARE(Itens(dialogo->lstVELMAgrupado()), QStringList{"600.002/2001"});
 
     // The whole group, asked with No as the default answer.

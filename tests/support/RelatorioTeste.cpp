@@ -38,7 +38,7 @@ const QStringList kMovimentoBeneficiado{QStringLiteral("tb_Mov_Producao_Benefici
 
 QString velm(int titulo)
 {
-    return QStringLiteral("%1").arg(titulo, 6, 10, QLatin1Char('0'));
+    return Velm(titulo);
 }
 
 QString dono(int usina)
@@ -84,6 +84,52 @@ const RelatorioTeste& RelatorioTeste::linha(const QString& tabela, const Valores
                 .arg(tabela, colunas.join(u','), QStringList(colunas.size(), QStringLiteral("?")).join(u',')),
             dados);
     return *this;
+}
+
+const RelatorioTeste& RelatorioTeste::declarante(const Valores& valores) const
+{
+    return linha(QStringLiteral("tb_Minerador"), valores);
+}
+
+const RelatorioTeste& RelatorioTeste::titulo(const QString& velm, const QString& anoVelm, int diploma,
+                                             const QList<qint64>& substancias, const QList<qint64>& municipios) const
+{
+    const Valores chave{{QStringLiteral("VELM"), velm}, {QStringLiteral("AnoVELM"), anoVelm}};
+    linha(QStringLiteral("tb_VELM_Minerador"), chave + Valores{{QStringLiteral("IdDiplomaLegal"), diploma}});
+    for (const qint64 substancia : substancias)
+        linha(QStringLiteral("tb_Substancia_VELM_Minerador"),
+              chave + Valores{{QStringLiteral("IdSubstancia"), substancia}});
+    for (const qint64 municipio : municipios)
+        linha(QStringLiteral("tb_Municipio_VELM_Minerador"),
+              chave + Valores{{QStringLiteral("IdMunicipio"), municipio}});
+    return *this;
+}
+
+const RelatorioTeste& RelatorioTeste::caracterizacao(const QString& velm, const QString& anoVelm, bool arrendado,
+                                                     bool cedido, const QVariant& informacao) const
+{
+    return linha(QStringLiteral("tb_VELM_Minerador_Caracterizacao_Operacional"),
+                 {{QStringLiteral("VELM"), velm},
+                  {QStringLiteral("AnoVELM"), anoVelm},
+                  {QStringLiteral("IdCaracterizacaoOperacional"), 1},
+                  {QStringLiteral("VELMArrendado"), arrendado ? 1 : 0},
+                  {QStringLiteral("VELMCedido"), cedido ? 1 : 0},
+                  {QStringLiteral("VELMInformacao"), informacao}});
+}
+
+const RelatorioTeste& RelatorioTeste::mina(qint64 id, const QString& nome, const Valores& valores) const
+{
+    return linha(QStringLiteral("tb_Mina_Minerador"),
+                 Valores{{QStringLiteral("IdMina"), id}, {QStringLiteral("DescMina"), nome}} + valores);
+}
+
+const RelatorioTeste& RelatorioTeste::liga(const QString& velm, const QString& anoVelm, const QVariant& mina,
+                                           const QVariant& complexo) const
+{
+    return linha(QStringLiteral("tb_Mina_VELM_Minerador"), {{QStringLiteral("VELM"), velm},
+                                                            {QStringLiteral("AnoVELM"), anoVelm},
+                                                            {QStringLiteral("IdMina"), mina},
+                                                            {QStringLiteral("IdAguaMineral"), complexo}});
 }
 
 const RelatorioTeste& RelatorioTeste::unidades(const Unidades& quantas) const
@@ -425,6 +471,21 @@ const RelatorioTeste& RelatorioTeste::unidades(const Unidades& quantas) const
     agrupamento("M", 2, {usina(1), usina(3)});
     agrupamento("I", 2, {usina(3)});
     return *this;
+}
+
+QString Velm(int numero)
+{
+    return QStringLiteral("%1").arg(numero, 6, 10, QLatin1Char('0'));
+}
+
+QSqlQuery Sql(const QString& sql, const QVariantList& valores)
+{
+    return executa(Conexao(), sql, valores);
+}
+
+QStringList Linhas(const QString& sql, const QVariantList& valores)
+{
+    return linhasUnidas(Conexao(), sql, valores);
 }
 
 void InsereLinha(const QString& tabela, const QHash<QString, QVariant>& fixos, bool ignoraRepetida)

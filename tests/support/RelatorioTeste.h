@@ -6,8 +6,9 @@
 //   RelatorioTeste({cpf, ano}).completo(pessoas);         one row in every table that carries the report
 //                                                         key, for the operations that treat every table alike
 //
-// Reports built alike share every id but the report key, as real reports do. Rows of further shapes go
-// in through linha. Every call stops the test when the database refuses a row.
+// Reports built alike share every id but the report key, as real reports do. Chapter fixtures build their own
+// reports from the base rows (declarante, titulo, mina, liga ...); rows of further shapes go in through linha.
+// Every call stops the test when the database refuses a row.
 
 #include "ConsultasTeste.h"
 #include "core/ChaveRelatorio.h"
@@ -16,6 +17,7 @@
 #include <QList>
 #include <QMap>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -51,6 +53,21 @@ public:
     // One row under the report key; NOT NULL columns without a default that the row does not name take 0.
     const RelatorioTeste& linha(const QString& tabela, const Valores& valores) const;
 
+    // The base rows that chapter fixtures build on, one call each. The declarant's row:
+    const RelatorioTeste& declarante(const Valores& valores = {}) const;
+    // a title (its number's six digits and its year) of a legal title, with its substances and
+    // municipalities in order:
+    const RelatorioTeste& titulo(const QString& velm, const QString& anoVelm, int diploma,
+                                 const QList<qint64>& substancias = {}, const QList<qint64>& municipios = {}) const;
+    // a title's operational characterization, in activity (situation 1):
+    const RelatorioTeste& caracterizacao(const QString& velm, const QString& anoVelm, bool arrendado, bool cedido,
+                                         const QVariant& informacao) const;
+    // a mine, further columns in `valores`:
+    const RelatorioTeste& mina(qint64 id, const QString& nome, const Valores& valores = {}) const;
+    // a title's link to a mine or to a mineral-water complex (the other one Null).
+    const RelatorioTeste& liga(const QString& velm, const QString& anoVelm, const QVariant& mina,
+                               const QVariant& complexo = QVariant()) const;
+
     // The declarant and its units, numbered from 1 (the layout is described in the namespace unidades
     // below). Each plant takes ore 601 from the declarant's mine of its number (plant 2 also from
     // elsewhere) and ore 700 from a third party, and makes the three products of kProdutos; plant 1 passes
@@ -85,7 +102,7 @@ inline const QString kTecnico = QStringLiteral("111.111.111-11");      // techni
 inline const QString kOperador = QStringLiteral("66.666.666/0001-66"); // operator of every mine
 inline const QString kAnoVelm = QStringLiteral("1999");
 
-// Title t's number: "000001".
+// Title t's number: "000001" (Velm).
 QString velm(int titulo);
 QString dono(int usina);
 
@@ -106,6 +123,15 @@ extern const QStringList kCfemAgua;
 extern const QStringList kMovimentoBeneficiado;
 
 } // namespace unidades
+
+// A title's number of six digits: Velm(12) is "000012".
+QString Velm(int numero);
+
+// Runs a statement on the shared connection, every value bound; the test stops when the database refuses it.
+QSqlQuery Sql(const QString& sql, const QVariantList& valores = {});
+
+// The rows of a statement on the shared connection, each as "a|b|…" (Null as NULL).
+QStringList Linhas(const QString& sql, const QVariantList& valores = {});
 
 // Inserts one row; columns not given take a plain value of their type (ids 1).
 void InsereLinha(const QString& tabela, const QHash<QString, QVariant>& fixos, bool ignoraRepetida = false);

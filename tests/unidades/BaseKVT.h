@@ -37,11 +37,6 @@ constexpr qint64 kKvtC = 33003;
 constexpr qint64 kKvtD = 33004;
 constexpr qint64 kKvtAusente = 33999;
 
-inline void Sql(const QString& sql, const QVariantList& valores = {})
-{
-    executa(Conexao(), sql, valores);
-}
-
 inline void CatalogoKVT()
 {
     for (const auto& [id, nome] : {std::pair{kAmetista, "Ametista"}, std::pair{kBerilo, "Berilo"},
