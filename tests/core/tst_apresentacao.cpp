@@ -1,4 +1,5 @@
 // The splash screen's refusal and handover, and the tip switches.
+#include "AjudaTela.h"
 #include "ProgramaTeste.h"
 #include "VerificaLayout.h"
 
@@ -32,9 +33,9 @@ int linhas(const QString& sql)
 }
 
 // Presses "OK" on the tip dialog that opens next, after setting its check box. It looks for the dialog at
-// every turn of the event loop until it shows (the search gives up after ten seconds, when no dialog came).
+// every turn of the event loop until it shows (the search gives up after kEsperaJanelaMs, when none came).
 void respondeDica(bool naoMostrar, bool* mostrou, bool* marcadaAoAbrir = nullptr,
-                  QDeadlineTimer limite = QDeadlineTimer(10000))
+                  QDeadlineTimer limite = QDeadlineTimer(teste::kEsperaJanelaMs))
 {
     QTimer::singleShot(0, [=] {
         DialogoDica* dialogo = nullptr;

@@ -6,6 +6,7 @@
 #include "AjudaTela.h"
 #include "PalcoCadastro.h"
 #include "ProgramaTeste.h"
+#include "RelatorioTeste.h"
 
 #include <QApplication>
 #include <QSqlQuery>
@@ -63,30 +64,12 @@ inline void armazenaResponsavel(const QString& cpf)
     QVERIFY(q.exec());
 }
 
-// Columns of the rows a statement returns, each row as "a|b|…" (Null as "<null>").
-inline QStringList linhas(const QString& sql, const QVariantList& valores = {})
-{
-    QSqlQuery q(Conexao());
-    q.prepare(sql);
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    if (!q.exec())
-        qWarning("%s", qPrintable(q.lastError().text()));
-    QStringList resultado;
-    while (q.next()) {
-        QStringList campos;
-        for (int i = 0; i < q.record().count(); ++i)
-            campos << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
-        resultado << campos.join(u'|');
-    }
-    return resultado;
-}
-
 inline QStringList enderecosGravados(const QString& id)
 {
-    return linhas(QStringLiteral("SELECT IdEnderecoComplementar, Sede, Endereco FROM tb_Endereco_Complementar "
-                                 "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = '2008' ORDER BY IdEnderecoComplementar"),
-                  {id});
+    return LinhasComNulo(
+        QStringLiteral("SELECT IdEnderecoComplementar, Sede, Endereco FROM tb_Endereco_Complementar "
+                       "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = '2008' ORDER BY IdEnderecoComplementar"),
+        {id});
 }
 
 // Types every field of a new declarant; `omitidos` names fields left as they are.

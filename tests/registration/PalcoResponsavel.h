@@ -178,18 +178,19 @@ inline void preencheTecnico(const Teclado& t, const QStringList& omitidos = {},
 // municipality, e-mail, first fixed phone, consent.
 inline QStringList tecnicosGravados()
 {
-    return linhas(QStringLiteral("SELECT ResponsavelZevCPF, Nome, IdProfissao, DescProfissaoOutros, CONFEA_CREA, "
-                                 "NumeroCREA, IdJurisdicaoCREA, Endereco, CEP, IdMunicipio, Email, TelefoneFixo1, "
-                                 "DivulgacaoDados FROM tb_Responsavel_ZEV ORDER BY ResponsavelZevCPF"));
+    return LinhasComNulo(
+        QStringLiteral("SELECT ResponsavelZevCPF, Nome, IdProfissao, DescProfissaoOutros, CONFEA_CREA, "
+                       "NumeroCREA, IdJurisdicaoCREA, Endereco, CEP, IdMunicipio, Email, TelefoneFixo1, "
+                       "DivulgacaoDados FROM tb_Responsavel_ZEV ORDER BY ResponsavelZevCPF"));
 }
 
 // The report's pointer and ART.
 inline QStringList artGravada(const ChaveRelatorio& chave = kRelatorio)
 {
-    return linhas(QStringLiteral("SELECT ResponsavelZevCPF, ResponsavelZevNumeroART, ResponsavelZevDataArt, "
-                                 "ResponsavelZevIdJurisdicaoART FROM tb_Minerador WHERE MineradorCPF_CNPJ = ? "
-                                 "AND AnoBaseZev = ?"),
-                  {chave.declarante, chave.anoBase});
+    return LinhasComNulo(QStringLiteral("SELECT ResponsavelZevCPF, ResponsavelZevNumeroART, ResponsavelZevDataArt, "
+                                        "ResponsavelZevIdJurisdicaoART FROM tb_Minerador WHERE MineradorCPF_CNPJ = ? "
+                                        "AND AnoBaseZev = ?"),
+                         {chave.declarante, chave.anoBase});
 }
 
 inline QColor fundoDe(const QWidget* controle)

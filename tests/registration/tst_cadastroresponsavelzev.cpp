@@ -42,15 +42,16 @@ DadosResponsavelZEV dados(const QVariant& profissao = 3)
 
 QStringList pessoa()
 {
-    return linhas(QStringLiteral("SELECT ResponsavelZevCPF, Nome, IdProfissao, DescProfissaoOutros, CONFEA_CREA, "
-                                 "DivulgacaoDados, TelefoneCelular3, TelefoneFixo1 FROM tb_Responsavel_ZEV"));
+    return LinhasComNulo(
+        QStringLiteral("SELECT ResponsavelZevCPF, Nome, IdProfissao, DescProfissaoOutros, CONFEA_CREA, "
+                       "DivulgacaoDados, TelefoneCelular3, TelefoneFixo1 FROM tb_Responsavel_ZEV"));
 }
 
 QStringList relatorio(const ChaveRelatorio& chave = kRelatorio)
 {
-    return linhas(QStringLiteral("SELECT ResponsavelZevCPF, ResponsavelZevNumeroART, ResponsavelZevDataArt, "
-                                 "ResponsavelZevIdJurisdicaoART FROM tb_Minerador WHERE MineradorCPF_CNPJ = ?"),
-                  {chave.declarante});
+    return LinhasComNulo(QStringLiteral("SELECT ResponsavelZevCPF, ResponsavelZevNumeroART, ResponsavelZevDataArt, "
+                                        "ResponsavelZevIdJurisdicaoART FROM tb_Minerador WHERE MineradorCPF_CNPJ = ?"),
+                         {chave.declarante});
 }
 
 } // namespace
@@ -126,9 +127,9 @@ void TstCadastroResponsavelZEV::gravacao()
     QCOMPARE(pessoa(), QStringList{kTecnico + "|JOSE|" + id + "|" + gravados.section(u'|', 0, 1) + "|" +
                                    gravados.section(u'|', 2) + "|(19)9999-0000|<null>"});
     QCOMPARE(relatorio(), QStringList{kTecnico + "|ART-1|10/03/2008|11"});
-    const QDateTime quando =
-        QDateTime::fromString(linhas(QStringLiteral("SELECT UltimaAtualizacao FROM tb_Responsavel_ZEV")).value(0),
-                              QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QDateTime quando = QDateTime::fromString(
+        LinhasComNulo(QStringLiteral("SELECT UltimaAtualizacao FROM tb_Responsavel_ZEV")).value(0),
+        QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     QVERIFY2(quando >= antes && quando <= QDateTime::currentDateTime(), qPrintable(quando.toString()));
 
     // Read back as the screen shows it: the report's ART and the state of the municipality.
@@ -156,7 +157,7 @@ void TstCadastroResponsavelZEV::pessoaCompartilhada()
     QVERIFY(existe);
     QVERIFY(GravaResponsavelZEV(kOutroRelatorio, outro, false));
 
-    QCOMPARE(linhas(QStringLiteral("SELECT count(*), max(Nome) FROM tb_Responsavel_ZEV")),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT count(*), max(Nome) FROM tb_Responsavel_ZEV")),
              QStringList{"1|JOSE DA SILVA"});
     QCOMPARE(relatorio(kRelatorio), QStringList{kTecnico + "|ART-1|10/03/2008|11"});
     QCOMPARE(relatorio(kOutroRelatorio), QStringList{kTecnico + "|ART-2|10/03/2008|11"});
@@ -170,7 +171,7 @@ void TstCadastroResponsavelZEV::pessoaCompartilhada()
     DadosResponsavelZEV novo = dados();
     novo.cpf = kCpf;
     QVERIFY(GravaResponsavelZEV(kRelatorio, novo, true));
-    QCOMPARE(linhas(QStringLiteral("SELECT ResponsavelZevCPF FROM tb_Responsavel_ZEV ORDER BY 1")),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT ResponsavelZevCPF FROM tb_Responsavel_ZEV ORDER BY 1")),
              (QStringList{kCpf, kTecnico}));
     QCOMPARE(relatorio(kRelatorio).value(0).section(u'|', 0, 0), kCpf);
     QVERIFY(!ResponsavelZEV(kOutroCpf));
@@ -213,11 +214,11 @@ void TstCadastroResponsavelZEV::recusas()
             QStringLiteral("INSERT INTO tb_Responsavel_ZEV (ResponsavelZevCPF, Nome) VALUES ('390.533.447-05', 'X')"));
     if (!gatilho.isEmpty())
         ProgramaTeste::executa(gatilho);
-    const QStringList antes = pessoa() + linhas(QStringLiteral("SELECT * FROM tb_Minerador"));
+    const QStringList antes = pessoa() + LinhasComNulo(QStringLiteral("SELECT * FROM tb_Minerador"));
     QSqlError falha;
     QVERIFY(!GravaResponsavelZEV(kRelatorio, dados(), insere, &falha));
     QVERIFY2(falha.text().contains(erro), qPrintable(falha.text()));
-    QCOMPARE(pessoa() + linhas(QStringLiteral("SELECT * FROM tb_Minerador")), antes);
+    QCOMPARE(pessoa() + LinhasComNulo(QStringLiteral("SELECT * FROM tb_Minerador")), antes);
 }
 
 // clang-format off
@@ -261,7 +262,8 @@ void TstCadastroResponsavelZEV::exclusao()
     QSqlError erro;
     QCOMPARE(int(ExcluiResponsavelZEV(kRelatorio, &erro)), resultado);
     QCOMPARE(erro.isValid(), resultado == int(ResultadoExclusaoResponsavel::Falhou));
-    QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tb_Responsavel_ZEV")), QStringList{QString::number(pessoas)});
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT count(*) FROM tb_Responsavel_ZEV")),
+             QStringList{QString::number(pessoas)});
     QCOMPARE(relatorio(), QStringList{apontado});
     if (outroRelatorio)
         QCOMPARE(relatorio(kOutroRelatorio).value(0).section(u'|', 0, 0), kTecnico);

@@ -285,8 +285,9 @@ void TstDigitacaoCadastro::telefonesEEsc()
     t.digita(QStringLiteral("txtDBFaxPF_1"), QStringLiteral("6666"));
     QCOMPARE(t.campo<QLineEdit>("txtDBFaxPF_0")->text(), QStringLiteral("5555"));
     t.botao(3);
-    QCOMPARE(linhas(QStringLiteral("SELECT TelefoneFixo3, TelefoneFax1, TelefoneFax2 FROM tb_Endereco_Complementar")),
-             QStringList{"3333|5555|6666"});
+    QCOMPARE(
+        LinhasComNulo(QStringLiteral("SELECT TelefoneFixo3, TelefoneFax1, TelefoneFax2 FROM tb_Endereco_Complementar")),
+        QStringList{"3333|5555|6666"});
     // The save shows the first slot of every kind again.
     QCOMPARE(visiveis("txtDBFixoPF"), QStringLiteral("100"));
     QCOMPARE(visiveis("txtDBFaxPF"), QStringLiteral("100"));
@@ -315,7 +316,7 @@ void TstDigitacaoCadastro::relatorioProvisorio()
     t.digita(QStringLiteral("txtDBBairroPJ"), QStringLiteral("centro"));
     t.botao(3);
     QCOMPARE(Textos(programa.mensagens()), QStringList{"Registro alterado."});
-    QCOMPARE(linhas(QStringLiteral("SELECT MineradorCPF_CNPJ, Bairro FROM tb_Endereco_Complementar")),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT MineradorCPF_CNPJ, Bairro FROM tb_Endereco_Complementar")),
              QStringList{provisorio + "|CENTRO"});
 }
 

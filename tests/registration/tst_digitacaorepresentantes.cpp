@@ -208,7 +208,7 @@ void TstDigitacaoRepresentantes::descarteDeAlteracoes()
     QCOMPARE(Botoes(tela), botoes);
     QVERIFY(janela.fechaTela());
     QVERIFY(programa.mensagens().mostradas().isEmpty());
-    QCOMPARE(linhas(QStringLiteral("SELECT Nome FROM tb_Representante_VELM ORDER BY 1")),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT Nome FROM tb_Representante_VELM ORDER BY 1")),
              (QStringList{"JOSE", "PEDRO"}));
 }
 

@@ -210,8 +210,8 @@ void TstDigitacaoResponsavelZEV::telefones()
 
     t.botao(3);
     QCOMPARE(Textos(palco.mensagens()), QStringList{"Registro alterado."});
-    QCOMPARE(linhas(QStringLiteral("SELECT TelefoneFixo1, TelefoneFixo2, TelefoneFixo3, TelefoneCelular2, "
-                                   "TelefoneCelular3 FROM tb_Responsavel_ZEV")),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT TelefoneFixo1, TelefoneFixo2, TelefoneFixo3, TelefoneCelular2, "
+                                          "TelefoneCelular3 FROM tb_Responsavel_ZEV")),
              QStringList{"(19)3333-0000|<null>|(19)2222-2222|<null>|(19)98888-7777"});
 }
 
@@ -243,7 +243,7 @@ void TstDigitacaoResponsavelZEV::listas()
     t.escolhe(QStringLiteral("cmbRespUFResp"), QStringLiteral("AC"));
     QCOMPARE(municipio->ListIndex(), -1);
     QCOMPARE(municipio->list(0), QStringLiteral("Acrelândia"));
-    QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tb_Municipio WHERE IdUF = 'AC'")),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT count(*) FROM tb_Municipio WHERE IdUF = 'AC'")),
              QStringList{QString::number(municipio->ListCount())});
 }
 
@@ -280,7 +280,7 @@ void TstDigitacaoResponsavelZEV::consentimento()
     QCOMPARE(Textos(palco.mensagens()), QStringList{"Registro alterado."});
     QVERIFY(!sim->isChecked());
     QVERIFY(!t.campo<QRadioButton>(QStringLiteral("OptNao"))->isChecked());
-    QCOMPARE(linhas(QStringLiteral("SELECT DivulgacaoDados FROM tb_Responsavel_ZEV")), QStringList{"<null>"});
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT DivulgacaoDados FROM tb_Responsavel_ZEV")), QStringList{"<null>"});
     QCOMPARE(artGravada(), QStringList{kTecnico + "|<null>|<null>|<null>"});
 
     // The check's mark on the question goes with a click on an answer.
@@ -314,7 +314,7 @@ void TstDigitacaoResponsavelZEV::esc()
     palco.mensagens().responde({vbNo});
     QVERIFY(palco.janela.fechaTela());
     QCOMPARE(Textos(palco.mensagens()), QStringList{"Salvar alterações?"});
-    QCOMPARE(linhas(QStringLiteral("SELECT Nome FROM tb_Responsavel_ZEV")), QStringList{"JOSE"});
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT Nome FROM tb_Responsavel_ZEV")), QStringList{"JOSE"});
 
     criaRelatorio(kOutroRelatorio);
     tela = palco.janela.abre(kOutroRelatorio);

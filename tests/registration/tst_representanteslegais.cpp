@@ -78,9 +78,9 @@ void TstRepresentantesLegais::gravacao()
         obtido = AlteraRepresentante(kRelatorio, dados(QStringLiteral("JOANA D'ARC")), &erro) ? 1 : -1;
     QCOMPARE(obtido, resultado);
     QCOMPARE(erro.isValid(), resultado < 0);
-    QCOMPARE(teste::linhas(kRepresentantes), linhas);
+    QCOMPARE(teste::LinhasComNulo(kRepresentantes), linhas);
     // The person's other role is no business of these writes.
-    QCOMPARE(teste::linhas(QStringLiteral("SELECT Nome, Endereco FROM tb_Responsavel_ZEV")),
+    QCOMPARE(teste::LinhasComNulo(QStringLiteral("SELECT Nome, Endereco FROM tb_Responsavel_ZEV")),
              QStringList{"JOSE|RUA DO RESPONSAVEL"});
 }
 
@@ -156,7 +156,7 @@ void TstRepresentantesLegais::propagacao()
 
     const ResultadoPropagacao resultado = PropagaRepresentante(chave, kPessoa);
     QVERIFY2(resultado.ok(), qPrintable(resultado.erro.text()));
-    QCOMPARE(teste::linhas(consulta), depois);
+    QCOMPARE(teste::LinhasComNulo(consulta), depois);
     // The report's declarant took the name only where it is the person.
     QCOMPARE(resultado.nomeDeclarante.has_value(), declarante == kPessoa);
 }
@@ -179,8 +179,8 @@ void TstRepresentantesLegais::falhaNaPropagacao()
     });
     QVERIFY(!gravado);
     QVERIFY2(erro.text().contains(QStringLiteral("recusado")), qPrintable(erro.text()));
-    QCOMPARE(teste::linhas(kRepresentantes), QStringList());
-    QCOMPARE(teste::linhas(QStringLiteral("SELECT Nome, Endereco FROM tb_Responsavel_ZEV")),
+    QCOMPARE(teste::LinhasComNulo(kRepresentantes), QStringList());
+    QCOMPARE(teste::LinhasComNulo(QStringLiteral("SELECT Nome, Endereco FROM tb_Responsavel_ZEV")),
              QStringList{"JOSE|RUA DO RESPONSAVEL"});
 }
 

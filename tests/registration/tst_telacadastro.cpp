@@ -80,19 +80,19 @@ void TstTelaCadastro::primeiroCadastro()
     QCOMPARE(programa.mensagens().ultima().title, legenda);
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbInformation));
 
-    QCOMPARE(
-        linhas(QStringLiteral("SELECT Nome, NomeFantasia, Sigla, IdNaturezaJuridica, IdAtividadeEconomicaPrincipal, "
-                              "ZevRetificador FROM tb_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
-               {id, kAno}),
-        QStringList{declarante});
+    QCOMPARE(LinhasComNulo(
+                 QStringLiteral("SELECT Nome, NomeFantasia, Sigla, IdNaturezaJuridica, IdAtividadeEconomicaPrincipal, "
+                                "ZevRetificador FROM tb_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
+                 {id, kAno}),
+             QStringList{declarante});
     const QString celular = empresa(id) ? QStringLiteral("<null>") : QStringLiteral("(19)99999-0000");
-    QCOMPARE(
-        linhas(QStringLiteral("SELECT IdEnderecoComplementar, Sede, Endereco, Bairro, IdMunicipio, CEP, CaixaPostal, "
-                              "HomePage, Email, TelefoneFixo1, TelefoneFax1, TelefoneCelular1, TelefoneFixo2 "
-                              "FROM tb_Endereco_Complementar WHERE MineradorCPF_CNPJ = ?"),
-               {id}),
-        QStringList{"1|1|RUA A, 10|CENTRO|4889|13010-000|12|www.a.com|ana@a.com|(19)3333-0000|(19)3333-0001|" +
-                    celular + "|<null>"});
+    QCOMPARE(LinhasComNulo(
+                 QStringLiteral("SELECT IdEnderecoComplementar, Sede, Endereco, Bairro, IdMunicipio, CEP, CaixaPostal, "
+                                "HomePage, Email, TelefoneFixo1, TelefoneFax1, TelefoneCelular1, TelefoneFixo2 "
+                                "FROM tb_Endereco_Complementar WHERE MineradorCPF_CNPJ = ?"),
+                 {id}),
+             QStringList{"1|1|RUA A, 10|CENTRO|4889|13010-000|12|www.a.com|ana@a.com|(19)3333-0000|(19)3333-0001|" +
+                         celular + "|<null>"});
 
     // The report now has the chapters every report has, the closing one last.
     QCOMPARE(janela.filhos(QStringLiteral("C1.0.1")), filhosCadastro);
@@ -173,8 +173,9 @@ void TstTelaCadastro::enderecos()
     t.botao(3);
     QCOMPARE(Textos(programa.mensagens()), QStringList{"Registro incluído."});
     QCOMPARE(enderecosGravados(id), (QStringList{"1|1|RUA 1A", "2|0|RUA 2"}));
-    QCOMPARE(linhas(QStringLiteral("SELECT Bairro FROM tb_Endereco_Complementar WHERE IdEnderecoComplementar = 2")),
-             QStringList{bairroDeBrancos});
+    QCOMPARE(
+        LinhasComNulo(QStringLiteral("SELECT Bairro FROM tb_Endereco_Complementar WHERE IdEnderecoComplementar = 2")),
+        QStringList{bairroDeBrancos});
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(janela.nos.size(), 5);
 
@@ -235,7 +236,7 @@ void TstTelaCadastro::cpfCorrigido()
     t.botao(3);
     QCOMPARE(Textos(programa.mensagens()), QStringList{"Registro alterado."});
 
-    QCOMPARE(linhas(QStringLiteral("SELECT MineradorCPF_CNPJ, AnoBaseZev, Nome FROM tb_Minerador")),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT MineradorCPF_CNPJ, AnoBaseZev, Nome FROM tb_Minerador")),
              QStringList{kOutroCpf + "|2008|ANA NOVA"});
     QCOMPARE(enderecosGravados(kOutroCpf), (QStringList{"1|1|RUA 1", "2|0|RUA 2"}));
     QCOMPARE(g.gstrMineradorCPF_CNPJ, kOutroCpf);
@@ -243,8 +244,9 @@ void TstTelaCadastro::cpfCorrigido()
     QCOMPARE(janela.status[2], kOutroCpf);
     QCOMPARE(janela.status[3], QStringLiteral("ANA NOVA"));
     // The same person as report preparer follows: new id, the new name and the headquarters address.
-    QCOMPARE(linhas(QStringLiteral("SELECT ResponsavelZevCPF, Nome, Endereco, IdMunicipio FROM tb_Responsavel_ZEV")),
-             QStringList{kOutroCpf + "|ANA NOVA|RUA 1|4889"});
+    QCOMPARE(
+        LinhasComNulo(QStringLiteral("SELECT ResponsavelZevCPF, Nome, Endereco, IdMunicipio FROM tb_Responsavel_ZEV")),
+        QStringList{kOutroCpf + "|ANA NOVA|RUA 1|4889"});
 }
 
 // The corrected id is carried through the whole save under the new key, but the report key the program
@@ -257,8 +259,8 @@ void TstTelaCadastro::cpfCorrigidoSoAposConfirmar()
     armazenaResponsavel(kCpf);
     ProgramaTeste::executa(QStringLiteral("CREATE TRIGGER recusa BEFORE UPDATE ON tb_Responsavel_ZEV "
                                           "WHEN OLD.Endereco = 'RUA 1' BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
-    const QStringList antes = linhas(QStringLiteral("SELECT * FROM tb_Minerador")) + enderecosGravados(kCpf) +
-                              linhas(QStringLiteral("SELECT * FROM tb_Responsavel_ZEV"));
+    const QStringList antes = LinhasComNulo(QStringLiteral("SELECT * FROM tb_Minerador")) + enderecosGravados(kCpf) +
+                              LinhasComNulo(QStringLiteral("SELECT * FROM tb_Responsavel_ZEV"));
     JanelaCadastro janela;
     TelaDeclarante* tela = janela.abreRelatorio(kCpf, QStringLiteral("ANA"));
     Teclado t{tela};
@@ -270,8 +272,8 @@ void TstTelaCadastro::cpfCorrigidoSoAposConfirmar()
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
     QVERIFY2(programa.mensagens().ultima().text.contains(QStringLiteral("recusado")),
              qPrintable(programa.mensagens().ultima().text));
-    QCOMPARE(linhas(QStringLiteral("SELECT * FROM tb_Minerador")) + enderecosGravados(kCpf) +
-                 linhas(QStringLiteral("SELECT * FROM tb_Responsavel_ZEV")),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT * FROM tb_Minerador")) + enderecosGravados(kCpf) +
+                 LinhasComNulo(QStringLiteral("SELECT * FROM tb_Responsavel_ZEV")),
              antes);
     QCOMPARE(g.gstrMineradorCPF_CNPJ, kCpf);
     QCOMPARE(janela.status[2], kCpf);
@@ -308,7 +310,7 @@ void TstTelaCadastro::propagacao()
                           "Registro incluído."}));
     QCOMPARE(programa.mensagens().mostradas().first().buttons(), int(vbYesNo));
     QCOMPARE(programa.mensagens().mostradas().first().title, kLegendaPF);
-    QCOMPARE(linhas(QStringLiteral("SELECT Nome, Endereco, IdMunicipio FROM tb_Responsavel_ZEV")),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT Nome, Endereco, IdMunicipio FROM tb_Responsavel_ZEV")),
              QStringList{responsavel});
 }
 
@@ -439,7 +441,7 @@ void TstTelaCadastro::critica()
     t.botao(3);
     QCOMPARE(Textos(programa.mensagens()), QStringList{mensagem});
     if (campo.isEmpty()) {
-        QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tb_Minerador")), QStringList{"1"});
+        QCOMPARE(LinhasComNulo(QStringLiteral("SELECT count(*) FROM tb_Minerador")), QStringList{"1"});
         return;
     }
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
@@ -451,7 +453,7 @@ void TstTelaCadastro::critica()
     if (focado)
         QCOMPARE(Foco(), campo);
     // Nothing stored and the screen still in its edit state.
-    QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tb_Minerador")), QStringList{"0"});
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT count(*) FROM tb_Minerador")), QStringList{"0"});
     QCOMPARE(tela->OperacaoForm, 1);
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
 }
@@ -488,8 +490,8 @@ void TstTelaCadastro::falhaNaGravacao()
         armazena(kCpf, 1);
         armazena(kOutroCpf, 1);
     }
-    const QStringList antes = linhas(QStringLiteral("SELECT * FROM tb_Minerador ORDER BY 1")) +
-                              linhas(QStringLiteral("SELECT * FROM tb_Endereco_Complementar ORDER BY 1"));
+    const QStringList antes = LinhasComNulo(QStringLiteral("SELECT * FROM tb_Minerador ORDER BY 1")) +
+                              LinhasComNulo(QStringLiteral("SELECT * FROM tb_Endereco_Complementar ORDER BY 1"));
     JanelaCadastro janela;
     TelaDeclarante* tela = janela.abreRelatorio(kCpf, armazenado ? QStringLiteral("ANA") : QString());
     Teclado t{tela};
@@ -505,8 +507,8 @@ void TstTelaCadastro::falhaNaGravacao()
     QCOMPARE(programa.mensagens().quantidade(), 1);
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
     QVERIFY2(programa.mensagens().ultima().text.contains(erro), qPrintable(programa.mensagens().ultima().text));
-    QCOMPARE(linhas(QStringLiteral("SELECT * FROM tb_Minerador ORDER BY 1")) +
-                 linhas(QStringLiteral("SELECT * FROM tb_Endereco_Complementar ORDER BY 1")),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT * FROM tb_Minerador ORDER BY 1")) +
+                 LinhasComNulo(QStringLiteral("SELECT * FROM tb_Endereco_Complementar ORDER BY 1")),
              antes);
     QCOMPARE(g.gstrMineradorCPF_CNPJ, kCpf);
     QCOMPARE(janela.status[2], kCpf);

@@ -82,7 +82,7 @@ void TstTelaRepresentantes::inclusao()
     QCOMPARE(Textos(programa.mensagens()), QStringList{"Registro incluído."});
     QCOMPARE(programa.mensagens().ultima().title, kLegendaRepresentantes);
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbInformation));
-    QCOMPARE(linhas(QStringLiteral("SELECT * FROM tb_Representante_VELM")),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT * FROM tb_Representante_VELM")),
              QStringList{kCnpj + "|2008|" + kPessoa +
                          "|JOANA D'ARC|RUA A, 10|CENTRO|4889|13010-000|CX 12|www.a.com|ana@a.com|(19)3333-0000|"
                          "(19)3333-0001|<null>|(19)3333-0010|<null>|(19)3333-0012|(19)99999-0000|(19)99999-0001|"
@@ -154,7 +154,7 @@ void TstTelaRepresentantes::cpfDeOutraPessoa()
     } else {
         armazenaResponsavel(kPessoa);
     }
-    const QStringList antes = linhas(kRepresentantes);
+    const QStringList antes = LinhasComNulo(kRepresentantes);
     JanelaRepresentantes janela;
     frmInfCadReprVELM* tela = janela.abre();
     Teclado t{tela};
@@ -175,9 +175,9 @@ void TstTelaRepresentantes::cpfDeOutraPessoa()
         preencheRepresentante(t, kTerceiro);
         t.botao(3);
         QCOMPARE(Textos(programa.mensagens()), QStringList{"Registro incluído."});
-        QCOMPARE(linhas(QStringLiteral("SELECT RepresentanteVELMCPF, Nome FROM tb_Representante_VELM WHERE "
-                                       "MineradorCPF_CNPJ = ?"),
-                        {kCnpj}),
+        QCOMPARE(LinhasComNulo(QStringLiteral("SELECT RepresentanteVELMCPF, Nome FROM tb_Representante_VELM WHERE "
+                                              "MineradorCPF_CNPJ = ?"),
+                               {kCnpj}),
                  QStringList{kTerceiro + "|JOANA D'ARC"});
         return;
     }
@@ -201,13 +201,14 @@ void TstTelaRepresentantes::cpfDeOutraPessoa()
     }
     t.botao(3);
     QCOMPARE(Textos(programa.mensagens()), mensagens);
-    QCOMPARE(linhas(QStringLiteral("SELECT Nome, Endereco, IdMunicipio, CEP, TelefoneFixo3 FROM tb_Representante_VELM "
-                                   "WHERE MineradorCPF_CNPJ = ?"),
-                    {kCnpj}),
+    QCOMPARE(LinhasComNulo(
+                 QStringLiteral("SELECT Nome, Endereco, IdMunicipio, CEP, TelefoneFixo3 FROM tb_Representante_VELM "
+                                "WHERE MineradorCPF_CNPJ = ?"),
+                 {kCnpj}),
              QStringList{"JOSE|" + endereco + "|1411|30000-000|" +
                          (outroRelatorio ? QStringLiteral("(31)3333-0003") : QStringLiteral("<null>"))});
     // The other report's representative is as it was.
-    QCOMPARE(linhas(kRepresentantes).mid(1), antes);
+    QCOMPARE(LinhasComNulo(kRepresentantes).mid(1), antes);
 }
 
 // clang-format off
@@ -232,7 +233,7 @@ void TstTelaRepresentantes::cpfDoRelatorio()
     ProgramaTeste programa;
     armazenaRelatorio(kRelatorio);
     armazenaRepresentante(kRelatorio, kPessoa, QStringLiteral("JOSE"));
-    const QStringList antes = linhas(kRepresentantes);
+    const QStringList antes = LinhasComNulo(kRepresentantes);
     JanelaRepresentantes janela;
     frmInfCadReprVELM* tela = janela.abre();
     Teclado t{tela};
@@ -247,7 +248,7 @@ void TstTelaRepresentantes::cpfDoRelatorio()
         t.botao(3);
     QCOMPARE(Textos(programa.mensagens()), QStringList{kPerguntaDoRelatorio});
     QCOMPARE(programa.mensagens().ultima().buttons(), int(vbYesNo));
-    QCOMPARE(linhas(kRepresentantes), antes);
+    QCOMPARE(LinhasComNulo(kRepresentantes), antes);
     if (resposta == vbYes) {
         QCOMPARE(texto(t, "txtReprNome"), QStringLiteral("JOSE"));
         QVERIFY(!t.campo(QStringLiteral("mskReprCPF"))->isEnabled());
@@ -315,14 +316,14 @@ void TstTelaRepresentantes::alteracao()
     QCOMPARE(Textos(programa.mensagens()), mensagens);
     if (!respostas.isEmpty())
         QCOMPARE(programa.mensagens().mostradas().first().buttons(), int(vbYesNo));
-    QCOMPARE(linhas(QStringLiteral("SELECT Nome, Endereco, IdMunicipio FROM tb_Representante_VELM WHERE "
-                                   "MineradorCPF_CNPJ = ?"),
-                    {kCnpj}),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT Nome, Endereco, IdMunicipio FROM tb_Representante_VELM WHERE "
+                                          "MineradorCPF_CNPJ = ?"),
+                           {kCnpj}),
              QStringList{"JOSE MARIA|RUA NOVA|4889"});
-    QCOMPARE(linhas(QStringLiteral("SELECT Nome, Endereco, IdMunicipio FROM tb_Responsavel_ZEV UNION ALL "
-                                   "SELECT Nome, Endereco, IdMunicipio FROM tb_Representante_VELM WHERE "
-                                   "MineradorCPF_CNPJ <> ?"),
-                    {kCnpj}),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT Nome, Endereco, IdMunicipio FROM tb_Responsavel_ZEV UNION ALL "
+                                          "SELECT Nome, Endereco, IdMunicipio FROM tb_Representante_VELM WHERE "
+                                          "MineradorCPF_CNPJ <> ?"),
+                           {kCnpj}),
              outrasLinhas);
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(texto(t, "txtReprNome"), QStringLiteral("JOSE MARIA"));
@@ -351,9 +352,10 @@ void TstTelaRepresentantes::declaranteRepresentante()
     programa.mensagens().responde({vbYes});
     t.botao(3);
     QCOMPARE(Textos(programa.mensagens()), (QStringList{kPergunta175, "Registro incluído."}));
-    QCOMPARE(linhas(QStringLiteral("SELECT m.Nome, e.IdEnderecoComplementar, e.Endereco FROM tb_Minerador m JOIN "
-                                   "tb_Endereco_Complementar e USING (MineradorCPF_CNPJ, AnoBaseZev) ORDER BY 2")),
-             (QStringList{"ANA MARIA|1|RUA 1A", "ANA MARIA|2|RUA 2"}));
+    QCOMPARE(
+        LinhasComNulo(QStringLiteral("SELECT m.Nome, e.IdEnderecoComplementar, e.Endereco FROM tb_Minerador m JOIN "
+                                     "tb_Endereco_Complementar e USING (MineradorCPF_CNPJ, AnoBaseZev) ORDER BY 2")),
+        (QStringList{"ANA MARIA|1|RUA 1A", "ANA MARIA|2|RUA 2"}));
     QCOMPARE(janela.status[3], QStringLiteral("ANA MARIA"));
     QCOMPARE(g.gstrNomeDeclarante, QStringLiteral("ANA MARIA"));
 }
@@ -380,17 +382,17 @@ void TstTelaRepresentantes::exclusao()
     QCOMPARE(programa.mensagens().ultima().buttons(), int(vbYesNo));
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbQuestion));
     QCOMPARE(programa.mensagens().ultima().title, kLegendaRepresentantes);
-    QCOMPARE(linhas(kRepresentantes).size(), 3);
+    QCOMPARE(LinhasComNulo(kRepresentantes).size(), 3);
 
     // Yes deletes the report's row alone: the person stays where another report and another role name it.
     programa.mensagens().limpa();
     programa.mensagens().responde({vbYes});
     t.botao(5);
     QCOMPARE(Textos(programa.mensagens()), (QStringList{"Deseja excluir registro?", "Registro excluído."}));
-    QCOMPARE(linhas(QStringLiteral("SELECT MineradorCPF_CNPJ, RepresentanteVELMCPF FROM tb_Representante_VELM "
-                                   "ORDER BY 1")),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT MineradorCPF_CNPJ, RepresentanteVELMCPF FROM tb_Representante_VELM "
+                                          "ORDER BY 1")),
              (QStringList{kCnpj + "|" + kTerceiro, kOutroRelatorio.declarante + "|" + kPessoa}));
-    QCOMPARE(linhas(QStringLiteral("SELECT ResponsavelZevCPF FROM tb_Responsavel_ZEV")), QStringList{kPessoa});
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT ResponsavelZevCPF FROM tb_Responsavel_ZEV")), QStringList{kPessoa});
     // The first one left is shown.
     QCOMPARE(texto(t, "txtReprNome"), QStringLiteral("PEDRO"));
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
@@ -401,7 +403,7 @@ void TstTelaRepresentantes::exclusao()
     programa.mensagens().responde({vbYes});
     t.botao(5);
     QCOMPARE(Textos(programa.mensagens()), (QStringList{"Deseja excluir registro?", "Registro excluído."}));
-    QCOMPARE(linhas(kRepresentantes).size(), 1);
+    QCOMPARE(LinhasComNulo(kRepresentantes).size(), 1);
     QCOMPARE(texto(t, "txtReprNome"), QString());
     QVERIFY(t.campo(QStringLiteral("mskReprCPF"))->isEnabled());
     QCOMPARE(Foco(), QStringLiteral("mskReprCPF"));
@@ -475,7 +477,7 @@ void TstTelaRepresentantes::critica()
     QCOMPARE(Textos(programa.mensagens()), QStringList{mensagem});
     if (campo.isEmpty()) {
         // An address of blanks is stored as none.
-        QCOMPARE(linhas(QStringLiteral("SELECT Endereco, CaixaPostal FROM tb_Representante_VELM")),
+        QCOMPARE(LinhasComNulo(QStringLiteral("SELECT Endereco, CaixaPostal FROM tb_Representante_VELM")),
                  QStringList{"<null>|CX 12"});
         return;
     }
@@ -488,7 +490,7 @@ void TstTelaRepresentantes::critica()
     if (focado)
         QCOMPARE(Foco(), campo);
     // Nothing stored, the screen still being edited with what was typed.
-    QCOMPARE(linhas(kRepresentantes), QStringList());
+    QCOMPARE(LinhasComNulo(kRepresentantes), QStringList());
     QCOMPARE(tela->OperacaoForm, 1);
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
 }
@@ -532,7 +534,7 @@ void TstTelaRepresentantes::perguntaAoSair()
     QCOMPARE(janela.fechaTela(), fechou);
     QCOMPARE(Textos(programa.mensagens()), mensagens);
     QCOMPARE(programa.mensagens().mostradas().first().buttons(), int(vbYesNoCancel));
-    QCOMPARE(linhas(QStringLiteral("SELECT Endereco, CEP FROM tb_Representante_VELM")), QStringList{gravado});
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT Endereco, CEP FROM tb_Representante_VELM")), QStringList{gravado});
     if (!fechou) {
         QCOMPARE(texto(t, "txtReprEndereco"), QStringLiteral("RUA NOVA"));
         QCOMPARE(Botoes(tela), QStringLiteral("0101"));
@@ -549,8 +551,8 @@ void TstTelaRepresentantes::falhaNaGravacao()
     armazenaResponsavel(kPessoa);
     ProgramaTeste::executa(QStringLiteral("CREATE TRIGGER recusa BEFORE UPDATE ON tb_Responsavel_ZEV "
                                           "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
-    const QStringList antes = linhas(QStringLiteral("SELECT * FROM tb_Representante_VELM")) +
-                              linhas(QStringLiteral("SELECT * FROM tb_Responsavel_ZEV"));
+    const QStringList antes = LinhasComNulo(QStringLiteral("SELECT * FROM tb_Representante_VELM")) +
+                              LinhasComNulo(QStringLiteral("SELECT * FROM tb_Responsavel_ZEV"));
     JanelaRepresentantes janela;
     frmInfCadReprVELM* tela = janela.abre();
     Teclado t{tela};
@@ -562,8 +564,8 @@ void TstTelaRepresentantes::falhaNaGravacao()
     QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("ZEV - Quelvarin"));
     QVERIFY2(programa.mensagens().ultima().text.contains(QStringLiteral("recusado")),
              qPrintable(programa.mensagens().ultima().text));
-    QCOMPARE(linhas(QStringLiteral("SELECT * FROM tb_Representante_VELM")) +
-                 linhas(QStringLiteral("SELECT * FROM tb_Responsavel_ZEV")),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT * FROM tb_Representante_VELM")) +
+                 LinhasComNulo(QStringLiteral("SELECT * FROM tb_Responsavel_ZEV")),
              antes);
     QCOMPARE(texto(t, "txtReprEndereco"), QStringLiteral("RUA NOVA"));
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));

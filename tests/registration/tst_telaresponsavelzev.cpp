@@ -259,8 +259,9 @@ void TstTelaResponsavelZEV::cpfDeOutroRelatorio()
     t.botao(3);
     // The screen started empty, but the person was stored: it is changed, for both reports.
     QCOMPARE(Textos(palco.mensagens()), QStringList{"Registro alterado."});
-    QCOMPARE(linhas(QStringLiteral("SELECT count(*), max(Bairro), max(DivulgacaoDados) FROM tb_Responsavel_ZEV")),
-             QStringList{"1|CAMBUI|0"});
+    QCOMPARE(
+        LinhasComNulo(QStringLiteral("SELECT count(*), max(Bairro), max(DivulgacaoDados) FROM tb_Responsavel_ZEV")),
+        QStringList{"1|CAMBUI|0"});
     QCOMPARE(artGravada(), QStringList{kTecnico + "|ART 9|01/02/2008|19"});
     QCOMPARE(artGravada(kOutroRelatorio), QStringList{kTecnico + "|ART-1|10/03/2008|11"});
 }
@@ -322,7 +323,7 @@ void TstTelaResponsavelZEV::cpfDeOutraTabela()
                           "Registro incluído."}));
     QCOMPARE(palco.mensagens().mostradas().first().buttons(), int(vbYesNo));
     QCOMPARE(palco.mensagens().mostradas().first().title, kLegendaResponsavel);
-    QCOMPARE(linhas(QStringLiteral("SELECT Nome, Endereco, IdMunicipio FROM tb_Responsavel_Tecnico_Lavra")),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT Nome, Endereco, IdMunicipio FROM tb_Responsavel_Tecnico_Lavra")),
              QStringList{"MARIA TECNICA|RUA NOVA|1417"});
     QCOMPARE(tecnicosGravados().value(0).section(u'|', 0, 7),
              kTecnico + QStringLiteral("|MARIA TECNICA|0|<null>|<null>|99/MG|11|RUA NOVA"));
@@ -410,9 +411,9 @@ void TstTelaResponsavelZEV::critica()
     t.botao(3);
     QCOMPARE(Textos(palco.mensagens()), QStringList{mensagem});
     if (mensagem == QStringLiteral("Registro incluído.")) {
-        QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tb_Responsavel_ZEV")), QStringList{"1"});
+        QCOMPARE(LinhasComNulo(QStringLiteral("SELECT count(*) FROM tb_Responsavel_ZEV")), QStringList{"1"});
         if (ajustes.contains(QStringLiteral("txtRespEndereco=   ")))
-            QCOMPARE(linhas(QStringLiteral("SELECT Endereco FROM tb_Responsavel_ZEV")), QStringList{"<null>"});
+            QCOMPARE(LinhasComNulo(QStringLiteral("SELECT Endereco FROM tb_Responsavel_ZEV")), QStringList{"<null>"});
         return;
     }
     QCOMPARE(palco.mensagens().ultima().icon(), int(vbCritical));
@@ -426,7 +427,7 @@ void TstTelaResponsavelZEV::critica()
     QCOMPARE(vermelhos, marcados);
     QCOMPARE(Foco(), focado.isEmpty() ? antes : focado);
     // Nothing stored, the screen still as typed.
-    QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tb_Responsavel_ZEV")), QStringList{"0"});
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT count(*) FROM tb_Responsavel_ZEV")), QStringList{"0"});
     QCOMPARE(artGravada(), QStringList{"<null>|<null>|<null>|<null>"});
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     QCOMPARE(tela->OperacaoForm, 1);
@@ -482,7 +483,7 @@ void TstTelaResponsavelZEV::perguntaAoSair()
     QCOMPARE(Textos(palco.mensagens()), mensagens);
     QCOMPARE(palco.mensagens().mostradas().first().buttons(), int(vbYesNoCancel));
     QCOMPARE(palco.mensagens().mostradas().first().icon(), int(vbQuestion));
-    QCOMPARE(linhas(QStringLiteral("SELECT Bairro FROM tb_Responsavel_ZEV")), QStringList{bairro});
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT Bairro FROM tb_Responsavel_ZEV")), QStringList{bairro});
     if (!fechou) {
         QCOMPARE(textoDe(t, QStringLiteral("txtRespBairro")), QStringLiteral("VILA NOVA"));
         QCOMPARE(Botoes(tela), QStringLiteral("0101"));
@@ -526,7 +527,8 @@ void TstTelaResponsavelZEV::exclusao()
     t.botao(5);
     QCOMPARE(Textos(palco.mensagens()), mensagens);
     QCOMPARE(palco.mensagens().mostradas().first().buttons(), int(vbYesNo));
-    QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tb_Responsavel_ZEV")), QStringList{QString::number(pessoas)});
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT count(*) FROM tb_Responsavel_ZEV")),
+             QStringList{QString::number(pessoas)});
     QCOMPARE(artGravada(), QStringList{apontado});
     if (outroRelatorio)
         QCOMPARE(artGravada(kOutroRelatorio), QStringList{kTecnico + "|ART-1|10/03/2008|11"});
@@ -592,7 +594,7 @@ void TstTelaResponsavelZEV::propagacao()
     palco.mensagens().responde({resposta});
     t.botao(3);
     QCOMPARE(Textos(palco.mensagens()), mensagens);
-    QCOMPARE(linhas(QStringLiteral("SELECT Nome, Endereco, IdMunicipio, CEP FROM tb_Representante_VELM")),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT Nome, Endereco, IdMunicipio, CEP FROM tb_Representante_VELM")),
              QStringList{representante});
 }
 
@@ -613,7 +615,7 @@ void TstTelaResponsavelZEV::falhaNaGravacao()
     QCOMPARE(palco.mensagens().ultima().title, QStringLiteral("ZEV - Quelvarin"));
     QVERIFY2(palco.mensagens().ultima().text.contains(QStringLiteral("recusado")),
              qPrintable(palco.mensagens().ultima().text));
-    QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tb_Responsavel_ZEV")), QStringList{"0"});
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT count(*) FROM tb_Responsavel_ZEV")), QStringList{"0"});
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     QVERIFY(t.campo(QStringLiteral("mskRespCPFResp"))->isEnabled());
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Answers the modal windows a command opens, as a user would, in order: each step waits for the active
 // modal window to be of its class and ready, then acts on it (a click that opens the next window is
-// fine: the next step waits for that one). A step that does not come within ten seconds closes what is
+// fine: the next step waits for that one). A step that does not come in kEsperaJanelaMs closes what is
 // open and is reported, so no test hangs on a window.
+
+#include "AjudaTela.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -65,7 +67,7 @@ private:
             p.acao(janela);
             return;
         }
-        if (m_relogio.elapsed() > 10000) {
+        if (m_relogio.elapsed() > kEsperaJanelaMs) {
             for (const Passo& p : m_passos)
                 m_perdidos << p.nome;
             m_passos.clear();

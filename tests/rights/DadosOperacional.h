@@ -74,35 +74,23 @@ inline void condicoes(const ChaveRelatorio& chave, int titulo, const QStringList
                                                                {QStringLiteral("IdTitular"), ++titular}});
 }
 
-// The rows a statement returns, each as "a|b|…" with Null as "<null>".
-inline QStringList linhas(const QString& sql, const QVariantList& valores = {})
-{
-    QStringList resultado;
-    for (const QStringList& l : linhasEmTexto(Conexao(), sql, valores)) {
-        QStringList campos;
-        for (const QString& campo : l)
-            campos << (campo == QLatin1String("NULL") ? QStringLiteral("<null>") : campo);
-        resultado << campos.join(u'|');
-    }
-    return resultado;
-}
-
 // The stored characterization of title t: code, texts, dates, flags and the ownership screen's answer.
 inline QStringList armazenada(const ChaveRelatorio& chave, int titulo)
 {
-    return linhas(QStringLiteral("SELECT IdCaracterizacaoOperacional, TipoOutros, MotivoOutros, Data, DataInicioLavra, "
-                                 "VELMArrendado, VELMCedido, VELMInformacao FROM "
-                                 "tb_VELM_Minerador_Caracterizacao_Operacional WHERE MineradorCPF_CNPJ = ? AND "
-                                 "AnoBaseZev = ? AND VELM = ?"),
-                  {chave.declarante, chave.anoBase, velm(titulo)});
+    return LinhasComNulo(
+        QStringLiteral("SELECT IdCaracterizacaoOperacional, TipoOutros, MotivoOutros, Data, DataInicioLavra, "
+                       "VELMArrendado, VELMCedido, VELMInformacao FROM "
+                       "tb_VELM_Minerador_Caracterizacao_Operacional WHERE MineradorCPF_CNPJ = ? AND "
+                       "AnoBaseZev = ? AND VELM = ?"),
+        {chave.declarante, chave.anoBase, velm(titulo)});
 }
 
 // The ownership conditions left for title t, in code order.
 inline QString condicoesDe(const ChaveRelatorio& chave, int titulo)
 {
-    return linhas(QStringLiteral("SELECT CondicaoTitularidade FROM tb_VELM_Minerador_Cessao_Arrendamento WHERE "
-                                 "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? ORDER BY 1"),
-                  {chave.declarante, chave.anoBase, velm(titulo)})
+    return LinhasComNulo(QStringLiteral("SELECT CondicaoTitularidade FROM tb_VELM_Minerador_Cessao_Arrendamento WHERE "
+                                        "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? ORDER BY 1"),
+                         {chave.declarante, chave.anoBase, velm(titulo)})
         .join(u',');
 }
 
@@ -113,10 +101,11 @@ inline QStringList retrato(const ChaveRelatorio& chave)
     for (const char* tabela : {"tb_VELM_Minerador", "tb_Substancia_VELM_Minerador", "tb_Municipio_VELM_Minerador",
                                "tb_VELM_Minerador_Caracterizacao_Operacional", "tb_VELM_Minerador_Cessao_Arrendamento",
                                "tb_Mina_VELM_Minerador"})
-        for (const QString& l : linhas(QStringLiteral("SELECT * FROM %1 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
-                                                      "ORDER BY 1, 2, 3, 4, 5")
-                                           .arg(QLatin1String(tabela)),
-                                       {chave.declarante, chave.anoBase}))
+        for (const QString& l :
+             LinhasComNulo(QStringLiteral("SELECT * FROM %1 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
+                                          "ORDER BY 1, 2, 3, 4, 5")
+                               .arg(QLatin1String(tabela)),
+                           {chave.declarante, chave.anoBase}))
             r << QLatin1String(tabela) + u':' + l;
     return r;
 }

@@ -115,37 +115,23 @@ inline void condicao(const QString& processo, const QString& codigo, int id, con
                    outros);
 }
 
-// Columns of the rows a statement returns, each row as "a|b|…" (Null as "<null>").
-inline QStringList linhas(const QString& sql, const QVariantList& valores = {})
-{
-    QSqlQuery q = executa(Conexao(), sql, valores);
-    QStringList resultado;
-    while (q.next()) {
-        QStringList campos;
-        for (int i = 0; i < q.record().count(); ++i)
-            campos << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
-        resultado << campos.join(u'|');
-    }
-    return resultado;
-}
-
 // The report's condition rows: title, code, id, DOU, area, origin, term, holder, name; in id order.
 inline QStringList condicoes(const ChaveRelatorio& chave = kRelatorio)
 {
-    return linhas(QStringLiteral("SELECT VELM || '/' || AnoVELM, CondicaoTitularidade, IdTitular, AverbacaoDOU, "
-                                 "ExtensaoArea, VELMOrigem, PrazoArrendamento, CPF_CNPJTitular, NomeTitular "
-                                 "FROM tb_VELM_Minerador_Cessao_Arrendamento WHERE MineradorCPF_CNPJ = ? "
-                                 "AND AnoBaseZev = ? ORDER BY IdTitular"),
-                  {chave.declarante, chave.anoBase});
+    return LinhasComNulo(QStringLiteral("SELECT VELM || '/' || AnoVELM, CondicaoTitularidade, IdTitular, AverbacaoDOU, "
+                                        "ExtensaoArea, VELMOrigem, PrazoArrendamento, CPF_CNPJTitular, NomeTitular "
+                                        "FROM tb_VELM_Minerador_Cessao_Arrendamento WHERE MineradorCPF_CNPJ = ? "
+                                        "AND AnoBaseZev = ? ORDER BY IdTitular"),
+                         {chave.declarante, chave.anoBase});
 }
 
 inline QString resposta(const QString& processo, const ChaveRelatorio& chave = kRelatorio)
 {
     const QStringList l =
-        linhas(QStringLiteral("SELECT VELMInformacao FROM tb_VELM_Minerador_Caracterizacao_Operacional "
-                              "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? "
-                              "AND AnoVELM = ?"),
-               {chave.declarante, chave.anoBase, velm(processo), processo.right(4)});
+        LinhasComNulo(QStringLiteral("SELECT VELMInformacao FROM tb_VELM_Minerador_Caracterizacao_Operacional "
+                                     "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? "
+                                     "AND AnoVELM = ?"),
+                      {chave.declarante, chave.anoBase, velm(processo), processo.right(4)});
     return l.value(0);
 }
 

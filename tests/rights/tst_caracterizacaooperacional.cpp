@@ -165,7 +165,7 @@ void TstCaracterizacaoOperacional::exclusao()
                                         doTitulo(1) + Valores{{QStringLiteral("IdMina"), 1}});
     }
     const QStringList outroAno = retrato(kOutroAno);
-    const QStringList titulosAntes = linhas(QStringLiteral("SELECT * FROM tb_VELM_Minerador"));
+    const QStringList titulosAntes = LinhasComNulo(QStringLiteral("SELECT * FROM tb_VELM_Minerador"));
     bool afeta = false;
     QVERIFY(ExclusaoAfetaOutrosCapitulos(kRelatorio, titulo(1), afeta));
     QCOMPARE(afeta, condicoes || mina);
@@ -177,7 +177,7 @@ void TstCaracterizacaoOperacional::exclusao()
     QCOMPARE(Conta(Conexao(), QStringLiteral("SELECT COUNT(*) FROM tb_Mina_VELM_Minerador WHERE AnoBaseZev = '2008'")),
              0);
     // The title, its other chapters' data of other titles and the other report stay.
-    QCOMPARE(linhas(QStringLiteral("SELECT * FROM tb_VELM_Minerador")), titulosAntes);
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT * FROM tb_VELM_Minerador")), titulosAntes);
     QCOMPARE(armazenada(kRelatorio, 2).size(), 1);
     QCOMPARE(retrato(kOutroAno), outroAno);
 }
@@ -208,7 +208,7 @@ void TstCaracterizacaoOperacional::leituras()
     // The title list: every title of the report, or those still without a characterization.
     const auto lista = [](bool somenteSem) {
         const ConsultaLista c = ConsultaTitulosOperacionais(kRelatorio, somenteSem);
-        QStringList l = linhas(c.sql, c.valores);
+        QStringList l = LinhasComNulo(c.sql, c.valores);
         l.sort();
         return l;
     };

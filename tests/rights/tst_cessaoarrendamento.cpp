@@ -270,7 +270,7 @@ void TstCessaoArrendamento::primeiraLinhaDaTabela()
     int escritas = 0;
     QVERIFY(IncluiCondicaoTitularidade(kRelatorio, processo(kCedido), d, escritas));
     QCOMPARE(escritas, 3);
-    QCOMPARE(linhas(QStringLiteral("SELECT IdTitular FROM tb_VELM_Minerador_Cessao_Arrendamento ORDER BY 1")),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT IdTitular FROM tb_VELM_Minerador_Cessao_Arrendamento ORDER BY 1")),
              (QStringList{"1", "2", "3"}));
 }
 
@@ -296,7 +296,7 @@ void TstCessaoArrendamento::alteracaoSubstituiTudo()
                                        "000303/2007|1|9|<null>|<null>|<null>|<null>|987.654.321-00|MARIA S. SOUZA",
                                        "000303/2007|5|10|<null>|5|<null>|<null>|33.444.555/0001-81|BETA MINERAÇÃO"}));
     QCOMPARE(resposta(kAmbos), QStringLiteral("<null>"));
-    QCOMPARE(linhas(QStringLiteral("SELECT Nome FROM tb_Responsavel_ZEV WHERE ResponsavelZevCPF = ?"), {kCpf2}),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT Nome FROM tb_Responsavel_ZEV WHERE ResponsavelZevCPF = ?"), {kCpf2}),
              QStringList{"MARIA S. SOUZA"});
     QCOMPARE(condicoes(kOutroRelatorio),
              QStringList{outro.first().replace(QStringLiteral("BETA LTDA"), QStringLiteral("BETA MINERAÇÃO"))});
@@ -322,7 +322,7 @@ void TstCessaoArrendamento::falhaNaAlteracaoDeixaComoEstava()
     QVERIFY(erro.text().contains(QStringLiteral("falha injetada")));
     QCOMPARE(condicoes(), antes);
     QCOMPARE(resposta(kAmbos), QStringLiteral("S"));
-    QCOMPARE(linhas(QStringLiteral("SELECT Nome FROM tb_Responsavel_ZEV WHERE ResponsavelZevCPF = ?"), {kCpf2}),
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT Nome FROM tb_Responsavel_ZEV WHERE ResponsavelZevCPF = ?"), {kCpf2}),
              QStringList{"MARIA SOUZA"});
 }
 
@@ -387,7 +387,7 @@ void TstCessaoArrendamento::listasDeTitulos()
 {
     const auto lista = [](bool semCondicao) {
         const ConsultaLista consulta = ConsultaTitulosArrendadosCedidos(kRelatorio, semCondicao);
-        return linhas(consulta.sql, consulta.valores);
+        return LinhasComNulo(consulta.sql, consulta.valores);
     };
     // A title in two characterization rows (another base year's) is listed once.
     executa(Conexao(), QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev) VALUES (?, '2007')"),

@@ -617,11 +617,12 @@ void TstTelaCessaoArrendamento::outroTituloNaLista()
     titular(u, QStringLiteral("Arrendamento"), QStringLiteral("98765432100"), QString());
     u.botao(3);
     QCOMPARE(Textos(mensagens()), QStringList{"Registro alterado."});
-    QCOMPARE(linhas(QStringLiteral("SELECT CondicaoTitularidade, NomeTitular FROM "
-                                   "tb_VELM_Minerador_Cessao_Arrendamento WHERE MineradorCPF_CNPJ = ? AND VELM = ? "
-                                   "ORDER BY IdTitular"),
-                    {kRelatorio.declarante, velm(kAmbos)}),
-             (QStringList{"0|ALFA", "6|MARIA SOUZA"}));
+    QCOMPARE(
+        LinhasComNulo(QStringLiteral("SELECT CondicaoTitularidade, NomeTitular FROM "
+                                     "tb_VELM_Minerador_Cessao_Arrendamento WHERE MineradorCPF_CNPJ = ? AND VELM = ? "
+                                     "ORDER BY IdTitular"),
+                      {kRelatorio.declarante, velm(kAmbos)}),
+        (QStringList{"0|ALFA", "6|MARIA SOUZA"}));
 }
 
 // clang-format off

@@ -4,6 +4,7 @@
 #include "core/BancoDados.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
 #include <tuple>
@@ -486,6 +487,19 @@ QSqlQuery Sql(const QString& sql, const QVariantList& valores)
 QStringList Linhas(const QString& sql, const QVariantList& valores)
 {
     return linhasUnidas(Conexao(), sql, valores);
+}
+
+QStringList LinhasComNulo(const QString& sql, const QVariantList& valores)
+{
+    QSqlQuery consulta = executa(Conexao(), sql, valores);
+    QStringList linhas;
+    while (consulta.next()) {
+        QStringList campos;
+        for (int i = 0; i < consulta.record().count(); ++i)
+            campos << (consulta.isNull(i) ? QStringLiteral("<null>") : consulta.value(i).toString());
+        linhas << campos.join(u'|');
+    }
+    return linhas;
 }
 
 void InsereLinha(const QString& tabela, const QHash<QString, QVariant>& fixos, bool ignoraRepetida)

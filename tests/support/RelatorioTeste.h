@@ -132,6 +132,8 @@ QSqlQuery Sql(const QString& sql, const QVariantList& valores = {});
 
 // The rows of a statement on the shared connection, each as "a|b|…" (Null as NULL).
 QStringList Linhas(const QString& sql, const QVariantList& valores = {});
+// The same with Null as "<null>", for rows typed with that mark.
+QStringList LinhasComNulo(const QString& sql, const QVariantList& valores = {});
 
 // Inserts one row; columns not given take a plain value of their type (ids 1).
 void InsereLinha(const QString& tabela, const QHash<QString, QVariant>& fixos, bool ignoraRepetida = false);
