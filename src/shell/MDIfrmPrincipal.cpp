@@ -91,7 +91,7 @@ const ItemMenu kMenus[] = {
     {"mnuAjudaSobreZEV", "Sobre o ZEV 2009...", nullptr, 1},
 };
 
-struct BotaoBarra {
+struct BotaoPrincipal {
     enum Tipo { Marcador, Botao, Separador } tipo;
     const char* chave;
     const char* dica;
@@ -99,28 +99,28 @@ struct BotaoBarra {
 };
 
 // The tool bar's 21 buttons, by index.
-const BotaoBarra kBotoes[] = {
-    {BotaoBarra::Marcador, "", "", QStyle::SP_CustomBase},
-    {BotaoBarra::Botao, "1", "Novo ZEV", QStyle::SP_FileIcon},
-    {BotaoBarra::Botao, "2", "Abrir ZEV", QStyle::SP_DialogOpenButton},
-    {BotaoBarra::Separador, "", "", QStyle::SP_CustomBase},
-    {BotaoBarra::Botao, "", "Imprimir Tela Ativa", QStyle::SP_FileDialogDetailedView},
-    {BotaoBarra::Botao, "5", "Imprimir ZEV", QStyle::SP_FileDialogContentsView},
-    {BotaoBarra::Botao, "", "Calculadora", QStyle::SP_ComputerIcon},
-    {BotaoBarra::Separador, "", "", QStyle::SP_CustomBase},
-    {BotaoBarra::Botao, "", "Verificar Pendências", QStyle::SP_MessageBoxWarning},
-    {BotaoBarra::Botao, "", "Resumo do ZEV", QStyle::SP_FileDialogInfoView},
-    {BotaoBarra::Botao, "6", "Gravar ZEV para Envio", QStyle::SP_DialogSaveButton},
-    {BotaoBarra::Botao, "", "Enviar ZEV pela Internet", QStyle::SP_DriveNetIcon},
-    {BotaoBarra::Separador, "", "", QStyle::SP_CustomBase},
-    {BotaoBarra::Botao, "7", "Gerar Cópia de Segurança", QStyle::SP_DriveHDIcon},
-    {BotaoBarra::Botao, "", "Recuperar Cópia de Segurança", QStyle::SP_BrowserReload},
-    {BotaoBarra::Separador, "", "", QStyle::SP_CustomBase},
-    {BotaoBarra::Botao, "", "Exibir controle de navegação", QStyle::SP_CustomBase},
-    {BotaoBarra::Botao, "", "Ajuda", QStyle::SP_DialogHelpButton},
-    {BotaoBarra::Separador, "", "", QStyle::SP_CustomBase},
-    {BotaoBarra::Botao, "", "Sair", QStyle::SP_DialogCloseButton},
-    {BotaoBarra::Separador, "", "", QStyle::SP_CustomBase},
+const BotaoPrincipal kBotoes[] = {
+    {BotaoPrincipal::Marcador, "", "", QStyle::SP_CustomBase},
+    {BotaoPrincipal::Botao, "1", "Novo ZEV", QStyle::SP_FileIcon},
+    {BotaoPrincipal::Botao, "2", "Abrir ZEV", QStyle::SP_DialogOpenButton},
+    {BotaoPrincipal::Separador, "", "", QStyle::SP_CustomBase},
+    {BotaoPrincipal::Botao, "", "Imprimir Tela Ativa", QStyle::SP_FileDialogDetailedView},
+    {BotaoPrincipal::Botao, "5", "Imprimir ZEV", QStyle::SP_FileDialogContentsView},
+    {BotaoPrincipal::Botao, "", "Calculadora", QStyle::SP_ComputerIcon},
+    {BotaoPrincipal::Separador, "", "", QStyle::SP_CustomBase},
+    {BotaoPrincipal::Botao, "", "Verificar Pendências", QStyle::SP_MessageBoxWarning},
+    {BotaoPrincipal::Botao, "", "Resumo do ZEV", QStyle::SP_FileDialogInfoView},
+    {BotaoPrincipal::Botao, "6", "Gravar ZEV para Envio", QStyle::SP_DialogSaveButton},
+    {BotaoPrincipal::Botao, "", "Enviar ZEV pela Internet", QStyle::SP_DriveNetIcon},
+    {BotaoPrincipal::Separador, "", "", QStyle::SP_CustomBase},
+    {BotaoPrincipal::Botao, "7", "Gerar Cópia de Segurança", QStyle::SP_DriveHDIcon},
+    {BotaoPrincipal::Botao, "", "Recuperar Cópia de Segurança", QStyle::SP_BrowserReload},
+    {BotaoPrincipal::Separador, "", "", QStyle::SP_CustomBase},
+    {BotaoPrincipal::Botao, "", "Exibir controle de navegação", QStyle::SP_CustomBase},
+    {BotaoPrincipal::Botao, "", "Ajuda", QStyle::SP_DialogHelpButton},
+    {BotaoPrincipal::Separador, "", "", QStyle::SP_CustomBase},
+    {BotaoPrincipal::Botao, "", "Sair", QStyle::SP_DialogCloseButton},
+    {BotaoPrincipal::Separador, "", "", QStyle::SP_CustomBase},
 };
 
 const int kLargurasPaineis[] = {580, 1700, 7165, 700, 3000, 700, 1200};
@@ -273,12 +273,12 @@ void MDIfrmPrincipal::montaBarraFerramentas()
     m_toolbar->setIconSize(QSize(24, 24));
     m_toolbar->setMovable(false);
     int indice = 0;
-    for (const BotaoBarra& b : kBotoes) {
+    for (const BotaoPrincipal& b : kBotoes) {
         ++indice;
         QAction* acao = nullptr;
-        if (b.tipo == BotaoBarra::Separador) {
+        if (b.tipo == BotaoPrincipal::Separador) {
             acao = m_toolbar->addSeparator();
-        } else if (b.tipo == BotaoBarra::Marcador) {
+        } else if (b.tipo == BotaoPrincipal::Marcador) {
             // A blank of a button's size at the bar's start, always there; it does nothing.
             auto* espaco = new QWidget(m_toolbar);
             espaco->setFixedSize(m_toolbar->iconSize());

@@ -292,6 +292,9 @@ private Q_SLOTS:
     void colocacaoNaArea();
     void criticaPelaTabela_data();
     void criticaPelaTabela();
+    void marcasDesfeitasAoMostrar_data();
+    void marcasDesfeitasAoMostrar();
+    void erroDaCargaDepoisDeMostrar();
 };
 
 // clang-format off
@@ -338,6 +341,8 @@ void TestTelaCapitulo::sequencias_data()
                                         << QStringList{} << um;
     QTest::newRow("Esc recarrega") << um << QStringList{"t:Ana Maria", "E"} << 0 << false << "1010"
                                    << QStringList{} << um;
+    QTest::newRow("novo, digitar, Esc e salvar pelo código: não inclui o mostrado")
+        << um << QStringList{"N", "t:Caio", "E", "código:S"} << 0 << false << "1010" << QStringList{} << um;
     QTest::newRow("excluir com outros registros")
         << dois << QStringList{"D"} << 0 << false << "1010" << QStringList{excluir, excluido} << QStringList{"Bia"};
     QTest::newRow("excluir o último") << um << QStringList{"D"} << 1 << false << "0100"
@@ -372,6 +377,8 @@ void TestTelaCapitulo::sequencias()
         } else if (passo == QStringLiteral("código:D")) {
             programa.mensagens().responde({vbYes});
             tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoExcluir);
+        } else if (passo == QStringLiteral("código:S")) {
+            tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
         } else if (passo == QLatin1String("semgravar")) {
             tela.alteraSemGravar = true;
         } else if (passo == QLatin1String("E")) {
@@ -700,6 +707,66 @@ void TestTelaCapitulo::criticaPelaTabela()
         QCOMPARE(campo->palette().color(QPalette::Base) == CorErroCampo(), campo->objectName() == colorido);
     QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focado);
     QCOMPARE(mascara->selectedText() == mascara->texto(), selecionado);
+}
+
+void TestTelaCapitulo::marcasDesfeitasAoMostrar_data()
+{
+    QTest::addColumn<int>("comando");
+    QTest::newRow("Desfazer") << int(TelaCapitulo::BotaoCancelar);
+    QTest::newRow("Novo") << int(TelaCapitulo::BotaoNovo);
+    QTest::newRow("Salvar de novo") << int(TelaCapitulo::BotaoSalvar);
+}
+
+// What a refused save painted goes as soon as a record is shown (or the check runs again), whatever shows it.
+void TestTelaCapitulo::marcasDesfeitasAoMostrar()
+{
+    QFETCH(int, comando);
+    teste::ProgramaTeste programa;
+    TelaCriticada tela;
+    tela.show();
+    auto* texto = tela.layout.controle<QLineEdit>(QStringLiteral("txtNome"));
+    const QColor antes = texto->palette().color(QPalette::Base);
+    tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoNovo);
+    QVERIFY(!tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(texto->palette().color(QPalette::Base), CorErroCampo());
+    if (comando == TelaCapitulo::BotaoSalvar) {
+        texto->setText(QStringLiteral("Ana"));
+        tela.codigoReservado = true;
+        tela.layout.controle<QComboBox>(QStringLiteral("cmbTipo"))->setCurrentIndex(0);
+        tela.layout.controle<CampoMascara>(QStringLiteral("mskCodigo"))->setTexto(QStringLiteral("1"));
+    }
+    tela.ToolbarZEV_ButtonClick(comando);
+    QCOMPARE(texto->palette().color(QPalette::Base), antes);
+}
+
+namespace {
+
+// A screen whose read fails while it is built.
+class TelaLeituraFalha : public TelaCapitulo {
+public:
+    TelaLeituraFalha() : TelaCapitulo(QStringLiteral("frmLeitura"), QStringLiteral("Tela de Leitura"))
+    {
+        MostraErro(QSqlError(QStringLiteral("disco"), QStringLiteral("no such table: tb_X"), QSqlError::StatementError,
+                             QStringLiteral("1")));
+    }
+};
+
+} // namespace
+
+// A read that fails while the screen is built is told once the screen is on view, never from its constructor.
+void TestTelaCapitulo::erroDaCargaDepoisDeMostrar()
+{
+    teste::ProgramaTeste programa;
+    TelaLeituraFalha tela;
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+    tela.show();
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QCOMPARE(programa.mensagens().ultima().text, QStringLiteral("1 - no such table: tb_X"));
+    QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("Tela de Leitura"));
+    QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
+    tela.hide();
+    tela.show();
+    QCOMPARE(programa.mensagens().quantidade(), 1);
 }
 
 QTEST_MAIN(TestTelaCapitulo)
