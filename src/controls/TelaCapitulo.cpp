@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -318,6 +319,12 @@ void TelaCapitulo::posicionaNaArea()
     if (sub->windowFlags() != bordaFixa)
         sub->setWindowFlags(bordaFixa);
     sub->setFixedSize(px(m_largura), px(m_altura));
+    // The top left of what the work area shows: a scroll left by a taller screen before would open this one
+    // lower, with blank space above it.
+    if (QMdiArea* area = sub->mdiArea()) {
+        area->horizontalScrollBar()->setValue(0);
+        area->verticalScrollBar()->setValue(0);
+    }
     sub->move(0, 0);
 }
 

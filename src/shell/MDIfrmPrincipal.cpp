@@ -25,6 +25,8 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
+#include <QSplitter>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QStyle>
@@ -203,13 +205,13 @@ MDIfrmPrincipal::MDIfrmPrincipal()
     setObjectName(QStringLiteral("MDIfrmPrincipal"));
     setWindowTitle(QStringLiteral("ZEV 2009 - VELM"));
 
-    auto* centro = new QWidget(this);
-    auto* layout = new QHBoxLayout(centro);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_barra = new QWidget(centro);
+    // The chapter tree beside the work area; the user may widen it to read long captions.
+    m_divisor = new QSplitter(Qt::Horizontal, this);
+    m_divisor->setObjectName(QStringLiteral("divisorArvore"));
+    m_divisor->setChildrenCollapsible(false);
+    m_barra = new QWidget(m_divisor);
     m_barra->setObjectName(QStringLiteral("picBarra"));
-    m_barra->setFixedWidth(px(2350));
+    m_barra->setMinimumWidth(px(2350));
     auto* layoutBarra = new QVBoxLayout(m_barra);
     layoutBarra->setContentsMargins(0, 0, 0, 0);
     m_tree = new ArvoreCapitulos(m_barra);
@@ -217,15 +219,17 @@ MDIfrmPrincipal::MDIfrmPrincipal()
     m_tree->setIconSize(QSize(16, 16));
     layoutBarra->addWidget(m_tree);
     m_barra->hide();
-    m_mdi = new QMdiArea(centro);
+    m_mdi = new QMdiArea(m_divisor);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(QColor(0x80, 0x80, 0x80));
     // A screen taller or wider than the work area must still reach its last rows and tool bar.
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    layout->addWidget(m_barra);
-    layout->addWidget(m_mdi, 1);
-    setCentralWidget(centro);
+    m_divisor->addWidget(m_barra);
+    m_divisor->addWidget(m_mdi);
+    m_divisor->setStretchFactor(0, 0);
+    m_divisor->setStretchFactor(1, 1);
+    setCentralWidget(m_divisor);
 
     montaMenus();
     montaBarraFerramentas();
@@ -423,6 +427,54 @@ void MDIfrmPrincipal::HabilitaComandosRelatorio(bool habilitar)
         botao(indice)->setVisible(habilitar);
     }
     m_barra->setVisible(habilitar);
+    if (habilitar)
+        ajustaLarguraArvore();
+}
+
+void MDIfrmPrincipal::ajustaLarguraArvore()
+{
+    // Wide enough for the longest caption of the chapters, but never more than half the window: the
+    // splitter lets the user take more.
+    int largura = 0;
+    const QFontMetrics medida(m_tree->font());
+    std::function<void(const QTreeWidgetItem*, int)> mede = [&](const QTreeWidgetItem* item, int nivel) {
+        largura = std::max(largura, (nivel + 1) * m_tree->indentation() + m_tree->iconSize().width() +
+                                        medida.horizontalAdvance(item->text(0)));
+        for (int i = 0; i < item->childCount(); ++i)
+            mede(item->child(i), nivel + 1);
+    };
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
+        mede(m_tree->topLevelItem(i), 0);
+    const int margens = 2 * m_tree->frameWidth() + 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    const int alvo = std::clamp(largura + margens, px(2350), std::max(px(2350), width() / 2));
+    const QList<int> tamanhos = m_divisor->sizes();
+    if (tamanhos.value(0) >= alvo)
+        return;
+    const int total = tamanhos.value(0) + tamanhos.value(1);
+    m_divisor->setSizes({alvo, std::max(0, total - alvo)});
+}
+
+void MDIfrmPrincipal::showEvent(QShowEvent* evento)
+{
+    QMainWindow::showEvent(evento);
+    if (m_ajustadaATela)
+        return;
+    m_ajustadaATela = true;
+    // The window fits the screen it opens on, borders, menus and status bar included.
+    const QScreen* tela = screen();
+    if (tela == nullptr)
+        return;
+    const QRect area = tela->availableGeometry();
+    const QSize bordas = frameGeometry().size() - geometry().size();
+    const QSize cabe(std::min(width(), area.width() - bordas.width()),
+                     std::min(height(), area.height() - bordas.height()));
+    if (cabe != size())
+        resize(cabe);
+    QRect moldura = frameGeometry();
+    moldura.moveLeft(
+        std::clamp(moldura.left(), area.left(), std::max(area.left(), area.right() - moldura.width() + 1)));
+    moldura.moveTop(std::clamp(moldura.top(), area.top(), std::max(area.top(), area.bottom() - moldura.height() + 1)));
+    move(moldura.topLeft());
 }
 
 bool MDIfrmPrincipal::relatorioAberto() const
