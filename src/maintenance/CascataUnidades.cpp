@@ -358,7 +358,7 @@ struct Conjunto {
     QString colunaUnidade;
     QString membroDistinto;
     bool (*atualizaDescricao)(const ChaveRelatorio&, qint64, const QString&, const QString&, const QString&,
-                              QSqlError*);
+                              const QString&, QSqlError*);
 };
 
 const Conjunto kMatrizes{QStringLiteral("tb_Matriz_Energetica_Hidrica"),
@@ -415,7 +415,7 @@ bool retiraUnidades(Comando& ex, const Conjunto& conjunto, const QString& tipo, 
         for (const QVariantList& unidade : unidades) {
             QSqlError erro;
             if (!conjunto.atualizaDescricao(ex.chave(), unidade.value(0).toLongLong(), letra, tipo, QStringLiteral("E"),
-                                            &erro))
+                                            QString(), &erro))
                 return ex.falha(erro);
         }
         if (!ex.executa(QStringLiteral("DELETE FROM %1 WHERE ").arg(conjunto.detalhe) + removidos, doConjunto))
