@@ -32,3 +32,8 @@ zev_check_format() {
     # shellcheck disable=SC2086
     clang-format --dry-run --Werror $files
 }
+
+# Every statement goes through the database gateway (src/core/BancoDados.h).
+zev_check_gateway() {
+    "$ZEV_ROOT/tools/confere-acesso-banco.sh" "$ZEV_ROOT/src"
+}

@@ -27,7 +27,6 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QSplitter>
-#include <QSqlQuery>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -390,17 +389,18 @@ bool MDIfrmPrincipal::Form_Load()
         return false;
     }
     // Without the installation's years the program cannot go on: the failure is shown and the program ends.
-    QSqlQuery q(Conexao());
-    if (!q.exec(QStringLiteral("SELECT AnoDeclaracao, \"Ano-Base\" FROM tb_Configuracao LIMIT 1"))) {
-        MsgBox(TextoErro(q.lastError()), vbCritical, kTitulo);
+    Execucao ex;
+    const auto anos = ex.seleciona(QStringLiteral("SELECT AnoDeclaracao, \"Ano-Base\" FROM tb_Configuracao LIMIT 1"));
+    if (!anos) {
+        MsgBox(TextoErro(ex.erro()), vbCritical, kTitulo);
         return false;
     }
-    if (!q.next()) {
+    if (anos->isEmpty()) {
         MsgBox(MensagemBancoIncompativel(), vbCritical + vbMsgBoxHelpButton, kTitulo, kAjudaCarregaPrincipal);
         return false;
     }
-    g.gstrAnoDeclaracao = q.value(0).toString();
-    g.gstrAnoBaseConfiguracao = q.value(1).toString();
+    g.gstrAnoDeclaracao = anos->first().value(0).toString();
+    g.gstrAnoBaseConfiguracao = anos->first().value(1).toString();
     g.gstrVersao = TextoVersao(ZEV_VERSAO_MAIOR, ZEV_VERSAO_MENOR, ZEV_VERSAO_REVISAO);
     setWindowTitle(Titulo(g.gstrAnoDeclaracao, g.gstrVersao));
     menu(QStringLiteral("mnuZEVImportar"))
@@ -560,7 +560,13 @@ void MDIfrmPrincipal::treSubGrupos_Collapse()
 
 void MDIfrmPrincipal::AtualizaArvore()
 {
-    AtualizaArvoreCapitulos(*m_tree);
+    QSqlError erro;
+    const std::optional<SituacaoRelatorio> situacao = AtualizaArvoreCapitulos(*m_tree, g.chaveRelatorio(), erro);
+    if (!situacao) {
+        MostraErroArvore(erro);
+        return;
+    }
+    g.gblnTituloArrendadoCedido = situacao->arrendadoCedido;
 }
 
 void MDIfrmPrincipal::LimpaArvore()
