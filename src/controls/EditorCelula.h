@@ -25,13 +25,16 @@ protected:
     }
     void keyPressEvent(QKeyEvent* evento) override
     {
-        if (!m_grade->teclaPressionada(evento, true))
-            QLineEdit::keyPressEvent(evento);
+        if (m_grade->teclaPressionada(evento, true))
+            return;
+        QLineEdit::keyPressEvent(evento);
+        m_grade->notaTeclaSemUso(evento);
     }
     void keyReleaseEvent(QKeyEvent* evento) override
     {
         m_grade->teclaSolta(evento);
         QLineEdit::keyReleaseEvent(evento);
+        m_grade->notaTeclaSemUso(evento);
     }
 
 private:

@@ -194,6 +194,12 @@ private:
     // Key handling shared by the view and the cell editor; returns true when the key was consumed.
     bool teclaPressionada(QKeyEvent* evento, bool noEditor);
     void teclaSolta(QKeyEvent* evento);
+    // A key the open editor leaves unused goes up to its parents through the view, which must let it pass on
+    // to the screen instead of handing it to the editor again: the editor notes it, the view asks.
+    void notaTeclaSemUso(const QKeyEvent* evento);
+    bool teclaSemUso(const QKeyEvent* evento);
+    // A key sent to the view while an editor is open is the editor's.
+    void repassaAoEditor(QKeyEvent* evento);
     void cliqueSolto(QMouseEvent* evento);
     void atualizaGeometriaRodape();
 
@@ -224,6 +230,7 @@ private:
     QVariant m_valorPendente;
     bool m_temPendente = false;
     bool m_silenciaMudanca = false;
+    const QKeyEvent* m_teclaSemUso = nullptr;
 };
 
 } // namespace zev

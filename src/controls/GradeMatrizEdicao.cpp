@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace zev {
 
@@ -418,6 +419,26 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
         iniciaEdicao(QString(QChar(caractere)));
     }
     return true;
+}
+
+void GradeMatriz::notaTeclaSemUso(const QKeyEvent* evento)
+{
+    m_teclaSemUso = evento->isAccepted() ? nullptr : evento;
+}
+
+bool GradeMatriz::teclaSemUso(const QKeyEvent* evento)
+{
+    // The view is the next stop of a key the editor left, so a note never outlives the key it is about.
+    return std::exchange(m_teclaSemUso, nullptr) == evento;
+}
+
+void GradeMatriz::repassaAoEditor(QKeyEvent* evento)
+{
+    QWidget* editor =
+        m_editorLista->isVisible() ? static_cast<QWidget*>(m_editorLista) : static_cast<QWidget*>(m_editor);
+    QCoreApplication::sendEvent(editor, evento);
+    // Unused there, the key has already gone up from the editor through every parent.
+    evento->accept();
 }
 
 void GradeMatriz::teclaSolta(QKeyEvent* evento)

@@ -4,8 +4,10 @@
 #include "controls/GradeMatriz.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void estiloDeLinhaEColunasOcultasNaTabela();
     void perdaDeFocoGravaEdicaoPendente();
     void botaoEMultilinha();
+    void teclaSemUsoNoEditor_data();
+    void teclaSemUsoNoEditor();
 
 private:
     void digita(const QString& texto) { QTest::keyClicks(m_grade->visao(), texto); }
@@ -433,6 +437,103 @@ void TestGradeMatriz::botaoEMultilinha()
     QCOMPARE(m_grade->textoCelula(0, 1), QStringLiteral("OURO\nPRATA\nCOBRE"));
     QCOMPARE(visao->rowHeight(0), 45);
     QCOMPARE(visao->rowHeight(11), 45);
+}
+
+// A key the open editor has no use for (a modifier alone, Insert, a function key) goes on to the screen and
+// never back to the editor; the keys that do something keep doing it.
+void TestGradeMatriz::teclaSemUsoNoEditor_data()
+{
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("celula");
+    QTest::addColumn<bool>("editando");
+
+    // Columns: 1 text, 2 numeric, 3 value list (its editor open, the drop-down closed), 4 tick box; the
+    // text and numeric cells hold "ab" and "12" typed and not yet ended.
+    const QStringList antes{{}, "x", "1,00", "14", "0"};
+    const QStringList digitado{{}, "ab", "12", "14", "0"};
+    const bool temEditor[] = {false, true, true, true, false};
+    const char* nomes[] = {"", "texto", "numero", "lista", "marcacao"};
+    for (int c = 1; c <= 4; ++c) {
+        auto linha = [&](const char* teclas, const QString& celula, bool editando) {
+            QTest::addRow("%s %s", nomes[c], teclas) << c << QString::fromLatin1(teclas) << celula << editando;
+        };
+        for (const char* tecla : {"Shift", "Ctrl", "Alt", "Insert", "F5"})
+            linha(tecla, antes[c], temEditor[c]);
+        linha("Shift+Tab", digitado[c], false);
+        linha("Ctrl+V", antes[c], temEditor[c]);
+        linha("A", antes[c], temEditor[c]);
+        const QString comAspas = c <= 2 ? digitado[c] + QStringLiteral("5\"") : digitado[c];
+        linha("5\"+Enter", comAspas, false);
+    }
+}
+
+void TestGradeMatriz::teclaSemUsoNoEditor()
+{
+    QFETCH(int, coluna);
+    QFETCH(QString, teclas);
+    QFETCH(QString, celula);
+    QFETCH(bool, editando);
+
+    m_grade->defineColunas({ColunaGrade(QStringLiteral("Mês"), 600).trava().semFoco(),
+                            ColunaGrade(QStringLiteral("Nome"), 1400).maximo(20),
+                            ColunaGrade(QStringLiteral("Valor"), 1400).direita().formato(QStringLiteral("##,##0.00")),
+                            ColunaGrade(QStringLiteral("País"), 1400)
+                                .lista({{14, QStringLiteral("Brasil"), {}}, {111, QStringLiteral("Outros"), {}}}),
+                            ColunaGrade(QStringLiteral("Nacional"), 900).marcacao()});
+    m_matriz->redimensiona(12, 5);
+    m_matriz->setValor(0, 1, QStringLiteral("x"));
+    m_matriz->setValor(0, 2, QStringLiteral("1,00"));
+    m_matriz->setValor(0, 3, 14);
+    m_matriz->setValor(0, 4, QStringLiteral("0"));
+    m_grade->reassocia();
+    m_grade->setCelulaAtual(0, coluna);
+    QApplication::clipboard()->setText(QStringLiteral("9"));
+    if (coluna == 1)
+        digita(QStringLiteral("ab"));
+    else if (coluna == 2)
+        digita(QStringLiteral("12"));
+    else if (coluna == 3) {
+        tecla(Qt::Key_F4);
+        auto* lista = m_grade->findChild<QComboBox*>();
+        QTest::keyClick(lista->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!lista->view()->isVisible());
+        QVERIFY(m_grade->emEdicao());
+    }
+
+    QList<int> ouvidas;
+    connect(m_grade, &GradeMatriz::TeclaPressionada, this, [&](int& c, int) { ouvidas << c; });
+    // Each key goes where the window system sends it: to the widget with the focus.
+    const auto envia = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    };
+    if (teclas == u"Shift")
+        envia(Qt::Key_Shift);
+    else if (teclas == u"Ctrl")
+        envia(Qt::Key_Control);
+    else if (teclas == u"Alt")
+        envia(Qt::Key_Alt);
+    else if (teclas == u"Insert")
+        envia(Qt::Key_Insert);
+    else if (teclas == u"F5")
+        envia(Qt::Key_F5);
+    else if (teclas == u"Shift+Tab")
+        envia(Qt::Key_Backtab, Qt::ShiftModifier);
+    else if (teclas == u"Ctrl+V")
+        envia(Qt::Key_V, Qt::ControlModifier);
+    else if (teclas == u"A")
+        QTest::keyClick(QApplication::focusWidget(), 'A', Qt::ShiftModifier);
+    else {
+        QTest::keyClick(QApplication::focusWidget(), '5');
+        QTest::keyClick(QApplication::focusWidget(), '"', Qt::ShiftModifier);
+        envia(Qt::Key_Return);
+    }
+
+    QCOMPARE(m_grade->emEdicao(), editando);
+    QCOMPARE(m_matriz->texto(0, coluna), celula);
+    // The screen hears every key going down once.
+    QVERIFY(!ouvidas.isEmpty());
+    QCOMPARE(QSet<int>(ouvidas.cbegin(), ouvidas.cend()).size(), ouvidas.size());
 }
 
 QTEST_MAIN(TestGradeMatriz)
