@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace zev {
 
@@ -27,7 +28,10 @@ protected:
     {
         if (m_grade->teclaPressionada(evento, true))
             return;
-        QLineEdit::keyPressEvent(evento);
+        {
+            const QScopedValueRollback<bool> porTecla(m_grade->m_porTecla, true);
+            QLineEdit::keyPressEvent(evento);
+        }
         m_grade->notaTeclaSemUso(evento);
     }
     void keyReleaseEvent(QKeyEvent* evento) override

@@ -7,9 +7,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSet>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace zev;
@@ -39,13 +42,23 @@ private Q_SLOTS:
     void botaoEMultilinha();
     void teclaSemUsoNoEditor_data();
     void teclaSemUsoNoEditor();
+    void saidaDaCelulaGravaDigitado_data();
+    void saidaDaCelulaGravaDigitado();
+    void colagemPassaPelasRegras_data();
+    void colagemPassaPelasRegras();
+    void decimaisAteAsMostradas_data();
+    void decimaisAteAsMostradas();
 
 private:
     void digita(const QString& texto) { QTest::keyClicks(m_grade->visao(), texto); }
     void tecla(Qt::Key tecla) { QTest::keyClick(m_grade->visao(), tecla); }
     void registraEventos();
+    // The month grids' filter: digits, Backspace, Enter and one comma per cell.
+    void filtraNumeros();
 
     std::unique_ptr<QWidget> m_janela;
+    QToolBar* m_barra = nullptr;
+    QLineEdit* m_anterior = nullptr;
     GradeMatriz* m_grade = nullptr;
     QLineEdit* m_proximo = nullptr;
     PonteiroMatriz m_matriz;
@@ -56,6 +69,11 @@ void TestGradeMatriz::init()
 {
     m_janela = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(m_janela.get());
+    m_barra = new QToolBar(m_janela.get());
+    m_barra->addAction(QStringLiteral("Salvar"));
+    m_anterior = new QLineEdit(m_janela.get());
+    layout->addWidget(m_barra);
+    layout->addWidget(m_anterior);
     m_grade = new GradeMatriz(m_janela.get());
     m_grade->setObjectName(QStringLiteral("TdbGridProd"));
     m_proximo = new QLineEdit(m_janela.get());
@@ -105,6 +123,16 @@ void TestGradeMatriz::registraEventos()
     connect(m_grade, &GradeMatriz::MudancaCelulaAtual, this,
             [this](int l, int c) { m_eventos << QStringLiteral("Mudanca %1 %2").arg(l).arg(c); });
     connect(m_grade, &GradeMatriz::CliqueGrade, this, [this] { m_eventos << QStringLiteral("Clique"); });
+}
+
+void TestGradeMatriz::filtraNumeros()
+{
+    connect(m_grade, &GradeMatriz::TeclaDigitada, this, [this](int& c) {
+        if (c == 44 && m_grade->emEdicao() && m_grade->textoEdicao().contains(QLatin1Char(',')))
+            c = 0;
+        else if (c != 8 && c != 13 && c != 44 && (c < '0' || c > '9'))
+            c = 0;
+    });
 }
 
 void TestGradeMatriz::digitarCelulaEEnterDesce()
@@ -534,6 +562,172 @@ void TestGradeMatriz::teclaSemUsoNoEditor()
     // The screen hears every key going down once.
     QVERIFY(!ouvidas.isEmpty());
     QCOMPARE(QSet<int>(ouvidas.cbegin(), ouvidas.cend()).size(), ouvidas.size());
+}
+
+// However the user leaves a cell being typed into, what was typed is in the array.
+void TestGradeMatriz::saidaDaCelulaGravaDigitado_data()
+{
+    QTest::addColumn<QString>("saida");
+    QTest::addColumn<QString>("foco"); // where the focus goes: "anterior", "proximo" or "grade"
+    QTest::newRow("Tab") << QStringLiteral("Tab") << QStringLiteral("proximo");
+    QTest::newRow("Shift+Tab") << QStringLiteral("Shift+Tab") << QStringLiteral("anterior");
+    QTest::newRow("clique em outro campo") << QStringLiteral("clique") << QStringLiteral("proximo");
+    QTest::newRow("barra de ferramentas") << QStringLiteral("barra") << QStringLiteral("grade");
+    QTest::newRow("foco levado pela tela") << QStringLiteral("foco") << QStringLiteral("proximo");
+}
+
+void TestGradeMatriz::saidaDaCelulaGravaDigitado()
+{
+    QFETCH(QString, saida);
+    QFETCH(QString, foco);
+    QString naMatrizAoClicar;
+    connect(m_barra->actions().first(), &QAction::triggered, this, [&] { naMatrizAoClicar = m_matriz->texto(6, 2); });
+    m_grade->setCelulaAtual(6, 2);
+    digita(QStringLiteral("42"));
+    QVERIFY(m_grade->emEdicao());
+
+    if (saida == u"Tab")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    else if (saida == u"Shift+Tab")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    else if (saida == u"clique")
+        QTest::mouseClick(m_proximo, Qt::LeftButton);
+    else if (saida == u"barra")
+        QTest::mouseClick(m_barra->widgetForAction(m_barra->actions().first()), Qt::LeftButton);
+    else
+        m_proximo->setFocus();
+
+    QTRY_VERIFY(!m_grade->emEdicao());
+    QCOMPARE(m_matriz->texto(6, 2), QStringLiteral("42"));
+    if (saida == u"barra")
+        QCOMPARE(naMatrizAoClicar, QStringLiteral("42"));
+    QWidget* esperado = foco == u"anterior"  ? static_cast<QWidget*>(m_anterior)
+                        : foco == u"proximo" ? static_cast<QWidget*>(m_proximo)
+                                             : m_grade->visao();
+    QTRY_COMPARE(QApplication::focusWidget(), esperado);
+}
+
+// A text pasted into a cell is typed into it: the screen's key filter and the cell's length judge each character,
+// and the screen hears the characters as it hears typed keys (its mark of the edit).
+void TestGradeMatriz::colagemPassaPelasRegras_data()
+{
+    QTest::addColumn<QString>("via");
+    QTest::addColumn<QString>("colado");
+    QTest::addColumn<QString>("gravado");
+    QTest::newRow("Ctrl+V na célula, sinal") << QStringLiteral("celula") << QStringLiteral("-4") << QStringLiteral("4");
+    QTest::newRow("Ctrl+V na célula, letras")
+        << QStringLiteral("celula") << QStringLiteral("abc") << QStringLiteral("100");
+    QTest::newRow("Ctrl+V no editor") << QStringLiteral("editor") << QStringLiteral("-4") << QStringLiteral("14");
+    QTest::newRow("Shift+Insert no editor")
+        << QStringLiteral("insert") << QStringLiteral("2,5x,7") << QStringLiteral("12,57");
+    QTest::newRow("linha de planilha") << QStringLiteral("editor") << QStringLiteral("300\r\n")
+                                       << QStringLiteral("1300");
+    QTest::newRow("além do tamanho") << QStringLiteral("editor") << QStringLiteral("1234567890")
+                                     << QStringLiteral("112345678");
+    QTest::newRow("menu de contexto") << QStringLiteral("menu") << QStringLiteral("-500") << QStringLiteral("500");
+    QTest::newRow("menu de contexto, letras")
+        << QStringLiteral("menu") << QStringLiteral("abc") << QStringLiteral("100");
+}
+
+void TestGradeMatriz::colagemPassaPelasRegras()
+{
+    QFETCH(QString, via);
+    QFETCH(QString, colado);
+    QFETCH(QString, gravado);
+    filtraNumeros();
+    m_matriz->setValor(0, 1, QStringLiteral("100"));
+    m_grade->setCelulaAtual(0, 1);
+    QApplication::clipboard()->setText(colado);
+    if (via == u"editor" || via == u"insert")
+        digita(QStringLiteral("1"));
+    else if (via == u"menu")
+        tecla(Qt::Key_F2);
+    int ouvidas = 0;
+    connect(m_grade, &GradeMatriz::TeclaDigitada, this, [&](int&) { ++ouvidas; });
+
+    if (via == u"celula" || via == u"editor")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    else if (via == u"insert")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
+    else {
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor != nullptr);
+        editor->selectAll();
+        std::unique_ptr<QMenu> menu(editor->createStandardContextMenu());
+        // The menu's paste entry names its shortcut after a tab, whatever the language of its text.
+        const QString atalho = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        const QList<QAction*> acoes = menu->actions();
+        const auto colar =
+            std::find_if(acoes.cbegin(), acoes.cend(), [&](const QAction* a) { return a->text().endsWith(atalho); });
+        QVERIFY(colar != acoes.cend());
+        (*colar)->trigger();
+    }
+    QVERIFY(ouvidas > 0);
+    if (m_grade->emEdicao())
+        tecla(Qt::Key_Return);
+    QCOMPARE(m_matriz->texto(0, 1), gravado);
+}
+
+// A numeric cell takes no more decimals than its column shows, typed or pasted; a column without a number
+// format takes any.
+void TestGradeMatriz::decimaisAteAsMostradas_data()
+{
+    QTest::addColumn<QString>("formato");
+    QTest::addColumn<bool>("livres");
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<QString>("teclas"); // "F2" first opens the cell on what it holds; "^V" pastes the rest
+    QTest::addColumn<QString>("gravado");
+    const QString duas = QStringLiteral("##,##0.00");
+    QTest::newRow("terceira casa") << duas << false << QString() << QStringLiteral("100,007")
+                                   << QStringLiteral("100,00");
+    QTest::newRow("milésimo") << duas << false << QString() << QStringLiteral("0,001") << QStringLiteral("0,00");
+    QTest::newRow("sobre o valor mostrado")
+        << duas << false << QStringLiteral("1.000,00") << QStringLiteral("F27") << QStringLiteral("1.000,00");
+    QTest::newRow("apagada e trocada") << duas << false << QStringLiteral("1.000,00") << QStringLiteral("F2\b9")
+                                       << QStringLiteral("1.000,09");
+    QTest::newRow("colada") << duas << false << QString() << QStringLiteral("^V1000,004") << QStringLiteral("1000,00");
+    QTest::newRow("casas do movimento") << QStringLiteral("##,##0.#0") << false << QString() << QStringLiteral("5,25")
+                                        << QStringLiteral("5,25");
+    QTest::newRow("sem casas") << QStringLiteral("#,##0") << false << QString() << QStringLiteral("12,5")
+                               << QStringLiteral("125");
+    QTest::newRow("decimais livres") << QStringLiteral("##,##0.#0") << true << QString() << QStringLiteral("1,2345")
+                                     << QStringLiteral("1,2345");
+    QTest::newRow("sem formato") << QString() << false << QString() << QStringLiteral("1,2345")
+                                 << QStringLiteral("1,2345");
+}
+
+void TestGradeMatriz::decimaisAteAsMostradas()
+{
+    QFETCH(QString, formato);
+    QFETCH(bool, livres);
+    QFETCH(QString, antes);
+    QFETCH(QString, teclas);
+    QFETCH(QString, gravado);
+    ColunaGrade valor(QStringLiteral("Valor"), 1400);
+    valor.direita().maximo(14).formato(formato);
+    if (livres)
+        valor.decimaisLivres();
+    m_grade->defineColunas({m_grade->coluna(0), valor, m_grade->coluna(2), m_grade->coluna(3)});
+    filtraNumeros();
+    m_matriz->setValor(0, 1, antes);
+    m_grade->setCelulaAtual(0, 1);
+    if (teclas.startsWith(u"F2")) {
+        tecla(Qt::Key_F2);
+        teclas.remove(0, 2);
+    }
+    if (teclas.startsWith(u"^V")) {
+        QApplication::clipboard()->setText(teclas.mid(2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        for (const QChar c : teclas) {
+            if (c == u'\b')
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            else
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        }
+    }
+    tecla(Qt::Key_Return);
+    QCOMPARE(m_matriz->texto(0, 1), gravado);
 }
 
 QTEST_MAIN(TestGradeMatriz)
