@@ -79,7 +79,8 @@ GradeMatriz::GradeMatriz(QWidget* parent) : QWidget(parent)
         else
             textoEntrouSemTecla();
     });
-    // Read from the editor: a change made inside a report of another comes with that other's stale text.
+    // Read from the editor itself: after a change taken back while it was being reported, the report that follows
+    // still carries the text taken back.
     connect(m_editor, &QLineEdit::textChanged, this, [this] { m_textoEditor = m_editor->text(); });
     m_editorLista = new EditorLista(this, m_visao->viewport());
     m_editorLista->hide();
