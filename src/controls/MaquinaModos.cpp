@@ -1,5 +1,6 @@
 #include "controls/MaquinaModos.h"
 
+#include "controls/GradeMatriz.h"
 #include "core/BancoDados.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
@@ -113,6 +114,12 @@ bool MaquinaModos::ExecutaComando(int indice)
             m_barra->setEnabled(true);
         m_executando = false;
     });
+    // What a grid cell's open editor holds is part of what is saved, whether the command came from a click
+    // (the tool bar takes no focus), a shortcut or code.
+    if (indice == BotaoSalvar && m_tela != nullptr)
+        for (GradeMatriz* grade : m_tela->findChildren<GradeMatriz*>())
+            if (grade->emEdicao())
+                grade->confirmaEdicao();
     InicioComando(indice);
     switch (indice) {
     case BotaoNovo:

@@ -2,6 +2,7 @@
 #include "ProgramaTeste.h"
 
 #include "controls/CampoMascara.h"
+#include "controls/GradeMatriz.h"
 #include "controls/LayoutTela.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
@@ -295,6 +296,7 @@ private Q_SLOTS:
     void marcasDesfeitasAoMostrar_data();
     void marcasDesfeitasAoMostrar();
     void erroDaCargaDepoisDeMostrar();
+    void salvarPeloCodigoComCelulaAberta();
 };
 
 // clang-format off
@@ -767,6 +769,53 @@ void TestTelaCapitulo::erroDaCargaDepoisDeMostrar()
     tela.hide();
     tela.show();
     QCOMPARE(programa.mensagens().quantidade(), 1);
+}
+
+namespace {
+
+// A stored record of one figure in a grid cell.
+class TelaGrade : public TelaCapitulo {
+public:
+    GradeMatriz* grade = nullptr;
+    PonteiroMatriz matriz = std::make_shared<MatrizGrade>(1, 1);
+    QString gravado;
+
+    TelaGrade() : TelaCapitulo(QStringLiteral("frmGrade"), QStringLiteral("Tela de Grade"))
+    {
+        grade = new GradeMatriz(this);
+        grade->setObjectName(QStringLiteral("grdValor"));
+        grade->setGeometry(10, 40, 300, 120);
+        grade->defineColunas({ColunaGrade(QStringLiteral("Valor"), 1500)});
+        grade->setMatriz(matriz);
+    }
+
+protected:
+    int QuantidadeRegistros() const override { return 1; }
+    bool AlterarRegistro() override
+    {
+        gravado = matriz->texto(0, 0);
+        return true;
+    }
+};
+
+} // namespace
+
+// Save run from code (a shortcut, the leave question) while a cell's editor is still open stores what it holds.
+void TestTelaCapitulo::salvarPeloCodigoComCelulaAberta()
+{
+    teste::ProgramaTeste programa;
+    TelaGrade tela;
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    QVERIFY(QTest::qWaitForWindowActive(&tela));
+    tela.grade->setCelulaAtual(0, 0);
+    tela.grade->visao()->setFocus();
+    QTest::keyClicks(tela.grade->visao(), QStringLiteral("42"));
+    QVERIFY(tela.grade->emEdicao());
+    tela.habilitaAlteracao();
+    QVERIFY(tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(tela.gravado, QStringLiteral("42"));
+    QVERIFY(!tela.grade->emEdicao());
 }
 
 QTEST_MAIN(TestTelaCapitulo)
