@@ -1,5 +1,5 @@
 # Shared by ./run and ./test: installs the Debian packages the build needs, then configures and builds.
-PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n fonts-liberation2 libqt6sql6-sqlite libsqlite3-dev libgcab-dev sqlite3 cabextract clang-format"
+PACKAGES="build-essential cmake ninja-build lld pkg-config qt6-base-dev qt6-translations-l10n fonts-liberation2 libqt6sql6-sqlite libsqlite3-dev libgcab-dev sqlite3 cabextract clang-format"
 
 zev_install_packages() {
     local missing=()
@@ -31,4 +31,9 @@ zev_check_format() {
     files=$(find "$ZEV_ROOT/src" "$ZEV_ROOT/tests" "$ZEV_ROOT/tools" "$ZEV_ROOT/bench" -name '*.cpp' -o -name '*.h')
     # shellcheck disable=SC2086
     clang-format --dry-run --Werror $files
+}
+
+# Every statement goes through the database gateway (src/core/BancoDados.h).
+zev_check_gateway() {
+    "$ZEV_ROOT/tools/confere-acesso-banco.sh" "$ZEV_ROOT/src"
 }

@@ -1,4 +1,5 @@
 // Entry point: wires the start-up, the splash and the main window together.
+#include "core/EstadoGlobal.h"
 #include "core/Inicializacao.h"
 #include "core/frmApresentacao1.h"
 #include "mining/cfem/frmProducaoBrutaCFEM.h"
@@ -56,12 +57,17 @@ int main(int argc, char** argv)
             zev::frmExcluir dialogo(principal);
             dialogo.exec();
         });
-        principal->registraComando(Comando::Criticas, [principal] {
-            zev::frmCriticasPendencias dialogo(zev::RelatorioAberto(principal->pastaPrograma()), nullptr, principal);
+        // The checks and the summary examine the open report, read once from the program state.
+        const auto relatorioAberto = [principal] {
+            return zev::RelatorioExaminado{zev::g.chaveRelatorio(), zev::g.gstrNomeDeclarante,
+                                           principal->pastaPrograma()};
+        };
+        principal->registraComando(Comando::Criticas, [principal, relatorioAberto] {
+            zev::frmCriticasPendencias dialogo(relatorioAberto(), nullptr, principal);
             dialogo.exec();
         });
-        principal->registraComando(Comando::Resumo, [principal] {
-            zev::frmResumoZEV dialogo(zev::RelatorioAberto(principal->pastaPrograma()), nullptr, 0, principal);
+        principal->registraComando(Comando::Resumo, [principal, relatorioAberto] {
+            zev::frmResumoZEV dialogo(relatorioAberto(), nullptr, 0, principal);
             dialogo.exec();
         });
         principal->registraComando(Comando::GravarEnvio, [principal] {

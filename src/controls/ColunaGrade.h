@@ -41,7 +41,10 @@ struct ColunaGrade {
     Tipo tipo = Tipo::Texto;
     int tamanhoMaximo = 0; // characters taken while a cell is edited (0: no limit)
     QString formatoNumero; // display pattern of numeric cells ("##,##0.#0"); the array keeps the text
-    QColor corFundo;       // invalid: the grid's background
+    // Typed and pasted decimals stop at the ones the display pattern shows, so that a cell never holds a figure
+    // that it shows rounded.
+    bool decimaisAteMostradas = true;
+    QColor corFundo; // invalid: the grid's background
     QColor corTexto;
     QVector<ItemValor> itens; // value list
     bool traduz = true;       // with a value list: the cell holds the value and shows the item's text
@@ -87,6 +90,12 @@ struct ColunaGrade {
     ColunaGrade& formato(QString padrao)
     {
         formatoNumero = std::move(padrao);
+        return *this;
+    }
+    // The cell keeps every decimal typed, beyond the ones it shows.
+    ColunaGrade& decimaisLivres()
+    {
+        decimaisAteMostradas = false;
         return *this;
     }
     ColunaGrade& fundo(QColor cor)

@@ -1,7 +1,6 @@
 #include "controls/DialogoFrequenciaAssistencia.h"
 
 #include "controls/CaixaTextoTecnico.h"
-#include "core/EstadoGlobal.h"
 #include "platform/Twips.h"
 
 #include <QPlainTextEdit>
@@ -11,7 +10,7 @@ namespace zev {
 
 using namespace platform;
 
-frmEspecificaFreqAssistencia::frmEspecificaFreqAssistencia(QWidget* parent)
+frmEspecificaFreqAssistencia::frmEspecificaFreqAssistencia(const QString& dada, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_layout(this)
 {
     setObjectName(QStringLiteral("frmEspecificaFreqAssistencia"));
@@ -30,7 +29,7 @@ frmEspecificaFreqAssistencia::frmEspecificaFreqAssistencia(QWidget* parent)
         {QStringLiteral("cmdCancelar"), TipoControle::Botao, QStringLiteral("Cancelar"), 3360, 2250, 1215, 375},
     });
     // clang-format on
-    txtEspecifFreqAssistencia()->setPlainText(g.gstrEspecificaFrequencia);
+    txtEspecifFreqAssistencia()->setPlainText(dada);
     connect(cmdOk(), &QPushButton::clicked, this, &frmEspecificaFreqAssistencia::cmdOk_Click);
     connect(cmdCancelar(), &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -50,10 +49,11 @@ QPushButton* frmEspecificaFreqAssistencia::cmdCancelar() const
     return m_layout.controle<QPushButton>(QStringLiteral("cmdCancelar"));
 }
 
-void frmEspecificaFreqAssistencia::Mostra(QWidget* parent)
+QString frmEspecificaFreqAssistencia::Mostra(const QString& dada, QWidget* parent)
 {
-    frmEspecificaFreqAssistencia dialogo(parent);
+    frmEspecificaFreqAssistencia dialogo(dada, parent);
     dialogo.exec();
+    return dialogo.devolvida().value_or(dada);
 }
 
 bool frmEspecificaFreqAssistencia::CriticaEspecificaFreqAssistencia()
@@ -69,7 +69,7 @@ void frmEspecificaFreqAssistencia::cmdOk_Click()
 
 void frmEspecificaFreqAssistencia::done(int resultado)
 {
-    g.gstrEspecificaFrequencia = TextoDaCaixa(txtEspecifFreqAssistencia());
+    m_devolvida = TextoDaCaixa(txtEspecifFreqAssistencia());
     QDialog::done(resultado);
 }
 

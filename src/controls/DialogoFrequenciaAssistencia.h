@@ -2,13 +2,15 @@
 // Asks the frequency with which a technician assists the mine or the mineral-water complex, when the
 // frequency chosen on the technician screen is the one to be specified.
 //
-// The text goes through the program-wide protocol: the opener sets g.gstrEspecificaFrequencia (the stored
-// text, or empty), shows the dialog modally and finds the text there afterwards. However the dialog closes
-// (OK, Cancelar, the close box or Esc), it hands back what its box holds, trimmed.
+// The opener hands the dialog the stored text (or none), shows it modally and gets the text back. However the
+// dialog closes (OK, Cancelar, the close box or Esc), it hands back what its box holds, trimmed.
 
 #include "controls/LayoutTela.h"
 
 #include <QDialog>
+#include <QString>
+
+#include <optional>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -18,11 +20,14 @@ namespace zev {
 class frmEspecificaFreqAssistencia : public QDialog {
     Q_OBJECT
 public:
-    // Builds the dialog from the protocol variable (the dialog's load).
-    explicit frmEspecificaFreqAssistencia(QWidget* parent = nullptr);
+    // Builds the dialog from the text the opener hands it (the dialog's load).
+    explicit frmEspecificaFreqAssistencia(const QString& dada, QWidget* parent = nullptr);
 
-    // Shows a fresh dialog modally and returns once it has handed the text back.
-    static void Mostra(QWidget* parent = nullptr);
+    // Shows a fresh dialog modally and returns the text it hands back.
+    static QString Mostra(const QString& dada, QWidget* parent = nullptr);
+
+    // The text handed back; nothing until the dialog has closed.
+    const std::optional<QString>& devolvida() const { return m_devolvida; }
 
     QPlainTextEdit* txtEspecifFreqAssistencia() const;
     QPushButton* cmdOk() const;
@@ -37,6 +42,7 @@ private:
     bool CriticaEspecificaFreqAssistencia();
 
     LayoutTela m_layout;
+    std::optional<QString> m_devolvida;
 };
 
 } // namespace zev

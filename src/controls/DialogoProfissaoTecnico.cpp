@@ -2,7 +2,6 @@
 
 #include "controls/CaixaTextoTecnico.h"
 #include "controls/RegraCritica.h"
-#include "core/EstadoGlobal.h"
 #include "platform/Twips.h"
 
 #include <QEvent>
@@ -30,13 +29,13 @@ constexpr Disposicao kSoAto{2345, 120, 1900};
 
 } // namespace
 
-FrmEspecificaRespTecnico::FrmEspecificaRespTecnico(Atuacao atuacao, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_layout(this)
+FrmEspecificaRespTecnico::FrmEspecificaRespTecnico(Atuacao atuacao, const EspecificacaoTecnico& dada, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_layout(this), m_comProfissao(dada.comProfissao)
 {
     setObjectName(QStringLiteral("FrmEspecificaRespTecnico"));
     setWindowTitle(QStringLiteral("Especificação - Responsável Técnico"));
     setModal(true);
-    const Disposicao d = g.gblnEspecificaProfissao ? kComProfissao : kSoAto;
+    const Disposicao d = dada.comProfissao ? kComProfissao : kSoAto;
     setFixedSize(px(kLargura), px(d.altura));
     // The profession's frame is 30 twips shorter than drawn, which let it run 1 px into the act's frame.
     // clang-format off
@@ -52,9 +51,9 @@ FrmEspecificaRespTecnico::FrmEspecificaRespTecnico(Atuacao atuacao, QWidget* par
         {QStringLiteral("cmdCancelar"), TipoControle::Botao, QStringLiteral("Cancelar"), 4080, d.topoBotoes, 1215, 375},
     });
     // clang-format on
-    fraEspecifProfissao()->setVisible(g.gblnEspecificaProfissao);
-    txtEspecifProfissao()->setPlainText(g.gstrEspecificaProfissao);
-    txtEspecifAto()->setPlainText(g.gstrEspecificaAto);
+    fraEspecifProfissao()->setVisible(dada.comProfissao);
+    txtEspecifProfissao()->setPlainText(dada.profissao);
+    txtEspecifAto()->setPlainText(dada.ato);
     lblEspecifAto()->setWordWrap(true);
     lblEspecifAto()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblEspecifAto()->setText(
@@ -106,10 +105,12 @@ QPushButton* FrmEspecificaRespTecnico::cmdCancelar() const
     return m_layout.controle<QPushButton>(QStringLiteral("cmdCancelar"));
 }
 
-void FrmEspecificaRespTecnico::Mostra(Atuacao atuacao, QWidget* parent)
+EspecificacaoTecnico FrmEspecificaRespTecnico::Mostra(Atuacao atuacao, const EspecificacaoTecnico& dada,
+                                                      QWidget* parent)
 {
-    FrmEspecificaRespTecnico dialogo(atuacao, parent);
+    FrmEspecificaRespTecnico dialogo(atuacao, dada, parent);
     dialogo.exec();
+    return dialogo.devolvida().value_or(dada);
 }
 
 bool FrmEspecificaRespTecnico::eventFilter(QObject* objeto, QEvent* evento)
@@ -136,8 +137,8 @@ void FrmEspecificaRespTecnico::cmdOk_Click()
 
 void FrmEspecificaRespTecnico::done(int resultado)
 {
-    g.gstrEspecificaProfissao = TextoDaCaixa(txtEspecifProfissao());
-    g.gstrEspecificaAto = TextoDaCaixa(txtEspecifAto());
+    m_devolvida =
+        EspecificacaoTecnico{m_comProfissao, TextoDaCaixa(txtEspecifProfissao()), TextoDaCaixa(txtEspecifAto())};
     QDialog::done(resultado);
 }
 

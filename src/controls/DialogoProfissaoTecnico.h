@@ -3,18 +3,19 @@
 // chosen is the catalogue's entry for one not listed, and the act of the CONFEA/CREA that authorises the
 // person, or the person's category, to act as the technician in question.
 //
-// The texts go through the program-wide protocol: the opener sets g.gblnEspecificaProfissao (whether the
-// profession is asked too), g.gstrEspecificaProfissao and g.gstrEspecificaAto, shows the dialog modally
-// and finds the texts in the same variables afterwards. However the dialog closes (OK, Cancelar, the close
-// box or Esc), it hands back what its boxes hold, trimmed: Cancelar does not restore the texts from before.
+// The opener hands the dialog whether the profession is asked too and the texts it holds, shows it modally
+// and gets the texts back. However the dialog closes (OK, Cancelar, the close box or Esc), it hands back what
+// its boxes hold, trimmed: Cancelar does not restore the texts from before.
 //
-//     g.gblnEspecificaProfissao = idProfissao == 3;
-//     FrmEspecificaRespTecnico::Mostra(FrmEspecificaRespTecnico::Atuacao::ExecucaoLavra, this);
-//     ... g.gstrEspecificaProfissao, g.gstrEspecificaAto
+//     m_especificacao.comProfissao = idProfissao == 3;
+//     m_especificacao = FrmEspecificaRespTecnico::Mostra(Atuacao::ExecucaoLavra, m_especificacao, this);
 
 #include "controls/LayoutTela.h"
 
 #include <QDialog>
+#include <QString>
+
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -23,6 +24,13 @@ class QPushButton;
 
 namespace zev {
 
+// What a technician screen hands the dialog and gets back.
+struct EspecificacaoTecnico {
+    bool comProfissao = false; // the profession is asked too (the one chosen is not listed)
+    QString profissao;
+    QString ato;
+};
+
 class FrmEspecificaRespTecnico : public QDialog {
     Q_OBJECT
 public:
@@ -30,11 +38,14 @@ public:
     // report technician screen) or executing the mining (the mine and mineral-water technician screens).
     enum class Atuacao { ElaboracaoZEV, ExecucaoLavra };
 
-    // Builds the dialog from the protocol variables (the dialog's load).
-    explicit FrmEspecificaRespTecnico(Atuacao atuacao, QWidget* parent = nullptr);
+    // Builds the dialog from what the opener hands it (the dialog's load).
+    FrmEspecificaRespTecnico(Atuacao atuacao, const EspecificacaoTecnico& dada, QWidget* parent = nullptr);
 
-    // Shows a fresh dialog modally and returns once it has handed the texts back.
-    static void Mostra(Atuacao atuacao, QWidget* parent = nullptr);
+    // Shows a fresh dialog modally and returns the texts it hands back.
+    static EspecificacaoTecnico Mostra(Atuacao atuacao, const EspecificacaoTecnico& dada, QWidget* parent = nullptr);
+
+    // The texts handed back; nothing until the dialog has closed.
+    const std::optional<EspecificacaoTecnico>& devolvida() const { return m_devolvida; }
 
     QGroupBox* fraEspecifProfissao() const;
     QGroupBox* fraEspecifAto() const;
@@ -56,6 +67,8 @@ private:
     bool CriticaEspecificaRespTecnico();
 
     LayoutTela m_layout;
+    bool m_comProfissao = false;
+    std::optional<EspecificacaoTecnico> m_devolvida;
 };
 
 } // namespace zev

@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace zev {
 
@@ -25,13 +26,19 @@ protected:
     }
     void keyPressEvent(QKeyEvent* evento) override
     {
-        if (!m_grade->teclaPressionada(evento, true))
+        if (m_grade->teclaPressionada(evento, true))
+            return;
+        {
+            const QScopedValueRollback<bool> porTecla(m_grade->m_porTecla, true);
             QLineEdit::keyPressEvent(evento);
+        }
+        m_grade->notaTeclaSemUso(evento);
     }
     void keyReleaseEvent(QKeyEvent* evento) override
     {
         m_grade->teclaSolta(evento);
         QLineEdit::keyReleaseEvent(evento);
+        m_grade->notaTeclaSemUso(evento);
     }
 
 private:

@@ -25,13 +25,16 @@ protected:
     }
     void keyPressEvent(QKeyEvent* evento) override
     {
-        if (!m_grade->teclaPressionada(evento, true))
-            QComboBox::keyPressEvent(evento);
+        if (m_grade->teclaPressionada(evento, true))
+            return;
+        QComboBox::keyPressEvent(evento);
+        m_grade->notaTeclaSemUso(evento);
     }
     void keyReleaseEvent(QKeyEvent* evento) override
     {
         m_grade->teclaSolta(evento);
         QComboBox::keyReleaseEvent(evento);
+        m_grade->notaTeclaSemUso(evento);
     }
 
 private:

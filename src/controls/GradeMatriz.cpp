@@ -72,11 +72,16 @@ GradeMatriz::GradeMatriz(QWidget* parent) : QWidget(parent)
     m_editor = new EditorCelula(this, m_visao->viewport());
     m_editor->hide();
     connect(m_editor, &QLineEdit::textEdited, this, [this] {
-        if (m_editando && !m_alterado) {
-            m_alterado = true;
-            Q_EMIT EdicaoCelula(m_colunaEdicao);
-        }
+        if (!m_editando)
+            return;
+        if (m_porTecla)
+            marcaEdicao();
+        else
+            textoEntrouSemTecla();
     });
+    // Read from the editor itself: after a change taken back while it was being reported, the report that follows
+    // still carries the text taken back.
+    connect(m_editor, &QLineEdit::textChanged, this, [this] { m_textoEditor = m_editor->text(); });
     m_editorLista = new EditorLista(this, m_visao->viewport());
     m_editorLista->hide();
     connect(m_editorLista, &QComboBox::activated, this, [this](int indice) {

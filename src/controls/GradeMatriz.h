@@ -163,6 +163,9 @@ Q_SIGNALS:
     // The focus left the grid for another control of its window.
     void LostFocus();
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     friend class ModeloGradeMatriz;
     friend class VisaoGradeMatriz;
@@ -193,7 +196,29 @@ private:
 
     // Key handling shared by the view and the cell editor; returns true when the key was consumed.
     bool teclaPressionada(QKeyEvent* evento, bool noEditor);
+    // A text pasted or dropped into the current cell is typed into it, character by character, so that it meets
+    // the rules typed characters meet (the screen's key filter, the decimals, the length) and the screen hears it
+    // as it hears typing.
+    void colaTexto(const QString& texto);
+    // The editor's text changed without a key (pasted with the mouse or the context menu, dropped): the change is
+    // taken back and what came in is typed instead.
+    void textoEntrouSemTecla();
+    void insereNoEditor(const QString& texto);
+    void marcaEdicao();
+    // The decimals a numeric column shows ("##,##0.#0": 2, "#,##0": 0) when typing stops at them; -1 for a column
+    // without a number format or one that keeps every decimal typed.
+    int decimaisMostradas(int coluna) const;
+    // True when a cell of the column holding the text would hold decimals that it does not show.
+    bool excedeDecimais(int coluna, const QString& texto) const;
+    // The editor's text with a character typed at the caret (over the selection).
+    QString textoComCaractere(QChar caractere) const;
     void teclaSolta(QKeyEvent* evento);
+    // A key the open editor leaves unused goes up to its parents through the view, which must let it pass on
+    // to the screen instead of handing it to the editor again: the editor notes it, the view asks.
+    void notaTeclaSemUso(const QKeyEvent* evento);
+    bool teclaSemUso(const QKeyEvent* evento);
+    // A key sent to the view while an editor is open is the editor's.
+    void repassaAoEditor(QKeyEvent* evento);
     void cliqueSolto(QMouseEvent* evento);
     void atualizaGeometriaRodape();
 
@@ -224,6 +249,9 @@ private:
     QVariant m_valorPendente;
     bool m_temPendente = false;
     bool m_silenciaMudanca = false;
+    bool m_porTecla = false; // the editor's text is being changed by a key or by the grid itself
+    QString m_textoEditor;   // the editor's text before the change being reported
+    const QKeyEvent* m_teclaSemUso = nullptr;
 };
 
 } // namespace zev

@@ -8,10 +8,13 @@
 #include "controls/VisaoGradeMatriz.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include <algorithm>
+#include <utility>
 
 namespace zev {
 
@@ -67,6 +70,7 @@ void GradeMatriz::iniciaEdicao(const QString& textoInicial)
     m_editor->setAlignment((col.alinhamento & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
     m_editor->setText(textoInicial);
     m_editando = true;
+    qApp->installEventFilter(this);
     posicionaEditor();
     m_editor->show();
     m_editor->setFocus(Qt::OtherFocusReason);
@@ -99,6 +103,7 @@ void GradeMatriz::iniciaEdicaoLista()
     }
     m_editorLista->setCurrentIndex(atual);
     m_editando = true;
+    qApp->installEventFilter(this);
     posicionaEditor();
     m_editorLista->show();
     m_editorLista->setFocus(Qt::OtherFocusReason);
@@ -111,6 +116,7 @@ void GradeMatriz::encerraEditor()
         m_editorLista->isVisible() ? static_cast<QWidget*>(m_editorLista) : static_cast<QWidget*>(m_editor);
     const bool tinhaFoco = editor->hasFocus() || (m_editorLista->isVisible() && m_editorLista->view()->hasFocus());
     m_editando = false;
+    qApp->removeEventFilter(this);
     if (tinhaFoco)
         m_visao->setFocus(Qt::OtherFocusReason);
     if (m_editorLista->isVisible())
@@ -328,6 +334,10 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
     const bool lista = noEditor && m_editorLista->isVisible();
 
     if (caractere == 0) {
+        if (evento->matches(QKeySequence::Paste) && !lista) {
+            colaTexto(QGuiApplication::clipboard()->text());
+            return true;
+        }
         if (!noEditor) {
             if (codigo == teclado::vbKeyF2) {
                 iniciaEdicao(m_matriz->texto(linhaAtual(), colunaAtual()));
@@ -347,7 +357,7 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
                 const QModelIndex destino = m_visao->destinoTecla(tecla);
                 mudaCelula(destino.row(), destino.column());
             } else {
-                teclado::EnviaTab(this);
+                teclado::EnviaTab(this, tecla == Qt::Key_Tab);
             }
             return true;
         }
@@ -378,16 +388,17 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
     if (noEditor) {
         if (lista)
             return true;
+        if (caractere != teclado::vbKeyBack && excedeDecimais(m_colunaEdicao, textoComCaractere(QChar(caractere))))
+            return true;
         if (caractere == digitado)
             return false;
-        if (caractere == teclado::vbKeyBack)
+        if (caractere == teclado::vbKeyBack) {
+            const QScopedValueRollback<bool> porTecla(m_porTecla, true);
             m_editor->backspace();
-        else
-            m_editor->insert(QString(QChar(caractere)));
-        if (!m_alterado) {
-            m_alterado = true;
-            Q_EMIT EdicaoCelula(m_colunaEdicao);
+        } else {
+            insereNoEditor(QString(QChar(caractere)));
         }
+        marcaEdicao();
         return true;
     }
 
@@ -414,10 +425,128 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
         QString texto = m_matriz->texto(linha, coluna);
         texto.chop(1);
         iniciaEdicao(texto);
-    } else {
+    } else if (!excedeDecimais(coluna, QString(QChar(caractere)))) {
         iniciaEdicao(QString(QChar(caractere)));
     }
     return true;
+}
+
+void GradeMatriz::colaTexto(const QString& texto)
+{
+    const int coluna = colunaAtual();
+    if (!celulaEditavel(linhaAtual(), coluna) || m_colunas[coluna].tipo != ColunaGrade::Tipo::Texto)
+        return;
+    for (const QChar c : texto) {
+        // A one-line cell takes no line break nor tab: the line of a spreadsheet comes in as its text.
+        if (c.category() == QChar::Other_Control)
+            continue;
+        QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        const bool noEditor = m_editando;
+        if (!teclaPressionada(&tecla, noEditor) && noEditor)
+            insereNoEditor(QString(c));
+        if (m_editando && m_editor->text().size() >= m_editor->maxLength())
+            break;
+    }
+}
+
+void GradeMatriz::textoEntrouSemTecla()
+{
+    // What came in lies between the parts of the text before the change that stayed.
+    const QString antes = m_textoEditor;
+    const QString agora = m_editor->text();
+    const int menor = static_cast<int>(std::min(antes.size(), agora.size()));
+    int inicio = 0;
+    while (inicio < menor && antes[inicio] == agora[inicio])
+        ++inicio;
+    int fim = 0;
+    while (fim < menor - inicio && antes[antes.size() - 1 - fim] == agora[agora.size() - 1 - fim])
+        ++fim;
+    const QString entrou = agora.mid(inicio, agora.size() - inicio - fim);
+    if (entrou.isEmpty()) {
+        marcaEdicao(); // cut or deleted from the context menu
+        return;
+    }
+    {
+        const QScopedValueRollback<bool> porTecla(m_porTecla, true);
+        m_editor->setText(antes);
+    }
+    const int trocados = static_cast<int>(antes.size()) - inicio - fim;
+    if (trocados > 0)
+        m_editor->setSelection(inicio, trocados);
+    else
+        m_editor->setCursorPosition(inicio);
+    colaTexto(entrou);
+}
+
+void GradeMatriz::insereNoEditor(const QString& texto)
+{
+    const QScopedValueRollback<bool> porTecla(m_porTecla, true);
+    m_editor->insert(texto);
+    marcaEdicao();
+}
+
+void GradeMatriz::marcaEdicao()
+{
+    if (m_editando && !m_alterado) {
+        m_alterado = true;
+        Q_EMIT EdicaoCelula(m_colunaEdicao);
+    }
+}
+
+int GradeMatriz::decimaisMostradas(int coluna) const
+{
+    const ColunaGrade& col = this->coluna(coluna);
+    const QString& padrao = col.formatoNumero;
+    if (padrao.isEmpty() || !col.decimaisAteMostradas)
+        return -1;
+    const qsizetype ponto = padrao.indexOf(u'.');
+    if (ponto < 0)
+        return 0;
+    return static_cast<int>(
+        std::count_if(padrao.cbegin() + ponto + 1, padrao.cend(), [](QChar c) { return c == u'0' || c == u'#'; }));
+}
+
+bool GradeMatriz::excedeDecimais(int coluna, const QString& texto) const
+{
+    // Typed decimals stop at the shown ones: a figure stored with more would show rounded while the sums use
+    // what is stored.
+    const int casas = decimaisMostradas(coluna);
+    const qsizetype virgula = texto.indexOf(u',');
+    if (casas < 0 || virgula < 0)
+        return false;
+    if (casas == 0)
+        return true;
+    const auto decimais =
+        std::count_if(texto.cbegin() + virgula + 1, texto.cend(), [](QChar c) { return c.isDigit(); });
+    return decimais > casas;
+}
+
+QString GradeMatriz::textoComCaractere(QChar caractere) const
+{
+    const QString texto = m_editor->text();
+    const int inicio = m_editor->hasSelectedText() ? m_editor->selectionStart() : m_editor->cursorPosition();
+    const int fim = m_editor->hasSelectedText() ? m_editor->selectionEnd() : inicio;
+    return texto.left(inicio) + caractere + texto.mid(fim);
+}
+
+void GradeMatriz::notaTeclaSemUso(const QKeyEvent* evento)
+{
+    m_teclaSemUso = evento->isAccepted() ? nullptr : evento;
+}
+
+bool GradeMatriz::teclaSemUso(const QKeyEvent* evento)
+{
+    // The view is the next stop of a key the editor left, so a note never outlives the key it is about.
+    return std::exchange(m_teclaSemUso, nullptr) == evento;
+}
+
+void GradeMatriz::repassaAoEditor(QKeyEvent* evento)
+{
+    QWidget* editor =
+        m_editorLista->isVisible() ? static_cast<QWidget*>(m_editorLista) : static_cast<QWidget*>(m_editor);
+    QCoreApplication::sendEvent(editor, evento);
+    // Unused there, the key has already gone up from the editor through every parent.
+    evento->accept();
 }
 
 void GradeMatriz::teclaSolta(QKeyEvent* evento)
@@ -472,6 +601,18 @@ void GradeMatriz::focoMudou(QWidget* anterior, QWidget* atual)
     } else if (!tinha && tem) {
         Q_EMIT AjusteEstiloGrade();
     }
+}
+
+bool GradeMatriz::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Watched while a cell is edited: a press on another control of the window ends the edit as leaving the cell
+    // does, also on the controls that take no focus (a tool-bar button acts on the value just typed).
+    if (evento->type() == QEvent::MouseButtonPress && m_editando && objeto->isWidgetType()) {
+        const auto* alvo = static_cast<QWidget*>(objeto);
+        if (!contem(alvo) && alvo->window() == window())
+            confirmaEdicao();
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void GradeMatriz::atualizaGeometriaRodape()

@@ -5,8 +5,10 @@
 #include "controls/GradeFlex.h"
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
+#include "core/Numeros.h"
 #include "platform/Twips.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -123,7 +125,7 @@ QWidget* LayoutTela::cria(const ItemLayout& item)
     controle->setObjectName(item.nome);
     platform::posiciona(controle, item.left, item.top, item.width, item.height);
     m_controles.insert(item.nome, controle);
-    if (!item.coluna.isEmpty()) {
+    if (!item.coluna.isEmpty() || item.campo) {
         Q_ASSERT_X(propriedadeValor(controle, item.propriedade).isValid(), "LayoutTela",
                    "a control that names a column needs the property that holds its value");
         m_mapeados.append(item);
@@ -140,13 +142,43 @@ void LayoutTela::cria(const QVector<ItemLayout>& itens)
 void LayoutTela::escreve(const ItemLayout& item, const QVariant& valor) const
 {
     QWidget* controle = m_controles.value(item.nome);
-    propriedadeValor(controle, item.propriedade).write(controle, valor);
+    const QMetaProperty propriedade = propriedadeValor(controle, item.propriedade);
+    // A number shown in a text takes the row's pattern, or the program's notation.
+    const bool numero = valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::LongLong ||
+                        valor.typeId() == QMetaType::Int;
+    if (numero && propriedade.typeId() == QMetaType::QString) {
+        const QString formato = item.campo ? item.campo->formato : QString();
+        propriedade.write(controle, formato.isEmpty() ? FormataNumero(valor.toDouble(), u"0.##########")
+                                                      : FormataNumero(valor.toDouble(), formato));
+        return;
+    }
+    // An unchecked option of an exclusive group cannot clear itself: the group lets it for the moment.
+    if (auto* opcao = qobject_cast<QAbstractButton*>(controle);
+        opcao != nullptr && opcao->autoExclusive() && propriedade.typeId() == QMetaType::Bool) {
+        opcao->setAutoExclusive(false);
+        propriedade.write(controle, valor.toBool());
+        opcao->setAutoExclusive(true);
+        return;
+    }
+    propriedade.write(controle, valor);
 }
+
+namespace detalhe {
+
+double NumeroDoValor(const QVariant& valor)
+{
+    if (valor.typeId() == QMetaType::QString)
+        return LeNumero(valor.toString()).value_or(0.0);
+    return valor.toDouble();
+}
+
+} // namespace detalhe
 
 void LayoutTela::mostra(const QSqlRecord& registro)
 {
     for (const ItemLayout& item : std::as_const(m_mapeados))
-        escreve(item, registro.value(item.coluna));
+        if (!item.coluna.isEmpty())
+            escreve(item, registro.value(item.coluna));
 }
 
 void LayoutTela::limpa(const QStringList& exceto)
@@ -156,17 +188,50 @@ void LayoutTela::limpa(const QStringList& exceto)
             escreve(item, QVariant());
 }
 
+QVariant LayoutTela::leControle(const ItemLayout& item) const
+{
+    const QWidget* controle = m_controles.value(item.nome);
+    const QVariant valor = propriedadeValor(controle, item.propriedade).read(controle);
+    return item.leitura == LeituraValor::Valor
+               ? valor
+               : ValorTexto(valor.toString(), item.leitura == LeituraValor::BrancosNulos);
+}
+
 QVariantHash LayoutTela::le() const
 {
     QVariantHash valores;
-    for (const ItemLayout& item : m_mapeados) {
-        const QWidget* controle = m_controles.value(item.nome);
-        const QVariant valor = propriedadeValor(controle, item.propriedade).read(controle);
-        valores.insert(item.coluna, item.leitura == LeituraValor::Valor
-                                        ? valor
-                                        : ValorTexto(valor.toString(), item.leitura == LeituraValor::BrancosNulos));
-    }
+    for (const ItemLayout& item : m_mapeados)
+        if (!item.coluna.isEmpty())
+            valores.insert(item.coluna, leControle(item));
     return valores;
+}
+
+void LayoutTela::mostraCampos(const void* registro, std::type_index tipo)
+{
+    for (const ItemLayout& item : std::as_const(m_mapeados)) {
+        if (!item.campo || item.campo->registro != tipo)
+            continue;
+        const QVariant valor = item.campo->le(registro);
+        if (item.campo->valorMarcado.isValid())
+            escreve(item, !valor.isNull() && valor == item.campo->valorMarcado);
+        else
+            escreve(item, valor);
+    }
+}
+
+void LayoutTela::leCampos(void* registro, std::type_index tipo) const
+{
+    for (const ItemLayout& item : m_mapeados) {
+        if (!item.campo || item.campo->registro != tipo)
+            continue;
+        const QVariant valor = leControle(item);
+        if (item.campo->valorMarcado.isValid()) {
+            if (valor.toBool())
+                item.campo->grava(registro, item.campo->valorMarcado);
+        } else {
+            item.campo->grava(registro, valor);
+        }
+    }
 }
 
 void LayoutTela::ordemTabulacao(const QStringList& nomes) const

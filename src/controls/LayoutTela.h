@@ -25,6 +25,14 @@
 //     layout.cria(ComColuna({"txtDBBairroPF", TipoControle::Texto, {}, 960, 705, 2355, 315, 50}, "Bairro",
 //                           LeituraValor::VazioNulo));
 //     layout.mostra(lista->registroAtual());   layout.limpa();   const QVariantHash valores = layout.le();
+//
+// A row may instead name a field of the typed record the screen's data module reads and writes: showing the
+// record and reading it back are then typed too. Numbers shown in a text take the row's format; an option or a
+// box stands for one value of its field (checked when the field holds it; read back only when checked):
+//
+//     layout.cria(ComCampo(ItemCaixa("txtNacional", 2280, 5310, 855), &InvestimentoMina::capitalNacional, "##0.00"));
+//     layout.cria(ComCampo(ItemSeletor("OptSim", ...), &InvestimentoMina::investimentoAnoBase, QStringLiteral("S")));
+//     layout.mostra(dados);   InvestimentoMina lido = layout.le(InvestimentoMina{});
 
 #include <QByteArray>
 #include <QHash>
@@ -35,6 +43,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <typeindex>
+#include <typeinfo>
 
 class QSqlRecord;
 
@@ -64,6 +76,15 @@ enum class LeituraValor {
     BrancosNulos, // a text of blanks only is Null too
 };
 
+// How a row reaches a field of a typed record (ComCampo).
+struct AcessoCampo {
+    std::type_index registro = typeid(void);
+    std::function<QVariant(const void*)> le;
+    std::function<void(void*, const QVariant&)> grava;
+    QString formato;       // a number shown in a text, with this pattern
+    QVariant valorMarcado; // an option or a box: the field's value it stands for
+};
+
 struct ItemLayout {
     QString nome;
     TipoControle tipo = TipoControle::Rotulo;
@@ -77,8 +98,80 @@ struct ItemLayout {
     std::function<QWidget*(QWidget* pai)> fabrica;
     QString coluna; // the record column the control shows and gives back; empty: none
     LeituraValor leitura = LeituraValor::Valor;
-    QByteArray propriedade; // the property that holds the value; empty: the control's user property
+    QByteArray propriedade;                   // the property that holds the value; empty: the control's user property
+    std::shared_ptr<const AcessoCampo> campo; // the typed record's field the control shows and gives back
 };
+
+namespace detalhe {
+
+// A field's value as the layout moves it: Null for nothing, numbers as numbers, texts as texts.
+template <class T> struct ConversaoCampo {
+    static QVariant para(const T& valor) { return QVariant::fromValue(valor); }
+    static T de(const QVariant& valor) { return valor.value<T>(); }
+};
+template <> struct ConversaoCampo<QVariant> {
+    static QVariant para(const QVariant& valor) { return valor; }
+    static QVariant de(const QVariant& valor) { return valor; }
+};
+// A number read from a text is read in the program's notation ("1.234,56").
+double NumeroDoValor(const QVariant& valor);
+template <> struct ConversaoCampo<double> {
+    static QVariant para(double valor) { return valor; }
+    static double de(const QVariant& valor) { return NumeroDoValor(valor); }
+};
+template <> struct ConversaoCampo<qint64> {
+    static QVariant para(qint64 valor) { return valor; }
+    static qint64 de(const QVariant& valor) { return static_cast<qint64>(NumeroDoValor(valor)); }
+};
+template <> struct ConversaoCampo<int> {
+    static QVariant para(int valor) { return valor; }
+    static int de(const QVariant& valor) { return static_cast<int>(NumeroDoValor(valor)); }
+};
+template <> struct ConversaoCampo<QString> {
+    static QVariant para(const QString& valor) { return valor; }
+    static QString de(const QVariant& valor) { return valor.toString(); }
+};
+template <class T> struct ConversaoCampo<std::optional<T>> {
+    static QVariant para(const std::optional<T>& valor) { return valor ? ConversaoCampo<T>::para(*valor) : QVariant(); }
+    static std::optional<T> de(const QVariant& valor)
+    {
+        if (valor.isNull() || (valor.typeId() == QMetaType::QString && valor.toString().trimmed().isEmpty()))
+            return std::nullopt;
+        return ConversaoCampo<T>::de(valor);
+    }
+};
+
+} // namespace detalhe
+
+// The row, naming a field of a typed record. formato: the pattern of a number shown in a text.
+template <class R, class T>
+ItemLayout ComCampo(ItemLayout item, T R::*membro, const QString& formato = {},
+                    LeituraValor leitura = LeituraValor::Valor, const QByteArray& propriedade = {})
+{
+    auto acesso = std::make_shared<AcessoCampo>();
+    acesso->registro = typeid(R);
+    acesso->le = [membro](const void* r) {
+        return detalhe::ConversaoCampo<T>::para(static_cast<const R*>(r)->*membro);
+    };
+    acesso->grava = [membro](void* r, const QVariant& v) {
+        static_cast<R*>(r)->*membro = detalhe::ConversaoCampo<T>::de(v);
+    };
+    acesso->formato = formato;
+    item.campo = std::move(acesso);
+    item.leitura = leitura;
+    item.propriedade = propriedade;
+    return item;
+}
+
+// The row of an option button or a check box standing for one value of a record's field.
+template <class R, class T> ItemLayout ComCampo(ItemLayout item, T R::*membro, const QVariant& valorMarcado)
+{
+    item = ComCampo(std::move(item), membro);
+    auto acesso = std::make_shared<AcessoCampo>(*item.campo);
+    acesso->valorMarcado = valorMarcado;
+    item.campo = std::move(acesso);
+    return item;
+}
 
 // The row, naming the record column of its control.
 ItemLayout ComColuna(ItemLayout item, const QString& coluna, LeituraValor leitura = LeituraValor::Valor,
@@ -106,6 +199,15 @@ public:
     void limpa(const QStringList& exceto = {});
     // Column → value of every control that names a column, read by each row's rule.
     QVariantHash le() const;
+
+    // The controls that name a field of R show the record's values, in the order of the table.
+    template <class R> void mostra(const R& registro) { mostraCampos(&registro, typeid(R)); }
+    // The record with the values of the controls that name a field of R; the other fields keep base's.
+    template <class R> R le(R base) const
+    {
+        leCampos(&base, typeid(R));
+        return base;
+    }
     // The focus moves through the named controls in that order; a control made of inner widgets takes the
     // focus in the one its focus goes to.
     void ordemTabulacao(const QStringList& nomes) const;
@@ -113,6 +215,9 @@ public:
 private:
     QWidget* conteiner(const QString& nome) const;
     void escreve(const ItemLayout& item, const QVariant& valor) const;
+    void mostraCampos(const void* registro, std::type_index tipo);
+    void leCampos(void* registro, std::type_index tipo) const;
+    QVariant leControle(const ItemLayout& item) const;
 
     QWidget* m_tela;
     QHash<QString, QWidget*> m_controles;

@@ -2,7 +2,6 @@
 
 #include "controls/CampoMascara.h"
 #include "controls/UCComboBox.h"
-#include "core/EstadoGlobal.h"
 
 #include <QComboBox>
 #include <QMetaProperty>
@@ -32,33 +31,14 @@ bool RegraFalha(const RegraCritica& regra, const QWidget* campo)
     return false;
 }
 
-QColor CorFundoCampo(const QWidget* campo)
+Falha FalhaDaRegra(const RegraCritica& regra)
 {
-    return g.glngCorFundo.isValid() ? g.glngCorFundo : campo->palette().color(QPalette::ToolTipBase);
-}
-
-QColor CorErroCampo()
-{
-    return g.glngCorErro.isValid() ? g.glngCorErro : QColor(0xFF, 0xFF, 0x80);
-}
-
-void PintaFundo(QWidget* campo, const QColor& cor)
-{
-    if (auto* lista = qobject_cast<UCComboBox*>(campo)) {
-        lista->setBackColor(cor);
-        return;
-    }
-    QPalette p = campo->palette();
-    p.setColor(QPalette::Base, cor);
-    campo->setPalette(p);
-}
-
-void PintaMoldura(QWidget* controle, const QColor& cor)
-{
-    QPalette p = controle->palette();
-    p.setColor(QPalette::Window, cor);
-    controle->setPalette(p);
-    controle->setAutoFillBackground(true);
+    Falha falha = regra.mensagem.isEmpty() ? Falha::Numero(109) : Falha::Texto(regra.mensagem);
+    if (regra.cor)
+        falha.pinta({regra.campo});
+    if (regra.foco || regra.seleciona)
+        falha.focaliza(regra.campo, regra.seleciona);
+    return falha;
 }
 
 } // namespace zev

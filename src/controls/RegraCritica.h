@@ -12,8 +12,12 @@
 //         {RegraCritica::SemEscolha, "cmbDBUFPF"},
 //     });
 
-#include <QColor>
+#include "controls/MarcasFalha.h"
+#include "core/Falha.h"
+
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -36,12 +40,8 @@ struct RegraCritica {
 
 // Whether a generic rule fails for its field; a special rule is the screen's to answer.
 bool RegraFalha(const RegraCritica& regra, const QWidget* campo);
-
-// The backgrounds of input fields: the program's field colour and the save check's error colour.
-QColor CorFundoCampo(const QWidget* campo);
-QColor CorErroCampo();
-void PintaFundo(QWidget* campo, const QColor& cor);
-// Frames and option buttons show their colour on the window's background.
-void PintaMoldura(QWidget* controle, const QColor& cor);
+// The failure a rule gives when it fails: its message (109 unless it has its own), its field painted, focused or
+// selected as the rule says.
+Falha FalhaDaRegra(const RegraCritica& regra);
 
 } // namespace zev

@@ -113,7 +113,7 @@ bool EhTab(const QEvent* evento)
     return tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab;
 }
 
-void EnviaTab(QWidget* origem)
+void EnviaTab(QWidget* origem, bool adiante)
 {
     if (origem == nullptr)
         return;
@@ -121,15 +121,14 @@ void EnviaTab(QWidget* origem)
     while (origem->focusProxy() != nullptr)
         origem = origem->focusProxy();
     QWidget* janela = origem->window();
-    QWidget* atual = origem;
+    const auto passo = [adiante](QWidget* w) { return adiante ? w->nextInFocusChain() : w->previousInFocusChain(); };
     // The next widget of the focus chain that can take the focus; disabled and hidden ones are skipped.
-    for (QWidget* proximo = atual->nextInFocusChain(); proximo != nullptr && proximo != origem;
-         proximo = proximo->nextInFocusChain()) {
+    for (QWidget* proximo = passo(origem); proximo != nullptr && proximo != origem; proximo = passo(proximo)) {
         if (proximo->window() != janela || proximo->isAncestorOf(origem) || origem->isAncestorOf(proximo))
             continue;
         if ((proximo->focusPolicy() & Qt::TabFocus) && proximo->isEnabled() && proximo->isVisibleTo(janela) &&
             proximo->focusProxy() == nullptr) {
-            proximo->setFocus(Qt::TabFocusReason);
+            proximo->setFocus(adiante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return;
         }
     }

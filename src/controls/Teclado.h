@@ -48,8 +48,9 @@ int CodigoCaractere(const QKeyEvent* evento);
 // True for a Tab or Shift+Tab key press (which reaches a widget's event() before keyPressEvent).
 bool EhTab(const QEvent* evento);
 
-// Moves the focus from a control to the next one of its window, as a Tab keystroke would; a control made
-// of inner widgets (a data-bound combo box) moves from the one that takes its focus.
-void EnviaTab(QWidget* origem);
+// Moves the focus from a control to the next one of its window, as a Tab keystroke would (to the previous one,
+// as Shift+Tab would, when not forward); a control made of inner widgets (a data-bound combo box) moves from the
+// one that takes its focus.
+void EnviaTab(QWidget* origem, bool adiante = true);
 
 } // namespace zev::teclado

@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -34,56 +35,6 @@ namespace zev {
 using namespace platform;
 
 namespace {
-
-struct Mensagem {
-    int numero;
-    const char* texto;
-};
-
-const Mensagem kMensagens[] = {
-    {101, "Registro incluído."},
-    {102, "Registro alterado."},
-    {103, "Deseja excluir?"},
-    {105, "Salvar alterações?"},
-    {109, "Campo obrigatório não informado."},
-    {112, "VELM já cadastrado."},
-    {120, "Não há Situação Operacional definida para este VELM. É necessário defini-la antes de agrupá-lo."},
-    {153, "Data inválida."},
-    {154, "Registro excluído."},
-    {155, "Município Principal informado em Dados Básicos de Mina não corresponde a um do(s) município(s) do(s) "
-          "VELM(s) desta mina."},
-    {156, "O Agrupador requer no mínimo 02 agrupados."},
-    {157, "VELM inválido."},
-    {159, "Não há movimentação declarada para este minério. Para continuar declare a sua movimentação."},
-    {165, "Ano VELM inválido."},
-    {170, "Município Principal informado em Água Mineral Dados Básicos não corresponde a um do(s) município(s) "
-          "do(s) VELM(s) deste Balneário e\\ou Complexo de Envasamento."},
-    {173, "Mina já cadastrada. Deseja recuperá-la?"},
-    {174, "Já existem dados cadastrados para este CPF/CNPJ na base de dados deste aplicativo. Deseja recuperá-los?"},
-    {175, "Deseja propagar as alterações efetuadas neste formulário para os demais formulários eventualmente "
-          "existentes neste ZEV?"},
-    {182, "Substância Principal informada em Dados Básicos de Mina não corresponde a uma da(s) substância(s) do(s) "
-          "VELM(s) desta mina."},
-    {183, "Teor não deve exceder 100%"},
-    {184, "Teor não deve exceder 1.000.000"},
-    {185, "Já existem dados cadastrados para este CPF na base de dados deste aplicativo. Deseja recuperá-los?"},
-};
-
-struct BotaoFrame {
-    const char* chave; // nullptr: separator
-    const char* dica;
-    QStyle::StandardPixmap icone;
-};
-
-const BotaoFrame kBotoes[] = {
-    {"New", "Novo", QStyle::SP_FileIcon},
-    {nullptr, nullptr, QStyle::SP_CustomBase},
-    {"Save", "Salvar", QStyle::SP_DialogSaveButton},
-    {nullptr, nullptr, QStyle::SP_CustomBase},
-    {"Delete", "Excluir", QStyle::SP_TrashIcon},
-    {nullptr, nullptr, QStyle::SP_CustomBase},
-    {"Undo", "Cancelar", QStyle::SP_ArrowBack},
-};
 
 // The grouping screen's choice, which most screens share: combo boxes, text fields (the masked field is
 // one), the data-bound combo box, command buttons and option buttons.
@@ -99,14 +50,6 @@ bool multilinha(const QObject* objeto)
 
 } // namespace
 
-QString TextoMensagem(int numero)
-{
-    for (const Mensagem& m : kMensagens)
-        if (m.numero == numero)
-            return QString::fromUtf8(m.texto);
-    return QString();
-}
-
 JanelaPrincipal* PrincipalDe(const QWidget* widget)
 {
     for (QWidget* atual = const_cast<QWidget*>(widget); atual != nullptr; atual = atual->parentWidget())
@@ -116,7 +59,7 @@ JanelaPrincipal* PrincipalDe(const QWidget* widget)
 }
 
 TelaCapitulo::TelaCapitulo(const QString& nome, const QString& legenda, QWidget* parent)
-    : QWidget(parent), m_legenda(legenda), m_tipos(kTiposPadrao)
+    : QWidget(parent), MaquinaModos(this, legenda), m_tipos(kTiposPadrao)
 {
     setObjectName(nome);
     setWindowTitle(legenda);
@@ -124,33 +67,13 @@ TelaCapitulo::TelaCapitulo(const QString& nome, const QString& legenda, QWidget*
     QFont fonte = font();
     fonte.setPointSizeF(8.25);
     setFont(fonte);
-    m_barra = new QToolBar(this);
-    m_barra->setObjectName(QStringLiteral("ToolbarZEV"));
-    m_barra->setMovable(false);
-    m_barra->setIconSize(QSize(16, 16));
-    int indice = 0;
-    for (const BotaoFrame& b : kBotoes) {
-        ++indice;
-        QAction* acao = nullptr;
-        if (b.chave == nullptr) {
-            acao = m_barra->addSeparator();
-        } else {
-            acao = m_barra->addAction(style()->standardIcon(b.icone), QString::fromUtf8(b.dica));
-            acao->setToolTip(QString::fromUtf8(b.dica));
-            acao->setData(QString::fromLatin1(b.chave));
-            connect(acao, &QAction::triggered, this, [this, indice] { ToolbarZEV_ButtonClick(indice); });
-        }
-        acao->setObjectName(QStringLiteral("ToolbarZEV_%1").arg(indice));
-        m_botoes << acao;
-    }
+    m_barra = CriaBarraRegistro(this, QStringLiteral("ToolbarZEV"));
+    LigaBarra(m_barra);
+    for (int indice : {BotaoNovo, BotaoSalvar, BotaoExcluir, BotaoCancelar})
+        connect(botao(indice), &QAction::triggered, this, [this, indice] { ToolbarZEV_ButtonClick(indice); });
     m_barra->setGeometry(0, 0, px(m_largura), m_barra->sizeHint().height());
     resize(px(m_largura), px(m_altura));
     DefineEstado(EstadoBarra::Navegacao);
-}
-
-QAction* TelaCapitulo::botao(int indice) const
-{
-    return m_botoes.value(indice - 1);
 }
 
 void TelaCapitulo::DefineDicasBarra(const QString& novo, const QString& salvar, const QString& excluir,
@@ -162,112 +85,16 @@ void TelaCapitulo::DefineDicasBarra(const QString& novo, const QString& salvar, 
     botao(BotaoCancelar)->setToolTip(cancelar);
 }
 
-void TelaCapitulo::DefineEstado(EstadoBarra estado)
-{
-    m_estado = estado;
-    const bool navegacao = estado == EstadoBarra::Navegacao;
-    botao(BotaoNovo)->setEnabled(navegacao);
-    botao(BotaoSalvar)->setEnabled(!navegacao);
-    botao(BotaoExcluir)->setEnabled(navegacao);
-    botao(BotaoCancelar)->setEnabled(estado == EstadoBarra::NovoRegistro || estado == EstadoBarra::Editado);
-}
-
 void TelaCapitulo::Carrega()
 {
     if (m_carregada)
         return;
     m_carregada = true;
-    monta();
-    blnAlteraCampo = false;
-    estadoConformeRegistros();
-}
-
-void TelaCapitulo::monta()
-{
-    const auto preenchendo = PreenchimentoPorCodigo();
-    MontaTela();
-}
-
-void TelaCapitulo::limpa()
-{
-    const auto preenchendo = PreenchimentoPorCodigo();
-    LimpaCampos();
-}
-
-bool TelaCapitulo::ToolbarZEV_ButtonClick(int indice)
-{
-    // One sequence at a time: the tool bar stays disabled while a command (and its messages) runs.
-    if (m_executando)
-        return false;
-    m_executando = true;
-    m_barra->setEnabled(false);
-    const auto fim = qScopeGuard([this] {
-        m_barra->setEnabled(true);
-        m_executando = false;
-    });
-    InicioComando(indice);
-    switch (indice) {
-    case BotaoNovo:
-        return Novo();
-    case BotaoSalvar:
-        return Salva();
-    case BotaoExcluir:
-        return Exclui();
-    case BotaoCancelar:
-        return Desfaz();
-    default:
-        return true;
-    }
-}
-
-bool TelaCapitulo::Novo()
-{
-    DefineEstado(EstadoBarra::NovoRegistro);
-    OperacaoForm = 1;
-    limpa();
-    AposNovo();
-    return true;
-}
-
-bool TelaCapitulo::Salva()
-{
-    const int modo = OperacaoForm;
-    if (modo == 1 || modo == 2) {
-        if (!CriticaGravacao())
-            return false;
-        if (!gravaEmTransacao([this, modo] { return modo == 1 ? IncluirRegistro() : AlterarRegistro(); }))
-            return false;
-        MsgBox(TextoMensagem(modo == 1 ? 101 : 102), vbInformation, m_legenda);
-        OperacaoForm = 0;
-    }
-    AposGravar(modo);
-    blnAlteraCampo = false;
-    DefineEstado(EstadoBarra::Navegacao);
-    return true;
-}
-
-bool TelaCapitulo::Exclui()
-{
-    if (QuantidadeRegistros() == 0) {
-        MsgBox(QStringLiteral("Não há registros a serem excluídos."), vbInformation, m_legenda);
-        botao(BotaoExcluir)->setEnabled(false);
-        return false;
-    }
-    if (MsgBox(PerguntaExclusao(), vbQuestion + vbYesNo, TituloPerguntaExclusao()) != vbYes)
-        return false;
-    if (!ConfirmaExclusao())
-        return false;
-    if (!gravaEmTransacao([this] { return ExcluirRegistro(); }))
-        return false;
-    MsgBox(TextoMensagem(154), vbInformation, TituloAvisoExclusao());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     {
-        const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        AposExcluir();
-        RecarregaAposExcluir();
+        const auto mostrando = MostraRegistro();
+        MontaTela();
     }
     estadoConformeRegistros();
-    return true;
 }
 
 void TelaCapitulo::PosicionaBarra(int left, int top, int largura, int altura, bool cresceParaCima)
@@ -276,20 +103,6 @@ void TelaCapitulo::PosicionaBarra(int left, int top, int largura, int altura, bo
     const int l = std::max(px(largura), dica.width());
     const int a = std::max(px(altura), dica.height());
     m_barra->setGeometry(px(left + largura) - l, cresceParaCima ? px(top + altura) - a : px(top), l, a);
-}
-
-void TelaCapitulo::RecarregaAposExcluir()
-{
-    limpa();
-    OperacaoForm = 0;
-    monta();
-}
-
-bool TelaCapitulo::Desfaz()
-{
-    monta();
-    estadoConformeRegistros();
-    return true;
 }
 
 void TelaCapitulo::TeclaEsc()
@@ -313,57 +126,12 @@ bool TelaCapitulo::CriticaGravacao()
             continue;
         const bool falhou =
             regra.verificacao == RegraCritica::Especial ? RegraEspecialFalha(regra) : RegraFalha(regra, campo);
-        if (!falhou)
-            continue;
-        MsgBox(regra.mensagem.isEmpty() ? TextoMensagem(109) : regra.mensagem, vbCritical, m_legenda);
-        if (regra.cor)
-            PintaFundo(campo, CorErroCampo());
-        if (regra.foco)
-            campo->setFocus(Qt::OtherFocusReason);
-        if (regra.seleciona)
-            SelecionaTexto(campo);
-        return false;
-    }
-    return true;
-}
-
-void TelaCapitulo::estadoConformeRegistros()
-{
-    if (QuantidadeRegistros() > 0) {
-        OperacaoForm = 0;
-        blnAlteraCampo = false;
-        DefineEstado(EstadoBarra::Navegacao);
-    } else {
-        OperacaoForm = 1;
-        EntraEstadoVazio();
-        DefineEstado(EstadoBarra::Vazio);
-    }
-}
-
-bool TelaCapitulo::gravaEmTransacao(const std::function<bool()>& escrita)
-{
-    m_erroGravacao = QSqlError();
-    m_tituloErro.clear();
-    bool mostra = false;
-    // The error is shown once the transaction is gone: a message box never waits on an open transaction.
-    {
-        Transacao transacao;
-        if (!transacao.valida()) {
-            m_erroGravacao = transacao.erro();
-            mostra = true;
-        } else if (!escrita()) {
-            mostra = m_erroGravacao.isValid();
-        } else if (transacao.confirma()) {
-            return true;
-        } else {
-            m_erroGravacao = transacao.erro();
-            m_tituloErro.clear();
-            mostra = true;
+        if (falhou) {
+            MostraFalha(FalhaDaRegra(regra));
+            return false;
         }
     }
-    if (mostra)
-        MsgBox(TextoErro(m_erroGravacao), vbCritical, m_tituloErro.isEmpty() ? m_legenda : m_tituloErro);
-    return false;
+    return true;
 }
 
 QWidget* TelaCapitulo::controleAtivo() const
@@ -385,7 +153,7 @@ QWidget* TelaCapitulo::controleAtivo() const
 
 void TelaCapitulo::SetaTooBox(QWidget* controle)
 {
-    if (m_preenchendo)
+    if (preenchendo())
         return;
     QWidget* alterado = controle != nullptr ? controle : controleAtivo();
     if (alterado == nullptr || m_barra->isAncestorOf(alterado))
@@ -396,19 +164,7 @@ void TelaCapitulo::SetaTooBox(QWidget* controle)
     });
     if (!monitorado)
         return;
-    if (OperacaoForm != 1)
-        OperacaoForm = 2;
-    blnAlteraCampo = true;
-    DefineEstado(EstadoBarra::Editado);
-}
-
-void TelaCapitulo::habilitaAlteracao(bool marcaCampo)
-{
-    if (OperacaoForm != 1)
-        OperacaoForm = 2;
-    if (marcaCampo)
-        blnAlteraCampo = true;
-    DefineEstado(EstadoBarra::Editado);
+    habilitaAlteracao();
 }
 
 void TelaCapitulo::MonitoraCampo(QWidget* campo, const RegraDigitacao& regra)
@@ -563,6 +319,12 @@ void TelaCapitulo::posicionaNaArea()
     if (sub->windowFlags() != bordaFixa)
         sub->setWindowFlags(bordaFixa);
     sub->setFixedSize(px(m_largura), px(m_altura));
+    // The top left of what the work area shows: a scroll left by a taller screen before would open this one
+    // lower, with blank space above it.
+    if (QMdiArea* area = sub->mdiArea()) {
+        area->horizontalScrollBar()->setValue(0);
+        area->verticalScrollBar()->setValue(0);
+    }
     sub->move(0, 0);
 }
 
@@ -578,6 +340,7 @@ void TelaCapitulo::showEvent(QShowEvent* evento)
     QWidget::showEvent(evento);
     Carrega();
     ligaAreaMdi();
+    mostraErroPendente();
 }
 
 void TelaCapitulo::resizeEvent(QResizeEvent* evento)
@@ -629,26 +392,10 @@ void TelaCapitulo::keyPressEvent(QKeyEvent* evento)
 
 void TelaCapitulo::closeEvent(QCloseEvent* evento)
 {
-    const bool comAlteracoes = (OperacaoForm == 1 || OperacaoForm == 2) && blnAlteraCampo;
-    if (!comAlteracoes || !PodePerguntarGravacao()) {
+    if (!temAlteracoes() || !PodePerguntarGravacao() || PodeFechar())
         evento->accept();
-        return;
-    }
-    switch (MsgBox(TextoMensagem(105), vbQuestion + vbYesNoCancel, m_legenda)) {
-    case vbNo:
-        evento->accept();
-        return;
-    case vbYes:
-        // Closes only when the record was stored; a refused or failed save keeps the screen as it is.
-        if (ToolbarZEV_ButtonClick(BotaoSalvar))
-            evento->accept();
-        else
-            evento->ignore();
-        return;
-    default:
+    else
         evento->ignore();
-        return;
-    }
 }
 
 } // namespace zev

@@ -6,6 +6,7 @@
 #include "core/Numeros.h"
 #include "platform/Twips.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -436,10 +437,13 @@ bool UCComboBox::eventFilter(QObject* objeto, QEvent* evento)
             return false;
         int keyAscii = original;
         Q_EMIT TeclaDigitada(keyAscii);
-        if (keyAscii == original)
+        // A space is part of the name being typed ("BELO HORIZONTE"): the list looks for it as for any other
+        // character instead of opening, so that Enter after the name moves on.
+        const bool espaco = keyAscii == teclado::vbKeySpace && !m_cmb->view()->isVisible();
+        if (keyAscii == original && !espaco)
             return false;
         if (keyAscii != 0) {
-            // The handler typed another character: the list gets that one instead.
+            // The handler typed another character, or a space: the list searches for that one.
             QKeyEvent outra(QEvent::KeyPress, 0, tecla->modifiers(), QString(QChar(keyAscii)));
             m_reenviando = true;
             QCoreApplication::sendEvent(m_cmb, &outra);

@@ -596,19 +596,17 @@ bool UCCoordenadas::MontaCoordenadas(const QString& sql, const QVariantList& val
                            QSqlError::UnknownError, QStringLiteral("10000"));
         return false;
     }
-    QSqlQuery q(Conexao());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    if (ok) {
-        for (const QVariant& v : valores)
-            q.addBindValue(v);
-        ok = q.exec();
+    Execucao ex;
+    QSqlQuery* q = ex.consulta(sql, valores);
+    if (!q) {
+        m_erro = ex.erro();
+        return false;
     }
-    const QSqlRecord registro = q.record();
+    const QSqlRecord registro = q->record();
     const int colPos = registro.indexOf(QStringLiteral("Posicionamento"));
     const int colLat = registro.indexOf(QStringLiteral("Latitude"));
     const int colLon = registro.indexOf(QStringLiteral("Longitude"));
-    if (ok && (colPos < 0 || colLat < 0 || colLon < 0)) {
+    if (colPos < 0 || colLat < 0 || colLon < 0) {
         m_erro =
             QSqlError(QString(),
                       QStringLiteral(
@@ -616,19 +614,15 @@ bool UCCoordenadas::MontaCoordenadas(const QString& sql, const QVariantList& val
                       QSqlError::StatementError, QStringLiteral("3265"));
         return false;
     }
-    if (!ok) {
-        m_erro = q.lastError();
-        return false;
-    }
     m_colPosicionamento.clear();
     m_colLatitude.clear();
     m_colLongitude.clear();
     auto texto = [&](int coluna) {
-        const QString valor = q.value(coluna).toString();
+        const QString valor = q->value(coluna).toString();
         return valor == kCoordenadaVazia ? QString() : valor;
     };
-    while (q.next()) {
-        m_colPosicionamento << q.value(colPos).toString();
+    while (q->next()) {
+        m_colPosicionamento << q->value(colPos).toString();
         m_colLatitude << texto(colLat);
         m_colLongitude << texto(colLon);
     }

@@ -4,10 +4,7 @@
 
 #include "controls/GradeMatriz.h"
 
-#include <QComboBox>
-#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableView>
 
@@ -41,10 +38,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* evento) override
     {
+        if (m_grade->teclaSemUso(evento)) {
+            evento->ignore();
+            return;
+        }
         if (m_grade->m_editando) {
-            QWidget* editor = m_grade->m_editorLista->isVisible() ? static_cast<QWidget*>(m_grade->m_editorLista)
-                                                                  : static_cast<QWidget*>(m_grade->m_editor);
-            QCoreApplication::sendEvent(editor, evento);
+            m_grade->repassaAoEditor(evento);
             return;
         }
         if (m_grade->teclaPressionada(evento, false))
@@ -54,8 +53,12 @@ protected:
 
     void keyReleaseEvent(QKeyEvent* evento) override
     {
-        if (m_grade->m_editando && !m_grade->m_editorLista->isVisible()) {
-            QCoreApplication::sendEvent(m_grade->m_editor, evento);
+        if (m_grade->teclaSemUso(evento)) {
+            evento->ignore();
+            return;
+        }
+        if (m_grade->m_editando) {
+            m_grade->repassaAoEditor(evento);
             return;
         }
         m_grade->teclaSolta(evento);

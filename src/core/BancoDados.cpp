@@ -526,6 +526,22 @@ std::optional<QList<QVariantList>> Execucao::seleciona(const QString& sql, const
     return linhas;
 }
 
+std::optional<QList<QSqlRecord>> Execucao::registros(const QString& sql, const QVariantList& valores)
+{
+    QSqlQuery* q = consulta(sql, valores);
+    if (!q)
+        return std::nullopt;
+    QList<QSqlRecord> linhas;
+    while (q->next())
+        linhas << q->record();
+    if (q->lastError().isValid()) {
+        falha(q->lastError());
+        return std::nullopt;
+    }
+    q->finish();
+    return linhas;
+}
+
 QVariant Execucao::valor(const QString& sql, const QVariantList& valores)
 {
     QSqlQuery* q = consulta(sql, valores);
@@ -561,9 +577,7 @@ bool Execucao::falha(const QSqlError& erro)
 
 bool Executa(const QString& sql, const QVariantList& valores, QSqlError* erro)
 {
-    Execucao ex;
-    ex.executa(sql, valores);
-    return ex.entregaErro(erro);
+    return EmTransacao(erro, [&](Execucao& ex) { return ex.executa(sql, valores); });
 }
 
 bool EmTransacao(QSqlError* erro, const std::function<bool(Execucao&)>& corpo, QSqlDatabase db)

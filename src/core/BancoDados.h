@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -94,6 +95,8 @@ public:
 
     // A selection read whole before returning: one list of column values per row.
     std::optional<QList<QVariantList>> seleciona(const QString& sql, const QVariantList& valores = {});
+    // The same, each row with its column names (for a caller that reads columns by name or shows a record).
+    std::optional<QList<QSqlRecord>> registros(const QString& sql, const QVariantList& valores = {});
     // The first column of the first row; a null QVariant when there is no row (or on failure: check ok()).
     QVariant valor(const QString& sql, const QVariantList& valores = {});
     // Whether the selection has a row; false on failure (check ok()).
@@ -120,8 +123,8 @@ private:
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_consultas;
 };
 
-// One writing statement with its values bound in order, on the shared connection. False on failure with
-// the error filled.
+// One writing statement with its values bound in order, on the shared connection, in a transaction of its own
+// (or the caller's, which it joins). False on failure with the error filled.
 bool Executa(const QString& sql, const QVariantList& valores = {}, QSqlError* erro = nullptr);
 
 // Runs one command in a transaction that joins the caller's (a cascade inside a save joins the save):

@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -102,14 +101,15 @@ QString ColunaDica(Dica dica)
 
 bool DicaAtiva(Dica dica)
 {
-    QSqlQuery q(Conexao());
+    Execucao ex;
     // The column name comes from the fixed table above, never from input.
     const QString coluna = ColunaDica(dica);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM tb_tela_dicas WHERE %1 = 1").arg(coluna))) {
-        qWarning() << "tb_tela_dicas:" << q.lastError().text();
+    const bool escolhida = ex.existe(QStringLiteral("SELECT %1 FROM tb_tela_dicas WHERE %1 = 1").arg(coluna));
+    if (!ex.ok()) {
+        qWarning() << "tb_tela_dicas:" << ex.erro().text();
         return false;
     }
-    return !q.next();
+    return !escolhida;
 }
 
 bool GravaEscolhaDica(Dica dica, bool naoMostrarMais, QSqlError* erro)

@@ -6,12 +6,10 @@
 #include "core/ChaveRelatorio.h"
 
 #include <QColor>
-#include <QSqlQuery>
 #include <QString>
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 namespace zev {
 
@@ -44,38 +42,14 @@ struct EstadoGlobal {
     int gintIdMinerioInicial = 0;
 
     // Dialog protocols.
-    QString gstrDescricaoAnterior;
     bool gblnSubstanciaAgua = false;
     // The screen that opened the KVT correlation dialog: "Reserva", "Bruta" or "Beneficiada".
     QString gstrOrigemCorrelacaoKVT;
-    // An ore the ore-catalogue dialog added while the mineral-resources screen was open, as the reserves tab
-    // lists it, until that tab next reloads.
-    bool gblnMinerioCadastrado = false;
-    QString gstrMinerioCadastrado;
-    // The market kind of the buyers screen loaded last (1 mine, 2 plant, 3 mineral water), read by the use
-    // dialog.
-    int gintTipoMercado = 0;
-    // The technician detail dialogs (profession and act, assistance frequency): whether the profession is asked too,
-    // and the texts that the technician screens hand to the dialogs and get back from them.
-    bool gblnEspecificaProfissao = false;
-    QString gstrEspecificaProfissao;
-    QString gstrEspecificaAto;
-    QString gstrEspecificaFrequencia;
 
     // Deletion protocol.
     int gintTipoExclusao = 0;
     QString gstrItemExclusao;
     bool gblnConfirmaExclusao = false;
-
-    // Person lookup: the person found and the lookup result sets, closed by the shared closing procedure.
-    std::shared_ptr<QSqlQuery> grsPessoa;
-    std::shared_ptr<QSqlQuery> grsMinerador;
-    std::shared_ptr<QSqlQuery> grsEnderecoMinerador;
-    std::shared_ptr<QSqlQuery> grsResponsavelRelatorio;
-    std::shared_ptr<QSqlQuery> grsRepresentante;
-    std::shared_ptr<QSqlQuery> grsResponsavelTecnico;
-    std::shared_ptr<QSqlQuery> grsProprietarioUsina;
-    std::shared_ptr<QSqlQuery> grsOperadorMina;
 
     // Polygon check results.
     int gintResultadoPoligono = 0;

@@ -13,8 +13,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTranslator>
 
 namespace zev {
@@ -78,6 +76,37 @@ QIcon iconePrograma()
     for (int lado : {16, 32, 48, 256})
         icone.addFile(QStringLiteral(":/icones/zev2009-%1.png").arg(lado), QSize(lado, lado));
     return icone;
+}
+
+// The engine's codes for a file whose pages it cannot make sense of, and for one that is no database.
+constexpr int kBancoCorrompido = 11;
+constexpr int kNaoEhBanco = 26;
+
+bool danificado(const QSqlError& erro)
+{
+    // The primary code, whether the driver gives it extended or not.
+    const int codigo = erro.nativeErrorCode().toInt() & 0xFF;
+    return codigo == kBancoCorrompido || codigo == kNaoEhBanco;
+}
+
+QString textoDoBanco(const QSqlError& erro)
+{
+    return erro.databaseText().isEmpty() ? erro.text() : erro.databaseText();
+}
+
+Recusa recusaDanificado(const QString& caminhoBanco, const QSqlError& erro)
+{
+    return {QStringList{QStringLiteral("O Banco de Dados do aplicativo está danificado e não pode ser utilizado:"),
+                        QDir::toNativeSeparators(caminhoBanco), textoDoBanco(erro),
+                        QStringLiteral("Reinstale a aplicação e recupere os relatórios a partir das cópias de "
+                                       "segurança.")}
+                .join(kCR),
+            kAjudaBancoDados};
+}
+
+void mostraRecusa(const Recusa& recusa)
+{
+    MsgBox(recusa.mensagem, vbCritical + vbMsgBoxHelpButton, kTitulo, recusa.contextoAjuda);
 }
 
 void recusaTrava(const InstanciaUnica& guarda)
@@ -162,19 +191,47 @@ Recusa VerificaConfiguracaoRegional(const AmbienteInicializacao& ambiente)
 Recusa VerificaVersaoBanco()
 {
     const Recusa incompativel{MensagemBancoIncompativel(), kAjudaBancoDados};
-    const QSqlDatabase db = Conexao();
-    if (!TabelaExiste(db, QStringLiteral("tb_Configuracao")))
-        return incompativel;
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT AnoDeclaracao, \"Ano-Base\" FROM tb_Configuracao LIMIT 1")))
-        return {TextoErro(q.lastError()), 0};
+    Execucao ex;
+    const bool existe =
+        ex.existe(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? "
+                                 "COLLATE NOCASE"),
+                  {QStringLiteral("tb_Configuracao")});
+    const auto anos =
+        existe ? ex.seleciona(QStringLiteral("SELECT AnoDeclaracao, \"Ano-Base\" FROM tb_Configuracao LIMIT 1"))
+               : std::nullopt;
+    if (!ex.ok())
+        return danificado(ex.erro()) ? recusaDanificado(Conexao().databaseName(), ex.erro())
+                                     : Recusa{TextoErro(ex.erro()), 0};
     // A database of another installation is refused when either year differs, and so is one whose
     // configuration row is missing.
-    if (!q.next())
+    if (!anos || anos->isEmpty())
         return incompativel;
-    if (q.value(0).toString().trimmed() != kAnoDeclaracao || q.value(1).toString().trimmed() != kAnoBase)
+    const QVariantList& linha = anos->first();
+    if (linha.value(0).toString().trimmed() != kAnoDeclaracao || linha.value(1).toString().trimmed() != kAnoBase)
         return incompativel;
     return {};
+}
+
+Recusa VerificaGravacaoBanco()
+{
+    // A read-only file or medium, or a program folder where the engine cannot keep its journal, refuses
+    // this write here rather than the user's first save.
+    QSqlError erro;
+    EmTransacao(&erro, [](Execucao& ex) {
+        ex.executa(QStringLiteral("UPDATE tb_Configuracao SET AnoDeclaracao = AnoDeclaracao"));
+        return false;
+    });
+    if (!erro.isValid())
+        return {};
+    const QString caminhoBanco = Conexao().databaseName();
+    if (danificado(erro))
+        return recusaDanificado(caminhoBanco, erro);
+    return {QStringList{QStringLiteral("O Banco de Dados do aplicativo não permite gravação:"),
+                        QDir::toNativeSeparators(caminhoBanco), textoDoBanco(erro),
+                        QStringLiteral("Verifique se o arquivo não está marcado como somente leitura e se a pasta "
+                                       "do programa e a unidade permitem gravação.")}
+                .join(kCR),
+            kAjudaBancoDados};
 }
 
 bool Main(const AmbienteInicializacao& ambiente, const std::function<void()>& mostraApresentacao)
@@ -213,24 +270,29 @@ bool Main(const AmbienteInicializacao& ambiente, const std::function<void()>& mo
 
     const Recusa regional = VerificaConfiguracaoRegional(ambiente);
     if (!regional.vazia()) {
-        MsgBox(regional.mensagem, vbCritical + vbMsgBoxHelpButton, kTitulo, regional.contextoAjuda);
+        mostraRecusa(regional);
         return false;
     }
 
     g.gstrUsuarioBanco.clear();
     g.gstrSenhaBanco.clear();
     QSqlError erro;
-    if (!AbreConexao(caminhoBanco, &erro)) {
-        MsgBox(TextoErro(erro), vbOKOnly);
+    if (!(ambiente.abreBanco ? ambiente.abreBanco(caminhoBanco, &erro) : AbreConexao(caminhoBanco, &erro))) {
+        if (danificado(erro))
+            mostraRecusa(recusaDanificado(caminhoBanco, erro));
+        else
+            MsgBox(TextoErro(erro), vbOKOnly);
         return false;
     }
 
-    const Recusa versao = VerificaVersaoBanco();
-    if (!versao.vazia()) {
-        if (versao.contextoAjuda != 0)
-            MsgBox(versao.mensagem, vbCritical + vbMsgBoxHelpButton, kTitulo, versao.contextoAjuda);
+    for (const auto& verifica : {&VerificaVersaoBanco, &VerificaGravacaoBanco}) {
+        const Recusa recusa = verifica();
+        if (recusa.vazia())
+            continue;
+        if (recusa.contextoAjuda != 0)
+            mostraRecusa(recusa);
         else
-            MsgBox(versao.mensagem, vbOKOnly);
+            MsgBox(recusa.mensagem, vbOKOnly);
         FechaConexao();
         return false;
     }

@@ -1,9 +1,10 @@
 #pragma once
-// The program's start: refusals of a second instance, a missing or incompatible database and unsuitable
-// regional settings, the per-user settings, the shared connection, then the splash screen; and what every
-// window shares, prepared once before the first one shows.
+// The program's start: refusals of a second instance, a missing, damaged, read-only or incompatible
+// database and unsuitable regional settings, the per-user settings, the shared connection, then the splash screen; and
+// what every window shares, prepared once before the first one shows.
 
 #include <QDate>
+#include <QSqlError>
 #include <QString>
 
 #include <functional>
@@ -17,6 +18,9 @@ struct AmbienteInicializacao {
     QString simboloDecimal;       // the regional decimal symbol
     QString formatoDataAbreviada; // the regional short-date format (Qt pattern: dd/MM/yyyy, d/M/yyyy, …)
     std::function<QDate()> hoje;  // the clock
+    // Opens the shared connection on the database file; empty: AbreConexao (a test opens it as a
+    // read-only medium would give it).
+    std::function<bool(const QString& caminho, QSqlError* erro)> abreBanco;
 
     // The machine's own: the system locale, today's date, the program folder's lock file.
     static AmbienteInicializacao doSistema(const QString& pastaPrograma);
@@ -49,7 +53,11 @@ struct Recusa {
 };
 Recusa VerificaConfiguracaoRegional(const AmbienteInicializacao& ambiente);
 
-// The version check of tb_Configuracao over the shared connection.
+// The version check of tb_Configuracao over the shared connection; a database the engine finds damaged is
+// refused too.
 Recusa VerificaVersaoBanco();
+
+// Whether the shared connection's database takes writes: a write that changes nothing, undone at once.
+Recusa VerificaGravacaoBanco();
 
 } // namespace zev

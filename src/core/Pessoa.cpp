@@ -1,19 +1,17 @@
 #include "core/Pessoa.h"
 
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
 #include "platform/Mensagens.h"
 
 #include <QStringList>
 #include <QVariantList>
 
+#include <algorithm>
 #include <optional>
 
 namespace zev {
 
 namespace {
-
-using Lookup = std::shared_ptr<QSqlQuery> EstadoGlobal::*;
 
 // The person columns that a propagation copies, in the order it copies them.
 const QStringList& colunasPessoa()
@@ -59,17 +57,17 @@ QString contato(const QString& p)
 }
 
 struct Consulta {
-    Lookup membro;
+    TabelaPessoa tabela;
     QString sql;
     bool porAno; // the base year is the second bound value
 };
 
-// In the order PesquisaPessoa opens them (and FechaRecordsets closes them).
+// In the order PesquisaPessoa runs them.
 const QList<Consulta>& consultas()
 {
     static const QString joinMunicipio = QStringLiteral(" JOIN tb_Municipio mu ON mu.IdMunicipio = p.IdMunicipio");
     static const QList<Consulta> lista = {
-        {&EstadoGlobal::grsMinerador,
+        {TabelaPessoa::Minerador,
          QStringLiteral("SELECT m.MineradorCPF_CNPJ, m.AnoBaseZev, m.Nome, ") + contato(QStringLiteral("p")) +
              QStringLiteral(" FROM tb_Minerador m JOIN tb_Endereco_Complementar p"
                             " ON p.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ AND p.AnoBaseZev = m.AnoBaseZev") +
@@ -77,33 +75,33 @@ const QList<Consulta>& consultas()
              QStringLiteral(" WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? ORDER BY p.IdEnderecoComplementar"),
          true},
         // The headquarters comes first: it is the address that a propagation rewrites.
-        {&EstadoGlobal::grsEnderecoMinerador,
+        {TabelaPessoa::EnderecoMinerador,
          QStringLiteral("SELECT ") + colunasEndereco().join(QStringLiteral(", ")) +
              QStringLiteral(", IdEnderecoComplementar FROM tb_Endereco_Complementar"
                             " WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"
                             " ORDER BY (Sede <> 0) DESC, IdEnderecoComplementar"),
          true},
-        {&EstadoGlobal::grsResponsavelRelatorio,
+        {TabelaPessoa::ResponsavelRelatorio,
          QStringLiteral("SELECT p.ResponsavelZevCPF, p.Nome, ") + contato(QStringLiteral("p")) +
              QStringLiteral(" FROM tb_Responsavel_ZEV p") + joinMunicipio +
              QStringLiteral(" WHERE p.ResponsavelZevCPF = ?"),
          false},
-        {&EstadoGlobal::grsRepresentante,
+        {TabelaPessoa::Representante,
          QStringLiteral("SELECT p.MineradorCPF_CNPJ, p.AnoBaseZev, p.RepresentanteVELMCPF, p.Nome, ") +
              contato(QStringLiteral("p")) + QStringLiteral(" FROM tb_Representante_VELM p") + joinMunicipio +
              QStringLiteral(" WHERE p.RepresentanteVELMCPF = ?"),
          false},
-        {&EstadoGlobal::grsResponsavelTecnico,
+        {TabelaPessoa::ResponsavelTecnico,
          QStringLiteral("SELECT p.ResponsavelTecnicoLavraCPF, p.Nome, ") + contato(QStringLiteral("p")) +
              QStringLiteral(" FROM tb_Responsavel_Tecnico_Lavra p") + joinMunicipio +
              QStringLiteral(" WHERE p.ResponsavelTecnicoLavraCPF = ?"),
          false},
-        {&EstadoGlobal::grsOperadorMina,
+        {TabelaPessoa::OperadorMina,
          QStringLiteral("SELECT p.OperadorMinaCPF_CNPJ, p.Nome, ") + contato(QStringLiteral("p")) +
              QStringLiteral(" FROM tb_Operador_Mina p") + joinMunicipio +
              QStringLiteral(" WHERE p.OperadorMinaCPF_CNPJ = ?"),
          false},
-        {&EstadoGlobal::grsProprietarioUsina,
+        {TabelaPessoa::ProprietarioUsina,
          QStringLiteral("SELECT p.MineradorCPF_CNPJ, p.AnoBaseZev, p.ProprietarioCPF_CNPJ, p.Nome, ") +
              contato(QStringLiteral("p")) + QStringLiteral(" FROM tb_Proprietario_Usina p") + joinMunicipio +
              QStringLiteral(" WHERE p.ProprietarioCPF_CNPJ = ?"),
@@ -112,27 +110,23 @@ const QList<Consulta>& consultas()
     return lista;
 }
 
-bool abreLookup(const QString& nomeTela, Lookup membro)
+bool pesquisaTabela(const QString& nomeTela, TabelaPessoa tabela)
 {
-    if (membro == &EstadoGlobal::grsMinerador || membro == &EstadoGlobal::grsEnderecoMinerador)
+    switch (tabela) {
+    case TabelaPessoa::Minerador:
+    case TabelaPessoa::EnderecoMinerador:
         return nomeTela != kTelaPessoaJuridica && nomeTela != kTelaPessoaFisica;
-    if (membro == &EstadoGlobal::grsResponsavelRelatorio)
+    case TabelaPessoa::ResponsavelRelatorio:
         return nomeTela != kTelaResponsavelZEV;
-    if (membro == &EstadoGlobal::grsResponsavelTecnico)
+    case TabelaPessoa::ResponsavelTecnico:
         return nomeTela != kTelaRespTecnicoAgua && nomeTela != kTelaRespTecnicoMina;
-    if (membro == &EstadoGlobal::grsOperadorMina)
+    case TabelaPessoa::OperadorMina:
         return nomeTela != kTelaOperadorMina;
+    case TabelaPessoa::Representante:
+    case TabelaPessoa::ProprietarioUsina:
+        break;
+    }
     return true;
-}
-
-// Lookups are read to the end when opened, so counting and walking them never touches the database.
-int contaLinhas(QSqlQuery& q)
-{
-    if (!q.isActive() || !q.last())
-        return 0;
-    const int linhas = q.at() + 1;
-    q.first();
-    return linhas;
 }
 
 QSqlError erroFechado()
@@ -141,14 +135,15 @@ QSqlError erroFechado()
                      QSqlError::UnknownError, QStringLiteral("3704"));
 }
 
-// The lookup a propagation step needs; a closed one fails the command.
-QSqlQuery* lookupAberto(Execucao& ex, Lookup membro)
+// The rows a propagation step needs; a table the lookup did not search fails the command.
+const QList<QSqlRecord>* linhasPesquisadas(Execucao& ex, const PessoaPesquisada& pesquisa, TabelaPessoa tabela)
 {
-    if (!RecordsetAberto(g.*membro)) {
+    const auto& linhas = pesquisa.de(tabela);
+    if (!linhas) {
         ex.falha(erroFechado());
         return nullptr;
     }
-    return (g.*membro).get();
+    return &*linhas;
 }
 
 bool atualiza(Execucao& ex, const QString& tabela, const QStringList& colunas, const QVariantList& valores,
@@ -174,40 +169,39 @@ QVariantList valoresDe(const QSqlRecord& registro, const QStringList& colunas)
 }
 
 // A table shared by all reports holds one row per id: the lookup's row is rewritten by its id.
-bool escreveCompartilhada(Execucao& ex, Lookup membro, const QString& tabela, const QString& colunaId,
-                          const QSqlRecord& registro)
+bool escreveCompartilhada(Execucao& ex, const PessoaPesquisada& pesquisa, TabelaPessoa pesquisada,
+                          const QString& tabela, const QString& colunaId, const QSqlRecord& registro)
 {
-    QSqlQuery* q = lookupAberto(ex, membro);
-    if (!q)
+    const QList<QSqlRecord>* linhas = linhasPesquisadas(ex, pesquisa, pesquisada);
+    if (!linhas)
         return false;
-    if (contaLinhas(*q) == 0)
+    if (linhas->isEmpty())
         return true;
     return atualiza(ex, tabela, colunasPessoa(), valoresDe(registro, colunasPessoa()), {colunaId},
-                    {q->value(colunaId)});
+                    {linhas->first().value(colunaId)});
 }
 
 // The report's rows of a per-report table (representatives, plant owners); on the table's own screen the
 // person needs a second row elsewhere, and the row of the record's own report is left alone.
-bool escrevePorRelatorio(Execucao& ex, const ChaveRelatorio& relatorio, Lookup membro, const QString& tabela,
-                         const QString& colunaId, const QString& telaPropria, const QString& tela,
-                         const QSqlRecord& registro)
+bool escrevePorRelatorio(Execucao& ex, const ChaveRelatorio& relatorio, const PessoaPesquisada& pesquisa,
+                         TabelaPessoa pesquisada, const QString& tabela, const QString& colunaId,
+                         const QString& telaPropria, const QString& tela, const QSqlRecord& registro)
 {
-    QSqlQuery* q = lookupAberto(ex, membro);
-    if (!q)
+    const QList<QSqlRecord>* linhas = linhasPesquisadas(ex, pesquisa, pesquisada);
+    if (!linhas)
         return false;
     const bool propria = tela == telaPropria;
-    if (contaLinhas(*q) < (propria ? 2 : 1))
+    if (linhas->size() < (propria ? 2 : 1))
         return true;
     QList<QVariantList> chaves;
-    for (bool ok = q->first(); ok; ok = q->next()) {
-        const QString minerador = q->value(0).toString();
-        if (minerador != relatorio.declarante || q->value(1).toString() != relatorio.anoBase)
+    for (const QSqlRecord& linha : *linhas) {
+        const QString minerador = linha.value(0).toString();
+        if (minerador != relatorio.declarante || linha.value(1).toString() != relatorio.anoBase)
             continue;
         if (propria && minerador == registro.value(0).toString())
             continue;
-        chaves << QVariantList{q->value(0), q->value(1), q->value(colunaId)};
+        chaves << QVariantList{linha.value(0), linha.value(1), linha.value(colunaId)};
     }
-    q->first();
     for (const QVariantList& chave : chaves)
         if (!atualiza(ex, tabela, colunasPessoa(), valoresDe(registro, colunasPessoa()),
                       {QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev"), colunaId}, chave))
@@ -216,15 +210,15 @@ bool escrevePorRelatorio(Execucao& ex, const ChaveRelatorio& relatorio, Lookup m
 }
 
 // The report's declarant: the name, then the headquarters address (chosen by its key).
-bool escreveDeclarante(Execucao& ex, const ChaveRelatorio& relatorio, const QSqlRecord& registro, bool& escrito)
+bool escreveDeclarante(Execucao& ex, const ChaveRelatorio& relatorio, const PessoaPesquisada& pesquisa,
+                       const QSqlRecord& registro, bool& escrito)
 {
-    QSqlQuery* q = lookupAberto(ex, &EstadoGlobal::grsMinerador);
-    if (!q)
+    const QList<QSqlRecord>* declarantes = linhasPesquisadas(ex, pesquisa, TabelaPessoa::Minerador);
+    if (!declarantes)
         return false;
-    bool doRelatorio = false;
-    for (bool ok = q->first(); ok && !doRelatorio; ok = q->next())
-        doRelatorio = q->value(0).toString() == relatorio.declarante && q->value(1).toString() == relatorio.anoBase;
-    q->first();
+    const bool doRelatorio = std::any_of(declarantes->cbegin(), declarantes->cend(), [&](const QSqlRecord& linha) {
+        return linha.value(0).toString() == relatorio.declarante && linha.value(1).toString() == relatorio.anoBase;
+    });
     if (!doRelatorio)
         return true;
     const QStringList chave = {QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev")};
@@ -233,19 +227,19 @@ bool escreveDeclarante(Execucao& ex, const ChaveRelatorio& relatorio, const QSql
                   {registro.value(QStringLiteral("Nome"))}, chave, valoresChave))
         return false;
     escrito = true;
-    QSqlQuery* enderecos = lookupAberto(ex, &EstadoGlobal::grsEnderecoMinerador);
+    const QList<QSqlRecord>* enderecos = linhasPesquisadas(ex, pesquisa, TabelaPessoa::EnderecoMinerador);
     if (!enderecos)
         return false;
-    if (contaLinhas(*enderecos) == 0)
+    if (enderecos->isEmpty())
         return true;
     return atualiza(ex, QStringLiteral("tb_Endereco_Complementar"), colunasEndereco(),
                     valoresDe(registro, colunasEndereco()),
                     chave + QStringList{QStringLiteral("IdEnderecoComplementar")},
-                    valoresChave + QVariantList{enderecos->value(QStringLiteral("IdEnderecoComplementar"))});
+                    valoresChave + QVariantList{enderecos->first().value(QStringLiteral("IdEnderecoComplementar"))});
 }
 
 bool propaga(Execucao& ex, const ChaveRelatorio& relatorio, const QString& tela, const QSqlRecord& registro,
-             bool& declaranteEscrito)
+             const PessoaPesquisada& pesquisa, bool& declaranteEscrito)
 {
     for (const QString& c : colunasPessoa())
         if (!registro.contains(c))
@@ -255,24 +249,26 @@ bool propaga(Execucao& ex, const ChaveRelatorio& relatorio, const QString& tela,
                     "O item não pode ser encontrado na coleção correspondente ao nome ou ao ordinal solicitado."),
                 QSqlError::UnknownError, QStringLiteral("3265")));
     if (tela != kTelaPessoaJuridica && tela != kTelaPessoaFisica &&
-        !escreveDeclarante(ex, relatorio, registro, declaranteEscrito))
+        !escreveDeclarante(ex, relatorio, pesquisa, registro, declaranteEscrito))
         return false;
     if (tela != kTelaResponsavelZEV &&
-        !escreveCompartilhada(ex, &EstadoGlobal::grsResponsavelRelatorio, QStringLiteral("tb_Responsavel_ZEV"),
+        !escreveCompartilhada(ex, pesquisa, TabelaPessoa::ResponsavelRelatorio, QStringLiteral("tb_Responsavel_ZEV"),
                               QStringLiteral("ResponsavelZevCPF"), registro))
         return false;
-    if (!escrevePorRelatorio(ex, relatorio, &EstadoGlobal::grsRepresentante, QStringLiteral("tb_Representante_VELM"),
-                             QStringLiteral("RepresentanteVELMCPF"), kTelaRepresentante, tela, registro))
+    if (!escrevePorRelatorio(ex, relatorio, pesquisa, TabelaPessoa::Representante,
+                             QStringLiteral("tb_Representante_VELM"), QStringLiteral("RepresentanteVELMCPF"),
+                             kTelaRepresentante, tela, registro))
         return false;
     if (tela != kTelaRespTecnicoAgua && tela != kTelaRespTecnicoMina &&
-        !escreveCompartilhada(ex, &EstadoGlobal::grsResponsavelTecnico, QStringLiteral("tb_Responsavel_Tecnico_Lavra"),
+        !escreveCompartilhada(ex, pesquisa, TabelaPessoa::ResponsavelTecnico,
+                              QStringLiteral("tb_Responsavel_Tecnico_Lavra"),
                               QStringLiteral("ResponsavelTecnicoLavraCPF"), registro))
         return false;
     if (tela != kTelaMinaDadosBasicos &&
-        !escreveCompartilhada(ex, &EstadoGlobal::grsOperadorMina, QStringLiteral("tb_Operador_Mina"),
+        !escreveCompartilhada(ex, pesquisa, TabelaPessoa::OperadorMina, QStringLiteral("tb_Operador_Mina"),
                               QStringLiteral("OperadorMinaCPF_CNPJ"), registro))
         return false;
-    return escrevePorRelatorio(ex, relatorio, &EstadoGlobal::grsProprietarioUsina,
+    return escrevePorRelatorio(ex, relatorio, pesquisa, TabelaPessoa::ProprietarioUsina,
                                QStringLiteral("tb_Proprietario_Usina"), QStringLiteral("ProprietarioCPF_CNPJ"),
                                kTelaUsinaDadosBasicos, tela, registro);
 }
@@ -300,66 +296,51 @@ constexpr TabelaNome kTabelasNome[] = {
 
 } // namespace
 
-bool RecordsetAberto(const std::shared_ptr<QSqlQuery>& rs)
+PessoaPesquisada PesquisaPessoa(const QString& anoBase, const QString& id, const QString& nomeTela)
 {
-    return rs && rs->isActive();
-}
-
-bool PesquisaPessoa(const QString& anoBase, const QString& id, const QString& nomeTela, QSqlError* erro)
-{
-    g.grsPessoa.reset();
-    FechaRecordsets();
+    PessoaPesquisada pesquisa;
+    Execucao ex;
     for (const Consulta& c : consultas()) {
-        if (!abreLookup(nomeTela, c.membro))
+        if (!pesquisaTabela(nomeTela, c.tabela))
             continue;
-        auto q = std::make_shared<QSqlQuery>(Conexao());
-        q->setForwardOnly(false);
-        bool ok = q->prepare(c.sql);
-        if (ok) {
-            q->addBindValue(id);
-            if (c.porAno)
-                q->addBindValue(anoBase);
-            ok = q->exec();
+        auto linhas = ex.registros(c.sql, c.porAno ? QVariantList{id, anoBase} : QVariantList{id});
+        if (!linhas) {
+            PessoaPesquisada falha;
+            falha.erro = ex.erro();
+            return falha;
         }
-        if (!ok) {
-            if (erro)
-                *erro = q->lastError();
-            return false;
-        }
-        contaLinhas(*q);
-        g.*c.membro = std::move(q);
+        pesquisa.linhas[static_cast<size_t>(c.tabela)] = std::move(*linhas);
     }
 
     struct Escolha {
-        Lookup membro;
+        TabelaPessoa tabela;
         int minimo;
     };
     const Escolha ordem[] = {
-        {&EstadoGlobal::grsMinerador, 1},
-        {&EstadoGlobal::grsResponsavelRelatorio, 1},
-        {&EstadoGlobal::grsRepresentante, nomeTela == kTelaRepresentante ? 2 : 1},
-        {&EstadoGlobal::grsResponsavelTecnico, 1},
-        {&EstadoGlobal::grsOperadorMina, 1},
-        {&EstadoGlobal::grsProprietarioUsina, nomeTela == kTelaUsinaDadosBasicos ? 2 : 1},
+        {TabelaPessoa::Minerador, 1},
+        {TabelaPessoa::ResponsavelRelatorio, 1},
+        {TabelaPessoa::Representante, nomeTela == kTelaRepresentante ? 2 : 1},
+        {TabelaPessoa::ResponsavelTecnico, 1},
+        {TabelaPessoa::OperadorMina, 1},
+        {TabelaPessoa::ProprietarioUsina, nomeTela == kTelaUsinaDadosBasicos ? 2 : 1},
     };
     for (const Escolha& e : ordem) {
-        const auto& rs = g.*e.membro;
-        if (RecordsetAberto(rs) && contaLinhas(*rs) >= e.minimo) {
-            rs->first();
-            g.grsPessoa = rs;
+        const auto& linhas = pesquisa.de(e.tabela);
+        if (linhas && linhas->size() >= e.minimo) {
+            pesquisa.achada = e.tabela;
             break;
         }
     }
-    return true;
+    return pesquisa;
 }
 
 ResultadoPropagacao PreencheDadosPessoa(const ChaveRelatorio& chave, const QString& nomeTela,
-                                        const QSqlRecord& registro)
+                                        const QSqlRecord& registro, const PessoaPesquisada& pesquisa)
 {
     ResultadoPropagacao resultado;
     bool declaranteEscrito = false;
     if (!EmTransacao(&resultado.erro,
-                     [&](Execucao& ex) { return propaga(ex, chave, nomeTela, registro, declaranteEscrito); }))
+                     [&](Execucao& ex) { return propaga(ex, chave, nomeTela, registro, pesquisa, declaranteEscrito); }))
         return resultado;
     if (declaranteEscrito)
         resultado.nomeDeclarante = registro.value(QStringLiteral("Nome")).toString();
@@ -369,16 +350,6 @@ ResultadoPropagacao PreencheDadosPessoa(const ChaveRelatorio& chave, const QStri
 void MostraErroPessoa(const QSqlError& erro)
 {
     platform::MsgBox(TextoErro(erro), platform::vbCritical, kTituloPessoa);
-}
-
-void FechaRecordsets()
-{
-    for (const Consulta& c : consultas()) {
-        auto& rs = g.*c.membro;
-        if (rs && rs->isActive())
-            rs->finish();
-        rs.reset();
-    }
 }
 
 bool AtualizaNomePessoa(QString& id, const QString& nome, QSqlError* erro)

@@ -4,18 +4,17 @@
 // alone as title holder, supplier and buyer. Each table keeps its own copy of the name, address and
 // contacts; these procedures find a person stored elsewhere and keep the copies in step.
 //
-// Lookups (program-wide, g.grsMinerador … g.grsProprietarioUsina) are fully read result sets over the
-// shared connection, positioned on their first row; g.grsPessoa shares the first lookup that found the
-// person. A lookup "tests as closed" when it is null or no longer active (RecordsetAberto).
+// A lookup gives back, for each person table it searched, the rows found there read whole, and the person's row
+// from the first table that found the person. A propagation writes through the rows of the lookup it is given.
 
 #include "core/ChaveRelatorio.h"
 
+#include <QList>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 
-#include <memory>
+#include <array>
 #include <optional>
 
 namespace zev {
@@ -34,13 +33,41 @@ inline const QString kTelaOperadorMina = QStringLiteral("frmCadastroOperadorMina
 inline const QString kTelaMinaDadosBasicos = QStringLiteral("frmMinDadBas");
 inline const QString kTelaUsinaDadosBasicos = QStringLiteral("frmUsinaDadosBasicos");
 
-bool RecordsetAberto(const std::shared_ptr<QSqlQuery>& rs);
+// The person tables a lookup searches, in the order it searches them.
+enum class TabelaPessoa {
+    Minerador,            // the declarant, with its addresses, in the base year
+    EnderecoMinerador,    // the declarant's addresses in the base year, the headquarters first
+    ResponsavelRelatorio, // the report technician
+    Representante,        // legal representatives, in every report
+    ResponsavelTecnico,   // technical responsible for mining
+    OperadorMina,         // mine operators
+    ProprietarioUsina,    // plant owners, in every report
+};
+inline constexpr int kTabelasPessoa = 7;
+
+// What a lookup found. A table the lookup did not search (the screen's own) has no rows at all, which a
+// propagation takes as a lookup never made.
+struct PessoaPesquisada {
+    QSqlError erro;
+    std::array<std::optional<QList<QSqlRecord>>, kTabelasPessoa> linhas;
+    // The table whose first row is the person; none when no table found the person.
+    std::optional<TabelaPessoa> achada;
+
+    bool ok() const { return !erro.isValid(); }
+    bool cadastrada() const { return achada.has_value(); }
+    // The person's row (name, address and contacts); empty when no table found the person.
+    QSqlRecord pessoa() const { return achada ? de(*achada)->first() : QSqlRecord(); }
+    const std::optional<QList<QSqlRecord>>& de(TabelaPessoa tabela) const
+    {
+        return linhas[static_cast<size_t>(tabela)];
+    }
+};
 
 // Looks the id up in the person tables that the screen name allows (its own table left out, or required
-// twice for the representative and plant screens) and makes g.grsPessoa the first lookup that found it;
-// g.grsPessoa stays empty when none did. The id is compared exactly as given (formatted). A database
-// error leaves g.grsPessoa empty and comes back as false with the error (nothing is shown).
-bool PesquisaPessoa(const QString& anoBase, const QString& id, const QString& nomeTela, QSqlError* erro = nullptr);
+// twice for the representative and plant screens); the person is the first row of the first table that
+// found it. The id is compared exactly as given (formatted). A database error comes back in the result, with
+// nothing found (nothing is shown).
+PessoaPesquisada PesquisaPessoa(const QString& anoBase, const QString& id, const QString& nomeTela);
 
 // What a propagation did: the error when it failed, and the name the report's declarant row took when it
 // took one (the screen shows it in status-bar panel 3 once its save is committed).
@@ -52,7 +79,7 @@ struct ResultadoPropagacao {
 };
 
 // Writes the name, address and contacts of the record that the calling screen (nomeTela) has just stored
-// into the other rows of the same person found by the last PesquisaPessoa: the report's declarant (name,
+// into the other rows of the same person that the lookup given found: the report's declarant (name,
 // and its headquarters address), the report technician, the report's legal representatives, the
 // technical responsible, the mine operator and the report's plant owners. The record must carry Nome,
 // Endereco, Bairro, IdMunicipio, CEP, CaixaPostal, HomePage, Email and the nine phone columns; the
@@ -60,14 +87,11 @@ struct ResultadoPropagacao {
 // written in one transaction (joining the caller's): on an error nothing is written and the error comes
 // back (nothing is shown).
 ResultadoPropagacao PreencheDadosPessoa(const ChaveRelatorio& chave, const QString& nomeTela,
-                                        const QSqlRecord& registro);
+                                        const QSqlRecord& registro, const PessoaPesquisada& pesquisa);
 
 // How the screens tell the user that a lookup or a propagation failed ("ZEV - Quelvarin", critical), once
 // their transaction is closed.
 void MostraErroPessoa(const QSqlError& erro);
-
-// Closes and releases the lookups (g.grsPessoa is left as it is and so tests as closed afterwards).
-void FechaRecordsets();
 
 // Writes the name into every row that holds the id in the eleven person tables, in one transaction.
 // A blank id or name changes nothing. An id of 11 or 14 characters without any "." is first rewritten

@@ -11,9 +11,9 @@ namespace zev {
 
 namespace {
 
+using cascata::Comando;
 using cascata::EmSelecao;
 using cascata::ExcluiEm;
-using cascata::Execucao;
 using cascata::Linhas;
 using cascata::Selecao;
 using Tipo = TipoExclusaoItem;
@@ -52,7 +52,7 @@ QVariantMap valoresItem(const ItemRelacionado& item)
 
 // Refuses an unknown kind, or a kind without the values its statements are restricted by: a
 // statement must never run with a condition missing.
-bool validaItem(Execucao& ex, const ItemRelacionado& item)
+bool validaItem(Comando& ex, const ItemRelacionado& item)
 {
     bool titulo = true;
     std::vector<const std::optional<qint64>*> ids;
@@ -212,7 +212,7 @@ QString transferenciasDoItem(Tipo tipo)
 // At the plants that receive the transfers the item reaches: what they made of the ores, and their feed
 // of an ore where the transfer was the plant's whole own-mine quantity or does not say whether the
 // plant lies at the mine.
-bool itemTransferencia(Execucao& ex, const ItemRelacionado& item)
+bool itemTransferencia(Comando& ex, const ItemRelacionado& item)
 {
     if (!ramoMina(item))
         return ex.ok();
@@ -246,7 +246,7 @@ QString existeEm(const QString& tabela, const QString& colunas)
     return sql + QLatin1Char(')');
 }
 
-bool itemProjecao(Execucao& ex, const ItemRelacionado& item)
+bool itemProjecao(Comando& ex, const ItemRelacionado& item)
 {
     const QVariantMap valores = valoresItem(item);
     const ListaTabelas& lista = gstrMatrizMercadoMina;
@@ -310,7 +310,7 @@ bool itemProjecao(Execucao& ex, const ItemRelacionado& item)
     return ex.ok();
 }
 
-bool blocoMina(Execucao& ex, const ItemRelacionado& item)
+bool blocoMina(Comando& ex, const ItemRelacionado& item)
 {
     const QVariantMap valores = valoresItem(item);
     const ListaTabelas& lista = gstrMatrizMina;
@@ -366,7 +366,7 @@ bool blocoMina(Execucao& ex, const ItemRelacionado& item)
     return ExcluiEm(ex, lista, {16, 17}, reservas, reserva, EmSelecao(reserva));
 }
 
-bool blocoAgua(Execucao& ex, const ItemRelacionado& item)
+bool blocoAgua(Comando& ex, const ItemRelacionado& item)
 {
     const QVariantMap valores = valoresItem(item);
     const ListaTabelas& lista = gstrMatrizAguaMineral;
@@ -449,7 +449,7 @@ bool blocoAgua(Execucao& ex, const ItemRelacionado& item)
     return ex.ok();
 }
 
-bool itemRelacionado(Execucao& ex, const ItemRelacionado& item)
+bool itemRelacionado(Comando& ex, const ItemRelacionado& item)
 {
     // The transfers and the movement lines are read before the steps after them delete those rows.
     if (!itemTransferencia(ex, item) || !itemProjecao(ex, item))
@@ -466,19 +466,19 @@ bool itemRelacionado(Execucao& ex, const ItemRelacionado& item)
 bool ExcluiItemRelacionado(const ChaveRelatorio& chave, const ItemRelacionado& item, QSqlError* erro)
 {
     return cascata::ExecutaCascata(
-        chave, erro, [&](cascata::Execucao& ex) { return validaItem(ex, item) && itemRelacionado(ex, item); });
+        chave, erro, [&](cascata::Comando& ex) { return validaItem(ex, item) && itemRelacionado(ex, item); });
 }
 
 bool ExcluiItemTransferencia(const ChaveRelatorio& chave, const ItemRelacionado& item, QSqlError* erro)
 {
     return cascata::ExecutaCascata(
-        chave, erro, [&](cascata::Execucao& ex) { return validaItem(ex, item) && itemTransferencia(ex, item); });
+        chave, erro, [&](cascata::Comando& ex) { return validaItem(ex, item) && itemTransferencia(ex, item); });
 }
 
 bool ExcluiItemProjecao(const ChaveRelatorio& chave, const ItemRelacionado& item, QSqlError* erro)
 {
     return cascata::ExecutaCascata(
-        chave, erro, [&](cascata::Execucao& ex) { return validaItem(ex, item) && itemProjecao(ex, item); });
+        chave, erro, [&](cascata::Comando& ex) { return validaItem(ex, item) && itemProjecao(ex, item); });
 }
 
 } // namespace zev

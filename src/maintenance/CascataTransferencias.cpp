@@ -55,7 +55,7 @@ QString tipoSql(const QVariant& valor)
 // At the destinations of transfers between plants (sending owner, sending plant, receiving owner,
 // receiving plant, product): the rows made of the product received, and the input's feed where the
 // plant's own-mine quantity equals the quantity transferred.
-bool varreDestinos(Execucao& ex, const Linhas& transferencias)
+bool varreDestinos(Comando& ex, const Linhas& transferencias)
 {
     if (transferencias.vazias())
         return ex.ok();
@@ -121,13 +121,13 @@ QString Linhas::sql(const QString& nome) const
     return QStringLiteral("SELECT %1 FROM json_each(:%2)").arg(valores(), nome);
 }
 
-Execucao::Execucao(zev::Execucao& ex, const ChaveRelatorio& chave)
+Comando::Comando(zev::Execucao& ex, const ChaveRelatorio& chave)
     : m_ex(ex),
       m_relatorio(chave), m_chave{{QStringLiteral("cpf"), chave.declarante}, {QStringLiteral("ano"), chave.anoBase}}
 {
 }
 
-bool Execucao::posicional(const QString& sql, const QVariantMap& valores, QString& texto, QVariantList& ordem)
+bool Comando::posicional(const QString& sql, const QVariantMap& valores, QString& texto, QVariantList& ordem)
 {
     if (!ok())
         return false;
@@ -154,7 +154,7 @@ bool Execucao::posicional(const QString& sql, const QVariantMap& valores, QStrin
     return true;
 }
 
-QList<QVariantList> Execucao::seleciona(const QString& sql, const QVariantMap& valores)
+QList<QVariantList> Comando::seleciona(const QString& sql, const QVariantMap& valores)
 {
     QString texto;
     QVariantList ordem;
@@ -163,19 +163,19 @@ QList<QVariantList> Execucao::seleciona(const QString& sql, const QVariantMap& v
     return m_ex.seleciona(texto, ordem).value_or(QList<QVariantList>());
 }
 
-Linhas Execucao::le(const Selecao& selecao)
+Linhas Comando::le(const Selecao& selecao)
 {
     return Linhas(seleciona(selecao.sql, selecao.valores));
 }
 
-bool Execucao::executa(const QString& sql, const QVariantMap& valores)
+bool Comando::executa(const QString& sql, const QVariantMap& valores)
 {
     QString texto;
     QVariantList ordem;
     return posicional(sql, valores, texto, ordem) && m_ex.executa(texto, ordem);
 }
 
-std::optional<qint64> Execucao::conjunto(const Linhas& linhas)
+std::optional<qint64> Comando::conjunto(const Linhas& linhas)
 {
     // Numbers never repeat on a connection, so a cascade called inside another keeps its rows apart.
     static qint64 ultimo = 0;
@@ -202,7 +202,7 @@ std::optional<qint64> Execucao::conjunto(const Linhas& linhas)
     return numero;
 }
 
-bool Execucao::encerra()
+bool Comando::encerra()
 {
     if (m_conjuntos.isEmpty() || !ok())
         return ok();
@@ -213,7 +213,7 @@ bool Execucao::encerra()
     return feito;
 }
 
-bool Execucao::executaEm(const Linhas& linhas, const QString& colunas, const QString& comando, QVariantMap valores)
+bool Comando::executaEm(const Linhas& linhas, const QString& colunas, const QString& comando, QVariantMap valores)
 {
     if (linhas.vazias())
         return ok();
@@ -229,8 +229,8 @@ bool Execucao::executaEm(const Linhas& linhas, const QString& colunas, const QSt
                    valores);
 }
 
-bool Execucao::excluiEm(const QString& tabela, const Linhas& linhas, const QString& colunas, const QString& condicao,
-                        const QVariantMap& valores)
+bool Comando::excluiEm(const QString& tabela, const Linhas& linhas, const QString& colunas, const QString& condicao,
+                       const QVariantMap& valores)
 {
     return executaEm(linhas, colunas,
                      QStringLiteral("DELETE FROM %1 WHERE MineradorCPF_CNPJ = :cpf AND AnoBaseZev = :ano AND %2")
@@ -243,7 +243,7 @@ QString EmSelecao(const QString& colunas)
     return QStringLiteral("(%1) IN (SELECT %1 FROM selecao)").arg(colunas);
 }
 
-bool ExcluiEm(Execucao& ex, const ListaTabelas& lista, std::initializer_list<int> slots, const Selecao& selecao,
+bool ExcluiEm(Comando& ex, const ListaTabelas& lista, std::initializer_list<int> slots, const Selecao& selecao,
               const QString& colunas, const QString& condicao, const QVariantMap& valores)
 {
     const Linhas linhas = ex.le(selecao);
@@ -253,17 +253,17 @@ bool ExcluiEm(Execucao& ex, const ListaTabelas& lista, std::initializer_list<int
     return ex.ok();
 }
 
-bool ExecutaCascata(const ChaveRelatorio& chave, QSqlError* erro, const std::function<bool(Execucao&)>& corpo)
+bool ExecutaCascata(const ChaveRelatorio& chave, QSqlError* erro, const std::function<bool(Comando&)>& corpo)
 {
     return EmTransacao(erro, [&](zev::Execucao& ex) {
         if (chave.vazia())
             return ex.recusa(QStringLiteral("Nenhum ZEV aberto: a exclusão em cascata não foi executada."));
-        Execucao cascata(ex, chave);
+        Comando cascata(ex, chave);
         return corpo(cascata) && cascata.encerra();
     });
 }
 
-bool VarreProdutos(Execucao& ex, const Selecao& produtos, const std::function<bool(const Linhas&)>& antesMovimento)
+bool VarreProdutos(Comando& ex, const Selecao& produtos, const std::function<bool(const Linhas&)>& antesMovimento)
 {
     const Linhas linhas = ex.le(produtos);
     if (linhas.vazias())
@@ -298,7 +298,7 @@ bool VarreProdutos(Execucao& ex, const Selecao& produtos, const std::function<bo
     return ex.excluiEm(lista[26], linhas, colunas, doProduto);
 }
 
-bool VarreAlimentacoes(Execucao& ex, const Selecao& alimentacoes)
+bool VarreAlimentacoes(Comando& ex, const Selecao& alimentacoes)
 {
     const Linhas linhas = ex.le(alimentacoes);
     const QString colunas = QStringLiteral("Proprietario, Usina, Minerio");
@@ -311,14 +311,14 @@ bool VarreAlimentacoes(Execucao& ex, const Selecao& alimentacoes)
     return ex.ok();
 }
 
-bool ExcluiTransferenciaUsinas(Execucao& ex, const TransferenciaUsinas& transferencia)
+bool ExcluiTransferenciaUsinas(Comando& ex, const TransferenciaUsinas& transferencia)
 {
     return varreDestinos(ex, Linhas({{transferencia.ProprietarioCPF_CNPJ, transferencia.IdUsina,
                                       transferencia.ProprietarioCPF_CNPJDestino, transferencia.IdUsinaDestino,
                                       transferencia.IdProdutoBeneficiado}}));
 }
 
-bool ExcluiTransferenciaMinerio(Execucao& ex, const TransferenciaMinerio& transferencia)
+bool ExcluiTransferenciaMinerio(Comando& ex, const TransferenciaMinerio& transferencia)
 {
     const QVariantMap valores{{QStringLiteral("velm"), transferencia.VELM},
                               {QStringLiteral("anoVelm"), transferencia.AnoVELM},
@@ -362,13 +362,13 @@ bool ExcluiTransferenciaMinerio(Execucao& ex, const TransferenciaMinerio& transf
 bool ExcluiTransferenciaMinerio(const ChaveRelatorio& chave, const TransferenciaMinerio& transferencia, QSqlError* erro)
 {
     return cascata::ExecutaCascata(
-        chave, erro, [&](cascata::Execucao& ex) { return cascata::ExcluiTransferenciaMinerio(ex, transferencia); });
+        chave, erro, [&](cascata::Comando& ex) { return cascata::ExcluiTransferenciaMinerio(ex, transferencia); });
 }
 
 bool ExcluiTransferenciaUsinas(const ChaveRelatorio& chave, const TransferenciaUsinas& transferencia, QSqlError* erro)
 {
     return cascata::ExecutaCascata(
-        chave, erro, [&](cascata::Execucao& ex) { return cascata::ExcluiTransferenciaUsinas(ex, transferencia); });
+        chave, erro, [&](cascata::Comando& ex) { return cascata::ExcluiTransferenciaUsinas(ex, transferencia); });
 }
 
 } // namespace zev

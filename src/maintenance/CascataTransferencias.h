@@ -101,9 +101,9 @@ private:
 // "DELETE ... WHERE (key columns) IN (SELECT ... FROM selecao)", over the rows read. The rows of a step
 // are copied once into a temporary table of the connection and every statement of the step reads them
 // there, instead of taking them apart from the bound text again in each statement.
-class Execucao {
+class Comando {
 public:
-    Execucao(zev::Execucao& ex, const ChaveRelatorio& chave);
+    Comando(zev::Execucao& ex, const ChaveRelatorio& chave);
 
     bool ok() const { return m_ex.ok(); }
     bool falha(const QString& texto) { return m_ex.recusa(texto); }
@@ -143,26 +143,25 @@ private:
 QString EmSelecao(const QString& colunas);
 
 // Reads the selection, then one delete per table of a list, in the order of the slots given.
-bool ExcluiEm(Execucao& ex, const ListaTabelas& lista, std::initializer_list<int> slots, const Selecao& selecao,
+bool ExcluiEm(Comando& ex, const ListaTabelas& lista, std::initializer_list<int> slots, const Selecao& selecao,
               const QString& colunas, const QString& condicao, const QVariantMap& valores = {});
 
 // Runs one cascade command for the report: refused without a report key; one transaction joining the
 // caller's; nothing of it stays when corpo fails.
-bool ExecutaCascata(const ChaveRelatorio& chave, QSqlError* erro, const std::function<bool(Execucao&)>& corpo);
+bool ExecutaCascata(const ChaveRelatorio& chave, QSqlError* erro, const std::function<bool(Comando&)>& corpo);
 
 // The rows of the plants that belong to the products of a selection of (owner, plant, input, product),
 // in that column order: their cost and CFEM groups holding a product (with their members, costs and
 // monthly figures), their markets, by-products, projection and sector consumption, and the movement of
 // each product from its input. antesMovimento runs with the products read right before the movement is
 // deleted (the ore-transfer cascade follows the products' transfers to other plants there).
-bool VarreProdutos(Execucao& ex, const Selecao& produtos,
-                   const std::function<bool(const Linhas&)>& antesMovimento = {});
+bool VarreProdutos(Comando& ex, const Selecao& produtos, const std::function<bool(const Linhas&)>& antesMovimento = {});
 
 // The ore suppliers and the mass-balance rows of a selection of (owner, plant, input).
-bool VarreAlimentacoes(Execucao& ex, const Selecao& alimentacoes);
+bool VarreAlimentacoes(Comando& ex, const Selecao& alimentacoes);
 
-bool ExcluiTransferenciaMinerio(Execucao& ex, const TransferenciaMinerio& transferencia);
-bool ExcluiTransferenciaUsinas(Execucao& ex, const TransferenciaUsinas& transferencia);
+bool ExcluiTransferenciaMinerio(Comando& ex, const TransferenciaMinerio& transferencia);
+bool ExcluiTransferenciaUsinas(Comando& ex, const TransferenciaUsinas& transferencia);
 
 } // namespace cascata
 

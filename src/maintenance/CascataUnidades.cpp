@@ -13,9 +13,9 @@ namespace zev {
 
 namespace {
 
+using cascata::Comando;
 using cascata::EmSelecao;
 using cascata::ExcluiEm;
-using cascata::Execucao;
 using cascata::Linhas;
 using cascata::Selecao;
 
@@ -31,7 +31,7 @@ const QString kIdProduto = QStringLiteral("IdProdutoBeneficiado");
 const QString kIdFonte = QStringLiteral("IdFonteCaptacao");
 const QStringList kTitulo{kVelm, kAnoVelm};
 
-bool recusa(Execucao& ex, const QString& motivo)
+bool recusa(Comando& ex, const QString& motivo)
 {
     return ex.falha(QStringLiteral("Exclusão recusada: %1").arg(motivo));
 }
@@ -41,7 +41,7 @@ QString naoPrevista()
     return QStringLiteral("combinação de chaves não prevista.");
 }
 
-bool tipoFora(Execucao& ex, int tipo)
+bool tipoFora(Comando& ex, int tipo)
 {
     return recusa(ex, QStringLiteral("tipo de exclusão %1 não previsto.").arg(tipo));
 }
@@ -73,7 +73,7 @@ void poeTitulo(Chaves& chaves, const QString& velm, const QString& anoVelm)
 }
 
 // A present id as a number; an id that is not one is refused rather than matched as text.
-bool poeId(Execucao& ex, Chaves& chaves, const QString& coluna, const QString& texto)
+bool poeId(Comando& ex, Chaves& chaves, const QString& coluna, const QString& texto)
 {
     if (!presente(texto))
         return true;
@@ -102,7 +102,7 @@ QString iguais(const QStringList& colunas, const QString& alias = QString())
     return termos.join(QStringLiteral(" AND "));
 }
 
-bool exclui(Execucao& ex, const QString& tabela, const QString& condicao, const QVariantMap& valores)
+bool exclui(Comando& ex, const QString& tabela, const QString& condicao, const QVariantMap& valores)
 {
     const QString onde = QStringLiteral(" WHERE ") + doRelatorio() + QStringLiteral(" AND ") + condicao;
     // The raw movement's substance correlations have no relation to their substance row: they go with it.
@@ -112,7 +112,7 @@ bool exclui(Execucao& ex, const QString& tabela, const QString& condicao, const 
     return ex.executa(QStringLiteral("DELETE FROM ") + tabela + onde, valores);
 }
 
-bool excluiFaixa(Execucao& ex, const ListaTabelas& lista, int de, int ate, const QString& condicao,
+bool excluiFaixa(Comando& ex, const ListaTabelas& lista, int de, int ate, const QString& condicao,
                  const QVariantMap& valores)
 {
     for (int slot = de; slot <= ate; ++slot)
@@ -125,7 +125,7 @@ bool excluiFaixa(Execucao& ex, const ListaTabelas& lista, int de, int ate, const
 
 // Each step reads its selection once, then deletes the report's rows it reaches with one statement per
 // table.
-bool bruta(Execucao& ex, const Chaves& chaves, int tipo)
+bool bruta(Comando& ex, const Chaves& chaves, int tipo)
 {
     const bool ladoBruto = tipo >= 1 && tipo <= 7;
     const bool ladoAgua = tipo == 1 || tipo == 2 || (tipo >= 12 && tipo <= 15);
@@ -239,7 +239,7 @@ const QString kJuncaoTransferencia = QStringLiteral(
     "AND b.IdMinerio = t.IdMinerio");
 
 // porTitulo: the caller named a process number (the raw text, present when not blank on its own).
-bool beneficiada(Execucao& ex, const Chaves& chaves, bool porTitulo, int tipo)
+bool beneficiada(Comando& ex, const Chaves& chaves, bool porTitulo, int tipo)
 {
     const bool t = chaves.tem(kVelm);
     const bool m = chaves.tem(kIdMina);
@@ -312,7 +312,7 @@ bool beneficiada(Execucao& ex, const Chaves& chaves, bool porTitulo, int tipo)
 // ---- Mineral research ---------------------------------------------------------------------------
 
 // The research of the title's mines, or of the one mine the keys name.
-bool limpaPesquisa(Execucao& ex, const Chaves& chaves)
+bool limpaPesquisa(Comando& ex, const Chaves& chaves)
 {
     QString minas = QStringLiteral("SELECT l.IdMina FROM tb_Mina_VELM_Minerador l WHERE ") +
                     doRelatorio(QStringLiteral("l")) + QStringLiteral(" AND ") + iguais(kTitulo, QStringLiteral("l")) +
@@ -358,7 +358,7 @@ struct Conjunto {
     QString colunaUnidade;
     QString membroDistinto;
     bool (*atualizaDescricao)(const ChaveRelatorio&, qint64, const QString&, const QString&, const QString&,
-                              QSqlError*);
+                              const QString&, QSqlError*);
 };
 
 const Conjunto kMatrizes{QStringLiteral("tb_Matriz_Energetica_Hidrica"),
@@ -375,13 +375,13 @@ const Conjunto kAgrupamentos{
     QStringLiteral("IdMina_Usina"),    QStringLiteral("IdMina_Usina, ProprietarioCPF_CNPJ, Mina, Usina, AguaMineral"),
     &AtualizaDescricaoAgrupamento};
 
-qint64 conta(Execucao& ex, const QString& sql, const QVariantMap& valores)
+qint64 conta(Comando& ex, const QString& sql, const QVariantMap& valores)
 {
     return ex.seleciona(sql, valores).value(0).value(0).toLongLong();
 }
 
 // membros: the conditions on the member rows of the units removed, over the keys' values.
-bool retiraUnidades(Execucao& ex, const Conjunto& conjunto, const QString& tipo, const QString& letra,
+bool retiraUnidades(Comando& ex, const Conjunto& conjunto, const QString& tipo, const QString& letra,
                     const QString& membros, QVariantMap valores)
 {
     valores.insert(QStringLiteral("tipoConjunto"), tipo);
@@ -415,7 +415,7 @@ bool retiraUnidades(Execucao& ex, const Conjunto& conjunto, const QString& tipo,
         for (const QVariantList& unidade : unidades) {
             QSqlError erro;
             if (!conjunto.atualizaDescricao(ex.chave(), unidade.value(0).toLongLong(), letra, tipo, QStringLiteral("E"),
-                                            &erro))
+                                            QString(), &erro))
                 return ex.falha(erro);
         }
         if (!ex.executa(QStringLiteral("DELETE FROM %1 WHERE ").arg(conjunto.detalhe) + removidos, doConjunto))
@@ -425,7 +425,7 @@ bool retiraUnidades(Execucao& ex, const Conjunto& conjunto, const QString& tipo,
 }
 
 // Energy matrix, water matrix, then (when the unit can be a member of one) machinery and inputs groupings.
-bool retiraDasMatrizesEAgrupamentos(Execucao& ex, const QString& letra, const QString& membroMatriz,
+bool retiraDasMatrizesEAgrupamentos(Comando& ex, const QString& letra, const QString& membroMatriz,
                                     const QString& membroAgrupamento, const QVariantMap& valores)
 {
     for (const char* tipo : {"E", "H"})
@@ -440,7 +440,7 @@ bool retiraDasMatrizesEAgrupamentos(Execucao& ex, const QString& letra, const QS
 // The plants of other owners that send products into the owner's plants. The schema deletes those
 // transfers with the plants they reach, while the sending movement line keeps the quantity it says it
 // transferred: the user removes the transfers at the sending plant first.
-bool semTransferenciasDeOutros(Execucao& ex, const QVariantMap& valores)
+bool semTransferenciasDeOutros(Comando& ex, const QVariantMap& valores)
 {
     const auto remetentes = ex.seleciona(
         QStringLiteral(
@@ -470,7 +470,7 @@ bool ExcluiDependenciasBruta(const ChaveRelatorio& chave, const QString& velm, c
                              const QString& idMina, const QString& idMinerio, const QString& idMunicipio,
                              const QString& idAguaMineral, int tipoExclusao, QSqlError* erro)
 {
-    return cascata::ExecutaCascata(chave, erro, [&](cascata::Execucao& ex) {
+    return cascata::ExecutaCascata(chave, erro, [&](cascata::Comando& ex) {
         Chaves chaves;
         poeTitulo(chaves, velm, anoVelm);
         return poeId(ex, chaves, kIdMina, idMina) && poeId(ex, chaves, kIdMinerio, idMinerio) &&
@@ -484,7 +484,7 @@ bool ExcluiDependenciasBeneficiada(const ChaveRelatorio& chave, const QString& v
                                    const QString& proprietario, const QString& idUsina, const QString& idProduto,
                                    int tipoExclusao, QSqlError* erro)
 {
-    return cascata::ExecutaCascata(chave, erro, [&](cascata::Execucao& ex) {
+    return cascata::ExecutaCascata(chave, erro, [&](cascata::Comando& ex) {
         Chaves chaves;
         poeTitulo(chaves, velm, anoVelm);
         if (presente(proprietario))
@@ -498,7 +498,7 @@ bool ExcluiDependenciasBeneficiada(const ChaveRelatorio& chave, const QString& v
 bool LimpaPesquisaMineral(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
                           const QString& idMina, QSqlError* erro)
 {
-    return cascata::ExecutaCascata(chave, erro, [&](cascata::Execucao& ex) {
+    return cascata::ExecutaCascata(chave, erro, [&](cascata::Comando& ex) {
         Chaves chaves;
         chaves.valores.insert(kVelm, velm);
         chaves.valores.insert(kAnoVelm, anoVelm);
@@ -508,7 +508,7 @@ bool LimpaPesquisaMineral(const ChaveRelatorio& chave, const QString& velm, cons
 
 bool ExcluiProcesso(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm, int modo, QSqlError* erro)
 {
-    return cascata::ExecutaCascata(chave, erro, [&](cascata::Execucao& ex) {
+    return cascata::ExecutaCascata(chave, erro, [&](cascata::Comando& ex) {
         if (modo != 1 && modo != 2)
             return tipoFora(ex, modo);
         if (!tituloPresente(velm, anoVelm))
@@ -527,7 +527,7 @@ bool ExcluiDependenciasMina(const ChaveRelatorio& chave, const QString& velm, co
                             const QString& idMina, const QString& idMunicipio, const QString& idMinerio,
                             int tipoExclusao, QSqlError* erro)
 {
-    return cascata::ExecutaCascata(chave, erro, [&](cascata::Execucao& ex) {
+    return cascata::ExecutaCascata(chave, erro, [&](cascata::Comando& ex) {
         const int tipo = tipoExclusao;
         if (tipo < 3 || tipo > 7)
             return tipoFora(ex, tipo);
@@ -592,7 +592,7 @@ bool ExcluiDependenciasMina(const ChaveRelatorio& chave, const QString& velm, co
 bool ExcluiDependenciasUsina(const ChaveRelatorio& chave, const QString& proprietario, const QString& idUsina,
                              const QString& idMinerio, const QString& idProduto, int tipoExclusao, QSqlError* erro)
 {
-    return cascata::ExecutaCascata(chave, erro, [&](cascata::Execucao& ex) {
+    return cascata::ExecutaCascata(chave, erro, [&](cascata::Comando& ex) {
         const int tipo = tipoExclusao;
         if (tipo < 8 || tipo > 11)
             return tipoFora(ex, tipo);
@@ -640,7 +640,7 @@ bool ExcluiDependenciasAguaMineral(const ChaveRelatorio& chave, const QString& v
                                    const QString& idAguaMineral, const QString& idMunicipio, const QString& idFonte,
                                    int tipoExclusao, QSqlError* erro)
 {
-    return cascata::ExecutaCascata(chave, erro, [&](cascata::Execucao& ex) {
+    return cascata::ExecutaCascata(chave, erro, [&](cascata::Comando& ex) {
         const int tipo = tipoExclusao;
         if (tipo < 12 || tipo > 15)
             return tipoFora(ex, tipo);

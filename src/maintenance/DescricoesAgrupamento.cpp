@@ -1,7 +1,6 @@
 #include "maintenance/DescricoesAgrupamento.h"
 
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -104,7 +103,7 @@ bool recusa(QSqlError* erro, const QString& motivo)
 }
 
 bool atualiza(const ChaveRelatorio& chave, const Conjunto& conjunto, qint64 idUnidade, const QString& letra,
-              const QString& tipo, const QString& modo, QSqlError* erro)
+              const QString& tipo, const QString& modo, const QString& anterior, QSqlError* erro)
 {
     TabelaUnidade tabela;
     if (!unidade(letra, tabela))
@@ -142,8 +141,8 @@ bool atualiza(const ChaveRelatorio& chave, const Conjunto& conjunto, qint64 idUn
             return true;
         const QString descricao = cabeca->first().value(0).toString().trimmed();
 
-        QString nova = modo == QLatin1String("E") ? semUnidade(descricao, nome)
-                                                  : renomeada(descricao, g.gstrDescricaoAnterior.trimmed(), nome);
+        QString nova =
+            modo == QLatin1String("E") ? semUnidade(descricao, nome) : renomeada(descricao, anterior.trimmed(), nome);
         // An emptied description is an empty text, not a missing one.
         if (nova.isNull())
             nova = QStringLiteral("");
@@ -156,19 +155,22 @@ bool atualiza(const ChaveRelatorio& chave, const Conjunto& conjunto, qint64 idUn
 } // namespace
 
 bool AtualizaDescricaoMatriz(const ChaveRelatorio& chave, qint64 idUnidade, const QString& tipoUnidade,
-                             const QString& matriz, const QString& modoDescricao, QSqlError* erro)
+                             const QString& matriz, const QString& modoDescricao, const QString& descricaoAnterior,
+                             QSqlError* erro)
 {
     if (matriz != QLatin1String("E") && matriz != QLatin1String("H"))
         return recusa(erro, QStringLiteral("Tipo de matriz desconhecido: \"%1\".").arg(matriz));
-    return atualiza(chave, kMatriz, idUnidade, tipoUnidade, matriz, modoDescricao, erro);
+    return atualiza(chave, kMatriz, idUnidade, tipoUnidade, matriz, modoDescricao, descricaoAnterior, erro);
 }
 
 bool AtualizaDescricaoAgrupamento(const ChaveRelatorio& chave, qint64 idUnidade, const QString& tipoUnidade,
-                                  const QString& tipoAgrupamento, const QString& modoDescricao, QSqlError* erro)
+                                  const QString& tipoAgrupamento, const QString& modoDescricao,
+                                  const QString& descricaoAnterior, QSqlError* erro)
 {
     if (tipoAgrupamento != QLatin1String("I") && tipoAgrupamento != QLatin1String("M"))
         return recusa(erro, QStringLiteral("Tipo de agrupamento desconhecido: \"%1\".").arg(tipoAgrupamento));
-    return atualiza(chave, kAgrupamento, idUnidade, tipoUnidade, tipoAgrupamento, modoDescricao, erro);
+    return atualiza(chave, kAgrupamento, idUnidade, tipoUnidade, tipoAgrupamento, modoDescricao, descricaoAnterior,
+                    erro);
 }
 
 } // namespace zev

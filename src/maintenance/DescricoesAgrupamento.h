@@ -2,8 +2,9 @@
 // The description of an energy or water matrix and of an inputs or machinery grouping is the list of
 // its member units' names separated by "/". These two procedures keep it in step with a unit of the
 // report whose key the caller passes:
-//   mode "A", after the unit was saved: each part equal to the unit's previous name
-//             (g.gstrDescricaoAnterior) becomes the name now stored; only whole names are replaced;
+//   mode "A", after the unit was saved: each part equal to the unit's previous name (descricaoAnterior,
+//             which the saving screen held before the save) becomes the name now stored; only whole names
+//             are replaced;
 //   mode "E", while the unit is being deleted: every part equal to the unit's name goes.
 // The unit's row and its member row must exist, since the name and the matrix or grouping are found
 // through them. A unit that is in no matrix of the kind (no grouping of the type) changes nothing.
@@ -20,10 +21,11 @@
 namespace zev {
 
 bool AtualizaDescricaoMatriz(const ChaveRelatorio& chave, qint64 idUnidade, const QString& tipoUnidade,
-                             const QString& matriz, const QString& modoDescricao, QSqlError* erro = nullptr);
+                             const QString& matriz, const QString& modoDescricao, const QString& descricaoAnterior,
+                             QSqlError* erro = nullptr);
 
 bool AtualizaDescricaoAgrupamento(const ChaveRelatorio& chave, qint64 idUnidade, const QString& tipoUnidade,
                                   const QString& tipoAgrupamento, const QString& modoDescricao,
-                                  QSqlError* erro = nullptr);
+                                  const QString& descricaoAnterior, QSqlError* erro = nullptr);
 
 } // namespace zev

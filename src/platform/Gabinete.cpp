@@ -1,7 +1,8 @@
 #include "platform/Gabinete.h"
 
+#include "platform/Arquivos.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <libgcab.h>
 
@@ -101,10 +102,7 @@ bool EscreveGabinete(const QString& destino, const QList<MembroGabinete>& membro
                                                static_cast<qsizetype>(g_memory_output_stream_get_data_size(saida)));
     if (reserva > 0)
         dados = comReserva(dados, reserva);
-    QSaveFile arquivo(destino);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(dados) != dados.size() || !arquivo.commit())
-        return falha(erro, destino + QStringLiteral(": ") + arquivo.errorString());
-    return true;
+    return GravaArquivo(destino, dados, erro);
 }
 
 bool LeGabinete(const QString& caminho, ConteudoGabinete& conteudo, QString* erro)

@@ -15,8 +15,8 @@ struct MembroGabinete {
 };
 
 // Writes the members into one MSZIP folder of a new cabinet at destino (replacing the file), with a
-// header reserve of `reserva` zero bytes. False with *erro filled on any failure; no partial file is
-// left behind.
+// header reserve of `reserva` zero bytes. False with *erro filled on any failure (the cause in the
+// program's words); no partial file is left behind.
 bool EscreveGabinete(const QString& destino, const QList<MembroGabinete>& membros, int reserva,
                      QString* erro = nullptr);
 

@@ -1,6 +1,7 @@
 #include "platform/Mensagens.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -19,6 +20,60 @@ QString& helpFilePath()
     static QString path;
     return path;
 }
+
+// The key that closes a message box (Enter, Esc, Space) goes down in the box and comes up, or repeats while held,
+// in the window the box gives the focus back to, where the control with the focus would take it for its own: a
+// button would be pressed, a grid would hear the key. Watched from the box's showing; once the box has closed, the
+// rest of that key is swallowed until it comes up or another key goes down.
+class TeclaDeFechamento : public QObject {
+public:
+    explicit TeclaDeFechamento(const QWidget* caixa) : QObject(qApp), m_caixa(caixa) { qApp->installEventFilter(this); }
+
+    // Ends the watch now, or once the key still down comes up.
+    void caixaFechada()
+    {
+        m_caixa = nullptr;
+        if (m_tecla == 0)
+            termina();
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        const QEvent::Type tipo = evento->type();
+        if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease && tipo != QEvent::ShortcutOverride)
+            return false;
+        const auto* tecla = static_cast<const QKeyEvent*>(evento);
+        if (m_caixa != nullptr) {
+            const bool naCaixa = objeto->isWidgetType() && static_cast<QWidget*>(objeto)->window() == m_caixa;
+            if (naCaixa && tipo == QEvent::KeyPress && !tecla->isAutoRepeat())
+                m_tecla = tecla->key();
+            else if (naCaixa && tipo == QEvent::KeyRelease && tecla->key() == m_tecla)
+                m_tecla = 0;
+            return false;
+        }
+        if (tecla->key() != m_tecla) {
+            if (tipo == QEvent::KeyPress)
+                termina();
+            return false;
+        }
+        if (tipo == QEvent::KeyRelease && !tecla->isAutoRepeat())
+            termina();
+        // An accepted override keeps a shortcut on the key from firing.
+        evento->accept();
+        return true;
+    }
+
+private:
+    void termina()
+    {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    const QWidget* m_caixa;
+    int m_tecla = 0;
+};
 
 } // namespace
 
@@ -105,7 +160,9 @@ int WidgetMessageHandler::show(const MessageRequest& request)
         QPushButton* help = box.addButton(QMessageBox::Help);
         help->disconnect();
     }
+    auto* fechamento = new TeclaDeFechamento(&box);
     box.exec();
+    fechamento->caixaFechada();
     for (int i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons.at(i))
             return choices.at(i).result;

@@ -1,7 +1,10 @@
 #include "platform/VersaoZev.h"
 
+#include "platform/Arquivos.h"
+
 #include <QFile>
-#include <QSaveFile>
+
+#include <cerrno>
 
 namespace zev::platform {
 
@@ -18,21 +21,21 @@ quint16 palavra(const QByteArray& dados, qsizetype posicao)
 
 } // namespace
 
-std::int16_t add_version(const QByteArray& tag, const QByteArray& origem, const QByteArray& destino)
+std::int16_t add_version(const QByteArray& tag, const QByteArray& origem, const QByteArray& destino, QString* erro)
 {
     QFile entrada(QFile::decodeName(origem));
-    if (!entrada.open(QIODevice::ReadOnly))
+    if (!entrada.open(QIODevice::ReadOnly)) {
+        if (erro != nullptr)
+            *erro = DescreveFalhaLeitura(entrada.exists() ? EACCES : ENOENT, entrada.fileName());
         return 0;
+    }
     QByteArray dados = entrada.readAll();
     if (dados.size() < kInicioReserva || !dados.startsWith("MSCF") || (palavra(dados, 30) & kReservaPresente) == 0 ||
         palavra(dados, kTamanhoCabecalho) < tag.size() ||
         dados.size() < kInicioReserva + palavra(dados, kTamanhoCabecalho))
         return 0;
     dados.replace(kInicioReserva, tag.size(), tag);
-    QSaveFile saida(QFile::decodeName(destino));
-    if (!saida.open(QIODevice::WriteOnly) || saida.write(dados) != dados.size() || !saida.commit())
-        return 0;
-    return 1;
+    return GravaArquivo(QFile::decodeName(destino), dados, erro) ? 1 : 0;
 }
 
 QByteArray LeVersao(const QByteArray& reserva)

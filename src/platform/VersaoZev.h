@@ -6,6 +6,7 @@
 // file is still a cabinet that any reader opens.
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 
@@ -14,8 +15,9 @@ namespace zev::platform {
 // Copies the cabinet at origem to destino with the tag written into its header reserve (the three
 // texts as 8-bit strings, paths in the system's file-name encoding). Non-zero on success; 0 when the
 // source is no cabinet with a reserve large enough for the tag or a file cannot be read or written
-// (then destino does not exist).
-std::int16_t add_version(const QByteArray& tag, const QByteArray& origem, const QByteArray& destino);
+// (then destino is as it was, and *erro, when given, tells why a file could not be read or written).
+std::int16_t add_version(const QByteArray& tag, const QByteArray& origem, const QByteArray& destino,
+                         QString* erro = nullptr);
 
 // The tag of a tagged cabinet's reserve: its bytes up to the first zero byte.
 QByteArray LeVersao(const QByteArray& reserva);

@@ -15,33 +15,22 @@ namespace {
 
 const QString kAguaMineral = QStringLiteral("ÁGUA MINERAL");
 
-bool existe(const QString& sql, const QString& id, const QString& ano, bool& resultado, QSqlError* erro)
-{
-    QSqlQuery q(Conexao());
-    q.prepare(sql);
-    q.addBindValue(id);
-    q.addBindValue(ano);
-    if (!q.exec()) {
-        if (erro)
-            *erro = q.lastError();
-        return false;
-    }
-    resultado = q.next();
-    return true;
-}
-
 } // namespace
 
-QString TituloRelatorioAberto(int espacosAntesVersao)
+QString TituloRelatorioAberto(const QString& anoBase, int espacosAntesVersao)
 {
     return QStringLiteral("ZEV ") + g.gstrAnoDeclaracao + QStringLiteral(" - VELM") + QString(20, QLatin1Char(' ')) +
-           QStringLiteral("Ano Base: ") + g.gstrAnoBaseZEV + QString(espacosAntesVersao, QLatin1Char(' ')) +
-           g.gstrVersao;
+           QStringLiteral("Ano Base: ") + anoBase + QString(espacosAntesVersao, QLatin1Char(' ')) + g.gstrVersao;
 }
 
 QString RotuloIdentificacao(const QString& mineradorCpfCnpj)
 {
     return mineradorCpfCnpj.trimmed().size() == 14 ? QStringLiteral("CPF:") : QStringLiteral("CNPJ:");
+}
+
+void MostraErroAbertura(const QSqlError& erro)
+{
+    MsgBox(erro.text(), vbOKOnly, QStringLiteral("ZEV"));
 }
 
 void DefineTituloPrincipal(JanelaPrincipal& janela, const QString& titulo)
@@ -73,35 +62,33 @@ RelatorioArmazenado RelatorioAtual(const GradeLista& grade)
 bool LePerfilRelatorio(const QString& id, const QString& ano, PerfilRelatorio& perfil, QSqlError* erro)
 {
     PerfilRelatorio p;
-    if (!existe(QStringLiteral("SELECT 1 FROM tb_VELM_Minerador_Caracterizacao_Operacional WHERE MineradorCPF_CNPJ = ? "
-                               "AND AnoBaseZev = ? AND (VELMArrendado <> 0 OR VELMCedido <> 0) LIMIT 1"),
-                id, ano, p.tituloArrendadoCedido, erro) ||
-        !existe(
-            QStringLiteral(
-                "SELECT 1 FROM tb_Agua_Mineral_Mina_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? LIMIT 1"),
-            id, ano, p.blnModuloAgua, erro) ||
-        !existe(
-            QStringLiteral("SELECT 1 FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? LIMIT 1"),
-            id, ano, p.blnModuloLavra, erro) ||
-        !existe(
-            QStringLiteral("SELECT 1 FROM tb_VELM_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? LIMIT 1"),
-            id, ano, p.temTitulo, erro))
-        return false;
+    Execucao ex;
+    const QVariantList chave{id, ano};
+    p.tituloArrendadoCedido = ex.existe(
+        QStringLiteral("SELECT 1 FROM tb_VELM_Minerador_Caracterizacao_Operacional WHERE MineradorCPF_CNPJ = ? "
+                       "AND AnoBaseZev = ? AND (VELMArrendado <> 0 OR VELMCedido <> 0) LIMIT 1"),
+        chave);
+    p.blnModuloAgua = ex.existe(
+        QStringLiteral(
+            "SELECT 1 FROM tb_Agua_Mineral_Mina_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? LIMIT 1"),
+        chave);
+    p.blnModuloLavra = ex.existe(
+        QStringLiteral("SELECT 1 FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? LIMIT 1"),
+        chave);
+    p.temTitulo = ex.existe(
+        QStringLiteral("SELECT 1 FROM tb_VELM_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? LIMIT 1"),
+        chave);
 
     // A substance missing from the catalogue still counts as a row, with no popular name.
-    QSqlQuery q(Conexao());
-    q.prepare(QStringLiteral("SELECT s.DescPopularSubstancia FROM tb_Substancia_VELM_Minerador v "
-                             "LEFT JOIN tb_Substancia s ON s.IdSubstancia = v.IdSubstancia "
-                             "WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ?"));
-    q.addBindValue(id);
-    q.addBindValue(ano);
-    if (!q.exec()) {
-        if (erro)
-            *erro = q.lastError();
-        return false;
-    }
-    while (q.next()) {
-        const QString popular = q.value(0).toString();
+    const auto populares =
+        ex.seleciona(QStringLiteral("SELECT s.DescPopularSubstancia FROM tb_Substancia_VELM_Minerador v "
+                                    "LEFT JOIN tb_Substancia s ON s.IdSubstancia = v.IdSubstancia "
+                                    "WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ?"),
+                     chave);
+    if (!populares)
+        return ex.entregaErro(erro);
+    for (const QVariantList& linha : *populares) {
+        const QString popular = linha.value(0).toString();
         if (popular.contains(kAguaMineral, Qt::CaseInsensitive))
             p.substanciaAgua = true;
         if (!popular.isEmpty() && popular.compare(kAguaMineral, Qt::CaseInsensitive) != 0)
@@ -135,14 +122,11 @@ QStringList NosRemovidosAbertura(const PerfilRelatorio& p)
     return nos;
 }
 
-bool AbrirZevExistente(const RelatorioArmazenado& r, JanelaPrincipal& janela)
+bool AbrirZevExistente(const RelatorioArmazenado& r, JanelaPrincipal& janela, QSqlError* erro)
 {
     PerfilRelatorio perfil;
-    QSqlError erro;
-    if (!LePerfilRelatorio(r.cpfCnpj, r.anoBase, perfil, &erro)) {
-        MsgBox(erro.text(), vbOKOnly, QStringLiteral("ZEV"));
+    if (!LePerfilRelatorio(r.cpfCnpj, r.anoBase, perfil, erro))
         return false;
-    }
 
     g.gstrAnoBaseZEV = r.anoBase;
     g.gstrMineradorCPF_CNPJ = r.cpfCnpj;
@@ -159,7 +143,7 @@ bool AbrirZevExistente(const RelatorioArmazenado& r, JanelaPrincipal& janela)
     for (const QString& no : NosRemovidosAbertura(perfil))
         janela.RemoveNo(no);
     janela.AbreNo(kNoCadastro);
-    DefineTituloPrincipal(janela, TituloRelatorioAberto(86));
+    DefineTituloPrincipal(janela, TituloRelatorioAberto(r.anoBase, 86));
     janela.HabilitaComandosRelatorio(true);
     return true;
 }

@@ -5,7 +5,6 @@
 #include "controls/TelaCapitulo.h"
 
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +20,7 @@ QString RotuloIdentificacao(const QString& mineradorCpfCnpj);
 
 // The main window's caption while a report is open: the installation's declaration year, the report's
 // base year and the version text, spaced as each opening path spaces them.
-QString TituloRelatorioAberto(int espacosAntesVersao);
+QString TituloRelatorioAberto(const QString& anoBase, int espacosAntesVersao);
 void DefineTituloPrincipal(JanelaPrincipal& janela, const QString& titulo);
 
 // The declarant id of the placeholder row, which some report lists leave out.
@@ -60,8 +59,12 @@ bool LePerfilRelatorio(const QString& mineradorCpfCnpj, const QString& anoBase, 
 QStringList NosRemovidosAbertura(const PerfilRelatorio& perfil);
 
 // Makes the report the open one: its key, whether it has leased or ceded titles, complexes and mines.
-// Its data is read first: when that fails the error is shown and nothing changes (no report is open,
-// nothing was written) and false comes back.
-bool AbrirZevExistente(const RelatorioArmazenado& relatorio, JanelaPrincipal& janela);
+// Its data is read first: when that fails nothing changes (no report is open, nothing was written) and false
+// comes back with the error, for the dialog to show.
+bool AbrirZevExistente(const RelatorioArmazenado& relatorio, JanelaPrincipal& janela, QSqlError* erro = nullptr);
+
+// How the opening dialogs tell the user that a report could not be read: the error under the application's
+// title.
+void MostraErroAbertura(const QSqlError& erro);
 
 } // namespace zev

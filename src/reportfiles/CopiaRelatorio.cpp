@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "maintenance/ListasTabelas.h"
+#include "platform/Arquivos.h"
 #include "platform/Mensagens.h"
 
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <QJsonDocument>
 #include <QSet>
 #include <QStringList>
+
+#include <cerrno>
 
 namespace zev {
 
@@ -26,16 +29,32 @@ enum class Falha { Nenhuma, Incompativel, Desconhecida };
 struct Resultado {
     Falha falha = Falha::Nenhuma;
     QString causa;
+    QSqlError erro;
 };
 
 Resultado desconhecida(const QString& causa)
 {
-    return {Falha::Desconhecida, causa};
+    return {Falha::Desconhecida, causa, {}};
 }
 
 Resultado desconhecida(const QSqlError& erro)
 {
-    return desconhecida(erro.databaseText().isEmpty() ? erro.text() : erro.databaseText());
+    return {Falha::Desconhecida, erro.databaseText().isEmpty() ? erro.text() : erro.databaseText(), erro};
+}
+
+// A write the medium refused, as the system's error number; 0 for any other failure. The engine's code
+// when the driver gives it, else its text: a refused commit reaches us without the code.
+int codigoGravacao(const QSqlError& erro, const QString& caminhoDestino)
+{
+    constexpr int kBancoCheio = 13;
+    constexpr int kBancoSomenteLeitura = 8;
+    const int codigo = erro.nativeErrorCode().toInt() & 0xFF;
+    const QString texto = erro.databaseText();
+    if (codigo == kBancoCheio || texto == QLatin1String("database or disk is full"))
+        return ENOSPC;
+    if (codigo == kBancoSomenteLeitura || texto.startsWith(QLatin1String("attempt to write a readonly database")))
+        return CausaRecusaGravacao(caminhoDestino);
+    return 0;
 }
 
 QString aspas(const QString& nome)
@@ -230,11 +249,15 @@ bool CopiaRelatorioBanco(const ChaveRelatorio& relatorio, const QString& caminho
     if (resultado.falha == Falha::Nenhuma)
         return true;
     removeDestino(caminhoDestino);
-    if (mensagem)
-        *mensagem = resultado.falha == Falha::Incompativel
-                        ? QStringLiteral("O Arquivo de Dados não é compatível com a versão deste aplicativo.\nÉ "
-                                         "necessário reinstalar o aplicativo.")
-                        : QStringLiteral("Ocorreu um erro desconhecido") + u'\n' + resultado.causa;
+    if (!mensagem)
+        return false;
+    if (resultado.falha == Falha::Incompativel)
+        *mensagem = QStringLiteral("O Arquivo de Dados não é compatível com a versão deste aplicativo.\nÉ "
+                                   "necessário reinstalar o aplicativo.");
+    else if (const int codigo = codigoGravacao(resultado.erro, caminhoDestino); codigo != 0)
+        *mensagem = DescreveFalhaGravacao(codigo, caminhoDestino, resultado.causa);
+    else
+        *mensagem = QStringLiteral("Ocorreu um erro desconhecido") + u'\n' + resultado.causa;
     return false;
 }
 

@@ -13,8 +13,9 @@ namespace zev {
 // tables. The target must exist and hold every listed table; nothing in it is deleted. The target is
 // attached to the shared connection while the copy runs, so the copy cannot run inside a transaction of
 // that connection. All or nothing: on any error the target file is removed with its journal (it is the
-// caller's fresh copy of a template) and false comes back with the message the user is told, the cause
-// after the generic one (shown by the caller through MostraFalhaCopia).
+// caller's fresh copy of a template) and false comes back with the message the user is told: a full or
+// read-only medium in the program's words, any other cause after the generic message; the engine's own
+// text follows (shown by the caller through MostraFalhaCopia).
 bool CopiaRelatorioBanco(const ChaveRelatorio& relatorio, const QString& caminhoDestino, QString* mensagem = nullptr);
 
 // Tells the user why a copy failed, as every command that copies a report does.

@@ -1,6 +1,7 @@
 #include "reportfiles/EntregaZev.h"
 
 #include "core/BancoDados.h"
+#include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
 #include "platform/Relogio.h"
 #include "platform/VersaoZev.h"
@@ -11,10 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <initializer_list>
 
 namespace zev {
@@ -292,32 +294,22 @@ bool iguais(const QString& a, const QString& b)
     return ha.addData(&fa) && hb.addData(&fb) && ha.result() == hb.result();
 }
 
-// Copies a file over any file of the target name; the target is complete or absent.
-bool copia(const QString& origem, const QString& destino, QString* erro)
+// The names an interrupted build leaves in the work folder: the stem (the declarant id's 11 or 14 digits
+// and the 12 of the date and time) followed by the database and its journals, the cabinet, the delivery
+// file and the receipt while unfinished, or the temporary name of a write that did not end. The backup
+// copies kept in the same folder are named otherwise (a kind letter, the date between brackets), and a
+// finished delivery file or receipt keeps its plain name.
+const QRegularExpression
+    kResto(QStringLiteral("^(?:\\d{23}|\\d{26})\\.(?:(?:mdb|ZE_|ZEV\\.tmp|PRO\\.tmp)(?:\\.[A-Za-z0-9]{6})?|"
+                          "mdb-(?:journal|wal|shm)|(?:ZEV|PRO)\\.[A-Za-z0-9]{6})$"));
+const QString kEmCurso = QStringLiteral(".tmp");
+
+void limpaRestos(const QString& pastaTrabalho, const QStringList& poupados = {})
 {
-    QFile entrada(origem);
-    QSaveFile saida(destino);
-    if (!entrada.open(QIODevice::ReadOnly)) {
-        *erro = origem + QStringLiteral(": ") + entrada.errorString();
-        return false;
-    }
-    if (!saida.open(QIODevice::WriteOnly)) {
-        *erro = destino + QStringLiteral(": ") + saida.errorString();
-        return false;
-    }
-    while (!entrada.atEnd()) {
-        const QByteArray bloco = entrada.read(1 << 20);
-        if (bloco.isEmpty() || saida.write(bloco) != bloco.size()) {
-            *erro = destino + QStringLiteral(": ") + saida.errorString();
-            saida.cancelWriting();
-            return false;
-        }
-    }
-    if (!saida.commit()) {
-        *erro = destino + QStringLiteral(": ") + saida.errorString();
-        return false;
-    }
-    return true;
+    const QDir pasta(pastaTrabalho);
+    for (const QString& nome : pasta.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (kResto.match(nome).hasMatch() && !poupados.contains(nome))
+            QFile::remove(pasta.filePath(nome));
 }
 
 } // namespace
@@ -352,14 +344,7 @@ bool GeraFile(const DadosRecibo& dados, const QString& caminhoPro, QString* erro
     QString pagina;
     if (!GeraPaginaRecibo(dados, pagina, erro))
         return false;
-    const QByteArray bytes = ParaWindows1252(pagina);
-    QSaveFile arquivo(caminhoPro);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit()) {
-        if (erro != nullptr)
-            *erro = caminhoPro + QStringLiteral(": ") + arquivo.errorString();
-        return false;
-    }
-    return true;
+    return GravaArquivo(caminhoPro, ParaWindows1252(pagina), erro);
 }
 
 GeracaoEntrega::GeracaoEntrega(DadosRecibo relatorio, QString pastaPrograma, QString pastaDestino)
@@ -385,10 +370,23 @@ bool GeracaoEntrega::GeraArquivoEnvio()
     m_falha.reset();
     progride(10, QStringLiteral("Preparando arquivo..."));
     m_pastaTrabalho = QDir::cleanPath(PastaTrabalhoEntrega(m_pastaPrograma));
+    // One program runs at a time on this folder: whatever a build left there is of a build that ended.
+    limpaRestos(m_pastaTrabalho);
     m_stem = NomeArquivoEntrega(m_chave.declarante, Agora());
     const QDir trabalho(m_pastaTrabalho);
     m_caminhoZev = trabalho.filePath(m_stem + QStringLiteral(".ZEV"));
     m_caminhoPro = trabalho.filePath(m_stem + QStringLiteral(".PRO"));
+    m_zevEmCurso = m_caminhoZev + kEmCurso;
+    m_proEmCurso = m_caminhoPro + kEmCurso;
+    m_poupados.clear();
+    const bool gerou = gera();
+    limpaRestos(m_pastaTrabalho, m_poupados);
+    return gerou;
+}
+
+bool GeracaoEntrega::gera()
+{
+    const QDir trabalho(m_pastaTrabalho);
     const QString banco = trabalho.filePath(m_stem + QStringLiteral(".mdb"));
     const QString gabinete = trabalho.filePath(m_stem + QStringLiteral(".ZE_"));
     bool compactou = PreparaBanco(banco);
@@ -401,21 +399,29 @@ bool GeracaoEntrega::GeraArquivoEnvio()
         return false;
     progride(60, QStringLiteral("Arquivo gerado com sucesso. Copiando Arquivo ..."));
     QString erro;
-    if (!GeraFile(m_relatorio, m_caminhoPro, &erro))
+    if (!GeraFile(m_relatorio, m_proEmCurso, &erro))
         return falhou(QStringLiteral("Não foi possível gravar o recibo de entrega do ZEV.\n") + erro +
-                      QStringLiteral("\nO arquivo de entrega foi mantido em: ") + m_caminhoZev);
+                      QStringLiteral("\nO arquivo de entrega foi mantido em: ") + mantem(m_zevEmCurso, m_caminhoZev));
     if (!CopiaParaDestino())
         return false;
     progride(100, QStringLiteral("Arquivo gerado com sucesso. O arquivo foi gravado em: ") + m_caminhoFinal);
     return true;
 }
 
+QString GeracaoEntrega::mantem(const QString& emCurso, const QString& final)
+{
+    if (std::rename(QFile::encodeName(emCurso).constData(), QFile::encodeName(final).constData()) == 0)
+        return final;
+    m_poupados << QFileInfo(emCurso).fileName();
+    return emCurso;
+}
+
 bool GeracaoEntrega::PreparaBanco(const QString& banco)
 {
     const QString modelo = QDir(m_pastaPrograma).filePath(QStringLiteral("ZEV2009.001"));
     QString erro;
-    if (!copia(modelo, banco, &erro))
-        return falhou(erro);
+    if (!CopiaArquivo(modelo, banco, &erro))
+        return falhou(QStringLiteral("Não foi possível gerar o arquivo de entrega do ZEV.\n") + erro);
     QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
     QString mensagem;
     if (!CopiaRelatorioBanco(m_chave, banco, &mensagem))
@@ -428,51 +434,61 @@ bool GeracaoEntrega::CompactaBanco(const QString& banco, const QString& gabinete
     QString erro;
     m_tamanhoBanco = QFileInfo(banco).size();
     if (!EscreveGabinete(gabinete, {{m_stem + QStringLiteral(".mdb"), banco}}, kReservaGabinete, &erro))
-        return falhou(erro);
+        return falhou(QStringLiteral("Não foi possível gerar o arquivo de entrega do ZEV.\n") + erro);
     progride(50);
     return true;
 }
 
 bool GeracaoEntrega::IncluiVersao(const QString& gabinete)
 {
-    const bool marcou = add_version(kTagVersao, QFile::encodeName(gabinete), QFile::encodeName(m_caminhoZev)) != 0;
+    QString erro;
+    const bool marcou =
+        add_version(kTagVersao, QFile::encodeName(gabinete), QFile::encodeName(m_zevEmCurso), &erro) != 0;
     QFile::remove(gabinete);
     progride(55);
     // The delivery file is read back: one member, the database, and the tag in place.
     ConteudoGabinete conteudo;
-    QString erro;
-    if (!marcou || !LeGabinete(m_caminhoZev, conteudo, &erro) || conteudo.membros.size() != 1 ||
+    if (!marcou || !LeGabinete(m_zevEmCurso, conteudo, &erro) || conteudo.membros.size() != 1 ||
         conteudo.membros.first().nome != m_stem + QStringLiteral(".mdb") ||
-        conteudo.membros.first().tamanho != m_tamanhoBanco || LeVersao(conteudo.reserva) != kTagVersao) {
-        QFile::remove(m_caminhoZev);
-        return falhou(QStringLiteral("Não foi possível incluir a versão no arquivo de entrega do ZEV. ") + erro);
-    }
+        conteudo.membros.first().tamanho != m_tamanhoBanco || LeVersao(conteudo.reserva) != kTagVersao)
+        return falhou(QStringLiteral("Não foi possível incluir a versão no arquivo de entrega do ZEV.\n") + erro);
     return true;
 }
 
 bool GeracaoEntrega::CopiaParaDestino()
 {
     if (m_pastaDestino == m_pastaTrabalho) {
-        m_caminhoFinal = m_caminhoZev;
+        // The work folder is the chosen one: the files take their final names there.
+        m_caminhoFinal = mantem(m_zevEmCurso, m_caminhoZev);
+        mantem(m_proEmCurso, m_caminhoPro);
         progride(80);
         return true;
     }
+    // Both files are written beside their targets and read back before either takes its name: a failure up
+    // to there leaves whatever the folder held (an earlier delivery of the same minute) as it was.
     const QDir destino(m_pastaDestino);
-    const QString zev = destino.filePath(m_stem + QStringLiteral(".ZEV"));
-    const QString pro = destino.filePath(m_stem + QStringLiteral(".PRO"));
+    ArquivoProvisorio zev(destino.filePath(m_stem + QStringLiteral(".ZEV")));
+    ArquivoProvisorio pro(destino.filePath(m_stem + QStringLiteral(".PRO")));
     QString erro;
-    const bool copiou = copia(m_caminhoZev, zev, &erro) && copia(m_caminhoPro, pro, &erro);
-    if (!copiou || !iguais(m_caminhoZev, zev) || !iguais(m_caminhoPro, pro)) {
-        if (erro.isEmpty())
-            erro = QStringLiteral("as cópias gravadas em %1 diferem das originais").arg(m_pastaDestino);
-        QFile::remove(zev);
-        QFile::remove(pro);
+    if (!zev.copiaDe(m_zevEmCurso) || !zev.conclui())
+        erro = zev.erro();
+    else if (!pro.copiaDe(m_proEmCurso) || !pro.conclui())
+        erro = pro.erro();
+    else if (!iguais(m_zevEmCurso, zev.caminho()) || !iguais(m_proEmCurso, pro.caminho()))
+        erro = QStringLiteral("As cópias gravadas em %1 diferem das originais.").arg(m_pastaDestino);
+    else if (!zev.coloca())
+        erro = zev.erro();
+    else if (!pro.coloca()) {
+        erro = pro.erro();
+        QFile::remove(zev.destino());
+    }
+    if (!erro.isEmpty()) {
+        mantem(m_zevEmCurso, m_caminhoZev);
+        mantem(m_proEmCurso, m_caminhoPro);
         return falhou(QStringLiteral("Não foi possível gravar os arquivos do ZEV na pasta escolhida.\n") + erro +
                       QStringLiteral("\nOs arquivos gerados foram mantidos em: ") + m_pastaTrabalho);
     }
-    QFile::remove(m_caminhoZev);
-    QFile::remove(m_caminhoPro);
-    m_caminhoFinal = zev;
+    m_caminhoFinal = zev.destino();
     progride(80);
     return true;
 }

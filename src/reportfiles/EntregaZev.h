@@ -2,13 +2,15 @@
 // The delivery file and its receipt. The delivery file is a cabinet holding one database, a copy of the
 // empty template ZEV2009.001 filled with the report's rows, named by the stem and ".mdb"; its header
 // reserve carries the version tag. The receipt (".PRO") is the HTML page the agency's server completes.
-// Both are made in the work folder and then copied into the folder the user chose; the work copies go
-// only after the copies there were read back equal.
+// Both are made in the work folder under unfinished names and then copied into the folder the user chose;
+// the work copies go only after the copies there were read back equal, and they take their final names in
+// the work folder when they stay there. Each build first clears what an interrupted one left behind.
 
 #include "core/ChaveRelatorio.h"
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -52,8 +54,9 @@ public:
         m_aoProgredir = std::move(acao);
     }
 
-    // The build. False when a step failed: falha() says what to tell the user, and the files made so far
-    // stay in the work folder when they are the only copy of the delivery.
+    // The build. False when a step failed: falha() says what to tell the user (the cause in the program's
+    // words, the system's text after it), and the files made so far stay in the work folder when they are
+    // the only copy of the delivery.
     bool GeraArquivoEnvio();
 
     const std::optional<FalhaEntrega>& falha() const { return m_falha; }
@@ -63,6 +66,9 @@ public:
     QString strCaminhoFinal() const { return m_caminhoFinal; }
 
 private:
+    bool gera();
+    // Gives an unfinished work file its final name; where it is now.
+    QString mantem(const QString& emCurso, const QString& final);
     bool PreparaBanco(const QString& banco);
     bool CompactaBanco(const QString& banco, const QString& gabinete);
     bool IncluiVersao(const QString& gabinete);
@@ -79,6 +85,9 @@ private:
     QString m_caminhoZev;
     QString m_caminhoPro;
     QString m_caminhoFinal;
+    QString m_zevEmCurso;
+    QString m_proEmCurso;
+    QStringList m_poupados;
     qint64 m_tamanhoBanco = 0;
     std::optional<FalhaEntrega> m_falha;
     std::function<void(int, const QString&)> m_aoProgredir;

@@ -14,9 +14,6 @@ struct RelatorioExaminado {
     QString pastaPrograma; // where the templates are, and where printouts go when there is no printer
 };
 
-// The open report, as the main window's commands examine it.
-RelatorioExaminado RelatorioAberto(const QString& pastaPrograma);
-
 struct EnvioZev {
     // The delivery file may be written: set by the checks when they close, and by the summary's buttons.
     bool GravarZEV = false;

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
-#include <QSqlQuery>
 
 namespace zev {
 
@@ -105,23 +104,26 @@ bool frmAbrir::AbrirZevExistente()
 {
     const RelatorioArmazenado escolhido = RelatorioAtual(*DgSelecao());
     accept();
-    return zev::AbrirZevExistente(escolhido, m_janela);
+    QSqlError erro;
+    if (zev::AbrirZevExistente(escolhido, m_janela, &erro))
+        return true;
+    MostraErroAbertura(erro);
+    return false;
 }
 
 bool frmAbrir::VerRetificador()
 {
-    QSqlQuery q(Conexao());
+    const ChaveRelatorio chave = g.chaveRelatorio();
     // A flag that is already set is not written again.
-    q.prepare(g.gblnRetificador
-                  ? QStringLiteral("UPDATE tb_Minerador SET ZevRetificador = 1 WHERE MineradorCPF_CNPJ = ? AND "
-                                   "AnoBaseZev = ? AND ZevRetificador = 0")
-                  : QStringLiteral("UPDATE tb_Minerador SET ZevRetificador = 0 WHERE MineradorCPF_CNPJ = ? AND "
-                                   "AnoBaseZev = ?"));
-    q.addBindValue(g.gstrMineradorCPF_CNPJ);
-    q.addBindValue(g.gstrAnoBaseZEV);
-    if (q.exec())
+    const QString sql =
+        g.gblnRetificador ? QStringLiteral("UPDATE tb_Minerador SET ZevRetificador = 1 WHERE MineradorCPF_CNPJ = ? AND "
+                                           "AnoBaseZev = ? AND ZevRetificador = 0")
+                          : QStringLiteral("UPDATE tb_Minerador SET ZevRetificador = 0 WHERE MineradorCPF_CNPJ = ? AND "
+                                           "AnoBaseZev = ?");
+    QSqlError erro;
+    if (EmTransacao(&erro, [&](Execucao& ex) { return ex.executa(sql, {chave.declarante, chave.anoBase}); }))
         return true;
-    MsgBox(TextoErro(q.lastError()), vbCritical, QStringLiteral("ZEV"));
+    MsgBox(TextoErro(erro), vbCritical, QStringLiteral("ZEV"));
     return false;
 }
 

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QStatusBar>
 
 namespace zev {
@@ -306,27 +305,27 @@ void frmNovo::CmdOk_Click()
     const QString id = txtCGC()->text();
     const QString ano = txtAno()->text();
 
-    QSqlQuery q(Conexao());
-    q.prepare(QStringLiteral("SELECT Nome FROM tb_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"));
-    q.addBindValue(id);
-    q.addBindValue(ano);
-    if (!q.exec()) {
-        MsgBox(TextoErro(q.lastError()), vbCritical, kTitulo);
+    Execucao ex;
+    const auto nome = ex.seleciona(
+        QStringLiteral("SELECT Nome FROM tb_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"), {id, ano});
+    if (!nome) {
+        MsgBox(TextoErro(ex.erro()), vbCritical, kTitulo);
         return;
     }
-    if (!q.next()) {
+    if (nome->isEmpty()) {
         abreNovo(id, ano);
         return;
     }
     // A stored report is opened the way the open-report dialog opens it, so that one report always
     // gets one tree; the key is set only when the user agrees to open it.
-    const RelatorioArmazenado armazenado{id, q.value(0).toString(), ano};
-    q.finish();
+    const RelatorioArmazenado armazenado{id, nome->first().value(0).toString(), ano};
     if (MsgBox(QStringLiteral("ZEV existente, deseja abri-lo?"), vbQuestion + vbYesNo, kTitulo) != vbYes)
         return;
     g.gblnRetificador = ChkZEVRetificador()->isChecked();
-    if (!AbrirZevExistente(armazenado, m_janela)) {
+    QSqlError erro;
+    if (!AbrirZevExistente(armazenado, m_janela, &erro)) {
         g.gblnRetificador = false;
+        MostraErroAbertura(erro);
         return;
     }
     encerra();
@@ -358,7 +357,7 @@ void frmNovo::abreNovo(const QString& id, const QString& ano)
         m_janela.RemoveNo(no);
     m_janela.SelecionaNo(kNoCadastro);
     m_janela.AbreNo(kNoCadastro);
-    DefineTituloPrincipal(m_janela, TituloRelatorioAberto(88));
+    DefineTituloPrincipal(m_janela, TituloRelatorioAberto(ano, 88));
     m_janela.HabilitaComandosRelatorio(true);
 }
 

@@ -1,10 +1,8 @@
 #include "shell/AtualizaArvore.h"
 
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
 #include "platform/Mensagens.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace zev {
@@ -15,25 +13,6 @@ const QString kAgua = QStringLiteral("ÁGUA MINERAL");
 // The rebuild writes this caption without the blanks of the full build's.
 const QString kCorrelacao = QStringLiteral("C1.2.1.3.2");
 const QString kLegendaCorrelacaoRecriada = QStringLiteral("Correlação Minério-Subtância(s)/Reservas Minerais");
-
-// Whether the report has a row in a table; the table names come from the fixed list below.
-bool existeLinha(const QString& sql, const QString& declarante, const QString& anoBase, bool& existe, QSqlError& erro)
-{
-    QSqlQuery q(Conexao());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        erro = q.lastError();
-        return false;
-    }
-    q.addBindValue(declarante);
-    q.addBindValue(anoBase);
-    if (!q.exec()) {
-        erro = q.lastError();
-        return false;
-    }
-    existe = q.next();
-    return true;
-}
 
 class Construtor {
 public:
@@ -70,42 +49,36 @@ public:
 
 } // namespace
 
-bool LeSituacaoRelatorio(const QString& declarante, const QString& anoBase, SituacaoRelatorio& situacao,
-                         QSqlError& erro)
+bool LeSituacaoRelatorio(const ChaveRelatorio& chave, SituacaoRelatorio& situacao, QSqlError& erro)
 {
     SituacaoRelatorio lida;
+    Execucao ex;
+    const QVariantList valores{chave.declarante, chave.anoBase};
+    // The table names come from this fixed list.
     const QString filtro = QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?");
-    if (!existeLinha(QStringLiteral("SELECT 1 FROM tb_VELM_Minerador_Caracterizacao_Operacional") + filtro +
-                         QStringLiteral(" AND (VELMArrendado <> 0 OR VELMCedido <> 0) LIMIT 1"),
-                     declarante, anoBase, lida.arrendadoCedido, erro) ||
-        !existeLinha(QStringLiteral("SELECT 1 FROM tb_Agua_Mineral_Mina_Minerador") + filtro +
-                         QStringLiteral(" LIMIT 1"),
-                     declarante, anoBase, lida.temComplexos, erro) ||
-        !existeLinha(QStringLiteral("SELECT 1 FROM tb_Mina_Minerador") + filtro + QStringLiteral(" LIMIT 1"),
-                     declarante, anoBase, lida.temMinas, erro) ||
-        !existeLinha(QStringLiteral("SELECT 1 FROM tb_VELM_Minerador") + filtro + QStringLiteral(" LIMIT 1"),
-                     declarante, anoBase, lida.temTitulos, erro))
-        return false;
-
-    QSqlQuery q(Conexao());
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT s.DescPopularSubstancia FROM tb_Substancia_VELM_Minerador v "
-                                  "JOIN tb_Substancia s ON s.IdSubstancia = v.IdSubstancia "
-                                  "WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ?"))) {
-        erro = q.lastError();
+    lida.arrendadoCedido =
+        ex.existe(QStringLiteral("SELECT 1 FROM tb_VELM_Minerador_Caracterizacao_Operacional") + filtro +
+                      QStringLiteral(" AND (VELMArrendado <> 0 OR VELMCedido <> 0) LIMIT 1"),
+                  valores);
+    lida.temComplexos = ex.existe(
+        QStringLiteral("SELECT 1 FROM tb_Agua_Mineral_Mina_Minerador") + filtro + QStringLiteral(" LIMIT 1"), valores);
+    lida.temMinas =
+        ex.existe(QStringLiteral("SELECT 1 FROM tb_Mina_Minerador") + filtro + QStringLiteral(" LIMIT 1"), valores);
+    lida.temTitulos =
+        ex.existe(QStringLiteral("SELECT 1 FROM tb_VELM_Minerador") + filtro + QStringLiteral(" LIMIT 1"), valores);
+    const auto nomes = ex.seleciona(QStringLiteral("SELECT s.DescPopularSubstancia FROM tb_Substancia_VELM_Minerador v "
+                                                   "JOIN tb_Substancia s ON s.IdSubstancia = v.IdSubstancia "
+                                                   "WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ?"),
+                                    valores);
+    if (!nomes) {
+        erro = ex.erro();
         return false;
     }
-    q.addBindValue(declarante);
-    q.addBindValue(anoBase);
-    if (!q.exec()) {
-        erro = q.lastError();
-        return false;
-    }
-    while (q.next()) {
+    for (const QVariantList& linha : *nomes) {
         lida.temSubstancias = true;
         // The popular name is compared as the database compares text: without regard to case; a name
         // that holds the water text and more counts both as water and as another substance.
-        const QVariant nome = q.value(0);
+        const QVariant nome = linha.value(0);
         if (nome.isNull())
             continue;
         const QString texto = nome.toString();
@@ -202,17 +175,20 @@ void AplicaOperacoes(ArvoreCapitulos& arvore, const QList<OperacaoArvore>& opera
     }
 }
 
-void AtualizaArvoreCapitulos(ArvoreCapitulos& arvore)
+std::optional<SituacaoRelatorio> AtualizaArvoreCapitulos(ArvoreCapitulos& arvore, const ChaveRelatorio& chave,
+                                                         QSqlError& erro)
 {
     SituacaoRelatorio situacao;
-    QSqlError erro;
-    if (!LeSituacaoRelatorio(g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV, situacao, erro)) {
-        const QString descricao = erro.databaseText().isEmpty() ? erro.driverText() : erro.databaseText();
-        platform::MsgBox(descricao, platform::vbOKOnly, QStringLiteral("ZEV"));
-        return;
-    }
-    g.gblnTituloArrendadoCedido = situacao.arrendadoCedido;
+    if (!LeSituacaoRelatorio(chave, situacao, erro))
+        return std::nullopt;
     AplicaOperacoes(arvore, OperacoesAtualizacao(situacao));
+    return situacao;
+}
+
+void MostraErroArvore(const QSqlError& erro)
+{
+    const QString descricao = erro.databaseText().isEmpty() ? erro.driverText() : erro.databaseText();
+    platform::MsgBox(descricao, platform::vbOKOnly, QStringLiteral("ZEV"));
 }
 
 } // namespace zev

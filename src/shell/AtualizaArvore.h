@@ -3,11 +3,14 @@
 // substances, its mines and mineral-water complexes, and whether a title is leased or ceded. Everything
 // is read first; only when every query succeeded is the tree re-shaped, node by node, in place.
 
+#include "core/ChaveRelatorio.h"
 #include "shell/ArvoreCapitulos.h"
 
 #include <QList>
 #include <QSqlError>
 #include <QString>
+
+#include <optional>
 
 namespace zev {
 
@@ -23,8 +26,7 @@ struct SituacaoRelatorio {
 };
 
 // Reads the report's situation; false (with the error) when a query failed.
-bool LeSituacaoRelatorio(const QString& declarante, const QString& anoBase, SituacaoRelatorio& situacao,
-                         QSqlError& erro);
+bool LeSituacaoRelatorio(const ChaveRelatorio& chave, SituacaoRelatorio& situacao, QSqlError& erro);
 
 struct OperacaoArvore {
     enum Tipo { Adiciona, Remove } tipo;
@@ -41,9 +43,14 @@ QList<OperacaoArvore> OperacoesAtualizacao(const SituacaoRelatorio& situacao);
 // remove of a missing key are refused by the tree and skipped.
 void AplicaOperacoes(ArvoreCapitulos& arvore, const QList<OperacaoArvore>& operacoes);
 
-// The whole rebuild for the open report (program-wide report key): sets gblnTituloArrendadoCedido and
-// re-shapes the tree. A database error is shown (its description, under the application's title) and
-// leaves the tree and the flag as they were.
-void AtualizaArvoreCapitulos(ArvoreCapitulos& arvore);
+// The whole rebuild for a report: reads its situation, re-shapes the tree and gives the situation back (the
+// window keeps whether a title is leased or ceded). When a query failed the tree is left as it was and the
+// error comes back, shown by nothing here.
+std::optional<SituacaoRelatorio> AtualizaArvoreCapitulos(ArvoreCapitulos& arvore, const ChaveRelatorio& chave,
+                                                         QSqlError& erro);
+
+// How the window tells the user that the rebuild failed: the error's description under the application's
+// title.
+void MostraErroArvore(const QSqlError& erro);
 
 } // namespace zev

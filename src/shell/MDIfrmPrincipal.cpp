@@ -25,7 +25,8 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSqlQuery>
+#include <QScreen>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -91,7 +92,7 @@ const ItemMenu kMenus[] = {
     {"mnuAjudaSobreZEV", "Sobre o ZEV 2009...", nullptr, 1},
 };
 
-struct BotaoBarra {
+struct BotaoPrincipal {
     enum Tipo { Marcador, Botao, Separador } tipo;
     const char* chave;
     const char* dica;
@@ -99,28 +100,28 @@ struct BotaoBarra {
 };
 
 // The tool bar's 21 buttons, by index.
-const BotaoBarra kBotoes[] = {
-    {BotaoBarra::Marcador, "", "", QStyle::SP_CustomBase},
-    {BotaoBarra::Botao, "1", "Novo ZEV", QStyle::SP_FileIcon},
-    {BotaoBarra::Botao, "2", "Abrir ZEV", QStyle::SP_DialogOpenButton},
-    {BotaoBarra::Separador, "", "", QStyle::SP_CustomBase},
-    {BotaoBarra::Botao, "", "Imprimir Tela Ativa", QStyle::SP_FileDialogDetailedView},
-    {BotaoBarra::Botao, "5", "Imprimir ZEV", QStyle::SP_FileDialogContentsView},
-    {BotaoBarra::Botao, "", "Calculadora", QStyle::SP_ComputerIcon},
-    {BotaoBarra::Separador, "", "", QStyle::SP_CustomBase},
-    {BotaoBarra::Botao, "", "Verificar Pendências", QStyle::SP_MessageBoxWarning},
-    {BotaoBarra::Botao, "", "Resumo do ZEV", QStyle::SP_FileDialogInfoView},
-    {BotaoBarra::Botao, "6", "Gravar ZEV para Envio", QStyle::SP_DialogSaveButton},
-    {BotaoBarra::Botao, "", "Enviar ZEV pela Internet", QStyle::SP_DriveNetIcon},
-    {BotaoBarra::Separador, "", "", QStyle::SP_CustomBase},
-    {BotaoBarra::Botao, "7", "Gerar Cópia de Segurança", QStyle::SP_DriveHDIcon},
-    {BotaoBarra::Botao, "", "Recuperar Cópia de Segurança", QStyle::SP_BrowserReload},
-    {BotaoBarra::Separador, "", "", QStyle::SP_CustomBase},
-    {BotaoBarra::Botao, "", "Exibir controle de navegação", QStyle::SP_CustomBase},
-    {BotaoBarra::Botao, "", "Ajuda", QStyle::SP_DialogHelpButton},
-    {BotaoBarra::Separador, "", "", QStyle::SP_CustomBase},
-    {BotaoBarra::Botao, "", "Sair", QStyle::SP_DialogCloseButton},
-    {BotaoBarra::Separador, "", "", QStyle::SP_CustomBase},
+const BotaoPrincipal kBotoes[] = {
+    {BotaoPrincipal::Marcador, "", "", QStyle::SP_CustomBase},
+    {BotaoPrincipal::Botao, "1", "Novo ZEV", QStyle::SP_FileIcon},
+    {BotaoPrincipal::Botao, "2", "Abrir ZEV", QStyle::SP_DialogOpenButton},
+    {BotaoPrincipal::Separador, "", "", QStyle::SP_CustomBase},
+    {BotaoPrincipal::Botao, "", "Imprimir Tela Ativa", QStyle::SP_FileDialogDetailedView},
+    {BotaoPrincipal::Botao, "5", "Imprimir ZEV", QStyle::SP_FileDialogContentsView},
+    {BotaoPrincipal::Botao, "", "Calculadora", QStyle::SP_ComputerIcon},
+    {BotaoPrincipal::Separador, "", "", QStyle::SP_CustomBase},
+    {BotaoPrincipal::Botao, "", "Verificar Pendências", QStyle::SP_MessageBoxWarning},
+    {BotaoPrincipal::Botao, "", "Resumo do ZEV", QStyle::SP_FileDialogInfoView},
+    {BotaoPrincipal::Botao, "6", "Gravar ZEV para Envio", QStyle::SP_DialogSaveButton},
+    {BotaoPrincipal::Botao, "", "Enviar ZEV pela Internet", QStyle::SP_DriveNetIcon},
+    {BotaoPrincipal::Separador, "", "", QStyle::SP_CustomBase},
+    {BotaoPrincipal::Botao, "7", "Gerar Cópia de Segurança", QStyle::SP_DriveHDIcon},
+    {BotaoPrincipal::Botao, "", "Recuperar Cópia de Segurança", QStyle::SP_BrowserReload},
+    {BotaoPrincipal::Separador, "", "", QStyle::SP_CustomBase},
+    {BotaoPrincipal::Botao, "", "Exibir controle de navegação", QStyle::SP_CustomBase},
+    {BotaoPrincipal::Botao, "", "Ajuda", QStyle::SP_DialogHelpButton},
+    {BotaoPrincipal::Separador, "", "", QStyle::SP_CustomBase},
+    {BotaoPrincipal::Botao, "", "Sair", QStyle::SP_DialogCloseButton},
+    {BotaoPrincipal::Separador, "", "", QStyle::SP_CustomBase},
 };
 
 const int kLargurasPaineis[] = {580, 1700, 7165, 700, 3000, 700, 1200};
@@ -203,13 +204,13 @@ MDIfrmPrincipal::MDIfrmPrincipal()
     setObjectName(QStringLiteral("MDIfrmPrincipal"));
     setWindowTitle(QStringLiteral("ZEV 2009 - VELM"));
 
-    auto* centro = new QWidget(this);
-    auto* layout = new QHBoxLayout(centro);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_barra = new QWidget(centro);
+    // The chapter tree beside the work area; the user may widen it to read long captions.
+    m_divisor = new QSplitter(Qt::Horizontal, this);
+    m_divisor->setObjectName(QStringLiteral("divisorArvore"));
+    m_divisor->setChildrenCollapsible(false);
+    m_barra = new QWidget(m_divisor);
     m_barra->setObjectName(QStringLiteral("picBarra"));
-    m_barra->setFixedWidth(px(2350));
+    m_barra->setMinimumWidth(px(2350));
     auto* layoutBarra = new QVBoxLayout(m_barra);
     layoutBarra->setContentsMargins(0, 0, 0, 0);
     m_tree = new ArvoreCapitulos(m_barra);
@@ -217,15 +218,17 @@ MDIfrmPrincipal::MDIfrmPrincipal()
     m_tree->setIconSize(QSize(16, 16));
     layoutBarra->addWidget(m_tree);
     m_barra->hide();
-    m_mdi = new QMdiArea(centro);
+    m_mdi = new QMdiArea(m_divisor);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(QColor(0x80, 0x80, 0x80));
     // A screen taller or wider than the work area must still reach its last rows and tool bar.
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    layout->addWidget(m_barra);
-    layout->addWidget(m_mdi, 1);
-    setCentralWidget(centro);
+    m_divisor->addWidget(m_barra);
+    m_divisor->addWidget(m_mdi);
+    m_divisor->setStretchFactor(0, 0);
+    m_divisor->setStretchFactor(1, 1);
+    setCentralWidget(m_divisor);
 
     montaMenus();
     montaBarraFerramentas();
@@ -273,12 +276,12 @@ void MDIfrmPrincipal::montaBarraFerramentas()
     m_toolbar->setIconSize(QSize(24, 24));
     m_toolbar->setMovable(false);
     int indice = 0;
-    for (const BotaoBarra& b : kBotoes) {
+    for (const BotaoPrincipal& b : kBotoes) {
         ++indice;
         QAction* acao = nullptr;
-        if (b.tipo == BotaoBarra::Separador) {
+        if (b.tipo == BotaoPrincipal::Separador) {
             acao = m_toolbar->addSeparator();
-        } else if (b.tipo == BotaoBarra::Marcador) {
+        } else if (b.tipo == BotaoPrincipal::Marcador) {
             // A blank of a button's size at the bar's start, always there; it does nothing.
             auto* espaco = new QWidget(m_toolbar);
             espaco->setFixedSize(m_toolbar->iconSize());
@@ -386,17 +389,18 @@ bool MDIfrmPrincipal::Form_Load()
         return false;
     }
     // Without the installation's years the program cannot go on: the failure is shown and the program ends.
-    QSqlQuery q(Conexao());
-    if (!q.exec(QStringLiteral("SELECT AnoDeclaracao, \"Ano-Base\" FROM tb_Configuracao LIMIT 1"))) {
-        MsgBox(TextoErro(q.lastError()), vbCritical, kTitulo);
+    Execucao ex;
+    const auto anos = ex.seleciona(QStringLiteral("SELECT AnoDeclaracao, \"Ano-Base\" FROM tb_Configuracao LIMIT 1"));
+    if (!anos) {
+        MsgBox(TextoErro(ex.erro()), vbCritical, kTitulo);
         return false;
     }
-    if (!q.next()) {
+    if (anos->isEmpty()) {
         MsgBox(MensagemBancoIncompativel(), vbCritical + vbMsgBoxHelpButton, kTitulo, kAjudaCarregaPrincipal);
         return false;
     }
-    g.gstrAnoDeclaracao = q.value(0).toString();
-    g.gstrAnoBaseConfiguracao = q.value(1).toString();
+    g.gstrAnoDeclaracao = anos->first().value(0).toString();
+    g.gstrAnoBaseConfiguracao = anos->first().value(1).toString();
     g.gstrVersao = TextoVersao(ZEV_VERSAO_MAIOR, ZEV_VERSAO_MENOR, ZEV_VERSAO_REVISAO);
     setWindowTitle(Titulo(g.gstrAnoDeclaracao, g.gstrVersao));
     menu(QStringLiteral("mnuZEVImportar"))
@@ -423,6 +427,54 @@ void MDIfrmPrincipal::HabilitaComandosRelatorio(bool habilitar)
         botao(indice)->setVisible(habilitar);
     }
     m_barra->setVisible(habilitar);
+    if (habilitar)
+        ajustaLarguraArvore();
+}
+
+void MDIfrmPrincipal::ajustaLarguraArvore()
+{
+    // Wide enough for the longest caption of the chapters, but never more than half the window: the
+    // splitter lets the user take more.
+    int largura = 0;
+    const QFontMetrics medida(m_tree->font());
+    std::function<void(const QTreeWidgetItem*, int)> mede = [&](const QTreeWidgetItem* item, int nivel) {
+        largura = std::max(largura, (nivel + 1) * m_tree->indentation() + m_tree->iconSize().width() +
+                                        medida.horizontalAdvance(item->text(0)));
+        for (int i = 0; i < item->childCount(); ++i)
+            mede(item->child(i), nivel + 1);
+    };
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
+        mede(m_tree->topLevelItem(i), 0);
+    const int margens = 2 * m_tree->frameWidth() + 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    const int alvo = std::clamp(largura + margens, px(2350), std::max(px(2350), width() / 2));
+    const QList<int> tamanhos = m_divisor->sizes();
+    if (tamanhos.value(0) >= alvo)
+        return;
+    const int total = tamanhos.value(0) + tamanhos.value(1);
+    m_divisor->setSizes({alvo, std::max(0, total - alvo)});
+}
+
+void MDIfrmPrincipal::showEvent(QShowEvent* evento)
+{
+    QMainWindow::showEvent(evento);
+    if (m_ajustadaATela)
+        return;
+    m_ajustadaATela = true;
+    // The window fits the screen it opens on, borders, menus and status bar included.
+    const QScreen* tela = screen();
+    if (tela == nullptr)
+        return;
+    const QRect area = tela->availableGeometry();
+    const QSize bordas = frameGeometry().size() - geometry().size();
+    const QSize cabe(std::min(width(), area.width() - bordas.width()),
+                     std::min(height(), area.height() - bordas.height()));
+    if (cabe != size())
+        resize(cabe);
+    QRect moldura = frameGeometry();
+    moldura.moveLeft(
+        std::clamp(moldura.left(), area.left(), std::max(area.left(), area.right() - moldura.width() + 1)));
+    moldura.moveTop(std::clamp(moldura.top(), area.top(), std::max(area.top(), area.bottom() - moldura.height() + 1)));
+    move(moldura.topLeft());
 }
 
 bool MDIfrmPrincipal::relatorioAberto() const
@@ -508,7 +560,13 @@ void MDIfrmPrincipal::treSubGrupos_Collapse()
 
 void MDIfrmPrincipal::AtualizaArvore()
 {
-    AtualizaArvoreCapitulos(*m_tree);
+    QSqlError erro;
+    const std::optional<SituacaoRelatorio> situacao = AtualizaArvoreCapitulos(*m_tree, g.chaveRelatorio(), erro);
+    if (!situacao) {
+        MostraErroArvore(erro);
+        return;
+    }
+    g.gblnTituloArrendadoCedido = situacao->arrendadoCedido;
 }
 
 void MDIfrmPrincipal::LimpaArvore()

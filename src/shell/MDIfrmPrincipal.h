@@ -15,6 +15,7 @@ class QAction;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QSplitter;
 class QToolBar;
 
 namespace zev {
@@ -79,6 +80,7 @@ public:
     QMdiArea* mdiArea() const { return m_mdi; }
     ArvoreCapitulos* treSubGrupos() const { return m_tree; }
     QWidget* picBarra() const { return m_barra; }
+    QSplitter* divisorArvore() const { return m_divisor; }
     QToolBar* Toolbar1() const { return m_toolbar; }
     QString pastaPrograma() const { return m_pastaPrograma; }
     // Tool-bar button by its 1-based index (separators and the placeholder included).
@@ -121,6 +123,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     MDIfrmPrincipal();
@@ -137,6 +140,10 @@ private:
     void usaBancoSozinho(Comando comando, const QString& pergunta);
     void imprimeTelaAtiva();
 
+    void ajustaLarguraArvore();
+
+    QSplitter* m_divisor = nullptr;
+    bool m_ajustadaATela = false;
     QMdiArea* m_mdi = nullptr;
     QWidget* m_barra = nullptr;
     ArvoreCapitulos* m_tree = nullptr;

@@ -138,11 +138,7 @@ void TstEspecificacaoTecnico::respTecnico()
     QFETCH(QString, atoDevolvido);
     ProgramaTeste programa;
     coresDoPrograma();
-    g.gblnEspecificaProfissao = comProfissao;
-    g.gstrEspecificaProfissao = profissaoDada;
-    g.gstrEspecificaAto = atoDado;
-
-    FrmEspecificaRespTecnico dialogo(Atuacao::ElaboracaoZEV);
+    FrmEspecificaRespTecnico dialogo(Atuacao::ElaboracaoZEV, {comProfissao, profissaoDada, atoDado});
     dialogo.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialogo));
     QCOMPARE(dialogo.txtEspecifProfissao()->toPlainText(), profissaoDada);
@@ -162,14 +158,15 @@ void TstEspecificacaoTecnico::respTecnico()
         QCOMPARE(foco(), recusado);
         QCOMPARE(fundo(dialogo.findChild<QPlainTextEdit*>(recusado)), kCorErro);
         // Nothing is handed back while the dialog stays.
-        QCOMPARE(g.gstrEspecificaProfissao, profissaoDada);
-        QCOMPARE(g.gstrEspecificaAto, atoDado);
+        QVERIFY(!dialogo.devolvida());
         return;
     }
     QVERIFY(programa.mensagens().mostradas().isEmpty());
     QVERIFY(!dialogo.isVisible());
-    QCOMPARE(g.gstrEspecificaProfissao, profissaoDevolvida);
-    QCOMPARE(g.gstrEspecificaAto, atoDevolvido);
+    QVERIFY(dialogo.devolvida());
+    QCOMPARE(dialogo.devolvida()->comProfissao, comProfissao);
+    QCOMPARE(dialogo.devolvida()->profissao, profissaoDevolvida);
+    QCOMPARE(dialogo.devolvida()->ato, atoDevolvido);
 }
 
 // clang-format off
@@ -202,8 +199,7 @@ void TstEspecificacaoTecnico::disposicao()
     QFETCH(QString, fimRotulo);
     ProgramaTeste programa;
     coresDoPrograma();
-    g.gblnEspecificaProfissao = comProfissao;
-    FrmEspecificaRespTecnico dialogo{static_cast<Atuacao>(atuacao)};
+    FrmEspecificaRespTecnico dialogo{static_cast<Atuacao>(atuacao), {comProfissao, {}, {}}};
     dialogo.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
     QCOMPARE(dialogo.windowTitle(), QStringLiteral("Especificação - Responsável Técnico"));
@@ -238,8 +234,7 @@ void TstEspecificacaoTecnico::coresRespTecnico()
 {
     ProgramaTeste programa;
     coresDoPrograma();
-    g.gblnEspecificaProfissao = true;
-    FrmEspecificaRespTecnico dialogo(Atuacao::ElaboracaoZEV);
+    FrmEspecificaRespTecnico dialogo(Atuacao::ElaboracaoZEV, {true, {}, {}});
     dialogo.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialogo));
     QPlainTextEdit* profissao = dialogo.txtEspecifProfissao();
@@ -286,8 +281,7 @@ void TstEspecificacaoTecnico::frequencia()
     QFETCH(QString, devolvida);
     ProgramaTeste programa;
     coresDoPrograma();
-    g.gstrEspecificaFrequencia = dada;
-    frmEspecificaFreqAssistencia dialogo;
+    frmEspecificaFreqAssistencia dialogo(dada);
     dialogo.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialogo));
     QCOMPARE(dialogo.windowTitle(), QStringLiteral("Especificação - Frequência de Assistência"));
@@ -308,12 +302,12 @@ void TstEspecificacaoTecnico::frequencia()
         QCOMPARE(fundo(dialogo.txtEspecifFreqAssistencia()), kCorErro);
         QTest::keyClick(dialogo.txtEspecifFreqAssistencia(), 'x');
         QCOMPARE(fundo(dialogo.txtEspecifFreqAssistencia()), kCorFundo);
-        QCOMPARE(g.gstrEspecificaFrequencia, dada);
+        QVERIFY(!dialogo.devolvida());
         return;
     }
     QVERIFY(programa.mensagens().mostradas().isEmpty());
     QVERIFY(!dialogo.isVisible());
-    QCOMPARE(g.gstrEspecificaFrequencia, devolvida);
+    QCOMPARE(dialogo.devolvida(), std::optional<QString>(devolvida));
 }
 
 // The openers' way: a modal dialog that returns once the user has closed it, the texts handed back.
@@ -321,26 +315,23 @@ void TstEspecificacaoTecnico::mostraModal()
 {
     ProgramaTeste programa;
     coresDoPrograma();
-    g.gblnEspecificaProfissao = false;
-    g.gstrEspecificaAto = QStringLiteral("ATO ANTIGO");
     QTimer::singleShot(0, this, [] {
         auto* dialogo = qobject_cast<FrmEspecificaRespTecnico*>(QApplication::activeModalWidget());
         QVERIFY(dialogo);
         digita(dialogo->txtEspecifAto(), QStringLiteral("ATO NOVO"));
         QTest::mouseClick(dialogo->cmdOk(), Qt::LeftButton);
     });
-    FrmEspecificaRespTecnico::Mostra(Atuacao::ExecucaoLavra);
-    QCOMPARE(g.gstrEspecificaAto, QStringLiteral("ATO NOVO"));
+    const EspecificacaoTecnico devolvida =
+        FrmEspecificaRespTecnico::Mostra(Atuacao::ExecucaoLavra, {false, QString(), QStringLiteral("ATO ANTIGO")});
+    QCOMPARE(devolvida.ato, QStringLiteral("ATO NOVO"));
 
-    g.gstrEspecificaFrequencia = QStringLiteral("MENSAL");
     QTimer::singleShot(0, this, [] {
         auto* dialogo = qobject_cast<frmEspecificaFreqAssistencia*>(QApplication::activeModalWidget());
         QVERIFY(dialogo);
         digita(dialogo->txtEspecifFreqAssistencia(), QStringLiteral("ANUAL"));
         QTest::mouseClick(dialogo->cmdCancelar(), Qt::LeftButton);
     });
-    frmEspecificaFreqAssistencia::Mostra();
-    QCOMPARE(g.gstrEspecificaFrequencia, QStringLiteral("ANUAL"));
+    QCOMPARE(frmEspecificaFreqAssistencia::Mostra(QStringLiteral("MENSAL")), QStringLiteral("ANUAL"));
 }
 
 QTEST_MAIN(TstEspecificacaoTecnico)

@@ -4,10 +4,15 @@
 #include "controls/GradeMatriz.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace zev;
@@ -35,13 +40,25 @@ private Q_SLOTS:
     void estiloDeLinhaEColunasOcultasNaTabela();
     void perdaDeFocoGravaEdicaoPendente();
     void botaoEMultilinha();
+    void teclaSemUsoNoEditor_data();
+    void teclaSemUsoNoEditor();
+    void saidaDaCelulaGravaDigitado_data();
+    void saidaDaCelulaGravaDigitado();
+    void colagemPassaPelasRegras_data();
+    void colagemPassaPelasRegras();
+    void decimaisAteAsMostradas_data();
+    void decimaisAteAsMostradas();
 
 private:
     void digita(const QString& texto) { QTest::keyClicks(m_grade->visao(), texto); }
     void tecla(Qt::Key tecla) { QTest::keyClick(m_grade->visao(), tecla); }
     void registraEventos();
+    // The month grids' filter: digits, Backspace, Enter and one comma per cell.
+    void filtraNumeros();
 
     std::unique_ptr<QWidget> m_janela;
+    QToolBar* m_barra = nullptr;
+    QLineEdit* m_anterior = nullptr;
     GradeMatriz* m_grade = nullptr;
     QLineEdit* m_proximo = nullptr;
     PonteiroMatriz m_matriz;
@@ -52,6 +69,11 @@ void TestGradeMatriz::init()
 {
     m_janela = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(m_janela.get());
+    m_barra = new QToolBar(m_janela.get());
+    m_barra->addAction(QStringLiteral("Salvar"));
+    m_anterior = new QLineEdit(m_janela.get());
+    layout->addWidget(m_barra);
+    layout->addWidget(m_anterior);
     m_grade = new GradeMatriz(m_janela.get());
     m_grade->setObjectName(QStringLiteral("TdbGridProd"));
     m_proximo = new QLineEdit(m_janela.get());
@@ -101,6 +123,16 @@ void TestGradeMatriz::registraEventos()
     connect(m_grade, &GradeMatriz::MudancaCelulaAtual, this,
             [this](int l, int c) { m_eventos << QStringLiteral("Mudanca %1 %2").arg(l).arg(c); });
     connect(m_grade, &GradeMatriz::CliqueGrade, this, [this] { m_eventos << QStringLiteral("Clique"); });
+}
+
+void TestGradeMatriz::filtraNumeros()
+{
+    connect(m_grade, &GradeMatriz::TeclaDigitada, this, [this](int& c) {
+        if (c == 44 && m_grade->emEdicao() && m_grade->textoEdicao().contains(QLatin1Char(',')))
+            c = 0;
+        else if (c != 8 && c != 13 && c != 44 && (c < '0' || c > '9'))
+            c = 0;
+    });
 }
 
 void TestGradeMatriz::digitarCelulaEEnterDesce()
@@ -433,6 +465,269 @@ void TestGradeMatriz::botaoEMultilinha()
     QCOMPARE(m_grade->textoCelula(0, 1), QStringLiteral("OURO\nPRATA\nCOBRE"));
     QCOMPARE(visao->rowHeight(0), 45);
     QCOMPARE(visao->rowHeight(11), 45);
+}
+
+// A key the open editor has no use for (a modifier alone, Insert, a function key) goes on to the screen and
+// never back to the editor; the keys that do something keep doing it.
+void TestGradeMatriz::teclaSemUsoNoEditor_data()
+{
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("celula");
+    QTest::addColumn<bool>("editando");
+
+    // Columns: 1 text, 2 numeric, 3 value list (its editor open, the drop-down closed), 4 tick box; the
+    // text and numeric cells hold "ab" and "12" typed and not yet ended.
+    const QStringList antes{{}, "x", "1,00", "14", "0"};
+    const QStringList digitado{{}, "ab", "12", "14", "0"};
+    const bool temEditor[] = {false, true, true, true, false};
+    const char* nomes[] = {"", "texto", "numero", "lista", "marcacao"};
+    for (int c = 1; c <= 4; ++c) {
+        auto linha = [&](const char* teclas, const QString& celula, bool editando) {
+            QTest::addRow("%s %s", nomes[c], teclas) << c << QString::fromLatin1(teclas) << celula << editando;
+        };
+        for (const char* tecla : {"Shift", "Ctrl", "Alt", "Insert", "F5"})
+            linha(tecla, antes[c], temEditor[c]);
+        linha("Shift+Tab", digitado[c], false);
+        linha("Ctrl+V", antes[c], temEditor[c]);
+        linha("A", antes[c], temEditor[c]);
+        const QString comAspas = c <= 2 ? digitado[c] + QStringLiteral("5\"") : digitado[c];
+        linha("5\"+Enter", comAspas, false);
+    }
+}
+
+void TestGradeMatriz::teclaSemUsoNoEditor()
+{
+    QFETCH(int, coluna);
+    QFETCH(QString, teclas);
+    QFETCH(QString, celula);
+    QFETCH(bool, editando);
+
+    m_grade->defineColunas({ColunaGrade(QStringLiteral("Mês"), 600).trava().semFoco(),
+                            ColunaGrade(QStringLiteral("Nome"), 1400).maximo(20),
+                            ColunaGrade(QStringLiteral("Valor"), 1400).direita().formato(QStringLiteral("##,##0.00")),
+                            ColunaGrade(QStringLiteral("País"), 1400)
+                                .lista({{14, QStringLiteral("Brasil"), {}}, {111, QStringLiteral("Outros"), {}}}),
+                            ColunaGrade(QStringLiteral("Nacional"), 900).marcacao()});
+    m_matriz->redimensiona(12, 5);
+    m_matriz->setValor(0, 1, QStringLiteral("x"));
+    m_matriz->setValor(0, 2, QStringLiteral("1,00"));
+    m_matriz->setValor(0, 3, 14);
+    m_matriz->setValor(0, 4, QStringLiteral("0"));
+    m_grade->reassocia();
+    m_grade->setCelulaAtual(0, coluna);
+    QApplication::clipboard()->setText(QStringLiteral("9"));
+    if (coluna == 1)
+        digita(QStringLiteral("ab"));
+    else if (coluna == 2)
+        digita(QStringLiteral("12"));
+    else if (coluna == 3) {
+        tecla(Qt::Key_F4);
+        auto* lista = m_grade->findChild<QComboBox*>();
+        QTest::keyClick(lista->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!lista->view()->isVisible());
+        QVERIFY(m_grade->emEdicao());
+    }
+
+    QList<int> ouvidas;
+    connect(m_grade, &GradeMatriz::TeclaPressionada, this, [&](int& c, int) { ouvidas << c; });
+    // Each key goes where the window system sends it: to the widget with the focus.
+    const auto envia = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    };
+    if (teclas == u"Shift")
+        envia(Qt::Key_Shift);
+    else if (teclas == u"Ctrl")
+        envia(Qt::Key_Control);
+    else if (teclas == u"Alt")
+        envia(Qt::Key_Alt);
+    else if (teclas == u"Insert")
+        envia(Qt::Key_Insert);
+    else if (teclas == u"F5")
+        envia(Qt::Key_F5);
+    else if (teclas == u"Shift+Tab")
+        envia(Qt::Key_Backtab, Qt::ShiftModifier);
+    else if (teclas == u"Ctrl+V")
+        envia(Qt::Key_V, Qt::ControlModifier);
+    else if (teclas == u"A")
+        QTest::keyClick(QApplication::focusWidget(), 'A', Qt::ShiftModifier);
+    else {
+        QTest::keyClick(QApplication::focusWidget(), '5');
+        QTest::keyClick(QApplication::focusWidget(), '"', Qt::ShiftModifier);
+        envia(Qt::Key_Return);
+    }
+
+    QCOMPARE(m_grade->emEdicao(), editando);
+    QCOMPARE(m_matriz->texto(0, coluna), celula);
+    // The screen hears every key going down once.
+    QVERIFY(!ouvidas.isEmpty());
+    QCOMPARE(QSet<int>(ouvidas.cbegin(), ouvidas.cend()).size(), ouvidas.size());
+}
+
+// However the user leaves a cell being typed into, what was typed is in the array.
+void TestGradeMatriz::saidaDaCelulaGravaDigitado_data()
+{
+    QTest::addColumn<QString>("saida");
+    QTest::addColumn<QString>("foco"); // where the focus goes: "anterior", "proximo" or "grade"
+    QTest::newRow("Tab") << QStringLiteral("Tab") << QStringLiteral("proximo");
+    QTest::newRow("Shift+Tab") << QStringLiteral("Shift+Tab") << QStringLiteral("anterior");
+    QTest::newRow("clique em outro campo") << QStringLiteral("clique") << QStringLiteral("proximo");
+    QTest::newRow("barra de ferramentas") << QStringLiteral("barra") << QStringLiteral("grade");
+    QTest::newRow("foco levado pela tela") << QStringLiteral("foco") << QStringLiteral("proximo");
+}
+
+void TestGradeMatriz::saidaDaCelulaGravaDigitado()
+{
+    QFETCH(QString, saida);
+    QFETCH(QString, foco);
+    QString naMatrizAoClicar;
+    connect(m_barra->actions().first(), &QAction::triggered, this, [&] { naMatrizAoClicar = m_matriz->texto(6, 2); });
+    m_grade->setCelulaAtual(6, 2);
+    digita(QStringLiteral("42"));
+    QVERIFY(m_grade->emEdicao());
+
+    if (saida == u"Tab")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    else if (saida == u"Shift+Tab")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    else if (saida == u"clique")
+        QTest::mouseClick(m_proximo, Qt::LeftButton);
+    else if (saida == u"barra")
+        QTest::mouseClick(m_barra->widgetForAction(m_barra->actions().first()), Qt::LeftButton);
+    else
+        m_proximo->setFocus();
+
+    QTRY_VERIFY(!m_grade->emEdicao());
+    QCOMPARE(m_matriz->texto(6, 2), QStringLiteral("42"));
+    if (saida == u"barra")
+        QCOMPARE(naMatrizAoClicar, QStringLiteral("42"));
+    QWidget* esperado = foco == u"anterior"  ? static_cast<QWidget*>(m_anterior)
+                        : foco == u"proximo" ? static_cast<QWidget*>(m_proximo)
+                                             : m_grade->visao();
+    QTRY_COMPARE(QApplication::focusWidget(), esperado);
+}
+
+// A text pasted into a cell is typed into it: the screen's key filter and the cell's length judge each character,
+// and the screen hears the characters as it hears typed keys (its mark of the edit).
+void TestGradeMatriz::colagemPassaPelasRegras_data()
+{
+    QTest::addColumn<QString>("via");
+    QTest::addColumn<QString>("colado");
+    QTest::addColumn<QString>("gravado");
+    QTest::newRow("Ctrl+V na célula, sinal") << QStringLiteral("celula") << QStringLiteral("-4") << QStringLiteral("4");
+    QTest::newRow("Ctrl+V na célula, letras")
+        << QStringLiteral("celula") << QStringLiteral("abc") << QStringLiteral("100");
+    QTest::newRow("Ctrl+V no editor") << QStringLiteral("editor") << QStringLiteral("-4") << QStringLiteral("14");
+    QTest::newRow("Shift+Insert no editor")
+        << QStringLiteral("insert") << QStringLiteral("2,5x,7") << QStringLiteral("12,57");
+    QTest::newRow("linha de planilha") << QStringLiteral("editor") << QStringLiteral("300\r\n")
+                                       << QStringLiteral("1300");
+    QTest::newRow("além do tamanho") << QStringLiteral("editor") << QStringLiteral("1234567890")
+                                     << QStringLiteral("112345678");
+    QTest::newRow("menu de contexto") << QStringLiteral("menu") << QStringLiteral("-500") << QStringLiteral("500");
+    QTest::newRow("menu de contexto, letras")
+        << QStringLiteral("menu") << QStringLiteral("abc") << QStringLiteral("100");
+}
+
+void TestGradeMatriz::colagemPassaPelasRegras()
+{
+    QFETCH(QString, via);
+    QFETCH(QString, colado);
+    QFETCH(QString, gravado);
+    filtraNumeros();
+    m_matriz->setValor(0, 1, QStringLiteral("100"));
+    m_grade->setCelulaAtual(0, 1);
+    QApplication::clipboard()->setText(colado);
+    if (via == u"editor" || via == u"insert")
+        digita(QStringLiteral("1"));
+    else if (via == u"menu")
+        tecla(Qt::Key_F2);
+    int ouvidas = 0;
+    connect(m_grade, &GradeMatriz::TeclaDigitada, this, [&](int&) { ++ouvidas; });
+
+    if (via == u"celula" || via == u"editor")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    else if (via == u"insert")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
+    else {
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor != nullptr);
+        editor->selectAll();
+        std::unique_ptr<QMenu> menu(editor->createStandardContextMenu());
+        // The menu's paste entry names its shortcut after a tab, whatever the language of its text.
+        const QString atalho = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        const QList<QAction*> acoes = menu->actions();
+        const auto colar =
+            std::find_if(acoes.cbegin(), acoes.cend(), [&](const QAction* a) { return a->text().endsWith(atalho); });
+        QVERIFY(colar != acoes.cend());
+        (*colar)->trigger();
+    }
+    QVERIFY(ouvidas > 0);
+    if (m_grade->emEdicao())
+        tecla(Qt::Key_Return);
+    QCOMPARE(m_matriz->texto(0, 1), gravado);
+}
+
+// A numeric cell takes no more decimals than its column shows, typed or pasted; a column without a number
+// format takes any.
+void TestGradeMatriz::decimaisAteAsMostradas_data()
+{
+    QTest::addColumn<QString>("formato");
+    QTest::addColumn<bool>("livres");
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<QString>("teclas"); // "F2" first opens the cell on what it holds; "^V" pastes the rest
+    QTest::addColumn<QString>("gravado");
+    const QString duas = QStringLiteral("##,##0.00");
+    QTest::newRow("terceira casa") << duas << false << QString() << QStringLiteral("100,007")
+                                   << QStringLiteral("100,00");
+    QTest::newRow("milésimo") << duas << false << QString() << QStringLiteral("0,001") << QStringLiteral("0,00");
+    QTest::newRow("sobre o valor mostrado")
+        << duas << false << QStringLiteral("1.000,00") << QStringLiteral("F27") << QStringLiteral("1.000,00");
+    QTest::newRow("apagada e trocada") << duas << false << QStringLiteral("1.000,00") << QStringLiteral("F2\b9")
+                                       << QStringLiteral("1.000,09");
+    QTest::newRow("colada") << duas << false << QString() << QStringLiteral("^V1000,004") << QStringLiteral("1000,00");
+    QTest::newRow("casas do movimento") << QStringLiteral("##,##0.#0") << false << QString() << QStringLiteral("5,25")
+                                        << QStringLiteral("5,25");
+    QTest::newRow("sem casas") << QStringLiteral("#,##0") << false << QString() << QStringLiteral("12,5")
+                               << QStringLiteral("125");
+    QTest::newRow("decimais livres") << QStringLiteral("##,##0.#0") << true << QString() << QStringLiteral("1,2345")
+                                     << QStringLiteral("1,2345");
+    QTest::newRow("sem formato") << QString() << false << QString() << QStringLiteral("1,2345")
+                                 << QStringLiteral("1,2345");
+}
+
+void TestGradeMatriz::decimaisAteAsMostradas()
+{
+    QFETCH(QString, formato);
+    QFETCH(bool, livres);
+    QFETCH(QString, antes);
+    QFETCH(QString, teclas);
+    QFETCH(QString, gravado);
+    ColunaGrade valor(QStringLiteral("Valor"), 1400);
+    valor.direita().maximo(14).formato(formato);
+    if (livres)
+        valor.decimaisLivres();
+    m_grade->defineColunas({m_grade->coluna(0), valor, m_grade->coluna(2), m_grade->coluna(3)});
+    filtraNumeros();
+    m_matriz->setValor(0, 1, antes);
+    m_grade->setCelulaAtual(0, 1);
+    if (teclas.startsWith(u"F2")) {
+        tecla(Qt::Key_F2);
+        teclas.remove(0, 2);
+    }
+    if (teclas.startsWith(u"^V")) {
+        QApplication::clipboard()->setText(teclas.mid(2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        for (const QChar c : teclas) {
+            if (c == u'\b')
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            else
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        }
+    }
+    tecla(Qt::Key_Return);
+    QCOMPARE(m_matriz->texto(0, 1), gravado);
 }
 
 QTEST_MAIN(TestGradeMatriz)

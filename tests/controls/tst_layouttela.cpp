@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QSqlField>
 #include <QSqlRecord>
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void valorTexto();
     void mostraELe();
     void limpaMenosOsExcetuados();
+    void registroTipado();
 };
 
 void TestLayoutTela::criaControlesDaTabela()
@@ -277,6 +279,82 @@ void TestLayoutTela::limpaMenosOsExcetuados()
     const QVariantHash valores = t.layout.le();
     QVERIFY(valores.value(QStringLiteral("Sigla")).isNull());
     QVERIFY(valores.value(QStringLiteral("IdUF")).toString().isEmpty());
+}
+
+namespace {
+
+// A record as a screen's data module reads and writes it.
+struct Investimento {
+    QString descricao;
+    std::optional<double> capital;
+    std::optional<qint64> idMina;
+    QString resposta; // "S", "N" or empty
+    bool certificada = false;
+    int intocado = 7;
+};
+
+} // namespace
+
+// The rows that name a field of a typed record show it and read it back: numbers in the program's notation and
+// the row's pattern, nothing for an empty number, an option pair standing for the two values of one field.
+void TestLayoutTela::registroTipado()
+{
+    QWidget tela;
+    LayoutTela layout(&tela);
+    const auto combo = [](QWidget* pai) {
+        auto* c = new UCComboBox(pai);
+        c->AddItem(QStringLiteral("Mina A"));
+        c->setItemData(0, 11);
+        c->AddItem(QStringLiteral("Mina B"));
+        c->setItemData(1, 12);
+        return c;
+    };
+    // clang-format off
+    layout.cria({
+        ComCampo({QStringLiteral("txtDescricao"), TipoControle::Texto, {}, 0, 0, 3000, 315}, &Investimento::descricao),
+        ComCampo({QStringLiteral("txtCapital"), TipoControle::Texto, {}, 0, 400, 3000, 315}, &Investimento::capital,
+                 QStringLiteral("#,##0.00")),
+        ComCampo({QStringLiteral("cmbMina"), TipoControle::Outro, {}, 0, 800, 3000, 315, 0, {}, combo},
+                 &Investimento::idMina, QString(), LeituraValor::Valor, "Codigo"),
+        ComCampo({QStringLiteral("OptSim"), TipoControle::Opcao, QStringLiteral("Sim"), 0, 1200, 900, 255},
+                 &Investimento::resposta, QVariant(QStringLiteral("S"))),
+        ComCampo({QStringLiteral("OptNao"), TipoControle::Opcao, QStringLiteral("Não"), 1000, 1200, 900, 255},
+                 &Investimento::resposta, QVariant(QStringLiteral("N"))),
+        ComCampo({QStringLiteral("chkISO"), TipoControle::Marcacao, QStringLiteral("ISO"), 0, 1600, 900, 255},
+                 &Investimento::certificada, QVariant(true)),
+    });
+    // clang-format on
+    Investimento dados{QStringLiteral("Ampliação"), 1234567.5, 12, QStringLiteral("N"), true, 1};
+    layout.mostra(dados);
+    QCOMPARE(layout.controle<QLineEdit>(QStringLiteral("txtCapital"))->text(), QStringLiteral("1.234.567,50"));
+    QCOMPARE(layout.controle<UCComboBox>(QStringLiteral("cmbMina"))->Text(), QStringLiteral("Mina B"));
+    QVERIFY(!layout.controle<QRadioButton>(QStringLiteral("OptSim"))->isChecked());
+    QVERIFY(layout.controle<QRadioButton>(QStringLiteral("OptNao"))->isChecked());
+    QVERIFY(layout.controle<QCheckBox>(QStringLiteral("chkISO"))->isChecked());
+
+    Investimento lido = layout.le(Investimento{});
+    QCOMPARE(lido.descricao, dados.descricao);
+    QCOMPARE(lido.capital, std::optional<double>(1234567.5));
+    QCOMPARE(lido.idMina, std::optional<qint64>(12));
+    QCOMPARE(lido.resposta, QStringLiteral("N"));
+    QVERIFY(lido.certificada);
+    QCOMPARE(lido.intocado, 7);
+
+    // An empty record: no number, no mine, neither option.
+    layout.mostra(Investimento{});
+    QCOMPARE(layout.controle<QLineEdit>(QStringLiteral("txtCapital"))->text(), QString());
+    QCOMPARE(layout.controle<UCComboBox>(QStringLiteral("cmbMina"))->ListIndex(), -1);
+    QVERIFY(!layout.controle<QRadioButton>(QStringLiteral("OptSim"))->isChecked());
+    QVERIFY(!layout.controle<QRadioButton>(QStringLiteral("OptNao"))->isChecked());
+    lido = layout.le(Investimento{});
+    QVERIFY(!lido.capital);
+    QVERIFY(!lido.idMina);
+    QCOMPARE(lido.resposta, QString());
+    QVERIFY(!lido.certificada);
+
+    // Typed in the program's notation.
+    layout.controle<QLineEdit>(QStringLiteral("txtCapital"))->setText(QStringLiteral("0,5"));
+    QCOMPARE(layout.le(Investimento{}).capital, std::optional<double>(0.5));
 }
 
 QTEST_MAIN(TestLayoutTela)

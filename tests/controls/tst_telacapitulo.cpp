@@ -3,6 +3,7 @@
 #include "ProgramaTeste.h"
 
 #include "controls/CampoMascara.h"
+#include "controls/GradeMatriz.h"
 #include "controls/LayoutTela.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
@@ -285,6 +286,10 @@ private Q_SLOTS:
     void colocacaoNaArea();
     void criticaPelaTabela_data();
     void criticaPelaTabela();
+    void marcasDesfeitasAoMostrar_data();
+    void marcasDesfeitasAoMostrar();
+    void erroDaCargaDepoisDeMostrar();
+    void salvarPeloCodigoComCelulaAberta();
 };
 
 // clang-format off
@@ -332,6 +337,8 @@ void TestTelaCapitulo::sequencias_data()
                                         << QStringList{} << um;
     QTest::newRow("Esc recarrega") << um << QStringList{"t:Ana Maria", "E"} << 0 << false << "1010"
                                    << QStringList{} << um;
+    QTest::newRow("novo, digitar, Esc e salvar pelo código: não inclui o mostrado")
+        << um << QStringList{"N", "t:Caio", "E", "código:S"} << 0 << false << "1010" << QStringList{} << um;
     QTest::newRow("excluir com outros registros")
         << dois << QStringList{"D"} << 0 << false << "1010" << QStringList{excluir, excluido} << QStringList{"Bia"};
     QTest::newRow("excluir o último") << um << QStringList{"D"} << 1 << false << "0100"
@@ -366,6 +373,8 @@ void TestTelaCapitulo::sequencias()
         } else if (passo == QStringLiteral("código:D")) {
             programa.mensagens().responde({vbYes});
             tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoExcluir);
+        } else if (passo == QStringLiteral("código:S")) {
+            tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
         } else if (passo == QLatin1String("semgravar")) {
             tela.alteraSemGravar = true;
         } else if (passo == QLatin1String("E")) {
@@ -696,6 +705,113 @@ void TestTelaCapitulo::criticaPelaTabela()
         QCOMPARE(campo->palette().color(QPalette::Base) == CorErroCampo(), campo->objectName() == colorido);
     QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focado);
     QCOMPARE(mascara->selectedText() == mascara->texto(), selecionado);
+}
+
+void TestTelaCapitulo::marcasDesfeitasAoMostrar_data()
+{
+    QTest::addColumn<int>("comando");
+    QTest::newRow("Desfazer") << int(TelaCapitulo::BotaoCancelar);
+    QTest::newRow("Novo") << int(TelaCapitulo::BotaoNovo);
+    QTest::newRow("Salvar de novo") << int(TelaCapitulo::BotaoSalvar);
+}
+
+// What a refused save painted goes as soon as a record is shown (or the check runs again), whatever shows it.
+void TestTelaCapitulo::marcasDesfeitasAoMostrar()
+{
+    QFETCH(int, comando);
+    teste::ProgramaTeste programa;
+    TelaCriticada tela;
+    tela.show();
+    auto* texto = tela.layout.controle<QLineEdit>(QStringLiteral("txtNome"));
+    const QColor antes = texto->palette().color(QPalette::Base);
+    tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoNovo);
+    QVERIFY(!tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(texto->palette().color(QPalette::Base), CorErroCampo());
+    if (comando == TelaCapitulo::BotaoSalvar) {
+        texto->setText(QStringLiteral("Ana"));
+        tela.codigoReservado = true;
+        tela.layout.controle<QComboBox>(QStringLiteral("cmbTipo"))->setCurrentIndex(0);
+        tela.layout.controle<CampoMascara>(QStringLiteral("mskCodigo"))->setTexto(QStringLiteral("1"));
+    }
+    tela.ToolbarZEV_ButtonClick(comando);
+    QCOMPARE(texto->palette().color(QPalette::Base), antes);
+}
+
+namespace {
+
+// A screen whose read fails while it is built.
+class TelaLeituraFalha : public TelaCapitulo {
+public:
+    TelaLeituraFalha() : TelaCapitulo(QStringLiteral("frmLeitura"), QStringLiteral("Tela de Leitura"))
+    {
+        MostraErro(QSqlError(QStringLiteral("disco"), QStringLiteral("no such table: tb_X"), QSqlError::StatementError,
+                             QStringLiteral("1")));
+    }
+};
+
+} // namespace
+
+// A read that fails while the screen is built is told once the screen is on view, never from its constructor.
+void TestTelaCapitulo::erroDaCargaDepoisDeMostrar()
+{
+    teste::ProgramaTeste programa;
+    TelaLeituraFalha tela;
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+    tela.show();
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QCOMPARE(programa.mensagens().ultima().text, QStringLiteral("1 - no such table: tb_X"));
+    QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("Tela de Leitura"));
+    QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
+    tela.hide();
+    tela.show();
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+}
+
+namespace {
+
+// A stored record of one figure in a grid cell.
+class TelaGrade : public TelaCapitulo {
+public:
+    GradeMatriz* grade = nullptr;
+    PonteiroMatriz matriz = std::make_shared<MatrizGrade>(1, 1);
+    QString gravado;
+
+    TelaGrade() : TelaCapitulo(QStringLiteral("frmGrade"), QStringLiteral("Tela de Grade"))
+    {
+        grade = new GradeMatriz(this);
+        grade->setObjectName(QStringLiteral("grdValor"));
+        grade->setGeometry(10, 40, 300, 120);
+        grade->defineColunas({ColunaGrade(QStringLiteral("Valor"), 1500)});
+        grade->setMatriz(matriz);
+    }
+
+protected:
+    int QuantidadeRegistros() const override { return 1; }
+    bool AlterarRegistro() override
+    {
+        gravado = matriz->texto(0, 0);
+        return true;
+    }
+};
+
+} // namespace
+
+// Save run from code (a shortcut, the leave question) while a cell's editor is still open stores what it holds.
+void TestTelaCapitulo::salvarPeloCodigoComCelulaAberta()
+{
+    teste::ProgramaTeste programa;
+    TelaGrade tela;
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    QVERIFY(QTest::qWaitForWindowActive(&tela));
+    tela.grade->setCelulaAtual(0, 0);
+    tela.grade->visao()->setFocus();
+    QTest::keyClicks(tela.grade->visao(), QStringLiteral("42"));
+    QVERIFY(tela.grade->emEdicao());
+    tela.habilitaAlteracao();
+    QVERIFY(tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(tela.gravado, QStringLiteral("42"));
+    QVERIFY(!tela.grade->emEdicao());
 }
 
 QTEST_MAIN(TestTelaCapitulo)

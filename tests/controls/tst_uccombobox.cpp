@@ -5,11 +5,19 @@
 #include "controls/UCComboBox.h"
 
 #include "ProgramaTeste.h"
+#include "controls/Teclado.h"
 #include "core/BancoDados.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QTest>
+#include <QVBoxLayout>
+
+#include <limits>
 
 using namespace zev;
 
@@ -34,6 +42,7 @@ private Q_SLOTS:
     void readingWithNothingSelected();
     void itemsAddedAndRemoved();
     void keyHandlersComeFirst();
+    void nameWithSpacesTyped();
     void storedProperties();
 
 private:
@@ -313,6 +322,46 @@ void TestUCComboBox::keyHandlersComeFirst()
     // The replaced character is what the list searches for.
     QTest::keyClick(combo->cmbBox(), 'q');
     QCOMPARE(combo->Text(), QStringLiteral("Banana"));
+}
+
+void TestUCComboBox::nameWithSpacesTyped()
+{
+    teste::ProgramaTeste::executa(QStringLiteral(
+        "INSERT INTO tst_Itens VALUES (1, 'Belo Oriente', 4), (2, 'Belo Horizonte', 4), (3, 'Bela Vista', 4)"));
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    combo->setParent(&janela);
+    const auto solta = qScopeGuard([this] { combo->setParent(nullptr); });
+    auto* proximo = new QLineEdit(&janela);
+    layout->addWidget(combo.get());
+    layout->addWidget(proximo);
+    QVERIFY(combo->preencheCombo());
+    // The screens move on with Enter.
+    connect(combo.get(), &UCComboBox::TeclaDigitada, this, [&](int& keyAscii) {
+        if (keyAscii == 13) {
+            keyAscii = 0;
+            teclado::EnviaTab(combo.get());
+        }
+    });
+    int clicks = 0;
+    connect(combo.get(), &UCComboBox::Click, this, [&] { ++clicks; });
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    combo->setFocus();
+    // The name is typed as one search, however slowly.
+    const int intervalo = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(std::numeric_limits<int>::max());
+    QTest::keyClicks(combo->cmbBox(), QStringLiteral("BELO HORIZONTE"));
+    QApplication::setKeyboardInputInterval(intervalo);
+
+    QVERIFY(!combo->cmbBox()->view()->isVisible());
+    QCOMPARE(combo->Text(), QStringLiteral("Belo Horizonte"));
+    QCOMPARE(combo->ItemData(combo->ListIndex()), 2);
+    QVERIFY(clicks > 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), proximo);
+    QCOMPARE(combo->Text(), QStringLiteral("Belo Horizonte"));
 }
 
 void TestUCComboBox::storedProperties()

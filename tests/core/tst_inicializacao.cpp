@@ -60,7 +60,8 @@ class TestInicializacao : public QObject {
 private Q_SLOTS:
     void recusas_data();
     void recusas();
-    void conexaoSemCredenciais();
+    void bancoInutilizavel_data();
+    void bancoInutilizavel();
     void trava_data();
     void trava();
     void travaNaPastaDoPrograma();
@@ -138,6 +139,11 @@ void TestInicializacao::recusas()
         break;
     }
 
+    const auto bytes = [&banco] {
+        QFile arquivo(banco);
+        return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+    };
+    const QByteArray antes = bytes();
     const AmbienteInicializacao ambiente{programa.pasta(), trava, decimal, formato, [hoje] { return hoje; }};
     bool apresentou = false;
     const bool seguiu = Main(ambiente, [&] { apresentou = true; });
@@ -151,6 +157,9 @@ void TestInicializacao::recusas()
         QVERIFY(Conexao().isOpen());
         QCOMPARE(g.gstrUsuarioBanco, QString());
         QCOMPARE(g.gstrSenhaBanco, QString());
+        // The start's trial write left nothing behind.
+        QVERIFY(bytes() == antes);
+        QVERIFY(!QFile::exists(banco + QStringLiteral("-journal")));
     } else {
         QCOMPARE(programa.mensagens().quantidade(), 1);
         const auto& msg = programa.mensagens().ultima();
@@ -180,24 +189,72 @@ void TestInicializacao::recusas()
     }
 }
 
-void TestInicializacao::conexaoSemCredenciais()
+void TestInicializacao::bancoInutilizavel_data()
 {
-    // A file that is not a database gives the generic "number - description" message and no start.
+    QTest::addColumn<QString>("defeito");
+    QTest::addColumn<QStringList>("linhas"); // the message's lines, "@" for the database's path; empty: generic
+
+    const QString danificado =
+        QStringLiteral("O Banco de Dados do aplicativo está danificado e não pode ser utilizado:");
+    const QString reinstale =
+        QStringLiteral("Reinstale a aplicação e recupere os relatórios a partir das cópias de segurança.");
+    QTest::newRow("not a database") << QStringLiteral("lixo")
+                                    << QStringList{danificado, QStringLiteral("@"),
+                                                   QStringLiteral("file is not a database"), reinstale};
+    QTest::newRow("first page damaged") << QStringLiteral("pagina")
+                                        << QStringList{danificado, QStringLiteral("@"),
+                                                       QStringLiteral("database disk image is malformed"), reinstale};
+    QTest::newRow("read-only") << QStringLiteral("leitura")
+                               << QStringList{QStringLiteral("O Banco de Dados do aplicativo não permite gravação:"),
+                                              QStringLiteral("@"),
+                                              QStringLiteral("attempt to write a readonly database"),
+                                              QStringLiteral("Verifique se o arquivo não está marcado como somente "
+                                                             "leitura e se a pasta do programa e a unidade permitem "
+                                                             "gravação.")};
+    // Any other failure to open keeps the generic "number - description" message.
+    QTest::newRow("folder in its place") << QStringLiteral("pasta") << QStringList();
+}
+
+void TestInicializacao::bancoInutilizavel()
+{
+    QFETCH(QString, defeito);
+    QFETCH(QStringList, linhas);
     teste::ProgramaTeste programa(false);
     const QString banco = programa.arquivo(QStringLiteral("ZEV2009.mdb"));
-    QFile::remove(banco);
-    QFile lixo(banco);
-    QVERIFY(lixo.open(QIODevice::WriteOnly));
-    lixo.write(QByteArray(4096, 'x'));
-    lixo.close();
-    const AmbienteInicializacao ambiente{programa.pasta(), programa.arquivo(QStringLiteral("zev.lock")),
-                                         QStringLiteral(","), QStringLiteral("dd/MM/yyyy"),
-                                         [] { return QDate(2026, 12, 17); }};
-    QVERIFY(!Main(ambiente, [] {}));
+    AmbienteInicializacao ambiente{programa.pasta(), programa.arquivo(QStringLiteral("zev.lock")), QStringLiteral(","),
+                                   QStringLiteral("dd/MM/yyyy"), [] { return QDate(2026, 12, 17); }};
+    if (defeito == QStringLiteral("lixo") || defeito == QStringLiteral("pagina")) {
+        // Garbage in place of the whole file, or over the first page's table of contents.
+        QFile arquivo(banco);
+        QVERIFY(arquivo.open(defeito == QStringLiteral("lixo") ? QIODevice::WriteOnly | QIODevice::Truncate
+                                                               : QIODevice::ReadWrite));
+        QVERIFY(arquivo.seek(defeito == QStringLiteral("lixo") ? 0 : 100));
+        arquivo.write(QByteArray(defeito == QStringLiteral("lixo") ? 4096 : 200, '\xff'));
+    } else if (defeito == QStringLiteral("leitura")) {
+        // The engine refuses every write, as it does for a file it could only open for reading.
+        ambiente.abreBanco = [](const QString& caminho, QSqlError* erro) {
+            return AbreConexao(caminho, erro) && Executa(QStringLiteral("PRAGMA query_only = ON"), {}, erro);
+        };
+    } else {
+        QVERIFY(QFile::remove(banco));
+        QVERIFY(QDir().mkdir(banco));
+    }
+
+    QVERIFY(!Main(ambiente, [] { QFAIL("the splash must not show"); }));
     QCOMPARE(programa.mensagens().quantidade(), 1);
-    QVERIFY2(programa.mensagens().ultima().text.contains(QStringLiteral(" - ")),
-             qPrintable(programa.mensagens().ultima().text));
-    QCOMPARE(programa.mensagens().ultima().icon(), 0);
+    const auto& msg = programa.mensagens().ultima();
+    QVERIFY(!Conexao().isOpen());
+    if (linhas.isEmpty()) {
+        QVERIFY2(msg.text.contains(QStringLiteral(" - ")), qPrintable(msg.text));
+        QCOMPARE(msg.icon(), 0);
+        return;
+    }
+    linhas.replace(1, banco);
+    QCOMPARE(msg.text, linhas.join(kCR));
+    QCOMPARE(msg.title, QStringLiteral("ZEV"));
+    QCOMPARE(msg.icon(), int(vbCritical));
+    QCOMPARE(msg.helpContext, 23);
+    QVERIFY(msg.hasHelpButton());
 }
 
 // clang-format off

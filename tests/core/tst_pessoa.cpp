@@ -4,7 +4,6 @@
 // propagates to under each active screen (and that a refused write leaves every row as it was), and
 // the name written into every row of the id in the eleven tables.
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
 #include "core/Pessoa.h"
 
 #include "ProgramaTeste.h"
@@ -13,6 +12,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace zev;
 
@@ -174,8 +175,6 @@ void TstPessoa::init()
 
 void TstPessoa::cleanup()
 {
-    FechaRecordsets();
-    g.grsPessoa.reset();
     m_programa.reset();
 }
 
@@ -185,28 +184,28 @@ void TstPessoa::pesquisa_data()
     QTest::addColumn<QString>("ano");
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("tela");
-    QTest::addColumn<QString>("achado"); // the lookup published in grsPessoa, empty: none
+    QTest::addColumn<QString>("achado"); // the table whose row is the person, empty: none
 
     QTest::newRow("declarant and report technician") << "2008"
                                                      << "111.111.111-11"
                                                      << ""
-                                                     << "grsMinerador";
+                                                     << "Minerador";
     QTest::newRow("declarant only in its base year") << "2007"
                                                      << "111.111.111-11"
                                                      << ""
-                                                     << "grsResponsavelRelatorio";
+                                                     << "ResponsavelRelatorio";
     QTest::newRow("the declarant screen skips its own table") << "2008"
                                                               << "111.111.111-11"
                                                               << "frmInfCadCadPessFis"
-                                                              << "grsResponsavelRelatorio";
+                                                              << "ResponsavelRelatorio";
     QTest::newRow("the technician screen skips its own table") << "2008"
                                                                << "111.111.111-11"
                                                                << "frmInfCadRespTecZEV"
-                                                               << "grsMinerador";
+                                                               << "Minerador";
     QTest::newRow("representative, one row, any screen") << "2008"
                                                          << "222.222.222-22"
                                                          << ""
-                                                         << "grsRepresentante";
+                                                         << "Representante";
     QTest::newRow("representative, one row, own screen") << "2008"
                                                          << "222.222.222-22"
                                                          << "frmInfCadReprVELM"
@@ -214,15 +213,15 @@ void TstPessoa::pesquisa_data()
     QTest::newRow("representative, two rows, own screen") << "2008"
                                                           << "333.333.333-33"
                                                           << "frmInfCadReprVELM"
-                                                          << "grsRepresentante";
+                                                          << "Representante";
     QTest::newRow("another letter case is another screen") << "2008"
                                                            << "222.222.222-22"
                                                            << "FRMINFCADREPRVELM"
-                                                           << "grsRepresentante";
+                                                           << "Representante";
     QTest::newRow("mining technician") << "2008"
                                        << "444.444.444-44"
                                        << ""
-                                       << "grsResponsavelTecnico";
+                                       << "ResponsavelTecnico";
     QTest::newRow("mining technician, own screen") << "2008"
                                                    << "444.444.444-44"
                                                    << "frmMinRTExecLavra"
@@ -234,7 +233,7 @@ void TstPessoa::pesquisa_data()
     QTest::newRow("operator") << "2008"
                               << "55.555.555/0001-55"
                               << ""
-                              << "grsOperadorMina";
+                              << "OperadorMina";
     QTest::newRow("operator, own dialog") << "2008"
                                           << "55.555.555/0001-55"
                                           << "frmCadastroOperadorMina"
@@ -242,7 +241,7 @@ void TstPessoa::pesquisa_data()
     QTest::newRow("plant owner of another report") << "2008"
                                                    << "66.666.666/0001-66"
                                                    << ""
-                                                   << "grsProprietarioUsina";
+                                                   << "ProprietarioUsina";
     QTest::newRow("plant owner, one row, own screen") << "2008"
                                                       << "66.666.666/0001-66"
                                                       << "frmUsinaDadosBasicos"
@@ -264,30 +263,29 @@ void TstPessoa::pesquisa()
     QFETCH(QString, id);
     QFETCH(QString, tela);
     QFETCH(QString, achado);
-    const std::pair<const char*, std::shared_ptr<QSqlQuery>*> lookups[] = {
-        {"grsMinerador", &g.grsMinerador},         {"grsResponsavelRelatorio", &g.grsResponsavelRelatorio},
-        {"grsRepresentante", &g.grsRepresentante}, {"grsResponsavelTecnico", &g.grsResponsavelTecnico},
-        {"grsOperadorMina", &g.grsOperadorMina},   {"grsProprietarioUsina", &g.grsProprietarioUsina},
+    const std::pair<const char*, TabelaPessoa> tabelas[] = {
+        {"Minerador", TabelaPessoa::Minerador},         {"ResponsavelRelatorio", TabelaPessoa::ResponsavelRelatorio},
+        {"Representante", TabelaPessoa::Representante}, {"ResponsavelTecnico", TabelaPessoa::ResponsavelTecnico},
+        {"OperadorMina", TabelaPessoa::OperadorMina},   {"ProprietarioUsina", TabelaPessoa::ProprietarioUsina},
     };
 
-    QVERIFY(PesquisaPessoa(ano, id, tela));
+    const PessoaPesquisada pesquisa = PesquisaPessoa(ano, id, tela);
+    QVERIFY2(pesquisa.ok(), qPrintable(pesquisa.erro.text()));
 
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
     QString publicado;
-    for (const auto& [nome, rs] : lookups)
-        if (g.grsPessoa && g.grsPessoa == *rs)
+    for (const auto& [nome, tabela] : tabelas)
+        if (pesquisa.achada == tabela)
             publicado = QString::fromLatin1(nome);
     QCOMPARE(publicado, achado);
-    QCOMPARE(RecordsetAberto(g.grsPessoa), !achado.isEmpty());
-    if (!achado.isEmpty()) {
-        QCOMPARE(g.grsPessoa->at(), 0);
-        QCOMPARE(g.grsPessoa->value(QStringLiteral("Nome")).isNull(), false);
-    }
-    if (achado == QLatin1String("grsMinerador")) {
-        const QSqlRecord r = g.grsPessoa->record();
+    QCOMPARE(pesquisa.cadastrada(), !achado.isEmpty());
+    if (!achado.isEmpty())
+        QCOMPARE(pesquisa.pessoa().value(QStringLiteral("Nome")).isNull(), false);
+    if (achado == QLatin1String("Minerador")) {
+        const QSqlRecord r = pesquisa.pessoa();
         QCOMPARE(r.count(), 20);
         QCOMPARE(r.fieldName(2), QStringLiteral("Nome"));
-        QCOMPARE(g.grsPessoa->value(QStringLiteral("IdUF")).toString(), QStringLiteral("AC"));
+        QCOMPARE(r.value(QStringLiteral("IdUF")).toString(), QStringLiteral("AC"));
     }
     // The screen's own lookups are not opened at all.
     int fechados = tela == QLatin1String("frmInfCadCadPessFis") ? 2 : 0;
@@ -295,14 +293,9 @@ void TstPessoa::pesquisa()
          {"frmInfCadRespTecZEV", "frmMinRTExecLavra", "frmAguaMineralRespLavra", "frmCadastroOperadorMina"})
         if (tela == QLatin1String(propria))
             fechados = 1;
-    const int abertos = int(RecordsetAberto(g.grsMinerador)) + RecordsetAberto(g.grsEnderecoMinerador) +
-                        RecordsetAberto(g.grsResponsavelRelatorio) + RecordsetAberto(g.grsRepresentante) +
-                        RecordsetAberto(g.grsResponsavelTecnico) + RecordsetAberto(g.grsOperadorMina) +
-                        RecordsetAberto(g.grsProprietarioUsina);
+    const auto abertos = std::count_if(pesquisa.linhas.cbegin(), pesquisa.linhas.cend(),
+                                       [](const auto& linhas) { return linhas.has_value(); });
     QCOMPARE(abertos, 7 - fechados);
-
-    FechaRecordsets();
-    QVERIFY(!RecordsetAberto(g.grsPessoa));
 }
 
 // clang-format off
@@ -347,9 +340,10 @@ void TstPessoa::propagacao()
     QFETCH(QString, telaAtiva);
     QFETCH(QString, telaPesquisa);
     QFETCH(QStringList, escritas);
-    QVERIFY(PesquisaPessoa(kAno, kPessoa, telaPesquisa));
+    const PessoaPesquisada pesquisa = PesquisaPessoa(kAno, kPessoa, telaPesquisa);
+    QVERIFY(pesquisa.ok());
 
-    const ResultadoPropagacao propagacao = PreencheDadosPessoa(kAberto, telaAtiva, registroSalvo());
+    const ResultadoPropagacao propagacao = PreencheDadosPessoa(kAberto, telaAtiva, registroSalvo(), pesquisa);
     QVERIFY2(propagacao.ok(), qPrintable(propagacao.erro.text()));
 
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
@@ -369,9 +363,10 @@ void TstPessoa::propagacaoRecusadaNaoEscreveNada()
 {
     teste::ProgramaTeste::executa(QStringLiteral("CREATE TEMP TRIGGER recusa BEFORE UPDATE ON tb_Proprietario_Usina "
                                                  "BEGIN SELECT RAISE(ABORT, 'escrita recusada'); END"));
-    QVERIFY(PesquisaPessoa(kAno, kPessoa, QString()));
+    const PessoaPesquisada pesquisa = PesquisaPessoa(kAno, kPessoa, QString());
+    QVERIFY(pesquisa.ok());
 
-    const ResultadoPropagacao propagacao = PreencheDadosPessoa(kAberto, QString(), registroSalvo());
+    const ResultadoPropagacao propagacao = PreencheDadosPessoa(kAberto, QString(), registroSalvo(), pesquisa);
     QVERIFY(!propagacao.ok());
 
     QCOMPARE(escritas(), QStringList());
@@ -387,7 +382,7 @@ void TstPessoa::propagacaoRecusadaNaoEscreveNada()
 
 void TstPessoa::propagacaoSemPesquisa()
 {
-    const ResultadoPropagacao propagacao = PreencheDadosPessoa(kAberto, QString(), registroSalvo());
+    const ResultadoPropagacao propagacao = PreencheDadosPessoa(kAberto, QString(), registroSalvo(), PessoaPesquisada());
     QVERIFY(!propagacao.ok());
 
     QCOMPARE(escritas(), QStringList());
@@ -401,15 +396,14 @@ void TstPessoa::propagacaoSemPesquisa()
 // A lookup the database refuses leaves no person found and gives the error back, showing nothing.
 void TstPessoa::pesquisaComErroNaoMostraNada()
 {
-    QVERIFY(PesquisaPessoa(kAno, kPessoa, QString()));
-    QVERIFY(RecordsetAberto(g.grsPessoa));
+    QVERIFY(PesquisaPessoa(kAno, kPessoa, QString()).cadastrada());
     teste::ProgramaTeste::executa(QStringLiteral("DROP TABLE tb_Operador_Mina"));
 
-    QSqlError erro;
-    QVERIFY(!PesquisaPessoa(kAno, kPessoa, QString(), &erro));
+    const PessoaPesquisada pesquisa = PesquisaPessoa(kAno, kPessoa, QString());
+    QVERIFY(!pesquisa.ok());
 
-    QVERIFY2(erro.text().contains(QLatin1String("tb_Operador_Mina")), qPrintable(erro.text()));
-    QVERIFY(!RecordsetAberto(g.grsPessoa));
+    QVERIFY2(pesquisa.erro.text().contains(QLatin1String("tb_Operador_Mina")), qPrintable(pesquisa.erro.text()));
+    QVERIFY(!pesquisa.cadastrada());
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
 }
 

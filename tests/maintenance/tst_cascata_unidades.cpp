@@ -9,7 +9,6 @@
 #include "RelatorioTeste.h"
 
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
 #include "maintenance/CascataUnidades.h"
 #include "maintenance/DescricoesAgrupamento.h"
 
@@ -817,7 +816,6 @@ private Q_SLOTS:
         const QString doRelatorioA = QStringLiteral(" AND MineradorCPF_CNPJ = ? AND AnoBaseZev = '2008'");
         executa(QStringLiteral("UPDATE ") + unidade + doRelatorioA, {nome, kCpfA});
         executa(QStringLiteral("UPDATE ") + cabeca + doRelatorioA, {descricao, tipo, id, kCpfA});
-        g.gstrDescricaoAnterior = anterior;
         const Mudam mudanca =
             matriz ? Mudam{QStringLiteral("tb_Matriz_Energetica_Hidrica"),
                            QStringLiteral("Matriz = '%1' AND IdMatriz = %2").arg(tipo).arg(id),
@@ -828,8 +826,8 @@ private Q_SLOTS:
         const Retrato previsto = esperado({}, {mudanca});
 
         QSqlError erro;
-        const bool ok = matriz ? AtualizaDescricaoMatriz(kAberto, 1, letra, tipo, modo, &erro)
-                               : AtualizaDescricaoAgrupamento(kAberto, 1, letra, tipo, modo, &erro);
+        const bool ok = matriz ? AtualizaDescricaoMatriz(kAberto, 1, letra, tipo, modo, anterior, &erro)
+                               : AtualizaDescricaoAgrupamento(kAberto, 1, letra, tipo, modo, anterior, &erro);
         QVERIFY2(ok, qPrintable(erro.text()));
         QCOMPARE(diferencas(previsto, retrato()), QString());
     }
@@ -842,16 +840,16 @@ private Q_SLOTS:
         executa(QStringLiteral("CREATE TEMP TRIGGER escrita2 BEFORE UPDATE ON tb_Agrupamento "
                                "BEGIN SELECT RAISE(ABORT, 'escreveu'); END"));
         QSqlError erro;
-        QVERIFY2(
-            AtualizaDescricaoMatriz(kAberto, 3, QStringLiteral("M"), QStringLiteral("E"), QStringLiteral("E"), &erro),
-            qPrintable(erro.text()));
-        QVERIFY2(AtualizaDescricaoAgrupamento(kAberto, 2, QStringLiteral("U"), QStringLiteral("M"), QStringLiteral("A"),
-                                              &erro),
+        QVERIFY2(AtualizaDescricaoMatriz(kAberto, 3, QStringLiteral("M"), QStringLiteral("E"), QStringLiteral("E"), {},
+                                         &erro),
                  qPrintable(erro.text()));
-        QVERIFY(
-            !AtualizaDescricaoMatriz(kAberto, 1, QStringLiteral("X"), QStringLiteral("E"), QStringLiteral("E"), &erro));
+        QVERIFY2(AtualizaDescricaoAgrupamento(kAberto, 2, QStringLiteral("U"), QStringLiteral("M"), QStringLiteral("A"),
+                                              {}, &erro),
+                 qPrintable(erro.text()));
+        QVERIFY(!AtualizaDescricaoMatriz(kAberto, 1, QStringLiteral("X"), QStringLiteral("E"), QStringLiteral("E"), {},
+                                         &erro));
         QVERIFY(!AtualizaDescricaoAgrupamento(kAberto, 1, QStringLiteral("M"), QStringLiteral("E"), QStringLiteral("E"),
-                                              &erro));
+                                              {}, &erro));
     }
 };
 

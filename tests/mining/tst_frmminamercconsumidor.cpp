@@ -15,7 +15,9 @@
 #include "mining/mercado/DistribuicaoMercadoMina.h"
 #include "mining/mercado/frmMinaMercConsumidor.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <limits>
 
 using namespace zev;
 using namespace zev::mineracao;
@@ -116,6 +120,7 @@ private Q_SLOTS:
     void abreSemCompradores();
     void compradorInterno();
     void compradorExterno();
+    void municipioDigitadoComEspacos();
     void idsInvalidos_data();
     void idsInvalidos();
     void alteradoDuasVezes();
@@ -239,6 +244,27 @@ void TstFrmMinaMercConsumidor::compradorInterno()
     QCOMPARE(tela->MSHFlexGrid1()->totalRegistros(), 1);
     QCOMPARE(tela->MSHFlexGrid1()->campo(0, QStringLiteral("vValor")).toString(), QStringLiteral("100,50"));
     QVERIFY(!tela->txtCPFCNPJ(0)->isEnabled() && !tela->cmbMina()->isEnabled());
+}
+
+// A municipality typed by its name, blanks and all, then Enter: the name is chosen and the focus moves on.
+void TstFrmMinaMercConsumidor::municipioDigitadoComEspacos()
+{
+    Tela* tela = abre();
+    Maos maos(tela);
+    maos.escolhe(QStringLiteral("cmbUF"), QStringLiteral("MG"));
+    QComboBox* lista = tela->cmbMunicipio()->cmbBox();
+    lista->setFocus(Qt::TabFocusReason);
+    // One search for the whole name, however slowly it is typed.
+    const int intervalo = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(std::numeric_limits<int>::max());
+    Teclado::teclas(lista, QStringLiteral("BELO HORIZONTE"));
+    QApplication::setKeyboardInputInterval(intervalo);
+    QVERIFY(!lista->view()->isVisible());
+    QTest::keyClick(lista, Qt::Key_Return);
+    QCOMPARE(tela->cmbMunicipio()->Text(), QStringLiteral("Belo Horizonte"));
+    QVERIFY(QApplication::focusWidget() != lista);
+    maos.clica(QStringLiteral("cmdIncluirMunicipioUF_0"));
+    QCOMPARE(maos.itens(tela->lstMunicipioUFOuPais(0)), QStringList{"MG-Belo Horizonte"});
 }
 
 void TstFrmMinaMercConsumidor::compradorExterno()

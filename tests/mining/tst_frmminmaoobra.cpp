@@ -18,8 +18,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -65,6 +69,35 @@ public:
     }
 };
 
+// Counts the Enter keys, down or up, that a widget hears.
+class OuveEnter : public QObject {
+public:
+    int vezes = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if ((evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease) &&
+            static_cast<const QKeyEvent*>(evento)->key() == Qt::Key_Return)
+            ++vezes;
+        return false;
+    }
+};
+
+// Presses Enter in the message box once it shows.
+void EnterNaCaixa()
+{
+    QTimer::singleShot(0, [] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (caixa == nullptr) {
+            EnterNaCaixa();
+            return;
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(caixa, &enter);
+    });
+}
+
 QString Estados(const QList<QAction*>& botoes)
 {
     QString s;
@@ -86,6 +119,9 @@ private Q_SLOTS:
     void abertura();
     void primeiraMaoObraDosDoisSemestres();
     void alteracaoFicaNaAba();
+    void celulaTomaAsRegrasDaGrade_data();
+    void celulaTomaAsRegrasDaGrade();
+    void enterDaMensagemNaoChegaAoBotao();
     void recusasDaMaoObra();
     void exclusao_data();
     void exclusao();
@@ -263,6 +299,68 @@ void TstFrmMinMaoObra::alteracaoFicaNaAba()
     QCOMPARE(m_tela->SSTabMaoObra()->tab(), 0);
     // The first semester of category 1 went to zero: its row is gone.
     QCOMPARE(MaoObra(2), (QStringList{QStringLiteral("1|2|2|0|0"), QStringLiteral("3|2|0|7|0")}));
+}
+
+// A workforce count of a stored mine (2) typed, pasted and left as the shared grid takes them: keys the cell has
+// no use for, a pasted sign or letters, and Tab keep the count a whole number.
+void TstFrmMinMaoObra::celulaTomaAsRegrasDaGrade_data()
+{
+    QTest::addColumn<QString>("colado");
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("gravado");
+    QTest::newRow("maiúscula, Ctrl+V e Shift+Tab")
+        << QStringLiteral("3") << QStringLiteral("1 S+A ^V S+Tab") << QStringLiteral("13");
+    QTest::newRow("sinal colado") << QStringLiteral("-4") << QStringLiteral("^V Tab") << QStringLiteral("4");
+    QTest::newRow("letras coladas sobre a contagem")
+        << QStringLiteral("abc") << QStringLiteral("F2 ^A ^V Tab") << QStringLiteral("2");
+    QTest::newRow("Tab") << QString() << QStringLiteral("7 Tab") << QStringLiteral("7");
+}
+
+void TstFrmMinMaoObra::celulaTomaAsRegrasDaGrade()
+{
+    QFETCH(QString, colado);
+    QFETCH(QString, teclas);
+    QFETCH(QString, gravado);
+    guardaMaoObraDaMina(2);
+    abre();
+    GradeMatriz* grade = m_tela->grade(QStringLiteral("TDBGrid1"));
+    QCOMPARE(grade->matriz()->texto(0, 2), QStringLiteral("2"));
+    QApplication::clipboard()->setText(colado);
+    auto* visao = qobject_cast<QTableView*>(grade->visao());
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(visao->model()->index(0, 2)).center());
+    Teclado::roteiro(teclas);
+    QVERIFY(!grade->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(grade->matriz()->texto(0, 2), gravado);
+    QCOMPARE(m_tela->OperacaoForm, 2);
+    QVERIFY(m_tela->blnAlteraCampo);
+}
+
+// The Enter that closes "Registro alterado." stays in the message box: the button that has the focus behind it
+// hears nothing of it, however long the key is held.
+void TstFrmMinMaoObra::enterDaMensagemNaoChegaAoBotao()
+{
+    guardaMaoObraDaMina(2);
+    abre();
+    digitaCelula(QStringLiteral("TDBGrid1"), 0, 2, QStringLiteral("0"));
+    auto* resumo = m_tela->findChild<QPushButton*>(QStringLiteral("Command1"));
+    QVERIFY(resumo != nullptr);
+    resumo->setFocus();
+    OuveEnter ouvido;
+    resumo->installEventFilter(&ouvido);
+
+    std::unique_ptr<MessageHandler> roteiro = setMessageHandler(nullptr);
+    EnterNaCaixa();
+    teclado().botao(3);
+    setMessageHandler(std::move(roteiro));
+    QCOMPARE(m_consolidado->vezes, 1);
+
+    QKeyEvent repetida(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(resumo, &repetida);
+    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(resumo, &solta);
+    QCOMPARE(ouvido.vezes, 0);
+    QCOMPARE(m_consolidado->vezes, 1);
+    QCOMPARE(MaoObra(2), (QStringList{QStringLiteral("1|2|2|0|0")}));
 }
 
 void TstFrmMinMaoObra::recusasDaMaoObra()

@@ -9,6 +9,7 @@
 #include "VerificaLayout.h"
 #include "controls/GradeLista.h"
 #include "core/frmMsgExclusao.h"
+#include "mining/recursos/AbaReservas.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 #include "unidades/catalogos/frmCadastroCatalogo.h"
@@ -322,7 +323,6 @@ void TstFrmMinRecursosMinerais::cadastroDeMinerio()
     frmMinRecursosMinerais* tela = janela.abre();
     const Maos m{tela};
     AbaGeologia* aba = m.aba();
-    g.gblnMinerioCadastrado = false;
     m.clica(aba->cmdCadastrarMinerio());
     QPointer<frmCadastroMinerio> dialogo = janela.findChild<frmCadastroMinerio*>();
     QVERIFY(dialogo);
@@ -344,14 +344,14 @@ void TstFrmMinRecursosMinerais::cadastroDeMinerio()
              QStringList{"t|1"});
     // Chosen on the tab by its number, handed to the reserves tab with one blank.
     QCOMPARE(aba->UCCmbMinerioExistente()->Text(), QStringLiteral("CAULIM  (t)"));
-    QCOMPARE(g.gstrMinerioCadastrado, QStringLiteral("CAULIM (t)"));
-    QVERIFY(g.gblnMinerioCadastrado);
+    QCOMPARE(tela->reservas()->minerioCadastrado(), QStringLiteral("CAULIM (t)"));
     QTRY_VERIFY(dialogo.isNull());
     m.clica(aba->cmdIncluirMinerio());
     QCOMPARE(m.minerios().last(), QStringLiteral("CAULIM  (t)"));
 
     // The same name in another unit is the same ore; one in "m³" is stored but not offered.
-    frmCadastroMinerio* outro = frmCadastroMinerio::Mostra(aba);
+    QString entregue;
+    frmCadastroMinerio* outro = frmCadastroMinerio::Mostra(aba, [&entregue](const QString& m) { entregue = m; });
     QTest::keyClicks(outro->caixaNome(), QStringLiteral("caulim"));
     outro->cmbUnidade()->setCurrentText(QStringLiteral("Kg"));
     outro->cmdSalvar()->click();
@@ -363,7 +363,7 @@ void TstFrmMinRecursosMinerais::cadastroDeMinerio()
     QCOMPARE(Linhas(QStringLiteral("SELECT Unidade FROM tb_Minerio WHERE DescMinerio = 'AREIA FINA'")),
              QStringList{"m³"});
     QCOMPARE(aba->UCCmbMinerioExistente()->ListIndex(), -1);
-    QCOMPARE(g.gstrMinerioCadastrado, QStringLiteral("AREIA FINA (m³)"));
+    QCOMPARE(entregue, QStringLiteral("AREIA FINA (m³)"));
 }
 
 void TstFrmMinRecursosMinerais::enterAvanca()

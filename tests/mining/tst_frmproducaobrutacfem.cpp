@@ -50,6 +50,8 @@ private Q_SLOTS:
     void grupoGravadoComMovimentoAtual();
     void exclusao();
     void backspaceComum();
+    void decimaisAteAsMostradas_data();
+    void decimaisAteAsMostradas();
     void saidaComAlteracoes();
     void layout();
 
@@ -235,6 +237,35 @@ void TstFrmProducaoBrutaCFEM::grupoNovoCalculadoEGravado()
     QVERIFY(LeGrupoCFEM(R1, grupo, dados));
     QCOMPARE((*dados)[ValorCFEM::Recolhido][2], std::optional<double>(20));
     QCOMPARE(m_tela->TdbGridProdDados()->totalRegistros(), 1);
+}
+
+// A third decimal typed in March is not taken: an ICMS of 1.250,504 against operations of 1.250,50 leaves a net
+// revenue of 0,00 that the save takes, and a thousandth of CFEM is no CFEM.
+void TstFrmProducaoBrutaCFEM::decimaisAteAsMostradas_data()
+{
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("gravado");
+    QTest::newRow("ICMS") << int(aICMS) << QStringLiteral("1250,504") << QStringLiteral("1250,50");
+    QTest::newRow("CFEM recolhida") << int(aRecolhida) << QStringLiteral("0,001") << QStringLiteral("0,00");
+}
+
+void TstFrmProducaoBrutaCFEM::decimaisAteAsMostradas()
+{
+    QFETCH(int, coluna);
+    QFETCH(QString, texto);
+    QFETCH(QString, gravado);
+    abre();
+    mostraMinerios();
+    marca(2);
+    marca(4);
+    escondeMinerios();
+    digitaCelula(2, coluna, texto);
+    digitaCelula(2, aCompetencia, QStringLiteral("02/2008"));
+    QCOMPARE(m_tela->tdbgridCFEM2()->matriz()->texto(2, coluna), gravado);
+    QCOMPARE(celula(2, aFaturamento), coluna == aICMS ? QStringLiteral("0,00") : QStringLiteral("1.250,50"));
+    QVERIFY(m_tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QVERIFY(textos().contains(QStringLiteral("Registro incluído.")));
 }
 
 void TstFrmProducaoBrutaCFEM::recusas_data()

@@ -187,6 +187,8 @@ private Q_SLOTS:
     void escDesfazAlteracao();
     void novaLinhaPelaCascata();
     void digitacaoNasGrades();
+    void aspasEEnterNasGrades_data();
+    void aspasEEnterNasGrades();
     void ajusteDeEstoque_data();
     void ajusteDeEstoque();
     void substanciasETeores();
@@ -408,6 +410,28 @@ void TstFrmProducaoBrutaMP::digitacaoNasGrades()
     tela->carregaValCell();
     QCOMPARE(tela->curMensais[F::QtdProducao][1], 12.345);
     QCOMPARE(tela->curMensais[F::QtdVenda][3], 20.0);
+}
+
+// A digit, a double quote (typed with Shift) and Enter in either grid: the quote is not taken, the digit is, and
+// Enter goes down to the next month.
+void TstFrmProducaoBrutaMP::aspasEEnterNasGrades_data()
+{
+    QTest::addColumn<bool>("valores");
+    QTest::newRow("quantidades") << false;
+    QTest::newRow("valores") << true;
+}
+
+void TstFrmProducaoBrutaMP::aspasEEnterNasGrades()
+{
+    QFETCH(bool, valores);
+    Tela* tela = novaLinha();
+    Maos maos(tela);
+    GradeMatriz* grade = valores ? tela->TdbGridProdVlr() : tela->TdbGridProd();
+    maos.clicaCelula(grade, 0, 1);
+    Teclado::roteiro(QStringLiteral("5 S+\" Enter"));
+    QCOMPARE(grade->matriz()->texto(0, 1), QStringLiteral("5"));
+    QCOMPARE(grade->linhaAtual(), 1);
+    QCOMPARE(grade->rodape(1), QStringLiteral("5,00"));
 }
 
 void TstFrmProducaoBrutaMP::ajusteDeEstoque_data()

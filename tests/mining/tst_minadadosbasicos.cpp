@@ -238,8 +238,7 @@ void TstMinaDadosBasicos::operadorPropagado()
     Sql(QStringLiteral("INSERT INTO tb_Responsavel_Tecnico_Lavra (ResponsavelTecnicoLavraCPF, Nome, Endereco, "
                        "IdMunicipio) VALUES (?, 'NOME ANTIGO', 'Rua velha', ?)"),
         {cpf, kItabira});
-    // Whatever lookup ran last, the operator's address and contacts reach the person's other rows.
-    FechaRecordsets();
+    // The save looks the person up itself: the operator's address and contacts reach the person's other rows.
     QVERIFY(GravaOperadorMina(R1, 1, MatrizCompleta(cpf, QStringLiteral("OPERADORA")), true));
     QCOMPARE(Linhas(QStringLiteral("SELECT Nome, Endereco, IdMunicipio, Email FROM tb_Responsavel_Tecnico_Lavra")),
              QStringList{QStringLiteral("OPERADORA|Rua A|1805|op@exemplo.com")});

@@ -9,6 +9,8 @@
 #include "controls/GradeLista.h"
 #include "controls/UCComboBox.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -34,6 +36,8 @@ private Q_SLOTS:
     void capituloDigitadoEGravado();
     void recusasAntesDeGravar();
     void enterNaUltimaLinha();
+    void celulaTomaAsRegrasDaGrade_data();
+    void celulaTomaAsRegrasDaGrade();
     void ativacaoNaoRecarrega();
     void respostaNao_data();
     void respostaNao();
@@ -243,6 +247,40 @@ void TstTelaInvestimentoMina::enterNaUltimaLinha()
     // Commas, points and letters are not taken; the decimals come with the formatting.
     maos.digitaCelula(grade, 4, cP, QStringLiteral("1,2.a5"));
     QCOMPARE(maos.celula(4, cP), QStringLiteral("125,00"));
+}
+
+// A realised amount of a stored mine (100,00) typed, pasted and left as the shared grid takes them: keys the
+// cell has no use for, pasted signs and letters, a third decimal and Tab keep the amount a whole figure.
+void TstTelaInvestimentoMina::celulaTomaAsRegrasDaGrade_data()
+{
+    QTest::addColumn<QString>("colado");
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("gravado");
+    QTest::newRow("maiúscula, Ctrl+V e Shift+Tab")
+        << QStringLiteral("3") << QStringLiteral("12 S+A ^V S+Tab") << QStringLiteral("123,00");
+    QTest::newRow("sinal colado") << QStringLiteral("-500") << QStringLiteral("^V Tab") << QStringLiteral("500,00");
+    QTest::newRow("letras coladas sobre o valor")
+        << QStringLiteral("abc") << QStringLiteral("F2 ^A ^V Tab") << QStringLiteral("100,00");
+    QTest::newRow("terceira decimal") << QString() << QStringLiteral("F2 7 Tab") << QStringLiteral("100,00");
+    QTest::newRow("Tab") << QString() << QStringLiteral("700 Tab") << QStringLiteral("700,00");
+}
+
+void TstTelaInvestimentoMina::celulaTomaAsRegrasDaGrade()
+{
+    QFETCH(QString, colado);
+    QFETCH(QString, teclas);
+    QFETCH(QString, gravado);
+    MinaRespondida(R1, 1, QStringLiteral("S"));
+    frmMinCusInv* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    QCOMPARE(maos.celula(1, cR), QStringLiteral("100,00"));
+    QApplication::clipboard()->setText(colado);
+    maos.clicaCelula(tela->GridInvestimento(), 1, cR);
+    Teclado::roteiro(teclas);
+    QVERIFY(!tela->GridInvestimento()->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(maos.celula(1, cR), gravado);
+    QCOMPARE(tela->OperacaoForm, 2);
+    QVERIFY(tela->blnAlteraCampo);
 }
 
 void TstTelaInvestimentoMina::ativacaoNaoRecarrega()

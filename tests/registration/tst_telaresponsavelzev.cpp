@@ -179,8 +179,8 @@ void TstTelaResponsavelZEV::outrosArmazenado()
     QCOMPARE(resposta.aberturas, 0);
     QVERIFY(!t.campo(QStringLiteral("Command1"))->isHidden());
     QVERIFY(t.campo(QStringLiteral("fraProfissaoOutros"))->isHidden());
-    QCOMPARE(g.gstrEspecificaProfissao, QStringLiteral("GEOFÍSICO"));
-    QCOMPARE(g.gstrEspecificaAto, QStringLiteral("LEI 1"));
+    QCOMPARE(tela->especificacao().profissao, QStringLiteral("GEOFÍSICO"));
+    QCOMPARE(tela->especificacao().ato, QStringLiteral("LEI 1"));
 
     QTest::mouseClick(t.campo<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
     QCOMPARE(resposta.aberturas, 1);
@@ -194,7 +194,7 @@ void TstTelaResponsavelZEV::outrosArmazenado()
     // Geologist: no dialog, no button; the name of "Outros" goes, the act stays stored.
     t.escolhe(QStringLiteral("cmbRespProfissao"), QStringLiteral("GEÓLOGO"));
     QVERIFY(t.campo(QStringLiteral("Command1"))->isHidden());
-    QVERIFY(g.gstrEspecificaAto.isEmpty());
+    QVERIFY(tela->especificacao().ato.isEmpty());
     QTest::mouseClick(t.campo<QRadioButton>(QStringLiteral("OptNao")), Qt::LeftButton);
     palco.mensagens().limpa();
     t.botao(3);

@@ -173,10 +173,12 @@ void TstCopiaRelatorio::falhaDizACausaENaoDeixaODestino_data()
     QTest::newRow("chave repetida") << QStringLiteral(
                                            "INSERT INTO tb_Responsavel_ZEV (ResponsavelZevCPF) VALUES ('Z1')")
                                     << false << false << kDesconhecido << "UNIQUE constraint failed";
-    // A full disk, as the target reports it when a row cannot be written.
+    // A full disk, as the target reports it when a row cannot be written: told in the program's words.
     QTest::newRow("disco cheio") << QStringLiteral("CREATE TRIGGER cheio BEFORE INSERT ON tb_Minerador BEGIN "
                                                    "SELECT RAISE(ABORT, 'database or disk is full'); END")
-                                 << false << false << kDesconhecido << "database or disk is full";
+                                 << false << false
+                                 << QStringLiteral("Não há espaço disponível em disco para gravar o arquivo <destino>.")
+                                 << "Mensagem do sistema: database or disk is full";
     // A command that holds a transaction on the shared connection cannot copy.
     QTest::newRow("dentro de uma transação") << QString() << false << true << kDesconhecido << "transação";
 }
@@ -194,6 +196,7 @@ void TstCopiaRelatorio::falhaDizACausaENaoDeixaODestino()
     const QMap<QString, int> antes = LinhasPorTabela(Conexao(), kRelatorioA, kAno);
     const QString caminho =
         semArquivo ? programa.arquivo(QStringLiteral("nao/existe.tmp")) : preparaDestino(programa, alteracao);
+    mensagem.replace(QStringLiteral("<destino>"), caminho);
 
     QString falha;
     {

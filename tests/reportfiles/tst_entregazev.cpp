@@ -7,6 +7,7 @@
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
 #include "maintenance/ListasTabelas.h"
+#include "platform/Arquivos.h"
 #include "platform/Relogio.h"
 #include "platform/Windows1252.h"
 #include "reportfiles/EntregaZev.h"
@@ -14,10 +15,15 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+
+#include <sys/resource.h>
 
 using namespace zev;
 using namespace zev::teste;
@@ -29,129 +35,121 @@ const ChaveRelatorio kChave{QStringLiteral("11.222.333/0001-81"), QStringLiteral
 const QString kStem = QStringLiteral("11222333000181050320091407");
 const QDateTime kMomento(QDate(2009, 3, 5), QTime(14, 7, 41));
 
-// The receipt page of the agency's layout, piece by piece; @…@ marks where a value goes.
-// clang-format off
-const char* const kPagina[] = {
-    "<!--#include file='top.txt'-->",
-    "\r\n",
-    "<%vs=301%>",
-    "\r\n",
-    "<html>",
-    "<head>",
-    "<title></title>",
-    "<meta name='GENERATOR' content='Microsoft FrontPage 3.0'>",
-    "</head>",
-    "<body>",
-    "<div align='center'><center>",
-    "<table border=',7' width='98%' cellspacing='0' height='8' bgcolor='#FFFFFF'",
-    "bordercolor='#FFFFFF' bordercolordark='#FFFFFF' bordercolorlight='#000000'>",
-    "  <tr>",
-    "    <td width='741' height='6'><div align='center'><center><table border='0' width='98%'",
-    "    cellspacing='0' cellpadding='0' bordercolorlight='#FFFFFF' bordercolordark='#FFFFFF'",
-    "    bordercolor='#FFFFFF'>",
-    "      <tr>",
-    "        <td width='61%'><font size='3' face='Times New Roman'>Calbrisa</font></td>",
-    "        <td width='39%'><p align='right'><font size='3' face='Times New Roman'>ZEV - Quelvarin</font></td>",
-    "      </tr>",
-    "      <tr>",
-    "        <td width='61%'><font size='3' face='Times New Roman'>Durvinha</font></td>",
-    "        <td width='39%'><p align='right'><font size='3' face='Times New Roman'>Exercício: ",
-    "@EXERCICIO@",
-    "</font></td>",
-    "      </tr>",
-    "      <tr>",
-    "        <td width='61%'><font size='3' face='Times New Roman'>VELM - Orvandel</font></td>",
-    "        <td width='39%'><p align='right'><font size='3' face='Times New Roman'>Ano-Base:",
-    "\r\n",
-    "@ANO@",
-    "\r\n",
-    "</font></td>",
-    "      </tr>",
-    "    </table>",
-    "    </center></div></td>",
-    "  </tr>",
-    "</table>",
-    "</center></div>",
-    "<p><font face='Times New Roman'>&nbsp;</font></p>",
-    "<div align='center'><center>",
-    "<table border=',7' width='98%' cellspacing='0' cellpadding='0' bordercolor='#FFFFFF'",
-    "bordercolorlight='#000000' bordercolordark='#FFFFFF'>",
-    "  <tr>",
-    "    <td width='100%'><p align='center'><font size='4' face='Times New Roman'>Recibo de entrega",
-    "    do Quelvarin</font></td>",
-    "  </tr>",
-    "</table>",
-    "</center></div>",
-    "<p align='left'><font size='4' face='Times New Roman'>&nbsp; 1. Identificação do",
-    " Minerador</font></p>",
-    "<div align='center'><center>",
-    "<table align='center' border='1' width='98%' height='10' bordercolor='#FFFFFF'",
-    "cellspacing='0' cellpadding='0' bordercolordark='#FFFFFF' bordercolorlight='#000000'>",
-    "  <tr>",
-    "    <td valign='top' width='297' height='19' align='center'><p align='left'><font",
-    "    face='Times New Roman' size='2'>CPF/CNPJ:</font></td>",
-    "    <td valign='top' width='451' height='19' align='center'><p align='left'><font",
-    "    face='Times New Roman' size='2'>Nome/Razão Social:</font></td>",
-    "  </tr>",
-    "  <tr>",
-    "    <td valign='top' width='297' height='19' align='center'><p align='left'><font",
-    "    face='Times New Roman' size='2'><strong>",
-    "\r\n",
-    "@ID@",
-    "\r\n",
-    "</strong></font></td>",
-    "    <td valign='top' width='451' height='19' align='center'><p align='left'><font",
-    "    face='Times New Roman' size='2'><strong>",
-    "\r\n",
-    "@NOME@",
-    "\r\n",
-    "</strong></font></td>",
-    "  </tr>",
-    "  <tr>",
-    "    <td valign='top' width='748' height='19' align='center' colspan='2'><font",
-    "    face='Times New Roman' size='2'><strong><p align='left'></strong> <% response.write (strRetificador) %> </font></td>",
-    "  </tr>",
-    "</table>",
-    "</center></div>",
-    "<p align='left'><font size='4' face='Times New Roman'>&nbsp; 2. Informações",
-    " complementares:</font></p>",
-    "<div align='center'><center>",
-    "<table align='center' border='1' width='98%' height='10' bordercolor='#FFFFFF'",
-    "cellspacing='0' cellpadding='0' bordercolordark='#FFFFFF' bordercolorlight='#000000'>",
-    "  <tr>",
-    "    <td valign='top' width='25%' height='19' align='center'><p align='left'><font",
-    "    face='Times New Roman' size='2'>VELM(s) associado(s) a este ZEV:</font></td>",
-    "    <td valign='top' width='60%' height='19' align='center'><p align='left'><font",
-    "    face='Times New Roman' size='2'>Diploma Legal:</font></td>",
-    "    <td valign='top' width='15%' height='19' align='center'><p align='left'><font",
-    "    face='Times New Roman' size='2'>Nº Diploma Legal</font></td>",
-    "  </tr>",
-    "@PROCESSOS@",
-    "</table>",
-    "</center></div>",
-    "<p align='left'><font size='4' face='Times New Roman'> 3. Relatório de pendências:</font></p>",
-    "<div align='left'>",
-    "<table border='1' width='57%' cellspacing='0' bordercolordark='#FFFFFF'>",
-    "  <tr>",
-    "    <td width='50%'><font face='Times New Roman'><strong>Módulo:</strong></font></td>",
-    "    <td width='50%'><font face='Times New Roman'><strong>Nº de avisos:</strong></font></td>",
-    "  </tr>",
-    "@AVISOS@",
-    " <!--#include file='bottom.txt'-->",
-};
-// clang-format on
-
-QString pagina(const QString& id, const QString& nome, int ano, const QString& processos, const QString& avisos)
+// The receipt file as the agency's server reads it, typed from the agency's layout: nine lines, its only
+// line breaks being CR LF. Line 3 holds the following year, line 4 the base year, lines 6 and 8 the id and
+// the name (as written into the page), line 9 the process rows, then the warning rows with the total.
+QStringList linhasRecibo(int ano, const QString& id, const QString& nome, const QString& processos,
+                         const QString& avisos)
 {
-    QString texto;
-    for (const char* peca : kPagina)
-        texto += QString::fromUtf8(peca);
-    texto.replace(QStringLiteral("@EXERCICIO@"), QString::number(ano + 1));
-    texto.replace(QStringLiteral("@ANO@"), QString::number(ano));
-    texto.replace(QStringLiteral("@ID@"), id);
-    texto.replace(QStringLiteral("@NOME@"), nome);
-    texto.replace(QStringLiteral("@PROCESSOS@"), processos);
-    return texto.replace(QStringLiteral("@AVISOS@"), avisos);
+    // clang-format off
+    return {
+        QStringLiteral("<!--#include file='top.txt'-->"),
+        QStringLiteral("<%vs=301%>"),
+        QString::fromUtf8(
+            "<html>"
+            "<head>"
+            "<title></title>"
+            "<meta name='GENERATOR' content='Microsoft FrontPage 3.0'>"
+            "</head>"
+            "<body>"
+            "<div align='center'><center>"
+            "<table border=',7' width='98%' cellspacing='0' height='8' bgcolor='#FFFFFF'"
+            "bordercolor='#FFFFFF' bordercolordark='#FFFFFF' bordercolorlight='#000000'>"
+            "  <tr>"
+            "    <td width='741' height='6'><div align='center'><center><table border='0' width='98%'"
+            "    cellspacing='0' cellpadding='0' bordercolorlight='#FFFFFF' bordercolordark='#FFFFFF'"
+            "    bordercolor='#FFFFFF'>"
+            "      <tr>"
+            "        <td width='61%'><font size='3' face='Times New Roman'>Calbrisa</font></td>"
+            "        <td width='39%'><p align='right'><font size='3' face='Times New Roman'>ZEV - Quelvarin</font></td>"
+            "      </tr>"
+            "      <tr>"
+            "        <td width='61%'><font size='3' face='Times New Roman'>Durvinha</font></td>"
+            "        <td width='39%'><p align='right'><font size='3' face='Times New Roman'>Exercício: ") +
+        QString::number(ano + 1) +
+        QString::fromUtf8(
+            "</font></td>"
+            "      </tr>"
+            "      <tr>"
+            "        <td width='61%'><font size='3' face='Times New Roman'>VELM - Orvandel</font></td>"
+            "        <td width='39%'><p align='right'><font size='3' face='Times New Roman'>Ano-Base:"),
+        QString::number(ano),
+        QString::fromUtf8(
+            "</font></td>"
+            "      </tr>"
+            "    </table>"
+            "    </center></div></td>"
+            "  </tr>"
+            "</table>"
+            "</center></div>"
+            "<p><font face='Times New Roman'>&nbsp;</font></p>"
+            "<div align='center'><center>"
+            "<table border=',7' width='98%' cellspacing='0' cellpadding='0' bordercolor='#FFFFFF'"
+            "bordercolorlight='#000000' bordercolordark='#FFFFFF'>"
+            "  <tr>"
+            "    <td width='100%'><p align='center'><font size='4' face='Times New Roman'>Recibo de entrega"
+            "    do Quelvarin</font></td>"
+            "  </tr>"
+            "</table>"
+            "</center></div>"
+            "<p align='left'><font size='4' face='Times New Roman'>&nbsp; 1. Identificação do"
+            " Minerador</font></p>"
+            "<div align='center'><center>"
+            "<table align='center' border='1' width='98%' height='10' bordercolor='#FFFFFF'"
+            "cellspacing='0' cellpadding='0' bordercolordark='#FFFFFF' bordercolorlight='#000000'>"
+            "  <tr>"
+            "    <td valign='top' width='297' height='19' align='center'><p align='left'><font"
+            "    face='Times New Roman' size='2'>CPF/CNPJ:</font></td>"
+            "    <td valign='top' width='451' height='19' align='center'><p align='left'><font"
+            "    face='Times New Roman' size='2'>Nome/Razão Social:</font></td>"
+            "  </tr>"
+            "  <tr>"
+            "    <td valign='top' width='297' height='19' align='center'><p align='left'><font"
+            "    face='Times New Roman' size='2'><strong>"),
+        id,
+        QString::fromUtf8(
+            "</strong></font></td>"
+            "    <td valign='top' width='451' height='19' align='center'><p align='left'><font"
+            "    face='Times New Roman' size='2'><strong>"),
+        nome,
+        QString::fromUtf8(
+            "</strong></font></td>"
+            "  </tr>"
+            "  <tr>"
+            "    <td valign='top' width='748' height='19' align='center' colspan='2'><font"
+            "    face='Times New Roman' size='2'><strong><p align='left'></strong> <% response.write (strRetificador) %> </font></td>"
+            "  </tr>"
+            "</table>"
+            "</center></div>"
+            "<p align='left'><font size='4' face='Times New Roman'>&nbsp; 2. Informações"
+            " complementares:</font></p>"
+            "<div align='center'><center>"
+            "<table align='center' border='1' width='98%' height='10' bordercolor='#FFFFFF'"
+            "cellspacing='0' cellpadding='0' bordercolordark='#FFFFFF' bordercolorlight='#000000'>"
+            "  <tr>"
+            "    <td valign='top' width='25%' height='19' align='center'><p align='left'><font"
+            "    face='Times New Roman' size='2'>VELM(s) associado(s) a este ZEV:</font></td>"
+            "    <td valign='top' width='60%' height='19' align='center'><p align='left'><font"
+            "    face='Times New Roman' size='2'>Diploma Legal:</font></td>"
+            "    <td valign='top' width='15%' height='19' align='center'><p align='left'><font"
+            "    face='Times New Roman' size='2'>Nº Diploma Legal</font></td>"
+            "  </tr>") +
+        processos +
+        QString::fromUtf8(
+            "</table>"
+            "</center></div>"
+            "<p align='left'><font size='4' face='Times New Roman'> 3. Relatório de pendências:</font></p>"
+            "<div align='left'>"
+            "<table border='1' width='57%' cellspacing='0' bordercolordark='#FFFFFF'>"
+            "  <tr>"
+            "    <td width='50%'><font face='Times New Roman'><strong>Módulo:</strong></font></td>"
+            "    <td width='50%'><font face='Times New Roman'><strong>Nº de avisos:</strong></font></td>"
+            "  </tr>") +
+        avisos +
+        QString::fromUtf8(
+            " <!--#include file='bottom.txt'-->"),
+    };
+    // clang-format on
 }
 
 QString linhaProcesso(const QString& processo, const QString& diploma, const QString& numero)
@@ -217,6 +215,76 @@ QMap<QString, QList<QStringList>> linhasDoRelatorio(const QSqlDatabase& db)
     return linhas;
 }
 
+// The lines of a receipt file; every byte of it must be one of the page's (no CR or LF alone, nothing in the
+// range where Windows-1252 and Latin-1 differ, which the page's letters do not use).
+QStringList linhasDoArquivo(const QByteArray& bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<quint8>(c) >= 0x80 && static_cast<quint8>(c) <= 0x9F)
+            return {QStringLiteral("byte fora do código de página")};
+    const QString texto = QString::fromLatin1(bytes);
+    if (texto.count(QLatin1Char('\r')) != texto.count(QStringLiteral("\r\n")) ||
+        texto.count(QLatin1Char('\n')) != texto.count(QStringLiteral("\r\n")))
+        return {QStringLiteral("quebra de linha sem CR LF")};
+    return texto.split(QStringLiteral("\r\n"));
+}
+
+// A medium that refuses the files whose path starts with a text, from their creation or from their first
+// byte (a full medium), with the system's error number.
+class MeioRecusando {
+public:
+    MeioRecusando(const QString& inicio, int codigo, bool naCriacao)
+    {
+        DefineMeioGravacao([=](const QString& caminho, qint64 tamanho) {
+            return caminho.startsWith(inicio) && (naCriacao || tamanho > 0) ? codigo : 0;
+        });
+    }
+    ~MeioRecusando() { DefineMeioGravacao({}); }
+    MeioRecusando(const MeioRecusando&) = delete;
+    MeioRecusando& operator=(const MeioRecusando&) = delete;
+};
+
+// The largest file this process may write, for the life of the object: the system refuses a write past
+// it (the signal it sends is ignored meanwhile).
+class LimiteArquivos {
+public:
+    explicit LimiteArquivos(qint64 bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_anterior);
+        m_sinal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{static_cast<rlim_t>(bytes), m_anterior.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~LimiteArquivos()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_anterior);
+        std::signal(SIGXFSZ, m_sinal);
+    }
+    LimiteArquivos(const LimiteArquivos&) = delete;
+    LimiteArquivos& operator=(const LimiteArquivos&) = delete;
+
+private:
+    rlimit m_anterior{};
+    void (*m_sinal)(int) = nullptr;
+};
+
+void grava(const QString& caminho, const QByteArray& bytes)
+{
+    QFile arquivo(caminho);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    QCOMPARE(arquivo.write(bytes), bytes.size());
+}
+
+// What a folder holds: each file's name and bytes.
+QMap<QString, QByteArray> conteudo(const QString& pasta)
+{
+    QMap<QString, QByteArray> arquivos;
+    const QDir dir(pasta);
+    for (const QString& nome : dir.entryList(QDir::Files | QDir::Hidden))
+        arquivos.insert(nome, le(dir.filePath(nome)));
+    return arquivos;
+}
+
 } // namespace
 
 class TestEntregaZev : public QObject {
@@ -233,6 +301,7 @@ private Q_SLOTS:
     void pastaDeTrabalhoEscolhida();
     void falhas_data();
     void falhas();
+    void restosDeEntregaInterrompida();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -287,7 +356,8 @@ void TestEntregaZev::recibo()
     QString erro;
     QVERIFY2(GeraFile({kChave.declarante, QStringLiteral("Mineração & Cia <Sul>"), 2008}, caminho, &erro),
              qPrintable(erro));
-    // Processes by year, then number; one whose kind of legal title is unknown is left out.
+    // Processes by year, then number; one whose kind of legal title is unknown is left out. A group of
+    // warnings outside the chapters counts in the total only.
     const QString processos =
         linhaProcesso(QStringLiteral("000009/1998"), QStringLiteral("Portaria de Lavra - PL"),
                       QStringLiteral("N&lt;1&gt;")) +
@@ -296,16 +366,12 @@ void TestEntregaZev::recibo()
     const QString avisos = linhaAviso(QStringLiteral("Lavra"), QStringLiteral("012")) +
                            linhaAviso(QStringLiteral("Máquinas e Equipamentos"), QStringLiteral("003")) +
                            linhaTotal(QStringLiteral("16"));
-    const QByteArray esperado = ParaWindows1252(
-        pagina(kChave.declarante, QStringLiteral("Mineração &amp; Cia &lt;Sul&gt;"), 2008, processos, avisos));
     const QByteArray bytes = le(caminho);
-    QCOMPARE(bytes, esperado);
+    QCOMPARE(
+        linhasDoArquivo(bytes),
+        linhasRecibo(2008, kChave.declarante, QStringLiteral("Mineração &amp; Cia &lt;Sul&gt;"), processos, avisos));
     QVERIFY(bytes.contains("Exerc\xED"
                            "cio: 2009</font></td>"));
-    QVERIFY(bytes.contains("Ano-Base:\r\n2008\r\n</font></td>"));
-    QCOMPARE(bytes.count("\r\n"), 8);
-    QCOMPARE(bytes.count('\n'), 8);
-    QVERIFY(bytes.endsWith(" <!--#include file='bottom.txt'-->"));
 }
 
 void TestEntregaZev::reciboVazio()
@@ -313,7 +379,8 @@ void TestEntregaZev::reciboVazio()
     RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("Só")}});
     QString texto;
     QVERIFY(GeraPaginaRecibo({kChave.declarante, QStringLiteral("Só"), 2008}, texto));
-    QCOMPARE(texto, pagina(kChave.declarante, QStringLiteral("Só"), 2008, QString(), linhaTotal(QStringLiteral("0"))));
+    QCOMPARE(texto.split(QStringLiteral("\r\n")),
+             linhasRecibo(2008, kChave.declarante, QStringLiteral("Só"), QString(), linhaTotal(QStringLiteral("0"))));
 }
 
 void TestEntregaZev::arquivoDeEntrega()
@@ -389,36 +456,115 @@ void TestEntregaZev::pastaDeTrabalhoEscolhida()
 void TestEntregaZev::falhas_data()
 {
     QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("recusados"); // the paths the medium refuses start so; empty: none
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<bool>("naCriacao");
     QTest::addColumn<int>("tipo");
-    QTest::addColumn<QString>("inicioMensagem");
+    QTest::addColumn<QString>("mensagem"); // <programa>, <trabalho>, <destino> and <stem> stand for themselves
     QTest::addColumn<QStringList>("mantidos");
     const QString zev = kStem + QStringLiteral(".ZEV");
     const QString pro = kStem + QStringLiteral(".PRO");
-    QTest::newRow("template missing") << QStringLiteral("modelo") << int(FalhaEntrega::Tipo::Arquivo)
-                                      << QStringLiteral("") << QStringList();
+    const auto sistema = [](int codigo) { return QStringLiteral("\nMensagem do sistema: ") + qt_error_string(codigo); };
+    const QString naoGerou = QStringLiteral("Não foi possível gerar o arquivo de entrega do ZEV.\n");
+    const QString naPasta = QStringLiteral("Não foi possível gravar os arquivos do ZEV na pasta escolhida.\n");
+    const QString mantidosEm = QStringLiteral("\nOs arquivos gerados foram mantidos em: <trabalho>");
+    const auto arquivoNoDestino = [](const char* extensao) {
+        return QStringLiteral("<destino>/<stem>.") + QLatin1String(extensao);
+    };
+    const int arquivo = int(FalhaEntrega::Tipo::Arquivo);
+    const int copia = int(FalhaEntrega::Tipo::Copia);
+
+    QTest::newRow("template missing") << QStringLiteral("modelo") << QString() << 0 << false << arquivo
+                                      << naoGerou +
+                                             QStringLiteral("Não foi possível ler o arquivo <programa>/ZEV2009.001.") +
+                                             sistema(ENOENT)
+                                      << QStringList();
     QTest::newRow("template of another version")
-        << QStringLiteral("versao") << int(FalhaEntrega::Tipo::Copia)
-        << QStringLiteral("O Arquivo de Dados não é compatível com a versão deste aplicativo.") << QStringList();
-    QTest::newRow("receipt cannot be written")
-        << QStringLiteral("recibo") << int(FalhaEntrega::Tipo::Arquivo)
-        << QStringLiteral("Não foi possível gravar o recibo de entrega do ZEV.\n") << QStringList{pro, zev};
-    QTest::newRow("chosen folder gone") << QStringLiteral("destino") << int(FalhaEntrega::Tipo::Arquivo)
-                                        << QStringLiteral(
-                                               "Não foi possível gravar os arquivos do ZEV na pasta escolhida.\n")
+        << QStringLiteral("versao") << QString() << 0 << false << copia
+        << QStringLiteral("O Arquivo de Dados não é compatível com a versão deste aplicativo.\nÉ necessário "
+                          "reinstalar o aplicativo.")
+        << QStringList();
+    QTest::newRow("work folder full")
+        << QString() << QStringLiteral("<trabalho>/") << ENOSPC << false << arquivo
+        << naoGerou + QStringLiteral("Não há espaço disponível em disco para gravar o arquivo <trabalho>/<stem>.mdb.") +
+               sistema(ENOSPC)
+        << QStringList();
+    QTest::newRow("work folder takes no file that large")
+        << QStringLiteral("limite") << QString() << 0 << false << arquivo
+        << naoGerou + QStringLiteral("Não há espaço disponível em disco para gravar o arquivo <trabalho>/<stem>.mdb.") +
+               sistema(EFBIG)
+        << QStringList();
+    QTest::newRow("report's copy refused by the database engine")
+        << QStringLiteral("banco") << QString() << 0 << false << copia
+        << QStringLiteral("Acesso negado: não há permissão para gravar o arquivo <trabalho>/<stem>.mdb.\nMensagem do "
+                          "sistema: attempt to write a readonly database")
+        << QStringList();
+    QTest::newRow("receipt refused")
+        << QString() << QStringLiteral("<trabalho>/<stem>.PRO") << EACCES << true << arquivo
+        << QStringLiteral("Não foi possível gravar o recibo de entrega do ZEV.\nAcesso negado: não há permissão "
+                          "para gravar o arquivo <trabalho>/<stem>.PRO.tmp.") +
+               sistema(EACCES) + QStringLiteral("\nO arquivo de entrega foi mantido em: <trabalho>/<stem>.ZEV")
+        << QStringList{zev};
+    QTest::newRow("chosen folder gone") << QStringLiteral("destino") << QString() << 0 << false << arquivo
+                                        << naPasta +
+                                               QStringLiteral(
+                                                   "Não foi possível gravar o arquivo <destino>/removida/<stem>.ZEV.") +
+                                               sistema(ENOENT) + mantidosEm
                                         << QStringList{pro, zev};
+    QTest::newRow("chosen folder full") << QString() << QStringLiteral("<destino>/") << ENOSPC << false << arquivo
+                                        << naPasta +
+                                               QStringLiteral(
+                                                   "Não há espaço disponível em disco para gravar o arquivo ") +
+                                               arquivoNoDestino("ZEV") + QLatin1Char('.') + sistema(ENOSPC) + mantidosEm
+                                        << QStringList{pro, zev};
+    QTest::newRow("chosen folder takes no file that large")
+        << QStringLiteral("limiteCopia") << QString() << 0 << false << arquivo
+        << naPasta + QStringLiteral("Não há espaço disponível em disco para gravar o arquivo ") +
+               arquivoNoDestino("ZEV") + QLatin1Char('.') + sistema(EFBIG) + mantidosEm
+        << QStringList{pro, zev};
+    QTest::newRow("chosen folder takes the delivery file, not the receipt")
+        << QString() << QStringLiteral("<destino>/<stem>.PRO") << ENOSPC << false << arquivo
+        << naPasta + QStringLiteral("Não há espaço disponível em disco para gravar o arquivo ") +
+               arquivoNoDestino("PRO") + QLatin1Char('.') + sistema(ENOSPC) + mantidosEm
+        << QStringList{pro, zev};
+    QTest::newRow("chosen folder on a read-only medium")
+        << QString() << QStringLiteral("<destino>/") << EROFS << true << arquivo
+        << naPasta + QStringLiteral("A unidade é somente para leitura: não é possível gravar o arquivo ") +
+               arquivoNoDestino("ZEV") + QLatin1Char('.') + sistema(EROFS) + mantidosEm
+        << QStringList{pro, zev};
+    QTest::newRow("chosen folder not permitted")
+        << QString() << QStringLiteral("<destino>/") << EPERM << true << arquivo
+        << naPasta + QStringLiteral("Acesso negado: não há permissão para gravar o arquivo ") +
+               arquivoNoDestino("ZEV") + QLatin1Char('.') + sistema(EPERM) + mantidosEm
+        << QStringList{pro, zev};
 }
 
 void TestEntregaZev::falhas()
 {
     QFETCH(QString, caso);
+    QFETCH(QString, recusados);
+    QFETCH(int, codigo);
+    QFETCH(bool, naCriacao);
     QFETCH(int, tipo);
-    QFETCH(QString, inicioMensagem);
+    QFETCH(QString, mensagem);
     QFETCH(QStringList, mantidos);
-    RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("N")}});
-    const QDir trabalho(m_programa->arquivo(QStringLiteral("Copia de Seguranca")));
+    const QString trabalho = m_programa->arquivo(QStringLiteral("Copia de Seguranca"));
     const QString modelo = m_programa->arquivo(QStringLiteral("ZEV2009.001"));
     QTemporaryDir destino;
+    const auto caminhos = [&](QString texto) {
+        return texto.replace(QStringLiteral("<programa>"), m_programa->pasta())
+            .replace(QStringLiteral("<trabalho>"), trabalho)
+            .replace(QStringLiteral("<destino>"), destino.path())
+            .replace(QStringLiteral("<stem>"), kStem);
+    };
+    // The chosen folder holds an earlier delivery of the same minute: a failed build leaves it as it was.
+    grava(QDir(destino.path()).filePath(kStem + QStringLiteral(".ZEV")), "entrega anterior");
+    grava(QDir(destino.path()).filePath(kStem + QStringLiteral(".PRO")), "recibo anterior");
+    const QMap<QString, QByteArray> anteriores = conteudo(destino.path());
+
+    std::unique_ptr<LimiteArquivos> limite;
     QString pastaDestino = destino.path();
+    RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("N")}});
     if (caso == QStringLiteral("modelo")) {
         QFile::remove(modelo);
     } else if (caso == QStringLiteral("versao")) {
@@ -430,20 +576,84 @@ void TestEntregaZev::falhas()
             executa(db, QStringLiteral("CREATE TABLE tb_Outra (x)"));
         }
         FechaConexaoAvulsa(QStringLiteral("modelo"));
-    } else if (caso == QStringLiteral("recibo")) {
-        QVERIFY(trabalho.mkpath(kStem + QStringLiteral(".PRO")));
-    } else {
+    } else if (caso == QStringLiteral("limite")) {
+        // The system refuses a file past a size as a full medium would, the template's copy first.
+        limite = std::make_unique<LimiteArquivos>(4096);
+    } else if (caso == QStringLiteral("banco")) {
+        // The engine refuses every write, as it does into a file it could only open for reading.
+        ProgramaTeste::executa(QStringLiteral("PRAGMA query_only = ON"));
+    } else if (caso == QStringLiteral("destino")) {
         pastaDestino = destino.filePath(QStringLiteral("removida"));
     }
+    std::unique_ptr<MeioRecusando> meio;
+    if (!recusados.isEmpty())
+        meio = std::make_unique<MeioRecusando>(caminhos(recusados), codigo, naCriacao);
+
     GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), pastaDestino);
-    QVERIFY(!geracao.GeraArquivoEnvio());
+    if (caso == QStringLiteral("limiteCopia"))
+        geracao.aoProgredir([&limite](int progresso, const QString&) {
+            // Once the delivery file is made: room for the receipt, not for the delivery file's copy.
+            if (progresso == 60)
+                limite = std::make_unique<LimiteArquivos>(64 * 1024);
+        });
+    const bool gerou = geracao.GeraArquivoEnvio();
+    limite.reset();
+    meio.reset();
+    QVERIFY(!gerou);
     QVERIFY(geracao.falha());
     QCOMPARE(int(geracao.falha()->tipo), tipo);
-    QVERIFY2(geracao.falha()->mensagem.startsWith(inicioMensagem), qPrintable(geracao.falha()->mensagem));
-    QVERIFY(!geracao.falha()->mensagem.isEmpty());
-    // The work folder keeps the delivery file when it is the only copy; nothing reaches the chosen folder.
-    QCOMPARE(trabalho.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), mantidos);
-    QCOMPARE(QDir(destino.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(geracao.falha()->mensagem, caminhos(mensagem));
+    // The work folder keeps the delivery file when it is the only copy, under its final name; nothing of
+    // this build reaches the chosen folder.
+    QCOMPARE(QDir(trabalho).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), mantidos);
+    QCOMPARE(conteudo(destino.path()), anteriores);
+}
+
+void TestEntregaZev::restosDeEntregaInterrompida()
+{
+    RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("N")}});
+    const QString trabalho = m_programa->arquivo(QStringLiteral("Copia de Seguranca"));
+    QTemporaryDir destino;
+    // What a build stopped at each of its steps leaves in the work folder.
+    QSet<QString> restos;
+    {
+        GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino.path());
+        geracao.aoProgredir([&](int, const QString&) {
+            for (const QString& nome : QDir(trabalho).entryList(QDir::Files))
+                restos.insert(nome);
+        });
+        QVERIFY(geracao.GeraArquivoEnvio());
+    }
+    QVERIFY(!restos.isEmpty());
+    // ...and a write stopped halfway, under its temporary name, also of a person's report.
+    for (const char* nome : {"11222333000181050320091407.mdb.a1B2c3", "11222333000181050320091407.ZEV.tmp.Q9w8E7",
+                             "11122233344050320091407.mdb", "11122233344050320091407.mdb-journal",
+                             "11122233344050320091407.ZE_.zZ0yY1", "11122233344050320091407.PRO.Kk3LmN"})
+        restos.insert(QString::fromLatin1(nome));
+    // The folder's other files stay: backup copies and the restore's files, finished deliveries (the work
+    // folder may be the one chosen), names that only look alike, the user's own.
+    const QStringList ficam{QStringLiteral("1122233300018105032009140.mdb"),
+                            QStringLiteral("11222333000181050320091406.PRO"),
+                            QStringLiteral("11222333000181050320091406.ZEV"),
+                            QStringLiteral("11222333000181050320091406.ZEV.bak"),
+                            QStringLiteral("ArqTemp.mdb"),
+                            QStringLiteral("BancoTemp.Mdb"),
+                            QStringLiteral("BancoTemp3.mdb"),
+                            QStringLiteral("F12345678901(15-12-2026_20.51)20081.Bak"),
+                            QStringLiteral("J11222333000181(05-03-2009_14.06)20081.Bak"),
+                            QStringLiteral("notas.txt")};
+    for (const QString& nome : restos)
+        grava(QDir(trabalho).filePath(nome), QByteArray(4096, 'r'));
+    for (const QString& nome : ficam)
+        grava(QDir(trabalho).filePath(nome), nome.toUtf8());
+
+    // The next build, a minute later, clears the leftovers and touches nothing else.
+    DefineRelogio([] { return kMomento.addSecs(60); });
+    GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino.path());
+    QVERIFY(geracao.GeraArquivoEnvio());
+    QCOMPARE(QDir(trabalho).entryList(QDir::Files | QDir::Hidden, QDir::Name), ficam);
+    for (const QString& nome : ficam)
+        QCOMPARE(le(QDir(trabalho).filePath(nome)), nome.toUtf8());
 }
 
 QTEST_MAIN(TestEntregaZev)

@@ -2,7 +2,6 @@
 #include "ProgramaTeste.h"
 
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
 #include "shell/AtualizaArvore.h"
 
 #include <QSqlQuery>
@@ -80,8 +79,6 @@ void abreRelatorio(const QString& conteudo)
     criaCatalogo();
     criaRelatorio(kAno, conteudo);
     criaRelatorio(QStringLiteral("2007"), QStringLiteral("TAOLMC"));
-    g.gstrMineradorCPF_CNPJ = kCNPJ;
-    g.gstrAnoBaseZEV = kAno;
 }
 
 QStringList modulos(const ArvoreCapitulos& arvore)
@@ -147,15 +144,16 @@ void TestAtualizaArvore::regras()
 
     teste::ProgramaTeste programa;
     abreRelatorio(conteudo);
-    g.gblnTituloArrendadoCedido = !arrendado;
     ArvoreCapitulos arvore;
     MontaArvoreCompleta(arvore, kCNPJ);
     // A second call leaves the same tree.
     for (int chamada = 1; chamada <= 2; ++chamada) {
-        AtualizaArvoreCapitulos(arvore);
+        QSqlError erro;
+        const std::optional<SituacaoRelatorio> situacao = AtualizaArvoreCapitulos(arvore, {kCNPJ, kAno}, erro);
+        QVERIFY2(situacao, qPrintable(erro.text()));
         QCOMPARE(::modulos(arvore), modulos);
         QCOMPARE(arvore.Filhos(QStringLiteral("C1.1.1")), direitos);
-        QCOMPARE(g.gblnTituloArrendadoCedido, arrendado);
+        QCOMPARE(situacao->arrendadoCedido, arrendado);
         for (const QString& reservada : ChavesReservadas())
             QVERIFY(!arvore.Contem(reservada));
         QVERIFY(arvore.Contem(QStringLiteral("C1.0.1.2")));
@@ -169,14 +167,15 @@ void TestAtualizaArvore::outraSubstanciaMoveAguaParaTras()
     abreRelatorio(QStringLiteral("TA"));
     ArvoreCapitulos arvore;
     MontaArvoreCompleta(arvore, kCNPJ);
-    AtualizaArvoreCapitulos(arvore);
+    QSqlError erro;
+    QVERIFY(AtualizaArvoreCapitulos(arvore, {kCNPJ, kAno}, erro));
     QCOMPARE(modulos(arvore), lista("C1.0.1 C1.1.1 C1.4.1 C1.8.1 C1.9.1"));
     arvore.No(QStringLiteral("C1.4.1"))->setExpanded(true);
 
     executa(QStringLiteral("INSERT INTO tb_Substancia_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, "
                            "IdSubstancia) VALUES (?, ?, ?, ?, ?)"),
             {kCNPJ, kAno, QStringLiteral("000123"), QStringLiteral("2001"), kOutra});
-    AtualizaArvoreCapitulos(arvore);
+    QVERIFY(AtualizaArvoreCapitulos(arvore, {kCNPJ, kAno}, erro));
     QCOMPARE(modulos(arvore), lista("C1.0.1 C1.1.1 C1.2.1 C1.3.1 C1.4.1 C1.5.1 C1.6.1 C1.7.1 C1.8.1 C1.9.1"));
     QVERIFY(!arvore.No(QStringLiteral("C1.4.1"))->isExpanded());
     QCOMPARE(arvore.No(QStringLiteral("C1.4.1"))->childCount(), 12);
@@ -195,12 +194,14 @@ void TestAtualizaArvore::erroDeBancoMantemArvore()
     ArvoreCapitulos arvore;
     MontaArvoreCompleta(arvore, kCNPJ);
     const QStringList antes = arvore.Chaves();
-    g.gblnTituloArrendadoCedido = true;
     teste::ProgramaTeste::executa(QStringLiteral("DROP TABLE tb_Agua_Mineral_Mina_Minerador"));
 
-    AtualizaArvoreCapitulos(arvore);
+    QSqlError erro;
+    QVERIFY(!AtualizaArvoreCapitulos(arvore, {kCNPJ, kAno}, erro));
     QCOMPARE(arvore.Chaves(), antes);
-    QVERIFY(g.gblnTituloArrendadoCedido);
+    // Nothing is shown below the window: the window shows the error it gets back.
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+    MostraErroArvore(erro);
     QCOMPARE(programa.mensagens().quantidade(), 1);
     const MessageRequest& msg = programa.mensagens().ultima();
     QVERIFY(msg.text.contains(QStringLiteral("tb_Agua_Mineral_Mina_Minerador")));
@@ -214,7 +215,8 @@ void TestAtualizaArvore::arvoreVaziaFicaVazia()
     teste::ProgramaTeste programa;
     abreRelatorio(QStringLiteral("TAO"));
     ArvoreCapitulos arvore;
-    AtualizaArvoreCapitulos(arvore);
+    QSqlError erro;
+    QVERIFY(AtualizaArvoreCapitulos(arvore, {kCNPJ, kAno}, erro));
     QCOMPARE(arvore.quantidade(), 0);
     QCOMPARE(programa.mensagens().quantidade(), 0);
 }

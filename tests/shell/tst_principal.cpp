@@ -18,6 +18,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinterInfo>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -251,6 +254,8 @@ private Q_SLOTS:
     void comandosIndisponiveis_data();
     void comandosIndisponiveis();
     void iconeDasTelas();
+    void cabeNaTelaELegendasDaArvore();
+    void telaAbreNoAltoDaArea();
 };
 
 void TestPrincipal::carrega()
@@ -767,6 +772,62 @@ void TestPrincipal::iconeDasTelas()
         QCOMPARE(janela->windowIcon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  icone.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
+}
+
+// The window never runs off the screen it opens on, and the chapter tree is wide enough for its captions (up to
+// half the window; the splitter gives the rest).
+void TestPrincipal::cabeNaTelaELegendasDaArvore()
+{
+    teste::ProgramaTeste programa;
+    JanelaComRelatorio j(programa, true);
+    QVERIFY(QTest::qWaitForWindowExposed(j.janela.get()));
+    const QRect area = j.janela->screen()->availableGeometry();
+    QVERIFY2(area.contains(j.janela->frameGeometry()), "the main window runs off the screen");
+
+    j.janela->resize(area.width(), area.height());
+    j.janela->HabilitaComandosRelatorio(true);
+    const ArvoreCapitulos& arvore = *j.janela->treSubGrupos();
+    const QFontMetrics medida(arvore.font());
+    const int limite = j.janela->width() / 2;
+    for (const NoEsperado& no : kNosArvore) {
+        const QTreeWidgetItem* item = arvore.No(QString::fromLatin1(no.chave));
+        if (item == nullptr)
+            continue;
+        int nivel = 0;
+        for (const QTreeWidgetItem* pai = item->parent(); pai != nullptr; pai = pai->parent())
+            ++nivel;
+        const int precisa =
+            (nivel + 1) * arvore.indentation() + arvore.iconSize().width() + medida.horizontalAdvance(item->text(0));
+        if (precisa < limite)
+            QVERIFY2(j.janela->picBarra()->width() >= precisa, no.legenda);
+    }
+    // The user may give the tree more room.
+    const int antes = j.janela->picBarra()->width();
+    const QList<int> tamanhos = j.janela->divisorArvore()->sizes();
+    j.janela->divisorArvore()->setSizes({tamanhos.at(0) + 60, tamanhos.at(1) - 60});
+    QCOMPARE(j.janela->picBarra()->width(), antes + 60);
+}
+
+// A chapter screen opens at the top left of what the work area shows, even after a taller screen was scrolled.
+void TestPrincipal::telaAbreNoAltoDaArea()
+{
+    teste::ProgramaTeste programa;
+    JanelaComRelatorio j(programa, true);
+    j.janela->telas().registra(QStringLiteral("frmMinRecursosMinerais"), [] {
+        auto* tela = new TelaComRegistro(QStringLiteral("frmMinRecursosMinerais"));
+        tela->DefineTamanhoTwips(30000, 9580);
+        return tela;
+    });
+    j.janela->AbreNo(QStringLiteral("C1.2.1.3"));
+    QScrollBar* vertical = j.janela->mdiArea()->verticalScrollBar();
+    QTRY_VERIFY(vertical->maximum() > 0);
+    vertical->setValue(vertical->maximum());
+    j.janela->AbreNo(QStringLiteral("C1.2.1.1"));
+    const QMdiSubWindow* janela = j.janela->mdiArea()->activeSubWindow();
+    QVERIFY(janela);
+    QCOMPARE(janela->widget()->objectName(), QStringLiteral("frmMinDadBas"));
+    QCOMPARE(vertical->value(), 0);
+    QCOMPARE(janela->pos(), QPoint(0, 0));
 }
 
 QTEST_MAIN(TestPrincipal)

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -63,6 +64,29 @@ struct Teclado {
                 QTest::keyClick(alvo, char(c.unicode()));
             else
                 QTest::sendKeyEvent(QTest::Click, alvo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    // Types a script of keys where the window system sends them, to the widget with the focus: words apart by
+    // blanks, "F2", "Tab", "S+Tab" (Shift+Tab), "Enter", "^A" and "^V" (Ctrl+A, Ctrl+V), "S+x" (the character x
+    // typed with Shift: a capital letter, a double quote); any other word is typed as it stands.
+    static void roteiro(const QString& palavras)
+    {
+        for (const QString& palavra : palavras.split(u' ', Qt::SkipEmptyParts)) {
+            QWidget* foco = QApplication::focusWidget();
+            if (palavra == u"F2")
+                QTest::keyClick(foco, Qt::Key_F2);
+            else if (palavra == u"Tab")
+                QTest::keyClick(foco, Qt::Key_Tab);
+            else if (palavra == u"S+Tab")
+                QTest::keyClick(foco, Qt::Key_Backtab, Qt::ShiftModifier);
+            else if (palavra == u"Enter")
+                QTest::keyClick(foco, Qt::Key_Return);
+            else if (palavra.startsWith(u'^'))
+                QTest::keyClick(foco, static_cast<Qt::Key>(palavra.at(1).unicode()), Qt::ControlModifier);
+            else if (palavra.startsWith(u"S+"))
+                QTest::keyClick(foco, palavra.at(2).toLatin1(), Qt::ShiftModifier);
+            else
+                teclas(foco, palavra);
         }
     }
     // Clicks into a field, selects what it holds and types over it.

@@ -7,7 +7,6 @@
 #include "ProgramaTeste.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
 #include "platform/Mensagens.h"
 #include "unidades/catalogos/frmCadastroCatalogo.h"
 
@@ -55,7 +54,6 @@ struct Compradores {
                         QStringLiteral("SELECT IdMinerio, DescMinerio FROM tb_Minerio WHERE IdMinerio < 586"));
         minerio->preencheCombo();
         janela.show();
-        g.gintTipoMercado = 1;
     }
 
     UCComboBox* lista(const QString& nome, const QString& item, const QString& texto, const QString& sql)
@@ -109,12 +107,12 @@ void TstFrmCadastroCatalogo::usoDestinacao()
     opener.externo->setChecked(true);
     UCComboBox* externo = opener.combo(QStringLiteral("cmbUso_1"));
     externo->preencheCombo();
-    QPointer<frmCadastroUso> dialogo = frmCadastroUso::Mostra(&opener.janela);
+    QPointer<frmCadastroUso> dialogo = frmCadastroUso::Mostra(&opener.janela, TipoMercado::Mina);
     QCOMPARE(dialogo->indiceMercado(), 1);
     QVERIFY(!dialogo->isModal());
     // The button pressed again brings the same dialog; the market stays the one of its load.
     opener.interno->setChecked(true);
-    QCOMPARE(frmCadastroUso::Mostra(&opener.janela), dialogo.data());
+    QCOMPARE(frmCadastroUso::Mostra(&opener.janela, TipoMercado::Mina), dialogo.data());
     QCOMPARE(dialogo->indiceMercado(), 1);
 
     dialogo->caixaNome()->setText(QStringLiteral("   "));
@@ -142,7 +140,7 @@ void TstFrmCadastroCatalogo::usoDestinacao()
 void TstFrmCadastroCatalogo::digitacaoEColagem()
 {
     Compradores opener;
-    frmCadastroUso* dialogo = frmCadastroUso::Mostra(&opener.janela);
+    frmCadastroUso* dialogo = frmCadastroUso::Mostra(&opener.janela, TipoMercado::Mina);
     QLineEdit* nome = dialogo->caixaNome();
     nome->setFocus();
     QTest::keyClicks(nome, QStringLiteral("a\"reia' fina"));

@@ -306,14 +306,13 @@ bool GravaOperadorMina(const ChaveRelatorio& chave, qint64 idMina, const MatrizO
         if (operador == nullptr || !operador->next())
             return ex.recusa(QStringLiteral("Operador da mina não encontrado."));
         const QSqlRecord registro = operador->record();
-        // The dialog's lookups are closed by the time the mine is saved: the person is looked up again in the
-        // other person tables, and the propagation runs as the mine screen's, which leaves the operators' own
-        // table to the row just stored.
-        QSqlError erroPessoa;
-        if (!PesquisaPessoa(chave.anoBase, id, kTelaOperadorMina, &erroPessoa))
-            return ex.falha(erroPessoa);
-        const ResultadoPropagacao propagacao = PreencheDadosPessoa(chave, kTelaMinaDadosBasicos, registro);
-        FechaRecordsets();
+        // The dialog's lookup is not kept until the mine is saved: the person is looked up again in the other
+        // person tables, and the propagation runs as the mine screen's, which leaves the operators' own table to
+        // the row just stored.
+        const PessoaPesquisada pesquisa = PesquisaPessoa(chave.anoBase, id, kTelaOperadorMina);
+        if (!pesquisa.ok())
+            return ex.falha(pesquisa.erro);
+        const ResultadoPropagacao propagacao = PreencheDadosPessoa(chave, kTelaMinaDadosBasicos, registro, pesquisa);
         return propagacao.ok() || ex.falha(propagacao.erro);
     });
 }

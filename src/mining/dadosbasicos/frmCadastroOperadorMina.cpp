@@ -474,12 +474,11 @@ void frmCadastroOperadorMina::MontaTelaOperador()
         selecionaCodigo(lista(kMunicipio), m_matriz[9]);
         mskCEP()->setTexto(m_matriz[10].trimmed().isEmpty() ? kCepVazio : m_matriz[10].trimmed());
     }
-    QSqlError erro;
-    if (!PesquisaPessoa(m_relatorio.anoBase, mskCPFCNPJ()->texto(), objectName(), &erro))
-        MostraErroPessoa(erro);
+    const PessoaPesquisada pesquisa = PesquisaPessoa(m_relatorio.anoBase, mskCPFCNPJ()->texto(), objectName());
+    if (!pesquisa.ok())
+        MostraErroPessoa(pesquisa.erro);
     blnAlteraCadastro = false;
-    blnExisteCadastro = RecordsetAberto(g.grsPessoa);
-    FechaRecordsets();
+    blnExisteCadastro = pesquisa.cadastrada();
     {
         const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
         aplicaTipoPeloId();
@@ -804,13 +803,13 @@ void frmCadastroOperadorMina::mskCPFCNPJ_LostFocus()
             esvazia();
         }
     } else {
-        if (!PesquisaPessoa(m_relatorio.anoBase, formatado, QString(), &erro))
-            MostraErroPessoa(erro);
+        const PessoaPesquisada pesquisa = PesquisaPessoa(m_relatorio.anoBase, formatado, QString());
+        if (!pesquisa.ok())
+            MostraErroPessoa(pesquisa.erro);
         blnExisteCadastro = false;
-        if (RecordsetAberto(g.grsPessoa)) {
+        if (pesquisa.cadastrada()) {
             blnExisteCadastro = true;
-            const QSqlRecord pessoa = g.grsPessoa->record();
-            FechaRecordsets();
+            const QSqlRecord pessoa = pesquisa.pessoa();
             if (MsgBox(TextoMensagem(174), vbQuestion + vbYesNo, kLegenda) != vbYes) {
                 // Declining starts a new operator: the id is typed again, the question is not repeated.
                 blnCadastroRecuperado = false;
@@ -824,7 +823,6 @@ void frmCadastroOperadorMina::mskCPFCNPJ_LostFocus()
         }
     }
     blnCPFCNPJValidado = true;
-    FechaRecordsets();
     erro = QSqlError();
     const QString nome = BuscaNomePessoa(id->texto(), &erro);
     if (erro.isValid())

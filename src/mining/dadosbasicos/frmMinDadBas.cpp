@@ -607,7 +607,6 @@ void frmMinDadBas::mostraMina(const RegistroMina& mina, const ListasMina& listas
 
     controle<QLineEdit>(QStringLiteral("txtMIDBCadMina"))->setText(mina.descMina);
     strDescMinaAtual = mina.descMina;
-    g.gstrDescricaoAnterior = mina.descMina;
     controle<QPlainTextEdit>(QStringLiteral("txtMIDBLocalizacaoViasdeAcesso"))
         ->setPlainText(mina.endereco.value_or(QString()));
     auto* municipio = controle<UCComboBox>(QStringLiteral("cmbMIDBMunicipiodeSituacaodaJazidaMina"));
@@ -736,7 +735,6 @@ void frmMinDadBas::LimpaCampos()
     for (const char* c : {"UCCoordenadas", "UCCoordenadas1"})
         controle<UCCoordenadas>(QLatin1String(c))->LimpaCoordenadas();
     strDescMinaAtual.clear();
-    g.gstrDescricaoAnterior.clear();
     controle<QPlainTextEdit>(QStringLiteral("txtMIDBLocalizacaoViasdeAcesso"))->clear();
     for (const char* c : {"cmbMIDBMunicipiodeSituacaodaJazidaMina", "cmbSubstancia"}) {
         auto* combo = controle<UCComboBox>(QLatin1String(c));
@@ -921,18 +919,19 @@ bool frmMinDadBas::AlterarRegistro()
         return false;
     }
     // The groupings and matrices that name the mine take its new name (whole names only).
-    g.gstrDescricaoAnterior = strDescMinaAtual;
-    const bool descricoes =
-        AtualizaDescricaoMatriz(m_chave, id, QStringLiteral("M"), QStringLiteral("E"), QStringLiteral("A"), &erro) &&
-        AtualizaDescricaoMatriz(m_chave, id, QStringLiteral("M"), QStringLiteral("H"), QStringLiteral("A"), &erro) &&
-        AtualizaDescricaoAgrupamento(m_chave, id, QStringLiteral("M"), QStringLiteral("M"), QStringLiteral("A"),
-                                     &erro) &&
-        AtualizaDescricaoAgrupamento(m_chave, id, QStringLiteral("M"), QStringLiteral("I"), QStringLiteral("A"), &erro);
+    const QString& anterior = strDescMinaAtual;
+    const bool descricoes = AtualizaDescricaoMatriz(m_chave, id, QStringLiteral("M"), QStringLiteral("E"),
+                                                    QStringLiteral("A"), anterior, &erro) &&
+                            AtualizaDescricaoMatriz(m_chave, id, QStringLiteral("M"), QStringLiteral("H"),
+                                                    QStringLiteral("A"), anterior, &erro) &&
+                            AtualizaDescricaoAgrupamento(m_chave, id, QStringLiteral("M"), QStringLiteral("M"),
+                                                         QStringLiteral("A"), anterior, &erro) &&
+                            AtualizaDescricaoAgrupamento(m_chave, id, QStringLiteral("M"), QStringLiteral("I"),
+                                                         QStringLiteral("A"), anterior, &erro);
     if (!descricoes) {
         RegistraErro(erro);
         return false;
     }
-    g.gstrDescricaoAnterior = mina.descMina;
     if (!gravaOperador(id))
         return false;
     m_idGravada = id;

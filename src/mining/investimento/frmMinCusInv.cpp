@@ -221,8 +221,16 @@ void frmMinCusInv::criaGrades()
             .semFoco()
             .fundo(botao)
             .comRodape(QStringLiteral("Total")),
-        ColunaGrade(QStringLiteral("Realizado no Ano-Base\r(R$)"), 2100).direita().maximo(13).fundo(fundo),
-        ColunaGrade(QStringLiteral("Previsto para os próximos\r03 anos (R$)"), 2100).direita().maximo(13).fundo(fundo),
+        ColunaGrade(QStringLiteral("Realizado no Ano-Base\r(R$)"), 2100)
+            .direita()
+            .formato(kPadraoValor)
+            .maximo(13)
+            .fundo(fundo),
+        ColunaGrade(QStringLiteral("Previsto para os próximos\r03 anos (R$)"), 2100)
+            .direita()
+            .formato(kPadraoValor)
+            .maximo(13)
+            .fundo(fundo),
     });
     itens->setLinhasCabecalho(2);
     // The ten items and the totals fit the grid's height without a scroll bar.

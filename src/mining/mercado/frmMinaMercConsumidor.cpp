@@ -83,8 +83,6 @@ frmMinaMercConsumidor::frmMinaMercConsumidor(QWidget* parent)
     : TelaCapitulo(QStringLiteral("frmMinaMercConsumidor"), kLegenda, parent), m_chave(g.chaveRelatorio()),
       m_layout(this)
 {
-    // The use catalogue dialog serves three buyers screens; this tells it which one opened it.
-    g.gintTipoMercado = 1;
     DefineDicasBarra(QStringLiteral("Novo"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
                      QStringLiteral("Cancelar"));
     DefineTiposMonitorados({QStringLiteral("zev::UCComboBox"), QStringLiteral("QLineEdit"),
@@ -307,7 +305,7 @@ void frmMinaMercConsumidor::preparaFrame(int k)
     connect(produto, &QPushButton::clicked, this, [this] { frmCadastroProdBruto::Mostra(this); });
     QPushButton* uso = botaoTela(elemento("cmdCadastrarUso", k));
     uso->setAutoDefault(false);
-    connect(uso, &QPushButton::clicked, this, [this] { frmCadastroUso::Mostra(this); });
+    connect(uso, &QPushButton::clicked, this, [this] { frmCadastroUso::Mostra(this, TipoMercado::Mina); });
 }
 
 void frmMinaMercConsumidor::posicionaBarra()

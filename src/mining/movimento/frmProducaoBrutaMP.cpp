@@ -281,11 +281,12 @@ void frmProducaoBrutaMP::criaGrades()
                                          .comRodape(QStringLiteral("Tot"))};
         const int dados = quantidades ? int(kColunasProd) : int(kColunasProdVlr);
         // The value columns are narrower than the original 1695 twips so that the substances' frame takes its
-        // caption beside them.
+        // caption beside them. A month keeps every decimal typed, beyond the two it shows.
         for (int c = 1; c < dados; ++c)
             colunas << ColunaGrade(QString(), quantidades ? 1390 : 1560)
                            .direita()
                            .formato(kPadrao)
+                           .decimaisLivres()
                            .maximo(quantidades ? 9 : 14)
                            .fundo(fundo)
                            .comRodape(kZero);

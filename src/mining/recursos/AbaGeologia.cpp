@@ -485,7 +485,7 @@ void AbaGeologia::CmdExcluirMinerio_Click()
 
 void AbaGeologia::cmdCadastrarMinerio_Click()
 {
-    frmCadastroMinerio::Mostra(this);
+    frmCadastroMinerio::Mostra(this, [this](const QString& minerio) { Q_EMIT MinerioCadastrado(minerio); });
     SetaTooBox(cmdCadastrarMinerio());
 }
 

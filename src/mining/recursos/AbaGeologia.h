@@ -64,6 +64,8 @@ public:
 Q_SIGNALS:
     // The stored geology was shown again; comLinhas: the report holds geology rows.
     void Recarregada(bool comLinhas);
+    // The ore catalogue dialog stored an ore, as the reserves tab lists it.
+    void MinerioCadastrado(const QString& minerio);
 
 protected:
     bool RegraEspecialFalha(const RegraCritica& regra) const override;

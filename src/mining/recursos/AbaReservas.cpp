@@ -341,8 +341,7 @@ int AbaReservas::QuantidadeRegistros() const
 
 void AbaReservas::Recarrega()
 {
-    g.gblnMinerioCadastrado = false;
-    g.gstrMinerioCadastrado.clear();
+    m_minerioCadastrado.clear();
     m_reservaAtual.reset();
     // Before the tab is first shown, its first load reads the reserves once.
     if (!m_montada)
@@ -445,8 +444,7 @@ void AbaReservas::montaLinha()
     cmbSubstancia()->setListIndex(-1);
     for (UCComboBox* c : {cmbMina(), cmbVELM(), cmbMinerio()})
         c->setEnabled(false);
-    g.gblnMinerioCadastrado = false;
-    g.gstrMinerioCadastrado.clear();
+    m_minerioCadastrado.clear();
     habilitaBotaoKVT();
 }
 
@@ -579,8 +577,7 @@ void AbaReservas::cmbVELM_Click()
 void AbaReservas::cmbMinerio_Click()
 {
     const QString texto = cmbMinerio()->Text().trimmed();
-    g.gblnMinerioCadastrado = texto.endsWith(QLatin1String("(-)"));
-    g.gstrMinerioCadastrado = g.gblnMinerioCadastrado ? cmbMinerio()->Text() : QString();
+    m_minerioCadastrado = texto.endsWith(QLatin1String("(-)")) ? cmbMinerio()->Text() : QString();
     PintaFundo(cmbMinerio(), CorFundoCampo(cmbMinerio()));
     if (cmbMinerio()->ListIndex() < 0 || m_carregando || lstSubstancia()->count() == 0)
         return;
@@ -1024,7 +1021,7 @@ ReservaMineral AbaReservas::reservaDaTela() const
 bool AbaReservas::IncluirRegistro()
 {
     ReservaMineral reserva = reservaDaTela();
-    if (g.gblnMinerioCadastrado && cmbMinerio()->Text() == g.gstrMinerioCadastrado)
+    if (!m_minerioCadastrado.isEmpty() && cmbMinerio()->Text() == m_minerioCadastrado)
         reserva.unidadeMinerio = static_cast<QLineEdit*>(campo(0, "Unid"))->text();
     QSqlError erro;
     if (!IncluiReserva(m_chave, reserva, &erro) ||
@@ -1058,8 +1055,7 @@ void AbaReservas::AposGravar(int modo)
     const QString ids = m_idsSubstancia;
     MontaTela();
     RetirarFocoMassaVolume();
-    g.gblnMinerioCadastrado = false;
-    g.gstrMinerioCadastrado.clear();
+    m_minerioCadastrado.clear();
     // After the first save of a reserve the user correlates what has a choice; a change only shows the button.
     if (modo == 1 && !ids.isEmpty()) {
         m_idsSubstancia = ids;

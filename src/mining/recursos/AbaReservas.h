@@ -62,6 +62,10 @@ public:
 
     // The reserves of the report again (the geology changed): the grid and the reserve at its first row.
     void Recarrega();
+    // An ore the catalogue dialog just added, as the ore list shows it, until the tab next reloads or another ore
+    // is chosen.
+    void MinerioCadastrado(const QString& minerio) { m_minerioCadastrado = minerio; }
+    const QString& minerioCadastrado() const { return m_minerioCadastrado; }
 
     void cmbMina_Click();
     void cmbVELM_Click();
@@ -134,6 +138,9 @@ private:
     bool m_montada = false;
     // The substances the user must correlate to the KVT classification (the button and the dialog).
     QString m_idsSubstancia;
+    // The ore chosen whose entry has no unit ("(-)"), or the one the catalogue dialog just added: a new reserve of
+    // it takes the unit typed on the tab. Empty when there is neither.
+    QString m_minerioCadastrado;
 };
 
 } // namespace zev

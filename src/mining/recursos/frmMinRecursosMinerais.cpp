@@ -76,6 +76,7 @@ frmMinRecursosMinerais::frmMinRecursosMinerais(QWidget* parent)
     connect(abas, &AbasTela::Click, this, &frmMinRecursosMinerais::SSTab1_Click);
     connect(abas, &AbasTela::TeclaDigitada, this, &frmMinRecursosMinerais::SSTab1_TeclaDigitada);
     connect(m_geologia, &AbaGeologia::Recarregada, this, &frmMinRecursosMinerais::geologiaRecarregada);
+    connect(m_geologia, &AbaGeologia::MinerioCadastrado, m_reservas, &zev::AbaReservas::MinerioCadastrado);
 
     // Every opening loads the three tabs: the geology (which reloads the reserves), the research, then the
     // reserves once more.

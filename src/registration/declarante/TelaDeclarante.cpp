@@ -44,12 +44,6 @@ TelaDeclarante::TelaDeclarante(const PerfilDeclarante& perfil, QWidget* parent)
     Form_Load();
 }
 
-TelaDeclarante::~TelaDeclarante()
-{
-    FechaRecordsets();
-    g.grsPessoa.reset();
-}
-
 void TelaDeclarante::criaControles()
 {
     m_layout.cria(m_perfil.controles);
@@ -167,10 +161,10 @@ void TelaDeclarante::MontaTelaMinerador()
     }
     m_layout.mostra(m_grade->registroAtual());
 
-    QSqlError erro;
-    if (!PesquisaPessoa(g.gstrAnoBaseZEV, g.gstrMineradorCPF_CNPJ, m_perfil.nome, &erro))
-        MostraErroPessoa(erro);
-    if (RecordsetAberto(g.grsPessoa))
+    const PessoaPesquisada pesquisa = PesquisaPessoa(g.gstrAnoBaseZEV, g.gstrMineradorCPF_CNPJ, m_perfil.nome);
+    if (!pesquisa.ok())
+        MostraErroPessoa(pesquisa.erro);
+    if (pesquisa.cadastrada())
         blnPessoaCadastrada = true;
     intIdEndereco = m_grade->campo(QStringLiteral("IdEnderecoComplementar")).toInt();
     ajustaExcluir();
@@ -281,13 +275,13 @@ DadosEndereco TelaDeclarante::dadosEndereco() const
     return e;
 }
 
-bool TelaDeclarante::pesquisaPessoa(const ChaveRelatorio& chave)
+std::optional<PessoaPesquisada> TelaDeclarante::pesquisaPessoa(const ChaveRelatorio& chave)
 {
-    QSqlError erro;
-    if (PesquisaPessoa(chave.anoBase, chave.declarante, m_perfil.nome, &erro))
-        return true;
-    RegistraErro(erro, kTituloPessoa);
-    return false;
+    PessoaPesquisada pesquisa = PesquisaPessoa(chave.anoBase, chave.declarante, m_perfil.nome);
+    if (pesquisa.ok())
+        return pesquisa;
+    RegistraErro(pesquisa.erro, kTituloPessoa);
+    return std::nullopt;
 }
 
 bool TelaDeclarante::propagaPessoa(const ChaveRelatorio& chave, int numeroEndereco)
@@ -301,9 +295,11 @@ bool TelaDeclarante::propagaPessoa(const ChaveRelatorio& chave, int numeroEndere
     if (registro.linhas.isEmpty())
         return true;
     // The other person rows of this id as the database holds them now (a corrected id included).
-    if (!pesquisaPessoa(chave))
+    const std::optional<PessoaPesquisada> pesquisa = pesquisaPessoa(chave);
+    if (!pesquisa)
         return false;
-    const ResultadoPropagacao propagacao = PreencheDadosPessoa(chave, m_perfil.nome, registro.linhas.first());
+    const ResultadoPropagacao propagacao =
+        PreencheDadosPessoa(chave, m_perfil.nome, registro.linhas.first(), *pesquisa);
     if (!propagacao.ok()) {
         RegistraErro(propagacao.erro, kTituloPessoa);
         return false;
@@ -346,9 +342,10 @@ bool TelaDeclarante::NovoRegistro(const ChaveRelatorio& chave)
     m_enderecoGravado = numero;
     if (blnPrimeiroCadastro) {
         // An empty screen looked nobody up when it was filled: the person tables are searched now.
-        if (!pesquisaPessoa(chave))
+        const std::optional<PessoaPesquisada> pesquisa = pesquisaPessoa(chave);
+        if (!pesquisa)
             return false;
-        blnPessoaCadastrada = RecordsetAberto(g.grsPessoa);
+        blnPessoaCadastrada = pesquisa->cadastrada();
         if (blnPessoaCadastrada && MsgBox(TextoMensagem(175), vbQuestion + vbYesNo, windowTitle()) == vbYes &&
             !propagaPessoa(chave, numero))
             return false;
@@ -384,9 +381,10 @@ bool TelaDeclarante::SalvarRegistro(const ChaveRelatorio& anterior)
     const int enderecoMostrado = m_perfil.alteracaoVoltaAoEndereco ? numero : 1;
     if (sede) {
         if (m_perfil.pesquisaPessoaAoGravarSede) {
-            if (!pesquisaPessoa(chave))
+            const std::optional<PessoaPesquisada> pesquisa = pesquisaPessoa(chave);
+            if (!pesquisa)
                 return false;
-            blnPessoaCadastrada = RecordsetAberto(g.grsPessoa);
+            blnPessoaCadastrada = pesquisa->cadastrada();
         }
         if (blnPessoaCadastrada && blnAlteraEndereco &&
             MsgBox(TextoMensagem(175), vbQuestion + vbYesNo, windowTitle()) == vbYes &&

@@ -11,6 +11,7 @@
 // record operations) and TelaDeclaranteEntrada.cpp (typing, edit state, save check).
 
 #include "controls/TelaCapitulo.h"
+#include "core/Pessoa.h"
 #include "registration/declarante/ArvoreCadastro.h"
 #include "registration/declarante/CadastroDeclarante.h"
 #include "registration/declarante/PerfilDeclarante.h"
@@ -30,7 +31,6 @@ class TelaDeclarante : public TelaCapitulo {
     Q_OBJECT
 public:
     explicit TelaDeclarante(const PerfilDeclarante& perfil, QWidget* parent = nullptr);
-    ~TelaDeclarante() override;
 
     QWidget* controle(const QString& nome) const { return m_layout.controle(nome); }
 
@@ -89,7 +89,7 @@ private:
     DadosDeclarante dadosDeclarante() const;
     DadosEndereco dadosEndereco() const;
     // The person lookup and propagation of a save; a failure is left for the frame to show.
-    bool pesquisaPessoa(const ChaveRelatorio& chave);
+    std::optional<PessoaPesquisada> pesquisaPessoa(const ChaveRelatorio& chave);
     bool propagaPessoa(const ChaveRelatorio& chave, int numeroEndereco);
     bool atualizaNome(const QString& id);
 

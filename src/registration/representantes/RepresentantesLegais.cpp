@@ -143,9 +143,12 @@ ResultadoPropagacao PropagaRepresentante(const ChaveRelatorio& chave, const QStr
         return resultado;
     // The record's first column is the report's declarant, as the propagation expects of this screen's rows.
     const QSqlRecord registro = linha->record();
-    if (!PesquisaPessoa(chave.anoBase, cpf, kTelaRepresentante, &resultado.erro))
+    const PessoaPesquisada pesquisa = PesquisaPessoa(chave.anoBase, cpf, kTelaRepresentante);
+    if (!pesquisa.ok()) {
+        resultado.erro = pesquisa.erro;
         return resultado;
-    return PreencheDadosPessoa(chave, kTelaRepresentante, registro);
+    }
+    return PreencheDadosPessoa(chave, kTelaRepresentante, registro, pesquisa);
 }
 
 } // namespace zev

@@ -181,12 +181,6 @@ frmInfCadReprVELM::frmInfCadReprVELM(QWidget* parent)
     Carrega();
 }
 
-frmInfCadReprVELM::~frmInfCadReprVELM()
-{
-    FechaRecordsets();
-    g.grsPessoa.reset();
-}
-
 void frmInfCadReprVELM::criaControles()
 {
     const QVector<ItemLayout> itens = controles();
@@ -360,10 +354,10 @@ void frmInfCadReprVELM::MontaTelaRepresentante()
     m_layout.mostra(registro);
     fixaCpf();
 
-    QSqlError erro;
-    if (!PesquisaPessoa(g.gstrAnoBaseZEV, cpfMostrado(), objectName(), &erro))
-        MostraErroPessoa(erro);
-    blnPessoaCadastrada = RecordsetAberto(g.grsPessoa);
+    const PessoaPesquisada pesquisa = PesquisaPessoa(g.gstrAnoBaseZEV, cpfMostrado(), objectName());
+    if (!pesquisa.ok())
+        MostraErroPessoa(pesquisa.erro);
+    blnPessoaCadastrada = pesquisa.cadastrada();
     blnAlteraDados = false;
     blnAlteraCampo = false;
 }
@@ -527,10 +521,11 @@ void frmInfCadReprVELM::mskReprCPF_LostFocus()
         return;
     }
 
-    if (!PesquisaPessoa(chave.anoBase, cpf, QString(), &erro))
-        MostraErroPessoa(erro);
+    const PessoaPesquisada pesquisa = PesquisaPessoa(chave.anoBase, cpf, QString());
+    if (!pesquisa.ok())
+        MostraErroPessoa(pesquisa.erro);
     blnPessoaCadastrada = false;
-    if (RecordsetAberto(g.grsPessoa)) {
+    if (pesquisa.cadastrada()) {
         blnPessoaCadastrada = true;
         if (MsgBox(TextoMensagem(185), vbQuestion + vbYesNo, windowTitle()) != vbYes) {
             comandoNovo();
@@ -538,7 +533,7 @@ void frmInfCadReprVELM::mskReprCPF_LostFocus()
             blnCPFAceito = false;
             return;
         }
-        preenchePessoa(cpf);
+        preenchePessoa(pesquisa.pessoa(), cpf);
     }
     blnAlteraDados = false;
     erro = QSqlError();
@@ -559,10 +554,9 @@ void frmInfCadReprVELM::recuperaDoRelatorio(const QString& cpf)
     DefineEstado(EstadoBarra::Navegacao);
 }
 
-void frmInfCadReprVELM::preenchePessoa(const QString& cpf)
+void frmInfCadReprVELM::preenchePessoa(QSqlRecord registro, const QString& cpf)
 {
     // The person's row names its columns as the table does; the CPF stays the one typed.
-    QSqlRecord registro = g.grsPessoa->record();
     QSqlField campoCpf(ColunasRepresentante().first());
     campoCpf.setValue(cpf);
     registro.append(campoCpf);

@@ -16,6 +16,8 @@
 #include "controls/TelaCapitulo.h"
 #include "core/ChaveRelatorio.h"
 
+#include <QSqlRecord>
+
 class QLineEdit;
 
 namespace zev {
@@ -28,7 +30,6 @@ class frmInfCadReprVELM : public TelaCapitulo {
     Q_OBJECT
 public:
     explicit frmInfCadReprVELM(QWidget* parent = nullptr);
-    ~frmInfCadReprVELM() override;
 
     // Shows the list's current representative (its CPF fixed) and looks the person up in the other person
     // tables; with no current row, the screen is cleared into the empty state.
@@ -81,7 +82,7 @@ private:
     void comandoNovo();
     // The look-up's answers.
     void recuperaDoRelatorio(const QString& cpf);
-    void preenchePessoa(const QString& cpf);
+    void preenchePessoa(QSqlRecord registro, const QString& cpf);
     // The writes of a save after the row itself: the person's data, then the name to every row of the CPF.
     bool completaGravacao(const ChaveRelatorio& chave, const QString& cpf);
 

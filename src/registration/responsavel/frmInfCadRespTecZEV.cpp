@@ -160,12 +160,6 @@ frmInfCadRespTecZEV::frmInfCadRespTecZEV(QWidget* parent) : TelaCapitulo(kNome, 
     Form_Load();
 }
 
-frmInfCadRespTecZEV::~frmInfCadRespTecZEV()
-{
-    FechaRecordsets();
-    g.grsPessoa.reset();
-}
-
 void frmInfCadRespTecZEV::criaControles()
 {
     const QVector<ItemLayout> itens = controles();
@@ -241,14 +235,15 @@ void frmInfCadRespTecZEV::MontaTelaRespTecnico()
     m_layout.mostra(*registro);
     mostraDivulgacao(registro->value(QStringLiteral("DivulgacaoDados")));
     // Shown after the profession, whose click may have emptied the act.
-    g.gstrEspecificaProfissao = registro->value(QStringLiteral("DescProfissaoOutros")).toString();
-    g.gstrEspecificaAto = registro->value(QStringLiteral("CONFEA_CREA")).toString();
+    m_especificacao.profissao = registro->value(QStringLiteral("DescProfissaoOutros")).toString();
+    m_especificacao.ato = registro->value(QStringLiteral("CONFEA_CREA")).toString();
 
     blnPessoaCadastrada = false;
     blnAlteraDadosPessoa = false;
-    if (!PesquisaPessoa(g.gstrAnoBaseZEV, registro->value(kColunaCpf).toString(), kNome, &erro))
-        MostraErroPessoa(erro);
-    blnPessoaCadastrada = RecordsetAberto(g.grsPessoa);
+    const PessoaPesquisada pesquisa = PesquisaPessoa(g.gstrAnoBaseZEV, registro->value(kColunaCpf).toString(), kNome);
+    if (!pesquisa.ok())
+        MostraErroPessoa(pesquisa.erro);
+    blnPessoaCadastrada = pesquisa.cadastrada();
     habilitaCpf(false);
 }
 
@@ -295,8 +290,8 @@ void frmInfCadRespTecZEV::LimpaCampos()
     combo(QStringLiteral("cmbRespMunicipio"))->Clear();
     mostraDivulgacao(QVariant());
     habilitaCpf(true);
-    g.gstrEspecificaProfissao.clear();
-    g.gstrEspecificaAto.clear();
+    m_especificacao.profissao.clear();
+    m_especificacao.ato.clear();
 }
 
 void frmInfCadRespTecZEV::TeclaEsc()
@@ -337,8 +332,8 @@ DadosResponsavelZEV frmInfCadRespTecZEV::dadosResponsavel()
         d.divulgacaoDados = m_layout.controle<QRadioButton>(QStringLiteral("OptSim"))->isChecked()   ? QVariant(true)
                             : m_layout.controle<QRadioButton>(QStringLiteral("OptNao"))->isChecked() ? QVariant(false)
                                                                                                      : QVariant();
-    d.descProfissaoOutros = g.gstrEspecificaProfissao;
-    d.confeaCrea = g.gstrEspecificaAto;
+    d.descProfissaoOutros = m_especificacao.profissao;
+    d.confeaCrea = m_especificacao.ato;
     d.numeroArt = valores.value(QStringLiteral("ResponsavelZevNumeroART"));
     d.dataArt = mascarado("mskRespDataElabZEV");
     d.idJurisdicaoArt = valores.value(QStringLiteral("ResponsavelZevIdJurisdicaoART"));
@@ -348,17 +343,18 @@ DadosResponsavelZEV frmInfCadRespTecZEV::dadosResponsavel()
 bool frmInfCadRespTecZEV::propagaPessoa(const ChaveRelatorio& chave, const QString& cpf)
 {
     // The other person rows of this CPF as the database holds them now.
-    QSqlError erro;
-    if (!PesquisaPessoa(chave.anoBase, cpf, kNome, &erro)) {
-        RegistraErro(erro, kTituloPessoa);
+    const PessoaPesquisada pesquisa = PesquisaPessoa(chave.anoBase, cpf, kNome);
+    if (!pesquisa.ok()) {
+        RegistraErro(pesquisa.erro, kTituloPessoa);
         return false;
     }
+    QSqlError erro;
     const std::optional<QSqlRecord> gravado = ResponsavelZEV(cpf, &erro);
     if (!gravado) {
         RegistraErro(erro, kTituloPessoa);
         return false;
     }
-    const ResultadoPropagacao propagacao = PreencheDadosPessoa(chave, kNome, *gravado);
+    const ResultadoPropagacao propagacao = PreencheDadosPessoa(chave, kNome, *gravado, pesquisa);
     if (!propagacao.ok()) {
         RegistraErro(propagacao.erro, kTituloPessoa);
         return false;
@@ -439,19 +435,20 @@ void frmInfCadRespTecZEV::EntraEstadoVazio()
 
 void frmInfCadRespTecZEV::ViewForm()
 {
-    g.gblnEspecificaProfissao = idProfissao() == kProfissaoOutros;
-    if (g.gblnEspecificaProfissao)
-        FrmEspecificaRespTecnico::Mostra(FrmEspecificaRespTecnico::Atuacao::ElaboracaoZEV, this);
+    m_especificacao.comProfissao = idProfissao() == kProfissaoOutros;
+    if (m_especificacao.comProfissao)
+        m_especificacao =
+            FrmEspecificaRespTecnico::Mostra(FrmEspecificaRespTecnico::Atuacao::ElaboracaoZEV, m_especificacao, this);
 }
 
 void frmInfCadRespTecZEV::ViewAlterForm(int operacao)
 {
     const qint64 id = idProfissao();
     if ((id == 2 && operacao == 2) || id == 1) {
-        g.gstrEspecificaProfissao.clear();
+        m_especificacao.profissao.clear();
     } else if (id == 0 && operacao == 2) {
-        g.gstrEspecificaProfissao.clear();
-        g.gstrEspecificaAto.clear();
+        m_especificacao.profissao.clear();
+        m_especificacao.ato.clear();
     }
 }
 

@@ -9,6 +9,7 @@
 // writes. Its sources: frmInfCadRespTecZEV.cpp (controls, load, display, record operations) and
 // frmInfCadRespTecZEVEntrada.cpp (typing, the CPF lookup, the lists, the save check).
 
+#include "controls/DialogoProfissaoTecnico.h"
 #include "controls/LayoutTela.h"
 #include "controls/TelaCapitulo.h"
 #include "registration/responsavel/CadastroResponsavelZEV.h"
@@ -40,7 +41,6 @@ class frmInfCadRespTecZEV : public TelaCapitulo {
     Q_OBJECT
 public:
     explicit frmInfCadRespTecZEV(QWidget* parent = nullptr);
-    ~frmInfCadRespTecZEV() override;
 
     QWidget* controle(const QString& nome) const { return m_layout.controle(nome); }
 
@@ -58,6 +58,8 @@ public:
     bool ExcluirRegistro() override;
     // Opens the profession and act dialog when the profession chosen is "Outros".
     void ViewForm();
+    // The profession not listed and the act the screen holds for its next save.
+    const EspecificacaoTecnico& especificacao() const { return m_especificacao; }
 
 protected:
     // The rules' table, then the ART date, then the question whether to carry the person's data on.
@@ -129,6 +131,8 @@ private:
     bool blnAlteraDadosPessoa = false;
     // The profession list's position at its previous click.
     int intProfissaoAnterior = 0;
+    // The profession not listed and the CONFEA/CREA act, as stored or as the detail dialog handed them back.
+    EspecificacaoTecnico m_especificacao;
 
     // The report names a stored person.
     bool m_vinculado = false;

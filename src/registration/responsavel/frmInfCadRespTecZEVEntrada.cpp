@@ -219,7 +219,7 @@ void frmInfCadRespTecZEV::cmbRespProfissao_Click()
         SetaTooBox(profissao);
     // Another profession needs the act specified again.
     if (profissao->ListIndex() != intProfissaoAnterior && OperacaoForm != 0)
-        g.gstrEspecificaAto.clear();
+        m_especificacao.ato.clear();
     intProfissaoAnterior = profissao->ListIndex();
     for (const QString& nome : {kProfissao, kCreaNumero, kCreaJurisdicao})
         PintaFundo(controle(nome), CorFundoCampo(this));
@@ -397,9 +397,10 @@ void frmInfCadRespTecZEV::mskRespCPFResp_LostFocus()
         return;
     }
 
-    if (!PesquisaPessoa(g.gstrAnoBaseZEV, cpf, QString(), &erro))
-        MostraErroPessoa(erro);
-    blnPessoaCadastrada = RecordsetAberto(g.grsPessoa);
+    const PessoaPesquisada pesquisa = PesquisaPessoa(g.gstrAnoBaseZEV, cpf, QString());
+    if (!pesquisa.ok())
+        MostraErroPessoa(pesquisa.erro);
+    blnPessoaCadastrada = pesquisa.cadastrada();
     if (blnPessoaCadastrada) {
         if (MsgBox(TextoMensagem(185), vbQuestion + vbYesNo, windowTitle()) != vbYes) {
             ToolbarZEV_ButtonClick(BotaoNovo);
@@ -409,7 +410,7 @@ void frmInfCadRespTecZEV::mskRespCPFResp_LostFocus()
         // The person's name, address and contacts; what makes the technician stays as typed.
         {
             const auto preenchendo = PreenchimentoPorCodigo();
-            mostraMantendo(g.grsPessoa->record(),
+            mostraMantendo(pesquisa.pessoa(),
                            QStringList{QStringLiteral("ResponsavelZevCPF"), QStringLiteral("IdProfissao"),
                                        QStringLiteral("NumeroCREA"), QStringLiteral("IdJurisdicaoCREA"),
                                        QStringLiteral("ResponsavelZevNumeroART"),
@@ -445,8 +446,8 @@ void frmInfCadRespTecZEV::CarregaExistente()
         mostraMantendo(*registro, {QStringLiteral("ResponsavelZevNumeroART"), QStringLiteral("ResponsavelZevDataArt"),
                                    QStringLiteral("ResponsavelZevIdJurisdicaoART")});
         mostraDivulgacao(registro->value(QStringLiteral("DivulgacaoDados")));
-        g.gstrEspecificaProfissao = registro->value(QStringLiteral("DescProfissaoOutros")).toString();
-        g.gstrEspecificaAto = registro->value(QStringLiteral("CONFEA_CREA")).toString();
+        m_especificacao.profissao = registro->value(QStringLiteral("DescProfissaoOutros")).toString();
+        m_especificacao.ato = registro->value(QStringLiteral("CONFEA_CREA")).toString();
     }
     DefineEstado(EstadoBarra::Editado);
     habilitaCpf(false);

@@ -4,7 +4,6 @@
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 #include "unidades/catalogos/CatalogosUsuario.h"
@@ -129,10 +128,11 @@ template <class T> T* frmCadastroCatalogo::controleDe(const QString& tela, const
     return nullptr;
 }
 
-template <class D> D* frmCadastroCatalogo::mostraUnica(QPointer<D>& instancia, QWidget* abridor)
+template <class D, class... Argumentos>
+D* frmCadastroCatalogo::mostraUnica(QPointer<D>& instancia, QWidget* abridor, const Argumentos&... argumentos)
 {
     if (instancia.isNull())
-        instancia = new D(abridor != nullptr ? abridor->window() : nullptr);
+        instancia = new D(argumentos..., abridor != nullptr ? abridor->window() : nullptr);
     instancia->show();
     instancia->raise();
     instancia->activateWindow();
@@ -176,33 +176,33 @@ bool frmCadastroCatalogo::eventFilter(QObject* objeto, QEvent* evento)
 
 // ---- uses and destinations --------------------------------------------------------------------------
 
-frmCadastroUso::frmCadastroUso(QWidget* parent)
+frmCadastroUso::frmCadastroUso(TipoMercado tipo, QWidget* parent)
     : frmCadastroCatalogo(QStringLiteral("frmCadastroUso"), QStringLiteral("Cadastramento de Uso/Destinação"),
-                          QStringLiteral("txtCadastroUso"), QStringLiteral("Uso/Destinação"), false, parent)
+                          QStringLiteral("txtCadastroUso"), QStringLiteral("Uso/Destinação"), false, parent),
+      m_tipo(tipo)
 {
     const QString tela = telaMercado();
     if (!tela.isEmpty())
         m_indice = marcada(tela, "optMercInterno") ? 0 : 1;
 }
 
-frmCadastroUso* frmCadastroUso::Mostra(QWidget* abridor)
+frmCadastroUso* frmCadastroUso::Mostra(QWidget* abridor, TipoMercado tipo)
 {
     static QPointer<frmCadastroUso> instancia;
-    return mostraUnica(instancia, abridor);
+    return mostraUnica(instancia, abridor, tipo);
 }
 
 QString frmCadastroUso::telaMercado() const
 {
-    switch (g.gintTipoMercado) {
-    case 1:
+    switch (m_tipo) {
+    case TipoMercado::Mina:
         return kMercadoMina;
-    case 2:
+    case TipoMercado::Usina:
         return QStringLiteral("frmUsinaMercConsumidor");
-    case 3:
+    case TipoMercado::AguaMineral:
         return QStringLiteral("frmAguaMineralMercConsumidor");
-    default:
-        return QString();
     }
+    return QString();
 }
 
 bool frmCadastroUso::recusa(QChar caractere) const
@@ -219,7 +219,7 @@ void frmCadastroUso::Grava()
         return;
     }
     // The mineral-water buyers screen has no list of uses to check or refill.
-    UCComboBox* lista = g.gintTipoMercado == 1 || g.gintTipoMercado == 2
+    UCComboBox* lista = m_tipo != TipoMercado::AguaMineral
                             ? controleDe<UCComboBox>(telaMercado(), QStringLiteral("cmbUso_%1").arg(m_indice))
                             : nullptr;
     if (temItem(lista, nome, false)) {
@@ -312,10 +312,13 @@ frmCadastroMinerio::frmCadastroMinerio(QWidget* parent)
     PintaFundo(cmbUnidade(), QColor(0xFF, 0xFF, 0xE1));
 }
 
-frmCadastroMinerio* frmCadastroMinerio::Mostra(QWidget* abridor)
+frmCadastroMinerio* frmCadastroMinerio::Mostra(QWidget* abridor, std::function<void(const QString&)> MinerioCadastrado)
 {
     static QPointer<frmCadastroMinerio> instancia;
-    return mostraUnica(instancia, abridor);
+    frmCadastroMinerio* dialogo = mostraUnica(instancia, abridor);
+    dialogo->m_abridor = abridor;
+    dialogo->m_minerioCadastrado = std::move(MinerioCadastrado);
+    return dialogo;
 }
 
 QComboBox* frmCadastroMinerio::cmbUnidade() const
@@ -347,8 +350,8 @@ void frmCadastroMinerio::Grava()
         if (!gravaPara(controleDe<UCComboBox>(kMinRecursos, QStringLiteral("UCCmbMinerioExistente")), nome, unidade))
             return;
         // One blank before the parenthesis: the reserves tab's list shows its ores so.
-        g.gstrMinerioCadastrado = nome + QStringLiteral(" (") + unidade + QLatin1Char(')');
-        g.gblnMinerioCadastrado = true;
+        if (m_minerioCadastrado && m_abridor)
+            m_minerioCadastrado(nome + QStringLiteral(" (") + unidade + QLatin1Char(')'));
         close();
         return;
     }

@@ -20,6 +20,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -27,6 +29,9 @@ class QPushButton;
 namespace zev {
 
 class UCComboBox;
+
+// The buyers screen that opens the use dialog.
+enum class TipoMercado { Mina = 1, Usina = 2, AguaMineral = 3 };
 
 class frmCadastroCatalogo : public QDialog {
     Q_OBJECT
@@ -55,8 +60,10 @@ protected:
     void mensagem(const QString& texto, int icone) const;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
-    // Shows the dialog's one instance without waiting; a second call brings it forward.
-    template <class D> static D* mostraUnica(QPointer<D>& instancia, QWidget* abridor);
+    // Shows the dialog's one instance without waiting, made with the arguments given before its parent; a second
+    // call brings it forward.
+    template <class D, class... Argumentos>
+    static D* mostraUnica(QPointer<D>& instancia, QWidget* abridor, const Argumentos&... argumentos);
 
     LayoutTela m_layout;
     QString m_nomeCaixa;
@@ -65,7 +72,8 @@ protected:
 class frmCadastroUso : public frmCadastroCatalogo {
     Q_OBJECT
 public:
-    static frmCadastroUso* Mostra(QWidget* abridor);
+    // A dialog already open keeps the buyers screen it was opened for.
+    static frmCadastroUso* Mostra(QWidget* abridor, TipoMercado tipo);
     int indiceMercado() const { return m_indice; }
 
 protected:
@@ -74,9 +82,10 @@ protected:
 
 private:
     friend class frmCadastroCatalogo;
-    explicit frmCadastroUso(QWidget* parent);
+    frmCadastroUso(TipoMercado tipo, QWidget* parent);
     QString telaMercado() const;
 
+    TipoMercado m_tipo;
     int m_indice = 0;
 };
 
@@ -100,7 +109,9 @@ private:
 class frmCadastroMinerio : public frmCadastroCatalogo {
     Q_OBJECT
 public:
-    static frmCadastroMinerio* Mostra(QWidget* abridor);
+    // MinerioCadastrado: an ore stored for the mineral-resources screen, as its reserves tab lists it ("NAME
+    // (unit)"), handed to the opener while the opener exists.
+    static frmCadastroMinerio* Mostra(QWidget* abridor, std::function<void(const QString&)> MinerioCadastrado = {});
     QComboBox* cmbUnidade() const;
 
 protected:
@@ -112,6 +123,9 @@ private:
     explicit frmCadastroMinerio(QWidget* parent);
     // Stores the ore for the opener's list and selects it there; false when the dialog stays open.
     bool gravaPara(UCComboBox* lista, const QString& nome, const QString& unidade);
+
+    QPointer<QWidget> m_abridor;
+    std::function<void(const QString&)> m_minerioCadastrado;
 };
 
 } // namespace zev

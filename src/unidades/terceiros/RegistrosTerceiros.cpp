@@ -1,5 +1,7 @@
 #include "unidades/terceiros/RegistrosTerceiros.h"
 
+#include "controls/MaquinaModos.h"
+
 #include "core/BancoDados.h"
 #include "platform/Twips.h"
 
@@ -14,67 +16,14 @@ namespace zev::mineracao {
 
 namespace {
 
-struct BotaoBarraRegistro {
-    const char* chave; // nullptr: separator
-    const char* dica;
-    QStyle::StandardPixmap icone;
-};
-
-const BotaoBarraRegistro kBotoes[] = {
-    {"New", "Novo", QStyle::SP_FileIcon},
-    {nullptr, nullptr, QStyle::SP_CustomBase},
-    {"Save", "Salvar", QStyle::SP_DialogSaveButton},
-    {nullptr, nullptr, QStyle::SP_CustomBase},
-    {"Delete", "Excluir", QStyle::SP_TrashIcon},
-    {nullptr, nullptr, QStyle::SP_CustomBase},
-    {"Undo", "Cancelar", QStyle::SP_ArrowBack},
-};
-
 } // namespace
-
-QToolBar* CriaBarraRegistro(QWidget* pai, const QString& nome)
-{
-    auto* barra = new QToolBar(pai);
-    barra->setObjectName(nome);
-    barra->setMovable(false);
-    barra->setIconSize(QSize(16, 16));
-    int indice = 0;
-    for (const BotaoBarraRegistro& b : kBotoes) {
-        ++indice;
-        QAction* acao = b.chave == nullptr
-                            ? barra->addSeparator()
-                            : barra->addAction(pai->style()->standardIcon(b.icone), QString::fromUtf8(b.dica));
-        if (b.chave != nullptr) {
-            acao->setToolTip(QString::fromUtf8(b.dica));
-            acao->setData(QString::fromLatin1(b.chave));
-        }
-        acao->setObjectName(nome + u'_' + QString::number(indice));
-    }
-    return barra;
-}
-
-QToolBar* CriaBarraRegistro(QWidget* pai, const QString& nome, int left, int top,
-                            const std::function<void(int)>& comando)
-{
-    QToolBar* barra = CriaBarraRegistro(pai, nome);
-    const QSize dica = barra->sizeHint();
-    barra->setGeometry(platform::px(left), platform::px(top), dica.width(), std::max(platform::px(375), dica.height()));
-    for (int indice : {1, 3, 5, 7})
-        QObject::connect(BotaoBarra(barra, indice), &QAction::triggered, barra, [comando, indice] { comando(indice); });
-    return barra;
-}
-
-QAction* BotaoBarra(const QToolBar* barra, int indice)
-{
-    return barra->actions().value(indice - 1);
-}
 
 void EstadoBarra(const QToolBar* barra, bool novo, bool salvar, bool excluir, bool cancelar)
 {
-    BotaoBarra(barra, 1)->setEnabled(novo);
-    BotaoBarra(barra, 3)->setEnabled(salvar);
-    BotaoBarra(barra, 5)->setEnabled(excluir);
-    BotaoBarra(barra, 7)->setEnabled(cancelar);
+    BotaoBarra(barra, MaquinaModos::BotaoNovo)->setEnabled(novo);
+    BotaoBarra(barra, MaquinaModos::BotaoSalvar)->setEnabled(salvar);
+    BotaoBarra(barra, MaquinaModos::BotaoExcluir)->setEnabled(excluir);
+    BotaoBarra(barra, MaquinaModos::BotaoCancelar)->setEnabled(cancelar);
 }
 
 void AlinhaRotulos(const LayoutTela& layout, const QVector<ItemLayout>& itens)

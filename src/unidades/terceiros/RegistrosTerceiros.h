@@ -5,6 +5,7 @@
 
 #include "controls/ItensLayout.h"
 #include "controls/LayoutTela.h"
+#include "controls/MaquinaModos.h"
 #include "core/Validacao.h"
 
 #include <QList>
@@ -21,14 +22,6 @@ class QWidget;
 
 namespace zev::mineracao {
 
-// The dialogs' tool bar: New, Save, Delete and Undo at indices 1, 3, 5 and 7 (separators between), named
-// "<nome>_<índice>", with the tips "Novo", "Salvar", "Excluir" and "Cancelar".
-QToolBar* CriaBarraRegistro(QWidget* pai, const QString& nome);
-// The same bar placed at left and top (twips), at its natural width and at least 375 twips high; each button runs
-// comando with its index.
-QToolBar* CriaBarraRegistro(QWidget* pai, const QString& nome, int left, int top,
-                            const std::function<void(int)>& comando);
-QAction* BotaoBarra(const QToolBar* barra, int indice);
 // Enables New, Save, Delete and Undo in that order.
 void EstadoBarra(const QToolBar* barra, bool novo, bool salvar, bool excluir, bool cancelar);
 

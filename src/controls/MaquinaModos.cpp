@@ -1,0 +1,319 @@
+#include "controls/MaquinaModos.h"
+
+#include "controls/GradeMatriz.h"
+#include "core/BancoDados.h"
+#include "platform/Mensagens.h"
+#include "platform/Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QToolBar>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace zev {
+
+using namespace platform;
+
+namespace {
+
+struct BotaoBarraRegistro {
+    const char* chave; // nullptr: separator
+    const char* dica;
+    QStyle::StandardPixmap icone;
+};
+
+const BotaoBarraRegistro kBotoes[] = {
+    {"New", "Novo", QStyle::SP_FileIcon},
+    {nullptr, nullptr, QStyle::SP_CustomBase},
+    {"Save", "Salvar", QStyle::SP_DialogSaveButton},
+    {nullptr, nullptr, QStyle::SP_CustomBase},
+    {"Delete", "Excluir", QStyle::SP_TrashIcon},
+    {nullptr, nullptr, QStyle::SP_CustomBase},
+    {"Undo", "Cancelar", QStyle::SP_ArrowBack},
+};
+
+} // namespace
+
+QToolBar* CriaBarraRegistro(QWidget* pai, const QString& nome)
+{
+    auto* barra = new QToolBar(pai);
+    barra->setObjectName(nome);
+    barra->setMovable(false);
+    barra->setIconSize(QSize(16, 16));
+    int indice = 0;
+    for (const BotaoBarraRegistro& b : kBotoes) {
+        ++indice;
+        QAction* acao = b.chave == nullptr
+                            ? barra->addSeparator()
+                            : barra->addAction(pai->style()->standardIcon(b.icone), QString::fromUtf8(b.dica));
+        if (b.chave != nullptr) {
+            acao->setToolTip(QString::fromUtf8(b.dica));
+            acao->setData(QString::fromLatin1(b.chave));
+        }
+        acao->setObjectName(nome + u'_' + QString::number(indice));
+    }
+    return barra;
+}
+
+QToolBar* CriaBarraRegistro(QWidget* pai, const QString& nome, int left, int top,
+                            const std::function<void(int)>& comando)
+{
+    QToolBar* barra = CriaBarraRegistro(pai, nome);
+    const QSize dica = barra->sizeHint();
+    barra->setGeometry(px(left), px(top), dica.width(), std::max(px(375), dica.height()));
+    for (int indice : {1, 3, 5, 7})
+        QObject::connect(BotaoBarra(barra, indice), &QAction::triggered, barra, [comando, indice] { comando(indice); });
+    return barra;
+}
+
+QAction* BotaoBarra(const QToolBar* barra, int indice)
+{
+    return barra->actions().value(indice - 1);
+}
+
+MaquinaModos::MaquinaModos(QWidget* tela, const QString& legenda) : m_tela(tela), m_legenda(legenda), m_marcas(tela) {}
+
+void MaquinaModos::LigaBarra(QToolBar* barra)
+{
+    m_barra = barra;
+    m_botoes = barra->actions();
+}
+
+QAction* MaquinaModos::botao(int indice) const
+{
+    return m_botoes.value(indice - 1);
+}
+
+void MaquinaModos::DefineEstado(EstadoBarra estado)
+{
+    m_estado = estado;
+    if (m_botoes.size() >= BotaoCancelar) {
+        const bool navegacao = estado == EstadoBarra::Navegacao;
+        botao(BotaoNovo)->setEnabled(navegacao);
+        botao(BotaoSalvar)->setEnabled(!navegacao);
+        botao(BotaoExcluir)->setEnabled(navegacao);
+        botao(BotaoCancelar)->setEnabled(estado == EstadoBarra::NovoRegistro || estado == EstadoBarra::Editado);
+    }
+    AjustaBotoes(estado);
+}
+
+bool MaquinaModos::ExecutaComando(int indice)
+{
+    // One sequence at a time: the tool bar stays disabled while a command (and its messages) runs.
+    if (m_executando)
+        return false;
+    m_executando = true;
+    if (m_barra != nullptr)
+        m_barra->setEnabled(false);
+    const auto fim = qScopeGuard([this] {
+        if (m_barra != nullptr)
+            m_barra->setEnabled(true);
+        m_executando = false;
+    });
+    // What a grid cell's open editor holds is part of what is saved, whether the command came from a click
+    // (the tool bar takes no focus), a shortcut or code.
+    if (indice == BotaoSalvar && m_tela != nullptr)
+        for (GradeMatriz* grade : m_tela->findChildren<GradeMatriz*>())
+            if (grade->emEdicao())
+                grade->confirmaEdicao();
+    InicioComando(indice);
+    switch (indice) {
+    case BotaoNovo:
+        return Novo();
+    case BotaoSalvar:
+        return Salva();
+    case BotaoExcluir:
+        return Exclui();
+    case BotaoCancelar:
+        return Desfaz();
+    default:
+        return true;
+    }
+}
+
+void MaquinaModos::monta()
+{
+    const auto mostrando = MostraRegistro();
+    MontaTela();
+}
+
+void MaquinaModos::limpa()
+{
+    const auto mostrando = MostraRegistro();
+    LimpaCampos();
+}
+
+bool MaquinaModos::Novo()
+{
+    DefineEstado(EstadoBarra::NovoRegistro);
+    OperacaoForm = 1;
+    limpa();
+    AposNovo();
+    return true;
+}
+
+bool MaquinaModos::Salva()
+{
+    const int modo = OperacaoForm;
+    if (modo == 1 || modo == 2) {
+        // A new check starts from the look the controls had: what an earlier refusal marked goes.
+        m_marcas.limpa();
+        if (!CriticaGravacao())
+            return false;
+        if (!grava([this, modo] { return modo == 1 ? IncluirRegistro() : AlterarRegistro(); }))
+            return false;
+        if (AvisaGravacao(modo))
+            MsgBox(TextoMensagem(modo == 1 ? 101 : 102), vbInformation, TituloAvisoGravacao());
+        OperacaoForm = 0;
+    }
+    AposGravar(modo);
+    blnAlteraCampo = false;
+    DefineEstado(EstadoBarra::Navegacao);
+    return true;
+}
+
+bool MaquinaModos::Exclui()
+{
+    if (QuantidadeRegistros() == 0) {
+        MsgBox(QStringLiteral("Não há registros a serem excluídos."), vbInformation, m_legenda);
+        if (QAction* excluir = botao(BotaoExcluir))
+            excluir->setEnabled(false);
+        return false;
+    }
+    if (MsgBox(PerguntaExclusao(), vbQuestion + vbYesNo, TituloPerguntaExclusao()) != vbYes)
+        return false;
+    if (!ConfirmaExclusao())
+        return false;
+    if (!grava([this] { return ExcluirRegistro(); }))
+        return false;
+    MsgBox(TextoMensagem(154), vbInformation, TituloAvisoExclusao());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    {
+        const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        AposExcluir();
+        RecarregaAposExcluir();
+    }
+    estadoConformeRegistros();
+    return true;
+}
+
+void MaquinaModos::RecarregaAposExcluir()
+{
+    limpa();
+    OperacaoForm = 0;
+    monta();
+}
+
+bool MaquinaModos::Desfaz()
+{
+    monta();
+    estadoConformeRegistros();
+    return true;
+}
+
+void MaquinaModos::estadoConformeRegistros()
+{
+    blnAlteraCampo = false;
+    if (QuantidadeRegistros() > 0) {
+        OperacaoForm = 0;
+        DefineEstado(EstadoBarra::Navegacao);
+    } else {
+        OperacaoForm = 1;
+        EntraEstadoVazio();
+        DefineEstado(EstadoBarra::Vazio);
+    }
+}
+
+void MaquinaModos::habilitaAlteracao(bool marcaCampo)
+{
+    if (OperacaoForm != 1)
+        OperacaoForm = 2;
+    if (marcaCampo)
+        blnAlteraCampo = true;
+    DefineEstado(EstadoBarra::Editado);
+}
+
+bool MaquinaModos::PodeFechar()
+{
+    if (!temAlteracoes())
+        return true;
+    switch (MsgBox(TextoMensagem(105), vbQuestion + vbYesNoCancel, m_legenda)) {
+    case vbNo:
+        return true;
+    case vbYes:
+        // Closes only when the record was stored; a refused or failed save keeps the editor as it is.
+        return ExecutaComando(BotaoSalvar);
+    default:
+        return false;
+    }
+}
+
+int MaquinaModos::MostraFalha(const Falha& falha)
+{
+    return m_marcas.mostra(falha, m_legenda);
+}
+
+void MaquinaModos::MostraFalhas(const QList<Falha>& falhas)
+{
+    for (const Falha& falha : falhas)
+        MostraFalha(falha);
+}
+
+bool MaquinaModos::Aceita(const std::optional<Falha>& falha)
+{
+    if (!falha)
+        return true;
+    MostraFalha(*falha);
+    return false;
+}
+
+void MaquinaModos::MostraErro(const QSqlError& erro, const QString& titulo)
+{
+    const QString t = titulo.isEmpty() ? m_legenda : titulo;
+    if (m_tela != nullptr && !m_tela->isVisible()) {
+        m_errosPendentes << qMakePair(erro, t);
+        return;
+    }
+    MostraErroBanco(erro, t);
+}
+
+void MaquinaModos::mostraErroPendente()
+{
+    const auto pendentes = std::exchange(m_errosPendentes, {});
+    for (const auto& [erro, titulo] : pendentes)
+        MostraErroBanco(erro, titulo);
+}
+
+bool MaquinaModos::grava(const std::function<bool()>& escrita)
+{
+    m_erroGravacao = QSqlError();
+    m_tituloErro.clear();
+    if (!GravaNoBanco())
+        return escrita();
+    bool mostra = false;
+    // The error is shown once the transaction is gone: a message box never waits on an open transaction.
+    {
+        Transacao transacao;
+        if (!transacao.valida()) {
+            m_erroGravacao = transacao.erro();
+            mostra = true;
+        } else if (!escrita()) {
+            mostra = m_erroGravacao.isValid();
+        } else if (transacao.confirma()) {
+            return true;
+        } else {
+            m_erroGravacao = transacao.erro();
+            m_tituloErro.clear();
+            mostra = true;
+        }
+    }
+    if (mostra)
+        MostraErroBanco(m_erroGravacao, m_tituloErro.isEmpty() ? m_legenda : m_tituloErro);
+    return false;
+}
+
+} // namespace zev

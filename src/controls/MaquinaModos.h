@@ -1,0 +1,190 @@
+#pragma once
+// The one New/Save/Delete/Undo machine of the program: the edit mode, the changed-data flag, the tool-bar
+// states, the command sequences around the editor's own procedures, the failures of its checks and the errors of
+// its writes. The chapter-screen frame (TelaCapitulo), the record dialogs that edit a list their opener holds and
+// the tool bars of a screen's tabs all run on it; each gives its procedures as the hooks below and never
+// hangs steps of its own on the tool bar's actions, so a command run from code takes the same steps as a click.
+//
+// Modes: 0 a stored record is shown unchanged (browsing), 1 a new record is typed, 2 a stored record changed.
+// A sequence that shows a stored record again (Undo, Esc, after a delete) always ends in browsing, so a later
+// Save can never insert the shown record a second time.
+
+#include "controls/MarcasFalha.h"
+#include "core/Falha.h"
+
+#include <QList>
+#include <QScopedValueRollback>
+#include <QSqlError>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QToolBar;
+class QWidget;
+
+namespace zev {
+
+// The record tool bar: New, Save, Delete and Undo at indices 1, 3, 5 and 7 (separators between), its actions named
+// "<nome>_<índice>", with the tips "Novo", "Salvar", "Excluir" and "Cancelar".
+QToolBar* CriaBarraRegistro(QWidget* pai, const QString& nome);
+// The same bar placed at left and top (twips), at its natural width and at least 375 twips high; each button runs
+// comando with its index.
+QToolBar* CriaBarraRegistro(QWidget* pai, const QString& nome, int left, int top,
+                            const std::function<void(int)>& comando);
+QAction* BotaoBarra(const QToolBar* barra, int indice);
+
+class MaquinaModos {
+public:
+    // Tool-bar indices (the separators take 2, 4 and 6).
+    enum Botao { BotaoNovo = 1, BotaoSalvar = 3, BotaoExcluir = 5, BotaoCancelar = 7 };
+    enum class EstadoBarra { Navegacao, NovoRegistro, Vazio, Editado };
+
+    MaquinaModos(const MaquinaModos&) = delete;
+    MaquinaModos& operator=(const MaquinaModos&) = delete;
+
+    // 0: a stored record is shown unchanged; 1: a new record is being typed; 2: a stored record changed.
+    int OperacaoForm = 0;
+    // True once the user changed a watched field since the last load, clear or save.
+    bool blnAlteraCampo = false;
+
+    QAction* botao(int indice) const;
+    EstadoBarra estado() const { return m_estado; }
+    // The buttons' states: browsing (New, Delete), a new record (Save, Undo), nothing stored (Save), a record
+    // edited (Save, Undo); then the editor's own adjustments (AjustaBotoes).
+    void DefineEstado(EstadoBarra estado);
+
+    // Runs the sequence of a button. Returns false when Save or Delete stopped (a failed check, a refused or
+    // failed write, No to the delete question, nothing to delete) and while another sequence is running.
+    bool ExecutaComando(int indice);
+    bool executando() const { return m_executando; }
+
+    // Marks the record changed by code, whatever has the focus; a new record stays new.
+    void habilitaAlteracao(bool marcaCampo = true);
+    // Whether there are unsaved changes that closing would lose.
+    bool temAlteracoes() const { return (OperacaoForm == 1 || OperacaoForm == 2) && blnAlteraCampo; }
+    // The question on closing with unsaved changes ("Salvar alterações?"): Yes saves and allows closing only
+    // when the save went through, No allows closing, Cancel keeps the editor open.
+    bool PodeFechar();
+
+    // Shows a refused check and marks what it names; the title is the editor's caption unless the failure has
+    // its own. Returns the message box's answer.
+    int MostraFalha(const Falha& falha);
+    // Each failure in turn (a check that tells several things).
+    void MostraFalhas(const QList<Falha>& falhas);
+    // Shows the failure when there is one: true when there is none.
+    bool Aceita(const std::optional<Falha>& falha);
+    // What failures and the editor's own marks painted; cleared whenever a record is shown.
+    MarcasFalha& Marcas() { return m_marcas; }
+    // A database error ("number - description", critical) under the editor's caption or the title given. Before
+    // the editor is first shown it waits until then: a message never comes from a constructor.
+    void MostraErro(const QSqlError& erro, const QString& titulo = QString());
+
+    const QString& Legenda() const { return m_legenda; }
+
+protected:
+    MaquinaModos(QWidget* tela, const QString& legenda);
+    virtual ~MaquinaModos() = default;
+
+    // The buttons: the tool bar whose actions sit at the indices above (its separators between), disabled
+    // while a sequence runs.
+    void LigaBarra(QToolBar* barra);
+
+    // ---- the editor's procedures ------------------------------------------------------------
+    // The save check: true when the record may be stored. A refusal shows its failure (MostraFalha, Aceita).
+    virtual bool CriticaGravacao() { return true; }
+    // The writes: they run in one transaction (unless GravaNoBanco says otherwise) and return true when they
+    // stored something. A write that fails hands its error to RegistraErro and returns false; the machine shows
+    // it once the transaction is gone. A write refused for the editor's own reason shows its message and
+    // returns false.
+    virtual bool IncluirRegistro() { return false; }
+    virtual bool AlterarRegistro() { return false; }
+    virtual bool ExcluirRegistro() { return false; }
+    // False for an editor whose records live in its opener's memory: no transaction is opened.
+    virtual bool GravaNoBanco() const { return true; }
+    // Asked after "Deseja excluir?" and before the transaction opens: the editor's own confirmation (the
+    // shared deletion dialog of a cascade). False stops the delete.
+    virtual bool ConfirmaExclusao() { return true; }
+    // The question Delete asks first ("Deseja excluir?" unless the editor words it otherwise) and the titles of
+    // that question and of the notices: the editor's caption unless it titles them otherwise.
+    virtual QString PerguntaExclusao() const { return TextoMensagem(103); }
+    virtual QString TituloPerguntaExclusao() const { return m_legenda; }
+    virtual QString TituloAvisoExclusao() const { return m_legenda; }
+    virtual QString TituloAvisoGravacao() const { return m_legenda; }
+    // Whether the notices "Registro incluído." / "Registro alterado." follow a save in that mode.
+    virtual bool AvisaGravacao(int /*modo*/) const { return true; }
+    virtual void LimpaCampos() {}
+    // Shows the stored data again (the reload procedure).
+    virtual void MontaTela() {}
+    // Rows of the editor's main record set: none means the empty state.
+    virtual int QuantidadeRegistros() const { return 0; }
+    // Before every sequence, clicked or run from code, whatever the button.
+    virtual void InicioComando(int /*indice*/) {}
+    // After New cleared the fields for a new record.
+    virtual void AposNovo() {}
+    // After a committed save (refresh the list, show the saved record); modo is the mode the save ran in.
+    virtual void AposGravar(int /*modo*/) {}
+    // After a committed delete, before the editor is cleared and reloaded.
+    virtual void AposExcluir() {}
+    // Shows the data after a committed delete: by default clears the fields, sets mode 0 and runs MontaTela.
+    virtual void RecarregaAposExcluir();
+    // The editor's own step when a delete or undo leaves nothing stored.
+    virtual void EntraEstadoVazio() {}
+    // The editor's adjustments to the buttons after the standard states.
+    virtual void AjustaBotoes(EstadoBarra /*estado*/) {}
+
+    // The error of a failed write, shown by the machine once the transaction is rolled back: under the
+    // editor's caption, or under the title given.
+    void RegistraErro(const QSqlError& erro, const QString& titulo = QString())
+    {
+        m_erroGravacao = erro;
+        m_tituloErro = titulo;
+    }
+
+    // Held while the editor fills its fields by code: the changes this raises are no edits.
+    //     const auto preenchendo = PreenchimentoPorCodigo();
+    [[nodiscard]] QScopedValueRollback<bool> PreenchimentoPorCodigo()
+    {
+        return QScopedValueRollback<bool>(m_preenchendo, true);
+    }
+    // The same while a record is shown by code (a list move, a choice that loads another record): the marks a
+    // refused check left go first. The machine holds it around MontaTela and LimpaCampos.
+    [[nodiscard]] QScopedValueRollback<bool> MostraRegistro()
+    {
+        m_marcas.limpa();
+        return QScopedValueRollback<bool>(m_preenchendo, true);
+    }
+    bool preenchendo() const { return m_preenchendo; }
+
+    // The sequences, for an editor that runs one from a step of its own (Esc runs Undo).
+    bool Novo();
+    bool Salva();
+    bool Exclui();
+    bool Desfaz();
+    // The state the stored rows call for: browsing when there are some, else a new record in the empty state.
+    void estadoConformeRegistros();
+    // Shows an error registered before the editor was shown.
+    void mostraErroPendente();
+
+private:
+    void monta();
+    void limpa();
+    // Runs a write in one transaction (or none, for an editor that writes no table); false (the error shown)
+    // when nothing was stored.
+    bool grava(const std::function<bool()>& escrita);
+
+    QWidget* m_tela;
+    QString m_legenda;
+    QToolBar* m_barra = nullptr;
+    QList<QAction*> m_botoes;
+    EstadoBarra m_estado = EstadoBarra::Navegacao;
+    MarcasFalha m_marcas;
+    QSqlError m_erroGravacao;
+    QString m_tituloErro;
+    QList<QPair<QSqlError, QString>> m_errosPendentes;
+    bool m_executando = false;
+    bool m_preenchendo = false;
+};
+
+} // namespace zev

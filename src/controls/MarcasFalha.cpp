@@ -1,0 +1,235 @@
+#include "controls/MarcasFalha.h"
+
+#include "controls/AbasTela.h"
+#include "controls/GradeFlex.h"
+#include "controls/GradeLista.h"
+#include "controls/GradeMatriz.h"
+#include "controls/UCComboBox.h"
+#include "core/BancoDados.h"
+#include "core/EstadoGlobal.h"
+#include "core/Numeros.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMetaProperty>
+#include <QSqlError>
+
+#include <algorithm>
+
+namespace zev {
+
+using namespace platform;
+
+namespace {
+
+// Frames, labels and buttons show a mark on their face; input fields on their text background.
+bool marcaNaFace(const QWidget* controle)
+{
+    return qobject_cast<const QGroupBox*>(controle) != nullptr || qobject_cast<const QLabel*>(controle) != nullptr ||
+           qobject_cast<const QAbstractButton*>(controle) != nullptr ||
+           (controle->inherits("QFrame") && !controle->inherits("QAbstractScrollArea") &&
+            !controle->inherits("QLineEdit"));
+}
+
+// The widget whose palette a mark changes: a data-bound list paints its inner combo box.
+QWidget* pintado(QWidget* controle)
+{
+    if (auto* lista = qobject_cast<UCComboBox*>(controle))
+        return lista->cmbBox();
+    return controle;
+}
+
+} // namespace
+
+QColor CorFundoCampo(const QWidget* campo)
+{
+    return g.glngCorFundo.isValid() ? g.glngCorFundo : campo->palette().color(QPalette::ToolTipBase);
+}
+
+QColor CorErroCampo()
+{
+    return g.glngCorErro.isValid() ? g.glngCorErro : QColor(0xFF, 0xFF, 0x80);
+}
+
+QColor CorBotao(const QWidget* controle)
+{
+    if (g.glngCorBotao.isValid())
+        return g.glngCorBotao;
+    return (controle != nullptr ? QApplication::palette(controle) : QApplication::palette()).color(QPalette::Button);
+}
+
+void PintaFundo(QWidget* campo, const QColor& cor)
+{
+    if (auto* lista = qobject_cast<UCComboBox*>(campo)) {
+        lista->setBackColor(cor);
+        return;
+    }
+    QPalette p = campo->palette();
+    p.setColor(QPalette::Base, cor);
+    campo->setPalette(p);
+}
+
+void PintaMoldura(QWidget* controle, const QColor& cor)
+{
+    QPalette p = controle->palette();
+    p.setColor(QPalette::Window, cor);
+    controle->setPalette(p);
+    controle->setAutoFillBackground(true);
+}
+
+void MostraErroBanco(const QSqlError& erro, const QString& titulo)
+{
+    MsgBox(TextoErro(erro), vbCritical, titulo);
+}
+
+QWidget* MarcasFalha::controle(const QString& nome) const
+{
+    if (nome.isEmpty() || m_raiz == nullptr)
+        return nullptr;
+    if (m_raiz->objectName() == nome)
+        return m_raiz;
+    auto* achado = m_raiz->findChild<QWidget*>(nome);
+    Q_ASSERT_X(achado != nullptr, "MarcasFalha", qPrintable(QStringLiteral("a failure names %1").arg(nome)));
+    return achado;
+}
+
+int MarcasFalha::mostra(const Falha& falha, const QString& tituloPadrao)
+{
+    const int resposta = MsgBox(falha.mensagem(), falha.icone, falha.titulo.isEmpty() ? tituloPadrao : falha.titulo);
+    marca(falha);
+    return resposta;
+}
+
+void MarcasFalha::marca(const Falha& falha)
+{
+    if (!falha.aba.isEmpty()) {
+        const QStringList partes = falha.aba.split(QLatin1Char(':'));
+        if (auto* abas = qobject_cast<AbasTela*>(controle(partes.value(0))))
+            abas->setTab(partes.value(1).toInt());
+    }
+    if (auto* vazio = controle(falha.esvazia)) {
+        if (auto* caixa = qobject_cast<QLineEdit*>(vazio))
+            caixa->clear();
+        else
+            vazio->setProperty(vazio->metaObject()->userProperty().name(), QString());
+    }
+    for (const QString& nome : falha.pintados)
+        if (QWidget* c = controle(nome))
+            pinta(c);
+    for (const ColunaFalha& coluna : falha.colunas)
+        if (auto* grade = qobject_cast<GradeMatriz*>(controle(coluna.grade)))
+            pintaColuna(grade, coluna.coluna);
+    if (falha.celula) {
+        if (auto* grade = qobject_cast<GradeMatriz*>(controle(falha.celula->grade)))
+            marcaCelula(grade, falha.celula->linha, falha.celula->coluna);
+    }
+    if (QWidget* lista = controle(falha.lista)) {
+        if (auto* caixa = qobject_cast<QListWidget*>(lista)) {
+            caixa->setCurrentRow(falha.item);
+            caixa->scrollToItem(caixa->currentItem());
+        } else if (auto* grade = qobject_cast<GradeLista*>(lista)) {
+            grade->moveTo(falha.item);
+        } else if (auto* flex = qobject_cast<GradeFlex*>(lista)) {
+            flex->setLinhaAtual(falha.item);
+        } else if (auto* matriz = qobject_cast<GradeMatriz*>(lista)) {
+            matriz->setLinhaAtual(falha.item);
+        }
+    }
+    if (QWidget* foco = controle(falha.foco)) {
+        if (falha.seleciona)
+            SelecionaTexto(foco);
+        else
+            foco->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool MarcasFalha::marcado(const QWidget* controle) const
+{
+    return std::any_of(m_campos.cbegin(), m_campos.cend(),
+                       [controle](const Campo& c) { return c.controle == controle; });
+}
+
+void MarcasFalha::pinta(QWidget* controle)
+{
+    if (controle == nullptr)
+        return;
+    QWidget* alvo = pintado(controle);
+    if (!marcado(controle))
+        m_campos << Campo{controle, alvo->palette(), alvo->testAttribute(Qt::WA_SetPalette),
+                          alvo->autoFillBackground()};
+    if (marcaNaFace(controle))
+        PintaMoldura(controle, CorErroCampo());
+    else
+        PintaFundo(controle, CorErroCampo());
+}
+
+void MarcasFalha::pintaColuna(GradeMatriz* grade, int coluna)
+{
+    const bool jaMarcada = std::any_of(m_colunas.cbegin(), m_colunas.cend(), [grade, coluna](const Coluna& c) {
+        return c.grade == grade && c.coluna == coluna;
+    });
+    if (!jaMarcada)
+        m_colunas << Coluna{grade, coluna, grade->coluna(coluna).corFundo};
+    grade->setCorFundoColuna(coluna, CorErroCampo());
+}
+
+void MarcasFalha::marcaCelula(GradeMatriz* grade, int linha, int coluna)
+{
+    const bool jaMarcada =
+        std::any_of(m_celulas.cbegin(), m_celulas.cend(), [grade](const Celula& c) { return c.grade == grade; });
+    if (!jaMarcada) {
+        const EstiloGrade& estilo = grade->estiloCelulaAtual();
+        m_celulas << Celula{grade, grade->estiloMarcador(), estilo.corTexto, estilo.corFundo, estilo.negrito};
+    }
+    grade->setEstiloMarcador(GradeMatriz::kMarcadorRealcado);
+    grade->setCelulaAtual(linha, coluna);
+    grade->setEstiloCelulaAtual({Qt::black, QColor(0xFF, 0xFF, 0x00), true});
+}
+
+void MarcasFalha::restaura(const Campo& campo) const
+{
+    if (campo.controle.isNull())
+        return;
+    QWidget* alvo = pintado(campo.controle);
+    if (campo.paletaPropria)
+        alvo->setPalette(campo.paleta);
+    else
+        alvo->setPalette(QPalette());
+    alvo->setAutoFillBackground(campo.preencheFundo);
+}
+
+void MarcasFalha::restaura(QWidget* controle)
+{
+    for (auto it = m_campos.begin(); it != m_campos.end(); ++it) {
+        if (it->controle == controle) {
+            restaura(*it);
+            m_campos.erase(it);
+            return;
+        }
+    }
+}
+
+void MarcasFalha::limpa()
+{
+    for (const Campo& campo : std::as_const(m_campos))
+        restaura(campo);
+    for (const Coluna& coluna : std::as_const(m_colunas))
+        if (!coluna.grade.isNull())
+            coluna.grade->setCorFundoColuna(coluna.coluna, coluna.cor);
+    for (const Celula& celula : std::as_const(m_celulas)) {
+        if (celula.grade.isNull())
+            continue;
+        celula.grade->setEstiloMarcador(celula.marcador);
+        celula.grade->setEstiloCelulaAtual({celula.corTexto, celula.corFundo, celula.negrito});
+    }
+    m_campos.clear();
+    m_colunas.clear();
+    m_celulas.clear();
+}
+
+} // namespace zev

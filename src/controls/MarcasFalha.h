@@ -1,0 +1,92 @@
+#pragma once
+// Shows a refused check (Falha) on a screen or dialog and remembers what it painted, so that the next record
+// shown — by a list move, Undo, Esc, New, after a save or a delete — starts from the colours the controls had
+// before. Every error colour a screen paints goes through here; nothing restores colours by hand.
+//
+// The frame and the record dialogs own one (TelaCapitulo, MaquinaModos) and clear it whenever they show a
+// record; a screen that paints a mark outside a check (a field refused as it is left) uses pinta().
+
+#include "core/Falha.h"
+
+#include <QColor>
+#include <QList>
+#include <QPalette>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QSqlError;
+
+namespace zev {
+
+class GradeMatriz;
+
+// The backgrounds of input fields: the program's field colour, the save check's error colour, and the colour
+// of buttons, frames and read-only fields.
+QColor CorFundoCampo(const QWidget* campo);
+QColor CorErroCampo();
+QColor CorBotao(const QWidget* controle = nullptr);
+void PintaFundo(QWidget* campo, const QColor& cor);
+// Frames and option buttons show their colour on the window's background.
+void PintaMoldura(QWidget* controle, const QColor& cor);
+
+// The message box of a database error: "number - description", under the title given, critical.
+void MostraErroBanco(const QSqlError& erro, const QString& titulo);
+
+class MarcasFalha {
+public:
+    // raiz: the screen or dialog whose controls the failures name.
+    explicit MarcasFalha(QWidget* raiz) : m_raiz(raiz) {}
+
+    // The message (under the failure's title, else tituloPadrao), then the tab, the emptied field, the marks,
+    // the cell or list entry and the focus. Returns the message box's answer.
+    int mostra(const Falha& falha, const QString& tituloPadrao);
+    // The marks of the failure without its message.
+    void marca(const Falha& falha);
+
+    // Marks of a screen's own: a control in the error colour (a frame or an option button on its face), a
+    // grid column, a grid cell made current in the error style.
+    void pinta(QWidget* controle);
+    void pintaColuna(GradeMatriz* grade, int coluna);
+    void marcaCelula(GradeMatriz* grade, int linha, int coluna);
+    // One control back to the look it had before it was marked (it stays unmarked at the next limpa).
+    void restaura(QWidget* controle);
+
+    // Everything marked goes back to the look it had before.
+    void limpa();
+    bool vazia() const { return m_campos.isEmpty() && m_colunas.isEmpty() && m_celulas.isEmpty(); }
+    // Whether the control is marked now.
+    bool marcado(const QWidget* controle) const;
+
+private:
+    struct Campo {
+        QPointer<QWidget> controle;
+        QPalette paleta;
+        bool paletaPropria = false;
+        bool preencheFundo = false;
+    };
+    struct Coluna {
+        QPointer<GradeMatriz> grade;
+        int coluna = -1;
+        QColor cor;
+    };
+    struct Celula {
+        QPointer<GradeMatriz> grade;
+        int marcador = 0;
+        QColor corTexto;
+        QColor corFundo;
+        std::optional<bool> negrito;
+    };
+
+    QWidget* controle(const QString& nome) const;
+    void restaura(const Campo& campo) const;
+
+    QWidget* m_raiz;
+    QList<Campo> m_campos;
+    QList<Coluna> m_colunas;
+    QList<Celula> m_celulas;
+};
+
+} // namespace zev

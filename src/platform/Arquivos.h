@@ -1,0 +1,71 @@
+#pragma once
+// Files written whole or not at all, and the cause of a failure told in the program's words. A file is
+// written under a temporary name beside its target (the target's name followed by a dot and six letters
+// or digits) and put in place by a rename, so that a failed or interrupted write never touches a file of
+// the target's name. Every creation and every write asks the medium first: tests replace it to make a
+// medium full, read-only or refusing, whoever runs them.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace zev::platform {
+
+// What the user is told when a file cannot be written: the cause in the program's words (no space, no
+// permission, a read-only medium) with the path, then the system's own text. codigoSistema is the
+// system's error number; textoSistema, when given, replaces the system's text for it.
+QString DescreveFalhaGravacao(int codigoSistema, const QString& caminho, const QString& textoSistema = QString());
+// The same for a file that cannot be read.
+QString DescreveFalhaLeitura(int codigoSistema, const QString& caminho);
+
+// The error number that best tells why a medium refused a write the system did not explain (a database
+// engine's refusal, for one): a read-only medium, or else no permission.
+int CausaRecusaGravacao(const QString& caminho);
+
+// A file being written under a temporary name. Nothing of the target changes until coloca(); a file
+// abandoned (or whose writing failed) is removed when the object ends.
+class ArquivoProvisorio {
+public:
+    explicit ArquivoProvisorio(QString destino);
+    ~ArquivoProvisorio();
+    ArquivoProvisorio(const ArquivoProvisorio&) = delete;
+    ArquivoProvisorio& operator=(const ArquivoProvisorio&) = delete;
+
+    // Appends bytes, or the whole of another file. False with erro() filled on failure.
+    bool grava(const QByteArray& dados);
+    bool copiaDe(const QString& origem);
+    // Everything written is on the medium and the file is closed: it can be read back at caminho().
+    bool conclui();
+    // Puts the file in place of any file of the target's name (concluding it first).
+    bool coloca();
+
+    QString caminho() const { return m_provisorio; }
+    const QString& destino() const { return m_destino; }
+    const QString& erro() const { return m_erro; }
+
+private:
+    bool abre();
+    bool falhou(int codigo, const QString& caminho, bool leitura = false);
+
+    QString m_destino;
+    QString m_provisorio;
+    int m_descritor = -1;
+    qint64 m_tamanho = 0;
+    bool m_falhou = false;
+    bool m_concluido = false;
+    bool m_colocado = false;
+    QString m_erro;
+};
+
+// Writes the bytes as the whole file, or copies a file; the target is complete or as it was.
+bool GravaArquivo(const QString& destino, const QByteArray& dados, QString* erro = nullptr);
+bool CopiaArquivo(const QString& origem, const QString& destino, QString* erro = nullptr);
+
+// The medium as the writes see it: asked before a file is created (tamanho 0) and before each write, with
+// the size the file would have after it. A non-zero system error number fails the call with that number.
+using MeioGravacao = std::function<int(const QString& caminho, qint64 tamanho)>;
+// Replaces the medium; an empty function gives back the system's own.
+void DefineMeioGravacao(MeioGravacao meio);
+
+} // namespace zev::platform
