@@ -28,6 +28,32 @@ QString GradeMatriz::textoExibivel(QString texto)
     return texto;
 }
 
+QString GradeMatriz::legendaExibida(int coluna) const
+{
+    const QString legenda = textoExibivel(m_colunas[coluna].legenda);
+    if (m_linhasCabecalho < 2)
+        return legenda;
+    const QHeaderView* cabecalho = m_visao->horizontalHeader();
+    const int largura =
+        cabecalho->sectionSize(coluna) - 2 * cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho);
+    const QFontMetrics metricas = cabecalho->fontMetrics();
+    QStringList linhas;
+    for (const QString& trecho : legenda.split(QLatin1Char('\n'))) {
+        QString linha;
+        for (const QString& palavra : trecho.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString junta = linha.isEmpty() ? palavra : linha + QLatin1Char(' ') + palavra;
+            if (!linha.isEmpty() && metricas.horizontalAdvance(junta) > largura) {
+                linhas << linha;
+                linha = palavra;
+            } else {
+                linha = junta;
+            }
+        }
+        linhas << linha;
+    }
+    return linhas.join(QLatin1Char('\n'));
+}
+
 bool GradeMatriz::mesmoValor(const QVariant& a, const QVariant& b)
 {
     return a.toString() == b.toString();
@@ -95,7 +121,9 @@ GradeMatriz::GradeMatriz(QWidget* parent) : QWidget(parent)
         gravaEdicao(escolhido);
     });
 
-    connect(m_visao->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+    connect(m_visao->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int coluna) {
+        if (m_linhasCabecalho > 1)
+            Q_EMIT m_modelo->headerDataChanged(Qt::Horizontal, coluna, coluna);
         m_barraRodape->update();
         posicionaEditor();
     });
@@ -347,6 +375,8 @@ void GradeMatriz::setLinhasCabecalho(int linhas)
     m_linhasCabecalho = std::max(1, linhas);
     const int altura = m_linhasCabecalho * m_visao->horizontalHeader()->fontMetrics().lineSpacing() + 8;
     m_visao->horizontalHeader()->setMinimumHeight(altura);
+    if (quantidadeColunas() > 0)
+        Q_EMIT m_modelo->headerDataChanged(Qt::Horizontal, 0, quantidadeColunas() - 1);
 }
 
 void GradeMatriz::setSeletoresRegistro(bool visiveis)

@@ -178,6 +178,9 @@ private:
     static bool mesmoValor(const QVariant& a, const QVariant& b);
     // A carriage return, alone or before a line feed, starts a new line on screen.
     static QString textoExibivel(QString texto);
+    // A column's heading as shown: in a heading of several lines, words run on to the next line where the
+    // column ends, as the grid always did; a word longer than the column keeps a line of its own.
+    QString legendaExibida(int coluna) const;
 
     bool colunaAceitaFoco(int coluna) const;
     bool celulaEditavel(int linha, int coluna) const;

@@ -81,7 +81,7 @@ public:
         const ColunaGrade& coluna = m_grade->m_colunas[section];
         switch (role) {
         case Qt::DisplayRole:
-            return GradeMatriz::textoExibivel(coluna.legenda);
+            return m_grade->legendaExibida(section);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(coluna.alinhamentoCabecalho);
         default:

@@ -1,14 +1,20 @@
 // The layout check of the test support, on windows of two controls: what it reports (overlaps, controls
 // past their frame or the window, captions that do not fit) and what it lets pass (controls stacked at one
-// place, hidden ones, Qt's own unnamed parts).
+// place, hidden ones, Qt's own unnamed parts); tab captions and grid headings, cut or scrolled off.
 #include "VerificaLayout.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace zev::teste;
@@ -37,6 +43,8 @@ class TstVerificaLayout : public QObject {
 private Q_SLOTS:
     void problemas_data();
     void problemas();
+    void abasETitulos_data();
+    void abasETitulos();
 };
 
 // clang-format off
@@ -115,6 +123,66 @@ void TstVerificaLayout::problemas()
         QVERIFY2(problemas.at(i).startsWith(esperados.at(i)), qPrintable(problemas.at(i)));
     QByteArray relato;
     QCOMPARE(LayoutSemProblemas(&janela, relato), esperados.isEmpty());
+}
+
+void TstVerificaLayout::abasETitulos_data()
+{
+    // A tab widget and a grid of two columns side by side in a window of 400 x 200 px: the tabs' captions,
+    // the grid's headings and the first column's width; the problems expected, each by its beginning.
+    QTest::addColumn<QStringList>("abas");
+    QTest::addColumn<QStringList>("titulos");
+    QTest::addColumn<int>("largura");
+    QTest::addColumn<QStringList>("esperados");
+
+    const QStringList duasAbas{QStringLiteral("Geologia"), QStringLiteral("Pesquisa")};
+    const QString longa = QStringLiteral("Minério/Geologia da Jazida e Reservas Lavráveis do Depósito");
+    QTest::newRow("tudo cabe") << duasAbas << QStringList{QStringLiteral("Mês"), QStringLiteral("Total")} << 100
+                               << QStringList{};
+    QTest::newRow("aba cortada ou fora da faixa")
+        << QStringList{longa, longa, longa} << QStringList{QStringLiteral("Mês"), QStringLiteral("Total")} << 100
+        << QStringList{QStringLiteral("abas tab")};
+    QTest::newRow("título cortado") << duasAbas
+                                    << QStringList{QStringLiteral("Utilização nesta Mina (t)"), QStringLiteral("Total")}
+                                    << 40 << QStringList{QStringLiteral("grade heading \"Utilização nesta Mina (t)\"")};
+    QTest::newRow("título em linhas que cabem")
+        << duasAbas << QStringList{QStringLiteral("Utilização\nnesta\nMina (t)"), QStringLiteral("Total")} << 90
+        << QStringList{};
+}
+
+void TstVerificaLayout::abasETitulos()
+{
+    QFETCH(QStringList, abas);
+    QFETCH(QStringList, titulos);
+    QFETCH(int, largura);
+    QFETCH(QStringList, esperados);
+
+    QWidget janela;
+    janela.setObjectName(QStringLiteral("janela"));
+    janela.resize(400, 200);
+    auto* pasta = new QTabWidget(&janela);
+    pasta->setObjectName(QStringLiteral("abas"));
+    pasta->setGeometry(0, 0, 190, 150);
+    for (const QString& aba : abas)
+        pasta->addTab(new QWidget, aba);
+    QStandardItemModel modelo(2, 2);
+    modelo.setHorizontalHeaderLabels(titulos);
+    auto* grade = new QTableView(&janela);
+    grade->setObjectName(QStringLiteral("grade"));
+    grade->setGeometry(200, 0, 190, 150);
+    grade->setModel(&modelo);
+    grade->horizontalHeader()->setMinimumHeight(4 * grade->fontMetrics().lineSpacing());
+    grade->setColumnWidth(0, largura);
+    grade->setColumnWidth(1, 60);
+    janela.show();
+
+    const QStringList problemas = ProblemasLayout(&janela);
+    QVERIFY2(problemas.size() >= esperados.size(), qPrintable(problemas.join(QLatin1Char('\n'))));
+    for (const QString& esperado : esperados)
+        QVERIFY2(std::any_of(problemas.cbegin(), problemas.cend(),
+                             [&esperado](const QString& p) { return p.startsWith(esperado); }),
+                 qPrintable(problemas.join(QLatin1Char('\n'))));
+    if (esperados.isEmpty())
+        QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstVerificaLayout)

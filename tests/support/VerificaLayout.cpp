@@ -3,12 +3,16 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QTextDocument>
 #include <QWidget>
 #include <QtMath>
@@ -143,6 +147,77 @@ QString legendaNaoCabe(const QWidget* w)
     return falta(w, botao->text(), precisa, area);
 }
 
+// The nearest control that holds `w`, to name the inner parts of Qt's widgets (a tab strip, a heading).
+QString dono(const QWidget* w)
+{
+    for (const QWidget* p = w; p != nullptr; p = p->parentWidget())
+        if (ehControle(p))
+            return rotulo(p);
+    return QString::fromLatin1(w->metaObject()->className());
+}
+
+// Every tab of a strip shows its whole caption, and no tab lies scrolled off the strip.
+void abasNaoCabem(const QTabBar* barra, QStringList& problemas)
+{
+    for (int i = 0; i < barra->count(); ++i) {
+        if (!barra->isTabVisible(i))
+            continue;
+        const QString texto = barra->tabText(i);
+        const QRect aba = barra->tabRect(i);
+        const QString fora = excesso(aba, barra->rect());
+        if (!fora.isEmpty()) {
+            problemas << QStringLiteral("%1 tab \"%2\" runs %3 past its strip").arg(dono(barra), texto, fora);
+            continue;
+        }
+        QStyleOptionTab opcao;
+        opcao.initFrom(barra);
+        opcao.rect = aba;
+        opcao.text = texto;
+        opcao.shape = barra->shape();
+        opcao.icon = barra->tabIcon(i);
+        opcao.iconSize = barra->iconSize();
+        const QRect area = barra->style()->subElementRect(QStyle::SE_TabBarTabText, &opcao, barra);
+        const QSize precisa = barra->fontMetrics().size(Qt::TextShowMnemonic, texto);
+        if (precisa.width() > area.width())
+            problemas << QStringLiteral("%1 tab \"%2\": the caption needs %3 px and has %4 px")
+                             .arg(dono(barra), texto)
+                             .arg(precisa.width())
+                             .arg(area.width());
+    }
+}
+
+// Every column heading of a grid fits its column and the heading's height, line by line.
+void titulosNaoCabem(const QHeaderView* cabecalho, QStringList& problemas)
+{
+    const QAbstractItemModel* modelo = cabecalho->model();
+    if (modelo == nullptr || cabecalho->orientation() != Qt::Horizontal)
+        return;
+    for (int i = 0; i < cabecalho->count(); ++i) {
+        if (cabecalho->isSectionHidden(i) || cabecalho->sectionSize(i) <= 0)
+            continue;
+        const QString texto = modelo->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (texto.trimmed().isEmpty())
+            continue;
+        QStyleOptionHeader opcao;
+        opcao.initFrom(cabecalho);
+        opcao.section = i;
+        opcao.text = texto;
+        opcao.orientation = Qt::Horizontal;
+        const QSize precisa =
+            cabecalho->style()->sizeFromContents(QStyle::CT_HeaderSection, &opcao, QSize(), cabecalho);
+        const QSize tem(cabecalho->sectionSize(i), cabecalho->height());
+        if (precisa.width() > tem.width() || precisa.height() > tem.height())
+            problemas << QStringLiteral("%1 heading \"%2\": needs %3 x %4 px and has %5 x %6 px")
+                             .arg(dono(cabecalho), QString(texto)
+                                                       .replace(QLatin1Char('\r'), QLatin1Char(' '))
+                                                       .replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                             .arg(precisa.width())
+                             .arg(precisa.height())
+                             .arg(tem.width())
+                             .arg(tem.height());
+    }
+}
+
 } // namespace
 
 QStringList ProblemasLayout(const QWidget* janela)
@@ -187,6 +262,13 @@ QStringList ProblemasLayout(const QWidget* janela)
             }
         }
     }
+    // The inner parts of Qt's widgets that show the program's captions: tab strips and grid headings.
+    for (const QTabBar* barra : janela->findChildren<QTabBar*>())
+        if (daJanela(barra, janela) && barra->isVisibleTo(janela))
+            abasNaoCabem(barra, problemas);
+    for (const QHeaderView* cabecalho : janela->findChildren<QHeaderView*>())
+        if (daJanela(cabecalho, janela) && cabecalho->isVisibleTo(janela))
+            titulosNaoCabem(cabecalho, problemas);
     return problemas;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The layout check every screen and dialog test can run on the window it shows: no two sibling controls
 // overlap (controls stacked at one place on purpose, and hidden ones, excepted), no control is clipped by
-// its parent or by the window, and every caption fits its control at the control's font (labels, buttons,
-// check boxes, option buttons and frame titles). A control is a widget with a name of the program's own;
-// the inner parts of Qt's widgets are not looked at.
+// its parent or by the window, every caption fits its control at the control's font (labels, buttons,
+// check boxes, option buttons and frame titles), and every tab caption and grid heading shows whole, with no
+// tab scrolled off its strip. A control is a widget with a name of the program's own; the inner parts of
+// Qt's widgets are looked at only for the captions they show.
 
 #include <QByteArray>
 #include <QStringList>
