@@ -581,7 +581,7 @@ EntradaCriticaMovimento frmProducaoBrutaMP::entradaCritica(const std::optional<i
         e.teorAcima100 = intIndiceTeorAcima100;
     if (blnTeorAcimaMilhao)
         e.teorAcimaMilhao = intIndiceTeorAcimaMilhao;
-    e.transferencias = m_transf.matriz();
+    e.transferencias = transferenciasGravadas();
     return e;
 }
 
@@ -714,7 +714,7 @@ GravacaoMovimento frmProducaoBrutaMP::gravacao() const
             d.substancias << s;
     for (int i = 0; i < cmbSubstancia()->ListCount(); ++i)
         gr.substanciasOferecidas << cmbSubstancia()->ItemData(i);
-    gr.transferencias = m_transf.matriz();
+    gr.transferencias = transferenciasGravadas();
     gr.vendaRespondidaNao = vendaVisivel && vendaNao;
     return gr;
 }
@@ -738,10 +738,15 @@ bool frmProducaoBrutaMP::semDestinacao() const
     return true;
 }
 
+MatrizTransferencia frmProducaoBrutaMP::transferenciasGravadas() const
+{
+    return SemDestinosRetirados(m_transf.matriz(), m_opcoes.destinosRetirados);
+}
+
 bool frmProducaoBrutaMP::GravaMovimento()
 {
     QSqlError erro;
-    if (GravaMovimentoProducaoBruta(m_chave, linhaEscolhida(), gravacao(), m_opcoes, m_idsKVT, &erro))
+    if (GravaMovimentoProducaoBruta(m_chave, linhaEscolhida(), gravacao(), m_opcoes, m_resultado, &erro))
         return true;
     RegistraErro(erro);
     return false;
@@ -797,36 +802,25 @@ bool frmProducaoBrutaMP::PerguntasDestinoMinerio(OpcoesGravacao& opcoes)
     for (const DestinoRetirado destino :
          {DestinoRetirado::VendaUsina, DestinoRetirado::TratamentoMina, DestinoRetirado::TransferenciaTratamento}) {
         bool retirado = false;
-        if (!DestinoFoiRetirado(m_chave, linha, destino, visivel, nao->isChecked(), m_transf.matriz(), curMensais,
-                                retirado, &erro)) {
+        const MatrizTransferencia vistas = SemDestinosRetirados(m_transf.matriz(), opcoes.destinosRetirados);
+        if (!DestinoFoiRetirado(m_chave, linha, destino, visivel, nao->isChecked(), vistas, curMensais, retirado,
+                                &erro)) {
             mostraErro(erro);
             return false;
         }
         if (!retirado)
             continue;
+        // A Yes is performed by the save, after the checks and the dependants question.
         if (MsgBox(PerguntaRetirada(destino), vbQuestion + vbYesNo, kLegenda) == vbYes) {
-            // The rows go now, whatever the checks below decide about the line.
-            if (!ExcluiDestinoRetirado(m_chave, linha, destino, &erro) || !m_transf.carrega(m_chave, linha, &erro)) {
-                mostraErro(erro);
-                return false;
-            }
-            Numeroreg = m_transf.proximaLinha();
+            opcoes.destinosRetirados << destino;
         } else if (destino == DestinoRetirado::VendaUsina) {
             sim->setChecked(true);
             optSimDestino_Click();
         }
     }
-    if (ZeraPrecoMedio(visivel, nao->isChecked(), m_transf.matriz(), totaisOriginais(), curMensais)) {
-        int grupos = 0;
-        if (!ZeraPrecoMedioVenda(m_chave, linha.idMina, grupos, &erro)) {
-            mostraErro(erro);
-            return false;
-        }
-        if (grupos > 0)
-            MsgBox(AvisoPrecoMedioZerado(), vbInformation, kLegenda);
-    }
-    // What a Yes removed is gone already: the save itself removes no plant feed.
-    opcoes.excluiAlimentacao = false;
+    opcoes.zeraPrecoMedio =
+        ZeraPrecoMedio(visivel, nao->isChecked(), SemDestinosRetirados(m_transf.matriz(), opcoes.destinosRetirados),
+                       totaisOriginais(), curMensais);
     return true;
 }
 
@@ -915,6 +909,8 @@ void frmProducaoBrutaMP::AposGravar(int modo)
 {
     const QScopedValueRollback<bool> gravando(blnGravando, modo == 2);
     const LinhaMovimento linha = linhaEscolhida();
+    if (modo == 2 && m_resultado.gruposPrecoMedio > 0)
+        MsgBox(AvisoPrecoMedioZerado(), vbInformation, kLegenda);
     if (modo == 2) {
         QString aviso;
         QSqlError erro;
@@ -935,7 +931,7 @@ void frmProducaoBrutaMP::AposGravar(int modo)
         QSqlError erro;
         const ChaveKVT kvt = ChaveKVT::bruta(linha.idMina, linha.processo(), linha.idMinerio, linha.idMunicipio);
         const bool ok = semDestinacao() ? Verifica_Substancia_KVT(OrigemKVT::Bruta, m_chave, kvt, substanciasListadas(),
-                                                                  m_idsKVT, &erro)
+                                                                  m_resultado.idsKVT, &erro)
                                         : Excluir_Todo_Registro_Substancia_KVT(OrigemKVT::Bruta, m_chave, kvt, &erro);
         if (!ok)
             mostraErro(erro);
@@ -964,8 +960,8 @@ void frmProducaoBrutaMP::AposGravar(int modo)
 
     if (!semDestinacao()) {
         botaoTela(QStringLiteral("cmdSubstanciaKVT"))->hide();
-    } else if (!m_idsKVT.isEmpty() && !blnGravando) {
-        IdsSubstanciasBenef = m_idsKVT;
+    } else if (!m_resultado.idsKVT.isEmpty() && !blnGravando) {
+        IdsSubstanciasBenef = m_resultado.idsKVT;
         cmdSubstanciaKVT_Click();
     } else {
         Habilita_Botao_KVT();
