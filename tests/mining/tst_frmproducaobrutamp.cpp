@@ -225,6 +225,7 @@ private Q_SLOTS:
     void alimentacaoDaLinhaGravada();
     void destinoRetiradoComAGravacao_data();
     void destinoRetiradoComAGravacao();
+    void semAjuste();
 
 private:
     // Opens the screen of R1 with no stored line: the first free combination is chosen.
@@ -1163,6 +1164,44 @@ void TstFrmProducaoBrutaMP::destinoRetiradoComAGravacao()
     QCOMPARE(ContaR1(QStringLiteral("tb_Minerio_Transferencia_Usina")), QStringLiteral("0"));
     QCOMPARE(ContaR1(tabela), QStringLiteral("0"));
     QCOMPARE(tela->OperacaoForm, 0);
+}
+
+// A zero stock adjustment is no adjustment: it needs no sign, it is saved, shown again as "0,00" and saved again, and
+// it asks for no explanation.
+void TstFrmProducaoBrutaMP::semAjuste()
+{
+    EmAtividade();
+    Tela* tela = novaLinha();
+    Maos maos(tela);
+    QRadioButton* mais = tela->opcao(QStringLiteral("Option1"));
+    QRadioButton* menos = tela->opcao(QStringLiteral("Option2"));
+    digitaLinhaValida(tela);
+    maos.digitaNumero(tela->txtAjustEstoq(), QStringLiteral("0"));
+    QCOMPARE(tela->txtAjustEstoq()->Text(), QStringLiteral("0,00"));
+    QVERIFY(!mais->isEnabled() && !menos->isEnabled());
+    QVERIFY(!mais->isChecked() && !menos->isChecked());
+    QCOMPARE(tela->EstFinalReal()->Text(), tela->txtEstFinal()->Text());
+
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Registro incluído.")});
+    const auto cabeca = [] {
+        return linhasUnidas(Conexao(),
+                            QStringLiteral("SELECT AjusteEstoque, TRIM(SinalAjusteEstoque) FROM "
+                                           "tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ?"),
+                            {R1.declarante});
+    };
+    QCOMPARE(cabeca(), QStringList{QStringLiteral("0|")});
+    QCOMPARE(tela->txtAjustEstoq()->Text(), QStringLiteral("0,00"));
+    QVERIFY(!mais->isEnabled() && !menos->isEnabled());
+
+    // The stored line changed and saved again, its zero adjustment as loaded.
+    m_programa->mensagens().limpa();
+    maos.digitaCelula(tela->TdbGridProd(), 1, Tela::QtdProducao, QStringLiteral("1"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(cabeca(), QStringList{QStringLiteral("0|")});
+    QCOMPARE(MesR1(QStringLiteral("tb_Mov_Producao_Bruta_Producao"), F::QtdProducao, 1), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TstFrmProducaoBrutaMP)

@@ -919,10 +919,10 @@ void frmProducaoBrutaMP::AposGravar(int modo)
         else if (!aviso.isEmpty())
             MsgBox(aviso, vbExclamation, kLegenda);
     }
-    // The stock adjustment must be explained; a change is reminded only when it touched the adjustment.
+    // The stock adjustment must be explained; a change is reminded only when it touched the adjustment. A zero
+    // adjustment is none.
     const QString ajuste = txtAjustEstoq()->Text();
-    if (modo != 0 && !ajuste.trimmed().isEmpty() && ajuste.trimmed() != u"0" &&
-        (modo == 1 || ajuste != strAjusteOriginal))
+    if (modo != 0 && !semAjuste(ajuste) && (modo == 1 || ajuste != strAjusteOriginal))
         MsgBox(QString(46, QLatin1Char(' ')) + QStringLiteral("ATENÇÃO!!!\r\rEsclareça na pasta Informações "
                                                               "Complementares as razões do ajuste efetuado no "
                                                               "Estoque Final."),
