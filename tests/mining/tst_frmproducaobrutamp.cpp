@@ -226,6 +226,7 @@ private Q_SLOTS:
     void destinoRetiradoComAGravacao_data();
     void destinoRetiradoComAGravacao();
     void semAjuste();
+    void minerioTrocadoEsvaziaUsinas();
 
 private:
     // Opens the screen of R1 with no stored line: the first free combination is chosen.
@@ -1202,6 +1203,43 @@ void TstFrmProducaoBrutaMP::semAjuste()
     QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Registro alterado.")});
     QCOMPARE(cabeca(), QStringList{QStringLiteral("0|")});
     QCOMPARE(MesR1(QStringLiteral("tb_Mov_Producao_Bruta_Producao"), F::QtdProducao, 1), QStringLiteral("1"));
+}
+
+// Plants recorded for one combination are not kept when the new line's ore changes.
+void TstFrmProducaoBrutaMP::minerioTrocadoEsvaziaUsinas()
+{
+    UsinasProducaoBruta();
+    Tela* tela = novaLinha();
+    Maos maos(tela);
+    QPushButton* alimentacao = tela->botaoTela(QStringLiteral("cmdTransferencia"));
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdTratamento, QStringLiteral("100"));
+    AoMostrarModal(
+        m_janela.get(),
+        [](QWidget* modal) {
+            auto* d = qobject_cast<frmTransferencia*>(modal);
+            QVERIFY(d);
+            Alimenta(d, QStringLiteral("Usina A"), QStringLiteral("10000"));
+            d->cmdRetornar_Click();
+        },
+        true);
+    QTest::mouseClick(alimentacao, Qt::LeftButton);
+    QCOMPARE(tela->Numeroreg, 2);
+
+    maos.escolhe(QStringLiteral("cmbMinerio"), QStringLiteral("Cascalho"));
+    QCOMPARE(tela->Numeroreg, 1);
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdTratamento, QStringLiteral("100"));
+    int entradas = -1;
+    AoMostrarModal(
+        m_janela.get(),
+        [&entradas](QWidget* modal) {
+            auto* d = qobject_cast<frmTransferencia*>(modal);
+            QVERIFY(d);
+            entradas = static_cast<int>(d->matriz().size());
+            d->cmdRetornar_Click();
+        },
+        true);
+    QTest::mouseClick(alimentacao, Qt::LeftButton);
+    QCOMPARE(entradas, 0);
 }
 
 QTEST_MAIN(TstFrmProducaoBrutaMP)

@@ -1286,6 +1286,9 @@ void frmProducaoBrutaMP::LimpaCampos_ComboMinerio()
     TdbGridProdVlr()->setEnabled(minerio);
     zeraGrades();
     botaoTela(QStringLiteral("cmdTransferencia"))->hide();
+    // The plants recorded belong to the combination that was chosen.
+    m_transf.limpa();
+    Numeroreg = m_transf.proximaLinha();
     cmbSubstancia()->Clear();
     lstSubstancia()->clear();
     strMatrizSubstancia.clear();
