@@ -227,6 +227,7 @@ private Q_SLOTS:
     void destinoRetiradoComAGravacao();
     void semAjuste();
     void minerioTrocadoEsvaziaUsinas();
+    void focoSemDigitarNaoAltera();
 
 private:
     // Opens the screen of R1 with no stored line: the first free combination is chosen.
@@ -1240,6 +1241,34 @@ void TstFrmProducaoBrutaMP::minerioTrocadoEsvaziaUsinas()
         true);
     QTest::mouseClick(alimentacao, Qt::LeftButton);
     QCOMPARE(entradas, 0);
+}
+
+// The focus walked through the grids and the stock fields of a stored line with a signed adjustment, nothing typed:
+// the line is not changed, and closing asks nothing.
+void TstFrmProducaoBrutaMP::focoSemDigitarNaoAltera()
+{
+    LinhaValidaGravada();
+    CabecaGravada(QStringLiteral("100"), QStringLiteral("30"), QStringLiteral("+"), 1);
+    Tela* tela = m_janela->abre<Tela>(R1);
+    Maos maos(tela);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    for (GradeMatriz* grade : {tela->TdbGridProd(), tela->TdbGridProdVlr()}) {
+        maos.clicaCelula(grade, 0, 1);
+        for (const Qt::Key tecla : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Tab})
+            QTest::keyClick(Maos::visao(grade), tecla);
+    }
+    for (ValorMonetario* campo : {tela->txtEstInicial(), tela->txtAjustEstoq(), tela->txtEstInicial()}) {
+        QTest::mouseClick(campo->txtValorMonetario(), Qt::LeftButton);
+        QTest::keyClick(campo->txtValorMonetario(), Qt::Key_Tab);
+    }
+    maos.clicaCelula(tela->TdbGridProd(), 2, Tela::QtdVenda);
+    QTest::mouseClick(tela->txtEstInicial()->txtValorMonetario(), Qt::LeftButton);
+    QVERIFY(tela->opcao(QStringLiteral("Option1"))->isChecked());
+    QCOMPARE(tela->OperacaoForm, 0);
+    QVERIFY(!tela->blnAlteraCampo);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QVERIFY(m_janela->fechaTela());
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
 }
 
 QTEST_MAIN(TstFrmProducaoBrutaMP)

@@ -1549,14 +1549,9 @@ void frmProducaoBrutaMP::grade_TeclaDigitada(GradeMatriz* grade, int& caractere)
 
 void frmProducaoBrutaMP::grade_TeclaPressionada(GradeMatriz* grade, int& codigo)
 {
+    // Delete empties the cell; the keys that only move through the grid change nothing.
     if (codigo == teclado::vbKeyDelete)
         SetaTooBox(grade);
-    if (OperacaoForm != 1) {
-        OperacaoForm = 2;
-        blnAlteraCampo = true;
-        if (codigo == teclado::vbKeyDelete)
-            DefineEstado(EstadoBarra::Editado);
-    }
     grade->atualiza();
     RetornaPadrao();
     RetornaPadraoVlr();
@@ -1711,10 +1706,17 @@ void frmProducaoBrutaMP::txtAjustEstoq_LostFocus()
         mostra(EstFinalReal(), txtEstFinal()->Text());
     for (const QString& nome : {QStringLiteral("Option1"), QStringLiteral("Option2")})
         if (opcao(nome)->isChecked())
-            sinal_Click(opcao(nome));
+            aplicaSinal(opcao(nome));
 }
 
 void frmProducaoBrutaMP::sinal_Click(QRadioButton* escolhido)
+{
+    aplicaSinal(escolhido);
+    if (!blnMontandoTela && !blnIniciando)
+        SetaTooBox();
+}
+
+void frmProducaoBrutaMP::aplicaSinal(QRadioButton* escolhido)
 {
     QRadioButton* mais = opcao(QStringLiteral("Option1"));
     QRadioButton* menos = opcao(QStringLiteral("Option2"));
@@ -1725,8 +1727,6 @@ void frmProducaoBrutaMP::sinal_Click(QRadioButton* escolhido)
     const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
     PintaMoldura(mais, botao);
     PintaMoldura(menos, botao);
-    if (!blnMontandoTela && !blnIniciando)
-        SetaTooBox();
 }
 
 void frmProducaoBrutaMP::optProdTerreno_Click()

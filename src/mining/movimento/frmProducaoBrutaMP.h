@@ -229,7 +229,10 @@ private:
     // Stocks and options.
     void txtEstInicial_TeclaDigitada(int& caractere);
     void txtAjustEstoq_Change();
+    // The user chose a sign: the real final stock follows it and the line is changed.
     void sinal_Click(QRadioButton* escolhido);
+    // The real final stock from the sign chosen, as the calculated stock or the adjustment change; marks nothing.
+    void aplicaSinal(QRadioButton* escolhido);
     void optProdTerreno_Click();
     void optSimDestino_Click();
     void optNaoDestino_Click();
