@@ -705,9 +705,13 @@ void TstFrmProducaoBrutaMP::alteracaoRecusada()
     QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("Movimentação da Produção Bruta"));
     QVERIFY(TemFoco(tela->controle(foco)));
     if (foco == u"TdbGridProdVlr") {
-        // The value that is missing: March's consumption.
-        QCOMPARE(tela->TdbGridProdVlr()->linhaAtual(), 2);
-        QCOMPARE(tela->TdbGridProdVlr()->colunaAtual(), int(Tela::ValorConsumo));
+        // The value that is missing: March's consumption, highlighted in the error style.
+        GradeMatriz* valores = tela->TdbGridProdVlr();
+        QCOMPARE(valores->linhaAtual(), 2);
+        QCOMPARE(valores->colunaAtual(), int(Tela::ValorConsumo));
+        QCOMPARE(valores->estiloMarcador(), GradeMatriz::kMarcadorRealcado);
+        QCOMPARE(valores->estiloCelulaAtual().corFundo, QColor(0xFF, 0xFF, 0x00));
+        QCOMPARE(valores->estiloCelulaAtual().negrito, std::optional<bool>(true));
     }
     // Nothing stored, the change still on the screen.
     QCOMPARE(tela->OperacaoForm, 2);

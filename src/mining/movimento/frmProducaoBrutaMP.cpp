@@ -650,7 +650,9 @@ void frmProducaoBrutaMP::mostraFalha(const FalhaMovimento& falha)
         GradeMatriz* grade = quantidade ? TdbGridProd() : TdbGridProdVlr();
         grades();
         grade->setFocus(Qt::OtherFocusReason);
-        grade->setCelulaAtual(falha.mes, quantidade ? f + 1 : f - kQuantidadesMensais + 1);
+        // The missing figure made current, highlighted in the error style until the grid is typed in or a line is
+        // shown.
+        Marcas().marcaCelula(grade, falha.mes, quantidade ? f + 1 : f - kQuantidadesMensais + 1);
         break;
     }
     case AlvoMovimento::Refresca:
@@ -1612,16 +1614,6 @@ void frmProducaoBrutaMP::RetornaPadraoVlr()
     TdbGridProdVlr()->setEstiloCelulaAtual(
         {palette().color(QPalette::WindowText), CorFundoCampo(TdbGridProdVlr()), false});
     TdbGridProdVlr()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
-}
-
-void frmProducaoBrutaMP::CriticaGrid()
-{
-    TdbGridProd()->setEstiloCelulaAtual({Qt::black, QColor(0xFF, 0xFF, 0x00), true});
-}
-
-void frmProducaoBrutaMP::CriticaGridVlr()
-{
-    TdbGridProdVlr()->setEstiloCelulaAtual({Qt::black, QColor(0xFF, 0xFF, 0x00), true});
 }
 
 // ---- stocks and the two questions ---------------------------------------------------------------------------

@@ -141,8 +141,6 @@ public:
     QList<qint64> substanciasListadas() const;
     void RetornaPadrao();
     void RetornaPadraoVlr();
-    void CriticaGrid();
-    void CriticaGridVlr();
 
 protected:
     // The frame's hooks. The checks, the writes and the delete are the save modules' (see the header).
