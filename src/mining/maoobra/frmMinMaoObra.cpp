@@ -641,6 +641,12 @@ bool frmMinMaoObra::CriticaGravacao()
             mao->setCorFundoColuna(c, CorErroCampo());
         return false;
     }
+    // The tabs stored along with the workforce are checked before anything is written.
+    for (AbaOcorrencias* aba : std::as_const(m_abasNaGravacao)) {
+        preparaAba(*aba);
+        if (!CriticaCamposTAB(*aba))
+            return false;
+    }
     return true;
 }
 
@@ -662,8 +668,12 @@ GravacaoMaoObra frmMinMaoObra::leMaoObra() const
 
 bool frmMinMaoObra::gravaMaoObra()
 {
+    GravacaoCapituloMaoObra dados;
+    dados.maoObra = leMaoObra();
+    for (const AbaOcorrencias* aba : std::as_const(m_abasNaGravacao))
+        dados.ocorrencias.append({aba->tipo, leOcorrencias(*aba)});
     QSqlError erro;
-    if (!GravaMaoObra(m_chave, *minaEscolhida(), leMaoObra(), &erro)) {
+    if (!GravaCapituloMaoObra(m_chave, *minaEscolhida(), dados, &erro)) {
         RegistraErro(erro);
         return false;
     }
@@ -684,6 +694,9 @@ void frmMinMaoObra::AposGravar(int modo)
 {
     if (modo != 1 && modo != 2)
         return;
+    // The tabs written with the workforce are stored now too.
+    for (AbaOcorrencias* aba : std::as_const(m_abasNaGravacao))
+        concluiAba(*aba, *aba->modo);
     const std::optional<qint64> id = minaEscolhida();
     m_minaMostrada = id;
     QSqlError erro;
@@ -731,11 +744,13 @@ bool frmMinMaoObra::ConfirmaExclusao()
 bool frmMinMaoObra::ExcluirRegistro()
 {
     QSqlError erro;
-    if (!ExcluiMaoObra(m_chave, *minaEscolhida(), m_excluiOcorrencias, &erro)) {
+    int excluidas = 0;
+    if (!ExcluiMaoObra(m_chave, *minaEscolhida(), m_excluiOcorrencias, &erro, &excluidas)) {
         RegistraErro(erro);
         return false;
     }
-    return true;
+    // A workforce already gone was not deleted now: the frame then says nothing.
+    return excluidas > 0;
 }
 
 void frmMinMaoObra::SSTabMaoObra_Click(int /*abaAnterior*/)
@@ -921,7 +936,7 @@ bool frmMinMaoObra::botaoAbaClick(AbaOcorrencias& aba, int indice)
     }
 }
 
-bool frmMinMaoObra::salvaAba(AbaOcorrencias& aba)
+void frmMinMaoObra::preparaAba(AbaOcorrencias& aba)
 {
     for (GradeMatriz* alvo : {aba.contagens, aba.danos})
         alvo->confirmaEdicao();
@@ -929,22 +944,23 @@ bool frmMinMaoObra::salvaAba(AbaOcorrencias& aba)
         c->Executa_txtValorMonetario_Lostfocus();
     normalizaCoresAba(aba);
     SomaGridAba(aba);
-    const int modo = *aba.modo;
+}
+
+GravacaoOcorrencias frmMinMaoObra::leOcorrencias(const AbaOcorrencias& aba) const
+{
+    GravacaoOcorrencias dados;
+    for (int l = 0; l < aba.xaContagens->linhas(); ++l)
+        dados.contagens.insert(aba.xaContagens->valor(l, cId).toLongLong(),
+                               inteiro(aba.xaContagens->valor(l, cQuantidade)));
+    for (int l = 0; l < aba.xaDanos->linhas(); ++l)
+        dados.danos.insert(aba.xaDanos->valor(l, cId).toLongLong(), inteiro(aba.xaDanos->valor(l, cQuantidade)));
+    dados.dias = {leSemestre(aba.dias1), leSemestre(aba.dias2)};
+    return dados;
+}
+
+void frmMinMaoObra::concluiAba(AbaOcorrencias& aba, int modo)
+{
     if (modo == 1 || modo == 2) {
-        if (!CriticaCamposTAB())
-            return false;
-        GravacaoOcorrencias dados;
-        for (int l = 0; l < aba.xaContagens->linhas(); ++l)
-            dados.contagens.insert(aba.xaContagens->valor(l, cId).toLongLong(),
-                                   inteiro(aba.xaContagens->valor(l, cQuantidade)));
-        for (int l = 0; l < aba.xaDanos->linhas(); ++l)
-            dados.danos.insert(aba.xaDanos->valor(l, cId).toLongLong(), inteiro(aba.xaDanos->valor(l, cQuantidade)));
-        dados.dias = {leSemestre(aba.dias1), leSemestre(aba.dias2)};
-        QSqlError erro;
-        if (!GravaOcorrencias(m_chave, *minaEscolhida(), aba.tipo, dados, &erro)) {
-            MsgBox(TextoErro(erro), vbCritical, kLegenda);
-            return false;
-        }
         MsgBox(TextoMensagem(modo == 1 ? 101 : 102), vbInformation, kLegenda);
         *aba.modo = 0;
         if (modo == 1 && aba.tipo == Ocorrencia::Acidente)
@@ -952,6 +968,23 @@ bool frmMinMaoObra::salvaAba(AbaOcorrencias& aba)
     }
     *aba.alterado = false;
     estadoBarraAba(aba, EstadoBarra::Navegacao);
+}
+
+bool frmMinMaoObra::salvaAba(AbaOcorrencias& aba)
+{
+    preparaAba(aba);
+    const int modo = *aba.modo;
+    if (modo == 1 || modo == 2) {
+        // The tab's own Save checks this tab only: what another tab holds is that tab's business.
+        if (!CriticaCamposTAB(aba))
+            return false;
+        QSqlError erro;
+        if (!GravaOcorrencias(m_chave, *minaEscolhida(), aba.tipo, leOcorrencias(aba), &erro)) {
+            MsgBox(TextoErro(erro), vbCritical, kLegenda);
+            return false;
+        }
+    }
+    concluiAba(aba, modo);
     return true;
 }
 
@@ -960,10 +993,14 @@ bool frmMinMaoObra::excluiAba(AbaOcorrencias& aba)
     if (MsgBox(TextoMensagem(103), vbQuestion + vbYesNo, kLegenda) != vbYes)
         return false;
     QSqlError erro;
-    if (!ExcluiOcorrencias(m_chave, *minaEscolhida(), aba.tipo, &erro)) {
+    int excluidas = 0;
+    if (!ExcluiOcorrencias(m_chave, *minaEscolhida(), aba.tipo, &erro, &excluidas)) {
         MsgBox(TextoErro(erro), vbCritical, kLegenda);
         return false;
     }
+    // Rows already gone: nothing was deleted, and nothing is said.
+    if (excluidas == 0)
+        return false;
     MsgBox(TextoMensagem(154), vbInformation, kLegenda);
     return desfazAba(aba);
 }
@@ -1039,51 +1076,46 @@ void frmMinMaoObra::marcaDias(AbaOcorrencias& aba)
             c->setBackColor(CorErroCampo());
 }
 
-bool frmMinMaoObra::CriticaCamposTAB()
+bool frmMinMaoObra::CriticaCamposTAB(AbaOcorrencias& aba)
 {
-    // Both tabs are checked on every save, whichever tab is shown: a save reached through the closing question
-    // from another tab must not store totals that disagree.
-    for (AbaOcorrencias* a : {&m_acidentes, &m_doencas}) {
-        AbaOcorrencias& aba = *a;
-        const bool acidente = aba.tipo == Ocorrencia::Acidente;
-        const qint64 total = qRound64(aba.contagens->valorRodape(cQuantidade));
-        const qint64 danos = qRound64(aba.danos->valorRodape(cQuantidade));
-        if (total != 0 && danos == 0) {
-            recusaAba(aba, TextoMensagem(109));
-            marcaColuna(aba.danos, true, true);
-            return false;
-        }
-        if (danos != 0 && total == 0) {
-            recusaAba(aba, TextoMensagem(109));
+    const bool acidente = aba.tipo == Ocorrencia::Acidente;
+    const qint64 total = qRound64(aba.contagens->valorRodape(cQuantidade));
+    const qint64 danos = qRound64(aba.danos->valorRodape(cQuantidade));
+    if (total != 0 && danos == 0) {
+        recusaAba(aba, TextoMensagem(109));
+        marcaColuna(aba.danos, true, true);
+        return false;
+    }
+    if (danos != 0 && total == 0) {
+        recusaAba(aba, TextoMensagem(109));
+        marcaColuna(aba.contagens, true, true);
+        return false;
+    }
+    if (total != danos) {
+        recusaAba(aba, acidente ? QStringLiteral("O Total de Acidentes declarado difere do Total de Danos.")
+                                : QStringLiteral("O Total de Doenças Profissionais declarado difere do Total de "
+                                                 "Danos."));
+        if (total > danos)
             marcaColuna(aba.contagens, true, true);
-            return false;
-        }
-        if (total != danos) {
-            recusaAba(aba, acidente ? QStringLiteral("O Total de Acidentes declarado difere do Total de Danos.")
-                                    : QStringLiteral("O Total de Doenças Profissionais declarado difere do Total de "
-                                                     "Danos."));
-            if (total > danos)
-                marcaColuna(aba.contagens, true, true);
-            else
-                marcaColuna(aba.danos, true, false);
-            return false;
-        }
-        const bool informados = !aba.dias1->Text().trimmed().isEmpty() || !aba.dias2->Text().trimmed().isEmpty();
-        if (total == 0 && informados) {
-            recusaAba(aba, acidente ? QStringLiteral("Não é possível informar total de dias perdidos se não há "
-                                                     "acidentes registrados durante o ano-base.")
-                                    : QStringLiteral("Não é possível informar total de dias perdidos se não há "
-                                                     "doenças profissionais registradas durante o ano-base."));
-            marcaDias(aba);
-            return false;
-        }
-        const bool positivos = ValorNumerico(aba.dias1->Text()) > 0 || ValorNumerico(aba.dias2->Text()) > 0;
-        if (somenteAssistenciaMedica(aba.xaDanos) && positivos) {
-            recusaAba(aba, QStringLiteral("Não é possível informar total de dias perdidos se não há danos diferentes "
-                                          "de simples assistência médica."));
-            marcaDias(aba);
-            return false;
-        }
+        else
+            marcaColuna(aba.danos, true, false);
+        return false;
+    }
+    const bool informados = !aba.dias1->Text().trimmed().isEmpty() || !aba.dias2->Text().trimmed().isEmpty();
+    if (total == 0 && informados) {
+        recusaAba(aba, acidente ? QStringLiteral("Não é possível informar total de dias perdidos se não há "
+                                                 "acidentes registrados durante o ano-base.")
+                                : QStringLiteral("Não é possível informar total de dias perdidos se não há "
+                                                 "doenças profissionais registradas durante o ano-base."));
+        marcaDias(aba);
+        return false;
+    }
+    const bool positivos = ValorNumerico(aba.dias1->Text()) > 0 || ValorNumerico(aba.dias2->Text()) > 0;
+    if (somenteAssistenciaMedica(aba.xaDanos) && positivos) {
+        recusaAba(aba, QStringLiteral("Não é possível informar total de dias perdidos se não há danos diferentes "
+                                      "de simples assistência médica."));
+        marcaDias(aba);
+        return false;
     }
     return true;
 }
@@ -1107,14 +1139,45 @@ void frmMinMaoObra::closeEvent(QCloseEvent* evento)
         evento->ignore();
         return;
     }
-    // Closes only when every save went through; a refused one keeps the screen on its field.
-    const bool gravou = (!maoObra || ToolbarZEV_ButtonClick(BotaoSalvar)) &&
-                        (!doencas || botaoAbaClick(m_doencas, BotaoSalvar)) &&
-                        (!acidentes || botaoAbaClick(m_acidentes, BotaoSalvar));
-    if (gravou)
+    // Closes only when everything was stored; a refusal keeps the screen on its field with nothing written.
+    QList<AbaOcorrencias*> abas;
+    if (doencas)
+        abas.append(&m_doencas);
+    if (acidentes)
+        abas.append(&m_acidentes);
+    if (gravaAoSair(maoObra, abas))
         evento->accept();
     else
         evento->ignore();
+}
+
+bool frmMinMaoObra::gravaAoSair(bool maoObra, const QList<AbaOcorrencias*>& abas)
+{
+    if (maoObra) {
+        // The frame's Save checks the workforce and then these tabs, and writes them all in its transaction.
+        m_abasNaGravacao = abas;
+        const auto fim = qScopeGuard([this] { m_abasNaGravacao.clear(); });
+        return ToolbarZEV_ButtonClick(BotaoSalvar);
+    }
+    if (m_executandoAba)
+        return false;
+    const QScopedValueRollback<bool> executando(m_executandoAba, true);
+    for (AbaOcorrencias* aba : abas) {
+        preparaAba(*aba);
+        if (!CriticaCamposTAB(*aba))
+            return false;
+    }
+    GravacaoCapituloMaoObra dados;
+    for (const AbaOcorrencias* aba : abas)
+        dados.ocorrencias.append({aba->tipo, leOcorrencias(*aba)});
+    QSqlError erro;
+    if (!GravaCapituloMaoObra(m_chave, *minaEscolhida(), dados, &erro)) {
+        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        return false;
+    }
+    for (AbaOcorrencias* aba : abas)
+        concluiAba(*aba, *aba->modo);
+    return true;
 }
 
 } // namespace zev

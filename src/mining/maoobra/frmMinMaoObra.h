@@ -3,7 +3,9 @@
 // the mine list, on three tabs, each stored on its own. Tab 0 holds the average workforce per category and
 // semester with the man-hours and the safety and health structures, and is run by the frame's tool bar; tab 1
 // (work accidents with their damages and days lost) and tab 2 (occupational diseases likewise) each have a
-// tool bar, a mode and a changed flag of their own, and open only once the mine's workforce is stored.
+// tool bar, a mode and a changed flag of their own, and open only once the mine's workforce is stored. A tab's
+// Save checks and stores that tab alone; Yes to the closing question checks every part with changes before it
+// writes any, and writes them all in one transaction.
 //
 // The reads and writes go through MaoObraMina; every save and delete is one transaction. Showing a mine reads
 // everything once and fills the three tabs; a tab with unsaved changes is never filled again behind the
@@ -53,8 +55,6 @@ public:
     bool tlbDanos_ButtonClick(int indice);
     bool tlbDoencaProf_ButtonClick(int indice);
 
-    // The checks of the accidents and diseases tabs before their save.
-    bool CriticaCamposTAB();
     bool SomenteAssistenciaMedicaAT() const;
     bool SomenteAssistenciaMedicaDP() const;
 
@@ -129,7 +129,18 @@ private:
     void SetaTooBoxAba(AbaOcorrencias& aba);
     void estadoBarraAba(const AbaOcorrencias& aba, EstadoBarra estado);
     bool botaoAbaClick(AbaOcorrencias& aba, int indice);
+    // What the tab's fields still hold being typed goes into its grids and totals, and the marks of an
+    // earlier refusal go.
+    void preparaAba(AbaOcorrencias& aba);
+    // The checks of one tab before it is stored: its first failing rule is shown, on the tab.
+    bool CriticaCamposTAB(AbaOcorrencias& aba);
+    mineracao::GravacaoOcorrencias leOcorrencias(const AbaOcorrencias& aba) const;
+    // After the tab was stored in that mode: the notice, and the tab back to browsing.
+    void concluiAba(AbaOcorrencias& aba, int modo);
     bool salvaAba(AbaOcorrencias& aba);
+    // Yes to the closing question: every part with changes is checked first, then all of them are written in one
+    // transaction. False (nothing written) when a check refused or the write failed.
+    bool gravaAoSair(bool maoObra, const QList<AbaOcorrencias*>& abas);
     bool excluiAba(AbaOcorrencias& aba);
     bool desfazAba(AbaOcorrencias& aba);
     void normalizaCoresAba(AbaOcorrencias& aba);
@@ -158,6 +169,8 @@ private:
     bool m_mostrando = false;
     // A command of a tab tool bar is running.
     bool m_executandoAba = false;
+    // The tabs the running save of the workforce checks and writes along with it (the closing question's Yes).
+    QList<AbaOcorrencias*> m_abasNaGravacao;
 };
 
 } // namespace zev
