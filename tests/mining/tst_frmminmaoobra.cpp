@@ -218,7 +218,7 @@ void TstFrmMinMaoObra::guardaMaoObraDaMina(qint64 idMina) const
 
 void TstFrmMinMaoObra::largaAlteracoes() const
 {
-    m_tela->blnAlteraCampo = m_tela->blnAlteraCampoDtr = m_tela->blnAlteraCampoDP = false;
+    m_tela->blnAlteraCampo = m_tela->acidentes().blnAlteraCampo = m_tela->doencas().blnAlteraCampo = false;
 }
 
 QStringList TstFrmMinMaoObra::textos() const
@@ -294,7 +294,7 @@ void TstFrmMinMaoObra::primeiraMaoObraDosDoisSemestres()
     QCOMPARE(m_janela->selecionados.last(), QStringLiteral("C1.2.1.10.2"));
     QVERIFY(!m_tela->cmbMina()->isEnabled());
     QCOMPARE(barraAba(m_tela->tlbDanos()), QStringLiteral("0100"));
-    QCOMPARE(m_tela->OperacaoFormDtr, 1);
+    QCOMPARE(m_tela->acidentes().OperacaoForm, 1);
 }
 
 void TstFrmMinMaoObra::alteracaoFicaNaAba()
@@ -518,7 +518,7 @@ void TstFrmMinMaoObra::acidentesComDanos()
     // A change of the stored accidents says so and stays on the tab.
     m_tela->SSTabMaoObra()->setTab(1);
     digitaCampo(QStringLiteral("Txt2SemestreAT"), QStringLiteral("2"));
-    QCOMPARE(m_tela->OperacaoFormDtr, 2);
+    QCOMPARE(m_tela->acidentes().OperacaoForm, 2);
     QVERIFY(m_tela->tlbDanos_ButtonClick(3));
     QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro alterado."));
     QCOMPARE(m_tela->SSTabMaoObra()->tab(), 1);
@@ -559,7 +559,7 @@ void TstFrmMinMaoObra::doencasComDanosExclusaoEDesfazer()
                                     QStringLiteral("Registro excluído.")}));
     QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Doenca_Profissional"), 1), 0);
     QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Dano"), 1), 0);
-    QCOMPARE(m_tela->OperacaoFormDP, 1);
+    QCOMPARE(m_tela->doencas().OperacaoForm, 1);
     QCOMPARE(barraAba(m_tela->tlbDoencaProf()), QStringLiteral("0101"));
     QCOMPARE(m_tela->grade(QStringLiteral("GridObraDoencas"))->rodape(2), QStringLiteral("0"));
     QVERIFY(!m_tela->grade(QStringLiteral("GridObraDanosDP"))->isEnabled());
@@ -576,20 +576,20 @@ void TstFrmMinMaoObra::estadoDeCadaAba()
     QLineEdit* dias = m_tela->campo(QStringLiteral("Txt1SemestreDP"))->txtValorMonetario();
     QTest::mouseClick(dias, Qt::LeftButton);
     QTest::keyClick(dias, Qt::Key_Return);
-    QVERIFY(!m_tela->blnAlteraCampoDP);
+    QVERIFY(!m_tela->doencas().blnAlteraCampo);
     QTest::mouseClick(dias, Qt::LeftButton);
     QTest::keyClick(dias, 'x');
     QCOMPARE(m_tela->campo(QStringLiteral("Txt1SemestreDP"))->Text(), QString());
-    QVERIFY(m_tela->blnAlteraCampoDP);
+    QVERIFY(m_tela->doencas().blnAlteraCampo);
     QCOMPARE(barraAba(m_tela->tlbDoencaProf()), QStringLiteral("0101"));
-    QVERIFY(!m_tela->blnAlteraCampoDtr);
+    QVERIFY(!m_tela->acidentes().blnAlteraCampo);
     QVERIFY(!m_tela->blnAlteraCampo);
     // An Undo of the workforce leaves the diseases' changes alone; Esc on the diseases undoes them.
     m_tela->botao(7)->trigger();
-    QVERIFY(m_tela->blnAlteraCampoDP);
+    QVERIFY(m_tela->doencas().blnAlteraCampo);
     QTest::keyClick(dias, 'y');
     QTest::keyClick(dias, Qt::Key_Escape);
-    QVERIFY(!m_tela->blnAlteraCampoDP);
+    QVERIFY(!m_tela->doencas().blnAlteraCampo);
     QCOMPARE(barraAba(m_tela->tlbDoencaProf()), QStringLiteral("0101"));
     m_tela->SSTabMaoObra()->setTab(0);
     QVERIFY(m_tela->cmbMina()->isEnabled());
@@ -649,7 +649,7 @@ void TstFrmMinMaoObra::saidaComAlteracoes()
                  QStringLiteral("Não é possível informar total de dias perdidos se não há doenças profissionais "
                                 "registradas durante o ano-base."));
     if (!fecha)
-        m_tela->blnAlteraCampo = m_tela->blnAlteraCampoDP = false;
+        m_tela->blnAlteraCampo = m_tela->doencas().blnAlteraCampo = false;
 }
 
 // Yes to "Salvar alterações?" with the workforce and both tabs changed: every part is checked before anything is
@@ -714,7 +714,7 @@ void TstFrmMinMaoObra::saidaChecaTudoAntesDeGravar()
     QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Doenca_Profissional"), 1), fecha ? 17 : 0);
     QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Dano"), 1), fecha ? 10 : 0);
     if (!fecha) {
-        QVERIFY(m_tela->blnAlteraCampo && m_tela->blnAlteraCampoDtr && m_tela->blnAlteraCampoDP);
+        QVERIFY(m_tela->blnAlteraCampo && m_tela->acidentes().blnAlteraCampo && m_tela->doencas().blnAlteraCampo);
         largaAlteracoes();
     }
 }
@@ -735,7 +735,7 @@ void TstFrmMinMaoObra::abaSalvaChecaSoASi()
     QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
     QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Doenca_Profissional"), 1), 17);
     QCOMPARE(m_tela->SSTabMaoObra()->tab(), 2);
-    QVERIFY(m_tela->blnAlteraCampoDtr);
+    QVERIFY(m_tela->acidentes().blnAlteraCampo);
     QCOMPARE(barraAba(m_tela->tlbDanos()), QStringLiteral("0101"));
 
     m_programa->mensagens().limpa();
