@@ -652,7 +652,7 @@ void TstFrmMinMaoObra::saidaComAlteracoes()
         m_tela->blnAlteraCampo = m_tela->doencas().blnAlteraCampo = false;
 }
 
-// Yes to "Salvar alterações?" with the workforce and both tabs changed: every part is checked before anything is
+// Yes to "Salvar alterações?" with the workforce and both tabs changed: every tab is checked before anything is
 // written, and the parts are written together or not at all.
 void TstFrmMinMaoObra::saidaChecaTudoAntesDeGravar_data()
 {

@@ -103,7 +103,7 @@ bool ExcluiOcorrencias(const ChaveRelatorio& chave, qint64 idMina, Ocorrencia ti
                        int* excluidas = nullptr);
 
 // What one save of the chapter writes: the workforce when given, and the accidents or diseases listed, all in one
-// transaction joining the caller's; a failure of any part leaves none of them written.
+// transaction joining the caller's; a failure of any of them leaves none written.
 struct GravacaoCapituloMaoObra {
     std::optional<GravacaoMaoObra> maoObra;
     QList<QPair<Ocorrencia, GravacaoOcorrencias>> ocorrencias;

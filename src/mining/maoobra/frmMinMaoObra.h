@@ -5,7 +5,7 @@
 // (work accidents with their damages and days lost) and tab 2 (occupational diseases likewise) each have a
 // tool bar of their own on a mode machine of their own (the shared MaquinaModos, with its mode and changed
 // flag), and open only once the mine's workforce is stored. A tab's
-// Save checks and stores that tab alone; Yes to the closing question checks every part with changes before it
+// Save checks and stores that tab alone; Yes to the closing question checks every tab with changes before it
 // writes any, and writes them all in one transaction.
 //
 // The reads and writes go through MaoObraMina; every save and delete is one transaction. Showing a mine reads
@@ -146,7 +146,7 @@ private:
     // The tab's writes, in its machine's transaction: false when nothing was stored or deleted, with the error
     // when there was one.
     bool gravaAba(AbaOcorrencias& aba, QSqlError& erro);
-    // Yes to the closing question: every part with changes is checked first, then all of them are written in one
+    // Yes to the closing question: every tab with changes is checked first, then all of them are written in one
     // transaction. False (nothing written) when a check refused or the write failed.
     bool gravaAoSair(bool maoObra, const QList<AbaOcorrencias*>& abas);
     bool excluiAba(AbaOcorrencias& aba, QSqlError& erro);
