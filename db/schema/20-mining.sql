@@ -1121,7 +1121,7 @@ CREATE TABLE tb_Mina_Minerador_Grupo_Minerio_Detalhe (
         ON UPDATE CASCADE ON DELETE CASCADE
 );
 
--- Annual cost per cost item of a group; IdCusto 8 holds the mean sale price (FOB mine).
+-- Annual cost per cost item of a group; IdCusto 8 holds the mean sale price (FOB mine), kept to six decimals.
 CREATE TABLE tb_Mina_Minerador_Grupo_Minerio_Custo (
     MineradorCPF_CNPJ TEXT NOT NULL,
     AnoBaseZev TEXT NOT NULL,

@@ -187,7 +187,11 @@ void TstCriticaInvestimentoMina::critica_data()
                                 << Ano(QStringLiteral(" Ano final do Projeto de Investimento superior ao permitido."),
                                        0, 4);
     QTest::newRow("final 2999") << Anos("2005", "2999") << passa;
-    QTest::newRow("final 999") << Anos("0", "999") << Ano(kFormato, 0, 4);
+    QTest::newRow("final 999") << Anos("2005", "999") << Ano(kFormato, 0, 4);
+    // Year 0 is a year outside the range like any other.
+    QTest::newRow("initial 0000") << Anos("0000", "2008") << Ano(kFormato, 0, 3);
+    QTest::newRow("initial 0") << Anos("0", "999") << Ano(kFormato, 0, 3);
+    QTest::newRow("final 0000") << Anos("2005", "0000") << Ano(kFormato, 0, 4);
 }
 
 void TstCriticaInvestimentoMina::critica()
@@ -218,6 +222,9 @@ void TstCriticaInvestimentoMina::celulaProjeto_data()
     QTest::newRow("initial 2008") << 3 << "2008" << "2008" << "" << "";
     QTest::newRow("initial 1900") << 3 << "1900" << "1900" << "" << "";
     QTest::newRow("three digits wait for the save") << 3 << "189" << "189" << "" << "";
+    QTest::newRow("initial 0000") << 3 << "0000" << "0000" << "" << " Ano inicial do Projeto de Investimento inferior ao permitido.";
+    QTest::newRow("final 0000") << 4 << "0000" << "2005" << "0000" << " O ano final do Projeto de Investimento não pode ser inferior ao ano inicial.";
+    QTest::newRow("final 0000, no initial year") << 4 << "0000" << "" << "0000" << "O ano final do Projeto de Investimento não pode ser inferior ao ano-base do ZEV.";
     QTest::newRow("final before initial, only that message") << 4 << "2006" << "2007" << "2006" << " O ano final do Projeto de Investimento não pode ser inferior ao ano inicial.";
     QTest::newRow("final before the base year") << 4 << "2007" << "2005" << "2007" << "O ano final do Projeto de Investimento não pode ser inferior ao ano-base do ZEV.";
     QTest::newRow("final 3000") << 4 << "3000" << "2005" << "3000" << " Ano final do Projeto de Investimento superior ao permitido.";

@@ -112,6 +112,8 @@ void TstCriticaProducaoBruta::checagens_data()
                                                  vbCritical, A::Sinal);
     QTest::newRow("8 ajuste 0 sem sinal")
         << Ajuste([](auto& e) { e.ajuste = QStringLiteral("0"); }) << std::optional<FalhaMovimento>();
+    QTest::newRow("8 ajuste 0,00 sem sinal")
+        << Ajuste([](auto& e) { e.ajuste = QStringLiteral("0,00"); }) << std::optional<FalhaMovimento>();
     QTest::newRow("8 ajuste com sinal") << Ajuste([](auto& e) {
         e.ajuste = QStringLiteral("5");
         e.sinalMenos = true;

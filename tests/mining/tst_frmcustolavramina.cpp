@@ -144,6 +144,9 @@ private Q_SLOTS:
     void declaracaoConjunta();
     void recusas_data();
     void recusas();
+    void precoGravadoComoDigitado_data();
+    void precoGravadoComoDigitado();
+    void outraMinaLimpaComposicao();
     void grupoGravadoMostradoEAlterado();
     void grupoSemCustosNaoHerdaValores();
     void grupoDissolvido();
@@ -346,6 +349,66 @@ void TstFrmCustoLavraMina::recusas()
         QCOMPARE(textos().last(), QStringLiteral("Registro incluído."));
         QCOMPARE(CustosGravados().last(), QStringLiteral("1|8|1.5"));
     }
+}
+
+void TstFrmCustoLavraMina::precoGravadoComoDigitado_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("gravado");
+    QTest::addColumn<QString>("mostrado");
+    // clang-format off
+    QTest::newRow("six decimals") << "12,123456" << "12.123456" << "12,123456";
+    QTest::newRow("below the fourth decimal") << "0,00004" << "0.000040" << "0,00004";
+    QTest::newRow("a seventh decimal rounds") << "1,0000005" << "1.000001" << "1,000001";
+    // clang-format on
+}
+
+// The sale price is stored with the decimals it is shown and checked with, and checked as stored.
+void TstFrmCustoLavraMina::precoGravadoComoDigitado()
+{
+    QFETCH(QString, digitado);
+    MensalCusto(R1, kLinhaA, QStringLiteral("tb_Mov_Producao_Bruta_Venda"), QStringLiteral("ValorVenda"), 10);
+    frmCustoLavraMina* tela = abre();
+    MaosCusto maos(tela);
+    maos.escolheLinhas({0});
+    maos.digitaCustos({"5"});
+    maos.digitaCelula(tela->TDBGrid2(), 0, cU, digitado);
+    maos.botaoBarra(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    QTEST(LinhasR1(QStringLiteral("SELECT printf('%.6f', Custo) FROM tb_Mina_Minerador_Grupo_Minerio_Custo "
+                                  "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdCusto = 8"))
+              .join(u','),
+          "gravado");
+    QTEST(tela->xaPrecoVenda()->texto(0, cU), "mostrado");
+}
+
+// Another mine takes away what was composed for the previous one.
+void TstFrmCustoLavraMina::outraMinaLimpaComposicao()
+{
+    frmCustoLavraMina* tela = abre();
+    MaosCusto maos(tela);
+    maos.escolheLinhas({0});
+    maos.digitaCustos({"500"});
+    QCOMPARE(maos.producao(), QStringLiteral("1.000,00"));
+    QCOMPARE(maos.total(), QStringLiteral("500"));
+    maos.escolhe(QStringLiteral("UccmbMina"), QStringLiteral("Mina Dois"));
+    QCOMPARE(tela->TxtMinerio()->text(), QString());
+    QCOMPARE(maos.producao(), QString());
+    QCOMPARE(tela->xaProducao()->texto(0, cU), QString());
+    QCOMPARE(tela->TDBGrid1()->coluna(cU).legenda, QStringLiteral("R$/"));
+    QCOMPARE(maos.celula(0, cV), QStringLiteral("0,00"));
+    QCOMPARE(maos.total(), QStringLiteral("0,00"));
+    QCOMPARE(maos.unitario(), QStringLiteral("0,0000"));
+    QVERIFY(!tela->TDBGrid1()->isEnabled());
+    QCOMPARE(maos.marcas(), QStringLiteral("."));
+    // The new mine's line composes its own group.
+    maos.escolheLinhas({0});
+    QCOMPARE(maos.producao(), QStringLiteral("200,00"));
+    maos.digitaCustos({"7"});
+    maos.botaoBarra(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    QCOMPARE(GruposGravados(), QStringList{QStringLiteral("2|1|Minério d'Ouro|200|nulo")});
+    QCOMPARE(CustosGravados(), (QStringList{"1|1|7", "1|4|7"}));
 }
 
 void TstFrmCustoLavraMina::grupoGravadoMostradoEAlterado()

@@ -2,7 +2,8 @@
 // figures (an empty total where the line has no row of a kind; lines without a mine name
 // first; the other report never shows), and the dialog as the user sees it: captions, whole numbers with
 // thousands points, mine, title and municipality shown once while they repeat, the first line current, OK
-// closing it, the hourglass on the opening screen only while it is open, and the shared layout check.
+// closing it, the hourglass on the opening screen only while it is open, and the shared layout check; a read that
+// fails (a table gone) is told.
 #include "BaseProducaoBruta.h"
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void totais();
     void dialogo_data();
     void dialogo();
+    void leituraFalha();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -181,6 +183,32 @@ void TstFrmMinaDetalhes::dialogo()
                           vazio, QStringLiteral("12"), QStringLiteral("24"), QStringLiteral("30")},
                      }));
     QCOMPARE(atual, 1);
+}
+
+// A read that fails is told under the dialog's title; the dialog still opens, with its captions alone.
+void TstFrmMinaDetalhes::leituraFalha()
+{
+    Linhas();
+    ProgramaTeste::executa(QStringLiteral("DROP TABLE tb_Mov_Producao_Bruta_Venda"));
+    QWidget tela;
+    tela.show();
+    int linhas = -1;
+    AoMostrarModal(
+        m_contexto.get(),
+        [&linhas](QWidget* modal) {
+            auto* dialogo = qobject_cast<frmMinaDetalhes*>(modal);
+            QVERIFY(dialogo);
+            linhas = dialogo->TDBGrid1()->linhas();
+            QTest::mouseClick(dialogo->cmdOk(), Qt::LeftButton);
+        },
+        true);
+    AbreDetalhesLavra(&tela, R1);
+    QCOMPARE(m_programa->mensagens().quantidade(), 1);
+    const platform::MessageRequest& mensagem = m_programa->mensagens().ultima();
+    QCOMPARE(mensagem.title, QStringLiteral("Detalhes de Lavra"));
+    QCOMPARE(mensagem.icon(), platform::vbCritical);
+    QVERIFY2(mensagem.text.contains(QLatin1String("tb_Mov_Producao_Bruta_Venda")), qPrintable(mensagem.text));
+    QCOMPARE(linhas, 1);
 }
 
 QTEST_MAIN(TstFrmMinaDetalhes)

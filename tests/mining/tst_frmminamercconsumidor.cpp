@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 #include <limits>
@@ -125,6 +126,8 @@ private Q_SLOTS:
     void idsInvalidos();
     void alteradoDuasVezes();
     void exclusao();
+    void figurasReabertas_data();
+    void figurasReabertas();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
 
@@ -381,6 +384,64 @@ void TstFrmMinaMercConsumidor::exclusao()
     QCOMPARE(tela->OperacaoForm, 1);
     QCOMPARE(maos.barra(), QStringLiteral("0100"));
     QVERIFY(tela->txtCPFCNPJ(0)->isEnabled() && tela->cmbMina()->isEnabled());
+}
+
+void TstFrmMinaMercConsumidor::figurasReabertas_data()
+{
+    QTest::addColumn<QString>("mercado");
+    QTest::addColumn<double>("quantidade");
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("campoQuantidade");
+    QTest::addColumn<QString>("campoValor");
+    QTest::addColumn<QString>("listaQuantidade");
+    QTest::addColumn<QString>("listaValor");
+    // clang-format off
+    QTest::newRow("millions, internal") << kMercadoInterno << 50000.0 << 2500000.0
+                                        << "50.000" << "2.500.000,00" << "50.000" << "2.500.000,00";
+    QTest::newRow("millions, external") << kMercadoExterno << 1000.0 << 3000000.0
+                                        << "1.000" << "3.000.000,00" << "1.000" << "3.000.000,00";
+    QTest::newRow("cents") << kMercadoInterno << 6.0 << 1234567.89
+                           << "6" << "1.234.567,89" << "6" << "1.234.567,89";
+    QTest::newRow("whole tens") << kMercadoInterno << 10.0 << 60.0 << "10" << "60,00" << "10" << "60,00";
+    // clang-format on
+}
+
+// A stored buyer shows its figures as a field left after typing, and the list groups the thousands of both.
+void TstFrmMinaMercConsumidor::figurasReabertas()
+{
+    QFETCH(QString, mercado);
+    QFETCH(double, quantidade);
+    QFETCH(double, valor);
+    CompradorMina c;
+    c.cpfCnpj = mercado == kMercadoInterno ? kCpf : QStringLiteral("1");
+    c.mercado = mercado;
+    c.nome = QStringLiteral("COMPRADORA");
+    c.quantidade = quantidade;
+    c.valor = valor;
+    if (mercado == kMercadoInterno)
+        c.municipios = {kBeloHorizonte};
+    else
+        c.paises = {kArgentina};
+    c.usos = {kUsoConcreto};
+    QVERIFY(IncluiComprador(R1, 1, kMinerioT, c, 7001));
+    Tela* tela = abre();
+    const int k = mercado == kMercadoInterno ? 0 : 1;
+    QTEST(tela->txtQtdProdBruto(k)->Text(), "campoQuantidade");
+    QTEST(tela->txtValorProdBruto(k)->Text(), "campoValor");
+    QVERIFY(!tela->blnAlteraCampo);
+    const QAbstractItemModel* modelo = tela->MSHFlexGrid1()->visao()->model();
+    QString listaQuantidade;
+    QString listaValor;
+    for (int coluna = 0; coluna < modelo->columnCount(); ++coluna) {
+        const QString titulo = modelo->headerData(coluna, Qt::Horizontal).toString();
+        const QString celula = modelo->index(0, coluna).data().toString();
+        if (titulo == QLatin1String("Quantidade"))
+            listaQuantidade = celula;
+        else if (titulo == QLatin1String("Valor"))
+            listaValor = celula;
+    }
+    QTEST(listaQuantidade, "listaQuantidade");
+    QTEST(listaValor, "listaValor");
 }
 
 void TstFrmMinaMercConsumidor::saidaComAlteracoes_data()

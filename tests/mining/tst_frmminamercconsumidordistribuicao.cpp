@@ -147,6 +147,8 @@ private Q_SLOTS:
     void digitacaoDaParticipacao();
     void edicaoNaLista();
     void movimentoDecideOsMinerios();
+    void outraEscolhaEsvaziaLinhas_data();
+    void outraEscolhaEsvaziaLinhas();
     void destinoComCompradores_data();
     void destinoComCompradores();
     void exclusao_data();
@@ -390,6 +392,68 @@ void TstFrmMinaMercConsumidorDistribuicao::movimentoDecideOsMinerios()
     QCOMPARE(tela->UCcmbMinerio()->Text(), QStringLiteral("Cascalho"));
     QCOMPARE(tela->strStatusMovimento(), QString());
     QVERIFY(tela->destinosHabilitados());
+}
+
+void TstFrmMinaMercConsumidorDistribuicao::outraEscolhaEsvaziaLinhas_data()
+{
+    QTest::addColumn<bool>("outraMina");
+    QTest::newRow("another ore") << false;
+    QTest::newRow("another mine") << true;
+}
+
+// Lines typed for one mine and ore go when another is chosen: the save stores only what was typed for the
+// choice it saves.
+void TstFrmMinaMercConsumidorDistribuicao::outraEscolhaEsvaziaLinhas()
+{
+    QFETCH(bool, outraMina);
+    const auto todas = [] {
+        return Linhas(QStringLiteral("SELECT IdMina, IdMinerio, IdUsoDestinacao, PercentualConsumo FROM "
+                                     "tb_Mina_Consumo_Setorial WHERE MineradorCPF_CNPJ = ? ORDER BY rowid"),
+                      {R1.declarante});
+    };
+    const auto destinosDe = [](qint64 mina, qint64 minerio) {
+        return Linhas(QStringLiteral("SELECT IdPais, IdUF FROM tb_Mina_Distribuicao_Mercado_Consumidor WHERE "
+                                     "MineradorCPF_CNPJ = ? AND IdMina = ? AND IdMinerio = ? ORDER BY IdNumRegistro"),
+                      {R1.declarante, mina, minerio});
+    };
+    if (outraMina)
+        declarada();
+    Tela* tela = abre();
+    Maos maos(tela);
+    if (outraMina) {
+        // New starts on Mina d'Oeste's consumed ore.
+        maos.botao(TelaCapitulo::BotaoNovo);
+        QCOMPARE(tela->UCcmbMinerio()->Text(), QStringLiteral("Cascalho"));
+    } else {
+        maos.escolhe(QStringLiteral("UCcmbMinerio"), QStringLiteral("Minério d'Ouro"));
+        maos.destino(QStringLiteral("Argentina"), {}, {}, QStringLiteral("40"));
+        QCOMPARE(tela->xaMunicipios()->linhas(), 1);
+    }
+    maos.uso(QStringLiteral("Construção Civil"), QStringLiteral("Concreto"), QStringLiteral("40"));
+    QCOMPARE(tela->xaConsumoSetorial()->linhas(), 1);
+    const QStringList antes = todas();
+
+    if (outraMina)
+        maos.escolhe(QStringLiteral("UccmbMina"), QStringLiteral("Mina Dois"));
+    else
+        maos.escolhe(QStringLiteral("UCcmbMinerio"), QStringLiteral("Cascalho"));
+    QCOMPARE(tela->xaMunicipios()->linhas(), 0);
+    QCOMPARE(tela->xaConsumoSetorial()->linhas(), 0);
+    QCOMPARE(tela->tdbgConsumoSetorial()->rodape(Tela::cPercentual), QString());
+    QCOMPARE(maos.texto(QStringLiteral("lblTotalMercado")), QStringLiteral("Total: 0 %"));
+    QVERIFY(tela->blnAlteraCampo);
+
+    const qint64 mina = outraMina ? 2 : 1;
+    const qint64 minerio = outraMina ? kMinerioT : kMinerioSemUnidade;
+    if (outraMina)
+        maos.destino(QStringLiteral("Brasil"), QStringLiteral("MG"), QStringLiteral("Belo Horizonte"),
+                     QStringLiteral("100"));
+    maos.uso(QStringLiteral("Construção Civil"), QStringLiteral("Argamassa e reboco"), QStringLiteral("30"));
+    m_programa->mensagens().limpa();
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    QCOMPARE(todas(), antes + QStringList{QStringLiteral("%1|%2|%3|30").arg(mina).arg(minerio).arg(kUsoArgamassa)});
+    QCOMPARE(destinosDe(mina, minerio), outraMina ? QStringList{"14|MG"} : QStringList());
 }
 
 void TstFrmMinaMercConsumidorDistribuicao::destinoComCompradores_data()

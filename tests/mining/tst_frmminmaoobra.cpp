@@ -132,6 +132,11 @@ private Q_SLOTS:
     void estadoDeCadaAba();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
+    void saidaChecaTudoAntesDeGravar_data();
+    void saidaChecaTudoAntesDeGravar();
+    void abaSalvaChecaSoASi();
+    void exclusaoSemLinhas_data();
+    void exclusaoSemLinhas();
     void layout();
 
 private:
@@ -142,6 +147,8 @@ private:
     void digitaCelula(const QString& grade, int linha, int coluna, const QString& texto) const;
     void digitaCampo(const QString& nome, const QString& texto) const;
     void guardaMaoObraDaMina(qint64 idMina) const;
+    // Leaves the screen without a question after a refused close.
+    void largaAlteracoes() const;
     QStringList textos() const;
 
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -207,6 +214,11 @@ void TstFrmMinMaoObra::guardaMaoObraDaMina(qint64 idMina) const
     dados.categorias.insert(1, {2, 2, 0, 0, 0, 0});
     dados.horas = {100.0, std::nullopt};
     QVERIFY(GravaMaoObra(R1, idMina, dados));
+}
+
+void TstFrmMinMaoObra::largaAlteracoes() const
+{
+    m_tela->blnAlteraCampo = m_tela->acidentes().blnAlteraCampo = m_tela->doencas().blnAlteraCampo = false;
 }
 
 QStringList TstFrmMinMaoObra::textos() const
@@ -282,7 +294,7 @@ void TstFrmMinMaoObra::primeiraMaoObraDosDoisSemestres()
     QCOMPARE(m_janela->selecionados.last(), QStringLiteral("C1.2.1.10.2"));
     QVERIFY(!m_tela->cmbMina()->isEnabled());
     QCOMPARE(barraAba(m_tela->tlbDanos()), QStringLiteral("0100"));
-    QCOMPARE(m_tela->OperacaoFormDtr, 1);
+    QCOMPARE(m_tela->acidentes().OperacaoForm, 1);
 }
 
 void TstFrmMinMaoObra::alteracaoFicaNaAba()
@@ -506,7 +518,7 @@ void TstFrmMinMaoObra::acidentesComDanos()
     // A change of the stored accidents says so and stays on the tab.
     m_tela->SSTabMaoObra()->setTab(1);
     digitaCampo(QStringLiteral("Txt2SemestreAT"), QStringLiteral("2"));
-    QCOMPARE(m_tela->OperacaoFormDtr, 2);
+    QCOMPARE(m_tela->acidentes().OperacaoForm, 2);
     QVERIFY(m_tela->tlbDanos_ButtonClick(3));
     QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro alterado."));
     QCOMPARE(m_tela->SSTabMaoObra()->tab(), 1);
@@ -547,7 +559,7 @@ void TstFrmMinMaoObra::doencasComDanosExclusaoEDesfazer()
                                     QStringLiteral("Registro excluído.")}));
     QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Doenca_Profissional"), 1), 0);
     QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Dano"), 1), 0);
-    QCOMPARE(m_tela->OperacaoFormDP, 1);
+    QCOMPARE(m_tela->doencas().OperacaoForm, 1);
     QCOMPARE(barraAba(m_tela->tlbDoencaProf()), QStringLiteral("0101"));
     QCOMPARE(m_tela->grade(QStringLiteral("GridObraDoencas"))->rodape(2), QStringLiteral("0"));
     QVERIFY(!m_tela->grade(QStringLiteral("GridObraDanosDP"))->isEnabled());
@@ -564,20 +576,20 @@ void TstFrmMinMaoObra::estadoDeCadaAba()
     QLineEdit* dias = m_tela->campo(QStringLiteral("Txt1SemestreDP"))->txtValorMonetario();
     QTest::mouseClick(dias, Qt::LeftButton);
     QTest::keyClick(dias, Qt::Key_Return);
-    QVERIFY(!m_tela->blnAlteraCampoDP);
+    QVERIFY(!m_tela->doencas().blnAlteraCampo);
     QTest::mouseClick(dias, Qt::LeftButton);
     QTest::keyClick(dias, 'x');
     QCOMPARE(m_tela->campo(QStringLiteral("Txt1SemestreDP"))->Text(), QString());
-    QVERIFY(m_tela->blnAlteraCampoDP);
+    QVERIFY(m_tela->doencas().blnAlteraCampo);
     QCOMPARE(barraAba(m_tela->tlbDoencaProf()), QStringLiteral("0101"));
-    QVERIFY(!m_tela->blnAlteraCampoDtr);
+    QVERIFY(!m_tela->acidentes().blnAlteraCampo);
     QVERIFY(!m_tela->blnAlteraCampo);
     // An Undo of the workforce leaves the diseases' changes alone; Esc on the diseases undoes them.
     m_tela->botao(7)->trigger();
-    QVERIFY(m_tela->blnAlteraCampoDP);
+    QVERIFY(m_tela->doencas().blnAlteraCampo);
     QTest::keyClick(dias, 'y');
     QTest::keyClick(dias, Qt::Key_Escape);
-    QVERIFY(!m_tela->blnAlteraCampoDP);
+    QVERIFY(!m_tela->doencas().blnAlteraCampo);
     QCOMPARE(barraAba(m_tela->tlbDoencaProf()), QStringLiteral("0101"));
     m_tela->SSTabMaoObra()->setTab(0);
     QVERIFY(m_tela->cmbMina()->isEnabled());
@@ -637,7 +649,139 @@ void TstFrmMinMaoObra::saidaComAlteracoes()
                  QStringLiteral("Não é possível informar total de dias perdidos se não há doenças profissionais "
                                 "registradas durante o ano-base."));
     if (!fecha)
-        m_tela->blnAlteraCampo = m_tela->blnAlteraCampoDP = false;
+        m_tela->blnAlteraCampo = m_tela->doencas().blnAlteraCampo = false;
+}
+
+// Yes to "Salvar alterações?" with the workforce and both tabs changed: every tab is checked before anything is
+// written, and the parts are written together or not at all.
+void TstFrmMinMaoObra::saidaChecaTudoAntesDeGravar_data()
+{
+    QTest::addColumn<QString>("diasDoenca");
+    QTest::addColumn<bool>("falhaAcidentes");
+    QTest::addColumn<QStringList>("mensagens");
+    const QString pergunta = QStringLiteral("Salvar alterações?");
+    QTest::newRow("diseases refused")
+        << QStringLiteral("3") << false
+        << QStringList{pergunta, QStringLiteral("Não é possível informar total de dias perdidos se não há doenças "
+                                                "profissionais registradas durante o ano-base.")};
+    QTest::newRow("accidents' write fails") << QString() << true << QStringList{pergunta, QStringLiteral("falhou")};
+    QTest::newRow("everything stored") << QString() << false
+                                       << QStringList{pergunta, QStringLiteral("Registro alterado."),
+                                                      QStringLiteral("Registro incluído."),
+                                                      QStringLiteral("Registro incluído.")};
+}
+
+void TstFrmMinMaoObra::saidaChecaTudoAntesDeGravar()
+{
+    QFETCH(QString, diasDoenca);
+    QFETCH(bool, falhaAcidentes);
+    QFETCH(QStringList, mensagens);
+    guardaMaoObraDaMina(1);
+    abre();
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina Beta"));
+    digitaCelula(QStringLiteral("TDBGrid1"), 2, 2, QStringLiteral("4"));
+    m_tela->SSTabMaoObra()->setTab(1);
+    digitaCelula(QStringLiteral("GridObraAcidente"), 0, 2, QStringLiteral("1"));
+    digitaCelula(QStringLiteral("GridObraDanos"), 0, 2, QStringLiteral("1"));
+    m_tela->SSTabMaoObra()->setTab(2);
+    if (diasDoenca.isEmpty()) {
+        digitaCelula(QStringLiteral("GridObraDoencas"), 0, 2, QStringLiteral("2"));
+        digitaCelula(QStringLiteral("GridObraDanosDP"), 0, 2, QStringLiteral("2"));
+    } else {
+        digitaCampo(QStringLiteral("Txt1SemestreDP"), diasDoenca);
+    }
+    if (falhaAcidentes)
+        Sql(QStringLiteral("CREATE TEMP TRIGGER falhaAcidente BEFORE INSERT ON tb_Mina_Minerador_Acidente_Trabalho "
+                           "BEGIN SELECT RAISE(ABORT, 'falhou'); END"));
+    const bool fecha = mensagens.size() > 2;
+    m_programa->mensagens().responde({vbYes});
+    QCOMPARE(m_janela->fechaTela(), fecha);
+    if (falhaAcidentes)
+        Sql(QStringLiteral("DROP TRIGGER falhaAcidente"));
+    if (falhaAcidentes) {
+        // The database's error, under its number.
+        QCOMPARE(textos().size(), 2);
+        QCOMPARE(textos().first(), mensagens.first());
+        QVERIFY2(textos().last().contains(QLatin1String("falhou")), qPrintable(textos().last()));
+        QCOMPARE(m_programa->mensagens().ultima().icon(), vbCritical);
+    } else {
+        QCOMPARE(textos(), mensagens);
+    }
+    const int maoObra =
+        ContaDaMina(QStringLiteral("tb_Mina_Minerador_Mao_Obra"), 1, QStringLiteral(" AND IdMaoObra = 4"));
+    QCOMPARE(maoObra, fecha ? 1 : 0);
+    QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Acidente_Trabalho"), 1), fecha ? 14 : 0);
+    QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Doenca_Profissional"), 1), fecha ? 17 : 0);
+    QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Dano"), 1), fecha ? 10 : 0);
+    if (!fecha) {
+        QVERIFY(m_tela->blnAlteraCampo && m_tela->acidentes().blnAlteraCampo && m_tela->doencas().blnAlteraCampo);
+        largaAlteracoes();
+    }
+}
+
+// The diseases tab's own Save stores a correct tab while the accidents tab holds input that its checks refuse;
+// the closing question's Yes, which stores every tab, checks that one too.
+void TstFrmMinMaoObra::abaSalvaChecaSoASi()
+{
+    guardaMaoObraDaMina(1);
+    abre();
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina Beta"));
+    m_tela->SSTabMaoObra()->setTab(1);
+    digitaCelula(QStringLiteral("GridObraAcidente"), 0, 2, QStringLiteral("2"));
+    m_tela->SSTabMaoObra()->setTab(2);
+    digitaCelula(QStringLiteral("GridObraDoencas"), 16, 2, QStringLiteral("2"));
+    digitaCelula(QStringLiteral("GridObraDanosDP"), 1, 2, QStringLiteral("2"));
+    QVERIFY(m_tela->tlbDoencaProf_ButtonClick(3));
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Doenca_Profissional"), 1), 17);
+    QCOMPARE(m_tela->SSTabMaoObra()->tab(), 2);
+    QVERIFY(m_tela->acidentes().blnAlteraCampo);
+    QCOMPARE(barraAba(m_tela->tlbDanos()), QStringLiteral("0101"));
+
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbYes});
+    QVERIFY(!m_janela->fechaTela());
+    QCOMPARE(textos(),
+             (QStringList{QStringLiteral("Salvar alterações?"), QStringLiteral("Campo obrigatório não informado.")}));
+    QCOMPARE(m_tela->SSTabMaoObra()->tab(), 1);
+    QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Acidente_Trabalho"), 1), 0);
+    largaAlteracoes();
+}
+
+// A delete whose rows another hand took first says nothing of a deletion, on the frame's tool bar and on a tab's.
+void TstFrmMinMaoObra::exclusaoSemLinhas_data()
+{
+    QTest::addColumn<int>("aba");
+    QTest::newRow("workforce") << 0;
+    QTest::newRow("diseases") << 2;
+}
+
+void TstFrmMinMaoObra::exclusaoSemLinhas()
+{
+    QFETCH(int, aba);
+    guardaMaoObraDaMina(1);
+    GravacaoOcorrencias o;
+    o.contagens = {{1, 1}};
+    o.danos = {{1, 1}};
+    QVERIFY(GravaOcorrencias(R1, 1, Ocorrencia::Doenca, o));
+    abre();
+    QCOMPARE(m_tela->cmbMina()->Text(), QStringLiteral("Mina Beta"));
+    m_programa->mensagens().responde({vbYes});
+    if (aba == 0) {
+        Sql(QStringLiteral("DELETE FROM tb_Mina_Minerador_Mao_Obra WHERE IdMina = 1"));
+        QVERIFY(!m_tela->ToolbarZEV_ButtonClick(5));
+        QCOMPARE(textos(), (QStringList{QStringLiteral("Deseja excluir?"),
+                                        QStringLiteral("Há informações referente a esta Mina em Doenças "
+                                                       "Profissionais e\\ou Acidentes e Danos.\nEste procedimento "
+                                                       "irá excluí-las também. Deseja prosseguir?")}));
+        // Nothing of the refused delete stays: the diseases are still there.
+        QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Doenca_Profissional"), 1), 1);
+    } else {
+        m_tela->SSTabMaoObra()->setTab(aba);
+        QVERIFY(ExcluiOcorrencias(R1, 1, Ocorrencia::Doenca));
+        QVERIFY(!m_tela->tlbDoencaProf_ButtonClick(5));
+        QCOMPARE(textos(), QStringList{QStringLiteral("Deseja excluir?")});
+    }
 }
 
 void TstFrmMinMaoObra::layout()

@@ -2,7 +2,8 @@
 // mine, ticking ores of one grouping substance (another refused, a multi-substance ore taken whole), the
 // months computed from the movement, ICMS and deductions typed and saved with the reminder, the checks that
 // refuse inconsistent months, a stored group shown with its stored value of operations and the movement as it
-// stands, a group deleted, leaving with changes, and the layout.
+// stands, a group deleted, leaving with changes, the layout, a save with the ore grid still open, a save with
+// nothing declared, failed writes, and the order of the choice lists.
 #include "BaseCFEMProducaoBruta.h"
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
@@ -54,6 +55,10 @@ private Q_SLOTS:
     void decimaisAteAsMostradas();
     void saidaComAlteracoes();
     void layout();
+    void gravacaoComAGradeDeMineriosAberta();
+    void semValoresDeclarados();
+    void falhaAoGravarEAoExcluir();
+    void listasEmOrdemDoTexto();
 
 private:
     frmProducaoBrutaCFEM* abre();
@@ -65,6 +70,8 @@ private:
     void escondeMinerios() const;
     void digitaCelula(int linha, int coluna, const QString& texto) const;
     QString celula(int linha, int coluna) const;
+    // Rows of the group head, member and value-of-operations tables of the report.
+    QList<int> linhasGravadas() const;
 
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<JanelaTeste> m_janela;
@@ -134,6 +141,17 @@ void TstFrmProducaoBrutaCFEM::digitaCelula(int linha, int coluna, const QString&
 QString TstFrmProducaoBrutaCFEM::celula(int linha, int coluna) const
 {
     return m_tela->tdbgridCFEM2()->textoCelula(linha, coluna);
+}
+
+QList<int> TstFrmProducaoBrutaCFEM::linhasGravadas() const
+{
+    QList<int> contagens;
+    for (const char* tabela : {"tb_CFEM_Grupo_Minerio", "tb_CFEM_Grupo_Minerio_Detalhe",
+                               "tb_CFEM_Producao_Bruta_Apurada", "tb_CFEM_Producao_Bruta_Recolhida_Mes_Competencia"})
+        contagens << Conta(
+            Conexao(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MineradorCPF_CNPJ = ?").arg(QLatin1String(tabela)),
+            {R1.declarante});
+    return contagens;
 }
 
 void TstFrmProducaoBrutaCFEM::aberturaSemGrupos()
@@ -402,6 +420,138 @@ void TstFrmProducaoBrutaCFEM::layout()
     // The ore grid drops down over the grids, as a list drops from its box: it only has to fit the screen.
     mostraMinerios();
     QVERIFY(m_tela->rect().contains(m_tela->TDBGMineriosII()->geometry()));
+}
+
+// The ticks of the ore grid count when a command starts, also with the grid still open: the members, the
+// description and the value of operations stored all come from them.
+void TstFrmProducaoBrutaCFEM::gravacaoComAGradeDeMineriosAberta()
+{
+    abre();
+    mostraMinerios();
+    marca(4);
+    escondeMinerios();
+    QCOMPARE(m_tela->TxtMinerio()->text(), QStringLiteral("Minério d'Ouro"));
+    QCOMPARE(celula(2, aOperacoes), QStringLiteral("1.000,00"));
+
+    // The only ore unticked: no group without ores.
+    mostraMinerios();
+    marca(4);
+    QVERIFY(!m_tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(textos(), QStringList{QStringLiteral("Campo obrigatório não informado.")});
+    QCOMPARE(m_tela->TxtMinerio()->text(), QString());
+    QCOMPARE(linhasGravadas(), (QList<int>{0, 0, 0, 0}));
+
+    // Another ore ticked after the description was made: it is a member, named, and its movement counted.
+    QVERIFY(m_tela->TDBGMineriosII()->isVisible());
+    marca(4);
+    marca(2);
+    QVERIFY(m_tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(textos().last(), QStringLiteral("Registro incluído."));
+    const GrupoCFEM grupo{1, kTitulo1, kAno, 1, 1};
+    std::optional<DadosGrupoCFEM> dados;
+    QVERIFY(LeGrupoCFEM(R1, grupo, dados));
+    QVERIFY(dados);
+    QCOMPARE(dados->descricao, QStringLiteral("Cascalho + Minério d'Ouro"));
+    QCOMPARE((*dados)[ValorCFEM::Apurado][2], std::optional<double>(1250.5));
+    QList<qint64> minerios;
+    QVERIFY(LeMineriosGrupoCFEM(R1, grupo, minerios));
+    QCOMPARE(minerios, (QList<qint64>{kMinerioT, kMinerioSemUnidade}));
+    QCOMPARE(m_tela->TxtMinerio()->text(), QStringLiteral("Cascalho + Minério d'Ouro"));
+    QCOMPARE(celula(2, aOperacoes), QStringLiteral("1.250,50"));
+}
+
+// An ore without movement: nothing declared in any month, so the four totals are zero and the save asks for them.
+void TstFrmProducaoBrutaCFEM::semValoresDeclarados()
+{
+    abre();
+    mostraMinerios();
+    marca(0);
+    escondeMinerios();
+    QCOMPARE(m_tela->TxtMinerio()->text(), QStringLiteral("Basalto"));
+    QVERIFY(!m_tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(textos(), QStringList{QStringLiteral("Campo obrigatório não informado.")});
+    QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbCritical));
+    GradeMatriz* apuracao = m_tela->tdbgridCFEM2();
+    for (const int c : {aOperacoes, aICMS, aDeducoes, aFaturamento, aRecolhida, aCompetencia})
+        QCOMPARE(apuracao->coluna(c).corFundo, CorErroCampo());
+    QCOMPARE(apuracao->linhaAtual(), 0);
+    QCOMPARE(apuracao->colunaAtual(), int(aOperacoes));
+    QCOMPARE(m_tela->OperacaoForm, 1);
+    QCOMPARE(linhasGravadas(), (QList<int>{0, 0, 0, 0}));
+}
+
+// A write that fails midway leaves nothing of it: the message shows the database's error and the screen keeps what
+// was typed (a new group) or what is stored (a group whose delete failed).
+void TstFrmProducaoBrutaCFEM::falhaAoGravarEAoExcluir()
+{
+    ProgramaTeste::executa(
+        QStringLiteral("CREATE TEMP TRIGGER falha BEFORE INSERT ON tb_CFEM_Producao_Bruta_Recolhida_Mes_Competencia "
+                       "BEGIN SELECT RAISE(ABORT, 'falha injetada'); END"));
+    abre();
+    mostraMinerios();
+    marca(4);
+    escondeMinerios();
+    digitaCelula(2, aICMS, QStringLiteral("100"));
+    QVERIFY(!m_tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(m_programa->mensagens().quantidade(), 1);
+    QVERIFY(m_programa->mensagens().ultima().text.endsWith(QLatin1String("falha injetada")));
+    QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbCritical));
+    QCOMPARE(linhasGravadas(), (QList<int>{0, 0, 0, 0}));
+    QCOMPARE(m_tela->OperacaoForm, 1);
+    QCOMPARE(barra(), QStringLiteral("0101"));
+    QCOMPARE(m_tela->TxtMinerio()->text(), QStringLiteral("Minério d'Ouro"));
+    QCOMPARE(celula(2, aICMS), QStringLiteral("100,00"));
+    QCOMPARE(m_tela->TdbGridProdDados()->totalRegistros(), 0);
+
+    ProgramaTeste::executa(QStringLiteral("DROP TRIGGER falha"));
+    QVERIFY(m_tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(textos().last(), QStringLiteral("Registro incluído."));
+    const QList<int> gravadas = linhasGravadas();
+    QCOMPARE(gravadas, (QList<int>{1, 1, 1, 1}));
+
+    ProgramaTeste::executa(QStringLiteral("CREATE TEMP TRIGGER falha BEFORE DELETE ON tb_CFEM_Grupo_Minerio "
+                                          "BEGIN SELECT RAISE(ABORT, 'falha injetada'); END"));
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbYes});
+    QVERIFY(!m_tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoExcluir));
+    QCOMPARE(m_programa->mensagens().quantidade(), 2);
+    QVERIFY(m_programa->mensagens().ultima().text.endsWith(QLatin1String("falha injetada")));
+    QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbCritical));
+    QCOMPARE(linhasGravadas(), gravadas);
+    QCOMPARE(m_tela->TdbGridProdDados()->totalRegistros(), 1);
+    QCOMPARE(m_tela->TxtMinerio()->text(), QStringLiteral("Minério d'Ouro"));
+    QCOMPARE(celula(2, aICMS), QStringLiteral("100,00"));
+    QCOMPARE(barra(), QStringLiteral("1010"));
+}
+
+// The choice lists in the order of their texts, which decides what is chosen first: mine 3 "Mina Alfa" before
+// mine 1, municipality 2 "AC - Assis Brasil" before municipality 1 "MG - Acrelândia", title 000.001/1999 before
+// 000.003/1998.
+void TstFrmProducaoBrutaCFEM::listasEmOrdemDoTexto()
+{
+    const RelatorioTeste r(R1);
+    r.linha(QStringLiteral("tb_Mina_Minerador"),
+            {{QStringLiteral("IdMina"), 3}, {QStringLiteral("DescMina"), QStringLiteral("Mina Alfa")}});
+    r.linha(QStringLiteral("tb_VELM_Minerador"),
+            {{QStringLiteral("VELM"), QStringLiteral("000003")}, {QStringLiteral("AnoVELM"), QStringLiteral("1998")}});
+    r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Minerio"), ValoresLinha({3, kTitulo1, kAno, 1, kMinerioT}));
+    r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Minerio"),
+            ValoresLinha({1, QStringLiteral("000003"), QStringLiteral("1998"), 1, kMinerioT}));
+    r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Minerio"), ValoresLinha({1, kTitulo1, kAno, 2, kMinerioT}));
+    const auto itens = [](const UCComboBox* combo) {
+        QStringList l;
+        for (int i = 0; i < combo->ListCount(); ++i)
+            l << combo->list(i);
+        return l;
+    };
+    abre();
+    QCOMPARE(itens(m_tela->cmbMina()), (QStringList{"Mina Alfa", "Mina d'Oeste"}));
+    QCOMPARE(m_tela->cmbMina()->Text(), QStringLiteral("Mina Alfa"));
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina d'Oeste"));
+    QCOMPARE(itens(m_tela->cmbVELM()), (QStringList{"000.001/1999", "000.003/1998"}));
+    QCOMPARE(m_tela->cmbVELM()->Text(), QStringLiteral("000.001/1999"));
+    QCOMPARE(itens(m_tela->cmbMunicipio()), (QStringList{"AC - Assis Brasil", "MG - Acrelândia"}));
+    QCOMPARE(m_tela->cmbMunicipio()->Text(), QStringLiteral("AC - Assis Brasil"));
 }
 
 QTEST_MAIN(TstFrmProducaoBrutaCFEM)

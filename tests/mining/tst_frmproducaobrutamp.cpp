@@ -6,7 +6,8 @@
 // correlation rows of all of them, Backspace always passes in the contained quantity. The tool bar: a new line
 // saved, a change refused by a check, a change that takes the basis of a cost group (asked, then the group gone),
 // deletion through the shared dialog, the detail dialog from its button, closing with Yes saving. The ore's
-// destination: the sale question following the grid's totals, and a stored sale to a plant answered "Não".
+// destination: the sale question following the grid's totals, a stored sale to a plant answered "Não", and the
+// plants of a dropped destination removed only by the save that the checks let through.
 #include "BaseProducaoBruta.h"
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
@@ -85,6 +86,21 @@ struct Maos : Teclado {
     QString celula(int linha, int coluna) const { return mov->xaProd->texto(linha, coluna); }
     QString rodape(int coluna) const { return mov->TdbGridProd()->rodape(coluna); }
 };
+
+// Records a plant with its quantity in the plant-feed dialog (the digits typed into the quantity) and saves it.
+void Alimenta(frmTransferencia* d, const QString& usina, const QString& digitos)
+{
+    UCComboBox* lista = d->cmbUsina();
+    for (int i = 0; i < lista->ListCount(); ++i)
+        if (lista->list(i) == usina)
+            lista->setListIndex(i);
+    QLineEdit* caixa = d->txtQuantidade()->txtValorMonetario();
+    caixa->setFocus(Qt::MouseFocusReason);
+    caixa->selectAll();
+    QTest::keyClick(caixa, Qt::Key_Delete);
+    QTest::keyClicks(caixa, digitos);
+    d->tlbTransferencia_ButtonClick(frmTransferencia::BotaoSalvar);
+}
 
 QString Formatado(double v)
 {
@@ -207,6 +223,11 @@ private Q_SLOTS:
     void respostaGravadaReexibida();
     void tratamentoEmDuasUsinas();
     void alimentacaoDaLinhaGravada();
+    void destinoRetiradoComAGravacao_data();
+    void destinoRetiradoComAGravacao();
+    void semAjuste();
+    void minerioTrocadoEsvaziaUsinas();
+    void focoSemDigitarNaoAltera();
 
 private:
     // Opens the screen of R1 with no stored line: the first free combination is chosen.
@@ -684,9 +705,13 @@ void TstFrmProducaoBrutaMP::alteracaoRecusada()
     QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("Movimentação da Produção Bruta"));
     QVERIFY(TemFoco(tela->controle(foco)));
     if (foco == u"TdbGridProdVlr") {
-        // The value that is missing: March's consumption.
-        QCOMPARE(tela->TdbGridProdVlr()->linhaAtual(), 2);
-        QCOMPARE(tela->TdbGridProdVlr()->colunaAtual(), int(Tela::ValorConsumo));
+        // The value that is missing: March's consumption, highlighted in the error style.
+        GradeMatriz* valores = tela->TdbGridProdVlr();
+        QCOMPARE(valores->linhaAtual(), 2);
+        QCOMPARE(valores->colunaAtual(), int(Tela::ValorConsumo));
+        QCOMPARE(valores->estiloMarcador(), GradeMatriz::kMarcadorRealcado);
+        QCOMPARE(valores->estiloCelulaAtual().corFundo, QColor(0xFF, 0xFF, 0x00));
+        QCOMPARE(valores->estiloCelulaAtual().negrito, std::optional<bool>(true));
     }
     // Nothing stored, the change still on the screen.
     QCOMPARE(tela->OperacaoForm, 2);
@@ -860,23 +885,22 @@ void TstFrmProducaoBrutaMP::perguntaVendaPelosTotais()
     QVERIFY(!frame->isHidden());
     QVERIFY(!nao->isChecked() && !tela->opcao(QStringLiteral("optSimDestino"))->isChecked());
 
-    // Unanswered, the save stops on it; the sales changed, so the mine's mean sale price went before the checks.
+    // Unanswered, the save stops on it; the sales changed, but the mine's mean sale price goes only with the save.
     QVERIFY(!tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
     QCOMPARE(Textos(m_programa->mensagens()),
-             (QStringList{QStringLiteral("A venda deste minério foi alterada: o preço médio de venda dos grupos de "
-                                         "minério desta mina foi zerado e deve ser informado novamente no Custo de "
-                                         "Lavra."),
-                          QStringLiteral("Por favor, indique se houve venda bruta de minério para Usina localizada "
-                                         "dentro da mina.")}));
+             QStringList{QStringLiteral("Por favor, indique se houve venda bruta de minério para Usina localizada "
+                                        "dentro da mina.")});
     QCOMPARE(m_programa->mensagens().mostradas().first().icon(), vbInformation);
-    QCOMPARE(precoMedio(), QStringList{QStringLiteral("0")});
+    QCOMPARE(precoMedio(), QStringList{QStringLiteral("12.5")});
     QVERIFY(TemFoco(tela->opcao(QStringLiteral("optSimDestino"))));
     QCOMPARE(ContaR1(QStringLiteral("tb_Mov_Producao_Bruta_Venda")), QStringLiteral("0"));
 
+    // Answered "Não" with no plant loaded, the sale leaves the mean sale price as it is.
     m_programa->mensagens().limpa();
     QTest::mouseClick(nao, Qt::LeftButton);
     QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
     QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(precoMedio(), QStringList{QStringLiteral("12.5")});
     QCOMPARE(linhasUnidas(Conexao(),
                           QStringLiteral("SELECT VendaBrutaMinerio FROM tb_Mov_Producao_Bruta_Minerio WHERE "
                                          "MineradorCPF_CNPJ = ?"),
@@ -886,6 +910,21 @@ void TstFrmProducaoBrutaMP::perguntaVendaPelosTotais()
     QVERIFY(!frame->isHidden());
     QVERIFY(nao->isChecked());
     QVERIFY(!tela->blnPerguntaVendaUsina);
+
+    // More sales beside a consumption: the save clears the mean sale price and tells it after the commit.
+    m_programa->mensagens().limpa();
+    maos.digitaCelula(tela->TdbGridProd(), 1, Tela::QtdVenda, QStringLiteral("10"));
+    maos.digitaCelula(tela->TdbGridProdVlr(), 1, Tela::ValorVenda, QStringLiteral("100"));
+    maos.digitaCelula(tela->TdbGridProd(), 1, Tela::QtdConsumo, QStringLiteral("5"));
+    maos.digitaCelula(tela->TdbGridProdVlr(), 1, Tela::ValorConsumo, QStringLiteral("50"));
+    QVERIFY(frame->isHidden());
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(m_programa->mensagens()),
+             (QStringList{QStringLiteral("Registro alterado."),
+                          QStringLiteral("A venda deste minério foi alterada: o preço médio de venda dos grupos de "
+                                         "minério desta mina foi zerado e deve ser informado novamente no Custo de "
+                                         "Lavra.")}));
+    QCOMPARE(precoMedio(), QStringList{QStringLiteral("0")});
 }
 
 void TstFrmProducaoBrutaMP::vendaParaUsinaRetirada()
@@ -932,9 +971,22 @@ void TstFrmProducaoBrutaMP::vendaParaUsinaRetirada()
     QCOMPARE(ContaR1(transferencias), QStringLiteral("1"));
     QCOMPARE(resposta(), QStringList{QStringLiteral("-1")});
 
-    // Yes removes it before the save, which stores the answer "Não".
+    // Yes removes nothing by itself: a check that refuses the save after it leaves the plant and the answer stored.
     m_programa->mensagens().limpa();
     QTest::mouseClick(nao, Qt::LeftButton);
+    maos.digitaNumero(tela->txtAjustEstoq(), QStringLiteral("5"));
+    m_programa->mensagens().responde({vbYes});
+    QVERIFY(!tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(m_programa->mensagens()),
+             (QStringList{pergunta, QStringLiteral("Informar o Sinal de Ajuste de Estoque Soma(+) ou Subtração(-).")}));
+    QCOMPARE(ContaR1(transferencias), QStringLiteral("1"));
+    QCOMPARE(resposta(), QStringList{QStringLiteral("-1")});
+    QVERIFY(nao->isChecked());
+    QCOMPARE(tela->OperacaoForm, 2);
+
+    // Asked again at the next save, the Yes goes with the save, which stores the answer "Não".
+    m_programa->mensagens().limpa();
+    maos.digitaNumero(tela->txtAjustEstoq(), QString());
     m_programa->mensagens().responde({vbYes});
     QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
     QCOMPARE(Textos(m_programa->mensagens()), (QStringList{pergunta, QStringLiteral("Registro alterado.")}));
@@ -986,18 +1038,7 @@ void TstFrmProducaoBrutaMP::tratamentoEmDuasUsinas()
     QVERIFY(alimentacao->isHidden());
     maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdTratamento, QStringLiteral("100"));
     QVERIFY(!alimentacao->isHidden());
-    const auto entrada = [](frmTransferencia* d, const QString& usina, const QString& digitos) {
-        UCComboBox* lista = d->cmbUsina();
-        for (int i = 0; i < lista->ListCount(); ++i)
-            if (lista->list(i) == usina)
-                lista->setListIndex(i);
-        QLineEdit* caixa = d->txtQuantidade()->txtValorMonetario();
-        caixa->setFocus(Qt::MouseFocusReason);
-        caixa->selectAll();
-        QTest::keyClick(caixa, Qt::Key_Delete);
-        QTest::keyClicks(caixa, digitos);
-        d->tlbTransferencia_ButtonClick(frmTransferencia::BotaoSalvar);
-    };
+    const auto entrada = Alimenta;
     AoMostrarModal(
         m_janela.get(),
         [entrada](QWidget* modal) {
@@ -1060,6 +1101,178 @@ void TstFrmProducaoBrutaMP::alimentacaoDaLinhaGravada()
     QPushButton* alimentacao = tela->botaoTela(QStringLiteral("cmdTransferencia"));
     QVERIFY(!alimentacao->isHidden());
     QVERIFY(alimentacao->isEnabled());
+}
+
+// Treatment at the mine or the transfer for treatment zeroed on a stored line whose plants of that kind are stored:
+// the Yes to the question is performed by the save. A save refused after it keeps the figures and the plants as
+// stored; the next save asks again and removes the plants with the line's change.
+void TstFrmProducaoBrutaMP::destinoRetiradoComAGravacao_data()
+{
+    QTest::addColumn<int>("figura");
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QString>("marca");
+    QTest::addColumn<QString>("pergunta");
+    QTest::newRow("tratamento na mina")
+        << int(F::QtdTratamento) << QStringLiteral("tb_Mov_Producao_Bruta_Tratamento") << QStringLiteral("-1")
+        << QStringLiteral("As informações de alimentação da usina referentes à tratamento nesta mina para usina "
+                          "dentro do perímetro da mina serão excluídas. Deseja prosseguir?");
+    QTest::newRow("transferência p/ tratamento")
+        << int(F::QtdTransfTratamento) << QStringLiteral("tb_Mov_Producao_Bruta_Transf_Tratamento")
+        << QStringLiteral("0")
+        << QStringLiteral("As informações de alimentação da usina referentes à transferência p/ tratamento para "
+                          "usina fora do perímetro da mina serão excluídas. Deseja prosseguir?");
+}
+
+void TstFrmProducaoBrutaMP::destinoRetiradoComAGravacao()
+{
+    QFETCH(int, figura);
+    QFETCH(QString, tabela);
+    QFETCH(QString, marca);
+    QFETCH(QString, pergunta);
+    const F f = static_cast<F>(figura);
+    LinhaValidaGravada();
+    UsinasProducaoBruta();
+    const RelatorioTeste rel(R1);
+    rel.linha(tabela, ValoresLinha(LinhaGravada()) + Valores{{NomeFigura(f) + SufixosMeses()[0], 10}});
+    rel.linha(QStringLiteral("tb_Minerio_Transferencia_Usina"),
+              ValoresLinha(LinhaGravada()) + Valores{{QStringLiteral("ProprietarioCPF_CNPJ"), kDono1},
+                                                     {QStringLiteral("IdUsina"), 11},
+                                                     {QStringLiteral("Quantidade"), 10},
+                                                     {QStringLiteral("UsinaPropriaMina"), marca}});
+    Tela* tela = m_janela->abre<Tela>(R1);
+    Maos maos(tela);
+    const int coluna = static_cast<int>(f) + 1;
+    QCOMPARE(maos.celula(0, coluna), QStringLiteral("10,00"));
+    maos.digitaCelula(tela->TdbGridProd(), 0, coluna, QStringLiteral("0"));
+    maos.digitaNumero(tela->txtAjustEstoq(), QStringLiteral("5"));
+
+    m_programa->mensagens().responde({vbYes});
+    QVERIFY(!tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(m_programa->mensagens()),
+             (QStringList{pergunta, QStringLiteral("Informar o Sinal de Ajuste de Estoque Soma(+) ou Subtração(-).")}));
+    QCOMPARE(ContaR1(QStringLiteral("tb_Minerio_Transferencia_Usina")), QStringLiteral("1"));
+    QCOMPARE(MesR1(tabela, f, 0), QStringLiteral("10"));
+
+    // No leaves the plant where it is: the save goes on and refuses the plant no figure justifies.
+    m_programa->mensagens().limpa();
+    maos.digitaNumero(tela->txtAjustEstoq(), QString());
+    m_programa->mensagens().responde({vbNo});
+    QVERIFY(!tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(m_programa->mensagens()),
+             (QStringList{pergunta, QStringLiteral("Quantidade de Transferência Informada não corresponde à "
+                                                   "cadastrada em Dados de Alimentação das Usinas.")}));
+    QCOMPARE(ContaR1(QStringLiteral("tb_Minerio_Transferencia_Usina")), QStringLiteral("1"));
+
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbYes});
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(m_programa->mensagens()), (QStringList{pergunta, QStringLiteral("Registro alterado.")}));
+    QCOMPARE(ContaR1(QStringLiteral("tb_Minerio_Transferencia_Usina")), QStringLiteral("0"));
+    QCOMPARE(ContaR1(tabela), QStringLiteral("0"));
+    QCOMPARE(tela->OperacaoForm, 0);
+}
+
+// A zero stock adjustment is no adjustment: it needs no sign, it is saved, shown again as "0,00" and saved again, and
+// it asks for no explanation.
+void TstFrmProducaoBrutaMP::semAjuste()
+{
+    EmAtividade();
+    Tela* tela = novaLinha();
+    Maos maos(tela);
+    QRadioButton* mais = tela->opcao(QStringLiteral("Option1"));
+    QRadioButton* menos = tela->opcao(QStringLiteral("Option2"));
+    digitaLinhaValida(tela);
+    maos.digitaNumero(tela->txtAjustEstoq(), QStringLiteral("0"));
+    QCOMPARE(tela->txtAjustEstoq()->Text(), QStringLiteral("0,00"));
+    QVERIFY(!mais->isEnabled() && !menos->isEnabled());
+    QVERIFY(!mais->isChecked() && !menos->isChecked());
+    QCOMPARE(tela->EstFinalReal()->Text(), tela->txtEstFinal()->Text());
+
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Registro incluído.")});
+    const auto cabeca = [] {
+        return linhasUnidas(Conexao(),
+                            QStringLiteral("SELECT AjusteEstoque, TRIM(SinalAjusteEstoque) FROM "
+                                           "tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ?"),
+                            {R1.declarante});
+    };
+    QCOMPARE(cabeca(), QStringList{QStringLiteral("0|")});
+    QCOMPARE(tela->txtAjustEstoq()->Text(), QStringLiteral("0,00"));
+    QVERIFY(!mais->isEnabled() && !menos->isEnabled());
+
+    // The stored line changed and saved again, its zero adjustment as loaded.
+    m_programa->mensagens().limpa();
+    maos.digitaCelula(tela->TdbGridProd(), 1, Tela::QtdProducao, QStringLiteral("1"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(cabeca(), QStringList{QStringLiteral("0|")});
+    QCOMPARE(MesR1(QStringLiteral("tb_Mov_Producao_Bruta_Producao"), F::QtdProducao, 1), QStringLiteral("1"));
+}
+
+// Plants recorded for one combination are not kept when the new line's ore changes.
+void TstFrmProducaoBrutaMP::minerioTrocadoEsvaziaUsinas()
+{
+    UsinasProducaoBruta();
+    Tela* tela = novaLinha();
+    Maos maos(tela);
+    QPushButton* alimentacao = tela->botaoTela(QStringLiteral("cmdTransferencia"));
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdTratamento, QStringLiteral("100"));
+    AoMostrarModal(
+        m_janela.get(),
+        [](QWidget* modal) {
+            auto* d = qobject_cast<frmTransferencia*>(modal);
+            QVERIFY(d);
+            Alimenta(d, QStringLiteral("Usina A"), QStringLiteral("10000"));
+            d->cmdRetornar_Click();
+        },
+        true);
+    QTest::mouseClick(alimentacao, Qt::LeftButton);
+    QCOMPARE(tela->Numeroreg, 2);
+
+    maos.escolhe(QStringLiteral("cmbMinerio"), QStringLiteral("Cascalho"));
+    QCOMPARE(tela->Numeroreg, 1);
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdTratamento, QStringLiteral("100"));
+    int entradas = -1;
+    AoMostrarModal(
+        m_janela.get(),
+        [&entradas](QWidget* modal) {
+            auto* d = qobject_cast<frmTransferencia*>(modal);
+            QVERIFY(d);
+            entradas = static_cast<int>(d->matriz().size());
+            d->cmdRetornar_Click();
+        },
+        true);
+    QTest::mouseClick(alimentacao, Qt::LeftButton);
+    QCOMPARE(entradas, 0);
+}
+
+// The focus walked through the grids and the stock fields of a stored line with a signed adjustment, nothing typed:
+// the line is not changed, and closing asks nothing.
+void TstFrmProducaoBrutaMP::focoSemDigitarNaoAltera()
+{
+    LinhaValidaGravada();
+    CabecaGravada(QStringLiteral("100"), QStringLiteral("30"), QStringLiteral("+"), 1);
+    Tela* tela = m_janela->abre<Tela>(R1);
+    Maos maos(tela);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    for (GradeMatriz* grade : {tela->TdbGridProd(), tela->TdbGridProdVlr()}) {
+        maos.clicaCelula(grade, 0, 1);
+        for (const Qt::Key tecla : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Tab})
+            QTest::keyClick(Maos::visao(grade), tecla);
+    }
+    for (ValorMonetario* campo : {tela->txtEstInicial(), tela->txtAjustEstoq(), tela->txtEstInicial()}) {
+        QTest::mouseClick(campo->txtValorMonetario(), Qt::LeftButton);
+        QTest::keyClick(campo->txtValorMonetario(), Qt::Key_Tab);
+    }
+    maos.clicaCelula(tela->TdbGridProd(), 2, Tela::QtdVenda);
+    QTest::mouseClick(tela->txtEstInicial()->txtValorMonetario(), Qt::LeftButton);
+    QVERIFY(tela->opcao(QStringLiteral("Option1"))->isChecked());
+    QCOMPARE(tela->OperacaoForm, 0);
+    QVERIFY(!tela->blnAlteraCampo);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QVERIFY(m_janela->fechaTela());
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
 }
 
 QTEST_MAIN(TstFrmProducaoBrutaMP)

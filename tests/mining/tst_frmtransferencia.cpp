@@ -255,7 +255,12 @@ void TstFrmTransferencia::abertura()
     QCOMPARE(campo<QLineEdit>(QStringLiteral("txtMina"))->text(), QStringLiteral("Mina d'Oeste"));
     QCOMPARE(campo<QLineEdit>(QStringLiteral("txtVELM"))->text(), QStringLiteral("000.001/1999"));
     QCOMPARE(campo<QLabel>(QStringLiteral("lblUnidade"))->text(), QStringLiteral("t"));
-    QCOMPARE(campo<QLabel>(QStringLiteral("lblUnidadeTotal"))->text(), QStringLiteral("t"));
+    // The unit is shown beside the quantity only: no other label reads "t" alone.
+    QStringList unidades;
+    for (const QLabel* rotulo : m_dialogo->findChildren<QLabel*>())
+        if (rotulo->isVisible() && rotulo->text() == u"t")
+            unidades << rotulo->objectName();
+    QCOMPARE(unidades, QStringList{QStringLiteral("lblUnidade")});
     // A line without plants opens on a new entry.
     QCOMPARE(m_dialogo->OperacaoForm, 1);
     QCOMPARE(barra(), QStringLiteral("0100"));

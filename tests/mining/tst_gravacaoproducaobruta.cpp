@@ -100,9 +100,9 @@ GravacaoMovimento Gravacao()
 
 bool Grava(const LinhaMovimento& linha, const GravacaoMovimento& g, const OpcoesGravacao& opcoes = {})
 {
-    QString ids;
+    ResultadoGravacao resultado;
     QSqlError erro;
-    const bool ok = GravaMovimentoProducaoBruta(R1, linha, g, opcoes, ids, &erro);
+    const bool ok = GravaMovimentoProducaoBruta(R1, linha, g, opcoes, resultado, &erro);
     if (!ok)
         qWarning() << erro.text();
     return ok;
@@ -229,7 +229,7 @@ void TstGravacaoProducaoBruta::novaEAlterada()
     g.dados.meses[F::ValorVenda] = {};
     g.dados.meses[F::ValorConsumo][11] = 9;
     g.dados.substancias = {{kSubstanciaPercentual, std::nullopt, std::nullopt}, {kSubstanciaGrama, 2, std::nullopt}};
-    QVERIFY(Grava(l, g, {true, false, {}}));
+    QVERIFY(Grava(l, g, {true, {}, {}}));
     QCOMPARE(DaLinha(QStringLiteral("tb_Mov_Producao_Bruta_Minerio"), l), 1);
     QCOMPARE(DaLinha(QStringLiteral("tb_Mov_Producao_Bruta_Venda"), l), 0);
     QCOMPARE(
@@ -249,7 +249,7 @@ void TstGravacaoProducaoBruta::novaEAlterada()
     // Nothing chosen: the offered substances lose their rows; every zeroed kind goes, the head stays.
     g.dados.meses = {};
     g.dados.substancias.clear();
-    QVERIFY(Grava(l, g, {true, false, {}}));
+    QVERIFY(Grava(l, g, {true, {}, {}}));
     QCOMPARE(DaLinha(QStringLiteral("tb_Mov_Producao_Bruta_Minerio"), l), 1);
     for (const QString& t : kTabelasLinha.mid(1, 6))
         QCOMPARE(DaLinha(t, l), 0);
@@ -311,7 +311,7 @@ void TstGravacaoProducaoBruta::transferencias()
     GravacaoMovimento g = Gravacao();
     g.transferencias = matriz;
     g.vendaRespondidaNao = vendaNao;
-    QVERIFY(Grava(l, g, {true, false, {}}));
+    QVERIFY(Grava(l, g, {true, {}, {}}));
     QCOMPARE(
         linhasUnidas(Conexao(),
                      QStringLiteral("SELECT IdUsina, Quantidade, UsinaPropriaMina FROM tb_Minerio_Transferencia_Usina "
@@ -480,10 +480,10 @@ void TstGravacaoProducaoBruta::falhaNoMeio()
     } else {
         GravacaoMovimento g = Gravacao();
         g.transferencias = {T::semLocal(13, {}, 50, kDono1)};
-        OpcoesGravacao opcoes{true, true, {}};
+        OpcoesGravacao opcoes{true, {DestinoRetirado::VendaUsina}, {}, true};
         opcoes.dependencias.consumoSetorial = true;
-        QString ids;
-        QVERIFY(!GravaMovimentoProducaoBruta(R1, l, g, opcoes, ids, &erro));
+        ResultadoGravacao resultado;
+        QVERIFY(!GravaMovimentoProducaoBruta(R1, l, g, opcoes, resultado, &erro));
     }
     QVERIFY2(erro.text().contains(QLatin1String("falha injetada")), qPrintable(erro.text()));
     const auto depois = Estado();
@@ -627,7 +627,7 @@ void TstGravacaoProducaoBruta::dependencias()
     QVERIFY(ExisteDependencia(R1, l, originais, g.dados.meses, achadas));
     QCOMPARE(achadas, esperadas);
 
-    OpcoesGravacao opcoes{true, false, achadas};
+    OpcoesGravacao opcoes{true, {}, achadas};
     QVERIFY(Grava(l, g, opcoes));
     QStringList comLinhas;
     for (const QString& t : kOutrasTabelas.mid(2))

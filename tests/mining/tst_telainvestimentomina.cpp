@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void camposDeCapital_data();
     void camposDeCapital();
     void projetosDigitados();
+    void listaDoProjetoSoMarcaComEscolha();
     void minasRespondidasMostradas();
     void recuperaInvestimento_data();
     void recuperaInvestimento();
@@ -434,11 +436,44 @@ void TstTelaInvestimentoMina::projetosDigitados()
     maos.digitaCelula(projetos, 0, frmMinCusInv::cAnoInicial, QStringLiteral("20a0x5"));
     QCOMPARE(tela->xaProjetos()->texto(0, frmMinCusInv::cAnoInicial), QStringLiteral("2005"));
     QVERIFY(textos().isEmpty());
+    // Year 0 is below the range like any year before 1900.
+    maos.digitaCelula(projetos, 1, frmMinCusInv::cAnoInicial, QStringLiteral("0000"));
+    QCOMPARE(textos(), QStringList{QStringLiteral(" Ano inicial do Projeto de Investimento inferior ao permitido.")});
+    QCOMPARE(tela->xaProjetos()->texto(1, frmMinCusInv::cAnoInicial), QString());
+    m_programa->mensagens().limpa();
 
     // A name typed on the last line opens another below it.
     maos.digitaCelula(projetos, linhas - 1, frmMinCusInv::cNome, QStringLiteral("fim"));
     QCOMPARE(tela->xaProjetos()->linhas(), linhas + 1);
     QCOMPARE(tela->OperacaoForm, 1);
+}
+
+// A click on a list cell of a stored project opens its list and changes nothing; only a choice marks the screen.
+void TstTelaInvestimentoMina::listaDoProjetoSoMarcaComEscolha()
+{
+    MinaRespondida(R1, 1, QStringLiteral("N"));
+    Projeto(R1, 1, std::nullopt, 5, QStringLiteral("EXPANSÃO"));
+    frmMinCusInv* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    GradeMatriz* projetos = tela->TdbgProjetosInv();
+    QCOMPARE(tela->xaProjetos()->texto(0, frmMinCusInv::cNome), QStringLiteral("EXPANSÃO"));
+    for (const int coluna : {frmMinCusInv::cTipo, frmMinCusInv::cSituacao}) {
+        // The first click makes the cell current, the second opens its list, which closes with nothing chosen.
+        maos.clicaCelula(projetos, 0, coluna);
+        maos.clicaCelula(projetos, 0, coluna);
+        auto* lista = projetos->findChild<QComboBox*>();
+        QVERIFY(lista != nullptr && lista->isVisible());
+        lista->hidePopup();
+        maos.clicaCelula(projetos, 1, frmMinCusInv::cNome);
+    }
+    QCOMPARE(tela->OperacaoForm, 0);
+    QVERIFY(!tela->blnAlteraCampo);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    maos.escolheNaCelula(projetos, 0, frmMinCusInv::cSituacao, QStringLiteral("Paralisado"));
+    QCOMPARE(tela->xaProjetos()->texto(0, frmMinCusInv::cSituacao), QStringLiteral("P"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    QVERIFY(tela->blnAlteraCampo);
+    QCOMPARE(maos.barra(), QStringLiteral("0101"));
 }
 
 void TstTelaInvestimentoMina::minasRespondidasMostradas()

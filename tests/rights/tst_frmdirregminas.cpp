@@ -1,7 +1,8 @@
 // The grouping screen driven as a user drives it: opening on the stored groupings, composing a new grouping
 // under the operational-situation and ownership rules, the main substance a one-title grouping gives its mine,
 // the save check's refusals, taking a title with reserves off a mine (the cascade at once, Undo showing what the
-// database holds), deleting groupings, the grid, leaving with changes and a failed save. Messages word for word.
+// database holds), deleting groupings, the grid, leaving with changes, a failed save and a report without mines.
+// Messages word for word.
 #include "PalcoAgrupamento.h"
 #include "ProgramaTeste.h"
 #include "core/frmMsgExclusao.h"
@@ -22,6 +23,8 @@ const QString kMsg120 =
     QStringLiteral("Não há Situação Operacional definida para este VELM. É necessário defini-la antes de agrupá-lo.");
 const QString kMsgTitularidade = QStringLiteral(
     "Não há a Condição de Titularidade definida para este VELM. Será necessário definí-la antes de agrupá-lo.");
+const QString kSemMinas = QStringLiteral("Não há Mina cadastrada para agrupar. Será necessário cadastrá-la em Dados "
+                                         "Básicos das Minas antes de agrupar os seus VELM's.");
 const QString kMsg155 = QStringLiteral("Município Principal informado em Dados Básicos de Mina não corresponde a um "
                                        "do(s) município(s) do(s) VELM(s) desta mina.");
 const QString kMsg182 = QStringLiteral("Substância Principal informada em Dados Básicos de Mina não corresponde a uma "
@@ -57,6 +60,7 @@ private Q_SLOTS:
     void cleanup();
     void abertura();
     void abreSemAgrupamentos();
+    void semMinasCadastradas();
     void novoAgrupamento();
     void umTituloDefineSubstanciaPrincipal();
     void botoesSemEscolha();
@@ -176,6 +180,25 @@ void TstFrmDirRegMinas::abreSemAgrupamentos()
     // A mine is chosen, but nothing was changed: no question.
     QVERIFY(janela.fechaTela());
     QVERIFY(mensagens().isEmpty());
+}
+
+// A report without mines: the list offers none, and the save says where mines are registered.
+void TstFrmDirRegMinas::semMinasCadastradas()
+{
+    for (const char* tabela : {"tb_Recurso_Mineral_Minerio", "tb_Mina_VELM_Minerador", "tb_Mina_Minerador"})
+        Sql(QStringLiteral("DELETE FROM %1 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?").arg(QLatin1String(tabela)),
+            {R1.declarante, R1.anoBase});
+    JanelaAgrupamento janela;
+    frmDirRegMinas* tela = janela.abre();
+    const Maos m{tela};
+    QCOMPARE(tela->OperacaoForm, 1);
+    QCOMPARE(tela->cmbMina()->ListCount(), 0);
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{kSemMinas});
+    QCOMPARE(m_programa->mensagens().ultima().icon(), vbInformation);
+    QCOMPARE(tela->cmbMina()->BackColor(), CorErroCampo());
+    QCOMPARE(tela->OperacaoForm, 1);
+    QVERIFY(Ligacoes(R1).isEmpty());
 }
 
 void TstFrmDirRegMinas::novoAgrupamento()
@@ -374,7 +397,7 @@ void TstFrmDirRegMinas::recusasDaCritica()
     QCOMPARE(m.daMina(), Titulos({1, 2}));
     QCOMPARE(m.barra(), QStringLiteral("1010"));
 
-    // Every mine grouped: a new grouping has no mine to choose, and only the combo is looked at.
+    // Every mine grouped: a new grouping has no mine to choose, and the save tells where mines are registered.
     Liga(R1, 7, 3);
     m.botao(TelaCapitulo::BotaoNovo);
     QCOMPARE(tela->cmbMina()->ListCount(), 0);
@@ -382,7 +405,8 @@ void TstFrmDirRegMinas::recusasDaCritica()
     m_programa->mensagens().limpa();
     tela->cmdAdicionar()->setFocus();
     m.botao(TelaCapitulo::BotaoSalvar);
-    QCOMPARE(mensagens(), QStringList{QStringLiteral("Campo obrigatório não informado.")});
+    QCOMPARE(mensagens(), QStringList{kSemMinas});
+    QCOMPARE(m_programa->mensagens().ultima().icon(), vbInformation);
     QCOMPARE(tela->cmbMina()->BackColor(), CorErroCampo());
     QCOMPARE(QApplication::focusWidget(), tela->cmdAdicionar());
     QVERIFY(janela.fechaTela());

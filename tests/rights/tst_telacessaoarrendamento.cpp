@@ -1,8 +1,8 @@
 // The ownership-condition screen as a user works it: a title both ceded in part to several holders and
 // leased wholly to one, the area checks, a stored condition changed and its holders replaced, holder ids
 // refused in the boxes and in the grids, the holder buttons, deletion, leaving with changes, the stored
-// answer that cannot be taken back, another title chosen in the list, the masked fields' checks, Esc, and
-// a save that fails; with the rows stored and the messages shown word for word.
+// answer that cannot be taken back, another title chosen in the list, the masked fields' checks, Esc, a save
+// that fails, and a name typed without its id; with the rows stored and the messages shown word for word.
 #include "PalcoCessaoArrendamento.h"
 
 #include "platform/Mensagens.h"
@@ -109,6 +109,8 @@ private Q_SLOTS:
     void critica();
     void escMostraOArmazenado();
     void falhaNaGravacao();
+    void nomeSemIdNaoPassaAoOutroLado_data();
+    void nomeSemIdNaoPassaAoOutroLado();
 };
 
 void TstTelaCessaoArrendamento::cessaoEArrendamentoComVariosTitulares()
@@ -796,6 +798,47 @@ void TstTelaCessaoArrendamento::falhaNaGravacao()
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     QCOMPARE(u.caixa(QStringLiteral("txtNomeCessao"))->text(), QStringLiteral("PEDRO"));
     QCOMPARE(janela.atualizacoesArvore, 0);
+}
+
+// A name typed on the cession tab while its id box is still empty belongs to no holder of the lease: neither to
+// the blank row of an empty holder list nor to an empty id box, so the lease still has no holder to save.
+// clang-format off
+void TstTelaCessaoArrendamento::nomeSemIdNaoPassaAoOutroLado_data()
+{
+    QTest::addColumn<QString>("opcaoArrendamento");
+    QTest::addColumn<QString>("marcado"); // what the refused save paints on the lease tab
+    QTest::newRow("grade de titulares") << "optArrendadaParcial_0" << "tdbgArrendamento";
+    QTest::newRow("caixas do titular")  << "optArrendadaTotal_1"   << "txtCPF_CNPJArrendamento";
+}
+// clang-format on
+
+void TstTelaCessaoArrendamento::nomeSemIdNaoPassaAoOutroLado()
+{
+    QFETCH(QString, opcaoArrendamento);
+    QFETCH(QString, marcado);
+    JanelaTitularidade janela;
+    frmCessaoArrendamento* tela = janela.abre();
+    Usuario u{tela};
+    u.escolhe(kAmbos);
+    u.aba(1);
+    u.clica(opcaoArrendamento);
+    const QStringList vazia = u.titulares(1);
+    u.aba(0);
+    u.clica(QStringLiteral("optCedidaTotal"));
+    u.digita(QStringLiteral("txtNomeCessao"), QStringLiteral("fulano"));
+    u.tab();
+    QCOMPARE(u.titulares(1), vazia);
+    QCOMPARE(u.caixa(QStringLiteral("txtNomeArrendamento"))->text(), QString());
+
+    // The cession's holder completed, the lease is still without one.
+    titular(u, QStringLiteral("Cessao"), QStringLiteral("12345678909"), QStringLiteral("fulano"));
+    QCOMPARE(u.titulares(1), vazia);
+    u.botao(3);
+    QCOMPARE(Textos(mensagens()), QStringList{kObrigatorio});
+    QCOMPARE(condicoes(), QStringList());
+    QCOMPARE(u.abas()->tab(), 1);
+    QCOMPARE(fundo(u.campo(marcado)), kCorErro);
+    QCOMPARE(tela->OperacaoForm, 1);
 }
 
 QTEST_MAIN(TstTelaCessaoArrendamento)

@@ -156,8 +156,9 @@ void frmProducaoBrutaCFEM::criaControles()
     });
     // clang-format on
     for (UCComboBox* c : {cmbMina(), cmbVELM(), cmbMunicipio()}) {
+        // The lists keep the combo's own order, that of their texts: it decides which mine, process and
+        // municipality a new group starts on.
         c->setConexao(Conexao());
-        c->setSorted(false);
         c->setCampoTexto(c == cmbMina()   ? QStringLiteral("DescMina")
                          : c == cmbVELM() ? QStringLiteral("VELM_f")
                                           : QStringLiteral("DescMunicipio_f"));
@@ -706,6 +707,10 @@ void frmProducaoBrutaCFEM::InicioComando(int)
 {
     // What was typed last counts: the edit ends, the net revenue and the totals follow it.
     tdbgridCFEM2()->confirmaEdicao();
+    // So do the ticks of the ore grid, also while it is still open (the tool bar takes no focus from it): the
+    // description, and with it the movement the values of operations come from, follow the members ticked.
+    TDBGMineriosII()->confirmaEdicao();
+    MontaDescricao();
     CalculaFaturamentos(*gxaApuracaoCFEM);
     SOMATOTAL_CFEM();
 }

@@ -99,6 +99,11 @@ TotaisCusto SomaCustos(const QVector<TipoItemCusto>& tipos, const QStringList& c
     return t;
 }
 
+double PrecoVendaGravado(const QString& texto)
+{
+    return Arredonda(LeNumero(texto).value_or(0), kCasasPrecoVenda);
+}
+
 QString DenominacaoGrupo(const QString& listaMinerios)
 {
     const qsizetype parentese = listaMinerios.indexOf(QLatin1Char('('));
@@ -347,7 +352,7 @@ bool GravaPreco(Execucao& ex, const QVariantList& grupo, double preco)
                item);
     return ex.executa(QStringLiteral("INSERT INTO tb_Mina_Minerador_Grupo_Minerio_Custo (MineradorCPF_CNPJ, "
                                      "AnoBaseZev, IdMina, IdGrupoMinerio, IdCusto, Custo) VALUES (?, ?, ?, ?, ?, ?)"),
-                      item + QVariantList{ArredondaMoeda(preco)});
+                      item + QVariantList{Arredonda(preco, kCasasPrecoVenda)});
 }
 
 QVariant Resposta(const std::optional<QString>& resposta)
@@ -379,7 +384,7 @@ bool IncluiGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, const NovoGrup
                            QVariantList{l.idMinerio, l.idSubstancia, IdLinhaMinerio(l.velm, l.anoVelm, l.idMunicipio)});
         if (!GravaCustos(ex, chaveGrupo, grupo.custos, true))
             return false;
-        if (grupo.precoVenda != 0)
+        if (Arredonda(grupo.precoVenda, kCasasPrecoVenda) != 0)
             GravaPreco(ex, chaveGrupo, grupo.precoVenda);
         return ex.ok();
     });

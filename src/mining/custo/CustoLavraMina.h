@@ -23,6 +23,12 @@ namespace zev::mineracao {
 
 // The code under which a group's mean sale price is stored.
 constexpr qint64 kCustoPrecoVenda = 8;
+// The mean sale price keeps the six decimals the screen shows; the costs are money, kept to four.
+constexpr int kCasasPrecoVenda = 6;
+
+// The price a typed text stores: read with the regional reading and rounded to the price's decimals; 0 for an
+// empty text or one that is not a number. The screen's check judges this figure.
+double PrecoVendaGravado(const QString& texto);
 
 // ---- the cost sheet --------------------------------------------------------------------------------------------
 
@@ -135,7 +141,7 @@ struct GravacaoGrupo {
     std::optional<QString> custoBeneficiamento;
     // Cost code and value of each sheet row.
     QList<QPair<qint64, double>> custos;
-    double precoVenda = 0;
+    double precoVenda = 0; // stored rounded to kCasasPrecoVenda
 };
 
 struct NovoGrupo : GravacaoGrupo {

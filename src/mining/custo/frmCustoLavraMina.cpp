@@ -444,7 +444,16 @@ void frmCustoLavraMina::UccmbMina_Click()
 {
     TDBGMineriosII()->hide();
     TxtMinerio()->clear();
+    // What was composed for the mine before goes with it: its production, unit, costs and price.
+    m_substanciasReferencia.clear();
+    m_minerioReferencia = 0;
+    m_xaProducao->setValor(0, cValor, QString());
+    m_xaProducao->setValor(0, cUnitario, QString());
+    TDBGrid3()->atualiza();
+    LimpaCamposCusto();
     CriarTrueDBGridHierarquico();
+    limpaOpcoes();
+    Verifica_Minerio();
     PintaFundo(UccmbMina(), CorFundoCampo(UccmbMina()));
 }
 
@@ -968,7 +977,8 @@ bool frmCustoLavraMina::CriticaGravacao()
         mostraErro(erro);
         return false;
     }
-    if (vendas && LeNumero(m_xaPrecoVenda->texto(0, cUnitario)).value_or(0) == 0) {
+    // The price is judged as it will be stored.
+    if (vendas && PrecoVendaGravado(m_xaPrecoVenda->texto(0, cUnitario)) == 0) {
         TDBGrid2()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
         TDBGrid2()->setFocus(Qt::OtherFocusReason);
         TDBGrid2()->setCelulaAtual(0, cUnitario);
@@ -988,7 +998,7 @@ GravacaoGrupo frmCustoLavraMina::leGravacao() const
         gravacao.custoBeneficiamento = QStringLiteral("0");
     for (int r = 0; r < m_itens.size(); ++r)
         gravacao.custos << qMakePair(m_itens.at(r).idCusto, LeNumero(m_xaItensCusto->texto(r, cValor)).value_or(0));
-    gravacao.precoVenda = LeNumero(m_xaPrecoVenda->texto(0, cUnitario)).value_or(0);
+    gravacao.precoVenda = PrecoVendaGravado(m_xaPrecoVenda->texto(0, cUnitario));
     return gravacao;
 }
 

@@ -97,26 +97,27 @@ std::optional<FalhaCritica> criticaAnos(const QList<QStringList>& projetos, int 
 {
     for (int i = 0; i < projetos.size(); ++i) {
         const QStringList& linha = projetos.at(i);
+        // The years are looked at once both are typed; a typed year is a year, 0 ("0000") included.
         const bool anos = !linha.value(2).isEmpty() && !linha.value(3).isEmpty();
         const int a = anos ? valorAno(linha.value(2)) : 0;
         const int b = anos ? valorAno(linha.value(3)) : 0;
         const auto falha = [i](const QString& mensagem, int coluna) {
             return FalhaCritica{mensagem, vbInformation, AlvoCritica::CelulaProjeto, i, coluna};
         };
-        if (a != 0 && a >= 1000 && a < 1900)
+        if (anos && a >= 1000 && a < 1900)
             return falha(kInicialInferior, 3);
-        if (a != 0 && a < 1000)
+        if (anos && a < 1000)
             return falha(kFormatoAno, 3);
-        if (a != 0 && a > anoBase)
+        if (anos && a > anoBase)
             return falha(kInicialSuperiorBase, 3);
         if (linha.value(4) == QLatin1String("C") && b > anoBase)
             return falha(kConcluido, 4);
-        if (b != 0 && b < 1000)
+        if (anos && b < 1000)
             return falha(kFormatoAno, 4);
         if (b < a)
             return falha(QStringLiteral("O ano final do Projeto de Investimento não pode ser inferior ao ano inicial."),
                          4);
-        if (b != 0 && b < anoBase)
+        if (anos && b < anoBase)
             return falha(kFinalInferiorBase, 4);
         if (b > 2999)
             return falha(kFinalSuperior, 4);
@@ -164,14 +165,15 @@ std::optional<FalhaCritica> CriticaInvestimento(const EntradaCriticaInvestimento
 std::optional<QString> CriticaCelulaProjeto(int coluna, const QString& texto, const QString& anoInicial,
                                             const QString& anoFinal, int anoBase)
 {
+    // A year is looked at once its four digits are typed, "0000" as any other.
     const int valor = valorAno(texto);
-    if (coluna == 3 && valor != 0 && texto.size() == 4) {
+    if (coluna == 3 && texto.size() == 4) {
         if (anoBase < valor)
             return kInicialSuperiorBase;
         if (valor < 1900)
             return kInicialInferior;
     }
-    if (coluna == 4 && valor != 0 && texto.size() == 4) {
+    if (coluna == 4 && texto.size() == 4) {
         if (valorAno(anoInicial) > valor)
             return QStringLiteral(" O ano final do Projeto de Investimento não pode ser inferior ao ano inicial.");
         if (anoBase > valor)

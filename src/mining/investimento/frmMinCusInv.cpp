@@ -287,11 +287,9 @@ void frmMinCusInv::criaGrades()
         if (coluna == cAnoInicial || coluna == cAnoFinal)
             CriticaCmp();
     });
+    // A click on a kind or situation cell only opens its list: the choice, written into the cell, marks the edit.
     connect(projetos, &GradeMatriz::CliqueGrade, this, [this] {
         GradeMatriz* grade = TdbgProjetosInv();
-        const int coluna = grade->colunaAtual();
-        if (coluna == cTipo || coluna == cSituacao)
-            SetaTooBox(grade);
         grade->setEstiloCelulaAtual(
             {palette().color(QPalette::WindowText), palette().color(QPalette::ToolTipBase), false});
     });

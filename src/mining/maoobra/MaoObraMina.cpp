@@ -87,12 +87,20 @@ const TabelasOcorrencia& tabelas(Ocorrencia tipo)
     return tipo == Ocorrencia::Acidente ? acidente : doenca;
 }
 
-bool apagaOcorrencias(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, const TabelasOcorrencia& t)
+// Deletes the mine's rows of the kind and of its damage list; apagadas gets how many went.
+bool apagaOcorrencias(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, const TabelasOcorrencia& t,
+                      int& apagadas)
 {
-    return ex.executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t.tabela)) + kDaMina, daMina(chave, idMina)) &&
-           ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Dano") + kDaMina +
-                          QStringLiteral(" AND %1 <> 0").arg(QLatin1String(t.lista)),
-                      daMina(chave, idMina));
+    apagadas = 0;
+    if (!ex.executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t.tabela)) + kDaMina, daMina(chave, idMina)))
+        return false;
+    apagadas = ex.linhasAfetadas();
+    if (!ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Dano") + kDaMina +
+                        QStringLiteral(" AND %1 <> 0").arg(QLatin1String(t.lista)),
+                    daMina(chave, idMina)))
+        return false;
+    apagadas += ex.linhasAfetadas();
+    return true;
 }
 
 bool gravaDias(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, const TabelasOcorrencia& t,
@@ -250,9 +258,10 @@ bool GravaMaoObra(const ChaveRelatorio& chave, qint64 idMina, const GravacaoMaoO
     });
 }
 
-bool ExcluiMaoObra(const ChaveRelatorio& chave, qint64 idMina, bool ocorrencias, QSqlError* erro)
+bool ExcluiMaoObra(const ChaveRelatorio& chave, qint64 idMina, bool ocorrencias, QSqlError* erro, int* excluidas)
 {
-    return EmTransacao(erro, [&](Execucao& ex) {
+    int apagadas = 0;
+    const bool ok = EmTransacao(erro, [&](Execucao& ex) {
         const QVariantList mina = daMina(chave, idMina);
         if (ocorrencias) {
             for (const char* tabela : {"tb_Mina_Minerador_Dano", "tb_Mina_Minerador_Acidente_Trabalho",
@@ -260,14 +269,19 @@ bool ExcluiMaoObra(const ChaveRelatorio& chave, qint64 idMina, bool ocorrencias,
                 if (!ex.executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)) + kDaMina, mina))
                     return false;
         }
-        return ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Mao_Obra") + kDaMina, mina) &&
-               ex.executa(QStringLiteral("UPDATE tb_Mina_Minerador SET Horas_Homem_Trabalho_Sem01 = NULL, "
+        if (!ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Mao_Obra") + kDaMina, mina))
+            return false;
+        apagadas = ex.linhasAfetadas();
+        return ex.executa(QStringLiteral("UPDATE tb_Mina_Minerador SET Horas_Homem_Trabalho_Sem01 = NULL, "
                                          "Horas_Homem_Trabalho_Sem02 = NULL, EstrutOrganizPCMSO = NULL, "
                                          "EstrutOrganizPGR = NULL, EstrutOrganizPPRA = NULL, "
                                          "EstrutOrganizSESMT = NULL, EstrutOrganizCIPAMIN = NULL") +
                               kDaMina,
                           mina);
     });
+    if (excluidas != nullptr)
+        *excluidas = ok ? apagadas : 0;
+    return ok;
 }
 
 bool GravaOcorrencias(const ChaveRelatorio& chave, qint64 idMina, Ocorrencia tipo, const GravacaoOcorrencias& dados,
@@ -275,7 +289,8 @@ bool GravaOcorrencias(const ChaveRelatorio& chave, qint64 idMina, Ocorrencia tip
 {
     const TabelasOcorrencia& t = tabelas(tipo);
     return EmTransacao(erro, [&](Execucao& ex) {
-        if (!exigeMina(ex, chave, idMina) || !apagaOcorrencias(ex, chave, idMina, t))
+        int apagadas = 0;
+        if (!exigeMina(ex, chave, idMina) || !apagaOcorrencias(ex, chave, idMina, t, apagadas))
             return false;
         QList<QVariantList> contagens;
         for (auto it = dados.contagens.cbegin(); it != dados.contagens.cend(); ++it)
@@ -296,11 +311,29 @@ bool GravaOcorrencias(const ChaveRelatorio& chave, qint64 idMina, Ocorrencia tip
     });
 }
 
-bool ExcluiOcorrencias(const ChaveRelatorio& chave, qint64 idMina, Ocorrencia tipo, QSqlError* erro)
+bool ExcluiOcorrencias(const ChaveRelatorio& chave, qint64 idMina, Ocorrencia tipo, QSqlError* erro, int* excluidas)
 {
     const TabelasOcorrencia& t = tabelas(tipo);
+    int apagadas = 0;
+    const bool ok = EmTransacao(erro, [&](Execucao& ex) {
+        return apagaOcorrencias(ex, chave, idMina, t, apagadas) && gravaDias(ex, chave, idMina, t, {});
+    });
+    if (excluidas != nullptr)
+        *excluidas = ok ? apagadas : 0;
+    return ok;
+}
+
+bool GravaCapituloMaoObra(const ChaveRelatorio& chave, qint64 idMina, const GravacaoCapituloMaoObra& dados,
+                          QSqlError* erro)
+{
     return EmTransacao(erro, [&](Execucao& ex) {
-        return apagaOcorrencias(ex, chave, idMina, t) && gravaDias(ex, chave, idMina, t, {});
+        QSqlError falha;
+        if (dados.maoObra && !GravaMaoObra(chave, idMina, *dados.maoObra, &falha))
+            return ex.falha(falha);
+        for (const auto& [tipo, ocorrencias] : dados.ocorrencias)
+            if (!GravaOcorrencias(chave, idMina, tipo, ocorrencias, &falha))
+                return ex.falha(falha);
+        return true;
     });
 }
 

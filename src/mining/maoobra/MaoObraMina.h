@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSqlError>
 #include <QString>
 
@@ -80,8 +81,10 @@ struct GravacaoMaoObra {
 // the man-hours and structures into the mine's row. Refused when the mine's row is gone.
 bool GravaMaoObra(const ChaveRelatorio& chave, qint64 idMina, const GravacaoMaoObra& dados, QSqlError* erro = nullptr);
 // Deletes the mine's workforce and empties its structures and man-hours. With ocorrencias, the mine's damages
-// of both lists, accidents and occupational diseases go too; the days lost stay.
-bool ExcluiMaoObra(const ChaveRelatorio& chave, qint64 idMina, bool ocorrencias, QSqlError* erro = nullptr);
+// of both lists, accidents and occupational diseases go too; the days lost stay. excluidas, when given, gets the
+// number of workforce rows deleted (none when they were gone already).
+bool ExcluiMaoObra(const ChaveRelatorio& chave, qint64 idMina, bool ocorrencias, QSqlError* erro = nullptr,
+                   int* excluidas = nullptr);
 
 // The accidents tab or the diseases tab: the counts per kind, the damages per category and the days lost.
 enum class Ocorrencia { Acidente, Doenca };
@@ -95,7 +98,18 @@ struct GravacaoOcorrencias {
 bool GravaOcorrencias(const ChaveRelatorio& chave, qint64 idMina, Ocorrencia tipo, const GravacaoOcorrencias& dados,
                       QSqlError* erro = nullptr);
 // Deletes the mine's rows of the kind and its damage list and empties its days lost; the other list stays.
-bool ExcluiOcorrencias(const ChaveRelatorio& chave, qint64 idMina, Ocorrencia tipo, QSqlError* erro = nullptr);
+// excluidas, when given, gets the number of rows of the kind and of its damage list deleted.
+bool ExcluiOcorrencias(const ChaveRelatorio& chave, qint64 idMina, Ocorrencia tipo, QSqlError* erro = nullptr,
+                       int* excluidas = nullptr);
+
+// What one save of the chapter writes: the workforce when given, and the accidents or diseases listed, all in one
+// transaction joining the caller's; a failure of any of them leaves none written.
+struct GravacaoCapituloMaoObra {
+    std::optional<GravacaoMaoObra> maoObra;
+    QList<QPair<Ocorrencia, GravacaoOcorrencias>> ocorrencias;
+};
+bool GravaCapituloMaoObra(const ChaveRelatorio& chave, qint64 idMina, const GravacaoCapituloMaoObra& dados,
+                          QSqlError* erro = nullptr);
 
 // The consolidated workforce of the report: per category of the catalogue, the stored quantities of every
 // mine and of every plant summed per semester.

@@ -81,14 +81,90 @@ QString mostraSemestre(const std::optional<double>& valor)
 
 } // namespace
 
+// The mode machine of the accidents or the diseases tab: the shared sequences of its tool bar, run on the
+// screen's procedures for that tab.
+class frmMinMaoObra::MaquinaAba : public MaquinaModos {
+public:
+    MaquinaAba(frmMinMaoObra& tela, AbaOcorrencias& aba, QToolBar* barra)
+        : MaquinaModos(barra->parentWidget(), kLegenda), m_tela(tela), m_aba(aba)
+    {
+        OperacaoForm = 1;
+        LigaBarra(barra);
+        DefineEstado(EstadoBarra::Vazio);
+    }
+
+    // The tab was filled by code from what is stored: browsing, or a new record when nothing is.
+    void mostrado()
+    {
+        blnAlteraCampo = false;
+        OperacaoForm = m_aba.linhas > 0 ? 0 : 1;
+        DefineEstado(m_aba.linhas > 0 ? EstadoBarra::Navegacao : EstadoBarra::Vazio);
+    }
+    // The tab was stored by a save of the screen's (the closing question's Yes).
+    void gravado()
+    {
+        OperacaoForm = 0;
+        blnAlteraCampo = false;
+        DefineEstado(EstadoBarra::Navegacao);
+    }
+
+protected:
+    bool CriticaGravacao() override { return m_tela.CriticaCamposTAB(m_aba); }
+    bool IncluirRegistro() override { return grava(); }
+    bool AlterarRegistro() override { return grava(); }
+    bool ExcluirRegistro() override
+    {
+        QSqlError erro;
+        if (m_tela.excluiAba(m_aba, erro))
+            return true;
+        if (erro.isValid())
+            RegistraErro(erro);
+        return false;
+    }
+    void LimpaCampos() override { m_tela.LimpaCamposAba(m_aba); }
+    void MontaTela() override { m_tela.recarregaAba(m_aba); }
+    int QuantidadeRegistros() const override { return m_aba.linhas; }
+    void InicioComando(int indice) override
+    {
+        if (indice == BotaoSalvar)
+            m_tela.preparaAba(m_aba);
+    }
+    // New on a tab is the screen's New: a new record is a mine without one, chosen in the mine list.
+    void AposNovo() override { m_tela.ToolbarZEV_ButtonClick(BotaoNovo); }
+    void AposGravar(int modo) override
+    {
+        if (modo != 1 && modo != 2)
+            return;
+        m_aba.linhas = m_aba.xaContagens->linhas();
+        // The first accidents of a mine lead on to its diseases.
+        if (modo == 1 && m_aba.tipo == Ocorrencia::Acidente)
+            m_tela.SSTabMaoObra()->setTab(2);
+    }
+    // An Undo or a Delete that leaves nothing stored keeps Undo with Save.
+    void AjustaBotoes(EstadoBarra estado) override
+    {
+        if (estado == EstadoBarra::Vazio && executando())
+            botao(BotaoCancelar)->setEnabled(true);
+    }
+
+private:
+    bool grava()
+    {
+        QSqlError erro;
+        if (m_tela.gravaAba(m_aba, erro))
+            return true;
+        RegistraErro(erro);
+        return false;
+    }
+
+    frmMinMaoObra& m_tela;
+    AbaOcorrencias& m_aba;
+};
+
 frmMinMaoObra::frmMinMaoObra(QWidget* parent)
     : TelaCapitulo(QStringLiteral("frmMinMaoObra"), kLegenda, parent), m_chave(g.chaveRelatorio()), m_layout(this),
       xaMaoObra(std::make_shared<MatrizGrade>(0, kColunasMaoObra))
 {
-    m_acidentes.modo = &OperacaoFormDtr;
-    m_acidentes.alterado = &blnAlteraCampoDtr;
-    m_doencas.modo = &OperacaoFormDP;
-    m_doencas.alterado = &blnAlteraCampoDP;
     DefineDicasBarra(QStringLiteral("Selecionar Mina"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
                      QStringLiteral("Cancelar"));
     DefineTiposMonitorados({QStringLiteral("zev::GradeMatriz"), QStringLiteral("zev::ValorMonetario"),
@@ -129,6 +205,8 @@ frmMinMaoObra::frmMinMaoObra(QWidget* parent)
     }
     Carrega();
 }
+
+frmMinMaoObra::~frmMinMaoObra() = default;
 
 void frmMinMaoObra::criaControles()
 {
@@ -269,10 +347,10 @@ QToolBar* frmMinMaoObra::criaBarraAba(const QString& nome, AbaOcorrencias& aba)
         acao->setData(chaves[i]);
         const int indice = 2 * i + 1;
         acao->setObjectName(QStringLiteral("%1_%2").arg(nome).arg(indice));
-        connect(acao, &QAction::triggered, this, [this, &aba, indice] { botaoAbaClick(aba, indice); });
+        connect(acao, &QAction::triggered, this, [&aba, indice] { aba.maquina->ExecutaComando(indice); });
     }
     aba.barra = barra;
-    estadoBarraAba(aba, EstadoBarra::Vazio);
+    aba.maquina = std::make_unique<MaquinaAba>(*this, aba, barra);
     return barra;
 }
 
@@ -624,8 +702,8 @@ void frmMinMaoObra::InicioComando(int indice)
 
 void frmMinMaoObra::AposNovo()
 {
-    OperacaoFormDtr = 1;
-    OperacaoFormDP = 1;
+    m_acidentes.maquina->OperacaoForm = 1;
+    m_doencas.maquina->OperacaoForm = 1;
     if (blnFocoMina)
         cmbMina()->setFocus(Qt::OtherFocusReason);
 }
@@ -640,6 +718,12 @@ bool frmMinMaoObra::CriticaGravacao()
         for (int c = kPrimeiraQuantidade; c <= kUltimaQuantidade; ++c)
             mao->setCorFundoColuna(c, CorErroCampo());
         return false;
+    }
+    // The tabs stored along with the workforce are checked before anything is written.
+    for (AbaOcorrencias* aba : std::as_const(m_abasNaGravacao)) {
+        preparaAba(*aba);
+        if (!CriticaCamposTAB(*aba))
+            return false;
     }
     return true;
 }
@@ -662,8 +746,12 @@ GravacaoMaoObra frmMinMaoObra::leMaoObra() const
 
 bool frmMinMaoObra::gravaMaoObra()
 {
+    GravacaoCapituloMaoObra dados;
+    dados.maoObra = leMaoObra();
+    for (const AbaOcorrencias* aba : std::as_const(m_abasNaGravacao))
+        dados.ocorrencias.append({aba->tipo, leOcorrencias(*aba)});
     QSqlError erro;
-    if (!GravaMaoObra(m_chave, *minaEscolhida(), leMaoObra(), &erro)) {
+    if (!GravaCapituloMaoObra(m_chave, *minaEscolhida(), dados, &erro)) {
         RegistraErro(erro);
         return false;
     }
@@ -684,6 +772,9 @@ void frmMinMaoObra::AposGravar(int modo)
 {
     if (modo != 1 && modo != 2)
         return;
+    // The tabs written with the workforce are stored now too.
+    for (AbaOcorrencias* aba : std::as_const(m_abasNaGravacao))
+        concluiAba(*aba, aba->maquina->OperacaoForm);
     const std::optional<qint64> id = minaEscolhida();
     m_minaMostrada = id;
     QSqlError erro;
@@ -702,11 +793,11 @@ void frmMinMaoObra::TeclaEsc()
     switch (SSTabMaoObra()->tab()) {
     case 1:
         if (botaoAba(m_tlbDanos, BotaoCancelar)->isEnabled())
-            botaoAbaClick(m_acidentes, BotaoCancelar);
+            m_acidentes.maquina->ExecutaComando(BotaoCancelar);
         break;
     case 2:
         if (botaoAba(m_tlbDoencaProf, BotaoCancelar)->isEnabled())
-            botaoAbaClick(m_doencas, BotaoCancelar);
+            m_doencas.maquina->ExecutaComando(BotaoCancelar);
         break;
     default:
         TelaCapitulo::TeclaEsc();
@@ -731,11 +822,13 @@ bool frmMinMaoObra::ConfirmaExclusao()
 bool frmMinMaoObra::ExcluirRegistro()
 {
     QSqlError erro;
-    if (!ExcluiMaoObra(m_chave, *minaEscolhida(), m_excluiOcorrencias, &erro)) {
+    int excluidas = 0;
+    if (!ExcluiMaoObra(m_chave, *minaEscolhida(), m_excluiOcorrencias, &erro, &excluidas)) {
         RegistraErro(erro);
         return false;
     }
-    return true;
+    // A workforce already gone was not deleted now: the frame then says nothing.
+    return excluidas > 0;
 }
 
 void frmMinMaoObra::SSTabMaoObra_Click(int /*abaAnterior*/)
@@ -821,21 +914,21 @@ void frmMinMaoObra::LimpaCamposAba(AbaOcorrencias& aba)
     aba.danos->setEnabled(false);
     aba.dias1->setText(QString());
     aba.dias2->setText(QString());
-    *aba.alterado = false;
+    aba.maquina->blnAlteraCampo = false;
 }
 
 void frmMinMaoObra::MontaTelaAba(AbaOcorrencias& aba, const MaoObraMina& dados, bool forca)
 {
-    if (*aba.alterado && !forca)
+    if (aba.maquina->blnAlteraCampo && !forca)
         return;
     const bool acidente = aba.tipo == Ocorrencia::Acidente;
     const QHash<qint64, qint64>& contagens = acidente ? dados.acidentes : dados.doencas;
     const QHash<qint64, qint64>& danos = acidente ? dados.danosAcidente : dados.danosDoenca;
     const Semestres& dias = acidente ? dados.diasAcidente : dados.diasDoenca;
     LimpaCamposAba(aba);
+    aba.linhas = static_cast<int>(contagens.size());
     if (contagens.isEmpty()) {
-        *aba.modo = 1;
-        estadoBarraAba(aba, EstadoBarra::Vazio);
+        aba.maquina->mostrado();
         return;
     }
     const QScopedValueRollback<bool> mostrando(m_mostrando, true);
@@ -846,8 +939,18 @@ void frmMinMaoObra::MontaTelaAba(AbaOcorrencias& aba, const MaoObraMina& dados, 
     aba.dias1->setText(mostraSemestre(dias[0]));
     aba.dias2->setText(mostraSemestre(dias[1]));
     SomaGridAba(aba);
-    *aba.modo = 0;
-    estadoBarraAba(aba, EstadoBarra::Navegacao);
+    aba.maquina->mostrado();
+}
+
+void frmMinMaoObra::recarregaAba(AbaOcorrencias& aba)
+{
+    MaoObraMina dados;
+    QSqlError erro;
+    if (!LeMaoObraMina(m_chave, *minaEscolhida(), dados, &erro)) {
+        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        return;
+    }
+    MontaTelaAba(aba, dados, true);
 }
 
 void frmMinMaoObra::carregaAbas(bool forca)
@@ -869,59 +972,30 @@ void frmMinMaoObra::SetaTooBoxAba(AbaOcorrencias& aba)
 {
     if (m_mostrando)
         return;
-    if (*aba.modo != 1)
-        *aba.modo = 2;
-    *aba.alterado = true;
-    estadoBarraAba(aba, EstadoBarra::Editado);
+    aba.maquina->habilitaAlteracao();
 }
 
-void frmMinMaoObra::estadoBarraAba(const AbaOcorrencias& aba, EstadoBarra estado)
+MaquinaModos& frmMinMaoObra::acidentes() const
 {
-    const bool navegacao = estado == EstadoBarra::Navegacao;
-    botaoAba(aba.barra, BotaoNovo)->setEnabled(navegacao);
-    botaoAba(aba.barra, BotaoSalvar)->setEnabled(!navegacao);
-    botaoAba(aba.barra, BotaoExcluir)->setEnabled(navegacao);
-    botaoAba(aba.barra, BotaoCancelar)
-        ->setEnabled(estado == EstadoBarra::NovoRegistro || estado == EstadoBarra::Editado);
+    return *m_acidentes.maquina;
+}
+
+MaquinaModos& frmMinMaoObra::doencas() const
+{
+    return *m_doencas.maquina;
 }
 
 bool frmMinMaoObra::tlbDanos_ButtonClick(int indice)
 {
-    return botaoAbaClick(m_acidentes, indice);
+    return m_acidentes.maquina->ExecutaComando(indice);
 }
 
 bool frmMinMaoObra::tlbDoencaProf_ButtonClick(int indice)
 {
-    return botaoAbaClick(m_doencas, indice);
+    return m_doencas.maquina->ExecutaComando(indice);
 }
 
-bool frmMinMaoObra::botaoAbaClick(AbaOcorrencias& aba, int indice)
-{
-    if (m_executandoAba)
-        return false;
-    m_executandoAba = true;
-    aba.barra->setEnabled(false);
-    const auto fim = qScopeGuard([this, &aba] {
-        aba.barra->setEnabled(true);
-        m_executandoAba = false;
-    });
-    switch (indice) {
-    case BotaoNovo:
-        // A new record is a mine without one: the whole screen goes back to the mine choice.
-        ToolbarZEV_ButtonClick(BotaoNovo);
-        return true;
-    case BotaoSalvar:
-        return salvaAba(aba);
-    case BotaoExcluir:
-        return excluiAba(aba);
-    case BotaoCancelar:
-        return desfazAba(aba);
-    default:
-        return true;
-    }
-}
-
-bool frmMinMaoObra::salvaAba(AbaOcorrencias& aba)
+void frmMinMaoObra::preparaAba(AbaOcorrencias& aba)
 {
     for (GradeMatriz* alvo : {aba.contagens, aba.danos})
         alvo->confirmaEdicao();
@@ -929,57 +1003,42 @@ bool frmMinMaoObra::salvaAba(AbaOcorrencias& aba)
         c->Executa_txtValorMonetario_Lostfocus();
     normalizaCoresAba(aba);
     SomaGridAba(aba);
-    const int modo = *aba.modo;
+}
+
+GravacaoOcorrencias frmMinMaoObra::leOcorrencias(const AbaOcorrencias& aba) const
+{
+    GravacaoOcorrencias dados;
+    for (int l = 0; l < aba.xaContagens->linhas(); ++l)
+        dados.contagens.insert(aba.xaContagens->valor(l, cId).toLongLong(),
+                               inteiro(aba.xaContagens->valor(l, cQuantidade)));
+    for (int l = 0; l < aba.xaDanos->linhas(); ++l)
+        dados.danos.insert(aba.xaDanos->valor(l, cId).toLongLong(), inteiro(aba.xaDanos->valor(l, cQuantidade)));
+    dados.dias = {leSemestre(aba.dias1), leSemestre(aba.dias2)};
+    return dados;
+}
+
+void frmMinMaoObra::concluiAba(AbaOcorrencias& aba, int modo)
+{
     if (modo == 1 || modo == 2) {
-        if (!CriticaCamposTAB())
-            return false;
-        GravacaoOcorrencias dados;
-        for (int l = 0; l < aba.xaContagens->linhas(); ++l)
-            dados.contagens.insert(aba.xaContagens->valor(l, cId).toLongLong(),
-                                   inteiro(aba.xaContagens->valor(l, cQuantidade)));
-        for (int l = 0; l < aba.xaDanos->linhas(); ++l)
-            dados.danos.insert(aba.xaDanos->valor(l, cId).toLongLong(), inteiro(aba.xaDanos->valor(l, cQuantidade)));
-        dados.dias = {leSemestre(aba.dias1), leSemestre(aba.dias2)};
-        QSqlError erro;
-        if (!GravaOcorrencias(m_chave, *minaEscolhida(), aba.tipo, dados, &erro)) {
-            MsgBox(TextoErro(erro), vbCritical, kLegenda);
-            return false;
-        }
         MsgBox(TextoMensagem(modo == 1 ? 101 : 102), vbInformation, kLegenda);
-        *aba.modo = 0;
-        if (modo == 1 && aba.tipo == Ocorrencia::Acidente)
-            SSTabMaoObra()->setTab(2);
+        aba.linhas = aba.xaContagens->linhas();
     }
-    *aba.alterado = false;
-    estadoBarraAba(aba, EstadoBarra::Navegacao);
-    return true;
+    aba.maquina->gravado();
 }
 
-bool frmMinMaoObra::excluiAba(AbaOcorrencias& aba)
+bool frmMinMaoObra::gravaAba(AbaOcorrencias& aba, QSqlError& erro)
 {
-    if (MsgBox(TextoMensagem(103), vbQuestion + vbYesNo, kLegenda) != vbYes)
-        return false;
-    QSqlError erro;
-    if (!ExcluiOcorrencias(m_chave, *minaEscolhida(), aba.tipo, &erro)) {
-        MsgBox(TextoErro(erro), vbCritical, kLegenda);
-        return false;
-    }
-    MsgBox(TextoMensagem(154), vbInformation, kLegenda);
-    return desfazAba(aba);
+    // The tab's own Save checked this tab only: what another tab holds is that tab's business.
+    return GravaOcorrencias(m_chave, *minaEscolhida(), aba.tipo, leOcorrencias(aba), &erro);
 }
 
-bool frmMinMaoObra::desfazAba(AbaOcorrencias& aba)
+bool frmMinMaoObra::excluiAba(AbaOcorrencias& aba, QSqlError& erro)
 {
-    MaoObraMina dados;
-    QSqlError erro;
-    if (!LeMaoObraMina(m_chave, *minaEscolhida(), dados, &erro)) {
-        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+    int excluidas = 0;
+    if (!ExcluiOcorrencias(m_chave, *minaEscolhida(), aba.tipo, &erro, &excluidas))
         return false;
-    }
-    MontaTelaAba(aba, dados, true);
-    if (*aba.modo == 1)
-        estadoBarraAba(aba, EstadoBarra::NovoRegistro);
-    return true;
+    // Rows already gone were not deleted now: the machine then says nothing.
+    return excluidas > 0;
 }
 
 void frmMinMaoObra::normalizaCoresAba(AbaOcorrencias& aba)
@@ -1039,51 +1098,46 @@ void frmMinMaoObra::marcaDias(AbaOcorrencias& aba)
             c->setBackColor(CorErroCampo());
 }
 
-bool frmMinMaoObra::CriticaCamposTAB()
+bool frmMinMaoObra::CriticaCamposTAB(AbaOcorrencias& aba)
 {
-    // Both tabs are checked on every save, whichever tab is shown: a save reached through the closing question
-    // from another tab must not store totals that disagree.
-    for (AbaOcorrencias* a : {&m_acidentes, &m_doencas}) {
-        AbaOcorrencias& aba = *a;
-        const bool acidente = aba.tipo == Ocorrencia::Acidente;
-        const qint64 total = qRound64(aba.contagens->valorRodape(cQuantidade));
-        const qint64 danos = qRound64(aba.danos->valorRodape(cQuantidade));
-        if (total != 0 && danos == 0) {
-            recusaAba(aba, TextoMensagem(109));
-            marcaColuna(aba.danos, true, true);
-            return false;
-        }
-        if (danos != 0 && total == 0) {
-            recusaAba(aba, TextoMensagem(109));
+    const bool acidente = aba.tipo == Ocorrencia::Acidente;
+    const qint64 total = qRound64(aba.contagens->valorRodape(cQuantidade));
+    const qint64 danos = qRound64(aba.danos->valorRodape(cQuantidade));
+    if (total != 0 && danos == 0) {
+        recusaAba(aba, TextoMensagem(109));
+        marcaColuna(aba.danos, true, true);
+        return false;
+    }
+    if (danos != 0 && total == 0) {
+        recusaAba(aba, TextoMensagem(109));
+        marcaColuna(aba.contagens, true, true);
+        return false;
+    }
+    if (total != danos) {
+        recusaAba(aba, acidente ? QStringLiteral("O Total de Acidentes declarado difere do Total de Danos.")
+                                : QStringLiteral("O Total de Doenças Profissionais declarado difere do Total de "
+                                                 "Danos."));
+        if (total > danos)
             marcaColuna(aba.contagens, true, true);
-            return false;
-        }
-        if (total != danos) {
-            recusaAba(aba, acidente ? QStringLiteral("O Total de Acidentes declarado difere do Total de Danos.")
-                                    : QStringLiteral("O Total de Doenças Profissionais declarado difere do Total de "
-                                                     "Danos."));
-            if (total > danos)
-                marcaColuna(aba.contagens, true, true);
-            else
-                marcaColuna(aba.danos, true, false);
-            return false;
-        }
-        const bool informados = !aba.dias1->Text().trimmed().isEmpty() || !aba.dias2->Text().trimmed().isEmpty();
-        if (total == 0 && informados) {
-            recusaAba(aba, acidente ? QStringLiteral("Não é possível informar total de dias perdidos se não há "
-                                                     "acidentes registrados durante o ano-base.")
-                                    : QStringLiteral("Não é possível informar total de dias perdidos se não há "
-                                                     "doenças profissionais registradas durante o ano-base."));
-            marcaDias(aba);
-            return false;
-        }
-        const bool positivos = ValorNumerico(aba.dias1->Text()) > 0 || ValorNumerico(aba.dias2->Text()) > 0;
-        if (somenteAssistenciaMedica(aba.xaDanos) && positivos) {
-            recusaAba(aba, QStringLiteral("Não é possível informar total de dias perdidos se não há danos diferentes "
-                                          "de simples assistência médica."));
-            marcaDias(aba);
-            return false;
-        }
+        else
+            marcaColuna(aba.danos, true, false);
+        return false;
+    }
+    const bool informados = !aba.dias1->Text().trimmed().isEmpty() || !aba.dias2->Text().trimmed().isEmpty();
+    if (total == 0 && informados) {
+        recusaAba(aba, acidente ? QStringLiteral("Não é possível informar total de dias perdidos se não há "
+                                                 "acidentes registrados durante o ano-base.")
+                                : QStringLiteral("Não é possível informar total de dias perdidos se não há "
+                                                 "doenças profissionais registradas durante o ano-base."));
+        marcaDias(aba);
+        return false;
+    }
+    const bool positivos = ValorNumerico(aba.dias1->Text()) > 0 || ValorNumerico(aba.dias2->Text()) > 0;
+    if (somenteAssistenciaMedica(aba.xaDanos) && positivos) {
+        recusaAba(aba, QStringLiteral("Não é possível informar total de dias perdidos se não há danos diferentes "
+                                      "de simples assistência médica."));
+        marcaDias(aba);
+        return false;
     }
     return true;
 }
@@ -1092,8 +1146,8 @@ void frmMinMaoObra::closeEvent(QCloseEvent* evento)
 {
     // Every tab with changes is offered, new or changed, in the order workforce, diseases, accidents.
     const bool maoObra = (OperacaoForm == 1 || OperacaoForm == 2) && blnAlteraCampo;
-    const bool doencas = (OperacaoFormDP == 1 || OperacaoFormDP == 2) && blnAlteraCampoDP;
-    const bool acidentes = (OperacaoFormDtr == 1 || OperacaoFormDtr == 2) && blnAlteraCampoDtr;
+    const bool doencas = m_doencas.maquina->temAlteracoes();
+    const bool acidentes = m_acidentes.maquina->temAlteracoes();
     if (!maoObra && !doencas && !acidentes) {
         evento->accept();
         return;
@@ -1107,14 +1161,44 @@ void frmMinMaoObra::closeEvent(QCloseEvent* evento)
         evento->ignore();
         return;
     }
-    // Closes only when every save went through; a refused one keeps the screen on its field.
-    const bool gravou = (!maoObra || ToolbarZEV_ButtonClick(BotaoSalvar)) &&
-                        (!doencas || botaoAbaClick(m_doencas, BotaoSalvar)) &&
-                        (!acidentes || botaoAbaClick(m_acidentes, BotaoSalvar));
-    if (gravou)
+    // Closes only when everything was stored; a refusal keeps the screen on its field with nothing written.
+    QList<AbaOcorrencias*> abas;
+    if (doencas)
+        abas.append(&m_doencas);
+    if (acidentes)
+        abas.append(&m_acidentes);
+    if (gravaAoSair(maoObra, abas))
         evento->accept();
     else
         evento->ignore();
+}
+
+bool frmMinMaoObra::gravaAoSair(bool maoObra, const QList<AbaOcorrencias*>& abas)
+{
+    if (maoObra) {
+        // The frame's Save checks the workforce and then these tabs, and writes them all in its transaction.
+        m_abasNaGravacao = abas;
+        const auto fim = qScopeGuard([this] { m_abasNaGravacao.clear(); });
+        return ToolbarZEV_ButtonClick(BotaoSalvar);
+    }
+    if (m_acidentes.maquina->executando() || m_doencas.maquina->executando())
+        return false;
+    for (AbaOcorrencias* aba : abas) {
+        preparaAba(*aba);
+        if (!CriticaCamposTAB(*aba))
+            return false;
+    }
+    GravacaoCapituloMaoObra dados;
+    for (const AbaOcorrencias* aba : abas)
+        dados.ocorrencias.append({aba->tipo, leOcorrencias(*aba)});
+    QSqlError erro;
+    if (!GravaCapituloMaoObra(m_chave, *minaEscolhida(), dados, &erro)) {
+        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        return false;
+    }
+    for (AbaOcorrencias* aba : abas)
+        concluiAba(*aba, aba->maquina->OperacaoForm);
+    return true;
 }
 
 } // namespace zev

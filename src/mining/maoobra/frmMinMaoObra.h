@@ -3,7 +3,10 @@
 // the mine list, on three tabs, each stored on its own. Tab 0 holds the average workforce per category and
 // semester with the man-hours and the safety and health structures, and is run by the frame's tool bar; tab 1
 // (work accidents with their damages and days lost) and tab 2 (occupational diseases likewise) each have a
-// tool bar, a mode and a changed flag of their own, and open only once the mine's workforce is stored.
+// tool bar of their own on a mode machine of their own (the shared MaquinaModos, with its mode and changed
+// flag), and open only once the mine's workforce is stored. A tab's
+// Save checks and stores that tab alone; Yes to the closing question checks every tab with changes before it
+// writes any, and writes them all in one transaction.
 //
 // The reads and writes go through MaoObraMina; every save and delete is one transaction. Showing a mine reads
 // everything once and fills the three tabs; a tab with unsaved changes is never filled again behind the
@@ -16,6 +19,7 @@
 #include "mining/maoobra/MaoObraMina.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -32,6 +36,7 @@ class frmMinMaoObra : public TelaCapitulo {
     Q_OBJECT
 public:
     explicit frmMinMaoObra(QWidget* parent = nullptr);
+    ~frmMinMaoObra() override;
 
     UCComboBox* cmbMina() const;
     AbasTela* SSTabMaoObra() const;
@@ -43,18 +48,15 @@ public:
     // Button 1, 3, 5 or 7 of a tab's tool bar.
     QAction* botaoAba(const QToolBar* barra, int indice) const;
 
-    // The accidents tab (Dtr) and the diseases tab (DP): 0 stored data shown, 1 new, 2 stored data changed.
-    int OperacaoFormDtr = 1;
-    int OperacaoFormDP = 1;
-    bool blnAlteraCampoDtr = false;
-    bool blnAlteraCampoDP = false;
+    // The mode machines of the accidents tab and of the diseases tab: their OperacaoForm (0 stored data shown,
+    // 1 new, 2 stored data changed) and blnAlteraCampo.
+    MaquinaModos& acidentes() const;
+    MaquinaModos& doencas() const;
 
     // The tab tool bars; false when a Save or Delete stopped.
     bool tlbDanos_ButtonClick(int indice);
     bool tlbDoencaProf_ButtonClick(int indice);
 
-    // The checks of the accidents and diseases tabs before their save.
-    bool CriticaCamposTAB();
     bool SomenteAssistenciaMedicaAT() const;
     bool SomenteAssistenciaMedicaDP() const;
 
@@ -75,6 +77,8 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
+    class MaquinaAba;
+
     // What one of the two occurrence tabs is made of.
     struct AbaOcorrencias {
         mineracao::Ocorrencia tipo;
@@ -86,8 +90,10 @@ private:
         QToolBar* barra = nullptr;
         PonteiroMatriz xaContagens;
         PonteiroMatriz xaDanos;
-        int* modo = nullptr;
-        bool* alterado = nullptr;
+        // The tab's tool bar runs on it.
+        std::unique_ptr<MaquinaAba> maquina;
+        // How many rows of its kind the mine has stored, as last shown or written.
+        int linhas = 0;
     };
 
     void criaControles();
@@ -125,13 +131,25 @@ private:
     void LimpaCamposAba(AbaOcorrencias& aba);
     // Fills the tab from what the mine has stored, unless it holds changes and `forca` is false.
     void MontaTelaAba(AbaOcorrencias& aba, const mineracao::MaoObraMina& dados, bool forca);
+    // Reads the mine's stored data and fills the tab (the machine's reload).
+    void recarregaAba(AbaOcorrencias& aba);
     void carregaAbas(bool forca);
     void SetaTooBoxAba(AbaOcorrencias& aba);
-    void estadoBarraAba(const AbaOcorrencias& aba, EstadoBarra estado);
-    bool botaoAbaClick(AbaOcorrencias& aba, int indice);
-    bool salvaAba(AbaOcorrencias& aba);
-    bool excluiAba(AbaOcorrencias& aba);
-    bool desfazAba(AbaOcorrencias& aba);
+    // What the tab's fields still hold being typed goes into its grids and totals, and the marks of an
+    // earlier refusal go.
+    void preparaAba(AbaOcorrencias& aba);
+    // The checks of one tab before it is stored: its first failing rule is shown, on the tab.
+    bool CriticaCamposTAB(AbaOcorrencias& aba);
+    mineracao::GravacaoOcorrencias leOcorrencias(const AbaOcorrencias& aba) const;
+    // After the tab was stored in that mode: the notice, and the tab back to browsing.
+    void concluiAba(AbaOcorrencias& aba, int modo);
+    // The tab's writes, in its machine's transaction: false when nothing was stored or deleted, with the error
+    // when there was one.
+    bool gravaAba(AbaOcorrencias& aba, QSqlError& erro);
+    // Yes to the closing question: every tab with changes is checked first, then all of them are written in one
+    // transaction. False (nothing written) when a check refused or the write failed.
+    bool gravaAoSair(bool maoObra, const QList<AbaOcorrencias*>& abas);
+    bool excluiAba(AbaOcorrencias& aba, QSqlError& erro);
     void normalizaCoresAba(AbaOcorrencias& aba);
     bool somenteAssistenciaMedica(const PonteiroMatriz& danos) const;
     // One rule of the tab checks refused: the message, on the tab it concerns.
@@ -156,8 +174,8 @@ private:
     bool m_excluiOcorrencias = false;
     // The screen fills its controls by code: their events are not the user's.
     bool m_mostrando = false;
-    // A command of a tab tool bar is running.
-    bool m_executandoAba = false;
+    // The tabs the running save of the workforce checks and writes along with it (the closing question's Yes).
+    QList<AbaOcorrencias*> m_abasNaGravacao;
 };
 
 } // namespace zev

@@ -260,7 +260,8 @@ ConsultaLista ConsultaCompradores(const ChaveRelatorio& chave)
         QStringLiteral(
             "SELECT c.MineradorCPF_CNPJ, c.AnoBaseZev, c.IdMina, m.DescMina, c.IdMinerio, o.DescMinerio, o.Unidade, "
             "c.CPF_CNPJ, c.MercadoConsumidor, CASE c.MercadoConsumidor WHEN 'I' THEN 'Interno' ELSE 'Externo' END "
-            "AS vMercadoConsumidor, c.Nome, c.Quantidade, c.Valor, FormataNumero(c.Valor, '#,##0.00') AS vValor "
+            "AS vMercadoConsumidor, c.Nome, c.Quantidade, c.Valor, FormataNumero(c.Quantidade, '#,##0') "
+            "AS vQuantidade, FormataNumero(c.Valor, '#,##0.00') AS vValor "
             "FROM tb_Mina_Mercado_Consumidor c "
             "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = c.MineradorCPF_CNPJ AND m.AnoBaseZev = "
             "c.AnoBaseZev AND m.IdMina = c.IdMina JOIN tb_Minerio o ON o.IdMinerio = c.IdMinerio "

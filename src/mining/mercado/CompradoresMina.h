@@ -82,7 +82,8 @@ bool AlteraComprador(const ChaveRelatorio& chave, qint64 idMina, qint64 idMineri
 bool ExcluiComprador(const ChaveRelatorio& chave, const ChaveComprador& comprador, QSqlError* erro = nullptr);
 
 // The report's buyers with their mine's and ore's names and the ore's unit, vMercadoConsumidor "Interno" or
-// "Externo", in the order of the mine, the ore, the market and the name.
+// "Externo", the quantity and value as the list shows them (vQuantidade, vValor), in the order of the mine, the ore,
+// the market and the name.
 ConsultaLista ConsultaCompradores(const ChaveRelatorio& chave);
 
 // The declared sales of an ore of a mine: every movement line's twelve months added, over all its lines.

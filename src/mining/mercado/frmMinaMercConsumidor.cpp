@@ -218,7 +218,7 @@ void frmMinaMercConsumidor::criaControles()
          {QStringLiteral("DescMinerio"), QStringLiteral("Minério"), 1600},
          {QStringLiteral("vMercadoConsumidor"), QStringLiteral("Mercado Consumidor"), 1500},
          {QStringLiteral("Nome"), QStringLiteral("Comprador"), 2200},
-         {QStringLiteral("Quantidade"), QStringLiteral("Quantidade"), 1100, Qt::AlignRight | Qt::AlignVCenter},
+         {QStringLiteral("vQuantidade"), QStringLiteral("Quantidade"), 1100, Qt::AlignRight | Qt::AlignVCenter},
          {QStringLiteral("vValor"), QStringLiteral("Valor"), 1100, Qt::AlignRight | Qt::AlignVCenter}});
     connect(grade, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_blnAtualizandoTela || !MSHFlexGrid1()->temRegistroAtual())
@@ -762,6 +762,9 @@ void frmMinaMercConsumidor::MontaTela()
     m_quantidadeAnterior = grade->campo(QStringLiteral("Quantidade")).toDouble();
     txtQtdProdBruto(k)->setText(FormataNumero(m_quantidadeAnterior, u"#,##0"));
     txtValorProdBruto(k)->setText(FormataNumero(grade->campo(QStringLiteral("Valor")).toDouble(), u"#,##0.00"));
+    // A text put in by code is formatted as if typed ("2.500.000,"): the values take the format of a field left.
+    for (int i : {0, 1})
+        txtValorProdBruto(i)->Executa_txtValorMonetario_Lostfocus();
     QList<ItemComprador> destinos;
     QList<ItemComprador> usos;
     QSqlError erro;

@@ -477,6 +477,7 @@ void frmMinaMercConsumidorDistribuicao::UccmbMina_Click()
             minerios->setListIndex(0);
     }
     PintaFundo(UccmbMina(), CorFundoCampo(UccmbMina()));
+    acompanhaEscolha();
     Verfica_Consumo();
 }
 
@@ -486,6 +487,7 @@ void frmMinaMercConsumidorDistribuicao::UCcmbMinerio_Click()
     m_strStatusMovimento.clear();
     const std::optional<qint64> mina = codigoEscolhido(UccmbMina());
     const std::optional<qint64> minerio = codigoEscolhido(UCcmbMinerio());
+    acompanhaEscolha();
     if (!mina || !minerio)
         return;
     QStringList tipos;
@@ -498,6 +500,39 @@ void frmMinaMercConsumidorDistribuicao::UCcmbMinerio_Click()
     if (tipos.size() == 1)
         m_strStatusMovimento = tipos.first();
     Verfica_Consumo();
+}
+
+void frmMinaMercConsumidorDistribuicao::acompanhaEscolha()
+{
+    const std::optional<qint64> mina = codigoEscolhido(UccmbMina());
+    const std::optional<qint64> minerio = codigoEscolhido(UCcmbMinerio());
+    const std::optional<ParMinerio> par =
+        mina && minerio ? std::optional<ParMinerio>(ParMinerio{*mina, *minerio}) : std::nullopt;
+    if (par == m_parDasLinhas)
+        return;
+    m_parDasLinhas = par;
+    esvaziaLinhas();
+}
+
+void frmMinaMercConsumidorDistribuicao::esvaziaLinhas()
+{
+    const auto preenchendo = PreenchimentoPorCodigo();
+    UCcmbPais()->SelecionarItem(kIdPaisBrasil);
+    UCcmbUF()->setListIndex(-1);
+    UCcmbMunicipio()->Clear();
+    txtPercentual()->setText(QString());
+    txtPercentualSetorial()->setText(QString());
+    cmbUsoDestinacao()->setListIndex(-1);
+    txtCarregaUso()->clear();
+    m_xaMunicipios->limpa();
+    m_xaMunicipios->redimensiona(0, kColunasDestinos);
+    m_xaConsumoSetorial->limpa();
+    m_xaConsumoSetorial->redimensiona(0, kColunasSetores);
+    tdbgConsumoSetorial()->reassocia();
+    tdbgMunicipios()->reassocia();
+    tdbgMunicipios()->setRodape(cParticipacao, QString());
+    tdbgConsumoSetorial()->setRodape(cPercentual, QString());
+    CalculoEstatistico();
 }
 
 void frmMinaMercConsumidorDistribuicao::selecionaOuAcrescenta(UCComboBox* lista, qint64 codigo, const QString& texto)
@@ -555,22 +590,7 @@ void frmMinaMercConsumidorDistribuicao::LimpaCampos()
         UccmbMina()->setListIndex(0);
     if (UCcmbMinerio()->ListCount() > 0)
         UCcmbMinerio()->setListIndex(0);
-    UCcmbPais()->SelecionarItem(kIdPaisBrasil);
-    UCcmbUF()->setListIndex(-1);
-    UCcmbMunicipio()->Clear();
-    txtPercentual()->setText(QString());
-    txtPercentualSetorial()->setText(QString());
-    cmbUsoDestinacao()->setListIndex(-1);
-    txtCarregaUso()->clear();
-    m_xaMunicipios->limpa();
-    m_xaMunicipios->redimensiona(0, kColunasDestinos);
-    m_xaConsumoSetorial->limpa();
-    m_xaConsumoSetorial->redimensiona(0, kColunasSetores);
-    tdbgConsumoSetorial()->reassocia();
-    tdbgMunicipios()->reassocia();
-    tdbgMunicipios()->setRodape(cParticipacao, QString());
-    tdbgConsumoSetorial()->setRodape(cPercentual, QString());
-    CalculoEstatistico();
+    esvaziaLinhas();
 }
 
 // ---- the tool bar's steps -----------------------------------------------------------------------------------

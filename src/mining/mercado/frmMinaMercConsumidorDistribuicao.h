@@ -107,6 +107,10 @@ private:
     void UccmbMina_Click();
     void UCcmbMinerio_Click();
     void selecionaOuAcrescenta(UCComboBox* lista, qint64 codigo, const QString& texto);
+    // The lines belong to the mine and ore chosen when they were typed or loaded: another choice empties them,
+    // so that a save never stores one ore's destinations and uses under another.
+    void acompanhaEscolha();
+    void esvaziaLinhas();
 
     // Destinations.
     void UCcmbPais_Click();
@@ -146,6 +150,8 @@ private:
     bool m_blnAvisoTotal = true;
     // The declared list is requeried or moved by code: its move shows nothing.
     bool m_blnCarregandoDados = false;
+    // The mine and ore the lines on the screen belong to.
+    std::optional<ParMinerio> m_parDasLinhas;
     // The pair the last save stored, on which the list is positioned after it.
     std::optional<ParMinerio> m_parGravado;
 };

@@ -120,7 +120,8 @@ std::optional<FalhaMovimento> CriticaMovimentacao(const EntradaCriticaMovimento&
         return obrigatorio(AlvoMovimento::Terreno);
     if (e.estoqueInicial.trimmed().isEmpty())
         return obrigatorio(AlvoMovimento::EstoqueInicial);
-    if (!e.ajuste.trimmed().isEmpty() && e.ajuste != QLatin1String("0") && !e.sinalMais && !e.sinalMenos)
+    // A zero adjustment ("0" typed, "0,00" shown) is no adjustment: it has no sign to give.
+    if (!e.ajuste.trimmed().isEmpty() && !zero(ValorNumerico(e.ajuste)) && !e.sinalMais && !e.sinalMenos)
         return texto(QStringLiteral("Informar o Sinal de Ajuste de Estoque Soma(+) ou Subtração(-)."), vbCritical,
                      AlvoMovimento::Sinal);
     // A process without a recorded situation is not taken as one in activity.

@@ -30,7 +30,7 @@ struct EntradaCriticaMovimento {
     bool terrenoSim = false;
     bool terrenoNao = false;
     QString estoqueInicial; // txtEstInicial(6)
-    QString ajuste;         // txtAjustEstoq
+    QString ajuste;         // txtAjustEstoq; zero ("0", "0,00") needs no sign
     bool sinalMais = false;
     bool sinalMenos = false;
     QString estoqueFinal; // txtEstFinal

@@ -6,6 +6,8 @@
 #include "mining/movimento/CriticaProducaoBruta.h"
 #include "mining/movimento/GravacaoProducaoBruta.h"
 
+#include <algorithm>
+
 namespace zev::mineracao {
 
 namespace {
@@ -93,6 +95,18 @@ QString PerguntaRetirada(DestinoRetirado destino)
     }
     return QStringLiteral("As informações de alimentação da usina referentes à transferência p/ tratamento para "
                           "usina fora do perímetro da mina serão excluídas. Deseja prosseguir?");
+}
+
+MatrizTransferencia SemDestinosRetirados(const MatrizTransferencia& matriz, const QList<DestinoRetirado>& retirados)
+{
+    if (retirados.contains(DestinoRetirado::VendaUsina))
+        return {};
+    MatrizTransferencia ficam;
+    for (const TransferenciaUsinaMP& t : matriz)
+        if (std::none_of(retirados.cbegin(), retirados.cend(),
+                         [&t](DestinoRetirado destino) { return t.local == marca(destino); }))
+            ficam << t;
+    return ficam;
 }
 
 bool DestinoFoiRetirado(const ChaveRelatorio& chave, const LinhaMovimento& linha, DestinoRetirado destino,

@@ -5,15 +5,20 @@
 //
 // A changed stored line is checked, before the movement checks, in this order: the sale to plants answered
 // "Não" while buying plants are loaded, the treatment at the mine and the transfer for treatment that fell to
-// zero while stored rows to plants of that kind remain. Each is a question; on Yes the rows go at once, in the
-// frame's transaction, with the plant-side rows fed by them, and the screen loads its transfers again. Then
-// the mean sale price of the mine's cost groups is cleared when the line's sales changed.
+// zero while stored rows to plants of that kind remain. Each is a question, and the screen only collects the
+// answers: a Yes takes the plants of that destination out of what the checks and the save see
+// (SemDestinosRetirados), and whether the line's sales changed decides the mean sale price of the mine's cost
+// groups (ZeraPrecoMedio). Nothing is written then. The save of the line (GravaMovimentoProducaoBruta), in its
+// one transaction after every check and question passed, removes the rows of each destination answered Yes with
+// the plant-side rows fed by them (ExcluirDestinoRetirado) and clears the mean sale price (ZeraPrecoMedioVenda);
+// a save refused by a check or by a No leaves the database as it was, and the next save asks again.
 
 #include "core/ChaveRelatorio.h"
 #include "mining/movimento/DependenciasProducaoBruta.h"
 #include "mining/movimento/MovimentoProducaoBruta.h"
 #include "mining/movimento/TransferenciaUsinaMP.h"
 
+#include <QList>
 #include <QSqlError>
 #include <QString>
 
@@ -55,14 +60,18 @@ enum class DestinoRetirado {
 // The question asked before the rows of a dropped destination go.
 QString PerguntaRetirada(DestinoRetirado destino);
 
+// The line's plants once the destinations answered Yes are dropped: a dropped sale takes every plant of the line,
+// a dropped treatment or transfer the plants of its mark.
+MatrizTransferencia SemDestinosRetirados(const MatrizTransferencia& matriz, const QList<DestinoRetirado>& retirados);
+
 // Whether the change dropped the destination: VendaUsina by the screen alone (the question shown and answered
 // "Não" with transfers loaded), the other two by the month sums and the line's stored rows of their mark.
 bool DestinoFoiRetirado(const ChaveRelatorio& chave, const LinhaMovimento& linha, DestinoRetirado destino,
                         bool perguntaVisivel, bool respostaNao, const MatrizTransferencia& carregada,
                         const MesesMovimento& meses, bool& retirado, QSqlError* erro = nullptr);
 
-// The Yes to PerguntaRetirada, in the frame's transaction: the plant-side rows fed by each stored row of the
-// dropped kind (in the order of the plants' names), then those rows. Dropping the sale also stores the answer
+// The Yes to PerguntaRetirada, performed by the save's transaction: the plant-side rows fed by each stored row of
+// the dropped kind (in the order of the plants' names), then those rows. Dropping the sale also stores the answer
 // "Não" and rebuilds the declarant's supplier rows of the ore from the sales other lines still hold.
 bool ExcluirDestinoRetirado(Execucao& ex, const ChaveRelatorio& chave, const LinhaMovimento& linha,
                             DestinoRetirado destino);

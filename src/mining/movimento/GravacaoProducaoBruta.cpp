@@ -171,17 +171,20 @@ bool IncluirRegistro(Execucao& ex, const ChaveRelatorio& chave, const LinhaMovim
 }
 
 bool GravaMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovimento& linha,
-                                 const GravacaoMovimento& gravacao, const OpcoesGravacao& opcoes, QString& idsKVT,
-                                 QSqlError* erro)
+                                 const GravacaoMovimento& gravacao, const OpcoesGravacao& opcoes,
+                                 ResultadoGravacao& resultado, QSqlError* erro)
 {
-    idsKVT.clear();
+    resultado = ResultadoGravacao{};
     const bool semDestinacao = SemDestinacao(gravacao.dados.meses);
     const ChaveKVT kvt = ChaveKVTDaLinha(linha);
     QList<qint64> substancias;
     for (const SubstanciaMovimento& s : gravacao.dados.substancias)
         substancias << s.idSubstancia;
     return EmTransacao(erro, [&](Execucao& ex) {
-        if (opcoes.excluiAlimentacao && !ExcluirAlimentacaoUsina(ex, chave, linha))
+        for (const DestinoRetirado destino : opcoes.destinosRetirados)
+            if (!ExcluirDestinoRetirado(ex, chave, linha, destino))
+                return false;
+        if (opcoes.zeraPrecoMedio && !ZeraPrecoMedioVenda(ex, chave, linha.idMina, resultado.gruposPrecoMedio))
             return false;
         if (opcoes.dependencias.existe() && !ExcluirDependencias(ex, chave, linha, opcoes.dependencias))
             return false;
@@ -194,9 +197,9 @@ bool GravaMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovimen
         if (guardaKVT && !Controla_Inclusao_KVT(ex, instantaneo))
             return false;
         QSqlError erroKVT;
-        const bool kvtOk = semDestinacao
-                               ? Verifica_Substancia_KVT(OrigemKVT::Bruta, chave, kvt, substancias, idsKVT, &erroKVT)
-                               : Excluir_Todo_Registro_Substancia_KVT(OrigemKVT::Bruta, chave, kvt, &erroKVT);
+        const bool kvtOk = semDestinacao ? Verifica_Substancia_KVT(OrigemKVT::Bruta, chave, kvt, substancias,
+                                                                   resultado.idsKVT, &erroKVT)
+                                         : Excluir_Todo_Registro_Substancia_KVT(OrigemKVT::Bruta, chave, kvt, &erroKVT);
         return kvtOk || ex.falha(erroKVT);
     });
 }

@@ -11,6 +11,7 @@
 
 #include "core/ChaveRelatorio.h"
 #include "mining/movimento/DependenciasProducaoBruta.h"
+#include "mining/movimento/DestinoMinerioMP.h"
 #include "mining/movimento/MovimentoProducaoBruta.h"
 #include "mining/movimento/TransferenciaUsinaMP.h"
 
@@ -43,20 +44,27 @@ bool IncluirRegistro(Execucao& ex, const ChaveRelatorio& chave, const LinhaMovim
                      const GravacaoMovimento& gravacao);
 
 // The Save command's writes, all in one transaction, after every check and question was answered:
-// - excluiAlimentacao: the destination questions were answered Yes, the stored plant feed goes with its
-//   plant-side rows (before the transfers are written again from the array);
+// - destinosRetirados: the destination questions answered Yes, in the order asked; the stored plant feed of each
+//   goes with its plant-side rows (ExcluirDestinoRetirado), before the transfers are written again from the array;
+// - zeraPrecoMedio: the line's sales changed, the mine's mean sale price is cleared (ZeraPrecoMedioVenda;
+//   gruposPrecoMedio receives how many cost groups changed, for the notice after the commit);
 // - dependencias: the rows of other chapters the user agreed to delete (ExcluirDependencias);
 // - the KVT correlation: with no quantity leaving the mine the user's rows of a changed line are kept through
 //   the rewrite and the default rows written (idsKVT receives the substances to correlate, for the dialog
 //   after the commit); with a quantity leaving the mine every correlation row of the line goes.
 struct OpcoesGravacao {
     bool alteracao = false;
-    bool excluiAlimentacao = false;
+    QList<DestinoRetirado> destinosRetirados;
     DependenciasLinha dependencias;
+    bool zeraPrecoMedio = false;
+};
+struct ResultadoGravacao {
+    QString idsKVT;
+    int gruposPrecoMedio = 0;
 };
 bool GravaMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovimento& linha,
-                                 const GravacaoMovimento& gravacao, const OpcoesGravacao& opcoes, QString& idsKVT,
-                                 QSqlError* erro = nullptr);
+                                 const GravacaoMovimento& gravacao, const OpcoesGravacao& opcoes,
+                                 ResultadoGravacao& resultado, QSqlError* erro = nullptr);
 
 // ExcluirRegistro, with the kind-7 cascade of the mine side first when the user confirmed the deletion
 // dialog: the monthly rows, the grades, the plant feed with its plant-side rows, the head row, the ore's

@@ -1,6 +1,7 @@
 #include "mining/movimento/frmMinaDetalhes.h"
 
 #include "controls/GradeFlex.h"
+#include "controls/MarcasFalha.h"
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
 #include "mining/movimento/MovimentoProducaoBruta.h"
@@ -111,7 +112,9 @@ frmMinaDetalhes::frmMinaDetalhes(const ChaveRelatorio& chave, QWidget* parent) :
                                     c < kTextos ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
     }
     QList<mineracao::DetalheLavra> linhas;
-    mineracao::LeDetalhesLavra(chave, linhas);
+    QSqlError erro;
+    if (!mineracao::LeDetalhesLavra(chave, linhas, &erro))
+        MostraErroBanco(erro, windowTitle());
     grade->setLinhas(1 + static_cast<int>(linhas.size()));
     const auto figura = [](const std::optional<double>& v) { return v ? FormataNumero(*v, u"##,##0") : QString(); };
     for (int i = 0; i < linhas.size(); ++i) {

@@ -1,7 +1,8 @@
 #pragma once
 // "Detalhes de Lavra": the year's totals of every raw-production movement line of the open report (production,
 // sales, treatment, consumption and both transfers), by mine, to be read only. The movement screen opens it
-// with its button "Detalhes de Lavra"; OK closes it and nothing in it is stored.
+// with its button "Detalhes de Lavra"; OK closes it and nothing in it is stored. A read that fails is told under
+// the dialog's title, and the dialog shows its captions alone.
 
 #include "controls/LayoutTela.h"
 #include "core/ChaveRelatorio.h"

@@ -581,7 +581,7 @@ EntradaCriticaMovimento frmProducaoBrutaMP::entradaCritica(const std::optional<i
         e.teorAcima100 = intIndiceTeorAcima100;
     if (blnTeorAcimaMilhao)
         e.teorAcimaMilhao = intIndiceTeorAcimaMilhao;
-    e.transferencias = m_transf.matriz();
+    e.transferencias = transferenciasGravadas();
     return e;
 }
 
@@ -650,7 +650,9 @@ void frmProducaoBrutaMP::mostraFalha(const FalhaMovimento& falha)
         GradeMatriz* grade = quantidade ? TdbGridProd() : TdbGridProdVlr();
         grades();
         grade->setFocus(Qt::OtherFocusReason);
-        grade->setCelulaAtual(falha.mes, quantidade ? f + 1 : f - kQuantidadesMensais + 1);
+        // The missing figure made current, highlighted in the error style until the grid is typed in or a line is
+        // shown.
+        Marcas().marcaCelula(grade, falha.mes, quantidade ? f + 1 : f - kQuantidadesMensais + 1);
         break;
     }
     case AlvoMovimento::Refresca:
@@ -714,7 +716,7 @@ GravacaoMovimento frmProducaoBrutaMP::gravacao() const
             d.substancias << s;
     for (int i = 0; i < cmbSubstancia()->ListCount(); ++i)
         gr.substanciasOferecidas << cmbSubstancia()->ItemData(i);
-    gr.transferencias = m_transf.matriz();
+    gr.transferencias = transferenciasGravadas();
     gr.vendaRespondidaNao = vendaVisivel && vendaNao;
     return gr;
 }
@@ -738,10 +740,15 @@ bool frmProducaoBrutaMP::semDestinacao() const
     return true;
 }
 
+MatrizTransferencia frmProducaoBrutaMP::transferenciasGravadas() const
+{
+    return SemDestinosRetirados(m_transf.matriz(), m_opcoes.destinosRetirados);
+}
+
 bool frmProducaoBrutaMP::GravaMovimento()
 {
     QSqlError erro;
-    if (GravaMovimentoProducaoBruta(m_chave, linhaEscolhida(), gravacao(), m_opcoes, m_idsKVT, &erro))
+    if (GravaMovimentoProducaoBruta(m_chave, linhaEscolhida(), gravacao(), m_opcoes, m_resultado, &erro))
         return true;
     RegistraErro(erro);
     return false;
@@ -797,36 +804,25 @@ bool frmProducaoBrutaMP::PerguntasDestinoMinerio(OpcoesGravacao& opcoes)
     for (const DestinoRetirado destino :
          {DestinoRetirado::VendaUsina, DestinoRetirado::TratamentoMina, DestinoRetirado::TransferenciaTratamento}) {
         bool retirado = false;
-        if (!DestinoFoiRetirado(m_chave, linha, destino, visivel, nao->isChecked(), m_transf.matriz(), curMensais,
-                                retirado, &erro)) {
+        const MatrizTransferencia vistas = SemDestinosRetirados(m_transf.matriz(), opcoes.destinosRetirados);
+        if (!DestinoFoiRetirado(m_chave, linha, destino, visivel, nao->isChecked(), vistas, curMensais, retirado,
+                                &erro)) {
             mostraErro(erro);
             return false;
         }
         if (!retirado)
             continue;
+        // A Yes is performed by the save, after the checks and the dependants question.
         if (MsgBox(PerguntaRetirada(destino), vbQuestion + vbYesNo, kLegenda) == vbYes) {
-            // The rows go now, whatever the checks below decide about the line.
-            if (!ExcluiDestinoRetirado(m_chave, linha, destino, &erro) || !m_transf.carrega(m_chave, linha, &erro)) {
-                mostraErro(erro);
-                return false;
-            }
-            Numeroreg = m_transf.proximaLinha();
+            opcoes.destinosRetirados << destino;
         } else if (destino == DestinoRetirado::VendaUsina) {
             sim->setChecked(true);
             optSimDestino_Click();
         }
     }
-    if (ZeraPrecoMedio(visivel, nao->isChecked(), m_transf.matriz(), totaisOriginais(), curMensais)) {
-        int grupos = 0;
-        if (!ZeraPrecoMedioVenda(m_chave, linha.idMina, grupos, &erro)) {
-            mostraErro(erro);
-            return false;
-        }
-        if (grupos > 0)
-            MsgBox(AvisoPrecoMedioZerado(), vbInformation, kLegenda);
-    }
-    // What a Yes removed is gone already: the save itself removes no plant feed.
-    opcoes.excluiAlimentacao = false;
+    opcoes.zeraPrecoMedio =
+        ZeraPrecoMedio(visivel, nao->isChecked(), SemDestinosRetirados(m_transf.matriz(), opcoes.destinosRetirados),
+                       totaisOriginais(), curMensais);
     return true;
 }
 
@@ -915,6 +911,8 @@ void frmProducaoBrutaMP::AposGravar(int modo)
 {
     const QScopedValueRollback<bool> gravando(blnGravando, modo == 2);
     const LinhaMovimento linha = linhaEscolhida();
+    if (modo == 2 && m_resultado.gruposPrecoMedio > 0)
+        MsgBox(AvisoPrecoMedioZerado(), vbInformation, kLegenda);
     if (modo == 2) {
         QString aviso;
         QSqlError erro;
@@ -923,10 +921,10 @@ void frmProducaoBrutaMP::AposGravar(int modo)
         else if (!aviso.isEmpty())
             MsgBox(aviso, vbExclamation, kLegenda);
     }
-    // The stock adjustment must be explained; a change is reminded only when it touched the adjustment.
+    // The stock adjustment must be explained; a change is reminded only when it touched the adjustment. A zero
+    // adjustment is none.
     const QString ajuste = txtAjustEstoq()->Text();
-    if (modo != 0 && !ajuste.trimmed().isEmpty() && ajuste.trimmed() != u"0" &&
-        (modo == 1 || ajuste != strAjusteOriginal))
+    if (modo != 0 && !semAjuste(ajuste) && (modo == 1 || ajuste != strAjusteOriginal))
         MsgBox(QString(46, QLatin1Char(' ')) + QStringLiteral("ATENÇÃO!!!\r\rEsclareça na pasta Informações "
                                                               "Complementares as razões do ajuste efetuado no "
                                                               "Estoque Final."),
@@ -935,7 +933,7 @@ void frmProducaoBrutaMP::AposGravar(int modo)
         QSqlError erro;
         const ChaveKVT kvt = ChaveKVT::bruta(linha.idMina, linha.processo(), linha.idMinerio, linha.idMunicipio);
         const bool ok = semDestinacao() ? Verifica_Substancia_KVT(OrigemKVT::Bruta, m_chave, kvt, substanciasListadas(),
-                                                                  m_idsKVT, &erro)
+                                                                  m_resultado.idsKVT, &erro)
                                         : Excluir_Todo_Registro_Substancia_KVT(OrigemKVT::Bruta, m_chave, kvt, &erro);
         if (!ok)
             mostraErro(erro);
@@ -964,8 +962,8 @@ void frmProducaoBrutaMP::AposGravar(int modo)
 
     if (!semDestinacao()) {
         botaoTela(QStringLiteral("cmdSubstanciaKVT"))->hide();
-    } else if (!m_idsKVT.isEmpty() && !blnGravando) {
-        IdsSubstanciasBenef = m_idsKVT;
+    } else if (!m_resultado.idsKVT.isEmpty() && !blnGravando) {
+        IdsSubstanciasBenef = m_resultado.idsKVT;
         cmdSubstanciaKVT_Click();
     } else {
         Habilita_Botao_KVT();
@@ -1290,6 +1288,9 @@ void frmProducaoBrutaMP::LimpaCampos_ComboMinerio()
     TdbGridProdVlr()->setEnabled(minerio);
     zeraGrades();
     botaoTela(QStringLiteral("cmdTransferencia"))->hide();
+    // The plants recorded belong to the combination that was chosen.
+    m_transf.limpa();
+    Numeroreg = m_transf.proximaLinha();
     cmbSubstancia()->Clear();
     lstSubstancia()->clear();
     strMatrizSubstancia.clear();
@@ -1550,14 +1551,9 @@ void frmProducaoBrutaMP::grade_TeclaDigitada(GradeMatriz* grade, int& caractere)
 
 void frmProducaoBrutaMP::grade_TeclaPressionada(GradeMatriz* grade, int& codigo)
 {
+    // Delete empties the cell; the keys that only move through the grid change nothing.
     if (codigo == teclado::vbKeyDelete)
         SetaTooBox(grade);
-    if (OperacaoForm != 1) {
-        OperacaoForm = 2;
-        blnAlteraCampo = true;
-        if (codigo == teclado::vbKeyDelete)
-            DefineEstado(EstadoBarra::Editado);
-    }
     grade->atualiza();
     RetornaPadrao();
     RetornaPadraoVlr();
@@ -1618,16 +1614,6 @@ void frmProducaoBrutaMP::RetornaPadraoVlr()
     TdbGridProdVlr()->setEstiloCelulaAtual(
         {palette().color(QPalette::WindowText), CorFundoCampo(TdbGridProdVlr()), false});
     TdbGridProdVlr()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
-}
-
-void frmProducaoBrutaMP::CriticaGrid()
-{
-    TdbGridProd()->setEstiloCelulaAtual({Qt::black, QColor(0xFF, 0xFF, 0x00), true});
-}
-
-void frmProducaoBrutaMP::CriticaGridVlr()
-{
-    TdbGridProdVlr()->setEstiloCelulaAtual({Qt::black, QColor(0xFF, 0xFF, 0x00), true});
 }
 
 // ---- stocks and the two questions ---------------------------------------------------------------------------
@@ -1712,10 +1698,17 @@ void frmProducaoBrutaMP::txtAjustEstoq_LostFocus()
         mostra(EstFinalReal(), txtEstFinal()->Text());
     for (const QString& nome : {QStringLiteral("Option1"), QStringLiteral("Option2")})
         if (opcao(nome)->isChecked())
-            sinal_Click(opcao(nome));
+            aplicaSinal(opcao(nome));
 }
 
 void frmProducaoBrutaMP::sinal_Click(QRadioButton* escolhido)
+{
+    aplicaSinal(escolhido);
+    if (!blnMontandoTela && !blnIniciando)
+        SetaTooBox();
+}
+
+void frmProducaoBrutaMP::aplicaSinal(QRadioButton* escolhido)
 {
     QRadioButton* mais = opcao(QStringLiteral("Option1"));
     QRadioButton* menos = opcao(QStringLiteral("Option2"));
@@ -1726,8 +1719,6 @@ void frmProducaoBrutaMP::sinal_Click(QRadioButton* escolhido)
     const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
     PintaMoldura(mais, botao);
     PintaMoldura(menos, botao);
-    if (!blnMontandoTela && !blnIniciando)
-        SetaTooBox();
 }
 
 void frmProducaoBrutaMP::optProdTerreno_Click()

@@ -141,8 +141,6 @@ public:
     QList<qint64> substanciasListadas() const;
     void RetornaPadrao();
     void RetornaPadraoVlr();
-    void CriticaGrid();
-    void CriticaGridVlr();
 
 protected:
     // The frame's hooks. The checks, the writes and the delete are the save modules' (see the header).
@@ -173,10 +171,12 @@ private:
     // The plant-feed dialog of the line.
     void frmTransferencia_Mostra();
     // The questions on the ore's destination of a changed line, one for each destination the change dropped
-    // while stored plant feed rests on it: a Yes removes those rows at once and reloads the plants, a No to the
-    // sale answers it "Sim" again. Then the mine's mean sale price is cleared when the sales changed. False when
-    // a database error stopped the save (shown).
+    // while stored plant feed rests on it: a Yes is collected in the options (the save removes those rows), a No
+    // to the sale answers it "Sim" again. Whether the mine's mean sale price goes with the save is decided by the
+    // sales. Nothing is written. False when a database error stopped the save (shown).
     bool PerguntasDestinoMinerio(mineracao::OpcoesGravacao& opcoes);
+    // The line's plants as the checks and the save see them: without those of the destinations answered Yes.
+    mineracao::MatrizTransferencia transferenciasGravadas() const;
     // The sale question with neither option chosen is shown or hidden by the line's destinations; raised by
     // them and still unanswered, it is marked and the save stops without a message.
     bool CriticaVendaUsina();
@@ -227,7 +227,10 @@ private:
     // Stocks and options.
     void txtEstInicial_TeclaDigitada(int& caractere);
     void txtAjustEstoq_Change();
+    // The user chose a sign: the real final stock follows it and the line is changed.
     void sinal_Click(QRadioButton* escolhido);
+    // The real final stock from the sign chosen, as the calculated stock or the adjustment change; marks nothing.
+    void aplicaSinal(QRadioButton* escolhido);
     void optProdTerreno_Click();
     void optSimDestino_Click();
     void optNaoDestino_Click();
@@ -269,8 +272,9 @@ private:
     mineracao::TransferenciasLinha m_transf;
     // What the checks and questions of the save running decided for its writes.
     mineracao::OpcoesGravacao m_opcoes;
-    // The substances the last save left for the user to correlate with the KVT classification.
-    QString m_idsKVT;
+    // What the last save left to tell: the substances for the user to correlate with the KVT classification, the
+    // cost groups whose mean sale price was cleared.
+    mineracao::ResultadoGravacao m_resultado;
     // The deletion dialog was confirmed: the mine side of the line goes with it.
     bool m_cascata = false;
 };

@@ -101,7 +101,6 @@ QVector<ItemLayout> controles()
         quantidade,
         ItemRotulo("lblUnidade", "", 6180, 810, 900, destino),
 
-        ItemRotulo("lblUnidadeTotal", "", 4440, 3960, 1500, ""),
         {kGrade, T::GradeFlex, {}, 120, 4200, 8340, 2340},
         ItemBotao("cmdRetornar", "Retornar", 7080, 6720, 1380, 375, ""),
     };
@@ -154,7 +153,6 @@ frmTransferencia::frmTransferencia(AbridorTransferencia abridor, QWidget* parent
     mostra("TxtMunicipio", m_abridor.municipio);
     mostra("TxtMinerio", m_abridor.minerio);
     rotulo(QStringLiteral("lblUnidade"))->setText(m_abridor.unidade);
-    rotulo(QStringLiteral("lblUnidadeTotal"))->setText(m_abridor.unidade);
 
     carregaUsinas();
     m_matriz = m_abridor.transferencias.matriz();
@@ -182,7 +180,6 @@ void frmTransferencia::criaControles()
         caixa->setReadOnly(true);
     }
     PintaFundo(txtQuantidade(), CorFundoCampo(this));
-    rotulo(QStringLiteral("lblUnidadeTotal"))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     m_barra = CriaBarraRegistro(this, QStringLiteral("tlbTransferencia"), 60, 60,
                                 [this](int indice) { tlbTransferencia_ButtonClick(indice); });

@@ -40,6 +40,10 @@ constexpr int kAlturaBarra = 330;
 // A grid row's height per line of its longest list, in twips.
 constexpr int kAlturaLinhaGrade = 225;
 
+// A new grouping with no mine to choose: the report has none, or every one is grouped already.
+const QString kSemMinas = QStringLiteral("Não há Mina cadastrada para agrupar. Será necessário cadastrá-la em Dados "
+                                         "Básicos das Minas antes de agrupar os seus VELM's.");
+
 // The special rule of the save check: the mine's list is empty.
 constexpr int kListaVazia = 1;
 
@@ -521,6 +525,9 @@ bool frmDirRegMinas::RegraEspecialFalha(const RegraCritica& regra) const
 
 bool frmDirRegMinas::CriticaGravacao()
 {
+    // Mines are registered on their own screen: an empty choice says where, not only that a field is missing.
+    if (cmbMina()->ListCount() == 0)
+        return Aceita(Falha::Texto(kSemMinas, vbInformation).pinta({QStringLiteral("cmbMina")}));
     return TelaCapitulo::CriticaGravacao() && criticaMunicipioSubstancia();
 }
 

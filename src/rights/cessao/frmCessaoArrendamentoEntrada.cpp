@@ -545,13 +545,15 @@ bool frmCessaoArrendamento::temTitulares(const Lado& l) const
 
 void frmCessaoArrendamento::nomeLostFocus(const Lado& s)
 {
-    // One name per id: the name given on one tab is the name of the same id on the other.
+    // One name per id: the name given on one tab is the name of the same id on the other. An empty id is
+    // nobody's: it matches no other, not even another empty one (the blank row of an empty holder list).
     const Lado& o = lado(1 - s.aba);
     if (!tabCessaoArrendamento()->abaHabilitada(o.aba))
         return;
-    const auto copia = [this, &o](const QString& id, const QString& nome) {
+    const auto mesmoId = [](const QString& id, const QString& outro) { return !id.isEmpty() && outro.trimmed() == id; };
+    const auto copia = [this, &o, &mesmoId](const QString& id, const QString& nome) {
         for (int r = 0; r < o.matriz->linhas(); ++r) {
-            if (o.matriz->texto(r, 0).trimmed() == id) {
+            if (mesmoId(id, o.matriz->texto(r, 0))) {
                 o.matriz->setValor(r, 1, nome);
                 redesenhaGrade(o);
             }
@@ -561,7 +563,7 @@ void frmCessaoArrendamento::nomeLostFocus(const Lado& s)
         const QString id = texto(s.cpf)->text().trimmed();
         if (gradeVisivel(o))
             copia(id, texto(s.nome)->text());
-        else if (texto(o.cpf)->text().trimmed() == id)
+        else if (mesmoId(id, texto(o.cpf)->text()))
             texto(o.nome)->setText(texto(s.nome)->text());
         return;
     }
@@ -572,7 +574,7 @@ void frmCessaoArrendamento::nomeLostFocus(const Lado& s)
             if (o.matriz->linhas() == 0)
                 return;
             copia(id, nome);
-        } else if (texto(o.cpf)->text().trimmed() == id) {
+        } else if (mesmoId(id, texto(o.cpf)->text())) {
             texto(o.nome)->setText(nome);
         }
     }
