@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 
 #include <QKeyEvent>
+#include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
@@ -23,6 +24,7 @@ AbasTela::AbasTela(QWidget* parent) : QWidget(parent)
 void AbasTela::setAbas(const QStringList& legendas)
 {
     const QSignalBlocker bloqueio(m_barra);
+    m_legendas = legendas;
     while (m_barra->count() > legendas.size())
         m_barra->removeTab(m_barra->count() - 1);
     while (m_paginas.size() > legendas.size())
@@ -85,12 +87,46 @@ void AbasTela::setAbaHabilitada(int aba, bool habilitada)
 
 QString AbasTela::legenda(int aba) const
 {
-    return m_barra->tabText(aba);
+    return m_legendas.value(aba);
 }
 
 void AbasTela::setLegenda(int aba, const QString& legenda)
 {
-    m_barra->setTabText(aba, legenda);
+    if (aba < 0 || aba >= m_legendas.size())
+        return;
+    m_legendas[aba] = legenda;
+    ajustaLegendas();
+}
+
+void AbasTela::ajustaLegendas()
+{
+    const QFontMetrics metricas = m_barra->fontMetrics();
+    const int folga = m_barra->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, m_barra);
+    int total = 0;
+    for (const QString& legenda : std::as_const(m_legendas))
+        total += metricas.horizontalAdvance(legenda) + folga;
+    const bool quebra = !m_legendas.isEmpty() && total > width();
+    const int largura = quebra ? width() / int(m_legendas.size()) - folga : 0;
+    for (int i = 0; i < m_legendas.size() && i < m_barra->count(); ++i) {
+        QString texto = m_legendas[i];
+        if (quebra) {
+            QStringList linhas;
+            QString linha;
+            for (const QString& palavra : m_legendas[i].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QString junta = linha.isEmpty() ? palavra : linha + QLatin1Char(' ') + palavra;
+                if (!linha.isEmpty() && metricas.horizontalAdvance(junta) > largura) {
+                    linhas << linha;
+                    linha = palavra;
+                } else {
+                    linha = junta;
+                }
+            }
+            linhas << linha;
+            texto = linhas.join(QLatin1Char('\n'));
+        }
+        if (m_barra->tabText(i) != texto)
+            m_barra->setTabText(i, texto);
+    }
 }
 
 void AbasTela::setAlturaAbas(int twips)
@@ -132,6 +168,7 @@ bool AbasTela::eventFilter(QObject* objeto, QEvent* evento)
 
 void AbasTela::resizeEvent(QResizeEvent*)
 {
+    ajustaLegendas();
     const int altura =
         m_barra->maximumHeight() < QWIDGETSIZE_MAX ? m_barra->maximumHeight() : m_barra->sizeHint().height();
     m_barra->setGeometry(0, 0, width(), altura);

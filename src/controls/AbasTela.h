@@ -56,9 +56,13 @@ protected:
 
 private:
     void abaMudou(int atual);
+    // Captions wider together than the strip wrap at word ends within an equal share of it, as the tab
+    // control always drew them; captions that fit stay on one line.
+    void ajustaLegendas();
 
     QTabBar* m_barra = nullptr;
     QVector<QWidget*> m_paginas;
+    QStringList m_legendas;
     int m_atual = -1;
 };
 

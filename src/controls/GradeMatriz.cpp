@@ -34,8 +34,8 @@ QString GradeMatriz::legendaExibida(int coluna) const
     if (m_linhasCabecalho < 2)
         return legenda;
     const QHeaderView* cabecalho = m_visao->horizontalHeader();
-    const int largura =
-        cabecalho->sectionSize(coluna) - 2 * cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho);
+    const int largura = cabecalho->sectionSize(coluna) -
+                        2 * cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho);
     const QFontMetrics metricas = cabecalho->fontMetrics();
     QStringList linhas;
     for (const QString& trecho : legenda.split(QLatin1Char('\n'))) {

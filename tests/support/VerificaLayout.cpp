@@ -178,11 +178,37 @@ void abasNaoCabem(const QTabBar* barra, QStringList& problemas)
         opcao.iconSize = barra->iconSize();
         const QRect area = barra->style()->subElementRect(QStyle::SE_TabBarTabText, &opcao, barra);
         const QSize precisa = barra->fontMetrics().size(Qt::TextShowMnemonic, texto);
-        if (precisa.width() > area.width())
-            problemas << QStringLiteral("%1 tab \"%2\": the caption needs %3 px and has %4 px")
-                             .arg(dono(barra), texto)
+        if (precisa.width() > area.width() || precisa.height() > area.height())
+            problemas << QStringLiteral("%1 tab \"%2\": the caption needs %3 x %4 px and has %5 x %6 px")
+                             .arg(dono(barra), QString(texto).replace(QLatin1Char('\n'), QLatin1Char(' ')))
                              .arg(precisa.width())
-                             .arg(area.width());
+                             .arg(precisa.height())
+                             .arg(area.width())
+                             .arg(area.height());
+    }
+}
+
+// No control on a page of the tab control lies under its tab strip.
+void sobAbas(const QTabBar* barra, QStringList& problemas)
+{
+    const QWidget* abas = barra->parentWidget();
+    if (abas == nullptr)
+        return;
+    const QRect faixa = barra->geometry();
+    for (const QWidget* pagina : abas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (pagina == barra || pagina->isHidden())
+            continue;
+        for (const QWidget* w : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!ehControle(w) || w->isHidden())
+                continue;
+            const QRect naAba(w->mapTo(abas, QPoint(0, 0)), w->size());
+            const QRect comum = naAba.intersected(faixa);
+            if (!comum.isEmpty())
+                problemas << QStringLiteral("%1 lies %2 px under the tab strip of %3")
+                                 .arg(rotulo(w))
+                                 .arg(comum.height())
+                                 .arg(dono(barra));
+        }
     }
 }
 
@@ -264,8 +290,10 @@ QStringList ProblemasLayout(const QWidget* janela)
     }
     // The inner parts of Qt's widgets that show the program's captions: tab strips and grid headings.
     for (const QTabBar* barra : janela->findChildren<QTabBar*>())
-        if (daJanela(barra, janela) && barra->isVisibleTo(janela))
+        if (daJanela(barra, janela) && barra->isVisibleTo(janela)) {
             abasNaoCabem(barra, problemas);
+            sobAbas(barra, problemas);
+        }
     for (const QHeaderView* cabecalho : janela->findChildren<QHeaderView*>())
         if (daJanela(cabecalho, janela) && cabecalho->isVisibleTo(janela))
             titulosNaoCabem(cabecalho, problemas);

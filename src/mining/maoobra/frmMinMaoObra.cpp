@@ -852,7 +852,7 @@ void frmMinMaoObra::preencheGradeCatalogo(GradeMatriz* alvo, PonteiroMatriz& mat
 {
     const QColor botao = corBotao();
     const int largura = px(alvo == m_acidentes.contagens || alvo == m_doencas.contagens ? 5160 : 3870);
-    const int larguraQuantidade = quantidade.size() > 8 ? 900 : 705;
+    const int larguraQuantidade = quantidade.size() > 8 ? 930 : 705;
     alvo->defineColunas({
         ColunaGrade(QString(), 0).oculta().trava().centralizada().fundo(botao),
         ColunaGrade(legenda, twips(largura) - larguraQuantidade - 120).trava().fundo(botao),

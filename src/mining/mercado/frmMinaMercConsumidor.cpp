@@ -216,7 +216,7 @@ void frmMinaMercConsumidor::criaControles()
     grade->defineColunas(
         {{QStringLiteral("DescMina"), QStringLiteral("Mina"), 1800},
          {QStringLiteral("DescMinerio"), QStringLiteral("Minério"), 1600},
-         {QStringLiteral("vMercadoConsumidor"), QStringLiteral("Mercado Consumidor"), 1500},
+         {QStringLiteral("vMercadoConsumidor"), QStringLiteral("Mercado Consumidor"), 1660},
          {QStringLiteral("Nome"), QStringLiteral("Comprador"), 2200},
          {QStringLiteral("vQuantidade"), QStringLiteral("Quantidade"), 1100, Qt::AlignRight | Qt::AlignVCenter},
          {QStringLiteral("vValor"), QStringLiteral("Valor"), 1100, Qt::AlignRight | Qt::AlignVCenter}});

@@ -239,7 +239,7 @@ void AbaPesquisa::criaControles()
 
     GradeLista* lista = GrdPesquisa();
     lista->defineColunas({{QStringLiteral("DescMina"), QStringLiteral("Mina"), 2700},
-                          {QStringLiteral("vPesquisaMineral"), QStringLiteral("Pesquisa Mineral"), 1300}});
+                          {QStringLiteral("vPesquisaMineral"), QStringLiteral("Pesquisa Mineral"), 1350}});
     connect(lista, &GradeLista::RegistroMovido, this, &AbaPesquisa::AdoPesquisaMineral_RegistroMovido);
 
     GradeMatriz* grade = GridSondagem();

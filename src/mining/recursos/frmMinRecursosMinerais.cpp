@@ -64,10 +64,10 @@ frmMinRecursosMinerais::frmMinRecursosMinerais(QWidget* parent)
     m_abas << m_reservas << m_geologia << m_pesquisa;
 
     AbasTela* abas = SSTab1();
-    // The three captions together are wider than the screen: each tab shows what fits of its caption, and the
-    // whole caption as its tip.
+    // The three captions together are wider than the screen: they wrap within equal tabs, and each tab keeps
+    // its whole caption as its tip.
     abas->barra()->setUsesScrollButtons(false);
-    abas->barra()->setElideMode(Qt::ElideRight);
+    abas->barra()->setElideMode(Qt::ElideNone);
     abas->barra()->setExpanding(true);
     for (int i = 0; i < abas->quantidadeAbas(); ++i)
         abas->barra()->setTabToolTip(i, abas->legenda(i));

@@ -161,8 +161,8 @@ void frmDirCaractOperacional::criaControles()
         {QStringLiteral("TipoOutros"), QStringLiteral("Em virtude de"), 2100},
         {QStringLiteral("MotivoOutros"), QStringLiteral("Motivo"), 1500},
         {QStringLiteral("Data"), QStringLiteral("Data"), 1000},
-        {QStringLiteral("Arrendado"), QStringLiteral("Arrendamento"), 1100},
-        {QStringLiteral("Cedido"), QStringLiteral("Cessão de Direitos"), 1400},
+        {QStringLiteral("Arrendado"), QStringLiteral("Arrendamento"), 1140},
+        {QStringLiteral("Cedido"), QStringLiteral("Cessão de Direitos"), 1480},
     });
 }
 
