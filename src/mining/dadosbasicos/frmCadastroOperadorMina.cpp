@@ -827,6 +827,9 @@ void frmCadastroOperadorMina::mskCPFCNPJ_LostFocus()
     const QString nome = BuscaNomePessoa(id->texto(), &erro);
     if (erro.isValid())
         MostraErroPessoa(erro);
+    // The name stored for the id replaces the one shown; an id nobody knows keeps the name typed.
+    if (nome.isEmpty())
+        return;
     const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
     texto(kNome)->setText(nome);
 }
