@@ -121,6 +121,7 @@ private Q_SLOTS:
     void colagens();
     void faixaNaGravacao_data();
     void faixaNaGravacao();
+    void relacaoNegativaNaSaida();
     void operadorApenasVisto();
     void enterSegueAOrdem();
     void coordenadaIncompleta_data();
@@ -967,6 +968,22 @@ void TstTelaMinas::faixaNaGravacao()
     QCOMPARE(m.numero(campo)->BackColor(), CorErroCampo());
     QCOMPARE(m.mina()->OperacaoForm, 2);
     QCOMPARE(DadosDaMina(R1, id), antes);
+}
+
+void TstTelaMinas::relacaoNegativaNaSaida()
+{
+    // A negative part of the ratio, stored before pastes were typed, is refused as it is left, as its message says.
+    const qint64 id = MinaCompleta(QStringLiteral("MINA ALFA"));
+    Sql(QStringLiteral("UPDATE tb_Mina_Minerador SET RelacaoEsterilMinerio = '-2,50/1,00' WHERE IdMina = ?"), {id});
+    const MaosMina m = abre();
+    m.mina()->SSTab1()->setTab(1);
+    ValorMonetario* esteril = m.numero(QStringLiteral("txtMIMDBRelacaoEsterilMinerio0"));
+    QCOMPARE(esteril->Text(), QStringLiteral("-2,50"));
+    esteril->txtValorMonetario()->setFocus(Qt::MouseFocusReason);
+    m.sai();
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("O valor informado para este campo deve estar entre 0 e 999,99")});
+    QVERIFY(esteril->Text().isEmpty());
+    QVERIFY(TemFoco(esteril));
 }
 
 void TstTelaMinas::operadorApenasVisto()
