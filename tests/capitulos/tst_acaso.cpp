@@ -45,7 +45,7 @@ namespace {
 const ChaveRelatorio kRelatorio{QStringLiteral("11.111.111/0001-11"), QStringLiteral("2008")};
 
 constexpr unsigned kSementePadrao = 2009;
-constexpr int kPassosPadrao = 250;
+constexpr int kPassosPadrao = 400;
 // How long a step may take before the run counts as hung.
 constexpr int kLimitePassoMs = 20000;
 
