@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -220,6 +221,13 @@ public:
                 (w->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton*>(w) || w->inherits("QTabBar") ||
                  qobject_cast<QAbstractItemView*>(w->parentWidget())))
                 controles << w;
+        // Buttons, options and boxes now and then on their own: they open the dialogs and switch the parts on.
+        QList<QWidget*> botoes;
+        for (QWidget* w : controles)
+            if (qobject_cast<QAbstractButton*>(w) && !w->inherits("QToolButton"))
+                botoes << w;
+        if (!botoes.isEmpty() && chance(35))
+            controles = botoes;
         if (controles.isEmpty())
             return;
         QWidget* alvo = controles.at(ate(int(controles.size())));
@@ -390,6 +398,7 @@ void tst_capitulos_acaso::tela()
 
     int passo = 0;
     int dialogos = 0;
+    QSet<QString> tiposDialogo;
     int aberturas = 0;
     {
         JanelaTeste janela;
@@ -419,6 +428,7 @@ void tst_capitulos_acaso::tela()
             // Each dialog keeps its own count, also while a dialog it opened is on top.
             if (!aberto->property("acasoRestantes").isValid()) {
                 ++dialogos;
+                tiposDialogo.insert(QString::fromLatin1(aberto->metaObject()->className()));
                 aberto->setProperty("acasoRestantes", acasoDialogos.ate(25));
             }
             const int restantes = aberto->property("acasoRestantes").toInt();
@@ -485,8 +495,10 @@ void tst_capitulos_acaso::tela()
              qPrintable(onde + QStringLiteral(": ") + integridade.join(u'\n')));
     const QStringList chaves = Linhas(QStringLiteral("PRAGMA foreign_key_check"));
     QVERIFY2(chaves.isEmpty(), qPrintable(onde + QStringLiteral(": ") + chaves.join(u'\n')));
-    qInfo("%s: %d steps, %d openings, %d messages (%d saves and deletes), %d dialogs", registrada.nome, passo,
-          aberturas, perguntas->mostradas, perguntas->gravacoes, dialogos);
+    QStringList tipos = tiposDialogo.values();
+    tipos.sort();
+    qInfo("%s: %d steps, %d openings, %d messages (%d saves and deletes), %d dialogs %s", registrada.nome, passo,
+          aberturas, perguntas->mostradas, perguntas->gravacoes, dialogos, qPrintable(tipos.join(u' ')));
 }
 
 QTEST_MAIN(tst_capitulos_acaso)
