@@ -49,8 +49,10 @@ const QString kMembroAgua = QStringLiteral("r.k % 3 = 2");
 // The value of a column of a report table in replica r.k of report c (c.id, c.ano, c.num).
 // compartilhada: the table holds rows of mines and of mineral-water complexes (one of the two ids set).
 // membros: a matrix or grouping member table (a mine, a plant or a complex per row).
-QString expressao(const Coluna& c, bool compartilhada, bool membros)
+QString expressao(const Coluna& c, bool compartilhada, bool membros, int escala = 1)
 {
+    const int titulos = kTitulos * escala, minas = kMinas * escala, usinas = kUsinas * escala,
+              complexos = kComplexos * escala;
     const QString& n = c.nome;
     const auto e = [&n](const char* nome) { return n == QLatin1String(nome); };
     if (e("MineradorCPF_CNPJ"))
@@ -58,23 +60,23 @@ QString expressao(const Coluna& c, bool compartilhada, bool membros)
     if (e("AnoBaseZev"))
         return QStringLiteral("c.ano");
     if (e("VELM"))
-        return QStringLiteral("printf('%06d', 100000 + r.k % ") + QString::number(kTitulos) + u')';
+        return QStringLiteral("printf('%06d', 100000 + r.k % ") + QString::number(titulos) + u')';
     if (e("AnoVELM"))
         return QStringLiteral("'2001'");
     // A third of the rows of a shared table belong to complexes.
     if (e("IdMina"))
-        return compartilhada ? QStringLiteral("CASE WHEN %1 THEN NULL ELSE %2 END").arg(kMembroAgua, modulo(kMinas))
-                             : modulo(kMinas);
+        return compartilhada ? QStringLiteral("CASE WHEN %1 THEN NULL ELSE %2 END").arg(kMembroAgua, modulo(minas))
+                             : modulo(minas);
     if (e("IdAguaMineral"))
-        return compartilhada ? QStringLiteral("CASE WHEN %1 THEN %2 END").arg(kMembroAgua, modulo(kComplexos))
-                             : modulo(kComplexos);
+        return compartilhada ? QStringLiteral("CASE WHEN %1 THEN %2 END").arg(kMembroAgua, modulo(complexos))
+                             : modulo(complexos);
     if (e("IdUsina") || e("IdUsinaDestino"))
-        return modulo(kUsinas);
+        return modulo(usinas);
     if (e("ProprietarioCPF_CNPJ") || e("ProprietarioCPF_CNPJDestino"))
         return membros ? QStringLiteral("CASE WHEN %1 THEN c.id END").arg(kMembroUsina) : QStringLiteral("c.id");
     if (e("IdMina_Usina_Agua") || e("IdMina_Usina"))
         return QStringLiteral("CASE WHEN %1 THEN %2 WHEN %3 THEN %4 ELSE %5 END")
-            .arg(kMembroMina, modulo(kMinas), kMembroUsina, modulo(kUsinas), modulo(kComplexos));
+            .arg(kMembroMina, modulo(minas), kMembroUsina, modulo(usinas), modulo(complexos));
     if (membros && e("Mina"))
         return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(kMembroMina);
     if (membros && e("Usina"))
@@ -109,7 +111,7 @@ QString expressao(const Coluna& c, bool compartilhada, bool membros)
         return modulo(3, 0);
     // Operators belong to one report, technicians are shared by groups of reports, preparers by a few.
     if (e("OperadorMinaCPF_CNPJ"))
-        return QStringLiteral("printf('OP%03d-%02d', c.num, r.k % ") + QString::number(kMinas) + u')';
+        return QStringLiteral("printf('OP%03d-%02d', c.num, r.k % ") + QString::number(minas) + u')';
     if (e("ResponsavelTecnicoLavraCPF"))
         return QStringLiteral("printf('RT%02d-%02d', c.num % 10, r.k % 12)");
     if (e("ResponsavelZevCPF"))
@@ -174,7 +176,7 @@ bool GeraRelatorio(const RelatorioGerado& relatorio, QSqlError* erro)
         QStringList nomes, valores;
         for (const Coluna& c : colunas) {
             nomes << aspas(c.nome);
-            valores << expressao(c, compartilhada, membros);
+            valores << expressao(c, compartilhada, membros, relatorio.escala);
         }
         // Rows whose key an earlier replica already wrote are skipped.
         QSqlQuery q(Conexao());

@@ -15,6 +15,7 @@ struct RelatorioGerado {
     QString ano; // AnoBaseZev
     int numero;  // the report's own number (registration number, person ids)
     int replicas;
+    int escala = 1; // the numbers of titles, mines, plants and complexes below multiplied by this
 };
 
 // Sizes of a report's units: the replica index is taken modulo each of these.

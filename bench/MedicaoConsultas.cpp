@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/ComandosDados.h"
+#include "core/Pessoa.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -210,6 +211,34 @@ QList<Linha> MedeColacao(const QString& base, int runs)
     }
     FechaConexao();
     return resultado;
+}
+
+Linha MedeBuscaPessoa(const QString& nosso, const QString& referencia, int runs, const QString& variante,
+                      const QString& descricao)
+{
+    constexpr int kBuscas = 20;
+    Linha l{QStringLiteral("%1 person look-ups by id (BuscaNomePessoa), %2").arg(kBuscas).arg(variante),
+            0,
+            {},
+            {},
+            descricao};
+    const auto mede = [](const QString& banco) {
+        abre(banco);
+        QSqlError erro;
+        BuscaNomePessoa(QStringLiteral("98.765.432/0001-98"), &erro);
+        const Cronometro cronometro;
+        for (int i = 0; i < kBuscas; ++i)
+            if (!BuscaNomePessoa(QStringLiteral("98.765.%1/0001-98").arg(400 + i), &erro).isEmpty() || erro.isValid())
+                aborta(QStringLiteral("a person look-up: ") + erro.text());
+        const double tempo = cronometro.tempo();
+        FechaConexao();
+        return tempo;
+    };
+    for (int i = 0; i < runs; ++i) {
+        l.nossos << mede(nosso);
+        l.referencias << mede(referencia);
+    }
+    return l;
 }
 
 } // namespace zev::bench

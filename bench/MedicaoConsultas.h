@@ -20,4 +20,9 @@ QList<Linha> MedeAberturaSemLinhas(const QString& base, const ChaveRelatorio& va
 
 QList<Linha> MedeColacao(const QString& base, int runs);
 
+// The name looked up for a CPF or CNPJ that no report names (every table that names persons searched, as when a new
+// report's id is typed), on one database against another, taking turns run by run.
+Linha MedeBuscaPessoa(const QString& nosso, const QString& referencia, int runs, const QString& variante,
+                      const QString& descricao);
+
 } // namespace zev::bench

@@ -210,21 +210,12 @@ Linha repetida(QMdiArea& area, const Tela& tela, int runs)
     return l;
 }
 
-} // namespace
-
-QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int runs)
+// The screens measured, on a report of the database open on the shared connection; the dialogs' rows are read from
+// it. The natural-person screen opens a new report (the generated declarants are companies).
+QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave)
 {
-    abre(base);
-    QWidget principal;
-    principal.resize(1024, 740);
-    auto* area = new QMdiArea(&principal);
-    (new QVBoxLayout(&principal))->addWidget(area);
-    principal.show();
-    QCoreApplication::processEvents();
-
     const mineracao::LinhaMovimento linhaTransferencias = LinhaComMaisUsinas(chave);
-    // The natural-person screen opens a new report (the generated declarants are companies).
-    const QList<Tela> telas = {
+    return {
         {QStringLiteral("open frmInfCadCadPessFis (new report)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmInfCadCadPessFis; }},
@@ -253,11 +244,45 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
          [] { return new frmMinaMercConsumidorDistribuicao; }},
         {QStringLiteral("open frmMinaMercConsumidor (large report)"), chave, [] { return new frmMinaMercConsumidor; }},
     };
-    // The grouping screen's tip would wait for a click.
+}
+
+// The tips would wait for a click.
+void desligaDicas()
+{
     if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true))
         aborta(QStringLiteral("switching the grouping tip off"));
     if (!GravaEscolhaDica(Dica::Reserva, true) || !GravaEscolhaDica(Dica::Geologia, true))
         aborta(QStringLiteral("switching the mineral-resources tips off"));
+}
+
+// A main window of the usual size holding a work area, shown.
+struct Principal {
+    QWidget janela;
+    QMdiArea* area;
+
+    Principal() : area(new QMdiArea(&janela))
+    {
+        janela.resize(1024, 740);
+        (new QVBoxLayout(&janela))->addWidget(area);
+        janela.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int runs)
+{
+    abre(base);
+    QWidget principal;
+    principal.resize(1024, 740);
+    auto* area = new QMdiArea(&principal);
+    (new QVBoxLayout(&principal))->addWidget(area);
+    principal.show();
+    QCoreApplication::processEvents();
+
+    const QList<Tela> telas = telasDoRelatorio(chave);
+    desligaDicas();
     const QList<Catalogo> lista = catalogos(19);
     const Tela combos{QStringLiteral("open a screen of 20 catalogue combos"), chave,
                       [&lista] { return telaDeCombos(lista); }};
@@ -286,6 +311,36 @@ Linha MedeTelaAquecida(const QString& operacao, const ChaveRelatorio& chave, con
     const Linha l = repetida(*area, Tela{operacao, chave, cria}, runs);
     ReiniciaEstadoGlobal();
     return l;
+}
+
+QList<Linha> ComparaTelas(const QString& nosso, const QString& referencia, const ChaveRelatorio& chave, int runs,
+                          const QString& variante, const QString& descricao)
+{
+    for (const QString& banco : {nosso, referencia}) {
+        abre(banco);
+        desligaDicas();
+        FechaConexao();
+    }
+    QList<Linha> linhas;
+    const Principal principal;
+    for (int i = 0; i < runs; ++i)
+        for (const bool lado : {true, false}) {
+            abre(lado ? nosso : referencia);
+            const QList<Tela> telas = telasDoRelatorio(chave);
+            if (linhas.isEmpty())
+                for (const Tela& tela : telas)
+                    linhas << Linha{tela.operacao + QStringLiteral(", warm, ") + variante, 0, {}, {}, descricao};
+            for (qsizetype t = 0; t < telas.size(); ++t) {
+                g.gstrMineradorCPF_CNPJ = telas[t].chave.declarante;
+                g.gstrAnoBaseZEV = telas[t].chave.anoBase;
+                abreTela(*principal.area, telas[t].cria);
+                const double tempo = abreTela(*principal.area, telas[t].cria);
+                (lado ? linhas[t].nossos : linhas[t].referencias) << tempo;
+            }
+            ReiniciaEstadoGlobal();
+            FechaConexao();
+        }
+    return linhas;
 }
 
 } // namespace zev::bench

@@ -21,4 +21,10 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
 Linha MedeTelaAquecida(const QString& operacao, const ChaveRelatorio& chave, const std::function<QWidget*()>& cria,
                        int runs);
 
+// Every screen of MedeTelas opened warm on the same report of two databases (an unmeasured opening first on each
+// database), the two taking turns run by run: `nosso` is measured against `referencia`. variante names the pair in
+// the operation ("8x / 1x"), descricao the reference. Needs a QApplication.
+QList<Linha> ComparaTelas(const QString& nosso, const QString& referencia, const ChaveRelatorio& chave, int runs,
+                          const QString& variante, const QString& descricao);
+
 } // namespace zev::bench

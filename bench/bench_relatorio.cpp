@@ -285,7 +285,9 @@ struct Shell {
     }
 };
 
-void geraBanco(const QString& caminho)
+// The database: the large report (its units and replicas multiplied by escala) and the small ones, each of
+// replicasPequeno replicas.
+void geraBanco(const QString& caminho, int replicasPequeno = kReplicasPequeno, int escala = 1)
 {
     abre(caminho);
     QSqlQuery q(Conexao());
@@ -294,8 +296,9 @@ void geraBanco(const QString& caminho)
     {
         Transacao transacao;
         for (int i = 0; i < kRelatorios; ++i) {
-            const RelatorioGerado r{idRelatorio(i), kAno, i + 1,
-                                    i == kIndiceGrande ? kReplicasGrande : kReplicasPequeno};
+            const bool grande = i == kIndiceGrande;
+            const RelatorioGerado r{idRelatorio(i), kAno, i + 1, grande ? kReplicasGrande * escala : replicasPequeno,
+                                    grande ? escala : 1};
             if (!GeraRelatorio(r, &erro))
                 aborta(QStringLiteral("generating report %1: %2").arg(i).arg(erro.text()));
         }
@@ -463,9 +466,27 @@ int main(int argc, char** argv)
     const QCommandLineOption manter(QStringLiteral("keep"), QStringLiteral("Keep the work folder."));
     const QCommandLineOption perfilar(QStringLiteral("profile"),
                                       QStringLiteral("Print the costliest statements of the delete and cascades."));
-    opcoes.addOptions({repeticoes, pastaPrograma, shell, pastaTrabalho, manter, perfilar});
+    const QCommandLineOption escalaOpcao(
+        QStringLiteral("scale"),
+        QStringLiteral("Also open every screen on a copy where the large report's units and replicas are multiplied "
+                       "by n, against the same at 1x."),
+        QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption outrosOpcao(
+        QStringLiteral("others"),
+        QStringLiteral("Also open every screen and data command on a copy where the other reports together hold n "
+                       "times the large report's rows, against the same where the large report is alone."),
+        QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption soTelasOpcao(
+        QStringLiteral("screens-only"),
+        QStringLiteral("Leave out the copy, the deletes, the data commands, the collation, the titles, the mines and "
+                       "the delivery."));
+    opcoes.addOptions(
+        {repeticoes, pastaPrograma, shell, pastaTrabalho, manter, perfilar, escalaOpcao, outrosOpcao, soTelasOpcao});
     opcoes.process(app);
     const int runs = std::max(1, opcoes.value(repeticoes).toInt());
+    const int escala = std::max(0, opcoes.value(escalaOpcao).toInt());
+    const int outros = std::max(0, opcoes.value(outrosOpcao).toInt());
+    const bool soTelas = opcoes.isSet(soTelasOpcao);
     const QDir programa(opcoes.value(pastaPrograma));
     platform::setMessageHandler(std::make_unique<MensagensNoConsole>());
     perfil.ligado = opcoes.isSet(perfilar);
@@ -506,160 +527,209 @@ int main(int argc, char** argv)
     double inicioShell = 0;
     const QString piso = QStringLiteral("the same SQL in the sqlite3 shell, less its start-up");
 
-    // (1) The report copy into a fresh template, and the floor into another: the large report, and a small
-    // one, where the fixed cost of a copy (connections, column lists) shows.
-    const auto medeCopia = [&](const QString& relatorio, const QString& operacao) {
-        abre(base);
-        const Roteiro roteiro = roteiroCopia(relatorio, kAno, base);
-        Linha l{operacao, 0, {}, {}, piso};
-        const qint64 modeloLinhas = total(linhasPorTabela(modelo));
-        for (int i = 0; i < runs; ++i) {
-            const QString nosso = copiaArquivo(modelo, pasta.filePath(QStringLiteral("copia-nossa.001")));
-            const QString destinoPiso = copiaArquivo(modelo, pasta.filePath(QStringLiteral("copia-piso.001")));
-            const Cronometro cronometro;
-            QString mensagem;
-            if (!CopiaRelatorioBanco({relatorio, kAno}, nosso, &mensagem))
-                aborta(QStringLiteral("the report copy failed: ") + mensagem);
-            l.nossos << cronometro.tempo();
-            l.referencias << sqlite.piso(destinoPiso, roteiro, QStringLiteral("copia"), &inicioShell);
-            const QMap<QString, qint64> a = linhasPorTabela(nosso), b = linhasPorTabela(destinoPiso);
-            if (const QStringList d = diferencas(a, b); !d.isEmpty())
-                aborta(QStringLiteral("the floor copied other rows: ") + d.join(QStringLiteral(", ")));
-            l.linhas = total(a) - modeloLinhas;
-        }
-        FechaConexao();
-        return l;
-    };
-    resultado << medeCopia(id, QStringLiteral("report copy (CopiaRelatorioBanco)"));
-    resultado << medeCopia(idRelatorio(0), QStringLiteral("report copy, a small report"));
-
-    // (2) The whole-report delete against the floor on an identical copy; (3) the unit cascades on the
-    // large report, each on a fresh copy, against the same where the report is alone (a cascade that reads
-    // other reports' rows shows as a ratio above 1); (4) titles deleted one by one, against the same where
-    // the report holds those titles alone. They take turns run by run, so that a cascade's cost per row
-    // and the delete's of the same run meet the same load.
-    abre(base);
-    const Roteiro roteiroDelete = roteiroExclusao(id, kAno);
-    FechaConexao();
-    const QString sozinho = RelatorioSozinho(base, pasta.filePath(QStringLiteral("sozinho.mdb")), chave);
-    const QStringList titulos = titulosExcluidos();
-    const QString reduzido =
-        relatorioComTitulos(base, pasta.filePath(QStringLiteral("titulos-reduzido.mdb")), chave, titulos);
-    Linha exclusao{QStringLiteral("whole-report delete (ExcluiRelatorio)"), 0, {}, {}, piso};
-    const QList<std::pair<QString, std::function<bool(QSqlError*)>>> cascatas = {
-        {QStringLiteral("mine cascade (ExcluiDependenciasMina, kind 3)"),
-         [&](QSqlError* e) { return ExcluiMina(chave, QStringLiteral("7"), e); }},
-        {QStringLiteral("plant cascade (ExcluiDependenciasUsina, kind 9)"),
-         [&](QSqlError* e) { return ExcluiUsina(chave, QStringLiteral("5"), e); }},
-        {QStringLiteral("complex cascade (ExcluiDependenciasAguaMineral, 12)"),
-         [&](QSqlError* e) { return ExcluiComplexo(chave, QStringLiteral("3"), e); }},
-    };
-    QList<Linha> linhasCascatas;
-    for (const auto& cascata : cascatas)
-        linhasCascatas << Linha{cascata.first, 0, {}, {}, QStringLiteral("the same, the report alone in its database")};
-    Linha exclusaoTitulos{QStringLiteral("%1 titles deleted one by one (ExcluiProcesso)").arg(titulos.size()),
-                          0,
-                          {},
-                          {},
-                          QStringLiteral("the same where the report holds these titles only")};
-    const auto mede = [&](const QString& origem, const QString& nome, const std::function<bool(QSqlError*)>& cascata,
-                          qint64* excluidas) {
-        const QString banco = copiaArquivo(origem, pasta.filePath(QStringLiteral("cascata.mdb")));
-        const qint64 antes = total(linhasPorTabela(banco));
-        abre(banco);
-        QSqlError erro;
-        const Cronometro cronometro;
-        if (!cascata(&erro))
-            aborta(nome + QStringLiteral(" failed: ") + erro.text());
-        const double tempo = cronometro.tempo();
-        FechaConexao();
-        *excluidas = antes - total(linhasPorTabela(banco));
-        return tempo;
-    };
-    for (int i = 0; i < runs; ++i) {
-        {
-            const QString nosso = copiaArquivo(base, pasta.filePath(QStringLiteral("exclusao-nossa.mdb")));
-            const QString destinoPiso = copiaArquivo(base, pasta.filePath(QStringLiteral("exclusao-piso.mdb")));
-            abre(nosso);
-            QSqlError erro;
-            perfil.operacao = exclusao.operacao;
-            const Cronometro cronometro;
-            if (!ExcluiRelatorioInteiro(chave, &erro))
-                aborta(QStringLiteral("the whole-report delete failed: ") + erro.text());
-            exclusao.nossos << cronometro.tempo();
-            perfil.operacao.clear();
+    if (!soTelas) {
+        // (1) The report copy into a fresh template, and the floor into another: the large report, and a small
+        // one, where the fixed cost of a copy (connections, column lists) shows.
+        const auto medeCopia = [&](const QString& relatorio, const QString& operacao) {
+            abre(base);
+            const Roteiro roteiro = roteiroCopia(relatorio, kAno, base);
+            Linha l{operacao, 0, {}, {}, piso};
+            const qint64 modeloLinhas = total(linhasPorTabela(modelo));
+            for (int i = 0; i < runs; ++i) {
+                const QString nosso = copiaArquivo(modelo, pasta.filePath(QStringLiteral("copia-nossa.001")));
+                const QString destinoPiso = copiaArquivo(modelo, pasta.filePath(QStringLiteral("copia-piso.001")));
+                const Cronometro cronometro;
+                QString mensagem;
+                if (!CopiaRelatorioBanco({relatorio, kAno}, nosso, &mensagem))
+                    aborta(QStringLiteral("the report copy failed: ") + mensagem);
+                l.nossos << cronometro.tempo();
+                l.referencias << sqlite.piso(destinoPiso, roteiro, QStringLiteral("copia"), &inicioShell);
+                const QMap<QString, qint64> a = linhasPorTabela(nosso), b = linhasPorTabela(destinoPiso);
+                if (const QStringList d = diferencas(a, b); !d.isEmpty())
+                    aborta(QStringLiteral("the floor copied other rows: ") + d.join(QStringLiteral(", ")));
+                l.linhas = total(a) - modeloLinhas;
+            }
             FechaConexao();
-            exclusao.referencias << sqlite.piso(destinoPiso, roteiroDelete, QStringLiteral("exclusao"));
-            const QMap<QString, qint64> a = linhasPorTabela(nosso), b = linhasPorTabela(destinoPiso);
-            if (const QStringList d = diferencas(a, b); !d.isEmpty())
-                aborta(QStringLiteral("the floor deleted other rows: ") + d.join(QStringLiteral(", ")));
-            exclusao.linhas = total(linhasBase) - total(a);
-        }
-        for (qsizetype c = 0; c < cascatas.size(); ++c) {
-            const auto& [nome, cascata] = cascatas[c];
-            Linha& l = linhasCascatas[c];
-            perfil.operacao = nome;
-            l.nossos << mede(base, nome, cascata, &l.linhas);
-            perfil.operacao.clear();
-            qint64 linhasReferencia = 0;
-            l.referencias << mede(sozinho, nome, cascata, &linhasReferencia);
-            if (linhasReferencia != l.linhas)
-                aborta(nome + QStringLiteral(" deleted other rows where the report is alone"));
-        }
-        {
-            const QString nosso = copiaArquivo(base, pasta.filePath(QStringLiteral("titulos-nosso.mdb")));
-            perfil.operacao = exclusaoTitulos.operacao;
-            exclusaoTitulos.nossos << excluiTitulos(nosso, chave, titulos);
-            perfil.operacao.clear();
-            exclusaoTitulos.linhas = total(linhasBase) - total(linhasPorTabela(nosso));
-            exclusaoTitulos.referencias << excluiTitulos(
-                copiaArquivo(reduzido, pasta.filePath(QStringLiteral("titulos-ref.mdb"))), chave, titulos);
-        }
-    }
-    perfil.imprime(exclusao.operacao, runs);
-    resultado << exclusao;
-    for (const Linha& l : linhasCascatas) {
-        perfil.imprime(l.operacao, runs);
-        resultado << l;
-    }
-    perfil.imprime(exclusaoTitulos.operacao, runs);
-    resultado << exclusaoTitulos;
-    // A cascade against the whole-report delete, row for row: what a set of deletes by key costs over the
-    // plain delete by the report key.
-    for (const Linha& l : linhasCascatas + QList<Linha>{exclusaoTitulos}) {
-        Linha p{l.operacao + QStringLiteral(", per 1000 rows"),
-                l.linhas,
-                {},
-                {},
-                QStringLiteral("the whole-report delete per 1000 rows, same run")};
-        for (qsizetype i = 0; i < l.nossos.size() && i < exclusao.nossos.size(); ++i) {
-            p.nossos << l.nossos[i] * 1000 / static_cast<double>(std::max<qint64>(1, l.linhas));
-            p.referencias << exclusao.nossos[i] * 1000 / static_cast<double>(std::max<qint64>(1, exclusao.linhas));
-        }
-        resultado << p;
-    }
+            return l;
+        };
+        resultado << medeCopia(id, QStringLiteral("report copy (CopiaRelatorioBanco)"));
+        resultado << medeCopia(idRelatorio(0), QStringLiteral("report copy, a small report"));
 
-    // (5) The data commands and the collation.
-    resultado << MedeComandos(base, sozinho, chave, runs);
-    resultado << MedeAberturaSemLinhas(base, {QStringLiteral("00.000.000/0000-00"), kAno}, runs);
-    resultado << MedeColacao(base, runs);
+        // (2) The whole-report delete against the floor on an identical copy; (3) the unit cascades on the
+        // large report, each on a fresh copy, against the same where the report is alone (a cascade that reads
+        // other reports' rows shows as a ratio above 1); (4) titles deleted one by one, against the same where
+        // the report holds those titles alone. They take turns run by run, so that a cascade's cost per row
+        // and the delete's of the same run meet the same load.
+        abre(base);
+        const Roteiro roteiroDelete = roteiroExclusao(id, kAno);
+        FechaConexao();
+        const QString sozinho = RelatorioSozinho(base, pasta.filePath(QStringLiteral("sozinho.mdb")), chave);
+        const QStringList titulos = titulosExcluidos();
+        const QString reduzido =
+            relatorioComTitulos(base, pasta.filePath(QStringLiteral("titulos-reduzido.mdb")), chave, titulos);
+        Linha exclusao{QStringLiteral("whole-report delete (ExcluiRelatorio)"), 0, {}, {}, piso};
+        const QList<std::pair<QString, std::function<bool(QSqlError*)>>> cascatas = {
+            {QStringLiteral("mine cascade (ExcluiDependenciasMina, kind 3)"),
+             [&](QSqlError* e) { return ExcluiMina(chave, QStringLiteral("7"), e); }},
+            {QStringLiteral("plant cascade (ExcluiDependenciasUsina, kind 9)"),
+             [&](QSqlError* e) { return ExcluiUsina(chave, QStringLiteral("5"), e); }},
+            {QStringLiteral("complex cascade (ExcluiDependenciasAguaMineral, 12)"),
+             [&](QSqlError* e) { return ExcluiComplexo(chave, QStringLiteral("3"), e); }},
+        };
+        QList<Linha> linhasCascatas;
+        for (const auto& cascata : cascatas)
+            linhasCascatas << Linha{
+                cascata.first, 0, {}, {}, QStringLiteral("the same, the report alone in its database")};
+        Linha exclusaoTitulos{QStringLiteral("%1 titles deleted one by one (ExcluiProcesso)").arg(titulos.size()),
+                              0,
+                              {},
+                              {},
+                              QStringLiteral("the same where the report holds these titles only")};
+        const auto mede = [&](const QString& origem, const QString& nome,
+                              const std::function<bool(QSqlError*)>& cascata, qint64* excluidas) {
+            const QString banco = copiaArquivo(origem, pasta.filePath(QStringLiteral("cascata.mdb")));
+            const qint64 antes = total(linhasPorTabela(banco));
+            abre(banco);
+            QSqlError erro;
+            const Cronometro cronometro;
+            if (!cascata(&erro))
+                aborta(nome + QStringLiteral(" failed: ") + erro.text());
+            const double tempo = cronometro.tempo();
+            FechaConexao();
+            *excluidas = antes - total(linhasPorTabela(banco));
+            return tempo;
+        };
+        for (int i = 0; i < runs; ++i) {
+            {
+                const QString nosso = copiaArquivo(base, pasta.filePath(QStringLiteral("exclusao-nossa.mdb")));
+                const QString destinoPiso = copiaArquivo(base, pasta.filePath(QStringLiteral("exclusao-piso.mdb")));
+                abre(nosso);
+                QSqlError erro;
+                perfil.operacao = exclusao.operacao;
+                const Cronometro cronometro;
+                if (!ExcluiRelatorioInteiro(chave, &erro))
+                    aborta(QStringLiteral("the whole-report delete failed: ") + erro.text());
+                exclusao.nossos << cronometro.tempo();
+                perfil.operacao.clear();
+                FechaConexao();
+                exclusao.referencias << sqlite.piso(destinoPiso, roteiroDelete, QStringLiteral("exclusao"));
+                const QMap<QString, qint64> a = linhasPorTabela(nosso), b = linhasPorTabela(destinoPiso);
+                if (const QStringList d = diferencas(a, b); !d.isEmpty())
+                    aborta(QStringLiteral("the floor deleted other rows: ") + d.join(QStringLiteral(", ")));
+                exclusao.linhas = total(linhasBase) - total(a);
+            }
+            for (qsizetype c = 0; c < cascatas.size(); ++c) {
+                const auto& [nome, cascata] = cascatas[c];
+                Linha& l = linhasCascatas[c];
+                perfil.operacao = nome;
+                l.nossos << mede(base, nome, cascata, &l.linhas);
+                perfil.operacao.clear();
+                qint64 linhasReferencia = 0;
+                l.referencias << mede(sozinho, nome, cascata, &linhasReferencia);
+                if (linhasReferencia != l.linhas)
+                    aborta(nome + QStringLiteral(" deleted other rows where the report is alone"));
+            }
+            {
+                const QString nosso = copiaArquivo(base, pasta.filePath(QStringLiteral("titulos-nosso.mdb")));
+                perfil.operacao = exclusaoTitulos.operacao;
+                exclusaoTitulos.nossos << excluiTitulos(nosso, chave, titulos);
+                perfil.operacao.clear();
+                exclusaoTitulos.linhas = total(linhasBase) - total(linhasPorTabela(nosso));
+                exclusaoTitulos.referencias << excluiTitulos(
+                    copiaArquivo(reduzido, pasta.filePath(QStringLiteral("titulos-ref.mdb"))), chave, titulos);
+            }
+        }
+        perfil.imprime(exclusao.operacao, runs);
+        resultado << exclusao;
+        for (const Linha& l : linhasCascatas) {
+            perfil.imprime(l.operacao, runs);
+            resultado << l;
+        }
+        perfil.imprime(exclusaoTitulos.operacao, runs);
+        resultado << exclusaoTitulos;
+        // A cascade against the whole-report delete, row for row: what a set of deletes by key costs over the
+        // plain delete by the report key.
+        for (const Linha& l : linhasCascatas + QList<Linha>{exclusaoTitulos}) {
+            Linha p{l.operacao + QStringLiteral(", per 1000 rows"),
+                    l.linhas,
+                    {},
+                    {},
+                    QStringLiteral("the whole-report delete per 1000 rows, same run")};
+            for (qsizetype i = 0; i < l.nossos.size() && i < exclusao.nossos.size(); ++i) {
+                p.nossos << l.nossos[i] * 1000 / static_cast<double>(std::max<qint64>(1, l.linhas));
+                p.referencias << exclusao.nossos[i] * 1000 / static_cast<double>(std::max<qint64>(1, exclusao.linhas));
+            }
+            resultado << p;
+        }
+
+        // (5) The data commands and the collation.
+        resultado << MedeComandos(base, sozinho, chave, runs);
+        resultado << MedeAberturaSemLinhas(base, {QStringLiteral("00.000.000/0000-00"), kAno}, runs);
+        resultado << MedeColacao(base, runs);
+    }
 
     // (6) Screens.
     resultado << MedeTelas(base, chave, runs);
     ReiniciaEstadoGlobal();
 
-    // (4) The titles screen's reads.
-    resultado << medeTitulos(base, pasta, runs);
-    resultado << MedeMinas(base, pasta, runs);
+    if (!soTelas) {
+        // (4) The titles screen's reads.
+        resultado << medeTitulos(base, pasta, runs);
+        resultado << MedeMinas(base, pasta, runs);
 
-    // (7) The check, the summary and the delivery file of the large report.
-    {
-        abre(base);
-        const Roteiro roteiro = roteiroCopia(id, kAno, base);
-        FechaConexao();
-        resultado << MedeEntrega(base, modelo, chave, pasta, runs, [&](const QString& destino) {
-            return sqlite.piso(destino, roteiro, QStringLiteral("entrega"));
-        });
+        // (7) The check, the summary and the delivery file of the large report.
+        {
+            abre(base);
+            const Roteiro roteiro = roteiroCopia(id, kAno, base);
+            FechaConexao();
+            resultado << MedeEntrega(base, modelo, chave, pasta, runs, [&](const QString& destino) {
+                return sqlite.piso(destino, roteiro, QStringLiteral("entrega"));
+            });
+        }
+    }
+
+    // (8) Growth with the report's size: every screen on the large report with its units and replicas multiplied,
+    // against the same at 1x.
+    if (escala > 1) {
+        const QString escalado = pasta.filePath(QStringLiteral("escala.mdb"));
+        copiaArquivo(programa.filePath(QStringLiteral("ZEV2009.mdb")), escalado);
+        const Cronometro cronometro;
+        geraBanco(escalado, kReplicasPequeno, escala);
+        s << QStringLiteral("generated the large report at %1x in %2 ms: %3 rows in the report\n")
+                 .arg(escala)
+                 .arg(cronometro.tempo(), 0, 'f', 0)
+                 .arg(linhasDoRelatorio(escalado, id));
+        s.flush();
+        resultado << ComparaTelas(escalado, base, chave, runs, QStringLiteral("%1x / 1x").arg(escala),
+                                  QStringLiteral("the same screen on the report at 1x, same run"));
+    }
+
+    // (9) Other reports' rows: every screen, the data commands and the person look-ups on a copy where the other
+    // reports together hold n times the large report's rows, against the same where the large report is alone.
+    if (outros > 0) {
+        const QString cheio = pasta.filePath(QStringLiteral("outros.mdb"));
+        copiaArquivo(programa.filePath(QStringLiteral("ZEV2009.mdb")), cheio);
+        const int replicas = std::max(1, outros * kReplicasGrande / (kRelatorios - 1));
+        const Cronometro cronometro;
+        geraBanco(cheio, replicas);
+        const QString alone = RelatorioSozinho(cheio, pasta.filePath(QStringLiteral("outros-sozinho.mdb")), chave);
+        const qint64 doRelatorio = linhasDoRelatorio(cheio, id);
+        s << QStringLiteral("generated %1 other reports of %2 replicas in %3 ms: %4 rows in all, %5 in the large "
+                            "report\n")
+                 .arg(kRelatorios - 1)
+                 .arg(replicas)
+                 .arg(cronometro.tempo(), 0, 'f', 0)
+                 .arg(total(linhasPorTabela(cheio)))
+                 .arg(doRelatorio);
+        s.flush();
+        const QString variante = QStringLiteral("others %1x / alone").arg(outros);
+        const QString descricao = QStringLiteral("the same where the report is alone in its database, same run");
+        resultado << ComparaTelas(cheio, alone, chave, runs, variante, descricao);
+        for (Linha l : MedeComandos(cheio, alone, chave, runs)) {
+            l.operacao += QStringLiteral(", ") + variante;
+            resultado << l;
+        }
+        resultado << MedeBuscaPessoa(cheio, alone, runs, variante, descricao);
     }
 
     imprime(resultado);

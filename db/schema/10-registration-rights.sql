@@ -446,3 +446,10 @@ CREATE INDEX ix_Mina_VELM_Minerador_Mina ON tb_Mina_VELM_Minerador
     (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
 CREATE INDEX ix_Minerador_Responsavel_ZEV ON tb_Minerador
     (ResponsavelZevCPF);
+
+-- A person is looked up by CPF or CNPJ in every report (the name offered when a new report or a
+-- person is typed): these tables key the person after the report, so the id leads an index of its own.
+CREATE INDEX ix_Representante_VELM_Representante ON tb_Representante_VELM
+    (RepresentanteVELMCPF);
+CREATE INDEX ix_Cessao_Arrendamento_CPF_CNPJTitular ON tb_VELM_Minerador_Cessao_Arrendamento
+    (CPF_CNPJTitular);

@@ -1473,3 +1473,6 @@ CREATE INDEX ix_Recurso_Mineral_Substancia_Mina ON tb_Recurso_Mineral_Substancia
     (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
 CREATE INDEX ix_Recurso_Mineral_Substancia_KVT_VELM ON tb_Recurso_Mineral_Substancia_KVT
     (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM);
+-- A buyer is looked up by CPF or CNPJ in every report (see the registration file).
+CREATE INDEX ix_Mina_Mercado_Consumidor_CPF_CNPJ ON tb_Mina_Mercado_Consumidor
+    (CPF_CNPJ);

@@ -1079,3 +1079,17 @@ CREATE TABLE tb_Usina_Minerador_Maquina_Equipamento (
         ON UPDATE CASCADE ON DELETE CASCADE
 );
 
+
+---------------------------------------------------------------------------------------------------
+-- Persons looked up across reports
+---------------------------------------------------------------------------------------------------
+
+-- An owner, a supplier or a buyer is looked up by CPF or CNPJ in every report (the name offered when
+-- a new report or a person is typed): these tables key the person after the report, so the id leads
+-- an index of its own.
+CREATE INDEX ix_Proprietario_Usina_Proprietario ON tb_Proprietario_Usina
+    (ProprietarioCPF_CNPJ);
+CREATE INDEX ix_Fornecedor_Minerio_Fornecedor ON tb_Fornecedor_Minerio
+    (FornecedorCPF_CNPJ);
+CREATE INDEX ix_Usina_Mercado_Consumidor_CPF_CNPJ ON tb_Usina_Mercado_Consumidor
+    (CPF_CNPJ);

@@ -720,3 +720,6 @@ CREATE INDEX ix_Fonte_Classificacao_Gases_Agua ON tb_Fonte_Classificacao_Gases
     (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
 CREATE INDEX ix_Fonte_Classificacao_Quimica_Agua ON tb_Fonte_Classificacao_Quimica
     (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+-- A buyer is looked up by CPF or CNPJ in every report (see the registration file).
+CREATE INDEX ix_Agua_Mineral_Mercado_Consumidor_CPF_CNPJ ON tb_Agua_Mineral_Mercado_Consumidor
+    (CPF_CNPJ);

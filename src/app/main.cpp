@@ -1,31 +1,15 @@
 // Entry point: wires the start-up, the splash and the main window together.
+#include "capitulos/TelasCapitulos.h"
 #include "core/EstadoGlobal.h"
 #include "core/Inicializacao.h"
 #include "core/frmApresentacao1.h"
-#include "mining/cfem/frmProducaoBrutaCFEM.h"
-#include "mining/custo/frmCustoLavraMina.h"
-#include "mining/dadosbasicos/frmMinDadBas.h"
-#include "mining/investimento/frmMinCusInv.h"
-#include "mining/maoobra/frmMinMaoObra.h"
-#include "mining/mercado/frmMinaMercConsumidor.h"
-#include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
-#include "mining/movimento/frmProducaoBrutaMP.h"
-#include "mining/recursos/frmMinRecursosMinerais.h"
 #include "platform/Twips.h"
-#include "registration/declarante/frmInfCadCadPessFis.h"
-#include "registration/declarante/frmInfCadCadPessJur.h"
-#include "registration/representantes/frmInfCadReprVELM.h"
-#include "registration/responsavel/frmInfCadRespTecZEV.h"
 #include "reportfiles/frmAbrir.h"
 #include "reportfiles/frmClienteEnvioZev.h"
 #include "reportfiles/frmCriticasPendencias.h"
 #include "reportfiles/frmExcluir.h"
 #include "reportfiles/frmNovo.h"
 #include "reportfiles/frmResumoZEV.h"
-#include "rights/agrupamento/frmDirRegMinas.h"
-#include "rights/cessao/frmCessaoArrendamento.h"
-#include "rights/legal/frmDirCaracLegal.h"
-#include "rights/operacional/frmDirCaractOperacional.h"
 #include "shell/MDIfrmPrincipal.h"
 
 #include <QApplication>
@@ -73,30 +57,7 @@ int main(int argc, char** argv)
         principal->registraComando(Comando::GravarEnvio, [principal] {
             zev::frmClienteEnvioZev::Mostra(principal->pastaPrograma(), principal);
         });
-        principal->telas().registra(QStringLiteral("frmInfCadCadPessFis"), [] { return new zev::frmInfCadCadPessFis; });
-        principal->telas().registra(QStringLiteral("frmInfCadCadPessJur"), [] { return new zev::frmInfCadCadPessJur; });
-        principal->telas().registra(QStringLiteral("frmInfCadReprVELM"), [] { return new zev::frmInfCadReprVELM; });
-        principal->telas().registra(QStringLiteral("frmDirCaractOperacional"),
-                                    [] { return new zev::frmDirCaractOperacional; });
-        principal->telas().registra(QStringLiteral("frmInfCadRespTecZEV"), [] { return new zev::frmInfCadRespTecZEV; });
-        principal->telas().registra(QStringLiteral("frmDirCaracLegal"),
-                                    [] { return new zev::direitos::frmDirCaracLegal; });
-        principal->telas().registra(QStringLiteral("frmDirRegMinas"), [] { return new zev::frmDirRegMinas; });
-        principal->telas().registra(QStringLiteral("frmCessaoArrendamento"),
-                                    [] { return new zev::frmCessaoArrendamento; });
-        principal->telas().registra(QStringLiteral("frmMinRecursosMinerais"),
-                                    [] { return new zev::frmMinRecursosMinerais; });
-        principal->telas().registra(QStringLiteral("frmMinCusInv"), [] { return new zev::frmMinCusInv; });
-        principal->telas().registra(QStringLiteral("frmCustoLavraMina"), [] { return new zev::frmCustoLavraMina; });
-        principal->telas().registra(QStringLiteral("frmMinMaoObra"), [] { return new zev::frmMinMaoObra; });
-        principal->telas().registra(QStringLiteral("frmMinDadBas"), [] { return new zev::frmMinDadBas; });
-        principal->telas().registra(QStringLiteral("frmProducaoBrutaMP"), [] { return new zev::frmProducaoBrutaMP; });
-        principal->telas().registra(QStringLiteral("frmProducaoBrutaCFEM"),
-                                    [] { return new zev::frmProducaoBrutaCFEM; });
-        principal->telas().registra(QStringLiteral("frmMinaMercConsumidorDistribuicao"),
-                                    [] { return new zev::frmMinaMercConsumidorDistribuicao; });
-        principal->telas().registra(QStringLiteral("frmMinaMercConsumidor"),
-                                    [] { return new zev::frmMinaMercConsumidor; });
+        zev::RegistraTelasCapitulos(principal->telas());
         principal->show();
         return principal;
     };

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -77,6 +78,7 @@ QString CampoMascara::textoVazio() const
 
 void CampoMascara::setTexto(const QString& texto)
 {
+    const auto porCodigo = qScopeGuard([this] { m_antesDaTecla = buffer(); });
     if (m_posicoes.isEmpty()) {
         QLineEdit::setText(texto);
         return;
@@ -222,8 +224,11 @@ void CampoMascara::edicaoDoCampo()
 void CampoMascara::keyPressEvent(QKeyEvent* evento)
 {
     const QScopedValueRollback<bool> naTecla(m_naTecla, true);
-    const auto aviso = qScopeGuard([this, antes = buffer()] {
-        if (buffer() != antes)
+    m_antesDaTecla = buffer();
+    // A text the program sets while the key is handled (a handler that leaves the field, which formats it) is no
+    // edit: only what the key itself changed after it is.
+    const auto aviso = qScopeGuard([this] {
+        if (buffer() != m_antesDaTecla)
             Q_EMIT Editado();
     });
     int codigo = teclado::CodigoTecla(evento);
@@ -305,6 +310,22 @@ void CampoMascara::keyReleaseEvent(QKeyEvent* evento)
     if (codigo != 0)
         Q_EMIT TeclaSolta(codigo, teclado::Deslocamento(evento->modifiers()));
     QLineEdit::keyReleaseEvent(evento);
+}
+
+void CampoMascara::mouseReleaseEvent(QMouseEvent* evento)
+{
+    QLineEdit::mouseReleaseEvent(evento);
+    // A click beyond what was typed puts the caret at the first free position: typing starts there, not at a
+    // prompt in the middle of the mask.
+    if (m_posicoes.isEmpty() || hasSelectedText() || evento->button() != Qt::LeftButton)
+        return;
+    const QString atual = buffer();
+    for (int i = 0; i < m_posicoes.size() && i < atual.size() && i < cursorPosition(); ++i) {
+        if (ehMarcador(i) && atual[i] == m_sugestao) {
+            setCursorPosition(i);
+            return;
+        }
+    }
 }
 
 void CampoMascara::focusInEvent(QFocusEvent* evento)

@@ -6,7 +6,8 @@
 // "C" any character; ">" and "<" turn the following letters to upper or lower case; "\" makes the next
 // character a literal; every other character is a literal. Without a mask it is a plain text field.
 // Whatever reaches the text through the user passes through the mask: typed keys, and text pasted or cut
-// with the keyboard, the context menu or the middle button.
+// with the keyboard, the context menu or the middle button. A click beyond the first position not typed yet
+// puts the caret there, so typing never starts in the middle of an empty mask.
 //
 //     mskDBCPFPF = new CampoMascara(QStringLiteral("###.###.###-##"), this);
 //     connect(mskDBCPFPF, &CampoMascara::TeclaDigitada, this, &frmInfCadCadPessFis::mskDBCPFPF_TeclaDigitada);
@@ -61,6 +62,7 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
 
@@ -87,6 +89,7 @@ private:
     bool m_selecionaAoEntrar = false;
     QString m_anterior;     // the text before the change being made
     bool m_naTecla = false; // a key is being handled: Editado comes once at its end
+    QString m_antesDaTecla; // the text when the key came, or as the program last set it while it is handled
 };
 
 } // namespace zev

@@ -1,6 +1,7 @@
 #include "controls/MaquinaModos.h"
 
 #include "controls/GradeMatriz.h"
+#include "controls/Icones.h"
 #include "core/BancoDados.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
@@ -47,9 +48,8 @@ QToolBar* CriaBarraRegistro(QWidget* pai, const QString& nome)
     int indice = 0;
     for (const BotaoBarraRegistro& b : kBotoes) {
         ++indice;
-        QAction* acao = b.chave == nullptr
-                            ? barra->addSeparator()
-                            : barra->addAction(pai->style()->standardIcon(b.icone), QString::fromUtf8(b.dica));
+        QAction* acao = b.chave == nullptr ? barra->addSeparator()
+                                           : barra->addAction(IconePadrao(b.icone), QString::fromUtf8(b.dica));
         if (b.chave != nullptr) {
             acao->setToolTip(QString::fromUtf8(b.dica));
             acao->setData(QString::fromLatin1(b.chave));

@@ -437,18 +437,18 @@ bool UCCoordenadas::verificaCampo(Campo qual)
         hemisferio = QLatin1Char('S');
     const ResultadoCoordenada r =
         qual == Campo::Latitude ? AvaliaLatitude(campo->texto(), hemisferio) : AvaliaLongitude(campo->texto());
+    // The message names the coordinate refused; the other one keeps what was typed in it.
+    const QString nome = qual == Campo::Latitude ? QStringLiteral("Latitude: ") : QStringLiteral("Longitude: ");
     switch (r) {
     case ResultadoCoordenada::Vazia:
     case ResultadoCoordenada::Aceita:
         return true;
     case ResultadoCoordenada::Invalida:
-        mensagem(kMsgInvalida, platform::vbCritical);
-        if (qual == Campo::Latitude)
-            m_mskLongitude->setTexto(kCoordenadaVazia);
+        mensagem(nome + kMsgInvalida, platform::vbCritical);
         campo->setFocus();
         return false;
     case ResultadoCoordenada::Maior60:
-        mensagem(kMsgMaior60, platform::vbCritical);
+        mensagem(nome + kMsgMaior60, platform::vbCritical);
         pintaFundo(campo, g.glngCorErro, QPalette::Base);
         campo->setFocus();
         return false;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <utility>
@@ -53,6 +54,10 @@ ValorMonetario::ValorMonetario(QWidget* parent, const QString& nome) : QWidget(p
     // The inner field reports the user's edits (typed, deleted, pasted) before the change they make.
     connect(m_txt, &QLineEdit::textEdited, this, [this] { m_edicaoDoUsuario = true; });
     connect(m_txt, &QLineEdit::textChanged, this, &ValorMonetario::textoMudou);
+    // The caret and the selection as they stand before the next edit (the field reports them after its text).
+    const auto guardaSelecao = [this] { m_selecaoAntes = {SelStart(), SelLength()}; };
+    connect(m_txt, &QLineEdit::selectionChanged, this, guardaSelecao);
+    connect(m_txt, &QLineEdit::cursorPositionChanged, this, guardaSelecao);
     ajustaAltura();
 }
 
@@ -253,6 +258,7 @@ bool ValorMonetario::teclaPressionada(QKeyEvent* evento)
     if (keyAscii == 0)
         return false; // navigation and clipboard keys: the field's own handling
     Q_EMIT TeclaDigitada(keyAscii);
+    const QScopedValueRollback<bool> digitando(m_digitando, true);
     filtraCaractere(keyAscii);
     return true;
 }
@@ -349,6 +355,9 @@ void ValorMonetario::textoMudou()
     if (m_recusando)
         return;
     const bool doUsuario = std::exchange(m_edicaoDoUsuario, false);
+    // What the field's own editing put in (a paste, a drop, an undo) is typed again, key by key.
+    if (doUsuario && !m_digitando && !Locked() && digitaColado())
+        return;
     switch (classifica(m_txt->text())) {
     case Conteudo::Estranho:
         recusaTexto();
@@ -372,6 +381,79 @@ void ValorMonetario::textoMudou()
     }
     if (doUsuario)
         Q_EMIT Editado();
+}
+
+QString ValorMonetario::completaDecimais(const QString& colado, bool textoInteiro) const
+{
+    // The last digits typed are the decimals: a whole figure pasted with fewer decimals than the box shows gets
+    // its zeros first, so that "12,5" lands as 12,50 and not as 1,25.
+    const QString figura = colado.trimmed();
+    if (!textoInteiro || (m_numDecimais != 2 && m_numDecimais != 3) || !EhNumero(figura))
+        return colado;
+    const qsizetype virgula = figura.indexOf(u',');
+    const qsizetype decimais = virgula < 0 ? 0 : figura.size() - virgula - 1;
+    if (decimais >= m_numDecimais)
+        return colado;
+    return figura + (virgula < 0 ? QStringLiteral(",") : QString()) + QString(m_numDecimais - decimais, u'0');
+}
+
+bool ValorMonetario::digitaColado()
+{
+    // What came in took the place of the selection the field had before the edit (the field reports its caret
+    // and selection after the text): the text before and after it stayed. An edit elsewhere (an undo) is found
+    // between the parts of the text that stayed.
+    const QString antes = m_textoAceito;
+    const QString agora = m_txt->text();
+    const int total = static_cast<int>(antes.size());
+    int inicio = std::clamp(m_selecaoAntes.first, 0, total);
+    int fim = total - inicio - std::clamp(m_selecaoAntes.second, 0, total - inicio);
+    if (agora.size() < inicio + fim || !agora.startsWith(antes.left(inicio)) || !agora.endsWith(antes.right(fim))) {
+        const int menor = static_cast<int>(std::min(antes.size(), agora.size()));
+        inicio = 0;
+        while (inicio < menor && antes[inicio] == agora[inicio])
+            ++inicio;
+        fim = 0;
+        while (fim < menor - inicio && antes[antes.size() - 1 - fim] == agora[agora.size() - 1 - fim])
+            ++fim;
+    }
+    const QString entrou = agora.mid(inicio, agora.size() - inicio - fim);
+    if (entrou.isEmpty())
+        return false; // a deletion: the change processing takes it as it takes the Delete key's
+    // The characters go in as typed keys: the screen's key handlers and the box's key filter decide on each, the
+    // length limit included. What took the whole text is typed into the empty box, as a figure typed anew; what
+    // went into a part of it is typed there, over what it replaced.
+    const int substituido = total - fim - inicio;
+    const bool textoInteiro = substituido == total;
+    const auto recoloca = [&] {
+        m_recusando = true;
+        m_txt->setText(antes);
+        m_recusando = false;
+        if (substituido > 0)
+            m_txt->setSelection(inicio, substituido);
+        else
+            m_txt->setCursorPosition(inicio);
+    };
+    if (textoInteiro) {
+        m_recusando = true;
+        m_txt->setText(QString());
+        m_recusando = false;
+    } else {
+        recoloca();
+    }
+    const QScopedValueRollback<bool> digitando(m_digitando, true);
+    for (const QChar c : completaDecimais(entrou, textoInteiro)) {
+        int caractere = c.unicode();
+        // A line break or a tab in the pasted text is no Enter: it would leave the field.
+        if (caractere < 32 || caractere == 127)
+            continue;
+        Q_EMIT TeclaDigitada(caractere);
+        if (caractere != teclado::vbKeyReturn)
+            filtraCaractere(caractere);
+    }
+    // Nothing a key would have typed: the figure there was stays.
+    if (textoInteiro && m_txt->text().isEmpty() && !antes.isEmpty())
+        recoloca();
+    return true;
 }
 
 void ValorMonetario::retiraSeparadorExtra()

@@ -10,15 +10,21 @@
 //
 // A locked field (the screens lock computed totals) ignores typing altogether.
 //
-// The box shows only what it holds: a pasted, dropped or undone text that is no figure is refused (the
-// box keeps the figure it had), an assigned one empties the box, and what a deletion leaves without a
-// digit (a sign or a separator alone) empties it too.
+// What the user puts in by other ways than typing (a paste with the keyboard, the context menu or the middle
+// button, a drop, an undo) is typed into the box character by character: the screen's TeclaDigitada handlers
+// and the box's own key filter take each as they take a typed key, so a pasted sign, letter or separator is
+// dropped and the length limit stops the digits as it stops typed ones. A figure pasted as the whole text with
+// fewer decimals than the box shows is completed with zeros first, so its digits keep their places. An assigned text
+// that is no figure empties the box, and what a deletion leaves without a digit (a sign or a separator alone) empties
+// it too.
 
 #include <QColor>
 #include <QString>
 #include <QVariant>
 #include <QVariantHash>
 #include <QWidget>
+
+#include <utility>
 
 class QLineEdit;
 
@@ -103,6 +109,8 @@ private:
     void retiraSeparadorExtra();
     void atribui(const QString& texto);
     void recusaTexto();
+    bool digitaColado();
+    QString completaDecimais(const QString& colado, bool textoInteiro) const;
     bool excedeTamanho() const;
     void ajustaAltura();
 
@@ -122,7 +130,9 @@ private:
     bool m_cursorNoInicio = false; // text assigned by the control: the caret starts at 0, as assignment puts it
     QString m_textoAceito;         // the figure the box holds, given back when a text that is no figure comes
     bool m_recusando = false;
-    bool m_edicaoDoUsuario = false; // the change being processed comes from the user
+    bool m_edicaoDoUsuario = false;     // the change being processed comes from the user
+    bool m_digitando = false;           // the box's own key handling is editing the text
+    std::pair<int, int> m_selecaoAntes; // caret (selection start) and selection length before the edit
 };
 
 } // namespace zev

@@ -22,6 +22,9 @@ private Q_SLOTS:
     void textoPorCodigo();
     void filtroDaTelaEEventos();
     void selecionaAoEntrar();
+    void cliqueAlemDoDigitado_data();
+    void cliqueAlemDoDigitado();
+    void textoDoProgramaDuranteATecla();
 
 private:
     std::unique_ptr<QWidget> m_janela;
@@ -188,6 +191,60 @@ void TestCampoMascara::selecionaAoEntrar()
     QTRY_COMPARE(m_campo->selectedText(), QStringLiteral("123.456.789-01"));
     QTest::keyClick(m_campo, Qt::Key_5); // typing replaces the selection from its start
     QCOMPARE(m_campo->texto(), QStringLiteral("5__.___.___-__"));
+}
+
+// clang-format off
+void TestCampoMascara::cliqueAlemDoDigitado_data()
+{
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<int>("clique"); // position clicked
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("texto");
+    // A click beyond what was typed: typing starts at the first free position; in what was typed it edits there.
+    QTest::newRow("empty, clicked in the middle") << "__°__'__''_" << 6  << "4313001" << "43°13'00''1";
+    QTest::newRow("empty, clicked at the end")    << "__°__'__''_" << 11 << "4313001" << "43°13'00''1";
+    QTest::newRow("half typed, clicked beyond")   << "43°1_'__''_" << 8  << "3001"    << "43°13'00''1";
+    QTest::newRow("half typed, clicked inside")   << "43°1_'__''_" << 1  << "9"       << "49°1_'__''_";
+    QTest::newRow("full, clicked inside")         << "12°34'56''7" << 3  << "4313001" << "12°43'13''0";
+}
+// clang-format on
+
+void TestCampoMascara::cliqueAlemDoDigitado()
+{
+    QFETCH(QString, antes);
+    QFETCH(int, clique);
+    QFETCH(QString, teclas);
+    QFETCH(QString, texto);
+    m_campo->setMascara(QStringLiteral("##°##'##''#"));
+    m_campo->setTexto(antes);
+    // The point where the field puts its caret before the character clicked.
+    m_campo->setCursorPosition(clique);
+    const QPoint ponto(m_campo->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), m_campo->height() / 2);
+    m_campo->setCursorPosition(0);
+    m_outro->setFocus();
+    QTest::mouseClick(m_campo, Qt::LeftButton, {}, ponto);
+    QVERIFY(m_campo->hasFocus());
+    QTest::keyClicks(m_campo, teclas);
+    QCOMPARE(m_campo->texto(), texto);
+}
+
+void TestCampoMascara::textoDoProgramaDuranteATecla()
+{
+    // Enter leaves the field, whose handler formats the text: that is no edit of the user.
+    int editados = 0;
+    connect(m_campo, &CampoMascara::Editado, this, [&editados] { ++editados; });
+    m_campo->setMascara(QString());
+    connect(m_campo, &CampoMascara::TeclaDigitada, this, [this](int& c) {
+        if (c == '\r') {
+            c = 0;
+            m_campo->setTexto(QStringLiteral("11.222.333/0001-81"));
+        }
+    });
+    QTest::keyClicks(m_campo, QStringLiteral("11"));
+    QCOMPARE(editados, 2);
+    QTest::keyClick(m_campo, Qt::Key_Return);
+    QCOMPARE(m_campo->texto(), QStringLiteral("11.222.333/0001-81"));
+    QCOMPARE(editados, 2);
 }
 
 QTEST_MAIN(TestCampoMascara)

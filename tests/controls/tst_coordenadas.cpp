@@ -183,14 +183,15 @@ void TstCoordenadas::limites()
     QCOMPARE(mensagens().quantidade(), mensagem.isEmpty() ? 0 : 1);
     if (mensagem.isEmpty())
         return;
-    QCOMPARE(mensagens().ultima().text, mensagem);
+    // The message names the coordinate refused.
+    QCOMPARE(mensagens().ultima().text,
+             (latitude ? QStringLiteral("Latitude: ") : QStringLiteral("Longitude: ")) + mensagem);
     QCOMPARE(mensagens().ultima().icon(), int(vbCritical));
     QCOMPARE(mensagens().ultima().title, kTitulo);
     QCOMPARE(m_janela->focusWidget(), campo);
     QCOMPARE(campo->texto(), texto);
-    // A refused latitude takes the longitude with it; a refused longitude leaves the latitude alone.
-    const bool outroEsvaziado = latitude && mensagem == kInvalida;
-    QCOMPARE(outro->texto() == kVazia, outroEsvaziado);
+    // The other coordinate keeps what was typed in it.
+    QCOMPARE(outro->texto(), latitude ? QStringLiteral("45°00'00''0") : QStringLiteral("04°00'00''0"));
     if (mensagem == kMaior60)
         QCOMPARE(campo->palette().color(QPalette::Base), g.glngCorErro);
 }
@@ -449,9 +450,9 @@ void TstCoordenadas::outroHemisferioForaDoLimite()
     m_lista->optNorte()->click();
 
     QCOMPARE(mensagens().quantidade(), 1);
-    QCOMPARE(mensagens().ultima().text, kInvalida);
+    QCOMPARE(mensagens().ultima().text, QStringLiteral("Latitude: ") + kInvalida);
     QCOMPARE(m_lista->mskLatitude()->texto(), QStringLiteral("10°00'00''0"));
-    QCOMPARE(m_lista->mskLongitude()->texto(), kVazia);
+    QCOMPARE(m_lista->mskLongitude()->texto(), QStringLiteral("45°00'00''0"));
     QCOMPARE(m_janela->focusWidget(), m_lista->mskLatitude());
     QVERIFY(!m_lista->VerificaNulidadeCoordenada());
 }
@@ -462,7 +463,7 @@ void TstCoordenadas::verificacaoDeTodosOsPontos_data()
     QTest::addColumn<int>("registro");
     QTest::addColumn<int>("mostrado");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("point 2 outside the country") << 1 << 2 << kInvalida;
+    QTest::newRow("point 2 outside the country") << 1 << 2 << QStringLiteral("Longitude: ") + kInvalida;
     QTest::newRow("a later point valid in its own hemisphere") << 2 << 1 << QString();
 }
 // clang-format on

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void keyDownHandlerDiscardsDelete();
     void changeSeesTypedThenFormatted();
     void pasteFormattedFigure();
+    void pastedTextIsTyped_data();
+    void pastedTextIsTyped();
     void showsWhatItHolds_data();
     void showsWhatItHolds();
     void assignedText();
@@ -287,25 +290,90 @@ void TestValorMonetario::pasteFormattedFigure()
 }
 
 // clang-format off
+void TestValorMonetario::pastedTextIsTyped_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("before"); // the whole text is selected before the paste, unless "|" marks the caret
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+
+    // What typing the pasted characters gives: signs, letters and separators dropped, the length limit, the screen's
+    // key handler (here it refuses the digit 7).
+    QTest::newRow("a sign")                    << 0 << 4  << ""      << "-5"          << "5";
+    QTest::newRow("eleven digits in four")     << 0 << 4  << "12"    << "99999999999" << "9.999";
+    QTest::newRow("an exponent")               << 2 << 9  << ""      << "1e20"        << "1,20";
+    QTest::newRow("a negative figure")         << 2 << 5  << "1,00"  << "-2,5"        << "2,50";
+    QTest::newRow("no digit at all")           << 2 << 22 << "12,34" << "abc"         << "12,34";
+    QTest::newRow("a line break")              << 0 << 22 << ""      << "12\n3"       << "123";
+    QTest::newRow("the screen's handler")      << 0 << 22 << ""      << "1778"        << "18";
+    // A whole figure keeps its value: its missing decimals are completed before it is typed.
+    QTest::newRow("fewer decimals")            << 2 << 22 << ""      << "12,5"        << "12,50";
+    QTest::newRow("thousands, no decimals")    << 2 << 22 << "9,99"  << "1.500"       << "1.500,00";
+    QTest::newRow("formatted figure")          << 2 << 22 << ""      << "1.234.568,89" << "1.234.568,89";
+    QTest::newRow("three decimals")            << 3 << 22 << ""      << "0,5"         << "0,500";
+    // Pasted at the caret into a figure, digits are added as typed ones are.
+    QTest::newRow("at the end")                << 0 << 22 << "12|"   << "34"          << "1.234";
+}
+// clang-format on
+
+void TestValorMonetario::pastedTextIsTyped()
+{
+    QFETCH(int, decimals);
+    QFETCH(int, maximum);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    connect(box, &ValorMonetario::TeclaDigitada, this, [](int& c) {
+        if (c == '7')
+            c = 0;
+    });
+    QLineEdit* field = box->txtValorMonetario();
+    // With Ctrl+V and with the context menu's Paste, which reaches the field without a key.
+    for (const bool keyboard : {true, false}) {
+        box->setNumDecimais(decimals);
+        box->setTamanhoMax(maximum);
+        box->setText(QString(before).remove(u'|'));
+        if (before.endsWith(u'|'))
+            field->end(false);
+        else
+            field->selectAll();
+        QSignalSpy edits(box, &ValorMonetario::Editado);
+        QGuiApplication::clipboard()->setText(pasted);
+        if (keyboard)
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        else
+            field->paste();
+        QVERIFY2(box->Text() == shown, qPrintable(QString::number(keyboard) + u' ' + box->Text()));
+        QCOMPARE(edits.isEmpty(), shown == QString(before).remove(u'|'));
+    }
+}
+
+// clang-format off
 void TestValorMonetario::showsWhatItHolds_data()
 {
     QTest::addColumn<bool>("pasted"); // else assigned
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
 
-    // A text that is no figure never stays: a paste leaves the figure there was, an assignment empties the box.
+    // A text that is no figure never stays: a paste is typed (its digits alone, up to the length limit; with no digit
+    // the figure there was stays), an assignment empties the box.
     const QString tooLarge = QString(400, u'9');
-    for (const QString& text : {QStringLiteral("1e308"), QStringLiteral("NaN"), QStringLiteral("inf"), QStringLiteral("12a"),
-                                QStringLiteral("0x10"), QStringLiteral("1,2,3"), QStringLiteral("abc"), tooLarge}) {
+    const QList<std::pair<QString, QString>> pastes = {
+        {QStringLiteral("1e308"), QStringLiteral("13,08")}, {QStringLiteral("NaN"), QStringLiteral("12,34")},
+        {QStringLiteral("inf"), QStringLiteral("12,34")},   {QStringLiteral("12a"), QStringLiteral("1,2")},
+        {QStringLiteral("0x10"), QStringLiteral("0,10")},   {QStringLiteral("1,2,3"), QStringLiteral("1,23")},
+        {QStringLiteral("abc"), QStringLiteral("12,34")},   {tooLarge, QStringLiteral("9.999.999.999.999.999,99")}};
+    for (const auto& [text, pasted] : pastes) {
         const QByteArray tag = text.left(10).toUtf8();
-        QTest::newRow(("pasted " + tag).constData()) << true << text << "12,34";
+        QTest::newRow(("pasted " + tag).constData()) << true << text << pasted;
         QTest::newRow(("assigned " + tag).constData()) << false << text << "";
     }
-    // Signs and separators without a digit, as a deletion leaves them: nothing.
-    QTest::newRow("pasted sign alone") << true << "-" << "";
+    // Signs and separators without a digit: a paste types nothing, an assignment (as a deletion leaves them) empties.
+    QTest::newRow("pasted sign alone") << true << "-" << "12,34";
     QTest::newRow("assigned sign and comma") << false << "-," << "";
     QTest::newRow("pasted figure") << true << "1.234.567,89" << "1.234.567,89";
-    QTest::newRow("pasted negative") << true << "-5" << "-5,";
+    QTest::newRow("pasted negative") << true << "-5" << "5,00";
     QTest::newRow("assigned figure") << false << "1234,5" << "1.234,5";
     QTest::newRow("assigned empty") << false << "" << "";
 }

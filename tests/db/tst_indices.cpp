@@ -2,7 +2,8 @@
 // concerned and not the size of the report or of the database: the child columns of every relation lead
 // an index of the child table (a parent row deleted or corrected finds its children), every report
 // table that holds a mine, complex or title has an index led by the report key and that unit, and the
-// person columns that the clean-up of unnamed persons searches lead one.
+// person columns that the clean-up of unnamed persons searches lead one, as do the ids a person is looked up by
+// across the reports.
 #include "ConsultasTeste.h"
 
 #include <QSet>
@@ -87,6 +88,13 @@ void TestIndices::lookupsHaveAnIndex_data()
     QTest::newRow("title") << QStringList{"VELM", "AnoVELM"} << "";
     QTest::newRow("feed of a plant's ore, summed per row") << QStringList{"MineradorCPF_CNPJ", "AnoBaseZev", "ProprietarioCPF_CNPJ", "IdUsina", "IdMinerio"} << "tb_Minerio_Transferencia_Usina";
     QTest::newRow("operator of mines, in every report") << QStringList{"OperadorMinaCPF_CNPJ"} << "tb_Mina_Operada_Terceiros";
+    QTest::newRow("representative, by id in every report") << QStringList{"RepresentanteVELMCPF"} << "tb_Representante_VELM";
+    QTest::newRow("lease holder, by id in every report") << QStringList{"CPF_CNPJTitular"} << "tb_VELM_Minerador_Cessao_Arrendamento";
+    QTest::newRow("plant owner, by id in every report") << QStringList{"ProprietarioCPF_CNPJ"} << "tb_Proprietario_Usina";
+    QTest::newRow("supplier, by id in every report") << QStringList{"FornecedorCPF_CNPJ"} << "tb_Fornecedor_Minerio";
+    QTest::newRow("mine buyer, by id in every report") << QStringList{"CPF_CNPJ"} << "tb_Mina_Mercado_Consumidor";
+    QTest::newRow("plant buyer, by id in every report") << QStringList{"CPF_CNPJ"} << "tb_Usina_Mercado_Consumidor";
+    QTest::newRow("mineral-water buyer, by id in every report") << QStringList{"CPF_CNPJ"} << "tb_Agua_Mineral_Mercado_Consumidor";
 }
 // clang-format on
 

@@ -187,6 +187,7 @@ private Q_SLOTS:
     void novoSemMinasLivres();
     void saidaComDuasAbas();
     void saidaRecusada();
+    void destruidaComFocoNaAba();
     void layout();
 
 private:
@@ -616,6 +617,23 @@ void TstAbaPesquisa::saidaRecusada()
                                                      "estes dados.")}));
     QCOMPARE(aba->GrdPesquisa()->totalRegistros(), 0);
     QVERIFY(aba->blnAlteraCampo);
+}
+
+void TstAbaPesquisa::destruidaComFocoNaAba()
+{
+    // The tab hears every focus change of the program. A screen destroyed with the mine list open (the main
+    // window going away) holds the focus in the list's window, which loses it only while the tab is destroyed.
+    JanelaRecursos janela;
+    frmMinRecursosMinerais* tela = janela.abre(2);
+    AbaPesquisa* aba = tela->pesquisa();
+    aba->UCCmbMinaPesquisaMineral()->setFocus(Qt::MouseFocusReason);
+    aba->UCCmbMinaPesquisaMineral()->cmbBox()->showPopup();
+    bool naAba = false;
+    for (const QObject* o = QApplication::focusWidget(); o != nullptr; o = o->parent())
+        naAba = naAba || o == aba;
+    QVERIFY(naAba);
+    delete tela->parentWidget();
+    QVERIFY(janela.area->subWindowList().isEmpty());
 }
 
 void TstAbaPesquisa::layout()

@@ -110,6 +110,7 @@ private Q_SLOTS:
     void cleanup();
     void empresaDigitadaGuardadaComAMina();
     void pessoaDigitada();
+    void empresaDeixadaComEnter();
     void critica_data();
     void critica();
     void idRecusado_data();
@@ -318,8 +319,8 @@ void TstFrmCadastroOperadorMina::pessoaDigitada()
     digita(QStringLiteral("txtNome"), QStringLiteral("antes"));
     identifica(kPessoa);
     QCOMPARE(campo<CampoMascara>(QStringLiteral("mskCPFCNPJ"))->texto(), QStringLiteral("987.654.321-00"));
-    // Nobody knows the id: the name typed before it is lost to the name lookup.
-    QCOMPARE(campo<QLineEdit>(QStringLiteral("txtNome"))->text(), QString());
+    // Nobody knows the id: the name typed before it stays.
+    QCOMPARE(campo<QLineEdit>(QStringLiteral("txtNome"))->text(), QStringLiteral("ANTES"));
     for (const char* nome : {"txtNomeFantasia", "txtDBSiglaPJ", "cmbNatJuridica", "cmbAtivEconomica"})
         QVERIFY2(!campo(QLatin1String(nome))->isEnabled(), nome);
     QVERIFY(campo(QStringLiteral("cmbCelular"))->isEnabled());
@@ -345,6 +346,31 @@ void TstFrmCadastroOperadorMina::pessoaDigitada()
     VERIFICA_LAYOUT(m_tela->dialogo);
     if (const QString pasta = qEnvironmentVariable("ZEV_CAPTURAS"); !pasta.isEmpty())
         m_tela->dialogo->grab().save(QDir(pasta).filePath(QStringLiteral("frmCadastroOperadorMina-pessoa.png")));
+}
+
+void TstFrmCadastroOperadorMina::empresaDeixadaComEnter()
+{
+    abre();
+    // The id left with Enter is formatted at once, as with Tab, and the company's fields open.
+    auto* id = campo<CampoMascara>(QStringLiteral("mskCPFCNPJ"));
+    id->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(id, kEmpresa);
+    QTest::keyClick(id, Qt::Key_Return);
+    QCOMPARE(id->texto(), QStringLiteral("11.222.333/0001-81"));
+    QVERIFY(temFoco(QStringLiteral("txtNome")));
+    QVERIFY(campo(QStringLiteral("txtNomeFantasia"))->isEnabled());
+    QTest::keyClicks(campo(QStringLiteral("txtNome")), QStringLiteral("mineradora d'oeste"));
+    escolhe(QStringLiteral("cmbNatJuridica"), QStringLiteral("Sociedade Anônima Aberta"));
+    escolhe(QStringLiteral("cmbAtivEconomica"), QStringLiteral("07.10-3"));
+    digita(QStringLiteral("txtEndereco"), QStringLiteral("rua um, 5"));
+    escolhe(QStringLiteral("cmbUF"), QStringLiteral("MG"));
+    escolhe(QStringLiteral("cmbMunicipio"), QStringLiteral("Itabira"));
+    // Save keeps the name: no check empties another field.
+    botao(frmCadastroOperadorMina::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("64 Registro incluído.")});
+    QCOMPARE(m_tela->matriz[0], QStringLiteral("11.222.333/0001-81"));
+    QCOMPARE(m_tela->matriz[1], QStringLiteral("MINERADORA D'OESTE"));
+    QCOMPARE(campo<QLineEdit>(QStringLiteral("txtNome"))->text(), QStringLiteral("MINERADORA D'OESTE"));
 }
 
 void TstFrmCadastroOperadorMina::critica_data()

@@ -30,8 +30,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlDriver>
 #include <QTableView>
 #include <QTest>
+
+#include <sqlite3.h>
+
+#include <functional>
 
 using namespace zev;
 using namespace zev::mineracao;
@@ -122,6 +128,27 @@ void SubstanciaGravada(qint64 id, const QVariant& contido)
                                  Valores{{QStringLiteral("IdSubstancia"), id}, {QStringLiteral("Contido"), contido}});
 }
 
+// The statement texts run on the shared connection during a call, as written (the driver's numbered placeholders
+// read as "?").
+QStringList ComandosDurante(const std::function<void()>& chamada)
+{
+    auto* banco = *static_cast<sqlite3* const*>(Conexao().driver()->handle().constData());
+    QStringList comandos;
+    sqlite3_trace_v2(
+        banco, SQLITE_TRACE_STMT,
+        [](unsigned, void* contexto, void*, void* texto) {
+            static_cast<QStringList*>(contexto)->append(QString::fromUtf8(static_cast<const char*>(texto)));
+            return 0;
+        },
+        &comandos);
+    chamada();
+    sqlite3_trace_v2(banco, 0, nullptr, nullptr);
+    static const QRegularExpression numerado(QStringLiteral(":\\d+"));
+    for (QString& comando : comandos)
+        comando.replace(numerado, QStringLiteral("?"));
+    return comandos;
+}
+
 // The process of the stored line is in activity: the checks let figures through.
 void EmAtividade()
 {
@@ -200,6 +227,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void linhaGravadaMostrada();
+    void outraLinhaSemRelerListas();
     void escDesfazAlteracao();
     void novaLinhaPelaCascata();
     void digitacaoNasGrades();
@@ -322,6 +350,47 @@ void TstFrmProducaoBrutaMP::linhaGravadaMostrada()
     // Closing in the browse state asks nothing.
     QVERIFY(m_janela->fechaTela());
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
+}
+
+// Showing another stored line selects its choices in the four locked combos without reading their lists again
+// (each is the report's whole list); a line saved after is found in them, and they are read again for it.
+void TstFrmProducaoBrutaMP::outraLinhaSemRelerListas()
+{
+    // A second stored line, the other ore.
+    const LinhaMovimento outra{1, kTitulo1, kAno, 1, kMinerioSemUnidade};
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Mov_Producao_Bruta_Minerio"), ValoresLinha(outra));
+    Tela* tela = m_janela->abre<Tela>(R1);
+    QCOMPARE(tela->TdbGridProdDados()->totalRegistros(), 2);
+    const auto minerio = [tela] { return tela->cmbMinerio()->ItemData(tela->cmbMinerio()->ListIndex()); };
+    const qint64 primeiro = minerio();
+    QVERIFY(primeiro == kMinerioT || primeiro == kMinerioSemUnidade);
+    const QStringList listas{ConsultaMinasMovimento(R1).sql, ConsultaProcessosMovimento(R1).sql,
+                             ConsultaMunicipiosMovimento(R1).sql, ConsultaMineriosMovimento(R1).sql};
+
+    const QStringList lidos = ComandosDurante([tela] { tela->TdbGridProdDados()->moveTo(1); });
+    QVERIFY(!lidos.isEmpty());
+    for (const QString& lista : listas)
+        QVERIFY2(!lidos.contains(lista), qPrintable(lista));
+    QCOMPARE(minerio(), primeiro == kMinerioT ? kMinerioSemUnidade : kMinerioT);
+    QCOMPARE(tela->cmbMina()->Text(), QStringLiteral("Mina d'Oeste"));
+    QCOMPARE(tela->cmbVELM()->Text(), QStringLiteral("000.001/1999"));
+    for (UCComboBox* c : {tela->cmbMina(), tela->cmbVELM(), tela->cmbMunicipio(), tela->cmbMinerio()})
+        QVERIFY(!c->isEnabled());
+    // Back to the first line: the same lists.
+    for (const QString& lista : ComandosDurante([tela] { tela->TdbGridProdDados()->moveTo(0); }))
+        QVERIFY2(!listas.contains(lista), qPrintable(lista));
+    QCOMPARE(minerio(), primeiro);
+
+    // The first line deleted: the lists are read again and the remaining line shown in them.
+    m_programa->mensagens().responde({vbYes});
+    bool excluida = false;
+    const QStringList aposExcluir =
+        ComandosDurante([tela, &excluida] { excluida = tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoExcluir); });
+    QVERIFY(excluida);
+    QVERIFY(aposExcluir.contains(listas.first()));
+    QCOMPARE(tela->TdbGridProdDados()->totalRegistros(), 1);
+    QCOMPARE(minerio(), primeiro == kMinerioT ? kMinerioSemUnidade : kMinerioT);
+    QCOMPARE(tela->cmbMina()->Text(), QStringLiteral("Mina d'Oeste"));
 }
 
 void TstFrmProducaoBrutaMP::escDesfazAlteracao()

@@ -16,6 +16,7 @@
 #include "unidades/terceiros/RegistrosTerceiros.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -116,6 +117,15 @@ private Q_SLOTS:
     void digitacao();
     void saidaDosCampos_data();
     void saidaDosCampos();
+    void colagens_data();
+    void colagens();
+    void faixaNaGravacao_data();
+    void faixaNaGravacao();
+    void relacaoNegativaNaSaida();
+    void operadorApenasVisto();
+    void enterSegueAOrdem();
+    void coordenadaIncompleta_data();
+    void coordenadaIncompleta();
     void layout();
 
 private:
@@ -874,6 +884,175 @@ void TstTelaMinas::saidaDosCampos()
             QCOMPARE(mensagens().size(), 1);
         }
     }
+}
+
+void TstTelaMinas::colagens_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("colado");
+    QTest::addColumn<QString>("mostrado");
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("gravado");
+    // Pasted with Ctrl+V over the whole value: what typing the same characters would leave.
+    // clang-format off
+    QTest::newRow("useful life: a sign")        << "TxtVida" << "-5" << "5" << "VidaUtilMina" << "5";
+    QTest::newRow("useful life: eleven digits") << "TxtVida" << "99999999999" << "9.999" << "VidaUtilMina" << "9999";
+    QTest::newRow("fronts: a sign")             << "txtFrentesdeLavra" << "-3" << "3" << "QtdFrenteLavra" << "3";
+    QTest::newRow("productivity: an exponent")  << "txtProdutividadeMediaMaoObra" << "1e20" << "1,20" << "ProdutividadeMaoDeObra" << "1.2";
+    QTest::newRow("productivity: a figure")     << "txtProdutividadeMediaMaoObra" << "12,5" << "12,50" << "ProdutividadeMaoDeObra" << "12.5";
+    QTest::newRow("capacity: a sign")           << "txtCapacidadeTotalInstalada" << "-100" << "100" << "CapacidadeInstaladaROM" << "100";
+    QTest::newRow("sterile part: a sign")       << "txtMIMDBRelacaoEsterilMinerio0" << "-2,5" << "2,50" << "RelacaoEsterilMinerio" << "2,50/1,00";
+    QTest::newRow("current depth: a sign")      << "txtMinaAtual" << "-10" << "10" << "ProfundidadeAtual" << "10";
+    // clang-format on
+}
+
+void TstTelaMinas::colagens()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, colado);
+    QFETCH(QString, mostrado);
+    QFETCH(QString, coluna);
+    QFETCH(QString, gravado);
+    const qint64 id = MinaCompleta(QStringLiteral("MINA ALFA"));
+    const MaosMina m = abre();
+    m.mina()->SSTab1()->setTab(1);
+    QLineEdit* caixa = m.numero(campo)->txtValorMonetario();
+    caixa->setFocus(Qt::MouseFocusReason);
+    caixa->selectAll();
+    QGuiApplication::clipboard()->setText(colado);
+    QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+    m.sai();
+    QCOMPARE(m.numero(campo)->Text(), mostrado);
+    QCOMPARE(m.barra(), QStringLiteral("0101"));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT %1 FROM tb_Mina_Minerador WHERE IdMina = ?").arg(coluna), {id}),
+             QStringList{gravado});
+}
+
+void TstTelaMinas::faixaNaGravacao_data()
+{
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QVariant>("guardado");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("mensagem");
+    const QString entre = QStringLiteral("O valor informado para este campo deve estar entre 0 e ");
+    // A mine stored with figures its fields do not take (pasted before pastes were typed): Save refuses them.
+    // clang-format off
+    QTest::newRow("useful life below 0")        << "VidaUtilMina" << QVariant(-5) << "TxtVida" << entre + "9.999";
+    QTest::newRow("useful life of 11 digits")   << "VidaUtilMina" << QVariant(99999999999LL) << "TxtVida" << entre + "9.999";
+    QTest::newRow("fronts below 0")             << "QtdFrenteLavra" << QVariant(-3) << "txtFrentesdeLavra" << entre + "9.999";
+    QTest::newRow("productivity of 1e20")       << "ProdutividadeMaoDeObra" << QVariant(1e20) << "txtProdutividadeMediaMaoObra" << entre + "999.999,99";
+    QTest::newRow("capacity below 0")           << "CapacidadeInstaladaROM" << QVariant(-100) << "txtCapacidadeTotalInstalada" << entre + "99.999.999";
+    QTest::newRow("a negative sterile part")    << "RelacaoEsterilMinerio" << QVariant("-2,50/1,00") << "txtMIMDBRelacaoEsterilMinerio0" << entre + "999,99";
+    QTest::newRow("a negative depth")           << "ProfundidadeAtual" << QVariant(-10) << "txtMinaAtual" << entre + "5.000";
+    // clang-format on
+}
+
+void TstTelaMinas::faixaNaGravacao()
+{
+    QFETCH(QString, coluna);
+    QFETCH(QVariant, guardado);
+    QFETCH(QString, campo);
+    QFETCH(QString, mensagem);
+    const qint64 id = MinaCompleta(QStringLiteral("MINA ALFA"));
+    Sql(QStringLiteral("UPDATE tb_Mina_Minerador SET %1 = ? WHERE IdMina = ?").arg(coluna), {guardado, id});
+    const QStringList antes = DadosDaMina(R1, id);
+    const MaosMina m = abre();
+    m.digita(QStringLiteral("txtMIDBCadMina"), QStringLiteral("MINA BETA"));
+    m.sai();
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{mensagem});
+    QCOMPARE(m.mina()->SSTab1()->tab(), 1);
+    QVERIFY(TemFoco(m.campo(campo)));
+    QCOMPARE(m.numero(campo)->BackColor(), CorErroCampo());
+    QCOMPARE(m.mina()->OperacaoForm, 2);
+    QCOMPARE(DadosDaMina(R1, id), antes);
+}
+
+void TstTelaMinas::relacaoNegativaNaSaida()
+{
+    // A negative part of the ratio, stored before pastes were typed, is refused as it is left, as its message says.
+    const qint64 id = MinaCompleta(QStringLiteral("MINA ALFA"));
+    Sql(QStringLiteral("UPDATE tb_Mina_Minerador SET RelacaoEsterilMinerio = '-2,50/1,00' WHERE IdMina = ?"), {id});
+    const MaosMina m = abre();
+    m.mina()->SSTab1()->setTab(1);
+    ValorMonetario* esteril = m.numero(QStringLiteral("txtMIMDBRelacaoEsterilMinerio0"));
+    QCOMPARE(esteril->Text(), QStringLiteral("-2,50"));
+    esteril->txtValorMonetario()->setFocus(Qt::MouseFocusReason);
+    m.sai();
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("O valor informado para este campo deve estar entre 0 e 999,99")});
+    QVERIFY(esteril->Text().isEmpty());
+    QVERIFY(TemFoco(esteril));
+}
+
+void TstTelaMinas::operadorApenasVisto()
+{
+    MinaCompleta(QStringLiteral("MINA ALFA"));
+    const MaosMina m = abre();
+    // The operator looked at and left with Retornar: the mine is as it was, and leaving asks nothing.
+    noDialogo(m, [] {});
+    QCOMPARE(m.barra(), QStringLiteral("1010"));
+    QCOMPARE(m.mina()->OperacaoForm, 0);
+    QVERIFY(m_janela->fechaTela());
+    QVERIFY(mensagens().isEmpty());
+}
+
+void TstTelaMinas::enterSegueAOrdem()
+{
+    MinaCompleta(QStringLiteral("MINA ALFA"));
+    const MaosMina m = abre();
+    auto* nome = m.campo<QLineEdit>(QStringLiteral("txtMIDBCadMina"));
+    nome->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(nome, Qt::Key_Return);
+    QVERIFY2(TemFoco(m.campo(QStringLiteral("cmbMIDBMunicipiodeSituacaodaJazidaMina"))),
+             qPrintable(QApplication::focusWidget()->objectName()));
+
+    m.mina()->SSTab1()->setTab(1);
+    m.digitaData(QStringLiteral("031998"));
+    QTest::keyClick(m.campo(QStringLiteral("mskMIDBDataInicioOper")), Qt::Key_Return);
+    QVERIFY2(TemFoco(m.campo(QStringLiteral("TxtVida"))), qPrintable(QApplication::focusWidget()->objectName()));
+    QVERIFY(mensagens().isEmpty());
+}
+
+void TstTelaMinas::coordenadaIncompleta_data()
+{
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<int>("aba");
+    QTest::newRow("polygon") << "UCCoordenadas" << 0;
+    QTest::newRow("central point") << "UCCoordenadas1" << 1;
+}
+
+void TstTelaMinas::coordenadaIncompleta()
+{
+    QFETCH(QString, controle);
+    QFETCH(int, aba);
+    MinaSimples(QStringLiteral("MINA BETA"));
+    const MaosMina m = abre();
+    m.mina()->SSTab1()->setTab(aba);
+    auto* c = m.campo<UCCoordenadas>(controle);
+    QTest::mouseClick(c->optSul(), Qt::LeftButton);
+    // Clicks in the middle of the empty fields: typing starts at their first position all the same.
+    CampoMascara* latitude = c->mskLatitude();
+    CampoMascara* longitude = c->mskLongitude();
+    QTest::mouseClick(latitude, Qt::LeftButton, {}, latitude->rect().center());
+    QTest::keyClicks(latitude, QStringLiteral("190500"));
+    QCOMPARE(latitude->texto(), QStringLiteral("19°05'00''_"));
+
+    // The latitude is refused as the longitude is clicked, and says so; the longitude keeps nothing lost.
+    QTest::mouseClick(longitude, Qt::LeftButton, {}, longitude->rect().center());
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("Latitude: Coordenada Inválida ou fora do Brasil. \r\n      "
+                                                     "Exemplo: 07º24’32”3")});
+    QVERIFY(latitude->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+    QCOMPARE(latitude->texto(), QStringLiteral("19°05'00''0"));
+
+    QTest::mouseClick(longitude, Qt::LeftButton, {}, longitude->rect().center());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4313001"));
+    QCOMPARE(longitude->texto(), QStringLiteral("43°13'00''1"));
+    QCOMPARE(mensagens().size(), 1);
+    QCOMPARE(c->vLatidute(1), QStringLiteral("19°05'00''0"));
+    QCOMPARE(c->vLongitude(1), QStringLiteral("43°13'00''1"));
 }
 
 void TstTelaMinas::layout()

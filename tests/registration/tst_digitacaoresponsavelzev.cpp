@@ -26,6 +26,7 @@ private Q_SLOTS:
     void consentimento();
     void esc();
     void ordemTabulacao();
+    void recusasAlternadas();
     void layout_data();
     void layout();
 };
@@ -358,6 +359,20 @@ void TstDigitacaoResponsavelZEV::ordemTabulacao()
 }
 
 // clang-format off
+void TstDigitacaoResponsavelZEV::recusasAlternadas()
+{
+    // Two numbers that are no numbers (the ART one left while a list was open, so never looked at): leaving the
+    // CREA number for the ART number refuses the CREA number once, and the focus stays there.
+    PalcoResponsavel palco;
+    criaRelatorio(kRelatorio);
+    Teclado t{palco.janela.abre(kRelatorio)};
+    t.campo<QLineEdit>(QStringLiteral("txtRespARTNumero"))->setText(QStringLiteral("xyz"));
+    t.digita(QStringLiteral("txtRespCREANumero"), QStringLiteral("abc"));
+    QTest::mouseClick(t.campo(QStringLiteral("txtRespARTNumero")), Qt::LeftButton);
+    QCOMPARE(Textos(palco.mensagens()), QStringList{"CREA inválido!"});
+    QCOMPARE(Foco(), QStringLiteral("txtRespCREANumero"));
+}
+
 void TstDigitacaoResponsavelZEV::layout_data()
 {
     QTest::addColumn<QStringList>("armazenado"); // empty: the report names nobody

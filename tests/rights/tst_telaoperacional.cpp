@@ -98,6 +98,7 @@ private Q_SLOTS:
     void camposConformeEscolhas();
     void dataAoSair_data();
     void dataAoSair();
+    void datasRecusadasAlternadas();
     void gravacaoRecusada_data();
     void gravacaoRecusada();
     void detalhes();
@@ -330,6 +331,23 @@ void TstTelaOperacional::dataAoSair()
         QCOMPARE(programa.mensagens().ultima().title, kLegenda);
     QCOMPARE(Foco(), retido ? campo : QStringLiteral("OptSim"));
     QCOMPARE(fundo(t.campo<QWidget>(campo), QPalette::Base) == kCorErro, corErro);
+}
+
+void TstTelaOperacional::datasRecusadasAlternadas()
+{
+    // Both dates wrong (the start left while a list was open, so never looked at): leaving the date for the start
+    // refuses the date once, and the focus stays there.
+    ProgramaTeste programa;
+    titulos(kRelatorio, 1);
+    JanelaOperacional janela;
+    frmDirCaractOperacional* tela = janela.abre(kRelatorio);
+    Teclado t{tela};
+    preenche(t, QStringLiteral("sit=Lavra;tipos=Projeto"));
+    t.campo<CampoMascara>(QStringLiteral("mskDCODataLavra"))->setTexto(QStringLiteral("13/2009"));
+    t.digita(QStringLiteral("mskDCOData"), QStringLiteral("31022008"));
+    QTest::mouseClick(t.campo(QStringLiteral("mskDCODataLavra")), Qt::LeftButton);
+    QCOMPARE(Textos(programa.mensagens()), QStringList{"Data inválida."});
+    QCOMPARE(Foco(), QStringLiteral("mskDCOData"));
 }
 
 // clang-format off

@@ -259,23 +259,29 @@ ConsultaLista ConsultaMinasSemGrupo(const ChaveRelatorio& chave)
 
 ConsultaLista ConsultaGruposCusto(const ChaveRelatorio& chave)
 {
+    // The group's total as Vw_Total_do_Custo sums it (the six cost items), over the group's own rows: joined, the
+    // grouped view would be summed over every report's cost rows at each opening.
+    const QString total = QStringLiteral(
+        "(SELECT SUM(c.Custo) FROM tb_Mina_Minerador_Grupo_Minerio_Custo c JOIN tb_Custo k ON k.IdCusto = c.IdCusto "
+        "WHERE c.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ AND c.AnoBaseZev = g.AnoBaseZev AND c.IdMina = g.IdMina "
+        "AND c.IdGrupoMinerio = g.IdGrupoMinerio AND c.IdCusto <> 8 "
+        "AND k.DescCusto NOT IN ('Sub-total direto', 'Sub-total indireto'))");
     return {QStringLiteral(
                 "SELECT g.MineradorCPF_CNPJ, g.AnoBaseZev, g.IdMina, g.IdGrupoMinerio, m.DescMina, g.DescGrupoMinerio, "
                 "FormataNumero(g.Producao, '#,##0.0000') AS ProducAnoBase, "
-                "FormataNumero(t.TotalCusto, '#,##0.0000') AS TotalCusto, "
+                "FormataNumero(%1, '#,##0.0000') AS TotalCusto, "
                 "CASE WHEN ifnull(g.Producao, 0) = 0 THEN '0' "
-                "ELSE FormataNumero(t.TotalCusto / g.Producao, '#,##0.0000') END AS CustoMedio, "
+                "ELSE FormataNumero(%1 / g.Producao, '#,##0.0000') END AS CustoMedio, "
                 "g.CustoBeneficiamento "
                 "FROM tb_Mina_Minerador_Grupo_Minerio g "
                 "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ "
                 "AND m.AnoBaseZev = g.AnoBaseZev AND m.IdMina = g.IdMina "
-                "LEFT JOIN Vw_Total_do_Custo t ON t.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ "
-                "AND t.AnoBaseZev = g.AnoBaseZev AND t.IdMina = g.IdMina AND t.IdGrupoMinerio = g.IdGrupoMinerio "
                 "WHERE g.MineradorCPF_CNPJ = ? AND g.AnoBaseZev = ? "
                 "AND EXISTS (SELECT 1 FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe d "
                 "WHERE d.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ AND d.AnoBaseZev = g.AnoBaseZev "
                 "AND d.IdMina = g.IdMina AND d.IdGrupoMinerio = g.IdGrupoMinerio) "
-                "ORDER BY g.IdMina, m.DescMina, g.IdGrupoMinerio"),
+                "ORDER BY g.IdMina, m.DescMina, g.IdGrupoMinerio")
+                .arg(total),
             {chave.declarante, chave.anoBase}};
 }
 

@@ -213,7 +213,7 @@ QString textoColuna(const QSqlRecord& registro, const QString& coluna)
 
 frmCadastroOperadorMina::frmCadastroOperadorMina(ChaveRelatorio relatorio, mineracao::MatrizOperador& matriz,
                                                  QWidget* parent)
-    : QDialog(parent), m_relatorio(std::move(relatorio)), m_matriz(matriz), m_layout(this)
+    : QDialog(parent), MaquinaModos(this, kLegenda), m_relatorio(std::move(relatorio)), m_matriz(matriz), m_layout(this)
 {
     setObjectName(QStringLiteral("frmCadastroOperadorMina"));
     setWindowTitle(kLegenda);
@@ -254,7 +254,9 @@ frmCadastroOperadorMina::frmCadastroOperadorMina(ChaveRelatorio relatorio, miner
             MsgBox(TextoErro(combo->erro()), vbCritical, kLegenda);
     }
     mskCEP()->setTexto(QString());
-    EstadoBarra(m_barra, false, false, false, false);
+    // Until the dialog is shown no button acts.
+    for (const int indice : {BotaoNovo, BotaoSalvar, BotaoExcluir, BotaoCancelar})
+        botao(indice)->setEnabled(false);
 }
 
 void frmCadastroOperadorMina::criaControles()
@@ -281,6 +283,7 @@ void frmCadastroOperadorMina::criaControles()
 
     m_barra = CriaBarraRegistro(this, QStringLiteral("tlbOperadorMina"), kBarraLeft, kRodapeTop,
                                 [this](int indice) { tlbOperadorMina_ButtonClick(indice); });
+    LigaBarra(m_barra);
 
     m_layout.ordemTabulacao(kOrdemTabulacao);
 }
@@ -419,9 +422,9 @@ bool frmCadastroOperadorMina::eventFilter(QObject* objeto, QEvent* evento)
 
 void frmCadastroOperadorMina::keyPressEvent(QKeyEvent* evento)
 {
-    // Esc reloads the row, as Undo does; it never closes the dialog.
+    // Esc runs Undo: the row is shown again; it never closes the dialog.
     if (teclado::CodigoTecla(evento) == teclado::vbKeyEscape) {
-        MontaTelaOperador();
+        ExecutaComando(BotaoCancelar);
         return;
     }
     QDialog::keyPressEvent(evento);
@@ -459,7 +462,7 @@ void frmCadastroOperadorMina::MontaTelaOperador()
         LimpaCampos();
         mskCPFCNPJ()->setEnabled(true);
         mskCPFCNPJ()->setFocus(Qt::OtherFocusReason);
-        estadoVazio();
+        DefineEstado(EstadoBarra::Vazio);
         return;
     }
     {
@@ -483,7 +486,7 @@ void frmCadastroOperadorMina::MontaTelaOperador()
         const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
         aplicaTipoPeloId();
     }
-    estadoNavegacao();
+    DefineEstado(EstadoBarra::Navegacao);
 }
 
 void frmCadastroOperadorMina::CarregarMatriz()
@@ -612,17 +615,12 @@ void frmCadastroOperadorMina::SetaTooBox(QWidget* controle)
     if (!kSoDoOperador.contains(controle->objectName()))
         blnAlteraCadastro = true;
     blnFrmOperacao = QStringLiteral("Alterado");
-    EstadoBarra(m_barra, false, true, false, true);
+    habilitaAlteracao();
 }
 
-void frmCadastroOperadorMina::estadoVazio()
+void frmCadastroOperadorMina::AjustaBotoes(EstadoBarra)
 {
-    EstadoBarra(m_barra, false, true, false, false);
-}
-
-void frmCadastroOperadorMina::estadoNavegacao()
-{
-    EstadoBarra(m_barra, false, false, true, false);
+    botao(BotaoNovo)->setEnabled(false);
 }
 
 bool frmCadastroOperadorMina::regraEspecialFalha(int especial) const
@@ -661,63 +659,81 @@ bool frmCadastroOperadorMina::CriticaOperador()
 
 void frmCadastroOperadorMina::tlbOperadorMina_ButtonClick(int indice)
 {
-    switch (indice) {
-    case BotaoSalvar:
-        Salvar();
-        break;
-    case BotaoExcluir:
-        Excluir();
-        break;
-    case BotaoCancelar:
-        MontaTelaOperador();
-        break;
-    default:
-        break;
-    }
+    // New has nothing to do here: the dialog holds the one operator of the mine.
+    if (indice != BotaoNovo)
+        ExecutaComando(indice);
 }
 
-void frmCadastroOperadorMina::Salvar()
+void frmCadastroOperadorMina::MontaTela()
+{
+    MontaTelaOperador();
+}
+
+void frmCadastroOperadorMina::InicioComando(int indice)
+{
+    // The row takes an operator typed or recovered in this showing as new ("Registro incluído."), the shown one
+    // as changed ("Registro alterado.").
+    if (indice == BotaoSalvar)
+        OperacaoForm = !mskCPFCNPJ()->isEnabled() && !blnCadastroRecuperado ? 2 : 1;
+}
+
+bool frmCadastroOperadorMina::CriticaGravacao()
 {
     if (!mskCPFCNPJ()->texto().contains(u'.')) {
         mskCPFCNPJ_LostFocus();
         if (!blnCPFCNPJValidado)
-            return;
+            return false;
     }
-    if (!CriticaOperador())
-        return;
-    CarregarMatriz();
-    if (!mskCPFCNPJ()->isEnabled() && !blnCadastroRecuperado) {
-        MsgBox(TextoMensagem(102), vbInformation, kLegenda);
-    } else {
-        blnCadastroRecuperado = false;
-        MsgBox(TextoMensagem(101), vbInformation, kLegenda);
-    }
-    mskCPFCNPJ()->setEnabled(false);
-    estadoNavegacao();
+    return CriticaOperador();
 }
 
-void frmCadastroOperadorMina::Excluir()
+bool frmCadastroOperadorMina::IncluirRegistro()
 {
-    if (MsgBox(QStringLiteral("Deseja excluir o executor da lavra?"), vbQuestion + vbYesNo, kLegenda) != vbYes)
-        return;
+    CarregarMatriz();
+    return true;
+}
+
+bool frmCadastroOperadorMina::AlterarRegistro()
+{
+    CarregarMatriz();
+    return true;
+}
+
+void frmCadastroOperadorMina::AposGravar(int)
+{
+    blnCadastroRecuperado = false;
+    mskCPFCNPJ()->setEnabled(false);
+}
+
+QString frmCadastroOperadorMina::PerguntaExclusao() const
+{
+    return QStringLiteral("Deseja excluir o executor da lavra?");
+}
+
+bool frmCadastroOperadorMina::ExcluirRegistro()
+{
     LimpaCampos();
     CarregarMatriz();
+    return true;
+}
+
+void frmCadastroOperadorMina::RecarregaAposExcluir()
+{
+    // The emptied fields stay: a new operator is typed from the id.
     mskCPFCNPJ()->setEnabled(true);
     mskCPFCNPJ()->setFocus(Qt::OtherFocusReason);
-    estadoVazio();
-    MsgBox(TextoMensagem(154), vbInformation, kLegenda);
 }
 
 void frmCadastroOperadorMina::cmdRetornar_Click()
 {
     if (!mskCPFCNPJ()->texto().contains(u'.'))
         mskCPFCNPJ_LostFocus();
-    if (BotaoBarra(m_barra, BotaoSalvar)->isEnabled() && BotaoBarra(m_barra, BotaoCancelar)->isEnabled()) {
+    if (estado() == EstadoBarra::Editado) {
         const int resposta = MsgBox(TextoMensagem(105), vbQuestion + vbYesNoCancel, kLegenda);
         if (resposta == vbCancel)
             return;
         if (resposta == vbYes) {
-            Salvar();
+            ExecutaComando(BotaoSalvar);
             return;
         }
     }
@@ -817,7 +833,7 @@ void frmCadastroOperadorMina::mskCPFCNPJ_LostFocus()
                 return;
             }
             preencheDe(pessoa, false);
-            EstadoBarra(m_barra, false, true, false, false);
+            DefineEstado(EstadoBarra::Vazio);
             blnCadastroRecuperado = true;
             id->setEnabled(false);
         }
@@ -827,6 +843,9 @@ void frmCadastroOperadorMina::mskCPFCNPJ_LostFocus()
     const QString nome = BuscaNomePessoa(id->texto(), &erro);
     if (erro.isValid())
         MostraErroPessoa(erro);
+    // The name stored for the id replaces the one shown; an id nobody knows keeps the name typed.
+    if (nome.isEmpty())
+        return;
     const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
     texto(kNome)->setText(nome);
 }

@@ -2,12 +2,14 @@
 // The operator dialog of the mine screen: the person or company that executes the mining of a mine worked
 // by others. The mine screen owns one instance for its whole life and the exchange row it shares with it;
 // the dialog shows the row each time it is shown and writes its fields back into it when the user saves.
-// It writes no table: the mine screen stores the operator with the mine.
+// It writes no table: the mine screen stores the operator with the mine. New, Save, Delete and Undo run on the
+// program's mode machine, without a transaction; the row is its one record.
 //
 // Column 5 of the row carries the legal nature's catalogue id (IdNaturezaJuridica), as the activity and the
 // municipality travel as theirs.
 
 #include "controls/LayoutTela.h"
+#include "controls/MaquinaModos.h"
 #include "controls/RegraCritica.h"
 #include "core/ChaveRelatorio.h"
 #include "mining/dadosbasicos/MatrizOperador.h"
@@ -26,13 +28,13 @@ namespace zev {
 class CampoMascara;
 class UCComboBox;
 
-class frmCadastroOperadorMina : public QDialog {
+class frmCadastroOperadorMina : public QDialog, public MaquinaModos {
     Q_OBJECT
 public:
     frmCadastroOperadorMina(ChaveRelatorio relatorio, mineracao::MatrizOperador& matriz, QWidget* parent = nullptr);
 
     // Empties the fields and the whole exchange row.
-    void LimpaCampos();
+    void LimpaCampos() override;
 
     // Set to "Normal" by the mine screen each time it shows a mine.
     QString blnFrmOperacao;
@@ -41,8 +43,7 @@ public:
     // A field that other person tables share was edited; the mine screen sets it back after storing.
     bool blnAlteraCadastro = false;
 
-    // Tool-bar indices.
-    enum Botao { BotaoNovo = 1, BotaoSalvar = 3, BotaoExcluir = 5, BotaoCancelar = 7 };
+    // The record tool bar of the mode machine (New stays disabled: the dialog holds one operator).
     QToolBar* tlbOperadorMina() const { return m_barra; }
     // Runs a tool-bar button as a click does.
     void tlbOperadorMina_ButtonClick(int indice);
@@ -52,6 +53,20 @@ public:
     bool ExisteOperador() const;
 
 protected:
+    // The mode machine's hooks: the row is the record; Save writes the fields into it, Delete empties it.
+    bool GravaNoBanco() const override { return false; }
+    bool CriticaGravacao() override;
+    bool IncluirRegistro() override;
+    bool AlterarRegistro() override;
+    bool ExcluirRegistro() override;
+    QString PerguntaExclusao() const override;
+    void RecarregaAposExcluir() override;
+    void MontaTela() override;
+    int QuantidadeRegistros() const override { return ExisteOperador() ? 1 : 0; }
+    void InicioComando(int indice) override;
+    void AposGravar(int modo) override;
+    void AjustaBotoes(EstadoBarra estado) override;
+
     void showEvent(QShowEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -66,8 +81,6 @@ private:
     void CarregarMatriz();
     bool CriticaOperador();
     bool regraEspecialFalha(int especial) const;
-    void Salvar();
-    void Excluir();
     void SetaTooBox(QWidget* controle);
     void aplicaTipo(Tipo tipo);
     void aplicaTipoPeloId();
@@ -81,8 +94,6 @@ private:
     void mskCPFCNPJ_GotFocus();
     void mskCPFCNPJ_LostFocus();
     void mskCPFCNPJ_ConteudoAlterado();
-    void estadoVazio();
-    void estadoNavegacao();
 
     QLineEdit* texto(const QString& nome) const;
     UCComboBox* lista(const QString& nome) const;

@@ -365,8 +365,11 @@ void frmMinDadBas::criaControles()
                                  "DataGridDabosMina",
                                  "cmdOperadorMina",
                                  "txtMINDBRecuperacaoLavraMetodo"};
-    for (qsizetype i = 1; i < qsizetype(std::size(ordem)); ++i)
-        setTabOrder(controle(QLatin1String(ordem[i - 1])), controle(QLatin1String(ordem[i])));
+    // Through the widget each control's focus goes to: a list's inner combo, a numeric box's inner field.
+    QStringList nomesOrdem;
+    for (const char* nome : ordem)
+        nomesOrdem << QLatin1String(nome);
+    m_layout.ordemTabulacao(nomesOrdem);
 
     GradeMatriz* grade = DataGridDabosMina();
     grade->defineColunas({

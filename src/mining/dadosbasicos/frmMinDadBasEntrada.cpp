@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,6 +54,31 @@ struct PassoCritica {
     bool propria;
     std::function<bool()> falha;
 };
+
+// The figures each numeric field takes: from 0 to the largest its typing reaches (the depths and the recovery to
+// the bound their checks set).
+struct Faixa {
+    double maximo;
+    QString textoMaximo;
+};
+
+Faixa FaixaCampo(QLatin1String campo)
+{
+    // clang-format off
+    static const QHash<QString, Faixa> faixas = {
+        {QStringLiteral("txtMINDBRecuperacaoLavraMetodo"), {100, QStringLiteral("100")}},
+        {QStringLiteral("txtMinaAtual"), {5000, QStringLiteral("5.000")}},
+        {QStringLiteral("txtMinaProjetada"), {5000, QStringLiteral("5.000")}},
+        {QStringLiteral("txtMIMDBRelacaoEsterilMinerio0"), {999.99, QStringLiteral("999,99")}},
+        {QStringLiteral("txtMIMDBRelacaoEsterilMinerio1"), {999.99, QStringLiteral("999,99")}},
+        {QStringLiteral("txtProdutividadeMediaMaoObra"), {999999.99, QStringLiteral("999.999,99")}},
+        {QStringLiteral("txtCapacidadeTotalInstalada"), {99999999, QStringLiteral("99.999.999")}},
+        {QStringLiteral("TxtVida"), {9999, QStringLiteral("9.999")}},
+        {QStringLiteral("txtFrentesdeLavra"), {9999, QStringLiteral("9.999")}},
+    };
+    // clang-format on
+    return faixas.value(campo);
+}
 
 // Adds the list's chosen item to the list box, its code as the item's data, unless the box lists that code
 // already; true when it was added.
@@ -386,13 +412,15 @@ void frmMinDadBas::optOperadaNao_Click()
 void frmMinDadBas::cmdOperadorMina_Click()
 {
     auto* botao = controle(QStringLiteral("cmdOperadorMina"));
-    if (!blnMontandoTela)
-        SetaTooBox(botao);
     PintaFundo(botao, corBotao());
     // The dialog the screen owns starts each showing from the row of the mine shown.
     m_dialogoOperador->blnFrmOperacao = QStringLiteral("Normal");
     m_dialogoOperador->move(mapToGlobal(QPoint(px(1000), 0)).x(), m_dialogoOperador->y());
+    const MatrizOperador antes = m_matrizOperador;
     m_dialogoOperador->exec();
+    // Only an operator saved or deleted in the dialog changes the mine: looking at it changes nothing.
+    if (!blnMontandoTela && m_matrizOperador.campos != antes.campos)
+        SetaTooBox(botao);
 }
 
 // ---- the leave checks ------------------------------------------------------------------------------------
@@ -456,7 +484,7 @@ bool frmMinDadBas::txtMINDBRecuperacaoLavraMetodo_LostFocus()
 bool frmMinDadBas::relacaoLostFocus(ValorMonetario* campo)
 {
     const QString texto = campo->Text().trimmed();
-    if (texto.isEmpty() || ValorNumerico(texto) <= 999.99)
+    if (texto.isEmpty() || (ValorNumerico(texto) >= 0 && ValorNumerico(texto) <= 999.99))
         return true;
     MsgBox(QStringLiteral("O valor informado para este campo deve estar entre 0 e 999,99"), vbInformation, kLegenda);
     campo->setText(QString());
@@ -541,6 +569,21 @@ bool frmMinDadBas::CriticaCamposMina()
     auto* poligono = controle<UCCoordenadas>(QStringLiteral("UCCoordenadas"));
     auto* central = controle<UCCoordenadas>(QStringLiteral("UCCoordenadas1"));
     const QString cinco = QStringLiteral("O valor atual não pode ser maior que 5000.");
+    // A figure outside what its field takes (shown from a mine stored so, or set by code) is refused like a
+    // ratio above 999,99.
+    const auto foraDaFaixa = [&](const char* c) {
+        const QString t = valor(c).trimmed();
+        const std::optional<double> v = t.isEmpty() ? std::optional<double>(0) : LeNumero(t);
+        return !v || *v < 0 || *v > FaixaCampo(QLatin1String(c)).maximo;
+    };
+    const auto mensagemFaixa = [](const char* c) {
+        return QStringLiteral("O valor informado para este campo deve estar entre 0 e ") +
+               FaixaCampo(QLatin1String(c)).textoMaximo;
+    };
+    const auto faixa = [&](int aba, const char* c) {
+        return PassoCritica{
+            aba, {QLatin1String(c)}, mensagemFaixa(c), true, false, [&foraDaFaixa, c] { return foraDaFaixa(c); }};
+    };
     // clang-format off
     const QList<PassoCritica> passos = {
         {0, {"txtMIDBCadMina"}, {}, true, false, [&] { return texto("txtMIDBCadMina").isEmpty(); }},
@@ -588,6 +631,15 @@ bool frmMinDadBas::CriticaCamposMina()
              return profundidades() && !valor("txtMinaAtual").trimmed().isEmpty() && !valor("txtMinaProjetada").trimmed().isEmpty() &&
                     ValorNumerico(valor("txtMinaProjetada")) < ValorNumerico(valor("txtMinaAtual"));
          }},
+        faixa(0, "txtMINDBRecuperacaoLavraMetodo"),
+        faixa(1, "txtMinaAtual"),
+        faixa(1, "txtMinaProjetada"),
+        faixa(1, "txtMIMDBRelacaoEsterilMinerio0"),
+        faixa(1, "txtMIMDBRelacaoEsterilMinerio1"),
+        faixa(1, "txtProdutividadeMediaMaoObra"),
+        faixa(1, "txtCapacidadeTotalInstalada"),
+        faixa(1, "TxtVida"),
+        faixa(1, "txtFrentesdeLavra"),
         {1, {"fraExplosivos", "optSim", "optNao"}, {}, false, false, [&] { return !marcada("optSim") && !marcada("optNao"); }},
         {1, {"txtProdutividadeMediaMaoObra"}, {}, true, false, [&] { return valor("txtProdutividadeMediaMaoObra").isEmpty() && !semIndice("cmbUnidadeProdutividade"); }},
         {1, {"cmbUnidadeProdutividade"}, {}, false, false, [&] { return !valor("txtProdutividadeMediaMaoObra").isEmpty() && semIndice("cmbUnidadeProdutividade"); }},

@@ -178,13 +178,16 @@ bool LinhasProjetosRelatorio(const ChaveRelatorio& chave, int& ultimaLinha, QSql
 
 ConsultaLista ConsultaMinasRespondidas(const ChaveRelatorio& chave)
 {
+    // The mine's total as vw_consulta_total_investimento sums it, over the mine's own rows: joined, the grouped
+    // view would be summed over every report's investments at each opening.
     return {QStringLiteral(
                 "SELECT m.IdMina, m.DescMina, CASE m.InvestimentoAnoBase WHEN 'S' THEN 'Sim' ELSE 'Não' END AS "
-                "vInvestimentoAnoBase, FormataNumero(t.SomaDeInvestimentoRealizado, '#,##0.00') AS "
+                "vInvestimentoAnoBase, FormataNumero((SELECT SUM(i.InvestimentoRealizado) FROM "
+                "tb_Mina_Minerador_Investimento i WHERE i.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ AND i.AnoBaseZev = "
+                "m.AnoBaseZev AND i.IdMina = m.IdMina), '#,##0.00') AS "
                 "SomaDeInvestimentoRealizado, FormataNumero(m.ComposCapitalNacional, '0.00') || '%' AS "
                 "ComposCapitalNacional, FormataNumero(m.ComposCapitalEstrangeiro, '0.00') || '%' AS "
-                "ComposCapitalEstrangeiro FROM tb_Mina_Minerador m LEFT JOIN vw_consulta_total_investimento t ON "
-                "t.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ AND t.AnoBaseZev = m.AnoBaseZev AND t.IdMina = m.IdMina "
+                "ComposCapitalEstrangeiro FROM tb_Mina_Minerador m "
                 "WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND m.InvestimentoAnoBase IN ('S', 'N') "
                 "ORDER BY m.DescMina COLLATE PTBR, m.IdMina"),
             {chave.declarante, chave.anoBase}};

@@ -535,6 +535,8 @@ void frmProducaoBrutaMP::limpaOpcoes(QRadioButton* a, QRadioButton* b)
 
 void frmProducaoBrutaMP::preenche(UCComboBox* combo, const ConsultaLista& consulta)
 {
+    if (combo != cmbSubstancia())
+        m_listasCompletas = false;
     combo->setQuery(consulta.sql, consulta.valores);
     if (!combo->preencheCombo())
         mostraErro(combo->erro());
@@ -909,6 +911,7 @@ bool frmProducaoBrutaMP::AlterarRegistro()
 
 void frmProducaoBrutaMP::AposGravar(int modo)
 {
+    m_listasCompletas = false;
     const QScopedValueRollback<bool> gravando(blnGravando, modo == 2);
     const LinhaMovimento linha = linhaEscolhida();
     if (modo == 2 && m_resultado.gruposPrecoMedio > 0)
@@ -994,6 +997,7 @@ bool frmProducaoBrutaMP::ExcluirRegistro()
 
 void frmProducaoBrutaMP::RecarregaAposExcluir()
 {
+    m_listasCompletas = false;
     GradeLista* lista = TdbGridProdDados();
     {
         const QScopedValueRollback<bool> consultando(blnRequery, true);
@@ -1084,6 +1088,8 @@ void frmProducaoBrutaMP::MontaTela()
 
 void frmProducaoBrutaMP::CarregaTodos()
 {
+    if (m_listasCompletas)
+        return;
     const struct {
         UCComboBox* combo;
         ConsultaLista consulta;
@@ -1095,6 +1101,7 @@ void frmProducaoBrutaMP::CarregaTodos()
         l.combo->Clear();
         preenche(l.combo, l.consulta);
     }
+    m_listasCompletas = true;
 }
 
 void frmProducaoBrutaMP::CarregaDados()
@@ -1310,6 +1317,7 @@ void frmProducaoBrutaMP::cmbMina_Click()
 {
     if (blnMontandoTela)
         return;
+    m_listasCompletas = false;
     for (UCComboBox* combo : {cmbMinerio(), cmbMunicipio(), cmbVELM()})
         combo->Clear();
     if (cmbMina()->ListIndex() >= 0) {

@@ -262,6 +262,9 @@ private:
     // A stored line is being put on the screen, or a grid handles the move of its current cell.
     bool blnMontandoTela = false;
     bool blnPosicionandoCombos = false;
+    // The four selection combos hold the report's whole lists, as a stored line shows them, and nothing was saved
+    // or deleted since: showing another stored line, with the combos locked, only selects in them.
+    bool m_listasCompletas = false;
     // The screen is set up or reset: combos and sign options do not mark it changed.
     bool blnIniciando = false;
     // The stored sale answer is on the screen: choosing "Sim" opens the plant-feed dialog.

@@ -255,11 +255,17 @@ void AbaPesquisa::criaControles()
     connect(grade, &GradeMatriz::CliqueGrade, this, &AbaPesquisa::RetornaPadrao);
     // What is being typed in a cell reaches the array once the grid is left.
     connect(grade, &GradeMatriz::LostFocus, this, [this] { GridSondagem()->confirmaEdicao(); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+    m_vigiaFoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
         GradeMatriz* sondagem = GridSondagem();
         if (agora != nullptr && sondagem->isAncestorOf(agora) && (antes == nullptr || !sondagem->isAncestorOf(antes)))
             GridSondagem_GotFocus();
     });
+}
+
+AbaPesquisa::~AbaPesquisa()
+{
+    // The focus leaves the controls only once they are destroyed, after the members the watch reads.
+    disconnect(m_vigiaFoco);
 }
 
 void AbaPesquisa::ligaCampoNumerico(ValorMonetario* campo, int tamanho)

@@ -34,6 +34,7 @@ class AbaPesquisa : public TelaCapitulo {
     Q_OBJECT
 public:
     AbaPesquisa(const ChaveRelatorio& chave, QWidget* parent = nullptr);
+    ~AbaPesquisa() override;
 
     GradeLista* GrdPesquisa() const;
     UCComboBox* UCCmbMinaPesquisaMineral() const;
@@ -123,6 +124,8 @@ private:
     ChaveRelatorio m_chave;
     LayoutTela m_layout;
     PonteiroMatriz m_xaSondagem;
+    // The watch on the program's focus changes, which must not outlive the tab's members.
+    QMetaObject::Connection m_vigiaFoco;
     // The mine of the record shown; after a save, the saved mine.
     std::optional<qint64> m_minaAtual;
     // A stored record is being shown: the answer "Não" asks nothing.

@@ -4,6 +4,7 @@
 #include "registration/responsavel/frmInfCadRespTecZEV.h"
 
 #include "controls/CampoMascara.h"
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
@@ -347,10 +348,10 @@ void frmInfCadRespTecZEV::numeroLostFocus(QLineEdit* caixa)
     const QString numero = caixa->text().trimmed();
     if (numero.isEmpty() || ContemNumero(numero))
         return;
-    MsgBox(caixa->objectName() == kCreaNumero ? QStringLiteral("CREA inválido!")
-                                              : QStringLiteral("Número ART inválido!"),
-           vbCritical, windowTitle());
-    caixa->setFocus(Qt::OtherFocusReason);
+    RecusaSaida(caixa,
+                caixa->objectName() == kCreaNumero ? QStringLiteral("CREA inválido!")
+                                                   : QStringLiteral("Número ART inválido!"),
+                vbCritical, windowTitle());
 }
 
 void frmInfCadRespTecZEV::mskRespDataElabZEV_LostFocus()
@@ -365,8 +366,7 @@ void frmInfCadRespTecZEV::mskRespDataElabZEV_LostFocus()
                           QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")) > QDate::currentDate();
     if (!recusada)
         return;
-    MsgBox(TextoMensagem(153), vbCritical, windowTitle());
-    data->setFocus(Qt::OtherFocusReason);
+    RecusaSaida(data, TextoMensagem(153), vbCritical, windowTitle());
     blnDataInvalida = true;
 }
 
@@ -378,8 +378,7 @@ void frmInfCadRespTecZEV::mskRespCPFResp_LostFocus()
         return;
     const QString digitos = campo->textoSemLiterais().trimmed();
     if (!digitos.isEmpty() && !ValidaCPF(digitos)) {
-        MsgBox(QStringLiteral("CPF Inválido."), vbCritical, windowTitle());
-        campo->setFocus(Qt::OtherFocusReason);
+        RecusaSaida(campo, QStringLiteral("CPF Inválido."), vbCritical, windowTitle());
         return;
     }
     const QString cpf = campo->texto();

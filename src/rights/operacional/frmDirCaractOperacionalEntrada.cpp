@@ -6,6 +6,7 @@
 
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "core/ComandosDados.h"
@@ -190,12 +191,10 @@ void frmDirCaractOperacional::mskDCOData_LostFocus()
         return;
     switch (VerificaDataSituacao(data->texto(), rotulo(QStringLiteral("lblDCOData"))->text(), m_chave.anoBase)) {
     case SituacaoDataSituacao::Invalida:
-        MsgBox(TextoMensagem(153), vbCritical, windowTitle());
-        data->setFocus(Qt::OtherFocusReason);
+        RecusaSaida(data, TextoMensagem(153), vbCritical, windowTitle());
         break;
     case SituacaoDataSituacao::PosteriorAoBase:
-        MsgBox(AvisoDataPosteriorAoBase(m_chave.anoBase), vbInformation, windowTitle());
-        data->setFocus(Qt::OtherFocusReason);
+        RecusaSaida(data, AvisoDataPosteriorAoBase(m_chave.anoBase), vbInformation, windowTitle());
         PintaFundo(data, CorErroCampo());
         break;
     case SituacaoDataSituacao::Aceita:
@@ -209,8 +208,7 @@ void frmDirCaractOperacional::mskDCODataLavra_LostFocus()
     CampoMascara* inicio = mascara(QStringLiteral("mskDCODataLavra"));
     if (m_criticando || inicio->vazio() || InicioLavraAceito(inicio->texto()))
         return;
-    MsgBox(TextoMensagem(153), vbCritical, windowTitle());
-    inicio->setFocus(Qt::OtherFocusReason);
+    RecusaSaida(inicio, TextoMensagem(153), vbCritical, windowTitle());
 }
 
 void frmDirCaractOperacional::opcao_Click(QRadioButton* opcaoClicada)

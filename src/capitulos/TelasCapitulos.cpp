@@ -1,0 +1,63 @@
+#include "capitulos/TelasCapitulos.h"
+
+#include "mining/cfem/frmProducaoBrutaCFEM.h"
+#include "mining/custo/frmCustoLavraMina.h"
+#include "mining/dadosbasicos/frmMinDadBas.h"
+#include "mining/investimento/frmMinCusInv.h"
+#include "mining/maoobra/frmMinMaoObra.h"
+#include "mining/mercado/frmMinaMercConsumidor.h"
+#include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
+#include "mining/movimento/frmProducaoBrutaMP.h"
+#include "mining/recursos/frmMinRecursosMinerais.h"
+#include "registration/declarante/frmInfCadCadPessFis.h"
+#include "registration/declarante/frmInfCadCadPessJur.h"
+#include "registration/representantes/frmInfCadReprVELM.h"
+#include "registration/responsavel/frmInfCadRespTecZEV.h"
+#include "rights/agrupamento/frmDirRegMinas.h"
+#include "rights/cessao/frmCessaoArrendamento.h"
+#include "rights/legal/frmDirCaracLegal.h"
+#include "rights/operacional/frmDirCaractOperacional.h"
+#include "shell/Despachante.h"
+
+namespace zev {
+
+namespace {
+
+template <class Tela> TelaCapitulo* nova()
+{
+    return new Tela;
+}
+
+} // namespace
+
+const QList<TelaDoCapitulo>& TelasCapitulos()
+{
+    static const QList<TelaDoCapitulo> telas{
+        {"frmInfCadCadPessFis", nova<frmInfCadCadPessFis>},
+        {"frmInfCadCadPessJur", nova<frmInfCadCadPessJur>},
+        {"frmInfCadReprVELM", nova<frmInfCadReprVELM>},
+        {"frmInfCadRespTecZEV", nova<frmInfCadRespTecZEV>},
+        {"frmDirCaracLegal", nova<direitos::frmDirCaracLegal>},
+        {"frmDirCaractOperacional", nova<frmDirCaractOperacional>},
+        {"frmCessaoArrendamento", nova<frmCessaoArrendamento>},
+        {"frmMinDadBas", nova<frmMinDadBas>},
+        {"frmDirRegMinas", nova<frmDirRegMinas>},
+        {"frmMinRecursosMinerais", nova<frmMinRecursosMinerais>},
+        {"frmProducaoBrutaMP", nova<frmProducaoBrutaMP>},
+        {"frmProducaoBrutaCFEM", nova<frmProducaoBrutaCFEM>},
+        {"frmMinaMercConsumidorDistribuicao", nova<frmMinaMercConsumidorDistribuicao>},
+        {"frmMinaMercConsumidor", nova<frmMinaMercConsumidor>},
+        {"frmCustoLavraMina", nova<frmCustoLavraMina>},
+        {"frmMinMaoObra", nova<frmMinMaoObra>},
+        {"frmMinCusInv", nova<frmMinCusInv>},
+    };
+    return telas;
+}
+
+void RegistraTelasCapitulos(RegistroTelas& registro)
+{
+    for (const TelaDoCapitulo& tela : TelasCapitulos())
+        registro.registra(QString::fromLatin1(tela.nome), tela.cria);
+}
+
+} // namespace zev
