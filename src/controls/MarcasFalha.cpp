@@ -5,6 +5,7 @@
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
 #include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +22,7 @@
 #include <QSqlError>
 
 #include <algorithm>
+#include <utility>
 
 namespace zev {
 
@@ -36,15 +39,67 @@ bool marcaNaFace(const QWidget* controle)
             !controle->inherits("QLineEdit"));
 }
 
-// The widget whose palette a mark changes: a data-bound list paints its inner combo box.
+// The widget whose palette a mark changes: a data-bound list paints its inner combo box, a numeric field its
+// text box.
 QWidget* pintado(QWidget* controle)
 {
     if (auto* lista = qobject_cast<UCComboBox*>(controle))
         return lista->cmbBox();
+    if (auto* numero = qobject_cast<ValorMonetario*>(controle))
+        return numero->txtValorMonetario();
     return controle;
 }
 
+// The marks of each screen or dialog, by its root widget.
+QHash<const QWidget*, MarcasFalha*>& registro()
+{
+    static QHash<const QWidget*, MarcasFalha*> marcas;
+    return marcas;
+}
+
 } // namespace
+
+MarcasFalha::MarcasFalha(QWidget* raiz) : m_raiz(raiz)
+{
+    if (raiz != nullptr)
+        registro().insert(raiz, this);
+}
+
+MarcasFalha::~MarcasFalha()
+{
+    if (registro().value(m_raiz) == this)
+        registro().remove(m_raiz);
+}
+
+MarcasFalha* MarcasFalha::De(const QWidget* controle)
+{
+    for (const QWidget* w = controle; w != nullptr; w = w->parentWidget())
+        if (MarcasFalha* marcas = registro().value(w))
+            return marcas;
+    return nullptr;
+}
+
+void AnotaFundo(QWidget* controle, const QColor& cor)
+{
+    MarcasFalha* marcas = MarcasFalha::De(controle);
+    if (marcas == nullptr)
+        return;
+    if (cor == CorErroCampo())
+        marcas->anota(controle);
+    else
+        marcas->esquece(controle);
+}
+
+void AnotaFundoColuna(GradeMatriz* grade, int coluna, const QColor& cor)
+{
+    MarcasFalha* marcas = MarcasFalha::De(grade);
+    if (marcas == nullptr)
+        return;
+    if (cor == CorErroCampo())
+        marcas->anotaColuna(grade, coluna);
+    else
+        marcas->esqueceColuna(grade, coluna);
+}
 
 QColor CorFundoCampo(const QWidget* campo)
 {
@@ -69,6 +124,11 @@ void PintaFundo(QWidget* campo, const QColor& cor)
         lista->setBackColor(cor);
         return;
     }
+    if (auto* numero = qobject_cast<ValorMonetario*>(campo)) {
+        numero->setBackColor(cor);
+        return;
+    }
+    AnotaFundo(campo, cor);
     QPalette p = campo->palette();
     p.setColor(QPalette::Base, cor);
     campo->setPalette(p);
@@ -76,6 +136,7 @@ void PintaFundo(QWidget* campo, const QColor& cor)
 
 void PintaMoldura(QWidget* controle, const QColor& cor)
 {
+    AnotaFundo(controle, cor);
     QPalette p = controle->palette();
     p.setColor(QPalette::Window, cor);
     controle->setPalette(p);
@@ -154,14 +215,38 @@ bool MarcasFalha::marcado(const QWidget* controle) const
                        [controle](const Campo& c) { return c.controle == controle; });
 }
 
+void MarcasFalha::anota(QWidget* controle)
+{
+    if (controle == nullptr || marcado(controle))
+        return;
+    QWidget* alvo = pintado(controle);
+    m_campos << Campo{controle, alvo->palette(), alvo->testAttribute(Qt::WA_SetPalette), alvo->autoFillBackground()};
+}
+
+void MarcasFalha::esquece(const QWidget* controle)
+{
+    m_campos.removeIf([controle](const Campo& c) { return c.controle == controle; });
+}
+
+void MarcasFalha::anotaColuna(GradeMatriz* grade, int coluna)
+{
+    const bool jaMarcada = std::any_of(m_colunas.cbegin(), m_colunas.cend(), [grade, coluna](const Coluna& c) {
+        return c.grade == grade && c.coluna == coluna;
+    });
+    if (!jaMarcada && coluna >= 0 && coluna < grade->quantidadeColunas())
+        m_colunas << Coluna{grade, coluna, grade->coluna(coluna).corFundo};
+}
+
+void MarcasFalha::esqueceColuna(const GradeMatriz* grade, int coluna)
+{
+    m_colunas.removeIf([grade, coluna](const Coluna& c) { return c.grade == grade && c.coluna == coluna; });
+}
+
 void MarcasFalha::pinta(QWidget* controle)
 {
     if (controle == nullptr)
         return;
-    QWidget* alvo = pintado(controle);
-    if (!marcado(controle))
-        m_campos << Campo{controle, alvo->palette(), alvo->testAttribute(Qt::WA_SetPalette),
-                          alvo->autoFillBackground()};
+    anota(controle);
     if (marcaNaFace(controle))
         PintaMoldura(controle, CorErroCampo());
     else
@@ -170,11 +255,7 @@ void MarcasFalha::pinta(QWidget* controle)
 
 void MarcasFalha::pintaColuna(GradeMatriz* grade, int coluna)
 {
-    const bool jaMarcada = std::any_of(m_colunas.cbegin(), m_colunas.cend(), [grade, coluna](const Coluna& c) {
-        return c.grade == grade && c.coluna == coluna;
-    });
-    if (!jaMarcada)
-        m_colunas << Coluna{grade, coluna, grade->coluna(coluna).corFundo};
+    anotaColuna(grade, coluna);
     grade->setCorFundoColuna(coluna, CorErroCampo());
 }
 
@@ -216,20 +297,21 @@ void MarcasFalha::restaura(QWidget* controle)
 
 void MarcasFalha::limpa()
 {
-    for (const Campo& campo : std::as_const(m_campos))
+    // Taken out first: restoring a column's colour goes through its painter, which tells the marks of it.
+    const QList<Campo> campos = std::exchange(m_campos, {});
+    const QList<Coluna> colunas = std::exchange(m_colunas, {});
+    const QList<Celula> celulas = std::exchange(m_celulas, {});
+    for (const Campo& campo : campos)
         restaura(campo);
-    for (const Coluna& coluna : std::as_const(m_colunas))
+    for (const Coluna& coluna : colunas)
         if (!coluna.grade.isNull())
             coluna.grade->setCorFundoColuna(coluna.coluna, coluna.cor);
-    for (const Celula& celula : std::as_const(m_celulas)) {
+    for (const Celula& celula : celulas) {
         if (celula.grade.isNull())
             continue;
         celula.grade->setEstiloMarcador(celula.marcador);
         celula.grade->setEstiloCelulaAtual({celula.corTexto, celula.corFundo, celula.negrito});
     }
-    m_campos.clear();
-    m_colunas.clear();
-    m_celulas.clear();
 }
 
 } // namespace zev
