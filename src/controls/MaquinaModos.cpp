@@ -227,9 +227,8 @@ void MaquinaModos::MostraArmazenado(const std::function<void()>& passo)
     // What was typed is gone with what the step replaced: the stored record is browsed, or with nothing
     // stored a new record waits in the empty state.
     blnAlteraCampo = false;
-    const bool conforme = QuantidadeRegistros() > 0
-                              ? OperacaoForm == 0 && m_estado == EstadoBarra::Navegacao
-                              : OperacaoForm == 1 && m_estado == EstadoBarra::Vazio;
+    const bool conforme = QuantidadeRegistros() > 0 ? OperacaoForm == 0 && m_estado == EstadoBarra::Navegacao
+                                                    : OperacaoForm == 1 && m_estado == EstadoBarra::Vazio;
     if (!conforme)
         estadoConformeRegistros();
 }

@@ -39,15 +39,20 @@ bool marcaNaFace(const QWidget* controle)
             !controle->inherits("QLineEdit"));
 }
 
-// The widget whose palette a mark changes: a data-bound list paints its inner combo box, a numeric field its
-// text box.
+// The widget whose palette a mark changes: a data-bound list paints its inner combo box.
 QWidget* pintado(QWidget* controle)
 {
     if (auto* lista = qobject_cast<UCComboBox*>(controle))
         return lista->cmbBox();
+    return controle;
+}
+
+// A numeric field's own background is its text box's (setBackColor): its look is kept beside the field's.
+QWidget* interno(QWidget* controle)
+{
     if (auto* numero = qobject_cast<ValorMonetario*>(controle))
         return numero->txtValorMonetario();
-    return controle;
+    return nullptr;
 }
 
 // The marks of each screen or dialog, by its root widget.
@@ -122,10 +127,6 @@ void PintaFundo(QWidget* campo, const QColor& cor)
 {
     if (auto* lista = qobject_cast<UCComboBox*>(campo)) {
         lista->setBackColor(cor);
-        return;
-    }
-    if (auto* numero = qobject_cast<ValorMonetario*>(campo)) {
-        numero->setBackColor(cor);
         return;
     }
     AnotaFundo(campo, cor);
@@ -220,7 +221,13 @@ void MarcasFalha::anota(QWidget* controle)
     if (controle == nullptr || marcado(controle))
         return;
     QWidget* alvo = pintado(controle);
-    m_campos << Campo{controle, alvo->palette(), alvo->testAttribute(Qt::WA_SetPalette), alvo->autoFillBackground()};
+    Campo campo{controle, alvo->palette(), alvo->testAttribute(Qt::WA_SetPalette), alvo->autoFillBackground()};
+    if (QWidget* dentro = interno(controle)) {
+        campo.interno = dentro;
+        campo.paletaInterna = dentro->palette();
+        campo.paletaInternaPropria = dentro->testAttribute(Qt::WA_SetPalette);
+    }
+    m_campos << campo;
 }
 
 void MarcasFalha::esquece(const QWidget* controle)
@@ -282,6 +289,8 @@ void MarcasFalha::restaura(const Campo& campo) const
     else
         alvo->setPalette(QPalette());
     alvo->setAutoFillBackground(campo.preencheFundo);
+    if (!campo.interno.isNull())
+        campo.interno->setPalette(campo.paletaInternaPropria ? campo.paletaInterna : QPalette());
 }
 
 void MarcasFalha::restaura(QWidget* controle)

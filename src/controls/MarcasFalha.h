@@ -81,6 +81,10 @@ private:
         QPalette paleta;
         bool paletaPropria = false;
         bool preencheFundo = false;
+        // The inner widget that carries the control's own background (a numeric field's text box).
+        QPointer<QWidget> interno;
+        QPalette paletaInterna;
+        bool paletaInternaPropria = false;
     };
     struct Coluna {
         QPointer<GradeMatriz> grade;
