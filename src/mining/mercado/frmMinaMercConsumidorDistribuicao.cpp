@@ -255,7 +255,7 @@ void frmMinaMercConsumidorDistribuicao::criaControles()
             return;
         DefineEstado(EstadoBarra::Navegacao);
         OperacaoForm = 0;
-        const auto preenchendo = PreenchimentoPorCodigo();
+        const auto mostrando = MostraRegistro();
         MontaTela();
     });
     const ConsultaLista consulta = ConsultaDistribuicoesDeclaradas(m_chave);
@@ -753,21 +753,6 @@ void frmMinaMercConsumidorDistribuicao::RecarregaAposExcluir()
     }
     OperacaoForm = 0;
     MontaTela();
-}
-
-void frmMinaMercConsumidorDistribuicao::TeclaEsc()
-{
-    // The shown distribution is displayed again; the mode and the tool bar stay as they are.
-    const EstadoBarra estadoAntes = estado();
-    const int modo = OperacaoForm;
-    {
-        const auto preenchendo = PreenchimentoPorCodigo();
-        MontaTela();
-    }
-    if (TDBGridDistribuicao02()->temRegistroAtual()) {
-        OperacaoForm = modo;
-        DefineEstado(estadoAntes);
-    }
 }
 
 // ---- destinations -------------------------------------------------------------------------------------------

@@ -82,7 +82,6 @@ protected:
     void AposNovo() override;
     void AposGravar(int modo) override;
     void RecarregaAposExcluir() override;
-    void TeclaEsc() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
