@@ -99,7 +99,7 @@ void Alimenta(frmTransferencia* d, const QString& usina, const QString& digitos)
     caixa->selectAll();
     QTest::keyClick(caixa, Qt::Key_Delete);
     QTest::keyClicks(caixa, digitos);
-    d->tlbTransferencia_ButtonClick(frmTransferencia::BotaoSalvar);
+    d->ExecutaComando(frmTransferencia::BotaoSalvar);
 }
 
 QString Formatado(double v)
@@ -1046,7 +1046,7 @@ void TstFrmProducaoBrutaMP::tratamentoEmDuasUsinas()
             QVERIFY(d);
             QCOMPARE(d->windowTitle(), QStringLiteral("Dados de Tratamento em Usina nesta Mina"));
             entrada(d, QStringLiteral("Usina A"), QStringLiteral("6000"));
-            d->tlbTransferencia_ButtonClick(frmTransferencia::BotaoNovo);
+            d->ExecutaComando(frmTransferencia::BotaoNovo);
             entrada(d, QStringLiteral("Usina C"), QStringLiteral("3000"));
             d->cmdRetornar_Click();
         },
