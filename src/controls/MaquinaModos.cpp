@@ -190,7 +190,8 @@ bool MaquinaModos::Exclui()
         return false;
     if (!grava([this] { return ExcluirRegistro(); }))
         return false;
-    MsgBox(TextoMensagem(154), vbInformation, TituloAvisoExclusao());
+    if (AvisaExclusao())
+        MsgBox(TextoMensagem(154), vbInformation, TituloAvisoExclusao());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
         const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });

@@ -115,6 +115,8 @@ protected:
     virtual QString TituloAvisoGravacao() const { return m_legenda; }
     // Whether the notices "Registro incluído." / "Registro alterado." follow a save in that mode.
     virtual bool AvisaGravacao(int /*modo*/) const { return true; }
+    // Whether the notice "Registro excluído." follows a committed delete.
+    virtual bool AvisaExclusao() const { return true; }
     virtual void LimpaCampos() {}
     // Shows the stored data again (the reload procedure).
     virtual void MontaTela() {}
