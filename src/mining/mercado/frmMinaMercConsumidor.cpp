@@ -565,19 +565,13 @@ void frmMinaMercConsumidor::AposGravar(int)
     const std::optional<ChaveComprador> gravado = std::exchange(m_gravado, std::nullopt);
     if (!gravado)
         return;
-    GradeLista* grade = MSHFlexGrid1();
     {
         const QScopedValueRollback<bool> atualizando(m_blnAtualizandoTela, true);
-        if (!grade->reconsulta())
-            MostraErroBanco(grade->ultimoErro(), kLegenda);
-        for (int r = 0; r < grade->totalRegistros(); ++r) {
-            if (grade->campo(r, QStringLiteral("IdMina")).toLongLong() == gravado->idMina &&
-                grade->campo(r, QStringLiteral("IdMinerio")).toLongLong() == gravado->idMinerio &&
-                grade->campo(r, QStringLiteral("CPF_CNPJ")).toString() == gravado->cpfCnpj) {
-                grade->moveTo(r);
-                break;
-            }
-        }
+        ReconsultaLista(MSHFlexGrid1(),
+                        {{QStringLiteral("IdMina"), gravado->idMina},
+                         {QStringLiteral("IdMinerio"), gravado->idMinerio},
+                         {QStringLiteral("CPF_CNPJ"), gravado->cpfCnpj}},
+                        kLegenda);
     }
     // Shown again as stored, so that the next change counts the quantity now stored, not the one first shown.
     const auto preenchendo = PreenchimentoPorCodigo();

@@ -494,18 +494,10 @@ void frmMinaMercConsumidorDistribuicao::AposGravar(int)
     const std::optional<ParMinerio> par = std::exchange(m_parGravado, std::nullopt);
     if (!par)
         return;
-    GradeLista* lista = TDBGridDistribuicao02();
     {
         const QScopedValueRollback<bool> carregando(m_blnCarregandoDados, true);
-        if (!lista->reconsulta())
-            MostraErroBanco(lista->ultimoErro(), kLegenda);
-        for (int r = 0; r < lista->totalRegistros(); ++r) {
-            if (lista->campo(r, QStringLiteral("IdMina")).toLongLong() == par->first &&
-                lista->campo(r, QStringLiteral("IdMinerio")).toLongLong() == par->second) {
-                lista->moveTo(r);
-                break;
-            }
-        }
+        ReconsultaLista(TDBGridDistribuicao02(),
+                        {{QStringLiteral("IdMina"), par->first}, {QStringLiteral("IdMinerio"), par->second}}, kLegenda);
     }
     const auto preenchendo = PreenchimentoPorCodigo();
     MontaTela();

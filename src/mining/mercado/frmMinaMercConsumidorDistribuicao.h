@@ -142,6 +142,8 @@ private:
     // Shares and totals.
     bool Calcula_Participacao();
     bool Calcula_Percentual();
+    // The footer of a share column and the check of its total (with its message while m_blnAvisoTotal).
+    bool calculaTotal(GradeMatriz* grade, const MatrizGrade& matriz, int coluna, const QString& excesso);
     void CalculoEstatistico();
     void percentual_KeyPress(ValorMonetario* campo, int& caractere, const QString& mensagemExcesso);
     void grade_TeclaDigitada(GradeMatriz* grade, int& caractere);

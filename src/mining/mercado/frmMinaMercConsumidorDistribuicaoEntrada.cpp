@@ -291,25 +291,26 @@ void frmMinaMercConsumidorDistribuicao::CarregaConsumoSetorial(const QList<Setor
 
 bool frmMinaMercConsumidorDistribuicao::Calcula_Participacao()
 {
-    const QList<QVariant> celulas = Participacoes(*m_xaMunicipios, cParticipacao);
-    tdbgMunicipios()->setRodape(cParticipacao, RodapeParticipacoes(celulas));
-    if (!ExcedeCem(SomaParticipacoes(celulas)))
-        return true;
-    if (m_blnAvisoTotal)
-        mensagem(QStringLiteral("O percentual total não poderá exceder 100%."), vbInformation);
-    tdbgMunicipios()->atualiza();
-    return false;
+    return calculaTotal(tdbgMunicipios(), *m_xaMunicipios, cParticipacao,
+                        QStringLiteral("O percentual total não poderá exceder 100%."));
 }
 
 bool frmMinaMercConsumidorDistribuicao::Calcula_Percentual()
 {
-    const QList<QVariant> celulas = Participacoes(*m_xaConsumoSetorial, cPercentual);
-    tdbgConsumoSetorial()->setRodape(cPercentual, RodapeParticipacoes(celulas));
+    return calculaTotal(tdbgConsumoSetorial(), *m_xaConsumoSetorial, cPercentual,
+                        QStringLiteral("O percentual não poderá exceder 100%."));
+}
+
+bool frmMinaMercConsumidorDistribuicao::calculaTotal(GradeMatriz* grade, const MatrizGrade& matriz, int coluna,
+                                                     const QString& excesso)
+{
+    const QList<QVariant> celulas = Participacoes(matriz, coluna);
+    grade->setRodape(coluna, RodapeParticipacoes(celulas));
     if (!ExcedeCem(SomaParticipacoes(celulas)))
         return true;
     if (m_blnAvisoTotal)
-        mensagem(QStringLiteral("O percentual não poderá exceder 100%."), vbInformation);
-    tdbgConsumoSetorial()->atualiza();
+        mensagem(excesso, vbInformation);
+    grade->atualiza();
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "unidades/mercado/ListasMercado.h"
 
+#include "controls/GradeLista.h"
 #include "controls/MarcasFalha.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
@@ -7,6 +8,8 @@
 
 #include <QPainter>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace zev {
 
@@ -55,6 +58,25 @@ void SelecionaOuAcrescenta(UCComboBox* lista, qint64 codigo, const QString& text
         lista->AddItem(texto);
         lista->setItemData(lista->NewIndex(), codigo);
         lista->setListIndex(lista->NewIndex());
+    }
+}
+
+void ReconsultaLista(GradeLista* lista, const ChaveLinha& chave, const QString& titulo)
+{
+    if (!lista->reconsulta())
+        MostraErroBanco(lista->ultimoErro(), titulo);
+    if (chave.isEmpty())
+        return;
+    const auto mesmaLinha = [lista](int r, const QPair<QString, QVariant>& c) {
+        const QVariant valor = lista->campo(r, c.first);
+        return c.second.typeId() == QMetaType::QString ? valor.toString() == c.second.toString()
+                                                       : valor.toLongLong() == c.second.toLongLong();
+    };
+    for (int r = 0; r < lista->totalRegistros(); ++r) {
+        if (std::all_of(chave.cbegin(), chave.cend(), [&](const auto& c) { return mesmaLinha(r, c); })) {
+            lista->moveTo(r);
+            return;
+        }
     }
 }
 

@@ -7,12 +7,16 @@
 #include "core/ConsultaLista.h"
 
 #include <QIcon>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
 namespace zev {
 
+class GradeLista;
 class TelaCapitulo;
 class UCComboBox;
 
@@ -33,5 +37,11 @@ std::optional<qint64> CodigoEscolhido(const UCComboBox* lista);
 // Chooses the item of the code; a code the list lacks (its record's line changed after it was stored) is added
 // with its text and chosen, so that a record is never shown under another one's name.
 void SelecionaOuAcrescenta(UCComboBox* lista, qint64 codigo, const QString& texto);
+
+// Reads the list's rows again (a failed read is shown under the title given) and moves to the first row whose
+// columns hold the key's values: a text compared as text, anything else as a whole number. Without a key, or
+// when no row holds it, the list stays where the read left it.
+using ChaveLinha = QList<QPair<QString, QVariant>>;
+void ReconsultaLista(GradeLista* lista, const ChaveLinha& chave, const QString& titulo);
 
 } // namespace zev
