@@ -37,12 +37,6 @@ namespace {
 
 const QString kPadraoValor = QStringLiteral("##,##0.00");
 
-// The tool bar's place on the screen, in twips.
-constexpr int kBarraLeft = 60;
-constexpr int kBarraTop = 30;
-constexpr int kLarguraBarra = 1815;
-constexpr int kAlturaBarra = 330;
-
 void semCabecalho(GradeMatriz* grade)
 {
     if (auto* visao = qobject_cast<QTableView*>(grade->visao()))
@@ -198,8 +192,8 @@ void frmCustoLavraMina::criaControles()
 void frmCustoLavraMina::posicionaBarra()
 {
     const QSize dica = ToolbarZEV()->sizeHint();
-    ToolbarZEV()->setGeometry(px(kBarraLeft), px(kBarraTop), std::max(px(kLarguraBarra), dica.width()),
-                              std::max(px(kAlturaBarra), dica.height()));
+    // Its place in twips; taller or wider than they give, it grows to the right and downwards.
+    ToolbarZEV()->setGeometry(px(60), px(30), std::max(px(1815), dica.width()), std::max(px(330), dica.height()));
 }
 
 void frmCustoLavraMina::resizeEvent(QResizeEvent* evento)

@@ -38,12 +38,6 @@ namespace {
 
 const QString kDuplicado = QStringLiteral("Este Consumidor já está cadastrado para o Minério informado.");
 
-// The tool bar's place on the screen, in twips.
-constexpr int kBarraLeft = 7695;
-constexpr int kBarraTop = 4320;
-constexpr int kLarguraBarra = 1755;
-constexpr int kAlturaBarra = 330;
-
 constexpr int kPapelId = Qt::UserRole;
 
 } // namespace
@@ -279,8 +273,8 @@ void frmMinaMercConsumidor::preparaFrame(int k)
 
 void frmMinaMercConsumidor::posicionaBarra()
 {
-    // Taller than the twips give, it grows upwards: its lower edge stays above the list below it.
-    PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra, true);
+    // Its place in twips; taller than they give, it grows upwards: its lower edge stays above the list below it.
+    PosicionaBarra(7695, 4320, 1755, 330, true);
 }
 
 void frmMinaMercConsumidor::resizeEvent(QResizeEvent* evento)

@@ -38,12 +38,6 @@ namespace {
 
 const QString kPadraoPercentual = QStringLiteral("##0.#0");
 
-// The tool bar's place on the screen, in twips.
-constexpr int kBarraLeft = 7485;
-constexpr int kBarraTop = 5985;
-constexpr int kLarguraBarra = 1755;
-constexpr int kAlturaBarra = 330;
-
 } // namespace
 
 frmMinaMercConsumidorDistribuicao::frmMinaMercConsumidorDistribuicao(QWidget* parent)
@@ -239,8 +233,8 @@ void frmMinaMercConsumidorDistribuicao::criaGrades()
 
 void frmMinaMercConsumidorDistribuicao::posicionaBarra()
 {
-    // Taller than the twips give, it grows upwards: its lower edge stays above the list below it.
-    PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra, true);
+    // Its place in twips; taller than they give, it grows upwards: its lower edge stays above the list below it.
+    PosicionaBarra(7485, 5985, 1755, 330, true);
 }
 
 void frmMinaMercConsumidorDistribuicao::resizeEvent(QResizeEvent* evento)
