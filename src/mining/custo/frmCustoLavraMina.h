@@ -6,7 +6,8 @@
 // the stored groups; picking one shows it.
 //
 // The chapter-screen frame runs the tool bar, the transaction around every write, the success messages and the
-// save question; the reads and writes go through CustoLavraMina.
+// save question; the reads and writes go through CustoLavraMina, what the sheet and the ore list hold through
+// FolhaCustoLavra. The handlers of the two grids are in frmCustoLavraMinaGrade.cpp.
 
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"

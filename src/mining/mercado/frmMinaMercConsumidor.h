@@ -8,7 +8,8 @@
 // Every buyer control exists twice, element 0 in the internal market's frame and element 1 in the external
 // market's; the chosen market shows its frame. The grid below lists every buyer of the report. The frame runs
 // the tool bar, the transaction around every write and the save question; the reads and writes go through
-// CompradoresMina, the save check through its CriticaQuantidadeComprada.
+// CompradoresMina, the save check through its CriticaQuantidadeComprada. The handlers of the lists, options,
+// buttons and the id field are in frmMinaMercConsumidorEntrada.cpp.
 
 #include "controls/GradeLista.h"
 #include "controls/LayoutTela.h"

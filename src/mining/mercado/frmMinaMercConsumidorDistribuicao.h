@@ -10,7 +10,8 @@
 // destination or a use that principal buyers rely on removes, once the user agrees, every buyer of the ore at
 // once. The chapter-screen frame runs the tool bar, the transaction around every write, the success messages
 // and the save question; the reads and writes go through DistribuicaoMercadoMina and CompradoresMina, the
-// arithmetic and the checks through CalculoDistribuicao.
+// arithmetic and the checks through CalculoDistribuicao, the two line arrays through LinhasDistribuicao. The
+// handlers of the entry are in frmMinaMercConsumidorDistribuicaoEntrada.cpp, those of the grids in …Grade.cpp.
 
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
