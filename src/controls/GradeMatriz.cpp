@@ -3,6 +3,7 @@
 #include "controls/DelegadoGradeMatriz.h"
 #include "controls/EditorCelula.h"
 #include "controls/EditorLista.h"
+#include "controls/MarcasFalha.h"
 #include "controls/ModeloGradeMatriz.h"
 #include "controls/RodapeGrade.h"
 #include "controls/VisaoGradeMatriz.h"
@@ -240,6 +241,7 @@ void GradeMatriz::setCorFundoColuna(int coluna, const QColor& cor)
 {
     if (coluna < 0 || coluna >= quantidadeColunas())
         return;
+    AnotaFundoColuna(this, coluna, cor);
     m_colunas[coluna].corFundo = cor;
     m_visao->viewport()->update();
 }

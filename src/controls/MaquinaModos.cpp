@@ -190,7 +190,8 @@ bool MaquinaModos::Exclui()
         return false;
     if (!grava([this] { return ExcluirRegistro(); }))
         return false;
-    MsgBox(TextoMensagem(154), vbInformation, TituloAvisoExclusao());
+    if (AvisaExclusao())
+        MsgBox(TextoMensagem(154), vbInformation, TituloAvisoExclusao());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
         const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
@@ -213,6 +214,24 @@ bool MaquinaModos::Desfaz()
     monta();
     estadoConformeRegistros();
     return true;
+}
+
+void MaquinaModos::MostraArmazenado(const std::function<void()>& passo)
+{
+    const int antes = m_preenchimentos;
+    {
+        const QScopedValueRollback<bool> mostra(m_mostraAoPreencher, true);
+        passo();
+    }
+    if (m_preenchimentos == antes)
+        return;
+    // What was typed is gone with what the step replaced: the stored record is browsed, or with nothing
+    // stored a new record waits in the empty state.
+    blnAlteraCampo = false;
+    const bool conforme = QuantidadeRegistros() > 0 ? OperacaoForm == 0 && m_estado == EstadoBarra::Navegacao
+                                                    : OperacaoForm == 1 && m_estado == EstadoBarra::Vazio;
+    if (!conforme)
+        estadoConformeRegistros();
 }
 
 void MaquinaModos::estadoConformeRegistros()

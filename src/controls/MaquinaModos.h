@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QAction;
 class QToolBar;
@@ -114,6 +115,8 @@ protected:
     virtual QString TituloAvisoGravacao() const { return m_legenda; }
     // Whether the notices "Registro incluído." / "Registro alterado." follow a save in that mode.
     virtual bool AvisaGravacao(int /*modo*/) const { return true; }
+    // Whether the notice "Registro excluído." follows a committed delete.
+    virtual bool AvisaExclusao() const { return true; }
     virtual void LimpaCampos() {}
     // Shows the stored data again (the reload procedure).
     virtual void MontaTela() {}
@@ -146,16 +149,27 @@ protected:
     //     const auto preenchendo = PreenchimentoPorCodigo();
     [[nodiscard]] QScopedValueRollback<bool> PreenchimentoPorCodigo()
     {
+        if (std::exchange(m_mostraAoPreencher, false))
+            m_marcas.limpa();
+        ++m_preenchimentos;
         return QScopedValueRollback<bool>(m_preenchendo, true);
     }
     // The same while a record is shown by code (a list move, a choice that loads another record): the marks a
     // refused check left go first. The machine holds it around MontaTela and LimpaCampos.
     [[nodiscard]] QScopedValueRollback<bool> MostraRegistro()
     {
+        m_mostraAoPreencher = false;
         m_marcas.limpa();
+        ++m_preenchimentos;
         return QScopedValueRollback<bool>(m_preenchendo, true);
     }
     bool preenchendo() const { return m_preenchendo; }
+
+    // Runs a step of the editor's own that shows the stored record again when it fills the fields by code (Esc):
+    // the first fill is a record shown (the marks a refused check left go before it), and the editor then
+    // browses that record as after Undo, so a later Save can never insert it a second time. A step that fills
+    // nothing (an Esc a screen leaves alone) keeps the mode and the buttons.
+    void MostraArmazenado(const std::function<void()>& passo);
 
     // The sequences, for an editor that runs one from a step of its own (Esc runs Undo).
     bool Novo();
@@ -185,6 +199,9 @@ private:
     QList<QPair<QSqlError, QString>> m_errosPendentes;
     bool m_executando = false;
     bool m_preenchendo = false;
+    // Fills by code so far, and whether the next one shows a stored record (MostraArmazenado).
+    int m_preenchimentos = 0;
+    bool m_mostraAoPreencher = false;
 };
 
 } // namespace zev

@@ -5,6 +5,7 @@
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
 #include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +22,7 @@
 #include <QSqlError>
 
 #include <algorithm>
+#include <utility>
 
 namespace zev {
 
@@ -44,7 +47,64 @@ QWidget* pintado(QWidget* controle)
     return controle;
 }
 
+// A numeric field's own background is its text box's (setBackColor): its look is kept beside the field's.
+QWidget* interno(QWidget* controle)
+{
+    if (auto* numero = qobject_cast<ValorMonetario*>(controle))
+        return numero->txtValorMonetario();
+    return nullptr;
+}
+
+// The marks of each screen or dialog, by its root widget.
+QHash<const QWidget*, MarcasFalha*>& registro()
+{
+    static QHash<const QWidget*, MarcasFalha*> marcas;
+    return marcas;
+}
+
 } // namespace
+
+MarcasFalha::MarcasFalha(QWidget* raiz) : m_raiz(raiz)
+{
+    if (raiz != nullptr)
+        registro().insert(raiz, this);
+}
+
+MarcasFalha::~MarcasFalha()
+{
+    if (registro().value(m_raiz) == this)
+        registro().remove(m_raiz);
+}
+
+MarcasFalha* MarcasFalha::De(const QWidget* controle)
+{
+    for (const QWidget* w = controle; w != nullptr; w = w->parentWidget())
+        if (MarcasFalha* marcas = registro().value(w))
+            return marcas;
+    return nullptr;
+}
+
+void AnotaFundo(QWidget* controle, const QColor& cor)
+{
+    MarcasFalha* marcas = MarcasFalha::De(controle);
+    if (marcas == nullptr)
+        return;
+    if (cor == CorErroCampo())
+        marcas->anota(controle);
+    else
+        marcas->esquece(controle);
+}
+
+void AnotaFundoColuna(GradeMatriz* grade, int coluna, const QColor& cor)
+{
+    MarcasFalha* marcas = MarcasFalha::De(grade);
+    if (marcas == nullptr)
+        return;
+    if (cor == CorErroCampo())
+        marcas->anotaColuna(grade, coluna);
+    else
+        marcas->esqueceColuna(grade, coluna);
+}
 
 QColor CorFundoCampo(const QWidget* campo)
 {
@@ -69,6 +129,7 @@ void PintaFundo(QWidget* campo, const QColor& cor)
         lista->setBackColor(cor);
         return;
     }
+    AnotaFundo(campo, cor);
     QPalette p = campo->palette();
     p.setColor(QPalette::Base, cor);
     campo->setPalette(p);
@@ -76,6 +137,7 @@ void PintaFundo(QWidget* campo, const QColor& cor)
 
 void PintaMoldura(QWidget* controle, const QColor& cor)
 {
+    AnotaFundo(controle, cor);
     QPalette p = controle->palette();
     p.setColor(QPalette::Window, cor);
     controle->setPalette(p);
@@ -154,14 +216,44 @@ bool MarcasFalha::marcado(const QWidget* controle) const
                        [controle](const Campo& c) { return c.controle == controle; });
 }
 
+void MarcasFalha::anota(QWidget* controle)
+{
+    if (controle == nullptr || marcado(controle))
+        return;
+    QWidget* alvo = pintado(controle);
+    Campo campo{controle, alvo->palette(), alvo->testAttribute(Qt::WA_SetPalette), alvo->autoFillBackground()};
+    if (QWidget* dentro = interno(controle)) {
+        campo.interno = dentro;
+        campo.paletaInterna = dentro->palette();
+        campo.paletaInternaPropria = dentro->testAttribute(Qt::WA_SetPalette);
+    }
+    m_campos << campo;
+}
+
+void MarcasFalha::esquece(const QWidget* controle)
+{
+    m_campos.removeIf([controle](const Campo& c) { return c.controle == controle; });
+}
+
+void MarcasFalha::anotaColuna(GradeMatriz* grade, int coluna)
+{
+    const bool jaMarcada = std::any_of(m_colunas.cbegin(), m_colunas.cend(), [grade, coluna](const Coluna& c) {
+        return c.grade == grade && c.coluna == coluna;
+    });
+    if (!jaMarcada && coluna >= 0 && coluna < grade->quantidadeColunas())
+        m_colunas << Coluna{grade, coluna, grade->coluna(coluna).corFundo};
+}
+
+void MarcasFalha::esqueceColuna(const GradeMatriz* grade, int coluna)
+{
+    m_colunas.removeIf([grade, coluna](const Coluna& c) { return c.grade == grade && c.coluna == coluna; });
+}
+
 void MarcasFalha::pinta(QWidget* controle)
 {
     if (controle == nullptr)
         return;
-    QWidget* alvo = pintado(controle);
-    if (!marcado(controle))
-        m_campos << Campo{controle, alvo->palette(), alvo->testAttribute(Qt::WA_SetPalette),
-                          alvo->autoFillBackground()};
+    anota(controle);
     if (marcaNaFace(controle))
         PintaMoldura(controle, CorErroCampo());
     else
@@ -170,11 +262,7 @@ void MarcasFalha::pinta(QWidget* controle)
 
 void MarcasFalha::pintaColuna(GradeMatriz* grade, int coluna)
 {
-    const bool jaMarcada = std::any_of(m_colunas.cbegin(), m_colunas.cend(), [grade, coluna](const Coluna& c) {
-        return c.grade == grade && c.coluna == coluna;
-    });
-    if (!jaMarcada)
-        m_colunas << Coluna{grade, coluna, grade->coluna(coluna).corFundo};
+    anotaColuna(grade, coluna);
     grade->setCorFundoColuna(coluna, CorErroCampo());
 }
 
@@ -201,6 +289,8 @@ void MarcasFalha::restaura(const Campo& campo) const
     else
         alvo->setPalette(QPalette());
     alvo->setAutoFillBackground(campo.preencheFundo);
+    if (!campo.interno.isNull())
+        campo.interno->setPalette(campo.paletaInternaPropria ? campo.paletaInterna : QPalette());
 }
 
 void MarcasFalha::restaura(QWidget* controle)
@@ -216,20 +306,21 @@ void MarcasFalha::restaura(QWidget* controle)
 
 void MarcasFalha::limpa()
 {
-    for (const Campo& campo : std::as_const(m_campos))
+    // Taken out first: restoring a column's colour goes through its painter, which tells the marks of it.
+    const QList<Campo> campos = std::exchange(m_campos, {});
+    const QList<Coluna> colunas = std::exchange(m_colunas, {});
+    const QList<Celula> celulas = std::exchange(m_celulas, {});
+    for (const Campo& campo : campos)
         restaura(campo);
-    for (const Coluna& coluna : std::as_const(m_colunas))
+    for (const Coluna& coluna : colunas)
         if (!coluna.grade.isNull())
             coluna.grade->setCorFundoColuna(coluna.coluna, coluna.cor);
-    for (const Celula& celula : std::as_const(m_celulas)) {
+    for (const Celula& celula : celulas) {
         if (celula.grade.isNull())
             continue;
         celula.grade->setEstiloMarcador(celula.marcador);
         celula.grade->setEstiloCelulaAtual({celula.corTexto, celula.corFundo, celula.negrito});
     }
-    m_campos.clear();
-    m_colunas.clear();
-    m_celulas.clear();
 }
 
 } // namespace zev

@@ -4,7 +4,10 @@
 // before. Every error colour a screen paints goes through here; nothing restores colours by hand.
 //
 // The frame and the record dialogs own one (TelaCapitulo, MaquinaModos) and clear it whenever they show a
-// record; a screen that paints a mark outside a check (a field refused as it is left) uses pinta().
+// record; a screen that paints a mark outside a check (a field refused as it is left) uses pinta(). The shared
+// painters (PintaFundo, PintaMoldura, the data-bound list's and the numeric field's background, a grid
+// column's background) tell the marks of the screen or dialog that holds the control of every error colour
+// they paint (AnotaFundo), so a mark painted by hand goes with the others.
 
 #include "core/Falha.h"
 
@@ -32,13 +35,25 @@ void PintaFundo(QWidget* campo, const QColor& cor);
 // Frames and option buttons show their colour on the window's background.
 void PintaMoldura(QWidget* controle, const QColor& cor);
 
+// Told by a painter before it gives a control (or a grid column) a background: the error colour is noted by
+// the marks of the nearest screen or dialog holding the control, with the look it had before; any other colour
+// is the control's own look again, which the marks then leave alone.
+void AnotaFundo(QWidget* controle, const QColor& cor);
+void AnotaFundoColuna(GradeMatriz* grade, int coluna, const QColor& cor);
+
 // The message box of a database error: "number - description", under the title given, critical.
 void MostraErroBanco(const QSqlError& erro, const QString& titulo);
 
 class MarcasFalha {
 public:
     // raiz: the screen or dialog whose controls the failures name.
-    explicit MarcasFalha(QWidget* raiz) : m_raiz(raiz) {}
+    explicit MarcasFalha(QWidget* raiz);
+    ~MarcasFalha();
+    MarcasFalha(const MarcasFalha&) = delete;
+    MarcasFalha& operator=(const MarcasFalha&) = delete;
+
+    // The marks of the nearest screen or dialog that holds the control (the control itself included).
+    static MarcasFalha* De(const QWidget* controle);
 
     // The message (under the failure's title, else tituloPadrao), then the tab, the emptied field, the marks,
     // the cell or list entry and the focus. Returns the message box's answer.
@@ -66,6 +81,10 @@ private:
         QPalette paleta;
         bool paletaPropria = false;
         bool preencheFundo = false;
+        // The inner widget that carries the control's own background (a numeric field's text box).
+        QPointer<QWidget> interno;
+        QPalette paletaInterna;
+        bool paletaInternaPropria = false;
     };
     struct Coluna {
         QPointer<GradeMatriz> grade;
@@ -80,8 +99,16 @@ private:
         std::optional<bool> negrito;
     };
 
+    friend void AnotaFundo(QWidget* controle, const QColor& cor);
+    friend void AnotaFundoColuna(GradeMatriz* grade, int coluna, const QColor& cor);
+
     QWidget* controle(const QString& nome) const;
     void restaura(const Campo& campo) const;
+    // Notes the look a control or a column has before its first mark; esquece drops the note, keeping the look.
+    void anota(QWidget* controle);
+    void anotaColuna(GradeMatriz* grade, int coluna);
+    void esquece(const QWidget* controle);
+    void esqueceColuna(const GradeMatriz* grade, int coluna);
 
     QWidget* m_raiz;
     QList<Campo> m_campos;

@@ -110,11 +110,16 @@ void TelaCapitulo::TeclaEsc()
     // A frame placed on another screen (one of its tabs) leaves Esc to that screen.
     for (QWidget* pai = parentWidget(); pai != nullptr; pai = pai->parentWidget()) {
         if (auto* tela = qobject_cast<TelaCapitulo*>(pai)) {
-            tela->TeclaEsc();
+            tela->Esc();
             return;
         }
     }
     ToolbarZEV_ButtonClick(BotaoCancelar);
+}
+
+void TelaCapitulo::Esc()
+{
+    MostraArmazenado([this] { TeclaEsc(); });
 }
 
 bool TelaCapitulo::CriticaGravacao()
@@ -278,7 +283,7 @@ bool TelaCapitulo::teclaNoCampo(QWidget* campo, QKeyEvent* tecla)
         }
     }
     if (caractere == teclado::vbKeyEscape) {
-        TeclaEsc();
+        Esc();
         return true;
     }
     return tratada;
@@ -383,7 +388,7 @@ void TelaCapitulo::keyPressEvent(QKeyEvent* evento)
 {
     // Esc from a control that no field handling took.
     if (evento->key() == Qt::Key_Escape) {
-        TeclaEsc();
+        Esc();
         evento->accept();
         return;
     }

@@ -107,8 +107,11 @@ protected:
     // Extra condition before the save question is asked on closing.
     virtual bool PodePerguntarGravacao() const { return true; }
     // Esc pressed on the screen, after the focused field's own handling of the key: Undo, unless the screen
-    // handles it otherwise (or not at all).
+    // handles it otherwise (or not at all). The frame runs it through MostraArmazenado: an Esc that shows the
+    // stored record again by code ends browsing it, without the marks of a refused check.
     virtual void TeclaEsc();
+    // Esc as the frame runs it; a screen's own key handling that takes Esc calls this.
+    void Esc();
     // Each change SetaTooBox hears of, with the control it came from, whatever that control's kind: a screen
     // that tracks which part of its record was edited looks here.
     virtual void ControleAlterado(QWidget* /*controle*/) {}

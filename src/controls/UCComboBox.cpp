@@ -1,5 +1,6 @@
 #include "controls/UCComboBox.h"
 
+#include "controls/MarcasFalha.h"
 #include "controls/PropriedadesControle.h"
 #include "controls/Teclado.h"
 #include "core/BancoDados.h"
@@ -213,6 +214,7 @@ QColor UCComboBox::BackColor() const
 
 void UCComboBox::setBackColor(const QColor& cor)
 {
+    AnotaFundo(this, cor);
     QPalette p = m_cmb->palette();
     p.setColor(QPalette::Base, cor);
     p.setColor(QPalette::Button, cor);

@@ -1,5 +1,6 @@
 #include "controls/ValorMonetario.h"
 
+#include "controls/MarcasFalha.h"
 #include "controls/PropriedadesControle.h"
 #include "controls/Teclado.h"
 #include "core/Numeros.h"
@@ -88,6 +89,7 @@ QColor ValorMonetario::BackColor() const
 
 void ValorMonetario::setBackColor(const QColor& cor)
 {
+    AnotaFundo(this, cor);
     QPalette p = m_txt->palette();
     p.setColor(QPalette::Base, cor);
     m_txt->setPalette(p);

@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolBar>
@@ -37,6 +38,8 @@ public:
     QListWidget* lstNomes = nullptr;
     int ativacoes = 0;
     bool alteraSemGravar = false;
+    // Esc as many screens word it: the stored record shown again by code, the mode and the buttons put back.
+    bool escMostraPeloCodigo = false;
 
     TelaTeste() : TelaCapitulo(QStringLiteral("frmTeste"), QStringLiteral("Tela de Teste"))
     {
@@ -104,6 +107,21 @@ protected:
         return q.next() ? q.value(0).toInt() : 0;
     }
     void Form_Activate() override { ++ativacoes; }
+    void TeclaEsc() override
+    {
+        if (!escMostraPeloCodigo) {
+            TelaCapitulo::TeclaEsc();
+            return;
+        }
+        const EstadoBarra estadoAntes = estado();
+        const int modo = OperacaoForm;
+        {
+            const auto preenchendo = PreenchimentoPorCodigo();
+            MontaTela();
+        }
+        OperacaoForm = modo;
+        DefineEstado(estadoAntes);
+    }
 
 private:
     // A failed statement's error goes to the frame, which shows it after the rollback.
@@ -288,6 +306,8 @@ private Q_SLOTS:
     void criticaPelaTabela();
     void marcasDesfeitasAoMostrar_data();
     void marcasDesfeitasAoMostrar();
+    void marcasPintadasPelaTelaSaemAoMostrar_data();
+    void marcasPintadasPelaTelaSaemAoMostrar();
     void erroDaCargaDepoisDeMostrar();
     void salvarPeloCodigoComCelulaAberta();
 };
@@ -339,6 +359,14 @@ void TestTelaCapitulo::sequencias_data()
                                    << QStringList{} << um;
     QTest::newRow("novo, digitar, Esc e salvar pelo código: não inclui o mostrado")
         << um << QStringList{"N", "t:Caio", "E", "código:S"} << 0 << false << "1010" << QStringList{} << um;
+    // An Esc of the screen's own that shows the stored record by code ends browsing it all the same.
+    QTest::newRow("Esc da tela depois de novo: navegação, salvar não inclui o mostrado")
+        << um << QStringList{"esc da tela", "N", "E", "código:S"} << 0 << false << "1010" << QStringList{} << um;
+    QTest::newRow("Esc da tela depois de alterar: navegação")
+        << um << QStringList{"esc da tela", "t:Ana Maria", "E"} << 0 << false << "1010" << QStringList{} << um;
+    QTest::newRow("Esc da tela sem registros: segue a inclusão")
+        << QStringList{} << QStringList{"esc da tela", "t:Caio", "E"} << 1 << false << "0100" << QStringList{}
+        << QStringList{};
     QTest::newRow("excluir com outros registros")
         << dois << QStringList{"D"} << 0 << false << "1010" << QStringList{excluir, excluido} << QStringList{"Bia"};
     QTest::newRow("excluir o último") << um << QStringList{"D"} << 1 << false << "0100"
@@ -377,6 +405,8 @@ void TestTelaCapitulo::sequencias()
             tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
         } else if (passo == QLatin1String("semgravar")) {
             tela.alteraSemGravar = true;
+        } else if (passo == QLatin1String("esc da tela")) {
+            tela.escMostraPeloCodigo = true;
         } else if (passo == QLatin1String("E")) {
             QTest::keyClick(tela.txtNome, Qt::Key_Escape);
         } else {
@@ -735,6 +765,112 @@ void TestTelaCapitulo::marcasDesfeitasAoMostrar()
     }
     tela.ToolbarZEV_ButtonClick(comando);
     QCOMPARE(texto->palette().color(QPalette::Base), antes);
+}
+
+namespace {
+
+// A stored record whose refused save paints its marks by hand with the shared painters, as the screens'
+// own checks do; the screen shows the record again by code on Esc and when another record of its list is picked.
+class TelaPintada : public TelaCapitulo {
+public:
+    QLineEdit* txtNome = nullptr;
+    UCComboBox* cmbMina = nullptr;
+    ValorMonetario* vlrTotal = nullptr;
+    QRadioButton* optSim = nullptr;
+    GradeMatriz* grade = nullptr;
+
+    TelaPintada() : TelaCapitulo(QStringLiteral("frmPintada"), QStringLiteral("Tela Pintada"))
+    {
+        txtNome = new QLineEdit(this);
+        txtNome->setObjectName(QStringLiteral("txtNome"));
+        cmbMina = new UCComboBox(this, QStringLiteral("cmbMina"));
+        vlrTotal = new ValorMonetario(this, QStringLiteral("vlrTotal"));
+        optSim = new QRadioButton(QStringLiteral("Sim"), this);
+        grade = new GradeMatriz(this);
+        grade->defineColunas({ColunaGrade(QStringLiteral("Efetivo"), 1500)});
+        grade->setMatriz(std::make_shared<MatrizGrade>(2, 1));
+        int top = 40;
+        for (QWidget* campo : std::initializer_list<QWidget*>{txtNome, cmbMina, vlrTotal, optSim, grade}) {
+            campo->setGeometry(10, top, 200, campo == grade ? 80 : 24);
+            top += 90;
+        }
+        MonitoraCampo(txtNome);
+    }
+
+    // A move of the screen's list of records.
+    void mostraOutroRegistro()
+    {
+        const auto mostrando = MostraRegistro();
+        MontaTela();
+    }
+
+protected:
+    int QuantidadeRegistros() const override { return 1; }
+    void MontaTela() override { txtNome->setText(QStringLiteral("Ana")); }
+    void TeclaEsc() override
+    {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        MontaTela();
+    }
+    bool CriticaGravacao() override
+    {
+        MsgBox(TextoMensagem(109), vbInformation, windowTitle());
+        PintaFundo(txtNome, CorErroCampo());
+        PintaFundo(cmbMina, CorErroCampo());
+        vlrTotal->setBackColor(CorErroCampo());
+        PintaMoldura(optSim, CorErroCampo());
+        grade->setCorFundoColuna(0, CorErroCampo());
+        return false;
+    }
+};
+
+// The looks a refused save can change on TelaPintada.
+QList<QColor> cores(const TelaPintada& tela)
+{
+    return {tela.txtNome->palette().color(QPalette::Base), tela.cmbMina->cmbBox()->palette().color(QPalette::Base),
+            tela.vlrTotal->txtValorMonetario()->palette().color(QPalette::Base),
+            tela.optSim->autoFillBackground() ? tela.optSim->palette().color(QPalette::Window) : QColor(),
+            tela.grade->coluna(0).corFundo};
+}
+
+} // namespace
+
+void TestTelaCapitulo::marcasPintadasPelaTelaSaemAoMostrar_data()
+{
+    QTest::addColumn<QString>("acao");
+    QTest::newRow("Desfazer") << QStringLiteral("U");
+    QTest::newRow("Esc da tela") << QStringLiteral("E");
+    QTest::newRow("outro registro da lista") << QStringLiteral("L");
+    QTest::newRow("Novo") << QStringLiteral("N");
+}
+
+// What a refused save painted by hand goes whenever a record is shown, by a command or by code (Esc, a list
+// move), as the failure's own marks go.
+void TestTelaCapitulo::marcasPintadasPelaTelaSaemAoMostrar()
+{
+    QFETCH(QString, acao);
+    teste::ProgramaTeste programa;
+    TelaPintada tela;
+    tela.show();
+    const QList<QColor> antes = cores(tela);
+    tela.habilitaAlteracao();
+    QVERIFY(!tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    for (const QColor& cor : cores(tela))
+        QCOMPARE(cor, CorErroCampo());
+    if (acao == QLatin1String("E"))
+        QTest::keyClick(&tela, Qt::Key_Escape);
+    else if (acao == QLatin1String("L"))
+        tela.mostraOutroRegistro();
+    else
+        tela.ToolbarZEV_ButtonClick(acao == QLatin1String("N") ? TelaCapitulo::BotaoNovo : TelaCapitulo::BotaoCancelar);
+    QCOMPARE(cores(tela), antes);
+
+    // A look the screen gives a control after taking a mark back by hand is its own: showing a record keeps it.
+    tela.habilitaAlteracao();
+    QVERIFY(!tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    PintaFundo(tela.txtNome, Qt::gray);
+    tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoCancelar);
+    QCOMPARE(tela.txtNome->palette().color(QPalette::Base), QColor(Qt::gray));
 }
 
 namespace {

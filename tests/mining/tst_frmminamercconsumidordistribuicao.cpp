@@ -570,12 +570,23 @@ void TstFrmMinaMercConsumidorDistribuicao::escMostraDeNovo()
     maos.clica(QStringLiteral("cmdIncluirMunicipio"));
     QCOMPARE(tela->xaMunicipios()->linhas(), 1);
     QTest::keyClick(tela->tdbgMunicipios()->visao(), Qt::Key_Escape);
-    // The stored lines again; the mode and the tool bar stay, with nothing left to save on leaving.
+    // The stored lines again, browsed as after Undo, with nothing left to save on leaving.
     QCOMPARE(tela->xaMunicipios()->linhas(), 2);
-    QCOMPARE(tela->OperacaoForm, 2);
-    QCOMPARE(maos.barra(), QStringLiteral("0101"));
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
     QVERIFY(!tela->blnAlteraCampo);
+
+    // New, then Esc: the stored distribution is browsed again, and a Save run from code stores nothing.
+    maos.botao(TelaCapitulo::BotaoNovo);
+    QCOMPARE(tela->OperacaoForm, 1);
+    QTest::keyClick(tela, Qt::Key_Escape);
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QCOMPARE(tela->UCcmbMinerio()->Text(), QStringLiteral("Minério d'Ouro"));
     m_programa->mensagens().limpa();
+    tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList());
+    QCOMPARE(destinosGravados().size(), 2);
     QVERIFY(m_janela->fechaTela());
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
 }

@@ -123,6 +123,7 @@ private Q_SLOTS:
     void celulaTomaAsRegrasDaGrade();
     void enterDaMensagemNaoChegaAoBotao();
     void recusasDaMaoObra();
+    void recusaDesfeitaSemMarcas();
     void exclusao_data();
     void exclusao();
     void recusasDosAcidentes_data();
@@ -391,6 +392,20 @@ void TstFrmMinMaoObra::recusasDaMaoObra()
     // The next key in the grid takes the error colour away.
     digitaCelula(QStringLiteral("TDBGrid1"), 0, 2, QStringLiteral("1"));
     QVERIFY(!m_tela->grade(QStringLiteral("TDBGrid1"))->coluna(4).corFundo.isValid());
+}
+
+// The columns a zero total marked go when Undo shows what is stored.
+void TstFrmMinMaoObra::recusaDesfeitaSemMarcas()
+{
+    abre();
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina Beta"));
+    digitaCampo(QStringLiteral("Txt1SemestreHoras"), QStringLiteral("40"));
+    teclado().botao(3);
+    GradeMatriz* mao = m_tela->grade(QStringLiteral("TDBGrid1"));
+    QCOMPARE(mao->coluna(4).corFundo, CorErroCampo());
+    teclado().botao(7);
+    for (int c = 2; c < mao->quantidadeColunas(); ++c)
+        QVERIFY2(mao->coluna(c).corFundo != CorErroCampo(), qPrintable(QString::number(c)));
 }
 
 void TstFrmMinMaoObra::exclusao_data()

@@ -105,7 +105,7 @@ void Alimenta(frmTransferencia* d, const QString& usina, const QString& digitos)
     caixa->selectAll();
     QTest::keyClick(caixa, Qt::Key_Delete);
     QTest::keyClicks(caixa, digitos);
-    d->tlbTransferencia_ButtonClick(frmTransferencia::BotaoSalvar);
+    d->ExecutaComando(frmTransferencia::BotaoSalvar);
 }
 
 QString Formatado(double v)
@@ -1115,7 +1115,7 @@ void TstFrmProducaoBrutaMP::tratamentoEmDuasUsinas()
             QVERIFY(d);
             QCOMPARE(d->windowTitle(), QStringLiteral("Dados de Tratamento em Usina nesta Mina"));
             entrada(d, QStringLiteral("Usina A"), QStringLiteral("6000"));
-            d->tlbTransferencia_ButtonClick(frmTransferencia::BotaoNovo);
+            d->ExecutaComando(frmTransferencia::BotaoNovo);
             entrada(d, QStringLiteral("Usina C"), QStringLiteral("3000"));
             d->cmdRetornar_Click();
         },

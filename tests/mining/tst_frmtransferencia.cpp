@@ -94,6 +94,7 @@ private Q_SLOTS:
     void usinaDeOutraMina();
     void usinaComBalanco();
     void desfazer();
+    void linhaMostradaDuranteNovo();
     void cadastrarUsina();
 
 private:
@@ -527,7 +528,7 @@ void TstFrmTransferencia::desfazer()
     // An empty list (Undo is on there after a plant registration): Undo is New, and then stays off.
     abre(false, {0, 100, 0, 0});
     escolhe(QStringLiteral("Usina C"));
-    m_dialogo->tlbTransferencia_ButtonClick(frmTransferencia::BotaoCancelar);
+    m_dialogo->ExecutaComando(frmTransferencia::BotaoCancelar);
     QCOMPARE(m_dialogo->cmbUsina()->ListIndex(), -1);
     QCOMPARE(m_dialogo->OperacaoForm, 1);
     QCOMPARE(barra(), QStringLiteral("0100"));
@@ -551,6 +552,24 @@ void TstFrmTransferencia::desfazer()
     QCOMPARE(barra(), QStringLiteral("1010"));
     QCOMPARE(m_alteracoes, 0);
     QVERIFY(!m_transf.alterada());
+}
+
+void TstFrmTransferencia::linhaMostradaDuranteNovo()
+{
+    // A listed entry shown by a click while a new one is typed is browsed: typing over it changes it.
+    TransferenciaGravada(12, 30, QStringLiteral("-1"));
+    abre(false, {0, 30, 0, 0});
+    botao(frmTransferencia::BotaoNovo);
+    clicaLinha(1);
+    QCOMPARE(m_dialogo->cmbUsina()->Text(), QStringLiteral("Usina A"));
+    QCOMPARE(m_dialogo->OperacaoForm, 0);
+    QCOMPARE(barra(), QStringLiteral("1010"));
+    quantidade(QStringLiteral("4500"));
+    QCOMPARE(m_dialogo->OperacaoForm, 2);
+    QCOMPARE(barra(), QStringLiteral("0101"));
+    botao(frmTransferencia::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{kNaMina + QStringLiteral(" | Registro alterado.")});
+    QCOMPARE(m_transf.matriz(), MatrizTransferencia{T::daMina(12, QStringLiteral("Usina A"), 45, kDono1)});
 }
 
 void TstFrmTransferencia::cadastrarUsina()

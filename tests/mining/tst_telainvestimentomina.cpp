@@ -44,6 +44,8 @@ private Q_SLOTS:
     void respostaNao();
     void respostaMostradaTiraMarca_data();
     void respostaMostradaTiraMarca();
+    void marcasSaemAoMostrar_data();
+    void marcasSaemAoMostrar();
     void camposDeCapital_data();
     void camposDeCapital();
     void projetosDigitados();
@@ -384,6 +386,49 @@ void TstTelaInvestimentoMina::respostaMostradaTiraMarca()
     QCOMPARE(tela->OperacaoForm, 0);
     for (QWidget* w : {moldura, static_cast<QWidget*>(tela->OptSim()), static_cast<QWidget*>(tela->OptNao())})
         QCOMPARE(w->palette().color(QPalette::Window), normal);
+}
+
+void TstTelaInvestimentoMina::marcasSaemAoMostrar_data()
+{
+    QTest::addColumn<bool>("previsao");
+    QTest::newRow("forecast cell pointed at, then Undo") << true;
+    QTest::newRow("share fields, then another mine recovered") << false;
+}
+
+// What a refused save painted goes with the record shown next: the forecast cell pointed at after Undo, both
+// share fields after another mine's stored chapter is recovered.
+void TstTelaInvestimentoMina::marcasSaemAoMostrar()
+{
+    QFETCH(bool, previsao);
+    frmMinCusInv* tela = preenchido();
+    MaosInvestimento maos(tela);
+    if (previsao) {
+        GradeMatriz* grade = tela->GridInvestimento();
+        const QColor fundoCelula = grade->estiloCelulaAtual().corFundo;
+        maos.clicaCelula(grade, 9, cP);
+        QTest::keyClick(MaosInvestimento::visao(grade), Qt::Key_Delete);
+        tela->xaInvestimentos()->setValor(9, cP, QString());
+        maos.botao(TelaCapitulo::BotaoSalvar);
+        QVERIFY(m_programa->mensagens().ultima().text.startsWith(QStringLiteral("É necessário informar a previsão")));
+        QCOMPARE(grade->estiloCelulaAtual().corFundo, QColor(0xFF, 0xFF, 0x00));
+        maos.botao(TelaCapitulo::BotaoCancelar);
+        QCOMPARE(grade->estiloCelulaAtual().corFundo, fundoCelula);
+        QVERIFY(grade->estiloMarcador() != GradeMatriz::kMarcadorRealcado);
+        return;
+    }
+    maos.digitaCampo(QStringLiteral("txtEstrangeiro"), QStringLiteral("50"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    for (const QLineEdit* campo : {tela->txtNacional(), tela->txtEstrangeiro()})
+        QCOMPARE(campo->palette().color(QPalette::Base), CorErroCampo());
+    MinaRespondida(R1, 1, QStringLiteral("N"), 55, 45);
+    m_programa->mensagens().responde({vbYes});
+    maos.escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina Um"));
+    QTest::keyClick(tela->cmbMina()->cmbBox(), Qt::Key_Tab);
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Investimento já cadastrado. Deseja recuperá-lo?"));
+    QCOMPARE(tela->txtNacional()->text(), QStringLiteral("55"));
+    QCOMPARE(tela->OperacaoForm, 0);
+    for (const QLineEdit* campo : {tela->txtNacional(), tela->txtEstrangeiro()})
+        QCOMPARE(campo->palette().color(QPalette::Base), CorFundoCampo(campo));
 }
 
 void TstTelaInvestimentoMina::camposDeCapital_data()

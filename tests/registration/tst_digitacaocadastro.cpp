@@ -106,15 +106,15 @@ void TstDigitacaoCadastro::digitacao_data()
                                   << "" << int(Qt::Key_Return) << ""
                                   << "cmbDBUFPF"
                                   << "1000";
-    // Esc is a key like any other in a field, besides showing the stored address again.
-    QTest::newRow("Esc altera") << "txtDBBairroPF"
-                                << "" << int(Qt::Key_Escape) << ""
-                                << "txtDBBairroPF"
-                                << "0101";
+    // Esc shows the stored address again and browses it, whatever the field made of the key.
+    QTest::newRow("Esc mostra o gravado") << "txtDBBairroPF"
+                                          << "" << int(Qt::Key_Escape) << ""
+                                          << "txtDBBairroPF"
+                                          << "1010";
     QTest::newRow("Esc no telefone avança") << "txtDBFixoPF_0"
                                             << "" << int(Qt::Key_Escape) << "1111"
                                             << "txtDBFaxPF_0"
-                                            << "0101";
+                                            << "1010";
 }
 // clang-format on
 
@@ -292,12 +292,12 @@ void TstDigitacaoCadastro::telefonesEEsc()
     QCOMPARE(visiveis("txtDBFixoPF"), QStringLiteral("100"));
     QCOMPARE(visiveis("txtDBFaxPF"), QStringLiteral("100"));
 
-    // Esc shows the stored values again and keeps the edit state.
+    // Esc shows the stored values again and browses them, as Undo does.
     t.digita(QStringLiteral("txtDBEnderecoPF"), QStringLiteral("rua x"));
     QTest::keyClick(t.campo(QStringLiteral("txtDBEnderecoPF")), Qt::Key_Escape);
     QCOMPARE(t.campo<QLineEdit>("txtDBEnderecoPF")->text(), QStringLiteral("RUA 1"));
-    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
-    QCOMPARE(tela->OperacaoForm, 2);
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(tela->OperacaoForm, 0);
 }
 
 void TstDigitacaoCadastro::relatorioProvisorio()

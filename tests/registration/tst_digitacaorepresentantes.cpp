@@ -174,8 +174,8 @@ void TstDigitacaoRepresentantes::descarteDeAlteracoes_data()
     QTest::addColumn<QString>("como");
     QTest::addColumn<QString>("nome");   // shown afterwards
     QTest::addColumn<QString>("botoes"); // afterwards
-    // Esc shows the row again but leaves the tool bar edited; nothing is left to save.
-    QTest::newRow("Esc") << "Esc" << "JOSE" << "0101";
+    // Esc shows the row again and browses it, as Undo does; nothing is left to save.
+    QTest::newRow("Esc") << "Esc" << "JOSE" << "1010";
     QTest::newRow("Cancelar") << "Cancelar" << "JOSE" << "1010";
     // A move in the list drops the changes without a question.
     QTest::newRow("outra linha") << "linha" << "PEDRO" << "1010";

@@ -297,8 +297,8 @@ void TstDigitacaoResponsavelZEV::consentimento()
         QCOMPARE(fundoDe(t.campo(QLatin1String(nome))), kCorBotao);
 }
 
-// Esc shows the stored technician again and leaves the screen edited; on a report without one it empties
-// the screen, as Undo does.
+// Esc shows the stored technician again and browses it; on a report without one it empties the screen, as Undo
+// does.
 void TstDigitacaoResponsavelZEV::esc()
 {
     PalcoResponsavel palco;
@@ -311,10 +311,9 @@ void TstDigitacaoResponsavelZEV::esc()
     QTest::keyClick(t.campo(QStringLiteral("txtRespCREANumero")), Qt::Key_Escape);
     QCOMPARE(t.campo<QLineEdit>(QStringLiteral("txtRespNome"))->text(), QStringLiteral("JOSE"));
     QCOMPARE(t.campo<QLineEdit>(QStringLiteral("txtRespCREANumero"))->text(), QStringLiteral("12/SP"));
-    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
-    palco.mensagens().responde({vbNo});
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QVERIFY(palco.janela.fechaTela());
-    QCOMPARE(Textos(palco.mensagens()), QStringList{"Salvar alterações?"});
+    QCOMPARE(Textos(palco.mensagens()), QStringList());
     QCOMPARE(LinhasComNulo(QStringLiteral("SELECT Nome FROM tb_Responsavel_ZEV")), QStringList{"JOSE"});
 
     criaRelatorio(kOutroRelatorio);

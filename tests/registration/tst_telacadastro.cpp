@@ -214,12 +214,12 @@ void TstTelaCadastro::enderecos()
     QCOMPARE(enderecosGravados(id), QStringList{"1|1|RUA 2"});
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
 
-    // Esc in the id field drops what was typed and shows the stored address again, still edited.
+    // Esc in the id field drops what was typed and shows the stored address again, browsed.
     t.digita("txtDBEndereco" + s, QStringLiteral("rua x"));
     QTest::keyClick(t.campo(empresa(id) ? QStringLiteral("mskDBCNPJPJ") : QStringLiteral("mskDBCPFPF")),
                     Qt::Key_Escape);
     QCOMPARE(t.campo<QLineEdit>("txtDBEndereco" + s)->text(), QStringLiteral("RUA 2"));
-    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
 }
 
 void TstTelaCadastro::cpfCorrigido()

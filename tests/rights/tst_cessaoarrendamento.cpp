@@ -223,6 +223,7 @@ private Q_SLOTS:
     void gravacao_data();
     void gravacao();
     void primeiraLinhaDaTabela();
+    void inclusaoDeTituloJaGravadoRecusada();
     void alteracaoSubstituiTudo();
     void falhaNaAlteracaoDeixaComoEstava();
     void exclusao();
@@ -272,6 +273,28 @@ void TstCessaoArrendamento::primeiraLinhaDaTabela()
     QCOMPARE(escritas, 3);
     QCOMPARE(LinhasComNulo(QStringLiteral("SELECT IdTitular FROM tb_VELM_Minerador_Cessao_Arrendamento ORDER BY 1")),
              (QStringList{"1", "2", "3"}));
+}
+
+// A title of the report that has rows already keeps them as they are: an insert writes no holder twice. The
+// same numbers stored by another report are no obstacle.
+void TstCessaoArrendamento::inclusaoDeTituloJaGravadoRecusada()
+{
+    condicao(kCedido, QStringLiteral("1"), 20, kCpf1, QStringLiteral("JOÃO"));
+    condicao(kCedido, QStringLiteral("1"), 21, kCpf2, QStringLiteral("MARIA SOUZA"));
+    const QStringList antes = condicoes();
+    DadosCondicao d;
+    d.cessao = aba("1", {kJoao, {kCpf2, QStringLiteral("MARIA SOUZA")}});
+    int escritas = -1;
+    QSqlError erro;
+    QVERIFY2(IncluiCondicaoTitularidade(kRelatorio, processo(kCedido), d, escritas, &erro), qPrintable(erro.text()));
+    QCOMPARE(escritas, 0);
+    QCOMPARE(condicoes(), antes);
+
+    DadosCondicao ambos;
+    ambos.arrendamento = aba("6", {kJoao});
+    QVERIFY(IncluiCondicaoTitularidade(kRelatorio, processo(kAmbos), ambos, escritas));
+    QCOMPARE(escritas, 1);
+    QCOMPARE(condicoes().size(), antes.size() + 1);
 }
 
 void TstCessaoArrendamento::alteracaoSubstituiTudo()

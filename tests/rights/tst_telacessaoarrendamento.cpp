@@ -108,6 +108,9 @@ private Q_SLOTS:
     void critica_data();
     void critica();
     void escMostraOArmazenado();
+    void novoEEscNaoDuplicamTitulares();
+    void marcasDaRespostaSaemAoMostrar_data();
+    void marcasDaRespostaSaemAoMostrar();
     void falhaNaGravacao();
     void nomeSemIdNaoPassaAoOutroLado_data();
     void nomeSemIdNaoPassaAoOutroLado();
@@ -771,12 +774,74 @@ void TstTelaCessaoArrendamento::escMostraOArmazenado()
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     QTest::keyClick(u.caixa(QStringLiteral("txtNomeCessao")), Qt::Key_Escape);
     QCOMPARE(u.caixa(QStringLiteral("txtNomeCessao"))->text(), QStringLiteral("JOÃO"));
-    // Esc leaves the mode and the tool bar as they were; Undo puts them back.
-    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
-    QCOMPARE(tela->OperacaoForm, 2);
-    u.botao(7);
+    // The stored condition is browsed again, as after Undo: nothing to save, nothing asked on leaving.
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(tela->OperacaoForm, 0);
+    QVERIFY(janela.fechaTela());
+    QCOMPARE(mensagens().quantidade(), 0);
+}
+
+// New, then Esc, shows the stored title again and browses it: a Save that follows stores no holder twice.
+void TstTelaCessaoArrendamento::novoEEscNaoDuplicamTitulares()
+{
+    condicao(kCedido, QStringLiteral("1"), 20, kCpf1, QStringLiteral("JOÃO"));
+    condicao(kCedido, QStringLiteral("1"), 21, kCpf2, QStringLiteral("MARIA"));
+    const QStringList gravadas = condicoes();
+    JanelaTitularidade janela;
+    frmCessaoArrendamento* tela = janela.abre();
+    Usuario u{tela};
+    u.botao(1);
+    QCOMPARE(tela->OperacaoForm, 1);
+    QTest::keyClick(tela, Qt::Key_Escape);
+    QCOMPARE(u.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->Text(), kCedido);
+    QCOMPARE(tela->titulares(0).linhas(), 2);
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(tela->OperacaoForm, 0);
+    tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Textos(mensagens()), QStringList());
+    QCOMPARE(condicoes(), gravadas);
+    QCOMPARE(tela->titulares(0).linhas(), 2);
+}
+
+void TstTelaCessaoArrendamento::marcasDaRespostaSaemAoMostrar_data()
+{
+    QTest::addColumn<QString>("acao");
+    QTest::newRow("Esc") << QStringLiteral("E");
+    QTest::newRow("Desfazer") << QStringLiteral("U");
+    QTest::newRow("outro título na lista") << QStringLiteral("L");
+}
+
+// The stored answer is chosen by code without the option's own handling: what the refused "unanswered question"
+// painted on the options goes all the same when a title is shown again.
+void TstTelaCessaoArrendamento::marcasDaRespostaSaemAoMostrar()
+{
+    QFETCH(QString, acao);
+    condicao(kArrendado, QStringLiteral("4"), 20, kCpf1, QStringLiteral("JOÃO"));
+    condicao(kCedido, QStringLiteral("0"), 21, kCpf2, QStringLiteral("MARIA"));
+    JanelaTitularidade janela;
+    frmCessaoArrendamento* tela = janela.abre();
+    Usuario u{tela};
+    QCOMPARE(u.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->Text(), kArrendado);
+    const QStringList pergunta{"fraDadosVELM", "OptSim", "OptNao", "Label1"};
+    const auto cores = [&u, &pergunta] {
+        QList<QColor> c;
+        for (const QString& nome : pergunta)
+            c << moldura(u.campo(nome));
+        return c;
+    };
+    const QList<QColor> antes = cores();
+    u.digita(QStringLiteral("txtNomeArrendamento"), QStringLiteral("pedro"));
+    u.botao(3);
+    QCOMPARE(Textos(mensagens()), QStringList{kObrigatorio});
+    QCOMPARE(cores(), QList<QColor>(pergunta.size(), kCorErro));
+    if (acao == QLatin1String("E"))
+        QTest::keyClick(tela, Qt::Key_Escape);
+    else if (acao == QLatin1String("U"))
+        u.botao(7);
+    else
+        u.clicaLinha(1);
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(cores(), antes);
 }
 
 void TstTelaCessaoArrendamento::falhaNaGravacao()

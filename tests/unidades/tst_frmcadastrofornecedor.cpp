@@ -98,6 +98,7 @@ private Q_SLOTS:
     void critica();
     void incluirMunicipioSemEscolha();
     void retornarSemSalvar();
+    void ultimoExcluido();
     void abertoComFornecedores();
     void cliqueEDesfazer();
 
@@ -552,6 +553,22 @@ void TstFrmCadastroFornecedor::retornarSemSalvar()
         clicaLinha(1);
         m_dialogo->grab().save(QDir(pasta).filePath(QStringLiteral("frmCadastroFornecedor.png")));
     }
+}
+
+void TstFrmCadastroFornecedor::ultimoExcluido()
+{
+    // With the last supplier removed the dialog is as it opens on an empty list: a new supplier is typed, and
+    // Save checks it.
+    abre(601, m_tela.carrega(1));
+    m_programa->mensagens().responde({platform::vbYes});
+    botao(frmCadastroFornecedor::BotaoExcluir);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("32 Deseja excluir?")});
+    QCOMPARE(m_dialogo->OperacaoForm, 1);
+    QCOMPARE(barra(), QStringLiteral("0100"));
+    botao(frmCadastroFornecedor::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("16 Campo obrigatório não informado.")});
+    QCOMPARE(barra(), QStringLiteral("0100"));
+    QCOMPARE(m_tela.alteracoes, 1);
 }
 
 void TstFrmCadastroFornecedor::abertoComFornecedores()

@@ -2,6 +2,7 @@
 
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
+#include "controls/MarcasFalha.h"
 #include "controls/RegraCritica.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
@@ -34,35 +35,7 @@ using namespace mineracao;
 
 namespace {
 
-const QString kLegenda = QStringLiteral("Custo da Lavra");
 const QString kPadraoValor = QStringLiteral("##,##0.00");
-const QString kZero = QStringLiteral("0,00");
-const QString kZeroUnitario = QStringLiteral("0,0000");
-
-// The tool bar's place on the screen, in twips.
-constexpr int kBarraLeft = 60;
-constexpr int kBarraTop = 30;
-constexpr int kLarguraBarra = 1815;
-constexpr int kAlturaBarra = 330;
-
-// The menu colour of a cell closed for input, and the info background of one open for it.
-QColor CorFechada()
-{
-    return QColor(0xF0, 0xF0, 0xF0);
-}
-
-bool digito(int c)
-{
-    return c >= '0' && c <= '9';
-}
-
-void pintaMoldura(QWidget* controle, const QColor& cor)
-{
-    QPalette p = controle->palette();
-    p.setColor(QPalette::Window, cor);
-    controle->setPalette(p);
-    controle->setAutoFillBackground(true);
-}
 
 void semCabecalho(GradeMatriz* grade)
 {
@@ -71,6 +44,12 @@ void semCabecalho(GradeMatriz* grade)
 }
 
 } // namespace
+
+// The menu colour of a cell closed for input.
+QColor frmCustoLavraMina::CorFechada()
+{
+    return QColor(0xF0, 0xF0, 0xF0);
+}
 
 frmCustoLavraMina::frmCustoLavraMina(QWidget* parent)
     : TelaCapitulo(QStringLiteral("frmCustoLavraMina"), kLegenda, parent), m_chave(g.chaveRelatorio()), m_layout(this),
@@ -206,15 +185,15 @@ void frmCustoLavraMina::criaControles()
     const ConsultaLista consulta = ConsultaGruposCusto(m_chave);
     const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
     if (!lista->abre(consulta.sql, consulta.valores))
-        mostraErro(lista->ultimoErro());
+        MostraErroBanco(lista->ultimoErro(), kLegenda);
     posicionaBarra();
 }
 
 void frmCustoLavraMina::posicionaBarra()
 {
     const QSize dica = ToolbarZEV()->sizeHint();
-    ToolbarZEV()->setGeometry(px(kBarraLeft), px(kBarraTop), std::max(px(kLarguraBarra), dica.width()),
-                              std::max(px(kAlturaBarra), dica.height()));
+    // Its place in twips; taller or wider than they give, it grows to the right and downwards.
+    ToolbarZEV()->setGeometry(px(60), px(30), std::max(px(1815), dica.width()), std::max(px(330), dica.height()));
 }
 
 void frmCustoLavraMina::resizeEvent(QResizeEvent* evento)
@@ -223,69 +202,9 @@ void frmCustoLavraMina::resizeEvent(QResizeEvent* evento)
     posicionaBarra();
 }
 
-UCComboBox* frmCustoLavraMina::UccmbMina() const
+mineracao::FolhaCusto frmCustoLavraMina::folha() const
 {
-    return m_layout.controle<UCComboBox>(QStringLiteral("UccmbMina"));
-}
-
-QLineEdit* frmCustoLavraMina::TxtMinerio() const
-{
-    return m_layout.controle<QLineEdit>(QStringLiteral("TxtMinerio"));
-}
-
-QPushButton* frmCustoLavraMina::btGrid() const
-{
-    return m_layout.controle<QPushButton>(QStringLiteral("btGrid"));
-}
-
-GradeMatriz* frmCustoLavraMina::TDBGMineriosII() const
-{
-    return m_layout.controle<GradeMatriz>(QStringLiteral("TDBGMineriosII"));
-}
-
-GradeMatriz* frmCustoLavraMina::TDBGrid1() const
-{
-    return m_layout.controle<GradeMatriz>(QStringLiteral("TDBGrid1"));
-}
-
-GradeMatriz* frmCustoLavraMina::TDBGrid2() const
-{
-    return m_layout.controle<GradeMatriz>(QStringLiteral("TDBGrid2"));
-}
-
-GradeMatriz* frmCustoLavraMina::TDBGrid3() const
-{
-    return m_layout.controle<GradeMatriz>(QStringLiteral("TDBGrid3"));
-}
-
-GradeMatriz* frmCustoLavraMina::msfgCustoMedioTotal() const
-{
-    return m_layout.controle<GradeMatriz>(QStringLiteral("msfgCustoMedioTotal"));
-}
-
-GradeLista* frmCustoLavraMina::TDBGridCusto() const
-{
-    return m_layout.controle<GradeLista>(QStringLiteral("TDBGridCusto"));
-}
-
-QGroupBox* frmCustoLavraMina::fraCustosBeneficiamento() const
-{
-    return m_layout.controle<QGroupBox>(QStringLiteral("fraCustosBeneficiamento"));
-}
-
-QRadioButton* frmCustoLavraMina::OptSim() const
-{
-    return m_layout.controle<QRadioButton>(QStringLiteral("OptSim"));
-}
-
-QRadioButton* frmCustoLavraMina::OptNao() const
-{
-    return m_layout.controle<QRadioButton>(QStringLiteral("OptNao"));
-}
-
-void frmCustoLavraMina::mostraErro(const QSqlError& erro) const
-{
-    MsgBox(TextoErro(erro), vbCritical, kLegenda);
+    return {*m_xaItensCusto, *m_xaProducao, *m_xaCustoTotal, *m_xaPrecoVenda};
 }
 
 std::optional<qint64> frmCustoLavraMina::minaEscolhida() const
@@ -315,24 +234,8 @@ void frmCustoLavraMina::preenchegrid()
 {
     QSqlError erro;
     if (!ItensCusto(m_itens, &erro))
-        mostraErro(erro);
-    // Every item of the catalogue, however many it holds.
-    m_xaItensCusto->redimensiona(static_cast<int>(m_itens.size()), kColunasCusto);
-    for (int r = 0; r < m_itens.size(); ++r) {
-        m_xaItensCusto->setValor(r, cCodigo, m_itens.at(r).idCusto);
-        m_xaItensCusto->setValor(r, cDescricao, m_itens.at(r).descricao);
-        m_xaItensCusto->setValor(r, cValor, kZero);
-    }
-    m_xaProducao->setValor(0, cDescricao, QStringLiteral("Produção Total no Ano-Base"));
-    m_xaCustoTotal->setValor(0, cCodigo, QStringLiteral("8"));
-    m_xaCustoTotal->setValor(0, cDescricao, QStringLiteral("Custo Total (R$)"));
-    m_xaCustoTotal->setValor(0, cValor, kZero);
-    m_xaCustoTotal->setValor(1, cCodigo, QStringLiteral("9"));
-    m_xaCustoTotal->setValor(1, cDescricao, QStringLiteral("Custo Unitário"));
-    m_xaCustoTotal->setValor(1, cUnitario, kZeroUnitario);
-    m_xaPrecoVenda->setValor(0, cCodigo, QStringLiteral("10"));
-    m_xaPrecoVenda->setValor(0, cDescricao, QStringLiteral("Preço Médio de Venda (FOB - MINA)"));
-    m_xaPrecoVenda->setValor(0, cUnitario, kZero);
+        MostraErroBanco(erro, kLegenda);
+    PreencheFolha(folha(), m_itens);
 
     const QColor cinza = palette().color(QPalette::Button);
     const auto fixa = [&cinza](const QString& legenda, int largura) {
@@ -422,7 +325,7 @@ void frmCustoLavraMina::CarregaCombo()
     const ConsultaLista consulta = ConsultaMinasComProducao(m_chave);
     minas->setQuery(consulta.sql, consulta.valores);
     if (!minas->preencheCombo())
-        mostraErro(minas->erro());
+        MostraErroBanco(minas->erro(), kLegenda);
 }
 
 void frmCustoLavraMina::SubtrairMinaDaCombo()
@@ -434,7 +337,7 @@ void frmCustoLavraMina::SubtrairMinaDaCombo()
     const ConsultaLista consulta = ConsultaMinasSemGrupo(m_chave);
     minas->setQuery(consulta.sql, consulta.valores);
     if (!minas->preencheCombo())
-        mostraErro(minas->erro());
+        MostraErroBanco(minas->erro(), kLegenda);
     m_blnAtualizaListaMinas = false;
     if (minas->ListCount() > 0)
         minas->setListIndex(0);
@@ -457,156 +360,6 @@ void frmCustoLavraMina::UccmbMina_Click()
     PintaFundo(UccmbMina(), CorFundoCampo(UccmbMina()));
 }
 
-// ---- the ore selection list ---------------------------------------------------------------------------------------
-
-void frmCustoLavraMina::CriarTrueDBGridHierarquico()
-{
-    m_linhas.clear();
-    const std::optional<qint64> mina = minaEscolhida();
-    QSqlError erro;
-    if (mina && !LinhasMinerioLivres(m_chave, *mina, m_linhas, &erro))
-        mostraErro(erro);
-    m_xaMinerios->limpa();
-    m_xaMinerios->redimensiona(static_cast<int>(m_linhas.size()), kColunasMinerio);
-    for (int r = 0; r < m_linhas.size(); ++r) {
-        const LinhaMinerioCusto& l = m_linhas.at(r);
-        // A line's ore and production head its first substance row, as an opened-out band shows them.
-        if (r == 0 || !l.mesmaLinha(m_linhas.at(r - 1))) {
-            m_xaMinerios->setValor(r, cMinerio, l.descMinerio);
-            m_xaMinerios->setValor(r, cProducao, FormataNumero(l.producao, QStringLiteral("#,##0.00")));
-        }
-        m_xaMinerios->setValor(r, cSubstancia, l.descSubstancia);
-        m_xaMinerios->setValor(r, cMarca, QStringLiteral("0"));
-    }
-    TDBGMineriosII()->reassocia();
-}
-
-void frmCustoLavraMina::btGrid_Click()
-{
-    GradeMatriz* minerios = TDBGMineriosII();
-    if (minerios->isHidden()) {
-        minerios->show();
-        minerios->raise();
-        minerios->setFocus(Qt::OtherFocusReason);
-    } else {
-        escondeMinerios();
-    }
-    HabilitaPrecoVenda();
-}
-
-void frmCustoLavraMina::escondeMinerios()
-{
-    GradeMatriz* minerios = TDBGMineriosII();
-    if (minerios->isHidden())
-        return;
-    minerios->confirmaEdicao();
-    minerios->hide();
-    TDBGMineriosII_LostFocus();
-}
-
-QList<qint64> frmCustoLavraMina::substanciasDaLinha(int linha) const
-{
-    QList<qint64> substancias;
-    for (const LinhaMinerioCusto& l : m_linhas)
-        if (l.mesmaLinha(m_linhas.at(linha)))
-            substancias << l.idSubstancia;
-    return substancias;
-}
-
-QList<LinhaMinerioCusto> frmCustoLavraMina::linhasEscolhidas() const
-{
-    QList<LinhaMinerioCusto> escolhidas;
-    for (int r = 0; r < m_linhas.size(); ++r)
-        if (GradeMatriz::marcado(m_xaMinerios->valor(r, cMarca)))
-            escolhidas << m_linhas.at(r);
-    return escolhidas;
-}
-
-void frmCustoLavraMina::TDBGMineriosII_AntesGravarCelula(int coluna, const QVariant&, bool& cancelar)
-{
-    GradeMatriz* minerios = TDBGMineriosII();
-    const int linha = minerios->linhaAtual();
-    if (coluna != cMarca || linha < 0 || linha >= m_linhas.size() || !GradeMatriz::marcado(minerios->valor(cMarca)))
-        return;
-    const LinhaMinerioCusto& atual = m_linhas.at(linha);
-    if (linhasEscolhidas().isEmpty()) {
-        m_substanciasReferencia = substanciasDaLinha(linha);
-        m_minerioReferencia = atual.idMinerio;
-        return;
-    }
-    if (LinhaCompativel(m_substanciasReferencia, m_minerioReferencia, substanciasDaLinha(linha), atual.idMinerio))
-        return;
-    MsgBox(QStringLiteral("Não é possível selecionar mais de um minério cuja substância associada seja diferente da "
-                          "anterior."),
-           vbInformation, kLegenda);
-    cancelar = true;
-}
-
-void frmCustoLavraMina::TDBGMineriosII_EdicaoCelula(int coluna)
-{
-    PintaFundo(TxtMinerio(), CorFundoCampo(TxtMinerio()));
-    GradeMatriz* minerios = TDBGMineriosII();
-    const int linha = minerios->linhaAtual();
-    if (coluna != cMarca || linha < 0 || linha >= m_linhas.size())
-        return;
-    // Ticking one substance of a line ticks the whole line.
-    const QVariant marca = minerios->valor(cMarca);
-    for (int r = 0; r < m_linhas.size(); ++r)
-        if (r != linha && m_linhas.at(r).mesmaLinha(m_linhas.at(linha)))
-            m_xaMinerios->setValor(r, cMarca, marca);
-    minerios->atualiza();
-}
-
-void frmCustoLavraMina::TDBGMineriosII_CliqueGrade()
-{
-    // With nothing ticked, the next line ticked becomes the reference.
-    if (linhasEscolhidas().isEmpty()) {
-        m_substanciasReferencia.clear();
-        m_minerioReferencia = 0;
-    }
-}
-
-void frmCustoLavraMina::TDBGMineriosII_LostFocus()
-{
-    if (m_linhas.isEmpty())
-        return;
-    const ComposicaoGrupo c = ComporGrupo(linhasEscolhidas());
-    TxtMinerio()->setText(c.listaMinerios);
-    m_xaProducao->setValor(0, cValor, c.producao ? FormataNumero(*c.producao, QStringLiteral("##,##0.#0")) : QString());
-    if (c.producao)
-        defineCabecalhoUnidade(c.unidade);
-    TDBGrid3()->atualiza();
-    Verifica_Minerio();
-    if (!TxtMinerio()->text().trimmed().isEmpty())
-        PintaFundo(TxtMinerio(), CorFundoCampo(TxtMinerio()));
-}
-
-void frmCustoLavraMina::Verifica_Minerio()
-{
-    m_blnMovimentoBeneficiamento = false;
-    const QList<LinhaMinerioCusto> escolhidas = linhasEscolhidas();
-    const std::optional<qint64> mina = minaEscolhida();
-    if (escolhidas.isEmpty() || !mina) {
-        aplicaEstadoCustos(EstadoCustos::Fechado);
-        return;
-    }
-    QSqlError erro;
-    if (!HaMovimentoBeneficiamento(m_chave, *mina, escolhidas, m_blnMovimentoBeneficiamento, &erro)) {
-        mostraErro(erro);
-        aplicaEstadoCustos(EstadoCustos::Fechado);
-        return;
-    }
-    aplicaEstadoCustos(m_blnMovimentoBeneficiamento ? EstadoCustos::Pergunta : EstadoCustos::Aberto);
-}
-
-void frmCustoLavraMina::aplicaEstadoCustos(EstadoCustos estado)
-{
-    habilitaPergunta(estado == EstadoCustos::Pergunta);
-    if (estado == EstadoCustos::Aberto)
-        limpaOpcoes();
-    habilitaGradesCusto(estado == EstadoCustos::Aberto);
-}
-
 // ---- the beneficiation-costs question -----------------------------------------------------------------------------
 
 void frmCustoLavraMina::pintaPergunta(const QColor& cor)
@@ -614,7 +367,7 @@ void frmCustoLavraMina::pintaPergunta(const QColor& cor)
     for (QWidget* w : {static_cast<QWidget*>(fraCustosBeneficiamento()),
                        m_layout.controle(QStringLiteral("lblCustosBeneficiamento")), static_cast<QWidget*>(OptSim()),
                        static_cast<QWidget*>(OptNao())})
-        pintaMoldura(w, cor);
+        PintaMoldura(w, cor);
 }
 
 void frmCustoLavraMina::limpaOpcoes()
@@ -663,162 +416,6 @@ void frmCustoLavraMina::OptSim_Click()
     habilitaGradesCusto(false);
 }
 
-// ---- the sheet ------------------------------------------------------------------------------------------------------
-
-bool frmCustoLavraMina::linhaSubtotal(int linha) const
-{
-    return linha >= 0 && linha < m_itens.size() && m_itens.at(linha).tipo != TipoItemCusto::Item;
-}
-
-void frmCustoLavraMina::defineCabecalhoUnidade(const QString& unidade)
-{
-    TDBGrid1()->setLegenda(cUnitario, QStringLiteral("R$/") + unidade);
-}
-
-void frmCustoLavraMina::somagrid()
-{
-    QVector<TipoItemCusto> tipos;
-    QStringList custos;
-    for (int r = 0; r < m_itens.size(); ++r) {
-        tipos << m_itens.at(r).tipo;
-        custos << m_xaItensCusto->texto(r, cValor);
-    }
-    const QString producao = m_xaProducao->texto(0, cValor);
-    const TotaisCusto t = SomaCustos(tipos, custos, producao);
-    for (int r = 0; r < m_itens.size(); ++r)
-        if (linhaSubtotal(r))
-            m_xaItensCusto->setValor(r, cValor, FormataNumero(t.valores.at(r), kPadraoValor));
-    // Up to six decimals, none written for a whole total.
-    QString total = FormataNumero(t.total, QStringLiteral("##,##0.######"));
-    if (total.endsWith(QLatin1Char(',')))
-        total.chop(1);
-    m_xaCustoTotal->setValor(0, cValor, total);
-    m_xaCustoTotal->setValor(1, cUnitario, FormataNumero(t.custoUnitario, QStringLiteral("##,##0.0000")));
-    msfgCustoMedioTotal()->atualiza();
-    if (!TxtMinerio()->text().isEmpty()) {
-        for (int r = 0; r < m_itens.size(); ++r) {
-            const std::optional<double>& u = t.unitarios.at(r);
-            m_xaItensCusto->setValor(r, cUnitario, u ? FormataNumero(*u, kPadraoValor) : QStringLiteral("0"));
-        }
-    }
-    TDBGrid1()->atualiza();
-}
-
-void frmCustoLavraMina::refazVazios()
-{
-    for (int r = 0; r < m_itens.size(); ++r)
-        if (m_xaItensCusto->texto(r, cValor).isEmpty())
-            m_xaItensCusto->setValor(r, cValor, kZero);
-}
-
-void frmCustoLavraMina::ATUALIZAGRID()
-{
-    refazVazios();
-    if (m_xaPrecoVenda->texto(0, cUnitario).isEmpty())
-        m_xaPrecoVenda->setValor(0, cUnitario, kZero);
-    TDBGrid1()->atualiza();
-    TDBGrid2()->atualiza();
-}
-
-void frmCustoLavraMina::TDBGrid1_TeclaPressionada(int& codigo, int)
-{
-    if (codigo != teclado::vbKeyDelete)
-        return;
-    SetaTooBox(TDBGrid1());
-    if (linhaSubtotal(TDBGrid1()->linhaAtual()))
-        codigo = 0;
-}
-
-void frmCustoLavraMina::TDBGrid1_TeclaDigitada(int& codigo)
-{
-    GradeMatriz* grade = TDBGrid1();
-    if (codigo != teclado::vbKeyReturn)
-        SetaTooBox(grade);
-    grade->setCorFundoColuna(cValor, CorFundoCampo(grade));
-    if (linhaSubtotal(grade->linhaAtual())) {
-        codigo = 0;
-    } else if (codigo == teclado::vbKeyReturn) {
-        codigo = 0;
-        grade->confirmaEdicao();
-        somagrid();
-    } else if (codigo != teclado::vbKeyBack && !digito(codigo)) {
-        // Costs are whole reais.
-        codigo = 0;
-    }
-}
-
-void frmCustoLavraMina::TDBGrid1_MudancaCelulaAtual(int, int colunaAnterior)
-{
-    GradeMatriz* grade = TDBGrid1();
-    if (grade->colunaAtual() != colunaAnterior && grade->colunaAtual() != cValor)
-        grade->setColunaAtual(cValor);
-    refazVazios();
-    somagrid();
-}
-
-void frmCustoLavraMina::TDBGrid1_LostFocus()
-{
-    TDBGrid1()->confirmaEdicao();
-    refazVazios();
-    somagrid();
-}
-
-void frmCustoLavraMina::TDBGrid2_TeclaDigitada(int& codigo)
-{
-    GradeMatriz* grade = TDBGrid2();
-    if (codigo != teclado::vbKeyReturn)
-        SetaTooBox(grade);
-    grade->setCorFundoColuna(cUnitario, CorFundoCampo(grade));
-    if (codigo == teclado::vbKeyReturn) {
-        codigo = 0;
-        grade->confirmaEdicao();
-        teclado::EnviaTab(grade->visao());
-        return;
-    }
-    const QString texto = grade->emEdicao() ? grade->textoEdicao() : grade->valor(cUnitario).toString();
-    if (codigo == ',' && !texto.contains(QLatin1Char(',')))
-        return;
-    if (codigo != teclado::vbKeyBack && !digito(codigo))
-        codigo = 0;
-}
-
-void frmCustoLavraMina::TDBGrid2_LostFocus()
-{
-    TDBGrid2()->confirmaEdicao();
-    QString preco = m_xaPrecoVenda->texto(0, cUnitario);
-    m_xaPrecoVenda->setValor(0, cUnitario, FormataDecimais(preco, 2, 6));
-    ATUALIZAGRID();
-}
-
-void frmCustoLavraMina::HabilitaPrecoVenda()
-{
-    const std::optional<qint64> mina = minaEscolhida();
-    bool vendas = false;
-    QSqlError erro;
-    if (mina && !HaVendas(m_chave, *mina, {}, false, vendas, &erro))
-        mostraErro(erro);
-    // A price stored earlier can still be corrected or cleared.
-    const bool habilitar = vendas || ValorNumerico(m_xaPrecoVenda->texto(0, cUnitario)) != 0;
-    TDBGrid2()->setEnabled(habilitar && TDBGrid1()->isEnabled());
-    TDBGrid2()->setCorFundoColuna(cUnitario, TDBGrid2()->isEnabled() ? CorFundoCampo(TDBGrid2()) : CorFechada());
-}
-
-void frmCustoLavraMina::LimpaCamposCusto()
-{
-    for (int r = 0; r < m_itens.size(); ++r) {
-        m_xaItensCusto->setValor(r, cUnitario, QString());
-        m_xaItensCusto->setValor(r, cValor, kZero);
-    }
-    TDBGrid1()->reassocia();
-    m_xaPrecoVenda->setValor(0, cUnitario, kZero);
-    m_xaCustoTotal->setValor(0, cValor, kZero);
-    m_xaCustoTotal->setValor(1, cUnitario, kZeroUnitario);
-    defineCabecalhoUnidade(QString());
-    for (GradeMatriz* grade : {TDBGrid2(), TDBGrid3(), msfgCustoMedioTotal()})
-        grade->atualiza();
-    TDBGrid1()->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
-}
-
 // ---- clearing and showing a group ---------------------------------------------------------------------------------
 
 void frmCustoLavraMina::LimpaCampos()
@@ -864,7 +461,7 @@ void frmCustoLavraMina::MontaTelaCusto()
     GrupoCustoLido grupo;
     QSqlError erro;
     if (!LeGrupoCusto(m_chave, idMina, idGrupo, grupo, &erro)) {
-        mostraErro(erro);
+        MostraErroBanco(erro, kLegenda);
         return;
     }
     if (!grupo.minerios.isEmpty())
@@ -873,13 +470,7 @@ void frmCustoLavraMina::MontaTelaCusto()
         return;
     m_xaProducao->setValor(0, cUnitario, grupo.unidadeProducao);
     // Every figure comes from the group shown: one without stored costs shows zeros, never the previous group's.
-    for (int r = 0; r < m_itens.size(); ++r) {
-        const std::optional<double> valor = grupo.custos.value(m_itens.at(r).idCusto);
-        m_xaItensCusto->setValor(r, cValor, valor ? FormataNumero(*valor, QStringLiteral("##,##0.#0")) : kZero);
-    }
-    const std::optional<double> preco = grupo.custos.value(kCustoPrecoVenda);
-    QString textoPreco = preco ? FormataNumero(*preco, QStringLiteral("0.##########")) : kZero;
-    m_xaPrecoVenda->setValor(0, cUnitario, preco ? FormataDecimais(textoPreco, 2, 6) : kZero);
+    MostraCustos(folha(), m_itens, grupo);
     TDBGrid2()->atualiza();
     somagrid();
     defineCabecalhoUnidade(grupo.unidadeProducao);
@@ -974,7 +565,7 @@ bool frmCustoLavraMina::CriticaGravacao()
     QSqlError erro;
     if (!HaVendas(m_chave, *mina, linhasEscolhidas(), true, vendas, &erro)) {
         // Without knowing the sales the price cannot be judged: nothing is stored.
-        mostraErro(erro);
+        MostraErroBanco(erro, kLegenda);
         return false;
     }
     // The price is judged as it will be stored.
@@ -989,33 +580,17 @@ bool frmCustoLavraMina::CriticaGravacao()
     return true;
 }
 
-GravacaoGrupo frmCustoLavraMina::leGravacao() const
-{
-    GravacaoGrupo gravacao;
-    if (OptSim()->isChecked())
-        gravacao.custoBeneficiamento = QStringLiteral("-1");
-    else if (OptNao()->isChecked())
-        gravacao.custoBeneficiamento = QStringLiteral("0");
-    for (int r = 0; r < m_itens.size(); ++r)
-        gravacao.custos << qMakePair(m_itens.at(r).idCusto, LeNumero(m_xaItensCusto->texto(r, cValor)).value_or(0));
-    gravacao.precoVenda = PrecoVendaGravado(m_xaPrecoVenda->texto(0, cUnitario));
-    return gravacao;
-}
-
 bool frmCustoLavraMina::IncluirRegistro()
 {
     const std::optional<qint64> mina = minaEscolhida();
     if (!mina)
         return false;
     NovoGrupo novo;
-    static_cast<GravacaoGrupo&>(novo) = leGravacao();
+    static_cast<GravacaoGrupo&>(novo) = LeGravacao(folha(), m_itens, OptSim()->isChecked(), OptNao()->isChecked());
     novo.denominacao = DenominacaoGrupo(TxtMinerio()->text());
     novo.producao = LeNumero(m_xaProducao->texto(0, cValor)).value_or(0);
     // One ore row per line, under the substance of its first row.
-    for (const LinhaMinerioCusto& l : linhasEscolhidas())
-        if (std::none_of(novo.linhas.cbegin(), novo.linhas.cend(),
-                         [&l](const LinhaMinerioCusto& v) { return v.mesmaLinha(l); }))
-            novo.linhas << l;
+    novo.linhas = LinhasDoGrupo(linhasEscolhidas());
     qint64 grupo = 0;
     QSqlError erro;
     if (!IncluiGrupoCusto(m_chave, *mina, novo, grupo, &erro)) {
@@ -1033,7 +608,8 @@ bool frmCustoLavraMina::AlterarRegistro()
     if (!mina || !grupo)
         return false;
     QSqlError erro;
-    if (!AlteraGrupoCusto(m_chave, *mina, *grupo, leGravacao(), &erro)) {
+    if (!AlteraGrupoCusto(m_chave, *mina, *grupo,
+                          LeGravacao(folha(), m_itens, OptSim()->isChecked(), OptNao()->isChecked()), &erro)) {
         RegistraErro(erro);
         return false;
     }
@@ -1050,7 +626,7 @@ void frmCustoLavraMina::AposGravar(int modo)
         const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
         GradeLista* lista = TDBGridCusto();
         if (!lista->reconsulta())
-            mostraErro(lista->ultimoErro());
+            MostraErroBanco(lista->ultimoErro(), kLegenda);
         // A new group shows the mine's first group; a changed one stays on the list.
         for (int r = 0; r < lista->totalRegistros(); ++r) {
             if (lista->campo(r, QStringLiteral("IdMina")).toLongLong() == gravado->first &&
@@ -1090,7 +666,7 @@ void frmCustoLavraMina::AposExcluir()
 {
     const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
     if (!TDBGridCusto()->reconsulta())
-        mostraErro(TDBGridCusto()->ultimoErro());
+        MostraErroBanco(TDBGridCusto()->ultimoErro(), kLegenda);
 }
 
 bool frmCustoLavraMina::eventFilter(QObject* objeto, QEvent* evento)

@@ -6,26 +6,27 @@
 // the stored groups; picking one shows it.
 //
 // The chapter-screen frame runs the tool bar, the transaction around every write, the success messages and the
-// save question; the reads and writes go through CustoLavraMina.
+// save question; the reads and writes go through CustoLavraMina, what the sheet and the ore list hold through
+// FolhaCustoLavra. The handlers of the two grids are in frmCustoLavraMinaGrade.cpp.
 
+#include "controls/GradeLista.h"
+#include "controls/GradeMatriz.h"
 #include "controls/LayoutTela.h"
 #include "controls/MatrizGrade.h"
 #include "controls/TelaCapitulo.h"
+#include "controls/UCComboBox.h"
 #include "core/ChaveRelatorio.h"
 #include "mining/custo/CustoLavraMina.h"
+#include "mining/custo/FolhaCustoLavra.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <optional>
 
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
 namespace zev {
-
-class GradeLista;
-class GradeMatriz;
-class UCComboBox;
 
 class frmCustoLavraMina : public TelaCapitulo {
     Q_OBJECT
@@ -34,21 +35,27 @@ public:
     ~frmCustoLavraMina() override;
 
     // The columns of the sheet's arrays, and of the ore selection list.
-    enum ColunaCusto { cCodigo, cDescricao, cValor, cUnitario, kColunasCusto };
-    enum ColunaMinerio { cMinerio, cProducao, cSubstancia, cMarca, kColunasMinerio };
+    using enum mineracao::ColunaCusto;
+    using enum mineracao::ColunaMinerio;
 
-    UCComboBox* UccmbMina() const;
-    QLineEdit* TxtMinerio() const;
-    QPushButton* btGrid() const;
-    GradeMatriz* TDBGMineriosII() const;
-    GradeMatriz* TDBGrid1() const;
-    GradeMatriz* TDBGrid2() const;
-    GradeMatriz* TDBGrid3() const;
-    GradeMatriz* msfgCustoMedioTotal() const;
-    GradeLista* TDBGridCusto() const;
-    QGroupBox* fraCustosBeneficiamento() const;
-    QRadioButton* OptSim() const;
-    QRadioButton* OptNao() const;
+    UCComboBox* UccmbMina() const { return m_layout.controle<UCComboBox>(QStringLiteral("UccmbMina")); }
+    QLineEdit* TxtMinerio() const { return m_layout.controle<QLineEdit>(QStringLiteral("TxtMinerio")); }
+    QPushButton* btGrid() const { return m_layout.controle<QPushButton>(QStringLiteral("btGrid")); }
+    GradeMatriz* TDBGMineriosII() const { return m_layout.controle<GradeMatriz>(QStringLiteral("TDBGMineriosII")); }
+    GradeMatriz* TDBGrid1() const { return m_layout.controle<GradeMatriz>(QStringLiteral("TDBGrid1")); }
+    GradeMatriz* TDBGrid2() const { return m_layout.controle<GradeMatriz>(QStringLiteral("TDBGrid2")); }
+    GradeMatriz* TDBGrid3() const { return m_layout.controle<GradeMatriz>(QStringLiteral("TDBGrid3")); }
+    GradeMatriz* msfgCustoMedioTotal() const
+    {
+        return m_layout.controle<GradeMatriz>(QStringLiteral("msfgCustoMedioTotal"));
+    }
+    GradeLista* TDBGridCusto() const { return m_layout.controle<GradeLista>(QStringLiteral("TDBGridCusto")); }
+    QGroupBox* fraCustosBeneficiamento() const
+    {
+        return m_layout.controle<QGroupBox>(QStringLiteral("fraCustosBeneficiamento"));
+    }
+    QRadioButton* OptSim() const { return m_layout.controle<QRadioButton>(QStringLiteral("OptSim")); }
+    QRadioButton* OptNao() const { return m_layout.controle<QRadioButton>(QStringLiteral("OptNao")); }
     const PonteiroMatriz& xaItensCusto() const { return m_xaItensCusto; }
     const PonteiroMatriz& xaProducao() const { return m_xaProducao; }
     const PonteiroMatriz& xaCustoTotal() const { return m_xaCustoTotal; }
@@ -81,10 +88,13 @@ protected:
     void mousePressEvent(QMouseEvent* evento) override;
 
 private:
+    static inline const QString kLegenda = QStringLiteral("Custo da Lavra");
+
+    static QColor CorFechada();
     void criaControles();
+    mineracao::FolhaCusto folha() const;
     void preenchegrid();
     void posicionaBarra();
-    void mostraErro(const QSqlError& erro) const;
     std::optional<qint64> minaEscolhida() const;
 
     // The mine lists.
@@ -96,7 +106,6 @@ private:
     void CriarTrueDBGridHierarquico();
     void escondeMinerios();
     QList<mineracao::LinhaMinerioCusto> linhasEscolhidas() const;
-    QList<qint64> substanciasDaLinha(int linha) const;
     void TDBGMineriosII_AntesGravarCelula(int coluna, const QVariant& anterior, bool& cancelar);
     void TDBGMineriosII_EdicaoCelula(int coluna);
     void TDBGMineriosII_CliqueGrade();
@@ -124,10 +133,8 @@ private:
     void TDBGrid2_TeclaDigitada(int& codigo);
     void TDBGrid2_LostFocus();
     bool linhaSubtotal(int linha) const;
-    void refazVazios();
     void defineCabecalhoUnidade(const QString& unidade);
 
-    mineracao::GravacaoGrupo leGravacao() const;
     std::optional<qint64> grupoAtual() const;
     std::optional<qint64> minaDoGrupo() const;
 

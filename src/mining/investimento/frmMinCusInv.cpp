@@ -190,7 +190,7 @@ void frmMinCusInv::criaControles()
     });
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo == GradeLista::adRsnMove && !m_blnCarregandoDados) {
-            const auto preenchendo = PreenchimentoPorCodigo();
+            const auto mostrando = MostraRegistro();
             MontaTelaInvestimento();
         }
     });
@@ -529,7 +529,7 @@ void frmMinCusInv::cmbMina_LostFocus()
 
 void frmMinCusInv::CarregaInvestimentoSelecionado()
 {
-    const auto preenchendo = PreenchimentoPorCodigo();
+    const auto mostrando = MostraRegistro();
     const std::optional<qint64> mina = minaEscolhida();
     std::optional<InvestimentoMina> dados;
     QSqlError erro;
@@ -698,9 +698,7 @@ void frmMinCusInv::marca(const FalhaCritica& falha)
 
 void frmMinCusInv::marcaCelula(GradeMatriz* grade, int linha, int coluna)
 {
-    grade->setEstiloMarcador(GradeMatriz::kMarcadorRealcado);
-    grade->setCelulaAtual(linha, coluna);
-    grade->setEstiloCelulaAtual({Qt::black, QColor(0xFF, 0xFF, 0x00), true});
+    Marcas().marcaCelula(grade, linha, coluna);
 }
 
 bool frmMinCusInv::gravaInvestimento()

@@ -616,7 +616,7 @@ bool frmMinMaoObra::mostraMina(qint64 idMina, bool recarregaAbas)
         MsgBox(TextoErro(erro), vbCritical, kLegenda);
         return false;
     }
-    const auto preenchendo = PreenchimentoPorCodigo();
+    const auto registro = MostraRegistro();
     const QScopedValueRollback<bool> mostrando(m_mostrando, true);
     selecionaMina(idMina);
     mostraMaoObra(dados);

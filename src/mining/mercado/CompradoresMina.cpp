@@ -1,6 +1,7 @@
 #include "mining/mercado/CompradoresMina.h"
 
 #include "core/Numeros.h"
+#include "core/Validacao.h"
 
 #include <QVariant>
 
@@ -453,6 +454,25 @@ std::optional<FalhaComprador> CriticaQuantidadeComprada(const EntradaCriticaComp
     if (e.destinos == 0)
         return FalhaComprador{AlvoComprador::Destino, obrigatorio};
     return std::nullopt;
+}
+
+IdCompradorLido LeIdComprador(const QString& texto)
+{
+    // The digits of an id typed bare or with its separators; none when anything else is in it.
+    QString digitos;
+    for (const QChar c : texto) {
+        if (c.isDigit()) {
+            digitos += c;
+        } else if (c != u'.' && c != u'-' && c != u'/') {
+            digitos.clear();
+            break;
+        }
+    }
+    if (digitos.size() == 11 && ValidaCPF(digitos))
+        return {FormataCPF(digitos), {}};
+    if (digitos.size() == 14 && ValidaCNPJRaiz(digitos))
+        return {FormataCNPJ(digitos), {}};
+    return {{}, digitos.size() == 11 ? QStringLiteral("CPF/CNPJ Inválido.") : QStringLiteral("CPF/CNPJ Inválido!")};
 }
 
 } // namespace zev::mineracao

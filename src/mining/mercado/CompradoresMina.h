@@ -148,4 +148,13 @@ struct FalhaComprador {
 };
 std::optional<FalhaComprador> CriticaQuantidadeComprada(const EntradaCriticaComprador& e);
 
+// An internal buyer's id as its field leaves it: typed bare or with the separators ". - /", a CPF or a CNPJ
+// that passes its check is formatted; anything else is refused with the message the field shows ("CPF/CNPJ
+// Inválido." for eleven digits, "CPF/CNPJ Inválido!" otherwise).
+struct IdCompradorLido {
+    QString formatado;
+    QString recusa;
+};
+IdCompradorLido LeIdComprador(const QString& texto);
+
 } // namespace zev::mineracao

@@ -1,6 +1,7 @@
 #include "mining/mercado/frmMinaMercConsumidor.h"
 
 #include "controls/GradeLista.h"
+#include "controls/MarcasFalha.h"
 #include "controls/RegraCritica.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
@@ -13,6 +14,7 @@
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 #include "unidades/catalogos/frmCadastroCatalogo.h"
+#include "unidades/mercado/ListasMercado.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -34,50 +36,16 @@ using namespace mineracao;
 
 namespace {
 
-const QString kLegenda = QStringLiteral("Principais Compradores - Produtos Brutos");
 const QString kDuplicado = QStringLiteral("Este Consumidor já está cadastrado para o Minério informado.");
-const QString kDeclarante = QStringLiteral("O CPF/CNPJ não pode ser o mesmo do minerador declarante.");
-
-// The tool bar's place on the screen, in twips.
-constexpr int kBarraLeft = 7695;
-constexpr int kBarraTop = 4320;
-constexpr int kLarguraBarra = 1755;
-constexpr int kAlturaBarra = 330;
 
 constexpr int kPapelId = Qt::UserRole;
 
-QIcon figura(bool mais)
-{
-    QPixmap imagem(16, 16);
-    imagem.fill(Qt::transparent);
-    QPainter p(&imagem);
-    p.setPen(Qt::NoPen);
-    p.setBrush(mais ? QColor(0x00, 0x80, 0x00) : QColor(0xC0, 0x00, 0x00));
-    p.drawRect(QRectF(2, 6.5, 12, 3));
-    if (mais)
-        p.drawRect(QRectF(6.5, 2, 3, 12));
-    return QIcon(imagem);
-}
+} // namespace
 
-QString elemento(const char* nome, int k)
+QString frmMinaMercConsumidor::elemento(const char* nome, int k)
 {
     return QLatin1String(nome) + u'_' + QString::number(k);
 }
-
-// The digits of an id typed bare or with its separators; empty when anything else is in it.
-QString digitosId(const QString& texto)
-{
-    QString digitos;
-    for (const QChar c : texto) {
-        if (c.isDigit())
-            digitos += c;
-        else if (c != u'.' && c != u'-' && c != u'/')
-            return {};
-    }
-    return digitos;
-}
-
-} // namespace
 
 frmMinaMercConsumidor::frmMinaMercConsumidor(QWidget* parent)
     : TelaCapitulo(QStringLiteral("frmMinaMercConsumidor"), kLegenda, parent), m_chave(g.chaveRelatorio()),
@@ -89,9 +57,9 @@ frmMinaMercConsumidor::frmMinaMercConsumidor(QWidget* parent)
                             QStringLiteral("QPushButton"), QStringLiteral("QRadioButton"),
                             QStringLiteral("QListWidget"), QStringLiteral("zev::ValorMonetario")});
     criaControles();
-    enche(cmbMina(), ConsultaMinasCompradores(m_chave));
+    EncheLista(cmbMina(), ConsultaMinasCompradores(m_chave), kLegenda);
     for (int k : {0, 1})
-        enche(cmbProdBruto(k), ConsultaProdutosBrutos());
+        EncheLista(cmbProdBruto(k), ConsultaProdutosBrutos(), kLegenda);
     {
         const auto preenchendo = PreenchimentoPorCodigo();
         if (cmbMina()->ListCount() > 0)
@@ -173,12 +141,7 @@ void frmMinaMercConsumidor::criaControles()
     m_layout.cria(itens);
 
     const auto preparaLista = [this](UCComboBox* lista, const QString& item, const QString& texto, bool ordenada) {
-        lista->setConexao(Conexao());
-        lista->setCampoItem(item);
-        lista->setCampoTexto(texto);
-        lista->setSorted(ordenada);
-        PintaFundo(lista, CorFundoCampo(lista));
-        MonitoraCampo(lista);
+        PreparaListaCodigo(*this, lista, item, texto, ordenada);
     };
     preparaLista(cmbMina(), QStringLiteral("IdMina"), QStringLiteral("DescMina"), false);
     preparaLista(cmbMinerio(), QStringLiteral("IdMinerio"), QStringLiteral("DescMinerio"), false);
@@ -231,7 +194,7 @@ void frmMinaMercConsumidor::criaControles()
     const ConsultaLista consulta = ConsultaCompradores(m_chave);
     const QScopedValueRollback<bool> atualizando(m_blnAtualizandoTela, true);
     if (!grade->abre(consulta.sql, consulta.valores))
-        mostraErro(grade->ultimoErro());
+        MostraErroBanco(grade->ultimoErro(), kLegenda);
     posicionaBarra();
 }
 
@@ -287,7 +250,7 @@ void frmMinaMercConsumidor::preparaFrame(int k)
 
     const auto botao = [this](const QString& nome, const QString& dica, bool mais) {
         QPushButton* b = botaoTela(nome);
-        b->setIcon(figura(mais));
+        b->setIcon(FiguraIncluirExcluir(mais));
         b->setToolTip(dica);
         b->setAutoDefault(false);
         return b;
@@ -310,8 +273,8 @@ void frmMinaMercConsumidor::preparaFrame(int k)
 
 void frmMinaMercConsumidor::posicionaBarra()
 {
-    // Taller than the twips give, it grows upwards: its lower edge stays above the list below it.
-    PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra, true);
+    // Its place in twips; taller than they give, it grows upwards: its lower edge stays above the list below it.
+    PosicionaBarra(7695, 4320, 1755, 330, true);
 }
 
 void frmMinaMercConsumidor::resizeEvent(QResizeEvent* evento)
@@ -320,126 +283,9 @@ void frmMinaMercConsumidor::resizeEvent(QResizeEvent* evento)
     posicionaBarra();
 }
 
-// ---- controls ----------------------------------------------------------------------------------------------
-
-UCComboBox* frmMinaMercConsumidor::cmbMina() const
-{
-    return m_layout.controle<UCComboBox>(QStringLiteral("cmbMina"));
-}
-
-UCComboBox* frmMinaMercConsumidor::cmbMinerio() const
-{
-    return m_layout.controle<UCComboBox>(QStringLiteral("cmbMinerio"));
-}
-
-UCComboBox* frmMinaMercConsumidor::cmbUF() const
-{
-    return m_layout.controle<UCComboBox>(QStringLiteral("cmbUF"));
-}
-
-UCComboBox* frmMinaMercConsumidor::cmbMunicipio() const
-{
-    return m_layout.controle<UCComboBox>(QStringLiteral("cmbMunicipio"));
-}
-
-UCComboBox* frmMinaMercConsumidor::cmbMunicipioOuPais() const
-{
-    return m_layout.controle<UCComboBox>(QStringLiteral("cmbMunicipioOuPais"));
-}
-
-QRadioButton* frmMinaMercConsumidor::optMercInterno() const
-{
-    return m_layout.controle<QRadioButton>(QStringLiteral("optMercInterno"));
-}
-
-QRadioButton* frmMinaMercConsumidor::optMercExterno() const
-{
-    return m_layout.controle<QRadioButton>(QStringLiteral("optMercExterno"));
-}
-
-QGroupBox* frmMinaMercConsumidor::fraConsumidor(int k) const
-{
-    return m_layout.controle<QGroupBox>(elemento("fraConsumidor", k));
-}
-
-QLineEdit* frmMinaMercConsumidor::txtCPFCNPJ(int k) const
-{
-    return m_layout.controle<QLineEdit>(elemento("txtCPFCNPJ", k));
-}
-
-QLineEdit* frmMinaMercConsumidor::txtNomeConsumidor(int k) const
-{
-    return m_layout.controle<QLineEdit>(elemento("txtNomeConsumidor", k));
-}
-
-UCComboBox* frmMinaMercConsumidor::cmbProdBruto(int k) const
-{
-    return m_layout.controle<UCComboBox>(elemento("cmbProdBruto", k));
-}
-
-UCComboBox* frmMinaMercConsumidor::cmbUso(int k) const
-{
-    return m_layout.controle<UCComboBox>(elemento("cmbUso", k));
-}
-
-ValorMonetario* frmMinaMercConsumidor::txtQtdProdBruto(int k) const
-{
-    return m_layout.controle<ValorMonetario>(elemento("txtQtdProdBruto", k));
-}
-
-ValorMonetario* frmMinaMercConsumidor::txtValorProdBruto(int k) const
-{
-    return m_layout.controle<ValorMonetario>(elemento("txtValorProdBruto", k));
-}
-
-QLabel* frmMinaMercConsumidor::lblSimbQtdProdBruto(int k) const
-{
-    return m_layout.controle<QLabel>(elemento("lblSimbQtdProdBruto", k));
-}
-
-QListWidget* frmMinaMercConsumidor::lstMunicipioUFOuPais(int k) const
-{
-    return m_layout.controle<QListWidget>(elemento("lstMunicipioUFOuPais", k));
-}
-
-QListWidget* frmMinaMercConsumidor::lstUso(int k) const
-{
-    return m_layout.controle<QListWidget>(elemento("lstUso", k));
-}
-
-QPushButton* frmMinaMercConsumidor::botaoTela(const QString& nome) const
-{
-    return m_layout.controle<QPushButton>(nome);
-}
-
-GradeLista* frmMinaMercConsumidor::MSHFlexGrid1() const
-{
-    return m_layout.controle<GradeLista>(QStringLiteral("MSHFlexGrid1"));
-}
-
-void frmMinaMercConsumidor::mostraErro(const QSqlError& erro) const
-{
-    MsgBox(TextoErro(erro), vbCritical, kLegenda);
-}
-
-std::optional<qint64> frmMinaMercConsumidor::codigoEscolhido(const UCComboBox* lista) const
-{
-    if (lista->ListIndex() < 0)
-        return std::nullopt;
-    return lista->ItemData(lista->ListIndex());
-}
-
 int frmMinaMercConsumidor::mercado() const
 {
     return optMercExterno()->isChecked() ? 1 : 0;
-}
-
-void frmMinaMercConsumidor::enche(UCComboBox* lista, const ConsultaLista& consulta) const
-{
-    lista->Clear();
-    lista->setQuery(consulta.sql, consulta.valores);
-    if (!lista->preencheCombo())
-        mostraErro(lista->erro());
 }
 
 void frmMinaMercConsumidor::acrescenta(QListWidget* lista, qint64 id, const QString& texto) const
@@ -461,271 +307,6 @@ void frmMinaMercConsumidor::atualizaNovoProduto()
     botaoTela(QStringLiteral("cmdNovoProdutoPorConsumidor"))
         ->setEnabled(OperacaoForm == 0 && !blnAlteraCampo && cmbMinerio()->ListCount() >= 2 &&
                      !optMercExterno()->isChecked());
-}
-
-// ---- mines, ores and markets ----------------------------------------------------------------------------------
-
-void frmMinaMercConsumidor::cmbMina_Click()
-{
-    for (int k : {0, 1})
-        lblSimbQtdProdBruto(k)->clear();
-    if (m_blnNovoProduto) {
-        Verifica_Produto_Declarado();
-        // Without an ore of the buyer at this mine every ore was offered; the mode stays for the next mine.
-        if (!m_blnNovoProduto) {
-            m_blnNovoProduto = true;
-            return;
-        }
-    }
-    const std::optional<qint64> mina = codigoEscolhido(cmbMina());
-    enche(cmbMinerio(), ConsultaMineriosCompradores(m_chave, mina.value_or(0)));
-    if (m_blnNovoProduto) {
-        for (int i = cmbMinerio()->ListCount() - 1; i >= 0; --i)
-            if (m_mineriosDeclarados.contains(cmbMinerio()->ItemData(i)))
-                cmbMinerio()->RemoveItem(i);
-    }
-    if (cmbMinerio()->ListCount() > 0)
-        cmbMinerio()->setListIndex(0);
-    else
-        preencheCombo();
-    PintaFundo(cmbMina(), CorFundoCampo(cmbMina()));
-}
-
-void frmMinaMercConsumidor::cmbMinerio_Click()
-{
-    PintaFundo(cmbMinerio(), CorFundoCampo(cmbMinerio()));
-    if (const std::optional<qint64> minerio = codigoEscolhido(cmbMinerio())) {
-        QString unidade;
-        QSqlError erro;
-        if (!UnidadeMinerio(*minerio, unidade, &erro))
-            mostraErro(erro);
-        for (int k : {0, 1})
-            lblSimbQtdProdBruto(k)->setText(unidade);
-    }
-    preencheCombo();
-    HabilitaMercado();
-}
-
-void frmMinaMercConsumidor::HabilitaMercado()
-{
-    const std::optional<qint64> mina = codigoEscolhido(cmbMina());
-    const std::optional<qint64> minerio = codigoEscolhido(cmbMinerio());
-    if (!mina || !minerio)
-        return;
-    bool interno = false;
-    bool externo = false;
-    QSqlError erro;
-    if (!MercadosDistribuidos(m_chave, *mina, *minerio, interno, externo, &erro))
-        mostraErro(erro);
-    // An ore without destinations leaves the options as they were.
-    if (!interno && !externo)
-        return;
-    optMercInterno()->setEnabled(interno);
-    optMercExterno()->setEnabled(externo);
-    (interno ? optMercInterno() : optMercExterno())->setChecked(true);
-}
-
-void frmMinaMercConsumidor::MostraFrameMercado()
-{
-    const int k = mercado();
-    fraConsumidor(1 - k)->setVisible(false);
-    fraConsumidor(k)->setVisible(true);
-    atualizaNovoProduto();
-}
-
-void frmMinaMercConsumidor::preencheCombo()
-{
-    const qint64 mina = codigoEscolhido(cmbMina()).value_or(0);
-    const qint64 minerio = codigoEscolhido(cmbMinerio()).value_or(0);
-    enche(cmbUF(), ConsultaUFsDistribuidas(m_chave, mina, minerio));
-    cmbMunicipio()->Clear();
-    enche(cmbMunicipioOuPais(), ConsultaPaisesDistribuidos(m_chave, mina, minerio));
-    for (int k : {0, 1})
-        enche(cmbUso(k), ConsultaUsosDistribuidos(m_chave, mina, minerio));
-}
-
-void frmMinaMercConsumidor::cmbUF_Click()
-{
-    const qint64 mina = codigoEscolhido(cmbMina()).value_or(0);
-    const qint64 minerio = codigoEscolhido(cmbMinerio()).value_or(0);
-    enche(cmbMunicipio(), ConsultaMunicipiosDistribuidos(m_chave, mina, minerio, cmbUF()->Text()));
-    if (cmbMunicipio()->isEnabled())
-        PintaFundo(cmbUF(), CorFundoCampo(cmbUF()));
-}
-
-void frmMinaMercConsumidor::selecionaOuAcrescenta(UCComboBox* lista, qint64 codigo, const QString& texto)
-{
-    // A buyer whose ore lost its sales or distribution afterwards is shown under its own mine and ore all the
-    // same, never under another one's.
-    if (lista->SelecionarItem(codigo) < 0 || codigoEscolhido(lista) != codigo) {
-        lista->AddItem(texto);
-        lista->setItemData(lista->NewIndex(), codigo);
-        lista->setListIndex(lista->NewIndex());
-    }
-}
-
-// ---- destinations, uses and another ore for the buyer --------------------------------------------------------
-
-void frmMinaMercConsumidor::IncluiDestino(int k)
-{
-    UCComboBox* origem = nullptr;
-    QString texto;
-    if (optMercInterno()->isChecked()) {
-        origem = cmbMunicipio();
-        if (origem->ListIndex() < 0)
-            return;
-        texto = cmbUF()->Text() + u'-' + origem->Text();
-    } else {
-        origem = cmbMunicipioOuPais();
-        if (origem->ListIndex() < 0)
-            return;
-        texto = origem->Text();
-    }
-    QListWidget* lista = lstMunicipioUFOuPais(k);
-    const bool repetido = !lista->findItems(texto, Qt::MatchExactly).isEmpty();
-    if (!repetido)
-        acrescenta(lista, *codigoEscolhido(origem), texto);
-    origem->setListIndex(-1);
-    if (!repetido)
-        SetaTooBox(botaoTela(elemento("cmdIncluirMunicipioUF", k)));
-}
-
-void frmMinaMercConsumidor::IncluiUso(int k)
-{
-    UCComboBox* origem = cmbUso(k);
-    if (origem->ListIndex() < 0)
-        return;
-    QListWidget* lista = lstUso(k);
-    const bool repetido = !lista->findItems(origem->Text(), Qt::MatchExactly).isEmpty();
-    if (!repetido)
-        acrescenta(lista, *codigoEscolhido(origem), origem->Text());
-    origem->setListIndex(-1);
-    if (!repetido)
-        SetaTooBox(botaoTela(elemento("cmdIncluirUso", k)));
-}
-
-void frmMinaMercConsumidor::ExcluiItem(QListWidget* lista)
-{
-    QListWidgetItem* item = lista->currentItem();
-    if (item == nullptr || !item->isSelected())
-        return;
-    delete item;
-    SetaTooBox(lista);
-}
-
-void frmMinaMercConsumidor::cmdNovoProdutoPorConsumidor_Click()
-{
-    DefineEstado(EstadoBarra::NovoRegistro);
-    OperacaoForm = 1;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cmbMina(), cmbMinerio(), optMercInterno(), optMercExterno(), cmbProdBruto(0),
-                                         cmbProdBruto(1), botaoTela(QStringLiteral("cmdCadastrarProdBruto_0")),
-                                         botaoTela(QStringLiteral("cmdCadastrarProdBruto_1"))})
-        w->setEnabled(true);
-    // The buyer keeps its identity: only its ore, figures, destinations and uses are typed anew.
-    txtCPFCNPJ(0)->setEnabled(false);
-    txtNomeConsumidor(0)->setEnabled(false);
-    {
-        const auto preenchendo = PreenchimentoPorCodigo();
-        cmbMina()->setListIndex(-1);
-        cmbMinerio()->setListIndex(-1);
-        for (int k : {0, 1}) {
-            cmbProdBruto(k)->setListIndex(-1);
-            cmbUso(k)->setListIndex(-1);
-            txtQtdProdBruto(k)->setText(QString());
-            txtValorProdBruto(k)->setText(QString());
-            lblSimbQtdProdBruto(k)->clear();
-            lstUso(k)->clear();
-            lstMunicipioUFOuPais(k)->clear();
-        }
-        cmbUF()->setListIndex(-1);
-        cmbMunicipio()->setListIndex(-1);
-        cmbMunicipioOuPais()->setListIndex(-1);
-    }
-    botaoTela(QStringLiteral("cmdNovoProdutoPorConsumidor"))->setEnabled(false);
-    cmbMina()->setFocus(Qt::OtherFocusReason);
-    m_blnNovoProduto = true;
-    blnAlteraCampo = false;
-}
-
-void frmMinaMercConsumidor::Verifica_Produto_Declarado()
-{
-    m_mineriosDeclarados.clear();
-    const std::optional<qint64> mina = codigoEscolhido(cmbMina());
-    QSqlError erro;
-    if (mina && !MineriosDoComprador(m_chave, *mina, txtCPFCNPJ(mercado())->text(), m_mineriosDeclarados, &erro))
-        mostraErro(erro);
-    if (m_mineriosDeclarados.isEmpty()) {
-        m_blnNovoProduto = false;
-        cmbMina_Click();
-    }
-}
-
-// ---- the buyer's id -----------------------------------------------------------------------------------------
-
-bool frmMinaMercConsumidor::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == txtCPFCNPJ(0)) {
-        if (evento->type() == QEvent::FocusIn) {
-            txtCPFCNPJ_GotFocus();
-        } else if (evento->type() == QEvent::FocusOut) {
-            const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-            if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-                // The field ends its own leaving first (it drops its selection), so that a refused id stays
-                // selected.
-                if (!TelaCapitulo::eventFilter(objeto, evento))
-                    objeto->event(evento);
-                txtCPFCNPJ_LostFocus();
-                return true;
-            }
-        }
-    }
-    return TelaCapitulo::eventFilter(objeto, evento);
-}
-
-void frmMinaMercConsumidor::txtCPFCNPJ_GotFocus()
-{
-    QLineEdit* id = txtCPFCNPJ(0);
-    const QString texto = id->text().trimmed();
-    // A formatted id is typed over as its bare digits; anything else (a refused id) stays as it is, selected.
-    const QString digitos = RetiraFormatacaoId(texto);
-    if (digitos != texto)
-        id->setText(digitos);
-}
-
-void frmMinaMercConsumidor::txtCPFCNPJ_LostFocus()
-{
-    QLineEdit* id = txtCPFCNPJ(0);
-    const QString texto = id->text().trimmed();
-    if (texto.isEmpty())
-        return;
-    // Only a CPF or a CNPJ that passes its check identifies an internal buyer; anything else stays to be mended.
-    const QString digitos = digitosId(texto);
-    QString formatado;
-    if (digitos.size() == 11 && ValidaCPF(digitos))
-        formatado = FormataCPF(digitos);
-    else if (digitos.size() == 14 && ValidaCNPJRaiz(digitos))
-        formatado = FormataCNPJ(digitos);
-    if (formatado.isEmpty()) {
-        MsgBox(digitos.size() == 11 ? QStringLiteral("CPF/CNPJ Inválido.") : QStringLiteral("CPF/CNPJ Inválido!"),
-               vbExclamation, kLegenda);
-        SelecionaTexto(id);
-        return;
-    }
-    id->setText(formatado);
-    if (formatado == m_chave.declarante) {
-        MsgBox(kDeclarante, vbInformation, kLegenda);
-        id->clear();
-        id->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (m_blnCarregandoComprador)
-        return;
-    QSqlError erro;
-    const QString nome = BuscaNomePessoa(formatado, &erro);
-    if (erro.isValid())
-        mostraErro(erro);
-    txtNomeConsumidor(0)->setText(nome);
 }
 
 // ---- the frame's procedures ---------------------------------------------------------------------------------
@@ -752,8 +333,8 @@ void frmMinaMercConsumidor::MontaTela()
                                grade->campo(QStringLiteral("CPF_CNPJ")).toString()};
     const QString codigoMercado = grade->campo(QStringLiteral("MercadoConsumidor")).toString();
     const int k = codigoMercado == kMercadoInterno ? 0 : 1;
-    selecionaOuAcrescenta(cmbMina(), chave.idMina, grade->campo(QStringLiteral("DescMina")).toString());
-    selecionaOuAcrescenta(cmbMinerio(), chave.idMinerio, grade->campo(QStringLiteral("DescMinerio")).toString());
+    SelecionaOuAcrescenta(cmbMina(), chave.idMina, grade->campo(QStringLiteral("DescMina")).toString());
+    SelecionaOuAcrescenta(cmbMinerio(), chave.idMinerio, grade->campo(QStringLiteral("DescMinerio")).toString());
     (k == 0 ? optMercInterno() : optMercExterno())->setChecked(true);
     MostraFrameMercado();
 
@@ -769,7 +350,7 @@ void frmMinaMercConsumidor::MontaTela()
     QList<ItemComprador> usos;
     QSqlError erro;
     if (!LeItensComprador(m_chave, chave, codigoMercado, destinos, usos, &erro))
-        mostraErro(erro);
+        MostraErroBanco(erro, kLegenda);
     lstMunicipioUFOuPais(k)->clear();
     lstUso(k)->clear();
     for (const ItemComprador& d : std::as_const(destinos))
@@ -787,15 +368,13 @@ void frmMinaMercConsumidor::MontaTela()
     atualizaNovoProduto();
 }
 
-void frmMinaMercConsumidor::LimpaCampos()
+void frmMinaMercConsumidor::limpaProduto()
 {
     for (int k : {0, 1}) {
-        txtCPFCNPJ(k)->clear();
-        txtNomeConsumidor(k)->clear();
-        txtQtdProdBruto(k)->setText(QString());
-        txtValorProdBruto(k)->setText(QString());
         cmbProdBruto(k)->setListIndex(-1);
         cmbUso(k)->setListIndex(-1);
+        txtQtdProdBruto(k)->setText(QString());
+        txtValorProdBruto(k)->setText(QString());
         lblSimbQtdProdBruto(k)->clear();
         lstUso(k)->clear();
         lstMunicipioUFOuPais(k)->clear();
@@ -803,6 +382,15 @@ void frmMinaMercConsumidor::LimpaCampos()
     cmbUF()->setListIndex(-1);
     cmbMunicipio()->setListIndex(-1);
     cmbMunicipioOuPais()->setListIndex(-1);
+}
+
+void frmMinaMercConsumidor::LimpaCampos()
+{
+    for (int k : {0, 1}) {
+        txtCPFCNPJ(k)->clear();
+        txtNomeConsumidor(k)->clear();
+    }
+    limpaProduto();
     blnAlteraCampo = false;
     m_quantidadeAnterior = 0;
     if (cmbMina()->ListCount() > 0)
@@ -843,8 +431,8 @@ bool frmMinaMercConsumidor::CriticaGravacao()
 {
     const int k = mercado();
     EntradaCriticaComprador e;
-    const std::optional<qint64> mina = codigoEscolhido(cmbMina());
-    const std::optional<qint64> minerio = codigoEscolhido(cmbMinerio());
+    const std::optional<qint64> mina = CodigoEscolhido(cmbMina());
+    const std::optional<qint64> minerio = CodigoEscolhido(cmbMinerio());
     e.minaEscolhida = mina.has_value();
     e.minerioEscolhido = minerio.has_value();
     if (optMercInterno()->isChecked() || optMercExterno()->isChecked())
@@ -864,7 +452,7 @@ bool frmMinaMercConsumidor::CriticaGravacao()
         QSqlError erro;
         if (!TotalVendido(m_chave, *mina, *minerio, e.totalVendido, &erro) ||
             !TotalComprado(m_chave, *mina, *minerio, e.totalComprado, &erro)) {
-            mostraErro(erro);
+            MostraErroBanco(erro, kLegenda);
             return false;
         }
     }
@@ -915,7 +503,7 @@ bool frmMinaMercConsumidor::CriticaGravacao()
         bool cadastrado = false;
         QSqlError erro;
         if (!CompradorCadastrado(m_chave, {*mina, *minerio, txtCPFCNPJ(k)->text()}, cadastrado, &erro)) {
-            mostraErro(erro);
+            MostraErroBanco(erro, kLegenda);
             return false;
         }
         if (cadastrado) {
@@ -942,12 +530,12 @@ CompradorMina frmMinaMercConsumidor::compradorDigitado() const
 
 bool frmMinaMercConsumidor::IncluirRegistro()
 {
-    const std::optional<qint64> mina = codigoEscolhido(cmbMina());
-    const std::optional<qint64> minerio = codigoEscolhido(cmbMinerio());
+    const std::optional<qint64> mina = CodigoEscolhido(cmbMina());
+    const std::optional<qint64> minerio = CodigoEscolhido(cmbMinerio());
     if (!mina || !minerio)
         return false;
     CompradorMina d = compradorDigitado();
-    const qint64 produto = codigoEscolhido(cmbProdBruto(mercado())).value_or(0);
+    const qint64 produto = CodigoEscolhido(cmbProdBruto(mercado())).value_or(0);
     QSqlError erro;
     const bool gravou = OperacaoForm == 1 ? IncluiComprador(m_chave, *mina, *minerio, d, produto, &erro)
                                           : AlteraComprador(m_chave, *mina, *minerio, d, produto, &erro);
@@ -971,19 +559,13 @@ void frmMinaMercConsumidor::AposGravar(int)
     const std::optional<ChaveComprador> gravado = std::exchange(m_gravado, std::nullopt);
     if (!gravado)
         return;
-    GradeLista* grade = MSHFlexGrid1();
     {
         const QScopedValueRollback<bool> atualizando(m_blnAtualizandoTela, true);
-        if (!grade->reconsulta())
-            mostraErro(grade->ultimoErro());
-        for (int r = 0; r < grade->totalRegistros(); ++r) {
-            if (grade->campo(r, QStringLiteral("IdMina")).toLongLong() == gravado->idMina &&
-                grade->campo(r, QStringLiteral("IdMinerio")).toLongLong() == gravado->idMinerio &&
-                grade->campo(r, QStringLiteral("CPF_CNPJ")).toString() == gravado->cpfCnpj) {
-                grade->moveTo(r);
-                break;
-            }
-        }
+        ReconsultaLista(MSHFlexGrid1(),
+                        {{QStringLiteral("IdMina"), gravado->idMina},
+                         {QStringLiteral("IdMinerio"), gravado->idMinerio},
+                         {QStringLiteral("CPF_CNPJ"), gravado->cpfCnpj}},
+                        kLegenda);
     }
     // Shown again as stored, so that the next change counts the quantity now stored, not the one first shown.
     const auto preenchendo = PreenchimentoPorCodigo();
@@ -1016,7 +598,7 @@ void frmMinaMercConsumidor::RecarregaAposExcluir()
     {
         const QScopedValueRollback<bool> atualizando(m_blnAtualizandoTela, true);
         if (!grade->reconsulta())
-            mostraErro(grade->ultimoErro());
+            MostraErroBanco(grade->ultimoErro(), kLegenda);
     }
     const auto preenchendo = PreenchimentoPorCodigo();
     OperacaoForm = 0;

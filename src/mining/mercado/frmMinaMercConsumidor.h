@@ -8,27 +8,27 @@
 // Every buyer control exists twice, element 0 in the internal market's frame and element 1 in the external
 // market's; the chosen market shows its frame. The grid below lists every buyer of the report. The frame runs
 // the tool bar, the transaction around every write and the save question; the reads and writes go through
-// CompradoresMina, the save check through its CriticaQuantidadeComprada.
+// CompradoresMina, the save check through its CriticaQuantidadeComprada. The handlers of the lists, options,
+// buttons and the id field are in frmMinaMercConsumidorEntrada.cpp.
 
+#include "controls/GradeLista.h"
 #include "controls/LayoutTela.h"
 #include "controls/TelaCapitulo.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
 #include "core/ChaveRelatorio.h"
 #include "mining/mercado/CompradoresMina.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
 #include <optional>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-
 namespace zev {
-
-class GradeLista;
-class UCComboBox;
-class ValorMonetario;
 
 class frmMinaMercConsumidor : public TelaCapitulo {
     Q_OBJECT
@@ -36,25 +36,37 @@ public:
     explicit frmMinaMercConsumidor(QWidget* parent = nullptr);
     ~frmMinaMercConsumidor() override;
 
-    UCComboBox* cmbMina() const;
-    UCComboBox* cmbMinerio() const;
-    UCComboBox* cmbUF() const;
-    UCComboBox* cmbMunicipio() const;
-    UCComboBox* cmbMunicipioOuPais() const;
-    QRadioButton* optMercInterno() const;
-    QRadioButton* optMercExterno() const;
-    QGroupBox* fraConsumidor(int k) const;
-    QLineEdit* txtCPFCNPJ(int k) const;
-    QLineEdit* txtNomeConsumidor(int k) const;
-    UCComboBox* cmbProdBruto(int k) const;
-    UCComboBox* cmbUso(int k) const;
-    ValorMonetario* txtQtdProdBruto(int k) const;
-    ValorMonetario* txtValorProdBruto(int k) const;
-    QLabel* lblSimbQtdProdBruto(int k) const;
-    QListWidget* lstMunicipioUFOuPais(int k) const;
-    QListWidget* lstUso(int k) const;
-    QPushButton* botaoTela(const QString& nome) const;
-    GradeLista* MSHFlexGrid1() const;
+    UCComboBox* cmbMina() const { return m_layout.controle<UCComboBox>(QStringLiteral("cmbMina")); }
+    UCComboBox* cmbMinerio() const { return m_layout.controle<UCComboBox>(QStringLiteral("cmbMinerio")); }
+    UCComboBox* cmbUF() const { return m_layout.controle<UCComboBox>(QStringLiteral("cmbUF")); }
+    UCComboBox* cmbMunicipio() const { return m_layout.controle<UCComboBox>(QStringLiteral("cmbMunicipio")); }
+    UCComboBox* cmbMunicipioOuPais() const
+    {
+        return m_layout.controle<UCComboBox>(QStringLiteral("cmbMunicipioOuPais"));
+    }
+    QRadioButton* optMercInterno() const { return m_layout.controle<QRadioButton>(QStringLiteral("optMercInterno")); }
+    QRadioButton* optMercExterno() const { return m_layout.controle<QRadioButton>(QStringLiteral("optMercExterno")); }
+    QGroupBox* fraConsumidor(int k) const { return m_layout.controle<QGroupBox>(elemento("fraConsumidor", k)); }
+    QLineEdit* txtCPFCNPJ(int k) const { return m_layout.controle<QLineEdit>(elemento("txtCPFCNPJ", k)); }
+    QLineEdit* txtNomeConsumidor(int k) const { return m_layout.controle<QLineEdit>(elemento("txtNomeConsumidor", k)); }
+    UCComboBox* cmbProdBruto(int k) const { return m_layout.controle<UCComboBox>(elemento("cmbProdBruto", k)); }
+    UCComboBox* cmbUso(int k) const { return m_layout.controle<UCComboBox>(elemento("cmbUso", k)); }
+    ValorMonetario* txtQtdProdBruto(int k) const
+    {
+        return m_layout.controle<ValorMonetario>(elemento("txtQtdProdBruto", k));
+    }
+    ValorMonetario* txtValorProdBruto(int k) const
+    {
+        return m_layout.controle<ValorMonetario>(elemento("txtValorProdBruto", k));
+    }
+    QLabel* lblSimbQtdProdBruto(int k) const { return m_layout.controle<QLabel>(elemento("lblSimbQtdProdBruto", k)); }
+    QListWidget* lstMunicipioUFOuPais(int k) const
+    {
+        return m_layout.controle<QListWidget>(elemento("lstMunicipioUFOuPais", k));
+    }
+    QListWidget* lstUso(int k) const { return m_layout.controle<QListWidget>(elemento("lstUso", k)); }
+    QPushButton* botaoTela(const QString& nome) const { return m_layout.controle<QPushButton>(nome); }
+    GradeLista* MSHFlexGrid1() const { return m_layout.controle<GradeLista>(QStringLiteral("MSHFlexGrid1")); }
     bool blnNovoProduto() const { return m_blnNovoProduto; }
 
 protected:
@@ -75,14 +87,14 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
+    static inline const QString kLegenda = QStringLiteral("Principais Compradores - Produtos Brutos");
+
+    static QString elemento(const char* nome, int k);
     void criaControles();
     void preparaFrame(int k);
     void posicionaBarra();
-    void mostraErro(const QSqlError& erro) const;
-    std::optional<qint64> codigoEscolhido(const UCComboBox* lista) const;
     // The chosen market's element: 0 internal (also with neither option set), 1 external.
     int mercado() const;
-    void enche(UCComboBox* lista, const ConsultaLista& consulta) const;
     void acrescenta(QListWidget* lista, qint64 id, const QString& texto) const;
     QList<qint64> codigos(const QListWidget* lista) const;
     mineracao::CompradorMina compradorDigitado() const;
@@ -95,13 +107,14 @@ private:
     void HabilitaMercado();
     void MostraFrameMercado();
     void preencheCombo();
-    void selecionaOuAcrescenta(UCComboBox* lista, qint64 codigo, const QString& texto);
 
     // Destinations, uses and another ore for the same buyer.
     void IncluiDestino(int k);
     void ExcluiItem(QListWidget* lista);
     void IncluiUso(int k);
     void cmdNovoProdutoPorConsumidor_Click();
+    // Empties the ore's figures, product, destinations and uses of both markets; the buyer's id and name stay.
+    void limpaProduto();
     void Verifica_Produto_Declarado();
 
     // The buyer's id.

@@ -10,33 +10,32 @@
 // destination or a use that principal buyers rely on removes, once the user agrees, every buyer of the ore at
 // once. The chapter-screen frame runs the tool bar, the transaction around every write, the success messages
 // and the save question; the reads and writes go through DistribuicaoMercadoMina and CompradoresMina, the
-// arithmetic and the checks through CalculoDistribuicao.
+// arithmetic and the checks through CalculoDistribuicao, the two line arrays through LinhasDistribuicao. The
+// handlers of the entry are in frmMinaMercConsumidorDistribuicaoEntrada.cpp, those of the grids in …Grade.cpp.
 
+#include "controls/GradeLista.h"
+#include "controls/GradeMatriz.h"
 #include "controls/LayoutTela.h"
 #include "controls/MatrizGrade.h"
 #include "controls/TelaCapitulo.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
 #include "core/ChaveRelatorio.h"
 #include "mining/mercado/CompradoresMina.h"
 #include "mining/mercado/DistribuicaoMercadoMina.h"
+#include "mining/mercado/LinhasDistribuicao.h"
 #include "unidades/mercado/CalculoDistribuicao.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSqlError>
+#include <QTreeWidget>
 
 #include <optional>
 #include <utility>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
-
 namespace zev {
-
-class GradeLista;
-class GradeMatriz;
-class UCComboBox;
-class ValorMonetario;
 
 class frmMinaMercConsumidorDistribuicao : public TelaCapitulo {
     Q_OBJECT
@@ -45,24 +44,35 @@ public:
     ~frmMinaMercConsumidorDistribuicao() override;
 
     // The columns of the two lists' arrays.
-    enum ColunaDestino { cPais, cUFMunicipio, cParticipacao, cIdMunicipio, cIdPais, kColunasDestinos };
-    enum ColunaSetor { cIdUso, cUso, cPercentual, kColunasSetores };
+    using ColunaDestino = mineracao::ColunaDestino;
+    using ColunaSetor = mineracao::ColunaSetor;
+    using enum mineracao::ColunaDestino;
+    using enum mineracao::ColunaSetor;
 
-    UCComboBox* UccmbMina() const;
-    UCComboBox* UCcmbMinerio() const;
-    UCComboBox* UCcmbPais() const;
-    UCComboBox* UCcmbUF() const;
-    UCComboBox* UCcmbMunicipio() const;
-    UCComboBox* cmbUsoDestinacao() const;
-    ValorMonetario* txtPercentual() const;
-    ValorMonetario* txtPercentualSetorial() const;
-    QLineEdit* txtCarregaUso() const;
-    QPushButton* botaoTela(const QString& nome) const;
-    QLabel* rotulo(const QString& nome) const;
-    GradeMatriz* tdbgMunicipios() const;
-    GradeMatriz* tdbgConsumoSetorial() const;
-    QTreeWidget* treUso() const;
-    GradeLista* TDBGridDistribuicao02() const;
+    UCComboBox* UccmbMina() const { return m_layout.controle<UCComboBox>(QStringLiteral("UccmbMina")); }
+    UCComboBox* UCcmbMinerio() const { return m_layout.controle<UCComboBox>(QStringLiteral("UCcmbMinerio")); }
+    UCComboBox* UCcmbPais() const { return m_layout.controle<UCComboBox>(QStringLiteral("UCcmbPais")); }
+    UCComboBox* UCcmbUF() const { return m_layout.controle<UCComboBox>(QStringLiteral("UCcmbUF")); }
+    UCComboBox* UCcmbMunicipio() const { return m_layout.controle<UCComboBox>(QStringLiteral("UCcmbMunicipio")); }
+    UCComboBox* cmbUsoDestinacao() const { return m_layout.controle<UCComboBox>(QStringLiteral("cmbUsoDestinacao")); }
+    ValorMonetario* txtPercentual() const { return m_layout.controle<ValorMonetario>(QStringLiteral("txtPercentual")); }
+    ValorMonetario* txtPercentualSetorial() const
+    {
+        return m_layout.controle<ValorMonetario>(QStringLiteral("txtPercentualSetorial"));
+    }
+    QLineEdit* txtCarregaUso() const { return m_layout.controle<QLineEdit>(QStringLiteral("txtCarregaUso")); }
+    QPushButton* botaoTela(const QString& nome) const { return m_layout.controle<QPushButton>(nome); }
+    QLabel* rotulo(const QString& nome) const { return m_layout.controle<QLabel>(nome); }
+    GradeMatriz* tdbgMunicipios() const { return m_layout.controle<GradeMatriz>(QStringLiteral("tdbgMunicipios")); }
+    GradeMatriz* tdbgConsumoSetorial() const
+    {
+        return m_layout.controle<GradeMatriz>(QStringLiteral("tdbgConsumoSetorial"));
+    }
+    QTreeWidget* treUso() const { return m_layout.controle<QTreeWidget>(QStringLiteral("treUso")); }
+    GradeLista* TDBGridDistribuicao02() const
+    {
+        return m_layout.controle<GradeLista>(QStringLiteral("TDBGridDistribuicao02"));
+    }
     const PonteiroMatriz& xaMunicipios() const { return m_xaMunicipios; }
     const PonteiroMatriz& xaConsumoSetorial() const { return m_xaConsumoSetorial; }
     const QString& strStatusMovimento() const { return m_strStatusMovimento; }
@@ -82,20 +92,20 @@ protected:
     void AposNovo() override;
     void AposGravar(int modo) override;
     void RecarregaAposExcluir() override;
-    void TeclaEsc() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
+    static inline const QString kLegenda =
+        QStringLiteral("Distribuição da Produção e Consumo Setorial - Produtos Brutos");
+
     using ParMinerio = std::pair<qint64, qint64>;
 
     void criaControles();
     void criaGrades();
     void posicionaBarra();
-    void mostraErro(const QSqlError& erro) const;
     void mensagem(const QString& texto, int icone) const;
     bool pergunta(const QString& texto, int icone) const;
-    std::optional<qint64> codigoEscolhido(const UCComboBox* lista) const;
     // The mine and ore the save or delete acts on: the declared list's current row for a stored distribution,
     // the two lists for a new one.
     std::optional<ParMinerio> parEmEdicao() const;
@@ -106,7 +116,6 @@ private:
     void Verifica_Mina_Minerio();
     void UccmbMina_Click();
     void UCcmbMinerio_Click();
-    void selecionaOuAcrescenta(UCComboBox* lista, qint64 codigo, const QString& texto);
     // The lines belong to the mine and ore chosen when they were typed or loaded: another choice empties them,
     // so that a save never stores one ore's destinations and uses under another.
     void acompanhaEscolha();
@@ -131,9 +140,10 @@ private:
     bool removeCompradoresSeConfirmar(mineracao::DependenciaComprador tipo, qint64 id);
 
     // Shares and totals.
-    QList<QVariant> participacoes(const PonteiroMatriz& matriz, int coluna) const;
     bool Calcula_Participacao();
     bool Calcula_Percentual();
+    // The footer of a share column and the check of its total (with its message while m_blnAvisoTotal).
+    bool calculaTotal(GradeMatriz* grade, const MatrizGrade& matriz, int coluna, const QString& excesso);
     void CalculoEstatistico();
     void percentual_KeyPress(ValorMonetario* campo, int& caractere, const QString& mensagemExcesso);
     void grade_TeclaDigitada(GradeMatriz* grade, int& caractere);

@@ -1,6 +1,7 @@
 #include "mining/movimento/frmTransferencia.h"
 
 #include "controls/GradeFlex.h"
+#include "controls/ItensLayout.h"
 #include "controls/RegraCritica.h"
 #include "controls/Teclado.h"
 #include "controls/TelaCapitulo.h"
@@ -13,7 +14,6 @@
 #include "maintenance/CascataTransferencias.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
-#include "unidades/terceiros/RegistrosTerceiros.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,7 +123,8 @@ void frmTransferencia::DefineCadastroUsina(AbreCadastroUsina abre)
 }
 
 frmTransferencia::frmTransferencia(AbridorTransferencia abridor, QWidget* parent)
-    : QDialog(parent), m_abridor(std::move(abridor)), m_layout(this)
+    : QDialog(parent), MaquinaModos(this, DecideModoTransferencia(abridor.vendaVisivel, abridor.totais).titulo),
+      m_abridor(std::move(abridor)), m_layout(this)
 {
     setObjectName(QStringLiteral("frmTransferencia"));
     setModal(true);
@@ -137,7 +138,7 @@ frmTransferencia::frmTransferencia(AbridorTransferencia abridor, QWidget* parent
     // VerificaCaption: the mode is fixed for as long as the dialog is open.
     m_modo = DecideModoTransferencia(m_abridor.vendaVisivel, m_abridor.totais);
     {
-        const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+        const auto preenchendo = PreenchimentoPorCodigo();
         escolheOpcoes(m_modo.tipo);
     }
     OptTratamento()->setVisible(m_modo.opcoesVisiveis);
@@ -161,14 +162,8 @@ frmTransferencia::frmTransferencia(AbridorTransferencia abridor, QWidget* parent
     txtQuantidade()->setEnabled(false);
     intProximoItem = m_abridor.Numeroreg;
     PreencheGridTransferencia();
-    if (!m_matriz.isEmpty()) {
-        estadoBarra(true, false, true, false);
-    } else {
-        OperacaoForm = 1;
-        estadoBarra(false, true, false, false);
-        cmbUsina()->setEnabled(true);
-        txtQuantidade()->setEnabled(true);
-    }
+    // A line without plants opens on a new entry.
+    estadoConformeRegistros();
 }
 
 void frmTransferencia::criaControles()
@@ -182,7 +177,8 @@ void frmTransferencia::criaControles()
     PintaFundo(txtQuantidade(), CorFundoCampo(this));
 
     m_barra = CriaBarraRegistro(this, QStringLiteral("tlbTransferencia"), 60, 60,
-                                [this](int indice) { tlbTransferencia_ButtonClick(indice); });
+                                [this](int indice) { ExecutaComando(indice); });
+    LigaBarra(m_barra);
     const QStringList dicas = {QStringLiteral("Adicionar Alimentação"), QStringLiteral("Salvar"),
                                QStringLiteral("Excluir Alimentação"), QStringLiteral("Cancelar")};
     for (int i = 0; i < dicas.size(); ++i)
@@ -259,7 +255,7 @@ void frmTransferencia::carregaUsinas()
     QSqlError erro;
     if (!UsinasTransferencia(m_abridor.chave, m_modo.venda, m_usinas, &erro))
         MsgBox(TextoErro(erro), vbCritical, windowTitle());
-    const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+    const auto preenchendo = PreenchimentoPorCodigo();
     UCComboBox* lista = cmbUsina();
     lista->Clear();
     for (const UsinaOferecida& u : std::as_const(m_usinas)) {
@@ -335,7 +331,8 @@ void frmTransferencia::msfgTransferencia_Click()
     if (m_matriz.isEmpty() || intItemCorrente < 1 || intItemCorrente > m_matriz.size())
         return;
     mostraEntrada(m_matriz.at(intItemCorrente - 1));
-    estadoBarra(true, false, true, false);
+    // A listed entry is shown: browsing, whatever was typed before.
+    estadoConformeRegistros();
 }
 
 void frmTransferencia::MostraTransferenciaCorrente()
@@ -349,7 +346,7 @@ void frmTransferencia::MostraTransferenciaCorrente()
 void frmTransferencia::mostraEntrada(const TransferenciaUsinaMP& entrada)
 {
     {
-        const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+        const auto mostrando = MostraRegistro();
         // An entry whose plant is not offered (an own plant while buyers are listed) shows no plant: the plant
         // chosen before must not stand for it, or Save and Delete would act on that plant's entry.
         if (selecionaUsina(entrada.idUsina) < 0)
@@ -434,7 +431,7 @@ void frmTransferencia::cmbUsina_LostFocus()
     const QScopedValueRollback<bool> verificando(m_verificando, true);
     if (MsgBox(PerguntaUsinaRepetida(), vbQuestion + vbYesNo, windowTitle()) == vbYes) {
         {
-            const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+            const auto preenchendo = PreenchimentoPorCodigo();
             txtQuantidade()->setText(FormataNumero(m_matriz.at(posicao).quantidade, u"#,##0.00"));
             txtQuantidade()->Executa_txtValorMonetario_Lostfocus();
         }
@@ -442,7 +439,7 @@ void frmTransferencia::cmbUsina_LostFocus()
         OperacaoForm = 2;
         return;
     }
-    LimpaCamposTransferencia();
+    LimpaCampos();
     txtQuantidade()->setEnabled(true);
     OperacaoForm = 1;
     cmbUsina()->setFocus(Qt::OtherFocusReason);
@@ -484,51 +481,33 @@ TipoDestino frmTransferencia::tipoEscolhido() const
 
 // ---- the tool bar ---------------------------------------------------------------------------------------------
 
-void frmTransferencia::tlbTransferencia_ButtonClick(int indice)
+void frmTransferencia::InicioComando(int /*indice*/)
 {
+    // A plant chosen and not left yet is asked about first, whichever button comes.
     cmbUsina_LostFocus();
-    switch (indice) {
-    case BotaoNovo:
-        Novo();
-        break;
-    case BotaoSalvar:
-        Salvar();
-        break;
-    case BotaoExcluir:
-        Excluir();
-        break;
-    case BotaoCancelar:
-        Desfazer();
-        break;
-    default:
-        break;
-    }
 }
 
-void frmTransferencia::Novo()
+void frmTransferencia::AposNovo()
 {
-    estadoBarra(false, true, false, true);
-    OperacaoForm = 1;
-    cmbUsina()->setEnabled(true);
     txtQuantidade()->setEnabled(true);
-    LimpaCamposTransferencia();
     cmbUsina()->setFocus(Qt::OtherFocusReason);
     if (m_modo.opcoesVisiveis)
         defineTitulo(TituloTipoDestino(TipoDestino::Nenhum));
 }
 
-void frmTransferencia::Salvar()
+bool frmTransferencia::CriticaGravacao()
 {
-    if (OperacaoForm != 1 && OperacaoForm != 2)
-        return;
     // The entry changed is always the chosen plant's own: a plant not listed yet is added, and a plant is
     // never listed twice.
     PosicionaItemCorrente();
-    if (!CriticaCamposTransferencia() || ExisteMinaTratamento())
-        return;
+    return CriticaCamposTransferencia() && !ExisteMinaTratamento();
+}
+
+bool frmTransferencia::gravaEntrada()
+{
     bool tem = false;
     if (!TemInfo(tem) || (tem && !ConfirmaExclusaoUsina()))
-        return;
+        return false;
     if (!blnItemEncontrado) {
         NovoRegistro();
         MsgBox(TextoMensagem(101), vbInformation, windowTitle());
@@ -536,60 +515,59 @@ void frmTransferencia::Salvar()
         SalvarRegistro();
         MsgBox(TextoMensagem(102), vbInformation, windowTitle());
     }
-    OperacaoForm = 0;
+    return true;
+}
+
+void frmTransferencia::AposGravar(int modo)
+{
+    if (modo != 1 && modo != 2)
+        return;
     cmbUsina()->setEnabled(false);
     m_usinaRecuperada = 0;
     alterada();
-    estadoBarra(true, false, true, false);
 }
 
-void frmTransferencia::Excluir()
+bool frmTransferencia::ConfirmaExclusao()
 {
-    if (MsgBox(TextoMensagem(103), vbQuestion + vbYesNo, windowTitle()) != vbYes)
-        return;
     PosicionaItemCorrente();
     if (!blnItemEncontrado)
-        return;
+        return false;
     bool existe = false;
     if (!ExisteTransferencia(existe))
-        return;
-    if (existe) {
-        bool tem = false;
-        if (!TemInfo(tem) || (tem && !ConfirmaExclusaoUsina()))
-            return;
-    }
-    ExcluirRegistro();
-    OperacaoForm = 0;
-    LimpaCamposTransferencia();
-    alterada();
-    if (!m_matriz.isEmpty()) {
-        OperacaoForm = 0;
-        msfgTransferencia_Click();
-        estadoBarra(true, false, true, false);
-    } else {
-        OperacaoForm = 1;
-        estadoBarra(false, true, false, false);
-    }
+        return false;
+    bool tem = false;
+    return !existe || (TemInfo(tem) && (!tem || ConfirmaExclusaoUsina()));
 }
 
-void frmTransferencia::Desfazer()
+void frmTransferencia::RecarregaAposExcluir()
 {
+    {
+        const auto mostrando = MostraRegistro();
+        LimpaCampos();
+    }
+    OperacaoForm = 0;
+    if (!m_matriz.isEmpty())
+        msfgTransferencia_Click();
+}
+
+void frmTransferencia::MontaTela()
+{
+    // Undo shows the chosen plant's entry, else the first; with no entry it is New.
     PosicionaItemCorrente();
     if (m_matriz.isEmpty()) {
-        tlbTransferencia_ButtonClick(BotaoNovo);
+        Novo();
     } else {
         if (!blnItemEncontrado)
             intItemCorrente = 1;
         MostraTransferenciaCorrente();
     }
     m_usinaRecuperada = 0;
-    if (!m_matriz.isEmpty()) {
-        OperacaoForm = 0;
-        estadoBarra(true, false, true, false);
-    } else {
-        OperacaoForm = 1;
-        estadoBarra(false, true, false, false);
-    }
+}
+
+void frmTransferencia::EntraEstadoVazio()
+{
+    cmbUsina()->setEnabled(true);
+    txtQuantidade()->setEnabled(true);
 }
 
 void frmTransferencia::alterada()
@@ -643,14 +621,15 @@ void frmTransferencia::SalvarRegistro()
     msfgTransferencia()->setLinhaAtual(intItemCorrente);
 }
 
-void frmTransferencia::ExcluirRegistro()
+bool frmTransferencia::ExcluirRegistro()
 {
     if (intItemCorrente < 1 || intItemCorrente > m_matriz.size())
-        return;
+        return true;
     m_matriz.removeAt(intItemCorrente - 1);
     PreencheGridTransferencia();
     if (!m_matriz.isEmpty())
         msfgTransferencia()->setLinhaAtual(std::min(intItemCorrente, int(m_matriz.size())));
+    return true;
 }
 
 bool frmTransferencia::CriticaCamposTransferencia()
@@ -727,10 +706,10 @@ bool frmTransferencia::ExisteTransferencia(bool& existe)
     return false;
 }
 
-void frmTransferencia::LimpaCamposTransferencia()
+void frmTransferencia::LimpaCampos()
 {
     {
-        const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+        const auto preenchendo = PreenchimentoPorCodigo();
         cmbUsina()->setListIndex(-1);
         txtQuantidade()->setText(QString());
         // Both kinds are offered or neither: offered, the user chooses one for each entry.
@@ -743,10 +722,10 @@ void frmTransferencia::LimpaCamposTransferencia()
 
 void frmTransferencia::SetaTooBox()
 {
-    if (m_preenchendo || OperacaoForm == 1)
+    // A new entry keeps the buttons it has (Undo stays off while nothing is listed).
+    if (preenchendo() || OperacaoForm == 1)
         return;
-    OperacaoForm = 2;
-    estadoBarra(false, true, false, true);
+    habilitaAlteracao();
 }
 
 // ---- registering a plant --------------------------------------------------------------------------------------
@@ -758,7 +737,7 @@ void frmTransferencia::cmdUsina_Click()
     const bool transferencia = OptTransferencia()->isChecked();
     const bool tratamento = OptTratamento()->isChecked();
     const int operacao = OperacaoForm;
-    tlbTransferencia_ButtonClick(BotaoNovo);
+    ExecutaComando(BotaoNovo);
     if (m_modo.opcoesVisiveis) {
         escolheOpcoes(TipoDestino::Nenhum);
         if (operacao == 1 && transferencia)
@@ -775,8 +754,8 @@ void frmTransferencia::cmdUsina_Click()
     // Only a plant the registration stored is chosen (a sale offers no own plant: it may not be listed).
     if (nova != 0 && selecionaUsina(nova) >= 0) {
         OperacaoForm = 1;
-        estadoBarra(false, true, false, true);
-        const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+        DefineEstado(EstadoBarra::NovoRegistro);
+        const auto preenchendo = PreenchimentoPorCodigo();
         txtQuantidade()->setText(QString());
     }
 }
@@ -787,11 +766,6 @@ void frmTransferencia::cmdRetornar_Click()
 }
 
 // ---- helpers --------------------------------------------------------------------------------------------------
-
-void frmTransferencia::estadoBarra(bool novo, bool salvar, bool excluir, bool cancelar)
-{
-    EstadoBarra(m_barra, novo, salvar, excluir, cancelar);
-}
 
 void frmTransferencia::defineTitulo(const QString& titulo)
 {

@@ -2,11 +2,12 @@
 // The treatment and transfer dialog of a raw-production line: the plants that treat the line's ore at the mine,
 // receive it for treatment outside the mine or (while the movement screen asks about it) buy it inside the mine's
 // perimeter, each with its quantity. It edits the movement screen's list of the line's plants with its own tool
-// bar (New, Save, Delete, Undo); the movement screen stores the list with its line. The one write of its own is
-// the removal of a plant's fed data when an entry for a plant that already has a mass balance of the ore is
-// stored or a stored one is removed, after the deletion dialog confirmed it.
+// bar (New, Save, Delete, Undo) on the shared mode machine; the movement screen stores the list with its line.
+// The one write of its own is the removal of a plant's fed data when an entry for a plant that already has a mass
+// balance of the ore is stored or a stored one is removed, after the deletion dialog confirmed it.
 
 #include "controls/LayoutTela.h"
+#include "controls/MaquinaModos.h"
 #include "core/ChaveRelatorio.h"
 #include "mining/movimento/EdicaoTransferenciaMP.h"
 #include "mining/movimento/MovimentoProducaoBruta.h"
@@ -62,7 +63,7 @@ struct CadastroUsinaTransferencia {
 // Opens the plant registration over the dialog and returns the id of the plant it stored, 0 when none was.
 using AbreCadastroUsina = std::function<qint64(QWidget* dialogo, const CadastroUsinaTransferencia& contexto)>;
 
-class frmTransferencia : public QDialog {
+class frmTransferencia : public QDialog, public MaquinaModos {
     Q_OBJECT
 public:
     explicit frmTransferencia(AbridorTransferencia abridor, QWidget* parent = nullptr);
@@ -70,9 +71,8 @@ public:
     // The plant registration the "Cadastrar Usina" button opens; without one the button is not shown.
     static void DefineCadastroUsina(AbreCadastroUsina abre);
 
-    enum Botao { BotaoNovo = 1, BotaoSalvar = 3, BotaoExcluir = 5, BotaoCancelar = 7 };
+    // Its buttons run MaquinaModos::ExecutaComando.
     QToolBar* tlbTransferencia() const { return m_barra; }
-    void tlbTransferencia_ButtonClick(int indice);
     void msfgTransferencia_Click();
     void cmdUsina_Click();
     void cmdRetornar_Click();
@@ -81,8 +81,6 @@ public:
     const mineracao::MatrizTransferencia& matriz() const { return m_matriz; }
     const mineracao::ModoTransferencia& modo() const { return m_modo; }
 
-    // 0 an entry is shown, 1 a new entry is typed, 2 the shown entry is being changed.
-    int OperacaoForm = 0;
     // Entries are counted from 1: the first free one, the one shown, and whether the plant chosen is listed.
     int intProximoItem = 1;
     int intItemCorrente = 1;
@@ -99,21 +97,38 @@ protected:
     void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
+    // ---- the mode machine's procedures ----
+    bool GravaNoBanco() const override { return false; }
+    void InicioComando(int indice) override;
+    bool CriticaGravacao() override;
+    bool IncluirRegistro() override { return gravaEntrada(); }
+    bool AlterarRegistro() override { return gravaEntrada(); }
+    bool AvisaGravacao(int /*modo*/) const override { return false; }
+    bool ConfirmaExclusao() override;
+    bool ExcluirRegistro() override;
+    bool AvisaExclusao() const override { return false; }
+    QString TituloPerguntaExclusao() const override { return windowTitle(); }
+    void LimpaCampos() override;
+    void MontaTela() override;
+    int QuantidadeRegistros() const override { return int(m_matriz.size()); }
+    void AposNovo() override;
+    void AposGravar(int modo) override;
+    void AposExcluir() override { alterada(); }
+    void RecarregaAposExcluir() override;
+    void EntraEstadoVazio() override;
+
 private:
     void criaControles();
     void ligaCampos();
     void carregaUsinas();
     void Form_Activate();
-    void Novo();
-    void Salvar();
-    void Excluir();
-    void Desfazer();
+    // The entry of the plant chosen, added or changed in the list after the deletion dialog when it is needed;
+    // false when refused or failed.
+    bool gravaEntrada();
     void NovoRegistro();
     void SalvarRegistro();
-    void ExcluirRegistro();
     void SetaTooBox();
     bool CriticaCamposTransferencia();
-    void LimpaCamposTransferencia();
     void MostraTransferenciaCorrente();
     void PreencheGridTransferencia();
     void PosicionaItemCorrente();
@@ -132,7 +147,6 @@ private:
     // The plant chosen in the list, with its owner (an empty id when none is chosen).
     mineracao::UsinaOferecida usinaEscolhida() const;
     int selecionaUsina(qint64 idUsina);
-    void estadoBarra(bool novo, bool salvar, bool excluir, bool cancelar);
     void defineTitulo(const QString& titulo);
     QLabel* rotulo(const QString& nome) const;
 
@@ -145,7 +159,6 @@ private:
     // The plant whose listed entry the user was asked about and chose to recover: the question is not repeated
     // while it stays chosen.
     qint64 m_usinaRecuperada = 0;
-    bool m_preenchendo = false;
     bool m_verificando = false;
     bool m_ativado = false;
 };

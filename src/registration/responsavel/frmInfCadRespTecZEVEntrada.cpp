@@ -281,7 +281,7 @@ bool frmInfCadRespTecZEV::teclaTelefone(QLineEdit* caixa, QKeyEvent* tecla)
     if (caractere != teclado::vbKeyReturn)
         SetaTooBox(caixa);
     if (caractere == teclado::vbKeyEscape)
-        TeclaEsc();
+        Esc();
     // Any other key (Enter too, but in a mobile box) is dropped and moves to the next kind's box shown.
     if (tipo != std::end(kTelefones) - 1) {
         const QString seletor = QLatin1String((tipo + 1)->seletor);

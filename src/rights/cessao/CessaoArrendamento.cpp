@@ -107,7 +107,15 @@ bool IncluiCondicaoTitularidade(const ChaveRelatorio& chave, const ProcessoVELM&
                                 int& linhas, QSqlError* erro)
 {
     linhas = 0;
-    return EmTransacao(erro, [&](Execucao& ex) { return escreveCondicao(ex, chave, processo, dados, linhas); });
+    return EmTransacao(erro, [&](Execucao& ex) {
+        // A title that has rows already is stored: an insert would give it every holder a second time.
+        const bool gravado =
+            ex.existe(QStringLiteral("SELECT 1 FROM tb_VELM_Minerador_Cessao_Arrendamento") + kDoTitulo,
+                      chaveDe(chave, processo));
+        if (!ex.ok())
+            return false;
+        return gravado || escreveCondicao(ex, chave, processo, dados, linhas);
+    });
 }
 
 bool AlteraCondicaoTitularidade(const ChaveRelatorio& chave, const ProcessoVELM& processo, const DadosCondicao& dados,

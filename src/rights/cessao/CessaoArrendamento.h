@@ -53,7 +53,7 @@ struct DadosCondicao {
 // IncluirRegistro: the rows of each given tab, cession first, one per holder, each with the next
 // IdTitular of the whole table; every holder's name goes to the person tables (AtualizaNomePessoa); then
 // the answer: with the lease tab given, "S" or "N" for code "4" and Null for any other code. `linhas`
-// receives the rows written.
+// receives the rows written: none for a title that has rows already, which is left as stored.
 bool IncluiCondicaoTitularidade(const ChaveRelatorio& chave, const ProcessoVELM& processo, const DadosCondicao& dados,
                                 int& linhas, QSqlError* erro = nullptr);
 // AlterarRegistro: the title's rows replaced as a whole (every code), in one transaction with the writing.

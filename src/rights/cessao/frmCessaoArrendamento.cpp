@@ -308,7 +308,7 @@ void frmCessaoArrendamento::adoCessaoArrendamento_RegistroMovido(int motivo)
         return;
     OperacaoForm = 0;
     DefineEstado(EstadoBarra::Navegacao);
-    const auto preenchendo = PreenchimentoPorCodigo();
+    const auto mostrando = MostraRegistro();
     MontaTela();
 }
 
@@ -520,12 +520,6 @@ void frmCessaoArrendamento::AposExcluir()
     requeryLista();
     if (JanelaPrincipal* janela = PrincipalDe(this))
         janela->AtualizaArvore();
-}
-
-void frmCessaoArrendamento::TeclaEsc()
-{
-    const auto preenchendo = PreenchimentoPorCodigo();
-    MontaTela();
 }
 
 void frmCessaoArrendamento::coresNormais()

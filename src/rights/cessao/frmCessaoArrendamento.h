@@ -59,8 +59,6 @@ protected:
     bool ExcluirRegistro() override;
     void AposGravar(int modo) override;
     void AposExcluir() override;
-    // Esc shows the stored condition again and leaves the mode and the tool bar as they are.
-    void TeclaEsc() override;
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

@@ -334,10 +334,7 @@ void frmCessaoArrendamento::RestauraCoresCampos()
 
 void frmCessaoArrendamento::pintaControle(QWidget* controle, const QColor& cor)
 {
-    QPalette p = controle->palette();
-    p.setColor(QPalette::Window, cor.isValid() ? cor : QApplication::palette(controle).color(QPalette::Window));
-    controle->setPalette(p);
-    controle->setAutoFillBackground(true);
+    PintaMoldura(controle, cor.isValid() ? cor : QApplication::palette(controle).color(QPalette::Window));
 }
 
 void frmCessaoArrendamento::pintaCampo(QWidget* campo, const QColor& cor)

@@ -10,10 +10,10 @@
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
+#include "unidades/mercado/ListasMercado.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
 namespace zev {
@@ -27,20 +27,6 @@ const QString kLegenda = QStringLiteral("Compatibilização com as substâncias 
 
 // The columns of MatrizSubstancia.
 enum Coluna { cIdSubstancia, cDescSubstancia, cIdKVT, cDescKVT, cPercentual, cPermiteAlteracao, kColunas };
-
-// The picture of the two small buttons beside the grid: a plus to add a pair, a minus to remove one.
-QIcon figura(bool mais)
-{
-    QPixmap imagem(16, 16);
-    imagem.fill(Qt::transparent);
-    QPainter p(&imagem);
-    p.setPen(Qt::NoPen);
-    p.setBrush(mais ? QColor(0x00, 0x80, 0x00) : QColor(0xC0, 0x00, 0x00));
-    p.drawRect(QRectF(2, 6.5, 12, 3));
-    if (mais)
-        p.drawRect(QRectF(6.5, 2, 3, 12));
-    return QIcon(imagem);
-}
 
 // The number a text begins with, read up to its first character that is not a digit.
 int numeroInicial(const QString& texto)
@@ -111,9 +97,9 @@ frmSubstanciaKVT::frmSubstanciaKVT(AbridorKVT abridor, QWidget* parent)
     tdbgSubstancia()->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaCelula);
     auto* incluir = m_layout.controle<QPushButton>(QStringLiteral("cmdIncluir"));
     auto* excluir = m_layout.controle<QPushButton>(QStringLiteral("cmdExcluir"));
-    incluir->setIcon(figura(true));
+    incluir->setIcon(FiguraIncluirExcluir(true));
     incluir->setToolTip(QStringLiteral("Incluir"));
-    excluir->setIcon(figura(false));
+    excluir->setIcon(FiguraIncluirExcluir(false));
     excluir->setToolTip(QStringLiteral("Excluir"));
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);

@@ -99,10 +99,17 @@ QString idDoItem(const QString& item)
     return item.section(u';', 0, 0);
 }
 
+QString palavraMinerio(qint64 idMinerio)
+{
+    return idMinerio >= g.gintIdMinerioInicial ? QStringLiteral("Minério") : QStringLiteral("Produto");
+}
+
 } // namespace
 
 frmCadastroFornecedor::frmCadastroFornecedor(AbridorFornecedor abridor, QWidget* parent)
-    : QDialog(parent), m_abridor(std::move(abridor)), m_matriz(m_abridor.matriz), m_layout(this)
+    : QDialog(parent),
+      MaquinaModos(this, QStringLiteral("Cadastro de Fornecedores de ") + palavraMinerio(abridor.idMinerio)),
+      m_abridor(std::move(abridor)), m_matriz(m_abridor.matriz), m_layout(this)
 {
     setObjectName(QStringLiteral("frmCadastroFornecedor"));
     setModal(true);
@@ -113,10 +120,8 @@ frmCadastroFornecedor::frmCadastroFornecedor(AbridorFornecedor abridor, QWidget*
     criaControles();
     ligaCampos();
 
-    const QString palavra =
-        m_abridor.idMinerio >= g.gintIdMinerioInicial ? QStringLiteral("Minério") : QStringLiteral("Produto");
-    m_legenda = QStringLiteral("Cadastro de Fornecedores de ") + palavra;
-    setWindowTitle(m_legenda);
+    const QString palavra = palavraMinerio(m_abridor.idMinerio);
+    setWindowTitle(Legenda());
     m_layout.controle<QGroupBox>(QStringLiteral("Frame1"))->setTitle(palavra + QStringLiteral(" Adquirido"));
     m_layout.controle<QLabel>(QStringLiteral("lblMinerio"))
         ->setText(palavra + QStringLiteral(" : ") + m_abridor.textoMinerio);
@@ -128,7 +133,7 @@ frmCadastroFornecedor::frmCadastroFornecedor(AbridorFornecedor abridor, QWidget*
     for (UCComboBox* combo : {cmbDBUFPJ(), cmbDBMunicipioPJ()}) {
         combo->setConexao(Conexao());
         if (!combo->preencheCombo())
-            MsgBox(TextoErro(combo->erro()), vbCritical, m_legenda);
+            MsgBox(TextoErro(combo->erro()), vbCritical, Legenda());
     }
     PreencheGridFornecedor();
     OperacaoForm = 0;
@@ -140,7 +145,7 @@ frmCadastroFornecedor::frmCadastroFornecedor(AbridorFornecedor abridor, QWidget*
         mostraLinha(1);
     } else {
         OperacaoForm = 1;
-        estadoBarra(false, true, false, false);
+        DefineEstado(EstadoBarra::Vazio);
     }
     PreencheGridFornecedor();
     Verifica_Fornecedor_MovBruta();
@@ -157,7 +162,8 @@ void frmCadastroFornecedor::criaControles()
     lstMunicipios()->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     m_barra = CriaBarraRegistro(this, QStringLiteral("Toolbarforneceminerio"), 60, 60,
-                                [this](int indice) { Toolbarforneceminerio_ButtonClick(indice); });
+                                [this](int indice) { ExecutaComando(indice); });
+    LigaBarra(m_barra);
 
     m_layout.ordemTabulacao(kOrdemTabulacao);
 }
@@ -336,7 +342,7 @@ void frmCadastroFornecedor::mostraLinha(int linha)
 {
     const LinhaFornecedor& f = m_matriz(linha);
     {
-        const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+        const auto mostrando = MostraRegistro();
         txtCPFCNPJ()->setText(f.CPF_CNPJ);
         txtNomeFornecedor()->setText(f.Nome);
         cmbDBUFPJ()->setListIndex(-1);
@@ -348,104 +354,116 @@ void frmCadastroFornecedor::mostraLinha(int linha)
     m_idMostrado = f.CPF_CNPJ;
     txtCPFCNPJ()->setEnabled(false);
     habilitaCampos(true);
-    OperacaoForm = 0;
-    estadoNavegacao();
+    estadoConformeRegistros();
     Verifica_Fornecedor_MovBruta();
 }
 
-void frmCadastroFornecedor::Toolbarforneceminerio_ButtonClick(int indice)
+// ---- the mode machine's procedures ---------------------------------------------------------------------------
+
+void frmCadastroFornecedor::InicioComando(int indice)
 {
-    switch (indice) {
-    case BotaoNovo:
-        Novo();
-        break;
-    case BotaoSalvar:
-        Salvar();
-        break;
-    case BotaoExcluir:
-        Excluir();
-        break;
-    case BotaoCancelar:
-        Desfazer();
-        break;
-    default:
-        break;
+    m_idRecusado = false;
+    // An id typed but not yet left is checked as leaving the field checks it (a listed one may be recovered:
+    // the save then changes it). A refused id stays as typed, its message already shown; an accepted one is
+    // formatted.
+    if (indice == BotaoSalvar && OperacaoForm == 1 && SoDigitos(txtCPFCNPJ()->text())) {
+        txtCPFCNPJ_LostFocus();
+        m_idRecusado = txtCPFCNPJ()->text().isEmpty() || SoDigitos(txtCPFCNPJ()->text());
     }
 }
 
-void frmCadastroFornecedor::Novo()
+bool frmCadastroFornecedor::CriticaGravacao()
 {
-    estadoBarra(false, true, false, true);
-    OperacaoForm = 1;
-    habilitaCampos(true);
+    return !m_idRecusado && CriticaFornecedor();
+}
+
+bool frmCadastroFornecedor::IncluirRegistro()
+{
+    // A supplier listed already is no new row, and no refusal either: the save goes on as for a change.
+    m_inclusao = NovoRegistro();
+    return m_inclusao != Inclusao::ListaCheia;
+}
+
+bool frmCadastroFornecedor::AlterarRegistro()
+{
+    SalvarRegistro();
+    return true;
+}
+
+bool frmCadastroFornecedor::AvisaGravacao(int modo) const
+{
+    // A change is stored without a notice.
+    return modo == 1 && m_inclusao == Inclusao::Incluido;
+}
+
+QString frmCadastroFornecedor::TituloAvisoGravacao() const
+{
+    return kTituloZev;
+}
+
+int frmCadastroFornecedor::QuantidadeRegistros() const
+{
+    return m_matriz.quantidade();
+}
+
+void frmCadastroFornecedor::LimpaCampos()
+{
     LimpaCamposFornecedor();
     m_idMostrado.clear();
+}
+
+void frmCadastroFornecedor::AposNovo()
+{
+    habilitaCampos(true);
     txtCPFCNPJ()->setFocus(Qt::OtherFocusReason);
 }
 
-void frmCadastroFornecedor::Salvar()
+void frmCadastroFornecedor::AposGravar(int /*modo*/)
 {
-    // An id typed but not yet left is checked as leaving the field checks it.
-    if (OperacaoForm == 1 && SoDigitos(txtCPFCNPJ()->text())) {
-        txtCPFCNPJ_LostFocus();
-        // A refused id stays as typed, its message already shown; an accepted one is formatted.
-        if (txtCPFCNPJ()->text().isEmpty() || SoDigitos(txtCPFCNPJ()->text()))
-            return;
-    }
-    if (OperacaoForm == 1 || OperacaoForm == 2) {
-        if (!CriticaFornecedor())
-            return;
-        if (OperacaoForm == 1) {
-            if (NovoRegistro() == Inclusao::ListaCheia)
-                return;
-        } else {
-            SalvarRegistro();
-        }
-        OperacaoForm = 0;
-    }
     PosicionaItemCorrente();
     m_idMostrado =
         intRegistroAtual >= 1 && m_matriz(intRegistroAtual).emUso() ? m_matriz(intRegistroAtual).CPF_CNPJ : QString();
     if (m_abridor.FornecedoresAlterados)
         m_abridor.FornecedoresAlterados();
-    estadoNavegacao();
     Verifica_Fornecedor_MovBruta();
     txtCPFCNPJ()->setEnabled(false);
 }
 
-void frmCadastroFornecedor::Excluir()
+void frmCadastroFornecedor::AposExcluir()
 {
-    if (MsgBox(TextoMensagem(103), vbQuestion + vbYesNo, m_legenda) != vbYes)
-        return;
-    if (!ExcluirRegistro())
-        return;
     if (m_abridor.FornecedoresAlterados)
         m_abridor.FornecedoresAlterados();
-    OperacaoForm = 0;
-    LimpaCamposFornecedor();
-    // The fields show no supplier now: nothing is left to delete until one is chosen.
-    if (!m_matriz(1).emUso())
-        estadoBarra(false, true, false, false);
-    else
-        estadoBarra(true, false, false, false);
-    txtCPFCNPJ()->setEnabled(true);
 }
 
-void frmCadastroFornecedor::Desfazer()
+void frmCadastroFornecedor::RecarregaAposExcluir()
 {
+    // The fields show no supplier now: nothing is left to delete until one is chosen or typed.
+    const auto mostrando = MostraRegistro();
+    LimpaCampos();
+    OperacaoForm = 0;
+}
+
+void frmCadastroFornecedor::MontaTela()
+{
+    // Undo shows the supplier shown before, or the one last stored or removed at that row.
     LimpaCamposFornecedor();
     PreencheGridFornecedor();
     int linha = linhaMostrada();
     if (linha == 0 && intRegistroAtual >= 1 && m_matriz(intRegistroAtual).emUso())
         linha = intRegistroAtual;
-    if (linha == 0) {
-        m_idMostrado.clear();
-        OperacaoForm = 1;
-        estadoBarra(false, true, false, false);
-    } else {
+    if (linha != 0)
         mostraLinha(linha);
-    }
+    else
+        m_idMostrado.clear();
     habilitaIdSeVazio();
+}
+
+void frmCadastroFornecedor::AjustaBotoes(EstadoBarra estado)
+{
+    // Delete only while a listed supplier that may be changed is shown.
+    const int linha = linhaMostrada();
+    if (estado == EstadoBarra::Navegacao)
+        MaquinaModos::botao(BotaoExcluir)->setEnabled(linha != 0 && !m_matriz(linha).travada());
 }
 
 frmCadastroFornecedor::Inclusao frmCadastroFornecedor::NovoRegistro()
@@ -453,7 +471,7 @@ frmCadastroFornecedor::Inclusao frmCadastroFornecedor::NovoRegistro()
     const QString id = txtCPFCNPJ()->text();
     for (int i = 1; i < intNumeroreg && i <= MatrizFornecedor::Linhas; ++i) {
         if (m_matriz(i).CPF_CNPJ == id) {
-            MsgBox(QStringLiteral("Fornecedor cadastrado."), vbQuestion + vbOKOnly, m_legenda);
+            MsgBox(QStringLiteral("Fornecedor cadastrado."), vbQuestion + vbOKOnly, Legenda());
             return Inclusao::Duplicado;
         }
     }
@@ -461,11 +479,11 @@ frmCadastroFornecedor::Inclusao frmCadastroFornecedor::NovoRegistro()
     const int livre = m_matriz.quantidade() + 1;
     if (livre > MatrizFornecedor::Linhas) {
         MsgBox(QStringLiteral("Não é possível cadastrar mais de %1 fornecedores.").arg(MatrizFornecedor::Linhas),
-               vbCritical, m_legenda);
+               vbCritical, Legenda());
         return Inclusao::ListaCheia;
     }
     {
-        const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+        const auto preenchendo = PreenchimentoPorCodigo();
         txtCPFCNPJ()->setText(id.toUpper());
         txtNomeFornecedor()->setText(txtNomeFornecedor()->text().toUpper());
     }
@@ -474,7 +492,6 @@ frmCadastroFornecedor::Inclusao frmCadastroFornecedor::NovoRegistro()
              cmbDBMunicipioPJ()->Text(), txtQtdProdBruto()->Text(),   QStringLiteral("-1")};
     PreencheGridFornecedor();
     AtualizaList();
-    MsgBox(TextoMensagem(101), vbInformation, kTituloZev);
     return Inclusao::Incluido;
 }
 
@@ -506,7 +523,7 @@ bool frmCadastroFornecedor::ExcluirRegistro()
     PreencheGridFornecedor();
     lstMunicipios()->clear();
     {
-        const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+        const auto preenchendo = PreenchimentoPorCodigo();
         txtCPFCNPJ()->setText(id);
     }
     AtualizaList();
@@ -516,7 +533,7 @@ bool frmCadastroFornecedor::ExcluirRegistro()
 bool frmCadastroFornecedor::CriticaFornecedor()
 {
     const auto recusa = [this](QWidget* campo, bool foco, const QString& mensagem = TextoMensagem(109)) {
-        MsgBox(mensagem, vbCritical, m_legenda);
+        MsgBox(mensagem, vbCritical, Legenda());
         PintaFundo(campo, CorErroCampo());
         if (foco)
             campo->setFocus(Qt::OtherFocusReason);
@@ -537,7 +554,7 @@ bool frmCadastroFornecedor::CriticaFornecedor()
     if (txtNomeFornecedor()->text().isEmpty())
         return recusa(txtNomeFornecedor(), true);
     if (lstMunicipios()->count() == 0) {
-        MsgBox(TextoMensagem(109), vbCritical, m_legenda);
+        MsgBox(TextoMensagem(109), vbCritical, Legenda());
         for (UCComboBox* combo : {cmbDBUFPJ(), cmbDBMunicipioPJ()})
             if (combo->ListIndex() < 0)
                 PintaFundo(combo, CorErroCampo());
@@ -550,7 +567,7 @@ bool frmCadastroFornecedor::CriticaFornecedor()
 
 void frmCadastroFornecedor::LimpaCamposFornecedor()
 {
-    const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+    const auto preenchendo = PreenchimentoPorCodigo();
     txtCPFCNPJ()->clear();
     txtNomeFornecedor()->clear();
     cmbDBUFPJ()->setListIndex(-1);
@@ -562,18 +579,20 @@ void frmCadastroFornecedor::LimpaCamposFornecedor()
 
 void frmCadastroFornecedor::SetaTooBox()
 {
-    if (m_preenchendo || OperacaoForm == 1)
+    if (preenchendo())
         return;
-    // Fields that show no listed supplier (a delete emptied them) take a new one.
-    if (m_idMostrado.isEmpty()) {
-        OperacaoForm = 1;
-        estadoBarra(false, true, false, true);
+    // A new supplier keeps the buttons it has (Undo stays off while nothing is listed).
+    if (OperacaoForm == 1) {
+        blnAlteraCampo = true;
         return;
     }
-    OperacaoForm = 2;
-    BotaoBarra(m_barra, BotaoNovo)->setEnabled(false);
-    BotaoBarra(m_barra, BotaoSalvar)->setEnabled(true);
-    BotaoBarra(m_barra, BotaoCancelar)->setEnabled(true);
+    // Fields that show no listed supplier (a delete emptied them) take a new one; a change of the one shown
+    // leaves Delete as it was.
+    if (m_idMostrado.isEmpty())
+        OperacaoForm = 1;
+    const bool excluir = OperacaoForm != 1 && MaquinaModos::botao(BotaoExcluir)->isEnabled();
+    habilitaAlteracao();
+    MaquinaModos::botao(BotaoExcluir)->setEnabled(excluir);
 }
 
 void frmCadastroFornecedor::AtualizaList()
@@ -600,7 +619,7 @@ void frmCadastroFornecedor::CarregaMunicipios()
     QSqlError erro;
     const QList<MunicipioOrigem> municipios = MunicipiosPorCodigo(codigos, &erro);
     if (erro.isValid())
-        MsgBox(TextoErro(erro), vbCritical, m_legenda);
+        MsgBox(TextoErro(erro), vbCritical, Legenda());
     for (const MunicipioOrigem& m : municipios) {
         auto* item = new QListWidgetItem(m.uf + QStringLiteral(" - ") + m.descricao, lstMunicipios());
         item->setData(Qt::UserRole, m.id);
@@ -625,8 +644,6 @@ void frmCadastroFornecedor::Verifica_Fornecedor_MovBruta()
     const bool alteravel = grade->texto(intRegistroAtual, 6) != QLatin1String("0");
     habilitaCampos(alteravel);
     txtCPFCNPJ()->setEnabled(alteravel);
-    if (!alteravel)
-        BotaoBarra(m_barra, BotaoExcluir)->setEnabled(false);
     habilitaIdSeVazio();
 }
 
@@ -634,12 +651,12 @@ void frmCadastroFornecedor::txtCPFCNPJ_GotFocus()
 {
     QLineEdit* id = txtCPFCNPJ();
     if (id->text().trimmed().isEmpty() && OperacaoForm == 1) {
-        estadoBarra(false, true, false, m_matriz(1).emUso());
+        DefineEstado(m_matriz(1).emUso() ? EstadoBarra::NovoRegistro : EstadoBarra::Vazio);
         return;
     }
     const QString digitos = RetiraFormatacaoId(id->text());
     if (digitos != id->text()) {
-        const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+        const auto preenchendo = PreenchimentoPorCodigo();
         id->setText(digitos);
     }
 }
@@ -654,7 +671,7 @@ void frmCadastroFornecedor::txtCPFCNPJ_LostFocus()
     const auto esvazia = [this, id] {
         id->setEnabled(true);
         {
-            const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+            const auto preenchendo = PreenchimentoPorCodigo();
             id->clear();
         }
         id->setFocus(Qt::OtherFocusReason);
@@ -662,7 +679,7 @@ void frmCadastroFornecedor::txtCPFCNPJ_LostFocus()
     if (SoDigitos(id->text())) {
         const QString digitos = id->text();
         const auto invalido = [this, id] {
-            MsgBox(kIdInvalido, vbCritical, m_legenda);
+            MsgBox(kIdInvalido, vbCritical, Legenda());
             SelecionaTexto(id);
         };
         if (digitos.size() == 11) {
@@ -681,7 +698,7 @@ void frmCadastroFornecedor::txtCPFCNPJ_LostFocus()
         }
         if (id->text() == m_abridor.relatorio.declarante) {
             MsgBox(QStringLiteral("O CPF/CNPJ não pode ser o mesmo do minerador declarante."), vbInformation,
-                   m_legenda);
+                   Legenda());
             esvazia();
             return;
         }
@@ -690,13 +707,13 @@ void frmCadastroFornecedor::txtCPFCNPJ_LostFocus()
         if (m_matriz(i).CPF_CNPJ != id->text())
             continue;
         if (MsgBox(QStringLiteral("Fornecedor cadastrado. Deseja Recuperar os dados?"), vbQuestion + vbYesNo,
-                   m_legenda) != vbYes) {
+                   Legenda()) != vbYes) {
             esvazia();
             OperacaoForm = 1;
             return;
         }
         {
-            const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+            const auto preenchendo = PreenchimentoPorCodigo();
             txtNomeFornecedor()->setText(m_matriz(i).Nome);
             txtQtdProdBruto()->setText(m_matriz(i).Quantidade);
         }
@@ -711,7 +728,7 @@ void frmCadastroFornecedor::txtCPFCNPJ_LostFocus()
     const QString nome = BuscaNomePessoa(id->text(), &erro);
     if (erro.isValid())
         MostraErroPessoa(erro);
-    const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+    const auto preenchendo = PreenchimentoPorCodigo();
     txtNomeFornecedor()->setText(nome);
 }
 
@@ -723,19 +740,19 @@ void frmCadastroFornecedor::cmbDBUFPJ_Click()
                         {cmbDBUFPJ()->list(cmbDBUFPJ()->ListIndex())});
     municipio->setConexao(Conexao());
     if (!municipio->preencheCombo())
-        MsgBox(TextoErro(municipio->erro()), vbCritical, m_legenda);
+        MsgBox(TextoErro(municipio->erro()), vbCritical, Legenda());
     PintaFundo(cmbDBUFPJ(), CorFundoCampo(this));
 }
 
 void frmCadastroFornecedor::cmdIncluirMunicipio_Click()
 {
     if (cmbDBUFPJ()->Text().trimmed().isEmpty()) {
-        MsgBox(TextoMensagem(109), vbCritical, m_legenda);
+        MsgBox(TextoMensagem(109), vbCritical, Legenda());
         PintaFundo(cmbDBUFPJ(), CorErroCampo());
         return;
     }
     if (cmbDBMunicipioPJ()->Text().trimmed().isEmpty()) {
-        MsgBox(TextoMensagem(109), vbCritical, m_legenda);
+        MsgBox(TextoMensagem(109), vbCritical, Legenda());
         PintaFundo(cmbDBMunicipioPJ(), CorErroCampo());
         return;
     }
@@ -747,7 +764,7 @@ void frmCadastroFornecedor::cmdIncluirMunicipio_Click()
     auto* item =
         new QListWidgetItem(cmbDBUFPJ()->Text() + QStringLiteral(" - ") + cmbDBMunicipioPJ()->Text(), lstMunicipios());
     item->setData(Qt::UserRole, codigo);
-    const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
+    const auto preenchendo = PreenchimentoPorCodigo();
     cmbDBUFPJ()->setListIndex(-1);
     cmbDBMunicipioPJ()->setListIndex(-1);
 }
@@ -763,17 +780,6 @@ void frmCadastroFornecedor::cmdExcluirMunicipio_Click()
 void frmCadastroFornecedor::cmdRetornar_Click()
 {
     accept();
-}
-
-void frmCadastroFornecedor::estadoBarra(bool novo, bool salvar, bool excluir, bool cancelar)
-{
-    EstadoBarra(m_barra, novo, salvar, excluir, cancelar);
-}
-
-void frmCadastroFornecedor::estadoNavegacao()
-{
-    // Delete only while a listed supplier is shown.
-    estadoBarra(true, false, linhaMostrada() != 0, false);
 }
 
 void frmCadastroFornecedor::habilitaIdSeVazio()

@@ -2,9 +2,11 @@
 // The supplier dialog of the plant's mass balance: the suppliers from whom a plant bought the ore or
 // product chosen on the screen, each with its CPF/CNPJ, name, municipalities of origin and quantity. It
 // edits in place the screen's supplier rows and its list of municipality items, and writes no table: the
-// screen stores both with its own record. It lives while it is shown.
+// screen stores both with its own record. It lives while it is shown. Its tool bar runs on the shared mode
+// machine (MaquinaModos), with its list in memory: no transaction, no notice after a delete.
 
 #include "controls/LayoutTela.h"
+#include "controls/MaquinaModos.h"
 #include "core/ChaveRelatorio.h"
 #include "unidades/terceiros/MatrizFornecedor.h"
 
@@ -40,18 +42,15 @@ struct AbridorFornecedor {
     std::function<void()> FornecedoresAlterados;
 };
 
-class frmCadastroFornecedor : public QDialog {
+class frmCadastroFornecedor : public QDialog, public MaquinaModos {
     Q_OBJECT
 public:
     explicit frmCadastroFornecedor(AbridorFornecedor abridor, QWidget* parent = nullptr);
 
-    enum Botao { BotaoNovo = 1, BotaoSalvar = 3, BotaoExcluir = 5, BotaoCancelar = 7 };
+    // Its buttons run MaquinaModos::ExecutaComando.
     QToolBar* Toolbarforneceminerio() const { return m_barra; }
-    void Toolbarforneceminerio_ButtonClick(int indice);
     void cmdRetornar_Click();
 
-    // 0 a listed supplier is shown, 1 a new one is typed, 2 the shown one is being changed.
-    int OperacaoForm = 0;
     // The row shown in the fields (0: none yet) and the next free row.
     int intRegistroAtual = 0;
     int intNumeroreg = 0;
@@ -59,6 +58,25 @@ public:
 protected:
     void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+    // ---- the mode machine's procedures ----
+    bool GravaNoBanco() const override { return false; }
+    void InicioComando(int indice) override;
+    bool CriticaGravacao() override;
+    bool IncluirRegistro() override;
+    bool AlterarRegistro() override;
+    bool ExcluirRegistro() override;
+    bool AvisaGravacao(int modo) const override;
+    QString TituloAvisoGravacao() const override;
+    bool AvisaExclusao() const override { return false; }
+    void LimpaCampos() override;
+    void MontaTela() override;
+    int QuantidadeRegistros() const override;
+    void AposNovo() override;
+    void AposGravar(int modo) override;
+    void AposExcluir() override;
+    void RecarregaAposExcluir() override;
+    void AjustaBotoes(EstadoBarra estado) override;
 
 private:
     enum class Inclusao { Incluido, Duplicado, ListaCheia };
@@ -68,13 +86,8 @@ private:
     void PreencheGridFornecedor();
     void MSFornecMinerio_Click();
     void mostraLinha(int linha);
-    void Novo();
-    void Salvar();
-    void Excluir();
-    void Desfazer();
     Inclusao NovoRegistro();
     void SalvarRegistro();
-    bool ExcluirRegistro();
     bool CriticaFornecedor();
     void LimpaCamposFornecedor();
     void SetaTooBox();
@@ -87,8 +100,6 @@ private:
     void cmbDBUFPJ_Click();
     void cmdIncluirMunicipio_Click();
     void cmdExcluirMunicipio_Click();
-    void estadoNavegacao();
-    void estadoBarra(bool novo, bool salvar, bool excluir, bool cancelar);
     void habilitaIdSeVazio();
     void habilitaCampos(bool habilitar);
     // The row of the supplier the fields show (0: none is shown, or it is no longer listed).
@@ -107,11 +118,12 @@ private:
     mineracao::MatrizFornecedor& m_matriz;
     LayoutTela m_layout;
     QToolBar* m_barra = nullptr;
-    QString m_legenda;
     // The id of the supplier the fields show: stores and removals go to its row whatever the grid's
     // current row is.
     QString m_idMostrado;
-    bool m_preenchendo = false;
+    // An id typed but not yet left, refused as Save checked it; what the last new supplier came to.
+    bool m_idRecusado = false;
+    Inclusao m_inclusao = Inclusao::Incluido;
     bool m_verificando = false;
 };
 

@@ -1,0 +1,370 @@
+// The distribution screen's handlers of the destination and sector entry, the use tree and the share fields.
+#include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
+
+#include "controls/MarcasFalha.h"
+#include "controls/Teclado.h"
+#include "core/Numeros.h"
+#include "platform/Mensagens.h"
+#include "platform/Twips.h"
+#include "unidades/mercado/ListasMercado.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace zev {
+
+using namespace platform;
+using namespace mineracao;
+
+namespace {
+
+const QString kPerguntaCompradores =
+    QStringLiteral("A Exclusão deste excluirá o(s) registro(s) relacionado(s) em 'Relação dos Principais "
+                   "Compradores'.Deseja prosseguir?");
+const QString kPerguntaLinha = QStringLiteral("Você deseja realmente excluir o registro?");
+
+// The use tree's roles: a node's key, a use node's code.
+constexpr int kPapelChave = Qt::UserRole;
+constexpr int kPapelUso = Qt::UserRole + 1;
+
+// The designed places of the share entry: beside the state and municipality for Brazil, in the country's
+// row for any other country.
+struct Posicao {
+    int left;
+    int top;
+};
+constexpr Posicao kRotuloBrasil{5520, 600};
+constexpr Posicao kCampoBrasil{5520, 840};
+constexpr Posicao kSimboloBrasil{7560, 910};
+constexpr Posicao kRotuloExterior{5400, 280};
+constexpr Posicao kCampoExterior{6450, 240};
+constexpr Posicao kSimboloExterior{8400, 280};
+
+const QStringList kControlesDestino = {QStringLiteral("tdbgMunicipios"),
+                                       QStringLiteral("cmdExcluirMunicipio"),
+                                       QStringLiteral("cmdIncluirMunicipio"),
+                                       QStringLiteral("UCcmbUF"),
+                                       QStringLiteral("UCcmbPais"),
+                                       QStringLiteral("UCcmbMunicipio"),
+                                       QStringLiteral("txtPercentual"),
+                                       QStringLiteral("lblMunicipio"),
+                                       QStringLiteral("lblPais"),
+                                       QStringLiteral("lblSimboloPercentual"),
+                                       QStringLiteral("lblUF"),
+                                       QStringLiteral("lblPercentual"),
+                                       QStringLiteral("fraDistribuicao")};
+
+void colocaEm(QWidget* controle, Posicao posicao)
+{
+    controle->move(px(posicao.left), px(posicao.top));
+}
+
+} // namespace
+
+// ---- destinations -------------------------------------------------------------------------------------------
+
+void frmMinaMercConsumidorDistribuicao::UCcmbPais_Click()
+{
+    PintaFundo(UCcmbPais(), CorFundoCampo(UCcmbPais()));
+    const bool brasil = UCcmbPais()->Text() == kTextoBrasil;
+    for (const char* nome : {"lblUF", "UCcmbUF", "lblMunicipio", "UCcmbMunicipio"})
+        m_layout.controle(QLatin1String(nome))->setVisible(brasil);
+    UCcmbUF()->setListIndex(-1);
+    UCcmbMunicipio()->setListIndex(-1);
+    colocaEm(rotulo(QStringLiteral("lblPercentual")), brasil ? kRotuloBrasil : kRotuloExterior);
+    colocaEm(txtPercentual(), brasil ? kCampoBrasil : kCampoExterior);
+    colocaEm(rotulo(QStringLiteral("lblSimboloPercentual")), brasil ? kSimboloBrasil : kSimboloExterior);
+}
+
+void frmMinaMercConsumidorDistribuicao::UCcmbUF_Click()
+{
+    PintaFundo(UCcmbUF(), CorFundoCampo(UCcmbUF()));
+    if (UCcmbUF()->ListIndex() < 0)
+        return;
+    const auto preenchendo = PreenchimentoPorCodigo();
+    EncheLista(UCcmbMunicipio(), ConsultaMunicipiosUF(UCcmbUF()->Text()), kLegenda);
+}
+
+void frmMinaMercConsumidorDistribuicao::IncluiMunicipio()
+{
+    const QList<LinhaDestinoTela> linhas = LinhasDestino(*m_xaMunicipios);
+    const NovoDestino novo{UCcmbPais()->Text(), UCcmbUF()->Text(), UCcmbMunicipio()->Text(), txtPercentual()->Text()};
+    if (const std::optional<RecusaLinha> recusa = CriticaInclusaoDestino(linhas, novo)) {
+        mensagem(recusa->mensagem, vbInformation);
+        tdbgMunicipios()->atualiza();
+        if (recusa->foco == FocoRecusa::UF)
+            UCcmbUF()->setFocus(Qt::OtherFocusReason);
+        else if (recusa->foco == FocoRecusa::Municipio)
+            UCcmbMunicipio()->setFocus(Qt::OtherFocusReason);
+        else if (recusa->foco == FocoRecusa::Participacao)
+            txtPercentual()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const bool brasil = novo.pais == kTextoBrasil;
+    AcrescentaDestino(*m_xaMunicipios, novo, brasil ? UCcmbMunicipio()->ItemData(UCcmbMunicipio()->ListIndex()) : 0,
+                      UCcmbPais()->ItemData(UCcmbPais()->ListIndex()));
+    tdbgMunicipios()->reassocia();
+    tdbgMunicipios()->primeiraLinha();
+    {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        if (brasil) {
+            UCcmbUF()->setListIndex(-1);
+            UCcmbMunicipio()->setListIndex(-1);
+        }
+        txtPercentual()->setText(QString());
+    }
+    Calcula_Participacao();
+    CalculoEstatistico();
+}
+
+bool frmMinaMercConsumidorDistribuicao::removeCompradoresSeConfirmar(DependenciaComprador tipo, qint64 id)
+{
+    const std::optional<ParMinerio> par = parEmEdicao();
+    if (!par)
+        return true;
+    bool existem = false;
+    QSqlError erro;
+    if (!ExistemCompradores(m_chave, par->first, par->second, tipo, id, existem, &erro)) {
+        MostraErroBanco(erro, kLegenda);
+        return false;
+    }
+    if (!existem)
+        return true;
+    if (!pergunta(kPerguntaCompradores, vbExclamation))
+        return false;
+    // Final at once, whatever the screen does next: the question says so.
+    if (!ExcluiCompradoresMinerio(m_chave, par->first, par->second, &erro)) {
+        MostraErroBanco(erro, kLegenda);
+        return false;
+    }
+    return true;
+}
+
+void frmMinaMercConsumidorDistribuicao::ExcluiMunicipio()
+{
+    GradeMatriz* grade = tdbgMunicipios();
+    const int linha = grade->linhaAtual();
+    if (linha < 0 || linha >= m_xaMunicipios->linhas() || !pergunta(kPerguntaLinha, vbQuestion))
+        return;
+    const qint64 pais = m_xaMunicipios->valor(linha, cIdPais).toLongLong();
+    const bool brasil = pais == kIdPaisBrasil;
+    if (!removeCompradoresSeConfirmar(brasil ? DependenciaComprador::Municipio : DependenciaComprador::Pais,
+                                      brasil ? m_xaMunicipios->valor(linha, cIdMunicipio).toLongLong() : pais))
+        return;
+    m_xaMunicipios->removeLinha(linha);
+    grade->reassocia();
+    grade->primeiraLinha();
+    Calcula_Participacao();
+    CalculoEstatistico();
+}
+
+void frmMinaMercConsumidorDistribuicao::CarregaMunicipios(const QList<DestinoDistribuicao>& destinos)
+{
+    CarregaDestinos(*m_xaMunicipios, destinos);
+    tdbgMunicipios()->reassocia();
+    habilitaDestinos(!destinos.isEmpty());
+    if (!destinos.isEmpty())
+        UCcmbPais()->SelecionarItem(kIdPaisBrasil);
+    Calcula_Participacao();
+    CalculoEstatistico();
+}
+
+void frmMinaMercConsumidorDistribuicao::habilitaDestinos(bool habilitar)
+{
+    m_destinosHabilitados = habilitar;
+    for (const QString& nome : kControlesDestino)
+        m_layout.controle(nome)->setEnabled(habilitar);
+}
+
+void frmMinaMercConsumidorDistribuicao::Verfica_Consumo()
+{
+    const bool consumo = m_strStatusMovimento == kMovimentoConsumo;
+    habilitaDestinos(!consumo);
+    if (!consumo && UCcmbPais()->ListCount() > 0)
+        UCcmbPais()->SelecionarItem(kIdPaisBrasil);
+}
+
+// ---- sectors and the use tree ---------------------------------------------------------------------------
+
+void frmMinaMercConsumidorDistribuicao::CarregarUsos_treeview()
+{
+    QTreeWidget* arvore = treUso();
+    if (arvore->topLevelItemCount() == 0) {
+        QList<UsoCatalogo> usos;
+        QSqlError erro;
+        if (!UsosPorGrupo(usos, &erro))
+            MostraErroBanco(erro, kLegenda);
+        auto* raiz = new QTreeWidgetItem(arvore, {QStringLiteral("Selecione o uso/destinação:")});
+        raiz->setData(0, kPapelChave, kRaizUsos);
+        for (const GrupoUsos& g : ArvoreUsos(usos)) {
+            auto* grupo = new QTreeWidgetItem(raiz, {g.grupo.texto});
+            grupo->setData(0, kPapelChave, g.grupo.chave);
+            for (const NoUso& u : g.usos) {
+                auto* no = new QTreeWidgetItem(grupo, {u.texto});
+                no->setData(0, kPapelChave, u.chave);
+                no->setData(0, kPapelUso, u.idUso);
+            }
+        }
+    }
+    // Every showing opens with the root expanded and the groups closed.
+    QTreeWidgetItem* raiz = arvore->topLevelItem(0);
+    raiz->setExpanded(true);
+    for (int i = 0; i < raiz->childCount(); ++i)
+        raiz->child(i)->setExpanded(false);
+    arvore->hide();
+}
+
+void frmMinaMercConsumidorDistribuicao::cmdCarregaUso_Click()
+{
+    QTreeWidget* arvore = treUso();
+    if (arvore->isVisible()) {
+        arvore->hide();
+        return;
+    }
+    CarregarUsos_treeview();
+    arvore->show();
+    arvore->raise();
+}
+
+void frmMinaMercConsumidorDistribuicao::treUso_NodeClick(QTreeWidgetItem* no)
+{
+    if (no->data(0, kPapelChave).toString().size() <= kTamanhoChaveGrupo)
+        return;
+    txtCarregaUso()->setText(TextoUsoEscolhido(no->parent()->text(0), no->text(0)));
+    // By its id: two groups may hold uses of the same name.
+    cmbUsoDestinacao()->SelecionarItem(no->data(0, kPapelUso).toLongLong());
+    treUso()->hide();
+}
+
+void frmMinaMercConsumidorDistribuicao::IncluiUso()
+{
+    const QList<LinhaSetorTela> linhas = LinhasSetor(*m_xaConsumoSetorial);
+    const std::optional<qint64> uso = CodigoEscolhido(cmbUsoDestinacao());
+    const QString participacao = txtPercentualSetorial()->Text();
+    if (const std::optional<RecusaLinha> recusa =
+            CriticaInclusaoUso(linhas, uso.has_value(), txtCarregaUso()->text(), participacao)) {
+        mensagem(recusa->mensagem, vbInformation);
+        tdbgConsumoSetorial()->atualiza();
+        if (recusa->foco == FocoRecusa::Uso)
+            botaoTela(QStringLiteral("cmdCarregaUso"))->setFocus(Qt::OtherFocusReason);
+        else if (recusa->foco == FocoRecusa::Participacao)
+            txtPercentualSetorial()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    AcrescentaSetor(*m_xaConsumoSetorial, *uso, txtCarregaUso()->text(), participacao);
+    tdbgConsumoSetorial()->reassocia();
+    tdbgConsumoSetorial()->primeiraLinha();
+    {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        cmbUsoDestinacao()->setListIndex(-1);
+        txtPercentualSetorial()->setText(QString());
+        txtCarregaUso()->clear();
+    }
+    Calcula_Percentual();
+}
+
+void frmMinaMercConsumidorDistribuicao::ExcluiUso()
+{
+    GradeMatriz* grade = tdbgConsumoSetorial();
+    const int linha = grade->linhaAtual();
+    if (linha < 0 || linha >= m_xaConsumoSetorial->linhas() || !pergunta(kPerguntaLinha, vbQuestion))
+        return;
+    if (!removeCompradoresSeConfirmar(DependenciaComprador::Uso,
+                                      m_xaConsumoSetorial->valor(linha, cIdUso).toLongLong()))
+        return;
+    m_xaConsumoSetorial->removeLinha(linha);
+    grade->reassocia();
+    grade->primeiraLinha();
+    Calcula_Percentual();
+}
+
+void frmMinaMercConsumidorDistribuicao::CarregaConsumoSetorial(const QList<SetorDistribuicao>& setores)
+{
+    CarregaSetores(*m_xaConsumoSetorial, setores);
+    tdbgConsumoSetorial()->reassocia();
+    Calcula_Percentual();
+}
+
+// ---- shares and totals --------------------------------------------------------------------------------------
+
+bool frmMinaMercConsumidorDistribuicao::Calcula_Participacao()
+{
+    return calculaTotal(tdbgMunicipios(), *m_xaMunicipios, cParticipacao,
+                        QStringLiteral("O percentual total não poderá exceder 100%."));
+}
+
+bool frmMinaMercConsumidorDistribuicao::Calcula_Percentual()
+{
+    return calculaTotal(tdbgConsumoSetorial(), *m_xaConsumoSetorial, cPercentual,
+                        QStringLiteral("O percentual não poderá exceder 100%."));
+}
+
+bool frmMinaMercConsumidorDistribuicao::calculaTotal(GradeMatriz* grade, const MatrizGrade& matriz, int coluna,
+                                                     const QString& excesso)
+{
+    const QList<QVariant> celulas = Participacoes(matriz, coluna);
+    grade->setRodape(coluna, RodapeParticipacoes(celulas));
+    if (!ExcedeCem(SomaParticipacoes(celulas)))
+        return true;
+    if (m_blnAvisoTotal)
+        mensagem(excesso, vbInformation);
+    grade->atualiza();
+    return false;
+}
+
+void frmMinaMercConsumidorDistribuicao::CalculoEstatistico()
+{
+    const EstatisticaMercado e = CalculaEstatistica(ParticipacoesPais(*m_xaMunicipios));
+    rotulo(QStringLiteral("lblTotalMercadoInterno"))
+        ->setText(QStringLiteral("Mercado Interno: %1 %").arg(TextoEstatistica(e.interno)));
+    rotulo(QStringLiteral("lblTotalMercadoExterno"))
+        ->setText(QStringLiteral("Mercado Externo: %1 %").arg(TextoEstatistica(e.externo)));
+    rotulo(QStringLiteral("lblTotalMercado"))->setText(QStringLiteral("Total: %1 %").arg(TextoEstatistica(e.total())));
+}
+
+void frmMinaMercConsumidorDistribuicao::percentual_KeyPress(ValorMonetario* campo, int& caractere,
+                                                            const QString& mensagemExcesso)
+{
+    if (caractere != teclado::vbKeyReturn)
+        SetaTooBox(campo);
+    const TeclaPercentual r = CriticaTeclaPercentual(campo->Text(), campo->SelLength(), caractere);
+    if (r.excedeu) {
+        campo->setText(r.candidato);
+        mensagem(mensagemExcesso, vbCritical);
+        campo->setText(r.texto);
+        campo->setSelStart(0);
+        campo->setSelLength(static_cast<int>(r.texto.size()));
+        campo->setFocus(Qt::OtherFocusReason);
+        caractere = 0;
+        return;
+    }
+    if (r.texto != campo->Text())
+        campo->setText(r.texto);
+    if (!r.aceita)
+        caractere = 0;
+}
+
+bool frmMinaMercConsumidorDistribuicao::eventFilter(QObject* objeto, QEvent* evento)
+{
+    const QEvent::Type tipo = evento->type();
+    // Enter in a list moves on as Tab does.
+    if (tipo == QEvent::KeyPress && teclado::CodigoCaractere(static_cast<QKeyEvent*>(evento)) == teclado::vbKeyReturn) {
+        for (UCComboBox* lista : {UccmbMina(), UCcmbMinerio(), UCcmbPais(), UCcmbUF(), UCcmbMunicipio()}) {
+            if (objeto == lista->cmbBox()) {
+                teclado::EnviaTab(lista->cmbBox());
+                return true;
+            }
+        }
+    }
+    if (objeto == txtCarregaUso() && tipo == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete)
+        txtCarregaUso()->clear();
+    if (objeto == treUso() && tipo == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason)
+        treUso()->hide();
+    return TelaCapitulo::eventFilter(objeto, evento);
+}
+
+} // namespace zev

@@ -1,0 +1,61 @@
+// The distribution screen's handlers of its two line grids: the keys typed into a share and leaving a grid.
+#include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
+
+#include "controls/MarcasFalha.h"
+#include "controls/Teclado.h"
+#include "core/Numeros.h"
+#include "platform/Mensagens.h"
+#include "platform/Twips.h"
+#include "unidades/mercado/ListasMercado.h"
+
+#include <QTimer>
+
+namespace zev {
+
+using namespace platform;
+using namespace mineracao;
+
+void frmMinaMercConsumidorDistribuicao::grade_TeclaDigitada(GradeMatriz* grade, int& caractere)
+{
+    if (grade->colunaAtual() != cParticipacao)
+        return;
+    const bool digito = caractere >= '0' && caractere <= '9';
+    if (caractere == teclado::vbKeyReturn)
+        grade->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
+    else if (!digito && caractere != teclado::vbKeyBack && caractere != ',')
+        caractere = 0;
+}
+
+void frmMinaMercConsumidorDistribuicao::grade_TeclaSolta(GradeMatriz* grade, int codigo)
+{
+    if (codigo == teclado::vbKeyLeft || codigo == teclado::vbKeyDelete || codigo == teclado::vbKeyReturn ||
+        !grade->emEdicao())
+        return;
+    QString texto = grade->textoEdicao();
+    const QString original = texto;
+    // A comma typed first is dropped, as is a second decimal comma.
+    if (texto.trimmed().startsWith(QLatin1Char(',')))
+        texto = texto.trimmed().mid(1);
+    if (texto.endsWith(QLatin1Char(',')) && texto.left(texto.size() - 1).contains(QLatin1Char(',')))
+        texto.chop(1);
+    if (texto != original)
+        grade->setTextoEdicao(texto);
+    if (grade->colunaAtual() != cParticipacao || texto.isEmpty())
+        return;
+    const std::optional<double> valor = LeNumero(texto);
+    if (!valor || *valor > 100) {
+        mensagem(QStringLiteral("Participação Máxima é de 100% ou Confira o Valor Digitado."), vbCritical);
+        grade->atualiza();
+    }
+}
+
+void frmMinaMercConsumidorDistribuicao::grade_LostFocus(GradeMatriz* grade)
+{
+    grade->confirmaEdicao();
+    const bool valido = grade == tdbgMunicipios() ? Calcula_Participacao() : Calcula_Percentual();
+    // While the total is above 100 the list keeps the focus: taken back once the change of focus under way ends.
+    if (!valido && m_blnAvisoTotal)
+        QTimer::singleShot(0, grade, [grade] { grade->setFocus(Qt::OtherFocusReason); });
+}
+
+} // namespace zev
