@@ -187,7 +187,7 @@ UCCoordenadas::UCCoordenadas(QWidget* parent, const QString& nome) : QWidget(par
         frame->setObjectName(QLatin1String(nomeFrame));
         auto* label = new QLabel(rotulo, frame);
         label->setObjectName(QLatin1String(nomeRotulo));
-        posiciona(label, 120, 225, 760, 255);
+        posiciona(label, 120, 225, 780, 255);
         campo = new CampoMascara(kMascaraCoordenada, frame);
         campo->setObjectName(QLatin1String(nomeCampo));
         campo->setFont(arial);
@@ -275,10 +275,11 @@ void UCCoordenadas::ajustaLayout()
     m_toolbar->setVisible(m_habilitaBotoes);
     posiciona(m_toolbar, m_habilitaBotoes ? 7400 : 7200, 360, 1785, 330);
     m_fraNumPontos->setVisible(m_habilitaPontos);
-    const int opcoes = m_habilitaPontos ? 1200 : 1020;
+    // The options start clear of the point's frame and stand one under the other.
+    const int opcoes = m_habilitaPontos ? 1245 : 1020;
     const int latitude = m_habilitaPontos ? 2880 : 3200;
     posiciona(m_optNorte, opcoes, 250, latitude - opcoes, 255);
-    posiciona(m_optSul, opcoes, 500, latitude - opcoes, 255);
+    posiciona(m_optSul, opcoes, 510, latitude - opcoes, 255);
     posiciona(m_fraLatitude, latitude, 180, 2100, 615);
     posiciona(m_fraLongitude, m_habilitaPontos ? 5010 : 5430, 180, 2100, 615);
 }

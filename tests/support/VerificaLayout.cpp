@@ -194,7 +194,9 @@ void sobAbas(const QTabBar* barra, QStringList& problemas)
     const QWidget* abas = barra->parentWidget();
     if (abas == nullptr)
         return;
-    const QRect faixa = barra->geometry();
+    // The strip's base line lies on the page's frame by the style's overlap.
+    const int sobreposicao = barra->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, barra);
+    const QRect faixa = barra->geometry().adjusted(0, 0, 0, -sobreposicao);
     for (const QWidget* pagina : abas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (pagina == barra || pagina->isHidden())
             continue;
@@ -255,6 +257,10 @@ QStringList ProblemasLayout(const QWidget* janela)
             pais << w;
 
     for (const QWidget* pai : std::as_const(pais)) {
+        // A control never shown since it was last resized has not placed its inner parts yet: they are
+        // placed, and looked at, once its page shows.
+        if (pai != janela && pai->testAttribute(Qt::WA_PendingResizeEvent))
+            continue;
         const QList<const QWidget*> filhos = controlesFilhos(pai);
         for (qsizetype i = 0; i < filhos.size(); ++i) {
             const QWidget* a = filhos.at(i);
