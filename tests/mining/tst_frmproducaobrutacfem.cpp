@@ -59,6 +59,7 @@ private Q_SLOTS:
     void semValoresDeclarados();
     void falhaAoGravarEAoExcluir();
     void listasEmOrdemDoTexto();
+    void grupoGravadoNasListasTravadas();
 
 private:
     frmProducaoBrutaCFEM* abre();
@@ -552,6 +553,35 @@ void TstFrmProducaoBrutaCFEM::listasEmOrdemDoTexto()
     QCOMPARE(m_tela->cmbVELM()->Text(), QStringLiteral("000.001/1999"));
     QCOMPARE(itens(m_tela->cmbMunicipio()), (QStringList{"AC - Assis Brasil", "MG - Acrelândia"}));
     QCOMPARE(m_tela->cmbMunicipio()->Text(), QStringLiteral("AC - Assis Brasil"));
+}
+
+// A stored group's three locked combos hold what it names only, never the report's whole lists; New fills them
+// with the places still free for choosing.
+void TstFrmProducaoBrutaCFEM::grupoGravadoNasListasTravadas()
+{
+    GrupoGravado(R1, {{kMinerioT, kSubstanciaPercentual}}, QStringLiteral("Minério d'Ouro"));
+    abre();
+    QCOMPARE(m_tela->OperacaoForm, 0);
+    const GrupoCFEM local = LocalCFEM();
+    QList<int> quantos;
+    for (UCComboBox* c : {m_tela->cmbMina(), m_tela->cmbVELM(), m_tela->cmbMunicipio()}) {
+        QVERIFY(!c->isEnabled());
+        quantos << c->ListCount();
+    }
+    QCOMPARE(quantos, (QList<int>{1, 1, 1}));
+    QCOMPARE(m_tela->cmbMina()->ItemData(m_tela->cmbMina()->ListIndex()), local.idMina);
+    QCOMPARE(m_tela->cmbVELM()->Text(), (LinhaMovimento{0, local.velm, local.anoVelm, 0, 0}.processo()));
+    QCOMPARE(m_tela->cmbMunicipio()->ItemData(m_tela->cmbMunicipio()->ListIndex()), local.idMunicipio);
+
+    QVERIFY(m_tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoNovo));
+    QCOMPARE(m_tela->OperacaoForm, 1);
+    QVERIFY(m_tela->cmbMina()->isEnabled());
+    QStringList livres;
+    for (int i = 0; i < m_tela->cmbMina()->ListCount(); ++i)
+        livres << m_tela->cmbMina()->list(i);
+    const ConsultaLista esperadas = ConsultaMinasCFEMLivres(R1);
+    QCOMPARE(livres.size(),
+             Conta(Conexao(), QStringLiteral("SELECT COUNT(*) FROM (") + esperadas.sql + u')', esperadas.valores));
 }
 
 QTEST_MAIN(TstFrmProducaoBrutaCFEM)

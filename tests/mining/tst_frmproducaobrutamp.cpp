@@ -352,8 +352,8 @@ void TstFrmProducaoBrutaMP::linhaGravadaMostrada()
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
 }
 
-// Showing another stored line selects its choices in the four locked combos without reading their lists again
-// (each is the report's whole list); a line saved after is found in them, and they are read again for it.
+// A stored line's four locked combos hold what it names only, never the report's whole lists: showing another
+// line reads its own items; New fills them again for choosing, and a deleted line's successor is shown in its own.
 void TstFrmProducaoBrutaMP::outraLinhaSemRelerListas()
 {
     // A second stored line, the other ore.
@@ -362,8 +362,17 @@ void TstFrmProducaoBrutaMP::outraLinhaSemRelerListas()
     Tela* tela = m_janela->abre<Tela>(R1);
     QCOMPARE(tela->TdbGridProdDados()->totalRegistros(), 2);
     const auto minerio = [tela] { return tela->cmbMinerio()->ItemData(tela->cmbMinerio()->ListIndex()); };
+    const auto travados = [tela] {
+        QList<int> quantos;
+        for (UCComboBox* c : {tela->cmbMina(), tela->cmbVELM(), tela->cmbMunicipio(), tela->cmbMinerio()}) {
+            QVERIFY(!c->isEnabled());
+            quantos << c->ListCount();
+        }
+        QCOMPARE(quantos, (QList<int>{1, 1, 1, 1}));
+    };
     const qint64 primeiro = minerio();
     QVERIFY(primeiro == kMinerioT || primeiro == kMinerioSemUnidade);
+    travados();
     const QStringList listas{ConsultaMinasMovimento(R1).sql, ConsultaProcessosMovimento(R1).sql,
                              ConsultaMunicipiosMovimento(R1).sql, ConsultaMineriosMovimento(R1).sql};
 
@@ -374,23 +383,36 @@ void TstFrmProducaoBrutaMP::outraLinhaSemRelerListas()
     QCOMPARE(minerio(), primeiro == kMinerioT ? kMinerioSemUnidade : kMinerioT);
     QCOMPARE(tela->cmbMina()->Text(), QStringLiteral("Mina d'Oeste"));
     QCOMPARE(tela->cmbVELM()->Text(), QStringLiteral("000.001/1999"));
-    for (UCComboBox* c : {tela->cmbMina(), tela->cmbVELM(), tela->cmbMunicipio(), tela->cmbMinerio()})
-        QVERIFY(!c->isEnabled());
-    // Back to the first line: the same lists.
+    QCOMPARE(tela->cmbMunicipio()->ItemData(tela->cmbMunicipio()->ListIndex()), 1);
+    travados();
+    // Back to the first line: its own items.
     for (const QString& lista : ComandosDurante([tela] { tela->TdbGridProdDados()->moveTo(0); }))
         QVERIFY2(!listas.contains(lista), qPrintable(lista));
     QCOMPARE(minerio(), primeiro);
+    travados();
 
-    // The first line deleted: the lists are read again and the remaining line shown in them.
+    // New: the mines with a free combination to choose from, unlocked; Esc shows the stored line again.
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoNovo));
+    QCOMPARE(tela->OperacaoForm, 1);
+    QVERIFY(tela->cmbMina()->isEnabled());
+    QCOMPARE(tela->cmbMina()->ListCount(), 2);
+    QTest::keyClick(tela, Qt::Key_Escape);
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(minerio(), primeiro);
+    travados();
+
+    // The first line deleted: the remaining line shown in its own items.
     m_programa->mensagens().responde({vbYes});
     bool excluida = false;
     const QStringList aposExcluir =
         ComandosDurante([tela, &excluida] { excluida = tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoExcluir); });
     QVERIFY(excluida);
-    QVERIFY(aposExcluir.contains(listas.first()));
+    for (const QString& lista : listas)
+        QVERIFY2(!aposExcluir.contains(lista), qPrintable(lista));
     QCOMPARE(tela->TdbGridProdDados()->totalRegistros(), 1);
     QCOMPARE(minerio(), primeiro == kMinerioT ? kMinerioSemUnidade : kMinerioT);
     QCOMPARE(tela->cmbMina()->Text(), QStringLiteral("Mina d'Oeste"));
+    travados();
 }
 
 void TstFrmProducaoBrutaMP::escDesfazAlteracao()

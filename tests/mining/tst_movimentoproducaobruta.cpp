@@ -282,6 +282,18 @@ void TstMovimentoProducaoBruta::listasDaLinhaMostrada()
                           QStringLiteral("2|") + Municipio(2)}));
     QCOMPARE(Resultado(ConsultaMineriosMovimento(R1)),
              (QStringList{QStringLiteral("70001|Minério d'Ouro  (t)"), QStringLiteral("70002|Cascalho  (-)")}));
+
+    // A stored line's own items, once each, as the whole lists show them.
+    const LinhaMovimento linha{1, kTitulo1, kAno, 2, kMinerioSemUnidade};
+    QCOMPARE(Resultado(ConsultaMinaDaLinha(R1, linha)), QStringList{QStringLiteral("1|Mina d'Oeste")});
+    QCOMPARE(Resultado(ConsultaProcessoDaLinha(R1, linha)),
+             (QStringList{QStringLiteral("000001|1999|000.001/1999|1|NULL|NULL")}));
+    QCOMPARE(Resultado(ConsultaMunicipioDaLinha(R1, linha)), QStringList{QStringLiteral("2|") + Municipio(2)});
+    QCOMPARE(Resultado(ConsultaMinerioDaLinha(R1, {1, kTitulo1, kAno, 1, kMinerioT})),
+             QStringList{QStringLiteral("70001|Minério d'Ouro  (t)")});
+    // What the report does not offer gives an empty list: the locked combo shows nothing chosen, as before.
+    QCOMPARE(Resultado(ConsultaMinaDaLinha(R1, {2, kTitulo1, kAno, 1, kMinerioT})), QStringList{});
+    QCOMPARE(Resultado(ConsultaMunicipioDaLinha(R1, {1, kTitulo1, kAno, 99, kMinerioT})), QStringList{});
 }
 
 void TstMovimentoProducaoBruta::escolhaDeNovaLinha()

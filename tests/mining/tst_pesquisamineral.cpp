@@ -4,6 +4,7 @@
 // on R1 reaches R2.
 #include "BaseGeologia.h"
 #include "ProgramaTeste.h"
+#include "core/ComandosDados.h"
 #include "mining/recursos/GeologiaMina.h"
 #include "mining/recursos/PesquisaMineral.h"
 
@@ -49,6 +50,23 @@ QString Filhas(const ChaveRelatorio& r, qint64 mina)
                       onde + QStringLiteral(" ORDER BY 1"),
                   chave)
                .join(u',');
+}
+
+// The research list of the screen (the data command) for a report: "IdMina|answer|method|drilling|sampling".
+QStringList Listadas(const ChaveRelatorio& r)
+{
+    const ResultadoComando lista = AbreComando(r, QStringLiteral("PesquisaMineral"));
+    if (!lista.ok())
+        return {lista.erro.text()};
+    QStringList linhas;
+    for (const QSqlRecord& l : lista.linhas) {
+        QStringList campos;
+        for (const char* coluna : {"IdMina", "vPesquisaMineral", "Expr", "Expr2", "Expr3"})
+            campos << (l.value(QLatin1String(coluna)).isNull() ? QStringLiteral("NULL")
+                                                               : l.value(QLatin1String(coluna)).toString());
+        linhas << campos.join(u'|');
+    }
+    return linhas;
 }
 
 PesquisaMineral Completa(qint64 mina)
@@ -109,6 +127,7 @@ void TstPesquisaMineral::gravacao_data()
     QTest::addColumn<PesquisaMineral>("pesquisa");
     QTest::addColumn<QString>("colunas");
     QTest::addColumn<QString>("filhas");
+    QTest::addColumn<QString>("listada");
 
     PesquisaMineral nao;
     nao.idMina = 1;
@@ -117,10 +136,13 @@ void TstPesquisaMineral::gravacao_data()
     semResposta.idMina = 1;
     semResposta.planimetrica = true;
     // clang-format off
-    QTest::newRow("Não, nada mais") << nao << "N|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|0|0" << "m: a: s:";
-    QTest::newRow("sem resposta")   << semResposta << "NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|1|0" << "m: a: s:";
+    QTest::newRow("Não, nada mais") << nao << "N|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|0|0" << "m: a: s:"
+                                    << "1|Não|NULL|NULL|NULL";
+    QTest::newRow("sem resposta")   << semResposta << "NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|1|0" << "m: a: s:"
+                                    << "1|NULL|NULL|NULL|NULL";
     // Zero is a figure (stored 0, not Null); a drilling type is stored only with a figure other than zero.
-    QTest::newRow("Sim, completa")  << Completa(1) << "S|1234.5|3|10|0|5|2|40|1|7|0|1" << "m:1,3,5 a:2 s:2|3|0,3|NULL|120";
+    QTest::newRow("Sim, completa")  << Completa(1) << "S|1234.5|3|10|0|5|2|40|1|7|0|1" << "m:1,3,5 a:2 s:2|3|0,3|NULL|120"
+                                    << "1|Sim|1|1|1";
     // clang-format on
 }
 
@@ -129,11 +151,16 @@ void TstPesquisaMineral::gravacao()
     QFETCH(PesquisaMineral, pesquisa);
     QFETCH(QString, colunas);
     QFETCH(QString, filhas);
+    QFETCH(QString, listada);
     const QString outro = Colunas(R2, 1);
+    const QStringList listadasOutro = Listadas(R2);
     QSqlError erro;
     QVERIFY2(GravaPesquisa(R1, pesquisa, &erro), qPrintable(erro.text()));
     QCOMPARE(Colunas(R1, 1), colunas);
     QCOMPARE(Filhas(R1, 1), filhas);
+    // The screen's list holds the mine once, however many method, sampling and drilling rows it has.
+    QCOMPARE(Listadas(R1), QStringList{listada});
+    QCOMPARE(Listadas(R2), listadasOutro);
     // Stored, the mine is no longer offered for a new research; its geology is untouched.
     const ConsultaLista semPesquisa = ConsultaMinasPesquisa(R1, true);
     QVERIFY(!Linhas(semPesquisa.sql, semPesquisa.valores).contains(QStringLiteral("1|Mina Um")));

@@ -117,26 +117,25 @@ void Minas(QList<DefinicaoComando>& c)
         "AND g.IdMina = m.IdMina "
         "JOIN tb_Minerio o ON o.IdMinerio = g.IdMinerio").arg(comUnidade(QStringLiteral("o.DescMinerio"), QStringLiteral("o.Unidade"))));
     // A mine holds research data when any research answer is given or it has a method, drilling or
-    // sampling row; the three joined ids tell the screen which of those lists it has.
+    // sampling row; the three ids tell the screen which of those lists it has. One row per mine: each list is
+    // looked up once, not joined row by row.
     c << consulta("PesquisaMineral", QStringLiteral(
-        "SELECT m.IdMina, m.AnoBaseZev, m.MineradorCPF_CNPJ, m.DescMina, m.LevantamentoGeologicoArea, "
+        "SELECT * FROM (SELECT m.IdMina, m.AnoBaseZev, m.MineradorCPF_CNPJ, m.DescMina, m.LevantamentoGeologicoArea, "
         "m.LevantamentoGeofisicoArea, m.IdEscalaMapa, m.TunelGaleriaMetragem, m.TunelGaleriaQtd, m.TrincheiraMetragem, "
         "m.TrincheiraQtd, m.PocoMetragem, m.MapaGeologicoPlanimetrica, m.PocoQtd, m.MapaGeologicoPlanialtimetrica, "
-        "g.IdMina AS Expr, s.IdMina AS Expr2, a.IdMina AS Expr3, "
+        "(SELECT g.IdMina FROM tb_Mina_Minerador_Metodo_Geofisico g WHERE g.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
+        "AND g.AnoBaseZev = m.AnoBaseZev AND g.IdMina = m.IdMina LIMIT 1) AS Expr, "
+        "(SELECT s.IdMina FROM tb_Mina_Minerador_Tipo_Sondagem s WHERE s.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
+        "AND s.AnoBaseZev = m.AnoBaseZev AND s.IdMina = m.IdMina LIMIT 1) AS Expr2, "
+        "(SELECT a.IdMina FROM tb_Mina_Minerador_Tipo_Amostragem a WHERE a.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
+        "AND a.AnoBaseZev = m.AnoBaseZev AND a.IdMina = m.IdMina LIMIT 1) AS Expr3, "
         "CASE m.PesquisaMineral WHEN 'S' THEN 'Sim' WHEN 'N' THEN 'Não' END AS vPesquisaMineral "
-        "FROM tb_Mina_Minerador m "
-        "LEFT JOIN tb_Mina_Minerador_Metodo_Geofisico g ON g.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
-        "AND g.AnoBaseZev = m.AnoBaseZev AND g.IdMina = m.IdMina "
-        "LEFT JOIN tb_Mina_Minerador_Tipo_Sondagem s ON s.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
-        "AND s.AnoBaseZev = m.AnoBaseZev AND s.IdMina = m.IdMina "
-        "LEFT JOIN tb_Mina_Minerador_Tipo_Amostragem a ON a.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
-        "AND a.AnoBaseZev = m.AnoBaseZev AND a.IdMina = m.IdMina "
-        "WHERE (m.DescMina IS NOT NULL AND m.LevantamentoGeologicoArea IS NOT NULL) OR m.LevantamentoGeofisicoArea IS NOT NULL "
-        "OR m.IdEscalaMapa IS NOT NULL OR m.TunelGaleriaMetragem IS NOT NULL OR m.TunelGaleriaQtd IS NOT NULL "
-        "OR m.TrincheiraMetragem IS NOT NULL OR m.TrincheiraQtd IS NOT NULL OR m.PocoMetragem IS NOT NULL "
-        "OR m.PocoQtd IS NOT NULL OR m.MapaGeologicoPlanimetrica <> 0 OR m.MapaGeologicoPlanialtimetrica <> 0 "
-        "OR g.IdMina IS NOT NULL OR s.IdMina IS NOT NULL OR a.IdMina IS NOT NULL OR m.PesquisaMineral IN ('S', 'N') "
-        "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19"));
+        "FROM tb_Mina_Minerador m) "
+        "WHERE (DescMina IS NOT NULL AND LevantamentoGeologicoArea IS NOT NULL) OR LevantamentoGeofisicoArea IS NOT NULL "
+        "OR IdEscalaMapa IS NOT NULL OR TunelGaleriaMetragem IS NOT NULL OR TunelGaleriaQtd IS NOT NULL "
+        "OR TrincheiraMetragem IS NOT NULL OR TrincheiraQtd IS NOT NULL OR PocoMetragem IS NOT NULL "
+        "OR PocoQtd IS NOT NULL OR MapaGeologicoPlanimetrica <> 0 OR MapaGeologicoPlanialtimetrica <> 0 "
+        "OR Expr IS NOT NULL OR Expr2 IS NOT NULL OR Expr3 IS NOT NULL OR vPesquisaMineral IS NOT NULL"));
     // One row per substance of a reserve, while the reserve's title still belongs to the mine.
     c << consulta("ReservaGrid", QStringLiteral(
         "SELECT DISTINCT m.DescMina, %1 AS VELM, o.DescMinerio AS \"Minério\", s.DescSubstancia AS \"Substância\", "

@@ -147,6 +147,30 @@ ConsultaLista ConsultaMunicipiosCFEM(const ChaveRelatorio& chave)
             {chave.declarante, chave.anoBase}};
 }
 
+ConsultaLista ConsultaMinaCFEMDoGrupo(const ChaveRelatorio& chave, const GrupoCFEM& grupo)
+{
+    ConsultaLista c = ConsultaMinasCFEM(chave);
+    c.sql += QStringLiteral(" AND m.IdMina = ?");
+    c.valores << grupo.idMina;
+    return c;
+}
+
+ConsultaLista ConsultaProcessoCFEMDoGrupo(const ChaveRelatorio& chave, const GrupoCFEM& grupo)
+{
+    ConsultaLista c = ConsultaProcessosCFEM(chave);
+    c.sql += QStringLiteral(" AND r.VELM = ? AND r.AnoVELM = ?");
+    c.valores << grupo.velm << grupo.anoVelm;
+    return c;
+}
+
+ConsultaLista ConsultaMunicipioCFEMDoGrupo(const ChaveRelatorio& chave, const GrupoCFEM& grupo)
+{
+    ConsultaLista c = ConsultaMunicipiosCFEM(chave);
+    c.sql += QStringLiteral(" AND v.IdMunicipio = ?");
+    c.valores << grupo.idMunicipio;
+    return c;
+}
+
 bool LeMineriosCFEMLivres(const ChaveRelatorio& chave, const GrupoCFEM& local, QList<LinhaMinerioCFEM>& linhas,
                           QSqlError* erro)
 {

@@ -52,6 +52,10 @@ ConsultaLista ConsultaMunicipiosCFEMLivres(const ChaveRelatorio& chave, qint64 i
 ConsultaLista ConsultaMinasCFEM(const ChaveRelatorio& chave);
 ConsultaLista ConsultaProcessosCFEM(const ChaveRelatorio& chave);
 ConsultaLista ConsultaMunicipiosCFEM(const ChaveRelatorio& chave);
+// The same lists holding only what a stored group names, for the locked combos that show it.
+ConsultaLista ConsultaMinaCFEMDoGrupo(const ChaveRelatorio& chave, const GrupoCFEM& grupo);
+ConsultaLista ConsultaProcessoCFEMDoGrupo(const ChaveRelatorio& chave, const GrupoCFEM& grupo);
+ConsultaLista ConsultaMunicipioCFEMDoGrupo(const ChaveRelatorio& chave, const GrupoCFEM& grupo);
 
 // One line of the ore grouping grid: a grouping substance of an ore of the movement that no group holds yet.
 // `substancias` is the ore's whole set of grouping substances (in id order), grouped or not.

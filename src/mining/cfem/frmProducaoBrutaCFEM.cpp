@@ -356,11 +356,20 @@ std::optional<GrupoCFEM> frmProducaoBrutaCFEM::localEscolhido() const
                                  cmbMunicipio()->ItemData(cmbMunicipio()->ListIndex()));
 }
 
-void frmProducaoBrutaCFEM::CarregaTodos()
+GrupoCFEM frmProducaoBrutaCFEM::grupoDaLista() const
 {
-    preencheCombo(cmbMina(), ConsultaMinasCFEM(m_chave));
-    preencheCombo(cmbVELM(), ConsultaProcessosCFEM(m_chave));
-    preencheCombo(cmbMunicipio(), ConsultaMunicipiosCFEM(m_chave));
+    const GradeLista* lista = TdbGridProdDados();
+    return {lista->campo(QStringLiteral("IdMina")).toLongLong(), lista->campo(QStringLiteral("VELM")).toString(),
+            lista->campo(QStringLiteral("AnoVELM")).toString(),
+            lista->campo(QStringLiteral("IdMunicipio")).toLongLong(),
+            lista->campo(QStringLiteral("IdGrupoMinerio")).toLongLong()};
+}
+
+void frmProducaoBrutaCFEM::CarregaTodos(const GrupoCFEM& grupo)
+{
+    preencheCombo(cmbMina(), ConsultaMinaCFEMDoGrupo(m_chave, grupo));
+    preencheCombo(cmbVELM(), ConsultaProcessoCFEMDoGrupo(m_chave, grupo));
+    preencheCombo(cmbMunicipio(), ConsultaMunicipioCFEMDoGrupo(m_chave, grupo));
 }
 
 void frmProducaoBrutaCFEM::PosicionaPrimeiroCombo()
@@ -751,22 +760,19 @@ void frmProducaoBrutaCFEM::MontaTela()
         return;
     }
     const QScopedValueRollback<bool> montando(blnMontandoTela, true);
-    CarregaTodos();
-    CarregaDados();
+    const GrupoCFEM grupo = grupoDaLista();
+    CarregaTodos(grupo);
+    CarregaDados(grupo);
     for (QWidget* w : std::initializer_list<QWidget*>{cmbMina(), cmbVELM(), cmbMunicipio(), TxtMinerio(), btGrid()})
         w->setEnabled(false);
     CreditosCFEM()->Executa_txtValorMonetario_Lostfocus();
 }
 
-void frmProducaoBrutaCFEM::CarregaDados()
+void frmProducaoBrutaCFEM::CarregaDados(const GrupoCFEM& grupo)
 {
     GradeLista* lista = TdbGridProdDados();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    const GrupoCFEM grupo{
-        lista->campo(QStringLiteral("IdMina")).toLongLong(), lista->campo(QStringLiteral("VELM")).toString(),
-        lista->campo(QStringLiteral("AnoVELM")).toString(), lista->campo(QStringLiteral("IdMunicipio")).toLongLong(),
-        lista->campo(QStringLiteral("IdGrupoMinerio")).toLongLong()};
     m_grupoMostrado = grupo;
     cmbMina()->SelecionarItem(grupo.idMina);
     cmbVELM()->setText(lista->campo(QStringLiteral("VELM_f")).toString());

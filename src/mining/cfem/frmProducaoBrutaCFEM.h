@@ -75,8 +75,11 @@ private:
     void posicionaBarra();
 
     // Selection.
-    void CarregaTodos();
-    void CarregaDados();
+    // The stored group the list is on.
+    mineracao::GrupoCFEM grupoDaLista() const;
+    // The three locked combos of a stored group hold what it names only; New fills them for a choice.
+    void CarregaTodos(const mineracao::GrupoCFEM& grupo);
+    void CarregaDados(const mineracao::GrupoCFEM& grupo);
     void PosicionaPrimeiroCombo();
     void cmbMina_Click();
     // The chosen mine into the main window's status bar.

@@ -276,6 +276,40 @@ ConsultaLista ConsultaMineriosMovimento(const ChaveRelatorio& chave)
             {chave.declarante, chave.anoBase}};
 }
 
+ConsultaLista ConsultaMinaDaLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha)
+{
+    ConsultaLista c = ConsultaMinasMovimento(chave);
+    c.sql.replace(QStringLiteral(" ORDER BY"), QStringLiteral(" AND m.IdMina = ? ORDER BY"));
+    c.valores << linha.idMina;
+    return c;
+}
+
+ConsultaLista ConsultaProcessoDaLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha)
+{
+    ConsultaLista c = ConsultaProcessosMovimento(chave);
+    c.sql.replace(QStringLiteral(" ORDER BY"), QStringLiteral(" AND r.VELM = ? AND r.AnoVELM = ? ORDER BY"));
+    c.sql += QStringLiteral(" LIMIT 1");
+    c.valores << linha.velm << linha.anoVelm;
+    return c;
+}
+
+ConsultaLista ConsultaMunicipioDaLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha)
+{
+    ConsultaLista c = ConsultaMunicipiosMovimento(chave);
+    c.sql.replace(QStringLiteral(" ORDER BY"), QStringLiteral(" AND mv.IdMunicipio = ? ORDER BY"));
+    c.sql += QStringLiteral(" LIMIT 1");
+    c.valores << linha.idMunicipio;
+    return c;
+}
+
+ConsultaLista ConsultaMinerioDaLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha)
+{
+    ConsultaLista c = ConsultaMineriosMovimento(chave);
+    c.sql.replace(QStringLiteral(" ORDER BY"), QStringLiteral(" AND r.IdMinerio = ? ORDER BY"));
+    c.valores << linha.idMinerio;
+    return c;
+}
+
 ConsultaLista ConsultaMinasLivres(const ChaveRelatorio& chave)
 {
     return {QStringLiteral("SELECT DISTINCT v.IdMina, v.DescMina") + kLivres + QStringLiteral(" ORDER BY v.IdMina"),

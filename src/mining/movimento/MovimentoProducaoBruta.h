@@ -129,6 +129,13 @@ ConsultaLista ConsultaProcessosMovimento(const ChaveRelatorio& chave);
 ConsultaLista ConsultaMunicipiosMovimento(const ChaveRelatorio& chave);
 ConsultaLista ConsultaMineriosMovimento(const ChaveRelatorio& chave);
 
+// The same lists holding only what a stored line names, for the locked combos that show it: its item once (the
+// whole lists repeat a process per mine and a municipality per title).
+ConsultaLista ConsultaMinaDaLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha);
+ConsultaLista ConsultaProcessoDaLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha);
+ConsultaLista ConsultaMunicipioDaLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha);
+ConsultaLista ConsultaMinerioDaLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha);
+
 // The choice of a new line: the combinations of the report without a stored line, each list narrowed by the
 // choices above it. Columns as the lists above.
 ConsultaLista ConsultaMinasLivres(const ChaveRelatorio& chave);

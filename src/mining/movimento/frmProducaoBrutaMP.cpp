@@ -535,8 +535,6 @@ void frmProducaoBrutaMP::limpaOpcoes(QRadioButton* a, QRadioButton* b)
 
 void frmProducaoBrutaMP::preenche(UCComboBox* combo, const ConsultaLista& consulta)
 {
-    if (combo != cmbSubstancia())
-        m_listasCompletas = false;
     combo->setQuery(consulta.sql, consulta.valores);
     if (!combo->preencheCombo())
         mostraErro(combo->erro());
@@ -911,7 +909,6 @@ bool frmProducaoBrutaMP::AlterarRegistro()
 
 void frmProducaoBrutaMP::AposGravar(int modo)
 {
-    m_listasCompletas = false;
     const QScopedValueRollback<bool> gravando(blnGravando, modo == 2);
     const LinhaMovimento linha = linhaEscolhida();
     if (modo == 2 && m_resultado.gruposPrecoMedio > 0)
@@ -997,7 +994,6 @@ bool frmProducaoBrutaMP::ExcluirRegistro()
 
 void frmProducaoBrutaMP::RecarregaAposExcluir()
 {
-    m_listasCompletas = false;
     GradeLista* lista = TdbGridProdDados();
     {
         const QScopedValueRollback<bool> consultando(blnRequery, true);
@@ -1075,8 +1071,9 @@ void frmProducaoBrutaMP::MontaTela()
     }
     {
         const QScopedValueRollback<bool> montando(blnMontandoTela, true);
-        CarregaTodos();
-        CarregaDados();
+        const LinhaMovimento linha = linhaDaLista();
+        CarregaTodos(linha);
+        CarregaDados(linha);
         for (UCComboBox* combo : {cmbMina(), cmbVELM(), cmbMunicipio(), cmbMinerio()})
             combo->setEnabled(false);
         TitulosGrid();
@@ -1086,35 +1083,36 @@ void frmProducaoBrutaMP::MontaTela()
     Habilita_Botao_KVT();
 }
 
-void frmProducaoBrutaMP::CarregaTodos()
+LinhaMovimento frmProducaoBrutaMP::linhaDaLista() const
 {
-    if (m_listasCompletas)
-        return;
+    const GradeLista* lista = TdbGridProdDados();
+    return {lista->campo(QStringLiteral("IdMina")).toLongLong(), lista->campo(QStringLiteral("VELM")).toString(),
+            lista->campo(QStringLiteral("AnoVELM")).toString(),
+            lista->campo(QStringLiteral("IdMunicipio")).toLongLong(),
+            lista->campo(QStringLiteral("IdMinerio")).toLongLong()};
+}
+
+void frmProducaoBrutaMP::CarregaTodos(const LinhaMovimento& linha)
+{
     const struct {
         UCComboBox* combo;
         ConsultaLista consulta;
-    } listas[] = {{cmbMina(), ConsultaMinasMovimento(m_chave)},
-                  {cmbVELM(), ConsultaProcessosMovimento(m_chave)},
-                  {cmbMunicipio(), ConsultaMunicipiosMovimento(m_chave)},
-                  {cmbMinerio(), ConsultaMineriosMovimento(m_chave)}};
+    } listas[] = {{cmbMina(), ConsultaMinaDaLinha(m_chave, linha)},
+                  {cmbVELM(), ConsultaProcessoDaLinha(m_chave, linha)},
+                  {cmbMunicipio(), ConsultaMunicipioDaLinha(m_chave, linha)},
+                  {cmbMinerio(), ConsultaMinerioDaLinha(m_chave, linha)}};
     for (const auto& l : listas) {
         l.combo->Clear();
         preenche(l.combo, l.consulta);
     }
-    m_listasCompletas = true;
 }
 
-void frmProducaoBrutaMP::CarregaDados()
+void frmProducaoBrutaMP::CarregaDados(const LinhaMovimento& linha)
 {
-    const GradeLista* lista = TdbGridProdDados();
     LimpaCampos_ComboMinerio();
     TdbGridProd()->setEnabled(true);
     TdbGridProdVlr()->setEnabled(true);
 
-    const LinhaMovimento linha{
-        lista->campo(QStringLiteral("IdMina")).toLongLong(), lista->campo(QStringLiteral("VELM")).toString(),
-        lista->campo(QStringLiteral("AnoVELM")).toString(), lista->campo(QStringLiteral("IdMunicipio")).toLongLong(),
-        lista->campo(QStringLiteral("IdMinerio")).toLongLong()};
     cmbMina()->SelecionarItem(linha.idMina);
     cmbVELM()->setText(linha.processo());
     cmbMunicipio()->SelecionarItem(linha.idMunicipio);
@@ -1317,7 +1315,6 @@ void frmProducaoBrutaMP::cmbMina_Click()
 {
     if (blnMontandoTela)
         return;
-    m_listasCompletas = false;
     for (UCComboBox* combo : {cmbMinerio(), cmbMunicipio(), cmbVELM()})
         combo->Clear();
     if (cmbMina()->ListIndex() >= 0) {

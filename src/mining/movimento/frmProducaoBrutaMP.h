@@ -203,8 +203,11 @@ private:
     void preenche(UCComboBox* combo, const ConsultaLista& consulta);
 
     // Choosing and showing a line.
-    void CarregaTodos();
-    void CarregaDados();
+    // The stored line the list is on.
+    mineracao::LinhaMovimento linhaDaLista() const;
+    // The four locked combos of a stored line hold what it names only; New fills them again for a choice.
+    void CarregaTodos(const mineracao::LinhaMovimento& linha);
+    void CarregaDados(const mineracao::LinhaMovimento& linha);
     void preencherGrid(const mineracao::MesesMovimento& meses);
     void ChamarTabela();
     void LimpaCampos_ComboMinerio();
@@ -262,9 +265,6 @@ private:
     // A stored line is being put on the screen, or a grid handles the move of its current cell.
     bool blnMontandoTela = false;
     bool blnPosicionandoCombos = false;
-    // The four selection combos hold the report's whole lists, as a stored line shows them, and nothing was saved
-    // or deleted since: showing another stored line, with the combos locked, only selects in them.
-    bool m_listasCompletas = false;
     // The screen is set up or reset: combos and sign options do not mark it changed.
     bool blnIniciando = false;
     // The stored sale answer is on the screen: choosing "Sim" opens the plant-feed dialog.
