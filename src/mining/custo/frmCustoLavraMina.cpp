@@ -172,7 +172,7 @@ void frmCustoLavraMina::criaControles()
         if (motivo != GradeLista::adRsnMove || m_blnCarregando)
             return;
         const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-        const auto preenchendo = PreenchimentoPorCodigo();
+        const auto mostrando = MostraRegistro();
         OperacaoForm = 0;
         MontaTelaCusto();
         blnAlteraCampo = false;

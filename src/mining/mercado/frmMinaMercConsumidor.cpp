@@ -188,7 +188,7 @@ void frmMinaMercConsumidor::criaControles()
             return;
         DefineEstado(EstadoBarra::Navegacao);
         OperacaoForm = 0;
-        const auto preenchendo = PreenchimentoPorCodigo();
+        const auto mostrando = MostraRegistro();
         MontaTela();
     });
     const ConsultaLista consulta = ConsultaCompradores(m_chave);

@@ -295,7 +295,7 @@ void frmDirCaractOperacional::AdodCaractOperacional_RegistroMovido(int motivo)
     if (motivo != GradeLista::adRsnMove || !m_grade->temRegistroAtual())
         return;
     {
-        const auto preenchendo = PreenchimentoPorCodigo();
+        const auto mostrando = MostraRegistro();
         MontaTela();
     }
     OperacaoForm = 0;

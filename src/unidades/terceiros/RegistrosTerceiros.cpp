@@ -14,18 +14,6 @@
 
 namespace zev::mineracao {
 
-namespace {
-
-} // namespace
-
-void EstadoBarra(const QToolBar* barra, bool novo, bool salvar, bool excluir, bool cancelar)
-{
-    BotaoBarra(barra, MaquinaModos::BotaoNovo)->setEnabled(novo);
-    BotaoBarra(barra, MaquinaModos::BotaoSalvar)->setEnabled(salvar);
-    BotaoBarra(barra, MaquinaModos::BotaoExcluir)->setEnabled(excluir);
-    BotaoBarra(barra, MaquinaModos::BotaoCancelar)->setEnabled(cancelar);
-}
-
 void AlinhaRotulos(const LayoutTela& layout, const QVector<ItemLayout>& itens)
 {
     for (const ItemLayout& item : itens) {

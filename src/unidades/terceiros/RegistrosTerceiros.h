@@ -22,9 +22,6 @@ class QWidget;
 
 namespace zev::mineracao {
 
-// Enables New, Save, Delete and Undo in that order.
-void EstadoBarra(const QToolBar* barra, bool novo, bool salvar, bool excluir, bool cancelar);
-
 // Labels right-aligned against their fields; one whose text needs more room than its twips grows left.
 void AlinhaRotulos(const LayoutTela& layout, const QVector<ItemLayout>& itens);
 
