@@ -653,14 +653,6 @@ void frmMinMaoObra::preparaAba(AbaOcorrencias& aba)
     SomaGridAba(aba);
 }
 
-QHash<qint64, qint64> frmMinMaoObra::contagensDe(const PonteiroMatriz& matriz)
-{
-    QHash<qint64, qint64> contagens;
-    for (int l = 0; l < matriz->linhas(); ++l)
-        contagens.insert(matriz->valor(l, cId).toLongLong(), ValorContagem(matriz->texto(l, cQuantidade)));
-    return contagens;
-}
-
 GravacaoOcorrencias frmMinMaoObra::leOcorrencias(const AbaOcorrencias& aba) const
 {
     GravacaoOcorrencias dados;
@@ -692,14 +684,6 @@ bool frmMinMaoObra::excluiAba(AbaOcorrencias& aba, QSqlError& erro)
         return false;
     // Rows already gone were not deleted now: the machine then says nothing.
     return excluidas > 0;
-}
-
-void frmMinMaoObra::normalizaCoresAba(AbaOcorrencias& aba)
-{
-    for (GradeMatriz* alvo : {aba.contagens, aba.danos})
-        alvo->setCorFundoColuna(cQuantidade, QColor());
-    for (ValorMonetario* c : {aba.dias1, aba.dias2})
-        c->setBackColor(CorFundoCampo(c));
 }
 
 bool frmMinMaoObra::SomenteAssistenciaMedicaAT() const

@@ -246,4 +246,20 @@ void frmMinMaoObra::marcaColuna(GradeMatriz* alvo, bool focaliza, bool marca)
     }
 }
 
+QHash<qint64, qint64> frmMinMaoObra::contagensDe(const PonteiroMatriz& matriz)
+{
+    QHash<qint64, qint64> contagens;
+    for (int l = 0; l < matriz->linhas(); ++l)
+        contagens.insert(matriz->valor(l, cId).toLongLong(), ValorContagem(matriz->texto(l, cQuantidade)));
+    return contagens;
+}
+
+void frmMinMaoObra::normalizaCoresAba(AbaOcorrencias& aba)
+{
+    for (GradeMatriz* alvo : {aba.contagens, aba.danos})
+        alvo->setCorFundoColuna(cQuantidade, QColor());
+    for (ValorMonetario* c : {aba.dias1, aba.dias2})
+        c->setBackColor(CorFundoCampo(c));
+}
+
 } // namespace zev
