@@ -130,6 +130,8 @@ private Q_SLOTS:
     void recusasDosAcidentes();
     void acidentesComDanos();
     void doencasComDanosExclusaoEDesfazer();
+    void desfazerDaAbaTiraMarcas_data();
+    void desfazerDaAbaTiraMarcas();
     void estadoDeCadaAba();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
@@ -578,6 +580,50 @@ void TstFrmMinMaoObra::doencasComDanosExclusaoEDesfazer()
     QCOMPARE(barraAba(m_tela->tlbDoencaProf()), QStringLiteral("0101"));
     QCOMPARE(m_tela->grade(QStringLiteral("GridObraDoencas"))->rodape(2), QStringLiteral("0"));
     QVERIFY(!m_tela->grade(QStringLiteral("GridObraDanosDP"))->isEnabled());
+}
+
+void TstFrmMinMaoObra::desfazerDaAbaTiraMarcas_data()
+{
+    QTest::addColumn<int>("aba");
+    QTest::addColumn<QString>("celula");
+    QTest::addColumn<QString>("dias");
+    QTest::addColumn<QString>("marcado");
+    // clang-format off
+    QTest::newRow("accidents, days lost")   << 1 << ""                 << "Txt1SemestreAT" << "Txt1SemestreAT";
+    QTest::newRow("diseases, days lost")    << 2 << ""                 << "Txt1SemestreDP" << "Txt1SemestreDP";
+    QTest::newRow("accidents, no damages")  << 1 << "GridObraAcidente" << ""               << "GridObraDanos";
+    QTest::newRow("diseases, no damages")   << 2 << "GridObraDoencas"  << ""               << "GridObraDanosDP";
+    // clang-format on
+}
+
+// The tab's own Undo shows it again as stored: what the refused save marked goes with it.
+void TstFrmMinMaoObra::desfazerDaAbaTiraMarcas()
+{
+    QFETCH(int, aba);
+    QFETCH(QString, celula);
+    QFETCH(QString, dias);
+    QFETCH(QString, marcado);
+    guardaMaoObraDaMina(1);
+    abre();
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina Beta"));
+    m_tela->SSTabMaoObra()->setTab(aba);
+    if (!celula.isEmpty())
+        digitaCelula(celula, 0, 2, QStringLiteral("2"));
+    if (!dias.isEmpty())
+        digitaCampo(dias, QStringLiteral("10"));
+    const auto clica = [this, aba](int botao) {
+        return aba == 1 ? m_tela->tlbDanos_ButtonClick(botao) : m_tela->tlbDoencaProf_ButtonClick(botao);
+    };
+    const auto cor = [this, &marcado] {
+        return marcado.startsWith(QLatin1String("Grid")) ? m_tela->grade(marcado)->coluna(2).corFundo
+                                                         : m_tela->campo(marcado)->BackColor();
+    };
+    QVERIFY(!clica(3));
+    QCOMPARE(m_programa->mensagens().ultima().icon(), vbCritical);
+    QCOMPARE(cor(), CorErroCampo());
+    QVERIFY(clica(7));
+    QVERIFY(cor() != CorErroCampo());
+    QCOMPARE(m_tela->SSTabMaoObra()->tab(), aba);
 }
 
 void TstFrmMinMaoObra::estadoDeCadaAba()

@@ -75,6 +75,10 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
+    static inline const QString kLegenda = QStringLiteral("Investimentos na Lavra");
+    static inline const QString kPadraoValor = QStringLiteral("#,##0.00");
+    static bool digito(int c) { return c >= '0' && c <= '9'; }
+
     void criaControles();
     void criaGrades();
     void posicionaBarra();

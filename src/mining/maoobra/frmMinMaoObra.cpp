@@ -10,6 +10,7 @@
 #include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "mining/maoobra/ConsolidadoMaoObra.h"
+#include "mining/maoobra/CriticaMaoObra.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 
@@ -31,53 +32,11 @@ using namespace mineracao;
 
 namespace {
 
-const QString kLegenda = QStringLiteral("Mão-de-Obra, Saúde e Segurança do Trabalho na Lavra");
-const QString kFormato = QStringLiteral("##,##0");
-const QString kAbas = QStringLiteral("SSTabMaoObra");
-
 // The tool bars' place on their tabs, in twips from the tab control's corner.
 constexpr int kBarraLeft = 120;
 constexpr int kBarraTop = 480;
 
-constexpr int kLinhaGrade = 225;
-constexpr int kMaximoContagem = 7;
-
-// Columns of the count grids of tabs 1 and 2, and of the workforce grid.
-enum ColunaContagem { cId, cDescricao, cQuantidade };
-constexpr int kPrimeiraQuantidade = 2;
-constexpr int kUltimaQuantidade = 7;
-constexpr int kTotal1 = 8;
-constexpr int kTotal2 = 9;
-constexpr int kColunasMaoObra = 10;
-
 const char* const kEstruturas[] = {"chkPCMSO", "chkPGR", "chkPPRA", "chkSESMT", "chkCIPAMIN"};
-const char* const kNos[] = {"C1.2.1.10.1", "C1.2.1.10.2", "C1.2.1.10.3"};
-
-QString conta(qint64 valor)
-{
-    return FormataNumero(static_cast<double>(valor), kFormato);
-}
-
-qint64 inteiro(const QVariant& texto)
-{
-    return qRound64(ValorNumerico(texto.toString()));
-}
-
-QColor corBotao()
-{
-    return g.glngCorBotao.isValid() ? g.glngCorBotao : QApplication::palette().color(QPalette::Button);
-}
-
-std::optional<double> leSemestre(const ValorMonetario* campo)
-{
-    const QString texto = campo->Text().trimmed();
-    return texto.isEmpty() ? std::nullopt : std::optional<double>(ValorNumerico(texto));
-}
-
-QString mostraSemestre(const std::optional<double>& valor)
-{
-    return valor ? FormataNumero(*valor, kFormato) : QString();
-}
 
 } // namespace
 
@@ -294,37 +253,9 @@ void frmMinMaoObra::criaControles()
     abas->setAlturaAbas(450);
     abas->setAbaHabilitada(1, false);
     abas->setAbaHabilitada(2, false);
-    connect(abas, &AbasTela::Click, this, &frmMinMaoObra::SSTabMaoObra_Click);
-    connect(cmbMina(), &UCComboBox::Click, this, &frmMinMaoObra::cmbMina_Click);
-    connect(m_layout.controle<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-            &frmMinMaoObra::Command1_Click);
-    for (int i = 0; i < 5; ++i)
-        MonitoraCampo(estrutura(i));
-    MonitoraCampo(campo(QStringLiteral("Txt1SemestreHoras")));
-    MonitoraCampo(campo(QStringLiteral("Txt2SemestreHoras")));
+    ligaEntrada();
 
-    GradeMatriz* mao = grade(QStringLiteral("TDBGrid1"));
-    ligaGrade(
-        mao, [this, mao] { SetaTooBox(mao); }, [this] { SomaGridObra(); }, {});
-    connect(mao, &GradeMatriz::TeclaDigitada, this, &frmMinMaoObra::TDBGrid1_TeclaDigitada);
-    for (AbaOcorrencias* aba : {&m_acidentes, &m_doencas}) {
-        AbaOcorrencias& a = *aba;
-        const auto altera = [this, &a] { SetaTooBoxAba(a); };
-        const auto soma = [this, &a] { SomaGridAba(a); };
-        // Enter on the last kind leads to the damages; on the last damage, to the days lost.
-        ligaGrade(a.contagens, altera, soma, [&a] {
-            if (!a.danos->isEnabled())
-                return;
-            a.danos->setFocus(Qt::OtherFocusReason);
-            a.danos->setCelulaAtual(0, cQuantidade);
-        });
-        ligaGrade(a.danos, altera, soma, [&a] {
-            a.contagens->primeiraLinha();
-            a.dias1->setFocus(Qt::OtherFocusReason);
-        });
-        ligaCampoDias(a.dias1, a);
-        ligaCampoDias(a.dias2, a);
-    }
+    ligaGrades();
 }
 
 QToolBar* frmMinMaoObra::criaBarraAba(const QString& nome, AbaOcorrencias& aba)
@@ -352,79 +283,6 @@ QToolBar* frmMinMaoObra::criaBarraAba(const QString& nome, AbaOcorrencias& aba)
     aba.barra = barra;
     aba.maquina = std::make_unique<MaquinaAba>(*this, aba, barra);
     return barra;
-}
-
-void frmMinMaoObra::ligaGrade(GradeMatriz* alvo, const std::function<void()>& alteracao,
-                              const std::function<void()>& soma, const std::function<void()>& ultimaLinha)
-{
-    alvo->setAlturaLinhas(kLinhaGrade);
-    alvo->setSeletoresRegistro(false);
-    alvo->setRodapesVisiveis(true);
-    alvo->setDirecaoEnter(GradeMatriz::DirecaoEnter::Nenhuma);
-    connect(alvo, &GradeMatriz::AposGravarCelula, this, [soma](int) { soma(); });
-    connect(alvo, &GradeMatriz::MudancaCelulaAtual, this, [this, soma](int, int) {
-        if (!m_mostrando)
-            soma();
-    });
-    connect(alvo, &GradeMatriz::LostFocus, this, soma);
-    connect(alvo, &GradeMatriz::TeclaPressionada, this, [alteracao](int& tecla, int) {
-        if (tecla == teclado::vbKeyDelete)
-            alteracao();
-    });
-    connect(alvo, &GradeMatriz::TeclaSolta, this, [alvo](int&, int) {
-        if (alvo->emEdicao()) {
-            QString texto = alvo->textoEdicao();
-            if (RetiraPontoInicial(texto))
-                alvo->setTextoEdicao(texto);
-        }
-    });
-    if (!ultimaLinha)
-        return;
-    connect(alvo, &GradeMatriz::TeclaDigitada, this, [this, alvo, alteracao, soma, ultimaLinha](int& caractere) {
-        AbaOcorrencias& aba = m_acidentes.contagens == alvo || m_acidentes.danos == alvo ? m_acidentes : m_doencas;
-        normalizaCoresAba(aba);
-        if (caractere != teclado::vbKeyReturn) {
-            alteracao();
-            if (caractere != teclado::vbKeyBack && (caractere < '0' || caractere > '9'))
-                caractere = 0;
-            return;
-        }
-        caractere = 0;
-        alvo->confirmaEdicao();
-        const int linha = alvo->linhaAtual();
-        if (linha + 1 < alvo->quantidadeLinhas())
-            alvo->setCelulaAtual(linha + 1, alvo->colunaAtual());
-        soma();
-        if (linha + 1 >= alvo->quantidadeLinhas())
-            ultimaLinha();
-    });
-}
-
-void frmMinMaoObra::ligaCampoDias(ValorMonetario* c, AbaOcorrencias& aba)
-{
-    connect(c, &ValorMonetario::TeclaPressionada, this, [this, c, &aba](int& tecla, int) {
-        if (tecla != teclado::vbKeyDelete)
-            return;
-        SetaTooBoxAba(aba);
-        c->setBackColor(CorFundoCampo(c));
-    });
-    connect(c, &ValorMonetario::TeclaDigitada, this, [this, c, &aba](int& caractere) {
-        c->setBackColor(CorFundoCampo(c));
-        if (caractere == teclado::vbKeyReturn) {
-            caractere = 0;
-            teclado::EnviaTab(c->txtValorMonetario());
-            return;
-        }
-        if (caractere == teclado::vbKeyEscape) {
-            caractere = 0;
-            TeclaEsc();
-            return;
-        }
-        SetaTooBoxAba(aba);
-        if (caractere != teclado::vbKeyBack && (caractere < '0' || caractere > '9'))
-            caractere = 0;
-    });
-    connect(c, &ValorMonetario::Editado, this, [this, &aba] { SetaTooBoxAba(aba); });
 }
 
 void frmMinMaoObra::posicionaBarra()
@@ -473,92 +331,12 @@ QAction* frmMinMaoObra::botaoAba(const QToolBar* barra, int indice) const
     return barra->findChild<QAction*>(QStringLiteral("%1_%2").arg(barra->objectName()).arg(indice));
 }
 
-// ---- the workforce tab -------------------------------------------------------------------------------------
-
-void frmMinMaoObra::preenchegrid()
-{
-    const QColor botao = corBotao();
-    const QString s1 = QStringLiteral("1º Sem");
-    const QString s2 = QStringLiteral("2º Sem");
-    QVector<ColunaGrade> colunas{ColunaGrade(QString(), 0).oculta().trava().fundo(botao),
-                                 ColunaGrade(QStringLiteral("Categorias"), 2895).trava().fundo(botao)};
-    for (int c = kPrimeiraQuantidade; c <= kTotal2; ++c) {
-        ColunaGrade coluna(c % 2 == 0 ? s1 : s2, 690);
-        coluna.direita().formato(kFormato).maximo(kMaximoContagem);
-        if (c >= kTotal1)
-            coluna.trava().fundo(botao);
-        colunas.append(coluna);
-    }
-    GradeMatriz* mao = grade(QStringLiteral("TDBGrid1"));
-    mao->defineColunas(colunas);
-    mao->setTitulo(QStringLiteral("Empregados | Terceirizados | Cooperativados | Total"));
-    xaMaoObra->redimensiona(static_cast<int>(m_catalogos.categorias.size()), kColunasMaoObra);
-    for (int l = 0; l < m_catalogos.categorias.size(); ++l) {
-        xaMaoObra->setValor(l, 0, m_catalogos.categorias.at(l).id);
-        xaMaoObra->setValor(l, 1, m_catalogos.categorias.at(l).descricao);
-        for (int c = kPrimeiraQuantidade; c <= kTotal2; ++c)
-            xaMaoObra->setValor(l, c, QStringLiteral("0"));
-    }
-    mao->setMatriz(xaMaoObra);
-    mao->setRodape(1, QStringLiteral("Total"));
-    for (int c = kPrimeiraQuantidade; c <= kTotal2; ++c)
-        mao->setRodape(c, QStringLiteral("0"));
-}
-
-void frmMinMaoObra::SomaGridObra()
-{
-    GradeMatriz* mao = grade(QStringLiteral("TDBGrid1"));
-    std::array<qint64, kColunasMaoObra> somas{};
-    for (int l = 0; l < xaMaoObra->linhas(); ++l) {
-        std::array<qint64, kColunasMaoObra> linha{};
-        for (int c = kPrimeiraQuantidade; c <= kUltimaQuantidade; ++c) {
-            if (xaMaoObra->texto(l, c).trimmed().isEmpty())
-                xaMaoObra->setValor(l, c, QStringLiteral("0"));
-            linha[static_cast<size_t>(c)] = inteiro(xaMaoObra->valor(l, c));
-            somas[static_cast<size_t>(c)] += linha[static_cast<size_t>(c)];
-        }
-        xaMaoObra->setValor(l, kTotal1, conta(linha[2] + linha[4] + linha[6]));
-        xaMaoObra->setValor(l, kTotal2, conta(linha[3] + linha[5] + linha[7]));
-    }
-    somas[kTotal1] = somas[2] + somas[4] + somas[6];
-    somas[kTotal2] = somas[3] + somas[5] + somas[7];
-    for (int c = kPrimeiraQuantidade; c <= kTotal2; ++c)
-        mao->setRodape(c, conta(somas[static_cast<size_t>(c)]));
-    mao->atualiza();
-    HabilitaTab();
-}
-
 void frmMinMaoObra::HabilitaTab()
 {
     // The accidents and diseases belong to a stored workforce: a new one opens them once saved.
     const bool habilita = minaEscolhida().has_value() && m_linhasMaoObra > 0 && OperacaoForm != 1;
     SSTabMaoObra()->setAbaHabilitada(1, habilita);
     SSTabMaoObra()->setAbaHabilitada(2, habilita);
-}
-
-void frmMinMaoObra::TDBGrid1_TeclaDigitada(int& caractere)
-{
-    GradeMatriz* mao = grade(QStringLiteral("TDBGrid1"));
-    for (int c = kPrimeiraQuantidade; c <= kUltimaQuantidade; ++c)
-        mao->setCorFundoColuna(c, QColor());
-    if (caractere != teclado::vbKeyReturn) {
-        SetaTooBox(mao);
-        if (caractere != teclado::vbKeyBack && (caractere < '0' || caractere > '9'))
-            caractere = 0;
-        return;
-    }
-    caractere = 0;
-    mao->confirmaEdicao();
-    const int linha = mao->linhaAtual();
-    const int coluna = mao->colunaAtual();
-    const bool ultima = linha + 1 >= mao->quantidadeLinhas();
-    if (!ultima)
-        mao->setCelulaAtual(linha + 1, coluna);
-    else if (coluna >= kPrimeiraQuantidade && coluna < kUltimaQuantidade)
-        mao->setCelulaAtual(0, coluna + 1);
-    SomaGridObra();
-    if (ultima && coluna == kUltimaQuantidade)
-        estrutura(0)->setFocus(Qt::OtherFocusReason);
 }
 
 std::optional<qint64> frmMinMaoObra::minaEscolhida() const
@@ -573,39 +351,6 @@ void frmMinMaoObra::selecionaMina(qint64 idMina)
 {
     const QScopedValueRollback<bool> mostrando(m_mostrando, true);
     cmbMina()->SelecionarItem(idMina);
-}
-
-void frmMinMaoObra::cmbMina_Click()
-{
-    if (m_mostrando)
-        return;
-    SetaTooBox(cmbMina());
-    PintaFundo(cmbMina(), CorFundoCampo(cmbMina()));
-    cmbMina_LostFocus();
-}
-
-void frmMinMaoObra::cmbMina_LostFocus()
-{
-    const std::optional<qint64> id = minaEscolhida();
-    if (!cmbMina()->isEnabled() || !id)
-        return;
-    int quantidade = 0;
-    QSqlError erro;
-    if (!QuantidadeMaoObra(m_chave, *id, quantidade, &erro)) {
-        MsgBox(TextoErro(erro), vbCritical, kLegenda);
-        return;
-    }
-    if (quantidade > 0) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        if (mostraMina(*id, true))
-            DefineEstado(EstadoBarra::Navegacao);
-        return;
-    }
-    // A mine without a stored workforce: a new record for it, the mine staying chosen.
-    blnFocoMina = false;
-    const auto foco = qScopeGuard([this] { blnFocoMina = true; });
-    ToolbarZEV_ButtonClick(BotaoNovo);
 }
 
 bool frmMinMaoObra::mostraMina(qint64 idMina, bool recarregaAbas)
@@ -635,10 +380,10 @@ void frmMinMaoObra::mostraMaoObra(const MaoObraMina& dados)
     for (int l = 0; l < xaMaoObra->linhas(); ++l) {
         const QuantidadesCategoria q = dados.maoObra.value(xaMaoObra->valor(l, 0).toLongLong());
         for (int c = kPrimeiraQuantidade; c <= kUltimaQuantidade; ++c)
-            xaMaoObra->setValor(l, c, conta(q[static_cast<size_t>(c - kPrimeiraQuantidade)]));
+            xaMaoObra->setValor(l, c, TextoContagem(q[static_cast<size_t>(c - kPrimeiraQuantidade)]));
     }
-    campo(QStringLiteral("Txt1SemestreHoras"))->setText(mostraSemestre(dados.horas[0]));
-    campo(QStringLiteral("Txt2SemestreHoras"))->setText(mostraSemestre(dados.horas[1]));
+    campo(QStringLiteral("Txt1SemestreHoras"))->setText(TextoSemestre(dados.horas[0]));
+    campo(QStringLiteral("Txt2SemestreHoras"))->setText(TextoSemestre(dados.horas[1]));
     for (int i = 0; i < 5; ++i)
         estrutura(i)->setChecked(dados.estruturas[static_cast<size_t>(i)]);
 }
@@ -734,11 +479,11 @@ GravacaoMaoObra frmMinMaoObra::leMaoObra() const
     for (int l = 0; l < xaMaoObra->linhas(); ++l) {
         QuantidadesCategoria q{};
         for (int c = kPrimeiraQuantidade; c <= kUltimaQuantidade; ++c)
-            q[static_cast<size_t>(c - kPrimeiraQuantidade)] = inteiro(xaMaoObra->valor(l, c));
+            q[static_cast<size_t>(c - kPrimeiraQuantidade)] = ValorContagem(xaMaoObra->valor(l, c).toString());
         dados.categorias.insert(xaMaoObra->valor(l, 0).toLongLong(), q);
     }
-    dados.horas = {leSemestre(campo(QStringLiteral("Txt1SemestreHoras"))),
-                   leSemestre(campo(QStringLiteral("Txt2SemestreHoras")))};
+    dados.horas = {ValorSemestre(campo(QStringLiteral("Txt1SemestreHoras"))->Text()),
+                   ValorSemestre(campo(QStringLiteral("Txt2SemestreHoras"))->Text())};
     for (int i = 0; i < 5; ++i)
         dados.estruturas[static_cast<size_t>(i)] = estrutura(i)->isChecked();
     return dados;
@@ -787,23 +532,6 @@ void frmMinMaoObra::AposGravar(int modo)
         SSTabMaoObra()->setTab(1);
 }
 
-void frmMinMaoObra::TeclaEsc()
-{
-    // Esc undoes the tab it is pressed on.
-    switch (SSTabMaoObra()->tab()) {
-    case 1:
-        if (botaoAba(m_tlbDanos, BotaoCancelar)->isEnabled())
-            m_acidentes.maquina->ExecutaComando(BotaoCancelar);
-        break;
-    case 2:
-        if (botaoAba(m_tlbDoencaProf, BotaoCancelar)->isEnabled())
-            m_doencas.maquina->ExecutaComando(BotaoCancelar);
-        break;
-    default:
-        TelaCapitulo::TeclaEsc();
-    }
-}
-
 bool frmMinMaoObra::ConfirmaExclusao()
 {
     m_excluiOcorrencias = false;
@@ -831,76 +559,7 @@ bool frmMinMaoObra::ExcluirRegistro()
     return excluidas > 0;
 }
 
-void frmMinMaoObra::SSTabMaoObra_Click(int /*abaAnterior*/)
-{
-    const int aba = SSTabMaoObra()->tab();
-    if (aba >= 0 && aba < 3)
-        if (JanelaPrincipal* principal = PrincipalDe(this))
-            principal->SelecionaNo(QLatin1String(kNos[aba]));
-    cmbMina()->setEnabled(aba == 0);
-}
-
-void frmMinMaoObra::Command1_Click()
-{
-    mineracao::ConsolidadoMaoObra::Mostra(m_chave, this);
-}
-
 // ---- the accidents and diseases tabs -----------------------------------------------------------------------
-
-void frmMinMaoObra::preencheGradeCatalogo(GradeMatriz* alvo, PonteiroMatriz& matriz, const QList<ItemCatalogo>& itens,
-                                          const QString& legenda, const QString& quantidade)
-{
-    const QColor botao = corBotao();
-    const int largura = px(alvo == m_acidentes.contagens || alvo == m_doencas.contagens ? 5160 : 3870);
-    const int larguraQuantidade = quantidade.size() > 8 ? 930 : 705;
-    alvo->defineColunas({
-        ColunaGrade(QString(), 0).oculta().trava().centralizada().fundo(botao),
-        ColunaGrade(legenda, twips(largura) - larguraQuantidade - 120).trava().fundo(botao),
-        ColunaGrade(quantidade, larguraQuantidade).direita().formato(kFormato).maximo(kMaximoContagem),
-    });
-    alvo->setLinhasCabecalho(2);
-    matriz = std::make_shared<MatrizGrade>(static_cast<int>(itens.size()), 3);
-    MatrizGrade* m = matriz.get();
-    for (int l = 0; l < itens.size(); ++l) {
-        m->setValor(l, cId, itens.at(l).id);
-        m->setValor(l, cDescricao, itens.at(l).descricao);
-        m->setValor(l, cQuantidade, QStringLiteral("0"));
-    }
-    alvo->setMatriz(matriz);
-    alvo->setRodape(cDescricao, QStringLiteral("Total"));
-    alvo->setRodape(cQuantidade, QStringLiteral("0"));
-}
-
-void frmMinMaoObra::zeraContagens(const PonteiroMatriz& matriz)
-{
-    for (int l = 0; l < matriz->linhas(); ++l)
-        matriz->setValor(l, cQuantidade, QStringLiteral("0"));
-}
-
-qint64 frmMinMaoObra::somaContagens(const PonteiroMatriz& matriz)
-{
-    qint64 soma = 0;
-    for (int l = 0; l < matriz->linhas(); ++l) {
-        if (matriz->texto(l, cQuantidade).trimmed().isEmpty())
-            matriz->setValor(l, cQuantidade, QStringLiteral("0"));
-        soma += inteiro(matriz->valor(l, cQuantidade));
-    }
-    return soma;
-}
-
-void frmMinMaoObra::SomaGrid(GradeMatriz* alvo, const PonteiroMatriz& matriz)
-{
-    alvo->setRodape(cQuantidade, conta(somaContagens(matriz)));
-    alvo->atualiza();
-}
-
-void frmMinMaoObra::SomaGridAba(AbaOcorrencias& aba)
-{
-    SomaGrid(aba.contagens, aba.xaContagens);
-    SomaGrid(aba.danos, aba.xaDanos);
-    // Damages are declared only for the accidents (diseases) counted.
-    aba.danos->setEnabled(aba.contagens->valorRodape(cQuantidade) > 0);
-}
 
 void frmMinMaoObra::LimpaCamposAba(AbaOcorrencias& aba)
 {
@@ -933,11 +592,12 @@ void frmMinMaoObra::MontaTelaAba(AbaOcorrencias& aba, const MaoObraMina& dados, 
     }
     const QScopedValueRollback<bool> mostrando(m_mostrando, true);
     for (int l = 0; l < aba.xaContagens->linhas(); ++l)
-        aba.xaContagens->setValor(l, cQuantidade, conta(contagens.value(aba.xaContagens->valor(l, cId).toLongLong())));
+        aba.xaContagens->setValor(l, cQuantidade,
+                                  TextoContagem(contagens.value(aba.xaContagens->valor(l, cId).toLongLong())));
     for (int l = 0; l < aba.xaDanos->linhas(); ++l)
-        aba.xaDanos->setValor(l, cQuantidade, conta(danos.value(aba.xaDanos->valor(l, cId).toLongLong())));
-    aba.dias1->setText(mostraSemestre(dias[0]));
-    aba.dias2->setText(mostraSemestre(dias[1]));
+        aba.xaDanos->setValor(l, cQuantidade, TextoContagem(danos.value(aba.xaDanos->valor(l, cId).toLongLong())));
+    aba.dias1->setText(TextoSemestre(dias[0]));
+    aba.dias2->setText(TextoSemestre(dias[1]));
     SomaGridAba(aba);
     aba.maquina->mostrado();
 }
@@ -968,11 +628,9 @@ void frmMinMaoObra::carregaAbas(bool forca)
     MontaTelaAba(m_doencas, dados, forca);
 }
 
-void frmMinMaoObra::SetaTooBoxAba(AbaOcorrencias& aba)
+MaquinaModos& frmMinMaoObra::maquina(const AbaOcorrencias& aba)
 {
-    if (m_mostrando)
-        return;
-    aba.maquina->habilitaAlteracao();
+    return *aba.maquina;
 }
 
 MaquinaModos& frmMinMaoObra::acidentes() const
@@ -983,16 +641,6 @@ MaquinaModos& frmMinMaoObra::acidentes() const
 MaquinaModos& frmMinMaoObra::doencas() const
 {
     return *m_doencas.maquina;
-}
-
-bool frmMinMaoObra::tlbDanos_ButtonClick(int indice)
-{
-    return m_acidentes.maquina->ExecutaComando(indice);
-}
-
-bool frmMinMaoObra::tlbDoencaProf_ButtonClick(int indice)
-{
-    return m_doencas.maquina->ExecutaComando(indice);
 }
 
 void frmMinMaoObra::preparaAba(AbaOcorrencias& aba)
@@ -1008,12 +656,9 @@ void frmMinMaoObra::preparaAba(AbaOcorrencias& aba)
 GravacaoOcorrencias frmMinMaoObra::leOcorrencias(const AbaOcorrencias& aba) const
 {
     GravacaoOcorrencias dados;
-    for (int l = 0; l < aba.xaContagens->linhas(); ++l)
-        dados.contagens.insert(aba.xaContagens->valor(l, cId).toLongLong(),
-                               inteiro(aba.xaContagens->valor(l, cQuantidade)));
-    for (int l = 0; l < aba.xaDanos->linhas(); ++l)
-        dados.danos.insert(aba.xaDanos->valor(l, cId).toLongLong(), inteiro(aba.xaDanos->valor(l, cQuantidade)));
-    dados.dias = {leSemestre(aba.dias1), leSemestre(aba.dias2)};
+    dados.contagens = contagensDe(aba.xaContagens);
+    dados.danos = contagensDe(aba.xaDanos);
+    dados.dias = {ValorSemestre(aba.dias1->Text()), ValorSemestre(aba.dias2->Text())};
     return dados;
 }
 
@@ -1041,38 +686,14 @@ bool frmMinMaoObra::excluiAba(AbaOcorrencias& aba, QSqlError& erro)
     return excluidas > 0;
 }
 
-void frmMinMaoObra::normalizaCoresAba(AbaOcorrencias& aba)
-{
-    for (GradeMatriz* alvo : {aba.contagens, aba.danos})
-        alvo->setCorFundoColuna(cQuantidade, QColor());
-    for (ValorMonetario* c : {aba.dias1, aba.dias2})
-        c->setBackColor(CorFundoCampo(c));
-}
-
-bool frmMinMaoObra::somenteAssistenciaMedica(const PonteiroMatriz& danos) const
-{
-    // Category 5, simple medical assistance, alone does not justify days lost.
-    qint64 assistencia = 0;
-    qint64 outros = 0;
-    for (int l = 0; l < danos->linhas(); ++l) {
-        const qint64 id = inteiro(danos->valor(l, cId));
-        const qint64 quantidade = inteiro(danos->valor(l, cQuantidade));
-        if (id == 5)
-            assistencia = quantidade;
-        else if (id != 0)
-            outros += quantidade;
-    }
-    return assistencia != 0 && outros == 0;
-}
-
 bool frmMinMaoObra::SomenteAssistenciaMedicaAT() const
 {
-    return somenteAssistenciaMedica(m_acidentes.xaDanos);
+    return SomenteAssistenciaMedica(contagensDe(m_acidentes.xaDanos));
 }
 
 bool frmMinMaoObra::SomenteAssistenciaMedicaDP() const
 {
-    return somenteAssistenciaMedica(m_doencas.xaDanos);
+    return SomenteAssistenciaMedica(contagensDe(m_doencas.xaDanos));
 }
 
 void frmMinMaoObra::recusaAba(AbaOcorrencias& aba, const QString& mensagem)
@@ -1081,65 +702,30 @@ void frmMinMaoObra::recusaAba(AbaOcorrencias& aba, const QString& mensagem)
     MsgBox(mensagem, vbCritical, kLegenda);
 }
 
-void frmMinMaoObra::marcaColuna(GradeMatriz* alvo, bool focaliza, bool marca)
-{
-    if (marca)
-        alvo->setCorFundoColuna(cQuantidade, CorErroCampo());
-    if (focaliza) {
-        alvo->setFocus(Qt::OtherFocusReason);
-        alvo->setColunaAtual(cQuantidade);
-    }
-}
-
-void frmMinMaoObra::marcaDias(AbaOcorrencias& aba)
-{
-    for (ValorMonetario* c : {aba.dias1, aba.dias2})
-        if (!c->Text().trimmed().isEmpty())
-            c->setBackColor(CorErroCampo());
-}
-
 bool frmMinMaoObra::CriticaCamposTAB(AbaOcorrencias& aba)
 {
-    const bool acidente = aba.tipo == Ocorrencia::Acidente;
-    const qint64 total = qRound64(aba.contagens->valorRodape(cQuantidade));
-    const qint64 danos = qRound64(aba.danos->valorRodape(cQuantidade));
-    if (total != 0 && danos == 0) {
-        recusaAba(aba, TextoMensagem(109));
-        marcaColuna(aba.danos, true, true);
-        return false;
-    }
-    if (danos != 0 && total == 0) {
-        recusaAba(aba, TextoMensagem(109));
-        marcaColuna(aba.contagens, true, true);
-        return false;
-    }
-    if (total != danos) {
-        recusaAba(aba, acidente ? QStringLiteral("O Total de Acidentes declarado difere do Total de Danos.")
-                                : QStringLiteral("O Total de Doenças Profissionais declarado difere do Total de "
-                                                 "Danos."));
-        if (total > danos)
-            marcaColuna(aba.contagens, true, true);
-        else
-            marcaColuna(aba.danos, true, false);
-        return false;
-    }
-    const bool informados = !aba.dias1->Text().trimmed().isEmpty() || !aba.dias2->Text().trimmed().isEmpty();
-    if (total == 0 && informados) {
-        recusaAba(aba, acidente ? QStringLiteral("Não é possível informar total de dias perdidos se não há "
-                                                 "acidentes registrados durante o ano-base.")
-                                : QStringLiteral("Não é possível informar total de dias perdidos se não há "
-                                                 "doenças profissionais registradas durante o ano-base."));
+    const std::optional<FalhaOcorrencias> falha =
+        CriticaOcorrencias({.tipo = aba.tipo,
+                            .total = qRound64(aba.contagens->valorRodape(cQuantidade)),
+                            .totalDanos = qRound64(aba.danos->valorRodape(cQuantidade)),
+                            .danos = contagensDe(aba.xaDanos),
+                            .dias1 = aba.dias1->Text(),
+                            .dias2 = aba.dias2->Text()});
+    if (!falha)
+        return true;
+    recusaAba(aba, falha->mensagem);
+    switch (falha->alvo) {
+    case FalhaOcorrencias::Alvo::Contagens:
+        marcaColuna(aba.contagens, true, falha->marca);
+        break;
+    case FalhaOcorrencias::Alvo::Danos:
+        marcaColuna(aba.danos, true, falha->marca);
+        break;
+    case FalhaOcorrencias::Alvo::Dias:
         marcaDias(aba);
-        return false;
+        break;
     }
-    const bool positivos = ValorNumerico(aba.dias1->Text()) > 0 || ValorNumerico(aba.dias2->Text()) > 0;
-    if (somenteAssistenciaMedica(aba.xaDanos) && positivos) {
-        recusaAba(aba, QStringLiteral("Não é possível informar total de dias perdidos se não há danos diferentes "
-                                      "de simples assistência médica."));
-        marcaDias(aba);
-        return false;
-    }
-    return true;
+    return false;
 }
 
 void frmMinMaoObra::closeEvent(QCloseEvent* evento)

@@ -79,6 +79,19 @@ protected:
 private:
     class MaquinaAba;
 
+    static inline const QString kLegenda = QStringLiteral("Mão-de-Obra, Saúde e Segurança do Trabalho na Lavra");
+    static inline const QString kFormato = QStringLiteral("##,##0");
+    static inline const QString kAbas = QStringLiteral("SSTabMaoObra");
+    static constexpr int kLinhaGrade = 225;
+    static constexpr int kMaximoContagem = 7;
+    // Columns of the count grids of tabs 1 and 2, and of the workforce grid.
+    enum ColunaContagem { cId, cDescricao, cQuantidade };
+    static constexpr int kPrimeiraQuantidade = 2;
+    static constexpr int kUltimaQuantidade = 7;
+    static constexpr int kTotal1 = 8;
+    static constexpr int kTotal2 = 9;
+    static constexpr int kColunasMaoObra = 10;
+
     // What one of the two occurrence tabs is made of.
     struct AbaOcorrencias {
         mineracao::Ocorrencia tipo;
@@ -96,11 +109,17 @@ private:
         int linhas = 0;
     };
 
+    // The tab's tool bar machine, where its class is not known.
+    static MaquinaModos& maquina(const AbaOcorrencias& aba);
+
     void criaControles();
     QToolBar* criaBarraAba(const QString& nome, AbaOcorrencias& aba);
     void ligaGrade(GradeMatriz* alvo, const std::function<void()>& alteracao, const std::function<void()>& soma,
                    const std::function<void()>& ultimaLinha);
     void ligaCampoDias(ValorMonetario* campo, AbaOcorrencias& aba);
+    // The handlers of the grids, and of the tab strip, the mine list, the button and the fields.
+    void ligaGrades();
+    void ligaEntrada();
     void posicionaBarra();
 
     // Workforce tab.
@@ -126,6 +145,8 @@ private:
                                const QString& legenda, const QString& quantidade);
     static void zeraContagens(const PonteiroMatriz& matriz);
     static qint64 somaContagens(const PonteiroMatriz& matriz);
+    // The counts of a grid by catalogue id.
+    static QHash<qint64, qint64> contagensDe(const PonteiroMatriz& matriz);
     void SomaGrid(GradeMatriz* alvo, const PonteiroMatriz& matriz);
     void SomaGridAba(AbaOcorrencias& aba);
     void LimpaCamposAba(AbaOcorrencias& aba);
@@ -151,7 +172,6 @@ private:
     bool gravaAoSair(bool maoObra, const QList<AbaOcorrencias*>& abas);
     bool excluiAba(AbaOcorrencias& aba, QSqlError& erro);
     void normalizaCoresAba(AbaOcorrencias& aba);
-    bool somenteAssistenciaMedica(const PonteiroMatriz& danos) const;
     // One rule of the tab checks refused: the message, on the tab it concerns.
     void recusaAba(AbaOcorrencias& aba, const QString& mensagem);
     void marcaColuna(GradeMatriz* alvo, bool focaliza, bool marca);

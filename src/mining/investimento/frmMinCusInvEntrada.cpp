@@ -1,0 +1,198 @@
+// The investment screen's typing: the mine list's leaving, the investment question, the certification boxes
+// and the capital shares.
+#include "mining/investimento/frmMinCusInv.h"
+
+#include "controls/GradeMatriz.h"
+#include "controls/Teclado.h"
+#include "controls/UCComboBox.h"
+#include "core/EstadoGlobal.h"
+#include "core/Numeros.h"
+#include "platform/Mensagens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace zev {
+
+using namespace platform;
+using namespace mineracao;
+
+void frmMinCusInv::cmbMina_LostFocus()
+{
+    if (!cmbMina()->isEnabled() || m_perguntandoMina)
+        return;
+    const QScopedValueRollback<bool> perguntando(m_perguntandoMina, true);
+    qint64 itens = 0;
+    QSqlError erro;
+    if (!ContaItensInvestimento(m_chave, minaEscolhida().value_or(0), itens, &erro)) {
+        mostraErro(erro);
+        return;
+    }
+    if (itens == 0)
+        return;
+    if (MsgBox(QStringLiteral("Investimento já cadastrado. Deseja recuperá-lo?"), vbQuestion + vbYesNo, kLegenda) ==
+        vbYes) {
+        CarregaInvestimentoSelecionado();
+        return;
+    }
+    {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        LimpaCampos();
+    }
+    cmbMina()->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- the investment question and the certification boxes ----------------------------------------------------
+
+void frmMinCusInv::aplicaResposta()
+{
+    // An answer chosen, by a click or by showing a stored mine, takes away the mark of a refusal for none.
+    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
+    for (QWidget* w : {m_layout.controle(QStringLiteral("framInvestimentoAnoBase")), static_cast<QWidget*>(OptSim()),
+                       static_cast<QWidget*>(OptNao())})
+        PintaMoldura(w, botao);
+    const bool sim = OptSim()->isChecked();
+    txtNacional()->setEnabled(sim);
+    txtEstrangeiro()->setEnabled(sim);
+    GridInvestimento()->setTravada(cRealizado, !sim);
+    GridInvestimento()->setPodeFoco(cRealizado, sim);
+}
+
+void frmMinCusInv::OptSim_Click()
+{
+    SetaTooBox(OptSim());
+    aplicaResposta();
+}
+
+void frmMinCusInv::OptNao_Click()
+{
+    OptSim_Click();
+    if (OperacaoForm != 1 && OperacaoForm != 2)
+        return;
+    // Amounts of the base year or shares left behind a "Não" would be stored with it.
+    const bool haDados = !IguaisNasCasas(SomaColuna(textosColuna(cRealizado)), 0, 2) ||
+                         !txtNacional()->text().isEmpty() || !txtEstrangeiro()->text().isEmpty();
+    if (!haDados)
+        return;
+    if (MsgBox(QStringLiteral("Os dados contidos em Investimentos realizado no Ano-Base e Composição de Capital "
+                              "investido no Ano-Base serão excluídos. Deseja prosseguir?"),
+               vbExclamation + vbYesNo, kLegenda) == vbYes) {
+        Limpa();
+        return;
+    }
+    OptSim()->setChecked(true);
+    OptSim_Click();
+}
+
+void frmMinCusInv::iso_Click(QCheckBox* marcada, QCheckBox* outra)
+{
+    SetaTooBox(marcada);
+    if (marcada->isChecked())
+        outra->setChecked(false);
+}
+
+void frmMinCusInv::Limpa()
+{
+    for (int r = 0; r < m_xaInvestimentos->linhas(); ++r)
+        m_xaInvestimentos->setValor(r, cRealizado, QString());
+    GridInvestimento()->setRodape(cRealizado, QStringLiteral("0,00"));
+    GridInvestimento()->setTravada(cRealizado, true);
+    GridInvestimento()->atualiza();
+    txtNacional()->clear();
+    txtEstrangeiro()->clear();
+    txtNacional()->setEnabled(false);
+    txtEstrangeiro()->setEnabled(false);
+}
+
+void frmMinCusInv::Original()
+{
+    GridInvestimento()->setCorFundoColuna(cRealizado, CorFundoCampo(GridInvestimento()));
+    GridInvestimento()->setCorFundoColuna(cPrevisto, CorFundoCampo(GridInvestimento()));
+    PintaFundo(txtNacional(), CorFundoCampo(txtNacional()));
+    PintaFundo(txtEstrangeiro(), CorFundoCampo(txtEstrangeiro()));
+}
+
+// ---- the capital fields -------------------------------------------------------------------------------------
+
+bool frmMinCusInv::capital_TeclaDigitada(QLineEdit* campo, int caractere)
+{
+    PintaFundo(txtEstrangeiro(), CorFundoCampo(txtEstrangeiro()));
+    PintaFundo(txtNacional(), CorFundoCampo(txtNacional()));
+    if (caractere != teclado::vbKeyReturn)
+        SetaTooBox(campo);
+    if (campo->selectedText().size() == 2)
+        campo->clear();
+    if (caractere == teclado::vbKeyReturn)
+        return false;
+    if (caractere != teclado::vbKeyBack && caractere != ',' && !digito(caractere))
+        return true;
+    const QString candidato = caractere == teclado::vbKeyBack ? campo->text() : campo->text() + QChar(caractere);
+    if (ValorNumerico(candidato) <= 100)
+        return false;
+    campo->setText(candidato);
+    MsgBox(QStringLiteral("O valor da Composição de Capital não deve exceder 100%."), vbCritical, kLegenda);
+    campo->clear();
+    campo->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void frmMinCusInv::capital_TeclaSolta(QLineEdit* campo)
+{
+    const QString texto = campo->text();
+    if (texto.isEmpty())
+        return;
+    if (texto == QLatin1String(",")) {
+        campo->setText(QStringLiteral("0,"));
+        campo->setCursorPosition(2);
+        return;
+    }
+    // A second decimal comma is not kept.
+    if (texto.endsWith(QLatin1Char(',')) && texto.left(texto.size() - 1).contains(QLatin1Char(','))) {
+        campo->setText(texto.left(texto.size() - 1));
+        campo->setCursorPosition(static_cast<int>(texto.size() - 1));
+    }
+}
+
+void frmMinCusInv::capital_LostFocus(QLineEdit* campo)
+{
+    QString texto = campo->text();
+    const QString formatado = FormataDecimais(texto, 2, 4);
+    if (formatado != campo->text())
+        campo->setText(formatado);
+}
+
+bool frmMinCusInv::eventFilter(QObject* objeto, QEvent* evento)
+{
+    const QEvent::Type tipo = evento->type();
+    if (objeto == cmbMina()->cmbBox() && tipo == QEvent::FocusOut) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
+            cmbMina_LostFocus();
+    }
+    auto* campo = qobject_cast<QLineEdit*>(objeto);
+    if (campo != nullptr && (campo == txtNacional() || campo == txtEstrangeiro())) {
+        if (tipo == QEvent::KeyPress) {
+            const int caractere = teclado::CodigoCaractere(static_cast<QKeyEvent*>(evento));
+            if (caractere != 0 && capital_TeclaDigitada(campo, caractere))
+                return true;
+        } else if (tipo == QEvent::KeyRelease) {
+            capital_TeclaSolta(campo);
+        } else if (tipo == QEvent::FocusOut &&
+                   static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason) {
+            capital_LostFocus(campo);
+        }
+    }
+    // Enter on an option or a box moves on as Tab does.
+    if (tipo == QEvent::KeyPress && objeto->inherits("QAbstractButton") &&
+        teclado::CodigoCaractere(static_cast<QKeyEvent*>(evento)) == teclado::vbKeyReturn) {
+        teclado::EnviaTab(static_cast<QWidget*>(objeto));
+        return true;
+    }
+    return TelaCapitulo::eventFilter(objeto, evento);
+}
+
+} // namespace zev

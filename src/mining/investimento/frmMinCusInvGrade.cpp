@@ -1,0 +1,277 @@
+// The investment screen's grids: the items with their realised and forecast amounts and totals, and the main
+// projects with their kinds, years and situations.
+#include "mining/investimento/frmMinCusInv.h"
+
+#include "controls/GradeMatriz.h"
+#include "controls/Teclado.h"
+#include "core/EstadoGlobal.h"
+#include "core/Numeros.h"
+#include "platform/Mensagens.h"
+
+#include <algorithm>
+
+namespace zev {
+
+using namespace platform;
+using namespace mineracao;
+
+void frmMinCusInv::criaGrades()
+{
+    QSqlError erro;
+    if (!ItensInvestimentoMina(m_itens, &erro))
+        mostraErro(erro);
+    m_xaInvestimentos->redimensiona(static_cast<int>(m_itens.size()), kColunasItens);
+    for (int r = 0; r < m_itens.size(); ++r) {
+        m_xaInvestimentos->setValor(r, cId, m_itens.at(r).idInvestimento);
+        m_xaInvestimentos->setValor(r, cDescricao, m_itens.at(r).descricao);
+    }
+    GradeMatriz* itens = GridInvestimento();
+    const QColor fundo = CorFundoCampo(itens);
+    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Button);
+    itens->defineColunas({
+        ColunaGrade(QStringLiteral("ID"), 600).oculta().trava().semFoco().centralizada(),
+        ColunaGrade(QStringLiteral("Investimentos"), 4275)
+            .trava()
+            .semFoco()
+            .fundo(botao)
+            .comRodape(QStringLiteral("Total")),
+        ColunaGrade(QStringLiteral("Realizado no Ano-Base\r(R$)"), 2100)
+            .direita()
+            .formato(kPadraoValor)
+            .maximo(13)
+            .fundo(fundo),
+        ColunaGrade(QStringLiteral("Previsto para os próximos\r03 anos (R$)"), 2100)
+            .direita()
+            .formato(kPadraoValor)
+            .maximo(13)
+            .fundo(fundo),
+    });
+    itens->setLinhasCabecalho(2);
+    // The ten items and the totals fit the grid's height without a scroll bar.
+    itens->setAlturaLinhas(210);
+    itens->setRodapesVisiveis(true);
+    itens->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaLinha);
+    itens->setMatriz(m_xaInvestimentos);
+    connect(itens, &GradeMatriz::TeclaDigitada, this, &frmMinCusInv::GridInvestimento_TeclaDigitada);
+    connect(itens, &GradeMatriz::TeclaPressionada, this, [this](int& codigo, int) {
+        if (codigo == teclado::vbKeyDelete)
+            SetaTooBox(GridInvestimento());
+    });
+    connect(itens, &GradeMatriz::TeclaSolta, this, [this](int&, int) {
+        GradeMatriz* grade = GridInvestimento();
+        QString texto = grade->textoEdicao();
+        if (grade->emEdicao() && RetiraPontoInicial(texto))
+            grade->setTextoEdicao(texto);
+    });
+    connect(itens, &GradeMatriz::MudancaCelulaAtual, this, &frmMinCusInv::GridInvestimento_MudancaCelulaAtual);
+    connect(itens, &GradeMatriz::CliqueGrade, this, [this] {
+        GridInvestimento()->setEstiloCelulaAtual(
+            {palette().color(QPalette::WindowText), palette().color(QPalette::ToolTipBase), false});
+    });
+    connect(itens, &GradeMatriz::AjusteEstiloGrade, this,
+            [this] { GridInvestimento()->setEstiloMarcador(GradeMatriz::kMarcadorEditor); });
+    connect(itens, &GradeMatriz::LostFocus, this, &frmMinCusInv::GridInvestimento_LostFocus);
+
+    GradeMatriz* projetos = TdbgProjetosInv();
+    const QVector<ItemValor> tipos{{QStringLiteral("E"), QStringLiteral("Expansão"), {}},
+                                   {QStringLiteral("I"), QStringLiteral("Implantação"), {}},
+                                   {QStringLiteral("O"), QStringLiteral("Outros"), {}}};
+    const QVector<ItemValor> situacoes{{QStringLiteral("C"), QStringLiteral("Concluído"), {}},
+                                       {QStringLiteral("A"), QStringLiteral("Em andamento"), {}},
+                                       {QStringLiteral("N"), QStringLiteral("Execução não iniciada"), {}},
+                                       {QStringLiteral("P"), QStringLiteral("Paralisado"), {}}};
+    projetos->defineColunas({
+        ColunaGrade(QStringLiteral("Id_projeto"), 600).oculta().semFoco(),
+        ColunaGrade(QStringLiteral("Nome"), 3300).maximo(80).fundo(fundo),
+        ColunaGrade(QStringLiteral("Tipo do Projeto"), 1320).lista(tipos).fundo(fundo),
+        ColunaGrade(QStringLiteral("Ano Inicial"), 900).maximo(4).fundo(fundo),
+        ColunaGrade(QStringLiteral("Ano Final"), 900).maximo(4).fundo(fundo),
+        ColunaGrade(QStringLiteral("Situação"), 1950).lista(situacoes).fundo(fundo),
+    });
+    projetos->setTitulo(QString(72, QLatin1Char(' ')) + QStringLiteral("|         Período Previsto       |"));
+    projetos->setTabEntreCelulas(true);
+    projetos->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaCelula);
+    DefinirTamanhoGridProjetos();
+    m_xaProjetos->redimensiona(m_intLinhasProjetos + 1, kColunasProjetos);
+    projetos->setMatriz(m_xaProjetos);
+    connect(projetos, &GradeMatriz::TeclaDigitada, this, &frmMinCusInv::TdbgProjetosInv_TeclaDigitada);
+    connect(projetos, &GradeMatriz::TeclaPressionada, this, &frmMinCusInv::TdbgProjetosInv_TeclaPressionada);
+    connect(projetos, &GradeMatriz::TeclaSolta, this, [this](int&, int) {
+        const int coluna = TdbgProjetosInv()->colunaAtual();
+        if (coluna == cAnoInicial || coluna == cAnoFinal)
+            CriticaCmp();
+    });
+    // A click on a kind or situation cell only opens its list: the choice, written into the cell, marks the edit.
+    connect(projetos, &GradeMatriz::CliqueGrade, this, [this] {
+        GradeMatriz* grade = TdbgProjetosInv();
+        grade->setEstiloCelulaAtual(
+            {palette().color(QPalette::WindowText), palette().color(QPalette::ToolTipBase), false});
+    });
+    connect(projetos, &GradeMatriz::AposGravarCelula, this, &frmMinCusInv::TdbgProjetosInv_AposGravarCelula);
+    connect(projetos, &GradeMatriz::MudancaCelulaAtual, this, [this](int, int) {
+        m_lngLinhaGrade = TdbgProjetosInv()->linhaAtual();
+        m_lngColunaGrade = TdbgProjetosInv()->colunaAtual();
+    });
+    connect(projetos, &GradeMatriz::AjusteEstiloGrade, this,
+            [this] { TdbgProjetosInv()->setEstiloMarcador(GradeMatriz::kMarcadorEditor); });
+    connect(projetos, &GradeMatriz::LostFocus, this, [this] { TdbgProjetosInv()->confirmaEdicao(); });
+}
+
+// ---- the items grid -----------------------------------------------------------------------------------------
+
+QStringList frmMinCusInv::textosColuna(int coluna) const
+{
+    QStringList textos;
+    for (int r = 0; r < m_xaInvestimentos->linhas(); ++r)
+        textos << m_xaInvestimentos->texto(r, coluna);
+    return textos;
+}
+
+void frmMinCusInv::somagrid()
+{
+    GridInvestimento()->setRodape(cRealizado, FormataNumero(SomaColuna(textosColuna(cRealizado)), kPadraoValor));
+    GridInvestimento()->setRodape(cPrevisto, FormataNumero(SomaColuna(textosColuna(cPrevisto)), kPadraoValor));
+}
+
+void frmMinCusInv::GridInvestimento_TeclaDigitada(int& codigo)
+{
+    GradeMatriz* grade = GridInvestimento();
+    grade->setCorFundoColuna(cRealizado, CorFundoCampo(grade));
+    grade->setCorFundoColuna(cPrevisto, CorFundoCampo(grade));
+    grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
+    if (codigo != teclado::vbKeyReturn) {
+        SetaTooBox(grade);
+        // Amounts are whole reais as typed; the decimals come from the formatting when the cell is left.
+        if (codigo != teclado::vbKeyBack && !digito(codigo))
+            codigo = 0;
+        return;
+    }
+    const int ultima = m_xaInvestimentos->linhas() - 1;
+    if (grade->linhaAtual() == ultima && m_lngLinhaGrade == ultima) {
+        const bool realizado = grade->colunaAtual() == cRealizado;
+        grade->confirmaEdicao();
+        grade->setCelulaAtual(0, cPrevisto);
+        if (!realizado)
+            grade->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
+        codigo = 0;
+    }
+    somagrid();
+}
+
+void frmMinCusInv::formataValores()
+{
+    for (int r = 0; r < m_xaInvestimentos->linhas(); ++r)
+        for (int c : {cRealizado, cPrevisto})
+            m_xaInvestimentos->setValor(r, c, FormataTextoNumero(m_xaInvestimentos->texto(r, c), kPadraoValor));
+    GridInvestimento()->atualiza();
+}
+
+void frmMinCusInv::GridInvestimento_MudancaCelulaAtual(int, int)
+{
+    m_lngLinhaGrade = GridInvestimento()->linhaAtual();
+    m_lngColunaGrade = GridInvestimento()->colunaAtual();
+    formataValores();
+    somagrid();
+}
+
+void frmMinCusInv::GridInvestimento_LostFocus()
+{
+    GradeMatriz* grade = GridInvestimento();
+    grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
+    grade->confirmaEdicao();
+    grade->setLinhaAtual(0);
+    grade->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
+}
+
+// ---- the projects grid --------------------------------------------------------------------------------------
+
+void frmMinCusInv::TdbgProjetosInv_TeclaDigitada(int& codigo)
+{
+    GradeMatriz* grade = TdbgProjetosInv();
+    if (codigo != teclado::vbKeyReturn)
+        SetaTooBox(grade);
+    codigo = QChar(codigo).toUpper().unicode();
+    const int coluna = grade->colunaAtual();
+    if (coluna == cNome) {
+        if (codigo == '"' || codigo == '\'') {
+            codigo = 0;
+            return;
+        }
+        if (codigo == teclado::vbKeyReturn)
+            grade->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
+    } else {
+        const bool lista = coluna == cTipo || coluna == cSituacao;
+        if (codigo == teclado::vbKeyReturn)
+            grade->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
+        else if (codigo != teclado::vbKeyBack && (lista || !digito(codigo)))
+            codigo = 0;
+        // The situation closes a project line: the next key starts the next line at its name.
+        if (coluna == cSituacao && m_lngColunaGrade == cSituacao) {
+            grade->confirmaEdicao();
+            grade->setCelulaAtual(std::min(grade->linhaAtual() + 1, m_xaProjetos->linhas() - 1), cNome);
+            codigo = 0;
+        }
+    }
+    for (int c = cNome; c <= cSituacao; ++c)
+        grade->setCorFundoColuna(c, CorFundoCampo(grade));
+    grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
+}
+
+void frmMinCusInv::TdbgProjetosInv_TeclaPressionada(int& codigo, int)
+{
+    GradeMatriz* grade = TdbgProjetosInv();
+    if (codigo != teclado::vbKeyDelete && codigo != teclado::vbKeyBack)
+        return;
+    const int coluna = grade->colunaAtual();
+    if (coluna >= cNome && coluna <= cSituacao)
+        esvaziaCelulaAtual(grade, m_xaProjetos);
+    codigo = 0;
+    SetaTooBox(grade);
+}
+
+void frmMinCusInv::TdbgProjetosInv_AposGravarCelula(int coluna)
+{
+    GradeMatriz* grade = TdbgProjetosInv();
+    SetaTooBox(grade);
+    if (coluna == cSituacao)
+        CriticaCmp();
+    // A name typed on the last line opens another one below it.
+    const int linha = grade->linhaAtual();
+    if (linha == m_xaProjetos->linhas() - 1 && !m_xaProjetos->texto(linha, cNome).isEmpty()) {
+        m_xaProjetos->redimensiona(m_xaProjetos->linhas() + 1, kColunasProjetos);
+        m_intLinhasProjetos = m_xaProjetos->linhas() - 1;
+        grade->atualiza();
+    }
+}
+
+QString frmMinCusInv::textoCelulaAtual(const GradeMatriz* grade) const
+{
+    return grade->emEdicao() ? grade->textoEdicao() : grade->valor(grade->colunaAtual()).toString();
+}
+
+void frmMinCusInv::esvaziaCelulaAtual(GradeMatriz* grade, const PonteiroMatriz& matriz)
+{
+    if (grade->emEdicao())
+        grade->setTextoEdicao(QString());
+    matriz->setValor(grade->linhaAtual(), grade->colunaAtual(), QString());
+    grade->atualiza();
+}
+
+void frmMinCusInv::CriticaCmp()
+{
+    GradeMatriz* grade = TdbgProjetosInv();
+    const int linha = grade->linhaAtual();
+    const int coluna = grade->colunaAtual();
+    const QString texto = textoCelulaAtual(grade);
+    const QString inicial = coluna == cAnoInicial ? texto : m_xaProjetos->texto(linha, cAnoInicial);
+    const QString final = coluna == cAnoFinal ? texto : m_xaProjetos->texto(linha, cAnoFinal);
+    const std::optional<QString> mensagem =
+        CriticaCelulaProjeto(coluna, texto, inicial, final, m_chave.anoBase.toInt());
+    if (mensagem) {
+        MsgBox(*mensagem, vbInformation, kLegenda);
+        esvaziaCelulaAtual(grade, m_xaProjetos);
+    }
+    grade->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace zev

@@ -1,0 +1,159 @@
+// The labour screen's typing: the days-lost fields, the mine list, the tab strip, Esc and the summary button.
+#include "mining/maoobra/frmMinMaoObra.h"
+
+#include "controls/AbasTela.h"
+#include "controls/Teclado.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "core/BancoDados.h"
+#include "mining/maoobra/ConsolidadoMaoObra.h"
+#include "platform/Mensagens.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QToolBar>
+
+namespace zev {
+
+using namespace platform;
+using namespace mineracao;
+
+namespace {
+
+const char* const kNos[] = {"C1.2.1.10.1", "C1.2.1.10.2", "C1.2.1.10.3"};
+
+} // namespace
+
+void frmMinMaoObra::ligaEntrada()
+{
+    AbasTela* abas = SSTabMaoObra();
+    connect(abas, &AbasTela::Click, this, &frmMinMaoObra::SSTabMaoObra_Click);
+    connect(cmbMina(), &UCComboBox::Click, this, &frmMinMaoObra::cmbMina_Click);
+    connect(m_layout.controle<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+            &frmMinMaoObra::Command1_Click);
+    for (int i = 0; i < 5; ++i)
+        MonitoraCampo(estrutura(i));
+    MonitoraCampo(campo(QStringLiteral("Txt1SemestreHoras")));
+    MonitoraCampo(campo(QStringLiteral("Txt2SemestreHoras")));
+}
+
+void frmMinMaoObra::ligaCampoDias(ValorMonetario* c, AbaOcorrencias& aba)
+{
+    connect(c, &ValorMonetario::TeclaPressionada, this, [this, c, &aba](int& tecla, int) {
+        if (tecla != teclado::vbKeyDelete)
+            return;
+        SetaTooBoxAba(aba);
+        c->setBackColor(CorFundoCampo(c));
+    });
+    connect(c, &ValorMonetario::TeclaDigitada, this, [this, c, &aba](int& caractere) {
+        c->setBackColor(CorFundoCampo(c));
+        if (caractere == teclado::vbKeyReturn) {
+            caractere = 0;
+            teclado::EnviaTab(c->txtValorMonetario());
+            return;
+        }
+        if (caractere == teclado::vbKeyEscape) {
+            caractere = 0;
+            TeclaEsc();
+            return;
+        }
+        SetaTooBoxAba(aba);
+        if (caractere != teclado::vbKeyBack && (caractere < '0' || caractere > '9'))
+            caractere = 0;
+    });
+    connect(c, &ValorMonetario::Editado, this, [this, &aba] { SetaTooBoxAba(aba); });
+}
+
+void frmMinMaoObra::cmbMina_Click()
+{
+    if (m_mostrando)
+        return;
+    SetaTooBox(cmbMina());
+    PintaFundo(cmbMina(), CorFundoCampo(cmbMina()));
+    cmbMina_LostFocus();
+}
+
+void frmMinMaoObra::cmbMina_LostFocus()
+{
+    const std::optional<qint64> id = minaEscolhida();
+    if (!cmbMina()->isEnabled() || !id)
+        return;
+    int quantidade = 0;
+    QSqlError erro;
+    if (!QuantidadeMaoObra(m_chave, *id, quantidade, &erro)) {
+        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        return;
+    }
+    if (quantidade > 0) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        if (mostraMina(*id, true))
+            DefineEstado(EstadoBarra::Navegacao);
+        return;
+    }
+    // A mine without a stored workforce: a new record for it, the mine staying chosen.
+    blnFocoMina = false;
+    const auto foco = qScopeGuard([this] { blnFocoMina = true; });
+    ToolbarZEV_ButtonClick(BotaoNovo);
+}
+
+void frmMinMaoObra::TeclaEsc()
+{
+    // Esc undoes the tab it is pressed on.
+    switch (SSTabMaoObra()->tab()) {
+    case 1:
+        if (botaoAba(m_tlbDanos, BotaoCancelar)->isEnabled())
+            acidentes().ExecutaComando(BotaoCancelar);
+        break;
+    case 2:
+        if (botaoAba(m_tlbDoencaProf, BotaoCancelar)->isEnabled())
+            doencas().ExecutaComando(BotaoCancelar);
+        break;
+    default:
+        TelaCapitulo::TeclaEsc();
+    }
+}
+
+void frmMinMaoObra::SSTabMaoObra_Click(int /*abaAnterior*/)
+{
+    const int aba = SSTabMaoObra()->tab();
+    if (aba >= 0 && aba < 3)
+        if (JanelaPrincipal* principal = PrincipalDe(this))
+            principal->SelecionaNo(QLatin1String(kNos[aba]));
+    cmbMina()->setEnabled(aba == 0);
+}
+
+void frmMinMaoObra::Command1_Click()
+{
+    mineracao::ConsolidadoMaoObra::Mostra(m_chave, this);
+}
+
+void frmMinMaoObra::SetaTooBoxAba(AbaOcorrencias& aba)
+{
+    if (m_mostrando)
+        return;
+    maquina(aba).habilitaAlteracao();
+}
+
+bool frmMinMaoObra::tlbDanos_ButtonClick(int indice)
+{
+    return acidentes().ExecutaComando(indice);
+}
+
+bool frmMinMaoObra::tlbDoencaProf_ButtonClick(int indice)
+{
+    return doencas().ExecutaComando(indice);
+}
+
+void frmMinMaoObra::marcaDias(AbaOcorrencias& aba)
+{
+    for (ValorMonetario* c : {aba.dias1, aba.dias2})
+        if (!c->Text().trimmed().isEmpty())
+            c->setBackColor(CorErroCampo());
+}
+
+} // namespace zev

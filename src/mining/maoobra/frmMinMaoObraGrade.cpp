@@ -1,0 +1,265 @@
+// The labour screen's grids: the workforce grid and the count and damage grids of the accidents and diseases
+// tabs, their columns, their typing and their totals.
+#include "mining/maoobra/frmMinMaoObra.h"
+
+#include "controls/GradeMatriz.h"
+#include "controls/Teclado.h"
+#include "controls/ValorMonetario.h"
+#include "core/EstadoGlobal.h"
+#include "core/Numeros.h"
+#include "mining/maoobra/CriticaMaoObra.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+
+namespace zev {
+
+using namespace platform;
+using namespace mineracao;
+
+namespace {
+
+QColor corBotao()
+{
+    return g.glngCorBotao.isValid() ? g.glngCorBotao : QApplication::palette().color(QPalette::Button);
+}
+
+} // namespace
+
+void frmMinMaoObra::ligaGrades()
+{
+    GradeMatriz* mao = grade(QStringLiteral("TDBGrid1"));
+    ligaGrade(
+        mao, [this, mao] { SetaTooBox(mao); }, [this] { SomaGridObra(); }, {});
+    connect(mao, &GradeMatriz::TeclaDigitada, this, &frmMinMaoObra::TDBGrid1_TeclaDigitada);
+    for (AbaOcorrencias* aba : {&m_acidentes, &m_doencas}) {
+        AbaOcorrencias& a = *aba;
+        const auto altera = [this, &a] { SetaTooBoxAba(a); };
+        const auto soma = [this, &a] { SomaGridAba(a); };
+        // Enter on the last kind leads to the damages; on the last damage, to the days lost.
+        ligaGrade(a.contagens, altera, soma, [&a] {
+            if (!a.danos->isEnabled())
+                return;
+            a.danos->setFocus(Qt::OtherFocusReason);
+            a.danos->setCelulaAtual(0, cQuantidade);
+        });
+        ligaGrade(a.danos, altera, soma, [&a] {
+            a.contagens->primeiraLinha();
+            a.dias1->setFocus(Qt::OtherFocusReason);
+        });
+        ligaCampoDias(a.dias1, a);
+        ligaCampoDias(a.dias2, a);
+    }
+}
+
+void frmMinMaoObra::ligaGrade(GradeMatriz* alvo, const std::function<void()>& alteracao,
+                              const std::function<void()>& soma, const std::function<void()>& ultimaLinha)
+{
+    alvo->setAlturaLinhas(kLinhaGrade);
+    alvo->setSeletoresRegistro(false);
+    alvo->setRodapesVisiveis(true);
+    alvo->setDirecaoEnter(GradeMatriz::DirecaoEnter::Nenhuma);
+    connect(alvo, &GradeMatriz::AposGravarCelula, this, [soma](int) { soma(); });
+    connect(alvo, &GradeMatriz::MudancaCelulaAtual, this, [this, soma](int, int) {
+        if (!m_mostrando)
+            soma();
+    });
+    connect(alvo, &GradeMatriz::LostFocus, this, soma);
+    connect(alvo, &GradeMatriz::TeclaPressionada, this, [alteracao](int& tecla, int) {
+        if (tecla == teclado::vbKeyDelete)
+            alteracao();
+    });
+    connect(alvo, &GradeMatriz::TeclaSolta, this, [alvo](int&, int) {
+        if (alvo->emEdicao()) {
+            QString texto = alvo->textoEdicao();
+            if (RetiraPontoInicial(texto))
+                alvo->setTextoEdicao(texto);
+        }
+    });
+    if (!ultimaLinha)
+        return;
+    connect(alvo, &GradeMatriz::TeclaDigitada, this, [this, alvo, alteracao, soma, ultimaLinha](int& caractere) {
+        AbaOcorrencias& aba = m_acidentes.contagens == alvo || m_acidentes.danos == alvo ? m_acidentes : m_doencas;
+        normalizaCoresAba(aba);
+        if (caractere != teclado::vbKeyReturn) {
+            alteracao();
+            if (caractere != teclado::vbKeyBack && (caractere < '0' || caractere > '9'))
+                caractere = 0;
+            return;
+        }
+        caractere = 0;
+        alvo->confirmaEdicao();
+        const int linha = alvo->linhaAtual();
+        if (linha + 1 < alvo->quantidadeLinhas())
+            alvo->setCelulaAtual(linha + 1, alvo->colunaAtual());
+        soma();
+        if (linha + 1 >= alvo->quantidadeLinhas())
+            ultimaLinha();
+    });
+}
+
+// ---- the workforce tab -------------------------------------------------------------------------------------
+
+void frmMinMaoObra::preenchegrid()
+{
+    const QColor botao = corBotao();
+    const QString s1 = QStringLiteral("1º Sem");
+    const QString s2 = QStringLiteral("2º Sem");
+    QVector<ColunaGrade> colunas{ColunaGrade(QString(), 0).oculta().trava().fundo(botao),
+                                 ColunaGrade(QStringLiteral("Categorias"), 2895).trava().fundo(botao)};
+    for (int c = kPrimeiraQuantidade; c <= kTotal2; ++c) {
+        ColunaGrade coluna(c % 2 == 0 ? s1 : s2, 690);
+        coluna.direita().formato(kFormato).maximo(kMaximoContagem);
+        if (c >= kTotal1)
+            coluna.trava().fundo(botao);
+        colunas.append(coluna);
+    }
+    GradeMatriz* mao = grade(QStringLiteral("TDBGrid1"));
+    mao->defineColunas(colunas);
+    mao->setTitulo(QStringLiteral("Empregados | Terceirizados | Cooperativados | Total"));
+    xaMaoObra->redimensiona(static_cast<int>(m_catalogos.categorias.size()), kColunasMaoObra);
+    for (int l = 0; l < m_catalogos.categorias.size(); ++l) {
+        xaMaoObra->setValor(l, 0, m_catalogos.categorias.at(l).id);
+        xaMaoObra->setValor(l, 1, m_catalogos.categorias.at(l).descricao);
+        for (int c = kPrimeiraQuantidade; c <= kTotal2; ++c)
+            xaMaoObra->setValor(l, c, QStringLiteral("0"));
+    }
+    mao->setMatriz(xaMaoObra);
+    mao->setRodape(1, QStringLiteral("Total"));
+    for (int c = kPrimeiraQuantidade; c <= kTotal2; ++c)
+        mao->setRodape(c, QStringLiteral("0"));
+}
+
+void frmMinMaoObra::SomaGridObra()
+{
+    GradeMatriz* mao = grade(QStringLiteral("TDBGrid1"));
+    std::array<qint64, kColunasMaoObra> somas{};
+    for (int l = 0; l < xaMaoObra->linhas(); ++l) {
+        QuantidadesCategoria linha{};
+        for (int c = kPrimeiraQuantidade; c <= kUltimaQuantidade; ++c) {
+            if (xaMaoObra->texto(l, c).trimmed().isEmpty())
+                xaMaoObra->setValor(l, c, QStringLiteral("0"));
+            linha[static_cast<size_t>(c - kPrimeiraQuantidade)] = ValorContagem(xaMaoObra->texto(l, c));
+        }
+        const std::array<qint64, 2> totais = TotaisCategoria(linha);
+        xaMaoObra->setValor(l, kTotal1, TextoContagem(totais[0]));
+        xaMaoObra->setValor(l, kTotal2, TextoContagem(totais[1]));
+        for (int c = kPrimeiraQuantidade; c <= kUltimaQuantidade; ++c)
+            somas[static_cast<size_t>(c)] += linha[static_cast<size_t>(c - kPrimeiraQuantidade)];
+        somas[kTotal1] += totais[0];
+        somas[kTotal2] += totais[1];
+    }
+    for (int c = kPrimeiraQuantidade; c <= kTotal2; ++c)
+        mao->setRodape(c, TextoContagem(somas[static_cast<size_t>(c)]));
+    mao->atualiza();
+    HabilitaTab();
+}
+
+void frmMinMaoObra::TDBGrid1_TeclaDigitada(int& caractere)
+{
+    GradeMatriz* mao = grade(QStringLiteral("TDBGrid1"));
+    for (int c = kPrimeiraQuantidade; c <= kUltimaQuantidade; ++c)
+        mao->setCorFundoColuna(c, QColor());
+    if (caractere != teclado::vbKeyReturn) {
+        SetaTooBox(mao);
+        if (caractere != teclado::vbKeyBack && (caractere < '0' || caractere > '9'))
+            caractere = 0;
+        return;
+    }
+    caractere = 0;
+    mao->confirmaEdicao();
+    const int linha = mao->linhaAtual();
+    const int coluna = mao->colunaAtual();
+    const bool ultima = linha + 1 >= mao->quantidadeLinhas();
+    if (!ultima)
+        mao->setCelulaAtual(linha + 1, coluna);
+    else if (coluna >= kPrimeiraQuantidade && coluna < kUltimaQuantidade)
+        mao->setCelulaAtual(0, coluna + 1);
+    SomaGridObra();
+    if (ultima && coluna == kUltimaQuantidade)
+        estrutura(0)->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMinMaoObra::preencheGradeCatalogo(GradeMatriz* alvo, PonteiroMatriz& matriz, const QList<ItemCatalogo>& itens,
+                                          const QString& legenda, const QString& quantidade)
+{
+    const QColor botao = corBotao();
+    const int largura = px(alvo == m_acidentes.contagens || alvo == m_doencas.contagens ? 5160 : 3870);
+    const int larguraQuantidade = quantidade.size() > 8 ? 930 : 705;
+    alvo->defineColunas({
+        ColunaGrade(QString(), 0).oculta().trava().centralizada().fundo(botao),
+        ColunaGrade(legenda, twips(largura) - larguraQuantidade - 120).trava().fundo(botao),
+        ColunaGrade(quantidade, larguraQuantidade).direita().formato(kFormato).maximo(kMaximoContagem),
+    });
+    alvo->setLinhasCabecalho(2);
+    matriz = std::make_shared<MatrizGrade>(static_cast<int>(itens.size()), 3);
+    MatrizGrade* m = matriz.get();
+    for (int l = 0; l < itens.size(); ++l) {
+        m->setValor(l, cId, itens.at(l).id);
+        m->setValor(l, cDescricao, itens.at(l).descricao);
+        m->setValor(l, cQuantidade, QStringLiteral("0"));
+    }
+    alvo->setMatriz(matriz);
+    alvo->setRodape(cDescricao, QStringLiteral("Total"));
+    alvo->setRodape(cQuantidade, QStringLiteral("0"));
+}
+
+void frmMinMaoObra::zeraContagens(const PonteiroMatriz& matriz)
+{
+    for (int l = 0; l < matriz->linhas(); ++l)
+        matriz->setValor(l, cQuantidade, QStringLiteral("0"));
+}
+
+qint64 frmMinMaoObra::somaContagens(const PonteiroMatriz& matriz)
+{
+    qint64 soma = 0;
+    for (int l = 0; l < matriz->linhas(); ++l) {
+        if (matriz->texto(l, cQuantidade).trimmed().isEmpty())
+            matriz->setValor(l, cQuantidade, QStringLiteral("0"));
+        soma += ValorContagem(matriz->valor(l, cQuantidade).toString());
+    }
+    return soma;
+}
+
+void frmMinMaoObra::SomaGrid(GradeMatriz* alvo, const PonteiroMatriz& matriz)
+{
+    alvo->setRodape(cQuantidade, TextoContagem(somaContagens(matriz)));
+    alvo->atualiza();
+}
+
+void frmMinMaoObra::SomaGridAba(AbaOcorrencias& aba)
+{
+    SomaGrid(aba.contagens, aba.xaContagens);
+    SomaGrid(aba.danos, aba.xaDanos);
+    // Damages are declared only for the accidents (diseases) counted.
+    aba.danos->setEnabled(aba.contagens->valorRodape(cQuantidade) > 0);
+}
+
+void frmMinMaoObra::marcaColuna(GradeMatriz* alvo, bool focaliza, bool marca)
+{
+    if (marca)
+        alvo->setCorFundoColuna(cQuantidade, CorErroCampo());
+    if (focaliza) {
+        alvo->setFocus(Qt::OtherFocusReason);
+        alvo->setColunaAtual(cQuantidade);
+    }
+}
+
+QHash<qint64, qint64> frmMinMaoObra::contagensDe(const PonteiroMatriz& matriz)
+{
+    QHash<qint64, qint64> contagens;
+    for (int l = 0; l < matriz->linhas(); ++l)
+        contagens.insert(matriz->valor(l, cId).toLongLong(), ValorContagem(matriz->texto(l, cQuantidade)));
+    return contagens;
+}
+
+void frmMinMaoObra::normalizaCoresAba(AbaOcorrencias& aba)
+{
+    for (GradeMatriz* alvo : {aba.contagens, aba.danos})
+        alvo->setCorFundoColuna(cQuantidade, QColor());
+    for (ValorMonetario* c : {aba.dias1, aba.dias2})
+        c->setBackColor(CorFundoCampo(c));
+}
+
+} // namespace zev
