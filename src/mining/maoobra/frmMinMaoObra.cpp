@@ -686,16 +686,6 @@ bool frmMinMaoObra::excluiAba(AbaOcorrencias& aba, QSqlError& erro)
     return excluidas > 0;
 }
 
-bool frmMinMaoObra::SomenteAssistenciaMedicaAT() const
-{
-    return SomenteAssistenciaMedica(contagensDe(m_acidentes.xaDanos));
-}
-
-bool frmMinMaoObra::SomenteAssistenciaMedicaDP() const
-{
-    return SomenteAssistenciaMedica(contagensDe(m_doencas.xaDanos));
-}
-
 void frmMinMaoObra::recusaAba(AbaOcorrencias& aba, const QString& mensagem)
 {
     SSTabMaoObra()->setTab(aba.aba);

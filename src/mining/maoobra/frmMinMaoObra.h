@@ -57,9 +57,6 @@ public:
     bool tlbDanos_ButtonClick(int indice);
     bool tlbDoencaProf_ButtonClick(int indice);
 
-    bool SomenteAssistenciaMedicaAT() const;
-    bool SomenteAssistenciaMedicaDP() const;
-
 protected:
     bool CriticaGravacao() override;
     bool IncluirRegistro() override;
