@@ -110,11 +110,6 @@ public:
     int BorderStyle() const { return m_borderStyle; }
     void setBorderStyle(int estilo) { m_borderStyle = estilo; }
 
-    // Hosts call these in their own checks and redraws; none of them does anything.
-    void CriticaCoordenadas() {}
-    void Refresh() {}
-    QVariant ArmazenaPonto1() { return {}; }
-
     void LePropriedades(const QVariantHash& propriedades);
     QVariantHash GravaPropriedades() const;
 

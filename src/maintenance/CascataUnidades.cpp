@@ -495,17 +495,6 @@ bool ExcluiDependenciasBeneficiada(const ChaveRelatorio& chave, const QString& v
     });
 }
 
-bool LimpaPesquisaMineral(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
-                          const QString& idMina, QSqlError* erro)
-{
-    return cascata::ExecutaCascata(chave, erro, [&](cascata::Comando& ex) {
-        Chaves chaves;
-        chaves.valores.insert(kVelm, velm);
-        chaves.valores.insert(kAnoVelm, anoVelm);
-        return poeId(ex, chaves, kIdMina, idMina) && limpaPesquisa(ex, chaves);
-    });
-}
-
 bool ExcluiProcesso(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm, int modo, QSqlError* erro)
 {
     return cascata::ExecutaCascata(chave, erro, [&](cascata::Comando& ex) {

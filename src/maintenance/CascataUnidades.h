@@ -26,11 +26,6 @@ namespace zev {
 bool ExcluiProcesso(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm, int modo,
                     QSqlError* erro = nullptr);
 
-// Clears the mineral-research record of the mines that lose their last title with the title's removal.
-// With idMina given (a mine's whole grouping of titles is being removed) only that mine is cleared.
-bool LimpaPesquisaMineral(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm,
-                          const QString& idMina = QString(), QSqlError* erro = nullptr);
-
 // Rows downstream of raw and mineral-water production: projection and by-products of ores with a
 // reserve, ore cost groups, buyers, distribution and sector consumption of mine ores, cost of water uses,
 // buyers and distribution of water package types. Kinds 1 to 7 reach the raw side, 1, 2 and 12 to 15 the

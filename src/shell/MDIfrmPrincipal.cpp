@@ -362,13 +362,6 @@ QString MDIfrmPrincipal::Titulo(const QString& anoDeclaracao, const QString& ver
     return QStringLiteral("ZEV ") + anoDeclaracao + QStringLiteral(" - VELM") + QString(130, QLatin1Char(' ')) + versao;
 }
 
-QString MDIfrmPrincipal::TituloRelatorio(const QString& anoDeclaracao, const QString& anoBase, int brancos,
-                                         const QString& versao)
-{
-    return QStringLiteral("ZEV ") + anoDeclaracao + QStringLiteral(" - VELM") + QString(20, QLatin1Char(' ')) +
-           QStringLiteral("Ano Base: ") + anoBase + QString(brancos, QLatin1Char(' ')) + versao;
-}
-
 QString MDIfrmPrincipal::TextoVersao(int maior, int menor, int revisao)
 {
     return QStringLiteral("Versão %1.%2%3").arg(maior).arg(menor).arg(revisao);

@@ -70,10 +70,6 @@ public:
 
     // The caption for the installation's declaration year and the version text.
     static QString Titulo(const QString& anoDeclaracao, const QString& versao);
-    // The caption while a report is open (88 blanks before the version in the new-report dialog, 86 in
-    // the open-report procedure).
-    static QString TituloRelatorio(const QString& anoDeclaracao, const QString& anoBase, int brancos,
-                                   const QString& versao);
     static QString TextoVersao(int maior, int menor, int revisao);
 
     QWidget* ActiveForm() const;
