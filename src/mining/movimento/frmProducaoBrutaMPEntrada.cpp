@@ -1,5 +1,5 @@
-// The movement screen's handlers of the line's combos, the stock fields and options, the substances and the
-// buttons that open the plant-feed, mining-details and KVT dialogs.
+// The movement screen's handlers, and their wiring, of the line's combos, the stock fields and options, the
+// substances and the buttons that open the plant-feed, mining-details and KVT dialogs.
 #include "mining/movimento/frmProducaoBrutaMP.h"
 
 #include "controls/GradeMatriz.h"
@@ -26,6 +26,90 @@ namespace zev {
 
 using namespace platform;
 using namespace mineracao;
+
+// ---- wiring the handlers -----------------------------------------------------------------------------------------
+
+void frmProducaoBrutaMP::ligaCampos()
+{
+    connect(cmbMina(), &UCComboBox::Click, this, &frmProducaoBrutaMP::cmbMina_Click);
+    connect(cmbVELM(), &UCComboBox::Click, this, &frmProducaoBrutaMP::cmbVELM_Click);
+    connect(cmbMunicipio(), &UCComboBox::Click, this, &frmProducaoBrutaMP::cmbMunicipio_Click);
+    connect(cmbMinerio(), &UCComboBox::Click, this, &frmProducaoBrutaMP::cmbMinerio_Click);
+    connect(cmbSubstancia(), &UCComboBox::Click, this,
+            [this] { PintaFundo(cmbSubstancia(), CorFundoCampo(cmbSubstancia())); });
+    for (UCComboBox* combo : {cmbMina(), cmbVELM(), cmbMunicipio(), cmbMinerio(), cmbSubstancia()})
+        connect(combo, &UCComboBox::TeclaDigitada, this, [combo](int& c) {
+            if (c == teclado::vbKeyReturn) {
+                c = 0;
+                teclado::EnviaTab(combo);
+            }
+        });
+
+    connect(txtEstInicial(), &ValorMonetario::TeclaDigitada, this, &frmProducaoBrutaMP::txtEstInicial_TeclaDigitada);
+    connect(txtEstInicial(), &ValorMonetario::LostFocus, this, &frmProducaoBrutaMP::txtEstInicial_LostFocus);
+    connect(txtEstInicial(), &ValorMonetario::Change, this,
+            [this] { txtEstInicial()->setBackColor(CorFundoCampo(txtEstInicial())); });
+    connect(txtAjustEstoq(), &ValorMonetario::TeclaDigitada, this, [this](int& c) {
+        if (c != teclado::vbKeyReturn)
+            SetaTooBox(txtAjustEstoq());
+        if (c != teclado::vbKeyReturn && c != teclado::vbKeyBack && c != ',' && (c < '0' || c > '9'))
+            c = 0;
+    });
+    connect(txtAjustEstoq(), &ValorMonetario::Change, this, &frmProducaoBrutaMP::txtAjustEstoq_Change);
+    connect(txtAjustEstoq(), &ValorMonetario::LostFocus, this, &frmProducaoBrutaMP::txtAjustEstoq_LostFocus);
+    connect(txtEstFinal(), &ValorMonetario::Change, this, &frmProducaoBrutaMP::txtAjustEstoq_LostFocus);
+    for (ValorMonetario* campo : {txtEstInicial(), txtAjustEstoq(), txtResMedCont(), txtResMedTeor()}) {
+        connect(campo, &ValorMonetario::TeclaPressionada, this, [this, campo](int& codigo, int) {
+            if (codigo == teclado::vbKeyDelete)
+                SetaTooBox(campo);
+        });
+        connect(campo, &ValorMonetario::Editado, this, [this, campo] { SetaTooBox(campo); });
+    }
+
+    connect(opcao(QStringLiteral("Option1")), &QRadioButton::clicked, this,
+            [this] { sinal_Click(opcao(QStringLiteral("Option1"))); });
+    connect(opcao(QStringLiteral("Option2")), &QRadioButton::clicked, this,
+            [this] { sinal_Click(opcao(QStringLiteral("Option2"))); });
+    for (const QString& nome : {QStringLiteral("optProdTerrenoSim"), QStringLiteral("optProdTerrenoNao")})
+        connect(opcao(nome), &QRadioButton::clicked, this, &frmProducaoBrutaMP::optProdTerreno_Click);
+    connect(opcao(QStringLiteral("optSimDestino")), &QRadioButton::clicked, this,
+            &frmProducaoBrutaMP::optSimDestino_Click);
+    connect(opcao(QStringLiteral("optNaoDestino")), &QRadioButton::clicked, this,
+            &frmProducaoBrutaMP::optNaoDestino_Click);
+    for (const QString& nome : {QStringLiteral("Option1"), QStringLiteral("Option2"),
+                                QStringLiteral("optProdTerrenoSim"), QStringLiteral("optProdTerrenoNao")})
+        opcao(nome)->installEventFilter(this);
+
+    connect(botaoTela(QStringLiteral("cmdIncluirSubstancia")), &QPushButton::clicked, this,
+            &frmProducaoBrutaMP::cmdIncluirSubstancia_Click);
+    connect(botaoTela(QStringLiteral("cmdExcluirSubstancia")), &QPushButton::clicked, this,
+            &frmProducaoBrutaMP::cmdExcluirSubstancia_Click);
+    connect(lstSubstancia(), &QListWidget::itemClicked, this, [this] { lstSubstancia_Click(); });
+    connect(txtResMedCont(), &ValorMonetario::TeclaDigitada, this, &frmProducaoBrutaMP::txtResMedCont_TeclaDigitada);
+    connect(txtResMedCont(), &ValorMonetario::Change, this, &frmProducaoBrutaMP::txtResMedCont_Change);
+    connect(txtResMedCont(), &ValorMonetario::LostFocus, this, &frmProducaoBrutaMP::txtResMedCont_LostFocus);
+    connect(txtResMedTeor(), &ValorMonetario::Change, this, &frmProducaoBrutaMP::txtResMedTeor_Change);
+    connect(txtResMedTeor(), &ValorMonetario::LostFocus, this, [this] {
+        txtResMedTeor()->Executa_txtValorMonetario_Lostfocus();
+        txtResMedCont()->Executa_txtValorMonetario_Lostfocus();
+    });
+    for (ValorMonetario* campo : {txtResMedCont(), txtResMedTeor()})
+        connect(campo, &ValorMonetario::GotFocus, this, [this] {
+            if (lstSubstancia()->selectedItems().isEmpty()) {
+                txtResMedCont()->setEnabled(false);
+                txtResMedTeor()->setEnabled(false);
+            }
+        });
+    connect(botaoTela(QStringLiteral("cmdSubstanciaKVT")), &QPushButton::clicked, this,
+            &frmProducaoBrutaMP::cmdSubstanciaKVT_Click);
+    connect(botaoTela(QStringLiteral("cmdDetalhesLavra")), &QPushButton::clicked, this,
+            &frmProducaoBrutaMP::cmdDetalhesLavra_Click);
+    connect(botaoTela(QStringLiteral("cmdTransferencia")), &QPushButton::clicked, this, [this] {
+        frmTransferencia_Mostra();
+        PintaMoldura(botaoTela(QStringLiteral("cmdTransferencia")),
+                     g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Button));
+    });
+}
 
 // ---- choosing a new line --------------------------------------------------------------------------------------------
 

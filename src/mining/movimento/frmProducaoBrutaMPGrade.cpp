@@ -1,5 +1,5 @@
-// The movement screen's two monthly grids: their arrays and captions, the figures shown and read, the totals in
-// their footers and what typing and moving in a cell does.
+// The movement screen's two monthly grids: their columns, arrays and captions, the figures shown and read, the
+// totals in their footers and what typing and moving in a cell does.
 #include "mining/movimento/frmProducaoBrutaMP.h"
 
 #include "controls/GradeMatriz.h"
@@ -31,6 +31,57 @@ constexpr int kUltimoMes = 11;
 } // namespace
 
 // ---- the arrays, captions and figures -------------------------------------------------------------------------------
+
+void frmProducaoBrutaMP::criaGrades()
+{
+    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Button);
+    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()}) {
+        const bool quantidades = grade == TdbGridProd();
+        const QColor fundo = CorFundoCampo(grade);
+        QVector<ColunaGrade> colunas{ColunaGrade(QStringLiteral("Mês"), 404)
+                                         .trava()
+                                         .cabecalhoCentralizado()
+                                         .fundo(botao)
+                                         .comRodape(QStringLiteral("Tot"))};
+        const int dados = quantidades ? int(kColunasProd) : int(kColunasProdVlr);
+        // The value columns are narrower than the original 1695 twips so that the substances' frame takes its
+        // caption beside them. A month keeps every decimal typed, beyond the two it shows.
+        for (int c = 1; c < dados; ++c)
+            colunas << ColunaGrade(QString(), quantidades ? 1390 : 1560)
+                           .direita()
+                           .formato(kFormatoFigura)
+                           .decimaisLivres()
+                           .maximo(quantidades ? 9 : 14)
+                           .fundo(fundo)
+                           .comRodape(kFiguraZero);
+        grade->defineColunas(colunas);
+        grade->setLinhasCabecalho(4);
+        // The twelve months and the footer fit without a scroll bar.
+        grade->setAlturaLinhas(210);
+        grade->setSeletoresRegistro(true);
+        grade->setRodapesVisiveis(true);
+        grade->setDirecaoEnter(GradeMatriz::DirecaoEnter::Nenhuma);
+        grade->setMatriz(quantidades ? xaProd : xaProdVlr);
+        grade->setEnabled(false);
+        connect(grade, &GradeMatriz::TeclaDigitada, this, [this, grade](int& c) { grade_TeclaDigitada(grade, c); });
+        connect(grade, &GradeMatriz::TeclaPressionada, this,
+                [this, grade](int& codigo, int) { grade_TeclaPressionada(grade, codigo); });
+        connect(grade, &GradeMatriz::TeclaSolta, this, [grade](int&, int) {
+            QString texto = grade->textoEdicao();
+            if (grade->emEdicao() && RetiraPontoInicial(texto))
+                grade->setTextoEdicao(texto);
+        });
+        connect(grade, &GradeMatriz::MudancaCelulaAtual, this,
+                [this, grade](int, int colunaAnterior) { grade_MudancaCelulaAtual(grade, colunaAnterior); });
+        connect(grade, &GradeMatriz::CliqueGrade, this,
+                [this, quantidades] { quantidades ? RetornaPadrao() : RetornaPadraoVlr(); });
+        connect(grade, &GradeMatriz::AjusteEstiloGrade, this,
+                [grade] { grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor); });
+        connect(grade, &GradeMatriz::LostFocus, this, [this, grade] { grade_LostFocus(grade); });
+    }
+    ChamarTabela();
+    TitulosGrid();
+}
 
 void frmProducaoBrutaMP::ChamarTabela()
 {
