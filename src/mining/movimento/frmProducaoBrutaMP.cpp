@@ -542,25 +542,6 @@ GravacaoMovimento frmProducaoBrutaMP::gravacao() const
     return gr;
 }
 
-TotaisOriginais frmProducaoBrutaMP::totaisOriginais() const
-{
-    return {curTotalProducaoOriginal,
-            curTotalSaidasOriginal,
-            curTotalVendaOriginal,
-            curTotalConsumoOriginal,
-            curTotalTransfTransformacaoOriginal,
-            dblTotalValorOriginal};
-}
-
-bool frmProducaoBrutaMP::semDestinacao() const
-{
-    const GradeMatriz* q = TdbGridProd();
-    for (int c = QtdVenda; c <= QtdTransfTransformacao; ++c)
-        if (q->valorRodape(c) > 0)
-            return false;
-    return true;
-}
-
 MatrizTransferencia frmProducaoBrutaMP::transferenciasGravadas() const
 {
     return SemDestinosRetirados(m_transf.matriz(), m_opcoes.destinosRetirados);
@@ -649,13 +630,6 @@ bool frmProducaoBrutaMP::CriticaVendaUsina()
     pintaDestino(CorErroCampo());
     sim->setFocus(Qt::OtherFocusReason);
     return false;
-}
-
-bool frmProducaoBrutaMP::soVenda() const
-{
-    const GradeMatriz* q = TdbGridProd();
-    return q->valorRodape(QtdVenda) > 0 && q->valorRodape(QtdTratamento) == 0 && q->valorRodape(QtdConsumo) == 0 &&
-           q->valorRodape(QtdTransfTratamento) == 0 && q->valorRodape(QtdTransfTransformacao) == 0;
 }
 
 bool frmProducaoBrutaMP::CriticaGravacao()
@@ -830,21 +804,6 @@ void frmProducaoBrutaMP::EntraEstadoVazio()
 }
 
 // ---- the list of stored lines and showing a line -------------------------------------------------------
-
-void frmProducaoBrutaMP::AdoMovProd_RegistroMovido(int motivo)
-{
-    if (motivo != GradeLista::adRsnMove || blnRequery)
-        return;
-    OperacaoForm = 0;
-    const auto preenchendo = PreenchimentoPorCodigo();
-    MontaTela();
-    if (TdbGridProdDados()->temRegistroAtual()) {
-        blnAlteraCampo = false;
-        DefineEstado(EstadoBarra::Navegacao);
-    } else {
-        DefineEstado(EstadoBarra::Vazio);
-    }
-}
 
 void frmProducaoBrutaMP::MontaTela()
 {

@@ -2,6 +2,7 @@
 // substances and the buttons that open the plant-feed, mining-details and KVT dialogs.
 #include "mining/movimento/frmProducaoBrutaMP.h"
 
+#include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
@@ -109,6 +110,23 @@ void frmProducaoBrutaMP::ligaCampos()
         PintaMoldura(botaoTela(QStringLiteral("cmdTransferencia")),
                      g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Button));
     });
+}
+
+// ---- the list of stored lines ------------------------------------------------------------------------------------
+
+void frmProducaoBrutaMP::AdoMovProd_RegistroMovido(int motivo)
+{
+    if (motivo != GradeLista::adRsnMove || blnRequery)
+        return;
+    OperacaoForm = 0;
+    const auto preenchendo = PreenchimentoPorCodigo();
+    MontaTela();
+    if (TdbGridProdDados()->temRegistroAtual()) {
+        blnAlteraCampo = false;
+        DefineEstado(EstadoBarra::Navegacao);
+    } else {
+        DefineEstado(EstadoBarra::Vazio);
+    }
 }
 
 // ---- choosing a new line --------------------------------------------------------------------------------------------

@@ -236,6 +236,32 @@ void frmProducaoBrutaMP::AtribuirOriginal()
             grade->setCorFundoColuna(c, CorFundoCampo(grade));
 }
 
+TotaisOriginais frmProducaoBrutaMP::totaisOriginais() const
+{
+    return {curTotalProducaoOriginal,
+            curTotalSaidasOriginal,
+            curTotalVendaOriginal,
+            curTotalConsumoOriginal,
+            curTotalTransfTransformacaoOriginal,
+            dblTotalValorOriginal};
+}
+
+bool frmProducaoBrutaMP::semDestinacao() const
+{
+    const GradeMatriz* q = TdbGridProd();
+    for (int c = QtdVenda; c <= QtdTransfTransformacao; ++c)
+        if (q->valorRodape(c) > 0)
+            return false;
+    return true;
+}
+
+bool frmProducaoBrutaMP::soVenda() const
+{
+    const GradeMatriz* q = TdbGridProd();
+    return q->valorRodape(QtdVenda) > 0 && q->valorRodape(QtdTratamento) == 0 && q->valorRodape(QtdConsumo) == 0 &&
+           q->valorRodape(QtdTransfTratamento) == 0 && q->valorRodape(QtdTransfTransformacao) == 0;
+}
+
 // ---- typing and moving in the grids ---------------------------------------------------------------------------------
 
 QString frmProducaoBrutaMP::textoCelulaAtual(const GradeMatriz* grade) const
