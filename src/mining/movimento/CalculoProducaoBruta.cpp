@@ -4,6 +4,29 @@
 
 namespace zev::mineracao {
 
+QString TextoFigura(double valor)
+{
+    QString texto = FormataNumero(valor, QStringLiteral("0.##########"));
+    if (texto.endsWith(QLatin1Char(',')))
+        texto.chop(1);
+    return texto;
+}
+
+QString TextoFiguraOpcional(const std::optional<double>& valor)
+{
+    return valor ? TextoFigura(*valor) : QString();
+}
+
+bool SemAjuste(const QString& texto)
+{
+    return texto.trimmed().isEmpty() || ValorNumerico(texto) == 0;
+}
+
+bool CelulaVazia(const QString& texto)
+{
+    return texto.isEmpty() || texto == u"," || texto == u".";
+}
+
 double EstoqueFinalCalculado(double estoqueInicial, const MesesMovimento& meses)
 {
     // Money arithmetic: exact to four decimals at every step, then rounded as the stock is shown.

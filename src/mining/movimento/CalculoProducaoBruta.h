@@ -11,6 +11,21 @@
 
 namespace zev::mineracao {
 
+// The pattern the monthly figures are shown in, and a month with nothing.
+inline const QString kFormatoFigura = QStringLiteral("##,##0.#0");
+inline const QString kFiguraZero = QStringLiteral("0,00");
+
+// A computed figure written back into a field: decimal comma, no thousands point, no needless decimals.
+QString TextoFigura(double valor);
+// The same for a figure that may be missing (empty text).
+QString TextoFiguraOpcional(const std::optional<double>& valor);
+
+// A stock adjustment that is blank or zero is no adjustment.
+bool SemAjuste(const QString& texto);
+
+// A cell the totals and the cell moves count as nothing.
+bool CelulaVazia(const QString& texto);
+
 // Initial stock + production - the five destinations of the year, rounded to the two decimals the screen shows.
 // A negative stock stays negative (the save refuses it).
 double EstoqueFinalCalculado(double estoqueInicial, const MesesMovimento& meses);

@@ -40,52 +40,12 @@ using namespace mineracao;
 namespace {
 
 const QString kLegenda = QStringLiteral("Movimentação da Produção Bruta");
-const QString kPadrao = QStringLiteral("##,##0.#0");
-const QString kZero = QStringLiteral("0,00");
-const QStringList kRotulosMeses = {QStringLiteral("Jan"), QStringLiteral("Fev"), QStringLiteral("Mar"),
-                                   QStringLiteral("Abr"), QStringLiteral("Mai"), QStringLiteral("Jun"),
-                                   QStringLiteral("Jul"), QStringLiteral("Ago"), QStringLiteral("Set"),
-                                   QStringLiteral("Out"), QStringLiteral("Nov"), QStringLiteral("Dez")};
-constexpr int kUltimoMes = 11;
 
 // The tool bar's place: the row under the movement frame, on its right, in twips.
 constexpr int kBarraLeft = 7410;
 constexpr int kBarraTop = 10800;
 constexpr int kLarguraBarra = 1815;
 constexpr int kAlturaBarra = 375;
-
-// A computed figure written back into a field: decimal comma, no thousands point, no needless decimals.
-QString textoSimples(double valor)
-{
-    QString texto = FormataNumero(valor, QStringLiteral("0.##########"));
-    if (texto.endsWith(QLatin1Char(',')))
-        texto.chop(1);
-    return texto;
-}
-
-QString textoOpcional(const std::optional<double>& valor)
-{
-    return valor ? textoSimples(*valor) : QString();
-}
-
-// A figure put into a number field by the screen, shown as the field shows what the user left.
-void mostra(ValorMonetario* campo, const QString& texto)
-{
-    campo->setText(texto);
-    campo->Executa_txtValorMonetario_Lostfocus();
-}
-
-// A stock adjustment that is blank or zero is no adjustment.
-bool semAjuste(const QString& texto)
-{
-    return texto.trimmed().isEmpty() || ValorNumerico(texto) == 0;
-}
-
-// A cell the totals and the cell moves count as nothing.
-bool celulaVazia(const QString& texto)
-{
-    return texto.isEmpty() || texto == u"," || texto == u".";
-}
 
 } // namespace
 
@@ -105,6 +65,12 @@ frmProducaoBrutaMP::frmProducaoBrutaMP(QWidget* parent)
     DefineTamanhoTwips(13100, 9340);
     blnIniciando = false;
     Carrega();
+}
+
+void frmProducaoBrutaMP::mostra(ValorMonetario* campo, const QString& texto)
+{
+    campo->setText(texto);
+    campo->Executa_txtValorMonetario_Lostfocus();
 }
 
 frmProducaoBrutaMP::~frmProducaoBrutaMP()
@@ -254,151 +220,6 @@ void frmProducaoBrutaMP::criaControles()
             mostraErro(lista->ultimoErro());
     }
     posicionaBarra();
-}
-
-void frmProducaoBrutaMP::ChamarTabela()
-{
-    xaProd->redimensiona(mineracao::kMeses, kColunasProd);
-    xaProdVlr->redimensiona(mineracao::kMeses, kColunasProdVlr);
-    for (int r = 0; r < mineracao::kMeses; ++r) {
-        xaProd->setValor(r, 0, kRotulosMeses.at(r));
-        xaProdVlr->setValor(r, 0, kRotulosMeses.at(r));
-    }
-    zeraGrades();
-    carregaValCell();
-}
-
-void frmProducaoBrutaMP::criaGrades()
-{
-    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Button);
-    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()}) {
-        const bool quantidades = grade == TdbGridProd();
-        const QColor fundo = CorFundoCampo(grade);
-        QVector<ColunaGrade> colunas{ColunaGrade(QStringLiteral("Mês"), 404)
-                                         .trava()
-                                         .cabecalhoCentralizado()
-                                         .fundo(botao)
-                                         .comRodape(QStringLiteral("Tot"))};
-        const int dados = quantidades ? int(kColunasProd) : int(kColunasProdVlr);
-        // The value columns are narrower than the original 1695 twips so that the substances' frame takes its
-        // caption beside them. A month keeps every decimal typed, beyond the two it shows.
-        for (int c = 1; c < dados; ++c)
-            colunas << ColunaGrade(QString(), quantidades ? 1390 : 1560)
-                           .direita()
-                           .formato(kPadrao)
-                           .decimaisLivres()
-                           .maximo(quantidades ? 9 : 14)
-                           .fundo(fundo)
-                           .comRodape(kZero);
-        grade->defineColunas(colunas);
-        grade->setLinhasCabecalho(4);
-        // The twelve months and the footer fit without a scroll bar.
-        grade->setAlturaLinhas(210);
-        grade->setSeletoresRegistro(true);
-        grade->setRodapesVisiveis(true);
-        grade->setDirecaoEnter(GradeMatriz::DirecaoEnter::Nenhuma);
-        grade->setMatriz(quantidades ? xaProd : xaProdVlr);
-        grade->setEnabled(false);
-        connect(grade, &GradeMatriz::TeclaDigitada, this, [this, grade](int& c) { grade_TeclaDigitada(grade, c); });
-        connect(grade, &GradeMatriz::TeclaPressionada, this,
-                [this, grade](int& codigo, int) { grade_TeclaPressionada(grade, codigo); });
-        connect(grade, &GradeMatriz::TeclaSolta, this, [grade](int&, int) {
-            QString texto = grade->textoEdicao();
-            if (grade->emEdicao() && RetiraPontoInicial(texto))
-                grade->setTextoEdicao(texto);
-        });
-        connect(grade, &GradeMatriz::MudancaCelulaAtual, this,
-                [this, grade](int, int colunaAnterior) { grade_MudancaCelulaAtual(grade, colunaAnterior); });
-        connect(grade, &GradeMatriz::CliqueGrade, this,
-                [this, quantidades] { quantidades ? RetornaPadrao() : RetornaPadraoVlr(); });
-        connect(grade, &GradeMatriz::AjusteEstiloGrade, this,
-                [grade] { grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor); });
-        connect(grade, &GradeMatriz::LostFocus, this, [this, grade] { grade_LostFocus(grade); });
-    }
-    ChamarTabela();
-    TitulosGrid();
-}
-
-void frmProducaoBrutaMP::ligaCampos()
-{
-    connect(cmbMina(), &UCComboBox::Click, this, &frmProducaoBrutaMP::cmbMina_Click);
-    connect(cmbVELM(), &UCComboBox::Click, this, &frmProducaoBrutaMP::cmbVELM_Click);
-    connect(cmbMunicipio(), &UCComboBox::Click, this, &frmProducaoBrutaMP::cmbMunicipio_Click);
-    connect(cmbMinerio(), &UCComboBox::Click, this, &frmProducaoBrutaMP::cmbMinerio_Click);
-    connect(cmbSubstancia(), &UCComboBox::Click, this,
-            [this] { PintaFundo(cmbSubstancia(), CorFundoCampo(cmbSubstancia())); });
-    for (UCComboBox* combo : {cmbMina(), cmbVELM(), cmbMunicipio(), cmbMinerio(), cmbSubstancia()})
-        connect(combo, &UCComboBox::TeclaDigitada, this, [combo](int& c) {
-            if (c == teclado::vbKeyReturn) {
-                c = 0;
-                teclado::EnviaTab(combo);
-            }
-        });
-
-    connect(txtEstInicial(), &ValorMonetario::TeclaDigitada, this, &frmProducaoBrutaMP::txtEstInicial_TeclaDigitada);
-    connect(txtEstInicial(), &ValorMonetario::LostFocus, this, &frmProducaoBrutaMP::txtEstInicial_LostFocus);
-    connect(txtEstInicial(), &ValorMonetario::Change, this,
-            [this] { txtEstInicial()->setBackColor(CorFundoCampo(txtEstInicial())); });
-    connect(txtAjustEstoq(), &ValorMonetario::TeclaDigitada, this, [this](int& c) {
-        if (c != teclado::vbKeyReturn)
-            SetaTooBox(txtAjustEstoq());
-        if (c != teclado::vbKeyReturn && c != teclado::vbKeyBack && c != ',' && (c < '0' || c > '9'))
-            c = 0;
-    });
-    connect(txtAjustEstoq(), &ValorMonetario::Change, this, &frmProducaoBrutaMP::txtAjustEstoq_Change);
-    connect(txtAjustEstoq(), &ValorMonetario::LostFocus, this, &frmProducaoBrutaMP::txtAjustEstoq_LostFocus);
-    connect(txtEstFinal(), &ValorMonetario::Change, this, &frmProducaoBrutaMP::txtAjustEstoq_LostFocus);
-    for (ValorMonetario* campo : {txtEstInicial(), txtAjustEstoq(), txtResMedCont(), txtResMedTeor()}) {
-        connect(campo, &ValorMonetario::TeclaPressionada, this, [this, campo](int& codigo, int) {
-            if (codigo == teclado::vbKeyDelete)
-                SetaTooBox(campo);
-        });
-        connect(campo, &ValorMonetario::Editado, this, [this, campo] { SetaTooBox(campo); });
-    }
-
-    connect(opcao(QStringLiteral("Option1")), &QRadioButton::clicked, this,
-            [this] { sinal_Click(opcao(QStringLiteral("Option1"))); });
-    connect(opcao(QStringLiteral("Option2")), &QRadioButton::clicked, this,
-            [this] { sinal_Click(opcao(QStringLiteral("Option2"))); });
-    for (const QString& nome : {QStringLiteral("optProdTerrenoSim"), QStringLiteral("optProdTerrenoNao")})
-        connect(opcao(nome), &QRadioButton::clicked, this, &frmProducaoBrutaMP::optProdTerreno_Click);
-    connect(opcao(QStringLiteral("optSimDestino")), &QRadioButton::clicked, this,
-            &frmProducaoBrutaMP::optSimDestino_Click);
-    connect(opcao(QStringLiteral("optNaoDestino")), &QRadioButton::clicked, this,
-            &frmProducaoBrutaMP::optNaoDestino_Click);
-    for (const QString& nome : {QStringLiteral("Option1"), QStringLiteral("Option2"),
-                                QStringLiteral("optProdTerrenoSim"), QStringLiteral("optProdTerrenoNao")})
-        opcao(nome)->installEventFilter(this);
-
-    connect(botaoTela(QStringLiteral("cmdIncluirSubstancia")), &QPushButton::clicked, this,
-            &frmProducaoBrutaMP::cmdIncluirSubstancia_Click);
-    connect(botaoTela(QStringLiteral("cmdExcluirSubstancia")), &QPushButton::clicked, this,
-            &frmProducaoBrutaMP::cmdExcluirSubstancia_Click);
-    connect(lstSubstancia(), &QListWidget::itemClicked, this, [this] { lstSubstancia_Click(); });
-    connect(txtResMedCont(), &ValorMonetario::TeclaDigitada, this, &frmProducaoBrutaMP::txtResMedCont_TeclaDigitada);
-    connect(txtResMedCont(), &ValorMonetario::Change, this, &frmProducaoBrutaMP::txtResMedCont_Change);
-    connect(txtResMedCont(), &ValorMonetario::LostFocus, this, &frmProducaoBrutaMP::txtResMedCont_LostFocus);
-    connect(txtResMedTeor(), &ValorMonetario::Change, this, &frmProducaoBrutaMP::txtResMedTeor_Change);
-    connect(txtResMedTeor(), &ValorMonetario::LostFocus, this, [this] {
-        txtResMedTeor()->Executa_txtValorMonetario_Lostfocus();
-        txtResMedCont()->Executa_txtValorMonetario_Lostfocus();
-    });
-    for (ValorMonetario* campo : {txtResMedCont(), txtResMedTeor()})
-        connect(campo, &ValorMonetario::GotFocus, this, [this] {
-            if (lstSubstancia()->selectedItems().isEmpty()) {
-                txtResMedCont()->setEnabled(false);
-                txtResMedTeor()->setEnabled(false);
-            }
-        });
-    connect(botaoTela(QStringLiteral("cmdSubstanciaKVT")), &QPushButton::clicked, this,
-            &frmProducaoBrutaMP::cmdSubstanciaKVT_Click);
-    connect(botaoTela(QStringLiteral("cmdDetalhesLavra")), &QPushButton::clicked, this,
-            &frmProducaoBrutaMP::cmdDetalhesLavra_Click);
-    connect(botaoTela(QStringLiteral("cmdTransferencia")), &QPushButton::clicked, this, [this] {
-        frmTransferencia_Mostra();
-        PintaMoldura(botaoTela(QStringLiteral("cmdTransferencia")),
-                     g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Button));
-    });
 }
 
 void frmProducaoBrutaMP::posicionaBarra()
@@ -721,25 +542,6 @@ GravacaoMovimento frmProducaoBrutaMP::gravacao() const
     return gr;
 }
 
-TotaisOriginais frmProducaoBrutaMP::totaisOriginais() const
-{
-    return {curTotalProducaoOriginal,
-            curTotalSaidasOriginal,
-            curTotalVendaOriginal,
-            curTotalConsumoOriginal,
-            curTotalTransfTransformacaoOriginal,
-            dblTotalValorOriginal};
-}
-
-bool frmProducaoBrutaMP::semDestinacao() const
-{
-    const GradeMatriz* q = TdbGridProd();
-    for (int c = QtdVenda; c <= QtdTransfTransformacao; ++c)
-        if (q->valorRodape(c) > 0)
-            return false;
-    return true;
-}
-
 MatrizTransferencia frmProducaoBrutaMP::transferenciasGravadas() const
 {
     return SemDestinosRetirados(m_transf.matriz(), m_opcoes.destinosRetirados);
@@ -761,37 +563,6 @@ bool frmProducaoBrutaMP::ExcluiMovimento()
         return true;
     RegistraErro(erro);
     return false;
-}
-
-void frmProducaoBrutaMP::frmTransferencia_Mostra()
-{
-    setCursor(Qt::WaitCursor);
-    TdbGridProd()->confirmaEdicao();
-    const GradeMatriz* q = TdbGridProd();
-    const TotaisTransferencia totais{q->valorRodape(QtdVenda), q->valorRodape(QtdTratamento),
-                                     q->valorRodape(QtdTransfTratamento), q->valorRodape(QtdTransfTransformacao)};
-    AbridorTransferencia abridor{m_chave,
-                                 linhaEscolhida(),
-                                 cmbMina()->Text(),
-                                 cmbVELM()->Text(),
-                                 cmbMunicipio()->Text(),
-                                 cmbMinerio()->Text(),
-                                 rotulo(QStringLiteral("lblUndEstoqueInicial"))->text(),
-                                 !controle(QStringLiteral("Frame2"))->isHidden(),
-                                 totais,
-                                 Numeroreg,
-                                 m_transf,
-                                 [this] {
-                                     // The line's plants changed: the line is to be saved (a stored one may
-                                     // also be deleted).
-                                     habilitaAlteracao();
-                                     if (OperacaoForm == 2)
-                                         botao(BotaoExcluir)->setEnabled(true);
-                                 }};
-    frmTransferencia dialogo(std::move(abridor), this);
-    unsetCursor();
-    dialogo.exec();
-    Numeroreg = m_transf.proximaLinha();
 }
 
 bool frmProducaoBrutaMP::PerguntasDestinoMinerio(OpcoesGravacao& opcoes)
@@ -861,13 +632,6 @@ bool frmProducaoBrutaMP::CriticaVendaUsina()
     return false;
 }
 
-bool frmProducaoBrutaMP::soVenda() const
-{
-    const GradeMatriz* q = TdbGridProd();
-    return q->valorRodape(QtdVenda) > 0 && q->valorRodape(QtdTratamento) == 0 && q->valorRodape(QtdConsumo) == 0 &&
-           q->valorRodape(QtdTransfTratamento) == 0 && q->valorRodape(QtdTransfTransformacao) == 0;
-}
-
 bool frmProducaoBrutaMP::CriticaGravacao()
 {
     m_opcoes = OpcoesGravacao{};
@@ -924,7 +688,7 @@ void frmProducaoBrutaMP::AposGravar(int modo)
     // The stock adjustment must be explained; a change is reminded only when it touched the adjustment. A zero
     // adjustment is none.
     const QString ajuste = txtAjustEstoq()->Text();
-    if (modo != 0 && !semAjuste(ajuste) && (modo == 1 || ajuste != strAjusteOriginal))
+    if (modo != 0 && !SemAjuste(ajuste) && (modo == 1 || ajuste != strAjusteOriginal))
         MsgBox(QString(46, QLatin1Char(' ')) + QStringLiteral("ATENÇÃO!!!\r\rEsclareça na pasta Informações "
                                                               "Complementares as razões do ajuste efetuado no "
                                                               "Estoque Final."),
@@ -1004,11 +768,6 @@ void frmProducaoBrutaMP::RecarregaAposExcluir()
     TelaCapitulo::RecarregaAposExcluir();
 }
 
-void frmProducaoBrutaMP::cmdDetalhesLavra_Click()
-{
-    AbreDetalhesLavra(this, m_chave);
-}
-
 int frmProducaoBrutaMP::QuantidadeRegistros() const
 {
     return TdbGridProdDados()->totalRegistros();
@@ -1045,21 +804,6 @@ void frmProducaoBrutaMP::EntraEstadoVazio()
 }
 
 // ---- the list of stored lines and showing a line -------------------------------------------------------
-
-void frmProducaoBrutaMP::AdoMovProd_RegistroMovido(int motivo)
-{
-    if (motivo != GradeLista::adRsnMove || blnRequery)
-        return;
-    OperacaoForm = 0;
-    const auto preenchendo = PreenchimentoPorCodigo();
-    MontaTela();
-    if (TdbGridProdDados()->temRegistroAtual()) {
-        blnAlteraCampo = false;
-        DefineEstado(EstadoBarra::Navegacao);
-    } else {
-        DefineEstado(EstadoBarra::Vazio);
-    }
-}
 
 void frmProducaoBrutaMP::MontaTela()
 {
@@ -1125,9 +869,9 @@ void frmProducaoBrutaMP::CarregaDados(const LinhaMovimento& linha)
         return;
     }
     const MovimentoProducaoBruta movimento = dados.value_or(MovimentoProducaoBruta{});
-    mostra(txtEstInicial(), textoOpcional(movimento.estoqueInicial));
-    mostra(txtEstFinal(), textoOpcional(movimento.estoqueFinal));
-    mostra(txtAjustEstoq(), textoOpcional(movimento.ajusteEstoque));
+    mostra(txtEstInicial(), TextoFiguraOpcional(movimento.estoqueInicial));
+    mostra(txtEstFinal(), TextoFiguraOpcional(movimento.estoqueFinal));
+    mostra(txtAjustEstoq(), TextoFiguraOpcional(movimento.ajusteEstoque));
     strAjusteOriginal = txtAjustEstoq()->Text();
 
     QRadioButton* mais = opcao(QStringLiteral("Option1"));
@@ -1136,13 +880,13 @@ void frmProducaoBrutaMP::CarregaDados(const LinhaMovimento& linha)
     const double ajuste = movimento.ajusteEstoque.value_or(0);
     if (!movimento.sinalAjusteEstoque) {
         limpaOpcoes(mais, menos);
-        mostra(EstFinalReal(), textoOpcional(movimento.estoqueFinal));
+        mostra(EstFinalReal(), TextoFiguraOpcional(movimento.estoqueFinal));
     } else if (*movimento.sinalAjusteEstoque == u"+") {
         mais->setChecked(true);
-        mostra(EstFinalReal(), textoSimples(estoqueFinal + ajuste));
+        mostra(EstFinalReal(), TextoFigura(estoqueFinal + ajuste));
     } else if (*movimento.sinalAjusteEstoque == u"-") {
         menos->setChecked(true);
-        mostra(EstFinalReal(), textoSimples(estoqueFinal - ajuste));
+        mostra(EstFinalReal(), TextoFigura(estoqueFinal - ajuste));
     }
     if (!movimento.produzidoTerrenoTerceiro)
         limpaOpcoes(opcao(QStringLiteral("optProdTerrenoSim")), opcao(QStringLiteral("optProdTerrenoNao")));
@@ -1174,7 +918,7 @@ void frmProducaoBrutaMP::CarregaDados(const LinhaMovimento& linha)
         }
     }
 
-    const bool ajustado = !semAjuste(txtAjustEstoq()->Text());
+    const bool ajustado = !SemAjuste(txtAjustEstoq()->Text());
     if (!ajustado) {
         limpaOpcoes(mais, menos);
         txtAjustEstoq_LostFocus();
@@ -1205,52 +949,7 @@ void frmProducaoBrutaMP::Monta_Destino_Minerio(const std::optional<QString>& ven
     blnDestinoMontado = true;
 }
 
-void frmProducaoBrutaMP::CarregarVariaveis()
-{
-    const GradeMatriz* q = TdbGridProd();
-    const GradeMatriz* v = TdbGridProdVlr();
-    curTotalProducaoOriginal = ArredondaMoeda(q->valorRodape(QtdProducao));
-    curTotalSaidasOriginal = ArredondaMoeda(q->valorRodape(QtdTransfTransformacao) +
-                                            (q->valorRodape(QtdConsumo) + q->valorRodape(QtdVenda)));
-    curTotalVendaOriginal = ArredondaMoeda(q->valorRodape(QtdVenda));
-    curTotalConsumoOriginal = ArredondaMoeda(q->valorRodape(QtdConsumo));
-    curTotalTransfTransformacaoOriginal = ArredondaMoeda(q->valorRodape(QtdTransfTransformacao));
-    dblTotalValorOriginal =
-        v->valorRodape(ValorTransfTransformacao) + (v->valorRodape(ValorConsumo) + v->valorRodape(ValorVenda));
-}
-
-void frmProducaoBrutaMP::AtribuirOriginal()
-{
-    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()})
-        for (int c = 1; c < grade->quantidadeColunas(); ++c)
-            grade->setCorFundoColuna(c, CorFundoCampo(grade));
-}
-
 // ---- emptying the screen -----------------------------------------------------------------------------------
-
-void frmProducaoBrutaMP::zeraGrades()
-{
-    for (int r = 0; r < mineracao::kMeses; ++r) {
-        for (int c = 1; c < kColunasProd; ++c)
-            xaProd->setValor(r, c, kZero);
-        for (int c = 1; c < kColunasProdVlr; ++c)
-            xaProdVlr->setValor(r, c, kZero);
-    }
-    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()}) {
-        for (int c = 1; c < grade->quantidadeColunas(); ++c)
-            grade->setRodape(c, kZero);
-        grade->reassocia();
-    }
-}
-
-void frmProducaoBrutaMP::LimpaGridProd()
-{
-    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()})
-        grade->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
-    zeraGrades();
-    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()})
-        grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
-}
 
 void frmProducaoBrutaMP::LimpaCampos()
 {
@@ -1284,752 +983,6 @@ void frmProducaoBrutaMP::LimpaCampos()
     TdbGridProdVlr()->setEnabled(false);
     controle(QStringLiteral("Frame2"))->hide();
     blnPerguntaVendaUsina = false;
-}
-
-void frmProducaoBrutaMP::LimpaCampos_ComboMinerio()
-{
-    const bool minerio = cmbMinerio()->ListIndex() >= 0;
-    TdbGridProd()->setEnabled(minerio);
-    TdbGridProdVlr()->setEnabled(minerio);
-    zeraGrades();
-    botaoTela(QStringLiteral("cmdTransferencia"))->hide();
-    // The plants recorded belong to the combination that was chosen.
-    m_transf.limpa();
-    Numeroreg = m_transf.proximaLinha();
-    cmbSubstancia()->Clear();
-    lstSubstancia()->clear();
-    strMatrizSubstancia.clear();
-    if (!minerio) {
-        m_layout.controle<QLineEdit>(QStringLiteral("txtUnidMinerio"))->clear();
-        rotulo(QStringLiteral("lblUndEstoqueInicial"))->clear();
-        rotulo(QStringLiteral("lblUndEstoqueFinal"))->clear();
-    }
-    limpaOpcoes(opcao(QStringLiteral("optProdTerrenoSim")), opcao(QStringLiteral("optProdTerrenoNao")));
-    for (ValorMonetario* campo : {txtEstInicial(), txtEstFinal(), txtResMedTeor(), txtResMedCont()})
-        campo->setText(QString());
-}
-
-// ---- choosing a new line --------------------------------------------------------------------------------------
-
-void frmProducaoBrutaMP::cmbMina_Click()
-{
-    if (blnMontandoTela)
-        return;
-    for (UCComboBox* combo : {cmbMinerio(), cmbMunicipio(), cmbVELM()})
-        combo->Clear();
-    if (cmbMina()->ListIndex() >= 0) {
-        preenche(cmbVELM(), ConsultaProcessosLivres(m_chave, cmbMina()->ItemData(cmbMina()->ListIndex())));
-        if (!blnIniciando)
-            SetaTooBox(cmbMina());
-    }
-    if (!blnPosicionandoCombos)
-        LimpaCampos_ComboMinerio();
-    PintaFundo(cmbMina(), CorFundoCampo(cmbMina()));
-    if (cmbVELM()->ListCount() > 0)
-        cmbVELM()->setListIndex(0);
-}
-
-void frmProducaoBrutaMP::cmbVELM_Click()
-{
-    if (blnMontandoTela)
-        return;
-    cmbMinerio()->Clear();
-    cmbMunicipio()->Clear();
-    const LinhaMovimento l = linhaEscolhida();
-    preenche(cmbMunicipio(), ConsultaMunicipiosLivres(m_chave, l.idMina, l.velm, l.anoVelm));
-    if (cmbVELM()->ListIndex() >= 0 && !blnIniciando)
-        SetaTooBox(cmbVELM());
-    if (!blnPosicionandoCombos)
-        LimpaCampos_ComboMinerio();
-    PintaFundo(cmbVELM(), CorFundoCampo(cmbVELM()));
-    if (cmbMunicipio()->ListCount() > 0)
-        cmbMunicipio()->setListIndex(0);
-}
-
-void frmProducaoBrutaMP::cmbMunicipio_Click()
-{
-    if (blnMontandoTela)
-        return;
-    cmbMinerio()->Clear();
-    const LinhaMovimento l = linhaEscolhida();
-    preenche(cmbMinerio(), ConsultaMineriosLivres(m_chave, l.idMina, l.velm, l.anoVelm, l.idMunicipio));
-    if (cmbMunicipio()->ListIndex() >= 0 && !blnIniciando)
-        SetaTooBox(cmbMunicipio());
-    if (!blnPosicionandoCombos)
-        LimpaCampos_ComboMinerio();
-    PintaFundo(cmbMunicipio(), CorFundoCampo(cmbMunicipio()));
-    if (cmbMinerio()->ListCount() > 0)
-        cmbMinerio()->setListIndex(0);
-}
-
-void frmProducaoBrutaMP::cmbMinerio_Click()
-{
-    MostrarUnidades();
-    if (blnMontandoTela)
-        return;
-    LimpaCampos_ComboMinerio();
-    if (linhaCompleta()) {
-        TdbGridProd()->setEnabled(true);
-        TdbGridProdVlr()->setEnabled(true);
-        cmbSubstancia()->Clear();
-        lstSubstancia()->clear();
-        Montar_Substancia({});
-    }
-    OperacaoForm = 1;
-    Preenche_Substancia();
-}
-
-void frmProducaoBrutaMP::PosicionaPrimeiroCombo()
-{
-    {
-        const QScopedValueRollback<bool> posicionando(blnPosicionandoCombos, true);
-        for (UCComboBox* combo : {cmbMina(), cmbVELM(), cmbMunicipio(), cmbMinerio()})
-            if (combo->ListCount() > 0 && combo->ListIndex() != 0)
-                combo->setListIndex(0);
-        if (cmbMinerio()->ListCount() > 0)
-            cmbMinerio()->setFocus(Qt::OtherFocusReason);
-    }
-    blnAlteraCampo = false;
-}
-
-// ---- grid titles and units ---------------------------------------------------------------------------------
-
-void frmProducaoBrutaMP::MostrarUnidades()
-{
-    QString unidade;
-    QSqlError erro;
-    if (!LeUnidadeMinerio(cmbMinerio()->ItemData(cmbMinerio()->ListIndex()), unidade, &erro))
-        mostraErro(erro);
-    m_layout.controle<QLineEdit>(QStringLiteral("txtUnidMinerio"))->setText(unidade);
-    rotulo(QStringLiteral("lblUndEstoqueInicial"))->setText(unidade);
-    rotulo(QStringLiteral("lblUndEstoqueFinal"))->setText(unidade);
-    TitulosGrid();
-}
-
-void frmProducaoBrutaMP::TitulosGrid()
-{
-    const QString u = rotulo(QStringLiteral("lblUndEstoqueInicial"))->text();
-    const QString cr = QStringLiteral("\r");
-    // clang-format off
-    const QStringList quantidades = {
-        QStringLiteral("Mês"),
-        QStringLiteral("Produção") + cr + QStringLiteral("(") + u + QStringLiteral(")"),
-        QStringLiteral("Venda") + cr + QStringLiteral("(") + u + QStringLiteral(")"),
-        QStringLiteral("Tratamento") + cr + QStringLiteral("nesta Mina (") + u + QStringLiteral(")"),
-        QStringLiteral("Transformação /") + cr + QStringLiteral("Consumo /") + cr + QStringLiteral("Utilização nesta Mina (") + u + QStringLiteral(")"),
-        QStringLiteral("Transferência p/") + cr + QStringLiteral("Tratamento (") + u + QStringLiteral(")"),
-        QStringLiteral("Transferência p/") + cr + QStringLiteral("Transformação /") + cr + QStringLiteral("Utilização /") + cr + QStringLiteral("Consumo (") + u + QStringLiteral(")"),
-    };
-    const QStringList valores = {
-        QStringLiteral("Mês"),
-        QStringLiteral("Venda") + cr + QStringLiteral("(R$)"),
-        QStringLiteral("Transformação /") + cr + QStringLiteral("Consumo /") + cr + QStringLiteral("Utilização") + cr + QStringLiteral("nesta Mina (R$)"),
-        QStringLiteral("Transferências p/") + cr + QStringLiteral("Transformação /") + cr + QStringLiteral("Consumo /") + cr + QStringLiteral("Utilização (R$)"),
-    };
-    // clang-format on
-    for (int c = 0; c < quantidades.size(); ++c)
-        TdbGridProd()->setLegenda(c, quantidades.at(c));
-    for (int c = 0; c < valores.size(); ++c)
-        TdbGridProdVlr()->setLegenda(c, valores.at(c));
-}
-
-// ---- the monthly grids --------------------------------------------------------------------------------------
-
-void frmProducaoBrutaMP::preencherGrid(const MesesMovimento& meses)
-{
-    LimpaGridProd();
-    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()})
-        grade->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
-    for (int f = 0; f < kFigurasMensais; ++f) {
-        const bool quantidade = f < kQuantidadesMensais;
-        MatrizGrade& matriz = quantidade ? *xaProd : *xaProdVlr;
-        const int coluna = quantidade ? f + 1 : f - kQuantidadesMensais + 1;
-        for (int m = 0; m < mineracao::kMeses; ++m)
-            matriz.setValor(m, coluna, FormataNumero(meses.figuras[size_t(f)][size_t(m)], kPadrao));
-    }
-    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()}) {
-        grade->reassocia();
-        grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
-    }
-}
-
-void frmProducaoBrutaMP::carregaValCell()
-{
-    for (int f = 0; f < kFigurasMensais; ++f) {
-        const bool quantidade = f < kQuantidadesMensais;
-        const MatrizGrade& matriz = quantidade ? *xaProd : *xaProdVlr;
-        const int coluna = quantidade ? f + 1 : f - kQuantidadesMensais + 1;
-        for (int m = 0; m < mineracao::kMeses; ++m)
-            curMensais.figuras[size_t(f)][size_t(m)] = ValorNumerico(matriz.texto(m, coluna));
-    }
-}
-
-void frmProducaoBrutaMP::SOMATOTAL()
-{
-    GradeMatriz* q = TdbGridProd();
-    GradeMatriz* v = TdbGridProdVlr();
-    for (const auto& [grade, matriz] : {std::pair{q, xaProd}, std::pair{v, xaProdVlr}}) {
-        grade->atualiza();
-        for (int m = 0; m < mineracao::kMeses; ++m)
-            for (int c = 1; c < grade->quantidadeColunas(); ++c)
-                if (celulaVazia(matriz->texto(m, c)))
-                    matriz->setValor(m, c, kZero);
-        for (int c = 1; c < grade->quantidadeColunas(); ++c) {
-            double total = 0;
-            for (int m = 0; m < mineracao::kMeses; ++m) {
-                const double mes = ValorNumerico(matriz->texto(m, c));
-                // The treatment at the mine adds each month rounded to four places, the others as they stand.
-                total += grade == q && c == QtdTratamento ? ArredondaMoeda(mes, Arredondamento::MeioParaPar) : mes;
-            }
-            grade->setRodape(c, FormataNumero(total, kPadrao));
-        }
-        grade->atualiza();
-    }
-
-    QPushButton* transferencia = botaoTela(QStringLiteral("cmdTransferencia"));
-    QRadioButton* sim = opcao(QStringLiteral("optSimDestino"));
-    if (linhaCompleta() && (q->valorRodape(QtdTratamento) > 0 || q->valorRodape(QtdTransfTratamento) > 0))
-        transferencia->setVisible(true);
-    else
-        transferencia->setVisible(sim->isChecked());
-
-    const bool venda = soVenda();
-    controle(QStringLiteral("Frame2"))->setVisible(venda);
-    if (!venda) {
-        limpaOpcoes(sim, opcao(QStringLiteral("optNaoDestino")));
-        blnPerguntaVendaUsina = false;
-    }
-
-    EstoqueFinal();
-    mostra(txtEstFinal(), textoSimples(curEstoqueFinal));
-}
-
-QString frmProducaoBrutaMP::textoCelulaAtual(const GradeMatriz* grade) const
-{
-    if (grade->emEdicao())
-        return grade->textoEdicao();
-    return grade->matriz()->texto(grade->linhaAtual(), grade->colunaAtual());
-}
-
-void frmProducaoBrutaMP::grade_TeclaDigitada(GradeMatriz* grade, int& caractere)
-{
-    const bool quantidades = grade == TdbGridProd();
-    if (caractere != teclado::vbKeyReturn)
-        SetaTooBox(grade);
-    bool aceito = false;
-    if (caractere == teclado::vbKeyBack || (caractere >= '0' && caractere <= '9')) {
-        aceito = true;
-    } else if (caractere == ',') {
-        if (textoCelulaAtual(grade).contains(QLatin1Char(','))) {
-            caractere = 0;
-            return;
-        }
-        aceito = true;
-    } else if (caractere == teclado::vbKeyReturn) {
-        caractere = 0;
-        grade->confirmaEdicao();
-        const int linha = grade->linhaAtual();
-        const int coluna = grade->colunaAtual();
-        const int ultima = grade->quantidadeColunas() - 1;
-        if (linha < kUltimoMes) {
-            grade->setLinhaAtual(linha + 1);
-        } else if (coluna < ultima) {
-            grade->setCelulaAtual(0, coluna + 1);
-        } else if (quantidades) {
-            if (TdbGridProdVlr()->isEnabled()) {
-                TdbGridProdVlr()->setFocus(Qt::TabFocusReason);
-                TdbGridProdVlr()->setCelulaAtual(0, ValorVenda);
-            }
-        } else {
-            cmbSubstancia()->setFocus(Qt::TabFocusReason);
-        }
-        SOMATOTAL();
-    } else {
-        caractere = 0;
-    }
-    if (aceito)
-        habilitaAlteracao();
-    AtribuirOriginal();
-    RetornaPadrao();
-    RetornaPadraoVlr();
-}
-
-void frmProducaoBrutaMP::grade_TeclaPressionada(GradeMatriz* grade, int& codigo)
-{
-    // Delete empties the cell; the keys that only move through the grid change nothing.
-    if (codigo == teclado::vbKeyDelete)
-        SetaTooBox(grade);
-    grade->atualiza();
-    RetornaPadrao();
-    RetornaPadraoVlr();
-}
-
-void frmProducaoBrutaMP::grade_MudancaCelulaAtual(GradeMatriz* grade, int colunaAnterior)
-{
-    const QScopedValueRollback<bool> iniciando(blnIniciando, true);
-    const QScopedValueRollback<bool> montando(blnMontandoTela, true);
-    if (colunaAnterior != grade->colunaAtual() && grade->colunaAtual() == 0)
-        grade->setColunaAtual(1);
-    (grade == TdbGridProd() ? lngLinhaProd : lngLinhaProdVlr) = grade->linhaAtual();
-    const PonteiroMatriz& matriz = grade->matriz();
-    for (int c = 1; c < grade->quantidadeColunas(); ++c)
-        for (int m = 0; m < mineracao::kMeses; ++m) {
-            const QString texto = matriz->texto(m, c);
-            if (celulaVazia(texto) || ValorNumerico(texto) == 0)
-                matriz->setValor(m, c, kZero);
-        }
-    grade->atualiza();
-    SOMATOTAL();
-}
-
-void frmProducaoBrutaMP::grade_LostFocus(GradeMatriz* grade)
-{
-    grade->confirmaEdicao();
-    SOMATOTAL();
-    blnFaltaContido = false;
-    blnTeorAcima100 = false;
-    blnTeorAcimaMilhao = false;
-    // The grade of every listed substance follows the new production. The walk shows each substance without
-    // taking the focus away from where the user went.
-    QListWidget* lista = lstSubstancia();
-    for (int i = 0; i < lista->count(); ++i) {
-        lista->setCurrentRow(i);
-        lstSubstancia_Click();
-        txtResMedCont_LostFocus();
-        if (txtResMedCont()->Text().isEmpty() && txtResMedCont()->isEnabled() && !blnFaltaContido) {
-            blnFaltaContido = true;
-            intIndiceFaltaContido = i;
-        }
-        VerificaTeor(i);
-    }
-    if (lista->count() > 0) {
-        lista->setCurrentRow(0);
-        lstSubstancia_Click();
-    }
-}
-
-void frmProducaoBrutaMP::RetornaPadrao()
-{
-    TdbGridProd()->setEstiloCelulaAtual({palette().color(QPalette::WindowText), CorFundoCampo(TdbGridProd()), false});
-    TdbGridProd()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
-}
-
-void frmProducaoBrutaMP::RetornaPadraoVlr()
-{
-    TdbGridProdVlr()->setEstiloCelulaAtual(
-        {palette().color(QPalette::WindowText), CorFundoCampo(TdbGridProdVlr()), false});
-    TdbGridProdVlr()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
-}
-
-// ---- stocks and the two questions ---------------------------------------------------------------------------
-
-void frmProducaoBrutaMP::EstoqueFinal()
-{
-    const GradeMatriz* q = TdbGridProd();
-    const double inicial = ValorNumerico(txtEstInicial()->Text());
-    double resultado = ArredondaMoeda(inicial + q->valorRodape(QtdProducao));
-    for (int c = QtdVenda; c <= QtdTransfTransformacao; ++c)
-        resultado -= ArredondaMoeda(q->valorRodape(c));
-    curEstoqueFinal = ValorNumerico(FormataNumero(ArredondaMoeda(resultado), kPadrao));
-}
-
-void frmProducaoBrutaMP::EstoqueFinalReal()
-{
-    const QString ajuste = txtAjustEstoq()->Text();
-    if (semAjuste(ajuste)) {
-        mostra(EstFinalReal(), txtEstFinal()->Text());
-        return;
-    }
-    QString sinal;
-    if (opcao(QStringLiteral("Option1"))->isChecked())
-        sinal = QStringLiteral("+");
-    else if (opcao(QStringLiteral("Option2"))->isChecked())
-        sinal = QStringLiteral("-");
-    if (!sinal.isEmpty())
-        mostra(EstFinalReal(), textoSimples(mineracao::EstoqueFinalReal(ValorNumerico(txtEstFinal()->Text()),
-                                                                        ValorNumerico(ajuste), sinal)));
-}
-
-void frmProducaoBrutaMP::txtEstInicial_LostFocus()
-{
-    EstoqueFinal();
-    EstoqueFinalReal();
-    mostra(txtEstFinal(), textoSimples(curEstoqueFinal));
-    const bool ajustado = !semAjuste(txtAjustEstoq()->Text());
-    QRadioButton* mais = opcao(QStringLiteral("Option1"));
-    QRadioButton* menos = opcao(QStringLiteral("Option2"));
-    if (!ajustado)
-        limpaOpcoes(mais, menos);
-    mais->setEnabled(ajustado);
-    menos->setEnabled(ajustado);
-}
-
-void frmProducaoBrutaMP::txtEstInicial_TeclaDigitada(int& caractere)
-{
-    if (caractere != teclado::vbKeyReturn)
-        SetaTooBox(txtEstInicial());
-    if (caractere == teclado::vbKeyReturn) {
-        caractere = 0;
-        if (TdbGridProd()->isEnabled()) {
-            TdbGridProd()->setFocus(Qt::TabFocusReason);
-            TdbGridProd()->setCelulaAtual(0, QtdProducao);
-        }
-        return;
-    }
-    if (caractere != teclado::vbKeyBack && caractere != ',' && (caractere < '0' || caractere > '9'))
-        caractere = 0;
-}
-
-void frmProducaoBrutaMP::txtAjustEstoq_Change()
-{
-    txtAjustEstoq()->setBackColor(CorFundoCampo(txtAjustEstoq()));
-    QRadioButton* mais = opcao(QStringLiteral("Option1"));
-    QRadioButton* menos = opcao(QStringLiteral("Option2"));
-    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
-    PintaMoldura(mais, botao);
-    PintaMoldura(menos, botao);
-    const bool ajustado = !semAjuste(txtAjustEstoq()->Text());
-    if (!ajustado) {
-        limpaOpcoes(mais, menos);
-        txtAjustEstoq_LostFocus();
-    }
-    mais->setEnabled(ajustado);
-    menos->setEnabled(ajustado);
-}
-
-void frmProducaoBrutaMP::txtAjustEstoq_LostFocus()
-{
-    if (semAjuste(txtAjustEstoq()->Text()))
-        mostra(EstFinalReal(), txtEstFinal()->Text());
-    for (const QString& nome : {QStringLiteral("Option1"), QStringLiteral("Option2")})
-        if (opcao(nome)->isChecked())
-            aplicaSinal(opcao(nome));
-}
-
-void frmProducaoBrutaMP::sinal_Click(QRadioButton* escolhido)
-{
-    aplicaSinal(escolhido);
-    if (!blnMontandoTela && !blnIniciando)
-        SetaTooBox();
-}
-
-void frmProducaoBrutaMP::aplicaSinal(QRadioButton* escolhido)
-{
-    QRadioButton* mais = opcao(QStringLiteral("Option1"));
-    QRadioButton* menos = opcao(QStringLiteral("Option2"));
-    const double final = ValorNumerico(txtEstFinal()->Text());
-    const double ajuste = ValorNumerico(txtAjustEstoq()->Text());
-    mostra(EstFinalReal(), textoSimples(escolhido == mais ? final + ajuste : final - ajuste));
-    (escolhido == mais ? menos : mais)->setChecked(false);
-    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
-    PintaMoldura(mais, botao);
-    PintaMoldura(menos, botao);
-}
-
-void frmProducaoBrutaMP::optProdTerreno_Click()
-{
-    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
-    for (const QString& nome : {QStringLiteral("lblProdterrenoTerc"), QStringLiteral("FraMinerioTerceiro"),
-                                QStringLiteral("optProdTerrenoNao"), QStringLiteral("optProdTerrenoSim")})
-        PintaMoldura(controle(nome), botao);
-    if (!blnMontandoTela)
-        SetaTooBox(qobject_cast<QWidget*>(sender()));
-}
-
-void frmProducaoBrutaMP::pintaDestino(const QColor& cor)
-{
-    for (const QString& nome : {QStringLiteral("Frame2"), QStringLiteral("optNaoDestino"),
-                                QStringLiteral("optSimDestino"), QStringLiteral("Label3")})
-        PintaMoldura(controle(nome), cor);
-}
-
-void frmProducaoBrutaMP::optSimDestino_Click()
-{
-    pintaDestino(g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window));
-    if (blnDestinoMontado && opcao(QStringLiteral("optSimDestino"))->isChecked())
-        frmTransferencia_Mostra();
-    QPushButton* transferencia = botaoTela(QStringLiteral("cmdTransferencia"));
-    transferencia->show();
-    transferencia->setEnabled(true);
-    if (!blnMontandoTela)
-        SetaTooBox(opcao(QStringLiteral("optSimDestino")));
-}
-
-void frmProducaoBrutaMP::optNaoDestino_Click()
-{
-    pintaDestino(g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window));
-    botaoTela(QStringLiteral("cmdTransferencia"))->hide();
-    if (!blnMontandoTela)
-        SetaTooBox(opcao(QStringLiteral("optNaoDestino")));
-}
-
-// ---- substances ------------------------------------------------------------------------------------------------
-
-QList<qint64> frmProducaoBrutaMP::substanciasListadas() const
-{
-    QList<qint64> ids;
-    for (int i = 0; i < lstSubstancia()->count(); ++i)
-        ids << lstSubstancia()->item(i)->data(Qt::UserRole).toLongLong();
-    return ids;
-}
-
-bool frmProducaoBrutaMP::Existe_lstSubstancia(qint64 chave) const
-{
-    return substanciasListadas().contains(chave);
-}
-
-SubstanciaMovimento* frmProducaoBrutaMP::linhaMatriz(qint64 idSubstancia)
-{
-    for (SubstanciaMovimento& s : strMatrizSubstancia)
-        if (s.idSubstancia == idSubstancia)
-            return &s;
-    return nullptr;
-}
-
-void frmProducaoBrutaMP::Montar_Substancia(const QList<SubstanciaMovimento>& gravadas)
-{
-    cmbSubstancia()->Clear();
-    lstSubstancia()->clear();
-    txtResMedCont()->setText(QString());
-    txtResMedTeor()->setText(QString());
-    rotulo(QStringLiteral("lblUnidContido"))->clear();
-    rotulo(QStringLiteral("lblUnidTeor"))->clear();
-    preenche(cmbSubstancia(), ConsultaSubstanciasMinerio(m_chave, linhaEscolhida()));
-
-    // One read of the catalogue for every substance the line may show.
-    QList<qint64> ids;
-    for (int i = 0; i < cmbSubstancia()->ListCount(); ++i)
-        ids << cmbSubstancia()->ItemData(i);
-    for (const SubstanciaMovimento& s : gravadas)
-        ids << s.idSubstancia;
-    QSqlError erro;
-    if (!LeSubstanciasCatalogo(ids, m_catalogo, &erro))
-        mostraErro(erro);
-    for (const SubstanciaMovimento& s : gravadas) {
-        // A stored substance the catalogue no longer has is not listed.
-        if (!m_catalogo.contains(s.idSubstancia))
-            continue;
-        auto* item = new QListWidgetItem(m_catalogo.value(s.idSubstancia).descricao, lstSubstancia());
-        item->setData(Qt::UserRole, s.idSubstancia);
-    }
-
-    strMatrizSubstancia.clear();
-    for (int i = 0; i < cmbSubstancia()->ListCount(); ++i) {
-        SubstanciaMovimento linha{cmbSubstancia()->ItemData(i), std::nullopt, std::nullopt};
-        for (const SubstanciaMovimento& s : gravadas)
-            if (s.idSubstancia == linha.idSubstancia) {
-                linha = s;
-                break;
-            }
-        strMatrizSubstancia << linha;
-    }
-}
-
-void frmProducaoBrutaMP::Preenche_Substancia()
-{
-    if (cmbSubstancia()->ListCount() != 1)
-        return;
-    cmbSubstancia()->setListIndex(0);
-    cmdIncluirSubstancia_Click();
-}
-
-void frmProducaoBrutaMP::cmdIncluirSubstancia_Click()
-{
-    UCComboBox* combo = cmbSubstancia();
-    if (combo->ListIndex() < 0)
-        return;
-    const qint64 id = combo->ItemData(combo->ListIndex());
-    if (Existe_lstSubstancia(id)) {
-        combo->setListIndex(-1);
-        return;
-    }
-    auto* item = new QListWidgetItem(combo->Text(), lstSubstancia());
-    item->setData(Qt::UserRole, id);
-    combo->setListIndex(-1);
-    if (OperacaoForm != 1)
-        habilitaAlteracao();
-    lstSubstancia()->setCurrentRow(lstSubstancia()->count() - 1);
-    lstSubstancia_Click();
-}
-
-void frmProducaoBrutaMP::cmdExcluirSubstancia_Click()
-{
-    QListWidget* lista = lstSubstancia();
-    if (lista->currentRow() < 0)
-        return;
-    // Every substance taken off loses its correlation rows, not only the current one.
-    QList<qint64> removidas;
-    for (int i = 0; i < lista->count(); ++i)
-        if (lista->item(i)->isSelected())
-            removidas << lista->item(i)->data(Qt::UserRole).toLongLong();
-    const LinhaMovimento l = linhaEscolhida();
-    QSqlError erro;
-    if (!Excluir_Registro_Substancia_KVT(OrigemKVT::Bruta, m_chave,
-                                         ChaveKVT::bruta(l.idMina, l.processo(), l.idMinerio, l.idMunicipio), removidas,
-                                         &erro)) {
-        mostraErro(erro);
-        return;
-    }
-    for (int i = lista->count() - 1; i >= 0; --i) {
-        if (!lista->item(i)->isSelected())
-            continue;
-        if (SubstanciaMovimento* linha = linhaMatriz(lista->item(i)->data(Qt::UserRole).toLongLong())) {
-            linha->teor.reset();
-            linha->contido.reset();
-        }
-        txtResMedTeor()->setText(QString());
-        txtResMedCont()->setText(QString());
-        delete lista->takeItem(i);
-        if (OperacaoForm != 1)
-            habilitaAlteracao();
-        rotulo(QStringLiteral("lblUnidContido"))->clear();
-        rotulo(QStringLiteral("lblUnidTeor"))->clear();
-    }
-    if (lista->count() == 0)
-        botao(BotaoCancelar)->setEnabled(false);
-}
-
-void frmProducaoBrutaMP::lstSubstancia_Click()
-{
-    QListWidget* lista = lstSubstancia();
-    if (lista->currentRow() < 0 || lista->selectedItems().isEmpty())
-        return;
-    const bool pelaLista = lista->hasFocus();
-    const qint64 id = lista->currentItem()->data(Qt::UserRole).toLongLong();
-    if (m_catalogo.contains(id)) {
-        const UnidadesSubstancia u = m_catalogo.value(id).unidades;
-        rotulo(QStringLiteral("lblUnidTeor"))->setText(u.teor.trimmed() + QLatin1Char(' ') + u.simbolo);
-        rotulo(QStringLiteral("lblUnidContido"))->setText(u.contido.trimmed() + QLatin1Char(' ') + u.simbolo);
-        strUnidadeTeor = u.teor;
-        strUnidadeUsina = u.usina;
-    }
-    if (const SubstanciaMovimento* linha = linhaMatriz(id)) {
-        // Shown, not typed: the contained quantity is not written back.
-        const QScopedValueRollback<bool> mostrando(blnMontandoTela, true);
-        txtResMedTeor()->setText(textoOpcional(linha->teor));
-        txtResMedCont()->setText(textoOpcional(linha->contido));
-    }
-    const bool comUnidade = !rotulo(QStringLiteral("lblUnidContido"))->text().trimmed().isEmpty();
-    txtResMedTeor()->setEnabled(false);
-    for (QWidget* w : {static_cast<QWidget*>(txtResMedCont()), controle(QStringLiteral("lblContido")),
-                       controle(QStringLiteral("lblTeor"))})
-        w->setEnabled(comUnidade);
-    if (comUnidade && pelaLista)
-        txtResMedCont()->setFocus(Qt::OtherFocusReason);
-    txtResMedCont()->Executa_txtValorMonetario_Lostfocus();
-    txtResMedTeor()->Executa_txtValorMonetario_Lostfocus();
-    txtResMedCont_LostFocus();
-}
-
-void frmProducaoBrutaMP::txtResMedCont_LostFocus()
-{
-    const QString contido = txtResMedCont()->Text();
-    if (!contido.isEmpty()) {
-        txtResMedCont()->setText(FormataTextoNumero(contido, kPadrao));
-        const double producao = TdbGridProd()->valorRodape(QtdProducao);
-        const std::optional<double> teor =
-            TeorDoContido(ValorNumerico(contido), producao, strUnidadeTeor, strUnidadeUsina);
-        txtResMedTeor()->setText(teor ? textoSimples(*teor) : QString());
-    }
-    txtResMedTeor()->Executa_txtValorMonetario_Lostfocus();
-    txtResMedCont()->Executa_txtValorMonetario_Lostfocus();
-}
-
-void frmProducaoBrutaMP::txtResMedCont_Change()
-{
-    if (blnMontandoTela)
-        return;
-    txtResMedCont()->setBackColor(CorFundoCampo(txtResMedCont()));
-    QListWidgetItem* item = lstSubstancia()->currentItem();
-    if (item == nullptr || !item->isSelected())
-        return;
-    if (SubstanciaMovimento* linha = linhaMatriz(item->data(Qt::UserRole).toLongLong()))
-        linha->contido = LeNumero(txtResMedCont()->Text());
-}
-
-void frmProducaoBrutaMP::txtResMedTeor_Change()
-{
-    QListWidgetItem* item = lstSubstancia()->currentItem();
-    if (item == nullptr || !item->isSelected())
-        return;
-    if (SubstanciaMovimento* linha = linhaMatriz(item->data(Qt::UserRole).toLongLong()))
-        linha->teor = LeNumero(txtResMedTeor()->Text());
-}
-
-void frmProducaoBrutaMP::txtResMedCont_TeclaDigitada(int& caractere)
-{
-    if (caractere != teclado::vbKeyReturn)
-        SetaTooBox(txtResMedCont());
-    if (caractere == teclado::vbKeyReturn) {
-        caractere = 0;
-        teclado::EnviaTab(txtResMedCont());
-        return;
-    }
-    const QString texto = txtResMedCont()->Text();
-    if (caractere == ',') {
-        if (texto.contains(QLatin1Char(',')))
-            caractere = 0;
-        return;
-    }
-    if (caractere != teclado::vbKeyBack && (caractere < '0' || caractere > '9')) {
-        caractere = 0;
-        return;
-    }
-    // Twelve digits before the comma at most; Backspace always passes, so that such a figure can be corrected.
-    const double inteiro = std::trunc(std::abs(ValorNumerico(texto)));
-    if (caractere != teclado::vbKeyBack && !texto.isEmpty() && QString::number(inteiro, 'f', 0).size() > 11)
-        caractere = 0;
-}
-
-void frmProducaoBrutaMP::VerificaTeor(int indice)
-{
-    const QString texto = txtResMedTeor()->Text();
-    const double teor = texto.trimmed().isEmpty() ? 0 : ValorNumerico(texto);
-    if (!txtResMedCont()->isEnabled())
-        return;
-    switch (LimiteExcedido(teor, rotulo(QStringLiteral("lblUnidTeor"))->text().trimmed())) {
-    case LimiteTeor::Acima100:
-        if (!blnTeorAcima100) {
-            blnTeorAcima100 = true;
-            intIndiceTeorAcima100 = indice;
-        }
-        break;
-    case LimiteTeor::AcimaMilhao:
-        if (!blnTeorAcimaMilhao) {
-            blnTeorAcimaMilhao = true;
-            intIndiceTeorAcimaMilhao = indice;
-        }
-        break;
-    case LimiteTeor::Nenhum:
-        break;
-    }
-}
-
-void frmProducaoBrutaMP::Habilita_Botao_KVT()
-{
-    // With a quantity disposed of (sold, treated, consumed or transferred) the correlation stays as it is.
-    const GradeMatriz* q = TdbGridProd();
-    for (int c = QtdVenda; c <= QtdTransfTransformacao; ++c)
-        if (q->valorRodape(c) > 0)
-            return;
-    const LinhaMovimento l = linhaEscolhida();
-    QSqlError erro;
-    if (!mineracao::Habilita_Botao_KVT(OrigemKVT::Bruta, m_chave,
-                                       ChaveKVT::bruta(l.idMina, l.processo(), l.idMinerio, l.idMunicipio),
-                                       substanciasListadas(), IdsSubstanciasBenef, &erro)) {
-        mostraErro(erro);
-        return;
-    }
-    botaoTela(QStringLiteral("cmdSubstanciaKVT"))->setVisible(!IdsSubstanciasBenef.isEmpty());
-}
-
-void frmProducaoBrutaMP::cmdSubstanciaKVT_Click()
-{
-    const LinhaMovimento l = linhaEscolhida();
-    AbridorKVT abridor{m_chave, ChaveKVT::bruta(l.idMina, l.processo(), l.idMinerio, l.idMunicipio),
-                       IdsSubstanciasBenef, [this] { Habilita_Botao_KVT(); },
-                       [this] { SetaTooBox(botaoTela(QStringLiteral("cmdSubstanciaKVT"))); }};
-    AbreCorrelacaoKVT(OrigemKVT::Bruta, abridor, this);
 }
 
 } // namespace zev

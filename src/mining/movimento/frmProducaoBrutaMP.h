@@ -200,6 +200,8 @@ private:
     void posicionaBarra();
     void mostraErro(const QSqlError& erro) const;
     void limpaOpcoes(QRadioButton* a, QRadioButton* b);
+    // A figure put into a number field by the screen, shown as the field shows what the user left.
+    static void mostra(ValorMonetario* campo, const QString& texto);
     void preenche(UCComboBox* combo, const ConsultaLista& consulta);
 
     // Choosing and showing a line.

@@ -1,0 +1,384 @@
+// The movement screen's two monthly grids: their columns, arrays and captions, the figures shown and read, the
+// totals in their footers and what typing and moving in a cell does.
+#include "mining/movimento/frmProducaoBrutaMP.h"
+
+#include "controls/GradeMatriz.h"
+#include "controls/Teclado.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "core/EstadoGlobal.h"
+#include "core/Numeros.h"
+#include "mining/movimento/CalculoProducaoBruta.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zev {
+
+using namespace platform;
+using namespace mineracao;
+
+namespace {
+
+const QStringList kRotulosMeses = {QStringLiteral("Jan"), QStringLiteral("Fev"), QStringLiteral("Mar"),
+                                   QStringLiteral("Abr"), QStringLiteral("Mai"), QStringLiteral("Jun"),
+                                   QStringLiteral("Jul"), QStringLiteral("Ago"), QStringLiteral("Set"),
+                                   QStringLiteral("Out"), QStringLiteral("Nov"), QStringLiteral("Dez")};
+constexpr int kUltimoMes = 11;
+
+} // namespace
+
+// ---- the arrays, captions and figures -------------------------------------------------------------------------------
+
+void frmProducaoBrutaMP::criaGrades()
+{
+    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Button);
+    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()}) {
+        const bool quantidades = grade == TdbGridProd();
+        const QColor fundo = CorFundoCampo(grade);
+        QVector<ColunaGrade> colunas{ColunaGrade(QStringLiteral("Mês"), 404)
+                                         .trava()
+                                         .cabecalhoCentralizado()
+                                         .fundo(botao)
+                                         .comRodape(QStringLiteral("Tot"))};
+        const int dados = quantidades ? int(kColunasProd) : int(kColunasProdVlr);
+        // The value columns are narrower than the original 1695 twips so that the substances' frame takes its
+        // caption beside them. A month keeps every decimal typed, beyond the two it shows.
+        for (int c = 1; c < dados; ++c)
+            colunas << ColunaGrade(QString(), quantidades ? 1390 : 1560)
+                           .direita()
+                           .formato(kFormatoFigura)
+                           .decimaisLivres()
+                           .maximo(quantidades ? 9 : 14)
+                           .fundo(fundo)
+                           .comRodape(kFiguraZero);
+        grade->defineColunas(colunas);
+        grade->setLinhasCabecalho(4);
+        // The twelve months and the footer fit without a scroll bar.
+        grade->setAlturaLinhas(210);
+        grade->setSeletoresRegistro(true);
+        grade->setRodapesVisiveis(true);
+        grade->setDirecaoEnter(GradeMatriz::DirecaoEnter::Nenhuma);
+        grade->setMatriz(quantidades ? xaProd : xaProdVlr);
+        grade->setEnabled(false);
+        connect(grade, &GradeMatriz::TeclaDigitada, this, [this, grade](int& c) { grade_TeclaDigitada(grade, c); });
+        connect(grade, &GradeMatriz::TeclaPressionada, this,
+                [this, grade](int& codigo, int) { grade_TeclaPressionada(grade, codigo); });
+        connect(grade, &GradeMatriz::TeclaSolta, this, [grade](int&, int) {
+            QString texto = grade->textoEdicao();
+            if (grade->emEdicao() && RetiraPontoInicial(texto))
+                grade->setTextoEdicao(texto);
+        });
+        connect(grade, &GradeMatriz::MudancaCelulaAtual, this,
+                [this, grade](int, int colunaAnterior) { grade_MudancaCelulaAtual(grade, colunaAnterior); });
+        connect(grade, &GradeMatriz::CliqueGrade, this,
+                [this, quantidades] { quantidades ? RetornaPadrao() : RetornaPadraoVlr(); });
+        connect(grade, &GradeMatriz::AjusteEstiloGrade, this,
+                [grade] { grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor); });
+        connect(grade, &GradeMatriz::LostFocus, this, [this, grade] { grade_LostFocus(grade); });
+    }
+    ChamarTabela();
+    TitulosGrid();
+}
+
+void frmProducaoBrutaMP::ChamarTabela()
+{
+    xaProd->redimensiona(mineracao::kMeses, kColunasProd);
+    xaProdVlr->redimensiona(mineracao::kMeses, kColunasProdVlr);
+    for (int r = 0; r < mineracao::kMeses; ++r) {
+        xaProd->setValor(r, 0, kRotulosMeses.at(r));
+        xaProdVlr->setValor(r, 0, kRotulosMeses.at(r));
+    }
+    zeraGrades();
+    carregaValCell();
+}
+
+void frmProducaoBrutaMP::zeraGrades()
+{
+    for (int r = 0; r < mineracao::kMeses; ++r) {
+        for (int c = 1; c < kColunasProd; ++c)
+            xaProd->setValor(r, c, kFiguraZero);
+        for (int c = 1; c < kColunasProdVlr; ++c)
+            xaProdVlr->setValor(r, c, kFiguraZero);
+    }
+    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()}) {
+        for (int c = 1; c < grade->quantidadeColunas(); ++c)
+            grade->setRodape(c, kFiguraZero);
+        grade->reassocia();
+    }
+}
+
+void frmProducaoBrutaMP::LimpaGridProd()
+{
+    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()})
+        grade->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
+    zeraGrades();
+    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()})
+        grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
+}
+
+void frmProducaoBrutaMP::TitulosGrid()
+{
+    const QString u = rotulo(QStringLiteral("lblUndEstoqueInicial"))->text();
+    const QString cr = QStringLiteral("\r");
+    // clang-format off
+    const QStringList quantidades = {
+        QStringLiteral("Mês"),
+        QStringLiteral("Produção") + cr + QStringLiteral("(") + u + QStringLiteral(")"),
+        QStringLiteral("Venda") + cr + QStringLiteral("(") + u + QStringLiteral(")"),
+        QStringLiteral("Tratamento") + cr + QStringLiteral("nesta Mina (") + u + QStringLiteral(")"),
+        QStringLiteral("Transformação /") + cr + QStringLiteral("Consumo /") + cr + QStringLiteral("Utilização nesta Mina (") + u + QStringLiteral(")"),
+        QStringLiteral("Transferência p/") + cr + QStringLiteral("Tratamento (") + u + QStringLiteral(")"),
+        QStringLiteral("Transferência p/") + cr + QStringLiteral("Transformação /") + cr + QStringLiteral("Utilização /") + cr + QStringLiteral("Consumo (") + u + QStringLiteral(")"),
+    };
+    const QStringList valores = {
+        QStringLiteral("Mês"),
+        QStringLiteral("Venda") + cr + QStringLiteral("(R$)"),
+        QStringLiteral("Transformação /") + cr + QStringLiteral("Consumo /") + cr + QStringLiteral("Utilização") + cr + QStringLiteral("nesta Mina (R$)"),
+        QStringLiteral("Transferências p/") + cr + QStringLiteral("Transformação /") + cr + QStringLiteral("Consumo /") + cr + QStringLiteral("Utilização (R$)"),
+    };
+    // clang-format on
+    for (int c = 0; c < quantidades.size(); ++c)
+        TdbGridProd()->setLegenda(c, quantidades.at(c));
+    for (int c = 0; c < valores.size(); ++c)
+        TdbGridProdVlr()->setLegenda(c, valores.at(c));
+}
+
+void frmProducaoBrutaMP::preencherGrid(const MesesMovimento& meses)
+{
+    LimpaGridProd();
+    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()})
+        grade->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
+    for (int f = 0; f < kFigurasMensais; ++f) {
+        const bool quantidade = f < kQuantidadesMensais;
+        MatrizGrade& matriz = quantidade ? *xaProd : *xaProdVlr;
+        const int coluna = quantidade ? f + 1 : f - kQuantidadesMensais + 1;
+        for (int m = 0; m < mineracao::kMeses; ++m)
+            matriz.setValor(m, coluna, FormataNumero(meses.figuras[size_t(f)][size_t(m)], kFormatoFigura));
+    }
+    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()}) {
+        grade->reassocia();
+        grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
+    }
+}
+
+void frmProducaoBrutaMP::carregaValCell()
+{
+    for (int f = 0; f < kFigurasMensais; ++f) {
+        const bool quantidade = f < kQuantidadesMensais;
+        const MatrizGrade& matriz = quantidade ? *xaProd : *xaProdVlr;
+        const int coluna = quantidade ? f + 1 : f - kQuantidadesMensais + 1;
+        for (int m = 0; m < mineracao::kMeses; ++m)
+            curMensais.figuras[size_t(f)][size_t(m)] = ValorNumerico(matriz.texto(m, coluna));
+    }
+}
+
+void frmProducaoBrutaMP::SOMATOTAL()
+{
+    GradeMatriz* q = TdbGridProd();
+    GradeMatriz* v = TdbGridProdVlr();
+    for (const auto& [grade, matriz] : {std::pair{q, xaProd}, std::pair{v, xaProdVlr}}) {
+        grade->atualiza();
+        for (int m = 0; m < mineracao::kMeses; ++m)
+            for (int c = 1; c < grade->quantidadeColunas(); ++c)
+                if (CelulaVazia(matriz->texto(m, c)))
+                    matriz->setValor(m, c, kFiguraZero);
+        for (int c = 1; c < grade->quantidadeColunas(); ++c) {
+            double total = 0;
+            for (int m = 0; m < mineracao::kMeses; ++m) {
+                const double mes = ValorNumerico(matriz->texto(m, c));
+                // The treatment at the mine adds each month rounded to four places, the others as they stand.
+                total += grade == q && c == QtdTratamento ? ArredondaMoeda(mes, Arredondamento::MeioParaPar) : mes;
+            }
+            grade->setRodape(c, FormataNumero(total, kFormatoFigura));
+        }
+        grade->atualiza();
+    }
+
+    QPushButton* transferencia = botaoTela(QStringLiteral("cmdTransferencia"));
+    QRadioButton* sim = opcao(QStringLiteral("optSimDestino"));
+    if (linhaCompleta() && (q->valorRodape(QtdTratamento) > 0 || q->valorRodape(QtdTransfTratamento) > 0))
+        transferencia->setVisible(true);
+    else
+        transferencia->setVisible(sim->isChecked());
+
+    const bool venda = soVenda();
+    controle(QStringLiteral("Frame2"))->setVisible(venda);
+    if (!venda) {
+        limpaOpcoes(sim, opcao(QStringLiteral("optNaoDestino")));
+        blnPerguntaVendaUsina = false;
+    }
+
+    EstoqueFinal();
+    mostra(txtEstFinal(), TextoFigura(curEstoqueFinal));
+}
+
+void frmProducaoBrutaMP::CarregarVariaveis()
+{
+    const GradeMatriz* q = TdbGridProd();
+    const GradeMatriz* v = TdbGridProdVlr();
+    curTotalProducaoOriginal = ArredondaMoeda(q->valorRodape(QtdProducao));
+    curTotalSaidasOriginal = ArredondaMoeda(q->valorRodape(QtdTransfTransformacao) +
+                                            (q->valorRodape(QtdConsumo) + q->valorRodape(QtdVenda)));
+    curTotalVendaOriginal = ArredondaMoeda(q->valorRodape(QtdVenda));
+    curTotalConsumoOriginal = ArredondaMoeda(q->valorRodape(QtdConsumo));
+    curTotalTransfTransformacaoOriginal = ArredondaMoeda(q->valorRodape(QtdTransfTransformacao));
+    dblTotalValorOriginal =
+        v->valorRodape(ValorTransfTransformacao) + (v->valorRodape(ValorConsumo) + v->valorRodape(ValorVenda));
+}
+
+void frmProducaoBrutaMP::AtribuirOriginal()
+{
+    for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()})
+        for (int c = 1; c < grade->quantidadeColunas(); ++c)
+            grade->setCorFundoColuna(c, CorFundoCampo(grade));
+}
+
+TotaisOriginais frmProducaoBrutaMP::totaisOriginais() const
+{
+    return {curTotalProducaoOriginal,
+            curTotalSaidasOriginal,
+            curTotalVendaOriginal,
+            curTotalConsumoOriginal,
+            curTotalTransfTransformacaoOriginal,
+            dblTotalValorOriginal};
+}
+
+bool frmProducaoBrutaMP::semDestinacao() const
+{
+    const GradeMatriz* q = TdbGridProd();
+    for (int c = QtdVenda; c <= QtdTransfTransformacao; ++c)
+        if (q->valorRodape(c) > 0)
+            return false;
+    return true;
+}
+
+bool frmProducaoBrutaMP::soVenda() const
+{
+    const GradeMatriz* q = TdbGridProd();
+    return q->valorRodape(QtdVenda) > 0 && q->valorRodape(QtdTratamento) == 0 && q->valorRodape(QtdConsumo) == 0 &&
+           q->valorRodape(QtdTransfTratamento) == 0 && q->valorRodape(QtdTransfTransformacao) == 0;
+}
+
+// ---- typing and moving in the grids ---------------------------------------------------------------------------------
+
+QString frmProducaoBrutaMP::textoCelulaAtual(const GradeMatriz* grade) const
+{
+    if (grade->emEdicao())
+        return grade->textoEdicao();
+    return grade->matriz()->texto(grade->linhaAtual(), grade->colunaAtual());
+}
+
+void frmProducaoBrutaMP::grade_TeclaDigitada(GradeMatriz* grade, int& caractere)
+{
+    const bool quantidades = grade == TdbGridProd();
+    if (caractere != teclado::vbKeyReturn)
+        SetaTooBox(grade);
+    bool aceito = false;
+    if (caractere == teclado::vbKeyBack || (caractere >= '0' && caractere <= '9')) {
+        aceito = true;
+    } else if (caractere == ',') {
+        if (textoCelulaAtual(grade).contains(QLatin1Char(','))) {
+            caractere = 0;
+            return;
+        }
+        aceito = true;
+    } else if (caractere == teclado::vbKeyReturn) {
+        caractere = 0;
+        grade->confirmaEdicao();
+        const int linha = grade->linhaAtual();
+        const int coluna = grade->colunaAtual();
+        const int ultima = grade->quantidadeColunas() - 1;
+        if (linha < kUltimoMes) {
+            grade->setLinhaAtual(linha + 1);
+        } else if (coluna < ultima) {
+            grade->setCelulaAtual(0, coluna + 1);
+        } else if (quantidades) {
+            if (TdbGridProdVlr()->isEnabled()) {
+                TdbGridProdVlr()->setFocus(Qt::TabFocusReason);
+                TdbGridProdVlr()->setCelulaAtual(0, ValorVenda);
+            }
+        } else {
+            cmbSubstancia()->setFocus(Qt::TabFocusReason);
+        }
+        SOMATOTAL();
+    } else {
+        caractere = 0;
+    }
+    if (aceito)
+        habilitaAlteracao();
+    AtribuirOriginal();
+    RetornaPadrao();
+    RetornaPadraoVlr();
+}
+
+void frmProducaoBrutaMP::grade_TeclaPressionada(GradeMatriz* grade, int& codigo)
+{
+    // Delete empties the cell; the keys that only move through the grid change nothing.
+    if (codigo == teclado::vbKeyDelete)
+        SetaTooBox(grade);
+    grade->atualiza();
+    RetornaPadrao();
+    RetornaPadraoVlr();
+}
+
+void frmProducaoBrutaMP::grade_MudancaCelulaAtual(GradeMatriz* grade, int colunaAnterior)
+{
+    const QScopedValueRollback<bool> iniciando(blnIniciando, true);
+    const QScopedValueRollback<bool> montando(blnMontandoTela, true);
+    if (colunaAnterior != grade->colunaAtual() && grade->colunaAtual() == 0)
+        grade->setColunaAtual(1);
+    (grade == TdbGridProd() ? lngLinhaProd : lngLinhaProdVlr) = grade->linhaAtual();
+    const PonteiroMatriz& matriz = grade->matriz();
+    for (int c = 1; c < grade->quantidadeColunas(); ++c)
+        for (int m = 0; m < mineracao::kMeses; ++m) {
+            const QString texto = matriz->texto(m, c);
+            if (CelulaVazia(texto) || ValorNumerico(texto) == 0)
+                matriz->setValor(m, c, kFiguraZero);
+        }
+    grade->atualiza();
+    SOMATOTAL();
+}
+
+void frmProducaoBrutaMP::grade_LostFocus(GradeMatriz* grade)
+{
+    grade->confirmaEdicao();
+    SOMATOTAL();
+    blnFaltaContido = false;
+    blnTeorAcima100 = false;
+    blnTeorAcimaMilhao = false;
+    // The grade of every listed substance follows the new production. The walk shows each substance without
+    // taking the focus away from where the user went.
+    QListWidget* lista = lstSubstancia();
+    for (int i = 0; i < lista->count(); ++i) {
+        lista->setCurrentRow(i);
+        lstSubstancia_Click();
+        txtResMedCont_LostFocus();
+        if (txtResMedCont()->Text().isEmpty() && txtResMedCont()->isEnabled() && !blnFaltaContido) {
+            blnFaltaContido = true;
+            intIndiceFaltaContido = i;
+        }
+        VerificaTeor(i);
+    }
+    if (lista->count() > 0) {
+        lista->setCurrentRow(0);
+        lstSubstancia_Click();
+    }
+}
+
+void frmProducaoBrutaMP::RetornaPadrao()
+{
+    TdbGridProd()->setEstiloCelulaAtual({palette().color(QPalette::WindowText), CorFundoCampo(TdbGridProd()), false});
+    TdbGridProd()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
+}
+
+void frmProducaoBrutaMP::RetornaPadraoVlr()
+{
+    TdbGridProdVlr()->setEstiloCelulaAtual(
+        {palette().color(QPalette::WindowText), CorFundoCampo(TdbGridProdVlr()), false});
+    TdbGridProdVlr()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
+}
+
+} // namespace zev
