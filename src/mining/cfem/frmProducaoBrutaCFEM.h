@@ -70,6 +70,10 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
+    // The caption of the screen's messages.
+    static QString legenda();
+    static QColor corBotao();
+    static void mostraErro(const QSqlError& erro);
     void criaControles();
     void criaGrades();
     void posicionaBarra();

@@ -193,6 +193,25 @@ bool MetodosCatalogo(QList<MetodoCatalogo>& metodos, QSqlError* erro)
     return true;
 }
 
+QList<MetodoCatalogo> MetodosDaModalidade(const QList<MetodoCatalogo>& catalogo, int modalidade)
+{
+    constexpr qint64 kOutrosCeuAberto = 14;
+    constexpr qint64 kOutrosSubterraneos = 28;
+    QList<MetodoCatalogo> metodos;
+    for (const MetodoCatalogo& m : catalogo) {
+        const bool entra = modalidade == 2   ? (m.id != kOutrosCeuAberto && m.id != kOutrosSubterraneos)
+                           : modalidade == 1 ? (m.modalidade == 1 && m.id != kOutrosSubterraneos)
+                                             : m.modalidade == 0;
+        if (modalidade >= 0 && entra)
+            metodos << m;
+    }
+    if (modalidade == 2)
+        metodos << MetodoCatalogo{kOutrosCeuAberto, QStringLiteral("Outros Métodos Céu Aberto"), 0};
+    if (modalidade == 1 || modalidade == 2)
+        metodos << MetodoCatalogo{kOutrosSubterraneos, QStringLiteral("Outros Métodos Subterrâneos"), 1};
+    return metodos;
+}
+
 bool ExisteCeuAbertoSubterraneo(const QList<MetodoCatalogo>& catalogo, const QList<qint64>& metodos)
 {
     bool ceuAberto = false;

@@ -57,6 +57,10 @@ struct MetodoCatalogo {
 bool MetodosCatalogo(QList<MetodoCatalogo>& metodos, QSqlError* erro = nullptr);
 // Whether the methods listed hold one of each modality, as the catalogue says.
 bool ExisteCeuAbertoSubterraneo(const QList<MetodoCatalogo>& catalogo, const QList<qint64>& metodos);
+// The methods a modality offers, in the catalogue's order (-1: none; 0 open pit; 1 underground; 2 both): each
+// catalogue method of the modality, then "Outros Métodos Céu Aberto" (both) and "Outros Métodos Subterrâneos"
+// (underground or both) in place of the catalogue's own entries of these.
+QList<MetodoCatalogo> MetodosDaModalidade(const QList<MetodoCatalogo>& catalogo, int modalidade);
 
 // Another mine of the report already has this name (compared as typed, with the database's comparison).
 bool ExisteMinaDescricao(const ChaveRelatorio& chave, const QString& nome, bool& existe, QSqlError* erro = nullptr);

@@ -1,6 +1,7 @@
 #include "mining/dadosbasicos/RegistroMina.h"
 
 #include "core/BancoDados.h"
+#include "core/Numeros.h"
 
 #include <QVariant>
 
@@ -281,6 +282,21 @@ bool ExcluiRegistroMina(const ChaveRelatorio& chave, qint64 idMina, QSqlError* e
             ex.executa(QStringLiteral("DELETE FROM ") + QLatin1String(tabela) + kDaMina, daMina(chave, idMina));
         return ex.ok();
     });
+}
+
+QString TextoNumeroCampo(std::optional<double> v)
+{
+    if (!v)
+        return QString();
+    QString s = QString::number(*v, 'f', 6);
+    while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.'))))
+        s.chop(1);
+    return s.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString TextoInteiroCampo(std::optional<double> v)
+{
+    return v ? FormataNumero(*v, u"#,##0") : QString();
 }
 
 } // namespace zev::mineracao

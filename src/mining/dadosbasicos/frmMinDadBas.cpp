@@ -46,46 +46,8 @@ constexpr int kBarraTop = 5280;
 constexpr int kLarguraBarra = 1785;
 constexpr int kAlturaBarra = 330;
 
-constexpr qint64 kOutros = 13;
-constexpr qint64 kOutrosCeuAberto = 14;
-constexpr qint64 kOutrosSubterraneos = 28;
-
 const QString kUnidadeProdutividade = QStringLiteral("t/homem/hora");
 const QString kUnidadeCapacidade = QStringLiteral("t/ano");
-
-// The columns of the grid's array.
-enum Coluna {
-    cMina,
-    cMunicipio,
-    cOperacao,
-    cMecanizacao,
-    cProdutividade,
-    cCapacidade,
-    cRelacao,
-    cExplosivo,
-    cProfAtual,
-    cProfProjetada,
-    cFrentes,
-    cVida,
-    cTerceiros,
-    kColunas
-};
-
-// A stored number as the numeric fields take it: decimal comma, no thousands point.
-QString numeroCampo(std::optional<double> v)
-{
-    if (!v)
-        return QString();
-    QString s = QString::number(*v, 'f', 6);
-    while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.'))))
-        s.chop(1);
-    return s.replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-QString inteiroCampo(std::optional<double> v)
-{
-    return v ? FormataNumero(*v, u"#,##0") : QString();
-}
 
 std::optional<double> numero(const ValorMonetario* campo)
 {
@@ -423,130 +385,7 @@ void frmMinDadBas::mostraErro(const QSqlError& erro) const
     MsgBox(TextoErro(erro), vbCritical, windowTitle());
 }
 
-// ---- the lists filled when the screen opens -----------------------------------------------------------
-
-void frmMinDadBas::carregaListas()
-{
-    const auto enche = [this](UCComboBox* combo, const QString& item, const QString& texto, const QString& sql,
-                              const QVariantList& valores) {
-        combo->setConexao(Conexao());
-        combo->setCampoItem(item);
-        combo->setCampoTexto(texto);
-        combo->setSorted(false);
-        combo->Clear();
-        combo->setQuery(sql, valores);
-        if (!combo->preencheCombo())
-            mostraErro(combo->erro());
-    };
-
-    auto* posicoes = controle<UCComboBox>(QStringLiteral("cmbMIDBPosicionamentoGeopolitico"));
-    enche(posicoes, QStringLiteral("IdPosicionamentoGeopolitico"), QStringLiteral("DescPosicionamentoGeopolitico"),
-          QStringLiteral("SELECT IdPosicionamentoGeopolitico, DescPosicionamentoGeopolitico FROM "
-                         "tb_Posicionamento_Geopolitico WHERE IdPosicionamentoGeopolitico <> ?"),
-          {kOutros});
-    // "Outros" after the first thirteen positions, or last when the catalogue has fewer.
-    posicoes->AddItem(QStringLiteral("Outros"), std::min<int>(static_cast<int>(kOutros), posicoes->ListCount()));
-    posicoes->setItemData(posicoes->NewIndex(), kOutros);
-
-    const ConsultaLista municipios = ConsultaMunicipiosMina(m_chave);
-    enche(controle<UCComboBox>(QStringLiteral("cmbMIDBMunicipiodeSituacaodaJazidaMina")), QStringLiteral("IdMunicipio"),
-          QStringLiteral("DescMunicipio"), municipios.sql, municipios.valores);
-    auto* substancias = controle<UCComboBox>(QStringLiteral("cmbSubstancia"));
-    substancias->setConexao(Conexao());
-    substancias->setCampoItem(QStringLiteral("IdSubstancia"));
-    substancias->setCampoTexto(QStringLiteral("DescSubstancia_f"));
-    substancias->setSorted(false);
-    CarregaComboSubstancia();
-    enche(controle<UCComboBox>(QStringLiteral("cmbFaseExaustao")), QStringLiteral("IdFaseExaustao"),
-          QStringLiteral("DescFaseExaustao"), QStringLiteral("SELECT * FROM tb_Fase_Exaustao"), {});
-    QSqlError erro;
-    if (!MetodosCatalogo(m_catalogoMetodos, &erro))
-        mostraErro(erro);
-    controle<UCComboBox>(QStringLiteral("cmbMIMDBMetodoLavra"))->Clear();
-    for (const char* combo : {"cmbGrauMecanizacao", "cmbMIMDBModMetodoLavra", "cmbUnidade"})
-        controle<QComboBox>(QLatin1String(combo))->setCurrentIndex(-1);
-    for (const char* combo :
-         {"cmbMIDBMunicipiodeSituacaodaJazidaMina", "cmbMIDBPosicionamentoGeopolitico", "cmbFaseExaustao"})
-        controle<UCComboBox>(QLatin1String(combo))->setListIndex(-1);
-}
-
-void frmMinDadBas::CarregaComboSubstancia()
-{
-    auto* combo = controle<UCComboBox>(QStringLiteral("cmbSubstancia"));
-    combo->Clear();
-    const ConsultaLista consulta = ConsultaSubstanciasMina(m_chave);
-    combo->setQuery(consulta.sql, consulta.valores);
-    if (!combo->preencheCombo())
-        mostraErro(combo->erro());
-}
-
-void frmMinDadBas::CarregarSubstanciasAgrupadas()
-{
-    if (!m_idMina) {
-        CarregaComboSubstancia();
-        return;
-    }
-    auto* combo = controle<UCComboBox>(QStringLiteral("cmbSubstancia"));
-    combo->Clear();
-    const ConsultaLista consulta = ConsultaSubstanciasMina(m_chave, m_idMina);
-    combo->setQuery(consulta.sql, consulta.valores);
-    if (!combo->preencheCombo())
-        mostraErro(combo->erro());
-    if (combo->ListCount() == 0)
-        CarregaComboSubstancia();
-}
-
-void frmMinDadBas::preencheMetodos(int modalidade)
-{
-    auto* combo = controle<UCComboBox>(QStringLiteral("cmbMIMDBMetodoLavra"));
-    combo->Clear();
-    const auto acrescentaMetodo = [combo](const QString& texto, qint64 id) {
-        combo->AddItem(texto);
-        combo->setItemData(combo->NewIndex(), id);
-    };
-    for (const MetodoCatalogo& m : std::as_const(m_catalogoMetodos)) {
-        const bool entra = modalidade == 2   ? (m.id != kOutrosCeuAberto && m.id != kOutrosSubterraneos)
-                           : modalidade == 1 ? (m.modalidade == 1 && m.id != kOutrosSubterraneos)
-                                             : m.modalidade == 0;
-        if (modalidade >= 0 && entra)
-            acrescentaMetodo(m.descricao, m.id);
-    }
-    if (modalidade == 2)
-        acrescentaMetodo(QStringLiteral("Outros Métodos Céu Aberto"), kOutrosCeuAberto);
-    if (modalidade == 1 || modalidade == 2)
-        acrescentaMetodo(QStringLiteral("Outros Métodos Subterrâneos"), kOutrosSubterraneos);
-    combo->setListIndex(-1);
-}
-
-// ---- the mines grid and showing a mine -----------------------------------------------------------------
-
-void frmMinDadBas::leMinas()
-{
-    QSqlError erro;
-    if (!LinhasMinas(m_chave, m_minas, &erro)) {
-        m_minas.clear();
-        mostraErro(erro);
-    }
-    preencheGrade();
-}
-
-void frmMinDadBas::preencheGrade()
-{
-    const QScopedValueRollback<bool> porCodigo(m_gradePorCodigo, true);
-    const int n = static_cast<int>(m_minas.size());
-    m_matriz->limpa();
-    m_matriz->redimensiona(n, kColunas);
-    for (int i = 0; i < n; ++i) {
-        const LinhaMinaGrade& l = m_minas.at(i);
-        const QString valores[kColunas] = {
-            l.descMina,   l.municipio, l.operacao,  l.mecanizacao,       l.produtividade,
-            l.capacidade, l.relacao,   l.explosivo, l.profundidadeAtual, l.profundidadeProjetada,
-            l.frentes,    l.vidaUtil,  l.terceiros};
-        for (int c = 0; c < kColunas; ++c)
-            m_matriz->setValor(i, c, valores[c]);
-    }
-    DataGridDabosMina()->reassocia();
-}
+// ---- showing a mine -----------------------------------------------------------------
 
 int frmMinDadBas::QuantidadeRegistros() const
 {
@@ -621,12 +460,13 @@ void frmMinDadBas::mostraMina(const RegistroMina& mina, const ListasMina& listas
     controle<ValorMonetario>(QStringLiteral("txtMIMDBRelacaoEsterilMinerio0"))->setText(mina.relacaoEsteril);
     controle<ValorMonetario>(QStringLiteral("txtMIMDBRelacaoEsterilMinerio1"))->setText(mina.relacaoMinerio);
     controle<QComboBox>(QStringLiteral("cmbGrauMecanizacao"))->setCurrentIndex(mina.grauMecanizacao.value_or(-1));
-    controle<ValorMonetario>(QStringLiteral("txtMinaAtual"))->setText(inteiroCampo(mina.profundidadeAtual));
-    controle<ValorMonetario>(QStringLiteral("txtMinaProjetada"))->setText(inteiroCampo(mina.profundidadeProjetada));
+    controle<ValorMonetario>(QStringLiteral("txtMinaAtual"))->setText(TextoInteiroCampo(mina.profundidadeAtual));
+    controle<ValorMonetario>(QStringLiteral("txtMinaProjetada"))
+        ->setText(TextoInteiroCampo(mina.profundidadeProjetada));
     controle<ValorMonetario>(QStringLiteral("txtFrentesdeLavra"))
-        ->setText(inteiroCampo(mina.qtdFrenteLavra ? std::optional<double>(*mina.qtdFrenteLavra) : std::nullopt));
+        ->setText(TextoInteiroCampo(mina.qtdFrenteLavra ? std::optional<double>(*mina.qtdFrenteLavra) : std::nullopt));
     controle<ValorMonetario>(QStringLiteral("TxtVida"))
-        ->setText(inteiroCampo(mina.vidaUtilMina ? std::optional<double>(*mina.vidaUtilMina) : std::nullopt));
+        ->setText(TextoInteiroCampo(mina.vidaUtilMina ? std::optional<double>(*mina.vidaUtilMina) : std::nullopt));
 
     // A figure stored in a unit the list does not offer (a volume) is shown with that unit, never dropped.
     const auto unidade = [](QComboBox* combo, ValorMonetario* campo, const std::optional<QString>& u,
@@ -639,7 +479,7 @@ void frmMinDadBas::mostraMina(const RegistroMina& mina, const ListasMina& listas
         if (combo->findText(*u) < 0)
             combo->addItem(*u);
         combo->setCurrentIndex(combo->findText(*u));
-        campo->setText(numeroCampo(v));
+        campo->setText(TextoNumeroCampo(v));
     };
     unidade(controle<QComboBox>(QStringLiteral("cmbUnidadeProdutividade")),
             controle<ValorMonetario>(QStringLiteral("txtProdutividadeMediaMaoObra")), mina.unidProdutividadeMedia,
@@ -676,7 +516,7 @@ void frmMinDadBas::mostraMina(const RegistroMina& mina, const ListasMina& listas
         const auto c = std::find_if(m_catalogoMetodos.cbegin(), m_catalogoMetodos.cend(),
                                     [&](const MetodoCatalogo& k) { return k.id == m.idMetodoLavra; });
         acrescenta(listaMetodos, c != m_catalogoMetodos.cend() ? c->descricao : QString(), m.idMetodoLavra);
-        colRecuperacaoLavra.insert(m.idMetodoLavra, numeroCampo(m.recuperacaoLavra));
+        colRecuperacaoLavra.insert(m.idMetodoLavra, TextoNumeroCampo(m.recuperacaoLavra));
     }
     if (listaMetodos->count() > 0) {
         listaMetodos->setCurrentRow(0);
@@ -714,20 +554,6 @@ void frmMinDadBas::mostraMina(const RegistroMina& mina, const ListasMina& listas
     for (const char* campo :
          {"txtMIMDBRelacaoEsterilMinerio0", "txtMIMDBRelacaoEsterilMinerio1", "txtProdutividadeMediaMaoObra"})
         controle<ValorMonetario>(QLatin1String(campo))->Executa_txtValorMonetario_Lostfocus();
-}
-
-void frmMinDadBas::linhaEscolhida()
-{
-    const int linha = DataGridDabosMina()->linhaAtual();
-    if (m_gradePorCodigo || linha < 0 || linha >= m_minas.size())
-        return;
-    // The row is known by its mine's number: two mines of one name each show their own data.
-    m_idMina = m_minas.at(linha).idMina;
-    MontaTelaMina();
-    OperacaoForm = 0;
-    blnAlteraCampo = false;
-    DefineEstado(EstadoBarra::Navegacao);
-    controle(QStringLiteral("txtMIDBCadMina"))->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMinDadBas::LimpaCampos()

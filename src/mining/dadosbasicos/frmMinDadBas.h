@@ -81,6 +81,27 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // The columns of the grid's array.
+    enum Coluna {
+        cMina,
+        cMunicipio,
+        cOperacao,
+        cMecanizacao,
+        cProdutividade,
+        cCapacidade,
+        cRelacao,
+        cExplosivo,
+        cProfAtual,
+        cProfProjetada,
+        cFrentes,
+        cVida,
+        cTerceiros,
+        kColunas
+    };
+
+    // The catalogue's "Outros" position.
+    static constexpr qint64 kOutrosPosicionamento = 13;
+
     void criaControles();
     void ligaEventos();
     void posicionaBarra();

@@ -7,6 +7,7 @@
 #include "controls/UCComboBox.h"
 #include "controls/UCCoordenadas.h"
 #include "controls/ValorMonetario.h"
+#include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "mining/dadosbasicos/frmCadastroOperadorMina.h"
@@ -236,6 +237,93 @@ bool frmMinDadBas::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     return TelaCapitulo::eventFilter(objeto, evento);
+}
+
+// ---- the lists filled when the screen opens -----------------------------------------------------------
+
+void frmMinDadBas::carregaListas()
+{
+    const auto enche = [this](UCComboBox* combo, const QString& item, const QString& texto, const QString& sql,
+                              const QVariantList& valores) {
+        combo->setConexao(Conexao());
+        combo->setCampoItem(item);
+        combo->setCampoTexto(texto);
+        combo->setSorted(false);
+        combo->Clear();
+        combo->setQuery(sql, valores);
+        if (!combo->preencheCombo())
+            mostraErro(combo->erro());
+    };
+
+    auto* posicoes = controle<UCComboBox>(QStringLiteral("cmbMIDBPosicionamentoGeopolitico"));
+    enche(posicoes, QStringLiteral("IdPosicionamentoGeopolitico"), QStringLiteral("DescPosicionamentoGeopolitico"),
+          QStringLiteral("SELECT IdPosicionamentoGeopolitico, DescPosicionamentoGeopolitico FROM "
+                         "tb_Posicionamento_Geopolitico WHERE IdPosicionamentoGeopolitico <> ?"),
+          {kOutrosPosicionamento});
+    // "Outros" after the first thirteen positions, or last when the catalogue has fewer.
+    posicoes->AddItem(QStringLiteral("Outros"),
+                      std::min<int>(static_cast<int>(kOutrosPosicionamento), posicoes->ListCount()));
+    posicoes->setItemData(posicoes->NewIndex(), kOutrosPosicionamento);
+
+    const ConsultaLista municipios = ConsultaMunicipiosMina(m_chave);
+    enche(controle<UCComboBox>(QStringLiteral("cmbMIDBMunicipiodeSituacaodaJazidaMina")), QStringLiteral("IdMunicipio"),
+          QStringLiteral("DescMunicipio"), municipios.sql, municipios.valores);
+    auto* substancias = controle<UCComboBox>(QStringLiteral("cmbSubstancia"));
+    substancias->setConexao(Conexao());
+    substancias->setCampoItem(QStringLiteral("IdSubstancia"));
+    substancias->setCampoTexto(QStringLiteral("DescSubstancia_f"));
+    substancias->setSorted(false);
+    CarregaComboSubstancia();
+    enche(controle<UCComboBox>(QStringLiteral("cmbFaseExaustao")), QStringLiteral("IdFaseExaustao"),
+          QStringLiteral("DescFaseExaustao"), QStringLiteral("SELECT * FROM tb_Fase_Exaustao"), {});
+    QSqlError erro;
+    if (!MetodosCatalogo(m_catalogoMetodos, &erro))
+        mostraErro(erro);
+    controle<UCComboBox>(QStringLiteral("cmbMIMDBMetodoLavra"))->Clear();
+    for (const char* combo : {"cmbGrauMecanizacao", "cmbMIMDBModMetodoLavra", "cmbUnidade"})
+        controle<QComboBox>(QLatin1String(combo))->setCurrentIndex(-1);
+    for (const char* combo :
+         {"cmbMIDBMunicipiodeSituacaodaJazidaMina", "cmbMIDBPosicionamentoGeopolitico", "cmbFaseExaustao"})
+        controle<UCComboBox>(QLatin1String(combo))->setListIndex(-1);
+}
+
+void frmMinDadBas::CarregaComboSubstancia()
+{
+    auto* combo = controle<UCComboBox>(QStringLiteral("cmbSubstancia"));
+    combo->Clear();
+    const ConsultaLista consulta = ConsultaSubstanciasMina(m_chave);
+    combo->setQuery(consulta.sql, consulta.valores);
+    if (!combo->preencheCombo())
+        mostraErro(combo->erro());
+}
+
+void frmMinDadBas::CarregarSubstanciasAgrupadas()
+{
+    if (!m_idMina) {
+        CarregaComboSubstancia();
+        return;
+    }
+    auto* combo = controle<UCComboBox>(QStringLiteral("cmbSubstancia"));
+    combo->Clear();
+    const ConsultaLista consulta = ConsultaSubstanciasMina(m_chave, m_idMina);
+    combo->setQuery(consulta.sql, consulta.valores);
+    if (!combo->preencheCombo())
+        mostraErro(combo->erro());
+    if (combo->ListCount() == 0)
+        CarregaComboSubstancia();
+}
+
+void frmMinDadBas::preencheMetodos(int modalidade)
+{
+    auto* combo = controle<UCComboBox>(QStringLiteral("cmbMIMDBMetodoLavra"));
+    combo->Clear();
+    const auto acrescentaMetodo = [combo](const QString& texto, qint64 id) {
+        combo->AddItem(texto);
+        combo->setItemData(combo->NewIndex(), id);
+    };
+    for (const MetodoCatalogo& m : MetodosDaModalidade(m_catalogoMetodos, modalidade))
+        acrescentaMetodo(m.descricao, m.id);
+    combo->setListIndex(-1);
 }
 
 // ---- methods, phases and positions ---------------------------------------------------------------------

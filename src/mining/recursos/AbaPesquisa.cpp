@@ -32,39 +32,13 @@ using namespace mineracao;
 
 namespace {
 
-const QString kTela = QStringLiteral("Recursos Minerais");
 const QString kTitulo = QStringLiteral("Pesquisa Mineral (no Ano-Base)");
-
-// The columns of the drilling grid and of its array.
-enum ColunaSondagem { cId = 0, cDescricao = 1, cQuantidade = 2, cMetragem = 3, kColunasSondagem = 4 };
-constexpr int kLinhasSondagem = 6;
 
 // The greatest lengths of the area fields and of the quantity and metre fields.
 constexpr int kTamanhoArea = 13;
 constexpr int kTamanhoObra = 9;
 // The numeric field's decimals that leave its text as it is given.
 constexpr int kSemFormato = -1;
-
-QColor corBotao(const QWidget* w)
-{
-    return g.glngCorBotao.isValid() ? g.glngCorBotao : w->palette().color(QPalette::Button);
-}
-
-// The background of any control of the tab: fields by their own colour, buttons, boxes and frames by the
-// window's.
-void pinta(QWidget* controle, const QColor& cor)
-{
-    if (auto* valor = qobject_cast<ValorMonetario*>(controle)) {
-        valor->setBackColor(cor);
-    } else if (qobject_cast<QAbstractButton*>(controle) != nullptr || qobject_cast<QGroupBox*>(controle) != nullptr) {
-        QPalette p = controle->palette();
-        p.setColor(QPalette::Window, cor);
-        controle->setPalette(p);
-        controle->setAutoFillBackground(true);
-    } else {
-        PintaFundo(controle, cor);
-    }
-}
 
 // A typed figure as its column's value: Null when the field is empty.
 QVariant numeroOuNulo(const QString& texto)
@@ -268,35 +242,6 @@ AbaPesquisa::~AbaPesquisa()
     disconnect(m_vigiaFoco);
 }
 
-void AbaPesquisa::ligaCampoNumerico(ValorMonetario* campo, int tamanho)
-{
-    campo->setNumDecimais(0);
-    campo->setTamanhoMax(tamanho);
-    campo->setBackColor(CorFundoCampo(campo));
-    connect(campo, &ValorMonetario::TeclaDigitada, this, [this, campo](int& codigo) {
-        campo->setBackColor(CorFundoCampo(campo));
-        // What the user types is a whole number, also over a stored area shown with its decimals.
-        campo->setNumDecimais(0);
-        if (codigo != teclado::vbKeyReturn)
-            SetaTooBox(campo);
-        if (codigo == teclado::vbKeyReturn) {
-            codigo = 0;
-            teclado::EnviaTab(campo);
-        } else if (codigo != teclado::vbKeyBack && (codigo < '0' || codigo > '9')) {
-            codigo = 0;
-        }
-    });
-    connect(campo, &ValorMonetario::Change, this, [campo, tamanho] {
-        campo->setSelLength(tamanho);
-        campo->setBackColor(CorFundoCampo(campo));
-    });
-    connect(campo, &ValorMonetario::TeclaPressionada, this, [this, campo](int& codigo, int) {
-        if (codigo == teclado::vbKeyDelete)
-            SetaTooBox(campo);
-    });
-    connect(campo, &ValorMonetario::GotFocus, this, [campo, tamanho] { campo->setSelLength(tamanho); });
-}
-
 // ---- controls ---------------------------------------------------------------------------------------
 
 GradeLista* AbaPesquisa::GrdPesquisa() const
@@ -390,6 +335,30 @@ QList<QWidget*> AbaPesquisa::camposPesquisa() const
     return campos;
 }
 
+QString AbaPesquisa::legenda()
+{
+    return QStringLiteral("Recursos Minerais");
+}
+
+QColor AbaPesquisa::corBotao(const QWidget* w)
+{
+    return g.glngCorBotao.isValid() ? g.glngCorBotao : w->palette().color(QPalette::Button);
+}
+
+void AbaPesquisa::pinta(QWidget* controle, const QColor& cor)
+{
+    if (auto* valor = qobject_cast<ValorMonetario*>(controle)) {
+        valor->setBackColor(cor);
+    } else if (qobject_cast<QAbstractButton*>(controle) != nullptr || qobject_cast<QGroupBox*>(controle) != nullptr) {
+        QPalette p = controle->palette();
+        p.setColor(QPalette::Window, cor);
+        controle->setPalette(p);
+        controle->setAutoFillBackground(true);
+    } else {
+        PintaFundo(controle, cor);
+    }
+}
+
 void AbaPesquisa::mostraErro(const QSqlError& erro) const
 {
     MsgBox(TextoErro(erro), vbCritical, kTitulo);
@@ -453,35 +422,6 @@ void AbaPesquisa::CarregaMinasNaoCadastradasPesq()
     combo->setQuery(consulta.sql, consulta.valores);
     if (!combo->preencheCombo())
         mostraErro(combo->erro());
-}
-
-void AbaPesquisa::PreencheGridSondagem()
-{
-    QList<TipoSondagem> tipos;
-    QSqlError erro;
-    if (!LeTiposSondagem(tipos, &erro))
-        mostraErro(erro);
-    for (int i = 0; i < tipos.size(); ++i) {
-        m_xaSondagem->setValor(i, cId, tipos.at(i).id);
-        m_xaSondagem->setValor(i, cDescricao, tipos.at(i).descricao);
-    }
-    GradeMatriz* grade = GridSondagem();
-    const QColor fundo = CorFundoCampo(grade);
-    // clang-format off
-    grade->defineColunas({
-        ColunaGrade(QString(), 300).oculta().trava().semFoco().centralizada(),
-        ColunaGrade(QStringLiteral("Tipo de Sondagem"), 1650).trava().semFoco().fundo(corBotao(grade)),
-        ColunaGrade(QStringLiteral("Quantidade"), 950).direita().cabecalhoCentralizado().formato("#,##0").fundo(fundo),
-        ColunaGrade(QStringLiteral("Metragem Total (m)"), 1550).direita().cabecalhoCentralizado().formato("#,##0").fundo(fundo),
-    });
-    // clang-format on
-    grade->setAlturaLinhas(195);
-    grade->setSeletoresRegistro(false);
-    grade->setDirecaoEnter(GradeMatriz::DirecaoEnter::Nenhuma);
-    // With fewer catalogue rows than the grid has room for, the rows without a type stay hidden.
-    grade->setMatriz(m_xaSondagem);
-    for (int i = static_cast<int>(tipos.size()); i < kLinhasSondagem; ++i)
-        grade->setLinhaVisivel(i, false);
 }
 
 // ---- showing and clearing ---------------------------------------------------------------------------
@@ -714,138 +654,6 @@ void AbaPesquisa::TeclaEsc()
     // Esc belongs to the reserves tab, whatever tab is shown: the research input stays as typed.
 }
 
-// ---- the mine, the answer and the inputs ------------------------------------------------------------
-
-void AbaPesquisa::UCCmbMinaPesquisaMineral_Click()
-{
-    HabilitaDesabilitaFramePesquisa();
-    PintaFundo(UCCmbMinaPesquisaMineral(), CorFundoCampo(UCCmbMinaPesquisaMineral()));
-    SetaTooBox(UCCmbMinaPesquisaMineral());
-}
-
-void AbaPesquisa::UCCmbEscala_Click()
-{
-    PintaFundo(UCCmbEscala(), CorFundoCampo(UCCmbEscala()));
-    SetaTooBox(UCCmbEscala());
-}
-
-void AbaPesquisa::OptSim_Click()
-{
-    SetaTooBox(OptSim());
-    for (QWidget* w : {static_cast<QWidget*>(fraPesquisaMineral()), static_cast<QWidget*>(OptNao()),
-                       static_cast<QWidget*>(OptSim())})
-        pinta(w, corBotao(w));
-    GridSondagem()->setCorFundoColuna(cQuantidade, CorFundoCampo(GridSondagem()));
-    GridSondagem()->setCorFundoColuna(cMetragem, CorFundoCampo(GridSondagem()));
-    HabilitaCamposPesq();
-}
-
-bool AbaPesquisa::temDadosPesquisa() const
-{
-    for (const ValorMonetario* campo : camposNumericos())
-        if (!campo->Text().isEmpty())
-            return true;
-    if (UCCmbEscala()->ListIndex() != -1 || Checkbase1()->isChecked() || Checkbase2()->isChecked())
-        return true;
-    for (int linha = 0; linha < m_xaSondagem->linhas(); ++linha)
-        if (!(m_xaSondagem->texto(linha, cQuantidade) + m_xaSondagem->texto(linha, cMetragem)).isEmpty())
-            return true;
-    // The ticks of the two lists are no data to lose.
-    return false;
-}
-
-void AbaPesquisa::OptNao_Click()
-{
-    DesabilitaCamposPesq();
-    SetaTooBox(OptNao());
-    for (QWidget* w : {static_cast<QWidget*>(fraPesquisaMineral()), static_cast<QWidget*>(OptNao()),
-                       static_cast<QWidget*>(OptSim())})
-        pinta(w, corBotao(w));
-    if (blnMontandoTelaPesq || !OptNao()->isChecked())
-        return;
-    GridSondagem()->confirmaEdicao();
-    QString pergunta;
-    if (OperacaoForm == 1 && temDadosPesquisa())
-        pergunta = QStringLiteral("Os dados contidos em Pesquisa Mineral (no Ano-Base) serão excluídos. Deseja "
-                                  "prosseguir?");
-    else if (OperacaoForm == 2)
-        pergunta = QStringLiteral("Os dados contidos em Pesquisa Mineral ( no Ano-Base ) serão excluídos. Deseja "
-                                  "prosseguir?");
-    if (pergunta.isEmpty())
-        return;
-    if (MsgBox(pergunta, vbExclamation + vbYesNo, kTela) == vbYes) {
-        Limpa();
-        DesabilitaCamposPesq();
-    } else {
-        OptSim()->setChecked(true);
-    }
-}
-
-void AbaPesquisa::Checkbase_Click()
-{
-    for (QCheckBox* base : {Checkbase1(), Checkbase2()})
-        pinta(base, base->parentWidget()->palette().color(QPalette::Button));
-    SetaTooBox(qobject_cast<QWidget*>(sender()));
-}
-
-void AbaPesquisa::LstMetodos_Click()
-{
-    PintaFundo(LstMetodos(), CorFundoCampo(LstMetodos()));
-    SetaTooBox(LstMetodos());
-}
-
-void AbaPesquisa::LstAmostragem_Click()
-{
-    SetaTooBox(LstAmostragem());
-}
-
-// ---- the drilling grid ------------------------------------------------------------------------------
-
-void AbaPesquisa::GridSondagem_GotFocus()
-{
-    GridSondagem()->setCelulaAtual(0, cQuantidade);
-}
-
-void AbaPesquisa::GridSondagem_MudancaCelulaAtual()
-{
-    lngLinhaSondagem = GridSondagem()->linhaAtual();
-    lngColunaSondagem = GridSondagem()->colunaAtual();
-    GridSondagem()->atualiza();
-}
-
-void AbaPesquisa::GridSondagem_TeclaDigitada(int& codigo)
-{
-    GradeMatriz* grade = GridSondagem();
-    if (codigo != teclado::vbKeyReturn)
-        SetaTooBox(grade);
-    if (codigo == teclado::vbKeyReturn) {
-        if (lngColunaSondagem == cMetragem && grade->linhaAtual() == kLinhasSondagem - 1 &&
-            lngLinhaSondagem == kLinhasSondagem - 1) {
-            grade->confirmaEdicao();
-            LstAmostragem()->setFocus(Qt::TabFocusReason);
-        } else if (lngColunaSondagem == cMetragem) {
-            grade->confirmaEdicao();
-            grade->setCelulaAtual(grade->linhaAtual() + 1, cQuantidade);
-        }
-        codigo = 0;
-    } else if (codigo != teclado::vbKeyBack && (codigo < '0' || codigo > '9')) {
-        codigo = 0;
-    }
-    grade->setCorFundoColuna(cQuantidade, CorFundoCampo(grade));
-    grade->setCorFundoColuna(cMetragem, CorFundoCampo(grade));
-}
-
-void AbaPesquisa::CriticaGridSondagem()
-{
-    GridSondagem()->setEstiloCelulaAtual({Qt::black, Qt::yellow, true});
-}
-
-void AbaPesquisa::RetornaPadrao()
-{
-    GridSondagem()->setEstiloCelulaAtual(
-        {palette().color(QPalette::WindowText), CorFundoCampo(GridSondagem()), std::nullopt});
-}
-
 // ---- the save check, storing and deleting -----------------------------------------------------------
 
 bool AbaPesquisa::CriticaGravacao()
@@ -874,7 +682,7 @@ bool AbaPesquisa::CriticaGravacao()
         e.sondagens << qMakePair(m_xaSondagem->texto(linha, cQuantidade), m_xaSondagem->texto(linha, cMetragem));
     const ResultadoCriticaPesquisa resultado = CriticaCamposPesq(e);
     for (const FalhaPesquisa& falha : resultado.falhas) {
-        MsgBox(falha.mensagem, vbCritical, falha.tituloPesquisa ? kTitulo : kTela);
+        MsgBox(falha.mensagem, vbCritical, falha.tituloPesquisa ? kTitulo : legenda());
         for (const QString& nome : falha.pintados)
             if (QWidget* controle = findChild<QWidget*>(nome))
                 pinta(controle, CorErroCampo());
@@ -960,42 +768,6 @@ bool AbaPesquisa::ExcluirRegistro()
     }
     m_minaAtual.reset();
     return true;
-}
-
-// ---- keys -------------------------------------------------------------------------------------------
-
-bool AbaPesquisa::eventFilter(QObject* objeto, QEvent* evento)
-{
-    UCComboBox* mina = UCCmbMinaPesquisaMineral();
-    const bool naMina = objeto == mina || objeto == mina->focusProxy() || objeto == mina->cmbBox();
-    if (evento->type() == QEvent::FocusOut && naMina &&
-        static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason) {
-        PintaFundo(mina, CorFundoCampo(mina));
-    } else if (evento->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        const int caractere = teclado::CodigoCaractere(tecla);
-        // Esc belongs to the reserves tab; it neither changes nor marks the research record.
-        if (caractere == teclado::vbKeyEscape) {
-            TeclaEsc();
-            return true;
-        }
-        UCComboBox* escala = UCCmbEscala();
-        if ((objeto == escala->cmbBox() || objeto == escala || objeto == escala->focusProxy()) &&
-            teclado::CodigoTecla(tecla) == teclado::vbKeyDelete) {
-            escala->setListIndex(-1);
-            return true;
-        }
-        const bool avancaComEnter = naMina || objeto == escala->cmbBox() || objeto == escala ||
-                                    objeto == LstMetodos() || objeto == LstAmostragem() || objeto == Checkbase1() ||
-                                    objeto == Checkbase2() || objeto == OptSim() || objeto == OptNao();
-        if (avancaComEnter && caractere == teclado::vbKeyReturn) {
-            if (objeto == LstMetodos())
-                PintaFundo(LstMetodos(), CorFundoCampo(LstMetodos()));
-            teclado::EnviaTab(static_cast<QWidget*>(objeto));
-            return true;
-        }
-    }
-    return TelaCapitulo::eventFilter(objeto, evento);
 }
 
 } // namespace zev

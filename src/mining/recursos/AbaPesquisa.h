@@ -98,6 +98,16 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // The columns of the drilling grid and of its array.
+    enum ColunaSondagem { cId = 0, cDescricao = 1, cQuantidade = 2, cMetragem = 3, kColunasSondagem = 4 };
+    static constexpr int kLinhasSondagem = 6;
+
+    // The caption of the tab's messages.
+    static QString legenda();
+    static QColor corBotao(const QWidget* w);
+    // The background of any control of the tab: fields by their own colour, buttons, boxes and frames by the
+    // window's.
+    static void pinta(QWidget* controle, const QColor& cor);
     void criaControles();
     void ligaCampoNumerico(ValorMonetario* campo, int tamanho);
     void PreencheGridSondagem();

@@ -93,6 +93,12 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // The substance list's height with and without the figures frame (twips).
+    static constexpr int kAlturaLista = 450;
+    static constexpr int kAlturaListaSemFiguras = 850;
+
+    // The caption of the tab's messages.
+    static QString legenda();
     void criaControles();
     // The delete's own confirmation: the raw-production KVT notice (unless already shown) and the shared dialog.
     bool confirmaExclusao(bool avisaKVT);

@@ -59,4 +59,18 @@ void SaiMassaVolume(CamposCategoria& campos, int categoria, const QString& unida
     campos.teor.clear();
 }
 
+QString UnidadeComSimbolo(const QString& unidade, const QString& simbolo)
+{
+    return unidade + u'-' + simbolo;
+}
+
+QString UnidadeDoTexto(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    const int abre = t.lastIndexOf(u'(');
+    if (abre < 0 || !t.endsWith(u')'))
+        return QString();
+    return t.mid(abre + 1, t.size() - abre - 2);
+}
+
 } // namespace zev::mineracao

@@ -30,4 +30,10 @@ void MudaMassaVolume(CamposCategoria& campos);
 void SaiMassaVolume(CamposCategoria& campos, int categoria, const QString& unidadeContido, const QString& unidadeTeor,
                     const QString& unidadeUsina);
 
+// A substance's unit as the unit fields show it: the unit, a hyphen and the substance's symbol.
+QString UnidadeComSimbolo(const QString& unidade, const QString& simbolo);
+
+// The reserve unit at the end of a substance's or an ore's text, inside its parentheses (empty when there is none).
+QString UnidadeDoTexto(const QString& texto);
+
 } // namespace zev::mineracao
