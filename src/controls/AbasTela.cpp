@@ -1,5 +1,6 @@
 #include "controls/AbasTela.h"
 
+#include "controls/QuebraLinhas.h"
 #include "controls/Teclado.h"
 #include "platform/Twips.h"
 
@@ -108,22 +109,7 @@ void AbasTela::ajustaLegendas()
     const bool quebra = !m_legendas.isEmpty() && total > width();
     const int largura = quebra ? width() / int(m_legendas.size()) - folga : 0;
     for (int i = 0; i < m_legendas.size() && i < m_barra->count(); ++i) {
-        QString texto = m_legendas[i];
-        if (quebra) {
-            QStringList linhas;
-            QString linha;
-            for (const QString& palavra : m_legendas[i].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                const QString junta = linha.isEmpty() ? palavra : linha + QLatin1Char(' ') + palavra;
-                if (!linha.isEmpty() && metricas.horizontalAdvance(junta) > largura) {
-                    linhas << linha;
-                    linha = palavra;
-                } else {
-                    linha = junta;
-                }
-            }
-            linhas << linha;
-            texto = linhas.join(QLatin1Char('\n'));
-        }
+        const QString texto = quebra ? QuebraLinhas(m_legendas[i], metricas, largura) : m_legendas[i];
         if (m_barra->tabText(i) != texto)
             m_barra->setTabText(i, texto);
     }

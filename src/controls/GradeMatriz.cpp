@@ -5,6 +5,7 @@
 #include "controls/EditorLista.h"
 #include "controls/MarcasFalha.h"
 #include "controls/ModeloGradeMatriz.h"
+#include "controls/QuebraLinhas.h"
 #include "controls/RodapeGrade.h"
 #include "controls/VisaoGradeMatriz.h"
 #include "core/Numeros.h"
@@ -37,22 +38,7 @@ QString GradeMatriz::legendaExibida(int coluna) const
     const QHeaderView* cabecalho = m_visao->horizontalHeader();
     const int largura = cabecalho->sectionSize(coluna) -
                         2 * cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho);
-    const QFontMetrics metricas = cabecalho->fontMetrics();
-    QStringList linhas;
-    for (const QString& trecho : legenda.split(QLatin1Char('\n'))) {
-        QString linha;
-        for (const QString& palavra : trecho.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString junta = linha.isEmpty() ? palavra : linha + QLatin1Char(' ') + palavra;
-            if (!linha.isEmpty() && metricas.horizontalAdvance(junta) > largura) {
-                linhas << linha;
-                linha = palavra;
-            } else {
-                linha = junta;
-            }
-        }
-        linhas << linha;
-    }
-    return linhas.join(QLatin1Char('\n'));
+    return QuebraLinhas(legenda, cabecalho->fontMetrics(), largura);
 }
 
 bool GradeMatriz::mesmoValor(const QVariant& a, const QVariant& b)
