@@ -34,17 +34,13 @@ using namespace mineracao;
 
 namespace {
 
-const QString kLegenda = QStringLiteral("Cadastro do executor da lavra");
 const QString kCpfCnpj = QStringLiteral("mskCPFCNPJ");
-const QString kNome = QStringLiteral("txtNome");
 const QString kNomeFantasia = QStringLiteral("txtNomeFantasia");
 const QString kSigla = QStringLiteral("txtDBSiglaPJ");
 const QString kNatureza = QStringLiteral("cmbNatJuridica");
 const QString kAtividade = QStringLiteral("cmbAtivEconomica");
 const QString kEndereco = QStringLiteral("txtEndereco");
 const QString kBairro = QStringLiteral("txtBairro");
-const QString kUF = QStringLiteral("cmbUF");
-const QString kMunicipio = QStringLiteral("cmbMunicipio");
 const QString kCep = QStringLiteral("mskCEP");
 const QString kCaixaPostal = QStringLiteral("txtCaixaPostal");
 const QString kHomePage = QStringLiteral("txthomepage");
@@ -88,10 +84,14 @@ struct CampoTexto {
 QVector<CampoTexto> camposTexto()
 {
     QVector<CampoTexto> campos = {
-        {1, kNome, QStringLiteral("Nome"), true},          {2, kNomeFantasia, QStringLiteral("NomeFantasia"), false},
-        {3, kSigla, QStringLiteral("Sigla"), false},       {7, kEndereco, QStringLiteral("Endereco"), true},
-        {8, kBairro, QStringLiteral("Bairro"), true},      {11, kCaixaPostal, QStringLiteral("CaixaPostal"), true},
-        {12, kHomePage, QStringLiteral("HomePage"), true}, {13, kEmail, QStringLiteral("Email"), true},
+        {1, frmCadastroOperadorMina::kNome, QStringLiteral("Nome"), true},
+        {2, kNomeFantasia, QStringLiteral("NomeFantasia"), false},
+        {3, kSigla, QStringLiteral("Sigla"), false},
+        {7, kEndereco, QStringLiteral("Endereco"), true},
+        {8, kBairro, QStringLiteral("Bairro"), true},
+        {11, kCaixaPostal, QStringLiteral("CaixaPostal"), true},
+        {12, kHomePage, QStringLiteral("HomePage"), true},
+        {13, kEmail, QStringLiteral("Email"), true},
     };
     int coluna = 14;
     for (const Telefone& t : kTelefones)

@@ -33,6 +33,12 @@ class frmCadastroOperadorMina : public QDialog, public MaquinaModos {
 public:
     frmCadastroOperadorMina(ChaveRelatorio relatorio, mineracao::MatrizOperador& matriz, QWidget* parent = nullptr);
 
+    // The dialog's caption and the controls its sources both reach by name.
+    static inline const QString kLegenda = QStringLiteral("Cadastro do executor da lavra");
+    static inline const QString kNome = QStringLiteral("txtNome");
+    static inline const QString kUF = QStringLiteral("cmbUF");
+    static inline const QString kMunicipio = QStringLiteral("cmbMunicipio");
+
     // Empties the fields and the whole exchange row.
     void LimpaCampos() override;
 

@@ -20,15 +20,6 @@ namespace zev {
 using namespace platform;
 using namespace mineracao;
 
-namespace {
-
-const QString kLegenda = QStringLiteral("Cadastro do executor da lavra");
-const QString kNome = QStringLiteral("txtNome");
-const QString kUF = QStringLiteral("cmbUF");
-const QString kMunicipio = QStringLiteral("cmbMunicipio");
-
-} // namespace
-
 void frmCadastroOperadorMina::cmbUF_Click()
 {
     // Any change of the state drops the municipality chosen.

@@ -951,27 +951,35 @@ void frmProducaoBrutaMP::Monta_Destino_Minerio(const std::optional<QString>& ven
 
 // ---- emptying the screen -----------------------------------------------------------------------------------
 
-void frmProducaoBrutaMP::LimpaCampos()
+void frmProducaoBrutaMP::esvaziaLinha(bool unidades)
 {
-    for (UCComboBox* combo : {cmbMinerio(), cmbMunicipio(), cmbVELM(), cmbMina()})
-        combo->Clear();
-    preenche(cmbMina(), ConsultaMinasLivres(m_chave));
-    blnAlteraCampo = false;
     zeraGrades();
     botaoTela(QStringLiteral("cmdTransferencia"))->hide();
     m_transf.limpa();
     Numeroreg = m_transf.proximaLinha();
     cmbSubstancia()->Clear();
     lstSubstancia()->clear();
+    strMatrizSubstancia.clear();
+    if (unidades) {
+        m_layout.controle<QLineEdit>(QStringLiteral("txtUnidMinerio"))->clear();
+        rotulo(QStringLiteral("lblUndEstoqueInicial"))->clear();
+        rotulo(QStringLiteral("lblUndEstoqueFinal"))->clear();
+    }
+    limpaOpcoes(opcao(QStringLiteral("optProdTerrenoSim")), opcao(QStringLiteral("optProdTerrenoNao")));
+    for (ValorMonetario* campo : {txtEstInicial(), txtEstFinal(), txtResMedTeor(), txtResMedCont()})
+        campo->setText(QString());
+}
+
+void frmProducaoBrutaMP::LimpaCampos()
+{
+    for (UCComboBox* combo : {cmbMinerio(), cmbMunicipio(), cmbVELM(), cmbMina()})
+        combo->Clear();
+    preenche(cmbMina(), ConsultaMinasLivres(m_chave));
+    blnAlteraCampo = false;
+    esvaziaLinha(true);
     rotulo(QStringLiteral("lblUnidContido"))->clear();
     rotulo(QStringLiteral("lblUnidTeor"))->clear();
-    strMatrizSubstancia.clear();
-    m_layout.controle<QLineEdit>(QStringLiteral("txtUnidMinerio"))->clear();
-    rotulo(QStringLiteral("lblUndEstoqueInicial"))->clear();
-    rotulo(QStringLiteral("lblUndEstoqueFinal"))->clear();
-    limpaOpcoes(opcao(QStringLiteral("optProdTerrenoSim")), opcao(QStringLiteral("optProdTerrenoNao")));
-    for (ValorMonetario* campo :
-         {txtEstInicial(), txtEstFinal(), txtResMedTeor(), txtResMedCont(), EstFinalReal(), txtAjustEstoq()})
+    for (ValorMonetario* campo : {EstFinalReal(), txtAjustEstoq()})
         campo->setText(QString());
     // No adjustment, no sign.
     limpaOpcoes(opcao(QStringLiteral("Option1")), opcao(QStringLiteral("Option2")));

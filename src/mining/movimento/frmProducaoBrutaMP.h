@@ -214,6 +214,9 @@ private:
     void ChamarTabela();
     void LimpaCampos_ComboMinerio();
     void zeraGrades();
+    // Empties what a line holds for its combination: the grids, the plants, the substances, the question on
+    // the land and the stocks; with `unidades`, the ore's units too.
+    void esvaziaLinha(bool unidades);
     void cmbMina_Click();
     void cmbVELM_Click();
     void cmbMunicipio_Click();

@@ -229,22 +229,8 @@ void frmProducaoBrutaMP::LimpaCampos_ComboMinerio()
     const bool minerio = cmbMinerio()->ListIndex() >= 0;
     TdbGridProd()->setEnabled(minerio);
     TdbGridProdVlr()->setEnabled(minerio);
-    zeraGrades();
-    botaoTela(QStringLiteral("cmdTransferencia"))->hide();
     // The plants recorded belong to the combination that was chosen.
-    m_transf.limpa();
-    Numeroreg = m_transf.proximaLinha();
-    cmbSubstancia()->Clear();
-    lstSubstancia()->clear();
-    strMatrizSubstancia.clear();
-    if (!minerio) {
-        m_layout.controle<QLineEdit>(QStringLiteral("txtUnidMinerio"))->clear();
-        rotulo(QStringLiteral("lblUndEstoqueInicial"))->clear();
-        rotulo(QStringLiteral("lblUndEstoqueFinal"))->clear();
-    }
-    limpaOpcoes(opcao(QStringLiteral("optProdTerrenoSim")), opcao(QStringLiteral("optProdTerrenoNao")));
-    for (ValorMonetario* campo : {txtEstInicial(), txtEstFinal(), txtResMedTeor(), txtResMedCont()})
-        campo->setText(QString());
+    esvaziaLinha(!minerio);
 }
 
 // ---- stocks and the two questions -----------------------------------------------------------------------------------

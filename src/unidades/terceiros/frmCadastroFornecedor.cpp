@@ -42,7 +42,6 @@ const QString kLista = QStringLiteral("lstMunicipios");
 const QString kGrade = QStringLiteral("MSFornecMinerio");
 const QString kIncluir = QStringLiteral("cmdIncluirMunicipio");
 const QString kExcluir = QStringLiteral("cmdExcluirMunicipio");
-const QString kIdInvalido = QStringLiteral("CPF/CNPJ Inválido.");
 const QString kTituloZev = QStringLiteral("ZEV");
 
 constexpr int kLargura = 7650;

@@ -79,6 +79,8 @@ protected:
     void AjustaBotoes(EstadoBarra estado) override;
 
 private:
+    static inline const QString kIdInvalido = QStringLiteral("CPF/CNPJ Inválido.");
+
     enum class Inclusao { Incluido, Duplicado, ListaCheia };
 
     void criaControles();

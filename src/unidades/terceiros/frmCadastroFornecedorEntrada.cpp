@@ -19,12 +19,6 @@ namespace zev {
 using namespace platform;
 using namespace mineracao;
 
-namespace {
-
-const QString kIdInvalido = QStringLiteral("CPF/CNPJ Inválido.");
-
-} // namespace
-
 void frmCadastroFornecedor::txtCPFCNPJ_GotFocus()
 {
     QLineEdit* id = txtCPFCNPJ();
