@@ -274,12 +274,8 @@ struct Principal {
 QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int runs)
 {
     abre(base);
-    QWidget principal;
-    principal.resize(1024, 740);
-    auto* area = new QMdiArea(&principal);
-    (new QVBoxLayout(&principal))->addWidget(area);
-    principal.show();
-    QCoreApplication::processEvents();
+    Principal principal;
+    QMdiArea* area = principal.area;
 
     const QList<Tela> telas = telasDoRelatorio(chave);
     desligaDicas();
@@ -302,13 +298,8 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
 Linha MedeTelaAquecida(const QString& operacao, const ChaveRelatorio& chave, const std::function<QWidget*()>& cria,
                        int runs)
 {
-    QWidget principal;
-    principal.resize(1024, 740);
-    auto* area = new QMdiArea(&principal);
-    (new QVBoxLayout(&principal))->addWidget(area);
-    principal.show();
-    QCoreApplication::processEvents();
-    const Linha l = repetida(*area, Tela{operacao, chave, cria}, runs);
+    const Principal principal;
+    const Linha l = repetida(*principal.area, Tela{operacao, chave, cria}, runs);
     ReiniciaEstadoGlobal();
     return l;
 }

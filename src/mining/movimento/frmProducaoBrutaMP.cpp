@@ -918,13 +918,7 @@ void frmProducaoBrutaMP::CarregaDados(const LinhaMovimento& linha)
         }
     }
 
-    const bool ajustado = !SemAjuste(txtAjustEstoq()->Text());
-    if (!ajustado) {
-        limpaOpcoes(mais, menos);
-        txtAjustEstoq_LostFocus();
-    }
-    mais->setEnabled(ajustado);
-    menos->setEnabled(ajustado);
+    habilitaSinal();
     Monta_Destino_Minerio(movimento.vendaBrutaMinerio, movimento.meses);
 }
 

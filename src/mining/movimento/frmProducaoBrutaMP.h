@@ -217,6 +217,8 @@ private:
     // Empties what a line holds for its combination: the grids, the plants, the substances, the question on
     // the land and the stocks; with `unidades`, the ore's units too.
     void esvaziaLinha(bool unidades);
+    // The sign options of the stock adjustment: offered only with an adjustment, emptied without one.
+    void habilitaSinal();
     void cmbMina_Click();
     void cmbVELM_Click();
     void cmbMunicipio_Click();

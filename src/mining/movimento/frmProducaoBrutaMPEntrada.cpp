@@ -300,6 +300,13 @@ void frmProducaoBrutaMP::txtAjustEstoq_Change()
     const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
     PintaMoldura(mais, botao);
     PintaMoldura(menos, botao);
+    habilitaSinal();
+}
+
+void frmProducaoBrutaMP::habilitaSinal()
+{
+    QRadioButton* mais = opcao(QStringLiteral("Option1"));
+    QRadioButton* menos = opcao(QStringLiteral("Option2"));
     const bool ajustado = !SemAjuste(txtAjustEstoq()->Text());
     if (!ajustado) {
         limpaOpcoes(mais, menos);
