@@ -128,6 +128,7 @@ private Q_SLOTS:
     void exclusao();
     void figurasReabertas_data();
     void figurasReabertas();
+    void figurasNulas();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
 
@@ -442,6 +443,24 @@ void TstFrmMinaMercConsumidor::figurasReabertas()
     }
     QTEST(listaQuantidade, "listaQuantidade");
     QTEST(listaValor, "listaValor");
+}
+
+// A buyer stored without quantity or value shows both fields empty, not as zero.
+void TstFrmMinaMercConsumidor::figurasNulas()
+{
+    CompradorMina c;
+    c.cpfCnpj = kCpf;
+    c.mercado = kMercadoInterno;
+    c.nome = QStringLiteral("COMPRADORA");
+    c.quantidade = 5;
+    c.valor = 7;
+    c.municipios = {kBeloHorizonte};
+    c.usos = {kUsoConcreto};
+    QVERIFY(IncluiComprador(R1, 1, kMinerioT, c, 7001));
+    Sql(QStringLiteral("UPDATE tb_Mina_Mercado_Consumidor SET Quantidade = NULL, Valor = NULL"));
+    Tela* tela = abre();
+    QCOMPARE(tela->txtQtdProdBruto(0)->Text(), QString());
+    QCOMPARE(tela->txtValorProdBruto(0)->Text(), QString());
 }
 
 void TstFrmMinaMercConsumidor::saidaComAlteracoes_data()
