@@ -18,8 +18,7 @@ namespace {
 
 int botaoVB(Qt::MouseButtons botoes)
 {
-    return (botoes & Qt::LeftButton ? 1 : 0) | (botoes & Qt::RightButton ? 2 : 0) |
-           (botoes & Qt::MiddleButton ? 4 : 0);
+    return (botoes & Qt::LeftButton ? 1 : 0) | (botoes & Qt::RightButton ? 2 : 0) | (botoes & Qt::MiddleButton ? 4 : 0);
 }
 
 int shiftVB(Qt::KeyboardModifiers teclas)

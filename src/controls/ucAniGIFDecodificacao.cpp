@@ -155,6 +155,7 @@ int ucAniGIF::ProcessGIF()
     if (n == 0) {
         m_gifBytes.clear();
         ClearGIF();
+        m_canvasWidth = m_canvasHeight = 0;
     }
     return n;
 }
