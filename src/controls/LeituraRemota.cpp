@@ -20,7 +20,7 @@ bool LeituraRemota::inicia(const QString& caminho)
     cancela();
     QUrl url(caminho);
     if (url.scheme().size() < 2 || QFileInfo(caminho).isAbsolute())
-        url = QUrl::fromLocalFile(caminho);
+        url = QUrl::fromLocalFile(QFileInfo(caminho).absoluteFilePath());
     if (!url.isValid())
         return false;
     QNetworkRequest pedido(url);

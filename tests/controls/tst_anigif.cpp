@@ -277,6 +277,9 @@ private Q_SLOTS:
     void quadrosPintados_data();
     void quadrosPintados();
     void pausaAntesDaSegundaPassada();
+    void deslocamentos_data();
+    void deslocamentos();
+    void mouse();
     void esticar_data();
     void esticar();
     void espelhar_data();
@@ -567,26 +570,28 @@ void TesteAniGif::esconderPausa()
 
 void TesteAniGif::quadrosPintados_data()
 {
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("fundo");
     QTest::addColumn<QStringList>("esperado");
 
-    QTest::newRow("over the host") << false
+    QTest::newRow("over the host") << descartes() << false
                                    << QStringList{"RRRR/RRRR/RRRR/RRRR", "BBRR/BBRR/RRRR/RRRR", "RRRR/RRRR/RRGG/RRGG",
                                                   "RRRW/RRWR/RRMM/RRMM"};
     QTest::newRow("over a solid background")
-        << true
+        << descartes() << true
         << QStringList{"RRRR/RRRR/RRRR/RRRR", "BBRR/BBRR/RRRR/RRRR", "RRRR/RRRR/RRGG/RRGG", "RRRW/RRWR/RRSS/RRSS"};
 }
 
 void TesteAniGif::quadrosPintados()
 {
+    QFETCH(QByteArray, bytes);
     QFETCH(bool, fundo);
     QFETCH(QStringList, esperado);
 
     Hospedeiro h;
     h.controle->setSolidBkgColor(0x00008080);
     h.controle->setSolidBkgColorUsed(fundo);
-    h.carrega(descartes());
+    h.carrega(bytes);
     QCOMPARE(h.controle->size(), QSize(4, 4));
     for (int i = 0; i < 2; ++i) {
         for (const QString& quadro : esperado) {
@@ -609,6 +614,51 @@ void TesteAniGif::pausaAntesDaSegundaPassada()
     QCOMPARE(h.letras(), QStringLiteral("GGGG/GGGG/GGGG/GGGG"));
     h.controle->setAction(3);
     QCOMPARE(h.letras(), QStringLiteral("BBBB/BBBB/BBBB/BBBB"));
+}
+
+void TesteAniGif::deslocamentos_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("tocando");
+
+    const QByteArray um = gif({{0, 0, 4, 4, metades()}});
+    const QByteArray dois = gif({{0, 0, 4, 4, metades(), 0, 1}, {0, 0, 4, 4, metades(), 0, 1}});
+    QTest::newRow("one frame") << um << false;
+    QTest::newRow("composed frames") << dois << false;
+    QTest::newRow("composed frames, playing") << dois << true;
+}
+
+// The frame moves right and down; while playing, the shift shows from the next frame on.
+void TesteAniGif::deslocamentos()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, tocando);
+
+    Hospedeiro h;
+    h.carrega(bytes);
+    if (tocando) {
+        h.controle->setMinFrameDelay(20);
+        h.controle->setAction(1);
+    }
+    h.controle->setOffsetX(1);
+    h.controle->setOffsetY(2);
+    if (tocando)
+        QTRY_COMPARE(h.controle->CurrentFrame(), 2);
+    QCOMPARE(h.letras(), QStringLiteral("MMMM/MMMM/MBRG/MRRG"));
+}
+
+void TesteAniGif::mouse()
+{
+    Hospedeiro h;
+    h.carrega(tresQuadros());
+    QSignalSpy descidas(h.controle, &ucAniGIF::MouseDown);
+    QSignalSpy subidas(h.controle, &ucAniGIF::MouseUp);
+    QSignalSpy cliques(h.controle, &ucAniGIF::Click);
+    QTest::mouseClick(h.controle, Qt::RightButton, Qt::ShiftModifier, QPoint(2, 3));
+    QCOMPARE(descidas.size(), 1);
+    QCOMPARE(descidas.at(0), QVariantList({2, 1, 30.0f, 45.0f}));
+    QCOMPARE(subidas.size(), 1);
+    QCOMPARE(cliques.size(), 1);
 }
 
 void TesteAniGif::esticar_data()
