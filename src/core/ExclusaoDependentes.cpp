@@ -1,0 +1,25 @@
+#include "core/ExclusaoDependentes.h"
+
+#include "core/BancoDados.h"
+#include "core/frmMsgExclusao.h"
+#include "platform/Mensagens.h"
+
+namespace zev {
+
+bool ConfirmaExclusaoDependentes(const ChaveRelatorio& chave, int tipo, const QString& item, const QString& titulo,
+                                 const ExistemDependentes& existem, bool& cascata, QWidget* pai)
+{
+    cascata = false;
+    bool dependentes = false;
+    QSqlError erro;
+    if (!existem(dependentes, &erro)) {
+        platform::MsgBox(TextoErro(erro), platform::vbCritical, titulo);
+        return false;
+    }
+    if (!dependentes)
+        return true;
+    cascata = frmMsgExclusao::Confirma(chave, tipo, item, pai);
+    return cascata;
+}
+
+} // namespace zev
