@@ -102,6 +102,76 @@ std::optional<FalhaMovimento> ErroEmTransferencia(const EntradaCriticaMovimento&
     return std::nullopt;
 }
 
+Falha FalhaNaTela(const FalhaMovimento& f)
+{
+    Falha falha = f.mensagem != 0 ? Falha::Numero(f.mensagem, f.icone) : Falha::Texto(f.texto, f.icone);
+    const auto marca = [&falha](const QStringList& controles) { falha.pinta(controles).focaliza(controles.last()); };
+    const QString quantidades = QStringLiteral("TdbGridProd");
+    const QString valores = QStringLiteral("TdbGridProdVlr");
+    switch (f.alvo) {
+    case AlvoMovimento::FrameVenda:
+        falha
+            .pinta({QStringLiteral("Frame2"), QStringLiteral("optNaoDestino"), QStringLiteral("optSimDestino"),
+                    QStringLiteral("Label3")})
+            .focaliza(QStringLiteral("optSimDestino"));
+        break;
+    case AlvoMovimento::Mina:
+        marca({QStringLiteral("cmbMina")});
+        break;
+    case AlvoMovimento::Processo:
+        marca({QStringLiteral("cmbVELM")});
+        break;
+    case AlvoMovimento::Municipio:
+        marca({QStringLiteral("cmbMunicipio")});
+        break;
+    case AlvoMovimento::Minerio:
+        marca({QStringLiteral("cmbMinerio")});
+        break;
+    case AlvoMovimento::Substancia:
+        marca({QStringLiteral("cmbSubstancia")});
+        break;
+    case AlvoMovimento::Terreno:
+        marca({QStringLiteral("lblProdterrenoTerc"), QStringLiteral("FraMinerioTerceiro"),
+               QStringLiteral("optProdTerrenoNao"), QStringLiteral("optProdTerrenoSim")});
+        break;
+    case AlvoMovimento::EstoqueInicial:
+        marca({QStringLiteral("txtEstInicial")});
+        break;
+    case AlvoMovimento::Sinal:
+        falha.pinta({QStringLiteral("Option1"), QStringLiteral("Option2")}).focaliza(QStringLiteral("Option1"));
+        break;
+    case AlvoMovimento::Grades:
+        for (int c = 1; c <= kQuantidadesMensais; ++c)
+            falha.pintaColuna(quantidades, c);
+        for (int c = 1; c <= kFigurasMensais - kQuantidadesMensais; ++c)
+            falha.pintaColuna(valores, c);
+        falha.focaliza(quantidades);
+        break;
+    case AlvoMovimento::Producao:
+        falha.pintaColuna(quantidades, static_cast<int>(F::QtdProducao) + 1).focaliza(quantidades);
+        break;
+    case AlvoMovimento::Celula: {
+        const int figura = static_cast<int>(f.figura);
+        const bool quantidade = figura < kQuantidadesMensais;
+        const QString grade = quantidade ? quantidades : valores;
+        // The grid takes the focus first (the screen's): its focus would end the error style.
+        falha.marcaCelula(grade, f.mes, quantidade ? figura + 1 : figura - kQuantidadesMensais + 1);
+        break;
+    }
+    case AlvoMovimento::Contido:
+        falha.selecionaItem(QStringLiteral("lstSubstancia"), f.substancia);
+        marca({QStringLiteral("txtResMedCont")});
+        break;
+    case AlvoMovimento::Transferencia:
+        marca({QStringLiteral("cmdTransferencia")});
+        break;
+    case AlvoMovimento::Refresca:
+    case AlvoMovimento::Nenhum:
+        break;
+    }
+    return falha;
+}
+
 std::optional<FalhaMovimento> CriticaMovimentacao(const EntradaCriticaMovimento& e)
 {
     if (e.vendaVisivel && !e.vendaSim && !e.vendaNao)
