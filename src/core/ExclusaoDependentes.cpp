@@ -7,9 +7,11 @@
 namespace zev {
 
 bool ConfirmaExclusaoDependentes(const ChaveRelatorio& chave, int tipo, const QString& item, const QString& titulo,
-                                 const ExistemDependentes& existem, bool& cascata, QWidget* pai)
+                                 const ExistemDependentes& existem, QWidget* pai, bool* cascata)
 {
-    cascata = false;
+    bool ignorada = false;
+    bool& leva = cascata != nullptr ? *cascata : ignorada;
+    leva = false;
     bool dependentes = false;
     QSqlError erro;
     if (!existem(dependentes, &erro)) {
@@ -18,8 +20,8 @@ bool ConfirmaExclusaoDependentes(const ChaveRelatorio& chave, int tipo, const QS
     }
     if (!dependentes)
         return true;
-    cascata = frmMsgExclusao::Confirma(chave, tipo, item, pai);
-    return cascata;
+    leva = frmMsgExclusao::Confirma(chave, tipo, item, pai);
+    return leva;
 }
 
 } // namespace zev

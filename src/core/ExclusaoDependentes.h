@@ -17,9 +17,9 @@ namespace zev {
 using ExistemDependentes = std::function<bool(bool& existem, QSqlError* erro)>;
 
 // Without dependants the delete goes on unasked; with some, the deletion dialog of kind `tipo` for `item`
-// decides, and `cascata` tells the delete to take them along. A database error is shown under `titulo` and
-// stops the delete.
+// decides, and `cascata` (when given) tells the delete to take them along. A database error is shown under
+// `titulo` and stops the delete.
 bool ConfirmaExclusaoDependentes(const ChaveRelatorio& chave, int tipo, const QString& item, const QString& titulo,
-                                 const ExistemDependentes& existem, bool& cascata, QWidget* pai);
+                                 const ExistemDependentes& existem, QWidget* pai, bool* cascata = nullptr);
 
 } // namespace zev

@@ -9,8 +9,8 @@
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
+#include "core/ExclusaoDependentes.h"
 #include "core/Numeros.h"
-#include "core/frmMsgExclusao.h"
 #include "maintenance/DescricoesAgrupamento.h"
 #include "mining/dadosbasicos/frmCadastroOperadorMina.h"
 #include "platform/Mensagens.h"
@@ -769,16 +769,12 @@ bool frmMinDadBas::AlterarRegistro()
 
 bool frmMinDadBas::ConfirmaExclusao()
 {
-    if (!m_idMina)
-        return false;
-    bool dependentes = false;
-    QSqlError erro;
-    if (!TemDependentesMina(m_chave, *m_idMina, dependentes, &erro)) {
-        mostraErro(erro);
-        return false;
-    }
-    return !dependentes ||
-           frmMsgExclusao::Confirma(m_chave, 3, controle<QLineEdit>(QStringLiteral("txtMIDBCadMina"))->text(), this);
+    const auto dependentes = [this](bool& existem, QSqlError* erro) {
+        return TemDependentesMina(m_chave, *m_idMina, existem, erro);
+    };
+    return m_idMina &&
+           ConfirmaExclusaoDependentes(m_chave, 3, controle<QLineEdit>(QStringLiteral("txtMIDBCadMina"))->text(),
+                                       windowTitle(), dependentes, this);
 }
 
 bool frmMinDadBas::ExcluirRegistro()

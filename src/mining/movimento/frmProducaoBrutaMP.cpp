@@ -8,8 +8,8 @@
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/EstadoGlobal.h"
+#include "core/ExclusaoDependentes.h"
 #include "core/Numeros.h"
-#include "core/frmMsgExclusao.h"
 #include "mining/movimento/CalculoProducaoBruta.h"
 #include "mining/movimento/DependenciasProducaoBruta.h"
 #include "mining/movimento/DestinoMinerioMP.h"
@@ -541,19 +541,11 @@ void frmProducaoBrutaMP::AposGravar(int modo)
 
 bool frmProducaoBrutaMP::ConfirmaExclusao()
 {
-    m_cascata = false;
-    bool tem = false;
-    QSqlError erro;
-    if (!TemInfo(m_chave, linhaEscolhida(), tem, &erro)) {
-        MostraErro(erro);
-        return false;
-    }
-    if (!tem)
-        return true;
+    const LinhaMovimento linha = linhaEscolhida();
+    const auto dependentes = [&](bool& tem, QSqlError* erro) { return TemInfo(m_chave, linha, tem, erro); };
     const QString item = cmbMina()->Text() + QLatin1Char('*') + cmbVELM()->Text() + QLatin1Char('*') +
                          cmbMunicipio()->Text() + QLatin1Char('*') + cmbMinerio()->Text();
-    m_cascata = frmMsgExclusao::Confirma(m_chave, 7, item, this);
-    return m_cascata;
+    return ConfirmaExclusaoDependentes(m_chave, 7, item, kLegenda, dependentes, this, &m_cascata);
 }
 
 bool frmProducaoBrutaMP::ExcluirRegistro()

@@ -548,8 +548,8 @@ bool AbaGeologia::ConfirmaExclusao()
     const auto reservas = [&](bool& existem, QSqlError* erro) {
         return TemReservas(m_chave, *mina, std::nullopt, existem, erro);
     };
-    return mina && ConfirmaExclusaoDependentes(m_chave, 5, UCCmbMinaGeologia()->Text(), kTitulo, reservas,
-                                               m_cascataExclusao, this);
+    return mina && ConfirmaExclusaoDependentes(m_chave, 5, UCCmbMinaGeologia()->Text(), kTitulo, reservas, this,
+                                               &m_cascataExclusao);
 }
 
 bool AbaGeologia::ExcluirRegistro()

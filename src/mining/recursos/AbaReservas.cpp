@@ -7,8 +7,8 @@
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
+#include "core/ExclusaoDependentes.h"
 #include "core/Numeros.h"
-#include "core/frmMsgExclusao.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 #include "unidades/kvt/ManutencaoKVT.h"
@@ -699,16 +699,10 @@ bool AbaReservas::confirmaExclusao(bool avisaKVT)
     }
     if (!aviso.isEmpty())
         MsgBox(aviso, vbInformation, legenda());
-    bool producao = false;
-    if (!TemProducaoBruta(m_chave, *chave, producao, &erro)) {
-        mostraErro(erro);
-        return false;
-    }
-    if (!producao)
-        return true;
-    m_cascataExclusao = frmMsgExclusao::Confirma(
-        m_chave, 6, cmbMina()->Text() + u'*' + cmbVELM()->Text() + u'*' + cmbMinerio()->Text(), this);
-    return m_cascataExclusao;
+    const auto producao = [&](bool& existe, QSqlError* e) { return TemProducaoBruta(m_chave, *chave, existe, e); };
+    return ConfirmaExclusaoDependentes(m_chave, 6,
+                                       cmbMina()->Text() + u'*' + cmbVELM()->Text() + u'*' + cmbMinerio()->Text(),
+                                       legenda(), producao, this, &m_cascataExclusao);
 }
 
 bool AbaReservas::ExcluirRegistro()

@@ -595,8 +595,8 @@ bool frmDirRegMinas::ConfirmaExclusao()
     const auto reservas = [&](bool& tem, QSqlError* erro) {
         return TemReservas(m_chave, *mina, std::nullopt, tem, erro);
     };
-    return mina &&
-           ConfirmaExclusaoDependentes(m_chave, 4, cmbMina()->Text(), windowTitle(), reservas, m_cascataExclusao, this);
+    return mina && ConfirmaExclusaoDependentes(m_chave, 4, cmbMina()->Text(), windowTitle(), reservas, this,
+                                               &m_cascataExclusao);
 }
 
 bool frmDirRegMinas::ExcluirRegistro()
