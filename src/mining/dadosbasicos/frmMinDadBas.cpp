@@ -719,6 +719,7 @@ bool frmMinDadBas::gravaOperador(qint64 idMina)
         return false;
     }
     m_dialogoOperador->blnAlteraCadastro = false;
+    m_idGravada = idMina;
     return true;
 }
 
@@ -730,10 +731,7 @@ bool frmMinDadBas::IncluirRegistro()
         RegistraErro(erro);
         return false;
     }
-    if (!gravaOperador(id))
-        return false;
-    m_idGravada = id;
-    return true;
+    return gravaOperador(id);
 }
 
 bool frmMinDadBas::AlterarRegistro()
@@ -761,10 +759,7 @@ bool frmMinDadBas::AlterarRegistro()
         RegistraErro(erro);
         return false;
     }
-    if (!gravaOperador(id))
-        return false;
-    m_idGravada = id;
-    return true;
+    return gravaOperador(id);
 }
 
 bool frmMinDadBas::ConfirmaExclusao()

@@ -635,24 +635,20 @@ bool AbaReservas::IncluirRegistro()
     ReservaMineral reserva = reservaDaTela();
     if (!m_minerioCadastrado.isEmpty() && cmbMinerio()->Text() == m_minerioCadastrado)
         reserva.unidadeMinerio = static_cast<QLineEdit*>(campo(0, "Unid"))->text();
-    QSqlError erro;
-    if (!IncluiReserva(m_chave, reserva, &erro) ||
-        !Verifica_Substancia_KVT(OrigemKVT::Reserva, m_chave, reserva.chave, substanciasListadas(), m_idsSubstancia,
-                                 &erro)) {
-        RegistraErro(erro);
-        return false;
-    }
-    m_reservaAtual = reserva.chave;
-    return true;
+    return gravaReserva(reserva, IncluiReserva);
 }
 
 bool AbaReservas::AlterarRegistro()
 {
-    const ReservaMineral reserva = reservaDaTela();
+    return gravaReserva(reservaDaTela(), AlteraReserva);
+}
+
+bool AbaReservas::gravaReserva(const ReservaMineral& reserva,
+                               bool (*grava)(const ChaveRelatorio&, const ReservaMineral&, QSqlError*))
+{
     QSqlError erro;
-    if (!AlteraReserva(m_chave, reserva, &erro) ||
-        !Verifica_Substancia_KVT(OrigemKVT::Reserva, m_chave, reserva.chave, substanciasListadas(), m_idsSubstancia,
-                                 &erro)) {
+    if (!grava(m_chave, reserva, &erro) || !Verifica_Substancia_KVT(OrigemKVT::Reserva, m_chave, reserva.chave,
+                                                                    substanciasListadas(), m_idsSubstancia, &erro)) {
         RegistraErro(erro);
         return false;
     }
