@@ -155,7 +155,7 @@ void frmCadastroOperadorMina::mskCPFCNPJ_LostFocus()
     if (nome.isEmpty())
         return;
     const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
-    texto(kNome)->setText(nome);
+    caixa(kNome)->setText(nome);
 }
 
 } // namespace zev

@@ -9,8 +9,8 @@
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
+#include "core/ExclusaoDependentes.h"
 #include "core/Numeros.h"
-#include "core/frmMsgExclusao.h"
 #include "maintenance/DescricoesAgrupamento.h"
 #include "mining/dadosbasicos/frmCadastroOperadorMina.h"
 #include "platform/Mensagens.h"
@@ -719,6 +719,7 @@ bool frmMinDadBas::gravaOperador(qint64 idMina)
         return false;
     }
     m_dialogoOperador->blnAlteraCadastro = false;
+    m_idGravada = idMina;
     return true;
 }
 
@@ -730,10 +731,7 @@ bool frmMinDadBas::IncluirRegistro()
         RegistraErro(erro);
         return false;
     }
-    if (!gravaOperador(id))
-        return false;
-    m_idGravada = id;
-    return true;
+    return gravaOperador(id);
 }
 
 bool frmMinDadBas::AlterarRegistro()
@@ -761,24 +759,17 @@ bool frmMinDadBas::AlterarRegistro()
         RegistraErro(erro);
         return false;
     }
-    if (!gravaOperador(id))
-        return false;
-    m_idGravada = id;
-    return true;
+    return gravaOperador(id);
 }
 
 bool frmMinDadBas::ConfirmaExclusao()
 {
-    if (!m_idMina)
-        return false;
-    bool dependentes = false;
-    QSqlError erro;
-    if (!TemDependentesMina(m_chave, *m_idMina, dependentes, &erro)) {
-        mostraErro(erro);
-        return false;
-    }
-    return !dependentes ||
-           frmMsgExclusao::Confirma(m_chave, 3, controle<QLineEdit>(QStringLiteral("txtMIDBCadMina"))->text(), this);
+    const auto dependentes = [this](bool& existem, QSqlError* erro) {
+        return TemDependentesMina(m_chave, *m_idMina, existem, erro);
+    };
+    return m_idMina &&
+           ConfirmaExclusaoDependentes(m_chave, 3, controle<QLineEdit>(QStringLiteral("txtMIDBCadMina"))->text(),
+                                       windowTitle(), dependentes, this);
 }
 
 bool frmMinDadBas::ExcluirRegistro()

@@ -10,9 +10,6 @@ namespace zev::mineracao {
 
 namespace {
 
-const QString kDaLinha = QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ? AND VELM = ? "
-                                        "AND AnoVELM = ? AND IdMunicipio = ? AND IdMinerio = ?");
-
 // The process as the lists show it, from a table alias.
 QString processo(const QString& t)
 {
@@ -23,12 +20,6 @@ QString processo(const QString& t)
 QString minerioComUnidade(const QString& descricao, const QString& unidade)
 {
     return QStringLiteral("%1 || '  (' || COALESCE(%2, '-') || ')'").arg(descricao, unidade);
-}
-
-QVariantList daLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha)
-{
-    return {chave.declarante, chave.anoBase,     linha.idMina,   linha.velm,
-            linha.anoVelm,    linha.idMunicipio, linha.idMinerio};
 }
 
 // The monthly tables and the figures each holds.
@@ -110,16 +101,22 @@ double MesesMovimento::total(FiguraMensal f) const
     return soma;
 }
 
+QVariantList ValoresDaLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha)
+{
+    return {chave.declarante, chave.anoBase,     linha.idMina,   linha.velm,
+            linha.anoVelm,    linha.idMunicipio, linha.idMinerio};
+}
+
 bool LeMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovimento& linha,
                               std::optional<MovimentoProducaoBruta>& dados, QSqlError* erro)
 {
     dados.reset();
     Execucao ex;
-    const QVariantList valores = daLinha(chave, linha);
+    const QVariantList valores = ValoresDaLinha(chave, linha);
     const auto cabeca =
         ex.seleciona(QStringLiteral("SELECT EstoqueInicial, EstoqueFinal, AjusteEstoque, SinalAjusteEstoque, "
                                     "VendaBrutaMinerio, ProduzidoTerrenoTerceiro FROM tb_Mov_Producao_Bruta_Minerio") +
-                         kDaLinha,
+                         kCondicaoLinha,
                      valores);
     if (!cabeca)
         return ex.entregaErro(erro);
@@ -142,7 +139,7 @@ bool LeMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovimento&
                 colunas << NomeFigura(f) + mes;
         const auto linhas =
             ex.seleciona(QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                             QLatin1String(t.tabela) + kDaLinha + QStringLiteral(" LIMIT 1"),
+                             QLatin1String(t.tabela) + kCondicaoLinha + QStringLiteral(" LIMIT 1"),
                          valores);
         if (!linhas)
             return ex.entregaErro(erro);
@@ -156,7 +153,7 @@ bool LeMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovimento&
 
     const auto substancias =
         ex.seleciona(QStringLiteral("SELECT IdSubstancia, Teor, Contido FROM tb_Mov_Producao_Bruta_Substancia") +
-                         kDaLinha + QStringLiteral(" ORDER BY IdSubstancia"),
+                         kCondicaoLinha + QStringLiteral(" ORDER BY IdSubstancia"),
                      valores);
     if (!substancias)
         return ex.entregaErro(erro);

@@ -91,6 +91,12 @@ struct MovimentoProducaoBruta {
     friend bool operator==(const MovimentoProducaoBruta&, const MovimentoProducaoBruta&) = default;
 };
 
+// The condition on a line's key columns, and its values in that order, for the statements over a line's rows.
+inline const QString kCondicaoLinha =
+    QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ? AND VELM = ? AND AnoVELM = ? "
+                   "AND IdMunicipio = ? AND IdMinerio = ?");
+QVariantList ValoresDaLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha);
+
 // The stored line; dados is empty when the report has no such line. Of a monthly table only the first row of
 // the key counts (the key is the table's primary key, so there is at most one).
 bool LeMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovimento& linha,

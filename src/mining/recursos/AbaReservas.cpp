@@ -7,8 +7,8 @@
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
+#include "core/ExclusaoDependentes.h"
 #include "core/Numeros.h"
-#include "core/frmMsgExclusao.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 #include "unidades/kvt/ManutencaoKVT.h"
@@ -635,24 +635,20 @@ bool AbaReservas::IncluirRegistro()
     ReservaMineral reserva = reservaDaTela();
     if (!m_minerioCadastrado.isEmpty() && cmbMinerio()->Text() == m_minerioCadastrado)
         reserva.unidadeMinerio = static_cast<QLineEdit*>(campo(0, "Unid"))->text();
-    QSqlError erro;
-    if (!IncluiReserva(m_chave, reserva, &erro) ||
-        !Verifica_Substancia_KVT(OrigemKVT::Reserva, m_chave, reserva.chave, substanciasListadas(), m_idsSubstancia,
-                                 &erro)) {
-        RegistraErro(erro);
-        return false;
-    }
-    m_reservaAtual = reserva.chave;
-    return true;
+    return gravaReserva(reserva, IncluiReserva);
 }
 
 bool AbaReservas::AlterarRegistro()
 {
-    const ReservaMineral reserva = reservaDaTela();
+    return gravaReserva(reservaDaTela(), AlteraReserva);
+}
+
+bool AbaReservas::gravaReserva(const ReservaMineral& reserva,
+                               bool (*grava)(const ChaveRelatorio&, const ReservaMineral&, QSqlError*))
+{
     QSqlError erro;
-    if (!AlteraReserva(m_chave, reserva, &erro) ||
-        !Verifica_Substancia_KVT(OrigemKVT::Reserva, m_chave, reserva.chave, substanciasListadas(), m_idsSubstancia,
-                                 &erro)) {
+    if (!grava(m_chave, reserva, &erro) || !Verifica_Substancia_KVT(OrigemKVT::Reserva, m_chave, reserva.chave,
+                                                                    substanciasListadas(), m_idsSubstancia, &erro)) {
         RegistraErro(erro);
         return false;
     }
@@ -699,16 +695,10 @@ bool AbaReservas::confirmaExclusao(bool avisaKVT)
     }
     if (!aviso.isEmpty())
         MsgBox(aviso, vbInformation, legenda());
-    bool producao = false;
-    if (!TemProducaoBruta(m_chave, *chave, producao, &erro)) {
-        mostraErro(erro);
-        return false;
-    }
-    if (!producao)
-        return true;
-    m_cascataExclusao = frmMsgExclusao::Confirma(
-        m_chave, 6, cmbMina()->Text() + u'*' + cmbVELM()->Text() + u'*' + cmbMinerio()->Text(), this);
-    return m_cascataExclusao;
+    const auto producao = [&](bool& existe, QSqlError* e) { return TemProducaoBruta(m_chave, *chave, existe, e); };
+    return ConfirmaExclusaoDependentes(m_chave, 6,
+                                       cmbMina()->Text() + u'*' + cmbVELM()->Text() + u'*' + cmbMinerio()->Text(),
+                                       legenda(), producao, this, &m_cascataExclusao);
 }
 
 bool AbaReservas::ExcluirRegistro()

@@ -6,6 +6,7 @@
 #include "core/BancoDados.h"
 #include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
+#include "core/ExclusaoDependentes.h"
 #include "core/frmMsgExclusao.h"
 #include "maintenance/CascataItens.h"
 #include "platform/Mensagens.h"
@@ -591,18 +592,11 @@ bool frmDirRegMinas::ConfirmaExclusao()
 {
     m_cascataExclusao = false;
     const std::optional<qint64> mina = minaEscolhida();
-    if (!mina)
-        return false;
-    bool reservas = false;
-    QSqlError erro;
-    if (!TemReservas(m_chave, *mina, std::nullopt, reservas, &erro)) {
-        mostraErro(erro);
-        return false;
-    }
-    if (!reservas)
-        return true;
-    m_cascataExclusao = frmMsgExclusao::Confirma(m_chave, 4, cmbMina()->Text(), this);
-    return m_cascataExclusao;
+    const auto reservas = [&](bool& tem, QSqlError* erro) {
+        return TemReservas(m_chave, *mina, std::nullopt, tem, erro);
+    };
+    return mina && ConfirmaExclusaoDependentes(m_chave, 4, cmbMina()->Text(), windowTitle(), reservas, this,
+                                               &m_cascataExclusao);
 }
 
 bool frmDirRegMinas::ExcluirRegistro()
