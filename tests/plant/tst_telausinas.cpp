@@ -116,6 +116,11 @@ private Q_SLOTS:
     void exclusaoDeProprietario();
     void saidaComAlteracoes();
     void recuperacaoComDecimais();
+    void limiteCem_data();
+    void limiteCem();
+    void enterNoNome();
+    void declaranteSemUsinaAoSair();
+    void propagacaoDoProprietario();
     void layout();
 
 private:
@@ -405,6 +410,98 @@ void TstTelaUsinas::recuperacaoComDecimais()
     QCOMPARE(mensagens(), QStringList{QStringLiteral("Registro alterado.")});
     QCOMPARE(Linhas(QStringLiteral("SELECT RecuperacaoMediaUsina, Endereco FROM tb_Usina WHERE IdUsina = ?"), {id}),
              QStringList{QStringLiteral("85.5|KM 6")});
+}
+
+void TstTelaUsinas::limiteCem_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QStringList>("mensagens");
+    const QString ociosidade = QStringLiteral("O valor do Nível de Ociosidade não deve exceder 100%.");
+    const QString recuperacao = QStringLiteral("O valor da Recuperação na Usina não deve exceder 100%.");
+    QTest::newRow("idle level reaches 100")
+        << QStringLiteral("txtNivelOciosidade") << QStringLiteral("100") << QStringLiteral("100") << QStringList();
+    QTest::newRow("idle level past 100 keeps 100") << QStringLiteral("txtNivelOciosidade") << QStringLiteral("1005")
+                                                   << QStringLiteral("100") << QStringList{ociosidade};
+    QTest::newRow("idle level 95 and one more digit")
+        << QStringLiteral("txtNivelOciosidade") << QStringLiteral("951") << QString() << QStringList{ociosidade};
+    QTest::newRow("recovery reaches 100")
+        << QStringLiteral("txtPercentual") << QStringLiteral("100") << QStringLiteral("100") << QStringList();
+    QTest::newRow("recovery at 100 takes no more digits, silently")
+        << QStringLiteral("txtPercentual") << QStringLiteral("1007") << QStringLiteral("100") << QStringList();
+    QTest::newRow("recovery 95 and one more digit")
+        << QStringLiteral("txtPercentual") << QStringLiteral("951") << QString() << QStringList{recuperacao};
+}
+
+void TstTelaUsinas::limiteCem()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, teclas);
+    QFETCH(QString, texto);
+    QFETCH(QStringList, mensagens);
+    Proprietario(R1, kOutroDono, QStringLiteral("BENEFICIADORA BETA"));
+    Usina(R1, kOutroDono, QStringLiteral("USINA UM"), QStringLiteral("R"));
+    const MaosUsina m = abre();
+    m.abas()->setTab(1);
+    QLineEdit* caixa = campo == QLatin1String("txtPercentual") ? m.campo<ValorMonetario>(campo)->txtValorMonetario()
+                                                               : m.campo<QLineEdit>(campo);
+    caixa->setFocus(Qt::MouseFocusReason);
+    Teclado::teclas(caixa, teclas);
+    QCOMPARE(caixa->text(), texto);
+    QCOMPARE(this->mensagens(), mensagens);
+    QVERIFY(TemFoco(caixa));
+}
+
+void TstTelaUsinas::enterNoNome()
+{
+    // A person (CPF) goes on to the address.
+    Proprietario(R1, kCpfTerceiro, QStringLiteral("FULANO"));
+    const MaosUsina m = abre();
+    m.campo(QStringLiteral("txtRazaoSocial"))->setEnabled(true);
+    m.campo(QStringLiteral("txtRazaoSocial"))->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(m.campo(QStringLiteral("txtRazaoSocial")), Qt::Key_Return);
+    QVERIFY(TemFoco(m.campo(QStringLiteral("txtEnderecoUsina"))));
+}
+
+void TstTelaUsinas::declaranteSemUsinaAoSair()
+{
+    const MaosUsina m = abre();
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina Própria"));
+    QCOMPARE(m.abas()->tab(), 1);
+    // The new plant is not stored: the screen closes with the warning, the owner row stays.
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbNo});
+    QVERIFY(m_janela->fechaTela());
+    QCOMPARE(mensagens(),
+             (QStringList{QStringLiteral("Salvar alterações?"),
+                          QStringLiteral("Foi incluído um Proprietário que é o Minerador Declarante sem nenhuma Usina.")}));
+    QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Proprietario_Usina")), QStringList{QStringLiteral("1")});
+}
+
+void TstTelaUsinas::propagacaoDoProprietario()
+{
+    // The owner is also a mine operator: its changed phone goes there when the user wants it.
+    Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
+    Sql(QStringLiteral("INSERT INTO tb_Operador_Mina (OperadorMinaCPF_CNPJ, Nome, IdMunicipio) VALUES (?, ?, ?)"),
+        {kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"), kItabira});
+    Usina(R1, kCnpjTerceiro, QStringLiteral("USINA UM"), QStringLiteral("T"));
+    const MaosUsina m = abre();
+    m.digita(QStringLiteral("txtFixo0"), QStringLiteral("(31)4444-0000"));
+    m_programa->mensagens().responde({vbYes});
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(),
+             (QStringList{QStringLiteral("Deseja propagar as alterações efetuadas neste formulário para os "
+                                         "demais formulários eventualmente existentes neste ZEV?"),
+                          QStringLiteral("Registro alterado.")}));
+    QCOMPARE(Linhas(QStringLiteral("SELECT TelefoneFixo1 FROM tb_Operador_Mina")),
+             QStringList{QStringLiteral("(31)4444-0000")});
+    // A second save without a new edit asks nothing.
+    m_programa->mensagens().limpa();
+    m.digita(QStringLiteral("txtFixo0"), QStringLiteral("(31)4444-0000"));
+    m_programa->mensagens().responde({vbNo});
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens().size(), 2);
 }
 
 void TstTelaUsinas::layout()

@@ -37,38 +37,6 @@ const QString kLegenda = QStringLiteral("Dados Básicos das Usinas");
 const QString kUnidadeCapacidade = QStringLiteral("t/ano");
 constexpr qint64 kMetodoOutros = 40;
 
-// The owner's address and phone controls, enabled for a third party and locked for the declarant.
-const char* const kEndereco[] = {"fraDBEndPF",
-                                 "lblEnderecoUsina",
-                                 "txtEnderecoUsina",
-                                 "lblBairroUsina",
-                                 "txtBairroUsina",
-                                 "lblCepUsina",
-                                 "mskCepUsina",
-                                 "lblCaixaPostalUsina",
-                                 "txtCaixaPostalUsina",
-                                 "lblUFUsina",
-                                 "cmbUFUsina",
-                                 "lblMunicipioUsina",
-                                 "cmbMunicipioUsina",
-                                 "lblEndInternetUsina",
-                                 "txtEndInternetUsina",
-                                 "lblEMailUsina",
-                                 "txtEMailUsina",
-                                 "fraDBTelefonePF",
-                                 "cmbFixoUsina",
-                                 "cmbFaxUsina",
-                                 "cmbCelularUsina",
-                                 "txtFixo0",
-                                 "txtFixo1",
-                                 "txtFixo2",
-                                 "txtFax0",
-                                 "txtFax1",
-                                 "txtFax2",
-                                 "txtCelular0",
-                                 "txtCelular1",
-                                 "txtCelular2"};
-
 std::optional<qint64> codigo(const UCComboBox* combo)
 {
     const QVariant v = combo->Codigo();
@@ -294,33 +262,7 @@ void frmUsinaDadosBasicos::criaControles()
     pontos->setCaptionFrame(QStringLiteral("Coordenada Média da Usina "));
     pontos->setCaption(kLegenda);
 
-    DataGridUsinas()->defineColunas(
-        {{QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("Proprietário CPF/CNPJ"), 1900},
-         {QStringLiteral("Nome"), QStringLiteral("Nome/Razão Social"), 3000},
-         {QStringLiteral("Endereco"), QStringLiteral("Endereço"), 3000},
-         {QStringLiteral("Bairro"), QStringLiteral("Bairro"), 1500},
-         {QStringLiteral("CaixaPostal"), QStringLiteral("Caixa Postal"), 1200},
-         {QStringLiteral("CEP"), QStringLiteral("CEP"), 1000},
-         {QStringLiteral("IdUF"), QStringLiteral("UF"), 500},
-         {QStringLiteral("DescMunicipio"), QStringLiteral("Município"), 2000},
-         {QStringLiteral("Email"), QStringLiteral("Email"), 2000},
-         {QStringLiteral("HomePage"), QStringLiteral("Home Page"), 2000},
-         {QStringLiteral("TelefoneFixo1"), QStringLiteral("Telefone Fixo"), 1400},
-         {QStringLiteral("TelefoneFax1"), QStringLiteral("Telefone Fax"), 1400},
-         {QStringLiteral("TelefoneCelular1"), QStringLiteral("Telefone Celular "), 1400}});
-    DataGridUsinaCompl()->defineColunas(
-        {{QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("CPF/CNPJ"), 1900},
-         {QStringLiteral("Nome"), QStringLiteral("Nome"), 2500},
-         {QStringLiteral("Propriedade_Usina_f"), QStringLiteral("Condição de Propriedade"), 3000},
-         {QStringLiteral("DescUsina"), QStringLiteral("Usina"), 2500},
-         {QStringLiteral("IdUF"), QStringLiteral("UF"), 500},
-         {QStringLiteral("DescMunicipio"), QStringLiteral("Município"), 2000},
-         {QStringLiteral("Endereco"), QStringLiteral("Endereço"), 2500},
-         {QStringLiteral("RecuperacaoMediaUsina"), QStringLiteral("Recuperação Média da Usina"), 2400},
-         {QStringLiteral("CapacidadeInstaladaROM"), QStringLiteral("Capacidade Total Instalada"), 2250},
-         {QStringLiteral("UnidCapacidadeTotalROM"), QStringLiteral("Unidade"), 900},
-         {QStringLiteral("SistemaAmostragem_f"), QStringLiteral("Sistema de Amostragem"), 2000},
-         {QStringLiteral("NivelOciosidade"), QStringLiteral("Nível de Ociosidade"), 1700}});
+    defineColunasListas();
 
     const QColor fundo = CorFundoCampo(this);
     for (const char* campo : {"mskCNPJ",
@@ -385,24 +327,6 @@ void frmUsinaDadosBasicos::carregaListas()
     metodos->setItemData(metodos->ListCount() - 1, kMetodoOutros);
 }
 
-void frmUsinaDadosBasicos::recarregaListas()
-{
-    // The owner and the plant shown stay current.
-    GradeLista* donos = DataGridUsinas();
-    GradeLista* usinas = DataGridUsinaCompl();
-    const QVariant dono = donos->temRegistroAtual() ? donos->campo(QStringLiteral("ProprietarioCPF_CNPJ")) : QVariant();
-    const QVariant usina = usinas->temRegistroAtual() ? usinas->campo(QStringLiteral("IdUsina")) : QVariant();
-    const auto preenchendo = PreenchimentoPorCodigo();
-    if (!donos->abreComando(m_chave, QStringLiteral("ProprietarioUsina"), {}, QStringLiteral("Nome COLLATE PTBR")))
-        MostraErro(donos->ultimoErro());
-    if (!usinas->abreComando(m_chave, QStringLiteral("UsinasCompl"), {}, QStringLiteral("IdUsina")))
-        MostraErro(usinas->ultimoErro());
-    if (!dono.isNull() && !donos->localiza(QStringLiteral("ProprietarioCPF_CNPJ"), dono))
-        donos->moveFirst();
-    if (!usina.isNull() && !usinas->localiza(QStringLiteral("IdUsina"), usina))
-        usinas->moveFirst();
-}
-
 int frmUsinaDadosBasicos::QuantidadeRegistros() const
 {
     return aba() == 1 ? DataGridUsinaCompl()->totalRegistros() : DataGridUsinas()->totalRegistros();
@@ -423,15 +347,6 @@ void frmUsinaDadosBasicos::MontaTela()
         mostraProprietario();
     else
         LimpaProprietario();
-}
-
-void frmUsinaDadosBasicos::posicionaProprietario(const QString& id)
-{
-    GradeLista* donos = DataGridUsinas();
-    const QSignalBlocker semMovimento(donos);
-    donos->moveFirst();
-    if (!donos->localiza(QStringLiteral("ProprietarioCPF_CNPJ"), id))
-        donos->moveFirst();
 }
 
 void frmUsinaDadosBasicos::mostraProprietario()
@@ -455,22 +370,6 @@ void frmUsinaDadosBasicos::mostraProprietario()
     m_pesquisa = PesquisaPessoa(m_chave.anoBase, proprietario(), QStringLiteral("frmUsinaDadosBasicos"));
     blnPessoaEncontrada = m_pesquisa.cadastrada();
     blnDadosPessoaAlterados = false;
-}
-
-void frmUsinaDadosBasicos::Verifica_Minerador()
-{
-    QString codigoCondicao;
-    QSqlError erro;
-    if (!CondicaoProprietario(m_chave, proprietario(), codigoCondicao, &erro))
-        MostraErro(erro);
-    // The declarant without plants is still its own plants' owner.
-    if (codigoCondicao.isEmpty() && ehDeclarante())
-        codigoCondicao = kCondicoes.at(0);
-    const QScopedValueRollback<bool> montando(blnMontandoTela, true);
-    auto* condicao = controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"));
-    condicao->setCurrentIndex(static_cast<int>(kCondicoes.indexOf(codigoCondicao)));
-    strCondicaoAnterior = condicao->currentText();
-    habilitaDadosTecnicos(condicao->currentIndex());
 }
 
 void frmUsinaDadosBasicos::mostraUsina()
@@ -527,21 +426,6 @@ void frmUsinaDadosBasicos::mostraUsina()
                                   {m_chave.declarante, m_chave.anoBase, idUsina}))
         MostraErro(pontos->erro());
     controle(QStringLiteral("txtRazaoSocial"))->setEnabled(false);
-}
-
-void frmUsinaDadosBasicos::habilitaEndereco(bool habilita)
-{
-    for (const char* nome : kEndereco)
-        controle(QLatin1String(nome))->setEnabled(habilita);
-}
-
-void frmUsinaDadosBasicos::habilitaDadosTecnicos(int condicao)
-{
-    // A third party's plant declares no methods, loss control or feed, nor its coordinate.
-    const bool terceiros = condicao == 1;
-    for (const char* moldura : {"frmMetodo", "frmDemandas", "Frame1"})
-        controle(QLatin1String(moldura))->setVisible(!terceiros);
-    controle(QStringLiteral("UCCoordenadas"))->setEnabled(!terceiros);
 }
 
 void frmUsinaDadosBasicos::limpaDadosTecnicos()

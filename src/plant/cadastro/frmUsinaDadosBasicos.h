@@ -70,6 +70,7 @@ private:
 
     // Showing the stored data: the lists read again (keeping the owner and plant shown), the owner of the owner
     // list's current row, the plant of the plant list's current row.
+    void defineColunasListas();
     void recarregaListas();
     void mostraProprietario();
     void mostraUsina();
@@ -93,6 +94,8 @@ private:
     void mskCNPJ_GotFocus();
     void selecionaNo(const QString& chave);
     void informa(const QString& texto, int icone);
+    // The 100 % limit of the idle level and the recovery: true (the message shown) when the key would pass it.
+    bool limiteCem(const QString& texto, QChar tecla, const QString& mensagem);
     bool recusaTransferencias(std::optional<qint64> idUsina);
 
     ChaveRelatorio m_chave;

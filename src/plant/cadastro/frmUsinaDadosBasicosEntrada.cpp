@@ -3,8 +3,11 @@
 #include "controls/AbasTela.h"
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
+#include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/UCCoordenadas.h"
+#include "controls/ValorMonetario.h"
+#include "core/Numeros.h"
 #include "core/Validacao.h"
 #include "plant/cadastro/UsinaDadosBasicos.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
@@ -13,6 +16,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,6 +29,38 @@ using namespace usina;
 namespace {
 
 const QString kLegenda = QStringLiteral("Dados Básicos das Usinas");
+
+// The owner's address and phone controls, enabled for a third party and locked for the declarant.
+const char* const kEndereco[] = {"fraDBEndPF",
+                                 "lblEnderecoUsina",
+                                 "txtEnderecoUsina",
+                                 "lblBairroUsina",
+                                 "txtBairroUsina",
+                                 "lblCepUsina",
+                                 "mskCepUsina",
+                                 "lblCaixaPostalUsina",
+                                 "txtCaixaPostalUsina",
+                                 "lblUFUsina",
+                                 "cmbUFUsina",
+                                 "lblMunicipioUsina",
+                                 "cmbMunicipioUsina",
+                                 "lblEndInternetUsina",
+                                 "txtEndInternetUsina",
+                                 "lblEMailUsina",
+                                 "txtEMailUsina",
+                                 "fraDBTelefonePF",
+                                 "cmbFixoUsina",
+                                 "cmbFaxUsina",
+                                 "cmbCelularUsina",
+                                 "txtFixo0",
+                                 "txtFixo1",
+                                 "txtFixo2",
+                                 "txtFax0",
+                                 "txtFax1",
+                                 "txtFax2",
+                                 "txtCelular0",
+                                 "txtCelular1",
+                                 "txtCelular2"};
 
 } // namespace
 
@@ -79,10 +115,58 @@ void frmUsinaDadosBasicos::ligaEventos()
     auto* coordenadas = controle<UCCoordenadas>(QStringLiteral("UCCoordenadas"));
     connect(coordenadas, &UCCoordenadas::Change, this, [this, coordenadas] { SetaTooBox(coordenadas); });
     controle(QStringLiteral("mskCNPJ"))->installEventFilter(this);
+    controle(QStringLiteral("txtNivelOciosidade"))->installEventFilter(this);
+    controle(QStringLiteral("txtRazaoSocial"))->installEventFilter(this);
+    auto* percentual = controle<ValorMonetario>(QStringLiteral("txtPercentual"));
+    connect(percentual, &ValorMonetario::TeclaDigitada, this, [this, percentual](int& codigo) {
+        if (codigo != teclado::vbKeyBack && !QChar(codigo).isDigit())
+            return;
+        // Two characters selected: the key starts the figure again.
+        if (percentual->SelLength() == 2)
+            percentual->setText(QString());
+        // Three whole digits are the most (100); not even Backspace changes them then.
+        if (!percentual->Text().contains(u',') && QString::number(NumeroInicial(percentual->Text())).size() > 2) {
+            codigo = 0;
+            return;
+        }
+        if (codigo == teclado::vbKeyBack)
+            return;
+        if (!limiteCem(percentual->Text(), QChar(codigo),
+                       QStringLiteral("O valor da Recuperação na Usina não deve exceder 100%.")))
+            return;
+        codigo = 0;
+        percentual->setText(NumeroInicial(percentual->Text()) == 100 ? QStringLiteral("100") : QString());
+    });
+}
+
+bool frmUsinaDadosBasicos::limiteCem(const QString& texto, QChar tecla, const QString& mensagem)
+{
+    const std::optional<double> valor = LeNumero(texto.trimmed().isEmpty() ? QString(tecla) : texto + tecla);
+    if (!valor || *valor <= 100)
+        return false;
+    MsgBox(mensagem, vbCritical, kLegenda);
+    return true;
 }
 
 bool frmUsinaDadosBasicos::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        auto* ociosidade = controle<QLineEdit>(QStringLiteral("txtNivelOciosidade"));
+        // The idle level reaches 100 and no more.
+        if (objeto == ociosidade && tecla->text().size() == 1 && tecla->text().at(0).isDigit() &&
+            limiteCem(ociosidade->text(), tecla->text().at(0),
+                      QStringLiteral("O valor do Nível de Ociosidade não deve exceder 100%."))) {
+            ociosidade->setText(NumeroInicial(ociosidade->text()) == 100 ? QStringLiteral("100") : QString());
+            return true;
+        }
+        // Enter in the owner's name goes on to the address for a person (CPF).
+        if (objeto == controle(QStringLiteral("txtRazaoSocial")) &&
+            (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && proprietario().size() == 14) {
+            controle(QStringLiteral("txtEnderecoUsina"))->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
     if (objeto == controle(QStringLiteral("mskCNPJ"))) {
         if (evento->type() == QEvent::FocusIn)
             mskCNPJ_GotFocus();
@@ -147,34 +231,6 @@ void frmUsinaDadosBasicos::SSTabCadUsinas_Click(int abaAnterior)
     estadoConformeRegistros();
     SSTabCadUsinas()->setAbaHabilitada(1, !DataGridUsinas()->vazia());
     selecionaNo(QStringLiteral("C1.3.1.1.1"));
-}
-
-void frmUsinaDadosBasicos::AdodcUsinas_RegistroMovido()
-{
-    if (aba() != 0 || blnMontandoTela || preenchendo() || !DataGridUsinas()->temRegistroAtual())
-        return;
-    // Another owner: what was typed for the last one goes without a question.
-    {
-        const auto mostrando = MostraRegistro();
-        mostraProprietario();
-    }
-    OperacaoForm = 0;
-    blnAlteraCampo = false;
-    DefineEstado(EstadoBarra::Navegacao);
-    SSTabCadUsinas()->setAbaHabilitada(1, true);
-}
-
-void frmUsinaDadosBasicos::AdodcUsinasCompl_RegistroMovido()
-{
-    if (aba() != 1 || blnMontandoTela || preenchendo() || !DataGridUsinaCompl()->temRegistroAtual())
-        return;
-    {
-        const auto mostrando = MostraRegistro();
-        mostraUsina();
-    }
-    OperacaoForm = 0;
-    blnAlteraCampo = false;
-    DefineEstado(EstadoBarra::Navegacao);
 }
 
 // ---- ownership condition ---------------------------------------------------------------------------------
@@ -264,6 +320,37 @@ void frmUsinaDadosBasicos::escolheUsinaPropria()
         janela->AtualizaArvore();
     if (blnProprietarioSemUsina && aba() == 0)
         SSTabCadUsinas()->setTab(1);
+}
+
+void frmUsinaDadosBasicos::Verifica_Minerador()
+{
+    QString codigoCondicao;
+    QSqlError erro;
+    if (!CondicaoProprietario(m_chave, proprietario(), codigoCondicao, &erro))
+        MostraErro(erro);
+    // The declarant without plants is still its own plants' owner.
+    if (codigoCondicao.isEmpty() && ehDeclarante())
+        codigoCondicao = kCondicoes.at(0);
+    const QScopedValueRollback<bool> montando(blnMontandoTela, true);
+    auto* condicao = controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"));
+    condicao->setCurrentIndex(static_cast<int>(kCondicoes.indexOf(codigoCondicao)));
+    strCondicaoAnterior = condicao->currentText();
+    habilitaDadosTecnicos(condicao->currentIndex());
+}
+
+void frmUsinaDadosBasicos::habilitaEndereco(bool habilita)
+{
+    for (const char* nome : kEndereco)
+        controle(QLatin1String(nome))->setEnabled(habilita);
+}
+
+void frmUsinaDadosBasicos::habilitaDadosTecnicos(int condicao)
+{
+    // A third party's plant declares no methods, loss control or feed, nor its coordinate.
+    const bool terceiros = condicao == 1;
+    for (const char* moldura : {"frmMetodo", "frmDemandas", "Frame1"})
+        controle(QLatin1String(moldura))->setVisible(!terceiros);
+    controle(QStringLiteral("UCCoordenadas"))->setEnabled(!terceiros);
 }
 
 // ---- the owner id ---------------------------------------------------------------------------------------
