@@ -473,9 +473,10 @@ void TstTelaUsinas::declaranteSemUsinaAoSair()
     m_programa->mensagens().limpa();
     m_programa->mensagens().responde({vbNo});
     QVERIFY(m_janela->fechaTela());
-    QCOMPARE(mensagens(),
-             (QStringList{QStringLiteral("Salvar alterações?"),
-                          QStringLiteral("Foi incluído um Proprietário que é o Minerador Declarante sem nenhuma Usina.")}));
+    QCOMPARE(
+        mensagens(),
+        (QStringList{QStringLiteral("Salvar alterações?"),
+                     QStringLiteral("Foi incluído um Proprietário que é o Minerador Declarante sem nenhuma Usina.")}));
     QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Proprietario_Usina")), QStringList{QStringLiteral("1")});
 }
 
