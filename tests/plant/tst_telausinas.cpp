@@ -119,6 +119,7 @@ private Q_SLOTS:
     void limiteCem_data();
     void limiteCem();
     void enterNoNome();
+    void idJaCadastradoETelefones();
     void declaranteSemUsinaAoSair();
     void propagacaoDoProprietario();
     void layout();
@@ -165,6 +166,14 @@ void TstTelaUsinas::relatorioSemProprietarios()
     QVERIFY(!m.campo(QStringLiteral("mskCNPJ"))->isEnabled());
     QVERIFY(!m.campo(QStringLiteral("txtEnderecoUsina"))->isEnabled());
     QCOMPARE(mensagens(), QStringList());
+    // The main substances are the titles' but the mineral waters (substances 4 and 5).
+    const UCComboBox* substancias = m.campo<UCComboBox>(QStringLiteral("cmbSubstancia"));
+    QCOMPARE(substancias->ListCount(), 1);
+    QVERIFY(substancias->list(0).startsWith(QStringLiteral("FERRO")));
+    // "Outros" stands last, with code 40.
+    const UCComboBox* metodos = m.campo<UCComboBox>(QStringLiteral("cmbMetodos"));
+    QCOMPARE(metodos->list(metodos->ListCount() - 1), QStringLiteral("Outros"));
+    QCOMPARE(metodos->ItemData(metodos->ListCount() - 1), qint64(40));
 }
 
 void TstTelaUsinas::terceiroDeOutroRelatorioComDuasUsinas()
@@ -275,6 +284,9 @@ void TstTelaUsinas::recusas_data()
     QTest::newRow("name of another owner's plant")
         << QStringLiteral("repetido") << QStringLiteral("Existe Usina cadastrada com o mesmo nome, favor renomear.")
         << QStringLiteral("txtUsina");
+    QTest::newRow("name typed with quotes, taken")
+        << QStringLiteral("aspas") << QStringLiteral("Existe Usina cadastrada com o mesmo nome, favor renomear.")
+        << QStringLiteral("txtUsina");
     QTest::newRow("no method under the declarant's responsibility")
         << QStringLiteral("metodo") << kMsg109 << QStringLiteral("LstMetodos");
     QTest::newRow("capacity without unit") << QStringLiteral("unidade") << kMsg109 << QStringLiteral("cmbUnidade");
@@ -308,7 +320,12 @@ void TstTelaUsinas::recusas()
     QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtUsina"))->text(), QStringLiteral("USINA ALFA"));
     if (caso == QLatin1String("nome"))
         m.digita(QStringLiteral("txtUsina"), QString());
-    else if (caso == QLatin1String("repetido"))
+    else if (caso == QLatin1String("aspas")) {
+        // A double quote never enters the name, a second apostrophe neither; the rest is a name taken.
+        m.digita(QStringLiteral("txtUsina"), QStringLiteral("usina \"d'o'este"));
+        QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtUsina"))->text(), QStringLiteral("USINA D'OESTE"));
+        m.digita(QStringLiteral("txtUsina"), QStringLiteral("usina beta"));
+    } else if (caso == QLatin1String("repetido"))
         m.digita(QStringLiteral("txtUsina"), QStringLiteral("usina beta"));
     else if (caso == QLatin1String("metodo"))
         m.clica(QStringLiteral("cmbMetodosUp")), m.campo<QListWidget>(QStringLiteral("LstMetodos"))->setCurrentRow(0),
@@ -462,6 +479,30 @@ void TstTelaUsinas::enterNoNome()
     m.campo(QStringLiteral("txtRazaoSocial"))->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(m.campo(QStringLiteral("txtRazaoSocial")), Qt::Key_Return);
     QVERIFY(TemFoco(m.campo(QStringLiteral("txtEnderecoUsina"))));
+}
+
+void TstTelaUsinas::idJaCadastradoETelefones()
+{
+    Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
+    Proprietario(R1, kOutroDono, QStringLiteral("BENEFICIADORA BETA"));
+    const MaosUsina m = abre();
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtRazaoSocial"))->text(), QStringLiteral("BENEFICIADORA BETA"));
+    m.botao(TelaCapitulo::BotaoNovo);
+    QCOMPARE(Botoes(m.tela), QStringLiteral("0101"));
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+    m_programa->mensagens().responde({vbYes});
+    m.digitaId(QStringLiteral("33000000000140"));
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("O Proprietário de Usina informado já está cadastrado. Deseja "
+                                                     "recuperar os dados?")});
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtRazaoSocial"))->text(), QStringLiteral("TERCEIRA LTDA"));
+    QCOMPARE(m.usina()->OperacaoForm, 2);
+    QVERIFY(m.abas()->abaHabilitada(1));
+    // The phones of a kind are shown one at a time, in one place.
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtFixo0"))->text(), QStringLiteral("(31) 3333-0000"));
+    m.slot(QStringLiteral("cmbFaxUsina"), 1);
+    QVERIFY(m.campo(QStringLiteral("txtFax1"))->isVisible());
+    QVERIFY(!m.campo(QStringLiteral("txtFax0"))->isVisible());
+    QVERIFY(!m.campo(QStringLiteral("txtFax2"))->isVisible());
 }
 
 void TstTelaUsinas::declaranteSemUsinaAoSair()

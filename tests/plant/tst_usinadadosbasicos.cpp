@@ -29,6 +29,15 @@ int Conta(const QString& tabela, const QString& condicao = QString(), const QVar
         .toInt();
 }
 
+// The plant's name and its methods.
+QStringList Plantas(qint64 id)
+{
+    return Linhas(QStringLiteral("SELECT DescUsina, (SELECT group_concat(IdMetodoBeneficiamento) FROM "
+                                 "tb_Usina_Metodo_Beneficiamento m WHERE m.IdUsina = u.IdUsina) FROM tb_Usina u WHERE "
+                                 "IdUsina = ?"),
+                  {id});
+}
+
 } // namespace
 
 class TstUsinaDadosBasicos : public QObject {
@@ -41,6 +50,8 @@ private Q_SLOTS:
     void proximoId();
     void usinaGravadaDeNovo();
     void naoCadastradosRecusados();
+    void gravacaoQueFalhaNaoDeixaNada();
+    void renomeadaNosAgrupamentos();
     void declaranteProprietario();
     void nomeRepetido();
     void transferencias();
@@ -130,6 +141,48 @@ void TstUsinaDadosBasicos::naoCadastradosRecusados()
     QCOMPARE(erro.text(), QStringLiteral("Usina não cadastrada."));
     QVERIFY(!AlteraProprietario(R1, kCnpjTerceiro, {{QStringLiteral("Nome"), QStringLiteral("X")}}, &erro));
     QCOMPARE(erro.text(), QStringLiteral("Proprietário de Usina não cadastrado."));
+}
+
+void TstUsinaDadosBasicos::gravacaoQueFalhaNaoDeixaNada()
+{
+    // A method listed twice fails the insert of the methods: the plant row keeps what it had, methods included.
+    const qint64 id = Usina(R1, kDono, QStringLiteral("USINA UM"), QStringLiteral("R"), {1});
+    RegistroUsina u;
+    u.descUsina = QStringLiteral("OUTRO NOME");
+    u.propriedade = QStringLiteral("R");
+    u.metodos = {4, 4};
+    QSqlError erro;
+    QVERIFY(!AlteraUsina(R1, kDono, id, u, QStringLiteral("USINA UM"), &erro));
+    QVERIFY(erro.isValid());
+    QCOMPARE(Plantas(id), QStringList{QStringLiteral("USINA UM|1")});
+    // A new plant that fails leaves no row either.
+    qint64 nova = 0;
+    QVERIFY(!IncluiUsina(R1, kDono, u, nova, &erro));
+    QCOMPARE(Conta(QStringLiteral("tb_Usina")), 1);
+}
+
+void TstUsinaDadosBasicos::renomeadaNosAgrupamentos()
+{
+    const qint64 id = Usina(R1, kDono, QStringLiteral("USINA UM"), QStringLiteral("R"));
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Agrupamento"),
+                             {{QStringLiteral("TipoAgrupamento"), QStringLiteral("I")},
+                              {QStringLiteral("IdAgrupamento"), 1},
+                              {QStringLiteral("DescAgrupamento"), QStringLiteral("MINA 1/USINA UM")}});
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Agrupamento_Detalhe"),
+                             {{QStringLiteral("TipoAgrupamento"), QStringLiteral("I")},
+                              {QStringLiteral("IdAgrupamento"), 1},
+                              {QStringLiteral("IdMina_Usina"), id},
+                              {QStringLiteral("Usina"), 1},
+                              {QStringLiteral("ProprietarioCPF_CNPJ"), kDono}});
+    RegistroUsina u;
+    u.descUsina = QStringLiteral("USINA NOVA");
+    u.propriedade = QStringLiteral("R");
+    u.metodos = {1};
+    QVERIFY(AlteraUsina(R1, kDono, id, u, QStringLiteral("USINA UM")));
+    u.descUsina = QStringLiteral("USINA FINAL");
+    QVERIFY(AlteraUsina(R1, kDono, id, u, QStringLiteral("USINA NOVA")));
+    QCOMPARE(Linhas(QStringLiteral("SELECT DescAgrupamento FROM tb_Agrupamento")),
+             QStringList{QStringLiteral("MINA 1/USINA FINAL")});
 }
 
 void TstUsinaDadosBasicos::declaranteProprietario()

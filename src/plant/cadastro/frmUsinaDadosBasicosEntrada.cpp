@@ -117,6 +117,7 @@ void frmUsinaDadosBasicos::ligaEventos()
     controle(QStringLiteral("mskCNPJ"))->installEventFilter(this);
     controle(QStringLiteral("txtNivelOciosidade"))->installEventFilter(this);
     controle(QStringLiteral("txtRazaoSocial"))->installEventFilter(this);
+    controle(QStringLiteral("txtUsina"))->installEventFilter(this);
     auto* percentual = controle<ValorMonetario>(QStringLiteral("txtPercentual"));
     connect(percentual, &ValorMonetario::TeclaDigitada, this, [this, percentual](int& codigo) {
         if (codigo != teclado::vbKeyBack && !QChar(codigo).isDigit())
@@ -160,6 +161,10 @@ bool frmUsinaDadosBasicos::eventFilter(QObject* objeto, QEvent* evento)
             ociosidade->setText(NumeroInicial(ociosidade->text()) == 100 ? QStringLiteral("100") : QString());
             return true;
         }
+        // The plant's name holds one apostrophe at most.
+        auto* usina = controle<QLineEdit>(QStringLiteral("txtUsina"));
+        if (objeto == usina && tecla->text() == QLatin1String("'") && usina->text().contains(u'\''))
+            return true;
         // Enter in the owner's name goes on to the address for a person (CPF).
         if (objeto == controle(QStringLiteral("txtRazaoSocial")) &&
             (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && proprietario().size() == 14) {
