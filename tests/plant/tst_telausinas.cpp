@@ -552,8 +552,10 @@ void TstTelaUsinas::layout()
     Usina(R1, kOutroDono, QStringLiteral("USINA UM"), QStringLiteral("R"));
     const MaosUsina m = abre();
     VERIFICA_LAYOUT(m_janela.get());
+    Captura(m_janela.get(), QStringLiteral("frmUsinaDadosBasicos-proprietario"));
     m.abas()->setTab(1);
     VERIFICA_LAYOUT(m_janela.get());
+    Captura(m_janela.get(), QStringLiteral("frmUsinaDadosBasicos-usina"));
 }
 
 QTEST_MAIN(TstTelaUsinas)

@@ -82,6 +82,8 @@ frmUsinaDadosBasicos::frmUsinaDadosBasicos(QWidget* parent)
                             QStringLiteral("QListWidget"), QStringLiteral("QPushButton"),
                             QStringLiteral("zev::UCCoordenadas"), QStringLiteral("zev::ValorMonetario"),
                             QStringLiteral("zev::CampoMascara")});
+    // Taller than the usual chapter screen, so that the plant list shows rows under the plant's fields.
+    DefineTamanhoTwips(7860, 9580);
     criaControles();
     ligaEventos();
     carregaListas();
@@ -149,13 +151,13 @@ void frmUsinaDadosBasicos::criaControles()
     // clang-format off
     m_layout.cria({
         {QStringLiteral("lblCondicao"), T::Rotulo, QStringLiteral("Condição de Propriedade:"), 60, 90, 1935, 195},
-        {QStringLiteral("cmbCondicaoPropriedade"), T::Combo, {}, 2040, 45, 4335, 315},
+        {QStringLiteral("cmbCondicaoPropriedade"), T::Combo, {}, 2040, 45, 5340, 315},
         {prop, T::Moldura, QStringLiteral("Proprietário:"), 45, 525, 9400, 660},
         {QStringLiteral("lblDBCGC"), T::Rotulo, QStringLiteral("CPF/CNPJ:"), 120, 300, 855, 195, 0, prop},
         ComColuna({QStringLiteral("mskCNPJ"), T::Texto, {}, 1005, 255, 2055, 315, 18, prop}, QStringLiteral("ProprietarioCPF_CNPJ")),
         {QStringLiteral("lblDBRazaoSocial"), T::Rotulo, QStringLiteral("Nome/Razão Social:"), 3150, 300, 1560, 195, 0, prop},
         ComColuna({QStringLiteral("txtRazaoSocial"), T::Texto, {}, 4740, 255, 4545, 315, 80, prop}, QStringLiteral("Nome")),
-        {QStringLiteral("SSTabCadUsinas"), T::Abas, QStringLiteral("Dados do Proprietário|Dados da Usina"), 45, 1245, 9400, 5445},
+        {QStringLiteral("SSTabCadUsinas"), T::Abas, QStringLiteral("Dados do Proprietário|Dados da Usina"), 45, 1245, 9400, 6105},
 
         {end, T::Moldura, QStringLiteral("Endereço para correspondência"), 60, 360, 9250, 1785, 0, aba0},
         {QStringLiteral("lblEnderecoUsina"), T::Rotulo, QStringLiteral("Endereço:"), 120, 300, 1020, 195, 0, end},
@@ -188,7 +190,7 @@ void frmUsinaDadosBasicos::criaControles()
         ComColuna({QStringLiteral("txtCelular0"), T::Texto, {}, 7410, 270, 1740, 315, 17, tel}, QStringLiteral("TelefoneCelular1"), L::VazioNulo),
         ComColuna({QStringLiteral("txtCelular1"), T::Texto, {}, 7410, 270, 1740, 315, 17, tel}, QStringLiteral("TelefoneCelular2"), L::VazioNulo),
         ComColuna({QStringLiteral("txtCelular2"), T::Texto, {}, 7410, 270, 1740, 315, 17, tel}, QStringLiteral("TelefoneCelular3"), L::VazioNulo),
-        {QStringLiteral("DataGridUsinas"), T::GradeLista, {}, 60, 2940, 9250, 2100, 0, aba0},
+        {QStringLiteral("DataGridUsinas"), T::GradeLista, {}, 60, 2940, 9250, 2760, 0, aba0},
 
         {QStringLiteral("lblUsina"), T::Rotulo, QStringLiteral("Nome da Usina:"), 120, 405, 1275, 195, 0, aba1},
         {QStringLiteral("txtUsina"), T::Texto, {}, 1440, 360, 7815, 315, 80, aba1},
@@ -200,8 +202,8 @@ void frmUsinaDadosBasicos::criaControles()
         {QStringLiteral("cmbMunicipio"), T::Outro, {}, 3390, 1080, 5865, 315, 0, aba1, uc},
         {QStringLiteral("lblSubstancia"), T::Rotulo, QStringLiteral("Substância Principal da Usina:"), 120, 1485, 2400, 195, 0, aba1},
         {QStringLiteral("cmbSubstancia"), T::Outro, {}, 2580, 1440, 6675, 315, 0, aba1, uc},
-        {QStringLiteral("UCCoordenadas"), T::Outro, {}, 60, 1800, 9220, 900, 0, aba1, coordenadas},
-        {f1, T::Moldura, QStringLiteral("Alimentação da Usina"), 60, 2730, 4575, 990, 0, aba1},
+        {QStringLiteral("UCCoordenadas"), T::Outro, {}, 60, 1800, 9220, 855, 0, aba1, coordenadas},
+        {f1, T::Moldura, QStringLiteral("Alimentação da Usina"), 60, 2685, 4575, 990, 0, aba1},
         {QStringLiteral("lblCapacidadeTotal"), T::Rotulo, QStringLiteral("Capacidade Total Instalada:"), 120, 315, 2160, 195, 0, f1},
         {QStringLiteral("txtCapacidadeTotal"), T::Outro, {}, 2310, 270, 1500, 315, 0, f1, valor},
         {QStringLiteral("lblUnidade"), T::Rotulo, QStringLiteral("Unidade:"), 120, 660, 690, 195, 0, f1},
@@ -209,18 +211,18 @@ void frmUsinaDadosBasicos::criaControles()
         {QStringLiteral("lblNivelOciosidade"), T::Rotulo, QStringLiteral("Nível de Ociosidade:"), 2010, 660, 1605, 195, 0, f1},
         {QStringLiteral("txtNivelOciosidade"), T::Texto, {}, 3630, 615, 630, 315, 15, f1},
         {QStringLiteral("lblPorcentoOciosidade"), T::Rotulo, QStringLiteral("%"), 4290, 660, 195, 195, 0, f1},
-        {dem, T::Moldura, QStringLiteral("Controle de Perdas"), 4680, 2730, 4600, 990, 0, aba1},
+        {dem, T::Moldura, QStringLiteral("Controle de Perdas"), 4680, 2685, 4600, 990, 0, aba1},
         {QStringLiteral("lblPercentual"), T::Rotulo, QStringLiteral("Recuperação Média da Usina:"), 120, 315, 2250, 195, 0, dem},
         {QStringLiteral("txtPercentual"), T::Outro, {}, 2400, 270, 900, 315, 0, dem, valor},
         {QStringLiteral("lblPorcentoPercentual"), T::Rotulo, QStringLiteral("%"), 3330, 315, 195, 195, 0, dem},
         {QStringLiteral("lblAmostragem"), T::Rotulo, QStringLiteral("Amostragem:"), 120, 660, 1050, 195, 0, dem},
         {QStringLiteral("cmbSistemaAmostragem"), T::Combo, {}, 1200, 615, 3300, 315, 0, dem},
-        {met, T::Moldura, QStringLiteral("Operações Unitárias de Beneficiamento:"), 60, 3750, 9220, 1125, 0, aba1},
+        {met, T::Moldura, QStringLiteral("Operações Unitárias de Beneficiamento:"), 60, 3705, 9220, 1125, 0, aba1},
         {QStringLiteral("cmbMetodos"), T::Outro, {}, 120, 255, 8520, 315, 0, met, uc},
         {QStringLiteral("cmbMetodosDown"), T::Botao, {}, 8730, 255, 375, 315, 0, met},
         {QStringLiteral("LstMetodos"), T::Lista, {}, 120, 600, 8520, 435, 0, met},
         {QStringLiteral("cmbMetodosUp"), T::Botao, {}, 8730, 600, 375, 315, 0, met},
-        {QStringLiteral("DataGridUsinaCompl"), T::GradeLista, {}, 60, 4905, 9220, 510, 0, aba1},
+        {QStringLiteral("DataGridUsinaCompl"), T::GradeLista, {}, 60, 4860, 9220, 1215, 0, aba1},
     });
     // clang-format on
 
