@@ -115,6 +115,8 @@ private Q_SLOTS:
     void exclusaoDeUsinaComDependentes();
     void exclusaoDeProprietario();
     void saidaComAlteracoes();
+    void proprietarioSemUsinaAlterado();
+    void salvarSemAlteracaoFicaNaUsina();
     void recuperacaoComDecimais();
     void limiteCem_data();
     void limiteCem();
@@ -410,6 +412,39 @@ void TstTelaUsinas::saidaComAlteracoes()
     m_programa->mensagens().responde({vbNo});
     QVERIFY(m_janela->fechaTela());
     QCOMPARE(Plantas(), QStringList{kOutroDono + QStringLiteral("|USINA UM|T|1|0")});
+}
+
+void TstTelaUsinas::proprietarioSemUsinaAlterado()
+{
+    // An owner without plants shows no condition: one is chosen again and the changed address is stored.
+    Proprietario(R1, kOutroDono, QStringLiteral("BENEFICIADORA BETA"));
+    const MaosUsina m = abre();
+    QCOMPARE(m.campo<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"))->currentIndex(), -1);
+    m.digita(QStringLiteral("txtBairroUsina"), QStringLiteral("centro"));
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+    QCOMPARE(m.usina()->OperacaoForm, 2);
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT Bairro FROM tb_Proprietario_Usina")), QStringList{QStringLiteral("CENTRO")});
+}
+
+void TstTelaUsinas::salvarSemAlteracaoFicaNaUsina()
+{
+    Proprietario(R1, kOutroDono, QStringLiteral("BENEFICIADORA BETA"));
+    Usina(R1, kOutroDono, QStringLiteral("USINA UM"), QStringLiteral("T"));
+    Usina(R1, kOutroDono, QStringLiteral("USINA DOIS"), QStringLiteral("T"));
+    const MaosUsina m = abre();
+    m.abas()->setTab(1);
+    m.clicaUsina(1);
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtUsina"))->text(), QStringLiteral("USINA DOIS"));
+    // New, Undo, Save: nothing stored, the plant shown stays.
+    m.botao(TelaCapitulo::BotaoNovo);
+    m.botao(TelaCapitulo::BotaoCancelar);
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QVERIFY(mensagens().isEmpty());
+    QCOMPARE(m.usina()->OperacaoForm, 0);
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtUsina"))->text(), QStringLiteral("USINA DOIS"));
+    QCOMPARE(Plantas().size(), 2);
 }
 
 void TstTelaUsinas::recuperacaoComDecimais()

@@ -359,16 +359,19 @@ void frmUsinaDadosBasicos::mostraProprietario()
     for (const char* tipo : {"Fixo", "Fax", "Celular"})
         telefoneEscolhido(QLatin1String(tipo), 0);
     const bool declarante = ehDeclarante();
-    controle(QStringLiteral("cmbCondicaoPropriedade"))->setEnabled(false);
-    controle(QStringLiteral("mskCNPJ"))->setEnabled(false);
-    controle(QStringLiteral("txtRazaoSocial"))->setEnabled(!declarante && aba() == 0);
-    habilitaEndereco(!declarante);
-    Verifica_Minerador();
     int quantas = 0;
     QSqlError erro;
     if (!QuantidadeUsinas(m_chave, proprietario(), quantas, &erro))
         MostraErro(erro);
     blnProprietarioSemUsina = quantas == 0;
+    // A third party without plants has no condition to read back: it is chosen again, or the owner's save, which
+    // requires one, could never pass.
+    controle(QStringLiteral("cmbCondicaoPropriedade"))
+        ->setEnabled(blnProprietarioSemUsina && !declarante && aba() == 0);
+    controle(QStringLiteral("mskCNPJ"))->setEnabled(false);
+    controle(QStringLiteral("txtRazaoSocial"))->setEnabled(!declarante && aba() == 0);
+    habilitaEndereco(!declarante);
+    Verifica_Minerador();
     m_pesquisa = PesquisaPessoa(m_chave.anoBase, proprietario(), QStringLiteral("frmUsinaDadosBasicos"));
     blnPessoaEncontrada = m_pesquisa.cadastrada();
     blnDadosPessoaAlterados = false;
@@ -692,11 +695,14 @@ void frmUsinaDadosBasicos::AposGravar(int modo)
         recarregaListas();
         GradeLista* usinas = DataGridUsinaCompl();
         const QSignalBlocker semMovimento(usinas);
-        usinas->moveFirst();
-        if (m_idGravada)
+        // The plant just stored becomes current; a Save that stored nothing stays on the plant shown.
+        if (m_idGravada) {
+            usinas->moveFirst();
             usinas->localiza(QStringLiteral("IdUsina"), *std::exchange(m_idGravada, std::nullopt));
+        }
         OperacaoForm = 0;
-        mostraUsina();
+        if (usinas->temRegistroAtual())
+            mostraUsina();
     }
     blnProprietarioSemUsina = false;
     if (JanelaPrincipal* janela = PrincipalDe(this))
