@@ -114,6 +114,7 @@ private Q_SLOTS:
     void recusas();
     void exclusaoDeUsinaComDependentes();
     void exclusaoDeProprietario();
+    void exclusaoDeProprietarioComUsinas();
     void saidaComAlteracoes();
     void proprietarioSemUsinaAlterado();
     void salvarSemAlteracaoFicaNaUsina();
@@ -396,6 +397,51 @@ void TstTelaUsinas::exclusaoDeProprietario()
     QCOMPARE(Botoes(m.tela), QStringLiteral("0100"));
     QVERIFY(!m.abas()->abaHabilitada(1));
     QCOMPARE(m_janela->atualizacoesArvore, 1);
+}
+
+void TstTelaUsinas::exclusaoDeProprietarioComUsinas()
+{
+    Proprietario(R1, kOutroDono, QStringLiteral("BENEFICIADORA BETA"));
+    const qint64 id = Usina(R1, kOutroDono, QStringLiteral("USINA UM"), QStringLiteral("T"));
+    Usina(R1, kOutroDono, QStringLiteral("USINA DOIS"), QStringLiteral("T"));
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Minerio_Transferencia_Usina"),
+                             {{QStringLiteral("VELM"), Velm(1)},
+                              {QStringLiteral("AnoVELM"), QStringLiteral("2001")},
+                              {QStringLiteral("IdMina"), 7},
+                              {QStringLiteral("IdMunicipio"), kItabira},
+                              {QStringLiteral("IdMinerio"), 601},
+                              {QStringLiteral("ProprietarioCPF_CNPJ"), kOutroDono},
+                              {QStringLiteral("IdUsina"), id}});
+    const MaosUsina m = abre();
+    // A transfer to one of its plants keeps the owner.
+    m_programa->mensagens().responde({vbYes});
+    m.botao(TelaCapitulo::BotaoExcluir);
+    QCOMPARE(mensagens(),
+             (QStringList{QStringLiteral("Deseja excluir?"),
+                          QStringLiteral("Primeiramente deverá(ão) ser excluída(s) a(s) seguinte(s) movimentação(ões) "
+                                         "vinculada(s) a esta usina: \rMina: , VELM: 000.001/2001, Município: "
+                                         "Itabira, Minério: Cassiterita Aluvionar\rApós este procedimento, a usina "
+                                         "poderá ser excluída.")}));
+    QCOMPARE(Plantas().size(), 2);
+    // Without it, the deletion dialog of an owner, confirmed, takes the owner with its plants.
+    Sql(QStringLiteral("DELETE FROM tb_Minerio_Transferencia_Usina"));
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbYes});
+    QString texto;
+    AoMostrarModal(
+        m_contexto.get(),
+        [&texto](QWidget* janela) {
+            auto* dialogo = qobject_cast<frmMsgExclusao*>(janela);
+            texto = dialogo->lblConfirmaExclusao()->text();
+            QTest::mouseClick(dialogo->cmdConfirmarExclusao(), Qt::LeftButton);
+        },
+        true);
+    m.botao(TelaCapitulo::BotaoExcluir);
+    QCOMPARE(texto, QStringLiteral("Deseja prosseguir a exclusão do Proprietário de Usina: 44.444.444/0001-44 e das "
+                                   "demais informações a ele associadas?"));
+    QCOMPARE(mensagens(), (QStringList{QStringLiteral("Deseja excluir?"), QStringLiteral("Registro excluído.")}));
+    QVERIFY(Plantas().isEmpty());
+    QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Proprietario_Usina")), QStringList{QStringLiteral("0")});
 }
 
 void TstTelaUsinas::saidaComAlteracoes()
