@@ -24,6 +24,7 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QStyle>
+
 #include <cmath>
 
 namespace zev {

@@ -42,19 +42,21 @@ public:
     void mskCNPJ_LostFocus();
 
 protected:
+    // Showing the tab's record, or clearing it; how many records the tab's list holds.
+    void MontaTela() override;
+    void LimpaCampos() override;
+    int QuantidadeRegistros() const override;
+    // The tool bar's steps, on the record of the tab shown.
+    void InicioComando(int indice) override;
+    void AposNovo() override;
+    void AjustaBotoes(EstadoBarra estado) override;
     bool CriticaGravacao() override;
     bool IncluirRegistro() override;
     bool AlterarRegistro() override;
+    void AposGravar(int modo) override;
     bool ConfirmaExclusao() override;
     bool ExcluirRegistro() override;
-    void LimpaCampos() override;
-    void MontaTela() override;
-    int QuantidadeRegistros() const override;
-    void InicioComando(int indice) override;
-    void AposNovo() override;
-    void AposGravar(int modo) override;
     void AposExcluir() override;
-    void AjustaBotoes(EstadoBarra estado) override;
     void ControleAlterado(QWidget* controle) override;
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
