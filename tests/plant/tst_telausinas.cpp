@@ -122,6 +122,7 @@ private Q_SLOTS:
     void limiteCem_data();
     void limiteCem();
     void enterNoNome();
+    void formatoDoIdEDelete();
     void idJaCadastradoETelefones();
     void declaranteSemUsinaAoSair();
     void propagacaoDoProprietario();
@@ -560,6 +561,38 @@ void TstTelaUsinas::enterNoNome()
     m.campo(QStringLiteral("txtRazaoSocial"))->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(m.campo(QStringLiteral("txtRazaoSocial")), Qt::Key_Return);
     QVERIFY(TemFoco(m.campo(QStringLiteral("txtEnderecoUsina"))));
+}
+
+void TstTelaUsinas::formatoDoIdEDelete()
+{
+    Proprietario(R1, kOutroDono, QStringLiteral("BENEFICIADORA BETA"));
+    const qint64 usina = Usina(R1, kOutroDono, QStringLiteral("USINA UM"), QStringLiteral("R"));
+    Sql(QStringLiteral("UPDATE tb_Usina SET CapacidadeInstaladaROM = 10, UnidCapacidadeTotalROM = 't/ano' WHERE "
+                       "IdUsina = ?"),
+        {usina});
+    const MaosUsina m = abre();
+    m.botao(TelaCapitulo::BotaoNovo);
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+    // A CPF is formatted on leaving the field and plain again on entering it; letters never go in.
+    m.digitaId(QStringLiteral("111a44477735"));
+    auto* id = m.campo<QLineEdit>(QStringLiteral("mskCNPJ"));
+    QCOMPARE(id->text(), kCpfTerceiro);
+    id->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(id->text(), QStringLiteral("11144477735"));
+    QVERIFY(mensagens().isEmpty());
+
+    // On a stored plant the Delete key empties the main substance and the unit, and marks the plant changed.
+    m.botao(TelaCapitulo::BotaoCancelar);
+    m.abas()->setTab(1);
+    QCOMPARE(m.usina()->OperacaoForm, 0);
+    for (QComboBox* lista : {m.campo<UCComboBox>(QStringLiteral("cmbSubstancia"))->cmbBox(),
+                             m.campo<QComboBox>(QStringLiteral("cmbUnidade"))}) {
+        QVERIFY(lista->currentIndex() >= 0);
+        lista->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(lista, Qt::Key_Delete);
+        QCOMPARE(lista->currentIndex(), -1);
+    }
+    QCOMPARE(m.usina()->OperacaoForm, 2);
 }
 
 void TstTelaUsinas::idJaCadastradoETelefones()

@@ -118,6 +118,15 @@ void frmUsinaDadosBasicos::ligaEventos()
     controle(QStringLiteral("txtNivelOciosidade"))->installEventFilter(this);
     controle(QStringLiteral("txtRazaoSocial"))->installEventFilter(this);
     controle(QStringLiteral("txtUsina"))->installEventFilter(this);
+    controle(QStringLiteral("cmbUnidade"))->installEventFilter(this);
+    // The Delete key takes the main substance back to none.
+    auto* substancia = controle<UCComboBox>(QStringLiteral("cmbSubstancia"));
+    connect(substancia, &UCComboBox::TeclaPressionada, this, [this, substancia](int& codigo, int) {
+        if (codigo != teclado::vbKeyDelete)
+            return;
+        substancia->setListIndex(-1);
+        SetaTooBox(substancia);
+    });
     auto* percentual = controle<ValorMonetario>(QStringLiteral("txtPercentual"));
     connect(percentual, &ValorMonetario::TeclaDigitada, this, [this, percentual](int& codigo) {
         if (codigo != teclado::vbKeyBack && !QChar(codigo).isDigit())
@@ -159,6 +168,13 @@ bool frmUsinaDadosBasicos::eventFilter(QObject* objeto, QEvent* evento)
             limiteCem(ociosidade->text(), tecla->text().at(0),
                       QStringLiteral("O valor do Nível de Ociosidade não deve exceder 100%."))) {
             ociosidade->setText(NumeroInicial(ociosidade->text()) == 100 ? QStringLiteral("100") : QString());
+            return true;
+        }
+        // The Delete key takes the capacity's unit back to none.
+        auto* unidade = controle<QComboBox>(QStringLiteral("cmbUnidade"));
+        if (objeto == unidade && tecla->key() == Qt::Key_Delete) {
+            unidade->setCurrentIndex(-1);
+            SetaTooBox(unidade);
             return true;
         }
         // The plant's name holds one apostrophe at most.
