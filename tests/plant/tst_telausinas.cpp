@@ -456,6 +456,12 @@ void TstTelaUsinas::saidaComAlteracoes()
     m_programa->mensagens().responde({vbCancel});
     QVERIFY(!m_janela->fechaTela());
     QCOMPARE(mensagens(), QStringList{QStringLiteral("Salvar alterações?")});
+    // Yes with a refused check keeps the screen on the refused field.
+    m.digita(QStringLiteral("txtUsina"), QString());
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbYes});
+    QVERIFY(!m_janela->fechaTela());
+    QCOMPARE(mensagens(), (QStringList{QStringLiteral("Salvar alterações?"), kMsg109}));
     m_programa->mensagens().responde({vbNo});
     QVERIFY(m_janela->fechaTela());
     QCOMPARE(Plantas(), QStringList{kOutroDono + QStringLiteral("|USINA UM|T|1|0")});
@@ -484,6 +490,12 @@ void TstTelaUsinas::salvarSemAlteracaoFicaNaUsina()
     m.abas()->setTab(1);
     m.clicaUsina(1);
     QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtUsina"))->text(), QStringLiteral("USINA DOIS"));
+    // A click on the current plant shows it again as stored.
+    m.digita(QStringLiteral("txtUsina"), QStringLiteral("outro"));
+    QCOMPARE(m.usina()->OperacaoForm, 2);
+    m.clicaUsina(1);
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtUsina"))->text(), QStringLiteral("USINA DOIS"));
+    QCOMPARE(m.usina()->OperacaoForm, 0);
     // New, Undo, Save: nothing stored, the plant shown stays.
     m.botao(TelaCapitulo::BotaoNovo);
     m.botao(TelaCapitulo::BotaoCancelar);

@@ -88,6 +88,7 @@ private:
     void SSTabCadUsinas_Click(int abaAnterior);
     void AdodcUsinas_RegistroMovido();
     void AdodcUsinasCompl_RegistroMovido();
+    void DataGridUsinaCompl_CliqueGrade();
     void cmbCondicaoPropriedade_Click();
     void escolheUsinaPropria();
     void cmbMetodosDown_Click();

@@ -92,6 +92,8 @@ void frmUsinaDadosBasicos::ligaEventos()
     connect(DataGridUsinas(), &GradeLista::RegistroMovido, this, &frmUsinaDadosBasicos::AdodcUsinas_RegistroMovido);
     connect(DataGridUsinaCompl(), &GradeLista::RegistroMovido, this,
             &frmUsinaDadosBasicos::AdodcUsinasCompl_RegistroMovido);
+    connect(DataGridUsinaCompl(), &GradeLista::CliqueGrade, this,
+            &frmUsinaDadosBasicos::DataGridUsinaCompl_CliqueGrade);
     connect(controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade")), &QComboBox::currentIndexChanged, this,
             &frmUsinaDadosBasicos::cmbCondicaoPropriedade_Click);
     for (const auto& [uf, municipio] :

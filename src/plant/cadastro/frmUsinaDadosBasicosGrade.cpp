@@ -81,6 +81,21 @@ void frmUsinaDadosBasicos::AdodcUsinas_RegistroMovido()
     SSTabCadUsinas()->setAbaHabilitada(1, true);
 }
 
+void frmUsinaDadosBasicos::DataGridUsinaCompl_CliqueGrade()
+{
+    // A click in the list shows its current plant as stored, also the one already current (a click on another
+    // row has moved the list there first).
+    if (aba() != 1 || OperacaoForm == 1 || !DataGridUsinaCompl()->temRegistroAtual())
+        return;
+    {
+        const auto mostrando = MostraRegistro();
+        mostraUsina();
+    }
+    OperacaoForm = 0;
+    blnAlteraCampo = false;
+    DefineEstado(EstadoBarra::Navegacao);
+}
+
 void frmUsinaDadosBasicos::AdodcUsinasCompl_RegistroMovido()
 {
     if (aba() != 1 || blnMontandoTela || preenchendo() || !DataGridUsinaCompl()->temRegistroAtual())
