@@ -121,6 +121,8 @@ private Q_SLOTS:
     void recuperacaoComDecimais();
     void limiteCem_data();
     void limiteCem();
+    void digitacao_data();
+    void digitacao();
     void enterNoNome();
     void formatoDoIdEDelete();
     void idJaCadastradoETelefones();
@@ -562,6 +564,39 @@ void TstTelaUsinas::limiteCem()
     QCOMPARE(caixa->text(), texto);
     QCOMPARE(this->mensagens(), mensagens);
     QVERIFY(TemFoco(caixa));
+}
+
+void TstTelaUsinas::digitacao_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("focoSegue");
+    QTest::newRow("address in upper case")
+        << QStringLiteral("txtEnderecoUsina") << QStringLiteral("rua b") << QStringLiteral("RUA B") << false;
+    QTest::newRow("e-mail in lower case")
+        << QStringLiteral("txtEMailUsina") << QStringLiteral("A@B.COM") << QStringLiteral("a@b.com") << false;
+    QTest::newRow("phone takes an x, as X")
+        << QStringLiteral("txtFixo0") << QStringLiteral("(31)1x2") << QStringLiteral("(31)1X2") << false;
+    QTest::newRow("another letter in a phone moves on")
+        << QStringLiteral("txtFax0") << QStringLiteral("31a") << QStringLiteral("31") << true;
+}
+
+void TstTelaUsinas::digitacao()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, teclas);
+    QFETCH(QString, texto);
+    QFETCH(bool, focoSegue);
+    Proprietario(R1, kOutroDono, QStringLiteral("BENEFICIADORA BETA"));
+    const MaosUsina m = abre();
+    auto* caixa = m.campo<QLineEdit>(campo);
+    caixa->clear();
+    caixa->setFocus(Qt::MouseFocusReason);
+    Teclado::teclas(caixa, teclas);
+    QCOMPARE(caixa->text(), texto);
+    QCOMPARE(TemFoco(caixa), !focoSegue);
+    QCOMPARE(m.usina()->OperacaoForm, 2);
 }
 
 void TstTelaUsinas::enterNoNome()
