@@ -128,6 +128,7 @@ private Q_SLOTS:
     void idJaCadastradoETelefones();
     void declaranteSemUsinaAoSair();
     void propagacaoDoProprietario();
+    void novoProprietarioPropagado();
     void layout();
 
 private:
@@ -705,6 +706,32 @@ void TstTelaUsinas::propagacaoDoProprietario()
     m_programa->mensagens().responde({vbNo});
     m.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(mensagens().size(), 2);
+}
+
+void TstTelaUsinas::novoProprietarioPropagado()
+{
+    // A new owner taken over from the mine operators, its phone then changed: the operator gets it when asked.
+    Sql(QStringLiteral("INSERT INTO tb_Operador_Mina (OperadorMinaCPF_CNPJ, Nome, Endereco, IdMunicipio, CEP) VALUES "
+                       "(?, ?, ?, ?, ?)"),
+        {kCnpjTerceiro, QStringLiteral("OPERADORA"), QStringLiteral("RUA DA MINA"), kItabira,
+         QStringLiteral("35900-100")});
+    const MaosUsina m = abre();
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Empresa Coligada"));
+    m_programa->mensagens().responde({vbYes});
+    m.digitaId(QStringLiteral("33000000000140"));
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtEnderecoUsina"))->text(), QStringLiteral("RUA DA MINA"));
+    m.digita(QStringLiteral("txtFixo0"), QStringLiteral("(31)5555-0000"));
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbYes});
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(),
+             (QStringList{QStringLiteral("Deseja propagar as alterações efetuadas neste formulário para os "
+                                         "demais formulários eventualmente existentes neste ZEV?"),
+                          kIncluido, kAvisoUsinas}));
+    QCOMPARE(Linhas(QStringLiteral("SELECT TelefoneFixo1 FROM tb_Operador_Mina")),
+             QStringList{QStringLiteral("(31)5555-0000")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT Nome, Endereco, CEP FROM tb_Proprietario_Usina")),
+             QStringList{QStringLiteral("OPERADORA|RUA DA MINA|35900-100")});
 }
 
 void TstTelaUsinas::layout()

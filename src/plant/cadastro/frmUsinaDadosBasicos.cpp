@@ -589,16 +589,42 @@ bool frmUsinaDadosBasicos::CriticaGravacao()
 
 bool frmUsinaDadosBasicos::IncluirRegistro()
 {
+    return aba() == 0 ? gravaProprietario(true) : gravaUsina();
+}
+
+bool frmUsinaDadosBasicos::AlterarRegistro()
+{
+    return aba() == 0 ? gravaProprietario(false) : gravaUsina();
+}
+
+bool frmUsinaDadosBasicos::gravaProprietario(bool novo)
+{
     QSqlError erro;
-    if (aba() == 0) {
-        const QVariantHash colunas = m_layout.le();
-        QString id = proprietario();
-        const bool ok = IncluiProprietario(m_chave, colunas, &erro) &&
-                        AtualizaNomePessoa(id, colunas.value(QStringLiteral("Nome")).toString(), &erro);
-        if (!ok)
-            RegistraErro(erro);
-        return ok;
+    const QVariantHash colunas = m_layout.le();
+    QString id = proprietario();
+    bool ok = (novo ? IncluiProprietario(m_chave, colunas, &erro) : AlteraProprietario(m_chave, id, colunas, &erro)) &&
+              AtualizaNomePessoa(id, colunas.value(QStringLiteral("Nome")).toString(), &erro);
+    if (ok && m_propaga) {
+        // The owner's record as the propagation reads it: the declarant id first, then the person's columns.
+        QSqlRecord registro;
+        registro.append(QSqlField(QStringLiteral("MineradorCPF_CNPJ")));
+        registro.setValue(0, m_chave.declarante);
+        for (const QString& coluna : ColunasPessoa()) {
+            registro.append(QSqlField(coluna));
+            registro.setValue(coluna, colunas.value(coluna));
+        }
+        const ResultadoPropagacao r = PreencheDadosPessoa(m_chave, objectName(), registro, m_pesquisa);
+        ok = r.ok();
+        erro = r.erro;
     }
+    if (!ok)
+        RegistraErro(erro);
+    return ok;
+}
+
+bool frmUsinaDadosBasicos::gravaUsina()
+{
+    QSqlError erro;
     RegistroUsina u;
     u.descUsina = controle<QLineEdit>(QStringLiteral("txtUsina"))->text().trimmed();
     u.propriedade = kCondicoes.value(controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"))->currentIndex());
@@ -629,33 +655,6 @@ bool frmUsinaDadosBasicos::IncluirRegistro()
     }
     m_idGravada = OperacaoForm == 1 ? id : atual;
     return true;
-}
-
-bool frmUsinaDadosBasicos::AlterarRegistro()
-{
-    if (aba() == 1)
-        return IncluirRegistro();
-    QSqlError erro;
-    const QVariantHash colunas = m_layout.le();
-    QString id = proprietario();
-    bool ok = AlteraProprietario(m_chave, id, colunas, &erro) &&
-              AtualizaNomePessoa(id, colunas.value(QStringLiteral("Nome")).toString(), &erro);
-    if (ok && m_propaga) {
-        // The owner's record as the propagation reads it: the declarant id first, then the person's columns.
-        QSqlRecord registro;
-        registro.append(QSqlField(QStringLiteral("MineradorCPF_CNPJ")));
-        registro.setValue(0, m_chave.declarante);
-        for (const QString& coluna : ColunasPessoa()) {
-            registro.append(QSqlField(coluna));
-            registro.setValue(coluna, colunas.value(coluna));
-        }
-        const ResultadoPropagacao r = PreencheDadosPessoa(m_chave, objectName(), registro, m_pesquisa);
-        ok = r.ok();
-        erro = r.erro;
-    }
-    if (!ok)
-        RegistraErro(erro);
-    return ok;
 }
 
 void frmUsinaDadosBasicos::AposGravar(int modo)

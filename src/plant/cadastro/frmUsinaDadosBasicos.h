@@ -96,6 +96,9 @@ private:
     void telefoneEscolhido(const QString& tipo, int indice);
     void mskCNPJ_GotFocus();
     void selecionaNo(const QString& chave);
+    // The writes of the owner (new or changed, with the person's other records when asked) and of the plant.
+    bool gravaProprietario(bool novo);
+    bool gravaUsina();
     void informa(const QString& texto, int icone);
     // The 100 % limit of the idle level and the recovery: true (the message shown) when the key would pass it.
     bool limiteCem(const QString& texto, QChar tecla, const QString& mensagem);
