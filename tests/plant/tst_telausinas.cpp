@@ -129,6 +129,7 @@ private Q_SLOTS:
     void declaranteSemUsinaAoSair();
     void propagacaoDoProprietario();
     void novoProprietarioPropagado();
+    void idSalvoSemSairDoCampo();
     void layout();
 
 private:
@@ -732,6 +733,26 @@ void TstTelaUsinas::novoProprietarioPropagado()
              QStringList{QStringLiteral("(31)5555-0000")});
     QCOMPARE(Linhas(QStringLiteral("SELECT Nome, Endereco, CEP FROM tb_Proprietario_Usina")),
              QStringList{QStringLiteral("OPERADORA|RUA DA MINA|35900-100")});
+}
+
+void TstTelaUsinas::idSalvoSemSairDoCampo()
+{
+    // Save clicked while the owner id still has the focus: the id is checked as leaving it would (the person is
+    // taken over from another report) and stored in its form.
+    Proprietario(R2, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
+    const MaosUsina m = abre();
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+    auto* id = m.campo<QLineEdit>(QStringLiteral("mskCNPJ"));
+    id->setFocus(Qt::MouseFocusReason);
+    Teclado::teclas(id, QStringLiteral("33000000000140"));
+    m_programa->mensagens().responde({vbYes});
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Linhas(QStringLiteral("SELECT ProprietarioCPF_CNPJ, Nome FROM tb_Proprietario_Usina WHERE AnoBaseZev = ?"),
+                    {R1.anoBase}),
+             QStringList{kCnpjTerceiro + QStringLiteral("|TERCEIRA LTDA")});
+    QCOMPARE(mensagens(), (QStringList{QStringLiteral("Já existem dados cadastrados para este CPF/CNPJ na base de "
+                                                      "dados deste aplicativo. Deseja recuperá-los?"),
+                                       kIncluido, kAvisoUsinas}));
 }
 
 void TstTelaUsinas::layout()

@@ -9,6 +9,7 @@
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
+#include "core/Validacao.h"
 #include "core/frmMsgExclusao.h"
 #include "plant/cadastro/CriticaUsina.h"
 #include "plant/cadastro/UsinaDadosBasicos.h"
@@ -536,6 +537,11 @@ void frmUsinaDadosBasicos::AjustaBotoes(EstadoBarra estado)
 
 bool frmUsinaDadosBasicos::CriticaGravacao()
 {
+    // The tool bar takes no focus: an owner id still being typed is checked (and formatted) as leaving it would.
+    auto* id = controle<QLineEdit>(QStringLiteral("mskCNPJ"));
+    if (aba() == 0 && OperacaoForm == 1 && id->hasFocus() && !id->text().trimmed().isEmpty() &&
+        RetiraFormatacaoId(id->text().trimmed()) != m_idVerificado)
+        mskCNPJ_LostFocus();
     // An owner id refused as it was left stores nothing; its message was shown then.
     if (aba() == 0 && OperacaoForm == 1 && blnCPFCNPJInvalido)
         return false;

@@ -115,6 +115,8 @@ private:
     bool blnDadosPessoaAlterados = false;
     bool blnMontandoTela = false;
     bool m_verificandoId = false;
+    // The owner id as its last check saw it (plain digits).
+    QString m_idVerificado;
     // The declarant's owner row written by "Usina Própria" during this visit: taken back when another condition
     // is chosen before any plant uses it.
     bool m_declaranteIncluido = false;

@@ -399,6 +399,7 @@ void frmUsinaDadosBasicos::mskCNPJ_LostFocus()
     mskCNPJ_GotFocus();
     blnCPFCNPJInvalido = false;
     const QString digitos = id->text();
+    m_idVerificado = digitos;
     const bool soDigitos =
         !digitos.isEmpty() && std::all_of(digitos.cbegin(), digitos.cend(), [](QChar c) { return c.isDigit(); });
     QString formatado;
