@@ -119,6 +119,7 @@ private Q_SLOTS:
     void proprietarioSemUsinaAlterado();
     void salvarSemAlteracaoFicaNaUsina();
     void recuperacaoComDecimais();
+    void unidadeDeVolumeMantida();
     void limiteCem_data();
     void limiteCem();
     void digitacao_data();
@@ -753,6 +754,26 @@ void TstTelaUsinas::idSalvoSemSairDoCampo()
     QCOMPARE(mensagens(), (QStringList{QStringLiteral("Já existem dados cadastrados para este CPF/CNPJ na base de "
                                                       "dados deste aplicativo. Deseja recuperá-los?"),
                                        kIncluido, kAvisoUsinas}));
+}
+
+void TstTelaUsinas::unidadeDeVolumeMantida()
+{
+    Proprietario(R1, kOutroDono, QStringLiteral("BENEFICIADORA BETA"));
+    const qint64 id = Usina(R1, kOutroDono, QStringLiteral("USINA UM"), QStringLiteral("R"));
+    Sql(QStringLiteral("UPDATE tb_Usina SET CapacidadeInstaladaROM = 5000, UnidCapacidadeTotalROM = 'm³/ano' WHERE "
+                       "IdUsina = ?"),
+        {id});
+    const MaosUsina m = abre();
+    m.abas()->setTab(1);
+    QCOMPARE(m.campo<QComboBox>(QStringLiteral("cmbUnidade"))->currentText(), QStringLiteral("m³/ano"));
+    QCOMPARE(m.campo<ValorMonetario>(QStringLiteral("txtCapacidadeTotal"))->Text(), QStringLiteral("5.000"));
+    m.digita(QStringLiteral("txtEndereco"), QStringLiteral("km 7"));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Linhas(QStringLiteral("SELECT CapacidadeInstaladaROM, UnidCapacidadeTotalROM FROM tb_Usina")),
+             QStringList{QStringLiteral("5000|m³/ano")});
+    // Another plant shown offers the one unit of the list again.
+    m.botao(TelaCapitulo::BotaoNovo);
+    QCOMPARE(m.campo<QComboBox>(QStringLiteral("cmbUnidade"))->count(), 1);
 }
 
 void TstTelaUsinas::layout()
