@@ -15,6 +15,7 @@
 #include "mining/movimento/frmProducaoBrutaMP.h"
 #include "mining/movimento/frmTransferencia.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
+#include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
 #include "registration/declarante/frmInfCadCadPessJur.h"
 #include "registration/representantes/frmInfCadReprVELM.h"
@@ -243,6 +244,7 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave)
         {QStringLiteral("open frmMinaMercConsumidorDistribuicao (large report)"), chave,
          [] { return new frmMinaMercConsumidorDistribuicao; }},
         {QStringLiteral("open frmMinaMercConsumidor (large report)"), chave, [] { return new frmMinaMercConsumidor; }},
+        {QStringLiteral("open frmUsinaDadosBasicos (large report)"), chave, [] { return new frmUsinaDadosBasicos; }},
     };
 }
 

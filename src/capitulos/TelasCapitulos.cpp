@@ -9,6 +9,7 @@
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
 #include "mining/movimento/frmProducaoBrutaMP.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
+#include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
 #include "registration/declarante/frmInfCadCadPessJur.h"
 #include "registration/representantes/frmInfCadReprVELM.h"
@@ -50,6 +51,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmCustoLavraMina", nova<frmCustoLavraMina>},
         {"frmMinMaoObra", nova<frmMinMaoObra>},
         {"frmMinCusInv", nova<frmMinCusInv>},
+        {"frmUsinaDadosBasicos", nova<frmUsinaDadosBasicos>},
     };
     return telas;
 }

@@ -17,7 +17,6 @@ namespace {
 
 const QString kDaMina = QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ?");
 const QString kAguaMineral = QStringLiteral("ÁGUA MINERAL");
-const QString kMetroCubico = QStringLiteral("m³");
 
 QVariantList daMina(const ChaveRelatorio& chave, qint64 idMina)
 {
@@ -160,24 +159,6 @@ ConsultaLista ConsultaMunicipiosMina(const ChaveRelatorio& chave)
                 "mv.MineradorCPF_CNPJ AND c.AnoBaseZev = mv.AnoBaseZev AND c.VELM = mv.VELM AND c.AnoVELM = "
                 "mv.AnoVELM AND c.VELMInformacao = 'N')"),
             {chave.declarante, chave.anoBase, kAguaMineral}};
-}
-
-ConsultaLista ConsultaSubstanciasMina(const ChaveRelatorio& chave, std::optional<qint64> idMina)
-{
-    const QString colunas = QStringLiteral(
-        "SELECT DISTINCT s.IdSubstancia, s.DescSubstancia || '  (' || ifnull(s.UnidadeReserva, '') || ')' AS "
-        "DescSubstancia_f FROM tb_Substancia s JOIN tb_Substancia_VELM_Minerador v ON v.IdSubstancia = "
-        "s.IdSubstancia ");
-    const QString filtro = QStringLiteral("v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ? AND s.IdSubstancia NOT IN "
-                                          "(4, 5) AND ifnull(s.UnidadeReserva, '') <> ?");
-    if (!idMina)
-        return {colunas + QStringLiteral("WHERE ") + filtro, {chave.declarante, chave.anoBase, kMetroCubico}};
-    return {colunas +
-                QStringLiteral("JOIN tb_Mina_VELM_Minerador l ON l.MineradorCPF_CNPJ = v.MineradorCPF_CNPJ AND "
-                               "l.AnoBaseZev = v.AnoBaseZev AND l.VELM = v.VELM AND l.AnoVELM = v.AnoVELM "
-                               "WHERE l.IdMina = ? AND ") +
-                filtro,
-            {*idMina, chave.declarante, chave.anoBase, kMetroCubico}};
 }
 
 bool MetodosCatalogo(QList<MetodoCatalogo>& metodos, QSqlError* erro)

@@ -44,10 +44,6 @@ bool LinhasMinas(const ChaveRelatorio& chave, QList<LinhaMinaGrade>& linhas, QSq
 // The municipalities of the report's titles that have a substance other than mineral water, leaving out the
 // titles marked as giving no information.
 ConsultaLista ConsultaMunicipiosMina(const ChaveRelatorio& chave);
-// The substances that may be a mine's main substance: those of the report's titles, or, given a mine, those of
-// its grouped titles; never substances 4 and 5 nor those reserved in cubic metres.
-ConsultaLista ConsultaSubstanciasMina(const ChaveRelatorio& chave, std::optional<qint64> idMina = std::nullopt);
-
 // A mining method of the catalogue: its modality 0 open pit, 1 underground.
 struct MetodoCatalogo {
     qint64 id = 0;

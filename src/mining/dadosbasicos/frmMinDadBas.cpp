@@ -15,6 +15,7 @@
 #include "mining/dadosbasicos/frmCadastroOperadorMina.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
+#include "unidades/dados/ListasUnidade.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -74,20 +75,6 @@ int indiceDoCodigo(const UCComboBox* combo, qint64 codigo)
         if (combo->ItemData(i) == codigo)
             return i;
     return -1;
-}
-
-QList<qint64> idsDaLista(const QListWidget* lista)
-{
-    QList<qint64> ids;
-    for (int i = 0; i < lista->count(); ++i)
-        ids << lista->item(i)->data(Qt::UserRole).toLongLong();
-    return ids;
-}
-
-void acrescenta(QListWidget* lista, const QString& texto, qint64 id)
-{
-    auto* item = new QListWidgetItem(texto, lista);
-    item->setData(Qt::UserRole, id);
 }
 
 QColor corBotao()
@@ -515,7 +502,7 @@ void frmMinDadBas::mostraMina(const RegistroMina& mina, const ListasMina& listas
     for (const MetodoLavraMina& m : listas.metodos) {
         const auto c = std::find_if(m_catalogoMetodos.cbegin(), m_catalogoMetodos.cend(),
                                     [&](const MetodoCatalogo& k) { return k.id == m.idMetodoLavra; });
-        acrescenta(listaMetodos, c != m_catalogoMetodos.cend() ? c->descricao : QString(), m.idMetodoLavra);
+        AcrescentaCodigo(listaMetodos, c != m_catalogoMetodos.cend() ? c->descricao : QString(), m.idMetodoLavra);
         colRecuperacaoLavra.insert(m.idMetodoLavra, TextoNumeroCampo(m.recuperacaoLavra));
     }
     if (listaMetodos->count() > 0) {
@@ -530,12 +517,12 @@ void frmMinDadBas::mostraMina(const RegistroMina& mina, const ListasMina& listas
 
     auto* posicoes = controle<UCComboBox>(QStringLiteral("cmbMIDBPosicionamentoGeopolitico"));
     for (const qint64 id : listas.posicionamentos)
-        acrescenta(controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico")),
-                   posicoes->list(indiceDoCodigo(posicoes, id)), id);
+        AcrescentaCodigo(controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico")),
+                         posicoes->list(indiceDoCodigo(posicoes, id)), id);
     auto* fases = controle<UCComboBox>(QStringLiteral("cmbFaseExaustao"));
     for (const qint64 id : listas.fasesExaustao)
-        acrescenta(controle<QListWidget>(QStringLiteral("lstFaseExaustao")), fases->list(indiceDoCodigo(fases, id)),
-                   id);
+        AcrescentaCodigo(controle<QListWidget>(QStringLiteral("lstFaseExaustao")),
+                         fases->list(indiceDoCodigo(fases, id)), id);
 
     bool temOperador = false;
     QSqlError erro;
@@ -692,19 +679,14 @@ RegistroMina frmMinDadBas::leMina() const
 ListasMina frmMinDadBas::leListas() const
 {
     ListasMina l;
-    for (const qint64 id : idsDaLista(controle<QListWidget>(QStringLiteral("lstMIMDBMetodoLavra")))) {
+    for (const qint64 id : CodigosDaLista(controle<QListWidget>(QStringLiteral("lstMIMDBMetodoLavra")))) {
         const QString recuperacao = colRecuperacaoLavra.value(id).trimmed();
         l.metodos << MetodoLavraMina{id, recuperacao.isEmpty() ? std::nullopt : LeNumero(recuperacao)};
     }
-    l.fasesExaustao = idsDaLista(controle<QListWidget>(QStringLiteral("lstFaseExaustao")));
-    l.posicionamentos = idsDaLista(controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico")));
-    for (const auto& [c, destino] :
-         {std::pair{"UCCoordenadas", &l.poligono}, std::pair{"UCCoordenadas1", &l.central}}) {
-        auto* coordenadas = controle<UCCoordenadas>(QLatin1String(c));
-        for (int i = 1; i <= coordenadas->Count(); ++i)
-            *destino << PontoMina{coordenadas->vPosicaoEquador(i), coordenadas->vLatidute(i),
-                                  coordenadas->vLongitude(i)};
-    }
+    l.fasesExaustao = CodigosDaLista(controle<QListWidget>(QStringLiteral("lstFaseExaustao")));
+    l.posicionamentos = CodigosDaLista(controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico")));
+    l.poligono = PontosDoControle(controle<UCCoordenadas>(QStringLiteral("UCCoordenadas")));
+    l.central = PontosDoControle(controle<UCCoordenadas>(QStringLiteral("UCCoordenadas1")));
     return l;
 }
 

@@ -14,6 +14,7 @@
 #include "mining/dadosbasicos/frmMinDadBas.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
+#include "unidades/dados/ListasUnidade.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -79,19 +80,6 @@ Faixa FaixaCampo(QLatin1String campo)
     };
     // clang-format on
     return faixas.value(campo);
-}
-
-// Adds the list's chosen item to the list box, its code as the item's data, unless the box lists that code
-// already; true when it was added.
-bool AcrescentaEscolha(const UCComboBox* combo, QListWidget* lista)
-{
-    const qint64 id = combo->ItemData(combo->ListIndex());
-    for (int i = 0; i < lista->count(); ++i)
-        if (lista->item(i)->data(Qt::UserRole).toLongLong() == id)
-            return false;
-    auto* item = new QListWidgetItem(combo->Text(), lista);
-    item->setData(Qt::UserRole, id);
-    return true;
 }
 
 } // namespace
@@ -291,7 +279,7 @@ void frmMinDadBas::CarregaComboSubstancia()
 {
     auto* combo = controle<UCComboBox>(QStringLiteral("cmbSubstancia"));
     combo->Clear();
-    const ConsultaLista consulta = ConsultaSubstanciasMina(m_chave);
+    const ConsultaLista consulta = ConsultaSubstanciasPrincipais(m_chave);
     combo->setQuery(consulta.sql, consulta.valores);
     if (!combo->preencheCombo())
         mostraErro(combo->erro());
@@ -305,7 +293,7 @@ void frmMinDadBas::CarregarSubstanciasAgrupadas()
     }
     auto* combo = controle<UCComboBox>(QStringLiteral("cmbSubstancia"));
     combo->Clear();
-    const ConsultaLista consulta = ConsultaSubstanciasMina(m_chave, m_idMina);
+    const ConsultaLista consulta = ConsultaSubstanciasPrincipais(m_chave, m_idMina);
     combo->setQuery(consulta.sql, consulta.valores);
     if (!combo->preencheCombo())
         mostraErro(combo->erro());
@@ -392,7 +380,7 @@ void frmMinDadBas::cmdUp_Click()
     colRecuperacaoLavra.remove(id);
     if (m_metodoSelecionado == id)
         m_metodoSelecionado.reset();
-    delete item;
+    RetiraEscolhida(lista);
     SetaTooBox(controle(QStringLiteral("cmdUp")));
 }
 
@@ -435,33 +423,23 @@ void frmMinDadBas::cmdgeopoliticoAdd_Click()
 
 void frmMinDadBas::cmdgeopoliticoRemove_Click()
 {
-    auto* lista = controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico"));
-    QListWidgetItem* item = lista->currentItem();
-    if (item == nullptr || !item->isSelected())
+    if (!RetiraEscolhida(controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico"))))
         return;
-    delete item;
     SetaTooBox(controle(QStringLiteral("cmdgeopoliticoRemove")));
 }
 
 void frmMinDadBas::cmdFaseExaustao_down_Click()
 {
-    auto* combo = controle<UCComboBox>(QStringLiteral("cmbFaseExaustao"));
-    auto* lista = controle<QListWidget>(QStringLiteral("lstFaseExaustao"));
-    if (combo->ListIndex() < 0)
+    if (!IncluiEscolhida(controle<UCComboBox>(QStringLiteral("cmbFaseExaustao")),
+                         controle<QListWidget>(QStringLiteral("lstFaseExaustao"))))
         return;
-    PintaFundo(lista, CorFundoCampo(lista));
-    AcrescentaEscolha(combo, lista);
-    combo->setListIndex(-1);
     SetaTooBox(controle(QStringLiteral("cmdFaseExaustao_down")));
 }
 
 void frmMinDadBas::cmdFaseExaustao_up_Click()
 {
-    auto* lista = controle<QListWidget>(QStringLiteral("lstFaseExaustao"));
-    QListWidgetItem* item = lista->currentItem();
-    if (item == nullptr || !item->isSelected())
+    if (!RetiraEscolhida(controle<QListWidget>(QStringLiteral("lstFaseExaustao"))))
         return;
-    delete item;
     SetaTooBox(controle(QStringLiteral("cmdFaseExaustao_up")));
 }
 
@@ -629,16 +607,10 @@ bool frmMinDadBas::MunicipioOK()
 
 bool frmMinDadBas::poligonoValido()
 {
-    if (ValidaPoligono(this))
+    const QString falha = FalhaPoligono(this);
+    if (falha.isEmpty())
         return true;
-    const QString p1 = g.gstrPontoPoligono1;
-    const QString p2 = g.gstrPontoPoligono2;
-    const QString motivo = g.gintResultadoPoligono == 3 ? QStringLiteral(" da coordenada não é um ponto válido. Há uma "
-                                                                         "sobreposição entre o ponto ")
-                                                        : QStringLiteral(" da coordenada não é um ponto válido. Há uma "
-                                                                         "interssecção entre o ponto ");
-    MsgBox(QStringLiteral("O Ponto ") + p1 + motivo + p1 + QStringLiteral(" e o ponto ") + p2 + QLatin1Char('.'),
-           vbCritical, kLegenda);
+    MsgBox(falha, vbCritical, kLegenda);
     return false;
 }
 
