@@ -332,15 +332,14 @@ void ucAniGIF::LoadAnimatedGIF_Remote(const QString& RemotePath)
         Q_EMIT RemoteLoadFailure();
 }
 
-// The picture on show stays until the data read has passed the checks and the host has not cancelled;
-// the bytes kept with the stored properties are dropped as soon as the data is long enough to be checked.
+// The picture on show, and the bytes kept with the stored properties, stay until the data read has passed
+// the checks and the host has not cancelled: a refused read never leaves a shown picture that saving loses.
 void ucAniGIF::leituraRemotaConcluida(const QByteArray& dados)
 {
     if (dados.size() < 15) {
         Q_EMIT RemoteLoadFailure();
         return;
     }
-    m_gifBytes.clear();
     const QByteArray assinatura = dados.left(6).toLower();
     if (assinatura != "gif89a" && assinatura != "gif87a") {
         Q_EMIT RemoteLoadFailure();

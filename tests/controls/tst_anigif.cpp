@@ -897,10 +897,10 @@ void TesteAniGif::leituraRemota_data()
     const QByteArray maiusculas = gif(quadro({0, 0, 2, 2, cheio(2, 2, 1)}), 10, 6, "GIF89A");
     QTest::newRow("a picture") << tela << false << true << 1 << 3 << tela;
     QTest::newRow("signature in capitals") << maiusculas << false << true << 1 << 2 << maiusculas;
-    QTest::newRow("cancelled by the host") << tela << true << true << 3 << 4 << QByteArray();
+    QTest::newRow("cancelled by the host") << tela << true << true << 3 << 4 << tresQuadros();
     QTest::newRow("14 bytes") << tela.left(14) << false << false << 3 << 4 << tresQuadros();
     QTest::newRow("signature GIF88a") << gif(quadro({0, 0, 2, 2, cheio(2, 2, 1)}), 10, 6, "GIF88a") << false << false
-                                      << 3 << 4 << QByteArray();
+                                      << 3 << 4 << tresQuadros();
 }
 
 void TesteAniGif::leituraRemota()
@@ -919,8 +919,8 @@ void TesteAniGif::leituraRemota()
     arquivo.write(bytes);
     arquivo.close();
 
-    // At design time: the frames on show stay when the read is refused or cancelled, but the bytes kept with
-    // the stored properties are dropped once a read has passed the length test.
+    // At design time: the frames on show and the bytes kept with the stored properties both stay when the
+    // read is refused or cancelled.
     ucAniGIF controle;
     controle.setModoProjeto(true);
     controle.setAnimatedGIF(tresQuadros());
