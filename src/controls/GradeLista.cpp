@@ -2,10 +2,13 @@
 
 #include "platform/Twips.h"
 
+#include <QAbstractTableModel>
+#include <QHash>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMouseEvent>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -15,9 +18,231 @@
 
 namespace zev {
 
+namespace {
+
+// Runs a statement with its values bound in order on a connection, forward only.
+QSqlQuery executa(const QString& conexao, const QString& sql, const QVariantList& valores, QSqlError& erro)
+{
+    QSqlQuery consulta(QSqlDatabase::database(conexao, false));
+    consulta.setForwardOnly(true);
+    if (consulta.prepare(sql)) {
+        for (const QVariant& valor : valores)
+            consulta.addBindValue(valor);
+        consulta.exec();
+    }
+    erro = consulta.lastError();
+    return consulta;
+}
+
+} // namespace
+
+// The rows of a list, read in blocks as they are asked for. The row count is the list's whole count from the
+// start, so the grid scrolls, pages and jumps to the end as over a full list. The rows come either from an
+// open query read forward, or by their keys: the keys of every row in the list's order, and a statement that
+// reads the rows of a block of keys.
+class ModeloLista : public QAbstractTableModel {
+public:
+    static constexpr int kBloco = 128;
+    // Reads the rows of the keys given (a JSON array), its first column the key.
+    using LeituraChaves = std::function<QSqlQuery(const QString& chaves, QSqlError& erro)>;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Takes the executed query and reads its first block; true when the query gave every row in it.
+    bool abre(QSqlQuery consulta)
+    {
+        beginResetModel();
+        esvazia();
+        m_consulta = std::move(consulta);
+        m_registro = m_consulta.record();
+        m_aberta = true;
+        m_total = kBloco;
+        le(0);
+        m_total = lidas();
+        endResetModel();
+        return !m_aberta;
+    }
+
+    // The whole count of a query with more rows than its first block.
+    void defineTotal(qint64 total)
+    {
+        beginResetModel();
+        m_total = static_cast<int>(std::max<qint64>(total, lidas()));
+        endResetModel();
+    }
+
+    // Lists the rows of the keys, in the keys' order, reading the first block; false (and an empty list) when
+    // a read fails.
+    bool abreChaves(QVariantList chaves, LeituraChaves leitura, QSqlError& erro)
+    {
+        beginResetModel();
+        esvazia();
+        m_chaves = std::move(chaves);
+        m_leitura = std::move(leitura);
+        m_total = static_cast<int>(m_chaves.size());
+        // The columns, from the first block or from a read of no keys.
+        if (m_total > 0)
+            le(0);
+        else
+            leBloco(0, erro);
+        erro = m_erroLeitura;
+        if (erro.isValid())
+            esvazia();
+        endResetModel();
+        return !erro.isValid();
+    }
+
+    void limpa()
+    {
+        beginResetModel();
+        esvazia();
+        endResetModel();
+    }
+
+    QSqlRecord record() const { return m_registro; }
+    QSqlRecord record(int linha) const
+    {
+        QSqlRecord registro = m_registro;
+        const QVariantList* valores = le(linha);
+        for (int c = 0; valores && c < valores->size(); ++c)
+            registro.setValue(c, valores->at(c));
+        return registro;
+    }
+    QVariant valor(int linha, int coluna) const
+    {
+        const QVariantList* valores = le(linha);
+        return valores && coluna >= 0 && coluna < valores->size() ? valores->at(coluna) : QVariant();
+    }
+    int lidas() const { return m_lidas; }
+
+    int rowCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : m_total; }
+    int columnCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : m_registro.count(); }
+    QVariant data(const QModelIndex& indice, int papel) const override
+    {
+        if (!indice.isValid() || (papel != Qt::DisplayRole && papel != Qt::EditRole))
+            return {};
+        return valor(indice.row(), indice.column());
+    }
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override
+    {
+        if (orientacao == Qt::Horizontal && (papel == Qt::DisplayRole || papel == Qt::EditRole)) {
+            if (const auto it = m_legendas.constFind(secao); it != m_legendas.cend())
+                return it.value();
+            if (secao >= 0 && secao < m_registro.count())
+                return m_registro.fieldName(secao);
+        }
+        return QAbstractTableModel::headerData(secao, orientacao, papel);
+    }
+    bool setHeaderData(int secao, Qt::Orientation orientacao, const QVariant& valor, int papel = Qt::EditRole) override
+    {
+        if (orientacao != Qt::Horizontal || (papel != Qt::DisplayRole && papel != Qt::EditRole) || secao < 0 ||
+            secao >= m_registro.count())
+            return false;
+        m_legendas.insert(secao, valor);
+        Q_EMIT headerDataChanged(orientacao, secao, secao);
+        return true;
+    }
+
+private:
+    void esvazia()
+    {
+        m_consulta = QSqlQuery();
+        m_aberta = false;
+        m_chaves.clear();
+        m_leitura = nullptr;
+        m_erroLeitura = QSqlError();
+        m_registro = QSqlRecord();
+        m_blocos.clear();
+        m_legendas.clear();
+        m_lidas = 0;
+        m_total = 0;
+    }
+
+    // The row's values, its block read when it was not; null past the rows there are.
+    const QVariantList* le(int linha) const
+    {
+        if (linha < 0 || linha >= m_total)
+            return nullptr;
+        const int bloco = linha / kBloco;
+        auto it = m_blocos.constFind(bloco);
+        if (it == m_blocos.cend()) {
+            QSqlError erro;
+            if (m_leitura)
+                leBloco(bloco, erro);
+            else
+                leAte(bloco);
+            it = m_blocos.constFind(bloco);
+        }
+        const int indice = linha % kBloco;
+        return it != m_blocos.cend() && indice < it->size() ? &it->at(indice) : nullptr;
+    }
+
+    // Reads the open query forward to the end of the block.
+    void leAte(int bloco) const
+    {
+        const int colunas = m_registro.count();
+        while (m_aberta && !m_blocos.contains(bloco)) {
+            QVector<QVariantList>& linhas = m_blocos[m_lidas / kBloco];
+            while (linhas.size() < kBloco && (m_aberta = m_consulta.next())) {
+                QVariantList valores;
+                valores.reserve(colunas);
+                for (int c = 0; c < colunas; ++c)
+                    valores.append(m_consulta.value(c));
+                linhas.append(std::move(valores));
+                ++m_lidas;
+            }
+        }
+        // Read to its end, the query lets go of its statement.
+        if (!m_aberta)
+            m_consulta.finish();
+    }
+
+    // Reads the rows of the block's keys, each in its key's place.
+    void leBloco(int bloco, QSqlError& erro) const
+    {
+        const int de = bloco * kBloco;
+        const int ate = std::min<int>(de + kBloco, static_cast<int>(m_chaves.size()));
+        const QVariantList chaves = m_chaves.mid(de, std::max(0, ate - de));
+        QSqlQuery consulta = m_leitura(
+            QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(chaves)).toJson(QJsonDocument::Compact)), erro);
+        if (erro.isValid()) {
+            m_erroLeitura = erro;
+            return;
+        }
+        if (m_registro.isEmpty())
+            m_registro = consulta.record();
+        QHash<QString, QVariantList> porChave;
+        const int colunas = m_registro.count();
+        while (consulta.next()) {
+            QVariantList valores;
+            valores.reserve(colunas);
+            for (int c = 0; c < colunas; ++c)
+                valores.append(consulta.value(c));
+            porChave.insert(valores.value(0).toString(), std::move(valores));
+        }
+        QVector<QVariantList>& linhas = m_blocos[bloco];
+        for (const QVariant& chave : chaves) {
+            // A row gone since the keys were read stays in its place, empty.
+            linhas.append(porChave.value(chave.toString(), QVariantList(colunas)));
+            ++m_lidas;
+        }
+    }
+
+    mutable QSqlQuery m_consulta;
+    mutable bool m_aberta = false;
+    QVariantList m_chaves;
+    LeituraChaves m_leitura;
+    mutable QSqlError m_erroLeitura;
+    mutable QSqlRecord m_registro;
+    mutable QHash<int, QVector<QVariantList>> m_blocos;
+    mutable int m_lidas = 0;
+    QHash<int, QVariant> m_legendas;
+    int m_total = 0;
+};
+
 GradeLista::GradeLista(QWidget* parent) : QWidget(parent)
 {
-    m_modelo = new QSqlQueryModel(this);
+    m_modelo = new ModeloLista(this);
     m_visao = new QTableView(this);
     m_visao->setModel(m_modelo);
     m_visao->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -73,15 +298,33 @@ void GradeLista::defineColunas(const QVector<ColunaLista>& colunas)
 
 bool GradeLista::abre(const QString& sql, const QVariantList& valores, const QSqlDatabase& db)
 {
-    m_consulta = [sql, valores, conexao = db.connectionName()](QSqlError& erro) {
-        QSqlQuery consulta(QSqlDatabase::database(conexao, false));
-        if (consulta.prepare(sql)) {
-            for (const QVariant& valor : valores)
-                consulta.addBindValue(valor);
-            consulta.exec();
-        }
-        erro = consulta.lastError();
-        return consulta;
+    const QString conexao = db.connectionName();
+    m_carga = [this, conexao, sql, valores](QSqlError& erro) {
+        if (m_modelo->abre(executa(conexao, sql, valores, erro)) || erro.isValid())
+            return;
+        QSqlQuery contagem = executa(conexao, QStringLiteral("SELECT count(*) FROM (%1)").arg(sql), valores, erro);
+        if (!erro.isValid() && contagem.next())
+            m_modelo->defineTotal(contagem.value(0).toLongLong());
+    };
+    return reconsulta();
+}
+
+bool GradeLista::abreChaves(const ConsultaPorChaves& consultas, const QSqlDatabase& db)
+{
+    const QString conexao = db.connectionName();
+    m_carga = [this, conexao, chaves = consultas.chaves, linhas = consultas.linhas](QSqlError& erro) {
+        QSqlQuery consulta = executa(conexao, chaves.sql, chaves.valores, erro);
+        QVariantList lidas;
+        while (!erro.isValid() && consulta.next())
+            lidas.append(consulta.value(0));
+        if (erro.isValid())
+            return;
+        m_modelo->abreChaves(
+            std::move(lidas),
+            [conexao, linhas](const QString& bloco, QSqlError& e) {
+                return executa(conexao, linhas.sql, QVariantList(linhas.valores) << bloco, e);
+            },
+            erro);
     };
     return reconsulta();
 }
@@ -89,8 +332,12 @@ bool GradeLista::abre(const QString& sql, const QVariantList& valores, const QSq
 bool GradeLista::abreComando(const ChaveRelatorio& chave, const QString& nome, const QList<CondicaoComando>& condicoes,
                              const QString& ordem)
 {
-    m_consulta = [chave, nome, condicoes, ordem](QSqlError& erro) {
-        return ConsultaComando(chave, nome, condicoes, &erro, ordem);
+    m_carga = [this, chave, nome, condicoes, ordem](QSqlError& erro) {
+        if (m_modelo->abre(ConsultaComando(chave, nome, condicoes, &erro, ordem)) || erro.isValid())
+            return;
+        const qint64 total = ContaLinhasComando(chave, nome, condicoes, &erro);
+        if (!erro.isValid())
+            m_modelo->defineTotal(total);
     };
     return reconsulta();
 }
@@ -98,16 +345,12 @@ bool GradeLista::abreComando(const ChaveRelatorio& chave, const QString& nome, c
 bool GradeLista::reconsulta()
 {
     m_erro = QSqlError();
-    QSqlQuery consulta = m_consulta ? m_consulta(m_erro) : QSqlQuery();
-    const bool ok = m_consulta && !m_erro.isValid();
     m_sincronizando = true;
-    if (ok) {
-        m_modelo->setQuery(std::move(consulta));
-        while (m_modelo->canFetchMore())
-            m_modelo->fetchMore();
-    } else {
-        m_modelo->clear();
-    }
+    if (m_carga)
+        m_carga(m_erro);
+    const bool ok = m_carga && !m_erro.isValid();
+    if (!ok)
+        m_modelo->limpa();
     aplicaColunas();
     m_sincronizando = false;
     posiciona(totalRegistros() > 0 ? 0 : -1, adRsnRequery);
@@ -117,15 +360,20 @@ bool GradeLista::reconsulta()
 void GradeLista::fecha()
 {
     m_sincronizando = true;
-    m_modelo->clear();
+    m_modelo->limpa();
     m_sincronizando = false;
-    m_consulta = nullptr;
+    m_carga = nullptr;
     m_posicao = -1;
 }
 
 int GradeLista::totalRegistros() const
 {
     return m_modelo->rowCount();
+}
+
+int GradeLista::linhasLidas() const
+{
+    return m_modelo->lidas();
 }
 
 int GradeLista::indiceCampo(const QString& nome) const
@@ -142,7 +390,7 @@ QVariant GradeLista::campo(int linha, const QString& nome) const
 {
     if (linha < 0 || linha >= totalRegistros())
         return {};
-    return m_modelo->record(linha).value(nome);
+    return m_modelo->valor(linha, indiceCampo(nome));
 }
 
 QSqlRecord GradeLista::registroAtual() const
@@ -180,7 +428,7 @@ bool GradeLista::localiza(const QString& nomeCampo, const QVariant& valor)
     const int coluna = indiceCampo(nomeCampo);
     const QString procurado = valor.toString();
     for (int l = std::max(0, m_posicao); coluna >= 0 && l < totalRegistros(); ++l)
-        if (m_modelo->record(l).value(coluna).toString() == procurado) {
+        if (m_modelo->valor(l, coluna).toString() == procurado) {
             posiciona(l, adRsnMove);
             return true;
         }

@@ -13,10 +13,16 @@
 //
 // Refills are guarded: a move raised while a RegistroMovido handler runs (the handler requeries or
 // moves the list) changes the position but raises no second, nested RegistroMovido.
+//
+// The list reads its rows as they are needed (shown, moved to, read through campo()): opening it reads a
+// first block, and, when the query has more rows, counts them, so the grid's rows and totalRegistros() are
+// the query's whole count from the start. The query stays open on its connection until the list is
+// refilled or closed; a screen that writes the listed rows refills the list after writing.
 
 #include "controls/TabelaImpressa.h"
 #include "core/BancoDados.h"
 #include "core/ComandosDados.h"
+#include "core/ConsultaLista.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -27,10 +33,11 @@
 
 #include <functional>
 
-class QSqlQueryModel;
 class QTableView;
 
 namespace zev {
+
+class ModeloLista;
 
 struct ColunaLista {
     QString campo; // column of the query
@@ -65,12 +72,18 @@ public:
     // conditions; an order (ORDER BY terms over the command's columns) replaces the command's own.
     bool abreComando(const ChaveRelatorio& chave, const QString& nome, const QList<CondicaoComando>& condicoes = {},
                      const QString& ordem = {});
+    // A list of many rows by their keys: the first statement gives the key of every row (its first column),
+    // in the list's order; the second reads the rows of some keys, bound as a JSON array to its last "?" (after
+    // its own values), with the key as its first column, in any order. Only the rows shown or asked for are read.
+    bool abreChaves(const ConsultaPorChaves& consultas, const QSqlDatabase& db = Conexao());
     // Runs the same query again (the rows may have changed); the first row becomes current.
     bool reconsulta();
     void fecha();
     QSqlError ultimoErro() const { return m_erro; }
 
     int totalRegistros() const;
+    // The rows read from the query so far.
+    int linhasLidas() const;
     bool vazia() const { return totalRegistros() == 0; }
     // The current record's row, -1 before the first (bof) and totalRegistros() after the last (eof).
     int linhaAtual() const { return m_posicao; }
@@ -111,11 +124,11 @@ private:
     void aplicaColunas();
     int indiceCampo(const QString& nome) const;
 
-    QSqlQueryModel* m_modelo = nullptr;
+    ModeloLista* m_modelo = nullptr;
     QTableView* m_visao = nullptr;
     QVector<ColunaLista> m_colunas;
-    // Runs the query the list was opened with, filling the error.
-    std::function<QSqlQuery(QSqlError& erro)> m_consulta;
+    // Fills the model from what the list was opened on, filling the error.
+    std::function<void(QSqlError& erro)> m_carga;
     QSqlError m_erro;
     int m_posicao = -1;
     int m_emissoes = 0;

@@ -11,4 +11,11 @@ struct ConsultaLista {
     QVariantList valores;
 };
 
+// A long list read by its rows' keys (GradeLista::abreChaves): the statement of every row's key in the list's
+// order, and the statement of the rows of some keys, bound as a JSON array after its own values.
+struct ConsultaPorChaves {
+    ConsultaLista chaves;
+    ConsultaLista linhas;
+};
+
 } // namespace zev

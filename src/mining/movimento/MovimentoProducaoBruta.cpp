@@ -219,23 +219,34 @@ bool LeUnidadeMinerio(qint64 idMinerio, QString& unidade, QSqlError* erro)
     return true;
 }
 
-ConsultaLista ConsultaLinhasMovimento(const ChaveRelatorio& chave)
+ConsultaPorChaves ConsultaLinhasMovimento(const ChaveRelatorio& chave)
 {
-    return {QStringLiteral("SELECT m.DescMina, %1 AS VELM_f, k.DescMunicipio, %2 AS DescMinerio_f, h.AnoBaseZev, "
-                           "h.EstoqueFinal, h.IdMina, h.IdMinerio, h.IdMunicipio, h.MineradorCPF_CNPJ, "
-                           "h.ProduzidoTerrenoTerceiro, h.VELM, h.AnoVELM, h.EstoqueInicial, h.AjusteEstoque, "
-                           "h.SinalAjusteEstoque "
-                           "FROM tb_Mov_Producao_Bruta_Minerio h "
-                           "LEFT JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = h.MineradorCPF_CNPJ "
-                           "AND m.AnoBaseZev = h.AnoBaseZev AND m.IdMina = h.IdMina "
-                           "LEFT JOIN tb_Municipio k ON k.IdMunicipio = h.IdMunicipio "
-                           "LEFT JOIN tb_Minerio o ON o.IdMinerio = h.IdMinerio "
-                           "WHERE h.MineradorCPF_CNPJ = ? AND h.AnoBaseZev = ? "
-                           "ORDER BY m.DescMina COLLATE PTBR, VELM_f, k.DescMunicipio COLLATE PTBR, "
-                           "o.DescMinerio COLLATE PTBR")
-                .arg(processo(QStringLiteral("h")),
-                     minerioComUnidade(QStringLiteral("o.DescMinerio"), QStringLiteral("o.Unidade"))),
-            {chave.declarante, chave.anoBase}};
+    // Each mine's place among the mines of the report's lines, equal names sharing one.
+    const QString chaves = QStringLiteral(
+        "WITH minas AS MATERIALIZED (SELECT i.IdMina, CASE WHEN m.DescMina IS NULL THEN 0 "
+        "ELSE rank() OVER (ORDER BY m.DescMina COLLATE PTBR) END AS Ordem "
+        "FROM (SELECT DISTINCT IdMina FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ? "
+        "AND AnoBaseZev = ?) i "
+        "LEFT JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND m.IdMina = i.IdMina) "
+        "SELECT h.rowid FROM minas r CROSS JOIN tb_Mov_Producao_Bruta_Minerio h "
+        "ON h.MineradorCPF_CNPJ = ? AND h.AnoBaseZev = ? AND h.IdMina = r.IdMina "
+        "ORDER BY r.Ordem, h.VELM, h.AnoVELM, h.rowid");
+    const QString linhas =
+        QStringLiteral("SELECT h.rowid AS rowid, m.DescMina, %1 AS VELM_f, k.DescMunicipio, "
+                       "o.DescMinerio || '  (' || coalesce(nullif(o.Unidade, ''), '-') || ')' AS DescMinerio_f, "
+                       "h.AnoBaseZev, h.EstoqueFinal, h.IdMina, h.IdMinerio, h.IdMunicipio, h.MineradorCPF_CNPJ, "
+                       "h.ProduzidoTerrenoTerceiro, h.VELM, h.AnoVELM, h.EstoqueInicial, h.AjusteEstoque, "
+                       "h.SinalAjusteEstoque "
+                       "FROM tb_Mov_Producao_Bruta_Minerio h "
+                       "LEFT JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = h.MineradorCPF_CNPJ "
+                       "AND m.AnoBaseZev = h.AnoBaseZev AND m.IdMina = h.IdMina "
+                       "LEFT JOIN tb_Municipio k ON k.IdMunicipio = h.IdMunicipio "
+                       "LEFT JOIN tb_Minerio o ON o.IdMinerio = h.IdMinerio "
+                       "WHERE h.MineradorCPF_CNPJ = ? AND h.AnoBaseZev = ? "
+                       "AND h.rowid IN (SELECT value FROM json_each(?))")
+            .arg(processo(QStringLiteral("h")));
+    const QVariantList chave2{chave.declarante, chave.anoBase};
+    return {{chaves, chave2 + chave2 + chave2}, {linhas, chave2}};
 }
 
 ConsultaLista ConsultaMinasMovimento(const ChaveRelatorio& chave)
