@@ -5,8 +5,6 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QHeaderView>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QMouseEvent>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -38,13 +36,18 @@ QSqlQuery executa(const QString& conexao, const QString& sql, const QVariantList
 
 // The rows of a list, read in blocks as they are asked for. The row count is the list's whole count from the
 // start, so the grid scrolls, pages and jumps to the end as over a full list. The rows come either from an
-// open query read forward, or by their keys: the keys of every row in the list's order, and a statement that
-// reads the rows of a block of keys.
+// open query read forward, or by groups: the groups in the list's order with their number of rows, and a
+// statement that reads a stretch of one group's rows.
 class ModeloLista : public QAbstractTableModel {
 public:
     static constexpr int kBloco = 128;
-    // Reads the rows of the keys given (a JSON array), its first column the key.
-    using LeituraChaves = std::function<QSqlQuery(const QString& chaves, QSqlError& erro)>;
+    // Reads rows of a group: its key, how many and from which of its rows.
+    using LeituraGrupo = std::function<QSqlQuery(const QVariant& grupo, int linhas, int desde, QSqlError& erro)>;
+    struct Grupo {
+        QVariant chave;
+        int inicio = 0;
+        int linhas = 0;
+    };
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -71,20 +74,22 @@ public:
         endResetModel();
     }
 
-    // Lists the rows of the keys, in the keys' order, reading the first block; false (and an empty list) when
-    // a read fails.
-    bool abreChaves(QVariantList chaves, LeituraChaves leitura, QSqlError& erro)
+    // Lists the rows of the groups, in their order, reading the first block; false (and an empty list) when a
+    // read fails.
+    bool abreGrupos(QVector<Grupo> grupos, LeituraGrupo leitura, QSqlError& erro)
     {
         beginResetModel();
         esvazia();
-        m_chaves = std::move(chaves);
+        m_grupos = std::move(grupos);
         m_leitura = std::move(leitura);
-        m_total = static_cast<int>(m_chaves.size());
-        // The columns, from the first block or from a read of no keys.
-        if (m_total > 0)
+        m_total = m_grupos.isEmpty() ? 0 : m_grupos.last().inicio + m_grupos.last().linhas;
+        // The columns, from the first block or from a read of no rows.
+        if (m_total > 0) {
             le(0);
-        else
-            leBloco(0, erro);
+        } else {
+            QSqlQuery consulta = m_leitura(QVariant(), 0, 0, m_erroLeitura);
+            m_registro = consulta.record();
+        }
         erro = m_erroLeitura;
         if (erro.isValid())
             esvazia();
@@ -148,7 +153,7 @@ private:
     {
         m_consulta = QSqlQuery();
         m_aberta = false;
-        m_chaves.clear();
+        m_grupos.clear();
         m_leitura = nullptr;
         m_erroLeitura = QSqlError();
         m_registro = QSqlRecord();
@@ -166,9 +171,8 @@ private:
         const int bloco = linha / kBloco;
         auto it = m_blocos.constFind(bloco);
         if (it == m_blocos.cend()) {
-            QSqlError erro;
             if (m_leitura)
-                leBloco(bloco, erro);
+                leBloco(bloco);
             else
                 leAte(bloco);
             it = m_blocos.constFind(bloco);
@@ -197,41 +201,48 @@ private:
             m_consulta.finish();
     }
 
-    // Reads the rows of the block's keys, each in its key's place.
-    void leBloco(int bloco, QSqlError& erro) const
+    // Reads the block's rows from the groups it spans. Rows gone since the groups were counted leave their
+    // places empty until the list is read again.
+    void leBloco(int bloco) const
     {
         const int de = bloco * kBloco;
-        const int ate = std::min<int>(de + kBloco, static_cast<int>(m_chaves.size()));
-        const QVariantList chaves = m_chaves.mid(de, std::max(0, ate - de));
-        QSqlQuery consulta = m_leitura(
-            QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(chaves)).toJson(QJsonDocument::Compact)), erro);
-        if (erro.isValid()) {
-            m_erroLeitura = erro;
-            return;
-        }
-        if (m_registro.isEmpty())
-            m_registro = consulta.record();
-        QHash<QString, QVariantList> porChave;
-        const int colunas = m_registro.count();
-        while (consulta.next()) {
-            QVariantList valores;
-            valores.reserve(colunas);
-            for (int c = 0; c < colunas; ++c)
-                valores.append(consulta.value(c));
-            porChave.insert(valores.value(0).toString(), std::move(valores));
-        }
+        const int ate = std::min(de + kBloco, m_total);
         QVector<QVariantList>& linhas = m_blocos[bloco];
-        for (const QVariant& chave : chaves) {
-            // A row gone since the keys were read stays in its place, empty.
-            linhas.append(porChave.value(chave.toString(), QVariantList(colunas)));
-            ++m_lidas;
+        auto g = std::upper_bound(m_grupos.cbegin(), m_grupos.cend(), de,
+                                  [](int linha, const Grupo& grupo) { return linha < grupo.inicio; });
+        if (g != m_grupos.cbegin())
+            --g;
+        for (; g != m_grupos.cend() && g->inicio < ate; ++g) {
+            const int desde = std::max(de, g->inicio) - g->inicio;
+            const int quantas = std::min(ate, g->inicio + g->linhas) - g->inicio - desde;
+            if (quantas <= 0)
+                continue;
+            QSqlError erro;
+            QSqlQuery consulta = m_leitura(g->chave, quantas, desde, erro);
+            if (erro.isValid()) {
+                m_erroLeitura = erro;
+                break;
+            }
+            if (m_registro.isEmpty())
+                m_registro = consulta.record();
+            const int fim = static_cast<int>(linhas.size()) + quantas;
+            while (linhas.size() < fim && consulta.next()) {
+                QVariantList valores;
+                valores.reserve(m_registro.count());
+                for (int c = 0; c < m_registro.count(); ++c)
+                    valores.append(consulta.value(c));
+                linhas.append(std::move(valores));
+            }
+            while (linhas.size() < fim)
+                linhas.append(QVariantList(m_registro.count()));
         }
+        m_lidas += static_cast<int>(linhas.size());
     }
 
     mutable QSqlQuery m_consulta;
     mutable bool m_aberta = false;
-    QVariantList m_chaves;
-    LeituraChaves m_leitura;
+    QVector<Grupo> m_grupos;
+    LeituraGrupo m_leitura;
     mutable QSqlError m_erroLeitura;
     mutable QSqlRecord m_registro;
     mutable QHash<int, QVector<QVariantList>> m_blocos;
@@ -309,20 +320,26 @@ bool GradeLista::abre(const QString& sql, const QVariantList& valores, const QSq
     return reconsulta();
 }
 
-bool GradeLista::abreChaves(const ConsultaPorChaves& consultas, const QSqlDatabase& db)
+bool GradeLista::abreGrupos(const ConsultaPorGrupos& consultas, const QSqlDatabase& db)
 {
     const QString conexao = db.connectionName();
-    m_carga = [this, conexao, chaves = consultas.chaves, linhas = consultas.linhas](QSqlError& erro) {
-        QSqlQuery consulta = executa(conexao, chaves.sql, chaves.valores, erro);
-        QVariantList lidas;
-        while (!erro.isValid() && consulta.next())
-            lidas.append(consulta.value(0));
+    m_carga = [this, conexao, grupos = consultas.grupos, linhas = consultas.linhas](QSqlError& erro) {
+        QSqlQuery consulta = executa(conexao, grupos.sql, grupos.valores, erro);
+        QVector<ModeloLista::Grupo> lidos;
+        int inicio = 0;
+        while (!erro.isValid() && consulta.next()) {
+            const int quantas = consulta.value(1).toInt();
+            if (quantas <= 0)
+                continue;
+            lidos.append({consulta.value(0), inicio, quantas});
+            inicio += quantas;
+        }
         if (erro.isValid())
             return;
-        m_modelo->abreChaves(
-            std::move(lidas),
-            [conexao, linhas](const QString& bloco, QSqlError& e) {
-                return executa(conexao, linhas.sql, QVariantList(linhas.valores) << bloco, e);
+        m_modelo->abreGrupos(
+            std::move(lidos),
+            [conexao, linhas](const QVariant& grupo, int quantas, int desde, QSqlError& e) {
+                return executa(conexao, linhas.sql, QVariantList(linhas.valores) << grupo << quantas << desde, e);
             },
             erro);
     };

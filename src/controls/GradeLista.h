@@ -72,10 +72,12 @@ public:
     // conditions; an order (ORDER BY terms over the command's columns) replaces the command's own.
     bool abreComando(const ChaveRelatorio& chave, const QString& nome, const QList<CondicaoComando>& condicoes = {},
                      const QString& ordem = {});
-    // A list of many rows by their keys: the first statement gives the key of every row (its first column),
-    // in the list's order; the second reads the rows of some keys, bound as a JSON array to its last "?" (after
-    // its own values), with the key as its first column, in any order. Only the rows shown or asked for are read.
-    bool abreChaves(const ConsultaPorChaves& consultas, const QSqlDatabase& db = Conexao());
+    // A long list by groups of rows: the first statement gives each group's key (its first column, bound as it
+    // comes) and number of rows (its second), in the list's order; the second reads a stretch of one group's rows
+    // in the list's order, with the group's key, the number of rows and the rows to skip bound to its last three
+    // "?" (after its own values: "... LIMIT ? OFFSET ?"). Only the rows shown or asked for are read, each block
+    // from the few groups it spans.
+    bool abreGrupos(const ConsultaPorGrupos& consultas, const QSqlDatabase& db = Conexao());
     // Runs the same query again (the rows may have changed); the first row becomes current.
     bool reconsulta();
     void fecha();

@@ -11,10 +11,10 @@ struct ConsultaLista {
     QVariantList valores;
 };
 
-// A long list read by its rows' keys (GradeLista::abreChaves): the statement of every row's key in the list's
-// order, and the statement of the rows of some keys, bound as a JSON array after its own values.
-struct ConsultaPorChaves {
-    ConsultaLista chaves;
+// A long list read by groups of rows (GradeLista::abreGrupos): the statement of the groups, each with its number
+// of rows, in the list's order, and the statement of a stretch of one group's rows.
+struct ConsultaPorGrupos {
+    ConsultaLista grupos;
     ConsultaLista linhas;
 };
 

@@ -30,7 +30,7 @@ private Q_SLOTS:
     void valoresLigadosEConsultaInvalida();
     void comandoComCondicoesEOrdem();
     void leAsLinhasConformeMostradas();
-    void listaPorChaves();
+    void listaPorGrupos();
 
 private:
     static void executa(const QString& sql);
@@ -275,22 +275,26 @@ void TestGradeLista::leAsLinhasConformeMostradas()
     executa(QStringLiteral("DROP TABLE tb_Longa"));
 }
 
-// A list by keys reads the keys of all its rows, then the blocks of rows shown or asked for, from anywhere.
-void TestGradeLista::listaPorChaves()
+// A list by groups counts the rows of its groups, then reads the blocks of rows shown or asked for, from anywhere,
+// each from the groups it spans.
+void TestGradeLista::listaPorGrupos()
 {
     executa(QStringLiteral("CREATE TABLE tb_Longa (Id INTEGER PRIMARY KEY, Grupo INTEGER, Nome TEXT)"));
     executa(QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 1000) "
                            "INSERT INTO tb_Longa SELECT n, n % 2, printf('Linha %04d', n) FROM r"));
-    const ConsultaLista chaves{QStringLiteral("SELECT Id FROM tb_Longa WHERE Grupo = ? ORDER BY Nome DESC"), {0}};
-    const ConsultaLista linhas{QStringLiteral("SELECT t.Id, t.Nome, ? AS Marca FROM tb_Longa t "
-                                              "WHERE t.Id IN (SELECT value FROM json_each(?))"),
+    // Groups of 50 rows (of the even ids from 100 in 100), the last first.
+    const ConsultaLista grupos{
+        QStringLiteral("SELECT (Id - 1) / 100 AS g, count(*) FROM tb_Longa WHERE Grupo = ? GROUP BY g ORDER BY g DESC"),
+        {0}};
+    const ConsultaLista linhas{QStringLiteral("SELECT Id, Nome, ? AS Marca FROM tb_Longa WHERE Grupo = 0 "
+                                              "AND (Id - 1) / 100 = ? ORDER BY Nome DESC LIMIT ? OFFSET ?"),
                                {QStringLiteral("x")}};
     GradeLista grade;
     grade.defineColunas({{QStringLiteral("Nome"), QStringLiteral("Nome"), 3000}});
     grade.resize(400, 300);
     grade.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grade));
-    QVERIFY(grade.abreChaves({chaves, linhas}, QSqlDatabase::database(kConexao)));
+    QVERIFY(grade.abreGrupos({grupos, linhas}, QSqlDatabase::database(kConexao)));
     QCOMPARE(grade.totalRegistros(), 500);
     QVERIFY(grade.linhasLidas() < 200);
     QCOMPARE(grade.campo(QStringLiteral("Nome")).toString(), QStringLiteral("Linha 1000"));
@@ -309,22 +313,25 @@ void TestGradeLista::listaPorChaves()
     QVERIFY(grade.localiza(QStringLiteral("Id"), 600));
     QCOMPARE(grade.linhaAtual(), 200);
 
-    // A row deleted after the keys were read keeps its place, empty, until the list is read again.
+    // A row deleted after the groups were counted: its group's later rows move up, its last place stays empty
+    // until the list is read again.
     executa(QStringLiteral("DELETE FROM tb_Longa WHERE Id = 400"));
-    QVERIFY(grade.campo(300, QStringLiteral("Nome")).isNull());
-    QCOMPARE(grade.campo(301, QStringLiteral("Id")).toInt(), 398);
+    QCOMPARE(grade.campo(300, QStringLiteral("Id")).toInt(), 398);
+    QVERIFY(grade.campo(349, QStringLiteral("Nome")).isNull());
+    QCOMPARE(grade.campo(350, QStringLiteral("Id")).toInt(), 300);
     QVERIFY(grade.reconsulta());
     QCOMPARE(grade.totalRegistros(), 499);
     QCOMPARE(grade.campo(300, QStringLiteral("Id")).toInt(), 398);
     QCOMPARE(grade.tabela().linhas.size(), 499);
 
-    // No keys: the columns are still the list's. A failing read leaves the list empty.
-    QVERIFY(grade.abreChaves({{QStringLiteral("SELECT Id FROM tb_Longa WHERE Grupo = ?"), {7}}, linhas},
+    // No rows: the columns are still the list's. A failing read leaves the list empty.
+    QVERIFY(grade.abreGrupos({{QStringLiteral("SELECT 1, count(*) FROM tb_Longa WHERE Grupo = ?"), {7}}, linhas},
                              QSqlDatabase::database(kConexao)));
     QVERIFY(grade.vazia());
     QCOMPARE(visao->model()->columnCount(), 3);
-    QVERIFY(!grade.abreChaves({chaves, {QStringLiteral("SELECT * FROM tb_Inexistente WHERE ? <> ?"), {1}}},
-                              QSqlDatabase::database(kConexao)));
+    QVERIFY(
+        !grade.abreGrupos({grupos, {QStringLiteral("SELECT * FROM tb_Inexistente WHERE ? <> ? LIMIT ? OFFSET ?"), {1}}},
+                          QSqlDatabase::database(kConexao)));
     QVERIFY(grade.vazia());
     QVERIFY(grade.ultimoErro().isValid());
     grade.fecha();

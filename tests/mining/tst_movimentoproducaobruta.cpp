@@ -6,8 +6,6 @@
 #include "ProgramaTeste.h"
 #include "core/ComandosDados.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QTest>
 
 using namespace zev;
@@ -41,19 +39,15 @@ QStringList Resultado(const ConsultaLista& consulta)
     return linhas;
 }
 
-// A list read by its keys, whole: the rows of all its keys in the keys' order, each without its key.
-QStringList LinhasDaLista(const ConsultaPorChaves& lista)
+// A list read by groups, whole: the rows of each group in the groups' order, each without its row id.
+QStringList LinhasDaLista(const ConsultaPorGrupos& lista)
 {
-    QVariantList chaves;
-    for (const QStringList& l : linhasEmTexto(Conexao(), lista.chaves.sql, lista.chaves.valores))
-        chaves << l.value(0).toLongLong();
-    const QString json = QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(chaves)).toJson());
-    QHash<QString, QString> porChave;
-    for (const QStringList& l : linhasEmTexto(Conexao(), lista.linhas.sql, QVariantList(lista.linhas.valores) << json))
-        porChave.insert(l.first(), l.mid(1).join(u'|'));
     QStringList linhas;
-    for (const QVariant& chave : std::as_const(chaves))
-        linhas << porChave.value(chave.toString());
+    for (const QStringList& g : linhasEmTexto(Conexao(), lista.grupos.sql, lista.grupos.valores)) {
+        const QVariantList valores = QVariantList(lista.linhas.valores) << g.at(0) << g.at(1).toInt() << 0;
+        for (const QStringList& l : linhasEmTexto(Conexao(), lista.linhas.sql, valores))
+            linhas << l.mid(1).join(u'|');
+    }
     return linhas;
 }
 

@@ -219,18 +219,17 @@ bool LeUnidadeMinerio(qint64 idMinerio, QString& unidade, QSqlError* erro)
     return true;
 }
 
-ConsultaPorChaves ConsultaLinhasMovimento(const ChaveRelatorio& chave)
+ConsultaPorGrupos ConsultaLinhasMovimento(const ChaveRelatorio& chave)
 {
     // Each mine's place among the mines of the report's lines, equal names sharing one.
-    const QString chaves = QStringLiteral(
-        "WITH minas AS MATERIALIZED (SELECT i.IdMina, CASE WHEN m.DescMina IS NULL THEN 0 "
-        "ELSE rank() OVER (ORDER BY m.DescMina COLLATE PTBR) END AS Ordem "
-        "FROM (SELECT DISTINCT IdMina FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ? "
-        "AND AnoBaseZev = ?) i "
-        "LEFT JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND m.IdMina = i.IdMina) "
-        "SELECT h.rowid FROM minas r CROSS JOIN tb_Mov_Producao_Bruta_Minerio h "
-        "ON h.MineradorCPF_CNPJ = ? AND h.AnoBaseZev = ? AND h.IdMina = r.IdMina "
-        "ORDER BY r.Ordem, h.VELM, h.AnoVELM, h.rowid");
+    const QString grupos = QStringLiteral(
+        "SELECT json_group_array(IdMina), sum(Linhas) FROM (SELECT g.IdMina, g.Linhas, CASE WHEN m.DescMina IS NULL "
+        "THEN 0 ELSE rank() OVER (ORDER BY m.DescMina COLLATE PTBR) END AS Ordem "
+        "FROM (SELECT IdMina, count(*) AS Linhas FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ? "
+        "AND AnoBaseZev = ? GROUP BY IdMina) g "
+        "LEFT JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND m.IdMina = g.IdMina) "
+        "GROUP BY Ordem ORDER BY Ordem");
+    // The key's index gives the group's lines; the process is sorted within them.
     const QString linhas =
         QStringLiteral("SELECT h.rowid AS rowid, m.DescMina, %1 AS VELM_f, k.DescMunicipio, "
                        "o.DescMinerio || '  (' || coalesce(nullif(o.Unidade, ''), '-') || ')' AS DescMinerio_f, "
@@ -243,10 +242,11 @@ ConsultaPorChaves ConsultaLinhasMovimento(const ChaveRelatorio& chave)
                        "LEFT JOIN tb_Municipio k ON k.IdMunicipio = h.IdMunicipio "
                        "LEFT JOIN tb_Minerio o ON o.IdMinerio = h.IdMinerio "
                        "WHERE h.MineradorCPF_CNPJ = ? AND h.AnoBaseZev = ? "
-                       "AND h.rowid IN (SELECT value FROM json_each(?))")
+                       "AND h.IdMina IN (SELECT value FROM json_each(?)) "
+                       "ORDER BY +h.VELM, +h.AnoVELM, h.rowid LIMIT ? OFFSET ?")
             .arg(processo(QStringLiteral("h")));
     const QVariantList chave2{chave.declarante, chave.anoBase};
-    return {{chaves, chave2 + chave2 + chave2}, {linhas, chave2}};
+    return {{grupos, chave2 + chave2}, {linhas, chave2}};
 }
 
 ConsultaLista ConsultaMinasMovimento(const ChaveRelatorio& chave)
@@ -317,6 +317,7 @@ ConsultaLista ConsultaMinerioDaLinha(const ChaveRelatorio& chave, const LinhaMov
 {
     ConsultaLista c = ConsultaMineriosMovimento(chave);
     c.sql.replace(QStringLiteral(" ORDER BY"), QStringLiteral(" AND r.IdMinerio = ? ORDER BY"));
+    c.sql += QStringLiteral(" LIMIT 1");
     c.valores << linha.idMinerio;
     return c;
 }

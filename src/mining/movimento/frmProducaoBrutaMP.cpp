@@ -216,7 +216,7 @@ void frmProducaoBrutaMP::criaControles()
     connect(lista, &GradeLista::RegistroMovido, this, &frmProducaoBrutaMP::AdoMovProd_RegistroMovido);
     {
         const QScopedValueRollback<bool> consultando(blnRequery, true);
-        if (!lista->abreChaves(ConsultaLinhasMovimento(m_chave)))
+        if (!lista->abreGrupos(ConsultaLinhasMovimento(m_chave)))
             mostraErro(lista->ultimoErro());
     }
     posicionaBarra();
