@@ -1,6 +1,7 @@
 #include "mining/movimento/MovimentoProducaoBruta.h"
 
 #include "core/BancoDados.h"
+#include "mining/dadosbasicos/MinaDadosBasicos.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -221,14 +222,6 @@ bool LeUnidadeMinerio(qint64 idMinerio, QString& unidade, QSqlError* erro)
 
 ConsultaPorGrupos ConsultaLinhasMovimento(const ChaveRelatorio& chave)
 {
-    // Each mine's place among the mines of the report's lines, equal names sharing one.
-    const QString grupos = QStringLiteral(
-        "SELECT json_group_array(IdMina), sum(Linhas) FROM (SELECT g.IdMina, g.Linhas, CASE WHEN m.DescMina IS NULL "
-        "THEN 0 ELSE rank() OVER (ORDER BY m.DescMina COLLATE PTBR) END AS Ordem "
-        "FROM (SELECT IdMina, count(*) AS Linhas FROM tb_Mov_Producao_Bruta_Minerio WHERE MineradorCPF_CNPJ = ? "
-        "AND AnoBaseZev = ? GROUP BY IdMina) g "
-        "LEFT JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND m.IdMina = g.IdMina) "
-        "GROUP BY Ordem ORDER BY Ordem");
     // The key's index gives the group's lines; the process is sorted within them.
     const QString linhas =
         QStringLiteral("SELECT h.rowid AS rowid, m.DescMina, %1 AS VELM_f, k.DescMunicipio, "
@@ -245,8 +238,10 @@ ConsultaPorGrupos ConsultaLinhasMovimento(const ChaveRelatorio& chave)
                        "AND h.IdMina IN (SELECT value FROM json_each(?)) "
                        "ORDER BY +h.VELM, +h.AnoVELM, h.rowid LIMIT ? OFFSET ?")
             .arg(processo(QStringLiteral("h")));
-    const QVariantList chave2{chave.declarante, chave.anoBase};
-    return {{grupos, chave2 + chave2}, {linhas, chave2}};
+    return {ConsultaGruposPorMina(chave, {QStringLiteral("SELECT IdMina FROM tb_Mov_Producao_Bruta_Minerio "
+                                                         "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
+                                          {chave.declarante, chave.anoBase}}),
+            {linhas, {chave.declarante, chave.anoBase}}};
 }
 
 ConsultaLista ConsultaMinasMovimento(const ChaveRelatorio& chave)
