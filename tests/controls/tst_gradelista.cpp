@@ -233,6 +233,7 @@ void TestGradeLista::comandoComCondicoesEOrdem()
 // over all of them.
 void TestGradeLista::leAsLinhasConformeMostradas()
 {
+    executa(QStringLiteral("DROP TABLE IF EXISTS tb_Longa"));
     executa(QStringLiteral("CREATE TABLE tb_Longa (Id INTEGER PRIMARY KEY, Grupo INTEGER, Nome TEXT)"));
     executa(QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 1500) "
                            "INSERT INTO tb_Longa SELECT n, n % 2, printf('Linha %04d', n) FROM r"));
@@ -279,6 +280,7 @@ void TestGradeLista::leAsLinhasConformeMostradas()
 // each from the groups it spans.
 void TestGradeLista::listaPorGrupos()
 {
+    executa(QStringLiteral("DROP TABLE IF EXISTS tb_Longa"));
     executa(QStringLiteral("CREATE TABLE tb_Longa (Id INTEGER PRIMARY KEY, Grupo INTEGER, Nome TEXT)"));
     executa(QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 1000) "
                            "INSERT INTO tb_Longa SELECT n, n % 2, printf('Linha %04d', n) FROM r"));
