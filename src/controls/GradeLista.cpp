@@ -51,8 +51,9 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Takes the executed query and reads its first block; true when the query gave every row in it.
-    bool abre(QSqlQuery consulta)
+    // Takes the executed query, reads its first block and counts the rest by stepping on to the end, which costs
+    // less than another statement counting them. Blocks past the first run the query again when asked for.
+    void abre(QSqlQuery consulta)
     {
         beginResetModel();
         esvazia();
@@ -61,16 +62,15 @@ public:
         m_aberta = true;
         m_total = kBloco;
         le(0);
-        m_total = lidas();
-        endResetModel();
-        return !m_aberta;
-    }
-
-    // The whole count of a query with more rows than its first block.
-    void defineTotal(qint64 total)
-    {
-        beginResetModel();
-        m_total = static_cast<int>(std::max<qint64>(total, lidas()));
+        int resto = 0;
+        while (m_aberta && m_consulta.next())
+            ++resto;
+        if (m_aberta) {
+            m_consulta.finish();
+            m_aberta = false;
+            m_reexecuta = resto > 0;
+        }
+        m_total = lidas() + resto;
         endResetModel();
     }
 
@@ -153,6 +153,7 @@ private:
     {
         m_consulta = QSqlQuery();
         m_aberta = false;
+        m_reexecuta = false;
         m_grupos.clear();
         m_leitura = nullptr;
         m_erroLeitura = QSqlError();
@@ -185,6 +186,12 @@ private:
     void leAte(int bloco) const
     {
         const int colunas = m_registro.count();
+        // Run again, the query is read past the rows already held.
+        if (std::exchange(m_reexecuta, false) && m_consulta.exec()) {
+            m_aberta = true;
+            for (int l = 0; l < m_lidas && m_aberta; ++l)
+                m_aberta = m_consulta.next();
+        }
         while (m_aberta && !m_blocos.contains(bloco)) {
             QVector<QVariantList>& linhas = m_blocos[m_lidas / kBloco];
             while (linhas.size() < kBloco && (m_aberta = m_consulta.next())) {
@@ -241,6 +248,7 @@ private:
 
     mutable QSqlQuery m_consulta;
     mutable bool m_aberta = false;
+    mutable bool m_reexecuta = false; // counted to its end: later blocks run the query again
     QVector<Grupo> m_grupos;
     LeituraGrupo m_leitura;
     mutable QSqlError m_erroLeitura;
@@ -311,11 +319,9 @@ bool GradeLista::abre(const QString& sql, const QVariantList& valores, const QSq
 {
     const QString conexao = db.connectionName();
     m_carga = [this, conexao, sql, valores](QSqlError& erro) {
-        if (m_modelo->abre(executa(conexao, sql, valores, erro)) || erro.isValid())
-            return;
-        QSqlQuery contagem = executa(conexao, QStringLiteral("SELECT count(*) FROM (%1)").arg(sql), valores, erro);
-        if (!erro.isValid() && contagem.next())
-            m_modelo->defineTotal(contagem.value(0).toLongLong());
+        QSqlQuery consulta = executa(conexao, sql, valores, erro);
+        if (!erro.isValid())
+            m_modelo->abre(std::move(consulta));
     };
     return reconsulta();
 }
@@ -350,11 +356,9 @@ bool GradeLista::abreComando(const ChaveRelatorio& chave, const QString& nome, c
                              const QString& ordem)
 {
     m_carga = [this, chave, nome, condicoes, ordem](QSqlError& erro) {
-        if (m_modelo->abre(ConsultaComando(chave, nome, condicoes, &erro, ordem)) || erro.isValid())
-            return;
-        const qint64 total = ContaLinhasComando(chave, nome, condicoes, &erro);
+        QSqlQuery consulta = ConsultaComando(chave, nome, condicoes, &erro, ordem);
         if (!erro.isValid())
-            m_modelo->defineTotal(total);
+            m_modelo->abre(std::move(consulta));
     };
     return reconsulta();
 }

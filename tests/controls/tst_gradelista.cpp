@@ -229,7 +229,7 @@ void TestGradeLista::comandoComCondicoesEOrdem()
     QVERIFY(!grade.reconsulta());
 }
 
-// A long list reads the rows it shows, moves to or is asked for, yet counts, scrolls, pages, finds and prints
+// A long list holds the rows it shows, moves to or is asked for, yet counts, scrolls, pages, finds and prints
 // over all of them.
 void TestGradeLista::leAsLinhasConformeMostradas()
 {
@@ -242,7 +242,7 @@ void TestGradeLista::leAsLinhasConformeMostradas()
     grade.resize(400, 300);
     grade.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grade));
-    // The values are bound to the count as to the rows.
+    // A later block runs the query again, with its values.
     QVERIFY(grade.abre(QStringLiteral("SELECT Id, Nome FROM tb_Longa WHERE Grupo = ? ORDER BY Id DESC"), {1},
                        QSqlDatabase::database(kConexao)));
     QCOMPARE(grade.totalRegistros(), 750);
