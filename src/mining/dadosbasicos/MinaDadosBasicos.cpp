@@ -108,6 +108,17 @@ bool excluiOperador(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, co
 
 } // namespace
 
+ConsultaLista ConsultaGruposPorMina(const ChaveRelatorio& chave, const ConsultaLista& minas)
+{
+    return {QStringLiteral("SELECT json_group_array(IdMina), sum(Linhas) FROM (SELECT g.IdMina, g.Linhas, "
+                           "CASE WHEN m.DescMina IS NULL THEN 0 ELSE rank() OVER (ORDER BY m.DescMina COLLATE PTBR) "
+                           "END AS Ordem FROM (SELECT IdMina, count(*) AS Linhas FROM (%1) GROUP BY IdMina) g "
+                           "LEFT JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? "
+                           "AND m.IdMina = g.IdMina) GROUP BY Ordem ORDER BY Ordem")
+                .arg(minas.sql),
+            QVariantList(minas.valores) << chave.declarante << chave.anoBase};
+}
+
 bool LinhasMinas(const ChaveRelatorio& chave, QList<LinhaMinaGrade>& linhas, QSqlError* erro)
 {
     Execucao ex;

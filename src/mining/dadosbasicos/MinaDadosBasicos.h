@@ -21,6 +21,12 @@
 
 namespace zev::mineracao {
 
+// The groups of a long list of the report's rows ordered first by their mine's name (GradeLista::abreGrupos): the
+// rows' mines grouped by name, in the order of the names (rows whose mine has no row or no name first), each group
+// with its key (a JSON array of its mines' ids) and number of rows. The names are compared once for each mine.
+// minas: a statement giving the IdMina of each row of the list, its values bound.
+ConsultaLista ConsultaGruposPorMina(const ChaveRelatorio& chave, const ConsultaLista& minas);
+
 // One row of the mines grid: a mine of the report whose municipality is in the catalogue, in name order, with
 // the texts its columns show.
 struct LinhaMinaGrade {

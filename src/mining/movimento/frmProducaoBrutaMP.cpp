@@ -197,7 +197,7 @@ void frmProducaoBrutaMP::criaControles()
     connect(lista, &GradeLista::RegistroMovido, this, &frmProducaoBrutaMP::AdoMovProd_RegistroMovido);
     {
         const QScopedValueRollback<bool> consultando(blnRequery, true);
-        if (!lista->abreComando(m_chave, QStringLiteral("MinaMovProducao")))
+        if (!lista->abreGrupos(ConsultaLinhasMovimento(m_chave)))
             MostraErro(lista->ultimoErro());
     }
     posicionaBarra();

@@ -263,6 +263,13 @@ void AbaGeologia::CarregaMinasNaoCadastradasGeo()
     preenche(UCCmbMinaGeologia(), ConsultaMinasGeologia(m_chave, true));
 }
 
+void AbaGeologia::showEvent(QShowEvent* evento)
+{
+    if (!std::exchange(m_aberta, true))
+        CarregaCatalogos();
+    TelaCapitulo::showEvent(evento);
+}
+
 void AbaGeologia::CarregaCatalogos()
 {
     const auto preenchendo = PreenchimentoPorCodigo();

@@ -341,7 +341,7 @@ void AbaReservas::releGrade(const std::optional<ChaveKVT>& reserva)
 {
     const QScopedValueRollback<bool> carregando(m_carregando, true);
     GradeLista* grade = Reservagrid();
-    if (!grade->abreComando(m_chave, QStringLiteral("ReservaGrid")))
+    if (!grade->abreGrupos(ConsultaListaReservas(m_chave)))
         mostraErro(grade->ultimoErro());
     if (!reserva)
         return;
@@ -374,9 +374,13 @@ void AbaReservas::montaLinha()
         return;
     }
     const QScopedValueRollback<bool> montando(m_montando, true);
-    preenche(cmbMina(), ConsultaMinasReservaTodas(m_chave));
-    preenche(cmbVELM(), ConsultaProcessosReservaTodos(m_chave));
-    preenche(cmbMinerio(), ConsultaMineriosReservaTodos(m_chave));
+    // The locked pickers hold the row's own mine, process and ore.
+    const ChaveKVT daLinha = ChaveKVT::reserva(grade->campo(QStringLiteral("IdMina")).toLongLong(),
+                                               grade->campo(QStringLiteral("VELM")).toString(),
+                                               grade->campo(QStringLiteral("IdMinerio")).toLongLong());
+    preenche(cmbMina(), ConsultaMinaReservaDaLinha(m_chave, daLinha));
+    preenche(cmbVELM(), ConsultaProcessoReservaDaLinha(m_chave, daLinha));
+    preenche(cmbMinerio(), ConsultaMinerioReservaDaLinha(m_chave, daLinha));
     cmbMina()->SelecionarItem(grade->campo(QStringLiteral("IdMina")).toLongLong());
     cmbVELM()->setText(grade->campo(QStringLiteral("VELM")).toString());
     cmbMinerio()->SelecionarItem(grade->campo(QStringLiteral("IdMinerio")).toLongLong());
