@@ -118,6 +118,10 @@ private Q_SLOTS:
     void saidaComAlteracoes();
     void proprietarioSemUsinaAlterado();
     void salvarSemAlteracaoFicaNaUsina();
+    void salvarSemAlteracaoLevaONome();
+    void novoProprietarioFechaAsAbas();
+    void desfazerReabreAbaDaUsina();
+    void idCadastradoSalvoSemSairDoCampo();
     void recuperacaoComDecimais();
     void unidadeDeVolumeMantida();
     void limiteCem_data();
@@ -509,6 +513,87 @@ void TstTelaUsinas::salvarSemAlteracaoFicaNaUsina()
     QCOMPARE(m.usina()->OperacaoForm, 0);
     QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtUsina"))->text(), QStringLiteral("USINA DOIS"));
     QCOMPARE(Plantas().size(), 2);
+}
+
+void TstTelaUsinas::salvarSemAlteracaoLevaONome()
+{
+    // The owner is a mine operator too, stored there under an older name: Save with nothing changed stores no
+    // owner row and says nothing, but the owner's name reaches the operator.
+    Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
+    Usina(R1, kCnpjTerceiro, QStringLiteral("USINA UM"), QStringLiteral("T"));
+    Sql(QStringLiteral("INSERT INTO tb_Operador_Mina (OperadorMinaCPF_CNPJ, Nome, IdMunicipio) VALUES (?, ?, ?)"),
+        {kCnpjTerceiro, QStringLiteral("NOME ANTIGO"), kItabira});
+    const MaosUsina m = abre();
+    QCOMPARE(m.usina()->OperacaoForm, 0);
+    QVERIFY(m.usina()->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QVERIFY(mensagens().isEmpty());
+    QCOMPARE(Linhas(QStringLiteral("SELECT Nome FROM tb_Operador_Mina")), QStringList{QStringLiteral("TERCEIRA LTDA")});
+    QCOMPARE(m.usina()->OperacaoForm, 0);
+    QVERIFY(!m.campo(QStringLiteral("cmbCondicaoPropriedade"))->isEnabled());
+    QVERIFY(!m.campo(QStringLiteral("mskCNPJ"))->isEnabled());
+    QVERIFY(m.abas()->abaHabilitada(1));
+}
+
+void TstTelaUsinas::novoProprietarioFechaAsAbas()
+{
+    Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
+    Usina(R1, kCnpjTerceiro, QStringLiteral("USINA UM"), QStringLiteral("T"));
+    const MaosUsina m = abre();
+    QVERIFY(m.abas()->abaHabilitada(0));
+    QVERIFY(m.abas()->abaHabilitada(1));
+    // New empties the owner: neither tab can be chosen, nor the owner list used, until a condition is chosen.
+    m.botao(TelaCapitulo::BotaoNovo);
+    QVERIFY(!m.abas()->abaHabilitada(0));
+    QVERIFY(!m.abas()->abaHabilitada(1));
+    QVERIFY(!m.usina()->DataGridUsinas()->isEnabled());
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+    QVERIFY(m.abas()->abaHabilitada(0));
+    QVERIFY(!m.abas()->abaHabilitada(1));
+    QVERIFY(m.campo(QStringLiteral("txtEnderecoUsina"))->isEnabled());
+    QVERIFY(m.usina()->DataGridUsinas()->isEnabled());
+}
+
+void TstTelaUsinas::desfazerReabreAbaDaUsina()
+{
+    // Undo of a new owner shows the stored owner again with its plant tab available.
+    Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
+    Usina(R1, kCnpjTerceiro, QStringLiteral("USINA UM"), QStringLiteral("T"));
+    const MaosUsina m = abre();
+    m.botao(TelaCapitulo::BotaoNovo);
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+    m.botao(TelaCapitulo::BotaoCancelar);
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtRazaoSocial"))->text(), QStringLiteral("TERCEIRA LTDA"));
+    QCOMPARE(Botoes(m.tela), QStringLiteral("1010"));
+    QVERIFY(m.abas()->abaHabilitada(0));
+    QVERIFY(m.abas()->abaHabilitada(1));
+    m.abas()->setTab(1);
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtUsina"))->text(), QStringLiteral("USINA UM"));
+}
+
+void TstTelaUsinas::idCadastradoSalvoSemSairDoCampo()
+{
+    // Save clicked while a new owner's id still has the focus, the id being an owner the report has: Yes shows
+    // that owner to be changed, and this save, begun as an insert, stores nothing (no second owner row, no error).
+    Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
+    Usina(R1, kCnpjTerceiro, QStringLiteral("USINA UM"), QStringLiteral("T"));
+    const MaosUsina m = abre();
+    m.botao(TelaCapitulo::BotaoNovo);
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+    auto* id = m.campo<QLineEdit>(QStringLiteral("mskCNPJ"));
+    id->setFocus(Qt::MouseFocusReason);
+    Teclado::teclas(id, QStringLiteral("33000000000140"));
+    m_programa->mensagens().responde({vbYes});
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("O Proprietário de Usina informado já está cadastrado. Deseja "
+                                                     "recuperar os dados?")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Proprietario_Usina")), QStringList{QStringLiteral("1")});
+    QCOMPARE(m.usina()->OperacaoForm, 2);
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtRazaoSocial"))->text(), QStringLiteral("TERCEIRA LTDA"));
+    // The next Save stores the owner as changed.
+    m_programa->mensagens().limpa();
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Proprietario_Usina")), QStringList{QStringLiteral("1")});
 }
 
 void TstTelaUsinas::recuperacaoComDecimais()

@@ -262,6 +262,9 @@ void frmUsinaDadosBasicos::cmbCondicaoPropriedade_Click()
 {
     auto* condicao = controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"));
     const int indice = condicao->currentIndex();
+    // A chosen condition opens the owner tab that clearing the owner closed.
+    if (indice >= 0)
+        SSTabCadUsinas()->setAbaHabilitada(0, true);
     if (blnMontandoTela || preenchendo() || indice < 0) {
         habilitaDadosTecnicos(indice);
         return;
