@@ -128,6 +128,8 @@ private Q_SLOTS:
     void limiteCem();
     void digitacao_data();
     void digitacao();
+    void saidaDosCampos_data();
+    void saidaDosCampos();
     void enterNoNome();
     void formatoDoIdEDelete();
     void idJaCadastradoETelefones();
@@ -685,6 +687,37 @@ void TstTelaUsinas::digitacao()
     QCOMPARE(caixa->text(), texto);
     QCOMPARE(TemFoco(caixa), !focoSegue);
     QCOMPARE(m.usina()->OperacaoForm, 2);
+}
+
+void TstTelaUsinas::saidaDosCampos_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("plant name trimmed") << QStringLiteral("txtUsina") << QStringLiteral(" usina  nova ")
+                                        << QStringLiteral("USINA  NOVA");
+    QTest::newRow("owner name trimmed") << QStringLiteral("txtRazaoSocial") << QStringLiteral(" beta s.a. ")
+                                        << QStringLiteral("BETA S.A.");
+    QTest::newRow("idle level formatted")
+        << QStringLiteral("txtNivelOciosidade") << QStringLiteral("050") << QStringLiteral("50");
+}
+
+void TstTelaUsinas::saidaDosCampos()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, teclas);
+    QFETCH(QString, texto);
+    Proprietario(R1, kOutroDono, QStringLiteral("BENEFICIADORA BETA"));
+    Usina(R1, kOutroDono, QStringLiteral("USINA UM"), QStringLiteral("R"));
+    const MaosUsina m = abre();
+    if (campo != QLatin1String("txtRazaoSocial"))
+        m.abas()->setTab(1);
+    auto* caixa = m.campo<QLineEdit>(campo);
+    caixa->setFocus(Qt::MouseFocusReason);
+    caixa->clear();
+    Teclado::teclas(caixa, teclas);
+    m.campo(QStringLiteral("txtEndereco"))->setFocus(Qt::TabFocusReason);
+    QCOMPARE(caixa->text(), texto);
 }
 
 void TstTelaUsinas::enterNoNome()
