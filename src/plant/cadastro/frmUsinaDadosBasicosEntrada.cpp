@@ -321,7 +321,10 @@ void frmUsinaDadosBasicos::cmbCondicaoPropriedade_Click()
             condicao->setCurrentIndex(indice);
             strCondicaoAnterior = condicao->currentText();
         } else {
-            limpaDadosTecnicos();
+            // The methods, feed, loss control and coordinate go only with the frames that a third party's plant
+            // hides; between the declarant's responsibility and an affiliated company they stay.
+            if (indice == 1)
+                limpaDadosTecnicos();
             return;
         }
     }
