@@ -110,6 +110,7 @@ private Q_SLOTS:
     void terceiroDeOutroRelatorioComDuasUsinas();
     void usinaPropria();
     void usinaPropriaDesfeita();
+    void terceiroEscolhidoNaUsinaPropria();
     void recusas_data();
     void recusas();
     void exclusaoDeUsinaComDependentes();
@@ -289,6 +290,25 @@ void TstTelaUsinas::usinaPropriaDesfeita()
     m.digitaId(QStringLiteral("11111111000191"));
     QCOMPARE(mensagens().value(0), QStringLiteral("O CPF/CNPJ não pode ser o mesmo do minerador declarante."));
     QVERIFY(m.campo<QLineEdit>(QStringLiteral("mskCNPJ"))->text().isEmpty());
+}
+
+void TstTelaUsinas::terceiroEscolhidoNaUsinaPropria()
+{
+    // On the plant tab of the declarant's own plant a third party's condition starts a new owner on the owner tab,
+    // whose id, name and address are typed.
+    const MaosUsina m = abre();
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina Própria"));
+    m.planta(QStringLiteral("propria"));
+    m.metodo(QStringLiteral("Moagem"));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(m.abas()->tab(), 1);
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+    QCOMPARE(m.abas()->tab(), 0);
+    QCOMPARE(m.usina()->OperacaoForm, 1);
+    QVERIFY(m.abas()->abaHabilitada(0));
+    QVERIFY(!m.abas()->abaHabilitada(1));
+    QVERIFY(m.campo(QStringLiteral("mskCNPJ"))->isEnabled());
+    QVERIFY(m.campo(QStringLiteral("txtEnderecoUsina"))->isEnabled());
 }
 
 void TstTelaUsinas::recusas_data()

@@ -336,6 +336,7 @@ void frmUsinaDadosBasicos::cmbCondicaoPropriedade_Click()
         controle<QLineEdit>(QStringLiteral("mskCNPJ"))->clear();
         controle<QLineEdit>(QStringLiteral("txtRazaoSocial"))->clear();
     }
+    SSTabCadUsinas()->setAbaHabilitada(0, true);
     habilitaEndereco(true);
     for (const char* nome : {"fraProprietario", "mskCNPJ", "txtRazaoSocial"})
         controle(QLatin1String(nome))->setEnabled(true);
