@@ -139,6 +139,7 @@ private Q_SLOTS:
     void propagacaoDoProprietario();
     void novoProprietarioPropagado();
     void idSalvoSemSairDoCampo();
+    void coordenadaIncompleta();
     void layout();
 
 private:
@@ -644,6 +645,24 @@ void TstTelaUsinas::condicaoTrocadaNaUsina()
     m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
     m.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(guardado(), QStringList{QStringLiteral("T|NULL|0")});
+}
+
+void TstTelaUsinas::coordenadaIncompleta()
+{
+    // Only the latitude typed: the coordinates control says so itself, the save check adds nothing, the
+    // coordinates take the focus and nothing is stored.
+    Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
+    const qint64 id = Usina(R1, kCnpjTerceiro, QStringLiteral("USINA UM"), QStringLiteral("R"));
+    const MaosUsina m = abre();
+    m.abas()->setTab(1);
+    auto* c = m.campo<UCCoordenadas>(QStringLiteral("UCCoordenadas"));
+    c->mskLatitude()->setFocus(Qt::MouseFocusReason);
+    c->mskLatitude()->setTexto(QStringLiteral("19°00'00''0"));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("Os valores de Latitude e Longitude devem ser informados.")});
+    QCOMPARE(m.usina()->OperacaoForm, 2);
+    QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Coordenada_Geografica_Usina WHERE IdUsina = ?"), {id}),
+             QStringList{QStringLiteral("0")});
 }
 
 void TstTelaUsinas::recuperacaoComDecimais()

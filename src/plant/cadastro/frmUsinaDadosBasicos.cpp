@@ -591,7 +591,8 @@ bool frmUsinaDadosBasicos::CriticaGravacao()
         e.metodos = controle<QListWidget>(QStringLiteral("LstMetodos"))->count();
     }
     const std::optional<Falha> falha = CriticaUsina(e);
-    if (falha && falha->mensagem().isEmpty()) {
+    // A failure without text or number (mensagem() would give message 109 for it) is the coordinates' own refusal.
+    if (falha && falha->numero == 0 && falha->texto.isEmpty()) {
         // The coordinates control told the user itself.
         pontos->setFocus(Qt::OtherFocusReason);
         return false;
