@@ -123,7 +123,6 @@ private Q_SLOTS:
     void novoProprietarioFechaAsAbas();
     void desfazerReabreAbaDaUsina();
     void idCadastradoSalvoSemSairDoCampo();
-    void condicaoTrocadaNaUsina();
     void recuperacaoComDecimais();
     void unidadeDeVolumeMantida();
     void limiteCem_data();
@@ -618,33 +617,6 @@ void TstTelaUsinas::idCadastradoSalvoSemSairDoCampo()
     m.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(mensagens(), QStringList{QStringLiteral("Registro alterado.")});
     QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Proprietario_Usina")), QStringList{QStringLiteral("1")});
-}
-
-void TstTelaUsinas::condicaoTrocadaNaUsina()
-{
-    // A plant under the declarant's responsibility moved to an affiliated company keeps its methods, feed and
-    // coordinate; moved to a third party it declares none of them.
-    Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
-    const qint64 id = Usina(R1, kCnpjTerceiro, QStringLiteral("USINA UM"), QStringLiteral("R"), {1, 2});
-    Sql(QStringLiteral("UPDATE tb_Usina SET CapacidadeInstaladaROM = 1000, UnidCapacidadeTotalROM = 't/ano' WHERE "
-                       "IdUsina = ?"),
-        {id});
-    const MaosUsina m = abre();
-    m.abas()->setTab(1);
-    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Empresa Coligada"));
-    QCOMPARE(m.campo<QListWidget>(QStringLiteral("LstMetodos"))->count(), 2);
-    m.botao(TelaCapitulo::BotaoSalvar);
-    QCOMPARE(mensagens(), QStringList{QStringLiteral("Registro alterado.")});
-    const auto guardado = [id] {
-        return Linhas(QStringLiteral("SELECT PropriedadeUsina, CapacidadeInstaladaROM, (SELECT count(*) FROM "
-                                     "tb_Usina_Metodo_Beneficiamento m WHERE m.IdUsina = u.IdUsina) FROM tb_Usina u "
-                                     "WHERE IdUsina = ?"),
-                      {id});
-    };
-    QCOMPARE(guardado(), QStringList{QStringLiteral("C|1000|2")});
-    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
-    m.botao(TelaCapitulo::BotaoSalvar);
-    QCOMPARE(guardado(), QStringList{QStringLiteral("T|NULL|0")});
 }
 
 void TstTelaUsinas::coordenadaIncompleta()

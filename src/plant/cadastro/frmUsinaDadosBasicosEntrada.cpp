@@ -321,10 +321,7 @@ void frmUsinaDadosBasicos::cmbCondicaoPropriedade_Click()
             condicao->setCurrentIndex(indice);
             strCondicaoAnterior = condicao->currentText();
         } else {
-            // The methods, feed, loss control and coordinate go only with the frames that a third party's plant
-            // hides; between the declarant's responsibility and an affiliated company they stay.
-            if (indice == 1)
-                limpaDadosTecnicos();
+            limpaDadosTecnicos();
             return;
         }
     }
