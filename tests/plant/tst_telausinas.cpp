@@ -123,6 +123,7 @@ private Q_SLOTS:
     void novoProprietarioFechaAsAbas();
     void desfazerReabreAbaDaUsina();
     void idCadastradoSalvoSemSairDoCampo();
+    void idRecusadoEsquecidoAoDesfazer();
     void recuperacaoComDecimais();
     void unidadeDeVolumeMantida();
     void limiteCem_data();
@@ -635,6 +636,26 @@ void TstTelaUsinas::coordenadaIncompleta()
     QCOMPARE(m.usina()->OperacaoForm, 2);
     QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Coordenada_Geografica_Usina WHERE IdUsina = ?"), {id}),
              QStringList{QStringLiteral("0")});
+}
+
+void TstTelaUsinas::idRecusadoEsquecidoAoDesfazer()
+{
+    // An id refused, then Esc: the next new owner's Save is checked as usual (its missing id is told), not held
+    // silently by the old refusal.
+    Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
+    const MaosUsina m = abre();
+    m.botao(TelaCapitulo::BotaoNovo);
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+    m.digitaId(QStringLiteral("123"));
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("CPF/CNPJ Inválido!")});
+    QTest::keyClick(m.campo(QStringLiteral("mskCNPJ")), Qt::Key_Escape);
+    QCOMPARE(m.usina()->OperacaoForm, 0);
+    m_programa->mensagens().limpa();
+    m.botao(TelaCapitulo::BotaoNovo);
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{kMsg109});
+    QVERIFY(TemFoco(m.campo(QStringLiteral("mskCNPJ"))));
 }
 
 void TstTelaUsinas::recuperacaoComDecimais()

@@ -487,6 +487,9 @@ void frmUsinaDadosBasicos::LimpaProprietario()
     SSTabCadUsinas()->setAbaHabilitada(1, false);
     blnPessoaEncontrada = false;
     blnDadosPessoaAlterados = false;
+    // An id refused for the owner cleared away no longer holds the next owner's save.
+    blnCPFCNPJInvalido = false;
+    m_idVerificado.clear();
 }
 
 void frmUsinaDadosBasicos::LimpaUsina()
