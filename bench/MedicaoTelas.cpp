@@ -247,6 +247,9 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave)
          [] { return new frmMinaMercConsumidorDistribuicao; }},
         {QStringLiteral("open frmMinaMercConsumidor (large report)"), chave, [] { return new frmMinaMercConsumidor; }},
         {QStringLiteral("open frmUsinaDadosBasicos (large report)"), chave, [] { return new frmUsinaDadosBasicos; }},
+        {QStringLiteral("open frmUsinaDadosBasicos (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmUsinaDadosBasicos; }},
     };
 }
 

@@ -110,6 +110,7 @@ private Q_SLOTS:
     void terceiroDeOutroRelatorioComDuasUsinas();
     void usinaPropria();
     void usinaPropriaDesfeita();
+    void terceiroEscolhidoNaUsinaPropria();
     void recusas_data();
     void recusas();
     void exclusaoDeUsinaComDependentes();
@@ -118,12 +119,19 @@ private Q_SLOTS:
     void saidaComAlteracoes();
     void proprietarioSemUsinaAlterado();
     void salvarSemAlteracaoFicaNaUsina();
+    void salvarSemAlteracaoLevaONome();
+    void novoProprietarioFechaAsAbas();
+    void desfazerReabreAbaDaUsina();
+    void idCadastradoSalvoSemSairDoCampo();
+    void idRecusadoEsquecidoAoDesfazer();
     void recuperacaoComDecimais();
     void unidadeDeVolumeMantida();
     void limiteCem_data();
     void limiteCem();
     void digitacao_data();
     void digitacao();
+    void saidaDosCampos_data();
+    void saidaDosCampos();
     void enterNoNome();
     void formatoDoIdEDelete();
     void idJaCadastradoETelefones();
@@ -131,6 +139,7 @@ private Q_SLOTS:
     void propagacaoDoProprietario();
     void novoProprietarioPropagado();
     void idSalvoSemSairDoCampo();
+    void coordenadaIncompleta();
     void layout();
 
 private:
@@ -282,6 +291,25 @@ void TstTelaUsinas::usinaPropriaDesfeita()
     m.digitaId(QStringLiteral("11111111000191"));
     QCOMPARE(mensagens().value(0), QStringLiteral("O CPF/CNPJ não pode ser o mesmo do minerador declarante."));
     QVERIFY(m.campo<QLineEdit>(QStringLiteral("mskCNPJ"))->text().isEmpty());
+}
+
+void TstTelaUsinas::terceiroEscolhidoNaUsinaPropria()
+{
+    // On the plant tab of the declarant's own plant a third party's condition starts a new owner on the owner tab,
+    // whose id, name and address are typed.
+    const MaosUsina m = abre();
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina Própria"));
+    m.planta(QStringLiteral("propria"));
+    m.metodo(QStringLiteral("Moagem"));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(m.abas()->tab(), 1);
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+    QCOMPARE(m.abas()->tab(), 0);
+    QCOMPARE(m.usina()->OperacaoForm, 1);
+    QVERIFY(m.abas()->abaHabilitada(0));
+    QVERIFY(!m.abas()->abaHabilitada(1));
+    QVERIFY(m.campo(QStringLiteral("mskCNPJ"))->isEnabled());
+    QVERIFY(m.campo(QStringLiteral("txtEnderecoUsina"))->isEnabled());
 }
 
 void TstTelaUsinas::recusas_data()
@@ -511,6 +539,125 @@ void TstTelaUsinas::salvarSemAlteracaoFicaNaUsina()
     QCOMPARE(Plantas().size(), 2);
 }
 
+void TstTelaUsinas::salvarSemAlteracaoLevaONome()
+{
+    // The owner is a mine operator too, stored there under an older name: Save with nothing changed stores no
+    // owner row and says nothing, but the owner's name reaches the operator.
+    Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
+    Usina(R1, kCnpjTerceiro, QStringLiteral("USINA UM"), QStringLiteral("T"));
+    Sql(QStringLiteral("INSERT INTO tb_Operador_Mina (OperadorMinaCPF_CNPJ, Nome, IdMunicipio) VALUES (?, ?, ?)"),
+        {kCnpjTerceiro, QStringLiteral("NOME ANTIGO"), kItabira});
+    const MaosUsina m = abre();
+    QCOMPARE(m.usina()->OperacaoForm, 0);
+    QVERIFY(m.usina()->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QVERIFY(mensagens().isEmpty());
+    QCOMPARE(Linhas(QStringLiteral("SELECT Nome FROM tb_Operador_Mina")), QStringList{QStringLiteral("TERCEIRA LTDA")});
+    QCOMPARE(m.usina()->OperacaoForm, 0);
+    QVERIFY(!m.campo(QStringLiteral("cmbCondicaoPropriedade"))->isEnabled());
+    QVERIFY(!m.campo(QStringLiteral("mskCNPJ"))->isEnabled());
+    QVERIFY(m.abas()->abaHabilitada(1));
+}
+
+void TstTelaUsinas::novoProprietarioFechaAsAbas()
+{
+    Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
+    Usina(R1, kCnpjTerceiro, QStringLiteral("USINA UM"), QStringLiteral("T"));
+    const MaosUsina m = abre();
+    QVERIFY(m.abas()->abaHabilitada(0));
+    QVERIFY(m.abas()->abaHabilitada(1));
+    // New empties the owner: neither tab can be chosen, nor the owner list used, until a condition is chosen.
+    m.botao(TelaCapitulo::BotaoNovo);
+    QVERIFY(!m.abas()->abaHabilitada(0));
+    QVERIFY(!m.abas()->abaHabilitada(1));
+    QVERIFY(!m.usina()->DataGridUsinas()->isEnabled());
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+    QVERIFY(m.abas()->abaHabilitada(0));
+    QVERIFY(!m.abas()->abaHabilitada(1));
+    QVERIFY(m.campo(QStringLiteral("txtEnderecoUsina"))->isEnabled());
+    QVERIFY(m.usina()->DataGridUsinas()->isEnabled());
+}
+
+void TstTelaUsinas::desfazerReabreAbaDaUsina()
+{
+    // Undo of a new owner shows the stored owner again with its plant tab available.
+    Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
+    Usina(R1, kCnpjTerceiro, QStringLiteral("USINA UM"), QStringLiteral("T"));
+    const MaosUsina m = abre();
+    m.botao(TelaCapitulo::BotaoNovo);
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+    m.botao(TelaCapitulo::BotaoCancelar);
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtRazaoSocial"))->text(), QStringLiteral("TERCEIRA LTDA"));
+    QCOMPARE(Botoes(m.tela), QStringLiteral("1010"));
+    QVERIFY(m.abas()->abaHabilitada(0));
+    QVERIFY(m.abas()->abaHabilitada(1));
+    m.abas()->setTab(1);
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtUsina"))->text(), QStringLiteral("USINA UM"));
+}
+
+void TstTelaUsinas::idCadastradoSalvoSemSairDoCampo()
+{
+    // Save clicked while a new owner's id still has the focus, the id being an owner the report has: Yes shows
+    // that owner to be changed, and this save, begun as an insert, stores nothing (no second owner row, no error).
+    Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
+    Usina(R1, kCnpjTerceiro, QStringLiteral("USINA UM"), QStringLiteral("T"));
+    const MaosUsina m = abre();
+    m.botao(TelaCapitulo::BotaoNovo);
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+    auto* id = m.campo<QLineEdit>(QStringLiteral("mskCNPJ"));
+    id->setFocus(Qt::MouseFocusReason);
+    Teclado::teclas(id, QStringLiteral("33000000000140"));
+    m_programa->mensagens().responde({vbYes});
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("O Proprietário de Usina informado já está cadastrado. Deseja "
+                                                     "recuperar os dados?")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Proprietario_Usina")), QStringList{QStringLiteral("1")});
+    QCOMPARE(m.usina()->OperacaoForm, 2);
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtRazaoSocial"))->text(), QStringLiteral("TERCEIRA LTDA"));
+    // The next Save stores the owner as changed.
+    m_programa->mensagens().limpa();
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Proprietario_Usina")), QStringList{QStringLiteral("1")});
+}
+
+void TstTelaUsinas::coordenadaIncompleta()
+{
+    // Only the latitude typed: the coordinates control says so itself, the save check adds nothing, the
+    // coordinates take the focus and nothing is stored.
+    Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
+    const qint64 id = Usina(R1, kCnpjTerceiro, QStringLiteral("USINA UM"), QStringLiteral("R"));
+    const MaosUsina m = abre();
+    m.abas()->setTab(1);
+    auto* c = m.campo<UCCoordenadas>(QStringLiteral("UCCoordenadas"));
+    c->mskLatitude()->setFocus(Qt::MouseFocusReason);
+    c->mskLatitude()->setTexto(QStringLiteral("19°00'00''0"));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("Os valores de Latitude e Longitude devem ser informados.")});
+    QCOMPARE(m.usina()->OperacaoForm, 2);
+    QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Coordenada_Geografica_Usina WHERE IdUsina = ?"), {id}),
+             QStringList{QStringLiteral("0")});
+}
+
+void TstTelaUsinas::idRecusadoEsquecidoAoDesfazer()
+{
+    // An id refused, then Esc: the next new owner's Save is checked as usual (its missing id is told), not held
+    // silently by the old refusal.
+    Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
+    const MaosUsina m = abre();
+    m.botao(TelaCapitulo::BotaoNovo);
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+    m.digitaId(QStringLiteral("123"));
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("CPF/CNPJ Inválido!")});
+    QTest::keyClick(m.campo(QStringLiteral("mskCNPJ")), Qt::Key_Escape);
+    QCOMPARE(m.usina()->OperacaoForm, 0);
+    m_programa->mensagens().limpa();
+    m.botao(TelaCapitulo::BotaoNovo);
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{kMsg109});
+    QVERIFY(TemFoco(m.campo(QStringLiteral("mskCNPJ"))));
+}
+
 void TstTelaUsinas::recuperacaoComDecimais()
 {
     Proprietario(R1, kOutroDono, QStringLiteral("BENEFICIADORA BETA"));
@@ -600,6 +747,37 @@ void TstTelaUsinas::digitacao()
     QCOMPARE(caixa->text(), texto);
     QCOMPARE(TemFoco(caixa), !focoSegue);
     QCOMPARE(m.usina()->OperacaoForm, 2);
+}
+
+void TstTelaUsinas::saidaDosCampos_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("plant name trimmed") << QStringLiteral("txtUsina") << QStringLiteral(" usina  nova ")
+                                        << QStringLiteral("USINA  NOVA");
+    QTest::newRow("owner name trimmed") << QStringLiteral("txtRazaoSocial") << QStringLiteral(" beta s.a. ")
+                                        << QStringLiteral("BETA S.A.");
+    QTest::newRow("idle level formatted")
+        << QStringLiteral("txtNivelOciosidade") << QStringLiteral("050") << QStringLiteral("50");
+}
+
+void TstTelaUsinas::saidaDosCampos()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, teclas);
+    QFETCH(QString, texto);
+    Proprietario(R1, kOutroDono, QStringLiteral("BENEFICIADORA BETA"));
+    Usina(R1, kOutroDono, QStringLiteral("USINA UM"), QStringLiteral("R"));
+    const MaosUsina m = abre();
+    if (campo != QLatin1String("txtRazaoSocial"))
+        m.abas()->setTab(1);
+    auto* caixa = m.campo<QLineEdit>(campo);
+    caixa->setFocus(Qt::MouseFocusReason);
+    caixa->clear();
+    Teclado::teclas(caixa, teclas);
+    m.campo(QStringLiteral("txtEndereco"))->setFocus(Qt::TabFocusReason);
+    QCOMPARE(caixa->text(), texto);
 }
 
 void TstTelaUsinas::enterNoNome()

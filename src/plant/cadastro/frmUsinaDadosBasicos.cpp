@@ -347,10 +347,13 @@ void frmUsinaDadosBasicos::MontaTela()
             LimpaUsina();
         return;
     }
-    if (DataGridUsinas()->temRegistroAtual())
+    if (DataGridUsinas()->temRegistroAtual()) {
         mostraProprietario();
-    else
+        // A stored owner shown (Undo included) has its plant tab open.
+        SSTabCadUsinas()->setAbaHabilitada(1, true);
+    } else {
         LimpaProprietario();
+    }
 }
 
 void frmUsinaDadosBasicos::mostraProprietario()
@@ -358,6 +361,7 @@ void frmUsinaDadosBasicos::mostraProprietario()
     const QScopedValueRollback<bool> montando(blnMontandoTela, true);
     const auto preenchendo = PreenchimentoPorCodigo();
     m_layout.mostra(DataGridUsinas()->registroAtual());
+    SSTabCadUsinas()->setAbaHabilitada(0, true);
     for (const char* tipo : {"Fixo", "Fax", "Celular"})
         telefoneEscolhido(QLatin1String(tipo), 0);
     const bool declarante = ehDeclarante();
@@ -478,9 +482,14 @@ void frmUsinaDadosBasicos::LimpaProprietario()
     habilitaEndereco(false);
     controle(QStringLiteral("mskCNPJ"))->setEnabled(false);
     controle(QStringLiteral("txtRazaoSocial"))->setEnabled(false);
+    // Both tabs are closed until a condition is chosen; the owner tab opens with that choice.
+    SSTabCadUsinas()->setAbaHabilitada(0, false);
     SSTabCadUsinas()->setAbaHabilitada(1, false);
     blnPessoaEncontrada = false;
     blnDadosPessoaAlterados = false;
+    // An id refused for the owner cleared away no longer holds the next owner's save.
+    blnCPFCNPJInvalido = false;
+    m_idVerificado.clear();
 }
 
 void frmUsinaDadosBasicos::LimpaUsina()
@@ -540,8 +549,13 @@ bool frmUsinaDadosBasicos::CriticaGravacao()
     // The tool bar takes no focus: an owner id still being typed is checked (and formatted) as leaving it would.
     auto* id = controle<QLineEdit>(QStringLiteral("mskCNPJ"));
     if (aba() == 0 && OperacaoForm == 1 && id->hasFocus() && !id->text().trimmed().isEmpty() &&
-        RetiraFormatacaoId(id->text().trimmed()) != m_idVerificado)
+        RetiraFormatacaoId(id->text().trimmed()) != m_idVerificado) {
         mskCNPJ_LostFocus();
+        // The check showed an owner the report has (now a changed record), or took the id back with its own
+        // message: this save, begun for a new owner, stores nothing.
+        if (OperacaoForm != 1 || id->text().trimmed().isEmpty())
+            return false;
+    }
     // An owner id refused as it was left stores nothing; its message was shown then.
     if (aba() == 0 && OperacaoForm == 1 && blnCPFCNPJInvalido)
         return false;
@@ -580,7 +594,8 @@ bool frmUsinaDadosBasicos::CriticaGravacao()
         e.metodos = controle<QListWidget>(QStringLiteral("LstMetodos"))->count();
     }
     const std::optional<Falha> falha = CriticaUsina(e);
-    if (falha && falha->mensagem().isEmpty()) {
+    // A failure without text or number (mensagem() would give message 109 for it) is the coordinates' own refusal.
+    if (falha && falha->numero == 0 && falha->texto.isEmpty()) {
         // The coordinates control told the user itself.
         pontos->setFocus(Qt::OtherFocusReason);
         return false;
@@ -668,6 +683,13 @@ void frmUsinaDadosBasicos::AposGravar(int modo)
     blnDadosPessoaAlterados = false;
     if (aba() == 0) {
         const QString id = proprietario();
+        if (modo == 0) {
+            // Nothing to store, but the owner's name still goes to every person record of the id.
+            QString idPessoa = id;
+            QSqlError erro;
+            if (!AtualizaNomePessoa(idPessoa, controle<QLineEdit>(QStringLiteral("txtRazaoSocial"))->text(), &erro))
+                MostraErro(erro);
+        }
         auto* condicao = controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"));
         const int escolhida = condicao->currentIndex();
         {

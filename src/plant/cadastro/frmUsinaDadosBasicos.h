@@ -95,6 +95,8 @@ private:
     void cmbMetodosUp_Click();
     void telefoneEscolhido(const QString& tipo, int indice);
     void mskCNPJ_GotFocus();
+    // The plant's and the owner's names trimmed and in upper case, the idle level formatted, as they are left.
+    void saidaDoCampo(QObject* objeto);
     void selecionaNo(const QString& chave);
     // The writes of the owner (new or changed, with the person's other records when asked) and of the plant.
     bool gravaProprietario(bool novo);

@@ -190,6 +190,8 @@ bool frmUsinaDadosBasicos::eventFilter(QObject* objeto, QEvent* evento)
             return true;
         }
     }
+    if (evento->type() == QEvent::FocusOut)
+        saidaDoCampo(objeto);
     if (objeto == controle(QStringLiteral("mskCNPJ"))) {
         if (evento->type() == QEvent::FocusIn)
             mskCNPJ_GotFocus();
@@ -197,6 +199,29 @@ bool frmUsinaDadosBasicos::eventFilter(QObject* objeto, QEvent* evento)
             mskCNPJ_LostFocus();
     }
     return TelaCapitulo::eventFilter(objeto, evento);
+}
+
+void frmUsinaDadosBasicos::saidaDoCampo(QObject* objeto)
+{
+    // Tidying a field that is left is no edit.
+    auto* campo = qobject_cast<QLineEdit*>(objeto);
+    if (campo == nullptr)
+        return;
+    QString arrumado = campo->text();
+    if (campo == controle(QStringLiteral("txtUsina")) || campo == controle(QStringLiteral("txtRazaoSocial"))) {
+        arrumado = arrumado.trimmed().toUpper();
+    } else if (campo == controle(QStringLiteral("txtNivelOciosidade"))) {
+        const std::optional<double> valor = LeNumero(arrumado.trimmed());
+        if (arrumado.trimmed().isEmpty() || !valor)
+            return;
+        arrumado = FormataNumero(*valor, u"#,##0");
+    } else {
+        return;
+    }
+    if (arrumado == campo->text())
+        return;
+    const auto preenchendo = PreenchimentoPorCodigo();
+    campo->setText(arrumado);
 }
 
 void frmUsinaDadosBasicos::ControleAlterado(QWidget* campo)
@@ -262,6 +287,9 @@ void frmUsinaDadosBasicos::cmbCondicaoPropriedade_Click()
 {
     auto* condicao = controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"));
     const int indice = condicao->currentIndex();
+    // A chosen condition opens the owner tab that clearing the owner closed.
+    if (indice >= 0)
+        SSTabCadUsinas()->setAbaHabilitada(0, true);
     if (blnMontandoTela || preenchendo() || indice < 0) {
         habilitaDadosTecnicos(indice);
         return;
@@ -305,6 +333,7 @@ void frmUsinaDadosBasicos::cmbCondicaoPropriedade_Click()
         controle<QLineEdit>(QStringLiteral("mskCNPJ"))->clear();
         controle<QLineEdit>(QStringLiteral("txtRazaoSocial"))->clear();
     }
+    SSTabCadUsinas()->setAbaHabilitada(0, true);
     habilitaEndereco(true);
     for (const char* nome : {"fraProprietario", "mskCNPJ", "txtRazaoSocial"})
         controle(QLatin1String(nome))->setEnabled(true);
