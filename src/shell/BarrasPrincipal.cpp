@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <iterator>
 
 namespace zev {
 
@@ -156,8 +157,8 @@ QList<QAction*> MontaBotoes(QToolBar& barra, const std::function<void(int indice
         } else {
             acao = barra.addAction(QString::fromUtf8(b.dica));
             acao->setToolTip(QString::fromUtf8(b.dica));
-            if (b.icone != QStyle::SP_CustomBase)
-                acao->setIcon(barra.style()->standardIcon(b.icone));
+            if (!BotoesDoRelatorio().contains(indice))
+                acao->setIcon(IconeBotao(*barra.style(), indice));
             QObject::connect(acao, &QAction::triggered, &barra, [aoClicar, indice] { aoClicar(indice); });
         }
         acao->setObjectName(QStringLiteral("Toolbar1_%1").arg(indice));
@@ -165,6 +166,20 @@ QList<QAction*> MontaBotoes(QToolBar& barra, const std::function<void(int indice
         botoes << acao;
     }
     return botoes;
+}
+
+const QList<int>& BotoesDoRelatorio()
+{
+    static const QList<int> indices = {5, 9, 10};
+    return indices;
+}
+
+QIcon IconeBotao(const QStyle& estilo, int indice)
+{
+    if (indice < 1 || indice > static_cast<int>(std::size(kBotoes)))
+        return {};
+    const BotaoPrincipal& b = kBotoes[indice - 1];
+    return b.tipo == BotaoPrincipal::Botao && b.icone != QStyle::SP_CustomBase ? estilo.standardIcon(b.icone) : QIcon();
 }
 
 QList<QLabel*> MontaPaineis(QStatusBar& barra)

@@ -3,6 +3,7 @@
 // bar's seven panels, each with what builds it. The window finds the items by their names and the buttons and
 // panels by their 1-based index.
 
+#include <QIcon>
 #include <QList>
 
 #include <functional>
@@ -11,6 +12,7 @@ class QAction;
 class QLabel;
 class QMenuBar;
 class QStatusBar;
+class QStyle;
 class QToolBar;
 
 namespace zev {
@@ -19,7 +21,14 @@ namespace zev {
 void MontaMenus(QMenuBar& barra);
 
 // The buttons, separators and the leading blank, in index order; a button's click calls aoClicar with its index.
+// The buttons that show only while a report is open get their pictures when they first show (IconeBotao).
 QList<QAction*> MontaBotoes(QToolBar& barra, const std::function<void(int indice)>& aoClicar);
+
+// The indexes of the buttons that exist only while a report is open.
+const QList<int>& BotoesDoRelatorio();
+
+// A button's picture in the style given; null for the blank, the separators and a button without one.
+QIcon IconeBotao(const QStyle& estilo, int indice);
 
 // The seven panels in index order.
 QList<QLabel*> MontaPaineis(QStatusBar& barra);

@@ -234,7 +234,10 @@ void MDIfrmPrincipal::HabilitaComandosRelatorio(bool habilitar)
 {
     for (const char* nome : {"mnuZEVFechar", "mnuZEVCriticas", "mnuZEVResumo"})
         menu(QString::fromLatin1(nome))->setEnabled(habilitar);
-    for (int indice : {5, 9, 10}) {
+    for (int indice : BotoesDoRelatorio()) {
+        // Their pictures are made when they first show: the window opens without a report.
+        if (habilitar && botao(indice)->icon().isNull())
+            botao(indice)->setIcon(IconeBotao(*style(), indice));
         botao(indice)->setEnabled(habilitar);
         botao(indice)->setVisible(habilitar);
     }

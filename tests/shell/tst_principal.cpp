@@ -278,6 +278,8 @@ void TestPrincipal::carrega()
     for (int i : {5, 9, 10}) {
         QVERIFY(!janela->botao(i)->isEnabled());
         QVERIFY(!janela->botao(i)->isVisible());
+        // Shown only with a report open, they get their pictures then, not while the window opens.
+        QVERIFY(janela->botao(i)->icon().isNull());
     }
     QCOMPARE(janela->treSubGrupos()->quantidade(), 77);
     QVERIFY(!janela->treSubGrupos()->Contem(QStringLiteral("C1.0.1.2")));
@@ -358,6 +360,8 @@ void TestPrincipal::fechaRelatorio()
     g.gstrMineradorCPF_CNPJ = QStringLiteral("12.345.678/0001-95");
     g.gstrAnoBaseZEV = QStringLiteral("2008");
     janela->HabilitaComandosRelatorio(true);
+    for (int i : {5, 9, 10})
+        QVERIFY(!janela->botao(i)->icon().isNull());
     janela->defineStatus(1, QStringLiteral("CNPJ:"));
     janela->defineStatus(2, g.gstrMineradorCPF_CNPJ);
     janela->defineStatus(3, QStringLiteral("Mineração Teste"));
