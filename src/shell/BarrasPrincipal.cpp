@@ -1,5 +1,6 @@
 #include "shell/BarrasPrincipal.h"
 
+#include "controls/Icones.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -158,7 +159,7 @@ QList<QAction*> MontaBotoes(QToolBar& barra, const std::function<void(int indice
             acao = barra.addAction(QString::fromUtf8(b.dica));
             acao->setToolTip(QString::fromUtf8(b.dica));
             if (!BotoesDoRelatorio().contains(indice))
-                acao->setIcon(IconeBotao(*barra.style(), indice));
+                acao->setIcon(IconeBotao(indice));
             QObject::connect(acao, &QAction::triggered, &barra, [aoClicar, indice] { aoClicar(indice); });
         }
         acao->setObjectName(QStringLiteral("Toolbar1_%1").arg(indice));
@@ -174,12 +175,12 @@ const QList<int>& BotoesDoRelatorio()
     return indices;
 }
 
-QIcon IconeBotao(const QStyle& estilo, int indice)
+QIcon IconeBotao(int indice)
 {
     if (indice < 1 || indice > static_cast<int>(std::size(kBotoes)))
         return {};
     const BotaoPrincipal& b = kBotoes[indice - 1];
-    return b.tipo == BotaoPrincipal::Botao && b.icone != QStyle::SP_CustomBase ? estilo.standardIcon(b.icone) : QIcon();
+    return b.tipo == BotaoPrincipal::Botao && b.icone != QStyle::SP_CustomBase ? IconePadrao(b.icone) : QIcon();
 }
 
 QList<QLabel*> MontaPaineis(QStatusBar& barra)

@@ -12,7 +12,6 @@ class QAction;
 class QLabel;
 class QMenuBar;
 class QStatusBar;
-class QStyle;
 class QToolBar;
 
 namespace zev {
@@ -27,8 +26,9 @@ QList<QAction*> MontaBotoes(QToolBar& barra, const std::function<void(int indice
 // The indexes of the buttons that exist only while a report is open.
 const QList<int>& BotoesDoRelatorio();
 
-// A button's picture in the style given; null for the blank, the separators and a button without one.
-QIcon IconeBotao(const QStyle& estilo, int indice);
+// A button's picture, the style's standard icon made once per process (the screens' tool bars share it); null for
+// the blank, the separators and a button without one.
+QIcon IconeBotao(int indice);
 
 // The seven panels in index order.
 QList<QLabel*> MontaPaineis(QStatusBar& barra);

@@ -237,7 +237,7 @@ void MDIfrmPrincipal::HabilitaComandosRelatorio(bool habilitar)
     for (int indice : BotoesDoRelatorio()) {
         // Their pictures are made when they first show: the window opens without a report.
         if (habilitar && botao(indice)->icon().isNull())
-            botao(indice)->setIcon(IconeBotao(*style(), indice));
+            botao(indice)->setIcon(IconeBotao(indice));
         botao(indice)->setEnabled(habilitar);
         botao(indice)->setVisible(habilitar);
     }

@@ -3,6 +3,7 @@
 #include "ProgramaTeste.h"
 #include "VerificaLayout.h"
 
+#include "controls/Icones.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Configuracoes.h"
@@ -288,6 +289,8 @@ void TestPrincipal::carrega()
     QVERIFY(janela->botao(2)->isEnabled());
     QCOMPARE(janela->botao(2)->toolTip(), QStringLiteral("Novo ZEV"));
     QCOMPARE(janela->botao(20)->toolTip(), QStringLiteral("Sair"));
+    // The buttons' pictures are the ones the screens' tool bars share, made once per process.
+    QCOMPARE(janela->botao(11)->icon().cacheKey(), IconePadrao(QStyle::SP_DialogSaveButton).cacheKey());
     // The placeholder at the bar's start is always there, without picture or command.
     QVERIFY(janela->botao(1)->isVisible());
     QVERIFY(janela->botao(1)->icon().isNull());
