@@ -327,8 +327,13 @@ std::optional<MarcaDados> MarcaDadosConexao(const QSqlDatabase& db)
     sqlite3* sqlite = db.isOpen() ? sqliteDe(db) : nullptr;
     if (sqlite == nullptr || sqlite3_get_autocommit(sqlite) == 0)
         return std::nullopt;
+    // Only a connection the gateway opened is known for which opening it is.
+    const auto abertura = aberturaPorNome().constFind(db.connectionName());
+    if (abertura == aberturaPorNome().cend())
+        return std::nullopt;
     MarcaDados marca;
-    marca.abertura = aberturaPorNome().value(db.connectionName());
+    marca.abertura = *abertura;
+    marca.conexao = reinterpret_cast<quintptr>(sqlite);
     const auto pragma = [sqlite](const char* texto) -> std::optional<qint64> {
         sqlite3_stmt* comando = nullptr;
         std::optional<qint64> valor;
@@ -376,6 +381,7 @@ QSqlDatabase AbreConexaoAvulsa(const QString& nome, const QString& caminho, QSql
 
 void FechaConexaoAvulsa(const QString& nome)
 {
+    aberturaPorNome().remove(nome);
     if (nome == kNomeConexao)
         descartaGuardadas();
     {
