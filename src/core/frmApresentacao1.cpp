@@ -77,8 +77,12 @@ frmApresentacao1::frmApresentacao1(const QString& pastaPrograma, std::function<Q
     m_timer->setInterval(1000);
     m_timer->start();
 
-    if (const QScreen* tela = QGuiApplication::primaryScreen())
-        move(tela->geometry().center() - rect().center());
+    // Centred on the screen; on a screen smaller than the picture its top left corner stays in sight.
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+        const QRect area = tela->availableGeometry();
+        const QPoint centro = area.center() - rect().center();
+        move(qMax(centro.x(), area.left()), qMax(centro.y(), area.top()));
+    }
 }
 
 frmApresentacao1::~frmApresentacao1() = default;
