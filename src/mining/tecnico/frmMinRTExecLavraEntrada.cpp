@@ -1,0 +1,567 @@
+// Typing into the mine technician screen: what each field accepts and makes of what is typed, the CPF lookup,
+// the rules of the three dates, the mine, profession, frequency, state and phone-slot lists, the two
+// specification dialogs and the save check.
+#include "mining/tecnico/frmMinRTExecLavra.h"
+
+#include "controls/CampoMascara.h"
+#include "controls/GradeLista.h"
+#include "controls/RecusaSaida.h"
+#include "controls/Teclado.h"
+#include "controls/UCComboBox.h"
+#include "core/EstadoGlobal.h"
+#include "core/Numeros.h"
+#include "core/Validacao.h"
+#include "mining/tecnico/CriticaResponsavelTecnicoLavra.h"
+#include "platform/Mensagens.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSqlField>
+
+namespace zev {
+
+using namespace platform;
+using namespace mineracao;
+
+namespace {
+
+const QString kCpf = QStringLiteral("mskCPFRespLavra");
+const QString kNomeCampo = QStringLiteral("txtNomeRespLavra");
+const QString kInicial = QStringLiteral("mskPeriodoInicial");
+const QString kFinal = QStringLiteral("mskPeriodoFinal");
+const QString kMina = QStringLiteral("cmbMina");
+const QString kFrequencia = QStringLiteral("cmbFrequencia");
+const QString kProfissao = QStringLiteral("cmbRespProfissao");
+const QString kCreaNumero = QStringLiteral("txtRespCREANumero");
+const QString kCreaJurisdicao = QStringLiteral("cmbRespCREAJurisdicao");
+const QString kArtNumero = QStringLiteral("txtRespARTNumero");
+const QString kArtData = QStringLiteral("mskRespDataElabLavra");
+const QString kArtJurisdicao = QStringLiteral("cmbRespARTJurisdicao");
+const QString kEndereco = QStringLiteral("txtRespEndereco");
+const QString kUF = QStringLiteral("cmbRespUFResp");
+const QString kMunicipio = QStringLiteral("cmbRespMunicipio");
+const QString kCep = QStringLiteral("mskRespCEP");
+const QString kEmail = QStringLiteral("txtRespEmail");
+
+// A change of these is no change of the person's own data (name, address, contacts).
+const QStringList kForaDosDadosPessoa = {kMina,
+                                         kInicial,
+                                         kFinal,
+                                         kFrequencia,
+                                         kProfissao,
+                                         kCreaNumero,
+                                         kCreaJurisdicao,
+                                         kArtNumero,
+                                         kArtData,
+                                         kArtJurisdicao,
+                                         QStringLiteral("Command1"),
+                                         QStringLiteral("Command2")};
+
+// The phone kinds in the ring Enter moves through: fixed, fax, mobile, fixed again.
+const char* const kSeletores[] = {"cmbRespFixo", "cmbRespFax", "cmbRespCelular"};
+const char* const kCaixas[] = {"txtRespFixo", "txtRespFax", "txtRespCelular"};
+
+// The person's columns a lookup brings back; with the profession, those of the technicians' table too.
+const QStringList kColunasEndereco = {
+    QStringLiteral("Nome"),
+    QStringLiteral("Endereco"),
+    QStringLiteral("Bairro"),
+    QStringLiteral("IdUF"),
+    QStringLiteral("IdMunicipio"),
+    QStringLiteral("CEP"),
+    QStringLiteral("CaixaPostal"),
+    QStringLiteral("HomePage"),
+    QStringLiteral("Email"),
+    QStringLiteral("TelefoneFixo1"),
+    QStringLiteral("TelefoneFixo2"),
+    QStringLiteral("TelefoneFixo3"),
+    QStringLiteral("TelefoneFax1"),
+    QStringLiteral("TelefoneFax2"),
+    QStringLiteral("TelefoneFax3"),
+    QStringLiteral("TelefoneCelular1"),
+    QStringLiteral("TelefoneCelular2"),
+    QStringLiteral("TelefoneCelular3"),
+};
+const QStringList kColunasProfissao = {QStringLiteral("IdProfissao"), QStringLiteral("NumeroCREA"),
+                                       QStringLiteral("IdJurisdicaoCREA")};
+
+int tipoDaCaixa(const QString& nome)
+{
+    for (int t = 0; t < 3; ++t)
+        if (nome.startsWith(QLatin1String(kCaixas[t]) + u'_'))
+            return t;
+    return -1;
+}
+
+} // namespace
+
+void frmMinRTExecLavra::ligaCampos()
+{
+    const RegraDigitacao maiusculas{RegraDigitacao::Maiusculas};
+    const RegraDigitacao minusculas{RegraDigitacao::Minusculas};
+    const auto normal = [this](std::initializer_list<QString> nomes) {
+        return [this, nomes = QStringList(nomes)] {
+            for (const QString& nome : nomes)
+                PintaFundo(controle(nome), CorFundoCampo(this));
+        };
+    };
+
+    UCComboBox* mina = combo(kMina);
+    MonitoraCampo(mina);
+    connect(mina, &UCComboBox::Click, this, &frmMinRTExecLavra::cmbMina_Click);
+
+    CampoMascara* cpf = mascara(kCpf);
+    MonitoraCampo(cpf);
+    connect(cpf, &CampoMascara::ConteudoAlterado, this, normal({kCpf}));
+    // A digit typed into the CPF asks for the period again.
+    connect(cpf, &CampoMascara::TeclaDigitada, this, [this](int& codigo) {
+        if (codigo != teclado::vbKeyReturn && codigo != 0) {
+            const auto preenchendo = PreenchimentoPorCodigo();
+            mascara(kInicial)->setTexto(QString());
+            mascara(kFinal)->setTexto(QString());
+        }
+    });
+    connect(cpf, &CampoMascara::LostFocus, this, &frmMinRTExecLavra::mskCPFRespLavra_LostFocus);
+
+    MonitoraCampo(texto(kNomeCampo), maiusculas);
+    connect(texto(kNomeCampo), &QLineEdit::textChanged, this, normal({kNomeCampo}));
+
+    for (const QString& nome : {kInicial, kFinal}) {
+        CampoMascara* data = mascara(nome);
+        MonitoraCampo(data);
+        connect(data, &CampoMascara::ConteudoAlterado, this, normal({nome}));
+    }
+    connect(mascara(kInicial), &CampoMascara::TeclaDigitada, this, [this](int& codigo) {
+        if (codigo != teclado::vbKeyReturn && codigo != 0) {
+            const auto preenchendo = PreenchimentoPorCodigo();
+            mascara(kFinal)->setTexto(QString());
+        }
+    });
+    connect(mascara(kInicial), &CampoMascara::LostFocus, this, &frmMinRTExecLavra::mskPeriodoInicial_LostFocus);
+    connect(mascara(kFinal), &CampoMascara::LostFocus, this, [this] { mskPeriodoFinal_LostFocus(); });
+
+    QComboBox* frequencia = seletor(kFrequencia);
+    MonitoraCampo(frequencia);
+    connect(frequencia, &QComboBox::currentIndexChanged, this, &frmMinRTExecLavra::cmbFrequencia_Click);
+
+    UCComboBox* profissao = combo(kProfissao);
+    MonitoraCampo(profissao);
+    connect(profissao, &UCComboBox::Click, this, &frmMinRTExecLavra::cmbRespProfissao_Click);
+
+    // Letters, digits, hyphen and slash, as in "CREA-12/SP".
+    MonitoraCampo(texto(kCreaNumero),
+                  {RegraDigitacao::Maiusculas,
+                   QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-/")});
+    connect(texto(kCreaNumero), &QLineEdit::textChanged, this, normal({kProfissao, kCreaNumero, kCreaJurisdicao}));
+    UCComboBox* creaJurisdicao = combo(kCreaJurisdicao);
+    MonitoraCampo(creaJurisdicao);
+    connect(creaJurisdicao, &UCComboBox::Click, this, normal({kProfissao, kCreaNumero, kCreaJurisdicao}));
+
+    MonitoraCampo(texto(kArtNumero), maiusculas);
+    connect(texto(kArtNumero), &QLineEdit::textChanged, this, normal({kArtNumero, kArtData, kArtJurisdicao}));
+    CampoMascara* data = mascara(kArtData);
+    MonitoraCampo(data);
+    connect(data, &CampoMascara::ConteudoAlterado, this, normal({kArtNumero, kArtData, kArtJurisdicao}));
+    connect(data, &CampoMascara::LostFocus, this, &frmMinRTExecLavra::mskRespDataElabLavra_LostFocus);
+    UCComboBox* artJurisdicao = combo(kArtJurisdicao);
+    MonitoraCampo(artJurisdicao);
+    connect(artJurisdicao, &UCComboBox::Click, this, normal({kArtNumero, kArtData, kArtJurisdicao}));
+
+    // Delete clears the choice of the profession and of the jurisdictions.
+    for (UCComboBox* lista : {profissao, creaJurisdicao, artJurisdicao})
+        connect(lista, &UCComboBox::TeclaPressionada, this, [this, lista](int& codigo, int) {
+            if (codigo == teclado::vbKeyDelete) {
+                lista->setListIndex(-1);
+                SetaTooBox(lista);
+            }
+        });
+
+    MonitoraCampo(texto(kEndereco), maiusculas);
+    connect(texto(kEndereco), &QLineEdit::textChanged, this, normal({kEndereco}));
+    MonitoraCampo(texto(QStringLiteral("txtRespBairro")), maiusculas);
+    MonitoraCampo(combo(kUF));
+    connect(combo(kUF), &UCComboBox::Click, this, &frmMinRTExecLavra::cmbRespUFResp_Click);
+    MonitoraCampo(combo(kMunicipio));
+    connect(combo(kMunicipio), &UCComboBox::Click, this, normal({kMunicipio}));
+    MonitoraCampo(mascara(kCep));
+    connect(mascara(kCep), &CampoMascara::ConteudoAlterado, this, normal({kCep}));
+    MonitoraCampo(texto(QStringLiteral("txtRespCaixaPosta")), maiusculas);
+    MonitoraCampo(texto(QStringLiteral("txtRespEndInternet")), minusculas);
+    MonitoraCampo(texto(kEmail), minusculas);
+    texto(kEmail)->installEventFilter(this);
+
+    for (int t = 0; t < 3; ++t) {
+        for (int k = 0; k < 3; ++k) {
+            QLineEdit* caixa = texto(QStringLiteral("%1_%2").arg(QLatin1String(kCaixas[t])).arg(k));
+            MonitoraCampo(caixa);
+            caixa->installEventFilter(this);
+        }
+        QComboBox* slot = seletor(QLatin1String(kSeletores[t]));
+        // The first entry shows the first box and leaves the focus on the list; the others take it to their box.
+        connect(slot, &QComboBox::currentIndexChanged, this, [this, t](int indice) { trocaTelefone(t, indice > 0); });
+    }
+    texto(kNomeCampo)->installEventFilter(this);
+    texto(kCreaNumero)->installEventFilter(this);
+    texto(kArtNumero)->installEventFilter(this);
+
+    connect(m_layout.controle<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] {
+        if (OperacaoForm == 0)
+            SetaTooBox(controle(QStringLiteral("Command1")));
+        ViewForm();
+    });
+    connect(m_layout.controle<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] {
+        if (OperacaoForm == 0)
+            SetaTooBox(controle(QStringLiteral("Command2")));
+        ViewForm1();
+    });
+}
+
+qint64 frmMinRTExecLavra::idProfissao() const
+{
+    const UCComboBox* lista = combo(kProfissao);
+    return lista->ListIndex() < 0 ? -1 : lista->ItemData(lista->ListIndex());
+}
+
+void frmMinRTExecLavra::ControleAlterado(QWidget* c)
+{
+    if (!kForaDosDadosPessoa.contains(c->objectName()))
+        blnAlteraPessoa = true;
+}
+
+void frmMinRTExecLavra::InicioComando(int)
+{
+    QLineEdit* nome = texto(kNomeCampo);
+    const QString aparado = nome->text().trimmed();
+    if (aparado != nome->text()) {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        nome->setText(aparado);
+    }
+}
+
+// ---- the lists ---------------------------------------------------------------------------------------------
+
+void frmMinRTExecLavra::cmbMina_Click()
+{
+    SetaTooBox(combo(kMina));
+    // Another mine asks for the period again.
+    {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        mascara(kInicial)->setTexto(QString());
+        mascara(kFinal)->setTexto(QString());
+    }
+    PintaFundo(combo(kMina), CorFundoCampo(this));
+}
+
+void frmMinRTExecLavra::cmbRespProfissao_Click()
+{
+    UCComboBox* profissao = combo(kProfissao);
+    if (OperacaoForm == 0)
+        SetaTooBox(profissao);
+    // Another profession needs the act specified again.
+    if (profissao->ListIndex() != intProfissaoAnterior && OperacaoForm != 0)
+        m_especificacao.ato.clear();
+    intProfissaoAnterior = profissao->ListIndex();
+    for (const QString& nome : {kProfissao, kCreaNumero, kCreaJurisdicao})
+        PintaFundo(controle(nome), CorFundoCampo(this));
+    QWidget* especificar = controle(QStringLiteral("Command1"));
+    especificar->hide();
+    if (idProfissao() != kProfissaoOutra)
+        return;
+    if (blnTelaMontada && !preenchendo())
+        ViewForm();
+    especificar->show();
+}
+
+void frmMinRTExecLavra::cmbFrequencia_Click()
+{
+    QComboBox* frequencia = seletor(kFrequencia);
+    SetaTooBox(frequencia);
+    PintaFundo(frequencia, CorFundoCampo(this));
+    QWidget* especificar = controle(QStringLiteral("Command2"));
+    especificar->hide();
+    if (frequencia->currentIndex() != kFrequenciaOutra)
+        return;
+    if (blnTelaMontada && !preenchendo())
+        ViewForm1();
+    especificar->show();
+}
+
+void frmMinRTExecLavra::cmbRespUFResp_Click()
+{
+    UCComboBox* uf = combo(kUF);
+    UCComboBox* municipio = combo(kMunicipio);
+    municipio->Clear();
+    const QString sigla = uf->list(uf->ListIndex());
+    if (!sigla.isEmpty()) {
+        municipio->setQuery(QStringLiteral("SELECT IdMunicipio, DescMunicipio FROM tb_Municipio WHERE IdUF = ?"),
+                            {sigla});
+        if (!municipio->preencheCombo())
+            MostraErro(municipio->erro());
+    }
+    SetaTooBox(uf);
+    PintaFundo(uf, CorFundoCampo(this));
+}
+
+void frmMinRTExecLavra::trocaTelefone(int tipo, bool focaCaixa)
+{
+    const int indice = seletor(QLatin1String(kSeletores[tipo]))->currentIndex();
+    // One box of the kind is shown at a time; what each box holds stays in it.
+    for (int k = 0; k < 3; ++k)
+        texto(QStringLiteral("%1_%2").arg(QLatin1String(kCaixas[tipo])).arg(k))->setVisible(k == indice);
+    if (focaCaixa)
+        telefoneVisivel(tipo)->setFocus(Qt::OtherFocusReason);
+}
+
+QLineEdit* frmMinRTExecLavra::telefoneVisivel(int tipo) const
+{
+    const int indice = std::max(0, seletor(QLatin1String(kSeletores[tipo]))->currentIndex());
+    return texto(QStringLiteral("%1_%2").arg(QLatin1String(kCaixas[tipo])).arg(indice));
+}
+
+bool frmMinRTExecLavra::eventFilter(QObject* objeto, QEvent* evento)
+{
+    auto* caixa = qobject_cast<QLineEdit*>(objeto);
+    if (caixa == nullptr || qobject_cast<CampoMascara*>(caixa) != nullptr)
+        return TelaCapitulo::eventFilter(objeto, evento);
+    const QString& nome = caixa->objectName();
+    const int tipo = tipoDaCaixa(nome);
+    if (evento->type() == QEvent::KeyPress &&
+        teclado::CodigoCaractere(static_cast<QKeyEvent*>(evento)) == teclado::vbKeyReturn) {
+        // Enter in the e-mail or a phone goes round the phones shown: fixed, fax, mobile, fixed again.
+        if (nome == kEmail || tipo >= 0) {
+            telefoneVisivel(nome == kEmail ? 0 : (tipo + 1) % 3)->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    } else if (evento->type() == QEvent::FocusOut) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && isVisible()) {
+            const auto preenchendo = PreenchimentoPorCodigo();
+            if (nome == kNomeCampo)
+                caixa->setText(caixa->text().trimmed());
+            else if (tipo >= 0)
+                caixa->setText(caixa->text().toUpper());
+            else if (nome == kCreaNumero || nome == kArtNumero)
+                numeroLostFocus(caixa);
+        }
+    }
+    return TelaCapitulo::eventFilter(objeto, evento);
+}
+
+void frmMinRTExecLavra::numeroLostFocus(QLineEdit* caixa)
+{
+    if (caixa->text().trimmed().isEmpty() || ContemNumero(caixa->text()))
+        return;
+    RecusaSaida(caixa,
+                caixa->objectName() == kCreaNumero ? QStringLiteral("CREA inválido!")
+                                                   : QStringLiteral("Número ART inválido!"),
+                vbCritical, windowTitle());
+}
+
+// ---- the dates ---------------------------------------------------------------------------------------------
+
+void frmMinRTExecLavra::mskPeriodoInicial_LostFocus()
+{
+    CampoMascara* campo = mascara(kInicial);
+    if (!campo->isEnabled() || !isVisible())
+        return;
+    if (const auto recusa = CriticaDataInicial(campo->texto(), campo->textoSemLiterais(), m_chave.anoBase)) {
+        RecusaSaida(campo, *recusa, vbCritical, windowTitle());
+        return;
+    }
+    if (!campo->vazio())
+        blnAlteraPessoa = false;
+}
+
+bool frmMinRTExecLavra::mskPeriodoFinal_LostFocus()
+{
+    CampoMascara* final = mascara(kFinal);
+    if (!final->isEnabled() || !isVisible())
+        return true;
+    if (mascara(kCpf)->vazio() || mascara(kInicial)->vazio() || final->vazio() || combo(kMina)->ListIndex() < 0)
+        return true;
+    if (const auto recusa = CriticaDataFinal(mascara(kInicial)->texto(), final->texto(), m_chave.anoBase)) {
+        RecusaSaida(final, *recusa, vbCritical, windowTitle());
+        return false;
+    }
+    if (OperacaoForm != 1)
+        return true;
+    const PeriodoTecnico periodo = periodoMostrado();
+    QSqlError erro;
+    const std::optional<QSqlRecord> armazenado = PeriodoArmazenado(m_chave, periodo, &erro);
+    if (erro.isValid())
+        MostraErro(erro);
+    if (!armazenado) {
+        blnAlteraPessoa = false;
+        return true;
+    }
+    const auto fim = qScopeGuard([this] { blnAlteraPessoa = false; });
+    if (MsgBox(QStringLiteral("O Responsável Técnico pela Execução da Lavra já encontra-se \r"
+                              "cadastrado para a Mina selecionada no período informado.\r"
+                              "Deseja recuperar os dados?"),
+               vbQuestion + vbYesNo, windowTitle()) == vbYes) {
+        // The stored period is shown as when it is picked in the list.
+        posicionaNoPeriodo(periodo);
+        MostraArmazenado([this] {
+            const auto mostrando = MostraRegistro();
+            MontaTelaRespTecnico();
+        });
+    } else {
+        ToolbarZEV_ButtonClick(BotaoNovo);
+    }
+    return false;
+}
+
+void frmMinRTExecLavra::mskRespDataElabLavra_LostFocus()
+{
+    CampoMascara* data = mascara(kArtData);
+    if (!isVisible() || !DataArtRecusada(data->texto(), data->textoSemLiterais()))
+        return;
+    {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        data->setTexto(QString());
+    }
+    RecusaSaida(data, TextoMensagem(153), vbCritical, windowTitle());
+}
+
+// ---- the CPF -----------------------------------------------------------------------------------------------
+
+void frmMinRTExecLavra::mostraPessoa(const QSqlRecord& registro, bool comProfissao)
+{
+    // The fields not brought back keep what they show.
+    const QVariantHash atuais = m_layout.le();
+    QSqlRecord mostrado;
+    for (auto it = atuais.cbegin(); it != atuais.cend(); ++it) {
+        mostrado.append(QSqlField(it.key()));
+        mostrado.setValue(it.key(), it.value());
+    }
+    QStringList colunas = kColunasEndereco;
+    if (comProfissao)
+        colunas += kColunasProfissao;
+    for (const QString& coluna : std::as_const(colunas))
+        mostrado.setValue(coluna, registro.value(coluna));
+    const QScopedValueRollback<bool> montando(blnTelaMontada, false);
+    const auto preenchendo = PreenchimentoPorCodigo();
+    m_layout.mostra(mostrado);
+    if (comProfissao) {
+        // After the profession, whose click empties the act.
+        m_especificacao.profissao = registro.value(QStringLiteral("DescProfissaoOutros")).toString();
+        m_especificacao.ato = registro.value(QStringLiteral("CONFEA_CREA")).toString();
+    }
+}
+
+void frmMinRTExecLavra::mskCPFRespLavra_LostFocus()
+{
+    CampoMascara* campo = mascara(kCpf);
+    // Leaving as the field is disabled (a stored period shown) or the screen goes is no leaving to look up.
+    if (!campo->isEnabled() || !isVisible())
+        return;
+    blnTelaMontada = false;
+    const auto fim = qScopeGuard([this] { blnTelaMontada = true; });
+    const QString digitos = campo->textoSemLiterais().trimmed();
+    if (!digitos.isEmpty() && !ValidaCPF(digitos)) {
+        {
+            const auto preenchendo = PreenchimentoPorCodigo();
+            campo->setTexto(QString());
+        }
+        RecusaSaida(campo, QStringLiteral("CPF Inválido"), vbCritical, windowTitle());
+        return;
+    }
+    const QString cpf = campo->texto();
+    QSqlError erro;
+    const std::optional<QSqlRecord> vinculo = VinculoNoRelatorio(m_chave, cpf, &erro);
+    if (erro.isValid())
+        MostraErro(erro);
+    if (vinculo) {
+        if (MsgBox(QStringLiteral("O Responsável Técnico pela Execução da Lavra informado já está cadastrado. "
+                                  "Deseja recuperar os dados?"),
+                   vbQuestion + vbYesNo, windowTitle()) != vbYes) {
+            ToolbarZEV_ButtonClick(BotaoNovo);
+            return;
+        }
+        mostraPessoa(*vinculo, true);
+        const auto preenchendo = PreenchimentoPorCodigo();
+        mostraFrequencia(vinculo->value(QStringLiteral("ResponsavelTecnicoLavraFrequenciaAssistencia")));
+        m_frequenciaOutra = vinculo->value(QStringLiteral("DescFreqAssistenciaOutros")).toString();
+        return;
+    }
+
+    const PessoaPesquisada pesquisa = PesquisaPessoa(m_chave.anoBase, cpf, QString());
+    if (!pesquisa.ok())
+        MostraErroPessoa(pesquisa.erro);
+    blnPessoaEncontrada = pesquisa.cadastrada();
+    if (blnPessoaEncontrada) {
+        if (MsgBox(TextoMensagem(185), vbQuestion + vbYesNo, windowTitle()) != vbYes) {
+            ToolbarZEV_ButtonClick(BotaoNovo);
+            campo->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        const std::optional<QSqlRecord> tecnico = TecnicoLavra(cpf, &erro);
+        mostraPessoa(tecnico ? *tecnico : pesquisa.pessoa(), tecnico.has_value());
+        DefineEstado(EstadoBarra::Editado);
+        campo->setEnabled(false);
+    }
+    blnAlteraPessoa = false;
+    const auto preenchendo = PreenchimentoPorCodigo();
+    texto(kNomeCampo)->setText(BuscaNomePessoa(cpf));
+}
+
+// ---- the save check ----------------------------------------------------------------------------------------
+
+EntradaCriticaTecnico frmMinRTExecLavra::entradaCritica() const
+{
+    EntradaCriticaTecnico e;
+    e.mina = combo(kMina)->ListIndex() >= 0;
+    e.cpfDigitos = mascara(kCpf)->textoSemLiterais();
+    e.nome = texto(kNomeCampo)->text();
+    e.inicial = mascara(kInicial)->texto();
+    e.inicialDigitos = mascara(kInicial)->textoSemLiterais().trimmed();
+    e.final = mascara(kFinal)->texto();
+    e.finalDigitos = mascara(kFinal)->textoSemLiterais().trimmed();
+    e.frequencia = seletor(kFrequencia)->currentIndex() >= 0;
+    e.profissao = combo(kProfissao)->ListIndex() >= 0;
+    e.creaNumero = texto(kCreaNumero)->text();
+    e.creaJurisdicao = combo(kCreaJurisdicao)->ListIndex() >= 0;
+    e.artNumero = texto(kArtNumero)->text();
+    e.artData = mascara(kArtData)->texto();
+    e.artDataDigitos = mascara(kArtData)->textoSemLiterais().trimmed();
+    e.artJurisdicao = combo(kArtJurisdicao)->ListIndex() >= 0;
+    e.endereco = texto(kEndereco)->text();
+    e.caixaPostal = texto(QStringLiteral("txtRespCaixaPosta"))->text();
+    e.uf = combo(kUF)->ListIndex() >= 0;
+    e.municipio = combo(kMunicipio)->ListIndex() >= 0;
+    e.cepDigitos = mascara(kCep)->textoSemLiterais();
+    e.hoje = QDate::currentDate();
+    return e;
+}
+
+bool frmMinRTExecLavra::CriticaGravacao()
+{
+    m_propagar = false;
+    if (OperacaoForm == 1) {
+        // A new period is checked against the base year, and against the periods stored, before the rest.
+        CampoMascara* inicial = mascara(kInicial);
+        if (const auto recusa = CriticaDataInicial(inicial->texto(), inicial->textoSemLiterais(), m_chave.anoBase)) {
+            RecusaSaida(inicial, *recusa, vbCritical, windowTitle());
+            return false;
+        }
+        if (!mskPeriodoFinal_LostFocus())
+            return false;
+    }
+    if (const std::optional<Falha> falha = CriticaTecnicoLavra(entradaCritica())) {
+        if (FalhaSemMensagem(*falha))
+            Marcas().marca(*falha);
+        else
+            MostraFalha(*falha);
+        return false;
+    }
+    // Asked before the save opens its transaction; the answer is carried out inside it.
+    m_propagar = blnPessoaEncontrada && blnAlteraPessoa &&
+                 MsgBox(TextoMensagem(175), vbQuestion + vbYesNo, windowTitle()) == vbYes;
+    return true;
+}
+
+} // namespace zev
