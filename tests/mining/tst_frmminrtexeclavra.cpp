@@ -192,9 +192,10 @@ void TstFrmMinRTExecLavra::cpfDeOutroRelatorio()
     QVERIFY(!tela->controle(QStringLiteral("mskCPFRespLavra"))->isEnabled());
     QCOMPARE(tela->especificacao().ato, QStringLiteral("ATO 1"));
 
-    // An invalid CPF is refused and emptied.
+    // Undone, the screen waits for another CPF; an invalid one is refused and emptied.
     m_programa->mensagens().limpa();
-    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.botao(TelaCapitulo::BotaoCancelar);
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
     maos.preenche(QStringLiteral("mskCPFRespLavra"), QStringLiteral("11111111111"));
     QCOMPARE(textos(), QStringList{QStringLiteral("CPF Inválido")});
     QCOMPARE(maos.mascara(QStringLiteral("mskCPFRespLavra"))->texto(), QStringLiteral("___.___.___-__"));
@@ -269,6 +270,7 @@ void TstFrmMinRTExecLavra::recusasDoPeriodo()
     QFETCH(QString, mensagem);
     frmMinRTExecLavra* tela = abre();
     Maos maos(tela);
+    maos.endereco();
     maos.preenche(QStringLiteral("mskCPFRespLavra"), QStringLiteral("52998224725"));
     maos.preenche(QStringLiteral("txtNomeRespLavra"), QStringLiteral("ANA"));
     if (campo == QLatin1String("mskPeriodoFinal"))
@@ -279,7 +281,6 @@ void TstFrmMinRTExecLavra::recusasDoPeriodo()
     QVERIFY(TemFoco(tela->controle(campo)));
     // Saving the period so refused stores nothing (the rest filled).
     m_programa->mensagens().limpa();
-    maos.endereco();
     maos.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(textos(), QStringList{mensagem});
     QCOMPARE(Periodos(), QStringList());

@@ -30,6 +30,13 @@ constexpr int kBarraTop = 5010;
 constexpr int kLarguraBarra = 1755;
 constexpr int kAlturaBarra = 375;
 
+// A frame inside another.
+ItemLayout NaMoldura(ItemLayout item, const char* moldura)
+{
+    item.conteiner = QString::fromLatin1(moldura);
+    return item;
+}
+
 QVector<ItemLayout> controles()
 {
     const char* const id = "fraIdentificacao";
@@ -49,7 +56,7 @@ QVector<ItemLayout> controles()
         ComColuna(ItemMascara("mskCPFRespLavra", "###.###.###-##", 600, 270, 1425, id), "ResponsavelTecnicoLavraCPF"),
         ItemRotulo("lblNome", "Nome:", 2250, 330, 540, id),
         ComColuna(ItemCaixa("txtNomeRespLavra", 2850, 270, 6465, 80, id), "Nome"),
-        ItemMoldura(per, "Período de Responsabilidade no Ano-Base:", 90, 630, 5055, 510),
+        NaMoldura(ItemMoldura(per, "Período de Responsabilidade no Ano-Base:", 90, 630, 5055, 510), id),
         ItemRotulo("lblInicial", "Inicial:", 120, 240, 660, per),
         ComColuna(ItemMascara("mskPeriodoInicial", "##/##/####", 840, 180, 1200, per),
                   "ResponsavelTecnicoLavraPeriodoInicial"),
@@ -116,7 +123,7 @@ QVector<ItemLayout> controles()
 
         ItemBotao("Command1", "Cadastrar Profissão e/ou Ato CONFEA/CREA", 30, 5010, 3495, 375, nullptr),
         ItemBotao("Command2", "Cadastrar Freqüência de Assistência", 3840, 5010, 2775, 375, nullptr),
-        ItemGrade("dtgRespLavra", 30, 5400, 9435, 1335),
+        ItemGrade("dtgRespLavra", 30, 5475, 9435, 1245),
     };
     // clang-format on
 }
@@ -197,8 +204,8 @@ void frmMinRTExecLavra::criaControles()
     lista->defineColunas({
         {QStringLiteral("DescMina"), QStringLiteral("Mina"), 2250},
         {QStringLiteral("ResponsavelTecnicoLavraCPF"), QStringLiteral("CPF"), 1470},
-        {QStringLiteral("Nome"), QStringLiteral("Nome"), 2640},
-        {QStringLiteral("Periodo"), QStringLiteral("Período de Responsabilidade"), 2040},
+        {QStringLiteral("Nome"), QStringLiteral("Nome"), 2400},
+        {QStringLiteral("Periodo"), QStringLiteral("Período de Responsabilidade"), 2280},
         {QStringLiteral("FrequenciaAssistencia"), QStringLiteral("Frequência"), 1000},
     });
     connect(lista, &GradeLista::MudancaCelulaAtual, this, [this] { blnCarregando = false; });
