@@ -1,6 +1,7 @@
 #include "mining/tecnico/ResponsavelTecnicoLavra.h"
 
 #include "core/BancoDados.h"
+#include "core/Pessoa.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -10,29 +11,14 @@ namespace zev::mineracao {
 
 namespace {
 
-// The person's columns the screen writes, in the order of a new row.
-const QStringList kColunasPessoa = {
-    QStringLiteral("Nome"),
-    QStringLiteral("IdProfissao"),
-    QStringLiteral("NumeroCREA"),
-    QStringLiteral("IdJurisdicaoCREA"),
-    QStringLiteral("Endereco"),
-    QStringLiteral("Bairro"),
-    QStringLiteral("CEP"),
-    QStringLiteral("IdMunicipio"),
-    QStringLiteral("CaixaPostal"),
-    QStringLiteral("HomePage"),
-    QStringLiteral("Email"),
-    QStringLiteral("TelefoneFixo1"),
-    QStringLiteral("TelefoneFixo2"),
-    QStringLiteral("TelefoneFixo3"),
-    QStringLiteral("TelefoneFax1"),
-    QStringLiteral("TelefoneFax2"),
-    QStringLiteral("TelefoneFax3"),
-    QStringLiteral("TelefoneCelular1"),
-    QStringLiteral("TelefoneCelular2"),
-    QStringLiteral("TelefoneCelular3"),
-};
+// The person's columns the screen writes: the shared ones, then those of a technician.
+const QStringList& colunasPessoa()
+{
+    static const QStringList colunas =
+        ColunasPessoa() +
+        QStringList{QStringLiteral("IdProfissao"), QStringLiteral("NumeroCREA"), QStringLiteral("IdJurisdicaoCREA")};
+    return colunas;
+}
 
 // The period's columns shown as the screen's fields take them.
 const QString kColunasPeriodo = QStringLiteral(
@@ -100,9 +86,9 @@ void textosProfissao(const DadosTecnicoLavra& d, QStringList& colunas, QVariantL
 
 bool gravaPessoa(Execucao& ex, const DadosTecnicoLavra& d)
 {
-    QStringList colunas = kColunasPessoa;
+    QStringList colunas = colunasPessoa();
     QVariantList valores;
-    for (const QString& coluna : kColunasPessoa)
+    for (const QString& coluna : colunasPessoa())
         valores << d.pessoa.value(coluna);
     colunas << QStringLiteral("UltimaAtualizacao");
     valores << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));

@@ -3,6 +3,7 @@
 #include "controls/CampoMascara.h"
 #include "controls/DialogoFrequenciaAssistencia.h"
 #include "controls/GradeLista.h"
+#include "controls/ItensEnderecoPessoa.h"
 #include "controls/ItensLayout.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
@@ -43,11 +44,9 @@ QVector<ItemLayout> controles()
     const char* const per = "fraPeriodo";
     const char* const crea = "fraCrea";
     const char* const art = "fraArt";
-    const char* const end = "fraEndereco";
-    const char* const tel = "fraTelefones";
     const LeituraValor vazio = LeituraValor::VazioNulo;
     // clang-format off
-    return {
+    QVector<ItemLayout> itens{
         ItemRotulo("lblMina", "Mina:", 120, 75, 855, nullptr),
         ComColuna(ItemLista("cmbMina", "", "DescMina", "IdMina", 1065, 15, 8400, nullptr), "IdMina"),
 
@@ -87,45 +86,15 @@ QVector<ItemLayout> controles()
         ComColuna(ItemLista("cmbRespARTJurisdicao", "tb_Jurisdicao", "DescJurisdicao", "IdJurisdicao", 990, 240, 3645,
                             art), "ResponsavelTecnicoLavraIdJurisdicaoART"),
 
-        ItemMoldura(end, "Endereço para correspondência", 30, 2535, 9440, 1755),
-        ItemRotulo("lblEndereco", "Endereço:", 60, 315, 945, end),
-        ComColuna(ItemCaixa("txtRespEndereco", 1020, 255, 8295, 80, end), "Endereco", LeituraValor::BrancosNulos),
-        ItemRotulo("lblBairro", "Bairro:", 60, 690, 945, end),
-        ComColuna(ItemCaixa("txtRespBairro", 1020, 630, 2295, 20, end), "Bairro", vazio),
-        ItemRotulo("lblUF", "UF:", 3480, 690, 330, end),
-        ComColuna(ItemLista("cmbRespUFResp", "tb_UF", "IdUF", "", 3840, 630, 825, end), "IdUF", LeituraValor::Valor,
-                  "Text"),
-        ItemRotulo("lblMunicipio", "Município:", 4770, 690, 915, end),
-        ComColuna(ItemLista("cmbRespMunicipio", "tb_Municipio", "DescMunicipio", "IdMunicipio", 5730, 630, 3585, end),
-                  "IdMunicipio"),
-        ItemRotulo("lblCEP", "CEP:", 60, 1065, 945, end),
-        ComColuna(ItemMascara("mskRespCEP", "#####-###", 1020, 1005, 1275, end), "CEP"),
-        ItemRotulo("lblCaixaPostal", "Caixa Postal:", 4620, 1065, 1065, end),
-        ComColuna(ItemCaixa("txtRespCaixaPosta", 5730, 1005, 3585, 25, end), "CaixaPostal", vazio),
-        ItemRotulo("lblHomePage", "Home Page:", 60, 1440, 945, end),
-        ComColuna(ItemCaixa("txtRespEndInternet", 1020, 1380, 3735, 80, end), "HomePage", vazio),
-        ItemRotulo("lblEmail", "e-mail:", 4770, 1440, 915, end),
-        ComColuna(ItemCaixa("txtRespEmail", 5730, 1380, 3585, 80, end), "Email", vazio),
-
-        ItemMoldura(tel, "Telefones (DDD e Número)", 30, 4290, 9440, 705),
-        ItemSeletor("cmbRespFixo", "Fixo|Fixo 1|Fixo 2", 90, 270, 945, tel),
-        ComColuna(ItemCaixa("txtRespFixo_0", 1050, 270, 1605, 17, tel), "TelefoneFixo1", vazio),
-        ComColuna(ItemCaixa("txtRespFixo_1", 1050, 270, 1605, 17, tel), "TelefoneFixo2", vazio),
-        ComColuna(ItemCaixa("txtRespFixo_2", 1050, 270, 1605, 17, tel), "TelefoneFixo3", vazio),
-        ItemSeletor("cmbRespFax", "Fax|Fax 1|Fax 2", 3300, 270, 945, tel),
-        ComColuna(ItemCaixa("txtRespFax_0", 4260, 270, 1665, 17, tel), "TelefoneFax1", vazio),
-        ComColuna(ItemCaixa("txtRespFax_1", 4260, 270, 1665, 17, tel), "TelefoneFax2", vazio),
-        ComColuna(ItemCaixa("txtRespFax_2", 4260, 270, 1665, 17, tel), "TelefoneFax3", vazio),
-        ItemSeletor("cmbRespCelular", "Celular|Celular 1|Celular 2", 6540, 270, 1095, tel),
-        ComColuna(ItemCaixa("txtRespCelular_0", 7650, 270, 1665, 17, tel), "TelefoneCelular1", vazio),
-        ComColuna(ItemCaixa("txtRespCelular_1", 7650, 270, 1665, 17, tel), "TelefoneCelular2", vazio),
-        ComColuna(ItemCaixa("txtRespCelular_2", 7650, 270, 1665, 17, tel), "TelefoneCelular3", vazio),
-
+    };
+    // clang-format on
+    itens += ItensEnderecoPessoa({2535, 1755, {255, 630, 1005, 1380}, 20, 4290, 705});
+    itens += {
         ItemBotao("Command1", "Cadastrar Profissão e/ou Ato CONFEA/CREA", 30, 5010, 3495, 375, nullptr),
         ItemBotao("Command2", "Cadastrar Freqüência de Assistência", 3840, 5010, 2775, 375, nullptr),
         ItemGrade("dtgRespLavra", 30, 5475, 9435, 1245),
     };
-    // clang-format on
+    return itens;
 }
 
 } // namespace

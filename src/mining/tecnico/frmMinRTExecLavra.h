@@ -78,6 +78,7 @@ private:
 
     // frmMinRTExecLavraEntrada.cpp
     void ligaCampos();
+    void restauraFundo(const QStringList& nomes);
     void mskCPFRespLavra_LostFocus();
     void mostraPessoa(const QSqlRecord& registro, bool comProfissao);
     void mskPeriodoInicial_LostFocus();

@@ -22,6 +22,8 @@
 #include <QScopeGuard>
 #include <QSqlField>
 
+#include <functional>
+
 namespace zev {
 
 using namespace platform;
@@ -65,27 +67,8 @@ const QStringList kForaDosDadosPessoa = {kMina,
 const char* const kSeletores[] = {"cmbRespFixo", "cmbRespFax", "cmbRespCelular"};
 const char* const kCaixas[] = {"txtRespFixo", "txtRespFax", "txtRespCelular"};
 
-// The person's columns a lookup brings back; with the profession, those of the technicians' table too.
-const QStringList kColunasEndereco = {
-    QStringLiteral("Nome"),
-    QStringLiteral("Endereco"),
-    QStringLiteral("Bairro"),
-    QStringLiteral("IdUF"),
-    QStringLiteral("IdMunicipio"),
-    QStringLiteral("CEP"),
-    QStringLiteral("CaixaPostal"),
-    QStringLiteral("HomePage"),
-    QStringLiteral("Email"),
-    QStringLiteral("TelefoneFixo1"),
-    QStringLiteral("TelefoneFixo2"),
-    QStringLiteral("TelefoneFixo3"),
-    QStringLiteral("TelefoneFax1"),
-    QStringLiteral("TelefoneFax2"),
-    QStringLiteral("TelefoneFax3"),
-    QStringLiteral("TelefoneCelular1"),
-    QStringLiteral("TelefoneCelular2"),
-    QStringLiteral("TelefoneCelular3"),
-};
+// The person's columns a lookup brings back (with the state of the municipality); with the profession, those of
+// the technicians' table too.
 const QStringList kColunasProfissao = {QStringLiteral("IdProfissao"), QStringLiteral("NumeroCREA"),
                                        QStringLiteral("IdJurisdicaoCREA")};
 
@@ -103,11 +86,9 @@ void frmMinRTExecLavra::ligaCampos()
 {
     const RegraDigitacao maiusculas{RegraDigitacao::Maiusculas};
     const RegraDigitacao minusculas{RegraDigitacao::Minusculas};
+    // A change gives the fields named their normal background back.
     const auto normal = [this](std::initializer_list<QString> nomes) {
-        return [this, nomes = QStringList(nomes)] {
-            for (const QString& nome : nomes)
-                PintaFundo(controle(nome), CorFundoCampo(this));
-        };
+        return std::bind(&frmMinRTExecLavra::restauraFundo, this, QStringList(nomes));
     };
 
     UCComboBox* mina = combo(kMina);
@@ -218,6 +199,13 @@ void frmMinRTExecLavra::ligaCampos()
             SetaTooBox(controle(QStringLiteral("Command2")));
         ViewForm1();
     });
+}
+
+void frmMinRTExecLavra::restauraFundo(const QStringList& nomes)
+{
+    const QColor fundo = CorFundoCampo(this);
+    for (const QString& nome : nomes)
+        PintaFundo(controle(nome), fundo);
 }
 
 qint64 frmMinRTExecLavra::idProfissao() const
@@ -438,7 +426,7 @@ void frmMinRTExecLavra::mostraPessoa(const QSqlRecord& registro, bool comProfiss
         mostrado.append(QSqlField(it.key()));
         mostrado.setValue(it.key(), it.value());
     }
-    QStringList colunas = kColunasEndereco;
+    QStringList colunas = ColunasPessoa() + QStringList{QStringLiteral("IdUF")};
     if (comProfissao)
         colunas += kColunasProfissao;
     for (const QString& coluna : std::as_const(colunas))

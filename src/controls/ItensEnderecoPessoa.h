@@ -1,0 +1,26 @@
+#pragma once
+// The rows of a person's correspondence address and phones, as the technician screens show them: the frame
+// "Endereço para correspondência" (address, district, state, municipality, CEP, post-office box, home page and
+// e-mail, in four lines) and the frame "Telefones (DDD e Número)" (three slot selectors, each with its three
+// stacked boxes), each mapped to the person table's column. The screens differ only in where the frames stand.
+
+#include "controls/LayoutTela.h"
+
+#include <QVector>
+
+#include <array>
+
+namespace zev {
+
+struct MedidasEnderecoPessoa {
+    int topEndereco = 0;
+    int alturaEndereco = 0;
+    std::array<int, 4> linhas{}; // the tops of the address frame's four lines of fields
+    int tamanhoBairro = 20;
+    int topTelefones = 0;
+    int alturaTelefones = 0;
+};
+
+QVector<ItemLayout> ItensEnderecoPessoa(const MedidasEnderecoPessoa& medidas);
+
+} // namespace zev
