@@ -15,6 +15,7 @@
 #include "mining/movimento/frmProducaoBrutaMP.h"
 #include "mining/movimento/frmTransferencia.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
+#include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
 #include "registration/declarante/frmInfCadCadPessJur.h"
@@ -245,6 +246,10 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave)
          [] { return new frmMinaMercConsumidorDistribuicao; }},
         {QStringLiteral("open frmMinaMercConsumidor (large report)"), chave, [] { return new frmMinaMercConsumidor; }},
         {QStringLiteral("open frmUsinaDadosBasicos (large report)"), chave, [] { return new frmUsinaDadosBasicos; }},
+        {QStringLiteral("open frmMinRTExecLavra (large report)"), chave, [] { return new frmMinRTExecLavra; }},
+        {QStringLiteral("open frmMinRTExecLavra (new report)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmMinRTExecLavra; }},
     };
 }
 
