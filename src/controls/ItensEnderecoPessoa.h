@@ -6,6 +6,7 @@
 
 #include "controls/LayoutTela.h"
 
+#include <QString>
 #include <QVector>
 
 #include <array>
@@ -22,5 +23,20 @@ struct MedidasEnderecoPessoa {
 };
 
 QVector<ItemLayout> ItensEnderecoPessoa(const MedidasEnderecoPessoa& medidas);
+
+// The names of the controls every technician screen has: its profession and CREA, its ART's number and
+// jurisdiction, and the address rows above.
+namespace campostecnico {
+inline const QString kProfissao = QStringLiteral("cmbRespProfissao");
+inline const QString kCreaNumero = QStringLiteral("txtRespCREANumero");
+inline const QString kCreaJurisdicao = QStringLiteral("cmbRespCREAJurisdicao");
+inline const QString kArtNumero = QStringLiteral("txtRespARTNumero");
+inline const QString kArtJurisdicao = QStringLiteral("cmbRespARTJurisdicao");
+inline const QString kEndereco = QStringLiteral("txtRespEndereco");
+inline const QString kUF = QStringLiteral("cmbRespUFResp");
+inline const QString kMunicipio = QStringLiteral("cmbRespMunicipio");
+inline const QString kCep = QStringLiteral("mskRespCEP");
+inline const QString kEmail = QStringLiteral("txtRespEmail");
+} // namespace campostecnico
 
 } // namespace zev

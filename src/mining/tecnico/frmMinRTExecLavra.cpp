@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QToolBar>
 
+#include <array>
+
 namespace zev {
 
 using namespace platform;
@@ -25,11 +27,8 @@ namespace {
 const QString kNome = QStringLiteral("frmMinRTExecLavra");
 const QString kLegenda = QStringLiteral("Responsável(is) Técnico(s) pela Execução da Lavra");
 
-// The tool bar's place on the screen, in twips.
-constexpr int kBarraLeft = 7680;
-constexpr int kBarraTop = 5010;
-constexpr int kLarguraBarra = 1755;
-constexpr int kAlturaBarra = 375;
+// The tool bar's place on the screen, in twips: left, top, width and height.
+constexpr std::array<int, 4> kBarra{7680, 5010, 1755, 375};
 
 // A frame inside another.
 ItemLayout NaMoldura(ItemLayout item, const char* moldura)
@@ -204,7 +203,7 @@ void frmMinRTExecLavra::abreLista()
 
 void frmMinRTExecLavra::posicionaBarra()
 {
-    PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra);
+    PosicionaBarra(kBarra[0], kBarra[1], kBarra[2], kBarra[3]);
 }
 
 void frmMinRTExecLavra::resizeEvent(QResizeEvent* evento)

@@ -5,6 +5,7 @@
 
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
+#include "controls/ItensEnderecoPessoa.h"
 #include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
@@ -29,6 +30,8 @@ namespace zev {
 using namespace platform;
 using namespace mineracao;
 
+using namespace campostecnico;
+
 namespace {
 
 const QString kCpf = QStringLiteral("mskCPFRespLavra");
@@ -37,17 +40,7 @@ const QString kInicial = QStringLiteral("mskPeriodoInicial");
 const QString kFinal = QStringLiteral("mskPeriodoFinal");
 const QString kMina = QStringLiteral("cmbMina");
 const QString kFrequencia = QStringLiteral("cmbFrequencia");
-const QString kProfissao = QStringLiteral("cmbRespProfissao");
-const QString kCreaNumero = QStringLiteral("txtRespCREANumero");
-const QString kCreaJurisdicao = QStringLiteral("cmbRespCREAJurisdicao");
-const QString kArtNumero = QStringLiteral("txtRespARTNumero");
 const QString kArtData = QStringLiteral("mskRespDataElabLavra");
-const QString kArtJurisdicao = QStringLiteral("cmbRespARTJurisdicao");
-const QString kEndereco = QStringLiteral("txtRespEndereco");
-const QString kUF = QStringLiteral("cmbRespUFResp");
-const QString kMunicipio = QStringLiteral("cmbRespMunicipio");
-const QString kCep = QStringLiteral("mskRespCEP");
-const QString kEmail = QStringLiteral("txtRespEmail");
 
 // A change of these is no change of the person's own data (name, address, contacts).
 const QStringList kForaDosDadosPessoa = {kMina,

@@ -4,6 +4,7 @@
 #include "registration/responsavel/frmInfCadRespTecZEV.h"
 
 #include "controls/CampoMascara.h"
+#include "controls/ItensEnderecoPessoa.h"
 #include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
@@ -29,21 +30,13 @@ namespace zev {
 
 using namespace platform;
 
+using namespace campostecnico;
+
 namespace {
 
 const QString kCpf = QStringLiteral("mskRespCPFResp");
 const QString kNome = QStringLiteral("txtRespNome");
-const QString kProfissao = QStringLiteral("cmbRespProfissao");
-const QString kCreaNumero = QStringLiteral("txtRespCREANumero");
-const QString kCreaJurisdicao = QStringLiteral("cmbRespCREAJurisdicao");
-const QString kArtNumero = QStringLiteral("txtRespARTNumero");
 const QString kArtData = QStringLiteral("mskRespDataElabZEV");
-const QString kArtJurisdicao = QStringLiteral("cmbRespARTJurisdicao");
-const QString kEndereco = QStringLiteral("txtRespEndereco");
-const QString kUF = QStringLiteral("cmbRespUFResp");
-const QString kMunicipio = QStringLiteral("cmbRespMunicipio");
-const QString kCep = QStringLiteral("mskRespCEP");
-const QString kEmail = QStringLiteral("txtRespEmail");
 const QString kConsentimento = QStringLiteral("fraProfissaoOutros");
 
 // A change of these is no change of the person's own data (name, address, contacts).
