@@ -1,6 +1,9 @@
 #include "controls/ItensEnderecoPessoa.h"
 
 #include "controls/ItensLayout.h"
+#include "controls/MarcasFalha.h"
+
+#include <QComboBox>
 
 namespace zev {
 
@@ -60,6 +63,18 @@ QVector<ItemLayout> ItensEnderecoPessoa(const MedidasEnderecoPessoa& m)
         }
     }
     return itens;
+}
+
+void CriaControlesTecnico(LayoutTela& layout, const QVector<ItemLayout>& itens)
+{
+    layout.cria(itens);
+    for (const ItemLayout& item : itens) {
+        QWidget* controle = layout.controle(item.nome);
+        if (item.tipo == TipoControle::Texto || item.tipo == TipoControle::Mascara)
+            PintaFundo(controle, CorFundoCampo(controle));
+        else if (item.tipo == TipoControle::Combo)
+            static_cast<QComboBox*>(controle)->addItems(item.legenda.split(QLatin1Char('|')));
+    }
 }
 
 } // namespace zev

@@ -7,6 +7,7 @@
 #include "controls/LayoutTela.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <array>
@@ -37,6 +38,13 @@ inline const QString kUF = QStringLiteral("cmbRespUFResp");
 inline const QString kMunicipio = QStringLiteral("cmbRespMunicipio");
 inline const QString kCep = QStringLiteral("mskRespCEP");
 inline const QString kEmail = QStringLiteral("txtRespEmail");
+// The profession, CREA and ART controls but the ART date: their changes are no changes of the person's own data
+// (name, address, contacts).
+inline const QStringList kCamposProfissionais = {kProfissao, kCreaNumero, kCreaJurisdicao, kArtNumero, kArtJurisdicao};
 } // namespace campostecnico
+
+// Creates the controls of a technician screen's rows: the fields in the field colour, the fixed lists with their
+// items (the "|"-separated caption).
+void CriaControlesTecnico(LayoutTela& layout, const QVector<ItemLayout>& itens);
 
 } // namespace zev

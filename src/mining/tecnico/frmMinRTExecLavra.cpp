@@ -118,16 +118,7 @@ frmMinRTExecLavra::~frmMinRTExecLavra()
 
 void frmMinRTExecLavra::criaControles()
 {
-    const QVector<ItemLayout> itens = controles();
-    m_layout.cria(itens);
-    const QColor fundo = CorFundoCampo(this);
-    for (const ItemLayout& item : itens) {
-        QWidget* w = controle(item.nome);
-        if (item.tipo == TipoControle::Texto || item.tipo == TipoControle::Mascara)
-            PintaFundo(w, fundo);
-        else if (item.tipo == TipoControle::Combo)
-            static_cast<QComboBox*>(w)->addItems(item.legenda.split(QLatin1Char('|')));
-    }
+    CriaControlesTecnico(m_layout, controles());
     // clang-format off
     m_layout.ordemTabulacao({
         QStringLiteral("cmbMina"), QStringLiteral("mskCPFRespLavra"), QStringLiteral("txtNomeRespLavra"),
@@ -149,7 +140,7 @@ void frmMinRTExecLavra::criaControles()
     ToolbarZEV()->setObjectName(QStringLiteral("ToolbarRespLavra"));
 
     for (const char* nome : {"cmbRespUFResp", "cmbRespARTJurisdicao", "cmbRespCREAJurisdicao", "cmbRespProfissao"}) {
-        UCComboBox* lista = combo(QLatin1String(nome));
+        UCComboBox* lista = ctl<UCComboBox>(QLatin1String(nome));
         lista->setConexao(Conexao());
         // The professions keep the catalogue's order.
         if (lista->objectName() == QLatin1String("cmbRespProfissao"))
@@ -157,8 +148,8 @@ void frmMinRTExecLavra::criaControles()
         if (!lista->preencheCombo())
             MostraErro(lista->erro());
     }
-    combo(QStringLiteral("cmbRespMunicipio"))->setConexao(Conexao());
-    UCComboBox* minas = combo(QStringLiteral("cmbMina"));
+    ctl<UCComboBox>(QStringLiteral("cmbRespMunicipio"))->setConexao(Conexao());
+    UCComboBox* minas = ctl<UCComboBox>(QStringLiteral("cmbMina"));
     minas->setConexao(Conexao());
     minas->setSorted(false);
     const ConsultaLista consulta = ConsultaMinasRelatorio(m_chave);
@@ -217,26 +208,6 @@ GradeLista* frmMinRTExecLavra::dtgRespLavra() const
     return m_layout.controle<GradeLista>(QStringLiteral("dtgRespLavra"));
 }
 
-QLineEdit* frmMinRTExecLavra::texto(const QString& nome) const
-{
-    return m_layout.controle<QLineEdit>(nome);
-}
-
-CampoMascara* frmMinRTExecLavra::mascara(const QString& nome) const
-{
-    return m_layout.controle<CampoMascara>(nome);
-}
-
-UCComboBox* frmMinRTExecLavra::combo(const QString& nome) const
-{
-    return m_layout.controle<UCComboBox>(nome);
-}
-
-QComboBox* frmMinRTExecLavra::seletor(const QString& nome) const
-{
-    return m_layout.controle<QComboBox>(nome);
-}
-
 // ---- showing and clearing ---------------------------------------------------------------------------------
 
 int frmMinRTExecLavra::QuantidadeRegistros() const
@@ -287,7 +258,7 @@ void frmMinRTExecLavra::mostraPeriodo(const QSqlRecord& registro)
 
 void frmMinRTExecLavra::mostraFrequencia(const QVariant& codigo)
 {
-    QComboBox* frequencia = seletor(QStringLiteral("cmbFrequencia"));
+    QComboBox* frequencia = ctl<QComboBox>(QStringLiteral("cmbFrequencia"));
     if (codigo.isNull()) {
         frequencia->setCurrentIndex(-1);
         return;
@@ -309,17 +280,17 @@ void frmMinRTExecLavra::LimpaCampos()
 {
     const auto preenchendo = PreenchimentoPorCodigo();
     m_layout.limpa();
-    seletor(QStringLiteral("cmbFrequencia"))->setCurrentIndex(-1);
+    ctl<QComboBox>(QStringLiteral("cmbFrequencia"))->setCurrentIndex(-1);
     // The municipalities listed were those of the state just cleared.
-    combo(QStringLiteral("cmbRespMunicipio"))->Clear();
+    ctl<UCComboBox>(QStringLiteral("cmbRespMunicipio"))->Clear();
     for (const char* nome : {"cmbRespFixo", "cmbRespFax", "cmbRespCelular"})
-        seletor(QLatin1String(nome))->setCurrentIndex(0);
+        ctl<QComboBox>(QLatin1String(nome))->setCurrentIndex(0);
     m_especificacao = {};
     m_frequenciaOutra.clear();
     intProfissaoAnterior = -1;
     blnAlteraCampo = false;
     travaChave(false);
-    UCComboBox* minas = combo(QStringLiteral("cmbMina"));
+    UCComboBox* minas = ctl<UCComboBox>(QStringLiteral("cmbMina"));
     if (minas->ListCount() > 0)
         minas->setListIndex(0);
 }
@@ -347,12 +318,14 @@ bool frmMinRTExecLavra::PodePerguntarGravacao() const
 
 PeriodoTecnico frmMinRTExecLavra::periodoMostrado() const
 {
-    const UCComboBox* minas = combo(QStringLiteral("cmbMina"));
+    const UCComboBox* minas = ctl<UCComboBox>(QStringLiteral("cmbMina"));
     PeriodoTecnico p;
     p.idMina = minas->ItemData(minas->ListIndex());
-    p.cpf = mascara(QStringLiteral("mskCPFRespLavra"))->texto();
-    p.inicial = QDate::fromString(mascara(QStringLiteral("mskPeriodoInicial"))->texto(), QStringLiteral("dd/MM/yyyy"));
-    p.final = QDate::fromString(mascara(QStringLiteral("mskPeriodoFinal"))->texto(), QStringLiteral("dd/MM/yyyy"));
+    p.cpf = ctl<CampoMascara>(QStringLiteral("mskCPFRespLavra"))->texto();
+    p.inicial = QDate::fromString(ctl<CampoMascara>(QStringLiteral("mskPeriodoInicial"))->texto(),
+                                  QStringLiteral("dd/MM/yyyy"));
+    p.final =
+        QDate::fromString(ctl<CampoMascara>(QStringLiteral("mskPeriodoFinal"))->texto(), QStringLiteral("dd/MM/yyyy"));
     return p;
 }
 
@@ -362,15 +335,15 @@ DadosTecnicoLavra frmMinRTExecLavra::dadosTela() const
     DadosTecnicoLavra d;
     d.periodo = periodoMostrado();
     d.pessoa = valores;
-    const CampoMascara* cep = mascara(QStringLiteral("mskRespCEP"));
+    const CampoMascara* cep = ctl<CampoMascara>(QStringLiteral("mskRespCEP"));
     d.pessoa.insert(QStringLiteral("CEP"), cep->vazio() ? QVariant() : QVariant(cep->texto()));
     d.descProfissaoOutros = m_especificacao.profissao;
     d.confeaCrea = m_especificacao.ato;
     d.numeroArt = valores.value(QStringLiteral("ResponsavelTecnicoLavraNumeroART"));
-    d.dataArt =
-        QDate::fromString(mascara(QStringLiteral("mskRespDataElabLavra"))->texto(), QStringLiteral("dd/MM/yyyy"));
+    d.dataArt = QDate::fromString(ctl<CampoMascara>(QStringLiteral("mskRespDataElabLavra"))->texto(),
+                                  QStringLiteral("dd/MM/yyyy"));
     d.idJurisdicaoArt = valores.value(QStringLiteral("ResponsavelTecnicoLavraIdJurisdicaoART"));
-    d.frequencia = seletor(QStringLiteral("cmbFrequencia"))->currentIndex();
+    d.frequencia = ctl<QComboBox>(QStringLiteral("cmbFrequencia"))->currentIndex();
     d.descFreqOutros = m_frequenciaOutra;
     return d;
 }
@@ -398,7 +371,7 @@ bool frmMinRTExecLavra::grava(bool insere)
         }
     }
     QString cpf = dados.periodo.cpf;
-    if (!AtualizaNomePessoa(cpf, texto(QStringLiteral("txtNomeRespLavra"))->text(), &erro)) {
+    if (!AtualizaNomePessoa(cpf, ctl<QLineEdit>(QStringLiteral("txtNomeRespLavra"))->text(), &erro)) {
         RegistraErro(erro);
         return false;
     }
@@ -466,7 +439,7 @@ void frmMinRTExecLavra::RecarregaAposExcluir()
 
 void frmMinRTExecLavra::ViewAlterForm(int operacao)
 {
-    const UCComboBox* profissao = combo(QStringLiteral("cmbRespProfissao"));
+    const UCComboBox* profissao = ctl<UCComboBox>(QStringLiteral("cmbRespProfissao"));
     const qint64 id = profissao->ListIndex() < 0 ? 0 : idProfissao();
     if (id == 1 || (id == 2 && operacao == 2)) {
         m_especificacao.profissao.clear();

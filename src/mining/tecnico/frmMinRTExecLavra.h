@@ -96,10 +96,7 @@ private:
     qint64 idProfissao() const;
     mineracao::EntradaCriticaTecnico entradaCritica() const;
 
-    QLineEdit* texto(const QString& nome) const;
-    CampoMascara* mascara(const QString& nome) const;
-    UCComboBox* combo(const QString& nome) const;
-    QComboBox* seletor(const QString& nome) const;
+    template <class T> T* ctl(const QString& nome) const { return m_layout.controle<T>(nome); }
 
     ChaveRelatorio m_chave;
     LayoutTela m_layout;

@@ -30,8 +30,6 @@ namespace zev {
 using namespace platform;
 using namespace mineracao;
 
-using namespace campostecnico;
-
 namespace {
 
 const QString kCpf = QStringLiteral("mskCPFRespLavra");
@@ -42,19 +40,16 @@ const QString kMina = QStringLiteral("cmbMina");
 const QString kFrequencia = QStringLiteral("cmbFrequencia");
 const QString kArtData = QStringLiteral("mskRespDataElabLavra");
 
-// A change of these is no change of the person's own data (name, address, contacts).
-const QStringList kForaDosDadosPessoa = {kMina,
-                                         kInicial,
-                                         kFinal,
-                                         kFrequencia,
-                                         kProfissao,
-                                         kCreaNumero,
-                                         kCreaJurisdicao,
-                                         kArtNumero,
-                                         kArtData,
-                                         kArtJurisdicao,
-                                         QStringLiteral("Command1"),
-                                         QStringLiteral("Command2")};
+using namespace campostecnico;
+
+// Whether a change of the control is a change of the person's own data (name, address, contacts): the mine, the
+// period, the frequency, the profession, CREA and ART and the dialogs' buttons are not.
+bool DadoDaPessoa(const QString& nome)
+{
+    static const QStringList doPeriodo{
+        kMina, kInicial, kFinal, kFrequencia, kArtData, QStringLiteral("Command1"), QStringLiteral("Command2")};
+    return !doPeriodo.contains(nome) && !kCamposProfissionais.contains(nome);
+}
 
 // The phone kinds in the ring Enter moves through: fixed, fax, mobile, fixed again.
 const char* const kSeletores[] = {"cmbRespFixo", "cmbRespFax", "cmbRespCelular"};
@@ -84,64 +79,66 @@ void frmMinRTExecLavra::ligaCampos()
         return std::bind(&frmMinRTExecLavra::restauraFundo, this, QStringList(nomes));
     };
 
-    UCComboBox* mina = combo(kMina);
+    UCComboBox* mina = ctl<UCComboBox>(kMina);
     MonitoraCampo(mina);
     connect(mina, &UCComboBox::Click, this, &frmMinRTExecLavra::cmbMina_Click);
 
-    CampoMascara* cpf = mascara(kCpf);
+    CampoMascara* cpf = ctl<CampoMascara>(kCpf);
     MonitoraCampo(cpf);
     connect(cpf, &CampoMascara::ConteudoAlterado, this, normal({kCpf}));
     // A digit typed into the CPF asks for the period again.
     connect(cpf, &CampoMascara::TeclaDigitada, this, [this](int& codigo) {
         if (codigo != teclado::vbKeyReturn && codigo != 0) {
             const auto preenchendo = PreenchimentoPorCodigo();
-            mascara(kInicial)->setTexto(QString());
-            mascara(kFinal)->setTexto(QString());
+            ctl<CampoMascara>(kInicial)->setTexto(QString());
+            ctl<CampoMascara>(kFinal)->setTexto(QString());
         }
     });
     connect(cpf, &CampoMascara::LostFocus, this, &frmMinRTExecLavra::mskCPFRespLavra_LostFocus);
 
-    MonitoraCampo(texto(kNomeCampo), maiusculas);
-    connect(texto(kNomeCampo), &QLineEdit::textChanged, this, normal({kNomeCampo}));
+    MonitoraCampo(ctl<QLineEdit>(kNomeCampo), maiusculas);
+    connect(ctl<QLineEdit>(kNomeCampo), &QLineEdit::textChanged, this, normal({kNomeCampo}));
 
     for (const QString& nome : {kInicial, kFinal}) {
-        CampoMascara* data = mascara(nome);
+        CampoMascara* data = ctl<CampoMascara>(nome);
         MonitoraCampo(data);
         connect(data, &CampoMascara::ConteudoAlterado, this, normal({nome}));
     }
-    connect(mascara(kInicial), &CampoMascara::TeclaDigitada, this, [this](int& codigo) {
+    connect(ctl<CampoMascara>(kInicial), &CampoMascara::TeclaDigitada, this, [this](int& codigo) {
         if (codigo != teclado::vbKeyReturn && codigo != 0) {
             const auto preenchendo = PreenchimentoPorCodigo();
-            mascara(kFinal)->setTexto(QString());
+            ctl<CampoMascara>(kFinal)->setTexto(QString());
         }
     });
-    connect(mascara(kInicial), &CampoMascara::LostFocus, this, &frmMinRTExecLavra::mskPeriodoInicial_LostFocus);
-    connect(mascara(kFinal), &CampoMascara::LostFocus, this, [this] { mskPeriodoFinal_LostFocus(); });
+    connect(ctl<CampoMascara>(kInicial), &CampoMascara::LostFocus, this,
+            &frmMinRTExecLavra::mskPeriodoInicial_LostFocus);
+    connect(ctl<CampoMascara>(kFinal), &CampoMascara::LostFocus, this, [this] { mskPeriodoFinal_LostFocus(); });
 
-    QComboBox* frequencia = seletor(kFrequencia);
+    QComboBox* frequencia = ctl<QComboBox>(kFrequencia);
     MonitoraCampo(frequencia);
     connect(frequencia, &QComboBox::currentIndexChanged, this, &frmMinRTExecLavra::cmbFrequencia_Click);
 
-    UCComboBox* profissao = combo(kProfissao);
+    UCComboBox* profissao = ctl<UCComboBox>(kProfissao);
     MonitoraCampo(profissao);
     connect(profissao, &UCComboBox::Click, this, &frmMinRTExecLavra::cmbRespProfissao_Click);
 
     // Letters, digits, hyphen and slash, as in "CREA-12/SP".
-    MonitoraCampo(texto(kCreaNumero),
+    MonitoraCampo(ctl<QLineEdit>(kCreaNumero),
                   {RegraDigitacao::Maiusculas,
                    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-/")});
-    connect(texto(kCreaNumero), &QLineEdit::textChanged, this, normal({kProfissao, kCreaNumero, kCreaJurisdicao}));
-    UCComboBox* creaJurisdicao = combo(kCreaJurisdicao);
+    connect(ctl<QLineEdit>(kCreaNumero), &QLineEdit::textChanged, this,
+            normal({kProfissao, kCreaNumero, kCreaJurisdicao}));
+    UCComboBox* creaJurisdicao = ctl<UCComboBox>(kCreaJurisdicao);
     MonitoraCampo(creaJurisdicao);
     connect(creaJurisdicao, &UCComboBox::Click, this, normal({kProfissao, kCreaNumero, kCreaJurisdicao}));
 
-    MonitoraCampo(texto(kArtNumero), maiusculas);
-    connect(texto(kArtNumero), &QLineEdit::textChanged, this, normal({kArtNumero, kArtData, kArtJurisdicao}));
-    CampoMascara* data = mascara(kArtData);
+    MonitoraCampo(ctl<QLineEdit>(kArtNumero), maiusculas);
+    connect(ctl<QLineEdit>(kArtNumero), &QLineEdit::textChanged, this, normal({kArtNumero, kArtData, kArtJurisdicao}));
+    CampoMascara* data = ctl<CampoMascara>(kArtData);
     MonitoraCampo(data);
     connect(data, &CampoMascara::ConteudoAlterado, this, normal({kArtNumero, kArtData, kArtJurisdicao}));
     connect(data, &CampoMascara::LostFocus, this, &frmMinRTExecLavra::mskRespDataElabLavra_LostFocus);
-    UCComboBox* artJurisdicao = combo(kArtJurisdicao);
+    UCComboBox* artJurisdicao = ctl<UCComboBox>(kArtJurisdicao);
     MonitoraCampo(artJurisdicao);
     connect(artJurisdicao, &UCComboBox::Click, this, normal({kArtNumero, kArtData, kArtJurisdicao}));
 
@@ -154,33 +151,33 @@ void frmMinRTExecLavra::ligaCampos()
             }
         });
 
-    MonitoraCampo(texto(kEndereco), maiusculas);
-    connect(texto(kEndereco), &QLineEdit::textChanged, this, normal({kEndereco}));
-    MonitoraCampo(texto(QStringLiteral("txtRespBairro")), maiusculas);
-    MonitoraCampo(combo(kUF));
-    connect(combo(kUF), &UCComboBox::Click, this, &frmMinRTExecLavra::cmbRespUFResp_Click);
-    MonitoraCampo(combo(kMunicipio));
-    connect(combo(kMunicipio), &UCComboBox::Click, this, normal({kMunicipio}));
-    MonitoraCampo(mascara(kCep));
-    connect(mascara(kCep), &CampoMascara::ConteudoAlterado, this, normal({kCep}));
-    MonitoraCampo(texto(QStringLiteral("txtRespCaixaPosta")), maiusculas);
-    MonitoraCampo(texto(QStringLiteral("txtRespEndInternet")), minusculas);
-    MonitoraCampo(texto(kEmail), minusculas);
-    texto(kEmail)->installEventFilter(this);
+    MonitoraCampo(ctl<QLineEdit>(kEndereco), maiusculas);
+    connect(ctl<QLineEdit>(kEndereco), &QLineEdit::textChanged, this, normal({kEndereco}));
+    MonitoraCampo(ctl<QLineEdit>(QStringLiteral("txtRespBairro")), maiusculas);
+    MonitoraCampo(ctl<UCComboBox>(kUF));
+    connect(ctl<UCComboBox>(kUF), &UCComboBox::Click, this, &frmMinRTExecLavra::cmbRespUFResp_Click);
+    MonitoraCampo(ctl<UCComboBox>(kMunicipio));
+    connect(ctl<UCComboBox>(kMunicipio), &UCComboBox::Click, this, normal({kMunicipio}));
+    MonitoraCampo(ctl<CampoMascara>(kCep));
+    connect(ctl<CampoMascara>(kCep), &CampoMascara::ConteudoAlterado, this, normal({kCep}));
+    MonitoraCampo(ctl<QLineEdit>(QStringLiteral("txtRespCaixaPosta")), maiusculas);
+    MonitoraCampo(ctl<QLineEdit>(QStringLiteral("txtRespEndInternet")), minusculas);
+    MonitoraCampo(ctl<QLineEdit>(kEmail), minusculas);
+    ctl<QLineEdit>(kEmail)->installEventFilter(this);
 
     for (int t = 0; t < 3; ++t) {
         for (int k = 0; k < 3; ++k) {
-            QLineEdit* caixa = texto(QStringLiteral("%1_%2").arg(QLatin1String(kCaixas[t])).arg(k));
+            QLineEdit* caixa = ctl<QLineEdit>(QStringLiteral("%1_%2").arg(QLatin1String(kCaixas[t])).arg(k));
             MonitoraCampo(caixa);
             caixa->installEventFilter(this);
         }
-        QComboBox* slot = seletor(QLatin1String(kSeletores[t]));
+        QComboBox* slot = ctl<QComboBox>(QLatin1String(kSeletores[t]));
         // The first entry shows the first box and leaves the focus on the list; the others take it to their box.
         connect(slot, &QComboBox::currentIndexChanged, this, [this, t](int indice) { trocaTelefone(t, indice > 0); });
     }
-    texto(kNomeCampo)->installEventFilter(this);
-    texto(kCreaNumero)->installEventFilter(this);
-    texto(kArtNumero)->installEventFilter(this);
+    ctl<QLineEdit>(kNomeCampo)->installEventFilter(this);
+    ctl<QLineEdit>(kCreaNumero)->installEventFilter(this);
+    ctl<QLineEdit>(kArtNumero)->installEventFilter(this);
 
     connect(m_layout.controle<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] {
         if (OperacaoForm == 0)
@@ -203,19 +200,19 @@ void frmMinRTExecLavra::restauraFundo(const QStringList& nomes)
 
 qint64 frmMinRTExecLavra::idProfissao() const
 {
-    const UCComboBox* lista = combo(kProfissao);
+    const UCComboBox* lista = ctl<UCComboBox>(kProfissao);
     return lista->ListIndex() < 0 ? -1 : lista->ItemData(lista->ListIndex());
 }
 
 void frmMinRTExecLavra::ControleAlterado(QWidget* c)
 {
-    if (!kForaDosDadosPessoa.contains(c->objectName()))
+    if (DadoDaPessoa(c->objectName()))
         blnAlteraPessoa = true;
 }
 
 void frmMinRTExecLavra::InicioComando(int)
 {
-    QLineEdit* nome = texto(kNomeCampo);
+    QLineEdit* nome = ctl<QLineEdit>(kNomeCampo);
     const QString aparado = nome->text().trimmed();
     if (aparado != nome->text()) {
         const auto preenchendo = PreenchimentoPorCodigo();
@@ -227,19 +224,19 @@ void frmMinRTExecLavra::InicioComando(int)
 
 void frmMinRTExecLavra::cmbMina_Click()
 {
-    SetaTooBox(combo(kMina));
+    SetaTooBox(ctl<UCComboBox>(kMina));
     // Another mine asks for the period again.
     {
         const auto preenchendo = PreenchimentoPorCodigo();
-        mascara(kInicial)->setTexto(QString());
-        mascara(kFinal)->setTexto(QString());
+        ctl<CampoMascara>(kInicial)->setTexto(QString());
+        ctl<CampoMascara>(kFinal)->setTexto(QString());
     }
-    PintaFundo(combo(kMina), CorFundoCampo(this));
+    PintaFundo(ctl<UCComboBox>(kMina), CorFundoCampo(this));
 }
 
 void frmMinRTExecLavra::cmbRespProfissao_Click()
 {
-    UCComboBox* profissao = combo(kProfissao);
+    UCComboBox* profissao = ctl<UCComboBox>(kProfissao);
     if (OperacaoForm == 0)
         SetaTooBox(profissao);
     // Another profession needs the act specified again.
@@ -259,7 +256,7 @@ void frmMinRTExecLavra::cmbRespProfissao_Click()
 
 void frmMinRTExecLavra::cmbFrequencia_Click()
 {
-    QComboBox* frequencia = seletor(kFrequencia);
+    QComboBox* frequencia = ctl<QComboBox>(kFrequencia);
     SetaTooBox(frequencia);
     PintaFundo(frequencia, CorFundoCampo(this));
     QWidget* especificar = controle(QStringLiteral("Command2"));
@@ -273,8 +270,8 @@ void frmMinRTExecLavra::cmbFrequencia_Click()
 
 void frmMinRTExecLavra::cmbRespUFResp_Click()
 {
-    UCComboBox* uf = combo(kUF);
-    UCComboBox* municipio = combo(kMunicipio);
+    UCComboBox* uf = ctl<UCComboBox>(kUF);
+    UCComboBox* municipio = ctl<UCComboBox>(kMunicipio);
     municipio->Clear();
     const QString sigla = uf->list(uf->ListIndex());
     if (!sigla.isEmpty()) {
@@ -289,18 +286,18 @@ void frmMinRTExecLavra::cmbRespUFResp_Click()
 
 void frmMinRTExecLavra::trocaTelefone(int tipo, bool focaCaixa)
 {
-    const int indice = seletor(QLatin1String(kSeletores[tipo]))->currentIndex();
+    const int indice = ctl<QComboBox>(QLatin1String(kSeletores[tipo]))->currentIndex();
     // One box of the kind is shown at a time; what each box holds stays in it.
     for (int k = 0; k < 3; ++k)
-        texto(QStringLiteral("%1_%2").arg(QLatin1String(kCaixas[tipo])).arg(k))->setVisible(k == indice);
+        ctl<QLineEdit>(QStringLiteral("%1_%2").arg(QLatin1String(kCaixas[tipo])).arg(k))->setVisible(k == indice);
     if (focaCaixa)
         telefoneVisivel(tipo)->setFocus(Qt::OtherFocusReason);
 }
 
 QLineEdit* frmMinRTExecLavra::telefoneVisivel(int tipo) const
 {
-    const int indice = std::max(0, seletor(QLatin1String(kSeletores[tipo]))->currentIndex());
-    return texto(QStringLiteral("%1_%2").arg(QLatin1String(kCaixas[tipo])).arg(indice));
+    const int indice = std::max(0, ctl<QComboBox>(QLatin1String(kSeletores[tipo]))->currentIndex());
+    return ctl<QLineEdit>(QStringLiteral("%1_%2").arg(QLatin1String(kCaixas[tipo])).arg(indice));
 }
 
 bool frmMinRTExecLavra::eventFilter(QObject* objeto, QEvent* evento)
@@ -346,7 +343,7 @@ void frmMinRTExecLavra::numeroLostFocus(QLineEdit* caixa)
 
 void frmMinRTExecLavra::mskPeriodoInicial_LostFocus()
 {
-    CampoMascara* campo = mascara(kInicial);
+    CampoMascara* campo = ctl<CampoMascara>(kInicial);
     if (!campo->isEnabled() || !isVisible())
         return;
     if (const auto recusa = CriticaDataInicial(campo->texto(), campo->textoSemLiterais(), m_chave.anoBase)) {
@@ -359,12 +356,13 @@ void frmMinRTExecLavra::mskPeriodoInicial_LostFocus()
 
 bool frmMinRTExecLavra::mskPeriodoFinal_LostFocus()
 {
-    CampoMascara* final = mascara(kFinal);
+    CampoMascara* final = ctl<CampoMascara>(kFinal);
     if (!final->isEnabled() || !isVisible())
         return true;
-    if (mascara(kCpf)->vazio() || mascara(kInicial)->vazio() || final->vazio() || combo(kMina)->ListIndex() < 0)
+    if (ctl<CampoMascara>(kCpf)->vazio() || ctl<CampoMascara>(kInicial)->vazio() || final->vazio() ||
+        ctl<UCComboBox>(kMina)->ListIndex() < 0)
         return true;
-    if (const auto recusa = CriticaDataFinal(mascara(kInicial)->texto(), final->texto(), m_chave.anoBase)) {
+    if (const auto recusa = CriticaDataFinal(ctl<CampoMascara>(kInicial)->texto(), final->texto(), m_chave.anoBase)) {
         RecusaSaida(final, *recusa, vbCritical, windowTitle());
         return false;
     }
@@ -398,7 +396,7 @@ bool frmMinRTExecLavra::mskPeriodoFinal_LostFocus()
 
 void frmMinRTExecLavra::mskRespDataElabLavra_LostFocus()
 {
-    CampoMascara* data = mascara(kArtData);
+    CampoMascara* data = ctl<CampoMascara>(kArtData);
     if (!isVisible() || !DataArtRecusada(data->texto(), data->textoSemLiterais()))
         return;
     {
@@ -436,7 +434,7 @@ void frmMinRTExecLavra::mostraPessoa(const QSqlRecord& registro, bool comProfiss
 
 void frmMinRTExecLavra::mskCPFRespLavra_LostFocus()
 {
-    CampoMascara* campo = mascara(kCpf);
+    CampoMascara* campo = ctl<CampoMascara>(kCpf);
     // Leaving as the field is disabled (a stored period shown) or the screen goes is no leaving to look up.
     if (!campo->isEnabled() || !isVisible())
         return;
@@ -487,7 +485,7 @@ void frmMinRTExecLavra::mskCPFRespLavra_LostFocus()
     }
     blnAlteraPessoa = false;
     const auto preenchendo = PreenchimentoPorCodigo();
-    texto(kNomeCampo)->setText(BuscaNomePessoa(cpf));
+    ctl<QLineEdit>(kNomeCampo)->setText(BuscaNomePessoa(cpf));
 }
 
 // ---- the save check ----------------------------------------------------------------------------------------
@@ -495,26 +493,26 @@ void frmMinRTExecLavra::mskCPFRespLavra_LostFocus()
 EntradaCriticaTecnico frmMinRTExecLavra::entradaCritica() const
 {
     EntradaCriticaTecnico e;
-    e.mina = combo(kMina)->ListIndex() >= 0;
-    e.cpfDigitos = mascara(kCpf)->textoSemLiterais();
-    e.nome = texto(kNomeCampo)->text();
-    e.inicial = mascara(kInicial)->texto();
-    e.inicialDigitos = mascara(kInicial)->textoSemLiterais().trimmed();
-    e.final = mascara(kFinal)->texto();
-    e.finalDigitos = mascara(kFinal)->textoSemLiterais().trimmed();
-    e.frequencia = seletor(kFrequencia)->currentIndex() >= 0;
-    e.profissao = combo(kProfissao)->ListIndex() >= 0;
-    e.creaNumero = texto(kCreaNumero)->text();
-    e.creaJurisdicao = combo(kCreaJurisdicao)->ListIndex() >= 0;
-    e.artNumero = texto(kArtNumero)->text();
-    e.artData = mascara(kArtData)->texto();
-    e.artDataDigitos = mascara(kArtData)->textoSemLiterais().trimmed();
-    e.artJurisdicao = combo(kArtJurisdicao)->ListIndex() >= 0;
-    e.endereco = texto(kEndereco)->text();
-    e.caixaPostal = texto(QStringLiteral("txtRespCaixaPosta"))->text();
-    e.uf = combo(kUF)->ListIndex() >= 0;
-    e.municipio = combo(kMunicipio)->ListIndex() >= 0;
-    e.cepDigitos = mascara(kCep)->textoSemLiterais();
+    e.mina = ctl<UCComboBox>(kMina)->ListIndex() >= 0;
+    e.cpfDigitos = ctl<CampoMascara>(kCpf)->textoSemLiterais();
+    e.nome = ctl<QLineEdit>(kNomeCampo)->text();
+    e.inicial = ctl<CampoMascara>(kInicial)->texto();
+    e.inicialDigitos = ctl<CampoMascara>(kInicial)->textoSemLiterais().trimmed();
+    e.final = ctl<CampoMascara>(kFinal)->texto();
+    e.finalDigitos = ctl<CampoMascara>(kFinal)->textoSemLiterais().trimmed();
+    e.frequencia = ctl<QComboBox>(kFrequencia)->currentIndex() >= 0;
+    e.profissao = ctl<UCComboBox>(kProfissao)->ListIndex() >= 0;
+    e.creaNumero = ctl<QLineEdit>(kCreaNumero)->text();
+    e.creaJurisdicao = ctl<UCComboBox>(kCreaJurisdicao)->ListIndex() >= 0;
+    e.artNumero = ctl<QLineEdit>(kArtNumero)->text();
+    e.artData = ctl<CampoMascara>(kArtData)->texto();
+    e.artDataDigitos = ctl<CampoMascara>(kArtData)->textoSemLiterais().trimmed();
+    e.artJurisdicao = ctl<UCComboBox>(kArtJurisdicao)->ListIndex() >= 0;
+    e.endereco = ctl<QLineEdit>(kEndereco)->text();
+    e.caixaPostal = ctl<QLineEdit>(QStringLiteral("txtRespCaixaPosta"))->text();
+    e.uf = ctl<UCComboBox>(kUF)->ListIndex() >= 0;
+    e.municipio = ctl<UCComboBox>(kMunicipio)->ListIndex() >= 0;
+    e.cepDigitos = ctl<CampoMascara>(kCep)->textoSemLiterais();
     e.hoje = QDate::currentDate();
     return e;
 }
@@ -524,7 +522,7 @@ bool frmMinRTExecLavra::CriticaGravacao()
     m_propagar = false;
     if (OperacaoForm == 1) {
         // A new period is checked against the base year, and against the periods stored, before the rest.
-        CampoMascara* inicial = mascara(kInicial);
+        CampoMascara* inicial = ctl<CampoMascara>(kInicial);
         if (const auto recusa = CriticaDataInicial(inicial->texto(), inicial->textoSemLiterais(), m_chave.anoBase)) {
             RecusaSaida(inicial, *recusa, vbCritical, windowTitle());
             return false;

@@ -131,16 +131,7 @@ frmInfCadRespTecZEV::frmInfCadRespTecZEV(QWidget* parent) : TelaCapitulo(kNome, 
 
 void frmInfCadRespTecZEV::criaControles()
 {
-    const QVector<ItemLayout> itens = controles();
-    m_layout.cria(itens);
-    const QColor fundo = CorFundoCampo(this);
-    for (const ItemLayout& item : itens) {
-        QWidget* w = controle(item.nome);
-        if (item.tipo == TipoControle::Texto || item.tipo == TipoControle::Mascara)
-            PintaFundo(w, fundo);
-        else if (item.tipo == TipoControle::Combo)
-            static_cast<QComboBox*>(w)->addItems(item.legenda.split(QLatin1Char('|')));
-    }
+    CriaControlesTecnico(m_layout, controles());
     auto* pergunta = m_layout.controle<QLabel>(QStringLiteral("lblProfissaoOutros"));
     pergunta->setWordWrap(true);
     pergunta->setAlignment(Qt::AlignLeft | Qt::AlignTop);

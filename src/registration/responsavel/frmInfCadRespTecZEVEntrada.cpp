@@ -40,15 +40,9 @@ const QString kArtData = QStringLiteral("mskRespDataElabZEV");
 const QString kConsentimento = QStringLiteral("fraProfissaoOutros");
 
 // A change of these is no change of the person's own data (name, address, contacts).
-const QStringList kForaDosDadosPessoa = {kProfissao,
-                                         kCreaNumero,
-                                         kCreaJurisdicao,
-                                         kArtNumero,
-                                         kArtData,
-                                         kArtJurisdicao,
-                                         QStringLiteral("OptSim"),
-                                         QStringLiteral("OptNao"),
-                                         QStringLiteral("Command1")};
+const QStringList kForaDosDadosPessoa =
+    kCamposProfissionais +
+    QStringList{kArtData, QStringLiteral("OptSim"), QStringLiteral("OptNao"), QStringLiteral("Command1")};
 
 // The phone kinds in the order a refused key moves through them: a fixed line to the fax, a fax to the
 // mobile, a mobile nowhere.
