@@ -35,9 +35,15 @@ const QString kColunasPessoaLista = QStringLiteral(
     "r.TelefoneFax2, r.TelefoneFax3, r.TelefoneCelular1, r.TelefoneCelular2, r.TelefoneCelular3, "
     "r.DescProfissaoOutros, r.CONFEA_CREA");
 
-const QString kFiltroPeriodo =
-    QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ? AND ResponsavelTecnicoLavraCPF = ? "
-                   "AND ResponsavelTecnicoLavraPeriodoInicial = ? AND ResponsavelTecnicoLavraPeriodoFinal = ?");
+// The condition that picks a period's rows; its columns prefixed with the link table's alias when given.
+QString filtroPeriodo(const QString& alias = QString())
+{
+    QStringList condicoes;
+    for (const char* coluna : {"MineradorCPF_CNPJ", "AnoBaseZev", "IdMina", "ResponsavelTecnicoLavraCPF",
+                               "ResponsavelTecnicoLavraPeriodoInicial", "ResponsavelTecnicoLavraPeriodoFinal"})
+        condicoes << alias + QLatin1String(coluna) + QStringLiteral(" = ?");
+    return QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+}
 
 QVariantList valoresPeriodo(const ChaveRelatorio& chave, const PeriodoTecnico& p)
 {
@@ -130,23 +136,38 @@ QVariant DataBanco(const QDate& data)
 
 ConsultaLista ConsultaTecnicosLavra(const ChaveRelatorio& chave)
 {
+    // The mines' names are ordered once, not once per period.
     return {
-        QStringLiteral("SELECT m.DescMina, ") + kColunasPeriodo + QStringLiteral(", ") + kColunasPessoaLista +
-            QStringLiteral(
-                ", strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) || ' a ' || "
-                "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS Periodo, "
-                "CASE l.ResponsavelTecnicoLavraFrequenciaAssistencia WHEN '0' THEN ' DIÁRIA ' "
-                "WHEN '1' THEN ' SEMANAL ' WHEN '2' THEN ' QUINZENAL ' WHEN '3' THEN ' MENSAL ' "
-                "ELSE ' OUTRA ' END AS FrequenciaAssistencia "
-                "FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
-                "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = l.MineradorCPF_CNPJ "
-                "AND m.AnoBaseZev = l.AnoBaseZev AND m.IdMina = l.IdMina "
-                "JOIN tb_Responsavel_Tecnico_Lavra r ON r.ResponsavelTecnicoLavraCPF = l.ResponsavelTecnicoLavraCPF "
-                "LEFT JOIN tb_Municipio u ON u.IdMunicipio = r.IdMunicipio "
-                "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.IdMina IS NOT NULL "
-                "ORDER BY m.DescMina COLLATE PTBR, l.ResponsavelTecnicoLavraCPF, r.Nome COLLATE PTBR, "
-                "l.ResponsavelTecnicoLavraPeriodoInicial, l.ResponsavelTecnicoLavraPeriodoFinal"),
-        {chave.declarante, chave.anoBase}};
+        QStringLiteral(
+            "WITH ordem AS (SELECT IdMina, DescMina, row_number() OVER (ORDER BY DescMina COLLATE PTBR) AS n "
+            "FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?), "
+            "p AS (SELECT l.IdMina, l.ResponsavelTecnicoLavraCPF, "
+            "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) AS ResponsavelTecnicoLavraPeriodoInicial, "
+            "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS ResponsavelTecnicoLavraPeriodoFinal, "
+            "l.ResponsavelTecnicoLavraFrequenciaAssistencia AS f, l.ResponsavelTecnicoLavraPeriodoInicial AS i, "
+            "l.ResponsavelTecnicoLavraPeriodoFinal AS t "
+            "FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? "
+            "AND l.IdMina IS NOT NULL) "
+            "SELECT o.DescMina, p.IdMina, p.ResponsavelTecnicoLavraCPF, r.Nome, "
+            "p.ResponsavelTecnicoLavraPeriodoInicial, p.ResponsavelTecnicoLavraPeriodoFinal, "
+            "p.ResponsavelTecnicoLavraPeriodoInicial || ' a ' || p.ResponsavelTecnicoLavraPeriodoFinal AS Periodo, "
+            "CASE p.f WHEN '0' THEN ' DIÁRIA ' WHEN '1' THEN ' SEMANAL ' WHEN '2' THEN ' QUINZENAL ' "
+            "WHEN '3' THEN ' MENSAL ' ELSE ' OUTRA ' END AS FrequenciaAssistencia "
+            "FROM p JOIN ordem o ON o.IdMina = p.IdMina "
+            "JOIN tb_Responsavel_Tecnico_Lavra r ON r.ResponsavelTecnicoLavraCPF = p.ResponsavelTecnicoLavraCPF "
+            "ORDER BY o.n, p.ResponsavelTecnicoLavraCPF, p.i, p.t"),
+        {chave.declarante, chave.anoBase, chave.declarante, chave.anoBase}};
+}
+
+std::optional<QSqlRecord> RegistroDoPeriodo(const ChaveRelatorio& chave, const PeriodoTecnico& periodo, QSqlError* erro)
+{
+    return primeiro(QStringLiteral("SELECT ") + kColunasPeriodo + QStringLiteral(", ") + kColunasPessoaLista +
+                        QStringLiteral(" FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
+                                       "JOIN tb_Responsavel_Tecnico_Lavra r "
+                                       "ON r.ResponsavelTecnicoLavraCPF = l.ResponsavelTecnicoLavraCPF "
+                                       "LEFT JOIN tb_Municipio u ON u.IdMunicipio = r.IdMunicipio") +
+                        filtroPeriodo(QStringLiteral("l.")),
+                    valoresPeriodo(chave, periodo), erro);
 }
 
 ConsultaLista ConsultaMinasRelatorio(const ChaveRelatorio& chave)
@@ -159,7 +180,7 @@ ConsultaLista ConsultaMinasRelatorio(const ChaveRelatorio& chave)
 std::optional<QSqlRecord> PeriodoArmazenado(const ChaveRelatorio& chave, const PeriodoTecnico& periodo, QSqlError* erro)
 {
     return primeiro(QStringLiteral("SELECT ") + kColunasPeriodo +
-                        QStringLiteral(" FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l") + kFiltroPeriodo,
+                        QStringLiteral(" FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l") + filtroPeriodo(),
                     valoresPeriodo(chave, periodo), erro);
 }
 
@@ -189,7 +210,7 @@ bool GravaTecnicoLavra(const ChaveRelatorio& chave, const DadosTecnicoLavra& d, 
     return EmTransacao(erro, [&](Execucao& ex) {
         const QVariantList filtro = valoresPeriodo(chave, d.periodo);
         const bool existe = ex.existe(
-            QStringLiteral("SELECT 1 FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra") + kFiltroPeriodo, filtro);
+            QStringLiteral("SELECT 1 FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra") + filtroPeriodo(), filtro);
         if (!ex.ok())
             return false;
         if (insere && existe)
@@ -219,7 +240,7 @@ bool GravaTecnicoLavra(const ChaveRelatorio& chave, const DadosTecnicoLavra& d, 
                                          "ResponsavelTecnicoLavraIdJurisdicaoART = ?, "
                                          "ResponsavelTecnicoLavraFrequenciaAssistencia = ?, "
                                          "DescFreqAssistenciaOutros = ?") +
-                              kFiltroPeriodo,
+                              filtroPeriodo(),
                           proprias + filtro);
     });
 }
@@ -229,7 +250,7 @@ ResultadoExclusaoTecnico ExcluiPeriodoTecnico(const ChaveRelatorio& chave, const
 {
     ResultadoExclusaoTecnico resultado = ResultadoExclusaoTecnico::Periodo;
     const bool ok = EmTransacao(erro, [&](Execucao& ex) {
-        if (!ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra") + kFiltroPeriodo,
+        if (!ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra") + filtroPeriodo(),
                         valoresPeriodo(chave, periodo)))
             return false;
         if (ex.linhasAfetadas() == 0) {

@@ -231,7 +231,19 @@ void frmMinRTExecLavra::MontaTelaRespTecnico()
         DefineEstado(EstadoBarra::Vazio);
         return;
     }
-    mostraPeriodo(lista->registroAtual());
+    PeriodoTecnico periodo;
+    periodo.idMina = lista->campo(QStringLiteral("IdMina")).toLongLong();
+    periodo.cpf = lista->campo(QStringLiteral("ResponsavelTecnicoLavraCPF")).toString();
+    periodo.inicial = QDate::fromString(
+        lista->campo(QStringLiteral("ResponsavelTecnicoLavraPeriodoInicial")).toString(), QStringLiteral("dd/MM/yyyy"));
+    periodo.final = QDate::fromString(lista->campo(QStringLiteral("ResponsavelTecnicoLavraPeriodoFinal")).toString(),
+                                      QStringLiteral("dd/MM/yyyy"));
+    QSqlError erro;
+    const std::optional<QSqlRecord> registro = RegistroDoPeriodo(m_chave, periodo, &erro);
+    if (erro.isValid())
+        MostraErro(erro);
+    if (registro)
+        mostraPeriodo(*registro);
     blnPessoaEncontrada = false;
     blnAlteraPessoa = false;
     const PessoaPesquisada pesquisa =
