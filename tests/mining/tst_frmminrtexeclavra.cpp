@@ -81,6 +81,7 @@ private Q_SLOTS:
     void recusasDoPeriodo();
     void periodoJaArmazenado();
     void exclusao();
+    void alteracaoPropagada();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
 
@@ -337,6 +338,30 @@ void TstFrmMinRTExecLavra::exclusao()
     QCOMPARE(Botoes(tela), QStringLiteral("0100"));
     QCOMPARE(maos.mascara(QStringLiteral("mskCPFRespLavra"))->texto(), QStringLiteral("___.___.___-__"));
     QVERIFY(tela->controle(QStringLiteral("mskCPFRespLavra"))->isEnabled());
+}
+
+void TstFrmMinRTExecLavra::alteracaoPropagada()
+{
+    // The technician prepares reports too: the change of the name reaches that row, and the address with it when
+    // the user says so.
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Periodo(R1, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-06-30"));
+    InsereLinha(QStringLiteral("tb_Responsavel_ZEV"), {{QStringLiteral("ResponsavelZevCPF"), kCpfTecnico},
+                                                       {QStringLiteral("Nome"), QStringLiteral("MARIA")},
+                                                       {QStringLiteral("Endereco"), QStringLiteral("RUA VELHA")},
+                                                       {QStringLiteral("IdMunicipio"), 1}});
+    frmMinRTExecLavra* tela = abre();
+    Maos maos(tela);
+    maos.digita(QStringLiteral("txtNomeRespLavra"), QStringLiteral("maria silva"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    m_programa->mensagens().responde({vbYes});
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), (QStringList{QStringLiteral("Deseja propagar as alterações efetuadas neste formulário para os "
+                                                   "demais formulários eventualmente existentes neste ZEV?"),
+                                    QStringLiteral("Registro alterado.")}));
+    QCOMPARE(Linhas(QStringLiteral("SELECT Nome, Endereco FROM tb_Responsavel_ZEV")), QStringList{"MARIA SILVA|RUA A"});
+    QCOMPARE(Pessoas().value(0).section(u'|', 1, 1), QStringLiteral("MARIA SILVA"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
 }
 
 void TstFrmMinRTExecLavra::saidaComAlteracoes_data()

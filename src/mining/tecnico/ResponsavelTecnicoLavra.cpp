@@ -136,27 +136,25 @@ QVariant DataBanco(const QDate& data)
 
 ConsultaLista ConsultaTecnicosLavra(const ChaveRelatorio& chave)
 {
-    // The mines' names are ordered once, not once per period.
+    // A CPF has one name: the name adds nothing to the order.
     return {
         QStringLiteral(
-            "WITH ordem AS (SELECT IdMina, DescMina, row_number() OVER (ORDER BY DescMina COLLATE PTBR) AS n "
-            "FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?), "
-            "p AS (SELECT l.IdMina, l.ResponsavelTecnicoLavraCPF, "
+            "SELECT m.DescMina, l.IdMina, l.ResponsavelTecnicoLavraCPF, r.Nome, "
             "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) AS ResponsavelTecnicoLavraPeriodoInicial, "
             "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS ResponsavelTecnicoLavraPeriodoFinal, "
-            "l.ResponsavelTecnicoLavraFrequenciaAssistencia AS f, l.ResponsavelTecnicoLavraPeriodoInicial AS i, "
-            "l.ResponsavelTecnicoLavraPeriodoFinal AS t "
-            "FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? "
-            "AND l.IdMina IS NOT NULL) "
-            "SELECT o.DescMina, p.IdMina, p.ResponsavelTecnicoLavraCPF, r.Nome, "
-            "p.ResponsavelTecnicoLavraPeriodoInicial, p.ResponsavelTecnicoLavraPeriodoFinal, "
-            "p.ResponsavelTecnicoLavraPeriodoInicial || ' a ' || p.ResponsavelTecnicoLavraPeriodoFinal AS Periodo, "
-            "CASE p.f WHEN '0' THEN ' DIÁRIA ' WHEN '1' THEN ' SEMANAL ' WHEN '2' THEN ' QUINZENAL ' "
-            "WHEN '3' THEN ' MENSAL ' ELSE ' OUTRA ' END AS FrequenciaAssistencia "
-            "FROM p JOIN ordem o ON o.IdMina = p.IdMina "
-            "JOIN tb_Responsavel_Tecnico_Lavra r ON r.ResponsavelTecnicoLavraCPF = p.ResponsavelTecnicoLavraCPF "
-            "ORDER BY o.n, p.ResponsavelTecnicoLavraCPF, p.i, p.t"),
-        {chave.declarante, chave.anoBase, chave.declarante, chave.anoBase}};
+            "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) || ' a ' || "
+            "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS Periodo, "
+            "CASE l.ResponsavelTecnicoLavraFrequenciaAssistencia WHEN '0' THEN ' DIÁRIA ' "
+            "WHEN '1' THEN ' SEMANAL ' WHEN '2' THEN ' QUINZENAL ' WHEN '3' THEN ' MENSAL ' "
+            "ELSE ' OUTRA ' END AS FrequenciaAssistencia "
+            "FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
+            "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = l.MineradorCPF_CNPJ "
+            "AND m.AnoBaseZev = l.AnoBaseZev AND m.IdMina = l.IdMina "
+            "JOIN tb_Responsavel_Tecnico_Lavra r ON r.ResponsavelTecnicoLavraCPF = l.ResponsavelTecnicoLavraCPF "
+            "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.IdMina IS NOT NULL "
+            "ORDER BY m.DescMina COLLATE PTBR, l.ResponsavelTecnicoLavraCPF, "
+            "l.ResponsavelTecnicoLavraPeriodoInicial, l.ResponsavelTecnicoLavraPeriodoFinal"),
+        {chave.declarante, chave.anoBase}};
 }
 
 std::optional<QSqlRecord> RegistroDoPeriodo(const ChaveRelatorio& chave, const PeriodoTecnico& periodo, QSqlError* erro)
