@@ -5,9 +5,9 @@
 
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
-#include "controls/ItensEnderecoPessoa.h"
 #include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
+#include "controls/TecnicoPessoa.h"
 #include "controls/UCComboBox.h"
 #include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
@@ -468,16 +468,12 @@ void frmMinRTExecLavra::mskCPFRespLavra_LostFocus()
         return;
     }
 
-    const PessoaPesquisada pesquisa = PesquisaPessoa(m_chave.anoBase, cpf, QString());
-    if (!pesquisa.ok())
-        MostraErroPessoa(pesquisa.erro);
-    blnPessoaEncontrada = pesquisa.cadastrada();
-    if (blnPessoaEncontrada) {
-        if (MsgBox(TextoMensagem(185), vbQuestion + vbYesNo, windowTitle()) != vbYes) {
-            ToolbarZEV_ButtonClick(BotaoNovo);
-            campo->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    const PessoaOferecida oferecida = OferecePessoa(this, campo, m_chave.anoBase, cpf);
+    blnPessoaEncontrada = oferecida.oferta != OfertaPessoa::NaoEncontrada;
+    if (oferecida.oferta == OfertaPessoa::Recusada)
+        return;
+    if (oferecida.oferta == OfertaPessoa::Aceita) {
+        const PessoaPesquisada& pesquisa = oferecida.pesquisa;
         const std::optional<QSqlRecord> tecnico = TecnicoLavra(cpf, &erro);
         mostraPessoa(tecnico ? *tecnico : pesquisa.pessoa(), tecnico.has_value());
         DefineEstado(EstadoBarra::Editado);

@@ -2,7 +2,7 @@
 
 #include "controls/CampoMascara.h"
 #include "controls/DialogoProfissaoTecnico.h"
-#include "controls/ItensEnderecoPessoa.h"
+#include "controls/TecnicoPessoa.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"

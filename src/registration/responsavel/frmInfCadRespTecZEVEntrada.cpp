@@ -4,9 +4,9 @@
 #include "registration/responsavel/frmInfCadRespTecZEV.h"
 
 #include "controls/CampoMascara.h"
-#include "controls/ItensEnderecoPessoa.h"
 #include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
+#include "controls/TecnicoPessoa.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
@@ -383,16 +383,12 @@ void frmInfCadRespTecZEV::mskRespCPFResp_LostFocus()
         return;
     }
 
-    const PessoaPesquisada pesquisa = PesquisaPessoa(g.gstrAnoBaseZEV, cpf, QString());
-    if (!pesquisa.ok())
-        MostraErroPessoa(pesquisa.erro);
-    blnPessoaCadastrada = pesquisa.cadastrada();
-    if (blnPessoaCadastrada) {
-        if (MsgBox(TextoMensagem(185), vbQuestion + vbYesNo, windowTitle()) != vbYes) {
-            ToolbarZEV_ButtonClick(BotaoNovo);
-            campo->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    const PessoaOferecida oferecida = OferecePessoa(this, campo, g.gstrAnoBaseZEV, cpf);
+    blnPessoaCadastrada = oferecida.oferta != OfertaPessoa::NaoEncontrada;
+    if (oferecida.oferta == OfertaPessoa::Recusada)
+        return;
+    if (oferecida.oferta == OfertaPessoa::Aceita) {
+        const PessoaPesquisada& pesquisa = oferecida.pesquisa;
         // The person's name, address and contacts; what makes the technician stays as typed.
         {
             const auto preenchendo = PreenchimentoPorCodigo();

@@ -1,10 +1,14 @@
 #pragma once
-// The rows of a person's correspondence address and phones, as the technician screens show them: the frame
+// What the technician screens share (the report technician, the mine and the mineral-water technicians).
+//
+// The rows of a person's correspondence address and phones: the frame
 // "Endereço para correspondência" (address, district, state, municipality, CEP, post-office box, home page and
 // e-mail, in four lines) and the frame "Telefones (DDD e Número)" (three slot selectors, each with its three
 // stacked boxes), each mapped to the person table's column. The screens differ only in where the frames stand.
 
 #include "controls/LayoutTela.h"
+#include "controls/TelaCapitulo.h"
+#include "core/Pessoa.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,5 +50,15 @@ inline const QStringList kCamposProfissionais = {kProfissao, kCreaNumero, kCreaJ
 // Creates the controls of a technician screen's rows: the fields in the field colour, the fixed lists with their
 // items (the "|"-separated caption).
 void CriaControlesTecnico(LayoutTela& layout, const QVector<ItemLayout>& itens);
+
+// A CPF left that no technician row of the screen holds is looked up in every person table; a person found is
+// offered with message 185 (under the screen's caption). Declined, the screen starts afresh (New) with the focus
+// back in the CPF.
+enum class OfertaPessoa { NaoEncontrada, Aceita, Recusada };
+struct PessoaOferecida {
+    OfertaPessoa oferta = OfertaPessoa::NaoEncontrada;
+    PessoaPesquisada pesquisa;
+};
+PessoaOferecida OferecePessoa(TelaCapitulo* tela, QWidget* campoCpf, const QString& anoBase, const QString& cpf);
 
 } // namespace zev

@@ -1,7 +1,10 @@
-#include "controls/ItensEnderecoPessoa.h"
+#include "controls/TecnicoPessoa.h"
 
 #include "controls/ItensLayout.h"
 #include "controls/MarcasFalha.h"
+
+#include "core/Falha.h"
+#include "platform/Mensagens.h"
 
 #include <QComboBox>
 
@@ -75,6 +78,24 @@ void CriaControlesTecnico(LayoutTela& layout, const QVector<ItemLayout>& itens)
         else if (item.tipo == TipoControle::Combo)
             static_cast<QComboBox*>(controle)->addItems(item.legenda.split(QLatin1Char('|')));
     }
+}
+
+PessoaOferecida OferecePessoa(TelaCapitulo* tela, QWidget* campoCpf, const QString& anoBase, const QString& cpf)
+{
+    PessoaOferecida r{OfertaPessoa::NaoEncontrada, PesquisaPessoa(anoBase, cpf, QString())};
+    if (!r.pesquisa.ok())
+        MostraErroPessoa(r.pesquisa.erro);
+    if (!r.pesquisa.cadastrada())
+        return r;
+    r.oferta = platform::MsgBox(TextoMensagem(185), platform::vbQuestion + platform::vbYesNo, tela->windowTitle()) ==
+                       platform::vbYes
+                   ? OfertaPessoa::Aceita
+                   : OfertaPessoa::Recusada;
+    if (r.oferta == OfertaPessoa::Recusada) {
+        tela->ToolbarZEV_ButtonClick(MaquinaModos::BotaoNovo);
+        campoCpf->setFocus(Qt::OtherFocusReason);
+    }
+    return r;
 }
 
 } // namespace zev
