@@ -34,6 +34,16 @@ public:
     ~frmMinRTExecLavra() override;
 
     QWidget* controle(const QString& nome) const { return m_layout.controle(nome); }
+
+    // The names of the screen's own controls that its handlers name.
+    static inline const QString kCpf = QStringLiteral("mskCPFRespLavra");
+    static inline const QString kNomeCampo = QStringLiteral("txtNomeRespLavra");
+    static inline const QString kInicial = QStringLiteral("mskPeriodoInicial");
+    static inline const QString kFinal = QStringLiteral("mskPeriodoFinal");
+    static inline const QString kMina = QStringLiteral("cmbMina");
+    static inline const QString kFrequencia = QStringLiteral("cmbFrequencia");
+    static inline const QString kArtData = QStringLiteral("mskRespDataElabLavra");
+
     GradeLista* dtgRespLavra() const;
 
     // Shows the list's current period, or empties the screen for a new one when there is none.

@@ -32,22 +32,20 @@ using namespace mineracao;
 
 namespace {
 
-const QString kCpf = QStringLiteral("mskCPFRespLavra");
-const QString kNomeCampo = QStringLiteral("txtNomeRespLavra");
-const QString kInicial = QStringLiteral("mskPeriodoInicial");
-const QString kFinal = QStringLiteral("mskPeriodoFinal");
-const QString kMina = QStringLiteral("cmbMina");
-const QString kFrequencia = QStringLiteral("cmbFrequencia");
-const QString kArtData = QStringLiteral("mskRespDataElabLavra");
-
 using namespace campostecnico;
 
 // Whether a change of the control is a change of the person's own data (name, address, contacts): the mine, the
 // period, the frequency, the profession, CREA and ART and the dialogs' buttons are not.
 bool DadoDaPessoa(const QString& nome)
 {
-    static const QStringList doPeriodo{
-        kMina, kInicial, kFinal, kFrequencia, kArtData, QStringLiteral("Command1"), QStringLiteral("Command2")};
+    using T = frmMinRTExecLavra;
+    static const QStringList doPeriodo{T::kMina,
+                                       T::kInicial,
+                                       T::kFinal,
+                                       T::kFrequencia,
+                                       T::kArtData,
+                                       QStringLiteral("Command1"),
+                                       QStringLiteral("Command2")};
     return !doPeriodo.contains(nome) && !kCamposProfissionais.contains(nome);
 }
 
