@@ -3,10 +3,13 @@
 #include "controls/ItensLayout.h"
 #include "controls/MarcasFalha.h"
 
+#include "controls/RecusaSaida.h"
 #include "core/Falha.h"
+#include "core/Numeros.h"
 #include "platform/Mensagens.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace zev {
 
@@ -78,6 +81,16 @@ void CriaControlesTecnico(LayoutTela& layout, const QVector<ItemLayout>& itens)
         else if (item.tipo == TipoControle::Combo)
             static_cast<QComboBox*>(controle)->addItems(item.legenda.split(QLatin1Char('|')));
     }
+}
+
+void CriticaNumeroTecnico(QLineEdit* caixa, const QString& titulo)
+{
+    const QString numero = caixa->text().trimmed();
+    if (numero.isEmpty() || ContemNumero(numero))
+        return;
+    const bool crea = caixa->objectName() == campostecnico::kCreaNumero;
+    RecusaSaida(caixa, crea ? QStringLiteral("CREA inválido!") : QStringLiteral("Número ART inválido!"),
+                platform::vbCritical, titulo);
 }
 
 PessoaOferecida OferecePessoa(TelaCapitulo* tela, QWidget* campoCpf, const QString& anoBase, const QString& cpf)

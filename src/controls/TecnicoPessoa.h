@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QVector>
 
+class QLineEdit;
+
 #include <array>
 
 namespace zev {
@@ -50,6 +52,10 @@ inline const QStringList kCamposProfissionais = {kProfissao, kCreaNumero, kCreaJ
 // Creates the controls of a technician screen's rows: the fields in the field colour, the fixed lists with their
 // items (the "|"-separated caption).
 void CriaControlesTecnico(LayoutTela& layout, const QVector<ItemLayout>& itens);
+
+// The CREA or the ART number left (campostecnico::kCreaNumero, kArtNumero): a text that holds no digit is refused
+// ("CREA inválido!", "Número ART inválido!", under the title given) and takes the focus back; blanks pass.
+void CriticaNumeroTecnico(QLineEdit* caixa, const QString& titulo);
 
 // A CPF left that no technician row of the screen holds is looked up in every person table; a person found is
 // offered with message 185 (under the screen's caption). Declined, the screen starts afresh (New) with the focus

@@ -329,12 +329,7 @@ bool frmMinRTExecLavra::eventFilter(QObject* objeto, QEvent* evento)
 
 void frmMinRTExecLavra::numeroLostFocus(QLineEdit* caixa)
 {
-    if (caixa->text().trimmed().isEmpty() || ContemNumero(caixa->text()))
-        return;
-    RecusaSaida(caixa,
-                caixa->objectName() == kCreaNumero ? QStringLiteral("CREA inválido!")
-                                                   : QStringLiteral("Número ART inválido!"),
-                vbCritical, windowTitle());
+    CriticaNumeroTecnico(caixa, windowTitle());
 }
 
 // ---- the dates ---------------------------------------------------------------------------------------------

@@ -332,13 +332,7 @@ void frmInfCadRespTecZEV::txtRespNome_LostFocus()
 
 void frmInfCadRespTecZEV::numeroLostFocus(QLineEdit* caixa)
 {
-    const QString numero = caixa->text().trimmed();
-    if (numero.isEmpty() || ContemNumero(numero))
-        return;
-    RecusaSaida(caixa,
-                caixa->objectName() == kCreaNumero ? QStringLiteral("CREA inválido!")
-                                                   : QStringLiteral("Número ART inválido!"),
-                vbCritical, windowTitle());
+    CriticaNumeroTecnico(caixa, windowTitle());
 }
 
 void frmInfCadRespTecZEV::mskRespDataElabZEV_LostFocus()
