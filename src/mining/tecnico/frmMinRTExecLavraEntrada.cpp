@@ -461,16 +461,23 @@ void frmMinRTExecLavra::mskCPFRespLavra_LostFocus()
         return;
     }
 
+    // Found elsewhere: taken over with the technician's profession and CREA when the technicians' table holds them.
     const PessoaOferecida oferecida = OferecePessoa(this, campo, m_chave.anoBase, cpf);
-    blnPessoaEncontrada = oferecida.oferta != OfertaPessoa::NaoEncontrada;
-    if (oferecida.oferta == OfertaPessoa::Recusada)
+    switch (oferecida.oferta) {
+    case OfertaPessoa::Recusada:
+        blnPessoaEncontrada = true;
         return;
-    if (oferecida.oferta == OfertaPessoa::Aceita) {
-        const PessoaPesquisada& pesquisa = oferecida.pesquisa;
+    case OfertaPessoa::Aceita: {
+        blnPessoaEncontrada = true;
         const std::optional<QSqlRecord> tecnico = TecnicoLavra(cpf, &erro);
-        mostraPessoa(tecnico ? *tecnico : pesquisa.pessoa(), tecnico.has_value());
+        mostraPessoa(tecnico ? *tecnico : oferecida.pesquisa.pessoa(), tecnico.has_value());
         DefineEstado(EstadoBarra::Editado);
         campo->setEnabled(false);
+        break;
+    }
+    case OfertaPessoa::NaoEncontrada:
+        blnPessoaEncontrada = false;
+        break;
     }
     blnAlteraPessoa = false;
     const auto preenchendo = PreenchimentoPorCodigo();
