@@ -4,6 +4,7 @@
 #include "controls/MarcasFalha.h"
 
 #include "controls/RecusaSaida.h"
+#include "controls/UCComboBox.h"
 #include "core/Falha.h"
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
@@ -80,6 +81,21 @@ void CriaControlesTecnico(LayoutTela& layout, const QVector<ItemLayout>& itens)
             PintaFundo(controle, CorFundoCampo(controle));
         else if (item.tipo == TipoControle::Combo)
             static_cast<QComboBox*>(controle)->addItems(item.legenda.split(QLatin1Char('|')));
+    }
+}
+
+void EscolheProfissaoTecnico(TelaCapitulo* tela, int& anterior, QString& ato)
+{
+    using namespace campostecnico;
+    auto* profissao = tela->findChild<UCComboBox*>(kProfissao);
+    if (tela->OperacaoForm == 0)
+        tela->SetaTooBox(profissao);
+    if (profissao->ListIndex() != anterior && tela->OperacaoForm != 0)
+        ato.clear();
+    anterior = profissao->ListIndex();
+    for (const QString& nome : {kProfissao, kCreaNumero, kCreaJurisdicao}) {
+        QWidget* campo = tela->findChild<QWidget*>(nome);
+        PintaFundo(campo, CorFundoCampo(campo));
     }
 }
 

@@ -53,6 +53,11 @@ inline const QStringList kCamposProfissionais = {kProfissao, kCreaNumero, kCreaJ
 // items (the "|"-separated caption).
 void CriaControlesTecnico(LayoutTela& layout, const QVector<ItemLayout>& itens);
 
+// The first steps when a profession is chosen: a stored record shown is marked changed, another profession of a
+// record being typed or changed drops the act specified (ato), and the profession and CREA fields take their
+// normal background. anterior is the list's position at the previous choice.
+void EscolheProfissaoTecnico(TelaCapitulo* tela, int& anterior, QString& ato);
+
 // The CREA or the ART number left (campostecnico::kCreaNumero, kArtNumero): a text that holds no digit is refused
 // ("CREA inválido!", "Número ART inválido!", under the title given) and takes the focus back; blanks pass.
 void CriticaNumeroTecnico(QLineEdit* caixa, const QString& titulo);

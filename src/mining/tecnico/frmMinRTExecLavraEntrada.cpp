@@ -234,15 +234,8 @@ void frmMinRTExecLavra::cmbMina_Click()
 
 void frmMinRTExecLavra::cmbRespProfissao_Click()
 {
-    UCComboBox* profissao = ctl<UCComboBox>(kProfissao);
-    if (OperacaoForm == 0)
-        SetaTooBox(profissao);
     // Another profession needs the act specified again.
-    if (profissao->ListIndex() != intProfissaoAnterior && OperacaoForm != 0)
-        m_especificacao.ato.clear();
-    intProfissaoAnterior = profissao->ListIndex();
-    for (const QString& nome : {kProfissao, kCreaNumero, kCreaJurisdicao})
-        PintaFundo(controle(nome), CorFundoCampo(this));
+    EscolheProfissaoTecnico(this, intProfissaoAnterior, m_especificacao.ato);
     QWidget* especificar = controle(QStringLiteral("Command1"));
     especificar->hide();
     if (idProfissao() != kProfissaoOutra)

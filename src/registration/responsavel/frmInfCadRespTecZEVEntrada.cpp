@@ -202,15 +202,8 @@ void frmInfCadRespTecZEV::HabilitaProfissaoOutros()
 
 void frmInfCadRespTecZEV::cmbRespProfissao_Click()
 {
-    UCComboBox* profissao = combo(kProfissao);
-    if (OperacaoForm == 0)
-        SetaTooBox(profissao);
     // Another profession needs the act specified again.
-    if (profissao->ListIndex() != intProfissaoAnterior && OperacaoForm != 0)
-        m_especificacao.ato.clear();
-    intProfissaoAnterior = profissao->ListIndex();
-    for (const QString& nome : {kProfissao, kCreaNumero, kCreaJurisdicao})
-        PintaFundo(controle(nome), CorFundoCampo(this));
+    EscolheProfissaoTecnico(this, intProfissaoAnterior, m_especificacao.ato);
     HabilitaProfissaoOutros();
     QWidget* especificar = controle(QStringLiteral("Command1"));
     especificar->hide();
