@@ -24,9 +24,6 @@ using namespace mineracao;
 
 namespace {
 
-const QString kNome = QStringLiteral("frmMinRTExecLavra");
-const QString kLegenda = QStringLiteral("Responsável(is) Técnico(s) pela Execução da Lavra");
-
 // The tool bar's place on the screen, in twips: left, top, width and height.
 constexpr std::array<int, 4> kBarra{7680, 5010, 1755, 375};
 
@@ -99,7 +96,7 @@ QVector<ItemLayout> controles()
 } // namespace
 
 frmMinRTExecLavra::frmMinRTExecLavra(QWidget* parent)
-    : TelaCapitulo(kNome, kLegenda, parent), m_chave(g.chaveRelatorio()), m_layout(this)
+    : TelaCapitulo(QStringLiteral("frmMinRTExecLavra"), kLegenda, parent), m_chave(g.chaveRelatorio()), m_layout(this)
 {
     DefineDicasBarra(QStringLiteral("Novo Responsável"), QStringLiteral("Salvar"),
                      QStringLiteral("Excluir Responsável"), QStringLiteral("Cancelar"));
@@ -246,8 +243,8 @@ void frmMinRTExecLavra::MontaTelaRespTecnico()
         mostraPeriodo(*registro);
     blnPessoaEncontrada = false;
     blnAlteraPessoa = false;
-    const PessoaPesquisada pesquisa =
-        PesquisaPessoa(m_chave.anoBase, lista->campo(QStringLiteral("ResponsavelTecnicoLavraCPF")).toString(), kNome);
+    const PessoaPesquisada pesquisa = PesquisaPessoa(
+        m_chave.anoBase, lista->campo(QStringLiteral("ResponsavelTecnicoLavraCPF")).toString(), kTelaRespTecnicoMina);
     if (!pesquisa.ok())
         MostraErroPessoa(pesquisa.erro);
     blnPessoaEncontrada = pesquisa.cadastrada();
@@ -370,13 +367,13 @@ bool frmMinRTExecLavra::grava(bool insere)
     }
     if (m_propagar) {
         // The other person rows of this CPF as the database holds them now.
-        const PessoaPesquisada pesquisa = PesquisaPessoa(m_chave.anoBase, dados.periodo.cpf, kNome);
+        const PessoaPesquisada pesquisa = PesquisaPessoa(m_chave.anoBase, dados.periodo.cpf, kTelaRespTecnicoMina);
         const std::optional<QSqlRecord> gravado = TecnicoLavra(dados.periodo.cpf, &erro);
         if (!pesquisa.ok() || !gravado) {
             RegistraErro(pesquisa.ok() ? erro : pesquisa.erro, kTituloPessoa);
             return false;
         }
-        const ResultadoPropagacao propagacao = PreencheDadosPessoa(m_chave, kNome, *gravado, pesquisa);
+        const ResultadoPropagacao propagacao = PreencheDadosPessoa(m_chave, kTelaRespTecnicoMina, *gravado, pesquisa);
         if (!propagacao.ok()) {
             RegistraErro(propagacao.erro, kTituloPessoa);
             return false;

@@ -35,6 +35,7 @@ public:
 
     QWidget* controle(const QString& nome) const { return m_layout.controle(nome); }
 
+    static inline const QString kLegenda = QStringLiteral("Responsável(is) Técnico(s) pela Execução da Lavra");
     // The names of the screen's own controls that its handlers name.
     static inline const QString kCpf = QStringLiteral("mskCPFRespLavra");
     static inline const QString kNomeCampo = QStringLiteral("txtNomeRespLavra");
