@@ -164,6 +164,7 @@ void TstFrmMinRTExecLavra::tecnicoEmDuasMinas()
                              "11.111.111/0001-11|2|NULL|123.456.789-09|2008-07-01|2008-12-31|1|NULL|NULL|NULL",
                          }));
     QCOMPARE(Pessoas(), QStringList{"123.456.789-09|JOÃO D'ÁVILA|NULL|NULL|NULL|NULL"});
+    Captura(m_janela->area->activeSubWindow(), QStringLiteral("frmMinRTExecLavra"));
     // The list shows the period saved.
     GradeLista* lista = tela->dtgRespLavra();
     QCOMPARE(lista->totalRegistros(), 2);

@@ -51,12 +51,12 @@ QVector<ItemLayout> controles()
         ComColuna(ItemMascara("mskCPFRespLavra", "###.###.###-##", 600, 270, 1425, id), "ResponsavelTecnicoLavraCPF"),
         ItemRotulo("lblNome", "Nome:", 2250, 330, 540, id),
         ComColuna(ItemCaixa("txtNomeRespLavra", 2850, 270, 6465, 80, id), "Nome"),
-        NaMoldura(ItemMoldura(per, "Período de Responsabilidade no Ano-Base:", 90, 630, 5055, 510), id),
-        ItemRotulo("lblInicial", "Inicial:", 120, 240, 660, per),
-        ComColuna(ItemMascara("mskPeriodoInicial", "##/##/####", 840, 180, 1200, per),
+        NaMoldura(ItemMoldura(per, "Período de Responsabilidade no Ano-Base:", 90, 600, 5055, 570), id),
+        ItemRotulo("lblInicial", "Inicial:", 120, 300, 660, per),
+        ComColuna(ItemMascara("mskPeriodoInicial", "##/##/####", 840, 240, 1200, per),
                   "ResponsavelTecnicoLavraPeriodoInicial"),
-        ItemRotulo("lblFinal", "Final:", 2520, 240, 540, per),
-        ComColuna(ItemMascara("mskPeriodoFinal", "##/##/####", 3120, 180, 1200, per),
+        ItemRotulo("lblFinal", "Final:", 2520, 300, 540, per),
+        ComColuna(ItemMascara("mskPeriodoFinal", "##/##/####", 3120, 240, 1200, per),
                   "ResponsavelTecnicoLavraPeriodoFinal"),
         ItemRotulo("lblFrequencia", "Frequência de Assistência", 5250, 690, 2100, id),
         ItemRotulo("lblInLoco", "(in loco):", 5250, 885, 2100, id),
@@ -158,9 +158,9 @@ void frmMinRTExecLavra::criaControles()
 
     GradeLista* lista = dtgRespLavra();
     lista->defineColunas({
-        {QStringLiteral("DescMina"), QStringLiteral("Mina"), 2250},
+        {QStringLiteral("DescMina"), QStringLiteral("Mina"), 2040},
         {QStringLiteral("ResponsavelTecnicoLavraCPF"), QStringLiteral("CPF"), 1470},
-        {QStringLiteral("Nome"), QStringLiteral("Nome"), 2400},
+        {QStringLiteral("Nome"), QStringLiteral("Nome"), 2250},
         {QStringLiteral("Periodo"), QStringLiteral("Período de Responsabilidade"), 2280},
         {QStringLiteral("FrequenciaAssistencia"), QStringLiteral("Frequência"), 1000},
     });
