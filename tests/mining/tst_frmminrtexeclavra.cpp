@@ -9,6 +9,7 @@
 #include "TecladoTeste.h"
 #include "VerificaLayout.h"
 #include "controls/CampoMascara.h"
+#include "controls/DialogoFrequenciaAssistencia.h"
 #include "controls/DialogoProfissaoTecnico.h"
 #include "controls/GradeLista.h"
 #include "controls/UCComboBox.h"
@@ -230,6 +231,19 @@ void TstFrmMinRTExecLavra::profissaoOutra()
     maos.escolhe(QStringLiteral("cmbRespProfissao"), QStringLiteral("OUTRA"));
     QVERIFY(comProfissao);
     QVERIFY(!tela->controle(QStringLiteral("Command1"))->isHidden());
+    // The frequency "OUTRA" asks its text the same way; another frequency hides the button again.
+    AoMostrarModal(
+        this,
+        [](QWidget* w) {
+            auto* dialogo = qobject_cast<frmEspecificaFreqAssistencia*>(w);
+            QVERIFY(dialogo != nullptr);
+            dialogo->txtEspecifFreqAssistencia()->setPlainText(QStringLiteral(" A CADA 2 MESES "));
+            QTest::mouseClick(dialogo->cmdOk(), Qt::LeftButton);
+        },
+        true);
+    maos.escolhe(QStringLiteral("cmbFrequencia"), QStringLiteral("OUTRA"));
+    QVERIFY(!tela->controle(QStringLiteral("Command2"))->isHidden());
+    QCOMPARE(tela->especificacaoFrequencia(), QStringLiteral("A CADA 2 MESES"));
     maos.digita(QStringLiteral("txtRespCREANumero"), QStringLiteral("crea-12/sp"));
     QCOMPARE(maos.texto(QStringLiteral("txtRespCREANumero")), QStringLiteral("CREA-12/SP"));
     maos.escolhe(QStringLiteral("cmbRespCREAJurisdicao"), QStringLiteral("CREA-MG"));
@@ -238,6 +252,9 @@ void TstFrmMinRTExecLavra::profissaoOutra()
     QCOMPARE(Linhas(QStringLiteral("SELECT IdProfissao, DescProfissaoOutros, CONFEA_CREA, NumeroCREA FROM "
                                    "tb_Responsavel_Tecnico_Lavra")),
              QStringList{"3|GEOFÍSICO|RESOLUÇÃO 1|CREA-12/SP"});
+    QCOMPARE(Linhas(QStringLiteral("SELECT ResponsavelTecnicoLavraFrequenciaAssistencia, DescFreqAssistenciaOutros "
+                                   "FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra")),
+             QStringList{"4|A CADA 2 MESES"});
     // Shown again, it shows the button but opens no dialog.
     QVERIFY(!tela->controle(QStringLiteral("Command1"))->isHidden());
     QCOMPARE(tela->especificacao().profissao, QStringLiteral("GEOFÍSICO"));
