@@ -15,6 +15,7 @@
 #include "mining/movimento/frmProducaoBrutaMP.h"
 #include "mining/movimento/frmTransferencia.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
+#include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
 #include "registration/declarante/frmInfCadCadPessJur.h"
@@ -250,6 +251,10 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave)
         {QStringLiteral("open frmUsinaDadosBasicos (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmUsinaDadosBasicos; }},
+        {QStringLiteral("open frmMinRTExecLavra (large report)"), chave, [] { return new frmMinRTExecLavra; }},
+        {QStringLiteral("open frmMinRTExecLavra (new report)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmMinRTExecLavra; }},
     };
 }
 

@@ -9,6 +9,7 @@
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
 #include "mining/movimento/frmProducaoBrutaMP.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
+#include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
 #include "registration/declarante/frmInfCadCadPessJur.h"
@@ -51,6 +52,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmCustoLavraMina", nova<frmCustoLavraMina>},
         {"frmMinMaoObra", nova<frmMinMaoObra>},
         {"frmMinCusInv", nova<frmMinCusInv>},
+        {"frmMinRTExecLavra", nova<frmMinRTExecLavra>},
         {"frmUsinaDadosBasicos", nova<frmUsinaDadosBasicos>},
     };
     return telas;

@@ -2,6 +2,7 @@
 
 #include "controls/CampoMascara.h"
 #include "controls/DialogoProfissaoTecnico.h"
+#include "controls/TecnicoPessoa.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
@@ -45,8 +46,6 @@ QVector<ItemLayout> controles()
     const char* const id = "frmPrincipal";
     const char* const crea = "frmCrea";
     const char* const art = "frmART";
-    const char* const end = "fraEndereco";
-    const char* const tel = "fraTelefones";
     const char* const outros = "fraProfissaoOutros";
     const LeituraValor vazio = LeituraValor::VazioNulo;
     ItemLayout consentimento =
@@ -54,10 +53,8 @@ QVector<ItemLayout> controles()
                    "Autoriza a inclusão dos seus dados (nome, profissão, endereço para correspondência e telefones) no "
                    "cadastro público de profissionais da mineração, a ser divulgado pelo VELM?",
                    120, 120, 9195, outros, 420);
-    // The address frame's labels are 945 twips wide, the fields after them narrower by 60: "Home Page:" needs
-    // 62 px.
     // clang-format off
-    return {
+    QVector<ItemLayout> itens{
         ItemMoldura(id, "Identificação", 30, 30, 9440, 705),
         ItemRotulo("lblRespCPFResp", "CPF:", 120, 330, 420, id),
         ComColuna(ItemMascara("mskRespCPFResp", "###.###.###-##", 600, 270, 1425, id), kColunaCpf),
@@ -83,40 +80,11 @@ QVector<ItemLayout> controles()
         ComColuna(ItemLista("cmbRespARTJurisdicao", "tb_Jurisdicao", "DescJurisdicao", "IdJurisdicao",
                             7770, 270, 1545, art), "ResponsavelZevIdJurisdicaoART"),
 
-        ItemMoldura(end, "Endereço para correspondência", 30, 2190, 9440, 1995),
-        ItemRotulo("lblRespLogradouroResp", "Endereço:", 60, 360, 945, end),
-        ComColuna(ItemCaixa("txtRespEndereco", 1020, 300, 8295, 80, end), "Endereco", LeituraValor::BrancosNulos),
-        ItemRotulo("lblRespBairroResp", "Bairro:", 60, 765, 945, end),
-        ComColuna(ItemCaixa("txtRespBairro", 1020, 705, 2295, 50, end), "Bairro", vazio),
-        ItemRotulo("lblRespUFResp", "UF:", 3480, 765, 330, end),
-        ComColuna(ItemLista("cmbRespUFResp", "Tb_UF", "idUF", "", 3840, 705, 825, end),
-                  "IdUF", LeituraValor::Valor, "Text"),
-        ItemRotulo("lblRespMunicipioResp", "Município:", 4770, 765, 915, end),
-        ComColuna(ItemLista("cmbRespMunicipio", "Tb_Municipio", "DescMunicipio", "IdMunicipio",
-                            5730, 705, 3585, end), "IdMunicipio"),
-        ItemRotulo("lblRespCEPResp", "CEP:", 60, 1185, 945, end),
-        ComColuna(ItemMascara("mskRespCEP", "#####-###", 1020, 1125, 1275, end), "CEP"),
-        ItemRotulo("lblRespCaixaPosta", "Caixa Postal:", 4620, 1185, 1065, end),
-        ComColuna(ItemCaixa("txtRespCaixaPosta", 5730, 1125, 3585, 25, end), "CaixaPostal", vazio),
-        ItemRotulo("lblRespEndInternetResp", "Home Page:", 60, 1605, 945, end),
-        ComColuna(ItemCaixa("txtRespEndInternet", 1020, 1545, 3735, 80, end), "HomePage", vazio),
-        ItemRotulo("lblRespEmailResp", "e-mail:", 4770, 1605, 915, end),
-        ComColuna(ItemCaixa("txtRespEmail", 5730, 1545, 3585, 80, end), "Email", vazio),
-
-        ItemMoldura(tel, "Telefones (DDD e Número)", 30, 4200, 9440, 735),
-        ItemSeletor("cmbRespFixo", "Fixo|Fixo 1|Fixo 2", 90, 270, 945, tel),
-        ComColuna(ItemCaixa("txtRespFixo_0", 1050, 270, 1605, 17, tel), "TelefoneFixo1", vazio),
-        ComColuna(ItemCaixa("txtRespFixo_1", 1050, 270, 1605, 17, tel), "TelefoneFixo2", vazio),
-        ComColuna(ItemCaixa("txtRespFixo_2", 1050, 270, 1605, 17, tel), "TelefoneFixo3", vazio),
-        ItemSeletor("cmbRespFax", "Fax|Fax 1|Fax 2", 3300, 270, 945, tel),
-        ComColuna(ItemCaixa("txtRespFax_0", 4260, 270, 1665, 17, tel), "TelefoneFax1", vazio),
-        ComColuna(ItemCaixa("txtRespFax_1", 4260, 270, 1665, 17, tel), "TelefoneFax2", vazio),
-        ComColuna(ItemCaixa("txtRespFax_2", 4260, 270, 1665, 17, tel), "TelefoneFax3", vazio),
-        ItemSeletor("cmbRespCelular", "Celular|Celular 1|Celular 2", 6540, 270, 1095, tel),
-        ComColuna(ItemCaixa("txtRespCelular_0", 7650, 270, 1665, 17, tel), "TelefoneCelular1", vazio),
-        ComColuna(ItemCaixa("txtRespCelular_1", 7650, 270, 1665, 17, tel), "TelefoneCelular2", vazio),
-        ComColuna(ItemCaixa("txtRespCelular_2", 7650, 270, 1665, 17, tel), "TelefoneCelular3", vazio),
-
+    };
+    // clang-format on
+    itens += ItensEnderecoPessoa({2190, 1995, {300, 705, 1125, 1545}, 50, 4200, 735});
+    // clang-format off
+    itens += {
         ItemMoldura(outros, "", 30, 4950, 9440, 900),
         consentimento,
         {QStringLiteral("OptSim"), TipoControle::Opcao, QStringLiteral("Sim"), 3480, 585, 900, 255, 0,
@@ -127,6 +95,7 @@ QVector<ItemLayout> controles()
          30, 5970, 3900, 375},
     };
     // clang-format on
+    return itens;
 }
 
 } // namespace
@@ -162,16 +131,7 @@ frmInfCadRespTecZEV::frmInfCadRespTecZEV(QWidget* parent) : TelaCapitulo(kNome, 
 
 void frmInfCadRespTecZEV::criaControles()
 {
-    const QVector<ItemLayout> itens = controles();
-    m_layout.cria(itens);
-    const QColor fundo = CorFundoCampo(this);
-    for (const ItemLayout& item : itens) {
-        QWidget* w = controle(item.nome);
-        if (item.tipo == TipoControle::Texto || item.tipo == TipoControle::Mascara)
-            PintaFundo(w, fundo);
-        else if (item.tipo == TipoControle::Combo)
-            static_cast<QComboBox*>(w)->addItems(item.legenda.split(QLatin1Char('|')));
-    }
+    CriaControlesTecnico(m_layout, controles());
     auto* pergunta = m_layout.controle<QLabel>(QStringLiteral("lblProfissaoOutros"));
     pergunta->setWordWrap(true);
     pergunta->setAlignment(Qt::AlignLeft | Qt::AlignTop);

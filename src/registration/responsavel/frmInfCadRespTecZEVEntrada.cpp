@@ -6,6 +6,7 @@
 #include "controls/CampoMascara.h"
 #include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
+#include "controls/TecnicoPessoa.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
@@ -29,33 +30,19 @@ namespace zev {
 
 using namespace platform;
 
+using namespace campostecnico;
+
 namespace {
 
 const QString kCpf = QStringLiteral("mskRespCPFResp");
 const QString kNome = QStringLiteral("txtRespNome");
-const QString kProfissao = QStringLiteral("cmbRespProfissao");
-const QString kCreaNumero = QStringLiteral("txtRespCREANumero");
-const QString kCreaJurisdicao = QStringLiteral("cmbRespCREAJurisdicao");
-const QString kArtNumero = QStringLiteral("txtRespARTNumero");
 const QString kArtData = QStringLiteral("mskRespDataElabZEV");
-const QString kArtJurisdicao = QStringLiteral("cmbRespARTJurisdicao");
-const QString kEndereco = QStringLiteral("txtRespEndereco");
-const QString kUF = QStringLiteral("cmbRespUFResp");
-const QString kMunicipio = QStringLiteral("cmbRespMunicipio");
-const QString kCep = QStringLiteral("mskRespCEP");
-const QString kEmail = QStringLiteral("txtRespEmail");
 const QString kConsentimento = QStringLiteral("fraProfissaoOutros");
 
 // A change of these is no change of the person's own data (name, address, contacts).
-const QStringList kForaDosDadosPessoa = {kProfissao,
-                                         kCreaNumero,
-                                         kCreaJurisdicao,
-                                         kArtNumero,
-                                         kArtData,
-                                         kArtJurisdicao,
-                                         QStringLiteral("OptSim"),
-                                         QStringLiteral("OptNao"),
-                                         QStringLiteral("Command1")};
+const QStringList kForaDosDadosPessoa =
+    kCamposProfissionais +
+    QStringList{kArtData, QStringLiteral("OptSim"), QStringLiteral("OptNao"), QStringLiteral("Command1")};
 
 // The phone kinds in the order a refused key moves through them: a fixed line to the fax, a fax to the
 // mobile, a mobile nowhere.
@@ -215,15 +202,8 @@ void frmInfCadRespTecZEV::HabilitaProfissaoOutros()
 
 void frmInfCadRespTecZEV::cmbRespProfissao_Click()
 {
-    UCComboBox* profissao = combo(kProfissao);
-    if (OperacaoForm == 0)
-        SetaTooBox(profissao);
     // Another profession needs the act specified again.
-    if (profissao->ListIndex() != intProfissaoAnterior && OperacaoForm != 0)
-        m_especificacao.ato.clear();
-    intProfissaoAnterior = profissao->ListIndex();
-    for (const QString& nome : {kProfissao, kCreaNumero, kCreaJurisdicao})
-        PintaFundo(controle(nome), CorFundoCampo(this));
+    EscolheProfissaoTecnico(this, intProfissaoAnterior, m_especificacao.ato);
     HabilitaProfissaoOutros();
     QWidget* especificar = controle(QStringLiteral("Command1"));
     especificar->hide();
@@ -345,13 +325,7 @@ void frmInfCadRespTecZEV::txtRespNome_LostFocus()
 
 void frmInfCadRespTecZEV::numeroLostFocus(QLineEdit* caixa)
 {
-    const QString numero = caixa->text().trimmed();
-    if (numero.isEmpty() || ContemNumero(numero))
-        return;
-    RecusaSaida(caixa,
-                caixa->objectName() == kCreaNumero ? QStringLiteral("CREA inválido!")
-                                                   : QStringLiteral("Número ART inválido!"),
-                vbCritical, windowTitle());
+    CriticaNumeroTecnico(caixa, windowTitle());
 }
 
 void frmInfCadRespTecZEV::mskRespDataElabZEV_LostFocus()
@@ -396,16 +370,12 @@ void frmInfCadRespTecZEV::mskRespCPFResp_LostFocus()
         return;
     }
 
-    const PessoaPesquisada pesquisa = PesquisaPessoa(g.gstrAnoBaseZEV, cpf, QString());
-    if (!pesquisa.ok())
-        MostraErroPessoa(pesquisa.erro);
-    blnPessoaCadastrada = pesquisa.cadastrada();
-    if (blnPessoaCadastrada) {
-        if (MsgBox(TextoMensagem(185), vbQuestion + vbYesNo, windowTitle()) != vbYes) {
-            ToolbarZEV_ButtonClick(BotaoNovo);
-            campo->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    const PessoaOferecida oferecida = OferecePessoa(this, campo, g.gstrAnoBaseZEV, cpf);
+    blnPessoaCadastrada = oferecida.oferta != OfertaPessoa::NaoEncontrada;
+    if (oferecida.oferta == OfertaPessoa::Recusada)
+        return;
+    if (oferecida.oferta == OfertaPessoa::Aceita) {
+        const PessoaPesquisada& pesquisa = oferecida.pesquisa;
         // The person's name, address and contacts; what makes the technician stays as typed.
         {
             const auto preenchendo = PreenchimentoPorCodigo();
