@@ -117,6 +117,8 @@ private Q_SLOTS:
     void exclusaoDeProprietario();
     void exclusaoDeProprietarioComUsinas();
     void saidaComAlteracoes();
+    void trocaDeAbaComAlteracoes_data();
+    void trocaDeAbaComAlteracoes();
     void proprietarioSemUsinaAlterado();
     void salvarSemAlteracaoFicaNaUsina();
     void salvarSemAlteracaoLevaONome();
@@ -498,6 +500,58 @@ void TstTelaUsinas::saidaComAlteracoes()
     m_programa->mensagens().responde({vbNo});
     QVERIFY(m_janela->fechaTela());
     QCOMPARE(Plantas(), QStringList{kOutroDono + QStringLiteral("|USINA UM|T|1|0")});
+}
+
+void TstTelaUsinas::trocaDeAbaComAlteracoes_data()
+{
+    QTest::addColumn<int>("aba");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<QString>("gravado");
+    const QString bairro = QStringLiteral("SELECT coalesce(Bairro, '') FROM tb_Proprietario_Usina|");
+    const QString usina = QStringLiteral("SELECT DescUsina FROM tb_Usina|");
+    QTest::newRow("owner, Cancel") << 0 << int(vbCancel) << bairro;
+    QTest::newRow("owner, No") << 0 << int(vbNo) << bairro;
+    QTest::newRow("owner, Yes") << 0 << int(vbYes) << bairro + QStringLiteral("CENTRO");
+    QTest::newRow("plant, Cancel") << 1 << int(vbCancel) << usina + QStringLiteral("USINA UM");
+    QTest::newRow("plant, No") << 1 << int(vbNo) << usina + QStringLiteral("USINA UM");
+    QTest::newRow("plant, Yes") << 1 << int(vbYes) << usina + QStringLiteral("OUTRO NOME");
+}
+
+void TstTelaUsinas::trocaDeAbaComAlteracoes()
+{
+    // Changes typed on one tab are never lost unasked by choosing the other tab: the leave question comes first.
+    // Cancel stays on the tab with the changes as typed, No drops them, Yes stores them; the other two go on to
+    // the tab chosen.
+    QFETCH(int, aba);
+    QFETCH(int, resposta);
+    QFETCH(QString, gravado);
+    Proprietario(R1, kOutroDono, QStringLiteral("BENEFICIADORA BETA"));
+    Usina(R1, kOutroDono, QStringLiteral("USINA UM"), QStringLiteral("T"));
+    const MaosUsina m = abre();
+    m.abas()->setTab(aba);
+    const QString campo = aba == 0 ? QStringLiteral("txtBairroUsina") : QStringLiteral("txtUsina");
+    const QString texto = aba == 0 ? QStringLiteral("CENTRO") : QStringLiteral("OUTRO NOME");
+    m.digita(campo, texto.toLower());
+    QCOMPARE(m.usina()->OperacaoForm, 2);
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({resposta});
+    m.abas()->setTab(1 - aba);
+    QCOMPARE(mensagens().value(0), QStringLiteral("Salvar alterações?"));
+    const QString consulta = gravado.section(u'|', 0, 0);
+    QCOMPARE(Linhas(consulta), QStringList{gravado.section(u'|', 1)});
+    if (resposta == vbCancel) {
+        QCOMPARE(m.abas()->tab(), aba);
+        QCOMPARE(m.campo<QLineEdit>(campo)->text(), texto);
+        QCOMPARE(m.usina()->OperacaoForm, 2);
+        QCOMPARE(Botoes(m.tela), QStringLiteral("0101"));
+        return;
+    }
+    QCOMPARE(m.abas()->tab(), 1 - aba);
+    QCOMPARE(m.usina()->OperacaoForm, 0);
+    QCOMPARE(Botoes(m.tela), QStringLiteral("1010"));
+    // Back on the tab left: the record as stored.
+    m.abas()->setTab(aba);
+    QCOMPARE(m.campo<QLineEdit>(campo)->text(), gravado.section(u'|', 1));
 }
 
 void TstTelaUsinas::proprietarioSemUsinaAlterado()

@@ -714,7 +714,7 @@ void frmUsinaDadosBasicos::AposGravar(int modo)
                     vbExclamation);
             // The new owner's first plant is typed at once.
             blnProprietarioSemUsina = true;
-            SSTabCadUsinas()->setTab(1);
+            mostraAba(1);
         }
         return;
     }
