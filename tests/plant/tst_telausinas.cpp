@@ -563,9 +563,14 @@ void TstTelaUsinas::proprietarioSemUsinaAlterado()
     m.digita(QStringLiteral("txtBairroUsina"), QStringLiteral("centro"));
     m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
     QCOMPARE(m.usina()->OperacaoForm, 2);
+    // The condition chosen closes the plant tab until the owner is saved; the stored id stays locked.
+    QVERIFY(!m.abas()->abaHabilitada(1));
+    QVERIFY(!m.campo(QStringLiteral("mskCNPJ"))->isEnabled());
+    QVERIFY(m.campo(QStringLiteral("txtRazaoSocial"))->isEnabled());
     m.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(mensagens(), QStringList{QStringLiteral("Registro alterado.")});
     QCOMPARE(Linhas(QStringLiteral("SELECT Bairro FROM tb_Proprietario_Usina")), QStringList{QStringLiteral("CENTRO")});
+    QVERIFY(m.abas()->abaHabilitada(1));
 }
 
 void TstTelaUsinas::salvarSemAlteracaoFicaNaUsina()
@@ -633,14 +638,22 @@ void TstTelaUsinas::novoProprietarioFechaAsAbas()
 
 void TstTelaUsinas::desfazerReabreAbaDaUsina()
 {
-    // Undo of a new owner shows the stored owner again with its plant tab available.
+    // Undo of a changed or a new owner shows the stored owner again, the id and the name locked, with its plant
+    // tab available.
     Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
     Usina(R1, kCnpjTerceiro, QStringLiteral("USINA UM"), QStringLiteral("T"));
     const MaosUsina m = abre();
+    m.digita(QStringLiteral("txtRazaoSocial"), QStringLiteral("outro nome"));
+    m.botao(TelaCapitulo::BotaoCancelar);
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtRazaoSocial"))->text(), QStringLiteral("TERCEIRA LTDA"));
+    QVERIFY(!m.campo(QStringLiteral("txtRazaoSocial"))->isEnabled());
+    QVERIFY(!m.campo(QStringLiteral("mskCNPJ"))->isEnabled());
     m.botao(TelaCapitulo::BotaoNovo);
     m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
     m.botao(TelaCapitulo::BotaoCancelar);
     QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtRazaoSocial"))->text(), QStringLiteral("TERCEIRA LTDA"));
+    QVERIFY(!m.campo(QStringLiteral("txtRazaoSocial"))->isEnabled());
+    QVERIFY(!m.campo(QStringLiteral("mskCNPJ"))->isEnabled());
     QCOMPARE(Botoes(m.tela), QStringLiteral("1010"));
     QVERIFY(m.abas()->abaHabilitada(0));
     QVERIFY(m.abas()->abaHabilitada(1));
@@ -716,17 +729,22 @@ void TstTelaUsinas::recuperacaoComDecimais()
 {
     Proprietario(R1, kOutroDono, QStringLiteral("BENEFICIADORA BETA"));
     const qint64 id = Usina(R1, kOutroDono, QStringLiteral("USINA UM"), QStringLiteral("R"));
-    Sql(QStringLiteral("UPDATE tb_Usina SET RecuperacaoMediaUsina = 85.5, NivelOciosidade = 12345 WHERE IdUsina = ?"),
+    Sql(QStringLiteral("UPDATE tb_Usina SET RecuperacaoMediaUsina = 85.5, NivelOciosidade = 12345, "
+                       "CapacidadeInstaladaROM = 5000, UnidCapacidadeTotalROM = 't/ano' WHERE IdUsina = ?"),
         {id});
     const MaosUsina m = abre();
     m.abas()->setTab(1);
     QCOMPARE(m.campo<ValorMonetario>(QStringLiteral("txtPercentual"))->Text(), QStringLiteral("85,5"));
     QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtNivelOciosidade"))->text(), QStringLiteral("12.345"));
+    // The capacity goes into its field as stored; the field groups the thousands as it does for typing.
+    QCOMPARE(m.campo<ValorMonetario>(QStringLiteral("txtCapacidadeTotal"))->Text(), QStringLiteral("5.000"));
     m.digita(QStringLiteral("txtEndereco"), QStringLiteral("km 6"));
     m.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(mensagens(), QStringList{QStringLiteral("Registro alterado.")});
-    QCOMPARE(Linhas(QStringLiteral("SELECT RecuperacaoMediaUsina, Endereco FROM tb_Usina WHERE IdUsina = ?"), {id}),
-             QStringList{QStringLiteral("85.5|KM 6")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT RecuperacaoMediaUsina, CapacidadeInstaladaROM, Endereco FROM tb_Usina "
+                                   "WHERE IdUsina = ?"),
+                    {id}),
+             QStringList{QStringLiteral("85.5|5000|KM 6")});
 }
 
 void TstTelaUsinas::limiteCem_data()

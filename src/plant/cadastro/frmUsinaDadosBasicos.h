@@ -123,6 +123,8 @@ private:
     bool blnMontandoTela = false;
     bool m_verificandoId = false;
     bool m_abaPorCodigo = false;
+    // The tool-bar command last begun.
+    int m_comando = 0;
     // The owner id as its last check saw it (plain digits).
     QString m_idVerificado;
     // The declarant's owner row written by "Usina Própria" during this visit: taken back when another condition

@@ -355,8 +355,15 @@ void frmUsinaDadosBasicos::cmbCondicaoPropriedade_Click()
             return;
         }
     }
-    if (OperacaoForm != 1)
+    if (OperacaoForm != 1) {
+        // A stored owner given a third party's condition (one without plants): its name may change, and its
+        // plant tab waits for the owner to be saved.
+        if (aba() == 0) {
+            controle(QStringLiteral("txtRazaoSocial"))->setEnabled(true);
+            SSTabCadUsinas()->setAbaHabilitada(1, false);
+        }
         return;
+    }
     // A new owner of a third party: its id, name, address and phones are typed.
     const auto preenchendo = PreenchimentoPorCodigo();
     if (eraPropria) {
