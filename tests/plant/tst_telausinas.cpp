@@ -1,8 +1,8 @@
 // The plant basic-data screen driven as a user drives it: a report without owners, a third party's owner found
 // again from another report with two plants, methods and a coordinate, the declarant as owner of its own plants,
 // each refusal of the save check with its message, deleting a plant with dependants (dialog cancelled and
-// confirmed) and an owner, leaving with changes, a stored recovery kept with its decimals, the chapter tree after
-// each save and delete, and the layout of both tabs. Messages word for word.
+// confirmed) and an owner, leaving the screen or a tab with changes, a stored recovery kept with its decimals,
+// the chapter tree after each save and delete, and the layout of both tabs. Messages word for word.
 #include "AjudaTela.h"
 #include "BaseUsinas.h"
 #include "JanelaTeste.h"
