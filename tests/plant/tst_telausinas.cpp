@@ -1,8 +1,8 @@
 // The plant basic-data screen driven as a user drives it: a report without owners, a third party's owner found
 // again from another report with two plants, methods and a coordinate, the declarant as owner of its own plants,
 // each refusal of the save check with its message, deleting a plant with dependants (dialog cancelled and
-// confirmed) and an owner, leaving with changes, a stored recovery kept with its decimals, the chapter tree after
-// each save and delete, and the layout of both tabs. Messages word for word.
+// confirmed) and an owner, leaving the screen or a tab with changes, a stored recovery kept with its decimals,
+// the chapter tree after each save and delete, and the layout of both tabs. Messages word for word.
 #include "AjudaTela.h"
 #include "BaseUsinas.h"
 #include "JanelaTeste.h"
@@ -117,6 +117,8 @@ private Q_SLOTS:
     void exclusaoDeProprietario();
     void exclusaoDeProprietarioComUsinas();
     void saidaComAlteracoes();
+    void trocaDeAbaComAlteracoes_data();
+    void trocaDeAbaComAlteracoes();
     void proprietarioSemUsinaAlterado();
     void salvarSemAlteracaoFicaNaUsina();
     void salvarSemAlteracaoLevaONome();
@@ -500,6 +502,58 @@ void TstTelaUsinas::saidaComAlteracoes()
     QCOMPARE(Plantas(), QStringList{kOutroDono + QStringLiteral("|USINA UM|T|1|0")});
 }
 
+void TstTelaUsinas::trocaDeAbaComAlteracoes_data()
+{
+    QTest::addColumn<int>("aba");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<QString>("gravado");
+    const QString bairro = QStringLiteral("SELECT coalesce(Bairro, '') FROM tb_Proprietario_Usina|");
+    const QString usina = QStringLiteral("SELECT DescUsina FROM tb_Usina|");
+    QTest::newRow("owner, Cancel") << 0 << int(vbCancel) << bairro;
+    QTest::newRow("owner, No") << 0 << int(vbNo) << bairro;
+    QTest::newRow("owner, Yes") << 0 << int(vbYes) << bairro + QStringLiteral("CENTRO");
+    QTest::newRow("plant, Cancel") << 1 << int(vbCancel) << usina + QStringLiteral("USINA UM");
+    QTest::newRow("plant, No") << 1 << int(vbNo) << usina + QStringLiteral("USINA UM");
+    QTest::newRow("plant, Yes") << 1 << int(vbYes) << usina + QStringLiteral("OUTRO NOME");
+}
+
+void TstTelaUsinas::trocaDeAbaComAlteracoes()
+{
+    // Changes typed on one tab are never lost unasked by choosing the other tab: the leave question comes first.
+    // Cancel stays on the tab with the changes as typed, No drops them, Yes stores them; the other two go on to
+    // the tab chosen.
+    QFETCH(int, aba);
+    QFETCH(int, resposta);
+    QFETCH(QString, gravado);
+    Proprietario(R1, kOutroDono, QStringLiteral("BENEFICIADORA BETA"));
+    Usina(R1, kOutroDono, QStringLiteral("USINA UM"), QStringLiteral("T"));
+    const MaosUsina m = abre();
+    m.abas()->setTab(aba);
+    const QString campo = aba == 0 ? QStringLiteral("txtBairroUsina") : QStringLiteral("txtUsina");
+    const QString texto = aba == 0 ? QStringLiteral("CENTRO") : QStringLiteral("OUTRO NOME");
+    m.digita(campo, texto.toLower());
+    QCOMPARE(m.usina()->OperacaoForm, 2);
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({resposta});
+    m.abas()->setTab(1 - aba);
+    QCOMPARE(mensagens().value(0), QStringLiteral("Salvar alterações?"));
+    const QString consulta = gravado.section(u'|', 0, 0);
+    QCOMPARE(Linhas(consulta), QStringList{gravado.section(u'|', 1)});
+    if (resposta == vbCancel) {
+        QCOMPARE(m.abas()->tab(), aba);
+        QCOMPARE(m.campo<QLineEdit>(campo)->text(), texto);
+        QCOMPARE(m.usina()->OperacaoForm, 2);
+        QCOMPARE(Botoes(m.tela), QStringLiteral("0101"));
+        return;
+    }
+    QCOMPARE(m.abas()->tab(), 1 - aba);
+    QCOMPARE(m.usina()->OperacaoForm, 0);
+    QCOMPARE(Botoes(m.tela), QStringLiteral("1010"));
+    // Back on the tab left: the record as stored.
+    m.abas()->setTab(aba);
+    QCOMPARE(m.campo<QLineEdit>(campo)->text(), gravado.section(u'|', 1));
+}
+
 void TstTelaUsinas::proprietarioSemUsinaAlterado()
 {
     // An owner without plants shows no condition: one is chosen again and the changed address is stored.
@@ -509,9 +563,14 @@ void TstTelaUsinas::proprietarioSemUsinaAlterado()
     m.digita(QStringLiteral("txtBairroUsina"), QStringLiteral("centro"));
     m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
     QCOMPARE(m.usina()->OperacaoForm, 2);
+    // The condition chosen closes the plant tab until the owner is saved; the stored id stays locked.
+    QVERIFY(!m.abas()->abaHabilitada(1));
+    QVERIFY(!m.campo(QStringLiteral("mskCNPJ"))->isEnabled());
+    QVERIFY(m.campo(QStringLiteral("txtRazaoSocial"))->isEnabled());
     m.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(mensagens(), QStringList{QStringLiteral("Registro alterado.")});
     QCOMPARE(Linhas(QStringLiteral("SELECT Bairro FROM tb_Proprietario_Usina")), QStringList{QStringLiteral("CENTRO")});
+    QVERIFY(m.abas()->abaHabilitada(1));
 }
 
 void TstTelaUsinas::salvarSemAlteracaoFicaNaUsina()
@@ -579,14 +638,22 @@ void TstTelaUsinas::novoProprietarioFechaAsAbas()
 
 void TstTelaUsinas::desfazerReabreAbaDaUsina()
 {
-    // Undo of a new owner shows the stored owner again with its plant tab available.
+    // Undo of a changed or a new owner shows the stored owner again, the id and the name locked, with its plant
+    // tab available.
     Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
     Usina(R1, kCnpjTerceiro, QStringLiteral("USINA UM"), QStringLiteral("T"));
     const MaosUsina m = abre();
+    m.digita(QStringLiteral("txtRazaoSocial"), QStringLiteral("outro nome"));
+    m.botao(TelaCapitulo::BotaoCancelar);
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtRazaoSocial"))->text(), QStringLiteral("TERCEIRA LTDA"));
+    QVERIFY(!m.campo(QStringLiteral("txtRazaoSocial"))->isEnabled());
+    QVERIFY(!m.campo(QStringLiteral("mskCNPJ"))->isEnabled());
     m.botao(TelaCapitulo::BotaoNovo);
     m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
     m.botao(TelaCapitulo::BotaoCancelar);
     QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtRazaoSocial"))->text(), QStringLiteral("TERCEIRA LTDA"));
+    QVERIFY(!m.campo(QStringLiteral("txtRazaoSocial"))->isEnabled());
+    QVERIFY(!m.campo(QStringLiteral("mskCNPJ"))->isEnabled());
     QCOMPARE(Botoes(m.tela), QStringLiteral("1010"));
     QVERIFY(m.abas()->abaHabilitada(0));
     QVERIFY(m.abas()->abaHabilitada(1));
@@ -662,17 +729,22 @@ void TstTelaUsinas::recuperacaoComDecimais()
 {
     Proprietario(R1, kOutroDono, QStringLiteral("BENEFICIADORA BETA"));
     const qint64 id = Usina(R1, kOutroDono, QStringLiteral("USINA UM"), QStringLiteral("R"));
-    Sql(QStringLiteral("UPDATE tb_Usina SET RecuperacaoMediaUsina = 85.5, NivelOciosidade = 12345 WHERE IdUsina = ?"),
+    Sql(QStringLiteral("UPDATE tb_Usina SET RecuperacaoMediaUsina = 85.5, NivelOciosidade = 12345, "
+                       "CapacidadeInstaladaROM = 5000, UnidCapacidadeTotalROM = 't/ano' WHERE IdUsina = ?"),
         {id});
     const MaosUsina m = abre();
     m.abas()->setTab(1);
     QCOMPARE(m.campo<ValorMonetario>(QStringLiteral("txtPercentual"))->Text(), QStringLiteral("85,5"));
     QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtNivelOciosidade"))->text(), QStringLiteral("12.345"));
+    // The capacity goes into its field as stored; the field groups the thousands as it does for typing.
+    QCOMPARE(m.campo<ValorMonetario>(QStringLiteral("txtCapacidadeTotal"))->Text(), QStringLiteral("5.000"));
     m.digita(QStringLiteral("txtEndereco"), QStringLiteral("km 6"));
     m.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(mensagens(), QStringList{QStringLiteral("Registro alterado.")});
-    QCOMPARE(Linhas(QStringLiteral("SELECT RecuperacaoMediaUsina, Endereco FROM tb_Usina WHERE IdUsina = ?"), {id}),
-             QStringList{QStringLiteral("85.5|KM 6")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT RecuperacaoMediaUsina, CapacidadeInstaladaROM, Endereco FROM tb_Usina "
+                                   "WHERE IdUsina = ?"),
+                    {id}),
+             QStringList{QStringLiteral("85.5|5000|KM 6")});
 }
 
 void TstTelaUsinas::limiteCem_data()

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void idDigitado_data();
     void idDigitado();
     void declaranteRecusado();
+    void idRecusadoEsquecidoAoDesfazer();
     void fornecedorListado_data();
     void fornecedorListado();
     void linhaTravada();
@@ -426,6 +427,19 @@ void TstFrmCadastroFornecedor::declaranteRecusado()
     QCOMPARE(mensagens(), QStringList{QStringLiteral("64 O CPF/CNPJ não pode ser o mesmo do minerador declarante.")});
     QCOMPARE(campo<QLineEdit>(QStringLiteral("txtCPFCNPJ"))->text(), QString());
     QCOMPARE(QApplication::focusWidget(), campo(QStringLiteral("txtCPFCNPJ")));
+}
+
+void TstFrmCadastroFornecedor::idRecusadoEsquecidoAoDesfazer()
+{
+    // An id refused and then undone holds nothing against the next supplier: its Save stores it.
+    abre();
+    identifica(QStringLiteral("11144477736"));
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("16 CPF/CNPJ Inválido.")});
+    botao(frmCadastroFornecedor::BotaoCancelar);
+    botao(frmCadastroFornecedor::BotaoNovo);
+    novoFornecedor(QStringLiteral("11222333000181"), QStringLiteral("novo"));
+    QCOMPARE(mensagens(), (QStringList{QStringLiteral("title ZEV: "), QStringLiteral("64 Registro incluído.")}));
+    QCOMPARE(m_tela.matriz(1).CPF_CNPJ, QStringLiteral("11.222.333/0001-81"));
 }
 
 void TstFrmCadastroFornecedor::fornecedorListado_data()

@@ -351,6 +351,9 @@ void frmUsinaDadosBasicos::MontaTela()
         mostraProprietario();
         // A stored owner shown (Undo included) has its plant tab open.
         SSTabCadUsinas()->setAbaHabilitada(1, true);
+        // Undo shows the stored owner with its id and name locked, whoever the owner is.
+        if (executando() && m_comando == BotaoCancelar)
+            controle(QStringLiteral("txtRazaoSocial"))->setEnabled(false);
     } else {
         LimpaProprietario();
     }
@@ -510,8 +513,9 @@ void frmUsinaDadosBasicos::LimpaUsina()
 
 // ---- the tool bar's steps ----------------------------------------------------------------------------
 
-void frmUsinaDadosBasicos::InicioComando(int)
+void frmUsinaDadosBasicos::InicioComando(int indice)
 {
+    m_comando = indice;
     const auto preenchendo = PreenchimentoPorCodigo();
     for (const char* nome : {"txtRazaoSocial", "txtUsina"}) {
         auto* campo = controle<QLineEdit>(QLatin1String(nome));
@@ -714,7 +718,7 @@ void frmUsinaDadosBasicos::AposGravar(int modo)
                     vbExclamation);
             // The new owner's first plant is typed at once.
             blnProprietarioSemUsina = true;
-            SSTabCadUsinas()->setTab(1);
+            mostraAba(1);
         }
         return;
     }

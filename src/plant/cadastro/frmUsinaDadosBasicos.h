@@ -6,7 +6,8 @@
 // of all the report's plants.
 //
 // The chapter-screen frame runs the one tool bar, which acts on the record of the tab shown (one mode for both
-// tabs), the transaction around every write, the success messages and the save question. Owners and plants are
+// tabs), the transaction around every write, the success messages and the save question; leaving a
+// tab with changes asks that question for the tab left before the other is shown. Owners and plants are
 // read and written through UsinaDadosBasicos, the save check is CriticaUsina. After every save and delete the
 // main window rebuilds the chapter tree.
 
@@ -86,6 +87,10 @@ private:
 
     // Field reactions.
     void SSTabCadUsinas_Click(int abaAnterior);
+    // The leave question for the tab left with changes: false when the tab change goes no further.
+    bool deixaAba(int abaAnterior);
+    // A tab chosen by the screen itself, which asks nothing.
+    void mostraAba(int indice);
     void AdodcUsinas_RegistroMovido();
     void AdodcUsinasCompl_RegistroMovido();
     void DataGridUsinaCompl_CliqueGrade();
@@ -117,6 +122,9 @@ private:
     bool blnDadosPessoaAlterados = false;
     bool blnMontandoTela = false;
     bool m_verificandoId = false;
+    bool m_abaPorCodigo = false;
+    // The tool-bar command last begun.
+    int m_comando = 0;
     // The owner id as its last check saw it (plain digits).
     QString m_idVerificado;
     // The declarant's owner row written by "Usina Própria" during this visit: taken back when another condition

@@ -234,8 +234,38 @@ void frmUsinaDadosBasicos::ControleAlterado(QWidget* campo)
 
 // ---- tabs and lists ------------------------------------------------------------------------------------
 
+bool frmUsinaDadosBasicos::deixaAba(int abaAnterior)
+{
+    // The two tabs share the owner fields above them and the one tool bar: the record typed on the tab left is
+    // stored or dropped, as the user answers, before the other tab is shown. Cancel stays where it was.
+    if (m_abaPorCodigo || abaAnterior < 0 || !temAlteracoes())
+        return true;
+    AbasTela* abas = SSTabCadUsinas();
+    const int destino = abas->tab();
+    {
+        const QSignalBlocker semClique(abas);
+        abas->setTab(abaAnterior);
+    }
+    if (!PodeFechar())
+        return false;
+    // A save that moved the screen itself has shown what comes next.
+    if (abas->tab() != abaAnterior)
+        return false;
+    const QSignalBlocker semClique(abas);
+    abas->setTab(destino);
+    return true;
+}
+
+void frmUsinaDadosBasicos::mostraAba(int indice)
+{
+    const QScopedValueRollback<bool> porCodigo(m_abaPorCodigo, true);
+    SSTabCadUsinas()->setTab(indice);
+}
+
 void frmUsinaDadosBasicos::SSTabCadUsinas_Click(int abaAnterior)
 {
+    if (!deixaAba(abaAnterior))
+        return;
     if (aba() == 1) {
         if (blnProprietarioSemUsina) {
             // The owner shown has no plant yet: its first one is typed at once.
@@ -315,7 +345,7 @@ void frmUsinaDadosBasicos::cmbCondicaoPropriedade_Click()
     if (aba() == 1) {
         if (eraPropria) {
             // A third party's plant belongs to another owner: the owner tab starts one with this condition.
-            SSTabCadUsinas()->setTab(0);
+            mostraAba(0);
             Novo();
             const QSignalBlocker semClique(condicao);
             condicao->setCurrentIndex(indice);
@@ -325,8 +355,15 @@ void frmUsinaDadosBasicos::cmbCondicaoPropriedade_Click()
             return;
         }
     }
-    if (OperacaoForm != 1)
+    if (OperacaoForm != 1) {
+        // A stored owner given a third party's condition (one without plants): its name may change, and its
+        // plant tab waits for the owner to be saved.
+        if (aba() == 0) {
+            controle(QStringLiteral("txtRazaoSocial"))->setEnabled(true);
+            SSTabCadUsinas()->setAbaHabilitada(1, false);
+        }
         return;
+    }
     // A new owner of a third party: its id, name, address and phones are typed.
     const auto preenchendo = PreenchimentoPorCodigo();
     if (eraPropria) {
@@ -371,7 +408,7 @@ void frmUsinaDadosBasicos::escolheUsinaPropria()
     if (JanelaPrincipal* janela = PrincipalDe(this))
         janela->AtualizaArvore();
     if (blnProprietarioSemUsina && aba() == 0)
-        SSTabCadUsinas()->setTab(1);
+        mostraAba(1);
 }
 
 void frmUsinaDadosBasicos::Verifica_Minerador()
