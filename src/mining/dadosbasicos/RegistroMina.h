@@ -9,6 +9,7 @@
 // and the error comes back. Nothing here shows a message.
 
 #include "core/ChaveRelatorio.h"
+#include "unidades/dadosbasicos/DadosBasicosUnidade.h"
 
 #include <QList>
 #include <QSqlError>
@@ -54,14 +55,8 @@ struct MetodoLavraMina {
     friend bool operator==(const MetodoLavraMina&, const MetodoLavraMina&) = default;
 };
 
-// A point as the coordinates control gives it: the hemisphere "N" or "S" and the two texts in the mask
-// "__°__'__''_" (the longitude is west).
-struct PontoMina {
-    QString posicionamento;
-    QString latitude;
-    QString longitude;
-    friend bool operator==(const PontoMina&, const PontoMina&) = default;
-};
+// A point of the polygon or the central point, as the complexes keep theirs.
+using PontoMina = unidades::PontoGeografico;
 
 // The lists, each in the order of the screen's list; the points of each list are numbered from 1.
 struct ListasMina {

@@ -623,7 +623,7 @@ bool frmMinDadBas::MunicipioOK()
         return false;
     }
     if (!ok)
-        MsgBox(QStringLiteral("O Município selecionado não é do VELM Agrupado para esta Mina"), vbCritical, kLegenda);
+        MsgBox(unidades::MensagemMunicipioAgrupado(), vbCritical, kLegenda);
     return ok;
 }
 
@@ -631,14 +631,8 @@ bool frmMinDadBas::poligonoValido()
 {
     if (ValidaPoligono(this))
         return true;
-    const QString p1 = g.gstrPontoPoligono1;
-    const QString p2 = g.gstrPontoPoligono2;
-    const QString motivo = g.gintResultadoPoligono == 3 ? QStringLiteral(" da coordenada não é um ponto válido. Há uma "
-                                                                         "sobreposição entre o ponto ")
-                                                        : QStringLiteral(" da coordenada não é um ponto válido. Há uma "
-                                                                         "interssecção entre o ponto ");
-    MsgBox(QStringLiteral("O Ponto ") + p1 + motivo + p1 + QStringLiteral(" e o ponto ") + p2 + QLatin1Char('.'),
-           vbCritical, kLegenda);
+    MsgBox(unidades::MensagemPoligono(g.gintResultadoPoligono, g.gstrPontoPoligono1, g.gstrPontoPoligono2), vbCritical,
+           kLegenda);
     return false;
 }
 
