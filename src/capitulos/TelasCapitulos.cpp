@@ -18,6 +18,7 @@
 #include "rights/legal/frmDirCaracLegal.h"
 #include "rights/operacional/frmDirCaractOperacional.h"
 #include "shell/Despachante.h"
+#include "water/dadosbasicos/frmAguaMineralMina.h"
 
 namespace zev {
 
@@ -50,6 +51,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmCustoLavraMina", nova<frmCustoLavraMina>},
         {"frmMinMaoObra", nova<frmMinMaoObra>},
         {"frmMinCusInv", nova<frmMinCusInv>},
+        {"frmAguaMineralMina", nova<frmAguaMineralMina>},
     };
     return telas;
 }

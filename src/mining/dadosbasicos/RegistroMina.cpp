@@ -197,11 +197,8 @@ bool LeMina(const ChaveRelatorio& chave, qint64 idMina, std::optional<RegistroMi
     const auto fases = ex.seleciona(QStringLiteral("SELECT IdFaseExaustao FROM tb_Mina_Minerador_Fase_Exaustao") +
                                         kDaMina + QStringLiteral(" ORDER BY rowid"),
                                     daMina(chave, idMina));
-    const auto posicoes = ex.seleciona(QStringLiteral("SELECT IdPosicionamentoGeopolitico FROM "
-                                                      "tb_Mina_Posicionamento_Geopolitico") +
-                                           kDaMina + QStringLiteral(" ORDER BY rowid"),
-                                       daMina(chave, idMina));
     using unidades::TipoUnidade;
+    const auto posicoes = unidades::LePosicionamentos(ex, chave, TipoUnidade::Mina, idMina);
     const auto poligono = unidades::LePontos(ex, chave, TipoUnidade::Mina, idMina, QStringLiteral("N"));
     const auto central = unidades::LePontos(ex, chave, TipoUnidade::Mina, idMina, QStringLiteral("S"));
     if (!ex.entregaErro(erro))
@@ -242,7 +239,7 @@ bool LeMina(const ChaveRelatorio& chave, qint64 idMina, std::optional<RegistroMi
     for (const QVariantList& r : *metodos)
         listas.metodos << MetodoLavraMina{r.at(0).toLongLong(), opcional<double>(r.at(1))};
     listas.fasesExaustao = ids(fases);
-    listas.posicionamentos = ids(posicoes);
+    listas.posicionamentos = *posicoes;
     listas.poligono = *poligono;
     listas.central = *central;
     return true;

@@ -14,6 +14,7 @@
 #include "mining/dadosbasicos/frmMinDadBas.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
+#include "unidades/dadosbasicos/EscolhaLista.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -79,19 +80,6 @@ Faixa FaixaCampo(QLatin1String campo)
     };
     // clang-format on
     return faixas.value(campo);
-}
-
-// Adds the list's chosen item to the list box, its code as the item's data, unless the box lists that code
-// already; true when it was added.
-bool AcrescentaEscolha(const UCComboBox* combo, QListWidget* lista)
-{
-    const qint64 id = combo->ItemData(combo->ListIndex());
-    for (int i = 0; i < lista->count(); ++i)
-        if (lista->item(i)->data(Qt::UserRole).toLongLong() == id)
-            return false;
-    auto* item = new QListWidgetItem(combo->Text(), lista);
-    item->setData(Qt::UserRole, id);
-    return true;
 }
 
 } // namespace
@@ -256,14 +244,8 @@ void frmMinDadBas::carregaListas()
     };
 
     auto* posicoes = controle<UCComboBox>(QStringLiteral("cmbMIDBPosicionamentoGeopolitico"));
-    enche(posicoes, QStringLiteral("IdPosicionamentoGeopolitico"), QStringLiteral("DescPosicionamentoGeopolitico"),
-          QStringLiteral("SELECT IdPosicionamentoGeopolitico, DescPosicionamentoGeopolitico FROM "
-                         "tb_Posicionamento_Geopolitico WHERE IdPosicionamentoGeopolitico <> ?"),
-          {kOutrosPosicionamento});
-    // "Outros" after the first thirteen positions, or last when the catalogue has fewer.
-    posicoes->AddItem(QStringLiteral("Outros"),
-                      std::min<int>(static_cast<int>(kOutrosPosicionamento), posicoes->ListCount()));
-    posicoes->setItemData(posicoes->NewIndex(), kOutrosPosicionamento);
+    if (!unidades::PreenchePosicionamentos(posicoes))
+        mostraErro(posicoes->erro());
 
     const ConsultaLista municipios = ConsultaMunicipiosMina(m_chave);
     enche(controle<UCComboBox>(QStringLiteral("cmbMIDBMunicipiodeSituacaodaJazidaMina")), QStringLiteral("IdMunicipio"),
@@ -374,7 +356,7 @@ void frmMinDadBas::cmdDown_Click()
     PintaFundo(lista, CorFundoCampo(lista));
     const qint64 id = combo->ItemData(combo->ListIndex());
     // A recovery left from an earlier list of the same method starts empty again.
-    if (AcrescentaEscolha(combo, lista))
+    if (unidades::AcrescentaEscolha(combo, lista))
         colRecuperacaoLavra.insert(id, QString());
     combo->setListIndex(-1);
     SetaTooBox(controle(QStringLiteral("cmdDown")));
@@ -424,23 +406,16 @@ void frmMinDadBas::recuperacaoAlterada()
 void frmMinDadBas::cmdgeopoliticoAdd_Click()
 {
     auto* combo = controle<UCComboBox>(QStringLiteral("cmbMIDBPosicionamentoGeopolitico"));
-    auto* lista = controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico"));
-    if (combo->ListIndex() < 0)
+    if (!unidades::IncluiEscolha(combo, controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico"))))
         return;
-    AcrescentaEscolha(combo, lista);
-    combo->setListIndex(-1);
     PintaFundo(combo, CorFundoCampo(combo));
     SetaTooBox(controle(QStringLiteral("cmdgeopoliticoAdd")));
 }
 
 void frmMinDadBas::cmdgeopoliticoRemove_Click()
 {
-    auto* lista = controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico"));
-    QListWidgetItem* item = lista->currentItem();
-    if (item == nullptr || !item->isSelected())
-        return;
-    delete item;
-    SetaTooBox(controle(QStringLiteral("cmdgeopoliticoRemove")));
+    if (unidades::RemoveSelecionado(controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico"))))
+        SetaTooBox(controle(QStringLiteral("cmdgeopoliticoRemove")));
 }
 
 void frmMinDadBas::cmdFaseExaustao_down_Click()
@@ -450,19 +425,15 @@ void frmMinDadBas::cmdFaseExaustao_down_Click()
     if (combo->ListIndex() < 0)
         return;
     PintaFundo(lista, CorFundoCampo(lista));
-    AcrescentaEscolha(combo, lista);
+    unidades::AcrescentaEscolha(combo, lista);
     combo->setListIndex(-1);
     SetaTooBox(controle(QStringLiteral("cmdFaseExaustao_down")));
 }
 
 void frmMinDadBas::cmdFaseExaustao_up_Click()
 {
-    auto* lista = controle<QListWidget>(QStringLiteral("lstFaseExaustao"));
-    QListWidgetItem* item = lista->currentItem();
-    if (item == nullptr || !item->isSelected())
-        return;
-    delete item;
-    SetaTooBox(controle(QStringLiteral("cmdFaseExaustao_up")));
+    if (unidades::RemoveSelecionado(controle<QListWidget>(QStringLiteral("lstFaseExaustao"))))
+        SetaTooBox(controle(QStringLiteral("cmdFaseExaustao_up")));
 }
 
 // ---- explosives and the operator -------------------------------------------------------------------------
@@ -612,19 +583,9 @@ bool frmMinDadBas::profundidadeLostFocus(bool atual)
 
 bool frmMinDadBas::MunicipioOK()
 {
-    if (!m_idMina)
-        return true;
-    const QVariant codigo = controle<UCComboBox>(QStringLiteral("cmbMIDBMunicipiodeSituacaodaJazidaMina"))->Codigo();
-    bool ok = false;
-    QSqlError erro;
-    if (!MunicipioDaMinaOK(m_chave, *m_idMina,
-                           codigo.isNull() ? std::nullopt : std::optional<qint64>(codigo.toLongLong()), ok, &erro)) {
-        mostraErro(erro);
-        return false;
-    }
-    if (!ok)
-        MsgBox(unidades::MensagemMunicipioAgrupado(), vbCritical, kLegenda);
-    return ok;
+    return unidades::MunicipioAgrupadoOK(m_chave, unidades::TipoUnidade::Mina, m_idMina,
+                                         controle<UCComboBox>(QStringLiteral("cmbMIDBMunicipiodeSituacaodaJazidaMina")),
+                                         kLegenda);
 }
 
 bool frmMinDadBas::poligonoValido()

@@ -53,6 +53,20 @@ bool InserePontos(Execucao& ex, const ChaveRelatorio& chave, TipoUnidade tipo, q
                           linhas);
 }
 
+std::optional<QList<qint64>> LePosicionamentos(Execucao& ex, const ChaveRelatorio& chave, TipoUnidade tipo, qint64 id)
+{
+    const auto linhas = ex.seleciona(QStringLiteral("SELECT IdPosicionamentoGeopolitico FROM "
+                                                    "tb_Mina_Posicionamento_Geopolitico") +
+                                         filtroUnidade(tipo) + QStringLiteral(" ORDER BY rowid"),
+                                     daUnidade(chave, id));
+    if (!linhas)
+        return std::nullopt;
+    QList<qint64> ids;
+    for (const QVariantList& l : *linhas)
+        ids << l.at(0).toLongLong();
+    return ids;
+}
+
 std::optional<QList<PontoGeografico>> LePontos(Execucao& ex, const ChaveRelatorio& chave, TipoUnidade tipo, qint64 id,
                                                const QVariant& central)
 {

@@ -40,6 +40,8 @@ bool InserePosicionamentos(Execucao& ex, const ChaveRelatorio& chave, TipoUnidad
 // polygon, "S" the central point) and is Null for a complex.
 bool InserePontos(Execucao& ex, const ChaveRelatorio& chave, TipoUnidade tipo, qint64 id,
                   const QList<PontoGeografico>& pontos, const QVariant& central = QVariant());
+// The unit's geopolitical positions in the order they were written.
+std::optional<QList<qint64>> LePosicionamentos(Execucao& ex, const ChaveRelatorio& chave, TipoUnidade tipo, qint64 id);
 // The unit's points of one list, in their numbers' order.
 std::optional<QList<PontoGeografico>> LePontos(Execucao& ex, const ChaveRelatorio& chave, TipoUnidade tipo, qint64 id,
                                                const QVariant& central = QVariant());

@@ -158,10 +158,7 @@ bool LeComplexo(const ChaveRelatorio& chave, qint64 id, std::optional<RegistroCo
         ex.seleciona(QStringLiteral("SELECT ") + kColunas.join(QStringLiteral(", ")) +
                          QStringLiteral(" FROM tb_Agua_Mineral_Mina_Minerador") + kDoComplexo,
                      doComplexo(chave, id));
-    const auto posicoes = ex.seleciona(QStringLiteral("SELECT IdPosicionamentoGeopolitico FROM "
-                                                      "tb_Mina_Posicionamento_Geopolitico") +
-                                           kDoComplexo + QStringLiteral(" ORDER BY rowid"),
-                                       doComplexo(chave, id));
+    const auto posicoes = unidades::LePosicionamentos(ex, chave, TipoUnidade::AguaMineral, id);
     const auto pontos = unidades::LePontos(ex, chave, TipoUnidade::AguaMineral, id);
     if (!ex.entregaErro(erro))
         return false;
@@ -185,8 +182,7 @@ bool LeComplexo(const ChaveRelatorio& chave, qint64 id, std::optional<RegistroCo
     }
     c.orgaoAmbientalEmissor = opcional<QString>(l.at(8));
     complexo = c;
-    for (const QVariantList& p : *posicoes)
-        listas.posicionamentos << p.at(0).toLongLong();
+    listas.posicionamentos = *posicoes;
     listas.pontos = *pontos;
     return true;
 }
