@@ -32,7 +32,8 @@ bool InserePosicionamentos(Execucao& ex, const ChaveRelatorio& chave, TipoUnidad
         linhas << (daUnidade(chave, id) << posicao);
     return ex.executaLote(QStringLiteral("INSERT INTO tb_Mina_Posicionamento_Geopolitico (MineradorCPF_CNPJ, "
                                          "AnoBaseZev, ") +
-                              ColunaUnidade(tipo) + QStringLiteral(", IdPosicionamentoGeopolitico) VALUES (?, ?, ?, ?)"),
+                              ColunaUnidade(tipo) +
+                              QStringLiteral(", IdPosicionamentoGeopolitico) VALUES (?, ?, ?, ?)"),
                           linhas);
 }
 

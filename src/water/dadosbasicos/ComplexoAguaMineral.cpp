@@ -72,10 +72,11 @@ QVariantList valores(const RegistroComplexo& c)
 qint64 proximo(Execucao& ex, const ChaveRelatorio& chave)
 {
     return ex
-        .valor(QStringLiteral("SELECT max(ifnull((SELECT max(IdMina) FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = "
-                              "?1 AND AnoBaseZev = ?2), 0), ifnull((SELECT max(IdAguaMineral) FROM "
-                              "tb_Agua_Mineral_Mina_Minerador WHERE MineradorCPF_CNPJ = ?1 AND AnoBaseZev = ?2), 0)) + 1"),
-               {chave.declarante, chave.anoBase})
+        .valor(
+            QStringLiteral("SELECT max(ifnull((SELECT max(IdMina) FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = "
+                           "? AND AnoBaseZev = ?), 0), ifnull((SELECT max(IdAguaMineral) FROM "
+                           "tb_Agua_Mineral_Mina_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?), 0)) + 1"),
+            {chave.declarante, chave.anoBase, chave.declarante, chave.anoBase})
         .toLongLong();
 }
 
@@ -154,10 +155,9 @@ bool LeComplexo(const ChaveRelatorio& chave, qint64 id, std::optional<RegistroCo
                 ListasComplexo& listas, QSqlError* erro)
 {
     Execucao ex;
-    const auto linha =
-        ex.seleciona(QStringLiteral("SELECT ") + kColunas.join(QStringLiteral(", ")) +
-                         QStringLiteral(" FROM tb_Agua_Mineral_Mina_Minerador") + kDoComplexo,
-                     doComplexo(chave, id));
+    const auto linha = ex.seleciona(QStringLiteral("SELECT ") + kColunas.join(QStringLiteral(", ")) +
+                                        QStringLiteral(" FROM tb_Agua_Mineral_Mina_Minerador") + kDoComplexo,
+                                    doComplexo(chave, id));
     const auto posicoes = unidades::LePosicionamentos(ex, chave, TipoUnidade::AguaMineral, id);
     const auto pontos = unidades::LePontos(ex, chave, TipoUnidade::AguaMineral, id);
     if (!ex.entregaErro(erro))

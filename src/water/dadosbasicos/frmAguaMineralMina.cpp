@@ -47,8 +47,7 @@ std::optional<QString> textoOpcional(const QString& texto)
 } // namespace
 
 frmAguaMineralMina::frmAguaMineralMina(QWidget* parent)
-    : TelaCapitulo(QStringLiteral("frmAguaMineralMina"), kLegenda, parent), m_chave(g.chaveRelatorio()),
-      m_layout(this)
+    : TelaCapitulo(QStringLiteral("frmAguaMineralMina"), kLegenda, parent), m_chave(g.chaveRelatorio()), m_layout(this)
 {
     DefineDicasBarra(QStringLiteral("Adicionar Complexo"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
                      QStringLiteral("Cancelar"));
@@ -155,8 +154,8 @@ void frmAguaMineralMina::ligaEventos()
         MonitoraCampo(controle(QLatin1String(c)), {RegraDigitacao::Maiusculas});
     MonitoraCampo(controle(QStringLiteral("txtNumeroCapacitacoes")),
                   {RegraDigitacao::Livre, QStringLiteral("0123456789")});
-    for (const char* c : {"txtLocalizacao", "mskInicioOperacao", "txtDataValidade", "cmbMunicipio",
-                          "cmbPosicionamentoGeopolitico"})
+    for (const char* c :
+         {"txtLocalizacao", "mskInicioOperacao", "txtDataValidade", "cmbMunicipio", "cmbPosicionamentoGeopolitico"})
         MonitoraCampo(controle(QLatin1String(c)));
     connect(controle<CampoMascara>(QStringLiteral("mskInicioOperacao")), &CampoMascara::LostFocus, this,
             &frmAguaMineralMina::mskInicioOperacao_LostFocus);
@@ -282,9 +281,9 @@ void frmAguaMineralMina::mostraComplexo(const RegistroComplexo& c, const ListasC
     controle<QPlainTextEdit>(QStringLiteral("txtLocalizacao"))->setPlainText(c.endereco.value_or(QString()));
     controle<QLineEdit>(QStringLiteral("txtNumeroCapacitacoes"))
         ->setText(c.totalFonteCaptacao ? QString::number(*c.totalFonteCaptacao) : QString());
-    for (const auto& [campo, valor] : {std::pair{"txtNomeComercial", &c.nomeComercialAgua},
-                                       std::pair{"txtNumero", &c.numeroLicencaOperacao},
-                                       std::pair{"txtOrgaoAmbEmissor", &c.orgaoAmbientalEmissor}}) {
+    for (const auto& [campo, valor] :
+         {std::pair{"txtNomeComercial", &c.nomeComercialAgua}, std::pair{"txtNumero", &c.numeroLicencaOperacao},
+          std::pair{"txtOrgaoAmbEmissor", &c.orgaoAmbientalEmissor}}) {
         auto* caixa = controle<QLineEdit>(QLatin1String(campo));
         caixa->setText(valor->value_or(QString()));
         caixa->setCursorPosition(0);
