@@ -23,6 +23,7 @@
 #include "rights/cessao/frmCessaoArrendamento.h"
 #include "rights/operacional/frmDirCaractOperacional.h"
 #include "unidades/terceiros/frmCadastroFornecedor.h"
+#include "water/dadosbasicos/frmAguaMineralMina.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -243,6 +244,7 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave)
         {QStringLiteral("open frmMinaMercConsumidorDistribuicao (large report)"), chave,
          [] { return new frmMinaMercConsumidorDistribuicao; }},
         {QStringLiteral("open frmMinaMercConsumidor (large report)"), chave, [] { return new frmMinaMercConsumidor; }},
+        {QStringLiteral("open frmAguaMineralMina (large report)"), chave, [] { return new frmAguaMineralMina; }},
     };
 }
 

@@ -31,8 +31,8 @@ namespace {
 const QString kLegenda = QStringLiteral("Água Mineral ou Potável de Mesa - Dados Básicos");
 
 // The tool bar's place on the screen, in twips.
-constexpr int kBarraLeft = 7660;
-constexpr int kBarraTop = 4155;
+constexpr int kBarraLeft = 7635;
+constexpr int kBarraTop = 4140;
 constexpr int kLarguraBarra = 1785;
 constexpr int kAlturaBarra = 330;
 
@@ -74,32 +74,32 @@ void frmAguaMineralMina::criaControles()
     const QString lic = QStringLiteral("fraLicencaOperacao");
     // clang-format off
     m_layout.cria({
-        {QStringLiteral("lblNome"), T::Rotulo, QStringLiteral("Nome do Complexo de Envasamento e/ou Balneário:"), 60, 75, 3780, 195},
-        {QStringLiteral("txtNome"), T::Texto, {}, 3900, 30, 5580, 315, 80},
-        {QStringLiteral("lblMunicipio"), T::Rotulo, QStringLiteral("Municipio Principal de Situação do Complexo:"), 60, 420, 3780, 195},
-        {QStringLiteral("cmbMunicipio"), T::Outro, {}, 3900, 375, 5580, 315, 0, {}, uc},
-        {QStringLiteral("UCCoordenadas"), T::Outro, {}, 60, 735, 9440, 900, 0, {}, coordenadas},
+        {QStringLiteral("lblNome"), T::Rotulo, QStringLiteral("Nome do Complexo de Envasamento e/ou Balneário:"), 30, 75, 3915, 195},
+        {QStringLiteral("txtNome"), T::Texto, {}, 3960, 30, 5460, 315, 80},
+        {QStringLiteral("lblMunicipio"), T::Rotulo, QStringLiteral("Municipio Principal de Situação do Complexo:"), 30, 420, 3915, 195},
+        {QStringLiteral("cmbMunicipio"), T::Outro, {}, 3960, 375, 5460, 315, 0, {}, uc},
+        {QStringLiteral("UCCoordenadas"), T::Outro, {}, 60, 735, 9360, 900, 0, {}, coordenadas},
         {QStringLiteral("lblLocalizacao"), T::Rotulo, QStringLiteral("Localização/Vias de Acesso:"), 60, 1680, 4560, 195},
         {QStringLiteral("txtLocalizacao"), T::Outro, {}, 60, 1890, 4560, 720, 0, {}, linhas},
         {QStringLiteral("lblPosicionamento"), T::Rotulo, QStringLiteral("Posicionamento Politico-Geográfico:"), 4740, 1680, 4260, 195},
         {QStringLiteral("cmbPosicionamentoGeopolitico"), T::Outro, {}, 4740, 1890, 4260, 315, 0, {}, uc},
-        {QStringLiteral("cmdgeopoliticoAdd"), T::Botao, {}, 9060, 1890, 375, 315},
+        {QStringLiteral("cmdgeopoliticoAdd"), T::Botao, {}, 9045, 1890, 375, 315},
         {QStringLiteral("lstPosicionamentoGeopolitico"), T::Lista, {}, 4740, 2220, 4260, 390},
-        {QStringLiteral("cmdgeopoliticoRemove"), T::Botao, {}, 9060, 2220, 375, 315},
+        {QStringLiteral("cmdgeopoliticoRemove"), T::Botao, {}, 9045, 2220, 375, 315},
         {QStringLiteral("lblInicioOperacao"), T::Rotulo, QStringLiteral("Início de Operação (Mês/Ano):"), 60, 2730, 2340, 195},
         {QStringLiteral("mskInicioOperacao"), T::Mascara, QStringLiteral("##/####"), 2460, 2685, 885, 315, 7},
         {QStringLiteral("lblNumeroCapacitacoes"), T::Rotulo, QStringLiteral("Nº total de Captações Aprovadas e Classificadas pelo VELM:"), 3480, 2730, 5280, 195},
-        {QStringLiteral("txtNumeroCapacitacoes"), T::Texto, {}, 8820, 2685, 615, 315, 3},
-        {QStringLiteral("lblNomeComercial"), T::Rotulo, QStringLiteral("Nome(s) Comercial(is) da Água:"), 60, 3075, 2340, 195},
-        {QStringLiteral("txtNomeComercial"), T::Texto, {}, 2460, 3030, 6975, 315, 255},
-        {lic, T::Moldura, QStringLiteral("Licença de Operação"), 60, 3390, 9440, 690},
+        {QStringLiteral("txtNumeroCapacitacoes"), T::Texto, {}, 8805, 2685, 615, 315, 3},
+        {QStringLiteral("lblNomeComercial"), T::Rotulo, QStringLiteral("Nome(s) Comercial(is) da Água:"), 60, 3075, 2370, 195},
+        {QStringLiteral("txtNomeComercial"), T::Texto, {}, 2460, 3030, 6960, 315, 255},
+        {lic, T::Moldura, QStringLiteral("Licença de Operação"), 60, 3390, 9360, 690},
         {QStringLiteral("lblNumero"), T::Rotulo, QStringLiteral("Número:"), 120, 330, 720, 195, 0, lic},
         {QStringLiteral("txtNumero"), T::Texto, {}, 900, 285, 1980, 315, 20, lic},
         {QStringLiteral("lblDataValidade"), T::Rotulo, QStringLiteral("Data de Validade:"), 3000, 330, 1380, 195, 0, lic},
         {QStringLiteral("txtDataValidade"), T::Mascara, QStringLiteral("##/##/####"), 4440, 285, 1140, 315, 10, lic},
         {QStringLiteral("lblOrgaoAmbEmissor"), T::Rotulo, QStringLiteral("Órgão Ambiental Emissor:"), 5700, 330, 1920, 195, 0, lic},
-        {QStringLiteral("txtOrgaoAmbEmissor"), T::Texto, {}, 7680, 285, 1680, 315, 50, lic},
-        {QStringLiteral("dtgrdAguaMineral"), T::Outro, {}, 60, 4560, 9440, 2160, 0, {}, grade},
+        {QStringLiteral("txtOrgaoAmbEmissor"), T::Texto, {}, 7680, 285, 1560, 315, 50, lic},
+        {QStringLiteral("dtgrdAguaMineral"), T::Outro, {}, 60, 4620, 9360, 2100, 0, {}, grade},
     });
     // clang-format on
     const auto seta = [this](const char* nomeBotao, QStyle::StandardPixmap icone, const QString& dica) {
@@ -117,7 +117,7 @@ void frmAguaMineralMina::criaControles()
     pontos->setCaption(kLegenda);
     pontos->setHabilitaBotoes(true);
     pontos->setHabilitaPontos(true);
-    pontos->setScaleWidth(9440);
+    pontos->setScaleWidth(9360);
 
     for (const char* campo : {"txtNome", "cmbMunicipio", "txtLocalizacao", "cmbPosicionamentoGeopolitico",
                               "mskInicioOperacao", "txtNumeroCapacitacoes", "txtNomeComercial", "txtNumero",
