@@ -18,6 +18,7 @@
 #include "rights/legal/frmDirCaracLegal.h"
 #include "rights/operacional/frmDirCaractOperacional.h"
 #include "shell/Despachante.h"
+#include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
 
 namespace zev {
@@ -52,6 +53,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmMinMaoObra", nova<frmMinMaoObra>},
         {"frmMinCusInv", nova<frmMinCusInv>},
         {"frmAguaMineralMina", nova<frmAguaMineralMina>},
+        {"frmAguaAgrupamento", nova<frmAguaAgrupamento>},
     };
     return telas;
 }

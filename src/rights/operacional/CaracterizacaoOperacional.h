@@ -10,7 +10,7 @@
 // with Null and a change keeps it.
 
 #include "core/ChaveRelatorio.h"
-#include "rights/agrupamento/ProcessoVELM.h"
+#include "unidades/agrupamento/ProcessoVELM.h"
 #include "rights/legal/CaracterizacaoLegal.h"
 #include "rights/operacional/CriticaCaracOperacional.h"
 

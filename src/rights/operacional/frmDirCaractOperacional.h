@@ -16,7 +16,7 @@
 #include "controls/LayoutTela.h"
 #include "controls/TelaCapitulo.h"
 #include "core/ChaveRelatorio.h"
-#include "rights/agrupamento/ProcessoVELM.h"
+#include "unidades/agrupamento/ProcessoVELM.h"
 #include "rights/operacional/CriticaCaracOperacional.h"
 
 class QComboBox;
