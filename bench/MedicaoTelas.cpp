@@ -23,6 +23,7 @@
 #include "rights/cessao/frmCessaoArrendamento.h"
 #include "rights/operacional/frmDirCaractOperacional.h"
 #include "unidades/terceiros/frmCadastroFornecedor.h"
+#include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
 
 #include <QCoreApplication>
@@ -245,6 +246,7 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave)
          [] { return new frmMinaMercConsumidorDistribuicao; }},
         {QStringLiteral("open frmMinaMercConsumidor (large report)"), chave, [] { return new frmMinaMercConsumidor; }},
         {QStringLiteral("open frmAguaMineralMina (large report)"), chave, [] { return new frmAguaMineralMina; }},
+        {QStringLiteral("open frmAguaAgrupamento (large report)"), chave, [] { return new frmAguaAgrupamento; }},
     };
 }
 
