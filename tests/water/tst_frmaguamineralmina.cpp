@@ -142,6 +142,7 @@ private Q_SLOTS:
     void saidaDasDatas_data();
     void saidaDasDatas();
     void recusasDaGravacao();
+    void municipioForaDaLista();
     void exclusaoComDependentes();
     void saidaComAlteracoes();
     void layout();
@@ -358,6 +359,27 @@ void TstFrmAguaMineralMina::recusasDaGravacao()
     QCOMPARE(m.barra(), QStringLiteral("1010"));
     QVERIFY(m_janela->fechaTela());
     QVERIFY(mensagens().isEmpty());
+}
+
+void TstFrmAguaMineralMina::municipioForaDaLista()
+{
+    Complexo(QStringLiteral("ALFA"), kMariana);
+    // Itabira is a municipality of no water title: the list does not offer it.
+    Complexo(QStringLiteral("BETA"), 1706);
+    const Maos m = abre();
+    QCOMPARE(m.campo<UCComboBox>(QStringLiteral("cmbMunicipio"))->Text(), QStringLiteral("MG - Mariana"));
+    m.clicaLinha(1);
+    QCOMPARE(m.texto(QStringLiteral("txtNome")), QStringLiteral("BETA"));
+    // Not ALFA's Mariana: nothing chosen, and a save asks for the municipality instead of storing Mariana.
+    QCOMPARE(m.campo<UCComboBox>(QStringLiteral("cmbMunicipio"))->ListIndex(), -1);
+    m.digita(QStringLiteral("txtNumeroCapacitacoes"), QStringLiteral("4"));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("16 Campo obrigatório não informado.")});
+    QCOMPARE(Linha(QStringLiteral("BETA")).section(u'|', 1, 1), QStringLiteral("1706"));
+    // Esc does nothing on this screen: the typed figure stays.
+    QTest::keyClick(m.campo(QStringLiteral("txtNumeroCapacitacoes")), Qt::Key_Escape);
+    QCOMPARE(m.texto(QStringLiteral("txtNumeroCapacitacoes")), QStringLiteral("4"));
+    QCOMPARE(m.barra(), QStringLiteral("0101"));
 }
 
 void TstFrmAguaMineralMina::exclusaoComDependentes()

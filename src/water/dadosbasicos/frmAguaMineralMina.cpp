@@ -275,9 +275,12 @@ void frmAguaMineralMina::mostraComplexo(const RegistroComplexo& c, const ListasC
         mostraErro(pontos->erro());
     controle<QLineEdit>(QStringLiteral("txtNome"))->setText(c.descAguaMineral);
     strNomeComplexoCarregado = c.descAguaMineral;
-    // A municipality the list does not offer leaves the choice as it was.
+    // A municipality the list does not offer is shown as none chosen, never as the last complex's: the save then
+    // asks for one instead of storing another complex's municipality.
+    auto* municipios = controle<UCComboBox>(QStringLiteral("cmbMunicipio"));
+    municipios->setListIndex(-1);
     if (c.idMunicipio)
-        controle<UCComboBox>(QStringLiteral("cmbMunicipio"))->SelecionarItem(*c.idMunicipio);
+        municipios->SelecionarItem(*c.idMunicipio);
     controle<QPlainTextEdit>(QStringLiteral("txtLocalizacao"))->setPlainText(c.endereco.value_or(QString()));
     controle<QLineEdit>(QStringLiteral("txtNumeroCapacitacoes"))
         ->setText(c.totalFonteCaptacao ? QString::number(*c.totalFonteCaptacao) : QString());
@@ -383,6 +386,11 @@ void frmAguaMineralMina::InicioComando(int)
         const auto preenchendo = PreenchimentoPorCodigo();
         nome->setText(nome->text().trimmed());
     }
+}
+
+void frmAguaMineralMina::TeclaEsc()
+{
+    // Esc has no function here: Undo on the tool bar is the way back.
 }
 
 void frmAguaMineralMina::AposNovo()

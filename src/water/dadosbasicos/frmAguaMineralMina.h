@@ -42,6 +42,7 @@ protected:
     void LimpaCampos() override;
     void InicioComando(int indice) override;
     void AposNovo() override;
+    void TeclaEsc() override;
     // Saving, and the question on closing.
     bool CriticaGravacao() override;
     bool IncluirRegistro() override;
