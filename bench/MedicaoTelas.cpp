@@ -253,8 +253,8 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave)
 // The tips would wait for a click.
 void desligaDicas()
 {
-    if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true))
-        aborta(QStringLiteral("switching the grouping tip off"));
+    if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true) || !GravaEscolhaDica(Dica::AgrupamentoAgua, true))
+        aborta(QStringLiteral("switching the grouping tips off"));
     if (!GravaEscolhaDica(Dica::Reserva, true) || !GravaEscolhaDica(Dica::Geologia, true))
         aborta(QStringLiteral("switching the mineral-resources tips off"));
 }
