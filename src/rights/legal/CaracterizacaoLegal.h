@@ -7,8 +7,8 @@
 
 #include "core/ChaveRelatorio.h"
 #include "core/ConsultaLista.h"
-#include "unidades/agrupamento/ProcessoVELM.h"
 #include "rights/legal/CriticaCaracLegal.h"
+#include "unidades/agrupamento/ProcessoVELM.h"
 
 #include <QDate>
 #include <QList>
