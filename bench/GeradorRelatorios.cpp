@@ -41,6 +41,9 @@ QString modulo(int n, int base = 1)
     return QStringLiteral("(%1 + r.k % %2)").arg(QString::number(base), QString::number(n));
 }
 
+// The first ore of the installed catalogue.
+constexpr int kPrimeiroMinerio = 583;
+
 // The three kinds of unit a matrix or grouping member can be: replica k mod 3 picks one.
 const QString kMembroMina = QStringLiteral("r.k % 3 = 0");
 const QString kMembroUsina = QStringLiteral("r.k % 3 = 1");
@@ -87,8 +90,9 @@ QString expressao(const Coluna& c, bool compartilhada, bool membros, int escala 
     // of the units (sizes prime to theirs), so the movements reach many combinations.
     if (e("IdMunicipio"))
         return modulo(4);
+    // Ores of the installed catalogue (ids from 583), so lists joining tb_Minerio show the rows.
     if (e("IdMinerio"))
-        return modulo(7);
+        return modulo(7, kPrimeiroMinerio);
     if (e("IdProdutoBeneficiado"))
         return modulo(11);
     if (e("IdGrupoMinerio"))

@@ -15,6 +15,7 @@
 #include "mining/movimento/frmProducaoBrutaMP.h"
 #include "mining/movimento/frmTransferencia.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
+#include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
 #include "registration/declarante/frmInfCadCadPessJur.h"
 #include "registration/representantes/frmInfCadReprVELM.h"
@@ -32,6 +33,8 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 
 namespace zev::bench {
@@ -247,6 +250,10 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave)
         {QStringLiteral("open frmMinaMercConsumidor (large report)"), chave, [] { return new frmMinaMercConsumidor; }},
         {QStringLiteral("open frmAguaMineralMina (large report)"), chave, [] { return new frmAguaMineralMina; }},
         {QStringLiteral("open frmAguaAgrupamento (large report)"), chave, [] { return new frmAguaAgrupamento; }},
+        {QStringLiteral("open frmUsinaDadosBasicos (large report)"), chave, [] { return new frmUsinaDadosBasicos; }},
+        {QStringLiteral("open frmUsinaDadosBasicos (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmUsinaDadosBasicos; }},
     };
 }
 
@@ -308,6 +315,37 @@ Linha MedeTelaAquecida(const QString& operacao, const ChaveRelatorio& chave, con
     return l;
 }
 
+namespace {
+
+// With ZEV_BENCH_COMANDOS naming parts of screens' lines (separated by commas), the statements that screen runs on each
+// database, the costliest first (each run again alone).
+void mostraComandos(QMdiArea& area, const Tela& tela, const QString& banco)
+{
+    const QStringList filtros = qEnvironmentVariable("ZEV_BENCH_COMANDOS").split(u',', Qt::SkipEmptyParts);
+    if (std::none_of(filtros.begin(), filtros.end(), [&tela](const QString& f) { return tela.operacao.contains(f); }))
+        return;
+    QList<QByteArray> comandos;
+    {
+        const Gravador gravador(handle(Conexao()));
+        abreTela(area, tela.cria);
+        comandos = gravador.comandos();
+    }
+    QList<std::pair<double, QByteArray>> tempos;
+    double total = 0;
+    for (const QByteArray& sql : std::as_const(comandos)) {
+        qint64 linhas = 0;
+        tempos.append({reexecuta({sql}, &linhas), QByteArray::number(linhas) + " rows: " + sql.left(300)});
+        total += tempos.last().first;
+    }
+    std::sort(tempos.begin(), tempos.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::printf("%s on %s: %lld statements, %.1f ms\n", qPrintable(tela.operacao), qPrintable(banco),
+                static_cast<long long>(comandos.size()), total);
+    for (qsizetype i = 0; i < std::min<qsizetype>(8, tempos.size()); ++i)
+        std::printf("  %6.2f ms  %s\n", tempos[i].first, tempos[i].second.constData());
+}
+
+} // namespace
+
 QList<Linha> ComparaTelas(const QString& nosso, const QString& referencia, const ChaveRelatorio& chave, int runs,
                           const QString& variante, const QString& descricao)
 {
@@ -331,6 +369,8 @@ QList<Linha> ComparaTelas(const QString& nosso, const QString& referencia, const
                 abreTela(*principal.area, telas[t].cria);
                 const double tempo = abreTela(*principal.area, telas[t].cria);
                 (lado ? linhas[t].nossos : linhas[t].referencias) << tempo;
+                if (i == 0)
+                    mostraComandos(*principal.area, telas[t], lado ? nosso : referencia);
             }
             ReiniciaEstadoGlobal();
             FechaConexao();

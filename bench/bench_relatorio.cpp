@@ -11,6 +11,7 @@
 #include "GeradorRelatorios.h"
 #include "MedicaoConsultas.h"
 #include "MedicaoEntrega.h"
+#include "MedicaoInicio.h"
 #include "MedicaoMinas.h"
 #include "MedicaoTelas.h"
 
@@ -480,8 +481,16 @@ int main(int argc, char** argv)
         QStringLiteral("screens-only"),
         QStringLiteral("Leave out the copy, the deletes, the data commands, the collation, the titles, the mines and "
                        "the delivery."));
-    opcoes.addOptions(
-        {repeticoes, pastaPrograma, shell, pastaTrabalho, manter, perfilar, escalaOpcao, outrosOpcao, soTelasOpcao});
+    const QCommandLineOption soInicioOpcao(
+        QStringLiteral("startup-only"),
+        QStringLiteral("Measure the start-up to the mapped main window (on an Xvfb of its own) and nothing else."));
+    const QCommandLineOption executavelOpcao(
+        QStringLiteral("startup-program"),
+        QStringLiteral("The program whose start-up is measured (default: the one built); given more than once, "
+                       "the builds take turns run by run, to compare them."),
+        QStringLiteral("path"));
+    opcoes.addOptions({repeticoes, pastaPrograma, shell, pastaTrabalho, manter, perfilar, escalaOpcao, outrosOpcao,
+                       soTelasOpcao, soInicioOpcao, executavelOpcao});
     opcoes.process(app);
     const int runs = std::max(1, opcoes.value(repeticoes).toInt());
     const int escala = std::max(0, opcoes.value(escalaOpcao).toInt());
@@ -504,6 +513,18 @@ int main(int argc, char** argv)
     const QDir pasta(temporaria.path());
     const Shell sqlite{opcoes.value(shell), pasta.path()};
 
+    // (0) The start-up, which needs no generated database.
+    QList<Linha> resultado;
+    if (!soTelas)
+        resultado << MedeInicio(programa,
+                                opcoes.isSet(executavelOpcao) ? opcoes.values(executavelOpcao)
+                                                              : QStringList{QStringLiteral(ZEV_PROGRAM_BINARY)},
+                                pasta, runs);
+    if (opcoes.isSet(soInicioOpcao)) {
+        imprime(resultado);
+        return 0;
+    }
+
     // The database: 50 reports, one large.
     const QString base =
         copiaArquivo(programa.filePath(QStringLiteral("ZEV2009.mdb")), pasta.filePath(QStringLiteral("base.mdb")));
@@ -523,7 +544,6 @@ int main(int argc, char** argv)
              .arg(static_cast<double>(QFileInfo(base).size()) / 1e6, 0, 'f', 1);
     s.flush();
 
-    QList<Linha> resultado;
     double inicioShell = 0;
     const QString piso = QStringLiteral("the same SQL in the sqlite3 shell, less its start-up");
 

@@ -9,6 +9,7 @@
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
 #include "mining/movimento/frmProducaoBrutaMP.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
+#include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
 #include "registration/declarante/frmInfCadCadPessJur.h"
 #include "registration/representantes/frmInfCadReprVELM.h"
@@ -54,6 +55,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmMinCusInv", nova<frmMinCusInv>},
         {"frmAguaMineralMina", nova<frmAguaMineralMina>},
         {"frmAguaAgrupamento", nova<frmAguaAgrupamento>},
+        {"frmUsinaDadosBasicos", nova<frmUsinaDadosBasicos>},
     };
     return telas;
 }

@@ -2,10 +2,11 @@
 
 #include "platform/Twips.h"
 
+#include <QAbstractTableModel>
+#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -15,9 +16,252 @@
 
 namespace zev {
 
+namespace {
+
+// Runs a statement with its values bound in order on a connection, forward only.
+QSqlQuery executa(const QString& conexao, const QString& sql, const QVariantList& valores, QSqlError& erro)
+{
+    QSqlQuery consulta(QSqlDatabase::database(conexao, false));
+    consulta.setForwardOnly(true);
+    if (consulta.prepare(sql)) {
+        for (const QVariant& valor : valores)
+            consulta.addBindValue(valor);
+        consulta.exec();
+    }
+    erro = consulta.lastError();
+    return consulta;
+}
+
+} // namespace
+
+// The rows of a list, read in blocks as they are asked for. The row count is the list's whole count from the
+// start, so the grid scrolls, pages and jumps to the end as over a full list. The rows come either from an
+// open query read forward, or by groups: the groups in the list's order with their number of rows, and a
+// statement that reads a stretch of one group's rows.
+class ModeloLista : public QAbstractTableModel {
+public:
+    static constexpr int kBloco = 128;
+    // Reads rows of a group: its key, how many and from which of its rows.
+    using LeituraGrupo = std::function<QSqlQuery(const QVariant& grupo, int linhas, int desde, QSqlError& erro)>;
+    struct Grupo {
+        QVariant chave;
+        int inicio = 0;
+        int linhas = 0;
+    };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Takes the executed query, reads its first block and counts the rest by stepping on to the end, which costs
+    // less than another statement counting them. Blocks past the first run the query again when asked for.
+    void abre(QSqlQuery consulta)
+    {
+        beginResetModel();
+        esvazia();
+        m_consulta = std::move(consulta);
+        m_registro = m_consulta.record();
+        m_aberta = true;
+        m_total = kBloco;
+        le(0);
+        int resto = 0;
+        while (m_aberta && m_consulta.next())
+            ++resto;
+        if (m_aberta) {
+            m_consulta.finish();
+            m_aberta = false;
+            m_reexecuta = resto > 0;
+        }
+        m_total = lidas() + resto;
+        endResetModel();
+    }
+
+    // Lists the rows of the groups, in their order, reading the first block; false (and an empty list) when a
+    // read fails.
+    bool abreGrupos(QVector<Grupo> grupos, LeituraGrupo leitura, QSqlError& erro)
+    {
+        beginResetModel();
+        esvazia();
+        m_grupos = std::move(grupos);
+        m_leitura = std::move(leitura);
+        m_total = m_grupos.isEmpty() ? 0 : m_grupos.last().inicio + m_grupos.last().linhas;
+        // The columns, from the first block or from a read of no rows.
+        if (m_total > 0) {
+            le(0);
+        } else {
+            QSqlQuery consulta = m_leitura(QVariant(), 0, 0, m_erroLeitura);
+            m_registro = consulta.record();
+        }
+        erro = m_erroLeitura;
+        if (erro.isValid())
+            esvazia();
+        endResetModel();
+        return !erro.isValid();
+    }
+
+    void limpa()
+    {
+        beginResetModel();
+        esvazia();
+        endResetModel();
+    }
+
+    QSqlRecord record() const { return m_registro; }
+    QSqlRecord record(int linha) const
+    {
+        QSqlRecord registro = m_registro;
+        const QVariantList* valores = le(linha);
+        for (int c = 0; valores && c < valores->size(); ++c)
+            registro.setValue(c, valores->at(c));
+        return registro;
+    }
+    QVariant valor(int linha, int coluna) const
+    {
+        const QVariantList* valores = le(linha);
+        return valores && coluna >= 0 && coluna < valores->size() ? valores->at(coluna) : QVariant();
+    }
+    int lidas() const { return m_lidas; }
+
+    int rowCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : m_total; }
+    int columnCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : m_registro.count(); }
+    QVariant data(const QModelIndex& indice, int papel) const override
+    {
+        if (!indice.isValid() || (papel != Qt::DisplayRole && papel != Qt::EditRole))
+            return {};
+        return valor(indice.row(), indice.column());
+    }
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override
+    {
+        if (orientacao == Qt::Horizontal && (papel == Qt::DisplayRole || papel == Qt::EditRole)) {
+            if (const auto it = m_legendas.constFind(secao); it != m_legendas.cend())
+                return it.value();
+            if (secao >= 0 && secao < m_registro.count())
+                return m_registro.fieldName(secao);
+        }
+        return QAbstractTableModel::headerData(secao, orientacao, papel);
+    }
+    bool setHeaderData(int secao, Qt::Orientation orientacao, const QVariant& valor, int papel = Qt::EditRole) override
+    {
+        if (orientacao != Qt::Horizontal || (papel != Qt::DisplayRole && papel != Qt::EditRole) || secao < 0 ||
+            secao >= m_registro.count())
+            return false;
+        m_legendas.insert(secao, valor);
+        Q_EMIT headerDataChanged(orientacao, secao, secao);
+        return true;
+    }
+
+private:
+    void esvazia()
+    {
+        m_consulta = QSqlQuery();
+        m_aberta = false;
+        m_reexecuta = false;
+        m_grupos.clear();
+        m_leitura = nullptr;
+        m_erroLeitura = QSqlError();
+        m_registro = QSqlRecord();
+        m_blocos.clear();
+        m_legendas.clear();
+        m_lidas = 0;
+        m_total = 0;
+    }
+
+    // The row's values, its block read when it was not; null past the rows there are.
+    const QVariantList* le(int linha) const
+    {
+        if (linha < 0 || linha >= m_total)
+            return nullptr;
+        const int bloco = linha / kBloco;
+        auto it = m_blocos.constFind(bloco);
+        if (it == m_blocos.cend()) {
+            if (m_leitura)
+                leBloco(bloco);
+            else
+                leAte(bloco);
+            it = m_blocos.constFind(bloco);
+        }
+        const int indice = linha % kBloco;
+        return it != m_blocos.cend() && indice < it->size() ? &it->at(indice) : nullptr;
+    }
+
+    // Reads the open query forward to the end of the block.
+    void leAte(int bloco) const
+    {
+        const int colunas = m_registro.count();
+        // Run again, the query is read past the rows already held.
+        if (std::exchange(m_reexecuta, false) && m_consulta.exec()) {
+            m_aberta = true;
+            for (int l = 0; l < m_lidas && m_aberta; ++l)
+                m_aberta = m_consulta.next();
+        }
+        while (m_aberta && !m_blocos.contains(bloco)) {
+            QVector<QVariantList>& linhas = m_blocos[m_lidas / kBloco];
+            while (linhas.size() < kBloco && (m_aberta = m_consulta.next())) {
+                QVariantList valores;
+                valores.reserve(colunas);
+                for (int c = 0; c < colunas; ++c)
+                    valores.append(m_consulta.value(c));
+                linhas.append(std::move(valores));
+                ++m_lidas;
+            }
+        }
+        // Read to its end, the query lets go of its statement.
+        if (!m_aberta)
+            m_consulta.finish();
+    }
+
+    // Reads the block's rows from the groups it spans. Rows gone since the groups were counted leave their
+    // places empty until the list is read again.
+    void leBloco(int bloco) const
+    {
+        const int de = bloco * kBloco;
+        const int ate = std::min(de + kBloco, m_total);
+        QVector<QVariantList>& linhas = m_blocos[bloco];
+        auto g = std::upper_bound(m_grupos.cbegin(), m_grupos.cend(), de,
+                                  [](int linha, const Grupo& grupo) { return linha < grupo.inicio; });
+        if (g != m_grupos.cbegin())
+            --g;
+        for (; g != m_grupos.cend() && g->inicio < ate; ++g) {
+            const int desde = std::max(de, g->inicio) - g->inicio;
+            const int quantas = std::min(ate, g->inicio + g->linhas) - g->inicio - desde;
+            if (quantas <= 0)
+                continue;
+            QSqlError erro;
+            QSqlQuery consulta = m_leitura(g->chave, quantas, desde, erro);
+            if (erro.isValid()) {
+                m_erroLeitura = erro;
+                break;
+            }
+            if (m_registro.isEmpty())
+                m_registro = consulta.record();
+            const int fim = static_cast<int>(linhas.size()) + quantas;
+            while (linhas.size() < fim && consulta.next()) {
+                QVariantList valores;
+                valores.reserve(m_registro.count());
+                for (int c = 0; c < m_registro.count(); ++c)
+                    valores.append(consulta.value(c));
+                linhas.append(std::move(valores));
+            }
+            while (linhas.size() < fim)
+                linhas.append(QVariantList(m_registro.count()));
+        }
+        m_lidas += static_cast<int>(linhas.size());
+    }
+
+    mutable QSqlQuery m_consulta;
+    mutable bool m_aberta = false;
+    mutable bool m_reexecuta = false; // counted to its end: later blocks run the query again
+    QVector<Grupo> m_grupos;
+    LeituraGrupo m_leitura;
+    mutable QSqlError m_erroLeitura;
+    mutable QSqlRecord m_registro;
+    mutable QHash<int, QVector<QVariantList>> m_blocos;
+    mutable int m_lidas = 0;
+    QHash<int, QVariant> m_legendas;
+    int m_total = 0;
+};
+
 GradeLista::GradeLista(QWidget* parent) : QWidget(parent)
 {
-    m_modelo = new QSqlQueryModel(this);
+    m_modelo = new ModeloLista(this);
     m_visao = new QTableView(this);
     m_visao->setModel(m_modelo);
     m_visao->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -73,15 +317,37 @@ void GradeLista::defineColunas(const QVector<ColunaLista>& colunas)
 
 bool GradeLista::abre(const QString& sql, const QVariantList& valores, const QSqlDatabase& db)
 {
-    m_consulta = [sql, valores, conexao = db.connectionName()](QSqlError& erro) {
-        QSqlQuery consulta(QSqlDatabase::database(conexao, false));
-        if (consulta.prepare(sql)) {
-            for (const QVariant& valor : valores)
-                consulta.addBindValue(valor);
-            consulta.exec();
+    const QString conexao = db.connectionName();
+    m_carga = [this, conexao, sql, valores](QSqlError& erro) {
+        QSqlQuery consulta = executa(conexao, sql, valores, erro);
+        if (!erro.isValid())
+            m_modelo->abre(std::move(consulta));
+    };
+    return reconsulta();
+}
+
+bool GradeLista::abreGrupos(const ConsultaPorGrupos& consultas, const QSqlDatabase& db)
+{
+    const QString conexao = db.connectionName();
+    m_carga = [this, conexao, grupos = consultas.grupos, linhas = consultas.linhas](QSqlError& erro) {
+        QSqlQuery consulta = executa(conexao, grupos.sql, grupos.valores, erro);
+        QVector<ModeloLista::Grupo> lidos;
+        int inicio = 0;
+        while (!erro.isValid() && consulta.next()) {
+            const int quantas = consulta.value(1).toInt();
+            if (quantas <= 0)
+                continue;
+            lidos.append({consulta.value(0), inicio, quantas});
+            inicio += quantas;
         }
-        erro = consulta.lastError();
-        return consulta;
+        if (erro.isValid())
+            return;
+        m_modelo->abreGrupos(
+            std::move(lidos),
+            [conexao, linhas](const QVariant& grupo, int quantas, int desde, QSqlError& e) {
+                return executa(conexao, linhas.sql, QVariantList(linhas.valores) << grupo << quantas << desde, e);
+            },
+            erro);
     };
     return reconsulta();
 }
@@ -89,8 +355,10 @@ bool GradeLista::abre(const QString& sql, const QVariantList& valores, const QSq
 bool GradeLista::abreComando(const ChaveRelatorio& chave, const QString& nome, const QList<CondicaoComando>& condicoes,
                              const QString& ordem)
 {
-    m_consulta = [chave, nome, condicoes, ordem](QSqlError& erro) {
-        return ConsultaComando(chave, nome, condicoes, &erro, ordem);
+    m_carga = [this, chave, nome, condicoes, ordem](QSqlError& erro) {
+        QSqlQuery consulta = ConsultaComando(chave, nome, condicoes, &erro, ordem);
+        if (!erro.isValid())
+            m_modelo->abre(std::move(consulta));
     };
     return reconsulta();
 }
@@ -98,16 +366,12 @@ bool GradeLista::abreComando(const ChaveRelatorio& chave, const QString& nome, c
 bool GradeLista::reconsulta()
 {
     m_erro = QSqlError();
-    QSqlQuery consulta = m_consulta ? m_consulta(m_erro) : QSqlQuery();
-    const bool ok = m_consulta && !m_erro.isValid();
     m_sincronizando = true;
-    if (ok) {
-        m_modelo->setQuery(std::move(consulta));
-        while (m_modelo->canFetchMore())
-            m_modelo->fetchMore();
-    } else {
-        m_modelo->clear();
-    }
+    if (m_carga)
+        m_carga(m_erro);
+    const bool ok = m_carga && !m_erro.isValid();
+    if (!ok)
+        m_modelo->limpa();
     aplicaColunas();
     m_sincronizando = false;
     posiciona(totalRegistros() > 0 ? 0 : -1, adRsnRequery);
@@ -117,15 +381,20 @@ bool GradeLista::reconsulta()
 void GradeLista::fecha()
 {
     m_sincronizando = true;
-    m_modelo->clear();
+    m_modelo->limpa();
     m_sincronizando = false;
-    m_consulta = nullptr;
+    m_carga = nullptr;
     m_posicao = -1;
 }
 
 int GradeLista::totalRegistros() const
 {
     return m_modelo->rowCount();
+}
+
+int GradeLista::linhasLidas() const
+{
+    return m_modelo->lidas();
 }
 
 int GradeLista::indiceCampo(const QString& nome) const
@@ -142,7 +411,7 @@ QVariant GradeLista::campo(int linha, const QString& nome) const
 {
     if (linha < 0 || linha >= totalRegistros())
         return {};
-    return m_modelo->record(linha).value(nome);
+    return m_modelo->valor(linha, indiceCampo(nome));
 }
 
 QSqlRecord GradeLista::registroAtual() const
@@ -180,7 +449,7 @@ bool GradeLista::localiza(const QString& nomeCampo, const QVariant& valor)
     const int coluna = indiceCampo(nomeCampo);
     const QString procurado = valor.toString();
     for (int l = std::max(0, m_posicao); coluna >= 0 && l < totalRegistros(); ++l)
-        if (m_modelo->record(l).value(coluna).toString() == procurado) {
+        if (m_modelo->valor(l, coluna).toString() == procurado) {
             posiciona(l, adRsnMove);
             return true;
         }

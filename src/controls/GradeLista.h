@@ -13,10 +13,16 @@
 //
 // Refills are guarded: a move raised while a RegistroMovido handler runs (the handler requeries or
 // moves the list) changes the position but raises no second, nested RegistroMovido.
+//
+// The list holds the rows it shows, moved to or read through campo(): opening it keeps a first block and
+// counts the rest, so the grid's rows and totalRegistros() are the query's whole count from the start; a later
+// block runs the query again and keeps the rows up to it. A long list opened by groups (abreGrupos) reads each
+// block by itself. A screen that writes the listed rows refills the list after writing.
 
 #include "controls/TabelaImpressa.h"
 #include "core/BancoDados.h"
 #include "core/ComandosDados.h"
+#include "core/ConsultaLista.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -27,10 +33,11 @@
 
 #include <functional>
 
-class QSqlQueryModel;
 class QTableView;
 
 namespace zev {
+
+class ModeloLista;
 
 struct ColunaLista {
     QString campo; // column of the query
@@ -65,12 +72,20 @@ public:
     // conditions; an order (ORDER BY terms over the command's columns) replaces the command's own.
     bool abreComando(const ChaveRelatorio& chave, const QString& nome, const QList<CondicaoComando>& condicoes = {},
                      const QString& ordem = {});
+    // A long list by groups of rows: the first statement gives each group's key (its first column, bound as it
+    // comes) and number of rows (its second), in the list's order; the second reads a stretch of one group's rows
+    // in the list's order, with the group's key, the number of rows and the rows to skip bound to its last three
+    // "?" (after its own values: "... LIMIT ? OFFSET ?"). Only the rows shown or asked for are read, each block
+    // from the few groups it spans.
+    bool abreGrupos(const ConsultaPorGrupos& consultas, const QSqlDatabase& db = Conexao());
     // Runs the same query again (the rows may have changed); the first row becomes current.
     bool reconsulta();
     void fecha();
     QSqlError ultimoErro() const { return m_erro; }
 
     int totalRegistros() const;
+    // The rows read from the query so far.
+    int linhasLidas() const;
     bool vazia() const { return totalRegistros() == 0; }
     // The current record's row, -1 before the first (bof) and totalRegistros() after the last (eof).
     int linhaAtual() const { return m_posicao; }
@@ -111,11 +126,11 @@ private:
     void aplicaColunas();
     int indiceCampo(const QString& nome) const;
 
-    QSqlQueryModel* m_modelo = nullptr;
+    ModeloLista* m_modelo = nullptr;
     QTableView* m_visao = nullptr;
     QVector<ColunaLista> m_colunas;
-    // Runs the query the list was opened with, filling the error.
-    std::function<QSqlQuery(QSqlError& erro)> m_consulta;
+    // Fills the model from what the list was opened on, filling the error.
+    std::function<void(QSqlError& erro)> m_carga;
     QSqlError m_erro;
     int m_posicao = -1;
     int m_emissoes = 0;

@@ -1,6 +1,7 @@
 #include "controls/ItensLayout.h"
 
 #include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
 
 namespace zev {
 
@@ -26,6 +27,19 @@ ItemLayout ItemCaixa(const char* nome, int left, int top, int width, int tamanho
 {
     return {QString::fromLatin1(nome),   TipoControle::Texto, QString(), left, top, width, kAlturaCampo, tamanho,
             QString::fromLatin1(moldura)};
+}
+
+ItemLayout ItemNumero(const char* nome, int left, int top, int width, int decimais, int tamanho, const char* moldura)
+{
+    ItemLayout item{QString::fromLatin1(nome),   TipoControle::Outro, QString(), left, top, width, kAlturaCampo, 0,
+                    QString::fromLatin1(moldura)};
+    item.fabrica = [decimais, tamanho](QWidget* pai) {
+        auto* campo = new ValorMonetario(pai);
+        campo->setNumDecimais(decimais);
+        campo->setTamanhoMax(tamanho);
+        return campo;
+    };
+    return item;
 }
 
 ItemLayout ItemMascara(const char* nome, const char* mascara, int left, int top, int width, const char* moldura)

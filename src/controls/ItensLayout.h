@@ -11,6 +11,8 @@ ItemLayout ItemRotulo(const char* nome, const char* legenda, int left, int top, 
                       int height = 195);
 ItemLayout ItemCaixa(const char* nome, int left, int top, int width, int tamanho, const char* moldura);
 ItemLayout ItemMascara(const char* nome, const char* mascara, int left, int top, int width, const char* moldura);
+// A number field (ValorMonetario) with its decimal places and its length.
+ItemLayout ItemNumero(const char* nome, int left, int top, int width, int decimais, int tamanho, const char* moldura);
 // A data-bound combo box: its query (a table name or a statement), text column and code column (empty: the
 // position).
 ItemLayout ItemLista(const char* nome, const char* query, const char* campoTexto, const char* campoItem, int left,

@@ -129,6 +129,11 @@ void PintaFundo(QWidget* campo, const QColor& cor)
         lista->setBackColor(cor);
         return;
     }
+    // A number field's background is its text box's.
+    if (auto* numero = qobject_cast<ValorMonetario*>(campo)) {
+        numero->setBackColor(cor);
+        return;
+    }
     AnotaFundo(campo, cor);
     QPalette p = campo->palette();
     p.setColor(QPalette::Base, cor);

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -174,6 +175,65 @@ bool leLinhas(const QSqlDatabase& db, const QString& query, const QVariantList& 
     return true;
 }
 
+// The rows in the fill's order; with no column to sort by, in the statement's.
+void ordena(std::vector<Linha>& linhas, const Colunas& colunas)
+{
+    if (!colunas.ordem.isEmpty())
+        std::stable_sort(linhas.begin(), linhas.end(),
+                         [](const Linha& a, const Linha& b) { return comparaValores(a.chave, b.chave) < 0; });
+}
+
+// The rows of the fills read on open connections, sorted, kept for the process: screens and dialogs open the same
+// catalogue lists again and again. A list is read again once its connection was reopened or anything was written to
+// the database (what a mark tells); a fill inside a transaction neither takes nor keeps rows.
+struct ListaGuardada {
+    MarcaDados marca;
+    std::vector<Linha> linhas;
+};
+constexpr qsizetype kLimiteListas = 256;
+
+QHash<QString, ListaGuardada>& listasGuardadas()
+{
+    static QHash<QString, ListaGuardada> listas;
+    return listas;
+}
+
+QString chaveLista(const QSqlDatabase& db, const QString& query, const QVariantList& valores, const Colunas& colunas)
+{
+    const QChar separador(0x1F);
+    QString chave = db.connectionName() + separador + query + separador + colunas.texto + separador + colunas.item +
+                    separador + colunas.ordem;
+    for (const QVariant& valor : valores)
+        chave += separador + QString::number(valor.typeId()) + (valor.isNull() ? QStringLiteral("!") : QString()) +
+                 valor.toString();
+    return chave;
+}
+
+// Reads a fill's rows, sorted, on an open connection, or takes them as kept since nothing changed.
+bool linhasOrdenadas(const QSqlDatabase& db, const QString& query, const QVariantList& valores, const Colunas& colunas,
+                     std::vector<Linha>& linhas, QSqlError& erro)
+{
+    const std::optional<MarcaDados> marca = MarcaDadosConexao(db);
+    const QString chave = marca ? chaveLista(db, query, valores, colunas) : QString();
+    auto& guardadas = listasGuardadas();
+    if (marca) {
+        const auto guardada = guardadas.constFind(chave);
+        if (guardada != guardadas.cend() && guardada->marca == *marca) {
+            linhas = guardada->linhas;
+            return true;
+        }
+    }
+    if (!leLinhas(db, query, valores, colunas, linhas, erro))
+        return false;
+    ordena(linhas, colunas);
+    if (marca) {
+        if (guardadas.size() >= kLimiteListas)
+            guardadas.clear();
+        guardadas.insert(chave, {*marca, linhas});
+    }
+    return true;
+}
+
 } // namespace
 
 UCComboBox::UCComboBox(QWidget* parent, const QString& nome) : QWidget(parent), m_cmb(new QComboBox(this))
@@ -263,7 +323,7 @@ bool UCComboBox::preencheCombo()
     const Colunas colunas{m_campoTexto, m_campoItem, m_ordenaPorTexto ? m_campoTexto : m_campoItem};
     bool lido = false;
     if (const QSqlDatabase db = conexaoAberta(m_conexao); db.isOpen()) {
-        lido = leLinhas(db, m_query, m_valores, colunas, linhas, m_erro);
+        lido = linhasOrdenadas(db, m_query, m_valores, colunas, linhas, m_erro);
     } else {
         const QString caminho = m_conexao.metaType() == QMetaType::fromType<QSqlDatabase>()
                                     ? m_conexao.value<QSqlDatabase>().databaseName()
@@ -275,13 +335,11 @@ bool UCComboBox::preencheCombo()
             lido = propria.isOpen() && leLinhas(propria, m_query, m_valores, colunas, linhas, m_erro);
         }
         FechaConexaoAvulsa(nomeConexao);
+        if (lido)
+            ordena(linhas, colunas);
     }
     if (!lido)
         return false;
-
-    if (!colunas.ordem.isEmpty())
-        std::stable_sort(linhas.begin(), linhas.end(),
-                         [](const Linha& a, const Linha& b) { return comparaValores(a.chave, b.chave) < 0; });
 
     for (const Linha& linha : linhas) {
         if (linha.texto.isNull()) {

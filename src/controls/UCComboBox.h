@@ -5,7 +5,10 @@
 //
 // A fill reads on the connection handed over (the screens hand over the shared connection), so it sees
 // what that connection sees, rows of its open transaction included; a path that is not the shared
-// connection's database file is read on a short-lived connection of its own.
+// connection's database file is read on a short-lived connection of its own. The rows read on an open
+// connection outside a transaction are kept for the process, by statement, values, columns and connection: the
+// next fill of the same list (another screen's) takes them without reading, until the connection is reopened or
+// anything is written to its database.
 //
 // Order of a fill: by the text column, unless the screen has assigned Sorted = False, which orders by
 // the code column (the stored Sorted setting alone does not change the order). Texts sort in

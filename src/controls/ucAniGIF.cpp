@@ -120,6 +120,12 @@ void ucAniGIF::setAnimatedGIF(const QByteArray& gif)
     Q_EMIT PropertyChanged(QStringLiteral("AnimatedGIF"));
 }
 
+void ucAniGIF::setEnabled(bool enabled)
+{
+    QWidget::setEnabled(enabled);
+    Q_EMIT PropertyChanged(QStringLiteral("Enabled"));
+}
+
 int ucAniGIF::ActualWidth() const
 {
     return platform::twips(m_canvasWidth);
@@ -326,8 +332,8 @@ void ucAniGIF::LoadAnimatedGIF_Remote(const QString& RemotePath)
         Q_EMIT RemoteLoadFailure();
 }
 
-// The picture on show, and at design time the bytes kept with the stored properties, stay as they are
-// until the data read has passed the checks and the host has not cancelled.
+// The picture on show, and the bytes kept with the stored properties, stay until the data read has passed
+// the checks and the host has not cancelled: a refused read never leaves a shown picture that saving loses.
 void ucAniGIF::leituraRemotaConcluida(const QByteArray& dados)
 {
     if (dados.size() < 15) {
@@ -395,7 +401,7 @@ bool ucAniGIF::SetPalette(int FrameIndex, const QVector<qint32>& paletteEntries)
         tabela >= 0 && paletteEntries.size() >= m_colorTables[tabela].size()) {
         QVector<quint32>& destino = m_colorTables[tabela];
         for (qsizetype k = 0; k < destino.size(); ++k)
-            destino[k] = quint32(paletteEntries[k]) & 0xFFFFFFu;
+            destino[k] = quint32(paletteEntries[k]);
         copiou = true;
     }
     if (tocando)
@@ -460,7 +466,7 @@ QVariantHash ucAniGIF::GravaPropriedades() const
     if (!m_mouseIcon.isNull())
         p.insert(QStringLiteral("MouseIcon"), m_mouseIcon);
     escreve(p, QStringLiteral("MousePointer"), m_mousePointer, 0);
-    escreve(p, QStringLiteral("Enabled"), isEnabled(), true);
+    escreve(p, QStringLiteral("Enabled"), Enabled(), true);
     escreve(p, QStringLiteral("OffsetX"), m_offsetX, 0);
     escreve(p, QStringLiteral("OffsetY"), m_offsetY, 0);
     escreve(p, QStringLiteral("BkgFill"), m_solidBkgColor, quint32(0));
@@ -518,13 +524,6 @@ void ucAniGIF::showEvent(QShowEvent*)
 void ucAniGIF::hideEvent(QHideEvent*)
 {
     setAction(2);
-}
-
-void ucAniGIF::changeEvent(QEvent* evento)
-{
-    if (evento->type() == QEvent::EnabledChange)
-        Q_EMIT PropertyChanged(QStringLiteral("Enabled"));
-    QWidget::changeEvent(evento);
 }
 
 void ucAniGIF::mousePressEvent(QMouseEvent* evento)

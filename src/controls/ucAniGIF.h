@@ -48,6 +48,9 @@ public:
     void setAnimatedGIF(const QByteArray& gif);
 
     int CurrentFrame() const { return m_currentFrame; }
+    // The control's own Enabled, whatever its host's; every assignment tells the host.
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+    void setEnabled(bool enabled);
     int FrameCount() const { return m_currentFrame == 0 ? 0 : int(m_frames.size()); }
     void setFrameCount(int) {}
     int ActualWidth() const;
@@ -120,7 +123,6 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;
-    void changeEvent(QEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
@@ -194,6 +196,8 @@ private:
     bool m_temTabelaGlobal = false;
     QImage m_strip;
     QImage m_canvas;
+    // Without a mask the canvas is opaque: what no frame has covered yet stays black.
+    bool m_comMascara = false;
     int m_canvasWidth = 0;
     int m_canvasHeight = 0;
     float m_renderScaleX = 0;

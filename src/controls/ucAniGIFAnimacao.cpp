@@ -158,7 +158,7 @@ void ucAniGIF::ComposeFrame(int i, bool depois, AreaGuardada& guardada)
     const QRect area(q.Left, q.Top, q.Width, q.Height);
     if (!depois) {
         if (i == 1)
-            m_canvas.fill(Qt::transparent);
+            m_canvas.fill(m_comMascara ? Qt::transparent : Qt::black);
         if (q.Disposal == 3)
             guardada = m_canvas.copy(area);
         return;

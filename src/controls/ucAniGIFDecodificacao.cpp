@@ -166,6 +166,7 @@ void ucAniGIF::ClearGIF()
     SetAnimationTimer(0);
     m_strip = QImage();
     m_canvas = QImage();
+    m_comMascara = false;
     m_frames.clear();
     m_frameRanges.clear();
     m_colorTables.clear();
@@ -331,21 +332,29 @@ bool ucAniGIF::DecodeFrames(bool primeiraPassada, bool iniciaAnimacao)
     int largura = 0;
     int altura = 0;
     bool todosDescarte2 = true;
+    bool algumTransparente = false;
+    bool algumRestaura = false;
     for (const Quadro& q : std::as_const(m_frames)) {
         largura += q.Width;
         altura = std::max(altura, q.Height);
         todosDescarte2 = todosDescarte2 && q.Disposal == 2;
+        algumTransparente = algumTransparente || q.Transparent;
+        algumRestaura = algumRestaura || q.Disposal == 2 || q.Disposal == 3;
     }
     if (m_modoProjeto || n == 1) {
         largura = m_frames[0].Width;
         altura = m_frames[0].Height;
     } else if (!todosDescarte2) {
-        // The canvas keeps what the frames leave behind; its alpha channel is the mask of the pixels no
-        // frame has covered, so the host shows through there.
+        // The canvas keeps what the frames leave behind. A mask (its alpha channel) is needed where the
+        // host must show through: frames that are cleared or restored, a transparent first frame, or
+        // transparent frames over a first frame that leaves part of the picture uncovered.
+        const Quadro& primeiro = m_frames[0];
+        m_comMascara = algumRestaura || primeiro.Transparent ||
+                       (algumTransparente && (primeiro.Width != m_canvasWidth || primeiro.Height != m_canvasHeight));
         m_canvas = QImage(std::max(m_canvasWidth, 1), std::max(m_canvasHeight, 1), QImage::Format_ARGB32_Premultiplied);
         if (m_canvas.isNull())
             return false;
-        m_canvas.fill(Qt::transparent);
+        m_canvas.fill(m_comMascara ? Qt::transparent : Qt::black);
     }
     m_strip = QImage(std::max(largura, 1), std::max(altura, 1), QImage::Format_Indexed8);
     if (m_strip.isNull())

@@ -270,8 +270,31 @@ bool preparaConexao(QSqlDatabase& db, QSqlError* erro)
     return true;
 }
 
+// The opening each connection name holds, counted over the process: a connection reopened under its name (another
+// file, or the same file replaced) never shows the mark of its earlier opening.
+quint64& aberturas()
+{
+    static quint64 contador = 0;
+    return contador;
+}
+
+QHash<QString, quint64>& aberturaPorNome()
+{
+    static QHash<QString, quint64> porNome;
+    return porNome;
+}
+
+sqlite3* sqliteDe(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
 QSqlDatabase abre(const QString& nome, const QString& caminho, QSqlError* erro)
 {
+    aberturaPorNome()[nome] = ++aberturas();
     if (nome == kNomeConexao)
         descartaGuardadas();
     if (QSqlDatabase::contains(nome))
@@ -299,6 +322,43 @@ QSqlDatabase abre(const QString& nome, const QString& caminho, QSqlError* erro)
 
 } // namespace
 
+std::optional<MarcaDados> MarcaDadosConexao(const QSqlDatabase& db)
+{
+    sqlite3* sqlite = db.isOpen() ? sqliteDe(db) : nullptr;
+    if (sqlite == nullptr || sqlite3_get_autocommit(sqlite) == 0)
+        return std::nullopt;
+    // Only a connection the gateway opened is known for which opening it is.
+    const auto abertura = aberturaPorNome().constFind(db.connectionName());
+    if (abertura == aberturaPorNome().cend())
+        return std::nullopt;
+    MarcaDados marca;
+    marca.abertura = *abertura;
+    marca.conexao = reinterpret_cast<quintptr>(sqlite);
+    const auto pragma = [sqlite](const char* texto) -> std::optional<qint64> {
+        sqlite3_stmt* comando = nullptr;
+        std::optional<qint64> valor;
+        if (sqlite3_prepare_v2(sqlite, texto, -1, &comando, nullptr) == SQLITE_OK &&
+            sqlite3_step(comando) == SQLITE_ROW)
+            valor = sqlite3_column_int64(comando, 0);
+        sqlite3_finalize(comando);
+        return valor;
+    };
+    // Read first: it is what brings the file's version up to the other connections' last commit.
+    const std::optional<qint64> alheia = pragma("PRAGMA data_version");
+    // Temporary tables made from a selection count no rows written.
+    const std::optional<qint64> temporarias = pragma("PRAGMA temp.schema_version");
+    if (!alheia || !temporarias)
+        return std::nullopt;
+    marca.versaoAlheia = *alheia;
+    marca.esquemaTemporario = *temporarias;
+    unsigned int versao = 0;
+    if (sqlite3_file_control(sqlite, "main", SQLITE_FCNTL_DATA_VERSION, &versao) != SQLITE_OK)
+        return std::nullopt;
+    marca.versao = versao;
+    marca.alteracoes = sqlite3_total_changes64(sqlite);
+    return marca;
+}
+
 QSqlDatabase Conexao()
 {
     return QSqlDatabase::database(kNomeConexao, false);
@@ -321,6 +381,7 @@ QSqlDatabase AbreConexaoAvulsa(const QString& nome, const QString& caminho, QSql
 
 void FechaConexaoAvulsa(const QString& nome)
 {
+    aberturaPorNome().remove(nome);
     if (nome == kNomeConexao)
         descartaGuardadas();
     {

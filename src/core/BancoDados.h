@@ -33,6 +33,22 @@ void FechaConexao();
 QSqlDatabase AbreConexaoAvulsa(const QString& nome, const QString& caminho, QSqlError* erro = nullptr);
 void FechaConexaoAvulsa(const QString& nome);
 
+// What a reader may keep of the rows it read on an open connection: the same mark taken later says that the
+// connection was not reopened and that nothing was written to its databases since, through it or through another
+// connection to the same file. Taking it reads two pragmas, far less than a list's statement.
+struct MarcaDados {
+    quint64 abertura = 0;         // which opening of the connection, counted over the process
+    quintptr conexao = 0;         // the engine's connection under it
+    qint64 alteracoes = 0;        // rows written through the connection since it opened
+    quint32 versao = 0;           // the main database file's version as this connection last saw it
+    qint64 versaoAlheia = 0;      // the commits of other connections to the file
+    qint64 esquemaTemporario = 0; // the connection's temporary tables made or dropped
+    bool operator==(const MarcaDados&) const = default;
+};
+// Empty while the connection is closed or inside a transaction (what it reads then may still be undone), and for a
+// connection the gateway did not open.
+std::optional<MarcaDados> MarcaDadosConexao(const QSqlDatabase& db);
+
 // Case- and accent-insensitive Portuguese ordering, registered on every connection as "PTBR"
 // (use as "ORDER BY DescX COLLATE PTBR").
 int ComparaPortugues(const QString& a, const QString& b);

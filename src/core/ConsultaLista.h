@@ -11,4 +11,11 @@ struct ConsultaLista {
     QVariantList valores;
 };
 
+// A long list read by groups of rows (GradeLista::abreGrupos): the statement of the groups, each with its number
+// of rows, in the list's order, and the statement of a stretch of one group's rows.
+struct ConsultaPorGrupos {
+    ConsultaLista grupos;
+    ConsultaLista linhas;
+};
+
 } // namespace zev

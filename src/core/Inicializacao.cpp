@@ -253,9 +253,15 @@ bool Main(const AmbienteInicializacao& ambiente, const std::function<void()>& mo
     setHelpFile(pasta.filePath(QStringLiteral("ZEV2009.chm")));
 
     const QString caminhoBanco = pasta.filePath(QStringLiteral("ZEV2009.mdb"));
-    SaveSetting(QStringLiteral("ZEV2009"), QStringLiteral("Banco de dados"), QStringLiteral("path"), caminhoBanco);
-    SaveSetting(QStringLiteral("ZEV2009"), QStringLiteral("Banco de dados"), QStringLiteral("BdMdw"),
-                pasta.filePath(QStringLiteral("Zev.mdw")));
+    // The settings' file is rewritten, and flushed to the disk, only when a value changed (the program folder moved):
+    // not at every start.
+    const auto grava = [](const QString& chave, const QString& valor) {
+        const QString secao = QStringLiteral("Banco de dados");
+        if (GetSetting(QStringLiteral("ZEV2009"), secao, chave) != valor)
+            SaveSetting(QStringLiteral("ZEV2009"), secao, chave, valor);
+    };
+    grava(QStringLiteral("path"), caminhoBanco);
+    grava(QStringLiteral("BdMdw"), pasta.filePath(QStringLiteral("Zev.mdw")));
 
     if (!QFileInfo::exists(caminhoBanco)) {
         MsgBox(QStringList{QStringLiteral("O Banco de Dados do aplicativo não pode ser localizado em"),

@@ -13,34 +13,9 @@ namespace zev {
 
 namespace {
 
-// The person columns that a propagation copies, in the order it copies them.
-const QStringList& colunasPessoa()
-{
-    static const QStringList colunas = {
-        QStringLiteral("Nome"),
-        QStringLiteral("Endereco"),
-        QStringLiteral("Bairro"),
-        QStringLiteral("IdMunicipio"),
-        QStringLiteral("CEP"),
-        QStringLiteral("CaixaPostal"),
-        QStringLiteral("HomePage"),
-        QStringLiteral("Email"),
-        QStringLiteral("TelefoneFixo1"),
-        QStringLiteral("TelefoneFixo2"),
-        QStringLiteral("TelefoneFixo3"),
-        QStringLiteral("TelefoneCelular1"),
-        QStringLiteral("TelefoneCelular2"),
-        QStringLiteral("TelefoneCelular3"),
-        QStringLiteral("TelefoneFax1"),
-        QStringLiteral("TelefoneFax2"),
-        QStringLiteral("TelefoneFax3"),
-    };
-    return colunas;
-}
-
 const QStringList& colunasEndereco()
 {
-    static const QStringList colunas = colunasPessoa().mid(1);
+    static const QStringList colunas = ColunasPessoa().mid(1);
     return colunas;
 }
 
@@ -177,7 +152,7 @@ bool escreveCompartilhada(Execucao& ex, const PessoaPesquisada& pesquisa, Tabela
         return false;
     if (linhas->isEmpty())
         return true;
-    return atualiza(ex, tabela, colunasPessoa(), valoresDe(registro, colunasPessoa()), {colunaId},
+    return atualiza(ex, tabela, ColunasPessoa(), valoresDe(registro, ColunasPessoa()), {colunaId},
                     {linhas->first().value(colunaId)});
 }
 
@@ -203,7 +178,7 @@ bool escrevePorRelatorio(Execucao& ex, const ChaveRelatorio& relatorio, const Pe
         chaves << QVariantList{linha.value(0), linha.value(1), linha.value(colunaId)};
     }
     for (const QVariantList& chave : chaves)
-        if (!atualiza(ex, tabela, colunasPessoa(), valoresDe(registro, colunasPessoa()),
+        if (!atualiza(ex, tabela, ColunasPessoa(), valoresDe(registro, ColunasPessoa()),
                       {QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev"), colunaId}, chave))
             return false;
     return true;
@@ -241,7 +216,7 @@ bool escreveDeclarante(Execucao& ex, const ChaveRelatorio& relatorio, const Pess
 bool propaga(Execucao& ex, const ChaveRelatorio& relatorio, const QString& tela, const QSqlRecord& registro,
              const PessoaPesquisada& pesquisa, bool& declaranteEscrito)
 {
-    for (const QString& c : colunasPessoa())
+    for (const QString& c : ColunasPessoa())
         if (!registro.contains(c))
             return ex.falha(QSqlError(
                 QString(),
@@ -390,6 +365,31 @@ QString BuscaNomePessoa(const QString& id, QSqlError* erro)
             return linhas->first().value(0).toString();
     }
     return QString();
+}
+
+// The person columns that a propagation copies, in the order it copies them.
+const QStringList& ColunasPessoa()
+{
+    static const QStringList colunas = {
+        QStringLiteral("Nome"),
+        QStringLiteral("Endereco"),
+        QStringLiteral("Bairro"),
+        QStringLiteral("IdMunicipio"),
+        QStringLiteral("CEP"),
+        QStringLiteral("CaixaPostal"),
+        QStringLiteral("HomePage"),
+        QStringLiteral("Email"),
+        QStringLiteral("TelefoneFixo1"),
+        QStringLiteral("TelefoneFixo2"),
+        QStringLiteral("TelefoneFixo3"),
+        QStringLiteral("TelefoneCelular1"),
+        QStringLiteral("TelefoneCelular2"),
+        QStringLiteral("TelefoneCelular3"),
+        QStringLiteral("TelefoneFax1"),
+        QStringLiteral("TelefoneFax2"),
+        QStringLiteral("TelefoneFax3"),
+    };
+    return colunas;
 }
 
 } // namespace zev

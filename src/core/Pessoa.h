@@ -63,6 +63,10 @@ struct PessoaPesquisada {
     }
 };
 
+// The person columns that every person table holds and a propagation copies, in the order it copies them: Nome,
+// the address (Endereco, Bairro, IdMunicipio, CEP, CaixaPostal, HomePage, Email) and the nine phones.
+const QStringList& ColunasPessoa();
+
 // Looks the id up in the person tables that the screen name allows (its own table left out, or required
 // twice for the representative and plant screens); the person is the first row of the first table that
 // found it. The id is compared exactly as given (formatted). A database error comes back in the result, with

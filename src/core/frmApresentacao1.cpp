@@ -40,6 +40,16 @@ frmApresentacao1::frmApresentacao1(const QString& pastaPrograma, std::function<Q
 {
     setObjectName(QStringLiteral("frmApresentacao1"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("tmrApresentacao"));
+    connect(m_timer, &QTimer::timeout, this, &frmApresentacao1::tmrApresentacao_Timer);
+    // With the developer's switch the splash is never shown: nothing of it is built, and the first tick hands over
+    // at once.
+    if (semEspera()) {
+        m_timer->setInterval(0);
+        m_timer->start();
+        return;
+    }
     setAutoFillBackground(true);
     QPalette fundo = palette();
     fundo.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
@@ -64,15 +74,15 @@ frmApresentacao1::frmApresentacao1(const QString& pastaPrograma, std::function<Q
 
     carregaFigura();
 
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("tmrApresentacao"));
-    // With the developer's switch the first tick hands over at once.
-    m_timer->setInterval(semEspera() ? 0 : 1000);
-    connect(m_timer, &QTimer::timeout, this, &frmApresentacao1::tmrApresentacao_Timer);
+    m_timer->setInterval(1000);
     m_timer->start();
 
-    if (const QScreen* tela = QGuiApplication::primaryScreen())
-        move(tela->geometry().center() - rect().center());
+    // Centred on the screen; on a screen smaller than the picture its top left corner stays in sight.
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+        const QRect area = tela->availableGeometry();
+        const QPoint centro = area.center() - rect().center();
+        move(qMax(centro.x(), area.left()), qMax(centro.y(), area.top()));
+    }
 }
 
 frmApresentacao1::~frmApresentacao1() = default;
@@ -109,8 +119,6 @@ bool frmApresentacao1::semEspera()
 
 void frmApresentacao1::carregaFigura()
 {
-    if (semEspera())
-        return;
     m_caminhoFigura = QDir(m_pastaPrograma).filePath(QStringLiteral("introducao.gif"));
     // The picture only decorates the wait: without it the splash still hands over to the main window.
     m_movie = new QMovie(m_caminhoFigura, QByteArray(), this);

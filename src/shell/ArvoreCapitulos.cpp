@@ -1,9 +1,11 @@
 #include "shell/ArvoreCapitulos.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyle>
 
+#include <algorithm>
 #include <memory>
 
 namespace zev {
@@ -97,6 +99,51 @@ const QList<NoCapitulo> kNos = {
 
 const QString kComposicao = QStringLiteral("C1.0.1.2");
 
+// The first node of each branch: a click on the branch moves the highlight there.
+const QHash<QString, QString> kPrimeiroNoDoRamo = {
+    {QStringLiteral("C1.0.1"), QStringLiteral("C1.0.1.1")},
+    {QStringLiteral("C1.0.1.3"), QStringLiteral("C1.0.1.3.1")},
+    {QStringLiteral("C1.1.1"), QStringLiteral("C1.1.1.1")},
+    {QStringLiteral("C1.2.1"), QStringLiteral("C1.2.1.1")},
+    {QStringLiteral("C1.2.1.3"), QStringLiteral("C1.2.1.3.1")},
+    {QStringLiteral("C1.2.1.5"), QStringLiteral("C1.2.1.5.1")},
+    {QStringLiteral("C1.2.1.6"), QStringLiteral("C1.2.1.6.1")},
+    {QStringLiteral("C1.2.1.10"), QStringLiteral("C1.2.1.10.1")},
+    {QStringLiteral("C1.3.1"), QStringLiteral("C1.3.1.1.1")},
+    {QStringLiteral("C1.3.1.1"), QStringLiteral("C1.3.1.1.1")},
+    {QStringLiteral("C1.3.1.2"), QStringLiteral("C1.3.1.2.1")},
+    {QStringLiteral("C1.3.1.3"), QStringLiteral("C1.3.1.3.1")},
+    {QStringLiteral("C1.3.1.7"), QStringLiteral("C1.3.1.7.1")},
+    {QStringLiteral("C1.4.1"), QStringLiteral("C1.4.1.1")},
+    {QStringLiteral("C1.4.1.6"), QStringLiteral("C1.4.1.6.1")},
+    {QStringLiteral("C1.4.1.7"), QStringLiteral("C1.4.1.7.1")},
+    {QStringLiteral("C1.4.1.11"), QStringLiteral("C1.4.1.11.1")},
+};
+
+// A closed folder, and an open one for the selected node; made when a node is first drawn, not when the tree is
+// built: the tree stays hidden until a report opens, and looking the folders up in the icon themes is slow.
+QIcon iconePasta()
+{
+    static const QIcon icone = [] {
+        QIcon pasta;
+        pasta.addPixmap(QApplication::style()->standardPixmap(QStyle::SP_DirClosedIcon), QIcon::Normal);
+        pasta.addPixmap(QApplication::style()->standardPixmap(QStyle::SP_DirOpenIcon), QIcon::Selected);
+        return pasta;
+    }();
+    return icone;
+}
+
+class ItemCapitulo : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    QVariant data(int coluna, int papel) const override
+    {
+        if (coluna == 0 && papel == Qt::DecorationRole)
+            return iconePasta();
+        return QTreeWidgetItem::data(coluna, papel);
+    }
+};
+
 } // namespace
 
 const QList<NoCapitulo>& TabelaCapitulos()
@@ -131,6 +178,11 @@ const QStringList& ChavesReservadas()
     return chaves;
 }
 
+QString PrimeiroNoDoRamo(const QString& chave)
+{
+    return kPrimeiroNoDoRamo.value(chave);
+}
+
 bool DeclaranteEmpresa(const QString& declarante)
 {
     return declarante.trimmed().size() == 18;
@@ -144,9 +196,6 @@ ArvoreCapitulos::ArvoreCapitulos(QWidget* parent) : QTreeWidget(parent)
     // Long captions are shown whole, with a horizontal scroll bar, rather than cut.
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
-    // A closed folder, and an open one for the selected node.
-    m_icone.addPixmap(style()->standardPixmap(QStyle::SP_DirClosedIcon), QIcon::Normal);
-    m_icone.addPixmap(style()->standardPixmap(QStyle::SP_DirOpenIcon), QIcon::Selected);
     connect(this, &QTreeWidget::itemClicked, this, [this] { Q_EMIT NoClicado(); });
     connect(this, &QTreeWidget::itemCollapsed, this, &ArvoreCapitulos::recolhido);
 }
@@ -161,9 +210,8 @@ ArvoreCapitulos::Erro ArvoreCapitulos::Adiciona(const QString& relativa, const Q
         if (pai == nullptr)
             return ElementoNaoEncontrado;
     }
-    auto* item = new QTreeWidgetItem(QStringList{legenda});
+    auto* item = new ItemCapitulo(QStringList{legenda});
     item->setData(0, Qt::UserRole, chave);
-    item->setIcon(0, m_icone);
     if (pai)
         pai->addChild(item);
     else
@@ -242,6 +290,20 @@ QString ArvoreCapitulos::ChaveSelecionada() const
     if (item == nullptr || !item->isSelected())
         return QString();
     return Chave(item);
+}
+
+int ArvoreCapitulos::LarguraLegendas() const
+{
+    int largura = 0;
+    const QFontMetrics medida(font());
+    for (QTreeWidgetItemIterator it(const_cast<ArvoreCapitulos*>(this)); *it; ++it) {
+        int nivel = 1;
+        for (const QTreeWidgetItem* pai = (*it)->parent(); pai != nullptr; pai = pai->parent())
+            ++nivel;
+        largura =
+            std::max(largura, nivel * indentation() + iconSize().width() + medida.horizontalAdvance((*it)->text(0)));
+    }
+    return largura;
 }
 
 void ArvoreCapitulos::keyPressEvent(QKeyEvent* evento)

@@ -6,7 +6,6 @@
 // and never reports a node click: NoClicado comes only from the user (mouse or keyboard).
 
 #include <QHash>
-#include <QIcon>
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
@@ -28,6 +27,9 @@ const NoCapitulo* NoDaTabela(const QString& chave);
 QList<NoCapitulo> RamoDaTabela(const QString& raiz);
 // The reserved keys, created in their places and removed again by every build.
 const QStringList& ChavesReservadas();
+// The node a click on a branch moves the highlight to (its first screen); an empty text for a node that is no such
+// branch.
+QString PrimeiroNoDoRamo(const QString& chave);
 
 class ArvoreCapitulos : public QTreeWidget {
     Q_OBJECT
@@ -56,6 +58,9 @@ public:
     // Key of the selected node; a null text when none is selected.
     QString ChaveSelecionada() const;
 
+    // The width that shows the longest caption of the nodes whole, with its indentation and icon.
+    int LarguraLegendas() const;
+
 Q_SIGNALS:
     // The user chose a node (clicked it, or moved to it with the keyboard).
     void NoClicado();
@@ -70,7 +75,6 @@ private:
     void esqueceSubarvore(QTreeWidgetItem* item);
 
     QHash<QString, QTreeWidgetItem*> m_nos;
-    QIcon m_icone;
 };
 
 // The full build: adds every node of the table to the tree as it finds it (the composition node only for

@@ -8,6 +8,7 @@
 #include "platform/ProgramasExternos.h"
 #include "platform/Twips.h"
 #include "shell/AtualizaArvore.h"
+#include "shell/BarrasPrincipal.h"
 #include "shell/frmInfoZevnet.h"
 #include "shell/frmSobre.h"
 
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -38,114 +38,6 @@ using namespace platform;
 namespace {
 
 const QString kTitulo = QStringLiteral("ZEV");
-
-struct ItemMenu {
-    const char* nome;
-    const char* legenda; // nullptr: separator
-    const char* atalho;
-    int nivel; // 0 top-level menu, 1 item, 2 item of a submenu
-};
-
-// The menu bar in display order.
-const ItemMenu kMenus[] = {
-    {"mnuZev", "&ZEV", nullptr, 0},
-    {"mnuZEVNovo", "&Novo...", "Ctrl+N", 1},
-    {"mnuZEVAbrir", "&Abrir...", "Ctrl+A", 1},
-    {"mnuZevsep00", nullptr, nullptr, 1},
-    {"mnuZEVFechar", "&Fechar...", "Ctrl+F", 1},
-    {"mnuZevsep01", nullptr, nullptr, 1},
-    {"mnuZEVExcluir", "&Excluir...", "Ctrl+E", 1},
-    {"mnuZevsep02", nullptr, nullptr, 1},
-    {"mnuZEVConfImpressora", "Configurar Impressora...", nullptr, 1},
-    {"mnuZEVImprimir", "Imprimir Quelvarin", nullptr, 1},
-    {"mnuZevsep024", nullptr, nullptr, 1},
-    {"mnuZEVImportar", "Importação de dados do ZEV Exercício Anterior", nullptr, 1},
-    {"sepImp", nullptr, nullptr, 1},
-    {"mnuZEVCriticas", "Verificar &Pendências...", "Ctrl+P", 1},
-    {"mnuZEVResumo", "Resumo do ZEV", "Ctrl+R", 1},
-    {"mnuUtilGravarDisquete", "&Gravar ZEV para Envio...", "Ctrl+G", 1},
-    {"mnuUtilTransmitirInternet", "Enviar ZEV pela &Internet", "Ctrl+I", 1},
-    {"mnuZevsep03", nullptr, nullptr, 1},
-    {"mnuZEVSair", "&Sair", "Ctrl+S", 1},
-    {"mnuUtilitarios", "&Utilitários", nullptr, 0},
-    {"mnuUtilCalculadora", "Calculadora", nullptr, 1},
-    {"mnuUtilsep00", nullptr, nullptr, 1},
-    {"mnuUtilGerarCopia", "Gerar Cópia de Segurança...", nullptr, 1},
-    {"mnuUtilRecuperarCopia", "Recuperar Cópia de Segurança...", nullptr, 1},
-    {"mnuAjuda", "A&juda", nullptr, 0},
-    {"mnuAjudaDicas", "Informações Úteis", nullptr, -1},
-    {"mnuAjudaDicasGerais", "Informação Geral", nullptr, 2},
-    {"mnuAjudaDicasRetificador", "Informação de Retificação", nullptr, 2},
-    {"mnuAjudaDicasSubstancias", "Informação de Substâncias - Caracterização Legal", nullptr, 2},
-    {"mnuAjudaDicasGeologia", "Informação de Minério - Geologia", nullptr, 2},
-    {"mnuAjudaDicasReserva", "Informação de Minério e Substâncias - Reserva Mineral", nullptr, 2},
-    {"mnuAjudaDicasAgrupamentoLavra", "Informação de Agrupamento das Minas", nullptr, 2},
-    {"mnuAjudaDicasFonteCaptação", "Informação de Agrupamento dos Complexos de Envasamento e/ou Balneário", nullptr, 2},
-    {"mnuAjudaInstrucoes", "Instruções de Preenchimento", nullptr, 1},
-    {"mnuAjudaConteudo", "Conteúdo do ZEV", nullptr, -1},
-    {"mnuAjudaItens", "Itens do ZEV", nullptr, 2},
-    {"mnuAjudaTabelas", "Tabelas do ZEV", nullptr, 2},
-    {"mnuAjudaSeparador01", nullptr, nullptr, 1},
-    {"mnuAjudaAcessoVELM", "Acesso à página do VELM na Internet", nullptr, -1},
-    {"nmu_AcessoaPagina_Link", "www.velm.gov.br", nullptr, 2},
-    {"mnuAjudaSeparador02", nullptr, nullptr, 1},
-    {"mnuAjudaSobreZEV", "Sobre o ZEV 2009...", nullptr, 1},
-};
-
-struct BotaoPrincipal {
-    enum Tipo { Marcador, Botao, Separador } tipo;
-    const char* chave;
-    const char* dica;
-    QStyle::StandardPixmap icone;
-};
-
-// The tool bar's 21 buttons, by index.
-const BotaoPrincipal kBotoes[] = {
-    {BotaoPrincipal::Marcador, "", "", QStyle::SP_CustomBase},
-    {BotaoPrincipal::Botao, "1", "Novo ZEV", QStyle::SP_FileIcon},
-    {BotaoPrincipal::Botao, "2", "Abrir ZEV", QStyle::SP_DialogOpenButton},
-    {BotaoPrincipal::Separador, "", "", QStyle::SP_CustomBase},
-    {BotaoPrincipal::Botao, "", "Imprimir Tela Ativa", QStyle::SP_FileDialogDetailedView},
-    {BotaoPrincipal::Botao, "5", "Imprimir ZEV", QStyle::SP_FileDialogContentsView},
-    {BotaoPrincipal::Botao, "", "Calculadora", QStyle::SP_ComputerIcon},
-    {BotaoPrincipal::Separador, "", "", QStyle::SP_CustomBase},
-    {BotaoPrincipal::Botao, "", "Verificar Pendências", QStyle::SP_MessageBoxWarning},
-    {BotaoPrincipal::Botao, "", "Resumo do ZEV", QStyle::SP_FileDialogInfoView},
-    {BotaoPrincipal::Botao, "6", "Gravar ZEV para Envio", QStyle::SP_DialogSaveButton},
-    {BotaoPrincipal::Botao, "", "Enviar ZEV pela Internet", QStyle::SP_DriveNetIcon},
-    {BotaoPrincipal::Separador, "", "", QStyle::SP_CustomBase},
-    {BotaoPrincipal::Botao, "7", "Gerar Cópia de Segurança", QStyle::SP_DriveHDIcon},
-    {BotaoPrincipal::Botao, "", "Recuperar Cópia de Segurança", QStyle::SP_BrowserReload},
-    {BotaoPrincipal::Separador, "", "", QStyle::SP_CustomBase},
-    {BotaoPrincipal::Botao, "", "Exibir controle de navegação", QStyle::SP_CustomBase},
-    {BotaoPrincipal::Botao, "", "Ajuda", QStyle::SP_DialogHelpButton},
-    {BotaoPrincipal::Separador, "", "", QStyle::SP_CustomBase},
-    {BotaoPrincipal::Botao, "", "Sair", QStyle::SP_DialogCloseButton},
-    {BotaoPrincipal::Separador, "", "", QStyle::SP_CustomBase},
-};
-
-const int kLargurasPaineis[] = {580, 1700, 7165, 700, 3000, 700, 1200};
-
-// The first node of each branch: a click on the branch moves the highlight there.
-const QHash<QString, QString> kPrimeiroNoDoRamo = {
-    {QStringLiteral("C1.0.1"), QStringLiteral("C1.0.1.1")},
-    {QStringLiteral("C1.0.1.3"), QStringLiteral("C1.0.1.3.1")},
-    {QStringLiteral("C1.1.1"), QStringLiteral("C1.1.1.1")},
-    {QStringLiteral("C1.2.1"), QStringLiteral("C1.2.1.1")},
-    {QStringLiteral("C1.2.1.3"), QStringLiteral("C1.2.1.3.1")},
-    {QStringLiteral("C1.2.1.5"), QStringLiteral("C1.2.1.5.1")},
-    {QStringLiteral("C1.2.1.6"), QStringLiteral("C1.2.1.6.1")},
-    {QStringLiteral("C1.2.1.10"), QStringLiteral("C1.2.1.10.1")},
-    {QStringLiteral("C1.3.1"), QStringLiteral("C1.3.1.1.1")},
-    {QStringLiteral("C1.3.1.1"), QStringLiteral("C1.3.1.1.1")},
-    {QStringLiteral("C1.3.1.2"), QStringLiteral("C1.3.1.2.1")},
-    {QStringLiteral("C1.3.1.3"), QStringLiteral("C1.3.1.3.1")},
-    {QStringLiteral("C1.3.1.7"), QStringLiteral("C1.3.1.7.1")},
-    {QStringLiteral("C1.4.1"), QStringLiteral("C1.4.1.1")},
-    {QStringLiteral("C1.4.1.6"), QStringLiteral("C1.4.1.6.1")},
-    {QStringLiteral("C1.4.1.7"), QStringLiteral("C1.4.1.7.1")},
-    {QStringLiteral("C1.4.1.11"), QStringLiteral("C1.4.1.11.1")},
-};
 
 // A command whose screen or program is not built yet says so, as the placeholder chapter screens do.
 void avisaIndisponivel()
@@ -230,87 +122,14 @@ MDIfrmPrincipal::MDIfrmPrincipal()
     m_divisor->setStretchFactor(1, 1);
     setCentralWidget(m_divisor);
 
-    montaMenus();
-    montaBarraFerramentas();
-    montaBarraStatus();
+    MontaMenus(*menuBar());
+    m_toolbar = addToolBar(QStringLiteral("Toolbar1"));
+    m_botoes = MontaBotoes(*m_toolbar, [this](int indice) { Toolbar1_ButtonClick(indice); });
+    m_paineis = MontaPaineis(*statusBar());
     ligaComandos();
     connect(m_tree, &ArvoreCapitulos::NoClicado, this, &MDIfrmPrincipal::treSubGrupos_NodeClick);
     connect(m_tree, &ArvoreCapitulos::NoRecolhido, this, &MDIfrmPrincipal::treSubGrupos_Collapse);
     resize(1024, 740);
-}
-
-void MDIfrmPrincipal::montaMenus()
-{
-    QMenu* topo = nullptr;
-    QMenu* sub = nullptr;
-    for (const ItemMenu& item : kMenus) {
-        const QString nome = QString::fromUtf8(item.nome);
-        const QString legenda = item.legenda ? QString::fromUtf8(item.legenda) : QString();
-        if (item.nivel == 0) {
-            topo = menuBar()->addMenu(legenda);
-            topo->setObjectName(nome);
-            topo->menuAction()->setObjectName(nome);
-            sub = nullptr;
-            continue;
-        }
-        if (item.nivel == -1) {
-            sub = topo->addMenu(legenda);
-            sub->setObjectName(nome);
-            sub->menuAction()->setObjectName(nome);
-            continue;
-        }
-        QMenu* destino = item.nivel == 2 ? sub : topo;
-        if (item.nivel == 1)
-            sub = nullptr;
-        QAction* acao = item.legenda ? destino->addAction(legenda) : destino->addSeparator();
-        acao->setObjectName(nome);
-        if (item.atalho)
-            acao->setShortcut(QKeySequence(QString::fromLatin1(item.atalho)));
-    }
-}
-
-void MDIfrmPrincipal::montaBarraFerramentas()
-{
-    m_toolbar = addToolBar(QStringLiteral("Toolbar1"));
-    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar->setIconSize(QSize(24, 24));
-    m_toolbar->setMovable(false);
-    int indice = 0;
-    for (const BotaoPrincipal& b : kBotoes) {
-        ++indice;
-        QAction* acao = nullptr;
-        if (b.tipo == BotaoPrincipal::Separador) {
-            acao = m_toolbar->addSeparator();
-        } else if (b.tipo == BotaoPrincipal::Marcador) {
-            // A blank of a button's size at the bar's start, always there; it does nothing.
-            auto* espaco = new QWidget(m_toolbar);
-            espaco->setFixedSize(m_toolbar->iconSize());
-            acao = m_toolbar->addWidget(espaco);
-        } else {
-            acao = m_toolbar->addAction(QString::fromUtf8(b.dica));
-            acao->setToolTip(QString::fromUtf8(b.dica));
-            if (b.icone != QStyle::SP_CustomBase)
-                acao->setIcon(style()->standardIcon(b.icone));
-            connect(acao, &QAction::triggered, this, [this, indice] { Toolbar1_ButtonClick(indice); });
-        }
-        acao->setObjectName(QStringLiteral("Toolbar1_%1").arg(indice));
-        acao->setData(QString::fromLatin1(b.chave));
-        m_botoes << acao;
-    }
-}
-
-void MDIfrmPrincipal::montaBarraStatus()
-{
-    statusBar()->setObjectName(QStringLiteral("stbCNPJ"));
-    for (int i = 0; i < 7; ++i) {
-        auto* label = new QLabel(statusBar());
-        label->setObjectName(QStringLiteral("stbCNPJ_%1").arg(i + 1));
-        // The design widths, or the width a formatted CNPJ needs in this font.
-        const int largura = i == 1 ? label->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000/0000-00  ")) : 0;
-        label->setMinimumWidth(std::max(px(kLargurasPaineis[i]), largura));
-        statusBar()->addWidget(label, i == 2 ? 1 : 0);
-        m_paineis << label;
-    }
 }
 
 void MDIfrmPrincipal::ligaComandos()
@@ -415,7 +234,10 @@ void MDIfrmPrincipal::HabilitaComandosRelatorio(bool habilitar)
 {
     for (const char* nome : {"mnuZEVFechar", "mnuZEVCriticas", "mnuZEVResumo"})
         menu(QString::fromLatin1(nome))->setEnabled(habilitar);
-    for (int indice : {5, 9, 10}) {
+    for (int indice : BotoesDoRelatorio()) {
+        // Their pictures are made when they first show: the window opens without a report.
+        if (habilitar && botao(indice)->icon().isNull())
+            botao(indice)->setIcon(IconeBotao(indice));
         botao(indice)->setEnabled(habilitar);
         botao(indice)->setVisible(habilitar);
     }
@@ -428,18 +250,8 @@ void MDIfrmPrincipal::ajustaLarguraArvore()
 {
     // Wide enough for the longest caption of the chapters, but never more than half the window: the
     // splitter lets the user take more.
-    int largura = 0;
-    const QFontMetrics medida(m_tree->font());
-    std::function<void(const QTreeWidgetItem*, int)> mede = [&](const QTreeWidgetItem* item, int nivel) {
-        largura = std::max(largura, (nivel + 1) * m_tree->indentation() + m_tree->iconSize().width() +
-                                        medida.horizontalAdvance(item->text(0)));
-        for (int i = 0; i < item->childCount(); ++i)
-            mede(item->child(i), nivel + 1);
-    };
-    for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
-        mede(m_tree->topLevelItem(i), 0);
     const int margens = 2 * m_tree->frameWidth() + 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
-    const int alvo = std::clamp(largura + margens, px(2350), std::max(px(2350), width() / 2));
+    const int alvo = std::clamp(m_tree->LarguraLegendas() + margens, px(2350), std::max(px(2350), width() / 2));
     const QList<int> tamanhos = m_divisor->sizes();
     if (tamanhos.value(0) >= alvo)
         return;
@@ -534,10 +346,9 @@ void MDIfrmPrincipal::treSubGrupos_NodeClick()
     }
     AbreFormularioNo();
     Ampulheta ampulheta;
-    const auto primeiro = kPrimeiroNoDoRamo.constFind(NoAtivo);
-    if (primeiro != kPrimeiroNoDoRamo.cend()) {
+    if (const QString primeiro = PrimeiroNoDoRamo(NoAtivo); !primeiro.isEmpty()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        m_tree->SelecionaChave(*primeiro);
+        m_tree->SelecionaChave(primeiro);
     }
 }
 

@@ -124,9 +124,6 @@ protected:
 private:
     MDIfrmPrincipal();
     bool Form_Load();
-    void montaMenus();
-    void montaBarraFerramentas();
-    void montaBarraStatus();
     void ligaComandos();
     bool relatorioAberto() const;
     bool fechaTelaAtiva();

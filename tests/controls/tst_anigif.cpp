@@ -24,6 +24,7 @@ constexpr QRgb kAzul = 0xFF0000FF;
 constexpr QRgb kBranco = 0xFFFFFFFF;
 constexpr QRgb kHospedeiro = 0xFFFF00FF;
 constexpr QRgb kFundo = 0xFF808000;
+constexpr QRgb kPreto = 0xFF000000;
 const QVector<QRgb> kGlobal{kVermelho, kVerde, kAzul, kBranco};
 
 struct QuadroTeste {
@@ -201,6 +202,8 @@ QRgb corDe(char letra)
         return kBranco;
     case 'S':
         return kFundo;
+    case 'K':
+        return kPreto;
     default:
         return kHospedeiro;
     }
@@ -246,7 +249,7 @@ struct Hospedeiro {
                 texto += QLatin1Char('/');
             for (int x = 0; x < largura; ++x) {
                 const QRgb c = img.pixel(x, y) | 0xFF000000;
-                const char* nomes = "RGBWSM";
+                const char* nomes = "RGBWSKM";
                 QChar letra('?');
                 for (const char* n = nomes; *n; ++n)
                     if (corDe(*n) == c)
@@ -580,6 +583,10 @@ void TesteAniGif::quadrosPintados_data()
     QTest::newRow("over a solid background")
         << descartes() << true
         << QStringList{"RRRR/RRRR/RRRR/RRRR", "BBRR/BBRR/RRRR/RRRR", "RRRR/RRRR/RRGG/RRGG", "RRRW/RRWR/RRSS/RRSS"};
+    // Opaque frames that are never cleared: the canvas has no mask, so what no frame has covered yet is black.
+    QTest::newRow("first frame not covering the picture")
+        << gif({{0, 0, 2, 2, cheio(2, 2, 0), 0, 1}, {2, 2, 2, 2, cheio(2, 2, 1), 0, 1}}) << false
+        << QStringList{"RRKK/RRKK/KKKK/KKKK", "RRKK/RRKK/KKGG/KKGG"};
 }
 
 void TesteAniGif::quadrosPintados()
@@ -748,10 +755,10 @@ void TesteAniGif::paletas()
     QVERIFY(!h.controle->RestoreColorTables(false));
     QVERIFY(h.controle->CacheColorTables());
     QVERIFY(!h.controle->CacheColorTables());
-    QVERIFY(h.controle->SetPalette(0, {0xFFFF00, 0, 0, 0, 0x123456}));
+    QVERIFY(h.controle->SetPalette(0, {qint32(0x7FFFFF00), 0, 0, 0, 0x123456}));
     QCOMPARE(h.imagem().pixel(0, 0) | 0xFF000000, 0xFFFFFF00);
     QVERIFY(h.controle->GetPalette(0, cores));
-    QCOMPARE(cores, QVector<qint32>({0xFFFF00, 0, 0, 0}));
+    QCOMPARE(cores, QVector<qint32>({0x7FFFFF00, 0, 0, 0}));
 
     QVERIFY(h.controle->RestoreColorTables(false));
     QVERIFY(h.controle->RestoreColorTables(false));
@@ -827,10 +834,12 @@ void TesteAniGif::propriedadesGuardadas()
     origem.setSteppedDelay(100);
     origem.setMousePointer(11);
     origem.setEnabled(false);
+    origem.setEnabled(false);
     QStringList nomes;
     for (const auto& aviso : std::as_const(avisos))
         nomes << aviso.at(0).toString();
-    QCOMPARE(nomes, QStringList({"AnimatedGIF", "Delay", "Stretch", "Loops", "DelayAnimation", "Mirrored", "Enabled"}));
+    QCOMPARE(nomes, QStringList({"AnimatedGIF", "Delay", "Stretch", "Loops", "DelayAnimation", "Mirrored", "Enabled",
+                                 "Enabled"}));
 
     const QVariantHash guardadas = origem.GravaPropriedades();
     QCOMPARE(guardadas.value(QStringLiteral("GIF")).toByteArray(), bytes);
@@ -841,7 +850,9 @@ void TesteAniGif::propriedadesGuardadas()
         lidas.insert(it.key().toLower(), it.value());
     ucAniGIF copia;
     copia.setModoProjeto(true);
+    QSignalSpy avisosDaLeitura(&copia, &ucAniGIF::PropertyChanged);
     copia.LePropriedades(lidas);
+    QCOMPARE(avisosDaLeitura.size(), 0);
     QCOMPARE(copia.FrameCount(), 3);
     QCOMPARE(copia.MinFrameDelay(), 80);
     QCOMPARE(copia.Stretch(), 2);
@@ -863,6 +874,14 @@ void TesteAniGif::propriedadesGuardadas()
     QCOMPARE(lida.Loops(), 3);
     QCOMPARE(lida.LoopsRemaining(), 3);
     QCOMPARE(lida.DelayAnimation(), 1);
+
+    // A disabled host disables the control without changing its own Enabled.
+    QWidget janela;
+    auto* filho = new ucAniGIF(&janela);
+    QSignalSpy avisosDoFilho(filho, &ucAniGIF::PropertyChanged);
+    janela.setEnabled(false);
+    QCOMPARE(avisosDoFilho.size(), 0);
+    QVERIFY(!filho->GravaPropriedades().contains(QStringLiteral("Enabled")));
 }
 
 void TesteAniGif::leituraRemota_data()
@@ -872,15 +891,16 @@ void TesteAniGif::leituraRemota_data()
     QTest::addColumn<bool>("valida");
     QTest::addColumn<int>("quadros");
     QTest::addColumn<int>("largura");
+    QTest::addColumn<QByteArray>("guardado");
 
     const QByteArray tela = gif(quadro({1, 1, 2, 2, cheio(2, 2, 1)}), 10, 6);
-    QTest::newRow("a picture") << tela << false << true << 1 << 3;
-    QTest::newRow("signature in capitals")
-        << gif(quadro({0, 0, 2, 2, cheio(2, 2, 1)}), 10, 6, "GIF89A") << false << true << 1 << 2;
-    QTest::newRow("cancelled by the host") << tela << true << true << 3 << 4;
-    QTest::newRow("14 bytes") << tela.left(14) << false << false << 3 << 4;
+    const QByteArray maiusculas = gif(quadro({0, 0, 2, 2, cheio(2, 2, 1)}), 10, 6, "GIF89A");
+    QTest::newRow("a picture") << tela << false << true << 1 << 3 << tela;
+    QTest::newRow("signature in capitals") << maiusculas << false << true << 1 << 2 << maiusculas;
+    QTest::newRow("cancelled by the host") << tela << true << true << 3 << 4 << tresQuadros();
+    QTest::newRow("14 bytes") << tela.left(14) << false << false << 3 << 4 << tresQuadros();
     QTest::newRow("signature GIF88a") << gif(quadro({0, 0, 2, 2, cheio(2, 2, 1)}), 10, 6, "GIF88a") << false << false
-                                      << 3 << 4;
+                                      << 3 << 4 << tresQuadros();
 }
 
 void TesteAniGif::leituraRemota()
@@ -890,6 +910,7 @@ void TesteAniGif::leituraRemota()
     QFETCH(bool, valida);
     QFETCH(int, quadros);
     QFETCH(int, largura);
+    QFETCH(QByteArray, guardado);
 
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("remota.gif"));
@@ -898,7 +919,8 @@ void TesteAniGif::leituraRemota()
     arquivo.write(bytes);
     arquivo.close();
 
-    // At design time the picture kept with the stored properties survives a refused or cancelled read.
+    // At design time: the frames on show and the bytes kept with the stored properties both stay when the
+    // read is refused or cancelled.
     ucAniGIF controle;
     controle.setModoProjeto(true);
     controle.setAnimatedGIF(tresQuadros());
@@ -913,8 +935,7 @@ void TesteAniGif::leituraRemota()
     QCOMPARE(falhas.size(), valida ? 0 : 1);
     QCOMPARE(tamanhos, valida ? QList<QSizeF>{QSizeF(150, 90)} : QList<QSizeF>{});
     QCOMPARE(controle.FrameCount(), quadros);
-    QCOMPARE(controle.GravaPropriedades().value(QStringLiteral("GIF")).toByteArray(),
-             quadros == 3 ? tresQuadros() : bytes);
+    QCOMPARE(controle.GravaPropriedades().value(QStringLiteral("GIF")).toByteArray(), guardado);
     QCOMPARE(controle.ActualWidth(), platform::twips(largura));
 
     controle.LoadAnimatedGIF_Remote(pasta.filePath(QStringLiteral("nao-existe.gif")));

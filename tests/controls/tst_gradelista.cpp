@@ -4,6 +4,7 @@
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 #include "controls/GradeLista.h"
+#include "core/ConsultaLista.h"
 
 #include <QApplication>
 #include <QSqlQuery>
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void reconsultaNoHandlerNaoReentra();
     void valoresLigadosEConsultaInvalida();
     void comandoComCondicoesEOrdem();
+    void leAsLinhasConformeMostradas();
+    void listaPorGrupos();
 
 private:
     static void executa(const QString& sql);
@@ -224,6 +227,117 @@ void TestGradeLista::comandoComCondicoesEOrdem()
     QVERIFY(grade.vazia());
     QVERIFY(grade.ultimoErro().isValid());
     QVERIFY(!grade.reconsulta());
+}
+
+// A long list holds the rows it shows, moves to or is asked for, yet counts, scrolls, pages, finds and prints
+// over all of them.
+void TestGradeLista::leAsLinhasConformeMostradas()
+{
+    executa(QStringLiteral("DROP TABLE IF EXISTS tb_Longa"));
+    executa(QStringLiteral("CREATE TABLE tb_Longa (Id INTEGER PRIMARY KEY, Grupo INTEGER, Nome TEXT)"));
+    executa(QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 1500) "
+                           "INSERT INTO tb_Longa SELECT n, n % 2, printf('Linha %04d', n) FROM r"));
+    GradeLista grade;
+    grade.defineColunas({{QStringLiteral("Nome"), QStringLiteral("Nome"), 3000}});
+    grade.resize(400, 300);
+    grade.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grade));
+    // A later block runs the query again, with its values.
+    QVERIFY(grade.abre(QStringLiteral("SELECT Id, Nome FROM tb_Longa WHERE Grupo = ? ORDER BY Id DESC"), {1},
+                       QSqlDatabase::database(kConexao)));
+    QCOMPARE(grade.totalRegistros(), 750);
+    QCOMPARE(grade.visao()->model()->rowCount(), 750);
+    QVERIFY2(grade.linhasLidas() < 200, qPrintable(QString::number(grade.linhasLidas())));
+    QCOMPARE(grade.campo(QStringLiteral("Nome")).toString(), QStringLiteral("Linha 1499"));
+
+    // Rows past those read, by position, by a find and by the keyboard.
+    QCOMPARE(grade.campo(400, QStringLiteral("Id")).toInt(), 1499 - 2 * 400);
+    QVERIFY(grade.localiza(QStringLiteral("Id"), 401));
+    QCOMPARE(grade.linhaAtual(), 549);
+    QVERIFY(grade.linhasLidas() < 750);
+    QTest::keyClick(grade.visao(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(grade.linhaAtual(), 749);
+    QCOMPARE(grade.campo(QStringLiteral("Id")).toInt(), 1);
+    QCOMPARE(grade.registroAtual().value(QStringLiteral("Nome")).toString(), QStringLiteral("Linha 0001"));
+    QTest::keyClick(grade.visao(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(grade.visao(), Qt::Key_PageDown);
+    QVERIFY(grade.linhaAtual() > 1);
+    QCOMPARE(grade.campo(QStringLiteral("Id")).toInt(), 1499 - 2 * grade.linhaAtual());
+    QCOMPARE(grade.tabela().linhas.size(), 750);
+    QCOMPARE(grade.tabela().linhas.last(), QStringList{QStringLiteral("Linha 0001")});
+
+    // A refill reads its first rows again; the rows written since are counted.
+    executa(QStringLiteral("INSERT INTO tb_Longa VALUES (1501, 1, 'Linha 1501')"));
+    QVERIFY(grade.reconsulta());
+    QCOMPARE(grade.totalRegistros(), 751);
+    QVERIFY(grade.linhasLidas() < 200);
+    QCOMPARE(grade.campo(QStringLiteral("Nome")).toString(), QStringLiteral("Linha 1501"));
+    grade.fecha();
+    executa(QStringLiteral("DROP TABLE tb_Longa"));
+}
+
+// A list by groups counts the rows of its groups, then reads the blocks of rows shown or asked for, from anywhere,
+// each from the groups it spans.
+void TestGradeLista::listaPorGrupos()
+{
+    executa(QStringLiteral("DROP TABLE IF EXISTS tb_Longa"));
+    executa(QStringLiteral("CREATE TABLE tb_Longa (Id INTEGER PRIMARY KEY, Grupo INTEGER, Nome TEXT)"));
+    executa(QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 1000) "
+                           "INSERT INTO tb_Longa SELECT n, n % 2, printf('Linha %04d', n) FROM r"));
+    // Groups of 50 rows (of the even ids from 100 in 100), the last first.
+    const ConsultaLista grupos{
+        QStringLiteral("SELECT (Id - 1) / 100 AS g, count(*) FROM tb_Longa WHERE Grupo = ? GROUP BY g ORDER BY g DESC"),
+        {0}};
+    const ConsultaLista linhas{QStringLiteral("SELECT Id, Nome, ? AS Marca FROM tb_Longa WHERE Grupo = 0 "
+                                              "AND (Id - 1) / 100 = ? ORDER BY Nome DESC LIMIT ? OFFSET ?"),
+                               {QStringLiteral("x")}};
+    GradeLista grade;
+    grade.defineColunas({{QStringLiteral("Nome"), QStringLiteral("Nome"), 3000}});
+    grade.resize(400, 300);
+    grade.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grade));
+    QVERIFY(grade.abreGrupos({grupos, linhas}, QSqlDatabase::database(kConexao)));
+    QCOMPARE(grade.totalRegistros(), 500);
+    QVERIFY(grade.linhasLidas() < 200);
+    QCOMPARE(grade.campo(QStringLiteral("Nome")).toString(), QStringLiteral("Linha 1000"));
+    QCOMPARE(grade.campo(QStringLiteral("Marca")).toString(), QStringLiteral("x"));
+    auto* visao = qobject_cast<QTableView*>(grade.visao());
+    QVERIFY(visao->isColumnHidden(0));
+    QCOMPARE(visao->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+
+    // The end is read without what lies between.
+    QTest::keyClick(grade.visao(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(grade.linhaAtual(), 499);
+    QCOMPARE(grade.campo(QStringLiteral("Id")).toInt(), 2);
+    QVERIFY(grade.linhasLidas() < 400);
+    QCOMPARE(grade.campo(250, QStringLiteral("Id")).toInt(), 1000 - 2 * 250);
+    grade.moveFirst();
+    QVERIFY(grade.localiza(QStringLiteral("Id"), 600));
+    QCOMPARE(grade.linhaAtual(), 200);
+
+    // A row deleted after the groups were counted: its group's later rows move up, its last place stays empty
+    // until the list is read again.
+    executa(QStringLiteral("DELETE FROM tb_Longa WHERE Id = 400"));
+    QCOMPARE(grade.campo(300, QStringLiteral("Id")).toInt(), 398);
+    QVERIFY(grade.campo(349, QStringLiteral("Nome")).isNull());
+    QCOMPARE(grade.campo(350, QStringLiteral("Id")).toInt(), 300);
+    QVERIFY(grade.reconsulta());
+    QCOMPARE(grade.totalRegistros(), 499);
+    QCOMPARE(grade.campo(300, QStringLiteral("Id")).toInt(), 398);
+    QCOMPARE(grade.tabela().linhas.size(), 499);
+
+    // No rows: the columns are still the list's. A failing read leaves the list empty.
+    QVERIFY(grade.abreGrupos({{QStringLiteral("SELECT 1, count(*) FROM tb_Longa WHERE Grupo = ?"), {7}}, linhas},
+                             QSqlDatabase::database(kConexao)));
+    QVERIFY(grade.vazia());
+    QCOMPARE(visao->model()->columnCount(), 3);
+    QVERIFY(
+        !grade.abreGrupos({grupos, {QStringLiteral("SELECT * FROM tb_Inexistente WHERE ? <> ? LIMIT ? OFFSET ?"), {1}}},
+                          QSqlDatabase::database(kConexao)));
+    QVERIFY(grade.vazia());
+    QVERIFY(grade.ultimoErro().isValid());
+    grade.fecha();
+    executa(QStringLiteral("DROP TABLE tb_Longa"));
 }
 
 QTEST_MAIN(TestGradeLista)

@@ -9,6 +9,7 @@
 #include "controls/MarcasFalha.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
 
 #include <QAction>
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void mensagem();
     void marcasEDesfeitas();
     void corOriginalVolta();
+    void numeroMarcado();
     void maquinaNumDialogo();
 };
 
@@ -170,6 +172,23 @@ void TestMarcasFalha::corOriginalVolta()
     QCOMPARE(t.fundo(QStringLiteral("txtNome")), CorErroCampo());
     t.marcas.limpa();
     QCOMPARE(t.fundo(QStringLiteral("txtNome")), CorBotao(campo));
+}
+
+// A number field painted by a failure shows the error colour in the box the user types in, though the screen gave
+// that box its own background, and gets that background back.
+void TestMarcasFalha::numeroMarcado()
+{
+    teste::ProgramaTeste programa;
+    TelaMarcada t;
+    auto* campo = new ValorMonetario(&t.tela);
+    campo->setObjectName(QStringLiteral("txtEstoque"));
+    campo->setBackColor(CorFundoCampo(campo));
+    const QColor fundo = campo->BackColor();
+    QVERIFY(fundo != CorErroCampo());
+    t.marcas.marca(Falha::Numero(109).pinta({QStringLiteral("txtEstoque")}));
+    QCOMPARE(campo->BackColor(), CorErroCampo());
+    t.marcas.limpa();
+    QCOMPARE(campo->BackColor(), fundo);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // failures that stop a fill, and the design-time settings.
 #include "controls/UCComboBox.h"
 
+#include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 #include "controls/Teclado.h"
 #include "core/BancoDados.h"
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <limits>
+#include <optional>
 
 using namespace zev;
 
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void boundValuesAndTableName();
     void connectionObjectOrPath();
     void emptyResultKeepsList();
+    void keptListsReadAgainWhenStale_data();
+    void keptListsReadAgainWhenStale();
     void fractionsShownWithComma();
     void failuresStopTheFill_data();
     void failuresStopTheFill();
@@ -180,6 +184,101 @@ void TestUCComboBox::connectionObjectOrPath()
     QVERIFY2(combo->preencheCombo(), qPrintable(combo->erro().text()));
     QCOMPARE(texts(), QStringList{QStringLiteral("Brasil")});
     QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
+}
+
+// clang-format off
+void TestUCComboBox::keptListsReadAgainWhenStale_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<int>("reads");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList grupo1{"Banana", "Évora", "Zebra"};
+    const QStringList comNova{"Banana", "Évora", "Nova", "Zebra"};
+    QTest::newRow("nothing")                  << "nothing"              << 0 << grupo1;
+    QTest::newRow("a row written")            << "row written"          << 1 << comNova;
+    QTest::newRow("another connection wrote") << "other connection"     << 1 << comNova;
+    QTest::newRow("the connection reopened")  << "reopened"             << 1 << grupo1;
+    QTest::newRow("a temporary table remade") << "temporary table"      << 1 << QStringList{"abacate"};
+    QTest::newRow("other values")             << "other values"         << 1 << QStringList{"abacate"};
+    QTest::newRow("inside a transaction")     << "transaction"          << 1 << comNova;
+}
+// clang-format on
+
+// A list once read is taken again by the next combo (another screen's) on the same statement, values and connection
+// without running the statement; it is read again once the connection was reopened or anything was written, and a
+// fill inside a transaction reads what the transaction sees and keeps nothing.
+void TestUCComboBox::keptListsReadAgainWhenStale()
+{
+    QFETCH(QString, between);
+    QFETCH(int, reads);
+    QFETCH(QStringList, shown);
+    teste::ProgramaTeste::executa(
+        QStringLiteral("CREATE TEMP TABLE tst_Temporaria AS SELECT Codigo, Nome FROM tst_Itens WHERE Grupo = 1"));
+    QString sql = QStringLiteral("SELECT Codigo, Nome FROM tst_Itens WHERE Grupo = ?");
+    QVariantList valores{1};
+    if (between == QLatin1String("temporary table")) {
+        sql = QStringLiteral("SELECT Codigo, Nome FROM tst_Temporaria");
+        valores.clear();
+    }
+    combo->setQuery(sql, valores);
+    QVERIFY2(combo->preencheCombo(), qPrintable(combo->erro().text()));
+
+    const QString inclusao = QStringLiteral("INSERT INTO tst_Itens VALUES (40, 'Nova', 1)");
+    std::optional<Transacao> transacao;
+    if (between == QLatin1String("row written")) {
+        teste::ProgramaTeste::executa(inclusao);
+    } else if (between == QLatin1String("other connection")) {
+        {
+            const QSqlDatabase outra = AbreConexaoAvulsa(QStringLiteral("outra"), Conexao().databaseName());
+            teste::executa(outra, inclusao);
+        }
+        FechaConexaoAvulsa(QStringLiteral("outra"));
+    } else if (between == QLatin1String("reopened")) {
+        const QString caminho = Conexao().databaseName();
+        FechaConexao();
+        QVERIFY(AbreConexao(caminho));
+    } else if (between == QLatin1String("temporary table")) {
+        teste::ProgramaTeste::executa(QStringLiteral("DROP TABLE tst_Temporaria"));
+        teste::ProgramaTeste::executa(
+            QStringLiteral("CREATE TEMP TABLE tst_Temporaria AS SELECT Codigo, Nome FROM tst_Itens WHERE Grupo = 2"));
+    } else if (between == QLatin1String("other values")) {
+        valores = {2};
+    } else if (between == QLatin1String("transaction")) {
+        transacao.emplace();
+        teste::ProgramaTeste::executa(inclusao);
+    }
+
+    const auto lista = [&] {
+        auto outra = std::make_unique<UCComboBox>(nullptr, QStringLiteral("cboOutra"));
+        outra->setConexao(Conexao());
+        outra->setQuery(sql, valores);
+        outra->setCampoTexto(QStringLiteral("Nome"));
+        outra->setCampoItem(QStringLiteral("Codigo"));
+        return outra;
+    };
+    const auto leituras = [&](UCComboBox& outra) {
+        bool preenchida = false;
+        const QStringList comandos = teste::ComandosDurante([&] { preenchida = outra.preencheCombo(); });
+        [&] { QVERIFY2(preenchida, qPrintable(outra.erro().text())); }();
+        return comandos.filter(QStringLiteral("FROM tst_")).size();
+    };
+    const auto textos = [](const UCComboBox& outra) {
+        QStringList t;
+        for (int i = 0; i < outra.ListCount(); ++i)
+            t << outra.list(i);
+        return t;
+    };
+    const auto segunda = lista();
+    QCOMPARE(leituras(*segunda), reads);
+    QCOMPARE(textos(*segunda), shown);
+
+    // What a transaction read is not kept past it: undone, the row is gone from the next list.
+    if (transacao) {
+        transacao.reset();
+        const auto terceira = lista();
+        QCOMPARE(leituras(*terceira), 1);
+        QCOMPARE(textos(*terceira), (QStringList{"Banana", "Évora", "Zebra"}));
+    }
 }
 
 void TestUCComboBox::emptyResultKeepsList()

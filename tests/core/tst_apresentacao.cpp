@@ -175,6 +175,8 @@ void TestApresentacao::chaveSemApresentacaoPassaDeImediato()
             splash = s;
     QVERIFY(splash);
     QVERIFY(!splash->isVisible());
+    // Nothing of the splash is built that would never show: no picture, no captions.
+    QVERIFY(splash->findChildren<QLabel*>().isEmpty());
     // The first tick comes at once, not after the one-second wait, and hands over.
     QCOMPARE(splash->tmrApresentacao()->interval(), 0);
     QTRY_COMPARE(aberturas, 1);

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QTest>
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void trava_data();
     void trava();
     void travaNaPastaDoPrograma();
+    void configuracoesSoQuandoMudam_data();
+    void configuracoesSoQuandoMudam();
     void botoesEmPortugues_data();
     void botoesEmPortugues();
 };
@@ -334,6 +337,46 @@ void TestInicializacao::trava()
     QCOMPARE(msg.icon(), int(vbCritical));
     QCOMPARE(msg.buttons(), int(vbOKOnly));
     QVERIFY(GetSetting(QStringLiteral("ZEV2009"), QStringLiteral("Banco de dados"), QStringLiteral("path")).isEmpty());
+}
+
+void TestInicializacao::configuracoesSoQuandoMudam_data()
+{
+    QTest::addColumn<bool>("mudou");
+    QTest::newRow("same folder as the last start") << false;
+    QTest::newRow("the program folder moved") << true;
+}
+
+// The per-user settings are written again only when the program folder changed: a start on the folder of the last
+// one leaves the settings' file as it was, not rewritten nor flushed to the disk.
+void TestInicializacao::configuracoesSoQuandoMudam()
+{
+    QFETCH(bool, mudou);
+    teste::ProgramaTeste programa(false);
+    const QString secao = QStringLiteral("Banco de dados");
+    const QDir anterior(mudou ? programa.arquivo(QStringLiteral("outra")) : programa.pasta());
+    SaveSetting(QStringLiteral("ZEV2009"), secao, QStringLiteral("path"),
+                anterior.filePath(QStringLiteral("ZEV2009.mdb")));
+    SaveSetting(QStringLiteral("ZEV2009"), secao, QStringLiteral("BdMdw"),
+                anterior.filePath(QStringLiteral("Zev.mdw")));
+    const QString arquivo =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ZEV2009"), QStringLiteral("ZEV2009"))
+            .fileName();
+    const QDateTime antiga(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+    {
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(antiga, QFileDevice::FileModificationTime));
+    }
+
+    const AmbienteInicializacao ambiente{programa.pasta(), programa.arquivo(QStringLiteral("zev.lock")),
+                                         QStringLiteral(","), QStringLiteral("dd/MM/yyyy"),
+                                         [] { return QDate(2026, 12, 17); }};
+    QVERIFY(Main(ambiente, [] {}));
+    QCOMPARE(QFileInfo(arquivo).lastModified() != antiga, mudou);
+    QCOMPARE(GetSetting(QStringLiteral("ZEV2009"), secao, QStringLiteral("path")),
+             programa.arquivo(QStringLiteral("ZEV2009.mdb")));
+    QCOMPARE(GetSetting(QStringLiteral("ZEV2009"), secao, QStringLiteral("BdMdw")),
+             programa.arquivo(QStringLiteral("Zev.mdw")));
 }
 
 void TestInicializacao::travaNaPastaDoPrograma()

@@ -4,6 +4,7 @@
 // Esc doing nothing, the blinking sign; and the small warning dialog.
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
+#include "core/ExclusaoDependentes.h"
 #include "core/ModulosAfetados.h"
 #include "core/frmAviso2.h"
 #include "core/frmMsgExclusao.h"
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void sinalPisca();
     void falhaDaVerificacao();
     void aviso();
+    void dependentes_data();
+    void dependentes();
 
 private:
     std::unique_ptr<teste::ProgramaTeste> m_programa;
@@ -338,6 +341,63 @@ void TstMsgExclusao::falhaDaVerificacao()
     QCOMPARE(m_programa->mensagens().quantidade(), 1);
     QCOMPARE(m_programa->mensagens().ultima().icon(), int(platform::vbCritical));
     QVERIFY(m_programa->mensagens().ultima().text.contains(QLatin1String("tb_Substancia_VELM_Minerador")));
+}
+
+// A record with data resting on it: the dialog is asked only when there are some, its answer is whether the delete
+// takes them along; a failed reading is shown under the screen's title and stops the delete without asking.
+void TstMsgExclusao::dependentes_data()
+{
+    QTest::addColumn<int>("existem"); // 0 none, 1 some, -1 the reading fails
+    QTest::addColumn<QString>("acao");
+    QTest::addColumn<bool>("prossegue");
+    QTest::addColumn<bool>("cascata");
+    QTest::newRow("sem dependentes") << 0 << QString() << true << false;
+    QTest::newRow("confirmada") << 1 << QStringLiteral("confirmar") << true << true;
+    QTest::newRow("cancelada") << 1 << QStringLiteral("cancelar") << false << false;
+    QTest::newRow("erro") << -1 << QString() << false << false;
+}
+
+void TstMsgExclusao::dependentes()
+{
+    QFETCH(int, existem);
+    QFETCH(QString, acao);
+    QFETCH(bool, prossegue);
+    QFETCH(bool, cascata);
+    const int antes = m_programa->mensagens().quantidade();
+    bool dialogo = false;
+    QObject contexto;
+    if (existem == 1)
+        teste::AoMostrarModal(
+            &contexto,
+            [acao, &dialogo](QWidget* modal) {
+                auto* msg = qobject_cast<frmMsgExclusao*>(modal);
+                QVERIFY(msg);
+                dialogo = true;
+                (acao == QLatin1String("confirmar") ? msg->cmdConfirmarExclusao() : msg->cmdCancelar())->click();
+            },
+            true);
+    const auto leitura = [existem](bool& tem, QSqlError* erro) {
+        if (existem < 0) {
+            *erro = QSqlError(QStringLiteral("driver"), QStringLiteral("no such table"), QSqlError::StatementError,
+                              QStringLiteral("1"));
+            return false;
+        }
+        tem = existem == 1;
+        return true;
+    };
+    bool leva = !cascata;
+    QCOMPARE(ConfirmaExclusaoDependentes(kAberto, 5, QStringLiteral("Mina Grande"), QStringLiteral("Minério/Geologia"),
+                                         leitura, nullptr, &leva),
+             prossegue);
+    QCOMPARE(leva, cascata);
+    QCOMPARE(dialogo, existem == 1);
+    QCOMPARE(g.gintTipoExclusao == 5, existem == 1);
+    QCOMPARE(m_programa->mensagens().quantidade(), antes + (existem < 0 ? 1 : 0));
+    if (existem < 0) {
+        QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("Minério/Geologia"));
+        QCOMPARE(m_programa->mensagens().ultima().icon(), int(platform::vbCritical));
+    }
+    g.gintTipoExclusao = 0;
 }
 
 void TstMsgExclusao::aviso()

@@ -4,6 +4,7 @@
 // and deleting a group without touching the other report or the other groups.
 #include "BaseCFEMProducaoBruta.h"
 #include "ProgramaTeste.h"
+#include "core/ComandosDados.h"
 
 #include <QTest>
 
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void gravacaoDosMeses();
     void alteracaoGuardaMembrosEDescricao();
     void exclusao();
+    void ordemDaLista();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -304,6 +306,51 @@ void TstCFEMProducaoBruta::exclusao()
     QSqlError erro;
     QVERIFY(!ExcluiGrupoCFEM(R1, segundo, &erro));
     QVERIFY(erro.isValid());
+}
+
+// The list of stored groups in the order of the data command: mines by name in the collation (no name first, equal
+// names together), process, municipality by name, then the order the groups were stored in.
+void TstCFEMProducaoBruta::ordemDaLista()
+{
+    const RelatorioTeste rel(R1);
+    for (const auto& [mina, nome] :
+         {std::pair{3, QVariant(QStringLiteral("mina d'oeste"))}, std::pair{4, QVariant(QStringLiteral("Água Branca"))},
+          std::pair{5, QVariant(QStringLiteral("Mina Dois"))}, std::pair{6, QVariant()}})
+        rel.linha(QStringLiteral("tb_Mina_Minerador"),
+                  {{QStringLiteral("IdMina"), mina}, {QStringLiteral("DescMina"), nome}});
+    // Mine 9 has no row.
+    const QList<GrupoCFEM> gravados{{5, kTitulo2, kAno, 1, 1}, {2, kTitulo2, kAno, 2, 1}, {2, kTitulo1, kAno, 1, 2},
+                                    {9, kTitulo2, kAno, 1, 1}, {6, kTitulo1, kAno, 3, 1}, {4, kTitulo2, kAno, 1, 1},
+                                    {3, kTitulo1, kAno, 1, 1}, {5, kTitulo1, kAno, 4, 1}, {2, kTitulo2, kAno, 1, 2},
+                                    {1, kTitulo2, kAno, 1, 1}, {2, kTitulo1, kAno, 1, 1}};
+    for (const GrupoCFEM& g : gravados)
+        rel.linha(QStringLiteral("tb_CFEM_Grupo_Minerio"), {{QStringLiteral("IdMina"), g.idMina},
+                                                            {QStringLiteral("VELM"), g.velm},
+                                                            {QStringLiteral("AnoVELM"), g.anoVelm},
+                                                            {QStringLiteral("IdMunicipio"), g.idMunicipio},
+                                                            {QStringLiteral("IdGrupoMinerio"), g.idGrupo}});
+    const auto texto = [](const QString& mina, const QString& velm, const QString& municipio, const QString& grupo) {
+        return mina + u' ' + velm + u' ' + municipio + u' ' + grupo;
+    };
+
+    const ConsultaPorGrupos lista = ConsultaListaGruposCFEM(R1);
+    QStringList lidas;
+    for (const QStringList& g : linhasEmTexto(Conexao(), lista.grupos.sql, lista.grupos.valores))
+        for (const QStringList& l : linhasEmTexto(
+                 Conexao(), lista.linhas.sql, QVariantList(lista.linhas.valores) << g.at(0) << g.at(1).toInt() << 0))
+            lidas << texto(l.at(6), l.at(7), l.at(9), l.at(10));
+    QCOMPARE(lidas, (QStringList{"6 000001 3 1", "9 000002 1 1", "4 000002 1 1", "1 000002 1 1", "3 000001 1 1",
+                                 "2 000001 1 2", "2 000001 1 1", "5 000001 4 1", "5 000002 1 1", "2 000002 1 2",
+                                 "2 000002 2 1"}));
+
+    const ResultadoComando comando = AbreComando(R1, QStringLiteral("MinaMovProducaoCFEM"));
+    QVERIFY(comando.ok());
+    QStringList doComando;
+    for (const QSqlRecord& r : comando.linhas)
+        doComando << texto(r.value(QStringLiteral("IdMina")).toString(), r.value(QStringLiteral("VELM")).toString(),
+                           r.value(QStringLiteral("IdMunicipio")).toString(),
+                           r.value(QStringLiteral("IdGrupoMinerio")).toString());
+    QCOMPARE(lidas, doComando);
 }
 
 QTEST_GUILESS_MAIN(TstCFEMProducaoBruta)

@@ -58,6 +58,8 @@ void Paralisada(EntradaCriticaMovimento& e)
 
 Q_DECLARE_METATYPE(Ajuste)
 Q_DECLARE_METATYPE(std::optional<FalhaMovimento>)
+Q_DECLARE_METATYPE(FalhaMovimento)
+Q_DECLARE_METATYPE(Falha)
 
 class TstCriticaProducaoBruta : public QObject {
     Q_OBJECT
@@ -66,6 +68,8 @@ private Q_SLOTS:
     void checagens();
     void pares_data();
     void pares();
+    void naTela_data();
+    void naTela();
 };
 
 void TstCriticaProducaoBruta::checagens_data()
@@ -278,6 +282,70 @@ void TstCriticaProducaoBruta::pares()
         QCOMPARE(static_cast<int>(celula->figura), figura);
         QCOMPARE(celula->mes, mes);
     }
+}
+
+// Each refusal as the screen shows it: what is painted (a field its background, frames, options and labels their
+// face), the grid columns, the cell, the list entry, the focus.
+void TstCriticaProducaoBruta::naTela_data()
+{
+    QTest::addColumn<FalhaMovimento>("movimento");
+    QTest::addColumn<Falha>("esperada");
+    const QString sinal = QStringLiteral("Informar o Sinal de Ajuste de Estoque Soma(+) ou Subtração(-).");
+    const auto campo = [](A alvo) { return FalhaMovimento{109, {}, vbCritical, alvo}; };
+    const auto marca = [](const QString& nome) { return Falha::Numero(109).pinta({nome}).focaliza(nome); };
+    const auto terreno = QStringList{QStringLiteral("lblProdterrenoTerc"), QStringLiteral("FraMinerioTerceiro"),
+                                     QStringLiteral("optProdTerrenoNao"), QStringLiteral("optProdTerrenoSim")};
+    Falha grades = Falha::Texto(kGrades);
+    for (int c = 1; c <= 6; ++c)
+        grades.pintaColuna(QStringLiteral("TdbGridProd"), c);
+    for (int c = 1; c <= 3; ++c)
+        grades.pintaColuna(QStringLiteral("TdbGridProdVlr"), c);
+    grades.focaliza(QStringLiteral("TdbGridProd"));
+
+    QTest::newRow("venda") << FalhaMovimento{0, QStringLiteral("Responda."), vbInformation, A::FrameVenda}
+                           << Falha::Texto(QStringLiteral("Responda."), vbInformation)
+                                  .pinta({QStringLiteral("Frame2"), QStringLiteral("optNaoDestino"),
+                                          QStringLiteral("optSimDestino"), QStringLiteral("Label3")})
+                                  .focaliza(QStringLiteral("optSimDestino"));
+    QTest::newRow("mina") << campo(A::Mina) << marca(QStringLiteral("cmbMina"));
+    QTest::newRow("processo") << campo(A::Processo) << marca(QStringLiteral("cmbVELM"));
+    QTest::newRow("município") << campo(A::Municipio) << marca(QStringLiteral("cmbMunicipio"));
+    QTest::newRow("minério") << campo(A::Minerio) << marca(QStringLiteral("cmbMinerio"));
+    QTest::newRow("substância") << campo(A::Substancia) << marca(QStringLiteral("cmbSubstancia"));
+    QTest::newRow("estoque inicial") << campo(A::EstoqueInicial) << marca(QStringLiteral("txtEstInicial"));
+    QTest::newRow("terreno") << campo(A::Terreno)
+                             << Falha::Numero(109).pinta(terreno).focaliza(QStringLiteral("optProdTerrenoSim"));
+    QTest::newRow("sinal") << FalhaMovimento{0, sinal, vbCritical, A::Sinal}
+                           << Falha::Texto(sinal)
+                                  .pinta({QStringLiteral("Option1"), QStringLiteral("Option2")})
+                                  .focaliza(QStringLiteral("Option1"));
+    QTest::newRow("grades") << FalhaMovimento{0, kGrades, vbCritical, A::Grades} << grades;
+    QTest::newRow("produção") << FalhaMovimento{0, kProducao, vbCritical, A::Producao}
+                              << Falha::Texto(kProducao)
+                                     .pintaColuna(QStringLiteral("TdbGridProd"), 1)
+                                     .focaliza(QStringLiteral("TdbGridProd"));
+    QTest::newRow("célula de quantidade") << FalhaMovimento{0, kPares, vbCritical, A::Celula, F::QtdConsumo, 4}
+                                          << Falha::Texto(kPares).marcaCelula(QStringLiteral("TdbGridProd"), 4, 4);
+    QTest::newRow("célula de valor") << FalhaMovimento{0, kPares, vbCritical, A::Celula, F::ValorConsumo, 2}
+                                     << Falha::Texto(kPares).marcaCelula(QStringLiteral("TdbGridProdVlr"), 2, 2);
+    QTest::newRow("contido") << FalhaMovimento{110, {}, vbCritical, A::Contido, F::QtdProducao, -1, 3}
+                             << Falha::Numero(110)
+                                    .pinta({QStringLiteral("txtResMedCont")})
+                                    .selecionaItem(QStringLiteral("lstSubstancia"), 3)
+                                    .focaliza(QStringLiteral("txtResMedCont"));
+    QTest::newRow("transferência") << FalhaMovimento{0, kTotal, vbInformation, A::Transferencia}
+                                   << Falha::Texto(kTotal, vbInformation)
+                                          .pinta({QStringLiteral("cmdTransferencia")})
+                                          .focaliza(QStringLiteral("cmdTransferencia"));
+    QTest::newRow("refresca") << FalhaMovimento{0, kTratamento, vbCritical, A::Refresca} << Falha::Texto(kTratamento);
+    QTest::newRow("nenhum") << campo(A::Nenhum) << Falha::Numero(109);
+}
+
+void TstCriticaProducaoBruta::naTela()
+{
+    QFETCH(FalhaMovimento, movimento);
+    QFETCH(Falha, esperada);
+    QCOMPARE(FalhaNaTela(movimento), esperada);
 }
 
 QTEST_APPLESS_MAIN(TstCriticaProducaoBruta)

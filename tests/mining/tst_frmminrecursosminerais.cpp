@@ -9,6 +9,7 @@
 #include "VerificaLayout.h"
 #include "controls/GradeLista.h"
 #include "core/frmMsgExclusao.h"
+#include "mining/recursos/AbaPesquisa.h"
 #include "mining/recursos/AbaReservas.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
@@ -112,6 +113,11 @@ void TstFrmMinRecursosMinerais::abertura()
     QVERIFY(m.reservasDisponiveis());
     // Drawn on that tab already: no change of tab, so no node marked again.
     QCOMPARE(janela.selecionados, QStringList());
+    // The other tabs load when first shown.
+    QCOMPARE(aba->GridGeologia()->totalRegistros(), 0);
+    QCOMPARE(aba->UCCmbMinaGeologia()->Text(), QString());
+    QCOMPARE(tela->pesquisa()->GrdPesquisa()->totalRegistros(), 0);
+    tela->SSTab1()->setTab(0);
     QCOMPARE(aba->UCCmbMinaGeologia()->Text(), QStringLiteral("Mina Um"));
     QVERIFY(!aba->UCCmbMinaGeologia()->isEnabled());
     QCOMPARE(m.minerios(), (QStringList{kHematiticoTexto, kItabiriticoTexto}));

@@ -9,6 +9,7 @@
 // destination: the sale question following the grid's totals, a stored sale to a plant answered "Não", and the
 // plants of a dropped destination removed only by the save that the checks let through.
 #include "BaseProducaoBruta.h"
+#include "ConsultasTeste.h"
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
 #include "TecladoTeste.h"
@@ -30,12 +31,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QSqlDriver>
 #include <QTableView>
 #include <QTest>
-
-#include <sqlite3.h>
 
 #include <functional>
 
@@ -126,27 +123,6 @@ void SubstanciaGravada(qint64 id, const QVariant& contido)
     RelatorioTeste(R1).linha(QStringLiteral("tb_Mov_Producao_Bruta_Substancia"),
                              ValoresLinha(LinhaGravada()) +
                                  Valores{{QStringLiteral("IdSubstancia"), id}, {QStringLiteral("Contido"), contido}});
-}
-
-// The statement texts run on the shared connection during a call, as written (the driver's numbered placeholders
-// read as "?").
-QStringList ComandosDurante(const std::function<void()>& chamada)
-{
-    auto* banco = *static_cast<sqlite3* const*>(Conexao().driver()->handle().constData());
-    QStringList comandos;
-    sqlite3_trace_v2(
-        banco, SQLITE_TRACE_STMT,
-        [](unsigned, void* contexto, void*, void* texto) {
-            static_cast<QStringList*>(contexto)->append(QString::fromUtf8(static_cast<const char*>(texto)));
-            return 0;
-        },
-        &comandos);
-    chamada();
-    sqlite3_trace_v2(banco, 0, nullptr, nullptr);
-    static const QRegularExpression numerado(QStringLiteral(":\\d+"));
-    for (QString& comando : comandos)
-        comando.replace(numerado, QStringLiteral("?"));
-    return comandos;
 }
 
 // The process of the stored line is in activity: the checks let figures through.

@@ -6,6 +6,7 @@
 #include "core/EstadoGlobal.h"
 #include "core/Pessoa.h"
 #include "mining/dadosbasicos/MinaDadosBasicos.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 
 #include <QTest>
 
@@ -118,15 +119,15 @@ void TstMinaDadosBasicos::listas()
              (QStringList{QStringLiteral("1706|MG - Itabira"), QStringLiteral("1805|MG - Mariana")}));
     // Substances: never 4, 5 or one reserved in m³.
     QCOMPARE(
-        Ids(ConsultaSubstanciasMina(R1)),
+        Ids(ConsultaSubstanciasPrincipais(R1)),
         (QStringList{QStringLiteral("1|OURO  (t)"), QStringLiteral("3|COBRE  (t)"), QStringLiteral("6|FERRO  (t)")}));
     // A mine's grouped titles: their substances only, the same exclusions.
     Mina(R1, 1, QStringLiteral("MINA"), kItabira);
-    QVERIFY(Ids(ConsultaSubstanciasMina(R1, 1)).isEmpty());
+    QVERIFY(Ids(ConsultaSubstanciasPrincipais(R1, 1)).isEmpty());
     Liga(R1, 2, 1);
     Liga(R1, 3, 1);
     Liga(R1, 5, 1);
-    QCOMPARE(Ids(ConsultaSubstanciasMina(R1, 1)), QStringList{QStringLiteral("1|OURO  (t)")});
+    QCOMPARE(Ids(ConsultaSubstanciasPrincipais(R1, 1)), QStringList{QStringLiteral("1|OURO  (t)")});
 
     QList<MetodoCatalogo> catalogo;
     QVERIFY(MetodosCatalogo(catalogo));

@@ -4,6 +4,7 @@
 // offering only combinations without a stored line. The same line of the other report never shows through.
 #include "BaseProducaoBruta.h"
 #include "ProgramaTeste.h"
+#include "core/ComandosDados.h"
 
 #include <QTest>
 
@@ -35,6 +36,18 @@ QStringList Resultado(const ConsultaLista& consulta)
     QStringList linhas;
     for (const QStringList& l : linhasEmTexto(Conexao(), consulta.sql, consulta.valores))
         linhas << l.join(u'|');
+    return linhas;
+}
+
+// A list read by groups, whole: the rows of each group in the groups' order, each without its row id.
+QStringList LinhasDaLista(const ConsultaPorGrupos& lista)
+{
+    QStringList linhas;
+    for (const QStringList& g : linhasEmTexto(Conexao(), lista.grupos.sql, lista.grupos.valores)) {
+        const QVariantList valores = QVariantList(lista.linhas.valores) << g.at(0) << g.at(1).toInt() << 0;
+        for (const QStringList& l : linhasEmTexto(Conexao(), lista.linhas.sql, valores))
+            linhas << l.mid(1).join(u'|');
+    }
     return linhas;
 }
 
@@ -72,6 +85,7 @@ private Q_SLOTS:
     void processo();
     void unidades();
     void linhasGravadas();
+    void ordemDaLista();
     void listasDaLinhaMostrada();
     void escolhaDeNovaLinha();
     void substanciasOferecidas();
@@ -260,7 +274,7 @@ void TstMovimentoProducaoBruta::linhasGravadas()
             {R1.declarante});
     RelatorioTeste(R1).linha(QStringLiteral("tb_Mov_Producao_Bruta_Minerio"),
                              ValoresLinha({2, kTitulo2, kAno, 2, kMinerioSemUnidade}));
-    const QStringList linhas = Resultado(ConsultaLinhasMovimento(R1));
+    const QStringList linhas = LinhasDaLista(ConsultaLinhasMovimento(R1));
     QCOMPARE(linhas.size(), 2);
     // Mines in the order of their names; the ore's unit after two blanks, "-" when it has none.
     QVERIFY(linhas.at(0).startsWith(QStringLiteral("Mina d'Oeste|000.001/1999|") +
@@ -269,6 +283,42 @@ void TstMovimentoProducaoBruta::linhasGravadas()
     QVERIFY(linhas.at(1).startsWith(QStringLiteral("Mina Dois|000.002/1999|") +
                                     Municipio(2).section(QStringLiteral(" - "), 1) +
                                     QStringLiteral("|Cascalho  (-)|2008|NULL|2|")));
+}
+
+// The list's order, as the data command of the stored lines gives it: mines by name in the collation (no name
+// first, equal names together), then each line's process, then the order they were stored in.
+void TstMovimentoProducaoBruta::ordemDaLista()
+{
+    const RelatorioTeste rel(R1);
+    for (const auto& [mina, nome] :
+         {std::pair{3, QVariant(QStringLiteral("mina d'oeste"))}, std::pair{4, QVariant(QStringLiteral("Água Branca"))},
+          std::pair{5, QVariant(QStringLiteral("Mina Dois"))}, std::pair{6, QVariant()}})
+        rel.linha(QStringLiteral("tb_Mina_Minerador"),
+                  {{QStringLiteral("IdMina"), mina}, {QStringLiteral("DescMina"), nome}});
+    // Mine 9 has no row.
+    const QList<LinhaMovimento> gravadas{{5, kTitulo2, kAno, 1, kMinerioT}, {2, kTitulo2, kAno, 2, kMinerioSemUnidade},
+                                         {2, kTitulo1, kAno, 1, kMinerioT}, {9, kTitulo2, kAno, 1, kMinerioT},
+                                         {6, kTitulo1, kAno, 3, kMinerioT}, {4, kTitulo2, kAno, 1, kMinerioSemUnidade},
+                                         {3, kTitulo1, kAno, 1, kMinerioT}, {5, kTitulo1, kAno, 4, kMinerioSemUnidade},
+                                         {2, kTitulo2, kAno, 1, kMinerioT}, {1, kTitulo2, kAno, 1, kMinerioSemUnidade}};
+    for (const LinhaMovimento& l : gravadas)
+        rel.linha(QStringLiteral("tb_Mov_Producao_Bruta_Minerio"), ValoresLinha(l));
+
+    QStringList lista;
+    for (const QString& l : LinhasDaLista(ConsultaLinhasMovimento(R1))) {
+        const QStringList c = l.split(u'|');
+        lista << c.at(6) + u' ' + c.at(11) + u' ' + c.at(8);
+    }
+    QCOMPARE(lista, (QStringList{"6 000001 3", "9 000002 1", "4 000002 1", "1 000001 1", "1 000002 1", "3 000001 1",
+                                 "2 000001 1", "5 000001 4", "5 000002 1", "2 000002 2", "2 000002 1"}));
+
+    const ResultadoComando comando = AbreComando(R1, QStringLiteral("MinaMovProducao"));
+    QVERIFY(comando.ok());
+    QStringList doComando;
+    for (const QSqlRecord& r : comando.linhas)
+        doComando << r.value(QStringLiteral("IdMina")).toString() + u' ' + r.value(QStringLiteral("VELM")).toString() +
+                         u' ' + r.value(QStringLiteral("IdMunicipio")).toString();
+    QCOMPARE(lista, doComando);
 }
 
 void TstMovimentoProducaoBruta::listasDaLinhaMostrada()

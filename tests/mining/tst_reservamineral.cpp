@@ -5,6 +5,7 @@
 // offered for a new one. Nothing done on R1 reaches R2.
 #include "BaseGeologia.h"
 #include "ProgramaTeste.h"
+#include "core/ComandosDados.h"
 #include "mining/recursos/ReservaMineral.h"
 
 #include <QRegularExpression>
@@ -125,6 +126,7 @@ private Q_SLOTS:
     void substanciasSemContido_data();
     void substanciasSemContido();
     void listasDaReservaMostrada();
+    void listaDasReservas();
     void consultasDoCatalogo();
 
 private:
@@ -557,6 +559,70 @@ void TstReservaMineral::listasDaReservaMostrada()
     QCOMPARE(resultado(ConsultaProcessosSemReserva(R1, 1)), QStringList());
     QCOMPARE(resultado(ConsultaProcessosReservaTodos(R1)), QStringList(QStringLiteral("000.001/2001")));
     QCOMPARE(resultado(ConsultaProcessosSemReserva(R2, 1)), QStringList(QStringLiteral("000.001/2001")));
+
+    // The locked pickers of a shown reserve hold its own mine, process and ore, as the full lists name them.
+    QCOMPARE(resultado(ConsultaMinaReservaDaLinha(R1, Chave(kItabiritico))), QStringList(QStringLiteral("1|Mina Um")));
+    QCOMPARE(resultado(ConsultaProcessoReservaDaLinha(R1, Chave(kItabiritico))),
+             QStringList(QStringLiteral("000.001/2001")));
+    QCOMPARE(resultado(ConsultaMinerioReservaDaLinha(R1, Chave(kItabiritico))),
+             QStringList(QStringLiteral("584|Minério de Ferro Itabirítico (t)")));
+    // What the full lists lack, they lack: a mine without title, a process of mineral water only.
+    QCOMPARE(resultado(ConsultaMinaReservaDaLinha(R1, ChaveKVT::reserva(4, kProcesso, kItabiritico))), QStringList());
+    QCOMPARE(resultado(ConsultaProcessoReservaDaLinha(R1, ChaveKVT::reserva(1, QStringLiteral("000.003/2001"), 584))),
+             QStringList());
+}
+
+// The list of the reserves tab, one row per listed substance, in the order of the data command: mine name, process,
+// ore name, substance name. A substance the catalogue lacks is not listed.
+void TstReservaMineral::listaDasReservas()
+{
+    // Each reserve of the fixture comes with iron.
+    Reserva(R1, 4, 5, kItabiritico);
+    Reserva(R1, 2, 2, kMagnetitico);
+    Reserva(R1, 2, 2, kHematitico);
+    Reserva(R1, 1, 1, kItabiritico);
+    const auto substancia = [](int titulo, qint64 mina, qint64 minerio, qint64 id) {
+        Sql(QStringLiteral("INSERT INTO tb_Recurso_Mineral_Substancia (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, "
+                           "IdMina, IdMinerio, IdSubstancia) VALUES (?, ?, ?, '2001', ?, ?, ?)"),
+            {R1.declarante, R1.anoBase, Velm(titulo), mina, minerio, id});
+    };
+    substancia(2, 2, kMagnetitico, kOuro);
+    substancia(2, 2, kHematitico, kOuro);
+    substancia(4, 5, kItabiritico, kCobre);
+    substancia(1, 1, kItabiritico, 99999);
+    substancia(1, 1, kHematitico, kOuro);
+    substancia(1, 1, kHematitico, kCobre);
+
+    const ConsultaPorGrupos lista = ConsultaListaReservas(R1);
+    QStringList lidas;
+    for (const QString& g : Linhas(lista.grupos.sql, lista.grupos.valores)) {
+        const QStringList grupo = g.split(u'|');
+        for (const QString& l :
+             Linhas(lista.linhas.sql, QVariantList(lista.linhas.valores) << grupo.at(0) << grupo.at(1).toInt() << 0))
+            lidas << l.section(u'|', 1, 4) + u' ' + l.section(u'|', 14, 14) + u' ' + l.section(u'|', 16, 16);
+    }
+    QCOMPARE(lidas, (QStringList{"Mina Cinco|000.004/2001|Minério de Ferro Itabirítico|COBRE 584 3",
+                                 "Mina Cinco|000.004/2001|Minério de Ferro Itabirítico|FERRO 584 6",
+                                 "Mina d'Oeste|000.002/2001|Minério de Ferro Hematítico|FERRO 583 6",
+                                 "Mina d'Oeste|000.002/2001|Minério de Ferro Hematítico|OURO 583 1",
+                                 "Mina d'Oeste|000.002/2001|Minério de Ferro Magnetítico|FERRO 585 6",
+                                 "Mina d'Oeste|000.002/2001|Minério de Ferro Magnetítico|OURO 585 1",
+                                 "Mina Um|000.001/2001|Minério de Ferro Hematítico|COBRE 583 3",
+                                 "Mina Um|000.001/2001|Minério de Ferro Hematítico|FERRO 583 6",
+                                 "Mina Um|000.001/2001|Minério de Ferro Hematítico|OURO 583 1",
+                                 "Mina Um|000.001/2001|Minério de Ferro Itabirítico|FERRO 584 6"}));
+
+    const ResultadoComando comando = AbreComando(R1, QStringLiteral("ReservaGrid"));
+    QVERIFY(comando.ok());
+    QStringList doComando;
+    for (const QSqlRecord& r : comando.linhas) {
+        QStringList c;
+        for (int i = 0; i < 4; ++i)
+            c << r.value(i).toString();
+        doComando << c.join(u'|') + u' ' + r.value(QStringLiteral("IdMinerio")).toString() + u' ' +
+                         r.value(QStringLiteral("IdSubstancia")).toString();
+    }
+    QCOMPARE(lidas, doComando);
 }
 
 void TstReservaMineral::consultasDoCatalogo()

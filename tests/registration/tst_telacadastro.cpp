@@ -3,6 +3,9 @@
 // unsaved changes, and every refusal of the save check, with the rows stored and the messages shown.
 // Typing in the fields is tested in tst_digitacaocadastro.
 #include "DadosCadastro.h"
+#include "core/BancoDados.h"
+
+#include <QRegularExpression>
 
 using namespace zev;
 using namespace zev::teste;
@@ -32,6 +35,7 @@ private Q_SLOTS:
     void falhaNaGravacao_data();
     void falhaNaGravacao();
     void falhaNaExclusao();
+    void listasDoCatalogoLidasUmaVez();
 };
 
 // clang-format off
@@ -535,6 +539,29 @@ void TstTelaCadastro::falhaNaExclusao()
     QCOMPARE(enderecosGravados(kCpf), (QStringList{"1|1|RUA 1", "2|0|RUA 2"}));
     QCOMPARE(t.campo<QLineEdit>("txtDBEnderecoPF")->text(), QStringLiteral("RUA 1"));
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+}
+
+// The catalogue lists (legal natures, activities, states) are read by the first screen of the session; the next
+// screen takes them as read, until the database is opened again.
+void TstTelaCadastro::listasDoCatalogoLidasUmaVez()
+{
+    ProgramaTeste programa;
+    armazena(kCnpj, 1);
+    JanelaCadastro janela;
+    const auto leiturasDeCatalogo = [&janela] {
+        const QStringList comandos = ComandosDurante([&janela] { janela.abreRelatorio(kCnpj, QStringLiteral("ANA")); });
+        [&] { QVERIFY(janela.tela() != nullptr && janela.fechaTela()); }();
+        static const QRegularExpression catalogos(
+            QStringLiteral("FROM \"?(tb_UF|tb_Natureza_Juridica|tb_Atividade_Economica_Principal)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        return comandos.filter(catalogos).size();
+    };
+    QCOMPARE(leiturasDeCatalogo(), 3);
+    QCOMPARE(leiturasDeCatalogo(), 0);
+    const QString caminho = Conexao().databaseName();
+    FechaConexao();
+    QVERIFY(AbreConexao(caminho));
+    QCOMPARE(leiturasDeCatalogo(), 3);
 }
 
 QTEST_MAIN(TstTelaCadastro)

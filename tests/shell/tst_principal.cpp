@@ -3,6 +3,7 @@
 #include "ProgramaTeste.h"
 #include "VerificaLayout.h"
 
+#include "controls/Icones.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Configuracoes.h"
@@ -278,6 +279,8 @@ void TestPrincipal::carrega()
     for (int i : {5, 9, 10}) {
         QVERIFY(!janela->botao(i)->isEnabled());
         QVERIFY(!janela->botao(i)->isVisible());
+        // Shown only with a report open, they get their pictures then, not while the window opens.
+        QVERIFY(janela->botao(i)->icon().isNull());
     }
     QCOMPARE(janela->treSubGrupos()->quantidade(), 77);
     QVERIFY(!janela->treSubGrupos()->Contem(QStringLiteral("C1.0.1.2")));
@@ -286,6 +289,8 @@ void TestPrincipal::carrega()
     QVERIFY(janela->botao(2)->isEnabled());
     QCOMPARE(janela->botao(2)->toolTip(), QStringLiteral("Novo ZEV"));
     QCOMPARE(janela->botao(20)->toolTip(), QStringLiteral("Sair"));
+    // The buttons' pictures are the ones the screens' tool bars share, made once per process.
+    QCOMPARE(janela->botao(11)->icon().cacheKey(), IconePadrao(QStyle::SP_DialogSaveButton).cacheKey());
     // The placeholder at the bar's start is always there, without picture or command.
     QVERIFY(janela->botao(1)->isVisible());
     QVERIFY(janela->botao(1)->icon().isNull());
@@ -358,6 +363,8 @@ void TestPrincipal::fechaRelatorio()
     g.gstrMineradorCPF_CNPJ = QStringLiteral("12.345.678/0001-95");
     g.gstrAnoBaseZEV = QStringLiteral("2008");
     janela->HabilitaComandosRelatorio(true);
+    for (int i : {5, 9, 10})
+        QVERIFY(!janela->botao(i)->icon().isNull());
     janela->defineStatus(1, QStringLiteral("CNPJ:"));
     janela->defineStatus(2, g.gstrMineradorCPF_CNPJ);
     janela->defineStatus(3, QStringLiteral("Mineração Teste"));

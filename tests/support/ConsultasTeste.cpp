@@ -2,9 +2,15 @@
 
 #include "ProgramaTeste.h"
 
+#include "core/BancoDados.h"
+
 #include <QDir>
+#include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 namespace zev::teste {
 
@@ -179,6 +185,29 @@ QStringList linhasUnidas(const QSqlDatabase& db, const QString& sql, const QVari
     for (const QStringList& l : linhasEmTexto(db, sql, valores))
         linhas << l.join(u'|');
     return linhas;
+}
+
+QStringList ComandosDurante(const std::function<void()>& chamada)
+{
+    QStringList comandos;
+    const auto registra = [](unsigned, void* contexto, void*, void* texto) {
+        static_cast<QStringList*>(contexto)->append(QString::fromUtf8(static_cast<const char*>(texto)));
+        return 0;
+    };
+    const auto banco = [] {
+        const QVariant handle = Conexao().driver() ? Conexao().driver()->handle() : QVariant();
+        return handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+    };
+    sqlite3* atual = banco();
+    if (atual)
+        sqlite3_trace_v2(atual, SQLITE_TRACE_STMT, registra, &comandos);
+    chamada();
+    if (atual && banco() == atual)
+        sqlite3_trace_v2(atual, 0, nullptr, nullptr);
+    static const QRegularExpression numerado(QStringLiteral(":\\d+"));
+    for (QString& comando : comandos)
+        comando.replace(numerado, QStringLiteral("?"));
+    return comandos;
 }
 
 } // namespace zev::teste

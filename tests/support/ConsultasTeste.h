@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 namespace zev::teste {
 
 // Values bound by name (":cpf"); a name that a statement does not use is skipped, so that one set
@@ -63,5 +65,9 @@ QList<QStringList> linhasEmTexto(QSqlQuery& consulta);
 QList<QStringList> linhasEmTexto(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {});
 // The same rows, each as its columns joined by "|".
 QStringList linhasUnidas(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {});
+
+// The statement texts that ran on the shared connection during a call, as written (numbered placeholders read as
+// "?"). The call is not to reopen the connection.
+QStringList ComandosDurante(const std::function<void()>& chamada);
 
 } // namespace zev::teste

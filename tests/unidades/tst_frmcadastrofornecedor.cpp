@@ -123,6 +123,8 @@ private:
     {
         if (auto* lista = qobject_cast<UCComboBox*>(campo(nome)))
             return lista->BackColor();
+        if (auto* numero = qobject_cast<ValorMonetario*>(campo(nome)))
+            return numero->BackColor();
         return campo(nome)->palette().color(QPalette::Base);
     }
     QStringList mensagens() const;

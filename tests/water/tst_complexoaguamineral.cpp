@@ -42,8 +42,7 @@ ListasComplexo Listas()
     ListasComplexo l;
     l.posicionamentos = {2, 13};
     for (const char* lat : {"19°00'00''0", "19°00'00''0", "19°10'00''0", "19°10'00''0"})
-        l.pontos << zev::unidades::PontoGeografico{QStringLiteral("S"), QLatin1String(lat),
-                                                   QStringLiteral("43°00'00''0")};
+        l.pontos << zev::PontoCoordenada{QStringLiteral("S"), QLatin1String(lat), QStringLiteral("43°00'00''0")};
     return l;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
+#include "mining/dadosbasicos/MinaDadosBasicos.h"
 #include "mining/movimento/MovimentoProducaoBruta.h"
 
 #include <QHash>
@@ -93,6 +94,25 @@ GrupoCFEM GrupoCFEM::doProcesso(qint64 idMina, const QString& processo, qint64 i
 {
     const LinhaMovimento l = LinhaMovimento::doProcesso(idMina, processo, idMunicipio, 0);
     return {idMina, l.velm, l.anoVelm, idMunicipio, idGrupo};
+}
+
+ConsultaPorGrupos ConsultaListaGruposCFEM(const ChaveRelatorio& chave)
+{
+    const QString linhas =
+        QStringLiteral("SELECT g.rowid AS rowid, m.DescMina, %1 AS VELM_f, k.DescMunicipio, g.MineradorCPF_CNPJ, "
+                       "g.AnoBaseZev, g.IdMina, g.VELM, g.AnoVELM, g.IdMunicipio, g.IdGrupoMinerio, g.DescGrupoMinerio "
+                       "FROM tb_CFEM_Grupo_Minerio g "
+                       "LEFT JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ "
+                       "AND m.AnoBaseZev = g.AnoBaseZev AND m.IdMina = g.IdMina "
+                       "LEFT JOIN tb_Municipio k ON k.IdMunicipio = g.IdMunicipio "
+                       "WHERE g.MineradorCPF_CNPJ = ? AND g.AnoBaseZev = ? "
+                       "AND g.IdMina IN (SELECT value FROM json_each(?)) "
+                       "ORDER BY VELM_f, k.DescMunicipio COLLATE PTBR, +g.VELM, +g.AnoVELM, g.rowid LIMIT ? OFFSET ?")
+            .arg(processo(QStringLiteral("g")));
+    return {ConsultaGruposPorMina(chave, {QStringLiteral("SELECT IdMina FROM tb_CFEM_Grupo_Minerio "
+                                                         "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
+                                          {chave.declarante, chave.anoBase}}),
+            {linhas, {chave.declarante, chave.anoBase}}};
 }
 
 ConsultaLista ConsultaMinasCFEMLivres(const ChaveRelatorio& chave)

@@ -37,8 +37,10 @@ struct GrupoCFEM {
     friend bool operator==(const GrupoCFEM&, const GrupoCFEM&) = default;
 };
 
-// The stored groups of the report for the list under the screen: the data command "MinaMovProducaoCFEM".
-inline const QString kComandoGruposCFEM = QStringLiteral("MinaMovProducaoCFEM");
+// The stored groups of the report for the list under the screen, read by groups of rows (the groups of the mines
+// of one name): the columns of the data command "MinaMovProducaoCFEM" after each group's row id, in its order (mine
+// name, process, municipality name, then the process as stored and the order the groups were stored in).
+ConsultaPorGrupos ConsultaListaGruposCFEM(const ChaveRelatorio& chave);
 
 // The choice of a new group: mines, processes of a mine and municipalities of a mine and process whose
 // movement lines hold an ore of no group yet, under a title whose legal regime is not 7. Columns: IdMina,

@@ -104,7 +104,7 @@ frmProducaoBrutaCFEM::frmProducaoBrutaCFEM(QWidget* parent)
     });
     {
         const QScopedValueRollback<bool> carregando(blnCarregandoLista, true);
-        if (!lista->abreComando(m_chave, kComandoGruposCFEM))
+        if (!lista->abreGrupos(ConsultaListaGruposCFEM(m_chave)))
             mostraErro(lista->ultimoErro());
     }
     Flag = 0;

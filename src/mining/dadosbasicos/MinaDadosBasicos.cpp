@@ -19,7 +19,6 @@ namespace {
 
 const QString kDaMina = QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ?");
 const QString kAguaMineral = QStringLiteral("ÁGUA MINERAL");
-const QString kMetroCubico = QStringLiteral("m³");
 
 QVariantList daMina(const ChaveRelatorio& chave, qint64 idMina)
 {
@@ -111,6 +110,17 @@ bool excluiOperador(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, co
 
 } // namespace
 
+ConsultaLista ConsultaGruposPorMina(const ChaveRelatorio& chave, const ConsultaLista& minas)
+{
+    return {QStringLiteral("SELECT json_group_array(IdMina), sum(Linhas) FROM (SELECT g.IdMina, g.Linhas, "
+                           "CASE WHEN m.DescMina IS NULL THEN 0 ELSE rank() OVER (ORDER BY m.DescMina COLLATE PTBR) "
+                           "END AS Ordem FROM (SELECT IdMina, count(*) AS Linhas FROM (%1) GROUP BY IdMina) g "
+                           "LEFT JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? "
+                           "AND m.IdMina = g.IdMina) GROUP BY Ordem ORDER BY Ordem")
+                .arg(minas.sql),
+            QVariantList(minas.valores) << chave.declarante << chave.anoBase};
+}
+
 bool LinhasMinas(const ChaveRelatorio& chave, QList<LinhaMinaGrade>& linhas, QSqlError* erro)
 {
     Execucao ex;
@@ -162,24 +172,6 @@ ConsultaLista ConsultaMunicipiosMina(const ChaveRelatorio& chave)
                 "mv.MineradorCPF_CNPJ AND c.AnoBaseZev = mv.AnoBaseZev AND c.VELM = mv.VELM AND c.AnoVELM = "
                 "mv.AnoVELM AND c.VELMInformacao = 'N')"),
             {chave.declarante, chave.anoBase, kAguaMineral}};
-}
-
-ConsultaLista ConsultaSubstanciasMina(const ChaveRelatorio& chave, std::optional<qint64> idMina)
-{
-    const QString colunas = QStringLiteral(
-        "SELECT DISTINCT s.IdSubstancia, s.DescSubstancia || '  (' || ifnull(s.UnidadeReserva, '') || ')' AS "
-        "DescSubstancia_f FROM tb_Substancia s JOIN tb_Substancia_VELM_Minerador v ON v.IdSubstancia = "
-        "s.IdSubstancia ");
-    const QString filtro = QStringLiteral("v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ? AND s.IdSubstancia NOT IN "
-                                          "(4, 5) AND ifnull(s.UnidadeReserva, '') <> ?");
-    if (!idMina)
-        return {colunas + QStringLiteral("WHERE ") + filtro, {chave.declarante, chave.anoBase, kMetroCubico}};
-    return {colunas +
-                QStringLiteral("JOIN tb_Mina_VELM_Minerador l ON l.MineradorCPF_CNPJ = v.MineradorCPF_CNPJ AND "
-                               "l.AnoBaseZev = v.AnoBaseZev AND l.VELM = v.VELM AND l.AnoVELM = v.AnoVELM "
-                               "WHERE l.IdMina = ? AND ") +
-                filtro,
-            {*idMina, chave.declarante, chave.anoBase, kMetroCubico}};
 }
 
 bool MetodosCatalogo(QList<MetodoCatalogo>& metodos, QSqlError* erro)

@@ -21,6 +21,12 @@
 
 namespace zev::mineracao {
 
+// The groups of a long list of the report's rows ordered first by their mine's name (GradeLista::abreGrupos): the
+// rows' mines grouped by name, in the order of the names (rows whose mine has no row or no name first), each group
+// with its key (a JSON array of its mines' ids) and number of rows. The names are compared once for each mine.
+// minas: a statement giving the IdMina of each row of the list, its values bound.
+ConsultaLista ConsultaGruposPorMina(const ChaveRelatorio& chave, const ConsultaLista& minas);
+
 // One row of the mines grid: a mine of the report whose municipality is in the catalogue, in name order, with
 // the texts its columns show.
 struct LinhaMinaGrade {
@@ -44,10 +50,6 @@ bool LinhasMinas(const ChaveRelatorio& chave, QList<LinhaMinaGrade>& linhas, QSq
 // The municipalities of the report's titles that have a substance other than mineral water, leaving out the
 // titles marked as giving no information.
 ConsultaLista ConsultaMunicipiosMina(const ChaveRelatorio& chave);
-// The substances that may be a mine's main substance: those of the report's titles, or, given a mine, those of
-// its grouped titles; never substances 4 and 5 nor those reserved in cubic metres.
-ConsultaLista ConsultaSubstanciasMina(const ChaveRelatorio& chave, std::optional<qint64> idMina = std::nullopt);
-
 // A mining method of the catalogue: its modality 0 open pit, 1 underground.
 struct MetodoCatalogo {
     qint64 id = 0;

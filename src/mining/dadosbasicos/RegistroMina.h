@@ -55,8 +55,8 @@ struct MetodoLavraMina {
     friend bool operator==(const MetodoLavraMina&, const MetodoLavraMina&) = default;
 };
 
-// A point of the polygon or the central point, as the complexes keep theirs.
-using PontoMina = unidades::PontoGeografico;
+// A point of the polygon or the central point, as the complexes and the plants keep theirs.
+using PontoMina = PontoCoordenada;
 
 // The lists, each in the order of the screen's list; the points of each list are numbered from 1.
 struct ListasMina {

@@ -211,15 +211,10 @@ QString textoColuna(const QSqlRecord& registro, const QString& coluna)
 
 frmCadastroOperadorMina::frmCadastroOperadorMina(ChaveRelatorio relatorio, mineracao::MatrizOperador& matriz,
                                                  QWidget* parent)
-    : QDialog(parent), MaquinaModos(this, kLegenda), m_relatorio(std::move(relatorio)), m_matriz(matriz), m_layout(this)
+    : DialogoRegistro(QStringLiteral("frmCadastroOperadorMina"), kLegenda, kLargura, kAltura, parent),
+      m_relatorio(std::move(relatorio)), m_matriz(matriz)
 {
-    setObjectName(QStringLiteral("frmCadastroOperadorMina"));
     setWindowTitle(kLegenda);
-    setModal(true);
-    QFont fonte = font();
-    fonte.setPointSizeF(8.25);
-    setFont(fonte);
-    setFixedSize(px(kLargura), px(kAltura));
     criaControles();
     ligaCampos();
     // clang-format off
@@ -239,9 +234,9 @@ frmCadastroOperadorMina::frmCadastroOperadorMina(ChaveRelatorio relatorio, miner
     aplicaTipo(Tipo::Pessoa);
     m_layout.controle(kCelular)->setEnabled(false);
     for (int slot = 0; slot < 3; ++slot) {
-        QLineEdit* caixa = texto(caixaTelefone(kTelefones[2], slot));
-        caixa->setEnabled(false);
-        PintaFundo(caixa, palette().color(QPalette::Midlight));
+        QLineEdit* campo = caixa(caixaTelefone(kTelefones[2], slot));
+        campo->setEnabled(false);
+        PintaFundo(campo, palette().color(QPalette::Midlight));
     }
     for (const QString& nome : {kNatureza, kAtividade, kUF, kMunicipio}) {
         UCComboBox* combo = lista(nome);
@@ -292,27 +287,27 @@ void frmCadastroOperadorMina::ligaCampos()
     // case; phones as typed.
     const QStringList maiusculas = {kNome, kNomeFantasia, kSigla, kEndereco, kBairro, kCaixaPostal};
     for (const CampoTexto& c : camposTexto()) {
-        QLineEdit* caixa = texto(c.controle);
-        caixa->installEventFilter(this);
+        QLineEdit* campo = caixa(c.controle);
+        campo->installEventFilter(this);
         RegraDigitacao regra;
         if (maiusculas.contains(c.controle))
             regra.caixa = RegraDigitacao::Maiusculas;
         else if (c.controle == kHomePage || c.controle == kEmail)
             regra.caixa = RegraDigitacao::Minusculas;
-        connect(caixa, &QLineEdit::textEdited, this, [this, caixa, regra] {
-            const QString aplicado = regra.aplica(caixa->text());
-            if (aplicado != caixa->text()) {
-                const int cursor = caixa->cursorPosition();
-                caixa->setText(aplicado);
-                caixa->setCursorPosition(std::min(cursor, int(aplicado.size())));
+        connect(campo, &QLineEdit::textEdited, this, [this, campo, regra] {
+            const QString aplicado = regra.aplica(campo->text());
+            if (aplicado != campo->text()) {
+                const int cursor = campo->cursorPosition();
+                campo->setText(aplicado);
+                campo->setCursorPosition(std::min(cursor, int(aplicado.size())));
             }
-            SetaTooBox(caixa);
+            SetaTooBox(campo);
         });
     }
     // A value refused by the save check gets its normal background back once it changes.
     for (const QString& nome : {kNome, kEndereco}) {
-        QLineEdit* caixa = texto(nome);
-        connect(caixa, &QLineEdit::textChanged, this, [this, caixa] { PintaFundo(caixa, CorFundoCampo(this)); });
+        QLineEdit* campo = caixa(nome);
+        connect(campo, &QLineEdit::textChanged, this, [this, campo] { PintaFundo(campo, CorFundoCampo(this)); });
     }
 
     CampoMascara* id = mskCPFCNPJ();
@@ -408,7 +403,7 @@ bool frmCadastroOperadorMina::eventFilter(QObject* objeto, QEvent* evento)
         const bool caractere = !tecla->text().isEmpty() && tecla->text().at(0).isPrint();
         if (caractere || teclado::CodigoTecla(tecla) == teclado::vbKeyDelete)
             SetaTooBox(campo);
-    } else if (evento->type() == QEvent::FocusOut && (objeto == texto(kHomePage) || objeto == texto(kEmail))) {
+    } else if (evento->type() == QEvent::FocusOut && (objeto == caixa(kHomePage) || objeto == caixa(kEmail))) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
         auto* caixa = static_cast<QLineEdit*>(campo);
         if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason &&
@@ -426,13 +421,6 @@ void frmCadastroOperadorMina::keyPressEvent(QKeyEvent* evento)
         return;
     }
     QDialog::keyPressEvent(evento);
-}
-
-void frmCadastroOperadorMina::showEvent(QShowEvent* evento)
-{
-    QDialog::showEvent(evento);
-    if (!evento->spontaneous())
-        Form_Activate();
 }
 
 void frmCadastroOperadorMina::Form_Activate()
@@ -468,7 +456,7 @@ void frmCadastroOperadorMina::MontaTelaOperador()
         mskCPFCNPJ()->setTexto(m_matriz[0].trimmed());
         mskCPFCNPJ()->setEnabled(false);
         for (const CampoTexto& c : camposTexto())
-            texto(c.controle)->setText(m_matriz[c.coluna].trimmed());
+            caixa(c.controle)->setText(m_matriz[c.coluna].trimmed());
         selecionaCodigo(lista(kNatureza), m_matriz[5]);
         selecionaCodigo(lista(kAtividade), m_matriz[6]);
         defineUF(m_matriz[23]);
@@ -492,7 +480,7 @@ void frmCadastroOperadorMina::CarregarMatriz()
     m_matriz[0] = mskCPFCNPJ()->texto();
     m_matriz[4].clear();
     for (const CampoTexto& c : camposTexto())
-        m_matriz[c.coluna] = texto(c.controle)->text();
+        m_matriz[c.coluna] = caixa(c.controle)->text();
     const auto codigo = [this](const QString& nome) {
         const QVariant valor = lista(nome)->Codigo();
         return valor.isNull() ? QString() : QString::number(valor.toLongLong());
@@ -511,7 +499,7 @@ void frmCadastroOperadorMina::LimpaCampos()
         const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
         mskCPFCNPJ()->setTexto(QString());
         for (const CampoTexto& c : camposTexto())
-            texto(c.controle)->clear();
+            caixa(c.controle)->clear();
         for (const QString& nome : {kNatureza, kAtividade, kUF})
             lista(nome)->setListIndex(-1);
         lista(kMunicipio)->Clear();
@@ -537,11 +525,11 @@ void frmCadastroOperadorMina::aplicaTipo(Tipo tipo)
     const QColor semUso = palette().color(QPalette::Midlight);
     const bool empresa = tipo == Tipo::Empresa;
     for (const QString& nome : {kNomeFantasia, kSigla}) {
-        QLineEdit* caixa = texto(nome);
+        QLineEdit* campo = caixa(nome);
         if (!empresa)
-            caixa->clear();
-        caixa->setEnabled(empresa);
-        PintaFundo(caixa, empresa ? fundo : semUso);
+            campo->clear();
+        campo->setEnabled(empresa);
+        PintaFundo(campo, empresa ? fundo : semUso);
     }
     for (const QString& nome : {kNatureza, kAtividade}) {
         UCComboBox* combo = lista(nome);
@@ -552,11 +540,11 @@ void frmCadastroOperadorMina::aplicaTipo(Tipo tipo)
     }
     m_layout.controle(kCelular)->setEnabled(!empresa);
     for (int slot = 0; slot < 3; ++slot) {
-        QLineEdit* caixa = texto(caixaTelefone(kTelefones[2], slot));
+        QLineEdit* campo = caixa(caixaTelefone(kTelefones[2], slot));
         if (empresa)
-            caixa->clear();
-        caixa->setEnabled(!empresa);
-        PintaFundo(caixa, empresa ? semUso : fundo);
+            campo->clear();
+        campo->setEnabled(!empresa);
+        PintaFundo(campo, empresa ? semUso : fundo);
     }
 }
 
@@ -565,7 +553,7 @@ void frmCadastroOperadorMina::trocaTelefone(int tipo)
     const Telefone& t = kTelefones[tipo];
     const int slot = m_layout.controle<QComboBox>(QLatin1String(t.seletor))->currentIndex();
     for (int k = 0; k < 3; ++k)
-        texto(caixaTelefone(t, k))->setVisible(k == slot);
+        caixa(caixaTelefone(t, k))->setVisible(k == slot);
 }
 
 void frmCadastroOperadorMina::telefonesNoPrimeiro()
@@ -600,7 +588,7 @@ bool frmCadastroOperadorMina::regraEspecialFalha(int especial) const
     case EmpresaSemAtividade:
         return empresa && lista(kAtividade)->ListIndex() < 0;
     case EnderecoECaixaVazios:
-        return texto(kEndereco)->text().trimmed().isEmpty() && texto(kCaixaPostal)->text().trimmed().isEmpty();
+        return caixa(kEndereco)->text().trimmed().isEmpty() && caixa(kCaixaPostal)->text().trimmed().isEmpty();
     default:
         return false;
     }
@@ -715,7 +703,7 @@ void frmCadastroOperadorMina::preencheDe(const QSqlRecord& registro, bool operad
     const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
     for (const CampoTexto& c : camposTexto())
         if (c.deOutraPessoa || operadorCadastrado)
-            texto(c.controle)->setText(textoColuna(registro, c.colunaBanco));
+            caixa(c.controle)->setText(textoColuna(registro, c.colunaBanco));
     const auto porCodigo = [this, &registro](const QString& nome, const QString& coluna) {
         const QVariant valor = registro.value(coluna);
         if (!valor.isNull())
@@ -729,16 +717,6 @@ void frmCadastroOperadorMina::preencheDe(const QSqlRecord& registro, bool operad
     porCodigo(kMunicipio, QStringLiteral("IdMunicipio"));
     const QString cep = textoColuna(registro, QStringLiteral("CEP"));
     mskCEP()->setTexto(cep.isEmpty() ? kCepVazio : cep);
-}
-
-QLineEdit* frmCadastroOperadorMina::texto(const QString& nome) const
-{
-    return m_layout.controle<QLineEdit>(nome);
-}
-
-UCComboBox* frmCadastroOperadorMina::lista(const QString& nome) const
-{
-    return m_layout.controle<UCComboBox>(nome);
 }
 
 CampoMascara* frmCadastroOperadorMina::mskCPFCNPJ() const

@@ -8,27 +8,23 @@
 // Column 5 of the row carries the legal nature's catalogue id (IdNaturezaJuridica), as the activity and the
 // municipality travel as theirs.
 
-#include "controls/LayoutTela.h"
-#include "controls/MaquinaModos.h"
+#include "controls/DialogoRegistro.h"
 #include "controls/RegraCritica.h"
 #include "core/ChaveRelatorio.h"
 #include "mining/dadosbasicos/MatrizOperador.h"
 
-#include <QDialog>
 #include <QString>
 #include <QVector>
 
 class QComboBox;
-class QLineEdit;
 class QSqlRecord;
 class QToolBar;
 
 namespace zev {
 
 class CampoMascara;
-class UCComboBox;
 
-class frmCadastroOperadorMina : public QDialog, public MaquinaModos {
+class frmCadastroOperadorMina : public DialogoRegistro {
     Q_OBJECT
 public:
     frmCadastroOperadorMina(ChaveRelatorio relatorio, mineracao::MatrizOperador& matriz, QWidget* parent = nullptr);
@@ -60,7 +56,6 @@ public:
 
 protected:
     // The mode machine's hooks: the row is the record; Save writes the fields into it, Delete empties it.
-    bool GravaNoBanco() const override { return false; }
     bool CriticaGravacao() override;
     bool IncluirRegistro() override;
     bool AlterarRegistro() override;
@@ -73,7 +68,7 @@ protected:
     void AposGravar(int modo) override;
     void AjustaBotoes(EstadoBarra estado) override;
 
-    void showEvent(QShowEvent* evento) override;
+    void AoMostrar() override { Form_Activate(); }
     void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -101,14 +96,11 @@ private:
     void mskCPFCNPJ_LostFocus();
     void mskCPFCNPJ_ConteudoAlterado();
 
-    QLineEdit* texto(const QString& nome) const;
-    UCComboBox* lista(const QString& nome) const;
     CampoMascara* mskCPFCNPJ() const;
     CampoMascara* mskCEP() const;
 
     ChaveRelatorio m_relatorio;
     mineracao::MatrizOperador& m_matriz;
-    LayoutTela m_layout;
     QToolBar* m_barra = nullptr;
     QVector<RegraCritica> m_regras;
     bool blnCPFCNPJValidado = true;

@@ -8,6 +8,7 @@
 #include "core/Validacao.h"
 #include "mining/dadosbasicos/frmCadastroOperadorMina.h"
 #include "platform/Mensagens.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 #include "unidades/terceiros/RegistrosTerceiros.h"
 
 #include <QLineEdit>
@@ -39,15 +40,8 @@ void frmCadastroOperadorMina::defineUF(const QString& uf)
 
 void frmCadastroOperadorMina::recarregaMunicipios()
 {
-    UCComboBox* uf = lista(kUF);
-    UCComboBox* municipio = lista(kMunicipio);
-    municipio->Clear();
-    const QString sigla = uf->list(uf->ListIndex());
-    if (sigla.isEmpty())
-        return;
-    municipio->setQuery(QStringLiteral("SELECT * FROM tb_Municipio WHERE IdUF = ?"), {sigla});
-    if (!municipio->preencheCombo())
-        MsgBox(TextoErro(municipio->erro()), vbCritical, kLegenda);
+    if (!PreencheMunicipios(lista(kUF), lista(kMunicipio)))
+        MsgBox(TextoErro(lista(kMunicipio)->erro()), vbCritical, kLegenda);
 }
 
 void frmCadastroOperadorMina::mskCPFCNPJ_GotFocus()
@@ -155,7 +149,7 @@ void frmCadastroOperadorMina::mskCPFCNPJ_LostFocus()
     if (nome.isEmpty())
         return;
     const QScopedValueRollback<bool> preenchendo(m_preenchendo, true);
-    texto(kNome)->setText(nome);
+    caixa(kNome)->setText(nome);
 }
 
 } // namespace zev

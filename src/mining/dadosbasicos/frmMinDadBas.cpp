@@ -9,12 +9,13 @@
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
+#include "core/ExclusaoDependentes.h"
 #include "core/Numeros.h"
-#include "core/frmMsgExclusao.h"
 #include "maintenance/DescricoesAgrupamento.h"
 #include "mining/dadosbasicos/frmCadastroOperadorMina.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -74,20 +75,6 @@ int indiceDoCodigo(const UCComboBox* combo, qint64 codigo)
         if (combo->ItemData(i) == codigo)
             return i;
     return -1;
-}
-
-QList<qint64> idsDaLista(const QListWidget* lista)
-{
-    QList<qint64> ids;
-    for (int i = 0; i < lista->count(); ++i)
-        ids << lista->item(i)->data(Qt::UserRole).toLongLong();
-    return ids;
-}
-
-void acrescenta(QListWidget* lista, const QString& texto, qint64 id)
-{
-    auto* item = new QListWidgetItem(texto, lista);
-    item->setData(Qt::UserRole, id);
 }
 
 QColor corBotao()
@@ -515,7 +502,7 @@ void frmMinDadBas::mostraMina(const RegistroMina& mina, const ListasMina& listas
     for (const MetodoLavraMina& m : listas.metodos) {
         const auto c = std::find_if(m_catalogoMetodos.cbegin(), m_catalogoMetodos.cend(),
                                     [&](const MetodoCatalogo& k) { return k.id == m.idMetodoLavra; });
-        acrescenta(listaMetodos, c != m_catalogoMetodos.cend() ? c->descricao : QString(), m.idMetodoLavra);
+        AcrescentaCodigo(listaMetodos, c != m_catalogoMetodos.cend() ? c->descricao : QString(), m.idMetodoLavra);
         colRecuperacaoLavra.insert(m.idMetodoLavra, TextoNumeroCampo(m.recuperacaoLavra));
     }
     if (listaMetodos->count() > 0) {
@@ -530,12 +517,12 @@ void frmMinDadBas::mostraMina(const RegistroMina& mina, const ListasMina& listas
 
     auto* posicoes = controle<UCComboBox>(QStringLiteral("cmbMIDBPosicionamentoGeopolitico"));
     for (const qint64 id : listas.posicionamentos)
-        acrescenta(controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico")),
-                   posicoes->list(indiceDoCodigo(posicoes, id)), id);
+        AcrescentaCodigo(controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico")),
+                         posicoes->list(indiceDoCodigo(posicoes, id)), id);
     auto* fases = controle<UCComboBox>(QStringLiteral("cmbFaseExaustao"));
     for (const qint64 id : listas.fasesExaustao)
-        acrescenta(controle<QListWidget>(QStringLiteral("lstFaseExaustao")), fases->list(indiceDoCodigo(fases, id)),
-                   id);
+        AcrescentaCodigo(controle<QListWidget>(QStringLiteral("lstFaseExaustao")),
+                         fases->list(indiceDoCodigo(fases, id)), id);
 
     bool temOperador = false;
     QSqlError erro;
@@ -692,19 +679,14 @@ RegistroMina frmMinDadBas::leMina() const
 ListasMina frmMinDadBas::leListas() const
 {
     ListasMina l;
-    for (const qint64 id : idsDaLista(controle<QListWidget>(QStringLiteral("lstMIMDBMetodoLavra")))) {
+    for (const qint64 id : CodigosDaLista(controle<QListWidget>(QStringLiteral("lstMIMDBMetodoLavra")))) {
         const QString recuperacao = colRecuperacaoLavra.value(id).trimmed();
         l.metodos << MetodoLavraMina{id, recuperacao.isEmpty() ? std::nullopt : LeNumero(recuperacao)};
     }
-    l.fasesExaustao = idsDaLista(controle<QListWidget>(QStringLiteral("lstFaseExaustao")));
-    l.posicionamentos = idsDaLista(controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico")));
-    for (const auto& [c, destino] :
-         {std::pair{"UCCoordenadas", &l.poligono}, std::pair{"UCCoordenadas1", &l.central}}) {
-        auto* coordenadas = controle<UCCoordenadas>(QLatin1String(c));
-        for (int i = 1; i <= coordenadas->Count(); ++i)
-            *destino << PontoMina{coordenadas->vPosicaoEquador(i), coordenadas->vLatidute(i),
-                                  coordenadas->vLongitude(i)};
-    }
+    l.fasesExaustao = CodigosDaLista(controle<QListWidget>(QStringLiteral("lstFaseExaustao")));
+    l.posicionamentos = CodigosDaLista(controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico")));
+    l.poligono = PontosDoControle(controle<UCCoordenadas>(QStringLiteral("UCCoordenadas")));
+    l.central = PontosDoControle(controle<UCCoordenadas>(QStringLiteral("UCCoordenadas1")));
     return l;
 }
 
@@ -719,6 +701,7 @@ bool frmMinDadBas::gravaOperador(qint64 idMina)
         return false;
     }
     m_dialogoOperador->blnAlteraCadastro = false;
+    m_idGravada = idMina;
     return true;
 }
 
@@ -730,10 +713,7 @@ bool frmMinDadBas::IncluirRegistro()
         RegistraErro(erro);
         return false;
     }
-    if (!gravaOperador(id))
-        return false;
-    m_idGravada = id;
-    return true;
+    return gravaOperador(id);
 }
 
 bool frmMinDadBas::AlterarRegistro()
@@ -761,24 +741,17 @@ bool frmMinDadBas::AlterarRegistro()
         RegistraErro(erro);
         return false;
     }
-    if (!gravaOperador(id))
-        return false;
-    m_idGravada = id;
-    return true;
+    return gravaOperador(id);
 }
 
 bool frmMinDadBas::ConfirmaExclusao()
 {
-    if (!m_idMina)
-        return false;
-    bool dependentes = false;
-    QSqlError erro;
-    if (!TemDependentesMina(m_chave, *m_idMina, dependentes, &erro)) {
-        mostraErro(erro);
-        return false;
-    }
-    return !dependentes ||
-           frmMsgExclusao::Confirma(m_chave, 3, controle<QLineEdit>(QStringLiteral("txtMIDBCadMina"))->text(), this);
+    const auto dependentes = [this](bool& existem, QSqlError* erro) {
+        return TemDependentesMina(m_chave, *m_idMina, existem, erro);
+    };
+    return m_idMina &&
+           ConfirmaExclusaoDependentes(m_chave, 3, controle<QLineEdit>(QStringLiteral("txtMIDBCadMina"))->text(),
+                                       windowTitle(), dependentes, this);
 }
 
 bool frmMinDadBas::ExcluirRegistro()

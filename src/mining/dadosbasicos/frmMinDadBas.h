@@ -120,6 +120,7 @@ private:
     // What the save writes, from the fields.
     mineracao::RegistroMina leMina() const;
     mineracao::ListasMina leListas() const;
+    // The mine's operator as the save leaves it, stored or removed; the mine is then the one saved.
     bool gravaOperador(qint64 idMina);
 
     // Field reactions.

@@ -14,7 +14,7 @@
 #include "mining/dadosbasicos/frmMinDadBas.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
-#include "unidades/dadosbasicos/EscolhaLista.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -244,7 +244,7 @@ void frmMinDadBas::carregaListas()
     };
 
     auto* posicoes = controle<UCComboBox>(QStringLiteral("cmbMIDBPosicionamentoGeopolitico"));
-    if (!unidades::PreenchePosicionamentos(posicoes))
+    if (!PreenchePosicionamentos(posicoes))
         mostraErro(posicoes->erro());
 
     const ConsultaLista municipios = ConsultaMunicipiosMina(m_chave);
@@ -273,7 +273,7 @@ void frmMinDadBas::CarregaComboSubstancia()
 {
     auto* combo = controle<UCComboBox>(QStringLiteral("cmbSubstancia"));
     combo->Clear();
-    const ConsultaLista consulta = ConsultaSubstanciasMina(m_chave);
+    const ConsultaLista consulta = ConsultaSubstanciasPrincipais(m_chave);
     combo->setQuery(consulta.sql, consulta.valores);
     if (!combo->preencheCombo())
         mostraErro(combo->erro());
@@ -287,7 +287,7 @@ void frmMinDadBas::CarregarSubstanciasAgrupadas()
     }
     auto* combo = controle<UCComboBox>(QStringLiteral("cmbSubstancia"));
     combo->Clear();
-    const ConsultaLista consulta = ConsultaSubstanciasMina(m_chave, m_idMina);
+    const ConsultaLista consulta = ConsultaSubstanciasPrincipais(m_chave, m_idMina);
     combo->setQuery(consulta.sql, consulta.valores);
     if (!combo->preencheCombo())
         mostraErro(combo->erro());
@@ -356,7 +356,7 @@ void frmMinDadBas::cmdDown_Click()
     PintaFundo(lista, CorFundoCampo(lista));
     const qint64 id = combo->ItemData(combo->ListIndex());
     // A recovery left from an earlier list of the same method starts empty again.
-    if (unidades::AcrescentaEscolha(combo, lista))
+    if (AcrescentaEscolha(combo, lista))
         colRecuperacaoLavra.insert(id, QString());
     combo->setListIndex(-1);
     SetaTooBox(controle(QStringLiteral("cmdDown")));
@@ -374,7 +374,7 @@ void frmMinDadBas::cmdUp_Click()
     colRecuperacaoLavra.remove(id);
     if (m_metodoSelecionado == id)
         m_metodoSelecionado.reset();
-    delete item;
+    RetiraEscolhida(lista);
     SetaTooBox(controle(QStringLiteral("cmdUp")));
 }
 
@@ -406,7 +406,7 @@ void frmMinDadBas::recuperacaoAlterada()
 void frmMinDadBas::cmdgeopoliticoAdd_Click()
 {
     auto* combo = controle<UCComboBox>(QStringLiteral("cmbMIDBPosicionamentoGeopolitico"));
-    if (!unidades::IncluiEscolha(combo, controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico"))))
+    if (!IncluiEscolhida(combo, controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico"))))
         return;
     PintaFundo(combo, CorFundoCampo(combo));
     SetaTooBox(controle(QStringLiteral("cmdgeopoliticoAdd")));
@@ -414,26 +414,24 @@ void frmMinDadBas::cmdgeopoliticoAdd_Click()
 
 void frmMinDadBas::cmdgeopoliticoRemove_Click()
 {
-    if (unidades::RemoveSelecionado(controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico"))))
-        SetaTooBox(controle(QStringLiteral("cmdgeopoliticoRemove")));
+    if (!RetiraEscolhida(controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico"))))
+        return;
+    SetaTooBox(controle(QStringLiteral("cmdgeopoliticoRemove")));
 }
 
 void frmMinDadBas::cmdFaseExaustao_down_Click()
 {
-    auto* combo = controle<UCComboBox>(QStringLiteral("cmbFaseExaustao"));
-    auto* lista = controle<QListWidget>(QStringLiteral("lstFaseExaustao"));
-    if (combo->ListIndex() < 0)
+    if (!IncluiEscolhida(controle<UCComboBox>(QStringLiteral("cmbFaseExaustao")),
+                         controle<QListWidget>(QStringLiteral("lstFaseExaustao"))))
         return;
-    PintaFundo(lista, CorFundoCampo(lista));
-    unidades::AcrescentaEscolha(combo, lista);
-    combo->setListIndex(-1);
     SetaTooBox(controle(QStringLiteral("cmdFaseExaustao_down")));
 }
 
 void frmMinDadBas::cmdFaseExaustao_up_Click()
 {
-    if (unidades::RemoveSelecionado(controle<QListWidget>(QStringLiteral("lstFaseExaustao"))))
-        SetaTooBox(controle(QStringLiteral("cmdFaseExaustao_up")));
+    if (!RetiraEscolhida(controle<QListWidget>(QStringLiteral("lstFaseExaustao"))))
+        return;
+    SetaTooBox(controle(QStringLiteral("cmdFaseExaustao_up")));
 }
 
 // ---- explosives and the operator -------------------------------------------------------------------------
@@ -583,17 +581,17 @@ bool frmMinDadBas::profundidadeLostFocus(bool atual)
 
 bool frmMinDadBas::MunicipioOK()
 {
-    return unidades::MunicipioAgrupadoOK(m_chave, unidades::TipoUnidade::Mina, m_idMina,
-                                         controle<UCComboBox>(QStringLiteral("cmbMIDBMunicipiodeSituacaodaJazidaMina")),
-                                         kLegenda);
+    return MunicipioAgrupadoOK(m_chave, unidades::TipoUnidade::Mina, m_idMina,
+                               controle<UCComboBox>(QStringLiteral("cmbMIDBMunicipiodeSituacaodaJazidaMina")),
+                               kLegenda);
 }
 
 bool frmMinDadBas::poligonoValido()
 {
-    if (ValidaPoligono(this))
+    const QString falha = FalhaPoligono(this);
+    if (falha.isEmpty())
         return true;
-    MsgBox(unidades::MensagemPoligono(g.gintResultadoPoligono, g.gstrPontoPoligono1, g.gstrPontoPoligono2), vbCritical,
-           kLegenda);
+    MsgBox(falha, vbCritical, kLegenda);
     return false;
 }
 

@@ -265,21 +265,10 @@ std::optional<qint64> frmMinCusInv::minaEscolhida() const
 
 // ---- the mine list and showing a mine -----------------------------------------------------------------------
 
-void frmMinCusInv::CarregaTodasMinas()
+void frmMinCusInv::carregaMinas(const ConsultaLista& consulta)
 {
     UCComboBox* minas = cmbMina();
     minas->Clear();
-    const ConsultaLista consulta = ConsultaTodasMinas(m_chave);
-    minas->setQuery(consulta.sql, consulta.valores);
-    if (!minas->preencheCombo())
-        mostraErro(minas->erro());
-}
-
-void frmMinCusInv::CarregaMinasNaoCadastradas()
-{
-    UCComboBox* minas = cmbMina();
-    minas->Clear();
-    const ConsultaLista consulta = ConsultaMinasNaoCadastradas(m_chave);
     minas->setQuery(consulta.sql, consulta.valores);
     if (!minas->preencheCombo())
         mostraErro(minas->erro());
@@ -316,7 +305,7 @@ void frmMinCusInv::MontaTelaInvestimento()
         mostraErro(erro);
         return;
     }
-    CarregaTodasMinas();
+    carregaMinas(ConsultaTodasMinas(m_chave));
     cmbMina()->SelecionarItem(idMina);
     if (dados) {
         mostraDados(*dados, true);
@@ -432,7 +421,7 @@ void frmMinCusInv::InicioComando(int)
 
 void frmMinCusInv::LimpaCampos()
 {
-    CarregaMinasNaoCadastradas();
+    carregaMinas(ConsultaMinasNaoCadastradas(m_chave));
     // The emptied projects grid has two lines more than it had.
     DefinirTamanhoGridProjetos();
     if (m_xaProjetos->linhas() > 0)

@@ -13,6 +13,7 @@
 #include "controls/MatrizGrade.h"
 #include "controls/TelaCapitulo.h"
 #include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
 #include "mining/investimento/CriticaInvestimentoMina.h"
 #include "mining/investimento/InvestimentoMina.h"
 
@@ -86,8 +87,8 @@ private:
     std::optional<qint64> minaEscolhida() const;
 
     // The mine list and the data.
-    void CarregaTodasMinas();
-    void CarregaMinasNaoCadastradas();
+    // The mine list with the mines the statement gives (all of them, or those without a record).
+    void carregaMinas(const ConsultaLista& consulta);
     void cmbMina_LostFocus();
     void CarregaInvestimentoSelecionado();
     void mostraDados(const mineracao::InvestimentoMina& dados, bool formataCapital);

@@ -17,6 +17,16 @@ QString TextoFiguraOpcional(const std::optional<double>& valor)
     return valor ? TextoFigura(*valor) : QString();
 }
 
+double TotalRodape(const MesesMovimento& meses, FiguraMensal figura)
+{
+    return Arredonda(meses.total(figura), 2);
+}
+
+bool ZeroNasCasas(double valor)
+{
+    return IguaisNasCasas(valor, 0, 2);
+}
+
 bool SemAjuste(const QString& texto)
 {
     return texto.trimmed().isEmpty() || ValorNumerico(texto) == 0;

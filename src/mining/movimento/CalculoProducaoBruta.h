@@ -20,6 +20,10 @@ QString TextoFigura(double valor);
 // The same for a figure that may be missing (empty text).
 QString TextoFiguraOpcional(const std::optional<double>& valor);
 
+// A year total as its footer shows it (two decimals), and a figure that is zero at two decimals.
+double TotalRodape(const MesesMovimento& meses, FiguraMensal figura);
+bool ZeroNasCasas(double valor);
+
 // A stock adjustment that is blank or zero is no adjustment.
 bool SemAjuste(const QString& texto);
 

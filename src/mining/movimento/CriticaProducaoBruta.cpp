@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
+#include "mining/movimento/CalculoProducaoBruta.h"
 #include "platform/Mensagens.h"
 
 namespace zev::mineracao {
@@ -11,16 +12,6 @@ namespace {
 using F = FiguraMensal;
 using platform::vbCritical;
 using platform::vbInformation;
-
-double rodape(const MesesMovimento& meses, F f)
-{
-    return Arredonda(meses.total(f), 2);
-}
-
-bool zero(double valor)
-{
-    return IguaisNasCasas(valor, 0, 2);
-}
 
 FalhaMovimento obrigatorio(AlvoMovimento alvo)
 {
@@ -45,8 +36,8 @@ std::optional<CelulaMovimento> DadosGridOK(const MesesMovimento& meses)
     // clang-format on
     for (int m = 0; m < kMeses; ++m)
         for (const auto& [a, b] : pares) {
-            const bool zeroA = zero(meses[a][static_cast<size_t>(m)]);
-            const bool zeroB = zero(meses[b][static_cast<size_t>(m)]);
+            const bool zeroA = ZeroNasCasas(meses[a][static_cast<size_t>(m)]);
+            const bool zeroB = ZeroNasCasas(meses[b][static_cast<size_t>(m)]);
             if (zeroA != zeroB)
                 return CelulaMovimento{zeroA ? a : b, m};
         }
@@ -72,15 +63,15 @@ std::optional<FalhaMovimento> ErroEmTransferencia(const EntradaCriticaMovimento&
             return falha(QStringLiteral(
                 "Não existe quantidade de Minério Vendido para usina(s) declarado em alimentação da usina."));
         const double vendido = soma([](const TransferenciaUsinaMP& t) { return t.marca.trimmed().isEmpty(); });
-        if (ComparaNasCasas(rodape(e.meses, F::QtdVenda), vendido, 2) < 0)
+        if (ComparaNasCasas(TotalRodape(e.meses, F::QtdVenda), vendido, 2) < 0)
             return falha(QStringLiteral("A quantidade de minério vendido para a usina considerada excede o valor "
                                         "declarado na coluna 'Vendas'."));
         return std::nullopt;
     }
-    const double transferido = rodape(e.meses, F::QtdTransfTratamento);
-    const double tratado = rodape(e.meses, F::QtdTratamento);
+    const double transferido = TotalRodape(e.meses, F::QtdTransfTratamento);
+    const double tratado = TotalRodape(e.meses, F::QtdTratamento);
     if (e.transferencias.isEmpty()) {
-        if (zero(transferido) && zero(tratado))
+        if (ZeroNasCasas(transferido) && ZeroNasCasas(tratado))
             return std::nullopt;
         return falha(QStringLiteral("Havendo Tratamento e/ou Transferência(s), antes de salvar os dados da "
                                     "Movimentação bruta, é necessário informar qual(is) (a)s usina(s) de destino e "
@@ -102,6 +93,76 @@ std::optional<FalhaMovimento> ErroEmTransferencia(const EntradaCriticaMovimento&
     return std::nullopt;
 }
 
+Falha FalhaNaTela(const FalhaMovimento& f)
+{
+    Falha falha = f.mensagem != 0 ? Falha::Numero(f.mensagem, f.icone) : Falha::Texto(f.texto, f.icone);
+    const auto marca = [&falha](const QStringList& controles) { falha.pinta(controles).focaliza(controles.last()); };
+    const QString quantidades = QStringLiteral("TdbGridProd");
+    const QString valores = QStringLiteral("TdbGridProdVlr");
+    switch (f.alvo) {
+    case AlvoMovimento::FrameVenda:
+        falha
+            .pinta({QStringLiteral("Frame2"), QStringLiteral("optNaoDestino"), QStringLiteral("optSimDestino"),
+                    QStringLiteral("Label3")})
+            .focaliza(QStringLiteral("optSimDestino"));
+        break;
+    case AlvoMovimento::Mina:
+        marca({QStringLiteral("cmbMina")});
+        break;
+    case AlvoMovimento::Processo:
+        marca({QStringLiteral("cmbVELM")});
+        break;
+    case AlvoMovimento::Municipio:
+        marca({QStringLiteral("cmbMunicipio")});
+        break;
+    case AlvoMovimento::Minerio:
+        marca({QStringLiteral("cmbMinerio")});
+        break;
+    case AlvoMovimento::Substancia:
+        marca({QStringLiteral("cmbSubstancia")});
+        break;
+    case AlvoMovimento::Terreno:
+        marca({QStringLiteral("lblProdterrenoTerc"), QStringLiteral("FraMinerioTerceiro"),
+               QStringLiteral("optProdTerrenoNao"), QStringLiteral("optProdTerrenoSim")});
+        break;
+    case AlvoMovimento::EstoqueInicial:
+        marca({QStringLiteral("txtEstInicial")});
+        break;
+    case AlvoMovimento::Sinal:
+        falha.pinta({QStringLiteral("Option1"), QStringLiteral("Option2")}).focaliza(QStringLiteral("Option1"));
+        break;
+    case AlvoMovimento::Grades:
+        for (int c = 1; c <= kQuantidadesMensais; ++c)
+            falha.pintaColuna(quantidades, c);
+        for (int c = 1; c <= kFigurasMensais - kQuantidadesMensais; ++c)
+            falha.pintaColuna(valores, c);
+        falha.focaliza(quantidades);
+        break;
+    case AlvoMovimento::Producao:
+        falha.pintaColuna(quantidades, static_cast<int>(F::QtdProducao) + 1).focaliza(quantidades);
+        break;
+    case AlvoMovimento::Celula: {
+        const int figura = static_cast<int>(f.figura);
+        const bool quantidade = figura < kQuantidadesMensais;
+        const QString grade = quantidade ? quantidades : valores;
+        // The grid takes the focus first (the screen's): its focus would end the error style.
+        falha.marcaCelula(grade, f.mes, quantidade ? figura + 1 : figura - kQuantidadesMensais + 1);
+        break;
+    }
+    case AlvoMovimento::Contido:
+        falha.selecionaItem(QStringLiteral("lstSubstancia"), f.substancia);
+        marca({QStringLiteral("txtResMedCont")});
+        break;
+    case AlvoMovimento::Transferencia:
+        marca({QStringLiteral("cmdTransferencia")});
+        break;
+    case AlvoMovimento::Refresca:
+    case AlvoMovimento::Nenhum:
+        break;
+    }
+    return falha;
+}
+
 std::optional<FalhaMovimento> CriticaMovimentacao(const EntradaCriticaMovimento& e)
 {
     if (e.vendaVisivel && !e.vendaSim && !e.vendaNao)
@@ -121,20 +182,20 @@ std::optional<FalhaMovimento> CriticaMovimentacao(const EntradaCriticaMovimento&
     if (e.estoqueInicial.trimmed().isEmpty())
         return obrigatorio(AlvoMovimento::EstoqueInicial);
     // A zero adjustment ("0" typed, "0,00" shown) is no adjustment: it has no sign to give.
-    if (!e.ajuste.trimmed().isEmpty() && !zero(ValorNumerico(e.ajuste)) && !e.sinalMais && !e.sinalMenos)
+    if (!e.ajuste.trimmed().isEmpty() && !ZeroNasCasas(ValorNumerico(e.ajuste)) && !e.sinalMais && !e.sinalMenos)
         return texto(QStringLiteral("Informar o Sinal de Ajuste de Estoque Soma(+) ou Subtração(-)."), vbCritical,
                      AlvoMovimento::Sinal);
     // A process without a recorded situation is not taken as one in activity.
     const bool emAtividade = e.situacaoOperacional == 0;
-    const bool semEstoqueInicial = zero(ValorNumerico(e.estoqueInicial));
+    const bool semEstoqueInicial = ZeroNasCasas(ValorNumerico(e.estoqueInicial));
     if (!emAtividade && semEstoqueInicial) {
         for (int f = 0; f < kFigurasMensais; ++f)
-            if (!zero(rodape(e.meses, static_cast<F>(f))))
+            if (!ZeroNasCasas(TotalRodape(e.meses, static_cast<F>(f))))
                 return texto(QStringLiteral("Sendo o VELM, cuja situação operacional é 'PARALISADA' ou 'NÃO INICIADA', "
                                             "e o Estoque Inicial igual a zero as grades não devem conter informação."),
                              vbCritical, AlvoMovimento::Grades);
     }
-    if (!emAtividade && !semEstoqueInicial && !zero(rodape(e.meses, F::QtdProducao)))
+    if (!emAtividade && !semEstoqueInicial && !ZeroNasCasas(TotalRodape(e.meses, F::QtdProducao)))
         return texto(QStringLiteral("Tendo o VELM situação operacional 'PARALISADA' ou 'NÃO INICIADA', não poderá ser "
                                     "declarada Produção."),
                      vbCritical, AlvoMovimento::Producao);
@@ -199,8 +260,8 @@ bool EmitirAvisoVerificarCFEM(const ChaveRelatorio& chave, const LinhaMovimento&
                               const MesesMovimento& meses, QString& aviso, QSqlError* erro)
 {
     aviso.clear();
-    const double total =
-        rodape(meses, F::ValorVenda) + rodape(meses, F::ValorConsumo) + rodape(meses, F::ValorTransfTransformacao);
+    const double total = TotalRodape(meses, F::ValorVenda) + TotalRodape(meses, F::ValorConsumo) +
+                         TotalRodape(meses, F::ValorTransfTransformacao);
     if (IguaisNasCasas(total, totalValorOriginal, 2))
         return true;
     Execucao ex;

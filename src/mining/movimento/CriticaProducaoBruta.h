@@ -9,6 +9,7 @@
 // The operational situation of the line's process and the CFEM notice after a change read the database.
 
 #include "core/ChaveRelatorio.h"
+#include "core/Falha.h"
 #include "mining/movimento/MovimentoProducaoBruta.h"
 #include "mining/movimento/TransferenciaUsinaMP.h"
 
@@ -78,6 +79,11 @@ struct FalhaMovimento {
 
 // CriticaMovimentacao: the first of the sixteen checks that fails; nothing when the line may be stored.
 std::optional<FalhaMovimento> CriticaMovimentacao(const EntradaCriticaMovimento& entrada);
+
+// The failure as the screen's frame shows it: the message, the controls marked, the cell or the list entry, the
+// focus. What the value cannot say is the screen's: the grids refreshed and the cell's grid focused, the substance
+// shown, the plant-feed button shown, the production grid on its first cell.
+Falha FalhaNaTela(const FalhaMovimento& falha);
 
 // DadosGridOK: the first month (January first) and, within it, the first pair of sale, consumption or transfer
 // for transformation in which exactly one of quantity and value is zero; the figure returned is the zero one.

@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
 #include "maintenance/CascataTransferencias.h"
+#include "mining/movimento/CalculoProducaoBruta.h"
 
 #include <QStringList>
 
@@ -15,29 +16,10 @@ using F = FiguraMensal;
 // The ore in the mine (short) and the line itself (long), as the look-ups and deletes select them.
 const QString kDaMina =
     QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ? AND IdMinerio = ?");
-const QString kDaLinha = QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ? AND VELM = ? "
-                                        "AND AnoVELM = ? AND IdMunicipio = ? AND IdMinerio = ?");
 
 QVariantList daMina(const ChaveRelatorio& chave, const LinhaMovimento& linha)
 {
     return {chave.declarante, chave.anoBase, linha.idMina, linha.idMinerio};
-}
-
-QVariantList daLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha)
-{
-    return {chave.declarante, chave.anoBase,     linha.idMina,   linha.velm,
-            linha.anoVelm,    linha.idMunicipio, linha.idMinerio};
-}
-
-// A total as its footer shows it.
-double rodape(const MesesMovimento& meses, F f)
-{
-    return Arredonda(meses.total(f), 2);
-}
-
-bool zero(double valor)
-{
-    return IguaisNasCasas(valor, 0, 2);
 }
 
 } // namespace
@@ -61,8 +43,8 @@ bool TemInfo(const ChaveRelatorio& chave, const LinhaMovimento& linha, bool& tem
     tem = false;
     Execucao ex;
     for (const Tabela& t : tabelas) {
-        tem = ex.existe(QStringLiteral("SELECT 1 FROM ") + QLatin1String(t.nome) + (t.longo ? kDaLinha : kDaMina),
-                        t.longo ? daLinha(chave, linha) : daMina(chave, linha));
+        tem = ex.existe(QStringLiteral("SELECT 1 FROM ") + QLatin1String(t.nome) + (t.longo ? kCondicaoLinha : kDaMina),
+                        t.longo ? ValoresDaLinha(chave, linha) : daMina(chave, linha));
         if (tem || !ex.ok())
             break;
     }
@@ -72,13 +54,13 @@ bool TemInfo(const ChaveRelatorio& chave, const LinhaMovimento& linha, bool& tem
 TotaisOriginais TotaisOriginais::de(const MesesMovimento& meses)
 {
     TotaisOriginais t;
-    t.producao = rodape(meses, F::QtdProducao);
-    t.venda = rodape(meses, F::QtdVenda);
-    t.consumo = rodape(meses, F::QtdConsumo);
-    t.transfTransformacao = rodape(meses, F::QtdTransfTransformacao);
+    t.producao = TotalRodape(meses, F::QtdProducao);
+    t.venda = TotalRodape(meses, F::QtdVenda);
+    t.consumo = TotalRodape(meses, F::QtdConsumo);
+    t.transfTransformacao = TotalRodape(meses, F::QtdTransfTransformacao);
     t.saidas = t.venda + t.consumo + t.transfTransformacao;
-    t.valor =
-        rodape(meses, F::ValorVenda) + rodape(meses, F::ValorConsumo) + rodape(meses, F::ValorTransfTransformacao);
+    t.valor = TotalRodape(meses, F::ValorVenda) + TotalRodape(meses, F::ValorConsumo) +
+              TotalRodape(meses, F::ValorTransfTransformacao);
     return t;
 }
 
@@ -99,17 +81,17 @@ bool ExisteDependencia(const ChaveRelatorio& chave, const LinhaMovimento& linha,
             dependencias.gruposCusto << g.at(0).toLongLong();
         dependencias.custo = !dependencias.gruposCusto.isEmpty();
     }
-    if (!zero(originais.saidas) && zero(atuais.saidas))
-        dependencias.cfem =
-            ex.existe(QStringLiteral("SELECT 1 FROM tb_CFEM_Grupo_Minerio_Detalhe") + kDaLinha, daLinha(chave, linha));
-    if ((!zero(originais.transfTransformacao) && zero(atuais.transfTransformacao)) ||
-        (!zero(originais.venda) && zero(atuais.venda)))
+    if (!ZeroNasCasas(originais.saidas) && ZeroNasCasas(atuais.saidas))
+        dependencias.cfem = ex.existe(QStringLiteral("SELECT 1 FROM tb_CFEM_Grupo_Minerio_Detalhe") + kCondicaoLinha,
+                                      ValoresDaLinha(chave, linha));
+    if ((!ZeroNasCasas(originais.transfTransformacao) && ZeroNasCasas(atuais.transfTransformacao)) ||
+        (!ZeroNasCasas(originais.venda) && ZeroNasCasas(atuais.venda)))
         dependencias.mercado =
             ex.existe(QStringLiteral("SELECT 1 FROM tb_Mina_Distribuicao_Mercado_Consumidor") + kDaMina,
                       daMina(chave, linha)) ||
             ex.existe(QStringLiteral("SELECT 1 FROM tb_Mina_Mercado_Consumidor") + kDaMina, daMina(chave, linha));
-    if (ComparaNasCasas(originais.consumo, 0, 2) > 0 && zero(atuais.consumo) && zero(atuais.transfTransformacao) &&
-        zero(atuais.venda))
+    if (ComparaNasCasas(originais.consumo, 0, 2) > 0 && ZeroNasCasas(atuais.consumo) &&
+        ZeroNasCasas(atuais.transfTransformacao) && ZeroNasCasas(atuais.venda))
         dependencias.consumoSetorial =
             ex.existe(QStringLiteral("SELECT 1 FROM tb_Mina_Consumo_Setorial") + kDaMina, daMina(chave, linha));
     if (!ex.ok())
@@ -152,9 +134,9 @@ bool ExcluirDependencias(Execucao& ex, const ChaveRelatorio& chave, const LinhaM
             QStringLiteral("DELETE FROM tb_CFEM_Grupo_Minerio WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
                            "AND IdMina = ? AND VELM = ? AND AnoVELM = ? AND IdMunicipio = ? AND IdGrupoMinerio "
                            "IN (SELECT IdGrupoMinerio FROM tb_CFEM_Grupo_Minerio_Detalhe") +
-                kDaLinha + QStringLiteral(")"),
+                kCondicaoLinha + QStringLiteral(")"),
             QVariantList{chave.declarante, chave.anoBase, linha.idMina, linha.velm, linha.anoVelm, linha.idMunicipio} +
-                daLinha(chave, linha)))
+                ValoresDaLinha(chave, linha)))
         return false;
     QStringList tabelas;
     if (dependencias.mercado)
@@ -191,24 +173,30 @@ bool ExcluirRegistrosZerados(Execucao& ex, const ChaveRelatorio& chave, const Li
     };
     // clang-format on
     for (const Tipo& t : tipos) {
-        if (!zero(rodape(meses, t.quantidade)) || (t.valor && !zero(rodape(meses, *t.valor))))
+        if (!ZeroNasCasas(TotalRodape(meses, t.quantidade)) || (t.valor && !ZeroNasCasas(TotalRodape(meses, *t.valor))))
             continue;
-        if (!ex.executa(QStringLiteral("DELETE FROM ") + QLatin1String(t.tabela) + kDaLinha, daLinha(chave, linha)))
+        if (!ex.executa(QStringLiteral("DELETE FROM ") + QLatin1String(t.tabela) + kCondicaoLinha,
+                        ValoresDaLinha(chave, linha)))
             return false;
     }
     return true;
 }
 
-bool ExcluirAlimentacaoUsina(Execucao& ex, const ChaveRelatorio& chave, const LinhaMovimento& linha)
+bool ExcluirAlimentacaoUsina(Execucao& ex, const ChaveRelatorio& chave, const LinhaMovimento& linha,
+                             const std::optional<QString>& marca)
 {
+    QVariantList valores = ValoresDaLinha(chave, linha);
+    if (marca)
+        valores << *marca;
     const auto usinas = ex.seleciona(
         QStringLiteral("SELECT t.ProprietarioCPF_CNPJ, t.IdUsina FROM tb_Minerio_Transferencia_Usina t "
                        "LEFT JOIN tb_Usina u ON u.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ AND u.AnoBaseZev = "
                        "t.AnoBaseZev AND u.ProprietarioCPF_CNPJ = t.ProprietarioCPF_CNPJ AND u.IdUsina = t.IdUsina "
                        "WHERE t.MineradorCPF_CNPJ = ? AND t.AnoBaseZev = ? AND t.IdMina = ? AND t.VELM = ? "
-                       "AND t.AnoVELM = ? AND t.IdMunicipio = ? AND t.IdMinerio = ? "
-                       "ORDER BY u.DescUsina COLLATE PTBR, t.IdUsina"),
-        daLinha(chave, linha));
+                       "AND t.AnoVELM = ? AND t.IdMunicipio = ? AND t.IdMinerio = ? ") +
+            (marca ? QStringLiteral("AND t.UsinaPropriaMina = ? ") : QString()) +
+            QStringLiteral("ORDER BY u.DescUsina COLLATE PTBR, t.IdUsina"),
+        valores);
     if (!usinas)
         return false;
     for (const QVariantList& u : *usinas) {
@@ -219,7 +207,9 @@ bool ExcluirAlimentacaoUsina(Execucao& ex, const ChaveRelatorio& chave, const Li
         if (!ExcluiTransferenciaMinerio(chave, transferencia, &erro))
             return ex.falha(erro);
     }
-    return ex.executa(QStringLiteral("DELETE FROM tb_Minerio_Transferencia_Usina") + kDaLinha, daLinha(chave, linha));
+    return ex.executa(QStringLiteral("DELETE FROM tb_Minerio_Transferencia_Usina") + kCondicaoLinha +
+                          (marca ? QStringLiteral(" AND UsinaPropriaMina = ?") : QString()),
+                      valores);
 }
 
 } // namespace zev::mineracao

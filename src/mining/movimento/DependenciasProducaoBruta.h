@@ -14,6 +14,8 @@
 #include <QSqlError>
 #include <QString>
 
+#include <optional>
+
 namespace zev {
 
 class Execucao;
@@ -69,8 +71,10 @@ bool ExcluirRegistrosZerados(Execucao& ex, const ChaveRelatorio& chave, const Li
                              const MesesMovimento& meses);
 
 // ExcluirAlimentacaoUsina: the plant-side rows fed by each stored transfer of the line (the cascade of each
-// plant, in the order of the plants' names), then every transfer row of the line.
-bool ExcluirAlimentacaoUsina(Execucao& ex, const ChaveRelatorio& chave, const LinhaMovimento& linha);
+// plant, in the order of the plants' names), then every transfer row of the line; with `marca`, only the rows
+// whose UsinaPropriaMina holds it.
+bool ExcluirAlimentacaoUsina(Execucao& ex, const ChaveRelatorio& chave, const LinhaMovimento& linha,
+                             const std::optional<QString>& marca = std::nullopt);
 
 } // namespace mineracao
 } // namespace zev

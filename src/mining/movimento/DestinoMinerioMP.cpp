@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
 #include "maintenance/CascataTransferencias.h"
+#include "mining/movimento/CalculoProducaoBruta.h"
 #include "mining/movimento/CriticaProducaoBruta.h"
 #include "mining/movimento/GravacaoProducaoBruta.h"
 
@@ -13,26 +14,6 @@ namespace zev::mineracao {
 namespace {
 
 using F = FiguraMensal;
-
-const QString kDaLinha = QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ? AND VELM = ? "
-                                        "AND AnoVELM = ? AND IdMunicipio = ? AND IdMinerio = ?");
-
-QVariantList daLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha)
-{
-    return {chave.declarante, chave.anoBase,     linha.idMina,   linha.velm,
-            linha.anoVelm,    linha.idMunicipio, linha.idMinerio};
-}
-
-// A total as its footer shows it.
-double rodape(const MesesMovimento& meses, F f)
-{
-    return Arredonda(meses.total(f), 2);
-}
-
-bool zero(double valor)
-{
-    return IguaisNasCasas(valor, 0, 2);
-}
 
 // The stored mark of the rows a dropped destination removes; empty for every row of the line.
 QString marca(DestinoRetirado destino)
@@ -55,9 +36,9 @@ bool VerificaDestinoMinerio(const ChaveRelatorio& chave, const LinhaMovimento& l
 {
     Execucao ex;
     const bool marcada =
-        ex.existe(QStringLiteral("SELECT 1 FROM tb_Minerio_Transferencia_Usina") + kDaLinha +
+        ex.existe(QStringLiteral("SELECT 1 FROM tb_Minerio_Transferencia_Usina") + kCondicaoLinha +
                       QStringLiteral(" AND UsinaPropriaMina IS NOT NULL AND TRIM(UsinaPropriaMina) <> ''"),
-                  daLinha(chave, linha));
+                  ValoresDaLinha(chave, linha));
     if (!ex.ok())
         return ex.entregaErro(erro);
     if (marcada || perguntaVisivel)
@@ -76,7 +57,7 @@ DestinoMontado MontaDestinoMinerio(const std::optional<QString>& vendaBrutaMiner
     d.perguntaVisivel = d.sim || d.nao;
     d.botaoTransferencia = d.sim;
     for (const F f : {F::QtdTratamento, F::QtdConsumo, F::QtdTransfTratamento, F::QtdTransfTransformacao})
-        if (rodape(meses, f) > 0)
+        if (TotalRodape(meses, f) > 0)
             d.botaoTransferencia = true;
     return d;
 }
@@ -121,12 +102,12 @@ bool DestinoFoiRetirado(const ChaveRelatorio& chave, const LinhaMovimento& linha
         return true;
     }
     const F figura = destino == DestinoRetirado::TratamentoMina ? F::QtdTratamento : F::QtdTransfTratamento;
-    if (!zero(rodape(meses, figura)))
+    if (!ZeroNasCasas(TotalRodape(meses, figura)))
         return true;
     Execucao ex;
-    retirado = ex.existe(QStringLiteral("SELECT 1 FROM tb_Minerio_Transferencia_Usina") + kDaLinha +
+    retirado = ex.existe(QStringLiteral("SELECT 1 FROM tb_Minerio_Transferencia_Usina") + kCondicaoLinha +
                              QStringLiteral(" AND UsinaPropriaMina = ?"),
-                         daLinha(chave, linha) << marca(destino));
+                         ValoresDaLinha(chave, linha) << marca(destino));
     return ex.entregaErro(erro);
 }
 
@@ -135,30 +116,10 @@ bool ExcluirDestinoRetirado(Execucao& ex, const ChaveRelatorio& chave, const Lin
 {
     if (destino == DestinoRetirado::VendaUsina)
         return ExcluirAlimentacaoUsina(ex, chave, linha) && Incluir_Fornecedor_Minerio(ex, chave, linha.idMinerio) &&
-               ex.executa(QStringLiteral("UPDATE tb_Mov_Producao_Bruta_Minerio SET VendaBrutaMinerio = '0'") + kDaLinha,
-                          daLinha(chave, linha));
-    const QVariantList daMarca = daLinha(chave, linha) << marca(destino);
-    const auto usinas = ex.seleciona(
-        QStringLiteral("SELECT t.ProprietarioCPF_CNPJ, t.IdUsina FROM tb_Minerio_Transferencia_Usina t "
-                       "LEFT JOIN tb_Usina u ON u.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ AND u.AnoBaseZev = "
-                       "t.AnoBaseZev AND u.ProprietarioCPF_CNPJ = t.ProprietarioCPF_CNPJ AND u.IdUsina = t.IdUsina "
-                       "WHERE t.MineradorCPF_CNPJ = ? AND t.AnoBaseZev = ? AND t.IdMina = ? AND t.VELM = ? "
-                       "AND t.AnoVELM = ? AND t.IdMunicipio = ? AND t.IdMinerio = ? AND t.UsinaPropriaMina = ? "
-                       "ORDER BY u.DescUsina COLLATE PTBR, t.IdUsina"),
-        daMarca);
-    if (!usinas)
-        return false;
-    for (const QVariantList& u : *usinas) {
-        const TransferenciaMinerio transferencia{linha.velm,          linha.anoVelm,   linha.idMina,
-                                                 linha.idMunicipio,   linha.idMinerio, u.at(0).toString(),
-                                                 u.at(1).toLongLong()};
-        QSqlError erro;
-        if (!ExcluiTransferenciaMinerio(chave, transferencia, &erro))
-            return ex.falha(erro);
-    }
-    return ex.executa(QStringLiteral("DELETE FROM tb_Minerio_Transferencia_Usina") + kDaLinha +
-                          QStringLiteral(" AND UsinaPropriaMina = ?"),
-                      daMarca);
+               ex.executa(QStringLiteral("UPDATE tb_Mov_Producao_Bruta_Minerio SET VendaBrutaMinerio = '0'") +
+                              kCondicaoLinha,
+                          ValoresDaLinha(chave, linha));
+    return ExcluirAlimentacaoUsina(ex, chave, linha, marca(destino));
 }
 
 bool ExcluiDestinoRetirado(const ChaveRelatorio& chave, const LinhaMovimento& linha, DestinoRetirado destino,
@@ -172,7 +133,7 @@ bool ZeraPrecoMedio(bool perguntaVisivel, bool respostaNao, const MatrizTransfer
 {
     if (perguntaVisivel && respostaNao && carregada.isEmpty())
         return false;
-    return !IguaisNasCasas(originais.venda, rodape(meses, F::QtdVenda), 2);
+    return !IguaisNasCasas(originais.venda, TotalRodape(meses, F::QtdVenda), 2);
 }
 
 bool ZeraPrecoMedioVenda(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, int& grupos)

@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
+#include "mining/movimento/CalculoProducaoBruta.h"
 
 namespace zev::mineracao {
 
@@ -11,11 +12,6 @@ using F = FiguraMensal;
 
 const QString kTituloAmbos = QStringLiteral("Dados de Tratamento/Transferência");
 const QString kRotuloTratamento = QStringLiteral("Quantidade de Minério destinado para Tratamento:");
-
-bool zero(double valor)
-{
-    return IguaisNasCasas(valor, 0, 2);
-}
 
 } // namespace
 
@@ -28,7 +24,7 @@ TotaisTransferencia TotaisTransferencia::de(const MesesMovimento& meses)
 
 ModoTransferencia DecideModoTransferencia(bool perguntaVendaVisivel, const TotaisTransferencia& totais)
 {
-    const bool semTransferencias = zero(totais.transfTratamento) && zero(totais.transfTransformacao);
+    const bool semTransferencias = ZeroNasCasas(totais.transfTratamento) && ZeroNasCasas(totais.transfTransformacao);
     ModoTransferencia m;
     m.venda = perguntaVendaVisivel;
     if (m.venda) {
@@ -37,10 +33,11 @@ ModoTransferencia DecideModoTransferencia(bool perguntaVendaVisivel, const Totai
                     QStringLiteral("Quantidade de Minério Vendido:")};
         return {true, true, TipoDestino::Tratamento, kTituloAmbos, kRotuloTratamento};
     }
-    if (!zero(totais.tratamento) && semTransferencias)
+    if (!ZeroNasCasas(totais.tratamento) && semTransferencias)
         return {false, false, TipoDestino::Tratamento, TituloTipoDestino(TipoDestino::Tratamento),
                 RotuloTipoDestino(TipoDestino::Tratamento)};
-    if (zero(totais.tratamento) && (zero(totais.transfTratamento) || zero(totais.transfTransformacao)))
+    if (ZeroNasCasas(totais.tratamento) &&
+        (ZeroNasCasas(totais.transfTratamento) || ZeroNasCasas(totais.transfTransformacao)))
         return {false, false, TipoDestino::Transferencia, TituloTipoDestino(TipoDestino::Transferencia),
                 RotuloTipoDestino(TipoDestino::Transferencia)};
     return {false, true, TipoDestino::Nenhum, kTituloAmbos, kRotuloTratamento};
@@ -91,7 +88,7 @@ FalhaTransferencia CriticaCamposTransferencia(const ModoTransferencia& modo, boo
         return FalhaTransferencia::SemQuantidade;
     if (tipo == TipoDestino::Nenhum)
         return FalhaTransferencia::SemTipo;
-    if (modo.venda && zero(*quantidade))
+    if (modo.venda && ZeroNasCasas(*quantidade))
         return FalhaTransferencia::VendaSemQuantidade;
     return FalhaTransferencia::Nenhuma;
 }

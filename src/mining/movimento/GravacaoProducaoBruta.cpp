@@ -13,16 +13,8 @@ namespace {
 
 using F = FiguraMensal;
 
-const QString kDaLinha = QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ? AND VELM = ? "
-                                        "AND AnoVELM = ? AND IdMunicipio = ? AND IdMinerio = ?");
 const QString kColunasLinha =
     QStringLiteral("MineradorCPF_CNPJ, AnoBaseZev, IdMina, VELM, AnoVELM, IdMunicipio, IdMinerio");
-
-QVariantList daLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha)
-{
-    return {chave.declarante, chave.anoBase,     linha.idMina,   linha.velm,
-            linha.anoVelm,    linha.idMunicipio, linha.idMinerio};
-}
 
 template <class T> QVariant nulo(const std::optional<T>& v)
 {
@@ -70,8 +62,8 @@ bool IncluirProdGeral(Execucao& ex, const ChaveRelatorio& chave, const LinhaMovi
     if (!ex.executa(QStringLiteral("UPDATE tb_Mov_Producao_Bruta_Minerio SET EstoqueInicial = ?, EstoqueFinal = ?, "
                                    "AjusteEstoque = ?, SinalAjusteEstoque = ?, VendaBrutaMinerio = ?, "
                                    "ProduzidoTerrenoTerceiro = ?") +
-                        kDaLinha,
-                    valores + daLinha(chave, linha)))
+                        kCondicaoLinha,
+                    valores + ValoresDaLinha(chave, linha)))
         return false;
     if (ex.linhasAfetadas() > 0)
         return true;
@@ -79,7 +71,7 @@ bool IncluirProdGeral(Execucao& ex, const ChaveRelatorio& chave, const LinhaMovi
                           QStringLiteral(", EstoqueInicial, EstoqueFinal, AjusteEstoque, SinalAjusteEstoque, "
                                          "VendaBrutaMinerio, ProduzidoTerrenoTerceiro) VALUES (") +
                           marcadores(13) + QStringLiteral(")"),
-                      daLinha(chave, linha) + valores);
+                      ValoresDaLinha(chave, linha) + valores);
 }
 
 bool IncluirMensal(Execucao& ex, const ChaveRelatorio& chave, const LinhaMovimento& linha, const TipoMensal& tipo,
@@ -94,34 +86,34 @@ bool IncluirMensal(Execucao& ex, const ChaveRelatorio& chave, const LinhaMovimen
         }
     const QString tabela = QLatin1String(tipo.tabela);
     if (!ex.executa(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") +
-                        colunas.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?") + kDaLinha,
-                    valores + daLinha(chave, linha)))
+                        colunas.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?") + kCondicaoLinha,
+                    valores + ValoresDaLinha(chave, linha)))
         return false;
     if (ex.linhasAfetadas() > 0)
         return true;
     return ex.executa(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + kColunasLinha +
                           QStringLiteral(", ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                           marcadores(7 + colunas.size()) + QStringLiteral(")"),
-                      daLinha(chave, linha) + valores);
+                      ValoresDaLinha(chave, linha) + valores);
 }
 
 bool IncluirSubstancia(Execucao& ex, const ChaveRelatorio& chave, const LinhaMovimento& linha,
                        const GravacaoMovimento& gravacao)
 {
     for (const qint64 id : gravacao.substanciasOferecidas) {
-        const QVariantList chaveSubstancia = daLinha(chave, linha) << id;
+        const QVariantList chaveSubstancia = ValoresDaLinha(chave, linha) << id;
         const auto escolhida = std::find_if(gravacao.dados.substancias.cbegin(), gravacao.dados.substancias.cend(),
                                             [id](const SubstanciaMovimento& s) { return s.idSubstancia == id; });
         if (escolhida == gravacao.dados.substancias.cend()) {
-            if (!ex.executa(QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Substancia") + kDaLinha +
+            if (!ex.executa(QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Substancia") + kCondicaoLinha +
                                 QStringLiteral(" AND IdSubstancia = ?"),
                             chaveSubstancia))
                 return false;
             continue;
         }
         const QVariantList figuras{nulo(escolhida->contido), nulo(escolhida->teor)};
-        if (!ex.executa(QStringLiteral("UPDATE tb_Mov_Producao_Bruta_Substancia SET Contido = ?, Teor = ?") + kDaLinha +
-                            QStringLiteral(" AND IdSubstancia = ?"),
+        if (!ex.executa(QStringLiteral("UPDATE tb_Mov_Producao_Bruta_Substancia SET Contido = ?, Teor = ?") +
+                            kCondicaoLinha + QStringLiteral(" AND IdSubstancia = ?"),
                         figuras + chaveSubstancia))
             return false;
         if (ex.linhasAfetadas() == 0 &&
@@ -214,14 +206,14 @@ bool ExcluiMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovime
                                                    7, &erroExterno))
             return ex.falha(erroExterno);
         for (const TipoMensal& tipo : TiposMensais())
-            if (!ex.executa(QStringLiteral("DELETE FROM ") + QLatin1String(tipo.tabela) + kDaLinha,
-                            daLinha(chave, linha)))
+            if (!ex.executa(QStringLiteral("DELETE FROM ") + QLatin1String(tipo.tabela) + kCondicaoLinha,
+                            ValoresDaLinha(chave, linha)))
                 return false;
-        if (!ex.executa(QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Substancia") + kDaLinha,
-                        daLinha(chave, linha)) ||
+        if (!ex.executa(QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Substancia") + kCondicaoLinha,
+                        ValoresDaLinha(chave, linha)) ||
             !ExcluirAlimentacaoUsina(ex, chave, linha) ||
-            !ex.executa(QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Minerio") + kDaLinha,
-                        daLinha(chave, linha)) ||
+            !ex.executa(QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Minerio") + kCondicaoLinha,
+                        ValoresDaLinha(chave, linha)) ||
             !Incluir_Fornecedor_Minerio(ex, chave, linha.idMinerio))
             return false;
         return Excluir_Todo_Registro_Substancia_KVT(OrigemKVT::Bruta, chave, ChaveKVTDaLinha(linha), &erroExterno) ||

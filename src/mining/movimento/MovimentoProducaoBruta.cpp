@@ -1,6 +1,7 @@
 #include "mining/movimento/MovimentoProducaoBruta.h"
 
 #include "core/BancoDados.h"
+#include "mining/dadosbasicos/MinaDadosBasicos.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -9,9 +10,6 @@
 namespace zev::mineracao {
 
 namespace {
-
-const QString kDaLinha = QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ? AND VELM = ? "
-                                        "AND AnoVELM = ? AND IdMunicipio = ? AND IdMinerio = ?");
 
 // The process as the lists show it, from a table alias.
 QString processo(const QString& t)
@@ -23,12 +21,6 @@ QString processo(const QString& t)
 QString minerioComUnidade(const QString& descricao, const QString& unidade)
 {
     return QStringLiteral("%1 || '  (' || COALESCE(%2, '-') || ')'").arg(descricao, unidade);
-}
-
-QVariantList daLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha)
-{
-    return {chave.declarante, chave.anoBase,     linha.idMina,   linha.velm,
-            linha.anoVelm,    linha.idMunicipio, linha.idMinerio};
 }
 
 // The monthly tables and the figures each holds.
@@ -110,16 +102,22 @@ double MesesMovimento::total(FiguraMensal f) const
     return soma;
 }
 
+QVariantList ValoresDaLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha)
+{
+    return {chave.declarante, chave.anoBase,     linha.idMina,   linha.velm,
+            linha.anoVelm,    linha.idMunicipio, linha.idMinerio};
+}
+
 bool LeMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovimento& linha,
                               std::optional<MovimentoProducaoBruta>& dados, QSqlError* erro)
 {
     dados.reset();
     Execucao ex;
-    const QVariantList valores = daLinha(chave, linha);
+    const QVariantList valores = ValoresDaLinha(chave, linha);
     const auto cabeca =
         ex.seleciona(QStringLiteral("SELECT EstoqueInicial, EstoqueFinal, AjusteEstoque, SinalAjusteEstoque, "
                                     "VendaBrutaMinerio, ProduzidoTerrenoTerceiro FROM tb_Mov_Producao_Bruta_Minerio") +
-                         kDaLinha,
+                         kCondicaoLinha,
                      valores);
     if (!cabeca)
         return ex.entregaErro(erro);
@@ -142,7 +140,7 @@ bool LeMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovimento&
                 colunas << NomeFigura(f) + mes;
         const auto linhas =
             ex.seleciona(QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                             QLatin1String(t.tabela) + kDaLinha + QStringLiteral(" LIMIT 1"),
+                             QLatin1String(t.tabela) + kCondicaoLinha + QStringLiteral(" LIMIT 1"),
                          valores);
         if (!linhas)
             return ex.entregaErro(erro);
@@ -156,7 +154,7 @@ bool LeMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovimento&
 
     const auto substancias =
         ex.seleciona(QStringLiteral("SELECT IdSubstancia, Teor, Contido FROM tb_Mov_Producao_Bruta_Substancia") +
-                         kDaLinha + QStringLiteral(" ORDER BY IdSubstancia"),
+                         kCondicaoLinha + QStringLiteral(" ORDER BY IdSubstancia"),
                      valores);
     if (!substancias)
         return ex.entregaErro(erro);
@@ -219,23 +217,28 @@ bool LeUnidadeMinerio(qint64 idMinerio, QString& unidade, QSqlError* erro)
     return true;
 }
 
-ConsultaLista ConsultaLinhasMovimento(const ChaveRelatorio& chave)
+ConsultaPorGrupos ConsultaLinhasMovimento(const ChaveRelatorio& chave)
 {
-    return {QStringLiteral("SELECT m.DescMina, %1 AS VELM_f, k.DescMunicipio, %2 AS DescMinerio_f, h.AnoBaseZev, "
-                           "h.EstoqueFinal, h.IdMina, h.IdMinerio, h.IdMunicipio, h.MineradorCPF_CNPJ, "
-                           "h.ProduzidoTerrenoTerceiro, h.VELM, h.AnoVELM, h.EstoqueInicial, h.AjusteEstoque, "
-                           "h.SinalAjusteEstoque "
-                           "FROM tb_Mov_Producao_Bruta_Minerio h "
-                           "LEFT JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = h.MineradorCPF_CNPJ "
-                           "AND m.AnoBaseZev = h.AnoBaseZev AND m.IdMina = h.IdMina "
-                           "LEFT JOIN tb_Municipio k ON k.IdMunicipio = h.IdMunicipio "
-                           "LEFT JOIN tb_Minerio o ON o.IdMinerio = h.IdMinerio "
-                           "WHERE h.MineradorCPF_CNPJ = ? AND h.AnoBaseZev = ? "
-                           "ORDER BY m.DescMina COLLATE PTBR, VELM_f, k.DescMunicipio COLLATE PTBR, "
-                           "o.DescMinerio COLLATE PTBR")
-                .arg(processo(QStringLiteral("h")),
-                     minerioComUnidade(QStringLiteral("o.DescMinerio"), QStringLiteral("o.Unidade"))),
-            {chave.declarante, chave.anoBase}};
+    // The key's index gives the group's lines; the process is sorted within them.
+    const QString linhas =
+        QStringLiteral("SELECT h.rowid AS rowid, m.DescMina, %1 AS VELM_f, k.DescMunicipio, "
+                       "o.DescMinerio || '  (' || coalesce(nullif(o.Unidade, ''), '-') || ')' AS DescMinerio_f, "
+                       "h.AnoBaseZev, h.EstoqueFinal, h.IdMina, h.IdMinerio, h.IdMunicipio, h.MineradorCPF_CNPJ, "
+                       "h.ProduzidoTerrenoTerceiro, h.VELM, h.AnoVELM, h.EstoqueInicial, h.AjusteEstoque, "
+                       "h.SinalAjusteEstoque "
+                       "FROM tb_Mov_Producao_Bruta_Minerio h "
+                       "LEFT JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = h.MineradorCPF_CNPJ "
+                       "AND m.AnoBaseZev = h.AnoBaseZev AND m.IdMina = h.IdMina "
+                       "LEFT JOIN tb_Municipio k ON k.IdMunicipio = h.IdMunicipio "
+                       "LEFT JOIN tb_Minerio o ON o.IdMinerio = h.IdMinerio "
+                       "WHERE h.MineradorCPF_CNPJ = ? AND h.AnoBaseZev = ? "
+                       "AND h.IdMina IN (SELECT value FROM json_each(?)) "
+                       "ORDER BY +h.VELM, +h.AnoVELM, h.rowid LIMIT ? OFFSET ?")
+            .arg(processo(QStringLiteral("h")));
+    return {ConsultaGruposPorMina(chave, {QStringLiteral("SELECT IdMina FROM tb_Mov_Producao_Bruta_Minerio "
+                                                         "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
+                                          {chave.declarante, chave.anoBase}}),
+            {linhas, {chave.declarante, chave.anoBase}}};
 }
 
 ConsultaLista ConsultaMinasMovimento(const ChaveRelatorio& chave)
@@ -306,6 +309,7 @@ ConsultaLista ConsultaMinerioDaLinha(const ChaveRelatorio& chave, const LinhaMov
 {
     ConsultaLista c = ConsultaMineriosMovimento(chave);
     c.sql.replace(QStringLiteral(" ORDER BY"), QStringLiteral(" AND r.IdMinerio = ? ORDER BY"));
+    c.sql += QStringLiteral(" LIMIT 1");
     c.valores << linha.idMinerio;
     return c;
 }

@@ -91,6 +91,12 @@ struct MovimentoProducaoBruta {
     friend bool operator==(const MovimentoProducaoBruta&, const MovimentoProducaoBruta&) = default;
 };
 
+// The condition on a line's key columns, and its values in that order, for the statements over a line's rows.
+inline const QString kCondicaoLinha =
+    QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ? AND VELM = ? AND AnoVELM = ? "
+                   "AND IdMunicipio = ? AND IdMinerio = ?");
+QVariantList ValoresDaLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha);
+
 // The stored line; dados is empty when the report has no such line. Of a monthly table only the first row of
 // the key counts (the key is the table's primary key, so there is at most one).
 bool LeMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovimento& linha,
@@ -117,9 +123,12 @@ bool LeSubstanciasCatalogo(const QList<qint64>& ids, QHash<qint64, SubstanciaCat
 // The unit of an ore of the catalogue; empty when it has none or the ore is not there.
 bool LeUnidadeMinerio(qint64 idMinerio, QString& unidade, QSqlError* erro = nullptr);
 
-// The report's stored lines for the list under the screen: the columns of the data command "MinaMovProducao",
-// in the order of the mines' names.
-ConsultaLista ConsultaLinhasMovimento(const ChaveRelatorio& chave);
+// The report's stored lines for the list under the screen, read by groups: the lines of the mines of one name
+// (the group's key: a JSON array of their ids), the columns of the data command "MinaMovProducao" after each line's
+// row id, in its order. Mines in the order of their names (a line whose mine has no row or no name first); the
+// lines of one name in the order of their process, then as they were stored. The names are compared once for each
+// mine, not for each pair of lines.
+ConsultaPorGrupos ConsultaLinhasMovimento(const ChaveRelatorio& chave);
 
 // Every mine, process, municipality and ore the report offers, for showing a stored line (the lists are not
 // narrowed by one another). Columns: IdMina, DescMina; VELM_f; IdMunicipio, DescMunicipio_f; IdMinerio,

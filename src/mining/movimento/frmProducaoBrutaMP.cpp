@@ -2,13 +2,14 @@
 
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
+#include "controls/ItensLayout.h"
 #include "controls/RegraCritica.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/EstadoGlobal.h"
+#include "core/ExclusaoDependentes.h"
 #include "core/Numeros.h"
-#include "core/frmMsgExclusao.h"
 #include "mining/movimento/CalculoProducaoBruta.h"
 #include "mining/movimento/DependenciasProducaoBruta.h"
 #include "mining/movimento/DestinoMinerioMP.h"
@@ -82,8 +83,7 @@ frmProducaoBrutaMP::~frmProducaoBrutaMP()
 
 void frmProducaoBrutaMP::criaControles()
 {
-    const auto combo = [](QWidget* pai) { return new UCComboBox(pai); };
-    const auto numero = [](QWidget* pai) { return new ValorMonetario(pai); };
+    using R = MovimentoProducaoBruta;
     const QString fp = QStringLiteral("fraProdBruta");
     const QString fm = QStringLiteral("fraMovProd");
     const QString ft = QStringLiteral("FraMinerioTerceiro");
@@ -118,28 +118,29 @@ void frmProducaoBrutaMP::criaControles()
         {QStringLiteral("lblTeor"), T::Rotulo, QStringLiteral("Teor:"), 60, 2220, 780, 195, 0, fs},
         {QStringLiteral("lblUnidTeor"), T::Rotulo, {}, 2700, 2220, 945, 195, 0, fs},
         {QStringLiteral("Label3"), T::Rotulo, QStringLiteral("No caso de haver usina de terceiros localizada dentro do perímetro dos títulos de lavra que compoem esta mina, houve venda deste minério para essa usina?"), 60, 60, 4440, 780, 0, f2},
-        {QStringLiteral("cmbMina"), T::Outro, {}, 1080, 225, 7980, 315, 0, fp, combo},
-        {QStringLiteral("cmbVELM"), T::Outro, {}, 1080, 585, 1800, 315, 0, fp, combo},
-        {QStringLiteral("cmbMunicipio"), T::Outro, {}, 3900, 585, 5160, 315, 0, fp, combo},
-        {QStringLiteral("cmbMinerio"), T::Outro, {}, 1080, 945, 5640, 315, 0, fp, combo},
+        ItemLista("cmbMina", "", "DescMina", "IdMina", 1080, 225, 7980, "fraProdBruta"),
+        ItemLista("cmbVELM", "", "VELM_f", "", 1080, 585, 1800, "fraProdBruta"),
+        ItemLista("cmbMunicipio", "", "DescMunicipio_f", "IdMunicipio", 3900, 585, 5160, "fraProdBruta"),
+        ItemLista("cmbMinerio", "", "Minerio_f", "IdMinerio", 1080, 945, 5640, "fraProdBruta"),
         {QStringLiteral("TdbGridProd"), T::GradeMatriz, {}, 0, 480, 9195, 3900, 0, fm},
         {QStringLiteral("TdbGridProdVlr"), T::GradeMatriz, {}, 0, 4440, 5400, 3900, 0, fm},
-        {QStringLiteral("cmbSubstancia"), T::Outro, {}, 60, 240, 2760, 315, 0, fs, combo},
+        ItemLista("cmbSubstancia", "", "DescSubstancia_f", "IdSubstancia", 60, 240, 2760, "fraSubstancia"),
         {QStringLiteral("cmdIncluirSubstancia"), T::Botao, {}, 2880, 240, 375, 315, 0, fs},
         {QStringLiteral("cmdTransferencia"), T::Botao, QStringLiteral("Alimentação das Usinas..."), 30, 10800, 2400, 375},
         {QStringLiteral("lstSubstancia"), T::Lista, {}, 60, 600, 3585, 1080, 0, fs},
         {QStringLiteral("cmdExcluirSubstancia"), T::Botao, {}, 3270, 240, 375, 315, 0, fs},
         {QStringLiteral("TdbGridProdDados"), T::GradeLista, {}, 30, 11280, 9195, 1380},
-        {QStringLiteral("txtEstInicial"), T::Outro, {}, 6840, 90, 1680, 315, 0, fm, numero},
-        {QStringLiteral("txtResMedCont"), T::Outro, {}, 840, 1740, 1800, 315, 0, fs, numero},
-        {QStringLiteral("txtResMedTeor"), T::Outro, {}, 840, 2160, 1800, 315, 0, fs, numero},
-        {QStringLiteral("Option2"), T::Opcao, QStringLiteral("-"), 2160, 1020, 480, 255, 0, f1},
-        {QStringLiteral("Option1"), T::Opcao, QStringLiteral("+"), 1680, 1020, 480, 255, 0, f1},
-        {QStringLiteral("EstFinalReal"), T::Outro, {}, 60, 1665, 2520, 315, 0, f1, numero},
-        {QStringLiteral("txtAjustEstoq"), T::Outro, {}, 60, 990, 1560, 315, 0, f1, numero},
-        {QStringLiteral("txtEstFinal"), T::Outro, {}, 60, 345, 2520, 315, 0, f1, numero},
-        {QStringLiteral("optProdTerrenoSim"), T::Opcao, QStringLiteral("Sim"), 3720, 120, 720, 255, 0, ft},
-        {QStringLiteral("optProdTerrenoNao"), T::Opcao, QStringLiteral("Não"), 4560, 120, 720, 255, 0, ft},
+        // The stocks, the adjustment's sign and the land question show and give back the line's record.
+        ComCampo(ItemNumero("txtEstInicial", 6840, 90, 1680, 2, 17, "fraMovProd"), &R::estoqueInicial),
+        ItemNumero("txtResMedCont", 840, 1740, 1800, 2, 22, "fraSubstancia"),
+        ItemNumero("txtResMedTeor", 840, 2160, 1800, 3, 22, "fraSubstancia"),
+        ComCampo({QStringLiteral("Option2"), T::Opcao, QStringLiteral("-"), 2160, 1020, 480, 255, 0, f1}, &R::sinalAjusteEstoque, QVariant(QStringLiteral("-"))),
+        ComCampo({QStringLiteral("Option1"), T::Opcao, QStringLiteral("+"), 1680, 1020, 480, 255, 0, f1}, &R::sinalAjusteEstoque, QVariant(QStringLiteral("+"))),
+        ItemNumero("EstFinalReal", 60, 1665, 2520, 2, 19, "Frame1"),
+        ComCampo(ItemNumero("txtAjustEstoq", 60, 990, 1560, 2, 17, "Frame1"), &R::ajusteEstoque),
+        ComCampo(ItemNumero("txtEstFinal", 60, 345, 2520, 2, 19, "Frame1"), &R::estoqueFinal),
+        ComCampo({QStringLiteral("optProdTerrenoSim"), T::Opcao, QStringLiteral("Sim"), 3720, 120, 720, 255, 0, ft}, &R::produzidoTerrenoTerceiro, QVariant(true)),
+        ComCampo({QStringLiteral("optProdTerrenoNao"), T::Opcao, QStringLiteral("Não"), 4560, 120, 720, 255, 0, ft}, &R::produzidoTerrenoTerceiro, QVariant(false)),
         {QStringLiteral("optSimDestino"), T::Opcao, QStringLiteral("Sim"), 4560, 180, 720, 255, 0, f2},
         {QStringLiteral("optNaoDestino"), T::Opcao, QStringLiteral("Não"), 4560, 480, 720, 255, 0, f2},
         {QStringLiteral("cmdSubstanciaKVT"), T::Botao, QStringLiteral("Correlação Substância(s) KVT"), 2490, 10800, 2640, 375},
@@ -171,40 +172,20 @@ void frmProducaoBrutaMP::criaControles()
     excluir->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
     lstSubstancia()->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    const struct {
-        const char* nome;
-        int decimais;
-        int tamanho;
-    } numeros[] = {{"txtEstInicial", 2, 17}, {"txtEstFinal", 2, 19},   {"txtAjustEstoq", 2, 17},
-                   {"EstFinalReal", 2, 19},  {"txtResMedCont", 2, 22}, {"txtResMedTeor", 3, 22}};
-    for (const auto& n : numeros) {
-        auto* campo = m_layout.controle<ValorMonetario>(QLatin1String(n.nome));
-        campo->setNumDecimais(n.decimais);
-        campo->setTamanhoMax(n.tamanho);
+    for (ValorMonetario* campo :
+         {txtEstInicial(), txtEstFinal(), txtAjustEstoq(), EstFinalReal(), txtResMedCont(), txtResMedTeor()})
         campo->setBackColor(CorFundoCampo(campo));
-    }
     for (ValorMonetario* calculado : {txtEstFinal(), EstFinalReal()}) {
         calculado->setLocked(true);
         calculado->setEnabled(false);
     }
     txtResMedTeor()->setEnabled(false);
 
-    const struct {
-        UCComboBox* combo;
-        const char* texto;
-        const char* item;
-    } combos[] = {{cmbMina(), "DescMina", "IdMina"},
-                  {cmbVELM(), "VELM_f", ""},
-                  {cmbMunicipio(), "DescMunicipio_f", "IdMunicipio"},
-                  {cmbMinerio(), "Minerio_f", "IdMinerio"},
-                  {cmbSubstancia(), "DescSubstancia_f", "IdSubstancia"}};
-    for (const auto& c : combos) {
-        c.combo->setConexao(Conexao());
-        c.combo->setCampoTexto(QLatin1String(c.texto));
-        c.combo->setCampoItem(QLatin1String(c.item));
+    for (UCComboBox* combo : {cmbMina(), cmbVELM(), cmbMunicipio(), cmbMinerio(), cmbSubstancia()}) {
+        combo->setConexao(Conexao());
         // In the order of the codes (the processes in the statement's).
-        c.combo->setSorted(false);
-        PintaFundo(c.combo, CorFundoCampo(c.combo));
+        combo->setSorted(false);
+        PintaFundo(combo, CorFundoCampo(combo));
     }
 
     GradeLista* lista = TdbGridProdDados();
@@ -216,8 +197,8 @@ void frmProducaoBrutaMP::criaControles()
     connect(lista, &GradeLista::RegistroMovido, this, &frmProducaoBrutaMP::AdoMovProd_RegistroMovido);
     {
         const QScopedValueRollback<bool> consultando(blnRequery, true);
-        if (!lista->abreComando(m_chave, QStringLiteral("MinaMovProducao")))
-            mostraErro(lista->ultimoErro());
+        if (!lista->abreGrupos(ConsultaLinhasMovimento(m_chave)))
+            MostraErro(lista->ultimoErro());
     }
     posicionaBarra();
 }
@@ -246,103 +227,6 @@ bool frmProducaoBrutaMP::eventFilter(QObject* objeto, QEvent* evento)
     return TelaCapitulo::eventFilter(objeto, evento);
 }
 
-// ---- controls -----------------------------------------------------------------------------------------------
-
-UCComboBox* frmProducaoBrutaMP::cmbMina() const
-{
-    return m_layout.controle<UCComboBox>(QStringLiteral("cmbMina"));
-}
-
-UCComboBox* frmProducaoBrutaMP::cmbVELM() const
-{
-    return m_layout.controle<UCComboBox>(QStringLiteral("cmbVELM"));
-}
-
-UCComboBox* frmProducaoBrutaMP::cmbMunicipio() const
-{
-    return m_layout.controle<UCComboBox>(QStringLiteral("cmbMunicipio"));
-}
-
-UCComboBox* frmProducaoBrutaMP::cmbMinerio() const
-{
-    return m_layout.controle<UCComboBox>(QStringLiteral("cmbMinerio"));
-}
-
-UCComboBox* frmProducaoBrutaMP::cmbSubstancia() const
-{
-    return m_layout.controle<UCComboBox>(QStringLiteral("cmbSubstancia"));
-}
-
-GradeMatriz* frmProducaoBrutaMP::TdbGridProd() const
-{
-    return m_layout.controle<GradeMatriz>(QStringLiteral("TdbGridProd"));
-}
-
-GradeMatriz* frmProducaoBrutaMP::TdbGridProdVlr() const
-{
-    return m_layout.controle<GradeMatriz>(QStringLiteral("TdbGridProdVlr"));
-}
-
-GradeLista* frmProducaoBrutaMP::TdbGridProdDados() const
-{
-    return m_layout.controle<GradeLista>(QStringLiteral("TdbGridProdDados"));
-}
-
-ValorMonetario* frmProducaoBrutaMP::txtEstInicial() const
-{
-    return m_layout.controle<ValorMonetario>(QStringLiteral("txtEstInicial"));
-}
-
-ValorMonetario* frmProducaoBrutaMP::txtEstFinal() const
-{
-    return m_layout.controle<ValorMonetario>(QStringLiteral("txtEstFinal"));
-}
-
-ValorMonetario* frmProducaoBrutaMP::txtAjustEstoq() const
-{
-    return m_layout.controle<ValorMonetario>(QStringLiteral("txtAjustEstoq"));
-}
-
-ValorMonetario* frmProducaoBrutaMP::EstFinalReal() const
-{
-    return m_layout.controle<ValorMonetario>(QStringLiteral("EstFinalReal"));
-}
-
-ValorMonetario* frmProducaoBrutaMP::txtResMedCont() const
-{
-    return m_layout.controle<ValorMonetario>(QStringLiteral("txtResMedCont"));
-}
-
-ValorMonetario* frmProducaoBrutaMP::txtResMedTeor() const
-{
-    return m_layout.controle<ValorMonetario>(QStringLiteral("txtResMedTeor"));
-}
-
-QRadioButton* frmProducaoBrutaMP::opcao(const QString& nome) const
-{
-    return m_layout.controle<QRadioButton>(nome);
-}
-
-QListWidget* frmProducaoBrutaMP::lstSubstancia() const
-{
-    return m_layout.controle<QListWidget>(QStringLiteral("lstSubstancia"));
-}
-
-QPushButton* frmProducaoBrutaMP::botaoTela(const QString& nome) const
-{
-    return m_layout.controle<QPushButton>(nome);
-}
-
-QLabel* frmProducaoBrutaMP::rotulo(const QString& nome) const
-{
-    return m_layout.controle<QLabel>(nome);
-}
-
-void frmProducaoBrutaMP::mostraErro(const QSqlError& erro) const
-{
-    MsgBox(TextoErro(erro), vbCritical, kLegenda);
-}
-
 void frmProducaoBrutaMP::limpaOpcoes(QRadioButton* a, QRadioButton* b)
 {
     // Both options cleared: an exclusive pair allows it only for a moment.
@@ -358,7 +242,7 @@ void frmProducaoBrutaMP::preenche(UCComboBox* combo, const ConsultaLista& consul
 {
     combo->setQuery(consulta.sql, consulta.valores);
     if (!combo->preencheCombo())
-        mostraErro(combo->erro());
+        MostraErro(combo->erro());
 }
 
 LinhaMovimento frmProducaoBrutaMP::linhaEscolhida() const
@@ -408,93 +292,23 @@ EntradaCriticaMovimento frmProducaoBrutaMP::entradaCritica(const std::optional<i
 
 void frmProducaoBrutaMP::mostraFalha(const FalhaMovimento& falha)
 {
-    MsgBox(falha.mensagem != 0 ? TextoMensagem(falha.mensagem) : falha.texto, falha.icone, kLegenda);
-    const QColor erro = CorErroCampo();
-    const auto combo = [erro](UCComboBox* c) {
-        PintaFundo(c, erro);
-        c->setFocus(Qt::OtherFocusReason);
-    };
-    const auto grades = [this] {
+    // What the failure value cannot say comes first: the grids show their arrays again (the missing figure's grid
+    // takes the focus), the substance found is shown, the plant-feed button is shown.
+    if (falha.alvo == AlvoMovimento::Celula || falha.alvo == AlvoMovimento::Refresca) {
         TdbGridProd()->atualiza();
         TdbGridProdVlr()->atualiza();
-    };
-    switch (falha.alvo) {
-    case AlvoMovimento::FrameVenda:
-        pintaDestino(erro);
-        opcao(QStringLiteral("optSimDestino"))->setFocus(Qt::OtherFocusReason);
-        break;
-    case AlvoMovimento::Mina:
-        combo(cmbMina());
-        break;
-    case AlvoMovimento::Processo:
-        combo(cmbVELM());
-        break;
-    case AlvoMovimento::Municipio:
-        combo(cmbMunicipio());
-        break;
-    case AlvoMovimento::Minerio:
-        combo(cmbMinerio());
-        break;
-    case AlvoMovimento::Substancia:
-        combo(cmbSubstancia());
-        break;
-    case AlvoMovimento::Terreno:
-        for (const QString& nome : {QStringLiteral("lblProdterrenoTerc"), QStringLiteral("FraMinerioTerceiro"),
-                                    QStringLiteral("optProdTerrenoNao"), QStringLiteral("optProdTerrenoSim")})
-            PintaMoldura(controle(nome), erro);
-        opcao(QStringLiteral("optProdTerrenoSim"))->setFocus(Qt::OtherFocusReason);
-        break;
-    case AlvoMovimento::EstoqueInicial:
-        txtEstInicial()->setBackColor(erro);
-        txtEstInicial()->setFocus(Qt::OtherFocusReason);
-        break;
-    case AlvoMovimento::Sinal:
-        PintaMoldura(opcao(QStringLiteral("Option1")), erro);
-        PintaMoldura(opcao(QStringLiteral("Option2")), erro);
-        opcao(QStringLiteral("Option1"))->setFocus(Qt::OtherFocusReason);
-        break;
-    case AlvoMovimento::Grades:
-    case AlvoMovimento::Producao:
-        if (falha.alvo == AlvoMovimento::Producao) {
-            TdbGridProd()->setCorFundoColuna(QtdProducao, erro);
-        } else {
-            for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()})
-                for (int c = 1; c < grade->quantidadeColunas(); ++c)
-                    grade->setCorFundoColuna(c, erro);
-        }
-        TdbGridProd()->setFocus(Qt::OtherFocusReason);
-        TdbGridProd()->setCelulaAtual(0, QtdProducao);
-        break;
-    case AlvoMovimento::Celula: {
-        const int f = static_cast<int>(falha.figura);
-        const bool quantidade = f < kQuantidadesMensais;
-        GradeMatriz* grade = quantidade ? TdbGridProd() : TdbGridProdVlr();
-        grades();
-        grade->setFocus(Qt::OtherFocusReason);
-        // The missing figure made current, highlighted in the error style until the grid is typed in or a line is
-        // shown.
-        Marcas().marcaCelula(grade, falha.mes, quantidade ? f + 1 : f - kQuantidadesMensais + 1);
-        break;
-    }
-    case AlvoMovimento::Refresca:
-        grades();
-        break;
-    case AlvoMovimento::Contido:
+        if (falha.alvo == AlvoMovimento::Celula)
+            (static_cast<int>(falha.figura) < kQuantidadesMensais ? TdbGridProd() : TdbGridProdVlr())
+                ->setFocus(Qt::OtherFocusReason);
+    } else if (falha.alvo == AlvoMovimento::Contido) {
         lstSubstancia()->setCurrentRow(falha.substancia);
         lstSubstancia_Click();
-        txtResMedCont()->setBackColor(erro);
-        txtResMedCont()->setFocus(Qt::OtherFocusReason);
-        break;
-    case AlvoMovimento::Transferencia: {
-        QPushButton* transferencia = botaoTela(QStringLiteral("cmdTransferencia"));
-        transferencia->show();
-        PintaMoldura(transferencia, erro);
-        transferencia->setFocus(Qt::OtherFocusReason);
-        break;
+    } else if (falha.alvo == AlvoMovimento::Transferencia) {
+        botaoTela(QStringLiteral("cmdTransferencia"))->show();
     }
-    case AlvoMovimento::Nenhum:
-        break;
-    }
+    MostraFalha(FalhaNaTela(falha));
+    if (falha.alvo == AlvoMovimento::Grades || falha.alvo == AlvoMovimento::Producao)
+        TdbGridProd()->setCelulaAtual(0, QtdProducao);
 }
 
 bool frmProducaoBrutaMP::CriticaMovimentacao()
@@ -502,7 +316,7 @@ bool frmProducaoBrutaMP::CriticaMovimentacao()
     std::optional<int> situacao;
     QSqlError erro;
     if (linhaCompleta() && !VerificaSituacaoOperacional(m_chave, linhaEscolhida(), situacao, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return false;
     }
     const std::optional<FalhaMovimento> falha = mineracao::CriticaMovimentacao(entradaCritica(situacao));
@@ -516,21 +330,12 @@ GravacaoMovimento frmProducaoBrutaMP::gravacao() const
 {
     GravacaoMovimento gr;
     MovimentoProducaoBruta& d = gr.dados;
-    d.estoqueInicial = LeNumero(txtEstInicial()->Text());
+    d = m_layout.le(MovimentoProducaoBruta{});
     d.estoqueFinal = curEstoqueFinal;
-    d.ajusteEstoque = LeNumero(txtAjustEstoq()->Text());
-    if (opcao(QStringLiteral("Option1"))->isChecked())
-        d.sinalAjusteEstoque = QStringLiteral("+");
-    else if (opcao(QStringLiteral("Option2"))->isChecked())
-        d.sinalAjusteEstoque = QStringLiteral("-");
     const bool vendaVisivel = !controle(QStringLiteral("Frame2"))->isHidden();
     const bool vendaNao = opcao(QStringLiteral("optNaoDestino"))->isChecked();
     if (vendaVisivel && (vendaNao || opcao(QStringLiteral("optSimDestino"))->isChecked()))
         d.vendaBrutaMinerio = vendaNao ? QStringLiteral("0") : QStringLiteral("-1");
-    if (opcao(QStringLiteral("optProdTerrenoSim"))->isChecked())
-        d.produzidoTerrenoTerceiro = true;
-    else if (opcao(QStringLiteral("optProdTerrenoNao"))->isChecked())
-        d.produzidoTerrenoTerceiro = false;
     d.meses = curMensais;
     for (const SubstanciaMovimento& s : strMatrizSubstancia)
         if (Existe_lstSubstancia(s.idSubstancia))
@@ -578,7 +383,7 @@ bool frmProducaoBrutaMP::PerguntasDestinoMinerio(OpcoesGravacao& opcoes)
         const MatrizTransferencia vistas = SemDestinosRetirados(m_transf.matriz(), opcoes.destinosRetirados);
         if (!DestinoFoiRetirado(m_chave, linha, destino, visivel, nao->isChecked(), vistas, curMensais, retirado,
                                 &erro)) {
-            mostraErro(erro);
+            MostraErro(erro);
             return false;
         }
         if (!retirado)
@@ -606,7 +411,7 @@ bool frmProducaoBrutaMP::CriticaVendaUsina()
         PerguntaVenda decisao = PerguntaVenda::Mantem;
         QSqlError erro;
         if (!VerificaDestinoMinerio(m_chave, linhaEscolhida(), !frame->isHidden(), soVenda(), decisao, &erro)) {
-            mostraErro(erro);
+            MostraErro(erro);
             return false;
         }
         switch (decisao) {
@@ -650,7 +455,7 @@ bool frmProducaoBrutaMP::CriticaGravacao()
     DependenciasLinha dependencias;
     QSqlError erro;
     if (!ExisteDependencia(m_chave, linhaEscolhida(), totaisOriginais(), curMensais, dependencias, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return false;
     }
     if (dependencias.existe()) {
@@ -681,7 +486,7 @@ void frmProducaoBrutaMP::AposGravar(int modo)
         QString aviso;
         QSqlError erro;
         if (!EmitirAvisoVerificarCFEM(m_chave, linha, dblTotalValorOriginal, curMensais, aviso, &erro))
-            mostraErro(erro);
+            MostraErro(erro);
         else if (!aviso.isEmpty())
             MsgBox(aviso, vbExclamation, kLegenda);
     }
@@ -700,7 +505,7 @@ void frmProducaoBrutaMP::AposGravar(int modo)
                                                                   m_resultado.idsKVT, &erro)
                                         : Excluir_Todo_Registro_Substancia_KVT(OrigemKVT::Bruta, m_chave, kvt, &erro);
         if (!ok)
-            mostraErro(erro);
+            MostraErro(erro);
     }
 
     // The saved line is shown again as stored, found in the list requeried.
@@ -710,7 +515,7 @@ void frmProducaoBrutaMP::AposGravar(int modo)
     {
         const QScopedValueRollback<bool> consultando(blnRequery, true);
         if (!lista->reconsulta())
-            mostraErro(lista->ultimoErro());
+            MostraErro(lista->ultimoErro());
     }
     const QString processo = linha.processo();
     for (int r = 0; r < lista->totalRegistros(); ++r) {
@@ -736,19 +541,11 @@ void frmProducaoBrutaMP::AposGravar(int modo)
 
 bool frmProducaoBrutaMP::ConfirmaExclusao()
 {
-    m_cascata = false;
-    bool tem = false;
-    QSqlError erro;
-    if (!TemInfo(m_chave, linhaEscolhida(), tem, &erro)) {
-        mostraErro(erro);
-        return false;
-    }
-    if (!tem)
-        return true;
+    const LinhaMovimento linha = linhaEscolhida();
+    const auto dependentes = [&](bool& tem, QSqlError* erro) { return TemInfo(m_chave, linha, tem, erro); };
     const QString item = cmbMina()->Text() + QLatin1Char('*') + cmbVELM()->Text() + QLatin1Char('*') +
                          cmbMunicipio()->Text() + QLatin1Char('*') + cmbMinerio()->Text();
-    m_cascata = frmMsgExclusao::Confirma(m_chave, 7, item, this);
-    return m_cascata;
+    return ConfirmaExclusaoDependentes(m_chave, 7, item, kLegenda, dependentes, this, &m_cascata);
 }
 
 bool frmProducaoBrutaMP::ExcluirRegistro()
@@ -762,7 +559,7 @@ void frmProducaoBrutaMP::RecarregaAposExcluir()
     {
         const QScopedValueRollback<bool> consultando(blnRequery, true);
         if (!lista->reconsulta())
-            mostraErro(lista->ultimoErro());
+            MostraErro(lista->ultimoErro());
     }
     const QScopedValueRollback<bool> iniciando(blnIniciando, true);
     TelaCapitulo::RecarregaAposExcluir();
@@ -865,35 +662,21 @@ void frmProducaoBrutaMP::CarregaDados(const LinhaMovimento& linha)
     std::optional<MovimentoProducaoBruta> dados;
     QSqlError erro;
     if (!LeMovimentoProducaoBruta(m_chave, linha, dados, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     const MovimentoProducaoBruta movimento = dados.value_or(MovimentoProducaoBruta{});
-    mostra(txtEstInicial(), TextoFiguraOpcional(movimento.estoqueInicial));
-    mostra(txtEstFinal(), TextoFiguraOpcional(movimento.estoqueFinal));
-    mostra(txtAjustEstoq(), TextoFiguraOpcional(movimento.ajusteEstoque));
+    m_layout.mostra(movimento);
+    for (ValorMonetario* campo : {txtEstInicial(), txtEstFinal(), txtAjustEstoq()})
+        campo->Executa_txtValorMonetario_Lostfocus();
     strAjusteOriginal = txtAjustEstoq()->Text();
-
-    QRadioButton* mais = opcao(QStringLiteral("Option1"));
-    QRadioButton* menos = opcao(QStringLiteral("Option2"));
-    const double estoqueFinal = movimento.estoqueFinal.value_or(0);
-    const double ajuste = movimento.ajusteEstoque.value_or(0);
-    if (!movimento.sinalAjusteEstoque) {
-        limpaOpcoes(mais, menos);
+    // The real final stock: the calculated one with the adjustment its sign says.
+    const std::optional<QString>& sinal = movimento.sinalAjusteEstoque;
+    const double ajuste = sinal == u"-" ? -movimento.ajusteEstoque.value_or(0) : movimento.ajusteEstoque.value_or(0);
+    if (!sinal)
         mostra(EstFinalReal(), TextoFiguraOpcional(movimento.estoqueFinal));
-    } else if (*movimento.sinalAjusteEstoque == u"+") {
-        mais->setChecked(true);
-        mostra(EstFinalReal(), TextoFigura(estoqueFinal + ajuste));
-    } else if (*movimento.sinalAjusteEstoque == u"-") {
-        menos->setChecked(true);
-        mostra(EstFinalReal(), TextoFigura(estoqueFinal - ajuste));
-    }
-    if (!movimento.produzidoTerrenoTerceiro)
-        limpaOpcoes(opcao(QStringLiteral("optProdTerrenoSim")), opcao(QStringLiteral("optProdTerrenoNao")));
-    else
-        opcao(*movimento.produzidoTerrenoTerceiro ? QStringLiteral("optProdTerrenoSim")
-                                                  : QStringLiteral("optProdTerrenoNao"))
-            ->setChecked(true);
+    else if (sinal == u"+" || sinal == u"-")
+        mostra(EstFinalReal(), TextoFigura(movimento.estoqueFinal.value_or(0) + ajuste));
 
     DefineEstado(EstadoBarra::Navegacao);
     for (UCComboBox* combo : {cmbMina(), cmbVELM(), cmbMunicipio(), cmbMinerio()})
@@ -905,7 +688,7 @@ void frmProducaoBrutaMP::CarregaDados(const LinhaMovimento& linha)
     EstoqueFinal();
     CarregarVariaveis();
     if (!m_transf.carrega(m_chave, linha, &erro))
-        mostraErro(erro);
+        MostraErro(erro);
     Numeroreg = m_transf.proximaLinha();
 
     cmbSubstancia()->Clear();
@@ -959,8 +742,9 @@ void frmProducaoBrutaMP::esvaziaLinha(bool unidades)
         rotulo(QStringLiteral("lblUndEstoqueInicial"))->clear();
         rotulo(QStringLiteral("lblUndEstoqueFinal"))->clear();
     }
-    limpaOpcoes(opcao(QStringLiteral("optProdTerrenoSim")), opcao(QStringLiteral("optProdTerrenoNao")));
-    for (ValorMonetario* campo : {txtEstInicial(), txtEstFinal(), txtResMedTeor(), txtResMedCont()})
+    // The adjustment and its sign stay with the line's choice; the stocks and the land question go.
+    m_layout.limpa({QStringLiteral("txtAjustEstoq"), QStringLiteral("Option1"), QStringLiteral("Option2")});
+    for (ValorMonetario* campo : {txtResMedTeor(), txtResMedCont()})
         campo->setText(QString());
 }
 
@@ -973,10 +757,9 @@ void frmProducaoBrutaMP::LimpaCampos()
     esvaziaLinha(true);
     rotulo(QStringLiteral("lblUnidContido"))->clear();
     rotulo(QStringLiteral("lblUnidTeor"))->clear();
-    for (ValorMonetario* campo : {EstFinalReal(), txtAjustEstoq()})
-        campo->setText(QString());
+    EstFinalReal()->setText(QString());
     // No adjustment, no sign.
-    limpaOpcoes(opcao(QStringLiteral("Option1")), opcao(QStringLiteral("Option2")));
+    m_layout.limpa();
     opcao(QStringLiteral("Option1"))->setEnabled(false);
     opcao(QStringLiteral("Option2"))->setEnabled(false);
     for (UCComboBox* combo : {cmbMina(), cmbVELM(), cmbMunicipio(), cmbMinerio()})

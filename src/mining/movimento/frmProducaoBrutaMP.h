@@ -11,9 +11,13 @@
 // modules; this class reaches them through CriticaMovimentacao, GravaMovimento, ExcluiMovimento and
 // frmTransferencia_Mostra.
 
+#include "controls/GradeLista.h"
+#include "controls/GradeMatriz.h"
 #include "controls/LayoutTela.h"
 #include "controls/MatrizGrade.h"
 #include "controls/TelaCapitulo.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
 #include "core/ChaveRelatorio.h"
 #include "mining/movimento/CriticaProducaoBruta.h"
 #include "mining/movimento/GravacaoProducaoBruta.h"
@@ -21,23 +25,16 @@
 #include "mining/movimento/TransferenciaUsinaMP.h"
 
 #include <QHash>
+#include <QLabel>
 #include <QList>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 
 #include <optional>
 
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QGroupBox;
-
 namespace zev {
-
-class GradeLista;
-class GradeMatriz;
-class UCComboBox;
-class ValorMonetario;
 
 class frmProducaoBrutaMP : public TelaCapitulo {
     Q_OBJECT
@@ -58,24 +55,26 @@ public:
     enum ColunaProdVlr { ValorVenda = 1, ValorConsumo, ValorTransfTransformacao, kColunasProdVlr };
 
     // ---- controls -------------------------------------------------------------------------------------
-    UCComboBox* cmbMina() const;
-    UCComboBox* cmbVELM() const;
-    UCComboBox* cmbMunicipio() const;
-    UCComboBox* cmbMinerio() const;
-    UCComboBox* cmbSubstancia() const;
-    GradeMatriz* TdbGridProd() const;
-    GradeMatriz* TdbGridProdVlr() const;
-    GradeLista* TdbGridProdDados() const;
-    ValorMonetario* txtEstInicial() const;
-    ValorMonetario* txtEstFinal() const;
-    ValorMonetario* txtAjustEstoq() const;
-    ValorMonetario* EstFinalReal() const;
-    ValorMonetario* txtResMedCont() const;
-    ValorMonetario* txtResMedTeor() const;
-    QRadioButton* opcao(const QString& nome) const; // Option1, Option2, optProdTerrenoSim/Nao, optSimDestino/Nao
-    QListWidget* lstSubstancia() const;
-    QPushButton* botaoTela(const QString& nome) const; // cmdIncluirSubstancia, cmdExcluirSubstancia, ...
-    QLabel* rotulo(const QString& nome) const;
+    UCComboBox* cmbMina() const { return m_layout.controle<UCComboBox>(QStringLiteral("cmbMina")); }
+    UCComboBox* cmbVELM() const { return m_layout.controle<UCComboBox>(QStringLiteral("cmbVELM")); }
+    UCComboBox* cmbMunicipio() const { return m_layout.controle<UCComboBox>(QStringLiteral("cmbMunicipio")); }
+    UCComboBox* cmbMinerio() const { return m_layout.controle<UCComboBox>(QStringLiteral("cmbMinerio")); }
+    UCComboBox* cmbSubstancia() const { return m_layout.controle<UCComboBox>(QStringLiteral("cmbSubstancia")); }
+    GradeMatriz* TdbGridProd() const { return m_layout.controle<GradeMatriz>(QStringLiteral("TdbGridProd")); }
+    GradeMatriz* TdbGridProdVlr() const { return m_layout.controle<GradeMatriz>(QStringLiteral("TdbGridProdVlr")); }
+    GradeLista* TdbGridProdDados() const { return m_layout.controle<GradeLista>(QStringLiteral("TdbGridProdDados")); }
+    ValorMonetario* txtEstInicial() const { return m_layout.controle<ValorMonetario>(QStringLiteral("txtEstInicial")); }
+    ValorMonetario* txtEstFinal() const { return m_layout.controle<ValorMonetario>(QStringLiteral("txtEstFinal")); }
+    ValorMonetario* txtAjustEstoq() const { return m_layout.controle<ValorMonetario>(QStringLiteral("txtAjustEstoq")); }
+    ValorMonetario* EstFinalReal() const { return m_layout.controle<ValorMonetario>(QStringLiteral("EstFinalReal")); }
+    ValorMonetario* txtResMedCont() const { return m_layout.controle<ValorMonetario>(QStringLiteral("txtResMedCont")); }
+    ValorMonetario* txtResMedTeor() const { return m_layout.controle<ValorMonetario>(QStringLiteral("txtResMedTeor")); }
+    // Option1, Option2, optProdTerrenoSim/Nao, optSimDestino/Nao
+    QRadioButton* opcao(const QString& nome) const { return m_layout.controle<QRadioButton>(nome); }
+    QListWidget* lstSubstancia() const { return m_layout.controle<QListWidget>(QStringLiteral("lstSubstancia")); }
+    // cmdIncluirSubstancia, cmdExcluirSubstancia, ...
+    QPushButton* botaoTela(const QString& nome) const { return m_layout.controle<QPushButton>(nome); }
+    QLabel* rotulo(const QString& nome) const { return m_layout.controle<QLabel>(nome); }
     QWidget* controle(const QString& nome) const { return m_layout.controle(nome); }
 
     // ---- the line on the screen -----------------------------------------------------------------------
@@ -198,7 +197,6 @@ private:
     void criaGrades();
     void ligaCampos();
     void posicionaBarra();
-    void mostraErro(const QSqlError& erro) const;
     void limpaOpcoes(QRadioButton* a, QRadioButton* b);
     // A figure put into a number field by the screen, shown as the field shows what the user left.
     static void mostra(ValorMonetario* campo, const QString& texto);

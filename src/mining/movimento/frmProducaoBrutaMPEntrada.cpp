@@ -217,7 +217,7 @@ void frmProducaoBrutaMP::MostrarUnidades()
     QString unidade;
     QSqlError erro;
     if (!LeUnidadeMinerio(cmbMinerio()->ItemData(cmbMinerio()->ListIndex()), unidade, &erro))
-        mostraErro(erro);
+        MostraErro(erro);
     m_layout.controle<QLineEdit>(QStringLiteral("txtUnidMinerio"))->setText(unidade);
     rotulo(QStringLiteral("lblUndEstoqueInicial"))->setText(unidade);
     rotulo(QStringLiteral("lblUndEstoqueFinal"))->setText(unidade);
@@ -461,7 +461,7 @@ void frmProducaoBrutaMP::Montar_Substancia(const QList<SubstanciaMovimento>& gra
         ids << s.idSubstancia;
     QSqlError erro;
     if (!LeSubstanciasCatalogo(ids, m_catalogo, &erro))
-        mostraErro(erro);
+        MostraErro(erro);
     for (const SubstanciaMovimento& s : gravadas) {
         // A stored substance the catalogue no longer has is not listed.
         if (!m_catalogo.contains(s.idSubstancia))
@@ -524,7 +524,7 @@ void frmProducaoBrutaMP::cmdExcluirSubstancia_Click()
     if (!Excluir_Registro_Substancia_KVT(OrigemKVT::Bruta, m_chave,
                                          ChaveKVT::bruta(l.idMina, l.processo(), l.idMinerio, l.idMunicipio), removidas,
                                          &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     for (int i = lista->count() - 1; i >= 0; --i) {
@@ -674,7 +674,7 @@ void frmProducaoBrutaMP::Habilita_Botao_KVT()
     if (!mineracao::Habilita_Botao_KVT(OrigemKVT::Bruta, m_chave,
                                        ChaveKVT::bruta(l.idMina, l.processo(), l.idMinerio, l.idMunicipio),
                                        substanciasListadas(), IdsSubstanciasBenef, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     botaoTela(QStringLiteral("cmdSubstanciaKVT"))->setVisible(!IdsSubstanciasBenef.isEmpty());

@@ -37,14 +37,8 @@ using namespace mineracao;
 
 namespace {
 
-const QString kUsina = QStringLiteral("cmbUsina");
-const QString kQuantidade = QStringLiteral("txtQuantidade");
-const QString kTratamento = QStringLiteral("OptTratamento");
-const QString kTransferencia = QStringLiteral("OptTransferencia");
 const QString kFrameTipo = QStringLiteral("fraTrasnsferenciaTratamento");
-const QString kGrade = QStringLiteral("msfgTransferencia");
 const QString kCadastrar = QStringLiteral("cmdUsina");
-const QString kRetornar = QStringLiteral("cmdRetornar");
 const QString kMinerio = QStringLiteral("TxtMinerio");
 
 constexpr int kLargura = 8580;
@@ -64,20 +58,13 @@ QVector<ItemLayout> controles()
     const char* const dados = "fraCadastroFornecedor";
     const char* const origem = "fraProdBruta";
     const char* const destino = "Frame1";
-    ItemLayout usina{kUsina, T::Outro, {}, 780, 330, 5220, 315, 0, QString::fromLatin1(destino)};
+    ItemLayout usina{QStringLiteral("cmbUsina"), T::Outro, {}, 780, 330, 5220, 315, 0, QString::fromLatin1(destino)};
     usina.fabrica = [](QWidget* pai) { return new UCComboBox(pai); };
-    ItemLayout quantidade{kQuantidade, T::Outro, {}, 4020, 780, 2100, 315, 0, QString::fromLatin1(destino)};
-    quantidade.fabrica = [](QWidget* pai) {
-        auto* campo = new ValorMonetario(pai);
-        campo->setNumDecimais(2);
-        campo->setTamanhoMax(19);
-        return campo;
-    };
     // clang-format off
     return {
         ItemMoldura(tipo, "", 120, 540, 8340, 495),
-        {kTratamento, T::Opcao, QStringLiteral("Tratamento na Mina"), 240, 150, 2400, 255, 0, QString::fromLatin1(tipo)},
-        {kTransferencia, T::Opcao, QStringLiteral("Transferência para Tratamento fora da Mina"), 3120, 150, 4200, 255, 0,
+        {QStringLiteral("OptTratamento"), T::Opcao, QStringLiteral("Tratamento na Mina"), 240, 150, 2400, 255, 0, QString::fromLatin1(tipo)},
+        {QStringLiteral("OptTransferencia"), T::Opcao, QStringLiteral("Transferência para Tratamento fora da Mina"), 3120, 150, 4200, 255, 0,
          QString::fromLatin1(tipo)},
 
         ItemMoldura(dados, "", 120, 1080, 8340, 2760),
@@ -98,22 +85,19 @@ QVector<ItemLayout> controles()
         usina,
         ItemBotao("cmdUsina", "Cadastrar Usina", 6120, 300, 1860, 375, destino),
         ItemRotulo("lblQuantidade", "Quantidade de Minério destinado para Tratamento:", 120, 810, 3840, destino),
-        quantidade,
+        ItemNumero("txtQuantidade", 4020, 780, 2100, 2, 19, destino),
         ItemRotulo("lblUnidade", "", 6180, 810, 900, destino),
 
-        {kGrade, T::GradeFlex, {}, 120, 4200, 8340, 2340},
+        {QStringLiteral("msfgTransferencia"), T::GradeFlex, {}, 120, 4200, 8340, 2340},
         ItemBotao("cmdRetornar", "Retornar", 7080, 6720, 1380, 375, ""),
     };
     // clang-format on
 }
 
 // Tab order: the kind, the plant, the registration button, the quantity, the list, the return button.
-const QStringList kOrdemTabulacao = {kTratamento, kTransferencia, kUsina, kCadastrar, kQuantidade, kGrade, kRetornar};
-
-QColor corBotao(const QWidget* w)
-{
-    return g.glngCorBotao.isValid() ? g.glngCorBotao : w->palette().color(QPalette::Button);
-}
+const QStringList kOrdemTabulacao = {
+    QStringLiteral("OptTratamento"), QStringLiteral("OptTransferencia"),  QStringLiteral("cmbUsina"),   kCadastrar,
+    QStringLiteral("txtQuantidade"), QStringLiteral("msfgTransferencia"), QStringLiteral("cmdRetornar")};
 
 } // namespace
 
@@ -123,15 +107,10 @@ void frmTransferencia::DefineCadastroUsina(AbreCadastroUsina abre)
 }
 
 frmTransferencia::frmTransferencia(AbridorTransferencia abridor, QWidget* parent)
-    : QDialog(parent), MaquinaModos(this, DecideModoTransferencia(abridor.vendaVisivel, abridor.totais).titulo),
-      m_abridor(std::move(abridor)), m_layout(this)
+    : DialogoRegistro(QStringLiteral("frmTransferencia"),
+                      DecideModoTransferencia(abridor.vendaVisivel, abridor.totais).titulo, kLargura, kAltura, parent),
+      m_abridor(std::move(abridor))
 {
-    setObjectName(QStringLiteral("frmTransferencia"));
-    setModal(true);
-    QFont fonte = font();
-    fonte.setPointSizeF(8.25);
-    setFont(fonte);
-    setFixedSize(px(kLargura), px(kAltura));
     criaControles();
     ligaCampos();
 
@@ -147,7 +126,7 @@ frmTransferencia::frmTransferencia(AbridorTransferencia abridor, QWidget* parent
     rotulo(QStringLiteral("lblQuantidade"))->setText(m_modo.rotuloQuantidade);
 
     const auto mostra = [this](const char* nome, const QString& texto) {
-        m_layout.controle<QLineEdit>(QString::fromLatin1(nome))->setText(texto);
+        caixa(QString::fromLatin1(nome))->setText(texto);
     };
     mostra("txtMina", m_abridor.mina);
     mostra("txtVELM", m_abridor.velm);
@@ -171,14 +150,11 @@ void frmTransferencia::criaControles()
     const QVector<ItemLayout> itens = controles();
     m_layout.cria(itens);
     for (const char* nome : {"txtMina", "txtVELM", "TxtMunicipio", "TxtMinerio"}) {
-        auto* caixa = m_layout.controle<QLineEdit>(QString::fromLatin1(nome));
-        caixa->setReadOnly(true);
+        caixa(QString::fromLatin1(nome))->setReadOnly(true);
     }
     PintaFundo(txtQuantidade(), CorFundoCampo(this));
 
-    m_barra = CriaBarraRegistro(this, QStringLiteral("tlbTransferencia"), 60, 60,
-                                [this](int indice) { ExecutaComando(indice); });
-    LigaBarra(m_barra);
+    m_barra = criaBarra(QStringLiteral("tlbTransferencia"));
     const QStringList dicas = {QStringLiteral("Adicionar Alimentação"), QStringLiteral("Salvar"),
                                QStringLiteral("Excluir Alimentação"), QStringLiteral("Cancelar")};
     for (int i = 0; i < dicas.size(); ++i)
@@ -202,36 +178,13 @@ void frmTransferencia::criaControles()
 
 void frmTransferencia::ligaCampos()
 {
-    ValorMonetario* quantidade = txtQuantidade();
-    connect(quantidade, &ValorMonetario::TeclaDigitada, this, [this, quantidade](int& c) {
-        if (c == teclado::vbKeyReturn) {
-            c = 0;
-            teclado::EnviaTab(quantidade);
-        } else if (c != teclado::vbKeyBack && (c < '0' || c > '9')) {
-            c = 0;
-        }
-        SetaTooBox();
-    });
-    connect(quantidade, &ValorMonetario::TeclaPressionada, this, [this](int& codigo, int) {
-        if (codigo == teclado::vbKeyDelete)
-            SetaTooBox();
-    });
-    connect(quantidade, &ValorMonetario::Editado, this, [this] { SetaTooBox(); });
-    connect(quantidade, &ValorMonetario::Change, this, [this, quantidade] {
-        quantidade->setSelStart(int(quantidade->Text().size()));
-        PintaFundo(quantidade, CorFundoCampo(this));
-    });
-
+    // Every key counts as an edit, Enter too.
+    ligaNumero(txtQuantidade(), {{}, true}, [this] { SetaTooBox(); });
     UCComboBox* usina = cmbUsina();
     connect(usina, &UCComboBox::Click, this, &frmTransferencia::cmbUsina_Click);
-    connect(usina, &UCComboBox::TeclaDigitada, this, [usina](int& c) {
-        if (c == teclado::vbKeyReturn) {
-            c = 0;
-            teclado::EnviaTab(usina);
-        }
-    });
+    ligaEnter(usina);
     usina->cmbBox()->installEventFilter(this);
-    m_layout.controle(kMinerio)->installEventFilter(this);
+    caixa(kMinerio)->installEventFilter(this);
 
     connect(OptTratamento(), &QRadioButton::toggled, this, [this](bool ligado) {
         if (ligado)
@@ -241,11 +194,9 @@ void frmTransferencia::ligaCampos()
         if (ligado)
             opcao_Click(TipoDestino::Transferencia);
     });
-    // Enter belongs to the fields: no button is a default button.
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setAutoDefault(false);
-    connect(m_layout.controle<QPushButton>(kCadastrar), &QPushButton::clicked, this, &frmTransferencia::cmdUsina_Click);
-    connect(m_layout.controle<QPushButton>(kRetornar), &QPushButton::clicked, this,
+    semBotaoPadrao();
+    connect(botaoTela(kCadastrar), &QPushButton::clicked, this, &frmTransferencia::cmdUsina_Click);
+    connect(botaoTela(QStringLiteral("cmdRetornar")), &QPushButton::clicked, this,
             &frmTransferencia::cmdRetornar_Click);
     connect(msfgTransferencia(), &GradeFlex::Click, this, &frmTransferencia::msfgTransferencia_Click);
 }
@@ -270,20 +221,17 @@ bool frmTransferencia::eventFilter(QObject* objeto, QEvent* evento)
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
         if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
             cmbUsina_LostFocus();
-    } else if (objeto == m_layout.controle(kMinerio) &&
+    } else if (objeto == caixa(kMinerio) &&
                (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease)) {
         SetaTooBox();
     }
     return QDialog::eventFilter(objeto, evento);
 }
 
-void frmTransferencia::showEvent(QShowEvent* evento)
+void frmTransferencia::AoMostrar()
 {
-    QDialog::showEvent(evento);
-    if (!evento->spontaneous() && !m_ativado) {
-        m_ativado = true;
+    if (!std::exchange(m_ativado, true))
         Form_Activate();
-    }
 }
 
 void frmTransferencia::Form_Activate()
@@ -452,7 +400,7 @@ void frmTransferencia::opcao_Click(TipoDestino tipo)
     SetaTooBox();
     for (QWidget* w : {m_layout.controle(kFrameTipo), static_cast<QWidget*>(OptTratamento()),
                        static_cast<QWidget*>(OptTransferencia())})
-        PintaMoldura(w, corBotao(this));
+        PintaMoldura(w, CorBotao(this));
 }
 
 void frmTransferencia::escolheOpcoes(TipoDestino tipo)
@@ -770,36 +718,6 @@ void frmTransferencia::cmdRetornar_Click()
 void frmTransferencia::defineTitulo(const QString& titulo)
 {
     setWindowTitle(titulo);
-}
-
-QLabel* frmTransferencia::rotulo(const QString& nome) const
-{
-    return m_layout.controle<QLabel>(nome);
-}
-
-UCComboBox* frmTransferencia::cmbUsina() const
-{
-    return m_layout.controle<UCComboBox>(kUsina);
-}
-
-ValorMonetario* frmTransferencia::txtQuantidade() const
-{
-    return m_layout.controle<ValorMonetario>(kQuantidade);
-}
-
-QRadioButton* frmTransferencia::OptTratamento() const
-{
-    return m_layout.controle<QRadioButton>(kTratamento);
-}
-
-QRadioButton* frmTransferencia::OptTransferencia() const
-{
-    return m_layout.controle<QRadioButton>(kTransferencia);
-}
-
-GradeFlex* frmTransferencia::msfgTransferencia() const
-{
-    return m_layout.controle<GradeFlex>(kGrade);
 }
 
 } // namespace zev

@@ -6,31 +6,20 @@
 // The one write of its own is the removal of a plant's fed data when an entry for a plant that already has a mass
 // balance of the ore is stored or a stored one is removed, after the deletion dialog confirmed it.
 
-#include "controls/LayoutTela.h"
-#include "controls/MaquinaModos.h"
+#include "controls/DialogoRegistro.h"
 #include "core/ChaveRelatorio.h"
 #include "mining/movimento/EdicaoTransferenciaMP.h"
 #include "mining/movimento/MovimentoProducaoBruta.h"
 #include "mining/movimento/TransferenciaUsinaMP.h"
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 
 #include <functional>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class QToolBar;
 
 namespace zev {
-
-class GradeFlex;
-class UCComboBox;
-class ValorMonetario;
 
 // What the movement screen hands the dialog: the line with the texts its combos show, the ore's unit, whether
 // its sale question is shown, the year totals of its quantity grid, its next free row of the list, and the list.
@@ -63,7 +52,7 @@ struct CadastroUsinaTransferencia {
 // Opens the plant registration over the dialog and returns the id of the plant it stored, 0 when none was.
 using AbreCadastroUsina = std::function<qint64(QWidget* dialogo, const CadastroUsinaTransferencia& contexto)>;
 
-class frmTransferencia : public QDialog, public MaquinaModos {
+class frmTransferencia : public DialogoRegistro {
     Q_OBJECT
 public:
     explicit frmTransferencia(AbridorTransferencia abridor, QWidget* parent = nullptr);
@@ -87,18 +76,18 @@ public:
     bool blnItemEncontrado = false;
     QString strProprietarioUsina;
 
-    UCComboBox* cmbUsina() const;
-    ValorMonetario* txtQuantidade() const;
-    QRadioButton* OptTratamento() const;
-    QRadioButton* OptTransferencia() const;
-    GradeFlex* msfgTransferencia() const;
+    UCComboBox* cmbUsina() const { return lista(QStringLiteral("cmbUsina")); }
+    ValorMonetario* txtQuantidade() const { return numero(QStringLiteral("txtQuantidade")); }
+    QRadioButton* OptTratamento() const { return opcao(QStringLiteral("OptTratamento")); }
+    QRadioButton* OptTransferencia() const { return opcao(QStringLiteral("OptTransferencia")); }
+    GradeFlex* msfgTransferencia() const { return grade(QStringLiteral("msfgTransferencia")); }
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    // The first time it is shown.
+    void AoMostrar() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
     // ---- the mode machine's procedures ----
-    bool GravaNoBanco() const override { return false; }
     void InicioComando(int indice) override;
     bool CriticaGravacao() override;
     bool IncluirRegistro() override { return gravaEntrada(); }
@@ -148,13 +137,11 @@ private:
     mineracao::UsinaOferecida usinaEscolhida() const;
     int selecionaUsina(qint64 idUsina);
     void defineTitulo(const QString& titulo);
-    QLabel* rotulo(const QString& nome) const;
 
     AbridorTransferencia m_abridor;
     mineracao::ModoTransferencia m_modo;
     mineracao::MatrizTransferencia m_matriz;
     QList<mineracao::UsinaOferecida> m_usinas;
-    LayoutTela m_layout;
     QToolBar* m_barra = nullptr;
     // The plant whose listed entry the user was asked about and chose to recover: the question is not repeated
     // while it stays chosen.

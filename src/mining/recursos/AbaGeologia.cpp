@@ -5,6 +5,7 @@
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
+#include "core/ExclusaoDependentes.h"
 #include "core/frmMsgExclusao.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
@@ -260,6 +261,13 @@ void AbaGeologia::CarregaTodasMinasGeo()
 void AbaGeologia::CarregaMinasNaoCadastradasGeo()
 {
     preenche(UCCmbMinaGeologia(), ConsultaMinasGeologia(m_chave, true));
+}
+
+void AbaGeologia::showEvent(QShowEvent* evento)
+{
+    if (!std::exchange(m_aberta, true))
+        CarregaCatalogos();
+    TelaCapitulo::showEvent(evento);
 }
 
 void AbaGeologia::CarregaCatalogos()
@@ -544,18 +552,11 @@ bool AbaGeologia::ConfirmaExclusao()
 {
     m_cascataExclusao = false;
     const std::optional<qint64> mina = minaEscolhida();
-    if (!mina)
-        return false;
-    bool reservas = false;
-    QSqlError erro;
-    if (!TemReservas(m_chave, *mina, std::nullopt, reservas, &erro)) {
-        mostraErro(erro);
-        return false;
-    }
-    if (!reservas)
-        return true;
-    m_cascataExclusao = frmMsgExclusao::Confirma(m_chave, 5, UCCmbMinaGeologia()->Text(), this);
-    return m_cascataExclusao;
+    const auto reservas = [&](bool& existem, QSqlError* erro) {
+        return TemReservas(m_chave, *mina, std::nullopt, existem, erro);
+    };
+    return mina && ConfirmaExclusaoDependentes(m_chave, 5, UCCmbMinaGeologia()->Text(), kTitulo, reservas, this,
+                                               &m_cascataExclusao);
 }
 
 bool AbaGeologia::ExcluirRegistro()

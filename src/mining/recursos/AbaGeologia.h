@@ -68,6 +68,8 @@ Q_SIGNALS:
     void MinerioCadastrado(const QString& minerio);
 
 protected:
+    // The tab loads when first shown: its catalogues, then its list.
+    void showEvent(QShowEvent* evento) override;
     bool RegraEspecialFalha(const RegraCritica& regra) const override;
     bool IncluirRegistro() override;
     bool AlterarRegistro() override;
@@ -104,6 +106,7 @@ private:
     bool m_cascataExclusao = false;
     // The grid is requeried or moved by code: its moves are not the user's.
     bool m_gradePorCodigo = false;
+    bool m_aberta = false; // shown once: loaded
 };
 
 } // namespace zev

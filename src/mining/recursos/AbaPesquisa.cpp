@@ -590,6 +590,17 @@ void AbaPesquisa::Limpa()
     }
 }
 
+void AbaPesquisa::showEvent(QShowEvent* evento)
+{
+    const bool primeira = !m_aberta;
+    m_aberta = true;
+    if (primeira)
+        CarregaCatalogos();
+    TelaCapitulo::showEvent(evento);
+    if (primeira)
+        ConcluiAbertura();
+}
+
 void AbaPesquisa::ConcluiAbertura()
 {
     const auto preenchendo = PreenchimentoPorCodigo();

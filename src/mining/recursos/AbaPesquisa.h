@@ -84,6 +84,8 @@ public:
     void AdoPesquisaMineral_RegistroMovido(int motivo);
 
 protected:
+    // The tab loads when first shown: its catalogues, its list, then the opening's last steps.
+    void showEvent(QShowEvent* evento) override;
     bool CriticaGravacao() override;
     bool IncluirRegistro() override;
     bool AlterarRegistro() override;
@@ -144,6 +146,7 @@ private:
     bool blnAtualizandoPesq = false;
     int lngLinhaSondagem = 0;
     int lngColunaSondagem = 0;
+    bool m_aberta = false; // shown once: loaded
 };
 
 } // namespace zev

@@ -7,8 +7,8 @@
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
+#include "core/ExclusaoDependentes.h"
 #include "core/Numeros.h"
-#include "core/frmMsgExclusao.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 #include "unidades/kvt/ManutencaoKVT.h"
@@ -341,7 +341,7 @@ void AbaReservas::releGrade(const std::optional<ChaveKVT>& reserva)
 {
     const QScopedValueRollback<bool> carregando(m_carregando, true);
     GradeLista* grade = Reservagrid();
-    if (!grade->abreComando(m_chave, QStringLiteral("ReservaGrid")))
+    if (!grade->abreGrupos(ConsultaListaReservas(m_chave)))
         mostraErro(grade->ultimoErro());
     if (!reserva)
         return;
@@ -374,9 +374,13 @@ void AbaReservas::montaLinha()
         return;
     }
     const QScopedValueRollback<bool> montando(m_montando, true);
-    preenche(cmbMina(), ConsultaMinasReservaTodas(m_chave));
-    preenche(cmbVELM(), ConsultaProcessosReservaTodos(m_chave));
-    preenche(cmbMinerio(), ConsultaMineriosReservaTodos(m_chave));
+    // The locked pickers hold the row's own mine, process and ore.
+    const ChaveKVT daLinha = ChaveKVT::reserva(grade->campo(QStringLiteral("IdMina")).toLongLong(),
+                                               grade->campo(QStringLiteral("VELM")).toString(),
+                                               grade->campo(QStringLiteral("IdMinerio")).toLongLong());
+    preenche(cmbMina(), ConsultaMinaReservaDaLinha(m_chave, daLinha));
+    preenche(cmbVELM(), ConsultaProcessoReservaDaLinha(m_chave, daLinha));
+    preenche(cmbMinerio(), ConsultaMinerioReservaDaLinha(m_chave, daLinha));
     cmbMina()->SelecionarItem(grade->campo(QStringLiteral("IdMina")).toLongLong());
     cmbVELM()->setText(grade->campo(QStringLiteral("VELM")).toString());
     cmbMinerio()->SelecionarItem(grade->campo(QStringLiteral("IdMinerio")).toLongLong());
@@ -635,24 +639,20 @@ bool AbaReservas::IncluirRegistro()
     ReservaMineral reserva = reservaDaTela();
     if (!m_minerioCadastrado.isEmpty() && cmbMinerio()->Text() == m_minerioCadastrado)
         reserva.unidadeMinerio = static_cast<QLineEdit*>(campo(0, "Unid"))->text();
-    QSqlError erro;
-    if (!IncluiReserva(m_chave, reserva, &erro) ||
-        !Verifica_Substancia_KVT(OrigemKVT::Reserva, m_chave, reserva.chave, substanciasListadas(), m_idsSubstancia,
-                                 &erro)) {
-        RegistraErro(erro);
-        return false;
-    }
-    m_reservaAtual = reserva.chave;
-    return true;
+    return gravaReserva(reserva, IncluiReserva);
 }
 
 bool AbaReservas::AlterarRegistro()
 {
-    const ReservaMineral reserva = reservaDaTela();
+    return gravaReserva(reservaDaTela(), AlteraReserva);
+}
+
+bool AbaReservas::gravaReserva(const ReservaMineral& reserva,
+                               bool (*grava)(const ChaveRelatorio&, const ReservaMineral&, QSqlError*))
+{
     QSqlError erro;
-    if (!AlteraReserva(m_chave, reserva, &erro) ||
-        !Verifica_Substancia_KVT(OrigemKVT::Reserva, m_chave, reserva.chave, substanciasListadas(), m_idsSubstancia,
-                                 &erro)) {
+    if (!grava(m_chave, reserva, &erro) || !Verifica_Substancia_KVT(OrigemKVT::Reserva, m_chave, reserva.chave,
+                                                                    substanciasListadas(), m_idsSubstancia, &erro)) {
         RegistraErro(erro);
         return false;
     }
@@ -699,16 +699,10 @@ bool AbaReservas::confirmaExclusao(bool avisaKVT)
     }
     if (!aviso.isEmpty())
         MsgBox(aviso, vbInformation, legenda());
-    bool producao = false;
-    if (!TemProducaoBruta(m_chave, *chave, producao, &erro)) {
-        mostraErro(erro);
-        return false;
-    }
-    if (!producao)
-        return true;
-    m_cascataExclusao = frmMsgExclusao::Confirma(
-        m_chave, 6, cmbMina()->Text() + u'*' + cmbVELM()->Text() + u'*' + cmbMinerio()->Text(), this);
-    return m_cascataExclusao;
+    const auto producao = [&](bool& existe, QSqlError* e) { return TemProducaoBruta(m_chave, *chave, existe, e); };
+    return ConfirmaExclusaoDependentes(m_chave, 6,
+                                       cmbMina()->Text() + u'*' + cmbVELM()->Text() + u'*' + cmbMinerio()->Text(),
+                                       legenda(), producao, this, &m_cascataExclusao);
 }
 
 bool AbaReservas::ExcluirRegistro()

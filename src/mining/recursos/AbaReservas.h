@@ -82,6 +82,9 @@ protected:
     bool CriticaGravacao() override;
     bool IncluirRegistro() override;
     bool AlterarRegistro() override;
+    // Stores the reserve (new or changed) and the correlation of its substances, and keeps it as the current one.
+    bool gravaReserva(const mineracao::ReservaMineral& reserva,
+                      bool (*grava)(const ChaveRelatorio&, const mineracao::ReservaMineral&, QSqlError*));
     bool ConfirmaExclusao() override;
     QString TituloAvisoExclusao() const override;
     bool ExcluirRegistro() override;

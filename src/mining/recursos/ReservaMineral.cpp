@@ -4,6 +4,7 @@
 #include "core/Numeros.h"
 #include "maintenance/CascataItens.h"
 #include "maintenance/CascataUnidades.h"
+#include "mining/dadosbasicos/MinaDadosBasicos.h"
 #include "unidades/kvt/ManutencaoKVT.h"
 
 namespace zev::mineracao {
@@ -490,6 +491,62 @@ ConsultaLista ConsultaMineriosReservaTodos(const ChaveRelatorio& relatorio)
                        "JOIN tb_Minerio o ON o.IdMinerio = g.IdMinerio "
                        "WHERE g.MineradorCPF_CNPJ = ? AND g.AnoBaseZev = ?"),
         {relatorio.declarante, relatorio.anoBase}};
+}
+
+ConsultaLista ConsultaMinaReservaDaLinha(const ChaveRelatorio& relatorio, const ChaveKVT& reserva)
+{
+    ConsultaLista c = ConsultaMinasReservaTodas(relatorio);
+    c.sql += QStringLiteral(" AND m.IdMina = ? LIMIT 1");
+    c.valores << reserva.idMina;
+    return c;
+}
+
+ConsultaLista ConsultaProcessoReservaDaLinha(const ChaveRelatorio& relatorio, const ChaveKVT& reserva)
+{
+    ConsultaLista c = ConsultaProcessosReservaTodos(relatorio);
+    c.sql.replace(QStringLiteral(" ORDER BY 1"), QStringLiteral(" AND l.VELM = ? AND l.AnoVELM = ? LIMIT 1"));
+    c.valores << reserva.velm << reserva.anoVelm;
+    return c;
+}
+
+ConsultaLista ConsultaMinerioReservaDaLinha(const ChaveRelatorio& relatorio, const ChaveKVT& reserva)
+{
+    ConsultaLista c = ConsultaMineriosReservaTodos(relatorio);
+    c.sql += QStringLiteral(" AND g.IdMinerio = ? LIMIT 1");
+    c.valores << reserva.idMinerio;
+    return c;
+}
+
+ConsultaPorGrupos ConsultaListaReservas(const ChaveRelatorio& relatorio)
+{
+    // A substance row is listed when its reserve, process link, mine, ore and substance are all there.
+    const QString juncoes = QStringLiteral(
+        "FROM tb_Recurso_Mineral_Substancia q "
+        "JOIN tb_Recurso_Mineral_Minerio r ON r.MineradorCPF_CNPJ = q.MineradorCPF_CNPJ AND r.AnoBaseZev = "
+        "q.AnoBaseZev "
+        "AND r.VELM = q.VELM AND r.AnoVELM = q.AnoVELM AND r.IdMina = q.IdMina AND r.IdMinerio = q.IdMinerio "
+        "JOIN tb_Mina_VELM_Minerador v ON v.MineradorCPF_CNPJ = r.MineradorCPF_CNPJ AND v.AnoBaseZev = r.AnoBaseZev "
+        "AND v.VELM = r.VELM AND v.AnoVELM = r.AnoVELM AND v.IdMina = r.IdMina "
+        "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = v.MineradorCPF_CNPJ AND m.AnoBaseZev = v.AnoBaseZev "
+        "AND m.IdMina = v.IdMina "
+        "JOIN tb_Minerio o ON o.IdMinerio = r.IdMinerio JOIN tb_Substancia s ON s.IdSubstancia = q.IdSubstancia "
+        "WHERE q.MineradorCPF_CNPJ = ? AND q.AnoBaseZev = ?");
+    const QString linhas =
+        QStringLiteral(
+            "SELECT q.rowid AS rowid, m.DescMina, %1 AS VELM, o.DescMinerio AS \"Minério\", "
+            "s.DescSubstancia AS \"Substância\", v.MineradorCPF_CNPJ, v.AnoBaseZev, v.IdMina, "
+            "r.Massa_VolumeReservaMedida, r.Massa_VolumeReservaIndicada, r.Massa_VolumeReservaInferida, "
+            "r.Massa_VolumeReservaMineravel, r.ReavaliacaoReserva, r.AlteracaoPAE, r.IdMinerio, o.DescMinerio, "
+            "q.IdSubstancia, q.TeorReservaMedida, q.ContidoReservaMedida, q.TeorReservaIndicada, "
+            "q.ContidoReservaIndicada, q.TeorReservaInferida, q.ContidoReservaInferida, q.TeorReservaMineravel, "
+            "q.ContidoReservaMineravel, s.DescSubstancia, o.Unidade, s.UnidadeTeor, s.UnidadeReserva, "
+            "s.UnidadeContido, s.Simbolo %2 AND q.IdMina IN (SELECT value FROM json_each(?)) "
+            "ORDER BY 3, o.DescMinerio COLLATE PTBR, s.DescSubstancia COLLATE PTBR, q.IdMina, q.IdMinerio, "
+            "q.IdSubstancia LIMIT ? OFFSET ?")
+            .arg(textoProcesso(QStringLiteral("v")), juncoes);
+    return {ConsultaGruposPorMina(
+                relatorio, {QStringLiteral("SELECT q.IdMina ") + juncoes, {relatorio.declarante, relatorio.anoBase}}),
+            {linhas, {relatorio.declarante, relatorio.anoBase}}};
 }
 
 bool DiplomaLegalProcesso(const ChaveRelatorio& relatorio, const QString& velm, const QString& anoVelm,

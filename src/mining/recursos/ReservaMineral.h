@@ -135,6 +135,16 @@ ConsultaLista ConsultaProcessosSemReserva(const ChaveRelatorio& relatorio, qint6
 ConsultaLista ConsultaMinasReservaTodas(const ChaveRelatorio& relatorio);
 ConsultaLista ConsultaProcessosReservaTodos(const ChaveRelatorio& relatorio);
 ConsultaLista ConsultaMineriosReservaTodos(const ChaveRelatorio& relatorio);
+// The same lists holding only the stored reserve's own mine, process and ore, for the locked pickers that show it.
+ConsultaLista ConsultaMinaReservaDaLinha(const ChaveRelatorio& relatorio, const ChaveKVT& reserva);
+ConsultaLista ConsultaProcessoReservaDaLinha(const ChaveRelatorio& relatorio, const ChaveKVT& reserva);
+ConsultaLista ConsultaMinerioReservaDaLinha(const ChaveRelatorio& relatorio, const ChaveKVT& reserva);
+
+// The stored reserves for the list of the reserves tab, read by groups of rows (the reserves of the mines of one
+// name): one row per substance of a reserve, the columns of the data command "ReservaGrid" after the substance
+// row's id, in its order (mine name, process, ore name, substance name; rows equal in all of them in the order of
+// mine, ore and substance ids).
+ConsultaPorGrupos ConsultaListaReservas(const ChaveRelatorio& relatorio);
 
 // The legal regime of the process's title (0 when it has none); nothing when the report has no such title.
 bool DiplomaLegalProcesso(const ChaveRelatorio& relatorio, const QString& velm, const QString& anoVelm,

@@ -7,11 +7,14 @@
 #include "mining/recursos/AbaGeologia.h"
 #include "mining/recursos/AbaPesquisa.h"
 #include "mining/recursos/AbaReservas.h"
+#include "mining/recursos/GeologiaMina.h"
 #include "platform/Mensagens.h"
 
 #include <QCloseEvent>
 #include <QTabBar>
 #include <QToolBar>
+
+#include <utility>
 
 namespace zev {
 
@@ -78,14 +81,13 @@ frmMinRecursosMinerais::frmMinRecursosMinerais(QWidget* parent)
     connect(m_geologia, &AbaGeologia::Recarregada, this, &frmMinRecursosMinerais::geologiaRecarregada);
     connect(m_geologia, &AbaGeologia::MinerioCadastrado, m_reservas, &zev::AbaReservas::MinerioCadastrado);
 
-    // Every opening loads the three tabs: the geology (which reloads the reserves), the research, then the
-    // reserves once more.
-    m_geologia->CarregaCatalogos();
-    m_geologia->Carrega();
-    m_pesquisa->CarregaCatalogos();
-    m_pesquisa->Carrega();
-    CarregandoTabDois();
-    m_pesquisa->ConcluiAbertura();
+    // Each tab loads when first shown. Until the geology tab is, whether it holds rows decides whether the
+    // reserves tab can be chosen.
+    bool temGeologia = false;
+    QSqlError erro;
+    if (!mineracao::TemGeologia(m_chave, temGeologia, &erro))
+        MostraErro(erro);
+    SSTab1()->setAbaHabilitada(AbaReservas, temGeologia);
 }
 
 AbasTela* frmMinRecursosMinerais::SSTab1() const
@@ -95,7 +97,9 @@ AbasTela* frmMinRecursosMinerais::SSTab1() const
 
 void frmMinRecursosMinerais::geologiaRecarregada(bool comLinhas)
 {
-    CarregandoTabDois();
+    // The geology's first load changes nothing stored: the reserves stay as shown.
+    if (std::exchange(m_geologiaCarregada, true))
+        CarregandoTabDois();
     SSTab1()->setAbaHabilitada(AbaReservas, comLinhas);
 }
 

@@ -47,6 +47,7 @@ protected:
 
 private:
     void geologiaRecarregada(bool comLinhas);
+    bool m_geologiaCarregada = false;
 
     ChaveRelatorio m_chave;
     LayoutTela m_layout;

@@ -5,6 +5,7 @@
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
+#include "core/ExclusaoDependentes.h"
 #include "core/frmMsgExclusao.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
@@ -591,18 +592,11 @@ bool TelaAgrupamento::ConfirmaExclusao()
 {
     m_cascataExclusao = false;
     const std::optional<qint64> mina = unidadeEscolhida();
-    if (!mina)
-        return false;
-    bool dependentes = false;
-    QSqlError erro;
-    if (!TemDependentesTitulo(m_chave, m_unidade, *mina, std::nullopt, dependentes, &erro)) {
-        mostraErro(erro);
-        return false;
-    }
-    if (!dependentes)
-        return true;
-    m_cascataExclusao = frmMsgExclusao::Confirma(m_chave, m_perfil.tipoExclusaoAgrupamento, cmbMina()->Text(), this);
-    return m_cascataExclusao;
+    const auto dependentes = [&](bool& existem, QSqlError* erro) {
+        return TemDependentesTitulo(m_chave, m_unidade, *mina, std::nullopt, existem, erro);
+    };
+    return mina && ConfirmaExclusaoDependentes(m_chave, m_perfil.tipoExclusaoAgrupamento, cmbMina()->Text(),
+                                               windowTitle(), dependentes, this, &m_cascataExclusao);
 }
 
 bool TelaAgrupamento::ExcluirRegistro()

@@ -38,11 +38,11 @@ bool InserePosicionamentos(Execucao& ex, const ChaveRelatorio& chave, TipoUnidad
 }
 
 bool InserePontos(Execucao& ex, const ChaveRelatorio& chave, TipoUnidade tipo, qint64 id,
-                  const QList<PontoGeografico>& pontos, const QVariant& central)
+                  const QList<PontoCoordenada>& pontos, const QVariant& central)
 {
     QList<QVariantList> linhas;
     for (qsizetype i = 0; i < pontos.size(); ++i) {
-        const PontoGeografico& p = pontos.at(i);
+        const PontoCoordenada& p = pontos.at(i);
         const qint64 numero = i + 1;
         linhas << (daUnidade(chave, id) << numero << numero << p.posicionamento << p.latitude << p.longitude
                                         << central);
@@ -68,7 +68,7 @@ std::optional<QList<qint64>> LePosicionamentos(Execucao& ex, const ChaveRelatori
     return ids;
 }
 
-std::optional<QList<PontoGeografico>> LePontos(Execucao& ex, const ChaveRelatorio& chave, TipoUnidade tipo, qint64 id,
+std::optional<QList<PontoCoordenada>> LePontos(Execucao& ex, const ChaveRelatorio& chave, TipoUnidade tipo, qint64 id,
                                                const QVariant& central)
 {
     QVariantList valores = daUnidade(chave, id);
@@ -83,9 +83,9 @@ std::optional<QList<PontoGeografico>> LePontos(Execucao& ex, const ChaveRelatori
     const auto linhas = ex.seleciona(sql, valores);
     if (!linhas)
         return std::nullopt;
-    QList<PontoGeografico> pontos;
+    QList<PontoCoordenada> pontos;
     for (const QVariantList& l : *linhas)
-        pontos << PontoGeografico{l.at(0).toString(), l.at(1).toString(), l.at(2).toString()};
+        pontos << PontoCoordenada{l.at(0).toString(), l.at(1).toString(), l.at(2).toString()};
     return pontos;
 }
 
@@ -110,16 +110,6 @@ bool MunicipioDaUnidadeOK(const ChaveRelatorio& chave, TipoUnidade tipo, qint64 
 QString MensagemMunicipioAgrupado()
 {
     return QStringLiteral("O Município selecionado não é do VELM Agrupado para esta Mina");
-}
-
-QString MensagemPoligono(int resultado, const QString& ponto1, const QString& ponto2)
-{
-    const QString motivo = resultado == 3 ? QStringLiteral(" da coordenada não é um ponto válido. Há uma "
-                                                           "sobreposição entre o ponto ")
-                                          : QStringLiteral(" da coordenada não é um ponto válido. Há uma "
-                                                           "interssecção entre o ponto ");
-    return QStringLiteral("O Ponto ") + ponto1 + motivo + ponto1 + QStringLiteral(" e o ponto ") + ponto2 +
-           QLatin1Char('.');
 }
 
 } // namespace zev::unidades

@@ -1,8 +1,8 @@
 #pragma once
-// What the basic-data screens of mines and mineral-water complexes share: both keep their polygon points and
-// geopolitical positions in the same two tables (by IdMina or by IdAguaMineral), both refuse a polygon whose
-// edges cross with the same words, and both require, for a unit with grouped titles, a main municipality that
-// one of those titles covers.
+// What the basic-data records of mines and mineral-water complexes share: both keep their polygon points and
+// geopolitical positions in the same two tables (by IdMina or by IdAguaMineral), and both require, for a unit
+// with grouped titles, a main municipality that one of those titles covers. The point type is the one the
+// coordinates control gives and the plant keeps too.
 //
 // Every function takes the report key from its caller; the writers run on the caller's Execucao (its save's
 // transaction). Nothing here shows a message.
@@ -17,6 +17,19 @@
 
 #include <optional>
 
+namespace zev {
+
+// A point as the coordinates control gives it: the hemisphere "N" or "S" and the two texts in the mask
+// "__°__'__''_" (the longitude is west).
+struct PontoCoordenada {
+    QString posicionamento;
+    QString latitude;
+    QString longitude;
+    friend bool operator==(const PontoCoordenada&, const PontoCoordenada&) = default;
+};
+
+} // namespace zev
+
 namespace zev::unidades {
 
 enum class TipoUnidade { Mina, AguaMineral };
@@ -24,26 +37,17 @@ enum class TipoUnidade { Mina, AguaMineral };
 // The column that names the unit in the tables mines and complexes share.
 QString ColunaUnidade(TipoUnidade tipo);
 
-// A point as the coordinates control gives it: the hemisphere "N" or "S" and the two texts in the mask
-// "__°__'__''_" (the longitude is west).
-struct PontoGeografico {
-    QString posicionamento;
-    QString latitude;
-    QString longitude;
-    friend bool operator==(const PontoGeografico&, const PontoGeografico&) = default;
-};
-
 // Writes the unit's geopolitical positions in the list's order (the stored ones are the caller's to delete).
 bool InserePosicionamentos(Execucao& ex, const ChaveRelatorio& chave, TipoUnidade tipo, qint64 id,
                            const QList<qint64>& posicionamentos);
 // Writes the unit's points numbered from 1 in the list's order; central marks the mine's two lists ("N" the
 // polygon, "S" the central point) and is Null for a complex.
 bool InserePontos(Execucao& ex, const ChaveRelatorio& chave, TipoUnidade tipo, qint64 id,
-                  const QList<PontoGeografico>& pontos, const QVariant& central = QVariant());
+                  const QList<PontoCoordenada>& pontos, const QVariant& central = QVariant());
 // The unit's geopolitical positions in the order they were written.
 std::optional<QList<qint64>> LePosicionamentos(Execucao& ex, const ChaveRelatorio& chave, TipoUnidade tipo, qint64 id);
 // The unit's points of one list, in their numbers' order.
-std::optional<QList<PontoGeografico>> LePontos(Execucao& ex, const ChaveRelatorio& chave, TipoUnidade tipo, qint64 id,
+std::optional<QList<PontoCoordenada>> LePontos(Execucao& ex, const ChaveRelatorio& chave, TipoUnidade tipo, qint64 id,
                                                const QVariant& central = QVariant());
 
 // A unit with grouped titles must lie in a municipality of one of them; a unit without titles always passes.
@@ -51,8 +55,5 @@ bool MunicipioDaUnidadeOK(const ChaveRelatorio& chave, TipoUnidade tipo, qint64 
                           bool& ok, QSqlError* erro = nullptr);
 // The refusal of MunicipioDaUnidadeOK, in the words of both screens.
 QString MensagemMunicipioAgrupado();
-
-// The refusal of a polygon whose edges cross (resultado 2) or overlap (3) between the two points named.
-QString MensagemPoligono(int resultado, const QString& ponto1, const QString& ponto2);
 
 } // namespace zev::unidades

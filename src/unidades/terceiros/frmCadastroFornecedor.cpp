@@ -33,15 +33,6 @@ using namespace mineracao;
 
 namespace {
 
-const QString kCpfCnpj = QStringLiteral("txtCPFCNPJ");
-const QString kNome = QStringLiteral("txtNomeFornecedor");
-const QString kQuantidade = QStringLiteral("txtQtdProdBruto");
-const QString kUF = QStringLiteral("cmbDBUFPJ");
-const QString kMunicipio = QStringLiteral("cmbDBMunicipioPJ");
-const QString kLista = QStringLiteral("lstMunicipios");
-const QString kGrade = QStringLiteral("MSFornecMinerio");
-const QString kIncluir = QStringLiteral("cmdIncluirMunicipio");
-const QString kExcluir = QStringLiteral("cmdExcluirMunicipio");
 const QString kTituloZev = QStringLiteral("ZEV");
 
 constexpr int kLargura = 7650;
@@ -51,14 +42,6 @@ QVector<ItemLayout> controles()
 {
     const char* const forn = "fraCadastroFornecedor";
     const char* const adq = "Frame1";
-    ItemLayout quantidade{QStringLiteral("txtQtdProdBruto"), TipoControle::Outro, {}, 1980, 2250, 1800, 315, 0,
-                          QString::fromLatin1(adq)};
-    quantidade.fabrica = [](QWidget* pai) {
-        auto* campo = new ValorMonetario(pai);
-        campo->setNumDecimais(0);
-        campo->setTamanhoMax(13);
-        return campo;
-    };
     // clang-format off
     return {
         ItemMoldura(forn, "", 60, 600, 7530, 915),
@@ -77,7 +60,7 @@ QVector<ItemLayout> controles()
         ItemBotao("cmdExcluirMunicipio", "Excluir Município", 5970, 1740, 1440, 375, adq),
         {QStringLiteral("lstMunicipios"), TipoControle::Lista, {}, 120, 1260, 5730, 870, 0, QString::fromLatin1(adq)},
         ItemRotulo("lblQtdProdBruto", "Quantidade Adquirida:", 120, 2310, 1800, adq),
-        quantidade,
+        ItemNumero("txtQtdProdBruto", 1980, 2250, 1800, 0, 13, adq),
         ItemRotulo("lblUndQuantidade", "", 3840, 2310, 1800, adq),
 
         {QStringLiteral("MSFornecMinerio"), TipoControle::GradeFlex, {}, 60, 4440, 7530, 2340},
@@ -87,8 +70,11 @@ QVector<ItemLayout> controles()
 }
 
 // Tab order: the identification, the name, the origin and its list, the quantity, the grid, the return button.
-const QStringList kOrdemTabulacao = {kCpfCnpj, kNome,    kUF,         kMunicipio, kLista,
-                                     kIncluir, kExcluir, kQuantidade, kGrade,     QStringLiteral("cmdRetornar")};
+const QStringList kOrdemTabulacao = {QStringLiteral("txtCPFCNPJ"),          QStringLiteral("txtNomeFornecedor"),
+                                     QStringLiteral("cmbDBUFPJ"),           QStringLiteral("cmbDBMunicipioPJ"),
+                                     QStringLiteral("lstMunicipios"),       QStringLiteral("cmdIncluirMunicipio"),
+                                     QStringLiteral("cmdExcluirMunicipio"), QStringLiteral("txtQtdProdBruto"),
+                                     QStringLiteral("MSFornecMinerio"),     QStringLiteral("cmdRetornar")};
 
 // The supplier part and the municipality part of an item of the screen's municipality list.
 QString idDoItem(const QString& item)
@@ -104,28 +90,20 @@ QString palavraMinerio(qint64 idMinerio)
 } // namespace
 
 frmCadastroFornecedor::frmCadastroFornecedor(AbridorFornecedor abridor, QWidget* parent)
-    : QDialog(parent),
-      MaquinaModos(this, QStringLiteral("Cadastro de Fornecedores de ") + palavraMinerio(abridor.idMinerio)),
-      m_abridor(std::move(abridor)), m_matriz(m_abridor.matriz), m_layout(this)
+    : DialogoRegistro(QStringLiteral("frmCadastroFornecedor"),
+                      QStringLiteral("Cadastro de Fornecedores de ") + palavraMinerio(abridor.idMinerio), kLargura,
+                      kAltura, parent),
+      m_abridor(std::move(abridor)), m_matriz(m_abridor.matriz)
 {
-    setObjectName(QStringLiteral("frmCadastroFornecedor"));
-    setModal(true);
-    QFont fonte = font();
-    fonte.setPointSizeF(8.25);
-    setFont(fonte);
-    setFixedSize(px(kLargura), px(kAltura));
     criaControles();
     ligaCampos();
 
     const QString palavra = palavraMinerio(m_abridor.idMinerio);
     setWindowTitle(Legenda());
     m_layout.controle<QGroupBox>(QStringLiteral("Frame1"))->setTitle(palavra + QStringLiteral(" Adquirido"));
-    m_layout.controle<QLabel>(QStringLiteral("lblMinerio"))
-        ->setText(palavra + QStringLiteral(" : ") + m_abridor.textoMinerio);
-    m_layout.controle<QLabel>(QStringLiteral("lblDBUFPJ"))
-        ->setText(QStringLiteral("UF(s) de origem do ") + palavra + u':');
-    m_layout.controle<QLabel>(QStringLiteral("lblDBMunicipioPJ"))
-        ->setText(QStringLiteral("Município(s) de origem do ") + palavra + u':');
+    rotulo(QStringLiteral("lblMinerio"))->setText(palavra + QStringLiteral(" : ") + m_abridor.textoMinerio);
+    rotulo(QStringLiteral("lblDBUFPJ"))->setText(QStringLiteral("UF(s) de origem do ") + palavra + u':');
+    rotulo(QStringLiteral("lblDBMunicipioPJ"))->setText(QStringLiteral("Município(s) de origem do ") + palavra + u':');
 
     for (UCComboBox* combo : {cmbDBUFPJ(), cmbDBMunicipioPJ()}) {
         combo->setConexao(Conexao());
@@ -136,7 +114,7 @@ frmCadastroFornecedor::frmCadastroFornecedor(AbridorFornecedor abridor, QWidget*
     OperacaoForm = 0;
     habilitaCampos(true);
     intNumeroreg = m_abridor.Numeroreg;
-    m_layout.controle<QLabel>(QStringLiteral("lblUndQuantidade"))->setText(m_abridor.unidade);
+    rotulo(QStringLiteral("lblUndQuantidade"))->setText(m_abridor.unidade);
     if (m_matriz(1).emUso() && intNumeroreg != 0) {
         intRegistroAtual = 1;
         mostraLinha(1);
@@ -158,9 +136,7 @@ void frmCadastroFornecedor::criaControles()
             PintaFundo(m_layout.controle(item.nome), CorFundoCampo(this));
     lstMunicipios()->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    m_barra = CriaBarraRegistro(this, QStringLiteral("Toolbarforneceminerio"), 60, 60,
-                                [this](int indice) { ExecutaComando(indice); });
-    LigaBarra(m_barra);
+    m_barra = criaBarra(QStringLiteral("Toolbarforneceminerio"));
 
     m_layout.ordemTabulacao(kOrdemTabulacao);
 }
@@ -189,44 +165,20 @@ void frmCadastroFornecedor::ligaCampos()
         SetaTooBox();
     });
 
-    ValorMonetario* quantidade = txtQtdProdBruto();
-    connect(quantidade, &ValorMonetario::TeclaDigitada, this, [this, quantidade](int& c) {
-        if (c == teclado::vbKeyReturn) {
-            c = 0;
-            teclado::EnviaTab(quantidade);
-            return;
-        }
-        SetaTooBox();
-        if (c != teclado::vbKeyBack && c != '.' && (c < '0' || c > '9'))
-            c = 0;
-    });
-    connect(quantidade, &ValorMonetario::TeclaPressionada, this, [this](int& codigo, int) {
-        if (codigo == teclado::vbKeyDelete)
-            SetaTooBox();
-    });
-    connect(quantidade, &ValorMonetario::Editado, this, [this] { SetaTooBox(); });
-    connect(quantidade, &ValorMonetario::Change, this, [this, quantidade] {
-        quantidade->setSelStart(int(quantidade->Text().size()));
-        PintaFundo(quantidade, CorFundoCampo(this));
-    });
-
+    // The quantity takes the point too; Enter only moves on.
+    ligaNumero(txtQtdProdBruto(), {QStringLiteral("."), false}, [this] { SetaTooBox(); });
     for (UCComboBox* combo : {cmbDBUFPJ(), cmbDBMunicipioPJ()})
-        connect(combo, &UCComboBox::TeclaDigitada, this, [combo](int& c) {
-            if (c == teclado::vbKeyReturn) {
-                c = 0;
-                teclado::EnviaTab(combo);
-            }
-        });
+        ligaEnter(combo);
     connect(cmbDBUFPJ(), &UCComboBox::Click, this, &frmCadastroFornecedor::cmbDBUFPJ_Click);
     connect(cmbDBMunicipioPJ(), &UCComboBox::Click, this,
             [this] { PintaFundo(cmbDBMunicipioPJ(), CorFundoCampo(this)); });
 
-    connect(botao(kIncluir), &QPushButton::clicked, this, &frmCadastroFornecedor::cmdIncluirMunicipio_Click);
-    connect(botao(kExcluir), &QPushButton::clicked, this, &frmCadastroFornecedor::cmdExcluirMunicipio_Click);
-    // Enter belongs to the fields: no button is a default button.
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setAutoDefault(false);
-    connect(botao(QStringLiteral("cmdRetornar")), &QPushButton::clicked, this,
+    connect(botaoTela(QStringLiteral("cmdIncluirMunicipio")), &QPushButton::clicked, this,
+            &frmCadastroFornecedor::cmdIncluirMunicipio_Click);
+    connect(botaoTela(QStringLiteral("cmdExcluirMunicipio")), &QPushButton::clicked, this,
+            &frmCadastroFornecedor::cmdExcluirMunicipio_Click);
+    semBotaoPadrao();
+    connect(botaoTela(QStringLiteral("cmdRetornar")), &QPushButton::clicked, this,
             &frmCadastroFornecedor::cmdRetornar_Click);
     connect(MSFornecMinerio(), &GradeFlex::Click, this, &frmCadastroFornecedor::MSFornecMinerio_Click);
 }
@@ -267,13 +219,6 @@ bool frmCadastroFornecedor::eventFilter(QObject* objeto, QEvent* evento)
         break;
     }
     return QDialog::eventFilter(objeto, evento);
-}
-
-void frmCadastroFornecedor::showEvent(QShowEvent* evento)
-{
-    QDialog::showEvent(evento);
-    if (!evento->spontaneous())
-        PreencheGridFornecedor();
 }
 
 void frmCadastroFornecedor::PreencheGridFornecedor()
@@ -656,49 +601,15 @@ void frmCadastroFornecedor::habilitaIdSeVazio()
 
 void frmCadastroFornecedor::habilitaCampos(bool habilitar)
 {
-    for (QWidget* campo : std::initializer_list<QWidget*>{txtNomeFornecedor(), cmbDBUFPJ(), cmbDBMunicipioPJ(),
-                                                          txtQtdProdBruto(), botao(kIncluir), botao(kExcluir)})
+    for (QWidget* campo : std::initializer_list<QWidget*>{
+             txtNomeFornecedor(), cmbDBUFPJ(), cmbDBMunicipioPJ(), txtQtdProdBruto(),
+             botaoTela(QStringLiteral("cmdIncluirMunicipio")), botaoTela(QStringLiteral("cmdExcluirMunicipio"))})
         campo->setEnabled(habilitar);
-}
-
-QLineEdit* frmCadastroFornecedor::txtCPFCNPJ() const
-{
-    return m_layout.controle<QLineEdit>(kCpfCnpj);
-}
-
-QLineEdit* frmCadastroFornecedor::txtNomeFornecedor() const
-{
-    return m_layout.controle<QLineEdit>(kNome);
-}
-
-ValorMonetario* frmCadastroFornecedor::txtQtdProdBruto() const
-{
-    return m_layout.controle<ValorMonetario>(kQuantidade);
-}
-
-UCComboBox* frmCadastroFornecedor::cmbDBUFPJ() const
-{
-    return m_layout.controle<UCComboBox>(kUF);
-}
-
-UCComboBox* frmCadastroFornecedor::cmbDBMunicipioPJ() const
-{
-    return m_layout.controle<UCComboBox>(kMunicipio);
 }
 
 QListWidget* frmCadastroFornecedor::lstMunicipios() const
 {
-    return m_layout.controle<QListWidget>(kLista);
-}
-
-GradeFlex* frmCadastroFornecedor::MSFornecMinerio() const
-{
-    return m_layout.controle<GradeFlex>(kGrade);
-}
-
-QPushButton* frmCadastroFornecedor::botao(const QString& nome) const
-{
-    return m_layout.controle<QPushButton>(nome);
+    return m_layout.controle<QListWidget>(QStringLiteral("lstMunicipios"));
 }
 
 } // namespace zev

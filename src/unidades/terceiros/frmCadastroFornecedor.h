@@ -5,27 +5,19 @@
 // screen stores both with its own record. It lives while it is shown. Its tool bar runs on the shared mode
 // machine (MaquinaModos), with its list in memory: no transaction, no notice after a delete.
 
-#include "controls/LayoutTela.h"
-#include "controls/MaquinaModos.h"
+#include "controls/DialogoRegistro.h"
 #include "core/ChaveRelatorio.h"
 #include "unidades/terceiros/MatrizFornecedor.h"
 
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 class QListWidget;
-class QLineEdit;
-class QPushButton;
 class QToolBar;
 
 namespace zev {
-
-class GradeFlex;
-class UCComboBox;
-class ValorMonetario;
 
 // What the opening screen hands the dialog.
 struct AbridorFornecedor {
@@ -42,7 +34,7 @@ struct AbridorFornecedor {
     std::function<void()> FornecedoresAlterados;
 };
 
-class frmCadastroFornecedor : public QDialog, public MaquinaModos {
+class frmCadastroFornecedor : public DialogoRegistro {
     Q_OBJECT
 public:
     explicit frmCadastroFornecedor(AbridorFornecedor abridor, QWidget* parent = nullptr);
@@ -56,11 +48,10 @@ public:
     int intNumeroreg = 0;
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void AoMostrar() override { PreencheGridFornecedor(); }
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
     // ---- the mode machine's procedures ----
-    bool GravaNoBanco() const override { return false; }
     void InicioComando(int indice) override;
     bool CriticaGravacao() override;
     bool IncluirRegistro() override;
@@ -107,18 +98,16 @@ private:
     // The row of the supplier the fields show (0: none is shown, or it is no longer listed).
     int linhaMostrada() const;
 
-    QLineEdit* txtCPFCNPJ() const;
-    QLineEdit* txtNomeFornecedor() const;
-    ValorMonetario* txtQtdProdBruto() const;
-    UCComboBox* cmbDBUFPJ() const;
-    UCComboBox* cmbDBMunicipioPJ() const;
+    QLineEdit* txtCPFCNPJ() const { return caixa(QStringLiteral("txtCPFCNPJ")); }
+    QLineEdit* txtNomeFornecedor() const { return caixa(QStringLiteral("txtNomeFornecedor")); }
+    ValorMonetario* txtQtdProdBruto() const { return numero(QStringLiteral("txtQtdProdBruto")); }
+    UCComboBox* cmbDBUFPJ() const { return lista(QStringLiteral("cmbDBUFPJ")); }
+    UCComboBox* cmbDBMunicipioPJ() const { return lista(QStringLiteral("cmbDBMunicipioPJ")); }
     QListWidget* lstMunicipios() const;
-    GradeFlex* MSFornecMinerio() const;
-    QPushButton* botao(const QString& nome) const;
+    GradeFlex* MSFornecMinerio() const { return grade(QStringLiteral("MSFornecMinerio")); }
 
     AbridorFornecedor m_abridor;
     mineracao::MatrizFornecedor& m_matriz;
-    LayoutTela m_layout;
     QToolBar* m_barra = nullptr;
     // The id of the supplier the fields show: stores and removals go to its row whatever the grid's
     // current row is.

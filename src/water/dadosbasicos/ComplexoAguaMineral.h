@@ -41,7 +41,7 @@ struct RegistroComplexo {
 
 struct ListasComplexo {
     QList<qint64> posicionamentos;
-    QList<unidades::PontoGeografico> pontos;
+    QList<PontoCoordenada> pontos;
     friend bool operator==(const ListasComplexo&, const ListasComplexo&) = default;
 };
 

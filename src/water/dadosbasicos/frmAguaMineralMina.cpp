@@ -2,15 +2,14 @@
 
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
-#include "controls/Poligono.h"
 #include "controls/UCComboBox.h"
 #include "controls/UCCoordenadas.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
-#include "core/frmMsgExclusao.h"
+#include "core/ExclusaoDependentes.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
-#include "unidades/dadosbasicos/EscolhaLista.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 #include "water/dadosbasicos/CriticaComplexo.h"
 
 #include <QKeyEvent>
@@ -204,7 +203,7 @@ void frmAguaMineralMina::carregaListas()
     if (!municipios->preencheCombo())
         mostraErro(municipios->erro());
     auto* posicoes = controle<UCComboBox>(QStringLiteral("cmbPosicionamentoGeopolitico"));
-    if (!unidades::PreenchePosicionamentos(posicoes))
+    if (!PreenchePosicionamentos(posicoes))
         mostraErro(posicoes->erro());
     for (UCComboBox* combo : {municipios, posicoes})
         combo->setListIndex(-1);
@@ -298,10 +297,8 @@ void frmAguaMineralMina::mostraComplexo(const RegistroComplexo& c, const ListasC
     const auto* posicoes = controle<UCComboBox>(QStringLiteral("cmbPosicionamentoGeopolitico"));
     for (const qint64 id : listas.posicionamentos)
         for (int i = 0; i < posicoes->ListCount(); ++i)
-            if (posicoes->ItemData(i) == id) {
-                auto* item = new QListWidgetItem(posicoes->list(i), lista);
-                item->setData(Qt::UserRole, id);
-            }
+            if (posicoes->ItemData(i) == id)
+                AcrescentaCodigo(lista, posicoes->list(i), id);
 }
 
 void frmAguaMineralMina::LimpaCampos()
@@ -364,8 +361,8 @@ void frmAguaMineralMina::cmdgeopoliticoAdd_Click()
     {
         // Clearing the choice is no edit of its own; the button's click is.
         const auto preenchendo = PreenchimentoPorCodigo();
-        incluiu = unidades::IncluiEscolha(controle<UCComboBox>(QStringLiteral("cmbPosicionamentoGeopolitico")),
-                                          controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico")));
+        incluiu = IncluiEscolhida(controle<UCComboBox>(QStringLiteral("cmbPosicionamentoGeopolitico")),
+                                  controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico")));
     }
     if (incluiu)
         SetaTooBox(controle(QStringLiteral("cmdgeopoliticoAdd")));
@@ -373,7 +370,7 @@ void frmAguaMineralMina::cmdgeopoliticoAdd_Click()
 
 void frmAguaMineralMina::cmdgeopoliticoRemove_Click()
 {
-    if (unidades::RemoveSelecionado(controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico"))))
+    if (RetiraEscolhida(controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico"))))
         SetaTooBox(controle(QStringLiteral("cmdgeopoliticoRemove")));
 }
 
@@ -424,8 +421,8 @@ EntradaCriticaComplexo frmAguaMineralMina::entradaCritica() const
 
 bool frmAguaMineralMina::MunicipioOK()
 {
-    return unidades::MunicipioAgrupadoOK(m_chave, unidades::TipoUnidade::AguaMineral, m_id,
-                                         controle<UCComboBox>(QStringLiteral("cmbMunicipio")), kLegenda);
+    return MunicipioAgrupadoOK(m_chave, unidades::TipoUnidade::AguaMineral, m_id,
+                               controle<UCComboBox>(QStringLiteral("cmbMunicipio")), kLegenda);
 }
 
 bool frmAguaMineralMina::CriticaGravacao()
@@ -452,11 +449,10 @@ bool frmAguaMineralMina::CriticaGravacao()
             pontos->setFocus(Qt::OtherFocusReason);
             return false;
         }
-        if (e.pontos >= 4 && !ValidaPoligono(this) && (g.gintResultadoPoligono == 2 || g.gintResultadoPoligono == 3))
-            return Aceita(Falha::Texto(unidades::MensagemPoligono(g.gintResultadoPoligono, g.gstrPontoPoligono1,
-                                                                  g.gstrPontoPoligono2))
-                              .pinta({QStringLiteral("UCCoordenadas")})
-                              .focaliza(QStringLiteral("UCCoordenadas")));
+        const QString falha = e.pontos >= 4 ? FalhaPoligono(this) : QString();
+        if (!falha.isEmpty())
+            return Aceita(
+                Falha::Texto(falha).pinta({QStringLiteral("UCCoordenadas")}).focaliza(QStringLiteral("UCCoordenadas")));
     }
     return Aceita(CriticaComplexoFim(e));
 }
@@ -483,12 +479,8 @@ RegistroComplexo frmAguaMineralMina::leComplexo() const
 ListasComplexo frmAguaMineralMina::leListas() const
 {
     ListasComplexo l;
-    const auto* lista = controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico"));
-    for (int i = 0; i < lista->count(); ++i)
-        l.posicionamentos << lista->item(i)->data(Qt::UserRole).toLongLong();
-    auto* pontos = controle<UCCoordenadas>(QStringLiteral("UCCoordenadas"));
-    for (int i = 1; i <= pontos->Count(); ++i)
-        l.pontos << unidades::PontoGeografico{pontos->vPosicaoEquador(i), pontos->vLatidute(i), pontos->vLongitude(i)};
+    l.posicionamentos = CodigosDaLista(controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico")));
+    l.pontos = PontosDoControle(controle<UCCoordenadas>(QStringLiteral("UCCoordenadas")));
     return l;
 }
 
@@ -531,16 +523,11 @@ void frmAguaMineralMina::AposGravar(int modo)
 
 bool frmAguaMineralMina::ConfirmaExclusao()
 {
-    if (!m_id)
-        return false;
-    bool dependentes = false;
-    QSqlError erro;
-    if (!TemDependentesComplexo(m_chave, *m_id, dependentes, &erro)) {
-        mostraErro(erro);
-        return false;
-    }
-    return !dependentes ||
-           frmMsgExclusao::Confirma(m_chave, 12, controle<QLineEdit>(QStringLiteral("txtNome"))->text(), this);
+    const auto dependentes = [this](bool& existem, QSqlError* erro) {
+        return TemDependentesComplexo(m_chave, *m_id, existem, erro);
+    };
+    return m_id && ConfirmaExclusaoDependentes(m_chave, 12, controle<QLineEdit>(QStringLiteral("txtNome"))->text(),
+                                               windowTitle(), dependentes, this);
 }
 
 bool frmAguaMineralMina::ExcluirRegistro()

@@ -1,0 +1,118 @@
+#include "controls/DialogoRegistro.h"
+
+#include "controls/GradeFlex.h"
+#include "controls/Teclado.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+
+namespace zev {
+
+DialogoRegistro::DialogoRegistro(const QString& nome, const QString& legenda, int largura, int altura, QWidget* parent)
+    : QDialog(parent), MaquinaModos(this, legenda), m_layout(this)
+{
+    setObjectName(nome);
+    setModal(true);
+    QFont fonte = font();
+    fonte.setPointSizeF(8.25);
+    setFont(fonte);
+    setFixedSize(platform::px(largura), platform::px(altura));
+}
+
+void DialogoRegistro::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    if (!evento->spontaneous())
+        AoMostrar();
+}
+
+QLineEdit* DialogoRegistro::caixa(const QString& nome) const
+{
+    return m_layout.controle<QLineEdit>(nome);
+}
+
+UCComboBox* DialogoRegistro::lista(const QString& nome) const
+{
+    return m_layout.controle<UCComboBox>(nome);
+}
+
+ValorMonetario* DialogoRegistro::numero(const QString& nome) const
+{
+    return m_layout.controle<ValorMonetario>(nome);
+}
+
+QRadioButton* DialogoRegistro::opcao(const QString& nome) const
+{
+    return m_layout.controle<QRadioButton>(nome);
+}
+
+QLabel* DialogoRegistro::rotulo(const QString& nome) const
+{
+    return m_layout.controle<QLabel>(nome);
+}
+
+QPushButton* DialogoRegistro::botaoTela(const QString& nome) const
+{
+    return m_layout.controle<QPushButton>(nome);
+}
+
+GradeFlex* DialogoRegistro::grade(const QString& nome) const
+{
+    return m_layout.controle<GradeFlex>(nome);
+}
+
+QToolBar* DialogoRegistro::criaBarra(const QString& nome)
+{
+    QToolBar* barra = CriaBarraRegistro(this, nome, 60, 60, [this](int indice) { ExecutaComando(indice); });
+    LigaBarra(barra);
+    return barra;
+}
+
+void DialogoRegistro::ligaNumero(ValorMonetario* campo, const DigitacaoNumero& regra,
+                                 const std::function<void()>& editado)
+{
+    connect(campo, &ValorMonetario::TeclaDigitada, this, [campo, regra, editado](int& c) {
+        if (c == teclado::vbKeyReturn) {
+            c = 0;
+            teclado::EnviaTab(campo);
+            if (!regra.enterAltera)
+                return;
+        } else if (c != teclado::vbKeyBack && (c < '0' || c > '9') && !regra.aceitos.contains(QChar(c))) {
+            c = 0;
+        }
+        editado();
+    });
+    connect(campo, &ValorMonetario::TeclaPressionada, this, [editado](int& codigo, int) {
+        if (codigo == teclado::vbKeyDelete)
+            editado();
+    });
+    connect(campo, &ValorMonetario::Editado, this, editado);
+    connect(campo, &ValorMonetario::Change, this, [this, campo] {
+        campo->setSelStart(int(campo->Text().size()));
+        PintaFundo(campo, CorFundoCampo(this));
+    });
+}
+
+void DialogoRegistro::ligaEnter(UCComboBox* lista)
+{
+    connect(lista, &UCComboBox::TeclaDigitada, this, [lista](int& c) {
+        if (c == teclado::vbKeyReturn) {
+            c = 0;
+            teclado::EnviaTab(lista);
+        }
+    });
+}
+
+void DialogoRegistro::semBotaoPadrao()
+{
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+}
+
+} // namespace zev

@@ -1,0 +1,67 @@
+#pragma once
+// The record dialog that edits a list its opener holds (the operator, supplier and plant-feed dialogs): a modal
+// dialog of fixed size in the dialogs' font, its controls from a layout table, the four-button tool bar on the
+// shared mode machine, and the wiring of fields the dialogs have in common. The opener stores the list: the
+// machine opens no transaction.
+
+#include "controls/LayoutTela.h"
+#include "controls/MaquinaModos.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+
+namespace zev {
+
+class GradeFlex;
+class UCComboBox;
+class ValorMonetario;
+
+// The keys a number field takes: Backspace, the digits and the characters `aceitos`; Enter moves on.
+struct DigitacaoNumero {
+    QString aceitos;
+    // Enter counts as an edit too (the edit state follows every key).
+    bool enterAltera = false;
+};
+
+class DialogoRegistro : public QDialog, public MaquinaModos {
+    Q_OBJECT
+protected:
+    // nome: the dialog's object name; legenda: its caption; its size in twips.
+    DialogoRegistro(const QString& nome, const QString& legenda, int largura, int altura, QWidget* parent);
+
+    bool GravaNoBanco() const override { return false; }
+    // Each time the dialog is shown by the program (not as the window system brings it back).
+    virtual void AoMostrar() {}
+    void showEvent(QShowEvent* evento) override;
+
+    // The controls of the table by name, of each kind.
+    QLineEdit* caixa(const QString& nome) const;
+    UCComboBox* lista(const QString& nome) const;
+    ValorMonetario* numero(const QString& nome) const;
+    QRadioButton* opcao(const QString& nome) const;
+    QLabel* rotulo(const QString& nome) const;
+    QPushButton* botaoTela(const QString& nome) const;
+    GradeFlex* grade(const QString& nome) const;
+
+    // The tool bar at the dialog's top left; its buttons run ExecutaComando.
+    QToolBar* criaBarra(const QString& nome);
+    // A number field takes the keys `regra` allows; every key (Enter only when the rule says), Delete and edit
+    // calls `editado`. A change puts the caret at the end and gives the field its background back.
+    void ligaNumero(ValorMonetario* campo, const DigitacaoNumero& regra, const std::function<void()>& editado);
+    // Enter in the list moves on.
+    void ligaEnter(UCComboBox* lista);
+    // Enter belongs to the fields: no button is a default button.
+    void semBotaoPadrao();
+
+    LayoutTela m_layout;
+};
+
+} // namespace zev

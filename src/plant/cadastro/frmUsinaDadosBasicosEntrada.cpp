@@ -1,0 +1,534 @@
+// The plant screen's field reactions: the tabs, the moves of the two lists, the ownership condition (and the
+// declarant as owner of its own plants), the owner id's check, the method list and the phone selectors.
+#include "controls/AbasTela.h"
+#include "controls/CampoMascara.h"
+#include "controls/GradeLista.h"
+#include "controls/Teclado.h"
+#include "controls/UCComboBox.h"
+#include "controls/UCCoordenadas.h"
+#include "controls/ValorMonetario.h"
+#include "core/Numeros.h"
+#include "core/Validacao.h"
+#include "plant/cadastro/UsinaDadosBasicos.h"
+#include "plant/cadastro/frmUsinaDadosBasicos.h"
+#include "platform/Mensagens.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace zev {
+
+using namespace platform;
+using namespace usina;
+
+namespace {
+
+const QString kLegenda = QStringLiteral("Dados Básicos das Usinas");
+
+// The owner's address and phone controls, enabled for a third party and locked for the declarant.
+const char* const kEndereco[] = {"fraDBEndPF",
+                                 "lblEnderecoUsina",
+                                 "txtEnderecoUsina",
+                                 "lblBairroUsina",
+                                 "txtBairroUsina",
+                                 "lblCepUsina",
+                                 "mskCepUsina",
+                                 "lblCaixaPostalUsina",
+                                 "txtCaixaPostalUsina",
+                                 "lblUFUsina",
+                                 "cmbUFUsina",
+                                 "lblMunicipioUsina",
+                                 "cmbMunicipioUsina",
+                                 "lblEndInternetUsina",
+                                 "txtEndInternetUsina",
+                                 "lblEMailUsina",
+                                 "txtEMailUsina",
+                                 "fraDBTelefonePF",
+                                 "cmbFixoUsina",
+                                 "cmbFaxUsina",
+                                 "cmbCelularUsina",
+                                 "txtFixo0",
+                                 "txtFixo1",
+                                 "txtFixo2",
+                                 "txtFax0",
+                                 "txtFax1",
+                                 "txtFax2",
+                                 "txtCelular0",
+                                 "txtCelular1",
+                                 "txtCelular2"};
+
+} // namespace
+
+void frmUsinaDadosBasicos::ligaEventos()
+{
+    const RegraDigitacao maiusculas{RegraDigitacao::Maiusculas};
+    const RegraDigitacao minusculas{RegraDigitacao::Minusculas};
+    const RegraDigitacao telefone{RegraDigitacao::Maiusculas, QStringLiteral("()-.0123456789Xx"), true};
+    for (const char* nome :
+         {"txtRazaoSocial", "txtEnderecoUsina", "txtBairroUsina", "txtCaixaPostalUsina", "txtEndereco"})
+        MonitoraCampo(controle(QLatin1String(nome)), maiusculas);
+    // The plant's name takes no double quote.
+    MonitoraCampo(controle(QStringLiteral("txtUsina")), {RegraDigitacao::Maiusculas, {}, false, QStringLiteral("\"")});
+    for (const char* nome : {"txtEndInternetUsina", "txtEMailUsina"})
+        MonitoraCampo(controle(QLatin1String(nome)), minusculas);
+    for (const char* tipo : {"txtFixo", "txtFax", "txtCelular"})
+        for (int i = 0; i < 3; ++i)
+            MonitoraCampo(controle(QLatin1String(tipo) + QString::number(i)), telefone);
+    MonitoraCampo(controle(QStringLiteral("mskCNPJ")), {RegraDigitacao::Livre, QStringLiteral("0123456789-./")});
+    MonitoraCampo(controle(QStringLiteral("txtNivelOciosidade")),
+                  {RegraDigitacao::Livre, QStringLiteral(".0123456789")});
+    for (const char* nome :
+         {"mskCepUsina", "txtCapacidadeTotal", "txtPercentual", "cmbCondicaoPropriedade", "cmbUFUsina",
+          "cmbMunicipioUsina", "cmbUF", "cmbMunicipio", "cmbSubstancia", "cmbUnidade", "cmbSistemaAmostragem",
+          "cmbMetodos", "LstMetodos", "cmbFixoUsina", "cmbFaxUsina", "cmbCelularUsina"})
+        MonitoraCampo(controle(QLatin1String(nome)));
+
+    connect(SSTabCadUsinas(), &AbasTela::Click, this, &frmUsinaDadosBasicos::SSTabCadUsinas_Click);
+    connect(DataGridUsinas(), &GradeLista::RegistroMovido, this, &frmUsinaDadosBasicos::AdodcUsinas_RegistroMovido);
+    connect(DataGridUsinaCompl(), &GradeLista::RegistroMovido, this,
+            &frmUsinaDadosBasicos::AdodcUsinasCompl_RegistroMovido);
+    connect(DataGridUsinaCompl(), &GradeLista::CliqueGrade, this,
+            &frmUsinaDadosBasicos::DataGridUsinaCompl_CliqueGrade);
+    connect(controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade")), &QComboBox::currentIndexChanged, this,
+            &frmUsinaDadosBasicos::cmbCondicaoPropriedade_Click);
+    for (const auto& [uf, municipio] :
+         {std::pair{"cmbUFUsina", "cmbMunicipioUsina"}, std::pair{"cmbUF", "cmbMunicipio"}}) {
+        auto* estados = controle<UCComboBox>(QLatin1String(uf));
+        auto* municipios = controle<UCComboBox>(QLatin1String(municipio));
+        connect(estados, &UCComboBox::Click, this, [this, estados, municipios] {
+            if (!PreencheMunicipios(estados, municipios))
+                MostraErro(municipios->erro());
+        });
+    }
+    connect(controle<QPushButton>(QStringLiteral("cmbMetodosDown")), &QPushButton::clicked, this,
+            &frmUsinaDadosBasicos::cmbMetodosDown_Click);
+    connect(controle<QPushButton>(QStringLiteral("cmbMetodosUp")), &QPushButton::clicked, this,
+            &frmUsinaDadosBasicos::cmbMetodosUp_Click);
+    for (const char* tipo : {"Fixo", "Fax", "Celular"}) {
+        const QString nome = QLatin1String(tipo);
+        connect(controle<QComboBox>(QStringLiteral("cmb") + nome + QStringLiteral("Usina")),
+                &QComboBox::currentIndexChanged, this, [this, nome](int i) { telefoneEscolhido(nome, i); });
+    }
+    auto* coordenadas = controle<UCCoordenadas>(QStringLiteral("UCCoordenadas"));
+    connect(coordenadas, &UCCoordenadas::Change, this, [this, coordenadas] { SetaTooBox(coordenadas); });
+    controle(QStringLiteral("mskCNPJ"))->installEventFilter(this);
+    controle(QStringLiteral("txtNivelOciosidade"))->installEventFilter(this);
+    controle(QStringLiteral("txtRazaoSocial"))->installEventFilter(this);
+    controle(QStringLiteral("txtUsina"))->installEventFilter(this);
+    controle(QStringLiteral("cmbUnidade"))->installEventFilter(this);
+    // The Delete key takes the main substance back to none.
+    auto* substancia = controle<UCComboBox>(QStringLiteral("cmbSubstancia"));
+    connect(substancia, &UCComboBox::TeclaPressionada, this, [this, substancia](int& codigo, int) {
+        if (codigo != teclado::vbKeyDelete)
+            return;
+        substancia->setListIndex(-1);
+        SetaTooBox(substancia);
+    });
+    auto* percentual = controle<ValorMonetario>(QStringLiteral("txtPercentual"));
+    connect(percentual, &ValorMonetario::TeclaDigitada, this, [this, percentual](int& codigo) {
+        if (codigo != teclado::vbKeyBack && !QChar(codigo).isDigit())
+            return;
+        // Two characters selected: the key starts the figure again.
+        if (percentual->SelLength() == 2)
+            percentual->setText(QString());
+        // Three whole digits are the most (100); not even Backspace changes them then.
+        if (!percentual->Text().contains(u',') && QString::number(NumeroInicial(percentual->Text())).size() > 2) {
+            codigo = 0;
+            return;
+        }
+        if (codigo == teclado::vbKeyBack)
+            return;
+        if (!limiteCem(percentual->Text(), QChar(codigo),
+                       QStringLiteral("O valor da Recuperação na Usina não deve exceder 100%.")))
+            return;
+        codigo = 0;
+        percentual->setText(NumeroInicial(percentual->Text()) == 100 ? QStringLiteral("100") : QString());
+    });
+}
+
+bool frmUsinaDadosBasicos::limiteCem(const QString& texto, QChar tecla, const QString& mensagem)
+{
+    const std::optional<double> valor = LeNumero(texto.trimmed().isEmpty() ? QString(tecla) : texto + tecla);
+    if (!valor || *valor <= 100)
+        return false;
+    MsgBox(mensagem, vbCritical, kLegenda);
+    return true;
+}
+
+bool frmUsinaDadosBasicos::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        auto* ociosidade = controle<QLineEdit>(QStringLiteral("txtNivelOciosidade"));
+        // The idle level reaches 100 and no more.
+        if (objeto == ociosidade && tecla->text().size() == 1 && tecla->text().at(0).isDigit() &&
+            limiteCem(ociosidade->text(), tecla->text().at(0),
+                      QStringLiteral("O valor do Nível de Ociosidade não deve exceder 100%."))) {
+            ociosidade->setText(NumeroInicial(ociosidade->text()) == 100 ? QStringLiteral("100") : QString());
+            return true;
+        }
+        // The Delete key takes the capacity's unit back to none.
+        auto* unidade = controle<QComboBox>(QStringLiteral("cmbUnidade"));
+        if (objeto == unidade && tecla->key() == Qt::Key_Delete) {
+            unidade->setCurrentIndex(-1);
+            SetaTooBox(unidade);
+            return true;
+        }
+        // The plant's name holds one apostrophe at most.
+        auto* usina = controle<QLineEdit>(QStringLiteral("txtUsina"));
+        if (objeto == usina && tecla->text() == QLatin1String("'") && usina->text().contains(u'\''))
+            return true;
+        // Enter in the owner's name goes on to the address for a person (CPF).
+        if (objeto == controle(QStringLiteral("txtRazaoSocial")) &&
+            (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && proprietario().size() == 14) {
+            controle(QStringLiteral("txtEnderecoUsina"))->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    if (evento->type() == QEvent::FocusOut)
+        saidaDoCampo(objeto);
+    if (objeto == controle(QStringLiteral("mskCNPJ"))) {
+        if (evento->type() == QEvent::FocusIn)
+            mskCNPJ_GotFocus();
+        else if (evento->type() == QEvent::FocusOut)
+            mskCNPJ_LostFocus();
+    }
+    return TelaCapitulo::eventFilter(objeto, evento);
+}
+
+void frmUsinaDadosBasicos::saidaDoCampo(QObject* objeto)
+{
+    // Tidying a field that is left is no edit.
+    auto* campo = qobject_cast<QLineEdit*>(objeto);
+    if (campo == nullptr)
+        return;
+    QString arrumado = campo->text();
+    if (campo == controle(QStringLiteral("txtUsina")) || campo == controle(QStringLiteral("txtRazaoSocial"))) {
+        arrumado = arrumado.trimmed().toUpper();
+    } else if (campo == controle(QStringLiteral("txtNivelOciosidade"))) {
+        const std::optional<double> valor = LeNumero(arrumado.trimmed());
+        if (arrumado.trimmed().isEmpty() || !valor)
+            return;
+        arrumado = FormataNumero(*valor, u"#,##0");
+    } else {
+        return;
+    }
+    if (arrumado == campo->text())
+        return;
+    const auto preenchendo = PreenchimentoPorCodigo();
+    campo->setText(arrumado);
+}
+
+void frmUsinaDadosBasicos::ControleAlterado(QWidget* campo)
+{
+    if (aba() == 0)
+        blnDadosPessoaAlterados = true;
+    if (campo != nullptr && campo != controle(QStringLiteral("LstMetodos")))
+        PintaFundo(campo, CorFundoCampo(campo));
+}
+
+// ---- tabs and lists ------------------------------------------------------------------------------------
+
+void frmUsinaDadosBasicos::SSTabCadUsinas_Click(int abaAnterior)
+{
+    if (aba() == 1) {
+        if (blnProprietarioSemUsina) {
+            // The owner shown has no plant yet: its first one is typed at once.
+            Novo();
+            controle(QStringLiteral("mskCNPJ"))->setEnabled(false);
+            controle(QStringLiteral("txtRazaoSocial"))->setEnabled(false);
+            controle(QStringLiteral("txtUsina"))->setFocus(Qt::OtherFocusReason);
+        } else {
+            GradeLista* usinas = DataGridUsinaCompl();
+            if (abaAnterior == 0) {
+                const QSignalBlocker semMovimento(usinas);
+                usinas->moveFirst();
+                if (!usinas->localiza(QStringLiteral("ProprietarioCPF_CNPJ"), proprietario()))
+                    usinas->moveFirst();
+            }
+            {
+                const auto mostrando = MostraRegistro();
+                if (usinas->temRegistroAtual())
+                    mostraUsina();
+                else
+                    LimpaUsina();
+            }
+            estadoConformeRegistros();
+        }
+        selecionaNo(QStringLiteral("C1.3.1.1.2"));
+        auto* condicao = controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"));
+        condicao->setEnabled(OperacaoForm == 1 && condicao->currentIndex() != 0);
+        return;
+    }
+    blnProprietarioSemUsina = false;
+    {
+        const auto mostrando = MostraRegistro();
+        const QString id = proprietario();
+        if (!id.isEmpty())
+            posicionaProprietario(id);
+        if (DataGridUsinas()->temRegistroAtual())
+            mostraProprietario();
+        else
+            LimpaProprietario();
+    }
+    estadoConformeRegistros();
+    SSTabCadUsinas()->setAbaHabilitada(1, !DataGridUsinas()->vazia());
+    selecionaNo(QStringLiteral("C1.3.1.1.1"));
+}
+
+// ---- ownership condition ---------------------------------------------------------------------------------
+
+void frmUsinaDadosBasicos::cmbCondicaoPropriedade_Click()
+{
+    auto* condicao = controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"));
+    const int indice = condicao->currentIndex();
+    // A chosen condition opens the owner tab that clearing the owner closed.
+    if (indice >= 0)
+        SSTabCadUsinas()->setAbaHabilitada(0, true);
+    if (blnMontandoTela || preenchendo() || indice < 0) {
+        habilitaDadosTecnicos(indice);
+        return;
+    }
+    const bool eraPropria = strCondicaoAnterior == condicao->itemText(0);
+    strCondicaoAnterior = condicao->currentText();
+    habilitaDadosTecnicos(indice);
+    if (indice == 0) {
+        escolheUsinaPropria();
+        return;
+    }
+    // The declarant's owner row that "Usina Própria" wrote goes again while no plant uses it.
+    if (eraPropria && m_declaranteIncluido) {
+        bool removido = false;
+        QSqlError erro;
+        if (!RetiraMineradorProprietario(m_chave, removido, &erro))
+            MostraErro(erro);
+        if (removido) {
+            m_declaranteIncluido = false;
+            recarregaListas();
+        }
+    }
+    if (aba() == 1) {
+        if (eraPropria) {
+            // A third party's plant belongs to another owner: the owner tab starts one with this condition.
+            SSTabCadUsinas()->setTab(0);
+            Novo();
+            const QSignalBlocker semClique(condicao);
+            condicao->setCurrentIndex(indice);
+            strCondicaoAnterior = condicao->currentText();
+        } else {
+            limpaDadosTecnicos();
+            return;
+        }
+    }
+    if (OperacaoForm != 1)
+        return;
+    // A new owner of a third party: its id, name, address and phones are typed.
+    const auto preenchendo = PreenchimentoPorCodigo();
+    if (eraPropria) {
+        controle<QLineEdit>(QStringLiteral("mskCNPJ"))->clear();
+        controle<QLineEdit>(QStringLiteral("txtRazaoSocial"))->clear();
+    }
+    SSTabCadUsinas()->setAbaHabilitada(0, true);
+    habilitaEndereco(true);
+    for (const char* nome : {"fraProprietario", "mskCNPJ", "txtRazaoSocial"})
+        controle(QLatin1String(nome))->setEnabled(true);
+    SSTabCadUsinas()->setAbaHabilitada(1, false);
+    controle(QStringLiteral("mskCNPJ"))->setFocus(Qt::OtherFocusReason);
+}
+
+void frmUsinaDadosBasicos::escolheUsinaPropria()
+{
+    // The declarant becomes the owner at once, from its registration and head-office address.
+    bool incluido = false;
+    QSqlError erro;
+    if (!IncluiMineradorProprietario(m_chave, incluido, &erro)) {
+        MostraErro(erro);
+        return;
+    }
+    blnMineradorProprietario = true;
+    if (incluido)
+        m_declaranteIncluido = true;
+    {
+        const auto mostrando = MostraRegistro();
+        recarregaListas();
+        posicionaProprietario(m_chave.declarante);
+        if (!DataGridUsinas()->temRegistroAtual() ||
+            DataGridUsinas()->campo(QStringLiteral("ProprietarioCPF_CNPJ")).toString() != m_chave.declarante) {
+            // No head-office address: no owner row, the condition stays as chosen.
+            return;
+        }
+        mostraProprietario();
+    }
+    OperacaoForm = 0;
+    blnAlteraCampo = false;
+    DefineEstado(EstadoBarra::Navegacao);
+    SSTabCadUsinas()->setAbaHabilitada(1, true);
+    if (JanelaPrincipal* janela = PrincipalDe(this))
+        janela->AtualizaArvore();
+    if (blnProprietarioSemUsina && aba() == 0)
+        SSTabCadUsinas()->setTab(1);
+}
+
+void frmUsinaDadosBasicos::Verifica_Minerador()
+{
+    QString codigoCondicao;
+    QSqlError erro;
+    if (!CondicaoProprietario(m_chave, proprietario(), codigoCondicao, &erro))
+        MostraErro(erro);
+    // The declarant without plants is still its own plants' owner.
+    if (codigoCondicao.isEmpty() && ehDeclarante())
+        codigoCondicao = kCondicoes.at(0);
+    const QScopedValueRollback<bool> montando(blnMontandoTela, true);
+    auto* condicao = controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"));
+    condicao->setCurrentIndex(static_cast<int>(kCondicoes.indexOf(codigoCondicao)));
+    strCondicaoAnterior = condicao->currentText();
+    habilitaDadosTecnicos(condicao->currentIndex());
+}
+
+void frmUsinaDadosBasicos::habilitaEndereco(bool habilita)
+{
+    for (const char* nome : kEndereco)
+        controle(QLatin1String(nome))->setEnabled(habilita);
+}
+
+void frmUsinaDadosBasicos::habilitaDadosTecnicos(int condicao)
+{
+    // A third party's plant declares no methods, loss control or feed, nor its coordinate.
+    const bool terceiros = condicao == 1;
+    for (const char* moldura : {"frmMetodo", "frmDemandas", "Frame1"})
+        controle(QLatin1String(moldura))->setVisible(!terceiros);
+    controle(QStringLiteral("UCCoordenadas"))->setEnabled(!terceiros);
+}
+
+// ---- the owner id ---------------------------------------------------------------------------------------
+
+void frmUsinaDadosBasicos::mskCNPJ_GotFocus()
+{
+    if (aba() != 0)
+        return;
+    auto* id = controle<QLineEdit>(QStringLiteral("mskCNPJ"));
+    const QString digitos = RetiraFormatacaoId(id->text().trimmed());
+    if (digitos != id->text()) {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        id->setText(digitos);
+    }
+}
+
+void frmUsinaDadosBasicos::mskCNPJ_LostFocus()
+{
+    auto* id = controle<QLineEdit>(QStringLiteral("mskCNPJ"));
+    if (m_verificandoId || aba() != 0 || !isVisible() || !id->isEnabled() || id->text().trimmed().isEmpty())
+        return;
+    const QScopedValueRollback<bool> verificando(m_verificandoId, true);
+    mskCNPJ_GotFocus();
+    blnCPFCNPJInvalido = false;
+    const QString digitos = id->text();
+    m_idVerificado = digitos;
+    const bool soDigitos =
+        !digitos.isEmpty() && std::all_of(digitos.cbegin(), digitos.cend(), [](QChar c) { return c.isDigit(); });
+    QString formatado;
+    if (soDigitos && digitos.size() == 11 && ValidaCPF(digitos))
+        formatado = FormataCPF(digitos);
+    else if (soDigitos && digitos.size() == 14 && ValidaCNPJRaiz(digitos))
+        formatado = FormataCNPJ(digitos);
+    if (formatado.isEmpty()) {
+        blnCPFCNPJInvalido = true;
+        MsgBox(QStringLiteral("CPF/CNPJ Inválido!"), vbExclamation, kLegenda);
+        id->setFocus(Qt::OtherFocusReason);
+        id->selectAll();
+        return;
+    }
+    const auto preenche = [id](const QString& texto) {
+        const QSignalBlocker semSinal(id);
+        id->setText(texto);
+    };
+    preenche(formatado);
+    if (formatado == m_chave.declarante) {
+        MsgBox(QStringLiteral("O CPF/CNPJ não pode ser o mesmo do minerador declarante."), vbInformation, kLegenda);
+        preenche(QString());
+        return;
+    }
+    // An owner the report has already.
+    GradeLista* donos = DataGridUsinas();
+    bool cadastrado = false;
+    for (int i = 0; i < donos->totalRegistros() && !cadastrado; ++i)
+        cadastrado = donos->campo(i, QStringLiteral("ProprietarioCPF_CNPJ")).toString() == formatado;
+    if (cadastrado) {
+        if (MsgBox(QStringLiteral("O Proprietário de Usina informado já está cadastrado. Deseja recuperar os dados?"),
+                   vbQuestion + vbYesNo, kLegenda) == vbYes) {
+            {
+                const auto mostrando = MostraRegistro();
+                posicionaProprietario(formatado);
+                mostraProprietario();
+            }
+            OperacaoForm = 2;
+            DefineEstado(EstadoBarra::Editado);
+            SSTabCadUsinas()->setAbaHabilitada(1, true);
+        } else {
+            preenche(QString());
+            Novo();
+        }
+        return;
+    }
+    // A person the other registrations know.
+    m_pesquisa = PesquisaPessoa(m_chave.anoBase, formatado, QString());
+    if (!m_pesquisa.ok())
+        MostraErroPessoa(m_pesquisa.erro);
+    blnPessoaEncontrada = m_pesquisa.cadastrada();
+    if (blnPessoaEncontrada) {
+        if (MsgBox(TextoMensagem(174), vbQuestion + vbYesNo, kLegenda) != vbYes) {
+            Novo();
+            return;
+        }
+        QSqlRecord pessoa = m_pesquisa.pessoa();
+        pessoa.remove(pessoa.indexOf(QStringLiteral("ProprietarioCPF_CNPJ")));
+        {
+            const auto preenchendo = PreenchimentoPorCodigo();
+            m_layout.mostra(pessoa);
+            preenche(formatado);
+            auto* cep = controle<CampoMascara>(QStringLiteral("mskCepUsina"));
+            if (cep->texto().isEmpty())
+                cep->setTexto(cep->textoVazio());
+        }
+        DefineEstado(EstadoBarra::Editado);
+        id->setEnabled(false);
+    }
+    blnDadosPessoaAlterados = false;
+    QSqlError erro;
+    const QString nome = BuscaNomePessoa(formatado, &erro);
+    if (erro.isValid())
+        MostraErroPessoa(erro);
+    const auto preenchendo = PreenchimentoPorCodigo();
+    controle<QLineEdit>(QStringLiteral("txtRazaoSocial"))->setText(nome);
+}
+
+// ---- methods and phones ----------------------------------------------------------------------------------
+
+void frmUsinaDadosBasicos::cmbMetodosDown_Click()
+{
+    if (!IncluiEscolhida(controle<UCComboBox>(QStringLiteral("cmbMetodos")),
+                         controle<QListWidget>(QStringLiteral("LstMetodos"))))
+        return;
+    SetaTooBox(controle(QStringLiteral("cmbMetodosDown")));
+}
+
+void frmUsinaDadosBasicos::cmbMetodosUp_Click()
+{
+    if (!RetiraEscolhida(controle<QListWidget>(QStringLiteral("LstMetodos"))))
+        return;
+    SetaTooBox(controle(QStringLiteral("cmbMetodosUp")));
+}
+
+void frmUsinaDadosBasicos::telefoneEscolhido(const QString& tipo, int indice)
+{
+    // The three numbers of a kind are typed and shown one at a time, in one place.
+    for (int i = 0; i < 3; ++i)
+        controle(QStringLiteral("txt") + tipo + QString::number(i))->setVisible(i == indice);
+}
+
+} // namespace zev

@@ -1,0 +1,112 @@
+// The plant screen's two lists: their columns, reading them again while keeping the owner and the plant shown,
+// and what a move of either does.
+#include "controls/AbasTela.h"
+#include "controls/GradeLista.h"
+#include "plant/cadastro/frmUsinaDadosBasicos.h"
+
+#include <QSignalBlocker>
+
+namespace zev {
+
+void frmUsinaDadosBasicos::defineColunasListas()
+{
+    DataGridUsinas()->defineColunas(
+        {{QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("Proprietário CPF/CNPJ"), 1900},
+         {QStringLiteral("Nome"), QStringLiteral("Nome/Razão Social"), 3000},
+         {QStringLiteral("Endereco"), QStringLiteral("Endereço"), 3000},
+         {QStringLiteral("Bairro"), QStringLiteral("Bairro"), 1500},
+         {QStringLiteral("CaixaPostal"), QStringLiteral("Caixa Postal"), 1200},
+         {QStringLiteral("CEP"), QStringLiteral("CEP"), 1000},
+         {QStringLiteral("IdUF"), QStringLiteral("UF"), 500},
+         {QStringLiteral("DescMunicipio"), QStringLiteral("Município"), 2000},
+         {QStringLiteral("Email"), QStringLiteral("Email"), 2000},
+         {QStringLiteral("HomePage"), QStringLiteral("Home Page"), 2000},
+         {QStringLiteral("TelefoneFixo1"), QStringLiteral("Telefone Fixo"), 1400},
+         {QStringLiteral("TelefoneFax1"), QStringLiteral("Telefone Fax"), 1400},
+         {QStringLiteral("TelefoneCelular1"), QStringLiteral("Telefone Celular "), 1400}});
+    DataGridUsinaCompl()->defineColunas(
+        {{QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("CPF/CNPJ"), 1900},
+         {QStringLiteral("Nome"), QStringLiteral("Nome"), 2500},
+         {QStringLiteral("Propriedade_Usina_f"), QStringLiteral("Condição de Propriedade"), 3000},
+         {QStringLiteral("DescUsina"), QStringLiteral("Usina"), 2500},
+         {QStringLiteral("IdUF"), QStringLiteral("UF"), 500},
+         {QStringLiteral("DescMunicipio"), QStringLiteral("Município"), 2000},
+         {QStringLiteral("Endereco"), QStringLiteral("Endereço"), 2500},
+         {QStringLiteral("RecuperacaoMediaUsina"), QStringLiteral("Recuperação Média da Usina"), 2400},
+         {QStringLiteral("CapacidadeInstaladaROM"), QStringLiteral("Capacidade Total Instalada"), 2250},
+         {QStringLiteral("UnidCapacidadeTotalROM"), QStringLiteral("Unidade"), 900},
+         {QStringLiteral("SistemaAmostragem_f"), QStringLiteral("Sistema de Amostragem"), 2000},
+         {QStringLiteral("NivelOciosidade"), QStringLiteral("Nível de Ociosidade"), 1700}});
+}
+
+void frmUsinaDadosBasicos::recarregaListas()
+{
+    // The owner and the plant shown stay current.
+    GradeLista* donos = DataGridUsinas();
+    GradeLista* usinas = DataGridUsinaCompl();
+    const QVariant dono = donos->temRegistroAtual() ? donos->campo(QStringLiteral("ProprietarioCPF_CNPJ")) : QVariant();
+    const QVariant usina = usinas->temRegistroAtual() ? usinas->campo(QStringLiteral("IdUsina")) : QVariant();
+    const auto preenchendo = PreenchimentoPorCodigo();
+    if (!donos->abreComando(m_chave, QStringLiteral("ProprietarioUsina"), {}, QStringLiteral("Nome COLLATE PTBR")))
+        MostraErro(donos->ultimoErro());
+    if (!usinas->abreComando(m_chave, QStringLiteral("UsinasCompl"), {}, QStringLiteral("IdUsina")))
+        MostraErro(usinas->ultimoErro());
+    if (!dono.isNull() && !donos->localiza(QStringLiteral("ProprietarioCPF_CNPJ"), dono))
+        donos->moveFirst();
+    if (!usina.isNull() && !usinas->localiza(QStringLiteral("IdUsina"), usina))
+        usinas->moveFirst();
+}
+
+void frmUsinaDadosBasicos::posicionaProprietario(const QString& id)
+{
+    GradeLista* donos = DataGridUsinas();
+    const QSignalBlocker semMovimento(donos);
+    donos->moveFirst();
+    if (!donos->localiza(QStringLiteral("ProprietarioCPF_CNPJ"), id))
+        donos->moveFirst();
+}
+
+void frmUsinaDadosBasicos::AdodcUsinas_RegistroMovido()
+{
+    if (aba() != 0 || blnMontandoTela || preenchendo() || !DataGridUsinas()->temRegistroAtual())
+        return;
+    // Another owner: what was typed for the last one goes without a question.
+    {
+        const auto mostrando = MostraRegistro();
+        mostraProprietario();
+    }
+    OperacaoForm = 0;
+    blnAlteraCampo = false;
+    DefineEstado(EstadoBarra::Navegacao);
+    SSTabCadUsinas()->setAbaHabilitada(1, true);
+}
+
+void frmUsinaDadosBasicos::DataGridUsinaCompl_CliqueGrade()
+{
+    // A click in the list shows its current plant as stored, also the one already current (a click on another
+    // row has moved the list there first).
+    if (aba() != 1 || OperacaoForm == 1 || !DataGridUsinaCompl()->temRegistroAtual())
+        return;
+    {
+        const auto mostrando = MostraRegistro();
+        mostraUsina();
+    }
+    OperacaoForm = 0;
+    blnAlteraCampo = false;
+    DefineEstado(EstadoBarra::Navegacao);
+}
+
+void frmUsinaDadosBasicos::AdodcUsinasCompl_RegistroMovido()
+{
+    if (aba() != 1 || blnMontandoTela || preenchendo() || !DataGridUsinaCompl()->temRegistroAtual())
+        return;
+    {
+        const auto mostrando = MostraRegistro();
+        mostraUsina();
+    }
+    OperacaoForm = 0;
+    blnAlteraCampo = false;
+    DefineEstado(EstadoBarra::Navegacao);
+}
+
+} // namespace zev
