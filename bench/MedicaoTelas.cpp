@@ -25,6 +25,8 @@
 #include "rights/cessao/frmCessaoArrendamento.h"
 #include "rights/operacional/frmDirCaractOperacional.h"
 #include "unidades/terceiros/frmCadastroFornecedor.h"
+#include "water/agrupamento/frmAguaAgrupamento.h"
+#include "water/dadosbasicos/frmAguaMineralMina.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -247,6 +249,8 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave)
         {QStringLiteral("open frmMinaMercConsumidorDistribuicao (large report)"), chave,
          [] { return new frmMinaMercConsumidorDistribuicao; }},
         {QStringLiteral("open frmMinaMercConsumidor (large report)"), chave, [] { return new frmMinaMercConsumidor; }},
+        {QStringLiteral("open frmAguaMineralMina (large report)"), chave, [] { return new frmAguaMineralMina; }},
+        {QStringLiteral("open frmAguaAgrupamento (large report)"), chave, [] { return new frmAguaAgrupamento; }},
         {QStringLiteral("open frmUsinaDadosBasicos (large report)"), chave, [] { return new frmUsinaDadosBasicos; }},
         {QStringLiteral("open frmUsinaDadosBasicos (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
@@ -261,8 +265,8 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave)
 // The tips would wait for a click.
 void desligaDicas()
 {
-    if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true))
-        aborta(QStringLiteral("switching the grouping tip off"));
+    if (!GravaEscolhaDica(Dica::AgrupamentoLavra, true) || !GravaEscolhaDica(Dica::AgrupamentoAgua, true))
+        aborta(QStringLiteral("switching the grouping tips off"));
     if (!GravaEscolhaDica(Dica::Reserva, true) || !GravaEscolhaDica(Dica::Geologia, true))
         aborta(QStringLiteral("switching the mineral-resources tips off"));
 }

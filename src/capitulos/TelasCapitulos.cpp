@@ -20,6 +20,8 @@
 #include "rights/legal/frmDirCaracLegal.h"
 #include "rights/operacional/frmDirCaractOperacional.h"
 #include "shell/Despachante.h"
+#include "water/agrupamento/frmAguaAgrupamento.h"
+#include "water/dadosbasicos/frmAguaMineralMina.h"
 
 namespace zev {
 
@@ -53,6 +55,8 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmMinMaoObra", nova<frmMinMaoObra>},
         {"frmMinCusInv", nova<frmMinCusInv>},
         {"frmMinRTExecLavra", nova<frmMinRTExecLavra>},
+        {"frmAguaMineralMina", nova<frmAguaMineralMina>},
+        {"frmAguaAgrupamento", nova<frmAguaAgrupamento>},
         {"frmUsinaDadosBasicos", nova<frmUsinaDadosBasicos>},
     };
     return telas;

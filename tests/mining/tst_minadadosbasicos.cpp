@@ -6,7 +6,7 @@
 #include "core/EstadoGlobal.h"
 #include "core/Pessoa.h"
 #include "mining/dadosbasicos/MinaDadosBasicos.h"
-#include "unidades/dados/ListasUnidade.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 
 #include <QTest>
 

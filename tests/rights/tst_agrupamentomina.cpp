@@ -4,12 +4,13 @@
 // and the details of a title. Reports R2 and R3 carry the same numbers and must never count.
 #include "BaseAgrupamento.h"
 #include "ProgramaTeste.h"
-#include "rights/agrupamento/AgrupamentoMina.h"
+#include "unidades/agrupamento/AgrupamentoUnidade.h"
 
 #include <QTest>
 
 using namespace zev;
 using namespace zev::direitos;
+using namespace zev::unidades;
 using namespace zev::teste;
 
 namespace {
@@ -100,7 +101,7 @@ void TstAgrupamentoMina::candidatos()
     QFETCH(std::optional<qint64>, excetoMina);
     QFETCH(QStringList, titulos);
     QStringList lidos;
-    QVERIFY(TitulosCandidatos(R1, excetoMina, lidos));
+    QVERIFY(TitulosCandidatos(R1, MinaAgrupada(), excetoMina, lidos));
     QCOMPARE(lidos, titulos);
 }
 
@@ -134,18 +135,18 @@ void TstAgrupamentoMina::contadores()
     if (!preparo.isEmpty())
         Sql(preparo);
     ContadoresVELM c;
-    QVERIFY(ContaVELMs(R1, mina, c));
-    QCOMPARE((QList<qint64>{c.zev, c.naoRelacionados, c.mina, c.minasRegistradas, c.velmsMinasRegistradas}), valores);
+    QVERIFY(ContaVELMs(R1, MinaAgrupada(), mina, c));
+    QCOMPARE((QList<qint64>{c.zev, c.naoRelacionados, c.unidade, c.unidadesRegistradas, c.velmsRegistrados}), valores);
 }
 
 void TstAgrupamentoMina::linhasDaGrade()
 {
     QList<LinhaAgrupamento> linhas;
-    QVERIFY(LinhasAgrupamento(R1, linhas));
+    QVERIFY(LinhasAgrupamento(R1, MinaAgrupada(), linhas));
     QCOMPARE(linhas.size(), 2);
     const LinhaAgrupamento& um = linhas.at(0);
-    QCOMPARE(um.idMina, qint64(1));
-    QCOMPARE(um.descMina, QStringLiteral("Mina Um"));
+    QCOMPARE(um.id, qint64(1));
+    QCOMPARE(um.descricao, QStringLiteral("Mina Um"));
     QCOMPARE(um.descMunicipio, QStringLiteral("Itabira"));
     QCOMPARE(um.titulos, QStringLiteral("000001/2001\r\n000002/2001"));
     // The water is left out of the text and counted in the lines.
@@ -154,7 +155,7 @@ void TstAgrupamentoMina::linhasDaGrade()
     QCOMPARE(um.municipios, QStringLiteral("MG - Itabira\r\nMG - Mariana\r\nMG - Ouro Preto"));
     QCOMPARE(um.linhas(), 3);
     const LinhaAgrupamento& dois = linhas.at(1);
-    QCOMPARE(dois.descMina, QStringLiteral("Mina d'Oeste"));
+    QCOMPARE(dois.descricao, QStringLiteral("Mina d'Oeste"));
     QCOMPARE(dois.titulos, QStringLiteral("000002/2001\r\n000004/2001"));
     QCOMPARE(dois.substancias, QStringLiteral("COBRE\r\nOURO"));
     QCOMPARE(dois.municipios, QStringLiteral("MG - Itabira\r\nMG - Mariana\r\nMG - Ouro Preto"));
@@ -162,7 +163,7 @@ void TstAgrupamentoMina::linhasDaGrade()
 
     // A report without groupings has no rows.
     Sql(QStringLiteral("DELETE FROM tb_Mina_VELM_Minerador WHERE AnoBaseZev = '2008'"));
-    QVERIFY(LinhasAgrupamento(R1, linhas));
+    QVERIFY(LinhasAgrupamento(R1, MinaAgrupada(), linhas));
     QVERIFY(linhas.isEmpty());
 }
 
@@ -201,14 +202,14 @@ void TstAgrupamentoMina::condicaoParaAgrupar()
 void TstAgrupamentoMina::reservas()
 {
     bool tem = false;
-    QVERIFY(TemReservas(R1, 1, std::nullopt, tem));
+    QVERIFY(TemDependentesTitulo(R1, MinaAgrupada(), 1, std::nullopt, tem));
     QVERIFY(tem);
-    QVERIFY(TemReservas(R1, 1, ProcessoVELM::DoTexto(Texto(2)), tem));
+    QVERIFY(TemDependentesTitulo(R1, MinaAgrupada(), 1, ProcessoVELM::DoTexto(Texto(2)), tem));
     QVERIFY(tem);
     // R2 has a reserve of mine 1 under T1; R1 has none.
-    QVERIFY(TemReservas(R1, 1, ProcessoVELM::DoTexto(Texto(1)), tem));
+    QVERIFY(TemDependentesTitulo(R1, MinaAgrupada(), 1, ProcessoVELM::DoTexto(Texto(1)), tem));
     QVERIFY(!tem);
-    QVERIFY(TemReservas(R1, 3, std::nullopt, tem));
+    QVERIFY(TemDependentesTitulo(R1, MinaAgrupada(), 3, std::nullopt, tem));
     QVERIFY(!tem);
 }
 
@@ -246,7 +247,7 @@ void TstAgrupamentoMina::critica()
                        "MineradorCPF_CNPJ = ? AND IdMina = ?"),
         {municipio, substancia, R1.declarante, mina});
     CriticaAgrupamento c;
-    QVERIFY(CriticaMunicipioAgrupamento(R1, mina, Processos(titulos), c));
+    QVERIFY(CriticaMunicipioAgrupamento(R1, MinaAgrupada(), mina, Processos(titulos), c));
     QCOMPARE(c.municipio, municipioOk);
     QCOMPARE(c.substancia, substanciaOk);
 }
@@ -281,11 +282,11 @@ void TstAgrupamentoMina::inclusao()
                        "AND IdMina = 3"),
         {kBauxita, R1.declarante, R1.anoBase});
     const QStringList outros = Ligacoes(R2) + Ligacoes(R3);
-    QVERIFY(IncluiAgrupamento(R1, 3, Processos(titulos)));
+    QVERIFY(IncluiAgrupamento(R1, MinaAgrupada(), 3, Processos(titulos)));
     QCOMPARE(Ligacoes(R1), ligacoes);
     QCOMPARE(SubstanciaDaMina(R1, 3).toLongLong(), substancia.toLongLong());
     // Saving again adds no second link.
-    QVERIFY(IncluiAgrupamento(R1, 3, Processos(titulos)));
+    QVERIFY(IncluiAgrupamento(R1, MinaAgrupada(), 3, Processos(titulos)));
     QCOMPARE(Ligacoes(R1), ligacoes);
     QCOMPARE(Ligacoes(R2) + Ligacoes(R3), outros);
     QVERIFY(SubstanciaDaMina(R2, 3).isNull());
@@ -323,7 +324,7 @@ void TstAgrupamentoMina::alteracao()
     ligacoes << QStringLiteral("000001|NULL|2");
     ligacoes.sort();
     const QStringList outros = Ligacoes(R2) + Ligacoes(R3);
-    QVERIFY(AlteraAgrupamento(R1, 1, Processos(titulos)));
+    QVERIFY(AlteraAgrupamento(R1, MinaAgrupada(), 1, Processos(titulos)));
     QCOMPARE(Ligacoes(R1), ligacoes);
     QCOMPARE(SubstanciaDaMina(R1, 1).toLongLong(), substancia.toLongLong());
     QCOMPARE(SubstanciaDaMina(R1, 1).isNull(), substancia.isNull());
@@ -358,7 +359,7 @@ void TstAgrupamentoMina::exclusao()
     QFETCH(QStringList, reservas);
     const QStringList outros = Ligacoes(R2) + Ligacoes(R3);
     const QVariant substancia = SubstanciaDaMina(R1, mina);
-    QVERIFY(ExcluiAgrupamento(R1, mina, cascata));
+    QVERIFY(ExcluiAgrupamento(R1, MinaAgrupada(), mina, cascata));
     QCOMPARE(Ligacoes(R1), ligacoes);
     QCOMPARE(Linhas(QStringLiteral("SELECT VELM, IdMina FROM tb_Recurso_Mineral_Minerio WHERE AnoBaseZev = '2008' AND "
                                    "MineradorCPF_CNPJ = ? ORDER BY VELM"),
@@ -375,7 +376,7 @@ void TstAgrupamentoMina::exclusao()
 
     // A mine without links has nothing to delete.
     QSqlError erro;
-    QVERIFY(!ExcluiAgrupamento(R1, mina, false, &erro));
+    QVERIFY(!ExcluiAgrupamento(R1, MinaAgrupada(), mina, false, &erro));
     QCOMPARE(erro.databaseText(), QStringLiteral("Não há registros a serem excluídos."));
 }
 
@@ -385,15 +386,15 @@ void TstAgrupamentoMina::falhaNaoDeixaNada()
                        "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
     const QStringList antes = Retrato();
     QSqlError erro;
-    QVERIFY(!AlteraAgrupamento(R1, 1, Processos({1, 7}), &erro));
+    QVERIFY(!AlteraAgrupamento(R1, MinaAgrupada(), 1, Processos({1, 7}), &erro));
     QCOMPARE(erro.databaseText(), QStringLiteral("recusado"));
     QCOMPARE(Retrato(), antes);
-    QVERIFY(!IncluiAgrupamento(R1, 3, Processos({1, 7}), &erro));
+    QVERIFY(!IncluiAgrupamento(R1, MinaAgrupada(), 3, Processos({1, 7}), &erro));
     QCOMPARE(Retrato(), antes);
 
     Sql(QStringLiteral("CREATE TEMP TRIGGER recusaExclusao BEFORE DELETE ON tb_Mina_VELM_Minerador WHEN OLD.VELM = "
                        "'000002' BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
-    QVERIFY(!ExcluiAgrupamento(R1, 1, true, &erro));
+    QVERIFY(!ExcluiAgrupamento(R1, MinaAgrupada(), 1, true, &erro));
     QCOMPARE(Retrato(), antes);
 }
 

@@ -2,9 +2,9 @@
 // check before a title is stored (first failure wins, in the order of the checks), what the screen shows
 // for each failure, and which legal titles a stored title may switch between.
 #include "platform/Mensagens.h"
-#include "rights/agrupamento/ProcessoVELM.h"
 #include "rights/legal/CriticaCaracLegal.h"
 #include "rights/legal/TextosCaracterizacaoLegal.h"
+#include "unidades/agrupamento/ProcessoVELM.h"
 
 #include <QTest>
 

@@ -6,7 +6,7 @@
 #include "VerificaLayout.h"
 #include "controls/CampoMascara.h"
 #include "core/Dicas.h"
-#include "rights/agrupamento/frmDetalhesAgrupMina.h"
+#include "unidades/agrupamento/DetalhesAgrupamento.h"
 
 #include <QCheckBox>
 
@@ -64,7 +64,7 @@ void TstFrmDetalhesAgrupMina::leDialogo(Visto* visto, bool pelaCaixa)
     AoMostrarModal(
         m_contexto.get(),
         [visto, pelaCaixa](QWidget* modal) {
-            auto* dialogo = qobject_cast<frmDetalhesAgrupMina*>(modal);
+            auto* dialogo = qobject_cast<DetalhesAgrupamento*>(modal);
             QVERIFY(dialogo);
             QCOMPARE(dialogo->windowTitle(), QStringLiteral("Detalhes do VELM"));
             VERIFICA_LAYOUT(dialogo);

@@ -1,5 +1,7 @@
 #include "mining/dadosbasicos/MinaDadosBasicos.h"
 
+#include "unidades/dadosbasicos/DadosBasicosUnidade.h"
+
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
 #include "core/Pessoa.h"
@@ -232,20 +234,7 @@ bool ExisteMinaDescricao(const ChaveRelatorio& chave, const QString& nome, bool&
 bool MunicipioDaMinaOK(const ChaveRelatorio& chave, qint64 idMina, std::optional<qint64> idMunicipio, bool& ok,
                        QSqlError* erro)
 {
-    Execucao ex;
-    const bool agrupada =
-        ex.existe(QStringLiteral("SELECT 1 FROM tb_Mina_VELM_Minerador") + kDaMina, daMina(chave, idMina));
-    const bool doTitulo =
-        agrupada && ex.existe(QStringLiteral("SELECT 1 FROM tb_Mina_VELM_Minerador l JOIN tb_Municipio_VELM_Minerador "
-                                             "m ON m.MineradorCPF_CNPJ = l.MineradorCPF_CNPJ AND m.AnoBaseZev = "
-                                             "l.AnoBaseZev AND m.VELM = l.VELM AND m.AnoVELM = l.AnoVELM WHERE "
-                                             "l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.IdMina = ? AND "
-                                             "m.IdMunicipio = ?"),
-                              daMina(chave, idMina) << QVariant::fromValue(idMunicipio.value_or(0)));
-    if (!ex.entregaErro(erro))
-        return false;
-    ok = !agrupada || doTitulo;
-    return true;
+    return unidades::MunicipioDaUnidadeOK(chave, unidades::TipoUnidade::Mina, idMina, idMunicipio, ok, erro);
 }
 
 bool LeOperadorMina(const ChaveRelatorio& chave, qint64 idMina, MatrizOperador& matriz, bool& existe, QSqlError* erro)

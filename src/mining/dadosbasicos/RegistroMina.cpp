@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
+#include "unidades/dadosbasicos/DadosBasicosUnidade.h"
 
 #include <QVariant>
 
@@ -86,27 +87,12 @@ bool gravaListas(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, const
                                "tb_Mina_Minerador_Metodo_Lavra", "tb_Mina_Minerador_Fase_Exaustao"})
         ex.executa(QStringLiteral("DELETE FROM ") + QLatin1String(tabela) + kDaMina, daMina(chave, idMina));
 
+    using unidades::TipoUnidade;
+    unidades::InserePosicionamentos(ex, chave, TipoUnidade::Mina, idMina, listas.posicionamentos);
+    unidades::InserePontos(ex, chave, TipoUnidade::Mina, idMina, listas.poligono, QStringLiteral("N"));
+    unidades::InserePontos(ex, chave, TipoUnidade::Mina, idMina, listas.central, QStringLiteral("S"));
+
     QList<QVariantList> linhas;
-    for (const qint64 posicao : listas.posicionamentos)
-        linhas << (daMina(chave, idMina) << posicao);
-    ex.executaLote(QStringLiteral("INSERT INTO tb_Mina_Posicionamento_Geopolitico (MineradorCPF_CNPJ, AnoBaseZev, "
-                                  "IdMina, IdAguaMineral, IdPosicionamentoGeopolitico) VALUES (?, ?, ?, NULL, ?)"),
-                   linhas);
-
-    linhas.clear();
-    for (const auto& [pontos, central] : {std::pair{&listas.poligono, "N"}, std::pair{&listas.central, "S"}})
-        for (qsizetype i = 0; i < pontos->size(); ++i) {
-            const PontoMina& p = pontos->at(i);
-            const qint64 numero = i + 1;
-            linhas << (daMina(chave, idMina) << numero << numero << p.posicionamento << p.latitude << p.longitude
-                                             << QString::fromLatin1(central));
-        }
-    ex.executaLote(QStringLiteral("INSERT INTO tb_Coordenada_Geografica_Mina (MineradorCPF_CNPJ, AnoBaseZev, IdMina, "
-                                  "IdCoordenadaGeografica, Ponto, Posicionamento, Latitude, Longitude, Central) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   linhas);
-
-    linhas.clear();
     for (const MetodoLavraMina& m : listas.metodos)
         linhas << (daMina(chave, idMina) << m.idMetodoLavra << valor(m.recuperacaoLavra));
     ex.executaLote(QStringLiteral("INSERT INTO tb_Mina_Minerador_Metodo_Lavra (MineradorCPF_CNPJ, AnoBaseZev, IdMina, "
@@ -134,15 +120,6 @@ qint64 proximo(Execucao& ex, const ChaveRelatorio& chave)
 template <class T> std::optional<T> opcional(const QVariant& v)
 {
     return v.isNull() ? std::nullopt : std::optional<T>(v.value<T>());
-}
-
-QList<PontoMina> pontos(const std::optional<QList<QVariantList>>& linhas)
-{
-    QList<PontoMina> lista;
-    if (linhas)
-        for (const QVariantList& l : *linhas)
-            lista << PontoMina{l.at(0).toString(), l.at(1).toString(), l.at(2).toString()};
-    return lista;
 }
 
 QList<qint64> ids(const std::optional<QList<QVariantList>>& linhas)
@@ -220,15 +197,10 @@ bool LeMina(const ChaveRelatorio& chave, qint64 idMina, std::optional<RegistroMi
     const auto fases = ex.seleciona(QStringLiteral("SELECT IdFaseExaustao FROM tb_Mina_Minerador_Fase_Exaustao") +
                                         kDaMina + QStringLiteral(" ORDER BY rowid"),
                                     daMina(chave, idMina));
-    const auto posicoes = ex.seleciona(QStringLiteral("SELECT IdPosicionamentoGeopolitico FROM "
-                                                      "tb_Mina_Posicionamento_Geopolitico") +
-                                           kDaMina + QStringLiteral(" ORDER BY rowid"),
-                                       daMina(chave, idMina));
-    const QString sqlPontos = QStringLiteral("SELECT Posicionamento, Latitude, Longitude FROM "
-                                             "tb_Coordenada_Geografica_Mina") +
-                              kDaMina + QStringLiteral(" AND Central = ? ORDER BY IdCoordenadaGeografica");
-    const auto poligono = ex.seleciona(sqlPontos, daMina(chave, idMina) << QStringLiteral("N"));
-    const auto central = ex.seleciona(sqlPontos, daMina(chave, idMina) << QStringLiteral("S"));
+    using unidades::TipoUnidade;
+    const auto posicoes = unidades::LePosicionamentos(ex, chave, TipoUnidade::Mina, idMina);
+    const auto poligono = unidades::LePontos(ex, chave, TipoUnidade::Mina, idMina, QStringLiteral("N"));
+    const auto central = unidades::LePontos(ex, chave, TipoUnidade::Mina, idMina, QStringLiteral("S"));
     if (!ex.entregaErro(erro))
         return false;
 
@@ -267,9 +239,9 @@ bool LeMina(const ChaveRelatorio& chave, qint64 idMina, std::optional<RegistroMi
     for (const QVariantList& r : *metodos)
         listas.metodos << MetodoLavraMina{r.at(0).toLongLong(), opcional<double>(r.at(1))};
     listas.fasesExaustao = ids(fases);
-    listas.posicionamentos = ids(posicoes);
-    listas.poligono = pontos(poligono);
-    listas.central = pontos(central);
+    listas.posicionamentos = *posicoes;
+    listas.poligono = *poligono;
+    listas.central = *central;
     return true;
 }
 

@@ -9,7 +9,7 @@
 // and the error comes back. Nothing here shows a message.
 
 #include "core/ChaveRelatorio.h"
-#include "unidades/dados/ListasUnidade.h"
+#include "unidades/dadosbasicos/DadosBasicosUnidade.h"
 
 #include <QList>
 #include <QSqlError>
@@ -55,6 +55,7 @@ struct MetodoLavraMina {
     friend bool operator==(const MetodoLavraMina&, const MetodoLavraMina&) = default;
 };
 
+// A point of the polygon or the central point, as the complexes and the plants keep theirs.
 using PontoMina = PontoCoordenada;
 
 // The lists, each in the order of the screen's list; the points of each list are numbered from 1.

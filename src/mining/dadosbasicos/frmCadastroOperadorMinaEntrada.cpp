@@ -8,7 +8,7 @@
 #include "core/Validacao.h"
 #include "mining/dadosbasicos/frmCadastroOperadorMina.h"
 #include "platform/Mensagens.h"
-#include "unidades/dados/ListasUnidade.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 #include "unidades/terceiros/RegistrosTerceiros.h"
 
 #include <QLineEdit>

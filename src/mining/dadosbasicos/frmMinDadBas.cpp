@@ -15,7 +15,7 @@
 #include "mining/dadosbasicos/frmCadastroOperadorMina.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
-#include "unidades/dados/ListasUnidade.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -99,9 +99,6 @@ private:
         kColunas
     };
 
-    // The catalogue's "Outros" position.
-    static constexpr qint64 kOutrosPosicionamento = 13;
-
     void criaControles();
     void ligaEventos();
     void posicionaBarra();

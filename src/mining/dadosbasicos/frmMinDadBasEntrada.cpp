@@ -14,7 +14,7 @@
 #include "mining/dadosbasicos/frmMinDadBas.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
-#include "unidades/dados/ListasUnidade.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -244,14 +244,8 @@ void frmMinDadBas::carregaListas()
     };
 
     auto* posicoes = controle<UCComboBox>(QStringLiteral("cmbMIDBPosicionamentoGeopolitico"));
-    enche(posicoes, QStringLiteral("IdPosicionamentoGeopolitico"), QStringLiteral("DescPosicionamentoGeopolitico"),
-          QStringLiteral("SELECT IdPosicionamentoGeopolitico, DescPosicionamentoGeopolitico FROM "
-                         "tb_Posicionamento_Geopolitico WHERE IdPosicionamentoGeopolitico <> ?"),
-          {kOutrosPosicionamento});
-    // "Outros" after the first thirteen positions, or last when the catalogue has fewer.
-    posicoes->AddItem(QStringLiteral("Outros"),
-                      std::min<int>(static_cast<int>(kOutrosPosicionamento), posicoes->ListCount()));
-    posicoes->setItemData(posicoes->NewIndex(), kOutrosPosicionamento);
+    if (!PreenchePosicionamentos(posicoes))
+        mostraErro(posicoes->erro());
 
     const ConsultaLista municipios = ConsultaMunicipiosMina(m_chave);
     enche(controle<UCComboBox>(QStringLiteral("cmbMIDBMunicipiodeSituacaodaJazidaMina")), QStringLiteral("IdMunicipio"),
@@ -412,11 +406,8 @@ void frmMinDadBas::recuperacaoAlterada()
 void frmMinDadBas::cmdgeopoliticoAdd_Click()
 {
     auto* combo = controle<UCComboBox>(QStringLiteral("cmbMIDBPosicionamentoGeopolitico"));
-    auto* lista = controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico"));
-    if (combo->ListIndex() < 0)
+    if (!IncluiEscolhida(combo, controle<QListWidget>(QStringLiteral("lstPosicionamentoGeopolitico"))))
         return;
-    AcrescentaEscolha(combo, lista);
-    combo->setListIndex(-1);
     PintaFundo(combo, CorFundoCampo(combo));
     SetaTooBox(controle(QStringLiteral("cmdgeopoliticoAdd")));
 }
@@ -590,19 +581,9 @@ bool frmMinDadBas::profundidadeLostFocus(bool atual)
 
 bool frmMinDadBas::MunicipioOK()
 {
-    if (!m_idMina)
-        return true;
-    const QVariant codigo = controle<UCComboBox>(QStringLiteral("cmbMIDBMunicipiodeSituacaodaJazidaMina"))->Codigo();
-    bool ok = false;
-    QSqlError erro;
-    if (!MunicipioDaMinaOK(m_chave, *m_idMina,
-                           codigo.isNull() ? std::nullopt : std::optional<qint64>(codigo.toLongLong()), ok, &erro)) {
-        mostraErro(erro);
-        return false;
-    }
-    if (!ok)
-        MsgBox(QStringLiteral("O Município selecionado não é do VELM Agrupado para esta Mina"), vbCritical, kLegenda);
-    return ok;
+    return MunicipioAgrupadoOK(m_chave, unidades::TipoUnidade::Mina, m_idMina,
+                               controle<UCComboBox>(QStringLiteral("cmbMIDBMunicipiodeSituacaodaJazidaMina")),
+                               kLegenda);
 }
 
 bool frmMinDadBas::poligonoValido()

@@ -10,7 +10,7 @@
 // the greatest IdUsina of the whole table plus one, the first plant of an empty table 2.
 
 #include "core/ChaveRelatorio.h"
-#include "unidades/dados/ListasUnidade.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 
 #include <QList>
 #include <QSqlError>

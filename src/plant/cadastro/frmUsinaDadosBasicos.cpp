@@ -14,7 +14,7 @@
 #include "plant/cadastro/CriticaUsina.h"
 #include "plant/cadastro/UsinaDadosBasicos.h"
 #include "platform/Mensagens.h"
-#include "unidades/dados/ListasUnidade.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -12,7 +12,7 @@
 #include "plant/cadastro/UsinaDadosBasicos.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "platform/Mensagens.h"
-#include "unidades/dados/ListasUnidade.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 
 #include <QComboBox>
 #include <QEvent>

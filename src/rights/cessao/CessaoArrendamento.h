@@ -8,8 +8,8 @@
 // caller's (the screen's save), so that on failure nothing of it stays. Nothing here shows a message.
 
 #include "core/ChaveRelatorio.h"
-#include "rights/agrupamento/ProcessoVELM.h"
 #include "rights/legal/CaracterizacaoLegal.h"
+#include "unidades/agrupamento/ProcessoVELM.h"
 
 #include <QDate>
 #include <QList>

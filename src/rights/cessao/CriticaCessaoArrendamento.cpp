@@ -4,7 +4,7 @@
 #include "core/Numeros.h"
 #include "core/Validacao.h"
 #include "platform/Mensagens.h"
-#include "rights/agrupamento/ProcessoVELM.h"
+#include "unidades/agrupamento/ProcessoVELM.h"
 
 #include <QRegularExpression>
 

@@ -7,8 +7,8 @@
 
 #include "core/ChaveRelatorio.h"
 #include "core/ConsultaLista.h"
-#include "rights/agrupamento/ProcessoVELM.h"
 #include "rights/legal/CriticaCaracLegal.h"
+#include "unidades/agrupamento/ProcessoVELM.h"
 
 #include <QDate>
 #include <QList>
@@ -31,13 +31,6 @@ struct SituacaoProcesso {
 };
 bool SituacaoDoProcesso(const ChaveRelatorio& chave, const ProcessoVELM& processo, SituacaoProcesso& situacao,
                         QSqlError* erro = nullptr);
-
-// An item of the title's substance or municipality list: the item datum and the shown text.
-struct ItemLista {
-    qint64 id = 0;
-    QString texto;
-    friend bool operator==(const ItemLista&, const ItemLista&) = default;
-};
 
 // One stored title as the screen shows it.
 struct TituloArmazenado {

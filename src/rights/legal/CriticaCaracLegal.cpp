@@ -4,8 +4,8 @@
 #include "core/Numeros.h"
 #include "core/Validacao.h"
 #include "platform/Mensagens.h"
-#include "rights/agrupamento/ProcessoVELM.h"
 #include "rights/legal/TextosCaracterizacaoLegal.h"
+#include "unidades/agrupamento/ProcessoVELM.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 
 #include "core/BancoDados.h"
 #include "core/ChaveRelatorio.h"
-#include "rights/agrupamento/ProcessoVELM.h"
+#include "unidades/agrupamento/ProcessoVELM.h"
 
 #include <QSqlError>
 #include <QString>

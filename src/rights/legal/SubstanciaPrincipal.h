@@ -11,7 +11,7 @@
 // failure nothing it wrote stays and the error comes back. Nothing is shown.
 
 #include "core/ChaveRelatorio.h"
-#include "rights/agrupamento/ProcessoVELM.h"
+#include "unidades/agrupamento/ProcessoVELM.h"
 
 #include <QList>
 #include <QSqlError>

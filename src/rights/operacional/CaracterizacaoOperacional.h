@@ -10,9 +10,9 @@
 // with Null and a change keeps it.
 
 #include "core/ChaveRelatorio.h"
-#include "rights/agrupamento/ProcessoVELM.h"
 #include "rights/legal/CaracterizacaoLegal.h"
 #include "rights/operacional/CriticaCaracOperacional.h"
+#include "unidades/agrupamento/ProcessoVELM.h"
 
 #include <QList>
 #include <QSqlError>

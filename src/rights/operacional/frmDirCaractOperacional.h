@@ -16,8 +16,8 @@
 #include "controls/LayoutTela.h"
 #include "controls/TelaCapitulo.h"
 #include "core/ChaveRelatorio.h"
-#include "rights/agrupamento/ProcessoVELM.h"
 #include "rights/operacional/CriticaCaracOperacional.h"
+#include "unidades/agrupamento/ProcessoVELM.h"
 
 class QComboBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "rights/agrupamento/frmDetalhesAgrupMina.h"
+#include "unidades/agrupamento/DetalhesAgrupamento.h"
 
 #include "controls/CampoMascara.h"
 #include "controls/Teclado.h"
@@ -12,10 +12,10 @@ namespace zev {
 
 using namespace platform;
 
-frmDetalhesAgrupMina::frmDetalhesAgrupMina(const direitos::DetalhesVELM& detalhes, QWidget* parent)
+DetalhesAgrupamento::DetalhesAgrupamento(const unidades::DetalhesVELM& detalhes, const QString& nome, QWidget* parent)
     : QDialog(parent), m_layout(this)
 {
-    setObjectName(QStringLiteral("frmDetalhesAgrupMina"));
+    setObjectName(nome);
     setWindowTitle(QStringLiteral("Detalhes do VELM"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setModal(true);
@@ -63,27 +63,27 @@ frmDetalhesAgrupMina::frmDetalhesAgrupMina(const direitos::DetalhesVELM& detalhe
     connect(cmdOk(), &QPushButton::clicked, this, &QDialog::accept);
 }
 
-CampoMascara* frmDetalhesAgrupMina::MskVELM() const
+CampoMascara* DetalhesAgrupamento::MskVELM() const
 {
     return m_layout.controle<CampoMascara>(QStringLiteral("MskVELM"));
 }
 
-QLineEdit* frmDetalhesAgrupMina::txtDiploma() const
+QLineEdit* DetalhesAgrupamento::txtDiploma() const
 {
     return m_layout.controle<QLineEdit>(QStringLiteral("txtDiploma"));
 }
 
-QListWidget* frmDetalhesAgrupMina::lstSubstancia() const
+QListWidget* DetalhesAgrupamento::lstSubstancia() const
 {
     return m_layout.controle<QListWidget>(QStringLiteral("lstSubstancia"));
 }
 
-QListWidget* frmDetalhesAgrupMina::LstMunicipio() const
+QListWidget* DetalhesAgrupamento::LstMunicipio() const
 {
     return m_layout.controle<QListWidget>(QStringLiteral("LstMunicipio"));
 }
 
-QPushButton* frmDetalhesAgrupMina::cmdOk() const
+QPushButton* DetalhesAgrupamento::cmdOk() const
 {
     return m_layout.controle<QPushButton>(QStringLiteral("cmdOk"));
 }

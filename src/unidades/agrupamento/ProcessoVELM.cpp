@@ -1,4 +1,4 @@
-#include "rights/agrupamento/ProcessoVELM.h"
+#include "unidades/agrupamento/ProcessoVELM.h"
 
 #include <algorithm>
 

@@ -18,6 +18,13 @@ struct ProcessoVELM {
     friend bool operator==(const ProcessoVELM&, const ProcessoVELM&) = default;
 };
 
+// An item of a title's substance or municipality list: the item datum and the shown text.
+struct ItemLista {
+    qint64 id = 0;
+    QString texto;
+    friend bool operator==(const ItemLista&, const ItemLista&) = default;
+};
+
 // The shown number of an empty process field.
 inline const QString kProcessoVazio = QStringLiteral("___.___/____");
 

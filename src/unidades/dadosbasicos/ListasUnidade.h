@@ -1,10 +1,12 @@
 #pragma once
-// The lists that the basic-data screens of the mine and the plant fill alike: the main substances a unit may
-// have, the municipalities of a chosen state, and the list boxes that gather entries chosen in a data-bound
-// combo (methods, positions, phases), each entry at most once with its code as the item's data.
+// The lists and checks that the basic-data screens of the mine, the plant and the mineral-water complex fill
+// alike: the main substances a unit may have, the municipalities of a chosen state, the geopolitical positions,
+// the list boxes that gather entries chosen in a data-bound combo (methods, positions, phases), each entry at
+// most once with its code as the item's data, the polygon check and the grouped titles' municipality check.
 
 #include "core/ChaveRelatorio.h"
 #include "core/ConsultaLista.h"
+#include "unidades/dadosbasicos/DadosBasicosUnidade.h"
 
 #include <QList>
 #include <QString>
@@ -19,14 +21,6 @@ namespace zev {
 class UCComboBox;
 class UCCoordenadas;
 
-// A point as the coordinates control gives it: the hemisphere "N" or "S" and the two texts in the mask
-// "__°__'__''_" (the longitude is west).
-struct PontoCoordenada {
-    QString posicionamento;
-    QString latitude;
-    QString longitude;
-    friend bool operator==(const PontoCoordenada&, const PontoCoordenada&) = default;
-};
 // The points the coordinates control holds, in its order.
 QList<PontoCoordenada> PontosDoControle(UCCoordenadas* coordenadas);
 // The polygon check of the screen's coordinates control: empty when its closed chain of points has no crossing or
@@ -53,5 +47,14 @@ bool RetiraEscolhida(QListWidget* lista);
 QList<qint64> CodigosDaLista(const QListWidget* lista);
 // Appends an entry with its code.
 void AcrescentaCodigo(QListWidget* lista, const QString& texto, qint64 codigo);
+
+// Fills the geopolitical-position combo from the catalogue in code order, with "Outros" (code 13) after the
+// first thirteen positions, or last when the catalogue has fewer; false (the combo's error set) on failure.
+bool PreenchePosicionamentos(UCComboBox* combo);
+
+// The save's check of a stored unit's main municipality (the combo's choice) against its grouped titles: false
+// after the refusal or the database error was shown under the title. A unit not yet stored always passes.
+bool MunicipioAgrupadoOK(const ChaveRelatorio& chave, unidades::TipoUnidade tipo, std::optional<qint64> id,
+                         const UCComboBox* municipios, const QString& titulo);
 
 } // namespace zev

@@ -1,13 +1,16 @@
-#include "unidades/dados/ListasUnidade.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 
 #include "controls/MarcasFalha.h"
 #include "controls/Poligono.h"
 #include "controls/UCComboBox.h"
 #include "controls/UCCoordenadas.h"
+#include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
+#include "platform/Mensagens.h"
 
 #include <QListWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace zev {
@@ -110,6 +113,42 @@ void AcrescentaCodigo(QListWidget* lista, const QString& texto, qint64 codigo)
 {
     auto* item = new QListWidgetItem(texto, lista);
     item->setData(Qt::UserRole, codigo);
+}
+
+bool PreenchePosicionamentos(UCComboBox* combo)
+{
+    constexpr qint64 kOutros = 13;
+    combo->setConexao(Conexao());
+    combo->setCampoItem(QStringLiteral("IdPosicionamentoGeopolitico"));
+    combo->setCampoTexto(QStringLiteral("DescPosicionamentoGeopolitico"));
+    combo->setSorted(false);
+    combo->Clear();
+    combo->setQuery(QStringLiteral("SELECT IdPosicionamentoGeopolitico, DescPosicionamentoGeopolitico FROM "
+                                   "tb_Posicionamento_Geopolitico WHERE IdPosicionamentoGeopolitico <> ?"),
+                    {kOutros});
+    if (!combo->preencheCombo())
+        return false;
+    combo->AddItem(QStringLiteral("Outros"), std::min<int>(static_cast<int>(kOutros), combo->ListCount()));
+    combo->setItemData(combo->NewIndex(), kOutros);
+    return true;
+}
+
+bool MunicipioAgrupadoOK(const ChaveRelatorio& chave, unidades::TipoUnidade tipo, std::optional<qint64> id,
+                         const UCComboBox* municipios, const QString& titulo)
+{
+    if (!id)
+        return true;
+    const QVariant codigo = municipios->Codigo();
+    bool ok = false;
+    QSqlError erro;
+    if (!unidades::MunicipioDaUnidadeOK(
+            chave, tipo, *id, codigo.isNull() ? std::nullopt : std::optional<qint64>(codigo.toLongLong()), ok, &erro)) {
+        platform::MsgBox(TextoErro(erro), platform::vbCritical, titulo);
+        return false;
+    }
+    if (!ok)
+        platform::MsgBox(unidades::MensagemMunicipioAgrupado(), platform::vbCritical, titulo);
+    return ok;
 }
 
 } // namespace zev

@@ -1,4 +1,4 @@
-#include "rights/agrupamento/AgrupamentoMina.h"
+#include "unidades/agrupamento/AgrupamentoUnidade.h"
 
 #include "core/BancoDados.h"
 #include "core/ComandosDados.h"
@@ -9,7 +9,10 @@
 
 #include <algorithm>
 
-namespace zev::direitos {
+namespace zev::unidades {
+
+using direitos::ItemLista;
+using direitos::ProcessoVELM;
 
 namespace {
 
@@ -35,12 +38,21 @@ QVariantList doRelatorio(const ChaveRelatorio& chave)
     return {chave.declarante, chave.anoBase};
 }
 
-// On tb_VELM_Minerador v: a substance other than the two waters.
-QString candidato()
+// On tb_VELM_Minerador v: a substance of the kind, a water (4, 5) for complexes, another for mines.
+QString candidato(const UnidadeAgrupada& u)
 {
     return QStringLiteral(" AND EXISTS (SELECT 1 FROM tb_Substancia_VELM_Minerador s JOIN tb_Substancia c ON "
                           "c.IdSubstancia = s.IdSubstancia WHERE ") +
-           mesmoTitulo("s", "v") + QStringLiteral(" AND s.IdSubstancia NOT IN (4, 5))");
+           mesmoTitulo("s", "v") +
+           (u.agua ? QStringLiteral(" AND s.IdSubstancia IN (4, 5))")
+                   : QStringLiteral(" AND s.IdSubstancia NOT IN "
+                                    "(4, 5))"));
+}
+
+// The other kind's column on a link row.
+QString outraColuna(const UnidadeAgrupada& u)
+{
+    return ColunaUnidade(u.tipo == TipoUnidade::Mina ? TipoUnidade::AguaMineral : TipoUnidade::Mina);
 }
 
 // On tb_VELM_Minerador v: the operational characterization leaves the title out of the lists.
@@ -70,31 +82,38 @@ QStringList textos(const std::optional<QList<QVariantList>>& linhas)
     return lista;
 }
 
-// A link for each title that has none with the mine.
-bool insereLigacoes(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, const QList<ProcessoVELM>& titulos)
+// A link for each title that has none with the unit.
+bool insereLigacoes(Execucao& ex, const ChaveRelatorio& chave, const UnidadeAgrupada& u, qint64 id,
+                    const QList<ProcessoVELM>& titulos)
 {
     QList<QVariantList> linhas;
     for (const ProcessoVELM& p : titulos)
-        linhas << QVariantList{chave.declarante, chave.anoBase, p.VELM, p.AnoVELM, idMina,
-                               chave.declarante, chave.anoBase, p.VELM, p.AnoVELM, idMina};
+        linhas << QVariantList{chave.declarante, chave.anoBase, p.VELM, p.AnoVELM, id,
+                               chave.declarante, chave.anoBase, p.VELM, p.AnoVELM, id};
+    const QString coluna = ColunaUnidade(u.tipo);
     return ex.executaLote(
-        QStringLiteral("INSERT INTO tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdMina) "
+        QStringLiteral("INSERT INTO tb_Mina_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, %1) "
                        "SELECT ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM tb_Mina_VELM_Minerador WHERE "
-                       "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? AND AnoVELM = ? AND IdMina = ?)"),
+                       "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? AND AnoVELM = ? AND %1 = ?)")
+            .arg(coluna),
         linhas);
 }
 
-// The mine leaves its links: a link of the mine alone goes, one that also names a complex stays with it.
-bool retiraMina(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina)
+// The unit leaves its links: a link of the unit alone goes, one that also names a unit of the other kind stays
+// with it.
+bool retiraUnidade(Execucao& ex, const ChaveRelatorio& chave, const UnidadeAgrupada& u, qint64 id)
 {
-    const QVariantList valores = doRelatorio(chave) << idMina;
+    const QVariantList valores = doRelatorio(chave) << id;
+    const QString coluna = ColunaUnidade(u.tipo);
     if (!ex.executa(QStringLiteral("DELETE FROM tb_Mina_VELM_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = "
-                                   "? AND IdMina = ? AND IdAguaMineral IS NULL"),
+                                   "? AND %1 = ? AND %2 IS NULL")
+                        .arg(coluna, outraColuna(u)),
                     valores))
         return false;
     const int apagadas = ex.linhasAfetadas();
-    if (!ex.executa(QStringLiteral("UPDATE tb_Mina_VELM_Minerador SET IdMina = NULL WHERE MineradorCPF_CNPJ = ? AND "
-                                   "AnoBaseZev = ? AND IdMina = ? AND IdAguaMineral IS NOT NULL"),
+    if (!ex.executa(QStringLiteral("UPDATE tb_Mina_VELM_Minerador SET %1 = NULL WHERE MineradorCPF_CNPJ = ? AND "
+                                   "AnoBaseZev = ? AND %1 = ? AND %2 IS NOT NULL")
+                        .arg(coluna, outraColuna(u)),
                     valores))
         return false;
     return apagadas + ex.linhasAfetadas() > 0;
@@ -102,9 +121,10 @@ bool retiraMina(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina)
 
 // AtribuirSP: a mine grouped from one title that has a single substance row takes that substance as its main
 // one; a second row, a water among them, leaves the main substance as it is.
-bool atribuirSP(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, const QList<ProcessoVELM>& titulos)
+bool atribuirSP(Execucao& ex, const ChaveRelatorio& chave, const UnidadeAgrupada& u, qint64 idMina,
+                const QList<ProcessoVELM>& titulos)
 {
-    if (titulos.size() != 1)
+    if (u.tipo != TipoUnidade::Mina || titulos.size() != 1)
         return ex.ok();
     const auto linhas = ex.seleciona(QStringLiteral("SELECT IdSubstancia FROM tb_Substancia_VELM_Minerador WHERE "
                                                     "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND VELM = ? AND "
@@ -120,15 +140,41 @@ bool atribuirSP(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, const 
 
 } // namespace
 
+const UnidadeAgrupada& MinaAgrupada()
+{
+    static const UnidadeAgrupada u{TipoUnidade::Mina,
+                                   QStringLiteral("tb_Mina_Minerador"),
+                                   QStringLiteral("DescMina"),
+                                   QStringLiteral("AgrupamentoMina"),
+                                   false,
+                                   QStringLiteral("tb_Recurso_Mineral_Minerio"),
+                                   4};
+    return u;
+}
+
+const UnidadeAgrupada& AguaAgrupada()
+{
+    static const UnidadeAgrupada u{TipoUnidade::AguaMineral,
+                                   QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
+                                   QStringLiteral("DescAguaMineral"),
+                                   QStringLiteral("AguaAgrupamento"),
+                                   true,
+                                   QStringLiteral("tb_Agua_Mineral_VELM_Fonte_Captacao"),
+                                   13};
+    return u;
+}
+
 int LinhaAgrupamento::linhas() const
 {
     return std::max({linhasTitulos, linhasSubstancias, linhasMunicipios});
 }
 
-bool LinhasAgrupamento(const ChaveRelatorio& chave, QList<LinhaAgrupamento>& linhas, QSqlError* erro)
+bool LinhasAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u, QList<LinhaAgrupamento>& linhas,
+                       QSqlError* erro)
 {
+    const QString coluna = ColunaUnidade(u.tipo);
     QSqlError local;
-    QSqlQuery minas = ConsultaComando(chave, QStringLiteral("AgrupamentoMina"), {}, &local, QStringLiteral("IdMina"));
+    QSqlQuery minas = ConsultaComando(chave, u.comandoGrade, {}, &local, coluna);
     if (local.isValid()) {
         if (erro)
             *erro = local;
@@ -138,33 +184,33 @@ bool LinhasAgrupamento(const ChaveRelatorio& chave, QList<LinhaAgrupamento>& lin
     QHash<qint64, qsizetype> posicao;
     while (minas.next()) {
         LinhaAgrupamento l;
-        l.idMina = minas.value(QStringLiteral("IdMina")).toLongLong();
-        l.descMina = minas.value(QStringLiteral("DescMina")).toString();
+        l.id = minas.value(coluna).toLongLong();
+        l.descricao = minas.value(u.descricao).toString();
         l.descMunicipio = minas.value(QStringLiteral("DescMunicipio")).toString();
-        posicao.insert(l.idMina, lidas.size());
+        posicao.insert(l.id, lidas.size());
         lidas << l;
     }
 
     // The lists of every grouped mine of the report, one statement each: (IdMina, line[, water]).
-    const QString daLigacao = QStringLiteral(" WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.IdMina IS NOT "
-                                             "NULL ");
+    const QString daLigacao =
+        QStringLiteral(" WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.%1 IS NOT NULL ").arg(coluna);
     Execucao ex;
     const auto municipios = ex.seleciona(
-        QStringLiteral("SELECT DISTINCT l.IdMina, u.IdUF || ' - ' || u.DescMunicipio FROM "
-                       "tb_Mina_VELM_Minerador l JOIN tb_Municipio_VELM_Minerador x ON ") +
-            mesmoTitulo("x", "l") + QStringLiteral(" JOIN tb_Municipio u ON u.IdMunicipio = x.IdMunicipio") +
-            daLigacao + QStringLiteral("ORDER BY l.IdMina, u.IdUF, u.DescMunicipio COLLATE PTBR"),
+        QStringLiteral("SELECT DISTINCT l.%1, u.IdUF || ' - ' || u.DescMunicipio FROM ").arg(coluna) +
+            QStringLiteral("tb_Mina_VELM_Minerador l JOIN tb_Municipio_VELM_Minerador x ON ") + mesmoTitulo("x", "l") +
+            QStringLiteral(" JOIN tb_Municipio u ON u.IdMunicipio = x.IdMunicipio") + daLigacao +
+            QStringLiteral("ORDER BY 1, u.IdUF, u.DescMunicipio COLLATE PTBR"),
         doRelatorio(chave));
     const auto substancias = ex.seleciona(
-        QStringLiteral("SELECT DISTINCT l.IdMina, c.DescSubstancia, c.IdSubstancia IN (4, 5) FROM "
-                       "tb_Mina_VELM_Minerador l JOIN tb_Substancia_VELM_Minerador s ON ") +
-            mesmoTitulo("s", "l") + QStringLiteral(" JOIN tb_Substancia c ON c.IdSubstancia = s.IdSubstancia") +
-            daLigacao + QStringLiteral("ORDER BY l.IdMina, c.DescSubstancia COLLATE PTBR"),
+        QStringLiteral("SELECT DISTINCT l.%1, c.DescSubstancia, c.IdSubstancia IN (4, 5) FROM ").arg(coluna) +
+            QStringLiteral("tb_Mina_VELM_Minerador l JOIN tb_Substancia_VELM_Minerador s ON ") + mesmoTitulo("s", "l") +
+            QStringLiteral(" JOIN tb_Substancia c ON c.IdSubstancia = s.IdSubstancia") + daLigacao +
+            QStringLiteral("ORDER BY 1, c.DescSubstancia COLLATE PTBR"),
         doRelatorio(chave));
-    const auto titulos =
-        ex.seleciona(QStringLiteral("SELECT l.IdMina, l.VELM || '/' || l.AnoVELM FROM tb_Mina_VELM_Minerador l") +
-                         daLigacao + QStringLiteral("ORDER BY l.IdMina, l.rowid"),
-                     doRelatorio(chave));
+    const auto titulos = ex.seleciona(
+        QStringLiteral("SELECT l.%1, l.VELM || '/' || l.AnoVELM FROM tb_Mina_VELM_Minerador l").arg(coluna) +
+            daLigacao + QStringLiteral("ORDER BY 1, l.rowid"),
+        doRelatorio(chave));
     if (!ex.entregaErro(erro))
         return false;
 
@@ -176,7 +222,8 @@ bool LinhasAgrupamento(const ChaveRelatorio& chave, QList<LinhaAgrupamento>& lin
                 continue;
             LinhaAgrupamento& l = lidas[*p];
             ++(l.*contagem);
-            if (r.size() > 2 && r.at(2).toBool() && texto == &LinhaAgrupamento::substancias)
+            // Only the substances of the kind are shown: the waters for complexes, the others for mines.
+            if (r.size() > 2 && r.at(2).toBool() != u.agua && texto == &LinhaAgrupamento::substancias)
                 continue;
             QString& t = l.*texto;
             if (!t.isEmpty())
@@ -191,27 +238,30 @@ bool LinhasAgrupamento(const ChaveRelatorio& chave, QList<LinhaAgrupamento>& lin
     return true;
 }
 
-ConsultaLista ConsultaMinas(const ChaveRelatorio& chave, bool soSemTitulos)
+ConsultaLista ConsultaUnidades(const ChaveRelatorio& chave, const UnidadeAgrupada& u, bool soSemTitulos)
 {
-    ConsultaLista c{QStringLiteral("SELECT IdMina, ifnull(DescMina, '') AS DescMina FROM tb_Mina_Minerador m WHERE "
-                                   "m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ?"),
+    const QString coluna = ColunaUnidade(u.tipo);
+    ConsultaLista c{QStringLiteral("SELECT %1, ifnull(%2, '') AS %2 FROM %3 m WHERE m.MineradorCPF_CNPJ = ? AND "
+                                   "m.AnoBaseZev = ?")
+                        .arg(coluna, u.descricao, u.tabela),
                     doRelatorio(chave)};
     if (soSemTitulos)
         c.sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM tb_Mina_VELM_Minerador l WHERE l.MineradorCPF_CNPJ = "
-                                "m.MineradorCPF_CNPJ AND l.AnoBaseZev = m.AnoBaseZev AND l.IdMina = m.IdMina)");
+                                "m.MineradorCPF_CNPJ AND l.AnoBaseZev = m.AnoBaseZev AND l.%1 = m.%1)")
+                     .arg(coluna);
     return c;
 }
 
-bool TitulosCandidatos(const ChaveRelatorio& chave, std::optional<qint64> excetoMina, QStringList& titulos,
-                       QSqlError* erro)
+bool TitulosCandidatos(const ChaveRelatorio& chave, const UnidadeAgrupada& u, std::optional<qint64> excetoMina,
+                       QStringList& titulos, QSqlError* erro)
 {
     QString sql = QStringLiteral("SELECT ") + textoTitulo("v") +
                   QStringLiteral(" AS t FROM tb_VELM_Minerador v WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ?") +
-                  candidato() + QStringLiteral(" AND NOT ") + marcadoN();
+                  candidato(u) + QStringLiteral(" AND NOT ") + marcadoN();
     QVariantList valores = doRelatorio(chave);
     if (excetoMina) {
         sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM tb_Mina_VELM_Minerador l WHERE ") +
-               mesmoTitulo("l", "v") + QStringLiteral(" AND l.IdMina = ?)");
+               mesmoTitulo("l", "v") + QStringLiteral(" AND l.%1 = ?)").arg(ColunaUnidade(u.tipo));
         valores << *excetoMina;
     }
     Execucao ex;
@@ -222,13 +272,15 @@ bool TitulosCandidatos(const ChaveRelatorio& chave, std::optional<qint64> exceto
     return true;
 }
 
-bool TitulosDaMina(const ChaveRelatorio& chave, qint64 idMina, QStringList& titulos, QSqlError* erro)
+bool TitulosDaUnidade(const ChaveRelatorio& chave, const UnidadeAgrupada& u, qint64 idMina, QStringList& titulos,
+                      QSqlError* erro)
 {
     Execucao ex;
     const auto linhas = ex.seleciona(QStringLiteral("SELECT ") + textoTitulo("l") +
                                          QStringLiteral(" AS t FROM tb_Mina_VELM_Minerador l WHERE "
-                                                        "l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.IdMina = ? "
-                                                        "ORDER BY t"),
+                                                        "l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.%1 = ? "
+                                                        "ORDER BY t")
+                                             .arg(ColunaUnidade(u.tipo)),
                                      doRelatorio(chave) << idMina);
     if (!ex.entregaErro(erro))
         return false;
@@ -236,28 +288,31 @@ bool TitulosDaMina(const ChaveRelatorio& chave, qint64 idMina, QStringList& titu
     return true;
 }
 
-bool ContaVELMs(const ChaveRelatorio& chave, std::optional<qint64> idMina, ContadoresVELM& contadores, QSqlError* erro)
+bool ContaVELMs(const ChaveRelatorio& chave, const UnidadeAgrupada& u, std::optional<qint64> idMina,
+                ContadoresVELM& contadores, QSqlError* erro)
 {
+    const QString coluna = ColunaUnidade(u.tipo);
     const QString doRelatorioL = QStringLiteral("l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ?");
     const QString sql =
         QStringLiteral("SELECT (SELECT COUNT(*) FROM tb_VELM_Minerador v WHERE v.MineradorCPF_CNPJ = ? AND "
                        "v.AnoBaseZev = ?") +
-        candidato() +
+        candidato(u) +
         QStringLiteral("), (SELECT COUNT(*) FROM (SELECT DISTINCT l.VELM, l.AnoVELM FROM tb_Mina_VELM_Minerador l "
                        "WHERE ") +
         doRelatorioL +
-        QStringLiteral(" AND l.IdMina IS NOT NULL AND EXISTS (SELECT 1 FROM tb_Substancia_VELM_Minerador s JOIN "
-                       "tb_Substancia c ON c.IdSubstancia = s.IdSubstancia WHERE ") +
-        mesmoTitulo("s", "l") +
+        QStringLiteral(" AND l.%1 IS NOT NULL AND EXISTS (SELECT 1 FROM tb_Substancia_VELM_Minerador s JOIN ")
+            .arg(coluna) +
+        QStringLiteral("tb_Substancia c ON c.IdSubstancia = s.IdSubstancia WHERE ") + mesmoTitulo("s", "l") +
         QStringLiteral("))), (SELECT COUNT(*) FROM tb_VELM_Minerador_Caracterizacao_Operacional o WHERE "
                        "o.MineradorCPF_CNPJ = ? AND o.AnoBaseZev = ? AND o.VELMInformacao = 'N' COLLATE NOCASE), "
                        "(SELECT COUNT(*) FROM tb_Mina_VELM_Minerador l WHERE ") +
         doRelatorioL +
-        QStringLiteral(" AND l.IdMina = ?), (SELECT COUNT(DISTINCT l.IdMina) FROM tb_Mina_VELM_Minerador l WHERE ") +
+        QStringLiteral(" AND l.%1 = ?), (SELECT COUNT(DISTINCT l.%1) FROM tb_Mina_VELM_Minerador l WHERE ")
+            .arg(coluna) +
         doRelatorioL +
         QStringLiteral("), (SELECT COUNT(*) FROM (SELECT DISTINCT l.VELM, l.AnoVELM FROM tb_Mina_VELM_Minerador l "
                        "WHERE ") +
-        doRelatorioL + QStringLiteral(" AND l.IdMina IS NOT NULL))");
+        doRelatorioL + QStringLiteral(" AND l.%1 IS NOT NULL))").arg(coluna);
     const QVariantList rk = doRelatorio(chave);
     Execucao ex;
     const auto linhas =
@@ -267,9 +322,9 @@ bool ContaVELMs(const ChaveRelatorio& chave, std::optional<qint64> idMina, Conta
     const QVariantList& l = linhas->first();
     contadores.zev = l.at(0).toLongLong();
     contadores.naoRelacionados = contadores.zev - l.at(1).toLongLong() - l.at(2).toLongLong();
-    contadores.mina = idMina ? l.at(3).toLongLong() : 0;
-    contadores.minasRegistradas = l.at(4).toLongLong();
-    contadores.velmsMinasRegistradas = l.at(5).toLongLong();
+    contadores.unidade = idMina ? l.at(3).toLongLong() : 0;
+    contadores.unidadesRegistradas = l.at(4).toLongLong();
+    contadores.velmsRegistrados = l.at(5).toLongLong();
     return true;
 }
 
@@ -295,11 +350,11 @@ bool CondicaoParaAgrupar(const ChaveRelatorio& chave, const ProcessoVELM& titulo
     return true;
 }
 
-bool TemReservas(const ChaveRelatorio& chave, qint64 idMina, const std::optional<ProcessoVELM>& titulo, bool& tem,
-                 QSqlError* erro)
+bool TemDependentesTitulo(const ChaveRelatorio& chave, const UnidadeAgrupada& u, qint64 idMina,
+                          const std::optional<ProcessoVELM>& titulo, bool& tem, QSqlError* erro)
 {
-    QString sql = QStringLiteral("SELECT 1 FROM tb_Recurso_Mineral_Minerio WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev "
-                                 "= ? AND IdMina = ?");
+    QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND %2 = ?")
+                      .arg(u.tabelaDependentes, ColunaUnidade(u.tipo));
     QVariantList valores = doRelatorio(chave) << idMina;
     if (titulo) {
         sql += QStringLiteral(" AND VELM = ? AND AnoVELM = ?");
@@ -313,14 +368,15 @@ bool TemReservas(const ChaveRelatorio& chave, qint64 idMina, const std::optional
     return true;
 }
 
-bool CriticaMunicipioAgrupamento(const ChaveRelatorio& chave, qint64 idMina, const QList<ProcessoVELM>& titulos,
-                                 CriticaAgrupamento& critica, QSqlError* erro)
+bool CriticaMunicipioAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u, qint64 idMina,
+                                 const QList<ProcessoVELM>& titulos, CriticaAgrupamento& critica, QSqlError* erro)
 {
     QVariantList valores = doRelatorio(chave) << idMina << chave.declarante << chave.anoBase;
     const QString municipio =
-        QStringLiteral("SELECT EXISTS (SELECT 1 FROM tb_Mina_Minerador m WHERE m.MineradorCPF_CNPJ = ? AND "
-                       "m.AnoBaseZev = ? AND m.IdMina = ? AND m.IdMunicipio IN (SELECT x.IdMunicipio FROM "
-                       "tb_Municipio_VELM_Minerador x JOIN tb_Municipio u ON u.IdMunicipio = x.IdMunicipio WHERE "
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 m WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND m.%2 "
+                       "= ? AND m.IdMunicipio IN (SELECT x.IdMunicipio FROM ")
+            .arg(u.tabela, ColunaUnidade(u.tipo)) +
+        QStringLiteral("tb_Municipio_VELM_Minerador x JOIN tb_Municipio u ON u.IdMunicipio = x.IdMunicipio WHERE "
                        "x.MineradorCPF_CNPJ = ? AND x.AnoBaseZev = ? AND ") +
         entreTitulos("x", titulos, valores) + QStringLiteral("))");
     QVariantList valoresSubstancia = doRelatorio(chave) << idMina << chave.declarante << chave.anoBase;
@@ -332,51 +388,65 @@ bool CriticaMunicipioAgrupamento(const ChaveRelatorio& chave, qint64 idMina, con
         entreTitulos("s", titulos, valoresSubstancia) + QStringLiteral(")))");
     Execucao ex;
     const bool municipioOk = ex.valor(municipio, valores).toBool();
-    const bool substanciaOk = ex.valor(substancia, valoresSubstancia).toBool();
+    // A complex has no main substance.
+    const bool substanciaOk = u.tipo != TipoUnidade::Mina || ex.valor(substancia, valoresSubstancia).toBool();
     if (!ex.entregaErro(erro))
         return false;
     critica = {municipioOk, substanciaOk};
     return true;
 }
 
-bool IncluiAgrupamento(const ChaveRelatorio& chave, qint64 idMina, const QList<ProcessoVELM>& titulos, QSqlError* erro)
+bool IncluiAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u, qint64 idMina,
+                       const QList<ProcessoVELM>& titulos, QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
-        return insereLigacoes(ex, chave, idMina, titulos) && atribuirSP(ex, chave, idMina, titulos);
+        return insereLigacoes(ex, chave, u, idMina, titulos) && atribuirSP(ex, chave, u, idMina, titulos);
     });
 }
 
-bool AlteraAgrupamento(const ChaveRelatorio& chave, qint64 idMina, const QList<ProcessoVELM>& titulos, QSqlError* erro)
+bool AlteraAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u, qint64 idMina,
+                       const QList<ProcessoVELM>& titulos, QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
-        // A mine that had lost its links meanwhile is simply grouped again.
-        retiraMina(ex, chave, idMina);
-        return insereLigacoes(ex, chave, idMina, titulos) &&
-               ex.executa(QStringLiteral("UPDATE tb_Mina_Minerador SET IdSubstancia = NULL WHERE MineradorCPF_CNPJ = "
-                                         "? AND AnoBaseZev = ? AND IdMina = ?"),
-                          doRelatorio(chave) << idMina) &&
-               atribuirSP(ex, chave, idMina, titulos);
+        // A unit that had lost its links meanwhile is simply grouped again.
+        retiraUnidade(ex, chave, u, idMina);
+        if (!insereLigacoes(ex, chave, u, idMina, titulos))
+            return false;
+        return u.tipo != TipoUnidade::Mina ||
+               (ex.executa(QStringLiteral("UPDATE tb_Mina_Minerador SET IdSubstancia = NULL WHERE MineradorCPF_CNPJ = "
+                                          "? AND AnoBaseZev = ? AND IdMina = ?"),
+                           doRelatorio(chave) << idMina) &&
+                atribuirSP(ex, chave, u, idMina, titulos));
     });
 }
 
-bool ExcluiAgrupamento(const ChaveRelatorio& chave, qint64 idMina, bool cascata, QSqlError* erro)
+bool ExcluiAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u, qint64 idMina, bool cascata,
+                       QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
         if (cascata) {
             const auto titulos = ex.seleciona(QStringLiteral("SELECT DISTINCT VELM, AnoVELM FROM "
                                                              "tb_Mina_VELM_Minerador WHERE MineradorCPF_CNPJ = ? AND "
-                                                             "AnoBaseZev = ? AND IdMina = ? ORDER BY VELM, AnoVELM"),
+                                                             "AnoBaseZev = ? AND %1 = ? ORDER BY VELM, AnoVELM")
+                                                  .arg(ColunaUnidade(u.tipo)),
                                               doRelatorio(chave) << idMina);
             if (!titulos)
                 return false;
             for (const QVariantList& t : *titulos) {
                 QSqlError falha;
-                if (!ExcluiDependenciasMina(chave, t.at(0).toString(), t.at(1).toString(), QString::number(idMina),
-                                            QString(), QString(), 4, &falha))
+                const QString velm = t.at(0).toString();
+                const QString ano = t.at(1).toString();
+                const QString id = QString::number(idMina);
+                const bool ok =
+                    u.tipo == TipoUnidade::Mina
+                        ? ExcluiDependenciasMina(chave, velm, ano, id, QString(), QString(), u.tipoCascata, &falha)
+                        : ExcluiDependenciasAguaMineral(chave, velm, ano, id, QString(), QString(), u.tipoCascata,
+                                                        &falha);
+                if (!ok)
                     return ex.falha(falha);
             }
         }
-        if (!retiraMina(ex, chave, idMina) && ex.ok())
+        if (!retiraUnidade(ex, chave, u, idMina) && ex.ok())
             ex.recusa(QStringLiteral("Não há registros a serem excluídos."));
         return ex.ok();
     });
@@ -424,4 +494,4 @@ bool LeDetalhesVELM(const ChaveRelatorio& chave, const QString& titulo, std::opt
     return true;
 }
 
-} // namespace zev::direitos
+} // namespace zev::unidades
