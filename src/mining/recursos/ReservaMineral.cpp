@@ -544,9 +544,13 @@ ConsultaPorGrupos ConsultaListaReservas(const ChaveRelatorio& relatorio)
             "ORDER BY 3, o.DescMinerio COLLATE PTBR, s.DescSubstancia COLLATE PTBR, q.IdMina, q.IdMinerio, "
             "q.IdSubstancia LIMIT ? OFFSET ?")
             .arg(textoProcesso(QStringLiteral("v")), juncoes);
-    return {ConsultaGruposPorMina(
-                relatorio, {QStringLiteral("SELECT q.IdMina ") + juncoes, {relatorio.declarante, relatorio.anoBase}}),
-            {linhas, {relatorio.declarante, relatorio.anoBase}}};
+    // The groups are the report's mines by name (a listed row has its mine), each counted when the list reaches it:
+    // counting every row at once would join every substance row of the report.
+    return {ConsultaMinasPorNome(relatorio),
+            {linhas, {relatorio.declarante, relatorio.anoBase}},
+            {QStringLiteral("SELECT count(*) ") + juncoes +
+                 QStringLiteral(" AND q.IdMina IN (SELECT value FROM json_each(?))"),
+             {relatorio.declarante, relatorio.anoBase}}};
 }
 
 bool DiplomaLegalProcesso(const ChaveRelatorio& relatorio, const QString& velm, const QString& anoVelm,
