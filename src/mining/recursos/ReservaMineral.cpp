@@ -519,9 +519,10 @@ ConsultaLista ConsultaMinerioReservaDaLinha(const ChaveRelatorio& relatorio, con
 
 ConsultaPorGrupos ConsultaListaReservas(const ChaveRelatorio& relatorio)
 {
-    // A substance row is listed when its reserve, process link, mine, ore and substance are all there.
+    // A substance row is listed when its reserve, process link, mine, ore and substance are all there. A group's rows
+    // are found through the mines' index: by the key alone the engine would step through every row of the report.
     const QString juncoes = QStringLiteral(
-        "FROM tb_Recurso_Mineral_Substancia q "
+        "FROM tb_Recurso_Mineral_Substancia q INDEXED BY ix_Recurso_Mineral_Substancia_Mina "
         "JOIN tb_Recurso_Mineral_Minerio r ON r.MineradorCPF_CNPJ = q.MineradorCPF_CNPJ AND r.AnoBaseZev = "
         "q.AnoBaseZev "
         "AND r.VELM = q.VELM AND r.AnoVELM = q.AnoVELM AND r.IdMina = q.IdMina AND r.IdMinerio = q.IdMinerio "
