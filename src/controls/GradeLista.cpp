@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace zev {
@@ -33,6 +34,36 @@ QSqlQuery executa(const QString& conexao, const QString& sql, const QVariantList
     erro = consulta.lastError();
     return consulta;
 }
+
+// A statement prepared once and run again for each group of a list, with its own values and the group's bound in
+// order: a list's statements join several tables, which costs the engine about a millisecond to plan each time.
+struct Repetida {
+    QString conexao;
+    ConsultaLista consulta;
+    QSqlQuery q;
+    bool preparada = false;
+
+    QSqlQuery executa(const QVariantList& mais, QSqlError& erro)
+    {
+        if (!preparada) {
+            q = QSqlQuery(QSqlDatabase::database(conexao, false));
+            q.setForwardOnly(true);
+            preparada = q.prepare(consulta.sql);
+            if (!preparada) {
+                erro = q.lastError();
+                return q;
+            }
+        }
+        int posicao = 0;
+        for (const QVariant& valor : std::as_const(consulta.valores))
+            q.bindValue(posicao++, valor);
+        for (const QVariant& valor : mais)
+            q.bindValue(posicao++, valor);
+        q.exec();
+        erro = q.lastError();
+        return q;
+    }
+};
 
 } // namespace
 
@@ -102,6 +133,7 @@ public:
         } else if (!m_erroLeitura.isValid()) {
             QSqlQuery consulta = m_leitura(QVariant(), 0, 0, m_erroLeitura);
             m_registro = consulta.record();
+            consulta.finish();
         }
         erro = m_erroLeitura;
         if (erro.isValid())
@@ -315,6 +347,7 @@ private:
                     valores.append(consulta.value(c));
                 linhas.append(std::move(valores));
             }
+            consulta.finish();
             while (linhas.size() < fim)
                 linhas.append(QVariantList(m_registro.count()));
         }
@@ -435,14 +468,18 @@ bool GradeLista::abreGrupos(const ConsultaPorGrupos& consultas, const QSqlDataba
             return;
         ModeloLista::ContagemGrupo conta;
         if (contaDepois)
-            conta = [conexao, contagem](const QVariant& grupo, QSqlError& e) {
-                QSqlQuery q = executa(conexao, contagem.sql, QVariantList(contagem.valores) << grupo, e);
-                return !e.isValid() && q.next() ? q.value(0).toInt() : 0;
+            conta = [repetida = std::make_shared<Repetida>(Repetida{conexao, contagem})](const QVariant& grupo,
+                                                                                         QSqlError& e) {
+                QSqlQuery q = repetida->executa({grupo}, e);
+                const int quantas = !e.isValid() && q.next() ? q.value(0).toInt() : 0;
+                q.finish();
+                return quantas;
             };
         m_modelo->abreGrupos(
             std::move(lidos),
-            [conexao, linhas](const QVariant& grupo, int quantas, int desde, QSqlError& e) {
-                return executa(conexao, linhas.sql, QVariantList(linhas.valores) << grupo << quantas << desde, e);
+            [repetida = std::make_shared<Repetida>(Repetida{conexao, linhas})](const QVariant& grupo, int quantas,
+                                                                               int desde, QSqlError& e) {
+                return repetida->executa({grupo, quantas, desde}, e);
             },
             std::move(conta), erro);
     };
