@@ -216,11 +216,37 @@ Linha repetida(QMdiArea& area, const Tela& tela, int runs)
     return l;
 }
 
-// The screens measured, on a report of the database open on the shared connection; the dialogs' rows are read from
-// it. The natural-person screen opens a new report (the generated declarants are companies).
-QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave)
+// The declarant of the report with no rows the screens are also opened on: no row of the database names it.
+const QString kDeclaranteVazio = QStringLiteral("00.000.000/0000-00");
+
+// Warm opening on the report against the same screen's warm opening on a report with no rows, taking turns run by
+// run (one opening of each not measured first): what the report's rows add over what the widgets cost.
+Linha contraVazio(QMdiArea& area, const Tela& tela, const Tela& vazia, int runs)
 {
-    const mineracao::LinhaMovimento linhaTransferencias = LinhaComMaisUsinas(chave);
+    Linha l{tela.operacao + QStringLiteral(", warm, large / empty"),
+            0,
+            {},
+            {},
+            QStringLiteral("the same screen on a report with no rows, same run")};
+    const auto abre = [&area](const Tela& t) {
+        g.gstrMineradorCPF_CNPJ = t.chave.declarante;
+        g.gstrAnoBaseZEV = t.chave.anoBase;
+        return abreTela(area, t.cria);
+    };
+    abre(tela);
+    abre(vazia);
+    for (int i = 0; i < runs; ++i) {
+        l.nossos << abre(tela);
+        l.referencias << abre(vazia);
+    }
+    return l;
+}
+
+// The screens measured, on a report of the database open on the shared connection; the plant-feed dialog shows
+// linhaTransferencias (read from the large report: on a report without it, the dialog lists no plant). The
+// natural-person screen opens a new report (the generated declarants are companies).
+QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::LinhaMovimento& linhaTransferencias)
+{
     return {
         {QStringLiteral("open frmInfCadCadPessFis (new report)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
@@ -293,7 +319,9 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
     Principal principal;
     QMdiArea* area = principal.area;
 
-    const QList<Tela> telas = telasDoRelatorio(chave);
+    const mineracao::LinhaMovimento linha = LinhaComMaisUsinas(chave);
+    const QList<Tela> telas = telasDoRelatorio(chave, linha);
+    const QList<Tela> vazias = telasDoRelatorio({kDeclaranteVazio, chave.anoBase}, linha);
     desligaDicas();
     const QList<Catalogo> lista = catalogos(19);
     const Tela combos{QStringLiteral("open a screen of 20 catalogue combos"), chave,
@@ -305,6 +333,8 @@ QList<Linha> MedeTelas(const QString& base, const ChaveRelatorio& chave, int run
     for (const Tela& tela : telas)
         resultado << repetida(*area, tela, runs);
     resultado << repetida(*area, combos, runs);
+    for (qsizetype t = 0; t < telas.size(); ++t)
+        resultado << contraVazio(*area, telas[t], vazias[t], runs);
     ReiniciaEstadoGlobal();
     delete area;
     FechaConexao();
@@ -364,7 +394,7 @@ QList<Linha> ComparaTelas(const QString& nosso, const QString& referencia, const
     for (int i = 0; i < runs; ++i)
         for (const bool lado : {true, false}) {
             abre(lado ? nosso : referencia);
-            const QList<Tela> telas = telasDoRelatorio(chave);
+            const QList<Tela> telas = telasDoRelatorio(chave, LinhaComMaisUsinas(chave));
             if (linhas.isEmpty())
                 for (const Tela& tela : telas)
                     linhas << Linha{tela.operacao + QStringLiteral(", warm, ") + variante, 0, {}, {}, descricao};

@@ -2,6 +2,8 @@
 // Screen opening: every chapter screen listed in MedicaoTelas.cpp and a chapter screen of twenty catalogue combos,
 // each opened in a work area as the dispatcher opens a chapter and painted, against the floor of its database work:
 // the statements the screen ran on the shared connection, run again by SQLite alone.
+// Each screen is also opened warm on the large report against its warm opening on a report with no rows (a report
+// key no row names), the two taking turns run by run: what the report's rows add over what the widgets cost.
 
 #include "Bancada.h"
 

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -12,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
+#include <memory>
 #include <utility>
 
 namespace zev {
@@ -32,17 +35,51 @@ QSqlQuery executa(const QString& conexao, const QString& sql, const QVariantList
     return consulta;
 }
 
+// A statement prepared once and run again for each group of a list, with its own values and the group's bound in
+// order: a list's statements join several tables, which costs the engine about a millisecond to plan each time.
+struct Repetida {
+    QString conexao;
+    ConsultaLista consulta;
+    QSqlQuery q;
+    bool preparada = false;
+
+    QSqlQuery executa(const QVariantList& mais, QSqlError& erro)
+    {
+        if (!preparada) {
+            q = QSqlQuery(QSqlDatabase::database(conexao, false));
+            q.setForwardOnly(true);
+            preparada = q.prepare(consulta.sql);
+            if (!preparada) {
+                erro = q.lastError();
+                return q;
+            }
+        }
+        int posicao = 0;
+        for (const QVariant& valor : std::as_const(consulta.valores))
+            q.bindValue(posicao++, valor);
+        for (const QVariant& valor : mais)
+            q.bindValue(posicao++, valor);
+        q.exec();
+        erro = q.lastError();
+        return q;
+    }
+};
+
 } // namespace
 
 // The rows of a list, read in blocks as they are asked for. The row count is the list's whole count from the
 // start, so the grid scrolls, pages and jumps to the end as over a full list. The rows come either from an
 // open query read forward, or by groups: the groups in the list's order with their number of rows, and a
-// statement that reads a stretch of one group's rows.
+// statement that reads a stretch of one group's rows. Groups whose rows are counted one by one are counted as the
+// list reaches them: the row count then grows as the grid scrolls on (fetchMore), and alcanca() counts on to a
+// row.
 class ModeloLista : public QAbstractTableModel {
 public:
     static constexpr int kBloco = 128;
     // Reads rows of a group: its key, how many and from which of its rows.
     using LeituraGrupo = std::function<QSqlQuery(const QVariant& grupo, int linhas, int desde, QSqlError& erro)>;
+    // Counts a group's rows.
+    using ContagemGrupo = std::function<int(const QVariant& grupo, QSqlError& erro)>;
     struct Grupo {
         QVariant chave;
         int inicio = 0;
@@ -76,19 +113,27 @@ public:
 
     // Lists the rows of the groups, in their order, reading the first block; false (and an empty list) when a
     // read fails.
-    bool abreGrupos(QVector<Grupo> grupos, LeituraGrupo leitura, QSqlError& erro)
+    // With a count, the groups' rows are counted as the list reaches them, the first block's at once.
+    bool abreGrupos(QVector<Grupo> grupos, LeituraGrupo leitura, ContagemGrupo contagem, QSqlError& erro)
     {
         beginResetModel();
         esvazia();
         m_grupos = std::move(grupos);
         m_leitura = std::move(leitura);
-        m_total = m_grupos.isEmpty() ? 0 : m_grupos.last().inicio + m_grupos.last().linhas;
+        m_contagem = std::move(contagem);
+        if (m_contagem) {
+            m_total = contaAte(kBloco);
+        } else {
+            m_contados = static_cast<int>(m_grupos.size());
+            m_total = m_grupos.isEmpty() ? 0 : m_grupos.last().inicio + m_grupos.last().linhas;
+        }
         // The columns, from the first block or from a read of no rows.
         if (m_total > 0) {
             le(0);
-        } else {
+        } else if (!m_erroLeitura.isValid()) {
             QSqlQuery consulta = m_leitura(QVariant(), 0, 0, m_erroLeitura);
             m_registro = consulta.record();
+            consulta.finish();
         }
         erro = m_erroLeitura;
         if (erro.isValid())
@@ -96,6 +141,24 @@ public:
         endResetModel();
         return !erro.isValid();
     }
+
+    bool canFetchMore(const QModelIndex& pai) const override
+    {
+        return !pai.isValid() && m_contagem && m_contados < m_grupos.size();
+    }
+    void fetchMore(const QModelIndex& pai) override
+    {
+        if (!pai.isValid())
+            contaMais(m_total + kBloco);
+    }
+    // Counts groups on until the row is in the list or every group is counted; whether the row is in the list.
+    bool alcanca(int linha)
+    {
+        if (linha >= m_total)
+            contaMais(linha + 1);
+        return linha >= 0 && linha < m_total;
+    }
+    void contaTudo() { contaMais(std::numeric_limits<int>::max()); }
 
     void limpa()
     {
@@ -156,12 +219,55 @@ private:
         m_reexecuta = false;
         m_grupos.clear();
         m_leitura = nullptr;
+        m_contagem = nullptr;
+        m_contados = 0;
         m_erroLeitura = QSqlError();
         m_registro = QSqlRecord();
         m_blocos.clear();
         m_legendas.clear();
         m_lidas = 0;
         m_total = 0;
+    }
+
+    // Counts the groups not yet counted until the rows reach `linhas` or none is left; returns the rows then counted.
+    // A failing count ends the list at the groups counted before it.
+    int contaAte(int linhas)
+    {
+        int total = m_total;
+        while (m_contados < m_grupos.size() && total < linhas) {
+            QSqlError erro;
+            const int quantas = m_contagem(m_grupos[m_contados].chave, erro);
+            if (erro.isValid()) {
+                m_erroLeitura = erro;
+                m_grupos.resize(m_contados);
+                break;
+            }
+            m_grupos[m_contados].inicio = total;
+            m_grupos[m_contados].linhas = std::max(0, quantas);
+            total += m_grupos[m_contados].linhas;
+            ++m_contados;
+        }
+        return total;
+    }
+
+    // Counts on, telling the view of the rows added. A block read short of its end (the rows counted then ended
+    // in it) is read again when asked for.
+    void contaMais(int linhas)
+    {
+        if (!canFetchMore({}))
+            return;
+        const int antes = m_total;
+        const int depois = contaAte(linhas);
+        if (depois <= antes)
+            return;
+        if (antes % kBloco != 0)
+            if (const auto it = m_blocos.constFind(antes / kBloco); it != m_blocos.cend()) {
+                m_lidas -= static_cast<int>(it->size());
+                m_blocos.erase(it);
+            }
+        beginInsertRows({}, antes, depois - 1);
+        m_total = depois;
+        endInsertRows();
     }
 
     // The row's values, its block read when it was not; null past the rows there are.
@@ -215,11 +321,12 @@ private:
         const int de = bloco * kBloco;
         const int ate = std::min(de + kBloco, m_total);
         QVector<QVariantList>& linhas = m_blocos[bloco];
-        auto g = std::upper_bound(m_grupos.cbegin(), m_grupos.cend(), de,
+        const auto contados = m_grupos.cbegin() + m_contados;
+        auto g = std::upper_bound(m_grupos.cbegin(), contados, de,
                                   [](int linha, const Grupo& grupo) { return linha < grupo.inicio; });
         if (g != m_grupos.cbegin())
             --g;
-        for (; g != m_grupos.cend() && g->inicio < ate; ++g) {
+        for (; g != contados && g->inicio < ate; ++g) {
             const int desde = std::max(de, g->inicio) - g->inicio;
             const int quantas = std::min(ate, g->inicio + g->linhas) - g->inicio - desde;
             if (quantas <= 0)
@@ -240,6 +347,7 @@ private:
                     valores.append(consulta.value(c));
                 linhas.append(std::move(valores));
             }
+            consulta.finish();
             while (linhas.size() < fim)
                 linhas.append(QVariantList(m_registro.count()));
         }
@@ -251,6 +359,8 @@ private:
     mutable bool m_reexecuta = false; // counted to its end: later blocks run the query again
     QVector<Grupo> m_grupos;
     LeituraGrupo m_leitura;
+    ContagemGrupo m_contagem;
+    int m_contados = 0; // the groups counted, the first ones
     mutable QSqlError m_erroLeitura;
     mutable QSqlRecord m_registro;
     mutable QHash<int, QVector<QVariantList>> m_blocos;
@@ -291,13 +401,21 @@ GradeLista::GradeLista(QWidget* parent) : QWidget(parent)
     // Click comes from a left click anywhere in the list, on a row or not: the list's own clicked signal
     // knows only clicks on a cell.
     m_visao->viewport()->installEventFilter(this);
+    m_visao->installEventFilter(this);
     connect(m_visao, &QTableView::doubleClicked, this, [this] { Q_EMIT DuploCliqueGrade(); });
 }
 
 bool GradeLista::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto != m_visao->viewport())
+    if (objeto != m_visao->viewport() && objeto != m_visao)
         return QWidget::eventFilter(objeto, evento);
+    if (objeto == m_visao && evento->type() == QEvent::KeyPress) {
+        // Ctrl+End goes to the list's last row, counted or not yet.
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_End && tecla->modifiers().testFlag(Qt::ControlModifier))
+            m_modelo->contaTudo();
+        return QWidget::eventFilter(objeto, evento);
+    }
     if (evento->type() == QEvent::MouseButtonPress) {
         m_pressionada = static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton;
     } else if (evento->type() == QEvent::MouseButtonRelease) {
@@ -329,11 +447,17 @@ bool GradeLista::abre(const QString& sql, const QVariantList& valores, const QSq
 bool GradeLista::abreGrupos(const ConsultaPorGrupos& consultas, const QSqlDatabase& db)
 {
     const QString conexao = db.connectionName();
-    m_carga = [this, conexao, grupos = consultas.grupos, linhas = consultas.linhas](QSqlError& erro) {
+    m_carga = [this, conexao, grupos = consultas.grupos, linhas = consultas.linhas,
+               contagem = consultas.contagem](QSqlError& erro) {
         QSqlQuery consulta = executa(conexao, grupos.sql, grupos.valores, erro);
         QVector<ModeloLista::Grupo> lidos;
         int inicio = 0;
+        const bool contaDepois = !contagem.sql.isEmpty();
         while (!erro.isValid() && consulta.next()) {
+            if (contaDepois) {
+                lidos.append({consulta.value(0)});
+                continue;
+            }
             const int quantas = consulta.value(1).toInt();
             if (quantas <= 0)
                 continue;
@@ -342,12 +466,22 @@ bool GradeLista::abreGrupos(const ConsultaPorGrupos& consultas, const QSqlDataba
         }
         if (erro.isValid())
             return;
+        ModeloLista::ContagemGrupo conta;
+        if (contaDepois)
+            conta = [repetida = std::make_shared<Repetida>(Repetida{conexao, contagem})](const QVariant& grupo,
+                                                                                         QSqlError& e) {
+                QSqlQuery q = repetida->executa({grupo}, e);
+                const int quantas = !e.isValid() && q.next() ? q.value(0).toInt() : 0;
+                q.finish();
+                return quantas;
+            };
         m_modelo->abreGrupos(
             std::move(lidos),
-            [conexao, linhas](const QVariant& grupo, int quantas, int desde, QSqlError& e) {
-                return executa(conexao, linhas.sql, QVariantList(linhas.valores) << grupo << quantas << desde, e);
+            [repetida = std::make_shared<Repetida>(Repetida{conexao, linhas})](const QVariant& grupo, int quantas,
+                                                                               int desde, QSqlError& e) {
+                return repetida->executa({grupo, quantas, desde}, e);
             },
-            erro);
+            std::move(conta), erro);
     };
     return reconsulta();
 }
@@ -374,7 +508,7 @@ bool GradeLista::reconsulta()
         m_modelo->limpa();
     aplicaColunas();
     m_sincronizando = false;
-    posiciona(totalRegistros() > 0 ? 0 : -1, adRsnRequery);
+    posiciona(vazia() ? -1 : 0, adRsnRequery);
     return ok;
 }
 
@@ -388,6 +522,12 @@ void GradeLista::fecha()
 }
 
 int GradeLista::totalRegistros() const
+{
+    m_modelo->contaTudo();
+    return m_modelo->rowCount();
+}
+
+int GradeLista::registrosContados() const
 {
     return m_modelo->rowCount();
 }
@@ -409,7 +549,7 @@ QVariant GradeLista::campo(const QString& nome) const
 
 QVariant GradeLista::campo(int linha, const QString& nome) const
 {
-    if (linha < 0 || linha >= totalRegistros())
+    if (!m_modelo->alcanca(linha))
         return {};
     return m_modelo->valor(linha, indiceCampo(nome));
 }
@@ -431,7 +571,8 @@ void GradeLista::moveLast()
 
 void GradeLista::moveNext()
 {
-    posiciona(std::min(m_posicao + 1, totalRegistros()), adRsnMoveNext);
+    m_modelo->alcanca(m_posicao + 1);
+    posiciona(std::min(m_posicao + 1, registrosContados()), adRsnMoveNext);
 }
 
 void GradeLista::movePrevious()
@@ -441,14 +582,15 @@ void GradeLista::movePrevious()
 
 void GradeLista::moveTo(int linha, int motivo)
 {
-    posiciona(std::clamp(linha, -1, totalRegistros()), motivo);
+    m_modelo->alcanca(linha);
+    posiciona(std::clamp(linha, -1, registrosContados()), motivo);
 }
 
 bool GradeLista::localiza(const QString& nomeCampo, const QVariant& valor)
 {
     const int coluna = indiceCampo(nomeCampo);
     const QString procurado = valor.toString();
-    for (int l = std::max(0, m_posicao); coluna >= 0 && l < totalRegistros(); ++l)
+    for (int l = std::max(0, m_posicao); coluna >= 0 && m_modelo->alcanca(l); ++l)
         if (m_modelo->valor(l, coluna).toString() == procurado) {
             posiciona(l, adRsnMove);
             return true;

@@ -76,21 +76,27 @@ public:
     // comes) and number of rows (its second), in the list's order; the second reads a stretch of one group's rows
     // in the list's order, with the group's key, the number of rows and the rows to skip bound to its last three
     // "?" (after its own values: "... LIMIT ? OFFSET ?"). Only the rows shown or asked for are read, each block
-    // from the few groups it spans.
+    // from the few groups it spans. With a count statement (consultas.contagem), the first statement gives the
+    // groups' keys alone and a group's rows are counted when the list first reaches it: the grid holds the rows of
+    // the groups counted (registrosContados()) and counts on as it is scrolled on.
     bool abreGrupos(const ConsultaPorGrupos& consultas, const QSqlDatabase& db = Conexao());
     // Runs the same query again (the rows may have changed); the first row becomes current.
     bool reconsulta();
     void fecha();
     QSqlError ultimoErro() const { return m_erro; }
 
+    // The list's whole count (a list counting its groups as it reaches them counts the rest first).
     int totalRegistros() const;
+    // The rows the list holds so far: the whole count but for a list counting its groups as it reaches them, where
+    // it grows as the grid scrolls on or a row further on is asked for; none only when the list is empty.
+    int registrosContados() const;
     // The rows read from the query so far.
     int linhasLidas() const;
-    bool vazia() const { return totalRegistros() == 0; }
+    bool vazia() const { return registrosContados() == 0; }
     // The current record's row, -1 before the first (bof) and totalRegistros() after the last (eof).
     int linhaAtual() const { return m_posicao; }
     bool bof() const { return vazia() || m_posicao < 0; }
-    bool eof() const { return vazia() || m_posicao >= totalRegistros(); }
+    bool eof() const { return vazia() || m_posicao >= registrosContados(); }
     bool temRegistroAtual() const { return !bof() && !eof(); }
 
     // A column of the current record (null without one) or of any row.

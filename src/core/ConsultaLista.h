@@ -12,10 +12,13 @@ struct ConsultaLista {
 };
 
 // A long list read by groups of rows (GradeLista::abreGrupos): the statement of the groups, each with its number
-// of rows, in the list's order, and the statement of a stretch of one group's rows.
+// of rows, in the list's order, and the statement of a stretch of one group's rows. With a count statement, the
+// groups' statement gives their keys alone and each group's rows are counted by it (the key bound after its own
+// values) when the list first reaches the group.
 struct ConsultaPorGrupos {
     ConsultaLista grupos;
     ConsultaLista linhas;
+    ConsultaLista contagem = {};
 };
 
 } // namespace zev

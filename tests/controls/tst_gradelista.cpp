@@ -7,6 +7,7 @@
 #include "core/ConsultaLista.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void comandoComCondicoesEOrdem();
     void leAsLinhasConformeMostradas();
     void listaPorGrupos();
+    void gruposContadosAoChegar();
 
 private:
     static void executa(const QString& sql);
@@ -336,6 +338,70 @@ void TestGradeLista::listaPorGrupos()
                           QSqlDatabase::database(kConexao)));
     QVERIFY(grade.vazia());
     QVERIFY(grade.ultimoErro().isValid());
+    grade.fecha();
+    executa(QStringLiteral("DROP TABLE tb_Longa"));
+}
+
+// Groups counted one by one as the list reaches them: ten groups of 50 rows, the first block's groups counted at
+// opening. Scrolling to the bottom, a row asked for, a search and Ctrl+End count on; a group whose rows changed
+// before it was counted is listed as it is then; a failing count ends the list at the groups counted before it.
+void TestGradeLista::gruposContadosAoChegar()
+{
+    executa(QStringLiteral("DROP TABLE IF EXISTS tb_Longa"));
+    executa(QStringLiteral("CREATE TABLE tb_Longa (Id INTEGER PRIMARY KEY, Grupo INTEGER, Nome TEXT)"));
+    executa(QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 500) "
+                           "INSERT INTO tb_Longa SELECT n, (n - 1) / 50, printf('Linha %04d', n) FROM r"));
+    const ConsultaLista grupos{QStringLiteral("SELECT DISTINCT Grupo FROM tb_Longa WHERE Grupo < ? ORDER BY Grupo"),
+                               {100}};
+    const ConsultaLista linhas{QStringLiteral("SELECT Id, Nome FROM tb_Longa WHERE ? = ? AND Grupo = ? "
+                                              "ORDER BY Id LIMIT ? OFFSET ?"),
+                               {1, 1}};
+    const ConsultaLista contagem{QStringLiteral("SELECT count(*) FROM tb_Longa WHERE ? = ? AND Grupo = ?"), {2, 2}};
+    GradeLista grade;
+    grade.defineColunas({{QStringLiteral("Nome"), QStringLiteral("Nome"), 3000}});
+    grade.resize(400, 300);
+    grade.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grade));
+    auto* visao = qobject_cast<QTableView*>(grade.visao());
+
+    QVERIFY(grade.abreGrupos({grupos, linhas, contagem}, QSqlDatabase::database(kConexao)));
+    QCOMPARE(grade.registrosContados(), 150);
+    QVERIFY(!grade.vazia());
+    QCOMPARE(grade.campo(QStringLiteral("Id")).toInt(), 1);
+    // Rows added to a group not yet counted are listed.
+    executa(QStringLiteral("INSERT INTO tb_Longa VALUES (501, 9, 'Linha 0501')"));
+    // Scrolled to the bottom, the grid counts on a block's worth; the block read short before is read whole.
+    QApplication::processEvents();
+    visao->verticalScrollBar()->setValue(visao->verticalScrollBar()->maximum());
+    QCOMPARE(grade.registrosContados(), 300);
+    QCOMPARE(grade.campo(149, QStringLiteral("Id")).toInt(), 150);
+    QCOMPARE(grade.campo(200, QStringLiteral("Id")).toInt(), 201);
+    // A row further on is counted to.
+    QCOMPARE(grade.campo(320, QStringLiteral("Id")).toInt(), 321);
+    QCOMPARE(grade.registrosContados(), 350);
+    grade.moveTo(360);
+    QCOMPARE(grade.linhaAtual(), 360);
+    QCOMPARE(grade.registrosContados(), 400);
+    QVERIFY(grade.localiza(QStringLiteral("Id"), 420));
+    QCOMPARE(grade.linhaAtual(), 419);
+    // Ctrl+End: the last row of the list, the added one.
+    QTest::keyClick(grade.visao(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(grade.linhaAtual(), 500);
+    QCOMPARE(grade.campo(QStringLiteral("Nome")).toString(), QStringLiteral("Linha 0501"));
+    QCOMPARE(grade.totalRegistros(), 501);
+    grade.moveNext();
+    QVERIFY(grade.eof());
+
+    // No group: empty. A count failing past the first block ends the list before its group.
+    QVERIFY(grade.abreGrupos({{grupos.sql, {0}}, linhas, contagem}, QSqlDatabase::database(kConexao)));
+    QVERIFY(grade.vazia());
+    QCOMPARE(visao->model()->columnCount(), 2);
+    const ConsultaLista falha{QStringLiteral("SELECT CASE WHEN ? = ? AND ? < 4 THEN 50 ELSE abs(-9223372036854775807 "
+                                             "- 1) END"),
+                              {2, 2}};
+    QVERIFY(grade.abreGrupos({grupos, linhas, falha}, QSqlDatabase::database(kConexao)));
+    QCOMPARE(grade.totalRegistros(), 200);
+    QVERIFY(!grade.localiza(QStringLiteral("Id"), 420));
     grade.fecha();
     executa(QStringLiteral("DROP TABLE tb_Longa"));
 }

@@ -13,10 +13,12 @@
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 
+#include <QAbstractItemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace zev;
@@ -87,6 +89,7 @@ private Q_SLOTS:
     void alteracaoMantemCorrelacao();
     void exclusaoComProducao();
     void relatorioSemReservas();
+    void listaLonga();
     void inclusaoRecusada_data();
     void inclusaoRecusada();
     void ultimaSubstancia_data();
@@ -318,6 +321,49 @@ void TstAbaReservas::relatorioSemReservas()
     QCOMPARE(aba->cmbMinerio()->Text(), QStringLiteral("Minério de Ferro Hematítico (t)"));
     QVERIFY(aba->cmbMina()->isEnabled());
     QCOMPARE(Itens(aba->lstSubstancia()), QStringList());
+    QCOMPARE(mensagens(), QStringList());
+}
+
+// Twenty more mines under T1, each with a reserve of the hematitic ore holding ten substances: 201 rows in all. The
+// list counts the rows of the mines it shows and counts on as it is scrolled or asked for a row further on.
+void TstAbaReservas::listaLonga()
+{
+    for (int mina = 11; mina <= 30; ++mina) {
+        Mina(R1, mina, QStringLiteral("Mina L%1").arg(mina));
+        Liga(R1, 1, mina);
+        Sql(QStringLiteral("INSERT INTO tb_Recurso_Mineral_Minerio (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, "
+                           "IdMina, IdMinerio, Massa_VolumeReservaMedida) VALUES (?, ?, ?, '2001', ?, ?, 100)"),
+            {R1.declarante, R1.anoBase, Velm(1), mina, kHematitico});
+        Sql(QStringLiteral("INSERT INTO tb_Recurso_Mineral_Substancia (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, "
+                           "IdMina, IdMinerio, IdSubstancia) SELECT ?, ?, ?, '2001', ?, ?, IdSubstancia "
+                           "FROM tb_Substancia ORDER BY IdSubstancia LIMIT 10"),
+            {R1.declarante, R1.anoBase, Velm(1), mina, kHematitico});
+    }
+    JanelaRecursos janela;
+    frmMinRecursosMinerais* tela = janela.abre(1);
+    AbaReservas* aba = tela->reservas();
+    GradeLista* grade = aba->Reservagrid();
+    QAbstractItemModel* modelo = grade->visao()->model();
+    QVERIFY(modelo->rowCount() >= 128);
+    QVERIFY(modelo->rowCount() < 201);
+    QCOMPARE(aba->OperacaoForm, 0);
+    QCOMPARE(Barra(aba), QStringLiteral("1010"));
+
+    // A row past those counted: the list counts on to it.
+    const int contadas = modelo->rowCount();
+    grade->moveTo(contadas + 5);
+    QCOMPARE(grade->linhaAtual(), contadas + 5);
+    QCOMPARE(aba->cmbMina()->Text(), grade->campo(QStringLiteral("DescMina")).toString());
+
+    // Ctrl+End goes to the list's last row; the whole count is the list's.
+    grade->moveFirst();
+    QTest::keyClick(grade->visao(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(grade->linhaAtual(), 200);
+    QCOMPARE(modelo->rowCount(), 201);
+    QCOMPARE(grade->totalRegistros(), 201);
+    QCOMPARE(aba->cmbMina()->Text(), grade->campo(QStringLiteral("DescMina")).toString());
+    grade->moveNext();
+    QVERIFY(grade->eof());
     QCOMPARE(mensagens(), QStringList());
 }
 

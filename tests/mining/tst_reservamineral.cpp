@@ -595,10 +595,12 @@ void TstReservaMineral::listaDasReservas()
 
     const ConsultaPorGrupos lista = ConsultaListaReservas(R1);
     QStringList lidas;
-    for (const QString& g : Linhas(lista.grupos.sql, lista.grupos.valores)) {
-        const QStringList grupo = g.split(u'|');
+    // Each group (the mines of one name) counted, then read whole.
+    for (const QString& grupo : Linhas(lista.grupos.sql, lista.grupos.valores)) {
+        const QStringList contagem = Linhas(lista.contagem.sql, QVariantList(lista.contagem.valores) << grupo);
+        QCOMPARE(contagem.size(), 1);
         for (const QString& l :
-             Linhas(lista.linhas.sql, QVariantList(lista.linhas.valores) << grupo.at(0) << grupo.at(1).toInt() << 0))
+             Linhas(lista.linhas.sql, QVariantList(lista.linhas.valores) << grupo << contagem.first().toInt() << 0))
             lidas << l.section(u'|', 1, 4) + u' ' + l.section(u'|', 14, 14) + u' ' + l.section(u'|', 16, 16);
     }
     QCOMPARE(lidas, (QStringList{"Mina Cinco|000.004/2001|Minério de Ferro Itabirítico|COBRE 584 3",

@@ -26,6 +26,9 @@ namespace zev::mineracao {
 // with its key (a JSON array of its mines' ids) and number of rows. The names are compared once for each mine.
 // minas: a statement giving the IdMina of each row of the list, its values bound.
 ConsultaLista ConsultaGruposPorMina(const ChaveRelatorio& chave, const ConsultaLista& minas);
+// The same groups' keys for a list whose rows all have their mine, taken from the report's mines (no count: the
+// list counts each group's rows when it reaches it).
+ConsultaLista ConsultaMinasPorNome(const ChaveRelatorio& chave);
 
 // One row of the mines grid: a mine of the report whose municipality is in the catalogue, in name order, with
 // the texts its columns show.

@@ -311,11 +311,15 @@ const QString kDestinos = QStringLiteral(" FROM tb_Mina_Distribuicao_Mercado_Con
 
 } // namespace
 
+// Each mine of the report is looked up once, its distribution lines read up to the first with a sale, rather than
+// every distribution line of the report joined to its mine and the mines made distinct again.
 ConsultaLista ConsultaMinasCompradores(const ChaveRelatorio& chave)
 {
-    return {QStringLiteral("SELECT DISTINCT m.IdMina, m.DescMina") + kVendidosDistribuidos + QStringLiteral(" WHERE") +
-                kCondicaoVendidos + QStringLiteral(" ORDER BY m.DescMina COLLATE PTBR"),
-            {chave.declarante, chave.anoBase}};
+    return {QStringLiteral("SELECT m.IdMina, m.DescMina FROM tb_Mina_Minerador m WHERE m.MineradorCPF_CNPJ = ? AND "
+                           "m.AnoBaseZev = ? AND EXISTS (SELECT 1 FROM tb_Mina_Distribuicao_Mercado_Consumidor d "
+                           "WHERE d.IdMina = m.IdMina AND") +
+                kCondicaoVendidos + QStringLiteral(") ORDER BY m.DescMina COLLATE PTBR"),
+            {chave.declarante, chave.anoBase, chave.declarante, chave.anoBase}};
 }
 
 ConsultaLista ConsultaMineriosCompradores(const ChaveRelatorio& chave, qint64 idMina)

@@ -319,9 +319,10 @@ QList<qint64> AbaReservas::substanciasListadas() const
 
 // ---- showing the stored reserves --------------------------------------------------------------------
 
+// The rows the list holds so far (it counts its mines' rows as it reaches them): only whether there are any is asked.
 int AbaReservas::QuantidadeRegistros() const
 {
-    return Reservagrid()->totalRegistros();
+    return Reservagrid()->registrosContados();
 }
 
 void AbaReservas::Recarrega()

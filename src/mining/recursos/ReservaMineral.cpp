@@ -519,9 +519,10 @@ ConsultaLista ConsultaMinerioReservaDaLinha(const ChaveRelatorio& relatorio, con
 
 ConsultaPorGrupos ConsultaListaReservas(const ChaveRelatorio& relatorio)
 {
-    // A substance row is listed when its reserve, process link, mine, ore and substance are all there.
+    // A substance row is listed when its reserve, process link, mine, ore and substance are all there. A group's rows
+    // are found through the mines' index: by the key alone the engine would step through every row of the report.
     const QString juncoes = QStringLiteral(
-        "FROM tb_Recurso_Mineral_Substancia q "
+        "FROM tb_Recurso_Mineral_Substancia q INDEXED BY ix_Recurso_Mineral_Substancia_Mina "
         "JOIN tb_Recurso_Mineral_Minerio r ON r.MineradorCPF_CNPJ = q.MineradorCPF_CNPJ AND r.AnoBaseZev = "
         "q.AnoBaseZev "
         "AND r.VELM = q.VELM AND r.AnoVELM = q.AnoVELM AND r.IdMina = q.IdMina AND r.IdMinerio = q.IdMinerio "
@@ -544,9 +545,13 @@ ConsultaPorGrupos ConsultaListaReservas(const ChaveRelatorio& relatorio)
             "ORDER BY 3, o.DescMinerio COLLATE PTBR, s.DescSubstancia COLLATE PTBR, q.IdMina, q.IdMinerio, "
             "q.IdSubstancia LIMIT ? OFFSET ?")
             .arg(textoProcesso(QStringLiteral("v")), juncoes);
-    return {ConsultaGruposPorMina(
-                relatorio, {QStringLiteral("SELECT q.IdMina ") + juncoes, {relatorio.declarante, relatorio.anoBase}}),
-            {linhas, {relatorio.declarante, relatorio.anoBase}}};
+    // The groups are the report's mines by name (a listed row has its mine), each counted when the list reaches it:
+    // counting every row at once would join every substance row of the report.
+    return {ConsultaMinasPorNome(relatorio),
+            {linhas, {relatorio.declarante, relatorio.anoBase}},
+            {QStringLiteral("SELECT count(*) ") + juncoes +
+                 QStringLiteral(" AND q.IdMina IN (SELECT value FROM json_each(?))"),
+             {relatorio.declarante, relatorio.anoBase}}};
 }
 
 bool DiplomaLegalProcesso(const ChaveRelatorio& relatorio, const QString& velm, const QString& anoVelm,
