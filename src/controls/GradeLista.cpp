@@ -38,12 +38,13 @@ QSqlQuery executa(const QString& conexao, const QString& sql, const QVariantList
 // A statement prepared once and run again for each group of a list, with its own values and the group's bound in
 // order: a list's statements join several tables, which costs the engine about a millisecond to plan each time.
 struct Repetida {
+    Repetida(const QString& c, const ConsultaLista& l) : conexao(c), consulta(l) {}
     QString conexao;
     ConsultaLista consulta;
     QSqlQuery q;
     bool preparada = false;
 
-    QSqlQuery executa(const QVariantList& mais, QSqlError& erro)
+    QSqlQuery& executa(const QVariantList& mais, QSqlError& erro)
     {
         if (!preparada) {
             q = QSqlQuery(QSqlDatabase::database(conexao, false));
@@ -77,7 +78,7 @@ class ModeloLista : public QAbstractTableModel {
 public:
     static constexpr int kBloco = 128;
     // Reads rows of a group: its key, how many and from which of its rows.
-    using LeituraGrupo = std::function<QSqlQuery(const QVariant& grupo, int linhas, int desde, QSqlError& erro)>;
+    using LeituraGrupo = std::function<QSqlQuery&(const QVariant& grupo, int linhas, int desde, QSqlError& erro)>;
     // Counts a group's rows.
     using ContagemGrupo = std::function<int(const QVariant& grupo, QSqlError& erro)>;
     struct Grupo {
@@ -131,7 +132,7 @@ public:
         if (m_total > 0) {
             le(0);
         } else if (!m_erroLeitura.isValid()) {
-            QSqlQuery consulta = m_leitura(QVariant(), 0, 0, m_erroLeitura);
+            QSqlQuery& consulta = m_leitura(QVariant(), 0, 0, m_erroLeitura);
             m_registro = consulta.record();
             consulta.finish();
         }
@@ -332,7 +333,7 @@ private:
             if (quantas <= 0)
                 continue;
             QSqlError erro;
-            QSqlQuery consulta = m_leitura(g->chave, quantas, desde, erro);
+            QSqlQuery& consulta = m_leitura(g->chave, quantas, desde, erro);
             if (erro.isValid()) {
                 m_erroLeitura = erro;
                 break;
@@ -468,17 +469,16 @@ bool GradeLista::abreGrupos(const ConsultaPorGrupos& consultas, const QSqlDataba
             return;
         ModeloLista::ContagemGrupo conta;
         if (contaDepois)
-            conta = [repetida = std::make_shared<Repetida>(Repetida{conexao, contagem})](const QVariant& grupo,
-                                                                                         QSqlError& e) {
-                QSqlQuery q = repetida->executa({grupo}, e);
+            conta = [repetida = std::make_shared<Repetida>(conexao, contagem)](const QVariant& grupo, QSqlError& e) {
+                QSqlQuery& q = repetida->executa({grupo}, e);
                 const int quantas = !e.isValid() && q.next() ? q.value(0).toInt() : 0;
                 q.finish();
                 return quantas;
             };
         m_modelo->abreGrupos(
             std::move(lidos),
-            [repetida = std::make_shared<Repetida>(Repetida{conexao, linhas})](const QVariant& grupo, int quantas,
-                                                                               int desde, QSqlError& e) {
+            [repetida = std::make_shared<Repetida>(conexao, linhas)](const QVariant& grupo, int quantas, int desde,
+                                                                     QSqlError& e) -> QSqlQuery& {
                 return repetida->executa({grupo, quantas, desde}, e);
             },
             std::move(conta), erro);
