@@ -208,8 +208,9 @@ void frmMinRTExecLavra::ControleAlterado(QWidget* c)
         blnAlteraPessoa = true;
 }
 
-void frmMinRTExecLavra::InicioComando(int)
+void frmMinRTExecLavra::InicioComando(int indice)
 {
+    m_desfazendo = indice == BotaoCancelar;
     QLineEdit* nome = ctl<QLineEdit>(kNomeCampo);
     const QString aparado = nome->text().trimmed();
     if (aparado != nome->text()) {
