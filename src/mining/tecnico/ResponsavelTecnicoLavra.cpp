@@ -137,11 +137,12 @@ QVariant DataBanco(const QDate& data)
 
 ConsultaPorGrupos ConsultaTecnicosLavra(const ChaveRelatorio& chave)
 {
-    // The report's periods at its mines; the person is always stored (the link's key refers to it), and the
-    // periods are counted on the link's index alone.
-    const QString periodos =
-        QStringLiteral("FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
-                       "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.IdMina IS NOT NULL");
+    // The report's periods at its mines (a period of a mine no longer listed is left out); the person is always
+    // stored (the link's key refers to it): the periods are counted without it, on the link's index.
+    const QString periodos = QStringLiteral(
+        "FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
+        "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.IdMina IN (SELECT IdMina FROM tb_Mina_Minerador "
+        "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?)");
     // Grouped by the mines of one name; within a group, a CPF has one name: the name adds nothing to the order.
     const QString linhas = QStringLiteral(
         "SELECT m.DescMina, l.IdMina, l.ResponsavelTecnicoLavraCPF, r.Nome, "
@@ -153,7 +154,7 @@ ConsultaPorGrupos ConsultaTecnicosLavra(const ChaveRelatorio& chave)
         "WHEN '1' THEN ' SEMANAL ' WHEN '2' THEN ' QUINZENAL ' WHEN '3' THEN ' MENSAL ' "
         "ELSE ' OUTRA ' END AS FrequenciaAssistencia "
         "FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
-        "LEFT JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = l.MineradorCPF_CNPJ "
+        "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = l.MineradorCPF_CNPJ "
         "AND m.AnoBaseZev = l.AnoBaseZev AND m.IdMina = l.IdMina "
         "LEFT JOIN tb_Responsavel_Tecnico_Lavra r ON r.ResponsavelTecnicoLavraCPF = l.ResponsavelTecnicoLavraCPF "
         "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? "
@@ -161,8 +162,8 @@ ConsultaPorGrupos ConsultaTecnicosLavra(const ChaveRelatorio& chave)
         "ORDER BY l.ResponsavelTecnicoLavraCPF, "
         "l.ResponsavelTecnicoLavraPeriodoInicial, "
         "l.ResponsavelTecnicoLavraPeriodoFinal, l.IdMina LIMIT ? OFFSET ?");
-    return {ConsultaGruposPorMina(chave,
-                                  {QStringLiteral("SELECT l.IdMina ") + periodos, {chave.declarante, chave.anoBase}}),
+    return {ConsultaGruposPorMina(chave, {QStringLiteral("SELECT l.IdMina ") + periodos,
+                                          {chave.declarante, chave.anoBase, chave.declarante, chave.anoBase}}),
             {linhas, {chave.declarante, chave.anoBase}}};
 }
 
