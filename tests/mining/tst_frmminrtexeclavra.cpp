@@ -88,6 +88,7 @@ private Q_SLOTS:
     void linhaSumida();
     void desfazerDescartaEspecificacao();
     void enterCorreTelefones();
+    void ordemDaLista();
 
 private:
     frmMinRTExecLavra* abre();
@@ -466,6 +467,30 @@ void TstFrmMinRTExecLavra::enterCorreTelefones()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(Foco(), esperado);
     }
+}
+
+void TstFrmMinRTExecLavra::ordemDaLista()
+{
+    // Mine name, CPF and dates, the mines of one name together, the other report's periods left out.
+    RelatorioTeste(R1).mina(3, QStringLiteral("Mina Norte"));
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Tecnico(kOutroCpf, QStringLiteral("ANA"));
+    Periodo(R1, 2, kOutroCpf, QStringLiteral("2008-01-01"), QStringLiteral("2008-03-31"));
+    Periodo(R1, 3, kCpfTecnico, QStringLiteral("2008-05-01"), QStringLiteral("2008-05-31"));
+    Periodo(R1, 2, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-02-28"));
+    Periodo(R1, 1, kOutroCpf, QStringLiteral("2008-01-01"), QStringLiteral("2008-12-31"));
+    Periodo(R3, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-12-31"));
+    frmMinRTExecLavra* tela = abre();
+    GradeLista* lista = tela->dtgRespLavra();
+    QStringList linhas;
+    for (int linha = 0; linha < lista->totalRegistros(); ++linha)
+        linhas << QStringList{lista->campo(linha, QStringLiteral("IdMina")).toString(),
+                              lista->campo(linha, QStringLiteral("Nome")).toString(),
+                              lista->campo(linha, QStringLiteral("Periodo")).toString()}
+                      .join(u'|');
+    QCOMPARE(linhas, (QStringList{"1|ANA|01/01/2008 a 31/12/2008", "2|MARIA|01/01/2008 a 28/02/2008",
+                                  "3|MARIA|01/05/2008 a 31/05/2008", "2|ANA|01/01/2008 a 31/03/2008"}));
+    QCOMPARE(Maos(tela).texto(QStringLiteral("txtNomeRespLavra")), QStringLiteral("ANA"));
 }
 
 QTEST_MAIN(TstFrmMinRTExecLavra)
