@@ -89,6 +89,7 @@ private Q_SLOTS:
     void desfazerDescartaEspecificacao();
     void enterCorreTelefones();
     void ordemDaLista();
+    void cpfVazioNaoEncontra();
 
 private:
     frmMinRTExecLavra* abre();
@@ -491,6 +492,22 @@ void TstFrmMinRTExecLavra::ordemDaLista()
     QCOMPARE(linhas, (QStringList{"1|ANA|01/01/2008 a 31/12/2008", "2|MARIA|01/01/2008 a 28/02/2008",
                                   "3|MARIA|01/05/2008 a 31/05/2008", "2|ANA|01/01/2008 a 31/03/2008"}));
     QCOMPARE(Maos(tela).texto(QStringLiteral("txtNomeRespLavra")), QStringLiteral("ANA"));
+}
+
+void TstFrmMinRTExecLavra::cpfVazioNaoEncontra()
+{
+    // A person row stored without a CPF is never the person of an empty CPF field.
+    InsereLinha(QStringLiteral("tb_Responsavel_ZEV"),
+                {{QStringLiteral("ResponsavelZevCPF"), QStringLiteral("___.___.___-__")},
+                 {QStringLiteral("Nome"), QStringLiteral("SEM CPF")},
+                 {QStringLiteral("IdMunicipio"), 1}});
+    frmMinRTExecLavra* tela = abre();
+    Maos maos(tela);
+    maos.digita(QStringLiteral("txtNomeRespLavra"), QStringLiteral("ana"));
+    tela->controle(QStringLiteral("mskCPFRespLavra"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(textos(), QStringList());
+    QCOMPARE(maos.texto(QStringLiteral("txtNomeRespLavra")), QString());
 }
 
 QTEST_MAIN(TstFrmMinRTExecLavra)

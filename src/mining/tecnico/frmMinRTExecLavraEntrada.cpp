@@ -437,6 +437,14 @@ void frmMinRTExecLavra::mskCPFRespLavra_LostFocus()
         return;
     }
     const QString cpf = campo->texto();
+    if (digitos.isEmpty()) {
+        // No CPF is no one's: a row stored with an empty id is never the person of an empty field.
+        blnPessoaEncontrada = false;
+        blnAlteraPessoa = false;
+        const auto preenchendo = PreenchimentoPorCodigo();
+        ctl<QLineEdit>(kNomeCampo)->clear();
+        return;
+    }
     QSqlError erro;
     const std::optional<QSqlRecord> vinculo = VinculoNoRelatorio(m_chave, cpf, &erro);
     if (erro.isValid())
