@@ -85,6 +85,11 @@ private Q_SLOTS:
     void alteracaoPropagada();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
+    void linhaSumida();
+    void desfazerDescartaEspecificacao();
+    void enterCorreTelefones();
+    void ordemDaLista();
+    void cpfVazioNaoEncontra();
 
 private:
     frmMinRTExecLavra* abre();
@@ -411,6 +416,98 @@ void TstFrmMinRTExecLavra::saidaComAlteracoes()
     if (resposta == vbYes)
         QCOMPARE(textos().value(1), k109);
     QCOMPARE(Pessoas().value(0).section(u'|', 1, 1), nome);
+}
+
+void TstFrmMinRTExecLavra::linhaSumida()
+{
+    // A period removed since the list was read: said, and the list read again, never the fields of the period
+    // shown before under the row clicked.
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Tecnico(kOutroCpf, QStringLiteral("ANA"));
+    Periodo(R1, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-06-30"));
+    Periodo(R1, 2, kOutroCpf, QStringLiteral("2008-07-01"), QStringLiteral("2008-12-31"));
+    frmMinRTExecLavra* tela = abre();
+    Maos maos(tela);
+    Sql(QStringLiteral("DELETE FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra WHERE IdMina = 2"));
+    maos.clicaLinha(1);
+    QCOMPARE(textos(), QStringList{frmMinRTExecLavra::kPeriodoNaoEncontrado});
+    QCOMPARE(tela->dtgRespLavra()->totalRegistros(), 1);
+    QCOMPARE(tela->dtgRespLavra()->linhaAtual(), 0);
+    QCOMPARE(maos.texto(QStringLiteral("txtNomeRespLavra")), QStringLiteral("MARIA"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+}
+
+void TstFrmMinRTExecLavra::desfazerDescartaEspecificacao()
+{
+    // A geologist still holding the text of a profession outside the list: Undo drops it, the act stays.
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Sql(QStringLiteral("UPDATE tb_Responsavel_Tecnico_Lavra SET DescProfissaoOutros = 'GEOFÍSICO'"));
+    Periodo(R1, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-06-30"));
+    frmMinRTExecLavra* tela = abre();
+    Maos maos(tela);
+    QCOMPARE(tela->especificacao().profissao, QStringLiteral("GEOFÍSICO"));
+    maos.digita(QStringLiteral("txtRespBairro"), QStringLiteral("centro"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    maos.botao(TelaCapitulo::BotaoCancelar);
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(tela->especificacao().profissao, QString());
+    QCOMPARE(tela->especificacao().ato, QStringLiteral("ATO 1"));
+}
+
+void TstFrmMinRTExecLavra::enterCorreTelefones()
+{
+    // Enter goes round the boxes of the slots chosen: e-mail, fixed, fax, mobile, fixed again.
+    frmMinRTExecLavra* tela = abre();
+    Maos maos(tela);
+    maos.campo<QComboBox>(QStringLiteral("cmbRespFixo"))->setCurrentIndex(2);
+    maos.campo<QComboBox>(QStringLiteral("cmbRespCelular"))->setCurrentIndex(1);
+    const QStringList esperados{QStringLiteral("txtRespFixo_2"), QStringLiteral("txtRespFax_0"),
+                                QStringLiteral("txtRespCelular_1"), QStringLiteral("txtRespFixo_2")};
+    tela->controle(QStringLiteral("txtRespEmail"))->setFocus();
+    for (const QString& esperado : esperados) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Foco(), esperado);
+    }
+}
+
+void TstFrmMinRTExecLavra::ordemDaLista()
+{
+    // Mine name, CPF and dates, the mines of one name together, the other report's periods left out.
+    RelatorioTeste(R1).mina(3, QStringLiteral("Mina Norte"));
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Tecnico(kOutroCpf, QStringLiteral("ANA"));
+    Periodo(R1, 2, kOutroCpf, QStringLiteral("2008-01-01"), QStringLiteral("2008-03-31"));
+    Periodo(R1, 3, kCpfTecnico, QStringLiteral("2008-05-01"), QStringLiteral("2008-05-31"));
+    Periodo(R1, 2, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-02-28"));
+    Periodo(R1, 1, kOutroCpf, QStringLiteral("2008-01-01"), QStringLiteral("2008-12-31"));
+    Periodo(R3, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-12-31"));
+    frmMinRTExecLavra* tela = abre();
+    GradeLista* lista = tela->dtgRespLavra();
+    QStringList linhas;
+    for (int linha = 0; linha < lista->totalRegistros(); ++linha)
+        linhas << QStringList{lista->campo(linha, QStringLiteral("IdMina")).toString(),
+                              lista->campo(linha, QStringLiteral("Nome")).toString(),
+                              lista->campo(linha, QStringLiteral("Periodo")).toString()}
+                      .join(u'|');
+    QCOMPARE(linhas, (QStringList{"1|ANA|01/01/2008 a 31/12/2008", "2|MARIA|01/01/2008 a 28/02/2008",
+                                  "3|MARIA|01/05/2008 a 31/05/2008", "2|ANA|01/01/2008 a 31/03/2008"}));
+    QCOMPARE(Maos(tela).texto(QStringLiteral("txtNomeRespLavra")), QStringLiteral("ANA"));
+}
+
+void TstFrmMinRTExecLavra::cpfVazioNaoEncontra()
+{
+    // A person row stored without a CPF is never the person of an empty CPF field.
+    InsereLinha(QStringLiteral("tb_Responsavel_ZEV"),
+                {{QStringLiteral("ResponsavelZevCPF"), QStringLiteral("___.___.___-__")},
+                 {QStringLiteral("Nome"), QStringLiteral("SEM CPF")},
+                 {QStringLiteral("IdMunicipio"), 1}});
+    frmMinRTExecLavra* tela = abre();
+    Maos maos(tela);
+    maos.digita(QStringLiteral("txtNomeRespLavra"), QStringLiteral("ana"));
+    tela->controle(QStringLiteral("mskCPFRespLavra"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(textos(), QStringList());
+    QCOMPARE(maos.texto(QStringLiteral("txtNomeRespLavra")), QString());
 }
 
 QTEST_MAIN(TstFrmMinRTExecLavra)

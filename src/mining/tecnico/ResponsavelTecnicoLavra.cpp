@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Pessoa.h"
+#include "mining/dadosbasicos/MinaDadosBasicos.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -134,27 +135,36 @@ QVariant DataBanco(const QDate& data)
     return data.isValid() ? QVariant(data.toString(Qt::ISODate)) : QVariant();
 }
 
-ConsultaLista ConsultaTecnicosLavra(const ChaveRelatorio& chave)
+ConsultaPorGrupos ConsultaTecnicosLavra(const ChaveRelatorio& chave)
 {
-    // A CPF has one name: the name adds nothing to the order.
-    return {
-        QStringLiteral(
-            "SELECT m.DescMina, l.IdMina, l.ResponsavelTecnicoLavraCPF, r.Nome, "
-            "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) AS ResponsavelTecnicoLavraPeriodoInicial, "
-            "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS ResponsavelTecnicoLavraPeriodoFinal, "
-            "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) || ' a ' || "
-            "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS Periodo, "
-            "CASE l.ResponsavelTecnicoLavraFrequenciaAssistencia WHEN '0' THEN ' DIÁRIA ' "
-            "WHEN '1' THEN ' SEMANAL ' WHEN '2' THEN ' QUINZENAL ' WHEN '3' THEN ' MENSAL ' "
-            "ELSE ' OUTRA ' END AS FrequenciaAssistencia "
-            "FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
-            "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = l.MineradorCPF_CNPJ "
-            "AND m.AnoBaseZev = l.AnoBaseZev AND m.IdMina = l.IdMina "
-            "JOIN tb_Responsavel_Tecnico_Lavra r ON r.ResponsavelTecnicoLavraCPF = l.ResponsavelTecnicoLavraCPF "
-            "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.IdMina IS NOT NULL "
-            "ORDER BY m.DescMina COLLATE PTBR, l.ResponsavelTecnicoLavraCPF, "
-            "l.ResponsavelTecnicoLavraPeriodoInicial, l.ResponsavelTecnicoLavraPeriodoFinal"),
-        {chave.declarante, chave.anoBase}};
+    // The report's periods at its mines (a period of a mine no longer listed is left out); the person is always
+    // stored (the link's key refers to it): the periods are counted without it, on the link's index.
+    const QString periodos = QStringLiteral(
+        "FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
+        "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.IdMina IN (SELECT IdMina FROM tb_Mina_Minerador "
+        "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?)");
+    // Grouped by the mines of one name; within a group, a CPF has one name: the name adds nothing to the order.
+    const QString linhas = QStringLiteral(
+        "SELECT m.DescMina, l.IdMina, l.ResponsavelTecnicoLavraCPF, r.Nome, "
+        "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) AS ResponsavelTecnicoLavraPeriodoInicial, "
+        "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS ResponsavelTecnicoLavraPeriodoFinal, "
+        "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) || ' a ' || "
+        "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS Periodo, "
+        "CASE l.ResponsavelTecnicoLavraFrequenciaAssistencia WHEN '0' THEN ' DIÁRIA ' "
+        "WHEN '1' THEN ' SEMANAL ' WHEN '2' THEN ' QUINZENAL ' WHEN '3' THEN ' MENSAL ' "
+        "ELSE ' OUTRA ' END AS FrequenciaAssistencia "
+        "FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
+        "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = l.MineradorCPF_CNPJ "
+        "AND m.AnoBaseZev = l.AnoBaseZev AND m.IdMina = l.IdMina "
+        "LEFT JOIN tb_Responsavel_Tecnico_Lavra r ON r.ResponsavelTecnicoLavraCPF = l.ResponsavelTecnicoLavraCPF "
+        "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? "
+        "AND l.IdMina IN (SELECT value FROM json_each(?)) "
+        "ORDER BY l.ResponsavelTecnicoLavraCPF, "
+        "l.ResponsavelTecnicoLavraPeriodoInicial, "
+        "l.ResponsavelTecnicoLavraPeriodoFinal, l.IdMina LIMIT ? OFFSET ?");
+    return {ConsultaGruposPorMina(chave, {QStringLiteral("SELECT l.IdMina ") + periodos,
+                                          {chave.declarante, chave.anoBase, chave.declarante, chave.anoBase}}),
+            {linhas, {chave.declarante, chave.anoBase}}};
 }
 
 std::optional<QSqlRecord> RegistroDoPeriodo(const ChaveRelatorio& chave, const PeriodoTecnico& periodo, QSqlError* erro)

@@ -52,9 +52,10 @@ struct DadosTecnicoLavra {
     QString descFreqOutros;   // kept only for the frequency "OUTRA"
 };
 
-// The list of the report's periods at its mines, in the order of mine name, CPF and dates: the mine, the CPF, the
-// name and the dates as "dd/mm/yyyy", with the period's text and the frequency's name for the grid.
-ConsultaLista ConsultaTecnicosLavra(const ChaveRelatorio& chave);
+// The list of the report's periods at its mines, in the order of mine name, CPF and dates, read by groups of the
+// mines of one name: the mine, the CPF, the name and the dates as "dd/mm/yyyy", with the period's text and the
+// frequency's name for the grid.
+ConsultaPorGrupos ConsultaTecnicosLavra(const ChaveRelatorio& chave);
 
 // The period with its own columns and the person's, as the screen shows it (dates as "dd/mm/yyyy", the state of
 // the person's municipality as IdUF); nothing when it is not stored (or on an error, then in erro).

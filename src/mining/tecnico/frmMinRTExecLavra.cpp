@@ -183,9 +183,8 @@ void frmMinRTExecLavra::criaControles()
 
 void frmMinRTExecLavra::abreLista()
 {
-    const ConsultaLista consulta = ConsultaTecnicosLavra(m_chave);
     const QScopedValueRollback<bool> carregando(blnCarregando, true);
-    if (!dtgRespLavra()->abre(consulta.sql, consulta.valores))
+    if (!dtgRespLavra()->abreGrupos(ConsultaTecnicosLavra(m_chave)))
         MostraErro(dtgRespLavra()->ultimoErro());
 }
 
@@ -215,6 +214,9 @@ int frmMinRTExecLavra::QuantidadeRegistros() const
 void frmMinRTExecLavra::MontaTela()
 {
     MontaTelaRespTecnico();
+    // Undo drops the texts the profession shown does not use, as a save does.
+    if (std::exchange(m_desfazendo, false))
+        ViewAlterForm(OperacaoForm);
 }
 
 void frmMinRTExecLavra::MontaTelaRespTecnico()
@@ -237,10 +239,31 @@ void frmMinRTExecLavra::MontaTelaRespTecnico()
                                       QStringLiteral("dd/MM/yyyy"));
     QSqlError erro;
     const std::optional<QSqlRecord> registro = RegistroDoPeriodo(m_chave, periodo, &erro);
-    if (erro.isValid())
-        MostraErro(erro);
-    if (registro)
-        mostraPeriodo(*registro);
+    if (!registro) {
+        // Unreadable, or gone since the list was read: said, never shown as the fields of another period.
+        if (erro.isValid()) {
+            MostraErro(erro);
+        } else {
+            MsgBox(kPeriodoNaoEncontrado, vbCritical, windowTitle());
+            if (!m_relendoLista) {
+                // The list as stored now, from its first period.
+                const QScopedValueRollback<bool> relendo(m_relendoLista, true);
+                {
+                    const QScopedValueRollback<bool> carregando(blnCarregando, true);
+                    if (!lista->reconsulta())
+                        MostraErro(lista->ultimoErro());
+                    lista->moveFirst();
+                }
+                MontaTelaRespTecnico();
+                return;
+            }
+        }
+        LimpaCampos();
+        OperacaoForm = 1;
+        DefineEstado(EstadoBarra::Vazio);
+        return;
+    }
+    mostraPeriodo(*registro);
     blnPessoaEncontrada = false;
     blnAlteraPessoa = false;
     const PessoaPesquisada pesquisa = PesquisaPessoa(

@@ -44,6 +44,8 @@ public:
     static inline const QString kMina = QStringLiteral("cmbMina");
     static inline const QString kFrequencia = QStringLiteral("cmbFrequencia");
     static inline const QString kArtData = QStringLiteral("mskRespDataElabLavra");
+    static inline const QString kPeriodoNaoEncontrado =
+        QStringLiteral("O período do Responsável Técnico não foi encontrado na base de dados.");
 
     GradeLista* dtgRespLavra() const;
 
@@ -127,6 +129,10 @@ private:
     QString m_frequenciaOutra;
     // The user asked to carry the person's data to the other person tables on this save.
     bool m_propagar = false;
+    // Undo was clicked: the record it shows again drops the specification texts its profession does not use.
+    bool m_desfazendo = false;
+    // The list is read again because the period it showed was no longer stored.
+    bool m_relendoLista = false;
     // The period the last save stored, on which the list is positioned after it.
     std::optional<mineracao::PeriodoTecnico> m_periodoGravado;
 };

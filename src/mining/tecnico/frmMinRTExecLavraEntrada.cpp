@@ -208,8 +208,9 @@ void frmMinRTExecLavra::ControleAlterado(QWidget* c)
         blnAlteraPessoa = true;
 }
 
-void frmMinRTExecLavra::InicioComando(int)
+void frmMinRTExecLavra::InicioComando(int indice)
 {
+    m_desfazendo = indice == BotaoCancelar;
     QLineEdit* nome = ctl<QLineEdit>(kNomeCampo);
     const QString aparado = nome->text().trimmed();
     if (aparado != nome->text()) {
@@ -436,6 +437,14 @@ void frmMinRTExecLavra::mskCPFRespLavra_LostFocus()
         return;
     }
     const QString cpf = campo->texto();
+    if (digitos.isEmpty()) {
+        // No CPF is no one's: a row stored with an empty id is never the person of an empty field.
+        blnPessoaEncontrada = false;
+        blnAlteraPessoa = false;
+        const auto preenchendo = PreenchimentoPorCodigo();
+        ctl<QLineEdit>(kNomeCampo)->clear();
+        return;
+    }
     QSqlError erro;
     const std::optional<QSqlRecord> vinculo = VinculoNoRelatorio(m_chave, cpf, &erro);
     if (erro.isValid())
