@@ -29,6 +29,7 @@ private Q_SLOTS:
     void recusasAlternadas();
     void layout_data();
     void layout();
+    void cpfVazioNaoEncontra();
 };
 
 // clang-format off
@@ -68,6 +69,23 @@ void TstDigitacaoResponsavelZEV::saidaDoCpf()
     QCOMPARE(t.campo<QLineEdit>(QStringLiteral("txtRespNome"))->text(), nome);
     QCOMPARE(Foco(), focado);
     QVERIFY(t.campo(QStringLiteral("mskRespCPFResp"))->isEnabled());
+}
+
+// A person row stored without a CPF is never the person of an empty CPF field.
+void TstDigitacaoResponsavelZEV::cpfVazioNaoEncontra()
+{
+    PalcoResponsavel palco;
+    criaRelatorio(kRelatorio);
+    InsereLinha(QStringLiteral("tb_Responsavel_ZEV"),
+                {{QStringLiteral("ResponsavelZevCPF"), QStringLiteral("___.___.___-__")},
+                 {QStringLiteral("Nome"), QStringLiteral("SEM CPF")},
+                 {QStringLiteral("IdMunicipio"), 1}});
+    Teclado t{palco.janela.abre(kRelatorio)};
+    t.digita(QStringLiteral("txtRespNome"), QStringLiteral("maria"));
+    t.campo(QStringLiteral("mskRespCPFResp"))->setFocus();
+    QTest::keyClick(t.campo(QStringLiteral("mskRespCPFResp")), Qt::Key_Tab);
+    QCOMPARE(Textos(palco.mensagens()), QStringList());
+    QCOMPARE(t.campo<QLineEdit>(QStringLiteral("txtRespNome"))->text(), QString());
 }
 
 // clang-format off

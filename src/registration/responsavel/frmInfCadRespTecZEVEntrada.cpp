@@ -355,6 +355,13 @@ void frmInfCadRespTecZEV::mskRespCPFResp_LostFocus()
         RecusaSaida(campo, QStringLiteral("CPF Inválido."), vbCritical, windowTitle());
         return;
     }
+    // An empty CPF is nobody's: a row stored without one is never offered for it.
+    if (digitos.isEmpty()) {
+        blnPessoaCadastrada = false;
+        blnAlteraDadosPessoa = false;
+        texto(kNome)->clear();
+        return;
+    }
     const QString cpf = campo->texto();
     bool armazenado = false;
     QSqlError erro;
