@@ -29,7 +29,7 @@ void frmMinCusInv::cmbMina_LostFocus()
     qint64 itens = 0;
     QSqlError erro;
     if (!ContaItensInvestimento(m_chave, minaEscolhida().value_or(0), itens, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     if (itens == 0)

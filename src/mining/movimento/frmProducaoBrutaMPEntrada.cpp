@@ -107,8 +107,7 @@ void frmProducaoBrutaMP::ligaCampos()
             &frmProducaoBrutaMP::cmdDetalhesLavra_Click);
     connect(botaoTela(QStringLiteral("cmdTransferencia")), &QPushButton::clicked, this, [this] {
         frmTransferencia_Mostra();
-        PintaMoldura(botaoTela(QStringLiteral("cmdTransferencia")),
-                     g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Button));
+        PintaMoldura(botaoTela(QStringLiteral("cmdTransferencia")), CorBotao(this));
     });
 }
 

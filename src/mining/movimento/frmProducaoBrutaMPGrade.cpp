@@ -34,7 +34,7 @@ constexpr int kUltimoMes = 11;
 
 void frmProducaoBrutaMP::criaGrades()
 {
-    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Button);
+    const QColor botao = CorBotao(this);
     for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()}) {
         const bool quantidades = grade == TdbGridProd();
         const QColor fundo = CorFundoCampo(grade);

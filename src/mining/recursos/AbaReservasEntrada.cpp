@@ -51,7 +51,7 @@ void AbaReservas::ajustaPerguntas()
     std::optional<int> diploma;
     QSqlError erro;
     if (!DiplomaLegalProcesso(m_chave, processo.left(3) + processo.mid(4, 3), processo.right(4), diploma, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro, legenda());
         return;
     }
     // With no title the frames keep their state.
@@ -106,7 +106,7 @@ void AbaReservas::cmbMinerio_Click()
     QString unidade;
     QSqlError erro;
     if (!UnidadeMinerio(cmbMinerio()->ItemData(cmbMinerio()->ListIndex()), unidade, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro, legenda());
         return;
     }
     if (unidade.isEmpty() || unidade == UnidadeDoTexto(lstSubstancia()->item(0)->text()))
@@ -139,7 +139,7 @@ void AbaReservas::habilitaBotaoKVT()
     QSqlError erro;
     if (chave &&
         !Habilita_Botao_KVT(OrigemKVT::Reserva, m_chave, *chave, substanciasListadas(), m_idsSubstancia, &erro))
-        mostraErro(erro);
+        MostraErro(erro, legenda());
     cmdSubstanciaKVT()->setVisible(!m_idsSubstancia.isEmpty());
 }
 
@@ -153,7 +153,7 @@ void AbaReservas::cmdIncluirSubstancia_Click()
     if (lstSubstancia()->count() > 0) {
         bool semContido = false;
         if (!AlgumaSemContido(substanciasListadas() << idSubstancia, semContido, &erro)) {
-            mostraErro(erro);
+            MostraErro(erro, legenda());
             return;
         }
         if (semContido) {
@@ -170,7 +170,7 @@ void AbaReservas::cmdIncluirSubstancia_Click()
         return;
     QString unidade;
     if (!UnidadeMinerio(chave->idMinerio, unidade, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro, legenda());
         return;
     }
     if (!unidade.isEmpty() && unidade != UnidadeDoTexto(texto)) {
@@ -180,7 +180,7 @@ void AbaReservas::cmdIncluirSubstancia_Click()
     }
     const bool gravada = OperacaoForm != 1;
     if (gravada && !IncluiSubstanciaReserva(m_chave, *chave, idSubstancia, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro, legenda());
         return;
     }
     auto* item = new QListWidgetItem(texto, lstSubstancia());
@@ -213,7 +213,7 @@ void AbaReservas::cmdExcluirSubstancia_Click()
     if (chave) {
         QString aviso;
         if (!Controle_Exclusao(m_chave, *chave, {idSubstancia}, aviso, &erro))
-            mostraErro(erro);
+            MostraErro(erro, legenda());
         else if (!aviso.isEmpty())
             MsgBox(aviso, vbInformation, legenda());
     }
@@ -236,7 +236,7 @@ void AbaReservas::cmdExcluirSubstancia_Click()
         const bool excluiu = ExcluiReserva(m_chave, *chave, m_cascataExclusao, &erro);
         QApplication::restoreOverrideCursor();
         if (!excluiu) {
-            mostraErro(erro);
+            MostraErro(erro, legenda());
             return;
         }
         cmdSubstanciaKVT()->hide();
@@ -251,7 +251,7 @@ void AbaReservas::cmdExcluirSubstancia_Click()
     if (chave) {
         bool producao = false;
         if (!TemProducaoBrutaSubstancia(m_chave, *chave, idSubstancia, producao, &erro)) {
-            mostraErro(erro);
+            MostraErro(erro, legenda());
             return;
         }
         if (producao) {
@@ -265,7 +265,7 @@ void AbaReservas::cmdExcluirSubstancia_Click()
         const bool excluiu = ExcluiSubstanciaReserva(m_chave, *chave, idSubstancia, cascata, &erro);
         QApplication::restoreOverrideCursor();
         if (!excluiu) {
-            mostraErro(erro);
+            MostraErro(erro, legenda());
             return;
         }
     }
@@ -301,7 +301,7 @@ void AbaReservas::lstSubstancia_Click()
     SubstanciaLida substancia;
     QSqlError erro;
     if (!LeSubstancia(id, substancia, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro, legenda());
         return;
     }
     mostraSubstancia(substancia);

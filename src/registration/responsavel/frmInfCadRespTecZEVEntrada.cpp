@@ -244,7 +244,7 @@ void frmInfCadRespTecZEV::cmbRespUFResp_Click()
     if (!sigla.isEmpty()) {
         municipio->setQuery(QStringLiteral("SELECT * FROM tb_Municipio WHERE IdUF = ?"), {sigla});
         if (!municipio->preencheCombo())
-            MsgBox(TextoErro(municipio->erro()), vbCritical, windowTitle());
+            MostraErro(municipio->erro());
     }
     SetaTooBox(uf);
     PintaFundo(uf, CorFundoCampo(this));
@@ -385,7 +385,7 @@ void frmInfCadRespTecZEV::mskRespCPFResp_LostFocus()
     bool armazenado = false;
     QSqlError erro;
     if (!ResponsavelArmazenado(cpf, armazenado, &erro))
-        MsgBox(TextoErro(erro), vbCritical, windowTitle());
+        MostraErro(erro);
     if (armazenado) {
         if (MsgBox(TextoMensagem(174), vbQuestion + vbYesNo, windowTitle()) == vbYes) {
             CarregaExistente();
@@ -430,7 +430,7 @@ void frmInfCadRespTecZEV::CarregaExistente()
     QSqlError erro;
     const std::optional<QSqlRecord> registro = ResponsavelZEV(cpf, &erro);
     if (erro.isValid())
-        MsgBox(TextoErro(erro), vbCritical, windowTitle());
+        MostraErro(erro);
     if (!registro) {
         // Gone since the lookup: a new person under the CPF typed.
         ToolbarZEV_ButtonClick(BotaoNovo);
