@@ -4,7 +4,6 @@
 
 #include "controls/GradeMatriz.h"
 #include "controls/Teclado.h"
-#include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
 

@@ -5,12 +5,10 @@
 #include "controls/GradeMatriz.h"
 #include "controls/Teclado.h"
 #include "controls/ValorMonetario.h"
-#include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "mining/maoobra/CriticaMaoObra.h"
 #include "platform/Twips.h"
 
-#include <QApplication>
 #include <QCheckBox>
 
 namespace zev {

@@ -6,7 +6,6 @@
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
-#include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "mining/movimento/CalculoProducaoBruta.h"
 

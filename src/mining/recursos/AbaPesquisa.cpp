@@ -7,7 +7,6 @@
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "mining/recursos/CriticaPesquisa.h"
 #include "mining/recursos/GeologiaMina.h"

@@ -14,7 +14,6 @@
 #include "core/Validacao.h"
 #include "platform/Mensagens.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QFocusEvent>
@@ -80,11 +79,6 @@ void pintaFundoBotao(QWidget* controle, const QColor& cor)
     p.setColor(QPalette::Button, cor);
     controle->setPalette(p);
     controle->setAutoFillBackground(true);
-}
-
-QColor corBotao(const QWidget* controle)
-{
-    return g.glngCorBotao.isValid() ? g.glngCorBotao : QApplication::palette(controle).color(QPalette::Window);
 }
 
 } // namespace
@@ -254,7 +248,7 @@ void frmInfCadRespTecZEV::opcaoClick()
 {
     for (const char* nome : {"OptSim", "OptNao", "fraProfissaoOutros", "lblProfissaoOutros"}) {
         QWidget* w = controle(QLatin1String(nome));
-        pintaFundoBotao(w, corBotao(w));
+        pintaFundoBotao(w, CorBotao(w));
     }
 }
 

@@ -11,7 +11,6 @@
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "core/frmAviso2.h"
 #include "core/frmMsgExclusao.h"
