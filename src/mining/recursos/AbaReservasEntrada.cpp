@@ -3,7 +3,6 @@
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
-#include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "core/frmMsgExclusao.h"
 #include "mining/recursos/AbaReservas.h"
@@ -394,9 +393,9 @@ void AbaReservas::saiContido(int categoria)
 void AbaReservas::restauraPergunta(QGroupBox* moldura, QWidget* opcaoEscolhida)
 {
     SetaTooBox(opcaoEscolhida);
-    PintaFundo(moldura, g.glngCorBotao);
+    PintaFundo(moldura, CorBotao());
     for (QWidget* filho : moldura->findChildren<QWidget*>())
-        PintaFundo(filho, g.glngCorBotao);
+        PintaFundo(filho, CorBotao());
 }
 
 // ---- keys and leaving fields ------------------------------------------------------------------------
