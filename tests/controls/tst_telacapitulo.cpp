@@ -932,6 +932,12 @@ void TestTelaCapitulo::erroDaCargaDepoisDeMostrar()
     tela->hide();
     tela->show();
     QCOMPARE(programa.mensagens().quantidade(), 1);
+    // Once it has been on view an error is told at once, even while it is hidden (a tab behind another saved
+    // on closing).
+    tela->hide();
+    dynamic_cast<MaquinaModos&>(*tela).MostraErro(erroLeitura());
+    QCOMPARE(programa.mensagens().quantidade(), 2);
+    QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("Tela de Leitura"));
 }
 
 namespace {
