@@ -28,8 +28,10 @@ DialogoRegistro::DialogoRegistro(const QString& nome, const QString& legenda, in
 void DialogoRegistro::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
-    if (!evento->spontaneous())
+    if (!evento->spontaneous()) {
         AoMostrar();
+        mostraErroPendente();
+    }
 }
 
 QLineEdit* DialogoRegistro::caixa(const QString& nome) const

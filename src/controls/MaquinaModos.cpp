@@ -293,7 +293,7 @@ bool MaquinaModos::Aceita(const std::optional<Falha>& falha)
 void MaquinaModos::MostraErro(const QSqlError& erro, const QString& titulo)
 {
     const QString t = titulo.isEmpty() ? m_legenda : titulo;
-    if (m_tela != nullptr && !m_tela->isVisible()) {
+    if (!m_mostrado && m_tela != nullptr && !m_tela->isVisible()) {
         m_errosPendentes << qMakePair(erro, t);
         return;
     }
@@ -302,6 +302,7 @@ void MaquinaModos::MostraErro(const QSqlError& erro, const QString& titulo)
 
 void MaquinaModos::mostraErroPendente()
 {
+    m_mostrado = true;
     const auto pendentes = std::exchange(m_errosPendentes, {});
     for (const auto& [erro, titulo] : pendentes)
         MostraErroBanco(erro, titulo);

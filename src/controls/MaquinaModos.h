@@ -79,7 +79,8 @@ public:
     // What failures and the editor's own marks painted; cleared whenever a record is shown.
     MarcasFalha& Marcas() { return m_marcas; }
     // A database error ("number - description", critical) under the editor's caption or the title given. Before
-    // the editor is first shown it waits until then: a message never comes from a constructor.
+    // the editor is first shown it waits until then: a message never comes from a constructor. Once shown, it
+    // is told at once, hidden or not (a tab behind another saved on closing).
     void MostraErro(const QSqlError& erro, const QString& titulo = QString());
 
     const QString& Legenda() const { return m_legenda; }
@@ -178,7 +179,7 @@ protected:
     bool Desfaz();
     // The state the stored rows call for: browsing when there are some, else a new record in the empty state.
     void estadoConformeRegistros();
-    // Shows an error registered before the editor was shown.
+    // Shows an error registered before the editor was shown; called each time the editor is shown.
     void mostraErroPendente();
 
 private:
@@ -197,6 +198,7 @@ private:
     QSqlError m_erroGravacao;
     QString m_tituloErro;
     QList<QPair<QSqlError, QString>> m_errosPendentes;
+    bool m_mostrado = false;
     bool m_executando = false;
     bool m_preenchendo = false;
     // Fills by code so far, and whether the next one shows a stored record (MostraArmazenado).

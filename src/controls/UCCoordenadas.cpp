@@ -1,6 +1,7 @@
 #include "controls/UCCoordenadas.h"
 
 #include "controls/CampoMascara.h"
+#include "controls/MarcasFalha.h"
 #include "controls/PropriedadesControle.h"
 #include "controls/Teclado.h"
 #include "core/BancoDados.h"
@@ -498,8 +499,8 @@ void UCCoordenadas::opcao_Click()
     if (m_blnCarregando)
         return;
     Q_EMIT Change();
-    pintaFundo(m_optNorte, g.glngCorBotao, QPalette::Window);
-    pintaFundo(m_optSul, g.glngCorBotao, QPalette::Window);
+    pintaFundo(m_optNorte, CorBotao(), QPalette::Window);
+    pintaFundo(m_optSul, CorBotao(), QPalette::Window);
     if (Controle_mskLatitude_LostFocus() && Controle_mskLongitude_LostFocus())
         ArmazenaPonto();
 }

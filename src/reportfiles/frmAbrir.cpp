@@ -1,6 +1,7 @@
 #include "reportfiles/frmAbrir.h"
 
 #include "controls/GradeLista.h"
+#include "controls/MarcasFalha.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Mensagens.h"
@@ -123,7 +124,7 @@ bool frmAbrir::VerRetificador()
     QSqlError erro;
     if (EmTransacao(&erro, [&](Execucao& ex) { return ex.executa(sql, {chave.declarante, chave.anoBase}); }))
         return true;
-    MsgBox(TextoErro(erro), vbCritical, QStringLiteral("ZEV"));
+    MostraErroBanco(erro, QStringLiteral("ZEV"));
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/GradeFlex.h"
 #include "controls/ListaPastas.h"
+#include "controls/MarcasFalha.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Mensagens.h"
@@ -222,7 +223,7 @@ void frmClienteEnvioZev::Form_Load()
                                     "ORDER BY MineradorCPF_CNPJ, AnoBaseZev"),
                      {kIdMarcador});
     if (!relatorios) {
-        MsgBox(TextoErro(ex.erro()), vbCritical, kTitulo);
+        MostraErroBanco(ex.erro(), kTitulo);
         lista->setLinhas(1 + kLinhasLista);
     } else {
         const int quantos = static_cast<int>(relatorios->size());

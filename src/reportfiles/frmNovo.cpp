@@ -1,5 +1,6 @@
 #include "reportfiles/frmNovo.h"
 
+#include "controls/MarcasFalha.h"
 #include "core/BancoDados.h"
 #include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
@@ -309,7 +310,7 @@ void frmNovo::CmdOk_Click()
     const auto nome = ex.seleciona(
         QStringLiteral("SELECT Nome FROM tb_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"), {id, ano});
     if (!nome) {
-        MsgBox(TextoErro(ex.erro()), vbCritical, kTitulo);
+        MostraErroBanco(ex.erro(), kTitulo);
         return;
     }
     if (nome->isEmpty()) {

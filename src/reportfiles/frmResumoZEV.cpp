@@ -2,6 +2,7 @@
 
 #include "controls/GradeMatriz.h"
 #include "controls/ImpressaoGrade.h"
+#include "controls/MarcasFalha.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Mensagens.h"
@@ -190,7 +191,7 @@ void frmResumoZEV::Form_Load()
         mostrada.restart();
     });
     if (!m_montagem.monta())
-        MsgBox(TextoErro(m_montagem.erro()), vbCritical, kTitulo);
+        MostraErroBanco(m_montagem.erro(), kTitulo);
     m_montagem.aoEscrever({});
     TdbgResumo()->reassocia();
 }

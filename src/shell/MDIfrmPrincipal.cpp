@@ -1,5 +1,6 @@
 #include "shell/MDIfrmPrincipal.h"
 
+#include "controls/MarcasFalha.h"
 #include "core/BancoDados.h"
 #include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
@@ -204,7 +205,7 @@ bool MDIfrmPrincipal::Form_Load()
     Execucao ex;
     const auto anos = ex.seleciona(QStringLiteral("SELECT AnoDeclaracao, \"Ano-Base\" FROM tb_Configuracao LIMIT 1"));
     if (!anos) {
-        MsgBox(TextoErro(ex.erro()), vbCritical, kTitulo);
+        MostraErroBanco(ex.erro(), kTitulo);
         return false;
     }
     if (anos->isEmpty()) {

@@ -3,6 +3,7 @@
 #include "ProgramaTeste.h"
 
 #include "controls/CampoMascara.h"
+#include "controls/DialogoRegistro.h"
 #include "controls/GradeMatriz.h"
 #include "controls/LayoutTela.h"
 #include "controls/TelaCapitulo.h"
@@ -24,6 +25,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolBar>
+#include <memory>
 
 using namespace zev;
 using namespace zev::platform;
@@ -308,6 +310,7 @@ private Q_SLOTS:
     void marcasDesfeitasAoMostrar();
     void marcasPintadasPelaTelaSaemAoMostrar_data();
     void marcasPintadasPelaTelaSaemAoMostrar();
+    void erroDaCargaDepoisDeMostrar_data();
     void erroDaCargaDepoisDeMostrar();
     void salvarPeloCodigoComCelulaAberta();
 };
@@ -875,32 +878,66 @@ void TestTelaCapitulo::marcasPintadasPelaTelaSaemAoMostrar()
 
 namespace {
 
+QSqlError erroLeitura()
+{
+    return QSqlError(QStringLiteral("disco"), QStringLiteral("no such table: tb_X"), QSqlError::StatementError,
+                     QStringLiteral("1"));
+}
+
 // A screen whose read fails while it is built.
 class TelaLeituraFalha : public TelaCapitulo {
 public:
     TelaLeituraFalha() : TelaCapitulo(QStringLiteral("frmLeitura"), QStringLiteral("Tela de Leitura"))
     {
-        MostraErro(QSqlError(QStringLiteral("disco"), QStringLiteral("no such table: tb_X"), QSqlError::StatementError,
-                             QStringLiteral("1")));
+        MostraErro(erroLeitura());
+    }
+};
+
+// A record dialog whose list fails to load while it is built.
+class DialogoLeituraFalha : public DialogoRegistro {
+public:
+    DialogoLeituraFalha()
+        : DialogoRegistro(QStringLiteral("frmLeitura"), QStringLiteral("Tela de Leitura"), 4000, 3000, nullptr)
+    {
+        MostraErro(erroLeitura());
     }
 };
 
 } // namespace
 
-// A read that fails while the screen is built is told once the screen is on view, never from its constructor.
+void TestTelaCapitulo::erroDaCargaDepoisDeMostrar_data()
+{
+    QTest::addColumn<bool>("dialogo");
+    QTest::newRow("chapter screen") << false;
+    QTest::newRow("record dialog") << true;
+}
+
+// A read that fails while the screen or record dialog is built is told once it is on view, never from its
+// constructor, and only once.
 void TestTelaCapitulo::erroDaCargaDepoisDeMostrar()
 {
+    QFETCH(bool, dialogo);
     teste::ProgramaTeste programa;
-    TelaLeituraFalha tela;
+    std::unique_ptr<QWidget> tela;
+    if (dialogo)
+        tela = std::make_unique<DialogoLeituraFalha>();
+    else
+        tela = std::make_unique<TelaLeituraFalha>();
     QCOMPARE(programa.mensagens().quantidade(), 0);
-    tela.show();
+    tela->show();
     QCOMPARE(programa.mensagens().quantidade(), 1);
     QCOMPARE(programa.mensagens().ultima().text, QStringLiteral("1 - no such table: tb_X"));
     QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("Tela de Leitura"));
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
-    tela.hide();
-    tela.show();
+    tela->hide();
+    tela->show();
     QCOMPARE(programa.mensagens().quantidade(), 1);
+    // Once it has been on view an error is told at once, even while it is hidden (a tab behind another saved
+    // on closing).
+    tela->hide();
+    dynamic_cast<MaquinaModos&>(*tela).MostraErro(erroLeitura());
+    QCOMPARE(programa.mensagens().quantidade(), 2);
+    QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("Tela de Leitura"));
 }
 
 namespace {

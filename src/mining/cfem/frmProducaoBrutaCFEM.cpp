@@ -54,16 +54,6 @@ QString frmProducaoBrutaCFEM::legenda()
     return QStringLiteral("CFEM da Produção Bruta");
 }
 
-QColor frmProducaoBrutaCFEM::corBotao()
-{
-    return g.glngCorBotao.isValid() ? g.glngCorBotao : QApplication::palette().color(QPalette::Button);
-}
-
-void frmProducaoBrutaCFEM::mostraErro(const QSqlError& erro)
-{
-    MsgBox(TextoErro(erro), vbCritical, legenda());
-}
-
 frmProducaoBrutaCFEM::frmProducaoBrutaCFEM(QWidget* parent)
     : TelaCapitulo(QStringLiteral("frmProducaoBrutaCFEM"), legenda(), parent), m_chave(g.chaveRelatorio()),
       m_layout(this), xaMinerios(std::make_shared<MatrizGrade>(0, 3)),
@@ -105,7 +95,7 @@ frmProducaoBrutaCFEM::frmProducaoBrutaCFEM(QWidget* parent)
     {
         const QScopedValueRollback<bool> carregando(blnCarregandoLista, true);
         if (!lista->abreGrupos(ConsultaListaGruposCFEM(m_chave)))
-            mostraErro(lista->ultimoErro());
+            MostraErro(lista->ultimoErro());
     }
     Flag = 0;
     posicionaBarra();
@@ -200,7 +190,7 @@ void frmProducaoBrutaCFEM::criaGrades()
     connect(minerios, &GradeMatriz::AposGravarCelula, this, &frmProducaoBrutaCFEM::TDBGMineriosII_AposGravarCelula);
     connect(minerios, &GradeMatriz::LostFocus, this, &frmProducaoBrutaCFEM::MontaDescricao);
 
-    const QColor botao = corBotao();
+    const QColor botao = CorBotao();
     GradeMatriz* valores = tdbgridCFEM();
     // clang-format off
     valores->defineColunas({
@@ -339,7 +329,7 @@ void frmProducaoBrutaCFEM::preencheCombo(UCComboBox* combo, const ConsultaLista&
     combo->Clear();
     combo->setQuery(consulta.sql, consulta.valores);
     if (!combo->preencheCombo())
-        mostraErro(combo->erro());
+        MostraErro(combo->erro());
 }
 
 std::optional<GrupoCFEM> frmProducaoBrutaCFEM::localEscolhido() const
@@ -502,7 +492,7 @@ void frmProducaoBrutaCFEM::CarregaDados(const GrupoCFEM& grupo)
     std::optional<DadosGrupoCFEM> dados;
     QSqlError erro;
     if (!LeGrupoCFEM(m_chave, grupo, dados, &erro))
-        mostraErro(erro);
+        MostraErro(erro);
     TxtMinerio()->setText(dados ? dados->descricao : lista->campo(QStringLiteral("DescGrupoMinerio")).toString());
     OperacaoForm = 0;
     preenchegridCFEM(dados.value_or(DadosGrupoCFEM{}));
@@ -597,7 +587,7 @@ void frmProducaoBrutaCFEM::AposGravar(int modo)
     {
         const QScopedValueRollback<bool> carregando(blnCarregandoLista, true);
         if (!lista->reconsulta())
-            mostraErro(lista->ultimoErro());
+            MostraErro(lista->ultimoErro());
         for (int r = 0; r < lista->totalRegistros(); ++r) {
             const GrupoCFEM linha{lista->campo(r, QStringLiteral("IdMina")).toLongLong(),
                                   lista->campo(r, QStringLiteral("VELM")).toString(),
@@ -635,7 +625,7 @@ void frmProducaoBrutaCFEM::AposExcluir()
 {
     const QScopedValueRollback<bool> carregando(blnCarregandoLista, true);
     if (!TdbGridProdDados()->reconsulta())
-        mostraErro(TdbGridProdDados()->ultimoErro());
+        MostraErro(TdbGridProdDados()->ultimoErro());
 }
 
 void frmProducaoBrutaCFEM::AposNovo()

@@ -72,8 +72,6 @@ protected:
 private:
     // The caption of the screen's messages.
     static QString legenda();
-    static QColor corBotao();
-    static void mostraErro(const QSqlError& erro);
     void criaControles();
     void criaGrades();
     void posicionaBarra();

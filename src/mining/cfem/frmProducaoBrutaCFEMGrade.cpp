@@ -46,7 +46,7 @@ void frmProducaoBrutaCFEM::CriarTrueDBGridHierarquico()
     if (const auto local = localEscolhido()) {
         QSqlError erro;
         if (!LeMineriosCFEMLivres(m_chave, *local, m_linhasMinerio, &erro))
-            mostraErro(erro);
+            MostraErro(erro);
     }
     xaMinerios->redimensiona(static_cast<int>(m_linhasMinerio.size()), 3);
     for (int r = 0; r < m_linhasMinerio.size(); ++r) {
@@ -230,7 +230,7 @@ void frmProducaoBrutaCFEM::preenchegridCFEM1()
     QSqlError erro;
     if (m_grupoMostrado) {
         if (!LeMineriosGrupoCFEM(m_chave, *m_grupoMostrado, minerios, &erro)) {
-            mostraErro(erro);
+            MostraErro(erro);
             return;
         }
     } else {
@@ -240,7 +240,7 @@ void frmProducaoBrutaCFEM::preenchegridCFEM1()
     }
     MovimentoCFEM movimento;
     if (!SomaMovimentoCFEM(m_chave, *local, minerios, movimento, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     int primeiro = -1;
@@ -269,7 +269,7 @@ void frmProducaoBrutaCFEM::coresColunas()
     GradeMatriz* apuracao = tdbgridCFEM2();
     for (const int c : {aOperacoes, aICMS, aDeducoes, aRecolhida, aCompetencia})
         apuracao->setCorFundoColuna(c, QColor());
-    apuracao->setCorFundoColuna(aFaturamento, corBotao());
+    apuracao->setCorFundoColuna(aFaturamento, CorBotao());
 }
 
 void frmProducaoBrutaCFEM::marcaColunas(int primeira, int ultima)

@@ -395,7 +395,7 @@ void frmCustoLavraMina::habilitaGradesCusto(bool habilitar)
 
 void frmCustoLavraMina::OptNao_Click()
 {
-    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
+    const QColor botao = CorBotao(this);
     pintaPergunta(botao);
     habilitaPergunta(true);
     habilitaGradesCusto(true);
@@ -403,7 +403,7 @@ void frmCustoLavraMina::OptNao_Click()
 
 void frmCustoLavraMina::OptSim_Click()
 {
-    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
+    const QColor botao = CorBotao(this);
     pintaPergunta(botao);
     if (ValorNumerico(m_xaCustoTotal->texto(0, cValor)) > 0 &&
         MsgBox(QStringLiteral("Os dados contidos Custos serão excluídos. Deseja continuar?"), vbQuestion + vbYesNo,

@@ -244,7 +244,7 @@ frmCadastroOperadorMina::frmCadastroOperadorMina(ChaveRelatorio relatorio, miner
         if (nome == kNatureza || nome == kAtividade)
             combo->setSorted(false);
         if (nome != kMunicipio && !combo->preencheCombo())
-            MsgBox(TextoErro(combo->erro()), vbCritical, kLegenda);
+            MostraErro(combo->erro());
     }
     mskCEP()->setTexto(QString());
     // Until the dialog is shown no button acts.

@@ -41,7 +41,7 @@ void frmCadastroOperadorMina::defineUF(const QString& uf)
 void frmCadastroOperadorMina::recarregaMunicipios()
 {
     if (!PreencheMunicipios(lista(kUF), lista(kMunicipio)))
-        MsgBox(TextoErro(lista(kMunicipio)->erro()), vbCritical, kLegenda);
+        MostraErro(lista(kMunicipio)->erro());
 }
 
 void frmCadastroOperadorMina::mskCPFCNPJ_GotFocus()
@@ -109,7 +109,7 @@ void frmCadastroOperadorMina::mskCPFCNPJ_LostFocus()
     QSqlError erro;
     const std::optional<QSqlRecord> operador = OperadorCadastrado(formatado, &erro);
     if (erro.isValid())
-        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        MostraErro(erro);
     if (operador) {
         if (MsgBox(QStringLiteral("Há cadastro do executor da lavra informado. Deseja recuperar os dados?"),
                    vbQuestion + vbYesNo, kLegenda) == vbYes) {

@@ -367,11 +367,6 @@ void frmMinDadBas::resizeEvent(QResizeEvent* evento)
     posicionaBarra();
 }
 
-void frmMinDadBas::mostraErro(const QSqlError& erro) const
-{
-    MsgBox(TextoErro(erro), vbCritical, windowTitle());
-}
-
 // ---- showing a mine -----------------------------------------------------------------
 
 int frmMinDadBas::QuantidadeRegistros() const
@@ -408,7 +403,7 @@ void frmMinDadBas::MontaTelaMina()
     ListasMina listas;
     QSqlError erro;
     if (!LeMina(m_chave, *m_idMina, mina, listas, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     if (mina)
@@ -431,7 +426,7 @@ void frmMinDadBas::mostraMina(const RegistroMina& mina, const ListasMina& listas
         auto* c = controle<UCCoordenadas>(QLatin1String(nome));
         c->LimpaCoordenadas();
         if (!c->MontaCoordenadas(sqlPontos, {m_chave.declarante, m_chave.anoBase, idMina, QLatin1String(central)}))
-            mostraErro(c->erro());
+            MostraErro(c->erro());
     }
 
     controle<QLineEdit>(QStringLiteral("txtMIDBCadMina"))->setText(mina.descMina);
@@ -527,7 +522,7 @@ void frmMinDadBas::mostraMina(const RegistroMina& mina, const ListasMina& listas
     bool temOperador = false;
     QSqlError erro;
     if (!LeOperadorMina(m_chave, idMina, m_matrizOperador, temOperador, &erro))
-        mostraErro(erro);
+        MostraErro(erro);
     if (temOperador)
         strOperadorMinaAnterior = m_matrizOperador[0];
 

@@ -102,7 +102,6 @@ private:
     void criaControles();
     void ligaEventos();
     void posicionaBarra();
-    void mostraErro(const QSqlError& erro) const;
 
     // The lists filled once, when the screen opens.
     void carregaListas();

@@ -240,7 +240,7 @@ void frmMinDadBas::carregaListas()
         combo->Clear();
         combo->setQuery(sql, valores);
         if (!combo->preencheCombo())
-            mostraErro(combo->erro());
+            MostraErro(combo->erro());
     };
 
     auto* posicoes = controle<UCComboBox>(QStringLiteral("cmbMIDBPosicionamentoGeopolitico"));
@@ -260,7 +260,7 @@ void frmMinDadBas::carregaListas()
           QStringLiteral("DescFaseExaustao"), QStringLiteral("SELECT * FROM tb_Fase_Exaustao"), {});
     QSqlError erro;
     if (!MetodosCatalogo(m_catalogoMetodos, &erro))
-        mostraErro(erro);
+        MostraErro(erro);
     controle<UCComboBox>(QStringLiteral("cmbMIMDBMetodoLavra"))->Clear();
     for (const char* combo : {"cmbGrauMecanizacao", "cmbMIMDBModMetodoLavra", "cmbUnidade"})
         controle<QComboBox>(QLatin1String(combo))->setCurrentIndex(-1);
@@ -276,7 +276,7 @@ void frmMinDadBas::CarregaComboSubstancia()
     const ConsultaLista consulta = ConsultaSubstanciasPrincipais(m_chave);
     combo->setQuery(consulta.sql, consulta.valores);
     if (!combo->preencheCombo())
-        mostraErro(combo->erro());
+        MostraErro(combo->erro());
 }
 
 void frmMinDadBas::CarregarSubstanciasAgrupadas()
@@ -290,7 +290,7 @@ void frmMinDadBas::CarregarSubstanciasAgrupadas()
     const ConsultaLista consulta = ConsultaSubstanciasPrincipais(m_chave, m_idMina);
     combo->setQuery(consulta.sql, consulta.valores);
     if (!combo->preencheCombo())
-        mostraErro(combo->erro());
+        MostraErro(combo->erro());
     if (combo->ListCount() == 0)
         CarregaComboSubstancia();
 }
@@ -635,7 +635,7 @@ bool frmMinDadBas::CriticaCamposMina()
              bool existe = false;
              QSqlError erro;
              if (!ExisteMinaDescricao(m_chave, nome, existe, &erro))
-                 mostraErro(erro);
+                 MostraErro(erro);
              return existe;
          }},
         {0, {"cmbMIDBMunicipiodeSituacaodaJazidaMina"}, {}, false, false, [&] { return semEscolha("cmbMIDBMunicipiodeSituacaodaJazidaMina"); }},

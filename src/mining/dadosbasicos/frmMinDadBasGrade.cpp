@@ -13,7 +13,7 @@ void frmMinDadBas::leMinas()
     QSqlError erro;
     if (!LinhasMinas(m_chave, m_minas, &erro)) {
         m_minas.clear();
-        mostraErro(erro);
+        MostraErro(erro);
     }
     preencheGrade();
 }

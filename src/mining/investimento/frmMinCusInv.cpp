@@ -189,7 +189,7 @@ void frmMinCusInv::criaControles()
     const ConsultaLista consulta = ConsultaMinasRespondidas(m_chave);
     const QScopedValueRollback<bool> carregando(m_blnCarregandoDados, true);
     if (!lista->abre(consulta.sql, consulta.valores))
-        mostraErro(lista->ultimoErro());
+        MostraErro(lista->ultimoErro());
     posicionaBarra();
 }
 
@@ -251,11 +251,6 @@ GradeLista* frmMinCusInv::dtgInvestimentos() const
     return m_layout.controle<GradeLista>(QStringLiteral("dtgInvestimentos"));
 }
 
-void frmMinCusInv::mostraErro(const QSqlError& erro) const
-{
-    MsgBox(TextoErro(erro), vbCritical, windowTitle());
-}
-
 std::optional<qint64> frmMinCusInv::minaEscolhida() const
 {
     if (cmbMina()->ListIndex() < 0)
@@ -271,7 +266,7 @@ void frmMinCusInv::carregaMinas(const ConsultaLista& consulta)
     minas->Clear();
     minas->setQuery(consulta.sql, consulta.valores);
     if (!minas->preencheCombo())
-        mostraErro(minas->erro());
+        MostraErro(minas->erro());
 }
 
 int frmMinCusInv::QuantidadeRegistros() const
@@ -302,7 +297,7 @@ void frmMinCusInv::MontaTelaInvestimento()
     std::optional<InvestimentoMina> dados;
     QSqlError erro;
     if (!LeInvestimentoMina(m_chave, idMina, dados, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     carregaMinas(ConsultaTodasMinas(m_chave));
@@ -378,7 +373,7 @@ void frmMinCusInv::DefinirTamanhoGridProjetos()
 {
     QSqlError erro;
     if (!LinhasProjetosRelatorio(m_chave, m_intLinhasProjetos, &erro))
-        mostraErro(erro);
+        MostraErro(erro);
 }
 
 void frmMinCusInv::CarregaInvestimentoSelecionado()
@@ -388,7 +383,7 @@ void frmMinCusInv::CarregaInvestimentoSelecionado()
     std::optional<InvestimentoMina> dados;
     QSqlError erro;
     if (mina && !LeInvestimentoMina(m_chave, *mina, dados, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     // A mine with amounts but no answer has nothing to recover: the screen is emptied for it.
@@ -587,7 +582,7 @@ void frmMinCusInv::AposGravar(int)
     {
         const QScopedValueRollback<bool> carregando(m_blnCarregandoDados, true);
         if (!dtgInvestimentos()->reconsulta())
-            mostraErro(dtgInvestimentos()->ultimoErro());
+            MostraErro(dtgInvestimentos()->ultimoErro());
         dtgInvestimentos()->localiza(QStringLiteral("IdMina"), *mina);
     }
     cmbMina()->setEnabled(false);
@@ -616,7 +611,7 @@ void frmMinCusInv::RecarregaAposExcluir()
     {
         const QScopedValueRollback<bool> carregando(m_blnCarregandoDados, true);
         if (!dtgInvestimentos()->reconsulta())
-            mostraErro(dtgInvestimentos()->ultimoErro());
+            MostraErro(dtgInvestimentos()->ultimoErro());
         dtgInvestimentos()->moveFirst();
     }
     const auto preenchendo = PreenchimentoPorCodigo();

@@ -83,7 +83,6 @@ private:
     void criaControles();
     void criaGrades();
     void posicionaBarra();
-    void mostraErro(const QSqlError& erro) const;
     std::optional<qint64> minaEscolhida() const;
 
     // The mine list and the data.

@@ -5,7 +5,6 @@
 #include "controls/GradeMatriz.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
-#include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
 
@@ -29,7 +28,7 @@ void frmMinCusInv::cmbMina_LostFocus()
     qint64 itens = 0;
     QSqlError erro;
     if (!ContaItensInvestimento(m_chave, minaEscolhida().value_or(0), itens, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     if (itens == 0)
@@ -51,7 +50,7 @@ void frmMinCusInv::cmbMina_LostFocus()
 void frmMinCusInv::aplicaResposta()
 {
     // An answer chosen, by a click or by showing a stored mine, takes away the mark of a refusal for none.
-    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
+    const QColor botao = CorBotao(this);
     for (QWidget* w : {m_layout.controle(QStringLiteral("framInvestimentoAnoBase")), static_cast<QWidget*>(OptSim()),
                        static_cast<QWidget*>(OptNao())})
         PintaMoldura(w, botao);

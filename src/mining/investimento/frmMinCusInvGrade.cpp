@@ -4,7 +4,6 @@
 
 #include "controls/GradeMatriz.h"
 #include "controls/Teclado.h"
-#include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
 
@@ -19,7 +18,7 @@ void frmMinCusInv::criaGrades()
 {
     QSqlError erro;
     if (!ItensInvestimentoMina(m_itens, &erro))
-        mostraErro(erro);
+        MostraErro(erro);
     m_xaInvestimentos->redimensiona(static_cast<int>(m_itens.size()), kColunasItens);
     for (int r = 0; r < m_itens.size(); ++r) {
         m_xaInvestimentos->setValor(r, cId, m_itens.at(r).idInvestimento);
@@ -27,7 +26,7 @@ void frmMinCusInv::criaGrades()
     }
     GradeMatriz* itens = GridInvestimento();
     const QColor fundo = CorFundoCampo(itens);
-    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Button);
+    const QColor botao = CorBotao(this);
     itens->defineColunas({
         ColunaGrade(QStringLiteral("ID"), 600).oculta().trava().semFoco().centralizada(),
         ColunaGrade(QStringLiteral("Investimentos"), 4275)

@@ -2,6 +2,7 @@
 
 #include "controls/GradeMatriz.h"
 #include "controls/LayoutTela.h"
+#include "controls/MarcasFalha.h"
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
 #include "mining/maoobra/MaoObraMina.h"
@@ -62,7 +63,7 @@ ConsolidadoMaoObra::ConsolidadoMaoObra(const ChaveRelatorio& chave, QWidget* par
     QList<LinhaConsolidado> linhas;
     QSqlError erro;
     if (!LeConsolidadoMaoObra(chave, linhas, &erro))
-        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        MostraErroBanco(erro, kLegenda);
     auto matriz = std::make_shared<MatrizGrade>(static_cast<int>(linhas.size()), 7);
     std::array<qint64, 6> totais{};
     for (int i = 0; i < linhas.size(); ++i) {

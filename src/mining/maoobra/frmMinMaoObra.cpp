@@ -135,7 +135,7 @@ frmMinMaoObra::frmMinMaoObra(QWidget* parent)
 
     QSqlError erro;
     if (!LeCatalogosMaoObra(m_catalogos, &erro))
-        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        MostraErro(erro);
     preenchegrid();
     preencheGradeCatalogo(m_acidentes.contagens, m_acidentes.xaContagens, m_catalogos.acidentes,
                           QStringLiteral("Acidentes Registrados durante o Ano-Base"), QStringLiteral("Quantidade"));
@@ -160,7 +160,7 @@ frmMinMaoObra::frmMinMaoObra(QWidget* parent)
     {
         const QScopedValueRollback<bool> mostrando(m_mostrando, true);
         if (!minas->preencheCombo())
-            MsgBox(TextoErro(minas->erro()), vbCritical, kLegenda);
+            MostraErro(minas->erro());
     }
     Carrega();
 }
@@ -358,7 +358,7 @@ bool frmMinMaoObra::mostraMina(qint64 idMina, bool recarregaAbas)
     MaoObraMina dados;
     QSqlError erro;
     if (!LeMaoObraMina(m_chave, idMina, dados, &erro)) {
-        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        MostraErro(erro);
         return false;
     }
     const auto registro = MostraRegistro();
@@ -393,10 +393,10 @@ void frmMinMaoObra::MontaTela()
     std::optional<qint64> id = m_minaMostrada;
     QSqlError erro;
     if (!id && !PrimeiraMinaComMaoObra(m_chave, id, &erro))
-        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        MostraErro(erro);
     int quantidade = 0;
     if (id && !QuantidadeMaoObra(m_chave, *id, quantidade, &erro))
-        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        MostraErro(erro);
     if (quantidade == 0 || !mostraMina(*id, false)) {
         // Nothing stored to show: a new record, no mine chosen.
         m_linhasMaoObra = 0;
@@ -524,7 +524,7 @@ void frmMinMaoObra::AposGravar(int modo)
     m_minaMostrada = id;
     QSqlError erro;
     if (!QuantidadeMaoObra(m_chave, *id, m_linhasMaoObra, &erro))
-        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        MostraErro(erro);
     mineracao::ConsolidadoMaoObra::Mostra(m_chave, this);
     HabilitaTab();
     carregaAbas(false);
@@ -537,7 +537,7 @@ bool frmMinMaoObra::ConfirmaExclusao()
     m_excluiOcorrencias = false;
     QSqlError erro;
     if (!TemAcidentesOuDoencas(m_chave, *minaEscolhida(), m_excluiOcorrencias, &erro)) {
-        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        MostraErro(erro);
         return false;
     }
     if (!m_excluiOcorrencias)
@@ -607,7 +607,7 @@ void frmMinMaoObra::recarregaAba(AbaOcorrencias& aba)
     MaoObraMina dados;
     QSqlError erro;
     if (!LeMaoObraMina(m_chave, *minaEscolhida(), dados, &erro)) {
-        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        MostraErro(erro);
         return;
     }
     MontaTelaAba(aba, dados, true);
@@ -621,7 +621,7 @@ void frmMinMaoObra::carregaAbas(bool forca)
     MaoObraMina dados;
     QSqlError erro;
     if (!LeMaoObraMina(m_chave, *id, dados, &erro)) {
-        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        MostraErro(erro);
         return;
     }
     MontaTelaAba(m_acidentes, dados, forca);
@@ -769,7 +769,7 @@ bool frmMinMaoObra::gravaAoSair(bool maoObra, const QList<AbaOcorrencias*>& abas
         dados.ocorrencias.append({aba->tipo, leOcorrencias(*aba)});
     QSqlError erro;
     if (!GravaCapituloMaoObra(m_chave, *minaEscolhida(), dados, &erro)) {
-        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        MostraErro(erro);
         return false;
     }
     for (AbaOcorrencias* aba : abas)

@@ -85,7 +85,7 @@ void frmMinMaoObra::cmbMina_LostFocus()
     int quantidade = 0;
     QSqlError erro;
     if (!QuantidadeMaoObra(m_chave, *id, quantidade, &erro)) {
-        MsgBox(TextoErro(erro), vbCritical, kLegenda);
+        MostraErro(erro);
         return;
     }
     if (quantidade > 0) {

@@ -5,27 +5,16 @@
 #include "controls/GradeMatriz.h"
 #include "controls/Teclado.h"
 #include "controls/ValorMonetario.h"
-#include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "mining/maoobra/CriticaMaoObra.h"
 #include "platform/Twips.h"
 
-#include <QApplication>
 #include <QCheckBox>
 
 namespace zev {
 
 using namespace platform;
 using namespace mineracao;
-
-namespace {
-
-QColor corBotao()
-{
-    return g.glngCorBotao.isValid() ? g.glngCorBotao : QApplication::palette().color(QPalette::Button);
-}
-
-} // namespace
 
 void frmMinMaoObra::ligaGrades()
 {
@@ -103,7 +92,7 @@ void frmMinMaoObra::ligaGrade(GradeMatriz* alvo, const std::function<void()>& al
 
 void frmMinMaoObra::preenchegrid()
 {
-    const QColor botao = corBotao();
+    const QColor botao = CorBotao();
     const QString s1 = QStringLiteral("1º Sem");
     const QString s2 = QStringLiteral("2º Sem");
     QVector<ColunaGrade> colunas{ColunaGrade(QString(), 0).oculta().trava().fundo(botao),
@@ -184,7 +173,7 @@ void frmMinMaoObra::TDBGrid1_TeclaDigitada(int& caractere)
 void frmMinMaoObra::preencheGradeCatalogo(GradeMatriz* alvo, PonteiroMatriz& matriz, const QList<ItemCatalogo>& itens,
                                           const QString& legenda, const QString& quantidade)
 {
-    const QColor botao = corBotao();
+    const QColor botao = CorBotao();
     const int largura = px(alvo == m_acidentes.contagens || alvo == m_doencas.contagens ? 5160 : 3870);
     const int larguraQuantidade = quantidade.size() > 8 ? 930 : 705;
     alvo->defineColunas({

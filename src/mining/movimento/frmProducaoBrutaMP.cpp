@@ -423,7 +423,7 @@ bool frmProducaoBrutaMP::CriticaVendaUsina()
         case PerguntaVenda::Esconde:
             frame->hide();
             limpaOpcoes(sim, nao);
-            pintaDestino(g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window));
+            pintaDestino(CorBotao(this));
             blnPerguntaVendaUsina = false;
             break;
         case PerguntaVenda::Mantem:
@@ -718,7 +718,7 @@ void frmProducaoBrutaMP::Monta_Destino_Minerio(const std::optional<QString>& ven
     nao->setChecked(d.nao);
     // A stored answer is an answer: the question loses the mark of an earlier refused save, as when it is chosen.
     if (d.sim || d.nao)
-        pintaDestino(g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window));
+        pintaDestino(CorBotao(this));
     QPushButton* transferencia = botaoTela(QStringLiteral("cmdTransferencia"));
     // Hidden when the line has no destination, never disabled: the totals show it again as they are typed.
     transferencia->setVisible(d.botaoTransferencia);

@@ -7,7 +7,6 @@
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
-#include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "mining/movimento/CalculoProducaoBruta.h"
 #include "mining/movimento/frmMinaDetalhes.h"
@@ -107,8 +106,7 @@ void frmProducaoBrutaMP::ligaCampos()
             &frmProducaoBrutaMP::cmdDetalhesLavra_Click);
     connect(botaoTela(QStringLiteral("cmdTransferencia")), &QPushButton::clicked, this, [this] {
         frmTransferencia_Mostra();
-        PintaMoldura(botaoTela(QStringLiteral("cmdTransferencia")),
-                     g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Button));
+        PintaMoldura(botaoTela(QStringLiteral("cmdTransferencia")), CorBotao(this));
     });
 }
 
@@ -297,7 +295,7 @@ void frmProducaoBrutaMP::txtAjustEstoq_Change()
     txtAjustEstoq()->setBackColor(CorFundoCampo(txtAjustEstoq()));
     QRadioButton* mais = opcao(QStringLiteral("Option1"));
     QRadioButton* menos = opcao(QStringLiteral("Option2"));
-    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
+    const QColor botao = CorBotao(this);
     PintaMoldura(mais, botao);
     PintaMoldura(menos, botao);
     habilitaSinal();
@@ -340,14 +338,14 @@ void frmProducaoBrutaMP::aplicaSinal(QRadioButton* escolhido)
     const double ajuste = ValorNumerico(txtAjustEstoq()->Text());
     mostra(EstFinalReal(), TextoFigura(escolhido == mais ? final + ajuste : final - ajuste));
     (escolhido == mais ? menos : mais)->setChecked(false);
-    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
+    const QColor botao = CorBotao(this);
     PintaMoldura(mais, botao);
     PintaMoldura(menos, botao);
 }
 
 void frmProducaoBrutaMP::optProdTerreno_Click()
 {
-    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window);
+    const QColor botao = CorBotao(this);
     for (const QString& nome : {QStringLiteral("lblProdterrenoTerc"), QStringLiteral("FraMinerioTerceiro"),
                                 QStringLiteral("optProdTerrenoNao"), QStringLiteral("optProdTerrenoSim")})
         PintaMoldura(controle(nome), botao);
@@ -364,7 +362,7 @@ void frmProducaoBrutaMP::pintaDestino(const QColor& cor)
 
 void frmProducaoBrutaMP::optSimDestino_Click()
 {
-    pintaDestino(g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window));
+    pintaDestino(CorBotao(this));
     if (blnDestinoMontado && opcao(QStringLiteral("optSimDestino"))->isChecked())
         frmTransferencia_Mostra();
     QPushButton* transferencia = botaoTela(QStringLiteral("cmdTransferencia"));
@@ -376,7 +374,7 @@ void frmProducaoBrutaMP::optSimDestino_Click()
 
 void frmProducaoBrutaMP::optNaoDestino_Click()
 {
-    pintaDestino(g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Window));
+    pintaDestino(CorBotao(this));
     botaoTela(QStringLiteral("cmdTransferencia"))->hide();
     if (!blnMontandoTela)
         SetaTooBox(opcao(QStringLiteral("optNaoDestino")));

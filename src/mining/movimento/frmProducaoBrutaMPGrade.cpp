@@ -6,7 +6,6 @@
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
-#include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "mining/movimento/CalculoProducaoBruta.h"
 
@@ -34,7 +33,7 @@ constexpr int kUltimoMes = 11;
 
 void frmProducaoBrutaMP::criaGrades()
 {
-    const QColor botao = g.glngCorBotao.isValid() ? g.glngCorBotao : palette().color(QPalette::Button);
+    const QColor botao = CorBotao(this);
     for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()}) {
         const bool quantidades = grade == TdbGridProd();
         const QColor fundo = CorFundoCampo(grade);

@@ -205,7 +205,7 @@ void frmTransferencia::carregaUsinas()
 {
     QSqlError erro;
     if (!UsinasTransferencia(m_abridor.chave, m_modo.venda, m_usinas, &erro))
-        MsgBox(TextoErro(erro), vbCritical, windowTitle());
+        MostraErro(erro, windowTitle());
     const auto preenchendo = PreenchimentoPorCodigo();
     UCComboBox* lista = cmbUsina();
     lista->Clear();
@@ -543,7 +543,7 @@ bool frmTransferencia::ConfirmaExclusaoUsina()
     QCoreApplication::processEvents();
     QApplication::restoreOverrideCursor();
     if (!ok)
-        MsgBox(TextoErro(erro), vbCritical, windowTitle());
+        MostraErro(erro, windowTitle());
     return ok;
 }
 
@@ -622,7 +622,7 @@ bool frmTransferencia::ExisteMinaTratamento()
     std::optional<QString> mina;
     QSqlError erro;
     if (!mineracao::ExisteMinaTratamento(m_abridor.chave, m_abridor.linha, usina, mina, &erro)) {
-        MsgBox(TextoErro(erro), vbCritical, windowTitle());
+        MostraErro(erro, windowTitle());
         return true;
     }
     if (!mina)
@@ -638,7 +638,7 @@ bool frmTransferencia::TemInfo(bool& tem)
     QSqlError erro;
     if (TemBalancoMassa(m_abridor.chave, m_abridor.linha, usina, tem, &erro))
         return true;
-    MsgBox(TextoErro(erro), vbCritical, windowTitle());
+    MostraErro(erro, windowTitle());
     return false;
 }
 
@@ -650,7 +650,7 @@ bool frmTransferencia::ExisteTransferencia(bool& existe)
     QSqlError erro;
     if (mineracao::ExisteTransferencia(m_abridor.chave, m_abridor.linha, usina, existe, &erro))
         return true;
-    MsgBox(TextoErro(erro), vbCritical, windowTitle());
+    MostraErro(erro, windowTitle());
     return false;
 }
 

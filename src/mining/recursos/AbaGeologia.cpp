@@ -222,11 +222,6 @@ UCComboBox* AbaGeologia::UCCmbIdade() const
     return m_layout.controle<UCComboBox>(QStringLiteral("UCCmbIdade"));
 }
 
-void AbaGeologia::mostraErro(const QSqlError& erro) const
-{
-    MsgBox(TextoErro(erro), vbCritical, kTitulo);
-}
-
 std::optional<qint64> AbaGeologia::minaEscolhida() const
 {
     if (UCCmbMinaGeologia()->ListIndex() < 0)
@@ -241,7 +236,7 @@ void AbaGeologia::preenche(UCComboBox* combo, const ConsultaLista& consulta)
     combo->Clear();
     combo->setQuery(consulta.sql, consulta.valores);
     if (!combo->preencheCombo())
-        mostraErro(combo->erro());
+        MostraErro(combo->erro());
 }
 
 void AbaGeologia::preencheCatalogo(UCComboBox* combo, CatalogoRecursos catalogo)
@@ -290,7 +285,7 @@ void AbaGeologia::releGrade(std::optional<qint64> mina)
     const QScopedValueRollback<bool> porCodigo(m_gradePorCodigo, true);
     GradeLista* grade = GridGeologia();
     if (!grade->abreComando(m_chave, QStringLiteral("Geologia"), {}, QStringLiteral("IdMina, IdMinerio")))
-        mostraErro(grade->ultimoErro());
+        MostraErro(grade->ultimoErro());
     if (mina && !grade->localiza(QStringLiteral("IdMina"), *mina))
         grade->moveFirst();
 }
@@ -332,7 +327,7 @@ void AbaGeologia::mostraLinha()
     bool existe = false;
     QSqlError erro;
     if (!LeGeologia(m_chave, idMina, geologia, existe, &erro))
-        mostraErro(erro);
+        MostraErro(erro);
     ListMinerioExistente()->clear();
     for (const MinerioListado& m : std::as_const(geologia.minerios)) {
         auto* item = new QListWidgetItem(m.texto, ListMinerioExistente());
@@ -388,7 +383,7 @@ void AbaGeologia::ajustaCaracteristicas()
     QSqlError erro;
     if (const std::optional<qint64> mina = minaEscolhida();
         mina && !MinaTemCaracteristicas(m_chave, *mina, caracteristicas, &erro))
-        mostraErro(erro);
+        MostraErro(erro);
     // Hidden, the frame keeps what it holds: its fields are stored all the same.
     FraCaracteristicas()->setVisible(caracteristicas);
     QGroupBox* moldura = FraGeologia();
@@ -406,7 +401,7 @@ void AbaGeologia::UCCmbMinaGeologia_LostFocus()
     bool existe = false;
     QSqlError erro;
     if (!LeGeologia(m_chave, *mina, geologia, existe, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     if (!existe)
@@ -466,7 +461,7 @@ void AbaGeologia::CmdExcluirMinerio_Click()
             QApplication::setOverrideCursor(Qt::WaitCursor);
             const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
             if (!TemReservas(m_chave, *mina, idMinerio, reservas, &erro)) {
-                mostraErro(erro);
+                MostraErro(erro);
                 return;
             }
         }
@@ -479,7 +474,7 @@ void AbaGeologia::CmdExcluirMinerio_Click()
             const bool excluiu = ExcluiDependenciasMinerio(m_chave, *mina, idMinerio, &erro);
             QApplication::restoreOverrideCursor();
             if (!excluiu) {
-                mostraErro(erro);
+                MostraErro(erro);
                 return;
             }
         }

@@ -96,7 +96,6 @@ private:
     void releGrade(std::optional<qint64> mina);
     std::optional<qint64> minaEscolhida() const;
     mineracao::GeologiaMina geologiaDaTela() const;
-    void mostraErro(const QSqlError& erro) const;
 
     ChaveRelatorio m_chave;
     LayoutTela m_layout;

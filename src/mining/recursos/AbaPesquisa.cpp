@@ -7,7 +7,6 @@
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "mining/recursos/CriticaPesquisa.h"
 #include "mining/recursos/GeologiaMina.h"
@@ -190,10 +189,10 @@ void AbaPesquisa::criaControles()
     connect(LstAmostragem(), &QListWidget::itemChanged, this, &AbaPesquisa::LstAmostragem_Click);
 
     for (QRadioButton* opcao : {OptSim(), OptNao()}) {
-        pinta(opcao, corBotao(opcao));
+        pinta(opcao, CorBotao(opcao));
         opcao->installEventFilter(this);
     }
-    pinta(fraPesquisaMineral(), corBotao(fraPesquisaMineral()));
+    pinta(fraPesquisaMineral(), CorBotao(fraPesquisaMineral()));
     // Chosen by the user or by code, each answer runs its handler.
     connect(OptSim(), &QRadioButton::toggled, this, [this](bool escolhida) {
         if (escolhida)
@@ -340,11 +339,6 @@ QString AbaPesquisa::legenda()
     return QStringLiteral("Recursos Minerais");
 }
 
-QColor AbaPesquisa::corBotao(const QWidget* w)
-{
-    return g.glngCorBotao.isValid() ? g.glngCorBotao : w->palette().color(QPalette::Button);
-}
-
 void AbaPesquisa::pinta(QWidget* controle, const QColor& cor)
 {
     if (auto* valor = qobject_cast<ValorMonetario*>(controle)) {
@@ -357,11 +351,6 @@ void AbaPesquisa::pinta(QWidget* controle, const QColor& cor)
     } else {
         PintaFundo(controle, cor);
     }
-}
-
-void AbaPesquisa::mostraErro(const QSqlError& erro) const
-{
-    MsgBox(TextoErro(erro), vbCritical, kTitulo);
 }
 
 std::optional<qint64> AbaPesquisa::minaEscolhida() const
@@ -383,14 +372,14 @@ void AbaPesquisa::CarregaCatalogos()
     UCCmbEscala()->setSorted(escala.ordenadoPorTexto);
     UCCmbEscala()->setQuery(escala.sql);
     if (!UCCmbEscala()->preencheCombo())
-        mostraErro(UCCmbEscala()->erro());
+        MostraErro(UCCmbEscala()->erro());
     for (const auto& [lista, catalogo] : {std::pair{LstMetodos(), CatalogoRecursos::MetodoGeofisico},
                                           std::pair{LstAmostragem(), CatalogoRecursos::TipoAmostragem}}) {
         const DefinicaoCatalogo definicao = Catalogo(catalogo);
         Execucao ex;
         const auto linhas = ex.seleciona(definicao.sql);
         if (!linhas) {
-            mostraErro(ex.erro());
+            MostraErro(ex.erro());
             continue;
         }
         const QSignalBlocker silencio(lista);
@@ -411,7 +400,7 @@ void AbaPesquisa::CarregaTodasMinasPesq()
     combo->Clear();
     combo->setQuery(consulta.sql, consulta.valores);
     if (!combo->preencheCombo())
-        mostraErro(combo->erro());
+        MostraErro(combo->erro());
 }
 
 void AbaPesquisa::CarregaMinasNaoCadastradasPesq()
@@ -421,7 +410,7 @@ void AbaPesquisa::CarregaMinasNaoCadastradasPesq()
     combo->Clear();
     combo->setQuery(consulta.sql, consulta.valores);
     if (!combo->preencheCombo())
-        mostraErro(combo->erro());
+        MostraErro(combo->erro());
 }
 
 // ---- showing and clearing ---------------------------------------------------------------------------
@@ -436,7 +425,7 @@ void AbaPesquisa::releGrade(std::optional<qint64> mina)
     const QScopedValueRollback<bool> atualizando(blnAtualizandoPesq, true);
     GradeLista* grade = GrdPesquisa();
     if (!grade->abreComando(m_chave, QStringLiteral("PesquisaMineral"), {}, QStringLiteral("DescMina, IdMina")))
-        mostraErro(grade->ultimoErro());
+        MostraErro(grade->ultimoErro());
     if (mina && !grade->localiza(QStringLiteral("IdMina"), *mina))
         grade->moveFirst();
 }
@@ -479,7 +468,7 @@ void AbaPesquisa::MontaTelaPesq()
     bool existe = false;
     QSqlError erro;
     if (!LePesquisa(m_chave, idMina, pesquisa, existe, &erro))
-        mostraErro(erro);
+        MostraErro(erro);
     mostra(pesquisa);
     UCCmbMinaPesquisaMineral()->setEnabled(false);
     OperacaoForm = 0;

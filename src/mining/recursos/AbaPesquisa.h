@@ -106,7 +106,6 @@ private:
 
     // The caption of the tab's messages.
     static QString legenda();
-    static QColor corBotao(const QWidget* w);
     // The background of any control of the tab: fields by their own colour, buttons, boxes and frames by the
     // window's.
     static void pinta(QWidget* controle, const QColor& cor);
@@ -131,7 +130,6 @@ private:
     std::optional<qint64> minaEscolhida() const;
     mineracao::PesquisaMineral pesquisaDaTela();
     bool grava();
-    void mostraErro(const QSqlError& erro) const;
 
     ChaveRelatorio m_chave;
     LayoutTela m_layout;

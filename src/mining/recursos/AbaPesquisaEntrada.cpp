@@ -68,7 +68,7 @@ void AbaPesquisa::OptSim_Click()
     SetaTooBox(OptSim());
     for (QWidget* w : {static_cast<QWidget*>(fraPesquisaMineral()), static_cast<QWidget*>(OptNao()),
                        static_cast<QWidget*>(OptSim())})
-        pinta(w, corBotao(w));
+        pinta(w, CorBotao(w));
     GridSondagem()->setCorFundoColuna(cQuantidade, CorFundoCampo(GridSondagem()));
     GridSondagem()->setCorFundoColuna(cMetragem, CorFundoCampo(GridSondagem()));
     HabilitaCamposPesq();
@@ -94,7 +94,7 @@ void AbaPesquisa::OptNao_Click()
     SetaTooBox(OptNao());
     for (QWidget* w : {static_cast<QWidget*>(fraPesquisaMineral()), static_cast<QWidget*>(OptNao()),
                        static_cast<QWidget*>(OptSim())})
-        pinta(w, corBotao(w));
+        pinta(w, CorBotao(w));
     if (blnMontandoTelaPesq || !OptNao()->isChecked())
         return;
     GridSondagem()->confirmaEdicao();

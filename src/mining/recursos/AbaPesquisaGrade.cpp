@@ -21,7 +21,7 @@ void AbaPesquisa::PreencheGridSondagem()
     QList<TipoSondagem> tipos;
     QSqlError erro;
     if (!LeTiposSondagem(tipos, &erro))
-        mostraErro(erro);
+        MostraErro(erro);
     for (int i = 0; i < tipos.size(); ++i) {
         m_xaSondagem->setValor(i, cId, tipos.at(i).id);
         m_xaSondagem->setValor(i, cDescricao, tipos.at(i).descricao);
@@ -31,7 +31,7 @@ void AbaPesquisa::PreencheGridSondagem()
     // clang-format off
     grade->defineColunas({
         ColunaGrade(QString(), 300).oculta().trava().semFoco().centralizada(),
-        ColunaGrade(QStringLiteral("Tipo de Sondagem"), 1650).trava().semFoco().fundo(corBotao(grade)),
+        ColunaGrade(QStringLiteral("Tipo de Sondagem"), 1650).trava().semFoco().fundo(CorBotao(grade)),
         ColunaGrade(QStringLiteral("Quantidade"), 950).direita().cabecalhoCentralizado().formato("#,##0").fundo(fundo),
         ColunaGrade(QStringLiteral("Metragem Total (m)"), 1550).direita().cabecalhoCentralizado().formato("#,##0").fundo(fundo),
     });

@@ -282,17 +282,12 @@ QString AbaReservas::legenda()
     return QStringLiteral("Recursos Minerais");
 }
 
-void AbaReservas::mostraErro(const QSqlError& erro) const
-{
-    MsgBox(TextoErro(erro), vbCritical, legenda());
-}
-
 void AbaReservas::preenche(UCComboBox* combo, const ConsultaLista& consulta)
 {
     combo->Clear();
     combo->setQuery(consulta.sql, consulta.valores);
     if (!combo->preencheCombo())
-        mostraErro(combo->erro());
+        MostraErro(combo->erro(), legenda());
 }
 
 std::optional<ChaveKVT> AbaReservas::chaveDaTela() const
@@ -343,7 +338,7 @@ void AbaReservas::releGrade(const std::optional<ChaveKVT>& reserva)
     const QScopedValueRollback<bool> carregando(m_carregando, true);
     GradeLista* grade = Reservagrid();
     if (!grade->abreGrupos(ConsultaListaReservas(m_chave)))
-        mostraErro(grade->ultimoErro());
+        MostraErro(grade->ultimoErro(), legenda());
     if (!reserva)
         return;
     // The reserve's first row in the grid's order.
@@ -390,7 +385,7 @@ void AbaReservas::montaLinha()
     bool existe = false;
     QSqlError erro;
     if (chave && !LeReserva(m_chave, *chave, reserva, existe, &erro))
-        mostraErro(erro);
+        MostraErro(erro, legenda());
     m_reservaAtual = chave;
     for (int c = 0; c < kCategoriasReserva; ++c) {
         const QVariant massa = reserva.massaVolume[c];
@@ -507,7 +502,7 @@ EntradaCriticaReserva AbaReservas::entradaCritica()
         QSqlError erro;
         if (!DiplomaLegalProcesso(m_chave, processo.left(3) + processo.mid(4, 3), processo.right(4), e.diplomaLegal,
                                   &erro))
-            mostraErro(erro);
+            MostraErro(erro, legenda());
     }
     e.reavaliacaoVisivel = fraReavaliacaoReserva()->isVisibleTo(this);
     e.reavaliacaoRespondida = opcao("OptReavReservaSim")->isChecked() || opcao("optReavReservaNao")->isChecked();
@@ -529,7 +524,7 @@ EntradaCriticaReserva AbaReservas::entradaCritica()
         if (id == mostrada)
             unidades = m_unidades;
         else if (!LeSubstancia(id, unidades, &erro))
-            mostraErro(erro);
+            MostraErro(erro, legenda());
         s.unidadeContido = UnidadeComSimbolo(unidades.unidadeContido, unidades.simbolo);
         s.unidadeTeor = UnidadeComSimbolo(unidades.unidadeTeor.trimmed(), unidades.simbolo);
         for (int c = 0; c < kCategoriasReserva; ++c) {
@@ -695,7 +690,7 @@ bool AbaReservas::confirmaExclusao(bool avisaKVT)
     QSqlError erro;
     QString aviso;
     if (avisaKVT && !Controle_Exclusao(m_chave, *chave, substanciasListadas(), aviso, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro, legenda());
         return false;
     }
     if (!aviso.isEmpty())

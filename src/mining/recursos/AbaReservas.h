@@ -106,7 +106,6 @@ private:
     // The delete's own confirmation: the raw-production KVT notice (unless already shown) and the shared dialog.
     bool confirmaExclusao(bool avisaKVT);
     void preenche(UCComboBox* combo, const ConsultaLista& consulta);
-    void mostraErro(const QSqlError& erro) const;
     // The grid on the stored reserves again, on the row of the reserve given when it is there.
     void releGrade(const std::optional<mineracao::ChaveKVT>& reserva);
     void montaLinha();

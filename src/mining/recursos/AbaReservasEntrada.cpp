@@ -3,7 +3,6 @@
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
-#include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "core/frmMsgExclusao.h"
 #include "mining/recursos/AbaReservas.h"
@@ -51,7 +50,7 @@ void AbaReservas::ajustaPerguntas()
     std::optional<int> diploma;
     QSqlError erro;
     if (!DiplomaLegalProcesso(m_chave, processo.left(3) + processo.mid(4, 3), processo.right(4), diploma, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro, legenda());
         return;
     }
     // With no title the frames keep their state.
@@ -106,7 +105,7 @@ void AbaReservas::cmbMinerio_Click()
     QString unidade;
     QSqlError erro;
     if (!UnidadeMinerio(cmbMinerio()->ItemData(cmbMinerio()->ListIndex()), unidade, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro, legenda());
         return;
     }
     if (unidade.isEmpty() || unidade == UnidadeDoTexto(lstSubstancia()->item(0)->text()))
@@ -139,7 +138,7 @@ void AbaReservas::habilitaBotaoKVT()
     QSqlError erro;
     if (chave &&
         !Habilita_Botao_KVT(OrigemKVT::Reserva, m_chave, *chave, substanciasListadas(), m_idsSubstancia, &erro))
-        mostraErro(erro);
+        MostraErro(erro, legenda());
     cmdSubstanciaKVT()->setVisible(!m_idsSubstancia.isEmpty());
 }
 
@@ -153,7 +152,7 @@ void AbaReservas::cmdIncluirSubstancia_Click()
     if (lstSubstancia()->count() > 0) {
         bool semContido = false;
         if (!AlgumaSemContido(substanciasListadas() << idSubstancia, semContido, &erro)) {
-            mostraErro(erro);
+            MostraErro(erro, legenda());
             return;
         }
         if (semContido) {
@@ -170,7 +169,7 @@ void AbaReservas::cmdIncluirSubstancia_Click()
         return;
     QString unidade;
     if (!UnidadeMinerio(chave->idMinerio, unidade, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro, legenda());
         return;
     }
     if (!unidade.isEmpty() && unidade != UnidadeDoTexto(texto)) {
@@ -180,7 +179,7 @@ void AbaReservas::cmdIncluirSubstancia_Click()
     }
     const bool gravada = OperacaoForm != 1;
     if (gravada && !IncluiSubstanciaReserva(m_chave, *chave, idSubstancia, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro, legenda());
         return;
     }
     auto* item = new QListWidgetItem(texto, lstSubstancia());
@@ -213,7 +212,7 @@ void AbaReservas::cmdExcluirSubstancia_Click()
     if (chave) {
         QString aviso;
         if (!Controle_Exclusao(m_chave, *chave, {idSubstancia}, aviso, &erro))
-            mostraErro(erro);
+            MostraErro(erro, legenda());
         else if (!aviso.isEmpty())
             MsgBox(aviso, vbInformation, legenda());
     }
@@ -236,7 +235,7 @@ void AbaReservas::cmdExcluirSubstancia_Click()
         const bool excluiu = ExcluiReserva(m_chave, *chave, m_cascataExclusao, &erro);
         QApplication::restoreOverrideCursor();
         if (!excluiu) {
-            mostraErro(erro);
+            MostraErro(erro, legenda());
             return;
         }
         cmdSubstanciaKVT()->hide();
@@ -251,7 +250,7 @@ void AbaReservas::cmdExcluirSubstancia_Click()
     if (chave) {
         bool producao = false;
         if (!TemProducaoBrutaSubstancia(m_chave, *chave, idSubstancia, producao, &erro)) {
-            mostraErro(erro);
+            MostraErro(erro, legenda());
             return;
         }
         if (producao) {
@@ -265,7 +264,7 @@ void AbaReservas::cmdExcluirSubstancia_Click()
         const bool excluiu = ExcluiSubstanciaReserva(m_chave, *chave, idSubstancia, cascata, &erro);
         QApplication::restoreOverrideCursor();
         if (!excluiu) {
-            mostraErro(erro);
+            MostraErro(erro, legenda());
             return;
         }
     }
@@ -301,7 +300,7 @@ void AbaReservas::lstSubstancia_Click()
     SubstanciaLida substancia;
     QSqlError erro;
     if (!LeSubstancia(id, substancia, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro, legenda());
         return;
     }
     mostraSubstancia(substancia);
@@ -394,9 +393,9 @@ void AbaReservas::saiContido(int categoria)
 void AbaReservas::restauraPergunta(QGroupBox* moldura, QWidget* opcaoEscolhida)
 {
     SetaTooBox(opcaoEscolhida);
-    PintaFundo(moldura, g.glngCorBotao);
+    PintaFundo(moldura, CorBotao());
     for (QWidget* filho : moldura->findChildren<QWidget*>())
-        PintaFundo(filho, g.glngCorBotao);
+        PintaFundo(filho, CorBotao());
 }
 
 // ---- keys and leaving fields ------------------------------------------------------------------------

@@ -116,7 +116,7 @@ void TelaDeclarante::Form_Load()
         if (nome != m_perfil.campos.uf)
             lista->setSorted(false);
         if (!lista->preencheCombo())
-            MsgBox(TextoErro(lista->erro()), vbCritical, windowTitle());
+            MostraErro(lista->erro());
     }
     combo(m_perfil.campos.municipio)->setConexao(Conexao());
     abreGrade();
@@ -141,7 +141,7 @@ void TelaDeclarante::abreGrade()
 {
     if (!m_grade->abreComando({g.gstrMineradorCPF_CNPJ, g.gstrAnoBaseZEV}, m_perfil.comando, {},
                               QStringLiteral("IdEnderecoComplementar")))
-        MsgBox(TextoErro(m_grade->ultimoErro()), vbCritical, windowTitle());
+        MostraErro(m_grade->ultimoErro());
 }
 
 int TelaDeclarante::QuantidadeRegistros() const

@@ -116,7 +116,7 @@ void TelaDeclarante::ufClick()
         municipio->setQuery(QStringLiteral("SELECT * FROM tb_Municipio WHERE IdUF = ?"), {sigla});
         municipio->setConexao(Conexao());
         if (!municipio->preencheCombo())
-            MsgBox(TextoErro(municipio->erro()), vbCritical, windowTitle());
+            MostraErro(municipio->erro());
     }
     SetaTooBox();
     PintaFundo(uf, CorFundoCampo(this));

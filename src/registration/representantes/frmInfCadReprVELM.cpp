@@ -174,7 +174,7 @@ frmInfCadReprVELM::frmInfCadReprVELM(QWidget* parent)
     telefonesNoPrimeiro();
     combo(kUF)->setConexao(Conexao());
     if (!combo(kUF)->preencheCombo())
-        MsgBox(TextoErro(combo(kUF)->erro()), vbCritical, windowTitle());
+        MostraErro(combo(kUF)->erro());
     combo(kMunicipio)->setConexao(Conexao());
     abreGrade();
     OperacaoForm = 0;
@@ -323,7 +323,7 @@ void frmInfCadReprVELM::abreGrade()
 {
     // The list keeps the table's order, by CPF within the report.
     if (!m_grade->abreComando(g.chaveRelatorio(), QStringLiteral("RepresentanteVELM"), {}, QStringLiteral("CPF")))
-        MsgBox(TextoErro(m_grade->ultimoErro()), vbCritical, windowTitle());
+        MostraErro(m_grade->ultimoErro());
 }
 
 int frmInfCadReprVELM::QuantidadeRegistros() const
@@ -411,7 +411,7 @@ void frmInfCadReprVELM::ufClick()
     if (!sigla.isEmpty()) {
         municipio->setQuery(QStringLiteral("SELECT * FROM tb_Municipio WHERE IdUF = ?"), {sigla});
         if (!municipio->preencheCombo())
-            MsgBox(TextoErro(municipio->erro()), vbCritical, windowTitle());
+            MostraErro(municipio->erro());
     }
     SetaTooBox();
     PintaFundo(uf, CorFundoCampo(this));
@@ -504,7 +504,7 @@ void frmInfCadReprVELM::mskReprCPF_LostFocus()
     bool doRelatorio = false;
     QSqlError erro;
     if (!RepresentanteExiste(chave, cpf, doRelatorio, &erro)) {
-        MsgBox(TextoErro(erro), vbCritical, windowTitle());
+        MostraErro(erro);
         return;
     }
     if (doRelatorio) {

@@ -167,7 +167,7 @@ void frmInfCadRespTecZEV::Form_Load()
         if (lista->objectName() == QLatin1String("cmbRespProfissao"))
             lista->setSorted(false);
         if (!lista->preencheCombo())
-            MsgBox(TextoErro(lista->erro()), vbCritical, windowTitle());
+            MostraErro(lista->erro());
     }
     combo(QStringLiteral("cmbRespMunicipio"))->setConexao(Conexao());
     HabilitaProfissaoOutros();
@@ -186,7 +186,7 @@ void frmInfCadRespTecZEV::MontaTelaRespTecnico()
     QSqlError erro;
     const std::optional<QSqlRecord> registro = ResponsavelDoRelatorio(g.chaveRelatorio(), &erro);
     if (erro.isValid())
-        MsgBox(TextoErro(erro), vbCritical, windowTitle());
+        MostraErro(erro);
     m_vinculado = registro.has_value();
     if (!registro) {
         LimpaCampos();

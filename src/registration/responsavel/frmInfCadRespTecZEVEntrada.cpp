@@ -15,7 +15,6 @@
 #include "core/Validacao.h"
 #include "platform/Mensagens.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QFocusEvent>
@@ -67,11 +66,6 @@ void pintaFundoBotao(QWidget* controle, const QColor& cor)
     p.setColor(QPalette::Button, cor);
     controle->setPalette(p);
     controle->setAutoFillBackground(true);
-}
-
-QColor corBotao(const QWidget* controle)
-{
-    return g.glngCorBotao.isValid() ? g.glngCorBotao : QApplication::palette(controle).color(QPalette::Window);
 }
 
 } // namespace
@@ -224,7 +218,7 @@ void frmInfCadRespTecZEV::cmbRespUFResp_Click()
     if (!sigla.isEmpty()) {
         municipio->setQuery(QStringLiteral("SELECT * FROM tb_Municipio WHERE IdUF = ?"), {sigla});
         if (!municipio->preencheCombo())
-            MsgBox(TextoErro(municipio->erro()), vbCritical, windowTitle());
+            MostraErro(municipio->erro());
     }
     SetaTooBox(uf);
     PintaFundo(uf, CorFundoCampo(this));
@@ -234,7 +228,7 @@ void frmInfCadRespTecZEV::opcaoClick()
 {
     for (const char* nome : {"OptSim", "OptNao", "fraProfissaoOutros", "lblProfissaoOutros"}) {
         QWidget* w = controle(QLatin1String(nome));
-        pintaFundoBotao(w, corBotao(w));
+        pintaFundoBotao(w, CorBotao(w));
     }
 }
 
@@ -366,7 +360,7 @@ void frmInfCadRespTecZEV::mskRespCPFResp_LostFocus()
     bool armazenado = false;
     QSqlError erro;
     if (!ResponsavelArmazenado(cpf, armazenado, &erro))
-        MsgBox(TextoErro(erro), vbCritical, windowTitle());
+        MostraErro(erro);
     if (armazenado) {
         if (MsgBox(TextoMensagem(174), vbQuestion + vbYesNo, windowTitle()) == vbYes) {
             CarregaExistente();
@@ -407,7 +401,7 @@ void frmInfCadRespTecZEV::CarregaExistente()
     QSqlError erro;
     const std::optional<QSqlRecord> registro = ResponsavelZEV(cpf, &erro);
     if (erro.isValid())
-        MsgBox(TextoErro(erro), vbCritical, windowTitle());
+        MostraErro(erro);
     if (!registro) {
         // Gone since the lookup: a new person under the CPF typed.
         ToolbarZEV_ButtonClick(BotaoNovo);

@@ -204,7 +204,7 @@ void frmCessaoArrendamento::criaControles()
     // The options and frames take the button colour back after a check; the pages under them wear it too,
     // so that nothing shows as a band.
     for (int aba = 0; aba < 2; ++aba)
-        pintaControle(tabCessaoArrendamento()->pagina(aba), g.glngCorBotao);
+        pintaControle(tabCessaoArrendamento()->pagina(aba), CorBotao());
     m_lista = m_layout.controle<GradeLista>(QStringLiteral("tdbgCessaoArrendamento"));
     m_lista->defineColunas(
         {{QStringLiteral("VELM"), QStringLiteral("VELM"), 1350},
@@ -524,7 +524,7 @@ void frmCessaoArrendamento::AposExcluir()
 
 void frmCessaoArrendamento::coresNormais()
 {
-    const QColor botao = g.glngCorBotao;
+    const QColor botao = CorBotao();
     for (const char* nome :
          {"FraCessao", "optCedidaTotal", "lblCedente", "optCedidaParcial", "lblCessionario", "optAdquiridaTotal",
           "optAdquiridaParcial", "fraArrendamento", "optArrendadaTotal_0", "lblArrendante", "optArrendadaParcial_0",

@@ -11,7 +11,6 @@
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "core/Pessoa.h"
 #include "core/Validacao.h"
@@ -218,12 +217,12 @@ void frmCessaoArrendamento::opcaoClick(QRadioButton* botao)
         return;
     const Lado& l = lado(o->aba);
     RestauraCoresCampos();
-    pintaControle(controle(o->aba == 0 ? QStringLiteral("fraCessao02") : QStringLiteral("Frame1")), g.glngCorBotao);
+    pintaControle(controle(o->aba == 0 ? QStringLiteral("fraCessao02") : QStringLiteral("Frame1")), CorBotao());
     if (o->aba == 1) {
         if (QLatin1String(o->codigo) == kArrendadaTotalParaTerceiros) {
             QWidget* pergunta = controle(QStringLiteral("fraDadosVELM"));
             pergunta->show();
-            pintaControle(pergunta, g.glngCorBotao);
+            pintaControle(pergunta, CorBotao());
         } else {
             ZerandoFrameDadosVELM();
         }
@@ -298,7 +297,7 @@ void frmCessaoArrendamento::OptSim_Click()
     if (!blnCarregando)
         SetaTooBox(opcao("OptSim"));
     for (const char* nome : {"fraDadosVELM", "OptSim", "OptNao", "Label1"})
-        pintaControle(controle(QLatin1String(nome)), g.glngCorBotao);
+        pintaControle(controle(QLatin1String(nome)), CorBotao());
 }
 
 void frmCessaoArrendamento::OptNao_Click()
@@ -312,7 +311,7 @@ void frmCessaoArrendamento::OptNao_Click()
         }
     }
     for (const char* nome : {"fraDadosVELM", "OptSim", "OptNao", "Label1"})
-        pintaControle(controle(QLatin1String(nome)), g.glngCorBotao);
+        pintaControle(controle(QLatin1String(nome)), CorBotao());
 }
 
 // ---- Colours ---------------------------------------------------------------------------------------
@@ -323,7 +322,7 @@ void frmCessaoArrendamento::RestauraCoresCampos()
          {"FraCessao", "fraArrendamento", "optCedidaTotal", "optCedidaParcial", "optAdquiridaTotal",
           "optAdquiridaParcial", "optArrendadaTotal_0", "optArrendadaParcial_0", "optArrendadaTotal_1",
           "optArrendadaParcial_1", "lblCedente", "lblCessionario", "lblArrendante", "lblArrendatario"})
-        pintaControle(controle(QLatin1String(nome)), g.glngCorBotao);
+        pintaControle(controle(QLatin1String(nome)), CorBotao());
     const QColor fundo = CorFundoCampo(this);
     for (const char* nome :
          {"mskAverbacaoDOUCessao", "mskVELMCessao", "txtExtensaoAreaCessao", "txtCPF_CNPJCessao", "txtNomeCessao",

@@ -249,7 +249,7 @@ void frmDirCaracLegal::preencheCombos()
             lista->setQuery(todas.sql, todas.valores);
         }
         if (!lista->preencheCombo())
-            MsgBox(TextoErro(lista->erro()), vbCritical, windowTitle());
+            MostraErro(lista->erro());
     }
     combo(QStringLiteral("UCcmbMunicipio"))->Clear();
 }
@@ -259,7 +259,7 @@ void frmDirCaracLegal::preenchegrid()
     QSqlError erro;
     if (!LinhasGradeTitulos(m_chave, m_linhas, &erro)) {
         m_linhas.clear();
-        mostraErro(erro);
+        MostraErro(erro);
     }
     xaTitulos->redimensiona(static_cast<int>(m_linhas.size()), 6);
     for (int i = 0; i < m_linhas.size(); ++i) {
@@ -279,7 +279,7 @@ void frmDirCaracLegal::TotalProcessos()
     qint64 total = 0;
     QSqlError erro;
     if (!direitos::TotalProcessos(m_chave, total, &erro))
-        mostraErro(erro);
+        MostraErro(erro);
     m_layout.controle<QLabel>(QStringLiteral("lblNregistro"))->setText(QString::number(total));
 }
 
@@ -305,7 +305,7 @@ void frmDirCaracLegal::MontaTela()
     std::optional<TituloArmazenado> titulo;
     QSqlError erro;
     if (!LeTitulo(m_chave, ProcessoVELM::DoTexto(processo), titulo, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     if (!titulo) {
@@ -466,7 +466,7 @@ bool frmDirCaracLegal::tituloArmazenado(bool& armazenado)
     SituacaoProcesso situacao;
     QSqlError erro;
     if (!SituacaoDoProcesso(m_chave, processoArmazenado(), situacao, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return false;
     }
     armazenado = situacao.cadastrado;
@@ -523,7 +523,7 @@ bool frmDirCaracLegal::CriticaGravacao()
         SituacaoProcesso situacao;
         QSqlError erro;
         if (!SituacaoDoProcesso(m_chave, ProcessoVELM::DoTexto(ProcessoNaTela()), situacao, &erro)) {
-            mostraErro(erro);
+            MostraErro(erro);
             return false;
         }
         if (situacao.cadastrado) {
@@ -580,7 +580,7 @@ bool frmDirCaracLegal::ConfirmaExclusao()
     QSqlError erro;
     const ProcessoVELM processo = processoArmazenado();
     if (!TemCaracterizacaoOperacional(m_chave, processo, caracterizado, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return false;
     }
     if (!caracterizado || frmMsgExclusao::Confirma(m_chave, 1, processo.Texto(), this))
@@ -638,11 +638,6 @@ void frmDirCaracLegal::atualizaArvore()
 {
     if (JanelaPrincipal* janela = PrincipalDe(this))
         janela->AtualizaArvore();
-}
-
-void frmDirCaracLegal::mostraErro(const QSqlError& erro)
-{
-    MsgBox(TextoErro(erro), vbCritical, windowTitle());
 }
 
 frmGrupamentoMineiro* frmDirCaracLegal::Grupamento()

@@ -111,7 +111,6 @@ private:
     ProcessoVELM processoArmazenado() const;
     bool tituloArmazenado(bool& armazenado);
     QString confirmacao(const QString& abertura) const;
-    void mostraErro(const QSqlError& erro);
 
     // frmDirCaracLegalEntrada.cpp
     void ligaCampos();

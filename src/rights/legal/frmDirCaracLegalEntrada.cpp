@@ -11,7 +11,6 @@
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "core/frmAviso2.h"
 #include "core/frmMsgExclusao.h"
@@ -191,7 +190,7 @@ bool frmDirCaracLegal::mskCaracLegalVELM_LostFocus()
     SituacaoProcesso situacao;
     QSqlError erro;
     if (!SituacaoDoProcesso(m_chave, ProcessoVELM::DoTexto(campo->texto()), situacao, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return false;
     }
     if (situacao.cadastrado) {
@@ -208,7 +207,7 @@ bool frmDirCaracLegal::mskCaracLegalVELM_LostFocus()
         campo->setTexto(lider);
         combo(QStringLiteral("UCcmbDiplomaLegal"))->setListIndex(1);
         if (!SituacaoDoProcesso(m_chave, *situacao.lider, situacao, &erro)) {
-            mostraErro(erro);
+            MostraErro(erro);
             return false;
         }
     }
@@ -259,7 +258,7 @@ void frmDirCaracLegal::RecuperarTela()
     std::optional<TituloArmazenado> titulo;
     QSqlError erro;
     if (!LeTitulo(m_chave, processo, titulo, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     const bool novo = OperacaoForm == 1;
@@ -290,7 +289,7 @@ bool frmDirCaracLegal::ChecarVELM()
     SituacaoProcesso situacao;
     QSqlError erro;
     if (!SituacaoDoProcesso(m_chave, ProcessoVELM::DoTexto(ProcessoNaTela()), situacao, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return false;
     }
     if (situacao.cadastrado)
@@ -380,7 +379,7 @@ void frmDirCaracLegal::UCcmbDiplomaLegal_Click()
     substancia->Clear();
     substancia->setQuery(consulta.sql, consulta.valores);
     if (!substancia->preencheCombo())
-        MsgBox(TextoErro(substancia->erro()), vbCritical, windowTitle());
+        MostraErro(substancia->erro());
 }
 
 void frmDirCaracLegal::UCcmbDiplomaLegal_LostFocus()
@@ -388,7 +387,7 @@ void frmDirCaracLegal::UCcmbDiplomaLegal_LostFocus()
     QStringList membros;
     QSqlError erro;
     if (!MembrosGrupamento(ProcessoVELM::DoTexto(ProcessoNaTela()), membros, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     if (!membros.isEmpty())
@@ -411,7 +410,7 @@ void frmDirCaracLegal::UCcmbUF_Click()
         const ConsultaLista consulta = ConsultaMunicipios(sigla);
         municipio->setQuery(consulta.sql, consulta.valores);
         if (!municipio->preencheCombo())
-            MsgBox(TextoErro(municipio->erro()), vbCritical, windowTitle());
+            MostraErro(municipio->erro());
     }
     pinta(uf, false);
 }
@@ -436,9 +435,7 @@ void frmDirCaracLegal::pinta(QWidget* campo, bool erro)
 {
     if (qobject_cast<QPushButton*>(campo) != nullptr) {
         QPalette cores = campo->palette();
-        cores.setColor(QPalette::Button, erro                       ? CorErroCampo()
-                                         : g.glngCorBotao.isValid() ? g.glngCorBotao
-                                                                    : palette().color(QPalette::Button));
+        cores.setColor(QPalette::Button, erro ? CorErroCampo() : CorBotao(this));
         campo->setPalette(cores);
         return;
     }
@@ -466,7 +463,7 @@ void frmDirCaracLegal::cmdDown_Click()
     if (!contemItem(substancias, id)) {
         QSqlError erro;
         if (armazenado && !AdicionaSubstancia(m_chave, processoArmazenado(), id, &erro)) {
-            mostraErro(erro);
+            MostraErro(erro);
             return;
         }
         // The list shows one blank before the unit where the picker shows two.
@@ -497,7 +494,7 @@ void frmDirCaracLegal::cmdDownMuni_Click()
     if (!contemItem(municipios, id)) {
         QSqlError erro;
         if (armazenado && !AdicionaMunicipio(m_chave, processoArmazenado(), id, &erro)) {
-            mostraErro(erro);
+            MostraErro(erro);
             return;
         }
         acrescenta(municipios, combo(QStringLiteral("UCcmbUF"))->Text() + QLatin1Char('-') + municipio->Text(), id);
@@ -527,13 +524,13 @@ void frmDirCaracLegal::cmdUp_Click()
         bool afeta = false;
         QSqlError erro;
         if (!RetiradaSubstanciaAfeta(m_chave, processo, id, afeta, &erro)) {
-            mostraErro(erro);
+            MostraErro(erro);
             return;
         }
         if (afeta && !frmMsgExclusao::Confirma(m_chave, 20, processo.Texto() + QLatin1Char('*') + item->text(), this))
             return;
         if (!RetiraSubstancia(m_chave, processo, id, &erro)) {
-            mostraErro(erro);
+            MostraErro(erro);
             return;
         }
     }
@@ -563,13 +560,13 @@ void frmDirCaracLegal::cmdUpMuni_Click()
         bool afeta = false;
         QSqlError erro;
         if (!RetiradaMunicipioAfeta(m_chave, processo, id, afeta, &erro)) {
-            mostraErro(erro);
+            MostraErro(erro);
             return;
         }
         if (afeta && !frmMsgExclusao::Confirma(m_chave, 21, processo.Texto() + QLatin1Char('*') + item->text(), this))
             return;
         if (!RetiraMunicipio(m_chave, processo, id, &erro)) {
-            mostraErro(erro);
+            MostraErro(erro);
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "rights/legal/frmGrupamentoMineiro.h"
 
 #include "controls/CampoMascara.h"
+#include "controls/MarcasFalha.h"
 #include "controls/TelaCapitulo.h"
 #include "core/BancoDados.h"
 #include "platform/Mensagens.h"
@@ -136,7 +137,7 @@ void frmGrupamentoMineiro::Form_Activate()
         QStringList membros;
         QSqlError erro;
         if (!MembrosGrupamento(ProcessoVELM::DoTexto(m_tela->ProcessoNaTela()), membros, &erro)) {
-            MsgBox(TextoErro(erro), vbCritical, windowTitle());
+            MostraErroBanco(erro, windowTitle());
             return;
         }
         pendentes = membros;
@@ -191,7 +192,7 @@ void frmGrupamentoMineiro::cmdExcluirSubstancia_Click()
     QSqlError erro;
     if (!MembroArmazenado(ProcessoVELM::DoTexto(m_tela->ProcessoNaTela()), ProcessoVELM::DoTexto(item->text()),
                           armazenado, &erro)) {
-        MsgBox(TextoErro(erro), vbCritical, windowTitle());
+        MostraErroBanco(erro, windowTitle());
         return;
     }
     QStringList& pendentes = m_tela->gcolProcessosAgrupados;
@@ -217,7 +218,7 @@ void frmGrupamentoMineiro::ChecarInclusao()
     QSqlError erro;
     if (!direitos::ChecarInclusao(m_tela->chave(), ProcessoVELM::DoTexto(m_tela->ProcessoNaTela()),
                                   ProcessoVELM::DoTexto(item->text()), &erro)) {
-        MsgBox(TextoErro(erro), vbCritical, windowTitle());
+        MostraErroBanco(erro, windowTitle());
         return;
     }
     m_tela->gcolProcessosAgrupados.removeAll(item->text());
@@ -233,7 +234,7 @@ void frmGrupamentoMineiro::cmdExcluirGM_Click()
         return;
     QSqlError erro;
     if (!ExcluiGrupamento(m_tela->chave(), ProcessoVELM::DoTexto(m_tela->ProcessoNaTela()), nullptr, &erro)) {
-        MsgBox(TextoErro(erro), vbCritical, windowTitle());
+        MostraErroBanco(erro, windowTitle());
         return;
     }
     m_tela->gcolProcessosAgrupados.clear();

@@ -169,12 +169,12 @@ void frmDirCaractOperacional::criaControles()
 void frmDirCaractOperacional::Form_Load()
 {
     if (!m_grade->abreComando(m_chave, kComandoCaracterizacoes))
-        mostraErro(m_grade->ultimoErro());
+        MostraErro(m_grade->ultimoErro());
     for (const char* nome : {"CmbDCOtipos", "CmbDCOTipo"}) {
         UCComboBox* tipos = lista(QString::fromLatin1(nome));
         tipos->setConexao(Conexao());
         if (!tipos->preencheCombo())
-            mostraErro(tipos->erro());
+            MostraErro(tipos->erro());
     }
     // The other reason of a mining not started follows the catalogue's kinds.
     UCComboBox* tipos = lista(QStringLiteral("CmbDCOtipos"));
@@ -191,7 +191,7 @@ void frmDirCaractOperacional::preencheTitulos(bool somenteSemCaracterizacao)
     titulos->setQuery(consulta.sql, consulta.valores);
     titulos->setConexao(Conexao());
     if (!titulos->preencheCombo())
-        mostraErro(titulos->erro());
+        MostraErro(titulos->erro());
 }
 
 int frmDirCaractOperacional::QuantidadeRegistros() const
@@ -362,7 +362,7 @@ bool frmDirCaractOperacional::CriticaGravacao()
     bool cadastrada = false;
     QSqlError erro;
     if (!CaracterizacaoCadastrada(m_chave, processo(), cadastrada, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return false;
     }
     if (!cadastrada)
@@ -400,7 +400,7 @@ void frmDirCaractOperacional::AposGravar(int modo)
     // The saved row is shown from the grid, which lists it now.
     const QString titulo = lista(QStringLiteral("UCcmbVELM"))->Text();
     if (!m_grade->reconsulta())
-        mostraErro(m_grade->ultimoErro());
+        MostraErro(m_grade->ultimoErro());
     m_grade->localiza(QStringLiteral("VELM"), titulo);
 }
 
@@ -409,7 +409,7 @@ bool frmDirCaractOperacional::ConfirmaExclusao()
     bool afeta = false;
     QSqlError erro;
     if (!ExclusaoAfetaOutrosCapitulos(m_chave, processo(), afeta, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return false;
     }
     return !afeta || frmMsgExclusao::Confirma(m_chave, 2, lista(QStringLiteral("UCcmbVELM"))->Text(), this);
@@ -428,7 +428,7 @@ void frmDirCaractOperacional::AposExcluir()
 {
     atualizaArvore();
     if (!m_grade->reconsulta())
-        mostraErro(m_grade->ultimoErro());
+        MostraErro(m_grade->ultimoErro());
 }
 
 void frmDirCaractOperacional::RecarregaAposExcluir()
@@ -454,7 +454,7 @@ void frmDirCaractOperacional::cmdDetalhes_Click()
     std::optional<DetalhesTitulo> detalhes;
     QSqlError erro;
     if (!LeDetalhesTitulo(m_chave, processo(), detalhes, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     if (!detalhes)
@@ -467,11 +467,6 @@ void frmDirCaractOperacional::atualizaArvore()
 {
     if (JanelaPrincipal* janela = PrincipalDe(this))
         janela->AtualizaArvore();
-}
-
-void frmDirCaractOperacional::mostraErro(const QSqlError& erro)
-{
-    MsgBox(TextoErro(erro), vbCritical, windowTitle());
 }
 
 CampoMascara* frmDirCaractOperacional::mascara(const QString& nome) const

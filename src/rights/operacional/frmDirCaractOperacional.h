@@ -102,7 +102,6 @@ private:
     void mostraOutros(bool mostra);
     void mostraData(bool mostra);
     void mostraInicioLavra(bool mostra);
-    void mostraErro(const QSqlError& erro);
 
     CampoMascara* mascara(const QString& nome) const;
     UCComboBox* lista(const QString& nome) const;

@@ -239,7 +239,7 @@ void frmDirCaractOperacional::VerificarExistenciaCessaoArrendamento(QRadioButton
     bool tem = false;
     QSqlError erro;
     if (!TemCondicaoTitularidade(m_chave, processo(), tem, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     if (!tem)
@@ -259,7 +259,7 @@ void frmDirCaractOperacional::UCcmbVELM_Click()
     QString sigla;
     QSqlError erro;
     if (!SiglaDoTitulo(m_chave, processo(), sigla, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     if (sigla.isEmpty())
@@ -277,7 +277,7 @@ void frmDirCaractOperacional::UCcmbVELM_LostFocus()
     const ResultadoComando armazenada =
         AbreComando(m_chave, kComandoCaracterizacoes, {{QStringLiteral("VELM"), titulo}});
     if (!armazenada.ok()) {
-        mostraErro(armazenada.erro);
+        MostraErro(armazenada.erro);
         return;
     }
     if (armazenada.linhas.isEmpty())
@@ -288,7 +288,7 @@ void frmDirCaractOperacional::UCcmbVELM_LostFocus()
     }
     // The stored row is shown whole from the grid, which lists it once read again.
     if (!m_grade->reconsulta())
-        mostraErro(m_grade->ultimoErro());
+        MostraErro(m_grade->ultimoErro());
     m_grade->localiza(QStringLiteral("VELM"), titulo);
 }
 

@@ -108,7 +108,7 @@ frmCadastroFornecedor::frmCadastroFornecedor(AbridorFornecedor abridor, QWidget*
     for (UCComboBox* combo : {cmbDBUFPJ(), cmbDBMunicipioPJ()}) {
         combo->setConexao(Conexao());
         if (!combo->preencheCombo())
-            MsgBox(TextoErro(combo->erro()), vbCritical, Legenda());
+            MostraErro(combo->erro());
     }
     PreencheGridFornecedor();
     OperacaoForm = 0;
@@ -561,7 +561,7 @@ void frmCadastroFornecedor::CarregaMunicipios()
     QSqlError erro;
     const QList<MunicipioOrigem> municipios = MunicipiosPorCodigo(codigos, &erro);
     if (erro.isValid())
-        MsgBox(TextoErro(erro), vbCritical, Legenda());
+        MostraErro(erro);
     for (const MunicipioOrigem& m : municipios) {
         auto* item = new QListWidgetItem(m.uf + QStringLiteral(" - ") + m.descricao, lstMunicipios());
         item->setData(Qt::UserRole, m.id);

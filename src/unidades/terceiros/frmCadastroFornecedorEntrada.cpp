@@ -112,7 +112,7 @@ void frmCadastroFornecedor::cmbDBUFPJ_Click()
                         {cmbDBUFPJ()->list(cmbDBUFPJ()->ListIndex())});
     municipio->setConexao(Conexao());
     if (!municipio->preencheCombo())
-        MsgBox(TextoErro(municipio->erro()), vbCritical, Legenda());
+        MostraErro(municipio->erro());
     PintaFundo(cmbDBUFPJ(), CorFundoCampo(this));
 }
 
