@@ -245,7 +245,7 @@ void frmMinDadBas::carregaListas()
 
     auto* posicoes = controle<UCComboBox>(QStringLiteral("cmbMIDBPosicionamentoGeopolitico"));
     if (!PreenchePosicionamentos(posicoes))
-        mostraErro(posicoes->erro());
+        MostraErro(posicoes->erro());
 
     const ConsultaLista municipios = ConsultaMunicipiosMina(m_chave);
     enche(controle<UCComboBox>(QStringLiteral("cmbMIDBMunicipiodeSituacaodaJazidaMina")), QStringLiteral("IdMunicipio"),

@@ -143,7 +143,7 @@ bool MunicipioAgrupadoOK(const ChaveRelatorio& chave, unidades::TipoUnidade tipo
     QSqlError erro;
     if (!unidades::MunicipioDaUnidadeOK(
             chave, tipo, *id, codigo.isNull() ? std::nullopt : std::optional<qint64>(codigo.toLongLong()), ok, &erro)) {
-        platform::MsgBox(TextoErro(erro), platform::vbCritical, titulo);
+        MostraErroBanco(erro, titulo);
         return false;
     }
     if (!ok)

@@ -201,10 +201,10 @@ void frmAguaMineralMina::carregaListas()
     municipios->Clear();
     municipios->setQuery(consulta.sql, consulta.valores);
     if (!municipios->preencheCombo())
-        mostraErro(municipios->erro());
+        MostraErro(municipios->erro());
     auto* posicoes = controle<UCComboBox>(QStringLiteral("cmbPosicionamentoGeopolitico"));
     if (!PreenchePosicionamentos(posicoes))
-        mostraErro(posicoes->erro());
+        MostraErro(posicoes->erro());
     for (UCComboBox* combo : {municipios, posicoes})
         combo->setListIndex(-1);
 }
@@ -213,11 +213,6 @@ void frmAguaMineralMina::resizeEvent(QResizeEvent* evento)
 {
     TelaCapitulo::resizeEvent(evento);
     PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra);
-}
-
-void frmAguaMineralMina::mostraErro(const QSqlError& erro) const
-{
-    MsgBox(TextoErro(erro), vbCritical, windowTitle());
 }
 
 // ---- showing a complex ----------------------------------------------------------------------
@@ -233,7 +228,7 @@ void frmAguaMineralMina::MontaTela()
     {
         const QScopedValueRollback<bool> ignora(blnIgnoraMovimentoGrade, true);
         if (!grade->abreComando(m_chave, QStringLiteral("AguaMineral")))
-            mostraErro(grade->ultimoErro());
+            MostraErro(grade->ultimoErro());
         if (m_id && !grade->localiza(QStringLiteral("IdAguaMineral"), *m_id))
             grade->moveFirst();
     }
@@ -255,7 +250,7 @@ void frmAguaMineralMina::mostraAtual()
     ListasComplexo listas;
     QSqlError erro;
     if (!LeComplexo(m_chave, *m_id, complexo, listas, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     if (complexo)
@@ -271,7 +266,7 @@ void frmAguaMineralMina::mostraComplexo(const RegistroComplexo& c, const ListasC
                                                  "tb_Coordenada_Geografica_Mina WHERE MineradorCPF_CNPJ = ? AND "
                                                  "AnoBaseZev = ? AND IdAguaMineral = ? ORDER BY Ponto"),
                                   {m_chave.declarante, m_chave.anoBase, *m_id}))
-        mostraErro(pontos->erro());
+        MostraErro(pontos->erro());
     controle<QLineEdit>(QStringLiteral("txtNome"))->setText(c.descAguaMineral);
     strNomeComplexoCarregado = c.descAguaMineral;
     // A municipality the list does not offer is shown as none chosen, never as the last complex's: the save then
@@ -437,7 +432,7 @@ bool frmAguaMineralMina::CriticaGravacao()
         QSqlError erro;
         const std::optional<qint64> exceto = OperacaoForm == 2 ? m_id : std::nullopt;
         if (!ExisteComplexoDescricao(m_chave, e.nome.trimmed(), exceto, e.nomeExiste, &erro)) {
-            mostraErro(erro);
+            MostraErro(erro);
             return false;
         }
     }

@@ -61,7 +61,6 @@ private:
     void criaControles();
     void ligaEventos();
     void carregaListas();
-    void mostraErro(const QSqlError& erro) const;
     // Reads and shows the complex of the grid's current row.
     void mostraAtual();
     void mostraComplexo(const agua::RegistroComplexo& complexo, const agua::ListasComplexo& listas);
