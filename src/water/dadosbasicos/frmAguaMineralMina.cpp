@@ -66,6 +66,8 @@ void frmAguaMineralMina::criaControles()
     const auto linhas = [](QWidget* pai) {
         auto* t = new QPlainTextEdit(pai);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // Tab goes on to the next field, as in every other field of the screen.
+        t->setTabChangesFocus(true);
         return t;
     };
     const auto coordenadas = [](QWidget* pai) { return new UCCoordenadas(pai, QStringLiteral("UCCoordenadas")); };
