@@ -149,6 +149,7 @@ private Q_SLOTS:
     void saidaComAlteracoes();
     void layout();
     void focoSemDigitar();
+    void complexoQueSumiu();
 
 private:
     Maos abre(const ChaveRelatorio& chave = R1);
@@ -500,6 +501,20 @@ void TstFrmAguaMineralMina::focoSemDigitar()
     QVERIFY(m_janela->fechaTela());
     QVERIFY(mensagens().isEmpty());
     QCOMPARE(Linha(QStringLiteral("FONTE A")), antes);
+}
+
+void TstFrmAguaMineralMina::complexoQueSumiu()
+{
+    Complexo(QStringLiteral("FONTE A"), kMariana);
+    const qint64 b = Complexo(QStringLiteral("FONTE B"), kOuroPreto);
+    const Maos m = abre();
+    QCOMPARE(m.texto(QStringLiteral("txtNome")), QStringLiteral("FONTE A"));
+    // FONTE B's row goes after the list was read: picking it says so and shows nothing of FONTE A under its number.
+    Sql(QStringLiteral("DELETE FROM tb_Agua_Mineral_Mina_Minerador WHERE IdAguaMineral = ?"), {b});
+    m.clicaLinha(1);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("16 Complexo não cadastrado.")});
+    QVERIFY(m.texto(QStringLiteral("txtNome")).isEmpty());
+    QVERIFY(m.itens(QStringLiteral("lstPosicionamentoGeopolitico")).isEmpty());
 }
 
 QTEST_MAIN(TstFrmAguaMineralMina)

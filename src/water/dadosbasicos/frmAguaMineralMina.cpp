@@ -260,8 +260,13 @@ void frmAguaMineralMina::mostraAtual()
         mostraErro(erro);
         return;
     }
-    if (complexo)
+    if (complexo) {
         mostraComplexo(*complexo, listas);
+        return;
+    }
+    // The row went meanwhile: nothing of the complex shown before stays under this one's number.
+    LimpaCampos();
+    MsgBox(QStringLiteral("Complexo não cadastrado."), vbCritical, windowTitle());
 }
 
 void frmAguaMineralMina::mostraComplexo(const RegistroComplexo& c, const ListasComplexo& listas)
