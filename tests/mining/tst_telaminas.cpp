@@ -112,6 +112,7 @@ private Q_SLOTS:
     void operadorConhecidoPropagado();
     void unidadeDeVolumeMantida();
     void minaRemovidaPorOutraVia();
+    void minaQueSumiuDaLista();
     void escESaida();
     void exclusaoComDependentes();
     void digitacao();
@@ -717,6 +718,19 @@ void TstTelaMinas::minaRemovidaPorOutraVia()
     QCOMPARE(m.mina()->OperacaoForm, 2);
     QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Mina_Minerador_Metodo_Lavra")),
              QStringList{QStringLiteral("2")});
+}
+
+void TstTelaMinas::minaQueSumiuDaLista()
+{
+    MinaCompleta(QStringLiteral("MINA ALFA"));
+    const qint64 beta = MinaSimples(QStringLiteral("MINA BETA"));
+    const MaosMina m = abre();
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtMIDBCadMina"))->text(), QStringLiteral("MINA ALFA"));
+    // MINA BETA's row goes after the list was read: picking it says so and shows nothing of MINA ALFA.
+    Sql(QStringLiteral("DELETE FROM tb_Mina_Minerador WHERE IdMina = ?"), {beta});
+    m.clicaLinha(QStringLiteral("DataGridDabosMina"), 1);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("Mina não cadastrada.")});
+    QVERIFY(m.campo<QLineEdit>(QStringLiteral("txtMIDBCadMina"))->text().isEmpty());
 }
 
 void TstTelaMinas::escESaida()

@@ -18,11 +18,13 @@
 #include "shell/AtualizaArvore.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 
 using namespace zev;
@@ -146,6 +148,8 @@ private Q_SLOTS:
     void exclusaoComDependentes();
     void saidaComAlteracoes();
     void layout();
+    void focoSemDigitar();
+    void complexoQueSumiu();
 
 private:
     Maos abre(const ChaveRelatorio& chave = R1);
@@ -476,6 +480,41 @@ void TstFrmAguaMineralMina::layout()
         if (std::none_of(alheios.cbegin(), alheios.cend(), [&p](const QString& a) { return p.contains(a); }))
             problemas << p;
     QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(u'\n')));
+}
+
+void TstFrmAguaMineralMina::focoSemDigitar()
+{
+    Complexo(QStringLiteral("FONTE A"), kMariana);
+    const Maos m = abre();
+    const QString antes = Linha(QStringLiteral("FONTE A"));
+    // Tab through every field of the stored complex, the address box included: nothing is typed into it.
+    QSet<QWidget*> visitados;
+    while (QWidget* foco = QApplication::focusWidget()) {
+        if (visitados.contains(foco))
+            break;
+        visitados.insert(foco);
+        QTest::keyClick(foco, Qt::Key_Tab);
+    }
+    QVERIFY(visitados.size() > 5);
+    QCOMPARE(m.barra(), QStringLiteral("1010"));
+    QCOMPARE(m.complexo()->OperacaoForm, 0);
+    QVERIFY(m_janela->fechaTela());
+    QVERIFY(mensagens().isEmpty());
+    QCOMPARE(Linha(QStringLiteral("FONTE A")), antes);
+}
+
+void TstFrmAguaMineralMina::complexoQueSumiu()
+{
+    Complexo(QStringLiteral("FONTE A"), kMariana);
+    const qint64 b = Complexo(QStringLiteral("FONTE B"), kOuroPreto);
+    const Maos m = abre();
+    QCOMPARE(m.texto(QStringLiteral("txtNome")), QStringLiteral("FONTE A"));
+    // FONTE B's row goes after the list was read: picking it says so and shows nothing of FONTE A under its number.
+    Sql(QStringLiteral("DELETE FROM tb_Agua_Mineral_Mina_Minerador WHERE IdAguaMineral = ?"), {b});
+    m.clicaLinha(1);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("16 Complexo não cadastrado.")});
+    QVERIFY(m.texto(QStringLiteral("txtNome")).isEmpty());
+    QVERIFY(m.itens(QStringLiteral("lstPosicionamentoGeopolitico")).isEmpty());
 }
 
 QTEST_MAIN(TstFrmAguaMineralMina)

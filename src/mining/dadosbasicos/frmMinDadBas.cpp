@@ -406,8 +406,13 @@ void frmMinDadBas::MontaTelaMina()
         MostraErro(erro);
         return;
     }
-    if (mina)
+    if (mina) {
         mostraMina(*mina, listas);
+        return;
+    }
+    // The row went meanwhile: nothing of the mine shown before stays under this one's number.
+    LimpaCampos();
+    MsgBox(QStringLiteral("Mina não cadastrada."), vbCritical, windowTitle());
 }
 
 void frmMinDadBas::mostraMina(const RegistroMina& mina, const ListasMina& listas)

@@ -66,6 +66,8 @@ void frmAguaMineralMina::criaControles()
     const auto linhas = [](QWidget* pai) {
         auto* t = new QPlainTextEdit(pai);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // Tab goes on to the next field, as in every other field of the screen.
+        t->setTabChangesFocus(true);
         return t;
     };
     const auto coordenadas = [](QWidget* pai) { return new UCCoordenadas(pai, QStringLiteral("UCCoordenadas")); };
@@ -253,8 +255,13 @@ void frmAguaMineralMina::mostraAtual()
         MostraErro(erro);
         return;
     }
-    if (complexo)
+    if (complexo) {
         mostraComplexo(*complexo, listas);
+        return;
+    }
+    // The row went meanwhile: nothing of the complex shown before stays under this one's number.
+    LimpaCampos();
+    MsgBox(QStringLiteral("Complexo não cadastrado."), vbCritical, windowTitle());
 }
 
 void frmAguaMineralMina::mostraComplexo(const RegistroComplexo& c, const ListasComplexo& listas)
