@@ -208,11 +208,6 @@ QLineEdit* TelaAgrupamento::contador(const QString& nome) const
     return m_layout.controle<QLineEdit>(nome);
 }
 
-void TelaAgrupamento::mostraErro(const QSqlError& erro) const
-{
-    MsgBox(TextoErro(erro), vbCritical, windowTitle());
-}
-
 std::optional<qint64> TelaAgrupamento::unidadeEscolhida() const
 {
     if (cmbMina()->ListIndex() < 0)
@@ -241,7 +236,7 @@ void TelaAgrupamento::leAgrupamentos()
     QSqlError erro;
     if (!LinhasAgrupamento(m_chave, m_unidade, m_agrupamentos, &erro)) {
         m_agrupamentos.clear();
-        mostraErro(erro);
+        MostraErro(erro);
     }
     preenchegrid();
 }
@@ -306,7 +301,7 @@ void TelaAgrupamento::MontaTelaAgrupamento()
     QStringList titulos;
     QSqlError erro;
     if (!TitulosDaUnidade(m_chave, m_unidade, idMina, titulos, &erro))
-        mostraErro(erro);
+        MostraErro(erro);
     preencheLista(lstVELMsMina(), titulos);
     AtualizaContadoresVELM();
     cmbMina()->setEnabled(false);
@@ -349,7 +344,7 @@ void TelaAgrupamento::CarregarTodasUnidades()
     const ConsultaLista consulta = ConsultaUnidades(m_chave, m_unidade, false);
     minas->setQuery(consulta.sql, consulta.valores);
     if (!minas->preencheCombo())
-        mostraErro(minas->erro());
+        MostraErro(minas->erro());
 }
 
 void TelaAgrupamento::CarregarUnidadesNaoCadastradas()
@@ -359,7 +354,7 @@ void TelaAgrupamento::CarregarUnidadesNaoCadastradas()
     const ConsultaLista consulta = ConsultaUnidades(m_chave, m_unidade, true);
     minas->setQuery(consulta.sql, consulta.valores);
     if (!minas->preencheCombo())
-        mostraErro(minas->erro());
+        MostraErro(minas->erro());
 }
 
 void TelaAgrupamento::CarregaListVELM()
@@ -367,7 +362,7 @@ void TelaAgrupamento::CarregaListVELM()
     QStringList titulos;
     QSqlError erro;
     if (!TitulosCandidatos(m_chave, m_unidade, unidadeEscolhida().value_or(0), titulos, &erro))
-        mostraErro(erro);
+        MostraErro(erro);
     preencheLista(lstVELMsZEV(), titulos);
 }
 
@@ -376,7 +371,7 @@ void TelaAgrupamento::CarregaListVELMgeral()
     QStringList titulos;
     QSqlError erro;
     if (!TitulosCandidatos(m_chave, m_unidade, std::nullopt, titulos, &erro))
-        mostraErro(erro);
+        MostraErro(erro);
     preencheLista(lstVELMsZEV(), titulos);
 }
 
@@ -385,7 +380,7 @@ void TelaAgrupamento::AtualizaContadoresVELM()
     ContadoresVELM c;
     QSqlError erro;
     if (!ContaVELMs(m_chave, m_unidade, unidadeEscolhida(), c, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     const qint64 valores[] = {c.zev, c.naoRelacionados, c.unidade, c.unidadesRegistradas, c.velmsRegistrados};
@@ -425,7 +420,7 @@ void TelaAgrupamento::cmdAdicionar_Click()
     CondicaoAgrupar condicao = CondicaoAgrupar::Permitido;
     QSqlError erro;
     if (!CondicaoParaAgrupar(m_chave, ProcessoVELM::DoTexto(item->text()), condicao, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     if (condicao == CondicaoAgrupar::SemSituacaoOperacional) {
@@ -464,7 +459,7 @@ void TelaAgrupamento::cmdRemover_Click()
     bool dependentes = false;
     QSqlError erro;
     if (!TemDependentesTitulo(m_chave, m_unidade, idUnidade, titulo, dependentes, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     if (dependentes) {
@@ -482,7 +477,7 @@ void TelaAgrupamento::cmdRemover_Click()
         const bool excluiu = ExcluiItemRelacionado(m_chave, relacionado, &erro);
         QApplication::restoreOverrideCursor();
         if (!excluiu) {
-            mostraErro(erro);
+            MostraErro(erro);
             return;
         }
     }
@@ -500,7 +495,7 @@ void TelaAgrupamento::cmdDetalhes_Click()
     std::optional<DetalhesVELM> detalhes;
     QSqlError erro;
     if (!LeDetalhesVELM(m_chave, item->text(), detalhes, &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return;
     }
     if (!detalhes)
@@ -544,7 +539,7 @@ bool TelaAgrupamento::criticaMunicipioSubstancia()
     QSqlError erro;
     if (!CriticaMunicipioAgrupamento(m_chave, m_unidade, unidadeEscolhida().value_or(0), titulosDaUnidade(), critica,
                                      &erro)) {
-        mostraErro(erro);
+        MostraErro(erro);
         return false;
     }
     if (!critica.municipio)

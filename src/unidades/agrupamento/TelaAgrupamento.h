@@ -132,7 +132,6 @@ private:
     QList<direitos::ProcessoVELM> titulosDaUnidade() const;
     bool gravaAgrupamento(bool novo);
     void preencheLista(QListWidget* lista, const QStringList& titulos);
-    void mostraErro(const QSqlError& erro) const;
     void destaca(QWidget* campo, int mensagem);
 
     PerfilAgrupamento m_perfil;
