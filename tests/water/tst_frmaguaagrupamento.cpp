@@ -8,6 +8,7 @@
 #include "RelatorioTeste.h"
 #include "TecladoTeste.h"
 #include "controls/GradeMatriz.h"
+#include "controls/MarcasFalha.h"
 #include "controls/UCComboBox.h"
 #include "core/frmMsgExclusao.h"
 #include "platform/Mensagens.h"
@@ -202,6 +203,13 @@ void TstFrmAguaAgrupamento::doisComplexosAgrupados()
     QCOMPARE(m.livres(), (QStringList{Texto(1), Texto(2), Texto(5), Texto(6)}));
     // Five water titles, none grouped in this report, one answered "N"; R2's links do not count.
     QCOMPARE(m.contadores(), (QStringList{"5", "4", "0", "0", "0"}));
+    // The counters read as figures: right-aligned, on the field colour.
+    for (const char* nome :
+         {"txtVELMsZEV", "txtVELMsNaoRelacionados", "txtVELMsMina", "txtVELMsMinaReg", "txtVELMsMinasRegistry"}) {
+        const QLineEdit* contador = m.tela->contador(QLatin1String(nome));
+        QVERIFY2(contador->alignment() & Qt::AlignRight, nome);
+        QCOMPARE(contador->palette().color(QPalette::Base), CorFundoCampo(contador));
+    }
 
     m.adiciona(1);
     QCOMPARE(m.doComplexo(), QStringList{Texto(1)});
@@ -317,6 +325,12 @@ void TstFrmAguaAgrupamento::recusas()
     QVERIFY(Ligacoes().isEmpty());
     QCOMPARE(m.barra(), QStringLiteral("0101"));
     QCOMPARE(m.tela->OperacaoForm, 1);
+    // The refused list keeps its mark until it is clicked.
+    const auto emErro = [&m] { return m.tela->lstVELMsMina()->palette().color(QPalette::Base) == CorErroCampo(); };
+    QVERIFY(emErro());
+    m.clica(m.tela->lstVELMsMina(), Texto(2));
+    QVERIFY(!emErro());
+    QCOMPARE(m.barra(), QStringLiteral("0101"));
 }
 
 void TstFrmAguaAgrupamento::exclusaoComFontes()

@@ -11,6 +11,7 @@
 #include "VerificaLayout.h"
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
+#include "controls/MarcasFalha.h"
 #include "controls/UCComboBox.h"
 #include "controls/UCCoordenadas.h"
 #include "core/frmMsgExclusao.h"
@@ -150,6 +151,7 @@ private Q_SLOTS:
     void layout();
     void focoSemDigitar();
     void complexoQueSumiu();
+    void marcasSaemAoDigitar();
 
 private:
     Maos abre(const ChaveRelatorio& chave = R1);
@@ -515,6 +517,55 @@ void TstFrmAguaMineralMina::complexoQueSumiu()
     QCOMPARE(mensagens(), QStringList{QStringLiteral("16 Complexo não cadastrado.")});
     QVERIFY(m.texto(QStringLiteral("txtNome")).isEmpty());
     QVERIFY(m.itens(QStringLiteral("lstPosicionamentoGeopolitico")).isEmpty());
+}
+
+// A refused field loses the error colour as soon as it is typed into; the licence's three fields go together.
+void TstFrmAguaMineralMina::marcasSaemAoDigitar()
+{
+    Complexo(QStringLiteral("ALFA"), kMariana);
+    const Maos m = abre();
+    const auto emErro = [&m](const char* nome) {
+        return m.campo(QLatin1String(nome))->palette().color(QPalette::Base) == CorErroCampo();
+    };
+
+    m.digita(QStringLiteral("txtNumero"), QStringLiteral("lo-1"));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("16 Campos obrigatórios não informados.")});
+    QVERIFY(emErro("txtDataValidade") && emErro("txtOrgaoAmbEmissor"));
+    m.digita(QStringLiteral("txtNumero"), QStringLiteral("lo-2"));
+    QVERIFY(!emErro("txtDataValidade") && !emErro("txtOrgaoAmbEmissor"));
+
+    m.digita(QStringLiteral("txtNumero"), QString());
+    m.digitaMascara(QStringLiteral("txtDataValidade"), QStringLiteral("01012010"));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("16 Campos obrigatórios não informados.")});
+    QVERIFY(emErro("txtNumero") && emErro("txtOrgaoAmbEmissor"));
+    m.digitaMascara(QStringLiteral("txtDataValidade"), QStringLiteral("0"));
+    QVERIFY(!emErro("txtNumero") && !emErro("txtOrgaoAmbEmissor"));
+    m.digitaMascara(QStringLiteral("txtDataValidade"), QString());
+
+    m.digita(QStringLiteral("txtNumeroCapacitacoes"), QStringLiteral("0"));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("16 Campo obrigatório não informado.")});
+    QVERIFY(emErro("txtNumeroCapacitacoes"));
+    m.digita(QStringLiteral("txtNumeroCapacitacoes"), QStringLiteral("3"));
+    QVERIFY(!emErro("txtNumeroCapacitacoes"));
+
+    auto* local = m.campo<QPlainTextEdit>(QStringLiteral("txtLocalizacao"));
+    local->selectAll();
+    m.digitaLocal(QStringLiteral(" "));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("16 Campo obrigatório não informado.")});
+    QVERIFY(emErro("txtLocalizacao"));
+    m.digitaLocal(QStringLiteral("x"));
+    QVERIFY(!emErro("txtLocalizacao"));
+
+    m.digita(QStringLiteral("txtNome"), QString());
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("16 Campo obrigatório não informado.")});
+    QVERIFY(emErro("txtNome"));
+    m.digita(QStringLiteral("txtNome"), QStringLiteral("a"));
+    QVERIFY(!emErro("txtNome"));
 }
 
 QTEST_MAIN(TstFrmAguaMineralMina)

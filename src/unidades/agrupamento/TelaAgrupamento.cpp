@@ -118,6 +118,10 @@ void TelaAgrupamento::criaControles()
         QLineEdit* caixa = contador(nome);
         caixa->setReadOnly(true);
         caixa->setFocusPolicy(Qt::NoFocus);
+        if (m_perfil.contadoresComoCampos) {
+            caixa->setAlignment(Qt::AlignRight);
+            PintaFundo(caixa, CorFundoCampo(caixa));
+        }
     }
 
     UCComboBox* minas = cmbMina();
@@ -148,6 +152,9 @@ void TelaAgrupamento::criaControles()
 
     connect(minas, &UCComboBox::Click, this, [this] { PintaFundo(cmbMina(), CorFundoCampo(cmbMina())); });
     connect(lstVELMsZEV(), &QListWidget::itemClicked, this, [this] { cmdDetalhes()->setEnabled(true); });
+    if (m_perfil.cliqueRestauraLista)
+        connect(lstVELMsMina(), &QListWidget::itemClicked, this,
+                [this] { PintaFundo(lstVELMsMina(), CorFundoCampo(lstVELMsMina())); });
     connect(lstVELMsZEV(), &QListWidget::itemDoubleClicked, this, &TelaAgrupamento::cmdDetalhes_Click);
     connect(cmdDetalhes(), &QPushButton::clicked, this, &TelaAgrupamento::cmdDetalhes_Click);
     connect(cmdAdicionar(), &QPushButton::clicked, this, &TelaAgrupamento::cmdAdicionar_Click);

@@ -67,6 +67,11 @@ struct PerfilAgrupamento {
     // A click of Adicionar or Remover on a chosen title marks the grouping changed before its checks run (the
     // mine screen); otherwise only a title that moved does.
     bool marcaAoClicar = false;
+    // A click on a title of the unit's list gives the list, marked by a refused save, its normal colour back (the
+    // complex screen); otherwise only a title moved into it does.
+    bool cliqueRestauraLista = false;
+    // The counters right-aligned on the field colour (the complex screen).
+    bool contadoresComoCampos = false;
 };
 
 class TelaAgrupamento : public TelaCapitulo {

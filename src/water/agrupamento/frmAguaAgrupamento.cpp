@@ -27,6 +27,8 @@ PerfilAgrupamento PerfilComplexos()
     p.mensagemMunicipio = 170;
     p.dica = Dica::AgrupamentoAgua;
     p.nomeDetalhes = QStringLiteral("frmDetalhesAgrupAgua");
+    p.cliqueRestauraLista = true;
+    p.contadoresComoCampos = true;
     return p;
 }
 

@@ -173,6 +173,19 @@ void frmAguaMineralMina::ligaEventos()
         auto* combo = controle<UCComboBox>(QLatin1String(c));
         connect(combo, &UCComboBox::Click, this, [combo] { PintaFundo(combo, CorFundoCampo(combo)); });
     }
+    // A change gives a refused field its normal colour again; the licence's three fields go together.
+    for (const char* c : {"txtNome", "txtNumeroCapacitacoes"}) {
+        auto* caixa = controle<QLineEdit>(QLatin1String(c));
+        connect(caixa, &QLineEdit::textChanged, this, [caixa] { PintaFundo(caixa, CorFundoCampo(caixa)); });
+    }
+    const auto licencaNormal = [this] {
+        for (const char* c : {"txtNumero", "txtDataValidade", "txtOrgaoAmbEmissor"})
+            PintaFundo(controle(QLatin1String(c)), CorFundoCampo(controle(QLatin1String(c))));
+    };
+    for (const char* c : {"txtNumero", "txtOrgaoAmbEmissor"})
+        connect(controle<QLineEdit>(QLatin1String(c)), &QLineEdit::textChanged, this, licencaNormal);
+    connect(controle<CampoMascara>(QStringLiteral("txtDataValidade")), &CampoMascara::ConteudoAlterado, this,
+            licencaNormal);
     auto* pontos = controle<UCCoordenadas>(QStringLiteral("UCCoordenadas"));
     connect(pontos, &UCCoordenadas::Change, this, [this, pontos] { SetaTooBox(pontos); });
     connect(controle<QPushButton>(QStringLiteral("cmdgeopoliticoAdd")), &QPushButton::clicked, this,
@@ -184,6 +197,11 @@ void frmAguaMineralMina::ligaEventos()
 
 bool frmAguaMineralMina::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // Any key in the location gives it its normal colour again.
+    if (evento->type() == QEvent::KeyPress && objeto == controle(QStringLiteral("txtLocalizacao"))) {
+        QWidget* local = controle(QStringLiteral("txtLocalizacao"));
+        PintaFundo(local, CorFundoCampo(local));
+    }
     // One apostrophe at most in the name.
     if (evento->type() == QEvent::KeyPress && objeto == controle(QStringLiteral("txtNome")) &&
         static_cast<QKeyEvent*>(evento)->text() == QLatin1String("'") &&
