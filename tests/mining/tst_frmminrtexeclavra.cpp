@@ -376,6 +376,7 @@ void TstFrmMinRTExecLavra::alteracaoPropagada()
     frmMinRTExecLavra* tela = abre();
     Maos maos(tela);
     maos.digita(QStringLiteral("txtNomeRespLavra"), QStringLiteral("maria silva"));
+    maos.digita(QStringLiteral("txtRespBairro"), QStringLiteral("centro"));
     QCOMPARE(tela->OperacaoForm, 2);
     m_programa->mensagens().responde({vbYes});
     maos.botao(TelaCapitulo::BotaoSalvar);
@@ -385,6 +386,8 @@ void TstFrmMinRTExecLavra::alteracaoPropagada()
     QCOMPARE(Linhas(QStringLiteral("SELECT Nome, Endereco FROM tb_Responsavel_ZEV")), QStringList{"MARIA SILVA|RUA A"});
     QCOMPARE(Pessoas().value(0).section(u'|', 1, 1), QStringLiteral("MARIA SILVA"));
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    // A changed period saved, the name takes the focus for the next change.
+    QVERIFY(TemFoco(tela->controle(QStringLiteral("txtNomeRespLavra"))));
 }
 
 void TstFrmMinRTExecLavra::saidaComAlteracoes_data()
