@@ -308,6 +308,9 @@ void TstFrmMinRTExecLavra::recusasDoPeriodo()
     maos.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(textos(), QStringList{mensagem});
     QCOMPARE(Periodos(), QStringList());
+    // A period that ends before it starts: the save's check marks the final date too.
+    if (data == QLatin1String("09052008"))
+        QCOMPARE(tela->controle(campo)->palette().color(QPalette::Base), CorErroCampo());
 }
 
 void TstFrmMinRTExecLavra::periodoJaArmazenado()
