@@ -90,6 +90,7 @@ private Q_SLOTS:
     void enterCorreTelefones();
     void ordemDaLista();
     void cpfVazioNaoEncontra();
+    void escEFrequenciaDoRelatorio();
 
 private:
     frmMinRTExecLavra* abre();
@@ -308,6 +309,9 @@ void TstFrmMinRTExecLavra::recusasDoPeriodo()
     maos.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(textos(), QStringList{mensagem});
     QCOMPARE(Periodos(), QStringList());
+    // A period that ends before it starts: the save's check marks the final date too.
+    if (data == QLatin1String("09052008"))
+        QCOMPARE(tela->controle(campo)->palette().color(QPalette::Base), CorErroCampo());
 }
 
 void TstFrmMinRTExecLavra::periodoJaArmazenado()
@@ -361,6 +365,7 @@ void TstFrmMinRTExecLavra::exclusao()
     QCOMPARE(Botoes(tela), QStringLiteral("0100"));
     QCOMPARE(maos.mascara(QStringLiteral("mskCPFRespLavra"))->texto(), QStringLiteral("___.___.___-__"));
     QVERIFY(tela->controle(QStringLiteral("mskCPFRespLavra"))->isEnabled());
+    QVERIFY(TemFoco(tela->controle(QStringLiteral("cmbMina"))));
 }
 
 void TstFrmMinRTExecLavra::alteracaoPropagada()
@@ -376,6 +381,7 @@ void TstFrmMinRTExecLavra::alteracaoPropagada()
     frmMinRTExecLavra* tela = abre();
     Maos maos(tela);
     maos.digita(QStringLiteral("txtNomeRespLavra"), QStringLiteral("maria silva"));
+    maos.digita(QStringLiteral("txtRespBairro"), QStringLiteral("centro"));
     QCOMPARE(tela->OperacaoForm, 2);
     m_programa->mensagens().responde({vbYes});
     maos.botao(TelaCapitulo::BotaoSalvar);
@@ -385,6 +391,8 @@ void TstFrmMinRTExecLavra::alteracaoPropagada()
     QCOMPARE(Linhas(QStringLiteral("SELECT Nome, Endereco FROM tb_Responsavel_ZEV")), QStringList{"MARIA SILVA|RUA A"});
     QCOMPARE(Pessoas().value(0).section(u'|', 1, 1), QStringLiteral("MARIA SILVA"));
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    // A changed period saved, the name takes the focus for the next change.
+    QVERIFY(TemFoco(tela->controle(QStringLiteral("txtNomeRespLavra"))));
 }
 
 void TstFrmMinRTExecLavra::saidaComAlteracoes_data()
@@ -508,6 +516,36 @@ void TstFrmMinRTExecLavra::cpfVazioNaoEncontra()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(textos(), QStringList());
     QCOMPARE(maos.texto(QStringLiteral("txtNomeRespLavra")), QString());
+}
+
+void TstFrmMinRTExecLavra::escEFrequenciaDoRelatorio()
+{
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Periodo(R1, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-06-30"));
+    Sql(QStringLiteral("UPDATE tb_Mina_Minerador_Responsavel_Tecnico_Lavra SET "
+                       "ResponsavelTecnicoLavraFrequenciaAssistencia = '4', DescFreqAssistenciaOutros = 'BIMESTRAL'"));
+    frmMinRTExecLavra* tela = abre();
+    Maos maos(tela);
+    QVERIFY(tela->controle(QStringLiteral("Command2"))->isVisible());
+    // Esc drops what was typed: the stored entry again, browsed, and leaving asks nothing.
+    maos.digita(QStringLiteral("txtNomeRespLavra"), QStringLiteral("X"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(maos.texto(QStringLiteral("txtNomeRespLavra")), QStringLiteral("MARIA"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    // The same technician for the other mine: the report's link brings its written-out frequency.
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina Norte"));
+    m_programa->mensagens().responde({vbYes});
+    maos.preenche(QStringLiteral("mskCPFRespLavra"), QStringLiteral("12345678909"));
+    QCOMPARE(maos.campo<QComboBox>(QStringLiteral("cmbFrequencia"))->currentText(), QStringLiteral("OUTRA"));
+    QVERIFY(tela->controle(QStringLiteral("Command2"))->isVisible());
+    QCOMPARE(maos.mascara(QStringLiteral("mskPeriodoInicial"))->texto(), QStringLiteral("__/__/____"));
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbNo});
+    QVERIFY(m_janela->fechaTela());
+    QCOMPARE(textos(), QStringList{QStringLiteral("Salvar alterações?")});
+    QCOMPARE(Periodos().size(), 1);
 }
 
 QTEST_MAIN(TstFrmMinRTExecLavra)

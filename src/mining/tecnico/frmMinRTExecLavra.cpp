@@ -445,6 +445,9 @@ void frmMinRTExecLavra::AposGravar(int modo)
     }
     ViewAlterForm(modo);
     m_periodoGravado.reset();
+    // A changed period saved: the name waits for the next change.
+    if (modo == 2)
+        controle(kNomeCampo)->setFocus(Qt::OtherFocusReason);
 }
 
 bool frmMinRTExecLavra::ExcluirRegistro()

@@ -525,8 +525,13 @@ bool frmMinRTExecLavra::CriticaGravacao()
             RecusaSaida(inicial, *recusa, vbCritical, windowTitle());
             return false;
         }
-        if (!mskPeriodoFinal_LostFocus())
+        if (!mskPeriodoFinal_LostFocus()) {
+            // A period ending before it starts is marked as the save's check marks it; nothing is stored.
+            const std::optional<Falha> falha = CriticaTecnicoLavra(entradaCritica());
+            if (falha && FalhaSemMensagem(*falha))
+                Marcas().marca(*falha);
             return false;
+        }
     }
     if (const std::optional<Falha> falha = CriticaTecnicoLavra(entradaCritica())) {
         if (FalhaSemMensagem(*falha))
