@@ -129,7 +129,7 @@ private:
     QString m_frequenciaOutra;
     // The user asked to carry the person's data to the other person tables on this save.
     bool m_propagar = false;
-    // Undo was clicked: the record it shows again drops the specification texts its profession does not use.
+    // Undo was clicked: the record it shows again drops the profession dialog's texts its profession does not use.
     bool m_desfazendo = false;
     // The list is read again because the period it showed was no longer stored.
     bool m_relendoLista = false;

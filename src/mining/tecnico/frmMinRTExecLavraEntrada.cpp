@@ -1,6 +1,6 @@
 // Typing into the mine technician screen: what each field accepts and makes of what is typed, the CPF lookup,
-// the rules of the three dates, the mine, profession, frequency, state and phone-slot lists, the two
-// specification dialogs and the save check.
+// the rules of the three dates, the mine, profession, frequency, state and phone-slot lists, the dialogs for
+// the "other" profession and frequency texts, and the save check.
 #include "mining/tecnico/frmMinRTExecLavra.h"
 
 #include "controls/CampoMascara.h"
