@@ -77,6 +77,8 @@ private:
     void recarregaListas();
     void mostraProprietario();
     void mostraUsina();
+    // Shows the list's current owner or plant as stored (the step given) and browses it.
+    void mostraNavegando(void (frmUsinaDadosBasicos::*mostra)());
     void posicionaProprietario(const QString& id);
     void Verifica_Minerador();
     void habilitaEndereco(bool habilita);

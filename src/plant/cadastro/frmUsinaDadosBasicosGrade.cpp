@@ -66,18 +66,23 @@ void frmUsinaDadosBasicos::posicionaProprietario(const QString& id)
         donos->moveFirst();
 }
 
+void frmUsinaDadosBasicos::mostraNavegando(void (frmUsinaDadosBasicos::*mostra)())
+{
+    {
+        const auto mostrando = MostraRegistro();
+        (this->*mostra)();
+    }
+    OperacaoForm = 0;
+    blnAlteraCampo = false;
+    DefineEstado(EstadoBarra::Navegacao);
+}
+
 void frmUsinaDadosBasicos::AdodcUsinas_RegistroMovido()
 {
     if (aba() != 0 || blnMontandoTela || preenchendo() || !DataGridUsinas()->temRegistroAtual())
         return;
     // Another owner: what was typed for the last one goes without a question.
-    {
-        const auto mostrando = MostraRegistro();
-        mostraProprietario();
-    }
-    OperacaoForm = 0;
-    blnAlteraCampo = false;
-    DefineEstado(EstadoBarra::Navegacao);
+    mostraNavegando(&frmUsinaDadosBasicos::mostraProprietario);
     SSTabCadUsinas()->setAbaHabilitada(1, true);
 }
 
@@ -87,26 +92,14 @@ void frmUsinaDadosBasicos::DataGridUsinaCompl_CliqueGrade()
     // row has moved the list there first).
     if (aba() != 1 || OperacaoForm == 1 || !DataGridUsinaCompl()->temRegistroAtual())
         return;
-    {
-        const auto mostrando = MostraRegistro();
-        mostraUsina();
-    }
-    OperacaoForm = 0;
-    blnAlteraCampo = false;
-    DefineEstado(EstadoBarra::Navegacao);
+    mostraNavegando(&frmUsinaDadosBasicos::mostraUsina);
 }
 
 void frmUsinaDadosBasicos::AdodcUsinasCompl_RegistroMovido()
 {
     if (aba() != 1 || blnMontandoTela || preenchendo() || !DataGridUsinaCompl()->temRegistroAtual())
         return;
-    {
-        const auto mostrando = MostraRegistro();
-        mostraUsina();
-    }
-    OperacaoForm = 0;
-    blnAlteraCampo = false;
-    DefineEstado(EstadoBarra::Navegacao);
+    mostraNavegando(&frmUsinaDadosBasicos::mostraUsina);
 }
 
 } // namespace zev
