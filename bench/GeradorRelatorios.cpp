@@ -122,6 +122,12 @@ QString expressao(const Coluna& c, bool compartilhada, bool membros, int escala 
         return QStringLiteral("printf('RZ%02d', c.num % 40)");
     if (e("Periodo"))
         return QStringLiteral("CAST(1 + r.k % 2 AS TEXT)");
+    // Dates are ISO texts, as the program writes them: a screen that reads a row back by its dates finds it.
+    if (n.endsWith(QLatin1String("PeriodoFinal")))
+        return QStringLiteral("date('2000-01-01', '+' || (r.k % 3650 + 30) || ' days')");
+    if (n.endsWith(QLatin1String("PeriodoInicial")) || n.endsWith(QLatin1String("DataArt")) || e("AnaliseAguaData") ||
+        e("AverbacaoDOU") || e("DOU") || e("PrazoArrendamento"))
+        return QStringLiteral("date('2000-01-01', '+' || (r.k % 3650) || ' days')");
     if (e("id"))
         return QStringLiteral("1");
     if (c.tipo == QLatin1String("INTEGER"))
