@@ -60,7 +60,7 @@ ItemLayout ItemLista(const char* nome, const char* query, const char* campoTexto
 {
     ItemLayout item{QString::fromLatin1(nome),   TipoControle::Outro, QString(), left, top, width, kAlturaCampo, 0,
                     QString::fromLatin1(moldura)};
-    const QString consulta = QString::fromLatin1(query);
+    const QString consulta = QString::fromUtf8(query);
     const QString texto = QString::fromLatin1(campoTexto);
     const QString codigo = QString::fromLatin1(campoItem);
     item.fabrica = [consulta, texto, codigo](QWidget* pai) {
@@ -76,7 +76,7 @@ ItemLayout ItemLista(const char* nome, const char* query, const char* campoTexto
 ItemLayout ItemSeletor(const char* nome, const char* itens, int left, int top, int width, const char* moldura)
 {
     return {
-        QString::fromLatin1(nome),   TipoControle::Combo, QString::fromLatin1(itens), left, top, width, kAlturaCampo, 0,
+        QString::fromLatin1(nome),   TipoControle::Combo, QString::fromUtf8(itens), left, top, width, kAlturaCampo, 0,
         QString::fromLatin1(moldura)};
 }
 

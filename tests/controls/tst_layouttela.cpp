@@ -4,6 +4,7 @@
 #include "controls/AbasTela.h"
 #include "controls/CampoMascara.h"
 #include "controls/GradeMatriz.h"
+#include "controls/ItensLayout.h"
 #include "controls/LayoutTela.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +104,7 @@ private Q_SLOTS:
     void mostraELe();
     void limpaMenosOsExcetuados();
     void registroTipado();
+    void construtoresLeemTextosAcentuados();
 };
 
 void TestLayoutTela::criaControlesDaTabela()
@@ -355,6 +358,16 @@ void TestLayoutTela::registroTipado()
     // Typed in the program's notation.
     layout.controle<QLineEdit>(QStringLiteral("txtCapital"))->setText(QStringLiteral("0,5"));
     QCOMPARE(layout.le(Investimento{}).capital, std::optional<double>(0.5));
+}
+
+// The row builders take the source's texts as they are written (UTF-8): captions, a selector's items and
+// buttons keep their accents.
+void TestLayoutTela::construtoresLeemTextosAcentuados()
+{
+    QCOMPARE(ItemRotulo("lblFrequencia", "Frequência", 0, 0, 1200, "").legenda, QStringLiteral("Frequência"));
+    QCOMPARE(ItemSeletor("cmbFrequencia", "DIÁRIA|SEMANAL", 0, 400, 1200, "").legenda,
+             QStringLiteral("DIÁRIA|SEMANAL"));
+    QCOMPARE(ItemBotao("cmdAcao", "Ação", 0, 800, 1200, 375, "").legenda, QStringLiteral("Ação"));
 }
 
 QTEST_MAIN(TestLayoutTela)
