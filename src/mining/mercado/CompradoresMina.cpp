@@ -2,6 +2,7 @@
 
 #include "core/Numeros.h"
 #include "core/Validacao.h"
+#include "mining/dadosbasicos/MinaDadosBasicos.h"
 
 #include <QVariant>
 
@@ -255,20 +256,27 @@ bool ExcluiComprador(const ChaveRelatorio& chave, const ChaveComprador& comprado
     });
 }
 
-ConsultaLista ConsultaCompradores(const ChaveRelatorio& chave)
+ConsultaPorGrupos ConsultaCompradores(const ChaveRelatorio& chave)
 {
-    return {
+    // A buyer is listed with its mine and its ore; the groups are the report's mines by name, each counted when the
+    // list reaches it, so the list reads the buyers it shows whatever the report holds.
+    const QString juncoes = QStringLiteral(
+        "FROM tb_Mina_Mercado_Consumidor c "
+        "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = c.MineradorCPF_CNPJ AND m.AnoBaseZev = "
+        "c.AnoBaseZev AND m.IdMina = c.IdMina JOIN tb_Minerio o ON o.IdMinerio = c.IdMinerio "
+        "WHERE c.MineradorCPF_CNPJ = ? AND c.AnoBaseZev = ? AND c.IdMina IN (SELECT value FROM json_each(?))");
+    const QString linhas =
         QStringLiteral(
             "SELECT c.MineradorCPF_CNPJ, c.AnoBaseZev, c.IdMina, m.DescMina, c.IdMinerio, o.DescMinerio, o.Unidade, "
             "c.CPF_CNPJ, c.MercadoConsumidor, CASE c.MercadoConsumidor WHEN 'I' THEN 'Interno' ELSE 'Externo' END "
             "AS vMercadoConsumidor, c.Nome, c.Quantidade, c.Valor, FormataNumero(c.Quantidade, '#,##0') "
-            "AS vQuantidade, FormataNumero(c.Valor, '#,##0.00') AS vValor "
-            "FROM tb_Mina_Mercado_Consumidor c "
-            "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = c.MineradorCPF_CNPJ AND m.AnoBaseZev = "
-            "c.AnoBaseZev AND m.IdMina = c.IdMina JOIN tb_Minerio o ON o.IdMinerio = c.IdMinerio "
-            "WHERE c.MineradorCPF_CNPJ = ? AND c.AnoBaseZev = ? ORDER BY m.DescMina COLLATE PTBR, "
-            "o.DescMinerio COLLATE PTBR, vMercadoConsumidor, c.Nome COLLATE PTBR"),
-        {chave.declarante, chave.anoBase}};
+            "AS vQuantidade, FormataNumero(c.Valor, '#,##0.00') AS vValor ") +
+        juncoes +
+        QStringLiteral(" ORDER BY o.DescMinerio COLLATE PTBR, vMercadoConsumidor, c.Nome COLLATE "
+                       "PTBR, c.IdMina, c.IdMinerio, c.CPF_CNPJ LIMIT ? OFFSET ?");
+    const QVariantList relatorio{chave.declarante, chave.anoBase};
+    return {
+        ConsultaMinasPorNome(chave), {linhas, relatorio}, {QStringLiteral("SELECT count(*) ") + juncoes, relatorio}};
 }
 
 bool TotalVendido(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, double& total, QSqlError* erro)

@@ -83,8 +83,8 @@ bool ExcluiComprador(const ChaveRelatorio& chave, const ChaveComprador& comprado
 
 // The report's buyers with their mine's and ore's names and the ore's unit, vMercadoConsumidor "Interno" or
 // "Externo", the quantity and value as the list shows them (vQuantidade, vValor), in the order of the mine, the ore,
-// the market and the name.
-ConsultaLista ConsultaCompradores(const ChaveRelatorio& chave);
+// the market and the name; a list read by groups (GradeLista::abreGrupos), the mines of one name each.
+ConsultaPorGrupos ConsultaCompradores(const ChaveRelatorio& chave);
 
 // The declared sales of an ore of a mine: every movement line's twelve months added, over all its lines.
 bool TotalVendido(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, double& total,

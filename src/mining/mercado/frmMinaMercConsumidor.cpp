@@ -191,9 +191,8 @@ void frmMinaMercConsumidor::criaControles()
         const auto mostrando = MostraRegistro();
         MontaTela();
     });
-    const ConsultaLista consulta = ConsultaCompradores(m_chave);
     const QScopedValueRollback<bool> atualizando(m_blnAtualizandoTela, true);
-    if (!grade->abre(consulta.sql, consulta.valores))
+    if (!grade->abreGrupos(ConsultaCompradores(m_chave)))
         MostraErroBanco(grade->ultimoErro(), kLegenda);
     posicionaBarra();
 }
@@ -313,7 +312,8 @@ void frmMinaMercConsumidor::atualizaNovoProduto()
 
 int frmMinaMercConsumidor::QuantidadeRegistros() const
 {
-    return MSHFlexGrid1()->totalRegistros();
+    // Whether there are buyers: the list counts its groups as it reaches them.
+    return MSHFlexGrid1()->registrosContados();
 }
 
 void frmMinaMercConsumidor::MontaTela()
