@@ -254,19 +254,9 @@ void TstCompradoresMina::exclusoes()
     QVERIFY(CompradorCadastrado(R1, {1, kMinerioSemUnidade, QStringLiteral("1")}, cadastrado));
     QVERIFY(cadastrado);
     // The list names the mine and the ore and tells the market.
-    const ConsultaPorGrupos lista = ConsultaCompradores(R1);
-    QStringList lidas;
-    // Each group (the mines of one name) counted, then read whole.
-    for (const QString& grupo : Linhas(lista.grupos.sql, lista.grupos.valores)) {
-        const QStringList contagem = Linhas(lista.contagem.sql, QVariantList(lista.contagem.valores) << grupo);
-        QCOMPARE(contagem.size(), 1);
-        for (const QString& l :
-             Linhas(lista.linhas.sql, QVariantList(lista.linhas.valores) << grupo << contagem.first().toInt() << 0))
-            lidas << QStringList{l.section(u'|', 3, 3), l.section(u'|', 5, 5), l.section(u'|', 9, 9),
-                                 l.section(u'|', 7, 7)}
-                         .join(u'|');
-    }
-    QCOMPARE(lidas, (QStringList{"Mina d'Oeste|Cascalho|Externo|1", "Mina d'Oeste|Cascalho|Interno|" + kCpf}));
+    QCOMPARE(
+        LinhasDosGrupos(ConsultaCompradores(R1), QStringLiteral("DescMina, DescMinerio, vMercadoConsumidor, CPF_CNPJ")),
+        (QStringList{"Mina d'Oeste|Cascalho|Externo|1", "Mina d'Oeste|Cascalho|Interno|" + kCpf}));
 }
 
 void TstCompradoresMina::vendasDeclaradas()

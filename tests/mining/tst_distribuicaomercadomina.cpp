@@ -223,13 +223,10 @@ void TstDistribuicaoMercadoMina::minasEMinerios()
     QVERIFY(GravaDistribuicao(R1, 1, kMinerioSemUnidade, {}, false, {{kUsoConcreto, 100, {}, {}}}));
     QCOMPARE(minas(ConsultaMinasNaoDeclaradas(R1)), QStringList{"2"});
 
-    const ConsultaLista declaradas = ConsultaDistribuicoesDeclaradas(R1);
-    QCOMPARE(Linhas(QStringLiteral("SELECT IdMina, DescMina, IdMinerio, DescMinerio FROM (") + declaradas.sql +
-                        QLatin1Char(')'),
-                    declaradas.valores),
+    const QString colunas = QStringLiteral("IdMina, DescMina, IdMinerio, DescMinerio");
+    QCOMPARE(LinhasDosGrupos(ConsultaDistribuicoesDeclaradas(R1), colunas),
              (QStringList{"1|Mina d'Oeste|70002|Cascalho", "1|Mina d'Oeste|70001|Minério d'Ouro"}));
-    const ConsultaLista outra = ConsultaDistribuicoesDeclaradas(R2);
-    QCOMPARE(Linhas(outra.sql, outra.valores), QStringList());
+    QCOMPARE(LinhasDosGrupos(ConsultaDistribuicoesDeclaradas(R2), colunas), QStringList());
 }
 
 void TstDistribuicaoMercadoMina::tiposDeMovimento_data()

@@ -502,6 +502,22 @@ QStringList LinhasComNulo(const QString& sql, const QVariantList& valores)
     return linhas;
 }
 
+QStringList LinhasDosGrupos(const ConsultaPorGrupos& lista, const QString& colunas)
+{
+    QStringList linhas;
+    QSqlQuery grupos = executa(Conexao(), lista.grupos.sql, lista.grupos.valores);
+    while (grupos.next()) {
+        const QVariant grupo = grupos.value(0);
+        const int quantas =
+            lista.contagem.sql.isEmpty()
+                ? grupos.value(1).toInt()
+                : Linhas(lista.contagem.sql, QVariantList(lista.contagem.valores) << grupo).value(0).toInt();
+        linhas << Linhas(QStringLiteral("SELECT %1 FROM (%2)").arg(colunas, lista.linhas.sql),
+                         QVariantList(lista.linhas.valores) << grupo << quantas << 0);
+    }
+    return linhas;
+}
+
 void InsereLinha(const QString& tabela, const QHash<QString, QVariant>& fixos, bool ignoraRepetida)
 {
     const QList<ColunaTabela> colunas = colunasDeclaradas(Conexao(), tabela);

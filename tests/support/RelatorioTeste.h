@@ -12,6 +12,7 @@
 
 #include "ConsultasTeste.h"
 #include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
 
 #include <QHash>
 #include <QList>
@@ -134,6 +135,9 @@ QSqlQuery Sql(const QString& sql, const QVariantList& valores = {});
 QStringList Linhas(const QString& sql, const QVariantList& valores = {});
 // The same with Null as "<null>", for rows typed with that mark.
 QStringList LinhasComNulo(const QString& sql, const QVariantList& valores = {});
+// Every row of a list read by groups (GradeLista::abreGrupos), group after group as the list reads them: each group
+// counted (by its count statement, or as its groups' statement says) and read whole; the columns named, "a|b|…".
+QStringList LinhasDosGrupos(const ConsultaPorGrupos& lista, const QString& colunas);
 
 // Inserts one row; columns not given take a plain value of their type (ids 1).
 void InsereLinha(const QString& tabela, const QHash<QString, QVariant>& fixos, bool ignoraRepetida = false);

@@ -94,8 +94,9 @@ ConsultaLista ConsultaMinasComMovimento(const ChaveRelatorio& chave);
 // The mines with a movement row of an ore not yet declared (no quantity test): IdMina, DescMina.
 ConsultaLista ConsultaMinasNaoDeclaradas(const ChaveRelatorio& chave);
 // The declared ores of the report's mines, one row each, in the order of the mines' names: MineradorCPF_CNPJ,
-// AnoBaseZev, IdMina, DescMina, IdMinerio, DescMinerio.
-ConsultaLista ConsultaDistribuicoesDeclaradas(const ChaveRelatorio& chave);
+// AnoBaseZev, IdMina, DescMina, IdMinerio, DescMinerio; a list read by groups (GradeLista::abreGrupos), the mines of
+// one name each.
+ConsultaPorGrupos ConsultaDistribuicoesDeclaradas(const ChaveRelatorio& chave);
 // The lists of the destination and sector entry.
 ConsultaLista ConsultaPaises();
 ConsultaLista ConsultaUFs();

@@ -193,9 +193,8 @@ void frmMinaMercConsumidorDistribuicao::criaControles()
         const auto mostrando = MostraRegistro();
         MontaTela();
     });
-    const ConsultaLista consulta = ConsultaDistribuicoesDeclaradas(m_chave);
     const QScopedValueRollback<bool> carregando(m_blnCarregandoDados, true);
-    if (!lista->abre(consulta.sql, consulta.valores))
+    if (!lista->abreGrupos(ConsultaDistribuicoesDeclaradas(m_chave)))
         MostraErroBanco(lista->ultimoErro(), kLegenda);
     posicionaBarra();
 }
@@ -374,7 +373,8 @@ void frmMinaMercConsumidorDistribuicao::esvaziaLinhas()
 
 int frmMinaMercConsumidorDistribuicao::QuantidadeRegistros() const
 {
-    return TDBGridDistribuicao02()->totalRegistros();
+    // Whether there are declared ores: the list counts its groups as it reaches them.
+    return TDBGridDistribuicao02()->registrosContados();
 }
 
 void frmMinaMercConsumidorDistribuicao::MontaTela()
