@@ -47,7 +47,7 @@ frmCadastroGrupoEmpresarial::frmCadastroGrupoEmpresarial(std::function<void(qint
     // clang-format off
     m_layout.cria({
         ItemMoldura("fraCadastroGrupo", "", 20, 0, 5175, 930),
-        ItemRotulo("lblGrupo", "Grupo Empresarial:", 150, 180, 1395, "fraCadastroGrupo", 255),
+        ItemRotulo("lblGrupo", "Grupo Empresarial:", 150, 180, 1695, "fraCadastroGrupo", 225),
         ItemCaixa("txtGrupoEmpresarial", 120, 415, 4935, 65, "fraCadastroGrupo"),
         ItemMoldura("fraBotoes", "", 0, 945, 5175, 615),
         ItemBotao("cmdCancelar", "&Cancelar", 3000, 160, 1000, 375, "fraBotoes"),

@@ -28,13 +28,16 @@ const QString kTituloOrigem = QString(77, QLatin1Char(' ')) + u'|' + QString(26,
                               QString(30, QLatin1Char(' ')) + QStringLiteral("Origem do Capital") +
                               QString(6, QLatin1Char(' '));
 
-// The grids' columns, in twips of the screen: the widths of the layout scaled to the grid, so that every column
-// shows without scrolling.
-constexpr double kEscalaColunas = 0.57;
-int largura(int medida)
-{
-    return static_cast<int>(medida * kEscalaColunas);
-}
+// The grids' columns, in twips of the screen: the widths of the original layout (in a larger unit: the shareholder
+// columns measured 5741, 2064, 1693, 1588 and 3916, the board's 7964 and 6906) scaled to the grid, so that every
+// column shows without scrolling and each heading fits.
+constexpr int kLarguraNome = 3210;
+constexpr int kLarguraPercentual = 1176;
+constexpr int kLarguraNacional = 965;
+constexpr int kLarguraEstrangeira = 980;
+constexpr int kLarguraPais = 2232;
+constexpr int kLarguraNomeDiretor = 4540;
+constexpr int kLarguraCargo = 3936;
 
 bool vazia(const PonteiroMatriz& matriz, int linha)
 {
@@ -57,12 +60,12 @@ void frmComposicaoSocietaria::criaGrades()
     const QColor fundo = CorFundoCampo(socios);
     socios->defineColunas({
         ColunaGrade(QString(), 600).oculta().semFoco(),
-        ColunaGrade(QStringLiteral("Nome / Razão Social"), largura(5741)).maximo(80).fundo(fundo),
-        ColunaGrade(QStringLiteral("Participação %"), largura(2064)).maximo(10).direita().fundo(fundo),
-        ColunaGrade(QStringLiteral("Nacional"), largura(1693)).marcacao().fundo(fundo),
-        ColunaGrade(QStringLiteral("Estrangeira"), largura(1588)).marcacao().fundo(fundo),
+        ColunaGrade(QStringLiteral("Nome / Razão Social"), kLarguraNome).maximo(80).fundo(fundo),
+        ColunaGrade(QStringLiteral("Participação %"), kLarguraPercentual).maximo(10).direita().fundo(fundo),
+        ColunaGrade(QStringLiteral("Nacional"), kLarguraNacional).marcacao().fundo(fundo),
+        ColunaGrade(QStringLiteral("Estrangeira"), kLarguraEstrangeira).marcacao().fundo(fundo),
         ColunaGrade(QString(), 600).oculta().semFoco(),
-        ColunaGrade(QStringLiteral("País de Maior Participação"), largura(3916)).lista(m_paises).fundo(fundo),
+        ColunaGrade(QStringLiteral("País de Maior Participação"), kLarguraPais).lista(m_paises).fundo(fundo),
     });
     socios->setTitulo(kTituloOrigem);
     socios->setSeletoresRegistro(true);
@@ -84,8 +87,8 @@ void frmComposicaoSocietaria::criaGrades()
     GradeMatriz* diretoria = TDBGrid1();
     diretoria->defineColunas({
         ColunaGrade(QString(), 600).oculta().semFoco(),
-        ColunaGrade(QStringLiteral("Nome"), largura(7964)).maximo(80).fundo(fundo),
-        ColunaGrade(QStringLiteral("Cargo"), largura(6906)).maximo(80).fundo(fundo),
+        ColunaGrade(QStringLiteral("Nome"), kLarguraNomeDiretor).maximo(80).fundo(fundo),
+        ColunaGrade(QStringLiteral("Cargo"), kLarguraCargo).maximo(80).fundo(fundo),
         ColunaGrade(QString(), 600).oculta().semFoco(),
     });
     diretoria->setSeletoresRegistro(true);

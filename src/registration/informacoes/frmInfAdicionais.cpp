@@ -93,7 +93,9 @@ frmInfAdicionais::frmInfAdicionais(QWidget* parent)
         // Enter starts a new line; Tab moves on.
         MonitoraCampo(caixa);
     }
-    DefineTamanhoTwips(7190, 9675);
+    // The screen's focus is the complementary information's.
+    setFocusProxy(txtInformacaoAdicional());
+    DefineTamanhoTwips(7280, 9675);
     PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra);
     Carrega();
 }
