@@ -127,7 +127,8 @@ void TstTelaComposicao::grupoPeloDialogo()
             QByteArray relato;
             if (!LayoutSemProblemas(dialogo, relato))
                 layoutDialogo = QString::fromUtf8(relato);
-            QVERIFY(TemFoco(dialogo->txtGrupoEmpresarial()));
+            // The dialog opens with the focus in the name, once the window system activates it.
+            QTRY_VERIFY(TemFoco(dialogo->txtGrupoEmpresarial()));
             Teclado::teclas(dialogo->txtGrupoEmpresarial(), QStringLiteral("  novo grupo "));
             QTest::mouseClick(dialogo->cmdCadastrarGrupo(), Qt::LeftButton);
         },

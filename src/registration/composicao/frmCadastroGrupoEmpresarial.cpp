@@ -116,6 +116,12 @@ bool frmCadastroGrupoEmpresarial::eventFilter(QObject* objeto, QEvent* evento)
     return QDialog::eventFilter(objeto, evento);
 }
 
+void frmCadastroGrupoEmpresarial::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    txtGrupoEmpresarial()->setFocus(Qt::OtherFocusReason);
+}
+
 void frmCadastroGrupoEmpresarial::keyPressEvent(QKeyEvent* evento)
 {
     // No button is the cancel one: Esc leaves the dialog open.
