@@ -33,6 +33,8 @@ private Q_SLOTS:
     void deleteNoPais();
     void enterNaUltimaColuna();
     void linhasAcrescentadas();
+    void passarPelasCelulasNaoAltera();
+    void gravaComCelulaAberta();
 
 private:
     frmComposicaoSocietaria* abre() { return m_janela->abre<frmComposicaoSocietaria>(kEmpresa); }
@@ -169,6 +171,41 @@ void TstDigitacaoComposicao::linhasAcrescentadas()
         maos.digitaCelula(maos.socios(), linha, cpNome, QStringLiteral("S%1").arg(linha));
     QCOMPARE(tela->xaComposicao()->linhas(), 9);
     QCOMPARE(maos.socios()->quantidadeLinhas(), 9);
+}
+
+void TstDigitacaoComposicao::passarPelasCelulasNaoAltera()
+{
+    Socio(kEmpresa, QStringLiteral("ACME"), 40, 0, 1, 46);
+    Socio(kEmpresa, QStringLiteral("JOSÉ"), 60, 1, 0);
+    Diretor(kEmpresa, QStringLiteral("ANA"), QStringLiteral("CEO"));
+    frmComposicaoSocietaria* tela = abre();
+    MaosComposicao maos(tela);
+    maos.clicaCelula(maos.diretoria(), 0, cdNome);
+    QTest::keyClick(MaosComposicao::visao(maos.diretoria()), Qt::Key_Right);
+    QTest::keyClick(MaosComposicao::visao(maos.diretoria()), Qt::Key_Down);
+    maos.clicaCelula(maos.socios(), 0, cpNome);
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(Botoes(tela), QStringLiteral("0010"));
+    QCOMPARE(maos.celula(0, cpPercentual), QStringLiteral("40,00"));
+    QVERIFY(m_janela->fechaTela());
+    QCOMPARE(textos(), QStringList());
+}
+
+void TstDigitacaoComposicao::gravaComCelulaAberta()
+{
+    frmComposicaoSocietaria* tela = abre();
+    MaosComposicao maos(tela);
+    maos.digitaCelula(maos.socios(), 0, cpNome, QStringLiteral("ACME"));
+    maos.clicaCelula(maos.socios(), 0, cpNacional);
+    // The share is still in its editor when Save is clicked.
+    maos.clicaCelula(maos.socios(), 0, cpPercentual);
+    Teclado::teclas(MaosComposicao::visao(maos.socios()), QStringLiteral("100"));
+    QVERIFY(maos.socios()->emEdicao());
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    QCOMPARE(Composicoes().filter(QStringLiteral("S|11.111.111/0001-11|2008")),
+             QStringList{"S|11.111.111/0001-11|2008|ACME|100|1|0|NULL"});
 }
 
 QTEST_MAIN(TstDigitacaoComposicao)

@@ -210,6 +210,7 @@ void TstTelaComposicao::composicaoArmazenada()
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     maos.botao(TelaCapitulo::BotaoCancelar);
     QCOMPARE(maos.celula(0, cpNome), QStringLiteral("A"));
+    QVERIFY(TemFoco(maos.diretoria()));
     QCOMPARE(Botoes(tela), QStringLiteral("0010"));
 }
 

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void avisoPelaTabelaDeSugestoes_data();
     void avisoPelaTabelaDeSugestoes();
     void teclasQueNadaMudam();
+    void desfazerSemTextos();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
     void falhaNaGravacao();
@@ -178,6 +179,19 @@ void TstTelaInfAdicionais::teclasQueNadaMudam()
     QTest::keyClick(caixa, Qt::Key_Delete);
     QCOMPARE(caixa->toPlainText(), QStringLiteral("abc"));
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
+}
+
+void TstTelaInfAdicionais::desfazerSemTextos()
+{
+    frmInfAdicionais* tela = abre();
+    digita(tela->txtSugestaoCritica(), QStringLiteral("x"));
+    tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoCancelar);
+    QCOMPARE(tela->txtSugestaoCritica()->toPlainText(), QString());
+    QCOMPARE(Botoes(tela), QStringLiteral("0000"));
+    digita(tela->txtSugestaoCritica(), QStringLiteral("y"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Textos(kEmpresa), QStringList{"S|y"});
 }
 
 void TstTelaInfAdicionais::saidaComAlteracoes_data()

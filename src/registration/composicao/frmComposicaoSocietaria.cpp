@@ -215,6 +215,9 @@ void frmComposicaoSocietaria::mostra(const ComposicaoSocietaria& dados)
         grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
     }
     permitePais(0);
+    // Undone, the record is shown again from the board's first row.
+    if (std::exchange(m_desfazendo, false))
+        TDBGrid1()->setFocus(Qt::OtherFocusReason);
 }
 
 ComposicaoSocietaria frmComposicaoSocietaria::leTela() const
@@ -255,10 +258,11 @@ EntradaCriticaComposicao frmComposicaoSocietaria::entradaCritica() const
 
 // ---- the tool bar's steps -----------------------------------------------------------------------------------
 
-void frmComposicaoSocietaria::InicioComando(int)
+void frmComposicaoSocietaria::InicioComando(int indice)
 {
     TDBGrid1()->confirmaEdicao();
     TdbgComposicao()->confirmaEdicao();
+    m_desfazendo = indice == BotaoCancelar;
 }
 
 void frmComposicaoSocietaria::AjustaBotoes(EstadoBarra)

@@ -93,6 +93,8 @@ private:
     bool m_blnValorRecusado = false;
     // The board grid's column at its last move.
     int m_intColunaDiretoria = 0;
+    // Undo is showing the stored record again.
+    bool m_desfazendo = false;
 };
 
 } // namespace zev

@@ -172,10 +172,18 @@ void frmInfAdicionais::AposGravar(int)
     MontaTela();
 }
 
-void frmInfAdicionais::AjustaBotoes(EstadoBarra)
+void frmInfAdicionais::InicioComando(int indice)
+{
+    m_desfeito = indice == BotaoCancelar;
+}
+
+void frmInfAdicionais::AjustaBotoes(EstadoBarra estado)
 {
     botao(BotaoNovo)->setEnabled(false);
     botao(BotaoExcluir)->setEnabled(false);
+    // Undo shows what is stored, and leaves nothing to save even when that is nothing.
+    if (m_desfeito && estado == EstadoBarra::Vazio)
+        botao(BotaoSalvar)->setEnabled(false);
 }
 
 void frmInfAdicionais::Form_Activate()

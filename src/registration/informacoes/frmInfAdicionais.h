@@ -42,6 +42,7 @@ protected:
     void LimpaCampos() override;
     void MontaTela() override;
     int QuantidadeRegistros() const override { return m_armazenados; }
+    void InicioComando(int indice) override;
     void AjustaBotoes(EstadoBarra estado) override;
     void Form_Activate() override;
     void closeEvent(QCloseEvent* evento) override;
@@ -55,6 +56,8 @@ private:
     int m_armazenados = 0;
     // Set by a write: the report had a suggestions row before it.
     std::optional<bool> m_sugestaoExistia;
+    // The last command was Undo.
+    bool m_desfeito = false;
 };
 
 } // namespace zev
