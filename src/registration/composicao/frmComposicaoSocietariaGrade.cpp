@@ -7,6 +7,11 @@
 #include "controls/Teclado.h"
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
+#include "platform/Twips.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -23,10 +28,8 @@ const QString kMensagemOrigem =
     QStringLiteral("Selecionar a Origem do Capital somente quando houver Nome/Razão social declarada.");
 const QString kMensagemMaxima = QStringLiteral("Participação Máxima é de 100%");
 
-// The caption bar over the two origin columns.
-const QString kTituloOrigem = QString(77, QLatin1Char(' ')) + u'|' + QString(26, QLatin1Char(' ')) + u'|' +
-                              QString(30, QLatin1Char(' ')) + QStringLiteral("Origem do Capital") +
-                              QString(6, QLatin1Char(' '));
+// The caption bar's text, over the two origin columns.
+const QString kOrigemDoCapital = QStringLiteral("Origem do Capital");
 
 // The grids' columns, in twips of the screen: the widths of the original layout (in a larger unit: the shareholder
 // columns measured 5741, 2064, 1693, 1588 and 3916, the board's 7964 and 6906) scaled to the grid, so that every
@@ -67,7 +70,15 @@ void frmComposicaoSocietaria::criaGrades()
         ColunaGrade(QString(), 600).oculta().semFoco(),
         ColunaGrade(QStringLiteral("País de Maior Participação"), kLarguraPais).lista(m_paises).fundo(fundo),
     });
-    socios->setTitulo(kTituloOrigem);
+    // The caption stands centred over the two origin columns, after the row selectors and the first columns.
+    const QFontMetrics medida(socios->font());
+    const auto* visao = qobject_cast<QTableView*>(socios->visao());
+    const int seletores = visao != nullptr ? visao->verticalHeader()->width() : 0;
+    const int inicio = seletores + px(kLarguraNome) + px(kLarguraPercentual);
+    const int antes =
+        inicio + (px(kLarguraNacional) + px(kLarguraEstrangeira) - medida.horizontalAdvance(kOrigemDoCapital)) / 2;
+    socios->setTitulo(QString(std::max(0, antes / medida.horizontalAdvance(QLatin1Char(' '))), QLatin1Char(' ')) +
+                      kOrigemDoCapital);
     socios->setSeletoresRegistro(true);
     socios->setTabEntreCelulas(true);
     socios->setMatriz(m_xaComposicao);
