@@ -88,7 +88,7 @@ void TstCriticaComposicao::critica_data()
                     socio("C", "33,333333", true, false)})
         << std::optional<Falha>();
     QTest::newRow("tenths that binary fractions miss")
-        << entrada({socio("A", "0,1", true, false), socio("B", "0,2", true, false), socio("C", "99,7", true, false)})
+        << entrada({socio("A", "0,1", true, false), socio("B", "99,6", true, false), socio("C", "0,3", true, false)})
         << std::optional<Falha>();
     QTest::newRow("no shareholder, board full") << entrada({vazio}, {{QStringLiteral("ANA"), QStringLiteral("CEO")}})
                                                 << std::optional(Falha::Texto(kMensagemTotal));
