@@ -17,8 +17,10 @@
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
+#include "registration/composicao/frmComposicaoSocietaria.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
 #include "registration/declarante/frmInfCadCadPessJur.h"
+#include "registration/informacoes/frmInfAdicionais.h"
 #include "registration/representantes/frmInfCadReprVELM.h"
 #include "registration/responsavel/frmInfCadRespTecZEV.h"
 #include "rights/agrupamento/frmDirRegMinas.h"
@@ -285,6 +287,9 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::Linha
         {QStringLiteral("open frmMinRTExecLavra (new report)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmMinRTExecLavra; }},
+        {QStringLiteral("open frmComposicaoSocietaria (large report)"), chave,
+         [] { return new frmComposicaoSocietaria; }},
+        {QStringLiteral("open frmInfAdicionais (large report)"), chave, [] { return new frmInfAdicionais; }},
     };
 }
 

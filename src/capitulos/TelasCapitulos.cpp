@@ -11,8 +11,10 @@
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
+#include "registration/composicao/frmComposicaoSocietaria.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
 #include "registration/declarante/frmInfCadCadPessJur.h"
+#include "registration/informacoes/frmInfAdicionais.h"
 #include "registration/representantes/frmInfCadReprVELM.h"
 #include "registration/responsavel/frmInfCadRespTecZEV.h"
 #include "rights/agrupamento/frmDirRegMinas.h"
@@ -58,6 +60,8 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmAguaMineralMina", nova<frmAguaMineralMina>},
         {"frmAguaAgrupamento", nova<frmAguaAgrupamento>},
         {"frmUsinaDadosBasicos", nova<frmUsinaDadosBasicos>},
+        {"frmComposicaoSocietaria", nova<frmComposicaoSocietaria>},
+        {"frmInfAdicionais", nova<frmInfAdicionais>},
     };
     return telas;
 }

@@ -1,0 +1,212 @@
+// Typing into the company composition's grids: what a share cell takes and how it is repaired and written when
+// left, letters in capitals and the comma rule of the other cells, the origin and country rules of a shareholder
+// row, Delete in a country, and where Enter leads.
+#include "AjudaTela.h"
+#include "PalcoComposicao.h"
+#include "ProgramaTeste.h"
+
+#include <QTest>
+
+using namespace zev;
+using namespace zev::platform;
+using namespace zev::teste;
+
+namespace {
+
+const QString kMaxima = QStringLiteral("Participação Máxima é de 100%");
+const QString kPais =
+    QStringLiteral("Declarar País de origem somente quando a origem de capital for de natureza estrangeira.");
+const QString kOrigem =
+    QStringLiteral("Selecionar a Origem do Capital somente quando houver Nome/Razão social declarada.");
+
+} // namespace
+
+class TstDigitacaoComposicao : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void celula_data();
+    void celula();
+    void origemSemNome();
+    void estrangeiraLevaAoPais();
+    void deleteNoPais();
+    void enterNaUltimaColuna();
+    void linhasAcrescentadas();
+    void passarPelasCelulasNaoAltera();
+    void gravaComCelulaAberta();
+
+private:
+    frmComposicaoSocietaria* abre() { return m_janela->abre<frmComposicaoSocietaria>(kEmpresa); }
+    QStringList textos() const { return Textos(m_programa->mensagens()); }
+
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<JanelaTeste> m_janela;
+};
+
+void TstDigitacaoComposicao::init()
+{
+    m_programa = std::make_unique<ProgramaTeste>();
+    TresEmpresas();
+    m_janela = std::make_unique<JanelaTeste>();
+}
+
+void TstDigitacaoComposicao::cleanup()
+{
+    m_janela.reset();
+    m_programa.reset();
+}
+
+void TstDigitacaoComposicao::celula_data()
+{
+    QTest::addColumn<bool>("diretoria");
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("celula");
+    QTest::addColumn<QStringList>("mensagens");
+
+    QTest::newRow("share: letters, points, blanks and signs dropped")
+        << false << int(cpPercentual) << QStringLiteral("a1.2 -,5") << QStringLiteral("12,50") << QStringList();
+    QTest::newRow("share: a comma alone")
+        << false << int(cpPercentual) << QStringLiteral(",5") << QStringLiteral("0,50") << QStringList();
+    QTest::newRow("share: a second comma taken back")
+        << false << int(cpPercentual) << QStringLiteral("7,125,") << QStringLiteral("7,125") << QStringList();
+    QTest::newRow("share: six decimals kept")
+        << false << int(cpPercentual) << QStringLiteral("33,333333") << QStringLiteral("33,333333") << QStringList();
+    QTest::newRow("share: above 100") << false << int(cpPercentual) << QStringLiteral("150") << QStringLiteral("100,00")
+                                      << QStringList{kMaxima};
+    QTest::newRow("name: capitals, comma rule")
+        << false << int(cpNome) << QStringLiteral(",abc,d,e") << QStringLiteral("ABC,DE") << QStringList();
+    QTest::newRow("board name: capitals, commas kept")
+        << true << int(cdNome) << QStringLiteral("ana, maria") << QStringLiteral("ANA, MARIA") << QStringList();
+}
+
+void TstDigitacaoComposicao::celula()
+{
+    QFETCH(bool, diretoria);
+    QFETCH(int, coluna);
+    QFETCH(QString, digitado);
+    QFETCH(QString, celula);
+    QFETCH(QStringList, mensagens);
+    frmComposicaoSocietaria* tela = abre();
+    MaosComposicao maos(tela);
+    GradeMatriz* grade = diretoria ? maos.diretoria() : maos.socios();
+    maos.digitaCelula(grade, 1, coluna, digitado);
+    // Leaving the cell writes a share with its decimals.
+    maos.clicaCelula(grade, 3, 1);
+    const auto& matriz = diretoria ? tela->xaDiretoria() : tela->xaComposicao();
+    QCOMPARE(matriz->texto(1, coluna), celula);
+    QCOMPARE(textos(), mensagens);
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
+}
+
+void TstDigitacaoComposicao::origemSemNome()
+{
+    frmComposicaoSocietaria* tela = abre();
+    MaosComposicao maos(tela);
+    maos.clicaCelula(maos.socios(), 0, cpNacional);
+    QCOMPARE(textos(), QStringList{kOrigem});
+    QVERIFY(!GradeMatriz::marcado(tela->xaComposicao()->valor(0, cpNacional)));
+    // With a share and no name the origin is taken.
+    m_programa->mensagens().limpa();
+    maos.digitaCelula(maos.socios(), 0, cpPercentual, QStringLiteral("10"));
+    maos.clicaCelula(maos.socios(), 0, cpNacional);
+    maos.clicaCelula(maos.socios(), 0, cpEstrangeiro);
+    QCOMPARE(textos(), QStringList());
+    QVERIFY(GradeMatriz::marcado(tela->xaComposicao()->valor(0, cpNacional)));
+    QVERIFY(GradeMatriz::marcado(tela->xaComposicao()->valor(0, cpEstrangeiro)));
+}
+
+void TstDigitacaoComposicao::estrangeiraLevaAoPais()
+{
+    frmComposicaoSocietaria* tela = abre();
+    MaosComposicao maos(tela);
+    maos.digitaCelula(maos.socios(), 0, cpNome, QStringLiteral("ACME"));
+    // No country while the capital is not foreign.
+    QVERIFY(!maos.socios()->coluna(cpPais).podeFoco);
+    maos.clicaCelula(maos.socios(), 0, cpEstrangeiro);
+    QCOMPARE(maos.socios()->colunaAtual(), int(cpPais));
+    maos.escolhePais(0, QStringLiteral("China"));
+    QCOMPARE(maos.celula(0, cpPais), QStringLiteral("46"));
+    // Clearing the foreign origin takes the country with it.
+    maos.clicaCelula(maos.socios(), 0, cpEstrangeiro);
+    QCOMPARE(textos(), QStringList{kPais});
+    QCOMPARE(maos.celula(0, cpPais), QString());
+    QVERIFY(!GradeMatriz::marcado(tela->xaComposicao()->valor(0, cpEstrangeiro)));
+}
+
+void TstDigitacaoComposicao::deleteNoPais()
+{
+    Socio(kEmpresa, QStringLiteral("ACME"), 100, 0, 1, 46);
+    frmComposicaoSocietaria* tela = abre();
+    MaosComposicao maos(tela);
+    QCOMPARE(Botoes(tela), QStringLiteral("0010"));
+    maos.clicaCelula(maos.socios(), 0, cpPais);
+    QTest::keyClick(MaosComposicao::visao(maos.socios()), Qt::Key_Delete);
+    QCOMPARE(maos.celula(0, cpPais), QString());
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
+}
+
+void TstDigitacaoComposicao::enterNaUltimaColuna()
+{
+    Socio(kEmpresa, QStringLiteral("ACME"), 100, 0, 1, 46);
+    frmComposicaoSocietaria* tela = abre();
+    MaosComposicao maos(tela);
+    maos.clicaCelula(maos.socios(), 0, cpPais);
+    QTest::keyClick(MaosComposicao::visao(maos.socios()), Qt::Key_Return);
+    QCOMPARE(maos.socios()->linhaAtual(), 1);
+    QCOMPARE(maos.socios()->colunaAtual(), int(cpNome));
+    // The position's Enter.
+    maos.digitaCelula(maos.diretoria(), 0, cdCargo, QStringLiteral("ceo"));
+    QCOMPARE(maos.diretoria()->linhaAtual(), 1);
+    QCOMPARE(maos.diretoria()->colunaAtual(), int(cdNome));
+}
+
+void TstDigitacaoComposicao::linhasAcrescentadas()
+{
+    frmComposicaoSocietaria* tela = abre();
+    MaosComposicao maos(tela);
+    // However many shareholders are typed, two empty rows wait under the last.
+    for (int linha = 0; linha < 7; ++linha)
+        maos.digitaCelula(maos.socios(), linha, cpNome, QStringLiteral("S%1").arg(linha));
+    QCOMPARE(tela->xaComposicao()->linhas(), 9);
+    QCOMPARE(maos.socios()->quantidadeLinhas(), 9);
+}
+
+void TstDigitacaoComposicao::passarPelasCelulasNaoAltera()
+{
+    Socio(kEmpresa, QStringLiteral("ACME"), 40, 0, 1, 46);
+    Socio(kEmpresa, QStringLiteral("JOSÉ"), 60, 1, 0);
+    Diretor(kEmpresa, QStringLiteral("ANA"), QStringLiteral("CEO"));
+    frmComposicaoSocietaria* tela = abre();
+    MaosComposicao maos(tela);
+    maos.clicaCelula(maos.diretoria(), 0, cdNome);
+    QTest::keyClick(MaosComposicao::visao(maos.diretoria()), Qt::Key_Right);
+    QTest::keyClick(MaosComposicao::visao(maos.diretoria()), Qt::Key_Down);
+    maos.clicaCelula(maos.socios(), 0, cpNome);
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(Botoes(tela), QStringLiteral("0010"));
+    QCOMPARE(maos.celula(0, cpPercentual), QStringLiteral("40,00"));
+    QVERIFY(m_janela->fechaTela());
+    QCOMPARE(textos(), QStringList());
+}
+
+void TstDigitacaoComposicao::gravaComCelulaAberta()
+{
+    frmComposicaoSocietaria* tela = abre();
+    MaosComposicao maos(tela);
+    maos.digitaCelula(maos.socios(), 0, cpNome, QStringLiteral("ACME"));
+    maos.clicaCelula(maos.socios(), 0, cpNacional);
+    // The share is still in its editor when Save is clicked.
+    maos.clicaCelula(maos.socios(), 0, cpPercentual);
+    Teclado::teclas(MaosComposicao::visao(maos.socios()), QStringLiteral("100"));
+    QVERIFY(maos.socios()->emEdicao());
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    QCOMPARE(Composicoes().filter(QStringLiteral("S|11.111.111/0001-11|2008")),
+             QStringList{"S|11.111.111/0001-11|2008|ACME|100|1|0|NULL"});
+}
+
+QTEST_MAIN(TstDigitacaoComposicao)
+#include "tst_digitacaocomposicao.moc"
