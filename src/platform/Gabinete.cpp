@@ -2,7 +2,9 @@
 
 #include "platform/Arquivos.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <libgcab.h>
 
@@ -131,6 +133,49 @@ bool LeGabinete(const QString& caminho, ConteudoGabinete& conteudo, QString* err
     if (reservada != nullptr) {
         conteudo.reserva = QByteArray(reinterpret_cast<const char*>(reservada->data), reservada->len);
         g_byte_array_unref(reservada);
+    }
+    return true;
+}
+
+bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* erro)
+{
+    Objeto<GFile> arquivo(g_file_new_for_path(QFile::encodeName(caminho).constData()));
+    GError* gerro = nullptr;
+    Objeto<GFileInputStream> entrada(g_file_read(arquivo.get(), nullptr, &gerro));
+    if (!entrada)
+        return falha(erro, caminho, gerro);
+    Objeto<GCabCabinet> gabinete(gcab_cabinet_new());
+    if (!gcab_cabinet_load(gabinete.get(), G_INPUT_STREAM(entrada.get()), nullptr, &gerro))
+        return falha(erro, caminho, gerro);
+    GPtrArray* pastas = gcab_cabinet_get_folders(gabinete.get());
+    int membros = 0;
+    for (guint p = 0; p < pastas->len; ++p) {
+        GSList* arquivos = gcab_folder_get_files(static_cast<GCabFolder*>(g_ptr_array_index(pastas, p)));
+        membros += static_cast<int>(g_slist_length(arquivos));
+        g_slist_free(arquivos);
+    }
+    if (membros != 1)
+        return falha(erro, caminho + QStringLiteral(": o arquivo não contém um único banco de dados"));
+    // Unpacked under a temporary name beside the target, then put in place.
+    const QFileInfo alvo(destino);
+    const QString provisorio = QStringLiteral(".extraindo-") + alvo.fileName();
+    const QByteArray nomeProvisorio = QFile::encodeName(provisorio);
+    QFile::remove(alvo.dir().filePath(provisorio));
+    Objeto<GFile> pasta(g_file_new_for_path(QFile::encodeName(alvo.absolutePath()).constData()));
+    const auto renomeia = [](GCabFile* membro, gpointer nome) -> gboolean {
+        gcab_file_set_extract_name(membro, static_cast<const char*>(nome));
+        return TRUE;
+    };
+    const bool extraiu = gcab_cabinet_extract_simple(gabinete.get(), pasta.get(), renomeia,
+                                                     const_cast<char*>(nomeProvisorio.constData()), nullptr, &gerro);
+    if (!extraiu) {
+        QFile::remove(alvo.dir().filePath(provisorio));
+        return falha(erro, caminho, gerro);
+    }
+    QFile::remove(destino);
+    if (!QFile::rename(alvo.dir().filePath(provisorio), destino)) {
+        QFile::remove(alvo.dir().filePath(provisorio));
+        return falha(erro, destino + QStringLiteral(": não foi possível gravar o arquivo"));
     }
     return true;
 }
