@@ -1,14 +1,25 @@
 // The import of last year's reports: what reaches the new base year and what does not, files refused with
 // nothing changed, and a failure part way leaving the working database as it was.
+#include "AjudaTela.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
+#include "VerificaLayout.h"
+#include "controls/ListaPastas.h"
 #include "core/BancoDados.h"
+#include "core/EstadoGlobal.h"
 #include "platform/Gabinete.h"
 #include "reportfiles/ImportacaoZev.h"
+#include "reportfiles/frmImportarZEV.h"
+#include "reportfiles/frmMsgImportacao.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QStorageInfo>
 #include <QTest>
 
 using namespace zev;
@@ -71,6 +82,9 @@ private Q_SLOTS:
     void arquivosRecusados();
     void falhaNoMeioDeixaTudoComoEstava();
     void gabineteDeCopiaOuEntrega();
+    void telaImporta();
+    void telaRecusaArquivoAlheio();
+    void pastaInicial();
 };
 
 void TstImportacaoZev::conversoes_data()
@@ -350,6 +364,147 @@ void TstImportacaoZev::gabineteDeCopiaOuEntrega()
     QCOMPARE(int(ImportaBanco(BancoImportacao(programa.pasta())).falha), int(ResultadoImportacao::Falha::Formato));
     r = PreparaArquivoImportacao(programa.pasta(), banco, TipoArquivoImportacao::Gabinete);
     QCOMPARE(int(r.falha), int(ResultadoImportacao::Falha::Formato));
+}
+
+namespace {
+
+// The import screen of an installation of base year 2008, on view, its notice answered.
+struct TelaAberta {
+    explicit TelaAberta(ProgramaTeste& programa)
+        : tela((g.gstrAnoBaseConfiguracao = QStringLiteral("2008"), g.gstrAnoDeclaracao = QStringLiteral("2009"),
+                programa.pasta()))
+    {
+        tela.show();
+        if (!QTest::qWaitForWindowExposed(&tela))
+            qFatal("import screen not shown");
+        QCoreApplication::processEvents();
+    }
+    frmImportarZEV tela;
+};
+
+const QString kTituloTela = QStringLiteral("Importação de dados do ZEV 2008 ano-base 2007");
+
+} // namespace
+
+// The user opens the screen, reads the notice, picks the folder and last year's file, says No, then Yes: the
+// report arrives, the success dialog shows, the work folder goes and the notice comes again.
+void TstImportacaoZev::telaImporta()
+{
+    ProgramaTeste programa;
+    const QString origem = QDir(programa.pasta()).filePath(QStringLiteral("origem"));
+    QDir().mkpath(origem);
+    ArquivoAnterior(
+        programa,
+        [] {
+            RelatorioTeste({kId, QStringLiteral("2007")}).declarante().mina(1, QStringLiteral("Mina"));
+        },
+        QStringLiteral("origem/Zev2008.mdb"));
+    QVERIFY(platform::EscreveGabinete(
+        QDir(origem).filePath(QStringLiteral("J11222333000181(01-03-2008_10.15)20071.Bak")),
+        {{QStringLiteral("J.mdb"), QDir(origem).filePath(QStringLiteral("Zev2008.mdb"))}}, 0));
+    QFile(QDir(origem).filePath(QStringLiteral("Zev2007.mdb"))).open(QIODevice::WriteOnly);
+    TelaAberta aberta(programa);
+    frmImportarZEV& tela = aberta.tela;
+    QCOMPARE(tela.windowTitle(), kTituloTela);
+    QCOMPARE(TitulosETextos(programa.mensagens()),
+             QStringList{kTituloTela +
+                         QStringLiteral(":         -> Esta funcionalidade permite a importação de alguns dados do ZEV "
+                                        "2008 ano-base 2007 para acelerar o preenchimento do novo ZEV (ano-base "
+                                        "2008).\r\r        -> Para saber quais dados serão importados pressione a "
+                                        "tecla F1, após clicar em OK.\r\r        -> A importação será efetuada por "
+                                        "meio do arquivo de cópia de segurança ou do próprio arquivo de dados "
+                                        "utilizado para o preenchimento do ZEV.")});
+    QCOMPARE(tela.lblArq02()->text(), QStringLiteral("Se o arquivo de dados do ZEV 2008 ano-base 2007 encontra-se em "
+                                                     "Backup, selecionar o arquivo .Bak: "));
+    QVERIFY(!tela.CmdImportar()->isEnabled());
+    VERIFICA_LAYOUT(&tela);
+
+    QVERIFY(tela.DirZev()->setPath(origem));
+    QCOMPARE(Itens(tela.FileZev()), QStringList{QStringLiteral("Zev2008.mdb")});
+    QCOMPARE(Itens(tela.FileZevbkp()), QStringList{QStringLiteral("J11222333000181(01-03-2008_10.15)20071.Bak")});
+    QVERIFY(!tela.CmdImportar()->isEnabled());
+    const auto clica = [](QListWidget* lista) {
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
+    };
+    clica(tela.FileZevbkp());
+    QCOMPARE(tela.intTipoArquivo, 2);
+    clica(tela.FileZev());
+    QCOMPARE(tela.intTipoArquivo, 1);
+    QVERIFY(tela.CmdImportar()->isEnabled());
+
+    programa.mensagens().limpa();
+    programa.mensagens().responde({platform::vbNo});
+    QTest::mouseClick(tela.CmdImportar(), Qt::LeftButton);
+    QCOMPARE(Textos(programa.mensagens()),
+             QStringList{QStringLiteral("Se os dados a serem importados já constarem na base não serão "
+                                        "importados.\rConfirmar a importação?")});
+    QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Minerador")), QStringLiteral("0"));
+
+    programa.mensagens().limpa();
+    programa.mensagens().responde({platform::vbYes});
+    QString sucesso;
+    AoMostrarModal(
+        &tela,
+        [&sucesso](QWidget* dialogo) {
+            auto* msg = qobject_cast<frmMsgImportacao*>(dialogo);
+            QVERIFY(msg != nullptr);
+            sucesso = msg->lblImportacao()->text();
+            msg->cmdOK()->click();
+        },
+        true);
+    QTest::mouseClick(tela.CmdImportar(), Qt::LeftButton);
+    QCOMPARE(sucesso, QStringLiteral("Importação a partir do ZEV 2008 ano-base 2007 efetuada com sucesso!"));
+    QCOMPARE(Um(QStringLiteral("SELECT AnoBaseZev || DescMina FROM tb_Mina_Minerador")), QStringLiteral("2008Mina"));
+    QVERIFY(!QFileInfo::exists(PastaImportacao(programa.pasta())));
+    QVERIFY(tela.CmdImportar()->isVisible());
+    QVERIFY(!tela.CmdImportar()->isEnabled());
+    QVERIFY(tela.cmdCancelar()->isEnabled());
+    QVERIFY(!tela.Label1()->isVisible());
+    QCOMPARE(programa.mensagens().quantidade(), 2);
+    QCOMPARE(programa.mensagens().ultima().text, frmImportarZEV::TextoAviso(2008));
+}
+
+// A file named as last year's that is no database of this program: the format message, then the failure;
+// the work folder stays for the next try, the database is as it was.
+void TstImportacaoZev::telaRecusaArquivoAlheio()
+{
+    ProgramaTeste programa;
+    const QString origem = QDir(programa.pasta()).filePath(QStringLiteral("origem"));
+    QDir().mkpath(origem);
+    QFile alheio(QDir(origem).filePath(QStringLiteral("Zev2008.mdb")));
+    QVERIFY(alheio.open(QIODevice::WriteOnly));
+    alheio.write("PK\x03\x04 planilha");
+    alheio.close();
+    RelatorioTeste({kOutro, QStringLiteral("2008")}).declarante();
+    const QStringList antes = Tudo();
+    TelaAberta aberta(programa);
+    frmImportarZEV& tela = aberta.tela;
+    QVERIFY(tela.DirZev()->setPath(origem));
+    tela.FileZev()->setCurrentRow(0);
+    programa.mensagens().limpa();
+    programa.mensagens().responde({platform::vbYes});
+    tela.CmdImportar_Click();
+    QCOMPARE(IconesETextos(programa.mensagens(), kTituloTela),
+             (QStringList{QStringLiteral("32 Se os dados a serem importados já constarem na base não serão "
+                                         "importados.\rConfirmar a importação?"),
+                          QStringLiteral("16 Formato da Base de Dados não reconhecido. Favor repetir a operação."),
+                          QStringLiteral("16 Importação não efetuada. Repita o procedimento.")}));
+    QVERIFY(!tela.blnImportacaoOK);
+    QVERIFY(QFileInfo::exists(BancoImportacao(programa.pasta())));
+    QCOMPARE(Tudo(), antes);
+}
+
+void TstImportacaoZev::pastaInicial()
+{
+    QTemporaryDir raiz(modeloPastaTemporaria());
+    const QString programa = QDir(raiz.path()).filePath(QStringLiteral("ZEV2009"));
+    QDir().mkpath(programa);
+    QCOMPARE(frmImportarZEV::PastaInicial(programa, 2008), QStorageInfo(programa).rootPath());
+    QDir().mkpath(QDir(raiz.path()).filePath(QStringLiteral("zev2008")));
+    QCOMPARE(frmImportarZEV::PastaInicial(programa, 2008), QStorageInfo(programa).rootPath());
+    QDir().rename(QDir(raiz.path()).filePath(QStringLiteral("zev2008")),
+                  QDir(raiz.path()).filePath(QStringLiteral("ZEV2008")));
+    QCOMPARE(frmImportarZEV::PastaInicial(programa, 2008), QDir(raiz.path()).filePath(QStringLiteral("ZEV2008")));
 }
 
 QTEST_MAIN(TstImportacaoZev)
