@@ -521,6 +521,15 @@ const QStringList& MatrizImportacao()
     return nomes;
 }
 
+QStringList TabelasImportadas()
+{
+    QStringList tabelas;
+    for (const Posicao& p : posicoes())
+        if (p.importa)
+            tabelas << p.tabela;
+    return tabelas;
+}
+
 qint64 ConverteIdSubstancia(qint64 idAnterior)
 {
     return converte(conversoesSubstancia(), idAnterior);

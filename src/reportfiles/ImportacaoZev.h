@@ -15,6 +15,9 @@ namespace zev {
 // The tables the import walks, in order.
 const QStringList& MatrizImportacao();
 
+// Those of them whose rows the import copies.
+QStringList TabelasImportadas();
+
 // This year's id of last year's substance or ore id; an id the conversion does not list stays as it is.
 qint64 ConverteIdSubstancia(qint64 idAnterior);
 qint64 ConverteIdMinerio(qint64 idAnterior);
