@@ -171,7 +171,7 @@ const QList<Posicao>& posicoes()
          {}},
         {QStringLiteral("tb_Agua_Mineral_VELM_Fonte_Captacao"),
          true,
-         doRelatorio(fonte),
+         doRelatorio(titulo + fonte),
          true,
          {kDeclarante, kAnoBase, QStringLiteral("IdAguaMineral"), QStringLiteral("IdMunicipio"),
           QStringLiteral("IdFonteCaptacao"), QStringLiteral("IdSituacaoOperacionalFonte"),
@@ -189,9 +189,9 @@ const QList<Posicao>& posicoes()
         {QStringLiteral("tb_Agua_Mineral_Fonte_Coordenada_Geografica"), true,
          doRelatorio(titulo + fonte + QStringList{QStringLiteral("IdCoordenadaGeografica")}), false},
         {QStringLiteral("tb_Fonte_Classificacao_Quimica"), true,
-         doRelatorio(fonte + QStringList{QStringLiteral("IdClassificacaoQuimicaFonte")})},
+         doRelatorio(titulo + fonte + QStringList{QStringLiteral("IdClassificacaoQuimicaFonte")})},
         {QStringLiteral("tb_Fonte_Classificacao_Gases"), true,
-         doRelatorio(fonte + QStringList{QStringLiteral("IdClassificacaoGasesFonte")})},
+         doRelatorio(titulo + fonte + QStringList{QStringLiteral("IdClassificacaoGasesFonte")})},
         {QStringLiteral("tb_Responsavel_Tecnico_Lavra"),
          true,
          {QStringLiteral("ResponsavelTecnicoLavraCPF")},
@@ -205,7 +205,7 @@ const QList<Posicao>& posicoes()
         {QStringLiteral("tb_Operador_Mina"), true, {QStringLiteral("OperadorMinaCPF_CNPJ")}},
         {QStringLiteral("tb_Mina_Operada_Terceiros"), true, doRelatorio({QStringLiteral("IdMina")})},
         {QStringLiteral("tb_Agua_Mineral_Fonte_Uso"), true,
-         doRelatorio(fonte + QStringList{QStringLiteral("IdUsoDestinacao")})},
+         doRelatorio(titulo + fonte + QStringList{QStringLiteral("IdUsoDestinacao")})},
     };
     return lista;
 }

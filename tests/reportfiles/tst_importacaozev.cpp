@@ -190,6 +190,22 @@ void TstImportacaoZev::valoresDasLinhasNovas()
         r.linha(QStringLiteral("tb_Mina_Minerador_Metodo_Lavra"), {{QStringLiteral("IdMina"), 1},
                                                                    {QStringLiteral("IdMetodoLavra"), 4},
                                                                    {QStringLiteral("RecuperacaoLavra"), 80.5}});
+        // One mineral-water source under two titles, with two uses under each.
+        r.titulo(QStringLiteral("000002"), QStringLiteral("1999"), 2);
+        r.linha(QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
+                {{QStringLiteral("IdAguaMineral"), 1}, {QStringLiteral("DescAguaMineral"), QStringLiteral(" Fonte ")}});
+        for (const QString& velm : {QStringLiteral("000001"), QStringLiteral("000002")}) {
+            const Valores fonte = {{QStringLiteral("VELM"), velm},
+                                   {QStringLiteral("AnoVELM"), QStringLiteral("1999")},
+                                   {QStringLiteral("IdAguaMineral"), 1},
+                                   {QStringLiteral("IdMunicipio"), 5},
+                                   {QStringLiteral("IdFonteCaptacao"), 1}};
+            r.linha(QStringLiteral("tb_Agua_Mineral_VELM_Fonte_Captacao"),
+                    fonte + Valores{{QStringLiteral("TerrenoTerceirizado"), 1}, {QStringLiteral("VazaoMedia"), 3.5}});
+            for (const int uso : {1, 2})
+                r.linha(QStringLiteral("tb_Agua_Mineral_Fonte_Uso"),
+                        fonte + Valores{{QStringLiteral("IdUsoDestinacao"), uso}});
+        }
         // The same declarant in an older year: the latest year is the one carried.
         RelatorioTeste({kId, QStringLiteral("2006")})
             .declarante({{QStringLiteral("Nome"), QStringLiteral("Antigo")}})
@@ -221,6 +237,11 @@ void TstImportacaoZev::valoresDasLinhasNovas()
              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     QCOMPARE(Um(QStringLiteral("SELECT IdMetodoLavra, RecuperacaoLavra FROM tb_Mina_Minerador_Metodo_Lavra")),
              QStringLiteral("4|<null>"));
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT VELM, TerrenoTerceirizado, VazaoMedia FROM "
+                                          "tb_Agua_Mineral_VELM_Fonte_Captacao ORDER BY VELM")),
+             (QStringList{QStringLiteral("000001|1|<null>"), QStringLiteral("000002|1|<null>")}));
+    QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Agua_Mineral_Fonte_Uso")), QStringLiteral("4"));
+    QCOMPARE(Um(QStringLiteral("SELECT DescAguaMineral FROM tb_Agua_Mineral_Mina_Minerador")), QStringLiteral("Fonte"));
 }
 
 // Rows the working database already holds for the new base year keep their values; the report's other rows
