@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <cerrno>
+#include <optional>
 #include <utility>
 
 namespace zev {
@@ -303,18 +304,20 @@ private:
             return formato();
         {
             Execucao ex;
-            const bool temAnterior = ex.existe(QStringLiteral("SELECT 1 FROM %1.tb_Minerador WHERE CAST(AnoBaseZev "
-                                                              "AS INTEGER) < ?")
-                                                   .arg(kBancoOrigem),
-                                               {m_anoBase.toInt()});
+            const int anos = ex.valor(QStringLiteral("SELECT count(DISTINCT CAST(AnoBaseZev AS INTEGER)) FROM "
+                                                     "%1.tb_Minerador WHERE CAST(AnoBaseZev AS INTEGER) < ?")
+                                          .arg(kBancoOrigem),
+                                      {m_anoBase.toInt()})
+                                 .toInt();
             if (!ex.ok())
                 return formato();
-            if (!temAnterior) {
+            if (anos == 0) {
                 ResultadoImportacao r;
                 r.falha = ResultadoImportacao::Falha::AnoBase;
                 r.mensagem = TextoSemAnoAnterior(m_anoBase.toInt());
                 return r;
             }
+            m_umAno = anos == 1;
         }
         qint64 linhas = 0;
         QSqlError erroEscrita;
@@ -322,7 +325,8 @@ private:
             for (const Posicao& p : posicoes()) {
                 if (!p.importa)
                     continue;
-                if (!ex.executa(instrucao(p), {m_anoBase, m_anoBase.toInt()}))
+                const std::optional<bool> unicas = chavesUnicas(ex, p);
+                if (!unicas || !ex.executa(instrucao(p, *unicas), {m_anoBase, m_anoBase.toInt()}))
                     return false;
                 linhas += ex.linhasAfetadas();
             }
@@ -441,7 +445,44 @@ private:
 
     // One statement per position: the source rows of earlier base years (the latest first), one per key,
     // whose key the working database does not hold yet and whose report rows there are to hang on.
-    QString instrucao(const Posicao& p) const
+    // Whether the source's rows of earlier years already meet each key once: one earlier base year, no
+    // converted id in the key and no blank around a key text, so that the source's own keys hold.
+    std::optional<bool> chavesUnicas(Execucao& ex, const Posicao& p) const
+    {
+        const QStringList origem = m_def.origem.value(p.tabela.toLower());
+        const bool porAno = origem.contains(kAnoBase, Qt::CaseInsensitive);
+        if (porAno && !m_umAno)
+            return false;
+        QStringList brancos;
+        for (const QString& coluna : p.chave) {
+            for (const auto& conversao : p.conversoes)
+                if (conversao.first.compare(coluna, Qt::CaseInsensitive) == 0)
+                    return false;
+            if (p.apara && coluna != kAnoBase)
+                brancos << QStringLiteral("(typeof(%1) = 'text' AND %1 <> trim(%1))").arg(aspas(coluna));
+        }
+        if (brancos.isEmpty())
+            return true;
+        const bool comBrancos =
+            ex.existe(QStringLiteral("SELECT 1 FROM %1.%2 WHERE ").arg(kBancoOrigem, aspas(p.tabela)) +
+                      brancos.join(QStringLiteral(" OR ")));
+        if (!ex.ok())
+            return std::nullopt;
+        return !comBrancos;
+    }
+
+    // The import's key of a listed table that imports, in lower case; empty for any other table.
+    static QSet<QString> chaveImportada(const QString& tabela)
+    {
+        QSet<QString> chave;
+        for (const Posicao& p : posicoes())
+            if (p.importa && p.tabela.compare(tabela, Qt::CaseInsensitive) == 0)
+                for (const QString& coluna : p.chave)
+                    chave.insert(coluna.toLower());
+        return chave;
+    }
+
+    QString instrucao(const Posicao& p, bool chavesUnicas) const
     {
         const QString tabela = p.tabela.toLower();
         QHash<QString, QString> daOrigem;
@@ -468,28 +509,35 @@ private:
             existe << QStringLiteral("d.%1 IS %2").arg(aspas(coluna), valorDe(coluna));
         }
         const bool porAno = daOrigem.contains(kAnoBase.toLower());
+        // Of several source rows of one key, the first of the latest year.
+        const QString ordem = chavesUnicas
+                                  ? QStringLiteral("1")
+                                  : QStringLiteral("row_number() OVER (PARTITION BY %1 ORDER BY %2)")
+                                        .arg(particao.join(QStringLiteral(", ")),
+                                             porAno ? QStringLiteral("CAST(s.AnoBaseZev AS INTEGER) DESC, s.rowid")
+                                                    : QStringLiteral("s.rowid"));
         QString sql =
             QStringLiteral("WITH ano(novo, limite) AS (SELECT ?, ?) INSERT INTO main.%1 (%2) SELECT %3 "
-                           "FROM (SELECT s.*, row_number() OVER (PARTITION BY %4 ORDER BY %5) AS "
-                           "ordem_importacao FROM %6.%1 s%7) s WHERE s.ordem_importacao = 1 AND NOT EXISTS "
-                           "(SELECT 1 FROM main.%1 d WHERE %8)")
-                .arg(aspas(p.tabela), colunas.join(QStringLiteral(", ")), selecao.join(QStringLiteral(", ")),
-                     particao.join(QStringLiteral(", ")),
-                     porAno ? QStringLiteral("CAST(s.AnoBaseZev AS INTEGER) DESC, s.rowid") : QStringLiteral("s.rowid"),
+                           "FROM (SELECT s.*, %4 AS ordem_importacao FROM %5.%1 s%6) s WHERE s.ordem_importacao = 1 "
+                           "AND NOT EXISTS (SELECT 1 FROM main.%1 d WHERE %7)")
+                .arg(aspas(p.tabela), colunas.join(QStringLiteral(", ")), selecao.join(QStringLiteral(", ")), ordem,
                      kBancoOrigem,
                      porAno ? QStringLiteral(" WHERE CAST(s.AnoBaseZev AS INTEGER) < (SELECT limite FROM ano)")
                             : QString(),
                      existe.join(QStringLiteral(" AND ")));
         // A row whose report parent the working database lacks (skipped as already there under other
-        // values) is left out with it, instead of refusing the whole import.
+        // values) is left out with it, instead of refusing the whole import. A parent imported by the key the
+        // row refers to it by is there whenever its source row was: imported, or found.
         for (const Relacao& r : m_def.relacoes.value(tabela)) {
             bool doRelatorio = false;
             QStringList liga;
+            QSet<QString> colunasPai;
             for (const auto& [filho, pai] : r.colunas) {
                 doRelatorio = doRelatorio || filho.compare(kDeclarante, Qt::CaseInsensitive) == 0;
                 liga << QStringLiteral("p.%1 IS %2").arg(aspas(pai), valorDe(filho));
+                colunasPai.insert(pai.toLower());
             }
-            if (doRelatorio)
+            if (doRelatorio && chaveImportada(r.pai) != colunasPai)
                 sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM main.%1 p WHERE %2)")
                            .arg(aspas(r.pai), liga.join(QStringLiteral(" AND ")));
         }
@@ -497,6 +545,7 @@ private:
     }
 
     QString m_anoBase;
+    bool m_umAno = false; // the source's reports of earlier years are all of one year
     Definicoes m_def;
 };
 

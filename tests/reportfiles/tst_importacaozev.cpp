@@ -78,6 +78,7 @@ private Q_SLOTS:
     void levaCadaTabelaDaLista();
     void valoresDasLinhasNovas();
     void linhasJaPresentesFicam();
+    void chavesIguaisSemBrancos();
     void arquivosRecusados_data();
     void arquivosRecusados();
     void falhaNoMeioDeixaTudoComoEstava();
@@ -253,16 +254,51 @@ void TstImportacaoZev::linhasJaPresentesFicam()
         RelatorioTeste({kId, QStringLiteral("2007")})
             .declarante({{QStringLiteral("Nome"), QStringLiteral("Do ano passado")}})
             .mina(1, QStringLiteral("Mina 1"))
-            .mina(2, QStringLiteral("Mina 2"));
+            .mina(2, QStringLiteral("Mina 2"))
+            .linha(QStringLiteral("tb_Proprietario_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kOutro}})
+            .linha(QStringLiteral("tb_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kOutro},
+                                                {QStringLiteral("IdUsina"), 5},
+                                                {QStringLiteral("DescUsina"), QStringLiteral("Usina antiga")}})
+            .linha(QStringLiteral("tb_Coordenada_Geografica_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kOutro},
+                                                                      {QStringLiteral("IdUsina"), 5},
+                                                                      {QStringLiteral("IdCoordenadaGeografica"), 1}});
     });
+    // This year's plant 5 belongs to another owner: last year's plant 5 and its point stay out.
     RelatorioTeste({kId, QStringLiteral("2008")})
         .declarante({{QStringLiteral("Nome"), QStringLiteral("Deste ano")}})
-        .mina(1, QStringLiteral("Mina nova"));
+        .mina(1, QStringLiteral("Mina nova"))
+        .linha(QStringLiteral("tb_Proprietario_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kId}})
+        .linha(QStringLiteral("tb_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kId},
+                                            {QStringLiteral("IdUsina"), 5},
+                                            {QStringLiteral("DescUsina"), QStringLiteral("Usina nova")}});
     const ResultadoImportacao r = ImportaBanco(arquivo);
     QVERIFY2(r.ok(), qPrintable(r.mensagem));
     QCOMPARE(Um(QStringLiteral("SELECT Nome FROM tb_Minerador")), QStringLiteral("Deste ano"));
     QCOMPARE(Linhas(QStringLiteral("SELECT IdMina || DescMina FROM tb_Mina_Minerador ORDER BY 1")),
              (QStringList{QStringLiteral("1Mina nova"), QStringLiteral("2Mina 2")}));
+    QCOMPARE(Linhas(QStringLiteral("SELECT ProprietarioCPF_CNPJ || DescUsina FROM tb_Usina")),
+             QStringList{kId + QStringLiteral("Usina nova")});
+    QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Coordenada_Geografica_Usina")), QStringLiteral("0"));
+    QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Proprietario_Usina")), QStringLiteral("2"));
+}
+
+// Two rows of one year whose keys differ only by blanks around a text become one row; the others are there.
+void TstImportacaoZev::chavesIguaisSemBrancos()
+{
+    ProgramaTeste programa;
+    const QString arquivo = ArquivoAnterior(programa, [] {
+        const RelatorioTeste r({kId, QStringLiteral("2007")});
+        r.declarante();
+        for (const QString& cpf :
+             {QStringLiteral("111.444.777-35"), QStringLiteral("111.444.777-35 "), QStringLiteral("222.333.444-05")})
+            r.linha(QStringLiteral("tb_Representante_VELM"),
+                    {{QStringLiteral("RepresentanteVELMCPF"), cpf}, {QStringLiteral("Nome"), cpf}});
+    });
+    const ResultadoImportacao r = ImportaBanco(arquivo);
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    QCOMPARE(Linhas(QStringLiteral("SELECT RepresentanteVELMCPF || '|' || Nome FROM tb_Representante_VELM ORDER BY 1")),
+             (QStringList{QStringLiteral("111.444.777-35|111.444.777-35"),
+                          QStringLiteral("222.333.444-05|222.333.444-05")}));
 }
 
 // A file that is not a database of this program, or holds no report of an earlier base year: refused with
