@@ -280,6 +280,7 @@ struct Definicoes {
     QHash<QString, QStringList> destino; // table in lower case: its columns in order
     QHash<QString, QStringList> origem;
     QHash<QString, QList<Relacao>> relacoes;
+    QSet<QString> textos; // "table.column" in lower case: the working database's columns of text affinity
 };
 
 class Importacao {
@@ -366,9 +367,10 @@ private:
             QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(nomes)).toJson(QJsonDocument::Compact));
         Execucao ex;
         const auto colunas = ex.seleciona(
-            QStringLiteral("SELECT 0, lower(m.name), p.name FROM main.sqlite_master m, pragma_table_info(m.name, "
-                           "'main') p WHERE m.type = 'table' AND lower(m.name) IN (SELECT value FROM json_each(?)) "
-                           "UNION ALL SELECT 1, lower(m.name), p.name FROM %1.sqlite_master m, "
+            QStringLiteral("SELECT 0, lower(m.name), p.name, upper(p.type) FROM main.sqlite_master m, "
+                           "pragma_table_info(m.name, 'main') p WHERE m.type = 'table' AND lower(m.name) IN (SELECT "
+                           "value FROM json_each(?)) UNION ALL SELECT 1, lower(m.name), p.name, '' FROM "
+                           "%1.sqlite_master m, "
                            "pragma_table_info(m.name, '%1') p WHERE m.type = 'table' AND lower(m.name) IN (SELECT "
                            "value FROM json_each(?))")
                 .arg(kBancoOrigem),
@@ -380,8 +382,13 @@ private:
             {lista});
         if (!colunas || !relacoes)
             return false;
-        for (const QVariantList& c : *colunas)
+        for (const QVariantList& c : *colunas) {
             (c.value(0).toInt() == 0 ? m_def.destino : m_def.origem)[c.value(1).toString()] << c.value(2).toString();
+            const QString tipo = c.value(3).toString();
+            if (tipo.contains(QLatin1String("CHAR")) || tipo.contains(QLatin1String("CLOB")) ||
+                tipo.contains(QLatin1String("TEXT")))
+                m_def.textos.insert(c.value(1).toString() + u'.' + c.value(2).toString().toLower());
+        }
         int idAnterior = -1;
         QString tabelaAnterior;
         for (const QVariantList& f : *relacoes) {
@@ -440,13 +447,17 @@ private:
                 return QStringLiteral("CASE WHEN %1 IS NULL THEN NULL WHEN %1 <> 0 THEN 1 ELSE 0 END").arg(fonte);
             }
         }
-        return p.apara ? aparado(fonte) : fonte;
+        // A number keeps its value either way: only a column that keeps texts as texts needs the trim.
+        if (!p.apara || !m_def.textos.contains(p.tabela.toLower() + u'.' + coluna.toLower()))
+            return fonte;
+        return QStringLiteral("trim(%1)").arg(fonte);
     }
 
     // One statement per position: the source rows of earlier base years (the latest first), one per key,
     // whose key the working database does not hold yet and whose report rows there are to hang on.
-    // Whether the source's rows of earlier years already meet each key once: one earlier base year, no
-    // converted id in the key and no blank around a key text, so that the source's own keys hold.
+    // Whether the source's rows of earlier years already meet each key once: one earlier base year, no id
+    // in the key that the conversion may turn into another's and no blank around a key text, so that the
+    // source's own keys hold.
     std::optional<bool> chavesUnicas(Execucao& ex, const Posicao& p) const
     {
         const QStringList origem = m_def.origem.value(p.tabela.toLower());
@@ -455,8 +466,9 @@ private:
             return false;
         QStringList brancos;
         for (const QString& coluna : p.chave) {
-            for (const auto& conversao : p.conversoes)
-                if (conversao.first.compare(coluna, Qt::CaseInsensitive) == 0)
+            for (const auto& [nome, conversao] : p.conversoes)
+                if (nome.compare(coluna, Qt::CaseInsensitive) == 0 &&
+                    (conversao == Conversao::Substancia || conversao == Conversao::Minerio))
                     return false;
             if (p.apara && coluna != kAnoBase)
                 brancos << QStringLiteral("(typeof(%1) = 'text' AND %1 <> trim(%1))").arg(aspas(coluna));
