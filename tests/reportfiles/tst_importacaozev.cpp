@@ -1,5 +1,5 @@
 // The import of last year's reports: what reaches the new base year and what does not, files refused with
-// nothing changed, and a failure part way leaving the working database as it was.
+// nothing changed, and a failure halfway leaving the working database as it was.
 #include "AjudaTela.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
