@@ -21,6 +21,7 @@
 #include "maintenance/ListasTabelas.h"
 #include "platform/Mensagens.h"
 #include "reportfiles/CopiaRelatorio.h"
+#include "reportfiles/ImportacaoZev.h"
 #include "rights/legal/CaracterizacaoLegal.h"
 #include "rights/legal/frmDirCaracLegal.h"
 
@@ -32,6 +33,7 @@
 #include <QFont>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -705,6 +707,57 @@ int main(int argc, char** argv)
             resultado << MedeEntrega(base, modelo, chave, pasta, runs, [&](const QString& destino) {
                 return sqlite.piso(destino, roteiro, QStringLiteral("entrega"));
             });
+        }
+
+        // (9) The import of the large report, alone in last year's file (a delivery's database), into an empty
+        // working database of the next base year, against the same rows copied into another by the shell.
+        {
+            const QString origem = copiaArquivo(modelo, pasta.filePath(QStringLiteral("importacao-origem.mdb")));
+            abre(base);
+            QString mensagem;
+            if (!CopiaRelatorioBanco(chave, origem, &mensagem))
+                aborta(QStringLiteral("the report copy failed: ") + mensagem);
+            FechaConexao();
+            const QString vazio = programa.filePath(QStringLiteral("ZEV2009.mdb"));
+            abre(vazio);
+            Roteiro roteiro;
+            roteiro.preambulo =
+                parametros(id, kAno, origem) + QStringLiteral("UPDATE tb_Configuracao SET \"Ano-Base\" = '2009';\n"
+                                                              "ATTACH DATABASE @origem AS origem;\n"
+                                                              "SELECT count(*) FROM main.sqlite_master;\n"
+                                                              "SELECT count(*) FROM origem.sqlite_master;\n");
+            roteiro.trabalho = QStringLiteral("BEGIN;\n");
+            for (const QString& tabela : TabelasImportadas()) {
+                const QStringList lista = colunas(tabela);
+                QStringList valores = lista;
+                valores.replaceInStrings(QRegularExpression(QStringLiteral("^\"AnoBaseZev\"$")),
+                                         QStringLiteral("'2009'"));
+                roteiro.trabalho +=
+                    QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM origem.%1;\n")
+                        .arg(aspas(tabela), lista.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+            }
+            roteiro.trabalho += QStringLiteral("COMMIT;\n");
+            FechaConexao();
+            Linha l{QStringLiteral("import of the large report (ImportaBanco)"),
+                    0,
+                    {},
+                    {},
+                    QStringLiteral("the same tables' rows copied by the sqlite3 shell, less its start-up")};
+            for (int i = 0; i < runs; ++i) {
+                const QString nosso = copiaArquivo(vazio, pasta.filePath(QStringLiteral("importacao-nossa.mdb")));
+                const QString destinoPiso = copiaArquivo(vazio, pasta.filePath(QStringLiteral("importacao-piso.mdb")));
+                abre(nosso);
+                Execucao().executa(QStringLiteral("UPDATE tb_Configuracao SET \"Ano-Base\" = '2009'"));
+                const Cronometro cronometro;
+                const ResultadoImportacao r = ImportaBanco(origem);
+                if (!r.ok())
+                    aborta(QStringLiteral("the import failed: ") + r.mensagem);
+                l.nossos << cronometro.tempo();
+                l.linhas = r.linhas;
+                FechaConexao();
+                l.referencias << sqlite.piso(destinoPiso, roteiro, QStringLiteral("importacao"));
+            }
+            resultado << l;
         }
     }
 

@@ -8,6 +8,7 @@
 #include "reportfiles/frmClienteEnvioZev.h"
 #include "reportfiles/frmCriticasPendencias.h"
 #include "reportfiles/frmExcluir.h"
+#include "reportfiles/frmImportarZEV.h"
 #include "reportfiles/frmNovo.h"
 #include "reportfiles/frmResumoZEV.h"
 #include "shell/MDIfrmPrincipal.h"
@@ -39,6 +40,10 @@ int main(int argc, char** argv)
         });
         principal->registraComando(Comando::Excluir, [principal] {
             zev::frmExcluir dialogo(principal);
+            dialogo.exec();
+        });
+        principal->registraComando(Comando::Importar, [principal] {
+            zev::frmImportarZEV dialogo(principal->pastaPrograma(), principal);
             dialogo.exec();
         });
         // The checks and the summary examine the open report, read once from the program state.

@@ -2,7 +2,9 @@
 
 #include "platform/Arquivos.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <libgcab.h>
 
@@ -105,32 +107,85 @@ bool EscreveGabinete(const QString& destino, const QList<MembroGabinete>& membro
     return GravaArquivo(destino, dados, erro);
 }
 
-bool LeGabinete(const QString& caminho, ConteudoGabinete& conteudo, QString* erro)
+namespace {
+
+// A cabinet read from its file (its directory; the members are unpacked on demand). Null with *erro filled
+// when the file is no readable cabinet.
+Objeto<GCabCabinet> carregaGabinete(const QString& caminho, QString* erro)
 {
-    conteudo = {};
     Objeto<GFile> arquivo(g_file_new_for_path(QFile::encodeName(caminho).constData()));
     GError* gerro = nullptr;
     Objeto<GFileInputStream> entrada(g_file_read(arquivo.get(), nullptr, &gerro));
-    if (!entrada)
-        return falha(erro, caminho, gerro);
     Objeto<GCabCabinet> gabinete(gcab_cabinet_new());
-    if (!gcab_cabinet_load(gabinete.get(), G_INPUT_STREAM(entrada.get()), nullptr, &gerro))
-        return falha(erro, caminho, gerro);
-    GPtrArray* pastas = gcab_cabinet_get_folders(gabinete.get());
+    if (!entrada || !gcab_cabinet_load(gabinete.get(), G_INPUT_STREAM(entrada.get()), nullptr, &gerro)) {
+        falha(erro, caminho, gerro);
+        return nullptr;
+    }
+    return gabinete;
+}
+
+QList<ConteudoGabinete::Membro> membrosDe(GCabCabinet* gabinete)
+{
+    QList<ConteudoGabinete::Membro> membros;
+    GPtrArray* pastas = gcab_cabinet_get_folders(gabinete);
     for (guint p = 0; p < pastas->len; ++p) {
         GSList* arquivos = gcab_folder_get_files(static_cast<GCabFolder*>(g_ptr_array_index(pastas, p)));
         for (GSList* i = arquivos; i != nullptr; i = i->next) {
             auto* membro = static_cast<GCabFile*>(i->data);
-            conteudo.membros.append(
+            membros.append(
                 {QString::fromUtf8(gcab_file_get_name(membro)), static_cast<qint64>(gcab_file_get_size(membro))});
         }
         g_slist_free(arquivos);
     }
+    return membros;
+}
+
+} // namespace
+
+bool LeGabinete(const QString& caminho, ConteudoGabinete& conteudo, QString* erro)
+{
+    conteudo = {};
+    const Objeto<GCabCabinet> gabinete = carregaGabinete(caminho, erro);
+    if (!gabinete)
+        return false;
+    conteudo.membros = membrosDe(gabinete.get());
     GByteArray* reservada = nullptr;
     g_object_get(gabinete.get(), "reserved", &reservada, nullptr);
     if (reservada != nullptr) {
         conteudo.reserva = QByteArray(reinterpret_cast<const char*>(reservada->data), reservada->len);
         g_byte_array_unref(reservada);
+    }
+    return true;
+}
+
+bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* erro)
+{
+    const Objeto<GCabCabinet> gabinete = carregaGabinete(caminho, erro);
+    if (!gabinete)
+        return false;
+    if (membrosDe(gabinete.get()).size() != 1)
+        return falha(erro, caminho + QStringLiteral(": o arquivo não contém um único banco de dados"));
+    // Unpacked under a temporary name beside the target, then put in place.
+    const QFileInfo alvo(destino);
+    const QString provisorio = QStringLiteral(".extraindo-") + alvo.fileName();
+    const QByteArray nomeProvisorio = QFile::encodeName(provisorio);
+    QFile::remove(alvo.dir().filePath(provisorio));
+    Objeto<GFile> pasta(g_file_new_for_path(QFile::encodeName(alvo.absolutePath()).constData()));
+    GError* gerro = nullptr;
+    const auto renomeia = [](GCabFile* membro, gpointer nome) -> gboolean {
+        gcab_file_set_extract_name(membro, static_cast<const char*>(nome));
+        return TRUE;
+    };
+    const bool extraiu = gcab_cabinet_extract_simple(gabinete.get(), pasta.get(), renomeia,
+                                                     const_cast<char*>(nomeProvisorio.constData()), nullptr, &gerro);
+    if (!extraiu) {
+        QFile::remove(alvo.dir().filePath(provisorio));
+        return falha(erro, caminho, gerro);
+    }
+    QFile::remove(destino);
+    if (!QFile::rename(alvo.dir().filePath(provisorio), destino)) {
+        QFile::remove(alvo.dir().filePath(provisorio));
+        return falha(erro, destino + QStringLiteral(": não foi possível gravar o arquivo"));
     }
     return true;
 }

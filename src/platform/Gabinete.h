@@ -34,4 +34,9 @@ struct ConteudoGabinete {
 // is not a readable cabinet.
 bool LeGabinete(const QString& caminho, ConteudoGabinete& conteudo, QString* erro = nullptr);
 
+// Unpacks the one member of a cabinet into the file destino (replacing it). False with *erro filled when
+// the file is not a readable cabinet, holds other than one member or cannot be unpacked; no partial file
+// is left behind.
+bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* erro = nullptr);
+
 } // namespace zev::platform

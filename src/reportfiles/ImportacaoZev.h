@@ -1,0 +1,59 @@
+#pragma once
+// The import of last year's reports into the installation's base year: the chosen file (a database of
+// this program, or a cabinet holding one: a backup copy or a delivery file) is placed in the work folder
+// "ImportacaoZev" as "tavorelimport.mdb", and the rows of the listed tables that the working database does
+// not hold yet are copied into it under the new base year, last year's substance and ore ids converted to
+// this year's. All in one transaction of the shared connection: a failure leaves the working database as
+// it was.
+
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+
+namespace zev {
+
+// The tables the import walks, in order.
+const QStringList& MatrizImportacao();
+
+// Those of them whose rows the import copies.
+QStringList TabelasImportadas();
+
+// This year's id of last year's substance or ore id; an id the conversion does not list stays as it is.
+qint64 ConverteIdSubstancia(qint64 idAnterior);
+qint64 ConverteIdMinerio(qint64 idAnterior);
+
+// The work folder of the import, in the program folder, and the import database in it.
+QString PastaImportacao(const QString& pastaPrograma);
+QString BancoImportacao(const QString& pastaPrograma);
+
+struct ResultadoImportacao {
+    enum class Falha {
+        Nenhuma,
+        Formato, // not a database (or cabinet) written by this program
+        AnoBase, // it holds no report of a base year before the installation's
+        Erro,    // the file could not be placed, or the database refused a step
+    };
+    Falha falha = Falha::Nenhuma;
+    QString mensagem; // what the user is told
+    QSqlError erro;
+    qint64 linhas = 0; // rows added
+
+    bool ok() const { return falha == Falha::Nenhuma; }
+};
+
+// The kind of the chosen file: 1 a database, 2 a cabinet holding one.
+enum class TipoArquivoImportacao { Banco = 1, Gabinete = 2 };
+
+// Makes the work folder anew, empty, and places the chosen file in it as the import database (a cabinet
+// copied under its own name and unpacked).
+ResultadoImportacao PreparaArquivoImportacao(const QString& pastaPrograma, const QString& arquivo,
+                                             TipoArquivoImportacao tipo);
+
+// Copies into the working database, under the base year of its tb_Configuracao, the rows of the import
+// database at that path that it does not hold yet. The shared connection must hold no transaction.
+ResultadoImportacao ImportaBanco(const QString& caminhoBanco);
+
+// The text of the refusal of a file of no earlier base year.
+QString TextoSemAnoAnterior(int anoBase);
+
+} // namespace zev

@@ -1,0 +1,568 @@
+// The import of last year's reports: what reaches the new base year and what does not, files refused with
+// nothing changed, and a failure halfway leaving the working database as it was.
+#include "AjudaTela.h"
+#include "ProgramaTeste.h"
+#include "RelatorioTeste.h"
+#include "VerificaLayout.h"
+#include "controls/ListaPastas.h"
+#include "core/BancoDados.h"
+#include "core/EstadoGlobal.h"
+#include "platform/Gabinete.h"
+#include "reportfiles/ImportacaoZev.h"
+#include "reportfiles/frmImportarZEV.h"
+#include "reportfiles/frmMsgImportacao.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QStorageInfo>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::teste;
+
+namespace {
+
+const QString kId = QStringLiteral("11.222.333/0001-81");
+const QString kOutro = QStringLiteral("111.444.777-35");
+const PessoasDoRelatorio kPessoas{QStringLiteral("66.666.666/0001-66"), QStringLiteral("111.111.111-11"),
+                                  QStringLiteral("222.222.222-22")};
+
+// Every row of every table of the working database, each as "table|a|b|…", sorted.
+QStringList Tudo()
+{
+    QStringList linhas;
+    for (const QString& tabela : Conexao().tables())
+        for (const QString& linha : LinhasComNulo(QStringLiteral("SELECT * FROM \"%1\"").arg(tabela)))
+            linhas << tabela + u'|' + linha;
+    linhas.sort();
+    return linhas;
+}
+
+// Last year's file: the reports built by `monta` in the working database, written to a file of their own,
+// and the working database made new again (as installed), so that it holds none of them.
+QString ArquivoAnterior(const ProgramaTeste& programa, const std::function<void()>& monta,
+                        const QString& nome = QStringLiteral("Zev2008.mdb"))
+{
+    monta();
+    const QString arquivo = QDir(programa.pasta()).filePath(nome);
+    QFile::remove(arquivo);
+    Sql(QStringLiteral("VACUUM INTO ?"), {arquivo});
+    FechaConexao();
+    const QString trabalho = programa.arquivo(QStringLiteral("ZEV2009.mdb"));
+    QFile::remove(trabalho);
+    QFile::copy(QDir(pastaProgramaConstruida()).filePath(QStringLiteral("ZEV2009.mdb")), trabalho);
+    QFile(trabalho).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    if (!AbreConexao(trabalho))
+        qFatal("working database not reopened");
+    return arquivo;
+}
+
+QString Um(const QString& sql, const QVariantList& valores = {})
+{
+    const QStringList linhas = LinhasComNulo(sql, valores);
+    return linhas.isEmpty() ? QStringLiteral("(none)") : linhas.join(u'\n');
+}
+
+} // namespace
+
+class TstImportacaoZev : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void conversoes_data();
+    void conversoes();
+    void levaCadaTabelaDaLista();
+    void valoresDasLinhasNovas();
+    void linhasJaPresentesFicam();
+    void chavesIguaisSemBrancos();
+    void arquivosRecusados_data();
+    void arquivosRecusados();
+    void falhaNoMeioDeixaTudoComoEstava();
+    void gabineteDeCopiaOuEntrega();
+    void telaImporta();
+    void telaRecusaArquivoAlheio();
+    void pastaInicial();
+};
+
+void TstImportacaoZev::conversoes_data()
+{
+    QTest::addColumn<bool>("substancia");
+    QTest::addColumn<qint64>("anterior");
+    QTest::addColumn<qint64>("atual");
+    QTest::newRow("substância 769") << true << qint64(769) << qint64(768);
+    QTest::newRow("substância 768, não reconvertida") << true << qint64(768) << qint64(768);
+    QTest::newRow("substância 760") << true << qint64(760) << qint64(66);
+    QTest::newRow("substância 278") << true << qint64(278) << qint64(783);
+    QTest::newRow("substância 785, a última") << true << qint64(785) << qint64(263);
+    QTest::newRow("substância fora da tabela") << true << qint64(100) << qint64(100);
+    QTest::newRow("minério 609") << false << qint64(609) << qint64(608);
+    QTest::newRow("minério 606") << false << qint64(606) << qint64(608);
+    QTest::newRow("minério 608") << false << qint64(608) << qint64(608);
+    QTest::newRow("minério 795, o último") << false << qint64(795) << qint64(600);
+    QTest::newRow("minério 0") << false << qint64(0) << qint64(0);
+}
+
+void TstImportacaoZev::conversoes()
+{
+    QFETCH(bool, substancia);
+    QFETCH(qint64, anterior);
+    QFETCH(qint64, atual);
+    QCOMPARE(substancia ? ConverteIdSubstancia(anterior) : ConverteIdMinerio(anterior), atual);
+}
+
+// One row in every table of a report, of 2007: the listed tables that import reach 2008, the others do not,
+// nor does anything of a table outside the list; the persons come with the report.
+void TstImportacaoZev::levaCadaTabelaDaLista()
+{
+    ProgramaTeste programa;
+    const QString arquivo = ArquivoAnterior(programa, [] {
+        RelatorioTeste({kId, QStringLiteral("2007")}).completo(kPessoas);
+    });
+    const ResultadoImportacao r = ImportaBanco(arquivo);
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+
+    const QSet<QString> naoImportadas = {
+        QStringLiteral("tb_Grupo_Empresarial"),
+        QStringLiteral("tb_Coordenada_Geografica_Mina"),
+        QStringLiteral("tb_Metodo_Lavra"),
+        QStringLiteral("tb_Recurso_Mineral_Minerio"),
+        QStringLiteral("tb_Recurso_Mineral_Substancia"),
+        QStringLiteral("tb_Mov_Producao_Bruta_Projecao"),
+        QStringLiteral("tb_Mov_Producao_Beneficiada_Projecao"),
+        QStringLiteral("tb_Agrupamento"),
+        QStringLiteral("tb_Agrupamento_Detalhe"),
+        QStringLiteral("tb_Agrupamento_Maquinas_Equipamentos"),
+    };
+    QStringList esperado, obtido;
+    const QMap<QString, int> linhas = LinhasPorTabela(Conexao(), kId, QStringLiteral("2008"));
+    for (auto it = linhas.cbegin(); it != linhas.cend(); ++it) {
+        const bool listada = MatrizImportacao().contains(it.key(), Qt::CaseInsensitive);
+        esperado << it.key() + QStringLiteral(": ") + (listada && !naoImportadas.contains(it.key()) ? u'1' : u'0');
+        obtido << it.key() + QStringLiteral(": ") + QString::number(it.value());
+    }
+    QCOMPARE(obtido, esperado);
+    QCOMPARE(MatrizImportacao().size(), 39);
+    QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Minerador WHERE AnoBaseZev <> '2008'")), QStringLiteral("0"));
+    for (const QString& pessoa : {QStringLiteral("SELECT OperadorMinaCPF_CNPJ FROM tb_Operador_Mina"),
+                                  QStringLiteral("SELECT ResponsavelTecnicoLavraCPF FROM tb_Responsavel_Tecnico_Lavra"),
+                                  QStringLiteral("SELECT ResponsavelZevCPF FROM tb_Responsavel_ZEV")})
+        QVERIFY2(!Linhas(pessoa).isEmpty(), qPrintable(pessoa));
+
+    // The same file again adds nothing.
+    const QStringList antes = Tudo();
+    const ResultadoImportacao outra = ImportaBanco(arquivo);
+    QVERIFY(outra.ok());
+    QCOMPARE(outra.linhas, 0);
+    QCOMPARE(Tudo(), antes);
+}
+
+// The values of the new rows: the new base year, last year's ids converted, texts trimmed where the
+// table's rule says so, the columns a table leaves out empty, every child row carried.
+void TstImportacaoZev::valoresDasLinhasNovas()
+{
+    ProgramaTeste programa;
+    const QString arquivo = ArquivoAnterior(programa, [] {
+        CriaPessoa(QStringLiteral("tb_Responsavel_ZEV"), QStringLiteral("ResponsavelZevCPF"), kPessoas.responsavel);
+        Sql(QStringLiteral("UPDATE tb_Responsavel_ZEV SET Nome = ' Resp ', CONFEA_CREA = 'C', UltimaAtualizacao = "
+                           "'2007-01-01' WHERE ResponsavelZevCPF = ?"),
+            {kPessoas.responsavel});
+        const RelatorioTeste r({kId, QStringLiteral("2007")});
+        r.declarante({{QStringLiteral("Nome"), QStringLiteral("  Mineração d'Oeste  ")},
+                      {QStringLiteral("ResponsavelZevCPF"), kPessoas.responsavel},
+                      {QStringLiteral("ResponsavelZevNumeroART"), QStringLiteral("ART-1")},
+                      {QStringLiteral("IdGrupoEmpresarial"), 3}});
+        r.titulo(QStringLiteral("000001"), QStringLiteral("1999"), 2, {760, 768, 769, 100});
+        r.mina(1, QStringLiteral("  Mina 1  "),
+               {{QStringLiteral("IdSubstancia"), 278}, {QStringLiteral("VidaUtilMina"), 12}});
+        for (const int minerio : {606, 609, 596})
+            r.linha(QStringLiteral("tb_Mina_Minerador_Minerio"),
+                    {{QStringLiteral("IdMina"), 1}, {QStringLiteral("IdMinerio"), minerio}});
+        for (const int endereco : {1, 2, 3})
+            r.linha(QStringLiteral("tb_Endereco_Complementar"),
+                    {{QStringLiteral("IdEnderecoComplementar"), endereco},
+                     {QStringLiteral("Endereco"), QStringLiteral(" Rua ")}});
+        for (const int posicao : {1, 2})
+            r.linha(QStringLiteral("tb_Mina_Posicionamento_Geopolitico"),
+                    {{QStringLiteral("IdMina"), 1}, {QStringLiteral("IdPosicionamentoGeopolitico"), posicao}});
+        r.linha(QStringLiteral("tb_Mina_Minerador_Metodo_Lavra"), {{QStringLiteral("IdMina"), 1},
+                                                                   {QStringLiteral("IdMetodoLavra"), 4},
+                                                                   {QStringLiteral("RecuperacaoLavra"), 80.5}});
+        // One mineral-water source under two titles, with two uses under each.
+        r.titulo(QStringLiteral("000002"), QStringLiteral("1999"), 2);
+        r.linha(QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
+                {{QStringLiteral("IdAguaMineral"), 1}, {QStringLiteral("DescAguaMineral"), QStringLiteral(" Fonte ")}});
+        for (const QString& velm : {QStringLiteral("000001"), QStringLiteral("000002")}) {
+            const Valores fonte = {{QStringLiteral("VELM"), velm},
+                                   {QStringLiteral("AnoVELM"), QStringLiteral("1999")},
+                                   {QStringLiteral("IdAguaMineral"), 1},
+                                   {QStringLiteral("IdMunicipio"), 5},
+                                   {QStringLiteral("IdFonteCaptacao"), 1}};
+            r.linha(QStringLiteral("tb_Agua_Mineral_VELM_Fonte_Captacao"),
+                    fonte + Valores{{QStringLiteral("TerrenoTerceirizado"), 1}, {QStringLiteral("VazaoMedia"), 3.5}});
+            for (const int uso : {1, 2})
+                r.linha(QStringLiteral("tb_Agua_Mineral_Fonte_Uso"),
+                        fonte + Valores{{QStringLiteral("IdUsoDestinacao"), uso}});
+        }
+        // The same declarant in an older year: the latest year is the one carried.
+        RelatorioTeste({kId, QStringLiteral("2006")})
+            .declarante({{QStringLiteral("Nome"), QStringLiteral("Antigo")}})
+            .mina(1, QStringLiteral("Mina antiga"));
+        // A report of this year in last year's file is not last year's data.
+        RelatorioTeste({kOutro, QStringLiteral("2008")}).declarante();
+    });
+    const ResultadoImportacao r = ImportaBanco(arquivo);
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+
+    QCOMPARE(Um(QStringLiteral("SELECT MineradorCPF_CNPJ, AnoBaseZev FROM tb_Minerador")),
+             kId + QStringLiteral("|2008"));
+    QCOMPARE(Um(QStringLiteral("SELECT Nome, ResponsavelZevCPF, ResponsavelZevNumeroART, IdGrupoEmpresarial FROM "
+                               "tb_Minerador")),
+             QStringLiteral("Mineração d'Oeste|222.222.222-22|<null>|<null>"));
+    QCOMPARE(Um(QStringLiteral("SELECT Nome, CONFEA_CREA, UltimaAtualizacao FROM tb_Responsavel_ZEV")),
+             QStringLiteral("Resp|<null>|<null>"));
+    QCOMPARE(Linhas(QStringLiteral("SELECT IdSubstancia FROM tb_Substancia_VELM_Minerador ORDER BY 1")),
+             (QStringList{QStringLiteral("66"), QStringLiteral("100"), QStringLiteral("768")}));
+    QCOMPARE(Um(QStringLiteral("SELECT DescMina, IdSubstancia, VidaUtilMina FROM tb_Mina_Minerador")),
+             QStringLiteral("Mina 1|783|<null>"));
+    QCOMPARE(Linhas(QStringLiteral("SELECT IdMinerio FROM tb_Mina_Minerador_Minerio ORDER BY 1")),
+             (QStringList{QStringLiteral("595"), QStringLiteral("608")}));
+    QCOMPARE(Linhas(QStringLiteral("SELECT IdEnderecoComplementar || Endereco FROM tb_Endereco_Complementar ORDER "
+                                   "BY 1")),
+             (QStringList{QStringLiteral("1Rua"), QStringLiteral("2Rua"), QStringLiteral("3Rua")}));
+    QCOMPARE(Linhas(QStringLiteral("SELECT IdPosicionamentoGeopolitico FROM tb_Mina_Posicionamento_Geopolitico "
+                                   "ORDER BY 1")),
+             (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    QCOMPARE(Um(QStringLiteral("SELECT IdMetodoLavra, RecuperacaoLavra FROM tb_Mina_Minerador_Metodo_Lavra")),
+             QStringLiteral("4|<null>"));
+    QCOMPARE(LinhasComNulo(QStringLiteral("SELECT VELM, TerrenoTerceirizado, VazaoMedia FROM "
+                                          "tb_Agua_Mineral_VELM_Fonte_Captacao ORDER BY VELM")),
+             (QStringList{QStringLiteral("000001|1|<null>"), QStringLiteral("000002|1|<null>")}));
+    QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Agua_Mineral_Fonte_Uso")), QStringLiteral("4"));
+    QCOMPARE(Um(QStringLiteral("SELECT DescAguaMineral FROM tb_Agua_Mineral_Mina_Minerador")), QStringLiteral("Fonte"));
+}
+
+// Rows the working database already holds for the new base year keep their values; the report's other rows
+// still arrive.
+void TstImportacaoZev::linhasJaPresentesFicam()
+{
+    ProgramaTeste programa;
+    const QString arquivo = ArquivoAnterior(programa, [] {
+        RelatorioTeste({kId, QStringLiteral("2007")})
+            .declarante({{QStringLiteral("Nome"), QStringLiteral("Do ano passado")}})
+            .mina(1, QStringLiteral("Mina 1"))
+            .mina(2, QStringLiteral("Mina 2"))
+            .linha(QStringLiteral("tb_Proprietario_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kOutro}})
+            .linha(QStringLiteral("tb_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kOutro},
+                                                {QStringLiteral("IdUsina"), 5},
+                                                {QStringLiteral("DescUsina"), QStringLiteral("Usina antiga")}})
+            .linha(QStringLiteral("tb_Coordenada_Geografica_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kOutro},
+                                                                      {QStringLiteral("IdUsina"), 5},
+                                                                      {QStringLiteral("IdCoordenadaGeografica"), 1}});
+    });
+    // This year's plant 5 belongs to another owner: last year's plant 5 and its point stay out.
+    RelatorioTeste({kId, QStringLiteral("2008")})
+        .declarante({{QStringLiteral("Nome"), QStringLiteral("Deste ano")}})
+        .mina(1, QStringLiteral("Mina nova"))
+        .linha(QStringLiteral("tb_Proprietario_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kId}})
+        .linha(QStringLiteral("tb_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kId},
+                                            {QStringLiteral("IdUsina"), 5},
+                                            {QStringLiteral("DescUsina"), QStringLiteral("Usina nova")}});
+    const ResultadoImportacao r = ImportaBanco(arquivo);
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    QCOMPARE(Um(QStringLiteral("SELECT Nome FROM tb_Minerador")), QStringLiteral("Deste ano"));
+    QCOMPARE(Linhas(QStringLiteral("SELECT IdMina || DescMina FROM tb_Mina_Minerador ORDER BY 1")),
+             (QStringList{QStringLiteral("1Mina nova"), QStringLiteral("2Mina 2")}));
+    QCOMPARE(Linhas(QStringLiteral("SELECT ProprietarioCPF_CNPJ || DescUsina FROM tb_Usina")),
+             QStringList{kId + QStringLiteral("Usina nova")});
+    QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Coordenada_Geografica_Usina")), QStringLiteral("0"));
+    QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Proprietario_Usina")), QStringLiteral("2"));
+}
+
+// Two rows of one year whose keys differ only by blanks around a text become one row; the others are there.
+void TstImportacaoZev::chavesIguaisSemBrancos()
+{
+    ProgramaTeste programa;
+    const QString arquivo = ArquivoAnterior(programa, [] {
+        const RelatorioTeste r({kId, QStringLiteral("2007")});
+        r.declarante();
+        for (const QString& cpf :
+             {QStringLiteral("111.444.777-35"), QStringLiteral("111.444.777-35 "), QStringLiteral("222.333.444-05")})
+            r.linha(QStringLiteral("tb_Representante_VELM"),
+                    {{QStringLiteral("RepresentanteVELMCPF"), cpf}, {QStringLiteral("Nome"), cpf}});
+    });
+    const ResultadoImportacao r = ImportaBanco(arquivo);
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    QCOMPARE(Linhas(QStringLiteral("SELECT RepresentanteVELMCPF || '|' || Nome FROM tb_Representante_VELM ORDER BY 1")),
+             (QStringList{QStringLiteral("111.444.777-35|111.444.777-35"),
+                          QStringLiteral("222.333.444-05|222.333.444-05")}));
+}
+
+// A file that is not a database of this program, or holds no report of an earlier base year: refused with
+// its message, nothing written.
+void TstImportacaoZev::arquivosRecusados_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<int>("falha");
+    QTest::addColumn<QString>("mensagem");
+    const QString formato = QStringLiteral("Formato da Base de Dados não reconhecido. Favor repetir a operação.");
+    QTest::newRow("texto") << "texto" << int(ResultadoImportacao::Falha::Formato) << formato;
+    QTest::newRow("banco alheio") << "alheio" << int(ResultadoImportacao::Falha::Formato) << formato;
+    QTest::newRow("banco truncado") << "truncado" << int(ResultadoImportacao::Falha::Formato) << formato;
+    QTest::newRow("só deste ano") << "desteAno" << int(ResultadoImportacao::Falha::AnoBase)
+                                  << QStringLiteral(
+                                         "O arquivo selecionado não contém ZEV de ano-base anterior a 2008.");
+    QTest::newRow("sem relatório") << "vazio" << int(ResultadoImportacao::Falha::AnoBase)
+                                   << QStringLiteral(
+                                          "O arquivo selecionado não contém ZEV de ano-base anterior a 2008.");
+}
+
+void TstImportacaoZev::arquivosRecusados()
+{
+    QFETCH(QString, tipo);
+    QFETCH(int, falha);
+    QFETCH(QString, mensagem);
+    ProgramaTeste programa;
+    RelatorioTeste({kOutro, QStringLiteral("2008")}).declarante().mina(1, QStringLiteral("Mina"));
+    const QString arquivo = QDir(programa.pasta()).filePath(QStringLiteral("Zev2008.mdb"));
+    if (tipo == QLatin1String("texto")) {
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("MSCF não é um banco de dados\n");
+    } else if (tipo == QLatin1String("alheio")) {
+        QFile(arquivo).open(QIODevice::WriteOnly);
+        {
+            QSqlDatabase db = AbreConexaoAvulsa(QStringLiteral("alheio"), arquivo);
+            QVERIFY(db.isOpen());
+            Execucao(db).executa(QStringLiteral("CREATE TABLE tb_Minerador (x)"));
+        }
+        FechaConexaoAvulsa(QStringLiteral("alheio"));
+    } else {
+        Sql(QStringLiteral("VACUUM INTO ?"), {arquivo});
+        if (tipo == QLatin1String("truncado")) {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.resize(1024);
+        }
+        if (tipo == QLatin1String("vazio")) {
+            QSqlDatabase db = AbreConexaoAvulsa(QStringLiteral("vazio"), arquivo);
+            QVERIFY(Execucao(db).executa(QStringLiteral("DELETE FROM tb_Minerador")));
+            db = QSqlDatabase();
+            FechaConexaoAvulsa(QStringLiteral("vazio"));
+        }
+    }
+    const QStringList antes = Tudo();
+    const ResultadoImportacao r = ImportaBanco(arquivo);
+    QCOMPARE(int(r.falha), falha);
+    QCOMPARE(r.mensagem, mensagem);
+    QCOMPARE(Tudo(), antes);
+    // The connection is left as it was found: no file attached, no transaction open.
+    QVERIFY(!Linhas(QStringLiteral("SELECT name FROM pragma_database_list")).contains(QStringLiteral("importacao")));
+    QVERIFY(Execucao().executa(QStringLiteral("BEGIN")));
+    QVERIFY(Execucao().executa(QStringLiteral("ROLLBACK")));
+}
+
+// A refusal of the working database while the rows of a late table are written: nothing of the import stays,
+// and the error is told.
+void TstImportacaoZev::falhaNoMeioDeixaTudoComoEstava()
+{
+    ProgramaTeste programa;
+    const QString arquivo = ArquivoAnterior(programa, [] {
+        RelatorioTeste({kId, QStringLiteral("2007")}).completo(kPessoas);
+    });
+    RelatorioTeste({kOutro, QStringLiteral("2008")}).completo(kPessoas);
+    ProgramaTeste::executa(QStringLiteral("CREATE TEMP TRIGGER recusa BEFORE INSERT ON tb_Mina_Operada_Terceiros "
+                                          "BEGIN SELECT RAISE(ABORT, 'disco recusou'); END"));
+    const QStringList antes = Tudo();
+    const ResultadoImportacao r = ImportaBanco(arquivo);
+    QCOMPARE(int(r.falha), int(ResultadoImportacao::Falha::Erro));
+    QVERIFY2(r.mensagem.contains(QStringLiteral("disco recusou")), qPrintable(r.mensagem));
+    QCOMPARE(Tudo(), antes);
+
+    ProgramaTeste::executa(QStringLiteral("DROP TRIGGER recusa"));
+    QVERIFY(ImportaBanco(arquivo).ok());
+    QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Mina_Operada_Terceiros WHERE MineradorCPF_CNPJ = ?"), {kId}),
+             QStringLiteral("1"));
+}
+
+// A backup copy or a delivery file (a cabinet of one database) is placed in the work folder and imported; a
+// cabinet of something else is refused there.
+void TstImportacaoZev::gabineteDeCopiaOuEntrega()
+{
+    ProgramaTeste programa;
+    const QString banco = ArquivoAnterior(programa, [] {
+        RelatorioTeste({kId, QStringLiteral("2007")}).declarante().mina(1, QStringLiteral("Mina"));
+    });
+    const QString gabinete =
+        QDir(programa.pasta()).filePath(QStringLiteral("J11222333000181(01-03-2008_10.15)20071.Bak"));
+    QString erro;
+    QVERIFY2(platform::EscreveGabinete(gabinete, {{QStringLiteral("J11222333000181.mdb"), banco}}, 0, &erro),
+             qPrintable(erro));
+    // A folder left by a failed import is made anew.
+    QDir().mkpath(PastaImportacao(programa.pasta()));
+    QFile sobra(QDir(PastaImportacao(programa.pasta())).filePath(QStringLiteral("sobra.txt")));
+    QVERIFY(sobra.open(QIODevice::WriteOnly));
+    sobra.close();
+
+    ResultadoImportacao r = PreparaArquivoImportacao(programa.pasta(), gabinete, TipoArquivoImportacao::Gabinete);
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    QVERIFY(!QFile::exists(sobra.fileName()));
+    r = ImportaBanco(BancoImportacao(programa.pasta()));
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    QCOMPARE(Um(QStringLiteral("SELECT AnoBaseZev || DescMina FROM tb_Mina_Minerador")), QStringLiteral("2008Mina"));
+
+    const QString naoBanco = QDir(programa.pasta()).filePath(QStringLiteral("outro20071.bak"));
+    QVERIFY(platform::EscreveGabinete(naoBanco, {{QStringLiteral("a.txt"), gabinete}}, 0));
+    r = PreparaArquivoImportacao(programa.pasta(), naoBanco, TipoArquivoImportacao::Gabinete);
+    QVERIFY(r.ok());
+    QCOMPARE(int(ImportaBanco(BancoImportacao(programa.pasta())).falha), int(ResultadoImportacao::Falha::Formato));
+    r = PreparaArquivoImportacao(programa.pasta(), banco, TipoArquivoImportacao::Gabinete);
+    QCOMPARE(int(r.falha), int(ResultadoImportacao::Falha::Formato));
+}
+
+namespace {
+
+// The import screen of an installation of base year 2008, on view, its notice answered.
+struct TelaAberta {
+    explicit TelaAberta(ProgramaTeste& programa)
+        : tela((g.gstrAnoBaseConfiguracao = QStringLiteral("2008"), g.gstrAnoDeclaracao = QStringLiteral("2009"),
+                programa.pasta()))
+    {
+        tela.show();
+        if (!QTest::qWaitForWindowExposed(&tela))
+            qFatal("import screen not shown");
+        QCoreApplication::processEvents();
+    }
+    frmImportarZEV tela;
+};
+
+const QString kTituloTela = QStringLiteral("Importação de dados do ZEV 2008 ano-base 2007");
+
+} // namespace
+
+// The user opens the screen, reads the notice, picks the folder and last year's file, says No, then Yes: the
+// report arrives, the success dialog shows, the work folder goes and the notice comes again.
+void TstImportacaoZev::telaImporta()
+{
+    ProgramaTeste programa;
+    const QString origem = QDir(programa.pasta()).filePath(QStringLiteral("origem"));
+    QDir().mkpath(origem);
+    ArquivoAnterior(
+        programa,
+        [] {
+            RelatorioTeste({kId, QStringLiteral("2007")}).declarante().mina(1, QStringLiteral("Mina"));
+        },
+        QStringLiteral("origem/Zev2008.mdb"));
+    QVERIFY(platform::EscreveGabinete(
+        QDir(origem).filePath(QStringLiteral("J11222333000181(01-03-2008_10.15)20071.Bak")),
+        {{QStringLiteral("J.mdb"), QDir(origem).filePath(QStringLiteral("Zev2008.mdb"))}}, 0));
+    QFile(QDir(origem).filePath(QStringLiteral("Zev2007.mdb"))).open(QIODevice::WriteOnly);
+    TelaAberta aberta(programa);
+    frmImportarZEV& tela = aberta.tela;
+    QCOMPARE(tela.windowTitle(), kTituloTela);
+    QCOMPARE(TitulosETextos(programa.mensagens()),
+             QStringList{kTituloTela +
+                         QStringLiteral(":         -> Esta funcionalidade permite a importação de alguns dados do ZEV "
+                                        "2008 ano-base 2007 para acelerar o preenchimento do novo ZEV (ano-base "
+                                        "2008).\r\r        -> Para saber quais dados serão importados pressione a "
+                                        "tecla F1, após clicar em OK.\r\r        -> A importação será efetuada por "
+                                        "meio do arquivo de cópia de segurança ou do próprio arquivo de dados "
+                                        "utilizado para o preenchimento do ZEV.")});
+    QCOMPARE(tela.lblArq02()->text(), QStringLiteral("Se o arquivo de dados do ZEV 2008 ano-base 2007 encontra-se em "
+                                                     "Backup, selecionar o arquivo .Bak: "));
+    QVERIFY(!tela.CmdImportar()->isEnabled());
+    VERIFICA_LAYOUT(&tela);
+
+    QVERIFY(tela.DirZev()->setPath(origem));
+    QCOMPARE(Itens(tela.FileZev()), QStringList{QStringLiteral("Zev2008.mdb")});
+    QCOMPARE(Itens(tela.FileZevbkp()), QStringList{QStringLiteral("J11222333000181(01-03-2008_10.15)20071.Bak")});
+    QVERIFY(!tela.CmdImportar()->isEnabled());
+    const auto clica = [](QListWidget* lista) {
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
+    };
+    clica(tela.FileZevbkp());
+    QCOMPARE(tela.intTipoArquivo, 2);
+    clica(tela.FileZev());
+    QCOMPARE(tela.intTipoArquivo, 1);
+    QVERIFY(tela.CmdImportar()->isEnabled());
+
+    programa.mensagens().limpa();
+    programa.mensagens().responde({platform::vbNo});
+    QTest::mouseClick(tela.CmdImportar(), Qt::LeftButton);
+    QCOMPARE(Textos(programa.mensagens()),
+             QStringList{QStringLiteral("Se os dados a serem importados já constarem na base não serão "
+                                        "importados.\rConfirmar a importação?")});
+    QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Minerador")), QStringLiteral("0"));
+
+    programa.mensagens().limpa();
+    programa.mensagens().responde({platform::vbYes});
+    QString sucesso;
+    AoMostrarModal(
+        &tela,
+        [&sucesso](QWidget* dialogo) {
+            auto* msg = qobject_cast<frmMsgImportacao*>(dialogo);
+            QVERIFY(msg != nullptr);
+            sucesso = msg->lblImportacao()->text();
+            msg->cmdOK()->click();
+        },
+        true);
+    QTest::mouseClick(tela.CmdImportar(), Qt::LeftButton);
+    QCOMPARE(sucesso, QStringLiteral("Importação a partir do ZEV 2008 ano-base 2007 efetuada com sucesso!"));
+    QCOMPARE(Um(QStringLiteral("SELECT AnoBaseZev || DescMina FROM tb_Mina_Minerador")), QStringLiteral("2008Mina"));
+    QVERIFY(!QFileInfo::exists(PastaImportacao(programa.pasta())));
+    QVERIFY(tela.CmdImportar()->isVisible());
+    QVERIFY(!tela.CmdImportar()->isEnabled());
+    QVERIFY(tela.cmdCancelar()->isEnabled());
+    QVERIFY(!tela.Label1()->isVisible());
+    QCOMPARE(programa.mensagens().quantidade(), 2);
+    QCOMPARE(programa.mensagens().ultima().text, frmImportarZEV::TextoAviso(2008));
+}
+
+// A file named as last year's that is no database of this program: the format message, then the failure;
+// the work folder stays for the next try, the database is as it was.
+void TstImportacaoZev::telaRecusaArquivoAlheio()
+{
+    ProgramaTeste programa;
+    const QString origem = QDir(programa.pasta()).filePath(QStringLiteral("origem"));
+    QDir().mkpath(origem);
+    QFile alheio(QDir(origem).filePath(QStringLiteral("Zev2008.mdb")));
+    QVERIFY(alheio.open(QIODevice::WriteOnly));
+    alheio.write("PK\x03\x04 planilha");
+    alheio.close();
+    RelatorioTeste({kOutro, QStringLiteral("2008")}).declarante();
+    const QStringList antes = Tudo();
+    TelaAberta aberta(programa);
+    frmImportarZEV& tela = aberta.tela;
+    QVERIFY(tela.DirZev()->setPath(origem));
+    tela.FileZev()->setCurrentRow(0);
+    programa.mensagens().limpa();
+    programa.mensagens().responde({platform::vbYes});
+    tela.CmdImportar_Click();
+    QCOMPARE(IconesETextos(programa.mensagens(), kTituloTela),
+             (QStringList{QStringLiteral("32 Se os dados a serem importados já constarem na base não serão "
+                                         "importados.\rConfirmar a importação?"),
+                          QStringLiteral("16 Formato da Base de Dados não reconhecido. Favor repetir a operação."),
+                          QStringLiteral("16 Importação não efetuada. Repita o procedimento.")}));
+    QVERIFY(!tela.blnImportacaoOK);
+    QVERIFY(QFileInfo::exists(BancoImportacao(programa.pasta())));
+    QCOMPARE(Tudo(), antes);
+}
+
+void TstImportacaoZev::pastaInicial()
+{
+    QTemporaryDir raiz(modeloPastaTemporaria());
+    const QString programa = QDir(raiz.path()).filePath(QStringLiteral("ZEV2009"));
+    QDir().mkpath(programa);
+    QCOMPARE(frmImportarZEV::PastaInicial(programa, 2008), QStorageInfo(programa).rootPath());
+    QDir().mkpath(QDir(raiz.path()).filePath(QStringLiteral("zev2008")));
+    QCOMPARE(frmImportarZEV::PastaInicial(programa, 2008), QStorageInfo(programa).rootPath());
+    QDir().rename(QDir(raiz.path()).filePath(QStringLiteral("zev2008")),
+                  QDir(raiz.path()).filePath(QStringLiteral("ZEV2008")));
+    QCOMPARE(frmImportarZEV::PastaInicial(programa, 2008), QDir(raiz.path()).filePath(QStringLiteral("ZEV2008")));
+}
+
+QTEST_MAIN(TstImportacaoZev)
+#include "tst_importacaozev.moc"
