@@ -185,7 +185,7 @@ void TelaMaoObra::criaControles()
     using T = TipoControle;
     // clang-format off
     m_layout.cria({
-        {QStringLiteral("lblMina"), T::Rotulo, m_perfil.rotuloUnidade, 120, 165, 450, 195},
+        {QStringLiteral("lblMina"), T::Rotulo, m_perfil.rotuloUnidade, 120, 165, 480, 195},
         {QStringLiteral("cmbMina"), T::Outro, {}, 600, 120, 8790, 315, 0, {}, combo},
         {kAbas, T::Abas, QStringLiteral("Mão-de-Obra|Acidentes de Trabalho|Doenças Profissionais"), 60, 525, 9390, 6060},
         {fMao, T::Moldura, QStringLiteral("Mão-de-Obra média utilizada:"), 120, 960, 9150, 2790, 0, t0},
@@ -553,6 +553,8 @@ bool TelaMaoObra::ExcluirRegistro()
         RegistraErro(erro);
         return false;
     }
+    // The reload shows the first unit that still has a stored workforce.
+    m_unidadeMostrada.reset();
     // A workforce already gone was not deleted now: the frame then says nothing.
     return excluidas > 0;
 }

@@ -204,7 +204,8 @@ private:
     AbaOcorrencias m_doencas{.tipo = unidades::Ocorrencia::Doenca, .aba = 2};
     QToolBar* m_tlbDanos = nullptr;
     QToolBar* m_tlbDoencaProf = nullptr;
-    // The unit whose stored workforce the screen showed last: Undo and a reload after Delete come back to it.
+    // The unit whose stored workforce the screen showed last: Undo comes back to it; a reload after Delete shows
+    // the first unit still stored.
     std::optional<qint64> m_unidadeMostrada;
     int m_linhasMaoObra = 0;
     // While True, clearing the screen clears the unit choice and New hands the focus to the unit list.
