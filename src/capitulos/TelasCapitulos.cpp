@@ -23,6 +23,7 @@
 #include "shell/Despachante.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
+#include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
 
 namespace zev {
 
@@ -60,6 +61,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmAguaAgrupamento", nova<frmAguaAgrupamento>},
         {"frmUsinaDadosBasicos", nova<frmUsinaDadosBasicos>},
         {"frmUsinaMaoDeObra", nova<frmUsinaMaoDeObra>},
+        {"frmAguaMineralMaoObra_Acidente", nova<frmAguaMineralMaoObra_Acidente>},
     };
     return telas;
 }

@@ -14,6 +14,12 @@ const QString kDaUnidade = QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoB
 
 QString daUnidade(const UnidadeMaoObra& u)
 {
+    // Rows keyed by the owner too are found through the unit's row, so that their key leads the search.
+    if (u.extraProprietario)
+        return QStringLiteral(" WHERE (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, %1) IN (SELECT "
+                              "MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, %1 FROM %2")
+                   .arg(u.id, u.tabela) +
+               kDaUnidade.arg(u.id) + QLatin1Char(')');
     return kDaUnidade.arg(u.id);
 }
 
@@ -264,12 +270,14 @@ bool PrimeiraUnidadeComMaoObra(const UnidadeMaoObra& u, const ChaveRelatorio& ch
                                QSqlError* erro)
 {
     Execucao ex;
-    const QVariant achado =
-        ex.valor(QStringLiteral("SELECT m.%1 FROM %2 m WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND "
-                                "EXISTS (SELECT 1 FROM %3 o WHERE o.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ AND "
-                                "o.AnoBaseZev = m.AnoBaseZev AND o.%1 = m.%1) ORDER BY m.%4 COLLATE PTBR, m.%1 LIMIT 1")
-                     .arg(u.id, u.tabela, u.maoObra, u.descricao),
-                 {chave.declarante, chave.anoBase});
+    const QVariant achado = ex.valor(
+        QStringLiteral("SELECT m.%1 FROM %2 m WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND "
+                       "EXISTS (SELECT 1 FROM %3 o WHERE o.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ AND "
+                       "o.AnoBaseZev = m.AnoBaseZev AND o.%1 = m.%1%5) ORDER BY m.%4 COLLATE PTBR, m.%1 LIMIT 1")
+            .arg(u.id, u.tabela, u.maoObra, u.descricao,
+                 u.extraProprietario ? QStringLiteral(" AND o.ProprietarioCPF_CNPJ = m.ProprietarioCPF_CNPJ")
+                                     : QString()),
+        {chave.declarante, chave.anoBase});
     id = achado.isNull() ? std::nullopt : std::optional<qint64>(achado.toLongLong());
     return ex.entregaErro(erro);
 }

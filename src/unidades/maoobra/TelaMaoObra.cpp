@@ -40,6 +40,34 @@ const char* const kEstruturas[] = {"chkPCMSO", "chkPGR", "chkPPRA", "chkSESMT", 
 
 } // namespace
 
+PerfilMaoObra PerfilDe(const unidades::UnidadeMaoObra& unidade, const QString& nome, const QString& legenda,
+                       const QString& rotulo, int larguraRotulo, const QString& dicaNovo, const QString& nomeNaPergunta,
+                       const QString& no)
+{
+    PerfilMaoObra p;
+    p.unidade = &unidade;
+    p.nome = nome;
+    p.legenda = legenda;
+    p.rotuloUnidade = rotulo;
+    p.larguraRotulo = larguraRotulo;
+    p.dicaNovo = dicaNovo;
+    p.estruturas = {
+        QStringLiteral("PCMSO - Programa de Controle Médico de Saúde Ocupacional (NR-7)"),
+        QStringLiteral("PGR - Programa de Gerenciamento de Riscos (NR-22)"),
+        QStringLiteral("PPRA - Programa de Prevenção de Riscos Ambientais (NR-9)"),
+        QStringLiteral("SESMT - Serviço Especializado em Engenharia de Segurança e em  Medicina do Trabalho (NR-4)"),
+        QStringLiteral("CIPA/CIPAMIN - Comissão Interna de Prevenção de Acidentes na Mineração (NR-5, NR-22 e NRM-01)"),
+    };
+    for (size_t i = 0; i < p.nos.size(); ++i)
+        p.nos[i] = QStringLiteral("%1.%2").arg(no).arg(i + 1);
+    p.perguntaExclusao = QStringLiteral("Há informações referente a esta %1 em Doenças Profissionais e\\ou Acidentes "
+                                        "e Danos.\nEste procedimento irá excluí-las também. Deseja prosseguir?")
+                             .arg(nomeNaPergunta);
+    p.maximoMaoObra = 5;
+    p.diferencaDoencasNasContagens = true;
+    return p;
+}
+
 // The mode machine of the accidents or the diseases tab: the shared sequences of its tool bar, run on the
 // screen's procedures for that tab.
 class TelaMaoObra::MaquinaAba : public MaquinaModos {
@@ -185,8 +213,8 @@ void TelaMaoObra::criaControles()
     using T = TipoControle;
     // clang-format off
     m_layout.cria({
-        {QStringLiteral("lblMina"), T::Rotulo, m_perfil.rotuloUnidade, 120, 165, 480, 195},
-        {QStringLiteral("cmbMina"), T::Outro, {}, 600, 120, 8790, 315, 0, {}, combo},
+        {QStringLiteral("lblMina"), T::Rotulo, m_perfil.rotuloUnidade, 120, 165, m_perfil.larguraRotulo, 195},
+        {QStringLiteral("cmbMina"), T::Outro, {}, 120 + m_perfil.larguraRotulo, 120, 9270 - m_perfil.larguraRotulo, 315, 0, {}, combo},
         {kAbas, T::Abas, QStringLiteral("Mão-de-Obra|Acidentes de Trabalho|Doenças Profissionais"), 60, 525, 9390, 6060},
         {fMao, T::Moldura, QStringLiteral("Mão-de-Obra média utilizada:"), 120, 960, 9150, 2790, 0, t0},
         {QStringLiteral("TDBGrid1"), T::GradeMatriz, {}, 120, 240, 8910, 2460, 0, fMao},
@@ -525,7 +553,8 @@ void TelaMaoObra::AposGravar(int modo)
     QSqlError erro;
     if (!QuantidadeMaoObra(unidade(), m_chave, *id, m_linhasMaoObra, &erro))
         MostraErro(erro);
-    unidades::ConsolidadoMaoObra::Mostra(m_chave, this);
+    if (m_perfil.consolidado)
+        unidades::ConsolidadoMaoObra::Mostra(m_chave, this);
     HabilitaTab();
     carregaAbas(false);
     if (modo == 1 && SSTabMaoObra()->abaHabilitada(1))

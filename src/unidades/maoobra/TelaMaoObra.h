@@ -39,6 +39,7 @@ struct PerfilMaoObra {
     QString nome;    // the form's name
     QString legenda; // its caption
     QString rotuloUnidade;
+    int larguraRotulo = 480; // in twips; the unit list takes the rest of the line
     QString dicaNovo;
     // The structures' captions, PCMSO, PGR, PPRA, SESMT, CIPA/CIPAMIN.
     std::array<QString, 5> estruturas;
@@ -50,7 +51,17 @@ struct PerfilMaoObra {
     int maximoMaoObra = 7;
     // Diseases and their damages that differ always mark the diseases (CriticaOcorrencias).
     bool diferencaDoencasNasContagens = false;
+    // The consolidated workforce of the report: its button on the workforce tab, and shown after each save there.
+    bool consolidado = true;
 };
+
+// A unit kind's profile from what names it: its tables, the form's name and caption, the unit list's label and
+// width in twips, the New button's tool tip, the unit as the delete question names it, and the chapter node whose
+// sub-nodes 1 to 3 are the tabs. The rest takes the plants' and complexes' wording and rules, which a kind changes
+// where it differs.
+PerfilMaoObra PerfilDe(const unidades::UnidadeMaoObra& unidade, const QString& nome, const QString& legenda,
+                       const QString& rotulo, int larguraRotulo, const QString& dicaNovo, const QString& nomeNaPergunta,
+                       const QString& no);
 
 class TelaMaoObra : public TelaCapitulo {
     Q_OBJECT

@@ -27,8 +27,9 @@ void TelaMaoObra::ligaEntrada()
     AbasTela* abas = SSTabMaoObra();
     connect(abas, &AbasTela::Click, this, &TelaMaoObra::SSTabMaoObra_Click);
     connect(cmbMina(), &UCComboBox::Click, this, &TelaMaoObra::cmbMina_Click);
-    connect(m_layout.controle<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-            &TelaMaoObra::Command1_Click);
+    auto* resumo = m_layout.controle<QPushButton>(QStringLiteral("Command1"));
+    resumo->setVisible(m_perfil.consolidado);
+    connect(resumo, &QPushButton::clicked, this, &TelaMaoObra::Command1_Click);
     for (int i = 0; i < 5; ++i)
         MonitoraCampo(estrutura(i));
     MonitoraCampo(campo(QStringLiteral("Txt1SemestreHoras")));
