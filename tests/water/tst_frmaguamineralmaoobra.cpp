@@ -99,6 +99,8 @@ private Q_SLOTS:
     void recusasDeCadaAba();
     void exclusaoComAcidentes();
     void saidaComDuasAbas();
+    void trocaDeComplexoPergunta_data();
+    void trocaDeComplexoPergunta();
     void layout();
 
 private:
@@ -320,6 +322,46 @@ void TstFrmAguaMineralMaoObra::saidaComDuasAbas()
     QCOMPARE(textos().count(QStringLiteral("Salvar alterações?")), 1);
     QCOMPARE(ContaDoComplexo(QStringLiteral("tb_Mina_Minerador_Mao_Obra"), 1), 3);
     QCOMPARE(ContaDoComplexo(QStringLiteral("tb_Mina_Minerador_Acidente_Trabalho"), 1), 9);
+}
+
+void TstFrmAguaMineralMaoObra::trocaDeComplexoPergunta_data()
+{
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<QString>("escolhido");
+    QTest::addColumn<int>("gravadas");
+    QTest::newRow("Yes stores, then the other complex") << int(vbYes) << QStringLiteral("FONTE D'ÁGUA") << 3;
+    QTest::newRow("No drops") << int(vbNo) << QStringLiteral("FONTE D'ÁGUA") << 2;
+    QTest::newRow("Cancel stays") << int(vbCancel) << QStringLiteral("FONTE SERRA") << 2;
+}
+
+// Choosing another complex with the workforce and the accidents changed asks once to save them.
+void TstFrmAguaMineralMaoObra::trocaDeComplexoPergunta()
+{
+    QFETCH(int, resposta);
+    QFETCH(QString, escolhido);
+    QFETCH(int, gravadas);
+    guardaMaoObra(1);
+    abre();
+    QCOMPARE(m_tela->cmbMina()->Text(), QStringLiteral("FONTE SERRA"));
+    m_tela->SSTabMaoObra()->setTab(1);
+    digitaCelula(QStringLiteral("GridObraAcidente"), 0, 2, QStringLiteral("1"));
+    digitaCelula(QStringLiteral("GridObraDanos"), 0, 2, QStringLiteral("1"));
+    m_tela->SSTabMaoObra()->setTab(0);
+    digitaCelula(QStringLiteral("TDBGrid1"), 2, 2, QStringLiteral("4"));
+    m_programa->mensagens().responde({resposta});
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("FONTE D'ÁGUA"), resposta == vbCancel);
+    QCOMPARE(textos().count(QStringLiteral("Salvar alterações?")), 1);
+    QCOMPARE(m_tela->cmbMina()->Text(), escolhido);
+    QCOMPARE(ContaDoComplexo(QStringLiteral("tb_Mina_Minerador_Mao_Obra"), 1), gravadas);
+    QCOMPARE(ContaDoComplexo(QStringLiteral("tb_Mina_Minerador_Acidente_Trabalho"), 1), gravadas == 3 ? 9 : 0);
+    if (resposta == vbCancel) {
+        QVERIFY(m_tela->blnAlteraCampo && m_tela->acidentes().blnAlteraCampo);
+        QCOMPARE(m_tela->grade(QStringLiteral("TDBGrid1"))->textoCelula(2, 2), QStringLiteral("4"));
+        m_tela->blnAlteraCampo = m_tela->acidentes().blnAlteraCampo = false;
+    } else {
+        QCOMPARE(m_tela->OperacaoForm, 1);
+        QVERIFY(!m_tela->acidentes().blnAlteraCampo);
+    }
 }
 
 void TstFrmAguaMineralMaoObra::layout()

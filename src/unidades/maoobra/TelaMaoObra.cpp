@@ -392,6 +392,7 @@ bool TelaMaoObra::mostraUnidade(qint64 idUnidade, bool recarregaAbas)
     const auto registro = MostraRegistro();
     const QScopedValueRollback<bool> mostrando(m_mostrando, true);
     selecionaUnidade(idUnidade);
+    m_unidadeNaTela = idUnidade;
     mostraMaoObra(dados);
     m_unidadeMostrada = idUnidade;
     m_linhasMaoObra = dados.linhasMaoObra;
@@ -452,8 +453,10 @@ void TelaMaoObra::LimpaCampos()
         estrutura(i)->setChecked(false);
     campo(QStringLiteral("Txt1SemestreHoras"))->setText(QString());
     campo(QStringLiteral("Txt2SemestreHoras"))->setText(QString());
-    if (cmbMina()->ListCount() > 0 && blnFocoUnidade)
+    if (cmbMina()->ListCount() > 0 && blnFocoUnidade) {
         cmbMina()->setListIndex(-1);
+        m_unidadeNaTela.reset();
+    }
     LimpaCamposAba(m_acidentes);
     LimpaCamposAba(m_doencas);
     SSTabMaoObra()->setTab(0);
@@ -750,33 +753,30 @@ bool TelaMaoObra::CriticaCamposTAB(AbaOcorrencias& aba)
 
 void TelaMaoObra::closeEvent(QCloseEvent* evento)
 {
+    if (deixaUnidade())
+        evento->accept();
+    else
+        evento->ignore();
+}
+
+bool TelaMaoObra::deixaUnidade()
+{
     // Every tab with changes is offered, new or changed, in the order workforce, diseases, accidents.
     const bool maoObra = (OperacaoForm == 1 || OperacaoForm == 2) && blnAlteraCampo;
     const bool doencas = m_doencas.maquina->temAlteracoes();
     const bool acidentes = m_acidentes.maquina->temAlteracoes();
-    if (!maoObra && !doencas && !acidentes) {
-        evento->accept();
-        return;
-    }
+    if (!maoObra && !doencas && !acidentes)
+        return true;
     const int resposta = MsgBox(TextoMensagem(105), vbQuestion + vbYesNoCancel, m_perfil.legenda);
-    if (resposta == vbNo) {
-        evento->accept();
-        return;
-    }
-    if (resposta != vbYes) {
-        evento->ignore();
-        return;
-    }
-    // Closes only when everything was stored; a refusal keeps the screen on its field with nothing written.
+    if (resposta != vbYes)
+        return resposta == vbNo;
+    // Leaves only when everything was stored; a refusal keeps the screen on its field with nothing written.
     QList<AbaOcorrencias*> abas;
     if (doencas)
         abas.append(&m_doencas);
     if (acidentes)
         abas.append(&m_acidentes);
-    if (gravaAoSair(maoObra, abas))
-        evento->accept();
-    else
-        evento->ignore();
+    return gravaAoSair(maoObra, abas);
 }
 
 bool TelaMaoObra::gravaAoSair(bool maoObra, const QList<AbaOcorrencias*>& abas)

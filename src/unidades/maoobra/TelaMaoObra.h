@@ -53,6 +53,8 @@ struct PerfilMaoObra {
     bool diferencaDoencasNasContagens = false;
     // The consolidated workforce of the report: its button on the workforce tab, and shown after each save there.
     bool consolidado = true;
+    // Choosing another unit while a tab holds changes asks to save them first (otherwise they are dropped).
+    bool perguntaAoTrocar = false;
 };
 
 // A unit kind's profile from what names it: its tables, the form's name and caption, the unit list's label and
@@ -156,6 +158,11 @@ private:
     void TDBGrid1_TeclaDigitada(int& caractere);
     void cmbMina_Click();
     void cmbMina_LostFocus();
+    // Another unit was chosen: true when the screen may leave the one it holds (perguntaAoTrocar).
+    bool trocaUnidade();
+    // The question on leaving the unit the screen holds (closing, choosing another): true when it may go, its
+    // changes stored or dropped.
+    bool deixaUnidade();
     void SSTabMaoObra_Click(int abaAnterior);
     void Command1_Click();
     std::optional<qint64> unidadeEscolhida() const;
@@ -218,6 +225,8 @@ private:
     // The unit whose stored workforce the screen showed last: Undo comes back to it; a reload after Delete shows
     // the first unit still stored.
     std::optional<qint64> m_unidadeMostrada;
+    // The unit whose data the tabs hold, stored or new.
+    std::optional<qint64> m_unidadeNaTela;
     int m_linhasMaoObra = 0;
     // While True, clearing the screen clears the unit choice and New hands the focus to the unit list.
     bool blnFocoUnidade = true;

@@ -65,7 +65,7 @@ void TelaMaoObra::ligaCampoDias(ValorMonetario* c, AbaOcorrencias& aba)
 
 void TelaMaoObra::cmbMina_Click()
 {
-    if (m_mostrando)
+    if (m_mostrando || (m_perfil.perguntaAoTrocar && !trocaUnidade()))
         return;
     SetaTooBox(cmbMina());
     PintaFundo(cmbMina(), CorFundoCampo(cmbMina()));
@@ -94,6 +94,21 @@ void TelaMaoObra::cmbMina_LostFocus()
     blnFocoUnidade = false;
     const auto foco = qScopeGuard([this] { blnFocoUnidade = true; });
     ToolbarZEV_ButtonClick(BotaoNovo);
+    m_unidadeNaTela = id;
+}
+
+bool TelaMaoObra::trocaUnidade()
+{
+    const std::optional<qint64> nova = unidadeEscolhida();
+    if (!m_unidadeNaTela || !nova || *nova == *m_unidadeNaTela)
+        return true;
+    // The question concerns the unit the tabs hold: it stays chosen until its changes are stored or dropped.
+    selecionaUnidade(*m_unidadeNaTela);
+    if (!deixaUnidade())
+        return false;
+    SSTabMaoObra()->setTab(0);
+    selecionaUnidade(*nova);
+    return true;
 }
 
 void TelaMaoObra::TeclaEsc()
