@@ -223,6 +223,10 @@ void TstFrmUsinaMaoDeObra::maoObraDosDoisSemestres()
     QCOMPARE(grade->rodape(9), QStringLiteral("12.345"));
     digitaCampo(QStringLiteral("Txt1SemestreHoras"), QStringLiteral("15000"));
     QTest::mouseClick(m_tela->estrutura(3), Qt::LeftButton);
+    // The same plant chosen again is no change of plant: what was typed stays.
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("USINA D'OESTE"));
+    QCOMPARE(grade->rodape(9), QStringLiteral("12.345"));
+    QCOMPARE(m_tela->campo(QStringLiteral("Txt1SemestreHoras"))->Text(), QStringLiteral("15.000"));
 
     teclado().botao(3);
     QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});

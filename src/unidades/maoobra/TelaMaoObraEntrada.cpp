@@ -90,7 +90,10 @@ void TelaMaoObra::cmbMina_LostFocus()
             DefineEstado(EstadoBarra::Navegacao);
         return;
     }
-    // A unit without a stored workforce: a new record for it, the unit staying chosen.
+    // A unit without a stored workforce: a new record for it, the unit staying chosen. The new record the screen
+    // already holds for it keeps what was typed.
+    if (OperacaoForm == 1 && m_unidadeNaTela == id)
+        return;
     blnFocoUnidade = false;
     const auto foco = qScopeGuard([this] { blnFocoUnidade = true; });
     ToolbarZEV_ButtonClick(BotaoNovo);
