@@ -17,6 +17,7 @@
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
+#include "plant/maoobra/frmUsinaMaoDeObra.h"
 #include "registration/composicao/frmComposicaoSocietaria.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
 #include "registration/declarante/frmInfCadCadPessJur.h"
@@ -29,6 +30,7 @@
 #include "unidades/terceiros/frmCadastroFornecedor.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
+#include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -279,7 +281,10 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::Linha
         {QStringLiteral("open frmMinaMercConsumidor (large report)"), chave, [] { return new frmMinaMercConsumidor; }},
         {QStringLiteral("open frmAguaMineralMina (large report)"), chave, [] { return new frmAguaMineralMina; }},
         {QStringLiteral("open frmAguaAgrupamento (large report)"), chave, [] { return new frmAguaAgrupamento; }},
+        {QStringLiteral("open frmAguaMineralMaoObra_Acidente (large report)"), chave,
+         [] { return new frmAguaMineralMaoObra_Acidente; }},
         {QStringLiteral("open frmUsinaDadosBasicos (large report)"), chave, [] { return new frmUsinaDadosBasicos; }},
+        {QStringLiteral("open frmUsinaMaoDeObra (large report)"), chave, [] { return new frmUsinaMaoDeObra; }},
         {QStringLiteral("open frmUsinaDadosBasicos (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmUsinaDadosBasicos; }},

@@ -11,6 +11,7 @@
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
+#include "plant/maoobra/frmUsinaMaoDeObra.h"
 #include "registration/composicao/frmComposicaoSocietaria.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
 #include "registration/declarante/frmInfCadCadPessJur.h"
@@ -24,6 +25,7 @@
 #include "shell/Despachante.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
+#include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
 
 namespace zev {
 
@@ -62,6 +64,8 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmUsinaDadosBasicos", nova<frmUsinaDadosBasicos>},
         {"frmComposicaoSocietaria", nova<frmComposicaoSocietaria>},
         {"frmInfAdicionais", nova<frmInfAdicionais>},
+        {"frmUsinaMaoDeObra", nova<frmUsinaMaoDeObra>},
+        {"frmAguaMineralMaoObra_Acidente", nova<frmAguaMineralMaoObra_Acidente>},
     };
     return telas;
 }

@@ -1,11 +1,11 @@
 // The labour screen's arithmetic and tab checks over plain values: the rules of the accidents and diseases tabs in
 // their order (only the first failure counts, with what it marks), simple medical assistance alone, and the
 // semester totals of a workforce category.
-#include "mining/maoobra/CriticaMaoObra.h"
+#include "unidades/maoobra/CriticaMaoObra.h"
 
 #include <QTest>
 
-using namespace zev::mineracao;
+using namespace zev::unidades;
 
 Q_DECLARE_METATYPE(EntradaOcorrencias)
 Q_DECLARE_METATYPE(std::optional<FalhaOcorrencias>)

@@ -13,8 +13,8 @@
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/EstadoGlobal.h"
-#include "mining/maoobra/MaoObraMina.h"
 #include "mining/maoobra/frmMinMaoObra.h"
+#include "unidades/maoobra/MaoObraUnidade.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,7 +30,7 @@
 #include <QVBoxLayout>
 
 using namespace zev;
-using namespace zev::mineracao;
+using namespace zev::unidades;
 using namespace zev::teste;
 using namespace zev::platform;
 
@@ -216,7 +216,7 @@ void TstFrmMinMaoObra::guardaMaoObraDaMina(qint64 idMina) const
     GravacaoMaoObra dados;
     dados.categorias.insert(1, {2, 2, 0, 0, 0, 0});
     dados.horas = {100.0, std::nullopt};
-    QVERIFY(GravaMaoObra(R1, idMina, dados));
+    QVERIFY(GravaMaoObra(MinasMaoObra(), R1, idMina, dados));
 }
 
 void TstFrmMinMaoObra::largaAlteracoes() const
@@ -439,7 +439,7 @@ void TstFrmMinMaoObra::exclusao()
         GravacaoOcorrencias o;
         o.contagens = {{1, 1}};
         o.danos = {{1, 1}};
-        QVERIFY(GravaOcorrencias(R1, 2, Ocorrencia::Acidente, o));
+        QVERIFY(GravaOcorrencias(MinasMaoObra(), R1, 2, Ocorrencia::Acidente, o));
     }
     abre();
     for (const int r : respostas)
@@ -824,7 +824,7 @@ void TstFrmMinMaoObra::exclusaoSemLinhas()
     GravacaoOcorrencias o;
     o.contagens = {{1, 1}};
     o.danos = {{1, 1}};
-    QVERIFY(GravaOcorrencias(R1, 1, Ocorrencia::Doenca, o));
+    QVERIFY(GravaOcorrencias(MinasMaoObra(), R1, 1, Ocorrencia::Doenca, o));
     abre();
     QCOMPARE(m_tela->cmbMina()->Text(), QStringLiteral("Mina Beta"));
     m_programa->mensagens().responde({vbYes});
@@ -839,7 +839,7 @@ void TstFrmMinMaoObra::exclusaoSemLinhas()
         QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Doenca_Profissional"), 1), 1);
     } else {
         m_tela->SSTabMaoObra()->setTab(aba);
-        QVERIFY(ExcluiOcorrencias(R1, 1, Ocorrencia::Doenca));
+        QVERIFY(ExcluiOcorrencias(MinasMaoObra(), R1, 1, Ocorrencia::Doenca));
         QVERIFY(!m_tela->tlbDoencaProf_ButtonClick(5));
         QCOMPARE(textos(), QStringList{QStringLiteral("Deseja excluir?")});
     }

@@ -4,15 +4,15 @@
 // alone, the refusal for a mine that is gone, a failed write that leaves nothing, and the consolidated sums.
 #include "BaseMaoObra.h"
 #include "ProgramaTeste.h"
-#include "mining/maoobra/MaoObraMina.h"
+#include "unidades/maoobra/MaoObraUnidade.h"
 
 #include <QTest>
 
 using namespace zev;
-using namespace zev::mineracao;
+using namespace zev::unidades;
 using namespace zev::teste;
 
-Q_DECLARE_METATYPE(zev::mineracao::QuantidadesCategoria)
+Q_DECLARE_METATYPE(zev::unidades::QuantidadesCategoria)
 
 namespace {
 
@@ -71,7 +71,7 @@ void TstMaoObraMina::init()
 void TstMaoObraMina::catalogos()
 {
     CatalogosMaoObra c;
-    QVERIFY(LeCatalogosMaoObra(c));
+    QVERIFY(LeCatalogosMaoObra(MinasMaoObra(), c));
     QCOMPARE(c.categorias.size(), 7);
     QVERIFY(std::none_of(c.categorias.cbegin(), c.categorias.cend(), [](const ItemCatalogo& i) { return i.id == 2; }));
     QCOMPARE(c.acidentes.size(), 14);
@@ -100,7 +100,7 @@ void TstMaoObraMina::gravaMaoObra()
     QFETCH(qint64, categoria);
     QFETCH(QuantidadesCategoria, quantidades);
     QFETCH(QStringList, linhas);
-    QVERIFY(GravaMaoObra(R1, 1, Gravacao(categoria, quantidades)));
+    QVERIFY(GravaMaoObra(MinasMaoObra(), R1, 1, Gravacao(categoria, quantidades)));
     QCOMPARE(MaoObra(1), linhas);
     QCOMPARE(Linhas(QStringLiteral("SELECT DISTINCT typeof(QtdEmpregados) FROM tb_Mina_Minerador_Mao_Obra")),
              QStringList{QStringLiteral("integer")});
@@ -112,14 +112,14 @@ void TstMaoObraMina::substituiMaoObraEColunas()
     primeira.categorias[5] = {0, 2, 0, 0, 0, 0};
     primeira.horas = {1500.0, std::nullopt};
     primeira.estruturas = {true, false, true, false, true};
-    QVERIFY(GravaMaoObra(R1, 1, primeira));
-    QVERIFY(GravaMaoObra(R1, 2, Gravacao(7, {1, 0, 0, 0, 0, 0})));
+    QVERIFY(GravaMaoObra(MinasMaoObra(), R1, 1, primeira));
+    QVERIFY(GravaMaoObra(MinasMaoObra(), R1, 2, Gravacao(7, {1, 0, 0, 0, 0, 0})));
     QCOMPARE(ColunasMina(1), QStringLiteral("1500|NULL|1|0|1|0|1|NULL|NULL|NULL|NULL"));
 
     // A category set back to zero loses its rows; the other mine and the complex keep theirs.
     GravacaoMaoObra segunda = Gravacao(1, {3, 0, 0, 0, 0, 0});
     segunda.horas = {0.0, 20.0};
-    QVERIFY(GravaMaoObra(R1, 1, segunda));
+    QVERIFY(GravaMaoObra(MinasMaoObra(), R1, 1, segunda));
     QCOMPARE(MaoObra(1), QStringList{QStringLiteral("1|1|3|0|0")});
     QCOMPARE(ColunasMina(1), QStringLiteral("0|20|0|0|0|0|0|NULL|NULL|NULL|NULL"));
     QCOMPARE(MaoObra(2), QStringList{QStringLiteral("7|1|1|0|0")});
@@ -132,13 +132,14 @@ void TstMaoObraMina::leituraDeUmaMina()
     GravacaoMaoObra g = Gravacao(6, {1, 2, 3, 4, 5, 6});
     g.horas = {std::nullopt, 40.0};
     g.estruturas = {false, true, false, false, true};
-    QVERIFY(GravaMaoObra(R1, 3, g));
-    QVERIFY(GravaOcorrencias(R1, 3, Ocorrencia::Acidente, Ocorrencias(14, 2, 2, {10.0, std::nullopt})));
-    QVERIFY(GravaOcorrencias(R1, 3, Ocorrencia::Doenca, Ocorrencias(17, 1, 1, {std::nullopt, std::nullopt})));
+    QVERIFY(GravaMaoObra(MinasMaoObra(), R1, 3, g));
+    QVERIFY(GravaOcorrencias(MinasMaoObra(), R1, 3, Ocorrencia::Acidente, Ocorrencias(14, 2, 2, {10.0, std::nullopt})));
+    QVERIFY(GravaOcorrencias(MinasMaoObra(), R1, 3, Ocorrencia::Doenca,
+                             Ocorrencias(17, 1, 1, {std::nullopt, std::nullopt})));
 
-    MaoObraMina dados;
-    QVERIFY(LeMaoObraMina(R1, 3, dados));
-    QVERIFY(dados.minaExiste);
+    MaoObraUnidade dados;
+    QVERIFY(LeMaoObra(MinasMaoObra(), R1, 3, dados));
+    QVERIFY(dados.unidadeExiste);
     QCOMPARE(dados.linhasMaoObra, 2);
     QCOMPARE(dados.maoObra.value(6), (QuantidadesCategoria{1, 2, 3, 4, 5, 6}));
     QCOMPARE(dados.horas, (Semestres{std::nullopt, 40.0}));
@@ -151,9 +152,9 @@ void TstMaoObraMina::leituraDeUmaMina()
     QCOMPARE(dados.danosDoenca.value(5), 1);
     QCOMPARE(dados.diasDoenca, (Semestres{}));
 
-    MaoObraMina vazia;
-    QVERIFY(LeMaoObraMina(R1, 1, vazia));
-    QVERIFY(vazia.minaExiste);
+    MaoObraUnidade vazia;
+    QVERIFY(LeMaoObra(MinasMaoObra(), R1, 1, vazia));
+    QVERIFY(vazia.unidadeExiste);
     QVERIFY(vazia.maoObra.isEmpty() && vazia.acidentes.isEmpty() && vazia.danosAcidente.isEmpty());
     QVERIFY(!vazia.estruturas[0] && !vazia.horas[0]);
 }
@@ -161,15 +162,15 @@ void TstMaoObraMina::leituraDeUmaMina()
 void TstMaoObraMina::primeiraMinaPorNome()
 {
     std::optional<qint64> id = 99;
-    QVERIFY(PrimeiraMinaComMaoObra(R1, id));
+    QVERIFY(PrimeiraUnidadeComMaoObra(MinasMaoObra(), R1, id));
     QVERIFY(!id);
-    QVERIFY(GravaMaoObra(R1, 1, Gravacao(1, {1, 0, 0, 0, 0, 0})));
-    QVERIFY(GravaMaoObra(R1, 3, Gravacao(1, {1, 0, 0, 0, 0, 0})));
-    QVERIFY(PrimeiraMinaComMaoObra(R1, id));
+    QVERIFY(GravaMaoObra(MinasMaoObra(), R1, 1, Gravacao(1, {1, 0, 0, 0, 0, 0})));
+    QVERIFY(GravaMaoObra(MinasMaoObra(), R1, 3, Gravacao(1, {1, 0, 0, 0, 0, 0})));
+    QVERIFY(PrimeiraUnidadeComMaoObra(MinasMaoObra(), R1, id));
     // "Mina Beta" before "Mina d'Água": the accent and the case do not decide.
     QCOMPARE(id, std::optional<qint64>(1));
-    QVERIFY(GravaMaoObra(R1, 2, Gravacao(1, {1, 0, 0, 0, 0, 0})));
-    QVERIFY(PrimeiraMinaComMaoObra(R1, id));
+    QVERIFY(GravaMaoObra(MinasMaoObra(), R1, 2, Gravacao(1, {1, 0, 0, 0, 0, 0})));
+    QVERIFY(PrimeiraUnidadeComMaoObra(MinasMaoObra(), R1, id));
     QCOMPARE(id, std::optional<qint64>(2));
 }
 
@@ -178,8 +179,10 @@ void TstMaoObraMina::excluiMaoObra_data()
     QTest::addColumn<bool>("ocorrencias");
     QTest::addColumn<int>("acidentesRestantes");
     QTest::addColumn<int>("danosRestantes");
-    QTest::newRow("the workforce alone") << false << 14 << 10;
-    QTest::newRow("with accidents and diseases") << true << 0 << 0;
+    QTest::addColumn<QString>("dias");
+    QTest::newRow("the workforce alone") << false << 14 << 10 << QStringLiteral("3|4|5|6");
+    // The days lost of the accidents and diseases deleted go with them.
+    QTest::newRow("with accidents and diseases") << true << 0 << 0 << QStringLiteral("NULL|NULL|NULL|NULL");
 }
 
 void TstMaoObraMina::excluiMaoObra()
@@ -187,31 +190,32 @@ void TstMaoObraMina::excluiMaoObra()
     QFETCH(bool, ocorrencias);
     QFETCH(int, acidentesRestantes);
     QFETCH(int, danosRestantes);
+    QFETCH(QString, dias);
     GravacaoMaoObra g = Gravacao(1, {1, 1, 0, 0, 0, 0});
     g.horas = {10.0, 20.0};
     g.estruturas = {true, true, true, true, true};
-    QVERIFY(GravaMaoObra(R1, 1, g));
-    QVERIFY(GravaMaoObra(R1, 2, g));
-    QVERIFY(GravaOcorrencias(R1, 1, Ocorrencia::Acidente, Ocorrencias(14, 1, 1, {3.0, 4.0})));
-    QVERIFY(GravaOcorrencias(R1, 1, Ocorrencia::Doenca, Ocorrencias(17, 1, 1, {5.0, 6.0})));
+    QVERIFY(GravaMaoObra(MinasMaoObra(), R1, 1, g));
+    QVERIFY(GravaMaoObra(MinasMaoObra(), R1, 2, g));
+    QVERIFY(GravaOcorrencias(MinasMaoObra(), R1, 1, Ocorrencia::Acidente, Ocorrencias(14, 1, 1, {3.0, 4.0})));
+    QVERIFY(GravaOcorrencias(MinasMaoObra(), R1, 1, Ocorrencia::Doenca, Ocorrencias(17, 1, 1, {5.0, 6.0})));
     bool tem = false;
-    QVERIFY(TemAcidentesOuDoencas(R1, 1, tem));
+    QVERIFY(TemAcidentesOuDoencas(MinasMaoObra(), R1, 1, tem));
     QVERIFY(tem);
 
-    QVERIFY(ExcluiMaoObra(R1, 1, ocorrencias));
+    QVERIFY(ExcluiMaoObra(MinasMaoObra(), R1, 1, ocorrencias));
     QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Mao_Obra"), 1), 0);
     QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Acidente_Trabalho"), 1), acidentesRestantes);
     QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Dano"), 1), danosRestantes);
-    // The structures and man-hours go; the days lost stay.
-    QCOMPARE(ColunasMina(1), QStringLiteral("NULL|NULL|NULL|NULL|NULL|NULL|NULL|3|4|5|6"));
+    // The structures and man-hours go; the days lost of the lists that stay, stay.
+    QCOMPARE(ColunasMina(1), QStringLiteral("NULL|NULL|NULL|NULL|NULL|NULL|NULL|") + dias);
     QCOMPARE(MaoObra(2).size(), 2);
     QCOMPARE(Conta(Conexao(), QStringLiteral("SELECT COUNT(*) FROM tb_Mina_Minerador_Dano WHERE IdMina IS NULL")), 1);
 }
 
 void TstMaoObraMina::ocorrenciasListasSeparadas()
 {
-    QVERIFY(GravaOcorrencias(R1, 1, Ocorrencia::Doenca, Ocorrencias(17, 2, 2, {1.0, std::nullopt})));
-    QVERIFY(GravaOcorrencias(R1, 1, Ocorrencia::Acidente, Ocorrencias(14, 0, 0, {})));
+    QVERIFY(GravaOcorrencias(MinasMaoObra(), R1, 1, Ocorrencia::Doenca, Ocorrencias(17, 2, 2, {1.0, std::nullopt})));
+    QVERIFY(GravaOcorrencias(MinasMaoObra(), R1, 1, Ocorrencia::Acidente, Ocorrencias(14, 0, 0, {})));
     QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Acidente_Trabalho"), 1), 14);
     QCOMPARE(DaMina(QStringLiteral("IdCategoriaDano, QtdRegistrada, AcidenteTrabalho, DoencaProfissional"),
                     QStringLiteral("tb_Mina_Minerador_Dano"), 1, QStringLiteral("DoencaProfissional, IdCategoriaDano"))
@@ -219,7 +223,7 @@ void TstMaoObraMina::ocorrenciasListasSeparadas()
              (QStringList{QStringLiteral("5|0|1|0"), QStringLiteral("1|0|0|1")}));
 
     // A second save of the accidents replaces them and leaves the diseases' damages, category 5 included.
-    QVERIFY(GravaOcorrencias(R1, 1, Ocorrencia::Acidente, Ocorrencias(14, 3, 3, {7.0, 8.0})));
+    QVERIFY(GravaOcorrencias(MinasMaoObra(), R1, 1, Ocorrencia::Acidente, Ocorrencias(14, 3, 3, {7.0, 8.0})));
     QCOMPARE(
         ContaDaMina(QStringLiteral("tb_Mina_Minerador_Acidente_Trabalho"), 1, QStringLiteral(" AND QtdRegistrada = 3")),
         1);
@@ -229,7 +233,7 @@ void TstMaoObraMina::ocorrenciasListasSeparadas()
              1);
     QCOMPARE(ColunasMina(1), QStringLiteral("NULL|NULL|NULL|NULL|NULL|NULL|NULL|7|8|1|NULL"));
 
-    QVERIFY(ExcluiOcorrencias(R1, 1, Ocorrencia::Acidente));
+    QVERIFY(ExcluiOcorrencias(MinasMaoObra(), R1, 1, Ocorrencia::Acidente));
     QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Acidente_Trabalho"), 1), 0);
     QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Dano"), 1, QStringLiteral(" AND AcidenteTrabalho <> 0")), 0);
     QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Dano"), 1), 5);
@@ -241,20 +245,20 @@ void TstMaoObraMina::ocorrenciasListasSeparadas()
 void TstMaoObraMina::minaInexistenteRecusada()
 {
     QSqlError erro;
-    QVERIFY(!GravaMaoObra(R1, 9, Gravacao(1, {1, 0, 0, 0, 0, 0}), &erro));
+    QVERIFY(!GravaMaoObra(MinasMaoObra(), R1, 9, Gravacao(1, {1, 0, 0, 0, 0, 0}), &erro));
     QVERIFY(erro.text().contains(QStringLiteral("não está mais cadastrada")));
-    QVERIFY(!GravaOcorrencias(R1, 9, Ocorrencia::Doenca, Ocorrencias(17, 0, 0, {}), &erro));
+    QVERIFY(!GravaOcorrencias(MinasMaoObra(), R1, 9, Ocorrencia::Doenca, Ocorrencias(17, 0, 0, {}), &erro));
     QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Mao_Obra"), 9), 0);
     QCOMPARE(ContaDaMina(QStringLiteral("tb_Mina_Minerador_Doenca_Profissional"), 9), 0);
 }
 
 void TstMaoObraMina::falhaNaoDeixaNada()
 {
-    QVERIFY(GravaOcorrencias(R1, 1, Ocorrencia::Acidente, Ocorrencias(14, 1, 1, {2.0, {}})));
+    QVERIFY(GravaOcorrencias(MinasMaoObra(), R1, 1, Ocorrencia::Acidente, Ocorrencias(14, 1, 1, {2.0, {}})));
     Sql(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tb_Mina_Minerador_Dano "
                        "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
     QSqlError erro;
-    QVERIFY(!GravaOcorrencias(R1, 1, Ocorrencia::Acidente, Ocorrencias(14, 4, 4, {9.0, {}}), &erro));
+    QVERIFY(!GravaOcorrencias(MinasMaoObra(), R1, 1, Ocorrencia::Acidente, Ocorrencias(14, 4, 4, {9.0, {}}), &erro));
     QVERIFY(erro.text().contains(QStringLiteral("disco cheio")));
     // The stored accidents are as they were: the delete before the failed insert was undone.
     QCOMPARE(
@@ -266,8 +270,8 @@ void TstMaoObraMina::falhaNaoDeixaNada()
 
 void TstMaoObraMina::consolidado()
 {
-    QVERIFY(GravaMaoObra(R1, 1, Gravacao(6, {1, 2, 3, 4, 5, 6})));
-    QVERIFY(GravaMaoObra(R1, 2, Gravacao(6, {10, 0, 0, 0, 0, 0})));
+    QVERIFY(GravaMaoObra(MinasMaoObra(), R1, 1, Gravacao(6, {1, 2, 3, 4, 5, 6})));
+    QVERIFY(GravaMaoObra(MinasMaoObra(), R1, 2, Gravacao(6, {10, 0, 0, 0, 0, 0})));
     QList<LinhaConsolidado> linhas;
     QVERIFY(LeConsolidadoMaoObra(R1, linhas));
     QCOMPARE(linhas.size(), 8);

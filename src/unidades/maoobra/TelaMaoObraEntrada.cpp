@@ -1,13 +1,13 @@
-// The labour screen's typing: the days-lost fields, the mine list, the tab strip, Esc and the summary button.
-#include "mining/maoobra/frmMinMaoObra.h"
+// The labour screen's typing: the days-lost fields, the unit list, the tab strip, Esc and the summary button.
+#include "unidades/maoobra/TelaMaoObra.h"
 
 #include "controls/AbasTela.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
-#include "mining/maoobra/ConsolidadoMaoObra.h"
 #include "platform/Mensagens.h"
+#include "unidades/maoobra/ConsolidadoMaoObra.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,28 +20,23 @@
 namespace zev {
 
 using namespace platform;
-using namespace mineracao;
+using namespace unidades;
 
-namespace {
-
-const char* const kNos[] = {"C1.2.1.10.1", "C1.2.1.10.2", "C1.2.1.10.3"};
-
-} // namespace
-
-void frmMinMaoObra::ligaEntrada()
+void TelaMaoObra::ligaEntrada()
 {
     AbasTela* abas = SSTabMaoObra();
-    connect(abas, &AbasTela::Click, this, &frmMinMaoObra::SSTabMaoObra_Click);
-    connect(cmbMina(), &UCComboBox::Click, this, &frmMinMaoObra::cmbMina_Click);
-    connect(m_layout.controle<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-            &frmMinMaoObra::Command1_Click);
+    connect(abas, &AbasTela::Click, this, &TelaMaoObra::SSTabMaoObra_Click);
+    connect(cmbMina(), &UCComboBox::Click, this, &TelaMaoObra::cmbMina_Click);
+    auto* resumo = m_layout.controle<QPushButton>(QStringLiteral("Command1"));
+    resumo->setVisible(m_perfil.consolidado);
+    connect(resumo, &QPushButton::clicked, this, &TelaMaoObra::Command1_Click);
     for (int i = 0; i < 5; ++i)
         MonitoraCampo(estrutura(i));
     MonitoraCampo(campo(QStringLiteral("Txt1SemestreHoras")));
     MonitoraCampo(campo(QStringLiteral("Txt2SemestreHoras")));
 }
 
-void frmMinMaoObra::ligaCampoDias(ValorMonetario* c, AbaOcorrencias& aba)
+void TelaMaoObra::ligaCampoDias(ValorMonetario* c, AbaOcorrencias& aba)
 {
     connect(c, &ValorMonetario::TeclaPressionada, this, [this, c, &aba](int& tecla, int) {
         if (tecla != teclado::vbKeyDelete)
@@ -68,40 +63,58 @@ void frmMinMaoObra::ligaCampoDias(ValorMonetario* c, AbaOcorrencias& aba)
     connect(c, &ValorMonetario::Editado, this, [this, &aba] { SetaTooBoxAba(aba); });
 }
 
-void frmMinMaoObra::cmbMina_Click()
+void TelaMaoObra::cmbMina_Click()
 {
-    if (m_mostrando)
+    if (m_mostrando || (m_perfil.perguntaAoTrocar && !trocaUnidade()))
         return;
     SetaTooBox(cmbMina());
     PintaFundo(cmbMina(), CorFundoCampo(cmbMina()));
     cmbMina_LostFocus();
 }
 
-void frmMinMaoObra::cmbMina_LostFocus()
+void TelaMaoObra::cmbMina_LostFocus()
 {
-    const std::optional<qint64> id = minaEscolhida();
+    const std::optional<qint64> id = unidadeEscolhida();
     if (!cmbMina()->isEnabled() || !id)
         return;
     int quantidade = 0;
     QSqlError erro;
-    if (!QuantidadeMaoObra(m_chave, *id, quantidade, &erro)) {
+    if (!QuantidadeMaoObra(unidade(), m_chave, *id, quantidade, &erro)) {
         MostraErro(erro);
         return;
     }
     if (quantidade > 0) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        if (mostraMina(*id, true))
+        if (mostraUnidade(*id, true))
             DefineEstado(EstadoBarra::Navegacao);
         return;
     }
-    // A mine without a stored workforce: a new record for it, the mine staying chosen.
-    blnFocoMina = false;
-    const auto foco = qScopeGuard([this] { blnFocoMina = true; });
+    // A unit without a stored workforce: a new record for it, the unit staying chosen. The new record the screen
+    // already holds for it keeps what was typed.
+    if (OperacaoForm == 1 && m_unidadeNaTela == id)
+        return;
+    blnFocoUnidade = false;
+    const auto foco = qScopeGuard([this] { blnFocoUnidade = true; });
     ToolbarZEV_ButtonClick(BotaoNovo);
+    m_unidadeNaTela = id;
 }
 
-void frmMinMaoObra::TeclaEsc()
+bool TelaMaoObra::trocaUnidade()
+{
+    const std::optional<qint64> nova = unidadeEscolhida();
+    if (!m_unidadeNaTela || !nova || *nova == *m_unidadeNaTela)
+        return true;
+    // The question concerns the unit the tabs hold: it stays chosen until its changes are stored or dropped.
+    selecionaUnidade(*m_unidadeNaTela);
+    if (!deixaUnidade())
+        return false;
+    SSTabMaoObra()->setTab(0);
+    selecionaUnidade(*nova);
+    return true;
+}
+
+void TelaMaoObra::TeclaEsc()
 {
     // Esc undoes the tab it is pressed on.
     switch (SSTabMaoObra()->tab()) {
@@ -118,38 +131,38 @@ void frmMinMaoObra::TeclaEsc()
     }
 }
 
-void frmMinMaoObra::SSTabMaoObra_Click(int /*abaAnterior*/)
+void TelaMaoObra::SSTabMaoObra_Click(int /*abaAnterior*/)
 {
     const int aba = SSTabMaoObra()->tab();
     if (aba >= 0 && aba < 3)
         if (JanelaPrincipal* principal = PrincipalDe(this))
-            principal->SelecionaNo(QLatin1String(kNos[aba]));
+            principal->SelecionaNo(m_perfil.nos[static_cast<size_t>(aba)]);
     cmbMina()->setEnabled(aba == 0);
 }
 
-void frmMinMaoObra::Command1_Click()
+void TelaMaoObra::Command1_Click()
 {
-    mineracao::ConsolidadoMaoObra::Mostra(m_chave, this);
+    unidades::ConsolidadoMaoObra::Mostra(m_chave, this);
 }
 
-void frmMinMaoObra::SetaTooBoxAba(AbaOcorrencias& aba)
+void TelaMaoObra::SetaTooBoxAba(AbaOcorrencias& aba)
 {
     if (m_mostrando)
         return;
     maquina(aba).habilitaAlteracao();
 }
 
-bool frmMinMaoObra::tlbDanos_ButtonClick(int indice)
+bool TelaMaoObra::tlbDanos_ButtonClick(int indice)
 {
     return acidentes().ExecutaComando(indice);
 }
 
-bool frmMinMaoObra::tlbDoencaProf_ButtonClick(int indice)
+bool TelaMaoObra::tlbDoencaProf_ButtonClick(int indice)
 {
     return doencas().ExecutaComando(indice);
 }
 
-void frmMinMaoObra::marcaDias(AbaOcorrencias& aba)
+void TelaMaoObra::marcaDias(AbaOcorrencias& aba)
 {
     for (ValorMonetario* c : {aba.dias1, aba.dias2})
         if (!c->Text().trimmed().isEmpty())

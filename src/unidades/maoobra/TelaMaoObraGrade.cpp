@@ -1,27 +1,27 @@
 // The labour screen's grids: the workforce grid and the count and damage grids of the accidents and diseases
 // tabs, their columns, their typing and their totals.
-#include "mining/maoobra/frmMinMaoObra.h"
+#include "unidades/maoobra/TelaMaoObra.h"
 
 #include "controls/GradeMatriz.h"
 #include "controls/Teclado.h"
 #include "controls/ValorMonetario.h"
 #include "core/Numeros.h"
-#include "mining/maoobra/CriticaMaoObra.h"
 #include "platform/Twips.h"
+#include "unidades/maoobra/CriticaMaoObra.h"
 
 #include <QCheckBox>
 
 namespace zev {
 
 using namespace platform;
-using namespace mineracao;
+using namespace unidades;
 
-void frmMinMaoObra::ligaGrades()
+void TelaMaoObra::ligaGrades()
 {
     GradeMatriz* mao = grade(QStringLiteral("TDBGrid1"));
     ligaGrade(
         mao, [this, mao] { SetaTooBox(mao); }, [this] { SomaGridObra(); }, {});
-    connect(mao, &GradeMatriz::TeclaDigitada, this, &frmMinMaoObra::TDBGrid1_TeclaDigitada);
+    connect(mao, &GradeMatriz::TeclaDigitada, this, &TelaMaoObra::TDBGrid1_TeclaDigitada);
     for (AbaOcorrencias* aba : {&m_acidentes, &m_doencas}) {
         AbaOcorrencias& a = *aba;
         const auto altera = [this, &a] { SetaTooBoxAba(a); };
@@ -42,8 +42,8 @@ void frmMinMaoObra::ligaGrades()
     }
 }
 
-void frmMinMaoObra::ligaGrade(GradeMatriz* alvo, const std::function<void()>& alteracao,
-                              const std::function<void()>& soma, const std::function<void()>& ultimaLinha)
+void TelaMaoObra::ligaGrade(GradeMatriz* alvo, const std::function<void()>& alteracao,
+                            const std::function<void()>& soma, const std::function<void()>& ultimaLinha)
 {
     alvo->setAlturaLinhas(kLinhaGrade);
     alvo->setSeletoresRegistro(false);
@@ -90,7 +90,7 @@ void frmMinMaoObra::ligaGrade(GradeMatriz* alvo, const std::function<void()>& al
 
 // ---- the workforce tab -------------------------------------------------------------------------------------
 
-void frmMinMaoObra::preenchegrid()
+void TelaMaoObra::preenchegrid()
 {
     const QColor botao = CorBotao();
     const QString s1 = QStringLiteral("1º Sem");
@@ -99,7 +99,7 @@ void frmMinMaoObra::preenchegrid()
                                  ColunaGrade(QStringLiteral("Categorias"), 2895).trava().fundo(botao)};
     for (int c = kPrimeiraQuantidade; c <= kTotal2; ++c) {
         ColunaGrade coluna(c % 2 == 0 ? s1 : s2, 690);
-        coluna.direita().formato(kFormato).maximo(kMaximoContagem);
+        coluna.direita().formato(kFormato).maximo(m_perfil.maximoMaoObra);
         if (c >= kTotal1)
             coluna.trava().fundo(botao);
         colunas.append(coluna);
@@ -120,7 +120,7 @@ void frmMinMaoObra::preenchegrid()
         mao->setRodape(c, QStringLiteral("0"));
 }
 
-void frmMinMaoObra::SomaGridObra()
+void TelaMaoObra::SomaGridObra()
 {
     GradeMatriz* mao = grade(QStringLiteral("TDBGrid1"));
     std::array<qint64, kColunasMaoObra> somas{};
@@ -145,7 +145,7 @@ void frmMinMaoObra::SomaGridObra()
     HabilitaTab();
 }
 
-void frmMinMaoObra::TDBGrid1_TeclaDigitada(int& caractere)
+void TelaMaoObra::TDBGrid1_TeclaDigitada(int& caractere)
 {
     GradeMatriz* mao = grade(QStringLiteral("TDBGrid1"));
     for (int c = kPrimeiraQuantidade; c <= kUltimaQuantidade; ++c)
@@ -170,8 +170,8 @@ void frmMinMaoObra::TDBGrid1_TeclaDigitada(int& caractere)
         estrutura(0)->setFocus(Qt::OtherFocusReason);
 }
 
-void frmMinMaoObra::preencheGradeCatalogo(GradeMatriz* alvo, PonteiroMatriz& matriz, const QList<ItemCatalogo>& itens,
-                                          const QString& legenda, const QString& quantidade)
+void TelaMaoObra::preencheGradeCatalogo(GradeMatriz* alvo, PonteiroMatriz& matriz, const QList<ItemCatalogo>& itens,
+                                        const QString& legenda, const QString& quantidade)
 {
     const QColor botao = CorBotao();
     const int largura = px(alvo == m_acidentes.contagens || alvo == m_doencas.contagens ? 5160 : 3870);
@@ -194,13 +194,13 @@ void frmMinMaoObra::preencheGradeCatalogo(GradeMatriz* alvo, PonteiroMatriz& mat
     alvo->setRodape(cQuantidade, QStringLiteral("0"));
 }
 
-void frmMinMaoObra::zeraContagens(const PonteiroMatriz& matriz)
+void TelaMaoObra::zeraContagens(const PonteiroMatriz& matriz)
 {
     for (int l = 0; l < matriz->linhas(); ++l)
         matriz->setValor(l, cQuantidade, QStringLiteral("0"));
 }
 
-qint64 frmMinMaoObra::somaContagens(const PonteiroMatriz& matriz)
+qint64 TelaMaoObra::somaContagens(const PonteiroMatriz& matriz)
 {
     qint64 soma = 0;
     for (int l = 0; l < matriz->linhas(); ++l) {
@@ -211,13 +211,13 @@ qint64 frmMinMaoObra::somaContagens(const PonteiroMatriz& matriz)
     return soma;
 }
 
-void frmMinMaoObra::SomaGrid(GradeMatriz* alvo, const PonteiroMatriz& matriz)
+void TelaMaoObra::SomaGrid(GradeMatriz* alvo, const PonteiroMatriz& matriz)
 {
     alvo->setRodape(cQuantidade, TextoContagem(somaContagens(matriz)));
     alvo->atualiza();
 }
 
-void frmMinMaoObra::SomaGridAba(AbaOcorrencias& aba)
+void TelaMaoObra::SomaGridAba(AbaOcorrencias& aba)
 {
     SomaGrid(aba.contagens, aba.xaContagens);
     SomaGrid(aba.danos, aba.xaDanos);
@@ -225,7 +225,7 @@ void frmMinMaoObra::SomaGridAba(AbaOcorrencias& aba)
     aba.danos->setEnabled(aba.contagens->valorRodape(cQuantidade) > 0);
 }
 
-void frmMinMaoObra::marcaColuna(GradeMatriz* alvo, bool focaliza, bool marca)
+void TelaMaoObra::marcaColuna(GradeMatriz* alvo, bool focaliza, bool marca)
 {
     if (marca)
         alvo->setCorFundoColuna(cQuantidade, CorErroCampo());
@@ -235,7 +235,7 @@ void frmMinMaoObra::marcaColuna(GradeMatriz* alvo, bool focaliza, bool marca)
     }
 }
 
-QHash<qint64, qint64> frmMinMaoObra::contagensDe(const PonteiroMatriz& matriz)
+QHash<qint64, qint64> TelaMaoObra::contagensDe(const PonteiroMatriz& matriz)
 {
     QHash<qint64, qint64> contagens;
     for (int l = 0; l < matriz->linhas(); ++l)
@@ -243,7 +243,7 @@ QHash<qint64, qint64> frmMinMaoObra::contagensDe(const PonteiroMatriz& matriz)
     return contagens;
 }
 
-void frmMinMaoObra::normalizaCoresAba(AbaOcorrencias& aba)
+void TelaMaoObra::normalizaCoresAba(AbaOcorrencias& aba)
 {
     for (GradeMatriz* alvo : {aba.contagens, aba.danos})
         alvo->setCorFundoColuna(cQuantidade, QColor());

@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-namespace zev::mineracao {
+namespace zev::unidades {
 
 class ConsolidadoMaoObra : public QDialog {
     Q_OBJECT
@@ -18,4 +18,4 @@ public:
     static void Mostra(const ChaveRelatorio& chave, QWidget* parent);
 };
 
-} // namespace zev::mineracao
+} // namespace zev::unidades

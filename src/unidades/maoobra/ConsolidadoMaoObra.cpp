@@ -1,17 +1,17 @@
-#include "mining/maoobra/ConsolidadoMaoObra.h"
+#include "unidades/maoobra/ConsolidadoMaoObra.h"
 
 #include "controls/GradeMatriz.h"
 #include "controls/LayoutTela.h"
 #include "controls/MarcasFalha.h"
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
-#include "mining/maoobra/MaoObraMina.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
+#include "unidades/maoobra/MaoObraUnidade.h"
 
 #include <QPushButton>
 
-namespace zev::mineracao {
+namespace zev::unidades {
 
 using namespace platform;
 
@@ -88,4 +88,4 @@ void ConsolidadoMaoObra::Mostra(const ChaveRelatorio& chave, QWidget* parent)
     dialogo.exec();
 }
 
-} // namespace zev::mineracao
+} // namespace zev::unidades

@@ -1,9 +1,9 @@
-#include "mining/maoobra/CriticaMaoObra.h"
+#include "unidades/maoobra/CriticaMaoObra.h"
 
 #include "core/Falha.h"
 #include "core/Numeros.h"
 
-namespace zev::mineracao {
+namespace zev::unidades {
 
 QString TextoContagem(qint64 valor)
 {
@@ -56,7 +56,7 @@ std::optional<FalhaOcorrencias> CriticaOcorrencias(const EntradaOcorrencias& e)
         const QString mensagem =
             acidente ? QStringLiteral("O Total de Acidentes declarado difere do Total de Danos.")
                      : QStringLiteral("O Total de Doenças Profissionais declarado difere do Total de Danos.");
-        if (e.total > e.totalDanos)
+        if (e.total > e.totalDanos || e.diferencaNasContagens)
             return FalhaOcorrencias{mensagem, Alvo::Contagens};
         return FalhaOcorrencias{mensagem, Alvo::Danos, false};
     }
@@ -75,4 +75,4 @@ std::optional<FalhaOcorrencias> CriticaOcorrencias(const EntradaOcorrencias& e)
     return std::nullopt;
 }
 
-} // namespace zev::mineracao
+} // namespace zev::unidades

@@ -3,7 +3,7 @@
 // as the grids show and read them, the semester totals of a workforce category, and the rules a tab passes
 // before it is stored.
 
-#include "mining/maoobra/MaoObraMina.h"
+#include "unidades/maoobra/MaoObraUnidade.h"
 
 #include <QHash>
 #include <QString>
@@ -11,7 +11,7 @@
 #include <array>
 #include <optional>
 
-namespace zev::mineracao {
+namespace zev::unidades {
 
 // A count as the grids and fields show it: thousands point, no decimals.
 QString TextoContagem(qint64 valor);
@@ -47,10 +47,13 @@ struct EntradaOcorrencias {
     QHash<qint64, qint64> danos;
     QString dias1;
     QString dias2;
+    // Totals that differ always mark the counts, whichever is the larger (the plants' diseases); otherwise larger
+    // damages take the focus to the damages grid, unmarked.
+    bool diferencaNasContagens = false;
 };
 
 // The tab's rules in order: counts and damages both given or both not, equal totals, days lost only with counts
 // and not for simple medical assistance alone. The first that fails.
 std::optional<FalhaOcorrencias> CriticaOcorrencias(const EntradaOcorrencias& entrada);
 
-} // namespace zev::mineracao
+} // namespace zev::unidades
