@@ -17,6 +17,7 @@
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
+#include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
 #include "registration/declarante/frmInfCadCadPessJur.h"
 #include "registration/representantes/frmInfCadReprVELM.h"
@@ -281,6 +282,11 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::Linha
         {QStringLiteral("open frmUsinaDadosBasicos (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmUsinaDadosBasicos; }},
+        {QStringLiteral("open frmUsinaCustoInvestimento (large report)"), chave,
+         [] { return new frmUsinaCustoInvestimento; }},
+        {QStringLiteral("open frmUsinaCustoInvestimento (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmUsinaCustoInvestimento; }},
         {QStringLiteral("open frmMinRTExecLavra (large report)"), chave, [] { return new frmMinRTExecLavra; }},
         {QStringLiteral("open frmMinRTExecLavra (new report)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},

@@ -11,6 +11,7 @@
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
+#include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
 #include "registration/declarante/frmInfCadCadPessJur.h"
 #include "registration/representantes/frmInfCadReprVELM.h"
@@ -58,6 +59,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmAguaMineralMina", nova<frmAguaMineralMina>},
         {"frmAguaAgrupamento", nova<frmAguaAgrupamento>},
         {"frmUsinaDadosBasicos", nova<frmUsinaDadosBasicos>},
+        {"frmUsinaCustoInvestimento", nova<frmUsinaCustoInvestimento>},
     };
     return telas;
 }

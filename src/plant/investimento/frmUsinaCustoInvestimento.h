@@ -1,0 +1,18 @@
+#pragma once
+// The plant investments chapter (node C1.3.1.9): the shared investment screen with the plants' profile, one
+// plant of the report (its owner and number) at a time.
+
+#include "unidades/investimento/TelaInvestimento.h"
+
+namespace zev {
+
+class frmUsinaCustoInvestimento : public TelaInvestimento {
+    Q_OBJECT
+public:
+    explicit frmUsinaCustoInvestimento(QWidget* parent = nullptr)
+        : TelaInvestimento(unidades::UnidadeInvestimento::Usina, parent)
+    {
+    }
+};
+
+} // namespace zev
