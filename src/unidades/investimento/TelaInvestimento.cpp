@@ -136,9 +136,9 @@ QList<ItemLayout> TelaInvestimento::linhasLayout() const
     const QString fe = QStringLiteral("fraEscondido");
     using T = TipoControle;
     QList<ItemLayout> linhas{
-        item(m_perfil.nomeRotulo, T::Rotulo, m_perfil.rotuloUnidade, {{150, 200, 450, 195}, {150, 150, 465, 195}}),
+        item(m_perfil.nomeRotulo, T::Rotulo, m_perfil.rotuloUnidade, {{150, 200, 450, 195}, {120, 150, 495, 195}}),
         item(QStringLiteral("cmbMina"), T::Outro, {}, {{600, 120, 5535, 315}, {615, 120, 5535, 315}}),
-        item(fi, T::Moldura, m_perfil.perguntaAnoBase, {{6240, 0, 2895, 495}, {6280, 0, 3105, 490}}),
+        item(fi, T::Moldura, m_perfil.perguntaAnoBase, {{6240, 0, 2895, 495}, {6280, 0, 3105, 480}}),
         item(QStringLiteral("OptSim"), T::Opcao, QStringLiteral("Sim"), {{720, 225, 735, 225}, {720, 225, 735, 225}}, 0,
              fi),
         item(QStringLiteral("OptNao"), T::Opcao, QStringLiteral("Não"), {{1680, 225, 735, 225}, {1800, 225, 855, 225}},
@@ -174,7 +174,7 @@ QList<ItemLayout> TelaInvestimento::linhasLayout() const
              {{1500, 45, 1095, 255}, {2040, 45, 1095, 255}}, 0, fe),
         item(QStringLiteral("chkISO14000Implantacao"), T::Marcacao, QStringLiteral("Em Implantação"),
              {{2700, 45, 1695, 255}, {3210, 45, 1695, 255}}, 0, fe),
-        item(QStringLiteral("dtgInvestimentos"), T::GradeLista, {}, {{30, 6400, 9105, 1065}, {30, 5550, 9375, 1200}}),
+        item(QStringLiteral("dtgInvestimentos"), T::GradeLista, {}, {{30, 6400, 9105, 1065}, {30, 5625, 9375, 1080}}),
     };
     linhas[1].fabrica = combo;
     return linhas;
@@ -249,7 +249,7 @@ void TelaInvestimento::criaControles()
 
 void TelaInvestimento::posicionaBarra()
 {
-    const QRect r = doTipo<QRect>({{7320, 5940, 1815, 330}, {7620, 5175, 1785, 330}});
+    const QRect r = doTipo<QRect>({{7320, 5940, 1815, 330}, {7620, 5160, 1785, 330}});
     PosicionaBarra(r.left(), r.top(), r.width(), r.height());
 }
 
