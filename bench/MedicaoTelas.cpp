@@ -28,6 +28,7 @@
 #include "unidades/terceiros/frmCadastroFornecedor.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
+#include "water/investimento/frmAguaMineralInvestimento.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -278,6 +279,11 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::Linha
         {QStringLiteral("open frmMinaMercConsumidor (large report)"), chave, [] { return new frmMinaMercConsumidor; }},
         {QStringLiteral("open frmAguaMineralMina (large report)"), chave, [] { return new frmAguaMineralMina; }},
         {QStringLiteral("open frmAguaAgrupamento (large report)"), chave, [] { return new frmAguaAgrupamento; }},
+        {QStringLiteral("open frmAguaMineralInvestimento (large report)"), chave,
+         [] { return new frmAguaMineralInvestimento; }},
+        {QStringLiteral("open frmAguaMineralInvestimento (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAguaMineralInvestimento; }},
         {QStringLiteral("open frmUsinaDadosBasicos (large report)"), chave, [] { return new frmUsinaDadosBasicos; }},
         {QStringLiteral("open frmUsinaDadosBasicos (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},

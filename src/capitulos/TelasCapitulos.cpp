@@ -23,6 +23,7 @@
 #include "shell/Despachante.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
+#include "water/investimento/frmAguaMineralInvestimento.h"
 
 namespace zev {
 
@@ -58,6 +59,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmMinRTExecLavra", nova<frmMinRTExecLavra>},
         {"frmAguaMineralMina", nova<frmAguaMineralMina>},
         {"frmAguaAgrupamento", nova<frmAguaAgrupamento>},
+        {"frmAguaMineralInvestimento", nova<frmAguaMineralInvestimento>},
         {"frmUsinaDadosBasicos", nova<frmUsinaDadosBasicos>},
         {"frmUsinaCustoInvestimento", nova<frmUsinaCustoInvestimento>},
     };

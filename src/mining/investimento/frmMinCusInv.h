@@ -5,10 +5,6 @@
 
 namespace zev {
 
-class frmMinCusInv : public TelaInvestimento {
-    Q_OBJECT
-public:
-    explicit frmMinCusInv(QWidget* parent = nullptr);
-};
+using frmMinCusInv = TelaInvestimentoDe<unidades::UnidadeInvestimento::Mina>;
 
 } // namespace zev

@@ -6,13 +6,6 @@
 
 namespace zev {
 
-class frmUsinaCustoInvestimento : public TelaInvestimento {
-    Q_OBJECT
-public:
-    explicit frmUsinaCustoInvestimento(QWidget* parent = nullptr)
-        : TelaInvestimento(unidades::UnidadeInvestimento::Usina, parent)
-    {
-    }
-};
+using frmUsinaCustoInvestimento = TelaInvestimentoDe<unidades::UnidadeInvestimento::Usina>;
 
 } // namespace zev

@@ -98,22 +98,23 @@ const TabelasInvestimento& TabelasInvestimentoDe(UnidadeInvestimento tipo)
             return QString::fromUtf8(DoTipo(k, valores));
         };
         return TabelasInvestimento{
-            de({"tb_Mina_Minerador", "tb_Usina"}),
-            de({"tb_Mina_Minerador_Investimento", "tb_Usina_Investimento"}),
-            de({"tb_Mina_Minerador_Projeto", "tb_Usina_Minerador_Projeto"}),
-            de({"IdMina", "IdUsina"}),
-            de({"DescMina", "DescUsina"}),
-            de({"", "ProprietarioCPF_CNPJ"}),
-            de({"IdAguaMineral", ""}),
-            de({"Mina", "Usina"}),
-            DoTipo(k, {9, 5}),
-            de({"Mina não cadastrada.", "Usina não cadastrada."}),
-            DoTipo(k, {false, true}),
+            de({"tb_Mina_Minerador", "tb_Usina", "tb_Agua_Mineral_Mina_Minerador"}),
+            de({"tb_Mina_Minerador_Investimento", "tb_Usina_Investimento", "tb_Mina_Minerador_Investimento"}),
+            de({"tb_Mina_Minerador_Projeto", "tb_Usina_Minerador_Projeto", "tb_Mina_Minerador_Projeto"}),
+            de({"IdMina", "IdUsina", "IdAguaMineral"}),
+            de({"DescMina", "DescUsina", "DescAguaMineral"}),
+            de({"", "ProprietarioCPF_CNPJ", ""}),
+            de({"IdAguaMineral", "", "IdMina"}),
+            de({"Mina", "Usina", "AguaMineral"}),
+            DoTipo(k, {9, 5, 9}),
+            de({"Mina não cadastrada.", "Usina não cadastrada.", "Complexo não cadastrado."}),
+            DoTipo(k, {false, true, false}),
         };
     };
     static const TabelasInvestimento mina = tabelas(UnidadeInvestimento::Mina);
     static const TabelasInvestimento usina = tabelas(UnidadeInvestimento::Usina);
-    return DoTipo<const TabelasInvestimento*>(tipo, {&mina, &usina})[0];
+    static const TabelasInvestimento agua = tabelas(UnidadeInvestimento::AguaMineral);
+    return DoTipo<const TabelasInvestimento*>(tipo, {&mina, &usina, &agua})[0];
 }
 
 bool ItensInvestimento(const TabelasInvestimento& t, QList<ItemInvestimento>& itens, QSqlError* erro)

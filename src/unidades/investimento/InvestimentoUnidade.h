@@ -26,12 +26,14 @@ namespace zev::unidades {
 constexpr qint64 kItemOutros = 30;
 
 // The unit kinds with an investment chapter.
-enum class UnidadeInvestimento { Mina, Usina };
+enum class UnidadeInvestimento { Mina, Usina, AguaMineral };
 
-// The value of a kind among those given for each kind, in the order of UnidadeInvestimento.
+// The value of a kind among those given for each kind, in the order of UnidadeInvestimento; a kind given none
+// takes the mine's (the first).
 template <class T> T DoTipo(UnidadeInvestimento tipo, std::initializer_list<T> valores)
 {
-    return valores.begin()[static_cast<std::size_t>(tipo)];
+    const auto i = static_cast<std::size_t>(tipo);
+    return valores.begin()[i < valores.size() ? i : 0];
 }
 
 // Where a unit kind keeps its investment chapter.
@@ -54,7 +56,9 @@ struct TabelasInvestimento {
 
 // The tables of a kind: the mines' answer on tb_Mina_Minerador, items on tb_Mina_Minerador_Investimento and
 // projects on tb_Mina_Minerador_Projeto (which also hold the complexes' rows, IdMina Null); the plants' on
-// tb_Usina, tb_Usina_Investimento and tb_Usina_Minerador_Projeto, keyed by the owner and the plant number.
+// tb_Usina, tb_Usina_Investimento and tb_Usina_Minerador_Projeto, keyed by the owner and the plant number; the
+// mineral-water complexes' on tb_Agua_Mineral_Mina_Minerador and the mines' item and project tables (IdAguaMineral
+// set, IdMina Null).
 const TabelasInvestimento& TabelasInvestimentoDe(UnidadeInvestimento tipo);
 
 // One unit of the report: its number and, where the kind has one, its owner.

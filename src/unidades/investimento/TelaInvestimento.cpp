@@ -75,20 +75,22 @@ PerfilInvestimento PerfilInvestimento::De(UnidadeInvestimento tipo)
     };
     PerfilInvestimento p;
     p.tipo = tipo;
-    p.nome = de({"frmMinCusInv", "frmUsinaCustoInvestimento"});
-    p.legenda = de({"Investimentos na Lavra", "Investimentos no Beneficiamento"});
-    p.dicaNovo = de({"Selecionar Mina", "Selecionar Usina"});
-    p.altura = DoTipo(tipo, {7920, 7150});
-    p.largura = DoTipo(tipo, {9315, 9550});
-    p.nomeRotulo = de({"Label2", "lblMina"});
-    p.rotuloUnidade = de({"Mina: ", "Usina:"});
-    p.nomeMolduraResposta = de({"framInvestimentoAnoBase", "frmInvAnoBase"});
-    p.perguntaAnoBase = de({"Houve investimentos no Ano-Base?", "Houve investimentos no Ano-Base ?"});
-    p.certificacoes = QStringLiteral("Certificações em Sistemas de Gestão de negócios nesta ") + de({"Mina", "Usina"});
-    p.colunaUnidade = de({"Mina", "Usina"});
-    p.regras.anosAntesDasLinhas = DoTipo(tipo, {false, true});
-    p.regras.capitalInferiorCritico = DoTipo(tipo, {false, true});
-    p.limpaAoTrocarUnidade = DoTipo(tipo, {false, true});
+    p.nome = de({"frmMinCusInv", "frmUsinaCustoInvestimento", "frmAguaMineralInvestimento"});
+    p.legenda = de({"Investimentos na Lavra", "Investimentos no Beneficiamento", "Investimentos na Água Mineral"});
+    p.dicaNovo = de({"Selecionar Mina", "Selecionar Usina", "Selecionar Complexo"});
+    p.altura = DoTipo(tipo, {7920, 7150, 8040});
+    p.largura = DoTipo(tipo, {9315, 9550, 9315});
+    p.nomeRotulo = de({"Label2", "lblMina", "lblMina"});
+    p.rotuloUnidade = de({"Mina: ", "Usina:", "Complexo de Envasamento e/ou Balneário:"});
+    p.nomeMolduraResposta = de({"framInvestimentoAnoBase", "frmInvAnoBase", "frmInvAnoBase"});
+    p.perguntaAnoBase = de(
+        {"Houve investimentos no Ano-Base?", "Houve investimentos no Ano-Base ?", "Houve investimentos no Ano-Base ?"});
+    p.certificacoes = QStringLiteral("Certificações em Sistemas de Gestão de negócios ") +
+                      de({"nesta Mina", "nesta Usina", "neste Complexo"});
+    p.colunaUnidade = de({"Mina", "Usina", "Complexo de Envasamento/Balneário"});
+    p.regras.anosAntesDasLinhas = DoTipo(tipo, {false, true, false});
+    p.regras.capitalInferiorCritico = DoTipo(tipo, {false, true, false});
+    p.limpaAoTrocarUnidade = DoTipo(tipo, {false, true, false});
     return p;
 }
 
@@ -136,20 +138,24 @@ QList<ItemLayout> TelaInvestimento::linhasLayout() const
     const QString fe = QStringLiteral("fraEscondido");
     using T = TipoControle;
     QList<ItemLayout> linhas{
-        item(m_perfil.nomeRotulo, T::Rotulo, m_perfil.rotuloUnidade, {{150, 200, 450, 195}, {120, 150, 495, 195}}),
-        item(QStringLiteral("cmbMina"), T::Outro, {}, {{600, 120, 5535, 315}, {615, 120, 5535, 315}}),
-        item(fi, T::Moldura, m_perfil.perguntaAnoBase, {{6240, 0, 2895, 495}, {6280, 0, 3105, 480}}),
-        item(QStringLiteral("OptSim"), T::Opcao, QStringLiteral("Sim"), {{720, 225, 735, 225}, {720, 225, 735, 225}}, 0,
-             fi),
-        item(QStringLiteral("OptNao"), T::Opcao, QStringLiteral("Não"), {{1680, 225, 735, 225}, {1800, 225, 855, 225}},
-             0, fi),
+        item(m_perfil.nomeRotulo, T::Rotulo, m_perfil.rotuloUnidade,
+             {{150, 200, 450, 195}, {120, 150, 495, 195}, {150, 0, 3645, 195}}),
+        item(QStringLiteral("cmbMina"), T::Outro, {},
+             {{600, 120, 5535, 315}, {615, 120, 5535, 315}, {150, 220, 5895, 315}}),
+        item(fi, T::Moldura, m_perfil.perguntaAnoBase,
+             {{6240, 0, 2895, 495}, {6280, 0, 3105, 480}, {6240, 60, 2895, 480}}),
+        item(QStringLiteral("OptSim"), T::Opcao, QStringLiteral("Sim"),
+             {{720, 225, 735, 225}, {720, 225, 735, 225}, {600, 225, 735, 225}}, 0, fi),
+        item(QStringLiteral("OptNao"), T::Opcao, QStringLiteral("Não"),
+             {{1680, 225, 735, 225}, {1800, 225, 855, 225}, {1680, 225, 735, 225}}, 0, fi),
         item(f1, T::Moldura, QStringLiteral("Principais Projetos de Investimentos"),
-             {{30, 495, 9105, 1540}, {30, 480, 9375, 1575}}),
-        item(QStringLiteral("TdbgProjetosInv"), T::GradeMatriz, {}, {{60, 225, 8985, 1290}, {120, 240, 9135, 1215}}, 0,
-             f1),
-        item(QStringLiteral("GridInvestimento"), T::GradeMatriz, {}, {{30, 2040, 9105, 2925}, {30, 2100, 9375, 1965}}),
+             {{30, 495, 9105, 1540}, {30, 480, 9375, 1575}, {30, 550, 9105, 1575}}),
+        item(QStringLiteral("TdbgProjetosInv"), T::GradeMatriz, {},
+             {{60, 225, 8985, 1290}, {120, 240, 9135, 1215}, {120, 240, 8895, 1215}}, 0, f1),
+        item(QStringLiteral("GridInvestimento"), T::GradeMatriz, {},
+             {{30, 2040, 9105, 2925}, {30, 2100, 9375, 1965}, {30, 2160, 9105, 2940}}),
         item(fc, T::Moldura, QStringLiteral("Composição do Capital investido no Ano-Base (%)"),
-             {{30, 4965, 3825, 960}, {30, 4125, 3945, 1005}}),
+             {{30, 4965, 3825, 960}, {30, 4125, 3945, 1005}, {30, 5145, 3945, 950}}),
         item(QStringLiteral("lblNacional"), T::Rotulo, QStringLiteral("Nacional:"),
              {{90, 285, 900, 195}, {120, 285, 975, 195}}, 0, fc),
         item(QStringLiteral("txtNacional"), T::Texto, {}, {{1000, 240, 975, 285}, {1125, 240, 975, 285}}, 10, fc),
@@ -160,21 +166,23 @@ QList<ItemLayout> TelaInvestimento::linhasLayout() const
         item(QStringLiteral("txtEstrangeiro"), T::Texto, {}, {{1000, 600, 975, 285}, {1125, 600, 975, 285}}, 10, fc),
         item(QStringLiteral("lblPercentualEstrangeiro"), T::Rotulo, QStringLiteral("%"),
              {{2040, 645, 195, 195}, {2160, 645, 195, 195}}, 0, fc),
-        item(fs, T::Moldura, m_perfil.certificacoes, {{3960, 4965, 5190, 960}, {4110, 4125, 5310, 1005}}),
+        item(fs, T::Moldura, m_perfil.certificacoes,
+             {{3960, 4965, 5190, 960}, {4110, 4125, 5310, 1005}, {4080, 5145, 5070, 950}}),
         item(QStringLiteral("lblISO9000"), T::Rotulo, QStringLiteral("Série ISO 9000:"),
              {{120, 300, 1335, 195}, {270, 330, 1335, 195}}, 0, fs),
         item(QStringLiteral("chkISO9000Obtida"), T::Marcacao, QStringLiteral("Obtida"),
              {{1560, 270, 1095, 255}, {2250, 300, 1095, 255}}, 0, fs),
         item(QStringLiteral("chkISO9000Implantacao"), T::Marcacao, QStringLiteral("Em Implantação"),
              {{2760, 270, 1695, 255}, {3420, 300, 1695, 255}}, 0, fs),
-        item(fe, T::Moldura, {}, {{60, 570, 5070, 345}, {210, 600, 5010, 345}}, 0, fs),
+        item(fe, T::Moldura, {}, {{60, 570, 5070, 345}, {210, 600, 5010, 345}, {60, 570, 4950, 345}}, 0, fs),
         item(QStringLiteral("lblISO14000"), T::Rotulo, QStringLiteral("Série ISO 14000:"),
              {{60, 75, 1395, 195}, {60, 75, 1395, 195}}, 0, fe),
         item(QStringLiteral("chkISO14000Obtida"), T::Marcacao, QStringLiteral("Obtida"),
              {{1500, 45, 1095, 255}, {2040, 45, 1095, 255}}, 0, fe),
         item(QStringLiteral("chkISO14000Implantacao"), T::Marcacao, QStringLiteral("Em Implantação"),
              {{2700, 45, 1695, 255}, {3210, 45, 1695, 255}}, 0, fe),
-        item(QStringLiteral("dtgInvestimentos"), T::GradeLista, {}, {{30, 6400, 9105, 1065}, {30, 5625, 9375, 1080}}),
+        item(QStringLiteral("dtgInvestimentos"), T::GradeLista, {},
+             {{30, 6400, 9105, 1065}, {30, 5625, 9375, 1080}, {30, 6585, 9105, 1005}}),
     };
     linhas[1].fabrica = combo;
     return linhas;
@@ -224,14 +232,14 @@ void TelaInvestimento::criaControles()
 
     GradeLista* lista = dtgInvestimentos();
     lista->defineColunas({
-        {m_tabelas.descricao, m_perfil.colunaUnidade, doTipo({2850, 2985})},
-        {QStringLiteral("vInvestimentoAnoBase"), QStringLiteral("Investimento no Ano-Base"), doTipo({2100, 2010}),
+        {m_tabelas.descricao, m_perfil.colunaUnidade, doTipo({2850, 2985, 2880})},
+        {QStringLiteral("vInvestimentoAnoBase"), QStringLiteral("Investimento no Ano-Base"), doTipo({2100, 2010, 2010}),
          Qt::AlignCenter},
         {QStringLiteral("SomaDeInvestimentoRealizado"), QStringLiteral("Total de investimento"), 1650,
          Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("ComposCapitalNacional"), QStringLiteral("% Nacional"), doTipo({1000, 1005}),
+        {QStringLiteral("ComposCapitalNacional"), QStringLiteral("% Nacional"), doTipo({1000, 1005, 1140}),
          Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("ComposCapitalEstrangeiro"), QStringLiteral("% Estrangeiro"), doTipo({1100, 1380}),
+        {QStringLiteral("ComposCapitalEstrangeiro"), QStringLiteral("% Estrangeiro"), doTipo({1100, 1380, 1140}),
          Qt::AlignRight | Qt::AlignVCenter},
     });
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
@@ -249,7 +257,7 @@ void TelaInvestimento::criaControles()
 
 void TelaInvestimento::posicionaBarra()
 {
-    const QRect r = doTipo<QRect>({{7320, 5940, 1815, 330}, {7620, 5160, 1785, 330}});
+    const QRect r = doTipo<QRect>({{7320, 5940, 1815, 330}, {7620, 5160, 1785, 330}, {7320, 6120, 1815, 330}});
     PosicionaBarra(r.left(), r.top(), r.width(), r.height());
 }
 

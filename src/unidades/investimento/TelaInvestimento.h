@@ -187,4 +187,10 @@ private:
     bool m_perguntandoUnidade = false;
 };
 
+// The screen of one unit kind, as the chapter factory creates it.
+template <unidades::UnidadeInvestimento Tipo> class TelaInvestimentoDe : public TelaInvestimento {
+public:
+    explicit TelaInvestimentoDe(QWidget* parent = nullptr) : TelaInvestimento(Tipo, parent) {}
+};
+
 } // namespace zev

@@ -28,26 +28,26 @@ void TelaInvestimento::criaGrades()
     const QColor fundo = CorFundoCampo(itens);
     const QColor botao = CorBotao(this);
     itens->defineColunas({
-        ColunaGrade(QStringLiteral("ID"), doTipo({600, 1545})).oculta().trava().semFoco().centralizada(),
-        ColunaGrade(QStringLiteral("Investimentos"), doTipo({4275, 3690}))
+        ColunaGrade(QStringLiteral("ID"), doTipo({600, 1545, 600})).oculta().trava().semFoco().centralizada(),
+        ColunaGrade(QStringLiteral("Investimentos"), doTipo({4275, 3690, 3405}))
             .trava()
             .semFoco()
             .fundo(botao)
             .comRodape(QStringLiteral("Total")),
-        ColunaGrade(QStringLiteral("Realizado no Ano-Base\r(R$)"), doTipo({2100, 2235}))
+        ColunaGrade(QStringLiteral("Realizado no Ano-Base\r(R$)"), doTipo({2100, 2235, 2445}))
             .direita()
             .formato(kPadraoValor)
             .maximo(13)
             .fundo(fundo),
-        ColunaGrade(QStringLiteral("Previsto para os próximos\r03 anos (R$)"), doTipo({2100, 3090}))
+        ColunaGrade(QStringLiteral("Previsto para os próximos\r03 anos (R$)"), doTipo({2100, 3090, 2925}))
             .direita()
             .formato(kPadraoValor)
             .maximo(13)
             .fundo(fundo),
     });
     itens->setLinhasCabecalho(2);
-    // The mine's ten items and the totals fit the grid's height without a scroll bar.
-    if (const int altura = doTipo({210, 0}); altura > 0)
+    // The ten items of a mine or a complex and the totals fit the grid's height without a scroll bar.
+    if (const int altura = doTipo({210, 0, 210}); altura > 0)
         itens->setAlturaLinhas(altura);
     itens->setRodapesVisiveis(true);
     itens->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaLinha);
@@ -81,14 +81,14 @@ void TelaInvestimento::criaGrades()
                                        {QStringLiteral("N"), QStringLiteral("Execução não iniciada"), {}},
                                        {QStringLiteral("P"), QStringLiteral("Paralisado"), {}}};
     projetos->defineColunas({
-        ColunaGrade(QStringLiteral("Id_projeto"), doTipo({600, 705})).oculta().semFoco(),
-        ColunaGrade(QStringLiteral("Nome"), doTipo({3300, 3675})).maximo(80).fundo(fundo),
-        ColunaGrade(QStringLiteral("Tipo do Projeto"), doTipo({1320, 1365})).lista(tipos).fundo(fundo),
-        ColunaGrade(QStringLiteral("Ano Inicial"), doTipo({900, 930})).maximo(4).fundo(fundo),
-        ColunaGrade(QStringLiteral("Ano Final"), doTipo({900, 960})).maximo(4).fundo(fundo),
-        ColunaGrade(QStringLiteral("Situação"), doTipo({1950, 1665})).lista(situacoes).fundo(fundo),
+        ColunaGrade(QStringLiteral("Id_projeto"), doTipo({600, 705, 600})).oculta().semFoco(),
+        ColunaGrade(QStringLiteral("Nome"), doTipo({3300, 3675, 3615})).maximo(80).fundo(fundo),
+        ColunaGrade(QStringLiteral("Tipo do Projeto"), doTipo({1320, 1365, 1200})).lista(tipos).fundo(fundo),
+        ColunaGrade(QStringLiteral("Ano Inicial"), doTipo({900, 930, 960})).maximo(4).fundo(fundo),
+        ColunaGrade(QStringLiteral("Ano Final"), doTipo({900, 960, 960})).maximo(4).fundo(fundo),
+        ColunaGrade(QStringLiteral("Situação"), doTipo({1950, 1665, 1560})).lista(situacoes).fundo(fundo),
     });
-    projetos->setTitulo(QString(doTipo({72, 80}), QLatin1Char(' ')) +
+    projetos->setTitulo(QString(doTipo({72, 80, 72}), QLatin1Char(' ')) +
                         QStringLiteral("|         Período Previsto       |"));
     projetos->setTabEntreCelulas(true);
     projetos->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaCelula);
