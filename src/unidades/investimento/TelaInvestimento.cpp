@@ -78,7 +78,7 @@ PerfilInvestimento PerfilInvestimento::De(UnidadeInvestimento tipo)
     p.nome = de({"frmMinCusInv", "frmUsinaCustoInvestimento", "frmAguaMineralInvestimento"});
     p.legenda = de({"Investimentos na Lavra", "Investimentos no Beneficiamento", "Investimentos na Água Mineral"});
     p.dicaNovo = de({"Selecionar Mina", "Selecionar Usina", "Selecionar Complexo"});
-    p.altura = DoTipo(tipo, {7920, 7150, 8040});
+    p.altura = DoTipo(tipo, {7920, 7470, 8040});
     p.largura = DoTipo(tipo, {9315, 9550, 9315});
     p.nomeRotulo = de({"Label2", "lblMina", "lblMina"});
     p.rotuloUnidade = de({"Mina: ", "Usina:", "Complexo de Envasamento e/ou Balneário:"});
@@ -153,9 +153,9 @@ QList<ItemLayout> TelaInvestimento::linhasLayout() const
         item(QStringLiteral("TdbgProjetosInv"), T::GradeMatriz, {},
              {{60, 225, 8985, 1290}, {120, 240, 9135, 1215}, {120, 240, 8895, 1215}}, 0, f1),
         item(QStringLiteral("GridInvestimento"), T::GradeMatriz, {},
-             {{30, 2040, 9105, 2925}, {30, 2100, 9375, 1965}, {30, 2160, 9105, 2940}}),
+             {{30, 2040, 9105, 2925}, {30, 2100, 9375, 2280}, {30, 2160, 9105, 2940}}),
         item(fc, T::Moldura, QStringLiteral("Composição do Capital investido no Ano-Base (%)"),
-             {{30, 4965, 3825, 960}, {30, 4125, 3945, 1005}, {30, 5145, 3945, 950}}),
+             {{30, 4965, 3825, 960}, {30, 4440, 3945, 1005}, {30, 5145, 3945, 950}}),
         item(QStringLiteral("lblNacional"), T::Rotulo, QStringLiteral("Nacional:"),
              {{90, 285, 900, 195}, {120, 285, 975, 195}}, 0, fc),
         item(QStringLiteral("txtNacional"), T::Texto, {}, {{1000, 240, 975, 285}, {1125, 240, 975, 285}}, 10, fc),
@@ -167,7 +167,7 @@ QList<ItemLayout> TelaInvestimento::linhasLayout() const
         item(QStringLiteral("lblPercentualEstrangeiro"), T::Rotulo, QStringLiteral("%"),
              {{2040, 645, 195, 195}, {2160, 645, 195, 195}}, 0, fc),
         item(fs, T::Moldura, m_perfil.certificacoes,
-             {{3960, 4965, 5190, 960}, {4110, 4125, 5310, 1005}, {4080, 5145, 5070, 950}}),
+             {{3960, 4965, 5190, 960}, {4110, 4440, 5310, 1005}, {4080, 5145, 5070, 950}}),
         item(QStringLiteral("lblISO9000"), T::Rotulo, QStringLiteral("Série ISO 9000:"),
              {{120, 300, 1335, 195}, {270, 330, 1335, 195}}, 0, fs),
         item(QStringLiteral("chkISO9000Obtida"), T::Marcacao, QStringLiteral("Obtida"),
@@ -182,7 +182,7 @@ QList<ItemLayout> TelaInvestimento::linhasLayout() const
         item(QStringLiteral("chkISO14000Implantacao"), T::Marcacao, QStringLiteral("Em Implantação"),
              {{2700, 45, 1695, 255}, {3210, 45, 1695, 255}}, 0, fe),
         item(QStringLiteral("dtgInvestimentos"), T::GradeLista, {},
-             {{30, 6400, 9105, 1065}, {30, 5625, 9375, 1080}, {30, 6585, 9105, 1005}}),
+             {{30, 6400, 9105, 1065}, {30, 5940, 9375, 1080}, {30, 6585, 9105, 1005}}),
     };
     linhas[1].fabrica = combo;
     return linhas;
@@ -232,14 +232,14 @@ void TelaInvestimento::criaControles()
 
     GradeLista* lista = dtgInvestimentos();
     lista->defineColunas({
-        {m_tabelas.descricao, m_perfil.colunaUnidade, doTipo({2850, 2985, 2880})},
-        {QStringLiteral("vInvestimentoAnoBase"), QStringLiteral("Investimento no Ano-Base"), doTipo({2100, 2010, 2010}),
+        {m_tabelas.descricao, m_perfil.colunaUnidade, doTipo({2850, 2700, 2850})},
+        {QStringLiteral("vInvestimentoAnoBase"), QStringLiteral("Investimento no Ano-Base"), doTipo({2100, 2010, 1995}),
          Qt::AlignCenter},
         {QStringLiteral("SomaDeInvestimentoRealizado"), QStringLiteral("Total de investimento"), 1650,
          Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("ComposCapitalNacional"), QStringLiteral("% Nacional"), doTipo({1000, 1005, 1140}),
+        {QStringLiteral("ComposCapitalNacional"), QStringLiteral("% Nacional"), doTipo({1000, 1005, 960}),
          Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("ComposCapitalEstrangeiro"), QStringLiteral("% Estrangeiro"), doTipo({1100, 1380, 1140}),
+        {QStringLiteral("ComposCapitalEstrangeiro"), QStringLiteral("% Estrangeiro"), doTipo({1100, 1380, 1100}),
          Qt::AlignRight | Qt::AlignVCenter},
     });
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
@@ -257,7 +257,7 @@ void TelaInvestimento::criaControles()
 
 void TelaInvestimento::posicionaBarra()
 {
-    const QRect r = doTipo<QRect>({{7320, 5940, 1815, 330}, {7620, 5160, 1785, 330}, {7320, 6120, 1815, 330}});
+    const QRect r = doTipo<QRect>({{7320, 5940, 1815, 330}, {7620, 5475, 1785, 330}, {7320, 6120, 1815, 330}});
     PosicionaBarra(r.left(), r.top(), r.width(), r.height());
 }
 

@@ -6,6 +6,9 @@
 #include "controls/Teclado.h"
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
+#include "platform/Twips.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 
@@ -13,6 +16,22 @@ namespace zev {
 
 using namespace platform;
 using namespace unidades;
+
+namespace {
+
+// The projects grid's caption: "Período Previsto" between two bars standing over the year columns, which begin
+// inicio pixels from the grid's left and are largura pixels wide together, placed by the font's own widths.
+QString tituloPeriodo(const QFontMetrics& fonte, int inicio, int largura)
+{
+    const QString texto = QStringLiteral("Período Previsto");
+    const int espaco = std::max(1, fonte.horizontalAdvance(QLatin1Char(' ')));
+    const auto espacos = [espaco](int pixels) { return QString(std::max(0, pixels / espaco), QLatin1Char(' ')); };
+    const int folga = largura - 2 * fonte.horizontalAdvance(QLatin1Char('|')) - fonte.horizontalAdvance(texto);
+    return espacos(inicio) + QLatin1Char('|') + espacos(folga / 2) + texto + espacos(folga - folga / 2) +
+           QLatin1Char('|');
+}
+
+} // namespace
 
 void TelaInvestimento::criaGrades()
 {
@@ -29,26 +48,25 @@ void TelaInvestimento::criaGrades()
     const QColor botao = CorBotao(this);
     itens->defineColunas({
         ColunaGrade(QStringLiteral("ID"), doTipo({600, 1545, 600})).oculta().trava().semFoco().centralizada(),
-        ColunaGrade(QStringLiteral("Investimentos"), doTipo({4275, 3690, 3405}))
+        ColunaGrade(QStringLiteral("Investimentos"), doTipo({4275, 3420, 3405}))
             .trava()
             .semFoco()
             .fundo(botao)
             .comRodape(QStringLiteral("Total")),
-        ColunaGrade(QStringLiteral("Realizado no Ano-Base\r(R$)"), doTipo({2100, 2235, 2445}))
+        ColunaGrade(QStringLiteral("Realizado no Ano-Base\r(R$)"), doTipo({2100, 2205, 2445}))
             .direita()
             .formato(kPadraoValor)
             .maximo(13)
             .fundo(fundo),
-        ColunaGrade(QStringLiteral("Previsto para os próximos\r03 anos (R$)"), doTipo({2100, 3090, 2925}))
+        ColunaGrade(QStringLiteral("Previsto para os próximos\r03 anos (R$)"), doTipo({2100, 3060, 2925}))
             .direita()
             .formato(kPadraoValor)
             .maximo(13)
             .fundo(fundo),
     });
     itens->setLinhasCabecalho(2);
-    // The ten items of a mine or a complex and the totals fit the grid's height without a scroll bar.
-    if (const int altura = doTipo({210, 0, 210}); altura > 0)
-        itens->setAlturaLinhas(altura);
+    // The items and the totals fit the grid's height without a scroll bar.
+    itens->setAlturaLinhas(doTipo({210, 225, 210}));
     itens->setRodapesVisiveis(true);
     itens->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaLinha);
     itens->setMatriz(m_xaInvestimentos);
@@ -80,16 +98,21 @@ void TelaInvestimento::criaGrades()
                                        {QStringLiteral("A"), QStringLiteral("Em andamento"), {}},
                                        {QStringLiteral("N"), QStringLiteral("Execução não iniciada"), {}},
                                        {QStringLiteral("P"), QStringLiteral("Paralisado"), {}}};
+    const int nome = doTipo({3300, 3675, 3615});
+    const int tipo = doTipo({1320, 1365, 1200});
+    const int anoInicial = doTipo({900, 930, 960});
+    const int anoFinal = doTipo({900, 960, 960});
     projetos->defineColunas({
         ColunaGrade(QStringLiteral("Id_projeto"), doTipo({600, 705, 600})).oculta().semFoco(),
-        ColunaGrade(QStringLiteral("Nome"), doTipo({3300, 3675, 3615})).maximo(80).fundo(fundo),
-        ColunaGrade(QStringLiteral("Tipo do Projeto"), doTipo({1320, 1365, 1200})).lista(tipos).fundo(fundo),
-        ColunaGrade(QStringLiteral("Ano Inicial"), doTipo({900, 930, 960})).maximo(4).fundo(fundo),
-        ColunaGrade(QStringLiteral("Ano Final"), doTipo({900, 960, 960})).maximo(4).fundo(fundo),
+        ColunaGrade(QStringLiteral("Nome"), nome).maximo(80).fundo(fundo),
+        ColunaGrade(QStringLiteral("Tipo do Projeto"), tipo).lista(tipos).fundo(fundo),
+        ColunaGrade(QStringLiteral("Ano Inicial"), anoInicial).maximo(4).fundo(fundo),
+        ColunaGrade(QStringLiteral("Ano Final"), anoFinal).maximo(4).fundo(fundo),
         ColunaGrade(QStringLiteral("Situação"), doTipo({1950, 1665, 1560})).lista(situacoes).fundo(fundo),
     });
-    projetos->setTitulo(QString(doTipo({72, 80, 72}), QLatin1Char(' ')) +
-                        QStringLiteral("|         Período Previsto       |"));
+    // After the record selectors (16 pixels), the name and the type.
+    projetos->setTitulo(
+        tituloPeriodo(projetos->fontMetrics(), 16 + px(nome) + px(tipo), px(anoInicial) + px(anoFinal)));
     projetos->setTabEntreCelulas(true);
     projetos->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaCelula);
     DefinirTamanhoGridProjetos();
