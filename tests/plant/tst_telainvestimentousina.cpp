@@ -45,6 +45,7 @@ private Q_SLOTS:
     void capituloArmazenadoMostradoDeNovo();
     void outraUsinaEscolhida();
     void respostaNaoGravaSemAnoBase();
+    void novoDepoisDeNao();
     void exclusao();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
@@ -246,6 +247,21 @@ void TstTelaInvestimentoUsina::respostaNaoGravaSemAnoBase()
                                    "tb_Usina WHERE IdUsina = ?"),
                     {m_p1}),
              QStringList{QStringLiteral("N|NULL|NULL")});
+}
+
+void TstTelaInvestimentoUsina::novoDepoisDeNao()
+{
+    // A stored "Não" shown, then a new chapter answered "Sim": its realised amounts are typed again.
+    UsinaRespondida(R1, kDonoA, m_p1, QStringLiteral("N"));
+    frmUsinaCustoInvestimento* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    QVERIFY(tela->OptNao()->isChecked());
+    maos.botao(TelaCapitulo::BotaoNovo);
+    QCOMPARE(tela->cmbMina()->Text(), QStringLiteral("USINA DOIS"));
+    maos.clica(QStringLiteral("OptSim"));
+    maos.digitaCelula(tela->GridInvestimento(), 0, cR, QStringLiteral("1500"));
+    QCOMPARE(maos.celula(0, cR), QStringLiteral("1.500,00"));
+    QVERIFY(tela->txtNacional()->isEnabled());
 }
 
 void TstTelaInvestimentoUsina::exclusao()
