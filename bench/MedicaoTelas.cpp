@@ -17,6 +17,7 @@
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
+#include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
 #include "registration/composicao/frmComposicaoSocietaria.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
@@ -30,6 +31,7 @@
 #include "unidades/terceiros/frmCadastroFornecedor.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
+#include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
 
 #include <QCoreApplication>
@@ -283,11 +285,21 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::Linha
         {QStringLiteral("open frmAguaAgrupamento (large report)"), chave, [] { return new frmAguaAgrupamento; }},
         {QStringLiteral("open frmAguaMineralMaoObra_Acidente (large report)"), chave,
          [] { return new frmAguaMineralMaoObra_Acidente; }},
+        {QStringLiteral("open frmAguaMineralInvestimento (large report)"), chave,
+         [] { return new frmAguaMineralInvestimento; }},
+        {QStringLiteral("open frmAguaMineralInvestimento (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAguaMineralInvestimento; }},
         {QStringLiteral("open frmUsinaDadosBasicos (large report)"), chave, [] { return new frmUsinaDadosBasicos; }},
         {QStringLiteral("open frmUsinaMaoDeObra (large report)"), chave, [] { return new frmUsinaMaoDeObra; }},
         {QStringLiteral("open frmUsinaDadosBasicos (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmUsinaDadosBasicos; }},
+        {QStringLiteral("open frmUsinaCustoInvestimento (large report)"), chave,
+         [] { return new frmUsinaCustoInvestimento; }},
+        {QStringLiteral("open frmUsinaCustoInvestimento (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmUsinaCustoInvestimento; }},
         {QStringLiteral("open frmMinRTExecLavra (large report)"), chave, [] { return new frmMinRTExecLavra; }},
         {QStringLiteral("open frmMinRTExecLavra (new report)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},

@@ -11,6 +11,7 @@
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
+#include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
 #include "registration/composicao/frmComposicaoSocietaria.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
@@ -25,6 +26,7 @@
 #include "shell/Despachante.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
+#include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
 
 namespace zev {
@@ -61,11 +63,13 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmMinRTExecLavra", nova<frmMinRTExecLavra>},
         {"frmAguaMineralMina", nova<frmAguaMineralMina>},
         {"frmAguaAgrupamento", nova<frmAguaAgrupamento>},
+        {"frmAguaMineralInvestimento", nova<frmAguaMineralInvestimento>},
         {"frmUsinaDadosBasicos", nova<frmUsinaDadosBasicos>},
         {"frmComposicaoSocietaria", nova<frmComposicaoSocietaria>},
         {"frmInfAdicionais", nova<frmInfAdicionais>},
         {"frmUsinaMaoDeObra", nova<frmUsinaMaoDeObra>},
         {"frmAguaMineralMaoObra_Acidente", nova<frmAguaMineralMaoObra_Acidente>},
+        {"frmUsinaCustoInvestimento", nova<frmUsinaCustoInvestimento>},
     };
     return telas;
 }

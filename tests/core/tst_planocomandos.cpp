@@ -22,6 +22,7 @@
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
 #include "mining/movimento/frmProducaoBrutaMP.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
+#include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
 #include "registration/declarante/frmInfCadCadPessJur.h"
 #include "registration/representantes/frmInfCadReprVELM.h"
@@ -30,6 +31,7 @@
 #include "rights/cessao/frmCessaoArrendamento.h"
 #include "rights/legal/frmDirCaracLegal.h"
 #include "rights/operacional/frmDirCaractOperacional.h"
+#include "water/investimento/frmAguaMineralInvestimento.h"
 
 #include <QHash>
 #include <QMdiArea>
@@ -232,6 +234,8 @@ void TestPlanoComandos::noScreenReadsOtherReports()
         {"frmCustoLavraMina", [] { return new frmCustoLavraMina; }},
         {"frmMinMaoObra", [] { return new frmMinMaoObra; }},
         {"frmMinCusInv", [] { return new frmMinCusInv; }},
+        {"frmUsinaCustoInvestimento", [] { return new frmUsinaCustoInvestimento; }},
+        {"frmAguaMineralInvestimento", [] { return new frmAguaMineralInvestimento; }},
     };
     QWidget principal;
     principal.resize(1024, 740);

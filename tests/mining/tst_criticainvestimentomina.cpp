@@ -29,7 +29,7 @@ const QString kFormato = QStringLiteral(" O formato da data está inválido.(AAA
 EntradaCriticaInvestimento Valida()
 {
     EntradaCriticaInvestimento e;
-    e.minaEscolhida = true;
+    e.unidadeEscolhida = true;
     e.houveInvestimento = true;
     e.realizados = QStringList(10, QString());
     e.realizados[0] = QStringLiteral("1.000,00");
@@ -83,9 +83,9 @@ void TstCriticaInvestimentoMina::critica_data()
     QTest::newRow("everything filled") << e << passa;
 
     e = Valida();
-    e.minaEscolhida = false;
+    e.unidadeEscolhida = false;
     e.houveInvestimento.reset();
-    QTest::newRow("no mine: nothing else is looked at") << e << Falha(k109, vbCritical, AlvoCritica::Mina);
+    QTest::newRow("no mine: nothing else is looked at") << e << Falha(k109, vbCritical, AlvoCritica::Unidade);
     e = Valida();
     e.houveInvestimento.reset();
     QTest::newRow("question not answered") << e << Falha(k109, vbCritical, AlvoCritica::Resposta);

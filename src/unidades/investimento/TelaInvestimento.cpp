@@ -1,4 +1,4 @@
-#include "mining/investimento/frmMinCusInv.h"
+#include "unidades/investimento/TelaInvestimento.h"
 
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRect>
 #include <QToolBar>
 
 #include <algorithm>
@@ -26,15 +27,12 @@
 namespace zev {
 
 using namespace platform;
-using namespace mineracao;
+using namespace unidades;
 
 namespace {
 
-// The tool bar's place on the screen, in twips.
-constexpr int kBarraLeft = 7320;
-constexpr int kBarraTop = 5940;
-constexpr int kLarguraBarra = 1815;
-constexpr int kAlturaBarra = 330;
+// A control's places in twips (left, top, width, height), one for each unit kind.
+using Lugares = std::initializer_list<QRect>;
 
 const QStringList kCaixasISO = {QStringLiteral("chkISO9000Obtida"), QStringLiteral("chkISO9000Implantacao"),
                                 QStringLiteral("chkISO14000Obtida"), QStringLiteral("chkISO14000Implantacao")};
@@ -70,23 +68,54 @@ void mostraISO(const std::optional<QString>& codigo, QCheckBox* obtida, QCheckBo
 
 } // namespace
 
-frmMinCusInv::frmMinCusInv(QWidget* parent)
-    : TelaCapitulo(QStringLiteral("frmMinCusInv"), kLegenda, parent), m_chave(g.chaveRelatorio()), m_layout(this),
+PerfilInvestimento PerfilInvestimento::De(UnidadeInvestimento tipo)
+{
+    const auto de = [tipo](std::initializer_list<const char*> valores) {
+        return QString::fromUtf8(DoTipo(tipo, valores));
+    };
+    PerfilInvestimento p;
+    p.tipo = tipo;
+    p.nome = de({"frmMinCusInv", "frmUsinaCustoInvestimento", "frmAguaMineralInvestimento"});
+    p.legenda = de({"Investimentos na Lavra", "Investimentos no Beneficiamento", "Investimentos na Água Mineral"});
+    p.dicaNovo = de({"Selecionar Mina", "Selecionar Usina", "Selecionar Complexo"});
+    p.altura = DoTipo(tipo, {7920, 7470, 8040});
+    p.largura = DoTipo(tipo, {9315, 9550, 9315});
+    p.nomeRotulo = de({"Label2", "lblMina", "lblMina"});
+    p.rotuloUnidade = de({"Mina: ", "Usina:", "Complexo de Envasamento e/ou Balneário:"});
+    p.nomeMolduraResposta = de({"framInvestimentoAnoBase", "frmInvAnoBase", "frmInvAnoBase"});
+    p.perguntaAnoBase = de(
+        {"Houve investimentos no Ano-Base?", "Houve investimentos no Ano-Base ?", "Houve investimentos no Ano-Base ?"});
+    p.certificacoes = QStringLiteral("Certificações em Sistemas de Gestão de negócios ") +
+                      de({"nesta Mina", "nesta Usina", "neste Complexo"});
+    p.colunaUnidade = de({"Mina", "Usina", "Complexo de Envasamento/Balneário"});
+    p.regras.anosAntesDasLinhas = DoTipo(tipo, {false, true, false});
+    p.regras.capitalInferiorCritico = DoTipo(tipo, {false, true, false});
+    p.limpaAoTrocarUnidade = DoTipo(tipo, {false, true, false});
+    return p;
+}
+
+TelaInvestimento::TelaInvestimento(UnidadeInvestimento tipo, QWidget* parent)
+    : TelaInvestimento(PerfilInvestimento::De(tipo), parent)
+{
+}
+
+TelaInvestimento::TelaInvestimento(const PerfilInvestimento& perfil, QWidget* parent)
+    : TelaCapitulo(perfil.nome, perfil.legenda, parent), m_perfil(perfil),
+      m_tabelas(TabelasInvestimentoDe(perfil.tipo)), m_chave(g.chaveRelatorio()), m_layout(this),
       m_xaInvestimentos(std::make_shared<MatrizGrade>(0, kColunasItens)),
       m_xaProjetos(std::make_shared<MatrizGrade>(0, kColunasProjetos))
 {
-    DefineDicasBarra(QStringLiteral("Selecionar Mina"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
-                     QStringLiteral("Cancelar"));
+    DefineDicasBarra(perfil.dicaNovo, QStringLiteral("Salvar"), QStringLiteral("Excluir"), QStringLiteral("Cancelar"));
     DefineTiposMonitorados({QStringLiteral("QLineEdit"), QStringLiteral("zev::UCComboBox"),
                             QStringLiteral("QRadioButton"), QStringLiteral("QCheckBox"),
                             QStringLiteral("zev::GradeMatriz")});
     criaControles();
     criaGrades();
-    DefineTamanhoTwips(7920, 9315);
+    DefineTamanhoTwips(perfil.altura, perfil.largura);
     Carrega();
 }
 
-frmMinCusInv::~frmMinCusInv()
+TelaInvestimento::~TelaInvestimento()
 {
     // The controls outlive this part of the screen: a grid that ends its pending edit while it is destroyed must
     // not reach the screen's handlers.
@@ -94,63 +123,95 @@ frmMinCusInv::~frmMinCusInv()
         controle->disconnect(this);
 }
 
-void frmMinCusInv::criaControles()
+QList<ItemLayout> TelaInvestimento::linhasLayout() const
 {
     const auto combo = [](QWidget* pai) { return new UCComboBox(pai); };
-    const QString fi = QStringLiteral("framInvestimentoAnoBase");
+    const auto item = [this](const QString& nome, TipoControle tipo, const QString& legenda, Lugares lugares,
+                             int tamanho = 0, const QString& conteiner = {}) {
+        const QRect r = doTipo(lugares);
+        return ItemLayout{nome, tipo, legenda, r.left(), r.top(), r.width(), r.height(), tamanho, conteiner};
+    };
+    const QString fi = m_perfil.nomeMolduraResposta;
     const QString f1 = QStringLiteral("Frame1");
     const QString fc = QStringLiteral("fraComposCapital");
     const QString fs = QStringLiteral("fraCertificacoes");
     const QString fe = QStringLiteral("fraEscondido");
     using T = TipoControle;
-    // clang-format off
-    m_layout.cria({
-        {QStringLiteral("Label2"), T::Rotulo, QStringLiteral("Mina: "), 150, 200, 450, 195},
-        {QStringLiteral("cmbMina"), T::Outro, {}, 600, 120, 5535, 315, 0, {}, combo},
-        {fi, T::Moldura, QStringLiteral("Houve investimentos no Ano-Base?"), 6240, 0, 2895, 495},
-        {QStringLiteral("OptSim"), T::Opcao, QStringLiteral("Sim"), 720, 225, 735, 225, 0, fi},
-        {QStringLiteral("OptNao"), T::Opcao, QStringLiteral("Não"), 1680, 225, 735, 225, 0, fi},
-        {f1, T::Moldura, QStringLiteral("Principais Projetos de Investimentos"), 30, 495, 9105, 1540},
-        {QStringLiteral("TdbgProjetosInv"), T::GradeMatriz, {}, 60, 225, 8985, 1290, 0, f1},
-        {QStringLiteral("GridInvestimento"), T::GradeMatriz, {}, 30, 2040, 9105, 2925},
-        {fc, T::Moldura, QStringLiteral("Composição do Capital investido no Ano-Base (%)"), 30, 4965, 3825, 960},
-        {QStringLiteral("lblNacional"), T::Rotulo, QStringLiteral("Nacional:"), 90, 285, 900, 195, 0, fc},
-        {QStringLiteral("txtNacional"), T::Texto, {}, 1000, 240, 975, 285, 10, fc},
-        {QStringLiteral("lblPercentualNacional"), T::Rotulo, QStringLiteral("%"), 2040, 285, 195, 195, 0, fc},
-        {QStringLiteral("lblEstrangeiro"), T::Rotulo, QStringLiteral("Estrangeiro:"), 90, 645, 900, 195, 0, fc},
-        {QStringLiteral("txtEstrangeiro"), T::Texto, {}, 1000, 600, 975, 285, 10, fc},
-        {QStringLiteral("lblPercentualEstrangeiro"), T::Rotulo, QStringLiteral("%"), 2040, 645, 195, 195, 0, fc},
-        {fs, T::Moldura, QStringLiteral("Certificações em Sistemas de Gestão de negócios nesta Mina"), 3960, 4965, 5190, 960},
-        {QStringLiteral("lblISO9000"), T::Rotulo, QStringLiteral("Série ISO 9000:"), 120, 300, 1335, 195, 0, fs},
-        {QStringLiteral("chkISO9000Obtida"), T::Marcacao, QStringLiteral("Obtida"), 1560, 270, 1095, 255, 0, fs},
-        {QStringLiteral("chkISO9000Implantacao"), T::Marcacao, QStringLiteral("Em Implantação"), 2760, 270, 1695, 255, 0, fs},
-        {fe, T::Moldura, {}, 60, 570, 5070, 345, 0, fs},
-        {QStringLiteral("lblISO14000"), T::Rotulo, QStringLiteral("Série ISO 14000:"), 60, 75, 1395, 195, 0, fe},
-        {QStringLiteral("chkISO14000Obtida"), T::Marcacao, QStringLiteral("Obtida"), 1500, 45, 1095, 255, 0, fe},
-        {QStringLiteral("chkISO14000Implantacao"), T::Marcacao, QStringLiteral("Em Implantação"), 2700, 45, 1695, 255, 0, fe},
-        {QStringLiteral("dtgInvestimentos"), T::GradeLista, {}, 30, 6400, 9105, 1065},
-    });
-    // clang-format on
+    QList<ItemLayout> linhas{
+        item(m_perfil.nomeRotulo, T::Rotulo, m_perfil.rotuloUnidade,
+             {{150, 200, 450, 195}, {120, 150, 495, 195}, {150, 0, 3645, 195}}),
+        item(QStringLiteral("cmbMina"), T::Outro, {},
+             {{600, 120, 5535, 315}, {615, 120, 5535, 315}, {150, 220, 5895, 315}}),
+        item(fi, T::Moldura, m_perfil.perguntaAnoBase,
+             {{6240, 0, 2895, 495}, {6280, 0, 3105, 480}, {6240, 60, 2895, 480}}),
+        item(QStringLiteral("OptSim"), T::Opcao, QStringLiteral("Sim"),
+             {{720, 225, 735, 225}, {720, 225, 735, 225}, {600, 225, 735, 225}}, 0, fi),
+        item(QStringLiteral("OptNao"), T::Opcao, QStringLiteral("Não"),
+             {{1680, 225, 735, 225}, {1800, 225, 855, 225}, {1680, 225, 735, 225}}, 0, fi),
+        item(f1, T::Moldura, QStringLiteral("Principais Projetos de Investimentos"),
+             {{30, 495, 9105, 1540}, {30, 480, 9375, 1575}, {30, 550, 9105, 1575}}),
+        item(QStringLiteral("TdbgProjetosInv"), T::GradeMatriz, {},
+             {{60, 225, 8985, 1290}, {120, 240, 9135, 1215}, {120, 240, 8895, 1215}}, 0, f1),
+        item(QStringLiteral("GridInvestimento"), T::GradeMatriz, {},
+             {{30, 2040, 9105, 2925}, {30, 2100, 9375, 2280}, {30, 2160, 9105, 2940}}),
+        item(fc, T::Moldura, QStringLiteral("Composição do Capital investido no Ano-Base (%)"),
+             {{30, 4965, 3825, 960}, {30, 4440, 3945, 1005}, {30, 5145, 3945, 950}}),
+        item(QStringLiteral("lblNacional"), T::Rotulo, QStringLiteral("Nacional:"),
+             {{90, 285, 900, 195}, {120, 285, 975, 195}}, 0, fc),
+        item(QStringLiteral("txtNacional"), T::Texto, {}, {{1000, 240, 975, 285}, {1125, 240, 975, 285}}, 10, fc),
+        item(QStringLiteral("lblPercentualNacional"), T::Rotulo, QStringLiteral("%"),
+             {{2040, 285, 195, 195}, {2160, 285, 195, 195}}, 0, fc),
+        item(QStringLiteral("lblEstrangeiro"), T::Rotulo, QStringLiteral("Estrangeiro:"),
+             {{90, 645, 900, 195}, {120, 645, 975, 195}}, 0, fc),
+        item(QStringLiteral("txtEstrangeiro"), T::Texto, {}, {{1000, 600, 975, 285}, {1125, 600, 975, 285}}, 10, fc),
+        item(QStringLiteral("lblPercentualEstrangeiro"), T::Rotulo, QStringLiteral("%"),
+             {{2040, 645, 195, 195}, {2160, 645, 195, 195}}, 0, fc),
+        item(fs, T::Moldura, m_perfil.certificacoes,
+             {{3960, 4965, 5190, 960}, {4110, 4440, 5310, 1005}, {4080, 5145, 5070, 950}}),
+        item(QStringLiteral("lblISO9000"), T::Rotulo, QStringLiteral("Série ISO 9000:"),
+             {{120, 300, 1335, 195}, {270, 330, 1335, 195}}, 0, fs),
+        item(QStringLiteral("chkISO9000Obtida"), T::Marcacao, QStringLiteral("Obtida"),
+             {{1560, 270, 1095, 255}, {2250, 300, 1095, 255}}, 0, fs),
+        item(QStringLiteral("chkISO9000Implantacao"), T::Marcacao, QStringLiteral("Em Implantação"),
+             {{2760, 270, 1695, 255}, {3420, 300, 1695, 255}}, 0, fs),
+        item(fe, T::Moldura, {}, {{60, 570, 5070, 345}, {210, 600, 5010, 345}, {60, 570, 4950, 345}}, 0, fs),
+        item(QStringLiteral("lblISO14000"), T::Rotulo, QStringLiteral("Série ISO 14000:"),
+             {{60, 75, 1395, 195}, {60, 75, 1395, 195}}, 0, fe),
+        item(QStringLiteral("chkISO14000Obtida"), T::Marcacao, QStringLiteral("Obtida"),
+             {{1500, 45, 1095, 255}, {2040, 45, 1095, 255}}, 0, fe),
+        item(QStringLiteral("chkISO14000Implantacao"), T::Marcacao, QStringLiteral("Em Implantação"),
+             {{2700, 45, 1695, 255}, {3210, 45, 1695, 255}}, 0, fe),
+        item(QStringLiteral("dtgInvestimentos"), T::GradeLista, {},
+             {{30, 6400, 9105, 1065}, {30, 5940, 9375, 1080}, {30, 6585, 9105, 1005}}),
+    };
+    linhas[1].fabrica = combo;
+    return linhas;
+}
+
+void TelaInvestimento::criaControles()
+{
+    const QString fe = QStringLiteral("fraEscondido");
+    m_layout.cria(linhasLayout());
     auto* escondido = m_layout.controle<QGroupBox>(fe);
     escondido->setFlat(true);
     escondido->setStyleSheet(QStringLiteral("QGroupBox { border: 0; margin: 0; padding: 0; }"));
 
-    UCComboBox* minas = cmbMina();
-    minas->setConexao(Conexao());
-    minas->setCampoItem(QStringLiteral("IdMina"));
-    minas->setCampoTexto(QStringLiteral("DescMina"));
-    // The mines in the order of their numbers.
-    minas->setSorted(false);
-    PintaFundo(minas, CorFundoCampo(minas));
-    minas->cmbBox()->installEventFilter(this);
-    connect(minas, &UCComboBox::Click, this, [this] { PintaFundo(cmbMina(), CorFundoCampo(cmbMina())); });
+    UCComboBox* unidades = cmbMina();
+    unidades->setConexao(Conexao());
+    unidades->setCampoItem(m_tabelas.id);
+    unidades->setCampoTexto(m_tabelas.descricao);
+    // The mines in the order of their numbers; the plants in the order of their names.
+    unidades->setSorted(m_perfil.tipo != UnidadeInvestimento::Mina);
+    PintaFundo(unidades, CorFundoCampo(unidades));
+    unidades->cmbBox()->installEventFilter(this);
+    connect(unidades, &UCComboBox::Click, this, &TelaInvestimento::cmbMina_Click);
 
     for (QRadioButton* opcao : {OptSim(), OptNao()}) {
         MonitoraCampo(opcao);
         opcao->installEventFilter(this);
     }
-    connect(OptSim(), &QRadioButton::clicked, this, &frmMinCusInv::OptSim_Click);
-    connect(OptNao(), &QRadioButton::clicked, this, &frmMinCusInv::OptNao_Click);
+    connect(OptSim(), &QRadioButton::clicked, this, &TelaInvestimento::OptSim_Click);
+    connect(OptNao(), &QRadioButton::clicked, this, &TelaInvestimento::OptNao_Click);
 
     for (qsizetype i = 0; i < kCaixasISO.size(); ++i) {
         QCheckBox* marcada = caixa(kCaixasISO.at(i));
@@ -171,13 +232,14 @@ void frmMinCusInv::criaControles()
 
     GradeLista* lista = dtgInvestimentos();
     lista->defineColunas({
-        {QStringLiteral("DescMina"), QStringLiteral("Mina"), 2850},
-        {QStringLiteral("vInvestimentoAnoBase"), QStringLiteral("Investimento no Ano-Base"), 2100, Qt::AlignCenter},
+        {m_tabelas.descricao, m_perfil.colunaUnidade, doTipo({2850, 2700, 2850})},
+        {QStringLiteral("vInvestimentoAnoBase"), QStringLiteral("Investimento no Ano-Base"), doTipo({2100, 2010, 1995}),
+         Qt::AlignCenter},
         {QStringLiteral("SomaDeInvestimentoRealizado"), QStringLiteral("Total de investimento"), 1650,
          Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("ComposCapitalNacional"), QStringLiteral("% Nacional"), 1000,
+        {QStringLiteral("ComposCapitalNacional"), QStringLiteral("% Nacional"), doTipo({1000, 1005, 960}),
          Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("ComposCapitalEstrangeiro"), QStringLiteral("% Estrangeiro"), 1100,
+        {QStringLiteral("ComposCapitalEstrangeiro"), QStringLiteral("% Estrangeiro"), doTipo({1100, 1380, 1100}),
          Qt::AlignRight | Qt::AlignVCenter},
     });
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
@@ -186,19 +248,20 @@ void frmMinCusInv::criaControles()
             MontaTelaInvestimento();
         }
     });
-    const ConsultaLista consulta = ConsultaMinasRespondidas(m_chave);
+    const ConsultaLista consulta = ConsultaRespondidas(m_tabelas, m_chave);
     const QScopedValueRollback<bool> carregando(m_blnCarregandoDados, true);
     if (!lista->abre(consulta.sql, consulta.valores))
         MostraErro(lista->ultimoErro());
     posicionaBarra();
 }
 
-void frmMinCusInv::posicionaBarra()
+void TelaInvestimento::posicionaBarra()
 {
-    PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra);
+    const QRect r = doTipo<QRect>({{7320, 5940, 1815, 330}, {7620, 5475, 1785, 330}, {7320, 6120, 1815, 330}});
+    PosicionaBarra(r.left(), r.top(), r.width(), r.height());
 }
 
-void frmMinCusInv::resizeEvent(QResizeEvent* evento)
+void TelaInvestimento::resizeEvent(QResizeEvent* evento)
 {
     TelaCapitulo::resizeEvent(evento);
     posicionaBarra();
@@ -206,61 +269,77 @@ void frmMinCusInv::resizeEvent(QResizeEvent* evento)
 
 // ---- controls ----------------------------------------------------------------------------------------------
 
-UCComboBox* frmMinCusInv::cmbMina() const
+UCComboBox* TelaInvestimento::cmbMina() const
 {
     return m_layout.controle<UCComboBox>(QStringLiteral("cmbMina"));
 }
 
-QRadioButton* frmMinCusInv::OptSim() const
+QRadioButton* TelaInvestimento::OptSim() const
 {
     return m_layout.controle<QRadioButton>(QStringLiteral("OptSim"));
 }
 
-QRadioButton* frmMinCusInv::OptNao() const
+QRadioButton* TelaInvestimento::OptNao() const
 {
     return m_layout.controle<QRadioButton>(QStringLiteral("OptNao"));
 }
 
-GradeMatriz* frmMinCusInv::GridInvestimento() const
+GradeMatriz* TelaInvestimento::GridInvestimento() const
 {
     return m_layout.controle<GradeMatriz>(QStringLiteral("GridInvestimento"));
 }
 
-GradeMatriz* frmMinCusInv::TdbgProjetosInv() const
+GradeMatriz* TelaInvestimento::TdbgProjetosInv() const
 {
     return m_layout.controle<GradeMatriz>(QStringLiteral("TdbgProjetosInv"));
 }
 
-QLineEdit* frmMinCusInv::txtNacional() const
+QLineEdit* TelaInvestimento::txtNacional() const
 {
     return m_layout.controle<QLineEdit>(QStringLiteral("txtNacional"));
 }
 
-QLineEdit* frmMinCusInv::txtEstrangeiro() const
+QLineEdit* TelaInvestimento::txtEstrangeiro() const
 {
     return m_layout.controle<QLineEdit>(QStringLiteral("txtEstrangeiro"));
 }
 
-QCheckBox* frmMinCusInv::caixa(const QString& nome) const
+QCheckBox* TelaInvestimento::caixa(const QString& nome) const
 {
     return m_layout.controle<QCheckBox>(nome);
 }
 
-GradeLista* frmMinCusInv::dtgInvestimentos() const
+GradeLista* TelaInvestimento::dtgInvestimentos() const
 {
     return m_layout.controle<GradeLista>(QStringLiteral("dtgInvestimentos"));
 }
 
-std::optional<qint64> frmMinCusInv::minaEscolhida() const
+std::optional<qint64> TelaInvestimento::unidadeEscolhida() const
 {
     if (cmbMina()->ListIndex() < 0)
         return std::nullopt;
     return cmbMina()->ItemData(cmbMina()->ListIndex());
 }
 
-// ---- the mine list and showing a mine -----------------------------------------------------------------------
+ChaveUnidade TelaInvestimento::chaveUnidade(qint64 id) const
+{
+    return {id, m_proprietario};
+}
 
-void frmMinCusInv::carregaMinas(const ConsultaLista& consulta)
+void TelaInvestimento::cmbMina_Click()
+{
+    // The owner goes with every choice of a unit, by the user or by code.
+    if (const std::optional<qint64> unidade = unidadeEscolhida()) {
+        QSqlError erro;
+        if (!LeProprietario(m_tabelas, m_chave, *unidade, m_proprietario, &erro))
+            MostraErro(erro);
+    }
+    PintaFundo(cmbMina(), CorFundoCampo(cmbMina()));
+}
+
+// ---- the unit list and showing a unit -----------------------------------------------------------------------
+
+void TelaInvestimento::carregaUnidades(const ConsultaLista& consulta)
 {
     UCComboBox* minas = cmbMina();
     minas->Clear();
@@ -269,19 +348,19 @@ void frmMinCusInv::carregaMinas(const ConsultaLista& consulta)
         MostraErro(minas->erro());
 }
 
-int frmMinCusInv::QuantidadeRegistros() const
+int TelaInvestimento::QuantidadeRegistros() const
 {
     return dtgInvestimentos()->totalRegistros();
 }
 
-void frmMinCusInv::MontaTela()
+void TelaInvestimento::MontaTela()
 {
     Original();
     MontaTelaInvestimento();
     DefinirTamanhoGridProjetos();
 }
 
-void frmMinCusInv::MontaTelaInvestimento()
+void TelaInvestimento::MontaTelaInvestimento()
 {
     // Each showing leaves two empty project lines more to type into.
     m_intLinhasProjetos = m_xaProjetos->linhas() + 1;
@@ -293,15 +372,15 @@ void frmMinCusInv::MontaTelaInvestimento()
         DefineEstado(EstadoBarra::Vazio);
         return;
     }
-    const qint64 idMina = lista->campo(QStringLiteral("IdMina")).toLongLong();
-    std::optional<InvestimentoMina> dados;
+    const qint64 id = lista->campo(m_tabelas.id).toLongLong();
+    carregaUnidades(ConsultaTodas(m_tabelas, m_chave));
+    cmbMina()->SelecionarItem(id);
+    std::optional<DadosInvestimento> dados;
     QSqlError erro;
-    if (!LeInvestimentoMina(m_chave, idMina, dados, &erro)) {
+    if (!LeInvestimento(m_tabelas, m_chave, chaveUnidade(id), dados, &erro)) {
         MostraErro(erro);
         return;
     }
-    carregaMinas(ConsultaTodasMinas(m_chave));
-    cmbMina()->SelecionarItem(idMina);
     if (dados) {
         mostraDados(*dados, true);
         mostraProjetos(dados->projetos);
@@ -313,7 +392,7 @@ void frmMinCusInv::MontaTelaInvestimento()
     DefineEstado(EstadoBarra::Navegacao);
 }
 
-void frmMinCusInv::mostraDados(const InvestimentoMina& dados, bool formataCapital)
+void TelaInvestimento::mostraDados(const DadosInvestimento& dados, bool formataCapital)
 {
     if (dados.investimentoAnoBase == QLatin1String("S") || dados.investimentoAnoBase == QLatin1String("N")) {
         (dados.investimentoAnoBase == QLatin1String("S") ? OptSim() : OptNao())->setChecked(true);
@@ -353,7 +432,7 @@ void frmMinCusInv::mostraDados(const InvestimentoMina& dados, bool formataCapita
     somagrid();
 }
 
-void frmMinCusInv::mostraProjetos(const QList<ProjetoInvestimento>& projetos)
+void TelaInvestimento::mostraProjetos(const QList<ProjetoInvestimento>& projetos)
 {
     // Every stored project is shown, so that a save never drops one that found no line.
     const int linhas = std::max(m_xaProjetos->linhas(), static_cast<int>(projetos.size()) + 1);
@@ -369,24 +448,24 @@ void frmMinCusInv::mostraProjetos(const QList<ProjetoInvestimento>& projetos)
     TdbgProjetosInv()->reassocia();
 }
 
-void frmMinCusInv::DefinirTamanhoGridProjetos()
+void TelaInvestimento::DefinirTamanhoGridProjetos()
 {
     QSqlError erro;
-    if (!LinhasProjetosRelatorio(m_chave, m_intLinhasProjetos, &erro))
+    if (!LinhasProjetos(m_tabelas, m_chave, m_proprietario, m_intLinhasProjetos, &erro))
         MostraErro(erro);
 }
 
-void frmMinCusInv::CarregaInvestimentoSelecionado()
+void TelaInvestimento::CarregaInvestimentoSelecionado()
 {
     const auto mostrando = MostraRegistro();
-    const std::optional<qint64> mina = minaEscolhida();
-    std::optional<InvestimentoMina> dados;
+    const std::optional<qint64> unidade = unidadeEscolhida();
+    std::optional<DadosInvestimento> dados;
     QSqlError erro;
-    if (mina && !LeInvestimentoMina(m_chave, *mina, dados, &erro)) {
+    if (unidade && !LeInvestimento(m_tabelas, m_chave, chaveUnidade(*unidade), dados, &erro)) {
         MostraErro(erro);
         return;
     }
-    // A mine with amounts but no answer has nothing to recover: the screen is emptied for it.
+    // A unit with amounts but no answer has nothing to recover: the screen is emptied for it.
     if (!dados || !dados->investimentoAnoBase) {
         LimpaCampos();
         DefineEstado(EstadoBarra::Vazio);
@@ -406,7 +485,7 @@ void frmMinCusInv::CarregaInvestimentoSelecionado()
 
 // ---- the tool bar's steps -----------------------------------------------------------------------------------
 
-void frmMinCusInv::InicioComando(int)
+void TelaInvestimento::InicioComando(int)
 {
     capital_LostFocus(txtNacional());
     capital_LostFocus(txtEstrangeiro());
@@ -414,17 +493,26 @@ void frmMinCusInv::InicioComando(int)
     TdbgProjetosInv()->confirmaEdicao();
 }
 
-void frmMinCusInv::LimpaCampos()
+void TelaInvestimento::LimpaCampos()
 {
-    carregaMinas(ConsultaMinasNaoCadastradas(m_chave));
+    m_proprietario.clear();
+    carregaUnidades(ConsultaNaoCadastradas(m_tabelas, m_chave));
+    // The first unit is chosen before the projects are counted: a plant's count is its owner's.
+    if (cmbMina()->ListCount() > 0)
+        cmbMina()->setListIndex(0);
+    cmbMina()->setEnabled(true);
+    limpaValores();
+}
+
+void TelaInvestimento::limpaValores()
+{
+    m_unidadeDigitada = unidadeEscolhida();
     // The emptied projects grid has two lines more than it had.
     DefinirTamanhoGridProjetos();
     if (m_xaProjetos->linhas() > 0)
         m_intLinhasProjetos = m_xaProjetos->linhas() + 1;
     m_xaProjetos->limpa();
     m_xaProjetos->redimensiona(m_intLinhasProjetos + 1, kColunasProjetos);
-    if (cmbMina()->ListCount() > 0)
-        cmbMina()->setListIndex(0);
     for (int r = 0; r < m_xaInvestimentos->linhas(); ++r) {
         m_xaInvestimentos->setValor(r, cRealizado, QString());
         m_xaInvestimentos->setValor(r, cPrevisto, QString());
@@ -432,7 +520,6 @@ void frmMinCusInv::LimpaCampos()
     GridInvestimento()->setRodape(cRealizado, QStringLiteral("0,00"));
     GridInvestimento()->setRodape(cPrevisto, QStringLiteral("0,00"));
     GridInvestimento()->reassocia();
-    cmbMina()->setEnabled(true);
     TdbgProjetosInv()->reassocia();
     OptSim()->setAutoExclusive(false);
     OptNao()->setAutoExclusive(false);
@@ -448,32 +535,34 @@ void frmMinCusInv::LimpaCampos()
     TdbgProjetosInv()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
 }
 
-void frmMinCusInv::AposNovo()
+void TelaInvestimento::AposNovo()
 {
     cmbMina()->setEnabled(true);
 }
 
-void frmMinCusInv::EntraEstadoVazio()
+void TelaInvestimento::EntraEstadoVazio()
 {
     cmbMina()->setEnabled(true);
 }
 
-InvestimentoMina frmMinCusInv::leTela() const
+DadosInvestimento TelaInvestimento::leTela() const
 {
-    InvestimentoMina d;
+    DadosInvestimento d;
     if (OptSim()->isChecked())
         d.investimentoAnoBase = QStringLiteral("S");
     else if (OptNao()->isChecked())
         d.investimentoAnoBase = QStringLiteral("N");
+    // Without investments in the base year nothing of the base year is stored: neither amounts nor shares.
+    const bool anoBase = d.investimentoAnoBase != QLatin1String("N");
     d.iso9000 = codigoISO(caixa(kCaixasISO.at(0)), caixa(kCaixasISO.at(1)));
     d.iso1400 = codigoISO(caixa(kCaixasISO.at(2)), caixa(kCaixasISO.at(3)));
-    if (!txtNacional()->text().trimmed().isEmpty())
+    if (anoBase && !txtNacional()->text().trimmed().isEmpty())
         d.capitalNacional = ValorNumerico(txtNacional()->text());
-    if (!txtEstrangeiro()->text().trimmed().isEmpty())
+    if (anoBase && !txtEstrangeiro()->text().trimmed().isEmpty())
         d.capitalEstrangeiro = ValorNumerico(txtEstrangeiro()->text());
     for (int r = 0; r < m_xaInvestimentos->linhas(); ++r)
         d.valores << ValorInvestimento{m_xaInvestimentos->valor(r, cId).toLongLong(),
-                                       LeNumero(m_xaInvestimentos->texto(r, cRealizado)),
+                                       anoBase ? LeNumero(m_xaInvestimentos->texto(r, cRealizado)) : std::nullopt,
                                        LeNumero(m_xaInvestimentos->texto(r, cPrevisto))};
     for (int r = 0; r < m_xaProjetos->linhas(); ++r)
         d.projetos << ProjetoInvestimento{0,
@@ -485,13 +574,13 @@ InvestimentoMina frmMinCusInv::leTela() const
     return d;
 }
 
-bool frmMinCusInv::CriticaGravacao()
+bool TelaInvestimento::CriticaGravacao()
 {
     GridInvestimento()->setLinhaAtual(0);
     GridInvestimento()->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
     somagrid();
     EntradaCriticaInvestimento e;
-    e.minaEscolhida = minaEscolhida().has_value();
+    e.unidadeEscolhida = unidadeEscolhida().has_value();
     if (OptSim()->isChecked() || OptNao()->isChecked())
         e.houveInvestimento = OptSim()->isChecked();
     e.realizados = textosColuna(cRealizado);
@@ -505,23 +594,24 @@ bool frmMinCusInv::CriticaGravacao()
         e.projetos << linha;
     }
     e.anoBase = m_chave.anoBase.toInt();
+    e.regras = m_perfil.regras;
     const std::optional<FalhaCritica> falha = CriticaInvestimento(e);
     if (!falha)
         return true;
-    MsgBox(falha->mensagem, falha->icone, kLegenda);
+    MsgBox(falha->mensagem, falha->icone, m_perfil.legenda);
     marca(*falha);
     return false;
 }
 
-void frmMinCusInv::marca(const FalhaCritica& falha)
+void TelaInvestimento::marca(const FalhaCritica& falha)
 {
     switch (falha.alvo) {
-    case AlvoCritica::Mina:
+    case AlvoCritica::Unidade:
         PintaFundo(cmbMina(), CorErroCampo());
         break;
     case AlvoCritica::Resposta:
-        for (QWidget* w : {m_layout.controle(QStringLiteral("framInvestimentoAnoBase")),
-                           static_cast<QWidget*>(OptSim()), static_cast<QWidget*>(OptNao())})
+        for (QWidget* w : {m_layout.controle(m_perfil.nomeMolduraResposta), static_cast<QWidget*>(OptSim()),
+                           static_cast<QWidget*>(OptNao())})
             PintaMoldura(w, CorErroCampo());
         break;
     case AlvoCritica::ColunaRealizado:
@@ -545,68 +635,68 @@ void frmMinCusInv::marca(const FalhaCritica& falha)
     }
 }
 
-void frmMinCusInv::marcaCelula(GradeMatriz* grade, int linha, int coluna)
+void TelaInvestimento::marcaCelula(GradeMatriz* grade, int linha, int coluna)
 {
     Marcas().marcaCelula(grade, linha, coluna);
 }
 
-bool frmMinCusInv::gravaInvestimento()
+bool TelaInvestimento::gravaInvestimento()
 {
-    const std::optional<qint64> mina = minaEscolhida();
-    if (!mina)
+    const std::optional<qint64> unidade = unidadeEscolhida();
+    if (!unidade)
         return false;
     QSqlError erro;
-    if (!GravaInvestimentoMina(m_chave, *mina, leTela(), &erro)) {
+    if (!GravaInvestimento(m_tabelas, m_chave, chaveUnidade(*unidade), leTela(), &erro)) {
         RegistraErro(erro);
         return false;
     }
-    m_minaGravada = mina;
+    m_unidadeGravada = unidade;
     return true;
 }
 
-bool frmMinCusInv::IncluirRegistro()
+bool TelaInvestimento::IncluirRegistro()
 {
     return gravaInvestimento();
 }
 
-bool frmMinCusInv::AlterarRegistro()
+bool TelaInvestimento::AlterarRegistro()
 {
     return gravaInvestimento();
 }
 
-void frmMinCusInv::AposGravar(int)
+void TelaInvestimento::AposGravar(int)
 {
-    const std::optional<qint64> mina = std::exchange(m_minaGravada, std::nullopt);
-    if (!mina)
+    const std::optional<qint64> unidade = std::exchange(m_unidadeGravada, std::nullopt);
+    if (!unidade)
         return;
     {
         const QScopedValueRollback<bool> carregando(m_blnCarregandoDados, true);
         if (!dtgInvestimentos()->reconsulta())
             MostraErro(dtgInvestimentos()->ultimoErro());
-        dtgInvestimentos()->localiza(QStringLiteral("IdMina"), *mina);
+        dtgInvestimentos()->localiza(m_tabelas.id, *unidade);
     }
     cmbMina()->setEnabled(false);
 }
 
-QString frmMinCusInv::PerguntaExclusao() const
+QString TelaInvestimento::PerguntaExclusao() const
 {
     return QStringLiteral("Deseja excluir investimento?");
 }
 
-bool frmMinCusInv::ExcluirRegistro()
+bool TelaInvestimento::ExcluirRegistro()
 {
-    const std::optional<qint64> mina = minaEscolhida();
-    if (!mina)
+    const std::optional<qint64> unidade = unidadeEscolhida();
+    if (!unidade)
         return false;
     QSqlError erro;
-    if (!ExcluiInvestimentoMina(m_chave, *mina, &erro)) {
+    if (!ExcluiInvestimento(m_tabelas, m_chave, chaveUnidade(*unidade), &erro)) {
         RegistraErro(erro);
         return false;
     }
     return true;
 }
 
-void frmMinCusInv::RecarregaAposExcluir()
+void TelaInvestimento::RecarregaAposExcluir()
 {
     {
         const QScopedValueRollback<bool> carregando(m_blnCarregandoDados, true);

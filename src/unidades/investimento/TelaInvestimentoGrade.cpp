@@ -1,23 +1,42 @@
 // The investment screen's grids: the items with their realised and forecast amounts and totals, and the main
 // projects with their kinds, years and situations.
-#include "mining/investimento/frmMinCusInv.h"
+#include "unidades/investimento/TelaInvestimento.h"
 
 #include "controls/GradeMatriz.h"
 #include "controls/Teclado.h"
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
+#include "platform/Twips.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 
 namespace zev {
 
 using namespace platform;
-using namespace mineracao;
+using namespace unidades;
 
-void frmMinCusInv::criaGrades()
+namespace {
+
+// The projects grid's caption: "Período Previsto" between two bars standing over the year columns, which begin
+// inicio pixels from the grid's left and are largura pixels wide together, placed by the font's own widths.
+QString tituloPeriodo(const QFontMetrics& fonte, int inicio, int largura)
+{
+    const QString texto = QStringLiteral("Período Previsto");
+    const int espaco = std::max(1, fonte.horizontalAdvance(QLatin1Char(' ')));
+    const auto espacos = [espaco](int pixels) { return QString(std::max(0, pixels / espaco), QLatin1Char(' ')); };
+    const int folga = largura - 2 * fonte.horizontalAdvance(QLatin1Char('|')) - fonte.horizontalAdvance(texto);
+    return espacos(inicio) + QLatin1Char('|') + espacos(folga / 2) + texto + espacos(folga - folga / 2) +
+           QLatin1Char('|');
+}
+
+} // namespace
+
+void TelaInvestimento::criaGrades()
 {
     QSqlError erro;
-    if (!ItensInvestimentoMina(m_itens, &erro))
+    if (!ItensInvestimento(m_tabelas, m_itens, &erro))
         MostraErro(erro);
     m_xaInvestimentos->redimensiona(static_cast<int>(m_itens.size()), kColunasItens);
     for (int r = 0; r < m_itens.size(); ++r) {
@@ -28,30 +47,30 @@ void frmMinCusInv::criaGrades()
     const QColor fundo = CorFundoCampo(itens);
     const QColor botao = CorBotao(this);
     itens->defineColunas({
-        ColunaGrade(QStringLiteral("ID"), 600).oculta().trava().semFoco().centralizada(),
-        ColunaGrade(QStringLiteral("Investimentos"), 4275)
+        ColunaGrade(QStringLiteral("ID"), doTipo({600, 1545, 600})).oculta().trava().semFoco().centralizada(),
+        ColunaGrade(QStringLiteral("Investimentos"), doTipo({4275, 3420, 3405}))
             .trava()
             .semFoco()
             .fundo(botao)
             .comRodape(QStringLiteral("Total")),
-        ColunaGrade(QStringLiteral("Realizado no Ano-Base\r(R$)"), 2100)
+        ColunaGrade(QStringLiteral("Realizado no Ano-Base\r(R$)"), doTipo({2100, 2205, 2445}))
             .direita()
             .formato(kPadraoValor)
             .maximo(13)
             .fundo(fundo),
-        ColunaGrade(QStringLiteral("Previsto para os próximos\r03 anos (R$)"), 2100)
+        ColunaGrade(QStringLiteral("Previsto para os próximos\r03 anos (R$)"), doTipo({2100, 3060, 2925}))
             .direita()
             .formato(kPadraoValor)
             .maximo(13)
             .fundo(fundo),
     });
     itens->setLinhasCabecalho(2);
-    // The ten items and the totals fit the grid's height without a scroll bar.
-    itens->setAlturaLinhas(210);
+    // The items and the totals fit the grid's height without a scroll bar.
+    itens->setAlturaLinhas(doTipo({210, 225, 210}));
     itens->setRodapesVisiveis(true);
     itens->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaLinha);
     itens->setMatriz(m_xaInvestimentos);
-    connect(itens, &GradeMatriz::TeclaDigitada, this, &frmMinCusInv::GridInvestimento_TeclaDigitada);
+    connect(itens, &GradeMatriz::TeclaDigitada, this, &TelaInvestimento::GridInvestimento_TeclaDigitada);
     connect(itens, &GradeMatriz::TeclaPressionada, this, [this](int& codigo, int) {
         if (codigo == teclado::vbKeyDelete)
             SetaTooBox(GridInvestimento());
@@ -62,14 +81,14 @@ void frmMinCusInv::criaGrades()
         if (grade->emEdicao() && RetiraPontoInicial(texto))
             grade->setTextoEdicao(texto);
     });
-    connect(itens, &GradeMatriz::MudancaCelulaAtual, this, &frmMinCusInv::GridInvestimento_MudancaCelulaAtual);
+    connect(itens, &GradeMatriz::MudancaCelulaAtual, this, &TelaInvestimento::GridInvestimento_MudancaCelulaAtual);
     connect(itens, &GradeMatriz::CliqueGrade, this, [this] {
         GridInvestimento()->setEstiloCelulaAtual(
             {palette().color(QPalette::WindowText), palette().color(QPalette::ToolTipBase), false});
     });
     connect(itens, &GradeMatriz::AjusteEstiloGrade, this,
             [this] { GridInvestimento()->setEstiloMarcador(GradeMatriz::kMarcadorEditor); });
-    connect(itens, &GradeMatriz::LostFocus, this, &frmMinCusInv::GridInvestimento_LostFocus);
+    connect(itens, &GradeMatriz::LostFocus, this, &TelaInvestimento::GridInvestimento_LostFocus);
 
     GradeMatriz* projetos = TdbgProjetosInv();
     const QVector<ItemValor> tipos{{QStringLiteral("E"), QStringLiteral("Expansão"), {}},
@@ -79,22 +98,28 @@ void frmMinCusInv::criaGrades()
                                        {QStringLiteral("A"), QStringLiteral("Em andamento"), {}},
                                        {QStringLiteral("N"), QStringLiteral("Execução não iniciada"), {}},
                                        {QStringLiteral("P"), QStringLiteral("Paralisado"), {}}};
+    const int nome = doTipo({3300, 3675, 3615});
+    const int tipo = doTipo({1320, 1365, 1200});
+    const int anoInicial = doTipo({900, 930, 960});
+    const int anoFinal = doTipo({900, 960, 960});
     projetos->defineColunas({
-        ColunaGrade(QStringLiteral("Id_projeto"), 600).oculta().semFoco(),
-        ColunaGrade(QStringLiteral("Nome"), 3300).maximo(80).fundo(fundo),
-        ColunaGrade(QStringLiteral("Tipo do Projeto"), 1320).lista(tipos).fundo(fundo),
-        ColunaGrade(QStringLiteral("Ano Inicial"), 900).maximo(4).fundo(fundo),
-        ColunaGrade(QStringLiteral("Ano Final"), 900).maximo(4).fundo(fundo),
-        ColunaGrade(QStringLiteral("Situação"), 1950).lista(situacoes).fundo(fundo),
+        ColunaGrade(QStringLiteral("Id_projeto"), doTipo({600, 705, 600})).oculta().semFoco(),
+        ColunaGrade(QStringLiteral("Nome"), nome).maximo(80).fundo(fundo),
+        ColunaGrade(QStringLiteral("Tipo do Projeto"), tipo).lista(tipos).fundo(fundo),
+        ColunaGrade(QStringLiteral("Ano Inicial"), anoInicial).maximo(4).fundo(fundo),
+        ColunaGrade(QStringLiteral("Ano Final"), anoFinal).maximo(4).fundo(fundo),
+        ColunaGrade(QStringLiteral("Situação"), doTipo({1950, 1665, 1560})).lista(situacoes).fundo(fundo),
     });
-    projetos->setTitulo(QString(72, QLatin1Char(' ')) + QStringLiteral("|         Período Previsto       |"));
+    // After the record selectors (16 pixels), the name and the type.
+    projetos->setTitulo(
+        tituloPeriodo(projetos->fontMetrics(), 16 + px(nome) + px(tipo), px(anoInicial) + px(anoFinal)));
     projetos->setTabEntreCelulas(true);
     projetos->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaCelula);
     DefinirTamanhoGridProjetos();
     m_xaProjetos->redimensiona(m_intLinhasProjetos + 1, kColunasProjetos);
     projetos->setMatriz(m_xaProjetos);
-    connect(projetos, &GradeMatriz::TeclaDigitada, this, &frmMinCusInv::TdbgProjetosInv_TeclaDigitada);
-    connect(projetos, &GradeMatriz::TeclaPressionada, this, &frmMinCusInv::TdbgProjetosInv_TeclaPressionada);
+    connect(projetos, &GradeMatriz::TeclaDigitada, this, &TelaInvestimento::TdbgProjetosInv_TeclaDigitada);
+    connect(projetos, &GradeMatriz::TeclaPressionada, this, &TelaInvestimento::TdbgProjetosInv_TeclaPressionada);
     connect(projetos, &GradeMatriz::TeclaSolta, this, [this](int&, int) {
         const int coluna = TdbgProjetosInv()->colunaAtual();
         if (coluna == cAnoInicial || coluna == cAnoFinal)
@@ -106,7 +131,7 @@ void frmMinCusInv::criaGrades()
         grade->setEstiloCelulaAtual(
             {palette().color(QPalette::WindowText), palette().color(QPalette::ToolTipBase), false});
     });
-    connect(projetos, &GradeMatriz::AposGravarCelula, this, &frmMinCusInv::TdbgProjetosInv_AposGravarCelula);
+    connect(projetos, &GradeMatriz::AposGravarCelula, this, &TelaInvestimento::TdbgProjetosInv_AposGravarCelula);
     connect(projetos, &GradeMatriz::MudancaCelulaAtual, this, [this](int, int) {
         m_lngLinhaGrade = TdbgProjetosInv()->linhaAtual();
         m_lngColunaGrade = TdbgProjetosInv()->colunaAtual();
@@ -118,7 +143,7 @@ void frmMinCusInv::criaGrades()
 
 // ---- the items grid -----------------------------------------------------------------------------------------
 
-QStringList frmMinCusInv::textosColuna(int coluna) const
+QStringList TelaInvestimento::textosColuna(int coluna) const
 {
     QStringList textos;
     for (int r = 0; r < m_xaInvestimentos->linhas(); ++r)
@@ -126,13 +151,13 @@ QStringList frmMinCusInv::textosColuna(int coluna) const
     return textos;
 }
 
-void frmMinCusInv::somagrid()
+void TelaInvestimento::somagrid()
 {
     GridInvestimento()->setRodape(cRealizado, FormataNumero(SomaColuna(textosColuna(cRealizado)), kPadraoValor));
     GridInvestimento()->setRodape(cPrevisto, FormataNumero(SomaColuna(textosColuna(cPrevisto)), kPadraoValor));
 }
 
-void frmMinCusInv::GridInvestimento_TeclaDigitada(int& codigo)
+void TelaInvestimento::GridInvestimento_TeclaDigitada(int& codigo)
 {
     GradeMatriz* grade = GridInvestimento();
     grade->setCorFundoColuna(cRealizado, CorFundoCampo(grade));
@@ -157,7 +182,7 @@ void frmMinCusInv::GridInvestimento_TeclaDigitada(int& codigo)
     somagrid();
 }
 
-void frmMinCusInv::formataValores()
+void TelaInvestimento::formataValores()
 {
     for (int r = 0; r < m_xaInvestimentos->linhas(); ++r)
         for (int c : {cRealizado, cPrevisto})
@@ -165,7 +190,7 @@ void frmMinCusInv::formataValores()
     GridInvestimento()->atualiza();
 }
 
-void frmMinCusInv::GridInvestimento_MudancaCelulaAtual(int, int)
+void TelaInvestimento::GridInvestimento_MudancaCelulaAtual(int, int)
 {
     m_lngLinhaGrade = GridInvestimento()->linhaAtual();
     m_lngColunaGrade = GridInvestimento()->colunaAtual();
@@ -173,7 +198,7 @@ void frmMinCusInv::GridInvestimento_MudancaCelulaAtual(int, int)
     somagrid();
 }
 
-void frmMinCusInv::GridInvestimento_LostFocus()
+void TelaInvestimento::GridInvestimento_LostFocus()
 {
     GradeMatriz* grade = GridInvestimento();
     grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
@@ -184,7 +209,7 @@ void frmMinCusInv::GridInvestimento_LostFocus()
 
 // ---- the projects grid --------------------------------------------------------------------------------------
 
-void frmMinCusInv::TdbgProjetosInv_TeclaDigitada(int& codigo)
+void TelaInvestimento::TdbgProjetosInv_TeclaDigitada(int& codigo)
 {
     GradeMatriz* grade = TdbgProjetosInv();
     if (codigo != teclado::vbKeyReturn)
@@ -216,7 +241,7 @@ void frmMinCusInv::TdbgProjetosInv_TeclaDigitada(int& codigo)
     grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
 }
 
-void frmMinCusInv::TdbgProjetosInv_TeclaPressionada(int& codigo, int)
+void TelaInvestimento::TdbgProjetosInv_TeclaPressionada(int& codigo, int)
 {
     GradeMatriz* grade = TdbgProjetosInv();
     if (codigo != teclado::vbKeyDelete && codigo != teclado::vbKeyBack)
@@ -228,7 +253,7 @@ void frmMinCusInv::TdbgProjetosInv_TeclaPressionada(int& codigo, int)
     SetaTooBox(grade);
 }
 
-void frmMinCusInv::TdbgProjetosInv_AposGravarCelula(int coluna)
+void TelaInvestimento::TdbgProjetosInv_AposGravarCelula(int coluna)
 {
     GradeMatriz* grade = TdbgProjetosInv();
     SetaTooBox(grade);
@@ -243,12 +268,12 @@ void frmMinCusInv::TdbgProjetosInv_AposGravarCelula(int coluna)
     }
 }
 
-QString frmMinCusInv::textoCelulaAtual(const GradeMatriz* grade) const
+QString TelaInvestimento::textoCelulaAtual(const GradeMatriz* grade) const
 {
     return grade->emEdicao() ? grade->textoEdicao() : grade->valor(grade->colunaAtual()).toString();
 }
 
-void frmMinCusInv::esvaziaCelulaAtual(GradeMatriz* grade, const PonteiroMatriz& matriz)
+void TelaInvestimento::esvaziaCelulaAtual(GradeMatriz* grade, const PonteiroMatriz& matriz)
 {
     if (grade->emEdicao())
         grade->setTextoEdicao(QString());
@@ -256,7 +281,7 @@ void frmMinCusInv::esvaziaCelulaAtual(GradeMatriz* grade, const PonteiroMatriz& 
     grade->atualiza();
 }
 
-void frmMinCusInv::CriticaCmp()
+void TelaInvestimento::CriticaCmp()
 {
     GradeMatriz* grade = TdbgProjetosInv();
     const int linha = grade->linhaAtual();
@@ -267,7 +292,7 @@ void frmMinCusInv::CriticaCmp()
     const std::optional<QString> mensagem =
         CriticaCelulaProjeto(coluna, texto, inicial, final, m_chave.anoBase.toInt());
     if (mensagem) {
-        MsgBox(*mensagem, vbInformation, kLegenda);
+        MsgBox(*mensagem, vbInformation, m_perfil.legenda);
         esvaziaCelulaAtual(grade, m_xaProjetos);
     }
     grade->setFocus(Qt::OtherFocusReason);

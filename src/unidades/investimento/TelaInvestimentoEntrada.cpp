@@ -1,6 +1,6 @@
-// The investment screen's typing: the mine list's leaving, the investment question, the certification boxes
+// The investment screen's typing: the unit list's leaving, the investment question, the certification boxes
 // and the capital shares.
-#include "mining/investimento/frmMinCusInv.h"
+#include "unidades/investimento/TelaInvestimento.h"
 
 #include "controls/GradeMatriz.h"
 #include "controls/Teclado.h"
@@ -18,23 +18,29 @@
 namespace zev {
 
 using namespace platform;
-using namespace mineracao;
+using namespace unidades;
 
-void frmMinCusInv::cmbMina_LostFocus()
+void TelaInvestimento::cmbMina_LostFocus()
 {
-    if (!cmbMina()->isEnabled() || m_perguntandoMina)
+    if (!cmbMina()->isEnabled() || m_perguntandoUnidade)
         return;
-    const QScopedValueRollback<bool> perguntando(m_perguntandoMina, true);
+    const QScopedValueRollback<bool> perguntando(m_perguntandoUnidade, true);
     qint64 itens = 0;
     QSqlError erro;
-    if (!ContaItensInvestimento(m_chave, minaEscolhida().value_or(0), itens, &erro)) {
+    if (!ContaItensInvestimento(m_tabelas, m_chave, chaveUnidade(unidadeEscolhida().value_or(0)), itens, &erro)) {
         MostraErro(erro);
         return;
     }
-    if (itens == 0)
+    if (itens == 0) {
+        // What was typed for another plant is not kept for this one.
+        if (m_perfil.limpaAoTrocarUnidade && unidadeEscolhida() != m_unidadeDigitada) {
+            const auto preenchendo = PreenchimentoPorCodigo();
+            limpaValores();
+        }
         return;
-    if (MsgBox(QStringLiteral("Investimento já cadastrado. Deseja recuperá-lo?"), vbQuestion + vbYesNo, kLegenda) ==
-        vbYes) {
+    }
+    if (MsgBox(QStringLiteral("Investimento já cadastrado. Deseja recuperá-lo?"), vbQuestion + vbYesNo,
+               m_perfil.legenda) == vbYes) {
         CarregaInvestimentoSelecionado();
         return;
     }
@@ -47,11 +53,11 @@ void frmMinCusInv::cmbMina_LostFocus()
 
 // ---- the investment question and the certification boxes ----------------------------------------------------
 
-void frmMinCusInv::aplicaResposta()
+void TelaInvestimento::aplicaResposta()
 {
     // An answer chosen, by a click or by showing a stored mine, takes away the mark of a refusal for none.
     const QColor botao = CorBotao(this);
-    for (QWidget* w : {m_layout.controle(QStringLiteral("framInvestimentoAnoBase")), static_cast<QWidget*>(OptSim()),
+    for (QWidget* w : {m_layout.controle(m_perfil.nomeMolduraResposta), static_cast<QWidget*>(OptSim()),
                        static_cast<QWidget*>(OptNao())})
         PintaMoldura(w, botao);
     const bool sim = OptSim()->isChecked();
@@ -61,13 +67,13 @@ void frmMinCusInv::aplicaResposta()
     GridInvestimento()->setPodeFoco(cRealizado, sim);
 }
 
-void frmMinCusInv::OptSim_Click()
+void TelaInvestimento::OptSim_Click()
 {
     SetaTooBox(OptSim());
     aplicaResposta();
 }
 
-void frmMinCusInv::OptNao_Click()
+void TelaInvestimento::OptNao_Click()
 {
     OptSim_Click();
     if (OperacaoForm != 1 && OperacaoForm != 2)
@@ -79,7 +85,7 @@ void frmMinCusInv::OptNao_Click()
         return;
     if (MsgBox(QStringLiteral("Os dados contidos em Investimentos realizado no Ano-Base e Composição de Capital "
                               "investido no Ano-Base serão excluídos. Deseja prosseguir?"),
-               vbExclamation + vbYesNo, kLegenda) == vbYes) {
+               vbExclamation + vbYesNo, m_perfil.legenda) == vbYes) {
         Limpa();
         return;
     }
@@ -87,14 +93,14 @@ void frmMinCusInv::OptNao_Click()
     OptSim_Click();
 }
 
-void frmMinCusInv::iso_Click(QCheckBox* marcada, QCheckBox* outra)
+void TelaInvestimento::iso_Click(QCheckBox* marcada, QCheckBox* outra)
 {
     SetaTooBox(marcada);
     if (marcada->isChecked())
         outra->setChecked(false);
 }
 
-void frmMinCusInv::Limpa()
+void TelaInvestimento::Limpa()
 {
     for (int r = 0; r < m_xaInvestimentos->linhas(); ++r)
         m_xaInvestimentos->setValor(r, cRealizado, QString());
@@ -107,7 +113,7 @@ void frmMinCusInv::Limpa()
     txtEstrangeiro()->setEnabled(false);
 }
 
-void frmMinCusInv::Original()
+void TelaInvestimento::Original()
 {
     GridInvestimento()->setCorFundoColuna(cRealizado, CorFundoCampo(GridInvestimento()));
     GridInvestimento()->setCorFundoColuna(cPrevisto, CorFundoCampo(GridInvestimento()));
@@ -117,7 +123,7 @@ void frmMinCusInv::Original()
 
 // ---- the capital fields -------------------------------------------------------------------------------------
 
-bool frmMinCusInv::capital_TeclaDigitada(QLineEdit* campo, int caractere)
+bool TelaInvestimento::capital_TeclaDigitada(QLineEdit* campo, int caractere)
 {
     PintaFundo(txtEstrangeiro(), CorFundoCampo(txtEstrangeiro()));
     PintaFundo(txtNacional(), CorFundoCampo(txtNacional()));
@@ -133,13 +139,13 @@ bool frmMinCusInv::capital_TeclaDigitada(QLineEdit* campo, int caractere)
     if (ValorNumerico(candidato) <= 100)
         return false;
     campo->setText(candidato);
-    MsgBox(QStringLiteral("O valor da Composição de Capital não deve exceder 100%."), vbCritical, kLegenda);
+    MsgBox(QStringLiteral("O valor da Composição de Capital não deve exceder 100%."), vbCritical, m_perfil.legenda);
     campo->clear();
     campo->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
-void frmMinCusInv::capital_TeclaSolta(QLineEdit* campo)
+void TelaInvestimento::capital_TeclaSolta(QLineEdit* campo)
 {
     const QString texto = campo->text();
     if (texto.isEmpty())
@@ -156,7 +162,7 @@ void frmMinCusInv::capital_TeclaSolta(QLineEdit* campo)
     }
 }
 
-void frmMinCusInv::capital_LostFocus(QLineEdit* campo)
+void TelaInvestimento::capital_LostFocus(QLineEdit* campo)
 {
     QString texto = campo->text();
     const QString formatado = FormataDecimais(texto, 2, 4);
@@ -164,7 +170,7 @@ void frmMinCusInv::capital_LostFocus(QLineEdit* campo)
         campo->setText(formatado);
 }
 
-bool frmMinCusInv::eventFilter(QObject* objeto, QEvent* evento)
+bool TelaInvestimento::eventFilter(QObject* objeto, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
     if (objeto == cmbMina()->cmbBox() && tipo == QEvent::FocusOut) {

@@ -1,4 +1,4 @@
-#include "mining/investimento/CriticaInvestimentoMina.h"
+#include "unidades/investimento/CriticaInvestimento.h"
 
 #include "controls/TelaCapitulo.h"
 #include "core/Numeros.h"
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace zev::mineracao {
+namespace zev::unidades {
 
 using namespace platform;
 
@@ -137,8 +137,8 @@ double SomaColuna(const QStringList& celulas)
 
 std::optional<FalhaCritica> CriticaInvestimento(const EntradaCriticaInvestimento& e)
 {
-    if (!e.minaEscolhida)
-        return FalhaCritica{TextoMensagem(109), vbCritical, AlvoCritica::Mina};
+    if (!e.unidadeEscolhida)
+        return FalhaCritica{TextoMensagem(109), vbCritical, AlvoCritica::Unidade};
     if (!e.houveInvestimento)
         return FalhaCritica{TextoMensagem(109), vbCritical, AlvoCritica::Resposta};
     if (*e.houveInvestimento) {
@@ -153,10 +153,15 @@ std::optional<FalhaCritica> CriticaInvestimento(const EntradaCriticaInvestimento
                                 vbExclamation, AlvoCritica::Capital};
         if (comparacao < 0)
             return FalhaCritica{QStringLiteral("O valor da Composição de Capital deve ser igual a 100%."),
-                                vbExclamation, AlvoCritica::Capital};
+                                e.regras.capitalInferiorCritico ? vbCritical : vbExclamation, AlvoCritica::Capital};
     }
     if (auto falha = criticaPrevisao(e.previstos))
         return falha;
+    if (e.regras.anosAntesDasLinhas) {
+        if (auto falha = criticaAnos(e.projetos, e.anoBase))
+            return falha;
+        return criticaLinhasProjetos(e.projetos);
+    }
     if (auto falha = criticaLinhasProjetos(e.projetos))
         return falha;
     return criticaAnos(e.projetos, e.anoBase);
@@ -187,4 +192,4 @@ std::optional<QString> CriticaCelulaProjeto(int coluna, const QString& texto, co
     return std::nullopt;
 }
 
-} // namespace zev::mineracao
+} // namespace zev::unidades
