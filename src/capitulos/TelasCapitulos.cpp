@@ -22,6 +22,7 @@
 #include "shell/Despachante.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
+#include "water/tecnico/frmAguaMineralRespLavra.h"
 
 namespace zev {
 
@@ -57,6 +58,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmMinRTExecLavra", nova<frmMinRTExecLavra>},
         {"frmAguaMineralMina", nova<frmAguaMineralMina>},
         {"frmAguaAgrupamento", nova<frmAguaAgrupamento>},
+        {"frmAguaMineralRespLavra", nova<frmAguaMineralRespLavra>},
         {"frmUsinaDadosBasicos", nova<frmUsinaDadosBasicos>},
     };
     return telas;

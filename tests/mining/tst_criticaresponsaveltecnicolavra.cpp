@@ -1,13 +1,13 @@
 // The checks of the mine technician screen over its values: the order of the save checks (only the first failure
 // counts), the CREA and ART groups given all or none, the ART date against 1900 and today, periods that are no
 // real dates; then the rules of the initial, final and ART dates when they are left, for the base year 2008.
-#include "mining/tecnico/CriticaResponsavelTecnicoLavra.h"
 #include "platform/Mensagens.h"
+#include "unidades/tecnico/CriticaTecnicoLavra.h"
 
 #include <QTest>
 
 using namespace zev;
-using namespace zev::mineracao;
+using namespace zev::tecnico;
 using namespace zev::platform;
 
 Q_DECLARE_METATYPE(EntradaCriticaTecnico)

@@ -152,7 +152,7 @@ void TstResponsavelTecnicoLavra::frequenciaOutra()
     QVERIFY(GravaTecnicoLavra(R1, d, true, &erro));
     d.frequencia = 3;
     QVERIFY(GravaTecnicoLavra(R1, d, false, &erro));
-    d.periodo.idMina = 2;
+    d.periodo.idUnidade = 2;
     d.frequencia = kFrequenciaOutra;
     QVERIFY(GravaTecnicoLavra(R1, d, true, &erro));
     QCOMPARE(Linhas(QStringLiteral("SELECT IdMina, ResponsavelTecnicoLavraFrequenciaAssistencia, "

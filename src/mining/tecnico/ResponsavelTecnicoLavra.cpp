@@ -1,139 +1,8 @@
 #include "mining/tecnico/ResponsavelTecnicoLavra.h"
 
-#include "core/BancoDados.h"
-#include "core/Pessoa.h"
 #include "mining/dadosbasicos/MinaDadosBasicos.h"
 
-#include <QDateTime>
-#include <QSqlQuery>
-#include <QStringList>
-
 namespace zev::mineracao {
-
-namespace {
-
-// The person's columns the screen writes: the shared ones, then those of a technician.
-const QStringList& colunasPessoa()
-{
-    static const QStringList colunas =
-        ColunasPessoa() +
-        QStringList{QStringLiteral("IdProfissao"), QStringLiteral("NumeroCREA"), QStringLiteral("IdJurisdicaoCREA")};
-    return colunas;
-}
-
-// The period's columns shown as the screen's fields take them.
-const QString kColunasPeriodo = QStringLiteral(
-    "l.IdMina, l.ResponsavelTecnicoLavraCPF, "
-    "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) AS ResponsavelTecnicoLavraPeriodoInicial, "
-    "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS ResponsavelTecnicoLavraPeriodoFinal, "
-    "l.ResponsavelTecnicoLavraFrequenciaAssistencia, l.ResponsavelTecnicoLavraNumeroART, "
-    "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraDataArt) AS ResponsavelTecnicoLavraDataArt, "
-    "l.ResponsavelTecnicoLavraIdJurisdicaoART, l.DescFreqAssistenciaOutros");
-
-const QString kColunasPessoaLista = QStringLiteral(
-    "r.Nome, r.IdProfissao, r.NumeroCREA, r.IdJurisdicaoCREA, r.Endereco, r.Bairro, u.IdUF, r.IdMunicipio, r.CEP, "
-    "r.CaixaPostal, r.HomePage, r.Email, r.TelefoneFixo1, r.TelefoneFixo2, r.TelefoneFixo3, r.TelefoneFax1, "
-    "r.TelefoneFax2, r.TelefoneFax3, r.TelefoneCelular1, r.TelefoneCelular2, r.TelefoneCelular3, "
-    "r.DescProfissaoOutros, r.CONFEA_CREA");
-
-// The condition that picks a period's rows; its columns prefixed with the link table's alias when given.
-QString filtroPeriodo(const QString& alias = QString())
-{
-    QStringList condicoes;
-    for (const char* coluna : {"MineradorCPF_CNPJ", "AnoBaseZev", "IdMina", "ResponsavelTecnicoLavraCPF",
-                               "ResponsavelTecnicoLavraPeriodoInicial", "ResponsavelTecnicoLavraPeriodoFinal"})
-        condicoes << alias + QLatin1String(coluna) + QStringLiteral(" = ?");
-    return QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
-}
-
-QVariantList valoresPeriodo(const ChaveRelatorio& chave, const PeriodoTecnico& p)
-{
-    return {chave.declarante, chave.anoBase, p.idMina, p.cpf, DataBanco(p.inicial), DataBanco(p.final)};
-}
-
-QVariant textoOuNulo(const QString& texto)
-{
-    return texto.isEmpty() ? QVariant() : QVariant(texto);
-}
-
-std::optional<QSqlRecord> primeiro(const QString& sql, const QVariantList& valores, QSqlError* erro)
-{
-    Execucao ex;
-    const auto linhas = ex.registros(sql, valores);
-    ex.entregaErro(erro);
-    if (!linhas || linhas->isEmpty())
-        return std::nullopt;
-    return linhas->first();
-}
-
-// The profession's texts: the columns to write, each with its value.
-void textosProfissao(const DadosTecnicoLavra& d, QStringList& colunas, QVariantList& valores)
-{
-    const QVariant id = d.pessoa.value(QStringLiteral("IdProfissao"));
-    const QString descricao = d.descProfissaoOutros.trimmed();
-    const QString ato = d.confeaCrea.trimmed();
-    if (!id.isNull() && id.toLongLong() == 0) {
-        colunas << QStringLiteral("DescProfissaoOutros") << QStringLiteral("CONFEA_CREA");
-        valores << QVariant() << QVariant();
-        return;
-    }
-    const bool listada = !id.isNull() && (id.toLongLong() == 1 || id.toLongLong() == 2);
-    if (listada) {
-        colunas << QStringLiteral("DescProfissaoOutros");
-        valores << QVariant();
-    } else if (!descricao.isEmpty()) {
-        colunas << QStringLiteral("DescProfissaoOutros");
-        valores << descricao;
-    }
-    if (!ato.isEmpty()) {
-        colunas << QStringLiteral("CONFEA_CREA");
-        valores << ato;
-    }
-}
-
-bool gravaPessoa(Execucao& ex, const DadosTecnicoLavra& d)
-{
-    QStringList colunas = colunasPessoa();
-    QVariantList valores;
-    for (const QString& coluna : colunasPessoa())
-        valores << d.pessoa.value(coluna);
-    colunas << QStringLiteral("UltimaAtualizacao");
-    valores << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    textosProfissao(d, colunas, valores);
-    const bool existe =
-        ex.existe(QStringLiteral("SELECT 1 FROM tb_Responsavel_Tecnico_Lavra WHERE ResponsavelTecnicoLavraCPF = ?"),
-                  {d.periodo.cpf});
-    if (!ex.ok())
-        return false;
-    if (existe) {
-        QStringList atribuicoes;
-        for (const QString& coluna : std::as_const(colunas))
-            atribuicoes << coluna + QStringLiteral(" = ?");
-        return ex.executa(QStringLiteral("UPDATE tb_Responsavel_Tecnico_Lavra SET ") +
-                              atribuicoes.join(QStringLiteral(", ")) +
-                              QStringLiteral(" WHERE ResponsavelTecnicoLavraCPF = ?"),
-                          valores + QVariantList{d.periodo.cpf});
-    }
-    const QString marcas = QStringLiteral("?, ").repeated(colunas.size()) + QStringLiteral("?");
-    return ex.executa(QStringLiteral("INSERT INTO tb_Responsavel_Tecnico_Lavra (ResponsavelTecnicoLavraCPF, ") +
-                          colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marcas +
-                          QStringLiteral(")"),
-                      QVariantList{d.periodo.cpf} + valores);
-}
-
-} // namespace
-
-QString DataTela(const QVariant& iso)
-{
-    if (iso.isNull())
-        return QString();
-    return QDate::fromString(iso.toString().left(10), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QVariant DataBanco(const QDate& data)
-{
-    return data.isValid() ? QVariant(data.toString(Qt::ISODate)) : QVariant();
-}
 
 ConsultaPorGrupos ConsultaTecnicosLavra(const ChaveRelatorio& chave)
 {
@@ -144,38 +13,20 @@ ConsultaPorGrupos ConsultaTecnicosLavra(const ChaveRelatorio& chave)
         "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.IdMina IN (SELECT IdMina FROM tb_Mina_Minerador "
         "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?)");
     // Grouped by the mines of one name; within a group, a CPF has one name: the name adds nothing to the order.
-    const QString linhas = QStringLiteral(
-        "SELECT m.DescMina, l.IdMina, l.ResponsavelTecnicoLavraCPF, r.Nome, "
-        "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) AS ResponsavelTecnicoLavraPeriodoInicial, "
-        "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS ResponsavelTecnicoLavraPeriodoFinal, "
-        "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) || ' a ' || "
-        "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS Periodo, "
-        "CASE l.ResponsavelTecnicoLavraFrequenciaAssistencia WHEN '0' THEN ' DIÁRIA ' "
-        "WHEN '1' THEN ' SEMANAL ' WHEN '2' THEN ' QUINZENAL ' WHEN '3' THEN ' MENSAL ' "
-        "ELSE ' OUTRA ' END AS FrequenciaAssistencia "
-        "FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
-        "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = l.MineradorCPF_CNPJ "
-        "AND m.AnoBaseZev = l.AnoBaseZev AND m.IdMina = l.IdMina "
-        "LEFT JOIN tb_Responsavel_Tecnico_Lavra r ON r.ResponsavelTecnicoLavraCPF = l.ResponsavelTecnicoLavraCPF "
-        "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? "
-        "AND l.IdMina IN (SELECT value FROM json_each(?)) "
-        "ORDER BY l.ResponsavelTecnicoLavraCPF, "
-        "l.ResponsavelTecnicoLavraPeriodoInicial, "
-        "l.ResponsavelTecnicoLavraPeriodoFinal, l.IdMina LIMIT ? OFFSET ?");
+    const QString linhas = QStringLiteral("SELECT m.DescMina, l.IdMina, ") + ColunasListaTecnicos() +
+                           QStringLiteral(" FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
+                                          "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = l.MineradorCPF_CNPJ "
+                                          "AND m.AnoBaseZev = l.AnoBaseZev AND m.IdMina = l.IdMina "
+                                          "LEFT JOIN tb_Responsavel_Tecnico_Lavra r "
+                                          "ON r.ResponsavelTecnicoLavraCPF = l.ResponsavelTecnicoLavraCPF "
+                                          "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? "
+                                          "AND l.IdMina IN (SELECT value FROM json_each(?)) "
+                                          "ORDER BY l.ResponsavelTecnicoLavraCPF, "
+                                          "l.ResponsavelTecnicoLavraPeriodoInicial, "
+                                          "l.ResponsavelTecnicoLavraPeriodoFinal, l.IdMina LIMIT ? OFFSET ?");
     return {ConsultaGruposPorMina(chave, {QStringLiteral("SELECT l.IdMina ") + periodos,
                                           {chave.declarante, chave.anoBase, chave.declarante, chave.anoBase}}),
             {linhas, {chave.declarante, chave.anoBase}}};
-}
-
-std::optional<QSqlRecord> RegistroDoPeriodo(const ChaveRelatorio& chave, const PeriodoTecnico& periodo, QSqlError* erro)
-{
-    return primeiro(QStringLiteral("SELECT ") + kColunasPeriodo + QStringLiteral(", ") + kColunasPessoaLista +
-                        QStringLiteral(" FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
-                                       "JOIN tb_Responsavel_Tecnico_Lavra r "
-                                       "ON r.ResponsavelTecnicoLavraCPF = l.ResponsavelTecnicoLavraCPF "
-                                       "LEFT JOIN tb_Municipio u ON u.IdMunicipio = r.IdMunicipio") +
-                        filtroPeriodo(QStringLiteral("l.")),
-                    valoresPeriodo(chave, periodo), erro);
 }
 
 ConsultaLista ConsultaMinasRelatorio(const ChaveRelatorio& chave)
@@ -183,103 +34,6 @@ ConsultaLista ConsultaMinasRelatorio(const ChaveRelatorio& chave)
     return {QStringLiteral("SELECT IdMina, DescMina FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = ? AND "
                            "AnoBaseZev = ? ORDER BY IdMina"),
             {chave.declarante, chave.anoBase}};
-}
-
-std::optional<QSqlRecord> PeriodoArmazenado(const ChaveRelatorio& chave, const PeriodoTecnico& periodo, QSqlError* erro)
-{
-    return primeiro(QStringLiteral("SELECT ") + kColunasPeriodo +
-                        QStringLiteral(" FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l") + filtroPeriodo(),
-                    valoresPeriodo(chave, periodo), erro);
-}
-
-std::optional<QSqlRecord> VinculoNoRelatorio(const ChaveRelatorio& chave, const QString& cpf, QSqlError* erro)
-{
-    return primeiro(QStringLiteral("SELECT ") + kColunasPeriodo + QStringLiteral(", ") + kColunasPessoaLista +
-                        QStringLiteral(" FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
-                                       "JOIN tb_Responsavel_Tecnico_Lavra r "
-                                       "ON r.ResponsavelTecnicoLavraCPF = l.ResponsavelTecnicoLavraCPF "
-                                       "LEFT JOIN tb_Municipio u ON u.IdMunicipio = r.IdMunicipio "
-                                       "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? "
-                                       "AND l.ResponsavelTecnicoLavraCPF = ? LIMIT 1"),
-                    {chave.declarante, chave.anoBase, cpf}, erro);
-}
-
-std::optional<QSqlRecord> TecnicoLavra(const QString& cpf, QSqlError* erro)
-{
-    return primeiro(QStringLiteral("SELECT r.ResponsavelTecnicoLavraCPF, ") + kColunasPessoaLista +
-                        QStringLiteral(" FROM tb_Responsavel_Tecnico_Lavra r "
-                                       "LEFT JOIN tb_Municipio u ON u.IdMunicipio = r.IdMunicipio "
-                                       "WHERE r.ResponsavelTecnicoLavraCPF = ?"),
-                    {cpf}, erro);
-}
-
-bool GravaTecnicoLavra(const ChaveRelatorio& chave, const DadosTecnicoLavra& d, bool insere, QSqlError* erro)
-{
-    return EmTransacao(erro, [&](Execucao& ex) {
-        const QVariantList filtro = valoresPeriodo(chave, d.periodo);
-        const bool existe = ex.existe(
-            QStringLiteral("SELECT 1 FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra") + filtroPeriodo(), filtro);
-        if (!ex.ok())
-            return false;
-        if (insere && existe)
-            return ex.recusa(QStringLiteral("O Responsável Técnico pela Execução da Lavra já encontra-se cadastrado "
-                                            "para a Mina selecionada no período informado."));
-        if (!insere && !existe)
-            return ex.recusa(QStringLiteral("O período do Responsável Técnico não foi encontrado na base de dados."));
-        if (!gravaPessoa(ex, d))
-            return false;
-        const QVariant frequencia = d.frequencia >= 0 ? QVariant(QString::number(d.frequencia)) : QVariant();
-        const QVariant descFrequencia =
-            d.frequencia == kFrequenciaOutra ? textoOuNulo(d.descFreqOutros.trimmed()) : QVariant();
-        const QVariantList proprias{d.numeroArt, DataBanco(d.dataArt), d.idJurisdicaoArt, frequencia, descFrequencia};
-        if (insere)
-            return ex.executa(
-                QStringLiteral("INSERT INTO tb_Mina_Minerador_Responsavel_Tecnico_Lavra (MineradorCPF_CNPJ, "
-                               "AnoBaseZev, IdMina, IdAguaMineral, ResponsavelTecnicoLavraCPF, "
-                               "ResponsavelTecnicoLavraPeriodoInicial, ResponsavelTecnicoLavraPeriodoFinal, "
-                               "ResponsavelTecnicoLavraNumeroART, ResponsavelTecnicoLavraDataArt, "
-                               "ResponsavelTecnicoLavraIdJurisdicaoART, ResponsavelTecnicoLavraFrequenciaAssistencia, "
-                               "DescFreqAssistenciaOutros) VALUES (?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                QVariantList{chave.declarante, chave.anoBase, d.periodo.idMina, d.periodo.cpf,
-                             DataBanco(d.periodo.inicial), DataBanco(d.periodo.final)} +
-                    proprias);
-        return ex.executa(QStringLiteral("UPDATE tb_Mina_Minerador_Responsavel_Tecnico_Lavra SET "
-                                         "ResponsavelTecnicoLavraNumeroART = ?, ResponsavelTecnicoLavraDataArt = ?, "
-                                         "ResponsavelTecnicoLavraIdJurisdicaoART = ?, "
-                                         "ResponsavelTecnicoLavraFrequenciaAssistencia = ?, "
-                                         "DescFreqAssistenciaOutros = ?") +
-                              filtroPeriodo(),
-                          proprias + filtro);
-    });
-}
-
-ResultadoExclusaoTecnico ExcluiPeriodoTecnico(const ChaveRelatorio& chave, const PeriodoTecnico& periodo,
-                                              QSqlError* erro)
-{
-    ResultadoExclusaoTecnico resultado = ResultadoExclusaoTecnico::Periodo;
-    const bool ok = EmTransacao(erro, [&](Execucao& ex) {
-        if (!ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra") + filtroPeriodo(),
-                        valoresPeriodo(chave, periodo)))
-            return false;
-        if (ex.linhasAfetadas() == 0) {
-            resultado = ResultadoExclusaoTecnico::NadaExcluido;
-            return ex.recusa(QStringLiteral("O período do Responsável Técnico não foi encontrado na base de dados."));
-        }
-        const bool usado = ex.existe(QStringLiteral("SELECT 1 FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra "
-                                                    "WHERE ResponsavelTecnicoLavraCPF = ?"),
-                                     {periodo.cpf});
-        if (!ex.ok())
-            return false;
-        if (usado)
-            return true;
-        resultado = ResultadoExclusaoTecnico::PeriodoEPessoa;
-        return ex.executa(
-            QStringLiteral("DELETE FROM tb_Responsavel_Tecnico_Lavra WHERE ResponsavelTecnicoLavraCPF = ?"),
-            {periodo.cpf});
-    });
-    if (ok)
-        return resultado;
-    return resultado == ResultadoExclusaoTecnico::NadaExcluido ? resultado : ResultadoExclusaoTecnico::Falhou;
 }
 
 } // namespace zev::mineracao
