@@ -27,6 +27,7 @@
 #include "unidades/terceiros/frmCadastroFornecedor.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
+#include "water/tecnico/frmAguaMineralRespLavra.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -285,6 +286,11 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::Linha
         {QStringLiteral("open frmMinRTExecLavra (new report)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmMinRTExecLavra; }},
+        {QStringLiteral("open frmAguaMineralRespLavra (large report)"), chave,
+         [] { return new frmAguaMineralRespLavra; }},
+        {QStringLiteral("open frmAguaMineralRespLavra (new report)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAguaMineralRespLavra; }},
     };
 }
 

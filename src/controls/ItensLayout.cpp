@@ -76,7 +76,7 @@ ItemLayout ItemLista(const char* nome, const char* query, const char* campoTexto
 ItemLayout ItemSeletor(const char* nome, const char* itens, int left, int top, int width, const char* moldura)
 {
     return {
-        QString::fromLatin1(nome),   TipoControle::Combo, QString::fromLatin1(itens), left, top, width, kAlturaCampo, 0,
+        QString::fromLatin1(nome),   TipoControle::Combo, QString::fromUtf8(itens), left, top, width, kAlturaCampo, 0,
         QString::fromLatin1(moldura)};
 }
 

@@ -40,10 +40,10 @@ const PerfilTecnicoLavra& PerfilTecnico(Unidade unidade)
 {
     // clang-format off
     static const PerfilTecnicoLavra perfis[] = {
-        {Unidade::Mina, "frmMinRTExecLavra", "Mina:", {855, 1065, 8400}, "DescMina", "Mina", OrdemCritica::Mina,
+        {Unidade::Mina, "frmMinRTExecLavra", "Mina:", {855, 1065, 8400, 2040}, "DescMina", "Mina", OrdemCritica::Mina,
          "O Responsável Técnico pela Execução da Lavra já encontra-se \rcadastrado para a Mina selecionada no período informado.\rDeseja recuperar os dados?",
          "A Data Final não pode ser menor que a inicial."},
-        {Unidade::Complexo, "frmAguaMineralRespLavra", "Complexo de Envasamento e/ou Balneário:", {3135, 3315, 6150}, "DescAguaMineral", "Complexo de Envasamento e/ou Balneário", OrdemCritica::Complexo,
+        {Unidade::Complexo, "frmAguaMineralRespLavra", "Complexo de Envasamento e/ou Balneário:", {3195, 3375, 6090, 3240}, "DescAguaMineral", "Complexo de Envasamento e/ou Balneário", OrdemCritica::Complexo,
          "O Responsável Técnico pela Execução da Lavra já encontra-se cadastrado para o\rComplexo de Envasamento e/ou Balneário selecionado no período informado.\rDeseja recuperar os dados?",
          "A Data Final não pode ser menor que a inicial"},
     };
@@ -178,7 +178,8 @@ void TelaTecnicoLavra::criaControles()
 
     GradeLista* lista = dtgRespLavra();
     lista->defineColunas({
-        {QString::fromUtf8(m_perfil.colunaDescricao), QString::fromUtf8(m_perfil.tituloColuna), 2040},
+        {QString::fromUtf8(m_perfil.colunaDescricao), QString::fromUtf8(m_perfil.tituloColuna),
+         m_perfil.medidasUnidade[3]},
         {QStringLiteral("ResponsavelTecnicoLavraCPF"), QStringLiteral("CPF"), 1470},
         {QStringLiteral("Nome"), QStringLiteral("Nome"), 2250},
         {QStringLiteral("Periodo"), QStringLiteral("Período de Responsabilidade"), 2280},

@@ -34,14 +34,15 @@ class GradeLista;
 class UCComboBox;
 
 // What the technician screen of one unit kind is made of: its form's name (under which the person lookup knows it
-// too), the unit list's label and measures in twips (the label's width, the list's left and width), the unit's
-// name column in both lists and its caption in the list of periods, the order of the save check, and the texts
+// too), the unit list's label and measures in twips (the label's width, the list's left and width, the width of
+// the unit's column in the list of periods), the unit's name column in both lists and its caption in the list of
+// periods, the order of the save check, and the texts
 // of a new period found stored and of a final date before the initial one. One row a unit kind (PerfilTecnico).
 struct PerfilTecnicoLavra {
     tecnico::Unidade unidade;
     const char* nomeTela;
     const char* rotuloUnidade;
-    std::array<int, 3> medidasUnidade;
+    std::array<int, 4> medidasUnidade;
     const char* colunaDescricao;
     const char* tituloColuna;
     tecnico::OrdemCritica critica;
