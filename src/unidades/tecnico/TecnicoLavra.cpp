@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Pessoa.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -50,6 +51,13 @@ QString filtroPeriodo(Unidade unidade, const QString& alias = QString())
 QVariantList valoresPeriodo(const ChaveRelatorio& chave, const PeriodoTecnico& p)
 {
     return {chave.declarante, chave.anoBase, p.idUnidade, p.cpf, DataBanco(p.inicial), DataBanco(p.final)};
+}
+
+// The report's units of the kind.
+QString tabelaUnidades(Unidade unidade)
+{
+    return unidade == Unidade::Mina ? QStringLiteral("tb_Mina_Minerador")
+                                    : QStringLiteral("tb_Agua_Mineral_Mina_Minerador");
 }
 
 // The refusal of a new period stored already, in the words of its unit's screen.
@@ -153,17 +161,49 @@ QString ColunaUnidade(Unidade unidade)
     return unidade == Unidade::Mina ? QStringLiteral("IdMina") : QStringLiteral("IdAguaMineral");
 }
 
-QString ColunasListaTecnicos()
+QString ColunaDescricaoUnidade(Unidade unidade)
 {
-    return QStringLiteral(
-        "l.ResponsavelTecnicoLavraCPF, r.Nome, "
-        "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) AS ResponsavelTecnicoLavraPeriodoInicial, "
-        "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS ResponsavelTecnicoLavraPeriodoFinal, "
-        "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) || ' a ' || "
-        "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS Periodo, "
-        "CASE l.ResponsavelTecnicoLavraFrequenciaAssistencia WHEN '0' THEN ' DIÁRIA ' "
-        "WHEN '1' THEN ' SEMANAL ' WHEN '2' THEN ' QUINZENAL ' WHEN '3' THEN ' MENSAL ' "
-        "ELSE ' OUTRA ' END AS FrequenciaAssistencia");
+    return unidade == Unidade::Mina ? QStringLiteral("DescMina") : QStringLiteral("DescAguaMineral");
+}
+
+ConsultaPorGrupos ConsultaTecnicos(const ChaveRelatorio& chave, Unidade unidade)
+{
+    const QString id = ColunaUnidade(unidade);
+    const QString tabela = tabelaUnidades(unidade);
+    // The report's periods at its units (a period of a unit no longer listed is left out); the person is always
+    // stored (the link's key refers to it): the periods are counted without it, on the link's index.
+    const QString periodos = QStringLiteral("SELECT l.%1 FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
+                                            "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.%1 IN "
+                                            "(SELECT %1 FROM %2 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?)")
+                                 .arg(id, tabela);
+    // Grouped by the units of one name; within a group, a CPF has one name: the name adds nothing to the order.
+    const QString linhas =
+        QStringLiteral(
+            "SELECT u.%3, l.%1, l.ResponsavelTecnicoLavraCPF, r.Nome, "
+            "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) AS ResponsavelTecnicoLavraPeriodoInicial, "
+            "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS ResponsavelTecnicoLavraPeriodoFinal, "
+            "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) || ' a ' || "
+            "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS Periodo, "
+            "CASE l.ResponsavelTecnicoLavraFrequenciaAssistencia WHEN '0' THEN ' DIÁRIA ' "
+            "WHEN '1' THEN ' SEMANAL ' WHEN '2' THEN ' QUINZENAL ' WHEN '3' THEN ' MENSAL ' "
+            "ELSE ' OUTRA ' END AS FrequenciaAssistencia "
+            "FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
+            "JOIN %2 u ON u.MineradorCPF_CNPJ = l.MineradorCPF_CNPJ AND u.AnoBaseZev = l.AnoBaseZev AND u.%1 = l.%1 "
+            "LEFT JOIN tb_Responsavel_Tecnico_Lavra r ON r.ResponsavelTecnicoLavraCPF = l.ResponsavelTecnicoLavraCPF "
+            "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.%1 IN (SELECT value FROM json_each(?)) "
+            "ORDER BY l.ResponsavelTecnicoLavraCPF, l.ResponsavelTecnicoLavraPeriodoInicial, "
+            "l.ResponsavelTecnicoLavraPeriodoFinal, l.%1 LIMIT ? OFFSET ?")
+            .arg(id, tabela, ColunaDescricaoUnidade(unidade));
+    return {ConsultaGruposPorNome(chave, {periodos, {chave.declarante, chave.anoBase, chave.declarante, chave.anoBase}},
+                                  tabela, id, ColunaDescricaoUnidade(unidade)),
+            {linhas, {chave.declarante, chave.anoBase}}};
+}
+
+ConsultaLista ConsultaUnidadesRelatorio(const ChaveRelatorio& chave, Unidade unidade)
+{
+    return {QStringLiteral("SELECT %1, %2 FROM %3 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? ORDER BY %1")
+                .arg(ColunaUnidade(unidade), ColunaDescricaoUnidade(unidade), tabelaUnidades(unidade)),
+            {chave.declarante, chave.anoBase}};
 }
 
 std::optional<QSqlRecord> RegistroDoPeriodo(const ChaveRelatorio& chave, const PeriodoTecnico& periodo, QSqlError* erro)

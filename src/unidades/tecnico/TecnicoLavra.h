@@ -33,6 +33,8 @@ enum class Unidade { Mina, Complexo };
 
 // The column of the period's unit: IdMina or IdAguaMineral.
 QString ColunaUnidade(Unidade unidade);
+// The unit's name in the report's units: DescMina or DescAguaMineral.
+QString ColunaDescricaoUnidade(Unidade unidade);
 
 // What identifies a period: the unit, the technician and the two dates.
 struct PeriodoTecnico {
@@ -60,9 +62,14 @@ struct DadosTecnicoLavra {
     QString descFreqOutros;   // kept only for the frequency "OUTRA"
 };
 
-// The columns a list of periods shows, over the period row l and the person row r: the CPF, the name, the dates as
-// "dd/mm/yyyy", the period's text ("start a end") and the frequency's name (" DIÁRIA " ... " OUTRA ").
-QString ColunasListaTecnicos();
+// The list of the report's periods at its units of one kind (a period of a unit no longer listed, or of the
+// other kind, is left out), in the order of unit name, CPF and dates, read by groups of the units of one name: the
+// unit's name and id, the CPF, the name and the dates as "dd/mm/yyyy", with the period's text ("start a end") and
+// the frequency's name (" DIÁRIA " ... " OUTRA ") for the grid.
+ConsultaPorGrupos ConsultaTecnicos(const ChaveRelatorio& chave, Unidade unidade);
+
+// The report's units of one kind (their id and name) in the order of their numbers.
+ConsultaLista ConsultaUnidadesRelatorio(const ChaveRelatorio& chave, Unidade unidade);
 
 // The period with its own columns (the unit in IdMina or IdAguaMineral) and the person's, as the screen shows it (dates
 // as "dd/mm/yyyy", the state of the person's municipality as IdUF); nothing when it is not stored (or on an error, then

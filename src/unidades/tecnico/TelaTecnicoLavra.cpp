@@ -40,10 +40,10 @@ const PerfilTecnicoLavra& PerfilTecnico(Unidade unidade)
 {
     // clang-format off
     static const PerfilTecnicoLavra perfis[] = {
-        {Unidade::Mina, "frmMinRTExecLavra", "Mina:", {855, 1065, 8400, 2040}, "DescMina", "Mina", OrdemCritica::Mina,
+        {Unidade::Mina, "frmMinRTExecLavra", "Mina:", {855, 1065, 8400, 2040}, "Mina", OrdemCritica::Mina,
          "O Responsável Técnico pela Execução da Lavra já encontra-se \rcadastrado para a Mina selecionada no período informado.\rDeseja recuperar os dados?",
          "A Data Final não pode ser menor que a inicial."},
-        {Unidade::Complexo, "frmAguaMineralRespLavra", "Complexo de Envasamento e/ou Balneário:", {3195, 3375, 6090, 3240}, "DescAguaMineral", "Complexo de Envasamento e/ou Balneário", OrdemCritica::Complexo,
+        {Unidade::Complexo, "frmAguaMineralRespLavra", "Complexo de Envasamento e/ou Balneário:", {3195, 3375, 6090, 3240}, "Complexo de Envasamento e/ou Balneário", OrdemCritica::Complexo,
          "O Responsável Técnico pela Execução da Lavra já encontra-se cadastrado para o\rComplexo de Envasamento e/ou Balneário selecionado no período informado.\rDeseja recuperar os dados?",
          "A Data Final não pode ser menor que a inicial"},
     };
@@ -112,9 +112,9 @@ QVector<ItemLayout> TelaTecnicoLavra::controles() const
     return itens;
 }
 
-TelaTecnicoLavra::TelaTecnicoLavra(Unidade unidade, ListasTecnico listas, QWidget* parent)
+TelaTecnicoLavra::TelaTecnicoLavra(Unidade unidade, QWidget* parent)
     : TelaCapitulo(QString::fromUtf8(PerfilTecnico(unidade).nomeTela), kLegenda, parent),
-      m_perfil(PerfilTecnico(unidade)), m_listas(std::move(listas)), m_chave(g.chaveRelatorio()), m_layout(this)
+      m_perfil(PerfilTecnico(unidade)), m_chave(g.chaveRelatorio()), m_layout(this)
 {
     DefineDicasBarra(QStringLiteral("Novo Responsável"), QStringLiteral("Salvar"),
                      QStringLiteral("Excluir Responsável"), QStringLiteral("Cancelar"));
@@ -167,9 +167,9 @@ void TelaTecnicoLavra::criaControles()
     UCComboBox* minas = ctl<UCComboBox>(QStringLiteral("cmbMina"));
     minas->setConexao(Conexao());
     minas->setSorted(false);
-    minas->setCampoTexto(QString::fromUtf8(m_perfil.colunaDescricao));
+    minas->setCampoTexto(ColunaDescricaoUnidade(m_perfil.unidade));
     minas->setCampoItem(ColunaUnidade(m_perfil.unidade));
-    const ConsultaLista consulta = m_listas.unidades(m_chave);
+    const ConsultaLista consulta = ConsultaUnidadesRelatorio(m_chave, m_perfil.unidade);
     minas->setQuery(consulta.sql, consulta.valores);
     if (!minas->preencheCombo())
         MostraErro(minas->erro());
@@ -178,7 +178,7 @@ void TelaTecnicoLavra::criaControles()
 
     GradeLista* lista = dtgRespLavra();
     lista->defineColunas({
-        {QString::fromUtf8(m_perfil.colunaDescricao), QString::fromUtf8(m_perfil.tituloColuna),
+        {ColunaDescricaoUnidade(m_perfil.unidade), QString::fromUtf8(m_perfil.tituloColuna),
          m_perfil.medidasUnidade[3]},
         {QStringLiteral("ResponsavelTecnicoLavraCPF"), QStringLiteral("CPF"), 1470},
         {QStringLiteral("Nome"), QStringLiteral("Nome"), 2250},
@@ -205,7 +205,7 @@ void TelaTecnicoLavra::criaControles()
 void TelaTecnicoLavra::abreLista()
 {
     const QScopedValueRollback<bool> carregando(blnCarregando, true);
-    if (!m_listas.periodos(dtgRespLavra(), m_chave))
+    if (!dtgRespLavra()->abreGrupos(ConsultaTecnicos(m_chave, m_perfil.unidade)))
         MostraErro(dtgRespLavra()->ultimoErro());
 }
 

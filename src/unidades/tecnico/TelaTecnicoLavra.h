@@ -15,13 +15,11 @@
 #include "controls/LayoutTela.h"
 #include "controls/TelaCapitulo.h"
 #include "core/ChaveRelatorio.h"
-#include "core/ConsultaLista.h"
 #include "core/Pessoa.h"
 #include "unidades/tecnico/CriticaTecnicoLavra.h"
 #include "unidades/tecnico/TecnicoLavra.h"
 
 #include <array>
-#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -35,15 +33,14 @@ class UCComboBox;
 
 // What the technician screen of one unit kind is made of: its form's name (under which the person lookup knows it
 // too), the unit list's label and measures in twips (the label's width, the list's left and width, the width of
-// the unit's column in the list of periods), the unit's name column in both lists and its caption in the list of
-// periods, the order of the save check, and the texts
-// of a new period found stored and of a final date before the initial one. One row a unit kind (PerfilTecnico).
+// the unit's column in the list of periods), the unit's caption in the list of periods, the order of the save check,
+// and the texts of a new period found stored and of a final date before the initial one. One row a unit kind
+// (PerfilTecnico).
 struct PerfilTecnicoLavra {
     tecnico::Unidade unidade;
     const char* nomeTela;
     const char* rotuloUnidade;
     std::array<int, 4> medidasUnidade;
-    const char* colunaDescricao;
     const char* tituloColuna;
     tecnico::OrdemCritica critica;
     const char* perguntaPeriodoArmazenado;
@@ -51,17 +48,10 @@ struct PerfilTecnicoLavra {
 };
 const PerfilTecnicoLavra& PerfilTecnico(tecnico::Unidade unidade);
 
-// The lists the screen's chapter opens: the report's units (id, name) and the report's periods at them (the unit's
-// name and id, then tecnico::ColunasListaTecnicos()).
-struct ListasTecnico {
-    std::function<ConsultaLista(const ChaveRelatorio&)> unidades;
-    std::function<bool(GradeLista*, const ChaveRelatorio&)> periodos;
-};
-
 class TelaTecnicoLavra : public TelaCapitulo {
     Q_OBJECT
 public:
-    TelaTecnicoLavra(tecnico::Unidade unidade, ListasTecnico listas, QWidget* parent = nullptr);
+    explicit TelaTecnicoLavra(tecnico::Unidade unidade, QWidget* parent = nullptr);
     ~TelaTecnicoLavra() override;
 
     QWidget* controle(const QString& nome) const { return m_layout.controle(nome); }
@@ -144,7 +134,6 @@ private:
     template <class T> T* ctl(const QString& nome) const { return m_layout.controle<T>(nome); }
 
     const PerfilTecnicoLavra& m_perfil;
-    const ListasTecnico m_listas;
     ChaveRelatorio m_chave;
     LayoutTela m_layout;
 
