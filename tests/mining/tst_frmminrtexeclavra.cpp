@@ -91,6 +91,8 @@ private Q_SLOTS:
     void ordemDaLista();
     void cpfVazioNaoEncontra();
     void escEFrequenciaDoRelatorio();
+    void deleteEmCampoVazio_data();
+    void deleteEmCampoVazio();
 
 private:
     frmMinRTExecLavra* abre();
@@ -546,6 +548,34 @@ void TstFrmMinRTExecLavra::escEFrequenciaDoRelatorio()
     QVERIFY(m_janela->fechaTela());
     QCOMPARE(textos(), QStringList{QStringLiteral("Salvar alterações?")});
     QCOMPARE(Periodos().size(), 1);
+}
+
+void TstFrmMinRTExecLavra::deleteEmCampoVazio_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("botoes");
+    // The period's dates count a change only when one is made; the CPF's and the ART date's Delete counts anyway.
+    QTest::newRow("initial date") << "mskPeriodoInicial"
+                                  << "0100";
+    QTest::newRow("final date") << "mskPeriodoFinal"
+                                << "0100";
+    QTest::newRow("CPF") << "mskCPFRespLavra"
+                         << "0101";
+    QTest::newRow("ART date") << "mskRespDataElabLavra"
+                              << "0101";
+}
+
+void TstFrmMinRTExecLavra::deleteEmCampoVazio()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, botoes);
+    frmMinRTExecLavra* tela = abre();
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
+    QWidget* data = tela->controle(campo);
+    data->setFocus();
+    QTest::keyClick(data, Qt::Key_Delete);
+    QCOMPARE(Botoes(tela), botoes);
+    QCOMPARE(tela->blnAlteraCampo, botoes == QLatin1String("0101"));
 }
 
 QTEST_MAIN(TstFrmMinRTExecLavra)

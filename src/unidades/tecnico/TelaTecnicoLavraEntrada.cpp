@@ -96,9 +96,12 @@ void TelaTecnicoLavra::ligaCampos()
     MonitoraCampo(ctl<QLineEdit>(kNomeCampo), maiusculas);
     connect(ctl<QLineEdit>(kNomeCampo), &QLineEdit::textChanged, this, normal({kNomeCampo}));
 
+    // The period's dates have no Delete rule of their own: only a date changed marks the screen.
+    RegraDigitacao periodo;
+    periodo.deleteMarca = false;
     for (const QString& nome : {kInicial, kFinal}) {
         CampoMascara* data = ctl<CampoMascara>(nome);
-        MonitoraCampo(data);
+        MonitoraCampo(data, periodo);
         connect(data, &CampoMascara::ConteudoAlterado, this, normal({nome}));
     }
     connect(ctl<CampoMascara>(kInicial), &CampoMascara::TeclaDigitada, this, [this](int& codigo) {
