@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace zev;
 using namespace zev::platform;
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void escEFrequenciaDoRelatorio();
     void deleteEmCampoVazio_data();
     void deleteEmCampoVazio();
+    void barraNaOrdemDeTabulacao();
 
 private:
     frmMinRTExecLavra* abre();
@@ -576,6 +578,34 @@ void TstFrmMinRTExecLavra::deleteEmCampoVazio()
     QTest::keyClick(data, Qt::Key_Delete);
     QCOMPARE(Botoes(tela), botoes);
     QCOMPARE(tela->blnAlteraCampo, botoes == QLatin1String("0101"));
+}
+
+void TstFrmMinRTExecLavra::barraNaOrdemDeTabulacao()
+{
+    // Tab goes from the first mobile box to the tool bar's enabled buttons, then on past the hidden boxes.
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Periodo(R1, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-06-30"));
+    frmMinRTExecLavra* tela = abre();
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    const auto foco = [tela] {
+        if (auto* botao = qobject_cast<QToolButton*>(QApplication::focusWidget()))
+            for (int indice : {TelaCapitulo::BotaoNovo, TelaCapitulo::BotaoSalvar, TelaCapitulo::BotaoExcluir,
+                               TelaCapitulo::BotaoCancelar})
+                if (botao->defaultAction() == tela->botao(indice))
+                    return QStringLiteral("button %1").arg(indice);
+        return Foco();
+    };
+    tela->controle(QStringLiteral("txtRespCelular_0"))->setFocus();
+    QStringList ordem;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ordem << foco();
+    }
+    QCOMPARE(ordem, (QStringList{"button 1", "button 5", "dtgRespLavra"}));
+    // Shift+Tab comes back from the list through the buttons to the mobile box.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(Foco(), QStringLiteral("txtRespCelular_0"));
 }
 
 QTEST_MAIN(TstFrmMinRTExecLavra)

@@ -153,6 +153,16 @@ void TelaTecnicoLavra::criaControles()
     controle(QStringLiteral("Command1"))->hide();
     controle(QStringLiteral("Command2"))->hide();
     ToolbarZEV()->setObjectName(QStringLiteral("ToolbarRespLavra"));
+    // The tool bar's buttons (those enabled) stand in the order between the first box of each phone kind and the
+    // others.
+    QWidget* anterior = controle(QStringLiteral("txtRespCelular_0"));
+    for (int indice : {BotaoNovo, BotaoSalvar, BotaoExcluir, BotaoCancelar}) {
+        QWidget* botao = ToolbarZEV()->widgetForAction(this->botao(indice));
+        botao->setFocusPolicy(Qt::TabFocus);
+        QWidget::setTabOrder(anterior, botao);
+        anterior = botao;
+    }
+    QWidget::setTabOrder(anterior, controle(QStringLiteral("txtRespFixo_1")));
 
     for (const char* nome : {"cmbRespUFResp", "cmbRespARTJurisdicao", "cmbRespCREAJurisdicao", "cmbRespProfissao"}) {
         UCComboBox* lista = ctl<UCComboBox>(QLatin1String(nome));
