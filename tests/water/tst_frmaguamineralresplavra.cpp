@@ -89,6 +89,7 @@ private Q_SLOTS:
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
     void periodoGravadoRecusado();
+    void ordemDaLista();
 
 private:
     frmAguaMineralRespLavra* abre() { return m_janela->abre<frmAguaMineralRespLavra>(R1); }
@@ -318,6 +319,29 @@ void TstFrmAguaMineralRespLavra::periodoGravadoRecusado()
     QVERIFY2(tecnico::GravaTecnicoLavra(R1, d, true, &erro), qPrintable(erro.text()));
     QCOMPARE(PeriodosDosComplexos(), QStringList{"2|123.456.789-09|2008-01-01|2008-06-30|0"});
     QCOMPARE(Periodos().size(), 2);
+}
+
+void TstFrmAguaMineralRespLavra::ordemDaLista()
+{
+    // By the complex's name, then CPF and dates; the mines' periods and a removed complex's left out.
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Tecnico(kOutroCpf, QStringLiteral("ANA"));
+    Periodo(R1, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-03-31"), true);
+    Periodo(R1, 2, kOutroCpf, QStringLiteral("2008-05-01"), QStringLiteral("2008-05-31"), true);
+    Periodo(R1, 2, kCpfTecnico, QStringLiteral("2008-02-01"), QStringLiteral("2008-02-28"), true);
+    Periodo(R1, 9, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-12-31"), true);
+    Periodo(R1, 1, kOutroCpf, QStringLiteral("2008-01-01"), QStringLiteral("2008-12-31"));
+    frmAguaMineralRespLavra* tela = abre();
+    GradeLista* lista = tela->dtgRespLavra();
+    QStringList linhas;
+    for (int linha = 0; linha < lista->totalRegistros(); ++linha)
+        linhas << QStringList{lista->campo(linha, QStringLiteral("DescAguaMineral")).toString(),
+                              lista->campo(linha, QStringLiteral("Nome")).toString(),
+                              lista->campo(linha, QStringLiteral("Periodo")).toString()}
+                      .join(u'|');
+    QCOMPARE(linhas,
+             (QStringList{kBalneario + "|MARIA|01/02/2008 a 28/02/2008", kBalneario + "|ANA|01/05/2008 a 31/05/2008",
+                          kFonte + "|MARIA|01/01/2008 a 31/03/2008"}));
 }
 
 QTEST_MAIN(TstFrmAguaMineralRespLavra)
