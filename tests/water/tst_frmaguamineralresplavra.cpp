@@ -90,6 +90,8 @@ private Q_SLOTS:
     void saidaComAlteracoes();
     void periodoGravadoRecusado();
     void ordemDaLista();
+    void focoSemDigitar();
+    void outroComplexoENovoDesfeito();
 
 private:
     frmAguaMineralRespLavra* abre() { return m_janela->abre<frmAguaMineralRespLavra>(R1); }
@@ -342,6 +344,42 @@ void TstFrmAguaMineralRespLavra::ordemDaLista()
     QCOMPARE(linhas,
              (QStringList{kBalneario + "|MARIA|01/02/2008 a 28/02/2008", kBalneario + "|ANA|01/05/2008 a 31/05/2008",
                           kFonte + "|MARIA|01/01/2008 a 31/03/2008"}));
+}
+
+void TstFrmAguaMineralRespLavra::focoSemDigitar()
+{
+    // Tab round a stored period, through the tool bar and the list: nothing marked, leaving asks nothing.
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Periodo(R1, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-06-30"), true);
+    frmAguaMineralRespLavra* tela = abre();
+    tela->controle(QStringLiteral("txtNomeRespLavra"))->setFocus();
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    QVERIFY(!tela->blnAlteraCampo);
+    QVERIFY(m_janela->fechaTela());
+    QCOMPARE(textos(), QStringList());
+}
+
+void TstFrmAguaMineralRespLavra::outroComplexoENovoDesfeito()
+{
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Periodo(R1, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-06-30"), true);
+    frmAguaMineralRespLavra* tela = abre();
+    Maos maos(tela);
+    // Another complex asks for the period again.
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.preenche(QStringLiteral("mskPeriodoInicial"), QStringLiteral("01012008"));
+    maos.preenche(QStringLiteral("mskPeriodoFinal"), QStringLiteral("31012008"));
+    maos.escolhe(QStringLiteral("cmbMina"), kBalneario);
+    QCOMPARE(maos.campo<CampoMascara>(QStringLiteral("mskPeriodoInicial"))->texto(), QStringLiteral("__/__/____"));
+    QCOMPARE(maos.campo<CampoMascara>(QStringLiteral("mskPeriodoFinal"))->texto(), QStringLiteral("__/__/____"));
+    // Esc shows the stored period again, browsed: a Save then stores nothing twice.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(tela->OperacaoForm, 0);
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(PeriodosDosComplexos().size(), 1);
 }
 
 QTEST_MAIN(TstFrmAguaMineralRespLavra)
