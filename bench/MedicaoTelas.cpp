@@ -33,6 +33,7 @@
 #include "water/dadosbasicos/frmAguaMineralMina.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
+#include "water/tecnico/frmAguaMineralRespLavra.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -307,6 +308,11 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::Linha
         {QStringLiteral("open frmComposicaoSocietaria (large report)"), chave,
          [] { return new frmComposicaoSocietaria; }},
         {QStringLiteral("open frmInfAdicionais (large report)"), chave, [] { return new frmInfAdicionais; }},
+        {QStringLiteral("open frmAguaMineralRespLavra (large report)"), chave,
+         [] { return new frmAguaMineralRespLavra; }},
+        {QStringLiteral("open frmAguaMineralRespLavra (new report)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAguaMineralRespLavra; }},
     };
 }
 

@@ -28,6 +28,7 @@
 #include "water/dadosbasicos/frmAguaMineralMina.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
+#include "water/tecnico/frmAguaMineralRespLavra.h"
 
 namespace zev {
 
@@ -64,6 +65,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmAguaMineralMina", nova<frmAguaMineralMina>},
         {"frmAguaAgrupamento", nova<frmAguaAgrupamento>},
         {"frmAguaMineralInvestimento", nova<frmAguaMineralInvestimento>},
+        {"frmAguaMineralRespLavra", nova<frmAguaMineralRespLavra>},
         {"frmUsinaDadosBasicos", nova<frmUsinaDadosBasicos>},
         {"frmComposicaoSocietaria", nova<frmComposicaoSocietaria>},
         {"frmInfAdicionais", nova<frmInfAdicionais>},

@@ -137,6 +137,9 @@ void PintaFundo(QWidget* campo, const QColor& cor)
     AnotaFundo(campo, cor);
     QPalette p = campo->palette();
     p.setColor(QPalette::Base, cor);
+    // A list of fixed items is drawn as a button.
+    if (qobject_cast<QComboBox*>(campo) != nullptr)
+        p.setColor(QPalette::Button, cor);
     campo->setPalette(p);
 }
 

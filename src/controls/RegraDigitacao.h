@@ -20,6 +20,8 @@ struct RegraDigitacao {
     bool recusadaAvanca = false;
     // Characters refused among those accepted.
     QString recusados;
+    // The Delete key marks the screen changed even where it removes nothing; false: only what it removes does.
+    bool deleteMarca = true;
 
     bool aceita(QChar c) const { return (aceitos.isEmpty() || aceitos.contains(c)) && !recusados.contains(c); }
     // The text in the field's case, without the characters it refuses and without control characters.

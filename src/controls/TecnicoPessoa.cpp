@@ -77,10 +77,10 @@ void CriaControlesTecnico(LayoutTela& layout, const QVector<ItemLayout>& itens)
     layout.cria(itens);
     for (const ItemLayout& item : itens) {
         QWidget* controle = layout.controle(item.nome);
-        if (item.tipo == TipoControle::Texto || item.tipo == TipoControle::Mascara)
-            PintaFundo(controle, CorFundoCampo(controle));
-        else if (item.tipo == TipoControle::Combo)
+        if (item.tipo == TipoControle::Combo)
             static_cast<QComboBox*>(controle)->addItems(item.legenda.split(QLatin1Char('|')));
+        if (item.tipo == TipoControle::Texto || item.tipo == TipoControle::Mascara || item.tipo == TipoControle::Combo)
+            PintaFundo(controle, CorFundoCampo(controle));
     }
 }
 

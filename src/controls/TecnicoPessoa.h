@@ -49,8 +49,8 @@ inline const QString kEmail = QStringLiteral("txtRespEmail");
 inline const QStringList kCamposProfissionais = {kProfissao, kCreaNumero, kCreaJurisdicao, kArtNumero, kArtJurisdicao};
 } // namespace campostecnico
 
-// Creates the controls of a technician screen's rows: the fields in the field colour, the fixed lists with their
-// items (the "|"-separated caption).
+// Creates the controls of a technician screen's rows: the fields and the fixed lists in the field colour, the
+// fixed lists with their items (the "|"-separated caption).
 void CriaControlesTecnico(LayoutTela& layout, const QVector<ItemLayout>& itens);
 
 // The first steps when a profession is chosen: a stored record shown is marked changed, another profession of a

@@ -254,7 +254,8 @@ bool TelaCapitulo::teclaNoCampo(QWidget* campo, QKeyEvent* tecla)
         return true;
     }
     if (teclado::CodigoTecla(tecla) == teclado::vbKeyDelete) {
-        SetaTooBox();
+        if (regra == nullptr || regra->deleteMarca)
+            SetaTooBox();
         return false;
     }
     const int caractere = teclado::CodigoCaractere(tecla);

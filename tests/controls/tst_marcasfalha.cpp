@@ -79,6 +79,7 @@ private Q_SLOTS:
     void marcasEDesfeitas();
     void corOriginalVolta();
     void numeroMarcado();
+    void listaFixaMarcada();
     void maquinaNumDialogo();
 };
 
@@ -172,6 +173,21 @@ void TestMarcasFalha::corOriginalVolta()
     QCOMPARE(t.fundo(QStringLiteral("txtNome")), CorErroCampo());
     t.marcas.limpa();
     QCOMPARE(t.fundo(QStringLiteral("txtNome")), CorBotao(campo));
+}
+
+// A list of fixed items (not editable: the style paints it as a button) shows the error colour of a failure and
+// gets its look back.
+void TestMarcasFalha::listaFixaMarcada()
+{
+    teste::ProgramaTeste programa;
+    TelaMarcada t;
+    auto* lista = new QComboBox(&t.tela);
+    lista->addItems({QStringLiteral("DIÁRIA"), QStringLiteral("OUTRA")});
+    const QColor antes = lista->palette().color(QPalette::Button);
+    t.marcas.pinta(lista);
+    QCOMPARE(lista->palette().color(QPalette::Button), CorErroCampo());
+    t.marcas.limpa();
+    QCOMPARE(lista->palette().color(QPalette::Button), antes);
 }
 
 // A number field painted by a failure shows the error colour in the box the user types in, though the screen gave

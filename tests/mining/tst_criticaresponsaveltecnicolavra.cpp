@@ -1,13 +1,14 @@
 // The checks of the mine technician screen over its values: the order of the save checks (only the first failure
 // counts), the CREA and ART groups given all or none, the ART date against 1900 and today, periods that are no
-// real dates; then the rules of the initial, final and ART dates when they are left, for the base year 2008.
-#include "mining/tecnico/CriticaResponsavelTecnicoLavra.h"
+// real dates; the mineral-water complexes' order of the same checks; then the rules of the initial, final and ART
+// dates when they are left, for the base year 2008.
 #include "platform/Mensagens.h"
+#include "unidades/tecnico/CriticaTecnicoLavra.h"
 
 #include <QTest>
 
 using namespace zev;
-using namespace zev::mineracao;
+using namespace zev::tecnico;
 using namespace zev::platform;
 
 Q_DECLARE_METATYPE(EntradaCriticaTecnico)
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void critica_data();
     void critica();
     void mensagens();
+    void ordemComplexo_data();
+    void ordemComplexo();
     void dataInicial_data();
     void dataInicial();
     void dataFinal_data();
@@ -237,6 +240,77 @@ void TstCriticaResponsavelTecnicoLavra::mensagens()
         e.final = QStringLiteral("09/05/2008");
         e.finalDigitos = QStringLiteral("09052008");
     }))));
+}
+
+// The complexes' screen checks each date right after finding it given (its base year too), the period's order before
+// the frequency, a group given in part with message 109 whatever is missing, the ART date after the address.
+void TstCriticaResponsavelTecnicoLavra::ordemComplexo_data()
+{
+    QTest::addColumn<EntradaCriticaTecnico>("entrada");
+    QTest::addColumn<std::optional<Falha>>("falha");
+    const QString inicial = QStringLiteral("mskPeriodoInicial");
+    const QString final = QStringLiteral("mskPeriodoFinal");
+    const QString art = QStringLiteral("mskRespDataElabLavra");
+    const auto texto = [](const QString& t, const QString& campo) {
+        return std::optional<Falha>(Falha::Texto(t).pinta({campo}).focaliza(campo));
+    };
+    const auto data = [](QString& texto, QString& digitos, const QString& valor) {
+        texto = valor;
+        digitos = QString(valor).remove(u'/').remove(u'_');
+    };
+    QTest::newRow("passes") << Valida() << std::optional<Falha>();
+    QTest::newRow("no complex before an ART date of 1899") << Com([](auto& e) {
+        e.mina = false;
+        artData(e, QStringLiteral("12/03/1899"));
+    }) << Obrigatorio(QStringLiteral("cmbMina"), false);
+    QTest::newRow("initial year before, ahead of an empty final") << Com([data](auto& e) {
+        data(e.inicial, e.inicialDigitos, QStringLiteral("31/12/2007"));
+        data(e.final, e.finalDigitos, QStringLiteral("__/__/____"));
+    }) << texto(QStringLiteral("A Data Inicial deve ser maior ou igual à 01/01/2008"), inicial);
+    QTest::newRow("initial year after") << Com([data](auto& e) {
+        data(e.inicial, e.inicialDigitos, QStringLiteral("01/01/2009"));
+    }) << texto(QStringLiteral("A Data Inicial deve ser menor ou igual à 31/12/2008"), inicial);
+    QTest::newRow("initial 30 February") << Com([data](auto& e) {
+        data(e.inicial, e.inicialDigitos, QStringLiteral("30/02/2008"));
+    }) << std::optional(Falha::Numero(153).pinta({inicial}).focaliza(inicial));
+    QTest::newRow("final year after") << Com([data](auto& e) {
+        data(e.final, e.finalDigitos, QStringLiteral("01/01/2009"));
+    }) << texto(QStringLiteral("A Data Final deve ser menor ou igual à 31/12/2008"), final);
+    Falha ordem;
+    ordem.numero = -1;
+    QTest::newRow("final before initial, ahead of the frequency") << Com([data](auto& e) {
+        data(e.inicial, e.inicialDigitos, QStringLiteral("10/05/2008"));
+        data(e.final, e.finalDigitos, QStringLiteral("09/05/2008"));
+        e.frequencia = false;
+    }) << std::optional(ordem.pinta({final}).focaliza(final));
+    QTest::newRow("profession alone: 109 for both missing")
+        << Com([](auto& e) { e.profissao = true; })
+        << std::optional(Falha::Numero(109).pinta(
+               {QStringLiteral("txtRespCREANumero"), QStringLiteral("cmbRespCREAJurisdicao")}));
+    QTest::newRow("ART number alone: 109 for both missing")
+        << Com([](auto& e) { e.artNumero = QStringLiteral("1"); })
+        << std::optional(Falha::Numero(109).pinta({art, QStringLiteral("cmbRespARTJurisdicao")}));
+    QTest::newRow("CEP before an ART date of 1899") << Com([](auto& e) {
+        e.cepDigitos.clear();
+        e.artNumero = QStringLiteral("1");
+        e.artJurisdicao = true;
+        artData(e, QStringLiteral("12/03/1899"));
+    }) << Obrigatorio(QStringLiteral("mskRespCEP"), false);
+    QTest::newRow("ART date of 1899 before a CREA of letters") << Com([](auto& e) {
+        e.artNumero = QStringLiteral("1");
+        e.artJurisdicao = true;
+        artData(e, QStringLiteral("12/03/1899"));
+        e.profissao = e.creaJurisdicao = true;
+        e.creaNumero = QStringLiteral("ABC");
+    }) << std::optional(Falha::Numero(153).pinta({art}).focaliza(art));
+}
+
+void TstCriticaResponsavelTecnicoLavra::ordemComplexo()
+{
+    QFETCH(EntradaCriticaTecnico, entrada);
+    QFETCH(std::optional<Falha>, falha);
+    entrada.anoBase = QStringLiteral("2008");
+    QCOMPARE(CriticaTecnicoLavra(entrada, OrdemCritica::Complexo), falha);
 }
 
 void TstCriticaResponsavelTecnicoLavra::dataInicial_data()

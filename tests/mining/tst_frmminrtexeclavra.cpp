@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace zev;
 using namespace zev::platform;
@@ -91,6 +92,9 @@ private Q_SLOTS:
     void ordemDaLista();
     void cpfVazioNaoEncontra();
     void escEFrequenciaDoRelatorio();
+    void deleteEmCampoVazio_data();
+    void deleteEmCampoVazio();
+    void barraNaOrdemDeTabulacao();
 
 private:
     frmMinRTExecLavra* abre();
@@ -546,6 +550,62 @@ void TstFrmMinRTExecLavra::escEFrequenciaDoRelatorio()
     QVERIFY(m_janela->fechaTela());
     QCOMPARE(textos(), QStringList{QStringLiteral("Salvar alterações?")});
     QCOMPARE(Periodos().size(), 1);
+}
+
+void TstFrmMinRTExecLavra::deleteEmCampoVazio_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("botoes");
+    // The period's dates count a change only when one is made; the CPF's and the ART date's Delete counts anyway.
+    QTest::newRow("initial date") << "mskPeriodoInicial"
+                                  << "0100";
+    QTest::newRow("final date") << "mskPeriodoFinal"
+                                << "0100";
+    QTest::newRow("CPF") << "mskCPFRespLavra"
+                         << "0101";
+    QTest::newRow("ART date") << "mskRespDataElabLavra"
+                              << "0101";
+}
+
+void TstFrmMinRTExecLavra::deleteEmCampoVazio()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, botoes);
+    frmMinRTExecLavra* tela = abre();
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
+    QWidget* data = tela->controle(campo);
+    data->setFocus();
+    QTest::keyClick(data, Qt::Key_Delete);
+    QCOMPARE(Botoes(tela), botoes);
+    QCOMPARE(tela->blnAlteraCampo, botoes == QLatin1String("0101"));
+}
+
+void TstFrmMinRTExecLavra::barraNaOrdemDeTabulacao()
+{
+    // Tab goes from the first mobile box to the tool bar's enabled buttons, then on past the hidden boxes.
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Periodo(R1, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-06-30"));
+    frmMinRTExecLavra* tela = abre();
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    const auto foco = [tela] {
+        if (auto* botao = qobject_cast<QToolButton*>(QApplication::focusWidget()))
+            for (int indice : {TelaCapitulo::BotaoNovo, TelaCapitulo::BotaoSalvar, TelaCapitulo::BotaoExcluir,
+                               TelaCapitulo::BotaoCancelar})
+                if (botao->defaultAction() == tela->botao(indice))
+                    return QStringLiteral("button %1").arg(indice);
+        return Foco();
+    };
+    tela->controle(QStringLiteral("txtRespCelular_0"))->setFocus();
+    QStringList ordem;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ordem << foco();
+    }
+    QCOMPARE(ordem, (QStringList{"button 1", "button 5", "dtgRespLavra"}));
+    // Shift+Tab comes back from the list through the buttons to the mobile box.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(Foco(), QStringLiteral("txtRespCelular_0"));
 }
 
 QTEST_MAIN(TstFrmMinRTExecLavra)

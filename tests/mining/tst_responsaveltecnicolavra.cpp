@@ -4,12 +4,12 @@
 // apostrophes bound as values; the deletion keeps the person while any period of any report or unit names it.
 #include "BaseTecnicoLavra.h"
 #include "ProgramaTeste.h"
-#include "mining/tecnico/ResponsavelTecnicoLavra.h"
+#include "unidades/tecnico/TecnicoLavra.h"
 
 #include <QTest>
 
 using namespace zev;
-using namespace zev::mineracao;
+using namespace zev::tecnico;
 using namespace zev::teste;
 
 namespace {
@@ -152,7 +152,7 @@ void TstResponsavelTecnicoLavra::frequenciaOutra()
     QVERIFY(GravaTecnicoLavra(R1, d, true, &erro));
     d.frequencia = 3;
     QVERIFY(GravaTecnicoLavra(R1, d, false, &erro));
-    d.periodo.idMina = 2;
+    d.periodo.idUnidade = 2;
     d.frequencia = kFrequenciaOutra;
     QVERIFY(GravaTecnicoLavra(R1, d, true, &erro));
     QCOMPARE(Linhas(QStringLiteral("SELECT IdMina, ResponsavelTecnicoLavraFrequenciaAssistencia, "

@@ -1,6 +1,7 @@
 #include "mining/dadosbasicos/MinaDadosBasicos.h"
 
 #include "unidades/dadosbasicos/DadosBasicosUnidade.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
@@ -112,13 +113,8 @@ bool excluiOperador(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, co
 
 ConsultaLista ConsultaGruposPorMina(const ChaveRelatorio& chave, const ConsultaLista& minas)
 {
-    return {QStringLiteral("SELECT json_group_array(IdMina), sum(Linhas) FROM (SELECT g.IdMina, g.Linhas, "
-                           "CASE WHEN m.DescMina IS NULL THEN 0 ELSE rank() OVER (ORDER BY m.DescMina COLLATE PTBR) "
-                           "END AS Ordem FROM (SELECT IdMina, count(*) AS Linhas FROM (%1) GROUP BY IdMina) g "
-                           "LEFT JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? "
-                           "AND m.IdMina = g.IdMina) GROUP BY Ordem ORDER BY Ordem")
-                .arg(minas.sql),
-            QVariantList(minas.valores) << chave.declarante << chave.anoBase};
+    return ConsultaGruposPorNome(chave, minas, QStringLiteral("tb_Mina_Minerador"), QStringLiteral("IdMina"),
+                                 QStringLiteral("DescMina"));
 }
 
 ConsultaLista ConsultaMinasPorNome(const ChaveRelatorio& chave)

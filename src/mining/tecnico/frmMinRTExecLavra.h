@@ -1,140 +1,14 @@
 #pragma once
-// The mine technician chapter (node C1.2.1.4): for each mine of the open report, the technicians responsible
-// for the execution of mining, period by period within the base year, with profession, CREA registration, ART,
-// assistance frequency, address and phones. The person is shared by every report (ResponsavelTecnicoLavra); the
-// list at the bottom holds the report's periods and picking one shows it.
-//
-// The chapter-screen frame runs the tool bar, the transaction around every write, the success messages and the
-// save question on leaving; this class supplies the hooks, the field behaviour and the checks
-// (CriticaResponsavelTecnicoLavra). Its sources: frmMinRTExecLavra.cpp (controls, load, display, record
-// operations) and frmMinRTExecLavraEntrada.cpp (typing, the CPF lookup, the dates, the lists and dialogs).
+// The mine technician chapter (node C1.2.1.4): the technician screen of the report's mines.
 
-#include "controls/DialogoProfissaoTecnico.h"
-#include "controls/LayoutTela.h"
-#include "controls/TelaCapitulo.h"
-#include "core/ChaveRelatorio.h"
-#include "core/Pessoa.h"
-#include "mining/tecnico/CriticaResponsavelTecnicoLavra.h"
-#include "mining/tecnico/ResponsavelTecnicoLavra.h"
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "unidades/tecnico/TelaTecnicoLavra.h"
 
 namespace zev {
 
-class CampoMascara;
-class GradeLista;
-class UCComboBox;
-
-class frmMinRTExecLavra : public TelaCapitulo {
+class frmMinRTExecLavra : public TelaTecnicoLavra {
     Q_OBJECT
 public:
     explicit frmMinRTExecLavra(QWidget* parent = nullptr);
-    ~frmMinRTExecLavra() override;
-
-    QWidget* controle(const QString& nome) const { return m_layout.controle(nome); }
-
-    static inline const QString kLegenda = QStringLiteral("Responsável(is) Técnico(s) pela Execução da Lavra");
-    // The names of the screen's own controls that its handlers name.
-    static inline const QString kCpf = QStringLiteral("mskCPFRespLavra");
-    static inline const QString kNomeCampo = QStringLiteral("txtNomeRespLavra");
-    static inline const QString kInicial = QStringLiteral("mskPeriodoInicial");
-    static inline const QString kFinal = QStringLiteral("mskPeriodoFinal");
-    static inline const QString kMina = QStringLiteral("cmbMina");
-    static inline const QString kFrequencia = QStringLiteral("cmbFrequencia");
-    static inline const QString kArtData = QStringLiteral("mskRespDataElabLavra");
-    static inline const QString kPeriodoNaoEncontrado =
-        QStringLiteral("O período do Responsável Técnico não foi encontrado na base de dados.");
-
-    GradeLista* dtgRespLavra() const;
-
-    // Shows the list's current period, or empties the screen for a new one when there is none.
-    void MontaTelaRespTecnico();
-    void LimpaCampos() override;
-    // The profession and act dialog, and the frequency dialog.
-    void ViewForm();
-    void ViewForm1();
-    const EspecificacaoTecnico& especificacao() const { return m_especificacao; }
-    const QString& especificacaoFrequencia() const { return m_frequenciaOutra; }
-
-protected:
-    bool CriticaGravacao() override;
-    bool IncluirRegistro() override { return grava(true); }
-    bool AlterarRegistro() override { return grava(false); }
-    bool ExcluirRegistro() override;
-    void MontaTela() override;
-    int QuantidadeRegistros() const override;
-    void InicioComando(int indice) override;
-    void AposNovo() override;
-    void AposGravar(int modo) override;
-    void RecarregaAposExcluir() override;
-    void EntraEstadoVazio() override;
-    void ControleAlterado(QWidget* controle) override;
-    bool PodePerguntarGravacao() const override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-    void resizeEvent(QResizeEvent* evento) override;
-
-private:
-    // frmMinRTExecLavra.cpp
-    void criaControles();
-    void posicionaBarra();
-    void abreLista();
-    void mostraPeriodo(const QSqlRecord& registro);
-    void mostraFrequencia(const QVariant& codigo);
-    void travaChave(bool travar);
-    void posicionaNoPeriodo(const mineracao::PeriodoTecnico& periodo);
-    mineracao::PeriodoTecnico periodoMostrado() const;
-    mineracao::DadosTecnicoLavra dadosTela() const;
-    bool grava(bool insere);
-    void ViewAlterForm(int operacao);
-
-    // frmMinRTExecLavraEntrada.cpp
-    void ligaCampos();
-    void restauraFundo(const QStringList& nomes);
-    void mskCPFRespLavra_LostFocus();
-    void mostraPessoa(const QSqlRecord& registro, bool comProfissao);
-    void mskPeriodoInicial_LostFocus();
-    // The final date's rule; false when it stopped the save of a new period (a date refused, or the period found
-    // stored, whatever the answer).
-    bool mskPeriodoFinal_LostFocus();
-    void mskRespDataElabLavra_LostFocus();
-    void numeroLostFocus(QLineEdit* caixa);
-    void cmbMina_Click();
-    void cmbRespProfissao_Click();
-    void cmbFrequencia_Click();
-    void cmbRespUFResp_Click();
-    void trocaTelefone(int tipo, bool focaCaixa);
-    QLineEdit* telefoneVisivel(int tipo) const;
-    qint64 idProfissao() const;
-    mineracao::EntradaCriticaTecnico entradaCritica() const;
-
-    template <class T> T* ctl(const QString& nome) const { return m_layout.controle<T>(nome); }
-
-    ChaveRelatorio m_chave;
-    LayoutTela m_layout;
-
-    // False while the screen fills its fields by code, and in the empty list until the CPF is left: choosing
-    // "OUTRA" then opens no dialog.
-    bool blnTelaMontada = true;
-    // The list is read again or moved by code: its move shows nothing.
-    bool blnCarregando = false;
-    // The CPF shown is also stored in another person table (the lookup that found it is kept for the save).
-    bool blnPessoaEncontrada = false;
-    // The person's own data (name, address, contacts) changed since the person was looked up or shown.
-    bool blnAlteraPessoa = false;
-    // The profession list's position at its previous click.
-    int intProfissaoAnterior = -1;
-    EspecificacaoTecnico m_especificacao;
-    QString m_frequenciaOutra;
-    // The user asked to carry the person's data to the other person tables on this save.
-    bool m_propagar = false;
-    // Undo was clicked: the record it shows again drops the profession dialog's texts its profession does not use.
-    bool m_desfazendo = false;
-    // The list is read again because the period it showed was no longer stored.
-    bool m_relendoLista = false;
-    // The period the last save stored, on which the list is positioned after it.
-    std::optional<mineracao::PeriodoTecnico> m_periodoGravado;
 };
 
 } // namespace zev

@@ -151,4 +151,16 @@ bool MunicipioAgrupadoOK(const ChaveRelatorio& chave, unidades::TipoUnidade tipo
     return ok;
 }
 
+ConsultaLista ConsultaGruposPorNome(const ChaveRelatorio& chave, const ConsultaLista& ids, const QString& tabela,
+                                    const QString& id, const QString& nome)
+{
+    return {QStringLiteral("SELECT json_group_array(%2), sum(Linhas) FROM (SELECT g.%2, g.Linhas, "
+                           "CASE WHEN m.%3 IS NULL THEN 0 ELSE rank() OVER (ORDER BY m.%3 COLLATE PTBR) "
+                           "END AS Ordem FROM (SELECT %2, count(*) AS Linhas FROM (%1) GROUP BY %2) g "
+                           "LEFT JOIN %4 m ON m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? "
+                           "AND m.%2 = g.%2) GROUP BY Ordem ORDER BY Ordem")
+                .arg(ids.sql, id, nome, tabela),
+            QVariantList(ids.valores) << chave.declarante << chave.anoBase};
+}
+
 } // namespace zev

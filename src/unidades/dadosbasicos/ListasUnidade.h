@@ -57,4 +57,12 @@ bool PreenchePosicionamentos(UCComboBox* combo);
 bool MunicipioAgrupadoOK(const ChaveRelatorio& chave, unidades::TipoUnidade tipo, std::optional<qint64> id,
                          const UCComboBox* municipios, const QString& titulo);
 
+// The groups of a long list of the report's rows ordered first by their unit's name (GradeLista::abreGrupos): the
+// rows' units grouped by name, in the order of the names (rows whose unit has no row or no name first), each group
+// with its key (a JSON array of its units' ids) and number of rows; the names are compared once for each unit.
+// ids: a statement giving the unit's id of each row of the list (in a column named as the units' id), its values
+// bound; tabela, id and nome: the report's units (tb_Mina_Minerador, IdMina, DescMina for the mines).
+ConsultaLista ConsultaGruposPorNome(const ChaveRelatorio& chave, const ConsultaLista& ids, const QString& tabela,
+                                    const QString& id, const QString& nome);
+
 } // namespace zev

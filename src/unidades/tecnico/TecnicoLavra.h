@@ -1,12 +1,13 @@
 #pragma once
-// The technicians responsible for the execution of mining at the mines of a report. The person is one row of
-// tb_Responsavel_Tecnico_Lavra per CPF, shared by every report, mine and mineral-water complex of the database;
-// each period of a technician at a mine of a report is a row of tb_Mina_Minerador_Responsavel_Tecnico_Lavra,
-// identified by the report key, the mine, the CPF and the two dates of the period.
+// The technicians responsible for the execution of mining at the mines and mineral-water complexes of a report.
+// The person is one row of tb_Responsavel_Tecnico_Lavra per CPF, shared by every report, mine and complex of the
+// database; each period of a technician at a unit of a report is a row of
+// tb_Mina_Minerador_Responsavel_Tecnico_Lavra, identified by the report key, the unit (IdMina for a mine,
+// IdAguaMineral for a complex), the CPF and the two dates of the period.
 //
-// The reads and writes of the mine technician screen, apart from it. The writes take the report key, run their
-// statements in a transaction that joins the caller's, and return false with the error (or the refusal) on any
-// failure: the caller's transaction then rolls everything back. Nothing is shown.
+// The reads and writes of the technician screens of both unit kinds, apart from them. The writes take the report key,
+// run their statements in a transaction that joins the caller's, and return false with the error (or the refusal) on
+// any failure: the caller's transaction then rolls everything back. Nothing is shown.
 
 #include "core/ChaveRelatorio.h"
 #include "core/ConsultaLista.h"
@@ -20,19 +21,28 @@
 
 #include <optional>
 
-namespace zev::mineracao {
+namespace zev::tecnico {
 
 // The profession of the catalogue whose name is written out in the profession dialog ("OUTRA").
 inline constexpr qint64 kProfissaoOutra = 3;
 // The frequency of assistance written out in the frequency dialog ("OUTRA").
 inline constexpr int kFrequenciaOutra = 4;
 
-// What identifies a period: the mine, the technician and the two dates.
+// The kind of unit a period belongs to.
+enum class Unidade { Mina, Complexo };
+
+// The column of the period's unit: IdMina or IdAguaMineral.
+QString ColunaUnidade(Unidade unidade);
+// The unit's name in the report's units: DescMina or DescAguaMineral.
+QString ColunaDescricaoUnidade(Unidade unidade);
+
+// What identifies a period: the unit, the technician and the two dates.
 struct PeriodoTecnico {
-    qint64 idMina = 0;
+    qint64 idUnidade = 0;
     QString cpf; // formatted, 14 characters
     QDate inicial;
     QDate final;
+    Unidade unidade = Unidade::Mina;
 };
 
 // A period as the screen holds it.
@@ -52,18 +62,20 @@ struct DadosTecnicoLavra {
     QString descFreqOutros;   // kept only for the frequency "OUTRA"
 };
 
-// The list of the report's periods at its mines, in the order of mine name, CPF and dates, read by groups of the
-// mines of one name: the mine, the CPF, the name and the dates as "dd/mm/yyyy", with the period's text and the
-// frequency's name for the grid.
-ConsultaPorGrupos ConsultaTecnicosLavra(const ChaveRelatorio& chave);
+// The list of the report's periods at its units of one kind (a period of a unit no longer listed, or of the
+// other kind, is left out), in the order of unit name, CPF and dates, read by groups of the units of one name: the
+// unit's name and id, the CPF, the name and the dates as "dd/mm/yyyy", with the period's text ("start a end") and
+// the frequency's name (" DIÁRIA " ... " OUTRA ") for the grid.
+ConsultaPorGrupos ConsultaTecnicos(const ChaveRelatorio& chave, Unidade unidade);
 
-// The period with its own columns and the person's, as the screen shows it (dates as "dd/mm/yyyy", the state of
-// the person's municipality as IdUF); nothing when it is not stored (or on an error, then in erro).
+// The report's units of one kind (their id and name) in the order of their numbers.
+ConsultaLista ConsultaUnidadesRelatorio(const ChaveRelatorio& chave, Unidade unidade);
+
+// The period with its own columns (the unit in IdMina or IdAguaMineral) and the person's, as the screen shows it (dates
+// as "dd/mm/yyyy", the state of the person's municipality as IdUF); nothing when it is not stored (or on an error, then
+// in erro).
 std::optional<QSqlRecord> RegistroDoPeriodo(const ChaveRelatorio& chave, const PeriodoTecnico& periodo,
                                             QSqlError* erro = nullptr);
-
-// The report's mines (IdMina, DescMina) in the order of their numbers.
-ConsultaLista ConsultaMinasRelatorio(const ChaveRelatorio& chave);
 
 // A date as the screen shows it and as the database keeps it.
 QString DataTela(const QVariant& iso);
@@ -83,9 +95,10 @@ std::optional<QSqlRecord> VinculoNoRelatorio(const ChaveRelatorio& chave, const 
 std::optional<QSqlRecord> TecnicoLavra(const QString& cpf, QSqlError* erro = nullptr);
 
 // Stores a new period (insere) or the changes of the period shown, with the person: the person row is created
-// or rewritten (UltimaAtualizacao the current moment, the CPF never rewritten), and the period's row added or
-// rewritten. The profession's texts follow its IdProfissao: 0 stores both as Null; 1 and 2 store no written
-// profession and the act when given; any other (or none) stores each text when given. A text not given keeps
+// or rewritten (the CPF never rewritten; the mine screen stamps UltimaAtualizacao with the current moment, the
+// complex screen leaves it as it is), and the period's row added or rewritten (its other unit's column Null when
+// added, kept when rewritten). The profession's texts follow its IdProfissao: 0 stores both as Null; 1 and 2 store no
+// written profession and the act when given; any other (or none) stores each text when given. A text not given keeps
 // the stored one. The frequency's text is stored only for the frequency "OUTRA". Refused, with nothing
 // stored, when a new period is stored already or the period to change is not.
 bool GravaTecnicoLavra(const ChaveRelatorio& chave, const DadosTecnicoLavra& dados, bool insere,
@@ -102,4 +115,4 @@ enum class ResultadoExclusaoTecnico {
 ResultadoExclusaoTecnico ExcluiPeriodoTecnico(const ChaveRelatorio& chave, const PeriodoTecnico& periodo,
                                               QSqlError* erro = nullptr);
 
-} // namespace zev::mineracao
+} // namespace zev::tecnico

@@ -1,14 +1,14 @@
-#include "mining/tecnico/ResponsavelTecnicoLavra.h"
+#include "unidades/tecnico/TecnicoLavra.h"
 
 #include "core/BancoDados.h"
 #include "core/Pessoa.h"
-#include "mining/dadosbasicos/MinaDadosBasicos.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QStringList>
 
-namespace zev::mineracao {
+namespace zev::tecnico {
 
 namespace {
 
@@ -23,7 +23,7 @@ const QStringList& colunasPessoa()
 
 // The period's columns shown as the screen's fields take them.
 const QString kColunasPeriodo = QStringLiteral(
-    "l.IdMina, l.ResponsavelTecnicoLavraCPF, "
+    "l.IdMina, l.IdAguaMineral, l.ResponsavelTecnicoLavraCPF, "
     "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) AS ResponsavelTecnicoLavraPeriodoInicial, "
     "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS ResponsavelTecnicoLavraPeriodoFinal, "
     "l.ResponsavelTecnicoLavraFrequenciaAssistencia, l.ResponsavelTecnicoLavraNumeroART, "
@@ -37,18 +37,37 @@ const QString kColunasPessoaLista = QStringLiteral(
     "r.DescProfissaoOutros, r.CONFEA_CREA");
 
 // The condition that picks a period's rows; its columns prefixed with the link table's alias when given.
-QString filtroPeriodo(const QString& alias = QString())
+QString filtroPeriodo(Unidade unidade, const QString& alias = QString())
 {
     QStringList condicoes;
-    for (const char* coluna : {"MineradorCPF_CNPJ", "AnoBaseZev", "IdMina", "ResponsavelTecnicoLavraCPF",
-                               "ResponsavelTecnicoLavraPeriodoInicial", "ResponsavelTecnicoLavraPeriodoFinal"})
-        condicoes << alias + QLatin1String(coluna) + QStringLiteral(" = ?");
+    for (const QString& coluna :
+         {QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev"), ColunaUnidade(unidade),
+          QStringLiteral("ResponsavelTecnicoLavraCPF"), QStringLiteral("ResponsavelTecnicoLavraPeriodoInicial"),
+          QStringLiteral("ResponsavelTecnicoLavraPeriodoFinal")})
+        condicoes << alias + coluna + QStringLiteral(" = ?");
     return QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
 }
 
 QVariantList valoresPeriodo(const ChaveRelatorio& chave, const PeriodoTecnico& p)
 {
-    return {chave.declarante, chave.anoBase, p.idMina, p.cpf, DataBanco(p.inicial), DataBanco(p.final)};
+    return {chave.declarante, chave.anoBase, p.idUnidade, p.cpf, DataBanco(p.inicial), DataBanco(p.final)};
+}
+
+// The report's units of the kind.
+QString tabelaUnidades(Unidade unidade)
+{
+    return unidade == Unidade::Mina ? QStringLiteral("tb_Mina_Minerador")
+                                    : QStringLiteral("tb_Agua_Mineral_Mina_Minerador");
+}
+
+// The refusal of a new period stored already, in the words of its unit's screen.
+QString periodoJaGravado(Unidade unidade)
+{
+    return unidade == Unidade::Mina
+               ? QStringLiteral("O Responsável Técnico pela Execução da Lavra já encontra-se cadastrado para a Mina "
+                                "selecionada no período informado.")
+               : QStringLiteral("O Responsável Técnico pela Execução da Lavra já encontra-se cadastrado para o "
+                                "Complexo de Envasamento e/ou Balneário selecionado no período informado.");
 }
 
 QVariant textoOuNulo(const QString& texto)
@@ -97,8 +116,10 @@ bool gravaPessoa(Execucao& ex, const DadosTecnicoLavra& d)
     QVariantList valores;
     for (const QString& coluna : colunasPessoa())
         valores << d.pessoa.value(coluna);
-    colunas << QStringLiteral("UltimaAtualizacao");
-    valores << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (d.periodo.unidade == Unidade::Mina) {
+        colunas << QStringLiteral("UltimaAtualizacao");
+        valores << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
     textosProfissao(d, colunas, valores);
     const bool existe =
         ex.existe(QStringLiteral("SELECT 1 FROM tb_Responsavel_Tecnico_Lavra WHERE ResponsavelTecnicoLavraCPF = ?"),
@@ -135,36 +156,54 @@ QVariant DataBanco(const QDate& data)
     return data.isValid() ? QVariant(data.toString(Qt::ISODate)) : QVariant();
 }
 
-ConsultaPorGrupos ConsultaTecnicosLavra(const ChaveRelatorio& chave)
+QString ColunaUnidade(Unidade unidade)
 {
-    // The report's periods at its mines (a period of a mine no longer listed is left out); the person is always
+    return unidade == Unidade::Mina ? QStringLiteral("IdMina") : QStringLiteral("IdAguaMineral");
+}
+
+QString ColunaDescricaoUnidade(Unidade unidade)
+{
+    return unidade == Unidade::Mina ? QStringLiteral("DescMina") : QStringLiteral("DescAguaMineral");
+}
+
+ConsultaPorGrupos ConsultaTecnicos(const ChaveRelatorio& chave, Unidade unidade)
+{
+    const QString id = ColunaUnidade(unidade);
+    const QString tabela = tabelaUnidades(unidade);
+    // The report's periods at its units (a period of a unit no longer listed is left out); the person is always
     // stored (the link's key refers to it): the periods are counted without it, on the link's index.
-    const QString periodos = QStringLiteral(
-        "FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
-        "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.IdMina IN (SELECT IdMina FROM tb_Mina_Minerador "
-        "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?)");
-    // Grouped by the mines of one name; within a group, a CPF has one name: the name adds nothing to the order.
-    const QString linhas = QStringLiteral(
-        "SELECT m.DescMina, l.IdMina, l.ResponsavelTecnicoLavraCPF, r.Nome, "
-        "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) AS ResponsavelTecnicoLavraPeriodoInicial, "
-        "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS ResponsavelTecnicoLavraPeriodoFinal, "
-        "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) || ' a ' || "
-        "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS Periodo, "
-        "CASE l.ResponsavelTecnicoLavraFrequenciaAssistencia WHEN '0' THEN ' DIÁRIA ' "
-        "WHEN '1' THEN ' SEMANAL ' WHEN '2' THEN ' QUINZENAL ' WHEN '3' THEN ' MENSAL ' "
-        "ELSE ' OUTRA ' END AS FrequenciaAssistencia "
-        "FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
-        "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = l.MineradorCPF_CNPJ "
-        "AND m.AnoBaseZev = l.AnoBaseZev AND m.IdMina = l.IdMina "
-        "LEFT JOIN tb_Responsavel_Tecnico_Lavra r ON r.ResponsavelTecnicoLavraCPF = l.ResponsavelTecnicoLavraCPF "
-        "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? "
-        "AND l.IdMina IN (SELECT value FROM json_each(?)) "
-        "ORDER BY l.ResponsavelTecnicoLavraCPF, "
-        "l.ResponsavelTecnicoLavraPeriodoInicial, "
-        "l.ResponsavelTecnicoLavraPeriodoFinal, l.IdMina LIMIT ? OFFSET ?");
-    return {ConsultaGruposPorMina(chave, {QStringLiteral("SELECT l.IdMina ") + periodos,
-                                          {chave.declarante, chave.anoBase, chave.declarante, chave.anoBase}}),
+    const QString periodos = QStringLiteral("SELECT l.%1 FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
+                                            "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.%1 IN "
+                                            "(SELECT %1 FROM %2 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?)")
+                                 .arg(id, tabela);
+    // Grouped by the units of one name; within a group, a CPF has one name: the name adds nothing to the order.
+    const QString linhas =
+        QStringLiteral(
+            "SELECT u.%3, l.%1, l.ResponsavelTecnicoLavraCPF, r.Nome, "
+            "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) AS ResponsavelTecnicoLavraPeriodoInicial, "
+            "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS ResponsavelTecnicoLavraPeriodoFinal, "
+            "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoInicial) || ' a ' || "
+            "strftime('%d/%m/%Y', l.ResponsavelTecnicoLavraPeriodoFinal) AS Periodo, "
+            "CASE l.ResponsavelTecnicoLavraFrequenciaAssistencia WHEN '0' THEN ' DIÁRIA ' "
+            "WHEN '1' THEN ' SEMANAL ' WHEN '2' THEN ' QUINZENAL ' WHEN '3' THEN ' MENSAL ' "
+            "ELSE ' OUTRA ' END AS FrequenciaAssistencia "
+            "FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
+            "JOIN %2 u ON u.MineradorCPF_CNPJ = l.MineradorCPF_CNPJ AND u.AnoBaseZev = l.AnoBaseZev AND u.%1 = l.%1 "
+            "LEFT JOIN tb_Responsavel_Tecnico_Lavra r ON r.ResponsavelTecnicoLavraCPF = l.ResponsavelTecnicoLavraCPF "
+            "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.%1 IN (SELECT value FROM json_each(?)) "
+            "ORDER BY l.ResponsavelTecnicoLavraCPF, l.ResponsavelTecnicoLavraPeriodoInicial, "
+            "l.ResponsavelTecnicoLavraPeriodoFinal, l.%1 LIMIT ? OFFSET ?")
+            .arg(id, tabela, ColunaDescricaoUnidade(unidade));
+    return {ConsultaGruposPorNome(chave, {periodos, {chave.declarante, chave.anoBase, chave.declarante, chave.anoBase}},
+                                  tabela, id, ColunaDescricaoUnidade(unidade)),
             {linhas, {chave.declarante, chave.anoBase}}};
+}
+
+ConsultaLista ConsultaUnidadesRelatorio(const ChaveRelatorio& chave, Unidade unidade)
+{
+    return {QStringLiteral("SELECT %1, %2 FROM %3 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? ORDER BY %1")
+                .arg(ColunaUnidade(unidade), ColunaDescricaoUnidade(unidade), tabelaUnidades(unidade)),
+            {chave.declarante, chave.anoBase}};
 }
 
 std::optional<QSqlRecord> RegistroDoPeriodo(const ChaveRelatorio& chave, const PeriodoTecnico& periodo, QSqlError* erro)
@@ -174,21 +213,15 @@ std::optional<QSqlRecord> RegistroDoPeriodo(const ChaveRelatorio& chave, const P
                                        "JOIN tb_Responsavel_Tecnico_Lavra r "
                                        "ON r.ResponsavelTecnicoLavraCPF = l.ResponsavelTecnicoLavraCPF "
                                        "LEFT JOIN tb_Municipio u ON u.IdMunicipio = r.IdMunicipio") +
-                        filtroPeriodo(QStringLiteral("l.")),
+                        filtroPeriodo(periodo.unidade, QStringLiteral("l.")),
                     valoresPeriodo(chave, periodo), erro);
-}
-
-ConsultaLista ConsultaMinasRelatorio(const ChaveRelatorio& chave)
-{
-    return {QStringLiteral("SELECT IdMina, DescMina FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = ? AND "
-                           "AnoBaseZev = ? ORDER BY IdMina"),
-            {chave.declarante, chave.anoBase}};
 }
 
 std::optional<QSqlRecord> PeriodoArmazenado(const ChaveRelatorio& chave, const PeriodoTecnico& periodo, QSqlError* erro)
 {
     return primeiro(QStringLiteral("SELECT ") + kColunasPeriodo +
-                        QStringLiteral(" FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l") + filtroPeriodo(),
+                        QStringLiteral(" FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l") +
+                        filtroPeriodo(periodo.unidade),
                     valoresPeriodo(chave, periodo), erro);
 }
 
@@ -216,14 +249,15 @@ std::optional<QSqlRecord> TecnicoLavra(const QString& cpf, QSqlError* erro)
 bool GravaTecnicoLavra(const ChaveRelatorio& chave, const DadosTecnicoLavra& d, bool insere, QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
+        const Unidade unidade = d.periodo.unidade;
         const QVariantList filtro = valoresPeriodo(chave, d.periodo);
-        const bool existe = ex.existe(
-            QStringLiteral("SELECT 1 FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra") + filtroPeriodo(), filtro);
+        const bool existe = ex.existe(QStringLiteral("SELECT 1 FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra") +
+                                          filtroPeriodo(unidade),
+                                      filtro);
         if (!ex.ok())
             return false;
         if (insere && existe)
-            return ex.recusa(QStringLiteral("O Responsável Técnico pela Execução da Lavra já encontra-se cadastrado "
-                                            "para a Mina selecionada no período informado."));
+            return ex.recusa(periodoJaGravado(unidade));
         if (!insere && !existe)
             return ex.recusa(QStringLiteral("O período do Responsável Técnico não foi encontrado na base de dados."));
         if (!gravaPessoa(ex, d))
@@ -235,20 +269,21 @@ bool GravaTecnicoLavra(const ChaveRelatorio& chave, const DadosTecnicoLavra& d, 
         if (insere)
             return ex.executa(
                 QStringLiteral("INSERT INTO tb_Mina_Minerador_Responsavel_Tecnico_Lavra (MineradorCPF_CNPJ, "
-                               "AnoBaseZev, IdMina, IdAguaMineral, ResponsavelTecnicoLavraCPF, "
-                               "ResponsavelTecnicoLavraPeriodoInicial, ResponsavelTecnicoLavraPeriodoFinal, "
-                               "ResponsavelTecnicoLavraNumeroART, ResponsavelTecnicoLavraDataArt, "
-                               "ResponsavelTecnicoLavraIdJurisdicaoART, ResponsavelTecnicoLavraFrequenciaAssistencia, "
-                               "DescFreqAssistenciaOutros) VALUES (?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                QVariantList{chave.declarante, chave.anoBase, d.periodo.idMina, d.periodo.cpf,
-                             DataBanco(d.periodo.inicial), DataBanco(d.periodo.final)} +
-                    proprias);
+                               "AnoBaseZev, ") +
+                    ColunaUnidade(unidade) +
+                    QStringLiteral(", ResponsavelTecnicoLavraCPF, "
+                                   "ResponsavelTecnicoLavraPeriodoInicial, ResponsavelTecnicoLavraPeriodoFinal, "
+                                   "ResponsavelTecnicoLavraNumeroART, ResponsavelTecnicoLavraDataArt, "
+                                   "ResponsavelTecnicoLavraIdJurisdicaoART, "
+                                   "ResponsavelTecnicoLavraFrequenciaAssistencia, "
+                                   "DescFreqAssistenciaOutros) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                filtro + proprias);
         return ex.executa(QStringLiteral("UPDATE tb_Mina_Minerador_Responsavel_Tecnico_Lavra SET "
                                          "ResponsavelTecnicoLavraNumeroART = ?, ResponsavelTecnicoLavraDataArt = ?, "
                                          "ResponsavelTecnicoLavraIdJurisdicaoART = ?, "
                                          "ResponsavelTecnicoLavraFrequenciaAssistencia = ?, "
                                          "DescFreqAssistenciaOutros = ?") +
-                              filtroPeriodo(),
+                              filtroPeriodo(unidade),
                           proprias + filtro);
     });
 }
@@ -258,7 +293,8 @@ ResultadoExclusaoTecnico ExcluiPeriodoTecnico(const ChaveRelatorio& chave, const
 {
     ResultadoExclusaoTecnico resultado = ResultadoExclusaoTecnico::Periodo;
     const bool ok = EmTransacao(erro, [&](Execucao& ex) {
-        if (!ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra") + filtroPeriodo(),
+        if (!ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra") +
+                            filtroPeriodo(periodo.unidade),
                         valoresPeriodo(chave, periodo)))
             return false;
         if (ex.linhasAfetadas() == 0) {
@@ -282,4 +318,4 @@ ResultadoExclusaoTecnico ExcluiPeriodoTecnico(const ChaveRelatorio& chave, const
     return resultado == ResultadoExclusaoTecnico::NadaExcluido ? resultado : ResultadoExclusaoTecnico::Falhou;
 }
 
-} // namespace zev::mineracao
+} // namespace zev::tecnico

@@ -1,7 +1,7 @@
-// Typing into the mine technician screen: what each field accepts and makes of what is typed, the CPF lookup,
-// the rules of the three dates, the mine, profession, frequency, state and phone-slot lists, the dialogs for
+// Typing into the technician screens: what each field accepts and makes of what is typed, the CPF lookup,
+// the rules of the three dates, the unit, profession, frequency, state and phone-slot lists, the dialogs for
 // the "other" profession and frequency texts, and the save check.
-#include "mining/tecnico/frmMinRTExecLavra.h"
+#include "unidades/tecnico/TelaTecnicoLavra.h"
 
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
@@ -12,7 +12,6 @@
 #include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "core/Validacao.h"
-#include "mining/tecnico/CriticaResponsavelTecnicoLavra.h"
 #include "platform/Mensagens.h"
 
 #include <QComboBox>
@@ -28,7 +27,7 @@
 namespace zev {
 
 using namespace platform;
-using namespace mineracao;
+using namespace tecnico;
 
 namespace {
 
@@ -38,7 +37,7 @@ using namespace campostecnico;
 // period, the frequency, the profession, CREA and ART and the dialogs' buttons are not.
 bool DadoDaPessoa(const QString& nome)
 {
-    using T = frmMinRTExecLavra;
+    using T = TelaTecnicoLavra;
     static const QStringList doPeriodo{T::kMina,
                                        T::kInicial,
                                        T::kFinal,
@@ -68,18 +67,18 @@ int tipoDaCaixa(const QString& nome)
 
 } // namespace
 
-void frmMinRTExecLavra::ligaCampos()
+void TelaTecnicoLavra::ligaCampos()
 {
     const RegraDigitacao maiusculas{RegraDigitacao::Maiusculas};
     const RegraDigitacao minusculas{RegraDigitacao::Minusculas};
     // A change gives the fields named their normal background back.
     const auto normal = [this](std::initializer_list<QString> nomes) {
-        return std::bind(&frmMinRTExecLavra::restauraFundo, this, QStringList(nomes));
+        return std::bind(&TelaTecnicoLavra::restauraFundo, this, QStringList(nomes));
     };
 
     UCComboBox* mina = ctl<UCComboBox>(kMina);
     MonitoraCampo(mina);
-    connect(mina, &UCComboBox::Click, this, &frmMinRTExecLavra::cmbMina_Click);
+    connect(mina, &UCComboBox::Click, this, &TelaTecnicoLavra::cmbMina_Click);
 
     CampoMascara* cpf = ctl<CampoMascara>(kCpf);
     MonitoraCampo(cpf);
@@ -92,14 +91,17 @@ void frmMinRTExecLavra::ligaCampos()
             ctl<CampoMascara>(kFinal)->setTexto(QString());
         }
     });
-    connect(cpf, &CampoMascara::LostFocus, this, &frmMinRTExecLavra::mskCPFRespLavra_LostFocus);
+    connect(cpf, &CampoMascara::LostFocus, this, &TelaTecnicoLavra::mskCPFRespLavra_LostFocus);
 
     MonitoraCampo(ctl<QLineEdit>(kNomeCampo), maiusculas);
     connect(ctl<QLineEdit>(kNomeCampo), &QLineEdit::textChanged, this, normal({kNomeCampo}));
 
+    // The period's dates have no Delete rule of their own: only a date changed marks the screen.
+    RegraDigitacao periodo;
+    periodo.deleteMarca = false;
     for (const QString& nome : {kInicial, kFinal}) {
         CampoMascara* data = ctl<CampoMascara>(nome);
-        MonitoraCampo(data);
+        MonitoraCampo(data, periodo);
         connect(data, &CampoMascara::ConteudoAlterado, this, normal({nome}));
     }
     connect(ctl<CampoMascara>(kInicial), &CampoMascara::TeclaDigitada, this, [this](int& codigo) {
@@ -109,16 +111,16 @@ void frmMinRTExecLavra::ligaCampos()
         }
     });
     connect(ctl<CampoMascara>(kInicial), &CampoMascara::LostFocus, this,
-            &frmMinRTExecLavra::mskPeriodoInicial_LostFocus);
+            &TelaTecnicoLavra::mskPeriodoInicial_LostFocus);
     connect(ctl<CampoMascara>(kFinal), &CampoMascara::LostFocus, this, [this] { mskPeriodoFinal_LostFocus(); });
 
     QComboBox* frequencia = ctl<QComboBox>(kFrequencia);
     MonitoraCampo(frequencia);
-    connect(frequencia, &QComboBox::currentIndexChanged, this, &frmMinRTExecLavra::cmbFrequencia_Click);
+    connect(frequencia, &QComboBox::currentIndexChanged, this, &TelaTecnicoLavra::cmbFrequencia_Click);
 
     UCComboBox* profissao = ctl<UCComboBox>(kProfissao);
     MonitoraCampo(profissao);
-    connect(profissao, &UCComboBox::Click, this, &frmMinRTExecLavra::cmbRespProfissao_Click);
+    connect(profissao, &UCComboBox::Click, this, &TelaTecnicoLavra::cmbRespProfissao_Click);
 
     // Letters, digits, hyphen and slash, as in "CREA-12/SP".
     MonitoraCampo(ctl<QLineEdit>(kCreaNumero),
@@ -135,7 +137,7 @@ void frmMinRTExecLavra::ligaCampos()
     CampoMascara* data = ctl<CampoMascara>(kArtData);
     MonitoraCampo(data);
     connect(data, &CampoMascara::ConteudoAlterado, this, normal({kArtNumero, kArtData, kArtJurisdicao}));
-    connect(data, &CampoMascara::LostFocus, this, &frmMinRTExecLavra::mskRespDataElabLavra_LostFocus);
+    connect(data, &CampoMascara::LostFocus, this, &TelaTecnicoLavra::mskRespDataElabLavra_LostFocus);
     UCComboBox* artJurisdicao = ctl<UCComboBox>(kArtJurisdicao);
     MonitoraCampo(artJurisdicao);
     connect(artJurisdicao, &UCComboBox::Click, this, normal({kArtNumero, kArtData, kArtJurisdicao}));
@@ -153,7 +155,7 @@ void frmMinRTExecLavra::ligaCampos()
     connect(ctl<QLineEdit>(kEndereco), &QLineEdit::textChanged, this, normal({kEndereco}));
     MonitoraCampo(ctl<QLineEdit>(QStringLiteral("txtRespBairro")), maiusculas);
     MonitoraCampo(ctl<UCComboBox>(kUF));
-    connect(ctl<UCComboBox>(kUF), &UCComboBox::Click, this, &frmMinRTExecLavra::cmbRespUFResp_Click);
+    connect(ctl<UCComboBox>(kUF), &UCComboBox::Click, this, &TelaTecnicoLavra::cmbRespUFResp_Click);
     MonitoraCampo(ctl<UCComboBox>(kMunicipio));
     connect(ctl<UCComboBox>(kMunicipio), &UCComboBox::Click, this, normal({kMunicipio}));
     MonitoraCampo(ctl<CampoMascara>(kCep));
@@ -189,26 +191,26 @@ void frmMinRTExecLavra::ligaCampos()
     });
 }
 
-void frmMinRTExecLavra::restauraFundo(const QStringList& nomes)
+void TelaTecnicoLavra::restauraFundo(const QStringList& nomes)
 {
     const QColor fundo = CorFundoCampo(this);
     for (const QString& nome : nomes)
         PintaFundo(controle(nome), fundo);
 }
 
-qint64 frmMinRTExecLavra::idProfissao() const
+qint64 TelaTecnicoLavra::idProfissao() const
 {
     const UCComboBox* lista = ctl<UCComboBox>(kProfissao);
     return lista->ListIndex() < 0 ? -1 : lista->ItemData(lista->ListIndex());
 }
 
-void frmMinRTExecLavra::ControleAlterado(QWidget* c)
+void TelaTecnicoLavra::ControleAlterado(QWidget* c)
 {
     if (DadoDaPessoa(c->objectName()))
         blnAlteraPessoa = true;
 }
 
-void frmMinRTExecLavra::InicioComando(int indice)
+void TelaTecnicoLavra::InicioComando(int indice)
 {
     m_desfazendo = indice == BotaoCancelar;
     QLineEdit* nome = ctl<QLineEdit>(kNomeCampo);
@@ -221,7 +223,7 @@ void frmMinRTExecLavra::InicioComando(int indice)
 
 // ---- the lists ---------------------------------------------------------------------------------------------
 
-void frmMinRTExecLavra::cmbMina_Click()
+void TelaTecnicoLavra::cmbMina_Click()
 {
     SetaTooBox(ctl<UCComboBox>(kMina));
     // Another mine asks for the period again.
@@ -233,7 +235,7 @@ void frmMinRTExecLavra::cmbMina_Click()
     PintaFundo(ctl<UCComboBox>(kMina), CorFundoCampo(this));
 }
 
-void frmMinRTExecLavra::cmbRespProfissao_Click()
+void TelaTecnicoLavra::cmbRespProfissao_Click()
 {
     // Another profession needs the act specified again.
     EscolheProfissaoTecnico(this, intProfissaoAnterior, m_especificacao.ato);
@@ -246,7 +248,7 @@ void frmMinRTExecLavra::cmbRespProfissao_Click()
     especificar->show();
 }
 
-void frmMinRTExecLavra::cmbFrequencia_Click()
+void TelaTecnicoLavra::cmbFrequencia_Click()
 {
     QComboBox* frequencia = ctl<QComboBox>(kFrequencia);
     SetaTooBox(frequencia);
@@ -260,7 +262,7 @@ void frmMinRTExecLavra::cmbFrequencia_Click()
     especificar->show();
 }
 
-void frmMinRTExecLavra::cmbRespUFResp_Click()
+void TelaTecnicoLavra::cmbRespUFResp_Click()
 {
     UCComboBox* uf = ctl<UCComboBox>(kUF);
     UCComboBox* municipio = ctl<UCComboBox>(kMunicipio);
@@ -276,7 +278,7 @@ void frmMinRTExecLavra::cmbRespUFResp_Click()
     PintaFundo(uf, CorFundoCampo(this));
 }
 
-void frmMinRTExecLavra::trocaTelefone(int tipo, bool focaCaixa)
+void TelaTecnicoLavra::trocaTelefone(int tipo, bool focaCaixa)
 {
     const int indice = ctl<QComboBox>(QLatin1String(kSeletores[tipo]))->currentIndex();
     // One box of the kind is shown at a time; what each box holds stays in it.
@@ -286,13 +288,13 @@ void frmMinRTExecLavra::trocaTelefone(int tipo, bool focaCaixa)
         telefoneVisivel(tipo)->setFocus(Qt::OtherFocusReason);
 }
 
-QLineEdit* frmMinRTExecLavra::telefoneVisivel(int tipo) const
+QLineEdit* TelaTecnicoLavra::telefoneVisivel(int tipo) const
 {
     const int indice = std::max(0, ctl<QComboBox>(QLatin1String(kSeletores[tipo]))->currentIndex());
     return ctl<QLineEdit>(QStringLiteral("%1_%2").arg(QLatin1String(kCaixas[tipo])).arg(indice));
 }
 
-bool frmMinRTExecLavra::eventFilter(QObject* objeto, QEvent* evento)
+bool TelaTecnicoLavra::eventFilter(QObject* objeto, QEvent* evento)
 {
     auto* caixa = qobject_cast<QLineEdit*>(objeto);
     if (caixa == nullptr || qobject_cast<CampoMascara*>(caixa) != nullptr)
@@ -321,14 +323,14 @@ bool frmMinRTExecLavra::eventFilter(QObject* objeto, QEvent* evento)
     return TelaCapitulo::eventFilter(objeto, evento);
 }
 
-void frmMinRTExecLavra::numeroLostFocus(QLineEdit* caixa)
+void TelaTecnicoLavra::numeroLostFocus(QLineEdit* caixa)
 {
     CriticaNumeroTecnico(caixa, windowTitle());
 }
 
 // ---- the dates ---------------------------------------------------------------------------------------------
 
-void frmMinRTExecLavra::mskPeriodoInicial_LostFocus()
+void TelaTecnicoLavra::mskPeriodoInicial_LostFocus()
 {
     CampoMascara* campo = ctl<CampoMascara>(kInicial);
     if (!campo->isEnabled() || !isVisible())
@@ -341,7 +343,7 @@ void frmMinRTExecLavra::mskPeriodoInicial_LostFocus()
         blnAlteraPessoa = false;
 }
 
-bool frmMinRTExecLavra::mskPeriodoFinal_LostFocus()
+bool TelaTecnicoLavra::mskPeriodoFinal_LostFocus()
 {
     CampoMascara* final = ctl<CampoMascara>(kFinal);
     if (!final->isEnabled() || !isVisible())
@@ -349,7 +351,8 @@ bool frmMinRTExecLavra::mskPeriodoFinal_LostFocus()
     if (ctl<CampoMascara>(kCpf)->vazio() || ctl<CampoMascara>(kInicial)->vazio() || final->vazio() ||
         ctl<UCComboBox>(kMina)->ListIndex() < 0)
         return true;
-    if (const auto recusa = CriticaDataFinal(ctl<CampoMascara>(kInicial)->texto(), final->texto(), m_chave.anoBase)) {
+    if (const auto recusa = CriticaDataFinal(ctl<CampoMascara>(kInicial)->texto(), final->texto(), m_chave.anoBase,
+                                             QString::fromUtf8(m_perfil.finalAntesDaInicial))) {
         RecusaSaida(final, *recusa, vbCritical, windowTitle());
         return false;
     }
@@ -365,10 +368,7 @@ bool frmMinRTExecLavra::mskPeriodoFinal_LostFocus()
         return true;
     }
     const auto fim = qScopeGuard([this] { blnAlteraPessoa = false; });
-    if (MsgBox(QStringLiteral("O Responsável Técnico pela Execução da Lavra já encontra-se \r"
-                              "cadastrado para a Mina selecionada no período informado.\r"
-                              "Deseja recuperar os dados?"),
-               vbQuestion + vbYesNo, windowTitle()) == vbYes) {
+    if (MsgBox(QString::fromUtf8(m_perfil.perguntaPeriodoArmazenado), vbQuestion + vbYesNo, windowTitle()) == vbYes) {
         // The stored period is shown as when it is picked in the list.
         posicionaNoPeriodo(periodo);
         MostraArmazenado([this] {
@@ -381,7 +381,7 @@ bool frmMinRTExecLavra::mskPeriodoFinal_LostFocus()
     return false;
 }
 
-void frmMinRTExecLavra::mskRespDataElabLavra_LostFocus()
+void TelaTecnicoLavra::mskRespDataElabLavra_LostFocus()
 {
     CampoMascara* data = ctl<CampoMascara>(kArtData);
     if (!isVisible() || !DataArtRecusada(data->texto(), data->textoSemLiterais()))
@@ -395,7 +395,7 @@ void frmMinRTExecLavra::mskRespDataElabLavra_LostFocus()
 
 // ---- the CPF -----------------------------------------------------------------------------------------------
 
-void frmMinRTExecLavra::mostraPessoa(const QSqlRecord& registro, bool comProfissao)
+void TelaTecnicoLavra::mostraPessoa(const QSqlRecord& registro, bool comProfissao)
 {
     // The fields not brought back keep what they show.
     const QVariantHash atuais = m_layout.le();
@@ -419,7 +419,7 @@ void frmMinRTExecLavra::mostraPessoa(const QSqlRecord& registro, bool comProfiss
     }
 }
 
-void frmMinRTExecLavra::mskCPFRespLavra_LostFocus()
+void TelaTecnicoLavra::mskCPFRespLavra_LostFocus()
 {
     CampoMascara* campo = ctl<CampoMascara>(kCpf);
     // Leaving as the field is disabled (a stored period shown) or the screen goes is no leaving to look up.
@@ -488,7 +488,7 @@ void frmMinRTExecLavra::mskCPFRespLavra_LostFocus()
 
 // ---- the save check ----------------------------------------------------------------------------------------
 
-EntradaCriticaTecnico frmMinRTExecLavra::entradaCritica() const
+EntradaCriticaTecnico TelaTecnicoLavra::entradaCritica() const
 {
     EntradaCriticaTecnico e;
     e.mina = ctl<UCComboBox>(kMina)->ListIndex() >= 0;
@@ -512,28 +512,33 @@ EntradaCriticaTecnico frmMinRTExecLavra::entradaCritica() const
     e.municipio = ctl<UCComboBox>(kMunicipio)->ListIndex() >= 0;
     e.cepDigitos = ctl<CampoMascara>(kCep)->textoSemLiterais();
     e.hoje = QDate::currentDate();
+    e.anoBase = m_chave.anoBase;
     return e;
 }
 
-bool frmMinRTExecLavra::CriticaGravacao()
+bool TelaTecnicoLavra::CriticaGravacao()
 {
     m_propagar = false;
     if (OperacaoForm == 1) {
-        // A new period is checked against the base year, and against the periods stored, before the rest.
+        // A new period is checked against the base year (where the save check leaves it to the date's own rule),
+        // and against the periods stored, before the rest.
         CampoMascara* inicial = ctl<CampoMascara>(kInicial);
-        if (const auto recusa = CriticaDataInicial(inicial->texto(), inicial->textoSemLiterais(), m_chave.anoBase)) {
+        const auto recusa = m_perfil.critica == OrdemCritica::Mina
+                                ? CriticaDataInicial(inicial->texto(), inicial->textoSemLiterais(), m_chave.anoBase)
+                                : std::nullopt;
+        if (recusa) {
             RecusaSaida(inicial, *recusa, vbCritical, windowTitle());
             return false;
         }
         if (!mskPeriodoFinal_LostFocus()) {
             // A period ending before it starts is marked as the save's check marks it; nothing is stored.
-            const std::optional<Falha> falha = CriticaTecnicoLavra(entradaCritica());
+            const std::optional<Falha> falha = CriticaTecnicoLavra(entradaCritica(), m_perfil.critica);
             if (falha && FalhaSemMensagem(*falha))
                 Marcas().marca(*falha);
             return false;
         }
     }
-    if (const std::optional<Falha> falha = CriticaTecnicoLavra(entradaCritica())) {
+    if (const std::optional<Falha> falha = CriticaTecnicoLavra(entradaCritica(), m_perfil.critica)) {
         if (FalhaSemMensagem(*falha))
             Marcas().marca(*falha);
         else
