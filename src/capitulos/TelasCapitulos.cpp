@@ -8,6 +8,7 @@
 #include "mining/mercado/frmMinaMercConsumidor.h"
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
 #include "mining/movimento/frmProducaoBrutaMP.h"
+#include "mining/projecao/frmProducaoBrutaProjCaract.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
@@ -49,6 +50,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmMinRecursosMinerais", nova<frmMinRecursosMinerais>},
         {"frmProducaoBrutaMP", nova<frmProducaoBrutaMP>},
         {"frmProducaoBrutaCFEM", nova<frmProducaoBrutaCFEM>},
+        {"frmProducaoBrutaProjCaract", nova<frmProducaoBrutaProjCaract>},
         {"frmMinaMercConsumidorDistribuicao", nova<frmMinaMercConsumidorDistribuicao>},
         {"frmMinaMercConsumidor", nova<frmMinaMercConsumidor>},
         {"frmCustoLavraMina", nova<frmCustoLavraMina>},
