@@ -14,6 +14,7 @@
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
 #include "mining/movimento/frmProducaoBrutaMP.h"
 #include "mining/movimento/frmTransferencia.h"
+#include "mining/projecao/frmProducaoBrutaProjCaract.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
@@ -285,6 +286,11 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::Linha
         {QStringLiteral("open frmMinRTExecLavra (new report)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmMinRTExecLavra; }},
+        {QStringLiteral("open frmProducaoBrutaProjCaract (large report)"), chave,
+         [] { return new frmProducaoBrutaProjCaract; }},
+        {QStringLiteral("open frmProducaoBrutaProjCaract (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmProducaoBrutaProjCaract; }},
     };
 }
 
