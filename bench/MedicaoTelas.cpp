@@ -10,6 +10,7 @@
 #include "mining/dadosbasicos/frmMinDadBas.h"
 #include "mining/investimento/frmMinCusInv.h"
 #include "mining/maoobra/frmMinMaoObra.h"
+#include "mining/meioambiente/frmMinMeioAmb.h"
 #include "mining/mercado/frmMinaMercConsumidor.h"
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
 #include "mining/movimento/frmProducaoBrutaMP.h"
@@ -291,6 +292,10 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::Linha
         {QStringLiteral("open frmProducaoBrutaProjCaract (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmProducaoBrutaProjCaract; }},
+        {QStringLiteral("open frmMinMeioAmb (large report)"), chave, [] { return new frmMinMeioAmb; }},
+        {QStringLiteral("open frmMinMeioAmb (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmMinMeioAmb; }},
     };
 }
 

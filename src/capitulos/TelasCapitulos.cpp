@@ -5,6 +5,7 @@
 #include "mining/dadosbasicos/frmMinDadBas.h"
 #include "mining/investimento/frmMinCusInv.h"
 #include "mining/maoobra/frmMinMaoObra.h"
+#include "mining/meioambiente/frmMinMeioAmb.h"
 #include "mining/mercado/frmMinaMercConsumidor.h"
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
 #include "mining/movimento/frmProducaoBrutaMP.h"
@@ -56,6 +57,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmCustoLavraMina", nova<frmCustoLavraMina>},
         {"frmMinMaoObra", nova<frmMinMaoObra>},
         {"frmMinCusInv", nova<frmMinCusInv>},
+        {"frmMinMeioAmb", nova<frmMinMeioAmb>},
         {"frmMinRTExecLavra", nova<frmMinRTExecLavra>},
         {"frmAguaMineralMina", nova<frmAguaMineralMina>},
         {"frmAguaAgrupamento", nova<frmAguaAgrupamento>},

@@ -28,6 +28,26 @@ const unidades::PerfilProjecao& PerfilProjecaoMina()
     return perfil;
 }
 
+ConsultaPorGrupos ConsultaProjecoesMinas(const ChaveRelatorio& chave)
+{
+    // Counted over the report's own rows first, so the ores' names are read and sorted once per ore.
+    const QString grupos = QStringLiteral(
+        "SELECT g.IdMinerio, g.n FROM (SELECT IdMinerio, COUNT(*) AS n FROM tb_Mov_Producao_Bruta_Projecao WHERE "
+        "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? GROUP BY IdMinerio) g LEFT JOIN tb_Minerio o ON o.IdMinerio = "
+        "g.IdMinerio ORDER BY o.DescMinerio COLLATE PTBR, g.IdMinerio");
+    const QString linhas = QStringLiteral(
+        "SELECT p.MineradorCPF_CNPJ, p.AnoBaseZev, p.IdMina, m.DescMina, p.IdMinerio, o.DescMinerio, "
+        "p.CaracteristicaFisica, p.CaracteristicaQuimica, FormataNumero(p.ProjecaoBrutaAnoMais1, '#,##0') AS "
+        "ProjecaoBrutaAnoMais1, FormataNumero(p.ProjecaoBrutaAnoMais2, '#,##0') AS ProjecaoBrutaAnoMais2, "
+        "FormataNumero(p.ProjecaoBrutaAnoMais3, '#,##0') AS ProjecaoBrutaAnoMais3 "
+        "FROM tb_Mov_Producao_Bruta_Projecao p "
+        "LEFT JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = p.MineradorCPF_CNPJ AND m.AnoBaseZev = p.AnoBaseZev "
+        "AND m.IdMina = p.IdMina LEFT JOIN tb_Minerio o ON o.IdMinerio = p.IdMinerio "
+        "WHERE p.MineradorCPF_CNPJ = ? AND p.AnoBaseZev = ? AND p.IdMinerio = ? "
+        "ORDER BY m.DescMina COLLATE PTBR, p.IdMina LIMIT ? OFFSET ?");
+    return {{grupos, {chave.declarante, chave.anoBase}}, {linhas, {chave.declarante, chave.anoBase}}};
+}
+
 ConsultaLista ConsultaMinasProjecao(const ChaveRelatorio& chave)
 {
     return {QStringLiteral(

@@ -13,6 +13,10 @@ namespace zev::mineracao {
 
 const unidades::PerfilProjecao& PerfilProjecaoMina();
 
+// The report's projections for the screen's list, as the data command MinaProdBrutaProjCaract gives them (the
+// projections formatted "#,##0"), in the order of the ores' names, by groups of one ore.
+ConsultaPorGrupos ConsultaProjecoesMinas(const ChaveRelatorio& chave);
+
 // The lists of the screen (IdMina, DescUnidade; IdItem, DescItem with the ore's unit).
 // The mines a stored row may show: those with ores in their reserves, and those with a stored row.
 ConsultaLista ConsultaMinasProjecao(const ChaveRelatorio& chave);

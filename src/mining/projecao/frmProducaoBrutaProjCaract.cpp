@@ -22,7 +22,6 @@ PerfilTelaProjecao perfilMina()
     p.molduraProjecao = QStringLiteral("Projeção da Produção Bruta:");
     p.rotuloFisica = QStringLiteral("Características Físicas do Minério:");
     p.rotuloQuimica = QStringLiteral("Características Químicas do Minério:");
-    p.comando = QStringLiteral("MinaProdBrutaProjCaract");
     p.colunaUnidade = {QStringLiteral("DescMina"), QStringLiteral("Mina"), 4500};
     p.colunaItem = {QStringLiteral("DescMinerio"), QStringLiteral("Minério"), 4500};
     return p;
@@ -32,7 +31,12 @@ PerfilTelaProjecao perfilMina()
 
 frmProducaoBrutaProjCaract::frmProducaoBrutaProjCaract(QWidget* parent) : TelaProjecao(perfilMina(), parent)
 {
-    Carrega();
+    Inicia();
+}
+
+ConsultaPorGrupos frmProducaoBrutaProjCaract::ConsultaGrade() const
+{
+    return ConsultaProjecoesMinas(chave());
 }
 
 ConsultaLista frmProducaoBrutaProjCaract::ConsultaUnidadesArmazenadas() const

@@ -14,6 +14,7 @@ public:
     explicit frmProducaoBrutaProjCaract(QWidget* parent = nullptr);
 
 protected:
+    ConsultaPorGrupos ConsultaGrade() const override;
     ConsultaLista ConsultaUnidadesArmazenadas() const override;
     ConsultaLista ConsultaItensArmazenados() const override;
     ConsultaLista ConsultaUnidadesNovas() const override;

@@ -156,13 +156,18 @@ void TelaProjecao::criaControles()
         blnAlteraCampo = false;
         MontaTelaProjecao();
     });
-    {
-        const QScopedValueRollback<bool> atualizando(m_blnAtualizandoGrade, true);
-        if (!lista->abreComando(m_chave, m_perfil.comando))
-            MostraErro(lista->ultimoErro());
-    }
     carrega(cmbSubprodutos(), ConsultaSubstanciasAgrupadoras());
     PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra);
+}
+
+void TelaProjecao::Inicia()
+{
+    {
+        const QScopedValueRollback<bool> atualizando(m_blnAtualizandoGrade, true);
+        if (!TdbGridProdDados()->abreGrupos(ConsultaGrade()))
+            MostraErro(TdbGridProdDados()->ultimoErro());
+    }
+    Carrega();
 }
 
 void TelaProjecao::resizeEvent(QResizeEvent* evento)

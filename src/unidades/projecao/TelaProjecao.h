@@ -42,8 +42,7 @@ struct PerfilTelaProjecao {
     QString molduraProjecao;
     QString rotuloFisica;
     QString rotuloQuimica;
-    // The list's data command and its two visible columns: the unit's and the item's description.
-    QString comando;
+    // The list's two visible columns: the unit's and the item's description.
     ColunaLista colunaUnidade;
     ColunaLista colunaItem;
 };
@@ -75,6 +74,12 @@ public:
     void cmdExcluirSubproduto_Click();
 
 protected:
+    // Opens the list and shows the first stored row, or starts a new one: the chapter's screen runs it once it is
+    // built.
+    void Inicia();
+    // The report's stored rows for the list, by groups (the list reads only the rows it shows): each row with the
+    // unit's key columns, the item's column and the two visible columns.
+    virtual ConsultaPorGrupos ConsultaGrade() const = 0;
     // The chapter's lists: every unit and item a stored row may show (the combos are then disabled), the units
     // with an item without a row, and a unit's items without a row.
     virtual ConsultaLista ConsultaUnidadesArmazenadas() const = 0;
