@@ -435,7 +435,7 @@ void frmMinMeioAmb::cmbMina_Click()
         blnAlteraCampo = false;
         DefineEstado(EstadoBarra::Navegacao);
     }
-    PintaFundo(cmbMina(), CorFundoCampo(cmbMina()));
+    Marcas().restaura(cmbMina());
 }
 
 bool frmMinMeioAmb::TodosCamposVazios() const

@@ -36,10 +36,8 @@ ConsultaPorGrupos ConsultaProjecoesMinas(const ChaveRelatorio& chave)
         "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? GROUP BY IdMinerio) g LEFT JOIN tb_Minerio o ON o.IdMinerio = "
         "g.IdMinerio ORDER BY o.DescMinerio COLLATE PTBR, g.IdMinerio");
     const QString linhas = QStringLiteral(
-        "SELECT p.MineradorCPF_CNPJ, p.AnoBaseZev, p.IdMina, m.DescMina, p.IdMinerio, o.DescMinerio, "
-        "p.CaracteristicaFisica, p.CaracteristicaQuimica, FormataNumero(p.ProjecaoBrutaAnoMais1, '#,##0') AS "
-        "ProjecaoBrutaAnoMais1, FormataNumero(p.ProjecaoBrutaAnoMais2, '#,##0') AS ProjecaoBrutaAnoMais2, "
-        "FormataNumero(p.ProjecaoBrutaAnoMais3, '#,##0') AS ProjecaoBrutaAnoMais3 "
+        "SELECT p.IdMina, m.DescMina, p.IdMinerio, o.DescMinerio, FormataNumero(p.ProjecaoBrutaAnoMais1, '#,##0') AS "
+        "ProjecaoBrutaAnoMais1 "
         "FROM tb_Mov_Producao_Bruta_Projecao p "
         "LEFT JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = p.MineradorCPF_CNPJ AND m.AnoBaseZev = p.AnoBaseZev "
         "AND m.IdMina = p.IdMina LEFT JOIN tb_Minerio o ON o.IdMinerio = p.IdMinerio "
@@ -48,22 +46,18 @@ ConsultaPorGrupos ConsultaProjecoesMinas(const ChaveRelatorio& chave)
     return {{grupos, {chave.declarante, chave.anoBase}}, {linhas, {chave.declarante, chave.anoBase}}};
 }
 
-ConsultaLista ConsultaMinasProjecao(const ChaveRelatorio& chave)
+ConsultaLista ConsultaMinaProjecao(const ChaveRelatorio& chave, qint64 idMina)
 {
-    return {QStringLiteral(
-                "SELECT m.IdMina, m.DescMina AS DescUnidade FROM tb_Mina_Minerador m WHERE m.MineradorCPF_CNPJ = ? AND "
-                "m.AnoBaseZev = ? AND (EXISTS (SELECT 1 FROM tb_Recurso_Mineral_Minerio r WHERE r.MineradorCPF_CNPJ = "
-                "m.MineradorCPF_CNPJ AND r.AnoBaseZev = m.AnoBaseZev AND r.IdMina = m.IdMina) OR EXISTS (SELECT 1 FROM "
-                "tb_Mov_Producao_Bruta_Projecao p WHERE p.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ AND p.AnoBaseZev = "
-                "m.AnoBaseZev AND p.IdMina = m.IdMina))"),
-            {chave.declarante, chave.anoBase}};
+    return {QStringLiteral("SELECT IdMina, DescMina AS DescUnidade FROM tb_Mina_Minerador WHERE MineradorCPF_CNPJ = ? "
+                           "AND AnoBaseZev = ? AND IdMina = ?"),
+            {chave.declarante, chave.anoBase, idMina}};
 }
 
-ConsultaLista ConsultaMineriosProjecao()
+ConsultaLista ConsultaMinerioProjecao(qint64 idMinerio)
 {
-    return {QStringLiteral("SELECT IdMinerio AS IdItem, %1 AS DescItem FROM tb_Minerio")
+    return {QStringLiteral("SELECT IdMinerio AS IdItem, %1 AS DescItem FROM tb_Minerio WHERE IdMinerio = ?")
                 .arg(ExpressaoComUnidade(QStringLiteral("DescMinerio"), QStringLiteral("Unidade"))),
-            {}};
+            {idMinerio}};
 }
 
 ConsultaLista ConsultaMinasSemProjecao(const ChaveRelatorio& chave)

@@ -13,15 +13,14 @@ namespace zev::mineracao {
 
 const unidades::PerfilProjecao& PerfilProjecaoMina();
 
-// The report's projections for the screen's list, as the data command MinaProdBrutaProjCaract gives them (the
-// projections formatted "#,##0"), in the order of the ores' names, by groups of one ore.
+// The report's projections for the screen's list: the mine and the ore (IdMina, DescMina, IdMinerio, DescMinerio)
+// and the first year's projection as "#,##0", in the order of the ores' names, by groups of one ore.
 ConsultaPorGrupos ConsultaProjecoesMinas(const ChaveRelatorio& chave);
 
 // The lists of the screen (IdMina, DescUnidade; IdItem, DescItem with the ore's unit).
-// The mines a stored row may show: those with ores in their reserves, and those with a stored row.
-ConsultaLista ConsultaMinasProjecao(const ChaveRelatorio& chave);
-// Every ore of the catalogue.
-ConsultaLista ConsultaMineriosProjecao();
+// The mine and the ore of a stored row.
+ConsultaLista ConsultaMinaProjecao(const ChaveRelatorio& chave, qint64 idMina);
+ConsultaLista ConsultaMinerioProjecao(qint64 idMinerio);
 // The mines that may carry raw production with an ore still without a row.
 ConsultaLista ConsultaMinasSemProjecao(const ChaveRelatorio& chave);
 // The ores of a mine that may carry raw production and have no row yet, each once.

@@ -39,14 +39,14 @@ ConsultaPorGrupos frmProducaoBrutaProjCaract::ConsultaGrade() const
     return ConsultaProjecoesMinas(chave());
 }
 
-ConsultaLista frmProducaoBrutaProjCaract::ConsultaUnidadesArmazenadas() const
+ConsultaLista frmProducaoBrutaProjCaract::ConsultaUnidadeArmazenada(const QVariantList& unidade) const
 {
-    return ConsultaMinasProjecao(chave());
+    return ConsultaMinaProjecao(chave(), unidade.constFirst().toLongLong());
 }
 
-ConsultaLista frmProducaoBrutaProjCaract::ConsultaItensArmazenados() const
+ConsultaLista frmProducaoBrutaProjCaract::ConsultaItemArmazenado(qint64 item) const
 {
-    return ConsultaMineriosProjecao();
+    return ConsultaMinerioProjecao(item);
 }
 
 ConsultaLista frmProducaoBrutaProjCaract::ConsultaUnidadesNovas() const

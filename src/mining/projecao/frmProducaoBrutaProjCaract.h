@@ -15,8 +15,8 @@ public:
 
 protected:
     ConsultaPorGrupos ConsultaGrade() const override;
-    ConsultaLista ConsultaUnidadesArmazenadas() const override;
-    ConsultaLista ConsultaItensArmazenados() const override;
+    ConsultaLista ConsultaUnidadeArmazenada(const QVariantList& unidade) const override;
+    ConsultaLista ConsultaItemArmazenado(qint64 item) const override;
     ConsultaLista ConsultaUnidadesNovas() const override;
     ConsultaLista ConsultaItensNovos(const QVariantList& unidade) const override;
     bool UnidadeDoItem(qint64 item, QString& unidade, QSqlError* erro) const override;

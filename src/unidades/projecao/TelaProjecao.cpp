@@ -123,8 +123,7 @@ void TelaProjecao::criaControles()
         ValorMonetario* campo = txtAno(i);
         PintaFundo(campo, CorFundoCampo(campo));
         MonitoraCampo(campo);
-        connect(campo->txtValorMonetario(), &QLineEdit::textChanged, this,
-                [this, campo] { PintaFundo(campo, CorFundoCampo(campo)); });
+        connect(campo->txtValorMonetario(), &QLineEdit::textChanged, this, [this, campo] { Marcas().restaura(campo); });
     }
     for (QPlainTextEdit* c : {txtCaractFisica(), txtCaractQuimica()}) {
         PintaFundo(c, CorFundoCampo(c));
@@ -298,8 +297,8 @@ void TelaProjecao::mostraLinha(const LinhaProjecao& linha)
     }
     {
         const QScopedValueRollback<bool> montando(m_blnMontandoTela, true);
-        carrega(cmbUnidade(), ConsultaUnidadesArmazenadas());
-        carrega(cmbItem(), ConsultaItensArmazenados());
+        carrega(cmbUnidade(), ConsultaUnidadeArmazenada(linha.unidade));
+        carrega(cmbItem(), ConsultaItemArmazenado(linha.item));
         SelecionaUnidade(linha.unidade);
         cmbItem()->SelecionarItem(linha.item);
     }
@@ -368,7 +367,7 @@ void TelaProjecao::cmbUnidade_Click()
 {
     if (m_blnMontandoTela)
         return;
-    PintaFundo(cmbUnidade(), CorFundoCampo(cmbUnidade()));
+    Marcas().restaura(cmbUnidade());
     const std::optional<QVariantList> unidade = UnidadeEscolhida();
     cmbItem()->Clear();
     for (int i = 1; i <= 3; ++i)
@@ -382,7 +381,7 @@ void TelaProjecao::cmbUnidade_Click()
 
 void TelaProjecao::cmbItem_Click()
 {
-    PintaFundo(cmbItem(), CorFundoCampo(cmbItem()));
+    Marcas().restaura(cmbItem());
     if (cmbItem()->ListIndex() < 0)
         return;
     QString unidade;

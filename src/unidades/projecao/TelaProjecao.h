@@ -80,10 +80,10 @@ protected:
     // The report's stored rows for the list, by groups (the list reads only the rows it shows): each row with the
     // unit's key columns, the item's column and the two visible columns.
     virtual ConsultaPorGrupos ConsultaGrade() const = 0;
-    // The chapter's lists: every unit and item a stored row may show (the combos are then disabled), the units
-    // with an item without a row, and a unit's items without a row.
-    virtual ConsultaLista ConsultaUnidadesArmazenadas() const = 0;
-    virtual ConsultaLista ConsultaItensArmazenados() const = 0;
+    // The chapter's lists: the unit and the item of a stored row (the combos then only show them, disabled), the
+    // units with an item without a row, and a unit's items without a row.
+    virtual ConsultaLista ConsultaUnidadeArmazenada(const QVariantList& unidade) const = 0;
+    virtual ConsultaLista ConsultaItemArmazenado(qint64 item) const = 0;
     virtual ConsultaLista ConsultaUnidadesNovas() const = 0;
     virtual ConsultaLista ConsultaItensNovos(const QVariantList& unidade) const = 0;
     // The unit of measure of an item (empty when it has none or is not there).
