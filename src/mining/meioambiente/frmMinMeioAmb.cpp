@@ -240,7 +240,7 @@ void frmMinMeioAmb::criaControles()
 
     GradeLista* grade = grdMeioAmbiente();
     grade->defineColunas({
-        {QStringLiteral("DescMina"), QStringLiteral("Mina"), 2050},
+        {QStringLiteral("DescMina"), QStringLiteral("Mina"), 1550},
         {QStringLiteral("EsterilTotalGerado"), QStringLiteral("Estéril Total Gerado"), 1560,
          Qt::AlignRight | Qt::AlignVCenter},
         {QStringLiteral("AreaReflorestada"), QStringLiteral("Área Reflorestada"), 1440,

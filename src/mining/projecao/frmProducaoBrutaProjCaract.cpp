@@ -22,8 +22,8 @@ PerfilTelaProjecao perfilMina()
     p.molduraProjecao = QStringLiteral("Projeção da Produção Bruta:");
     p.rotuloFisica = QStringLiteral("Características Físicas do Minério:");
     p.rotuloQuimica = QStringLiteral("Características Químicas do Minério:");
-    p.colunaUnidade = {QStringLiteral("DescMina"), QStringLiteral("Mina"), 4500};
-    p.colunaItem = {QStringLiteral("DescMinerio"), QStringLiteral("Minério"), 4500};
+    p.colunaUnidade = {QStringLiteral("DescMina"), QStringLiteral("Mina"), 4350};
+    p.colunaItem = {QStringLiteral("DescMinerio"), QStringLiteral("Minério"), 4350};
     return p;
 }
 
