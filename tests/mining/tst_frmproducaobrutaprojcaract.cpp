@@ -172,8 +172,7 @@ void TstFrmProducaoBrutaProjCaract::projecaoDigitadaEGravada()
     QVERIFY(!tela->cmbUnidade()->isEnabled() && !tela->cmbItem()->isEnabled());
     QCOMPARE(tela->txtAno(1)->Text(), QStringLiteral("1.200.000"));
     QCOMPARE(tela->TdbGridProdDados()->campo(QStringLiteral("IdMinerio")).toLongLong(), kMinerioT);
-    QCOMPARE(tela->TdbGridProdDados()->campo(QStringLiteral("ProjecaoBrutaAnoMais1")).toString(),
-             QStringLiteral("1.200.000"));
+    QCOMPARE(tela->TdbGridProdDados()->campo(QStringLiteral("IdMina")).toLongLong(), 1);
     // The ore projected is no longer offered for the mine.
     maos.botao(TelaCapitulo::BotaoNovo);
     maos.escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina d'Oeste"));
@@ -299,8 +298,10 @@ void TstFrmProducaoBrutaProjCaract::exclusao()
     QCOMPARE(tela->TdbGridProdDados()->totalRegistros(), 1);
     QCOMPARE(tela->cmbUnidade()->ItemData(tela->cmbUnidade()->ListIndex()),
              tela->TdbGridProdDados()->campo(QStringLiteral("IdMina")).toLongLong());
-    QCOMPARE(tela->txtAno(1)->Text(),
-             tela->TdbGridProdDados()->campo(QStringLiteral("ProjecaoBrutaAnoMais1")).toString());
+    QCOMPARE(QStringList{tela->txtAno(1)->Text()},
+             Linhas(QStringLiteral("SELECT ProjecaoBrutaAnoMais1 FROM tb_Mov_Producao_Bruta_Projecao WHERE "
+                                   "MineradorCPF_CNPJ = ?"),
+                    {R1.declarante}));
 
     m_programa->mensagens().responde({vbYes});
     maos.botao(TelaCapitulo::BotaoExcluir);

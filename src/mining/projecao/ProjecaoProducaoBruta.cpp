@@ -35,14 +35,14 @@ ConsultaPorGrupos ConsultaProjecoesMinas(const ChaveRelatorio& chave)
         "SELECT g.IdMinerio, g.n FROM (SELECT IdMinerio, COUNT(*) AS n FROM tb_Mov_Producao_Bruta_Projecao WHERE "
         "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? GROUP BY IdMinerio) g LEFT JOIN tb_Minerio o ON o.IdMinerio = "
         "g.IdMinerio ORDER BY o.DescMinerio COLLATE PTBR, g.IdMinerio");
-    const QString linhas = QStringLiteral(
-        "SELECT p.IdMina, m.DescMina, p.IdMinerio, o.DescMinerio, FormataNumero(p.ProjecaoBrutaAnoMais1, '#,##0') AS "
-        "ProjecaoBrutaAnoMais1 "
-        "FROM tb_Mov_Producao_Bruta_Projecao p "
-        "LEFT JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = p.MineradorCPF_CNPJ AND m.AnoBaseZev = p.AnoBaseZev "
-        "AND m.IdMina = p.IdMina LEFT JOIN tb_Minerio o ON o.IdMinerio = p.IdMinerio "
-        "WHERE p.MineradorCPF_CNPJ = ? AND p.AnoBaseZev = ? AND p.IdMinerio = ? "
-        "ORDER BY m.DescMina COLLATE PTBR, p.IdMina LIMIT ? OFFSET ?");
+    const QString linhas = QStringLiteral("SELECT p.IdMina, m.DescMina, p.IdMinerio, o.DescMinerio, %1 AS DescItem "
+                                          "FROM tb_Mov_Producao_Bruta_Projecao p "
+                                          "LEFT JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = p.MineradorCPF_CNPJ "
+                                          "AND m.AnoBaseZev = p.AnoBaseZev "
+                                          "AND m.IdMina = p.IdMina LEFT JOIN tb_Minerio o ON o.IdMinerio = p.IdMinerio "
+                                          "WHERE p.MineradorCPF_CNPJ = ? AND p.AnoBaseZev = ? AND p.IdMinerio = ? "
+                                          "ORDER BY m.DescMina COLLATE PTBR, p.IdMina LIMIT ? OFFSET ?")
+                               .arg(ExpressaoComUnidade(QStringLiteral("o.DescMinerio"), QStringLiteral("o.Unidade")));
     return {{grupos, {chave.declarante, chave.anoBase}}, {linhas, {chave.declarante, chave.anoBase}}};
 }
 

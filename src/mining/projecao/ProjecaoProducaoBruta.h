@@ -14,7 +14,7 @@ namespace zev::mineracao {
 const unidades::PerfilProjecao& PerfilProjecaoMina();
 
 // The report's projections for the screen's list: the mine and the ore (IdMina, DescMina, IdMinerio, DescMinerio)
-// and the first year's projection as "#,##0", in the order of the ores' names, by groups of one ore.
+// and the ore's text with its unit (DescItem), in the order of the ores' names, by groups of one ore.
 ConsultaPorGrupos ConsultaProjecoesMinas(const ChaveRelatorio& chave);
 
 // The lists of the screen (IdMina, DescUnidade; IdItem, DescItem with the ore's unit).

@@ -24,6 +24,8 @@ PerfilTelaProjecao perfilMina()
     p.rotuloQuimica = QStringLiteral("Características Químicas do Minério:");
     p.colunaUnidade = {QStringLiteral("DescMina"), QStringLiteral("Mina"), 4350};
     p.colunaItem = {QStringLiteral("DescMinerio"), QStringLiteral("Minério"), 4350};
+    p.textoUnidade = QStringLiteral("DescMina");
+    p.textoItem = QStringLiteral("DescItem");
     return p;
 }
 

@@ -284,10 +284,12 @@ void TelaProjecao::MontaTelaProjecao()
         DefineEstado(EstadoBarra::Vazio);
         return;
     }
-    mostraLinha({UnidadeDaLista(), lista->campo(m_perfil.dados.colunaItem).toLongLong()});
+    mostraLinha(
+        {UnidadeDaLista(), lista->campo(m_perfil.dados.colunaItem).toLongLong()},
+        QStringList{lista->campo(m_perfil.textoUnidade).toString(), lista->campo(m_perfil.textoItem).toString()});
 }
 
-void TelaProjecao::mostraLinha(const LinhaProjecao& linha)
+void TelaProjecao::mostraLinha(const LinhaProjecao& linha, const std::optional<QStringList>& textos)
 {
     std::optional<Projecao> dados;
     QSqlError erro;
@@ -297,8 +299,17 @@ void TelaProjecao::mostraLinha(const LinhaProjecao& linha)
     }
     {
         const QScopedValueRollback<bool> montando(m_blnMontandoTela, true);
-        carrega(cmbUnidade(), ConsultaUnidadeArmazenada(linha.unidade));
-        carrega(cmbItem(), ConsultaItemArmazenado(linha.item));
+        if (textos) {
+            // The list's row names them: the combos hold them alone, as a stored row's combos do.
+            for (UCComboBox* c : {cmbUnidade(), cmbItem()}) {
+                c->Clear();
+                c->AddItem(textos->at(c == cmbUnidade() ? 0 : 1));
+                c->setItemData(0, c == cmbUnidade() ? linha.unidade.constLast().toLongLong() : linha.item);
+            }
+        } else {
+            carrega(cmbUnidade(), ConsultaUnidadeArmazenada(linha.unidade));
+            carrega(cmbItem(), ConsultaItemArmazenado(linha.item));
+        }
         SelecionaUnidade(linha.unidade);
         cmbItem()->SelecionarItem(linha.item);
     }

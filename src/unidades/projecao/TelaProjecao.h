@@ -42,9 +42,12 @@ struct PerfilTelaProjecao {
     QString molduraProjecao;
     QString rotuloFisica;
     QString rotuloQuimica;
-    // The list's two visible columns: the unit's and the item's description.
+    // The list's two visible columns: the unit's and the item's description; and the list's columns with the texts
+    // the unit's and the item's combos show for its row.
     ColunaLista colunaUnidade;
     ColunaLista colunaItem;
+    QString textoUnidade;
+    QString textoItem;
 };
 
 class TelaProjecao : public TelaCapitulo {
@@ -118,7 +121,8 @@ private:
     void criaControles();
     void carrega(UCComboBox* combo, const ConsultaLista& consulta);
     std::optional<unidades::LinhaProjecao> linhaEscolhida() const;
-    void mostraLinha(const unidades::LinhaProjecao& linha);
+    // Shows a stored row; the combos' texts, when given, spare reading them.
+    void mostraLinha(const unidades::LinhaProjecao& linha, const std::optional<QStringList>& textos = std::nullopt);
     void PosicionaPrimeiroCombo();
     void cmbUnidade_Click();
     void cmbItem_Click();
