@@ -131,6 +131,10 @@ void TstFrmProducaoBrutaProjCaract::abreSemProjecao()
     QVERIFY(tela->cmbUnidade()->ListIndex() == 0 && tela->cmbItem()->ListIndex() == 0);
     QVERIFY(tela->cmbUnidade()->isEnabled());
     QVERIFY(TemFoco(tela->cmbItem()));
+    // Enter in the mine's list moves on to the ore's.
+    tela->cmbUnidade()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tela->cmbUnidade()->cmbBox(), Qt::Key_Return);
+    QVERIFY(TemFoco(tela->cmbItem()));
     QVERIFY(tela->TdbGridProdDados()->vazia());
     VERIFICA_LAYOUT(m_janela->area->activeSubWindow());
     QVERIFY(m_janela->fechaTela());

@@ -4,6 +4,7 @@
 #include "controls/GradeLista.h"
 #include "controls/ItensLayout.h"
 #include "controls/MarcasFalha.h"
+#include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
@@ -176,6 +177,13 @@ void frmMinMeioAmb::criaControles()
     minas->setCampoTexto(QStringLiteral("DescMina"));
     PintaFundo(minas, CorFundoCampo(minas));
     connect(minas, &UCComboBox::Click, this, &frmMinMeioAmb::cmbMina_Click);
+    // Enter in the mine list and in the programme's options moves on.
+    connect(minas, &UCComboBox::TeclaDigitada, this, [minas](int& codigo) {
+        if (codigo == teclado::vbKeyReturn) {
+            codigo = 0;
+            teclado::EnviaTab(minas);
+        }
+    });
 
     UCComboBox* acidentes = cmbAcidente();
     acidentes->setConexao(Conexao());
@@ -220,6 +228,8 @@ void frmMinMeioAmb::criaControles()
     for (const QString& nome : kCaixas)
         connect(marcacao(nome), &QCheckBox::clicked, this, [this] { alterado(); });
     connect(marcacao(QStringLiteral("ChkPRADE")), &QCheckBox::toggled, this, &frmMinMeioAmb::aplicaPrade);
+    for (const QString& nome : {QStringLiteral("optEmExecucao"), QStringLiteral("optNaoExecutado")})
+        opcao(nome)->installEventFilter(this);
     for (const QString& nome : {QStringLiteral("optEmExecucao"), QStringLiteral("optNaoExecutado")})
         connect(opcao(nome), &QRadioButton::clicked, this, [this] {
             for (const char* c : {"fraProgramaRecuperacao", "optEmExecucao", "optNaoExecutado", "optInexistente"})
@@ -699,6 +709,14 @@ bool frmMinMeioAmb::eventFilter(QObject* objeto, QEvent* evento)
         QLineEdit* orgao = caixa(QStringLiteral("txtOrgao"));
         if (orgao->text() != orgao->text().toUpper())
             orgao->setText(orgao->text().toUpper());
+    }
+    if ((objeto == opcao(QStringLiteral("optEmExecucao")) || objeto == opcao(QStringLiteral("optNaoExecutado"))) &&
+        evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            teclado::EnviaTab(static_cast<QWidget*>(objeto));
+            return true;
+        }
     }
     if (objeto == mskData() && evento->type() == QEvent::FocusOut && !executando())
         mskData_LostFocus();

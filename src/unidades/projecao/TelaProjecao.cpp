@@ -2,6 +2,7 @@
 
 #include "controls/ItensLayout.h"
 #include "controls/MarcasFalha.h"
+#include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
@@ -115,6 +116,14 @@ void TelaProjecao::criaControles()
     cmbItem()->setCampoTexto(QStringLiteral("DescItem"));
     cmbSubprodutos()->setCampoItem(QStringLiteral("IdAgrupadora"));
     cmbSubprodutos()->setCampoTexto(QStringLiteral("DescAgrupadora"));
+    // Enter in the two combos moves on.
+    for (UCComboBox* c : {cmbUnidade(), cmbItem()})
+        connect(c, &UCComboBox::TeclaDigitada, this, [c](int& codigo) {
+            if (codigo == teclado::vbKeyReturn) {
+                codigo = 0;
+                teclado::EnviaTab(c);
+            }
+        });
     connect(cmbUnidade(), &UCComboBox::Click, this, &TelaProjecao::cmbUnidade_Click);
     connect(cmbItem(), &UCComboBox::Click, this, &TelaProjecao::cmbItem_Click);
     cmbItem()->cmbBox()->installEventFilter(this);
