@@ -89,6 +89,8 @@ private Q_SLOTS:
     void abreSemProjecao();
     void projecaoDigitadaEGravada();
     void recusas();
+    void linhaExistenteAoSairDoMinerio_data();
+    void linhaExistenteAoSairDoMinerio();
     void caracteristicasDigitadas();
     void linhasArmazenadasMostradas();
     void subprodutoSoMarcaAlteracao();
@@ -213,6 +215,40 @@ void TstFrmProducaoBrutaProjCaract::recusas()
     QCOMPARE(textos(), QStringList{QStringLiteral("Campo obrigatório não informado.")});
     QCOMPARE(tela->cmbUnidade()->BackColor(), CorErroCampo());
     QCOMPARE(Gravadas().size(), 4);
+}
+
+void TstFrmProducaoBrutaProjCaract::linhaExistenteAoSairDoMinerio_data()
+{
+    QTest::addColumn<int>("resposta");
+    QTest::newRow("carrega") << int(vbYes);
+    QTest::newRow("recomeça") << int(vbNo);
+}
+
+void TstFrmProducaoBrutaProjCaract::linhaExistenteAoSairDoMinerio()
+{
+    QFETCH(int, resposta);
+    frmProducaoBrutaProjCaract* tela = abre();
+    const qint64 mina = tela->cmbUnidade()->ItemData(0);
+    const qint64 minerio = tela->cmbItem()->ItemData(0);
+    // Another window stored the pair meanwhile: leaving the ore asks whether to show it.
+    Projecao(R1, mina, minerio, 42);
+    m_programa->mensagens().responde({resposta});
+    tela->txtAno(1)->txtValorMonetario()->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(m_programa->mensagens().quantidade(), 1);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Projeção e Características existentes, deseja carregar os dados?")});
+    if (resposta == vbYes) {
+        QCOMPARE(tela->OperacaoForm, 0);
+        QCOMPARE(tela->txtAno(1)->Text(), QStringLiteral("42"));
+        QVERIFY(!tela->cmbItem()->isEnabled());
+        QCOMPARE(tela->TdbGridProdDados()->campo(QStringLiteral("IdMinerio")).toLongLong(), minerio);
+        QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    } else {
+        // Started over: the pair is no longer offered.
+        QCOMPARE(tela->OperacaoForm, 1);
+        QVERIFY(tela->cmbItem()->ListIndex() < 0 ||
+                tela->cmbItem()->ItemData(tela->cmbItem()->ListIndex()) != minerio ||
+                tela->cmbUnidade()->ItemData(tela->cmbUnidade()->ListIndex()) != mina);
+    }
 }
 
 void TstFrmProducaoBrutaProjCaract::caracteristicasDigitadas()

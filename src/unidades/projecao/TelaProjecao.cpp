@@ -433,6 +433,12 @@ void TelaProjecao::cmbItem_LostFocus()
     const QScopedValueRollback<bool> perguntando(m_perguntando, true);
     if (MsgBox(QStringLiteral("Projeção e Características existentes, deseja carregar os dados?"), vbQuestion + vbYesNo,
                Legenda()) == vbYes) {
+        // Stored by another window since the list was read: the list reads it too, and stands on it.
+        {
+            const QScopedValueRollback<bool> atualizando(m_blnAtualizandoGrade, true);
+            if (!TdbGridProdDados()->reconsulta())
+                MostraErro(TdbGridProdDados()->ultimoErro());
+        }
         const auto mostrando = MostraRegistro();
         blnAlteraCampo = false;
         mostraLinha(*linha);
