@@ -14,6 +14,7 @@
 #include "controls/ValorMonetario.h"
 #include "mining/meioambiente/frmMinMeioAmb.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QMdiArea>
@@ -265,6 +266,12 @@ void TstFrmMinMeioAmb::minasMostradasDaLista()
                           QStringLiteral("Rompimento de barragem de rejeitos")}));
     QVERIFY(tela->opcao(QStringLiteral("optEmExecucao"))->isChecked());
     QVERIFY(tela->opcao(QStringLiteral("optEmExecucao"))->isEnabled());
+    // The focus through every field changes nothing.
+    tela->numero(QStringLiteral("txtEsteril"))->txtValorMonetario()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
 
     maos.clicaLinha(1);
     QCOMPARE(tela->cmbMina()->Text(), QStringLiteral("Mina Dois"));

@@ -11,6 +11,7 @@
 #include "controls/ValorMonetario.h"
 #include "mining/projecao/frmProducaoBrutaProjCaract.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -280,6 +281,12 @@ void TstFrmProducaoBrutaProjCaract::linhasArmazenadasMostradas()
     QCOMPARE(tela->txtAno(2)->Text(), QString());
     QCOMPARE(Itens(tela->lstSubprodutos()), (QStringList{"COBRE", "OURO"}));
     QVERIFY(!tela->cmbUnidade()->isEnabled());
+    // The focus through every field changes nothing.
+    tela->txtAno(1)->txtValorMonetario()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
 
     maos.clicaLinha(1);
     QCOMPARE(tela->cmbUnidade()->Text(), QStringLiteral("Mina Dois"));

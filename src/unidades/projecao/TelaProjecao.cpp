@@ -610,7 +610,8 @@ bool TelaProjecao::teclaCaracteristica(QPlainTextEdit* caixa, QEvent* evento)
         return false;
     const auto* tecla = static_cast<QKeyEvent*>(evento);
     const QString texto = tecla->text();
-    if (texto.isEmpty() || tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
+    // Keys that type nothing (Tab, Enter, Esc, the arrows) are no edit here; the box tells its own edits.
+    if (texto.isEmpty() || !texto.at(0).isPrint())
         return false;
     // Every key is an edit, also one the box then refuses.
     SetaTooBox(caixa);
