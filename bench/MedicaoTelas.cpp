@@ -10,10 +10,12 @@
 #include "mining/dadosbasicos/frmMinDadBas.h"
 #include "mining/investimento/frmMinCusInv.h"
 #include "mining/maoobra/frmMinMaoObra.h"
+#include "mining/meioambiente/frmMinMeioAmb.h"
 #include "mining/mercado/frmMinaMercConsumidor.h"
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
 #include "mining/movimento/frmProducaoBrutaMP.h"
 #include "mining/movimento/frmTransferencia.h"
+#include "mining/projecao/frmProducaoBrutaProjCaract.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
@@ -313,6 +315,15 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::Linha
         {QStringLiteral("open frmAguaMineralRespLavra (new report)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmAguaMineralRespLavra; }},
+        {QStringLiteral("open frmProducaoBrutaProjCaract (large report)"), chave,
+         [] { return new frmProducaoBrutaProjCaract; }},
+        {QStringLiteral("open frmProducaoBrutaProjCaract (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmProducaoBrutaProjCaract; }},
+        {QStringLiteral("open frmMinMeioAmb (large report)"), chave, [] { return new frmMinMeioAmb; }},
+        {QStringLiteral("open frmMinMeioAmb (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmMinMeioAmb; }},
     };
 }
 

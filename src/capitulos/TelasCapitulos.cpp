@@ -5,9 +5,11 @@
 #include "mining/dadosbasicos/frmMinDadBas.h"
 #include "mining/investimento/frmMinCusInv.h"
 #include "mining/maoobra/frmMinMaoObra.h"
+#include "mining/meioambiente/frmMinMeioAmb.h"
 #include "mining/mercado/frmMinaMercConsumidor.h"
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
 #include "mining/movimento/frmProducaoBrutaMP.h"
+#include "mining/projecao/frmProducaoBrutaProjCaract.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
@@ -56,11 +58,13 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmMinRecursosMinerais", nova<frmMinRecursosMinerais>},
         {"frmProducaoBrutaMP", nova<frmProducaoBrutaMP>},
         {"frmProducaoBrutaCFEM", nova<frmProducaoBrutaCFEM>},
+        {"frmProducaoBrutaProjCaract", nova<frmProducaoBrutaProjCaract>},
         {"frmMinaMercConsumidorDistribuicao", nova<frmMinaMercConsumidorDistribuicao>},
         {"frmMinaMercConsumidor", nova<frmMinaMercConsumidor>},
         {"frmCustoLavraMina", nova<frmCustoLavraMina>},
         {"frmMinMaoObra", nova<frmMinMaoObra>},
         {"frmMinCusInv", nova<frmMinCusInv>},
+        {"frmMinMeioAmb", nova<frmMinMeioAmb>},
         {"frmMinRTExecLavra", nova<frmMinRTExecLavra>},
         {"frmAguaMineralMina", nova<frmAguaMineralMina>},
         {"frmAguaAgrupamento", nova<frmAguaAgrupamento>},

@@ -1,0 +1,740 @@
+#include "mining/meioambiente/frmMinMeioAmb.h"
+
+#include "controls/CampoMascara.h"
+#include "controls/GradeLista.h"
+#include "controls/ItensLayout.h"
+#include "controls/MarcasFalha.h"
+#include "controls/Teclado.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "core/BancoDados.h"
+#include "core/EstadoGlobal.h"
+#include "core/Validacao.h"
+#include "mining/meioambiente/CriticaMeioAmbienteMina.h"
+#include "platform/Mensagens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+namespace zev {
+
+using namespace platform;
+using namespace mineracao;
+using namespace unidades;
+
+namespace {
+
+const QString kLegenda = QStringLiteral("Meio Ambiente na Lavra");
+const QStringList kCaixas = {QStringLiteral("ChkEIA"), QStringLiteral("ChkRIMA"), QStringLiteral("ChkPRADE"),
+                             QStringLiteral("ChkPCA")};
+
+// The tool bar's place on the screen, in twips.
+constexpr int kBarraLeft = 7560;
+constexpr int kBarraTop = 5025;
+constexpr int kLarguraBarra = 1815;
+constexpr int kAlturaBarra = 330;
+
+// The most digits the waste and the area take.
+constexpr int kDigitosQuantidade = 10;
+
+bool dataDigitada(const QString& data)
+{
+    for (const QChar c : data)
+        if (c.isDigit())
+            return true;
+    return false;
+}
+
+QList<qint64> marcados(const QListWidget* lista)
+{
+    QList<qint64> ids;
+    for (int r = 0; r < lista->count(); ++r)
+        if (lista->item(r)->checkState() == Qt::Checked)
+            ids << lista->item(r)->data(Qt::UserRole).toLongLong();
+    return ids;
+}
+
+void marca(QListWidget* lista, const QList<qint64>& ids)
+{
+    for (int r = 0; r < lista->count(); ++r)
+        lista->item(r)->setCheckState(ids.contains(lista->item(r)->data(Qt::UserRole).toLongLong()) ? Qt::Checked
+                                                                                                    : Qt::Unchecked);
+}
+
+void enche(QListWidget* lista, const QList<ItemAmbiental>& itens, bool marcavel)
+{
+    lista->clear();
+    for (const ItemAmbiental& i : itens) {
+        auto* item = new QListWidgetItem(i.descricao, lista);
+        item->setData(Qt::UserRole, i.id);
+        if (marcavel) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    }
+}
+
+} // namespace
+
+frmMinMeioAmb::frmMinMeioAmb(QWidget* parent)
+    : TelaCapitulo(QStringLiteral("frmMinMeioAmb"), kLegenda, parent), m_chave(g.chaveRelatorio()), m_layout(this)
+{
+    DefineDicasBarra(QStringLiteral("Selecionar Mina"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
+                     QStringLiteral("Cancelar"));
+    DefineTiposMonitorados(
+        {QStringLiteral("QLineEdit"), QStringLiteral("zev::ValorMonetario"), QStringLiteral("zev::CampoMascara")});
+    criaControles();
+    DefineTamanhoTwips(7860, 9580);
+    Carrega();
+    m_carregando = false;
+}
+
+frmMinMeioAmb::~frmMinMeioAmb()
+{
+    for (QObject* controle : findChildren<QObject*>())
+        controle->disconnect(this);
+}
+
+void frmMinMeioAmb::criaControles()
+{
+    const auto combo = [](QWidget* pai) { return new UCComboBox(pai); };
+    using T = TipoControle;
+    using M = MeioAmbienteMina;
+    // clang-format off
+    m_layout.cria({
+        ItemMoldura("fraMina", "", 30, 0, 9435, 495),
+        ItemRotulo("lblMina", "Mina:", 120, 180, 525, "fraMina"),
+        {QStringLiteral("cmbMina"), T::Outro, {}, 660, 120, 6780, 315, 0, QStringLiteral("fraMina"), combo},
+        ItemMoldura("FraEsterilReflorestada", "", 30, 510, 9435, 435),
+        ItemRotulo("lblEsteril", "Estéril total gerado na Mina no Ano-Base:", 120, 150, 3150, "FraEsterilReflorestada"),
+        ComCampo(ItemNumero("txtEsteril", 3300, 75, 1500, 0, 19, "FraEsterilReflorestada"), &M::esteril, QStringLiteral("#,##0")),
+        ItemRotulo("lblM3", "m³", 4860, 150, 300, "FraEsterilReflorestada"),
+        ItemRotulo("lblReflorestada", "Área reflorestada no ano base:", 5280, 150, 2340, "FraEsterilReflorestada"),
+        ComCampo(ItemNumero("txtReflorestada", 7650, 75, 1335, 0, 19, "FraEsterilReflorestada"), &M::areaReflorestada,
+                 QStringLiteral("#,##0")),
+        ItemRotulo("lblHa", "ha", 9030, 150, 300, "FraEsterilReflorestada"),
+        ItemMoldura("fraLicencaOperacao", "Licença de Operação", 30, 960, 9435, 660),
+        ItemRotulo("lblNumero", "Número:", 120, 315, 660, "fraLicencaOperacao"),
+        ComCampo(ItemCaixa("txtNumero", 810, 255, 1800, 20, "fraLicencaOperacao"), &M::numeroLicenca),
+        ItemRotulo("lblData", "Data de Validade:", 2730, 315, 1350, "fraLicencaOperacao"),
+        ItemMascara("mskData", "##/##/####", 4110, 255, 1200, "fraLicencaOperacao"),
+        ItemRotulo("lblOrgao", "Órgão Ambiental Emissor:", 5430, 315, 1935, "fraLicencaOperacao"),
+        ComCampo(ItemCaixa("txtOrgao", 7380, 255, 1965, 50, "fraLicencaOperacao"), &M::orgaoEmissor),
+        ItemMoldura("fraImpactoAmb", "Impactos Ambientais do Empreendimento (Reais e Potenciais)", 30, 1635, 4665, 1650),
+        {QStringLiteral("lstImpacto"), T::Lista, {}, 60, 240, 4545, 1350, 0, QStringLiteral("fraImpactoAmb")},
+        ItemMoldura("fraMedControleMonitoramento", "Medidas de Controle e Monitoramento adotadas: ", 4740, 1635, 4725,
+                    1650),
+        {QStringLiteral("lstMedidas"), T::Lista, {}, 60, 240, 4605, 1350, 0,
+         QStringLiteral("fraMedControleMonitoramento")},
+        ItemMoldura("FraGestaoAmbiental", "Estrutura Organizacional Existente para Gestão Ambiental:", 30, 3300, 4665,
+                    1290),
+        ComCampo({QStringLiteral("ChkEIA"), T::Marcacao, QStringLiteral("EIA - Estudo de Impacto Ambiental"), 120, 240,
+                  4400, 255, 0, QStringLiteral("FraGestaoAmbiental")}, &M::eia),
+        ComCampo({QStringLiteral("ChkRIMA"), T::Marcacao, QStringLiteral("RIMA - Relatório de Impacto Ambiental"), 120,
+                  495, 4400, 255, 0, QStringLiteral("FraGestaoAmbiental")}, &M::rima),
+        ComCampo({QStringLiteral("ChkPRADE"), T::Marcacao,
+                  QStringLiteral("PRAD - Plano de Recuperação de Áreas Degradadas"), 120, 750, 4400, 255, 0,
+                  QStringLiteral("FraGestaoAmbiental")}, &M::prade),
+        ComCampo({QStringLiteral("ChkPCA"), T::Marcacao, QStringLiteral("PCA - Plano de Controle Ambiental"), 120,
+                  1005, 4400, 255, 0, QStringLiteral("FraGestaoAmbiental")}, &M::pca),
+        ItemMoldura("fraProgramaRecuperacao", "Programa de Recuperação de áreas degradadas", 4740, 3300, 4725, 1290),
+        {QStringLiteral("optEmExecucao"), T::Opcao, QStringLiteral("Em execução"), 120, 270, 4400, 255, 0,
+         QStringLiteral("fraProgramaRecuperacao")},
+        {QStringLiteral("optNaoExecutado"), T::Opcao, QStringLiteral("Existente mas não executado"), 120, 585, 4400,
+         255, 0, QStringLiteral("fraProgramaRecuperacao")},
+        {QStringLiteral("optInexistente"), T::Opcao, QStringLiteral("Inexistente"), 120, 900, 4400, 255, 0,
+         QStringLiteral("fraProgramaRecuperacao")},
+        ItemMoldura("fraAcidenteAmb", "Registro de Acidentes Ambientais", 30, 4605, 7380, 1380),
+        {QStringLiteral("cmbAcidente"), T::Outro, {}, 120, 270, 6630, 315, 0, QStringLiteral("fraAcidenteAmb"), combo},
+        {QStringLiteral("cmdIncluirAcidenteAmb"), T::Botao, {}, 6870, 270, 375, 315, 0,
+         QStringLiteral("fraAcidenteAmb")},
+        {QStringLiteral("lstAcidente"), T::Lista, {}, 120, 630, 6630, 675, 0, QStringLiteral("fraAcidenteAmb")},
+        {QStringLiteral("cmdExcluirAcidenteAmb"), T::Botao, {}, 6870, 630, 375, 315, 0,
+         QStringLiteral("fraAcidenteAmb")},
+        {QStringLiteral("grdMeioAmbiente"), T::GradeLista, {}, 30, 6030, 9435, 1350},
+    });
+    // clang-format on
+    m_layout.ordemTabulacao({QStringLiteral("cmbMina"), QStringLiteral("txtEsteril"), QStringLiteral("txtReflorestada"),
+                             QStringLiteral("txtNumero"), QStringLiteral("mskData"), QStringLiteral("txtOrgao"),
+                             QStringLiteral("lstImpacto"), QStringLiteral("lstMedidas"), QStringLiteral("ChkEIA"),
+                             QStringLiteral("ChkRIMA"), QStringLiteral("ChkPRADE"), QStringLiteral("ChkPCA"),
+                             QStringLiteral("optEmExecucao"), QStringLiteral("optNaoExecutado"),
+                             QStringLiteral("cmbAcidente"), QStringLiteral("cmdIncluirAcidenteAmb"),
+                             QStringLiteral("lstAcidente"), QStringLiteral("cmdExcluirAcidenteAmb")});
+    opcao(QStringLiteral("optInexistente"))->setEnabled(false);
+
+    UCComboBox* minas = cmbMina();
+    minas->setConexao(Conexao());
+    minas->setCampoItem(QStringLiteral("IdMina"));
+    minas->setCampoTexto(QStringLiteral("DescMina"));
+    PintaFundo(minas, CorFundoCampo(minas));
+    connect(minas, &UCComboBox::Click, this, &frmMinMeioAmb::cmbMina_Click);
+    // Enter in the mine list and in the programme's options moves on.
+    connect(minas, &UCComboBox::TeclaDigitada, this, [minas](int& codigo) {
+        if (codigo == teclado::vbKeyReturn) {
+            codigo = 0;
+            teclado::EnviaTab(minas);
+        }
+    });
+
+    UCComboBox* acidentes = cmbAcidente();
+    acidentes->setConexao(Conexao());
+    acidentes->setCampoItem(QStringLiteral("IdAcidenteAmbiental"));
+    acidentes->setCampoTexto(QStringLiteral("DescAcidenteAmbiental"));
+    // In the order of their codes.
+    acidentes->setSorted(false);
+    PintaFundo(acidentes, CorFundoCampo(acidentes));
+    acidentes->cmbBox()->installEventFilter(this);
+
+    for (const QString& nome : {QStringLiteral("txtEsteril"), QStringLiteral("txtReflorestada")}) {
+        ValorMonetario* campo = numero(nome);
+        PintaFundo(campo, CorFundoCampo(campo));
+        MonitoraCampo(campo);
+        campo->txtValorMonetario()->installEventFilter(this);
+        connect(campo->txtValorMonetario(), &QLineEdit::textChanged, this, [this, campo] { Marcas().restaura(campo); });
+    }
+    MonitoraCampo(caixa(QStringLiteral("txtNumero")), {RegraDigitacao::Livre, QStringLiteral("()-./0123456789")});
+    MonitoraCampo(caixa(QStringLiteral("txtOrgao")), {RegraDigitacao::Maiusculas});
+    MonitoraCampo(mskData());
+    for (QWidget* campo :
+         {static_cast<QWidget*>(caixa(QStringLiteral("txtNumero"))),
+          static_cast<QWidget*>(caixa(QStringLiteral("txtOrgao"))), static_cast<QWidget*>(mskData())}) {
+        PintaFundo(campo, CorFundoCampo(campo));
+        connect(qobject_cast<QLineEdit*>(campo), &QLineEdit::textChanged, this,
+                [this, campo] { Marcas().restaura(campo); });
+    }
+    caixa(QStringLiteral("txtOrgao"))->installEventFilter(this);
+    mskData()->installEventFilter(this);
+
+    for (const QString& nome :
+         {QStringLiteral("lstImpacto"), QStringLiteral("lstMedidas"), QStringLiteral("lstAcidente")})
+        PintaFundo(lista(nome), CorFundoCampo(lista(nome)));
+    lista(QStringLiteral("lstAcidente"))->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(lista(QStringLiteral("lstImpacto")), &QListWidget::itemChanged, this, [this] { alterado(); });
+    connect(lista(QStringLiteral("lstMedidas")), &QListWidget::itemChanged, this, [this] {
+        if (preenchendo())
+            return;
+        Marcas().restaura(lista(QStringLiteral("lstMedidas")));
+        alterado();
+    });
+    for (const QString& nome : kCaixas)
+        connect(marcacao(nome), &QCheckBox::clicked, this, [this] { alterado(); });
+    connect(marcacao(QStringLiteral("ChkPRADE")), &QCheckBox::toggled, this, &frmMinMeioAmb::aplicaPrade);
+    for (const QString& nome : {QStringLiteral("optEmExecucao"), QStringLiteral("optNaoExecutado")})
+        opcao(nome)->installEventFilter(this);
+    for (const QString& nome : {QStringLiteral("optEmExecucao"), QStringLiteral("optNaoExecutado")})
+        connect(opcao(nome), &QRadioButton::clicked, this, [this] {
+            for (const char* c : {"fraProgramaRecuperacao", "optEmExecucao", "optNaoExecutado", "optInexistente"})
+                Marcas().restaura(m_layout.controle(QLatin1String(c)));
+            alterado();
+        });
+
+    const auto botao = [this](const char* nome, QStyle::StandardPixmap icone, const QString& dica) {
+        auto* b = m_layout.controle<QPushButton>(QLatin1String(nome));
+        b->setIcon(style()->standardIcon(icone));
+        b->setToolTip(dica);
+        return b;
+    };
+    connect(botao("cmdIncluirAcidenteAmb", QStyle::SP_ArrowDown, QStringLiteral("Incluir Acidente Ambiental")),
+            &QPushButton::clicked, this, &frmMinMeioAmb::cmdIncluirAcidenteAmb_Click);
+    connect(botao("cmdExcluirAcidenteAmb", QStyle::SP_ArrowUp, QStringLiteral("Excluir Acidente Ambiental")),
+            &QPushButton::clicked, this, &frmMinMeioAmb::cmdExcluirAcidenteAmb_Click);
+
+    GradeLista* grade = grdMeioAmbiente();
+    grade->defineColunas({
+        {QStringLiteral("DescMina"), QStringLiteral("Mina"), 1550},
+        {QStringLiteral("EsterilTotalGerado"), QStringLiteral("Estéril Total Gerado"), 1560,
+         Qt::AlignRight | Qt::AlignVCenter},
+        {QStringLiteral("AreaReflorestada"), QStringLiteral("Área Reflorestada"), 1440,
+         Qt::AlignRight | Qt::AlignVCenter},
+        {QStringLiteral("NumeroLicencaOperacao"), QStringLiteral("Número Licença"), 1320},
+        {QStringLiteral("DataValidade"), QStringLiteral("Data Validade"), 1110},
+        {QStringLiteral("OrgaoAmbientalEmissor"), QStringLiteral("Órgão Ambiental Emissor"), 1950},
+    });
+    connect(grade, &GradeLista::RegistroMovido, this, [this](int motivo) {
+        if (motivo != GradeLista::adRsnMove || m_atualizandoGrade)
+            return;
+        const auto mostrando = MostraRegistro();
+        mostraDaGrade();
+        blnAlteraCampo = false;
+    });
+    {
+        const QScopedValueRollback<bool> atualizando(m_atualizandoGrade, true);
+        const ConsultaLista consulta = ConsultaMinasComMeioAmbiente(m_chave);
+        if (!grade->abre(consulta.sql, consulta.valores))
+            MostraErro(grade->ultimoErro());
+    }
+    preencheListas();
+    aplicaPrade();
+    PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra);
+}
+
+void frmMinMeioAmb::resizeEvent(QResizeEvent* evento)
+{
+    TelaCapitulo::resizeEvent(evento);
+    PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra);
+}
+
+void frmMinMeioAmb::preencheListas()
+{
+    QList<ItemAmbiental> itens;
+    QSqlError erro;
+    if (!ImpactosAmbientais(PerfilMeioAmbienteMina(), itens, &erro))
+        MostraErro(erro);
+    enche(lista(QStringLiteral("lstImpacto")), itens, true);
+    if (!MedidasControle(PerfilMeioAmbienteMina(), itens, &erro))
+        MostraErro(erro);
+    enche(lista(QStringLiteral("lstMedidas")), itens, true);
+    const ConsultaLista acidentes = ConsultaAcidentesAmbientais();
+    cmbAcidente()->setQuery(acidentes.sql, acidentes.valores);
+    if (!cmbAcidente()->preencheCombo())
+        MostraErro(cmbAcidente()->erro());
+}
+
+// ---- controls ----------------------------------------------------------------------------------------------
+
+UCComboBox* frmMinMeioAmb::cmbMina() const
+{
+    return m_layout.controle<UCComboBox>(QStringLiteral("cmbMina"));
+}
+
+UCComboBox* frmMinMeioAmb::cmbAcidente() const
+{
+    return m_layout.controle<UCComboBox>(QStringLiteral("cmbAcidente"));
+}
+
+ValorMonetario* frmMinMeioAmb::numero(const QString& nome) const
+{
+    return m_layout.controle<ValorMonetario>(nome);
+}
+
+QLineEdit* frmMinMeioAmb::caixa(const QString& nome) const
+{
+    return m_layout.controle<QLineEdit>(nome);
+}
+
+CampoMascara* frmMinMeioAmb::mskData() const
+{
+    return m_layout.controle<CampoMascara>(QStringLiteral("mskData"));
+}
+
+QListWidget* frmMinMeioAmb::lista(const QString& nome) const
+{
+    return m_layout.controle<QListWidget>(nome);
+}
+
+QCheckBox* frmMinMeioAmb::marcacao(const QString& nome) const
+{
+    return m_layout.controle<QCheckBox>(nome);
+}
+
+QRadioButton* frmMinMeioAmb::opcao(const QString& nome) const
+{
+    return m_layout.controle<QRadioButton>(nome);
+}
+
+GradeLista* frmMinMeioAmb::grdMeioAmbiente() const
+{
+    return m_layout.controle<GradeLista>(QStringLiteral("grdMeioAmbiente"));
+}
+
+std::optional<qint64> frmMinMeioAmb::minaEscolhida() const
+{
+    if (cmbMina()->ListIndex() < 0)
+        return std::nullopt;
+    return cmbMina()->ItemData(cmbMina()->ListIndex());
+}
+
+// ---- showing a mine -----------------------------------------------------------------------------------------
+
+void frmMinMeioAmb::carregaMinas(const ConsultaLista& consulta)
+{
+    UCComboBox* minas = cmbMina();
+    minas->Clear();
+    minas->setQuery(consulta.sql, consulta.valores);
+    if (!minas->preencheCombo())
+        MostraErro(minas->erro());
+}
+
+void frmMinMeioAmb::limpaOpcoes()
+{
+    for (const char* nome : {"optEmExecucao", "optNaoExecutado", "optInexistente"}) {
+        QRadioButton* o = opcao(QLatin1String(nome));
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
+void frmMinMeioAmb::aplicaPrade()
+{
+    const bool prade = marcacao(QStringLiteral("ChkPRADE"))->isChecked();
+    for (const char* nome : {"fraProgramaRecuperacao", "optEmExecucao", "optNaoExecutado"})
+        m_layout.controle(QLatin1String(nome))->setEnabled(prade);
+    opcao(QStringLiteral("optInexistente"))->setEnabled(false);
+    if (prade) {
+        QRadioButton* inexistente = opcao(QStringLiteral("optInexistente"));
+        inexistente->setAutoExclusive(false);
+        inexistente->setChecked(false);
+        inexistente->setAutoExclusive(true);
+    } else {
+        opcao(QStringLiteral("optInexistente"))->setChecked(true);
+    }
+}
+
+void frmMinMeioAmb::alterado()
+{
+    // A click of the user's: in a new entry with no mine to register it changes nothing.
+    if (preenchendo() || OperacaoForm == 1)
+        return;
+    habilitaAlteracao();
+}
+
+void frmMinMeioAmb::mostra(const std::optional<MeioAmbienteMina>& dados)
+{
+    const MeioAmbienteMina d = dados.value_or(MeioAmbienteMina{});
+    m_layout.mostra(d);
+    mskData()->setTexto(d.dataValidade.value_or(QString()));
+    marca(lista(QStringLiteral("lstImpacto")), d.listas.impactos);
+    marca(lista(QStringLiteral("lstMedidas")), d.listas.medidas);
+    cmbAcidente()->setListIndex(-1);
+    enche(lista(QStringLiteral("lstAcidente")), d.listas.acidentes, false);
+    aplicaPrade();
+    limpaOpcoes();
+    if (d.programa == QLatin1String("I"))
+        opcao(QStringLiteral("optInexistente"))->setChecked(true);
+    else if (d.programa == QLatin1String("E"))
+        opcao(QStringLiteral("optEmExecucao"))->setChecked(true);
+    else if (d.programa == QLatin1String("N"))
+        opcao(QStringLiteral("optNaoExecutado"))->setChecked(true);
+}
+
+void frmMinMeioAmb::cmbMina_Click()
+{
+    const std::optional<qint64> mina = minaEscolhida();
+    if (!mina)
+        return;
+    std::optional<MeioAmbienteMina> dados;
+    QSqlError erro;
+    if (!LeMeioAmbienteMina(m_chave, *mina, dados, &erro)) {
+        MostraErro(erro);
+        return;
+    }
+    {
+        const auto mostrando = MostraRegistro();
+        mostra(dados);
+    }
+    m_minaMostrada = mina;
+    if (TodosCamposVazios()) {
+        // A mine still to be registered: choosing it is a change to save.
+        m_strOperacao = QStringLiteral("inc");
+        OperacaoForm = 2;
+        blnAlteraCampo = true;
+        DefineEstado(EstadoBarra::Vazio);
+    } else {
+        m_strOperacao = QStringLiteral("alt");
+        OperacaoForm = 0;
+        blnAlteraCampo = false;
+        DefineEstado(EstadoBarra::Navegacao);
+    }
+    Marcas().restaura(cmbMina());
+}
+
+bool frmMinMeioAmb::TodosCamposVazios() const
+{
+    for (const QString& nome : {QStringLiteral("txtEsteril"), QStringLiteral("txtReflorestada")})
+        if (!numero(nome)->Text().isEmpty())
+            return false;
+    for (const QString& nome : {QStringLiteral("txtNumero"), QStringLiteral("txtOrgao")})
+        if (!caixa(nome)->text().isEmpty())
+            return false;
+    if (dataDigitada(mskData()->texto()))
+        return false;
+    for (const QString& nome : kCaixas)
+        if (marcacao(nome)->isChecked())
+            return false;
+    if (opcao(QStringLiteral("optEmExecucao"))->isChecked() || opcao(QStringLiteral("optNaoExecutado"))->isChecked())
+        return false;
+    return marcados(lista(QStringLiteral("lstImpacto"))).isEmpty() &&
+           marcados(lista(QStringLiteral("lstMedidas"))).isEmpty() &&
+           lista(QStringLiteral("lstAcidente"))->count() == 0;
+}
+
+int frmMinMeioAmb::QuantidadeRegistros() const
+{
+    return grdMeioAmbiente()->totalRegistros();
+}
+
+void frmMinMeioAmb::mostraDaGrade()
+{
+    if (grdMeioAmbiente()->temRegistroAtual())
+        m_minaMostrada = grdMeioAmbiente()->campo(QStringLiteral("IdMina")).toLongLong();
+    MontaTela();
+}
+
+void frmMinMeioAmb::MontaTela()
+{
+    if (!grdMeioAmbiente()->temRegistroAtual()) {
+        if (m_carregando) {
+            // The first entry: every mine of the report, the first shown.
+            carregaMinas(ConsultaMinasMeioAmbiente(m_chave));
+            cmbMina()->setEnabled(true);
+            if (cmbMina()->ListCount() > 0)
+                cmbMina()->setListIndex(0);
+        } else {
+            LimpaCampos();
+        }
+        OperacaoForm = 1;
+        DefineEstado(EstadoBarra::Vazio);
+        return;
+    }
+    if (m_carregando)
+        m_minaMostrada = grdMeioAmbiente()->campo(QStringLiteral("IdMina")).toLongLong();
+    carregaMinas(ConsultaMinasMeioAmbiente(m_chave));
+    cmbMina()->setEnabled(false);
+    if (m_minaMostrada)
+        cmbMina()->SelecionarItem(*m_minaMostrada);
+    DefineEstado(TodosCamposVazios() ? EstadoBarra::Vazio : EstadoBarra::Navegacao);
+    blnAlteraCampo = false;
+}
+
+void frmMinMeioAmb::LimpaCampos()
+{
+    carregaMinas(ConsultaMinasSemMeioAmbiente(m_chave));
+    cmbMina()->setEnabled(true);
+    // The first mine to register is shown (empty).
+    if (cmbMina()->ListCount() > 0) {
+        cmbMina()->setListIndex(0);
+        return;
+    }
+    const auto mostrando = MostraRegistro();
+    mostra(std::nullopt);
+}
+
+// ---- the tool bar's steps -----------------------------------------------------------------------------------
+
+void frmMinMeioAmb::AposNovo()
+{
+    cmbMina()->setFocus(Qt::OtherFocusReason);
+    blnAlteraCampo = false;
+}
+
+void frmMinMeioAmb::EntraEstadoVazio()
+{
+    cmbMina()->setEnabled(true);
+}
+
+bool frmMinMeioAmb::CriticaGravacao()
+{
+    EntradaCriticaMeioAmbiente e;
+    e.data = mskData()->texto();
+    e.numero = caixa(QStringLiteral("txtNumero"))->text();
+    e.orgao = caixa(QStringLiteral("txtOrgao"))->text();
+    e.minaEscolhida = minaEscolhida().has_value();
+    e.prade = marcacao(QStringLiteral("ChkPRADE"))->isChecked();
+    e.emExecucao = opcao(QStringLiteral("optEmExecucao"))->isChecked();
+    e.naoExecutado = opcao(QStringLiteral("optNaoExecutado"))->isChecked();
+    e.esteril = numero(QStringLiteral("txtEsteril"))->Text();
+    e.area = numero(QStringLiteral("txtReflorestada"))->Text();
+    e.medidaMarcada = !marcados(lista(QStringLiteral("lstMedidas"))).isEmpty();
+    return Aceita(CriticaMeioAmbiente(e));
+}
+
+MeioAmbienteMina frmMinMeioAmb::leTela() const
+{
+    MeioAmbienteMina d = m_layout.le(MeioAmbienteMina{});
+    if (dataDigitada(mskData()->texto()))
+        d.dataValidade = mskData()->texto();
+    d.programa = opcao(QStringLiteral("optEmExecucao"))->isChecked()     ? QStringLiteral("E")
+                 : opcao(QStringLiteral("optNaoExecutado"))->isChecked() ? QStringLiteral("N")
+                                                                         : QStringLiteral("I");
+    d.listas.impactos = marcados(lista(QStringLiteral("lstImpacto")));
+    d.listas.medidas = marcados(lista(QStringLiteral("lstMedidas")));
+    const QListWidget* acidentes = lista(QStringLiteral("lstAcidente"));
+    for (int r = 0; r < acidentes->count(); ++r)
+        d.listas.acidentes << ItemAmbiental{acidentes->item(r)->data(Qt::UserRole).toLongLong(),
+                                            acidentes->item(r)->text()};
+    return d;
+}
+
+bool frmMinMeioAmb::grava()
+{
+    const std::optional<qint64> mina = minaEscolhida();
+    if (!mina)
+        return false;
+    QSqlError erro;
+    if (!GravaMeioAmbienteMina(m_chave, *mina, leTela(), &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    m_minaGravada = mina;
+    return true;
+}
+
+bool frmMinMeioAmb::IncluirRegistro()
+{
+    return grava();
+}
+
+bool frmMinMeioAmb::AlterarRegistro()
+{
+    return grava();
+}
+
+bool frmMinMeioAmb::AvisaGravacao(int) const
+{
+    // The notice follows the mine shown: "incluído" for its first save, "alterado" after.
+    return false;
+}
+
+void frmMinMeioAmb::AposGravar(int)
+{
+    const std::optional<qint64> mina = std::exchange(m_minaGravada, std::nullopt);
+    if (!mina)
+        return;
+    MsgBox(TextoMensagem(m_strOperacao == QLatin1String("inc") ? 101 : 102), vbInformation, kLegenda);
+    m_strOperacao = QStringLiteral("alt");
+    {
+        const QScopedValueRollback<bool> atualizando(m_atualizandoGrade, true);
+        if (!grdMeioAmbiente()->reconsulta())
+            MostraErro(grdMeioAmbiente()->ultimoErro());
+        grdMeioAmbiente()->localiza(QStringLiteral("IdMina"), *mina);
+    }
+    const auto mostrando = MostraRegistro();
+    m_minaMostrada = mina;
+    MontaTela();
+    OperacaoForm = 0;
+}
+
+bool frmMinMeioAmb::ExcluirRegistro()
+{
+    const std::optional<qint64> mina = minaEscolhida();
+    if (!mina)
+        return false;
+    QSqlError erro;
+    if (!ExcluiMeioAmbienteMina(m_chave, *mina, &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    return true;
+}
+
+void frmMinMeioAmb::RecarregaAposExcluir()
+{
+    {
+        const QScopedValueRollback<bool> atualizando(m_atualizandoGrade, true);
+        if (!grdMeioAmbiente()->reconsulta())
+            MostraErro(grdMeioAmbiente()->ultimoErro());
+        grdMeioAmbiente()->moveFirst();
+    }
+    // What is left is shown: the list's first mine, or the first mine to register.
+    const auto mostrando = MostraRegistro();
+    if (grdMeioAmbiente()->temRegistroAtual()) {
+        mostraDaGrade();
+        return;
+    }
+    LimpaCampos();
+}
+
+// ---- accidents and typing -----------------------------------------------------------------------------------
+
+void frmMinMeioAmb::cmdIncluirAcidenteAmb_Click()
+{
+    UCComboBox* combo = cmbAcidente();
+    if (combo->ListIndex() < 0)
+        return;
+    const qint64 id = combo->ItemData(combo->ListIndex());
+    QListWidget* acidentes = lista(QStringLiteral("lstAcidente"));
+    for (int r = 0; r < acidentes->count(); ++r)
+        if (acidentes->item(r)->data(Qt::UserRole).toLongLong() == id)
+            return;
+    auto* item = new QListWidgetItem(combo->Text(), acidentes);
+    item->setData(Qt::UserRole, id);
+    alterado();
+}
+
+void frmMinMeioAmb::cmdExcluirAcidenteAmb_Click()
+{
+    QListWidget* acidentes = lista(QStringLiteral("lstAcidente"));
+    for (int r = acidentes->count() - 1; r >= 0; --r) {
+        if (acidentes->item(r)->isSelected()) {
+            delete acidentes->takeItem(r);
+            alterado();
+        }
+    }
+}
+
+bool frmMinMeioAmb::teclaQuantidade(ValorMonetario* campo, QEvent* evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return false;
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    const bool apaga = tecla->key() == Qt::Key_Backspace;
+    const QString texto = tecla->text();
+    if (!apaga && (texto.isEmpty() || !texto.at(0).isPrint()))
+        return false;
+    // Every typed key is an edit, also one the field then refuses.
+    SetaTooBox(campo);
+    if (!apaga && !(texto.size() == 1 && texto.at(0).isDigit()))
+        return true;
+    // Once ten digits are there, no typed key is taken, Backspace included.
+    QString digitos = campo->Text();
+    digitos.remove(QLatin1Char('.'));
+    return !digitos.trimmed().isEmpty() && digitos.size() >= kDigitosQuantidade;
+}
+
+void frmMinMeioAmb::mskData_LostFocus()
+{
+    if (m_validandoData || !dataDigitada(mskData()->texto()) || ValidaData(mskData()->texto()))
+        return;
+    const QScopedValueRollback<bool> validando(m_validandoData, true);
+    MsgBox(TextoMensagem(153), vbCritical, kLegenda);
+    mskData()->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmMinMeioAmb::eventFilter(QObject* objeto, QEvent* evento)
+{
+    for (const QString& nome : {QStringLiteral("txtEsteril"), QStringLiteral("txtReflorestada")})
+        if (objeto == numero(nome)->txtValorMonetario() && teclaQuantidade(numero(nome), evento))
+            return true;
+    if (objeto == caixa(QStringLiteral("txtOrgao")) && evento->type() == QEvent::FocusOut) {
+        QLineEdit* orgao = caixa(QStringLiteral("txtOrgao"));
+        if (orgao->text() != orgao->text().toUpper())
+            orgao->setText(orgao->text().toUpper());
+    }
+    if ((objeto == opcao(QStringLiteral("optEmExecucao")) || objeto == opcao(QStringLiteral("optNaoExecutado"))) &&
+        evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            teclado::EnviaTab(static_cast<QWidget*>(objeto));
+            return true;
+        }
+    }
+    if (objeto == mskData() && evento->type() == QEvent::FocusOut && !executando())
+        mskData_LostFocus();
+    if (objeto == cmbAcidente()->cmbBox() && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Delete) {
+            cmbAcidente()->setListIndex(-1);
+            SetaTooBox(cmbAcidente());
+            return true;
+        }
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            for (const char* nome : {"optEmExecucao", "optNaoExecutado"})
+                if (opcao(QLatin1String(nome))->isChecked())
+                    opcao(QLatin1String(nome))->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return TelaCapitulo::eventFilter(objeto, evento);
+}
+
+} // namespace zev
