@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QTableView>
 #include <QToolBar>
 
 #include <algorithm>
@@ -37,6 +39,10 @@ constexpr int kAlturaBarra = 330;
 
 // A grid row's height per line of its longest list, in twips.
 constexpr int kAlturaLinhaGrade = 225;
+
+// The titles of the report's list read at a time, and the grid's rows whose lists are read beyond those shown.
+constexpr int kBlocoCandidatos = 64;
+constexpr int kBlocoGrade = 8;
 
 // The special rule of the save check: the mine's list is empty.
 constexpr int kListaVazia = 1;
@@ -159,6 +165,9 @@ void TelaAgrupamento::criaControles()
     connect(cmdDetalhes(), &QPushButton::clicked, this, &TelaAgrupamento::cmdDetalhes_Click);
     connect(cmdAdicionar(), &QPushButton::clicked, this, &TelaAgrupamento::cmdAdicionar_Click);
     connect(cmdRemover(), &QPushButton::clicked, this, &TelaAgrupamento::cmdRemover_Click);
+    connect(lstVELMsZEV()->verticalScrollBar(), &QScrollBar::valueChanged, this, &TelaAgrupamento::candidatosRolaram);
+    if (auto* visao = qobject_cast<QTableView*>(grade->visao()))
+        connect(visao->verticalScrollBar(), &QScrollBar::valueChanged, this, &TelaAgrupamento::gradeRolou);
     connect(grade, &GradeMatriz::CliqueGrade, this, &TelaAgrupamento::CliqueGrade);
     connect(grade, &GradeMatriz::MudancaCelulaAtual, this, &TelaAgrupamento::MudancaCelulaAtual);
     posicionaBarra();
@@ -241,11 +250,13 @@ void TelaAgrupamento::preencheLista(QListWidget* lista, const QStringList& titul
 void TelaAgrupamento::leAgrupamentos()
 {
     QSqlError erro;
-    if (!LinhasAgrupamento(m_chave, m_unidade, m_agrupamentos, &erro)) {
+    if (!UnidadesAgrupamento(m_chave, m_unidade, m_agrupamentos, &erro)) {
         m_agrupamentos.clear();
         MostraErro(erro);
     }
+    m_listasLidas = 0;
     preenchegrid();
+    leListasAte(0);
 }
 
 void TelaAgrupamento::preenchegrid()
@@ -265,12 +276,44 @@ void TelaAgrupamento::preenchegrid()
     TDBGrid1()->reassocia();
 }
 
+void TelaAgrupamento::leListasAte(int linha)
+{
+    const int n = static_cast<int>(m_agrupamentos.size());
+    const int ate = std::min(n, std::max(linha + 1, m_listasLidas) + kBlocoGrade);
+    if (ate <= m_listasLidas)
+        return;
+    QSqlError erro;
+    if (!ListasAgrupamento(m_chave, m_unidade, m_agrupamentos, m_listasLidas, ate, &erro)) {
+        MostraErro(erro);
+        return;
+    }
+    for (int i = m_listasLidas; i < ate; ++i) {
+        const LinhaAgrupamento& l = m_agrupamentos.at(i);
+        m_matriz->setValor(i, cVELM, l.titulos);
+        m_matriz->setValor(i, cSubstancias, l.substancias);
+        m_matriz->setValor(i, cMunicipios, l.municipios);
+    }
+    m_listasLidas = ate;
+    TamanhoGrid();
+    TDBGrid1()->atualiza();
+}
+
+void TelaAgrupamento::gradeRolou()
+{
+    auto* visao = qobject_cast<QTableView*>(TDBGrid1()->visao());
+    if (visao == nullptr || m_listasLidas >= m_agrupamentos.size())
+        return;
+    const int ultima = visao->rowAt(visao->viewport()->height() - 1);
+    leListasAte(ultima < 0 ? static_cast<int>(m_agrupamentos.size()) - 1 : ultima);
+}
+
 void TelaAgrupamento::TamanhoGrid()
 {
-    // Every row is as high as the longest list of any grouping, so that no row hides a line.
+    // Every row is as high as the longest list of the groupings read, so that no row hides a line; rows read
+    // later may make them higher.
     int linhas = 1;
-    for (const LinhaAgrupamento& l : std::as_const(m_agrupamentos))
-        linhas = std::max(linhas, l.linhas());
+    for (int i = 0; i < m_listasLidas; ++i)
+        linhas = std::max(linhas, m_agrupamentos.at(i).linhas());
     TDBGrid1()->setAlturaLinhas(kAlturaLinhaGrade * linhas);
 }
 
@@ -313,7 +356,7 @@ void TelaAgrupamento::MontaTelaAgrupamento()
     AtualizaContadoresVELM();
     cmbMina()->setEnabled(false);
     DefineEstado(EstadoBarra::Navegacao);
-    TamanhoGrid();
+    leListasAte(static_cast<int>(linha));
     const QScopedValueRollback<bool> porCodigo(m_gradePorCodigo, true);
     TDBGrid1()->setLinhaAtual(static_cast<int>(linha));
 }
@@ -366,20 +409,52 @@ void TelaAgrupamento::CarregarUnidadesNaoCadastradas()
 
 void TelaAgrupamento::CarregaListVELM()
 {
-    QStringList titulos;
-    QSqlError erro;
-    if (!TitulosCandidatos(m_chave, m_unidade, unidadeEscolhida().value_or(0), titulos, &erro))
-        MostraErro(erro);
-    preencheLista(lstVELMsZEV(), titulos);
+    preencheCandidatos(unidadeEscolhida().value_or(0));
 }
 
 void TelaAgrupamento::CarregaListVELMgeral()
 {
-    QStringList titulos;
+    preencheCandidatos(std::nullopt);
+}
+
+void TelaAgrupamento::preencheCandidatos(std::optional<qint64> exceto)
+{
+    lstVELMsZEV()->clear();
+    m_excetoCandidatos = exceto;
+    m_ultimoCandidato.reset();
+    m_candidatosLidos = false;
+    leBlocoCandidatos();
+}
+
+void TelaAgrupamento::leBlocoCandidatos()
+{
+    if (m_candidatosLidos)
+        return;
+    QList<ProcessoVELM> titulos;
     QSqlError erro;
-    if (!TitulosCandidatos(m_chave, m_unidade, std::nullopt, titulos, &erro))
+    if (!BlocoTitulosCandidatos(m_chave, m_unidade, m_excetoCandidatos, m_ultimoCandidato, kBlocoCandidatos, titulos,
+                                &erro)) {
+        m_candidatosLidos = true;
         MostraErro(erro);
-    preencheLista(lstVELMsZEV(), titulos);
+        return;
+    }
+    m_candidatosLidos = titulos.size() < kBlocoCandidatos;
+    if (titulos.isEmpty())
+        return;
+    m_ultimoCandidato = titulos.constLast();
+    // No title read is in the list already: one the user moved between the lists was read before (it lies before
+    // the last one read), and one taken off the unit is still stored in it, which the statement leaves out.
+    QStringList textos;
+    for (const ProcessoVELM& p : std::as_const(titulos))
+        textos << p.Texto();
+    lstVELMsZEV()->addItems(textos);
+}
+
+void TelaAgrupamento::candidatosRolaram()
+{
+    const QScrollBar* barra = lstVELMsZEV()->verticalScrollBar();
+    if (!m_candidatosLidos && barra->value() >= barra->maximum() - barra->pageStep())
+        leBlocoCandidatos();
 }
 
 void TelaAgrupamento::AtualizaContadoresVELM()
