@@ -444,6 +444,9 @@ CREATE INDEX ix_Mina_VELM_Minerador_Agua ON tb_Mina_VELM_Minerador
     (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
 CREATE INDEX ix_Mina_VELM_Minerador_Mina ON tb_Mina_VELM_Minerador
     (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+-- The grouping screens count the report's titles marked 'N' (compared without case) among their totals.
+CREATE INDEX ix_VELM_Minerador_Caracterizacao_Operacional_Informacao ON tb_VELM_Minerador_Caracterizacao_Operacional
+    (MineradorCPF_CNPJ, AnoBaseZev, VELMInformacao COLLATE NOCASE);
 CREATE INDEX ix_Minerador_Responsavel_ZEV ON tb_Minerador
     (ResponsavelZevCPF);
 

@@ -358,32 +358,35 @@ bool TitulosDaUnidade(const ChaveRelatorio& chave, const UnidadeAgrupada& u, qin
 bool ContaVELMs(const ChaveRelatorio& chave, const UnidadeAgrupada& u, std::optional<qint64> idMina,
                 ContadoresVELM& contadores, QSqlError* erro)
 {
+    // Each total walks one index of the report's rows: the titles of the kind through their substance rows (a
+    // substance row has its title), the linked titles through the links' index with a look-up of their substance
+    // rows, those marked "N" and the unit's links through their own indexes.
     const QString coluna = ColunaUnidade(u.tipo);
     const QString doRelatorioL = QStringLiteral("l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ?");
     const QString sql =
-        QStringLiteral("SELECT (SELECT COUNT(*) FROM tb_VELM_Minerador v WHERE v.MineradorCPF_CNPJ = ? AND "
-                       "v.AnoBaseZev = ?") +
-        candidato(u) +
-        QStringLiteral("), (SELECT COUNT(*) FROM (SELECT DISTINCT l.VELM, l.AnoVELM FROM tb_Mina_VELM_Minerador l "
-                       "WHERE ") +
-        doRelatorioL +
-        QStringLiteral(" AND l.%1 IS NOT NULL AND EXISTS (SELECT 1 FROM tb_Substancia_VELM_Minerador s JOIN ")
-            .arg(coluna) +
-        QStringLiteral("tb_Substancia c ON c.IdSubstancia = s.IdSubstancia WHERE ") + mesmoTitulo("s", "l") +
-        QStringLiteral("))), (SELECT COUNT(*) FROM tb_VELM_Minerador_Caracterizacao_Operacional o WHERE "
-                       "o.MineradorCPF_CNPJ = ? AND o.AnoBaseZev = ? AND o.VELMInformacao = 'N' COLLATE NOCASE), "
-                       "(SELECT COUNT(*) FROM tb_Mina_VELM_Minerador l WHERE ") +
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM (SELECT 1 FROM tb_Substancia_VELM_Minerador s JOIN tb_Substancia "
+                       "c ON c.IdSubstancia = s.IdSubstancia WHERE s.MineradorCPF_CNPJ = ? AND s.AnoBaseZev = ? AND "
+                       "s.IdSubstancia ") +
+        (u.agua ? QStringLiteral("IN (4, 5)") : QStringLiteral("NOT IN (4, 5)")) +
+        QStringLiteral(" GROUP BY s.VELM, s.AnoVELM)), t.comSubstancia, (SELECT COUNT(*) FROM "
+                       "tb_VELM_Minerador_Caracterizacao_Operacional o WHERE o.MineradorCPF_CNPJ = ? AND o.AnoBaseZev "
+                       "= ? AND o.VELMInformacao = 'N' COLLATE NOCASE), (SELECT COUNT(*) FROM tb_Mina_VELM_Minerador "
+                       "l WHERE ") +
         doRelatorioL +
         QStringLiteral(" AND l.%1 = ?), (SELECT COUNT(DISTINCT l.%1) FROM tb_Mina_VELM_Minerador l WHERE ")
             .arg(coluna) +
         doRelatorioL +
-        QStringLiteral("), (SELECT COUNT(*) FROM (SELECT DISTINCT l.VELM, l.AnoVELM FROM tb_Mina_VELM_Minerador l "
-                       "WHERE ") +
-        doRelatorioL + QStringLiteral(" AND l.%1 IS NOT NULL))").arg(coluna);
+        QStringLiteral(
+            "), t.ligados FROM (SELECT COUNT(*) AS ligados, ifnull(SUM(EXISTS (SELECT 1 FROM "
+            "tb_Substancia_VELM_Minerador s JOIN tb_Substancia c ON c.IdSubstancia = s.IdSubstancia WHERE ") +
+        mesmoTitulo("s", "g") +
+        QStringLiteral(")), 0) AS comSubstancia FROM (SELECT l.MineradorCPF_CNPJ, l.AnoBaseZev, "
+                       "l.VELM, l.AnoVELM FROM tb_Mina_VELM_Minerador l WHERE ") +
+        doRelatorioL + QStringLiteral(" AND l.%1 IS NOT NULL GROUP BY l.VELM, l.AnoVELM) g) t").arg(coluna);
     const QVariantList rk = doRelatorio(chave);
     Execucao ex;
     const auto linhas =
-        ex.seleciona(sql, rk + rk + rk + rk + QVariantList{idMina ? QVariant(*idMina) : QVariant()} + rk + rk);
+        ex.seleciona(sql, rk + rk + rk + QVariantList{idMina ? QVariant(*idMina) : QVariant()} + rk + rk);
     if (!ex.entregaErro(erro))
         return false;
     const QVariantList& l = linhas->first();
