@@ -279,9 +279,9 @@ void TelaAgrupamento::preenchegrid()
 void TelaAgrupamento::leListasAte(int linha)
 {
     const int n = static_cast<int>(m_agrupamentos.size());
-    const int ate = std::min(n, std::max(linha + 1, m_listasLidas) + kBlocoGrade);
-    if (ate <= m_listasLidas)
+    if (linha < m_listasLidas || m_listasLidas >= n)
         return;
+    const int ate = std::min(n, linha + 1 + kBlocoGrade);
     QSqlError erro;
     if (!ListasAgrupamento(m_chave, m_unidade, m_agrupamentos, m_listasLidas, ate, &erro)) {
         MostraErro(erro);
