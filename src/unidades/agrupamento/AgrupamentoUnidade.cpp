@@ -285,6 +285,14 @@ ConsultaLista ConsultaUnidades(const ChaveRelatorio& chave, const UnidadeAgrupad
     return c;
 }
 
+ConsultaLista ConsultaUnidade(const ChaveRelatorio& chave, const UnidadeAgrupada& u, qint64 id)
+{
+    ConsultaLista c = ConsultaUnidades(chave, u, false);
+    c.sql += QStringLiteral(" AND m.%1 = ?").arg(ColunaUnidade(u.tipo));
+    c.valores << id;
+    return c;
+}
+
 namespace {
 
 // The titles TitulosCandidatos lists: the statement's conditions on tb_VELM_Minerador v and their values.

@@ -70,6 +70,8 @@ bool ListasAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u, QL
 
 // The unit picker: item the unit's id, text its name; every unit of the report, or only those without a title.
 ConsultaLista ConsultaUnidades(const ChaveRelatorio& chave, const UnidadeAgrupada& u, bool soSemTitulos);
+// The same for one unit alone, the picker's item while it is locked on a stored grouping.
+ConsultaLista ConsultaUnidade(const ChaveRelatorio& chave, const UnidadeAgrupada& u, qint64 id);
 
 // The titles that can be grouped into a unit of the kind, less those whose operational characterization says
 // VELMInformacao "N" and, when a unit is given, less those already in that unit (a title of another unit stays

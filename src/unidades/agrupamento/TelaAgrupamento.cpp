@@ -345,7 +345,8 @@ void TelaAgrupamento::MontaTelaAgrupamento()
     }
     const qint64 idMina = m_agrupamentos.at(linha).id;
     m_unidadeAtual = idMina;
-    CarregarTodasUnidades();
+    // The picker is locked on the grouping shown: it holds that unit alone.
+    carregaUnidade(idMina);
     cmbMina()->SelecionarItem(idMina);
     CarregaListVELM();
     QStringList titulos;
@@ -392,6 +393,16 @@ void TelaAgrupamento::CarregarTodasUnidades()
     UCComboBox* minas = cmbMina();
     minas->Clear();
     const ConsultaLista consulta = ConsultaUnidades(m_chave, m_unidade, false);
+    minas->setQuery(consulta.sql, consulta.valores);
+    if (!minas->preencheCombo())
+        MostraErro(minas->erro());
+}
+
+void TelaAgrupamento::carregaUnidade(qint64 id)
+{
+    UCComboBox* minas = cmbMina();
+    minas->Clear();
+    const ConsultaLista consulta = ConsultaUnidade(m_chave, m_unidade, id);
     minas->setQuery(consulta.sql, consulta.valores);
     if (!minas->preencheCombo())
         MostraErro(minas->erro());

@@ -134,6 +134,8 @@ private:
     void gradeRolou();
     // Refills the list of the report's titles with its first block; the list reads on as it is scrolled to its end.
     void preencheCandidatos(std::optional<qint64> exceto);
+    // Fills the unit picker with one unit.
+    void carregaUnidade(qint64 id);
     void leBlocoCandidatos();
     void candidatosRolaram();
     // The step after the save check's table: the unit's municipality (and a mine's substance) against the titles.
