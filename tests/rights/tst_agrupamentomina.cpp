@@ -154,6 +154,16 @@ void TstAgrupamentoMina::contadores()
     ContadoresVELM c;
     QVERIFY(ContaVELMs(R1, MinaAgrupada(), mina, c));
     QCOMPARE((QList<qint64>{c.zev, c.naoRelacionados, c.unidade, c.unidadesRegistradas, c.velmsRegistrados}), valores);
+
+    // The report's totals are read again after a write: T7 grouped into mine 3.
+    Liga(R1, 7, 3);
+    QList<qint64> depois = valores;
+    depois[1] -= 1;
+    depois[2] += mina == 3 ? 1 : 0;
+    depois[3] += 1;
+    depois[4] += 1;
+    QVERIFY(ContaVELMs(R1, MinaAgrupada(), mina, c));
+    QCOMPARE((QList<qint64>{c.zev, c.naoRelacionados, c.unidade, c.unidadesRegistradas, c.velmsRegistrados}), depois);
 }
 
 void TstAgrupamentoMina::linhasDaGrade()

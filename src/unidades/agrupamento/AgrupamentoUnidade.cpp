@@ -363,46 +363,89 @@ bool TitulosDaUnidade(const ChaveRelatorio& chave, const UnidadeAgrupada& u, qin
     return true;
 }
 
+namespace {
+
+// The report's totals of the counters as last read, with the mark of the data they were read from, by report and
+// kind.
+struct TotaisGuardados {
+    MarcaDados marca;
+    QVariantList totais;
+};
+
+QHash<QString, TotaisGuardados>& totaisGuardados()
+{
+    static QHash<QString, TotaisGuardados> guardados;
+    return guardados;
+}
+
+constexpr qsizetype kLimiteTotais = 64;
+
+} // namespace
+
 bool ContaVELMs(const ChaveRelatorio& chave, const UnidadeAgrupada& u, std::optional<qint64> idMina,
                 ContadoresVELM& contadores, QSqlError* erro)
 {
-    // Each total walks one index of the report's rows: the titles of the kind through their substance rows (a
-    // substance row has its title), the linked titles through the links' index with a look-up of their substance
-    // rows, those marked "N" and the unit's links through their own indexes.
     const QString coluna = ColunaUnidade(u.tipo);
-    const QString doRelatorioL = QStringLiteral("l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ?");
-    const QString sql =
-        QStringLiteral("SELECT (SELECT COUNT(*) FROM (SELECT 1 FROM tb_Substancia_VELM_Minerador s JOIN tb_Substancia "
-                       "c ON c.IdSubstancia = s.IdSubstancia WHERE s.MineradorCPF_CNPJ = ? AND s.AnoBaseZev = ? AND "
-                       "s.IdSubstancia ") +
-        (u.agua ? QStringLiteral("IN (4, 5)") : QStringLiteral("NOT IN (4, 5)")) +
-        QStringLiteral(" GROUP BY s.VELM, s.AnoVELM)), t.comSubstancia, (SELECT COUNT(*) FROM "
-                       "tb_VELM_Minerador_Caracterizacao_Operacional o WHERE o.MineradorCPF_CNPJ = ? AND o.AnoBaseZev "
-                       "= ? AND o.VELMInformacao = 'N' COLLATE NOCASE), (SELECT COUNT(*) FROM tb_Mina_VELM_Minerador "
-                       "l WHERE ") +
-        doRelatorioL +
-        QStringLiteral(" AND l.%1 = ?), (SELECT COUNT(DISTINCT l.%1) FROM tb_Mina_VELM_Minerador l WHERE ")
-            .arg(coluna) +
-        doRelatorioL +
-        QStringLiteral(
-            "), t.ligados FROM (SELECT COUNT(*) AS ligados, ifnull(SUM(EXISTS (SELECT 1 FROM "
-            "tb_Substancia_VELM_Minerador s JOIN tb_Substancia c ON c.IdSubstancia = s.IdSubstancia WHERE ") +
-        mesmoTitulo("s", "g") +
-        QStringLiteral(")), 0) AS comSubstancia FROM (SELECT l.MineradorCPF_CNPJ, l.AnoBaseZev, "
-                       "l.VELM, l.AnoVELM FROM tb_Mina_VELM_Minerador l WHERE ") +
-        doRelatorioL + QStringLiteral(" AND l.%1 IS NOT NULL GROUP BY l.VELM, l.AnoVELM) g) t").arg(coluna);
-    const QVariantList rk = doRelatorio(chave);
+    // The report's totals change only with what is written: they are kept with the connection's mark and read again
+    // once anything was written or the connection reopened. The unit's links are counted each time.
+    const std::optional<MarcaDados> marca = MarcaDadosConexao(Conexao());
+    const QString chaveTotais = chave.declarante + QLatin1Char('|') + chave.anoBase + QLatin1Char('|') + coluna;
+    auto& guardados = totaisGuardados();
+    QVariantList totais;
+    if (marca) {
+        const auto guardado = guardados.constFind(chaveTotais);
+        if (guardado != guardados.cend() && guardado->marca == *marca)
+            totais = guardado->totais;
+    }
     Execucao ex;
-    const auto linhas =
-        ex.seleciona(sql, rk + rk + rk + QVariantList{idMina ? QVariant(*idMina) : QVariant()} + rk + rk);
+    if (totais.isEmpty()) {
+        // Each total walks one index of the report's rows: the titles of the kind through their substance rows (a
+        // substance row has its title), the linked titles through the links' index with a look-up of their
+        // substance rows, those marked "N" and the units through indexes of their own.
+        const QString doRelatorioL = QStringLiteral("l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ?");
+        const QString sql =
+            QStringLiteral("SELECT (SELECT COUNT(*) FROM (SELECT 1 FROM tb_Substancia_VELM_Minerador s JOIN "
+                           "tb_Substancia c ON c.IdSubstancia = s.IdSubstancia WHERE s.MineradorCPF_CNPJ = ? AND "
+                           "s.AnoBaseZev = ? AND s.IdSubstancia ") +
+            (u.agua ? QStringLiteral("IN (4, 5)") : QStringLiteral("NOT IN (4, 5)")) +
+            QStringLiteral(" GROUP BY s.VELM, s.AnoVELM)), t.comSubstancia, (SELECT COUNT(*) FROM "
+                           "tb_VELM_Minerador_Caracterizacao_Operacional o WHERE o.MineradorCPF_CNPJ = ? AND "
+                           "o.AnoBaseZev = ? AND o.VELMInformacao = 'N' COLLATE NOCASE), (SELECT COUNT(DISTINCT l.%1) "
+                           "FROM tb_Mina_VELM_Minerador l WHERE ")
+                .arg(coluna) +
+            doRelatorioL +
+            QStringLiteral("), t.ligados FROM (SELECT COUNT(*) AS ligados, ifnull(SUM(EXISTS (SELECT 1 FROM "
+                           "tb_Substancia_VELM_Minerador s JOIN tb_Substancia c ON c.IdSubstancia = s.IdSubstancia "
+                           "WHERE ") +
+            mesmoTitulo("s", "g") +
+            QStringLiteral(")), 0) AS comSubstancia FROM (SELECT l.MineradorCPF_CNPJ, l.AnoBaseZev, l.VELM, l.AnoVELM "
+                           "FROM tb_Mina_VELM_Minerador l WHERE ") +
+            doRelatorioL + QStringLiteral(" AND l.%1 IS NOT NULL GROUP BY l.VELM, l.AnoVELM) g) t").arg(coluna);
+        const QVariantList rk = doRelatorio(chave);
+        const auto linhas = ex.seleciona(sql, rk + rk + rk + rk);
+        if (linhas && !linhas->isEmpty()) {
+            totais = linhas->first();
+            if (marca) {
+                if (guardados.size() >= kLimiteTotais)
+                    guardados.clear();
+                guardados.insert(chaveTotais, {*marca, totais});
+            }
+        }
+    }
+    const qint64 daUnidade =
+        idMina ? ex.valor(QStringLiteral("SELECT COUNT(*) FROM tb_Mina_VELM_Minerador WHERE MineradorCPF_CNPJ = ? AND "
+                                         "AnoBaseZev = ? AND %1 = ?")
+                              .arg(coluna),
+                          doRelatorio(chave) << *idMina)
+                     .toLongLong()
+               : 0;
     if (!ex.entregaErro(erro))
         return false;
-    const QVariantList& l = linhas->first();
-    contadores.zev = l.at(0).toLongLong();
-    contadores.naoRelacionados = contadores.zev - l.at(1).toLongLong() - l.at(2).toLongLong();
-    contadores.unidade = idMina ? l.at(3).toLongLong() : 0;
-    contadores.unidadesRegistradas = l.at(4).toLongLong();
-    contadores.velmsRegistrados = l.at(5).toLongLong();
+    contadores.zev = totais.at(0).toLongLong();
+    contadores.naoRelacionados = contadores.zev - totais.at(1).toLongLong() - totais.at(2).toLongLong();
+    contadores.unidade = daUnidade;
+    contadores.unidadesRegistradas = totais.at(3).toLongLong();
+    contadores.velmsRegistrados = totais.at(4).toLongLong();
     return true;
 }
 
