@@ -41,7 +41,7 @@ constexpr int kAlturaBarra = 330;
 constexpr int kAlturaLinhaGrade = 225;
 
 // The titles of the report's list read at a time, and the grid's rows whose lists are read beyond those shown.
-constexpr int kBlocoCandidatos = 64;
+constexpr int kBlocoCandidatos = 32;
 constexpr int kBlocoGrade = 8;
 
 // The special rule of the save check: the mine's list is empty.
