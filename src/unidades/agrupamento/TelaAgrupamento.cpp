@@ -388,34 +388,28 @@ void TelaAgrupamento::MudancaCelulaAtual(int, int)
 
 // ---- lists and counters -----------------------------------------------------------------------------
 
-void TelaAgrupamento::CarregarTodasUnidades()
+void TelaAgrupamento::preencheUnidades(const ConsultaLista& consulta)
 {
     UCComboBox* minas = cmbMina();
     minas->Clear();
-    const ConsultaLista consulta = ConsultaUnidades(m_chave, m_unidade, false);
     minas->setQuery(consulta.sql, consulta.valores);
     if (!minas->preencheCombo())
         MostraErro(minas->erro());
+}
+
+void TelaAgrupamento::CarregarTodasUnidades()
+{
+    preencheUnidades(ConsultaUnidades(m_chave, m_unidade, false));
 }
 
 void TelaAgrupamento::carregaUnidade(qint64 id)
 {
-    UCComboBox* minas = cmbMina();
-    minas->Clear();
-    const ConsultaLista consulta = ConsultaUnidade(m_chave, m_unidade, id);
-    minas->setQuery(consulta.sql, consulta.valores);
-    if (!minas->preencheCombo())
-        MostraErro(minas->erro());
+    preencheUnidades(ConsultaUnidade(m_chave, m_unidade, id));
 }
 
 void TelaAgrupamento::CarregarUnidadesNaoCadastradas()
 {
-    UCComboBox* minas = cmbMina();
-    minas->Clear();
-    const ConsultaLista consulta = ConsultaUnidades(m_chave, m_unidade, true);
-    minas->setQuery(consulta.sql, consulta.valores);
-    if (!minas->preencheCombo())
-        MostraErro(minas->erro());
+    preencheUnidades(ConsultaUnidades(m_chave, m_unidade, true));
 }
 
 void TelaAgrupamento::CarregaListVELM()

@@ -134,8 +134,9 @@ private:
     void gradeRolou();
     // Refills the list of the report's titles with its first block; the list reads on as it is scrolled to its end.
     void preencheCandidatos(std::optional<qint64> exceto);
-    // Fills the unit picker with one unit.
+    // Fills the unit picker with one unit, or with the units a statement lists.
     void carregaUnidade(qint64 id);
+    void preencheUnidades(const ConsultaLista& consulta);
     void leBlocoCandidatos();
     void candidatosRolaram();
     // The step after the save check's table: the unit's municipality (and a mine's substance) against the titles.
