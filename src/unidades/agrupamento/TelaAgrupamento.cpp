@@ -166,8 +166,11 @@ void TelaAgrupamento::criaControles()
     connect(cmdAdicionar(), &QPushButton::clicked, this, &TelaAgrupamento::cmdAdicionar_Click);
     connect(cmdRemover(), &QPushButton::clicked, this, &TelaAgrupamento::cmdRemover_Click);
     connect(lstVELMsZEV()->verticalScrollBar(), &QScrollBar::valueChanged, this, &TelaAgrupamento::candidatosRolaram);
-    if (auto* visao = qobject_cast<QTableView*>(grade->visao()))
+    // The grid reads the lists of the rows that come into view: scrolled, or its rows or view resized.
+    if (auto* visao = qobject_cast<QTableView*>(grade->visao())) {
         connect(visao->verticalScrollBar(), &QScrollBar::valueChanged, this, &TelaAgrupamento::gradeRolou);
+        connect(visao->verticalScrollBar(), &QScrollBar::rangeChanged, this, &TelaAgrupamento::gradeRolou);
+    }
     connect(grade, &GradeMatriz::CliqueGrade, this, &TelaAgrupamento::CliqueGrade);
     connect(grade, &GradeMatriz::MudancaCelulaAtual, this, &TelaAgrupamento::MudancaCelulaAtual);
     posicionaBarra();
