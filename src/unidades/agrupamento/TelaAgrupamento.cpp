@@ -84,6 +84,15 @@ TelaAgrupamento::TelaAgrupamento(const PerfilAgrupamento& perfil, QWidget* paren
     Carrega();
 }
 
+TelaAgrupamento::~TelaAgrupamento()
+{
+    // The list and the grid go with the widget's children, after this screen's members: what their scroll bars
+    // signal while they go is heard by no one.
+    lstVELMsZEV()->verticalScrollBar()->disconnect(this);
+    if (auto* visao = qobject_cast<QTableView*>(TDBGrid1()->visao()))
+        visao->verticalScrollBar()->disconnect(this);
+}
+
 void TelaAgrupamento::criaControles()
 {
     const auto combo = [](QWidget* pai) { return new UCComboBox(pai); };
@@ -304,9 +313,13 @@ void TelaAgrupamento::leListasAte(int linha)
 void TelaAgrupamento::gradeRolou()
 {
     auto* visao = qobject_cast<QTableView*>(TDBGrid1()->visao());
-    if (visao == nullptr || m_listasLidas >= m_agrupamentos.size())
+    if (visao == nullptr || !visao->isVisible() || m_listasLidas >= m_agrupamentos.size())
         return;
-    const int ultima = visao->rowAt(visao->viewport()->height() - 1);
+    const int altura = visao->viewport()->height();
+    if (altura <= 0)
+        return;
+    // No row at the view's foot: the rows end above it, all shown.
+    const int ultima = visao->rowAt(altura - 1);
     leListasAte(ultima < 0 ? static_cast<int>(m_agrupamentos.size()) - 1 : ultima);
 }
 

@@ -78,6 +78,7 @@ class TelaAgrupamento : public TelaCapitulo {
     Q_OBJECT
 public:
     TelaAgrupamento(const PerfilAgrupamento& perfil, QWidget* parent = nullptr);
+    ~TelaAgrupamento() override;
 
     UCComboBox* cmbMina() const;
     QListWidget* lstVELMsZEV() const;
