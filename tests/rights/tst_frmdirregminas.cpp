@@ -551,6 +551,9 @@ void TstFrmDirRegMinas::listasPorBlocos()
     frmDirRegMinas* tela = janela.abre();
     const Maos m{tela};
     QListWidget* lista = tela->lstVELMsZEV();
+    // The mine picker, locked on the grouping shown, holds that mine alone, not the report's 33.
+    QCOMPARE(tela->cmbMina()->ListCount(), 1);
+    QCOMPARE(tela->cmbMina()->Text(), QStringLiteral("Mina Um"));
     // Opening read the first block of the titles, not all of them.
     QVERIFY(lista->count() > 10);
     QVERIFY(lista->count() < livres.size());
