@@ -440,10 +440,15 @@ END;
 -- each leads with the report key and the unit, title or parent key, so the work follows the rows
 -- concerned rather than the size of the report. The person columns serve the clean-up of persons
 -- no report names any more.
+-- The links of a unit carry their titles, so that a unit's titles are read from the index alone (the partial unique
+-- indexes above, covering too, would be walked whole).
 CREATE INDEX ix_Mina_VELM_Minerador_Agua ON tb_Mina_VELM_Minerador
-    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
+    (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral, VELM, AnoVELM);
 CREATE INDEX ix_Mina_VELM_Minerador_Mina ON tb_Mina_VELM_Minerador
-    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina, VELM, AnoVELM);
+-- The grouping screens count the report's titles marked 'N' (compared without case) among their totals.
+CREATE INDEX ix_VELM_Minerador_Caracterizacao_Operacional_Informacao ON tb_VELM_Minerador_Caracterizacao_Operacional
+    (MineradorCPF_CNPJ, AnoBaseZev, VELMInformacao COLLATE NOCASE);
 CREATE INDEX ix_Minerador_Responsavel_ZEV ON tb_Minerador
     (ResponsavelZevCPF);
 

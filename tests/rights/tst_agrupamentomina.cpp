@@ -103,6 +103,23 @@ void TstAgrupamentoMina::candidatos()
     QStringList lidos;
     QVERIFY(TitulosCandidatos(R1, MinaAgrupada(), excetoMina, lidos));
     QCOMPARE(lidos, titulos);
+
+    // Read by blocks of any size, each after the last title of the one before, the same titles in the same order.
+    for (const int bloco : {1, 2, 3}) {
+        QStringList porBlocos;
+        std::optional<ProcessoVELM> depois;
+        for (int vezes = 0; vezes < 10; ++vezes) {
+            QList<ProcessoVELM> lidosBloco;
+            QVERIFY(BlocoTitulosCandidatos(R1, MinaAgrupada(), excetoMina, depois, bloco, lidosBloco));
+            QVERIFY(lidosBloco.size() <= bloco);
+            for (const ProcessoVELM& p : std::as_const(lidosBloco))
+                porBlocos << p.Texto();
+            if (lidosBloco.size() < bloco)
+                break;
+            depois = lidosBloco.constLast();
+        }
+        QCOMPARE(porBlocos, titulos);
+    }
 }
 
 void TstAgrupamentoMina::contadores_data()
@@ -137,6 +154,16 @@ void TstAgrupamentoMina::contadores()
     ContadoresVELM c;
     QVERIFY(ContaVELMs(R1, MinaAgrupada(), mina, c));
     QCOMPARE((QList<qint64>{c.zev, c.naoRelacionados, c.unidade, c.unidadesRegistradas, c.velmsRegistrados}), valores);
+
+    // The report's totals are read again after a write: T7 grouped into mine 3.
+    Liga(R1, 7, 3);
+    QList<qint64> depois = valores;
+    depois[1] -= 1;
+    depois[2] += mina == 3 ? 1 : 0;
+    depois[3] += 1;
+    depois[4] += 1;
+    QVERIFY(ContaVELMs(R1, MinaAgrupada(), mina, c));
+    QCOMPARE((QList<qint64>{c.zev, c.naoRelacionados, c.unidade, c.unidadesRegistradas, c.velmsRegistrados}), depois);
 }
 
 void TstAgrupamentoMina::linhasDaGrade()
@@ -160,6 +187,20 @@ void TstAgrupamentoMina::linhasDaGrade()
     QCOMPARE(dois.substancias, QStringLiteral("COBRE\r\nOURO"));
     QCOMPARE(dois.municipios, QStringLiteral("MG - Itabira\r\nMG - Mariana\r\nMG - Ouro Preto"));
     QCOMPARE((QList<int>{dois.linhasTitulos, dois.linhasSubstancias, dois.linhasMunicipios}), (QList<int>{2, 3, 3}));
+
+    // The grid's rows alone, then the lists of the second row only: the first row's stay empty.
+    QList<LinhaAgrupamento> porPartes;
+    QVERIFY(UnidadesAgrupamento(R1, MinaAgrupada(), porPartes));
+    QCOMPARE(porPartes.size(), 2);
+    QCOMPARE(porPartes.at(1).descricao, dois.descricao);
+    QVERIFY(porPartes.at(1).titulos.isEmpty());
+    QVERIFY(ListasAgrupamento(R1, MinaAgrupada(), porPartes, 1, 2));
+    QVERIFY(porPartes.at(0).titulos.isEmpty());
+    QCOMPARE(porPartes.at(0).linhas(), 0);
+    QCOMPARE(porPartes.at(1).titulos, dois.titulos);
+    QCOMPARE(porPartes.at(1).substancias, dois.substancias);
+    QCOMPARE(porPartes.at(1).municipios, dois.municipios);
+    QCOMPARE(porPartes.at(1).linhas(), 3);
 
     // A report without groupings has no rows.
     Sql(QStringLiteral("DELETE FROM tb_Mina_VELM_Minerador WHERE AnoBaseZev = '2008'"));

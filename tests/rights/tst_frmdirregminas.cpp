@@ -9,7 +9,9 @@
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace zev;
@@ -71,6 +73,7 @@ private Q_SLOTS:
     void exclusao();
     void exclusaoSemReservasEDoUltimo();
     void grade();
+    void listasPorBlocos();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
     void falhaAoGravar();
@@ -517,6 +520,82 @@ void TstFrmDirRegMinas::grade()
     QCOMPARE(tela->OperacaoForm, 2);
     m.clicaLinha(1);
     QCOMPARE(tela->OperacaoForm, 0);
+    QVERIFY(janela.fechaTela());
+    QVERIFY(mensagens().isEmpty());
+}
+
+// A report of many titles and groupings: the report's titles list and the grid read the rows they show, and
+// scrolled on they show the rest, each in its place.
+void TstFrmDirRegMinas::listasPorBlocos()
+{
+    QStringList livres = Titulos({6, 7});
+    {
+        Transacao transacao;
+        for (int n = 100; n < 300; ++n) {
+            Titulo(R1, n, {kFerro}, {kItabira});
+            // Every tenth title is marked "N" and stays out of the list, however far on it lies.
+            Situacao(R1, n, false, false, n % 10 == 3 ? QStringLiteral("N") : QStringLiteral("S"));
+            if (n % 10 != 3)
+                livres << Texto(n);
+        }
+        // Mines 10 to 39, each grouped with one title; the last with three.
+        for (int i = 0; i < 30; ++i) {
+            Mina(R1, 10 + i, QStringLiteral("Lavra %1").arg(10 + i), kItabira);
+            Liga(R1, 100 + i, 10 + i);
+        }
+        Liga(R1, 298, 39);
+        Liga(R1, 299, 39);
+        QVERIFY(transacao.confirma());
+    }
+    JanelaAgrupamento janela;
+    frmDirRegMinas* tela = janela.abre();
+    const Maos m{tela};
+    QListWidget* lista = tela->lstVELMsZEV();
+    // The mine picker, locked on the grouping shown, holds that mine alone, not the report's 33.
+    QCOMPARE(tela->cmbMina()->ListCount(), 1);
+    QCOMPARE(tela->cmbMina()->Text(), QStringLiteral("Mina Um"));
+    // Opening read the first block of the titles, not all of them.
+    QVERIFY(lista->count() > 10);
+    QVERIFY(lista->count() < livres.size());
+    QCOMPARE(m.livres(), livres.mid(0, lista->count()));
+
+    // Scrolled to its end again and again, the list reads on to the last title.
+    for (int vezes = 0; vezes < 10 && lista->count() < livres.size(); ++vezes) {
+        QApplication::processEvents();
+        lista->verticalScrollBar()->setValue(lista->verticalScrollBar()->maximum());
+    }
+    QCOMPARE(m.livres(), livres);
+
+    // A title of a later block goes into the mine and leaves the list; the mine's title taken off comes back to
+    // its place.
+    m.adiciona(297);
+    m.remove(1);
+    QStringList esperados = livres;
+    esperados.removeOne(Texto(297));
+    esperados.prepend(Texto(1));
+    QCOMPARE(m.livres(), esperados);
+    QCOMPARE(m.daMina(), Titulos({2, 297}));
+    // Undo reads the list again from its first block.
+    m.botao(TelaCapitulo::BotaoCancelar);
+    QCOMPARE(m.daMina(), Titulos({1, 2}));
+    QCOMPARE(m.livres(), livres.mid(0, lista->count()));
+
+    // The grid: 32 groupings; scrolled to its end, the last rows show their lists, as high as their longest.
+    GradeMatriz* grade = tela->TDBGrid1();
+    QCOMPARE(grade->quantidadeLinhas(), 32);
+    for (int vezes = 0; vezes < 10; ++vezes) {
+        QApplication::processEvents();
+        m.grade()->verticalScrollBar()->setValue(m.grade()->verticalScrollBar()->maximum());
+    }
+    QCOMPARE(grade->textoCelula(31, 0), QStringLiteral("Lavra 39"));
+    QCOMPARE(grade->textoCelula(31, 2), QStringLiteral("000129/2001\n000298/2001\n000299/2001"));
+    QCOMPARE(grade->textoCelula(30, 2), QStringLiteral("000128/2001"));
+    QCOMPARE(grade->textoCelula(30, 3), QStringLiteral("FERRO"));
+    QCOMPARE(grade->textoCelula(30, 4), QStringLiteral("MG - Itabira"));
+    QCOMPARE(m.grade()->verticalHeader()->defaultSectionSize(), px(225 * 3));
+    m.clicaLinha(30);
+    QCOMPARE(tela->cmbMina()->Text(), QStringLiteral("Lavra 38"));
+    QCOMPARE(m.daMina(), Titulos({128}));
     QVERIFY(janela.fechaTela());
     QVERIFY(mensagens().isEmpty());
 }

@@ -145,7 +145,7 @@ const UnidadeAgrupada& MinaAgrupada()
     static const UnidadeAgrupada u{TipoUnidade::Mina,
                                    QStringLiteral("tb_Mina_Minerador"),
                                    QStringLiteral("DescMina"),
-                                   QStringLiteral("AgrupamentoMina"),
+                                   true,
                                    false,
                                    QStringLiteral("tb_Recurso_Mineral_Minerio"),
                                    4};
@@ -157,7 +157,7 @@ const UnidadeAgrupada& AguaAgrupada()
     static const UnidadeAgrupada u{TipoUnidade::AguaMineral,
                                    QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
                                    QStringLiteral("DescAguaMineral"),
-                                   QStringLiteral("AguaAgrupamento"),
+                                   false,
                                    true,
                                    QStringLiteral("tb_Agua_Mineral_VELM_Fonte_Captacao"),
                                    13};
@@ -172,48 +172,82 @@ int LinhaAgrupamento::linhas() const
 bool LinhasAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u, QList<LinhaAgrupamento>& linhas,
                        QSqlError* erro)
 {
-    const QString coluna = ColunaUnidade(u.tipo);
-    QSqlError local;
-    QSqlQuery minas = ConsultaComando(chave, u.comandoGrade, {}, &local, coluna);
-    if (local.isValid()) {
-        if (erro)
-            *erro = local;
-        return false;
-    }
     QList<LinhaAgrupamento> lidas;
-    QHash<qint64, qsizetype> posicao;
-    while (minas.next()) {
+    if (!UnidadesAgrupamento(chave, u, lidas, erro) || !ListasAgrupamento(chave, u, lidas, 0, lidas.size(), erro))
+        return false;
+    linhas = lidas;
+    return true;
+}
+
+bool UnidadesAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u, QList<LinhaAgrupamento>& linhas,
+                         QSqlError* erro)
+{
+    const QString coluna = ColunaUnidade(u.tipo);
+    Execucao ex;
+    const auto unidades = ex.seleciona(
+        QStringLiteral("SELECT m.%1, m.%2, k.DescMunicipio FROM %3 m %4 JOIN tb_Municipio k ON k.IdMunicipio = "
+                       "m.IdMunicipio WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND EXISTS (SELECT 1 FROM "
+                       "tb_Mina_VELM_Minerador l WHERE l.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ AND l.AnoBaseZev = "
+                       "m.AnoBaseZev AND l.%1 = m.%1) ORDER BY m.%1")
+            .arg(coluna, u.descricao, u.tabela, u.listaSemMunicipio ? QStringLiteral("LEFT") : QString()),
+        doRelatorio(chave));
+    if (!ex.entregaErro(erro))
+        return false;
+    QList<LinhaAgrupamento> lidas;
+    for (const QVariantList& r : *unidades) {
         LinhaAgrupamento l;
-        l.id = minas.value(coluna).toLongLong();
-        l.descricao = minas.value(u.descricao).toString();
-        l.descMunicipio = minas.value(QStringLiteral("DescMunicipio")).toString();
-        posicao.insert(l.id, lidas.size());
+        l.id = r.at(0).toLongLong();
+        l.descricao = r.at(1).toString();
+        l.descMunicipio = r.at(2).toString();
         lidas << l;
     }
+    linhas = lidas;
+    return true;
+}
 
-    // The lists of every grouped mine of the report, one statement each: (IdMina, line[, water]).
+bool ListasAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u, QList<LinhaAgrupamento>& linhas,
+                       qsizetype de, qsizetype ate, QSqlError* erro)
+{
+    ate = std::min(ate, linhas.size());
+    if (de < 0 || de >= ate)
+        return true;
+    const QString coluna = ColunaUnidade(u.tipo);
+    QHash<qint64, qsizetype> posicao;
+    for (qsizetype i = de; i < ate; ++i)
+        posicao.insert(linhas.at(i).id, i);
+
+    // The lists of the rows' units, one statement each: (unit, line[, water]).
     const QString daLigacao =
-        QStringLiteral(" WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.%1 IS NOT NULL ").arg(coluna);
+        QStringLiteral(" WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.%1 BETWEEN ? AND ? ").arg(coluna);
+    const QVariantList valores = doRelatorio(chave) << linhas.at(de).id << linhas.at(ate - 1).id;
     Execucao ex;
     const auto municipios = ex.seleciona(
         QStringLiteral("SELECT DISTINCT l.%1, u.IdUF || ' - ' || u.DescMunicipio FROM ").arg(coluna) +
             QStringLiteral("tb_Mina_VELM_Minerador l JOIN tb_Municipio_VELM_Minerador x ON ") + mesmoTitulo("x", "l") +
             QStringLiteral(" JOIN tb_Municipio u ON u.IdMunicipio = x.IdMunicipio") + daLigacao +
             QStringLiteral("ORDER BY 1, u.IdUF, u.DescMunicipio COLLATE PTBR"),
-        doRelatorio(chave));
+        valores);
     const auto substancias = ex.seleciona(
         QStringLiteral("SELECT DISTINCT l.%1, c.DescSubstancia, c.IdSubstancia IN (4, 5) FROM ").arg(coluna) +
             QStringLiteral("tb_Mina_VELM_Minerador l JOIN tb_Substancia_VELM_Minerador s ON ") + mesmoTitulo("s", "l") +
             QStringLiteral(" JOIN tb_Substancia c ON c.IdSubstancia = s.IdSubstancia") + daLigacao +
             QStringLiteral("ORDER BY 1, c.DescSubstancia COLLATE PTBR"),
-        doRelatorio(chave));
+        valores);
     const auto titulos = ex.seleciona(
         QStringLiteral("SELECT l.%1, l.VELM || '/' || l.AnoVELM FROM tb_Mina_VELM_Minerador l").arg(coluna) +
             daLigacao + QStringLiteral("ORDER BY 1, l.rowid"),
-        doRelatorio(chave));
+        valores);
     if (!ex.entregaErro(erro))
         return false;
 
+    QList<LinhaAgrupamento>& lidas = linhas;
+    for (qsizetype i = de; i < ate; ++i) {
+        LinhaAgrupamento& l = lidas[i];
+        l.titulos.clear();
+        l.substancias.clear();
+        l.municipios.clear();
+        l.linhasTitulos = l.linhasSubstancias = l.linhasMunicipios = 0;
+    }
     const auto junta = [&](const QList<QVariantList>& lista, QString LinhaAgrupamento::*texto,
                            int LinhaAgrupamento::*contagem) {
         for (const QVariantList& r : lista) {
@@ -234,7 +268,6 @@ bool LinhasAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u, QL
     junta(*municipios, &LinhaAgrupamento::municipios, &LinhaAgrupamento::linhasMunicipios);
     junta(*substancias, &LinhaAgrupamento::substancias, &LinhaAgrupamento::linhasSubstancias);
     junta(*titulos, &LinhaAgrupamento::titulos, &LinhaAgrupamento::linhasTitulos);
-    linhas = lidas;
     return true;
 }
 
@@ -252,23 +285,65 @@ ConsultaLista ConsultaUnidades(const ChaveRelatorio& chave, const UnidadeAgrupad
     return c;
 }
 
+ConsultaLista ConsultaUnidade(const ChaveRelatorio& chave, const UnidadeAgrupada& u, qint64 id)
+{
+    ConsultaLista c = ConsultaUnidades(chave, u, false);
+    c.sql += QStringLiteral(" AND m.%1 = ?").arg(ColunaUnidade(u.tipo));
+    c.valores << id;
+    return c;
+}
+
+namespace {
+
+// The titles TitulosCandidatos lists: the statement's conditions on tb_VELM_Minerador v and their values.
+QString condicoesCandidatos(const ChaveRelatorio& chave, const UnidadeAgrupada& u, std::optional<qint64> exceto,
+                            QVariantList& valores)
+{
+    QString sql = QStringLiteral(" FROM tb_VELM_Minerador v WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ?") +
+                  candidato(u) + QStringLiteral(" AND NOT ") + marcadoN();
+    valores = doRelatorio(chave);
+    if (exceto) {
+        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM tb_Mina_VELM_Minerador l WHERE ") +
+               mesmoTitulo("l", "v") + QStringLiteral(" AND l.%1 = ?)").arg(ColunaUnidade(u.tipo));
+        valores << *exceto;
+    }
+    return sql;
+}
+
+} // namespace
+
 bool TitulosCandidatos(const ChaveRelatorio& chave, const UnidadeAgrupada& u, std::optional<qint64> excetoMina,
                        QStringList& titulos, QSqlError* erro)
 {
-    QString sql = QStringLiteral("SELECT ") + textoTitulo("v") +
-                  QStringLiteral(" AS t FROM tb_VELM_Minerador v WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ?") +
-                  candidato(u) + QStringLiteral(" AND NOT ") + marcadoN();
-    QVariantList valores = doRelatorio(chave);
-    if (excetoMina) {
-        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM tb_Mina_VELM_Minerador l WHERE ") +
-               mesmoTitulo("l", "v") + QStringLiteral(" AND l.%1 = ?)").arg(ColunaUnidade(u.tipo));
-        valores << *excetoMina;
-    }
+    QVariantList valores;
+    const QString sql = QStringLiteral("SELECT ") + textoTitulo("v") + QStringLiteral(" AS t") +
+                        condicoesCandidatos(chave, u, excetoMina, valores);
     Execucao ex;
     const auto linhas = ex.seleciona(sql + QStringLiteral(" ORDER BY t"), valores);
     if (!ex.entregaErro(erro))
         return false;
     titulos = textos(linhas);
+    return true;
+}
+
+bool BlocoTitulosCandidatos(const ChaveRelatorio& chave, const UnidadeAgrupada& u, std::optional<qint64> exceto,
+                            const std::optional<ProcessoVELM>& depois, int quantos, QList<ProcessoVELM>& titulos,
+                            QSqlError* erro)
+{
+    QVariantList valores;
+    QString sql = QStringLiteral("SELECT v.VELM, v.AnoVELM") + condicoesCandidatos(chave, u, exceto, valores);
+    if (depois) {
+        sql += QStringLiteral(" AND (v.VELM, v.AnoVELM) > (?, ?)");
+        valores << depois->VELM << depois->AnoVELM;
+    }
+    Execucao ex;
+    const auto linhas = ex.seleciona(sql + QStringLiteral(" ORDER BY v.VELM, v.AnoVELM LIMIT ?"), valores << quantos);
+    if (!ex.entregaErro(erro))
+        return false;
+    QList<ProcessoVELM> lidos;
+    for (const QVariantList& l : *linhas)
+        lidos << ProcessoVELM{l.at(0).toString(), l.at(1).toString()};
+    titulos = lidos;
     return true;
 }
 
@@ -288,43 +363,89 @@ bool TitulosDaUnidade(const ChaveRelatorio& chave, const UnidadeAgrupada& u, qin
     return true;
 }
 
+namespace {
+
+// The report's totals of the counters as last read, with the mark of the data they were read from, by report and
+// kind.
+struct TotaisGuardados {
+    MarcaDados marca;
+    QVariantList totais;
+};
+
+QHash<QString, TotaisGuardados>& totaisGuardados()
+{
+    static QHash<QString, TotaisGuardados> guardados;
+    return guardados;
+}
+
+constexpr qsizetype kLimiteTotais = 64;
+
+} // namespace
+
 bool ContaVELMs(const ChaveRelatorio& chave, const UnidadeAgrupada& u, std::optional<qint64> idMina,
                 ContadoresVELM& contadores, QSqlError* erro)
 {
     const QString coluna = ColunaUnidade(u.tipo);
-    const QString doRelatorioL = QStringLiteral("l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ?");
-    const QString sql =
-        QStringLiteral("SELECT (SELECT COUNT(*) FROM tb_VELM_Minerador v WHERE v.MineradorCPF_CNPJ = ? AND "
-                       "v.AnoBaseZev = ?") +
-        candidato(u) +
-        QStringLiteral("), (SELECT COUNT(*) FROM (SELECT DISTINCT l.VELM, l.AnoVELM FROM tb_Mina_VELM_Minerador l "
-                       "WHERE ") +
-        doRelatorioL +
-        QStringLiteral(" AND l.%1 IS NOT NULL AND EXISTS (SELECT 1 FROM tb_Substancia_VELM_Minerador s JOIN ")
-            .arg(coluna) +
-        QStringLiteral("tb_Substancia c ON c.IdSubstancia = s.IdSubstancia WHERE ") + mesmoTitulo("s", "l") +
-        QStringLiteral("))), (SELECT COUNT(*) FROM tb_VELM_Minerador_Caracterizacao_Operacional o WHERE "
-                       "o.MineradorCPF_CNPJ = ? AND o.AnoBaseZev = ? AND o.VELMInformacao = 'N' COLLATE NOCASE), "
-                       "(SELECT COUNT(*) FROM tb_Mina_VELM_Minerador l WHERE ") +
-        doRelatorioL +
-        QStringLiteral(" AND l.%1 = ?), (SELECT COUNT(DISTINCT l.%1) FROM tb_Mina_VELM_Minerador l WHERE ")
-            .arg(coluna) +
-        doRelatorioL +
-        QStringLiteral("), (SELECT COUNT(*) FROM (SELECT DISTINCT l.VELM, l.AnoVELM FROM tb_Mina_VELM_Minerador l "
-                       "WHERE ") +
-        doRelatorioL + QStringLiteral(" AND l.%1 IS NOT NULL))").arg(coluna);
-    const QVariantList rk = doRelatorio(chave);
+    // The report's totals change only with what is written: they are kept with the connection's mark and read again
+    // once anything was written or the connection reopened. The unit's links are counted each time.
+    const std::optional<MarcaDados> marca = MarcaDadosConexao(Conexao());
+    const QString chaveTotais = chave.declarante + QLatin1Char('|') + chave.anoBase + QLatin1Char('|') + coluna;
+    auto& guardados = totaisGuardados();
+    QVariantList totais;
+    if (marca) {
+        const auto guardado = guardados.constFind(chaveTotais);
+        if (guardado != guardados.cend() && guardado->marca == *marca)
+            totais = guardado->totais;
+    }
     Execucao ex;
-    const auto linhas =
-        ex.seleciona(sql, rk + rk + rk + rk + QVariantList{idMina ? QVariant(*idMina) : QVariant()} + rk + rk);
+    if (totais.isEmpty()) {
+        // Each total walks one index of the report's rows: the titles of the kind through their substance rows (a
+        // substance row has its title), the linked titles through the links' index with a look-up of their
+        // substance rows, those marked "N" and the units through indexes of their own.
+        const QString doRelatorioL = QStringLiteral("l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ?");
+        const QString sql =
+            QStringLiteral("SELECT (SELECT COUNT(*) FROM (SELECT 1 FROM tb_Substancia_VELM_Minerador s JOIN "
+                           "tb_Substancia c ON c.IdSubstancia = s.IdSubstancia WHERE s.MineradorCPF_CNPJ = ? AND "
+                           "s.AnoBaseZev = ? AND s.IdSubstancia ") +
+            (u.agua ? QStringLiteral("IN (4, 5)") : QStringLiteral("NOT IN (4, 5)")) +
+            QStringLiteral(" GROUP BY s.VELM, s.AnoVELM)), t.comSubstancia, (SELECT COUNT(*) FROM "
+                           "tb_VELM_Minerador_Caracterizacao_Operacional o WHERE o.MineradorCPF_CNPJ = ? AND "
+                           "o.AnoBaseZev = ? AND o.VELMInformacao = 'N' COLLATE NOCASE), (SELECT COUNT(DISTINCT l.%1) "
+                           "FROM tb_Mina_VELM_Minerador l WHERE ")
+                .arg(coluna) +
+            doRelatorioL +
+            QStringLiteral("), t.ligados FROM (SELECT COUNT(*) AS ligados, ifnull(SUM(EXISTS (SELECT 1 FROM "
+                           "tb_Substancia_VELM_Minerador s JOIN tb_Substancia c ON c.IdSubstancia = s.IdSubstancia "
+                           "WHERE ") +
+            mesmoTitulo("s", "g") +
+            QStringLiteral(")), 0) AS comSubstancia FROM (SELECT l.MineradorCPF_CNPJ, l.AnoBaseZev, l.VELM, l.AnoVELM "
+                           "FROM tb_Mina_VELM_Minerador l WHERE ") +
+            doRelatorioL + QStringLiteral(" AND l.%1 IS NOT NULL GROUP BY l.VELM, l.AnoVELM) g) t").arg(coluna);
+        const QVariantList rk = doRelatorio(chave);
+        const auto linhas = ex.seleciona(sql, rk + rk + rk + rk);
+        if (linhas && !linhas->isEmpty()) {
+            totais = linhas->first();
+            if (marca) {
+                if (guardados.size() >= kLimiteTotais)
+                    guardados.clear();
+                guardados.insert(chaveTotais, {*marca, totais});
+            }
+        }
+    }
+    const qint64 daUnidade =
+        idMina ? ex.valor(QStringLiteral("SELECT COUNT(*) FROM tb_Mina_VELM_Minerador WHERE MineradorCPF_CNPJ = ? AND "
+                                         "AnoBaseZev = ? AND %1 = ?")
+                              .arg(coluna),
+                          doRelatorio(chave) << *idMina)
+                     .toLongLong()
+               : 0;
     if (!ex.entregaErro(erro))
         return false;
-    const QVariantList& l = linhas->first();
-    contadores.zev = l.at(0).toLongLong();
-    contadores.naoRelacionados = contadores.zev - l.at(1).toLongLong() - l.at(2).toLongLong();
-    contadores.unidade = idMina ? l.at(3).toLongLong() : 0;
-    contadores.unidadesRegistradas = l.at(4).toLongLong();
-    contadores.velmsRegistrados = l.at(5).toLongLong();
+    contadores.zev = totais.at(0).toLongLong();
+    contadores.naoRelacionados = contadores.zev - totais.at(1).toLongLong() - totais.at(2).toLongLong();
+    contadores.unidade = daUnidade;
+    contadores.unidadesRegistradas = totais.at(3).toLongLong();
+    contadores.velmsRegistrados = totais.at(4).toLongLong();
     return true;
 }
 

@@ -30,7 +30,7 @@ struct UnidadeAgrupada {
     TipoUnidade tipo;
     QString tabela;            // the units' table
     QString descricao;         // its name column
-    QString comandoGrade;      // the data command of the grouped units
+    bool listaSemMunicipio;    // the grid lists a unit without a main municipality (mines; a complex needs one)
     bool agua = false;         // the titles offered are those with a water substance (ids 4 and 5)
     QString tabelaDependentes; // rows of a title within a unit that make taking it off ask first
     int tipoCascata = 0;       // the deletion kind of a title's dependants within the unit
@@ -55,18 +55,36 @@ struct LinhaAgrupamento {
     int linhas() const;
 };
 
-// The report's groupings in the order of their units' numbers, in four statements whatever their number.
+// The report's groupings in the order of their units' numbers, lists and all (UnidadesAgrupamento, then
+// ListasAgrupamento over every row).
 bool LinhasAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u, QList<LinhaAgrupamento>& linhas,
                        QSqlError* erro = nullptr);
+// The report's grouped units in the order of their numbers, their lists left empty: one statement that looks each
+// unit's links up through their index.
+bool UnidadesAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u, QList<LinhaAgrupamento>& linhas,
+                         QSqlError* erro = nullptr);
+// Fills the lists of the rows [de, ate) of UnidadesAgrupamento's rows, in three statements that read the links of
+// those units only (their numbers lie between the first row's and the last's).
+bool ListasAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u, QList<LinhaAgrupamento>& linhas,
+                       qsizetype de, qsizetype ate, QSqlError* erro = nullptr);
 
 // The unit picker: item the unit's id, text its name; every unit of the report, or only those without a title.
 ConsultaLista ConsultaUnidades(const ChaveRelatorio& chave, const UnidadeAgrupada& u, bool soSemTitulos);
+// The same for one unit alone, the picker's item while it is locked on a stored grouping.
+ConsultaLista ConsultaUnidade(const ChaveRelatorio& chave, const UnidadeAgrupada& u, qint64 id);
 
 // The titles that can be grouped into a unit of the kind, less those whose operational characterization says
 // VELMInformacao "N" and, when a unit is given, less those already in that unit (a title of another unit stays
 // on offer). In the order of their text.
 bool TitulosCandidatos(const ChaveRelatorio& chave, const UnidadeAgrupada& u, std::optional<qint64> exceto,
                        QStringList& titulos, QSqlError* erro = nullptr);
+
+// A block of the same titles in the order of their numbers (VELM, then AnoVELM: the order of their text, the
+// number having six digits): at most `quantos`, those after `depois` when one is given. The statement walks the
+// titles' key and stops at the block's end.
+bool BlocoTitulosCandidatos(const ChaveRelatorio& chave, const UnidadeAgrupada& u, std::optional<qint64> exceto,
+                            const std::optional<direitos::ProcessoVELM>& depois, int quantos,
+                            QList<direitos::ProcessoVELM>& titulos, QSqlError* erro = nullptr);
 
 // The titles stored for the unit, in the order of their text.
 bool TitulosDaUnidade(const ChaveRelatorio& chave, const UnidadeAgrupada& u, qint64 id, QStringList& titulos,

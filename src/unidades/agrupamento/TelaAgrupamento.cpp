@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QTableView>
 #include <QToolBar>
 
 #include <algorithm>
@@ -37,6 +39,10 @@ constexpr int kAlturaBarra = 330;
 
 // A grid row's height per line of its longest list, in twips.
 constexpr int kAlturaLinhaGrade = 225;
+
+// The titles of the report's list read at a time, and the grid's rows whose lists are read beyond those shown.
+constexpr int kBlocoCandidatos = 32;
+constexpr int kBlocoGrade = 8;
 
 // The special rule of the save check: the mine's list is empty.
 constexpr int kListaVazia = 1;
@@ -76,6 +82,15 @@ TelaAgrupamento::TelaAgrupamento(const PerfilAgrupamento& perfil, QWidget* paren
         {RegraCritica::Especial, QStringLiteral("lstVELMsMina"), {}, true, true, false, kListaVazia},
     });
     Carrega();
+}
+
+TelaAgrupamento::~TelaAgrupamento()
+{
+    // The list and the grid go with the widget's children, after this screen's members: what their scroll bars
+    // signal while they go is heard by no one.
+    lstVELMsZEV()->verticalScrollBar()->disconnect(this);
+    if (auto* visao = qobject_cast<QTableView*>(TDBGrid1()->visao()))
+        visao->verticalScrollBar()->disconnect(this);
 }
 
 void TelaAgrupamento::criaControles()
@@ -159,6 +174,12 @@ void TelaAgrupamento::criaControles()
     connect(cmdDetalhes(), &QPushButton::clicked, this, &TelaAgrupamento::cmdDetalhes_Click);
     connect(cmdAdicionar(), &QPushButton::clicked, this, &TelaAgrupamento::cmdAdicionar_Click);
     connect(cmdRemover(), &QPushButton::clicked, this, &TelaAgrupamento::cmdRemover_Click);
+    connect(lstVELMsZEV()->verticalScrollBar(), &QScrollBar::valueChanged, this, &TelaAgrupamento::candidatosRolaram);
+    // The grid reads the lists of the rows that come into view: scrolled, or its rows or view resized.
+    if (auto* visao = qobject_cast<QTableView*>(grade->visao())) {
+        connect(visao->verticalScrollBar(), &QScrollBar::valueChanged, this, &TelaAgrupamento::gradeRolou);
+        connect(visao->verticalScrollBar(), &QScrollBar::rangeChanged, this, &TelaAgrupamento::gradeRolou);
+    }
     connect(grade, &GradeMatriz::CliqueGrade, this, &TelaAgrupamento::CliqueGrade);
     connect(grade, &GradeMatriz::MudancaCelulaAtual, this, &TelaAgrupamento::MudancaCelulaAtual);
     posicionaBarra();
@@ -241,11 +262,13 @@ void TelaAgrupamento::preencheLista(QListWidget* lista, const QStringList& titul
 void TelaAgrupamento::leAgrupamentos()
 {
     QSqlError erro;
-    if (!LinhasAgrupamento(m_chave, m_unidade, m_agrupamentos, &erro)) {
+    if (!UnidadesAgrupamento(m_chave, m_unidade, m_agrupamentos, &erro)) {
         m_agrupamentos.clear();
         MostraErro(erro);
     }
+    m_listasLidas = 0;
     preenchegrid();
+    leListasAte(0);
 }
 
 void TelaAgrupamento::preenchegrid()
@@ -265,12 +288,48 @@ void TelaAgrupamento::preenchegrid()
     TDBGrid1()->reassocia();
 }
 
+void TelaAgrupamento::leListasAte(int linha)
+{
+    const int n = static_cast<int>(m_agrupamentos.size());
+    if (linha < m_listasLidas || m_listasLidas >= n)
+        return;
+    const int ate = std::min(n, linha + 1 + kBlocoGrade);
+    QSqlError erro;
+    if (!ListasAgrupamento(m_chave, m_unidade, m_agrupamentos, m_listasLidas, ate, &erro)) {
+        MostraErro(erro);
+        return;
+    }
+    for (int i = m_listasLidas; i < ate; ++i) {
+        const LinhaAgrupamento& l = m_agrupamentos.at(i);
+        m_matriz->setValor(i, cVELM, l.titulos);
+        m_matriz->setValor(i, cSubstancias, l.substancias);
+        m_matriz->setValor(i, cMunicipios, l.municipios);
+    }
+    m_listasLidas = ate;
+    TamanhoGrid();
+    TDBGrid1()->atualiza();
+}
+
+void TelaAgrupamento::gradeRolou()
+{
+    auto* visao = qobject_cast<QTableView*>(TDBGrid1()->visao());
+    if (visao == nullptr || !visao->isVisible() || m_listasLidas >= m_agrupamentos.size())
+        return;
+    const int altura = visao->viewport()->height();
+    if (altura <= 0)
+        return;
+    // No row at the view's foot: the rows end above it, all shown.
+    const int ultima = visao->rowAt(altura - 1);
+    leListasAte(ultima < 0 ? static_cast<int>(m_agrupamentos.size()) - 1 : ultima);
+}
+
 void TelaAgrupamento::TamanhoGrid()
 {
-    // Every row is as high as the longest list of any grouping, so that no row hides a line.
+    // Every row is as high as the longest list of the groupings read, so that no row hides a line; rows read
+    // later may make them higher.
     int linhas = 1;
-    for (const LinhaAgrupamento& l : std::as_const(m_agrupamentos))
-        linhas = std::max(linhas, l.linhas());
+    for (int i = 0; i < m_listasLidas; ++i)
+        linhas = std::max(linhas, m_agrupamentos.at(i).linhas());
     TDBGrid1()->setAlturaLinhas(kAlturaLinhaGrade * linhas);
 }
 
@@ -302,7 +361,8 @@ void TelaAgrupamento::MontaTelaAgrupamento()
     }
     const qint64 idMina = m_agrupamentos.at(linha).id;
     m_unidadeAtual = idMina;
-    CarregarTodasUnidades();
+    // The picker is locked on the grouping shown: it holds that unit alone.
+    carregaUnidade(idMina);
     cmbMina()->SelecionarItem(idMina);
     CarregaListVELM();
     QStringList titulos;
@@ -313,7 +373,7 @@ void TelaAgrupamento::MontaTelaAgrupamento()
     AtualizaContadoresVELM();
     cmbMina()->setEnabled(false);
     DefineEstado(EstadoBarra::Navegacao);
-    TamanhoGrid();
+    leListasAte(static_cast<int>(linha));
     const QScopedValueRollback<bool> porCodigo(m_gradePorCodigo, true);
     TDBGrid1()->setLinhaAtual(static_cast<int>(linha));
 }
@@ -344,42 +404,78 @@ void TelaAgrupamento::MudancaCelulaAtual(int, int)
 
 // ---- lists and counters -----------------------------------------------------------------------------
 
-void TelaAgrupamento::CarregarTodasUnidades()
+void TelaAgrupamento::preencheUnidades(const ConsultaLista& consulta)
 {
     UCComboBox* minas = cmbMina();
     minas->Clear();
-    const ConsultaLista consulta = ConsultaUnidades(m_chave, m_unidade, false);
     minas->setQuery(consulta.sql, consulta.valores);
     if (!minas->preencheCombo())
         MostraErro(minas->erro());
+}
+
+void TelaAgrupamento::CarregarTodasUnidades()
+{
+    preencheUnidades(ConsultaUnidades(m_chave, m_unidade, false));
+}
+
+void TelaAgrupamento::carregaUnidade(qint64 id)
+{
+    preencheUnidades(ConsultaUnidade(m_chave, m_unidade, id));
 }
 
 void TelaAgrupamento::CarregarUnidadesNaoCadastradas()
 {
-    UCComboBox* minas = cmbMina();
-    minas->Clear();
-    const ConsultaLista consulta = ConsultaUnidades(m_chave, m_unidade, true);
-    minas->setQuery(consulta.sql, consulta.valores);
-    if (!minas->preencheCombo())
-        MostraErro(minas->erro());
+    preencheUnidades(ConsultaUnidades(m_chave, m_unidade, true));
 }
 
 void TelaAgrupamento::CarregaListVELM()
 {
-    QStringList titulos;
-    QSqlError erro;
-    if (!TitulosCandidatos(m_chave, m_unidade, unidadeEscolhida().value_or(0), titulos, &erro))
-        MostraErro(erro);
-    preencheLista(lstVELMsZEV(), titulos);
+    preencheCandidatos(unidadeEscolhida().value_or(0));
 }
 
 void TelaAgrupamento::CarregaListVELMgeral()
 {
-    QStringList titulos;
+    preencheCandidatos(std::nullopt);
+}
+
+void TelaAgrupamento::preencheCandidatos(std::optional<qint64> exceto)
+{
+    lstVELMsZEV()->clear();
+    m_excetoCandidatos = exceto;
+    m_ultimoCandidato.reset();
+    m_candidatosLidos = false;
+    leBlocoCandidatos();
+}
+
+void TelaAgrupamento::leBlocoCandidatos()
+{
+    if (m_candidatosLidos)
+        return;
+    QList<ProcessoVELM> titulos;
     QSqlError erro;
-    if (!TitulosCandidatos(m_chave, m_unidade, std::nullopt, titulos, &erro))
+    if (!BlocoTitulosCandidatos(m_chave, m_unidade, m_excetoCandidatos, m_ultimoCandidato, kBlocoCandidatos, titulos,
+                                &erro)) {
+        m_candidatosLidos = true;
         MostraErro(erro);
-    preencheLista(lstVELMsZEV(), titulos);
+        return;
+    }
+    m_candidatosLidos = titulos.size() < kBlocoCandidatos;
+    if (titulos.isEmpty())
+        return;
+    m_ultimoCandidato = titulos.constLast();
+    // No title read is in the list already: one the user moved between the lists was read before (it lies before
+    // the last one read), and one taken off the unit is still stored in it, which the statement leaves out.
+    QStringList textos;
+    for (const ProcessoVELM& p : std::as_const(titulos))
+        textos << p.Texto();
+    lstVELMsZEV()->addItems(textos);
+}
+
+void TelaAgrupamento::candidatosRolaram()
+{
+    const QScrollBar* barra = lstVELMsZEV()->verticalScrollBar();
+    if (!m_candidatosLidos && barra->value() >= barra->maximum() - barra->pageStep())
+        leBlocoCandidatos();
 }
 
 void TelaAgrupamento::AtualizaContadoresVELM()

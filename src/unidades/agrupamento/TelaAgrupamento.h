@@ -78,6 +78,7 @@ class TelaAgrupamento : public TelaCapitulo {
     Q_OBJECT
 public:
     TelaAgrupamento(const PerfilAgrupamento& perfil, QWidget* parent = nullptr);
+    ~TelaAgrupamento() override;
 
     UCComboBox* cmbMina() const;
     QListWidget* lstVELMsZEV() const;
@@ -126,8 +127,19 @@ protected:
 private:
     void criaControles();
     void posicionaBarra();
-    // Reads the stored groupings and fills the grid from them.
+    // Reads the stored groupings and fills the grid from them: every grouped unit, the lists of the rows shown.
     void leAgrupamentos();
+    // Reads the lists of the grid's rows up to the row given (and a block further), shows them and sizes the rows.
+    void leListasAte(int linha);
+    // The grid scrolled: the lists of the rows come into view are read.
+    void gradeRolou();
+    // Refills the list of the report's titles with its first block; the list reads on as it is scrolled to its end.
+    void preencheCandidatos(std::optional<qint64> exceto);
+    // Fills the unit picker with one unit, or with the units a statement lists.
+    void carregaUnidade(qint64 id);
+    void preencheUnidades(const ConsultaLista& consulta);
+    void leBlocoCandidatos();
+    void candidatosRolaram();
     // The step after the save check's table: the unit's municipality (and a mine's substance) against the titles.
     bool criticaMunicipioSubstancia();
     // True (after its message) when the free title is leased and has no ownership condition.
@@ -145,6 +157,13 @@ private:
     LayoutTela m_layout;
     PonteiroMatriz m_matriz;
     QList<unidades::LinhaAgrupamento> m_agrupamentos;
+    // The grid's first rows whose lists have been read.
+    int m_listasLidas = 0;
+    // The list of the report's titles: the unit whose titles it leaves out, the last title read, and whether the
+    // statement has no more.
+    std::optional<qint64> m_excetoCandidatos;
+    std::optional<direitos::ProcessoVELM> m_ultimoCandidato;
+    bool m_candidatosLidos = true;
     // The unit of the grouping shown (the groupings' current row); a row that is gone gives the first one.
     std::optional<qint64> m_unidadeAtual;
     // The unit whose grouping the last save stored, shown after it.
