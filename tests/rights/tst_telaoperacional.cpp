@@ -199,7 +199,9 @@ void TstTelaOperacional::situacoes()
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(t.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->Text(), processo(1));
-    QCOMPARE(t.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->ListCount(), 2);
+    // The title list is locked on the stored row: it holds that title alone.
+    QCOMPARE(t.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->ListCount(), 1);
+    QVERIFY(!t.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->isEnabled());
     QCOMPARE(t.campo<QComboBox>(QStringLiteral("CmbDCOSituaOp"))->currentIndex(), situacao);
     QCOMPARE(visiveis(tela), mostrados);
     QCOMPARE(rotulo(tela, "lblDCOData"), rotuloData);

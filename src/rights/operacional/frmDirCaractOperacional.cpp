@@ -201,13 +201,17 @@ int frmDirCaractOperacional::QuantidadeRegistros() const
 
 void frmDirCaractOperacional::MontaTela()
 {
-    preencheTitulos(false);
     if (!m_grade->temRegistroAtual()) {
         OperacaoForm = 1;
         LimpaCampos();
         DefineEstado(EstadoBarra::Vazio);
         return;
     }
+    // A stored characterization keeps its title (the list is locked while it is shown): the list holds that title
+    // alone, whatever number of titles the report has; New fills it again with the titles still to characterize.
+    UCComboBox* titulos = lista(QStringLiteral("UCcmbVELM"));
+    titulos->Clear();
+    titulos->AddItem(m_grade->campo(QStringLiteral("VELM")).toString());
     mostraCaracterizacao(m_grade->registroAtual());
 }
 
