@@ -253,14 +253,22 @@ void frmComposicaoSocietaria::TdbgComposicao_TeclaSolta(int&, int)
         grade->setTextoEdicao(texto);
 }
 
+bool frmComposicaoSocietaria::formataPercentual(int linha)
+{
+    QString texto = m_xaComposicao->texto(linha, cpPercentual).trimmed();
+    if (texto.isEmpty())
+        return false;
+    m_xaComposicao->setValor(linha, cpPercentual, FormataDecimais(texto, 2, 6));
+    TdbgComposicao()->atualiza();
+    return true;
+}
+
 void frmComposicaoSocietaria::TdbgComposicao_MudancaCelulaAtual(int linhaAnterior, int colunaAnterior)
 {
     GradeMatriz* grade = TdbgComposicao();
     if (colunaAnterior == cpPercentual && linhaAnterior >= 0) {
-        QString texto = m_xaComposicao->texto(linhaAnterior, cpPercentual).trimmed();
-        if (!texto.isEmpty()) {
-            m_xaComposicao->setValor(linhaAnterior, cpPercentual, FormataDecimais(texto, 2, 6));
-            grade->atualiza();
+        const QString texto = m_xaComposicao->texto(linhaAnterior, cpPercentual).trimmed();
+        if (formataPercentual(linhaAnterior)) {
             if (ValorNumerico(texto) > 100) {
                 MsgBox(kMensagemAcimaDe100, vbCritical, kLegenda);
                 grade->setCelulaAtual(linhaAnterior, cpPercentual);
