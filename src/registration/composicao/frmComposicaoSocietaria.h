@@ -70,6 +70,9 @@ private:
     // Writes a shareholder's share with its decimals (2 to 6) as leaving its cell does; false when it is empty.
     bool formataPercentual(int linha);
 
+    // A click in either grid: the marks of a refused save check go.
+    void RetornaPadrao();
+
     // The shareholder grid.
     void TdbgComposicao_AntesEditarCelula(int coluna, bool& cancelar);
     void TdbgComposicao_AntesGravarCelula(int coluna, const QVariant& valorAnterior, bool& cancelar);

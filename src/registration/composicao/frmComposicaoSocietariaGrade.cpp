@@ -111,6 +111,10 @@ void frmComposicaoSocietaria::criaGrades()
             SetaTooBox(TDBGrid1());
     });
     connect(diretoria, &GradeMatriz::AposGravarCelula, this, &frmComposicaoSocietaria::TDBGrid1_AposGravarCelula);
+    connect(diretoria, &GradeMatriz::CliqueGrade, this, [this] {
+        TDBGrid1()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
+        RetornaPadrao();
+    });
     connect(diretoria, &GradeMatriz::MudancaCelulaAtual, this,
             [this](int, int) { m_intColunaDiretoria = TDBGrid1()->colunaAtual(); });
     connect(diretoria, &GradeMatriz::AjusteEstiloGrade, this,
@@ -279,9 +283,17 @@ void frmComposicaoSocietaria::TdbgComposicao_MudancaCelulaAtual(int linhaAnterio
     permitePais(grade->linhaAtual());
 }
 
+void frmComposicaoSocietaria::RetornaPadrao()
+{
+    // The cells a refused save check marked (the error style on a grid's current cell, the share column's
+    // colour) take their normal look again.
+    Marcas().limpa();
+}
+
 void frmComposicaoSocietaria::TdbgComposicao_CliqueGrade()
 {
     GradeMatriz* grade = TdbgComposicao();
+    RetornaPadrao();
     for (int c : {cpNome, cpPercentual, cpNacional, cpEstrangeiro, cpPais})
         grade->setCorFundoColuna(c, CorFundoCampo(grade));
     grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
