@@ -56,6 +56,11 @@ void TstCriticaComposicao::critica_data()
         << std::optional(celula(incompleta, d, 0, cdNome));
     QTest::newRow("name without share") << entrada({inteiro, socio("ANA", " ", true, false)})
                                         << std::optional(celula(incompleta, g, 1, cpPercentual));
+    // A share that reads as no number (pasted with two commas, or a comma alone) is no share.
+    QTest::newRow("share of two commas") << entrada({inteiro, socio("ANA", "0,0,5", true, false)})
+                                         << std::optional(celula(incompleta, g, 1, cpPercentual));
+    QTest::newRow("share of a comma") << entrada({inteiro, socio("ANA", ",", true, false)})
+                                      << std::optional(celula(incompleta, g, 1, cpPercentual));
     QTest::newRow("share without name") << entrada({socio("", "10", true, false)})
                                         << std::optional(celula(incompleta, g, 0, cpNome));
     QTest::newRow("only national ticked")

@@ -35,6 +35,9 @@ private Q_SLOTS:
     void linhasAcrescentadas();
     void passarPelasCelulasNaoAltera();
     void gravaComCelulaAberta();
+    void gravaComPercentualDeMaisCasasAberto();
+    void cliqueDevolveAspectoNormal_data();
+    void cliqueDevolveAspectoNormal();
 
 private:
     frmComposicaoSocietaria* abre() { return m_janela->abre<frmComposicaoSocietaria>(kEmpresa); }
@@ -206,6 +209,57 @@ void TstDigitacaoComposicao::gravaComCelulaAberta()
     QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
     QCOMPARE(Composicoes().filter(QStringLiteral("S|11.111.111/0001-11|2008")),
              QStringList{"S|11.111.111/0001-11|2008|ACME|100|1|0|NULL"});
+}
+
+void TstDigitacaoComposicao::gravaComPercentualDeMaisCasasAberto()
+{
+    frmComposicaoSocietaria* tela = abre();
+    MaosComposicao maos(tela);
+    maos.socio(0, QStringLiteral("A"), QStringLiteral("33,333334"), false);
+    maos.socio(1, QStringLiteral("B"), QStringLiteral("33,333333"), false);
+    // A share with a seventh decimal, left, shows as 33,333333 and the three make 100 ...
+    maos.digitaCelula(maos.socios(), 2, cpNome, QStringLiteral("C"));
+    maos.clicaCelula(maos.socios(), 2, cpNacional);
+    maos.clicaCelula(maos.socios(), 2, cpPercentual);
+    Teclado::teclas(MaosComposicao::visao(maos.socios()), QStringLiteral("33,3333325"));
+    // ... and so it is checked and stored when Save finds it still in its editor.
+    QVERIFY(maos.socios()->emEdicao());
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    QCOMPARE(Composicoes().filter(QStringLiteral("S|11.111.111/0001-11|2008|C|")),
+             QStringList{"S|11.111.111/0001-11|2008|C|33.333333|1|0|NULL"});
+    QCOMPARE(maos.celula(2, cpPercentual), QStringLiteral("33,333333"));
+}
+
+void TstDigitacaoComposicao::cliqueDevolveAspectoNormal_data()
+{
+    QTest::addColumn<bool>("cliqueNaDiretoria");
+    QTest::newRow("click in the board") << true;
+    QTest::newRow("click in the shareholders") << false;
+}
+
+void TstDigitacaoComposicao::cliqueDevolveAspectoNormal()
+{
+    QFETCH(bool, cliqueNaDiretoria);
+    frmComposicaoSocietaria* tela = abre();
+    MaosComposicao maos(tela);
+    // A board member without a position, then a shareholder without a share: each refusal marks its cell.
+    maos.digitaCelula(maos.diretoria(), 0, cdNome, QStringLiteral("ANA"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    maos.digitaCelula(maos.diretoria(), 0, cdCargo, QStringLiteral("CEO"));
+    maos.digitaCelula(maos.socios(), 0, cpNome, QStringLiteral("A"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList(2, QStringLiteral("Existe uma linha incompleta na Grade")));
+    QVERIFY(maos.socios()->estiloCelulaAtual().negrito.value_or(false));
+    // A click in either grid gives every cell its normal look back.
+    if (cliqueNaDiretoria)
+        maos.clicaCelula(maos.diretoria(), 1, cdNome);
+    else
+        maos.clicaCelula(maos.socios(), 1, cpNome);
+    for (GradeMatriz* grade : {maos.diretoria(), maos.socios()}) {
+        QVERIFY2(grade->estiloCelulaAtual().vazio(), qPrintable(grade->objectName()));
+        QCOMPARE(grade->estiloMarcador(), GradeMatriz::kMarcadorEditor);
+    }
 }
 
 QTEST_MAIN(TstDigitacaoComposicao)

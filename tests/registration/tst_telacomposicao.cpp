@@ -40,6 +40,7 @@ private Q_SLOTS:
     void exclusao();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
+    void percentualColadoSemNumero();
 
 private:
     frmComposicaoSocietaria* abre() { return m_janela->abre<frmComposicaoSocietaria>(kEmpresa); }
@@ -283,6 +284,26 @@ void TstTelaComposicao::saidaComAlteracoes()
     QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Composicao_Societaria WHERE AnoBaseZev = '2008' AND "
                                    "MineradorCPF_CNPJ LIKE '11%'")),
              QStringList{QString::number(socios)});
+}
+
+void TstTelaComposicao::percentualColadoSemNumero()
+{
+    frmComposicaoSocietaria* tela = abre();
+    MaosComposicao maos(tela);
+    maos.socio(0, QStringLiteral("A"), QStringLiteral("100"), false);
+    maos.digitaCelula(maos.socios(), 1, cpNome, QStringLiteral("B"));
+    maos.clicaCelula(maos.socios(), 1, cpNacional);
+    // Pasted, a share takes two commas and reads as no number: the row is refused, never stored without its share.
+    maos.clicaCelula(maos.socios(), 1, cpPercentual);
+    QApplication::clipboard()->setText(QStringLiteral("0,0,5"));
+    QTest::keyClick(MaosComposicao::visao(maos.socios()), Qt::Key_V, Qt::ControlModifier);
+    maos.clicaCelula(maos.socios(), 2, cpNome);
+    QCOMPARE(maos.socios()->textoCelula(1, cpPercentual), QStringLiteral("0,0,5"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Existe uma linha incompleta na Grade")});
+    QCOMPARE(maos.socios()->linhaAtual(), 1);
+    QCOMPARE(maos.socios()->colunaAtual(), int(cpPercentual));
+    QCOMPARE(Composicoes().filter(QStringLiteral("S|11.111.111/0001-11|2008")), QStringList());
 }
 
 QTEST_MAIN(TstTelaComposicao)

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
     void falhaNaGravacao();
+    void gravarSemTextos();
 
 private:
     frmInfAdicionais* abre() { return m_janela->abre<frmInfAdicionais>(kEmpresa); }
@@ -238,6 +239,20 @@ void TstTelaInfAdicionais::falhaNaGravacao()
     // Leaving and answering Yes keeps the screen while the texts cannot be stored.
     m_programa->mensagens().responde({vbYes});
     QVERIFY(!m_janela->fechaTela());
+}
+
+void TstTelaInfAdicionais::gravarSemTextos()
+{
+    // Save on a report without texts, with nothing typed or blanks only: nothing is stored, and no record is
+    // said to be.
+    frmInfAdicionais* tela = abre();
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(Botoes(tela), QStringLiteral("0000"));
+    digita(tela->txtSugestaoCritica(), QStringLiteral("   "));
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(mensagens(), QStringList());
+    QCOMPARE(Textos(kEmpresa), QStringList());
+    QCOMPARE(Botoes(tela), QStringLiteral("0000"));
 }
 
 QTEST_MAIN(TstTelaInfAdicionais)

@@ -44,7 +44,9 @@ std::optional<Falha> CriticaComposicao(const EntradaCriticaComposicao& e)
         const bool nome = !s.nome.trimmed().isEmpty();
         const bool percentual = !s.percentual.trimmed().isEmpty();
         const bool pais = !s.pais.trimmed().isEmpty();
-        if (nome && !percentual)
+        const std::optional<qint64> valor = percentual ? PercentualMilionesimos(s.percentual) : std::nullopt;
+        // A share that reads as no number (two commas pasted, a comma alone) is no share: never stored as none.
+        if (nome && (!percentual || !valor))
             return celula(kMensagemLinhaIncompleta, kGradeComposicao, r, cpPercentual);
         if (!nome && percentual)
             return celula(kMensagemLinhaIncompleta, kGradeComposicao, r, cpNome);
@@ -56,7 +58,6 @@ std::optional<Falha> CriticaComposicao(const EntradaCriticaComposicao& e)
             return Falha::Numero(109).marcaCelula(kGradeComposicao, r, cpNacional).focaliza(kGradeComposicao);
         if (pais && !s.estrangeiro)
             return celula(kMensagemPaisSemEstrangeira, kGradeComposicao, r, cpEstrangeiro);
-        const std::optional<qint64> valor = percentual ? PercentualMilionesimos(s.percentual) : std::nullopt;
         if (valor && *valor > kCem)
             return celula(kMensagemAcimaDe100, kGradeComposicao, r, cpPercentual);
         total += valor.value_or(0);

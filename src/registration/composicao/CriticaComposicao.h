@@ -1,8 +1,8 @@
 #pragma once
 // The save check of the company composition screen, over the two grids' rows as texts: complete board rows,
-// complete shareholder rows with an origin, a country only for foreign capital, no share above 100 % and a total
-// of exactly 100 % to the sixth decimal (the shares are added in millionths, never as binary fractions). The
-// first refusal is returned as the screen shows it.
+// complete shareholder rows (a share that reads as no number counts as none) with an origin, a country only for
+// foreign capital, no share above 100 % and a total of exactly 100 % to the sixth decimal (the shares are added in
+// millionths, never as binary fractions). The first refusal is returned as the screen shows it.
 
 #include "core/Falha.h"
 

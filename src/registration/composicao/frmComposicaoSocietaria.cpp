@@ -261,7 +261,12 @@ EntradaCriticaComposicao frmComposicaoSocietaria::entradaCritica() const
 void frmComposicaoSocietaria::InicioComando(int indice)
 {
     TDBGrid1()->confirmaEdicao();
-    TdbgComposicao()->confirmaEdicao();
+    GradeMatriz* socios = TdbgComposicao();
+    socios->confirmaEdicao();
+    // The share in the current cell (still in its editor, or accepted without leaving the cell) is written as
+    // leaving the cell writes it: what is checked and stored is what the cell shows.
+    if (socios->colunaAtual() == cpPercentual && socios->linhaAtual() >= 0)
+        formataPercentual(socios->linhaAtual());
     m_desfazendo = indice == BotaoCancelar;
 }
 

@@ -67,6 +67,11 @@ private:
     // Whether the shareholder row's foreign origin is ticked.
     bool estrangeira(int linha) const;
     void permitePais(int linha);
+    // Writes a shareholder's share with its decimals (2 to 6) as leaving its cell does; false when it is empty.
+    bool formataPercentual(int linha);
+
+    // A click in either grid: the marks of a refused save check go.
+    void RetornaPadrao();
 
     // The shareholder grid.
     void TdbgComposicao_AntesEditarCelula(int coluna, bool& cancelar);

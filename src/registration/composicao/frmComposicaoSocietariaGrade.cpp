@@ -111,6 +111,10 @@ void frmComposicaoSocietaria::criaGrades()
             SetaTooBox(TDBGrid1());
     });
     connect(diretoria, &GradeMatriz::AposGravarCelula, this, &frmComposicaoSocietaria::TDBGrid1_AposGravarCelula);
+    connect(diretoria, &GradeMatriz::CliqueGrade, this, [this] {
+        TDBGrid1()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
+        RetornaPadrao();
+    });
     connect(diretoria, &GradeMatriz::MudancaCelulaAtual, this,
             [this](int, int) { m_intColunaDiretoria = TDBGrid1()->colunaAtual(); });
     connect(diretoria, &GradeMatriz::AjusteEstiloGrade, this,
@@ -253,14 +257,22 @@ void frmComposicaoSocietaria::TdbgComposicao_TeclaSolta(int&, int)
         grade->setTextoEdicao(texto);
 }
 
+bool frmComposicaoSocietaria::formataPercentual(int linha)
+{
+    QString texto = m_xaComposicao->texto(linha, cpPercentual).trimmed();
+    if (texto.isEmpty())
+        return false;
+    m_xaComposicao->setValor(linha, cpPercentual, FormataDecimais(texto, 2, 6));
+    TdbgComposicao()->atualiza();
+    return true;
+}
+
 void frmComposicaoSocietaria::TdbgComposicao_MudancaCelulaAtual(int linhaAnterior, int colunaAnterior)
 {
     GradeMatriz* grade = TdbgComposicao();
     if (colunaAnterior == cpPercentual && linhaAnterior >= 0) {
-        QString texto = m_xaComposicao->texto(linhaAnterior, cpPercentual).trimmed();
-        if (!texto.isEmpty()) {
-            m_xaComposicao->setValor(linhaAnterior, cpPercentual, FormataDecimais(texto, 2, 6));
-            grade->atualiza();
+        const QString texto = m_xaComposicao->texto(linhaAnterior, cpPercentual).trimmed();
+        if (formataPercentual(linhaAnterior)) {
             if (ValorNumerico(texto) > 100) {
                 MsgBox(kMensagemAcimaDe100, vbCritical, kLegenda);
                 grade->setCelulaAtual(linhaAnterior, cpPercentual);
@@ -271,9 +283,17 @@ void frmComposicaoSocietaria::TdbgComposicao_MudancaCelulaAtual(int linhaAnterio
     permitePais(grade->linhaAtual());
 }
 
+void frmComposicaoSocietaria::RetornaPadrao()
+{
+    // The cells a refused save check marked (the error style on a grid's current cell, the share column's
+    // colour) take their normal look again.
+    Marcas().limpa();
+}
+
 void frmComposicaoSocietaria::TdbgComposicao_CliqueGrade()
 {
     GradeMatriz* grade = TdbgComposicao();
+    RetornaPadrao();
     for (int c : {cpNome, cpPercentual, cpNacional, cpEstrangeiro, cpPais})
         grade->setCorFundoColuna(c, CorFundoCampo(grade));
     grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor);

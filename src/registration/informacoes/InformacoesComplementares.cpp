@@ -30,16 +30,20 @@ std::optional<QString> le(Execucao& ex, const ChaveRelatorio& chave, const Tabel
     return linhas->first().value(0).toString();
 }
 
-bool grava(Execucao& ex, const ChaveRelatorio& chave, const TabelaTexto& t, const QString& texto)
+bool grava(Execucao& ex, const ChaveRelatorio& chave, const TabelaTexto& t, const QString& texto, int& linhas)
 {
-    if (TextoEmBranco(texto))
-        return ex.executa(QStringLiteral("DELETE FROM %1 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?")
-                              .arg(QLatin1String(t.tabela)),
-                          {chave.declarante, chave.anoBase});
-    return ex.executa(comando("INSERT INTO %1 (MineradorCPF_CNPJ, AnoBaseZev, %2) VALUES (?, ?, ?) "
-                              "ON CONFLICT (MineradorCPF_CNPJ, AnoBaseZev) DO UPDATE SET %2 = excluded.%2",
-                              t),
-                      {chave.declarante, chave.anoBase, texto});
+    const bool ok =
+        TextoEmBranco(texto)
+            ? ex.executa(QStringLiteral("DELETE FROM %1 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?")
+                             .arg(QLatin1String(t.tabela)),
+                         {chave.declarante, chave.anoBase})
+            : ex.executa(comando("INSERT INTO %1 (MineradorCPF_CNPJ, AnoBaseZev, %2) VALUES (?, ?, ?) "
+                                 "ON CONFLICT (MineradorCPF_CNPJ, AnoBaseZev) DO UPDATE SET %2 = excluded.%2",
+                                 t),
+                         {chave.declarante, chave.anoBase, texto});
+    if (ok)
+        linhas += ex.linhasAfetadas();
+    return ok;
 }
 
 } // namespace
@@ -58,13 +62,20 @@ bool LeInformacoesComplementares(const ChaveRelatorio& chave, InformacoesComplem
 }
 
 bool GravaInformacoesComplementares(const ChaveRelatorio& chave, const QString& informacao, const QString& sugestao,
-                                    bool& sugestaoExistia, QSqlError* erro)
+                                    bool& sugestaoExistia, QSqlError* erro, int* linhasGravadas)
 {
+    int linhas = 0;
+    if (linhasGravadas != nullptr)
+        *linhasGravadas = 0;
     return EmTransacao(erro, [&](Execucao& ex) {
         sugestaoExistia = ex.existe(QStringLiteral("SELECT 1 FROM tb_Sugestao_Critica "
                                                    "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
                                     {chave.declarante, chave.anoBase});
-        return ex.ok() && grava(ex, chave, kInformacao, informacao) && grava(ex, chave, kSugestao, sugestao);
+        const bool ok = ex.ok() && grava(ex, chave, kInformacao, informacao, linhas) &&
+                        grava(ex, chave, kSugestao, sugestao, linhas);
+        if (ok && linhasGravadas != nullptr)
+            *linhasGravadas = linhas;
+        return ok;
     });
 }
 

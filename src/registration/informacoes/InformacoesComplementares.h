@@ -30,8 +30,9 @@ bool LeInformacoesComplementares(const ChaveRelatorio& chave, InformacoesComplem
                                  QSqlError* erro = nullptr);
 
 // Writes both texts: a blank text removes its row, any other is inserted or rewritten. sugestaoExistia tells
-// whether the report had a suggestions row before the write (the screen's notice follows it).
+// whether the report had a suggestions row before the write (the screen's notice follows it); linhasGravadas, the
+// rows inserted, rewritten or removed (none when both texts are blank and the report has no row).
 bool GravaInformacoesComplementares(const ChaveRelatorio& chave, const QString& informacao, const QString& sugestao,
-                                    bool& sugestaoExistia, QSqlError* erro = nullptr);
+                                    bool& sugestaoExistia, QSqlError* erro = nullptr, int* linhasGravadas = nullptr);
 
 } // namespace zev

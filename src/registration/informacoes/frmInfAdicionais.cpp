@@ -142,12 +142,14 @@ bool frmInfAdicionais::grava()
 {
     const Textos textos = m_layout.le(Textos{});
     bool existia = false;
+    int linhas = 0;
     QSqlError erro;
-    if (!GravaInformacoesComplementares(m_chave, textos.informacao, textos.sugestao, existia, &erro)) {
+    if (!GravaInformacoesComplementares(m_chave, textos.informacao, textos.sugestao, existia, &erro, &linhas)) {
         RegistraErro(erro);
         return false;
     }
     m_sugestaoExistia = existia;
+    m_gravouLinhas = linhas > 0;
     return true;
 }
 
@@ -166,7 +168,9 @@ void frmInfAdicionais::AposGravar(int)
     const std::optional<bool> existia = std::exchange(m_sugestaoExistia, std::nullopt);
     if (!existia)
         return;
-    MsgBox(TextoMensagem(*existia ? 102 : 101), vbInformation, kLegenda);
+    // A save that found nothing to store and nothing to remove tells of no record.
+    if (std::exchange(m_gravouLinhas, false))
+        MsgBox(TextoMensagem(*existia ? 102 : 101), vbInformation, kLegenda);
     // What is stored now decides the next save and the state after an Undo.
     const auto mostrando = MostraRegistro();
     MontaTela();

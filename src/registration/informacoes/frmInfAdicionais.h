@@ -56,6 +56,8 @@ private:
     int m_armazenados = 0;
     // Set by a write: the report had a suggestions row before it.
     std::optional<bool> m_sugestaoExistia;
+    // Set by a write: it inserted, rewrote or removed a row.
+    bool m_gravouLinhas = false;
     // The last command was Undo.
     bool m_desfeito = false;
 };
