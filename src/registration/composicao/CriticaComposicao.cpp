@@ -44,7 +44,9 @@ std::optional<Falha> CriticaComposicao(const EntradaCriticaComposicao& e)
         const bool nome = !s.nome.trimmed().isEmpty();
         const bool percentual = !s.percentual.trimmed().isEmpty();
         const bool pais = !s.pais.trimmed().isEmpty();
-        const std::optional<qint64> valor = percentual ? PercentualMilionesimos(s.percentual) : std::nullopt;
+        std::optional<qint64> valor;
+        if (percentual)
+            valor = PercentualMilionesimos(s.percentual);
         // A share that reads as no number (two commas pasted, a comma alone) is no share: never stored as none.
         if (nome && (!percentual || !valor))
             return celula(kMensagemLinhaIncompleta, kGradeComposicao, r, cpPercentual);
@@ -60,7 +62,8 @@ std::optional<Falha> CriticaComposicao(const EntradaCriticaComposicao& e)
             return celula(kMensagemPaisSemEstrangeira, kGradeComposicao, r, cpEstrangeiro);
         if (valor && *valor > kCem)
             return celula(kMensagemAcimaDe100, kGradeComposicao, r, cpPercentual);
-        total += valor.value_or(0);
+        if (valor)
+            total += *valor;
     }
     if (total > kCem)
         return Falha::Texto(kMensagemAcimaDe100).pintaColuna(kGradeComposicao, cpPercentual).focaliza(kGradeComposicao);
