@@ -521,7 +521,8 @@ private:
             existe << QStringLiteral("d.%1 IS %2").arg(aspas(coluna), valorDe(coluna));
         }
         const bool porAno = daOrigem.contains(kAnoBase.toLower());
-        // Of several source rows of one key, the first of the latest year.
+        // Of several source rows of one key, the first of the latest year. The order's column comes before
+        // the source's own: a source column of the same name is renamed by the subquery, not read as it.
         const QString ordem = chavesUnicas
                                   ? QStringLiteral("1")
                                   : QStringLiteral("row_number() OVER (PARTITION BY %1 ORDER BY %2)")
@@ -530,7 +531,7 @@ private:
                                                     : QStringLiteral("s.rowid"));
         QString sql =
             QStringLiteral("WITH ano(novo, limite) AS (SELECT ?, ?) INSERT INTO main.%1 (%2) SELECT %3 "
-                           "FROM (SELECT s.*, %4 AS ordem_importacao FROM %5.%1 s%6) s WHERE s.ordem_importacao = 1 "
+                           "FROM (SELECT %4 AS ordem_importacao, s.* FROM %5.%1 s%6) s WHERE s.ordem_importacao = 1 "
                            "AND NOT EXISTS (SELECT 1 FROM main.%1 d WHERE %7)")
                 .arg(aspas(p.tabela), colunas.join(QStringLiteral(", ")), selecao.join(QStringLiteral(", ")), ordem,
                      kBancoOrigem,

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void arquivosRecusados_data();
     void arquivosRecusados();
     void falhaNoMeioDeixaTudoComoEstava();
+    void colunasAlheiasNaoMudamOQueSeLe();
     void gabineteDeCopiaOuEntrega();
     void telaImporta();
     void telaRecusaArquivoAlheio();
@@ -386,6 +387,38 @@ void TstImportacaoZev::falhaNoMeioDeixaTudoComoEstava()
     QVERIFY(ImportaBanco(arquivo).ok());
     QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Mina_Operada_Terceiros WHERE MineradorCPF_CNPJ = ?"), {kId}),
              QStringLiteral("1"));
+}
+
+// A file of this program's tables with columns of its own: columns the working database does not have,
+// whatever their names, change neither which rows arrive nor what is run.
+void TstImportacaoZev::colunasAlheiasNaoMudamOQueSeLe()
+{
+    ProgramaTeste programa;
+    const QString arquivo = ArquivoAnterior(programa, [] {
+        RelatorioTeste({kId, QStringLiteral("2007")}).completo(kPessoas);
+    });
+    {
+        QSqlDatabase db = AbreConexaoAvulsa(QStringLiteral("alheias"), arquivo);
+        QVERIFY(db.isOpen());
+        for (const QString& tabela : TabelasImportadas())
+            for (const QString& coluna : {QStringLiteral("\"ordem_importacao\" DEFAULT 0"),
+                                          QStringLiteral("\"x\"\"); DROP TABLE tb_Minerador; --\" DEFAULT 1"),
+                                          QStringLiteral("\"novo\" DEFAULT 1999")})
+                QVERIFY(Execucao(db).executa(QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2").arg(tabela, coluna)));
+        db = QSqlDatabase();
+        FechaConexaoAvulsa(QStringLiteral("alheias"));
+    }
+    const ResultadoImportacao r = ImportaBanco(arquivo);
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    const QMap<QString, int> linhas = LinhasPorTabela(Conexao(), kId, QStringLiteral("2008"));
+    for (const QString& tabela : TabelasImportadas())
+        if (linhas.contains(tabela))
+            QVERIFY2(linhas.value(tabela) == 1, qPrintable(tabela));
+    for (const QString& pessoa : {QStringLiteral("SELECT OperadorMinaCPF_CNPJ FROM tb_Operador_Mina"),
+                                  QStringLiteral("SELECT ResponsavelTecnicoLavraCPF FROM tb_Responsavel_Tecnico_Lavra"),
+                                  QStringLiteral("SELECT ResponsavelZevCPF FROM tb_Responsavel_ZEV")})
+        QCOMPARE(Linhas(pessoa).size(), 1);
+    QCOMPARE(Um(QStringLiteral("SELECT DISTINCT AnoBaseZev FROM tb_Mina_Minerador")), QStringLiteral("2008"));
 }
 
 // A backup copy or a delivery file (a cabinet of one database) is placed in the work folder and imported; a
