@@ -629,6 +629,19 @@ ResultadoImportacao PreparaArquivoImportacao(const QString& pastaPrograma, const
     if (!QFileInfo(arquivo).isFile())
         return falha(ResultadoImportacao::Falha::Erro, DescreveFalhaLeitura(ENOENT, arquivo));
     QDir pasta(PastaImportacao(pastaPrograma));
+    // A file picked in the work folder itself (a copy a failed import left there) is moved out of it before the
+    // folder is made anew, and copied from there; it stays beside the program folder should a later step fail.
+    QString origem = arquivo;
+    if (pasta.exists() && QFileInfo(arquivo).canonicalPath() == QFileInfo(pasta.path()).canonicalFilePath()) {
+        origem = QDir(pastaPrograma).filePath(QStringLiteral(".importando-") + QFileInfo(arquivo).fileName());
+        QFile::remove(origem);
+        if (!QFile::rename(arquivo, origem))
+            return falha(ResultadoImportacao::Falha::Erro, DescreveFalhaGravacao(EACCES, origem));
+    }
+    const auto removeAfastado = [&origem, &arquivo] {
+        if (origem != arquivo)
+            QFile::remove(origem);
+    };
     if (pasta.exists() && !pasta.removeRecursively())
         return falha(ResultadoImportacao::Falha::Erro, DescreveFalhaGravacao(EACCES, pasta.path()));
     if (!QDir().mkpath(pasta.path()))
@@ -637,13 +650,15 @@ ResultadoImportacao PreparaArquivoImportacao(const QString& pastaPrograma, const
     const QString banco = BancoImportacao(pastaPrograma);
     QString erro;
     if (tipo == TipoArquivoImportacao::Banco) {
-        if (!CopiaArquivo(arquivo, banco, &erro))
+        if (!CopiaArquivo(origem, banco, &erro))
             return falha(ResultadoImportacao::Falha::Erro, erro);
+        removeAfastado();
         return r;
     }
     const QString copia = pasta.filePath(QFileInfo(arquivo).fileName());
-    if (!CopiaArquivo(arquivo, copia, &erro))
+    if (!CopiaArquivo(origem, copia, &erro))
         return falha(ResultadoImportacao::Falha::Erro, erro);
+    removeAfastado();
     if (!ExtraiGabinete(copia, banco, &erro))
         return falha(ResultadoImportacao::Falha::Formato, kMensagemFormato);
     return r;

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void falhaNoMeioDeixaTudoComoEstava();
     void colunasAlheiasNaoMudamOQueSeLe();
     void gabineteDeCopiaOuEntrega();
+    void caminhosIncomuns();
     void telaImporta();
     void telaRecusaArquivoAlheio();
     void pastaInicial();
@@ -454,6 +455,39 @@ void TstImportacaoZev::gabineteDeCopiaOuEntrega()
     QCOMPARE(int(ImportaBanco(BancoImportacao(programa.pasta())).falha), int(ResultadoImportacao::Falha::Formato));
     r = PreparaArquivoImportacao(programa.pasta(), banco, TipoArquivoImportacao::Gabinete);
     QCOMPARE(int(r.falha), int(ResultadoImportacao::Falha::Formato));
+}
+
+// Folder and file names with blanks, quotes and accents, a read-only source, and a source picked from the
+// work folder a failed import left behind: each is placed and imported.
+void TstImportacaoZev::caminhosIncomuns()
+{
+    ProgramaTeste programa;
+    const QString banco = ArquivoAnterior(programa, [] {
+        RelatorioTeste({kId, QStringLiteral("2007")}).declarante().mina(1, QStringLiteral("Mina"));
+    });
+    QTemporaryDir raiz(modeloPastaTemporaria());
+    const QString pasta = QDir(raiz.path()).filePath(QStringLiteral("Instalação d'Ávila \"ZEV\" 2009"));
+    QVERIFY(QDir().mkpath(pasta));
+    const QString gabinete = QDir(raiz.path()).filePath(QStringLiteral("J1 (d'Ávila; \"cópia\") 20071.bak"));
+    QVERIFY(platform::EscreveGabinete(gabinete, {{QStringLiteral("J1 ção.mdb"), banco}}, 0));
+    QVERIFY(QFile(gabinete).setPermissions(QFile::ReadOwner));
+    for (int vez = 0; vez < 2; ++vez) {
+        const ResultadoImportacao r = PreparaArquivoImportacao(pasta, gabinete, TipoArquivoImportacao::Gabinete);
+        QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    }
+    ResultadoImportacao r = ImportaBanco(BancoImportacao(pasta));
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    QCOMPARE(Um(QStringLiteral("SELECT AnoBaseZev || DescMina FROM tb_Mina_Minerador")), QStringLiteral("2008Mina"));
+
+    // The copy of the backup in the work folder, picked as the source of the next import.
+    const QString sobra = QDir(PastaImportacao(pasta)).filePath(QFileInfo(gabinete).fileName());
+    QVERIFY(QFileInfo::exists(sobra));
+    r = PreparaArquivoImportacao(pasta, sobra, TipoArquivoImportacao::Gabinete);
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    QVERIFY(QFileInfo::exists(BancoImportacao(pasta)));
+    r = PreparaArquivoImportacao(pasta, BancoImportacao(pasta), TipoArquivoImportacao::Banco);
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    QVERIFY(ImportaBanco(BancoImportacao(pasta)).ok());
 }
 
 namespace {
