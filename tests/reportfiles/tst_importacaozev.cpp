@@ -448,6 +448,14 @@ void TstImportacaoZev::gabineteDeCopiaOuEntrega()
     QVERIFY2(r.ok(), qPrintable(r.mensagem));
     QCOMPARE(Um(QStringLiteral("SELECT AnoBaseZev || DescMina FROM tb_Mina_Minerador")), QStringLiteral("2008Mina"));
 
+    // The delivery file: a cabinet with a header reserve.
+    const QString entrega = QDir(programa.pasta()).filePath(QStringLiteral("J11222333000181.ZEV"));
+    QVERIFY(platform::EscreveGabinete(entrega, {{QStringLiteral("J11222333000181.mdb"), banco}}, 6144));
+    r = PreparaArquivoImportacao(programa.pasta(), entrega, TipoArquivoImportacao::Gabinete);
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    r = ImportaBanco(BancoImportacao(programa.pasta()));
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+
     const QString naoBanco = QDir(programa.pasta()).filePath(QStringLiteral("outro20071.bak"));
     QVERIFY(platform::EscreveGabinete(naoBanco, {{QStringLiteral("a.txt"), gabinete}}, 0));
     r = PreparaArquivoImportacao(programa.pasta(), naoBanco, TipoArquivoImportacao::Gabinete);
