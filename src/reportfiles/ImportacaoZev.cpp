@@ -631,8 +631,11 @@ ResultadoImportacao PreparaArquivoImportacao(const QString& pastaPrograma, const
     QDir pasta(PastaImportacao(pastaPrograma));
     // A file picked in the work folder itself (a copy a failed import left there) is moved out of it before the
     // folder is made anew, and copied from there; it stays beside the program folder should a later step fail.
+    // A work folder that is a link: the link goes, never the files of the folder it points to.
+    const bool ligacao = QFileInfo(pasta.path()).isSymLink();
     QString origem = arquivo;
-    if (pasta.exists() && QFileInfo(arquivo).canonicalPath() == QFileInfo(pasta.path()).canonicalFilePath()) {
+    if (!ligacao && pasta.exists() &&
+        QFileInfo(arquivo).canonicalPath() == QFileInfo(pasta.path()).canonicalFilePath()) {
         origem = QDir(pastaPrograma).filePath(QStringLiteral(".importando-") + QFileInfo(arquivo).fileName());
         QFile::remove(origem);
         if (!QFile::rename(arquivo, origem))
@@ -642,7 +645,7 @@ ResultadoImportacao PreparaArquivoImportacao(const QString& pastaPrograma, const
         if (origem != arquivo)
             QFile::remove(origem);
     };
-    if (pasta.exists() && !pasta.removeRecursively())
+    if (ligacao ? !QFile::remove(pasta.path()) : pasta.exists() && !pasta.removeRecursively())
         return falha(ResultadoImportacao::Falha::Erro, DescreveFalhaGravacao(EACCES, pasta.path()));
     if (!QDir().mkpath(pasta.path()))
         return falha(ResultadoImportacao::Falha::Erro,

@@ -465,8 +465,9 @@ void TstImportacaoZev::gabineteDeCopiaOuEntrega()
     QCOMPARE(int(r.falha), int(ResultadoImportacao::Falha::Formato));
 }
 
-// Folder and file names with blanks, quotes and accents, a read-only source, and a source picked from the
-// work folder a failed import left behind: each is placed and imported.
+// Folder and file names with blanks, quotes and accents, a read-only source, a work folder that links
+// elsewhere, and a source picked from the work folder a failed import left behind: each is placed and
+// imported, and nothing outside the work folder is removed.
 void TstImportacaoZev::caminhosIncomuns()
 {
     ProgramaTeste programa;
@@ -487,8 +488,21 @@ void TstImportacaoZev::caminhosIncomuns()
     QVERIFY2(r.ok(), qPrintable(r.mensagem));
     QCOMPARE(Um(QStringLiteral("SELECT AnoBaseZev || DescMina FROM tb_Mina_Minerador")), QStringLiteral("2008Mina"));
 
+    // A work folder that is a link to a folder of the user's, the source picked there: the link goes, the folder
+    // keeps its files.
+    const QString doUsuario = QDir(raiz.path()).filePath(QStringLiteral("Documentos"));
+    QVERIFY(QDir().mkpath(doUsuario));
+    QVERIFY(QFile(gabinete).copy(QDir(doUsuario).filePath(QStringLiteral("guardado.bak"))));
+    QVERIFY(QDir(PastaImportacao(pasta)).removeRecursively());
+    QVERIFY(QFile::link(doUsuario, PastaImportacao(pasta)));
+    r = PreparaArquivoImportacao(pasta, QDir(doUsuario).filePath(QStringLiteral("guardado.bak")),
+                                 TipoArquivoImportacao::Gabinete);
+    QCOMPARE(QDir(doUsuario).entryList(QDir::Files), QStringList{QStringLiteral("guardado.bak")});
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    QVERIFY(!QFileInfo(PastaImportacao(pasta)).isSymLink());
+
     // The copy of the backup in the work folder, picked as the source of the next import.
-    const QString sobra = QDir(PastaImportacao(pasta)).filePath(QFileInfo(gabinete).fileName());
+    const QString sobra = QDir(PastaImportacao(pasta)).filePath(QStringLiteral("guardado.bak"));
     QVERIFY(QFileInfo::exists(sobra));
     r = PreparaArquivoImportacao(pasta, sobra, TipoArquivoImportacao::Gabinete);
     QVERIFY2(r.ok(), qPrintable(r.mensagem));
