@@ -87,6 +87,7 @@ private Q_SLOTS:
     void caminhosIncomuns();
     void telaImporta();
     void telaRecusaArquivoAlheio();
+    void telaSoComArquivoMarcado();
     void pastaInicial();
 };
 
@@ -638,6 +639,30 @@ void TstImportacaoZev::telaRecusaArquivoAlheio()
     QVERIFY(!tela.blnImportacaoOK);
     QVERIFY(QFileInfo::exists(BancoImportacao(programa.pasta())));
     QCOMPARE(Tudo(), antes);
+}
+
+// Tabbing through the file lists picks nothing: the import button waits for a file marked in a list, and the
+// list last marked decides the kind.
+void TstImportacaoZev::telaSoComArquivoMarcado()
+{
+    ProgramaTeste programa;
+    const QString origem = QDir(programa.pasta()).filePath(QStringLiteral("origem"));
+    QDir().mkpath(origem);
+    for (const QString& nome : {QStringLiteral("Zev2008.mdb"), QStringLiteral("J20071.bak")})
+        QFile(QDir(origem).filePath(nome)).open(QIODevice::WriteOnly);
+    TelaAberta aberta(programa);
+    frmImportarZEV& tela = aberta.tela;
+    QVERIFY(tela.DirZev()->setPath(origem));
+    tela.activateWindow();
+    for (QListWidget* lista : {tela.FileZevbkp(), tela.FileZev()}) {
+        lista->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(!tela.CmdImportar()->isEnabled());
+    QCOMPARE(tela.intTipoArquivo, 0);
+    QTest::keyClick(tela.FileZevbkp(), Qt::Key_Space);
+    QVERIFY(tela.CmdImportar()->isEnabled());
+    QCOMPARE(tela.intTipoArquivo, 2);
 }
 
 void TstImportacaoZev::pastaInicial()
