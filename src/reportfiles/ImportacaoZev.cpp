@@ -293,12 +293,27 @@ public:
         // A file the engine cannot open as a database (damaged, cut short) is no file of this program.
         if (!ex.executa(QStringLiteral("ATTACH DATABASE ? AS ") + kBancoOrigem, {caminho}))
             return formato();
-        const ResultadoImportacao resultado = importa();
+        ResultadoImportacao resultado = importa();
+        if (resultado.falha == ResultadoImportacao::Falha::Erro && origemDanificada(resultado.erro))
+            resultado = formato();
         ex.executa(QStringLiteral("DETACH DATABASE ") + kBancoOrigem);
         return resultado;
     }
 
 private:
+    // A step refused as a damaged database, and the damage is the import database's (not the working one's).
+    static bool origemDanificada(const QSqlError& erro)
+    {
+        constexpr int kCorrompido = 11; // SQLITE_CORRUPT
+        constexpr int kNaoBanco = 26;   // SQLITE_NOTADB
+        const int codigo = erro.nativeErrorCode().toInt() & 0xFF;
+        if (codigo != kCorrompido && codigo != kNaoBanco)
+            return false;
+        Execucao ex;
+        const QVariant resposta = ex.valor(QStringLiteral("PRAGMA %1.quick_check(1)").arg(kBancoOrigem));
+        return !ex.ok() || resposta.toString() != QLatin1String("ok");
+    }
+
     ResultadoImportacao importa()
     {
         if (!leDefinicoes() || !reconhecida())

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void arquivosRecusados_data();
     void arquivosRecusados();
     void falhaNoMeioDeixaTudoComoEstava();
+    void arquivoDanificado();
     void colunasAlheiasNaoMudamOQueSeLe();
     void gabineteDeCopiaOuEntrega();
     void caminhosIncomuns();
@@ -389,6 +390,42 @@ void TstImportacaoZev::falhaNoMeioDeixaTudoComoEstava()
     QVERIFY(ImportaBanco(arquivo).ok());
     QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Mina_Operada_Terceiros WHERE MineradorCPF_CNPJ = ?"), {kId}),
              QStringLiteral("1"));
+}
+
+// Last year's file damaged inside: the page of the mines written over. Refused as a file the import does not
+// recognise, with nothing written.
+void TstImportacaoZev::arquivoDanificado()
+{
+    ProgramaTeste programa;
+    const QString arquivo = ArquivoAnterior(programa, [] {
+        RelatorioTeste({kId, QStringLiteral("2007")}).completo(kPessoas);
+    });
+    qint64 pagina = 0;
+    qint64 tamanho = 0;
+    {
+        QSqlDatabase db = AbreConexaoAvulsa(QStringLiteral("danificado"), arquivo);
+        QVERIFY(db.isOpen());
+        Execucao ex(db);
+        pagina = ex.valor(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'tb_Mina_Minerador'"))
+                     .toLongLong();
+        tamanho = ex.valor(QStringLiteral("PRAGMA page_size")).toLongLong();
+        db = QSqlDatabase();
+        FechaConexaoAvulsa(QStringLiteral("danificado"));
+    }
+    QVERIFY(pagina > 1 && tamanho > 0);
+    {
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek((pagina - 1) * tamanho));
+        f.write(QByteArray(tamanho, '\x5a'));
+    }
+    RelatorioTeste({kOutro, QStringLiteral("2008")}).declarante();
+    const QStringList antes = Tudo();
+    const ResultadoImportacao r = ImportaBanco(arquivo);
+    QVERIFY2(int(r.falha) == int(ResultadoImportacao::Falha::Formato), qPrintable(r.mensagem));
+    QCOMPARE(r.mensagem, QStringLiteral("Formato da Base de Dados não reconhecido. Favor repetir a operação."));
+    QCOMPARE(Tudo(), antes);
+    QVERIFY(!Linhas(QStringLiteral("SELECT name FROM pragma_database_list")).contains(QStringLiteral("importacao")));
 }
 
 // A file of this program's tables with columns of its own: columns the working database does not have,
