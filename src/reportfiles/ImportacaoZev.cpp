@@ -293,12 +293,27 @@ public:
         // A file the engine cannot open as a database (damaged, cut short) is no file of this program.
         if (!ex.executa(QStringLiteral("ATTACH DATABASE ? AS ") + kBancoOrigem, {caminho}))
             return formato();
-        const ResultadoImportacao resultado = importa();
+        ResultadoImportacao resultado = importa();
+        if (resultado.falha == ResultadoImportacao::Falha::Erro && origemDanificada(resultado.erro))
+            resultado = formato();
         ex.executa(QStringLiteral("DETACH DATABASE ") + kBancoOrigem);
         return resultado;
     }
 
 private:
+    // A step refused as a damaged database, and the damage is the import database's (not the working one's).
+    static bool origemDanificada(const QSqlError& erro)
+    {
+        constexpr int kCorrompido = 11; // SQLITE_CORRUPT
+        constexpr int kNaoBanco = 26;   // SQLITE_NOTADB
+        const int codigo = erro.nativeErrorCode().toInt() & 0xFF;
+        if (codigo != kCorrompido && codigo != kNaoBanco)
+            return false;
+        Execucao ex;
+        const QVariant resposta = ex.valor(QStringLiteral("PRAGMA %1.quick_check(1)").arg(kBancoOrigem));
+        return !ex.ok() || resposta.toString() != QLatin1String("ok");
+    }
+
     ResultadoImportacao importa()
     {
         if (!leDefinicoes() || !reconhecida())
@@ -521,7 +536,8 @@ private:
             existe << QStringLiteral("d.%1 IS %2").arg(aspas(coluna), valorDe(coluna));
         }
         const bool porAno = daOrigem.contains(kAnoBase.toLower());
-        // Of several source rows of one key, the first of the latest year.
+        // Of several source rows of one key, the first of the latest year. The order's column comes before
+        // the source's own: a source column of the same name is renamed by the subquery, not read as it.
         const QString ordem = chavesUnicas
                                   ? QStringLiteral("1")
                                   : QStringLiteral("row_number() OVER (PARTITION BY %1 ORDER BY %2)")
@@ -530,7 +546,7 @@ private:
                                                     : QStringLiteral("s.rowid"));
         QString sql =
             QStringLiteral("WITH ano(novo, limite) AS (SELECT ?, ?) INSERT INTO main.%1 (%2) SELECT %3 "
-                           "FROM (SELECT s.*, %4 AS ordem_importacao FROM %5.%1 s%6) s WHERE s.ordem_importacao = 1 "
+                           "FROM (SELECT %4 AS ordem_importacao, s.* FROM %5.%1 s%6) s WHERE s.ordem_importacao = 1 "
                            "AND NOT EXISTS (SELECT 1 FROM main.%1 d WHERE %7)")
                 .arg(aspas(p.tabela), colunas.join(QStringLiteral(", ")), selecao.join(QStringLiteral(", ")), ordem,
                      kBancoOrigem,
@@ -628,7 +644,23 @@ ResultadoImportacao PreparaArquivoImportacao(const QString& pastaPrograma, const
     if (!QFileInfo(arquivo).isFile())
         return falha(ResultadoImportacao::Falha::Erro, DescreveFalhaLeitura(ENOENT, arquivo));
     QDir pasta(PastaImportacao(pastaPrograma));
-    if (pasta.exists() && !pasta.removeRecursively())
+    // A file picked in the work folder itself (a copy a failed import left there) is moved out of it before the
+    // folder is made anew, and copied from there; it stays beside the program folder should a later step fail.
+    // A work folder that is a link: the link goes, never the files of the folder it points to.
+    const bool ligacao = QFileInfo(pasta.path()).isSymLink();
+    QString origem = arquivo;
+    if (!ligacao && pasta.exists() &&
+        QFileInfo(arquivo).canonicalPath() == QFileInfo(pasta.path()).canonicalFilePath()) {
+        origem = QDir(pastaPrograma).filePath(QStringLiteral(".importando-") + QFileInfo(arquivo).fileName());
+        QFile::remove(origem);
+        if (!QFile::rename(arquivo, origem))
+            return falha(ResultadoImportacao::Falha::Erro, DescreveFalhaGravacao(EACCES, origem));
+    }
+    const auto removeAfastado = [&origem, &arquivo] {
+        if (origem != arquivo)
+            QFile::remove(origem);
+    };
+    if (ligacao ? !QFile::remove(pasta.path()) : pasta.exists() && !pasta.removeRecursively())
         return falha(ResultadoImportacao::Falha::Erro, DescreveFalhaGravacao(EACCES, pasta.path()));
     if (!QDir().mkpath(pasta.path()))
         return falha(ResultadoImportacao::Falha::Erro,
@@ -636,13 +668,15 @@ ResultadoImportacao PreparaArquivoImportacao(const QString& pastaPrograma, const
     const QString banco = BancoImportacao(pastaPrograma);
     QString erro;
     if (tipo == TipoArquivoImportacao::Banco) {
-        if (!CopiaArquivo(arquivo, banco, &erro))
+        if (!CopiaArquivo(origem, banco, &erro))
             return falha(ResultadoImportacao::Falha::Erro, erro);
+        removeAfastado();
         return r;
     }
     const QString copia = pasta.filePath(QFileInfo(arquivo).fileName());
-    if (!CopiaArquivo(arquivo, copia, &erro))
+    if (!CopiaArquivo(origem, copia, &erro))
         return falha(ResultadoImportacao::Falha::Erro, erro);
+    removeAfastado();
     if (!ExtraiGabinete(copia, banco, &erro))
         return falha(ResultadoImportacao::Falha::Formato, kMensagemFormato);
     return r;

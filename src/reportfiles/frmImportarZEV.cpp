@@ -78,9 +78,11 @@ frmImportarZEV::frmImportarZEV(QString pastaPrograma, QWidget* parent)
     Label1()->hide();
     connect(DriveZev(), &ListaUnidades::Change, this, &frmImportarZEV::DriveZev_Change);
     connect(DirZev(), &ListaPastas::Change, this, &frmImportarZEV::DirZev_Change);
-    connect(FileZev(), &QListWidget::currentItemChanged, this, [this] { escolhe(FileZev(), 1); });
+    // A file counts as chosen once it is marked (a click, or the keyboard's selection), not when a list merely
+    // takes the focus.
+    connect(FileZev(), &QListWidget::itemSelectionChanged, this, [this] { escolhe(FileZev(), 1); });
     connect(FileZev(), &QListWidget::itemClicked, this, [this] { escolhe(FileZev(), 1); });
-    connect(FileZevbkp(), &QListWidget::currentItemChanged, this, [this] { escolhe(FileZevbkp(), 2); });
+    connect(FileZevbkp(), &QListWidget::itemSelectionChanged, this, [this] { escolhe(FileZevbkp(), 2); });
     connect(FileZevbkp(), &QListWidget::itemClicked, this, [this] { escolhe(FileZevbkp(), 2); });
     connect(CmdImportar(), &QPushButton::clicked, this, &frmImportarZEV::CmdImportar_Click);
     connect(cmdCancelar(), &QPushButton::clicked, this, &QDialog::reject);
@@ -174,7 +176,7 @@ void frmImportarZEV::DirZev_Change()
 
 void frmImportarZEV::escolhe(QListWidget* lista, int tipo)
 {
-    if (m_preenchendo || lista->currentItem() == nullptr)
+    if (m_preenchendo || lista->selectedItems().isEmpty())
         return;
     intTipoArquivo = tipo;
     CmdImportar()->setEnabled(true);
@@ -183,7 +185,8 @@ void frmImportarZEV::escolhe(QListWidget* lista, int tipo)
 QString frmImportarZEV::arquivoEscolhido() const
 {
     const QListWidget* lista = intTipoArquivo == 2 ? FileZevbkp() : FileZev();
-    return lista->currentItem() != nullptr ? QDir(DirZev()->path()).filePath(lista->currentItem()->text()) : QString();
+    const QList<QListWidgetItem*> marcados = lista->selectedItems();
+    return marcados.isEmpty() ? QString() : QDir(DirZev()->path()).filePath(marcados.first()->text());
 }
 
 void frmImportarZEV::CmdImportar_Click()

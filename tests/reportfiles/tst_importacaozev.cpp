@@ -82,9 +82,13 @@ private Q_SLOTS:
     void arquivosRecusados_data();
     void arquivosRecusados();
     void falhaNoMeioDeixaTudoComoEstava();
+    void arquivoDanificado();
+    void colunasAlheiasNaoMudamOQueSeLe();
     void gabineteDeCopiaOuEntrega();
+    void caminhosIncomuns();
     void telaImporta();
     void telaRecusaArquivoAlheio();
+    void telaSoComArquivoMarcado();
     void pastaInicial();
 };
 
@@ -388,6 +392,74 @@ void TstImportacaoZev::falhaNoMeioDeixaTudoComoEstava()
              QStringLiteral("1"));
 }
 
+// Last year's file damaged inside: the page of the mines written over. Refused as a file the import does not
+// recognise, with nothing written.
+void TstImportacaoZev::arquivoDanificado()
+{
+    ProgramaTeste programa;
+    const QString arquivo = ArquivoAnterior(programa, [] {
+        RelatorioTeste({kId, QStringLiteral("2007")}).completo(kPessoas);
+    });
+    qint64 pagina = 0;
+    qint64 tamanho = 0;
+    {
+        QSqlDatabase db = AbreConexaoAvulsa(QStringLiteral("danificado"), arquivo);
+        QVERIFY(db.isOpen());
+        Execucao ex(db);
+        pagina = ex.valor(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'tb_Mina_Minerador'"))
+                     .toLongLong();
+        tamanho = ex.valor(QStringLiteral("PRAGMA page_size")).toLongLong();
+        db = QSqlDatabase();
+        FechaConexaoAvulsa(QStringLiteral("danificado"));
+    }
+    QVERIFY(pagina > 1 && tamanho > 0);
+    {
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek((pagina - 1) * tamanho));
+        f.write(QByteArray(tamanho, '\x5a'));
+    }
+    RelatorioTeste({kOutro, QStringLiteral("2008")}).declarante();
+    const QStringList antes = Tudo();
+    const ResultadoImportacao r = ImportaBanco(arquivo);
+    QVERIFY2(int(r.falha) == int(ResultadoImportacao::Falha::Formato), qPrintable(r.mensagem));
+    QCOMPARE(r.mensagem, QStringLiteral("Formato da Base de Dados não reconhecido. Favor repetir a operação."));
+    QCOMPARE(Tudo(), antes);
+    QVERIFY(!Linhas(QStringLiteral("SELECT name FROM pragma_database_list")).contains(QStringLiteral("importacao")));
+}
+
+// A file of this program's tables with columns of its own: columns the working database does not have,
+// whatever their names, change neither which rows arrive nor what is run.
+void TstImportacaoZev::colunasAlheiasNaoMudamOQueSeLe()
+{
+    ProgramaTeste programa;
+    const QString arquivo = ArquivoAnterior(programa, [] {
+        RelatorioTeste({kId, QStringLiteral("2007")}).completo(kPessoas);
+    });
+    {
+        QSqlDatabase db = AbreConexaoAvulsa(QStringLiteral("alheias"), arquivo);
+        QVERIFY(db.isOpen());
+        for (const QString& tabela : TabelasImportadas())
+            for (const QString& coluna : {QStringLiteral("\"ordem_importacao\" DEFAULT 0"),
+                                          QStringLiteral("\"x\"\"); DROP TABLE tb_Minerador; --\" DEFAULT 1"),
+                                          QStringLiteral("\"novo\" DEFAULT 1999")})
+                QVERIFY(Execucao(db).executa(QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2").arg(tabela, coluna)));
+        db = QSqlDatabase();
+        FechaConexaoAvulsa(QStringLiteral("alheias"));
+    }
+    const ResultadoImportacao r = ImportaBanco(arquivo);
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    const QMap<QString, int> linhas = LinhasPorTabela(Conexao(), kId, QStringLiteral("2008"));
+    for (const QString& tabela : TabelasImportadas())
+        if (linhas.contains(tabela))
+            QVERIFY2(linhas.value(tabela) == 1, qPrintable(tabela));
+    for (const QString& pessoa : {QStringLiteral("SELECT OperadorMinaCPF_CNPJ FROM tb_Operador_Mina"),
+                                  QStringLiteral("SELECT ResponsavelTecnicoLavraCPF FROM tb_Responsavel_Tecnico_Lavra"),
+                                  QStringLiteral("SELECT ResponsavelZevCPF FROM tb_Responsavel_ZEV")})
+        QCOMPARE(Linhas(pessoa).size(), 1);
+    QCOMPARE(Um(QStringLiteral("SELECT DISTINCT AnoBaseZev FROM tb_Mina_Minerador")), QStringLiteral("2008"));
+}
+
 // A backup copy or a delivery file (a cabinet of one database) is placed in the work folder and imported; a
 // cabinet of something else is refused there.
 void TstImportacaoZev::gabineteDeCopiaOuEntrega()
@@ -414,6 +486,14 @@ void TstImportacaoZev::gabineteDeCopiaOuEntrega()
     QVERIFY2(r.ok(), qPrintable(r.mensagem));
     QCOMPARE(Um(QStringLiteral("SELECT AnoBaseZev || DescMina FROM tb_Mina_Minerador")), QStringLiteral("2008Mina"));
 
+    // The delivery file: a cabinet with a header reserve.
+    const QString entrega = QDir(programa.pasta()).filePath(QStringLiteral("J11222333000181.ZEV"));
+    QVERIFY(platform::EscreveGabinete(entrega, {{QStringLiteral("J11222333000181.mdb"), banco}}, 6144));
+    r = PreparaArquivoImportacao(programa.pasta(), entrega, TipoArquivoImportacao::Gabinete);
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    r = ImportaBanco(BancoImportacao(programa.pasta()));
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+
     const QString naoBanco = QDir(programa.pasta()).filePath(QStringLiteral("outro20071.bak"));
     QVERIFY(platform::EscreveGabinete(naoBanco, {{QStringLiteral("a.txt"), gabinete}}, 0));
     r = PreparaArquivoImportacao(programa.pasta(), naoBanco, TipoArquivoImportacao::Gabinete);
@@ -421,6 +501,53 @@ void TstImportacaoZev::gabineteDeCopiaOuEntrega()
     QCOMPARE(int(ImportaBanco(BancoImportacao(programa.pasta())).falha), int(ResultadoImportacao::Falha::Formato));
     r = PreparaArquivoImportacao(programa.pasta(), banco, TipoArquivoImportacao::Gabinete);
     QCOMPARE(int(r.falha), int(ResultadoImportacao::Falha::Formato));
+}
+
+// Folder and file names with blanks, quotes and accents, a read-only source, a work folder that links
+// elsewhere, and a source picked from the work folder a failed import left behind: each is placed and
+// imported, and nothing outside the work folder is removed.
+void TstImportacaoZev::caminhosIncomuns()
+{
+    ProgramaTeste programa;
+    const QString banco = ArquivoAnterior(programa, [] {
+        RelatorioTeste({kId, QStringLiteral("2007")}).declarante().mina(1, QStringLiteral("Mina"));
+    });
+    QTemporaryDir raiz(modeloPastaTemporaria());
+    const QString pasta = QDir(raiz.path()).filePath(QStringLiteral("Instalação d'Ávila \"ZEV\" 2009"));
+    QVERIFY(QDir().mkpath(pasta));
+    const QString gabinete = QDir(raiz.path()).filePath(QStringLiteral("J1 (d'Ávila; \"cópia\") 20071.bak"));
+    QVERIFY(platform::EscreveGabinete(gabinete, {{QStringLiteral("J1 ção.mdb"), banco}}, 0));
+    QVERIFY(QFile(gabinete).setPermissions(QFile::ReadOwner));
+    for (int vez = 0; vez < 2; ++vez) {
+        const ResultadoImportacao r = PreparaArquivoImportacao(pasta, gabinete, TipoArquivoImportacao::Gabinete);
+        QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    }
+    ResultadoImportacao r = ImportaBanco(BancoImportacao(pasta));
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    QCOMPARE(Um(QStringLiteral("SELECT AnoBaseZev || DescMina FROM tb_Mina_Minerador")), QStringLiteral("2008Mina"));
+
+    // A work folder that is a link to a folder of the user's, the source picked there: the link goes, the folder
+    // keeps its files.
+    const QString doUsuario = QDir(raiz.path()).filePath(QStringLiteral("Documentos"));
+    QVERIFY(QDir().mkpath(doUsuario));
+    QVERIFY(QFile(gabinete).copy(QDir(doUsuario).filePath(QStringLiteral("guardado.bak"))));
+    QVERIFY(QDir(PastaImportacao(pasta)).removeRecursively());
+    QVERIFY(QFile::link(doUsuario, PastaImportacao(pasta)));
+    r = PreparaArquivoImportacao(pasta, QDir(doUsuario).filePath(QStringLiteral("guardado.bak")),
+                                 TipoArquivoImportacao::Gabinete);
+    QCOMPARE(QDir(doUsuario).entryList(QDir::Files), QStringList{QStringLiteral("guardado.bak")});
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    QVERIFY(!QFileInfo(PastaImportacao(pasta)).isSymLink());
+
+    // The copy of the backup in the work folder, picked as the source of the next import.
+    const QString sobra = QDir(PastaImportacao(pasta)).filePath(QStringLiteral("guardado.bak"));
+    QVERIFY(QFileInfo::exists(sobra));
+    r = PreparaArquivoImportacao(pasta, sobra, TipoArquivoImportacao::Gabinete);
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    QVERIFY(QFileInfo::exists(BancoImportacao(pasta)));
+    r = PreparaArquivoImportacao(pasta, BancoImportacao(pasta), TipoArquivoImportacao::Banco);
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    QVERIFY(ImportaBanco(BancoImportacao(pasta)).ok());
 }
 
 namespace {
@@ -549,6 +676,30 @@ void TstImportacaoZev::telaRecusaArquivoAlheio()
     QVERIFY(!tela.blnImportacaoOK);
     QVERIFY(QFileInfo::exists(BancoImportacao(programa.pasta())));
     QCOMPARE(Tudo(), antes);
+}
+
+// Tabbing through the file lists picks nothing: the import button waits for a file marked in a list, and the
+// list last marked decides the kind.
+void TstImportacaoZev::telaSoComArquivoMarcado()
+{
+    ProgramaTeste programa;
+    const QString origem = QDir(programa.pasta()).filePath(QStringLiteral("origem"));
+    QDir().mkpath(origem);
+    for (const QString& nome : {QStringLiteral("Zev2008.mdb"), QStringLiteral("J20071.bak")})
+        QFile(QDir(origem).filePath(nome)).open(QIODevice::WriteOnly);
+    TelaAberta aberta(programa);
+    frmImportarZEV& tela = aberta.tela;
+    QVERIFY(tela.DirZev()->setPath(origem));
+    tela.activateWindow();
+    for (QListWidget* lista : {tela.FileZevbkp(), tela.FileZev()}) {
+        lista->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(!tela.CmdImportar()->isEnabled());
+    QCOMPARE(tela.intTipoArquivo, 0);
+    QTest::keyClick(tela.FileZevbkp(), Qt::Key_Space);
+    QVERIFY(tela.CmdImportar()->isEnabled());
+    QCOMPARE(tela.intTipoArquivo, 2);
 }
 
 void TstImportacaoZev::pastaInicial()
