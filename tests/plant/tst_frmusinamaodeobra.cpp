@@ -96,6 +96,9 @@ private Q_SLOTS:
     void saidaComDuasAbas();
     void layout();
 
+    void recusaApagadaAoMostrar();
+    void mesmaUsinaMantemODigitado();
+
 private:
     frmUsinaMaoDeObra* abre();
     Teclado teclado() const { return {m_tela}; }
@@ -443,6 +446,63 @@ void TstFrmUsinaMaoDeObra::layout()
             m_tela->parentWidget()->grab().save(QStringLiteral("%1/frmUsinaMaoDeObra-%2.png").arg(destino).arg(aba));
         VERIFICA_LAYOUT(m_tela->parentWidget());
     }
+}
+
+// The error colours of a refused check go when a stored plant is shown again: Undo on the tab, another plant
+// chosen.
+void TstFrmUsinaMaoDeObra::recusaApagadaAoMostrar()
+{
+    guardaMaoObra(m_usinas.beta);
+    guardaMaoObra(m_usinas.oeste);
+    abre();
+    // The workforce all zero, refused, then Undo.
+    digitaCelula(QStringLiteral("TDBGrid1"), 0, 2, QStringLiteral("0"));
+    digitaCelula(QStringLiteral("TDBGrid1"), 0, 3, QStringLiteral("0"));
+    QVERIFY(!m_tela->ToolbarZEV_ButtonClick(3));
+    QCOMPARE(m_tela->grade(QStringLiteral("TDBGrid1"))->coluna(2).corFundo, CorErroCampo());
+    teclado().botao(7);
+    QVERIFY(m_tela->grade(QStringLiteral("TDBGrid1"))->coluna(2).corFundo != CorErroCampo());
+
+    // Accidents without damages, refused, then another plant chosen; days lost without accidents, then Undo.
+    m_tela->SSTabMaoObra()->setTab(1);
+    digitaCelula(QStringLiteral("GridObraAcidente"), 0, 2, QStringLiteral("1"));
+    QVERIFY(!m_tela->tlbDanos_ButtonClick(3));
+    QCOMPARE(m_tela->grade(QStringLiteral("GridObraDanos"))->coluna(2).corFundo, CorErroCampo());
+    m_tela->SSTabMaoObra()->setTab(0);
+    m_programa->mensagens().responde({vbNo});
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("USINA D'OESTE"));
+    QCOMPARE(m_tela->cmbMina()->Text(), QStringLiteral("USINA D'OESTE"));
+    QVERIFY(m_tela->grade(QStringLiteral("GridObraDanos"))->coluna(2).corFundo != CorErroCampo());
+
+    m_tela->SSTabMaoObra()->setTab(1);
+    digitaCampo(QStringLiteral("Txt1SemestreAT"), QStringLiteral("5"));
+    QVERIFY(!m_tela->tlbDanos_ButtonClick(3));
+    QCOMPARE(m_tela->campo(QStringLiteral("Txt1SemestreAT"))->BackColor(), CorErroCampo());
+    QVERIFY(m_tela->acidentes().blnAlteraCampo);
+    m_tela->tlbDanos_ButtonClick(7);
+    QVERIFY(m_tela->campo(QStringLiteral("Txt1SemestreAT"))->BackColor() != CorErroCampo());
+    QCOMPARE(m_tela->campo(QStringLiteral("Txt1SemestreAT"))->Text(), QString());
+}
+
+// Choosing the plant shown again is no change of plant: what was typed stays, on every tab.
+void TstFrmUsinaMaoDeObra::mesmaUsinaMantemODigitado()
+{
+    guardaMaoObra(m_usinas.beta);
+    abre();
+    // Chosen again untouched, the plant stays unchanged.
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("USINA BETA"));
+    QVERIFY(!m_tela->blnAlteraCampo);
+    QCOMPARE(barra(), QStringLiteral("1010"));
+    m_tela->SSTabMaoObra()->setTab(1);
+    digitaCelula(QStringLiteral("GridObraAcidente"), 0, 2, QStringLiteral("3"));
+    m_tela->SSTabMaoObra()->setTab(0);
+    digitaCelula(QStringLiteral("TDBGrid1"), 2, 2, QStringLiteral("4"));
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("USINA BETA"));
+    QCOMPARE(m_tela->grade(QStringLiteral("TDBGrid1"))->textoCelula(2, 2), QStringLiteral("4"));
+    QCOMPARE(m_tela->grade(QStringLiteral("GridObraAcidente"))->textoCelula(0, 2), QStringLiteral("3"));
+    QVERIFY(m_tela->blnAlteraCampo);
+    QVERIFY(m_tela->acidentes().blnAlteraCampo);
+    m_tela->blnAlteraCampo = m_tela->acidentes().blnAlteraCampo = false;
 }
 
 QTEST_MAIN(TstFrmUsinaMaoDeObra)

@@ -596,6 +596,8 @@ bool TelaMaoObra::ExcluirRegistro()
 void TelaMaoObra::LimpaCamposAba(AbaOcorrencias& aba)
 {
     const QScopedValueRollback<bool> mostrando(m_mostrando, true);
+    // What the tab shows next is another record: the marks of a refused check on it go.
+    aba.maquina->Marcas().limpa();
     zeraContagens(aba.xaContagens);
     zeraContagens(aba.xaDanos);
     for (GradeMatriz* alvo : {aba.contagens, aba.danos}) {
