@@ -98,6 +98,7 @@ private Q_SLOTS:
 
     void recusaApagadaAoMostrar();
     void mesmaUsinaMantemODigitado();
+    void acidentesZeradosGuardados();
 
 private:
     frmUsinaMaoDeObra* abre();
@@ -503,6 +504,26 @@ void TstFrmUsinaMaoDeObra::mesmaUsinaMantemODigitado()
     QVERIFY(m_tela->blnAlteraCampo);
     QVERIFY(m_tela->acidentes().blnAlteraCampo);
     m_tela->blnAlteraCampo = m_tela->acidentes().blnAlteraCampo = false;
+}
+
+// Stored accidents, all counts zero: loading them opens their damages whatever the total; the diseases' damages
+// follow their total; the next total taken closes the accidents' damages again.
+void TstFrmUsinaMaoDeObra::acidentesZeradosGuardados()
+{
+    guardaMaoObra(m_usinas.beta);
+    GravacaoOcorrencias o;
+    o.contagens = {{2, 0}};
+    o.danos = {{1, 0}};
+    QVERIFY(GravaOcorrencias(UsinasMaoObra(), R1, m_usinas.beta, Ocorrencia::Acidente, o));
+    QVERIFY(GravaOcorrencias(UsinasMaoObra(), R1, m_usinas.beta, Ocorrencia::Doenca, o));
+    abre();
+    QCOMPARE(barraAba(m_tela->tlbDanos()), QStringLiteral("1010"));
+    QVERIFY(m_tela->grade(QStringLiteral("GridObraDanos"))->isEnabled());
+    QVERIFY(!m_tela->grade(QStringLiteral("GridObraDanosDP"))->isEnabled());
+    m_tela->SSTabMaoObra()->setTab(1);
+    digitaCelula(QStringLiteral("GridObraAcidente"), 0, 2, QStringLiteral("0"));
+    QVERIFY(!m_tela->grade(QStringLiteral("GridObraDanos"))->isEnabled());
+    m_tela->acidentes().blnAlteraCampo = false;
 }
 
 QTEST_MAIN(TstFrmUsinaMaoDeObra)

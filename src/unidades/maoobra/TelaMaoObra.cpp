@@ -65,6 +65,7 @@ PerfilMaoObra PerfilDe(const unidades::UnidadeMaoObra& unidade, const QString& n
                              .arg(nomeNaPergunta);
     p.maximoMaoObra = 5;
     p.diferencaDoencasNasContagens = true;
+    p.danosAoMostrarAcidentes = true;
     return p;
 }
 
@@ -633,6 +634,8 @@ void TelaMaoObra::MontaTelaAba(AbaOcorrencias& aba, const MaoObraUnidade& dados,
     aba.dias1->setText(TextoSemestre(dias[0]));
     aba.dias2->setText(TextoSemestre(dias[1]));
     SomaGridAba(aba);
+    if (acidente && m_perfil.danosAoMostrarAcidentes)
+        aba.danos->setEnabled(true);
     aba.maquina->mostrado();
 }
 

@@ -51,6 +51,8 @@ struct PerfilMaoObra {
     int maximoMaoObra = 7;
     // Diseases and their damages that differ always mark the diseases (CriticaOcorrencias).
     bool diferencaDoencasNasContagens = false;
+    // A stored accidents record, once shown, opens its damages whatever its total (until the next total is taken).
+    bool danosAoMostrarAcidentes = false;
     // The consolidated workforce of the report: its button on the workforce tab, and shown after each save there.
     bool consolidado = true;
     // Choosing another unit while a tab holds changes asks to save them first (otherwise they are dropped).
