@@ -99,6 +99,7 @@ private Q_SLOTS:
     void recusaApagadaAoMostrar();
     void mesmaUsinaMantemODigitado();
     void acidentesZeradosGuardados();
+    void diasPerdidosDaOutraAba();
 
 private:
     frmUsinaMaoDeObra* abre();
@@ -524,6 +525,26 @@ void TstFrmUsinaMaoDeObra::acidentesZeradosGuardados()
     digitaCelula(QStringLiteral("GridObraAcidente"), 0, 2, QStringLiteral("0"));
     QVERIFY(!m_tela->grade(QStringLiteral("GridObraDanos"))->isEnabled());
     m_tela->acidentes().blnAlteraCampo = false;
+}
+
+// The lost days of both tabs are checked whichever tab is saved: the accidents' Save stops on the diseases' days
+// lost without diseases, and shows them.
+void TstFrmUsinaMaoDeObra::diasPerdidosDaOutraAba()
+{
+    guardaMaoObra(m_usinas.beta);
+    abre();
+    m_tela->SSTabMaoObra()->setTab(2);
+    digitaCampo(QStringLiteral("Txt2SemestreDP"), QStringLiteral("3"));
+    m_tela->SSTabMaoObra()->setTab(1);
+    digitaCelula(QStringLiteral("GridObraAcidente"), 0, 2, QStringLiteral("1"));
+    digitaCelula(QStringLiteral("GridObraDanos"), 1, 2, QStringLiteral("1"));
+    QVERIFY(!m_tela->tlbDanos_ButtonClick(3));
+    QCOMPARE(textos(), QStringList{QStringLiteral("Não é possível informar total de dias perdidos se não há doenças "
+                                                  "profissionais registradas durante o ano-base.")});
+    QCOMPARE(m_tela->SSTabMaoObra()->tab(), 2);
+    QCOMPARE(m_tela->campo(QStringLiteral("Txt2SemestreDP"))->BackColor(), CorErroCampo());
+    QCOMPARE(ContaDaUsina(QStringLiteral("tb_Usina_Acidente_Trabalho"), m_usinas.beta), 0);
+    m_tela->acidentes().blnAlteraCampo = m_tela->doencas().blnAlteraCampo = false;
 }
 
 QTEST_MAIN(TstFrmUsinaMaoDeObra)

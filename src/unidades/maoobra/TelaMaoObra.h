@@ -195,7 +195,8 @@ private:
     // What the tab's fields still hold being typed goes into its grids and totals, and the marks of an
     // earlier refusal go.
     void preparaAba(AbaOcorrencias& aba);
-    // The checks of one tab before it is stored: its first failing rule is shown, on the tab.
+    // The checks of one tab before it is stored, with the other tab's lost days: the first failing rule is shown,
+    // on the tab it concerns.
     bool CriticaCamposTAB(AbaOcorrencias& aba);
     unidades::GravacaoOcorrencias leOcorrencias(const AbaOcorrencias& aba) const;
     // After the tab was stored in that mode: the notice, and the tab back to browsing.
