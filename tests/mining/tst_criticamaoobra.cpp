@@ -69,6 +69,13 @@ void TstCriticaMaoObra::criticaOcorrencias_data()
     QTest::newRow("medical assistance alone") << Aba(A, 1, {{5, 1}}, "5") << Falha(kAssistencia, Alvo::Dias);
     QTest::newRow("medical assistance, zero days")
         << Aba(A, 1, {{5, 1}, {1, 0}}, "0", "0") << std::optional<FalhaOcorrencias>();
+    // The other tab's lost days, checked along with the tab saved: its counts are not compared.
+    EntradaOcorrencias outra = Aba(D, 2, {{1, 1}});
+    outra.somenteDias = true;
+    QTest::newRow("other tab, totals differ") << outra << std::optional<FalhaOcorrencias>();
+    outra = Aba(D, 0, {{1, 1}}, "", "3");
+    outra.somenteDias = true;
+    QTest::newRow("other tab, days without diseases") << outra << Falha(kSemDoencas, Alvo::Dias);
 }
 
 void TstCriticaMaoObra::criticaOcorrencias()

@@ -96,6 +96,11 @@ private Q_SLOTS:
     void saidaComDuasAbas();
     void layout();
 
+    void recusaApagadaAoMostrar();
+    void mesmaUsinaMantemODigitado();
+    void acidentesZeradosGuardados();
+    void diasPerdidosDaOutraAba();
+
 private:
     frmUsinaMaoDeObra* abre();
     Teclado teclado() const { return {m_tela}; }
@@ -443,6 +448,103 @@ void TstFrmUsinaMaoDeObra::layout()
             m_tela->parentWidget()->grab().save(QStringLiteral("%1/frmUsinaMaoDeObra-%2.png").arg(destino).arg(aba));
         VERIFICA_LAYOUT(m_tela->parentWidget());
     }
+}
+
+// The error colours of a refused check go when a stored plant is shown again: Undo on the tab, another plant
+// chosen.
+void TstFrmUsinaMaoDeObra::recusaApagadaAoMostrar()
+{
+    guardaMaoObra(m_usinas.beta);
+    guardaMaoObra(m_usinas.oeste);
+    abre();
+    // The workforce all zero, refused, then Undo.
+    digitaCelula(QStringLiteral("TDBGrid1"), 0, 2, QStringLiteral("0"));
+    digitaCelula(QStringLiteral("TDBGrid1"), 0, 3, QStringLiteral("0"));
+    QVERIFY(!m_tela->ToolbarZEV_ButtonClick(3));
+    QCOMPARE(m_tela->grade(QStringLiteral("TDBGrid1"))->coluna(2).corFundo, CorErroCampo());
+    teclado().botao(7);
+    QVERIFY(m_tela->grade(QStringLiteral("TDBGrid1"))->coluna(2).corFundo != CorErroCampo());
+
+    // Accidents without damages, refused, then another plant chosen; days lost without accidents, then Undo.
+    m_tela->SSTabMaoObra()->setTab(1);
+    digitaCelula(QStringLiteral("GridObraAcidente"), 0, 2, QStringLiteral("1"));
+    QVERIFY(!m_tela->tlbDanos_ButtonClick(3));
+    QCOMPARE(m_tela->grade(QStringLiteral("GridObraDanos"))->coluna(2).corFundo, CorErroCampo());
+    m_tela->SSTabMaoObra()->setTab(0);
+    m_programa->mensagens().responde({vbNo});
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("USINA D'OESTE"));
+    QCOMPARE(m_tela->cmbMina()->Text(), QStringLiteral("USINA D'OESTE"));
+    QVERIFY(m_tela->grade(QStringLiteral("GridObraDanos"))->coluna(2).corFundo != CorErroCampo());
+
+    m_tela->SSTabMaoObra()->setTab(1);
+    digitaCampo(QStringLiteral("Txt1SemestreAT"), QStringLiteral("5"));
+    QVERIFY(!m_tela->tlbDanos_ButtonClick(3));
+    QCOMPARE(m_tela->campo(QStringLiteral("Txt1SemestreAT"))->BackColor(), CorErroCampo());
+    QVERIFY(m_tela->acidentes().blnAlteraCampo);
+    m_tela->tlbDanos_ButtonClick(7);
+    QVERIFY(m_tela->campo(QStringLiteral("Txt1SemestreAT"))->BackColor() != CorErroCampo());
+    QCOMPARE(m_tela->campo(QStringLiteral("Txt1SemestreAT"))->Text(), QString());
+}
+
+// Choosing the plant shown again is no change of plant: what was typed stays, on every tab.
+void TstFrmUsinaMaoDeObra::mesmaUsinaMantemODigitado()
+{
+    guardaMaoObra(m_usinas.beta);
+    abre();
+    // Chosen again untouched, the plant stays unchanged.
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("USINA BETA"));
+    QVERIFY(!m_tela->blnAlteraCampo);
+    QCOMPARE(barra(), QStringLiteral("1010"));
+    m_tela->SSTabMaoObra()->setTab(1);
+    digitaCelula(QStringLiteral("GridObraAcidente"), 0, 2, QStringLiteral("3"));
+    m_tela->SSTabMaoObra()->setTab(0);
+    digitaCelula(QStringLiteral("TDBGrid1"), 2, 2, QStringLiteral("4"));
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("USINA BETA"));
+    QCOMPARE(m_tela->grade(QStringLiteral("TDBGrid1"))->textoCelula(2, 2), QStringLiteral("4"));
+    QCOMPARE(m_tela->grade(QStringLiteral("GridObraAcidente"))->textoCelula(0, 2), QStringLiteral("3"));
+    QVERIFY(m_tela->blnAlteraCampo);
+    QVERIFY(m_tela->acidentes().blnAlteraCampo);
+    m_tela->blnAlteraCampo = m_tela->acidentes().blnAlteraCampo = false;
+}
+
+// Stored accidents, all counts zero: loading them opens their damages whatever the total; the diseases' damages
+// follow their total; the next total taken closes the accidents' damages again.
+void TstFrmUsinaMaoDeObra::acidentesZeradosGuardados()
+{
+    guardaMaoObra(m_usinas.beta);
+    GravacaoOcorrencias o;
+    o.contagens = {{2, 0}};
+    o.danos = {{1, 0}};
+    QVERIFY(GravaOcorrencias(UsinasMaoObra(), R1, m_usinas.beta, Ocorrencia::Acidente, o));
+    QVERIFY(GravaOcorrencias(UsinasMaoObra(), R1, m_usinas.beta, Ocorrencia::Doenca, o));
+    abre();
+    QCOMPARE(barraAba(m_tela->tlbDanos()), QStringLiteral("1010"));
+    QVERIFY(m_tela->grade(QStringLiteral("GridObraDanos"))->isEnabled());
+    QVERIFY(!m_tela->grade(QStringLiteral("GridObraDanosDP"))->isEnabled());
+    m_tela->SSTabMaoObra()->setTab(1);
+    digitaCelula(QStringLiteral("GridObraAcidente"), 0, 2, QStringLiteral("0"));
+    QVERIFY(!m_tela->grade(QStringLiteral("GridObraDanos"))->isEnabled());
+    m_tela->acidentes().blnAlteraCampo = false;
+}
+
+// The lost days of both tabs are checked whichever tab is saved: the accidents' Save stops on the diseases' days
+// lost without diseases, and shows them.
+void TstFrmUsinaMaoDeObra::diasPerdidosDaOutraAba()
+{
+    guardaMaoObra(m_usinas.beta);
+    abre();
+    m_tela->SSTabMaoObra()->setTab(2);
+    digitaCampo(QStringLiteral("Txt2SemestreDP"), QStringLiteral("3"));
+    m_tela->SSTabMaoObra()->setTab(1);
+    digitaCelula(QStringLiteral("GridObraAcidente"), 0, 2, QStringLiteral("1"));
+    digitaCelula(QStringLiteral("GridObraDanos"), 1, 2, QStringLiteral("1"));
+    QVERIFY(!m_tela->tlbDanos_ButtonClick(3));
+    QCOMPARE(textos(), QStringList{QStringLiteral("Não é possível informar total de dias perdidos se não há doenças "
+                                                  "profissionais registradas durante o ano-base.")});
+    QCOMPARE(m_tela->SSTabMaoObra()->tab(), 2);
+    QCOMPARE(m_tela->campo(QStringLiteral("Txt2SemestreDP"))->BackColor(), CorErroCampo());
+    QCOMPARE(ContaDaUsina(QStringLiteral("tb_Usina_Acidente_Trabalho"), m_usinas.beta), 0);
+    m_tela->acidentes().blnAlteraCampo = m_tela->doencas().blnAlteraCampo = false;
 }
 
 QTEST_MAIN(TstFrmUsinaMaoDeObra)

@@ -10,13 +10,14 @@ PerfilMaoObra PerfilMinas()
         PerfilDe(unidades::MinasMaoObra(), QStringLiteral("frmMinMaoObra"),
                  QStringLiteral("Mão-de-Obra, Saúde e Segurança do Trabalho na Lavra"), QStringLiteral("Mina:"), 480,
                  QStringLiteral("Selecionar Mina"), QStringLiteral("Mina"), QStringLiteral("C1.2.1.10"));
-    // The mines' own wording of two structures, their longer counts, and their rule for damages that outnumber
-    // the diseases.
+    // The mines' own wording of two structures, their longer counts, their rule for damages that outnumber the
+    // diseases, and their accidents' damages closed while no accident is counted, stored or not.
     p.estruturas[0] = QStringLiteral("PCMSO - Programa de Controle Médico e Saúde Ocupacional (NR-7)");
     p.estruturas[3] =
         QStringLiteral("SESMT - Serviço Especializado  em  Engenharia de Segurança e em Medicina do Trabalho (NR-4)");
     p.maximoMaoObra = 7;
     p.diferencaDoencasNasContagens = false;
+    p.danosAoMostrarAcidentes = false;
     return p;
 }
 

@@ -44,22 +44,37 @@ bool SomenteAssistenciaMedica(const QHash<qint64, qint64>& danos)
     return assistencia != 0 && outros == 0;
 }
 
-std::optional<FalhaOcorrencias> CriticaOcorrencias(const EntradaOcorrencias& e)
+namespace {
+
+// The counts against the damages.
+std::optional<FalhaOcorrencias> CriticaContagens(const EntradaOcorrencias& e)
 {
     using Alvo = FalhaOcorrencias::Alvo;
-    const bool acidente = e.tipo == Ocorrencia::Acidente;
     if (e.total != 0 && e.totalDanos == 0)
         return FalhaOcorrencias{TextoMensagem(109), Alvo::Danos};
     if (e.totalDanos != 0 && e.total == 0)
         return FalhaOcorrencias{TextoMensagem(109), Alvo::Contagens};
     if (e.total != e.totalDanos) {
         const QString mensagem =
-            acidente ? QStringLiteral("O Total de Acidentes declarado difere do Total de Danos.")
-                     : QStringLiteral("O Total de Doenças Profissionais declarado difere do Total de Danos.");
+            e.tipo == Ocorrencia::Acidente
+                ? QStringLiteral("O Total de Acidentes declarado difere do Total de Danos.")
+                : QStringLiteral("O Total de Doenças Profissionais declarado difere do Total de Danos.");
         if (e.total > e.totalDanos || e.diferencaNasContagens)
             return FalhaOcorrencias{mensagem, Alvo::Contagens};
         return FalhaOcorrencias{mensagem, Alvo::Danos, false};
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<FalhaOcorrencias> CriticaOcorrencias(const EntradaOcorrencias& e)
+{
+    using Alvo = FalhaOcorrencias::Alvo;
+    const bool acidente = e.tipo == Ocorrencia::Acidente;
+    if (!e.somenteDias)
+        if (std::optional<FalhaOcorrencias> falha = CriticaContagens(e))
+            return falha;
     const bool informados = !e.dias1.trimmed().isEmpty() || !e.dias2.trimmed().isEmpty();
     if (e.total == 0 && informados)
         return FalhaOcorrencias{acidente ? QStringLiteral("Não é possível informar total de dias perdidos se não há "

@@ -50,10 +50,12 @@ struct EntradaOcorrencias {
     // Totals that differ always mark the counts, whichever is the larger (the plants' diseases); otherwise larger
     // damages take the focus to the damages grid, unmarked.
     bool diferencaNasContagens = false;
+    // Only the lost-days rules: the other tab's, checked along with the tab saved.
+    bool somenteDias = false;
 };
 
 // The tab's rules in order: counts and damages both given or both not, equal totals, days lost only with counts
-// and not for simple medical assistance alone. The first that fails.
+// and not for simple medical assistance alone (these last two alone with somenteDias). The first that fails.
 std::optional<FalhaOcorrencias> CriticaOcorrencias(const EntradaOcorrencias& entrada);
 
 } // namespace zev::unidades

@@ -65,6 +65,7 @@ PerfilMaoObra PerfilDe(const unidades::UnidadeMaoObra& unidade, const QString& n
                              .arg(nomeNaPergunta);
     p.maximoMaoObra = 5;
     p.diferencaDoencasNasContagens = true;
+    p.danosAoMostrarAcidentes = true;
     return p;
 }
 
@@ -596,6 +597,8 @@ bool TelaMaoObra::ExcluirRegistro()
 void TelaMaoObra::LimpaCamposAba(AbaOcorrencias& aba)
 {
     const QScopedValueRollback<bool> mostrando(m_mostrando, true);
+    // What the tab shows next is another record: the marks of a refused check on it go.
+    aba.maquina->Marcas().limpa();
     zeraContagens(aba.xaContagens);
     zeraContagens(aba.xaDanos);
     for (GradeMatriz* alvo : {aba.contagens, aba.danos}) {
@@ -631,6 +634,8 @@ void TelaMaoObra::MontaTelaAba(AbaOcorrencias& aba, const MaoObraUnidade& dados,
     aba.dias1->setText(TextoSemestre(dias[0]));
     aba.dias2->setText(TextoSemestre(dias[1]));
     SomaGridAba(aba);
+    if (acidente && m_perfil.danosAoMostrarAcidentes)
+        aba.danos->setEnabled(true);
     aba.maquina->mostrado();
 }
 
@@ -705,7 +710,7 @@ void TelaMaoObra::concluiAba(AbaOcorrencias& aba, int modo)
 
 bool TelaMaoObra::gravaAba(AbaOcorrencias& aba, QSqlError& erro)
 {
-    // The tab's own Save checked this tab only: what another tab holds is that tab's business.
+    // The tab's own Save writes this tab only: what another tab holds is stored by its own Save.
     return GravaOcorrencias(unidade(), m_chave, *unidadeEscolhida(), aba.tipo, leOcorrencias(aba), &erro);
 }
 
@@ -726,29 +731,35 @@ void TelaMaoObra::recusaAba(AbaOcorrencias& aba, const QString& mensagem)
 
 bool TelaMaoObra::CriticaCamposTAB(AbaOcorrencias& aba)
 {
-    const std::optional<FalhaOcorrencias> falha = CriticaOcorrencias(
-        {.tipo = aba.tipo,
-         .total = qRound64(aba.contagens->valorRodape(cQuantidade)),
-         .totalDanos = qRound64(aba.danos->valorRodape(cQuantidade)),
-         .danos = contagensDe(aba.xaDanos),
-         .dias1 = aba.dias1->Text(),
-         .dias2 = aba.dias2->Text(),
-         .diferencaNasContagens = aba.tipo == Ocorrencia::Doenca && m_perfil.diferencaDoencasNasContagens});
-    if (!falha)
-        return true;
-    recusaAba(aba, falha->mensagem);
-    switch (falha->alvo) {
-    case FalhaOcorrencias::Alvo::Contagens:
-        marcaColuna(aba.contagens, true, falha->marca);
-        break;
-    case FalhaOcorrencias::Alvo::Danos:
-        marcaColuna(aba.danos, true, falha->marca);
-        break;
-    case FalhaOcorrencias::Alvo::Dias:
-        marcaDias(aba);
-        break;
+    // The tab saved is checked whole; the lost days of the other tab too, in the order accidents, diseases.
+    for (AbaOcorrencias* verificada : {&m_acidentes, &m_doencas}) {
+        AbaOcorrencias& a = *verificada;
+        const std::optional<FalhaOcorrencias> falha = CriticaOcorrencias(
+            {.tipo = a.tipo,
+             .total = qRound64(a.contagens->valorRodape(cQuantidade)),
+             .totalDanos = qRound64(a.danos->valorRodape(cQuantidade)),
+             .danos = contagensDe(a.xaDanos),
+             .dias1 = a.dias1->Text(),
+             .dias2 = a.dias2->Text(),
+             .diferencaNasContagens = a.tipo == Ocorrencia::Doenca && m_perfil.diferencaDoencasNasContagens,
+             .somenteDias = &a != &aba});
+        if (!falha)
+            continue;
+        recusaAba(a, falha->mensagem);
+        switch (falha->alvo) {
+        case FalhaOcorrencias::Alvo::Contagens:
+            marcaColuna(a.contagens, true, falha->marca);
+            break;
+        case FalhaOcorrencias::Alvo::Danos:
+            marcaColuna(a.danos, true, falha->marca);
+            break;
+        case FalhaOcorrencias::Alvo::Dias:
+            marcaDias(a);
+            break;
+        }
+        return false;
     }
-    return false;
+    return true;
 }
 
 void TelaMaoObra::closeEvent(QCloseEvent* evento)

@@ -51,6 +51,8 @@ struct PerfilMaoObra {
     int maximoMaoObra = 7;
     // Diseases and their damages that differ always mark the diseases (CriticaOcorrencias).
     bool diferencaDoencasNasContagens = false;
+    // A stored accidents record, once shown, opens its damages whatever its total (until the next total is taken).
+    bool danosAoMostrarAcidentes = false;
     // The consolidated workforce of the report: its button on the workforce tab, and shown after each save there.
     bool consolidado = true;
     // Choosing another unit while a tab holds changes asks to save them first (otherwise they are dropped).
@@ -193,7 +195,8 @@ private:
     // What the tab's fields still hold being typed goes into its grids and totals, and the marks of an
     // earlier refusal go.
     void preparaAba(AbaOcorrencias& aba);
-    // The checks of one tab before it is stored: its first failing rule is shown, on the tab.
+    // The checks of one tab before it is stored, with the other tab's lost days: the first failing rule is shown,
+    // on the tab it concerns.
     bool CriticaCamposTAB(AbaOcorrencias& aba);
     unidades::GravacaoOcorrencias leOcorrencias(const AbaOcorrencias& aba) const;
     // After the tab was stored in that mode: the notice, and the tab back to browsing.

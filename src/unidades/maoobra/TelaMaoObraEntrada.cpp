@@ -65,7 +65,9 @@ void TelaMaoObra::ligaCampoDias(ValorMonetario* c, AbaOcorrencias& aba)
 
 void TelaMaoObra::cmbMina_Click()
 {
-    if (m_mostrando || (m_perfil.perguntaAoTrocar && !trocaUnidade()))
+    // The unit the screen holds chosen again is no change: what was typed stays, nothing is marked.
+    if (m_mostrando || (m_unidadeNaTela && unidadeEscolhida() == m_unidadeNaTela) ||
+        (m_perfil.perguntaAoTrocar && !trocaUnidade()))
         return;
     SetaTooBox(cmbMina());
     PintaFundo(cmbMina(), CorFundoCampo(cmbMina()));
