@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 
 #include <QAction>
+#include <QIconEngine>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -106,6 +107,54 @@ const BotaoPrincipal kBotoes[] = {
 
 const int kLargurasPaineis[] = {580, 1700, 7165, 700, 3000, 700, 1200};
 
+// A button's picture made when it is first drawn: the bar's size follows its icon size alone, so the window can be
+// shown before the style's pictures are looked up and decoded.
+class IconeAdiado : public QIconEngine {
+public:
+    explicit IconeAdiado(QStyle::StandardPixmap figura) : m_figura(figura) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icone().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icone().pixmap(size, 1.0, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icone().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icone().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new IconeAdiado(*this); }
+    QString key() const override { return QStringLiteral("IconeAdiado"); }
+    bool isNull() override { return false; }
+    void virtual_hook(int id, void* data) override
+    {
+        if (id != QIconEngine::ScaledPixmapHook) {
+            QIconEngine::virtual_hook(id, data);
+            return;
+        }
+        auto& argumento = *static_cast<QIconEngine::ScaledPixmapArgument*>(data);
+        argumento.pixmap =
+            icone().pixmap(argumento.size / argumento.scale, argumento.scale, argumento.mode, argumento.state);
+    }
+
+private:
+    const QIcon& icone()
+    {
+        if (m_icone.isNull())
+            m_icone = IconePadrao(m_figura);
+        return m_icone;
+    }
+
+    QStyle::StandardPixmap m_figura;
+    QIcon m_icone;
+};
+
 } // namespace
 
 void MontaMenus(QMenuBar& barra)
@@ -158,8 +207,8 @@ QList<QAction*> MontaBotoes(QToolBar& barra, const std::function<void(int indice
         } else {
             acao = barra.addAction(QString::fromUtf8(b.dica));
             acao->setToolTip(QString::fromUtf8(b.dica));
-            if (!BotoesDoRelatorio().contains(indice))
-                acao->setIcon(IconeBotao(indice));
+            if (!BotoesDoRelatorio().contains(indice) && b.icone != QStyle::SP_CustomBase)
+                acao->setIcon(QIcon(new IconeAdiado(b.icone)));
             QObject::connect(acao, &QAction::triggered, &barra, [aoClicar, indice] { aoClicar(indice); });
         }
         acao->setObjectName(QStringLiteral("Toolbar1_%1").arg(indice));

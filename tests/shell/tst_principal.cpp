@@ -289,8 +289,11 @@ void TestPrincipal::carrega()
     QVERIFY(janela->botao(2)->isEnabled());
     QCOMPARE(janela->botao(2)->toolTip(), QStringLiteral("Novo ZEV"));
     QCOMPARE(janela->botao(20)->toolTip(), QStringLiteral("Sair"));
-    // The buttons' pictures are the ones the screens' tool bars share, made once per process.
-    QCOMPARE(janela->botao(11)->icon().cacheKey(), IconePadrao(QStyle::SP_DialogSaveButton).cacheKey());
+    // The buttons' pictures are the ones the screens' tool bars share, made once per process (when first drawn).
+    for (const QSize lado : {QSize(24, 24), QSize(16, 16)})
+        QCOMPARE(janela->botao(11)->icon().pixmap(lado).cacheKey(),
+                 IconePadrao(QStyle::SP_DialogSaveButton).pixmap(lado).cacheKey());
+    QVERIFY(!janela->botao(20)->icon().pixmap(24, 24).isNull());
     // The placeholder at the bar's start is always there, without picture or command.
     QVERIFY(janela->botao(1)->isVisible());
     QVERIFY(janela->botao(1)->icon().isNull());
