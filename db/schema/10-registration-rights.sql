@@ -449,6 +449,9 @@ CREATE INDEX ix_Mina_VELM_Minerador_Mina ON tb_Mina_VELM_Minerador
 -- The grouping screens count the report's titles marked 'N' (compared without case) among their totals.
 CREATE INDEX ix_VELM_Minerador_Caracterizacao_Operacional_Informacao ON tb_VELM_Minerador_Caracterizacao_Operacional
     (MineradorCPF_CNPJ, AnoBaseZev, VELMInformacao COLLATE NOCASE);
+-- The characterization screen lists the report's characterizations in the order of the titles' year and number.
+CREATE INDEX ix_VELM_Minerador_Caracterizacao_Operacional_Ordem ON tb_VELM_Minerador_Caracterizacao_Operacional
+    (MineradorCPF_CNPJ, AnoBaseZev, AnoVELM, VELM);
 CREATE INDEX ix_Minerador_Responsavel_ZEV ON tb_Minerador
     (ResponsavelZevCPF);
 

@@ -2,6 +2,7 @@
 
 #include "controls/TelaCapitulo.h"
 #include "core/BancoDados.h"
+#include "core/ComandosDados.h"
 #include "maintenance/CascataUnidades.h"
 
 namespace zev::direitos {
@@ -56,6 +57,16 @@ ConsultaLista ConsultaTitulosOperacionais(const ChaveRelatorio& chave, bool some
                               "o.MineradorCPF_CNPJ = v.MineradorCPF_CNPJ AND o.AnoBaseZev = v.AnoBaseZev AND "
                               "o.VELM = v.VELM AND o.AnoVELM = v.AnoVELM)");
     return {sql, {chave.declarante, chave.anoBase}};
+}
+
+ConsultaPorGrupos ConsultaListaCaracterizacoes(const ChaveRelatorio& chave)
+{
+    const QString linhas = QStringLiteral("SELECT * FROM (%1) WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?")
+                               .arg(ComandoDados(QStringLiteral("CaracaterizacaoOperacioanlGeral"))->selecao);
+    const QVariantList relatorio{chave.declarante, chave.anoBase};
+    // The one group's key (0) is bound and compared, as a block's statement takes it.
+    return {{QStringLiteral("SELECT 0, count(*) FROM (%1)").arg(linhas), relatorio},
+            {linhas + QStringLiteral(" AND ? = 0 ORDER BY AnoVELM_Ordem, VELM_Ordem LIMIT ? OFFSET ?"), relatorio}};
 }
 
 bool SiglaDoTitulo(const ChaveRelatorio& chave, const ProcessoVELM& processo, QString& sigla, QSqlError* erro)

@@ -10,6 +10,7 @@
 // with Null and a change keeps it.
 
 #include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
 #include "rights/legal/CaracterizacaoLegal.h"
 #include "rights/operacional/CriticaCaracOperacional.h"
 #include "unidades/agrupamento/ProcessoVELM.h"
@@ -27,6 +28,12 @@ namespace zev::direitos {
 // The report's titles for the title list, each as "123.456/2001" in the column VELM: all of them (to show
 // a stored characterization) or only those that have none yet (to type a new one).
 ConsultaLista ConsultaTitulosOperacionais(const ChaveRelatorio& chave, bool somenteSemCaracterizacao);
+
+// The report's characterizations as the screen lists them (the rows of the data command
+// "CaracaterizacaoOperacioanlGeral", in the order of the titles' year and number), read by blocks
+// (GradeLista::abreGrupos, one group): counted at once, each block read in the order of the report's index, so
+// opening the list costs the block it shows whatever number of titles the report has.
+ConsultaPorGrupos ConsultaListaCaracterizacoes(const ChaveRelatorio& chave);
 
 // The abbreviation of the title's legal title; empty when the report has no such title.
 bool SiglaDoTitulo(const ChaveRelatorio& chave, const ProcessoVELM& processo, QString& sigla,

@@ -168,7 +168,7 @@ void frmDirCaractOperacional::criaControles()
 
 void frmDirCaractOperacional::Form_Load()
 {
-    if (!m_grade->abreComando(m_chave, kComandoCaracterizacoes))
+    if (!m_grade->abreGrupos(ConsultaListaCaracterizacoes(m_chave)))
         MostraErro(m_grade->ultimoErro());
     for (const char* nome : {"CmbDCOtipos", "CmbDCOTipo"}) {
         UCComboBox* tipos = lista(QString::fromLatin1(nome));
