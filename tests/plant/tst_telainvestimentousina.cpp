@@ -12,6 +12,7 @@
 #include "controls/UCComboBox.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace zev;
@@ -49,6 +50,11 @@ private Q_SLOTS:
     void exclusao();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
+    void novoDesfeitoNaoGrava_data();
+    void novoDesfeitoNaoGrava();
+    void focoSemDigitarNaoAltera();
+    void simEDigitacaoImediata();
+    void realizadoSoDepoisDeSim();
 
 private:
     // Opens the screen and starts a chapter for "USINA DOIS" (owner B) with "Sim", a realised amount, every
@@ -325,6 +331,90 @@ void TstTelaInvestimentoUsina::saidaComAlteracoes()
     QCOMPARE(m_janela->fechaTela(), fecha);
     QCOMPARE(m_programa->mensagens().mostradas().first().text, QStringLiteral("Salvar alterações?"));
     QCOMPARE(Linhas(QStringLiteral("SELECT COUNT(*) FROM tb_Usina_Investimento")), QStringList{armazenado});
+}
+
+void TstTelaInvestimentoUsina::novoDesfeitoNaoGrava_data()
+{
+    QTest::addColumn<bool>("esc");
+    QTest::newRow("Undo") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void TstTelaInvestimentoUsina::novoDesfeitoNaoGrava()
+{
+    QFETCH(bool, esc);
+    UsinaRespondida(R1, kDonoA, m_p1, QStringLiteral("S"));
+    ProjetoUsina(R1, kDonoA, m_p1, 4, QStringLiteral("P"));
+    const QStringList antes = RetratoUsina(R1, m_p1);
+    frmUsinaCustoInvestimento* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    maos.botao(TelaCapitulo::BotaoNovo);
+    QCOMPARE(tela->OperacaoForm, 1);
+    if (esc)
+        QTest::keyClick(tela->cmbMina()->cmbBox(), Qt::Key_Escape);
+    else
+        maos.botao(TelaCapitulo::BotaoCancelar);
+    // Back on the stored plant, browsing it: a later Save stores nothing.
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QCOMPARE(tela->cmbMina()->Text(), QStringLiteral("USINA D'OESTE"));
+    QVERIFY(!tela->cmbMina()->isEnabled());
+    tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(RetratoUsina(R1, m_p1), antes);
+    QCOMPARE(RetratoUsina(R1, m_p2).size(), 1);
+    QVERIFY(textos().isEmpty());
+}
+
+void TstTelaInvestimentoUsina::focoSemDigitarNaoAltera()
+{
+    // The focus passed through every field and every cell of a stored chapter, without a key typed: nothing
+    // changes, nothing is asked on leaving.
+    UsinaRespondida(R1, kDonoA, m_p1, QStringLiteral("S"));
+    ProjetoUsina(R1, kDonoA, m_p1, 4, QStringLiteral("P"));
+    frmUsinaCustoInvestimento* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    for (GradeMatriz* grade : {tela->GridInvestimento(), tela->TdbgProjetosInv()})
+        for (int linha = 0; linha < 2; ++linha)
+            for (int coluna = 1; coluna < grade->quantidadeColunas(); ++coluna)
+                maos.clicaCelula(grade, linha, coluna);
+    for (const QString& campo : {QStringLiteral("txtNacional"), QStringLiteral("txtEstrangeiro")}) {
+        maos.campo(campo)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(maos.campo(campo), Qt::Key_Tab);
+    }
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QVERIFY(!tela->blnAlteraCampo);
+    QVERIFY(m_janela->fechaTela());
+    QVERIFY(textos().isEmpty());
+}
+
+void TstTelaInvestimentoUsina::simEDigitacaoImediata()
+{
+    // "Sim" clicked and an amount typed into the realised column at once, without waiting for anything.
+    frmUsinaCustoInvestimento* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    QTest::mouseClick(tela->OptSim(), Qt::LeftButton);
+    QTableView* v = MaosInvestimento::visao(tela->GridInvestimento());
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, cR)).center());
+    QTest::keyClicks(v, QStringLiteral("1500"));
+    QTest::keyClick(v, Qt::Key_Return);
+    QCOMPARE(maos.celula(0, cR), QStringLiteral("1.500,00"));
+}
+
+void TstTelaInvestimentoUsina::realizadoSoDepoisDeSim()
+{
+    // A new chapter not yet answered takes no realised amount; "Sim" opens the column.
+    UsinaRespondida(R1, kDonoA, m_p1, QStringLiteral("S"));
+    frmUsinaCustoInvestimento* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.digitaCelula(tela->GridInvestimento(), 1, cR, QStringLiteral("700"));
+    QCOMPARE(maos.celula(1, cR), QString());
+    maos.clica(QStringLiteral("OptSim"));
+    maos.digitaCelula(tela->GridInvestimento(), 1, cR, QStringLiteral("700"));
+    QCOMPARE(maos.celula(1, cR), QStringLiteral("700,00"));
 }
 
 QTEST_MAIN(TstTelaInvestimentoUsina)

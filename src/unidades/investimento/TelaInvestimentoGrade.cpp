@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 
 #include <QFontMetrics>
+#include <QRadioButton>
 
 #include <algorithm>
 
@@ -196,6 +197,8 @@ void TelaInvestimento::GridInvestimento_MudancaCelulaAtual(int, int)
     m_lngColunaGrade = GridInvestimento()->colunaAtual();
     formataValores();
     somagrid();
+    // Realised amounts only after "Sim": a new entry not yet answered takes none.
+    GridInvestimento()->setTravada(cRealizado, !OptSim()->isChecked());
 }
 
 void TelaInvestimento::GridInvestimento_LostFocus()
