@@ -13,6 +13,7 @@
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 
 using namespace zev;
@@ -55,6 +56,10 @@ private Q_SLOTS:
     void focoSemDigitarNaoAltera();
     void simEDigitacaoImediata();
     void realizadoSoDepoisDeSim();
+    void gravaComEditorAberto();
+    void marcasSomemAoMostrarOutra();
+    void leituraFalhaAvisa();
+    void outraUsinaEGravarSemSairDaLista();
 
 private:
     // Opens the screen and starts a chapter for "USINA DOIS" (owner B) with "Sim", a realised amount, every
@@ -375,8 +380,12 @@ void TstTelaInvestimentoUsina::focoSemDigitarNaoAltera()
     MaosInvestimento maos(tela);
     for (GradeMatriz* grade : {tela->GridInvestimento(), tela->TdbgProjetosInv()})
         for (int linha = 0; linha < 2; ++linha)
-            for (int coluna = 1; coluna < grade->quantidadeColunas(); ++coluna)
+            for (int coluna = 1; coluna < grade->quantidadeColunas(); ++coluna) {
                 maos.clicaCelula(grade, linha, coluna);
+                maos.clicaCelula(grade, linha, coluna);
+                if (auto* lista = grade->findChild<QComboBox*>(); lista != nullptr && lista->isVisible())
+                    QTest::keyClick(lista->view(), Qt::Key_Escape);
+            }
     for (const QString& campo : {QStringLiteral("txtNacional"), QStringLiteral("txtEstrangeiro")}) {
         maos.campo(campo)->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(maos.campo(campo), Qt::Key_Tab);
@@ -415,6 +424,77 @@ void TstTelaInvestimentoUsina::realizadoSoDepoisDeSim()
     maos.clica(QStringLiteral("OptSim"));
     maos.digitaCelula(tela->GridInvestimento(), 1, cR, QStringLiteral("700"));
     QCOMPARE(maos.celula(1, cR), QStringLiteral("700,00"));
+}
+
+void TstTelaInvestimentoUsina::gravaComEditorAberto()
+{
+    // Save clicked while a realised cell and a project's kind are still being edited: what the screen shows is
+    // stored, the list's total included.
+    UsinaRespondida(R1, kDonoA, m_p1, QStringLiteral("S"));
+    ProjetoUsina(R1, kDonoA, m_p1, 4, QStringLiteral("P"));
+    frmUsinaCustoInvestimento* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    GradeMatriz* projetos = tela->TdbgProjetosInv();
+    maos.clicaCelula(projetos, 0, TelaInvestimento::cTipo);
+    QTest::keyClick(MaosInvestimento::visao(projetos), Qt::Key_F4);
+    auto* lista = projetos->findChild<QComboBox*>();
+    QVERIFY(lista != nullptr && lista->isVisible());
+    lista->setCurrentIndex(lista->findText(QStringLiteral("Outros")));
+    maos.digitaCelula(tela->GridInvestimento(), 0, cR, QStringLiteral("2000"), false);
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT InvestimentoRealizado FROM tb_Usina_Investimento WHERE IdUsina = ? AND "
+                                   "IdInvestimento = 3"),
+                    {m_p1}),
+             QStringList{QStringLiteral("2000")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT Nome, TipoProjeto FROM tb_Usina_Minerador_Projeto")),
+             QStringList{QStringLiteral("P|O")});
+    QCOMPARE(tela->dtgInvestimentos()->campo(QStringLiteral("SomaDeInvestimentoRealizado")).toString(),
+             QStringLiteral("2.500,00"));
+    QCOMPARE(maos.rodape(cR), QStringLiteral("2.500,00"));
+}
+
+void TstTelaInvestimentoUsina::marcasSomemAoMostrarOutra()
+{
+    // A change refused by the checks, then another plant picked in the list: no error colour stays behind.
+    UsinaRespondida(R1, kDonoA, m_p1, QStringLiteral("S"));
+    UsinaRespondida(R1, kDonoB, m_p2, QStringLiteral("S"));
+    frmUsinaCustoInvestimento* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    const QColor normal = tela->txtEstrangeiro()->palette().color(QPalette::Base);
+    maos.digitaCampo(QStringLiteral("txtEstrangeiro"), QStringLiteral("30"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("O valor da Composição de Capital deve ser igual a 100%.")});
+    QVERIFY(tela->txtEstrangeiro()->palette().color(QPalette::Base) != normal);
+    maos.clicaLinha(1);
+    QCOMPARE(tela->cmbMina()->Text(), QStringLiteral("USINA DOIS"));
+    QCOMPARE(tela->txtEstrangeiro()->palette().color(QPalette::Base), normal);
+    QCOMPARE(tela->txtNacional()->palette().color(QPalette::Base), normal);
+    QCOMPARE(tela->txtEstrangeiro()->text(), QStringLiteral("40,00"));
+}
+
+void TstTelaInvestimentoUsina::leituraFalhaAvisa()
+{
+    // The item rows cannot be read: the screen says so instead of showing a plant without amounts.
+    UsinaRespondida(R1, kDonoA, m_p1, QStringLiteral("S"));
+    Sql(QStringLiteral("ALTER TABLE tb_Usina_Investimento RENAME TO tb_Usina_Investimento_x"));
+    m_janela->abre();
+    QVERIFY(!textos().isEmpty());
+    QVERIFY(textos().first().contains(QStringLiteral("tb_Usina_Investimento")));
+}
+
+void TstTelaInvestimentoUsina::outraUsinaEGravarSemSairDaLista()
+{
+    // Another plant chosen for the new chapter and Save clicked at once, the list still holding the focus (the
+    // tool bar takes none): what was typed for the first plant is not stored for the second.
+    frmUsinaCustoInvestimento* tela = preenchido();
+    MaosInvestimento maos(tela);
+    maos.escolhe(QStringLiteral("cmbMina"), QStringLiteral("USINA D'OESTE"));
+    QVERIFY(TemFoco(tela->cmbMina()));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Linhas(QStringLiteral("SELECT COUNT(*) FROM tb_Usina_Investimento")), QStringList{"0"});
+    QCOMPARE(RetratoUsina(R1, m_p1), QStringList{QStringLiteral("usina:%1|NULL|NULL|NULL|NULL|NULL").arg(kDonoA)});
+    QCOMPARE(maos.celula(0, cR), QString());
 }
 
 QTEST_MAIN(TstTelaInvestimentoUsina)

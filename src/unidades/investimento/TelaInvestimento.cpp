@@ -487,6 +487,10 @@ void TelaInvestimento::CarregaInvestimentoSelecionado()
 
 void TelaInvestimento::InicioComando(int)
 {
+    // The tool bar takes no focus: a unit chosen in the list that still holds the focus is left first, so that
+    // what belonged to the unit chosen before goes before any command acts.
+    if (cmbMina()->cmbBox()->hasFocus())
+        cmbMina_LostFocus();
     capital_LostFocus(txtNacional());
     capital_LostFocus(txtEstrangeiro());
     GridInvestimento()->confirmaEdicao();
