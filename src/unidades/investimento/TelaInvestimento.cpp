@@ -90,6 +90,7 @@ PerfilInvestimento PerfilInvestimento::De(UnidadeInvestimento tipo)
     p.colunaUnidade = de({"Mina", "Usina", "Complexo de Envasamento/Balneário"});
     p.regras.anosAntesDasLinhas = DoTipo(tipo, {false, true, false});
     p.regras.capitalInferiorCritico = DoTipo(tipo, {false, true, false});
+    p.regras.doisPrimeirosSemInvestimento = DoTipo(tipo, {false, false, true});
     p.limpaAoTrocarUnidade = DoTipo(tipo, {false, true, false});
     return p;
 }
