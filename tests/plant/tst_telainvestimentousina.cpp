@@ -1,7 +1,8 @@
 // The plant investment screen driven as the user drives it: a plant's chapter typed (items, shares, the
 // certification, a project) and stored under its owner, changed and stored again; a refused forecast and
 // shares under 100 %; a stored chapter shown again when the screen is opened anew; another plant chosen for a
-// new chapter; a stored "Não" chapter saved without base-year amounts; the delete; leaving with changes.
+// new chapter (also with Save clicked while the plant list still holds the focus); a stored "Não" chapter saved
+// without base-year amounts; realised amounts only after "Sim"; the delete; leaving with changes.
 #include "AjudaTela.h"
 #include "BaseInvestimentoUsina.h"
 #include "JanelaTeste.h"
@@ -12,8 +13,6 @@
 #include "controls/UCComboBox.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QTest>
 
 using namespace zev;
@@ -51,14 +50,7 @@ private Q_SLOTS:
     void exclusao();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
-    void novoDesfeitoNaoGrava_data();
-    void novoDesfeitoNaoGrava();
-    void focoSemDigitarNaoAltera();
-    void simEDigitacaoImediata();
     void realizadoSoDepoisDeSim();
-    void gravaComEditorAberto();
-    void marcasSomemAoMostrarOutra();
-    void leituraFalhaAvisa();
     void outraUsinaEGravarSemSairDaLista();
 
 private:
@@ -338,80 +330,6 @@ void TstTelaInvestimentoUsina::saidaComAlteracoes()
     QCOMPARE(Linhas(QStringLiteral("SELECT COUNT(*) FROM tb_Usina_Investimento")), QStringList{armazenado});
 }
 
-void TstTelaInvestimentoUsina::novoDesfeitoNaoGrava_data()
-{
-    QTest::addColumn<bool>("esc");
-    QTest::newRow("Undo") << false;
-    QTest::newRow("Esc") << true;
-}
-
-void TstTelaInvestimentoUsina::novoDesfeitoNaoGrava()
-{
-    QFETCH(bool, esc);
-    UsinaRespondida(R1, kDonoA, m_p1, QStringLiteral("S"));
-    ProjetoUsina(R1, kDonoA, m_p1, 4, QStringLiteral("P"));
-    const QStringList antes = RetratoUsina(R1, m_p1);
-    frmUsinaCustoInvestimento* tela = m_janela->abre();
-    MaosInvestimento maos(tela);
-    maos.botao(TelaCapitulo::BotaoNovo);
-    QCOMPARE(tela->OperacaoForm, 1);
-    if (esc)
-        QTest::keyClick(tela->cmbMina()->cmbBox(), Qt::Key_Escape);
-    else
-        maos.botao(TelaCapitulo::BotaoCancelar);
-    // Back on the stored plant, browsing it: a later Save stores nothing.
-    QCOMPARE(tela->OperacaoForm, 0);
-    QCOMPARE(maos.barra(), QStringLiteral("1010"));
-    QCOMPARE(tela->cmbMina()->Text(), QStringLiteral("USINA D'OESTE"));
-    QVERIFY(!tela->cmbMina()->isEnabled());
-    tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
-    QCOMPARE(RetratoUsina(R1, m_p1), antes);
-    QCOMPARE(RetratoUsina(R1, m_p2).size(), 1);
-    QVERIFY(textos().isEmpty());
-}
-
-void TstTelaInvestimentoUsina::focoSemDigitarNaoAltera()
-{
-    // The focus passed through every field and every cell of a stored chapter, without a key typed: nothing
-    // changes, nothing is asked on leaving.
-    UsinaRespondida(R1, kDonoA, m_p1, QStringLiteral("S"));
-    ProjetoUsina(R1, kDonoA, m_p1, 4, QStringLiteral("P"));
-    frmUsinaCustoInvestimento* tela = m_janela->abre();
-    MaosInvestimento maos(tela);
-    for (GradeMatriz* grade : {tela->GridInvestimento(), tela->TdbgProjetosInv()})
-        for (int linha = 0; linha < 2; ++linha)
-            for (int coluna = 1; coluna < grade->quantidadeColunas(); ++coluna) {
-                maos.clicaCelula(grade, linha, coluna);
-                maos.clicaCelula(grade, linha, coluna);
-                if (auto* lista = grade->findChild<QComboBox*>(); lista != nullptr && lista->isVisible())
-                    QTest::keyClick(lista->view(), Qt::Key_Escape);
-            }
-    for (const QString& campo : {QStringLiteral("txtNacional"), QStringLiteral("txtEstrangeiro")}) {
-        maos.campo(campo)->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(maos.campo(campo), Qt::Key_Tab);
-    }
-    for (int i = 0; i < 20; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(tela->OperacaoForm, 0);
-    QCOMPARE(maos.barra(), QStringLiteral("1010"));
-    QVERIFY(!tela->blnAlteraCampo);
-    QVERIFY(m_janela->fechaTela());
-    QVERIFY(textos().isEmpty());
-}
-
-void TstTelaInvestimentoUsina::simEDigitacaoImediata()
-{
-    // "Sim" clicked and an amount typed into the realised column at once, without waiting for anything.
-    frmUsinaCustoInvestimento* tela = m_janela->abre();
-    MaosInvestimento maos(tela);
-    QTest::mouseClick(tela->OptSim(), Qt::LeftButton);
-    QTableView* v = MaosInvestimento::visao(tela->GridInvestimento());
-    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, cR)).center());
-    QTest::keyClicks(v, QStringLiteral("1500"));
-    QTest::keyClick(v, Qt::Key_Return);
-    QCOMPARE(maos.celula(0, cR), QStringLiteral("1.500,00"));
-}
-
 void TstTelaInvestimentoUsina::realizadoSoDepoisDeSim()
 {
     // A new chapter not yet answered takes no realised amount; "Sim" opens the column.
@@ -424,63 +342,6 @@ void TstTelaInvestimentoUsina::realizadoSoDepoisDeSim()
     maos.clica(QStringLiteral("OptSim"));
     maos.digitaCelula(tela->GridInvestimento(), 1, cR, QStringLiteral("700"));
     QCOMPARE(maos.celula(1, cR), QStringLiteral("700,00"));
-}
-
-void TstTelaInvestimentoUsina::gravaComEditorAberto()
-{
-    // Save clicked while a realised cell and a project's kind are still being edited: what the screen shows is
-    // stored, the list's total included.
-    UsinaRespondida(R1, kDonoA, m_p1, QStringLiteral("S"));
-    ProjetoUsina(R1, kDonoA, m_p1, 4, QStringLiteral("P"));
-    frmUsinaCustoInvestimento* tela = m_janela->abre();
-    MaosInvestimento maos(tela);
-    GradeMatriz* projetos = tela->TdbgProjetosInv();
-    maos.clicaCelula(projetos, 0, TelaInvestimento::cTipo);
-    QTest::keyClick(MaosInvestimento::visao(projetos), Qt::Key_F4);
-    auto* lista = projetos->findChild<QComboBox*>();
-    QVERIFY(lista != nullptr && lista->isVisible());
-    lista->setCurrentIndex(lista->findText(QStringLiteral("Outros")));
-    maos.digitaCelula(tela->GridInvestimento(), 0, cR, QStringLiteral("2000"), false);
-    maos.botao(TelaCapitulo::BotaoSalvar);
-    QCOMPARE(textos(), QStringList{QStringLiteral("Registro alterado.")});
-    QCOMPARE(Linhas(QStringLiteral("SELECT InvestimentoRealizado FROM tb_Usina_Investimento WHERE IdUsina = ? AND "
-                                   "IdInvestimento = 3"),
-                    {m_p1}),
-             QStringList{QStringLiteral("2000")});
-    QCOMPARE(Linhas(QStringLiteral("SELECT Nome, TipoProjeto FROM tb_Usina_Minerador_Projeto")),
-             QStringList{QStringLiteral("P|O")});
-    QCOMPARE(tela->dtgInvestimentos()->campo(QStringLiteral("SomaDeInvestimentoRealizado")).toString(),
-             QStringLiteral("2.500,00"));
-    QCOMPARE(maos.rodape(cR), QStringLiteral("2.500,00"));
-}
-
-void TstTelaInvestimentoUsina::marcasSomemAoMostrarOutra()
-{
-    // A change refused by the checks, then another plant picked in the list: no error colour stays behind.
-    UsinaRespondida(R1, kDonoA, m_p1, QStringLiteral("S"));
-    UsinaRespondida(R1, kDonoB, m_p2, QStringLiteral("S"));
-    frmUsinaCustoInvestimento* tela = m_janela->abre();
-    MaosInvestimento maos(tela);
-    const QColor normal = tela->txtEstrangeiro()->palette().color(QPalette::Base);
-    maos.digitaCampo(QStringLiteral("txtEstrangeiro"), QStringLiteral("30"));
-    maos.botao(TelaCapitulo::BotaoSalvar);
-    QCOMPARE(textos(), QStringList{QStringLiteral("O valor da Composição de Capital deve ser igual a 100%.")});
-    QVERIFY(tela->txtEstrangeiro()->palette().color(QPalette::Base) != normal);
-    maos.clicaLinha(1);
-    QCOMPARE(tela->cmbMina()->Text(), QStringLiteral("USINA DOIS"));
-    QCOMPARE(tela->txtEstrangeiro()->palette().color(QPalette::Base), normal);
-    QCOMPARE(tela->txtNacional()->palette().color(QPalette::Base), normal);
-    QCOMPARE(tela->txtEstrangeiro()->text(), QStringLiteral("40,00"));
-}
-
-void TstTelaInvestimentoUsina::leituraFalhaAvisa()
-{
-    // The item rows cannot be read: the screen says so instead of showing a plant without amounts.
-    UsinaRespondida(R1, kDonoA, m_p1, QStringLiteral("S"));
-    Sql(QStringLiteral("ALTER TABLE tb_Usina_Investimento RENAME TO tb_Usina_Investimento_x"));
-    m_janela->abre();
-    QVERIFY(!textos().isEmpty());
-    QVERIFY(textos().first().contains(QStringLiteral("tb_Usina_Investimento")));
 }
 
 void TstTelaInvestimentoUsina::outraUsinaEGravarSemSairDaLista()

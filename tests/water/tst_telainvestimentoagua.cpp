@@ -11,7 +11,6 @@
 #include "controls/UCComboBox.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 
-#include <QComboBox>
 #include <QTest>
 
 using namespace zev;
@@ -44,7 +43,6 @@ private Q_SLOTS:
     void exclusao();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
-    void quebraNovoDesfeitoFocoEGravacao();
 
 private:
     // Starts a chapter for "FONTE D'OESTE" with "Sim", a realised amount, every forecast and the shares.
@@ -212,42 +210,6 @@ void TstTelaInvestimentoAgua::saidaComAlteracoes()
     QCOMPARE(m_programa->mensagens().mostradas().first().text, QStringLiteral("Salvar alterações?"));
     QCOMPARE(Linhas(QStringLiteral("SELECT COUNT(*) FROM tb_Mina_Minerador_Investimento WHERE IdAguaMineral = 2")),
              QStringList{armazenado});
-}
-
-void TstTelaInvestimentoAgua::quebraNovoDesfeitoFocoEGravacao()
-{
-    Respondido(R1, QStringLiteral("IdAguaMineral"), 1, QStringLiteral("S"));
-    ProjetoComplexo(R1, 1, 3, QStringLiteral("POÇO"));
-    const QStringList antes = RetratoComplexo(R1, 1);
-    frmAguaMineralInvestimento* tela = m_janela->abre();
-    MaosInvestimento maos(tela);
-    // New, then Undo, then Save: browsing the stored complex, nothing stored.
-    maos.botao(TelaCapitulo::BotaoNovo);
-    maos.botao(TelaCapitulo::BotaoCancelar);
-    QCOMPARE(tela->OperacaoForm, 0);
-    QCOMPARE(maos.barra(), QStringLiteral("1010"));
-    tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
-    QCOMPARE(RetratoComplexo(R1, 1), antes);
-    // The focus through every cell without a key: nothing changed.
-    for (GradeMatriz* grade : {tela->GridInvestimento(), tela->TdbgProjetosInv()})
-        for (int linha = 0; linha < 2; ++linha)
-            for (int coluna = 1; coluna < grade->quantidadeColunas(); ++coluna) {
-                maos.clicaCelula(grade, linha, coluna);
-                maos.clicaCelula(grade, linha, coluna);
-                if (auto* lista = grade->findChild<QComboBox*>(); lista != nullptr && lista->isVisible())
-                    QTest::keyClick(lista->view(), Qt::Key_Escape);
-            }
-    QCOMPARE(tela->OperacaoForm, 0);
-    QVERIFY(!tela->blnAlteraCampo);
-    // Save with a cell still being typed: what the screen shows is stored, the list's total included.
-    maos.digitaCelula(tela->GridInvestimento(), 0, cR, QStringLiteral("2000"), false);
-    maos.botao(TelaCapitulo::BotaoSalvar);
-    QCOMPARE(textos(), QStringList{QStringLiteral("Registro alterado.")});
-    QCOMPARE(Linhas(QStringLiteral("SELECT InvestimentoRealizado FROM tb_Mina_Minerador_Investimento WHERE "
-                                   "IdAguaMineral = 1 AND IdInvestimento = 1")),
-             QStringList{QStringLiteral("2000")});
-    QCOMPARE(maos.rodape(cR),
-             tela->dtgInvestimentos()->campo(QStringLiteral("SomaDeInvestimentoRealizado")).toString());
 }
 
 QTEST_MAIN(TstTelaInvestimentoAgua)

@@ -532,7 +532,6 @@ void TelaInvestimento::limpaValores()
     OptNao()->setChecked(false);
     OptSim()->setAutoExclusive(true);
     OptNao()->setAutoExclusive(true);
-    GridInvestimento()->setTravada(cRealizado, true);
     for (const QString& nome : kCaixasISO)
         caixa(nome)->setChecked(false);
     txtNacional()->clear();
