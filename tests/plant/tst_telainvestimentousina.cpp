@@ -52,6 +52,7 @@ private Q_SLOTS:
     void saidaComAlteracoes();
     void realizadoSoDepoisDeSim();
     void outraUsinaEGravarSemSairDaLista();
+    void concluidoConferidoAoEntrarNaSituacao();
 
 private:
     // Opens the screen and starts a chapter for "USINA DOIS" (owner B) with "Sim", a realised amount, every
@@ -356,6 +357,25 @@ void TstTelaInvestimentoUsina::outraUsinaEGravarSemSairDaLista()
     QCOMPARE(Linhas(QStringLiteral("SELECT COUNT(*) FROM tb_Usina_Investimento")), QStringList{"0"});
     QCOMPARE(RetratoUsina(R1, m_p1), QStringList{QStringLiteral("usina:%1|NULL|NULL|NULL|NULL|NULL").arg(kDonoA)});
     QCOMPARE(maos.celula(0, cR), QString());
+}
+
+void TstTelaInvestimentoUsina::concluidoConferidoAoEntrarNaSituacao()
+{
+    // "Concluído" chosen first, a final year after the base year typed afterwards: the key that brings the
+    // cursor back to the situation has it checked and emptied.
+    frmUsinaCustoInvestimento* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    GradeMatriz* projetos = tela->TdbgProjetosInv();
+    maos.escolheNaCelula(projetos, 0, TelaInvestimento::cSituacao, QStringLiteral("Concluído"));
+    QCOMPARE(tela->xaProjetos()->texto(0, TelaInvestimento::cSituacao), QStringLiteral("C"));
+    maos.digitaCelula(projetos, 0, TelaInvestimento::cAnoFinal, QStringLiteral("2010"), false);
+    QVERIFY(textos().isEmpty());
+    QTest::keyClick(MaosInvestimento::visao(projetos), Qt::Key_Tab);
+    QCOMPARE(projetos->colunaAtual(), int(TelaInvestimento::cSituacao));
+    QCOMPARE(textos(), QStringList{QStringLiteral(
+                           " Para a situação Concluído o ano final deverá ser menor ou igual ao ano-base do Zev.")});
+    QCOMPARE(tela->xaProjetos()->texto(0, TelaInvestimento::cSituacao), QString());
+    QCOMPARE(tela->xaProjetos()->texto(0, TelaInvestimento::cAnoFinal), QStringLiteral("2010"));
 }
 
 QTEST_MAIN(TstTelaInvestimentoUsina)
