@@ -1,7 +1,8 @@
 // The plant investment screen driven as the user drives it: a plant's chapter typed (items, shares, the
 // certification, a project) and stored under its owner, changed and stored again; a refused forecast and
 // shares under 100 %; a stored chapter shown again when the screen is opened anew; another plant chosen for a
-// new chapter; a stored "Não" chapter saved without base-year amounts; the delete; leaving with changes.
+// new chapter (also with Save clicked while the plant list still holds the focus); a stored "Não" chapter saved
+// without base-year amounts; realised amounts only after "Sim"; the delete; leaving with changes.
 #include "AjudaTela.h"
 #include "BaseInvestimentoUsina.h"
 #include "JanelaTeste.h"
@@ -49,6 +50,9 @@ private Q_SLOTS:
     void exclusao();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
+    void realizadoSoDepoisDeSim();
+    void outraUsinaEGravarSemSairDaLista();
+    void concluidoConferidoAoEntrarNaSituacao();
 
 private:
     // Opens the screen and starts a chapter for "USINA DOIS" (owner B) with "Sim", a realised amount, every
@@ -325,6 +329,53 @@ void TstTelaInvestimentoUsina::saidaComAlteracoes()
     QCOMPARE(m_janela->fechaTela(), fecha);
     QCOMPARE(m_programa->mensagens().mostradas().first().text, QStringLiteral("Salvar alterações?"));
     QCOMPARE(Linhas(QStringLiteral("SELECT COUNT(*) FROM tb_Usina_Investimento")), QStringList{armazenado});
+}
+
+void TstTelaInvestimentoUsina::realizadoSoDepoisDeSim()
+{
+    // A new chapter not yet answered takes no realised amount; "Sim" opens the column.
+    UsinaRespondida(R1, kDonoA, m_p1, QStringLiteral("S"));
+    frmUsinaCustoInvestimento* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.digitaCelula(tela->GridInvestimento(), 1, cR, QStringLiteral("700"));
+    QCOMPARE(maos.celula(1, cR), QString());
+    maos.clica(QStringLiteral("OptSim"));
+    maos.digitaCelula(tela->GridInvestimento(), 1, cR, QStringLiteral("700"));
+    QCOMPARE(maos.celula(1, cR), QStringLiteral("700,00"));
+}
+
+void TstTelaInvestimentoUsina::outraUsinaEGravarSemSairDaLista()
+{
+    // Another plant chosen for the new chapter and Save clicked at once, the list still holding the focus (the
+    // tool bar takes none): what was typed for the first plant is not stored for the second.
+    frmUsinaCustoInvestimento* tela = preenchido();
+    MaosInvestimento maos(tela);
+    maos.escolhe(QStringLiteral("cmbMina"), QStringLiteral("USINA D'OESTE"));
+    QVERIFY(TemFoco(tela->cmbMina()));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Linhas(QStringLiteral("SELECT COUNT(*) FROM tb_Usina_Investimento")), QStringList{"0"});
+    QCOMPARE(RetratoUsina(R1, m_p1), QStringList{QStringLiteral("usina:%1|NULL|NULL|NULL|NULL|NULL").arg(kDonoA)});
+    QCOMPARE(maos.celula(0, cR), QString());
+}
+
+void TstTelaInvestimentoUsina::concluidoConferidoAoEntrarNaSituacao()
+{
+    // "Concluído" chosen first, a final year after the base year typed afterwards: the key that brings the
+    // cursor back to the situation has it checked and emptied.
+    frmUsinaCustoInvestimento* tela = m_janela->abre();
+    MaosInvestimento maos(tela);
+    GradeMatriz* projetos = tela->TdbgProjetosInv();
+    maos.escolheNaCelula(projetos, 0, TelaInvestimento::cSituacao, QStringLiteral("Concluído"));
+    QCOMPARE(tela->xaProjetos()->texto(0, TelaInvestimento::cSituacao), QStringLiteral("C"));
+    maos.digitaCelula(projetos, 0, TelaInvestimento::cAnoFinal, QStringLiteral("2010"), false);
+    QVERIFY(textos().isEmpty());
+    QTest::keyClick(MaosInvestimento::visao(projetos), Qt::Key_Tab);
+    QCOMPARE(projetos->colunaAtual(), int(TelaInvestimento::cSituacao));
+    QCOMPARE(textos(), QStringList{QStringLiteral(
+                           " Para a situação Concluído o ano final deverá ser menor ou igual ao ano-base do Zev.")});
+    QCOMPARE(tela->xaProjetos()->texto(0, TelaInvestimento::cSituacao), QString());
+    QCOMPARE(tela->xaProjetos()->texto(0, TelaInvestimento::cAnoFinal), QStringLiteral("2010"));
 }
 
 QTEST_MAIN(TstTelaInvestimentoUsina)

@@ -48,7 +48,7 @@ bool branco(const QString& texto)
     return texto.trimmed().isEmpty();
 }
 
-std::optional<FalhaCritica> criticaPrevisao(const QStringList& previstos)
+std::optional<FalhaCritica> criticaPrevisao(const QStringList& previstos, const RegrasCriticaInvestimento& regras)
 {
     if (previstos.isEmpty())
         return std::nullopt;
@@ -68,6 +68,8 @@ std::optional<FalhaCritica> criticaPrevisao(const QStringList& previstos)
     // Every item needs its forecast: with the first two rows alone blank, the first row is pointed at.
     const bool soOsDoisPrimeiros =
         primeiroBranco && seguinteBranco == 1 && std::none_of(previstos.cbegin() + 2, previstos.cend(), branco);
+    if (soOsDoisPrimeiros && regras.doisPrimeirosSemInvestimento)
+        return FalhaCritica{kPrevisaoSemInvestimento, vbCritical, AlvoCritica::CelulaPrevisto, 0, 3};
     return FalhaCritica{kPrevisaoItens, vbCritical, AlvoCritica::CelulaPrevisto, soOsDoisPrimeiros ? 0 : seguinteBranco,
                         3};
 }
@@ -155,7 +157,7 @@ std::optional<FalhaCritica> CriticaInvestimento(const EntradaCriticaInvestimento
             return FalhaCritica{QStringLiteral("O valor da Composição de Capital deve ser igual a 100%."),
                                 e.regras.capitalInferiorCritico ? vbCritical : vbExclamation, AlvoCritica::Capital};
     }
-    if (auto falha = criticaPrevisao(e.previstos))
+    if (auto falha = criticaPrevisao(e.previstos, e.regras))
         return falha;
     if (e.regras.anosAntesDasLinhas) {
         if (auto falha = criticaAnos(e.projetos, e.anoBase))

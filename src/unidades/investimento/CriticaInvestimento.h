@@ -17,6 +17,9 @@ struct RegrasCriticaInvestimento {
     bool anosAntesDasLinhas = false;
     // Shares adding up to less than 100 are refused with the critical icon (plants); otherwise the exclamation.
     bool capitalInferiorCritico = false;
+    // The forecasts of the first two rows alone missing: the request to fill every forecast with 0, at the first
+    // row (complexes); otherwise the request for every item's forecast there.
+    bool doisPrimeirosSemInvestimento = false;
 };
 
 // The screen's values as the checks read them.

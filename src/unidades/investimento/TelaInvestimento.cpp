@@ -90,6 +90,7 @@ PerfilInvestimento PerfilInvestimento::De(UnidadeInvestimento tipo)
     p.colunaUnidade = de({"Mina", "Usina", "Complexo de Envasamento/Balneário"});
     p.regras.anosAntesDasLinhas = DoTipo(tipo, {false, true, false});
     p.regras.capitalInferiorCritico = DoTipo(tipo, {false, true, false});
+    p.regras.doisPrimeirosSemInvestimento = DoTipo(tipo, {false, false, true});
     p.limpaAoTrocarUnidade = DoTipo(tipo, {false, true, false});
     return p;
 }
@@ -487,6 +488,10 @@ void TelaInvestimento::CarregaInvestimentoSelecionado()
 
 void TelaInvestimento::InicioComando(int)
 {
+    // The tool bar takes no focus: a unit chosen in the list that still holds the focus is left first, so that
+    // what belonged to the unit chosen before goes before any command acts.
+    if (cmbMina()->cmbBox()->hasFocus())
+        cmbMina_LostFocus();
     capital_LostFocus(txtNacional());
     capital_LostFocus(txtEstrangeiro());
     GridInvestimento()->confirmaEdicao();

@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 
 #include <QFontMetrics>
+#include <QRadioButton>
 
 #include <algorithm>
 
@@ -121,8 +122,9 @@ void TelaInvestimento::criaGrades()
     connect(projetos, &GradeMatriz::TeclaDigitada, this, &TelaInvestimento::TdbgProjetosInv_TeclaDigitada);
     connect(projetos, &GradeMatriz::TeclaPressionada, this, &TelaInvestimento::TdbgProjetosInv_TeclaPressionada);
     connect(projetos, &GradeMatriz::TeclaSolta, this, [this](int&, int) {
+        // Also a key that only brought the cursor into a year or the situation has that cell checked.
         const int coluna = TdbgProjetosInv()->colunaAtual();
-        if (coluna == cAnoInicial || coluna == cAnoFinal)
+        if (coluna == cAnoInicial || coluna == cAnoFinal || coluna == cSituacao)
             CriticaCmp();
     });
     // A click on a kind or situation cell only opens its list: the choice, written into the cell, marks the edit.
@@ -196,6 +198,8 @@ void TelaInvestimento::GridInvestimento_MudancaCelulaAtual(int, int)
     m_lngColunaGrade = GridInvestimento()->colunaAtual();
     formataValores();
     somagrid();
+    // Realised amounts only after "Sim": a new entry not yet answered takes none.
+    GridInvestimento()->setTravada(cRealizado, !OptSim()->isChecked());
 }
 
 void TelaInvestimento::GridInvestimento_LostFocus()
