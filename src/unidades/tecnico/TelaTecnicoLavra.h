@@ -114,6 +114,8 @@ private:
     // TelaTecnicoLavraEntrada.cpp
     void ligaCampos();
     void restauraFundo(const QStringList& nomes);
+    // A CPF given whose check digits are wrong: said ("CPF Inválido"), emptied and focused; true when refused.
+    bool recusaCpfInvalido();
     void mskCPFRespLavra_LostFocus();
     void mostraPessoa(const QSqlRecord& registro, bool comProfissao);
     void mskPeriodoInicial_LostFocus();

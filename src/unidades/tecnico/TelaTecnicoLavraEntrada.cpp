@@ -419,6 +419,20 @@ void TelaTecnicoLavra::mostraPessoa(const QSqlRecord& registro, bool comProfissa
     }
 }
 
+bool TelaTecnicoLavra::recusaCpfInvalido()
+{
+    CampoMascara* campo = ctl<CampoMascara>(kCpf);
+    const QString digitos = campo->textoSemLiterais().trimmed();
+    if (digitos.isEmpty() || ValidaCPF(digitos))
+        return false;
+    {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        campo->setTexto(QString());
+    }
+    RecusaSaida(campo, QStringLiteral("CPF Inválido"), vbCritical, windowTitle());
+    return true;
+}
+
 void TelaTecnicoLavra::mskCPFRespLavra_LostFocus()
 {
     CampoMascara* campo = ctl<CampoMascara>(kCpf);
@@ -427,15 +441,9 @@ void TelaTecnicoLavra::mskCPFRespLavra_LostFocus()
         return;
     blnTelaMontada = false;
     const auto fim = qScopeGuard([this] { blnTelaMontada = true; });
-    const QString digitos = campo->textoSemLiterais().trimmed();
-    if (!digitos.isEmpty() && !ValidaCPF(digitos)) {
-        {
-            const auto preenchendo = PreenchimentoPorCodigo();
-            campo->setTexto(QString());
-        }
-        RecusaSaida(campo, QStringLiteral("CPF Inválido"), vbCritical, windowTitle());
+    if (recusaCpfInvalido())
         return;
-    }
+    const QString digitos = campo->textoSemLiterais().trimmed();
     const QString cpf = campo->texto();
     if (digitos.isEmpty()) {
         // No CPF is no one's: a row stored with an empty id is never the person of an empty field.
@@ -519,6 +527,10 @@ EntradaCriticaTecnico TelaTecnicoLavra::entradaCritica() const
 bool TelaTecnicoLavra::CriticaGravacao()
 {
     m_propagar = false;
+    // A CPF changed without typing (a digit deleted, a text pasted) and not left yet, Save clicked on the tool bar
+    // that takes no focus: refused as its leaving refuses it, never stored as a broken key.
+    if (ctl<CampoMascara>(kCpf)->isEnabled() && recusaCpfInvalido())
+        return false;
     if (OperacaoForm == 1) {
         // A new period is checked against the base year (where the save check leaves it to the date's own rule),
         // and against the periods stored, before the rest.
