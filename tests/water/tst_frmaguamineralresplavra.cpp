@@ -97,6 +97,7 @@ private Q_SLOTS:
     void marcasSaemAoMostrar();
     void exclusaoGuardaPessoaDaMina();
     void periodoSumidoNaAlteracao();
+    void periodoArmazenadoNaoAoSalvar();
 
 private:
     frmAguaMineralRespLavra* abre() { return m_janela->abre<frmAguaMineralRespLavra>(R1); }
@@ -496,6 +497,32 @@ void TstFrmAguaMineralRespLavra::periodoSumidoNaAlteracao()
     QVERIFY(textos().first().contains(frmAguaMineralRespLavra::kPeriodoNaoEncontrado));
     QCOMPARE(Pessoas().value(0).section(u'|', 1, 1), QStringLiteral("MARIA"));
     QCOMPARE(tela->OperacaoForm, 2);
+}
+
+void TstFrmAguaMineralRespLavra::periodoArmazenadoNaoAoSalvar()
+{
+    // The final date typed and Save clicked at once: the period found stored is asked about by the save; No starts
+    // a new record afresh, as when the date is left, and nothing is stored.
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Periodo(R1, 2, kCpfTecnico, QStringLiteral("2008-03-01"), QStringLiteral("2008-09-30"), true);
+    frmAguaMineralRespLavra* tela = abre();
+    Maos maos(tela);
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.escolhe(QStringLiteral("cmbMina"), kBalneario);
+    m_programa->mensagens().responde({vbYes});
+    maos.preenche(QStringLiteral("mskCPFRespLavra"), QStringLiteral("12345678909"));
+    maos.preenche(QStringLiteral("mskPeriodoInicial"), QStringLiteral("01032008"));
+    maos.digita(QStringLiteral("mskPeriodoFinal"), QStringLiteral("30092008"));
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbNo});
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos().size(), 1);
+    QVERIFY(textos().first().endsWith(QStringLiteral("Deseja recuperar os dados?")));
+    QCOMPARE(tela->OperacaoForm, 1);
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(maos.campo<CampoMascara>(QStringLiteral("mskCPFRespLavra"))->texto(), QStringLiteral("___.___.___-__"));
+    QCOMPARE(maos.texto(QStringLiteral("txtNomeRespLavra")), QString());
+    QCOMPARE(PeriodosDosComplexos().size(), 1);
 }
 
 QTEST_MAIN(TstFrmAguaMineralRespLavra)

@@ -375,6 +375,10 @@ bool TelaTecnicoLavra::mskPeriodoFinal_LostFocus()
             const auto mostrando = MostraRegistro();
             MontaTelaRespTecnico();
         });
+    } else if (executando()) {
+        // Asked by the save itself (the date not left before Save): the running sequence would refuse a command
+        // started from code, so the new record starts here.
+        Novo();
     } else {
         ToolbarZEV_ButtonClick(BotaoNovo);
     }
