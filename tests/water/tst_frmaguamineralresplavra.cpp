@@ -98,6 +98,7 @@ private Q_SLOTS:
     void exclusaoGuardaPessoaDaMina();
     void periodoSumidoNaAlteracao();
     void periodoArmazenadoNaoAoSalvar();
+    void enderecoAparado();
 
 private:
     frmAguaMineralRespLavra* abre() { return m_janela->abre<frmAguaMineralRespLavra>(R1); }
@@ -523,6 +524,30 @@ void TstFrmAguaMineralRespLavra::periodoArmazenadoNaoAoSalvar()
     QCOMPARE(maos.campo<CampoMascara>(QStringLiteral("mskCPFRespLavra"))->texto(), QStringLiteral("___.___.___-__"));
     QCOMPARE(maos.texto(QStringLiteral("txtNomeRespLavra")), QString());
     QCOMPARE(PeriodosDosComplexos().size(), 1);
+}
+
+void TstFrmAguaMineralRespLavra::enderecoAparado()
+{
+    // The address typed between blanks is stored trimmed for a new person and for a change of the period shown.
+    frmAguaMineralRespLavra* tela = abre();
+    Maos maos(tela);
+    maos.preenche(QStringLiteral("mskCPFRespLavra"), QStringLiteral("52998224725"));
+    maos.preenche(QStringLiteral("txtNomeRespLavra"), QStringLiteral("ANA"));
+    maos.preenche(QStringLiteral("mskPeriodoInicial"), QStringLiteral("01032008"));
+    maos.preenche(QStringLiteral("mskPeriodoFinal"), QStringLiteral("31102008"));
+    maos.restante();
+    const QString endereco = QStringLiteral("txtRespEndereco");
+    maos.campo<QLineEdit>(endereco)->clear();
+    maos.digita(endereco, QStringLiteral("  rua a  "));
+    QCOMPARE(maos.texto(endereco), QStringLiteral("  RUA A  "));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT Endereco FROM tb_Responsavel_Tecnico_Lavra")), QStringList{"RUA A"});
+    maos.campo<QLineEdit>(endereco)->selectAll();
+    maos.digita(endereco, QStringLiteral(" rua b "));
+    QCOMPARE(tela->OperacaoForm, 2);
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Linhas(QStringLiteral("SELECT Endereco FROM tb_Responsavel_Tecnico_Lavra")), QStringList{"RUA B"});
 }
 
 QTEST_MAIN(TstFrmAguaMineralRespLavra)
