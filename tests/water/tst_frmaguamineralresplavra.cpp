@@ -99,6 +99,7 @@ private Q_SLOTS:
     void periodoSumidoNaAlteracao();
     void periodoArmazenadoNaoAoSalvar();
     void enderecoAparado();
+    void dadosDoRelatorioNaoAbremDialogo();
 
 private:
     frmAguaMineralRespLavra* abre() { return m_janela->abre<frmAguaMineralRespLavra>(R1); }
@@ -548,6 +549,28 @@ void TstFrmAguaMineralRespLavra::enderecoAparado()
     QCOMPARE(tela->OperacaoForm, 2);
     maos.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(Linhas(QStringLiteral("SELECT Endereco FROM tb_Responsavel_Tecnico_Lavra")), QStringList{"RUA B"});
+}
+
+void TstFrmAguaMineralRespLavra::dadosDoRelatorioNaoAbremDialogo()
+{
+    // The report's technician brought back by the first question: "OUTRA" chosen afterwards only shows its button,
+    // until a CPF looked up to its end or a stored period shown lets the dialog open by itself again.
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Periodo(R1, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-06-30"));
+    frmAguaMineralRespLavra* tela = abre();
+    Maos maos(tela);
+    m_programa->mensagens().responde({vbYes});
+    maos.preenche(QStringLiteral("mskCPFRespLavra"), QStringLiteral("12345678909"));
+    QCOMPARE(textos(), QStringList{kJaCadastrado});
+    bool abriu = false;
+    AoMostrarModal(this, [&abriu](QWidget* w) {
+        abriu = true;
+        w->close();
+    });
+    maos.escolhe(QStringLiteral("cmbFrequencia"), QStringLiteral("OUTRA"));
+    QTest::qWait(50);
+    QVERIFY(!abriu);
+    QVERIFY(!tela->controle(QStringLiteral("Command2"))->isHidden());
 }
 
 QTEST_MAIN(TstFrmAguaMineralRespLavra)

@@ -45,6 +45,9 @@ struct PerfilTecnicoLavra {
     tecnico::OrdemCritica critica;
     const char* perguntaPeriodoArmazenado;
     const char* finalAntesDaInicial;
+    // Whether the CPF lookup lets "OUTRA" open its dialog by itself again whatever its end (the mines), or only
+    // when it ran to its end, not after a refused CPF or a question answered (the complexes).
+    bool dialogosAposQualquerPesquisa;
 };
 const PerfilTecnicoLavra& PerfilTecnico(tecnico::Unidade unidade);
 

@@ -444,7 +444,10 @@ void TelaTecnicoLavra::mskCPFRespLavra_LostFocus()
     if (!campo->isEnabled() || !isVisible())
         return;
     blnTelaMontada = false;
-    const auto fim = qScopeGuard([this] { blnTelaMontada = true; });
+    const auto fim = qScopeGuard([this] {
+        if (m_perfil.dialogosAposQualquerPesquisa)
+            blnTelaMontada = true;
+    });
     if (recusaCpfInvalido())
         return;
     const QString digitos = campo->textoSemLiterais().trimmed();
@@ -453,6 +456,7 @@ void TelaTecnicoLavra::mskCPFRespLavra_LostFocus()
         // No CPF is no one's: a row stored with an empty id is never the person of an empty field.
         blnPessoaEncontrada = false;
         blnAlteraPessoa = false;
+        blnTelaMontada = true;
         const auto preenchendo = PreenchimentoPorCodigo();
         ctl<QLineEdit>(kNomeCampo)->clear();
         return;
@@ -494,6 +498,7 @@ void TelaTecnicoLavra::mskCPFRespLavra_LostFocus()
         break;
     }
     blnAlteraPessoa = false;
+    blnTelaMontada = true;
     const auto preenchendo = PreenchimentoPorCodigo();
     ctl<QLineEdit>(kNomeCampo)->setText(BuscaNomePessoa(cpf));
 }
