@@ -303,6 +303,14 @@ void TstCriticaResponsavelTecnicoLavra::ordemComplexo_data()
         e.profissao = e.creaJurisdicao = true;
         e.creaNumero = QStringLiteral("ABC");
     }) << std::optional(Falha::Numero(153).pinta({art}).focaliza(art));
+    // Numbers of blanks only count as given for the groups, and hold no number to refuse.
+    QTest::newRow("ART and CREA numbers of blanks only pass") << Com([](auto& e) {
+        e.artNumero = QStringLiteral("   ");
+        e.artJurisdicao = true;
+        artData(e, QStringLiteral("12/03/2008"));
+        e.profissao = e.creaJurisdicao = true;
+        e.creaNumero = QStringLiteral("  ");
+    }) << std::optional<Falha>();
 }
 
 void TstCriticaResponsavelTecnicoLavra::ordemComplexo()

@@ -10,6 +10,7 @@
 #include "VerificaLayout.h"
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
+#include "controls/MarcasFalha.h"
 #include "controls/UCComboBox.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
 
@@ -92,6 +93,13 @@ private Q_SLOTS:
     void ordemDaLista();
     void focoSemDigitar();
     void outroComplexoENovoDesfeito();
+    void cpfNaoDeixadoAoSalvar();
+    void marcasSaemAoMostrar();
+    void exclusaoGuardaPessoaDaMina();
+    void periodoSumidoNaAlteracao();
+    void periodoArmazenadoNaoAoSalvar();
+    void enderecoAparado();
+    void dadosDoRelatorioNaoAbremDialogo();
 
 private:
     frmAguaMineralRespLavra* abre() { return m_janela->abre<frmAguaMineralRespLavra>(R1); }
@@ -380,6 +388,189 @@ void TstFrmAguaMineralRespLavra::outroComplexoENovoDesfeito()
     QCOMPARE(tela->OperacaoForm, 0);
     maos.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(PeriodosDosComplexos().size(), 1);
+}
+
+void TstFrmAguaMineralRespLavra::cpfNaoDeixadoAoSalvar()
+{
+    // A digit taken out of the CPF with Delete (the dates stay), Save clicked with the focus still in it: the
+    // CPF is checked as its leaving checks it, and nothing is stored under a broken key.
+    frmAguaMineralRespLavra* tela = abre();
+    Maos maos(tela);
+    maos.preenche(QStringLiteral("mskCPFRespLavra"), QStringLiteral("52998224725"));
+    maos.preenche(QStringLiteral("txtNomeRespLavra"), QStringLiteral("ANA"));
+    maos.preenche(QStringLiteral("mskPeriodoInicial"), QStringLiteral("01032008"));
+    maos.preenche(QStringLiteral("mskPeriodoFinal"), QStringLiteral("31102008"));
+    maos.restante();
+    QWidget* cpf = tela->controle(QStringLiteral("mskCPFRespLavra"));
+    cpf->setFocus();
+    QTest::keyClick(cpf, Qt::Key_End);
+    QTest::keyClick(cpf, Qt::Key_Left);
+    QTest::keyClick(cpf, Qt::Key_Delete);
+    QCOMPARE(maos.campo<CampoMascara>(QStringLiteral("mskCPFRespLavra"))->texto(), QStringLiteral("529.982.247-2_"));
+    QCOMPARE(maos.campo<CampoMascara>(QStringLiteral("mskPeriodoFinal"))->texto(), QStringLiteral("31/10/2008"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("CPF Inválido")});
+    QCOMPARE(PeriodosDosComplexos(), QStringList());
+    QCOMPARE(Pessoas(), QStringList());
+    QVERIFY(TemFoco(cpf));
+}
+
+void TstFrmAguaMineralRespLavra::marcasSaemAoMostrar()
+{
+    // A refused save marks the CEP; the stored period shown again by Undo, or by a click in the list, shows it
+    // without the mark.
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Periodo(R1, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-06-30"), true);
+    frmAguaMineralRespLavra* tela = abre();
+    Maos maos(tela);
+    QWidget* cep = tela->controle(QStringLiteral("mskRespCEP"));
+    const QColor normal = cep->palette().color(QPalette::Base);
+    for (int passo = 0; passo < 2; ++passo) {
+        maos.botao(TelaCapitulo::BotaoNovo);
+        maos.preenche(QStringLiteral("mskCPFRespLavra"), QStringLiteral("52998224725"));
+        maos.preenche(QStringLiteral("txtNomeRespLavra"), QStringLiteral("ANA"));
+        maos.preenche(QStringLiteral("mskPeriodoInicial"), QStringLiteral("01032008"));
+        maos.preenche(QStringLiteral("mskPeriodoFinal"), QStringLiteral("31102008"));
+        maos.escolhe(QStringLiteral("cmbFrequencia"), QStringLiteral("MENSAL"));
+        maos.digita(QStringLiteral("txtRespEndereco"), QStringLiteral("rua"));
+        maos.escolhe(QStringLiteral("cmbRespUFResp"), QStringLiteral("MG"));
+        maos.escolhe(QStringLiteral("cmbRespMunicipio"), QStringLiteral("Abaeté"));
+        m_programa->mensagens().limpa();
+        maos.botao(TelaCapitulo::BotaoSalvar);
+        QCOMPARE(textos(), QStringList{k109});
+        QCOMPARE(cep->palette().color(QPalette::Base), CorErroCampo());
+        if (passo == 0)
+            maos.botao(TelaCapitulo::BotaoCancelar);
+        else
+            maos.clicaLinha(0);
+        QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+        QCOMPARE(maos.texto(QStringLiteral("txtNomeRespLavra")), QStringLiteral("MARIA"));
+        QCOMPARE(cep->palette().color(QPalette::Base), normal);
+    }
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(PeriodosDosComplexos().size(), 1);
+}
+
+void TstFrmAguaMineralRespLavra::exclusaoGuardaPessoaDaMina()
+{
+    // The complex's period goes; the person stays while the mine's period names it, and the other report's period
+    // of the same complex number is never touched.
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Tecnico(kOutroCpf, QStringLiteral("ANA"));
+    Periodo(R1, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-06-30"), true);
+    Periodo(R1, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-06-30"));
+    Periodo(R1, 2, kOutroCpf, QStringLiteral("2008-01-01"), QStringLiteral("2008-06-30"), true);
+    Periodo(R3, 2, kOutroCpf, QStringLiteral("2008-07-01"), QStringLiteral("2008-12-31"), true);
+    frmAguaMineralRespLavra* tela = abre();
+    Maos maos(tela);
+    QCOMPARE(maos.texto(QStringLiteral("txtNomeRespLavra")), QStringLiteral("ANA"));
+    m_programa->mensagens().responde({vbYes});
+    maos.botao(TelaCapitulo::BotaoExcluir);
+    QCOMPARE(textos(), (QStringList{QStringLiteral("Deseja excluir?"), QStringLiteral("Registro excluído.")}));
+    QCOMPARE(Pessoas().size(), 2);
+    QCOMPARE(maos.texto(QStringLiteral("txtNomeRespLavra")), QStringLiteral("MARIA"));
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbYes});
+    maos.botao(TelaCapitulo::BotaoExcluir);
+    QCOMPARE(textos(), (QStringList{QStringLiteral("Deseja excluir?"), QStringLiteral("Registro excluído.")}));
+    QCOMPARE(Pessoas().size(), 2);
+    QCOMPARE(Periodos(),
+             (QStringList{"11.111.111/0001-11|1|NULL|123.456.789-09|2008-01-01|2008-06-30|1|NULL|NULL|NULL",
+                          "22.222.222/0001-22|NULL|2|529.982.247-25|2008-07-01|2008-12-31|1|NULL|NULL|NULL"}));
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
+    QCOMPARE(tela->OperacaoForm, 1);
+    QVERIFY(TemFoco(tela->controle(QStringLiteral("cmbMina"))));
+}
+
+void TstFrmAguaMineralRespLavra::periodoSumidoNaAlteracao()
+{
+    // The period shown was deleted elsewhere: the change is refused with a message, and neither the person nor
+    // "Registro alterado." tells of a write.
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Periodo(R1, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-06-30"), true);
+    Periodo(R1, 1, kCpfTecnico, QStringLiteral("2008-07-01"), QStringLiteral("2008-12-31"));
+    frmAguaMineralRespLavra* tela = abre();
+    Maos maos(tela);
+    Sql(QStringLiteral("DELETE FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra WHERE IdAguaMineral = 1"));
+    maos.digita(QStringLiteral("txtNomeRespLavra"), QStringLiteral("MARIA SILVA"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QVERIFY(!textos().contains(QStringLiteral("Registro alterado.")));
+    QCOMPARE(textos().size(), 1);
+    QVERIFY(textos().first().contains(frmAguaMineralRespLavra::kPeriodoNaoEncontrado));
+    QCOMPARE(Pessoas().value(0).section(u'|', 1, 1), QStringLiteral("MARIA"));
+    QCOMPARE(tela->OperacaoForm, 2);
+}
+
+void TstFrmAguaMineralRespLavra::periodoArmazenadoNaoAoSalvar()
+{
+    // The final date typed and Save clicked at once: the period found stored is asked about by the save; No starts
+    // a new record afresh, as when the date is left, and nothing is stored.
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Periodo(R1, 2, kCpfTecnico, QStringLiteral("2008-03-01"), QStringLiteral("2008-09-30"), true);
+    frmAguaMineralRespLavra* tela = abre();
+    Maos maos(tela);
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.escolhe(QStringLiteral("cmbMina"), kBalneario);
+    m_programa->mensagens().responde({vbYes});
+    maos.preenche(QStringLiteral("mskCPFRespLavra"), QStringLiteral("12345678909"));
+    maos.preenche(QStringLiteral("mskPeriodoInicial"), QStringLiteral("01032008"));
+    maos.digita(QStringLiteral("mskPeriodoFinal"), QStringLiteral("30092008"));
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbNo});
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos().size(), 1);
+    QVERIFY(textos().first().endsWith(QStringLiteral("Deseja recuperar os dados?")));
+    QCOMPARE(tela->OperacaoForm, 1);
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(maos.campo<CampoMascara>(QStringLiteral("mskCPFRespLavra"))->texto(), QStringLiteral("___.___.___-__"));
+    QCOMPARE(maos.texto(QStringLiteral("txtNomeRespLavra")), QString());
+    QCOMPARE(PeriodosDosComplexos().size(), 1);
+}
+
+void TstFrmAguaMineralRespLavra::enderecoAparado()
+{
+    // The address typed between blanks is stored trimmed for a new person and for a change of the period shown.
+    frmAguaMineralRespLavra* tela = abre();
+    Maos maos(tela);
+    maos.preenche(QStringLiteral("mskCPFRespLavra"), QStringLiteral("52998224725"));
+    maos.preenche(QStringLiteral("txtNomeRespLavra"), QStringLiteral("ANA"));
+    maos.preenche(QStringLiteral("mskPeriodoInicial"), QStringLiteral("01032008"));
+    maos.preenche(QStringLiteral("mskPeriodoFinal"), QStringLiteral("31102008"));
+    maos.restante();
+    const QString endereco = QStringLiteral("txtRespEndereco");
+    maos.campo<QLineEdit>(endereco)->clear();
+    maos.digita(endereco, QStringLiteral("  rua a  "));
+    QCOMPARE(maos.texto(endereco), QStringLiteral("  RUA A  "));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT Endereco FROM tb_Responsavel_Tecnico_Lavra")), QStringList{"RUA A"});
+    maos.campo<QLineEdit>(endereco)->selectAll();
+    maos.digita(endereco, QStringLiteral(" rua b "));
+    QCOMPARE(tela->OperacaoForm, 2);
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Linhas(QStringLiteral("SELECT Endereco FROM tb_Responsavel_Tecnico_Lavra")), QStringList{"RUA B"});
+}
+
+void TstFrmAguaMineralRespLavra::dadosDoRelatorioNaoAbremDialogo()
+{
+    // The report's technician brought back by the first question: "OUTRA" chosen afterwards only shows its button,
+    // until a CPF looked up to its end or a stored period shown lets the dialog open by itself again.
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Periodo(R1, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-06-30"));
+    frmAguaMineralRespLavra* tela = abre();
+    Maos maos(tela);
+    m_programa->mensagens().responde({vbYes});
+    maos.preenche(QStringLiteral("mskCPFRespLavra"), QStringLiteral("12345678909"));
+    QCOMPARE(textos(), QStringList{kJaCadastrado});
+    bool abriu = false;
+    AoMostrarModal(this, [&abriu](QWidget* w) {
+        abriu = true;
+        w->close();
+    });
+    maos.escolhe(QStringLiteral("cmbFrequencia"), QStringLiteral("OUTRA"));
+    QTest::qWait(50);
+    QVERIFY(!abriu);
+    QVERIFY(!tela->controle(QStringLiteral("Command2"))->isHidden());
 }
 
 QTEST_MAIN(TstFrmAguaMineralRespLavra)

@@ -175,12 +175,17 @@ std::optional<Falha> passo(Passo p, const EntradaCriticaTecnico& e, bool plural)
         return falha(!e.municipio, obrigatorio(QStringLiteral("cmbRespMunicipio"), false));
     case P::Cep:
         return falha(e.cepDigitos.trimmed().isEmpty(), obrigatorio(QStringLiteral("mskRespCEP"), false));
-    case P::CreaSemDigito:
-        return falha(!e.creaNumero.isEmpty() && !ContemNumero(e.creaNumero),
+    // The complexes' check skips a number of blanks only, as the field's leaving does; the mines' refuses it.
+    case P::CreaSemDigito: {
+        const QString numero = plural ? e.creaNumero : e.creaNumero.trimmed();
+        return falha(!numero.isEmpty() && !ContemNumero(numero),
                      Falha::Texto(QStringLiteral("CREA inválido!")).focaliza(QStringLiteral("txtRespCREANumero")));
-    case P::ArtSemDigito:
-        return falha(!e.artNumero.isEmpty() && !ContemNumero(e.artNumero),
+    }
+    case P::ArtSemDigito: {
+        const QString numero = plural ? e.artNumero : e.artNumero.trimmed();
+        return falha(!numero.isEmpty() && !ContemNumero(numero),
                      Falha::Texto(QStringLiteral("Número ART inválido!")).focaliza(QStringLiteral("txtRespARTNumero")));
+    }
     case P::DataArtFutura:
         return falha(!e.artDataDigitos.isEmpty() && data(e.artData) > e.hoje,
                      Falha::Texto(QStringLiteral("O campo data tem que ser menor ou igual a ") +

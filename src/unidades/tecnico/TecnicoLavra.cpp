@@ -110,7 +110,7 @@ void textosProfissao(const DadosTecnicoLavra& d, QStringList& colunas, QVariantL
     }
 }
 
-bool gravaPessoa(Execucao& ex, const DadosTecnicoLavra& d)
+bool gravaPessoa(Execucao& ex, const DadosTecnicoLavra& d, bool insere)
 {
     QStringList colunas = colunasPessoa();
     QVariantList valores;
@@ -126,6 +126,11 @@ bool gravaPessoa(Execucao& ex, const DadosTecnicoLavra& d)
                   {d.periodo.cpf});
     if (!ex.ok())
         return false;
+    // The complexes' screen stores the address trimmed, but in the row of a person already known when a new
+    // period is added, where it goes as typed.
+    const qsizetype endereco = colunas.indexOf(QStringLiteral("Endereco"));
+    if (d.periodo.unidade == Unidade::Complexo && (!existe || !insere) && endereco >= 0 && !valores[endereco].isNull())
+        valores[endereco] = valores[endereco].toString().trimmed();
     if (existe) {
         QStringList atribuicoes;
         for (const QString& coluna : std::as_const(colunas))
@@ -260,7 +265,7 @@ bool GravaTecnicoLavra(const ChaveRelatorio& chave, const DadosTecnicoLavra& d, 
             return ex.recusa(periodoJaGravado(unidade));
         if (!insere && !existe)
             return ex.recusa(QStringLiteral("O período do Responsável Técnico não foi encontrado na base de dados."));
-        if (!gravaPessoa(ex, d))
+        if (!gravaPessoa(ex, d, insere))
             return false;
         const QVariant frequencia = d.frequencia >= 0 ? QVariant(QString::number(d.frequencia)) : QVariant();
         const QVariant descFrequencia =

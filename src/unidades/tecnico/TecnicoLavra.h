@@ -96,7 +96,8 @@ std::optional<QSqlRecord> TecnicoLavra(const QString& cpf, QSqlError* erro = nul
 
 // Stores a new period (insere) or the changes of the period shown, with the person: the person row is created
 // or rewritten (the CPF never rewritten; the mine screen stamps UltimaAtualizacao with the current moment, the
-// complex screen leaves it as it is), and the period's row added or rewritten (its other unit's column Null when
+// complex screen leaves it as it is and trims the address, except in a known person's row under a new period), and
+// the period's row added or rewritten (its other unit's column Null when
 // added, kept when rewritten). The profession's texts follow its IdProfissao: 0 stores both as Null; 1 and 2 store no
 // written profession and the act when given; any other (or none) stores each text when given. A text not given keeps
 // the stored one. The frequency's text is stored only for the frequency "OUTRA". Refused, with nothing

@@ -42,10 +42,10 @@ const PerfilTecnicoLavra& PerfilTecnico(Unidade unidade)
     static const PerfilTecnicoLavra perfis[] = {
         {Unidade::Mina, "frmMinRTExecLavra", "Mina:", {855, 1065, 8400, 2040}, "Mina", OrdemCritica::Mina,
          "O Responsável Técnico pela Execução da Lavra já encontra-se \rcadastrado para a Mina selecionada no período informado.\rDeseja recuperar os dados?",
-         "A Data Final não pode ser menor que a inicial."},
+         "A Data Final não pode ser menor que a inicial.", true},
         {Unidade::Complexo, "frmAguaMineralRespLavra", "Complexo de Envasamento e/ou Balneário:", {3195, 3375, 6090, 3240}, "Complexo de Envasamento e/ou Balneário", OrdemCritica::Complexo,
          "O Responsável Técnico pela Execução da Lavra já encontra-se cadastrado para o\rComplexo de Envasamento e/ou Balneário selecionado no período informado.\rDeseja recuperar os dados?",
-         "A Data Final não pode ser menor que a inicial"},
+         "A Data Final não pode ser menor que a inicial", false},
     };
     // clang-format on
     return perfis[unidade == Unidade::Mina ? 0 : 1];

@@ -45,6 +45,9 @@ struct PerfilTecnicoLavra {
     tecnico::OrdemCritica critica;
     const char* perguntaPeriodoArmazenado;
     const char* finalAntesDaInicial;
+    // Whether the CPF lookup lets "OUTRA" open its dialog by itself again whatever its end (the mines), or only
+    // when it ran to its end, not after a refused CPF or a question answered (the complexes).
+    bool dialogosAposQualquerPesquisa;
 };
 const PerfilTecnicoLavra& PerfilTecnico(tecnico::Unidade unidade);
 
@@ -114,6 +117,8 @@ private:
     // TelaTecnicoLavraEntrada.cpp
     void ligaCampos();
     void restauraFundo(const QStringList& nomes);
+    // A CPF given whose check digits are wrong: said ("CPF Inválido"), emptied and focused; true when refused.
+    bool recusaCpfInvalido();
     void mskCPFRespLavra_LostFocus();
     void mostraPessoa(const QSqlRecord& registro, bool comProfissao);
     void mskPeriodoInicial_LostFocus();

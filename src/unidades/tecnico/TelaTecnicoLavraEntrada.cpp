@@ -375,6 +375,10 @@ bool TelaTecnicoLavra::mskPeriodoFinal_LostFocus()
             const auto mostrando = MostraRegistro();
             MontaTelaRespTecnico();
         });
+    } else if (executando()) {
+        // Asked by the save itself (the date not left before Save): the running sequence would refuse a command
+        // started from code, so the new record starts here.
+        Novo();
     } else {
         ToolbarZEV_ButtonClick(BotaoNovo);
     }
@@ -419,6 +423,20 @@ void TelaTecnicoLavra::mostraPessoa(const QSqlRecord& registro, bool comProfissa
     }
 }
 
+bool TelaTecnicoLavra::recusaCpfInvalido()
+{
+    CampoMascara* campo = ctl<CampoMascara>(kCpf);
+    const QString digitos = campo->textoSemLiterais().trimmed();
+    if (digitos.isEmpty() || ValidaCPF(digitos))
+        return false;
+    {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        campo->setTexto(QString());
+    }
+    RecusaSaida(campo, QStringLiteral("CPF Inválido"), vbCritical, windowTitle());
+    return true;
+}
+
 void TelaTecnicoLavra::mskCPFRespLavra_LostFocus()
 {
     CampoMascara* campo = ctl<CampoMascara>(kCpf);
@@ -426,21 +444,19 @@ void TelaTecnicoLavra::mskCPFRespLavra_LostFocus()
     if (!campo->isEnabled() || !isVisible())
         return;
     blnTelaMontada = false;
-    const auto fim = qScopeGuard([this] { blnTelaMontada = true; });
-    const QString digitos = campo->textoSemLiterais().trimmed();
-    if (!digitos.isEmpty() && !ValidaCPF(digitos)) {
-        {
-            const auto preenchendo = PreenchimentoPorCodigo();
-            campo->setTexto(QString());
-        }
-        RecusaSaida(campo, QStringLiteral("CPF Inválido"), vbCritical, windowTitle());
+    const auto fim = qScopeGuard([this] {
+        if (m_perfil.dialogosAposQualquerPesquisa)
+            blnTelaMontada = true;
+    });
+    if (recusaCpfInvalido())
         return;
-    }
+    const QString digitos = campo->textoSemLiterais().trimmed();
     const QString cpf = campo->texto();
     if (digitos.isEmpty()) {
         // No CPF is no one's: a row stored with an empty id is never the person of an empty field.
         blnPessoaEncontrada = false;
         blnAlteraPessoa = false;
+        blnTelaMontada = true;
         const auto preenchendo = PreenchimentoPorCodigo();
         ctl<QLineEdit>(kNomeCampo)->clear();
         return;
@@ -482,6 +498,7 @@ void TelaTecnicoLavra::mskCPFRespLavra_LostFocus()
         break;
     }
     blnAlteraPessoa = false;
+    blnTelaMontada = true;
     const auto preenchendo = PreenchimentoPorCodigo();
     ctl<QLineEdit>(kNomeCampo)->setText(BuscaNomePessoa(cpf));
 }
@@ -519,6 +536,10 @@ EntradaCriticaTecnico TelaTecnicoLavra::entradaCritica() const
 bool TelaTecnicoLavra::CriticaGravacao()
 {
     m_propagar = false;
+    // A CPF changed without typing (a digit deleted, a text pasted) and not left yet, Save clicked on the tool bar
+    // that takes no focus: refused as its leaving refuses it, never stored as a broken key.
+    if (ctl<CampoMascara>(kCpf)->isEnabled() && recusaCpfInvalido())
+        return false;
     if (OperacaoForm == 1) {
         // A new period is checked against the base year (where the save check leaves it to the date's own rule),
         // and against the periods stored, before the rest.
