@@ -111,9 +111,13 @@ private Q_SLOTS:
     void minaDigitadaEGravada();
     void recusas();
     void novoOfereceMinasARegistrar();
+    void novoDesfeitoVoltaALista_data();
+    void novoDesfeitoVoltaALista();
     void minasMostradasDaLista();
+    void leituraFalhaNadaEscolhido();
     void exclusao();
     void quantidadesDigitadas();
+    void deleteNoAcidenteMarcaAlteracao();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
 
@@ -249,6 +253,40 @@ void TstFrmMinMeioAmb::novoOfereceMinasARegistrar()
     QCOMPARE(textos(), QStringList{QStringLiteral("Salvar alterações?")});
 }
 
+void TstFrmMinMeioAmb::novoDesfeitoVoltaALista_data()
+{
+    QTest::addColumn<bool>("esc");
+    QTest::newRow("desfazer") << false;
+    QTest::newRow("esc") << true;
+}
+
+void TstFrmMinMeioAmb::novoDesfeitoVoltaALista()
+{
+    // New shows the mine still to register; undoing it shows the list's mine again, whose data Delete then removes.
+    QFETCH(bool, esc);
+    QVERIFY(GravaMeioAmbienteMina(R1, 1, Guardado()));
+    frmMinMeioAmb* tela = abre();
+    Maos maos(tela);
+    maos.botao(TelaCapitulo::BotaoNovo);
+    QCOMPARE(tela->cmbMina()->Text(), QStringLiteral("Mina Dois"));
+    if (esc) {
+        QTest::keyClick(tela->cmbMina()->cmbBox(), Qt::Key_Escape);
+    } else {
+        // Undo comes on with the first edit.
+        maos.numero(QStringLiteral("txtEsteril"), QStringLiteral("5"));
+        maos.botao(TelaCapitulo::BotaoCancelar);
+    }
+    QCOMPARE(tela->cmbMina()->Text(), QStringLiteral("Mina d'Oeste"));
+    QCOMPARE(tela->numero(QStringLiteral("txtEsteril"))->Text(), QStringLiteral("100"));
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    m_programa->mensagens().responde({vbYes});
+    maos.botao(TelaCapitulo::BotaoExcluir);
+    QCOMPARE(textos(), (QStringList{QStringLiteral("Deseja excluir?"), QStringLiteral("Registro excluído.")}));
+    QCOMPARE(Mina(1), QStringList{"<null>|<null>|<null>|<null>|<null>|<null>|0|0|0|0"});
+    QCOMPARE(Mina(2), QStringList{kIntocada});
+}
+
 void TstFrmMinMeioAmb::minasMostradasDaLista()
 {
     MeioAmbienteMina d = Guardado();
@@ -284,6 +322,22 @@ void TstFrmMinMeioAmb::minasMostradasDaLista()
     QCOMPARE(tela->OperacaoForm, 0);
     QVERIFY(m_janela->fechaTela());
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
+}
+
+void TstFrmMinMeioAmb::leituraFalhaNadaEscolhido()
+{
+    // A mine whose read fails is told, and what was on screen of the mine before does not stay under its name.
+    QVERIFY(GravaMeioAmbienteMina(R1, 1, Guardado()));
+    QVERIFY(GravaMeioAmbienteMina(R1, 2, Guardado()));
+    frmMinMeioAmb* tela = abre();
+    Maos maos(tela);
+    maos.numero(QStringLiteral("txtEsteril"), QStringLiteral("77"));
+    ProgramaTeste::executa(QStringLiteral("DROP TABLE tb_Mina_Acidente_Ambiental"));
+    maos.clicaLinha(1);
+    QCOMPARE(m_programa->mensagens().quantidade(), 1);
+    QVERIFY(textos().constFirst().contains(QLatin1String("tb_Mina_Acidente_Ambiental")));
+    QCOMPARE(tela->cmbMina()->ListIndex(), -1);
+    QVERIFY(tela->TodosCamposVazios());
 }
 
 void TstFrmMinMeioAmb::exclusao()
@@ -322,6 +376,20 @@ void TstFrmMinMeioAmb::quantidadesDigitadas()
     QCOMPARE(tela->numero(QStringLiteral("txtReflorestada"))->Text(), QStringLiteral("1.234.567.890"));
     maos.digita(QStringLiteral("txtOrgao"), QStringLiteral("órgão d'água"));
     QCOMPARE(tela->caixa(QStringLiteral("txtOrgao"))->text(), QStringLiteral("ÓRGÃO D'ÁGUA"));
+}
+
+void TstFrmMinMeioAmb::deleteNoAcidenteMarcaAlteracao()
+{
+    // The Delete key clears the accident kind chosen, an edit as any typed key.
+    QVERIFY(GravaMeioAmbienteMina(R1, 1, Guardado()));
+    frmMinMeioAmb* tela = abre();
+    Maos maos(tela);
+    maos.escolhe(QStringLiteral("cmbAcidente"), QStringLiteral("Incêndio"));
+    QCOMPARE(tela->OperacaoForm, 0);
+    QTest::keyClick(tela->cmbAcidente()->cmbBox(), Qt::Key_Delete);
+    QCOMPARE(tela->cmbAcidente()->ListIndex(), -1);
+    QCOMPARE(tela->OperacaoForm, 2);
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
 }
 
 void TstFrmMinMeioAmb::saidaComAlteracoes_data()

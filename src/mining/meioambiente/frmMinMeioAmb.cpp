@@ -263,7 +263,7 @@ void frmMinMeioAmb::criaControles()
         if (motivo != GradeLista::adRsnMove || m_atualizandoGrade)
             return;
         const auto mostrando = MostraRegistro();
-        mostraDaGrade();
+        MontaTela();
         blnAlteraCampo = false;
     });
     {
@@ -426,13 +426,18 @@ void frmMinMeioAmb::cmbMina_Click()
     QSqlError erro;
     if (!LeMeioAmbienteMina(m_chave, *mina, dados, &erro)) {
         MostraErro(erro);
+        // Nothing of the mine shown before stays under this one's name: no mine chosen, nothing shown.
+        {
+            const auto mostrando = MostraRegistro();
+            mostra(std::nullopt);
+        }
+        cmbMina()->setListIndex(-1);
         return;
     }
     {
         const auto mostrando = MostraRegistro();
         mostra(dados);
     }
-    m_minaMostrada = mina;
     if (TodosCamposVazios()) {
         // A mine still to be registered: choosing it is a change to save.
         m_strOperacao = QStringLiteral("inc");
@@ -473,13 +478,6 @@ int frmMinMeioAmb::QuantidadeRegistros() const
     return grdMeioAmbiente()->totalRegistros();
 }
 
-void frmMinMeioAmb::mostraDaGrade()
-{
-    if (grdMeioAmbiente()->temRegistroAtual())
-        m_minaMostrada = grdMeioAmbiente()->campo(QStringLiteral("IdMina")).toLongLong();
-    MontaTela();
-}
-
 void frmMinMeioAmb::MontaTela()
 {
     if (!grdMeioAmbiente()->temRegistroAtual()) {
@@ -496,12 +494,10 @@ void frmMinMeioAmb::MontaTela()
         DefineEstado(EstadoBarra::Vazio);
         return;
     }
-    if (m_carregando)
-        m_minaMostrada = grdMeioAmbiente()->campo(QStringLiteral("IdMina")).toLongLong();
+    // The list's mine: after New, Undo and Esc leave the mine chosen to register for the stored one.
     carregaMinas(ConsultaMinasMeioAmbiente(m_chave));
     cmbMina()->setEnabled(false);
-    if (m_minaMostrada)
-        cmbMina()->SelecionarItem(*m_minaMostrada);
+    cmbMina()->SelecionarItem(grdMeioAmbiente()->campo(QStringLiteral("IdMina")).toLongLong());
     DefineEstado(TodosCamposVazios() ? EstadoBarra::Vazio : EstadoBarra::Navegacao);
     blnAlteraCampo = false;
 }
@@ -609,7 +605,6 @@ void frmMinMeioAmb::AposGravar(int)
         grdMeioAmbiente()->localiza(QStringLiteral("IdMina"), *mina);
     }
     const auto mostrando = MostraRegistro();
-    m_minaMostrada = mina;
     MontaTela();
     OperacaoForm = 0;
 }
@@ -638,7 +633,7 @@ void frmMinMeioAmb::RecarregaAposExcluir()
     // What is left is shown: the list's first mine, or the first mine to register.
     const auto mostrando = MostraRegistro();
     if (grdMeioAmbiente()->temRegistroAtual()) {
-        mostraDaGrade();
+        MontaTela();
         return;
     }
     LimpaCampos();
@@ -724,7 +719,7 @@ bool frmMinMeioAmb::eventFilter(QObject* objeto, QEvent* evento)
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         if (tecla->key() == Qt::Key_Delete) {
             cmbAcidente()->setListIndex(-1);
-            SetaTooBox(cmbAcidente());
+            habilitaAlteracao();
             return true;
         }
         if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {

@@ -80,15 +80,12 @@ private:
     void alterado();
     mineracao::MeioAmbienteMina leTela() const;
     bool grava();
-    void mostraDaGrade();
     bool teclaQuantidade(ValorMonetario* campo, QEvent* evento);
     void mskData_LostFocus();
 
     ChaveRelatorio m_chave;
     LayoutTela m_layout;
     QString m_strOperacao;
-    // The mine last shown through the mine list: Esc and Undo show it again.
-    std::optional<qint64> m_minaMostrada;
     // The mine the last save stored, on which the list is placed after it.
     std::optional<qint64> m_minaGravada;
     bool m_carregando = true;
