@@ -521,16 +521,18 @@ ConsultaPorGrupos ConsultaListaReservas(const ChaveRelatorio& relatorio)
 {
     // A substance row is listed when its reserve, process link, mine, ore and substance are all there. A group's rows
     // are found through the mines' index: by the key alone the engine would step through every row of the report.
+    // Every table is joined on the substance row's own columns: chained one on another, each statement cost several
+    // times more to run, and the list's opening runs one count and one read for each mine it reaches.
     const QString juncoes = QStringLiteral(
         "FROM tb_Recurso_Mineral_Substancia q INDEXED BY ix_Recurso_Mineral_Substancia_Mina "
         "JOIN tb_Recurso_Mineral_Minerio r ON r.MineradorCPF_CNPJ = q.MineradorCPF_CNPJ AND r.AnoBaseZev = "
         "q.AnoBaseZev "
         "AND r.VELM = q.VELM AND r.AnoVELM = q.AnoVELM AND r.IdMina = q.IdMina AND r.IdMinerio = q.IdMinerio "
-        "JOIN tb_Mina_VELM_Minerador v ON v.MineradorCPF_CNPJ = r.MineradorCPF_CNPJ AND v.AnoBaseZev = r.AnoBaseZev "
-        "AND v.VELM = r.VELM AND v.AnoVELM = r.AnoVELM AND v.IdMina = r.IdMina "
-        "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = v.MineradorCPF_CNPJ AND m.AnoBaseZev = v.AnoBaseZev "
-        "AND m.IdMina = v.IdMina "
-        "JOIN tb_Minerio o ON o.IdMinerio = r.IdMinerio JOIN tb_Substancia s ON s.IdSubstancia = q.IdSubstancia "
+        "JOIN tb_Mina_VELM_Minerador v ON v.MineradorCPF_CNPJ = q.MineradorCPF_CNPJ AND v.AnoBaseZev = q.AnoBaseZev "
+        "AND v.VELM = q.VELM AND v.AnoVELM = q.AnoVELM AND v.IdMina = q.IdMina "
+        "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = q.MineradorCPF_CNPJ AND m.AnoBaseZev = q.AnoBaseZev "
+        "AND m.IdMina = q.IdMina "
+        "JOIN tb_Minerio o ON o.IdMinerio = q.IdMinerio JOIN tb_Substancia s ON s.IdSubstancia = q.IdSubstancia "
         "WHERE q.MineradorCPF_CNPJ = ? AND q.AnoBaseZev = ?");
     const QString linhas =
         QStringLiteral(
