@@ -560,6 +560,10 @@ void TstFrmMinaMercConsumidorDistribuicao::parSemMovimento()
     QCOMPARE(destinosGravados().size(), 2);
     QCOMPARE(tela->UccmbMina()->Text(), QStringLiteral("Mina d'Oeste"));
     QCOMPARE(maos.itens(tela->UccmbMina()), QStringList{QStringLiteral("Mina d'Oeste")});
+    QCOMPARE(maos.itens(tela->UCcmbMinerio()), QStringList{QStringLiteral("Minério d'Ouro")});
+    QVERIFY(!tela->UCcmbMinerio()->isEnabled());
+    QCOMPARE(tela->strStatusMovimento(), QString());
+    QVERIFY(tela->destinosHabilitados());
 
     // The last declared ore gone, the mines with movement are offered again for a new one.
     m_programa->mensagens().responde({vbYes});

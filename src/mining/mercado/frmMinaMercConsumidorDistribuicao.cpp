@@ -304,7 +304,9 @@ void frmMinaMercConsumidorDistribuicao::UccmbMina_Click()
 {
     UCComboBox* minerios = UCcmbMinerio();
     minerios->Clear();
-    if (const std::optional<qint64> mina = CodigoEscolhido(UccmbMina())) {
+    // A stored distribution's ore is locked with its mine: its list holds that ore alone (MontaTela).
+    const std::optional<qint64> mina = m_blnMostrandoDeclarada ? std::nullopt : CodigoEscolhido(UccmbMina());
+    if (mina) {
         QList<MinerioMovimento> lista;
         QSqlError erro;
         if (!MineriosMovimento(m_chave, *mina, OperacaoForm == 1, lista, &erro))
@@ -328,7 +330,8 @@ void frmMinaMercConsumidorDistribuicao::UCcmbMinerio_Click()
     const std::optional<qint64> mina = CodigoEscolhido(UccmbMina());
     const std::optional<qint64> minerio = CodigoEscolhido(UCcmbMinerio());
     acompanhaEscolha();
-    if (!mina || !minerio)
+    // A stored ore has its sectors: none of its movement is still to declare.
+    if (!mina || !minerio || m_blnMostrandoDeclarada)
         return;
     QStringList tipos;
     QSqlError erro;
@@ -395,8 +398,11 @@ void frmMinaMercConsumidorDistribuicao::MontaTela()
     // mines the report has; New lists the mines still to declare, and a list left empty lists them all again.
     UccmbMina()->Clear();
     const ParMinerio par = *parDaLista();
-    SelecionaOuAcrescenta(UccmbMina(), par.first, lista->campo(QStringLiteral("DescMina")).toString());
-    SelecionaOuAcrescenta(UCcmbMinerio(), par.second, lista->campo(QStringLiteral("DescMinerio")).toString());
+    {
+        const QScopedValueRollback<bool> declarada(m_blnMostrandoDeclarada, true);
+        SelecionaOuAcrescenta(UccmbMina(), par.first, lista->campo(QStringLiteral("DescMina")).toString());
+        SelecionaOuAcrescenta(UCcmbMinerio(), par.second, lista->campo(QStringLiteral("DescMinerio")).toString());
+    }
     UccmbMina()->setEnabled(false);
     UCcmbMinerio()->setEnabled(false);
     DistribuicaoMinerio dados;
