@@ -548,6 +548,9 @@ void TstFrmMinaMercConsumidorDistribuicao::parSemMovimento()
     const int linha = lista->campo(0, QStringLiteral("IdMina")).toLongLong() == 2 ? 0 : 1;
     maos.clicaLinha(linha);
     QCOMPARE(tela->UccmbMina()->Text(), QStringLiteral("Mina Dois"));
+    // Locked on the shown distribution, the mine list holds its mine alone.
+    QCOMPARE(maos.itens(tela->UccmbMina()), QStringList{QStringLiteral("Mina Dois")});
+    QVERIFY(!tela->UccmbMina()->isEnabled());
     QCOMPARE(tela->xaConsumoSetorial()->linhas(), 1);
     QVERIFY(!tela->destinosHabilitados());
     m_programa->mensagens().responde({vbYes});
@@ -556,6 +559,21 @@ void TstFrmMinaMercConsumidorDistribuicao::parSemMovimento()
     QCOMPARE(Linhas(QStringLiteral("SELECT DISTINCT IdMina FROM tb_Mina_Consumo_Setorial")), QStringList{"1"});
     QCOMPARE(destinosGravados().size(), 2);
     QCOMPARE(tela->UccmbMina()->Text(), QStringLiteral("Mina d'Oeste"));
+    QCOMPARE(maos.itens(tela->UccmbMina()), QStringList{QStringLiteral("Mina d'Oeste")});
+    QCOMPARE(maos.itens(tela->UCcmbMinerio()), QStringList{QStringLiteral("Minério d'Ouro")});
+    QVERIFY(!tela->UCcmbMinerio()->isEnabled());
+    QCOMPARE(tela->strStatusMovimento(), QString());
+    QVERIFY(tela->destinosHabilitados());
+
+    // The last declared ore gone, the mines with movement are offered again for a new one.
+    m_programa->mensagens().responde({vbYes});
+    maos.botao(TelaCapitulo::BotaoExcluir);
+    QCOMPARE(tela->OperacaoForm, 1);
+    QVERIFY(tela->UccmbMina()->isEnabled());
+    QCOMPARE(maos.itens(tela->UccmbMina()), QStringList{QStringLiteral("Mina d'Oeste")});
+    QCOMPARE(tela->UccmbMina()->Text(), QStringLiteral("Mina d'Oeste"));
+    QCOMPARE(maos.itens(tela->UCcmbMinerio()),
+             (QStringList{QStringLiteral("Cascalho"), QStringLiteral("Minério d'Ouro")}));
 }
 
 void TstFrmMinaMercConsumidorDistribuicao::escMostraDeNovo()

@@ -279,14 +279,18 @@ void frmMinaMercConsumidorDistribuicao::PreencherCombo()
 {
     const auto preenchendo = PreenchimentoPorCodigo();
     const auto enche = [](UCComboBox* lista, const ConsultaLista& consulta) { EncheLista(lista, consulta, kLegenda); };
-    enche(UccmbMina(), ConsultaMinasComMovimento(m_chave));
+    // A declared distribution is shown at once, with its mine locked (MontaTela): the mines are listed only for
+    // a report without one.
+    const bool mostraDeclarada = TDBGridDistribuicao02()->temRegistroAtual();
+    if (!mostraDeclarada)
+        enche(UccmbMina(), ConsultaMinasComMovimento(m_chave));
     enche(UCcmbPais(), ConsultaPaises());
     UCcmbPais()->AddItem(QStringLiteral("Outros"));
     UCcmbPais()->setItemData(UCcmbPais()->NewIndex(), kIdPaisOutros);
     UCcmbPais()->SelecionarItem(kIdPaisBrasil);
     enche(UCcmbUF(), ConsultaUFs());
     enche(cmbUsoDestinacao(), ConsultaUsos());
-    if (UccmbMina()->ListCount() > 0)
+    if (!mostraDeclarada && UccmbMina()->ListCount() > 0)
         UccmbMina()->setListIndex(0);
 }
 
@@ -300,7 +304,9 @@ void frmMinaMercConsumidorDistribuicao::UccmbMina_Click()
 {
     UCComboBox* minerios = UCcmbMinerio();
     minerios->Clear();
-    if (const std::optional<qint64> mina = CodigoEscolhido(UccmbMina())) {
+    // A stored distribution's ore is locked with its mine: its list holds that ore alone (MontaTela).
+    const std::optional<qint64> mina = m_blnMostrandoDeclarada ? std::nullopt : CodigoEscolhido(UccmbMina());
+    if (mina) {
         QList<MinerioMovimento> lista;
         QSqlError erro;
         if (!MineriosMovimento(m_chave, *mina, OperacaoForm == 1, lista, &erro))
@@ -324,7 +330,8 @@ void frmMinaMercConsumidorDistribuicao::UCcmbMinerio_Click()
     const std::optional<qint64> mina = CodigoEscolhido(UccmbMina());
     const std::optional<qint64> minerio = CodigoEscolhido(UCcmbMinerio());
     acompanhaEscolha();
-    if (!mina || !minerio)
+    // A stored ore has its sectors: none of its movement is still to declare.
+    if (!mina || !minerio || m_blnMostrandoDeclarada)
         return;
     QStringList tipos;
     QSqlError erro;
@@ -387,10 +394,15 @@ void frmMinaMercConsumidorDistribuicao::MontaTela()
         return;
     }
     LimpaCampos();
-    EncheLista(UccmbMina(), ConsultaMinasComMovimento(m_chave), kLegenda);
+    // The mine is locked while a stored distribution is shown: the list holds that mine alone, whatever number of
+    // mines the report has; New lists the mines still to declare, and a list left empty lists them all again.
+    UccmbMina()->Clear();
     const ParMinerio par = *parDaLista();
-    SelecionaOuAcrescenta(UccmbMina(), par.first, lista->campo(QStringLiteral("DescMina")).toString());
-    SelecionaOuAcrescenta(UCcmbMinerio(), par.second, lista->campo(QStringLiteral("DescMinerio")).toString());
+    {
+        const QScopedValueRollback<bool> declarada(m_blnMostrandoDeclarada, true);
+        SelecionaOuAcrescenta(UccmbMina(), par.first, lista->campo(QStringLiteral("DescMina")).toString());
+        SelecionaOuAcrescenta(UCcmbMinerio(), par.second, lista->campo(QStringLiteral("DescMinerio")).toString());
+    }
     UccmbMina()->setEnabled(false);
     UCcmbMinerio()->setEnabled(false);
     DistribuicaoMinerio dados;
@@ -543,6 +555,7 @@ void frmMinaMercConsumidorDistribuicao::RecarregaAposExcluir()
     }
     const auto preenchendo = PreenchimentoPorCodigo();
     if (!lista->temRegistroAtual()) {
+        EncheLista(UccmbMina(), ConsultaMinasComMovimento(m_chave), kLegenda);
         LimpaCampos();
         UccmbMina()->setFocus(Qt::OtherFocusReason);
         return;

@@ -160,6 +160,8 @@ private:
     bool m_blnAvisoTotal = true;
     // The declared list is requeried or moved by code: its move shows nothing.
     bool m_blnCarregandoDados = false;
+    // Set while a stored distribution's mine and ore are placed in their locked lists.
+    bool m_blnMostrandoDeclarada = false;
     // The mine and ore the lines on the screen belong to.
     std::optional<ParMinerio> m_parDasLinhas;
     // The pair the last save stored, on which the list is positioned after it.
