@@ -236,13 +236,24 @@ bool ItensCusto(QVector<ItemCusto>& itens, QSqlError* erro)
     return true;
 }
 
+namespace {
+
+const QString kMinasComProducao =
+    QStringLiteral("SELECT m.IdMina, m.DescMina FROM tb_Mina_Minerador m "
+                   "WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND EXISTS (SELECT 1 FROM "
+                   "tb_Mov_Producao_Bruta_Producao p WHERE p.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
+                   "AND p.AnoBaseZev = m.AnoBaseZev AND p.IdMina = m.IdMina)");
+
+} // namespace
+
 ConsultaLista ConsultaMinasComProducao(const ChaveRelatorio& chave)
 {
-    return {QStringLiteral("SELECT m.IdMina, m.DescMina FROM tb_Mina_Minerador m "
-                           "WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND EXISTS (SELECT 1 FROM "
-                           "tb_Mov_Producao_Bruta_Producao p WHERE p.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
-                           "AND p.AnoBaseZev = m.AnoBaseZev AND p.IdMina = m.IdMina)"),
-            {chave.declarante, chave.anoBase}};
+    return {kMinasComProducao, {chave.declarante, chave.anoBase}};
+}
+
+ConsultaLista ConsultaMinaComProducao(const ChaveRelatorio& chave, qint64 idMina)
+{
+    return {kMinasComProducao + QStringLiteral(" AND m.IdMina = ?"), {chave.declarante, chave.anoBase, idMina}};
 }
 
 ConsultaLista ConsultaMinasSemGrupo(const ChaveRelatorio& chave)

@@ -420,6 +420,8 @@ void frmCustoLavraMina::OptSim_Click()
 
 void frmCustoLavraMina::LimpaCampos()
 {
+    if (std::exchange(m_soMinaDoGrupo, false))
+        CarregaCombo();
     if (UccmbMina()->ListCount() > 0)
         UccmbMina()->setListIndex(0);
     m_substanciasReferencia.clear();
@@ -454,7 +456,16 @@ void frmCustoLavraMina::MontaTelaCusto()
     }
     const qint64 idMina = lista->campo(QStringLiteral("IdMina")).toLongLong();
     const qint64 idGrupo = lista->campo(QStringLiteral("IdGrupoMinerio")).toLongLong();
-    CarregaCombo();
+    {
+        // A stored group keeps its mine: the list holds that mine alone, whatever number of mines the report has.
+        UCComboBox* minas = UccmbMina();
+        minas->Clear();
+        const ConsultaLista consulta = ConsultaMinaComProducao(m_chave, idMina);
+        minas->setQuery(consulta.sql, consulta.valores);
+        if (!minas->preencheCombo())
+            MostraErroBanco(minas->erro(), kLegenda);
+        m_soMinaDoGrupo = true;
+    }
     UccmbMina()->SelecionarItem(idMina);
     m_xaProducao->setValor(0, cValor, lista->campo(QStringLiteral("ProducAnoBase")).toString());
     TDBGrid3()->atualiza();
