@@ -268,7 +268,7 @@ ConsultaLista ConsultaMinasSemGrupo(const ChaveRelatorio& chave)
             {chave.declarante, chave.anoBase}};
 }
 
-ConsultaLista ConsultaGruposCusto(const ChaveRelatorio& chave)
+ConsultaPorGrupos ConsultaGruposCusto(const ChaveRelatorio& chave)
 {
     // The group's total as Vw_Total_do_Custo sums it (the six cost items), over the group's own rows: joined, the
     // grouped view would be summed over every report's cost rows at each opening.
@@ -277,23 +277,29 @@ ConsultaLista ConsultaGruposCusto(const ChaveRelatorio& chave)
         "WHERE c.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ AND c.AnoBaseZev = g.AnoBaseZev AND c.IdMina = g.IdMina "
         "AND c.IdGrupoMinerio = g.IdGrupoMinerio AND c.IdCusto <> 8 "
         "AND k.DescCusto NOT IN ('Sub-total direto', 'Sub-total indireto'))");
-    return {QStringLiteral(
-                "SELECT g.MineradorCPF_CNPJ, g.AnoBaseZev, g.IdMina, g.IdGrupoMinerio, m.DescMina, g.DescGrupoMinerio, "
-                "FormataNumero(g.Producao, '#,##0.0000') AS ProducAnoBase, "
-                "FormataNumero(%1, '#,##0.0000') AS TotalCusto, "
-                "CASE WHEN ifnull(g.Producao, 0) = 0 THEN '0' "
-                "ELSE FormataNumero(%1 / g.Producao, '#,##0.0000') END AS CustoMedio, "
-                "g.CustoBeneficiamento "
-                "FROM tb_Mina_Minerador_Grupo_Minerio g "
-                "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ "
-                "AND m.AnoBaseZev = g.AnoBaseZev AND m.IdMina = g.IdMina "
-                "WHERE g.MineradorCPF_CNPJ = ? AND g.AnoBaseZev = ? "
-                "AND EXISTS (SELECT 1 FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe d "
-                "WHERE d.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ AND d.AnoBaseZev = g.AnoBaseZev "
-                "AND d.IdMina = g.IdMina AND d.IdGrupoMinerio = g.IdGrupoMinerio) "
-                "ORDER BY g.IdMina, m.DescMina, g.IdGrupoMinerio")
-                .arg(total),
-            {chave.declarante, chave.anoBase}};
+    // A group is listed when it holds an ore line. The list's groups of rows are the report's mines in the order of
+    // their numbers, each mine's groups counted at once: a block reads the figures of the groups it shows alone.
+    const QString juncoes =
+        QStringLiteral("FROM tb_Mina_Minerador_Grupo_Minerio g "
+                       "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ "
+                       "AND m.AnoBaseZev = g.AnoBaseZev AND m.IdMina = g.IdMina "
+                       "WHERE g.MineradorCPF_CNPJ = ? AND g.AnoBaseZev = ? "
+                       "AND EXISTS (SELECT 1 FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe d "
+                       "WHERE d.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ AND d.AnoBaseZev = g.AnoBaseZev "
+                       "AND d.IdMina = g.IdMina AND d.IdGrupoMinerio = g.IdGrupoMinerio)");
+    const QVariantList relatorio{chave.declarante, chave.anoBase};
+    return {{QStringLiteral("SELECT g.IdMina, count(*) ") + juncoes +
+                 QStringLiteral(" GROUP BY g.IdMina ORDER BY g.IdMina"),
+             relatorio},
+            {QStringLiteral("SELECT g.MineradorCPF_CNPJ, g.AnoBaseZev, g.IdMina, g.IdGrupoMinerio, m.DescMina, "
+                            "g.DescGrupoMinerio, FormataNumero(g.Producao, '#,##0.0000') AS ProducAnoBase, "
+                            "FormataNumero(%1, '#,##0.0000') AS TotalCusto, "
+                            "CASE WHEN ifnull(g.Producao, 0) = 0 THEN '0' "
+                            "ELSE FormataNumero(%1 / g.Producao, '#,##0.0000') END AS CustoMedio, "
+                            "g.CustoBeneficiamento ")
+                     .arg(total) +
+                 juncoes + QStringLiteral(" AND g.IdMina = ? ORDER BY g.IdGrupoMinerio LIMIT ? OFFSET ?"),
+             relatorio}};
 }
 
 bool LeGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, qint64 idGrupo, GrupoCustoLido& grupo, QSqlError* erro)

@@ -123,7 +123,7 @@ ConsultaLista ConsultaMinasComProducao(const ChaveRelatorio& chave);
 ConsultaLista ConsultaMinaComProducao(const ChaveRelatorio& chave, qint64 idMina);
 ConsultaLista ConsultaMinasSemGrupo(const ChaveRelatorio& chave);
 // The report's groups, one row each, with their figures as the list shows them.
-ConsultaLista ConsultaGruposCusto(const ChaveRelatorio& chave);
+ConsultaPorGrupos ConsultaGruposCusto(const ChaveRelatorio& chave);
 
 struct GrupoCustoLido {
     bool existe = false;

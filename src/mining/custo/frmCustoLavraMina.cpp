@@ -182,9 +182,8 @@ void frmCustoLavraMina::criaControles()
         escondeMinerios();
         HabilitaPrecoVenda();
     });
-    const ConsultaLista consulta = ConsultaGruposCusto(m_chave);
     const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-    if (!lista->abre(consulta.sql, consulta.valores))
+    if (!lista->abreGrupos(ConsultaGruposCusto(m_chave)))
         MostraErroBanco(lista->ultimoErro(), kLegenda);
     posicionaBarra();
 }
