@@ -277,8 +277,9 @@ ConsultaPorGrupos ConsultaGruposCusto(const ChaveRelatorio& chave)
         "WHERE c.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ AND c.AnoBaseZev = g.AnoBaseZev AND c.IdMina = g.IdMina "
         "AND c.IdGrupoMinerio = g.IdGrupoMinerio AND c.IdCusto <> 8 "
         "AND k.DescCusto NOT IN ('Sub-total direto', 'Sub-total indireto'))");
-    // A group is listed when it holds an ore line. The list's groups of rows are the report's mines in the order of
-    // their numbers, each mine's groups counted at once: a block reads the figures of the groups it shows alone.
+    // A group is listed when it holds an ore line. The list is one group of rows, counted at once; a block reads the
+    // figures of the groups it shows alone, in the order of the groups' key (the one group's key, 0, is bound and
+    // compared, as a block's statement takes it).
     const QString juncoes =
         QStringLiteral("FROM tb_Mina_Minerador_Grupo_Minerio g "
                        "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ "
@@ -288,9 +289,7 @@ ConsultaPorGrupos ConsultaGruposCusto(const ChaveRelatorio& chave)
                        "WHERE d.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ AND d.AnoBaseZev = g.AnoBaseZev "
                        "AND d.IdMina = g.IdMina AND d.IdGrupoMinerio = g.IdGrupoMinerio)");
     const QVariantList relatorio{chave.declarante, chave.anoBase};
-    return {{QStringLiteral("SELECT g.IdMina, count(*) ") + juncoes +
-                 QStringLiteral(" GROUP BY g.IdMina ORDER BY g.IdMina"),
-             relatorio},
+    return {{QStringLiteral("SELECT 0, count(*) ") + juncoes, relatorio},
             {QStringLiteral("SELECT g.MineradorCPF_CNPJ, g.AnoBaseZev, g.IdMina, g.IdGrupoMinerio, m.DescMina, "
                             "g.DescGrupoMinerio, FormataNumero(g.Producao, '#,##0.0000') AS ProducAnoBase, "
                             "FormataNumero(%1, '#,##0.0000') AS TotalCusto, "
@@ -298,7 +297,7 @@ ConsultaPorGrupos ConsultaGruposCusto(const ChaveRelatorio& chave)
                             "ELSE FormataNumero(%1 / g.Producao, '#,##0.0000') END AS CustoMedio, "
                             "g.CustoBeneficiamento ")
                      .arg(total) +
-                 juncoes + QStringLiteral(" AND g.IdMina = ? ORDER BY g.IdGrupoMinerio LIMIT ? OFFSET ?"),
+                 juncoes + QStringLiteral(" AND ? = 0 ORDER BY g.IdMina, g.IdGrupoMinerio LIMIT ? OFFSET ?"),
              relatorio}};
 }
 
