@@ -67,10 +67,14 @@ frmCustoLavraMina::frmCustoLavraMina(QWidget* parent)
     criaControles();
     {
         const auto preenchendo = PreenchimentoPorCodigo();
-        CarregaCombo();
         preenchegrid();
-        if (UccmbMina()->ListCount() > 0)
-            UccmbMina()->setListIndex(0);
+        // With a stored group the first showing fills the mine list with the group's mine; without one the screen
+        // starts on the first mine.
+        if (!TDBGridCusto()->temRegistroAtual()) {
+            CarregaCombo();
+            if (UccmbMina()->ListCount() > 0)
+                UccmbMina()->setListIndex(0);
+        }
     }
     Carrega();
 }
