@@ -436,14 +436,20 @@ void TstCustoLavraMina::listaDeGrupos()
 {
     Inclui(1, {kLinhaA}, {1000, 500, 0, 1500, 250.25, 0, 0, 250.25}, 99);
     Inclui(2, {kLinhaD}, {}, 0);
+    // Stored after the other mine's group, listed in its own mine's place.
+    Inclui(1, {kLinhaC}, {40}, 0);
     ProgramaTeste::executa(QStringLiteral("UPDATE tb_Mina_Minerador_Grupo_Minerio SET Producao = 0 WHERE IdMina = 2"));
     // The total leaves out the sub-totals and the price; a group without costs has none; no production, no quotient.
+    const QString colunas = QStringLiteral("MineradorCPF_CNPJ,AnoBaseZev,IdMina,IdGrupoMinerio,DescMina,"
+                                           "DescGrupoMinerio,ProducAnoBase,TotalCusto,CustoMedio,CustoBeneficiamento");
     QCOMPARE(
-        Resultado(ConsultaGruposCusto(R1)),
-        (QStringList{QStringLiteral("%1|%2|1|1|Mina d'Oeste|Grupo|10,0000|1.750,2500|175,0250|NULL")
-                         .arg(R1.declarante, R1.anoBase),
-                     QStringLiteral("%1|%2|2|1|Mina Dois|Grupo|0,0000|NULL|0|NULL").arg(R1.declarante, R1.anoBase)}));
-    QCOMPARE(Resultado(ConsultaGruposCusto(R2)), QStringList());
+        LinhasDosGrupos(ConsultaGruposCusto(R1), colunas),
+        (QStringList{
+            QStringLiteral("%1|%2|1|1|Mina d'Oeste|Grupo|10,0000|1.750,2500|175,0250|NULL")
+                .arg(R1.declarante, R1.anoBase),
+            QStringLiteral("%1|%2|1|2|Mina d'Oeste|Grupo|10,0000|40,0000|4,0000|NULL").arg(R1.declarante, R1.anoBase),
+            QStringLiteral("%1|%2|2|1|Mina Dois|Grupo|0,0000|NULL|0|NULL").arg(R1.declarante, R1.anoBase)}));
+    QCOMPARE(LinhasDosGrupos(ConsultaGruposCusto(R2), colunas), QStringList());
 }
 
 QTEST_MAIN(TstCustoLavraMina)

@@ -427,6 +427,9 @@ void TstFrmCustoLavraMina::grupoGravadoMostradoEAlterado()
     QCOMPARE(tela->xaPrecoVenda()->texto(0, cU), QStringLiteral("12,50"));
     QVERIFY(tela->OptNao()->isChecked());
     QVERIFY(!tela->UccmbMina()->isEnabled());
+    // The locked mine list holds the group's mine alone, not every mine of the report.
+    QCOMPARE(tela->UccmbMina()->ListCount(), 1);
+    QCOMPARE(tela->UccmbMina()->Text(), QStringLiteral("Mina d'Oeste"));
     QCOMPARE(tela->TDBGrid1()->coluna(cU).legenda, QStringLiteral("R$/t"));
     // A cost cleared and another typed; the price changed.
     maos.digitaCelula(tela->TDBGrid1(), 1, cV, QStringLiteral("0"));
@@ -480,9 +483,11 @@ void TstFrmCustoLavraMina::grupoDissolvido()
              QStringList{"0"});
     QCOMPARE(maos.barra(), QStringLiteral("0100"));
     QCOMPARE(tela->OperacaoForm, 1);
-    // The line is offered again.
+    // The line is offered again, and the mine list holds every mine with production again.
     QCOMPARE(tela->xaMinerios()->linhas(), 5);
     QVERIFY(tela->UccmbMina()->isEnabled());
+    QCOMPARE(tela->UccmbMina()->ListCount(), 2);
+    QCOMPARE(tela->UccmbMina()->Text(), QStringLiteral("Mina d'Oeste"));
 }
 
 void TstFrmCustoLavraMina::teclasDaTela()

@@ -236,13 +236,24 @@ bool ItensCusto(QVector<ItemCusto>& itens, QSqlError* erro)
     return true;
 }
 
+namespace {
+
+const QString kMinasComProducao =
+    QStringLiteral("SELECT m.IdMina, m.DescMina FROM tb_Mina_Minerador m "
+                   "WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND EXISTS (SELECT 1 FROM "
+                   "tb_Mov_Producao_Bruta_Producao p WHERE p.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
+                   "AND p.AnoBaseZev = m.AnoBaseZev AND p.IdMina = m.IdMina)");
+
+} // namespace
+
 ConsultaLista ConsultaMinasComProducao(const ChaveRelatorio& chave)
 {
-    return {QStringLiteral("SELECT m.IdMina, m.DescMina FROM tb_Mina_Minerador m "
-                           "WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND EXISTS (SELECT 1 FROM "
-                           "tb_Mov_Producao_Bruta_Producao p WHERE p.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
-                           "AND p.AnoBaseZev = m.AnoBaseZev AND p.IdMina = m.IdMina)"),
-            {chave.declarante, chave.anoBase}};
+    return {kMinasComProducao, {chave.declarante, chave.anoBase}};
+}
+
+ConsultaLista ConsultaMinaComProducao(const ChaveRelatorio& chave, qint64 idMina)
+{
+    return {kMinasComProducao + QStringLiteral(" AND m.IdMina = ?"), {chave.declarante, chave.anoBase, idMina}};
 }
 
 ConsultaLista ConsultaMinasSemGrupo(const ChaveRelatorio& chave)
@@ -257,7 +268,7 @@ ConsultaLista ConsultaMinasSemGrupo(const ChaveRelatorio& chave)
             {chave.declarante, chave.anoBase}};
 }
 
-ConsultaLista ConsultaGruposCusto(const ChaveRelatorio& chave)
+ConsultaPorGrupos ConsultaGruposCusto(const ChaveRelatorio& chave)
 {
     // The group's total as Vw_Total_do_Custo sums it (the six cost items), over the group's own rows: joined, the
     // grouped view would be summed over every report's cost rows at each opening.
@@ -266,23 +277,28 @@ ConsultaLista ConsultaGruposCusto(const ChaveRelatorio& chave)
         "WHERE c.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ AND c.AnoBaseZev = g.AnoBaseZev AND c.IdMina = g.IdMina "
         "AND c.IdGrupoMinerio = g.IdGrupoMinerio AND c.IdCusto <> 8 "
         "AND k.DescCusto NOT IN ('Sub-total direto', 'Sub-total indireto'))");
-    return {QStringLiteral(
-                "SELECT g.MineradorCPF_CNPJ, g.AnoBaseZev, g.IdMina, g.IdGrupoMinerio, m.DescMina, g.DescGrupoMinerio, "
-                "FormataNumero(g.Producao, '#,##0.0000') AS ProducAnoBase, "
-                "FormataNumero(%1, '#,##0.0000') AS TotalCusto, "
-                "CASE WHEN ifnull(g.Producao, 0) = 0 THEN '0' "
-                "ELSE FormataNumero(%1 / g.Producao, '#,##0.0000') END AS CustoMedio, "
-                "g.CustoBeneficiamento "
-                "FROM tb_Mina_Minerador_Grupo_Minerio g "
-                "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ "
-                "AND m.AnoBaseZev = g.AnoBaseZev AND m.IdMina = g.IdMina "
-                "WHERE g.MineradorCPF_CNPJ = ? AND g.AnoBaseZev = ? "
-                "AND EXISTS (SELECT 1 FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe d "
-                "WHERE d.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ AND d.AnoBaseZev = g.AnoBaseZev "
-                "AND d.IdMina = g.IdMina AND d.IdGrupoMinerio = g.IdGrupoMinerio) "
-                "ORDER BY g.IdMina, m.DescMina, g.IdGrupoMinerio")
-                .arg(total),
-            {chave.declarante, chave.anoBase}};
+    // A group is listed when it holds an ore line. The list is one group of rows, counted at once; a block reads the
+    // figures of the groups it shows alone, in the order of the groups' key (the one group's key, 0, is bound and
+    // compared, as a block's statement takes it).
+    const QString juncoes =
+        QStringLiteral("FROM tb_Mina_Minerador_Grupo_Minerio g "
+                       "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ "
+                       "AND m.AnoBaseZev = g.AnoBaseZev AND m.IdMina = g.IdMina "
+                       "WHERE g.MineradorCPF_CNPJ = ? AND g.AnoBaseZev = ? "
+                       "AND EXISTS (SELECT 1 FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe d "
+                       "WHERE d.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ AND d.AnoBaseZev = g.AnoBaseZev "
+                       "AND d.IdMina = g.IdMina AND d.IdGrupoMinerio = g.IdGrupoMinerio)");
+    const QVariantList relatorio{chave.declarante, chave.anoBase};
+    return {{QStringLiteral("SELECT 0, count(*) ") + juncoes, relatorio},
+            {QStringLiteral("SELECT g.MineradorCPF_CNPJ, g.AnoBaseZev, g.IdMina, g.IdGrupoMinerio, m.DescMina, "
+                            "g.DescGrupoMinerio, FormataNumero(g.Producao, '#,##0.0000') AS ProducAnoBase, "
+                            "FormataNumero(%1, '#,##0.0000') AS TotalCusto, "
+                            "CASE WHEN ifnull(g.Producao, 0) = 0 THEN '0' "
+                            "ELSE FormataNumero(%1 / g.Producao, '#,##0.0000') END AS CustoMedio, "
+                            "g.CustoBeneficiamento ")
+                     .arg(total) +
+                 juncoes + QStringLiteral(" AND ? = 0 ORDER BY g.IdMina, g.IdGrupoMinerio LIMIT ? OFFSET ?"),
+             relatorio}};
 }
 
 bool LeGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, qint64 idGrupo, GrupoCustoLido& grupo, QSqlError* erro)

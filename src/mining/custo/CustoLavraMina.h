@@ -119,9 +119,11 @@ bool ItensCusto(QVector<ItemCusto>& itens, QSqlError* erro = nullptr);
 
 // The report's mines with raw production, and those with a line outside every group.
 ConsultaLista ConsultaMinasComProducao(const ChaveRelatorio& chave);
+// The given mine alone, when it has raw production.
+ConsultaLista ConsultaMinaComProducao(const ChaveRelatorio& chave, qint64 idMina);
 ConsultaLista ConsultaMinasSemGrupo(const ChaveRelatorio& chave);
 // The report's groups, one row each, with their figures as the list shows them.
-ConsultaLista ConsultaGruposCusto(const ChaveRelatorio& chave);
+ConsultaPorGrupos ConsultaGruposCusto(const ChaveRelatorio& chave);
 
 struct GrupoCustoLido {
     bool existe = false;

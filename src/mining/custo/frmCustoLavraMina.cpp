@@ -67,10 +67,14 @@ frmCustoLavraMina::frmCustoLavraMina(QWidget* parent)
     criaControles();
     {
         const auto preenchendo = PreenchimentoPorCodigo();
-        CarregaCombo();
         preenchegrid();
-        if (UccmbMina()->ListCount() > 0)
-            UccmbMina()->setListIndex(0);
+        // With a stored group the first showing fills the mine list with the group's mine; without one the screen
+        // starts on the first mine.
+        if (!TDBGridCusto()->temRegistroAtual()) {
+            CarregaCombo();
+            if (UccmbMina()->ListCount() > 0)
+                UccmbMina()->setListIndex(0);
+        }
     }
     Carrega();
 }
@@ -182,9 +186,8 @@ void frmCustoLavraMina::criaControles()
         escondeMinerios();
         HabilitaPrecoVenda();
     });
-    const ConsultaLista consulta = ConsultaGruposCusto(m_chave);
     const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-    if (!lista->abre(consulta.sql, consulta.valores))
+    if (!lista->abreGrupos(ConsultaGruposCusto(m_chave)))
         MostraErroBanco(lista->ultimoErro(), kLegenda);
     posicionaBarra();
 }
@@ -420,6 +423,8 @@ void frmCustoLavraMina::OptSim_Click()
 
 void frmCustoLavraMina::LimpaCampos()
 {
+    if (std::exchange(m_soMinaDoGrupo, false))
+        CarregaCombo();
     if (UccmbMina()->ListCount() > 0)
         UccmbMina()->setListIndex(0);
     m_substanciasReferencia.clear();
@@ -454,7 +459,16 @@ void frmCustoLavraMina::MontaTelaCusto()
     }
     const qint64 idMina = lista->campo(QStringLiteral("IdMina")).toLongLong();
     const qint64 idGrupo = lista->campo(QStringLiteral("IdGrupoMinerio")).toLongLong();
-    CarregaCombo();
+    {
+        // A stored group keeps its mine: the list holds that mine alone, whatever number of mines the report has.
+        UCComboBox* minas = UccmbMina();
+        minas->Clear();
+        const ConsultaLista consulta = ConsultaMinaComProducao(m_chave, idMina);
+        minas->setQuery(consulta.sql, consulta.valores);
+        if (!minas->preencheCombo())
+            MostraErroBanco(minas->erro(), kLegenda);
+        m_soMinaDoGrupo = true;
+    }
     UccmbMina()->SelecionarItem(idMina);
     m_xaProducao->setValor(0, cValor, lista->campo(QStringLiteral("ProducAnoBase")).toString());
     TDBGrid3()->atualiza();

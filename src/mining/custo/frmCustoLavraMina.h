@@ -153,6 +153,8 @@ private:
     qint64 m_minerioReferencia = 0;
     bool m_blnCarregando = false;
     bool m_blnAtualizaListaMinas = false;
+    // The mine list holds the shown group's mine alone (it is locked then); clearing the screen fills it again.
+    bool m_soMinaDoGrupo = false;
     bool m_blnMovimentoBeneficiamento = false;
     // The mine and group the last save stored.
     std::optional<QPair<qint64, qint64>> m_grupoGravado;
