@@ -4,6 +4,7 @@
 // and leaving with changes.
 #include "AjudaTela.h"
 #include "BaseTecnicoLavra.h"
+#include "ConsultasTeste.h"
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
 #include "TecladoTeste.h"
@@ -382,7 +383,13 @@ void TstFrmMinRTExecLavra::alteracaoPropagada()
                                                        {QStringLiteral("Nome"), QStringLiteral("MARIA")},
                                                        {QStringLiteral("Endereco"), QStringLiteral("RUA VELHA")},
                                                        {QStringLiteral("IdMunicipio"), 1}});
-    frmMinRTExecLavra* tela = abre();
+    // Showing the stored period looks the person up in no other person table: that waits for a save of a change.
+    frmMinRTExecLavra* tela = nullptr;
+    const QStringList abertura = ComandosDurante([&] { tela = abre(); });
+    for (const QString& comando : abertura)
+        for (const char* tabela : {"tb_Responsavel_ZEV", "tb_Representante_VELM", "tb_Operador_Mina",
+                                   "tb_Proprietario_Usina", "tb_Endereco_Complementar"})
+            QVERIFY2(!comando.contains(QLatin1String(tabela)), qPrintable(comando));
     Maos maos(tela);
     maos.digita(QStringLiteral("txtNomeRespLavra"), QStringLiteral("maria silva"));
     maos.digita(QStringLiteral("txtRespBairro"), QStringLiteral("centro"));

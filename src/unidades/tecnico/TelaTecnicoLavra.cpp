@@ -296,13 +296,11 @@ void TelaTecnicoLavra::MontaTelaRespTecnico()
         return;
     }
     mostraPeriodo(*registro);
+    // Whether the person is stored in another person table matters only to a save of a change of the person's
+    // data: looked up then (pessoaEncontrada).
     blnPessoaEncontrada = false;
+    m_pesquisaPendente = lista->campo(QStringLiteral("ResponsavelTecnicoLavraCPF")).toString();
     blnAlteraPessoa = false;
-    const PessoaPesquisada pesquisa = PesquisaPessoa(
-        m_chave.anoBase, lista->campo(QStringLiteral("ResponsavelTecnicoLavraCPF")).toString(), objectName());
-    if (!pesquisa.ok())
-        MostraErroPessoa(pesquisa.erro);
-    blnPessoaEncontrada = pesquisa.cadastrada();
     OperacaoForm = 0;
     DefineEstado(EstadoBarra::Navegacao);
     travaChave(true);

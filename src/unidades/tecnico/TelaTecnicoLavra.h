@@ -135,6 +135,8 @@ private:
     QLineEdit* telefoneVisivel(int tipo) const;
     qint64 idProfissao() const;
     tecnico::EntradaCriticaTecnico entradaCritica() const;
+    // blnPessoaEncontrada, the person looked up first when the stored record shown has not been.
+    bool pessoaEncontrada();
 
     template <class T> T* ctl(const QString& nome) const { return m_layout.controle<T>(nome); }
 
@@ -149,6 +151,8 @@ private:
     bool blnCarregando = false;
     // The CPF shown is also stored in another person table (the lookup that found it is kept for the save).
     bool blnPessoaEncontrada = false;
+    // The CPF of the stored record shown, its person not looked up yet.
+    std::optional<QString> m_pesquisaPendente;
     // The person's own data (name, address, contacts) changed since the person was looked up or shown.
     bool blnAlteraPessoa = false;
     // The profession list's position at its previous click.

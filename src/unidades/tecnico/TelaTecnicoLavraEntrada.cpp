@@ -455,6 +455,7 @@ void TelaTecnicoLavra::mskCPFRespLavra_LostFocus()
     if (digitos.isEmpty()) {
         // No CPF is no one's: a row stored with an empty id is never the person of an empty field.
         blnPessoaEncontrada = false;
+        m_pesquisaPendente.reset();
         blnAlteraPessoa = false;
         blnTelaMontada = true;
         const auto preenchendo = PreenchimentoPorCodigo();
@@ -481,6 +482,7 @@ void TelaTecnicoLavra::mskCPFRespLavra_LostFocus()
 
     // Found elsewhere: taken over with the technician's profession and CREA when the technicians' table holds them.
     const PessoaOferecida oferecida = OferecePessoa(this, campo, m_chave.anoBase, cpf);
+    m_pesquisaPendente.reset();
     switch (oferecida.oferta) {
     case OfertaPessoa::Recusada:
         blnPessoaEncontrada = true;
@@ -504,6 +506,17 @@ void TelaTecnicoLavra::mskCPFRespLavra_LostFocus()
 }
 
 // ---- the save check ----------------------------------------------------------------------------------------
+
+bool TelaTecnicoLavra::pessoaEncontrada()
+{
+    if (const std::optional<QString> cpf = std::exchange(m_pesquisaPendente, std::nullopt)) {
+        const PessoaPesquisada pesquisa = PesquisaPessoa(m_chave.anoBase, *cpf, objectName());
+        if (!pesquisa.ok())
+            MostraErroPessoa(pesquisa.erro);
+        blnPessoaEncontrada = pesquisa.cadastrada();
+    }
+    return blnPessoaEncontrada;
+}
 
 EntradaCriticaTecnico TelaTecnicoLavra::entradaCritica() const
 {
@@ -567,7 +580,7 @@ bool TelaTecnicoLavra::CriticaGravacao()
         return false;
     }
     // Asked before the save opens its transaction; the answer is carried out inside it.
-    m_propagar = blnPessoaEncontrada && blnAlteraPessoa &&
+    m_propagar = blnAlteraPessoa && pessoaEncontrada() &&
                  MsgBox(TextoMensagem(175), vbQuestion + vbYesNo, windowTitle()) == vbYes;
     return true;
 }
