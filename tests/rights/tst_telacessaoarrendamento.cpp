@@ -597,6 +597,8 @@ void TstTelaCessaoArrendamento::outroTituloNaLista()
     frmCessaoArrendamento* tela = janela.abre();
     Usuario u{tela};
     QCOMPARE(u.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->Text(), kCedido);
+    // The locked title list holds the title shown alone, whatever number of titles the report has.
+    QCOMPARE(listados(u), QStringList{kCedido});
     u.digita(QStringLiteral("txtExtensaoAreaCessao"), QStringLiteral("2000"));
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
 
@@ -605,6 +607,7 @@ void TstTelaCessaoArrendamento::outroTituloNaLista()
     u.clicaLinha(1);
     QCOMPARE(mensagens().quantidade(), 0);
     QCOMPARE(u.campo<UCComboBox>(QStringLiteral("UCcmbVELM"))->Text(), kAmbos);
+    QCOMPARE(listados(u), QStringList{kAmbos});
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(abas(u), QStringLiteral("11 0"));

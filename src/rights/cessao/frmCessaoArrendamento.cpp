@@ -30,11 +30,12 @@ constexpr int kLargura = 9585;
 // The tab strip as high as the strip's scroll buttons, which it hides.
 constexpr int kAlturaAbas = 450;
 
-// The title list shows its query's column VELM; each item's datum is its index.
+// The title list shows its query's column VELM, in the query's order; each item's datum is its index.
 QWidget* criaCombo(QWidget* pai)
 {
     auto* combo = new UCComboBox(pai);
     combo->setCampoTexto(QStringLiteral("VELM"));
+    combo->setSorted(false);
     return combo;
 }
 
@@ -230,7 +231,6 @@ void frmCessaoArrendamento::Form_Load()
     blnGravando = false;
     blnCarregando = false;
     DefineTamanhoTwips(kAltura, kLargura);
-    Preenche_VELM();
     if (!m_lista->abreComando(m_chave, QStringLiteral("tb_CessaoArrendamento"), {}, QStringLiteral("VELM")))
         mensagem(TextoErro(m_lista->ultimoErro()), vbCritical);
     Carrega();
@@ -248,18 +248,6 @@ void frmCessaoArrendamento::requeryLista()
     if (!m_lista->reconsulta())
         mensagem(TextoErro(m_lista->ultimoErro()), vbCritical);
     blnRequery = false;
-}
-
-void frmCessaoArrendamento::Preenche_VELM()
-{
-    UCComboBox* combo = UCcmbVELM();
-    combo->Clear();
-    combo->setSorted(false);
-    combo->setConexao(Conexao());
-    const ConsultaLista consulta = ConsultaTitulosArrendadosCedidos(m_chave, false);
-    combo->setQuery(consulta.sql, consulta.valores);
-    if (!combo->preencheCombo())
-        mensagem(TextoErro(combo->erro()), vbCritical);
 }
 
 ProcessoVELM frmCessaoArrendamento::titulo() const
@@ -361,7 +349,6 @@ void frmCessaoArrendamento::LimpaCampos()
 
 void frmCessaoArrendamento::MontaTela()
 {
-    Preenche_VELM();
     intLinhaCessao = -1;
     intLinhaArrendamento = -1;
     strRespostaDadosVELM.clear();
@@ -373,7 +360,13 @@ void frmCessaoArrendamento::MontaTela()
         return;
     }
     blnCarregando = true;
-    UCcmbVELM()->setText(m_lista->campo(QStringLiteral("VELM")).toString());
+    // A stored condition keeps its title (the list is locked while it is shown): the list holds that title
+    // alone, whatever number of titles the report has; New fills it with the titles still without one.
+    UCComboBox* combo = UCcmbVELM();
+    combo->Clear();
+    combo->AddItem(m_lista->campo(QStringLiteral("VELM")).toString());
+    combo->setItemData(0, 0);
+    combo->setListIndex(0);
     // A title both leased and ceded opens on "Cessão".
     if (m_lista->campo(QStringLiteral("VELMArrendado")).toLongLong() != 0)
         tabCessaoArrendamento()->setTab(1);

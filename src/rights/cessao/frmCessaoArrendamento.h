@@ -84,7 +84,6 @@ private:
     void criaControles();
     void ligaControles();
     void Form_Load();
-    void Preenche_VELM();
     void UCcmbVELM_Click();
     void Carrega_Tab();
     void adoCessaoArrendamento_RegistroMovido(int motivo);
