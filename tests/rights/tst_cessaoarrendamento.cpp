@@ -229,6 +229,7 @@ private Q_SLOTS:
     void exclusao();
     void leitura();
     void listasDeTitulos();
+    void listaDaTela();
     void siglaMarcasEArea();
     void rotinasDoCpfCnpj_data();
     void rotinasDoCpfCnpj();
@@ -420,6 +421,28 @@ void TstCessaoArrendamento::listasDeTitulos()
     condicao(kCedido, QStringLiteral("0"), 20, kCpf1, QStringLiteral("JOÃO"));
     QCOMPARE(lista(true), (QStringList{kArrendado, kAmbos}));
     QCOMPARE(lista(false), (QStringList{kArrendado, kCedido, kAmbos}));
+}
+
+void TstCessaoArrendamento::listaDaTela()
+{
+    // Titles added out of order: an earlier year under a greater number, and the same number in an earlier year.
+    const RelatorioTeste r(kRelatorio);
+    const QString outroAno = QStringLiteral("000.303/2006");
+    const QString anoAnterior = QStringLiteral("000.150/2004");
+    titulo(r, outroAno, 2, 10, 0, 1);
+    titulo(r, anoAnterior, 2, 10, 1, 0);
+    for (const QString& t : {outroAno, kAmbos, anoAnterior, kArrendado, kNenhum})
+        condicao(t, QStringLiteral("0"), 20, kCpf1, QStringLiteral("JOÃO"));
+    // A title with two holders is listed once; the ceded title has no stored condition, the title marked
+    // neither leased nor ceded is left out.
+    condicao(kAmbos, QStringLiteral("1"), 99, kCpf2, QStringLiteral("MARIA"));
+    const QString colunas = QStringLiteral("VELM, CondicaoTitularidade, VELMArrendado, VELMCedido");
+    QCOMPARE(LinhasDosGrupos(ConsultaListaCondicoes(kRelatorio), colunas),
+             (QStringList{"000.101/2005|Arrendamento|1|0", "000.150/2004|Arrendamento|1|0", "000.303/2006|Cessão|0|1",
+                          "000.303/2007|Cessão e Arrendamento|1|1"}));
+    // The other report's stored lease of the same title lists it there alone.
+    QCOMPARE(LinhasDosGrupos(ConsultaListaCondicoes(kOutroRelatorio), colunas),
+             QStringList{"000.303/2007|Cessão e Arrendamento|1|1"});
 }
 
 void TstCessaoArrendamento::siglaMarcasEArea()

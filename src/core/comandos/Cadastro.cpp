@@ -60,16 +60,17 @@ void Cadastro(QList<DefinicaoComando>& c)
         "JOIN tb_Caracterizacao_Operacional k ON k.IdCaracterizacaoOperacional = o.IdCaracterizacaoOperacional "
         "JOIN tb_Tipo_Situacao_Operacional t ON t.TipoSituacaoOperacional = k.TipoSituacaoOperacional").arg(processo("o")),
         "AnoVELM_Ordem, VELM_Ordem");
+    // One row per characterization (its key is the title's): listed by blocks in the order of that key.
     c << consulta("tb_CessaoArrendamento", QStringLiteral(
         "SELECT %1 AS VELM, "
         "CASE WHEN o.VELMArrendado <> 0 AND o.VELMCedido <> 0 THEN 'Cessão e Arrendamento' "
         "WHEN o.VELMArrendado <> 0 THEN 'Arrendamento' WHEN o.VELMCedido <> 0 THEN 'Cessão' ELSE '' END "
-        "AS CondicaoTitularidade, o.MineradorCPF_CNPJ, o.AnoBaseZev, o.VELMArrendado, o.VELMCedido "
+        "AS CondicaoTitularidade, o.MineradorCPF_CNPJ, o.AnoBaseZev, o.VELMArrendado, o.VELMCedido, "
+        "o.VELM AS VELM_Ordem, o.AnoVELM AS AnoVELM_Ordem "
         "FROM tb_VELM_Minerador_Caracterizacao_Operacional o "
         "WHERE (o.VELMArrendado <> 0 OR o.VELMCedido <> 0) AND EXISTS (SELECT 1 FROM tb_VELM_Minerador_Cessao_Arrendamento a "
         "WHERE a.MineradorCPF_CNPJ = o.MineradorCPF_CNPJ AND a.AnoBaseZev = o.AnoBaseZev AND a.VELM = o.VELM "
-        "AND a.AnoVELM = o.AnoVELM) "
-        "GROUP BY o.MineradorCPF_CNPJ, o.AnoBaseZev, o.VELM, o.AnoVELM, o.VELMArrendado, o.VELMCedido").arg(processo("o")));
+        "AND a.AnoVELM = o.AnoVELM)").arg(processo("o")));
     c << consulta("rs_tbSubst_VELM_Minerador_Agua", QStringLiteral(
         "SELECT v.MineradorCPF_CNPJ, v.AnoBaseZev, s.DescSubstancia, s.DescPopularSubstancia "
         "FROM tb_Substancia_VELM_Minerador v JOIN tb_Substancia s ON s.IdSubstancia = v.IdSubstancia"));

@@ -2,6 +2,7 @@
 
 #include "controls/TelaCapitulo.h"
 #include "core/BancoDados.h"
+#include "core/ComandosDados.h"
 #include "core/Numeros.h"
 #include "core/Pessoa.h"
 #include "core/Validacao.h"
@@ -186,6 +187,17 @@ bool LeCondicaoTitularidade(const ChaveRelatorio& chave, const ProcessoVELM& pro
     if (resposta == QLatin1String("S") || resposta == QLatin1String("N"))
         condicao.respostaDadosVELM = resposta;
     return ex.entregaErro(erro);
+}
+
+ConsultaPorGrupos ConsultaListaCondicoes(const ChaveRelatorio& chave)
+{
+    const QString linhas = QStringLiteral("SELECT * FROM (%1) WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?")
+                               .arg(ComandoDados(QStringLiteral("tb_CessaoArrendamento"))->selecao);
+    const QVariantList relatorio{chave.declarante, chave.anoBase};
+    // The stored number has six digits, so the shown number sorts as the number and then the year: the
+    // characterization's primary key gives the blocks in order and a block stops at its last row.
+    return {{QStringLiteral("SELECT 0, count(*) FROM (%1)").arg(linhas), relatorio},
+            {linhas + QStringLiteral(" AND ? = 0 ORDER BY VELM_Ordem, AnoVELM_Ordem LIMIT ? OFFSET ?"), relatorio}};
 }
 
 ConsultaLista ConsultaTitulosArrendadosCedidos(const ChaveRelatorio& chave, bool semCondicao)

@@ -84,6 +84,11 @@ struct CondicaoTitulo {
 bool LeCondicaoTitularidade(const ChaveRelatorio& chave, const ProcessoVELM& processo, CondicaoTitulo& condicao,
                             QSqlError* erro = nullptr);
 
+// The screen's list: the titles with a stored condition, each once with the condition its characterization
+// marks (column CondicaoTitularidade), in the order of their shown number ("###.###/####"), which is the order
+// of the stored number and year; one group (key 0) counted at once, read by blocks.
+ConsultaPorGrupos ConsultaListaCondicoes(const ChaveRelatorio& chave);
+
 // The title list: every title of the report whose characterization marks it leased or ceded, as
 // "###.###/####" in column VELM, once each; with semCondicao, only those with no stored condition yet.
 ConsultaLista ConsultaTitulosArrendadosCedidos(const ChaveRelatorio& chave, bool semCondicao);

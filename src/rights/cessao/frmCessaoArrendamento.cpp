@@ -231,7 +231,7 @@ void frmCessaoArrendamento::Form_Load()
     blnGravando = false;
     blnCarregando = false;
     DefineTamanhoTwips(kAltura, kLargura);
-    if (!m_lista->abreComando(m_chave, QStringLiteral("tb_CessaoArrendamento"), {}, QStringLiteral("VELM")))
+    if (!m_lista->abreGrupos(ConsultaListaCondicoes(m_chave)))
         mensagem(TextoErro(m_lista->ultimoErro()), vbCritical);
     Carrega();
     blnRequery = false;
