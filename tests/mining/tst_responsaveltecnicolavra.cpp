@@ -42,6 +42,7 @@ private Q_SLOTS:
     void frequenciaOutra();
     void exclusao_data();
     void exclusao();
+    void listaPorUnidade();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -200,4 +201,26 @@ void TstResponsavelTecnicoLavra::exclusao()
 }
 
 QTEST_MAIN(TstResponsavelTecnicoLavra)
+void TstResponsavelTecnicoLavra::listaPorUnidade()
+{
+    // The periods by mine name (a mine with no name first, the mines of one name together), then CPF and dates;
+    // the periods of a mine no longer listed, of a complex and of another report left out.
+    RelatorioTeste(R1).mina(3, QStringLiteral("Mina Norte")).mina(4, QStringLiteral("Sem nome"));
+    Sql(QStringLiteral("UPDATE tb_Mina_Minerador SET DescMina = NULL WHERE IdMina = 4"));
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Tecnico(kOutroCpf, QStringLiteral("ANA"));
+    Periodo(R1, 2, kOutroCpf, QStringLiteral("2008-01-01"), QStringLiteral("2008-03-31"));
+    Periodo(R1, 3, kCpfTecnico, QStringLiteral("2008-05-01"), QStringLiteral("2008-05-31"));
+    Periodo(R1, 2, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-02-28"));
+    Periodo(R1, 1, kOutroCpf, QStringLiteral("2008-01-01"), QStringLiteral("2008-12-31"));
+    Periodo(R1, 4, kOutroCpf, QStringLiteral("2008-02-01"), QStringLiteral("2008-02-29"));
+    Periodo(R1, 9, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-01-31"));
+    Periodo(R1, 2, kOutroCpf, QStringLiteral("2008-06-01"), QStringLiteral("2008-06-30"), true);
+    Periodo(R3, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-12-31"));
+    QCOMPARE(LinhasDosGrupos(ConsultaTecnicos(R1, Unidade::Mina), QStringLiteral("IdMina, Nome, Periodo")),
+             (QStringList{"4|ANA|01/02/2008 a 29/02/2008", "1|ANA|01/01/2008 a 31/12/2008",
+                          "2|MARIA|01/01/2008 a 28/02/2008", "3|MARIA|01/05/2008 a 31/05/2008",
+                          "2|ANA|01/01/2008 a 31/03/2008"}));
+}
+
 #include "tst_responsaveltecnicolavra.moc"

@@ -119,10 +119,8 @@ ConsultaLista ConsultaGruposPorMina(const ChaveRelatorio& chave, const ConsultaL
 
 ConsultaLista ConsultaMinasPorNome(const ChaveRelatorio& chave)
 {
-    return {QStringLiteral("SELECT json_group_array(IdMina) FROM (SELECT IdMina, CASE WHEN DescMina IS NULL THEN 0 "
-                           "ELSE rank() OVER (ORDER BY DescMina COLLATE PTBR) END AS Ordem FROM tb_Mina_Minerador "
-                           "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?) GROUP BY Ordem ORDER BY Ordem"),
-            {chave.declarante, chave.anoBase}};
+    return ConsultaUnidadesPorNome(chave, QStringLiteral("tb_Mina_Minerador"), QStringLiteral("IdMina"),
+                                   QStringLiteral("DescMina"));
 }
 
 bool LinhasMinas(const ChaveRelatorio& chave, QList<LinhaMinaGrade>& linhas, QSqlError* erro)

@@ -163,4 +163,14 @@ ConsultaLista ConsultaGruposPorNome(const ChaveRelatorio& chave, const ConsultaL
             QVariantList(ids.valores) << chave.declarante << chave.anoBase};
 }
 
+ConsultaLista ConsultaUnidadesPorNome(const ChaveRelatorio& chave, const QString& tabela, const QString& id,
+                                      const QString& nome)
+{
+    return {QStringLiteral("SELECT json_group_array(%1) FROM (SELECT %1, CASE WHEN %2 IS NULL THEN 0 "
+                           "ELSE rank() OVER (ORDER BY %2 COLLATE PTBR) END AS Ordem FROM %3 "
+                           "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?) GROUP BY Ordem ORDER BY Ordem")
+                .arg(id, nome, tabela),
+            {chave.declarante, chave.anoBase}};
+}
+
 } // namespace zev

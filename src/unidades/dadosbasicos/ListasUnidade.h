@@ -64,5 +64,10 @@ bool MunicipioAgrupadoOK(const ChaveRelatorio& chave, unidades::TipoUnidade tipo
 // bound; tabela, id and nome: the report's units (tb_Mina_Minerador, IdMina, DescMina for the mines).
 ConsultaLista ConsultaGruposPorNome(const ChaveRelatorio& chave, const ConsultaLista& ids, const QString& tabela,
                                     const QString& id, const QString& nome);
+// The same groups for a list counting them as it reaches them (ConsultaPorGrupos::contagem): the report's units
+// grouped by name, in the order of the names (units with no name first), each group's key alone; a group may
+// have no rows.
+ConsultaLista ConsultaUnidadesPorNome(const ChaveRelatorio& chave, const QString& tabela, const QString& id,
+                                      const QString& nome);
 
 } // namespace zev

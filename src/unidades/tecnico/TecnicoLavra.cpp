@@ -175,12 +175,6 @@ ConsultaPorGrupos ConsultaTecnicos(const ChaveRelatorio& chave, Unidade unidade)
 {
     const QString id = ColunaUnidade(unidade);
     const QString tabela = tabelaUnidades(unidade);
-    // The report's periods at its units (a period of a unit no longer listed is left out); the person is always
-    // stored (the link's key refers to it): the periods are counted without it, on the link's index.
-    const QString periodos = QStringLiteral("SELECT l.%1 FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
-                                            "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? AND l.%1 IN "
-                                            "(SELECT %1 FROM %2 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?)")
-                                 .arg(id, tabela);
     // Grouped by the units of one name; within a group, a CPF has one name: the name adds nothing to the order.
     const QString linhas =
         QStringLiteral(
@@ -199,9 +193,17 @@ ConsultaPorGrupos ConsultaTecnicos(const ChaveRelatorio& chave, Unidade unidade)
             "ORDER BY l.ResponsavelTecnicoLavraCPF, l.ResponsavelTecnicoLavraPeriodoInicial, "
             "l.ResponsavelTecnicoLavraPeriodoFinal, l.%1 LIMIT ? OFFSET ?")
             .arg(id, tabela, ColunaDescricaoUnidade(unidade));
-    return {ConsultaGruposPorNome(chave, {periodos, {chave.declarante, chave.anoBase, chave.declarante, chave.anoBase}},
-                                  tabela, id, ColunaDescricaoUnidade(unidade)),
-            {linhas, {chave.declarante, chave.anoBase}}};
+    // The groups are the report's units by name (a period of a unit no longer listed is left out), each counted
+    // when the list reaches it; the person is always stored (the link's key refers to it): a group's periods are
+    // counted without it, on the link's index.
+    const QString contagem = QStringLiteral("SELECT count(*) FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra l "
+                                            "WHERE l.MineradorCPF_CNPJ = ? AND l.AnoBaseZev = ? "
+                                            "AND l.%1 IN (SELECT value FROM json_each(?))")
+                                 .arg(id);
+    const QVariantList relatorio{chave.declarante, chave.anoBase};
+    return {ConsultaUnidadesPorNome(chave, tabela, id, ColunaDescricaoUnidade(unidade)),
+            {linhas, relatorio},
+            {contagem, relatorio}};
 }
 
 ConsultaLista ConsultaUnidadesRelatorio(const ChaveRelatorio& chave, Unidade unidade)

@@ -239,7 +239,8 @@ GradeLista* TelaTecnicoLavra::dtgRespLavra() const
 
 int TelaTecnicoLavra::QuantidadeRegistros() const
 {
-    return dtgRespLavra()->totalRegistros();
+    // The list counts its units' periods as it reaches them: the rows counted so far tell whether it has any.
+    return dtgRespLavra()->registrosContados();
 }
 
 void TelaTecnicoLavra::MontaTela()
