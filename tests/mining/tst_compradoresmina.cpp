@@ -257,6 +257,15 @@ void TstCompradoresMina::exclusoes()
     QCOMPARE(
         LinhasDosGrupos(ConsultaCompradores(R1), QStringLiteral("DescMina, DescMinerio, vMercadoConsumidor, CPF_CNPJ")),
         (QStringList{"Mina d'Oeste|Cascalho|Externo|1", "Mina d'Oeste|Cascalho|Interno|" + kCpf}));
+    // Another mine's buyers come after, by the mines' names, each mine's by ore.
+    Comprador(R1, 2, kMinerioT, QStringLiteral("70"), QStringLiteral("tb_Mina_Mercado_Consumidor_Pais"),
+              QStringLiteral("IdPais"), kArgentina);
+    Comprador(R1, 2, kMinerioSemUnidade, QStringLiteral("71"), QStringLiteral("tb_Mina_Mercado_Consumidor_Pais"),
+              QStringLiteral("IdPais"), kArgentina);
+    QCOMPARE(
+        LinhasDosGrupos(ConsultaCompradores(R1), QStringLiteral("DescMina, DescMinerio, vMercadoConsumidor, CPF_CNPJ")),
+        (QStringList{"Mina d'Oeste|Cascalho|Externo|1", "Mina d'Oeste|Cascalho|Interno|" + kCpf,
+                     "Mina Dois|Cascalho|Interno|71", "Mina Dois|Minério d'Ouro|Interno|70"}));
 }
 
 void TstCompradoresMina::vendasDeclaradas()

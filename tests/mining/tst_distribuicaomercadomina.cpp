@@ -227,6 +227,11 @@ void TstDistribuicaoMercadoMina::minasEMinerios()
     QCOMPARE(LinhasDosGrupos(ConsultaDistribuicoesDeclaradas(R1), colunas),
              (QStringList{"1|Mina d'Oeste|70002|Cascalho", "1|Mina d'Oeste|70001|Minério d'Ouro"}));
     QCOMPARE(LinhasDosGrupos(ConsultaDistribuicoesDeclaradas(R2), colunas), QStringList());
+    // Another mine's ore: the mines by name, each with its own ores alone.
+    QVERIFY(GravaDistribuicao(R1, 2, kMinerioT, {}, false, {{kUsoConcreto, 100, {}, {}}}));
+    QCOMPARE(LinhasDosGrupos(ConsultaDistribuicoesDeclaradas(R1), colunas),
+             (QStringList{"1|Mina d'Oeste|70002|Cascalho", "1|Mina d'Oeste|70001|Minério d'Ouro",
+                          "2|Mina Dois|70001|Minério d'Ouro"}));
 }
 
 void TstDistribuicaoMercadoMina::tiposDeMovimento_data()
