@@ -1,5 +1,5 @@
 #pragma once
-// The one door through which the program shows message boxes. Arguments keep the original's shape:
+// The one door through which the program shows message boxes. Arguments keep the usual shape:
 // the text, a style that adds a button set, an icon, a default button and the Help button, a title
 // and a help context. Tests install a scripted handler and read back what was shown.
 

@@ -18,7 +18,7 @@ namespace zev {
 
 enum class EscritorItem { Contagem, SomaValor, SomaInteira, Quantidades, CustoUnitario, Valores };
 
-// What a row of a per-row item is about (the original's kind flags).
+// What a row of a per-row item is about (its kind flags).
 enum class TipoItem { Nenhum, ProcessoMinerio, ProdutoBeneficiado, UsoAgua };
 
 struct ItemResumo {

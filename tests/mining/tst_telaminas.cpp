@@ -307,7 +307,7 @@ void TstTelaMinas::minaMostradaCampoACampo()
 {
     MinaCompleta(QStringLiteral("MINA ALFA"));
     const qint64 beta = MinaSimples(QStringLiteral("MINA BETA"));
-    // Written elsewhere without a position: the original's fill stopped there and kept the first mine's data.
+    // Written elsewhere without a position: a fill that stopped there would keep the first mine's data.
     Sql(QStringLiteral("DELETE FROM tb_Mina_Posicionamento_Geopolitico WHERE IdMina = ?"), {beta});
     const MaosMina m = abre();
     QCOMPARE(m.itens(QStringLiteral("lstMIMDBMetodoLavra")).size(), 2);
@@ -818,7 +818,7 @@ void TstTelaMinas::digitacao()
     QCOMPARE(local->toPlainText(), QStringLiteral("Rua d'Ouro\nkm 2"));
     QVERIFY(local->hasFocus());
 
-    // The original's focus order: the positions' add button leads to the modality.
+    // The screen's focus order: the positions' add button leads to the modality.
     m.campo(QStringLiteral("cmdgeopoliticoAdd"))->setFocus(Qt::TabFocusReason);
     QTest::keyClick(m.campo(QStringLiteral("cmdgeopoliticoAdd")), Qt::Key_Tab);
     QVERIFY(m.campo<QComboBox>(QStringLiteral("cmbMIMDBModMetodoLavra"))->hasFocus());

@@ -276,7 +276,7 @@ void frmMinDadBas::criaControles()
         PintaFundo(l, CorFundoCampo(l));
     }
 
-    // The focus order of the original screen: the first page's combos and buttons before its lists, the second
+    // The screen's focus order: the first page's combos and buttons before its lists, the second
     // page, the grid, then the operator button and the recovery (the coordinate lists keep their own order).
     const char* const ordem[] = {"txtMIDBCadMina",
                                  "cmbMIDBMunicipiodeSituacaodaJazidaMina",

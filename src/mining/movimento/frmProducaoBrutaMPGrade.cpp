@@ -43,7 +43,7 @@ void frmProducaoBrutaMP::criaGrades()
                                          .fundo(botao)
                                          .comRodape(QStringLiteral("Tot"))};
         const int dados = quantidades ? int(kColunasProd) : int(kColunasProdVlr);
-        // The value columns are narrower than the original 1695 twips so that the substances' frame takes its
+        // The value columns are narrower than 1695 twips so that the substances' frame takes its
         // caption beside them. A month keeps every decimal typed, beyond the two it shows.
         for (int c = 1; c < dados; ++c)
             colunas << ColunaGrade(QString(), quantidades ? 1390 : 1560)

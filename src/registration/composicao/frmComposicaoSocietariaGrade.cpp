@@ -31,9 +31,9 @@ const QString kMensagemMaxima = QStringLiteral("Participação Máxima é de 100
 // The caption bar's text, over the two origin columns.
 const QString kOrigemDoCapital = QStringLiteral("Origem do Capital");
 
-// The grids' columns, in twips of the screen: the widths of the original layout (in a larger unit: the shareholder
-// columns measured 5741, 2064, 1693, 1588 and 3916, the board's 7964 and 6906) scaled to the grid, so that every
-// column shows without scrolling and each heading fits.
+// The grids' columns, in twips of the screen: the proportions 5741, 2064, 1693, 1588 and 3916 for the shareholders
+// and 7964 and 6906 for the board, scaled to the grid, so that every column shows without scrolling and each
+// heading fits.
 constexpr int kLarguraNome = 3210;
 constexpr int kLarguraPercentual = 1176;
 constexpr int kLarguraNacional = 965;

@@ -35,7 +35,7 @@ bool SubstanciaAgua(qint64 idSubstancia)
 
 SituacaoData VerificaDataDOU(const QString& texto, const QString& anoBase)
 {
-    // A year still holding prompts compares greater than any base year, as the original's text compare did.
+    // A year still holding prompts compares greater than any base year, as a compare of the texts does.
     if (texto != kDataVazia && texto.right(4) > anoBase)
         return SituacaoData::AnoPosteriorAoBase;
     return VerificaDataValidade(texto);
