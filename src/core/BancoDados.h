@@ -20,6 +20,21 @@ namespace zev {
 
 inline const QString kNomeConexao = QStringLiteral("Conexao");
 
+// Values bound to a statement and read back from it: an optional's value or Null, Null as no value, and a text
+// whose empty form is stored as Null.
+template <class T> QVariant ValorOuNulo(const std::optional<T>& v)
+{
+    return v ? QVariant::fromValue(*v) : QVariant();
+}
+template <class T> std::optional<T> Opcional(const QVariant& v)
+{
+    return v.isNull() ? std::nullopt : std::optional<T>(v.value<T>());
+}
+inline QVariant TextoOuNulo(const QString& texto)
+{
+    return texto.isEmpty() ? QVariant() : QVariant(texto);
+}
+
 // The shared connection (invalid before AbreConexao).
 QSqlDatabase Conexao();
 

@@ -13,11 +13,6 @@ namespace {
 const QString kDaMina = QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ?");
 const QString kDataVazia = QStringLiteral("__/____");
 
-template <class T> QVariant valor(const std::optional<T>& v)
-{
-    return v ? QVariant::fromValue(*v) : QVariant();
-}
-
 QVariantList daMina(const ChaveRelatorio& chave, qint64 idMina)
 {
     return {chave.declarante, chave.anoBase, idMina};
@@ -64,20 +59,20 @@ QVariantList valores(const RegistroMina& mina)
 {
     return {mina.descMina.trimmed(),
             endereco(mina),
-            valor(mina.idMunicipio),
-            valor(mina.idSubstancia),
+            ValorOuNulo(mina.idMunicipio),
+            ValorOuNulo(mina.idSubstancia),
             inicioOperacao(mina),
-            valor(mina.grauMecanizacao),
+            ValorOuNulo(mina.grauMecanizacao),
             mina.operadaPorTerceiros ? 1 : 0,
-            valor(mina.vidaUtilMina),
-            valor(mina.produtividadeMaoDeObra),
-            valor(mina.unidProdutividadeMedia),
-            valor(mina.capacidadeInstaladaROM),
-            valor(mina.unidCapacidadeTotalROM),
+            ValorOuNulo(mina.vidaUtilMina),
+            ValorOuNulo(mina.produtividadeMaoDeObra),
+            ValorOuNulo(mina.unidProdutividadeMedia),
+            ValorOuNulo(mina.capacidadeInstaladaROM),
+            ValorOuNulo(mina.unidCapacidadeTotalROM),
             mina.relacaoEsteril + QLatin1Char('/') + mina.relacaoMinerio,
-            valor(mina.profundidadeAtual),
-            valor(mina.profundidadeProjetada),
-            valor(mina.qtdFrenteLavra)};
+            ValorOuNulo(mina.profundidadeAtual),
+            ValorOuNulo(mina.profundidadeProjetada),
+            ValorOuNulo(mina.qtdFrenteLavra)};
 }
 
 // The lists are never updated in place: the mine's rows go and the lists come in again in their order.
@@ -94,7 +89,7 @@ bool gravaListas(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, const
 
     QList<QVariantList> linhas;
     for (const MetodoLavraMina& m : listas.metodos)
-        linhas << (daMina(chave, idMina) << m.idMetodoLavra << valor(m.recuperacaoLavra));
+        linhas << (daMina(chave, idMina) << m.idMetodoLavra << ValorOuNulo(m.recuperacaoLavra));
     ex.executaLote(QStringLiteral("INSERT INTO tb_Mina_Minerador_Metodo_Lavra (MineradorCPF_CNPJ, AnoBaseZev, IdMina, "
                                   "IdMetodoLavra, RecuperacaoLavra) VALUES (?, ?, ?, ?, ?)"),
                    linhas);
@@ -115,11 +110,6 @@ qint64 proximo(Execucao& ex, const ChaveRelatorio& chave)
                               "AND AnoBaseZev = ?"),
                {chave.declarante, chave.anoBase})
         .toLongLong();
-}
-
-template <class T> std::optional<T> opcional(const QVariant& v)
-{
-    return v.isNull() ? std::nullopt : std::optional<T>(v.value<T>());
 }
 
 QList<qint64> ids(const std::optional<QList<QVariantList>>& linhas)
@@ -212,32 +202,32 @@ bool LeMina(const ChaveRelatorio& chave, qint64 idMina, std::optional<RegistroMi
     const QVariantList& l = linha->first();
     RegistroMina m;
     m.descMina = l.at(0).toString();
-    m.endereco = opcional<QString>(l.at(1));
-    m.idMunicipio = opcional<qint64>(l.at(2));
-    m.idSubstancia = opcional<qint64>(l.at(3));
-    m.inicioOperacao = opcional<QString>(l.at(4));
+    m.endereco = Opcional<QString>(l.at(1));
+    m.idMunicipio = Opcional<qint64>(l.at(2));
+    m.idSubstancia = Opcional<qint64>(l.at(3));
+    m.inicioOperacao = Opcional<QString>(l.at(4));
     if (m.inicioOperacao == kDataVazia)
         m.inicioOperacao.reset();
-    m.grauMecanizacao = opcional<int>(l.at(5));
+    m.grauMecanizacao = Opcional<int>(l.at(5));
     m.operadaPorTerceiros = l.at(6).toInt() != 0;
-    m.vidaUtilMina = opcional<qint64>(l.at(7));
-    m.produtividadeMaoDeObra = opcional<double>(l.at(8));
-    m.unidProdutividadeMedia = opcional<QString>(l.at(9));
-    m.capacidadeInstaladaROM = opcional<double>(l.at(10));
-    m.unidCapacidadeTotalROM = opcional<QString>(l.at(11));
+    m.vidaUtilMina = Opcional<qint64>(l.at(7));
+    m.produtividadeMaoDeObra = Opcional<double>(l.at(8));
+    m.unidProdutividadeMedia = Opcional<QString>(l.at(9));
+    m.capacidadeInstaladaROM = Opcional<double>(l.at(10));
+    m.unidCapacidadeTotalROM = Opcional<QString>(l.at(11));
     const QString relacao = l.at(12).toString();
     const qsizetype barra = relacao.indexOf(QLatin1Char('/'));
     m.relacaoEsteril = barra < 0 ? relacao : relacao.left(barra);
     m.relacaoMinerio = barra < 0 ? QString() : relacao.mid(barra + 1);
-    m.profundidadeAtual = opcional<double>(l.at(13));
-    m.profundidadeProjetada = opcional<double>(l.at(14));
-    m.qtdFrenteLavra = opcional<qint64>(l.at(15));
+    m.profundidadeAtual = Opcional<double>(l.at(13));
+    m.profundidadeProjetada = Opcional<double>(l.at(14));
+    m.qtdFrenteLavra = Opcional<qint64>(l.at(15));
     if (!l.at(16).isNull())
         m.usoExplosivo = l.at(16).toInt() != 0;
     mina = m;
 
     for (const QVariantList& r : *metodos)
-        listas.metodos << MetodoLavraMina{r.at(0).toLongLong(), opcional<double>(r.at(1))};
+        listas.metodos << MetodoLavraMina{r.at(0).toLongLong(), Opcional<double>(r.at(1))};
     listas.fasesExaustao = ids(fases);
     listas.posicionamentos = *posicoes;
     listas.poligono = *poligono;

@@ -12,16 +12,6 @@ namespace {
 
 const QString kDaMina = QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ?");
 
-template <class T> QVariant valor(const std::optional<T>& v)
-{
-    return v ? QVariant::fromValue(*v) : QVariant();
-}
-
-template <class T> std::optional<T> opcional(const QVariant& v)
-{
-    return v.isNull() ? std::nullopt : std::optional<T>(v.value<T>());
-}
-
 QVariantList daMina(const ChaveRelatorio& chave, qint64 idMina)
 {
     return {chave.declarante, chave.anoBase, idMina};
@@ -34,9 +24,9 @@ bool gravaColunas(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, cons
                                    "EsterilTotalGerado = ?, EstrutOrganizEIA = ?, EstrutOrganizPCA = ?, "
                                    "EstrutOrganizPRADE = ?, EstrutOrganizRIMA = ?") +
                         kDaMina,
-                    QVariantList{valor(d.numeroLicenca), valor(d.dataValidade), valor(d.orgaoEmissor),
-                                 valor(d.programa), valor(d.areaReflorestada), valor(d.esteril), int(d.eia), int(d.pca),
-                                 int(d.prade), int(d.rima)} +
+                    QVariantList{ValorOuNulo(d.numeroLicenca), ValorOuNulo(d.dataValidade), ValorOuNulo(d.orgaoEmissor),
+                                 ValorOuNulo(d.programa), ValorOuNulo(d.areaReflorestada), ValorOuNulo(d.esteril),
+                                 int(d.eia), int(d.pca), int(d.prade), int(d.rima)} +
                         daMina(chave, idMina)))
         return false;
     return ex.linhasAfetadas() > 0 || ex.recusa(QStringLiteral("Mina não cadastrada."));
@@ -71,12 +61,12 @@ bool LeMeioAmbienteMina(const ChaveRelatorio& chave, qint64 idMina, std::optiona
         return true;
     const QVariantList& l = linhas->first();
     MeioAmbienteMina d;
-    d.numeroLicenca = opcional<QString>(l.at(0));
-    d.dataValidade = opcional<QString>(l.at(1));
-    d.orgaoEmissor = opcional<QString>(l.at(2));
-    d.programa = opcional<QString>(l.at(3));
-    d.esteril = opcional<double>(l.at(4));
-    d.areaReflorestada = opcional<double>(l.at(5));
+    d.numeroLicenca = Opcional<QString>(l.at(0));
+    d.dataValidade = Opcional<QString>(l.at(1));
+    d.orgaoEmissor = Opcional<QString>(l.at(2));
+    d.programa = Opcional<QString>(l.at(3));
+    d.esteril = Opcional<double>(l.at(4));
+    d.areaReflorestada = Opcional<double>(l.at(5));
     d.eia = l.at(6).toInt() != 0;
     d.rima = l.at(7).toInt() != 0;
     d.prade = l.at(8).toInt() != 0;

@@ -43,11 +43,6 @@ const QList<TabelaMensal>& TabelasMensais()
     return tabelas;
 }
 
-template <class T> std::optional<T> opcional(const QVariant& v)
-{
-    return v.isNull() ? std::nullopt : std::optional<T>(v.value<T>());
-}
-
 // The rows of the view of possible lines that have no stored line yet.
 const QString kLivres = QStringLiteral(
     " FROM vw_Producao_Bruta_MP v LEFT JOIN tb_Mov_Producao_Bruta_Minerio h "
@@ -125,11 +120,11 @@ bool LeMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovimento&
         return true;
     const QVariantList& c = cabeca->first();
     MovimentoProducaoBruta lido;
-    lido.estoqueInicial = opcional<double>(c.at(0));
-    lido.estoqueFinal = opcional<double>(c.at(1));
-    lido.ajusteEstoque = opcional<double>(c.at(2));
-    lido.sinalAjusteEstoque = opcional<QString>(c.at(3));
-    lido.vendaBrutaMinerio = opcional<QString>(c.at(4));
+    lido.estoqueInicial = Opcional<double>(c.at(0));
+    lido.estoqueFinal = Opcional<double>(c.at(1));
+    lido.ajusteEstoque = Opcional<double>(c.at(2));
+    lido.sinalAjusteEstoque = Opcional<QString>(c.at(3));
+    lido.vendaBrutaMinerio = Opcional<QString>(c.at(4));
     if (!c.at(5).isNull())
         lido.produzidoTerrenoTerceiro = c.at(5).toLongLong() != 0;
 
@@ -159,8 +154,8 @@ bool LeMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovimento&
     if (!substancias)
         return ex.entregaErro(erro);
     for (const QVariantList& s : *substancias)
-        lido.substancias << SubstanciaMovimento{s.at(0).toLongLong(), opcional<double>(s.at(1)),
-                                                opcional<double>(s.at(2))};
+        lido.substancias << SubstanciaMovimento{s.at(0).toLongLong(), Opcional<double>(s.at(1)),
+                                                Opcional<double>(s.at(2))};
     dados = std::move(lido);
     return true;
 }

@@ -40,11 +40,6 @@ constexpr int kAlturaFraGeologiaSozinha = 2065;
 constexpr int kAlturaLista = 645;
 constexpr int kAlturaListaSozinha = 1200;
 
-QVariant textoOuNulo(const QString& texto)
-{
-    return texto.isEmpty() ? QVariant() : QVariant(texto);
-}
-
 QVariant escolha(const UCComboBox* combo)
 {
     return combo->ListIndex() < 0 ? QVariant() : QVariant(combo->ItemData(combo->ListIndex()));
@@ -506,8 +501,8 @@ GeologiaMina AbaGeologia::geologiaDaTela() const
     geologia.idMorfologia = escolha(UCCmbMorfologia());
     geologia.idModeloGenetico = escolha(UCCmbModeloGenetico());
     geologia.idIdade = escolha(UCCmbIdade());
-    geologia.litologia = textoOuNulo(UCCmbLitologia()->text());
-    geologia.paragenese = textoOuNulo(UCCmbParagenese()->text());
+    geologia.litologia = TextoOuNulo(UCCmbLitologia()->text());
+    geologia.paragenese = TextoOuNulo(UCCmbParagenese()->text());
     const QListWidget* lista = ListMinerioExistente();
     for (int i = 0; i < lista->count(); ++i)
         geologia.minerios << MinerioListado{lista->item(i)->data(Qt::UserRole).toLongLong(), lista->item(i)->text()};

@@ -20,11 +20,6 @@ std::optional<bool> booleano(const QVariant& v)
     return v.toLongLong() != 0;
 }
 
-template <class T> QVariant valor(const std::optional<T>& v)
-{
-    return v ? QVariant::fromValue(*v) : QVariant();
-}
-
 bool temDeclarante(Execucao& ex, const ChaveRelatorio& chave)
 {
     if (ex.existe(QStringLiteral("SELECT 1 FROM tb_Minerador") + kFiltro, valoresChave(chave)))
@@ -41,7 +36,7 @@ bool apagaLinhas(Execucao& ex, const ChaveRelatorio& chave)
 bool defineGrupo(Execucao& ex, const ChaveRelatorio& chave, const std::optional<qint64>& grupo)
 {
     return ex.executa(QStringLiteral("UPDATE tb_Minerador SET IdGrupoEmpresarial = ?") + kFiltro,
-                      {valor(grupo), chave.declarante, chave.anoBase});
+                      {ValorOuNulo(grupo), chave.declarante, chave.anoBase});
 }
 
 } // namespace
@@ -94,10 +89,10 @@ bool GravaComposicao(const ChaveRelatorio& chave, const ComposicaoSocietaria& da
                 socios << QVariantList{chave.declarante,
                                        chave.anoBase,
                                        s.nome,
-                                       valor(s.percentual),
+                                       ValorOuNulo(s.percentual),
                                        s.nacional.value_or(false) ? 1 : 0,
                                        s.estrangeiro.value_or(false) ? 1 : 0,
-                                       valor(s.idPais)};
+                                       ValorOuNulo(s.idPais)};
         return ex.executaLote(QStringLiteral("INSERT INTO tb_Diretoria_Empresa (MineradorCPF_CNPJ, AnoBaseZev, Nome, "
                                              "Cargo) VALUES (?, ?, ?, ?)"),
                               diretoria) &&

@@ -8,21 +8,6 @@ namespace zev::unidades {
 
 namespace {
 
-template <class T> QVariant valor(const std::optional<T>& v)
-{
-    return v ? QVariant::fromValue(*v) : QVariant();
-}
-
-template <class T> std::optional<T> opcional(const QVariant& v)
-{
-    return v.isNull() ? std::nullopt : std::optional<T>(v.value<T>());
-}
-
-QVariant textoOuNulo(const QString& texto)
-{
-    return texto.isEmpty() ? QVariant() : QVariant(texto);
-}
-
 // The unit's key columns, in the order its values come.
 QStringList colunasChave(const TabelasInvestimento& t)
 {
@@ -82,8 +67,9 @@ bool gravaColunasUnidade(Execucao& ex, const TabelasInvestimento& t, const Chave
                         QStringLiteral(" SET InvestimentoAnoBase = ?, ISO9000 = ?, ISO1400 = ?, "
                                        "ComposCapitalNacional = ?, ComposCapitalEstrangeiro = ?") +
                         daUnidade(t),
-                    QVariantList{valor(dados.investimentoAnoBase), valor(dados.iso9000), valor(dados.iso1400),
-                                 valor(dados.capitalNacional), valor(dados.capitalEstrangeiro)} +
+                    QVariantList{ValorOuNulo(dados.investimentoAnoBase), ValorOuNulo(dados.iso9000),
+                                 ValorOuNulo(dados.iso1400), ValorOuNulo(dados.capitalNacional),
+                                 ValorOuNulo(dados.capitalEstrangeiro)} +
                         valoresChave(t, chave, u)))
         return false;
     return ex.linhasAfetadas() > 0 || ex.recusa(t.naoCadastrada);
@@ -160,13 +146,13 @@ bool LeInvestimento(const TabelasInvestimento& t, const ChaveRelatorio& chave, c
         return true;
     const QVariantList& m = linha->first();
     DadosInvestimento d;
-    d.investimentoAnoBase = opcional<QString>(m.at(0));
-    d.iso9000 = opcional<QString>(m.at(1));
-    d.iso1400 = opcional<QString>(m.at(2));
-    d.capitalNacional = opcional<double>(m.at(3));
-    d.capitalEstrangeiro = opcional<double>(m.at(4));
+    d.investimentoAnoBase = Opcional<QString>(m.at(0));
+    d.iso9000 = Opcional<QString>(m.at(1));
+    d.iso1400 = Opcional<QString>(m.at(2));
+    d.capitalNacional = Opcional<double>(m.at(3));
+    d.capitalEstrangeiro = Opcional<double>(m.at(4));
     for (const QVariantList& v : *valores)
-        d.valores << ValorInvestimento{v.at(0).toLongLong(), opcional<double>(v.at(1)), opcional<double>(v.at(2))};
+        d.valores << ValorInvestimento{v.at(0).toLongLong(), Opcional<double>(v.at(1)), Opcional<double>(v.at(2))};
     for (const QVariantList& p : *projetos)
         d.projetos << ProjetoInvestimento{p.at(0).toLongLong(), p.at(1).toString(), p.at(2).toString(),
                                           p.at(3).toString(),   p.at(4).toString(), p.at(5).toString()};
@@ -182,7 +168,8 @@ bool GravaInvestimento(const TabelasInvestimento& t, const ChaveRelatorio& chave
             return false;
         QList<QVariantList> itens;
         for (const ValorInvestimento& v : dados.valores)
-            itens << (valoresChave(t, chave, unidade) << v.idInvestimento << valor(v.realizado) << valor(v.previsto));
+            itens << (valoresChave(t, chave, unidade)
+                      << v.idInvestimento << ValorOuNulo(v.realizado) << ValorOuNulo(v.previsto));
         if (!ex.executaLote(insercao(t, t.itens,
                                      {QStringLiteral("IdInvestimento"), QStringLiteral("InvestimentoRealizado"),
                                       QStringLiteral("InvestimentoPrevisto")}),
@@ -198,8 +185,8 @@ bool GravaInvestimento(const TabelasInvestimento& t, const ChaveRelatorio& chave
             if (p.nome.isEmpty())
                 continue;
             projetos << (valoresChave(t, chave, unidade)
-                         << proximo++ << p.nome << textoOuNulo(p.tipo) << textoOuNulo(p.anoInicial)
-                         << textoOuNulo(p.anoFinal) << textoOuNulo(p.situacao));
+                         << proximo++ << p.nome << TextoOuNulo(p.tipo) << TextoOuNulo(p.anoInicial)
+                         << TextoOuNulo(p.anoFinal) << TextoOuNulo(p.situacao));
         }
         return ex.executaLote(insercao(t, t.projetos,
                                        {QStringLiteral("IdProjeto"), QStringLiteral("Nome"),

@@ -28,11 +28,6 @@ QVariantList chaveUnidade(const ChaveRelatorio& chave, qint64 id)
     return {chave.declarante, chave.anoBase, id};
 }
 
-QVariant valor(const std::optional<double>& v)
-{
-    return v ? QVariant(*v) : QVariant();
-}
-
 std::optional<double> semestre(const QVariant& v)
 {
     return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
@@ -132,7 +127,7 @@ bool gravaDias(Execucao& ex, const UnidadeMaoObra& u, const ChaveRelatorio& chav
     return ex.executa(
         QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?").arg(u.tabela, QLatin1String(t.dias1), QLatin1String(t.dias2)) +
             daUnidade(u),
-        QVariantList{valor(dias[0]), valor(dias[1])} + chaveUnidade(chave, id));
+        QVariantList{ValorOuNulo(dias[0]), ValorOuNulo(dias[1])} + chaveUnidade(chave, id));
 }
 
 UnidadeMaoObra tabelasDe(const QString& tabela, const QString& id, const QString& descricao, const QString& extra,
@@ -310,7 +305,7 @@ bool GravaMaoObra(const UnidadeMaoObra& u, const ChaveRelatorio& chave, qint64 i
                 linhas.append(abre + QVariantList{QString::number(s + 1), categoria, q[s], q[2 + s], q[4 + s]});
             }
         }
-        QVariantList colunas{valor(dados.horas[0]), valor(dados.horas[1])};
+        QVariantList colunas{ValorOuNulo(dados.horas[0]), ValorOuNulo(dados.horas[1])};
         for (const bool marcada : dados.estruturas)
             colunas.append(marcada ? 1 : 0);
         return ex.executaLote(QStringLiteral("INSERT INTO %1 (%2, Periodo, IdMaoObra, QtdEmpregados, "

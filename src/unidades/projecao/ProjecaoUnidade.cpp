@@ -8,16 +8,6 @@ namespace zev::unidades {
 
 namespace {
 
-template <class T> QVariant valor(const std::optional<T>& v)
-{
-    return v ? QVariant::fromValue(*v) : QVariant();
-}
-
-template <class T> std::optional<T> opcional(const QVariant& v)
-{
-    return v.isNull() ? std::nullopt : std::optional<T>(v.value<T>());
-}
-
 // The key columns of a row, in order, and the condition on them.
 QStringList colunasChave(const PerfilProjecao& p)
 {
@@ -76,11 +66,11 @@ bool LeProjecao(const PerfilProjecao& perfil, const ChaveRelatorio& chave, const
         return ex.entregaErro(erro);
     const QVariantList& l = linhas->first();
     Projecao d;
-    d.caracteristicaFisica = opcional<QString>(l.at(0));
-    d.caracteristicaQuimica = opcional<QString>(l.at(1));
-    d.anoMais1 = opcional<double>(l.at(2));
-    d.anoMais2 = opcional<double>(l.at(3));
-    d.anoMais3 = opcional<double>(l.at(4));
+    d.caracteristicaFisica = Opcional<QString>(l.at(0));
+    d.caracteristicaQuimica = Opcional<QString>(l.at(1));
+    d.anoMais1 = Opcional<double>(l.at(2));
+    d.anoMais2 = Opcional<double>(l.at(3));
+    d.anoMais3 = Opcional<double>(l.at(4));
     for (const QVariantList& s : *subprodutos)
         d.subprodutos << Subproduto{s.at(0).toLongLong(), s.at(1).toString()};
     dados = d;
@@ -105,9 +95,10 @@ bool GravaProjecao(const PerfilProjecao& perfil, const ChaveRelatorio& chave, co
         QStringList atualiza;
         for (const QString& c : dadosColunas)
             atualiza << c + QStringLiteral(" = excluded.") + c;
-        const QVariantList valores = valoresChave(chave, linha) +
-                                     QVariantList{valor(dados.caracteristicaFisica), valor(dados.caracteristicaQuimica),
-                                                  valor(dados.anoMais1), valor(dados.anoMais2), valor(dados.anoMais3)};
+        const QVariantList valores =
+            valoresChave(chave, linha) +
+            QVariantList{ValorOuNulo(dados.caracteristicaFisica), ValorOuNulo(dados.caracteristicaQuimica),
+                         ValorOuNulo(dados.anoMais1), ValorOuNulo(dados.anoMais2), ValorOuNulo(dados.anoMais3)};
         if (!ex.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO UPDATE SET %5")
                             .arg(perfil.tabela, (chaves + dadosColunas).join(QStringLiteral(", ")),
                                  marcas(chaves.size() + dadosColunas.size()), chaves.join(QStringLiteral(", ")),

@@ -70,11 +70,6 @@ QString periodoJaGravado(Unidade unidade)
                                 "Complexo de Envasamento e/ou Balneário selecionado no período informado.");
 }
 
-QVariant textoOuNulo(const QString& texto)
-{
-    return texto.isEmpty() ? QVariant() : QVariant(texto);
-}
-
 std::optional<QSqlRecord> primeiro(const QString& sql, const QVariantList& valores, QSqlError* erro)
 {
     Execucao ex;
@@ -271,7 +266,7 @@ bool GravaTecnicoLavra(const ChaveRelatorio& chave, const DadosTecnicoLavra& d, 
             return false;
         const QVariant frequencia = d.frequencia >= 0 ? QVariant(QString::number(d.frequencia)) : QVariant();
         const QVariant descFrequencia =
-            d.frequencia == kFrequenciaOutra ? textoOuNulo(d.descFreqOutros.trimmed()) : QVariant();
+            d.frequencia == kFrequenciaOutra ? TextoOuNulo(d.descFreqOutros.trimmed()) : QVariant();
         const QVariantList proprias{d.numeroArt, DataBanco(d.dataArt), d.idJurisdicaoArt, frequencia, descFrequencia};
         if (insere)
             return ex.executa(

@@ -33,11 +33,6 @@ QVariantList doComplexo(const ChaveRelatorio& chave, qint64 id)
     return {chave.declarante, chave.anoBase, id};
 }
 
-template <class T> QVariant valor(const std::optional<T>& v)
-{
-    return v ? QVariant::fromValue(*v) : QVariant();
-}
-
 QVariant texto(const std::optional<QString>& v)
 {
     return v && !v->isEmpty() ? QVariant(*v) : QVariant();
@@ -60,9 +55,9 @@ QVariantList valores(const RegistroComplexo& c)
 {
     return {c.descAguaMineral.trimmed(),
             texto(c.endereco),
-            valor(c.idMunicipio),
+            ValorOuNulo(c.idMunicipio),
             c.inicioOperacao && !vazio(*c.inicioOperacao) ? QVariant(*c.inicioOperacao) : QVariant(),
-            valor(c.totalFonteCaptacao),
+            ValorOuNulo(c.totalFonteCaptacao),
             texto(c.nomeComercialAgua),
             texto(c.numeroLicencaOperacao),
             data(c.dataValidade),
@@ -88,11 +83,6 @@ bool gravaListas(Execucao& ex, const ChaveRelatorio& chave, qint64 id, const Lis
     unidades::InserePosicionamentos(ex, chave, TipoUnidade::AguaMineral, id, listas.posicionamentos);
     unidades::InserePontos(ex, chave, TipoUnidade::AguaMineral, id, listas.pontos);
     return ex.ok();
-}
-
-template <class T> std::optional<T> opcional(const QVariant& v)
-{
-    return v.isNull() ? std::nullopt : std::optional<T>(v.value<T>());
 }
 
 } // namespace
@@ -170,17 +160,17 @@ bool LeComplexo(const ChaveRelatorio& chave, qint64 id, std::optional<RegistroCo
     const QVariantList& l = linha->first();
     RegistroComplexo c;
     c.descAguaMineral = l.at(0).toString();
-    c.endereco = opcional<QString>(l.at(1));
-    c.idMunicipio = opcional<qint64>(l.at(2));
-    c.inicioOperacao = opcional<QString>(l.at(3));
-    c.totalFonteCaptacao = opcional<qint64>(l.at(4));
-    c.nomeComercialAgua = opcional<QString>(l.at(5));
-    c.numeroLicencaOperacao = opcional<QString>(l.at(6));
+    c.endereco = Opcional<QString>(l.at(1));
+    c.idMunicipio = Opcional<qint64>(l.at(2));
+    c.inicioOperacao = Opcional<QString>(l.at(3));
+    c.totalFonteCaptacao = Opcional<qint64>(l.at(4));
+    c.nomeComercialAgua = Opcional<QString>(l.at(5));
+    c.numeroLicencaOperacao = Opcional<QString>(l.at(6));
     if (!l.at(7).isNull()) {
         const QDate d = QDate::fromString(l.at(7).toString(), Qt::ISODate);
         c.dataValidade = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : l.at(7).toString();
     }
-    c.orgaoAmbientalEmissor = opcional<QString>(l.at(8));
+    c.orgaoAmbientalEmissor = Opcional<QString>(l.at(8));
     complexo = c;
     listas.posicionamentos = *posicoes;
     listas.pontos = *pontos;
