@@ -26,6 +26,7 @@
 #include "rights/legal/frmDirCaracLegal.h"
 #include "rights/operacional/frmDirCaractOperacional.h"
 #include "shell/Despachante.h"
+#include "unidades/insumosmaquinas/TelaInsumosMaquinas.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
@@ -76,6 +77,8 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmUsinaMaoDeObra", nova<frmUsinaMaoDeObra>},
         {"frmAguaMineralMaoObra_Acidente", nova<frmAguaMineralMaoObra_Acidente>},
         {"frmUsinaCustoInvestimento", nova<frmUsinaCustoInvestimento>},
+        {"frmAgrupamentoInsumos", nova<frmAgrupamentoInsumos>},
+        {"frmAgrupamentoMaqEquipamentos", nova<frmAgrupamentoMaqEquipamentos>},
     };
     return telas;
 }
