@@ -148,7 +148,20 @@ void TstComplexoAguaMineral::alteracaoRenomeiaNasMatrizes()
 {
     RelatorioTeste(R3).unidades({2, 0, 0, 2});
     RelatorioTeste(R4).unidades({2, 0, 0, 2});
+    // An inputs grouping of both complexes, as its screen stores complexes.
+    const Valores grupo{{QStringLiteral("TipoAgrupamento"), QStringLiteral("I")}, {QStringLiteral("IdAgrupamento"), 9}};
+    RelatorioTeste(R3).linha(QStringLiteral("tb_Agrupamento"),
+                             grupo +
+                                 Valores{{QStringLiteral("DescAgrupamento"), QStringLiteral("Complexo 1/Complexo 2")}});
+    for (const int complexo : {1, 2})
+        RelatorioTeste(R3).linha(
+            QStringLiteral("tb_Agrupamento_Detalhe"),
+            grupo + Valores{{QStringLiteral("IdMina_Usina"), complexo}, {QStringLiteral("AguaMineral"), 1}});
     QVERIFY(AlteraComplexo(R3, 1, Completo(QStringLiteral("FONTE NOVA")), Listas(), QStringLiteral("Complexo 1")));
+    QCOMPARE(Linhas(QStringLiteral("SELECT DescAgrupamento FROM tb_Agrupamento WHERE MineradorCPF_CNPJ = ? AND "
+                                   "AnoBaseZev = ? AND IdAgrupamento = 9"),
+                    {R3.declarante, R3.anoBase}),
+             QStringList{QStringLiteral("FONTE NOVA/Complexo 2")});
     QCOMPARE(Linhas(QStringLiteral("SELECT Matriz || ':' || DescMatriz FROM tb_Matriz_Energetica_Hidrica WHERE "
                                    "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? ORDER BY Matriz"),
                     {R3.declarante, R3.anoBase}),

@@ -310,9 +310,10 @@ void TelaInsumosMaquinas::posiciona()
     platform::posiciona(m_layout.controle(QStringLiteral("Frame2")), 0, topo, kLargura, m_perfil.alturaGrade);
     const int barra = topo + m_perfil.alturaGrade + 75;
     PosicionaBarra(7600, barra, 1785, 330);
-    const int grupos = barra + 420;
+    const int grupos = barra + 495;
     platform::posiciona(TDBGridBalancoMatriz(), 0, grupos, kLargura, kAlturaGrupos);
-    DefineTamanhoTwips(grupos + kAlturaGrupos + 60, kLargura + 15);
+    // The window takes the frame's border and caption besides.
+    DefineTamanhoTwips(grupos + kAlturaGrupos + 540, kLargura + 180);
 }
 
 void TelaInsumosMaquinas::resizeEvent(QResizeEvent* evento)

@@ -131,11 +131,16 @@ bool AlteraComplexo(const ChaveRelatorio& chave, qint64 id, const RegistroComple
             return ex.recusa(kNaoCadastrado);
         if (!gravaListas(ex, chave, id, listas))
             return false;
-        // The matrices that name the complex take its new name (whole names only).
+        // The matrices and the inputs and machinery groupings that name the complex take its new name (whole names
+        // only).
         QSqlError erroMatriz;
         for (const char* matriz : {"E", "H"})
             if (!AtualizaDescricaoMatriz(chave, id, QStringLiteral("A"), QLatin1String(matriz), QStringLiteral("A"),
                                          nomeAnterior, &erroMatriz))
+                return ex.falha(erroMatriz);
+        for (const char* tipo : {"M", "I"})
+            if (!AtualizaDescricaoAgrupamento(chave, id, QStringLiteral("A"), QLatin1String(tipo), QStringLiteral("A"),
+                                              nomeAnterior, &erroMatriz))
                 return ex.falha(erroMatriz);
         return true;
     });
