@@ -30,6 +30,7 @@
 #include "rights/agrupamento/frmDirRegMinas.h"
 #include "rights/cessao/frmCessaoArrendamento.h"
 #include "rights/operacional/frmDirCaractOperacional.h"
+#include "unidades/insumosmaquinas/TelaInsumosMaquinas.h"
 #include "unidades/terceiros/frmCadastroFornecedor.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
@@ -324,6 +325,15 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::Linha
         {QStringLiteral("open frmMinMeioAmb (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmMinMeioAmb; }},
+        {QStringLiteral("open frmAgrupamentoInsumos (large report)"), chave, [] { return new frmAgrupamentoInsumos; }},
+        {QStringLiteral("open frmAgrupamentoInsumos (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAgrupamentoInsumos; }},
+        {QStringLiteral("open frmAgrupamentoMaqEquipamentos (large report)"), chave,
+         [] { return new frmAgrupamentoMaqEquipamentos; }},
+        {QStringLiteral("open frmAgrupamentoMaqEquipamentos (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAgrupamentoMaqEquipamentos; }},
     };
 }
 

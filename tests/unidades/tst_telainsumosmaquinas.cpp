@@ -150,6 +150,11 @@ void TstTelaInsumosMaquinas::grupoDeTresUnidades()
     maos.digitaCelula(0, cQ, QStringLiteral("1a2,5"));
     QCOMPARE(maos.celula(0, cQ), QStringLiteral("125"));
     maos.digitaCelula(2, cQ, QStringLiteral("0"));
+    // Delete empties a cell.
+    maos.digitaCelula(3, cQ, QStringLiteral("77"));
+    QTest::keyClick(qobject_cast<QTableView*>(tela->Grid1()->visao()), Qt::Key_Up);
+    QTest::keyClick(qobject_cast<QTableView*>(tela->Grid1()->visao()), Qt::Key_Delete);
+    QCOMPARE(maos.celula(3, cQ), QString());
     maos.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
     QCOMPARE(Agrupamentos(R1, QStringLiteral("I")), QStringList{"1|U1/M1/FONTE D'OESTE"});

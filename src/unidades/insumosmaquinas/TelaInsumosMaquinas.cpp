@@ -207,10 +207,14 @@ void TelaInsumosMaquinas::criaGrade()
     }
     grade->setMatriz(m_matriz);
     connect(grade, &GradeMatriz::TeclaDigitada, this, &TelaInsumosMaquinas::Grid1_TeclaDigitada);
-    // Delete empties the cell: a change like any other.
+    // Delete empties a quantity cell: a change like any other.
     connect(grade, &GradeMatriz::TeclaPressionada, this, [this](int& codigo, int) {
-        if (codigo == teclado::vbKeyDelete)
-            SetaTooBox(Grid1());
+        GradeMatriz* g = Grid1();
+        if (codigo != teclado::vbKeyDelete || g->emEdicao() || g->colunaAtual() < cQuantidade)
+            return;
+        m_matriz->setValor(g->linhaAtual(), g->colunaAtual(), QString());
+        g->atualiza();
+        SetaTooBox(g);
     });
 }
 

@@ -123,12 +123,13 @@ bool LeCandidatos(const ChaveRelatorio& chave, const PerfilMembros& perfil, cons
     Execucao ex;
     for (const TabelaMembro& t : tabelas()) {
         const auto linhas = ex.seleciona(
-            QStringLiteral("SELECT %1 FROM %2 u WHERE u.MineradorCPF_CNPJ = ? AND u.AnoBaseZev = ? AND NOT EXISTS "
-                           "(SELECT 1 FROM %3 d WHERE d.MineradorCPF_CNPJ = u.MineradorCPF_CNPJ AND d.AnoBaseZev = "
-                           "u.AnoBaseZev AND d.%4 = ? AND d.%5 = u.%6 AND %7) ORDER BY u.%6")
+            // The members of the type are read once, not once a unit.
+            QStringLiteral("SELECT %1 FROM %2 u WHERE u.MineradorCPF_CNPJ = ? AND u.AnoBaseZev = ? AND u.%6 NOT IN "
+                           "(SELECT d.%5 FROM %3 d WHERE d.MineradorCPF_CNPJ = ? AND d.AnoBaseZev = ? AND d.%4 = ? "
+                           "AND %7) ORDER BY u.%6")
                 .arg(colunas(t, QStringLiteral("u")), t.tabela, perfil.detalhe, perfil.colunaTipo, perfil.colunaUnidade,
                      t.id, t.flags),
-            {chave.declarante, chave.anoBase, tipo});
+            {chave.declarante, chave.anoBase, chave.declarante, chave.anoBase, tipo});
         if (!linhas)
             return ex.entregaErro(erro);
         QList<Membro>& lista = t.tipo == TipoMembro::Mina    ? candidatos.minas
