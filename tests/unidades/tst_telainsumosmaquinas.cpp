@@ -141,7 +141,10 @@ void TstTelaInsumosMaquinas::grupoDeTresUnidades()
     maos.adiciona("lstMina", QStringLiteral("M1"));
     // A second press moves nothing more.
     maos.clica(QStringLiteral("cmdAdicionar"));
-    maos.adiciona("lstAguaMineral", QStringLiteral("FONTE D'OESTE"));
+    // The complex is chosen with the keyboard.
+    maos.lista("lstAguaMineral")->setFocus();
+    QTest::keyClick(maos.lista("lstAguaMineral"), Qt::Key_Space);
+    maos.clica(QStringLiteral("cmdAdicionar"));
     QCOMPARE(Itens(maos.lista("lstMatriz")), (QStringList{"U1", "M1", "FONTE D'OESTE"}));
     for (const char* l : {"lstMina", "lstUsina", "lstAguaMineral"})
         QVERIFY(!maos.lista(l)->isEnabled());
@@ -219,6 +222,9 @@ void TstTelaInsumosMaquinas::maquinasEmQuatroColunas()
     QCOMPARE(Agrupamentos(R1, QStringLiteral("M")), (QStringList{"1|M1", "2|U1"}));
     maos.clicaLinha(0);
     QCOMPARE(Itens(maos.lista("lstMatriz")), QStringList{"M1"});
+    // Moving through the cells and a letter typed change nothing.
+    maos.digitaCelula(2, cQ + 2, QStringLiteral("x"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(maos.celula(0, cQ + 1), QStringLiteral("2"));
     QCOMPARE(maos.celula(3, cQ + 3), QString());
 

@@ -222,10 +222,12 @@ void TelaInsumosMaquinas::Grid1_TeclaDigitada(int& codigo)
 {
     if (codigo == teclado::vbKeyReturn)
         return;
-    SetaTooBox(Grid1());
-    // Quantities are whole numbers.
-    if (codigo != teclado::vbKeyBack && !digito(codigo))
+    // Quantities are whole numbers; a key refused changes nothing.
+    if (codigo != teclado::vbKeyBack && !digito(codigo)) {
         codigo = 0;
+        return;
+    }
+    SetaTooBox(Grid1());
 }
 
 void TelaInsumosMaquinas::abreAgrupamentos()

@@ -17,8 +17,14 @@ ListasMembros::ListasMembros(const ControlesMembros& controles, std::function<vo
                              std::function<void()> aoAdicionar, QObject* parent)
     : QObject(parent), m_c(controles), m_aoEditar(std::move(aoEditar)), m_aoAdicionar(std::move(aoAdicionar))
 {
+    // A click on an entry, or the keys that move the selection. A move only takes an entry that is selected, so a
+    // list whose current entry changes by code takes nothing away unless the user then picks from it.
     const auto escolhe = [this](QListWidget* lista, Origem origem) {
         connect(lista, &QListWidget::itemClicked, this, [this, origem] { m_origem = origem; });
+        connect(lista, &QListWidget::currentRowChanged, this, [this, origem](int linha) {
+            if (linha >= 0)
+                m_origem = origem;
+        });
     };
     escolhe(m_c.lstMina, Origem::Mina);
     escolhe(m_c.lstUsina, Origem::Usina);
