@@ -195,6 +195,15 @@ void TstAgrupamentoInsumosMaquinas::alteraEExclui()
     QCOMPARE(MembrosGravados(R1, QStringLiteral("I"), id), QStringList{"1|0|1|123.456.789-09|0"});
     QCOMPARE(LinhasGravadas(R1, QStringLiteral("I"), id), QStringList{"2|3"});
 
+    // A write that fails half-way leaves the grouping as it was: a unit given twice breaks the members' key.
+    QSqlError falha;
+    QVERIFY(
+        !AlteraAgrupamento(R1, insumos(), id, {QStringLiteral("M1/M1"), {kMina, kMina}, {{4, {1, 0, 0, 0}}}}, &falha));
+    QVERIFY(falha.isValid());
+    QCOMPARE(Agrupamentos(R1, QStringLiteral("I")), QStringList{"1|U1"});
+    QCOMPARE(MembrosGravados(R1, QStringLiteral("I"), id), QStringList{"1|0|1|123.456.789-09|0"});
+    QCOMPARE(LinhasGravadas(R1, QStringLiteral("I"), id), QStringList{"2|3"});
+
     QVERIFY(ExcluiAgrupamento(R1, insumos(), id));
     QVERIFY(Agrupamentos(R1, QStringLiteral("I")).isEmpty());
     QVERIFY(MembrosGravados(R1, QStringLiteral("I"), id).isEmpty());

@@ -349,8 +349,14 @@ void TstTelaInsumosMaquinas::recusas()
     QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("Insumos"));
     QVERIFY(Agrupamentos(R1, QStringLiteral("I")).isEmpty());
     QCOMPARE(Botoes(tela).mid(1, 1), QStringLiteral("1"));
-    if (!pintado.isEmpty())
-        QVERIFY(tela->Marcas().marcado(tela->findChild<QWidget*>(pintado)));
+    if (pintado.isEmpty())
+        return;
+    QVERIFY(tela->Marcas().marcado(tela->findChild<QWidget*>(pintado)));
+    // A unit added gives the member list its colour back.
+    if (pintado == QLatin1String("lstMatriz") && unidades > 0) {
+        maos.adiciona("lstMina", QStringLiteral("M1"));
+        QVERIFY(!tela->Marcas().marcado(maos.lista("lstMatriz")));
+    }
 }
 
 // The grouping's name follows its members: a plant renamed, a complex deleted.
