@@ -3,7 +3,8 @@
 // or an energy matrix or water balance (tb_Matriz_Energetica_Hidrica_Detalhe). The screens that compose such sets
 // read here the report's units, the units still free for a set of their type, the members of one set, and the one
 // unit of a report that has a single one; the save writes the member rows here. The kinds of set differ only in
-// their PerfilMembros (the member table and its columns, and whether complexes take part).
+// their PerfilMembros (the member table and its columns); a screen whose sets take no complexes leaves out the
+// complexes it reads.
 //
 // Every function takes the report key from its caller; a reader fills its error and returns false when a
 // statement failed; the writer runs inside the caller's transaction. Nothing here shows a message.
