@@ -344,9 +344,11 @@ void TstTelaUsinaTransferencia::layout()
     Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
     Usina(R1, kCnpjTerceiro, QStringLiteral("USINA VELHA"), QStringLiteral("R"));
     abre(Linha(usina::kTituloTratamentoNaMina));
+    Captura(m_dialogo.get(), QStringLiteral("frmUsinaDadosBasicos_Transferencia_novo"));
     VERIFICA_LAYOUT(m_dialogo.get());
     clicaDono(0);
     m_dialogo->tela()->SSTabCadUsinas()->setTab(1);
+    Captura(m_dialogo.get(), QStringLiteral("frmUsinaDadosBasicos_Transferencia_usina"));
     VERIFICA_LAYOUT(m_dialogo.get());
 }
 
