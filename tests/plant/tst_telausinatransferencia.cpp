@@ -90,6 +90,7 @@ private Q_SLOTS:
     void saida_data();
     void saida();
     void condicoesSemUsinaPropria();
+    void abertoDosBeneficiados();
     void estadosDaUsina_data();
     void estadosDaUsina();
     void layout();
@@ -306,6 +307,26 @@ void TstTelaUsinaTransferencia::condicoesSemUsinaPropria()
     m.clica(QStringLiteral("cmbMetodosDown"));
     m.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(Plantas().last(), kDonoC + QStringLiteral("|USINA C2|C|1706|MINA UM"));
+}
+
+void TstTelaUsinaTransferencia::abertoDosBeneficiados()
+{
+    // Opened from the beneficiated products' transfer dialog: every condition and owner, and a new plant typed
+    // from nothing.
+    Proprietario(R1, R1.declarante, kNomeDeclarante);
+    Usina(R1, R1.declarante, QStringLiteral("USINA P"), QStringLiteral("P"));
+    usina::AberturaUsinaTransferencia abertura;
+    abertura.origem = usina::kOrigemProdBeneficiada;
+    abre(abertura);
+    QCOMPARE(Itens(m.campo<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"))),
+             (QStringList{kPropria, kTerceiros, kResponsabilidade, kColigada}));
+    clicaDono(0);
+    QCOMPARE(m.campo<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"))->currentText(), kPropria);
+    m_dialogo->tela()->SSTabCadUsinas()->setTab(1);
+    QCOMPARE(m_dialogo->tela()->OperacaoForm, 1);
+    QCOMPARE(m.campo<UCComboBox>(QStringLiteral("cmbUF"))->ListIndex(), -1);
+    QVERIFY(m.campo<QLineEdit>(QStringLiteral("txtEndereco"))->text().isEmpty());
+    QCOMPARE(m_dialogo->tela()->DataGridUsinaCompl()->totalRegistros(), 1);
 }
 
 void TstTelaUsinaTransferencia::estadosDaUsina_data()
