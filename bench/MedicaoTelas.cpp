@@ -19,6 +19,7 @@
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
+#include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
 #include "registration/composicao/frmComposicaoSocietaria.h"
@@ -186,6 +187,20 @@ mineracao::LinhaMovimento LinhaComMaisUsinas(const ChaveRelatorio& chave)
             q.value(4).toLongLong()};
 }
 
+// The plant registration as the raw-production transfer dialog opens it for the line given (treatment at the mine).
+QWidget* CadastroUsinaTransferencia(const mineracao::LinhaMovimento& linha)
+{
+    usina::AberturaUsinaTransferencia abertura;
+    abertura.origem = usina::kOrigemProdBruta;
+    abertura.tituloDialogo = usina::kTituloTratamentoNaMina;
+    abertura.mina = QStringLiteral("MINA");
+    abertura.idMina = linha.idMina;
+    abertura.velm = linha.velm;
+    abertura.anoVelm = linha.anoVelm;
+    abertura.idMunicipio = linha.idMunicipio;
+    return new frmUsinaDadosBasicos_Transferencia(abertura, {});
+}
+
 struct Tela {
     QString operacao;
     ChaveRelatorio chave;
@@ -299,6 +314,11 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::Linha
         {QStringLiteral("open frmUsinaDadosBasicos (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmUsinaDadosBasicos; }},
+        {QStringLiteral("open frmUsinaDadosBasicos_Transferencia (large report)"), chave,
+         [linhaTransferencias] { return CadastroUsinaTransferencia(linhaTransferencias); }},
+        {QStringLiteral("open frmUsinaDadosBasicos_Transferencia (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [linhaTransferencias] { return CadastroUsinaTransferencia(linhaTransferencias); }},
         {QStringLiteral("open frmUsinaCustoInvestimento (large report)"), chave,
          [] { return new frmUsinaCustoInvestimento; }},
         {QStringLiteral("open frmUsinaCustoInvestimento (report with no rows)"),

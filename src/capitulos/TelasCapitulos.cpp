@@ -9,10 +9,12 @@
 #include "mining/mercado/frmMinaMercConsumidor.h"
 #include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
 #include "mining/movimento/frmProducaoBrutaMP.h"
+#include "mining/movimento/frmTransferencia.h"
 #include "mining/projecao/frmProducaoBrutaProjCaract.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
+#include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
 #include "registration/composicao/frmComposicaoSocietaria.h"
@@ -87,6 +89,24 @@ void RegistraTelasCapitulos(RegistroTelas& registro)
 {
     for (const TelaDoCapitulo& tela : TelasCapitulos())
         registro.registra(QString::fromLatin1(tela.nome), tela.cria);
+    LigaDialogos();
+}
+
+void LigaDialogos()
+{
+    frmTransferencia::DefineCadastroUsina([](QWidget* dialogo, const CadastroUsinaTransferencia& contexto) {
+        usina::AberturaUsinaTransferencia abertura;
+        abertura.origem = contexto.origem;
+        abertura.vendaVisivel = contexto.vendaVisivel;
+        abertura.tituloDialogo = contexto.titulo;
+        abertura.mina = contexto.mina;
+        abertura.idMina = contexto.linha.idMina;
+        abertura.velm = contexto.linha.velm;
+        abertura.anoVelm = contexto.linha.anoVelm;
+        if (contexto.linha.idMunicipio != 0)
+            abertura.idMunicipio = contexto.linha.idMunicipio;
+        return frmUsinaDadosBasicos_Transferencia::Abre(dialogo, abertura);
+    });
 }
 
 } // namespace zev

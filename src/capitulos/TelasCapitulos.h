@@ -19,7 +19,11 @@ struct TelaDoCapitulo {
 // Every chapter screen, in the order of the chapter tree.
 const QList<TelaDoCapitulo>& TelasCapitulos();
 
-// Registers every chapter screen of the list.
+// Registers every chapter screen of the list, and the registrations the chapters' dialogs open (LigaDialogos).
 void RegistraTelasCapitulos(RegistroTelas& registro);
+
+// Gives the chapters' dialogs the screens of other chapters they open: the raw-production transfer dialog's
+// "Cadastrar Usina" opens the plant registration with the line being declared.
+void LigaDialogos();
 
 } // namespace zev

@@ -47,9 +47,9 @@ void Usinas(QList<DefinicaoComando>& c)
         "SELECT p.MineradorCPF_CNPJ, p.AnoBaseZev, p.ProprietarioCPF_CNPJ, p.Nome, p.Endereco, p.Bairro, p.CaixaPostal, "
         "p.CEP, m.IdUF, m.DescMunicipio, p.IdMunicipio, p.Email, p.HomePage, p.TelefoneFixo1, p.TelefoneFixo2, "
         "p.TelefoneFixo3, p.TelefoneFax1, p.TelefoneFax2, p.TelefoneFax3, p.TelefoneCelular1, p.TelefoneCelular2, "
-        "p.TelefoneCelular3, (SELECT u.PropriedadeUsina FROM tb_Usina u WHERE u.MineradorCPF_CNPJ = p.MineradorCPF_CNPJ "
-        "AND u.AnoBaseZev = p.AnoBaseZev AND u.ProprietarioCPF_CNPJ = p.ProprietarioCPF_CNPJ ORDER BY u.IdUsina LIMIT 1) "
-        "AS PropriedadeUsina "
+        "p.TelefoneCelular3, ifnull((SELECT u.PropriedadeUsina FROM tb_Usina u WHERE u.MineradorCPF_CNPJ = "
+        "p.MineradorCPF_CNPJ AND u.AnoBaseZev = p.AnoBaseZev AND u.ProprietarioCPF_CNPJ = p.ProprietarioCPF_CNPJ "
+        "ORDER BY u.IdUsina LIMIT 1), '') AS PropriedadeUsina "
         "FROM tb_Proprietario_Usina p LEFT JOIN tb_Municipio m ON m.IdMunicipio = p.IdMunicipio"));
     c << consulta("Coordenada_Geografica_Usina", QStringLiteral(
         "SELECT MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, IdUsina, IdCoordenadaGeografica, Latitude, Longitude, "

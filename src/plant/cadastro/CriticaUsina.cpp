@@ -43,6 +43,8 @@ std::optional<Falha> criticaProprietario(const EntradaCriticaUsina& e)
     if (!e.municipioEscolhido)
         return obrigatorio(QStringLiteral("cmbMunicipioUsina"));
     const QString cep = e.cepDigitos.trimmed();
+    if (e.cepLivre)
+        return capacidadeUnidade(e, false);
     if (cep.isEmpty())
         return obrigatorio(QStringLiteral("mskCepUsina"));
     if (cep.size() < 8)

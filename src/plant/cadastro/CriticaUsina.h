@@ -21,7 +21,8 @@ struct EntradaCriticaUsina {
     QString caixaPostal;
     bool ufEscolhida = false;
     bool municipioEscolhido = false;
-    QString cepDigitos; // the CEP's digits, without the mask's literals and prompts
+    QString cepDigitos;    // the CEP's digits, without the mask's literals and prompts
+    bool cepLivre = false; // the CEP may be left empty or partly typed (it is then not stored)
     QString capacidade;
     bool unidadeEscolhida = false;
     // The plant tab.

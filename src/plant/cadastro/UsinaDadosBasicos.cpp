@@ -281,6 +281,43 @@ bool CondicaoProprietario(const ChaveRelatorio& chave, const QString& proprietar
     return true;
 }
 
+bool UFDoMunicipio(qint64 idMunicipio, QString& uf, QSqlError* erro)
+{
+    Execucao ex;
+    const QVariant lido =
+        ex.valor(QStringLiteral("SELECT IdUF FROM tb_Municipio WHERE IdMunicipio = ?"), {idMunicipio});
+    if (!ex.entregaErro(erro))
+        return false;
+    uf = lido.toString();
+    return true;
+}
+
+namespace {
+
+// The municipalities of the title that belongs to the mine, in the report.
+const QString kMunicipiosDoTitulo = QStringLiteral(
+    "FROM tb_Mina_VELM_Minerador t JOIN tb_Municipio_VELM_Minerador v ON v.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ "
+    "AND v.AnoBaseZev = t.AnoBaseZev AND v.VELM = t.VELM AND v.AnoVELM = t.AnoVELM JOIN tb_Municipio m ON "
+    "m.IdMunicipio = v.IdMunicipio WHERE t.MineradorCPF_CNPJ = ? AND t.AnoBaseZev = ? AND t.IdMina = ? AND t.VELM = ? "
+    "AND t.AnoVELM = ?");
+
+} // namespace
+
+ConsultaLista ConsultaUFsDoTitulo(const ChaveRelatorio& chave, qint64 idMina, const QString& velm,
+                                  const QString& anoVelm)
+{
+    return {QStringLiteral("SELECT DISTINCT m.IdUF ") + kMunicipiosDoTitulo + QStringLiteral(" ORDER BY m.IdUF"),
+            {chave.declarante, chave.anoBase, idMina, velm, anoVelm}};
+}
+
+ConsultaLista ConsultaMunicipiosDoTitulo(const ChaveRelatorio& chave, qint64 idMina, const QString& velm,
+                                         const QString& anoVelm, const QString& uf)
+{
+    return {QStringLiteral("SELECT DISTINCT m.IdMunicipio, m.DescMunicipio ") + kMunicipiosDoTitulo +
+                QStringLiteral(" AND m.IdUF = ? ORDER BY m.DescMunicipio COLLATE PTBR"),
+            {chave.declarante, chave.anoBase, idMina, velm, anoVelm, uf}};
+}
+
 bool QuantidadeUsinas(const ChaveRelatorio& chave, const QString& proprietario, int& quantidade, QSqlError* erro)
 {
     Execucao ex;

@@ -10,6 +10,7 @@
 // the greatest IdUsina of the whole table plus one, the first plant of an empty table 2.
 
 #include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
 #include "unidades/dadosbasicos/ListasUnidade.h"
 
 #include <QList>
@@ -25,6 +26,13 @@ namespace zev::usina {
 // The ownership conditions, in the order of the condition list: "P" own plant, "T" third party, "R" third party
 // under the declarant's responsibility, "C" affiliated company under the declarant's responsibility.
 inline const QStringList kCondicoes{QStringLiteral("P"), QStringLiteral("T"), QStringLiteral("R"), QStringLiteral("C")};
+inline const QString kCondicaoPropria = QStringLiteral("P");
+inline const QString kCondicaoTerceiros = QStringLiteral("T");
+// Their texts in the list, in the same order.
+inline const QStringList kTextosCondicoes{
+    QStringLiteral("Usina Própria"), QStringLiteral("Usina de Terceiros"),
+    QStringLiteral("Usina de Terceiros, mas sob a responsabilidade do declarante"),
+    QStringLiteral("Usina de Empresa Coligada, mas sob a responsabilidade do declarante")};
 // The sampling systems, in the order of their list.
 inline const QStringList kAmostragens{QStringLiteral("A"), QStringLiteral("S"), QStringLiteral("AS"),
                                       QStringLiteral("N")};
@@ -84,6 +92,15 @@ bool CondicaoProprietario(const ChaveRelatorio& chave, const QString& proprietar
 // How many plants the owner has in the report.
 bool QuantidadeUsinas(const ChaveRelatorio& chave, const QString& proprietario, int& quantidade,
                       QSqlError* erro = nullptr);
+
+// The state of a municipality of the catalogue; empty when it has none.
+bool UFDoMunicipio(qint64 idMunicipio, QString& uf, QSqlError* erro = nullptr);
+// The states of the municipalities of a title of a mine (VELM of six digits and its year), and the municipalities
+// of that title in one state, as the location lists of a plant treating the title's ore at the mine offer them.
+ConsultaLista ConsultaUFsDoTitulo(const ChaveRelatorio& chave, qint64 idMina, const QString& velm,
+                                  const QString& anoVelm);
+ConsultaLista ConsultaMunicipiosDoTitulo(const ChaveRelatorio& chave, qint64 idMina, const QString& velm,
+                                         const QString& anoVelm, const QString& uf);
 
 // The refusal that ore transfers of the report to the owner's plants (or, given one, to that plant) cause;
 // empty when there are none.

@@ -74,9 +74,18 @@ void mostraNumero(ValorMonetario* campo, const QVariant& valor)
 
 } // namespace
 
-frmUsinaDadosBasicos::frmUsinaDadosBasicos(QWidget* parent)
-    : TelaCapitulo(QStringLiteral("frmUsinaDadosBasicos"), kLegenda, parent), m_chave(g.chaveRelatorio()),
-      m_layout(this)
+frmUsinaDadosBasicos::frmUsinaDadosBasicos(QWidget* parent) : frmUsinaDadosBasicos(std::nullopt, parent) {}
+
+frmUsinaDadosBasicos::frmUsinaDadosBasicos(const AberturaUsinaTransferencia& abertura, QWidget* parent)
+    : frmUsinaDadosBasicos(std::optional<AberturaUsinaTransferencia>(abertura), parent)
+{
+}
+
+frmUsinaDadosBasicos::frmUsinaDadosBasicos(std::optional<AberturaUsinaTransferencia> abertura, QWidget* parent)
+    : TelaCapitulo(abertura ? QStringLiteral("frmUsinaDadosBasicos_Transferencia")
+                            : QStringLiteral("frmUsinaDadosBasicos"),
+                   kLegenda, parent),
+      m_transferencia(std::move(abertura)), m_chave(g.chaveRelatorio()), m_layout(this)
 {
     DefineDicasBarra(QStringLiteral("Novo"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
                      QStringLiteral("Cancelar"));
@@ -228,10 +237,12 @@ void frmUsinaDadosBasicos::criaControles()
     });
     // clang-format on
 
-    controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"))
-        ->addItems({QStringLiteral("Usina Própria"), QStringLiteral("Usina de Terceiros"),
-                    QStringLiteral("Usina de Terceiros, mas sob a responsabilidade do declarante"),
-                    QStringLiteral("Usina de Empresa Coligada, mas sob a responsabilidade do declarante")});
+    // Each condition carries its code; a registration that offers only third parties' plants leaves the own plant
+    // out.
+    auto* condicoes = controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"));
+    for (qsizetype i = 0; i < kCondicoes.size(); ++i)
+        if (kCondicoes.at(i) != kCondicaoPropria || !m_transferencia || !m_transferencia->semUsinaPropria())
+            condicoes->addItem(kTextosCondicoes.at(i), kCondicoes.at(i));
     controle<QComboBox>(QStringLiteral("cmbSistemaAmostragem"))
         ->addItems({QStringLiteral("Aleatória"), QStringLiteral("Sistemática"),
                     QStringLiteral("Aleatória e Sistemática"), QStringLiteral("Não realiza Amostragem")});
@@ -373,15 +384,15 @@ void frmUsinaDadosBasicos::mostraProprietario()
     if (!QuantidadeUsinas(m_chave, proprietario(), quantas, &erro))
         MostraErro(erro);
     blnProprietarioSemUsina = quantas == 0;
+    controle(QStringLiteral("mskCNPJ"))->setEnabled(false);
     // A third party without plants has no condition to read back: it is chosen again, or the owner's save, which
     // requires one, could never pass.
     controle(QStringLiteral("cmbCondicaoPropriedade"))
         ->setEnabled(blnProprietarioSemUsina && !declarante && aba() == 0);
-    controle(QStringLiteral("mskCNPJ"))->setEnabled(false);
     controle(QStringLiteral("txtRazaoSocial"))->setEnabled(!declarante && aba() == 0);
     habilitaEndereco(!declarante);
     Verifica_Minerador();
-    m_pesquisa = PesquisaPessoa(m_chave.anoBase, proprietario(), QStringLiteral("frmUsinaDadosBasicos"));
+    m_pesquisa = PesquisaPessoa(m_chave.anoBase, proprietario(), objectName());
     blnPessoaEncontrada = m_pesquisa.cadastrada();
     blnDadosPessoaAlterados = false;
 }
@@ -397,17 +408,35 @@ void frmUsinaDadosBasicos::mostraUsina()
     limpaDadosTecnicos();
     const auto campo = [usinas](const char* nome) { return usinas->campo(QLatin1String(nome)); };
     auto* condicao = controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"));
-    const int indice = static_cast<int>(kCondicoes.indexOf(campo("PropriedadeUsina").toString()));
-    if (indice >= 0)
-        condicao->setCurrentIndex(indice);
+    // Another code, or none, leaves the condition as it was.
+    const QString codigoUsina = campo("PropriedadeUsina").toString();
+    if (kCondicoes.contains(codigoUsina))
+        selecionaCondicao(codigoUsina);
     strCondicaoAnterior = condicao->currentText();
-    habilitaDadosTecnicos(condicao->currentIndex());
+    habilitaDadosTecnicos(codigoCondicao());
     strDescUsinaCarregada = campo("DescUsina").toString();
     controle<QLineEdit>(QStringLiteral("txtUsina"))->setText(strDescUsinaCarregada);
     auto* uf = controle<UCComboBox>(QStringLiteral("cmbUF"));
-    uf->setText(campo("IdUF").toString());
-    PreencheMunicipios(uf, controle<UCComboBox>(QStringLiteral("cmbMunicipio")));
-    controle<UCComboBox>(QStringLiteral("cmbMunicipio"))->SelecionarItem(campo("IdMunicipio").toLongLong());
+    CarregaUF();
+    // A state the list offers no more (restricted to the line's title) is still shown as stored.
+    const QString idUf = campo("IdUF").toString();
+    bool ufOferecida = idUf.isEmpty();
+    for (int i = 0; i < uf->ListCount() && !ufOferecida; ++i)
+        ufOferecida = uf->list(i).trimmed() == idUf;
+    if (!ufOferecida)
+        uf->AddItem(idUf, uf->ListCount());
+    uf->escolheTexto(idUf);
+    auto* municipio = controle<UCComboBox>(QStringLiteral("cmbMunicipio"));
+    municipiosDaUsina();
+    const qint64 idMunicipio = campo("IdMunicipio").toLongLong();
+    bool municipioOferecido = false;
+    for (int i = 0; i < municipio->ListCount() && !municipioOferecido; ++i)
+        municipioOferecido = municipio->ItemData(i) == idMunicipio;
+    if (!municipioOferecido && blnUFRestrita) {
+        municipio->AddItem(campo("DescMunicipio").toString(), municipio->ListCount());
+        municipio->setItemData(municipio->ListCount() - 1, idMunicipio);
+    }
+    municipio->SelecionarItem(idMunicipio);
     auto* substancia = controle<UCComboBox>(QStringLiteral("cmbSubstancia"));
     substancia->setListIndex(-1);
     if (!campo("IdSubstancia").isNull())
@@ -483,8 +512,11 @@ void frmUsinaDadosBasicos::LimpaProprietario()
     blnAlteraCampo = false;
     // The owner's fields wait for the condition; the plant tab waits for an owner.
     habilitaEndereco(false);
-    controle(QStringLiteral("mskCNPJ"))->setEnabled(false);
-    controle(QStringLiteral("txtRazaoSocial"))->setEnabled(false);
+    // Opened from a transfer dialog, the id and the name keep the state they had.
+    if (!m_transferencia) {
+        controle(QStringLiteral("mskCNPJ"))->setEnabled(false);
+        controle(QStringLiteral("txtRazaoSocial"))->setEnabled(false);
+    }
     // Both tabs are closed until a condition is chosen; the owner tab opens with that choice.
     SSTabCadUsinas()->setAbaHabilitada(0, false);
     SSTabCadUsinas()->setAbaHabilitada(1, false);
@@ -529,11 +561,21 @@ void frmUsinaDadosBasicos::AposNovo()
 {
     if (aba() == 1) {
         auto* condicao = controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"));
-        condicao->setEnabled(condicao->currentIndex() != 0);
+        condicao->setEnabled(codigoCondicao() != kCondicaoPropria);
+        if (m_transferencia) {
+            // The new plant stands where the line being declared is.
+            const auto preenchendo = PreenchimentoPorCodigo();
+            CarregaUF();
+            if (m_transferencia->prodBruta())
+                CarregaDadosProducaoBrutaMP();
+        }
         controle(QStringLiteral("txtUsina"))->setFocus(Qt::OtherFocusReason);
         return;
     }
     blnProprietarioSemUsina = false;
+    // Opened from a transfer dialog, the new owner's id can be typed before its condition is chosen.
+    if (m_transferencia)
+        controle(QStringLiteral("mskCNPJ"))->setEnabled(true);
     controle(QStringLiteral("cmbCondicaoPropriedade"))->setFocus(Qt::OtherFocusReason);
 }
 
@@ -550,10 +592,12 @@ void frmUsinaDadosBasicos::AjustaBotoes(EstadoBarra estado)
 
 bool frmUsinaDadosBasicos::CriticaGravacao()
 {
-    // The tool bar takes no focus: an owner id still being typed is checked (and formatted) as leaving it would.
+    // The tool bar takes no focus: an owner id the check has not seen (still being typed, or typed while the window
+    // was not active) is checked, and formatted, as leaving it would.
     auto* id = controle<QLineEdit>(QStringLiteral("mskCNPJ"));
-    if (aba() == 0 && OperacaoForm == 1 && id->hasFocus() && !id->text().trimmed().isEmpty() &&
+    if (aba() == 0 && OperacaoForm == 1 && id->isEnabled() && !id->text().trimmed().isEmpty() &&
         RetiraFormatacaoId(id->text().trimmed()) != m_idVerificado) {
+        const QScopedValueRollback<bool> salvando(blnSalvandoProprietario, true);
         mskCNPJ_LostFocus();
         // The check showed an owner the report has (now a changed record), or took the id back with its own
         // message: this save, begun for a new owner, stores nothing.
@@ -568,7 +612,8 @@ bool frmUsinaDadosBasicos::CriticaGravacao()
         return false;
     EntradaCriticaUsina e;
     e.aba = aba();
-    e.condicao = controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"))->currentIndex();
+    e.condicao = static_cast<int>(kCondicoes.indexOf(codigoCondicao()));
+    e.cepLivre = m_transferencia.has_value();
     e.idHabilitado = controle(QStringLiteral("mskCNPJ"))->isEnabled();
     e.proprietario = controle<QLineEdit>(QStringLiteral("mskCNPJ"))->text();
     e.nome = controle<QLineEdit>(QStringLiteral("txtRazaoSocial"))->text();
@@ -625,7 +670,10 @@ bool frmUsinaDadosBasicos::AlterarRegistro()
 bool frmUsinaDadosBasicos::gravaProprietario(bool novo)
 {
     QSqlError erro;
-    const QVariantHash colunas = m_layout.le();
+    QVariantHash colunas = m_layout.le();
+    // A CEP is stored whole or not at all (a part typed would be stored with the mask's prompts).
+    if (controle<CampoMascara>(QStringLiteral("mskCepUsina"))->textoSemLiterais().trimmed().size() != 8)
+        colunas.insert(QStringLiteral("CEP"), QVariant());
     QString id = proprietario();
     bool ok = (novo ? IncluiProprietario(m_chave, colunas, &erro) : AlteraProprietario(m_chave, id, colunas, &erro)) &&
               AtualizaNomePessoa(id, colunas.value(QStringLiteral("Nome")).toString(), &erro);
@@ -652,7 +700,7 @@ bool frmUsinaDadosBasicos::gravaUsina()
     QSqlError erro;
     RegistroUsina u;
     u.descUsina = controle<QLineEdit>(QStringLiteral("txtUsina"))->text().trimmed();
-    u.propriedade = kCondicoes.value(controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"))->currentIndex());
+    u.propriedade = codigoCondicao();
     u.idMunicipio = codigo(controle<UCComboBox>(QStringLiteral("cmbMunicipio")));
     u.idSubstancia = codigo(controle<UCComboBox>(QStringLiteral("cmbSubstancia")));
     const QString endereco = controle<QLineEdit>(QStringLiteral("txtEndereco"))->text();
@@ -706,7 +754,7 @@ void frmUsinaDadosBasicos::AposGravar(int modo)
                 const QScopedValueRollback<bool> montando(blnMontandoTela, true);
                 condicao->setCurrentIndex(escolhida);
                 strCondicaoAnterior = condicao->currentText();
-                habilitaDadosTecnicos(escolhida);
+                habilitaDadosTecnicos(codigoCondicao());
             }
         }
         SSTabCadUsinas()->setAbaHabilitada(1, true);
@@ -730,7 +778,7 @@ void frmUsinaDadosBasicos::AposGravar(int modo)
         // The plant just stored becomes current; a Save that stored nothing stays on the plant shown.
         if (m_idGravada) {
             usinas->moveFirst();
-            usinas->localiza(QStringLiteral("IdUsina"), *std::exchange(m_idGravada, std::nullopt));
+            usinas->localiza(QStringLiteral("IdUsina"), *m_idGravada);
         }
         OperacaoForm = 0;
         if (usinas->temRegistroAtual())
@@ -739,6 +787,10 @@ void frmUsinaDadosBasicos::AposGravar(int modo)
     blnProprietarioSemUsina = false;
     if (JanelaPrincipal* janela = PrincipalDe(this))
         janela->AtualizaArvore();
+    // The transfer dialog that opened the registration takes the plant saved; the registration's work is done.
+    const std::optional<qint64> gravada = std::exchange(m_idGravada, std::nullopt);
+    if (m_transferencia && (gravada || usinaAtual()))
+        Q_EMIT usinaGravada(gravada ? *gravada : *usinaAtual());
 }
 
 // ---- deleting ------------------------------------------------------------------------------------------
@@ -814,6 +866,13 @@ void frmUsinaDadosBasicos::closeEvent(QCloseEvent* evento)
                 vbExclamation);
 }
 
+bool frmUsinaDadosBasicos::PodePerguntarGravacao() const
+{
+    // Opened from a transfer dialog, a screen with neither an owner id nor a name typed leaves without a question.
+    return !m_transferencia || !proprietario().isEmpty() ||
+           !controle<QLineEdit>(QStringLiteral("txtRazaoSocial"))->text().isEmpty();
+}
+
 void frmUsinaDadosBasicos::resizeEvent(QResizeEvent* evento)
 {
     TelaCapitulo::resizeEvent(evento);
@@ -828,6 +887,9 @@ void frmUsinaDadosBasicos::informa(const QString& texto, int icone)
 
 void frmUsinaDadosBasicos::selecionaNo(const QString& chave)
 {
+    // Opened over a transfer dialog, the chapter tree's selection stays where the user left it.
+    if (m_transferencia)
+        return;
     if (JanelaPrincipal* janela = PrincipalDe(this))
         janela->SelecionaNo(chave);
 }

@@ -10,11 +10,17 @@
 // tab with changes asks that question for the tab left before the other is shown. Owners and plants are
 // read and written through UsinaDadosBasicos, the save check is CriticaUsina. After every save and delete the
 // main window rebuilds the chapter tree.
+//
+// The transfer dialogs open the same screen for a destination plant (AberturaUsinaTransferencia): it then comes
+// up on a new owner, types a new plant on its plant tab (its location taken from the raw-production line being
+// declared), offers only third parties' plants while the movement asks about a sale inside the mine's titles,
+// takes an owner's CEP as typed, and reports the plant it stored (usinaGravada), which ends its work.
 
 #include "controls/LayoutTela.h"
 #include "controls/TelaCapitulo.h"
 #include "core/ChaveRelatorio.h"
 #include "core/Pessoa.h"
+#include "plant/cadastro/AberturaUsinaTransferencia.h"
 
 #include <optional>
 
@@ -29,6 +35,8 @@ class frmUsinaDadosBasicos : public TelaCapitulo {
     Q_OBJECT
 public:
     explicit frmUsinaDadosBasicos(QWidget* parent = nullptr);
+    // The registration a transfer dialog opens.
+    explicit frmUsinaDadosBasicos(const usina::AberturaUsinaTransferencia& abertura, QWidget* parent = nullptr);
     ~frmUsinaDadosBasicos() override;
 
     QWidget* controle(const QString& nome) const { return m_layout.controle(nome); }
@@ -41,6 +49,10 @@ public:
 
     // The owner id's leave check, as leaving the field runs it.
     void mskCNPJ_LostFocus();
+
+Q_SIGNALS:
+    // Opened from a transfer dialog: the plant just stored (or, saved with nothing changed, the plant shown).
+    void usinaGravada(qint64 idUsina);
 
 protected:
     // Showing the tab's record, or clearing it; how many records the tab's list holds.
@@ -60,10 +72,13 @@ protected:
     void AposExcluir() override;
     void ControleAlterado(QWidget* controle) override;
     void closeEvent(QCloseEvent* evento) override;
+    bool PodePerguntarGravacao() const override;
     void resizeEvent(QResizeEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    frmUsinaDadosBasicos(std::optional<usina::AberturaUsinaTransferencia> abertura, QWidget* parent);
+
     void criaControles();
     void ligaEventos();
     void carregaListas();
@@ -82,7 +97,18 @@ private:
     void posicionaProprietario(const QString& id);
     void Verifica_Minerador();
     void habilitaEndereco(bool habilita);
-    void habilitaDadosTecnicos(int condicao);
+    void habilitaDadosTecnicos(const QString& condicao);
+    // The condition chosen, by its code ("P", "T", "R", "C"; empty when none), and a condition chosen by code:
+    // "Usina Própria" comes back at the head of a list that left it out, for a stored own plant.
+    QString codigoCondicao() const;
+    void selecionaCondicao(const QString& codigo);
+    // Opened from a transfer dialog: the states offered for the plant (only those of the line's title for a plant
+    // under the declarant's responsibility treating the ore at the mine), the municipalities of the state chosen,
+    // and a new plant's location taken from the raw-production line.
+    bool ufRestrita() const;
+    void CarregaUF();
+    void municipiosDaUsina();
+    void CarregaDadosProducaoBrutaMP();
     void LimpaProprietario();
     void LimpaUsina();
     void limpaDadosTecnicos();
@@ -95,6 +121,7 @@ private:
     void mostraAba(int indice);
     void AdodcUsinas_RegistroMovido();
     void AdodcUsinasCompl_RegistroMovido();
+    void DataGridUsinas_CliqueGrade();
     void DataGridUsinaCompl_CliqueGrade();
     void cmbCondicaoPropriedade_Click();
     void escolheUsinaPropria();
@@ -102,6 +129,7 @@ private:
     void cmbMetodosUp_Click();
     void telefoneEscolhido(const QString& tipo, int indice);
     void mskCNPJ_GotFocus();
+    void restauraIdFormatado();
     // The plant's and the owner's names trimmed and in upper case, the idle level formatted, as they are left.
     void saidaDoCampo(QObject* objeto);
     void selecionaNo(const QString& chave);
@@ -113,13 +141,18 @@ private:
     bool limiteCem(const QString& texto, QChar tecla, const QString& mensagem);
     bool recusaTransferencias(std::optional<qint64> idUsina);
 
+    const std::optional<usina::AberturaUsinaTransferencia> m_transferencia;
     ChaveRelatorio m_chave;
     LayoutTela m_layout;
+    // The plant's state list holds only the states of the line's title.
+    bool blnUFRestrita = false;
     QString strDescUsinaCarregada;
     QString strCondicaoAnterior;
     bool blnProprietarioSemUsina = false;
     bool blnMineradorProprietario = false;
     bool blnCPFCNPJInvalido = false;
+    // The owner id's check runs from the save.
+    bool blnSalvandoProprietario = false;
     bool blnPessoaEncontrada = false;
     bool blnDadosPessoaAlterados = false;
     bool blnMontandoTela = false;
@@ -129,6 +162,8 @@ private:
     int m_comando = 0;
     // The owner id as its last check saw it (plain digits).
     QString m_idVerificado;
+    // The owner id as it stood before the focus bared its digits.
+    QString m_idFormatado;
     // The declarant's owner row written by "Usina Própria" during this visit: taken back when another condition
     // is chosen before any plant uses it.
     bool m_declaranteIncluido = false;

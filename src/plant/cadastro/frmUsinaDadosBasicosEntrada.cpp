@@ -92,19 +92,19 @@ void frmUsinaDadosBasicos::ligaEventos()
     connect(DataGridUsinas(), &GradeLista::RegistroMovido, this, &frmUsinaDadosBasicos::AdodcUsinas_RegistroMovido);
     connect(DataGridUsinaCompl(), &GradeLista::RegistroMovido, this,
             &frmUsinaDadosBasicos::AdodcUsinasCompl_RegistroMovido);
+    connect(DataGridUsinas(), &GradeLista::CliqueGrade, this, &frmUsinaDadosBasicos::DataGridUsinas_CliqueGrade);
     connect(DataGridUsinaCompl(), &GradeLista::CliqueGrade, this,
             &frmUsinaDadosBasicos::DataGridUsinaCompl_CliqueGrade);
     connect(controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade")), &QComboBox::currentIndexChanged, this,
             &frmUsinaDadosBasicos::cmbCondicaoPropriedade_Click);
-    for (const auto& [uf, municipio] :
-         {std::pair{"cmbUFUsina", "cmbMunicipioUsina"}, std::pair{"cmbUF", "cmbMunicipio"}}) {
-        auto* estados = controle<UCComboBox>(QLatin1String(uf));
-        auto* municipios = controle<UCComboBox>(QLatin1String(municipio));
-        connect(estados, &UCComboBox::Click, this, [this, estados, municipios] {
-            if (!PreencheMunicipios(estados, municipios))
-                MostraErro(municipios->erro());
-        });
-    }
+    auto* estados = controle<UCComboBox>(QStringLiteral("cmbUFUsina"));
+    auto* municipios = controle<UCComboBox>(QStringLiteral("cmbMunicipioUsina"));
+    connect(estados, &UCComboBox::Click, this, [this, estados, municipios] {
+        if (!PreencheMunicipios(estados, municipios))
+            MostraErro(municipios->erro());
+    });
+    connect(controle<UCComboBox>(QStringLiteral("cmbUF")), &UCComboBox::Click, this,
+            &frmUsinaDadosBasicos::municipiosDaUsina);
     connect(controle<QPushButton>(QStringLiteral("cmbMetodosDown")), &QPushButton::clicked, this,
             &frmUsinaDadosBasicos::cmbMetodosDown_Click);
     connect(controle<QPushButton>(QStringLiteral("cmbMetodosUp")), &QPushButton::clicked, this,
@@ -267,7 +267,8 @@ void frmUsinaDadosBasicos::SSTabCadUsinas_Click(int abaAnterior)
     if (!deixaAba(abaAnterior))
         return;
     if (aba() == 1) {
-        if (blnProprietarioSemUsina) {
+        // Opened from a transfer dialog, the plant tab is there to register a plant.
+        if (blnProprietarioSemUsina || m_transferencia) {
             // The owner shown has no plant yet: its first one is typed at once.
             Novo();
             controle(QStringLiteral("mskCNPJ"))->setEnabled(false);
@@ -292,7 +293,7 @@ void frmUsinaDadosBasicos::SSTabCadUsinas_Click(int abaAnterior)
         }
         selecionaNo(QStringLiteral("C1.3.1.1.2"));
         auto* condicao = controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"));
-        condicao->setEnabled(OperacaoForm == 1 && condicao->currentIndex() != 0);
+        condicao->setEnabled(OperacaoForm == 1 && codigoCondicao() != kCondicaoPropria);
         return;
     }
     blnProprietarioSemUsina = false;
@@ -321,13 +322,13 @@ void frmUsinaDadosBasicos::cmbCondicaoPropriedade_Click()
     if (indice >= 0)
         SSTabCadUsinas()->setAbaHabilitada(0, true);
     if (blnMontandoTela || preenchendo() || indice < 0) {
-        habilitaDadosTecnicos(indice);
+        habilitaDadosTecnicos(codigoCondicao());
         return;
     }
-    const bool eraPropria = strCondicaoAnterior == condicao->itemText(0);
+    const bool eraPropria = strCondicaoAnterior == kTextosCondicoes.at(0);
     strCondicaoAnterior = condicao->currentText();
-    habilitaDadosTecnicos(indice);
-    if (indice == 0) {
+    habilitaDadosTecnicos(codigoCondicao());
+    if (codigoCondicao() == kCondicaoPropria) {
         escolheUsinaPropria();
         return;
     }
@@ -419,12 +420,27 @@ void frmUsinaDadosBasicos::Verifica_Minerador()
         MostraErro(erro);
     // The declarant without plants is still its own plants' owner.
     if (codigoCondicao.isEmpty() && ehDeclarante())
-        codigoCondicao = kCondicoes.at(0);
+        codigoCondicao = kCondicaoPropria;
     const QScopedValueRollback<bool> montando(blnMontandoTela, true);
+    selecionaCondicao(codigoCondicao);
+    strCondicaoAnterior = controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"))->currentText();
+    habilitaDadosTecnicos(this->codigoCondicao());
+}
+
+QString frmUsinaDadosBasicos::codigoCondicao() const
+{
+    return controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"))->currentData().toString();
+}
+
+void frmUsinaDadosBasicos::selecionaCondicao(const QString& codigo)
+{
     auto* condicao = controle<QComboBox>(QStringLiteral("cmbCondicaoPropriedade"));
-    condicao->setCurrentIndex(static_cast<int>(kCondicoes.indexOf(codigoCondicao)));
-    strCondicaoAnterior = condicao->currentText();
-    habilitaDadosTecnicos(condicao->currentIndex());
+    int indice = codigo.isEmpty() ? -1 : condicao->findData(codigo);
+    if (indice < 0 && codigo == kCondicaoPropria) {
+        condicao->insertItem(0, kTextosCondicoes.at(0), kCondicaoPropria);
+        indice = 0;
+    }
+    condicao->setCurrentIndex(indice);
 }
 
 void frmUsinaDadosBasicos::habilitaEndereco(bool habilita)
@@ -433,36 +449,129 @@ void frmUsinaDadosBasicos::habilitaEndereco(bool habilita)
         controle(QLatin1String(nome))->setEnabled(habilita);
 }
 
-void frmUsinaDadosBasicos::habilitaDadosTecnicos(int condicao)
+void frmUsinaDadosBasicos::habilitaDadosTecnicos(const QString& condicao)
 {
     // A third party's plant declares no methods, loss control or feed, nor its coordinate.
-    const bool terceiros = condicao == 1;
+    const bool terceiros = condicao == kCondicaoTerceiros;
     for (const char* moldura : {"frmMetodo", "frmDemandas", "Frame1"})
         controle(QLatin1String(moldura))->setVisible(!terceiros);
     controle(QStringLiteral("UCCoordenadas"))->setEnabled(!terceiros);
+}
+
+// ---- the plant's location, opened from a transfer dialog ----------------------------------------------------
+
+bool frmUsinaDadosBasicos::ufRestrita() const
+{
+    // A plant under the declarant's responsibility that treats the line's ore at the mine lies in the title.
+    return m_transferencia && m_transferencia->prodBruta() && m_transferencia->idMina &&
+           m_transferencia->tituloDialogo == kTituloTratamentoNaMina && !codigoCondicao().isEmpty() &&
+           codigoCondicao() != kCondicaoTerceiros;
+}
+
+void frmUsinaDadosBasicos::CarregaUF()
+{
+    if (!m_transferencia)
+        return;
+    const bool restrita = ufRestrita();
+    // The whole list the screen filled at load stays while nothing restricts it.
+    if (!restrita && !blnUFRestrita)
+        return;
+    blnUFRestrita = restrita;
+    auto* uf = controle<UCComboBox>(QStringLiteral("cmbUF"));
+    uf->Clear();
+    if (restrita) {
+        const ConsultaLista consulta =
+            ConsultaUFsDoTitulo(m_chave, *m_transferencia->idMina, m_transferencia->velm, m_transferencia->anoVelm);
+        uf->setQuery(consulta.sql, consulta.valores);
+    } else {
+        uf->setQuery(QStringLiteral("SELECT IdUF FROM tb_UF"));
+    }
+    if (!uf->preencheCombo())
+        MostraErro(uf->erro());
+    controle<UCComboBox>(QStringLiteral("cmbMunicipio"))->Clear();
+}
+
+void frmUsinaDadosBasicos::municipiosDaUsina()
+{
+    auto* uf = controle<UCComboBox>(QStringLiteral("cmbUF"));
+    auto* municipio = controle<UCComboBox>(QStringLiteral("cmbMunicipio"));
+    if (!blnUFRestrita) {
+        if (!PreencheMunicipios(uf, municipio))
+            MostraErro(municipio->erro());
+        return;
+    }
+    municipio->Clear();
+    const QString sigla = uf->list(uf->ListIndex());
+    if (sigla.isEmpty())
+        return;
+    const ConsultaLista consulta = ConsultaMunicipiosDoTitulo(m_chave, *m_transferencia->idMina, m_transferencia->velm,
+                                                              m_transferencia->anoVelm, sigla);
+    municipio->setQuery(consulta.sql, consulta.valores);
+    if (!municipio->preencheCombo())
+        MostraErro(municipio->erro());
+}
+
+void frmUsinaDadosBasicos::CarregaDadosProducaoBrutaMP()
+{
+    const AberturaUsinaTransferencia& linha = *m_transferencia;
+    if (linha.tituloDialogo != kTituloTratamentoNaMina && linha.tituloDialogo != kTituloDestinoMinerio)
+        return;
+    if (linha.idMunicipio) {
+        QString sigla;
+        QSqlError erro;
+        if (!UFDoMunicipio(*linha.idMunicipio, sigla, &erro)) {
+            MostraErro(erro);
+            return;
+        }
+        auto* uf = controle<UCComboBox>(QStringLiteral("cmbUF"));
+        // Choosing the state fills its municipalities.
+        uf->setText(sigla);
+        controle<UCComboBox>(QStringLiteral("cmbMunicipio"))->SelecionarItem(*linha.idMunicipio);
+    }
+    controle<QLineEdit>(QStringLiteral("txtEndereco"))->setText(linha.mina.trimmed());
 }
 
 // ---- the owner id ---------------------------------------------------------------------------------------
 
 void frmUsinaDadosBasicos::mskCNPJ_GotFocus()
 {
-    if (aba() != 0)
+    // The focus passing through while a stored owner is shown (a control before it disabled) keeps the id formatted.
+    if (aba() != 0 || blnMontandoTela)
         return;
     auto* id = controle<QLineEdit>(QStringLiteral("mskCNPJ"));
     const QString digitos = RetiraFormatacaoId(id->text().trimmed());
     if (digitos != id->text()) {
+        m_idFormatado = id->text().trimmed();
         const auto preenchendo = PreenchimentoPorCodigo();
         id->setText(digitos);
     }
 }
 
+void frmUsinaDadosBasicos::restauraIdFormatado()
+{
+    // An id the check does not see again (the field disabled or the plant tab shown as the focus left it) is
+    // given back its form, or the owner and its plants would be stored under the bare digits.
+    auto* id = controle<QLineEdit>(QStringLiteral("mskCNPJ"));
+    const QString formatado = std::exchange(m_idFormatado, QString());
+    if (formatado.isEmpty() || RetiraFormatacaoId(formatado) != id->text())
+        return;
+    const auto preenchendo = PreenchimentoPorCodigo();
+    const QSignalBlocker semSinal(id);
+    id->setText(formatado);
+}
+
 void frmUsinaDadosBasicos::mskCNPJ_LostFocus()
 {
     auto* id = controle<QLineEdit>(QStringLiteral("mskCNPJ"));
-    if (m_verificandoId || aba() != 0 || !isVisible() || !id->isEnabled() || id->text().trimmed().isEmpty())
+    if (m_verificandoId)
         return;
+    if (aba() != 0 || !isVisible() || !id->isEnabled() || id->text().trimmed().isEmpty()) {
+        restauraIdFormatado();
+        return;
+    }
     const QScopedValueRollback<bool> verificando(m_verificandoId, true);
     mskCNPJ_GotFocus();
+    m_idFormatado.clear();
     blnCPFCNPJInvalido = false;
     const QString digitos = id->text();
     m_idVerificado = digitos;
@@ -536,6 +645,9 @@ void frmUsinaDadosBasicos::mskCNPJ_LostFocus()
         id->setEnabled(false);
     }
     blnDadosPessoaAlterados = false;
+    // Run by the save, the check keeps the name typed.
+    if (blnSalvandoProprietario)
+        return;
     QSqlError erro;
     const QString nome = BuscaNomePessoa(formatado, &erro);
     if (erro.isValid())

@@ -2,6 +2,7 @@
 // and what a move of either does.
 #include "controls/AbasTela.h"
 #include "controls/GradeLista.h"
+#include "plant/cadastro/UsinaDadosBasicos.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 
 #include <QSignalBlocker>
@@ -47,9 +48,15 @@ void frmUsinaDadosBasicos::recarregaListas()
     const QVariant dono = donos->temRegistroAtual() ? donos->campo(QStringLiteral("ProprietarioCPF_CNPJ")) : QVariant();
     const QVariant usina = usinas->temRegistroAtual() ? usinas->campo(QStringLiteral("IdUsina")) : QVariant();
     const auto preenchendo = PreenchimentoPorCodigo();
-    if (!donos->abreComando(m_chave, QStringLiteral("ProprietarioUsina"), {}, QStringLiteral("Nome COLLATE PTBR")))
+    // Offering only third parties' plants, the lists leave out the own plants and the owners whose first plant is
+    // one (an owner without plants has an empty condition).
+    QList<CondicaoComando> terceiros;
+    if (m_transferencia && m_transferencia->semUsinaPropria())
+        terceiros << CondicaoComando{QStringLiteral("PropriedadeUsina"), usina::kCondicaoPropria, true};
+    if (!donos->abreComando(m_chave, QStringLiteral("ProprietarioUsina"), terceiros,
+                            QStringLiteral("Nome COLLATE PTBR")))
         MostraErro(donos->ultimoErro());
-    if (!usinas->abreComando(m_chave, QStringLiteral("UsinasCompl"), {}, QStringLiteral("IdUsina")))
+    if (!usinas->abreComando(m_chave, QStringLiteral("UsinasCompl"), terceiros, QStringLiteral("IdUsina")))
         MostraErro(usinas->ultimoErro());
     if (!dono.isNull() && !donos->localiza(QStringLiteral("ProprietarioCPF_CNPJ"), dono))
         donos->moveFirst();
@@ -84,6 +91,15 @@ void frmUsinaDadosBasicos::AdodcUsinas_RegistroMovido()
     // Another owner: what was typed for the last one goes without a question.
     mostraNavegando(&frmUsinaDadosBasicos::mostraProprietario);
     SSTabCadUsinas()->setAbaHabilitada(1, true);
+}
+
+void frmUsinaDadosBasicos::DataGridUsinas_CliqueGrade()
+{
+    // A click on the owner already current shows it too when the screen shows another (a new owner being typed).
+    if (aba() != 0 || !DataGridUsinas()->temRegistroAtual() ||
+        DataGridUsinas()->campo(QStringLiteral("ProprietarioCPF_CNPJ")).toString() == proprietario())
+        return;
+    AdodcUsinas_RegistroMovido();
 }
 
 void frmUsinaDadosBasicos::DataGridUsinaCompl_CliqueGrade()

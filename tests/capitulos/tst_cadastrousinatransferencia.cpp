@@ -1,0 +1,180 @@
+// "Cadastrar Usina" of the raw-production line's transfer dialog, as the program wires it: the plant registration
+// opens over the dialog with the line's location, a new third party's plant registered there comes back chosen in
+// the dialog, and a registration left without a plant changes nothing.
+#include "../mining/BaseProducaoBruta.h"
+#include "AjudaTela.h"
+#include "ProgramaTeste.h"
+#include "TecladoTeste.h"
+#include "capitulos/TelasCapitulos.h"
+#include "controls/AbasTela.h"
+#include "controls/UCComboBox.h"
+#include "core/EstadoGlobal.h"
+#include "mining/movimento/frmTransferencia.h"
+#include "plant/cadastro/frmUsinaDadosBasicos.h"
+#include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::mineracao;
+using namespace zev::teste;
+
+namespace {
+
+const QString kCnpj = QStringLiteral("33.000.000/0001-40");
+
+QString MunicipioDaLinha()
+{
+    return Linhas(QStringLiteral("SELECT DescMunicipio FROM tb_Municipio WHERE IdMunicipio = ?"),
+                  {LinhaGravada().idMunicipio})
+        .value(0);
+}
+
+} // namespace
+
+class TstCadastroUsinaTransferencia : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void usinaCadastradaVoltaEscolhida();
+    void cadastroDeixadoSemUsina();
+
+private:
+    void abre();
+    void cadastra(const std::function<void(frmUsinaDadosBasicos_Transferencia*)>& acao);
+
+    std::unique_ptr<ProgramaTeste> m_programa;
+    TransferenciasLinha m_transf;
+    std::unique_ptr<frmTransferencia> m_dialogo;
+};
+
+void TstCadastroUsinaTransferencia::init()
+{
+    m_programa = std::make_unique<ProgramaTeste>();
+    BaseProducaoBruta();
+    UsinasProducaoBruta();
+    // The title's main substance, which a plant declares.
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Substancia_VELM_Minerador"),
+                             {{QStringLiteral("VELM"), kTitulo1},
+                              {QStringLiteral("AnoVELM"), kAno},
+                              {QStringLiteral("IdSubstancia"), kSubstanciaPercentual}});
+    LigaDialogos();
+}
+
+void TstCadastroUsinaTransferencia::cleanup()
+{
+    frmTransferencia::DefineCadastroUsina({});
+    m_dialogo.reset();
+    m_programa.reset();
+}
+
+void TstCadastroUsinaTransferencia::abre()
+{
+    QVERIFY(m_transf.carrega(R1, LinhaGravada()));
+    AbridorTransferencia abridor{R1,
+                                 LinhaGravada(),
+                                 QStringLiteral("Mina d'Oeste"),
+                                 QStringLiteral("000.001/1999"),
+                                 MunicipioDaLinha(),
+                                 QStringLiteral("Minério d'Ouro  (t)"),
+                                 QStringLiteral("t"),
+                                 false,
+                                 {0, 100, 0, 0},
+                                 m_transf.proximaLinha(),
+                                 m_transf,
+                                 [] {}};
+    g.gstrMineradorCPF_CNPJ = R1.declarante;
+    g.gstrAnoBaseZEV = R1.anoBase;
+    m_dialogo = std::make_unique<frmTransferencia>(std::move(abridor));
+    m_dialogo->show();
+    QApplication::setActiveWindow(m_dialogo.get());
+    if (!QTest::qWaitForWindowActive(m_dialogo.get()))
+        qWarning("the dialog is not active");
+}
+
+void TstCadastroUsinaTransferencia::cadastra(const std::function<void(frmUsinaDadosBasicos_Transferencia*)>& acao)
+{
+    QObject contexto;
+    bool visto = false;
+    AoMostrarModal(
+        &contexto,
+        [&acao, &visto](QWidget* janela) {
+            auto* cadastro = qobject_cast<frmUsinaDadosBasicos_Transferencia*>(janela);
+            if (cadastro == nullptr) {
+                janela->close();
+                return;
+            }
+            visto = true;
+            acao(cadastro);
+        },
+        true);
+    QTest::mouseClick(m_dialogo->findChild<QPushButton*>(QStringLiteral("cmdUsina")), Qt::LeftButton);
+    QVERIFY(visto);
+}
+
+void TstCadastroUsinaTransferencia::usinaCadastradaVoltaEscolhida()
+{
+    abre();
+    const int oferecidas = m_dialogo->cmbUsina()->ListCount();
+    QString endereco;
+    QString municipio;
+    cadastra([&endereco, &municipio](frmUsinaDadosBasicos_Transferencia* cadastro) {
+        Teclado m{cadastro->tela()};
+        m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+        m.digita(QStringLiteral("mskCNPJ"), QStringLiteral("33000000000140"));
+        m.digita(QStringLiteral("txtRazaoSocial"), QStringLiteral("terceira ltda"));
+        m.digita(QStringLiteral("txtCaixaPostalUsina"), QStringLiteral("12"));
+        const QString uf =
+            Linhas(QStringLiteral("SELECT IdUF FROM tb_Municipio WHERE IdMunicipio = ?"), {LinhaGravada().idMunicipio})
+                .value(0);
+        m.escolhe(QStringLiteral("cmbUFUsina"), uf);
+        m.escolhe(QStringLiteral("cmbMunicipioUsina"), MunicipioDaLinha());
+        m.botao(TelaCapitulo::BotaoSalvar);
+        endereco = m.campo<QLineEdit>(QStringLiteral("txtEndereco"))->text();
+        municipio = m.campo<UCComboBox>(QStringLiteral("cmbMunicipio"))->Text();
+        m.digita(QStringLiteral("txtUsina"), QStringLiteral("usina nova"));
+        m.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("Ferro"));
+        m.botao(TelaCapitulo::BotaoSalvar);
+        if (cadastro->isVisible())
+            cadastro->close();
+    });
+    // The new plant stood where the line is.
+    QCOMPARE(endereco, QStringLiteral("Mina d'Oeste"));
+    QCOMPARE(municipio, MunicipioDaLinha());
+    QCOMPARE(Textos(m_programa->mensagens()),
+             (QStringList{QStringLiteral("Registro incluído."),
+                          QStringLiteral("Após cadastrar o Proprietário, é necessário informar os dados da(s) "
+                                         "Usina(s)."),
+                          QStringLiteral("Registro incluído.")}));
+    QCOMPARE(Linhas(QStringLiteral("SELECT ProprietarioCPF_CNPJ, DescUsina, PropriedadeUsina FROM tb_Usina WHERE "
+                                   "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND DescUsina = 'USINA NOVA'"),
+                    {R1.declarante, R1.anoBase}),
+             QStringList{kCnpj + QStringLiteral("|USINA NOVA|T")});
+    // The dialog offers it, chosen, for its quantity.
+    QCOMPARE(m_dialogo->cmbUsina()->ListCount(), oferecidas + 1);
+    QCOMPARE(m_dialogo->cmbUsina()->Text(), QStringLiteral("USINA NOVA"));
+    QCOMPARE(m_dialogo->OperacaoForm, 1);
+}
+
+void TstCadastroUsinaTransferencia::cadastroDeixadoSemUsina()
+{
+    abre();
+    const int oferecidas = m_dialogo->cmbUsina()->ListCount();
+    const QStringList antes = Linhas(QStringLiteral("SELECT count(*) FROM tb_Usina"));
+    cadastra([](frmUsinaDadosBasicos_Transferencia* cadastro) {
+        Teclado m{cadastro->tela()};
+        m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+        cadastro->close();
+    });
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList());
+    QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Usina")), antes);
+    QCOMPARE(m_dialogo->cmbUsina()->ListCount(), oferecidas);
+    QCOMPARE(m_dialogo->cmbUsina()->ListIndex(), -1);
+}
+
+QTEST_MAIN(TstCadastroUsinaTransferencia)
+#include "tst_cadastrousinatransferencia.moc"
