@@ -15,6 +15,7 @@
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
+#include "plant/projecao/frmProducaoBeneficiadaProjCaract.h"
 #include "registration/composicao/frmComposicaoSocietaria.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
 #include "registration/declarante/frmInfCadCadPessJur.h"
@@ -74,6 +75,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmComposicaoSocietaria", nova<frmComposicaoSocietaria>},
         {"frmInfAdicionais", nova<frmInfAdicionais>},
         {"frmUsinaMaoDeObra", nova<frmUsinaMaoDeObra>},
+        {"frmProducaoBeneficiadaProjCaract", nova<frmProducaoBeneficiadaProjCaract>},
         {"frmAguaMineralMaoObra_Acidente", nova<frmAguaMineralMaoObra_Acidente>},
         {"frmUsinaCustoInvestimento", nova<frmUsinaCustoInvestimento>},
     };

@@ -12,6 +12,7 @@
 #include "core/Validacao.h"
 #include "mining/meioambiente/CriticaMeioAmbienteMina.h"
 #include "platform/Mensagens.h"
+#include "unidades/meioambiente/ListasAmbientaisTela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,35 +52,6 @@ bool dataDigitada(const QString& data)
         if (c.isDigit())
             return true;
     return false;
-}
-
-QList<qint64> marcados(const QListWidget* lista)
-{
-    QList<qint64> ids;
-    for (int r = 0; r < lista->count(); ++r)
-        if (lista->item(r)->checkState() == Qt::Checked)
-            ids << lista->item(r)->data(Qt::UserRole).toLongLong();
-    return ids;
-}
-
-void marca(QListWidget* lista, const QList<qint64>& ids)
-{
-    for (int r = 0; r < lista->count(); ++r)
-        lista->item(r)->setCheckState(ids.contains(lista->item(r)->data(Qt::UserRole).toLongLong()) ? Qt::Checked
-                                                                                                    : Qt::Unchecked);
-}
-
-void enche(QListWidget* lista, const QList<ItemAmbiental>& itens, bool marcavel)
-{
-    lista->clear();
-    for (const ItemAmbiental& i : itens) {
-        auto* item = new QListWidgetItem(i.descricao, lista);
-        item->setData(Qt::UserRole, i.id);
-        if (marcavel) {
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
-    }
 }
 
 } // namespace
@@ -285,18 +257,10 @@ void frmMinMeioAmb::resizeEvent(QResizeEvent* evento)
 
 void frmMinMeioAmb::preencheListas()
 {
-    QList<ItemAmbiental> itens;
     QSqlError erro;
-    if (!ImpactosAmbientais(PerfilMeioAmbienteMina(), itens, &erro))
+    if (!PreencheListasAmbientais(PerfilMeioAmbienteMina(), lista(QStringLiteral("lstImpacto")),
+                                  lista(QStringLiteral("lstMedidas")), cmbAcidente(), &erro))
         MostraErro(erro);
-    enche(lista(QStringLiteral("lstImpacto")), itens, true);
-    if (!MedidasControle(PerfilMeioAmbienteMina(), itens, &erro))
-        MostraErro(erro);
-    enche(lista(QStringLiteral("lstMedidas")), itens, true);
-    const ConsultaLista acidentes = ConsultaAcidentesAmbientais();
-    cmbAcidente()->setQuery(acidentes.sql, acidentes.valores);
-    if (!cmbAcidente()->preencheCombo())
-        MostraErro(cmbAcidente()->erro());
 }
 
 // ---- controls ----------------------------------------------------------------------------------------------
@@ -403,10 +367,10 @@ void frmMinMeioAmb::mostra(const std::optional<MeioAmbienteMina>& dados)
     const MeioAmbienteMina d = dados.value_or(MeioAmbienteMina{});
     m_layout.mostra(d);
     mskData()->setTexto(d.dataValidade.value_or(QString()));
-    marca(lista(QStringLiteral("lstImpacto")), d.listas.impactos);
-    marca(lista(QStringLiteral("lstMedidas")), d.listas.medidas);
+    MarcaItens(lista(QStringLiteral("lstImpacto")), d.listas.impactos);
+    MarcaItens(lista(QStringLiteral("lstMedidas")), d.listas.medidas);
     cmbAcidente()->setListIndex(-1);
-    enche(lista(QStringLiteral("lstAcidente")), d.listas.acidentes, false);
+    EncheListaAmbiental(lista(QStringLiteral("lstAcidente")), d.listas.acidentes, false);
     aplicaPrade();
     limpaOpcoes();
     if (d.programa == QLatin1String("I"))
@@ -468,8 +432,8 @@ bool frmMinMeioAmb::TodosCamposVazios() const
             return false;
     if (opcao(QStringLiteral("optEmExecucao"))->isChecked() || opcao(QStringLiteral("optNaoExecutado"))->isChecked())
         return false;
-    return marcados(lista(QStringLiteral("lstImpacto"))).isEmpty() &&
-           marcados(lista(QStringLiteral("lstMedidas"))).isEmpty() &&
+    return ItensMarcados(lista(QStringLiteral("lstImpacto"))).isEmpty() &&
+           ItensMarcados(lista(QStringLiteral("lstMedidas"))).isEmpty() &&
            lista(QStringLiteral("lstAcidente"))->count() == 0;
 }
 
@@ -540,7 +504,7 @@ bool frmMinMeioAmb::CriticaGravacao()
     e.naoExecutado = opcao(QStringLiteral("optNaoExecutado"))->isChecked();
     e.esteril = numero(QStringLiteral("txtEsteril"))->Text();
     e.area = numero(QStringLiteral("txtReflorestada"))->Text();
-    e.medidaMarcada = !marcados(lista(QStringLiteral("lstMedidas"))).isEmpty();
+    e.medidaMarcada = !ItensMarcados(lista(QStringLiteral("lstMedidas"))).isEmpty();
     return Aceita(CriticaMeioAmbiente(e));
 }
 
@@ -552,12 +516,9 @@ MeioAmbienteMina frmMinMeioAmb::leTela() const
     d.programa = opcao(QStringLiteral("optEmExecucao"))->isChecked()     ? QStringLiteral("E")
                  : opcao(QStringLiteral("optNaoExecutado"))->isChecked() ? QStringLiteral("N")
                                                                          : QStringLiteral("I");
-    d.listas.impactos = marcados(lista(QStringLiteral("lstImpacto")));
-    d.listas.medidas = marcados(lista(QStringLiteral("lstMedidas")));
-    const QListWidget* acidentes = lista(QStringLiteral("lstAcidente"));
-    for (int r = 0; r < acidentes->count(); ++r)
-        d.listas.acidentes << ItemAmbiental{acidentes->item(r)->data(Qt::UserRole).toLongLong(),
-                                            acidentes->item(r)->text()};
+    d.listas.impactos = ItensMarcados(lista(QStringLiteral("lstImpacto")));
+    d.listas.medidas = ItensMarcados(lista(QStringLiteral("lstMedidas")));
+    d.listas.acidentes = ItensDaLista(lista(QStringLiteral("lstAcidente")));
     return d;
 }
 
@@ -643,28 +604,14 @@ void frmMinMeioAmb::RecarregaAposExcluir()
 
 void frmMinMeioAmb::cmdIncluirAcidenteAmb_Click()
 {
-    UCComboBox* combo = cmbAcidente();
-    if (combo->ListIndex() < 0)
-        return;
-    const qint64 id = combo->ItemData(combo->ListIndex());
-    QListWidget* acidentes = lista(QStringLiteral("lstAcidente"));
-    for (int r = 0; r < acidentes->count(); ++r)
-        if (acidentes->item(r)->data(Qt::UserRole).toLongLong() == id)
-            return;
-    auto* item = new QListWidgetItem(combo->Text(), acidentes);
-    item->setData(Qt::UserRole, id);
-    alterado();
+    if (IncluiAcidente(cmbAcidente(), lista(QStringLiteral("lstAcidente"))))
+        alterado();
 }
 
 void frmMinMeioAmb::cmdExcluirAcidenteAmb_Click()
 {
-    QListWidget* acidentes = lista(QStringLiteral("lstAcidente"));
-    for (int r = acidentes->count() - 1; r >= 0; --r) {
-        if (acidentes->item(r)->isSelected()) {
-            delete acidentes->takeItem(r);
-            alterado();
-        }
-    }
+    if (RemoveSelecionados(lista(QStringLiteral("lstAcidente"))) > 0)
+        alterado();
 }
 
 bool frmMinMeioAmb::teclaQuantidade(ValorMonetario* campo, QEvent* evento)
