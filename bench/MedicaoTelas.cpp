@@ -21,6 +21,7 @@
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
+#include "plant/meioambiente/frmUsinaMeioAmbiente.h"
 #include "plant/projecao/frmProducaoBeneficiadaProjCaract.h"
 #include "registration/composicao/frmComposicaoSocietaria.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
@@ -330,6 +331,10 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::Linha
         {QStringLiteral("open frmProducaoBeneficiadaProjCaract (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmProducaoBeneficiadaProjCaract; }},
+        {QStringLiteral("open frmUsinaMeioAmbiente (large report)"), chave, [] { return new frmUsinaMeioAmbiente; }},
+        {QStringLiteral("open frmUsinaMeioAmbiente (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmUsinaMeioAmbiente; }},
     };
 }
 

@@ -15,6 +15,7 @@
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
+#include "plant/meioambiente/frmUsinaMeioAmbiente.h"
 #include "plant/projecao/frmProducaoBeneficiadaProjCaract.h"
 #include "registration/composicao/frmComposicaoSocietaria.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
@@ -76,6 +77,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmInfAdicionais", nova<frmInfAdicionais>},
         {"frmUsinaMaoDeObra", nova<frmUsinaMaoDeObra>},
         {"frmProducaoBeneficiadaProjCaract", nova<frmProducaoBeneficiadaProjCaract>},
+        {"frmUsinaMeioAmbiente", nova<frmUsinaMeioAmbiente>},
         {"frmAguaMineralMaoObra_Acidente", nova<frmAguaMineralMaoObra_Acidente>},
         {"frmUsinaCustoInvestimento", nova<frmUsinaCustoInvestimento>},
     };

@@ -1,0 +1,66 @@
+#pragma once
+// A plant's environment chapter as stored: the liquid effluents and solid tailings generated and the area reforested
+// in the base year, the management structure and the tailings-dam answer on the plant's row of tb_Usina, and its
+// lists of impacts, control and monitoring measures and accident kinds (the shared environment lists, through the
+// plant's profile). Within a report a plant's number names one plant of one owner: the owner is read from its row.
+//
+// Each writer is one transaction joining the caller's (the screen's save or delete): on failure nothing of it
+// stays and the error comes back. Nothing here shows a message.
+
+#include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
+#include "core/Falha.h"
+#include "unidades/meioambiente/MeioAmbienteUnidade.h"
+
+#include <QSqlError>
+#include <QString>
+
+#include <optional>
+
+namespace zev::usina {
+
+const unidades::PerfilMeioAmbiente& PerfilMeioAmbienteUsina();
+
+struct MeioAmbienteUsina {
+    std::optional<double> efluentes;        // m³ a year
+    std::optional<double> rejeitos;         // m³ a year
+    std::optional<double> areaReflorestada; // ha
+    bool eia = false;
+    bool rima = false;
+    bool prade = false;
+    bool pca = false;
+    std::optional<QString> barragem; // "S" the plant has tailings dams, "N" none
+    unidades::ListasAmbientais listas;
+    friend bool operator==(const MeioAmbienteUsina&, const MeioAmbienteUsina&) = default;
+};
+
+// The plant's stored chapter; empty when the report has no such plant.
+bool LeMeioAmbienteUsina(const ChaveRelatorio& chave, qint64 idUsina, std::optional<MeioAmbienteUsina>& dados,
+                         QSqlError* erro = nullptr);
+// Writes the plant's environment columns and replaces its three lists. Refused ("Usina não cadastrada.") when the
+// report has no such plant, so nothing is reported as saved that was not.
+bool GravaMeioAmbienteUsina(const ChaveRelatorio& chave, qint64 idUsina, const MeioAmbienteUsina& dados,
+                            QSqlError* erro = nullptr);
+// Empties the plant's environment columns (the four boxes unticked, no dam answer) and deletes its lists; the plant
+// and its other data stay. Refused like GravaMeioAmbienteUsina.
+bool ExcluiMeioAmbienteUsina(const ChaveRelatorio& chave, qint64 idUsina, QSqlError* erro = nullptr);
+
+// Every plant of the report (IdUsina, DescUsina), by name.
+ConsultaLista ConsultaUsinasMeioAmbiente(const ChaveRelatorio& chave);
+// The plants still to be registered: no quantity and no impact, measure or accident (the boxes and the dam answer
+// are not looked at), by name.
+ConsultaLista ConsultaUsinasSemMeioAmbiente(const ChaveRelatorio& chave);
+
+// The save check over the screen's values: at least one measure ticked, the effluents and the tailings given, the
+// dam question answered and a plant chosen, in this order; the first failure only, painting what it names.
+struct EntradaCriticaMeioAmbienteUsina {
+    bool medidaMarcada = false;
+    QString efluentes;
+    QString rejeitos;
+    bool barragemRespondida = false;
+    bool usinaEscolhida = false;
+};
+
+std::optional<Falha> CriticaMeioAmbienteUsina(const EntradaCriticaMeioAmbienteUsina& e);
+
+} // namespace zev::usina
