@@ -21,35 +21,32 @@ namespace zev::usina {
 
 const unidades::PerfilMeioAmbiente& PerfilMeioAmbienteUsina();
 
+// The chapter of one plant. Reading gives none when the report has no such plant; writing puts the answers on the
+// plant's row and replaces its three lists; deleting empties the answers (boxes unticked, no dam answer) and the
+// lists, the plant and its other data staying. A write of a plant the report lacks is refused ("Usina não
+// cadastrada."), so nothing is reported as saved or deleted that was not.
 struct MeioAmbienteUsina {
+    unidades::ListasAmbientais listas;
+    std::optional<QString> barragem;        // "S" the plant has tailings dams, "N" none
     std::optional<double> efluentes;        // m³ a year
     std::optional<double> rejeitos;         // m³ a year
     std::optional<double> areaReflorestada; // ha
-    bool eia = false;
-    bool rima = false;
-    bool prade = false;
-    bool pca = false;
-    std::optional<QString> barragem; // "S" the plant has tailings dams, "N" none
-    unidades::ListasAmbientais listas;
+    // The management structure: EIA, RIMA, PRAD and PCA.
+    bool eia = false, rima = false, prade = false, pca = false;
     friend bool operator==(const MeioAmbienteUsina&, const MeioAmbienteUsina&) = default;
 };
-
-// The plant's stored chapter; empty when the report has no such plant.
-bool LeMeioAmbienteUsina(const ChaveRelatorio& chave, qint64 idUsina, std::optional<MeioAmbienteUsina>& dados,
-                         QSqlError* erro = nullptr);
-// Writes the plant's environment columns and replaces its three lists. Refused ("Usina não cadastrada.") when the
-// report has no such plant, so nothing is reported as saved that was not.
-bool GravaMeioAmbienteUsina(const ChaveRelatorio& chave, qint64 idUsina, const MeioAmbienteUsina& dados,
-                            QSqlError* erro = nullptr);
-// Empties the plant's environment columns (the four boxes unticked, no dam answer) and deletes its lists; the plant
-// and its other data stay. Refused like GravaMeioAmbienteUsina.
-bool ExcluiMeioAmbienteUsina(const ChaveRelatorio& chave, qint64 idUsina, QSqlError* erro = nullptr);
 
 // Every plant of the report (IdUsina, DescUsina), by name.
 ConsultaLista ConsultaUsinasMeioAmbiente(const ChaveRelatorio& chave);
 // The plants still to be registered: no quantity and no impact, measure or accident (the boxes and the dam answer
 // are not looked at), by name.
 ConsultaLista ConsultaUsinasSemMeioAmbiente(const ChaveRelatorio& chave);
+
+bool LeMeioAmbienteUsina(const ChaveRelatorio& chave, qint64 idUsina, std::optional<MeioAmbienteUsina>& dados,
+                         QSqlError* erro = nullptr);
+bool GravaMeioAmbienteUsina(const ChaveRelatorio& chave, qint64 idUsina, const MeioAmbienteUsina& dados,
+                            QSqlError* erro = nullptr);
+bool ExcluiMeioAmbienteUsina(const ChaveRelatorio& chave, qint64 idUsina, QSqlError* erro = nullptr);
 
 // The save check over the screen's values: at least one measure ticked, the effluents and the tailings given, the
 // dam question answered and a plant chosen, in this order; the first failure only, painting what it names.

@@ -7,9 +7,6 @@
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
-#include "platform/Mensagens.h"
-#include "unidades/meioambiente/ListasAmbientaisTela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,38 +26,53 @@ using namespace unidades;
 
 namespace {
 
-const QString kLegenda = QStringLiteral("Meio Ambiente no Beneficiamento");
-const QStringList kCaixas = {QStringLiteral("ChkEIA"), QStringLiteral("ChkRIMA"), QStringLiteral("ChkPRADE"),
-                             QStringLiteral("ChkPCA")};
 const QStringList kQuantidades = {QStringLiteral("TxtReflorestada_Usina"), QStringLiteral("Txtefluentes"),
                                   QStringLiteral("txtRejeitos")};
 const QStringList kBarragem = {QStringLiteral("fraBarragem"), QStringLiteral("OptSim"), QStringLiteral("OptNao")};
 
-// The tool bar's place on the screen, in twips.
-constexpr int kBarraLeft = 7620;
-constexpr int kBarraTop = 5130;
-constexpr int kLarguraBarra = 1815;
-constexpr int kAlturaBarra = 330;
+PerfilTelaMeioAmbiente perfilUsina()
+{
+    return {
+        .nome = QStringLiteral("frmUsinaMeioAmbiente"),
+        .legenda = QStringLiteral("Meio Ambiente no Beneficiamento"),
+        .dicaNovo = QStringLiteral("Selecionar Usina"),
+        .listas = PerfilMeioAmbienteUsina(),
+        .comboUnidade = QStringLiteral("cmbUsina"),
+        .colunaUnidade = QStringLiteral("IdUsina"),
+        .textoUnidade = QStringLiteral("DescUsina"),
+        .unidades = ConsultaUsinasMeioAmbiente,
+        .aRegistrar = ConsultaUsinasSemMeioAmbiente,
+        // The plants with data (of a known ownership), by name.
+        .exclui = ExcluiMeioAmbienteUsina,
+        .abreLista =
+            [](GradeLista* grade, const ChaveRelatorio& chave) {
+                return grade->abreComando(chave, QStringLiteral("Rs_Usina"), {},
+                                          QStringLiteral("DescUsina COLLATE PTBR, IdUsina"));
+            },
+        .colunas = {{QStringLiteral("DescUsina"), QStringLiteral("Usina"), 3825},
+                    {QStringLiteral("AreaReflorestada"), QStringLiteral("Área Reflorestada"), 1530,
+                     Qt::AlignRight | Qt::AlignVCenter},
+                    {QStringLiteral("EfluentesLiqGerados"), QStringLiteral("Efluentes Gerados"), 1590,
+                     Qt::AlignRight | Qt::AlignVCenter},
+                    {QStringLiteral("RejeitosSolidosGerados"), QStringLiteral("Rejeitos Sólidos Gerados"), 2160,
+                     Qt::AlignRight | Qt::AlignVCenter}},
+        .dicaIncluirAcidente = QStringLiteral("Incluir"),
+        .dicaExcluirAcidente = QStringLiteral("Excluir"),
+        .barraLeft = 7620,
+        .barraTop = 5130,
+        .modoUnidadeVazia = 1,
+        .cliqueMarcaInclusao = true,
+    };
+}
 
 } // namespace
 
-frmUsinaMeioAmbiente::frmUsinaMeioAmbiente(QWidget* parent)
-    : TelaCapitulo(QStringLiteral("frmUsinaMeioAmbiente"), kLegenda, parent), m_chave(g.chaveRelatorio()),
-      m_layout(this)
+frmUsinaMeioAmbiente::frmUsinaMeioAmbiente(QWidget* parent) : TelaMeioAmbiente(perfilUsina(), parent)
 {
-    DefineDicasBarra(QStringLiteral("Selecionar Usina"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
-                     QStringLiteral("Cancelar"));
     DefineTiposMonitorados({QStringLiteral("zev::ValorMonetario")});
     criaControles();
     DefineTamanhoTwips(7160, 9585);
-    Carrega();
-    m_carregando = false;
-}
-
-frmUsinaMeioAmbiente::~frmUsinaMeioAmbiente()
-{
-    for (QObject* controle : findChildren<QObject*>())
-        controle->disconnect(this);
+    Inicia();
 }
 
 void frmUsinaMeioAmbiente::criaControles()
@@ -71,7 +83,7 @@ void frmUsinaMeioAmbiente::criaControles()
     const QString gestao = QStringLiteral("FraGestaoAmbiental_Usina");
     const QString barragem = QStringLiteral("fraBarragem");
     // clang-format off
-    m_layout.cria({
+    layout().cria({
         ItemMoldura("fraUsina", "", 30, 0, 9435, 735),
         ItemRotulo("lblUsina", "Usina:", 120, 300, 525, "fraUsina"),
         {QStringLiteral("cmbUsina"), T::Outro, {}, 690, 240, 8655, 315, 0, QStringLiteral("fraUsina"), combo},
@@ -121,7 +133,7 @@ void frmUsinaMeioAmbiente::criaControles()
         {QStringLiteral("grdMeioAmbiente"), T::GradeLista, {}, 30, 5640, 9435, 1095},
     });
     // clang-format on
-    m_layout.ordemTabulacao({QStringLiteral("cmbUsina"), QStringLiteral("lstImpacto"), QStringLiteral("lstMedidas"),
+    layout().ordemTabulacao({QStringLiteral("cmbUsina"), QStringLiteral("lstImpacto"), QStringLiteral("lstMedidas"),
                              QStringLiteral("ChkEIA"), QStringLiteral("ChkPRADE"), QStringLiteral("ChkRIMA"),
                              QStringLiteral("ChkPCA"), QStringLiteral("TxtReflorestada_Usina"),
                              QStringLiteral("Txtefluentes"), QStringLiteral("txtRejeitos"),
@@ -129,221 +141,68 @@ void frmUsinaMeioAmbiente::criaControles()
                              QStringLiteral("lstAcidente"), QStringLiteral("cmdExcluirAcidenteAmb"),
                              QStringLiteral("grdMeioAmbiente"), QStringLiteral("OptSim"), QStringLiteral("OptNao")});
 
-    UCComboBox* usinas = cmbUsina();
-    usinas->setConexao(Conexao());
-    usinas->setCampoItem(QStringLiteral("IdUsina"));
-    usinas->setCampoTexto(QStringLiteral("DescUsina"));
-    PintaFundo(usinas, CorFundoCampo(usinas));
-    connect(usinas, &UCComboBox::Click, this, &frmUsinaMeioAmbiente::cmbUsina_Click);
+    ligaControles();
+    // Enter in the accident list moves on.
     UCComboBox* acidentes = cmbAcidente();
-    acidentes->setConexao(Conexao());
-    acidentes->setCampoItem(QStringLiteral("IdAcidenteAmbiental"));
-    acidentes->setCampoTexto(QStringLiteral("DescAcidenteAmbiental"));
-    // In the order of their codes.
-    acidentes->setSorted(false);
-    PintaFundo(acidentes, CorFundoCampo(acidentes));
     acidentes->cmbBox()->installEventFilter(this);
-    // Enter in the two combos moves on.
-    for (UCComboBox* c : {usinas, acidentes})
-        connect(c, &UCComboBox::TeclaDigitada, this, [c](int& codigo) {
-            if (codigo == teclado::vbKeyReturn) {
-                codigo = 0;
-                teclado::EnviaTab(c);
-            }
-        });
-
+    connect(acidentes, &UCComboBox::TeclaDigitada, this, [acidentes](int& codigo) {
+        if (codigo == teclado::vbKeyReturn) {
+            codigo = 0;
+            teclado::EnviaTab(acidentes);
+        }
+    });
     for (const QString& nome : kQuantidades) {
         ValorMonetario* campo = numero(nome);
         PintaFundo(campo, CorFundoCampo(campo));
         MonitoraCampo(campo);
         campo->txtValorMonetario()->installEventFilter(this);
     }
-    for (const QString& nome :
-         {QStringLiteral("lstImpacto"), QStringLiteral("lstMedidas"), QStringLiteral("lstAcidente")})
-        PintaFundo(lista(nome), CorFundoCampo(lista(nome)));
-    lista(QStringLiteral("lstAcidente"))->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    connect(lista(QStringLiteral("lstImpacto")), &QListWidget::itemChanged, this, [this] { alterado(); });
-    connect(lista(QStringLiteral("lstMedidas")), &QListWidget::itemChanged, this, [this] {
-        if (preenchendo())
-            return;
-        Marcas().restaura(lista(QStringLiteral("lstMedidas")));
-        alterado();
-    });
-    for (const QString& nome : kCaixas)
-        connect(marcacao(nome), &QCheckBox::clicked, this, [this] { alterado(); });
     for (const QString& nome : {QStringLiteral("OptSim"), QStringLiteral("OptNao")})
         connect(opcao(nome), &QRadioButton::clicked, this, [this] {
             alterado();
             for (const QString& c : kBarragem)
-                Marcas().restaura(m_layout.controle(c));
+                Marcas().restaura(layout().controle(c));
         });
-
-    const auto botao = [this](const char* nome, QStyle::StandardPixmap icone) {
-        auto* b = m_layout.controle<QPushButton>(QLatin1String(nome));
-        b->setIcon(style()->standardIcon(icone));
-        return b;
-    };
-    connect(botao("cmdIncluirAcidenteAmb", QStyle::SP_ArrowDown), &QPushButton::clicked, this,
-            &frmUsinaMeioAmbiente::cmdIncluirAcidenteAmb_Click);
-    connect(botao("cmdExcluirAcidenteAmb", QStyle::SP_ArrowUp), &QPushButton::clicked, this,
-            &frmUsinaMeioAmbiente::cmdExcluirAcidenteAmb_Click);
-    m_layout.controle(QStringLiteral("cmdIncluirAcidenteAmb"))->setToolTip(QStringLiteral("Incluir"));
-    m_layout.controle(QStringLiteral("cmdExcluirAcidenteAmb"))->setToolTip(QStringLiteral("Excluir"));
-
-    GradeLista* grade = grdMeioAmbiente();
-    grade->defineColunas({
-        {QStringLiteral("DescUsina"), QStringLiteral("Usina"), 3825},
-        {QStringLiteral("AreaReflorestada"), QStringLiteral("Área Reflorestada"), 1530,
-         Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("EfluentesLiqGerados"), QStringLiteral("Efluentes Gerados"), 1590,
-         Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("RejeitosSolidosGerados"), QStringLiteral("Rejeitos Sólidos Gerados"), 2160,
-         Qt::AlignRight | Qt::AlignVCenter},
-    });
-    connect(grade, &GradeLista::RegistroMovido, this, [this](int motivo) {
-        if (motivo != GradeLista::adRsnMove || m_atualizandoGrade)
-            return;
-        const auto mostrando = MostraRegistro();
-        MontaTela();
-        blnAlteraCampo = false;
-    });
-    {
-        const QScopedValueRollback<bool> atualizando(m_atualizandoGrade, true);
-        if (!grade->abreComando(m_chave, QStringLiteral("Rs_Usina"), {},
-                                QStringLiteral("DescUsina COLLATE PTBR, IdUsina")))
-            MostraErro(grade->ultimoErro());
-    }
-    QSqlError erro;
-    if (!PreencheListasAmbientais(PerfilMeioAmbienteUsina(), lista(QStringLiteral("lstImpacto")),
-                                  lista(QStringLiteral("lstMedidas")), cmbAcidente(), &erro))
-        MostraErro(erro);
-    PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra);
 }
 
-void frmUsinaMeioAmbiente::resizeEvent(QResizeEvent* evento)
+// ---- the plant's answers -------------------------------------------------------------------------------------
+
+void frmUsinaMeioAmbiente::mostra(const MeioAmbienteUsina& d)
 {
-    TelaCapitulo::resizeEvent(evento);
-    PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra);
-}
-
-// ---- controls ----------------------------------------------------------------------------------------------
-
-UCComboBox* frmUsinaMeioAmbiente::cmbUsina() const
-{
-    return m_layout.controle<UCComboBox>(QStringLiteral("cmbUsina"));
-}
-
-UCComboBox* frmUsinaMeioAmbiente::cmbAcidente() const
-{
-    return m_layout.controle<UCComboBox>(QStringLiteral("cmbAcidente"));
-}
-
-ValorMonetario* frmUsinaMeioAmbiente::numero(const QString& nome) const
-{
-    return m_layout.controle<ValorMonetario>(nome);
-}
-
-QListWidget* frmUsinaMeioAmbiente::lista(const QString& nome) const
-{
-    return m_layout.controle<QListWidget>(nome);
-}
-
-QCheckBox* frmUsinaMeioAmbiente::marcacao(const QString& nome) const
-{
-    return m_layout.controle<QCheckBox>(nome);
-}
-
-QRadioButton* frmUsinaMeioAmbiente::opcao(const QString& nome) const
-{
-    return m_layout.controle<QRadioButton>(nome);
-}
-
-GradeLista* frmUsinaMeioAmbiente::grdMeioAmbiente() const
-{
-    return m_layout.controle<GradeLista>(QStringLiteral("grdMeioAmbiente"));
-}
-
-std::optional<qint64> frmUsinaMeioAmbiente::usinaEscolhida() const
-{
-    if (cmbUsina()->ListIndex() < 0)
-        return std::nullopt;
-    return cmbUsina()->ItemData(cmbUsina()->ListIndex());
-}
-
-// ---- showing a plant ----------------------------------------------------------------------------------------
-
-void frmUsinaMeioAmbiente::carregaUsinas(const ConsultaLista& consulta)
-{
-    UCComboBox* usinas = cmbUsina();
-    usinas->Clear();
-    usinas->setQuery(consulta.sql, consulta.valores);
-    if (!usinas->preencheCombo())
-        MostraErro(usinas->erro());
-}
-
-void frmUsinaMeioAmbiente::alterado()
-{
-    // A click of the user's: on a plant still to be registered it only marks the change.
-    if (preenchendo())
-        return;
-    if (OperacaoForm == 1)
-        blnAlteraCampo = true;
-    else
-        habilitaAlteracao();
-}
-
-void frmUsinaMeioAmbiente::mostra(const std::optional<MeioAmbienteUsina>& dados)
-{
-    const MeioAmbienteUsina d = dados.value_or(MeioAmbienteUsina{});
-    m_layout.mostra(d);
+    layout().mostra(d);
     for (const QString& nome : {QStringLiteral("OptSim"), QStringLiteral("OptNao")}) {
         QRadioButton* o = opcao(nome);
-        const bool escolhida =
-            d.barragem == (nome == QLatin1String("OptSim") ? QStringLiteral("S") : QStringLiteral("N"));
         o->setAutoExclusive(false);
-        o->setChecked(escolhida);
+        o->setChecked(d.barragem == (nome == QLatin1String("OptSim") ? QStringLiteral("S") : QStringLiteral("N")));
         o->setAutoExclusive(true);
     }
-    MarcaItens(lista(QStringLiteral("lstImpacto")), d.listas.impactos);
-    MarcaItens(lista(QStringLiteral("lstMedidas")), d.listas.medidas);
-    cmbAcidente()->setListIndex(-1);
-    EncheListaAmbiental(lista(QStringLiteral("lstAcidente")), d.listas.acidentes, false);
+    mostraListas(d.listas);
 }
 
-void frmUsinaMeioAmbiente::cmbUsina_Click()
+bool frmUsinaMeioAmbiente::MostraUnidade(qint64 id, QSqlError* erro)
 {
-    const std::optional<qint64> usina = usinaEscolhida();
-    if (!usina)
-        return;
     std::optional<MeioAmbienteUsina> dados;
-    QSqlError erro;
-    if (!LeMeioAmbienteUsina(m_chave, *usina, dados, &erro)) {
-        MostraErro(erro);
-        // Nothing of the plant shown before stays under this one's name: no plant chosen, nothing shown.
-        {
-            const auto mostrando = MostraRegistro();
-            mostra(std::nullopt);
-        }
-        cmbUsina()->setListIndex(-1);
-        return;
-    }
-    {
-        const auto mostrando = MostraRegistro();
-        mostra(dados);
-    }
-    if (TodosCamposVazios()) {
-        // A plant still to be registered: choosing it is a change to save.
-        m_strOperacao = QStringLiteral("inc");
-        OperacaoForm = 1;
-        blnAlteraCampo = true;
-        DefineEstado(EstadoBarra::Vazio);
-    } else {
-        m_strOperacao = QStringLiteral("alt");
-        OperacaoForm = 0;
-        blnAlteraCampo = false;
-        DefineEstado(EstadoBarra::Navegacao);
-    }
-    Marcas().restaura(cmbUsina());
+    if (!LeMeioAmbienteUsina(chave(), id, dados, erro))
+        return false;
+    mostra(dados.value_or(MeioAmbienteUsina{}));
+    return true;
+}
+
+void frmUsinaMeioAmbiente::MostraVazia()
+{
+    mostra({});
+}
+
+bool frmUsinaMeioAmbiente::GravaUnidade(qint64 id, QSqlError* erro)
+{
+    MeioAmbienteUsina d = layout().le(MeioAmbienteUsina{});
+    d.barragem.reset();
+    if (opcao(QStringLiteral("OptSim"))->isChecked())
+        d.barragem = QStringLiteral("S");
+    else if (opcao(QStringLiteral("OptNao"))->isChecked())
+        d.barragem = QStringLiteral("N");
+    d.listas = leListas();
+    return GravaMeioAmbienteUsina(chave(), id, d, erro);
 }
 
 bool frmUsinaMeioAmbiente::TodosCamposVazios() const
@@ -351,189 +210,22 @@ bool frmUsinaMeioAmbiente::TodosCamposVazios() const
     for (const QString& nome : kQuantidades)
         if (!numero(nome)->Text().isEmpty())
             return false;
-    for (const QString& nome : kCaixas)
-        if (marcacao(nome)->isChecked())
-            return false;
-    if (opcao(QStringLiteral("OptSim"))->isChecked() || opcao(QStringLiteral("OptNao"))->isChecked())
-        return false;
-    return ItensMarcados(lista(QStringLiteral("lstImpacto"))).isEmpty() &&
-           ItensMarcados(lista(QStringLiteral("lstMedidas"))).isEmpty() &&
-           lista(QStringLiteral("lstAcidente"))->count() == 0;
-}
-
-int frmUsinaMeioAmbiente::QuantidadeRegistros() const
-{
-    return grdMeioAmbiente()->totalRegistros();
-}
-
-void frmUsinaMeioAmbiente::MontaTela()
-{
-    if (!grdMeioAmbiente()->temRegistroAtual()) {
-        if (m_carregando) {
-            // The first entry: every plant of the report, the first shown.
-            carregaUsinas(ConsultaUsinasMeioAmbiente(m_chave));
-            cmbUsina()->setEnabled(true);
-            if (cmbUsina()->ListCount() > 0)
-                cmbUsina()->setListIndex(0);
-        } else {
-            LimpaCampos();
-        }
-        OperacaoForm = 1;
-        DefineEstado(EstadoBarra::Vazio);
-        return;
-    }
-    // The list's plant: after New, Undo and Esc leave the plant chosen to register for the stored one.
-    carregaUsinas(ConsultaUsinasMeioAmbiente(m_chave));
-    cmbUsina()->setEnabled(false);
-    cmbUsina()->SelecionarItem(grdMeioAmbiente()->campo(QStringLiteral("IdUsina")).toLongLong());
-    DefineEstado(TodosCamposVazios() ? EstadoBarra::Vazio : EstadoBarra::Navegacao);
-    blnAlteraCampo = false;
-}
-
-void frmUsinaMeioAmbiente::LimpaCampos()
-{
-    carregaUsinas(ConsultaUsinasSemMeioAmbiente(m_chave));
-    cmbUsina()->setEnabled(true);
-    // The first plant to register is shown (empty).
-    if (cmbUsina()->ListCount() > 0) {
-        cmbUsina()->setListIndex(0);
-        return;
-    }
-    const auto mostrando = MostraRegistro();
-    mostra(std::nullopt);
-}
-
-// ---- the tool bar's steps -----------------------------------------------------------------------------------
-
-void frmUsinaMeioAmbiente::AposNovo()
-{
-    cmbUsina()->setFocus(Qt::OtherFocusReason);
-    blnAlteraCampo = false;
-}
-
-void frmUsinaMeioAmbiente::EntraEstadoVazio()
-{
-    cmbUsina()->setEnabled(true);
+    return !opcao(QStringLiteral("OptSim"))->isChecked() && !opcao(QStringLiteral("OptNao"))->isChecked() &&
+           listasECaixasVazias();
 }
 
 bool frmUsinaMeioAmbiente::CriticaGravacao()
 {
     EntradaCriticaMeioAmbienteUsina e;
-    e.medidaMarcada = !ItensMarcados(lista(QStringLiteral("lstMedidas"))).isEmpty();
+    e.medidaMarcada = medidaMarcada();
     e.efluentes = numero(QStringLiteral("Txtefluentes"))->Text();
     e.rejeitos = numero(QStringLiteral("txtRejeitos"))->Text();
     e.barragemRespondida = opcao(QStringLiteral("OptSim"))->isChecked() || opcao(QStringLiteral("OptNao"))->isChecked();
-    e.usinaEscolhida = usinaEscolhida().has_value();
+    e.usinaEscolhida = unidadeEscolhida().has_value();
     return Aceita(CriticaMeioAmbienteUsina(e));
 }
 
-MeioAmbienteUsina frmUsinaMeioAmbiente::leTela() const
-{
-    MeioAmbienteUsina d = m_layout.le(MeioAmbienteUsina{});
-    d.barragem.reset();
-    if (opcao(QStringLiteral("OptSim"))->isChecked())
-        d.barragem = QStringLiteral("S");
-    else if (opcao(QStringLiteral("OptNao"))->isChecked())
-        d.barragem = QStringLiteral("N");
-    d.listas.impactos = ItensMarcados(lista(QStringLiteral("lstImpacto")));
-    d.listas.medidas = ItensMarcados(lista(QStringLiteral("lstMedidas")));
-    d.listas.acidentes = ItensDaLista(lista(QStringLiteral("lstAcidente")));
-    return d;
-}
-
-bool frmUsinaMeioAmbiente::grava()
-{
-    const std::optional<qint64> usina = usinaEscolhida();
-    if (!usina)
-        return false;
-    QSqlError erro;
-    if (!GravaMeioAmbienteUsina(m_chave, *usina, leTela(), &erro)) {
-        RegistraErro(erro);
-        return false;
-    }
-    m_usinaGravada = usina;
-    return true;
-}
-
-bool frmUsinaMeioAmbiente::IncluirRegistro()
-{
-    return grava();
-}
-
-bool frmUsinaMeioAmbiente::AlterarRegistro()
-{
-    return grava();
-}
-
-bool frmUsinaMeioAmbiente::AvisaGravacao(int) const
-{
-    // The notice follows the plant shown: "incluído" for its first save, "alterado" after.
-    return false;
-}
-
-void frmUsinaMeioAmbiente::AposGravar(int)
-{
-    const std::optional<qint64> usina = std::exchange(m_usinaGravada, std::nullopt);
-    if (!usina)
-        return;
-    MsgBox(TextoMensagem(m_strOperacao == QLatin1String("inc") ? 101 : 102), vbInformation, kLegenda);
-    m_strOperacao = QStringLiteral("alt");
-    {
-        const QScopedValueRollback<bool> atualizando(m_atualizandoGrade, true);
-        if (!grdMeioAmbiente()->reconsulta())
-            MostraErro(grdMeioAmbiente()->ultimoErro());
-        grdMeioAmbiente()->localiza(QStringLiteral("IdUsina"), *usina);
-    }
-    const auto mostrando = MostraRegistro();
-    MontaTela();
-    OperacaoForm = 0;
-}
-
-bool frmUsinaMeioAmbiente::ExcluirRegistro()
-{
-    const std::optional<qint64> usina = usinaEscolhida();
-    if (!usina)
-        return false;
-    QSqlError erro;
-    if (!ExcluiMeioAmbienteUsina(m_chave, *usina, &erro)) {
-        RegistraErro(erro);
-        return false;
-    }
-    return true;
-}
-
-void frmUsinaMeioAmbiente::RecarregaAposExcluir()
-{
-    {
-        const QScopedValueRollback<bool> atualizando(m_atualizandoGrade, true);
-        if (!grdMeioAmbiente()->reconsulta())
-            MostraErro(grdMeioAmbiente()->ultimoErro());
-        grdMeioAmbiente()->moveFirst();
-    }
-    // What is left is shown: the list's first plant, or the first plant to register.
-    const auto mostrando = MostraRegistro();
-    if (grdMeioAmbiente()->temRegistroAtual()) {
-        MontaTela();
-        return;
-    }
-    LimpaCampos();
-    OperacaoForm = 1;
-    DefineEstado(EstadoBarra::Vazio);
-}
-
-// ---- accidents and typing -----------------------------------------------------------------------------------
-
-void frmUsinaMeioAmbiente::cmdIncluirAcidenteAmb_Click()
-{
-    if (IncluiAcidente(cmbAcidente(), lista(QStringLiteral("lstAcidente"))))
-        alterado();
-}
-
-void frmUsinaMeioAmbiente::cmdExcluirAcidenteAmb_Click()
-{
-    if (RemoveSelecionados(lista(QStringLiteral("lstAcidente"))) > 0)
-        alterado();
-}
+// ---- typing -------------------------------------------------------------------------------------------------
 
 bool frmUsinaMeioAmbiente::teclaQuantidade(ValorMonetario* campo, QEvent* evento)
 {
