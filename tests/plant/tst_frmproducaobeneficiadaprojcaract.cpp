@@ -237,6 +237,8 @@ void TstFrmProducaoBeneficiadaProjCaract::projecaoDigitadaEGravada()
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(LinhasLista(tela->TdbGridProdDados()),
              QStringList{"USINA D'OESTE|Concentrado sem unidade|1.200.000|0|15"});
+    Captura(m_janela->area->activeSubWindow(), QStringLiteral("frmProducaoBeneficiadaProjCaract"));
+    VERIFICA_LAYOUT(m_janela->area->activeSubWindow());
     // Shown with the product's bare name, the key closed to change.
     QCOMPARE(tela->cmbItem()->Text(), QStringLiteral("Concentrado sem unidade"));
     QVERIFY(!tela->cmbUnidade()->isEnabled() && !tela->cmbItem()->isEnabled());

@@ -175,6 +175,8 @@ void TstFrmUsinaMeioAmbiente::usinaDigitadaEGravada()
     maos.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
     QCOMPARE(Usina(m_u.oeste), (QStringList{"1500|0|<null>|0|0|0|1|N", "i|1", "m|10", "a|2"}));
+    Captura(m_janela->area->activeSubWindow(), QStringLiteral("frmUsinaMeioAmbiente"));
+    VERIFICA_LAYOUT(m_janela->area->activeSubWindow());
     QCOMPARE(Linhas(QStringLiteral("SELECT DISTINCT ProprietarioCPF_CNPJ FROM tb_Usina_Medida_Controle_Monitoramento "
                                    "WHERE AnoBaseZev = '2008'")),
              QStringList{kCnpjTerceiro});
