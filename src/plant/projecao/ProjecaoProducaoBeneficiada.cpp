@@ -33,23 +33,25 @@ const unidades::PerfilProjecao& PerfilProjecaoUsina()
 
 ConsultaPorGrupos ConsultaProjecoesUsinas(const ChaveRelatorio& chave)
 {
-    // Counted over the report's own rows first, so the plants' names are read and sorted once per plant.
+    // Counted over the report's own rows first, so the plants' names are read (by the plant's whole key) and sorted
+    // once per plant.
     const QString grupos = QStringLiteral(
-        "SELECT g.IdUsina, g.n FROM (SELECT IdUsina, COUNT(*) AS n FROM tb_Mov_Producao_Beneficiada_Projecao WHERE "
-        "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? GROUP BY IdUsina) g ORDER BY (SELECT min(u.DescUsina) FROM tb_Usina "
-        "u WHERE u.MineradorCPF_CNPJ = ? AND u.AnoBaseZev = ? AND u.IdUsina = g.IdUsina) COLLATE PTBR, g.IdUsina");
+        "SELECT g.IdUsina, g.n FROM (SELECT ProprietarioCPF_CNPJ, IdUsina, COUNT(*) AS n FROM "
+        "tb_Mov_Producao_Beneficiada_Projecao WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? GROUP BY "
+        "ProprietarioCPF_CNPJ, IdUsina) g LEFT JOIN tb_Usina u ON u.MineradorCPF_CNPJ = ? AND u.AnoBaseZev = ? AND "
+        "u.ProprietarioCPF_CNPJ = g.ProprietarioCPF_CNPJ AND u.IdUsina = g.IdUsina ORDER BY u.DescUsina COLLATE PTBR, "
+        "g.IdUsina");
+    // A group's rows reached through its plant's row, by the plant's whole key.
     const QString linhas = QStringLiteral(
         "SELECT p.ProprietarioCPF_CNPJ, p.IdUsina, u.DescUsina, p.IdProdutoBeneficiado, b.DescProdutoBeneficiado, "
         "FormataNumero(p.ProjecaoBeneficiadaAnoMais1, '##,##0') AS ProjecaoAno1, "
         "FormataNumero(p.ProjecaoBeneficiadaAnoMais2, '##,##0') AS ProjecaoAno2, "
         "FormataNumero(p.ProjecaoBeneficiadaAnoMais3, '##,##0') AS ProjecaoAno3 "
-        "FROM tb_Mov_Producao_Beneficiada_Projecao p "
-        "LEFT JOIN tb_Usina u ON u.MineradorCPF_CNPJ = p.MineradorCPF_CNPJ AND u.AnoBaseZev = p.AnoBaseZev "
-        "AND u.ProprietarioCPF_CNPJ = p.ProprietarioCPF_CNPJ AND u.IdUsina = p.IdUsina "
+        "FROM tb_Usina u JOIN tb_Mov_Producao_Beneficiada_Projecao p ON p.MineradorCPF_CNPJ = u.MineradorCPF_CNPJ "
+        "AND p.AnoBaseZev = u.AnoBaseZev AND p.ProprietarioCPF_CNPJ = u.ProprietarioCPF_CNPJ AND p.IdUsina = u.IdUsina "
         "LEFT JOIN tb_Produto_Beneficiado b ON b.IdProdutoBeneficiado = p.IdProdutoBeneficiado "
-        "WHERE p.MineradorCPF_CNPJ = ? AND p.AnoBaseZev = ? AND p.IdUsina = ? "
-        "ORDER BY b.DescProdutoBeneficiado COLLATE PTBR, p.IdProdutoBeneficiado, p.ProprietarioCPF_CNPJ "
-        "LIMIT ? OFFSET ?");
+        "WHERE u.MineradorCPF_CNPJ = ? AND u.AnoBaseZev = ? AND u.IdUsina = ? "
+        "ORDER BY b.DescProdutoBeneficiado COLLATE PTBR, p.IdProdutoBeneficiado LIMIT ? OFFSET ?");
     return {{grupos, {chave.declarante, chave.anoBase, chave.declarante, chave.anoBase}},
             {linhas, {chave.declarante, chave.anoBase}}};
 }
