@@ -228,6 +228,11 @@ void TstFrmUsinaMeioAmbiente::quantidadesDigitadas()
     frmUsinaMeioAmbiente* tela = abre();
     Maos maos(tela);
     QCOMPARE(tela->OperacaoForm, 0);
+    // Enter moves on and changes nothing.
+    tela->numero(QStringLiteral("Txtefluentes"))->txtValorMonetario()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(tela->numero(QStringLiteral("Txtefluentes"))->txtValorMonetario(), Qt::Key_Return);
+    QVERIFY(TemFoco(tela->numero(QStringLiteral("txtRejeitos"))));
+    QCOMPARE(tela->OperacaoForm, 0);
     // A letter or a comma does not reach the field but is a change all the same.
     tela->numero(QStringLiteral("TxtReflorestada_Usina"))->txtValorMonetario()->setFocus(Qt::MouseFocusReason);
     maos.teclas(tela->numero(QStringLiteral("TxtReflorestada_Usina"))->txtValorMonetario(), QStringLiteral("a,"));
