@@ -22,6 +22,8 @@
 #include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
+#include "plant/meioambiente/frmUsinaMeioAmbiente.h"
+#include "plant/projecao/frmProducaoBeneficiadaProjCaract.h"
 #include "registration/composicao/frmComposicaoSocietaria.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
 #include "registration/declarante/frmInfCadCadPessJur.h"
@@ -354,6 +356,15 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::Linha
         {QStringLiteral("open frmAgrupamentoMaqEquipamentos (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmAgrupamentoMaqEquipamentos; }},
+        {QStringLiteral("open frmProducaoBeneficiadaProjCaract (large report)"), chave,
+         [] { return new frmProducaoBeneficiadaProjCaract; }},
+        {QStringLiteral("open frmProducaoBeneficiadaProjCaract (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmProducaoBeneficiadaProjCaract; }},
+        {QStringLiteral("open frmUsinaMeioAmbiente (large report)"), chave, [] { return new frmUsinaMeioAmbiente; }},
+        {QStringLiteral("open frmUsinaMeioAmbiente (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmUsinaMeioAmbiente; }},
     };
 }
 

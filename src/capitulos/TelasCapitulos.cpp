@@ -17,6 +17,8 @@
 #include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
+#include "plant/meioambiente/frmUsinaMeioAmbiente.h"
+#include "plant/projecao/frmProducaoBeneficiadaProjCaract.h"
 #include "registration/composicao/frmComposicaoSocietaria.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
 #include "registration/declarante/frmInfCadCadPessJur.h"
@@ -77,6 +79,8 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmComposicaoSocietaria", nova<frmComposicaoSocietaria>},
         {"frmInfAdicionais", nova<frmInfAdicionais>},
         {"frmUsinaMaoDeObra", nova<frmUsinaMaoDeObra>},
+        {"frmProducaoBeneficiadaProjCaract", nova<frmProducaoBeneficiadaProjCaract>},
+        {"frmUsinaMeioAmbiente", nova<frmUsinaMeioAmbiente>},
         {"frmAguaMineralMaoObra_Acidente", nova<frmAguaMineralMaoObra_Acidente>},
         {"frmUsinaCustoInvestimento", nova<frmUsinaCustoInvestimento>},
         {"frmAgrupamentoInsumos", nova<frmAgrupamentoInsumos>},

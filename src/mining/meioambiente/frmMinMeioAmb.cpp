@@ -12,6 +12,7 @@
 #include "core/Validacao.h"
 #include "mining/meioambiente/CriticaMeioAmbienteMina.h"
 #include "platform/Mensagens.h"
+#include "unidades/meioambiente/ListasAmbientaisTela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,14 +34,42 @@ using namespace unidades;
 namespace {
 
 const QString kLegenda = QStringLiteral("Meio Ambiente na Lavra");
-const QStringList kCaixas = {QStringLiteral("ChkEIA"), QStringLiteral("ChkRIMA"), QStringLiteral("ChkPRADE"),
-                             QStringLiteral("ChkPCA")};
 
-// The tool bar's place on the screen, in twips.
-constexpr int kBarraLeft = 7560;
-constexpr int kBarraTop = 5025;
-constexpr int kLarguraBarra = 1815;
-constexpr int kAlturaBarra = 330;
+PerfilTelaMeioAmbiente perfilMina()
+{
+    return {
+        .nome = QStringLiteral("frmMinMeioAmb"),
+        .legenda = kLegenda,
+        .dicaNovo = QStringLiteral("Selecionar Mina"),
+        .listas = PerfilMeioAmbienteMina(),
+        .comboUnidade = QStringLiteral("cmbMina"),
+        .colunaUnidade = QStringLiteral("IdMina"),
+        .textoUnidade = QStringLiteral("DescMina"),
+        .unidades = ConsultaMinasMeioAmbiente,
+        .aRegistrar = ConsultaMinasSemMeioAmbiente,
+        .exclui = ExcluiMeioAmbienteMina,
+        .abreLista =
+            [](GradeLista* grade, const ChaveRelatorio& chave) {
+                const ConsultaLista consulta = ConsultaMinasComMeioAmbiente(chave);
+                return grade->abre(consulta.sql, consulta.valores);
+            },
+        .colunas = {{QStringLiteral("DescMina"), QStringLiteral("Mina"), 1550},
+                    {QStringLiteral("EsterilTotalGerado"), QStringLiteral("Estéril Total Gerado"), 1560,
+                     Qt::AlignRight | Qt::AlignVCenter},
+                    {QStringLiteral("AreaReflorestada"), QStringLiteral("Área Reflorestada"), 1440,
+                     Qt::AlignRight | Qt::AlignVCenter},
+                    {QStringLiteral("NumeroLicencaOperacao"), QStringLiteral("Número Licença"), 1320},
+                    {QStringLiteral("DataValidade"), QStringLiteral("Data Validade"), 1110},
+                    {QStringLiteral("OrgaoAmbientalEmissor"), QStringLiteral("Órgão Ambiental Emissor"), 1950}},
+        .dicaIncluirAcidente = QStringLiteral("Incluir Acidente Ambiental"),
+        .dicaExcluirAcidente = QStringLiteral("Excluir Acidente Ambiental"),
+        .barraLeft = 7560,
+        .barraTop = 5025,
+        // A mine without data chosen is taken as changed; in a new entry a click changes nothing.
+        .modoUnidadeVazia = 2,
+        .cliqueMarcaInclusao = false,
+    };
+}
 
 // The most digits the waste and the area take.
 constexpr int kDigitosQuantidade = 10;
@@ -53,54 +82,15 @@ bool dataDigitada(const QString& data)
     return false;
 }
 
-QList<qint64> marcados(const QListWidget* lista)
-{
-    QList<qint64> ids;
-    for (int r = 0; r < lista->count(); ++r)
-        if (lista->item(r)->checkState() == Qt::Checked)
-            ids << lista->item(r)->data(Qt::UserRole).toLongLong();
-    return ids;
-}
-
-void marca(QListWidget* lista, const QList<qint64>& ids)
-{
-    for (int r = 0; r < lista->count(); ++r)
-        lista->item(r)->setCheckState(ids.contains(lista->item(r)->data(Qt::UserRole).toLongLong()) ? Qt::Checked
-                                                                                                    : Qt::Unchecked);
-}
-
-void enche(QListWidget* lista, const QList<ItemAmbiental>& itens, bool marcavel)
-{
-    lista->clear();
-    for (const ItemAmbiental& i : itens) {
-        auto* item = new QListWidgetItem(i.descricao, lista);
-        item->setData(Qt::UserRole, i.id);
-        if (marcavel) {
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
-    }
-}
-
 } // namespace
 
-frmMinMeioAmb::frmMinMeioAmb(QWidget* parent)
-    : TelaCapitulo(QStringLiteral("frmMinMeioAmb"), kLegenda, parent), m_chave(g.chaveRelatorio()), m_layout(this)
+frmMinMeioAmb::frmMinMeioAmb(QWidget* parent) : TelaMeioAmbiente(perfilMina(), parent)
 {
-    DefineDicasBarra(QStringLiteral("Selecionar Mina"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
-                     QStringLiteral("Cancelar"));
     DefineTiposMonitorados(
         {QStringLiteral("QLineEdit"), QStringLiteral("zev::ValorMonetario"), QStringLiteral("zev::CampoMascara")});
     criaControles();
     DefineTamanhoTwips(7860, 9580);
-    Carrega();
-    m_carregando = false;
-}
-
-frmMinMeioAmb::~frmMinMeioAmb()
-{
-    for (QObject* controle : findChildren<QObject*>())
-        controle->disconnect(this);
+    Inicia();
 }
 
 void frmMinMeioAmb::criaControles()
@@ -109,7 +99,7 @@ void frmMinMeioAmb::criaControles()
     using T = TipoControle;
     using M = MeioAmbienteMina;
     // clang-format off
-    m_layout.cria({
+    layout().cria({
         ItemMoldura("fraMina", "", 30, 0, 9435, 495),
         ItemRotulo("lblMina", "Mina:", 120, 180, 525, "fraMina"),
         {QStringLiteral("cmbMina"), T::Outro, {}, 660, 120, 6780, 315, 0, QStringLiteral("fraMina"), combo},
@@ -162,7 +152,7 @@ void frmMinMeioAmb::criaControles()
         {QStringLiteral("grdMeioAmbiente"), T::GradeLista, {}, 30, 6030, 9435, 1350},
     });
     // clang-format on
-    m_layout.ordemTabulacao({QStringLiteral("cmbMina"), QStringLiteral("txtEsteril"), QStringLiteral("txtReflorestada"),
+    layout().ordemTabulacao({QStringLiteral("cmbMina"), QStringLiteral("txtEsteril"), QStringLiteral("txtReflorestada"),
                              QStringLiteral("txtNumero"), QStringLiteral("mskData"), QStringLiteral("txtOrgao"),
                              QStringLiteral("lstImpacto"), QStringLiteral("lstMedidas"), QStringLiteral("ChkEIA"),
                              QStringLiteral("ChkRIMA"), QStringLiteral("ChkPRADE"), QStringLiteral("ChkPCA"),
@@ -171,28 +161,8 @@ void frmMinMeioAmb::criaControles()
                              QStringLiteral("lstAcidente"), QStringLiteral("cmdExcluirAcidenteAmb")});
     opcao(QStringLiteral("optInexistente"))->setEnabled(false);
 
-    UCComboBox* minas = cmbMina();
-    minas->setConexao(Conexao());
-    minas->setCampoItem(QStringLiteral("IdMina"));
-    minas->setCampoTexto(QStringLiteral("DescMina"));
-    PintaFundo(minas, CorFundoCampo(minas));
-    connect(minas, &UCComboBox::Click, this, &frmMinMeioAmb::cmbMina_Click);
-    // Enter in the mine list and in the programme's options moves on.
-    connect(minas, &UCComboBox::TeclaDigitada, this, [minas](int& codigo) {
-        if (codigo == teclado::vbKeyReturn) {
-            codigo = 0;
-            teclado::EnviaTab(minas);
-        }
-    });
-
-    UCComboBox* acidentes = cmbAcidente();
-    acidentes->setConexao(Conexao());
-    acidentes->setCampoItem(QStringLiteral("IdAcidenteAmbiental"));
-    acidentes->setCampoTexto(QStringLiteral("DescAcidenteAmbiental"));
-    // In the order of their codes.
-    acidentes->setSorted(false);
-    PintaFundo(acidentes, CorFundoCampo(acidentes));
-    acidentes->cmbBox()->installEventFilter(this);
+    ligaControles();
+    cmbAcidente()->cmbBox()->installEventFilter(this);
 
     for (const QString& nome : {QStringLiteral("txtEsteril"), QStringLiteral("txtReflorestada")}) {
         ValorMonetario* campo = numero(nome);
@@ -214,155 +184,32 @@ void frmMinMeioAmb::criaControles()
     caixa(QStringLiteral("txtOrgao"))->installEventFilter(this);
     mskData()->installEventFilter(this);
 
-    for (const QString& nome :
-         {QStringLiteral("lstImpacto"), QStringLiteral("lstMedidas"), QStringLiteral("lstAcidente")})
-        PintaFundo(lista(nome), CorFundoCampo(lista(nome)));
-    lista(QStringLiteral("lstAcidente"))->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    connect(lista(QStringLiteral("lstImpacto")), &QListWidget::itemChanged, this, [this] { alterado(); });
-    connect(lista(QStringLiteral("lstMedidas")), &QListWidget::itemChanged, this, [this] {
-        if (preenchendo())
-            return;
-        Marcas().restaura(lista(QStringLiteral("lstMedidas")));
-        alterado();
-    });
-    for (const QString& nome : kCaixas)
-        connect(marcacao(nome), &QCheckBox::clicked, this, [this] { alterado(); });
     connect(marcacao(QStringLiteral("ChkPRADE")), &QCheckBox::toggled, this, &frmMinMeioAmb::aplicaPrade);
     for (const QString& nome : {QStringLiteral("optEmExecucao"), QStringLiteral("optNaoExecutado")})
         opcao(nome)->installEventFilter(this);
     for (const QString& nome : {QStringLiteral("optEmExecucao"), QStringLiteral("optNaoExecutado")})
         connect(opcao(nome), &QRadioButton::clicked, this, [this] {
             for (const char* c : {"fraProgramaRecuperacao", "optEmExecucao", "optNaoExecutado", "optInexistente"})
-                Marcas().restaura(m_layout.controle(QLatin1String(c)));
+                Marcas().restaura(layout().controle(QLatin1String(c)));
             alterado();
         });
 
-    const auto botao = [this](const char* nome, QStyle::StandardPixmap icone, const QString& dica) {
-        auto* b = m_layout.controle<QPushButton>(QLatin1String(nome));
-        b->setIcon(style()->standardIcon(icone));
-        b->setToolTip(dica);
-        return b;
-    };
-    connect(botao("cmdIncluirAcidenteAmb", QStyle::SP_ArrowDown, QStringLiteral("Incluir Acidente Ambiental")),
-            &QPushButton::clicked, this, &frmMinMeioAmb::cmdIncluirAcidenteAmb_Click);
-    connect(botao("cmdExcluirAcidenteAmb", QStyle::SP_ArrowUp, QStringLiteral("Excluir Acidente Ambiental")),
-            &QPushButton::clicked, this, &frmMinMeioAmb::cmdExcluirAcidenteAmb_Click);
-
-    GradeLista* grade = grdMeioAmbiente();
-    grade->defineColunas({
-        {QStringLiteral("DescMina"), QStringLiteral("Mina"), 1550},
-        {QStringLiteral("EsterilTotalGerado"), QStringLiteral("Estéril Total Gerado"), 1560,
-         Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("AreaReflorestada"), QStringLiteral("Área Reflorestada"), 1440,
-         Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("NumeroLicencaOperacao"), QStringLiteral("Número Licença"), 1320},
-        {QStringLiteral("DataValidade"), QStringLiteral("Data Validade"), 1110},
-        {QStringLiteral("OrgaoAmbientalEmissor"), QStringLiteral("Órgão Ambiental Emissor"), 1950},
-    });
-    connect(grade, &GradeLista::RegistroMovido, this, [this](int motivo) {
-        if (motivo != GradeLista::adRsnMove || m_atualizandoGrade)
-            return;
-        const auto mostrando = MostraRegistro();
-        MontaTela();
-        blnAlteraCampo = false;
-    });
-    {
-        const QScopedValueRollback<bool> atualizando(m_atualizandoGrade, true);
-        const ConsultaLista consulta = ConsultaMinasComMeioAmbiente(m_chave);
-        if (!grade->abre(consulta.sql, consulta.valores))
-            MostraErro(grade->ultimoErro());
-    }
-    preencheListas();
     aplicaPrade();
-    PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra);
-}
-
-void frmMinMeioAmb::resizeEvent(QResizeEvent* evento)
-{
-    TelaCapitulo::resizeEvent(evento);
-    PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra);
-}
-
-void frmMinMeioAmb::preencheListas()
-{
-    QList<ItemAmbiental> itens;
-    QSqlError erro;
-    if (!ImpactosAmbientais(PerfilMeioAmbienteMina(), itens, &erro))
-        MostraErro(erro);
-    enche(lista(QStringLiteral("lstImpacto")), itens, true);
-    if (!MedidasControle(PerfilMeioAmbienteMina(), itens, &erro))
-        MostraErro(erro);
-    enche(lista(QStringLiteral("lstMedidas")), itens, true);
-    const ConsultaLista acidentes = ConsultaAcidentesAmbientais();
-    cmbAcidente()->setQuery(acidentes.sql, acidentes.valores);
-    if (!cmbAcidente()->preencheCombo())
-        MostraErro(cmbAcidente()->erro());
 }
 
 // ---- controls ----------------------------------------------------------------------------------------------
 
-UCComboBox* frmMinMeioAmb::cmbMina() const
-{
-    return m_layout.controle<UCComboBox>(QStringLiteral("cmbMina"));
-}
-
-UCComboBox* frmMinMeioAmb::cmbAcidente() const
-{
-    return m_layout.controle<UCComboBox>(QStringLiteral("cmbAcidente"));
-}
-
-ValorMonetario* frmMinMeioAmb::numero(const QString& nome) const
-{
-    return m_layout.controle<ValorMonetario>(nome);
-}
-
 QLineEdit* frmMinMeioAmb::caixa(const QString& nome) const
 {
-    return m_layout.controle<QLineEdit>(nome);
+    return layout().controle<QLineEdit>(nome);
 }
 
 CampoMascara* frmMinMeioAmb::mskData() const
 {
-    return m_layout.controle<CampoMascara>(QStringLiteral("mskData"));
-}
-
-QListWidget* frmMinMeioAmb::lista(const QString& nome) const
-{
-    return m_layout.controle<QListWidget>(nome);
-}
-
-QCheckBox* frmMinMeioAmb::marcacao(const QString& nome) const
-{
-    return m_layout.controle<QCheckBox>(nome);
-}
-
-QRadioButton* frmMinMeioAmb::opcao(const QString& nome) const
-{
-    return m_layout.controle<QRadioButton>(nome);
-}
-
-GradeLista* frmMinMeioAmb::grdMeioAmbiente() const
-{
-    return m_layout.controle<GradeLista>(QStringLiteral("grdMeioAmbiente"));
-}
-
-std::optional<qint64> frmMinMeioAmb::minaEscolhida() const
-{
-    if (cmbMina()->ListIndex() < 0)
-        return std::nullopt;
-    return cmbMina()->ItemData(cmbMina()->ListIndex());
+    return layout().controle<CampoMascara>(QStringLiteral("mskData"));
 }
 
 // ---- showing a mine -----------------------------------------------------------------------------------------
-
-void frmMinMeioAmb::carregaMinas(const ConsultaLista& consulta)
-{
-    UCComboBox* minas = cmbMina();
-    minas->Clear();
-    minas->setQuery(consulta.sql, consulta.valores);
-    if (!minas->preencheCombo())
-        MostraErro(minas->erro());
-}
 
 void frmMinMeioAmb::limpaOpcoes()
 {
@@ -378,7 +225,7 @@ void frmMinMeioAmb::aplicaPrade()
 {
     const bool prade = marcacao(QStringLiteral("ChkPRADE"))->isChecked();
     for (const char* nome : {"fraProgramaRecuperacao", "optEmExecucao", "optNaoExecutado"})
-        m_layout.controle(QLatin1String(nome))->setEnabled(prade);
+        layout().controle(QLatin1String(nome))->setEnabled(prade);
     opcao(QStringLiteral("optInexistente"))->setEnabled(false);
     if (prade) {
         QRadioButton* inexistente = opcao(QStringLiteral("optInexistente"));
@@ -390,23 +237,11 @@ void frmMinMeioAmb::aplicaPrade()
     }
 }
 
-void frmMinMeioAmb::alterado()
+void frmMinMeioAmb::mostra(const MeioAmbienteMina& d)
 {
-    // A click of the user's: in a new entry with no mine to register it changes nothing.
-    if (preenchendo() || OperacaoForm == 1)
-        return;
-    habilitaAlteracao();
-}
-
-void frmMinMeioAmb::mostra(const std::optional<MeioAmbienteMina>& dados)
-{
-    const MeioAmbienteMina d = dados.value_or(MeioAmbienteMina{});
-    m_layout.mostra(d);
+    layout().mostra(d);
     mskData()->setTexto(d.dataValidade.value_or(QString()));
-    marca(lista(QStringLiteral("lstImpacto")), d.listas.impactos);
-    marca(lista(QStringLiteral("lstMedidas")), d.listas.medidas);
-    cmbAcidente()->setListIndex(-1);
-    enche(lista(QStringLiteral("lstAcidente")), d.listas.acidentes, false);
+    mostraListas(d.listas);
     aplicaPrade();
     limpaOpcoes();
     if (d.programa == QLatin1String("I"))
@@ -417,40 +252,18 @@ void frmMinMeioAmb::mostra(const std::optional<MeioAmbienteMina>& dados)
         opcao(QStringLiteral("optNaoExecutado"))->setChecked(true);
 }
 
-void frmMinMeioAmb::cmbMina_Click()
+bool frmMinMeioAmb::MostraUnidade(qint64 id, QSqlError* erro)
 {
-    const std::optional<qint64> mina = minaEscolhida();
-    if (!mina)
-        return;
     std::optional<MeioAmbienteMina> dados;
-    QSqlError erro;
-    if (!LeMeioAmbienteMina(m_chave, *mina, dados, &erro)) {
-        MostraErro(erro);
-        // Nothing of the mine shown before stays under this one's name: no mine chosen, nothing shown.
-        {
-            const auto mostrando = MostraRegistro();
-            mostra(std::nullopt);
-        }
-        cmbMina()->setListIndex(-1);
-        return;
-    }
-    {
-        const auto mostrando = MostraRegistro();
-        mostra(dados);
-    }
-    if (TodosCamposVazios()) {
-        // A mine still to be registered: choosing it is a change to save.
-        m_strOperacao = QStringLiteral("inc");
-        OperacaoForm = 2;
-        blnAlteraCampo = true;
-        DefineEstado(EstadoBarra::Vazio);
-    } else {
-        m_strOperacao = QStringLiteral("alt");
-        OperacaoForm = 0;
-        blnAlteraCampo = false;
-        DefineEstado(EstadoBarra::Navegacao);
-    }
-    Marcas().restaura(cmbMina());
+    if (!LeMeioAmbienteMina(chave(), id, dados, erro))
+        return false;
+    mostra(dados.value_or(MeioAmbienteMina{}));
+    return true;
+}
+
+void frmMinMeioAmb::MostraVazia()
+{
+    mostra({});
 }
 
 bool frmMinMeioAmb::TodosCamposVazios() const
@@ -463,69 +276,8 @@ bool frmMinMeioAmb::TodosCamposVazios() const
             return false;
     if (dataDigitada(mskData()->texto()))
         return false;
-    for (const QString& nome : kCaixas)
-        if (marcacao(nome)->isChecked())
-            return false;
-    if (opcao(QStringLiteral("optEmExecucao"))->isChecked() || opcao(QStringLiteral("optNaoExecutado"))->isChecked())
-        return false;
-    return marcados(lista(QStringLiteral("lstImpacto"))).isEmpty() &&
-           marcados(lista(QStringLiteral("lstMedidas"))).isEmpty() &&
-           lista(QStringLiteral("lstAcidente"))->count() == 0;
-}
-
-int frmMinMeioAmb::QuantidadeRegistros() const
-{
-    return grdMeioAmbiente()->totalRegistros();
-}
-
-void frmMinMeioAmb::MontaTela()
-{
-    if (!grdMeioAmbiente()->temRegistroAtual()) {
-        if (m_carregando) {
-            // The first entry: every mine of the report, the first shown.
-            carregaMinas(ConsultaMinasMeioAmbiente(m_chave));
-            cmbMina()->setEnabled(true);
-            if (cmbMina()->ListCount() > 0)
-                cmbMina()->setListIndex(0);
-        } else {
-            LimpaCampos();
-        }
-        OperacaoForm = 1;
-        DefineEstado(EstadoBarra::Vazio);
-        return;
-    }
-    // The list's mine: after New, Undo and Esc leave the mine chosen to register for the stored one.
-    carregaMinas(ConsultaMinasMeioAmbiente(m_chave));
-    cmbMina()->setEnabled(false);
-    cmbMina()->SelecionarItem(grdMeioAmbiente()->campo(QStringLiteral("IdMina")).toLongLong());
-    DefineEstado(TodosCamposVazios() ? EstadoBarra::Vazio : EstadoBarra::Navegacao);
-    blnAlteraCampo = false;
-}
-
-void frmMinMeioAmb::LimpaCampos()
-{
-    carregaMinas(ConsultaMinasSemMeioAmbiente(m_chave));
-    cmbMina()->setEnabled(true);
-    // The first mine to register is shown (empty).
-    if (cmbMina()->ListCount() > 0) {
-        cmbMina()->setListIndex(0);
-        return;
-    }
-    const auto mostrando = MostraRegistro();
-    mostra(std::nullopt);
-}
-
-// ---- the tool bar's steps -----------------------------------------------------------------------------------
-
-void frmMinMeioAmb::AposNovo()
-{
-    cmbMina()->setFocus(Qt::OtherFocusReason);
-    blnAlteraCampo = false;
-}
-
-void frmMinMeioAmb::EntraEstadoVazio()
-{
-    cmbMina()->setEnabled(true);
+    return !opcao(QStringLiteral("optEmExecucao"))->isChecked() &&
+           !opcao(QStringLiteral("optNaoExecutado"))->isChecked() && listasECaixasVazias();
 }
 
 bool frmMinMeioAmb::CriticaGravacao()
@@ -534,138 +286,29 @@ bool frmMinMeioAmb::CriticaGravacao()
     e.data = mskData()->texto();
     e.numero = caixa(QStringLiteral("txtNumero"))->text();
     e.orgao = caixa(QStringLiteral("txtOrgao"))->text();
-    e.minaEscolhida = minaEscolhida().has_value();
+    e.minaEscolhida = unidadeEscolhida().has_value();
     e.prade = marcacao(QStringLiteral("ChkPRADE"))->isChecked();
     e.emExecucao = opcao(QStringLiteral("optEmExecucao"))->isChecked();
     e.naoExecutado = opcao(QStringLiteral("optNaoExecutado"))->isChecked();
     e.esteril = numero(QStringLiteral("txtEsteril"))->Text();
     e.area = numero(QStringLiteral("txtReflorestada"))->Text();
-    e.medidaMarcada = !marcados(lista(QStringLiteral("lstMedidas"))).isEmpty();
+    e.medidaMarcada = medidaMarcada();
     return Aceita(CriticaMeioAmbiente(e));
 }
 
-MeioAmbienteMina frmMinMeioAmb::leTela() const
+bool frmMinMeioAmb::GravaUnidade(qint64 id, QSqlError* erro)
 {
-    MeioAmbienteMina d = m_layout.le(MeioAmbienteMina{});
+    MeioAmbienteMina d = layout().le(MeioAmbienteMina{});
     if (dataDigitada(mskData()->texto()))
         d.dataValidade = mskData()->texto();
     d.programa = opcao(QStringLiteral("optEmExecucao"))->isChecked()     ? QStringLiteral("E")
                  : opcao(QStringLiteral("optNaoExecutado"))->isChecked() ? QStringLiteral("N")
                                                                          : QStringLiteral("I");
-    d.listas.impactos = marcados(lista(QStringLiteral("lstImpacto")));
-    d.listas.medidas = marcados(lista(QStringLiteral("lstMedidas")));
-    const QListWidget* acidentes = lista(QStringLiteral("lstAcidente"));
-    for (int r = 0; r < acidentes->count(); ++r)
-        d.listas.acidentes << ItemAmbiental{acidentes->item(r)->data(Qt::UserRole).toLongLong(),
-                                            acidentes->item(r)->text()};
-    return d;
+    d.listas = leListas();
+    return GravaMeioAmbienteMina(chave(), id, d, erro);
 }
 
-bool frmMinMeioAmb::grava()
-{
-    const std::optional<qint64> mina = minaEscolhida();
-    if (!mina)
-        return false;
-    QSqlError erro;
-    if (!GravaMeioAmbienteMina(m_chave, *mina, leTela(), &erro)) {
-        RegistraErro(erro);
-        return false;
-    }
-    m_minaGravada = mina;
-    return true;
-}
-
-bool frmMinMeioAmb::IncluirRegistro()
-{
-    return grava();
-}
-
-bool frmMinMeioAmb::AlterarRegistro()
-{
-    return grava();
-}
-
-bool frmMinMeioAmb::AvisaGravacao(int) const
-{
-    // The notice follows the mine shown: "incluído" for its first save, "alterado" after.
-    return false;
-}
-
-void frmMinMeioAmb::AposGravar(int)
-{
-    const std::optional<qint64> mina = std::exchange(m_minaGravada, std::nullopt);
-    if (!mina)
-        return;
-    MsgBox(TextoMensagem(m_strOperacao == QLatin1String("inc") ? 101 : 102), vbInformation, kLegenda);
-    m_strOperacao = QStringLiteral("alt");
-    {
-        const QScopedValueRollback<bool> atualizando(m_atualizandoGrade, true);
-        if (!grdMeioAmbiente()->reconsulta())
-            MostraErro(grdMeioAmbiente()->ultimoErro());
-        grdMeioAmbiente()->localiza(QStringLiteral("IdMina"), *mina);
-    }
-    const auto mostrando = MostraRegistro();
-    MontaTela();
-    OperacaoForm = 0;
-}
-
-bool frmMinMeioAmb::ExcluirRegistro()
-{
-    const std::optional<qint64> mina = minaEscolhida();
-    if (!mina)
-        return false;
-    QSqlError erro;
-    if (!ExcluiMeioAmbienteMina(m_chave, *mina, &erro)) {
-        RegistraErro(erro);
-        return false;
-    }
-    return true;
-}
-
-void frmMinMeioAmb::RecarregaAposExcluir()
-{
-    {
-        const QScopedValueRollback<bool> atualizando(m_atualizandoGrade, true);
-        if (!grdMeioAmbiente()->reconsulta())
-            MostraErro(grdMeioAmbiente()->ultimoErro());
-        grdMeioAmbiente()->moveFirst();
-    }
-    // What is left is shown: the list's first mine, or the first mine to register.
-    const auto mostrando = MostraRegistro();
-    if (grdMeioAmbiente()->temRegistroAtual()) {
-        MontaTela();
-        return;
-    }
-    LimpaCampos();
-}
-
-// ---- accidents and typing -----------------------------------------------------------------------------------
-
-void frmMinMeioAmb::cmdIncluirAcidenteAmb_Click()
-{
-    UCComboBox* combo = cmbAcidente();
-    if (combo->ListIndex() < 0)
-        return;
-    const qint64 id = combo->ItemData(combo->ListIndex());
-    QListWidget* acidentes = lista(QStringLiteral("lstAcidente"));
-    for (int r = 0; r < acidentes->count(); ++r)
-        if (acidentes->item(r)->data(Qt::UserRole).toLongLong() == id)
-            return;
-    auto* item = new QListWidgetItem(combo->Text(), acidentes);
-    item->setData(Qt::UserRole, id);
-    alterado();
-}
-
-void frmMinMeioAmb::cmdExcluirAcidenteAmb_Click()
-{
-    QListWidget* acidentes = lista(QStringLiteral("lstAcidente"));
-    for (int r = acidentes->count() - 1; r >= 0; --r) {
-        if (acidentes->item(r)->isSelected()) {
-            delete acidentes->takeItem(r);
-            alterado();
-        }
-    }
-}
+// ---- typing -----------------------------------------------------------------------------------
 
 bool frmMinMeioAmb::teclaQuantidade(ValorMonetario* campo, QEvent* evento)
 {

@@ -26,44 +26,23 @@ PerfilTelaProjecao perfilMina()
     p.colunaItem = {QStringLiteral("DescMinerio"), QStringLiteral("Minério"), 4350};
     p.textoUnidade = QStringLiteral("DescMina");
     p.textoItem = QStringLiteral("DescItem");
+    p.consultaGrade = ConsultaProjecoesMinas;
+    p.unidadeArmazenada = [](const ChaveRelatorio& chave, const QVariantList& mina) {
+        return ConsultaMinaProjecao(chave, mina.constFirst().toLongLong());
+    };
+    p.itemArmazenado = ConsultaMinerioProjecao;
+    p.unidadesNovas = ConsultaMinasSemProjecao;
+    p.itensNovos = [](const ChaveRelatorio& chave, const QVariantList& mina) {
+        return ConsultaMineriosSemProjecao(chave, mina.constFirst().toLongLong());
+    };
+    p.unidadeDoItem = [](qint64 minerio, QString& unidade, QSqlError* erro) {
+        return LeUnidadeMinerio(minerio, unidade, erro);
+    };
     return p;
 }
 
 } // namespace
 
-frmProducaoBrutaProjCaract::frmProducaoBrutaProjCaract(QWidget* parent) : TelaProjecao(perfilMina(), parent)
-{
-    Inicia();
-}
-
-ConsultaPorGrupos frmProducaoBrutaProjCaract::ConsultaGrade() const
-{
-    return ConsultaProjecoesMinas(chave());
-}
-
-ConsultaLista frmProducaoBrutaProjCaract::ConsultaUnidadeArmazenada(const QVariantList& unidade) const
-{
-    return ConsultaMinaProjecao(chave(), unidade.constFirst().toLongLong());
-}
-
-ConsultaLista frmProducaoBrutaProjCaract::ConsultaItemArmazenado(qint64 item) const
-{
-    return ConsultaMinerioProjecao(item);
-}
-
-ConsultaLista frmProducaoBrutaProjCaract::ConsultaUnidadesNovas() const
-{
-    return ConsultaMinasSemProjecao(chave());
-}
-
-ConsultaLista frmProducaoBrutaProjCaract::ConsultaItensNovos(const QVariantList& unidade) const
-{
-    return ConsultaMineriosSemProjecao(chave(), unidade.constFirst().toLongLong());
-}
-
-bool frmProducaoBrutaProjCaract::UnidadeDoItem(qint64 item, QString& unidade, QSqlError* erro) const
-{
-    return LeUnidadeMinerio(item, unidade, erro);
-}
+frmProducaoBrutaProjCaract::frmProducaoBrutaProjCaract(QWidget* parent) : TelaProjecao(perfilMina(), parent) {}
 
 } // namespace zev

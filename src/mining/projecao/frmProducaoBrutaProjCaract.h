@@ -12,14 +12,6 @@ class frmProducaoBrutaProjCaract : public TelaProjecao {
     Q_OBJECT
 public:
     explicit frmProducaoBrutaProjCaract(QWidget* parent = nullptr);
-
-protected:
-    ConsultaPorGrupos ConsultaGrade() const override;
-    ConsultaLista ConsultaUnidadeArmazenada(const QVariantList& unidade) const override;
-    ConsultaLista ConsultaItemArmazenado(qint64 item) const override;
-    ConsultaLista ConsultaUnidadesNovas() const override;
-    ConsultaLista ConsultaItensNovos(const QVariantList& unidade) const override;
-    bool UnidadeDoItem(qint64 item, QString& unidade, QSqlError* erro) const override;
 };
 
 } // namespace zev

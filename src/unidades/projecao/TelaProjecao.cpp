@@ -49,6 +49,7 @@ TelaProjecao::TelaProjecao(const PerfilTelaProjecao& perfil, QWidget* parent)
                      QStringLiteral("Cancelar"));
     DefineTiposMonitorados({QStringLiteral("zev::ValorMonetario"), QStringLiteral("QPlainTextEdit")});
     criaControles();
+    Inicia();
 }
 
 TelaProjecao::~TelaProjecao()
@@ -68,12 +69,14 @@ void TelaProjecao::criaControles()
     };
     const QString f2 = QStringLiteral("Frame2");
     using T = TipoControle;
+    const int rotulos = m_perfil.larguraRotulos;
+    const int combos = 120 + rotulos + 30;
     // clang-format off
     m_layout.cria({
-        {QStringLiteral("lblMina"), T::Rotulo, m_perfil.rotuloUnidade, 120, 180, 1140, 195},
-        {m_perfil.comboUnidade, T::Outro, {}, 1290, 120, 5655, 315, 0, {}, combo},
-        {QStringLiteral("lblMinerio"), T::Rotulo, m_perfil.rotuloItem, 120, 540, 1140, 195},
-        {m_perfil.comboItem, T::Outro, {}, 1290, 480, 5655, 315, 0, {}, combo},
+        {QStringLiteral("lblMina"), T::Rotulo, m_perfil.rotuloUnidade, 120, 180, rotulos, 195},
+        {m_perfil.comboUnidade, T::Outro, {}, combos, 120, 6945 - combos, 315, 0, {}, combo},
+        {QStringLiteral("lblMinerio"), T::Rotulo, m_perfil.rotuloItem, 120, 540, rotulos, 195},
+        {m_perfil.comboItem, T::Outro, {}, combos, 480, 6945 - combos, 315, 0, {}, combo},
         {f2, T::Moldura, m_perfil.molduraProjecao, 60, 900, 4560, 1500},
         {QStringLiteral("lblAnoBase1"), T::Rotulo, {}, 150, 330, 600, 195, 0, f2},
         ComCampo(ItemNumero("txtAnoBase1", 840, 270, 2100, 0, 15, "Frame2"), &Projecao::anoMais1, kPadraoAno),
@@ -109,6 +112,10 @@ void TelaProjecao::criaControles()
     for (UCComboBox* c : {cmbUnidade(), cmbItem(), cmbSubprodutos()}) {
         c->setConexao(Conexao());
         PintaFundo(c, CorFundoCampo(c));
+    }
+    if (m_perfil.combosPorCodigo) {
+        cmbUnidade()->setSorted(false);
+        cmbItem()->setSorted(false);
     }
     cmbUnidade()->setCampoItem(m_perfil.dados.colunasUnidade.constLast());
     cmbUnidade()->setCampoTexto(QStringLiteral("DescUnidade"));
@@ -155,7 +162,13 @@ void TelaProjecao::criaControles()
             &QPushButton::clicked, this, &TelaProjecao::cmdExcluirSubproduto_Click);
 
     GradeLista* lista = TdbGridProdDados();
-    lista->defineColunas({m_perfil.colunaUnidade, m_perfil.colunaItem});
+    QVector<ColunaLista> colunas{m_perfil.colunaUnidade, m_perfil.colunaItem};
+    if (m_perfil.projecoesNaLista)
+        for (int i = 1; i <= 3; ++i)
+            colunas << ColunaLista{QStringLiteral("ProjecaoAno%1").arg(i),
+                                   QStringLiteral("Projeção para ") + QString::number(ano + i), 2699,
+                                   Qt::AlignRight | Qt::AlignVCenter};
+    lista->defineColunas(colunas);
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_blnAtualizandoGrade)
             return;
@@ -172,7 +185,7 @@ void TelaProjecao::Inicia()
 {
     {
         const QScopedValueRollback<bool> atualizando(m_blnAtualizandoGrade, true);
-        if (!TdbGridProdDados()->abreGrupos(ConsultaGrade()))
+        if (!TdbGridProdDados()->abreGrupos(m_perfil.consultaGrade(m_chave)))
             MostraErro(TdbGridProdDados()->ultimoErro());
     }
     Carrega();
@@ -250,7 +263,16 @@ std::optional<QVariantList> TelaProjecao::UnidadeEscolhida() const
 {
     if (cmbUnidade()->ListIndex() < 0)
         return std::nullopt;
-    return QVariantList{cmbUnidade()->ItemData(cmbUnidade()->ListIndex())};
+    const qint64 codigo = cmbUnidade()->ItemData(cmbUnidade()->ListIndex());
+    if (!m_perfil.chaveUnidade)
+        return QVariantList{codigo};
+    QVariantList unidade;
+    QSqlError erro;
+    if (!m_perfil.chaveUnidade(m_chave, codigo, unidade, &erro)) {
+        MostraErroBanco(erro, Legenda());
+        return std::nullopt;
+    }
+    return unidade;
 }
 
 QVariantList TelaProjecao::UnidadeDaLista() const
@@ -259,11 +281,6 @@ QVariantList TelaProjecao::UnidadeDaLista() const
     for (const QString& coluna : m_perfil.dados.colunasUnidade)
         valores << TdbGridProdDados()->campo(coluna);
     return valores;
-}
-
-void TelaProjecao::SelecionaUnidade(const QVariantList& unidade)
-{
-    cmbUnidade()->SelecionarItem(unidade.constLast().toLongLong());
 }
 
 std::optional<LinhaProjecao> TelaProjecao::linhaEscolhida() const
@@ -316,10 +333,10 @@ void TelaProjecao::mostraLinha(const LinhaProjecao& linha, const std::optional<Q
                 c->setItemData(0, c == cmbUnidade() ? linha.unidade.constLast().toLongLong() : linha.item);
             }
         } else {
-            carrega(cmbUnidade(), ConsultaUnidadeArmazenada(linha.unidade));
-            carrega(cmbItem(), ConsultaItemArmazenado(linha.item));
+            carrega(cmbUnidade(), m_perfil.unidadeArmazenada(m_chave, linha.unidade));
+            carrega(cmbItem(), m_perfil.itemArmazenado(linha.item));
         }
-        SelecionaUnidade(linha.unidade);
+        cmbUnidade()->SelecionarItem(linha.unidade.constLast().toLongLong());
         cmbItem()->SelecionarItem(linha.item);
     }
     m_layout.mostra(dados.value_or(Projecao{}));
@@ -360,7 +377,7 @@ void TelaProjecao::LimpaCampos()
     {
         const QScopedValueRollback<bool> montando(m_blnMontandoTela, true);
         cmbItem()->Clear();
-        carrega(cmbUnidade(), ConsultaUnidadesNovas());
+        carrega(cmbUnidade(), m_perfil.unidadesNovas(m_chave));
     }
     m_layout.limpa();
     for (int i = 1; i <= 3; ++i)
@@ -394,7 +411,7 @@ void TelaProjecao::cmbUnidade_Click()
         lblUnidade(i)->clear();
     if (!unidade)
         return;
-    carrega(cmbItem(), ConsultaItensNovos(*unidade));
+    carrega(cmbItem(), m_perfil.itensNovos(m_chave, *unidade));
     if (cmbItem()->ListCount() > 0)
         cmbItem()->setListIndex(0);
 }
@@ -406,7 +423,7 @@ void TelaProjecao::cmbItem_Click()
         return;
     QString unidade;
     QSqlError erro;
-    if (!UnidadeDoItem(cmbItem()->ItemData(cmbItem()->ListIndex()), unidade, &erro))
+    if (!m_perfil.unidadeDoItem(cmbItem()->ItemData(cmbItem()->ListIndex()), unidade, &erro))
         MostraErro(erro);
     for (int i = 1; i <= 3; ++i)
         lblUnidade(i)->setText(unidade);

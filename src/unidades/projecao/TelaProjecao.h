@@ -5,7 +5,7 @@
 // report's stored rows; picking one shows it. New offers only the units and items without a row.
 //
 // The mine and plant chapters differ in their unit and item lists, the captions and the tables: a chapter's screen
-// derives from this one, gives its profile and the statements of its lists. The frame runs the tool bar, the
+// derives from this one and gives its profile, with the statements of its lists. The frame runs the tool bar, the
 // transaction around every write, the success messages and the save question; this class gives the hooks, the
 // by-product list and the typing rules of the characteristics.
 
@@ -16,6 +16,7 @@
 #include "core/ConsultaLista.h"
 #include "unidades/projecao/ProjecaoUnidade.h"
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -38,6 +39,8 @@ struct PerfilTelaProjecao {
     QString rotuloUnidade;
     QString comboItem;
     QString rotuloItem;
+    // The width of the two labels, in twips; the combos take the rest of the line.
+    int larguraRotulos = 1140;
     // The captions of the projection frame and of the two characteristics.
     QString molduraProjecao;
     QString rotuloFisica;
@@ -48,6 +51,26 @@ struct PerfilTelaProjecao {
     ColunaLista colunaItem;
     QString textoUnidade;
     QString textoItem;
+    // The list shows the three projections too, after the two descriptions: the statement of the list then gives
+    // them formatted as "ProjecaoAno1" to "ProjecaoAno3".
+    bool projecoesNaLista = false;
+    // The unit's and the item's combos list their entries in the order of their codes, not of their texts.
+    bool combosPorCodigo = false;
+
+    // The chapter's statements. The report's stored rows for the list, by groups (the list reads only the rows it
+    // shows): each row with the unit's key columns, the item's column and the visible columns.
+    std::function<ConsultaPorGrupos(const ChaveRelatorio&)> consultaGrade;
+    // The unit and the item of a stored row (the combos then only show them, disabled), the units offered for a new
+    // row, and a unit's items without a row. A unit is given by its key values; the lists give IdItem, DescItem and
+    // the unit's last key column with DescUnidade.
+    std::function<ConsultaLista(const ChaveRelatorio&, const QVariantList&)> unidadeArmazenada;
+    std::function<ConsultaLista(qint64)> itemArmazenado;
+    std::function<ConsultaLista(const ChaveRelatorio&)> unidadesNovas;
+    std::function<ConsultaLista(const ChaveRelatorio&, const QVariantList&)> itensNovos;
+    // The unit of measure of an item (empty when it has none or is not there).
+    std::function<bool(qint64, QString&, QSqlError*)> unidadeDoItem;
+    // The unit's key values for the code chosen in the unit combo; none given: the code alone.
+    std::function<bool(const ChaveRelatorio&, qint64, QVariantList&, QSqlError*)> chaveUnidade;
 };
 
 class TelaProjecao : public TelaCapitulo {
@@ -77,25 +100,9 @@ public:
     void cmdExcluirSubproduto_Click();
 
 protected:
-    // Opens the list and shows the first stored row, or starts a new one: the chapter's screen runs it once it is
-    // built.
-    void Inicia();
-    // The report's stored rows for the list, by groups (the list reads only the rows it shows): each row with the
-    // unit's key columns, the item's column and the two visible columns.
-    virtual ConsultaPorGrupos ConsultaGrade() const = 0;
-    // The chapter's lists: the unit and the item of a stored row (the combos then only show them, disabled), the
-    // units with an item without a row, and a unit's items without a row.
-    virtual ConsultaLista ConsultaUnidadeArmazenada(const QVariantList& unidade) const = 0;
-    virtual ConsultaLista ConsultaItemArmazenado(qint64 item) const = 0;
-    virtual ConsultaLista ConsultaUnidadesNovas() const = 0;
-    virtual ConsultaLista ConsultaItensNovos(const QVariantList& unidade) const = 0;
-    // The unit of measure of an item (empty when it has none or is not there).
-    virtual bool UnidadeDoItem(qint64 item, QString& unidade, QSqlError* erro) const = 0;
     // The unit's key values of the chosen unit (none without a choice), and those of the list's current row.
-    virtual std::optional<QVariantList> UnidadeEscolhida() const;
-    virtual QVariantList UnidadeDaLista() const;
-    // Selects a stored row's unit in the unit combo.
-    virtual void SelecionaUnidade(const QVariantList& unidade);
+    std::optional<QVariantList> UnidadeEscolhida() const;
+    QVariantList UnidadeDaLista() const;
 
     const ChaveRelatorio& chave() const { return m_chave; }
     const PerfilTelaProjecao& perfil() const { return m_perfil; }
@@ -119,6 +126,8 @@ protected:
 
 private:
     void criaControles();
+    // Opens the list and shows the first stored row, or starts a new one.
+    void Inicia();
     void carrega(UCComboBox* combo, const ConsultaLista& consulta);
     std::optional<unidades::LinhaProjecao> linhaEscolhida() const;
     // Shows a stored row; the combos' texts, when given, spare reading them.
