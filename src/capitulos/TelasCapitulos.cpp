@@ -28,6 +28,7 @@
 #include "shell/Despachante.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
+#include "water/fonte/frmAguaMineralFonte.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
@@ -68,6 +69,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmMinRTExecLavra", nova<frmMinRTExecLavra>},
         {"frmAguaMineralMina", nova<frmAguaMineralMina>},
         {"frmAguaAgrupamento", nova<frmAguaAgrupamento>},
+        {"frmAguaMineralFonte", nova<frmAguaMineralFonte>},
         {"frmAguaMineralInvestimento", nova<frmAguaMineralInvestimento>},
         {"frmAguaMineralRespLavra", nova<frmAguaMineralRespLavra>},
         {"frmUsinaDadosBasicos", nova<frmUsinaDadosBasicos>},
