@@ -118,17 +118,19 @@ void frmAguaMineralFonte::criaControles()
                           "UCcmbSituacaoOperacional", "lstUso", "txtVazaoMedia", "txtProducao", "txtProfundidadePoco",
                           "txtNivelAquifero", "txtGeologia", "cmbTipo"})
         PintaFundo(controle(QLatin1String(c)), CorFundoCampo(controle(QLatin1String(c))));
-    controle<QComboBox>(QStringLiteral("UcmbTipoCaptacao"))->setCurrentIndex(-1);
+    auto* tipo = controle<QComboBox>(QStringLiteral("UcmbTipoCaptacao"));
+    tipo->addItems({kPoco, kSurgencia});
+    tipo->setCurrentIndex(-1);
     Reservagrid()->defineColunas({
-        {QStringLiteral("DescAguaMineral"), QStringLiteral("Complexo de Envasamento/Balneário"), 2600},
+        {QStringLiteral("DescAguaMineral"), QStringLiteral("Complexo de Envasamento/Balneário"), 2900},
         {QStringLiteral("VELMs"), QStringLiteral("VELM"), 1100},
         {QStringLiteral("Municipio"), QStringLiteral("Município"), 1800},
         {QStringLiteral("DescFonteCaptacao"), QStringLiteral("Denominação da Captação"), 2400},
         {QStringLiteral("vTipoCaptacao"), QStringLiteral("Tipo de Captação"), 1500},
-        {QStringLiteral("DescSituacaoOperacionalFonte"), QStringLiteral("Situação Operacional da Fonte"), 2300},
+        {QStringLiteral("DescSituacaoOperacionalFonte"), QStringLiteral("Situação Operacional da Fonte"), 2450},
         {QStringLiteral("DescTipoAquifero"), QStringLiteral("Tipo Aquífero"), 1800},
     });
-    PosicionaBarra(60, 30, 1785, 330);
+    PosicionaBarra(60, 30, 2100, 330);
 }
 
 GradeLista* frmAguaMineralFonte::Reservagrid() const
@@ -139,7 +141,7 @@ GradeLista* frmAguaMineralFonte::Reservagrid() const
 void frmAguaMineralFonte::resizeEvent(QResizeEvent* evento)
 {
     TelaCapitulo::resizeEvent(evento);
-    PosicionaBarra(60, 30, 1785, 330);
+    PosicionaBarra(60, 30, 2100, 330);
 }
 
 void frmAguaMineralFonte::ligaEventos()
@@ -376,7 +378,9 @@ void frmAguaMineralFonte::LimpaCampos()
     if (mina->ListCount() > 0)
         mina->setListIndex(0);
     controle<QLineEdit>(QStringLiteral("txtFonte"))->clear();
-    controle<QComboBox>(QStringLiteral("UcmbTipoCaptacao"))->setCurrentIndex(-1);
+    auto* tipo = controle<QComboBox>(QStringLiteral("UcmbTipoCaptacao"));
+    tipo->addItems({kPoco, kSurgencia});
+    tipo->setCurrentIndex(-1);
     for (const char* c : {"UCcmbSituacaoOperacional", "cmbTipo"})
         controle<UCComboBox>(QLatin1String(c))->setListIndex(-1);
     for (const char* c : {"optSim", "optNao"}) {
@@ -508,11 +512,13 @@ void frmAguaMineralFonte::normalizaNome()
 
 void frmAguaMineralFonte::lstUso_ItemCheck(QListWidgetItem* item)
 {
-    if (blnCarregandoTela || preenchendo() || OperacaoForm == 1 || !m_idFonte)
+    if (blnCarregandoTela || preenchendo())
         return;
     auto* usos = controle<QListWidget>(QStringLiteral("lstUso"));
+    PintaFundo(usos, CorFundoCampo(usos));
     SetaTooBox(usos);
-    if (item->checkState() != Qt::Unchecked)
+    // A new source has no movement; ticking never asks.
+    if (OperacaoForm == 1 || !m_idFonte || item->checkState() != Qt::Unchecked)
         return;
     const qint64 uso = item->data(Qt::UserRole).toLongLong();
     bool tem = false;
