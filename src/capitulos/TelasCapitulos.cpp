@@ -27,6 +27,7 @@
 #include "rights/operacional/frmDirCaractOperacional.h"
 #include "shell/Despachante.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
+#include "water/classificacao/frmClassificacaoFonte.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
 #include "water/fonte/frmAguaMineralFonte.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
@@ -70,6 +71,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmAguaMineralMina", nova<frmAguaMineralMina>},
         {"frmAguaAgrupamento", nova<frmAguaAgrupamento>},
         {"frmAguaMineralFonte", nova<frmAguaMineralFonte>},
+        {"frmClassificacaoFonte", nova<frmClassificacaoFonte>},
         {"frmAguaMineralInvestimento", nova<frmAguaMineralInvestimento>},
         {"frmAguaMineralRespLavra", nova<frmAguaMineralRespLavra>},
         {"frmUsinaDadosBasicos", nova<frmUsinaDadosBasicos>},
