@@ -239,7 +239,13 @@ void TstFrmAguaMineralFonte::fonteDigitadaEGravada()
     n.escolhe(QStringLiteral("UcmbTipoCaptacao"), QStringLiteral("Poço Tubular"));
     QVERIFY(!n.campo(QStringLiteral("txtProfundidadePoco"))->isHidden());
     QCOMPARE(n.campo<ValorMonetario>(QStringLiteral("txtProfundidadePoco"))->Text(), QString());
+    // The Delete key clears the aquifer type.
+    auto* tipo = n.campo<UCComboBox>(QStringLiteral("cmbTipo"));
+    tipo->cmbBox()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(tipo->cmbBox(), Qt::Key_Delete);
+    QCOMPARE(tipo->ListIndex(), -1);
     VERIFICA_LAYOUT(n.tela);
+    Captura(m_janela->area->activeSubWindow(), QStringLiteral("frmAguaMineralFonte"));
 }
 
 void TstFrmAguaMineralFonte::tituloSemSituacao()

@@ -208,6 +208,7 @@ void TstFrmClassificacaoFonte::classificacaoDigitadaEGravada()
     QCOMPARE(m.combo(QStringLiteral("UCcmbFonte")), QStringLiteral("A"));
     QCOMPARE(m.barra(), QStringLiteral("1010"));
     VERIFICA_LAYOUT(m.tela);
+    Captura(m_janela->area->activeSubWindow(), QStringLiteral("frmClassificacaoFonte"));
 }
 
 void TstFrmClassificacaoFonte::recusas()

@@ -10,6 +10,7 @@
 #include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 #include "water/classificacao/CriticaClassificacao.h"
 #include "water/fonte/FonteCaptacao.h"
 
@@ -41,33 +42,6 @@ void marcaOpcao(QRadioButton* opcao, bool marcada)
     opcao->setAutoExclusive(false);
     opcao->setChecked(marcada);
     opcao->setAutoExclusive(true);
-}
-
-void preencheItens(QListWidget* lista, const QList<QVariantList>& linhas)
-{
-    lista->clear();
-    for (const QVariantList& l : linhas) {
-        auto* item = new QListWidgetItem(l.at(1).toString(), lista);
-        item->setData(Qt::UserRole, l.at(0).toLongLong());
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
-}
-
-void marcaItens(QListWidget* lista, const QList<qint64>& ids)
-{
-    for (int i = 0; i < lista->count(); ++i)
-        lista->item(i)->setCheckState(ids.contains(lista->item(i)->data(Qt::UserRole).toLongLong()) ? Qt::Checked
-                                                                                                    : Qt::Unchecked);
-}
-
-QList<qint64> itensMarcados(const QListWidget* lista)
-{
-    QList<qint64> ids;
-    for (int i = 0; i < lista->count(); ++i)
-        if (lista->item(i)->checkState() == Qt::Checked)
-            ids << lista->item(i)->data(Qt::UserRole).toLongLong();
-    return ids;
 }
 
 } // namespace
@@ -242,13 +216,7 @@ void frmClassificacaoFonte::preencheCombo(const QString& nome, const ConsultaLis
                                           const QString& texto)
 {
     auto* combo = controle<UCComboBox>(nome);
-    combo->Clear();
-    combo->setConexao(Conexao());
-    combo->setCampoItem(item);
-    combo->setCampoTexto(texto);
-    combo->setSorted(false);
-    combo->setQuery(consulta.sql, consulta.valores);
-    if (!combo->preencheCombo())
+    if (!PreencheListaConsulta(combo, consulta, item, texto))
         MostraErro(combo->erro());
 }
 
@@ -269,8 +237,8 @@ void frmClassificacaoFonte::carregaCombos()
         MostraErro(ex.erro());
         return;
     }
-    preencheItens(controle<QListWidget>(QStringLiteral("lstClassifQuimica")), *quimica);
-    preencheItens(controle<QListWidget>(QStringLiteral("lstClassifGases")), *gases);
+    PreencheMarcaveis(controle<QListWidget>(QStringLiteral("lstClassifQuimica")), *quimica);
+    PreencheMarcaveis(controle<QListWidget>(QStringLiteral("lstClassifGases")), *gases);
 }
 
 // ---- showing a classification ----------------------------------------------------------------------------------
@@ -363,8 +331,8 @@ void frmClassificacaoFonte::mostra(const ChaveFonte& fonte, const RegistroClassi
     controle<CampoMascara>(QStringLiteral("mskData"))->setTexto(c.analiseData.isEmpty() ? kDataVazia : c.analiseData);
     controle<QLineEdit>(QStringLiteral("txtQtdBoletim"))->setText(c.boletim);
     controle<QLineEdit>(QStringLiteral("txtLaboratorio"))->setText(c.laboratorio);
-    marcaItens(controle<QListWidget>(QStringLiteral("lstClassifQuimica")), c.quimicos);
-    marcaItens(controle<QListWidget>(QStringLiteral("lstClassifGases")), c.gases);
+    MarcaCodigos(controle<QListWidget>(QStringLiteral("lstClassifQuimica")), c.quimicos);
+    MarcaCodigos(controle<QListWidget>(QStringLiteral("lstClassifGases")), c.gases);
     habilitaSelecao(false);
 }
 
@@ -380,7 +348,7 @@ void frmClassificacaoFonte::LimpaCampos()
     for (const char* c : {"txtDenominacaoAgua", "txtQtdBoletim", "txtLaboratorio"})
         controle<QLineEdit>(QLatin1String(c))->clear();
     for (const char* c : {"lstClassifQuimica", "lstClassifGases"})
-        marcaItens(controle<QListWidget>(QLatin1String(c)), {});
+        MarcaCodigos(controle<QListWidget>(QLatin1String(c)), {});
     controle<UCComboBox>(QStringLiteral("UCcmbClassifTemperatura"))->setListIndex(-1);
     for (const char* c : {"optAguaFluoretadaSim", "optAguaFluoretadaNao", "optAguaSodioSim", "optAguaSodioNao"})
         marcaOpcao(controle<QRadioButton>(QLatin1String(c)), false);
@@ -543,8 +511,8 @@ RegistroClassificacao frmClassificacaoFonte::leClassificacao() const
     c.analiseData = controle<CampoMascara>(QStringLiteral("mskData"))->texto();
     c.boletim = controle<QLineEdit>(QStringLiteral("txtQtdBoletim"))->text();
     c.laboratorio = controle<QLineEdit>(QStringLiteral("txtLaboratorio"))->text();
-    c.quimicos = itensMarcados(controle<QListWidget>(QStringLiteral("lstClassifQuimica")));
-    c.gases = itensMarcados(controle<QListWidget>(QStringLiteral("lstClassifGases")));
+    c.quimicos = CodigosMarcados(controle<QListWidget>(QStringLiteral("lstClassifQuimica")));
+    c.gases = CodigosMarcados(controle<QListWidget>(QStringLiteral("lstClassifGases")));
     return c;
 }
 

@@ -3,6 +3,7 @@
 #include "controls/GradeLista.h"
 #include "controls/ItensLayout.h"
 #include "controls/MarcasFalha.h"
+#include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/UCCoordenadas.h"
 #include "controls/ValorMonetario.h"
@@ -168,7 +169,7 @@ void frmAguaMineralFonte::ligaEventos()
     // The Delete key clears the aquifer type.
     auto* tipo = controle<UCComboBox>(QStringLiteral("cmbTipo"));
     connect(tipo, &UCComboBox::TeclaPressionada, this, [this, tipo](int& tecla, int) {
-        if (tecla == Qt::Key_Delete && tipo->ListIndex() >= 0) {
+        if (tecla == teclado::vbKeyDelete && tipo->ListIndex() >= 0) {
             tipo->setListIndex(-1);
             SetaTooBox(tipo);
         }
@@ -207,13 +208,7 @@ void frmAguaMineralFonte::preencheCombo(const QString& nome, const ConsultaLista
                                         const QString& texto)
 {
     auto* combo = controle<UCComboBox>(nome);
-    combo->Clear();
-    combo->setConexao(Conexao());
-    combo->setCampoItem(item);
-    combo->setCampoTexto(texto);
-    combo->setSorted(false);
-    combo->setQuery(consulta.sql, consulta.valores);
-    if (!combo->preencheCombo())
+    if (!PreencheListaConsulta(combo, consulta, item, texto))
         MostraErro(combo->erro());
 }
 
@@ -233,7 +228,6 @@ void frmAguaMineralFonte::carregaListas()
     for (const char* c : {"UCcmbMina", "UCcmbSituacaoOperacional", "cmbTipo"})
         controle<UCComboBox>(QLatin1String(c))->setListIndex(-1);
     auto* usos = controle<QListWidget>(QStringLiteral("lstUso"));
-    usos->clear();
     Execucao ex;
     const auto linhas =
         ex.seleciona(QStringLiteral("SELECT IdUsoDestinacao, DescUsoDestinacao FROM tb_Agua_Mineral_Uso_Destinacao "
@@ -242,12 +236,7 @@ void frmAguaMineralFonte::carregaListas()
         MostraErro(ex.erro());
         return;
     }
-    for (const QVariantList& l : *linhas) {
-        auto* item = new QListWidgetItem(l.at(1).toString(), usos);
-        item->setData(Qt::UserRole, l.at(0).toLongLong());
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
+    PreencheMarcaveis(usos, *linhas);
 }
 
 // ---- showing a source ---------------------------------------------------------------------------------------
@@ -313,6 +302,7 @@ void frmAguaMineralFonte::mostraFonte(const RegistroFonte& f, const LugarFonte& 
         auto* velm = controle<UCComboBox>(QStringLiteral("UCcmbVELM"));
         velm->Clear();
         velm->AddItem(TextoProcesso(lugar.velm, lugar.anoVelm));
+        controle<UCComboBox>(QStringLiteral("cmbMIDBMunicipio"))->Clear();
     }
     // Showing the title checks it as choosing it does.
     controle<UCComboBox>(QStringLiteral("UCcmbVELM"))->setListIndex(0);
@@ -355,11 +345,7 @@ void frmAguaMineralFonte::mostraFonte(const RegistroFonte& f, const LugarFonte& 
                                       {m_chave.declarante, m_chave.anoBase, lugar.idAguaMineral, *m_idFonte}))
             MostraErro(pontos->erro());
         auto* usos = controle<QListWidget>(QStringLiteral("lstUso"));
-        for (int i = 0; i < usos->count(); ++i) {
-            QListWidgetItem* item = usos->item(i);
-            item->setCheckState(listas.usos.contains(item->data(Qt::UserRole).toLongLong()) ? Qt::Checked
-                                                                                            : Qt::Unchecked);
-        }
+        MarcaCodigos(usos, listas.usos);
         if (usos->count() > 0)
             usos->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     }
@@ -395,9 +381,7 @@ void frmAguaMineralFonte::LimpaCampos()
     mostraPoco(true);
     {
         const QScopedValueRollback<bool> carregando(blnCarregandoTela, true);
-        auto* usos = controle<QListWidget>(QStringLiteral("lstUso"));
-        for (int i = 0; i < usos->count(); ++i)
-            usos->item(i)->setCheckState(Qt::Unchecked);
+        MarcaCodigos(controle<QListWidget>(QStringLiteral("lstUso")), {});
     }
     controle<UCCoordenadas>(QStringLiteral("UCCoordenadas"))->LimpaCoordenadas();
     blnAlteraCampo = false;
@@ -607,10 +591,7 @@ RegistroFonte frmAguaMineralFonte::leFonte() const
 ListasFonte frmAguaMineralFonte::leListas() const
 {
     ListasFonte l;
-    const auto* usos = controle<QListWidget>(QStringLiteral("lstUso"));
-    for (int i = 0; i < usos->count(); ++i)
-        if (usos->item(i)->checkState() == Qt::Checked)
-            l.usos << usos->item(i)->data(Qt::UserRole).toLongLong();
+    l.usos = CodigosMarcados(controle<QListWidget>(QStringLiteral("lstUso")));
     l.pontos = PontosDoControle(controle<UCCoordenadas>(QStringLiteral("UCCoordenadas")));
     return l;
 }
