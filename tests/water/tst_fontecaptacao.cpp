@@ -114,6 +114,7 @@ private Q_SLOTS:
     void exclusao();
     void movimentoDoUso();
     void processosDoComplexo();
+    void listaPorComplexo();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -384,6 +385,28 @@ void TstFonteCaptacao::processosDoComplexo()
     QCOMPARE(VelmDoTexto(QStringLiteral("123.456/2001")), QStringLiteral("123456"));
     QCOMPARE(AnoVelmDoTexto(QStringLiteral("123.456/2001")), QStringLiteral("2001"));
     QCOMPARE(TextoProcesso(QStringLiteral("123456"), QStringLiteral("2001")), QStringLiteral("123.456/2001"));
+}
+
+void TstFonteCaptacao::listaPorComplexo()
+{
+    // BETA's sources after ALFA's (the complexes by name), each complex's by title, municipality and name; another
+    // report's source is not listed.
+    RelatorioTeste(R1).liga(Velm(1), QStringLiteral("2001"), QVariant(), m_beta);
+    Sql(QStringLiteral("UPDATE tb_Agua_Mineral_Mina_Minerador SET DescAguaMineral = 'ÁGUA BOA' WHERE "
+                       "IdAguaMineral = ? AND AnoBaseZev = '2008'"),
+        {m_beta});
+    Fonte(R1, Lugar(m_alfa, kOuroPreto), QStringLiteral("Z"));
+    Fonte(R1, Lugar(m_alfa), QStringLiteral("Y"));
+    Fonte(R1, Lugar(m_beta), QStringLiteral("X"));
+    Fonte(R1, Lugar(m_alfa), QStringLiteral("B"));
+    Fonte(R2, Lugar(1), QStringLiteral("DE 2007"));
+    // Classified, so that the classification list holds them too.
+    Sql(QStringLiteral("UPDATE tb_Agua_Mineral_VELM_Fonte_Captacao SET ClassificacaoAguaVELM = 'X'"));
+    for (const char* comando : {"AguaMineralFonteGrid", "AguaClassificacaoFonte"})
+        QCOMPARE(LinhasDosGrupos(ConsultaFontesPorComplexo(R1, QLatin1String(comando)),
+                                 QStringLiteral("DescAguaMineral, DescFonteCaptacao")),
+                 (QStringList{QStringLiteral("ÁGUA BOA|X"), QStringLiteral("ALFA|B"), QStringLiteral("ALFA|Y"),
+                              QStringLiteral("ALFA|Z")}));
 }
 
 QTEST_GUILESS_MAIN(TstFonteCaptacao)

@@ -245,7 +245,7 @@ void frmClassificacaoFonte::carregaCombos()
 
 int frmClassificacaoFonte::QuantidadeRegistros() const
 {
-    return TdbgClassificacao()->totalRegistros();
+    return TdbgClassificacao()->registrosContados();
 }
 
 void frmClassificacaoFonte::MontaTela()
@@ -253,7 +253,7 @@ void frmClassificacaoFonte::MontaTela()
     GradeLista* grade = TdbgClassificacao();
     {
         const QScopedValueRollback<bool> carregando(blnCarregandoClassificacao, true);
-        if (!grade->abreComando(m_chave, QStringLiteral("AguaClassificacaoFonte")))
+        if (!grade->abreGrupos(ConsultaFontesPorComplexo(m_chave, QStringLiteral("AguaClassificacaoFonte"))))
             MostraErro(grade->ultimoErro());
         if (m_fonte && !grade->localiza(QStringLiteral("IdFonteCaptacao"), m_fonte->idFonte))
             grade->moveFirst();

@@ -1,8 +1,10 @@
 #include "water/fonte/FonteCaptacao.h"
 
 #include "core/BancoDados.h"
+#include "core/ComandosDados.h"
 #include "maintenance/CascataItens.h"
 #include "maintenance/CascataUnidades.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 
 #include <QVariant>
 
@@ -212,6 +214,46 @@ bool LeFonte(const ChaveRelatorio& chave, qint64 idAguaMineral, qint64 idFonte, 
     return true;
 }
 
+RegistroFonte FonteDaLista(const QSqlRecord& l)
+{
+    RegistroFonte f;
+    f.descFonteCaptacao = l.value(QStringLiteral("DescFonteCaptacao")).toString();
+    f.tipoCaptacao = l.value(QStringLiteral("vTipoCaptacao")).toString() == QStringLiteral("Poço Tubular")
+                         ? QStringLiteral("P")
+                         : QStringLiteral("S");
+    f.profundidadePoco = real(l.value(QStringLiteral("ProfundidadePoco")));
+    f.nivelEstaticoAquifero = real(l.value(QStringLiteral("NivelEstaticoAquifero")));
+    f.idSituacaoOperacionalFonte = Opcional<qint64>(l.value(QStringLiteral("IdSituacaoOperacionalFonte")));
+    f.terrenoTerceirizado = l.value(QStringLiteral("TerrenoTerceirizado")).toInt() != 0;
+    f.vazaoMedia = real(l.value(QStringLiteral("VazaoMedia")));
+    f.producao = real(l.value(QStringLiteral("Producao")));
+    f.geologiaLocal = Opcional<QString>(l.value(QStringLiteral("GeologiaLocal")));
+    f.idTipoAquifero = Opcional<qint64>(l.value(QStringLiteral("IdTipoAquifero")));
+    return f;
+}
+
+LugarFonte LugarDaLista(const QSqlRecord& l)
+{
+    const QString processo = l.value(QStringLiteral("IdVELM")).toString();
+    return {l.value(QStringLiteral("IdAguaMineral")).toLongLong(), processo.left(6), processo.mid(6),
+            l.value(QStringLiteral("IdMunicipio")).toLongLong()};
+}
+
+bool LeUsosFonte(const ChaveRelatorio& chave, qint64 idAguaMineral, qint64 idFonte, QList<qint64>& usos,
+                 QSqlError* erro)
+{
+    Execucao ex;
+    const auto linhas = ex.seleciona(QStringLiteral("SELECT IdUsoDestinacao FROM tb_Agua_Mineral_Fonte_Uso") +
+                                         kDaFonte + QStringLiteral(" ORDER BY IdUsoDestinacao"),
+                                     daFonte(chave, idAguaMineral, idFonte));
+    if (!ex.entregaErro(erro))
+        return false;
+    usos.clear();
+    for (const QVariantList& u : *linhas)
+        usos << u.at(0).toLongLong();
+    return true;
+}
+
 bool ExisteFonteDescricao(const ChaveRelatorio& chave, const QString& nome, std::optional<qint64> exceto, bool& existe,
                           QSqlError* erro)
 {
@@ -318,6 +360,21 @@ bool TemCaracterizacao(const ChaveRelatorio& chave, const QString& velm, const Q
         return false;
     tem = achou;
     return true;
+}
+
+ConsultaPorGrupos ConsultaFontesPorComplexo(const ChaveRelatorio& chave, const QString& comando)
+{
+    const DefinicaoComando* definicao = ComandoDados(comando);
+    const QString grupo = QStringLiteral("SELECT %1 FROM (") + (definicao ? definicao->selecao : QString()) +
+                          QStringLiteral(") WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdAguaMineral IN "
+                                         "(SELECT value FROM json_each(?))");
+    const QString ordem =
+        definicao && !definicao->ordem.isEmpty() ? QStringLiteral(" ORDER BY ") + definicao->ordem : QString();
+    const QVariantList relatorio{chave.declarante, chave.anoBase};
+    return {ConsultaUnidadesPorNome(chave, QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
+                                    QStringLiteral("IdAguaMineral"), QStringLiteral("DescAguaMineral")),
+            {grupo.arg(QStringLiteral("*")) + ordem + QStringLiteral(" LIMIT ? OFFSET ?"), relatorio},
+            {grupo.arg(QStringLiteral("count(*)")), relatorio}};
 }
 
 ConsultaLista ConsultaComplexosFonte(const ChaveRelatorio& chave)

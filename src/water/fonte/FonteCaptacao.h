@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QString>
 
 #include <optional>
@@ -75,6 +76,12 @@ bool AlteraFonte(const ChaveRelatorio& chave, qint64 idAguaMineral, qint64 idFon
 bool LeFonte(const ChaveRelatorio& chave, qint64 idAguaMineral, qint64 idFonte, std::optional<RegistroFonte>& fonte,
              LugarFonte& lugar, ListasFonte& listas, QSqlError* erro = nullptr);
 
+// A row of the source list (AguaMineralFonteGrid): the source's columns and its place, and the uses stored for it.
+RegistroFonte FonteDaLista(const QSqlRecord& linha);
+LugarFonte LugarDaLista(const QSqlRecord& linha);
+bool LeUsosFonte(const ChaveRelatorio& chave, qint64 idAguaMineral, qint64 idFonte, QList<qint64>& usos,
+                 QSqlError* erro = nullptr);
+
 // Another source of the report (any complex, title or municipality) has this name, compared as the database
 // compares text; the source being changed is not compared with itself.
 bool ExisteFonteDescricao(const ChaveRelatorio& chave, const QString& nome, std::optional<qint64> exceto, bool& existe,
@@ -103,6 +110,11 @@ bool ExcluiMovimentoUso(const ChaveRelatorio& chave, const LugarFonte& lugar, qi
 // Whether the title has an operational characterization in the report.
 bool TemCaracterizacao(const ChaveRelatorio& chave, const QString& velm, const QString& anoVelm, bool& tem,
                        QSqlError* erro = nullptr);
+
+// A list of the report's sources over a data command (AguaMineralFonteGrid, AguaClassificacaoFonte) read by groups
+// (GradeLista::abreGrupos): the groups are the report's complexes by name, each group's sources counted when the
+// list reaches it and read in the command's order.
+ConsultaPorGrupos ConsultaFontesPorComplexo(const ChaveRelatorio& chave, const QString& comando);
 
 // The selection chain: the report's complexes (item IdAguaMineral, text DescAguaMineral); the mineral-water titles
 // grouped into a complex (text VELMS, "001.234/2001", in that order); a title's municipalities (item IdMunicipio,

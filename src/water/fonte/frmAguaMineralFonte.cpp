@@ -243,7 +243,7 @@ void frmAguaMineralFonte::carregaListas()
 
 int frmAguaMineralFonte::QuantidadeRegistros() const
 {
-    return Reservagrid()->totalRegistros();
+    return Reservagrid()->registrosContados();
 }
 
 void frmAguaMineralFonte::MontaTela()
@@ -251,7 +251,7 @@ void frmAguaMineralFonte::MontaTela()
     GradeLista* grade = Reservagrid();
     {
         const QScopedValueRollback<bool> carregando(blnCarregandoTela, true);
-        if (!grade->abreComando(m_chave, QStringLiteral("AguaMineralFonteGrid")))
+        if (!grade->abreGrupos(ConsultaFontesPorComplexo(m_chave, QStringLiteral("AguaMineralFonteGrid"))))
             MostraErro(grade->ultimoErro());
         if (m_idFonte && !grade->localiza(QStringLiteral("IdFonteCaptacao"), *m_idFonte))
             grade->moveFirst();
@@ -270,23 +270,17 @@ void frmAguaMineralFonte::MontaTela()
 
 void frmAguaMineralFonte::mostraAtual()
 {
-    GradeLista* grade = Reservagrid();
-    const qint64 agua = grade->campo(QStringLiteral("IdAguaMineral")).toLongLong();
-    m_idFonte = grade->campo(QStringLiteral("IdFonteCaptacao")).toLongLong();
-    std::optional<RegistroFonte> fonte;
-    LugarFonte lugar;
+    // The list's row holds the source's columns; its uses and point are read for it alone.
+    const QSqlRecord linha = Reservagrid()->registroAtual();
+    const LugarFonte lugar = LugarDaLista(linha);
+    m_idFonte = linha.value(QStringLiteral("IdFonteCaptacao")).toLongLong();
     ListasFonte listas;
     QSqlError erro;
-    if (!LeFonte(m_chave, agua, *m_idFonte, fonte, lugar, listas, &erro)) {
+    if (!LeUsosFonte(m_chave, lugar.idAguaMineral, *m_idFonte, listas.usos, &erro)) {
         MostraErro(erro);
         return;
     }
-    if (!fonte) {
-        LimpaCampos();
-        MsgBox(QStringLiteral("Fonte/Captação não cadastrada."), vbCritical, kLegenda);
-        return;
-    }
-    mostraFonte(*fonte, lugar, listas);
+    mostraFonte(FonteDaLista(linha), lugar, listas);
 }
 
 void frmAguaMineralFonte::mostraFonte(const RegistroFonte& f, const LugarFonte& lugar, const ListasFonte& listas)
@@ -298,23 +292,19 @@ void frmAguaMineralFonte::mostraFonte(const RegistroFonte& f, const LugarFonte& 
         auto* mina = controle<UCComboBox>(QStringLiteral("UCcmbMina"));
         mina->setListIndex(-1);
         mina->SelecionarItem(lugar.idAguaMineral);
-        // The locked title holds the stored title alone; its municipalities are read as choosing it reads them.
+        // The locked title and municipality hold the stored ones alone; showing the title checks it as choosing
+        // it does.
         auto* velm = controle<UCComboBox>(QStringLiteral("UCcmbVELM"));
         velm->Clear();
         velm->AddItem(TextoProcesso(lugar.velm, lugar.anoVelm));
-        controle<UCComboBox>(QStringLiteral("cmbMIDBMunicipio"))->Clear();
-    }
-    // Showing the title checks it as choosing it does.
-    controle<UCComboBox>(QStringLiteral("UCcmbVELM"))->setListIndex(0);
-    {
-        const QScopedValueRollback<bool> carregando(blnCarregandoTela, true);
+        velm->setListIndex(0);
         auto* municipio = controle<UCComboBox>(QStringLiteral("cmbMIDBMunicipio"));
-        if (municipio->ListCount() == 0)
-            preencheCombo(QStringLiteral("cmbMIDBMunicipio"),
-                          ConsultaMunicipiosFonte(m_chave, lugar.velm, lugar.anoVelm), QStringLiteral("IdMunicipio"),
-                          QStringLiteral("Localidade"));
-        municipio->setListIndex(-1);
-        municipio->SelecionarItem(lugar.idMunicipio);
+        municipio->Clear();
+        const GradeLista* grade = Reservagrid();
+        municipio->AddItem(grade->campo(QStringLiteral("IdUF")).toString() + QStringLiteral(" - ") +
+                           grade->campo(QStringLiteral("DescMunicipio")).toString());
+        municipio->setItemData(municipio->NewIndex(), lugar.idMunicipio);
+        municipio->setListIndex(0);
         controle<QLineEdit>(QStringLiteral("txtFonte"))->setText(f.descFonteCaptacao);
         auto* tipo = controle<QComboBox>(QStringLiteral("UcmbTipoCaptacao"));
         const bool poco = f.tipoCaptacao == QLatin1String("P");
@@ -337,8 +327,7 @@ void frmAguaMineralFonte::mostraFonte(const RegistroFonte& f, const LugarFonte& 
             aquifero->SelecionarItem(*f.idTipoAquifero);
         auto* pontos = controle<UCCoordenadas>(QStringLiteral("UCCoordenadas"));
         pontos->LimpaCoordenadas();
-        if (!listas.pontos.isEmpty() &&
-            !pontos->MontaCoordenadas(QStringLiteral("SELECT Posicionamento, Latitude, Longitude FROM "
+        if (!pontos->MontaCoordenadas(QStringLiteral("SELECT Posicionamento, Latitude, Longitude FROM "
                                                      "tb_Agua_Mineral_Fonte_Coordenada_Geografica WHERE "
                                                      "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdAguaMineral = ? "
                                                      "AND IdFonteCaptacao = ? ORDER BY ponto"),
