@@ -136,7 +136,7 @@ void frmClassificacaoFonte::criaControles()
         PintaFundo(controle(c), CorFundoCampo(controle(c)));
     TdbgClassificacao()->defineColunas({
         {QStringLiteral("DescAguaMineral"), QStringLiteral("Complexo de Envasamento/Balneário"), 2900},
-        {QStringLiteral("VELM_f"), QStringLiteral("VELM"), 1200},
+        {QStringLiteral("VELM_f"), QStringLiteral("VELM"), 1320},
         {QStringLiteral("Municipio_f"), QStringLiteral("Município"), 1800},
         {QStringLiteral("DescFonteCaptacao"), QStringLiteral("Captação"), 2200},
         {QStringLiteral("ClassificacaoAguaVELM"), QStringLiteral("Classificação da Água"), 2400},

@@ -124,7 +124,7 @@ void frmAguaMineralFonte::criaControles()
     tipo->setCurrentIndex(-1);
     Reservagrid()->defineColunas({
         {QStringLiteral("DescAguaMineral"), QStringLiteral("Complexo de Envasamento/Balneário"), 2900},
-        {QStringLiteral("VELMs"), QStringLiteral("VELM"), 1100},
+        {QStringLiteral("VELMs"), QStringLiteral("VELM"), 1320},
         {QStringLiteral("Municipio"), QStringLiteral("Município"), 1800},
         {QStringLiteral("DescFonteCaptacao"), QStringLiteral("Denominação da Captação"), 2400},
         {QStringLiteral("vTipoCaptacao"), QStringLiteral("Tipo de Captação"), 1500},
