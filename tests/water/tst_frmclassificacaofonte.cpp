@@ -10,6 +10,7 @@
 #include "VerificaLayout.h"
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
+#include "controls/MarcasFalha.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "platform/Mensagens.h"
@@ -219,6 +220,7 @@ void TstFrmClassificacaoFonte::recusas()
     QTest::keyClick(m.campo(QStringLiteral("mskData")), Qt::Key_Tab);
     QCOMPARE(mensagens(), QStringList{QStringLiteral("16 Data inválida.")});
     QCOMPARE(QApplication::focusWidget(), m.campo(QStringLiteral("mskData")));
+    QVERIFY(!m.tela->Marcas().marcado(m.campo(QStringLiteral("mskData"))));
     m.data(QStringLiteral("15032008"));
     m.digita(QStringLiteral("txtDenominacaoAgua"), QStringLiteral("x"));
     m.clica(QStringLiteral("optAguaFluoretadaSim"));

@@ -461,8 +461,12 @@ void frmClassificacaoFonte::listaMarcada(QListWidget* lista, QListWidgetItem* it
 
 bool frmClassificacaoFonte::mskData_LostFocus()
 {
-    return Aceita(CriticaDataAnalise(controle<CampoMascara>(QStringLiteral("mskData"))->texto(), m_chave.anoBase,
-                                     QDate::currentDate()));
+    std::optional<Falha> falha = CriticaDataAnalise(controle<CampoMascara>(QStringLiteral("mskData"))->texto(),
+                                                    m_chave.anoBase, QDate::currentDate());
+    // Left with an invalid date, the field keeps its colour; only a date after today is marked.
+    if (falha && falha->numero == 153)
+        falha->pintados.clear();
+    return Aceita(falha);
 }
 
 // ---- the tool bar's steps ---------------------------------------------------------------------------------------
