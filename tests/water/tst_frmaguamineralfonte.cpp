@@ -203,6 +203,9 @@ void TstFrmAguaMineralFonte::fonteDigitadaEGravada()
     n.clica(QStringLiteral("optSim"));
     n.marcaUso(0, true);
     n.marcaUso(2, true);
+    QTest::keyClick(n.campo(QStringLiteral("lstUso")), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(),
+             n.campo<ValorMonetario>(QStringLiteral("txtVazaoMedia"))->txtValorMonetario());
     n.numero(QStringLiteral("txtVazaoMedia"), QStringLiteral("1500"));
     n.numero(QStringLiteral("txtProducao"), QStringLiteral("2500000"));
     n.numero(QStringLiteral("txtProfundidadePoco"), QStringLiteral("120"));

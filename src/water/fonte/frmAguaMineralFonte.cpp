@@ -182,6 +182,8 @@ void frmAguaMineralFonte::ligaEventos()
                 PintaMoldura(controle(QLatin1String(o)), CorBotao(controle(QLatin1String(o))));
         });
     auto* usos = controle<QListWidget>(QStringLiteral("lstUso"));
+    // Enter moves on from the list too.
+    MonitoraCampo(usos);
     connect(usos, &QListWidget::itemChanged, this, &frmAguaMineralFonte::lstUso_ItemCheck);
     connect(usos, &QListWidget::itemClicked, this, [usos] { PintaFundo(usos, CorFundoCampo(usos)); });
     // A change gives a refused number its normal colour again; depth and level go together.
