@@ -198,6 +198,7 @@ void TstFrmAguaMineralFonte::fonteDigitadaEGravada()
     n.digita(QStringLiteral("txtFonte"), QStringLiteral(" fonte \"d'oeste "));
     QTest::keyClick(n.campo(QStringLiteral("txtFonte")), Qt::Key_Tab);
     QCOMPARE(n.texto(QStringLiteral("txtFonte")), QStringLiteral("FONTE D'OESTE"));
+    QCOMPARE(n.campo<QComboBox>(QStringLiteral("UcmbTipoCaptacao"))->count(), 2);
     n.escolhe(QStringLiteral("UcmbTipoCaptacao"), QStringLiteral("Poço Tubular"));
     n.escolhe(QStringLiteral("UCcmbSituacaoOperacional"), QStringLiteral("Em operação"));
     n.clica(QStringLiteral("optSim"));

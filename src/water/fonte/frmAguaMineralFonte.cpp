@@ -218,8 +218,6 @@ void frmAguaMineralFonte::carregaListas()
 {
     const QScopedValueRollback<bool> carregando(blnCarregandoTela, true);
     const auto preenchendo = PreenchimentoPorCodigo();
-    preencheCombo(QStringLiteral("UCcmbMina"), ConsultaComplexosFonte(m_chave), QStringLiteral("IdAguaMineral"),
-                  QStringLiteral("DescAguaMineral"));
     preencheCombo(QStringLiteral("UCcmbSituacaoOperacional"),
                   {QStringLiteral("SELECT IdSituacaoOperacionalFonte, DescSituacaoOperacionalFonte FROM "
                                   "tb_Agua_Mineral_Situacao_Operacional_Fonte"),
@@ -227,7 +225,7 @@ void frmAguaMineralFonte::carregaListas()
                   QStringLiteral("IdSituacaoOperacionalFonte"), QStringLiteral("DescSituacaoOperacionalFonte"));
     preencheCombo(QStringLiteral("cmbTipo"), {QStringLiteral("tb_Tipo_Aquifero"), {}}, QStringLiteral("IdTipoAquifero"),
                   QStringLiteral("DescTipoAquifero"));
-    for (const char* c : {"UCcmbMina", "UCcmbSituacaoOperacional", "cmbTipo"})
+    for (const char* c : {"UCcmbSituacaoOperacional", "cmbTipo"})
         controle<UCComboBox>(QLatin1String(c))->setListIndex(-1);
     auto* usos = controle<QListWidget>(QStringLiteral("lstUso"));
     Execucao ex;
@@ -291,18 +289,20 @@ void frmAguaMineralFonte::mostraFonte(const RegistroFonte& f, const LugarFonte& 
     m_lugar = lugar;
     {
         const QScopedValueRollback<bool> carregando(blnCarregandoTela, true);
+        // The locked complex, title and municipality hold the stored ones alone; showing the title checks it as
+        // choosing it does.
+        const GradeLista* grade = Reservagrid();
         auto* mina = controle<UCComboBox>(QStringLiteral("UCcmbMina"));
-        mina->setListIndex(-1);
-        mina->SelecionarItem(lugar.idAguaMineral);
-        // The locked title and municipality hold the stored ones alone; showing the title checks it as choosing
-        // it does.
+        mina->Clear();
+        mina->AddItem(grade->campo(QStringLiteral("DescAguaMineral")).toString());
+        mina->setItemData(mina->NewIndex(), lugar.idAguaMineral);
+        mina->setListIndex(0);
         auto* velm = controle<UCComboBox>(QStringLiteral("UCcmbVELM"));
         velm->Clear();
         velm->AddItem(TextoProcesso(lugar.velm, lugar.anoVelm));
         velm->setListIndex(0);
         auto* municipio = controle<UCComboBox>(QStringLiteral("cmbMIDBMunicipio"));
         municipio->Clear();
-        const GradeLista* grade = Reservagrid();
         municipio->AddItem(grade->campo(QStringLiteral("IdUF")).toString() + QStringLiteral(" - ") +
                            grade->campo(QStringLiteral("DescMunicipio")).toString());
         municipio->setItemData(municipio->NewIndex(), lugar.idMunicipio);
@@ -347,17 +347,20 @@ void frmAguaMineralFonte::LimpaCampos()
 {
     const auto preenchendo = PreenchimentoPorCodigo();
     m_lugar = LugarFonte();
-    auto* mina = controle<UCComboBox>(QStringLiteral("UCcmbMina"));
-    // The first complex is chosen again, which fills its titles and the first title's municipalities.
+    // The report's complexes, the first chosen, which fills its titles and the first title's municipalities.
     controle<UCComboBox>(QStringLiteral("UCcmbVELM"))->Clear();
     controle<UCComboBox>(QStringLiteral("cmbMIDBMunicipio"))->Clear();
-    mina->setListIndex(-1);
+    auto* mina = controle<UCComboBox>(QStringLiteral("UCcmbMina"));
+    {
+        const QScopedValueRollback<bool> carregando(blnCarregandoTela, true);
+        preencheCombo(QStringLiteral("UCcmbMina"), ConsultaComplexosFonte(m_chave), QStringLiteral("IdAguaMineral"),
+                      QStringLiteral("DescAguaMineral"));
+        mina->setListIndex(-1);
+    }
     if (mina->ListCount() > 0)
         mina->setListIndex(0);
     controle<QLineEdit>(QStringLiteral("txtFonte"))->clear();
-    auto* tipo = controle<QComboBox>(QStringLiteral("UcmbTipoCaptacao"));
-    tipo->addItems({kPoco, kSurgencia});
-    tipo->setCurrentIndex(-1);
+    controle<QComboBox>(QStringLiteral("UcmbTipoCaptacao"))->setCurrentIndex(-1);
     for (const char* c : {"UCcmbSituacaoOperacional", "cmbTipo"})
         controle<UCComboBox>(QLatin1String(c))->setListIndex(-1);
     for (const char* c : {"optSim", "optNao"}) {
