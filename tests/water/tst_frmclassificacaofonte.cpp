@@ -119,6 +119,7 @@ private Q_SLOTS:
     void classificacaoDigitadaEGravada();
     void recusas();
     void exclusaoGuardaAFonte();
+    void saidaComAlteracoes();
 
 private:
     Maos abre();
@@ -268,6 +269,21 @@ void TstFrmClassificacaoFonte::exclusaoGuardaAFonte()
     QCOMPARE(m.barra(), QStringLiteral("0100"));
     QCOMPARE(m.tela_()->OperacaoForm, 1);
     QCOMPARE(m.campo<UCComboBox>(QStringLiteral("UCcmbFonte"))->ListCount(), 2);
+}
+
+void TstFrmClassificacaoFonte::saidaComAlteracoes()
+{
+    const Maos m = abre();
+    // Yes, but the check refuses (no fluoride answer): the screen stays open and nothing is written.
+    m.digita(QStringLiteral("txtDenominacaoAgua"), QStringLiteral("x"));
+    m_programa->mensagens().responde({vbYes});
+    QVERIFY(!m_janela->fechaTela());
+    QCOMPARE(mensagens(), (QStringList{QStringLiteral("32 Salvar alterações?"),
+                                       QStringLiteral("16 Campo obrigatório não informado.")}));
+    QVERIFY(Classificacoes().startsWith(QStringLiteral("A|NULL")));
+    m_programa->mensagens().responde({vbNo});
+    QVERIFY(m_janela->fechaTela());
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("32 Salvar alterações?")});
 }
 
 QTEST_MAIN(TstFrmClassificacaoFonte)
