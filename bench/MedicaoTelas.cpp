@@ -36,7 +36,9 @@
 #include "unidades/insumosmaquinas/TelaInsumosMaquinas.h"
 #include "unidades/terceiros/frmCadastroFornecedor.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
+#include "water/classificacao/frmClassificacaoFonte.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
+#include "water/fonte/frmAguaMineralFonte.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
@@ -304,6 +306,14 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::Linha
         {QStringLiteral("open frmMinaMercConsumidor (large report)"), chave, [] { return new frmMinaMercConsumidor; }},
         {QStringLiteral("open frmAguaMineralMina (large report)"), chave, [] { return new frmAguaMineralMina; }},
         {QStringLiteral("open frmAguaAgrupamento (large report)"), chave, [] { return new frmAguaAgrupamento; }},
+        {QStringLiteral("open frmAguaMineralFonte (large report)"), chave, [] { return new frmAguaMineralFonte; }},
+        {QStringLiteral("open frmAguaMineralFonte (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAguaMineralFonte; }},
+        {QStringLiteral("open frmClassificacaoFonte (large report)"), chave, [] { return new frmClassificacaoFonte; }},
+        {QStringLiteral("open frmClassificacaoFonte (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmClassificacaoFonte; }},
         {QStringLiteral("open frmAguaMineralMaoObra_Acidente (large report)"), chave,
          [] { return new frmAguaMineralMaoObra_Acidente; }},
         {QStringLiteral("open frmAguaMineralInvestimento (large report)"), chave,

@@ -32,7 +32,9 @@
 #include "shell/Despachante.h"
 #include "unidades/insumosmaquinas/TelaInsumosMaquinas.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
+#include "water/classificacao/frmClassificacaoFonte.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
+#include "water/fonte/frmAguaMineralFonte.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
@@ -73,6 +75,8 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmMinRTExecLavra", nova<frmMinRTExecLavra>},
         {"frmAguaMineralMina", nova<frmAguaMineralMina>},
         {"frmAguaAgrupamento", nova<frmAguaAgrupamento>},
+        {"frmAguaMineralFonte", nova<frmAguaMineralFonte>},
+        {"frmClassificacaoFonte", nova<frmClassificacaoFonte>},
         {"frmAguaMineralInvestimento", nova<frmAguaMineralInvestimento>},
         {"frmAguaMineralRespLavra", nova<frmAguaMineralRespLavra>},
         {"frmUsinaDadosBasicos", nova<frmUsinaDadosBasicos>},

@@ -21,6 +21,45 @@ const QString kMetroCubico = QStringLiteral("m³");
 
 } // namespace
 
+bool PreencheListaConsulta(UCComboBox* combo, const ConsultaLista& consulta, const QString& item, const QString& texto)
+{
+    combo->Clear();
+    combo->setConexao(Conexao());
+    combo->setCampoItem(item);
+    combo->setCampoTexto(texto);
+    combo->setSorted(false);
+    combo->setQuery(consulta.sql, consulta.valores);
+    return combo->preencheCombo();
+}
+
+void PreencheMarcaveis(QListWidget* lista, const QList<QVariantList>& linhas)
+{
+    lista->clear();
+    for (const QVariantList& l : linhas) {
+        auto* item = new QListWidgetItem(l.at(1).toString(), lista);
+        item->setData(Qt::UserRole, l.at(0).toLongLong());
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+void MarcaCodigos(QListWidget* lista, const QList<qint64>& codigos)
+{
+    for (int i = 0; i < lista->count(); ++i) {
+        QListWidgetItem* item = lista->item(i);
+        item->setCheckState(codigos.contains(item->data(Qt::UserRole).toLongLong()) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+QList<qint64> CodigosMarcados(const QListWidget* lista)
+{
+    QList<qint64> codigos;
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->checkState() == Qt::Checked)
+            codigos << lista->item(i)->data(Qt::UserRole).toLongLong();
+    return codigos;
+}
+
 ConsultaLista ConsultaSubstanciasPrincipais(const ChaveRelatorio& chave, std::optional<qint64> idMina)
 {
     const QString colunas = QStringLiteral(

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -47,6 +48,16 @@ bool RetiraEscolhida(QListWidget* lista);
 QList<qint64> CodigosDaLista(const QListWidget* lista);
 // Appends an entry with its code.
 void AcrescentaCodigo(QListWidget* lista, const QString& texto, qint64 codigo);
+
+// Empties a data-bound list and fills it from the statement, ordered by its code column (item; empty: the
+// position) and showing the text column; false (the list's erro() set) when it could not be read.
+bool PreencheListaConsulta(UCComboBox* combo, const ConsultaLista& consulta, const QString& item, const QString& texto);
+
+// A list box of entries with a check box each: filled from rows of code and text (every entry unticked), ticked by
+// codes (the others unticked), and the codes ticked, in the list's order.
+void PreencheMarcaveis(QListWidget* lista, const QList<QVariantList>& linhas);
+void MarcaCodigos(QListWidget* lista, const QList<qint64>& codigos);
+QList<qint64> CodigosMarcados(const QListWidget* lista);
 
 // Fills the geopolitical-position combo from the catalogue in code order, with "Outros" (code 13) after the
 // first thirteen positions, or last when the catalogue has fewer; false (the combo's error set) on failure.
