@@ -1,5 +1,6 @@
 #include "reportfiles/CopiaSeguranca.h"
 
+#include "core/BancoDados.h"
 #include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
 #include "platform/Processos.h"
@@ -28,6 +29,23 @@ QString mesmoNome(const QDir& pasta, const QString& nome)
 }
 
 } // namespace
+
+std::optional<QList<RelatorioGuardado>> RelatoriosGuardados(QSqlError* erro)
+{
+    Execucao ex;
+    const auto linhas =
+        ex.seleciona(QStringLiteral("SELECT MineradorCPF_CNPJ, Nome, AnoBaseZev FROM tb_Minerador WHERE "
+                                    "MineradorCPF_CNPJ <> ? ORDER BY MineradorCPF_CNPJ, AnoBaseZev"),
+                     {QStringLiteral("xx.xxx.xxx/xxxx-xx")});
+    if (!linhas) {
+        ex.entregaErro(erro);
+        return std::nullopt;
+    }
+    QList<RelatorioGuardado> relatorios;
+    for (const QVariantList& l : *linhas)
+        relatorios.append({l.value(0).toString(), l.value(1).toString(), l.value(2).toString()});
+    return relatorios;
+}
 
 QString TipoDeclarante(const QString& declarante)
 {

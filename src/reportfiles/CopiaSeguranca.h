@@ -10,7 +10,11 @@
 #include <QDateTime>
 #include <QString>
 
+#include <QList>
+#include <QSqlError>
+
 #include <functional>
+#include <optional>
 
 namespace zev {
 
@@ -19,6 +23,17 @@ QString TipoDeclarante(const QString& declarante);
 
 // The name without the cabinet number and the extension: F12345678901(15-12-2026_20.51)2008.
 QString RadicalCopiaSeguranca(const ChaveRelatorio& relatorio, const QDateTime& quando);
+
+// A stored report as the backup screen lists it.
+struct RelatorioGuardado {
+    QString declarante;
+    QString nome;
+    QString anoBase;
+};
+
+// Every stored report but the placeholder, by id and base year; nothing, with *erro filled, when the
+// database cannot be read.
+std::optional<QList<RelatorioGuardado>> RelatoriosGuardados(QSqlError* erro = nullptr);
 
 class GeracaoCopiaSeguranca {
 public:
