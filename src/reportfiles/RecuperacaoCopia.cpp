@@ -4,6 +4,7 @@
 #include "maintenance/ExclusaoRelatorio.h"
 #include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
+#include "platform/Processos.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -478,7 +479,13 @@ bool Recuperacao::recupera(const QString& pasta, const QList<CopiaListada>& copi
             return falhou(DescreveFalhaLeitura(ENOENT, arquivo));
         const QString banco = QDir(trabalho.path()).filePath(QStringLiteral("ArqTemp%1.mdb").arg(i + 1));
         QString erro;
-        if (!ExtraiGabinete(arquivo, banco, &erro) || !ehBancoSqlite(banco))
+        bool extraiu = ExtraiGabinete(arquivo, banco, &erro);
+        if (!extraiu && QFileInfo(arquivo).isReadable() && !QFileInfo(banco).exists()) {
+            // A helper of ours that still holds a file is ended, and the copy unpacked once more.
+            EncerraProcesso(QStringLiteral("expand.exe"), 10);
+            extraiu = ExtraiGabinete(arquivo, banco, &erro);
+        }
+        if (!extraiu || !ehBancoSqlite(banco))
             return falhou(kCorrompido + u'\n' + c.arquivo);
         anexadas.append({c, banco, QStringLiteral("copia%1").arg(i % kAnexosPorTransacao + 1)});
     }

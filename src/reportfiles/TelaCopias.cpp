@@ -7,9 +7,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QTableView>
 
 namespace zev {
 
@@ -34,6 +36,9 @@ void TelaCopias::monta(const QList<ItemLayout>& itens)
     Label7()->setAlignment(Qt::AlignCenter);
     Label7()->setAutoFillBackground(true);
     PathCopia()->setWordWrap(true);
+    Grid1()->visao()->setMouseTracking(true);
+    if (auto* visao = qobject_cast<QTableView*>(Grid1()->visao()))
+        visao->viewport()->installEventFilter(this);
     connect(Drive1(), &ListaUnidades::Change, this, &TelaCopias::Drive1_Change);
     connect(Dir1(), &ListaPastas::Change, this, &TelaCopias::Dir1_Change);
     connect(cmdCancelar(), &QPushButton::clicked, this, &QDialog::close);
@@ -62,6 +67,21 @@ void TelaCopias::monta(const QList<ItemLayout>& itens)
         Dir1()->setPath(inicial);
     }
     PathCopia()->setText(Dir1()->path());
+}
+
+// Over the marks the pointer is an arrow pointing up while a row is current; elsewhere the usual pointer,
+// or the hourglass while a run holds the screen.
+bool TelaCopias::eventFilter(QObject* objeto, QEvent* evento)
+{
+    auto* visao = qobject_cast<QTableView*>(Grid1()->visao());
+    if (visao && objeto == visao->viewport() && evento->type() == QEvent::MouseMove) {
+        const int coluna = visao->indexAt(static_cast<QMouseEvent*>(evento)->position().toPoint()).column();
+        if (coluna == kColunaSelecao && Grid1()->linhaAtual() >= 1)
+            visao->viewport()->setCursor(Qt::UpArrowCursor);
+        else
+            visao->viewport()->setCursor(cmdCancelar()->isEnabled() ? Qt::ArrowCursor : Qt::WaitCursor);
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TelaCopias::Drive1_Change()

@@ -64,6 +64,8 @@ protected:
     // Unmarks every row.
     void desmarcaTodas();
 
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
     virtual void preenche() = 0;
     virtual void marcaTodas(bool marca) = 0;
     virtual void filtro(int opcao) = 0;

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QTableView>
 
 namespace zev {
 
@@ -75,6 +76,8 @@ frmRecupera::frmRecupera(QString pastaPrograma, QWidget* parent) : TelaCopias(st
     connect(Grid1(), &GradeFlex::Click, this, &frmRecupera::Grid1_Click);
     connect(Grid1(), &GradeFlex::DblClick, this, &frmRecupera::Grid1_DblClick);
     connect(IniciarRecuperacao(), &QPushButton::clicked, this, &frmRecupera::IniciarRecuperacao_Click);
+    if (auto* visao = qobject_cast<QTableView*>(Grid1()->visao()))
+        connect(visao->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { acompanhaLinha(); });
     move(px(1230), px(1305));
     preenche();
 }

@@ -141,6 +141,8 @@ void TstTelasCopias::marcaUmaCopiaPorDeclaranteERecupera()
     }
     ProgramaTeste programa;
     g.gstrAnoBaseConfiguracao = kAno;
+    // A is stored here already, as it was before either copy.
+    RelatorioTeste({kA, kAno}).declarante({{QStringLiteral("Nome"), QStringLiteral("Guardado")}});
     frmRecupera tela(programa.pasta());
     Abre(tela);
     QCOMPARE(tela.windowTitle(), QStringLiteral("Recuperar Cópia de Segurança"));
@@ -158,6 +160,14 @@ void TstTelasCopias::marcaUmaCopiaPorDeclaranteERecupera()
     QCOMPARE(tela.Grid1()->texto(1, frmRecupera::kColunaAnoBase), QStringLiteral("2008  "));
     QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 0 / 3"));
     QCOMPARE(tela.Op(4)->text(), QStringLiteral("Mostrar apenas os Zev's referentes à 111.444.777-35"));
+
+    tela.Grid1()->setLinhaAtual(3);
+    QCOMPARE(tela.Op(4)->text(), QStringLiteral("Mostrar apenas os Zev's referentes à 11.222.333/0001-81"));
+    tela.Op(4)->click();
+    QCOMPARE(Mostradas(tela, frmRecupera::kColunaData), QStringList{QStringLiteral("- 11.222.333/0001-81 01-03-2009")});
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 0 / 1"));
+    tela.Op(1)->click();
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 0 / 3"));
 
     // A second copy of a declarant takes the mark from the first.
     clica(tela.Grid1(), 2, TelaCopias::kColunaSelecao);
@@ -184,7 +194,8 @@ void TstTelasCopias::marcaUmaCopiaPorDeclaranteERecupera()
                          QStringLiteral("ATENÇÃO!!!\r\rSe um dos arquivos selecionados já estiver no banco de dados "
                                         "atual, será substituído pela cópia de segurança. Confirma este "
                                         "procedimento?")});
-    QCOMPARE(Conta(Conexao(), QStringLiteral("SELECT count(*) FROM tb_Minerador")), 0);
+    QCOMPARE(Linhas(QStringLiteral("SELECT MineradorCPF_CNPJ || ' ' || Nome FROM tb_Minerador")),
+             QStringList{QStringLiteral("111.444.777-35 Guardado")});
 
     programa.mensagens().limpa();
     programa.mensagens().responde({platform::vbYes});
