@@ -49,11 +49,8 @@ int main(int argc, char** argv)
             dialogo.exec();
         });
         // The backup and restore screens are modeless, and go when closed.
-        principal->registraComando(Comando::GerarCopia, [principal] {
-            auto* tela = new zev::frmAbrir2(principal->pastaPrograma(), principal);
-            tela->setAttribute(Qt::WA_DeleteOnClose);
-            tela->show();
-        });
+        principal->registraComando(Comando::GerarCopia,
+                                   [principal] { zev::frmAbrir2::Mostra(principal->pastaPrograma(), principal); });
         principal->registraComando(Comando::RecuperarCopia, [principal] {
             auto* tela = new zev::frmRecupera(principal->pastaPrograma(), principal);
             tela->setAttribute(Qt::WA_DeleteOnClose);

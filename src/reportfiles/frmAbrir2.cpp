@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <QTimer>
 
 namespace zev {
 
@@ -72,18 +71,21 @@ frmAbrir2::frmAbrir2(QString pastaPrograma, QWidget* parent) : TelaCopias(std::m
     cmdCancelar()->setEnabled(true);
 }
 
-void frmAbrir2::showEvent(QShowEvent* evento)
+void frmAbrir2::Form_Activate()
 {
-    TelaCopias::showEvent(evento);
-    if (m_mostrada)
-        return;
-    m_mostrada = true;
-    QTimer::singleShot(0, this, [this] {
-        MsgBox(
-            QStringLiteral("Antes de iniciar a geração da cópia de segurança, certifique-se \rque o caminho indicado "
-                           "tem espaço suficiente para armazenar \ro(s) arquivo(s) selecionado(s)."),
-            vbExclamation, QStringLiteral("Cópia de Segurança"));
-    });
+    MsgBox(
+        QStringLiteral("Antes de iniciar a geração da cópia de segurança, certifique-se \rque o caminho indicado tem "
+                       "espaço suficiente para armazenar \ro(s) arquivo(s) selecionado(s)."),
+        vbExclamation, QStringLiteral("Cópia de Segurança"));
+}
+
+frmAbrir2* frmAbrir2::Mostra(const QString& pastaPrograma, QWidget* parent)
+{
+    auto* tela = new frmAbrir2(pastaPrograma, parent);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->show();
+    tela->Form_Activate();
+    return tela;
 }
 
 void frmAbrir2::emAndamento(bool andamento)

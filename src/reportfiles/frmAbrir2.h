@@ -19,6 +19,9 @@ public:
     static constexpr int kColunaAnoBase = 5;
 
     explicit frmAbrir2(QString pastaPrograma, QWidget* parent = nullptr);
+    // Opens the screen, modeless, and tells the user to see to the space of the target first; the screen
+    // goes when closed.
+    static frmAbrir2* Mostra(const QString& pastaPrograma, QWidget* parent);
 
     QPushButton* IniciarCopia() const;
     QLabel* Label5() const;
@@ -33,9 +36,10 @@ public:
 
     void Grid1_Click();
     void IniciarCopia_Click();
+    // The notice on the space the copies need.
+    void Form_Activate();
 
 protected:
-    void showEvent(QShowEvent* evento) override;
     void preenche() override;
     void marcaTodas(bool marca) override;
     void filtro(int opcao) override;
@@ -43,7 +47,6 @@ protected:
 private:
     void emAndamento(bool andamento);
 
-    bool m_mostrada = false;
     bool m_preenchida = false;
 };
 

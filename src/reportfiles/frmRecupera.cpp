@@ -101,6 +101,13 @@ void frmRecupera::emAndamento(bool andamento)
 
 void frmRecupera::preenche()
 {
+    preencheGrade();
+    // The fourth option names the declarant of the first row.
+    acompanhaLinha();
+}
+
+void frmRecupera::preencheGrade()
+{
     const QScopedValueRollback<bool> guarda(m_selecionando, true);
     Op(1)->setChecked(true);
     Todos()->setChecked(false);
@@ -140,7 +147,6 @@ void frmRecupera::preenche()
     for (QWidget* w : std::initializer_list<QWidget*>{Todos(), Op(1), Op(2), Op(3), Op(4)})
         w->setEnabled(TotGer > 0);
     IniciarRecuperacao()->setEnabled(false);
-    acompanhaLinha();
 }
 
 // The caption of the fourth option names the declarant of the current row.

@@ -41,6 +41,7 @@ protected:
     void filtro(int opcao) override;
 
 private:
+    void preencheGrade();
     void Grid1_DblClick();
     void acompanhaLinha();
     bool mostradaPeloFiltro(int linha) const;

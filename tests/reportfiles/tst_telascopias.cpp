@@ -78,6 +78,7 @@ void TstTelasCopias::marcaECopiaParaAPastaDoPrograma()
     frmAbrir2 tela(programa.pasta());
     tela.relogio = [] { return QDateTime(QDate(2026, 12, 15), QTime(20, 51)); };
     Abre(tela);
+    tela.Form_Activate();
     QCOMPARE(tela.windowTitle(), QStringLiteral("Gerar Cópia de Segurança"));
     QCOMPARE(TitulosETextos(programa.mensagens()),
              QStringList{QStringLiteral("Cópia de Segurança: Antes de iniciar a geração da cópia de segurança, "
@@ -217,14 +218,15 @@ void TstTelasCopias::copiaDanificadaDizPorqueENaoMudaNada()
     ProgramaTeste programa;
     g.gstrAnoBaseConfiguracao = kAno;
     RelatorioTeste({kA, kAno}).completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
-    QTemporaryDir pasta;
-    QFile danificada(QDir(pasta.path()).filePath(QStringLiteral("F11144477735(15-12-2026_20.51)20081.Bak")));
+    // In the program's backup folder, listed as the screen opens.
+    const QDir pasta(QDir(programa.pasta()).filePath(QStringLiteral("Copia de Seguranca")));
+    QFile danificada(pasta.filePath(QStringLiteral("F11144477735(15-12-2026_20.51)20081.Bak")));
     QVERIFY(danificada.open(QIODevice::WriteOnly));
     danificada.write("MSCF e nada mais");
     danificada.close();
     frmRecupera tela(programa.pasta());
     Abre(tela);
-    QVERIFY(tela.Dir1()->setPath(pasta.path()));
+    QCOMPARE(tela.Op(4)->text(), QStringLiteral("Mostrar apenas os Zev's referentes à 111.444.777-35"));
     clica(tela.Grid1(), 1, TelaCopias::kColunaSelecao);
     const QStringList antes = Linhas(QStringLiteral("SELECT * FROM tb_Minerador"));
     programa.mensagens().limpa();
