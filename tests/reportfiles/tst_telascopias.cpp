@@ -66,6 +66,7 @@ private Q_SLOTS:
     void marcaECopiaParaAPastaDoPrograma();
     void marcaUmaCopiaPorDeclaranteERecupera();
     void copiaDanificadaDizPorqueENaoMudaNada();
+    void todasAsCopiasDeUmDeclarante();
 };
 
 void TstTelasCopias::marcaECopiaParaAPastaDoPrograma()
@@ -245,6 +246,26 @@ void TstTelasCopias::copiaDanificadaDizPorqueENaoMudaNada()
     QCOMPARE(Linhas(QStringLiteral("SELECT * FROM tb_Minerador")), antes);
     // The copy stays marked for another try.
     QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 1 / 1"));
+}
+
+// Every copy of one declarant: the box keeps the latest marked and hides the others.
+void TstTelasCopias::todasAsCopiasDeUmDeclarante()
+{
+    ProgramaTeste programa;
+    g.gstrAnoBaseConfiguracao = kAno;
+    const QDir pasta(QDir(programa.pasta()).filePath(QStringLiteral("Copia de Seguranca")));
+    for (const char* nome :
+         {"J11222333000181(18-12-2026_13.24)20081.Bak", "J11222333000181(18-12-2026_13.26)20081.Bak"}) {
+        QFile f(pasta.filePath(QLatin1String(nome)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    frmRecupera tela(programa.pasta());
+    Abre(tela);
+    tela.Todos()->click();
+    QCOMPARE(Mostradas(tela, frmRecupera::kColunaHora), QStringList{QStringLiteral("x 11.222.333/0001-81 13:26")});
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 1 / 2"));
+    QVERIFY(tela.Todos()->isChecked());
+    QVERIFY(tela.IniciarRecuperacao()->isEnabled());
 }
 
 QTEST_MAIN(TstTelasCopias)
