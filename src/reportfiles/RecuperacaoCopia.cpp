@@ -249,9 +249,6 @@ public:
 
     bool executa(Execucao& ex, const QList<CopiaAnexada>& copias, int primeira)
     {
-        // Rows go in table by table; their relations are checked once all are in.
-        if (!ex.executa(QStringLiteral("PRAGMA defer_foreign_keys = ON")))
-            return false;
         for (qsizetype i = 0; i < copias.size(); ++i)
             if (!restaura(ex, copias[i], primeira + static_cast<int>(i)))
                 return false;
@@ -356,6 +353,10 @@ private:
         QSqlError erro;
         if (!ExcluiRelatorio({copia.copia.declarante, copia.copia.anoBase}, &erro))
             return ex.falha(erro);
+        // The copy's rows go in table by table, its people last: their relations are checked once all are in
+        // (the report's delete above ran with them checked at once, as it always does).
+        if (!ex.executa(QStringLiteral("PRAGMA defer_foreign_keys = ON")))
+            return false;
         for (int p = kUltimoCatalogo + 1; p <= static_cast<int>(tabelas.size()); ++p) {
             if (pessoa(p))
                 continue;
