@@ -490,19 +490,20 @@ bool Recuperacao::recupera(const QString& pasta, const QList<CopiaListada>& copi
             return falhou(kCorrompido + u'\n' + c.arquivo);
         anexadas.append({c, banco, QStringLiteral("copia%1").arg(i % kAnexosPorTransacao + 1)});
     }
-    // The working database as it is now, kept beside it (written whole, then put in place).
+    // The working database as it is now, kept beside it (written whole, then put in place). The file is read
+    // under a read lock of the shared connection: no write can reach it meanwhile.
     progride(0, 0, QStringLiteral("Gravando 'backup' de segurança..."));
     const QString antigo = QDir(m_pastaPrograma).filePath(QStringLiteral("ZEV2009.old"));
     {
-        ArquivoProvisorio provisorio(antigo);
-        if (!provisorio.conclui())
-            return falhou(provisorio.erro());
-        QFile::remove(provisorio.caminho());
+        Transacao leitura;
         Execucao ex;
-        if (!ex.executa(QStringLiteral("VACUUM INTO ?"), {provisorio.caminho()}))
-            return falhou(DescreveFalhaGravacao(CausaRecusaGravacao(antigo), antigo, TextoErro(ex.erro())));
-        if (!provisorio.coloca())
-            return falhou(provisorio.erro());
+        ex.valor(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (!leitura.valida() || !ex.ok())
+            return falhou(TextoErro(ex.ok() ? leitura.erro() : ex.erro()));
+        QString erro;
+        if (!CopiaArquivo(Conexao().databaseName(), antigo, &erro))
+            return falhou(erro);
+        leitura.confirma();
     }
     // The copies go in by groups as large as the connection can attach at once, each group in one
     // transaction (one for all but the largest restores).
