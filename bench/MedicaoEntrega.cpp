@@ -1,8 +1,10 @@
 #include "MedicaoEntrega.h"
 
 #include "core/BancoDados.h"
+#include "reportfiles/CopiaSeguranca.h"
 #include "reportfiles/EntregaZev.h"
 #include "reportfiles/Pendencias.h"
+#include "reportfiles/RecuperacaoCopia.h"
 #include "reportfiles/ResumoZev.h"
 #include "reportfiles/frmResumoZEV.h"
 
@@ -65,6 +67,19 @@ QList<Linha> MedeEntrega(const QString& base, const QString& modelo, const Chave
                   {},
                   QStringLiteral("the report copy's floor on the same template, plus a plain deflate of its "
                                  "database")};
+    Linha copia{QStringLiteral("backup copy (GeracaoCopiaSeguranca::gera)"),
+                0,
+                {},
+                {},
+                QStringLiteral("the report copy's floor on the same template, plus a plain deflate of its database")};
+    Linha recuperacao{QStringLiteral("restore of that copy over the report (Recuperacao::recupera)"),
+                      0,
+                      {},
+                      {},
+                      QStringLiteral("the report copy's floor, as many rows moved")};
+    const QDir copias(pasta.filePath(QStringLiteral("copias")));
+    if (!QDir().mkpath(copias.path()))
+        aborta(QStringLiteral("cannot make %1").arg(copias.path()));
     for (int i = 0; i < runs; ++i) {
         const auto [tempoCriticas, replayCriticas] = comReplay(
             [&] {
@@ -108,11 +123,33 @@ QList<Linha> MedeEntrega(const QString& base, const QString& modelo, const Chave
 
         const QString piso = copiaArquivo(modelo, pasta.filePath(QStringLiteral("entrega-piso.001")));
         qint64 comprimido = 0;
-        entrega.referencias << pisoCopia(piso) + deflate(piso, &comprimido);
+        const double pisoEntrega = pisoCopia(piso);
+        entrega.referencias << pisoEntrega + deflate(piso, &comprimido);
+
+        for (const QString& arquivo : copias.entryList(QDir::Files))
+            QFile::remove(copias.filePath(arquivo));
+        GeracaoCopiaSeguranca geracaoCopia(programa.path(), copias.path());
+        const Cronometro cronometroCopia;
+        if (!geracaoCopia.gera(chave, 1, QDateTime(QDate(2009, 3, 1), QTime(10, 0))))
+            aborta(QStringLiteral("the backup failed: ") + geracaoCopia.mensagem());
+        copia.nossos << cronometroCopia.tempo();
+        copia.linhas = QFileInfo(geracaoCopia.arquivo()).size();
+        copia.referencias << pisoEntrega + deflate(piso, &comprimido);
+
+        const auto listada = LeNomeCopia(QFileInfo(geracaoCopia.arquivo()).fileName(), chave.anoBase);
+        if (!listada)
+            aborta(QStringLiteral("the backup's name is not read back: ") + geracaoCopia.arquivo());
+        Recuperacao restauracao(programa.path());
+        const Cronometro cronometroRecuperacao;
+        if (!restauracao.recupera(copias.path(), {*listada}))
+            aborta(QStringLiteral("the restore failed: ") + restauracao.mensagem());
+        recuperacao.nossos << cronometroRecuperacao.tempo();
+        recuperacao.referencias << pisoEntrega;
     }
+    saida() << QStringLiteral("backup file %1 bytes\n").arg(copia.linhas);
     FechaConexao();
     saida() << QStringLiteral("delivery file %1 bytes\n").arg(entrega.linhas);
-    return {criticas, resumo, tela, entrega};
+    return {criticas, resumo, tela, entrega, copia, recuperacao};
 }
 
 } // namespace zev::bench

@@ -5,11 +5,13 @@
 #include "core/frmApresentacao1.h"
 #include "platform/Twips.h"
 #include "reportfiles/frmAbrir.h"
+#include "reportfiles/frmAbrir2.h"
 #include "reportfiles/frmClienteEnvioZev.h"
 #include "reportfiles/frmCriticasPendencias.h"
 #include "reportfiles/frmExcluir.h"
 #include "reportfiles/frmImportarZEV.h"
 #include "reportfiles/frmNovo.h"
+#include "reportfiles/frmRecupera.h"
 #include "reportfiles/frmResumoZEV.h"
 #include "shell/MDIfrmPrincipal.h"
 
@@ -45,6 +47,14 @@ int main(int argc, char** argv)
         principal->registraComando(Comando::Importar, [principal] {
             zev::frmImportarZEV dialogo(principal->pastaPrograma(), principal);
             dialogo.exec();
+        });
+        // The backup and restore screens are modeless, and go when closed.
+        principal->registraComando(Comando::GerarCopia,
+                                   [principal] { zev::frmAbrir2::Mostra(principal->pastaPrograma(), principal); });
+        principal->registraComando(Comando::RecuperarCopia, [principal] {
+            auto* tela = new zev::frmRecupera(principal->pastaPrograma(), principal);
+            tela->setAttribute(Qt::WA_DeleteOnClose);
+            tela->show();
         });
         // The checks and the summary examine the open report, read once from the program state.
         const auto relatorioAberto = [principal] {

@@ -1,0 +1,130 @@
+#include "reportfiles/CopiaSeguranca.h"
+
+#include "core/BancoDados.h"
+#include "platform/Arquivos.h"
+#include "platform/Gabinete.h"
+#include "platform/Processos.h"
+#include "reportfiles/CopiaRelatorio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace zev {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kReservaCopia = 6144;
+
+// The folder's file whose name equals this one regardless of case; empty when there is none.
+QString mesmoNome(const QDir& pasta, const QString& nome)
+{
+    for (const QString& existente : pasta.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (existente.compare(nome, Qt::CaseInsensitive) == 0)
+            return pasta.filePath(existente);
+    return {};
+}
+
+} // namespace
+
+std::optional<QList<RelatorioGuardado>> RelatoriosGuardados(QSqlError* erro)
+{
+    Execucao ex;
+    const auto linhas =
+        ex.seleciona(QStringLiteral("SELECT MineradorCPF_CNPJ, Nome, AnoBaseZev FROM tb_Minerador WHERE "
+                                    "MineradorCPF_CNPJ <> ? ORDER BY MineradorCPF_CNPJ, AnoBaseZev"),
+                     {QStringLiteral("xx.xxx.xxx/xxxx-xx")});
+    if (!linhas) {
+        ex.entregaErro(erro);
+        return std::nullopt;
+    }
+    QList<RelatorioGuardado> relatorios;
+    for (const QVariantList& l : *linhas)
+        relatorios.append({l.value(0).toString(), l.value(1).toString(), l.value(2).toString()});
+    return relatorios;
+}
+
+QString TipoDeclarante(const QString& declarante)
+{
+    return declarante.trimmed().size() > 14 ? QStringLiteral("J") : QStringLiteral("F");
+}
+
+QString RadicalCopiaSeguranca(const ChaveRelatorio& relatorio, const QDateTime& quando)
+{
+    QString digitos = relatorio.declarante;
+    for (const QChar sinal : {u'.', u'/', u'-'})
+        digitos.remove(sinal);
+    return TipoDeclarante(relatorio.declarante) + digitos.trimmed() + u'(' +
+           quando.toString(QStringLiteral("dd-MM-yyyy")) + u'_' + quando.toString(QStringLiteral("hh.mm")) + u')' +
+           relatorio.anoBase;
+}
+
+GeracaoCopiaSeguranca::GeracaoCopiaSeguranca(QString pastaPrograma, QString pastaDestino)
+    : m_pastaPrograma(std::move(pastaPrograma)), m_pastaDestino(std::move(pastaDestino))
+{
+}
+
+void GeracaoCopiaSeguranca::progride(int progresso, const QString& etapa)
+{
+    if (aoProgredir)
+        aoProgredir(progresso, etapa);
+}
+
+bool GeracaoCopiaSeguranca::falhou(const QString& mensagem)
+{
+    m_mensagem = mensagem;
+    return false;
+}
+
+bool GeracaoCopiaSeguranca::gera(const ChaveRelatorio& relatorio, int linha, const QDateTime& quando)
+{
+    m_arquivo.clear();
+    m_mensagem.clear();
+    progride(5, QStringLiteral("Criando arquivo temporário..."));
+    const QDir destino(m_pastaDestino);
+    // The work database lives in a folder of its own inside the target folder, removed with everything in
+    // it when the copy ends: no file the run did not make is ever touched.
+    QTemporaryDir trabalho(destino.filePath(QStringLiteral(".BancoTemp-XXXXXX")));
+    if (!destino.exists() || !trabalho.isValid())
+        return falhou(DescreveFalhaGravacao(CausaRecusaGravacao(m_pastaDestino), m_pastaDestino));
+    const QString membro = QStringLiteral("BancoTemp%1.mdb").arg(linha);
+    const QString banco = QDir(trabalho.path()).filePath(membro);
+    QString erro;
+    if (!CopiaArquivo(QDir(m_pastaPrograma).filePath(QStringLiteral("ZEV2009.001")), banco, &erro))
+        return falhou(erro);
+    QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
+    progride(15, QStringLiteral("Gerando cópia para ") + relatorio.declarante);
+    if (!CopiaRelatorioBanco(relatorio, banco, &erro))
+        return falhou(erro);
+    progride(17, QStringLiteral("Preparando para compactar o arquivo..."));
+    const QString nome = RadicalCopiaSeguranca(relatorio, quando) + QStringLiteral("1.Bak");
+    if (const QString existente = mesmoNome(destino, nome); !existente.isEmpty()) {
+        if (!confirmaSubstituicao || !confirmaSubstituicao(existente))
+            return falhou(QStringLiteral("O arquivo %1 já existe e não foi substituído.").arg(existente));
+        if (!QFile::remove(existente))
+            return falhou(DescreveFalhaGravacao(CausaRecusaGravacao(existente), existente));
+    }
+    progride(60, QStringLiteral("Iniciando compactação..."));
+    const QString gabinete = destino.filePath(nome);
+    if (!EscreveGabinete(gabinete, {{membro, banco}}, kReservaCopia, &erro)) {
+        // A helper of ours that still holds a file is ended, and the cabinet written once more.
+        EncerraProcesso(QStringLiteral("MAKECAB.EXE"), 11);
+        if (!EscreveGabinete(gabinete, {{membro, banco}}, kReservaCopia, &erro))
+            return falhou(erro);
+    }
+    progride(80, QStringLiteral("Conferindo a cópia..."));
+    ConteudoGabinete conteudo;
+    if (!LeGabinete(gabinete, conteudo, &erro) || conteudo.membros.size() != 1 ||
+        conteudo.membros.first().nome != membro || conteudo.membros.first().tamanho != QFileInfo(banco).size()) {
+        QFile::remove(gabinete);
+        return falhou(QStringLiteral("A cópia gravada em %1 não pôde ser conferida.\n").arg(gabinete) + erro);
+    }
+    progride(90, QStringLiteral("Apagando arquivo temporário..."));
+    m_arquivo = gabinete;
+    return true;
+}
+
+} // namespace zev

@@ -1,0 +1,573 @@
+#include "reportfiles/RecuperacaoCopia.h"
+
+#include "core/BancoDados.h"
+#include "maintenance/ExclusaoRelatorio.h"
+#include "platform/Arquivos.h"
+#include "platform/Gabinete.h"
+#include "platform/Processos.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace zev {
+
+using namespace platform;
+
+namespace {
+
+const char* const kMatrizRestauracao[] = {
+    "tb_Grupo_Empresarial",
+    "tb_Grupamento_Mineiro",
+    "tb_Minerio",
+    "tb_Produto_Bruto_Comercializado",
+    "tb_Produto_Beneficiado",
+    "tb_Uso_Destinacao",
+    "tb_Substancia_Minerio",
+    "tb_Substancia_Produto_Beneficiado",
+    "tb_Minerio_Produto_Bruto",
+    "tb_Minerio_Produto_Beneficiado",
+    "tb_Produto_Bruto_Uso",
+    "tb_Produto_Beneficiado_Uso",
+    "tb_Responsavel_ZEV",
+    "tb_Minerador",
+    "tb_Endereco_Complementar",
+    "tb_Diretoria_Empresa",
+    "tb_Composicao_Societaria",
+    "tb_Representante_VELM",
+    "tb_Responsavel_Tecnico_Lavra",
+    "tb_VELM_Minerador",
+    "tb_Substancia_VELM_Minerador",
+    "tb_Municipio_VELM_Minerador",
+    "tb_VELM_Minerador_Caracterizacao_Operacional",
+    "tb_VELM_Minerador_Cessao_Arrendamento",
+    "tb_Agua_Mineral_Mina_Minerador",
+    "tb_Agua_Mineral_VELM_Fonte_Captacao",
+    "tb_Agua_Mineral_Fonte_Coordenada_Geografica",
+    "tb_Agua_Mineral_Fonte_Uso",
+    "tb_Fonte_Classificacao_Quimica",
+    "tb_Fonte_Classificacao_Gases",
+    "tb_Agua_Mineral_Movimentacao_Producao",
+    "tb_Agua_Mineral_Gaseificacao",
+    "tb_Agua_Mineral_Projecao_Producao",
+    "tb_Agua_Mineral_CFEM",
+    "tb_Agua_Mineral_CFEM_Apurada",
+    "tb_Agua_Mineral_CFEM_Deducao",
+    "tb_Agua_Mineral_CFEM_ICMS_Recolhido",
+    "tb_Agua_Mineral_CFEM_Recolhida",
+    "tb_Agua_Mineral_CFEM_Recolhida_Meses_Competencia",
+    "tb_Agua_Mineral_Distribuicao_Mercado_Consumidor",
+    "tb_Agua_Mineral_Distribuicao_Mercado_Consumidor_Municipio",
+    "tb_Agua_Mineral_Mercado_Consumidor",
+    "tb_Agua_Mineral_Mercado_Consumidor_Municipio",
+    "tb_Agua_Mineral_Mercado_Consumidor_Pais",
+    "tb_Agua_Mineral_Mina_Custo",
+    "tb_Agua_Mineral_Maquina_Equipamento",
+    "tb_Mina_Minerador",
+    "tb_Mina_Minerador_Metodo_Lavra",
+    "tb_Mina_Minerador_Fase_Exaustao",
+    "tb_Operador_Mina",
+    "tb_Mina_Operada_Terceiros",
+    "tb_Mina_Minerador_Minerio",
+    "tb_Recurso_Mineral_Minerio",
+    "tb_Recurso_Mineral_Substancia",
+    "tb_Mina_Minerador_Metodo_Geofisico",
+    "tb_Mina_Minerador_Tipo_Amostragem",
+    "tb_Mina_Minerador_Tipo_Sondagem",
+    "tb_Mov_Producao_Bruta_Minerio",
+    "tb_Mov_Producao_Bruta_Substancia",
+    "tb_Mov_Producao_Bruta_Producao",
+    "tb_Mov_Producao_Bruta_Venda",
+    "tb_Mov_Producao_Bruta_Consumo",
+    "tb_Mov_Producao_Bruta_Tratamento",
+    "tb_Mov_Producao_Bruta_Transf_Tratamento",
+    "tb_Mov_Producao_Bruta_Transf_Transformacao",
+    "tb_Mov_Producao_Bruta_Projecao",
+    "tb_Mov_Producao_Bruta_Subproduto",
+    "tb_CFEM_Grupo_Minerio",
+    "tb_CFEM_Grupo_Minerio_Detalhe",
+    "tb_CFEM_Producao_Bruta_Apurada",
+    "tb_CFEM_Producao_Bruta_Deducao",
+    "tb_CFEM_Producao_Bruta_ICMS_Recolhido",
+    "tb_CFEM_Producao_Bruta_Recolhida",
+    "tb_CFEM_Producao_Bruta_Recolhida_Mes_Competencia",
+    "tb_Mina_Distribuicao_Mercado_Consumidor",
+    "tb_Mina_Distribuicao_Mercado_Consumidor_Municipio",
+    "tb_Mina_Consumo_Setorial",
+    "tb_Mina_Mercado_Consumidor",
+    "tb_Mina_Mercado_Consumidor_Municipio",
+    "tb_Mina_Mercado_Consumidor_Pais",
+    "tb_Mina_Mercado_Consumidor_Produto_Bruto_Uso",
+    "tb_Mina_Minerador_Grupo_Minerio",
+    "tb_Mina_Minerador_Grupo_Minerio_Detalhe",
+    "tb_Mina_Minerador_Grupo_Minerio_Custo",
+    "tb_Mina_Acidente_Ambiental",
+    "tb_Mina_Impacto_Ambiental",
+    "tb_Mina_Medida_Controle_Monitoramento",
+    "tb_Coordenada_Geografica_Mina",
+    "tb_Mina_Posicionamento_Geopolitico",
+    "tb_Mina_VELM_Minerador",
+    "tb_Mina_Minerador_Responsavel_Tecnico_Lavra",
+    "tb_Mina_Minerador_Mao_Obra",
+    "tb_Mina_Minerador_Doenca_Profissional",
+    "tb_Mina_Minerador_Acidente_Trabalho",
+    "tb_Mina_Minerador_Dano",
+    "tb_Mina_Minerador_Insumo",
+    "tb_Mina_Minerador_Investimento",
+    "tb_Mina_Minerador_Projeto",
+    "tb_Proprietario_Usina",
+    "tb_Usina",
+    "tb_Coordenada_Geografica_Usina",
+    "tb_Usina_Metodo_Beneficiamento",
+    "tb_Minerio_Transferencia_Usina",
+    "tb_Balanco_Massa",
+    "tb_Fornecedor_Minerio",
+    "tb_Fornecedor_Minerio_Municipio",
+    "tb_Mov_Producao_Beneficiada_Minerio",
+    "tb_Mov_Producao_Beneficiada_Substancia",
+    "tb_Mov_Producao_Beneficiada_Producao",
+    "tb_Mov_Producao_Beneficiada_Venda",
+    "tb_Mov_Producao_Beneficiada_Consumo",
+    "tb_Mov_Producao_Beneficiada_Tratamento",
+    "tb_Mov_Producao_Beneficiada_Transferencia",
+    "tb_Transferencia_entre_Usinas",
+    "tb_Mov_Producao_Beneficiada_Projecao",
+    "tb_Mov_Producao_Beneficiada_Subproduto",
+    "tb_CFEM_Grupo_Produto_Beneficiado",
+    "tb_CFEM_Grupo_Produto_Beneficiado_Detalhe",
+    "tb_CFEM_Producao_Beneficiada_Quota_Municipio",
+    "tb_CFEM_Producao_Beneficiada_Apurada",
+    "tb_CFEM_Producao_Beneficiada_Deducao",
+    "tb_CFEM_Producao_Beneficiada_ICMS_Recolhido",
+    "tb_CFEM_Producao_Beneficiada_Recolhida",
+    "tb_CFEM_Producao_Beneficiada_Recolhida_Mes_Competencia",
+    "tb_Usina_Distribuicao_Mercado_Consumidor",
+    "tb_Usina_Distribuicao_Mercado_Consumidor_Municipio",
+    "tb_Usina_Consumo_Setorial",
+    "tb_Usina_Mercado_Consumidor",
+    "tb_Usina_Mercado_Consumidor_Municipio",
+    "tb_Usina_Mercado_Consumidor_Pais",
+    "tb_Usina_Mercado_Consumidor_Produto_Beneficiado_Uso",
+    "tb_Usina_Grupo_Produto_Beneficiado",
+    "tb_Usina_Grupo_Produto_Beneficiado_Detalhe",
+    "tb_Usina_Grupo_Produto_Beneficiado_Custo",
+    "tb_Usina_Mao_Obra",
+    "tb_Usina_Doenca_Profissional",
+    "tb_Usina_Acidente_Trabalho",
+    "tb_Usina_Dano",
+    "tb_Usina_Investimento",
+    "tb_Usina_Minerador_Projeto",
+    "tb_Usina_Acidente_Ambiental",
+    "tb_Usina_Impacto_Ambiental",
+    "tb_Usina_Medida_Controle_Monitoramento",
+    "tb_Agrupamento",
+    "tb_Agrupamento_Detalhe",
+    "tb_Agrupamento_Maquinas_Equipamentos",
+    "tb_Agrupamento_Insumos",
+    "tb_Matriz_Energetica_Hidrica",
+    "tb_Matriz_Energetica_Hidrica_Detalhe",
+    "tb_Matriz_Energetica_Hidrica_Balanco",
+    "tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria",
+    "tb_Sugestao_Critica",
+    "tb_Informacao_Adicional",
+    "tb_Avisos",
+    "tb_Recurso_Mineral_Substancia_KVT",
+    "tb_Mov_Producao_Bruta_Substancia_KVT",
+    "tb_Mov_Producao_Beneficiada_Substancia_KVT",
+};
+
+// Positions of the catalogues the user extends, and of the shared people.
+constexpr int kUltimoCatalogo = 12;
+constexpr int kResponsavelZev = 13;
+constexpr int kResponsavelTecnico = 19;
+constexpr int kOperadorMina = 50;
+constexpr int kPessoas[] = {kResponsavelZev, kResponsavelTecnico, kOperadorMina};
+
+const QString kCorrompido = QStringLiteral("Arquivo de dados (cópia de segurança) corrompido.");
+
+// SQLite attaches at most ten databases to a connection.
+constexpr int kAnexosPorTransacao = 10;
+
+QString aspas(const QString& nome)
+{
+    QString n = nome;
+    return QLatin1Char('"') + n.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+bool pessoa(int posicao)
+{
+    return std::ranges::find(kPessoas, posicao) != std::end(kPessoas);
+}
+
+// One copy on its way in: what its name says, its unpacked database and the name it is attached under.
+struct CopiaAnexada {
+    CopiaListada copia;
+    QString banco;
+    QString anexo;
+};
+
+// The columns of every listed table of one database of the connection, one query: lower-case table
+// name, its columns in order.
+std::optional<QHash<QString, QStringList>> colunasDe(Execucao& ex, const QString& esquema)
+{
+    QStringList nomes;
+    for (const QString& t : MatrizRestauracao())
+        nomes << t.toLower();
+    const QString lista =
+        QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(nomes)).toJson(QJsonDocument::Compact));
+    const auto linhas =
+        ex.seleciona(QStringLiteral("SELECT lower(m.name), p.name FROM %1.sqlite_master m, "
+                                    "pragma_table_info(m.name, '%1') p WHERE m.type = 'table' AND "
+                                    "lower(m.name) IN (SELECT value FROM json_each(?)) ORDER BY 1, p.cid")
+                         .arg(esquema),
+                     {lista});
+    if (!linhas)
+        return std::nullopt;
+    QHash<QString, QStringList> colunas;
+    for (const QVariantList& l : *linhas)
+        colunas[l.value(0).toString()] << l.value(1).toString();
+    return colunas;
+}
+
+// The statements of one group of copies, in the caller's transaction.
+class Restauracao {
+public:
+    Restauracao(QHash<QString, QStringList> colunas, std::function<void(int, int, const QString&)> progresso)
+        : m_colunas(std::move(colunas)), m_progresso(std::move(progresso))
+    {
+    }
+
+    bool executa(Execucao& ex, const QList<CopiaAnexada>& copias, int primeira)
+    {
+        for (qsizetype i = 0; i < copias.size(); ++i)
+            if (!restaura(ex, copias[i], primeira + static_cast<int>(i)))
+                return false;
+        return true;
+    }
+
+private:
+    // The working table's columns that the copy's table also holds, as a list for the statements.
+    QString comuns(int posicao, const QString& prefixo = QString()) const
+    {
+        const QString tabela = MatrizRestauracao()[posicao - 1].toLower();
+        const QStringList alvo = m_colunas.value(QStringLiteral("main.") + tabela);
+        const QStringList fonte = m_colunas.value(m_anexo + u'.' + tabela);
+        QStringList nomes;
+        for (const QString& c : alvo)
+            if (fonte.contains(c, Qt::CaseInsensitive))
+                nomes << prefixo + aspas(c);
+        return nomes.join(QStringLiteral(", "));
+    }
+
+    static QString mesmaChave(int posicao, const QString& a, const QString& b)
+    {
+        QStringList condicoes;
+        for (const QString& c : ChavesRestauracao(posicao))
+            condicoes << QStringLiteral("%1.%2 IS %3.%2").arg(a, aspas(c), b);
+        return condicoes.join(QStringLiteral(" AND "));
+    }
+
+    // The catalogue items the copy's user added: a new id joins; the same item already here stays; an id
+    // that the working database gives to another item of its own user's stops the restore.
+    bool catalogo(Execucao& ex, int p, const QString& arquivo)
+    {
+        const QString tabela = MatrizRestauracao()[p - 1];
+        const QString t = aspas(tabela);
+        const QString chave = mesmaChave(p, QStringLiteral("s"), QStringLiteral("m"));
+        QStringList iguais;
+        for (const QString& c : comuns(p).split(QStringLiteral(", ")))
+            iguais << QStringLiteral("s.%1 IS m.%1").arg(c);
+        const QVariant conflito = ex.valor(
+            QStringLiteral("SELECT s.%1 FROM %2.%3 s JOIN main.%3 m ON %4 WHERE s.Inclusao <> 0 AND "
+                           "m.Inclusao <> 0 AND NOT (%5) LIMIT 1")
+                .arg(aspas(ChavesRestauracao(p).first()), m_anexo, t, chave, iguais.join(QStringLiteral(" AND "))));
+        if (!ex.ok())
+            return false;
+        if (!conflito.isNull())
+            return ex.recusa(QStringLiteral("O item %1 de %2 incluído na cópia de segurança %3 tem o código de outro "
+                                            "item incluído no banco de dados atual.")
+                                 .arg(conflito.toString(), tabela, arquivo));
+        return ex.executa(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4.%1 s WHERE s.Inclusao <> 0 AND "
+                                         "NOT EXISTS (SELECT 1 FROM main.%1 m WHERE %5)")
+                              .arg(t, comuns(p), comuns(p, QStringLiteral("s.")), m_anexo, chave));
+    }
+
+    // The people the copy names that are here too, kept aside as they are here: the report's delete may
+    // take them.
+    bool guardaPessoas(Execucao& ex, int p)
+    {
+        return ex.executa(QStringLiteral("DROP TABLE IF EXISTS temp.anterior_%1").arg(p)) &&
+               ex.executa(QStringLiteral("CREATE TEMP TABLE anterior_%1 AS SELECT * FROM main.%2 m WHERE EXISTS "
+                                         "(SELECT 1 FROM %3.%2 s WHERE %4)")
+                              .arg(p)
+                              .arg(aspas(MatrizRestauracao()[p - 1]), m_anexo,
+                                   mesmaChave(p, QStringLiteral("s"), QStringLiteral("m"))));
+    }
+
+    // The people kept aside come back; the copy's join; a person in both takes the copy's row when it was
+    // updated later there (technicians and preparers), or always (mine operators: the first copy wins).
+    bool pessoas(Execucao& ex, int p)
+    {
+        const QString t = aspas(MatrizRestauracao()[p - 1]);
+        const QString chave = mesmaChave(p, QStringLiteral("s"), QStringLiteral("m"));
+        const QString posterior = p == kOperadorMina
+                                      ? QStringLiteral("1")
+                                      : QStringLiteral("s.UltimaAtualizacao > main.%1.UltimaAtualizacao").arg(t);
+        return ex.executa(QStringLiteral("INSERT INTO main.%1 SELECT * FROM temp.anterior_%2 s WHERE NOT EXISTS "
+                                         "(SELECT 1 FROM main.%1 m WHERE %3)")
+                              .arg(t)
+                              .arg(p)
+                              .arg(chave)) &&
+               ex.executa(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4.%1 s WHERE NOT EXISTS "
+                                         "(SELECT 1 FROM main.%1 m WHERE %5)")
+                              .arg(t, comuns(p), comuns(p, QStringLiteral("s.")), m_anexo, chave)) &&
+               ex.executa(QStringLiteral("UPDATE main.%1 SET (%2) = (SELECT %3 FROM %4.%1 s WHERE %5) WHERE EXISTS "
+                                         "(SELECT 1 FROM %4.%1 s WHERE %5 AND %6)")
+                              .arg(t, comuns(p), comuns(p, QStringLiteral("s.")), m_anexo,
+                                   mesmaChave(p, QStringLiteral("s"), QStringLiteral("main.") + t), posterior)) &&
+               ex.executa(QStringLiteral("DROP TABLE temp.anterior_%1").arg(p));
+    }
+
+    bool restaura(Execucao& ex, const CopiaAnexada& copia, int numero)
+    {
+        m_anexo = copia.anexo;
+        const QStringList& tabelas = MatrizRestauracao();
+        for (int p = 1; p <= kUltimoCatalogo; ++p) {
+            m_progresso(numero, p, tabelas[p - 1]);
+            if (!catalogo(ex, p, copia.copia.arquivo))
+                return false;
+        }
+        for (int p : kPessoas)
+            if (!guardaPessoas(ex, p))
+                return false;
+        QSqlError erro;
+        if (!ExcluiRelatorio({copia.copia.declarante, copia.copia.anoBase}, &erro))
+            return ex.falha(erro);
+        // The copy's rows go in table by table, its people last: their relations are checked once all are in
+        // (the report's delete above ran with them checked at once, as it always does).
+        if (!ex.executa(QStringLiteral("PRAGMA defer_foreign_keys = ON")))
+            return false;
+        for (int p = kUltimoCatalogo + 1; p <= static_cast<int>(tabelas.size()); ++p) {
+            if (pessoa(p))
+                continue;
+            m_progresso(numero, p, tabelas[p - 1]);
+            if (!ex.executa(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4.%1 s WHERE "
+                                           "s.MineradorCPF_CNPJ = ? AND s.AnoBaseZev = ?")
+                                .arg(aspas(tabelas[p - 1]), comuns(p), comuns(p, QStringLiteral("s.")), m_anexo),
+                            {copia.copia.declarante, copia.copia.anoBase}))
+                return false;
+        }
+        for (int p : kPessoas) {
+            m_progresso(numero, p, tabelas[p - 1]);
+            if (!pessoas(ex, p))
+                return false;
+        }
+        return true;
+    }
+
+    QHash<QString, QStringList> m_colunas; // "schema.table" in lower case: its columns
+    std::function<void(int, int, const QString&)> m_progresso;
+    QString m_anexo;
+};
+
+bool ehBancoSqlite(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) && arquivo.read(16) == QByteArrayLiteral("SQLite format 3\0");
+}
+
+} // namespace
+
+const QStringList& MatrizRestauracao()
+{
+    static const QStringList nomes = [] {
+        QStringList lista;
+        for (const char* nome : kMatrizRestauracao)
+            lista << QLatin1String(nome);
+        return lista;
+    }();
+    return nomes;
+}
+
+QStringList ChavesRestauracao(int posicao)
+{
+    static const QHash<int, QStringList> chaves = {
+        {1, {QStringLiteral("IdGrupoEmpresarial")}},
+        {2, {QStringLiteral("VELM"), QStringLiteral("AnoVELM")}},
+        {3, {QStringLiteral("IdMinerio")}},
+        {4, {QStringLiteral("IdProdutoBruto")}},
+        {5, {QStringLiteral("IdProdutoBeneficiado")}},
+        {6, {QStringLiteral("IdUsoDestinacao")}},
+        {7, {QStringLiteral("IdMinerio"), QStringLiteral("IdSubstancia")}},
+        {8, {QStringLiteral("IdProdutoBeneficiado"), QStringLiteral("IdSubstancia")}},
+        {9, {QStringLiteral("IdMinerio"), QStringLiteral("IdProdutoBruto")}},
+        {10, {QStringLiteral("IdMinerio"), QStringLiteral("IdProdutoBeneficiado")}},
+        {11, {QStringLiteral("IdProdutoBruto"), QStringLiteral("IdUsoDestinacao")}},
+        {12, {QStringLiteral("IdProdutoBeneficiado"), QStringLiteral("IdUsoDestinacao")}},
+        {kResponsavelZev, {QStringLiteral("ResponsavelZevCPF")}},
+        {kResponsavelTecnico, {QStringLiteral("ResponsavelTecnicoLavraCPF")}},
+        {kOperadorMina, {QStringLiteral("OperadorMinaCPF_CNPJ")}},
+    };
+    return chaves.value(posicao);
+}
+
+std::optional<CopiaListada> LeNomeCopia(const QString& nome, const QString& anoBase)
+{
+    static const QRegularExpression forma(QStringLiteral(
+        "^([FJ])(\\d{11}|\\d{14})\\((\\d{2}-\\d{2}-\\d{4})_(\\d{2})\\.(\\d{2})\\)(\\d{4})1\\.[bB][aA][kK]$"));
+    const QRegularExpressionMatch m = forma.match(nome);
+    if (!m.hasMatch() || m.captured(6) != anoBase ||
+        (m.captured(1) == QLatin1String("F")) != (m.captured(2).size() == 11))
+        return std::nullopt;
+    const QString d = m.captured(2);
+    CopiaListada copia;
+    copia.arquivo = nome;
+    copia.tipo = m.captured(1);
+    copia.declarante =
+        copia.tipo == QLatin1String("F")
+            ? QStringLiteral("%1.%2.%3-%4").arg(d.mid(0, 3), d.mid(3, 3), d.mid(6, 3), d.mid(9, 2))
+            : QStringLiteral("%1.%2.%3/%4-%5").arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 4), d.mid(12, 2));
+    copia.data = m.captured(3);
+    copia.hora = m.captured(4) + u':' + m.captured(5);
+    copia.anoBase = m.captured(6);
+    return copia;
+}
+
+bool MaisRecente(const CopiaListada& a, const CopiaListada& b)
+{
+    const auto momento = [](const CopiaListada& c) {
+        return QDateTime::fromString(c.data + u' ' + c.hora, QStringLiteral("dd-MM-yyyy hh:mm"));
+    };
+    return momento(a) > momento(b);
+}
+
+Recuperacao::Recuperacao(QString pastaPrograma) : m_pastaPrograma(std::move(pastaPrograma)) {}
+
+bool Recuperacao::falhou(const QString& mensagem)
+{
+    m_mensagem = mensagem;
+    return false;
+}
+
+bool Recuperacao::recupera(const QString& pasta, const QList<CopiaListada>& copias)
+{
+    m_mensagem.clear();
+    const auto progride = [this](int copia, int posicao, const QString& etapa) {
+        if (aoProgredir)
+            aoProgredir(copia, posicao, etapa);
+    };
+    progride(0, 0, QStringLiteral("Criando arquivo temporário..."));
+    QTemporaryDir trabalho(QDir(pasta).filePath(QStringLiteral(".ArqTemp-XXXXXX")));
+    if (!trabalho.isValid())
+        return falhou(DescreveFalhaGravacao(CausaRecusaGravacao(pasta), pasta));
+    // Every copy unpacked before anything changes.
+    QList<CopiaAnexada> anexadas;
+    for (qsizetype i = 0; i < copias.size(); ++i) {
+        const CopiaListada& c = copias[i];
+        progride(static_cast<int>(i) + 1, 0, QStringLiteral("Descompactando..."));
+        const QString arquivo = QDir(pasta).filePath(c.arquivo);
+        if (!QFileInfo(arquivo).isFile())
+            return falhou(DescreveFalhaLeitura(ENOENT, arquivo));
+        const QString banco = QDir(trabalho.path()).filePath(QStringLiteral("ArqTemp%1.mdb").arg(i + 1));
+        QString erro;
+        bool extraiu = ExtraiGabinete(arquivo, banco, &erro);
+        if (!extraiu && QFileInfo(arquivo).isReadable() && !QFileInfo(banco).exists()) {
+            // A helper of ours that still holds a file is ended, and the copy unpacked once more.
+            EncerraProcesso(QStringLiteral("expand.exe"), 10);
+            extraiu = ExtraiGabinete(arquivo, banco, &erro);
+        }
+        if (!extraiu || !ehBancoSqlite(banco))
+            return falhou(kCorrompido + u'\n' + c.arquivo);
+        anexadas.append({c, banco, QStringLiteral("copia%1").arg(i % kAnexosPorTransacao + 1)});
+    }
+    // The working database as it is now, kept beside it (written whole, then put in place). The file is read
+    // under a read lock of the shared connection: no write can reach it meanwhile.
+    progride(0, 0, QStringLiteral("Gravando 'backup' de segurança..."));
+    const QString antigo = QDir(m_pastaPrograma).filePath(QStringLiteral("ZEV2009.old"));
+    {
+        Transacao leitura;
+        Execucao ex;
+        ex.valor(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (!leitura.valida() || !ex.ok())
+            return falhou(TextoErro(ex.ok() ? leitura.erro() : ex.erro()));
+        QString erro;
+        if (!CopiaArquivo(Conexao().databaseName(), antigo, &erro))
+            return falhou(erro);
+        leitura.confirma();
+    }
+    // The copies go in by groups as large as the connection can attach at once, each group in one
+    // transaction (one for all but the largest restores).
+    for (qsizetype inicio = 0; inicio < anexadas.size(); inicio += kAnexosPorTransacao) {
+        const QList<CopiaAnexada> grupo = anexadas.mid(inicio, kAnexosPorTransacao);
+        QStringList anexos;
+        const auto desanexa = [&anexos] {
+            Execucao ex;
+            for (const QString& a : anexos)
+                ex.executa(QStringLiteral("DETACH DATABASE ") + a);
+        };
+        QHash<QString, QStringList> colunas;
+        QString recusa;
+        {
+            Execucao ex;
+            const auto doTrabalho = colunasDe(ex, QStringLiteral("main"));
+            if (!doTrabalho)
+                return falhou(TextoErro(ex.erro()));
+            for (auto it = doTrabalho->cbegin(); it != doTrabalho->cend(); ++it)
+                colunas.insert(QStringLiteral("main.") + it.key(), it.value());
+            for (const CopiaAnexada& c : grupo) {
+                if (!ex.executa(QStringLiteral("ATTACH DATABASE ? AS ") + c.anexo, {c.banco})) {
+                    recusa = kCorrompido + u'\n' + c.copia.arquivo;
+                    break;
+                }
+                anexos << c.anexo;
+                // A database of this program: every listed table, and one report, the one its name gives.
+                const auto daCopia = colunasDe(ex, c.anexo);
+                const auto relatorios = ex.seleciona(
+                    QStringLiteral("SELECT DISTINCT MineradorCPF_CNPJ, AnoBaseZev FROM %1.tb_Minerador").arg(c.anexo));
+                if (!daCopia || !relatorios || daCopia->size() != MatrizRestauracao().size()) {
+                    recusa = kCorrompido + u'\n' + c.copia.arquivo;
+                    break;
+                }
+                if (relatorios->size() != 1 || relatorios->first().value(0).toString() != c.copia.declarante ||
+                    relatorios->first().value(1).toString() != c.copia.anoBase) {
+                    recusa = QStringLiteral("A cópia de segurança %1 não contém o ZEV de %2 ano-base %3 que o nome "
+                                            "do arquivo indica.")
+                                 .arg(c.copia.arquivo, c.copia.declarante, c.copia.anoBase);
+                    break;
+                }
+                for (auto it = daCopia->cbegin(); it != daCopia->cend(); ++it)
+                    colunas.insert(c.anexo + u'.' + it.key(), it.value());
+            }
+        }
+        if (!recusa.isEmpty()) {
+            desanexa();
+            return falhou(recusa);
+        }
+        Restauracao restauracao(colunas, progride);
+        QSqlError erro;
+        QString motivo;
+        const bool gravou = EmTransacao(&erro, [&](Execucao& ex) {
+            const bool ok = restauracao.executa(ex, grupo, static_cast<int>(inicio) + 1);
+            if (!ok && ex.erro().nativeErrorCode().isEmpty())
+                motivo = ex.erro().databaseText();
+            return ok;
+        });
+        desanexa();
+        if (!gravou)
+            return falhou(!motivo.isEmpty() ? motivo : TextoErro(erro));
+    }
+    progride(0, 0, QStringLiteral("Arquivo(s) recuperado(s) com sucesso."));
+    return true;
+}
+
+} // namespace zev

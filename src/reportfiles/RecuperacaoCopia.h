@@ -1,0 +1,62 @@
+#pragma once
+// The restore of backup copies into the working database. The backup copies of a folder are listed by
+// their names; the chosen ones are unpacked, checked (a readable database of this program holding the
+// one report its name gives) and restored together in one transaction of the shared connection: each
+// report of the working database under the same key is replaced by the copy's, the copy's people and the
+// catalogue items its user added join those of the working database, and everything else stays as it
+// was. Before the restore the working database is kept as ZEV2009.old in the program folder. A failure
+// (or an interruption) at any point leaves the working database as it was.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace zev {
+
+// The tables a restore carries, parents first, numbered from 1 as positions.
+const QStringList& MatrizRestauracao();
+
+// The columns that tell a row already in the working database at a position (1 to 157): the catalogues'
+// ids, the people's CPF or CNPJ; empty for the report tables.
+QStringList ChavesRestauracao(int posicao);
+
+// A backup copy as its file name shows it.
+struct CopiaListada {
+    QString arquivo;    // the name exactly as listed
+    QString tipo;       // "F" or "J"
+    QString declarante; // the id in the report-key form: 123.456.789-01 or 12.345.678/0001-95
+    QString data;       // dd-mm-yyyy
+    QString hora;       // hh:mm
+    QString anoBase;
+};
+
+// The copy a file name stands for: kind letter (upper case), id digits, "(" date "_" time ")", the base
+// year given and the cabinet number 1, ".bak" in any case. Nothing for any other name.
+std::optional<CopiaListada> LeNomeCopia(const QString& nome, const QString& anoBase);
+
+// Whether copy a was made after copy b (by date and time, not by their texts).
+bool MaisRecente(const CopiaListada& a, const CopiaListada& b);
+
+class Recuperacao {
+public:
+    explicit Recuperacao(QString pastaPrograma);
+
+    // The step under way: the copy being restored (from 1, 0 for the work before and after), the
+    // position of the table being copied (0 outside the copies) and a text for the user.
+    std::function<void(int copia, int posicao, const QString& etapa)> aoProgredir;
+
+    // Restores the copies, files of the folder. False with mensagem() telling why; nothing changed then.
+    bool recupera(const QString& pasta, const QList<CopiaListada>& copias);
+
+    const QString& mensagem() const { return m_mensagem; }
+
+private:
+    bool falhou(const QString& mensagem);
+
+    QString m_pastaPrograma;
+    QString m_mensagem;
+};
+
+} // namespace zev

@@ -1,0 +1,493 @@
+// Backup copies and their restore, as a user works: reports backed up into a folder and restored into
+// another database with every row equal; a restore over a stored report replaces it and keeps the rest;
+// damaged or misnamed copies are refused with nothing changed; a restore that fails or is killed half-way
+// leaves the working database as it was.
+#include "ProgramaTeste.h"
+#include "RelatorioTeste.h"
+#include "core/BancoDados.h"
+#include "maintenance/ListasTabelas.h"
+#include "platform/Gabinete.h"
+#include "reportfiles/CopiaSeguranca.h"
+#include "reportfiles/RecuperacaoCopia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace zev;
+using namespace zev::teste;
+
+namespace {
+
+const QString kAno = QStringLiteral("2008");
+const QString kRelatorioA = QStringLiteral("111.444.777-35");
+const QString kRelatorioB = QStringLiteral("11.222.333/0001-81");
+const QString kRelatorioC = QStringLiteral("222.333.444-05");
+const QDateTime kQuando(QDate(2026, 12, 15), QTime(20, 51));
+
+void CriaRelatorio(const QString& id, const QString& pessoa)
+{
+    RelatorioTeste({id, kAno})
+        .completo({QStringLiteral("O") + pessoa, QStringLiteral("T") + pessoa, QStringLiteral("Z") + pessoa});
+}
+
+// A user item in every extendable catalogue, under an id past the installed ones.
+void CriaItensDoUsuario(int id, int inclusao = 1)
+{
+    for (const QString& tabela : gstrMatrizTabelas.intervalo(kSlotsExtensiveis.de, kSlotsExtensiveis.ate)) {
+        QHash<QString, QVariant> fixos{{QStringLiteral("Inclusao"), inclusao}};
+        for (const ColunaTabela& c : colunasDeclaradas(Conexao(), tabela))
+            if (c.nome.startsWith(QLatin1String("Id")))
+                fixos.insert(c.nome, id);
+        InsereLinha(tabela, fixos);
+    }
+}
+
+// Every row of every table of the working database, table by table, as text.
+QStringList Tudo()
+{
+    QStringList linhas;
+    const QStringList tabelas = linhasUnidas(
+        Conexao(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                                  "ORDER BY name"));
+    for (const QString& tabela : tabelas) {
+        QStringList ordem;
+        for (qsizetype i = 1; i <= colunasDaTabela(Conexao(), tabela).size(); ++i)
+            ordem << QString::number(i);
+        for (const QString& linha :
+             linhasUnidas(Conexao(), QStringLiteral("SELECT * FROM \"%1\" ORDER BY %2").arg(tabela, ordem.join(u','))))
+            linhas << tabela + u'|' + linha;
+    }
+    return linhas;
+}
+
+// What a report is made of: its rows of every restored table, the user's items and (when asked) every
+// person.
+QStringList Relatorio(const QString& id, bool comPessoas = true)
+{
+    QStringList linhas;
+    for (const QString& tabela : MatrizRestauracao()) {
+        const QStringList colunas = colunasDaTabela(Conexao(), tabela);
+        if (!comPessoas && !colunas.contains(QStringLiteral("AnoBaseZev")) &&
+            !colunas.contains(QStringLiteral("Inclusao")))
+            continue;
+        QString condicao = QStringLiteral("MineradorCPF_CNPJ = ? AND AnoBaseZev = ?");
+        QVariantList valores{id, kAno};
+        if (!colunas.contains(QStringLiteral("AnoBaseZev"))) {
+            condicao =
+                colunas.contains(QStringLiteral("Inclusao")) ? QStringLiteral("Inclusao <> 0") : QStringLiteral("1");
+            valores.clear();
+        }
+        for (const QString& linha :
+             linhasUnidas(Conexao(), QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY 1, 2, 3").arg(tabela, condicao),
+                          valores))
+            linhas << tabela + u'|' + linha;
+    }
+    return linhas;
+}
+
+QList<CopiaListada> Listadas(const QString& pasta)
+{
+    QList<CopiaListada> copias;
+    for (const QString& nome : QDir(pasta).entryList(QDir::Files, QDir::Name))
+        if (const auto c = LeNomeCopia(nome, kAno))
+            copias << *c;
+    return copias;
+}
+
+// Backs the reports up into the folder, one file each.
+void Copia(const ProgramaTeste& programa, const QString& pasta, const QStringList& ids)
+{
+    GeracaoCopiaSeguranca geracao(programa.pasta(), pasta);
+    int linha = 0;
+    for (const QString& id : ids)
+        QVERIFY2(geracao.gera({id, kAno}, ++linha, kQuando), qPrintable(geracao.mensagem()));
+}
+
+} // namespace
+
+class TstCopiaSeguranca : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void nomeDaCopia_data();
+    void nomeDaCopia();
+    void copiaMaisRecentePelaDataEHora();
+    void ordemDaRestauracaoTemAsTabelasDaCopia();
+    void copiaUmArquivoPorRelatorioSemSobras();
+    void mesmoNomeSoSubstituiComConfirmacao();
+    void copiasRecuperadasNumBancoVazioComAsMesmasLinhas();
+    void recuperacaoSubstituiORelatorioEGuardaORestante();
+    void pessoasFicamComALinhaMaisRecente();
+    void copiaDanificadaOuTrocadaERecusadaSemMudarNada_data();
+    void copiaDanificadaOuTrocadaERecusadaSemMudarNada();
+    void itemDoUsuarioDeMesmoCodigoERecusado();
+    void falhaNoMeioDeixaOBancoComoEstava();
+    void recuperacaoInterrompidaDeixaOBancoComoEstava();
+};
+
+void TstCopiaSeguranca::nomeDaCopia_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("esperado"); // kind|id|date|time|year, empty when not listed
+    QTest::newRow("pessoa física") << "F12345678901(16-12-2009_14.30)20081.bak"
+                                   << "F|123.456.789-01|16-12-2009|14:30|2008";
+    QTest::newRow("pessoa jurídica, extensão maiúscula") << "J12345678000195(01-02-2009_09.05)20081.BAK"
+                                                         << "J|12.345.678/0001-95|01-02-2009|09:05|2008";
+    QTest::newRow("segundo gabinete") << "F12345678901(16-12-2009_14.30)20082.bak"
+                                      << "";
+    QTest::newRow("outro ano-base") << "F12345678901(16-12-2009_14.30)20091.bak"
+                                    << "";
+    QTest::newRow("f minúsculo") << "f12345678901(16-12-2009_14.30)20081.bak"
+                                 << "";
+    QTest::newRow("outra letra") << "X12345678901(16-12-2009_14.30)20081.bak"
+                                 << "";
+    QTest::newRow("CPF com dígitos de CNPJ") << "F12345678000195(16-12-2009_14.30)20081.bak"
+                                             << "";
+    QTest::newRow("forma cortada") << "F1234(16-12-2009)20081.bak"
+                                   << "";
+}
+
+void TstCopiaSeguranca::nomeDaCopia()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, esperado);
+    const auto copia = LeNomeCopia(nome, kAno);
+    const QString lida =
+        copia ? QStringList{copia->tipo, copia->declarante, copia->data, copia->hora, copia->anoBase}.join(u'|')
+              : QString();
+    QCOMPARE(lida, esperado);
+    if (copia)
+        QCOMPARE(copia->arquivo, nome);
+    // The name the backup writes is read back as the same report.
+    for (const QString& id : {kRelatorioA, kRelatorioB}) {
+        const auto lida = LeNomeCopia(RadicalCopiaSeguranca({id, kAno}, kQuando) + QStringLiteral("1.Bak"), kAno);
+        QVERIFY(lida);
+        QCOMPARE(lida->declarante, id);
+        QCOMPARE(lida->data + u' ' + lida->hora, QStringLiteral("15-12-2026 20:51"));
+    }
+    QCOMPARE(RadicalCopiaSeguranca({kRelatorioA, kAno}, kQuando), QStringLiteral("F11144477735(15-12-2026_20.51)2008"));
+}
+
+void TstCopiaSeguranca::copiaMaisRecentePelaDataEHora()
+{
+    const auto copia = [](const char* data, const char* hora) {
+        CopiaListada c;
+        c.data = QLatin1String(data);
+        c.hora = QLatin1String(hora);
+        return c;
+    };
+    // Compared as texts the day would decide: 28-02 would pass for later than 05-03.
+    QVERIFY(MaisRecente(copia("05-03-2009", "10:00"), copia("28-02-2009", "10:00")));
+    QVERIFY(!MaisRecente(copia("28-02-2009", "10:00"), copia("05-03-2009", "10:00")));
+    QVERIFY(MaisRecente(copia("01-01-2010", "00:00"), copia("31-12-2009", "23:59")));
+    QVERIFY(MaisRecente(copia("05-03-2009", "10:01"), copia("05-03-2009", "10:00")));
+    QVERIFY(!MaisRecente(copia("05-03-2009", "10:00"), copia("05-03-2009", "10:00")));
+}
+
+void TstCopiaSeguranca::ordemDaRestauracaoTemAsTabelasDaCopia()
+{
+    const QStringList& ordem = MatrizRestauracao();
+    QCOMPARE(ordem.size(), 157);
+    QCOMPARE(ordem.first(), QStringLiteral("tb_Grupo_Empresarial"));
+    QCOMPARE(ordem.last(), QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"));
+    const QStringList copiadas = gstrMatrizTabelas.intervalo(1, gstrMatrizTabelas.tamanho());
+    QCOMPARE(QSet<QString>(ordem.cbegin(), ordem.cend()), QSet<QString>(copiadas.cbegin(), copiadas.cend()));
+    QCOMPARE(ordem[12], QStringLiteral("tb_Responsavel_ZEV"));
+    QCOMPARE(ordem[18], QStringLiteral("tb_Responsavel_Tecnico_Lavra"));
+    QCOMPARE(ordem[49], QStringLiteral("tb_Operador_Mina"));
+    QCOMPARE(ChavesRestauracao(7), (QStringList{QStringLiteral("IdMinerio"), QStringLiteral("IdSubstancia")}));
+    QVERIFY(ChavesRestauracao(14).isEmpty());
+}
+
+void TstCopiaSeguranca::copiaUmArquivoPorRelatorioSemSobras()
+{
+    ProgramaTeste programa;
+    CriaRelatorio(kRelatorioA, QStringLiteral("1"));
+    CriaRelatorio(kRelatorioB, QStringLiteral("2"));
+    QTemporaryDir pasta;
+    Copia(programa, pasta.path(), {kRelatorioA, kRelatorioB});
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("F11144477735(15-12-2026_20.51)20081.Bak"),
+                          QStringLiteral("J11222333000181(15-12-2026_20.51)20081.Bak")}));
+    platform::ConteudoGabinete conteudo;
+    QVERIFY(platform::LeGabinete(
+        QDir(pasta.path()).filePath(QStringLiteral("J11222333000181(15-12-2026_20.51)20081.Bak")), conteudo));
+    QCOMPARE(conteudo.membros.size(), 1);
+    QCOMPARE(conteudo.membros.first().nome, QStringLiteral("BancoTemp2.mdb"));
+    QCOMPARE(conteudo.reserva.size(), 6144);
+}
+
+void TstCopiaSeguranca::mesmoNomeSoSubstituiComConfirmacao()
+{
+    ProgramaTeste programa;
+    CriaRelatorio(kRelatorioA, QStringLiteral("1"));
+    QTemporaryDir pasta;
+    const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("f11144477735(15-12-2026_20.51)20081.bak"));
+    {
+        QFile anterior(arquivo);
+        QVERIFY(anterior.open(QIODevice::WriteOnly));
+        anterior.write("anterior");
+    }
+    GeracaoCopiaSeguranca geracao(programa.pasta(), pasta.path());
+    QStringList perguntas;
+    bool substitui = false;
+    geracao.confirmaSubstituicao = [&](const QString& nome) {
+        perguntas << QFileInfo(nome).fileName();
+        return substitui;
+    };
+    QVERIFY(!geracao.gera({kRelatorioA, kAno}, 1, kQuando));
+    QCOMPARE(perguntas, QStringList{QFileInfo(arquivo).fileName()});
+    QVERIFY(geracao.mensagem().contains(QStringLiteral("não foi substituído")));
+    QFile lido(arquivo);
+    QVERIFY(lido.open(QIODevice::ReadOnly));
+    QCOMPARE(lido.readAll(), QByteArrayLiteral("anterior"));
+    lido.close();
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+
+    substitui = true;
+    QVERIFY(geracao.gera({kRelatorioA, kAno}, 1, kQuando));
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("F11144477735(15-12-2026_20.51)20081.Bak")});
+}
+
+void TstCopiaSeguranca::copiasRecuperadasNumBancoVazioComAsMesmasLinhas()
+{
+    QTemporaryDir pasta;
+    QStringList deA, deB;
+    {
+        ProgramaTeste programa;
+        CriaRelatorio(kRelatorioA, QStringLiteral("1"));
+        CriaRelatorio(kRelatorioB, QStringLiteral("2"));
+        CriaItensDoUsuario(9001);
+        Copia(programa, pasta.path(), {kRelatorioA, kRelatorioB});
+        deA = Relatorio(kRelatorioA);
+        deB = Relatorio(kRelatorioB);
+    }
+    ProgramaTeste programa;
+    QVERIFY(Relatorio(kRelatorioA) != deA);
+    Recuperacao recuperacao(programa.pasta());
+    QVERIFY2(recuperacao.recupera(pasta.path(), Listadas(pasta.path())), qPrintable(recuperacao.mensagem()));
+    // Each report as it was stored, with the people and the user's items both name.
+    QCOMPARE(Relatorio(kRelatorioA), deA);
+    QCOMPARE(Relatorio(kRelatorioB), deB);
+    QVERIFY(QFile::exists(programa.arquivo(QStringLiteral("ZEV2009.old"))));
+    QCOMPARE(Conta(Conexao(),
+                   QStringLiteral("SELECT count(*) FROM pragma_database_list WHERE name NOT IN ('main', 'temp')")),
+             0);
+}
+
+void TstCopiaSeguranca::recuperacaoSubstituiORelatorioEGuardaORestante()
+{
+    ProgramaTeste programa;
+    CriaRelatorio(kRelatorioA, QStringLiteral("1"));
+    QTemporaryDir pasta;
+    Copia(programa, pasta.path(), {kRelatorioA});
+    const QStringList copiado = Relatorio(kRelatorioA, false);
+    // Afterwards A changes and loses rows; C is another report, with rows of a table no backup carries.
+    Sql(QStringLiteral("UPDATE tb_Minerador SET Nome = 'Alterado' WHERE MineradorCPF_CNPJ = ?"), {kRelatorioA});
+    Sql(QStringLiteral("DELETE FROM tb_Avisos WHERE MineradorCPF_CNPJ = ?"), {kRelatorioA});
+    CriaRelatorio(kRelatorioC, QStringLiteral("3"));
+    const QStringList deC = Relatorio(kRelatorioC);
+    const QStringList insumoC =
+        Linhas(QStringLiteral("SELECT * FROM tb_Usina_Insumo WHERE MineradorCPF_CNPJ = ?"), {kRelatorioC});
+    QVERIFY(!insumoC.isEmpty());
+    const QStringList antes = Tudo();
+
+    Recuperacao recuperacao(programa.pasta());
+    QVERIFY2(recuperacao.recupera(pasta.path(), Listadas(pasta.path())), qPrintable(recuperacao.mensagem()));
+    QCOMPARE(Relatorio(kRelatorioA, false), copiado);
+    QCOMPARE(Relatorio(kRelatorioC), deC);
+    QCOMPARE(Linhas(QStringLiteral("SELECT * FROM tb_Usina_Insumo WHERE MineradorCPF_CNPJ = ?"), {kRelatorioC}),
+             insumoC);
+    // The database as it was before, kept beside it.
+    {
+        QSqlDatabase antigo =
+            AbreConexaoAvulsa(QStringLiteral("antigo"), programa.arquivo(QStringLiteral("ZEV2009.old")));
+        QCOMPARE(
+            escalar(antigo, QStringLiteral("SELECT Nome FROM tb_Minerador WHERE MineradorCPF_CNPJ = ?"), {kRelatorioA})
+                .toString(),
+            QStringLiteral("Alterado"));
+    }
+    FechaConexaoAvulsa(QStringLiteral("antigo"));
+    QVERIFY(antes != Tudo());
+}
+
+void TstCopiaSeguranca::pessoasFicamComALinhaMaisRecente()
+{
+    ProgramaTeste programa;
+    CriaRelatorio(kRelatorioA, QStringLiteral("1"));
+    const QString tecnico = QStringLiteral("T1");
+    const QString responsavel = QStringLiteral("Z1");
+    Sql(QStringLiteral("UPDATE tb_Responsavel_Tecnico_Lavra SET Nome = 'Da cópia', UltimaAtualizacao = "
+                       "'2009-03-01 10:00:00' WHERE ResponsavelTecnicoLavraCPF = ?"),
+        {tecnico});
+    Sql(QStringLiteral("UPDATE tb_Responsavel_ZEV SET Nome = 'Da cópia', UltimaAtualizacao = '2009-03-01 10:00:00' "
+                       "WHERE ResponsavelZevCPF = ?"),
+        {responsavel});
+    QTemporaryDir pasta;
+    Copia(programa, pasta.path(), {kRelatorioA});
+    // Here the technician was updated before the copy was made, the preparer after it.
+    Sql(QStringLiteral("UPDATE tb_Responsavel_Tecnico_Lavra SET Nome = 'Antigo', UltimaAtualizacao = "
+                       "'2009-02-01 10:00:00' WHERE ResponsavelTecnicoLavraCPF = ?"),
+        {tecnico});
+    Sql(QStringLiteral("UPDATE tb_Responsavel_ZEV SET Nome = 'Recente', UltimaAtualizacao = '2009-04-01 10:00:00' "
+                       "WHERE ResponsavelZevCPF = ?"),
+        {responsavel});
+    Recuperacao recuperacao(programa.pasta());
+    QVERIFY2(recuperacao.recupera(pasta.path(), Listadas(pasta.path())), qPrintable(recuperacao.mensagem()));
+    QCOMPARE(
+        Linhas(QStringLiteral("SELECT Nome FROM tb_Responsavel_Tecnico_Lavra WHERE ResponsavelTecnicoLavraCPF = ?"),
+               {tecnico}),
+        QStringList{QStringLiteral("Da cópia")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT Nome FROM tb_Responsavel_ZEV WHERE ResponsavelZevCPF = ?"), {responsavel}),
+             QStringList{QStringLiteral("Recente")});
+}
+
+void TstCopiaSeguranca::copiaDanificadaOuTrocadaERecusadaSemMudarNada_data()
+{
+    QTest::addColumn<QString>("dano");
+    QTest::newRow("cortada") << "cortada";
+    QTest::newRow("bytes trocados") << "bytes";
+    QTest::newRow("não é gabinete") << "texto";
+    QTest::newRow("gabinete de outro arquivo") << "outro";
+    QTest::newRow("nome de outro relatório") << "renomeada";
+    QTest::newRow("arquivo ausente") << "ausente";
+}
+
+void TstCopiaSeguranca::copiaDanificadaOuTrocadaERecusadaSemMudarNada()
+{
+    QFETCH(QString, dano);
+    ProgramaTeste programa;
+    CriaRelatorio(kRelatorioA, QStringLiteral("1"));
+    CriaRelatorio(kRelatorioB, QStringLiteral("2"));
+    QTemporaryDir pasta;
+    Copia(programa, pasta.path(), {kRelatorioA, kRelatorioB});
+    QList<CopiaListada> copias = Listadas(pasta.path());
+    QCOMPARE(copias.size(), 2);
+    const QString arquivo = QDir(pasta.path()).filePath(copias.last().arquivo);
+    QFile f(arquivo);
+    if (dano == QLatin1String("cortada")) {
+        QVERIFY(f.resize(f.size() / 2));
+    } else if (dano == QLatin1String("bytes")) {
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek(f.size() / 2);
+        f.write(QByteArray(4096, '\x5a'));
+        f.close();
+    } else if (dano == QLatin1String("texto")) {
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("não é uma cópia");
+        f.close();
+    } else if (dano == QLatin1String("outro")) {
+        const QString texto = QDir(pasta.path()).filePath(QStringLiteral("texto.txt"));
+        QFile t(texto);
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write(QByteArray(10000, 'x'));
+        t.close();
+        QVERIFY(platform::EscreveGabinete(arquivo, {{QStringLiteral("BancoTemp1.mdb"), texto}}, 6144));
+    } else if (dano == QLatin1String("renomeada")) {
+        // A's copy under C's name.
+        copias.last() = *LeNomeCopia(QStringLiteral("F22233344405(15-12-2026_20.51)20081.Bak"), kAno);
+        QVERIFY(QFile::rename(QDir(pasta.path()).filePath(copias.first().arquivo),
+                              QDir(pasta.path()).filePath(copias.last().arquivo)));
+        QVERIFY(QFile::copy(QDir(pasta.path()).filePath(copias.last().arquivo),
+                            QDir(pasta.path()).filePath(copias.first().arquivo)));
+    } else {
+        QVERIFY(f.remove());
+    }
+    Sql(QStringLiteral("UPDATE tb_Minerador SET Nome = 'Atual'"));
+    const QStringList antes = Tudo();
+    Recuperacao recuperacao(programa.pasta());
+    QVERIFY(!recuperacao.recupera(pasta.path(), copias));
+    QVERIFY(!recuperacao.mensagem().isEmpty());
+    if (dano == QLatin1String("renomeada"))
+        QVERIFY(recuperacao.mensagem().contains(QStringLiteral("não contém o ZEV de 222.333.444-05")));
+    else if (dano != QLatin1String("ausente"))
+        QVERIFY2(recuperacao.mensagem().startsWith(QStringLiteral("Arquivo de dados (cópia de segurança) corrompido.")),
+                 qPrintable(recuperacao.mensagem()));
+    QCOMPARE(Tudo(), antes);
+    QCOMPARE(Conta(Conexao(),
+                   QStringLiteral("SELECT count(*) FROM pragma_database_list WHERE name NOT IN ('main', 'temp')")),
+             0);
+}
+
+void TstCopiaSeguranca::itemDoUsuarioDeMesmoCodigoERecusado()
+{
+    ProgramaTeste programa;
+    CriaRelatorio(kRelatorioA, QStringLiteral("1"));
+    CriaItensDoUsuario(9001);
+    QTemporaryDir pasta;
+    Copia(programa, pasta.path(), {kRelatorioA});
+    const QStringList item = Linhas(QStringLiteral("SELECT DescMinerio FROM tb_Minerio WHERE IdMinerio = 9001"));
+    // The same id now names another item of this database's user.
+    Sql(QStringLiteral("UPDATE tb_Minerio SET DescMinerio = 'Outro item' WHERE IdMinerio = 9001"));
+    const QStringList antes = Tudo();
+    Recuperacao recuperacao(programa.pasta());
+    QVERIFY(!recuperacao.recupera(pasta.path(), Listadas(pasta.path())));
+    QVERIFY2(recuperacao.mensagem().contains(QStringLiteral("tb_Minerio")), qPrintable(recuperacao.mensagem()));
+    QCOMPARE(Tudo(), antes);
+    // The same item on both sides is no conflict.
+    Sql(QStringLiteral("UPDATE tb_Minerio SET DescMinerio = ? WHERE IdMinerio = 9001"), {item.value(0)});
+    QVERIFY2(recuperacao.recupera(pasta.path(), Listadas(pasta.path())), qPrintable(recuperacao.mensagem()));
+    QCOMPARE(Linhas(QStringLiteral("SELECT DescMinerio FROM tb_Minerio WHERE IdMinerio = 9001")), item);
+}
+
+void TstCopiaSeguranca::falhaNoMeioDeixaOBancoComoEstava()
+{
+    ProgramaTeste programa;
+    CriaRelatorio(kRelatorioA, QStringLiteral("1"));
+    CriaRelatorio(kRelatorioB, QStringLiteral("2"));
+    QTemporaryDir pasta;
+    Copia(programa, pasta.path(), {kRelatorioA, kRelatorioB});
+    Sql(QStringLiteral("UPDATE tb_Minerador SET Nome = 'Atual'"));
+    // The database refuses a row of a table late in the order, for the second copy only.
+    Sql(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON tb_Matriz_Energetica_Hidrica_Balanco WHEN "
+                       "NEW.MineradorCPF_CNPJ = '%1' BEGIN SELECT RAISE(ABORT, 'recusada'); END")
+            .arg(kRelatorioB));
+    const QStringList antes = Tudo();
+    Recuperacao recuperacao(programa.pasta());
+    QVERIFY(!recuperacao.recupera(pasta.path(), Listadas(pasta.path())));
+    QVERIFY2(recuperacao.mensagem().contains(QStringLiteral("recusada")), qPrintable(recuperacao.mensagem()));
+    QCOMPARE(Tudo(), antes);
+}
+
+void TstCopiaSeguranca::recuperacaoInterrompidaDeixaOBancoComoEstava()
+{
+    ProgramaTeste programa;
+    CriaRelatorio(kRelatorioA, QStringLiteral("1"));
+    CriaRelatorio(kRelatorioB, QStringLiteral("2"));
+    QTemporaryDir pasta;
+    Copia(programa, pasta.path(), {kRelatorioA, kRelatorioB});
+    Sql(QStringLiteral("UPDATE tb_Minerador SET Nome = 'Atual'"));
+    const QStringList antes = Tudo();
+    const QString banco = Conexao().databaseName();
+    FechaConexao();
+    // A process of its own restores and is killed half-way through the second copy's tables.
+    const pid_t filho = fork();
+    QVERIFY(filho >= 0);
+    if (filho == 0) {
+        if (!AbreConexao(banco))
+            _exit(2);
+        Recuperacao recuperacao(programa.pasta());
+        recuperacao.aoProgredir = [](int copia, int posicao, const QString&) {
+            if (copia == 2 && posicao == 100)
+                ::kill(getpid(), SIGKILL);
+        };
+        recuperacao.recupera(pasta.path(), Listadas(pasta.path()));
+        _exit(3);
+    }
+    int estado = 0;
+    QCOMPARE(waitpid(filho, &estado, 0), filho);
+    QVERIFY(WIFSIGNALED(estado));
+    QCOMPARE(WTERMSIG(estado), SIGKILL);
+    QVERIFY(AbreConexao(banco));
+    QCOMPARE(Tudo(), antes);
+}
+
+QTEST_GUILESS_MAIN(TstCopiaSeguranca)
+#include "tst_copiaseguranca.moc"

@@ -1,0 +1,272 @@
+// The backup and restore screens as the user works them: reports marked and backed up into the
+// program's backup folder; copies of a folder listed, marked one per declarant (the latest by date when
+// all are selected) and restored after the question; a damaged copy told and nothing changed.
+#include "AjudaTela.h"
+#include "ProgramaTeste.h"
+#include "RelatorioTeste.h"
+#include "VerificaLayout.h"
+#include "controls/GradeFlex.h"
+#include "controls/ListaPastas.h"
+#include "core/BancoDados.h"
+#include "core/EstadoGlobal.h"
+#include "reportfiles/CopiaSeguranca.h"
+#include "reportfiles/frmAbrir2.h"
+#include "reportfiles/frmRecupera.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::teste;
+
+namespace {
+
+const QString kAno = QStringLiteral("2008");
+const QString kA = QStringLiteral("111.444.777-35");
+const QString kB = QStringLiteral("11.222.333/0001-81");
+
+void clica(GradeFlex* grade, int linha, int coluna)
+{
+    auto* visao = qobject_cast<QTableView*>(grade->visao());
+    const QRect celula = visao->visualRect(visao->model()->index(linha - 1, coluna));
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, celula.center());
+}
+
+// The rows shown: "mark id date" for the restore list, "mark id year" for the backup list.
+QStringList Mostradas(const TelaCopias& tela, int colunaFinal)
+{
+    QStringList linhas;
+    for (int i = 1; i < tela.Grid1()->linhas(); ++i)
+        if (tela.Grid1()->linhaVisivel(i))
+            linhas << QStringLiteral("%1 %2 %3")
+                          .arg(tela.Grid1()->marcada(i) ? QStringLiteral("x") : QStringLiteral("-"))
+                          .arg(tela.Grid1()->texto(i, TelaCopias::kColunaDeclarante),
+                               tela.Grid1()->texto(i, colunaFinal).trimmed());
+    return linhas;
+}
+
+template <class Tela> void Abre(Tela& tela)
+{
+    tela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tela));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TstTelasCopias : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void marcaECopiaParaAPastaDoPrograma();
+    void marcaUmaCopiaPorDeclaranteERecupera();
+    void copiaDanificadaDizPorqueENaoMudaNada();
+    void todasAsCopiasDeUmDeclarante();
+};
+
+void TstTelasCopias::marcaECopiaParaAPastaDoPrograma()
+{
+    ProgramaTeste programa;
+    RelatorioTeste({kA, kAno}).completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+    RelatorioTeste({kB, kAno}).completo({QStringLiteral("O2"), QStringLiteral("T2"), QStringLiteral("Z2")});
+    Sql(QStringLiteral("INSERT INTO tb_Minerador (MineradorCPF_CNPJ, AnoBaseZev, Nome) VALUES (?, ?, ?)"),
+        {QStringLiteral("xx.xxx.xxx/xxxx-xx"), kAno, QStringLiteral("Marcador")});
+    frmAbrir2 tela(programa.pasta());
+    tela.relogio = [] { return QDateTime(QDate(2026, 12, 15), QTime(20, 51)); };
+    Abre(tela);
+    tela.Form_Activate();
+    QCOMPARE(tela.windowTitle(), QStringLiteral("Gerar Cópia de Segurança"));
+    QCOMPARE(TitulosETextos(programa.mensagens()),
+             QStringList{QStringLiteral("Cópia de Segurança: Antes de iniciar a geração da cópia de segurança, "
+                                        "certifique-se \rque o caminho indicado tem espaço suficiente para armazenar "
+                                        "\ro(s) arquivo(s) selecionado(s).")});
+    programa.mensagens().limpa();
+    VERIFICA_LAYOUT(&tela);
+    const QString pasta = QDir(programa.pasta()).filePath(QStringLiteral("Copia de Seguranca"));
+    QCOMPARE(tela.pastaCopias(), pasta);
+    QCOMPARE(Mostradas(tela, frmAbrir2::kColunaAnoBase),
+             (QStringList{QStringLiteral("- 11.222.333/0001-81 2008"), QStringLiteral("- 111.444.777-35 2008")}));
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 0 / 2"));
+    QVERIFY(!tela.IniciarCopia()->isEnabled());
+
+    clica(tela.Grid1(), 1, TelaCopias::kColunaSelecao);
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 1 / 2"));
+    QVERIFY(tela.IniciarCopia()->isEnabled());
+    clica(tela.Grid1(), 2, TelaCopias::kColunaDeclarante);
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 1 / 2"));
+
+    // Natural persons only: the marks go; then all of them marked by the box.
+    tela.Op(2)->click();
+    QCOMPARE(Mostradas(tela, frmAbrir2::kColunaAnoBase), QStringList{QStringLiteral("- 111.444.777-35 2008")});
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 0 / 1"));
+    tela.Todos()->click();
+    QCOMPARE(Mostradas(tela, frmAbrir2::kColunaAnoBase), QStringList{QStringLiteral("x 111.444.777-35 2008")});
+    QVERIFY(tela.IniciarCopia()->isEnabled());
+
+    tela.IniciarCopia()->click();
+    QCOMPARE(IconesETextos(programa.mensagens(), tela.windowTitle()),
+             QStringList{QStringLiteral("64 Cópia de Segurança gerada com sucesso.")});
+    QCOMPARE(QDir(pasta).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("F11144477735(15-12-2026_20.51)20081.Bak")});
+    QCOMPARE(Mostradas(tela, frmAbrir2::kColunaAnoBase), QStringList{QStringLiteral("- 111.444.777-35 2008")});
+    QVERIFY(!tela.IniciarCopia()->isEnabled());
+    QVERIFY(tela.Todos()->isVisible());
+    QVERIFY(!tela.Todos()->isChecked());
+
+    // The same minute again: the file is not replaced unless the user says so.
+    tela.Todos()->click();
+    programa.mensagens().responde({platform::vbNo});
+    tela.IniciarCopia()->click();
+    const QStringList mensagens = IconesETextos(programa.mensagens(), tela.windowTitle());
+    QCOMPARE(mensagens.size(), 3);
+    QVERIFY(mensagens[0].contains(QStringLiteral("já existe. Deseja substituí-lo?")));
+    QCOMPARE(mensagens[2], QStringLiteral("16 Não foi possível gerar a Cópia de Segurança."));
+}
+
+void TstTelasCopias::marcaUmaCopiaPorDeclaranteERecupera()
+{
+    QTemporaryDir pasta;
+    {
+        ProgramaTeste programa;
+        RelatorioTeste({kA, kAno}).completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+        RelatorioTeste({kB, kAno}).completo({QStringLiteral("O2"), QStringLiteral("T2"), QStringLiteral("Z2")});
+        GeracaoCopiaSeguranca geracao(programa.pasta(), pasta.path());
+        QVERIFY(geracao.gera({kA, kAno}, 1, QDateTime(QDate(2009, 2, 28), QTime(10, 0))));
+        Sql(QStringLiteral("UPDATE tb_Minerador SET Nome = 'Mais recente' WHERE MineradorCPF_CNPJ = ?"), {kA});
+        QVERIFY(geracao.gera({kA, kAno}, 1, QDateTime(QDate(2009, 3, 5), QTime(10, 0))));
+        QVERIFY(geracao.gera({kB, kAno}, 2, QDateTime(QDate(2009, 3, 1), QTime(9, 5))));
+    }
+    ProgramaTeste programa;
+    g.gstrAnoBaseConfiguracao = kAno;
+    // A is stored here already, as it was before either copy.
+    RelatorioTeste({kA, kAno}).declarante({{QStringLiteral("Nome"), QStringLiteral("Guardado")}});
+    frmRecupera tela(programa.pasta());
+    Abre(tela);
+    QCOMPARE(tela.windowTitle(), QStringLiteral("Recuperar Cópia de Segurança"));
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Nada Selecionado"));
+    QVERIFY(!tela.Todos()->isEnabled());
+    QCOMPARE(tela.Op(4)->text(), QStringLiteral("Mostrar apenas os Zev's referentes à CPF/CNPJ"));
+    VERIFICA_LAYOUT(&tela);
+
+    QVERIFY(tela.Dir1()->setPath(pasta.path()));
+    QCOMPARE(tela.pastaCopias(), pasta.path());
+    QCOMPARE(Mostradas(tela, frmRecupera::kColunaData),
+             (QStringList{QStringLiteral("- 111.444.777-35 05-03-2009"), QStringLiteral("- 111.444.777-35 28-02-2009"),
+                          QStringLiteral("- 11.222.333/0001-81 01-03-2009")}));
+    QCOMPARE(tela.Grid1()->texto(1, frmRecupera::kColunaHora), QStringLiteral("10:00   "));
+    QCOMPARE(tela.Grid1()->texto(1, frmRecupera::kColunaAnoBase), QStringLiteral("2008  "));
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 0 / 3"));
+    QCOMPARE(tela.Op(4)->text(), QStringLiteral("Mostrar apenas os Zev's referentes à 111.444.777-35"));
+
+    tela.Grid1()->setLinhaAtual(3);
+    QCOMPARE(tela.Op(4)->text(), QStringLiteral("Mostrar apenas os Zev's referentes à 11.222.333/0001-81"));
+    tela.Op(4)->click();
+    QCOMPARE(Mostradas(tela, frmRecupera::kColunaData), QStringList{QStringLiteral("- 11.222.333/0001-81 01-03-2009")});
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 0 / 1"));
+    tela.Op(1)->click();
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 0 / 3"));
+
+    // A second copy of a declarant takes the mark from the first.
+    clica(tela.Grid1(), 2, TelaCopias::kColunaSelecao);
+    clica(tela.Grid1(), 1, TelaCopias::kColunaSelecao);
+    QCOMPARE(Mostradas(tela, frmRecupera::kColunaData),
+             (QStringList{QStringLiteral("x 111.444.777-35 05-03-2009"), QStringLiteral("- 111.444.777-35 28-02-2009"),
+                          QStringLiteral("- 11.222.333/0001-81 01-03-2009")}));
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 1 / 3"));
+    QVERIFY(tela.IniciarRecuperacao()->isEnabled());
+
+    // The box keeps one copy per declarant, the latest (the day alone would keep the copy of 28 February).
+    tela.Todos()->click();
+    QCOMPARE(Mostradas(tela, frmRecupera::kColunaData),
+             (QStringList{QStringLiteral("x 111.444.777-35 05-03-2009"),
+                          QStringLiteral("x 11.222.333/0001-81 01-03-2009")}));
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 2 / 3"));
+
+    // No to the question changes nothing.
+    programa.mensagens().limpa();
+    programa.mensagens().responde({platform::vbNo});
+    tela.IniciarRecuperacao()->click();
+    QCOMPARE(TitulosETextos(programa.mensagens()),
+             QStringList{QStringLiteral("Cópia de Segurança: ") + QString(53, u' ') +
+                         QStringLiteral("ATENÇÃO!!!\r\rSe um dos arquivos selecionados já estiver no banco de dados "
+                                        "atual, será substituído pela cópia de segurança. Confirma este "
+                                        "procedimento?")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT MineradorCPF_CNPJ || ' ' || Nome FROM tb_Minerador")),
+             QStringList{QStringLiteral("111.444.777-35 Guardado")});
+
+    programa.mensagens().limpa();
+    programa.mensagens().responde({platform::vbYes});
+    tela.IniciarRecuperacao()->click();
+    QCOMPARE(IconesETextos(programa.mensagens(), tela.windowTitle()).last(),
+             QStringLiteral("64 Arquivo(s) recuperado(s) com sucesso."));
+    QVERIFY(tela.blnRecuperou);
+    QCOMPARE(Linhas(QStringLiteral("SELECT MineradorCPF_CNPJ || ' ' || Nome FROM tb_Minerador ORDER BY 1")),
+             (QStringList{QStringLiteral("11.222.333/0001-81 Declarante 11.222.333/0001-81"),
+                          QStringLiteral("111.444.777-35 Mais recente")}));
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 0 / 3"));
+    QVERIFY(!tela.IniciarRecuperacao()->isEnabled());
+    QVERIFY(tela.Op(1)->isVisible());
+    QVERIFY(!tela.Labelb()->isVisible());
+}
+
+void TstTelasCopias::copiaDanificadaDizPorqueENaoMudaNada()
+{
+    ProgramaTeste programa;
+    g.gstrAnoBaseConfiguracao = kAno;
+    RelatorioTeste({kA, kAno}).completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+    // In the program's backup folder, listed as the screen opens.
+    const QDir pasta(QDir(programa.pasta()).filePath(QStringLiteral("Copia de Seguranca")));
+    QFile danificada(pasta.filePath(QStringLiteral("F11144477735(15-12-2026_20.51)20081.Bak")));
+    QVERIFY(danificada.open(QIODevice::WriteOnly));
+    danificada.write("MSCF e nada mais");
+    danificada.close();
+    frmRecupera tela(programa.pasta());
+    Abre(tela);
+    QCOMPARE(tela.Op(4)->text(), QStringLiteral("Mostrar apenas os Zev's referentes à 111.444.777-35"));
+    clica(tela.Grid1(), 1, TelaCopias::kColunaSelecao);
+    const QStringList antes = Linhas(QStringLiteral("SELECT * FROM tb_Minerador"));
+    programa.mensagens().limpa();
+    programa.mensagens().responde({platform::vbYes});
+    tela.IniciarRecuperacao()->click();
+    QCOMPARE(IconesETextos(programa.mensagens(), tela.windowTitle()),
+             (QStringList{QStringLiteral("title Cópia de Segurança: "),
+                          QStringLiteral("48 ") + QString(53, u' ') +
+                              QStringLiteral("ATENÇÃO!!!\r\rSe um dos arquivos selecionados já estiver no banco de "
+                                             "dados atual, será substituído pela cópia de segurança. Confirma este "
+                                             "procedimento?"),
+                          QStringLiteral("16 Arquivo de dados (cópia de segurança) corrompido.\n") +
+                              danificada.fileName().section(u'/', -1),
+                          QStringLiteral("16 Não foi possível Recuperar a(s) Cópia(s) de Segurança.")}));
+    QVERIFY(!tela.blnRecuperou);
+    QCOMPARE(Linhas(QStringLiteral("SELECT * FROM tb_Minerador")), antes);
+    // The copy stays marked for another try.
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 1 / 1"));
+}
+
+// Every copy of one declarant: the box keeps the latest marked and hides the others.
+void TstTelasCopias::todasAsCopiasDeUmDeclarante()
+{
+    ProgramaTeste programa;
+    g.gstrAnoBaseConfiguracao = kAno;
+    const QDir pasta(QDir(programa.pasta()).filePath(QStringLiteral("Copia de Seguranca")));
+    for (const char* nome :
+         {"J11222333000181(18-12-2026_13.24)20081.Bak", "J11222333000181(18-12-2026_13.26)20081.Bak"}) {
+        QFile f(pasta.filePath(QLatin1String(nome)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    frmRecupera tela(programa.pasta());
+    Abre(tela);
+    tela.Todos()->click();
+    QCOMPARE(Mostradas(tela, frmRecupera::kColunaHora), QStringList{QStringLiteral("x 11.222.333/0001-81 13:26")});
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 1 / 2"));
+    QVERIFY(tela.Todos()->isChecked());
+    QVERIFY(tela.IniciarRecuperacao()->isEnabled());
+}
+
+QTEST_MAIN(TstTelasCopias)
+#include "tst_telascopias.moc"
