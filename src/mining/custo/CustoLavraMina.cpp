@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
+#include "unidades/custo/GruposCusto.h"
 
 #include <QSet>
 
@@ -10,9 +11,6 @@
 namespace zev::mineracao {
 
 namespace {
-
-const QString kSubtotalDireto = QStringLiteral("Sub-total direto");
-const QString kSubtotalIndireto = QStringLiteral("Sub-total indireto");
 
 // The twelve months of a figure added as the movement adds them: a month without a value leaves the sum empty.
 QString SomaMeses(const QString& alias, const QString& figura)
@@ -44,65 +42,15 @@ QString CondicaoLinhas(const QList<LinhaMinerioCusto>& linhas, QVariantList& val
     return termos.join(QStringLiteral(" OR "));
 }
 
-const QString kGrupo = QStringLiteral("MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ? AND IdGrupoMinerio = ?");
+const unidades::TabelasCusto kTabelas{QStringLiteral("tb_Mina_Minerador_Grupo_Minerio"),
+                                      QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Detalhe"),
+                                      QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Custo"),
+                                      {QStringLiteral("IdMina")},
+                                      QStringLiteral("IdGrupoMinerio"),
+                                      QStringLiteral("O grupo de minérios não está mais gravado.")};
+const QString kGrupo = unidades::CondicaoGrupo(kTabelas);
 
 } // namespace
-
-TipoItemCusto TipoDoItem(const QString& descricao)
-{
-    if (descricao == kSubtotalDireto)
-        return TipoItemCusto::SubtotalDireto;
-    if (descricao == kSubtotalIndireto)
-        return TipoItemCusto::SubtotalIndireto;
-    return TipoItemCusto::Item;
-}
-
-TotaisCusto SomaCustos(const QVector<TipoItemCusto>& tipos, const QStringList& custos, const QString& producao)
-{
-    TotaisCusto t;
-    t.valores.resize(tipos.size());
-    t.unitarios.resize(tipos.size());
-    // Sums in money: exact to four decimals.
-    double parcial = 0;
-    double direto = 0;
-    double indireto = 0;
-    bool aposDireto = false;
-    for (qsizetype r = 0; r < tipos.size(); ++r) {
-        switch (tipos.at(r)) {
-        case TipoItemCusto::Item: {
-            const double valor = ArredondaMoeda(LeNumero(custos.value(r)).value_or(0));
-            t.valores[r] = valor;
-            parcial = ArredondaMoeda(parcial + valor);
-            break;
-        }
-        case TipoItemCusto::SubtotalDireto:
-            direto = parcial;
-            t.valores[r] = direto;
-            parcial = 0;
-            aposDireto = true;
-            break;
-        case TipoItemCusto::SubtotalIndireto:
-            indireto = aposDireto ? parcial : 0;
-            t.valores[r] = indireto;
-            parcial = 0;
-            break;
-        }
-    }
-    t.total = ArredondaMoeda(direto + indireto);
-    const double quantidade = LeNumero(producao).value_or(0);
-    const bool semProducao = quantidade == 0;
-    t.custoUnitario = semProducao ? 0 : Arredonda(t.total / quantidade, kCasasMoeda, Arredondamento::MeioParaPar);
-    for (qsizetype r = 0; r < tipos.size(); ++r) {
-        if (t.valores.at(r) != 0 && !semProducao)
-            t.unitarios[r] = Arredonda(t.valores.at(r) / quantidade, 2, Arredondamento::MeioParaPar);
-    }
-    return t;
-}
-
-double PrecoVendaGravado(const QString& texto)
-{
-    return Arredonda(LeNumero(texto).value_or(0), kCasasPrecoVenda);
-}
 
 QString DenominacaoGrupo(const QString& listaMinerios)
 {
@@ -222,20 +170,6 @@ bool HaVendas(const ChaveRelatorio& chave, qint64 idMina, const QList<LinhaMiner
     return ex.entregaErro(erro);
 }
 
-bool ItensCusto(QVector<ItemCusto>& itens, QSqlError* erro)
-{
-    itens.clear();
-    Execucao ex;
-    const auto rows = ex.seleciona(QStringLiteral("SELECT IdCusto, DescCusto FROM tb_Custo ORDER BY IdCusto"));
-    if (!rows)
-        return ex.entregaErro(erro);
-    for (const QVariantList& r : *rows) {
-        const QString descricao = r.at(1).toString();
-        itens << ItemCusto{r.at(0).toLongLong(), descricao, TipoDoItem(descricao)};
-    }
-    return true;
-}
-
 namespace {
 
 const QString kMinasComProducao =
@@ -326,8 +260,7 @@ bool LeGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, qint64 idGrupo, Gr
             "WHERE d.MineradorCPF_CNPJ = ? AND d.AnoBaseZev = ? AND d.IdMina = ? AND d.IdGrupoMinerio = ? "
             "ORDER BY p.VELM, p.AnoVELM, p.IdMunicipio, p.IdMinerio, s.IdSubstancia LIMIT 1"),
         valores);
-    const auto custos = ex.seleciona(
-        QStringLiteral("SELECT IdCusto, Custo FROM tb_Mina_Minerador_Grupo_Minerio_Custo WHERE ") + kGrupo, valores);
+    unidades::LeCustosGrupo(ex, kTabelas, valores, grupo.custos);
     if (!ex.ok())
         return ex.entregaErro(erro);
     grupo.existe = !cabeca->isEmpty();
@@ -336,46 +269,10 @@ bool LeGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, qint64 idGrupo, Gr
     for (const QVariantList& r : *minerios)
         grupo.minerios << r.at(0).toString() + QStringLiteral(" (") + r.at(1).toString() + QLatin1Char(')');
     grupo.unidadeProducao = unidade.toString();
-    for (const QVariantList& r : *custos)
-        grupo.custos.insert(r.at(0).toLongLong(),
-                            r.at(1).isNull() ? std::nullopt : std::optional<double>(r.at(1).toDouble()));
     return true;
 }
 
 namespace {
-
-bool GravaCustos(Execucao& ex, const QVariantList& grupo, const QList<QPair<qint64, double>>& custos, bool novo)
-{
-    for (const auto& [idCusto, valor] : custos) {
-        const QVariantList item = grupo + QVariantList{idCusto};
-        if (valor == 0) {
-            if (!novo)
-                ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio_Custo WHERE ") + kGrupo +
-                               QStringLiteral(" AND IdCusto = ?"),
-                           item);
-            continue;
-        }
-        ex.executa(QStringLiteral("UPDATE tb_Mina_Minerador_Grupo_Minerio_Custo SET Custo = ? WHERE ") + kGrupo +
-                       QStringLiteral(" AND IdCusto = ?"),
-                   QVariantList{ArredondaMoeda(valor)} + item);
-        if (ex.ok() && ex.linhasAfetadas() == 0)
-            ex.executa(QStringLiteral("INSERT INTO tb_Mina_Minerador_Grupo_Minerio_Custo (MineradorCPF_CNPJ, "
-                                      "AnoBaseZev, IdMina, IdGrupoMinerio, IdCusto, Custo) VALUES (?, ?, ?, ?, ?, ?)"),
-                       item + QVariantList{ArredondaMoeda(valor)});
-    }
-    return ex.ok();
-}
-
-bool GravaPreco(Execucao& ex, const QVariantList& grupo, double preco)
-{
-    const QVariantList item = grupo + QVariantList{kCustoPrecoVenda};
-    ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio_Custo WHERE ") + kGrupo +
-                   QStringLiteral(" AND IdCusto = ?"),
-               item);
-    return ex.executa(QStringLiteral("INSERT INTO tb_Mina_Minerador_Grupo_Minerio_Custo (MineradorCPF_CNPJ, "
-                                     "AnoBaseZev, IdMina, IdGrupoMinerio, IdCusto, Custo) VALUES (?, ?, ?, ?, ?, ?)"),
-                      item + QVariantList{Arredonda(preco, kCasasPrecoVenda)});
-}
 
 QVariant Resposta(const std::optional<QString>& resposta)
 {
@@ -388,11 +285,7 @@ bool IncluiGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, const NovoGrup
                       QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
-        idGrupo = ex.valor(QStringLiteral("SELECT ifnull(MAX(IdGrupoMinerio), 0) + 1 FROM "
-                                          "tb_Mina_Minerador_Grupo_Minerio WHERE MineradorCPF_CNPJ = ? "
-                                          "AND AnoBaseZev = ? AND IdMina = ?"),
-                           {chave.declarante, chave.anoBase, idMina})
-                      .toLongLong();
+        idGrupo = unidades::ProximoGrupoCusto(ex, kTabelas, unidades::ChaveUnidadeCusto(chave, {idMina}));
         const QVariantList chaveGrupo{chave.declarante, chave.anoBase, idMina, idGrupo};
         ex.executa(QStringLiteral("INSERT INTO tb_Mina_Minerador_Grupo_Minerio (MineradorCPF_CNPJ, AnoBaseZev, IdMina, "
                                   "IdGrupoMinerio, DescGrupoMinerio, Producao, CustoBeneficiamento) "
@@ -404,10 +297,10 @@ bool IncluiGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, const NovoGrup
                                       "IdSubstanciaAgrupadora, id) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                        chaveGrupo +
                            QVariantList{l.idMinerio, l.idSubstancia, IdLinhaMinerio(l.velm, l.anoVelm, l.idMunicipio)});
-        if (!GravaCustos(ex, chaveGrupo, grupo.custos, true))
+        if (!unidades::GravaCustosGrupo(ex, kTabelas, chaveGrupo, grupo.custos, true))
             return false;
         if (Arredonda(grupo.precoVenda, kCasasPrecoVenda) != 0)
-            GravaPreco(ex, chaveGrupo, grupo.precoVenda);
+            unidades::GravaPrecoGrupo(ex, kTabelas, chaveGrupo, grupo.precoVenda);
         return ex.ok();
     });
 }
@@ -422,23 +315,15 @@ bool AlteraGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, qint64 idGrupo
                         QVariantList{Resposta(grupo.custoBeneficiamento)} + chaveGrupo))
             return false;
         if (ex.linhasAfetadas() == 0)
-            return ex.recusa(QStringLiteral("O grupo de minérios não está mais gravado."));
-        return GravaCustos(ex, chaveGrupo, grupo.custos, false) && GravaPreco(ex, chaveGrupo, grupo.precoVenda);
+            return ex.recusa(kTabelas.ausente);
+        return unidades::GravaCustosGrupo(ex, kTabelas, chaveGrupo, grupo.custos, false) &&
+               unidades::GravaPrecoGrupo(ex, kTabelas, chaveGrupo, grupo.precoVenda);
     });
 }
 
 bool ExcluiGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, qint64 idGrupo, QSqlError* erro)
 {
-    return EmTransacao(erro, [&](Execucao& ex) {
-        const QVariantList chaveGrupo{chave.declarante, chave.anoBase, idMina, idGrupo};
-        ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio_Custo WHERE ") + kGrupo, chaveGrupo);
-        ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe WHERE ") + kGrupo, chaveGrupo);
-        if (!ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio WHERE ") + kGrupo, chaveGrupo))
-            return false;
-        if (ex.linhasAfetadas() == 0)
-            return ex.recusa(QStringLiteral("O grupo de minérios não está mais gravado."));
-        return true;
-    });
+    return unidades::ExcluiGrupoCusto(kTabelas, {chave.declarante, chave.anoBase, idMina, idGrupo}, erro);
 }
 
 } // namespace zev::mineracao

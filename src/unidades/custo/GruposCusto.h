@@ -1,0 +1,44 @@
+#pragma once
+// The stored cost groups of a unit kind: the group's row, its detail rows and its cost values, in the tables a
+// TabelasCusto names, under the report key, the unit's key columns and the group number. The writers here run
+// inside the caller's transaction (Execucao) and bind every value, numbers as numbers.
+
+#include "core/BancoDados.h"
+#include "core/ChaveRelatorio.h"
+#include "unidades/custo/FolhaCusto.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace zev::unidades {
+
+struct TabelasCusto {
+    QString grupo;              // one row per group
+    QString detalhe;            // the group's products or ore lines
+    QString custo;              // one row per cost item with a value, the price under kCustoPrecoVenda
+    QStringList colunasUnidade; // the unit's key after the report key
+    QString colunaGrupo;        // the group number within the unit
+    QString ausente;            // the refusal when the group is no longer stored
+};
+
+// "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND <unit's columns> = ? AND <group> = ?".
+QString CondicaoGrupo(const TabelasCusto& t);
+// The report key and the unit's key values, in the order of CondicaoGrupo.
+QVariantList ChaveUnidadeCusto(const ChaveRelatorio& chave, const QVariantList& unidade);
+
+// The unit's greatest group number plus one; 1 for its first.
+qint64 ProximoGrupoCusto(Execucao& ex, const TabelasCusto& t, const QVariantList& chaveUnidade);
+// Writes the costs of a group whose key values (CondicaoGrupo's order) are given: a value of zero gives no row
+// (and removes one a changed group had), any other value updates the item's row or inserts it.
+bool GravaCustosGrupo(Execucao& ex, const TabelasCusto& t, const QVariantList& chaveGrupo,
+                      const QList<QPair<qint64, double>>& custos, bool novo);
+// Replaces the group's price row by the price given.
+bool GravaPrecoGrupo(Execucao& ex, const TabelasCusto& t, const QVariantList& chaveGrupo, double preco);
+// The group's cost values by cost code.
+bool LeCustosGrupo(Execucao& ex, const TabelasCusto& t, const QVariantList& chaveGrupo, CustosGuardados& custos);
+// Deletes the group's cost values, detail rows and group row in one transaction; refused when the group is not
+// there.
+bool ExcluiGrupoCusto(const TabelasCusto& t, const QVariantList& chaveGrupo, QSqlError* erro = nullptr);
+
+} // namespace zev::unidades

@@ -1,0 +1,319 @@
+#include "unidades/custo/TelaCustoGrupo.h"
+
+#include "controls/MarcasFalha.h"
+#include "controls/Teclado.h"
+#include "core/EstadoGlobal.h"
+#include "core/Numeros.h"
+#include "platform/Mensagens.h"
+#include "platform/Twips.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QToolBar>
+
+#include <algorithm>
+#include <utility>
+
+namespace zev {
+
+using namespace platform;
+using namespace unidades;
+
+TelaCustoGrupo::TelaCustoGrupo(PerfilCustoGrupo perfil, int colunasSelecao, QWidget* parent)
+    : TelaCapitulo(perfil.nome, perfil.legenda, parent), m_perfil(std::move(perfil)), m_chave(g.chaveRelatorio()),
+      m_layout(this), m_xaItensCusto(std::make_shared<MatrizGrade>(0, kColunasCusto)),
+      m_xaProducao(std::make_shared<MatrizGrade>(1, kColunasCusto)),
+      m_xaCustoTotal(std::make_shared<MatrizGrade>(2, kColunasCusto)),
+      m_xaPrecoVenda(std::make_shared<MatrizGrade>(1, kColunasCusto)),
+      m_xaMinerios(std::make_shared<MatrizGrade>(0, colunasSelecao))
+{
+    DefineDicasBarra(QStringLiteral("Novo"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
+                     QStringLiteral("Cancelar"));
+}
+
+TelaCustoGrupo::~TelaCustoGrupo()
+{
+    // The controls outlive this part of the screen: a grid that ends its pending edit while it is destroyed must
+    // not reach the screen's handlers.
+    for (QObject* controle : findChildren<QObject*>())
+        controle->disconnect(this);
+}
+
+// The menu colour of a cell closed for input.
+QColor TelaCustoGrupo::CorFechada()
+{
+    return QColor(0xF0, 0xF0, 0xF0);
+}
+
+void TelaCustoGrupo::ligaControles(const ConsultaPorGrupos& grupos)
+{
+    UCComboBox* unidades = UccmbMina();
+    unidades->setConexao(Conexao());
+    unidades->setCampoItem(m_perfil.campoUnidade);
+    unidades->setCampoTexto(m_perfil.campoTextoUnidade);
+    // The units in the order of their numbers.
+    unidades->setSorted(false);
+    PintaFundo(unidades, CorFundoCampo(unidades));
+    connect(unidades, &UCComboBox::Click, this, [this] { UccmbMina_Click(); });
+    connect(unidades, &UCComboBox::TeclaDigitada, this, [unidades](int& codigo) {
+        if (codigo != teclado::vbKeyReturn)
+            return;
+        codigo = 0;
+        teclado::EnviaTab(unidades->cmbBox());
+    });
+
+    TxtMinerio()->setReadOnly(true);
+    TxtMinerio()->installEventFilter(this);
+    PintaFundo(TxtMinerio(), CorFundoCampo(TxtMinerio()));
+    connect(btGrid(), &QPushButton::clicked, this, &TelaCustoGrupo::btGrid_Click);
+    m_layout.controle(QStringLiteral("fra"))->installEventFilter(this);
+
+    GradeMatriz* selecao = TDBGMineriosII();
+    selecao->setMatriz(m_xaMinerios);
+    selecao->hide();
+    connect(selecao, &GradeMatriz::LostFocus, this, [this] { TDBGMineriosII_LostFocus(); });
+
+    GradeLista* lista = TDBGridCusto();
+    connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
+        if (motivo != GradeLista::adRsnMove || m_blnCarregando)
+            return;
+        const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
+        const auto mostrando = MostraRegistro();
+        OperacaoForm = 0;
+        MontaTelaCusto();
+        blnAlteraCampo = false;
+        DefineEstado(TDBGridCusto()->vazia() ? EstadoBarra::Vazio : EstadoBarra::Navegacao);
+    });
+    connect(lista, &GradeLista::CliqueGrade, this, [this] {
+        escondeMinerios();
+        HabilitaPrecoVenda();
+    });
+    {
+        const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
+        if (!lista->abreGrupos(grupos))
+            MostraErroBanco(lista->ultimoErro(), m_perfil.legenda);
+    }
+    {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        preenchegrid();
+    }
+    posicionaBarra();
+}
+
+void TelaCustoGrupo::inicia()
+{
+    {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        // With a stored group the first showing fills the unit list with the group's unit; without one the screen
+        // starts on the first unit.
+        if (!TDBGridCusto()->temRegistroAtual()) {
+            CarregaCombo();
+            if (UccmbMina()->ListCount() > 0)
+                UccmbMina()->setListIndex(0);
+        }
+    }
+    Carrega();
+}
+
+void TelaCustoGrupo::posicionaBarra()
+{
+    const QSize dica = ToolbarZEV()->sizeHint();
+    // Its place in twips; taller or wider than they give, it grows to the right and downwards.
+    ToolbarZEV()->setGeometry(px(m_perfil.barraEsquerda), px(m_perfil.barraTopo),
+                              std::max(px(m_perfil.barraLargura), dica.width()), std::max(px(330), dica.height()));
+}
+
+void TelaCustoGrupo::resizeEvent(QResizeEvent* evento)
+{
+    TelaCapitulo::resizeEvent(evento);
+    posicionaBarra();
+}
+
+FolhaCusto TelaCustoGrupo::folha() const
+{
+    return {*m_xaItensCusto, *m_xaProducao, *m_xaCustoTotal, *m_xaPrecoVenda};
+}
+
+std::optional<qint64> TelaCustoGrupo::unidadeEscolhida() const
+{
+    if (UccmbMina()->ListIndex() < 0)
+        return std::nullopt;
+    return UccmbMina()->ItemData(UccmbMina()->ListIndex());
+}
+
+std::optional<qint64> TelaCustoGrupo::unidadeDoGrupo() const
+{
+    if (!TDBGridCusto()->temRegistroAtual())
+        return std::nullopt;
+    return TDBGridCusto()->campo(m_perfil.campoUnidade).toLongLong();
+}
+
+std::optional<qint64> TelaCustoGrupo::grupoAtual() const
+{
+    if (!TDBGridCusto()->temRegistroAtual())
+        return std::nullopt;
+    return TDBGridCusto()->campo(m_perfil.campoGrupo).toLongLong();
+}
+
+// ---- the unit lists ------------------------------------------------------------------------------------------------
+
+void TelaCustoGrupo::carregaUnidades(const ConsultaLista& consulta)
+{
+    UCComboBox* unidades = UccmbMina();
+    unidades->Clear();
+    unidades->setQuery(consulta.sql, consulta.valores);
+    if (!unidades->preencheCombo())
+        MostraErroBanco(unidades->erro(), m_perfil.legenda);
+}
+
+void TelaCustoGrupo::CarregaCombo()
+{
+    carregaUnidades(consultaUnidades());
+}
+
+void TelaCustoGrupo::SubtrairMinaDaCombo()
+{
+    if (!m_blnAtualizaListaMinas)
+        return;
+    carregaUnidades(consultaUnidadesSemGrupo());
+    m_blnAtualizaListaMinas = false;
+    if (UccmbMina()->ListCount() > 0)
+        UccmbMina()->setListIndex(0);
+}
+
+void TelaCustoGrupo::mostraUnidadeDoGrupo(qint64 id)
+{
+    // A stored group keeps its unit: the list holds that unit alone, whatever number of units the report has.
+    carregaUnidades(consultaUnidade(id));
+    m_soUnidadeDoGrupo = true;
+    UccmbMina()->SelecionarItem(id);
+}
+
+void TelaCustoGrupo::refazUnidades()
+{
+    if (std::exchange(m_soUnidadeDoGrupo, false))
+        CarregaCombo();
+}
+
+// ---- the frame's hooks ---------------------------------------------------------------------------------------------
+
+int TelaCustoGrupo::QuantidadeRegistros() const
+{
+    return TDBGridCusto()->totalRegistros();
+}
+
+void TelaCustoGrupo::MontaTela()
+{
+    const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
+    MontaTelaCusto();
+}
+
+void TelaCustoGrupo::InicioComando(int indice)
+{
+    escondeMinerios();
+    TDBGrid1()->confirmaEdicao();
+    TDBGrid2_LostFocus();
+    somagrid();
+    if (indice == BotaoNovo)
+        m_blnAtualizaListaMinas = true;
+}
+
+void TelaCustoGrupo::AposNovo()
+{
+    if (QuantidadeRegistros() == 0)
+        DefineEstado(EstadoBarra::Vazio);
+}
+
+void TelaCustoGrupo::TeclaEsc()
+{
+    // Esc has no command on this screen.
+}
+
+bool TelaCustoGrupo::recusa()
+{
+    MsgBox(TextoMensagem(109), vbInformation, m_perfil.legenda);
+    TDBGrid1()->atualiza();
+    return false;
+}
+
+bool TelaCustoGrupo::criticaCustos(bool listaVazia, const std::function<bool(bool& ha, QSqlError* erro)>& vendas)
+{
+    if (LeNumero(m_xaCustoTotal->texto(0, cValor)).value_or(0) == 0) {
+        TDBGrid1()->setFocus(Qt::OtherFocusReason);
+        TDBGrid1()->setLinhaAtual(0);
+        TDBGrid1()->setCorFundoColuna(cValor, CorErroCampo());
+        return recusa();
+    }
+    // Without a row in the selection list the price is not examined.
+    if (listaVazia) {
+        TDBGrid2()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
+        return true;
+    }
+    bool ha = false;
+    QSqlError erro;
+    if (!vendas(ha, &erro)) {
+        // Without knowing the sales the price cannot be judged: nothing is stored.
+        MostraErroBanco(erro, m_perfil.legenda);
+        return false;
+    }
+    // The price is judged as it will be stored.
+    if (ha && PrecoVendaGravado(m_xaPrecoVenda->texto(0, cUnitario)) == 0) {
+        TDBGrid2()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
+        TDBGrid2()->setFocus(Qt::OtherFocusReason);
+        TDBGrid2()->setCelulaAtual(0, cUnitario);
+        TDBGrid2()->setCorFundoColuna(cUnitario, CorErroCampo());
+        return recusa();
+    }
+    TDBGrid2()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
+    return true;
+}
+
+void TelaCustoGrupo::AposGravar(int modo)
+{
+    const auto gravado = std::exchange(m_grupoGravado, std::nullopt);
+    if (!gravado)
+        return;
+    {
+        const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
+        GradeLista* lista = TDBGridCusto();
+        if (!lista->reconsulta())
+            MostraErroBanco(lista->ultimoErro(), m_perfil.legenda);
+        // A new group shows the unit's first group; a changed one stays on the list.
+        for (int r = 0; r < lista->totalRegistros(); ++r) {
+            if (lista->campo(r, m_perfil.campoUnidade).toLongLong() == gravado->first &&
+                (modo == 1 || lista->campo(r, m_perfil.campoGrupo).toLongLong() == gravado->second)) {
+                lista->moveTo(r);
+                break;
+            }
+        }
+    }
+    const auto preenchendo = PreenchimentoPorCodigo();
+    const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
+    MontaTelaCusto();
+    PintaFundo(TxtMinerio(), CorFundoCampo(TxtMinerio()));
+}
+
+void TelaCustoGrupo::AposExcluir()
+{
+    const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
+    if (!TDBGridCusto()->reconsulta())
+        MostraErroBanco(TDBGridCusto()->ultimoErro(), m_perfil.legenda);
+}
+
+void TelaCustoGrupo::mousePressEvent(QMouseEvent* evento)
+{
+    escondeMinerios();
+    TelaCapitulo::mousePressEvent(evento);
+}
+
+bool TelaCustoGrupo::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::MouseButtonPress &&
+        (objeto == TxtMinerio() || objeto == m_layout.controle(QStringLiteral("fra"))))
+        escondeMinerios();
+    return TelaCapitulo::eventFilter(objeto, evento);
+}
+
+} // namespace zev
