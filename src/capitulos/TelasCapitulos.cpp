@@ -13,6 +13,7 @@
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
+#include "plant/custo/frmCustoTratamentoUsina.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
 #include "registration/composicao/frmComposicaoSocietaria.h"
@@ -76,6 +77,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmUsinaMaoDeObra", nova<frmUsinaMaoDeObra>},
         {"frmAguaMineralMaoObra_Acidente", nova<frmAguaMineralMaoObra_Acidente>},
         {"frmUsinaCustoInvestimento", nova<frmUsinaCustoInvestimento>},
+        {"frmCustoTratamentoUsina", nova<frmCustoTratamentoUsina>},
     };
     return telas;
 }

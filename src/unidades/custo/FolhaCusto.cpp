@@ -138,8 +138,8 @@ void AplicaTotais(const FolhaCusto& folha, const QVector<ItemCusto>& itens, bool
             folha.itens.setValor(r, cValor, FormataNumero(t.valores.at(r), kPadraoValor));
     QString total;
     if (perfil.totalEmReais) {
-        // Whole reais, halves away from zero.
-        total = FormataNumero(t.total, QStringLiteral("##,##0"));
+        // Rounded to the cent, then to whole reais, halves away from zero.
+        total = FormataNumero(Arredonda(t.total, 2), QStringLiteral("##,##0"));
     } else {
         // Up to six decimals, none written for a whole total.
         total = FormataNumero(t.total, QStringLiteral("##,##0.######"));

@@ -1,0 +1,334 @@
+#include "plant/custo/frmCustoTratamentoUsina.h"
+
+#include "controls/GradeLista.h"
+#include "controls/GradeMatriz.h"
+#include "controls/MarcasFalha.h"
+#include "controls/UCComboBox.h"
+#include "core/Numeros.h"
+#include "platform/Mensagens.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zev {
+
+using namespace platform;
+using namespace usina;
+
+const PerfilCustoGrupo& frmCustoTratamentoUsina::Perfil()
+{
+    static const PerfilCustoGrupo perfil{QStringLiteral("frmCustoTratamentoUsina"),
+                                         QStringLiteral("Custos do Beneficiamento"),
+                                         QStringLiteral("Itens do Custo de Beneficiamento no Ano-Base:"),
+                                         {QStringLiteral("Preço Médio de Venda"), 6, true},
+                                         7680,
+                                         4440,
+                                         1755,
+                                         QStringLiteral("IdUsina"),
+                                         QStringLiteral("DescUsina"),
+                                         QStringLiteral("IdGrupoProdutoBeneficiado"),
+                                         QStringLiteral("ProducaoAnoBase")};
+    return perfil;
+}
+
+frmCustoTratamentoUsina::frmCustoTratamentoUsina(QWidget* parent) : TelaCustoGrupo(Perfil(), kColunasProduto, parent)
+{
+    DefineTiposMonitorados({QStringLiteral("zev::GradeMatriz"), QStringLiteral("QPushButton"),
+                            QStringLiteral("zev::UCComboBox"), QStringLiteral("QLineEdit")});
+    DefineTamanhoTwips(7160, 9580);
+    criaControles();
+    inicia();
+}
+
+void frmCustoTratamentoUsina::criaControles()
+{
+    const auto combo = [](QWidget* pai) { return new UCComboBox(pai); };
+    const QString fra = QStringLiteral("fra");
+    using T = TipoControle;
+    // clang-format off
+    m_layout.cria({
+        {fra, T::Moldura, {}, 30, 0, 9440, 795},
+        {QStringLiteral("lblMina"), T::Rotulo, QStringLiteral("Usina:"), 120, 150, 600, 195, 0, fra},
+        {QStringLiteral("UccmbMina"), T::Outro, {}, 120, 360, 4815, 315, 0, fra, combo},
+        {QStringLiteral("Label1"), T::Rotulo, QStringLiteral("Denominação do(s) Produto(s) Beneficiado(s):"),
+         5040, 150, 4005, 195, 0, fra},
+        {QStringLiteral("TxtMinerio"), T::Texto, {}, 5040, 360, 4005, 315, 0, fra},
+        {QStringLiteral("btGrid"), T::Botao, QStringLiteral("..."), 9045, 370, 300, 290, 0, fra},
+        {QStringLiteral("TDBGrid3"), T::GradeMatriz, {}, 30, 840, 9435, 300},
+        {QStringLiteral("TDBGrid1"), T::GradeMatriz, {}, 30, 1200, 9435, 2220},
+        {QStringLiteral("msfgCustoMedioTotal"), T::GradeMatriz, {}, 30, 3465, 9435, 525},
+        {QStringLiteral("TDBGrid2"), T::GradeMatriz, {}, 30, 4080, 9435, 300},
+        {QStringLiteral("TDBGridCusto"), T::GradeLista, {}, 30, 4800, 9435, 1815},
+        {QStringLiteral("TDBGMineriosII"), T::GradeMatriz, {}, 2910, 720, 6495, 3300},
+    });
+    // clang-format on
+
+    GradeMatriz* produtos = TDBGMineriosII();
+    produtos->defineColunas(
+        {ColunaGrade(QString(), 0).oculta().trava(), ColunaGrade(QStringLiteral("Produto Beneficiado"), 4300).trava(),
+         ColunaGrade(QString(), 0).oculta().trava(), ColunaGrade(QStringLiteral("Produção"), 1300).trava().direita(),
+         ColunaGrade(QString(), 300).marcacao().centralizada()});
+    produtos->setTitulo(
+        QStringLiteral("Após selecionar o(s) Produto(s), pressione novamente o botão da caixa de seleção."));
+    connect(produtos, &GradeMatriz::EdicaoCelula, this, &frmCustoTratamentoUsina::TDBGMineriosII_EdicaoCelula);
+
+    TDBGridCusto()->defineColunas({
+        {QStringLiteral("DescUsina"), QStringLiteral("Usina"), 1800},
+        {QStringLiteral("DescGrupoProdutoBeneficiado"), QStringLiteral("Produto(s) Beneficiado(s) Produzido(s)"), 3000},
+        {QStringLiteral("ProducaoAnoBase"), QStringLiteral("Produção no Ano-Base"), 1600,
+         Qt::AlignRight | Qt::AlignVCenter},
+        {QStringLiteral("TotalCusto"), QStringLiteral("Custo Total"), 1400, Qt::AlignRight | Qt::AlignVCenter},
+        {QStringLiteral("CustoMedio"), QStringLiteral("Custo Unitário"), 1300, Qt::AlignRight | Qt::AlignVCenter},
+    });
+    ligaControles(ConsultaGruposCustoUsina(m_chave));
+}
+
+ConsultaLista frmCustoTratamentoUsina::consultaUnidades() const
+{
+    return ConsultaUsinasComProducao(m_chave);
+}
+
+ConsultaLista frmCustoTratamentoUsina::consultaUnidadesSemGrupo() const
+{
+    return ConsultaUsinasSemGrupo(m_chave);
+}
+
+ConsultaLista frmCustoTratamentoUsina::consultaUnidade(qint64 id) const
+{
+    return ConsultaUsinaComProducao(m_chave, id);
+}
+
+QString frmCustoTratamentoUsina::proprietarioDoGrupo() const
+{
+    return TDBGridCusto()->campo(QStringLiteral("ProprietarioCPF_CNPJ")).toString();
+}
+
+// ---- the plant list and the product selection list --------------------------------------------------------------
+
+void frmCustoTratamentoUsina::UccmbMina_Click()
+{
+    TDBGMineriosII()->hide();
+    if (const std::optional<qint64> usina = unidadeEscolhida()) {
+        QSqlError erro;
+        if (!LeProprietarioUsina(m_chave, *usina, m_proprietario, &erro))
+            MostraErroBanco(erro, m_perfil.legenda);
+    }
+    // What was composed for the plant before goes with it: its products, production and unit.
+    TxtMinerio()->clear();
+    m_descricao.clear();
+    limpaComposicao();
+    CriarTrueDBGridHierarquico();
+    PintaFundo(UccmbMina(), CorFundoCampo(UccmbMina()));
+}
+
+void frmCustoTratamentoUsina::CriarTrueDBGridHierarquico()
+{
+    m_produtos.clear();
+    const std::optional<qint64> usina = unidadeEscolhida();
+    QSqlError erro;
+    if (usina && !ProdutosLivres(m_chave, m_proprietario, *usina, m_produtos, &erro))
+        MostraErroBanco(erro, m_perfil.legenda);
+    MatrizGrade& matriz = *m_xaMinerios;
+    matriz.limpa();
+    matriz.redimensiona(static_cast<int>(m_produtos.size()), kColunasProduto);
+    for (int r = 0; r < m_produtos.size(); ++r) {
+        const ProdutoCusto& p = m_produtos.at(r);
+        matriz.setValor(r, cIdProduto, p.idProduto);
+        matriz.setValor(r, cProduto, p.texto());
+        matriz.setValor(r, cUnidadeProduto, p.unidadeCatalogo);
+        matriz.setValor(r, cProducaoProduto, FormataNumero(p.producao, QStringLiteral("#,##0.00")));
+        matriz.setValor(r, cMarcaProduto, QStringLiteral("0"));
+    }
+    TDBGMineriosII()->reassocia();
+}
+
+QList<ProdutoCusto> frmCustoTratamentoUsina::produtosEscolhidos() const
+{
+    QList<ProdutoCusto> escolhidos;
+    for (int r = 0; r < m_produtos.size(); ++r)
+        if (GradeMatriz::marcado(m_xaMinerios->valor(r, cMarcaProduto)) && !m_produtos.at(r).nome.isEmpty())
+            escolhidos << m_produtos.at(r);
+    return escolhidos;
+}
+
+void frmCustoTratamentoUsina::TDBGMineriosII_EdicaoCelula(int coluna)
+{
+    if (coluna == cMarcaProduto) {
+        QList<bool> marcas;
+        for (int r = 0; r < m_produtos.size(); ++r)
+            marcas << GradeMatriz::marcado(m_xaMinerios->valor(r, cMarcaProduto));
+        if (const std::optional<int> diferente = UnidadeDiferente(m_produtos, marcas)) {
+            MsgBox(QStringLiteral("A unidade dos Produtos Beneficiados deve ser igual."), vbInformation,
+                   m_perfil.legenda);
+            m_xaMinerios->setValor(*diferente, cMarcaProduto, QStringLiteral("0"));
+            TDBGMineriosII()->setLinhaAtual(*diferente);
+            TDBGMineriosII()->atualiza();
+        }
+    }
+    PintaFundo(TxtMinerio(), CorFundoCampo(TxtMinerio()));
+}
+
+void frmCustoTratamentoUsina::TDBGMineriosII_LostFocus()
+{
+    if (m_produtos.isEmpty())
+        return;
+    const ComposicaoProdutos c = ComporProdutos(produtosEscolhidos());
+    TxtMinerio()->setText(c.denominacao);
+    if (c.producao) {
+        m_descricao = c.descricao;
+        defineCabecalhoUnidade(c.unidade);
+    }
+    m_xaProducao->setValor(0, cValor, c.producao ? FormataNumero(*c.producao, QStringLiteral("##,##0.#0")) : QString());
+    m_xaProducao->setValor(0, cUnitario, c.producao ? c.unidade : QString());
+    TDBGrid3()->atualiza();
+    somagrid();
+    if (!TxtMinerio()->text().trimmed().isEmpty())
+        PintaFundo(TxtMinerio(), CorFundoCampo(TxtMinerio()));
+}
+
+bool frmCustoTratamentoUsina::haVendasUnidade(qint64 unidade, bool& ha, QSqlError* erro)
+{
+    return HaVendasUsina(m_chave, m_proprietario, unidade, {}, ha, erro);
+}
+
+// ---- clearing and showing a group ---------------------------------------------------------------------------------
+
+void frmCustoTratamentoUsina::LimpaCampos()
+{
+    refazUnidades();
+    if (UccmbMina()->ListCount() > 0)
+        UccmbMina()->setListIndex(0);
+    LimpaCamposCusto();
+    UccmbMina()->setEnabled(true);
+    btGrid()->setEnabled(true);
+    TxtMinerio()->setEnabled(true);
+    TxtMinerio()->clear();
+    m_descricao.clear();
+    TDBGMineriosII()->hide();
+    SubtrairMinaDaCombo();
+    m_xaProducao->setValor(0, cValor, QString());
+    m_xaProducao->setValor(0, cUnitario, QString());
+    TDBGrid3()->atualiza();
+    blnAlteraCampo = false;
+    if (QuantidadeRegistros() > 0)
+        UccmbMina()->setFocus(Qt::OtherFocusReason);
+    CriarTrueDBGridHierarquico();
+    OperacaoForm = 1;
+    HabilitaPrecoVenda();
+}
+
+void frmCustoTratamentoUsina::MontaTelaCusto()
+{
+    GradeLista* lista = TDBGridCusto();
+    if (!lista->temRegistroAtual()) {
+        LimpaCampos();
+        return;
+    }
+    const qint64 idUsina = lista->campo(QStringLiteral("IdUsina")).toLongLong();
+    const qint64 idGrupo = lista->campo(QStringLiteral("IdGrupoProdutoBeneficiado")).toLongLong();
+    const QString proprietario = proprietarioDoGrupo();
+    mostraUnidadeDoGrupo(idUsina);
+    m_xaProducao->setValor(0, cValor, lista->campo(QStringLiteral("ProducaoAnoBase")).toString());
+    TDBGrid3()->atualiza();
+    GrupoUsinaLido grupo;
+    QSqlError erro;
+    if (!LeGrupoUsina(m_chave, proprietario, idUsina, idGrupo, grupo, &erro)) {
+        MostraErroBanco(erro, m_perfil.legenda);
+        return;
+    }
+    if (!grupo.produtos.isEmpty())
+        TxtMinerio()->setText(grupo.produtos.join(QStringLiteral(" + ")));
+    if (UccmbMina()->ListIndex() < 0)
+        return;
+    m_xaProducao->setValor(0, cUnitario, grupo.unidade);
+    // Every figure comes from the group shown: one without stored costs shows zeros, never the previous group's.
+    unidades::MostraCustos(folha(), m_itens, grupo.custos);
+    TDBGrid2()->atualiza();
+    somagrid();
+    defineCabecalhoUnidade(grupo.unidade);
+    TDBGrid1()->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
+    TDBGrid2()->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
+    // A stored group keeps its plant and products: a change of them would be written under another group.
+    UccmbMina()->setEnabled(false);
+    btGrid()->setEnabled(false);
+    TxtMinerio()->setEnabled(false);
+    HabilitaPrecoVenda();
+}
+
+// ---- the tool bar --------------------------------------------------------------------------------------------------
+
+bool frmCustoTratamentoUsina::CriticaGravacao()
+{
+    TDBGrid2()->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
+    const std::optional<qint64> usina = unidadeEscolhida();
+    if (!usina) {
+        PintaFundo(UccmbMina(), CorErroCampo());
+        return recusa();
+    }
+    if (TxtMinerio()->text().isEmpty()) {
+        PintaFundo(TxtMinerio(), CorErroCampo());
+        TxtMinerio()->setFocus(Qt::OtherFocusReason);
+        return recusa();
+    }
+    // The sales of the products ticked, or of every product of the plant when none is.
+    QList<qint64> produtos;
+    for (const ProdutoCusto& p : produtosEscolhidos())
+        produtos << p.idProduto;
+    return criticaCustos(m_produtos.isEmpty(), [this, usina, produtos](bool& ha, QSqlError* erro) {
+        return HaVendasUsina(m_chave, m_proprietario, *usina, produtos, ha, erro);
+    });
+}
+
+bool frmCustoTratamentoUsina::IncluirRegistro()
+{
+    const std::optional<qint64> usina = unidadeEscolhida();
+    if (!usina)
+        return false;
+    NovoGrupoUsina novo;
+    static_cast<unidades::CustosGrupo&>(novo) = unidades::LeCustos(folha(), m_itens);
+    novo.descricao = m_descricao;
+    novo.producao = LeNumero(m_xaProducao->texto(0, cValor)).value_or(0);
+    for (const ProdutoCusto& p : produtosEscolhidos())
+        novo.produtos << p.idProduto;
+    qint64 grupo = 0;
+    QSqlError erro;
+    if (!IncluiGrupoUsina(m_chave, m_proprietario, *usina, novo, grupo, &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    m_grupoGravado = qMakePair(*usina, grupo);
+    return true;
+}
+
+bool frmCustoTratamentoUsina::AlterarRegistro()
+{
+    const std::optional<qint64> usina = unidadeDoGrupo();
+    const std::optional<qint64> grupo = grupoAtual();
+    if (!usina || !grupo)
+        return false;
+    QSqlError erro;
+    // The group changed is the one shown, by its number: never one found by its name.
+    if (!AlteraGrupoUsina(m_chave, proprietarioDoGrupo(), *usina, *grupo, unidades::LeCustos(folha(), m_itens),
+                          &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    m_grupoGravado = qMakePair(*usina, *grupo);
+    return true;
+}
+
+bool frmCustoTratamentoUsina::ExcluirRegistro()
+{
+    const std::optional<qint64> usina = unidadeDoGrupo();
+    const std::optional<qint64> grupo = grupoAtual();
+    if (!usina || !grupo)
+        return false;
+    QSqlError erro;
+    if (!ExcluiGrupoUsina(m_chave, proprietarioDoGrupo(), *usina, *grupo, &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    return true;
+}
+
+} // namespace zev
