@@ -21,9 +21,9 @@ const PerfilCustoGrupo& frmCustoTratamentoUsina::Perfil()
                                          QStringLiteral("Custos do Beneficiamento"),
                                          QStringLiteral("Itens do Custo de Beneficiamento no Ano-Base:"),
                                          {QStringLiteral("Preço Médio de Venda"), 6, true},
-                                         7680,
-                                         4440,
-                                         1755,
+                                         7545,
+                                         4410,
+                                         1890,
                                          QStringLiteral("IdUsina"),
                                          QStringLiteral("DescUsina"),
                                          QStringLiteral("IdGrupoProdutoBeneficiado"),
@@ -58,7 +58,7 @@ void frmCustoTratamentoUsina::criaControles()
         {QStringLiteral("TDBGrid1"), T::GradeMatriz, {}, 30, 1200, 9435, 2220},
         {QStringLiteral("msfgCustoMedioTotal"), T::GradeMatriz, {}, 30, 3465, 9435, 525},
         {QStringLiteral("TDBGrid2"), T::GradeMatriz, {}, 30, 4080, 9435, 300},
-        {QStringLiteral("TDBGridCusto"), T::GradeLista, {}, 30, 4800, 9435, 1815},
+        {QStringLiteral("TDBGridCusto"), T::GradeLista, {}, 30, 4890, 9435, 1725},
         {QStringLiteral("TDBGMineriosII"), T::GradeMatriz, {}, 2910, 720, 6495, 3300},
     });
     // clang-format on
@@ -75,7 +75,7 @@ void frmCustoTratamentoUsina::criaControles()
     TDBGridCusto()->defineColunas({
         {QStringLiteral("DescUsina"), QStringLiteral("Usina"), 1800},
         {QStringLiteral("DescGrupoProdutoBeneficiado"), QStringLiteral("Produto(s) Beneficiado(s) Produzido(s)"), 3000},
-        {QStringLiteral("ProducaoAnoBase"), QStringLiteral("Produção no Ano-Base"), 1600,
+        {QStringLiteral("ProducaoAnoBase"), QStringLiteral("Produção no Ano-Base"), 1800,
          Qt::AlignRight | Qt::AlignVCenter},
         {QStringLiteral("TotalCusto"), QStringLiteral("Custo Total"), 1400, Qt::AlignRight | Qt::AlignVCenter},
         {QStringLiteral("CustoMedio"), QStringLiteral("Custo Unitário"), 1300, Qt::AlignRight | Qt::AlignVCenter},
