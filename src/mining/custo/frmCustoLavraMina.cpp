@@ -20,17 +20,30 @@ using namespace mineracao;
 
 const PerfilCustoGrupo& frmCustoLavraMina::Perfil()
 {
-    static const PerfilCustoGrupo perfil{QStringLiteral("frmCustoLavraMina"),
-                                         QStringLiteral("Custo da Lavra"),
-                                         QStringLiteral("Itens do Custo de Lavra no Ano-Base:"),
-                                         PerfilFolhaLavra(),
-                                         60,
-                                         30,
-                                         1815,
-                                         QStringLiteral("IdMina"),
-                                         QStringLiteral("DescMina"),
-                                         QStringLiteral("IdGrupoMinerio"),
-                                         QStringLiteral("ProducAnoBase")};
+    static const PerfilCustoGrupo perfil{
+        QStringLiteral("frmCustoLavraMina"),
+        QStringLiteral("Custo da Lavra"),
+        QStringLiteral("Itens do Custo de Lavra no Ano-Base:"),
+        PerfilFolhaLavra(),
+        60,
+        30,
+        1815,
+        QStringLiteral("IdMina"),
+        QStringLiteral("DescMina"),
+        QStringLiteral("IdGrupoMinerio"),
+        QStringLiteral("ProducAnoBase"),
+        {
+            {QStringLiteral("DescMina"), QStringLiteral("Mina"), 1800},
+            {QStringLiteral("DescGrupoMinerio"), QStringLiteral("Minério(s) Produzido(s)"), 2500},
+            {QStringLiteral("ProducAnoBase"), QStringLiteral("Produção no Ano-Base"), 1900,
+             Qt::AlignRight | Qt::AlignVCenter},
+            {QStringLiteral("TotalCusto"), QStringLiteral("Custo Total"), 1500, Qt::AlignRight | Qt::AlignVCenter},
+            {QStringLiteral("CustoMedio"), QStringLiteral("Custo Unitário"), 1400, Qt::AlignRight | Qt::AlignVCenter},
+        },
+        ConsultaGruposCusto,
+        ConsultaMinasComProducao,
+        ConsultaMinasSemGrupo,
+        ConsultaMinaComProducao};
     return perfil;
 }
 
@@ -95,31 +108,7 @@ void frmCustoLavraMina::criaControles()
     connect(minerios, &GradeMatriz::EdicaoCelula, this, &frmCustoLavraMina::TDBGMineriosII_EdicaoCelula);
     connect(minerios, &GradeMatriz::CliqueGrade, this, &frmCustoLavraMina::TDBGMineriosII_CliqueGrade);
 
-    GradeLista* lista = TDBGridCusto();
-    lista->defineColunas({
-        {QStringLiteral("DescMina"), QStringLiteral("Mina"), 1800},
-        {QStringLiteral("DescGrupoMinerio"), QStringLiteral("Minério(s) Produzido(s)"), 2500},
-        {QStringLiteral("ProducAnoBase"), QStringLiteral("Produção no Ano-Base"), 1900,
-         Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("TotalCusto"), QStringLiteral("Custo Total"), 1500, Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("CustoMedio"), QStringLiteral("Custo Unitário"), 1400, Qt::AlignRight | Qt::AlignVCenter},
-    });
-    ligaControles(ConsultaGruposCusto(m_chave));
-}
-
-ConsultaLista frmCustoLavraMina::consultaUnidades() const
-{
-    return ConsultaMinasComProducao(m_chave);
-}
-
-ConsultaLista frmCustoLavraMina::consultaUnidadesSemGrupo() const
-{
-    return ConsultaMinasSemGrupo(m_chave);
-}
-
-ConsultaLista frmCustoLavraMina::consultaUnidade(qint64 id) const
-{
-    return ConsultaMinaComProducao(m_chave, id);
+    ligaControles();
 }
 
 void frmCustoLavraMina::UccmbMina_Click()
@@ -197,71 +186,28 @@ void frmCustoLavraMina::OptSim_Click()
 
 // ---- clearing and showing a group ---------------------------------------------------------------------------------
 
-void frmCustoLavraMina::LimpaCampos()
+void frmCustoLavraMina::aposLimpar()
 {
-    refazUnidades();
-    if (UccmbMina()->ListCount() > 0)
-        UccmbMina()->setListIndex(0);
     m_substanciasReferencia.clear();
     m_minerioReferencia = 0;
-    LimpaCamposCusto();
-    UccmbMina()->setEnabled(true);
-    btGrid()->setEnabled(true);
-    TxtMinerio()->setEnabled(true);
-    TxtMinerio()->clear();
-    TDBGMineriosII()->hide();
-    SubtrairMinaDaCombo();
-    m_xaProducao->setValor(0, cValor, QString());
-    m_xaProducao->setValor(0, cUnitario, QString());
-    TDBGrid3()->atualiza();
-    blnAlteraCampo = false;
-    if (QuantidadeRegistros() > 0)
-        UccmbMina()->setFocus(Qt::OtherFocusReason);
-    CriarTrueDBGridHierarquico();
-    OperacaoForm = 1;
     m_blnMovimentoBeneficiamento = false;
     limpaOpcoes();
     habilitaPergunta(false);
     habilitaGradesCusto(false);
 }
 
-void frmCustoLavraMina::MontaTelaCusto()
+bool frmCustoLavraMina::leGrupo(qint64 unidade, qint64 grupo, GrupoMostrado& mostrado, QSqlError* erro)
 {
-    GradeLista* lista = TDBGridCusto();
-    if (!lista->temRegistroAtual()) {
-        LimpaCampos();
-        return;
-    }
-    const qint64 idMina = lista->campo(QStringLiteral("IdMina")).toLongLong();
-    const qint64 idGrupo = lista->campo(QStringLiteral("IdGrupoMinerio")).toLongLong();
-    mostraUnidadeDoGrupo(idMina);
-    m_xaProducao->setValor(0, cValor, lista->campo(QStringLiteral("ProducAnoBase")).toString());
-    TDBGrid3()->atualiza();
-    GrupoCustoLido grupo;
-    QSqlError erro;
-    if (!LeGrupoCusto(m_chave, idMina, idGrupo, grupo, &erro)) {
-        MostraErroBanco(erro, m_perfil.legenda);
-        return;
-    }
-    if (!grupo.minerios.isEmpty())
-        TxtMinerio()->setText(grupo.minerios.join(QStringLiteral(" + ")));
-    if (UccmbMina()->ListIndex() < 0)
-        return;
-    m_xaProducao->setValor(0, cUnitario, grupo.unidadeProducao);
-    // Every figure comes from the group shown: one without stored costs shows zeros, never the previous group's.
-    MostraCustos(folha(), m_itens, grupo);
-    TDBGrid2()->atualiza();
-    somagrid();
-    defineCabecalhoUnidade(grupo.unidadeProducao);
-    TDBGrid1()->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
-    TDBGrid2()->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
-    // A stored group keeps its mine and ores: a change of them would be written under another group.
-    UccmbMina()->setEnabled(false);
-    btGrid()->setEnabled(false);
-    TxtMinerio()->setEnabled(false);
-    TDBGrid3()->atualiza();
-    const QString resposta = grupo.custoBeneficiamento.toString();
-    if (grupo.existe) {
+    if (!LeGrupoCusto(m_chave, unidade, grupo, m_grupoLido, erro))
+        return false;
+    mostrado = {m_grupoLido.minerios, m_grupoLido.unidadeProducao, m_grupoLido.custos};
+    return true;
+}
+
+void frmCustoLavraMina::aposMostrarGrupo()
+{
+    const QString resposta = m_grupoLido.custoBeneficiamento.toString();
+    if (m_grupoLido.existe) {
         if (resposta == QLatin1String("-1")) {
             OptSim()->setChecked(true);
             LimpaCamposCusto();
@@ -275,24 +221,12 @@ void frmCustoLavraMina::MontaTelaCusto()
     m_blnMovimentoBeneficiamento = OptSim()->isChecked() || OptNao()->isChecked();
     habilitaPergunta(m_blnMovimentoBeneficiamento);
     habilitaGradesCusto(!OptSim()->isChecked());
-    HabilitaPrecoVenda();
 }
 
 // ---- the tool bar --------------------------------------------------------------------------------------------------
 
-bool frmCustoLavraMina::CriticaGravacao()
+bool frmCustoLavraMina::criticaPropria(qint64 mina)
 {
-    TDBGrid2()->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
-    const std::optional<qint64> mina = unidadeEscolhida();
-    if (!mina) {
-        PintaFundo(UccmbMina(), CorErroCampo());
-        return recusa();
-    }
-    if (TxtMinerio()->text().isEmpty()) {
-        PintaFundo(TxtMinerio(), CorErroCampo());
-        TxtMinerio()->setFocus(Qt::OtherFocusReason);
-        return recusa();
-    }
     if (m_blnMovimentoBeneficiamento) {
         if (!OptSim()->isChecked() && !OptNao()->isChecked()) {
             pintaPergunta(CorErroCampo());
@@ -304,59 +238,30 @@ bool frmCustoLavraMina::CriticaGravacao()
         }
     }
     return criticaCustos(m_linhas.isEmpty(), [this, mina](bool& ha, QSqlError* erro) {
-        return HaVendas(m_chave, *mina, linhasEscolhidas(), true, ha, erro);
+        return HaVendas(m_chave, mina, linhasEscolhidas(), true, ha, erro);
     });
 }
 
-bool frmCustoLavraMina::IncluirRegistro()
+bool frmCustoLavraMina::incluiGrupo(qint64 mina, qint64& grupo, QSqlError* erro)
 {
-    const std::optional<qint64> mina = unidadeEscolhida();
-    if (!mina)
-        return false;
     NovoGrupo novo;
     static_cast<GravacaoGrupo&>(novo) = LeGravacao(folha(), m_itens, OptSim()->isChecked(), OptNao()->isChecked());
     novo.denominacao = DenominacaoGrupo(TxtMinerio()->text());
     novo.producao = LeNumero(m_xaProducao->texto(0, cValor)).value_or(0);
     // One ore row per line, under the substance of its first row.
     novo.linhas = LinhasDoGrupo(linhasEscolhidas());
-    qint64 grupo = 0;
-    QSqlError erro;
-    if (!IncluiGrupoCusto(m_chave, *mina, novo, grupo, &erro)) {
-        RegistraErro(erro);
-        return false;
-    }
-    m_grupoGravado = qMakePair(*mina, grupo);
-    return true;
+    return IncluiGrupoCusto(m_chave, mina, novo, grupo, erro);
 }
 
-bool frmCustoLavraMina::AlterarRegistro()
+bool frmCustoLavraMina::alteraGrupo(qint64 mina, qint64 grupo, QSqlError* erro)
 {
-    const std::optional<qint64> mina = unidadeDoGrupo();
-    const std::optional<qint64> grupo = grupoAtual();
-    if (!mina || !grupo)
-        return false;
-    QSqlError erro;
-    if (!AlteraGrupoCusto(m_chave, *mina, *grupo,
-                          LeGravacao(folha(), m_itens, OptSim()->isChecked(), OptNao()->isChecked()), &erro)) {
-        RegistraErro(erro);
-        return false;
-    }
-    m_grupoGravado = qMakePair(*mina, *grupo);
-    return true;
+    return AlteraGrupoCusto(m_chave, mina, grupo,
+                            LeGravacao(folha(), m_itens, OptSim()->isChecked(), OptNao()->isChecked()), erro);
 }
 
-bool frmCustoLavraMina::ExcluirRegistro()
+bool frmCustoLavraMina::excluiGrupo(qint64 mina, qint64 grupo, QSqlError* erro)
 {
-    const std::optional<qint64> mina = unidadeDoGrupo();
-    const std::optional<qint64> grupo = grupoAtual();
-    if (!mina || !grupo)
-        return false;
-    QSqlError erro;
-    if (!ExcluiGrupoCusto(m_chave, *mina, *grupo, &erro)) {
-        RegistraErro(erro);
-        return false;
-    }
-    return true;
+    return ExcluiGrupoCusto(m_chave, mina, grupo, erro);
 }
 
 } // namespace zev

@@ -34,28 +34,24 @@ public:
     QRadioButton* OptNao() const { return m_layout.controle<QRadioButton>(QStringLiteral("OptNao")); }
     bool blnMovimentoBeneficiamento() const { return m_blnMovimentoBeneficiamento; }
 
-    void MontaTelaCusto() override;
-
 protected:
-    bool CriticaGravacao() override;
-    bool IncluirRegistro() override;
-    bool AlterarRegistro() override;
-    bool ExcluirRegistro() override;
-    void LimpaCampos() override;
-
-    ConsultaLista consultaUnidades() const override;
-    ConsultaLista consultaUnidadesSemGrupo() const override;
-    ConsultaLista consultaUnidade(qint64 id) const override;
     void UccmbMina_Click() override;
     void TDBGMineriosII_LostFocus() override;
     bool haVendasUnidade(qint64 unidade, bool& ha, QSqlError* erro) override;
+    void CriarTrueDBGridHierarquico() override;
+    bool leGrupo(qint64 unidade, qint64 grupo, GrupoMostrado& mostrado, QSqlError* erro) override;
+    void aposMostrarGrupo() override;
+    void aposLimpar() override;
+    bool criticaPropria(qint64 unidade) override;
+    bool incluiGrupo(qint64 unidade, qint64& grupo, QSqlError* erro) override;
+    bool alteraGrupo(qint64 unidade, qint64 grupo, QSqlError* erro) override;
+    bool excluiGrupo(qint64 unidade, qint64 grupo, QSqlError* erro) override;
 
 private:
     static const PerfilCustoGrupo& Perfil();
     void criaControles();
 
     // The ore selection list and the group it composes.
-    void CriarTrueDBGridHierarquico();
     QList<mineracao::LinhaMinerioCusto> linhasEscolhidas() const;
     void TDBGMineriosII_AntesGravarCelula(int coluna, const QVariant& anterior, bool& cancelar);
     void TDBGMineriosII_EdicaoCelula(int coluna);
@@ -78,6 +74,8 @@ private:
     QList<qint64> m_substanciasReferencia;
     qint64 m_minerioReferencia = 0;
     bool m_blnMovimentoBeneficiamento = false;
+    // The beneficiation answer of the stored group read last.
+    mineracao::GrupoCustoLido m_grupoLido;
 };
 
 } // namespace zev

@@ -17,17 +17,31 @@ using namespace usina;
 
 const PerfilCustoGrupo& frmCustoTratamentoUsina::Perfil()
 {
-    static const PerfilCustoGrupo perfil{QStringLiteral("frmCustoTratamentoUsina"),
-                                         QStringLiteral("Custos do Beneficiamento"),
-                                         QStringLiteral("Itens do Custo de Beneficiamento no Ano-Base:"),
-                                         {QStringLiteral("Preço Médio de Venda"), 6, true},
-                                         7545,
-                                         4410,
-                                         1890,
-                                         QStringLiteral("IdUsina"),
-                                         QStringLiteral("DescUsina"),
-                                         QStringLiteral("IdGrupoProdutoBeneficiado"),
-                                         QStringLiteral("ProducaoAnoBase")};
+    static const PerfilCustoGrupo perfil{
+        QStringLiteral("frmCustoTratamentoUsina"),
+        QStringLiteral("Custos do Beneficiamento"),
+        QStringLiteral("Itens do Custo de Beneficiamento no Ano-Base:"),
+        {QStringLiteral("Preço Médio de Venda"), 6, true},
+        7545,
+        4410,
+        1890,
+        QStringLiteral("IdUsina"),
+        QStringLiteral("DescUsina"),
+        QStringLiteral("IdGrupoProdutoBeneficiado"),
+        QStringLiteral("ProducaoAnoBase"),
+        {
+            {QStringLiteral("DescUsina"), QStringLiteral("Usina"), 1800},
+            {QStringLiteral("DescGrupoProdutoBeneficiado"), QStringLiteral("Produto(s) Beneficiado(s) Produzido(s)"),
+             3000},
+            {QStringLiteral("ProducaoAnoBase"), QStringLiteral("Produção no Ano-Base"), 1800,
+             Qt::AlignRight | Qt::AlignVCenter},
+            {QStringLiteral("TotalCusto"), QStringLiteral("Custo Total"), 1400, Qt::AlignRight | Qt::AlignVCenter},
+            {QStringLiteral("CustoMedio"), QStringLiteral("Custo Unitário"), 1300, Qt::AlignRight | Qt::AlignVCenter},
+        },
+        ConsultaGruposCustoUsina,
+        ConsultaUsinasComProducao,
+        ConsultaUsinasSemGrupo,
+        ConsultaUsinaComProducao};
     return perfil;
 }
 
@@ -72,30 +86,7 @@ void frmCustoTratamentoUsina::criaControles()
         QStringLiteral("Após selecionar o(s) Produto(s), pressione novamente o botão da caixa de seleção."));
     connect(produtos, &GradeMatriz::EdicaoCelula, this, &frmCustoTratamentoUsina::TDBGMineriosII_EdicaoCelula);
 
-    TDBGridCusto()->defineColunas({
-        {QStringLiteral("DescUsina"), QStringLiteral("Usina"), 1800},
-        {QStringLiteral("DescGrupoProdutoBeneficiado"), QStringLiteral("Produto(s) Beneficiado(s) Produzido(s)"), 3000},
-        {QStringLiteral("ProducaoAnoBase"), QStringLiteral("Produção no Ano-Base"), 1800,
-         Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("TotalCusto"), QStringLiteral("Custo Total"), 1400, Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("CustoMedio"), QStringLiteral("Custo Unitário"), 1300, Qt::AlignRight | Qt::AlignVCenter},
-    });
-    ligaControles(ConsultaGruposCustoUsina(m_chave));
-}
-
-ConsultaLista frmCustoTratamentoUsina::consultaUnidades() const
-{
-    return ConsultaUsinasComProducao(m_chave);
-}
-
-ConsultaLista frmCustoTratamentoUsina::consultaUnidadesSemGrupo() const
-{
-    return ConsultaUsinasSemGrupo(m_chave);
-}
-
-ConsultaLista frmCustoTratamentoUsina::consultaUnidade(qint64 id) const
-{
-    return ConsultaUsinaComProducao(m_chave, id);
+    ligaControles();
 }
 
 QString frmCustoTratamentoUsina::proprietarioDoGrupo() const
@@ -193,142 +184,53 @@ bool frmCustoTratamentoUsina::haVendasUnidade(qint64 unidade, bool& ha, QSqlErro
 
 // ---- clearing and showing a group ---------------------------------------------------------------------------------
 
-void frmCustoTratamentoUsina::LimpaCampos()
+void frmCustoTratamentoUsina::aposLimpar()
 {
-    refazUnidades();
-    if (UccmbMina()->ListCount() > 0)
-        UccmbMina()->setListIndex(0);
-    LimpaCamposCusto();
-    UccmbMina()->setEnabled(true);
-    btGrid()->setEnabled(true);
-    TxtMinerio()->setEnabled(true);
-    TxtMinerio()->clear();
     m_descricao.clear();
-    TDBGMineriosII()->hide();
-    SubtrairMinaDaCombo();
-    m_xaProducao->setValor(0, cValor, QString());
-    m_xaProducao->setValor(0, cUnitario, QString());
-    TDBGrid3()->atualiza();
-    blnAlteraCampo = false;
-    if (QuantidadeRegistros() > 0)
-        UccmbMina()->setFocus(Qt::OtherFocusReason);
-    CriarTrueDBGridHierarquico();
-    OperacaoForm = 1;
     HabilitaPrecoVenda();
 }
 
-void frmCustoTratamentoUsina::MontaTelaCusto()
+bool frmCustoTratamentoUsina::leGrupo(qint64 idUsina, qint64 idGrupo, GrupoMostrado& mostrado, QSqlError* erro)
 {
-    GradeLista* lista = TDBGridCusto();
-    if (!lista->temRegistroAtual()) {
-        LimpaCampos();
-        return;
-    }
-    const qint64 idUsina = lista->campo(QStringLiteral("IdUsina")).toLongLong();
-    const qint64 idGrupo = lista->campo(QStringLiteral("IdGrupoProdutoBeneficiado")).toLongLong();
-    const QString proprietario = proprietarioDoGrupo();
-    mostraUnidadeDoGrupo(idUsina);
-    m_xaProducao->setValor(0, cValor, lista->campo(QStringLiteral("ProducaoAnoBase")).toString());
-    TDBGrid3()->atualiza();
     GrupoUsinaLido grupo;
-    QSqlError erro;
-    if (!LeGrupoUsina(m_chave, proprietario, idUsina, idGrupo, grupo, &erro)) {
-        MostraErroBanco(erro, m_perfil.legenda);
-        return;
-    }
-    if (!grupo.produtos.isEmpty())
-        TxtMinerio()->setText(grupo.produtos.join(QStringLiteral(" + ")));
-    if (UccmbMina()->ListIndex() < 0)
-        return;
-    m_xaProducao->setValor(0, cUnitario, grupo.unidade);
-    // Every figure comes from the group shown: one without stored costs shows zeros, never the previous group's.
-    unidades::MostraCustos(folha(), m_itens, grupo.custos);
-    TDBGrid2()->atualiza();
-    somagrid();
-    defineCabecalhoUnidade(grupo.unidade);
-    TDBGrid1()->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
-    TDBGrid2()->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
-    // A stored group keeps its plant and products: a change of them would be written under another group.
-    UccmbMina()->setEnabled(false);
-    btGrid()->setEnabled(false);
-    TxtMinerio()->setEnabled(false);
-    HabilitaPrecoVenda();
+    if (!LeGrupoUsina(m_chave, proprietarioDoGrupo(), idUsina, idGrupo, grupo, erro))
+        return false;
+    mostrado = {grupo.produtos, grupo.unidade, grupo.custos};
+    return true;
 }
 
 // ---- the tool bar --------------------------------------------------------------------------------------------------
 
-bool frmCustoTratamentoUsina::CriticaGravacao()
+bool frmCustoTratamentoUsina::criticaPropria(qint64 idUsina)
 {
-    TDBGrid2()->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
-    const std::optional<qint64> usina = unidadeEscolhida();
-    if (!usina) {
-        PintaFundo(UccmbMina(), CorErroCampo());
-        return recusa();
-    }
-    if (TxtMinerio()->text().isEmpty()) {
-        PintaFundo(TxtMinerio(), CorErroCampo());
-        TxtMinerio()->setFocus(Qt::OtherFocusReason);
-        return recusa();
-    }
     // The sales of the products ticked, or of every product of the plant when none is.
     QList<qint64> produtos;
     for (const ProdutoCusto& p : produtosEscolhidos())
         produtos << p.idProduto;
-    return criticaCustos(m_produtos.isEmpty(), [this, usina, produtos](bool& ha, QSqlError* erro) {
-        return HaVendasUsina(m_chave, m_proprietario, *usina, produtos, ha, erro);
+    return criticaCustos(m_produtos.isEmpty(), [this, idUsina, produtos](bool& ha, QSqlError* erro) {
+        return HaVendasUsina(m_chave, m_proprietario, idUsina, produtos, ha, erro);
     });
 }
 
-bool frmCustoTratamentoUsina::IncluirRegistro()
+bool frmCustoTratamentoUsina::incluiGrupo(qint64 idUsina, qint64& grupo, QSqlError* erro)
 {
-    const std::optional<qint64> usina = unidadeEscolhida();
-    if (!usina)
-        return false;
     NovoGrupoUsina novo;
     static_cast<unidades::CustosGrupo&>(novo) = unidades::LeCustos(folha(), m_itens);
     novo.descricao = m_descricao;
     novo.producao = LeNumero(m_xaProducao->texto(0, cValor)).value_or(0);
     for (const ProdutoCusto& p : produtosEscolhidos())
         novo.produtos << p.idProduto;
-    qint64 grupo = 0;
-    QSqlError erro;
-    if (!IncluiGrupoUsina(m_chave, m_proprietario, *usina, novo, grupo, &erro)) {
-        RegistraErro(erro);
-        return false;
-    }
-    m_grupoGravado = qMakePair(*usina, grupo);
-    return true;
+    return IncluiGrupoUsina(m_chave, m_proprietario, idUsina, novo, grupo, erro);
 }
 
-bool frmCustoTratamentoUsina::AlterarRegistro()
+bool frmCustoTratamentoUsina::alteraGrupo(qint64 idUsina, qint64 grupo, QSqlError* erro)
 {
-    const std::optional<qint64> usina = unidadeDoGrupo();
-    const std::optional<qint64> grupo = grupoAtual();
-    if (!usina || !grupo)
-        return false;
-    QSqlError erro;
-    // The group changed is the one shown, by its number: never one found by its name.
-    if (!AlteraGrupoUsina(m_chave, proprietarioDoGrupo(), *usina, *grupo, unidades::LeCustos(folha(), m_itens),
-                          &erro)) {
-        RegistraErro(erro);
-        return false;
-    }
-    m_grupoGravado = qMakePair(*usina, *grupo);
-    return true;
+    return AlteraGrupoUsina(m_chave, proprietarioDoGrupo(), idUsina, grupo, unidades::LeCustos(folha(), m_itens), erro);
 }
 
-bool frmCustoTratamentoUsina::ExcluirRegistro()
+bool frmCustoTratamentoUsina::excluiGrupo(qint64 idUsina, qint64 grupo, QSqlError* erro)
 {
-    const std::optional<qint64> usina = unidadeDoGrupo();
-    const std::optional<qint64> grupo = grupoAtual();
-    if (!usina || !grupo)
-        return false;
-    QSqlError erro;
-    if (!ExcluiGrupoUsina(m_chave, proprietarioDoGrupo(), *usina, *grupo, &erro)) {
-        RegistraErro(erro);
-        return false;
-    }
-    return true;
+    return ExcluiGrupoUsina(m_chave, proprietarioDoGrupo(), idUsina, grupo, erro);
 }
 
 } // namespace zev

@@ -24,28 +24,23 @@ public:
     const QString& strProprietarioCPF_CNPJ() const { return m_proprietario; }
     const QString& strDescGrupoProdutoBeneficiado() const { return m_descricao; }
 
-    void MontaTelaCusto() override;
-
 protected:
-    bool CriticaGravacao() override;
-    bool IncluirRegistro() override;
-    bool AlterarRegistro() override;
-    bool ExcluirRegistro() override;
-    void LimpaCampos() override;
-
-    ConsultaLista consultaUnidades() const override;
-    ConsultaLista consultaUnidadesSemGrupo() const override;
-    ConsultaLista consultaUnidade(qint64 id) const override;
     void UccmbMina_Click() override;
     void TDBGMineriosII_LostFocus() override;
     bool haVendasUnidade(qint64 unidade, bool& ha, QSqlError* erro) override;
+    void CriarTrueDBGridHierarquico() override;
+    bool leGrupo(qint64 unidade, qint64 grupo, GrupoMostrado& mostrado, QSqlError* erro) override;
+    void aposLimpar() override;
+    bool criticaPropria(qint64 unidade) override;
+    bool incluiGrupo(qint64 unidade, qint64& grupo, QSqlError* erro) override;
+    bool alteraGrupo(qint64 unidade, qint64 grupo, QSqlError* erro) override;
+    bool excluiGrupo(qint64 unidade, qint64 grupo, QSqlError* erro) override;
 
 private:
     static const PerfilCustoGrupo& Perfil();
     void criaControles();
 
     // The product selection list and the group it composes.
-    void CriarTrueDBGridHierarquico();
     QList<usina::ProdutoCusto> produtosEscolhidos() const;
     void TDBGMineriosII_EdicaoCelula(int coluna);
     // The owner of the stored group at the list's current row.

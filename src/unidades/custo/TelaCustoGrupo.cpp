@@ -47,7 +47,7 @@ QColor TelaCustoGrupo::CorFechada()
     return QColor(0xF0, 0xF0, 0xF0);
 }
 
-void TelaCustoGrupo::ligaControles(const ConsultaPorGrupos& grupos)
+void TelaCustoGrupo::ligaControles()
 {
     UCComboBox* unidades = UccmbMina();
     unidades->setConexao(Conexao());
@@ -76,6 +76,7 @@ void TelaCustoGrupo::ligaControles(const ConsultaPorGrupos& grupos)
     connect(selecao, &GradeMatriz::LostFocus, this, [this] { TDBGMineriosII_LostFocus(); });
 
     GradeLista* lista = TDBGridCusto();
+    lista->defineColunas(m_perfil.colunasLista);
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_blnCarregando)
             return;
@@ -92,7 +93,7 @@ void TelaCustoGrupo::ligaControles(const ConsultaPorGrupos& grupos)
     });
     {
         const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-        if (!lista->abreGrupos(grupos))
+        if (!lista->abreGrupos(m_perfil.grupos(m_chave)))
             MostraErroBanco(lista->ultimoErro(), m_perfil.legenda);
     }
     {
@@ -170,14 +171,14 @@ void TelaCustoGrupo::carregaUnidades(const ConsultaLista& consulta)
 
 void TelaCustoGrupo::CarregaCombo()
 {
-    carregaUnidades(consultaUnidades());
+    carregaUnidades(m_perfil.unidades(m_chave));
 }
 
 void TelaCustoGrupo::SubtrairMinaDaCombo()
 {
     if (!m_blnAtualizaListaMinas)
         return;
-    carregaUnidades(consultaUnidadesSemGrupo());
+    carregaUnidades(m_perfil.unidadesSemGrupo(m_chave));
     m_blnAtualizaListaMinas = false;
     if (UccmbMina()->ListCount() > 0)
         UccmbMina()->setListIndex(0);
@@ -186,7 +187,7 @@ void TelaCustoGrupo::SubtrairMinaDaCombo()
 void TelaCustoGrupo::mostraUnidadeDoGrupo(qint64 id)
 {
     // A stored group keeps its unit: the list holds that unit alone, whatever number of units the report has.
-    carregaUnidades(consultaUnidade(id));
+    carregaUnidades(m_perfil.unidade(m_chave, id));
     m_soUnidadeDoGrupo = true;
     UccmbMina()->SelecionarItem(id);
 }
@@ -195,6 +196,70 @@ void TelaCustoGrupo::refazUnidades()
 {
     if (std::exchange(m_soUnidadeDoGrupo, false))
         CarregaCombo();
+}
+
+// ---- clearing and showing a group ----------------------------------------------------------------------------------
+
+void TelaCustoGrupo::LimpaCampos()
+{
+    refazUnidades();
+    if (UccmbMina()->ListCount() > 0)
+        UccmbMina()->setListIndex(0);
+    LimpaCamposCusto();
+    UccmbMina()->setEnabled(true);
+    btGrid()->setEnabled(true);
+    TxtMinerio()->setEnabled(true);
+    TxtMinerio()->clear();
+    TDBGMineriosII()->hide();
+    SubtrairMinaDaCombo();
+    m_xaProducao->setValor(0, cValor, QString());
+    m_xaProducao->setValor(0, cUnitario, QString());
+    TDBGrid3()->atualiza();
+    blnAlteraCampo = false;
+    if (QuantidadeRegistros() > 0)
+        UccmbMina()->setFocus(Qt::OtherFocusReason);
+    CriarTrueDBGridHierarquico();
+    OperacaoForm = 1;
+    aposLimpar();
+}
+
+void TelaCustoGrupo::MontaTelaCusto()
+{
+    GradeLista* lista = TDBGridCusto();
+    if (!lista->temRegistroAtual()) {
+        LimpaCampos();
+        return;
+    }
+    const qint64 unidade = lista->campo(m_perfil.campoUnidade).toLongLong();
+    const qint64 grupo = lista->campo(m_perfil.campoGrupo).toLongLong();
+    mostraUnidadeDoGrupo(unidade);
+    m_xaProducao->setValor(0, cValor, lista->campo(m_perfil.campoProducao).toString());
+    TDBGrid3()->atualiza();
+    GrupoMostrado mostrado;
+    QSqlError erro;
+    if (!leGrupo(unidade, grupo, mostrado, &erro)) {
+        MostraErroBanco(erro, m_perfil.legenda);
+        return;
+    }
+    if (!mostrado.produtos.isEmpty())
+        TxtMinerio()->setText(mostrado.produtos.join(QStringLiteral(" + ")));
+    if (UccmbMina()->ListIndex() < 0)
+        return;
+    m_xaProducao->setValor(0, cUnitario, mostrado.unidade);
+    // Every figure comes from the group shown: one without stored costs shows zeros, never the previous group's.
+    MostraCustos(folha(), m_itens, mostrado.custos);
+    TDBGrid2()->atualiza();
+    somagrid();
+    defineCabecalhoUnidade(mostrado.unidade);
+    TDBGrid1()->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
+    TDBGrid2()->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
+    // A stored group keeps its unit and products: a change of them would be written under another group.
+    UccmbMina()->setEnabled(false);
+    btGrid()->setEnabled(false);
+    TxtMinerio()->setEnabled(false);
+    TDBGrid3()->atualiza();
+    aposMostrarGrupo();
+    HabilitaPrecoVenda();
 }
 
 // ---- the frame's hooks ---------------------------------------------------------------------------------------------
@@ -229,6 +294,67 @@ void TelaCustoGrupo::AposNovo()
 void TelaCustoGrupo::TeclaEsc()
 {
     // Esc has no command on this screen.
+}
+
+bool TelaCustoGrupo::CriticaGravacao()
+{
+    TDBGrid2()->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
+    const std::optional<qint64> unidade = unidadeEscolhida();
+    if (!unidade) {
+        PintaFundo(UccmbMina(), CorErroCampo());
+        return recusa();
+    }
+    if (TxtMinerio()->text().isEmpty()) {
+        PintaFundo(TxtMinerio(), CorErroCampo());
+        TxtMinerio()->setFocus(Qt::OtherFocusReason);
+        return recusa();
+    }
+    return criticaPropria(*unidade);
+}
+
+bool TelaCustoGrupo::IncluirRegistro()
+{
+    const std::optional<qint64> unidade = unidadeEscolhida();
+    if (!unidade)
+        return false;
+    qint64 grupo = 0;
+    QSqlError erro;
+    if (!incluiGrupo(*unidade, grupo, &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    m_grupoGravado = qMakePair(*unidade, grupo);
+    return true;
+}
+
+bool TelaCustoGrupo::AlterarRegistro()
+{
+    // The group changed is the one shown, by its number.
+    const std::optional<qint64> unidade = unidadeDoGrupo();
+    const std::optional<qint64> grupo = grupoAtual();
+    if (!unidade || !grupo)
+        return false;
+    QSqlError erro;
+    if (!alteraGrupo(*unidade, *grupo, &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    m_grupoGravado = qMakePair(*unidade, *grupo);
+    return true;
+}
+
+bool TelaCustoGrupo::ExcluirRegistro()
+{
+    const std::optional<qint64> unidade = unidadeDoGrupo();
+    const std::optional<qint64> grupo = grupoAtual();
+    if (!unidade || !grupo)
+        return false;
+    QSqlError erro;
+    if (!excluiGrupo(*unidade, *grupo, &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    return true;
 }
 
 bool TelaCustoGrupo::recusa()

@@ -44,6 +44,21 @@ struct PerfilCustoGrupo {
     // The group's number and production in the stored groups' list.
     QString campoGrupo;
     QString campoProducao;
+    // The stored groups' list: its columns, and its statement.
+    QVector<ColunaLista> colunasLista;
+    std::function<ConsultaPorGrupos(const ChaveRelatorio&)> grupos;
+    // The unit lists: every unit with production; those with a product outside every group; the one unit given,
+    // when it has production.
+    std::function<ConsultaLista(const ChaveRelatorio&)> unidades;
+    std::function<ConsultaLista(const ChaveRelatorio&)> unidadesSemGrupo;
+    std::function<ConsultaLista(const ChaveRelatorio&, qint64)> unidade;
+};
+
+// What a stored group shows: its products (each as "name (unit)"), its unit and its cost values.
+struct GrupoMostrado {
+    QStringList produtos;
+    QString unidade;
+    unidades::CustosGuardados custos;
 };
 
 class TelaCustoGrupo : public TelaCapitulo {
@@ -73,7 +88,7 @@ public:
     const PonteiroMatriz& xaMinerios() const { return m_xaMinerios; }
 
     // Shows the group at the list's current row, or empties the screen when there is none.
-    virtual void MontaTelaCusto() = 0;
+    void MontaTelaCusto();
     // Recomputes the sub-totals, the total, the unit cost and the items' unit costs.
     void somagrid();
     // Opens or closes the selection list.
@@ -83,23 +98,36 @@ protected:
     TelaCustoGrupo(PerfilCustoGrupo perfil, int colunasSelecao, QWidget* parent);
 
     // After the kind's layout is built: the unit list, the selection box, the sheet's grids, the stored groups'
-    // list opened on the statement given, the tool bar.
-    void ligaControles(const ConsultaPorGrupos& grupos);
+    // list, the tool bar.
+    void ligaControles();
     // The first showing: the first unit chosen when no group is stored, then the frame's loading.
     void inicia();
 
-    // The unit lists of the kind: every unit with production; those with a product outside every group; the one
-    // unit given, when it has production.
-    virtual ConsultaLista consultaUnidades() const = 0;
-    virtual ConsultaLista consultaUnidadesSemGrupo() const = 0;
-    virtual ConsultaLista consultaUnidade(qint64 id) const = 0;
     // Another unit was chosen (by the user or by code).
     virtual void UccmbMina_Click() = 0;
     // The selection list lost the focus (or was closed): the group is composed from its ticks.
     virtual void TDBGMineriosII_LostFocus() = 0;
     // Whether the unit has sales that call for a price (every product of it).
     virtual bool haVendasUnidade(qint64 unidade, bool& ha, QSqlError* erro) = 0;
+    // Fills the selection list with the chosen unit's free products.
+    virtual void CriarTrueDBGridHierarquico() = 0;
+    // Reads the stored group of the unit.
+    virtual bool leGrupo(qint64 unidade, qint64 grupo, GrupoMostrado& mostrado, QSqlError* erro) = 0;
+    // After a stored group is shown, before the price grid is opened or closed.
+    virtual void aposMostrarGrupo() {}
+    // After the screen is cleared for a new group.
+    virtual void aposLimpar() {}
+    // The kind's own checks after the unit and the products, and its writes.
+    virtual bool criticaPropria(qint64 unidade) = 0;
+    virtual bool incluiGrupo(qint64 unidade, qint64& grupo, QSqlError* erro) = 0;
+    virtual bool alteraGrupo(qint64 unidade, qint64 grupo, QSqlError* erro) = 0;
+    virtual bool excluiGrupo(qint64 unidade, qint64 grupo, QSqlError* erro) = 0;
 
+    bool CriticaGravacao() override;
+    bool IncluirRegistro() override;
+    bool AlterarRegistro() override;
+    bool ExcluirRegistro() override;
+    void LimpaCampos() override;
     int QuantidadeRegistros() const override;
     void MontaTela() override;
     void InicioComando(int indice) override;
