@@ -204,35 +204,19 @@ ConsultaLista ConsultaMinasSemGrupo(const ChaveRelatorio& chave)
 
 ConsultaPorGrupos ConsultaGruposCusto(const ChaveRelatorio& chave)
 {
-    // The group's total as Vw_Total_do_Custo sums it (the six cost items), over the group's own rows: joined, the
-    // grouped view would be summed over every report's cost rows at each opening.
-    const QString total = QStringLiteral(
-        "(SELECT SUM(c.Custo) FROM tb_Mina_Minerador_Grupo_Minerio_Custo c JOIN tb_Custo k ON k.IdCusto = c.IdCusto "
-        "WHERE c.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ AND c.AnoBaseZev = g.AnoBaseZev AND c.IdMina = g.IdMina "
-        "AND c.IdGrupoMinerio = g.IdGrupoMinerio AND c.IdCusto <> 8 "
-        "AND k.DescCusto NOT IN ('Sub-total direto', 'Sub-total indireto'))");
-    // A group is listed when it holds an ore line. The list is one group of rows, counted at once; a block reads the
-    // figures of the groups it shows alone, in the order of the groups' key (the one group's key, 0, is bound and
-    // compared, as a block's statement takes it).
-    const QString juncoes =
-        QStringLiteral("FROM tb_Mina_Minerador_Grupo_Minerio g "
-                       "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ "
-                       "AND m.AnoBaseZev = g.AnoBaseZev AND m.IdMina = g.IdMina "
-                       "WHERE g.MineradorCPF_CNPJ = ? AND g.AnoBaseZev = ? "
-                       "AND EXISTS (SELECT 1 FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe d "
+    // The group's total as Vw_Total_do_Custo sums it, over the group's own rows: joined, the grouped view would be
+    // summed over every report's cost rows at each opening. A group is listed when it holds an ore line.
+    static const unidades::ListaGruposCusto lista{
+        QStringLiteral("g.MineradorCPF_CNPJ, g.AnoBaseZev, g.IdMina, g.IdGrupoMinerio, m.DescMina, g.DescGrupoMinerio"),
+        QStringLiteral("#,##0.0000"),
+        QStringLiteral("ProducAnoBase"),
+        QStringLiteral("JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ "
+                       "AND m.AnoBaseZev = g.AnoBaseZev AND m.IdMina = g.IdMina"),
+        QStringLiteral("AND EXISTS (SELECT 1 FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe d "
                        "WHERE d.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ AND d.AnoBaseZev = g.AnoBaseZev "
-                       "AND d.IdMina = g.IdMina AND d.IdGrupoMinerio = g.IdGrupoMinerio)");
-    const QVariantList relatorio{chave.declarante, chave.anoBase};
-    return {{QStringLiteral("SELECT 0, count(*) ") + juncoes, relatorio},
-            {QStringLiteral("SELECT g.MineradorCPF_CNPJ, g.AnoBaseZev, g.IdMina, g.IdGrupoMinerio, m.DescMina, "
-                            "g.DescGrupoMinerio, FormataNumero(g.Producao, '#,##0.0000') AS ProducAnoBase, "
-                            "FormataNumero(%1, '#,##0.0000') AS TotalCusto, "
-                            "CASE WHEN ifnull(g.Producao, 0) = 0 THEN '0' "
-                            "ELSE FormataNumero(%1 / g.Producao, '#,##0.0000') END AS CustoMedio, "
-                            "g.CustoBeneficiamento ")
-                     .arg(total) +
-                 juncoes + QStringLiteral(" AND ? = 0 ORDER BY g.IdMina, g.IdGrupoMinerio LIMIT ? OFFSET ?"),
-             relatorio}};
+                       "AND d.IdMina = g.IdMina AND d.IdGrupoMinerio = g.IdGrupoMinerio)"),
+        QStringLiteral(", g.CustoBeneficiamento")};
+    return unidades::ConsultaGruposCustoDe(kTabelas, lista, chave);
 }
 
 bool LeGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, qint64 idGrupo, GrupoCustoLido& grupo, QSqlError* erro)

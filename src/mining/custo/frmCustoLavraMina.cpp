@@ -20,38 +20,30 @@ using namespace mineracao;
 
 const PerfilCustoGrupo& frmCustoLavraMina::Perfil()
 {
-    static const PerfilCustoGrupo perfil{
-        QStringLiteral("frmCustoLavraMina"),
-        QStringLiteral("Custo da Lavra"),
-        QStringLiteral("Itens do Custo de Lavra no Ano-Base:"),
-        PerfilFolhaLavra(),
-        60,
-        30,
-        1815,
-        QStringLiteral("IdMina"),
-        QStringLiteral("DescMina"),
-        QStringLiteral("IdGrupoMinerio"),
-        QStringLiteral("ProducAnoBase"),
-        {
-            {QStringLiteral("DescMina"), QStringLiteral("Mina"), 1800},
-            {QStringLiteral("DescGrupoMinerio"), QStringLiteral("Minério(s) Produzido(s)"), 2500},
-            {QStringLiteral("ProducAnoBase"), QStringLiteral("Produção no Ano-Base"), 1900,
-             Qt::AlignRight | Qt::AlignVCenter},
-            {QStringLiteral("TotalCusto"), QStringLiteral("Custo Total"), 1500, Qt::AlignRight | Qt::AlignVCenter},
-            {QStringLiteral("CustoMedio"), QStringLiteral("Custo Unitário"), 1400, Qt::AlignRight | Qt::AlignVCenter},
-        },
-        ConsultaGruposCusto,
-        ConsultaMinasComProducao,
-        ConsultaMinasSemGrupo,
-        ConsultaMinaComProducao};
+    static const PerfilCustoGrupo perfil{QStringLiteral("frmCustoLavraMina"),
+                                         QStringLiteral("Custo da Lavra"),
+                                         QStringLiteral("Itens do Custo de Lavra no Ano-Base:"),
+                                         PerfilFolhaLavra(),
+                                         60,
+                                         30,
+                                         1815,
+                                         QStringLiteral("IdMina"),
+                                         QStringLiteral("DescMina"),
+                                         QStringLiteral("IdGrupoMinerio"),
+                                         QStringLiteral("ProducAnoBase"),
+                                         QStringLiteral("Mina"),
+                                         QStringLiteral("DescGrupoMinerio"),
+                                         QStringLiteral("Minério(s) Produzido(s)"),
+                                         {1800, 2500, 1900, 1500, 1400},
+                                         ConsultaGruposCusto,
+                                         ConsultaMinasComProducao,
+                                         ConsultaMinasSemGrupo,
+                                         ConsultaMinaComProducao};
     return perfil;
 }
 
 frmCustoLavraMina::frmCustoLavraMina(QWidget* parent) : TelaCustoGrupo(Perfil(), kColunasMinerio, parent)
 {
-    DefineTiposMonitorados({QStringLiteral("zev::GradeMatriz"), QStringLiteral("QRadioButton"),
-                            QStringLiteral("QPushButton"), QStringLiteral("zev::UCComboBox"),
-                            QStringLiteral("QLineEdit")});
     criaControles();
     inicia();
 }

@@ -35,14 +35,17 @@ public:
     bool blnMovimentoBeneficiamento() const { return m_blnMovimentoBeneficiamento; }
 
 protected:
+    // The mine list and the ore selection list.
     void UccmbMina_Click() override;
-    void TDBGMineriosII_LostFocus() override;
-    bool haVendasUnidade(qint64 unidade, bool& ha, QSqlError* erro) override;
     void CriarTrueDBGridHierarquico() override;
+    void TDBGMineriosII_LostFocus() override;
+    // A stored group shown with its beneficiation answer; the screen cleared.
     bool leGrupo(qint64 unidade, qint64 grupo, GrupoMostrado& mostrado, QSqlError* erro) override;
     void aposMostrarGrupo() override;
     void aposLimpar() override;
+    // The save: the question and the price, and the writes.
     bool criticaPropria(qint64 unidade) override;
+    bool haVendasUnidade(qint64 unidade, bool& ha, QSqlError* erro) override;
     bool incluiGrupo(qint64 unidade, qint64& grupo, QSqlError* erro) override;
     bool alteraGrupo(qint64 unidade, qint64 grupo, QSqlError* erro) override;
     bool excluiGrupo(qint64 unidade, qint64 grupo, QSqlError* erro) override;

@@ -180,34 +180,17 @@ ConsultaLista ConsultaUsinasSemGrupo(const ChaveRelatorio& chave)
 
 ConsultaPorGrupos ConsultaGruposCustoUsina(const ChaveRelatorio& chave)
 {
-    // The group's total as vw_Total_Custo_Beneficiamento sums it (the cost items, neither the sub-totals nor the
-    // price), over the group's own rows.
-    const QString total = QStringLiteral(
-        "(SELECT SUM(c.Custo) FROM tb_Usina_Grupo_Produto_Beneficiado_Custo c JOIN tb_Custo k ON k.IdCusto = c.IdCusto "
-        "WHERE c.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ AND c.AnoBaseZev = g.AnoBaseZev "
-        "AND c.ProprietarioCPF_CNPJ = g.ProprietarioCPF_CNPJ AND c.IdUsina = g.IdUsina "
-        "AND c.IdGrupoProdutoBeneficiado = g.IdGrupoProdutoBeneficiado AND c.IdCusto <> 8 "
-        "AND k.DescCusto NOT IN ('Sub-total direto', 'Sub-total indireto'))");
-    // One group of rows, counted at once; a block reads the groups it shows in the order of the groups' key.
-    const QString juncoes = QStringLiteral("FROM tb_Usina_Grupo_Produto_Beneficiado g "
-                                           "JOIN tb_Usina u ON u.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ "
-                                           "AND u.AnoBaseZev = g.AnoBaseZev "
-                                           "AND u.ProprietarioCPF_CNPJ = g.ProprietarioCPF_CNPJ "
-                                           "AND u.IdUsina = g.IdUsina "
-                                           "WHERE g.MineradorCPF_CNPJ = ? AND g.AnoBaseZev = ?");
-    const QVariantList relatorio{chave.declarante, chave.anoBase};
-    return {{QStringLiteral("SELECT 0, count(*) ") + juncoes, relatorio},
-            {QStringLiteral("SELECT g.MineradorCPF_CNPJ, g.ProprietarioCPF_CNPJ, g.AnoBaseZev, g.IdUsina, u.DescUsina, "
-                            "g.IdGrupoProdutoBeneficiado, g.DescGrupoProdutoBeneficiado, "
-                            "FormataNumero(g.Producao, '#,##0.00') AS ProducaoAnoBase, "
-                            "FormataNumero(%1, '#,##0.00') AS TotalCusto, "
-                            "CASE WHEN ifnull(g.Producao, 0) = 0 THEN '0' "
-                            "ELSE FormataNumero(ifnull(%1, 0) / g.Producao, '#,##0.0000') END AS CustoMedio ")
-                     .arg(total) +
-                 juncoes +
-                 QStringLiteral(" AND ? = 0 ORDER BY g.ProprietarioCPF_CNPJ, g.IdUsina, g.IdGrupoProdutoBeneficiado "
-                                "LIMIT ? OFFSET ?"),
-             relatorio}};
+    // Every group of the report's plants, by owner, plant and number; its total as vw_Total_Custo_Beneficiamento
+    // sums it, over the group's own rows.
+    static const unidades::ListaGruposCusto lista{
+        QStringLiteral("g.MineradorCPF_CNPJ, g.ProprietarioCPF_CNPJ, g.AnoBaseZev, g.IdUsina, u.DescUsina, "
+                       "g.IdGrupoProdutoBeneficiado, g.DescGrupoProdutoBeneficiado"),
+        QStringLiteral("#,##0.00"),
+        QStringLiteral("ProducaoAnoBase"),
+        QStringLiteral("JOIN tb_Usina u ON ") + kComUsina.arg(QLatin1Char('g')),
+        QString(),
+        QString()};
+    return unidades::ConsultaGruposCustoDe(kTabelas, lista, chave);
 }
 
 bool LeGrupoUsina(const ChaveRelatorio& chave, const QString& proprietario, qint64 idUsina, qint64 idGrupo,

@@ -17,38 +17,30 @@ using namespace usina;
 
 const PerfilCustoGrupo& frmCustoTratamentoUsina::Perfil()
 {
-    static const PerfilCustoGrupo perfil{
-        QStringLiteral("frmCustoTratamentoUsina"),
-        QStringLiteral("Custos do Beneficiamento"),
-        QStringLiteral("Itens do Custo de Beneficiamento no Ano-Base:"),
-        {QStringLiteral("Preço Médio de Venda"), 6, true},
-        7545,
-        4410,
-        1890,
-        QStringLiteral("IdUsina"),
-        QStringLiteral("DescUsina"),
-        QStringLiteral("IdGrupoProdutoBeneficiado"),
-        QStringLiteral("ProducaoAnoBase"),
-        {
-            {QStringLiteral("DescUsina"), QStringLiteral("Usina"), 1800},
-            {QStringLiteral("DescGrupoProdutoBeneficiado"), QStringLiteral("Produto(s) Beneficiado(s) Produzido(s)"),
-             3000},
-            {QStringLiteral("ProducaoAnoBase"), QStringLiteral("Produção no Ano-Base"), 1800,
-             Qt::AlignRight | Qt::AlignVCenter},
-            {QStringLiteral("TotalCusto"), QStringLiteral("Custo Total"), 1400, Qt::AlignRight | Qt::AlignVCenter},
-            {QStringLiteral("CustoMedio"), QStringLiteral("Custo Unitário"), 1300, Qt::AlignRight | Qt::AlignVCenter},
-        },
-        ConsultaGruposCustoUsina,
-        ConsultaUsinasComProducao,
-        ConsultaUsinasSemGrupo,
-        ConsultaUsinaComProducao};
+    static const PerfilCustoGrupo perfil{QStringLiteral("frmCustoTratamentoUsina"),
+                                         QStringLiteral("Custos do Beneficiamento"),
+                                         QStringLiteral("Itens do Custo de Beneficiamento no Ano-Base:"),
+                                         {QStringLiteral("Preço Médio de Venda"), 6, true},
+                                         7545,
+                                         4410,
+                                         1890,
+                                         QStringLiteral("IdUsina"),
+                                         QStringLiteral("DescUsina"),
+                                         QStringLiteral("IdGrupoProdutoBeneficiado"),
+                                         QStringLiteral("ProducaoAnoBase"),
+                                         QStringLiteral("Usina"),
+                                         QStringLiteral("DescGrupoProdutoBeneficiado"),
+                                         QStringLiteral("Produto(s) Beneficiado(s) Produzido(s)"),
+                                         {1800, 3000, 1800, 1400, 1300},
+                                         ConsultaGruposCustoUsina,
+                                         ConsultaUsinasComProducao,
+                                         ConsultaUsinasSemGrupo,
+                                         ConsultaUsinaComProducao};
     return perfil;
 }
 
 frmCustoTratamentoUsina::frmCustoTratamentoUsina(QWidget* parent) : TelaCustoGrupo(Perfil(), kColunasProduto, parent)
 {
-    DefineTiposMonitorados({QStringLiteral("zev::GradeMatriz"), QStringLiteral("QPushButton"),
-                            QStringLiteral("zev::UCComboBox"), QStringLiteral("QLineEdit")});
     DefineTamanhoTwips(7160, 9580);
     criaControles();
     inicia();

@@ -25,16 +25,19 @@ public:
     const QString& strDescGrupoProdutoBeneficiado() const { return m_descricao; }
 
 protected:
+    // The plant list (and its owner) and the product selection list; the screen cleared.
     void UccmbMina_Click() override;
-    void TDBGMineriosII_LostFocus() override;
-    bool haVendasUnidade(qint64 unidade, bool& ha, QSqlError* erro) override;
     void CriarTrueDBGridHierarquico() override;
-    bool leGrupo(qint64 unidade, qint64 grupo, GrupoMostrado& mostrado, QSqlError* erro) override;
+    void TDBGMineriosII_LostFocus() override;
     void aposLimpar() override;
-    bool criticaPropria(qint64 unidade) override;
+    // The stored groups, read and written under the plant's owner.
+    bool leGrupo(qint64 unidade, qint64 grupo, GrupoMostrado& mostrado, QSqlError* erro) override;
     bool incluiGrupo(qint64 unidade, qint64& grupo, QSqlError* erro) override;
     bool alteraGrupo(qint64 unidade, qint64 grupo, QSqlError* erro) override;
     bool excluiGrupo(qint64 unidade, qint64 grupo, QSqlError* erro) override;
+    // The price, called for by the sales of the products.
+    bool haVendasUnidade(qint64 unidade, bool& ha, QSqlError* erro) override;
+    bool criticaPropria(qint64 unidade) override;
 
 private:
     static const PerfilCustoGrupo& Perfil();

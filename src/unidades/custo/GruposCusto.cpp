@@ -18,6 +18,37 @@ QVariantList ChaveUnidadeCusto(const ChaveRelatorio& chave, const QVariantList& 
     return QVariantList{chave.declarante, chave.anoBase} + unidade;
 }
 
+QString TotalDoGrupo(const TabelasCusto& t)
+{
+    QStringList termos;
+    for (const QString& c : QStringList{QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev")} +
+                                t.colunasUnidade + QStringList{t.colunaGrupo})
+        termos << QStringLiteral("c.%1 = g.%1").arg(c);
+    return QStringLiteral("(SELECT SUM(c.Custo) FROM %1 c JOIN tb_Custo k ON k.IdCusto = c.IdCusto WHERE %2 "
+                          "AND c.IdCusto <> %3 AND k.DescCusto NOT IN ('Sub-total direto', 'Sub-total indireto'))")
+        .arg(t.custo, termos.join(QStringLiteral(" AND ")))
+        .arg(kCustoPrecoVenda);
+}
+
+ConsultaPorGrupos ConsultaGruposCustoDe(const TabelasCusto& t, const ListaGruposCusto& l, const ChaveRelatorio& chave)
+{
+    const QString total = TotalDoGrupo(t);
+    const QString juncoes = QStringLiteral("FROM %1 g %2 WHERE g.MineradorCPF_CNPJ = ? AND g.AnoBaseZev = ? %3")
+                                .arg(t.grupo, l.juncao, l.condicao);
+    QStringList ordem;
+    for (const QString& c : t.colunasUnidade + QStringList{t.colunaGrupo})
+        ordem << QStringLiteral("g.") + c;
+    const QVariantList relatorio{chave.declarante, chave.anoBase};
+    return {{QStringLiteral("SELECT 0, count(*) ") + juncoes, relatorio},
+            {QStringLiteral("SELECT %1, FormataNumero(g.Producao, '%2') AS %3, FormataNumero(%4, '%2') AS TotalCusto, "
+                            "CASE WHEN ifnull(g.Producao, 0) = 0 THEN '0' "
+                            "ELSE FormataNumero(%4 / g.Producao, '#,##0.0000') END AS CustoMedio%5 ")
+                     .arg(l.colunas, l.formato, l.campoProducao, total, l.extras) +
+                 juncoes + QStringLiteral(" AND ? = 0 ORDER BY ") + ordem.join(QStringLiteral(", ")) +
+                 QStringLiteral(" LIMIT ? OFFSET ?"),
+             relatorio}};
+}
+
 qint64 ProximoGrupoCusto(Execucao& ex, const TabelasCusto& t, const QVariantList& chaveUnidade)
 {
     QStringList termos{QStringLiteral("MineradorCPF_CNPJ = ?"), QStringLiteral("AnoBaseZev = ?")};

@@ -5,6 +5,7 @@
 
 #include "core/BancoDados.h"
 #include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
 #include "unidades/custo/FolhaCusto.h"
 
 #include <QString>
@@ -26,6 +27,27 @@ struct TabelasCusto {
 QString CondicaoGrupo(const TabelasCusto& t);
 // The report key and the unit's key values, in the order of CondicaoGrupo.
 QVariantList ChaveUnidadeCusto(const ChaveRelatorio& chave, const QVariantList& unidade);
+
+// The total of the group row g as the total views sum it: its cost items, neither the sub-totals nor the price,
+// over the group's own rows.
+QString TotalDoGrupo(const TabelasCusto& t);
+
+// How a kind's list of stored groups reads them: the group's and its unit's columns before the figures, the
+// pattern of the production and the total, the production's column name, the unit's table joined to the group
+// row g, a further condition (from "AND"), and further columns after the figures (from ", ").
+struct ListaGruposCusto {
+    QString colunas;
+    QString formato;
+    QString campoProducao;
+    QString juncao;
+    QString condicao;
+    QString extras;
+};
+
+// The report's stored groups, one row each with the production, the total and the unit cost as the list shows
+// them, in the order of the groups' key: one group of rows counted at once, a block reading the groups it shows
+// (the one group's key, 0, is bound and compared, as a block's statement takes it).
+ConsultaPorGrupos ConsultaGruposCustoDe(const TabelasCusto& t, const ListaGruposCusto& l, const ChaveRelatorio& chave);
 
 // The unit's greatest group number plus one; 1 for its first.
 qint64 ProximoGrupoCusto(Execucao& ex, const TabelasCusto& t, const QVariantList& chaveUnidade);

@@ -31,6 +31,9 @@ TelaCustoGrupo::TelaCustoGrupo(PerfilCustoGrupo perfil, int colunasSelecao, QWid
 {
     DefineDicasBarra(QStringLiteral("Novo"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
                      QStringLiteral("Cancelar"));
+    DefineTiposMonitorados({QStringLiteral("zev::GradeMatriz"), QStringLiteral("QRadioButton"),
+                            QStringLiteral("QPushButton"), QStringLiteral("zev::UCComboBox"),
+                            QStringLiteral("QLineEdit")});
 }
 
 TelaCustoGrupo::~TelaCustoGrupo()
@@ -76,7 +79,15 @@ void TelaCustoGrupo::ligaControles()
     connect(selecao, &GradeMatriz::LostFocus, this, [this] { TDBGMineriosII_LostFocus(); });
 
     GradeLista* lista = TDBGridCusto();
-    lista->defineColunas(m_perfil.colunasLista);
+    const QVector<int>& largura = m_perfil.largurasLista;
+    const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
+    lista->defineColunas({
+        {m_perfil.campoTextoUnidade, m_perfil.legendaUnidadeLista, largura.value(0)},
+        {m_perfil.campoDescricaoGrupo, m_perfil.legendaGrupoLista, largura.value(1)},
+        {m_perfil.campoProducao, QStringLiteral("Produção no Ano-Base"), largura.value(2), direita},
+        {QStringLiteral("TotalCusto"), QStringLiteral("Custo Total"), largura.value(3), direita},
+        {QStringLiteral("CustoMedio"), QStringLiteral("Custo Unitário"), largura.value(4), direita},
+    });
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_blnCarregando)
             return;
@@ -327,34 +338,31 @@ bool TelaCustoGrupo::IncluirRegistro()
     return true;
 }
 
-bool TelaCustoGrupo::AlterarRegistro()
+bool TelaCustoGrupo::noGrupoMostrado(const std::function<bool(qint64, qint64, QSqlError*)>& escrita, bool gravacao)
 {
-    // The group changed is the one shown, by its number.
+    // The group written is the one shown, by its number.
     const std::optional<qint64> unidade = unidadeDoGrupo();
     const std::optional<qint64> grupo = grupoAtual();
     if (!unidade || !grupo)
         return false;
     QSqlError erro;
-    if (!alteraGrupo(*unidade, *grupo, &erro)) {
+    if (!escrita(*unidade, *grupo, &erro)) {
         RegistraErro(erro);
         return false;
     }
-    m_grupoGravado = qMakePair(*unidade, *grupo);
+    if (gravacao)
+        m_grupoGravado = qMakePair(*unidade, *grupo);
     return true;
+}
+
+bool TelaCustoGrupo::AlterarRegistro()
+{
+    return noGrupoMostrado([this](qint64 u, qint64 g, QSqlError* erro) { return alteraGrupo(u, g, erro); }, true);
 }
 
 bool TelaCustoGrupo::ExcluirRegistro()
 {
-    const std::optional<qint64> unidade = unidadeDoGrupo();
-    const std::optional<qint64> grupo = grupoAtual();
-    if (!unidade || !grupo)
-        return false;
-    QSqlError erro;
-    if (!excluiGrupo(*unidade, *grupo, &erro)) {
-        RegistraErro(erro);
-        return false;
-    }
-    return true;
+    return noGrupoMostrado([this](qint64 u, qint64 g, QSqlError* erro) { return excluiGrupo(u, g, erro); }, false);
 }
 
 bool TelaCustoGrupo::recusa()

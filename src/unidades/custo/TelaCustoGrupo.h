@@ -44,8 +44,12 @@ struct PerfilCustoGrupo {
     // The group's number and production in the stored groups' list.
     QString campoGrupo;
     QString campoProducao;
-    // The stored groups' list: its columns, and its statement.
-    QVector<ColunaLista> colunasLista;
+    // The stored groups' list: the captions of the unit's and the group's columns, the group's column, the widths
+    // of its five columns (unit, group, production, total, unit cost), and its statement.
+    QString legendaUnidadeLista;
+    QString campoDescricaoGrupo;
+    QString legendaGrupoLista;
+    QVector<int> largurasLista;
     std::function<ConsultaPorGrupos(const ChaveRelatorio&)> grupos;
     // The unit lists: every unit with production; those with a product outside every group; the one unit given,
     // when it has production.
@@ -190,6 +194,8 @@ private:
     void preenchegrid();
     void posicionaBarra();
     void carregaUnidades(const ConsultaLista& consulta);
+    // Runs a write on the stored group shown; a failure goes to the frame.
+    bool noGrupoMostrado(const std::function<bool(qint64, qint64, QSqlError*)>& escrita, bool gravacao);
 
     void TDBGrid1_TeclaPressionada(int& codigo, int shift);
     void TDBGrid1_TeclaDigitada(int& codigo);
