@@ -9,8 +9,7 @@ namespace zev::mineracao {
 
 const unidades::PerfilFolhaCusto& PerfilFolhaLavra()
 {
-    static const unidades::PerfilFolhaCusto perfil{QStringLiteral("Preço Médio de Venda (FOB - MINA)"), 2, false};
-    return perfil;
+    return unidades::PerfilFolhaCusto::De(unidades::UnidadeCusto::Mina);
 }
 
 void PreencheFolha(const FolhaCusto& folha, const QVector<ItemCusto>& itens)

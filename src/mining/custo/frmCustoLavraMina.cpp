@@ -18,31 +18,10 @@ namespace zev {
 using namespace platform;
 using namespace mineracao;
 
-const PerfilCustoGrupo& frmCustoLavraMina::Perfil()
-{
-    static const PerfilCustoGrupo perfil{QStringLiteral("frmCustoLavraMina"),
-                                         QStringLiteral("Custo da Lavra"),
-                                         QStringLiteral("Itens do Custo de Lavra no Ano-Base:"),
-                                         PerfilFolhaLavra(),
-                                         60,
-                                         30,
-                                         1815,
-                                         QStringLiteral("IdMina"),
-                                         QStringLiteral("DescMina"),
-                                         QStringLiteral("IdGrupoMinerio"),
-                                         QStringLiteral("ProducAnoBase"),
-                                         QStringLiteral("Mina"),
-                                         QStringLiteral("DescGrupoMinerio"),
-                                         QStringLiteral("Minério(s) Produzido(s)"),
-                                         {1800, 2500, 1900, 1500, 1400},
-                                         ConsultaGruposCusto,
-                                         ConsultaMinasComProducao,
-                                         ConsultaMinasSemGrupo,
-                                         ConsultaMinaComProducao};
-    return perfil;
-}
-
-frmCustoLavraMina::frmCustoLavraMina(QWidget* parent) : TelaCustoGrupo(Perfil(), kColunasMinerio, parent)
+frmCustoLavraMina::frmCustoLavraMina(QWidget* parent)
+    : TelaCustoGrupo(unidades::UnidadeCusto::Mina,
+                     {ConsultaGruposCusto, ConsultaMinasComProducao, ConsultaMinasSemGrupo, ConsultaMinaComProducao},
+                     kColunasMinerio, parent)
 {
     criaControles();
     inicia();
@@ -52,30 +31,16 @@ frmCustoLavraMina::frmCustoLavraMina(QWidget* parent) : TelaCustoGrupo(Perfil(),
 
 void frmCustoLavraMina::criaControles()
 {
-    const auto combo = [](QWidget* pai) { return new UCComboBox(pai); };
-    const QString fra = QStringLiteral("fra");
     const QString fb = QStringLiteral("fraCustosBeneficiamento");
     using T = TipoControle;
     // clang-format off
-    m_layout.cria({
-        {fra, T::Moldura, {}, 60, 510, 9405, 915},
-        {QStringLiteral("lblMina"), T::Rotulo, QStringLiteral("Mina:"), 120, 165, 450, 195, 0, fra},
-        {QStringLiteral("UccmbMina"), T::Outro, {}, 1980, 105, 4500, 315, 0, fra, combo},
-        {QStringLiteral("Label1"), T::Rotulo, QStringLiteral("Minério(s) Produzido(s):"), 120, 570, 1800, 195, 0, fra},
-        {QStringLiteral("TxtMinerio"), T::Texto, {}, 1980, 510, 6960, 315, 0, fra},
-        {QStringLiteral("btGrid"), T::Botao, QStringLiteral("..."), 8955, 510, 330, 315, 0, fra},
-        {QStringLiteral("TDBGrid3"), T::GradeMatriz, {}, 60, 1440, 9405, 300},
-        {QStringLiteral("TDBGrid1"), T::GradeMatriz, {}, 60, 1800, 9405, 2220},
-        {QStringLiteral("msfgCustoMedioTotal"), T::GradeMatriz, {}, 60, 4065, 9405, 525},
-        {QStringLiteral("TDBGrid2"), T::GradeMatriz, {}, 60, 4680, 9405, 300},
+    criaLayout({
         {fb, T::Moldura, {}, 60, 5010, 9405, 600},
         {QStringLiteral("lblCustosBeneficiamento"), T::Rotulo,
          QStringLiteral("Deseja informar os custos de forma conjunta \"Lavra/Beneficiamento\" quando do "
                         "preenchimento do Módulo de Beneficiamento?"), 120, 120, 7635, 420, 0, fb},
         {QStringLiteral("OptSim"), T::Opcao, QStringLiteral("Sim"), 7920, 195, 615, 255, 0, fb},
         {QStringLiteral("OptNao"), T::Opcao, QStringLiteral("Não"), 8640, 195, 675, 255, 0, fb},
-        {QStringLiteral("TDBGridCusto"), T::GradeLista, {}, 60, 5640, 9405, 1035},
-        {QStringLiteral("TDBGMineriosII"), T::GradeMatriz, {}, 2040, 1335, 7425, 2700},
     });
     // clang-format on
     m_layout.controle<QLabel>(QStringLiteral("lblCustosBeneficiamento"))->setWordWrap(true);

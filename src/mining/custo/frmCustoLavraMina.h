@@ -51,7 +51,6 @@ protected:
     bool excluiGrupo(qint64 unidade, qint64 grupo, QSqlError* erro) override;
 
 private:
-    static const PerfilCustoGrupo& Perfil();
     void criaControles();
 
     // The ore selection list and the group it composes.

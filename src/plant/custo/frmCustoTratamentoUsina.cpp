@@ -15,60 +15,19 @@ namespace zev {
 using namespace platform;
 using namespace usina;
 
-const PerfilCustoGrupo& frmCustoTratamentoUsina::Perfil()
+frmCustoTratamentoUsina::frmCustoTratamentoUsina(QWidget* parent)
+    : TelaCustoGrupo(
+          unidades::UnidadeCusto::Usina,
+          {ConsultaGruposCustoUsina, ConsultaUsinasComProducao, ConsultaUsinasSemGrupo, ConsultaUsinaComProducao},
+          kColunasProduto, parent)
 {
-    static const PerfilCustoGrupo perfil{QStringLiteral("frmCustoTratamentoUsina"),
-                                         QStringLiteral("Custos do Beneficiamento"),
-                                         QStringLiteral("Itens do Custo de Beneficiamento no Ano-Base:"),
-                                         {QStringLiteral("Preço Médio de Venda"), 6, true},
-                                         7545,
-                                         4410,
-                                         1890,
-                                         QStringLiteral("IdUsina"),
-                                         QStringLiteral("DescUsina"),
-                                         QStringLiteral("IdGrupoProdutoBeneficiado"),
-                                         QStringLiteral("ProducaoAnoBase"),
-                                         QStringLiteral("Usina"),
-                                         QStringLiteral("DescGrupoProdutoBeneficiado"),
-                                         QStringLiteral("Produto(s) Beneficiado(s) Produzido(s)"),
-                                         {1800, 3000, 1800, 1400, 1300},
-                                         ConsultaGruposCustoUsina,
-                                         ConsultaUsinasComProducao,
-                                         ConsultaUsinasSemGrupo,
-                                         ConsultaUsinaComProducao};
-    return perfil;
-}
-
-frmCustoTratamentoUsina::frmCustoTratamentoUsina(QWidget* parent) : TelaCustoGrupo(Perfil(), kColunasProduto, parent)
-{
-    DefineTamanhoTwips(7160, 9580);
     criaControles();
     inicia();
 }
 
 void frmCustoTratamentoUsina::criaControles()
 {
-    const auto combo = [](QWidget* pai) { return new UCComboBox(pai); };
-    const QString fra = QStringLiteral("fra");
-    using T = TipoControle;
-    // clang-format off
-    m_layout.cria({
-        {fra, T::Moldura, {}, 30, 0, 9440, 795},
-        {QStringLiteral("lblMina"), T::Rotulo, QStringLiteral("Usina:"), 120, 150, 600, 195, 0, fra},
-        {QStringLiteral("UccmbMina"), T::Outro, {}, 120, 360, 4815, 315, 0, fra, combo},
-        {QStringLiteral("Label1"), T::Rotulo, QStringLiteral("Denominação do(s) Produto(s) Beneficiado(s):"),
-         5040, 150, 4005, 195, 0, fra},
-        {QStringLiteral("TxtMinerio"), T::Texto, {}, 5040, 360, 4005, 315, 0, fra},
-        {QStringLiteral("btGrid"), T::Botao, QStringLiteral("..."), 9045, 370, 300, 290, 0, fra},
-        {QStringLiteral("TDBGrid3"), T::GradeMatriz, {}, 30, 840, 9435, 300},
-        {QStringLiteral("TDBGrid1"), T::GradeMatriz, {}, 30, 1200, 9435, 2220},
-        {QStringLiteral("msfgCustoMedioTotal"), T::GradeMatriz, {}, 30, 3465, 9435, 525},
-        {QStringLiteral("TDBGrid2"), T::GradeMatriz, {}, 30, 4080, 9435, 300},
-        {QStringLiteral("TDBGridCusto"), T::GradeLista, {}, 30, 4890, 9435, 1725},
-        {QStringLiteral("TDBGMineriosII"), T::GradeMatriz, {}, 2910, 720, 6495, 3300},
-    });
-    // clang-format on
-
+    criaLayout();
     GradeMatriz* produtos = TDBGMineriosII();
     produtos->defineColunas(
         {ColunaGrade(QString(), 0).oculta().trava(), ColunaGrade(QStringLiteral("Produto Beneficiado"), 4300).trava(),

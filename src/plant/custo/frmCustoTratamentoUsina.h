@@ -40,7 +40,6 @@ protected:
     bool criticaPropria(qint64 unidade) override;
 
 private:
-    static const PerfilCustoGrupo& Perfil();
     void criaControles();
 
     // The product selection list and the group it composes.

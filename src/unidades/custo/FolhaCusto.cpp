@@ -13,6 +13,13 @@ const QString kPadraoValor = QStringLiteral("##,##0.00");
 
 } // namespace
 
+const PerfilFolhaCusto& PerfilFolhaCusto::De(UnidadeCusto tipo)
+{
+    static const PerfilFolhaCusto mina{QStringLiteral("Preço Médio de Venda (FOB - MINA)"), 2, false};
+    static const PerfilFolhaCusto usina{QStringLiteral("Preço Médio de Venda"), 6, true};
+    return tipo == UnidadeCusto::Mina ? mina : usina;
+}
+
 TipoItemCusto TipoDoItem(const QString& descricao)
 {
     if (descricao == kSubtotalDireto)

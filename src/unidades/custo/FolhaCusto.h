@@ -42,6 +42,9 @@ TipoItemCusto TipoDoItem(const QString& descricao);
 // Every item of the cost catalogue, in the order of their codes.
 bool ItensCusto(QVector<ItemCusto>& itens, QSqlError* erro = nullptr);
 
+// The unit kinds with a cost screen.
+enum class UnidadeCusto { Mina, Usina };
+
 // How a unit kind writes its sheet.
 struct PerfilFolhaCusto {
     QString legendaPreco; // the caption of the price row
@@ -49,6 +52,10 @@ struct PerfilFolhaCusto {
     int casasUnitarioItem = 2;
     // The total in whole reais (rounded half away from zero); otherwise with up to six decimals.
     bool totalEmReais = false;
+
+    // The mines' sheet: the price at the mine, the items' costs per unit to two decimals, the total with its
+    // decimals; the plants': the mean price, the costs per unit to six decimals, the total in whole reais.
+    static const PerfilFolhaCusto& De(UnidadeCusto tipo);
 };
 
 struct TotaisCusto {

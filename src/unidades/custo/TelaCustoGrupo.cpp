@@ -14,6 +14,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace zev {
@@ -21,9 +22,82 @@ namespace zev {
 using namespace platform;
 using namespace unidades;
 
-TelaCustoGrupo::TelaCustoGrupo(PerfilCustoGrupo perfil, int colunasSelecao, QWidget* parent)
-    : TelaCapitulo(perfil.nome, perfil.legenda, parent), m_perfil(std::move(perfil)), m_chave(g.chaveRelatorio()),
-      m_layout(this), m_xaItensCusto(std::make_shared<MatrizGrade>(0, kColunasCusto)),
+PerfilCustoGrupo PerfilCustoGrupo::De(UnidadeCusto tipo)
+{
+    const bool mina = tipo == UnidadeCusto::Mina;
+    const auto de = [mina](const char* daMina, const char* daUsina) {
+        return QString::fromUtf8(mina ? daMina : daUsina);
+    };
+    PerfilCustoGrupo p;
+    p.tipo = tipo;
+    p.folha = PerfilFolhaCusto::De(tipo);
+    p.nome = de("frmCustoLavraMina", "frmCustoTratamentoUsina");
+    p.legenda = de("Custo da Lavra", "Custos do Beneficiamento");
+    p.legendaItens = de("Itens do Custo de Lavra no Ano-Base:", "Itens do Custo de Beneficiamento no Ano-Base:");
+    // The plants' tool bar is right-aligned over the list, as wide and tall as its buttons need.
+    p.altura = mina ? 0 : 7160;
+    p.largura = mina ? 0 : 9580;
+    p.barraEsquerda = mina ? 60 : 7545;
+    p.barraTopo = mina ? 30 : 4410;
+    p.barraLargura = mina ? 1815 : 1890;
+    p.campoUnidade = de("IdMina", "IdUsina");
+    p.campoTextoUnidade = de("DescMina", "DescUsina");
+    p.campoGrupo = de("IdGrupoMinerio", "IdGrupoProdutoBeneficiado");
+    p.campoProducao = de("ProducAnoBase", "ProducaoAnoBase");
+    p.legendaUnidadeLista = de("Mina", "Usina");
+    p.campoDescricaoGrupo = de("DescGrupoMinerio", "DescGrupoProdutoBeneficiado");
+    p.legendaGrupoLista = de("Minério(s) Produzido(s)", "Produto(s) Beneficiado(s) Produzido(s)");
+    p.largurasLista = mina ? QVector<int>{1800, 2500, 1900, 1500, 1400} : QVector<int>{1800, 3000, 1800, 1400, 1300};
+    return p;
+}
+
+void TelaCustoGrupo::criaLayout(const QList<ItemLayout>& proprias)
+{
+    const bool mina = m_perfil.tipo == UnidadeCusto::Mina;
+    // A control's place on the mine screen or on the plant screen.
+    const auto em = [mina](std::array<int, 4> naMina, std::array<int, 4> naUsina) { return mina ? naMina : naUsina; };
+    const auto linha = [](const QString& nome, TipoControle tipo, const QString& legenda, std::array<int, 4> r,
+                          const QString& conteiner = QString(), std::function<QWidget*(QWidget*)> fabrica = nullptr) {
+        return ItemLayout{nome, tipo, legenda, r[0], r[1], r[2], r[3], 0, conteiner, std::move(fabrica)};
+    };
+    const QString fra = QStringLiteral("fra");
+    using T = TipoControle;
+    QList<ItemLayout> linhas{
+        linha(fra, T::Moldura, {}, em({60, 510, 9405, 915}, {30, 0, 9440, 795})),
+        linha(QStringLiteral("lblMina"), T::Rotulo, mina ? QStringLiteral("Mina:") : QStringLiteral("Usina:"),
+              em({120, 165, 450, 195}, {120, 150, 600, 195}), fra),
+        linha(QStringLiteral("UccmbMina"), T::Outro, {}, em({1980, 105, 4500, 315}, {120, 360, 4815, 315}), fra,
+              [](QWidget* pai) { return new UCComboBox(pai); }),
+        linha(QStringLiteral("Label1"), T::Rotulo,
+              mina ? QStringLiteral("Minério(s) Produzido(s):")
+                   : QStringLiteral("Denominação do(s) Produto(s) Beneficiado(s):"),
+              em({120, 570, 1800, 195}, {5040, 150, 4005, 195}), fra),
+        linha(QStringLiteral("TxtMinerio"), T::Texto, {}, em({1980, 510, 6960, 315}, {5040, 360, 4005, 315}), fra),
+        linha(QStringLiteral("btGrid"), T::Botao, QStringLiteral("..."),
+              em({8955, 510, 330, 315}, {9045, 370, 300, 290}), fra),
+        linha(QStringLiteral("TDBGrid3"), T::GradeMatriz, {}, em({60, 1440, 9405, 300}, {30, 840, 9435, 300})),
+        linha(QStringLiteral("TDBGrid1"), T::GradeMatriz, {}, em({60, 1800, 9405, 2220}, {30, 1200, 9435, 2220})),
+        linha(QStringLiteral("msfgCustoMedioTotal"), T::GradeMatriz, {},
+              em({60, 4065, 9405, 525}, {30, 3465, 9435, 525})),
+        linha(QStringLiteral("TDBGrid2"), T::GradeMatriz, {}, em({60, 4680, 9405, 300}, {30, 4080, 9435, 300})),
+    };
+    // The kind's own controls come after the sheet in the focus order.
+    linhas += proprias;
+    linhas << linha(QStringLiteral("TDBGridCusto"), T::GradeLista, {},
+                    em({60, 5640, 9405, 1035}, {30, 4890, 9435, 1725}))
+           << linha(QStringLiteral("TDBGMineriosII"), T::GradeMatriz, {},
+                    em({2040, 1335, 7425, 2700}, {2910, 720, 6495, 3300}));
+    m_layout.cria(linhas);
+}
+
+TelaCustoGrupo::TelaCustoGrupo(UnidadeCusto tipo, ConsultasCusto consultas, int colunasSelecao, QWidget* parent)
+    : TelaCustoGrupo(PerfilCustoGrupo::De(tipo), std::move(consultas), colunasSelecao, parent)
+{
+}
+
+TelaCustoGrupo::TelaCustoGrupo(PerfilCustoGrupo perfil, ConsultasCusto consultas, int colunasSelecao, QWidget* parent)
+    : TelaCapitulo(perfil.nome, perfil.legenda, parent), m_perfil(std::move(perfil)), m_consultas(std::move(consultas)),
+      m_chave(g.chaveRelatorio()), m_layout(this), m_xaItensCusto(std::make_shared<MatrizGrade>(0, kColunasCusto)),
       m_xaProducao(std::make_shared<MatrizGrade>(1, kColunasCusto)),
       m_xaCustoTotal(std::make_shared<MatrizGrade>(2, kColunasCusto)),
       m_xaPrecoVenda(std::make_shared<MatrizGrade>(1, kColunasCusto)),
@@ -34,6 +108,8 @@ TelaCustoGrupo::TelaCustoGrupo(PerfilCustoGrupo perfil, int colunasSelecao, QWid
     DefineTiposMonitorados({QStringLiteral("zev::GradeMatriz"), QStringLiteral("QRadioButton"),
                             QStringLiteral("QPushButton"), QStringLiteral("zev::UCComboBox"),
                             QStringLiteral("QLineEdit")});
+    if (m_perfil.altura > 0)
+        DefineTamanhoTwips(m_perfil.altura, m_perfil.largura);
 }
 
 TelaCustoGrupo::~TelaCustoGrupo()
@@ -104,7 +180,7 @@ void TelaCustoGrupo::ligaControles()
     });
     {
         const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-        if (!lista->abreGrupos(m_perfil.grupos(m_chave)))
+        if (!lista->abreGrupos(m_consultas.grupos(m_chave)))
             MostraErroBanco(lista->ultimoErro(), m_perfil.legenda);
     }
     {
@@ -182,14 +258,14 @@ void TelaCustoGrupo::carregaUnidades(const ConsultaLista& consulta)
 
 void TelaCustoGrupo::CarregaCombo()
 {
-    carregaUnidades(m_perfil.unidades(m_chave));
+    carregaUnidades(m_consultas.unidades(m_chave));
 }
 
 void TelaCustoGrupo::SubtrairMinaDaCombo()
 {
     if (!m_blnAtualizaListaMinas)
         return;
-    carregaUnidades(m_perfil.unidadesSemGrupo(m_chave));
+    carregaUnidades(m_consultas.unidadesSemGrupo(m_chave));
     m_blnAtualizaListaMinas = false;
     if (UccmbMina()->ListCount() > 0)
         UccmbMina()->setListIndex(0);
@@ -198,7 +274,7 @@ void TelaCustoGrupo::SubtrairMinaDaCombo()
 void TelaCustoGrupo::mostraUnidadeDoGrupo(qint64 id)
 {
     // A stored group keeps its unit: the list holds that unit alone, whatever number of units the report has.
-    carregaUnidades(m_perfil.unidade(m_chave, id));
+    carregaUnidades(m_consultas.unidade(m_chave, id));
     m_soUnidadeDoGrupo = true;
     UccmbMina()->SelecionarItem(id);
 }

@@ -28,13 +28,28 @@
 
 namespace zev {
 
+// The statements of a kind's lists: the stored groups; every unit with production; those with a product outside
+// every group; the one unit given, when it has production.
+struct ConsultasCusto {
+    std::function<ConsultaPorGrupos(const ChaveRelatorio&)> grupos;
+    std::function<ConsultaLista(const ChaveRelatorio&)> unidades;
+    std::function<ConsultaLista(const ChaveRelatorio&)> unidadesSemGrupo;
+    std::function<ConsultaLista(const ChaveRelatorio&, qint64)> unidade;
+};
+
 // What the cost screens of the unit kinds show differently.
 struct PerfilCustoGrupo {
+    // The profile of a kind.
+    static PerfilCustoGrupo De(unidades::UnidadeCusto tipo);
+
+    unidades::UnidadeCusto tipo = unidades::UnidadeCusto::Mina;
     QString nome;         // the form's name
     QString legenda;      // its caption
     QString legendaItens; // the heading of the items' descriptions
     unidades::PerfilFolhaCusto folha;
-    // The tool bar's place, in twips.
+    // The window and the tool bar's place, in twips.
+    int altura = 0;
+    int largura = 0;
     int barraEsquerda = 0;
     int barraTopo = 0;
     int barraLargura = 0;
@@ -44,18 +59,12 @@ struct PerfilCustoGrupo {
     // The group's number and production in the stored groups' list.
     QString campoGrupo;
     QString campoProducao;
-    // The stored groups' list: the captions of the unit's and the group's columns, the group's column, the widths
-    // of its five columns (unit, group, production, total, unit cost), and its statement.
+    // The stored groups' list: the captions of the unit's and the group's columns, the group's column, and the widths
+    // of its five columns (unit, group, production, total, unit cost).
     QString legendaUnidadeLista;
     QString campoDescricaoGrupo;
     QString legendaGrupoLista;
     QVector<int> largurasLista;
-    std::function<ConsultaPorGrupos(const ChaveRelatorio&)> grupos;
-    // The unit lists: every unit with production; those with a product outside every group; the one unit given,
-    // when it has production.
-    std::function<ConsultaLista(const ChaveRelatorio&)> unidades;
-    std::function<ConsultaLista(const ChaveRelatorio&)> unidadesSemGrupo;
-    std::function<ConsultaLista(const ChaveRelatorio&, qint64)> unidade;
 };
 
 // What a stored group shows: its products (each as "name (unit)"), its unit and its cost values.
@@ -99,8 +108,11 @@ public:
     void btGrid_Click();
 
 protected:
-    TelaCustoGrupo(PerfilCustoGrupo perfil, int colunasSelecao, QWidget* parent);
+    TelaCustoGrupo(unidades::UnidadeCusto tipo, ConsultasCusto consultas, int colunasSelecao, QWidget* parent);
+    TelaCustoGrupo(PerfilCustoGrupo perfil, ConsultasCusto consultas, int colunasSelecao, QWidget* parent);
 
+    // The screen's controls, the kind's own ones (given) after the sheet.
+    void criaLayout(const QList<ItemLayout>& proprias = {});
     // After the kind's layout is built: the unit list, the selection box, the sheet's grids, the stored groups'
     // list, the tool bar.
     void ligaControles();
@@ -176,6 +188,7 @@ protected:
     bool recusa();
 
     const PerfilCustoGrupo m_perfil;
+    const ConsultasCusto m_consultas;
     ChaveRelatorio m_chave;
     LayoutTela m_layout;
     QVector<unidades::ItemCusto> m_itens;
