@@ -123,6 +123,12 @@ void TstFrmCustoTratamentoUsina::abreSemGrupos()
     // Without sales the price is closed.
     QVERIFY(!tela->TDBGrid2()->isEnabled());
     QVERIFY(tela->TDBGMineriosII()->isHidden());
+    // The product list open over the sheet.
+    QTest::mouseClick(tela->btGrid(), Qt::LeftButton);
+    const QString destino = qEnvironmentVariable("ZEV_CAPTURAS");
+    if (!destino.isEmpty())
+        tela->parentWidget()->grab().save(destino + QStringLiteral("/frmCustoTratamentoUsina-produtos.png"));
+    QTest::mouseClick(tela->btGrid(), Qt::LeftButton);
     VERIFICA_LAYOUT(tela);
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
 }
@@ -171,6 +177,9 @@ void TstFrmCustoTratamentoUsina::grupoDeDoisProdutos()
     QCOMPARE(tela->TDBGridCusto()->campo(QStringLiteral("CustoMedio")).toString(), QStringLiteral("1,5000"));
     // The grouped products leave the selection list.
     QCOMPARE(tela->xaMinerios()->linhas(), 1);
+    const QString destino = qEnvironmentVariable("ZEV_CAPTURAS");
+    if (!destino.isEmpty())
+        tela->parentWidget()->grab().save(destino + QStringLiteral("/frmCustoTratamentoUsina-grupo.png"));
     VERIFICA_LAYOUT(tela);
 }
 

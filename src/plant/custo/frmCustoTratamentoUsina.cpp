@@ -124,6 +124,7 @@ void frmCustoTratamentoUsina::TDBGMineriosII_LostFocus()
     m_xaProducao->setValor(0, cUnitario, c.producao ? c.unidade : QString());
     TDBGrid3()->atualiza();
     somagrid();
+    TDBGMineriosII()->setLinhaAtual(0);
     if (!TxtMinerio()->text().trimmed().isEmpty())
         PintaFundo(TxtMinerio(), CorFundoCampo(TxtMinerio()));
 }
