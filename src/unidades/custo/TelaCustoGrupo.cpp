@@ -47,7 +47,7 @@ PerfilCustoGrupo PerfilCustoGrupo::De(UnidadeCusto tipo)
     p.legendaUnidadeLista = de("Mina", "Usina");
     p.campoDescricaoGrupo = de("DescGrupoMinerio", "DescGrupoProdutoBeneficiado");
     p.legendaGrupoLista = de("Minério(s) Produzido(s)", "Produto(s) Beneficiado(s) Produzido(s)");
-    p.largurasLista = mina ? QVector<int>{1800, 2500, 1900, 1500, 1400} : QVector<int>{1800, 3000, 1800, 1400, 1300};
+    p.largurasLista = mina ? QVector<int>{1800, 2500, 1900, 1500, 1400} : QVector<int>{1500, 3000, 1800, 1300, 1300};
     return p;
 }
 
