@@ -189,7 +189,8 @@ ConsultaPorGrupos ConsultaGruposCustoUsina(const ChaveRelatorio& chave)
         QStringLiteral("ProducaoAnoBase"),
         QStringLiteral("JOIN tb_Usina u ON ") + kComUsina.arg(QLatin1Char('g')),
         QString(),
-        QString()};
+        QString(),
+        true};
     return unidades::ConsultaGruposCustoDe(kTabelas, lista, chave);
 }
 

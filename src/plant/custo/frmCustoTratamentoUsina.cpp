@@ -55,10 +55,12 @@ void frmCustoTratamentoUsina::UccmbMina_Click()
         if (!LeProprietarioUsina(m_chave, *usina, m_proprietario, &erro))
             MostraErroBanco(erro, m_perfil.legenda);
     }
-    // What was composed for the plant before goes with it: its products, production and unit.
+    // What was composed for the plant before goes with it: its products, production and unit (a stored group being
+    // shown brings its own).
     TxtMinerio()->clear();
     m_descricao.clear();
-    limpaComposicao();
+    if (!m_blnCarregando)
+        limpaComposicao();
     CriarTrueDBGridHierarquico();
     PintaFundo(UccmbMina(), CorFundoCampo(UccmbMina()));
 }

@@ -33,13 +33,16 @@ QString TotalDoGrupo(const TabelasCusto& t)
 ConsultaPorGrupos ConsultaGruposCustoDe(const TabelasCusto& t, const ListaGruposCusto& l, const ChaveRelatorio& chave)
 {
     const QString total = TotalDoGrupo(t);
-    const QString juncoes = QStringLiteral("FROM %1 g %2 WHERE g.MineradorCPF_CNPJ = ? AND g.AnoBaseZev = ? %3")
-                                .arg(t.grupo, l.juncao, l.condicao);
+    const QString filtro = QStringLiteral("WHERE g.MineradorCPF_CNPJ = ? AND g.AnoBaseZev = ? ") + l.condicao;
+    const QString juncoes = QStringLiteral("FROM %1 g %2 ").arg(t.grupo, l.juncao) + filtro;
+    // Where the group's key refers to its unit's row, the count reads the group rows alone.
+    const QString contagem = QStringLiteral("SELECT 0, count(*) ") +
+                             (l.unidadeGarantida ? QStringLiteral("FROM %1 g ").arg(t.grupo) + filtro : juncoes);
     QStringList ordem;
     for (const QString& c : t.colunasUnidade + QStringList{t.colunaGrupo})
         ordem << QStringLiteral("g.") + c;
     const QVariantList relatorio{chave.declarante, chave.anoBase};
-    return {{QStringLiteral("SELECT 0, count(*) ") + juncoes, relatorio},
+    return {{contagem, relatorio},
             {QStringLiteral("SELECT %1, FormataNumero(g.Producao, '%2') AS %3, FormataNumero(%4, '%2') AS TotalCusto, "
                             "CASE WHEN ifnull(g.Producao, 0) = 0 THEN '0' "
                             "ELSE FormataNumero(%4 / g.Producao, '#,##0.0000') END AS CustoMedio%5 ")

@@ -34,7 +34,8 @@ QString TotalDoGrupo(const TabelasCusto& t);
 
 // How a kind's list of stored groups reads them: the group's and its unit's columns before the figures, the
 // pattern of the production and the total, the production's column name, the unit's table joined to the group
-// row g, a further condition (from "AND"), and further columns after the figures (from ", ").
+// row g, a further condition (from "AND"), further columns after the figures (from ", "), and whether the group's
+// key refers to its unit's row (so that no group is without one).
 struct ListaGruposCusto {
     QString colunas;
     QString formato;
@@ -42,6 +43,7 @@ struct ListaGruposCusto {
     QString juncao;
     QString condicao;
     QString extras;
+    bool unidadeGarantida = false;
 };
 
 // The report's stored groups, one row each with the production, the total and the unit cost as the list shows
