@@ -73,6 +73,7 @@ private Q_SLOTS:
     void grupoGravadoMostradoEAlterado();
     void alteraOGrupoMostrado();
     void exclusao();
+    void novoSoComProdutoLivre();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
 
@@ -350,6 +351,24 @@ void TstFrmCustoTratamentoUsina::exclusao()
     QCOMPARE(tela->UccmbMina()->ListCount(), 2);
     QCOMPARE(tela->TxtMinerio()->text(), QString());
     QCOMPARE(maos.celula(0, cV), QStringLiteral("0,00"));
+}
+
+// New offers only the plants with a product outside every group; leaving the cleared screen asks nothing.
+void TstFrmCustoTratamentoUsina::novoSoComProdutoLivre()
+{
+    GrupoGravado(m_usinas.oeste, QStringLiteral("Ouro em barra bruta"), {kOuroBarra}, {{1, 10}, {4, 10}}, 0);
+    frmCustoTratamentoUsina* tela = abre();
+    MaosUsina maos(tela);
+    QCOMPARE(tela->UccmbMina()->Text(), QStringLiteral("USINA D'OESTE"));
+    maos.botaoBarra(TelaCapitulo::BotaoNovo);
+    QCOMPARE(tela->OperacaoForm, 1);
+    QCOMPARE(maos.barra(), QStringLiteral("0101"));
+    QVERIFY(tela->UccmbMina()->isEnabled());
+    QCOMPARE(tela->UccmbMina()->ListCount(), 1);
+    QCOMPARE(tela->UccmbMina()->Text(), QStringLiteral("USINA BETA"));
+    QCOMPARE(tela->xaMinerios()->linhas(), 3);
+    QCOMPARE(m_janela->fechaTela(), true);
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
 }
 
 void TstFrmCustoTratamentoUsina::saidaComAlteracoes_data()
