@@ -74,6 +74,10 @@ private Q_SLOTS:
     void alteraOGrupoMostrado();
     void exclusao();
     void novoSoComProdutoLivre();
+    void novoDesfeitoNaoInsere();
+    void focoSemDigitarNadaAltera();
+    void salvaComListaAberta();
+    void recusaApagadaAoDesfazer();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
 
@@ -369,6 +373,69 @@ void TstFrmCustoTratamentoUsina::novoSoComProdutoLivre()
     QCOMPARE(tela->xaMinerios()->linhas(), 3);
     QCOMPARE(m_janela->fechaTela(), true);
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
+}
+
+// New, then Undo, then Save: the stored group is shown again and never stored twice.
+void TstFrmCustoTratamentoUsina::novoDesfeitoNaoInsere()
+{
+    GrupoGravado(m_usinas.beta, QStringLiteral("Sinter feed"), {kSinter}, {{1, 10}, {4, 10}}, 0);
+    frmCustoTratamentoUsina* tela = abre();
+    MaosUsina maos(tela);
+    maos.botaoBarra(TelaCapitulo::BotaoNovo);
+    maos.botaoBarra(TelaCapitulo::BotaoCancelar);
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(tela->TxtMinerio()->text(), QStringLiteral("Sinter feed (t)"));
+    tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(GruposUsina().size(), 1);
+    QCOMPARE(CustosDosGrupos(), (QStringList{"1|1|10", "1|4|10"}));
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
+}
+
+// Going through the cells of a stored group without typing changes nothing, and leaving asks nothing.
+void TstFrmCustoTratamentoUsina::focoSemDigitarNadaAltera()
+{
+    GrupoGravado(m_usinas.beta, QStringLiteral("Sinter feed"), {kSinter}, {{1, 10}, {4, 10}}, 5);
+    frmCustoTratamentoUsina* tela = abre();
+    MaosUsina maos(tela);
+    maos.clicaCelula(tela->TDBGrid1(), 0, cV);
+    maos.clicaCelula(tela->TDBGrid1(), 4, cV);
+    maos.clicaCelula(tela->TDBGrid2(), 0, cU);
+    maos.clicaCelula(tela->msfgCustoMedioTotal(), 0, cV);
+    QVERIFY(!tela->blnAlteraCampo);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QCOMPARE(m_janela->fechaTela(), true);
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
+}
+
+// Save with the product list still open (the tool bar takes no focus): what the list holds is what is stored.
+void TstFrmCustoTratamentoUsina::salvaComListaAberta()
+{
+    frmCustoTratamentoUsina* tela = abre();
+    MaosUsina maos(tela);
+    maos.digitaCustos({"40"});
+    QTest::mouseClick(tela->btGrid(), Qt::LeftButton);
+    maos.clicaCelula(tela->TDBGMineriosII(), 1, frmCustoTratamentoUsina::cMarcaProduto);
+    QVERIFY(tela->TDBGMineriosII()->isVisible());
+    tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    QCOMPARE(GruposUsina(), QStringList{QStringLiteral("%1|1|Sinter feed|200").arg(m_usinas.beta)});
+    QCOMPARE(ProdutosDosGrupos(), QStringList{QStringLiteral("1|2|1")});
+}
+
+// A refused save's marks go when the stored group is shown again.
+void TstFrmCustoTratamentoUsina::recusaApagadaAoDesfazer()
+{
+    GrupoGravado(m_usinas.beta, QStringLiteral("Sinter feed"), {kSinter}, {{1, 10}, {4, 10}}, 0);
+    frmCustoTratamentoUsina* tela = abre();
+    MaosUsina maos(tela);
+    maos.digitaCelula(tela->TDBGrid1(), 0, cV, QStringLiteral("0"));
+    tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{k109});
+    QCOMPARE(tela->TDBGrid1()->coluna(cV).corFundo, CorErroCampo());
+    maos.botaoBarra(TelaCapitulo::BotaoCancelar);
+    QVERIFY(tela->TDBGrid1()->coluna(cV).corFundo != CorErroCampo());
+    QCOMPARE(maos.celula(0, cV), QStringLiteral("10,00"));
+    QCOMPARE(CustosDosGrupos(), (QStringList{"1|1|10", "1|4|10"}));
 }
 
 void TstFrmCustoTratamentoUsina::saidaComAlteracoes_data()
