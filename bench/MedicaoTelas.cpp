@@ -20,6 +20,7 @@
 #include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
+#include "plant/custo/frmCustoTratamentoUsina.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
 #include "plant/meioambiente/frmUsinaMeioAmbiente.h"
@@ -336,6 +337,11 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::Linha
         {QStringLiteral("open frmUsinaCustoInvestimento (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmUsinaCustoInvestimento; }},
+        {QStringLiteral("open frmCustoTratamentoUsina (large report)"), chave,
+         [] { return new frmCustoTratamentoUsina; }},
+        {QStringLiteral("open frmCustoTratamentoUsina (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmCustoTratamentoUsina; }},
         {QStringLiteral("open frmMinRTExecLavra (large report)"), chave, [] { return new frmMinRTExecLavra; }},
         {QStringLiteral("open frmMinRTExecLavra (new report)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},

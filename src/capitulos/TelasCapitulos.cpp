@@ -15,6 +15,7 @@
 #include "mining/tecnico/frmMinRTExecLavra.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
+#include "plant/custo/frmCustoTratamentoUsina.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
 #include "plant/meioambiente/frmUsinaMeioAmbiente.h"
@@ -89,6 +90,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmUsinaCustoInvestimento", nova<frmUsinaCustoInvestimento>},
         {"frmAgrupamentoInsumos", nova<frmAgrupamentoInsumos>},
         {"frmAgrupamentoMaqEquipamentos", nova<frmAgrupamentoMaqEquipamentos>},
+        {"frmCustoTratamentoUsina", nova<frmCustoTratamentoUsina>},
     };
     return telas;
 }

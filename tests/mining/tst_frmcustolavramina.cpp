@@ -4,6 +4,7 @@
 // dissolved, and leaving with changes.
 #include "BaseCustoLavra.h"
 #include "JanelaTeste.h"
+#include "MaosCusto.h"
 #include "ProgramaTeste.h"
 #include "TecladoTeste.h"
 #include "VerificaLayout.h"
@@ -35,67 +36,8 @@ constexpr int cV = frmCustoLavraMina::cValor;
 constexpr int cU = frmCustoLavraMina::cUnitario;
 
 // The user's hands on the mining cost screen.
-struct MaosCusto : Teclado {
-    frmCustoLavraMina* custo;
-
-    explicit MaosCusto(frmCustoLavraMina* t) : Teclado{t}, custo(t) {}
-
-    static QTableView* visao(GradeMatriz* grade) { return qobject_cast<QTableView*>(grade->visao()); }
-
-    void clicaCelula(GradeMatriz* grade, int linha, int coluna) const
-    {
-        QTableView* v = visao(grade);
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(linha, coluna)).center());
-    }
-    void digitaCelula(GradeMatriz* grade, int linha, int coluna, const QString& texto) const
-    {
-        clicaCelula(grade, linha, coluna);
-        teclas(visao(grade), texto);
-        QTest::keyClick(visao(grade), Qt::Key_Return);
-    }
-    // Opens the ore list, ticks the first substance row of each line named, and closes the list.
-    void escolheLinhas(const QList<int>& linhas) const
-    {
-        QTest::mouseClick(custo->btGrid(), Qt::LeftButton);
-        QVERIFY(custo->TDBGMineriosII()->isVisible());
-        for (int l : linhas)
-            clicaCelula(custo->TDBGMineriosII(), l, frmCustoLavraMina::cMarca);
-        QTest::mouseClick(custo->btGrid(), Qt::LeftButton);
-        QVERIFY(custo->TDBGMineriosII()->isHidden());
-    }
-    // Types the annual costs of the item rows, the sub-totals passed over.
-    void digitaCustos(const QStringList& custos) const
-    {
-        for (int r = 0; r < custos.size(); ++r)
-            if (!custos.at(r).isEmpty())
-                digitaCelula(custo->TDBGrid1(), r, cV, custos.at(r));
-    }
-    void botaoBarra(int indice) const
-    {
-        QAction* acao = custo->botao(indice);
-        QVERIFY(acao->isEnabled());
-        acao->trigger();
-    }
-    QString celula(int linha, int coluna) const { return custo->xaItensCusto()->texto(linha, coluna); }
-    QString total() const { return custo->xaCustoTotal()->texto(0, cV); }
-    QString unitario() const { return custo->xaCustoTotal()->texto(1, cU); }
-    QString producao() const { return custo->xaProducao()->texto(0, cV); }
-    QString marcas() const
-    {
-        QString m;
-        for (int r = 0; r < custo->xaMinerios()->linhas(); ++r)
-            m += GradeMatriz::marcado(custo->xaMinerios()->valor(r, frmCustoLavraMina::cMarca)) ? u'x' : u'.';
-        return m;
-    }
-    // New, Save, Delete and Undo as they are enabled: "1010" is New and Delete.
-    QString barra() const
-    {
-        QString estado;
-        for (int b : {TelaCapitulo::BotaoNovo, TelaCapitulo::BotaoSalvar, TelaCapitulo::BotaoExcluir,
-                      TelaCapitulo::BotaoCancelar})
-            estado += custo->botao(b)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-        return estado;
-    }
+struct MaosLavra : MaosCusto {
+    explicit MaosLavra(frmCustoLavraMina* t) : MaosCusto(t, frmCustoLavraMina::cMarca) {}
 };
 
 // The rows of a statement over report R1, whose key it takes as its two values.
@@ -188,7 +130,7 @@ QStringList TstFrmCustoLavraMina::textos() const
 void TstFrmCustoLavraMina::abreSemGrupos()
 {
     frmCustoLavraMina* tela = abre();
-    MaosCusto maos(tela);
+    MaosLavra maos(tela);
     QCOMPARE(tela->windowTitle(), kLegenda);
     QCOMPARE(maos.barra(), QStringLiteral("0100"));
     QCOMPARE(tela->OperacaoForm, 1);
@@ -218,7 +160,7 @@ void TstFrmCustoLavraMina::abreSemGrupos()
 void TstFrmCustoLavraMina::grupoComTodosOsItens()
 {
     frmCustoLavraMina* tela = abre();
-    MaosCusto maos(tela);
+    MaosLavra maos(tela);
     maos.escolheLinhas({0});
     // Ticking one substance ticks the whole line.
     QCOMPARE(maos.marcas(), QStringLiteral("xx..."));
@@ -256,7 +198,7 @@ void TstFrmCustoLavraMina::grupoComTodosOsItens()
 void TstFrmCustoLavraMina::substanciaDiferenteRecusada()
 {
     frmCustoLavraMina* tela = abre();
-    MaosCusto maos(tela);
+    MaosLavra maos(tela);
     // Line C (another ore, one substance) cannot join line A (two substances).
     maos.escolheLinhas({0, 4});
     QCOMPARE(textos(), QStringList{QStringLiteral("Não é possível selecionar mais de um minério cuja substância "
@@ -274,7 +216,7 @@ void TstFrmCustoLavraMina::declaracaoConjunta()
 {
     MensalCusto(R1, kLinhaA, QStringLiteral("tb_Mov_Producao_Bruta_Tratamento"), QStringLiteral("QtdTratamento"), 40);
     frmCustoLavraMina* tela = abre();
-    MaosCusto maos(tela);
+    MaosLavra maos(tela);
     maos.escolheLinhas({0});
     QVERIFY(tela->blnMovimentoBeneficiamento());
     QVERIFY(tela->fraCustosBeneficiamento()->isEnabled());
@@ -326,7 +268,7 @@ void TstFrmCustoLavraMina::recusas()
     if (vendas)
         MensalCusto(R1, kLinhaA, QStringLiteral("tb_Mov_Producao_Bruta_Venda"), QStringLiteral("ValorVenda"), 10);
     frmCustoLavraMina* tela = abre();
-    MaosCusto maos(tela);
+    MaosLavra maos(tela);
     if (!linhas.isEmpty())
         maos.escolheLinhas(linhas);
     maos.digitaCustos(custos);
@@ -369,7 +311,7 @@ void TstFrmCustoLavraMina::precoGravadoComoDigitado()
     QFETCH(QString, digitado);
     MensalCusto(R1, kLinhaA, QStringLiteral("tb_Mov_Producao_Bruta_Venda"), QStringLiteral("ValorVenda"), 10);
     frmCustoLavraMina* tela = abre();
-    MaosCusto maos(tela);
+    MaosLavra maos(tela);
     maos.escolheLinhas({0});
     maos.digitaCustos({"5"});
     maos.digitaCelula(tela->TDBGrid2(), 0, cU, digitado);
@@ -386,7 +328,7 @@ void TstFrmCustoLavraMina::precoGravadoComoDigitado()
 void TstFrmCustoLavraMina::outraMinaLimpaComposicao()
 {
     frmCustoLavraMina* tela = abre();
-    MaosCusto maos(tela);
+    MaosLavra maos(tela);
     maos.escolheLinhas({0});
     maos.digitaCustos({"500"});
     QCOMPARE(maos.producao(), QStringLiteral("1.000,00"));
@@ -415,7 +357,7 @@ void TstFrmCustoLavraMina::grupoGravadoMostradoEAlterado()
 {
     GrupoGravado();
     frmCustoLavraMina* tela = abre();
-    MaosCusto maos(tela);
+    MaosLavra maos(tela);
     QCOMPARE(maos.barra(), QStringLiteral("1010"));
     QCOMPARE(tela->TxtMinerio()->text(), QStringLiteral("Minério d'Ouro (t)"));
     QCOMPARE(maos.producao(), QStringLiteral("1.000,0000"));
@@ -453,7 +395,7 @@ void TstFrmCustoLavraMina::grupoSemCustosNaoHerdaValores()
     qint64 grupo = 0;
     QVERIFY(IncluiGrupoCusto(R1, 2, semCustos, grupo));
     frmCustoLavraMina* tela = abre();
-    MaosCusto maos(tela);
+    MaosLavra maos(tela);
     QCOMPARE(maos.celula(0, cV), QStringLiteral("1.234,50"));
     // Picking the other group in the list shows its own figures, and keeps its mine.
     QTableView* lista = tela->TDBGridCusto()->visao();
@@ -472,7 +414,7 @@ void TstFrmCustoLavraMina::grupoDissolvido()
 {
     GrupoGravado();
     frmCustoLavraMina* tela = abre();
-    MaosCusto maos(tela);
+    MaosLavra maos(tela);
     m_programa->mensagens().responde({vbYes});
     maos.botaoBarra(TelaCapitulo::BotaoExcluir);
     QCOMPARE(textos(), (QStringList{QStringLiteral("Deseja excluir?"), QStringLiteral("Registro excluído.")}));
@@ -494,7 +436,7 @@ void TstFrmCustoLavraMina::teclasDaTela()
 {
     GrupoGravado();
     frmCustoLavraMina* tela = abre();
-    MaosCusto maos(tela);
+    MaosLavra maos(tela);
     maos.digitaCelula(tela->TDBGrid1(), 0, cV, QStringLiteral("7"));
     // Esc has no command here: the change stays.
     QTest::keyClick(MaosCusto::visao(tela->TDBGrid1()), Qt::Key_Escape);
@@ -530,7 +472,7 @@ void TstFrmCustoLavraMina::saidaComAlteracoes()
     QFETCH(QStringList, custos);
     GrupoGravado();
     frmCustoLavraMina* tela = abre();
-    MaosCusto maos(tela);
+    MaosLavra maos(tela);
     maos.digitaCelula(tela->TDBGrid1(), 0, cV, QStringLiteral("7"));
     QVERIFY(tela->blnAlteraCampo);
     m_programa->mensagens().responde({resposta});

@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Numeros.h"
+#include "unidades/custo/GruposCusto.h"
 
 #include <QSet>
 
@@ -10,9 +11,6 @@
 namespace zev::mineracao {
 
 namespace {
-
-const QString kSubtotalDireto = QStringLiteral("Sub-total direto");
-const QString kSubtotalIndireto = QStringLiteral("Sub-total indireto");
 
 // The twelve months of a figure added as the movement adds them: a month without a value leaves the sum empty.
 QString SomaMeses(const QString& alias, const QString& figura)
@@ -44,65 +42,15 @@ QString CondicaoLinhas(const QList<LinhaMinerioCusto>& linhas, QVariantList& val
     return termos.join(QStringLiteral(" OR "));
 }
 
-const QString kGrupo = QStringLiteral("MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ? AND IdGrupoMinerio = ?");
+const unidades::TabelasCusto kTabelas{QStringLiteral("tb_Mina_Minerador_Grupo_Minerio"),
+                                      QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Detalhe"),
+                                      QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Custo"),
+                                      {QStringLiteral("IdMina")},
+                                      QStringLiteral("IdGrupoMinerio"),
+                                      QStringLiteral("O grupo de minérios não está mais gravado.")};
+const QString kGrupo = unidades::CondicaoGrupo(kTabelas);
 
 } // namespace
-
-TipoItemCusto TipoDoItem(const QString& descricao)
-{
-    if (descricao == kSubtotalDireto)
-        return TipoItemCusto::SubtotalDireto;
-    if (descricao == kSubtotalIndireto)
-        return TipoItemCusto::SubtotalIndireto;
-    return TipoItemCusto::Item;
-}
-
-TotaisCusto SomaCustos(const QVector<TipoItemCusto>& tipos, const QStringList& custos, const QString& producao)
-{
-    TotaisCusto t;
-    t.valores.resize(tipos.size());
-    t.unitarios.resize(tipos.size());
-    // Sums in money: exact to four decimals.
-    double parcial = 0;
-    double direto = 0;
-    double indireto = 0;
-    bool aposDireto = false;
-    for (qsizetype r = 0; r < tipos.size(); ++r) {
-        switch (tipos.at(r)) {
-        case TipoItemCusto::Item: {
-            const double valor = ArredondaMoeda(LeNumero(custos.value(r)).value_or(0));
-            t.valores[r] = valor;
-            parcial = ArredondaMoeda(parcial + valor);
-            break;
-        }
-        case TipoItemCusto::SubtotalDireto:
-            direto = parcial;
-            t.valores[r] = direto;
-            parcial = 0;
-            aposDireto = true;
-            break;
-        case TipoItemCusto::SubtotalIndireto:
-            indireto = aposDireto ? parcial : 0;
-            t.valores[r] = indireto;
-            parcial = 0;
-            break;
-        }
-    }
-    t.total = ArredondaMoeda(direto + indireto);
-    const double quantidade = LeNumero(producao).value_or(0);
-    const bool semProducao = quantidade == 0;
-    t.custoUnitario = semProducao ? 0 : Arredonda(t.total / quantidade, kCasasMoeda, Arredondamento::MeioParaPar);
-    for (qsizetype r = 0; r < tipos.size(); ++r) {
-        if (t.valores.at(r) != 0 && !semProducao)
-            t.unitarios[r] = Arredonda(t.valores.at(r) / quantidade, 2, Arredondamento::MeioParaPar);
-    }
-    return t;
-}
-
-double PrecoVendaGravado(const QString& texto)
-{
-    return Arredonda(LeNumero(texto).value_or(0), kCasasPrecoVenda);
-}
 
 QString DenominacaoGrupo(const QString& listaMinerios)
 {
@@ -222,20 +170,6 @@ bool HaVendas(const ChaveRelatorio& chave, qint64 idMina, const QList<LinhaMiner
     return ex.entregaErro(erro);
 }
 
-bool ItensCusto(QVector<ItemCusto>& itens, QSqlError* erro)
-{
-    itens.clear();
-    Execucao ex;
-    const auto rows = ex.seleciona(QStringLiteral("SELECT IdCusto, DescCusto FROM tb_Custo ORDER BY IdCusto"));
-    if (!rows)
-        return ex.entregaErro(erro);
-    for (const QVariantList& r : *rows) {
-        const QString descricao = r.at(1).toString();
-        itens << ItemCusto{r.at(0).toLongLong(), descricao, TipoDoItem(descricao)};
-    }
-    return true;
-}
-
 namespace {
 
 const QString kMinasComProducao =
@@ -270,35 +204,19 @@ ConsultaLista ConsultaMinasSemGrupo(const ChaveRelatorio& chave)
 
 ConsultaPorGrupos ConsultaGruposCusto(const ChaveRelatorio& chave)
 {
-    // The group's total as Vw_Total_do_Custo sums it (the six cost items), over the group's own rows: joined, the
-    // grouped view would be summed over every report's cost rows at each opening.
-    const QString total = QStringLiteral(
-        "(SELECT SUM(c.Custo) FROM tb_Mina_Minerador_Grupo_Minerio_Custo c JOIN tb_Custo k ON k.IdCusto = c.IdCusto "
-        "WHERE c.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ AND c.AnoBaseZev = g.AnoBaseZev AND c.IdMina = g.IdMina "
-        "AND c.IdGrupoMinerio = g.IdGrupoMinerio AND c.IdCusto <> 8 "
-        "AND k.DescCusto NOT IN ('Sub-total direto', 'Sub-total indireto'))");
-    // A group is listed when it holds an ore line. The list is one group of rows, counted at once; a block reads the
-    // figures of the groups it shows alone, in the order of the groups' key (the one group's key, 0, is bound and
-    // compared, as a block's statement takes it).
-    const QString juncoes =
-        QStringLiteral("FROM tb_Mina_Minerador_Grupo_Minerio g "
-                       "JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ "
-                       "AND m.AnoBaseZev = g.AnoBaseZev AND m.IdMina = g.IdMina "
-                       "WHERE g.MineradorCPF_CNPJ = ? AND g.AnoBaseZev = ? "
-                       "AND EXISTS (SELECT 1 FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe d "
+    // The group's total as Vw_Total_do_Custo sums it, over the group's own rows: joined, the grouped view would be
+    // summed over every report's cost rows at each opening. A group is listed when it holds an ore line.
+    static const unidades::ListaGruposCusto lista{
+        QStringLiteral("g.MineradorCPF_CNPJ, g.AnoBaseZev, g.IdMina, g.IdGrupoMinerio, m.DescMina, g.DescGrupoMinerio"),
+        QStringLiteral("#,##0.0000"),
+        QStringLiteral("ProducAnoBase"),
+        QStringLiteral("JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ "
+                       "AND m.AnoBaseZev = g.AnoBaseZev AND m.IdMina = g.IdMina"),
+        QStringLiteral("AND EXISTS (SELECT 1 FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe d "
                        "WHERE d.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ AND d.AnoBaseZev = g.AnoBaseZev "
-                       "AND d.IdMina = g.IdMina AND d.IdGrupoMinerio = g.IdGrupoMinerio)");
-    const QVariantList relatorio{chave.declarante, chave.anoBase};
-    return {{QStringLiteral("SELECT 0, count(*) ") + juncoes, relatorio},
-            {QStringLiteral("SELECT g.MineradorCPF_CNPJ, g.AnoBaseZev, g.IdMina, g.IdGrupoMinerio, m.DescMina, "
-                            "g.DescGrupoMinerio, FormataNumero(g.Producao, '#,##0.0000') AS ProducAnoBase, "
-                            "FormataNumero(%1, '#,##0.0000') AS TotalCusto, "
-                            "CASE WHEN ifnull(g.Producao, 0) = 0 THEN '0' "
-                            "ELSE FormataNumero(%1 / g.Producao, '#,##0.0000') END AS CustoMedio, "
-                            "g.CustoBeneficiamento ")
-                     .arg(total) +
-                 juncoes + QStringLiteral(" AND ? = 0 ORDER BY g.IdMina, g.IdGrupoMinerio LIMIT ? OFFSET ?"),
-             relatorio}};
+                       "AND d.IdMina = g.IdMina AND d.IdGrupoMinerio = g.IdGrupoMinerio)"),
+        QStringLiteral(", g.CustoBeneficiamento")};
+    return unidades::ConsultaGruposCustoDe(kTabelas, lista, chave);
 }
 
 bool LeGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, qint64 idGrupo, GrupoCustoLido& grupo, QSqlError* erro)
@@ -326,8 +244,7 @@ bool LeGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, qint64 idGrupo, Gr
             "WHERE d.MineradorCPF_CNPJ = ? AND d.AnoBaseZev = ? AND d.IdMina = ? AND d.IdGrupoMinerio = ? "
             "ORDER BY p.VELM, p.AnoVELM, p.IdMunicipio, p.IdMinerio, s.IdSubstancia LIMIT 1"),
         valores);
-    const auto custos = ex.seleciona(
-        QStringLiteral("SELECT IdCusto, Custo FROM tb_Mina_Minerador_Grupo_Minerio_Custo WHERE ") + kGrupo, valores);
+    unidades::LeCustosGrupo(ex, kTabelas, valores, grupo.custos);
     if (!ex.ok())
         return ex.entregaErro(erro);
     grupo.existe = !cabeca->isEmpty();
@@ -336,46 +253,10 @@ bool LeGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, qint64 idGrupo, Gr
     for (const QVariantList& r : *minerios)
         grupo.minerios << r.at(0).toString() + QStringLiteral(" (") + r.at(1).toString() + QLatin1Char(')');
     grupo.unidadeProducao = unidade.toString();
-    for (const QVariantList& r : *custos)
-        grupo.custos.insert(r.at(0).toLongLong(),
-                            r.at(1).isNull() ? std::nullopt : std::optional<double>(r.at(1).toDouble()));
     return true;
 }
 
 namespace {
-
-bool GravaCustos(Execucao& ex, const QVariantList& grupo, const QList<QPair<qint64, double>>& custos, bool novo)
-{
-    for (const auto& [idCusto, valor] : custos) {
-        const QVariantList item = grupo + QVariantList{idCusto};
-        if (valor == 0) {
-            if (!novo)
-                ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio_Custo WHERE ") + kGrupo +
-                               QStringLiteral(" AND IdCusto = ?"),
-                           item);
-            continue;
-        }
-        ex.executa(QStringLiteral("UPDATE tb_Mina_Minerador_Grupo_Minerio_Custo SET Custo = ? WHERE ") + kGrupo +
-                       QStringLiteral(" AND IdCusto = ?"),
-                   QVariantList{ArredondaMoeda(valor)} + item);
-        if (ex.ok() && ex.linhasAfetadas() == 0)
-            ex.executa(QStringLiteral("INSERT INTO tb_Mina_Minerador_Grupo_Minerio_Custo (MineradorCPF_CNPJ, "
-                                      "AnoBaseZev, IdMina, IdGrupoMinerio, IdCusto, Custo) VALUES (?, ?, ?, ?, ?, ?)"),
-                       item + QVariantList{ArredondaMoeda(valor)});
-    }
-    return ex.ok();
-}
-
-bool GravaPreco(Execucao& ex, const QVariantList& grupo, double preco)
-{
-    const QVariantList item = grupo + QVariantList{kCustoPrecoVenda};
-    ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio_Custo WHERE ") + kGrupo +
-                   QStringLiteral(" AND IdCusto = ?"),
-               item);
-    return ex.executa(QStringLiteral("INSERT INTO tb_Mina_Minerador_Grupo_Minerio_Custo (MineradorCPF_CNPJ, "
-                                     "AnoBaseZev, IdMina, IdGrupoMinerio, IdCusto, Custo) VALUES (?, ?, ?, ?, ?, ?)"),
-                      item + QVariantList{Arredonda(preco, kCasasPrecoVenda)});
-}
 
 QVariant Resposta(const std::optional<QString>& resposta)
 {
@@ -388,11 +269,7 @@ bool IncluiGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, const NovoGrup
                       QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
-        idGrupo = ex.valor(QStringLiteral("SELECT ifnull(MAX(IdGrupoMinerio), 0) + 1 FROM "
-                                          "tb_Mina_Minerador_Grupo_Minerio WHERE MineradorCPF_CNPJ = ? "
-                                          "AND AnoBaseZev = ? AND IdMina = ?"),
-                           {chave.declarante, chave.anoBase, idMina})
-                      .toLongLong();
+        idGrupo = unidades::ProximoGrupoCusto(ex, kTabelas, unidades::ChaveUnidadeCusto(chave, {idMina}));
         const QVariantList chaveGrupo{chave.declarante, chave.anoBase, idMina, idGrupo};
         ex.executa(QStringLiteral("INSERT INTO tb_Mina_Minerador_Grupo_Minerio (MineradorCPF_CNPJ, AnoBaseZev, IdMina, "
                                   "IdGrupoMinerio, DescGrupoMinerio, Producao, CustoBeneficiamento) "
@@ -404,10 +281,10 @@ bool IncluiGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, const NovoGrup
                                       "IdSubstanciaAgrupadora, id) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                        chaveGrupo +
                            QVariantList{l.idMinerio, l.idSubstancia, IdLinhaMinerio(l.velm, l.anoVelm, l.idMunicipio)});
-        if (!GravaCustos(ex, chaveGrupo, grupo.custos, true))
+        if (!unidades::GravaCustosGrupo(ex, kTabelas, chaveGrupo, grupo.custos, true))
             return false;
         if (Arredonda(grupo.precoVenda, kCasasPrecoVenda) != 0)
-            GravaPreco(ex, chaveGrupo, grupo.precoVenda);
+            unidades::GravaPrecoGrupo(ex, kTabelas, chaveGrupo, grupo.precoVenda);
         return ex.ok();
     });
 }
@@ -422,23 +299,15 @@ bool AlteraGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, qint64 idGrupo
                         QVariantList{Resposta(grupo.custoBeneficiamento)} + chaveGrupo))
             return false;
         if (ex.linhasAfetadas() == 0)
-            return ex.recusa(QStringLiteral("O grupo de minérios não está mais gravado."));
-        return GravaCustos(ex, chaveGrupo, grupo.custos, false) && GravaPreco(ex, chaveGrupo, grupo.precoVenda);
+            return ex.recusa(kTabelas.ausente);
+        return unidades::GravaCustosGrupo(ex, kTabelas, chaveGrupo, grupo.custos, false) &&
+               unidades::GravaPrecoGrupo(ex, kTabelas, chaveGrupo, grupo.precoVenda);
     });
 }
 
 bool ExcluiGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, qint64 idGrupo, QSqlError* erro)
 {
-    return EmTransacao(erro, [&](Execucao& ex) {
-        const QVariantList chaveGrupo{chave.declarante, chave.anoBase, idMina, idGrupo};
-        ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio_Custo WHERE ") + kGrupo, chaveGrupo);
-        ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe WHERE ") + kGrupo, chaveGrupo);
-        if (!ex.executa(QStringLiteral("DELETE FROM tb_Mina_Minerador_Grupo_Minerio WHERE ") + kGrupo, chaveGrupo))
-            return false;
-        if (ex.linhasAfetadas() == 0)
-            return ex.recusa(QStringLiteral("O grupo de minérios não está mais gravado."));
-        return true;
-    });
+    return unidades::ExcluiGrupoCusto(kTabelas, {chave.declarante, chave.anoBase, idMina, idGrupo}, erro);
 }
 
 } // namespace zev::mineracao

@@ -8,6 +8,7 @@
 
 #include "core/ChaveRelatorio.h"
 #include "core/ConsultaLista.h"
+#include "unidades/custo/FolhaCusto.h"
 
 #include <QList>
 #include <QMap>
@@ -21,43 +22,15 @@
 
 namespace zev::mineracao {
 
-// The code under which a group's mean sale price is stored.
-constexpr qint64 kCustoPrecoVenda = 8;
-// The mean sale price keeps the six decimals the screen shows; the costs are money, kept to four.
-constexpr int kCasasPrecoVenda = 6;
-
-// The price a typed text stores: read with the regional reading and rounded to the price's decimals; 0 for an
-// empty text or one that is not a number. The screen's check judges this figure.
-double PrecoVendaGravado(const QString& texto);
-
-// ---- the cost sheet --------------------------------------------------------------------------------------------
-
-enum class TipoItemCusto { Item, SubtotalDireto, SubtotalIndireto };
-
-struct ItemCusto {
-    qint64 idCusto = 0;
-    QString descricao;
-    TipoItemCusto tipo = TipoItemCusto::Item;
-};
-
-// The sub-total rows are told by their catalogue texts.
-TipoItemCusto TipoDoItem(const QString& descricao);
-
-struct TotaisCusto {
-    // Per sheet row, the value its annual-cost cell shows: the typed cost, or the sum on a sub-total row.
-    QVector<double> valores;
-    double total = 0;
-    // Rounded to four decimals (half to even); 0 without production.
-    double custoUnitario = 0;
-    // Per sheet row, the cost per unit of production rounded to two decimals (half to even); none where the
-    // cost or the production is zero.
-    QVector<std::optional<double>> unitarios;
-};
-
-// The sheet's figures from the typed annual costs (one text per row, sub-total rows included, their texts
-// ignored) and the production text. The direct items are the rows above the direct sub-total, the indirect ones
-// the rows between the two sub-totals.
-TotaisCusto SomaCustos(const QVector<TipoItemCusto>& tipos, const QStringList& custos, const QString& producao);
+// The sheet's items, figures and price, shared with the other unit kinds' cost screens.
+using unidades::ItemCusto;
+using unidades::kCasasPrecoVenda;
+using unidades::kCustoPrecoVenda;
+using unidades::PrecoVendaGravado;
+using unidades::SomaCustos;
+using unidades::TipoDoItem;
+using unidades::TipoItemCusto;
+using unidades::TotaisCusto;
 
 // The denomination of a new group: its ore list up to the first "(", trimmed.
 QString DenominacaoGrupo(const QString& listaMinerios);
@@ -115,7 +88,7 @@ bool HaVendas(const ChaveRelatorio& chave, qint64 idMina, const QList<LinhaMiner
 
 // ---- the stored groups -----------------------------------------------------------------------------------------
 
-bool ItensCusto(QVector<ItemCusto>& itens, QSqlError* erro = nullptr);
+using unidades::ItensCusto;
 
 // The report's mines with raw production, and those with a line outside every group.
 ConsultaLista ConsultaMinasComProducao(const ChaveRelatorio& chave);
@@ -132,18 +105,15 @@ struct GrupoCustoLido {
     // The reserve unit of the first production line of the group's ores.
     QString unidadeProducao;
     // Stored values by cost code (the sale price under kCustoPrecoVenda); a stored empty value is none.
-    QMap<qint64, std::optional<double>> custos;
+    unidades::CustosGuardados custos;
     QVariant custoBeneficiamento;
 };
 bool LeGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, qint64 idGrupo, GrupoCustoLido& grupo,
                   QSqlError* erro = nullptr);
 
-struct GravacaoGrupo {
+struct GravacaoGrupo : unidades::CustosGrupo {
     // "-1" for "Sim", "0" for "Não", none when the question did not apply.
     std::optional<QString> custoBeneficiamento;
-    // Cost code and value of each sheet row.
-    QList<QPair<qint64, double>> custos;
-    double precoVenda = 0; // stored rounded to kCasasPrecoVenda
 };
 
 struct NovoGrupo : GravacaoGrupo {

@@ -6,6 +6,7 @@
 
 #include "controls/MatrizGrade.h"
 #include "mining/custo/CustoLavraMina.h"
+#include "unidades/custo/FolhaCusto.h"
 
 #include <QList>
 #include <QString>
@@ -15,30 +16,30 @@
 
 namespace zev::mineracao {
 
-// The columns of the sheet's arrays, and of the ore selection list.
-enum ColunaCusto { cCodigo, cDescricao, cValor, cUnitario, kColunasCusto };
+// The sheet's arrays and their arithmetic are the shared cost sheet's, with the mines' profile.
+using unidades::cCodigo;
+using unidades::cDescricao;
+using unidades::ColunaCusto;
+using unidades::cUnitario;
+using unidades::cValor;
+using unidades::FolhaCusto;
+using unidades::kColunasCusto;
+using unidades::kCustoZero;
+using unidades::kUnitarioZero;
+using unidades::LimpaCustos;
+using unidades::RefazVazios;
+
+// The columns of the ore selection list.
 enum ColunaMinerio { cMinerio, cProducao, cSubstancia, cMarca, kColunasMinerio };
 
-// The texts of an empty cost and an empty unit cost.
-inline const QString kCustoZero = QStringLiteral("0,00");
-inline const QString kUnitarioZero = QStringLiteral("0,0000");
-
-// The sheet's four arrays: one row per cost item; the production row; the total and unit-cost rows; the price row.
-struct FolhaCusto {
-    MatrizGrade& itens;
-    MatrizGrade& producao;
-    MatrizGrade& custoTotal;
-    MatrizGrade& precoVenda;
-};
+// How the mine sheet is written: the price at the mine, the items' costs per unit to two decimals, the total with
+// its decimals.
+const unidades::PerfilFolhaCusto& PerfilFolhaLavra();
 
 // The fixed content: every item of the catalogue with a zero cost, the captions and codes of the other rows.
 void PreencheFolha(const FolhaCusto& folha, const QVector<ItemCusto>& itens);
-// Every cost back to zero, the unit costs and the price emptied to their zeros (the production stays).
-void LimpaCustos(const FolhaCusto& folha, int itens);
-// An emptied cost cell shows zero again.
-void RefazVazios(MatrizGrade& itens);
-// The sub-totals, the total (up to six decimals, none written for a whole total) and the unit cost from the typed
-// costs and the production; the items' costs per unit only once the group has ores (comUnitarios).
+// The sub-totals, the total and the unit cost from the typed costs and the production; the items' costs per unit
+// only once the group has ores (comUnitarios).
 void AplicaTotais(const FolhaCusto& folha, const QVector<ItemCusto>& itens, bool comUnitarios);
 // A stored group's costs and price: every figure from the group shown, zero where it stored none.
 void MostraCustos(const FolhaCusto& folha, const QVector<ItemCusto>& itens, const GrupoCustoLido& grupo);
