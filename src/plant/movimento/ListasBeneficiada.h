@@ -1,0 +1,37 @@
+#pragma once
+// The lists of the beneficiated movement screen, as statements with their values for its data-bound lists. A new
+// line is chosen among the plants with a mass balance, the items fed to the chosen plant and the products that
+// can still be declared for that input; a stored line is shown against the whole lists. Texts of ores and
+// products: the description, two blanks and the unit in parentheses ("-" without a unit).
+
+#include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
+#include "plant/movimento/MovimentoBeneficiado.h"
+
+namespace zev::usina {
+
+// The plants of the report with a mass balance (IdUsina, DescUsina), each once.
+ConsultaLista ConsultaUsinasComBalanco(const ChaveRelatorio& chave);
+// Every plant of the report (IdUsina, DescUsina).
+ConsultaLista ConsultaUsinasRelatorio(const ChaveRelatorio& chave);
+// The items fed to a plant of an owner: those of its mass-balance rows (IdMinerio, DescMinerio), by id.
+ConsultaLista ConsultaItensAlimentados(const ChaveRelatorio& chave, const QString& proprietario, qint64 idUsina);
+// Every ore and every product (IdMinerio, DescMinerio), by id.
+ConsultaLista ConsultaTodosItens();
+// Every product with its bare description (idProdutoBeneficiado, descprodutobeneficiado).
+ConsultaLista ConsultaTodosProdutos();
+
+// The substances offered for an input (IdSubstancia, DescSubstancia_f): those declared for the ore in raw
+// production, or for the product at any plant of the report; the caller offers the whole catalogue when none is.
+ConsultaLista ConsultaSubstanciasDeclaradas(const ChaveRelatorio& chave, qint64 idMinerio);
+// The whole substance catalogue.
+ConsultaLista ConsultaCatalogoSubstancias();
+
+// carregarProdutoBeneficiado: the products related through the KVT classification to the substances of the input
+// (to any substance when `catalogoInteiro`), without those that already have a line for that plant and input.
+ConsultaLista ConsultaProdutosLivres(const ChaveRelatorio& chave, const LinhaBeneficiada& linha, bool catalogoInteiro);
+
+// The report's stored lines for the list under the screen, from the data command UsinaMovProducao.
+inline const char* kComandoLinhas = "UsinaMovProducao";
+
+} // namespace zev::usina
