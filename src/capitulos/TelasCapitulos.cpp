@@ -15,6 +15,7 @@
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
+#include "plant/movimento/frmProducaoBeneficiadaMP.h"
 #include "registration/composicao/frmComposicaoSocietaria.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
 #include "registration/declarante/frmInfCadCadPessJur.h"
@@ -76,6 +77,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmUsinaMaoDeObra", nova<frmUsinaMaoDeObra>},
         {"frmAguaMineralMaoObra_Acidente", nova<frmAguaMineralMaoObra_Acidente>},
         {"frmUsinaCustoInvestimento", nova<frmUsinaCustoInvestimento>},
+        {"frmProducaoBeneficiadaMP", nova<frmProducaoBeneficiadaMP>},
     };
     return telas;
 }

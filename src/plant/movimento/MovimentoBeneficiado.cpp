@@ -137,6 +137,19 @@ bool CarregaBenTransferencia(Execucao& ex, const ChaveRelatorio& chave, const Li
     return true;
 }
 
+bool UnidadeProduto(qint64 idProduto, QString& unidade, QSqlError* erro)
+{
+    unidade.clear();
+    Execucao ex;
+    const auto linhas = ex.seleciona(
+        QStringLiteral("SELECT Unidade FROM tb_Produto_Beneficiado WHERE IdProdutoBeneficiado = ?"), {idProduto});
+    if (!linhas)
+        return ex.entregaErro(erro);
+    if (!linhas->isEmpty())
+        unidade = linhas->first().at(0).toString();
+    return true;
+}
+
 bool ProprietarioDaUsina(const ChaveRelatorio& chave, qint64 idUsina, QString& proprietario, QSqlError* erro)
 {
     proprietario.clear();

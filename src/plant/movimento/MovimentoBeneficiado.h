@@ -120,6 +120,9 @@ bool LeMovimentoBeneficiado(const ChaveRelatorio& chave, const LinhaBeneficiada&
 bool CarregaBenTransferencia(Execucao& ex, const ChaveRelatorio& chave, const LinhaBeneficiada& linha,
                              MatrizTransfBeneficiada& matriz);
 
+// The unit of a product of the catalogue; empty when it has none.
+bool UnidadeProduto(qint64 idProduto, QString& unidade, QSqlError* erro = nullptr);
+
 // The owner of a plant of the report; empty when the report has no such plant.
 bool ProprietarioDaUsina(const ChaveRelatorio& chave, qint64 idUsina, QString& proprietario, QSqlError* erro = nullptr);
 

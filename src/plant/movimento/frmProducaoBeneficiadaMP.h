@@ -1,0 +1,196 @@
+#pragma once
+// The beneficiated-production movement chapter: one line per product made at a plant from one input (an ore, or a
+// product received as input). The top band chooses the line (plant, input, product, cascading over the plants with
+// a mass balance, the items fed to the plant and the products still without a line); the two monthly grids take
+// the year's quantities and values, their footers carry the totals the rest of the screen reads; beside them the
+// stocks with the adjustment; below them the product's substances with their contained quantities and grades, and
+// the button of the transfers to other plants. The list at the bottom holds the stored lines; moving in it shows a
+// line.
+//
+// The chapter-screen frame runs the tool bar, the transaction, the success messages and the question on closing.
+// The writes, the deletion of a line with its dependants and the transfer dialog are separate modules; this class
+// reaches them through GravaMovimentoBeneficiado, ExcluiMovimentoBeneficiado and the transfer hook.
+
+#include "controls/GradeLista.h"
+#include "controls/GradeMatriz.h"
+#include "controls/LayoutTela.h"
+#include "controls/MatrizGrade.h"
+#include "controls/TelaCapitulo.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "core/ChaveRelatorio.h"
+#include "plant/movimento/GravacaoBeneficiada.h"
+#include "plant/movimento/MovimentoBeneficiado.h"
+
+#include <QLabel>
+#include <QList>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+
+#include <functional>
+
+namespace zev {
+
+// What the movement screen hands the transfer dialog: the line with the texts its lists show, the next free row
+// of the list, and the list, which the dialog edits in place (any number of plants).
+struct AbridorTransfBeneficiada {
+    ChaveRelatorio chave;
+    usina::LinhaBeneficiada linha;
+    QString usina;
+    QString minerio;
+    QString produto;
+    int Numeroreg = 1;
+    usina::MatrizTransfBeneficiada& transferencias;
+};
+// Shows the transfer dialog modally over the screen; true when a transfer was saved or removed.
+using AbreTransfBeneficiada = std::function<bool(QWidget* tela, AbridorTransfBeneficiada& abridor)>;
+
+class frmProducaoBeneficiadaMP : public TelaCapitulo {
+    Q_OBJECT
+public:
+    explicit frmProducaoBeneficiadaMP(QWidget* parent = nullptr);
+    ~frmProducaoBeneficiadaMP() override;
+
+    // The transfer dialog the button "Alimentação das Usinas..." opens.
+    static void DefineDialogoTransferencia(AbreTransfBeneficiada abre);
+
+    // Columns of the two grids' arrays (column 0 is the month).
+    enum ColunaQtd { QtdProducao = 1, QtdVenda, QtdConsumo, QtdTratamento, QtdTransfTransformacao, kColunasQtd };
+    enum ColunaVlr { ValorVenda = 1, ValorConsumo, ValorTransfTransformacao, kColunasVlr };
+
+    // ---- controls -------------------------------------------------------------------------------------
+    UCComboBox* cmbUsina() const { return m_layout.controle<UCComboBox>(QStringLiteral("cmbUsina")); }
+    UCComboBox* cmbMinerio() const { return m_layout.controle<UCComboBox>(QStringLiteral("cmbMinerio")); }
+    UCComboBox* cmbProdBeneficiado() const
+    {
+        return m_layout.controle<UCComboBox>(QStringLiteral("cmbProdBeneficiado"));
+    }
+    UCComboBox* cmbSubstancia() const { return m_layout.controle<UCComboBox>(QStringLiteral("cmbSubstancia")); }
+    GradeMatriz* TDBGridMovBeneficiada() const
+    {
+        return m_layout.controle<GradeMatriz>(QStringLiteral("TDBGridMovBeneficiada"));
+    }
+    GradeMatriz* TDBGridMovBeneficiadaVlr() const
+    {
+        return m_layout.controle<GradeMatriz>(QStringLiteral("TDBGridMovBeneficiadaVlr"));
+    }
+    GradeLista* TdbGridProdDados() const { return m_layout.controle<GradeLista>(QStringLiteral("TdbGridProdDados")); }
+    ValorMonetario* numero(const QString& nome) const { return m_layout.controle<ValorMonetario>(nome); }
+    ValorMonetario* txtEstInicial() const { return numero(QStringLiteral("txtEstInicial")); }
+    ValorMonetario* txtEstFinal() const { return numero(QStringLiteral("txtEstFinal")); }
+    ValorMonetario* txtAjusteEstoq() const { return numero(QStringLiteral("txtAjusteEstoq")); }
+    ValorMonetario* txtEstFinalReal() const { return numero(QStringLiteral("txtEstFinalReal")); }
+    ValorMonetario* txtResMedCont() const { return numero(QStringLiteral("txtResMedCont")); }
+    ValorMonetario* txtResMedTeor() const { return numero(QStringLiteral("txtResMedTeor")); }
+    QRadioButton* OptSoma() const { return m_layout.controle<QRadioButton>(QStringLiteral("OptSoma")); }
+    QRadioButton* OptSubtrai() const { return m_layout.controle<QRadioButton>(QStringLiteral("OptSubtrai")); }
+    QListWidget* lstSubstancia() const { return m_layout.controle<QListWidget>(QStringLiteral("lstSubstancia")); }
+    QPushButton* botaoTela(const QString& nome) const { return m_layout.controle<QPushButton>(nome); }
+    QLabel* rotulo(const QString& nome) const { return m_layout.controle<QLabel>(nome); }
+
+    // ---- the line on the screen -----------------------------------------------------------------------
+    usina::LinhaBeneficiada linhaEscolhida() const;
+    bool linhaCompleta() const;
+
+    // The owner of the plant chosen.
+    QString gstrProprietarioCPF_CNPJ;
+    // Next free row of the transfer list, for the transfer dialog.
+    int Numeroreg = 1;
+    // The listed substances the user must correlate with the KVT classification ("12,7").
+    QString IdsSubstanciaBenef;
+    // The grids' arrays: rows 0 to 11 are January to December; cells hold texts.
+    PonteiroMatriz xaMovQuantidade;
+    PonteiroMatriz xaMovValor;
+    // One row per catalogue substance offered: its grade and contained quantity as the fields hold them.
+    QList<usina::SubstanciaBeneficiada> strMatrizSubstancia;
+    // The transfers of the line while it is shown (gstrMatrizTransfBeneficiada), and whether the dialog changed
+    // them since the line was loaded or saved.
+    usina::MatrizTransfBeneficiada gstrMatrizTransfBeneficiada;
+    bool blnTransfAlterada = false;
+    // The monthly figures as carregaValCell last copied them from the grids; the save writes them.
+    usina::MesesBeneficiados curMensais;
+    // The line's totals as loaded or last saved.
+    usina::TotaisLinha totaisCarregados;
+    // The adjustment text as loaded or last saved.
+    QString strAjusteAnterior;
+
+    // ---- procedures other modules and dialogs call ------------------------------------------------------
+    void carregaValCell();
+    void SOMATOTAL();
+    void EstoqueFinal();
+    void EstoqueFinalReal();
+    void CarregarVariaveis();
+    void TitulosGrid();
+    void LimpaGridProd();
+    void Habilita_Botao_KVT();
+    void lstSubstancia_Click();
+    void cmdTransferencia_Click();
+    QList<qint64> substanciasListadas() const;
+
+protected:
+    bool CriticaGravacao() override;
+    bool IncluirRegistro() override { return grava(); }
+    bool AlterarRegistro() override { return grava(); }
+    bool ConfirmaExclusao() override;
+    bool ExcluirRegistro() override;
+    QString TituloPerguntaExclusao() const override;
+    void AposGravar(int modo) override;
+    void RecarregaAposExcluir() override;
+    void LimpaCampos() override;
+    void MontaTela() override;
+    int QuantidadeRegistros() const override;
+    void InicioComando(int indice) override;
+    void AposNovo() override;
+    void EntraEstadoVazio() override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void criaControles();
+    void criaGrades();
+    void ligaCampos();
+    void posicionaBarra();
+    void preenche(UCComboBox* combo, const ConsultaLista& consulta);
+    static void mostra(ValorMonetario* campo, const QString& texto);
+    void limpaSinal();
+    bool grava();
+
+    // Choosing and showing a line.
+    usina::LinhaBeneficiada linhaDaLista() const;
+    void CarregaDados(const usina::LinhaBeneficiada& linha);
+    void preencherGrid(const usina::MesesBeneficiados& meses);
+    void LimpaCampos_ComboProdBenef();
+    void PosicionaPrimeiroCombo();
+    void cmbUsina_Click();
+    void cmbMinerio_Click();
+    void cmbProdBeneficiado_Click();
+    void MostrarUnidProjecao();
+    void AdoMovProd_RegistroMovido(int motivo);
+    void sinal_Click(QRadioButton* escolhido);
+
+    // Substances.
+    void Montar_Substancia(const QList<usina::SubstanciaBeneficiada>& gravadas);
+    void cmdIncluirSubstancia_Click();
+    void cmdExcluirSubstancia_Click();
+    void Preenche_Substancia();
+    void txtResMedCont_Change();
+    usina::SubstanciaBeneficiada* linhaMatriz(qint64 idSubstancia);
+
+    ChaveRelatorio m_chave;
+    LayoutTela m_layout;
+    // The number of catalogue substances (the offer is the whole catalogue when it lists them all).
+    int intQtdSubstancias = 0;
+    // The unit of the chosen ore (empty for a product received as input).
+    QString strUnidadeMinerio;
+    QString strUnidadeProduto;
+    bool blnIgnoraMovimento = false;
+    bool blnMontandoTela = false;
+    bool blnPosicionandoCombos = false;
+    // What the checks and questions of the running save decided for its writes.
+    usina::OpcoesGravacaoBeneficiada m_opcoes;
+    // The deletion dialog was confirmed: the plant side of the line goes with it.
+    bool m_cascata = false;
+};
+
+} // namespace zev
