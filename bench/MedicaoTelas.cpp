@@ -21,6 +21,7 @@
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
+#include "plant/movimento/frmProducaoBeneficiadaMP.h"
 #include "registration/composicao/frmComposicaoSocietaria.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
 #include "registration/declarante/frmInfCadCadPessJur.h"
@@ -303,6 +304,11 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::Linha
         {QStringLiteral("open frmUsinaCustoInvestimento (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmUsinaCustoInvestimento; }},
+        {QStringLiteral("open frmProducaoBeneficiadaMP (large report)"), chave,
+         [] { return new frmProducaoBeneficiadaMP; }},
+        {QStringLiteral("open frmProducaoBeneficiadaMP (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmProducaoBeneficiadaMP; }},
         {QStringLiteral("open frmMinRTExecLavra (large report)"), chave, [] { return new frmMinRTExecLavra; }},
         {QStringLiteral("open frmMinRTExecLavra (new report)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},

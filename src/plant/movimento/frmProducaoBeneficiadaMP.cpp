@@ -11,6 +11,7 @@
 #include "platform/Mensagens.h"
 #include "unidades/kvt/ManutencaoKVT.h"
 #include "unidades/movimento/CalculoMovimento.h"
+#include "unidades/movimento/GradesMovimento.h"
 
 #include <QGroupBox>
 #include <QScopedValueRollback>
@@ -26,21 +27,13 @@ using mineracao::kFormatoFigura;
 namespace {
 
 const QString kLegenda = QStringLiteral("Movimentação da Produção Beneficiada");
-const QStringList kMesesTexto = {QStringLiteral("Jan"), QStringLiteral("Fev"), QStringLiteral("Mar"),
-                                 QStringLiteral("Abr"), QStringLiteral("Mai"), QStringLiteral("Jun"),
-                                 QStringLiteral("Jul"), QStringLiteral("Ago"), QStringLiteral("Set"),
-                                 QStringLiteral("Out"), QStringLiteral("Nov"), QStringLiteral("Dez")};
-
 constexpr int kBarraLeft = 6000;
 constexpr int kBarraTop = 10560;
 constexpr int kLarguraBarra = 1815;
 constexpr int kAlturaBarra = 375;
 
-AbreTransfBeneficiada& DialogoTransferencia()
-{
-    static AbreTransfBeneficiada abre;
-    return abre;
-}
+// The dialog the transfer button opens (none until the program or a test gives one).
+AbreTransfBeneficiada g_dialogoTransferencia;
 
 // A stored figure as its cell shows it: every decimal it has (a stored fraction is not rounded away).
 QString TextoCelula(double valor, bool moeda)
@@ -63,7 +56,7 @@ constexpr FiguraBeneficiada kFiguraVlr[] = {FiguraBeneficiada::ValorVenda, Figur
 
 void frmProducaoBeneficiadaMP::DefineDialogoTransferencia(AbreTransfBeneficiada abre)
 {
-    DialogoTransferencia() = std::move(abre);
+    g_dialogoTransferencia = std::move(abre);
 }
 
 frmProducaoBeneficiadaMP::frmProducaoBeneficiadaMP(QWidget* parent)
@@ -148,25 +141,14 @@ void frmProducaoBeneficiadaMP::criaControles()
     transferencia->setToolTip(QStringLiteral("Cadastrar Dados de Transferência e/ou Tratamento"));
     transferencia->hide();
     botaoTela(QStringLiteral("cmdSubstanciaKVT"))->hide();
-    QPushButton* incluir = botaoTela(QStringLiteral("cmdIncluirSubstancia"));
-    incluir->setToolTip(QStringLiteral("Incluir Substância"));
-    incluir->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    QPushButton* excluir = botaoTela(QStringLiteral("cmdExcluirSubstancia"));
-    excluir->setToolTip(QStringLiteral("Excluir Substância"));
-    excluir->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    mineracao::PreparaBotoesSubstancia(botaoTela(QStringLiteral("cmdIncluirSubstancia")),
+                                       botaoTela(QStringLiteral("cmdExcluirSubstancia")));
 
-    for (ValorMonetario* campo :
-         {txtEstInicial(), txtEstFinal(), txtAjusteEstoq(), txtEstFinalReal(), txtResMedCont(), txtResMedTeor()})
-        campo->setBackColor(CorFundoCampo(campo));
-    for (ValorMonetario* calculado : {txtEstFinal(), txtEstFinalReal(), txtResMedTeor()}) {
-        calculado->setLocked(true);
-        calculado->setEnabled(false);
-    }
-    for (UCComboBox* combo : {cmbUsina(), cmbMinerio(), cmbProdBeneficiado(), cmbSubstancia()}) {
-        combo->setConexao(Conexao());
-        combo->setSorted(false);
-        PintaFundo(combo, CorFundoCampo(combo));
-    }
+    // The grade is computed, never typed.
+    mineracao::PreparaCamposMovimento(
+        {txtEstInicial(), txtEstFinal(), txtAjusteEstoq(), txtEstFinalReal(), txtResMedCont(), txtResMedTeor()},
+        {txtEstFinal(), txtEstFinalReal(), txtResMedTeor()},
+        {cmbUsina(), cmbMinerio(), cmbProdBeneficiado(), cmbSubstancia()});
 
     GradeLista* lista = TdbGridProdDados();
     lista->defineColunas({{QStringLiteral("DescUsina"), QStringLiteral("Usina"), 2800},
@@ -187,31 +169,11 @@ void frmProducaoBeneficiadaMP::criaControles()
 
 void frmProducaoBeneficiadaMP::criaGrades()
 {
-    const QColor botao = CorBotao(this);
     for (GradeMatriz* grade : {TDBGridMovBeneficiada(), TDBGridMovBeneficiadaVlr()}) {
         const bool quantidades = grade == TDBGridMovBeneficiada();
-        const QColor fundo = CorFundoCampo(grade);
-        QVector<ColunaGrade> colunas{ColunaGrade(QStringLiteral("Mês"), 404)
-                                         .trava()
-                                         .cabecalhoCentralizado()
-                                         .fundo(botao)
-                                         .comRodape(QStringLiteral("Total"))};
-        const int dados = quantidades ? int(kColunasQtd) : int(kColunasVlr);
-        for (int c = 1; c < dados; ++c)
-            colunas << ColunaGrade(QString(), quantidades ? 1672 : 1695)
-                           .direita()
-                           .formato(kFormatoFigura)
-                           .decimaisLivres()
-                           .maximo(quantidades ? 9 : 14)
-                           .fundo(fundo)
-                           .comRodape(kFiguraZero);
-        grade->defineColunas(colunas);
-        grade->setLinhasCabecalho(3);
-        grade->setAlturaLinhas(210);
-        grade->setSeletoresRegistro(true);
-        grade->setRodapesVisiveis(true);
-        grade->setMatriz(quantidades ? xaMovQuantidade : xaMovValor);
-        grade->setEnabled(false);
+        mineracao::PreparaGradeMensal(grade, quantidades ? xaMovQuantidade : xaMovValor,
+                                      {quantidades ? int(kColunasQtd) : int(kColunasVlr), quantidades ? 1672 : 1695,
+                                       quantidades ? 9 : 14, QStringLiteral("Total"), 3});
         connect(grade, &GradeMatriz::MudancaCelulaAtual, this, [this] { SOMATOTAL(); });
         // A month takes digits (and in R$ one decimal comma); any key typed changes the line.
         connect(grade, &GradeMatriz::TeclaDigitada, this, [this, grade, quantidades](int& c) {
@@ -222,12 +184,6 @@ void frmProducaoBeneficiadaMP::criaGrades()
             if (c != teclado::vbKeyBack && (c < '0' || c > '9') && !virgula)
                 c = 0;
         });
-    }
-    xaMovQuantidade->redimensiona(kMeses, kColunasQtd);
-    xaMovValor->redimensiona(kMeses, kColunasVlr);
-    for (int r = 0; r < kMeses; ++r) {
-        xaMovQuantidade->setValor(r, 0, kMesesTexto.at(r));
-        xaMovValor->setValor(r, 0, kMesesTexto.at(r));
     }
     LimpaGridProd();
     TitulosGrid();
@@ -454,12 +410,12 @@ void frmProducaoBeneficiadaMP::CarregarVariaveis()
 void frmProducaoBeneficiadaMP::cmdTransferencia_Click()
 {
     PintaFundo(botaoTela(QStringLiteral("cmdTransferencia")), CorBotao(this));
-    if (!DialogoTransferencia() || !linhaCompleta())
+    if (!g_dialogoTransferencia || !linhaCompleta())
         return;
     AbridorTransfBeneficiada abridor{
         m_chave,   linhaEscolhida(),           cmbUsina()->Text(), cmbMinerio()->Text(), cmbProdBeneficiado()->Text(),
         Numeroreg, gstrMatrizTransfBeneficiada};
-    if (DialogoTransferencia()(this, abridor)) {
+    if (g_dialogoTransferencia(this, abridor)) {
         blnTransfAlterada = true;
         habilitaAlteracao();
     }

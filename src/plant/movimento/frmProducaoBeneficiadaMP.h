@@ -94,27 +94,25 @@ public:
     usina::LinhaBeneficiada linhaEscolhida() const;
     bool linhaCompleta() const;
 
-    // The owner of the plant chosen.
-    QString gstrProprietarioCPF_CNPJ;
-    // Next free row of the transfer list, for the transfer dialog.
-    int Numeroreg = 1;
-    // The listed substances the user must correlate with the KVT classification ("12,7").
-    QString IdsSubstanciaBenef;
-    // The grids' arrays: rows 0 to 11 are January to December; cells hold texts.
+    // The grids' arrays (rows 0 to 11 are January to December, cells hold texts) and the monthly figures as
+    // carregaValCell last copied them, which the save writes.
     PonteiroMatriz xaMovQuantidade;
     PonteiroMatriz xaMovValor;
+    usina::MesesBeneficiados curMensais;
+    // The line's totals and adjustment text as loaded or last saved.
+    usina::TotaisLinha totaisCarregados;
+    QString strAjusteAnterior;
+    // The owner of the plant chosen, and the listed substances the user must correlate with the KVT
+    // classification ("12,7").
+    QString gstrProprietarioCPF_CNPJ;
+    QString IdsSubstanciaBenef;
     // One row per catalogue substance offered: its grade and contained quantity as the fields hold them.
     QList<usina::SubstanciaBeneficiada> strMatrizSubstancia;
-    // The transfers of the line while it is shown (gstrMatrizTransfBeneficiada), and whether the dialog changed
-    // them since the line was loaded or saved.
+    // The transfers of the line while it is shown (gstrMatrizTransfBeneficiada), its next free row for the
+    // dialog, and whether the dialog changed them since the line was loaded or saved.
     usina::MatrizTransfBeneficiada gstrMatrizTransfBeneficiada;
+    int Numeroreg = 1;
     bool blnTransfAlterada = false;
-    // The monthly figures as carregaValCell last copied them from the grids; the save writes them.
-    usina::MesesBeneficiados curMensais;
-    // The line's totals as loaded or last saved.
-    usina::TotaisLinha totaisCarregados;
-    // The adjustment text as loaded or last saved.
-    QString strAjusteAnterior;
 
     // ---- procedures other modules and dialogs call ------------------------------------------------------
     void carregaValCell();

@@ -51,19 +51,20 @@ void frmProducaoBeneficiadaMP::AdoMovProd_RegistroMovido(int motivo)
 
 void frmProducaoBeneficiadaMP::MontaTela()
 {
-    if (!TdbGridProdDados()->temRegistroAtual()) {
-        LimpaCampos();
-        OperacaoForm = 1;
-        TitulosGrid();
-        return;
-    }
-    {
+    const bool armazenada = TdbGridProdDados()->temRegistroAtual();
+    if (armazenada) {
         const QScopedValueRollback<bool> montando(blnMontandoTela, true);
         CarregaDados(linhaDaLista());
+        // The key of a stored line is not changed here.
+        for (UCComboBox* combo : {cmbUsina(), cmbMinerio(), cmbProdBeneficiado()})
+            combo->setEnabled(false);
+        Habilita_Botao_KVT();
+        return;
     }
-    for (UCComboBox* combo : {cmbUsina(), cmbMinerio(), cmbProdBeneficiado()})
-        combo->setEnabled(false);
-    Habilita_Botao_KVT();
+    // No line stored: the empty new-line state.
+    LimpaCampos();
+    TitulosGrid();
+    OperacaoForm = 1;
 }
 
 void frmProducaoBeneficiadaMP::CarregaDados(const LinhaBeneficiada& linha)

@@ -1,0 +1,69 @@
+#include "unidades/movimento/GradesMovimento.h"
+
+#include "controls/GradeMatriz.h"
+#include "controls/MarcasFalha.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "core/BancoDados.h"
+#include "unidades/movimento/CalculoMovimento.h"
+#include "unidades/movimento/MovimentoMensal.h"
+
+#include <QPushButton>
+#include <QStyle>
+
+namespace zev::mineracao {
+
+void PreparaGradeMensal(GradeMatriz* grade, const PonteiroMatriz& matriz, const FormaGradeMensal& forma)
+{
+    QVector<ColunaGrade> colunas{ColunaGrade(QStringLiteral("Mês"), 404)
+                                     .trava()
+                                     .cabecalhoCentralizado()
+                                     .fundo(CorBotao(grade))
+                                     .comRodape(forma.rodapeMes)};
+    const QColor fundo = CorFundoCampo(grade);
+    for (int c = 1; c < forma.colunas; ++c)
+        colunas << ColunaGrade(QString(), forma.larguraFigura)
+                       .direita()
+                       .formato(kFormatoFigura)
+                       .decimaisLivres()
+                       .maximo(forma.maximo)
+                       .fundo(fundo)
+                       .comRodape(kFiguraZero);
+    grade->defineColunas(colunas);
+    grade->setLinhasCabecalho(forma.linhasCabecalho);
+    // The twelve months and the footer fit without a scroll bar.
+    grade->setAlturaLinhas(210);
+    grade->setSeletoresRegistro(true);
+    grade->setRodapesVisiveis(true);
+    matriz->redimensiona(kMeses, forma.colunas);
+    for (int r = 0; r < kMeses; ++r)
+        matriz->setValor(r, 0, SufixosMeses()[static_cast<size_t>(r)]);
+    grade->setMatriz(matriz);
+    grade->setEnabled(false);
+}
+
+void PreparaCamposMovimento(const QList<ValorMonetario*>& campos, const QList<ValorMonetario*>& calculados,
+                            const QList<UCComboBox*>& listas)
+{
+    for (ValorMonetario* campo : campos)
+        campo->setBackColor(CorFundoCampo(campo));
+    for (ValorMonetario* calculado : calculados) {
+        calculado->setLocked(true);
+        calculado->setEnabled(false);
+    }
+    for (UCComboBox* lista : listas) {
+        lista->setConexao(Conexao());
+        lista->setSorted(false);
+        PintaFundo(lista, CorFundoCampo(lista));
+    }
+}
+
+void PreparaBotoesSubstancia(QPushButton* incluir, QPushButton* excluir)
+{
+    incluir->setToolTip(QStringLiteral("Incluir Substância"));
+    incluir->setIcon(incluir->style()->standardIcon(QStyle::SP_ArrowDown));
+    excluir->setToolTip(QStringLiteral("Excluir Substância"));
+    excluir->setIcon(excluir->style()->standardIcon(QStyle::SP_DialogDiscardButton));
+}
+
+} // namespace zev::mineracao
