@@ -9,22 +9,29 @@ QString ComUnidade(const QString& descricao, const QString& unidade)
     return QStringLiteral("%1 || '  (' || COALESCE(NULLIF(%2, ''), '-') || ')'").arg(descricao, unidade);
 }
 
+// A statement over the report's rows: its two key values first.
+ConsultaLista DoRelatorio(const QString& sql, const ChaveRelatorio& chave, const QVariantList& outros = {})
+{
+    return {sql, QVariantList{chave.declarante, chave.anoBase} + outros};
+}
+
 } // namespace
 
 ConsultaLista ConsultaUsinasComBalanco(const ChaveRelatorio& chave)
 {
-    return {QStringLiteral("SELECT DISTINCT b.IdUsina, u.DescUsina FROM tb_Balanco_Massa b LEFT JOIN tb_Usina u "
-                           "ON u.MineradorCPF_CNPJ = b.MineradorCPF_CNPJ AND u.AnoBaseZev = b.AnoBaseZev "
-                           "AND u.ProprietarioCPF_CNPJ = b.ProprietarioCPF_CNPJ AND u.IdUsina = b.IdUsina "
-                           "WHERE b.MineradorCPF_CNPJ = ? AND b.AnoBaseZev = ? ORDER BY b.IdUsina"),
-            {chave.declarante, chave.anoBase}};
+    return DoRelatorio(QStringLiteral("SELECT DISTINCT b.IdUsina, u.DescUsina FROM tb_Balanco_Massa b LEFT JOIN "
+                                      "tb_Usina u ON u.MineradorCPF_CNPJ = b.MineradorCPF_CNPJ AND u.AnoBaseZev = "
+                                      "b.AnoBaseZev AND u.ProprietarioCPF_CNPJ = b.ProprietarioCPF_CNPJ AND "
+                                      "u.IdUsina = b.IdUsina WHERE b.MineradorCPF_CNPJ = ? AND b.AnoBaseZev = ? "
+                                      "ORDER BY b.IdUsina"),
+                       chave);
 }
 
 ConsultaLista ConsultaUsinasRelatorio(const ChaveRelatorio& chave)
 {
-    return {QStringLiteral("SELECT IdUsina, DescUsina FROM tb_Usina WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
-                           "ORDER BY IdUsina"),
-            {chave.declarante, chave.anoBase}};
+    return DoRelatorio(QStringLiteral("SELECT IdUsina, DescUsina FROM tb_Usina WHERE MineradorCPF_CNPJ = ? AND "
+                                      "AnoBaseZev = ? ORDER BY IdUsina"),
+                       chave);
 }
 
 ConsultaLista ConsultaItensAlimentados(const ChaveRelatorio& chave, const QString& proprietario, qint64 idUsina)

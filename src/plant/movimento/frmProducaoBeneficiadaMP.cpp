@@ -17,6 +17,8 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace zev {
 
 using namespace platform;
@@ -27,10 +29,6 @@ using mineracao::kFormatoFigura;
 namespace {
 
 const QString kLegenda = QStringLiteral("Movimentação da Produção Beneficiada");
-constexpr int kBarraLeft = 6000;
-constexpr int kBarraTop = 10560;
-constexpr int kLarguraBarra = 1815;
-constexpr int kAlturaBarra = 375;
 
 // The dialog the transfer button opens (none until the program or a test gives one).
 AbreTransfBeneficiada g_dialogoTransferencia;
@@ -80,8 +78,9 @@ frmProducaoBeneficiadaMP::frmProducaoBeneficiadaMP(QWidget* parent)
 
 frmProducaoBeneficiadaMP::~frmProducaoBeneficiadaMP()
 {
-    for (QObject* controle : findChildren<QObject*>())
-        controle->disconnect(this);
+    // A grid that ends its pending edit while it is destroyed must not reach the screen's handlers.
+    const QList<QObject*> controles = findChildren<QObject*>();
+    std::for_each(controles.begin(), controles.end(), [this](QObject* c) { c->disconnect(this); });
 }
 
 void frmProducaoBeneficiadaMP::criaControles()
@@ -96,20 +95,20 @@ void frmProducaoBeneficiadaMP::criaControles()
         {fe, T::Moldura, {}, 6000, 4980, 3225, 3540},
         {f1, T::Moldura, {}, 60, 1380, 3105, 1020, 0, fe},
         {fs, T::Moldura, {}, 30, 8580, 5850, 2460},
-        {QStringLiteral("lblUsina"), T::Rotulo, QStringLiteral("Usina:"), 120, 225, 1560, 195, 0, QStringLiteral("fraLinha")},
-        {QStringLiteral("lblMinerio"), T::Rotulo, QStringLiteral("Minério / Produto:"), 120, 585, 1560, 195, 0, QStringLiteral("fraLinha")},
-        {QStringLiteral("Label1"), T::Rotulo, QStringLiteral("Produto Beneficiado:"), 120, 945, 1560, 195, 0, QStringLiteral("fraLinha")},
-        {QStringLiteral("lblEstInicial"), T::Rotulo, QStringLiteral("Estoque Inicial:"), 60, 180, 2400, 195, 0, fe},
-        {QStringLiteral("lblUnidEstoqueInicial"), T::Rotulo, {}, 2520, 420, 600, 195, 0, fe},
-        {QStringLiteral("lblEstFinal"), T::Rotulo, QStringLiteral("Estoque Final Calculado:"), 60, 780, 2400, 195, 0, fe},
-        {QStringLiteral("lblUnidEstoqueFinal"), T::Rotulo, {}, 2520, 1020, 600, 195, 0, fe},
-        {QStringLiteral("Label3"), T::Rotulo, QStringLiteral("Ajuste de Estoque:"), 60, 150, 2400, 195, 0, f1},
-        {QStringLiteral("Label4"), T::Rotulo, QStringLiteral("Estoque Final Real:"), 60, 2520, 2400, 195, 0, fe},
-        {QStringLiteral("Label2"), T::Rotulo, QStringLiteral("Substância(s) a que se refere o Produto Beneficiado:"), 60, 180, 5700, 195, 0, fs},
-        {QStringLiteral("lblTeor"), T::Rotulo, QStringLiteral("Teor:"), 3300, 1500, 660, 195, 0, fs},
-        {QStringLiteral("lblUnidTeor"), T::Rotulo, {}, 3300, 2100, 2460, 195, 0, fs},
-        {QStringLiteral("lblContido"), T::Rotulo, QStringLiteral("Contido:"), 3300, 900, 660, 195, 0, fs},
-        {QStringLiteral("lblUnidContido"), T::Rotulo, {}, 3300, 1200, 2460, 195, 0, fs},
+        ItemRotulo("lblUsina", "Usina:", 120, 225, 1560, "fraLinha"),
+        ItemRotulo("lblMinerio", "Minério / Produto:", 120, 585, 1560, "fraLinha"),
+        ItemRotulo("Label1", "Produto Beneficiado:", 120, 945, 1560, "fraLinha"),
+        ItemRotulo("lblEstInicial", "Estoque Inicial:", 60, 180, 2400, "fraEstoque"),
+        ItemRotulo("lblUnidEstoqueInicial", "", 2520, 420, 600, "fraEstoque"),
+        ItemRotulo("lblEstFinal", "Estoque Final Calculado:", 60, 780, 2400, "fraEstoque"),
+        ItemRotulo("lblUnidEstoqueFinal", "", 2520, 1020, 600, "fraEstoque"),
+        ItemRotulo("Label3", "Ajuste de Estoque:", 60, 150, 2400, "Frame1"),
+        ItemRotulo("Label4", "Estoque Final Real:", 60, 2520, 2400, "fraEstoque"),
+        ItemRotulo("Label2", "Substância(s) a que se refere o Produto Beneficiado:", 60, 180, 5700, "fraSubstancia"),
+        ItemRotulo("lblTeor", "Teor:", 3300, 1500, 660, "fraSubstancia"),
+        ItemRotulo("lblUnidTeor", "", 3300, 2100, 2460, "fraSubstancia"),
+        ItemRotulo("lblContido", "Contido:", 3300, 900, 660, "fraSubstancia"),
+        ItemRotulo("lblUnidContido", "", 3300, 1200, 2460, "fraSubstancia"),
         ItemLista("cmbUsina", "", "DescUsina", "IdUsina", 1740, 165, 6900, "fraLinha"),
         ItemLista("cmbMinerio", "", "DescMinerio", "IdMinerio", 1740, 525, 6900, "fraLinha"),
         {QStringLiteral("cmdCadastrarMinerio"), T::Botao, QStringLiteral("..."), 8700, 525, 375, 315, 0, QStringLiteral("fraLinha")},
@@ -231,7 +230,8 @@ void frmProducaoBeneficiadaMP::ligaCampos()
 
 void frmProducaoBeneficiadaMP::posicionaBarra()
 {
-    PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra);
+    // The tool bar stands beside the substances, under the KVT button (twips).
+    PosicionaBarra(6000, 10560, 1815, 375);
 }
 
 void frmProducaoBeneficiadaMP::resizeEvent(QResizeEvent* evento)

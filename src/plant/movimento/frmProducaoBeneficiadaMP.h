@@ -96,16 +96,14 @@ public:
 
     // The grids' arrays (rows 0 to 11 are January to December, cells hold texts) and the monthly figures as
     // carregaValCell last copied them, which the save writes.
-    PonteiroMatriz xaMovQuantidade;
-    PonteiroMatriz xaMovValor;
+    PonteiroMatriz xaMovQuantidade, xaMovValor;
     usina::MesesBeneficiados curMensais;
     // The line's totals and adjustment text as loaded or last saved.
     usina::TotaisLinha totaisCarregados;
     QString strAjusteAnterior;
     // The owner of the plant chosen, and the listed substances the user must correlate with the KVT
     // classification ("12,7").
-    QString gstrProprietarioCPF_CNPJ;
-    QString IdsSubstanciaBenef;
+    QString gstrProprietarioCPF_CNPJ, IdsSubstanciaBenef;
     // One row per catalogue substance offered: its grade and contained quantity as the fields hold them.
     QList<usina::SubstanciaBeneficiada> strMatrizSubstancia;
     // The transfers of the line while it is shown (gstrMatrizTransfBeneficiada), its next free row for the
@@ -115,33 +113,43 @@ public:
     bool blnTransfAlterada = false;
 
     // ---- procedures other modules and dialogs call ------------------------------------------------------
+    // The grids: the figures taken from the cells, the totals in the footers, the captions, the reset.
     void carregaValCell();
     void SOMATOTAL();
+    void TitulosGrid();
+    void LimpaGridProd();
+    // The stocks, and the totals kept when a line is loaded or saved.
     void EstoqueFinal();
     void EstoqueFinalReal();
     void CarregarVariaveis();
-    void TitulosGrid();
-    void LimpaGridProd();
+    // The substances and their KVT correlation.
     void Habilita_Botao_KVT();
     void lstSubstancia_Click();
-    void cmdTransferencia_Click();
     QList<qint64> substanciasListadas() const;
+    // The transfers to other plants.
+    void cmdTransferencia_Click();
 
 protected:
+    // The save: its checks and questions, then the writes in the frame's transaction.
     bool CriticaGravacao() override;
     bool IncluirRegistro() override { return grava(); }
     bool AlterarRegistro() override { return grava(); }
-    bool ConfirmaExclusao() override;
-    bool ExcluirRegistro() override;
-    QString TituloPerguntaExclusao() const override;
     void AposGravar(int modo) override;
-    void RecarregaAposExcluir() override;
-    void LimpaCampos() override;
+    // Showing a stored line, or the empty new-line state; New, and a report without lines, choose the first plant
+    // and its first fed item.
     void MontaTela() override;
     int QuantidadeRegistros() const override;
-    void InicioComando(int indice) override;
-    void AposNovo() override;
+    void LimpaCampos() override;
     void EntraEstadoVazio() override;
+    void AposNovo() override;
+    // Every command starts from the figures as typed and totalled.
+    void InicioComando(int indice) override;
+    // The delete: the deletion dialog when other chapters hold the product, then the line's rows.
+    QString TituloPerguntaExclusao() const override;
+    bool ConfirmaExclusao() override;
+    bool ExcluirRegistro() override;
+    void RecarregaAposExcluir() override;
+    // The tool bar keeps its place when the window is resized.
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
