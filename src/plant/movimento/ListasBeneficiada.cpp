@@ -1,5 +1,7 @@
 #include "plant/movimento/ListasBeneficiada.h"
 
+#include "core/BancoDados.h"
+
 namespace zev::usina {
 
 namespace {
@@ -118,6 +120,22 @@ ConsultaLista ConsultaProdutosLivres(const ChaveRelatorio& chave, const LinhaBen
                                "ORDER BY p.IdProdutoBeneficiado"),
             valores +
                 QVariantList{chave.declarante, chave.anoBase, linha.proprietario, linha.idUsina, linha.idMinerio}};
+}
+
+bool UsinasDestino(const ChaveRelatorio& chave, const LinhaBeneficiada& linha, QList<UsinaDestino>& usinas,
+                   QSqlError* erro)
+{
+    usinas.clear();
+    Execucao ex;
+    const auto linhas = ex.seleciona(QStringLiteral("SELECT IdUsina, DescUsina, ProprietarioCPF_CNPJ FROM tb_Usina "
+                                                    "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND NOT "
+                                                    "(IdUsina = ? AND ProprietarioCPF_CNPJ = ?) ORDER BY IdUsina"),
+                                     {chave.declarante, chave.anoBase, linha.idUsina, linha.proprietario});
+    if (!linhas)
+        return ex.entregaErro(erro);
+    for (const QVariantList& l : *linhas)
+        usinas << UsinaDestino{l.at(0).toLongLong(), l.at(1).toString(), l.at(2).toString()};
+    return true;
 }
 
 } // namespace zev::usina

@@ -8,6 +8,9 @@
 #include "core/ConsultaLista.h"
 #include "plant/movimento/MovimentoBeneficiado.h"
 
+#include <QList>
+#include <QSqlError>
+
 namespace zev::usina {
 
 // The plants of the report with a mass balance (IdUsina, DescUsina), each once.
@@ -30,6 +33,17 @@ ConsultaLista ConsultaCatalogoSubstancias();
 // carregarProdutoBeneficiado: the products related through the KVT classification to the substances of the input
 // (to any substance when `catalogoInteiro`), without those that already have a line for that plant and input.
 ConsultaLista ConsultaProdutosLivres(const ChaveRelatorio& chave, const LinhaBeneficiada& linha, bool catalogoInteiro);
+
+// The plants a line's product may be sent to: every plant of the report but the line's own (a plant of the same
+// number under another owner stays), by number, with its owner.
+struct UsinaDestino {
+    qint64 idUsina = 0;
+    QString descUsina;
+    QString proprietario;
+    friend bool operator==(const UsinaDestino&, const UsinaDestino&) = default;
+};
+bool UsinasDestino(const ChaveRelatorio& chave, const LinhaBeneficiada& linha, QList<UsinaDestino>& usinas,
+                   QSqlError* erro = nullptr);
 
 // The report's stored lines for the list under the screen, from the data command UsinaMovProducao.
 inline const char* kComandoLinhas = "UsinaMovProducao";

@@ -8,6 +8,7 @@
 #include "core/Numeros.h"
 #include "plant/movimento/CriticaBeneficiada.h"
 #include "plant/movimento/ListasBeneficiada.h"
+#include "plant/movimento/frmBeneficiamentoTransferencia.h"
 #include "platform/Mensagens.h"
 #include "unidades/kvt/ManutencaoKVT.h"
 #include "unidades/movimento/CalculoMovimento.h"
@@ -30,9 +31,6 @@ namespace {
 
 const QString kLegenda = QStringLiteral("Movimentação da Produção Beneficiada");
 
-// The dialog the transfer button opens (none until the program or a test gives one).
-AbreTransfBeneficiada g_dialogoTransferencia;
-
 // A stored figure as its cell shows it: every decimal it has (a stored fraction is not rounded away).
 QString TextoCelula(double valor, bool moeda)
 {
@@ -51,11 +49,6 @@ constexpr FiguraBeneficiada kFiguraVlr[] = {FiguraBeneficiada::ValorVenda, Figur
                                             FiguraBeneficiada::ValorTransfTransformacao};
 
 } // namespace
-
-void frmProducaoBeneficiadaMP::DefineDialogoTransferencia(AbreTransfBeneficiada abre)
-{
-    g_dialogoTransferencia = std::move(abre);
-}
 
 frmProducaoBeneficiadaMP::frmProducaoBeneficiadaMP(QWidget* parent)
     : TelaCapitulo(QStringLiteral("frmProducaoBeneficiadaMP"), kLegenda, parent),
@@ -410,12 +403,16 @@ void frmProducaoBeneficiadaMP::CarregarVariaveis()
 void frmProducaoBeneficiadaMP::cmdTransferencia_Click()
 {
     PintaFundo(botaoTela(QStringLiteral("cmdTransferencia")), CorBotao(this));
-    if (!g_dialogoTransferencia || !linhaCompleta())
+    if (!linhaCompleta())
         return;
     AbridorTransfBeneficiada abridor{
         m_chave,   linhaEscolhida(),           cmbUsina()->Text(), cmbMinerio()->Text(), cmbProdBeneficiado()->Text(),
         Numeroreg, gstrMatrizTransfBeneficiada};
-    if (g_dialogoTransferencia(this, abridor)) {
+    frmBeneficiamentoTransferencia dialogo(abridor, this);
+    dialogo.exec();
+    Numeroreg = abridor.Numeroreg;
+    // A transfer saved or removed changes the line shown.
+    if (dialogo.alterou()) {
         blnTransfAlterada = true;
         habilitaAlteracao();
     }

@@ -29,8 +29,6 @@
 #include <QRadioButton>
 #include <QString>
 
-#include <functional>
-
 namespace zev {
 
 // What the movement screen hands the transfer dialog: the line with the texts its lists show, the next free row
@@ -44,17 +42,12 @@ struct AbridorTransfBeneficiada {
     int Numeroreg = 1;
     usina::MatrizTransfBeneficiada& transferencias;
 };
-// Shows the transfer dialog modally over the screen; true when a transfer was saved or removed.
-using AbreTransfBeneficiada = std::function<bool(QWidget* tela, AbridorTransfBeneficiada& abridor)>;
 
 class frmProducaoBeneficiadaMP : public TelaCapitulo {
     Q_OBJECT
 public:
     explicit frmProducaoBeneficiadaMP(QWidget* parent = nullptr);
     ~frmProducaoBeneficiadaMP() override;
-
-    // The transfer dialog the button "Alimentação das Usinas..." opens.
-    static void DefineDialogoTransferencia(AbreTransfBeneficiada abre);
 
     // Columns of the two grids' arrays (column 0 is the month).
     enum ColunaQtd { QtdProducao = 1, QtdVenda, QtdConsumo, QtdTratamento, QtdTransfTransformacao, kColunasQtd };
