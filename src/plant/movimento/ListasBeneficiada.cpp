@@ -1,6 +1,7 @@
 #include "plant/movimento/ListasBeneficiada.h"
 
 #include "core/BancoDados.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 
 namespace zev::usina {
 
@@ -29,13 +30,6 @@ ConsultaLista ConsultaUsinasComBalanco(const ChaveRelatorio& chave)
                        chave);
 }
 
-ConsultaLista ConsultaUsinasRelatorio(const ChaveRelatorio& chave)
-{
-    return DoRelatorio(QStringLiteral("SELECT IdUsina, DescUsina FROM tb_Usina WHERE MineradorCPF_CNPJ = ? AND "
-                                      "AnoBaseZev = ? ORDER BY IdUsina"),
-                       chave);
-}
-
 ConsultaLista ConsultaItensAlimentados(const ChaveRelatorio& chave, const QString& proprietario, qint64 idUsina)
 {
     return {QStringLiteral("SELECT DISTINCT b.IdMinerio, CASE WHEN m.IdMinerio IS NOT NULL THEN ") +
@@ -59,11 +53,45 @@ ConsultaLista ConsultaTodosItens()
             {}};
 }
 
-ConsultaLista ConsultaTodosProdutos()
+ConsultaLista ConsultaUsinaDaLinha(const ChaveRelatorio& chave, const LinhaBeneficiada& linha)
+{
+    return DoRelatorio(QStringLiteral("SELECT IdUsina, DescUsina FROM tb_Usina WHERE MineradorCPF_CNPJ = ? AND "
+                                      "AnoBaseZev = ? AND ProprietarioCPF_CNPJ = ? AND IdUsina = ?"),
+                       chave, {linha.proprietario, linha.idUsina});
+}
+
+ConsultaLista ConsultaItemDaLinha(const LinhaBeneficiada& linha)
+{
+    const ConsultaLista todos = ConsultaTodosItens();
+    return {QStringLiteral("SELECT * FROM (") + todos.sql + QStringLiteral(") WHERE IdMinerio = ?"), {linha.idMinerio}};
+}
+
+ConsultaLista ConsultaProdutoDaLinha(const LinhaBeneficiada& linha)
 {
     return {QStringLiteral("SELECT IdProdutoBeneficiado AS idProdutoBeneficiado, DescProdutoBeneficiado AS "
-                           "descprodutobeneficiado FROM tb_Produto_Beneficiado ORDER BY IdProdutoBeneficiado"),
-            {}};
+                           "descprodutobeneficiado FROM tb_Produto_Beneficiado WHERE IdProdutoBeneficiado = ?"),
+            {linha.idProduto}};
+}
+
+ConsultaLista ConsultaNomesSubstancias(const QList<qint64>& ids)
+{
+    QStringList marcas;
+    QVariantList valores;
+    for (const qint64 id : ids) {
+        marcas << QStringLiteral("?");
+        valores << id;
+    }
+    return {QStringLiteral("SELECT IdSubstancia, DescSubstancia FROM tb_Substancia WHERE IdSubstancia IN (") +
+                marcas.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY IdSubstancia"),
+            valores};
+}
+
+bool QuantidadeSubstancias(int& quantidade, QSqlError* erro)
+{
+    Execucao ex;
+    const QVariant n = ex.valor(QStringLiteral("SELECT COUNT(*) FROM tb_Substancia"));
+    quantidade = n.toInt();
+    return ex.entregaErro(erro);
 }
 
 ConsultaLista ConsultaSubstanciasDeclaradas(const ChaveRelatorio& chave, qint64 idMinerio)
@@ -120,6 +148,35 @@ ConsultaLista ConsultaProdutosLivres(const ChaveRelatorio& chave, const LinhaBen
                                "ORDER BY p.IdProdutoBeneficiado"),
             valores +
                 QVariantList{chave.declarante, chave.anoBase, linha.proprietario, linha.idUsina, linha.idMinerio}};
+}
+
+ConsultaPorGrupos ConsultaLinhasBeneficiadas(const ChaveRelatorio& chave)
+{
+    // The groups are the report's plants by name, each counted when the list reaches it, so the list reads the
+    // lines it shows whatever the report holds. The plants lead the join (CROSS JOIN keeps them first), so a group
+    // reads its own lines by their key and not the report's.
+    const QString linhas = QStringLiteral(
+        "SELECT h.rowid AS rowid, u.DescUsina, "
+        "CASE WHEN o.IdMinerio IS NOT NULL THEN o.DescMinerio || '(' || coalesce(nullif(o.Unidade, ''), '-') || ')' "
+        "ELSE i.DescProdutoBeneficiado || '  (' || ifnull(i.Unidade, '') || ')' END AS DescMinerio_f, "
+        "b.DescProdutoBeneficiado || '  (' || ifnull(b.Unidade, '') || ')' AS DescProdutoBeneficiado_f, "
+        "h.AnoBaseZev, h.EstoqueFinal, h.EstoqueInicial, h.IdMinerio, h.IdProdutoBeneficiado, h.IdUsina, "
+        "h.MineradorCPF_CNPJ, h.ProprietarioCPF_CNPJ, h.AjusteEstoque, h.SinalAjusteEstoque "
+        "FROM tb_Usina u CROSS JOIN tb_Mov_Producao_Beneficiada_Minerio h ON h.MineradorCPF_CNPJ = u.MineradorCPF_CNPJ "
+        "AND h.AnoBaseZev = u.AnoBaseZev AND h.ProprietarioCPF_CNPJ = u.ProprietarioCPF_CNPJ AND h.IdUsina = u.IdUsina "
+        "LEFT JOIN tb_Minerio o ON o.IdMinerio = h.IdMinerio "
+        "LEFT JOIN tb_Produto_Beneficiado b ON b.IdProdutoBeneficiado = h.IdProdutoBeneficiado "
+        "LEFT JOIN tb_Produto_Beneficiado i ON i.IdProdutoBeneficiado = h.IdMinerio "
+        "WHERE u.MineradorCPF_CNPJ = ? AND u.AnoBaseZev = ? AND u.IdUsina IN (SELECT value FROM json_each(?)) "
+        "ORDER BY DescProdutoBeneficiado_f COLLATE PTBR, h.rowid LIMIT ? OFFSET ?");
+    const QString contagem = QStringLiteral(
+        "SELECT count(*) FROM tb_Usina u CROSS JOIN tb_Mov_Producao_Beneficiada_Minerio h ON h.MineradorCPF_CNPJ = "
+        "u.MineradorCPF_CNPJ AND h.AnoBaseZev = u.AnoBaseZev AND h.ProprietarioCPF_CNPJ = u.ProprietarioCPF_CNPJ "
+        "AND h.IdUsina = u.IdUsina WHERE u.MineradorCPF_CNPJ = ? AND u.AnoBaseZev = ? "
+        "AND u.IdUsina IN (SELECT value FROM json_each(?))");
+    return {ConsultaUnidadesPorNome(chave, QStringLiteral("tb_Usina"), QStringLiteral("IdUsina"),
+                                    QStringLiteral("DescUsina")),
+            DoRelatorio(linhas, chave), DoRelatorio(contagem, chave)};
 }
 
 bool UsinasDestino(const ChaveRelatorio& chave, const LinhaBeneficiada& linha, QList<UsinaDestino>& usinas,

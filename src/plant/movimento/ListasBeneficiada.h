@@ -15,14 +15,20 @@ namespace zev::usina {
 
 // The plants of the report with a mass balance (IdUsina, DescUsina), each once.
 ConsultaLista ConsultaUsinasComBalanco(const ChaveRelatorio& chave);
-// Every plant of the report (IdUsina, DescUsina).
-ConsultaLista ConsultaUsinasRelatorio(const ChaveRelatorio& chave);
 // The items fed to a plant of an owner: those of its mass-balance rows (IdMinerio, DescMinerio), by id.
 ConsultaLista ConsultaItensAlimentados(const ChaveRelatorio& chave, const QString& proprietario, qint64 idUsina);
 // Every ore and every product (IdMinerio, DescMinerio), by id.
 ConsultaLista ConsultaTodosItens();
-// Every product with its bare description (idProdutoBeneficiado, descprodutobeneficiado).
-ConsultaLista ConsultaTodosProdutos();
+
+// The lists holding only what a stored line names, for the locked lists that show it: its plant, its input with
+// its unit, its product with the bare name.
+ConsultaLista ConsultaUsinaDaLinha(const ChaveRelatorio& chave, const LinhaBeneficiada& linha);
+ConsultaLista ConsultaItemDaLinha(const LinhaBeneficiada& linha);
+ConsultaLista ConsultaProdutoDaLinha(const LinhaBeneficiada& linha);
+// The names of some substances of the catalogue (IdSubstancia, DescSubstancia).
+ConsultaLista ConsultaNomesSubstancias(const QList<qint64>& ids);
+// The number of substances of the catalogue.
+bool QuantidadeSubstancias(int& quantidade, QSqlError* erro = nullptr);
 
 // The substances offered for an input (IdSubstancia, DescSubstancia_f): those declared for the ore in raw
 // production, or for the product at any plant of the report; the caller offers the whole catalogue when none is.
@@ -45,7 +51,10 @@ struct UsinaDestino {
 bool UsinasDestino(const ChaveRelatorio& chave, const LinhaBeneficiada& linha, QList<UsinaDestino>& usinas,
                    QSqlError* erro = nullptr);
 
-// The report's stored lines for the list under the screen, from the data command UsinaMovProducao.
-inline const char* kComandoLinhas = "UsinaMovProducao";
+// The report's stored lines for the list under the screen, read by groups: the lines of the plants of one name (the
+// group's key: a JSON array of their numbers, counted when the list reaches it), the columns of the data command
+// "UsinaMovProducao" after each line's row id. Plants in the order of their names, the lines of one plant in the
+// order of the product's text. The names are compared once for each plant, not for each pair of lines.
+ConsultaPorGrupos ConsultaLinhasBeneficiadas(const ChaveRelatorio& chave);
 
 } // namespace zev::usina

@@ -149,13 +149,13 @@ void frmProducaoBeneficiadaMP::criaControles()
     connect(lista, &GradeLista::RegistroMovido, this, &frmProducaoBeneficiadaMP::AdoMovProd_RegistroMovido);
     {
         const QScopedValueRollback<bool> consultando(blnIgnoraMovimento, true);
-        if (!lista->abreComando(m_chave, QLatin1String(kComandoLinhas)))
+        if (!lista->abreGrupos(ConsultaLinhasBeneficiadas(m_chave)))
             MostraErro(lista->ultimoErro());
     }
     // The catalogue's substances, counted once: an offer of all of them is the whole catalogue.
-    preenche(cmbSubstancia(), ConsultaCatalogoSubstancias());
-    intQtdSubstancias = cmbSubstancia()->ListCount();
-    cmbSubstancia()->Clear();
+    QSqlError erro;
+    if (!QuantidadeSubstancias(intQtdSubstancias, &erro))
+        MostraErro(erro);
     posicionaBarra();
 }
 

@@ -27,7 +27,7 @@ const QString kLegenda = QStringLiteral("Movimentação da Produção Beneficiad
 
 int frmProducaoBeneficiadaMP::QuantidadeRegistros() const
 {
-    return TdbGridProdDados()->totalRegistros();
+    return TdbGridProdDados()->registrosContados();
 }
 
 LinhaBeneficiada frmProducaoBeneficiadaMP::linhaDaLista() const
@@ -69,12 +69,13 @@ void frmProducaoBeneficiadaMP::MontaTela()
 
 void frmProducaoBeneficiadaMP::CarregaDados(const LinhaBeneficiada& linha)
 {
-    // A stored line is shown against the whole lists (a plant without a balance, a product with its bare name).
+    // A stored line is shown in lists that hold what it names (a plant without a balance too, the product with its
+    // bare name); New fills them again for a choice.
     for (UCComboBox* combo : {cmbUsina(), cmbMinerio(), cmbProdBeneficiado()})
         combo->Clear();
-    preenche(cmbUsina(), ConsultaUsinasRelatorio(m_chave));
-    preenche(cmbMinerio(), ConsultaTodosItens());
-    preenche(cmbProdBeneficiado(), ConsultaTodosProdutos());
+    preenche(cmbUsina(), ConsultaUsinaDaLinha(m_chave, linha));
+    preenche(cmbMinerio(), ConsultaItemDaLinha(linha));
+    preenche(cmbProdBeneficiado(), ConsultaProdutoDaLinha(linha));
     LimpaCampos_ComboProdBenef();
     cmbUsina()->SelecionarItem(linha.idUsina);
     gstrProprietarioCPF_CNPJ = linha.proprietario;
@@ -281,13 +282,16 @@ void frmProducaoBeneficiadaMP::Montar_Substancia(const QList<SubstanciaBeneficia
     rotulo(QStringLiteral("lblUnidContido"))->clear();
     rotulo(QStringLiteral("lblUnidTeor"))->clear();
     strMatrizSubstancia = gravadas;
-    // The stored substances, with their names from the catalogue list.
+    // The stored substances, with their names from the catalogue.
     UCComboBox catalogo;
     catalogo.setConexao(Conexao());
     catalogo.setCampoItem(QStringLiteral("IdSubstancia"));
     catalogo.setCampoTexto(QStringLiteral("DescSubstancia"));
-    if (!gravadas.isEmpty())
-        preenche(&catalogo, ConsultaCatalogoSubstancias());
+    QList<qint64> ids;
+    for (const SubstanciaBeneficiada& s : gravadas)
+        ids << s.idSubstancia;
+    if (!ids.isEmpty())
+        preenche(&catalogo, ConsultaNomesSubstancias(ids));
     for (const SubstanciaBeneficiada& s : gravadas) {
         const int i = catalogo.SelecionarItem(s.idSubstancia);
         auto* item = new QListWidgetItem(i >= 0 ? catalogo.list(i) : QString::number(s.idSubstancia));
