@@ -307,6 +307,11 @@ void TstFrmBeneficiamentoTransferencia::gravadasComALinha()
              QStringLiteral("Havendo Transferência entre Usinas, será necessário alimentar a usina de Destino antes de "
                             "efetuar qualquer movimentação deste. Para alimentá-la, basta ir à tela: "
                             "'Alimentação/Balanço de Massa da Usina'."));
+    // The transfers stored, the line is no longer changed: a later Save on it writes and tells nothing.
+    QCOMPARE(tela->OperacaoForm, 0);
+    m_programa->mensagens().limpa();
+    tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+    QVERIFY(m_programa->mensagens().mostradas().isEmpty());
     QCOMPARE(
         linhasUnidas(Conexao(), QStringLiteral("SELECT IdUsinaDestino, Quantidade FROM tb_Transferencia_entre_Usinas")),
         QStringList{QString::number(m_u.c) + QStringLiteral("|40")});

@@ -115,6 +115,7 @@ void TstFrmProducaoBeneficiadaMP::gravaLinha()
     m.estoqueInicial = 10;
     m.estoqueFinal = 1010;
     m.meses[F::QtdProducao][0] = 1300;
+    m.meses[F::QtdProducao][1] = 1234.6;
     m.meses[F::QtdVenda][2] = 300;
     m.meses[F::ValorVenda][2] = 1234.5;
     m.substancias = {{kSubFerro, 65.5, 850}};
@@ -176,9 +177,11 @@ void TstFrmProducaoBeneficiadaMP::linhaGravadaMostradaDeNovo()
     QCOMPARE(tela->cmbProdBeneficiado()->Text(), QStringLiteral("Sinter feed"));
     QVERIFY(!tela->cmbUsina()->isEnabled());
     QCOMPARE(tela->xaMovQuantidade->texto(0, Tela::QtdProducao), QStringLiteral("1.300"));
+    // A stored fraction is shown as stored, not rounded to a whole number (and so saved back unchanged).
+    QCOMPARE(tela->xaMovQuantidade->texto(1, Tela::QtdProducao), QStringLiteral("1.234,6"));
     QCOMPARE(tela->xaMovValor->texto(2, Tela::ValorVenda), QStringLiteral("1.234,50"));
     QCOMPARE(tela->TDBGridMovBeneficiada()->rodape(Tela::QtdVenda), QStringLiteral("300,00"));
-    QCOMPARE(tela->txtEstFinal()->Text(), QStringLiteral("1.010"));
+    QCOMPARE(tela->TDBGridMovBeneficiada()->rodape(Tela::QtdProducao), QStringLiteral("2.534,60"));
     QCOMPARE(tela->lstSubstancia()->count(), 1);
     QCOMPARE(tela->txtResMedCont()->Text(), QStringLiteral("850,00"));
 }
