@@ -86,6 +86,7 @@ private Q_SLOTS:
     void alteracaoComDependentes_data();
     void alteracaoComDependentes();
     void exclusao();
+    void substancias();
 
 private:
     // Stores the line A / hematite / sinter feed with sales in March and iron listed.
@@ -260,6 +261,43 @@ void TstFrmProducaoBeneficiadaMP::exclusao()
           QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia")})
         QCOMPARE(contaLinhas(Conexao(), t, QStringLiteral("1 = 1")), 0);
     QCOMPARE(tela->OperacaoForm, 1);
+}
+
+void TstFrmProducaoBeneficiadaMP::substancias()
+{
+    gravaLinha();
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"),
+                             {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
+                              {QStringLiteral("IdUsina"), m_u.a},
+                              {QStringLiteral("IdMinerio"), kHematitico},
+                              {QStringLiteral("IdProdutoBeneficiado"), kSinter},
+                              {QStringLiteral("IdSubstancia"), kSubFerro},
+                              {QStringLiteral("IdSubstanciaKVT"), 1},
+                              {QStringLiteral("Percentual"), 100}});
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    // A substance given in litres does not fit an ore given in tonnes.
+    maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("ÁGUA MINERAL"));
+    maos.clica(QStringLiteral("cmdIncluirSubstancia"));
+    QCOMPARE(m_programa->mensagens().ultima().text,
+             QStringLiteral("Unidade da Substancia Selecionada não corresponde à do Minério Informado"));
+    QCOMPARE(tela->lstSubstancia()->count(), 1);
+    // Copper is not related to sinter feed through the classification: the save refuses it.
+    maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("COBRE"));
+    maos.clica(QStringLiteral("cmdIncluirSubstancia"));
+    QCOMPARE(tela->lstSubstancia()->count(), 2);
+    QCOMPARE(tela->OperacaoForm, 2);
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(m_programa->mensagens().ultima().text,
+             QStringLiteral("As substâncias COBRE possuem substâncias KVT diferente da substância KVT do Produto "
+                            "Beneficiado, exclua-as."));
+    // Taking iron off the list deletes its correlation at once.
+    tela->lstSubstancia()->setCurrentRow(0);
+    maos.clica(QStringLiteral("cmdExcluirSubstancia"));
+    QCOMPARE(
+        contaLinhas(Conexao(), QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"), QStringLiteral("1 = 1")),
+        0);
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaMP)

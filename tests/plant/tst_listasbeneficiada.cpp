@@ -43,6 +43,7 @@ private Q_SLOTS:
     void produtosLivres();
     void substanciasDeclaradas();
     void usinasDestino();
+    void substanciasInvalidas();
     void linhasPorUsina();
 
 private:
@@ -134,6 +135,20 @@ void TstListasBeneficiada::usinasDestino()
     QVERIFY(UsinasDestino(R1, LinhaA(m_u), usinas));
     QCOMPARE(usinas, (QList<UsinaDestino>{{m_u.b, QStringLiteral("USINA B"), kDonoMov},
                                           {m_u.c, QStringLiteral("USINA C"), kDonoMov}}));
+}
+
+void TstListasBeneficiada::substanciasInvalidas()
+{
+    // Iron relates to sinter feed through the classification; copper and water do not.
+    QString invalidas;
+    QVERIFY(SubstanciasInvalidas(kSinter,
+                                 {{kSubCobre, QStringLiteral("COBRE")},
+                                  {kSubFerro, QStringLiteral("FERRO")},
+                                  {4, QStringLiteral("ÁGUA MINERAL")}},
+                                 invalidas));
+    QCOMPARE(invalidas, QStringLiteral("COBRE, ÁGUA MINERAL"));
+    QVERIFY(SubstanciasInvalidas(kSinter, {{kSubFerro, QStringLiteral("FERRO")}}, invalidas));
+    QVERIFY(invalidas.isEmpty());
 }
 
 void TstListasBeneficiada::linhasPorUsina()

@@ -1,7 +1,9 @@
 #include "plant/movimento/ListasBeneficiada.h"
 
 #include "core/BancoDados.h"
+
 #include "unidades/dadosbasicos/ListasUnidade.h"
+#include <QSet>
 
 namespace zev::usina {
 
@@ -177,6 +179,38 @@ ConsultaPorGrupos ConsultaLinhasBeneficiadas(const ChaveRelatorio& chave)
     return {ConsultaUnidadesPorNome(chave, QStringLiteral("tb_Usina"), QStringLiteral("IdUsina"),
                                     QStringLiteral("DescUsina")),
             DoRelatorio(linhas, chave), DoRelatorio(contagem, chave)};
+}
+
+bool UnidadeReservaSubstancia(qint64 idSubstancia, QString& unidade, QSqlError* erro)
+{
+    Execucao ex;
+    unidade =
+        ex.valor(QStringLiteral("SELECT UnidadeReserva FROM tb_Substancia WHERE IdSubstancia = ?"), {idSubstancia})
+            .toString();
+    return ex.entregaErro(erro);
+}
+
+bool SubstanciasInvalidas(qint64 idProduto, const QList<std::pair<qint64, QString>>& substancias, QString& invalidas,
+                          QSqlError* erro)
+{
+    invalidas.clear();
+    Execucao ex;
+    const auto relacionadas = ex.seleciona(
+        QStringLiteral("SELECT DISTINCT z.IdSubstancia FROM tb_Relacao_Substancia_KVT_Produto_Beneficiado p "
+                       "JOIN tb_Relacao_Substancia_ZEV_KVT z ON z.IdSubstanciaKVT = p.IdSubstanciaKVT "
+                       "WHERE p.IdProdutoBeneficiado = ?"),
+        {idProduto});
+    if (!relacionadas)
+        return ex.entregaErro(erro);
+    QSet<qint64> ids;
+    for (const QVariantList& l : *relacionadas)
+        ids.insert(l.at(0).toLongLong());
+    QStringList nomes;
+    for (const auto& [id, nome] : substancias)
+        if (!ids.contains(id))
+            nomes << nome;
+    invalidas = nomes.join(QStringLiteral(", "));
+    return true;
 }
 
 bool UsinasDestino(const ChaveRelatorio& chave, const LinhaBeneficiada& linha, QList<UsinaDestino>& usinas,

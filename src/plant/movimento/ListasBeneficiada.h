@@ -9,7 +9,10 @@
 #include "plant/movimento/MovimentoBeneficiado.h"
 
 #include <QList>
+#include <QString>
+
 #include <QSqlError>
+#include <utility>
 
 namespace zev::usina {
 
@@ -29,6 +32,14 @@ ConsultaLista ConsultaProdutoDaLinha(const LinhaBeneficiada& linha);
 ConsultaLista ConsultaNomesSubstancias(const QList<qint64>& ids);
 // The number of substances of the catalogue.
 bool QuantidadeSubstancias(int& quantidade, QSqlError* erro = nullptr);
+
+// The reserve unit of a substance of the catalogue (empty when it has none).
+bool UnidadeReservaSubstancia(qint64 idSubstancia, QString& unidade, QSqlError* erro = nullptr);
+
+// SubstanciasInvalidas: the names of the substances given (in their order) that no KVT substance relates to the
+// product, joined by ", "; empty when all relate.
+bool SubstanciasInvalidas(qint64 idProduto, const QList<std::pair<qint64, QString>>& substancias, QString& invalidas,
+                          QSqlError* erro = nullptr);
 
 // The substances offered for an input (IdSubstancia, DescSubstancia_f): those declared for the ore in raw
 // production, or for the product at any plant of the report; the caller offers the whole catalogue when none is.

@@ -217,6 +217,8 @@ void frmProducaoBeneficiadaMP::ligaCampos()
             &frmProducaoBeneficiadaMP::cmdExcluirSubstancia_Click);
     connect(lstSubstancia(), &QListWidget::itemClicked, this, [this] { lstSubstancia_Click(); });
     connect(txtResMedCont(), &ValorMonetario::Change, this, &frmProducaoBeneficiadaMP::txtResMedCont_Change);
+    connect(botaoTela(QStringLiteral("cmdSubstanciaKVT")), &QPushButton::clicked, this,
+            &frmProducaoBeneficiadaMP::cmdSubstanciaKVT_Click);
     connect(botaoTela(QStringLiteral("cmdTransferencia")), &QPushButton::clicked, this,
             &frmProducaoBeneficiadaMP::cmdTransferencia_Click);
 }

@@ -174,6 +174,7 @@ private:
     void cmdExcluirSubstancia_Click();
     void Preenche_Substancia();
     void txtResMedCont_Change();
+    void cmdSubstanciaKVT_Click();
     usina::SubstanciaBeneficiada* linhaMatriz(qint64 idSubstancia);
 
     ChaveRelatorio m_chave;

@@ -8,6 +8,7 @@
 #include "plant/movimento/frmProducaoBeneficiadaMP.h"
 #include "platform/Mensagens.h"
 #include "unidades/kvt/ManutencaoKVT.h"
+#include "unidades/kvt/frmSubstanciaKVT.h"
 #include "unidades/movimento/CalculoMovimento.h"
 
 #include <QScopedValueRollback>
@@ -314,6 +315,20 @@ void frmProducaoBeneficiadaMP::cmdIncluirSubstancia_Click()
     if (cmbSubstancia()->ListIndex() < 0)
         return;
     const qint64 id = cmbSubstancia()->ItemData(cmbSubstancia()->ListIndex());
+    // A substance given in another unit than the ore's is refused; one without a unit, and any substance of a
+    // product received as input, pass.
+    QString unidade;
+    QSqlError erro;
+    if (!UnidadeReservaSubstancia(id, unidade, &erro)) {
+        MostraErro(erro);
+        return;
+    }
+    if (!strUnidadeMinerio.isEmpty() && !unidade.trimmed().isEmpty() &&
+        unidade.trimmed() != strUnidadeMinerio.trimmed()) {
+        MsgBox(QStringLiteral("Unidade da Substancia Selecionada não corresponde à do Minério Informado"), vbCritical,
+               kLegenda);
+        return;
+    }
     if (substanciasListadas().contains(id))
         return;
     auto* item = new QListWidgetItem(cmbSubstancia()->Text());
@@ -334,6 +349,15 @@ void frmProducaoBeneficiadaMP::cmdExcluirSubstancia_Click()
     if (item == nullptr)
         return;
     const qint64 id = item->data(Qt::UserRole).toLongLong();
+    // The substance's KVT correlation goes at once (its own transaction), not with the next save.
+    QSqlError erro;
+    const LinhaBeneficiada l = linhaEscolhida();
+    if (!mineracao::Excluir_Registro_Substancia_KVT(
+            mineracao::OrigemKVT::Beneficiada, m_chave,
+            mineracao::ChaveKVT::beneficiada(l.proprietario, l.idUsina, l.idMinerio, l.idProduto), {id}, &erro)) {
+        MostraErro(erro);
+        return;
+    }
     *linhaMatriz(id) = SubstanciaBeneficiada{id, std::nullopt, std::nullopt};
     delete lstSubstancia()->takeItem(lstSubstancia()->row(item));
     for (ValorMonetario* campo : {txtResMedCont(), txtResMedTeor()})
@@ -374,6 +398,15 @@ void frmProducaoBeneficiadaMP::Habilita_Botao_KVT()
     botaoTela(QStringLiteral("cmdSubstanciaKVT"))->setVisible(!IdsSubstanciaBenef.isEmpty());
 }
 
+void frmProducaoBeneficiadaMP::cmdSubstanciaKVT_Click()
+{
+    const LinhaBeneficiada l = linhaEscolhida();
+    AbridorKVT abridor{m_chave, mineracao::ChaveKVT::beneficiada(l.proprietario, l.idUsina, l.idMinerio, l.idProduto),
+                       IdsSubstanciaBenef, [this] { Habilita_Botao_KVT(); },
+                       [this] { SetaTooBox(botaoTela(QStringLiteral("cmdSubstanciaKVT"))); }};
+    AbreCorrelacaoKVT(mineracao::OrigemKVT::Beneficiada, abridor, this);
+}
+
 // ---- the frame's hooks ---------------------------------------------------------------------------------------
 
 void frmProducaoBeneficiadaMP::InicioComando(int)
@@ -407,6 +440,21 @@ bool frmProducaoBeneficiadaMP::CriticaGravacao()
             Falha::Numero(109).pinta({QStringLiteral("txtEstInicial")}).focaliza(QStringLiteral("txtEstInicial")));
     if (lstSubstancia()->count() == 0)
         return Aceita(Falha::Numero(109).pinta({QStringLiteral("cmbSubstancia")}));
+    QList<std::pair<qint64, QString>> listadas;
+    for (int i = 0; i < lstSubstancia()->count(); ++i)
+        listadas << std::pair{lstSubstancia()->item(i)->data(Qt::UserRole).toLongLong(),
+                              lstSubstancia()->item(i)->text()};
+    QString invalidas;
+    QSqlError erro;
+    if (!SubstanciasInvalidas(linhaEscolhida().idProduto, listadas, invalidas, &erro)) {
+        MostraErro(erro);
+        return false;
+    }
+    if (!invalidas.isEmpty())
+        return Aceita(Falha::Texto(QStringLiteral("As substâncias ") + invalidas +
+                                   QStringLiteral(" possuem substâncias KVT diferente da substância KVT do Produto "
+                                                  "Beneficiado, exclua-as."))
+                          .pinta({QStringLiteral("lstSubstancia")}));
     const FalhaTransferencias transferencias = ErroEmTransferencia(
         curMensais, m_opcoes.retiraTransferencias ? MatrizTransfBeneficiada{} : gstrMatrizTransfBeneficiada);
     if (transferencias != FalhaTransferencias::Nenhuma) {
@@ -420,7 +468,6 @@ bool frmProducaoBeneficiadaMP::CriticaGravacao()
     if (OperacaoForm != 2)
         return true;
     DependenciasBeneficiada dependencias;
-    QSqlError erro;
     if (!ExisteDependencia(m_chave, linhaEscolhida(), totaisCarregados, TotaisLinha::de(curMensais), dependencias,
                            &erro)) {
         MostraErro(erro);
