@@ -8,6 +8,7 @@
 #include "core/Falha.h"
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
+#include "unidades/movimento/GradesMovimento.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -73,18 +74,10 @@ frmBeneficiamentoTransferencia::frmBeneficiamentoTransferencia(AbridorTransfBene
     }
     PintaFundo(txtQuantidade(), CorFundoCampo(this));
     m_barra = criaBarra(QStringLiteral("tlbTransferencia"));
-    const QStringList dicas = {QStringLiteral("Adicionar Alimentação"), QStringLiteral("Salvar"),
-                               QStringLiteral("Excluir Alimentação"), QStringLiteral("Cancelar")};
-    for (int i = 0; i < dicas.size(); ++i)
-        BotaoBarra(m_barra, 2 * i + 1)->setToolTip(dicas.at(i));
+    mineracao::DicasBarraAlimentacao(m_barra);
     GradeFlex* grade = msfgTransferencia();
-    grade->setColunas(3);
-    grade->setLinhasFixas(1);
+    mineracao::PreparaListaAlimentacao(grade, {400, 5980, 1500}, 2);
     grade->setLinhas(2);
-    const int larguras[] = {400, 5980, 1500};
-    for (int c = 0; c < 3; ++c)
-        grade->setLarguraColuna(c, larguras[c]);
-    grade->setAlinhamentoColuna(2, Qt::AlignRight | Qt::AlignVCenter);
     botaoTela(QStringLiteral("cmdUsina"))->setToolTip(QStringLiteral("Cadastrar Usina"));
     botaoTela(QStringLiteral("cmdUsina"))->setVisible(static_cast<bool>(g_cadastroUsina));
 

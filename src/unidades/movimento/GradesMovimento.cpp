@@ -1,6 +1,8 @@
 #include "unidades/movimento/GradesMovimento.h"
 
+#include "controls/GradeFlex.h"
 #include "controls/GradeMatriz.h"
+#include "controls/MaquinaModos.h"
 #include "controls/MarcasFalha.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
@@ -10,6 +12,7 @@
 
 #include <QPushButton>
 #include <QStyle>
+#include <QToolBar>
 
 namespace zev::mineracao {
 
@@ -56,6 +59,23 @@ void PreparaCamposMovimento(const QList<ValorMonetario*>& campos, const QList<Va
         lista->setSorted(false);
         PintaFundo(lista, CorFundoCampo(lista));
     }
+}
+
+void DicasBarraAlimentacao(QToolBar* barra)
+{
+    const QStringList dicas = {QStringLiteral("Adicionar Alimentação"), QStringLiteral("Salvar"),
+                               QStringLiteral("Excluir Alimentação"), QStringLiteral("Cancelar")};
+    for (int i = 0; i < dicas.size(); ++i)
+        BotaoBarra(barra, 2 * i + 1)->setToolTip(dicas.at(i));
+}
+
+void PreparaListaAlimentacao(GradeFlex* grade, const QList<int>& larguras, int colunaQuantidade)
+{
+    grade->setColunas(int(larguras.size()));
+    grade->setLinhasFixas(1);
+    for (int c = 0; c < larguras.size(); ++c)
+        grade->setLarguraColuna(c, larguras.at(c));
+    grade->setAlinhamentoColuna(colunaQuantidade, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void PreparaBotoesSubstancia(QPushButton* incluir, QPushButton* excluir)

@@ -10,9 +10,11 @@
 #include <QList>
 
 class QPushButton;
+class QToolBar;
 
 namespace zev {
 
+class GradeFlex;
 class GradeMatriz;
 class UCComboBox;
 class ValorMonetario;
@@ -35,6 +37,11 @@ void PreparaGradeMensal(GradeMatriz* grade, const PonteiroMatriz& matriz, const 
 // disabled, the lists on the shared connection in the order of their codes.
 void PreparaCamposMovimento(const QList<ValorMonetario*>& campos, const QList<ValorMonetario*>& calculados,
                             const QList<UCComboBox*>& listas);
+
+// The plant-feed dialogs of the movement screens: the tooltips of their tool bar, and their list of plants with one
+// fixed heading row, the columns of the widths given (twips) and the quantity column right-aligned.
+void DicasBarraAlimentacao(QToolBar* barra);
+void PreparaListaAlimentacao(GradeFlex* grade, const QList<int>& larguras, int colunaQuantidade);
 
 // The substance buttons: their icons and tooltips.
 void PreparaBotoesSubstancia(QPushButton* incluir, QPushButton* excluir);
