@@ -87,6 +87,8 @@ private Q_SLOTS:
     void alteracaoComDependentes();
     void exclusao();
     void substancias();
+    void colunaDeTransferenciaEsvaziada_data();
+    void colunaDeTransferenciaEsvaziada();
 
 private:
     // Stores the line A / hematite / sinter feed with sales in March and iron listed.
@@ -298,6 +300,48 @@ void TstFrmProducaoBeneficiadaMP::substancias()
     QCOMPARE(
         contaLinhas(Conexao(), QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"), QStringLiteral("1 = 1")),
         0);
+}
+
+void TstFrmProducaoBeneficiadaMP::colunaDeTransferenciaEsvaziada_data()
+{
+    QTest::addColumn<int>("resposta");
+    QTest::newRow("Yes drops the transfers with the save") << int(vbYes);
+    QTest::newRow("No keeps them and the save stops") << int(vbNo);
+}
+
+void TstFrmProducaoBeneficiadaMP::colunaDeTransferenciaEsvaziada()
+{
+    QFETCH(int, resposta);
+    MovimentoBeneficiado m;
+    m.estoqueInicial = 0;
+    m.meses[F::QtdProducao][0] = 100;
+    m.meses[F::QtdTratamento][0] = 40;
+    m.substancias = {{kSubFerro, std::nullopt, std::nullopt}};
+    m.transferencias = {{m_u.b, QStringLiteral("USINA B"), 40, kDonoMov}};
+    QVERIFY(GravaMovimentoBeneficiado(R1, LinhaA(m_u), m, {}));
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    maos.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdTratamento, QStringLiteral("0"));
+    m_programa->mensagens().responde({resposta});
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(m_programa->mensagens().mostradas().first().text,
+             QStringLiteral("As informações de alimentação da usina referentes à transferência p/ tratatamento serão "
+                            "excluídas. Deseja prosseguir?"));
+    const int transferencias =
+        contaLinhas(Conexao(), QStringLiteral("tb_Transferencia_entre_Usinas"), QStringLiteral("1 = 1"));
+    if (resposta == vbYes) {
+        QCOMPARE(transferencias, 0);
+        QVERIFY(Textos(m_programa->mensagens()).contains(QStringLiteral("Registro alterado.")));
+    } else {
+        QCOMPARE(transferencias, 1);
+        QCOMPARE(m_programa->mensagens().ultima().text,
+                 QStringLiteral("Quantidade de Transferência Informada não corresponde à cadastrada em Dados de "
+                                "Alimentação das Usinas."));
+        QCOMPARE(
+            contaLinhas(Conexao(), QStringLiteral("tb_Mov_Producao_Beneficiada_Tratamento"), QStringLiteral("1 = 1")),
+            1);
+    }
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaMP)
