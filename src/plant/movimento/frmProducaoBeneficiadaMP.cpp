@@ -10,6 +10,7 @@
 #include "plant/movimento/ListasBeneficiada.h"
 #include "plant/movimento/frmBeneficiamentoTransferencia.h"
 #include "platform/Mensagens.h"
+#include "unidades/catalogos/frmCadastroCatalogo.h"
 #include "unidades/kvt/ManutencaoKVT.h"
 #include "unidades/movimento/CalculoMovimento.h"
 #include "unidades/movimento/GradesMovimento.h"
@@ -217,6 +218,9 @@ void frmProducaoBeneficiadaMP::ligaCampos()
             &frmProducaoBeneficiadaMP::cmdExcluirSubstancia_Click);
     connect(lstSubstancia(), &QListWidget::itemClicked, this, [this] { lstSubstancia_Click(); });
     connect(txtResMedCont(), &ValorMonetario::Change, this, &frmProducaoBeneficiadaMP::txtResMedCont_Change);
+    // The ore catalogue's dialog, not modal; nothing is read again after it.
+    connect(botaoTela(QStringLiteral("cmdCadastrarMinerio")), &QPushButton::clicked, this,
+            [this] { frmCadastroMinerio::Mostra(this); });
     connect(botaoTela(QStringLiteral("cmdSubstanciaKVT")), &QPushButton::clicked, this,
             &frmProducaoBeneficiadaMP::cmdSubstanciaKVT_Click);
     connect(botaoTela(QStringLiteral("cmdTransferencia")), &QPushButton::clicked, this,
