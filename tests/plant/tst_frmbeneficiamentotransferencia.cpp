@@ -146,6 +146,8 @@ void TstFrmBeneficiamentoTransferencia::incluiAlteraExclui()
     QVERIFY(d.alterou());
     QCOMPARE(a.Numeroreg, 3);
     QCOMPARE(Barra(&d), QStringLiteral("1010"));
+    Captura(&d, QStringLiteral("transferencia-beneficiada"));
+    VERIFICA_LAYOUT(&d);
 
     // A key in the quantity of the transfer shown starts its change; Save shows nothing.
     d.msfgTransferencia()->setLinhaAtual(1);

@@ -187,6 +187,8 @@ void TstFrmProducaoBeneficiadaMP::linhaGravadaMostradaDeNovo()
     QCOMPARE(tela->TDBGridMovBeneficiada()->rodape(Tela::QtdProducao), QStringLiteral("2.534,60"));
     QCOMPARE(tela->lstSubstancia()->count(), 1);
     QCOMPARE(tela->txtResMedCont()->Text(), QStringLiteral("850,00"));
+    Captura(m_janela->area->activeSubWindow(), QStringLiteral("movimento-beneficiado"));
+    VERIFICA_LAYOUT(m_janela->area->activeSubWindow());
 }
 
 void TstFrmProducaoBeneficiadaMP::recusas()

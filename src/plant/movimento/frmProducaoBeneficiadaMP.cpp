@@ -86,9 +86,9 @@ void frmProducaoBeneficiadaMP::criaControles()
     // clang-format off
     m_layout.cria({
         {QStringLiteral("fraLinha"), T::Moldura, {}, 30, 0, 9195, 1320},
-        {fe, T::Moldura, {}, 6000, 4980, 3225, 3540},
+        {fe, T::Moldura, {}, 6000, 5240, 3225, 3860},
         {f1, T::Moldura, {}, 60, 1380, 3105, 1020, 0, fe},
-        {fs, T::Moldura, {}, 30, 8580, 5850, 2460},
+        {fs, T::Moldura, {}, 30, 9130, 5850, 2100},
         ItemRotulo("lblUsina", "Usina:", 120, 225, 1560, "fraLinha"),
         ItemRotulo("lblMinerio", "Minério / Produto:", 120, 585, 1560, "fraLinha"),
         ItemRotulo("Label1", "Produto Beneficiado:", 120, 945, 1560, "fraLinha"),
@@ -100,7 +100,7 @@ void frmProducaoBeneficiadaMP::criaControles()
         ItemRotulo("Label4", "Estoque Final Real:", 60, 2520, 2400, "fraEstoque"),
         ItemRotulo("Label2", "Substância(s) a que se refere o Produto Beneficiado:", 60, 180, 5700, "fraSubstancia"),
         ItemRotulo("lblTeor", "Teor:", 3300, 1500, 660, "fraSubstancia"),
-        ItemRotulo("lblUnidTeor", "", 3300, 2100, 2460, "fraSubstancia"),
+        ItemRotulo("lblUnidTeor", "", 3300, 1800, 2460, "fraSubstancia"),
         ItemRotulo("lblContido", "Contido:", 3300, 900, 660, "fraSubstancia"),
         ItemRotulo("lblUnidContido", "", 3300, 1200, 2460, "fraSubstancia"),
         ItemLista("cmbUsina", "", "DescUsina", "IdUsina", 1740, 165, 6900, "fraLinha"),
@@ -108,8 +108,8 @@ void frmProducaoBeneficiadaMP::criaControles()
         {QStringLiteral("cmdCadastrarMinerio"), T::Botao, QStringLiteral("..."), 8700, 525, 375, 315, 0, QStringLiteral("fraLinha")},
         ItemLista("cmbProdBeneficiado", "", "descprodutobeneficiado", "idProdutoBeneficiado", 1740, 885, 6900, "fraLinha"),
         {QStringLiteral("cmdCadastrarProdBeneficiado"), T::Botao, QStringLiteral("..."), 8700, 885, 375, 315, 0, QStringLiteral("fraLinha")},
-        {QStringLiteral("TDBGridMovBeneficiada"), T::GradeMatriz, {}, 30, 1380, 9195, 3540},
-        {QStringLiteral("TDBGridMovBeneficiadaVlr"), T::GradeMatriz, {}, 30, 4980, 5850, 3540},
+        {QStringLiteral("TDBGridMovBeneficiada"), T::GradeMatriz, {}, 30, 1350, 9195, 3860},
+        {QStringLiteral("TDBGridMovBeneficiadaVlr"), T::GradeMatriz, {}, 30, 5240, 5850, 3860},
         ItemNumero("txtEstInicial", 60, 390, 2400, 0, 17, "fraEstoque"),
         ItemNumero("txtEstFinal", 60, 990, 2400, 0, 19, "fraEstoque"),
         ItemNumero("txtAjusteEstoq", 60, 390, 1800, 0, 17, "Frame1"),
@@ -119,12 +119,12 @@ void frmProducaoBeneficiadaMP::criaControles()
         ItemLista("cmbSubstancia", "", "DescSubstancia_f", "IdSubstancia", 60, 420, 2400, "fraSubstancia"),
         {QStringLiteral("cmdIncluirSubstancia"), T::Botao, {}, 2520, 420, 375, 315, 0, fs},
         {QStringLiteral("cmdExcluirSubstancia"), T::Botao, {}, 2940, 420, 375, 315, 0, fs},
-        {QStringLiteral("lstSubstancia"), T::Lista, {}, 60, 840, 3180, 1500, 0, fs},
+        {QStringLiteral("lstSubstancia"), T::Lista, {}, 60, 840, 3180, 1140, 0, fs},
         ItemNumero("txtResMedCont", 3960, 840, 1800, 2, 22, "fraSubstancia"),
         ItemNumero("txtResMedTeor", 3960, 1440, 1800, 3, 22, "fraSubstancia"),
-        {QStringLiteral("cmdTransferencia"), T::Botao, QStringLiteral("Alimentação das Usinas..."), 6000, 8640, 3225, 375},
-        {QStringLiteral("cmdSubstanciaKVT"), T::Botao, QStringLiteral("Correlação Substância(s) KVT"), 6000, 9120, 3225, 375},
-        {QStringLiteral("TdbGridProdDados"), T::GradeLista, {}, 30, 11100, 9195, 960},
+        {QStringLiteral("cmdTransferencia"), T::Botao, QStringLiteral("Alimentação das Usinas..."), 6000, 9190, 3225, 375},
+        {QStringLiteral("cmdSubstanciaKVT"), T::Botao, QStringLiteral("Correlação Substância(s) KVT"), 6000, 9670, 3225, 375},
+        {QStringLiteral("TdbGridProdDados"), T::GradeLista, {}, 30, 11260, 9195, 800},
     });
     // clang-format on
     botaoTela(QStringLiteral("cmdCadastrarMinerio"))->setToolTip(QStringLiteral("Cadastrar Minério"));
@@ -164,9 +164,10 @@ void frmProducaoBeneficiadaMP::criaGrades()
 {
     for (GradeMatriz* grade : {TDBGridMovBeneficiada(), TDBGridMovBeneficiadaVlr()}) {
         const bool quantidades = grade == TDBGridMovBeneficiada();
+        // The month column is wide enough for its footer "Total".
         mineracao::PreparaGradeMensal(grade, quantidades ? xaMovQuantidade : xaMovValor,
-                                      {quantidades ? int(kColunasQtd) : int(kColunasVlr), quantidades ? 1672 : 1695,
-                                       quantidades ? 9 : 14, QStringLiteral("Total"), 3});
+                                      {quantidades ? int(kColunasQtd) : int(kColunasVlr), 1600, quantidades ? 9 : 14,
+                                       QStringLiteral("Total"), 3, 560});
         connect(grade, &GradeMatriz::MudancaCelulaAtual, this, [this] { SOMATOTAL(); });
         // A month takes digits (and in R$ one decimal comma); any key typed changes the line.
         connect(grade, &GradeMatriz::TeclaDigitada, this, [this, grade, quantidades](int& c) {
@@ -230,7 +231,7 @@ void frmProducaoBeneficiadaMP::ligaCampos()
 void frmProducaoBeneficiadaMP::posicionaBarra()
 {
     // The tool bar stands beside the substances, under the KVT button (twips).
-    PosicionaBarra(6000, 10560, 1815, 375);
+    PosicionaBarra(6000, 10200, 1815, 375);
 }
 
 void frmProducaoBeneficiadaMP::resizeEvent(QResizeEvent* evento)

@@ -18,7 +18,7 @@ namespace zev::mineracao {
 
 void PreparaGradeMensal(GradeMatriz* grade, const PonteiroMatriz& matriz, const FormaGradeMensal& forma)
 {
-    QVector<ColunaGrade> colunas{ColunaGrade(QStringLiteral("Mês"), 404)
+    QVector<ColunaGrade> colunas{ColunaGrade(QStringLiteral("Mês"), forma.larguraMes)
                                      .trava()
                                      .cabecalhoCentralizado()
                                      .fundo(CorBotao(grade))

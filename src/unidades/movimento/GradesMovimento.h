@@ -27,6 +27,7 @@ struct FormaGradeMensal {
     int maximo = 0;          // characters a figure cell takes
     QString rodapeMes;       // the footer under the months
     int linhasCabecalho = 0; // caption lines
+    int larguraMes = 404;    // twips of the month column
 };
 
 // Defines the columns of a monthly grid (the month column locked, the figures right-aligned, every decimal typed
