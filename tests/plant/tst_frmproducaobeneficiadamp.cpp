@@ -14,6 +14,8 @@
 #include "controls/GradeMatriz.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
+#include "core/EstadoGlobal.h"
+#include "core/frmMsgExclusao.h"
 #include "plant/movimento/GravacaoBeneficiada.h"
 #include "plant/movimento/frmProducaoBeneficiadaMP.h"
 
@@ -86,6 +88,7 @@ private Q_SLOTS:
     void alteracaoComDependentes_data();
     void alteracaoComDependentes();
     void exclusao();
+    void exclusaoComDependentes();
     void substancias();
     void colunaDeTransferenciaEsvaziada_data();
     void colunaDeTransferenciaEsvaziada();
@@ -265,6 +268,44 @@ void TstFrmProducaoBeneficiadaMP::exclusao()
           QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia")})
         QCOMPARE(contaLinhas(Conexao(), t, QStringLiteral("1 = 1")), 0);
     QCOMPARE(tela->OperacaoForm, 1);
+}
+
+void TstFrmProducaoBeneficiadaMP::exclusaoComDependentes()
+{
+    gravaLinha();
+    // A buyer of another product of the plant: the deletion dialog of kind 11 is asked first.
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Usina_Mercado_Consumidor"), ValoresProduto(m_u, kPellet));
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    const QString item = kDonoMov + QStringLiteral("*USINA A*") + tela->cmbMinerio()->Text() + QStringLiteral("*") +
+                         tela->cmbProdBeneficiado()->Text();
+    // Cancel keeps the line.
+    m_programa->mensagens().responde({vbYes});
+    AoMostrarModal(
+        m_janela.get(),
+        [](QWidget* modal) {
+            auto* dialogo = qobject_cast<frmMsgExclusao*>(modal);
+            QVERIFY(dialogo);
+            QTest::mouseClick(dialogo->cmdCancelar(), Qt::LeftButton);
+        },
+        true);
+    QVERIFY(!tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoExcluir));
+    QCOMPARE(g.gintTipoExclusao, 11);
+    QCOMPARE(g.gstrItemExclusao, item);
+    QCOMPARE(contaLinhas(Conexao(), QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"), QStringLiteral("1 = 1")), 1);
+    // Confirmed: the line goes.
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbYes});
+    AoMostrarModal(
+        m_janela.get(),
+        [](QWidget* modal) {
+            QTest::mouseClick(static_cast<frmMsgExclusao*>(modal)->cmdConfirmarExclusao(), Qt::LeftButton);
+        },
+        true);
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoExcluir));
+    QCOMPARE(contaLinhas(Conexao(), QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"), QStringLiteral("1 = 1")), 0);
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro excluído."));
 }
 
 void TstFrmProducaoBeneficiadaMP::substancias()
