@@ -19,6 +19,8 @@
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
 #include "plant/meioambiente/frmUsinaMeioAmbiente.h"
+#include "plant/movimento/frmBeneficiamentoTransferencia.h"
+#include "plant/movimento/frmProducaoBeneficiadaMP.h"
 #include "plant/projecao/frmProducaoBeneficiadaProjCaract.h"
 #include "registration/composicao/frmComposicaoSocietaria.h"
 #include "registration/declarante/frmInfCadCadPessFis.h"
@@ -91,6 +93,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmAgrupamentoInsumos", nova<frmAgrupamentoInsumos>},
         {"frmAgrupamentoMaqEquipamentos", nova<frmAgrupamentoMaqEquipamentos>},
         {"frmCustoTratamentoUsina", nova<frmCustoTratamentoUsina>},
+        {"frmProducaoBeneficiadaMP", nova<frmProducaoBeneficiadaMP>},
     };
     return telas;
 }
@@ -115,6 +118,13 @@ void LigaDialogos()
         abertura.anoVelm = contexto.linha.anoVelm;
         if (contexto.linha.idMunicipio != 0)
             abertura.idMunicipio = contexto.linha.idMunicipio;
+        return frmUsinaDadosBasicos_Transferencia::Abre(dialogo, abertura);
+    });
+    // The beneficiated transfer dialog registers a plant with nothing to prefill: every condition and owner is offered.
+    frmBeneficiamentoTransferencia::DefineCadastroUsina([](QWidget* dialogo, const ChaveRelatorio&) {
+        usina::AberturaUsinaTransferencia abertura;
+        abertura.origem = usina::kOrigemProdBeneficiada;
+        abertura.tituloDialogo = dialogo->windowTitle();
         return frmUsinaDadosBasicos_Transferencia::Abre(dialogo, abertura);
     });
 }

@@ -77,24 +77,10 @@ bool IncluirProdGeral(Execucao& ex, const ChaveRelatorio& chave, const LinhaMovi
 bool IncluirMensal(Execucao& ex, const ChaveRelatorio& chave, const LinhaMovimento& linha, const TipoMensal& tipo,
                    const MesesMovimento& meses)
 {
-    QStringList colunas;
-    QVariantList valores;
-    for (int m = 0; m < kMeses; ++m)
-        for (const F f : tipo.figuras) {
-            colunas << NomeFigura(f) + SufixosMeses()[static_cast<size_t>(m)];
-            valores << meses[f][static_cast<size_t>(m)];
-        }
-    const QString tabela = QLatin1String(tipo.tabela);
-    if (!ex.executa(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") +
-                        colunas.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?") + kCondicaoLinha,
-                    valores + ValoresDaLinha(chave, linha)))
-        return false;
-    if (ex.linhasAfetadas() > 0)
-        return true;
-    return ex.executa(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + kColunasLinha +
-                          QStringLiteral(", ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                          marcadores(7 + colunas.size()) + QStringLiteral(")"),
-                      ValoresDaLinha(chave, linha) + valores);
+    QList<MesesFigura> figuras;
+    for (const F f : tipo.figuras)
+        figuras << meses[f];
+    return GravaMensal(ex, TabelaDasFiguras(tipo.tabela, tipo.figuras), ChaveMensalDaLinha(chave, linha), figuras);
 }
 
 bool IncluirSubstancia(Execucao& ex, const ChaveRelatorio& chave, const LinhaMovimento& linha,

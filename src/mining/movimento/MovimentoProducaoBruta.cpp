@@ -24,14 +24,14 @@ QString minerioComUnidade(const QString& descricao, const QString& unidade)
 }
 
 // The monthly tables and the figures each holds.
-struct TabelaMensal {
+struct TabelaFiguras {
     const char* tabela;
     QList<FiguraMensal> figuras;
 };
 
-const QList<TabelaMensal>& TabelasMensais()
+const QList<TabelaFiguras>& TabelasMensais()
 {
-    static const QList<TabelaMensal> tabelas{
+    static const QList<TabelaFiguras> tabelas{
         {"tb_Mov_Producao_Bruta_Producao", {FiguraMensal::QtdProducao}},
         {"tb_Mov_Producao_Bruta_Venda", {FiguraMensal::QtdVenda, FiguraMensal::ValorVenda}},
         {"tb_Mov_Producao_Bruta_Tratamento", {FiguraMensal::QtdTratamento}},
@@ -80,15 +80,6 @@ QString NomeFigura(FiguraMensal figura)
     return nomes[static_cast<size_t>(figura)];
 }
 
-const std::array<QString, kMeses>& SufixosMeses()
-{
-    static const std::array<QString, kMeses> sufixos{
-        QStringLiteral("Jan"), QStringLiteral("Fev"), QStringLiteral("Mar"), QStringLiteral("Abr"),
-        QStringLiteral("Mai"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Ago"),
-        QStringLiteral("Set"), QStringLiteral("Out"), QStringLiteral("Nov"), QStringLiteral("Dez")};
-    return sufixos;
-}
-
 double MesesMovimento::total(FiguraMensal f) const
 {
     double soma = 0;
@@ -101,6 +92,22 @@ QVariantList ValoresDaLinha(const ChaveRelatorio& chave, const LinhaMovimento& l
 {
     return {chave.declarante, chave.anoBase,     linha.idMina,   linha.velm,
             linha.anoVelm,    linha.idMunicipio, linha.idMinerio};
+}
+
+ChaveLinhaMensal ChaveMensalDaLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha)
+{
+    return {{QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev"), QStringLiteral("IdMina"),
+             QStringLiteral("VELM"), QStringLiteral("AnoVELM"), QStringLiteral("IdMunicipio"),
+             QStringLiteral("IdMinerio")},
+            ValoresDaLinha(chave, linha)};
+}
+
+TabelaMensal TabelaDasFiguras(const char* tabela, const QList<FiguraMensal>& figuras)
+{
+    TabelaMensal t{QLatin1String(tabela), {}};
+    for (const FiguraMensal f : figuras)
+        t.figuras << NomeFigura(f);
+    return t;
 }
 
 bool LeMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovimento& linha,
@@ -128,23 +135,14 @@ bool LeMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovimento&
     if (!c.at(5).isNull())
         lido.produzidoTerrenoTerceiro = c.at(5).toLongLong() != 0;
 
-    for (const TabelaMensal& t : TabelasMensais()) {
-        QStringList colunas;
-        for (const FiguraMensal f : t.figuras)
-            for (const QString& mes : SufixosMeses())
-                colunas << NomeFigura(f) + mes;
-        const auto linhas =
-            ex.seleciona(QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                             QLatin1String(t.tabela) + kCondicaoLinha + QStringLiteral(" LIMIT 1"),
-                         valores);
-        if (!linhas)
+    const ChaveLinhaMensal chaveMensal = ChaveMensalDaLinha(chave, linha);
+    for (const TabelaFiguras& t : TabelasMensais()) {
+        QList<MesesFigura> meses;
+        bool existe = false;
+        if (!LeMensal(ex, TabelaDasFiguras(t.tabela, t.figuras), chaveMensal, meses, existe))
             return ex.entregaErro(erro);
-        if (linhas->isEmpty())
-            continue;
-        const QVariantList& l = linhas->first();
         for (qsizetype i = 0; i < t.figuras.size(); ++i)
-            for (int m = 0; m < kMeses; ++m)
-                lido.meses[t.figuras.at(i)][static_cast<size_t>(m)] = l.at(i * kMeses + m).toDouble();
+            lido.meses[t.figuras.at(i)] = meses.at(i);
     }
 
     const auto substancias =

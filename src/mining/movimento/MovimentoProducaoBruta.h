@@ -10,6 +10,7 @@
 
 #include "core/ChaveRelatorio.h"
 #include "core/ConsultaLista.h"
+#include "unidades/movimento/MovimentoMensal.h"
 
 #include <QHash>
 #include <QList>
@@ -51,14 +52,9 @@ enum class FiguraMensal {
 };
 constexpr int kFigurasMensais = 9;
 constexpr int kQuantidadesMensais = 6;
-constexpr int kMeses = 12;
 
 // The column name prefix of a figure ("QtdVenda"; the table columns add the month: "QtdVendaMar").
 QString NomeFigura(FiguraMensal figura);
-// The month suffixes of the table columns, January first.
-const std::array<QString, kMeses>& SufixosMeses();
-
-using MesesFigura = std::array<double, kMeses>;
 
 // Twelve months of every figure; a month that is not stored (no row in its table, or Null) is 0.
 struct MesesMovimento {
@@ -96,6 +92,10 @@ inline const QString kCondicaoLinha =
     QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ? AND VELM = ? AND AnoVELM = ? "
                    "AND IdMunicipio = ? AND IdMinerio = ?");
 QVariantList ValoresDaLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha);
+// The same key for the monthly tables' writers.
+ChaveLinhaMensal ChaveMensalDaLinha(const ChaveRelatorio& chave, const LinhaMovimento& linha);
+// A monthly table with the prefixes of its figures.
+TabelaMensal TabelaDasFiguras(const char* tabela, const QList<FiguraMensal>& figuras);
 
 // The stored line; dados is empty when the report has no such line. Of a monthly table only the first row of
 // the key counts (the key is the table's primary key, so there is at most one).

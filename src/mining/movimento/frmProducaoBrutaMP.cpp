@@ -19,6 +19,7 @@
 #include "platform/Twips.h"
 #include "unidades/kvt/ManutencaoKVT.h"
 #include "unidades/kvt/frmSubstanciaKVT.h"
+#include "unidades/movimento/GradesMovimento.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -164,29 +165,15 @@ void frmProducaoBrutaMP::criaControles()
     botaoTela(QStringLiteral("cmdTransferencia"))
         ->setToolTip(QStringLiteral("Cadastrar Dados de Transferência e/ou Tratamento"));
     botaoTela(QStringLiteral("cmdSubstanciaKVT"))->hide();
-    QPushButton* incluir = botaoTela(QStringLiteral("cmdIncluirSubstancia"));
-    incluir->setToolTip(QStringLiteral("Incluir Substância"));
-    incluir->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    QPushButton* excluir = botaoTela(QStringLiteral("cmdExcluirSubstancia"));
-    excluir->setToolTip(QStringLiteral("Excluir Substância"));
-    excluir->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    PreparaBotoesSubstancia(botaoTela(QStringLiteral("cmdIncluirSubstancia")),
+                            botaoTela(QStringLiteral("cmdExcluirSubstancia")));
     lstSubstancia()->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    for (ValorMonetario* campo :
-         {txtEstInicial(), txtEstFinal(), txtAjustEstoq(), EstFinalReal(), txtResMedCont(), txtResMedTeor()})
-        campo->setBackColor(CorFundoCampo(campo));
-    for (ValorMonetario* calculado : {txtEstFinal(), EstFinalReal()}) {
-        calculado->setLocked(true);
-        calculado->setEnabled(false);
-    }
+    // The lists in the order of their codes (the processes in the statement's).
+    PreparaCamposMovimento(
+        {txtEstInicial(), txtEstFinal(), txtAjustEstoq(), EstFinalReal(), txtResMedCont(), txtResMedTeor()},
+        {txtEstFinal(), EstFinalReal()}, {cmbMina(), cmbVELM(), cmbMunicipio(), cmbMinerio(), cmbSubstancia()});
     txtResMedTeor()->setEnabled(false);
-
-    for (UCComboBox* combo : {cmbMina(), cmbVELM(), cmbMunicipio(), cmbMinerio(), cmbSubstancia()}) {
-        combo->setConexao(Conexao());
-        // In the order of the codes (the processes in the statement's).
-        combo->setSorted(false);
-        PintaFundo(combo, CorFundoCampo(combo));
-    }
 
     GradeLista* lista = TdbGridProdDados();
     const int minerio = 9195 - 3345 - 1531 - 1871 - 300;

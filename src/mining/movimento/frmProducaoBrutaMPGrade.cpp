@@ -8,6 +8,7 @@
 #include "controls/ValorMonetario.h"
 #include "core/Numeros.h"
 #include "mining/movimento/CalculoProducaoBruta.h"
+#include "unidades/movimento/GradesMovimento.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -21,10 +22,6 @@ using namespace mineracao;
 
 namespace {
 
-const QStringList kRotulosMeses = {QStringLiteral("Jan"), QStringLiteral("Fev"), QStringLiteral("Mar"),
-                                   QStringLiteral("Abr"), QStringLiteral("Mai"), QStringLiteral("Jun"),
-                                   QStringLiteral("Jul"), QStringLiteral("Ago"), QStringLiteral("Set"),
-                                   QStringLiteral("Out"), QStringLiteral("Nov"), QStringLiteral("Dez")};
 constexpr int kUltimoMes = 11;
 
 } // namespace
@@ -33,35 +30,14 @@ constexpr int kUltimoMes = 11;
 
 void frmProducaoBrutaMP::criaGrades()
 {
-    const QColor botao = CorBotao(this);
     for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()}) {
         const bool quantidades = grade == TdbGridProd();
-        const QColor fundo = CorFundoCampo(grade);
-        QVector<ColunaGrade> colunas{ColunaGrade(QStringLiteral("Mês"), 404)
-                                         .trava()
-                                         .cabecalhoCentralizado()
-                                         .fundo(botao)
-                                         .comRodape(QStringLiteral("Tot"))};
-        const int dados = quantidades ? int(kColunasProd) : int(kColunasProdVlr);
         // The value columns are narrower than 1695 twips so that the substances' frame takes its
         // caption beside them. A month keeps every decimal typed, beyond the two it shows.
-        for (int c = 1; c < dados; ++c)
-            colunas << ColunaGrade(QString(), quantidades ? 1390 : 1560)
-                           .direita()
-                           .formato(kFormatoFigura)
-                           .decimaisLivres()
-                           .maximo(quantidades ? 9 : 14)
-                           .fundo(fundo)
-                           .comRodape(kFiguraZero);
-        grade->defineColunas(colunas);
-        grade->setLinhasCabecalho(4);
-        // The twelve months and the footer fit without a scroll bar.
-        grade->setAlturaLinhas(210);
-        grade->setSeletoresRegistro(true);
-        grade->setRodapesVisiveis(true);
+        PreparaGradeMensal(grade, quantidades ? xaProd : xaProdVlr,
+                           {quantidades ? int(kColunasProd) : int(kColunasProdVlr), quantidades ? 1390 : 1560,
+                            quantidades ? 9 : 14, QStringLiteral("Tot"), 4});
         grade->setDirecaoEnter(GradeMatriz::DirecaoEnter::Nenhuma);
-        grade->setMatriz(quantidades ? xaProd : xaProdVlr);
-        grade->setEnabled(false);
         connect(grade, &GradeMatriz::TeclaDigitada, this, [this, grade](int& c) { grade_TeclaDigitada(grade, c); });
         connect(grade, &GradeMatriz::TeclaPressionada, this,
                 [this, grade](int& codigo, int) { grade_TeclaPressionada(grade, codigo); });
@@ -87,8 +63,8 @@ void frmProducaoBrutaMP::ChamarTabela()
     xaProd->redimensiona(mineracao::kMeses, kColunasProd);
     xaProdVlr->redimensiona(mineracao::kMeses, kColunasProdVlr);
     for (int r = 0; r < mineracao::kMeses; ++r) {
-        xaProd->setValor(r, 0, kRotulosMeses.at(r));
-        xaProdVlr->setValor(r, 0, kRotulosMeses.at(r));
+        xaProd->setValor(r, 0, SufixosMeses()[static_cast<size_t>(r)]);
+        xaProdVlr->setValor(r, 0, SufixosMeses()[static_cast<size_t>(r)]);
     }
     zeraGrades();
     carregaValCell();

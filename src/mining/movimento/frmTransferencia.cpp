@@ -14,6 +14,7 @@
 #include "maintenance/CascataTransferencias.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
+#include "unidades/movimento/GradesMovimento.h"
 
 #include <QAction>
 #include <QApplication>
@@ -155,20 +156,12 @@ void frmTransferencia::criaControles()
     PintaFundo(txtQuantidade(), CorFundoCampo(this));
 
     m_barra = criaBarra(QStringLiteral("tlbTransferencia"));
-    const QStringList dicas = {QStringLiteral("Adicionar Alimentação"), QStringLiteral("Salvar"),
-                               QStringLiteral("Excluir Alimentação"), QStringLiteral("Cancelar")};
-    for (int i = 0; i < dicas.size(); ++i)
-        BotaoBarra(m_barra, 2 * i + 1)->setToolTip(dicas.at(i));
+    DicasBarraAlimentacao(m_barra);
 
     GradeFlex* grade = msfgTransferencia();
-    grade->setColunas(kColunas);
-    grade->setLinhasFixas(1);
+    PreparaListaAlimentacao(grade, {400, 3900, 1500, 2150}, 2);
     grade->setLinhas(1);
-    const int larguras[kColunas] = {400, 3900, 1500, 2150};
-    for (int coluna = 0; coluna < kColunas; ++coluna)
-        grade->setLarguraColuna(coluna, larguras[coluna]);
     grade->setAlinhamentoColuna(1, Qt::AlignLeft | Qt::AlignVCenter);
-    grade->setAlinhamentoColuna(2, Qt::AlignRight | Qt::AlignVCenter);
     grade->setAlinhamentoColuna(3, Qt::AlignCenter);
 
     m_layout.ordemTabulacao(kOrdemTabulacao);

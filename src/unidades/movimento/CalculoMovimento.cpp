@@ -1,0 +1,56 @@
+#include "unidades/movimento/CalculoMovimento.h"
+
+#include "core/Numeros.h"
+
+namespace zev::mineracao {
+
+QString TextoFigura(double valor)
+{
+    QString texto = FormataNumero(valor, QStringLiteral("0.##########"));
+    if (texto.endsWith(QLatin1Char(',')))
+        texto.chop(1);
+    return texto;
+}
+
+QString TextoFiguraOpcional(const std::optional<double>& valor)
+{
+    return valor ? TextoFigura(*valor) : QString();
+}
+
+bool ZeroNasCasas(double valor)
+{
+    return IguaisNasCasas(valor, 0, 2);
+}
+
+bool SemAjuste(const QString& texto)
+{
+    return texto.trimmed().isEmpty() || ValorNumerico(texto) == 0;
+}
+
+bool CelulaVazia(const QString& texto)
+{
+    return texto.isEmpty() || texto == u"," || texto == u".";
+}
+
+double EstoqueFinalReal(double estoqueCalculado, std::optional<double> ajuste, const QString& sinal)
+{
+    if (!ajuste || *ajuste == 0)
+        return estoqueCalculado;
+    if (sinal == QLatin1String("+"))
+        return estoqueCalculado + *ajuste;
+    if (sinal == QLatin1String("-"))
+        return estoqueCalculado - *ajuste;
+    return estoqueCalculado;
+}
+
+LimiteTeor LimiteExcedido(double teor, const QString& unidadeTeorMostrada)
+{
+    const QString unidade = unidadeTeorMostrada.trimmed();
+    if (unidade.startsWith(QLatin1String("%")) && teor > 100)
+        return LimiteTeor::Acima100;
+    if (unidade.startsWith(QLatin1String("g/t")) && teor > 1000000)
+        return LimiteTeor::AcimaMilhao;
+    return LimiteTeor::Nenhum;
+}
+
+} // namespace zev::mineracao

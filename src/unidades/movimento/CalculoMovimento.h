@@ -1,0 +1,38 @@
+#pragma once
+// The arithmetic the production movement screens share: how a figure is shown and written back into a field,
+// what counts as no adjustment and as an empty cell, the final stock after the adjustment and the grade limits
+// the saves refuse.
+
+#include <QString>
+
+#include <optional>
+
+namespace zev::mineracao {
+
+// The pattern the monthly figures and their totals are shown in, and a month with nothing.
+inline const QString kFormatoFigura = QStringLiteral("##,##0.#0");
+inline const QString kFiguraZero = QStringLiteral("0,00");
+
+// A computed figure written back into a field: decimal comma, no thousands point, no needless decimals.
+QString TextoFigura(double valor);
+// The same for a figure that may be missing (empty text).
+QString TextoFiguraOpcional(const std::optional<double>& valor);
+
+// A figure that is zero at the two decimals the screens show.
+bool ZeroNasCasas(double valor);
+
+// A stock adjustment that is blank or zero is no adjustment.
+bool SemAjuste(const QString& texto);
+
+// A cell the totals and the cell moves count as nothing.
+bool CelulaVazia(const QString& texto);
+
+// The calculated final stock with the adjustment applied by its sign ("+" or "-"); any other sign, or no
+// adjustment, leaves the calculated stock.
+double EstoqueFinalReal(double estoqueCalculado, std::optional<double> ajuste, const QString& sinal);
+
+// The limit a grade breaks, by the grade unit as the screen shows it (the unit, a blank and the symbol).
+enum class LimiteTeor { Nenhum, Acima100, AcimaMilhao };
+LimiteTeor LimiteExcedido(double teor, const QString& unidadeTeorMostrada);
+
+} // namespace zev::mineracao

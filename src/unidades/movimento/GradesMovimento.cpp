@@ -1,0 +1,89 @@
+#include "unidades/movimento/GradesMovimento.h"
+
+#include "controls/GradeFlex.h"
+#include "controls/GradeMatriz.h"
+#include "controls/MaquinaModos.h"
+#include "controls/MarcasFalha.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "core/BancoDados.h"
+#include "unidades/movimento/CalculoMovimento.h"
+#include "unidades/movimento/MovimentoMensal.h"
+
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+
+namespace zev::mineracao {
+
+void PreparaGradeMensal(GradeMatriz* grade, const PonteiroMatriz& matriz, const FormaGradeMensal& forma)
+{
+    QVector<ColunaGrade> colunas{ColunaGrade(QStringLiteral("Mês"), forma.larguraMes)
+                                     .trava()
+                                     .cabecalhoCentralizado()
+                                     .fundo(CorBotao(grade))
+                                     .comRodape(forma.rodapeMes)};
+    const QColor fundo = CorFundoCampo(grade);
+    for (int c = 1; c < forma.colunas; ++c)
+        colunas << ColunaGrade(QString(), forma.larguraFigura)
+                       .direita()
+                       .formato(kFormatoFigura)
+                       .decimaisLivres()
+                       .maximo(forma.maximo)
+                       .fundo(fundo)
+                       .comRodape(kFiguraZero);
+    grade->defineColunas(colunas);
+    grade->setLinhasCabecalho(forma.linhasCabecalho);
+    // The twelve months and the footer fit without a scroll bar.
+    grade->setAlturaLinhas(210);
+    grade->setSeletoresRegistro(true);
+    grade->setRodapesVisiveis(true);
+    matriz->redimensiona(kMeses, forma.colunas);
+    for (int r = 0; r < kMeses; ++r)
+        matriz->setValor(r, 0, SufixosMeses()[static_cast<size_t>(r)]);
+    grade->setMatriz(matriz);
+    grade->setEnabled(false);
+}
+
+void PreparaCamposMovimento(const QList<ValorMonetario*>& campos, const QList<ValorMonetario*>& calculados,
+                            const QList<UCComboBox*>& listas)
+{
+    for (ValorMonetario* campo : campos)
+        campo->setBackColor(CorFundoCampo(campo));
+    for (ValorMonetario* calculado : calculados) {
+        calculado->setLocked(true);
+        calculado->setEnabled(false);
+    }
+    for (UCComboBox* lista : listas) {
+        lista->setConexao(Conexao());
+        lista->setSorted(false);
+        PintaFundo(lista, CorFundoCampo(lista));
+    }
+}
+
+void DicasBarraAlimentacao(QToolBar* barra)
+{
+    const QStringList dicas = {QStringLiteral("Adicionar Alimentação"), QStringLiteral("Salvar"),
+                               QStringLiteral("Excluir Alimentação"), QStringLiteral("Cancelar")};
+    for (int i = 0; i < dicas.size(); ++i)
+        BotaoBarra(barra, 2 * i + 1)->setToolTip(dicas.at(i));
+}
+
+void PreparaListaAlimentacao(GradeFlex* grade, const QList<int>& larguras, int colunaQuantidade)
+{
+    grade->setColunas(int(larguras.size()));
+    grade->setLinhasFixas(1);
+    for (int c = 0; c < larguras.size(); ++c)
+        grade->setLarguraColuna(c, larguras.at(c));
+    grade->setAlinhamentoColuna(colunaQuantidade, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void PreparaBotoesSubstancia(QPushButton* incluir, QPushButton* excluir)
+{
+    incluir->setToolTip(QStringLiteral("Incluir Substância"));
+    incluir->setIcon(incluir->style()->standardIcon(QStyle::SP_ArrowDown));
+    excluir->setToolTip(QStringLiteral("Excluir Substância"));
+    excluir->setIcon(excluir->style()->standardIcon(QStyle::SP_DialogDiscardButton));
+}
+
+} // namespace zev::mineracao

@@ -1,0 +1,51 @@
+#pragma once
+// What the monthly grids of the production movement screens share: the month column and the figure columns with
+// their widths, typing limits and footers, the arrays behind them with the month names, and the look of the
+// buttons that add and remove a substance. Each screen gives its own widths and footer label.
+
+#include "controls/MatrizGrade.h"
+
+#include <QString>
+
+#include <QList>
+
+class QPushButton;
+class QToolBar;
+
+namespace zev {
+
+class GradeFlex;
+class GradeMatriz;
+class UCComboBox;
+class ValorMonetario;
+
+namespace mineracao {
+
+struct FormaGradeMensal {
+    int colunas = 0;         // the month column included
+    int larguraFigura = 0;   // twips of each figure column
+    int maximo = 0;          // characters a figure cell takes
+    QString rodapeMes;       // the footer under the months
+    int linhasCabecalho = 0; // caption lines
+    int larguraMes = 404;    // twips of the month column
+};
+
+// Defines the columns of a monthly grid (the month column locked, the figures right-aligned, every decimal typed
+// kept), binds it to its array sized for the twelve months with their names in column 0, and leaves it disabled.
+void PreparaGradeMensal(GradeMatriz* grade, const PonteiroMatriz& matriz, const FormaGradeMensal& forma);
+
+// The fields and lists of a movement screen: every number field on its background, the computed ones locked and
+// disabled, the lists on the shared connection in the order of their codes.
+void PreparaCamposMovimento(const QList<ValorMonetario*>& campos, const QList<ValorMonetario*>& calculados,
+                            const QList<UCComboBox*>& listas);
+
+// The plant-feed dialogs of the movement screens: the tooltips of their tool bar, and their list of plants with one
+// fixed heading row, the columns of the widths given (twips) and the quantity column right-aligned.
+void DicasBarraAlimentacao(QToolBar* barra);
+void PreparaListaAlimentacao(GradeFlex* grade, const QList<int>& larguras, int colunaQuantidade);
+
+// The substance buttons: their icons and tooltips.
+void PreparaBotoesSubstancia(QPushButton* incluir, QPushButton* excluir);
+
+} // namespace mineracao
+} // namespace zev

@@ -1,0 +1,391 @@
+// The beneficiated movement screen driven as the user drives it: a new line chosen through the plant, input and
+// product lists, typed into (months, initial stock, a substance with its contained quantity) and stored; a stored
+// line shown again from the list; the refusals of a save (no substance, a transfer column without transfers); a
+// change that takes the sales of a distributed product (No keeps everything, Yes removes the distribution); the
+// deletion of a line.
+#include "AjudaTela.h"
+#include "BaseMovimentoBeneficiado.h"
+#include "ConsultasTeste.h"
+#include "JanelaTeste.h"
+#include "ProgramaTeste.h"
+#include "TecladoTeste.h"
+#include "VerificaLayout.h"
+#include "controls/GradeLista.h"
+#include "controls/GradeMatriz.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "core/EstadoGlobal.h"
+#include "core/frmMsgExclusao.h"
+#include "plant/movimento/GravacaoBeneficiada.h"
+#include "plant/movimento/frmProducaoBeneficiadaMP.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::platform;
+using namespace zev::teste;
+using namespace zev::usina;
+
+namespace {
+
+using Tela = frmProducaoBeneficiadaMP;
+using F = FiguraBeneficiada;
+const QString kLegenda = QStringLiteral("Movimentação da Produção Beneficiada");
+
+struct Maos : Teclado {
+    Tela* mov;
+    explicit Maos(Tela* t) : Teclado{t}, mov(t) {}
+
+    static QTableView* visao(GradeMatriz* grade) { return qobject_cast<QTableView*>(grade->visao()); }
+    void digitaCelula(GradeMatriz* grade, int linha, int coluna, const QString& texto) const
+    {
+        QTableView* v = visao(grade);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(linha, coluna)).center());
+        teclas(v, texto);
+        QTest::keyClick(v, Qt::Key_Return);
+    }
+    void digitaNumero(ValorMonetario* campo, const QString& texto) const
+    {
+        QLineEdit* caixa = campo->txtValorMonetario();
+        QTest::mouseClick(caixa, Qt::LeftButton);
+        caixa->selectAll();
+        teclas(caixa, texto);
+        QTest::keyClick(caixa, Qt::Key_Tab);
+    }
+    QString barra() const
+    {
+        QString estado;
+        for (int b : {TelaCapitulo::BotaoNovo, TelaCapitulo::BotaoSalvar, TelaCapitulo::BotaoExcluir,
+                      TelaCapitulo::BotaoCancelar})
+            estado += mov->botao(b)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return estado;
+    }
+};
+
+class JanelaMov : public JanelaTeste {
+public:
+    Tela* abre() { return JanelaTeste::abre<Tela>(R1); }
+};
+
+QStringList Unidas(const QString& sql, const QVariantList& valores = {})
+{
+    return linhasUnidas(Conexao(), sql, valores);
+}
+
+} // namespace
+
+class TstFrmProducaoBeneficiadaMP : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void novaLinhaDigitadaEGravada();
+    void linhaGravadaMostradaDeNovo();
+    void recusas();
+    void alteracaoComDependentes_data();
+    void alteracaoComDependentes();
+    void exclusao();
+    void exclusaoComDependentes();
+    void substancias();
+    void colunaDeTransferenciaEsvaziada_data();
+    void colunaDeTransferenciaEsvaziada();
+
+private:
+    // Stores the line A / hematite / sinter feed with sales in March and iron listed.
+    void gravaLinha();
+
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<JanelaMov> m_janela;
+    UsinasMov m_u;
+};
+
+void TstFrmProducaoBeneficiadaMP::init()
+{
+    m_programa = std::make_unique<ProgramaTeste>();
+    m_u = BaseMovimentoBeneficiado();
+    m_janela = std::make_unique<JanelaMov>();
+}
+
+void TstFrmProducaoBeneficiadaMP::cleanup()
+{
+    m_janela.reset();
+    m_programa.reset();
+}
+
+void TstFrmProducaoBeneficiadaMP::gravaLinha()
+{
+    MovimentoBeneficiado m;
+    m.estoqueInicial = 10;
+    m.estoqueFinal = 1010;
+    m.meses[F::QtdProducao][0] = 1300;
+    m.meses[F::QtdProducao][1] = 1234.6;
+    m.meses[F::QtdVenda][2] = 300;
+    m.meses[F::ValorVenda][2] = 1234.5;
+    m.substancias = {{kSubFerro, 65.5, 850}};
+    QVERIFY(GravaMovimentoBeneficiado(R1, LinhaA(m_u), m, {}));
+}
+
+void TstFrmProducaoBeneficiadaMP::novaLinhaDigitadaEGravada()
+{
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    QCOMPARE(tela->windowTitle(), kLegenda);
+    QCOMPARE(tela->OperacaoForm, 1);
+    // Only plant A has a mass balance; its first fed item (a product, below the ores) is chosen at once.
+    QCOMPARE(tela->cmbUsina()->ListCount(), 1);
+    QCOMPARE(tela->cmbUsina()->Text(), QStringLiteral("USINA A"));
+    QCOMPARE(tela->cmbMinerio()->ListCount(), 2);
+    QCOMPARE(tela->cmbMinerio()->list(0), QStringLiteral("Minério de ferro granulado  (t)"));
+    QCOMPARE(tela->TDBGridMovBeneficiada()->rodape(0), QStringLiteral("Total"));
+    VERIFICA_LAYOUT(m_janela->area->activeSubWindow());
+
+    maos.escolhe(QStringLiteral("cmbMinerio"), QStringLiteral("Minério de Ferro Hematítico"));
+    maos.escolhe(QStringLiteral("cmbProdBeneficiado"), QStringLiteral("Sinter feed"));
+    QCOMPARE(tela->rotulo(QStringLiteral("lblUnidEstoqueInicial"))->text(), QStringLiteral("t"));
+    QCOMPARE(tela->TDBGridMovBeneficiada()->coluna(Tela::QtdProducao).legenda, QStringLiteral("Produção\r(t)"));
+    maos.digitaNumero(tela->txtEstInicial(), QStringLiteral("200"));
+    maos.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdProducao, QStringLiteral("1000"));
+    maos.digitaCelula(tela->TDBGridMovBeneficiada(), 2, Tela::QtdVenda, QStringLiteral("300"));
+    maos.digitaCelula(tela->TDBGridMovBeneficiadaVlr(), 2, Tela::ValorVenda, QStringLiteral("1234,56"));
+    maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("FERRO"));
+    maos.clica(QStringLiteral("cmdIncluirSubstancia"));
+    QCOMPARE(tela->lstSubstancia()->count(), 1);
+    maos.digitaNumero(tela->txtResMedCont(), QStringLiteral("65000"));
+    QCOMPARE(tela->txtResMedCont()->Text(), QStringLiteral("650,00"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro incluído."));
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(Unidas(QStringLiteral("SELECT IdUsina, IdMinerio, IdProdutoBeneficiado, TipoProduto, EstoqueInicial, "
+                                   "EstoqueFinal FROM tb_Mov_Producao_Beneficiada_Minerio")),
+             QStringList{QString::number(m_u.a) + QStringLiteral("|583|2|M|200|900")});
+    QCOMPARE(Unidas(QStringLiteral("SELECT QtdProducaoJan, QtdProducaoFev FROM tb_Mov_Producao_Beneficiada_Producao")),
+             QStringList{QStringLiteral("1000|0")});
+    QCOMPARE(Unidas(QStringLiteral("SELECT QtdVendaMar, ValorVendaMar FROM tb_Mov_Producao_Beneficiada_Venda")),
+             QStringList{QStringLiteral("300|1234.56")});
+    QCOMPARE(Unidas(QStringLiteral("SELECT IdSubstancia, Contido FROM tb_Mov_Producao_Beneficiada_Substancia")),
+             QStringList{QStringLiteral("6|650")});
+    QCOMPARE(tela->TdbGridProdDados()->totalRegistros(), 1);
+}
+
+void TstFrmProducaoBeneficiadaMP::linhaGravadaMostradaDeNovo()
+{
+    gravaLinha();
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QCOMPARE(tela->cmbUsina()->Text(), QStringLiteral("USINA A"));
+    QCOMPARE(tela->cmbProdBeneficiado()->Text(), QStringLiteral("Sinter feed"));
+    QVERIFY(!tela->cmbUsina()->isEnabled());
+    QCOMPARE(tela->xaMovQuantidade->texto(0, Tela::QtdProducao), QStringLiteral("1.300"));
+    // A stored fraction is shown as stored, not rounded to a whole number (and so saved back unchanged).
+    QCOMPARE(tela->xaMovQuantidade->texto(1, Tela::QtdProducao), QStringLiteral("1.234,6"));
+    QCOMPARE(tela->xaMovValor->texto(2, Tela::ValorVenda), QStringLiteral("1.234,50"));
+    QCOMPARE(tela->TDBGridMovBeneficiada()->rodape(Tela::QtdVenda), QStringLiteral("300,00"));
+    QCOMPARE(tela->TDBGridMovBeneficiada()->rodape(Tela::QtdProducao), QStringLiteral("2.534,60"));
+    QCOMPARE(tela->lstSubstancia()->count(), 1);
+    QCOMPARE(tela->txtResMedCont()->Text(), QStringLiteral("850,00"));
+    Captura(m_janela->area->activeSubWindow(), QStringLiteral("movimento-beneficiado"));
+    VERIFICA_LAYOUT(m_janela->area->activeSubWindow());
+}
+
+void TstFrmProducaoBeneficiadaMP::recusas()
+{
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.escolhe(QStringLiteral("cmbMinerio"), QStringLiteral("Minério de Ferro Hematítico"));
+    maos.escolhe(QStringLiteral("cmbProdBeneficiado"), QStringLiteral("Sinter feed"));
+    maos.digitaNumero(tela->txtEstInicial(), QStringLiteral("0"));
+    maos.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdProducao, QStringLiteral("100"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Campo obrigatório não informado."));
+    maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("FERRO"));
+    maos.clica(QStringLiteral("cmdIncluirSubstancia"));
+    maos.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdTratamento, QStringLiteral("40"));
+    QVERIFY(tela->botaoTela(QStringLiteral("cmdTransferencia"))->isVisible());
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QVERIFY(m_programa->mensagens().ultima().text.startsWith(
+        QStringLiteral("Havendo Tratamento, antes de salvar os dados da Produção Beneficiada")));
+    QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbInformation));
+    QCOMPARE(contaLinhas(Conexao(), QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"), QStringLiteral("1 = 1")), 0);
+}
+
+void TstFrmProducaoBeneficiadaMP::alteracaoComDependentes_data()
+{
+    QTest::addColumn<int>("resposta");
+    QTest::newRow("No keeps everything") << int(vbNo);
+    QTest::newRow("Yes removes the distribution") << int(vbYes);
+}
+
+void TstFrmProducaoBeneficiadaMP::alteracaoComDependentes()
+{
+    QFETCH(int, resposta);
+    gravaLinha();
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor"), ValoresProduto(m_u));
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    maos.digitaCelula(tela->TDBGridMovBeneficiada(), 2, Tela::QtdVenda, QStringLiteral("0"));
+    maos.digitaCelula(tela->TDBGridMovBeneficiadaVlr(), 2, Tela::ValorVenda, QStringLiteral("0"));
+    m_programa->mensagens().responde({resposta});
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(m_programa->mensagens().mostradas().first().text,
+             QStringLiteral("Há informações referentes a este registro na(s) tela(s):\n- Mercado Consumidor;\nPara "
+                            "dar continuidade à alteração é necessário excluí-las. Deseja prosseguir?"));
+    const int distribuicao =
+        contaLinhas(Conexao(), QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor"), QStringLiteral("1 = 1"));
+    const int vendas =
+        contaLinhas(Conexao(), QStringLiteral("tb_Mov_Producao_Beneficiada_Venda"), QStringLiteral("1 = 1"));
+    if (resposta == vbNo) {
+        QCOMPARE(distribuicao, 1);
+        QCOMPARE(vendas, 1);
+        QCOMPARE(tela->OperacaoForm, 2);
+    } else {
+        QCOMPARE(distribuicao, 0);
+        QCOMPARE(vendas, 0);
+        QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro alterado."));
+    }
+}
+
+void TstFrmProducaoBeneficiadaMP::exclusao()
+{
+    gravaLinha();
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    m_programa->mensagens().responde({vbYes});
+    maos.botao(TelaCapitulo::BotaoExcluir);
+    QCOMPARE(m_programa->mensagens().mostradas().first().title,
+             QStringLiteral("Exclusão de Movimentação da Produção Beneficiada"));
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro excluído."));
+    for (const QString& t :
+         {QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"), QStringLiteral("tb_Mov_Producao_Beneficiada_Venda"),
+          QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia")})
+        QCOMPARE(contaLinhas(Conexao(), t, QStringLiteral("1 = 1")), 0);
+    QCOMPARE(tela->OperacaoForm, 1);
+}
+
+void TstFrmProducaoBeneficiadaMP::exclusaoComDependentes()
+{
+    gravaLinha();
+    // A buyer of another product of the plant: the deletion dialog of kind 11 is asked first.
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Usina_Mercado_Consumidor"), ValoresProduto(m_u, kPellet));
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    const QString item = kDonoMov + QStringLiteral("*USINA A*") + tela->cmbMinerio()->Text() + QStringLiteral("*") +
+                         tela->cmbProdBeneficiado()->Text();
+    // Cancel keeps the line.
+    m_programa->mensagens().responde({vbYes});
+    AoMostrarModal(
+        m_janela.get(),
+        [](QWidget* modal) {
+            auto* dialogo = qobject_cast<frmMsgExclusao*>(modal);
+            QVERIFY(dialogo);
+            QTest::mouseClick(dialogo->cmdCancelar(), Qt::LeftButton);
+        },
+        true);
+    QVERIFY(!tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoExcluir));
+    QCOMPARE(g.gintTipoExclusao, 11);
+    QCOMPARE(g.gstrItemExclusao, item);
+    QCOMPARE(contaLinhas(Conexao(), QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"), QStringLiteral("1 = 1")), 1);
+    // Confirmed: the line goes.
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({vbYes});
+    AoMostrarModal(
+        m_janela.get(),
+        [](QWidget* modal) {
+            QTest::mouseClick(static_cast<frmMsgExclusao*>(modal)->cmdConfirmarExclusao(), Qt::LeftButton);
+        },
+        true);
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoExcluir));
+    QCOMPARE(contaLinhas(Conexao(), QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"), QStringLiteral("1 = 1")), 0);
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro excluído."));
+}
+
+void TstFrmProducaoBeneficiadaMP::substancias()
+{
+    gravaLinha();
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"),
+                             {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
+                              {QStringLiteral("IdUsina"), m_u.a},
+                              {QStringLiteral("IdMinerio"), kHematitico},
+                              {QStringLiteral("IdProdutoBeneficiado"), kSinter},
+                              {QStringLiteral("IdSubstancia"), kSubFerro},
+                              {QStringLiteral("IdSubstanciaKVT"), 1},
+                              {QStringLiteral("Percentual"), 100}});
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    // A substance given in litres does not fit an ore given in tonnes.
+    maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("ÁGUA MINERAL"));
+    maos.clica(QStringLiteral("cmdIncluirSubstancia"));
+    QCOMPARE(m_programa->mensagens().ultima().text,
+             QStringLiteral("Unidade da Substancia Selecionada não corresponde à do Minério Informado"));
+    QCOMPARE(tela->lstSubstancia()->count(), 1);
+    // Copper is not related to sinter feed through the classification: the save refuses it.
+    maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("COBRE"));
+    maos.clica(QStringLiteral("cmdIncluirSubstancia"));
+    QCOMPARE(tela->lstSubstancia()->count(), 2);
+    QCOMPARE(tela->OperacaoForm, 2);
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(m_programa->mensagens().ultima().text,
+             QStringLiteral("As substâncias COBRE possuem substâncias KVT diferente da substância KVT do Produto "
+                            "Beneficiado, exclua-as."));
+    // Taking iron off the list deletes its correlation at once.
+    tela->lstSubstancia()->setCurrentRow(0);
+    maos.clica(QStringLiteral("cmdExcluirSubstancia"));
+    QCOMPARE(
+        contaLinhas(Conexao(), QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"), QStringLiteral("1 = 1")),
+        0);
+}
+
+void TstFrmProducaoBeneficiadaMP::colunaDeTransferenciaEsvaziada_data()
+{
+    QTest::addColumn<int>("resposta");
+    QTest::newRow("Yes drops the transfers with the save") << int(vbYes);
+    QTest::newRow("No keeps them and the save stops") << int(vbNo);
+}
+
+void TstFrmProducaoBeneficiadaMP::colunaDeTransferenciaEsvaziada()
+{
+    QFETCH(int, resposta);
+    MovimentoBeneficiado m;
+    m.estoqueInicial = 0;
+    m.meses[F::QtdProducao][0] = 100;
+    m.meses[F::QtdTratamento][0] = 40;
+    m.substancias = {{kSubFerro, std::nullopt, std::nullopt}};
+    m.transferencias = {{m_u.b, QStringLiteral("USINA B"), 40, kDonoMov}};
+    QVERIFY(GravaMovimentoBeneficiado(R1, LinhaA(m_u), m, {}));
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    maos.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdTratamento, QStringLiteral("0"));
+    m_programa->mensagens().responde({resposta});
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(m_programa->mensagens().mostradas().first().text,
+             QStringLiteral("As informações de alimentação da usina referentes à transferência p/ tratatamento serão "
+                            "excluídas. Deseja prosseguir?"));
+    const int transferencias =
+        contaLinhas(Conexao(), QStringLiteral("tb_Transferencia_entre_Usinas"), QStringLiteral("1 = 1"));
+    if (resposta == vbYes) {
+        QCOMPARE(transferencias, 0);
+        QVERIFY(Textos(m_programa->mensagens()).contains(QStringLiteral("Registro alterado.")));
+    } else {
+        QCOMPARE(transferencias, 1);
+        QCOMPARE(m_programa->mensagens().ultima().text,
+                 QStringLiteral("Quantidade de Transferência Informada não corresponde à cadastrada em Dados de "
+                                "Alimentação das Usinas."));
+        QCOMPARE(
+            contaLinhas(Conexao(), QStringLiteral("tb_Mov_Producao_Beneficiada_Tratamento"), QStringLiteral("1 = 1")),
+            1);
+    }
+}
+
+QTEST_MAIN(TstFrmProducaoBeneficiadaMP)
+#include "tst_frmproducaobeneficiadamp.moc"
