@@ -66,6 +66,19 @@ struct Repetida {
     }
 };
 
+// The record selectors down the left of the list: a column of fixed width. The view asks it for its size hint each
+// time the rows change, which would measure the number of every row up to two hundred for a width that cannot move.
+class SeletoresLinha : public QHeaderView {
+public:
+    explicit SeletoresLinha(QWidget* pai) : QHeaderView(Qt::Vertical, pai)
+    {
+        // As the view's own row header.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+    QSize sizeHint() const override { return {minimumWidth(), defaultSectionSize()}; }
+};
+
 } // namespace
 
 // The rows of a list, read in blocks as they are asked for. The row count is the list's whole count from the
@@ -374,6 +387,7 @@ GradeLista::GradeLista(QWidget* parent) : QWidget(parent)
 {
     m_modelo = new ModeloLista(this);
     m_visao = new QTableView(this);
+    m_visao->setVerticalHeader(new SeletoresLinha(m_visao));
     m_visao->setModel(m_modelo);
     m_visao->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_visao->setSelectionMode(QAbstractItemView::SingleSelection);
