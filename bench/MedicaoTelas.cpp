@@ -276,7 +276,7 @@ Linha contraVazio(QMdiArea& area, const Tela& tela, const Tela& vazia, int runs)
 // The screens measured, on a report of the database open on the shared connection; the plant-feed dialog shows
 // linhaTransferencias (read from the large report: on a report without it, the dialog lists no plant). The
 // natural-person screen opens a new report (the generated declarants are companies).
-QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::LinhaMovimento& linhaTransferencias)
+QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovimento& linhaTransferencias)
 {
     return {
         {QStringLiteral("open frmInfCadCadPessFis (new report)"),
@@ -388,6 +388,20 @@ QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::Linha
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmUsinaMeioAmbiente; }},
     };
+}
+
+// With ZEV_BENCH_TELAS naming parts of screen lines (separated by commas), only those screens are opened: a quicker
+// run, or a profile of a few screens alone.
+QList<Tela> telasDoRelatorio(const ChaveRelatorio& chave, const mineracao::LinhaMovimento& linhaTransferencias)
+{
+    QList<Tela> telas = todasAsTelas(chave, linhaTransferencias);
+    const QStringList filtros = qEnvironmentVariable("ZEV_BENCH_TELAS").split(u',', Qt::SkipEmptyParts);
+    if (!filtros.isEmpty())
+        telas.removeIf([&filtros](const Tela& tela) {
+            return std::none_of(filtros.begin(), filtros.end(),
+                                [&tela](const QString& f) { return tela.operacao.contains(f); });
+        });
+    return telas;
 }
 
 // The tips would wait for a click.

@@ -66,6 +66,19 @@ struct Repetida {
     }
 };
 
+// The record selectors down the left of the list: a column of fixed width. The view asks it for its size hint each
+// time the rows change, which would measure the number of every row up to two hundred for a width that cannot move.
+class SeletoresLinha : public QHeaderView {
+public:
+    explicit SeletoresLinha(QWidget* pai) : QHeaderView(Qt::Vertical, pai)
+    {
+        // As the view's own row header.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+    QSize sizeHint() const override { return {minimumWidth(), defaultSectionSize()}; }
+};
+
 } // namespace
 
 // The rows of a list, read in blocks as they are asked for. The row count is the list's whole count from the
@@ -77,6 +90,8 @@ struct Repetida {
 class ModeloLista : public QAbstractTableModel {
 public:
     static constexpr int kBloco = 128;
+    // The rows an opening reads: more than a list grid shows. The rest of the first block is read when asked for.
+    static constexpr int kPrimeiras = 32;
     // Reads rows of a group: its key, how many and from which of its rows.
     using LeituraGrupo = std::function<QSqlQuery&(const QVariant& grupo, int linhas, int desde, QSqlError& erro)>;
     // Counts a group's rows.
@@ -89,8 +104,8 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Takes the executed query, reads its first block and counts the rest by stepping on to the end, which costs
-    // less than another statement counting them. Blocks past the first run the query again when asked for.
+    // Takes the executed query, reads its first rows and counts the rest by stepping on to the end, which costs
+    // less than another statement counting them. Rows past those run the query again when asked for.
     void abre(QSqlQuery consulta)
     {
         beginResetModel();
@@ -99,7 +114,7 @@ public:
         m_registro = m_consulta.record();
         m_aberta = true;
         m_total = kBloco;
-        le(0);
+        leAte(kPrimeiras);
         int resto = 0;
         while (m_aberta && m_consulta.next())
             ++resto;
@@ -128,9 +143,9 @@ public:
             m_contados = static_cast<int>(m_grupos.size());
             m_total = m_grupos.isEmpty() ? 0 : m_grupos.last().inicio + m_grupos.last().linhas;
         }
-        // The columns, from the first block or from a read of no rows.
+        // The columns, from the first rows or from a read of no rows.
         if (m_total > 0) {
-            le(0);
+            leBloco(0, kPrimeiras);
         } else if (!m_erroLeitura.isValid()) {
             QSqlQuery& consulta = m_leitura(QVariant(), 0, 0, m_erroLeitura);
             m_registro = consulta.record();
@@ -271,57 +286,55 @@ private:
         endInsertRows();
     }
 
-    // The row's values, its block read when it was not; null past the rows there are.
+    // The row's values, its block read (or the rest of it) when it was not; null past the rows there are.
     const QVariantList* le(int linha) const
     {
         if (linha < 0 || linha >= m_total)
             return nullptr;
         const int bloco = linha / kBloco;
+        const int indice = linha % kBloco;
         auto it = m_blocos.constFind(bloco);
-        if (it == m_blocos.cend()) {
+        if (it == m_blocos.cend() || indice >= it->size()) {
             if (m_leitura)
-                leBloco(bloco);
+                leBloco(bloco, kBloco);
             else
-                leAte(bloco);
+                leAte(std::min((bloco + 1) * kBloco, m_total));
             it = m_blocos.constFind(bloco);
         }
-        const int indice = linha % kBloco;
         return it != m_blocos.cend() && indice < it->size() ? &it->at(indice) : nullptr;
     }
 
-    // Reads the open query forward to the end of the block.
-    void leAte(int bloco) const
+    // Reads the open query forward until the rows before the one given are held.
+    void leAte(int ate) const
     {
         const int colunas = m_registro.count();
         // Run again, the query is read past the rows already held.
-        if (std::exchange(m_reexecuta, false) && m_consulta.exec()) {
+        if (m_lidas < ate && std::exchange(m_reexecuta, false) && m_consulta.exec()) {
             m_aberta = true;
             for (int l = 0; l < m_lidas && m_aberta; ++l)
                 m_aberta = m_consulta.next();
         }
-        while (m_aberta && !m_blocos.contains(bloco)) {
-            QVector<QVariantList>& linhas = m_blocos[m_lidas / kBloco];
-            while (linhas.size() < kBloco && (m_aberta = m_consulta.next())) {
-                QVariantList valores;
-                valores.reserve(colunas);
-                for (int c = 0; c < colunas; ++c)
-                    valores.append(m_consulta.value(c));
-                linhas.append(std::move(valores));
-                ++m_lidas;
-            }
+        while (m_aberta && m_lidas < ate && (m_aberta = m_consulta.next())) {
+            QVariantList valores;
+            valores.reserve(colunas);
+            for (int c = 0; c < colunas; ++c)
+                valores.append(m_consulta.value(c));
+            m_blocos[m_lidas / kBloco].append(std::move(valores));
+            ++m_lidas;
         }
         // Read to its end, the query lets go of its statement.
         if (!m_aberta)
             m_consulta.finish();
     }
 
-    // Reads the block's rows from the groups it spans. Rows gone since the groups were counted leave their
-    // places empty until the list is read again.
-    void leBloco(int bloco) const
+    // Reads the block's rows, from those it holds up to its first rows given, from the groups they span. Rows gone
+    // since the groups were counted leave their places empty until the list is read again.
+    void leBloco(int bloco, int primeiras) const
     {
-        const int de = bloco * kBloco;
-        const int ate = std::min(de + kBloco, m_total);
         QVector<QVariantList>& linhas = m_blocos[bloco];
+        const int antes = static_cast<int>(linhas.size());
+        const int de = bloco * kBloco + antes;
+        const int ate = std::min(bloco * kBloco + primeiras, m_total);
         const auto contados = m_grupos.cbegin() + m_contados;
         auto g = std::upper_bound(m_grupos.cbegin(), contados, de,
                                   [](int linha, const Grupo& grupo) { return linha < grupo.inicio; });
@@ -352,12 +365,12 @@ private:
             while (linhas.size() < fim)
                 linhas.append(QVariantList(m_registro.count()));
         }
-        m_lidas += static_cast<int>(linhas.size());
+        m_lidas += static_cast<int>(linhas.size()) - antes;
     }
 
     mutable QSqlQuery m_consulta;
     mutable bool m_aberta = false;
-    mutable bool m_reexecuta = false; // counted to its end: later blocks run the query again
+    mutable bool m_reexecuta = false; // counted to its end: later rows run the query again
     QVector<Grupo> m_grupos;
     LeituraGrupo m_leitura;
     ContagemGrupo m_contagem;
@@ -374,6 +387,7 @@ GradeLista::GradeLista(QWidget* parent) : QWidget(parent)
 {
     m_modelo = new ModeloLista(this);
     m_visao = new QTableView(this);
+    m_visao->setVerticalHeader(new SeletoresLinha(m_visao));
     m_visao->setModel(m_modelo);
     m_visao->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_visao->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -14,10 +14,10 @@
 // Refills are guarded: a move raised while a RegistroMovido handler runs (the handler requeries or
 // moves the list) changes the position but raises no second, nested RegistroMovido.
 //
-// The list holds the rows it shows, moved to or read through campo(): opening it keeps a first block and
-// counts the rest, so the grid's rows and totalRegistros() are the query's whole count from the start; a later
-// block runs the query again and keeps the rows up to it. A long list opened by groups (abreGrupos) reads each
-// block by itself. A screen that writes the listed rows refills the list after writing.
+// The list holds the rows it shows, moved to or read through campo(): opening it keeps its first rows (more than
+// the grid shows) and counts the rest, so the grid's rows and totalRegistros() are the query's whole count from the
+// start; a later block runs the query again and keeps the rows up to it. A long list opened by groups (abreGrupos)
+// reads each block by itself. A screen that writes the listed rows refills the list after writing.
 
 #include "controls/TabelaImpressa.h"
 #include "core/BancoDados.h"

@@ -251,6 +251,10 @@ void TestGradeLista::leAsLinhasConformeMostradas()
     QCOMPARE(grade.visao()->model()->rowCount(), 750);
     QVERIFY2(grade.linhasLidas() < 200, qPrintable(QString::number(grade.linhasLidas())));
     QCOMPARE(grade.campo(QStringLiteral("Nome")).toString(), QStringLiteral("Linha 1499"));
+    // The opening reads about what the grid shows; the rows after those come in their order when asked for.
+    QVERIFY2(grade.linhasLidas() < 64, qPrintable(QString::number(grade.linhasLidas())));
+    for (int linha : {100, 31, 32, 127, 128})
+        QCOMPARE(grade.campo(linha, QStringLiteral("Id")).toInt(), 1499 - 2 * linha);
 
     // Rows past those read, by position, by a find and by the keyboard.
     QCOMPARE(grade.campo(400, QStringLiteral("Id")).toInt(), 1499 - 2 * 400);
@@ -303,6 +307,11 @@ void TestGradeLista::listaPorGrupos()
     QVERIFY(grade.linhasLidas() < 200);
     QCOMPARE(grade.campo(QStringLiteral("Nome")).toString(), QStringLiteral("Linha 1000"));
     QCOMPARE(grade.campo(QStringLiteral("Marca")).toString(), QStringLiteral("x"));
+    // The rows after the first ones read, from the group the opening read and the next two.
+    QVERIFY2(grade.linhasLidas() < 64, qPrintable(QString::number(grade.linhasLidas())));
+    for (int linha : {100, 31, 32, 49, 50, 127, 128})
+        QCOMPARE(grade.campo(linha, QStringLiteral("Id")).toInt(), 1000 - 2 * linha);
+    QCOMPARE(grade.campo(127, QStringLiteral("Marca")).toString(), QStringLiteral("x"));
     auto* visao = qobject_cast<QTableView*>(grade.visao());
     QVERIFY(visao->isColumnHidden(0));
     QCOMPARE(visao->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nome"));

@@ -146,6 +146,9 @@ void TelaAgrupamento::criaControles()
     // The units in the order of their numbers.
     minas->setSorted(false);
     for (QListWidget* lista : {lstVELMsZEV(), lstVELMsMina()}) {
+        // Every entry is a title number of one pattern ("000.000/0000"), as wide and as high as any other: the list
+        // need not measure each one to lay them out.
+        lista->setUniformItemSizes(true);
         lista->setSortingEnabled(true);
         lista->setSelectionMode(QAbstractItemView::SingleSelection);
         PintaFundo(lista, CorFundoCampo(lista));
