@@ -88,6 +88,10 @@ private Q_SLOTS:
     void nomeAposRenomearEExcluir();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
+    void listasPeloTeclado();
+    void teclasQueNadaMudam();
+    void nomeRecusadoAoDigitar();
+    void leituraFalhaNaoMostraOutro();
 
 private:
     QStringList textos() const { return Textos(m_programa->mensagens()); }
@@ -411,6 +415,92 @@ void TstTelaInsumosMaquinas::saidaComAlteracoes()
     QCOMPARE(m_insumos->fechaTela(), fecha);
     QCOMPARE(textos().first(), QStringLiteral("Salvar alterações?"));
     QCOMPARE(Agrupamentos(R1, QStringLiteral("I")), armazenado);
+}
+
+// The member lists worked with the keyboard alone: a unit chosen stays the one "Adicionar" takes while the focus
+// passes through the other lists on its way there; Enter in a list goes on to the next control.
+void TstTelaInsumosMaquinas::listasPeloTeclado()
+{
+    RelatorioTeste(R1).mina(1, QStringLiteral("M1"));
+    RelatorioTeste(R1).mina(2, QStringLiteral("M2"));
+    Usina(R1, kCPF, 7, QStringLiteral("U1"));
+    TelaInsumosMaquinas* tela = m_insumos->abre();
+    Maos maos(tela);
+    maos.escolheNaLista("lstMina", QStringLiteral("M2"));
+    Teclado::roteiro(QStringLiteral("Tab Tab"));
+    QCOMPARE(Foco(), QStringLiteral("cmdAdicionar"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(Itens(maos.lista("lstMatriz")), QStringList{"M2"});
+    QCOMPARE(Itens(maos.lista("lstUsina")), QStringList{"U1"});
+
+    const QList<QPair<const char*, const char*>> passos{
+        {"lstMina", "lstUsina"}, {"lstUsina", "cmdAdicionar"}, {"lstMatriz", "Grid1"}};
+    for (const auto& [de, para] : passos) {
+        maos.lista(de)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Foco(), QLatin1String(para));
+    }
+}
+
+// On a stored grouping, Delete on an empty quantity cell changes nothing: Save stays off and closing asks nothing.
+void TstTelaInsumosMaquinas::teclasQueNadaMudam()
+{
+    RelatorioTeste(R1).mina(1, QStringLiteral("M1"));
+    RelatorioTeste(R1).mina(2, QStringLiteral("M2"));
+    TelaInsumosMaquinas* tela = m_maquinas->abre();
+    Maos maos(tela);
+    maos.adiciona("lstMina", QStringLiteral("M1"));
+    maos.digitaCelula(0, cQ, QStringLiteral("4"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    auto* v = qobject_cast<QTableView*>(tela->Grid1()->visao());
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(1, cQ + 2)).center());
+    QTest::keyClick(v, Qt::Key_Delete);
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    QVERIFY(m_maquinas->fechaTela());
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+}
+
+// The name refused as blank takes its normal colour back with the next key typed in it.
+void TstTelaInsumosMaquinas::nomeRecusadoAoDigitar()
+{
+    RelatorioTeste(R1).mina(1, QStringLiteral("UNICA"));
+    TelaInsumosMaquinas* tela = m_insumos->abre();
+    Maos maos(tela);
+    maos.digita(QStringLiteral("txtMatriz"), QString());
+    maos.digitaCelula(0, cQ, QStringLiteral("5"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QVERIFY(tela->Marcas().marcado(tela->txtMatriz()));
+    maos.teclas(tela->txtMatriz(), QStringLiteral("x"));
+    QVERIFY(!tela->Marcas().marcado(tela->txtMatriz()));
+}
+
+// A grouping that cannot be read is not shown with the members and quantities of the one shown before, which a
+// save would then store under it.
+void TstTelaInsumosMaquinas::leituraFalhaNaoMostraOutro()
+{
+    RelatorioTeste(R1).mina(1, QStringLiteral("M1"));
+    RelatorioTeste(R1).mina(2, QStringLiteral("M2"));
+    TelaInsumosMaquinas* tela = m_insumos->abre();
+    Maos maos(tela);
+    maos.adiciona("lstMina", QStringLiteral("M1"));
+    maos.digitaCelula(0, cQ, QStringLiteral("5"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.adiciona("lstMina", QStringLiteral("M2"));
+    maos.digitaCelula(1, cQ, QStringLiteral("6"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    maos.clicaLinha(0);
+    QCOMPARE(Itens(maos.lista("lstMatriz")), QStringList{"M1"});
+    Sql(QStringLiteral("ALTER TABLE tb_Agrupamento_Insumos RENAME TO tb_Fora"));
+    maos.clicaLinha(1);
+    QVERIFY(textos().last().endsWith(QStringLiteral("no such table: tb_Agrupamento_Insumos")));
+    QCOMPARE(Itens(maos.lista("lstMatriz")), QStringList{});
+    QCOMPARE(maos.celula(0, cQ), QString());
+    Sql(QStringLiteral("ALTER TABLE tb_Fora RENAME TO tb_Agrupamento_Insumos"));
+    maos.digitaCelula(2, cQ, QStringLiteral("7"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos().last(), QStringLiteral("Campo obrigatório não informado."));
+    QCOMPARE(MembrosGravados(R1, QStringLiteral("I"), 2), QStringList{"2|1|0|NULL|0"});
 }
 
 QTEST_MAIN(TstTelaInsumosMaquinas)

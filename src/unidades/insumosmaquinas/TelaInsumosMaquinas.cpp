@@ -207,10 +207,11 @@ void TelaInsumosMaquinas::criaGrade()
     }
     grade->setMatriz(m_matriz);
     connect(grade, &GradeMatriz::TeclaDigitada, this, &TelaInsumosMaquinas::Grid1_TeclaDigitada);
-    // Delete empties a quantity cell: a change like any other.
+    // Delete empties a quantity cell: a change like any other, when the cell held something.
     connect(grade, &GradeMatriz::TeclaPressionada, this, [this](int& codigo, int) {
         GradeMatriz* g = Grid1();
-        if (codigo != teclado::vbKeyDelete || g->emEdicao() || g->colunaAtual() < cQuantidade)
+        if (codigo != teclado::vbKeyDelete || g->emEdicao() || g->colunaAtual() < cQuantidade ||
+            m_matriz->texto(g->linhaAtual(), g->colunaAtual()).isEmpty())
             return;
         m_matriz->setValor(g->linhaAtual(), g->colunaAtual(), QString());
         g->atualiza();
@@ -364,6 +365,8 @@ void TelaInsumosMaquinas::MontaTela()
     QSqlError erro;
     if (!LeMembros(m_chave, MembrosAgrupamento(), m_tabelas.letra, *id, membros, &erro) ||
         !LeQuantidades(m_chave, m_tabelas, *id, quantidades, &erro)) {
+        // Nothing of the grouping shown before stays under this one's name, where a save would store it.
+        LimpaCampos();
         MostraErro(erro);
         return;
     }
@@ -498,6 +501,13 @@ void TelaInsumosMaquinas::AjustaBotoes(EstadoBarra)
     // A report with a single unit has one grouping at most.
     if (!m_modoLista)
         botao(BotaoNovo)->setEnabled(false);
+}
+
+void TelaInsumosMaquinas::ControleAlterado(QWidget* controle)
+{
+    // The name refused as blank takes its normal colour back with the next key typed in it.
+    if (controle == txtMatriz())
+        Marcas().restaura(controle);
 }
 
 void TelaInsumosMaquinas::Form_Activate()

@@ -72,6 +72,7 @@ protected:
     void AposGravar(int modo) override;
     void AposExcluir() override;
     void AjustaBotoes(EstadoBarra estado) override;
+    void ControleAlterado(QWidget* controle) override;
     void Form_Activate() override;
     void resizeEvent(QResizeEvent* evento) override;
 

@@ -1,5 +1,7 @@
 #include "unidades/membros/ListasMembros.h"
 
+#include "controls/Teclado.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -17,12 +19,13 @@ ListasMembros::ListasMembros(const ControlesMembros& controles, std::function<vo
                              std::function<void()> aoAdicionar, QObject* parent)
     : QObject(parent), m_c(controles), m_aoEditar(std::move(aoEditar)), m_aoAdicionar(std::move(aoAdicionar))
 {
-    // A click on an entry, or the keys that move the selection. A move only takes an entry that is selected, so a
-    // list whose current entry changes by code takes nothing away unless the user then picks from it.
+    // A click on an entry, or the keys that select one. The focus passing through a list on its way to the
+    // buttons makes an entry current without selecting it: that picks nothing, and the unit chosen before stays
+    // the one "Adicionar" takes.
     const auto escolhe = [this](QListWidget* lista, Origem origem) {
         connect(lista, &QListWidget::itemClicked, this, [this, origem] { m_origem = origem; });
-        connect(lista, &QListWidget::currentRowChanged, this, [this, origem](int linha) {
-            if (linha >= 0)
+        connect(lista, &QListWidget::itemSelectionChanged, this, [this, lista, origem] {
+            if (!lista->selectedItems().isEmpty())
                 m_origem = origem;
         });
     };
@@ -52,7 +55,7 @@ bool ListasMembros::eventFilter(QObject* objeto, QEvent* evento)
         auto* tecla = static_cast<QKeyEvent*>(evento);
         auto* controle = static_cast<QWidget*>(objeto);
         if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            controle->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+            teclado::EnviaTab(controle);
             return true;
         }
         if (!tecla->text().isEmpty() && tecla->text().at(0).isPrint())

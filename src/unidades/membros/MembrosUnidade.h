@@ -76,7 +76,7 @@ bool LeCandidatos(const ChaveRelatorio& chave, const PerfilMembros& perfil, cons
                   CandidatosMembros& candidatos, QSqlError* erro = nullptr);
 
 // The members of one set whose unit still exists: its mines, then its plants, then its complexes, each kind in
-// the order of its numbers.
+// the order its rows were stored in.
 bool LeMembros(const ChaveRelatorio& chave, const PerfilMembros& perfil, const QString& tipo, qint64 conjunto,
                QList<Membro>& membros, QSqlError* erro = nullptr);
 
