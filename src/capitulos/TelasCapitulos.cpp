@@ -118,6 +118,10 @@ void LigaDialogos()
         abertura.anoVelm = contexto.linha.anoVelm;
         if (contexto.linha.idMunicipio != 0)
             abertura.idMunicipio = contexto.linha.idMunicipio;
+        abertura.processo = contexto.processo;
+        abertura.municipio = contexto.municipio;
+        abertura.minerio = contexto.minerio;
+        abertura.usinasDaLinha = contexto.usinas;
         return frmUsinaDadosBasicos_Transferencia::Abre(dialogo, abertura);
     });
     // The beneficiated transfer dialog registers a plant with nothing to prefill: every condition and owner is offered.

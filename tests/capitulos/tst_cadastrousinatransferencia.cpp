@@ -7,15 +7,23 @@
 #include "TecladoTeste.h"
 #include "capitulos/TelasCapitulos.h"
 #include "controls/AbasTela.h"
+#include "controls/GradeLista.h"
+#include "controls/MaquinaModos.h"
 #include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "mining/movimento/frmTransferencia.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
+#include "platform/Mensagens.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace zev;
@@ -42,6 +50,8 @@ private Q_SLOTS:
     void cleanup();
     void usinaCadastradaVoltaEscolhida();
     void cadastroDeixadoSemUsina();
+    void usinaDaLinhaNaoSeExclui_data();
+    void usinaDaLinhaNaoSeExclui();
 
 private:
     void abre();
@@ -174,6 +184,70 @@ void TstCadastroUsinaTransferencia::cadastroDeixadoSemUsina()
     QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Usina")), antes);
     QCOMPARE(m_dialogo->cmbUsina()->ListCount(), oferecidas);
     QCOMPARE(m_dialogo->cmbUsina()->ListIndex(), -1);
+}
+
+void TstCadastroUsinaTransferencia::usinaDaLinhaNaoSeExclui_data()
+{
+    QTest::addColumn<int>("aba");
+    QTest::newRow("the plant") << 1;
+    QTest::newRow("its owner") << 0;
+}
+
+void TstCadastroUsinaTransferencia::usinaDaLinhaNaoSeExclui()
+{
+    // The line being declared sends ore to "Usina A", an entry of the dialog's list not stored yet: the registration
+    // deletes neither that plant nor its owner, or the line would be stored with a plant that is gone.
+    QFETCH(int, aba);
+    {
+        // The plant list shows plants with their municipality.
+        Execucao ex;
+        QVERIFY(ex.executa(QStringLiteral("UPDATE tb_Usina SET IdMunicipio = ?"), {LinhaGravada().idMunicipio}));
+    }
+    abre();
+    BotaoBarra(m_dialogo->tlbTransferencia(), TelaCapitulo::BotaoNovo)->trigger();
+    if (m_dialogo->OptTratamento()->isVisible())
+        QTest::mouseClick(m_dialogo->OptTratamento(), Qt::LeftButton);
+    EscolheNaLista(m_dialogo->cmbUsina(), QStringLiteral("Usina A"), Qt::MatchExactly);
+    QLineEdit* quantidade = m_dialogo->txtQuantidade()->txtValorMonetario();
+    quantidade->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(quantidade, QStringLiteral("1000"));
+    BotaoBarra(m_dialogo->tlbTransferencia(), TelaCapitulo::BotaoSalvar)->trigger();
+    QCOMPARE(m_dialogo->matriz().size(), 1);
+    m_programa->mensagens().limpa();
+    cadastra([this, aba](frmUsinaDadosBasicos_Transferencia* cadastro) {
+        frmUsinaDadosBasicos* tela = cadastro->tela();
+        Teclado m{tela};
+        const auto clica = [](GradeLista* grade, const QString& coluna, const QVariant& valor) {
+            QTableView* visao = grade->visao();
+            for (int linha = 0; linha < grade->totalRegistros(); ++linha) {
+                if (grade->campo(linha, coluna) != valor)
+                    continue;
+                const QModelIndex indice = visao->model()->index(linha, visao->horizontalHeader()->logicalIndex(0));
+                QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(indice).center());
+            }
+        };
+        clica(tela->DataGridUsinas(), QStringLiteral("ProprietarioCPF_CNPJ"), unidades::kDono1);
+        QCOMPARE(m.campo<QLineEdit>(QStringLiteral("mskCNPJ"))->text(), unidades::kDono1);
+        if (aba == 1) {
+            tela->SSTabCadUsinas()->setTab(1);
+            clica(tela->DataGridUsinaCompl(), QStringLiteral("IdUsina"), qint64(12));
+            QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtUsina"))->text(), QStringLiteral("Usina A"));
+        }
+        m_programa->mensagens().responde({platform::vbYes});
+        m.botao(TelaCapitulo::BotaoExcluir);
+        cadastro->close();
+    });
+    const QString linha = QStringLiteral("Mina: Mina d'Oeste, VELM: 000.001/1999, Município: ") + MunicipioDaLinha() +
+                          QStringLiteral(", Minério: Minério d'Ouro  (t)\r");
+    QCOMPARE(Textos(m_programa->mensagens()),
+             (QStringList{QStringLiteral("Deseja excluir?"),
+                          QStringLiteral("Primeiramente deverá(ão) ser excluída(s) a(s) seguinte(s) "
+                                         "movimentação(ões) vinculada(s) a esta usina: \r") +
+                              linha + QStringLiteral("Após este procedimento, a usina poderá ser excluída.")}));
+    QCOMPARE(Linhas(QStringLiteral("SELECT DescUsina FROM tb_Usina WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND "
+                                   "IdUsina = 12"),
+                    {R1.declarante, R1.anoBase}),
+             QStringList{QStringLiteral("Usina A")});
 }
 
 QTEST_MAIN(TstCadastroUsinaTransferencia)

@@ -94,6 +94,9 @@ private Q_SLOTS:
     void estadosDaUsina_data();
     void estadosDaUsina();
     void layout();
+    void idRevistoGuardaONome();
+    void usinaCadastradaPelaLista();
+    void focoPelaUsinaGuardadaGuardaOsNumeros();
 
 private:
     void abre(const usina::AberturaUsinaTransferencia& abertura);
@@ -104,6 +107,7 @@ private:
         return textos;
     }
     void clicaDono(int linha) const;
+    void clicaUsina(int linha) const;
 
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<frmUsinaDadosBasicos_Transferencia> m_dialogo;
@@ -141,6 +145,13 @@ void TstTelaUsinaTransferencia::abre(const usina::AberturaUsinaTransferencia& ab
 void TstTelaUsinaTransferencia::clicaDono(int linha) const
 {
     QTableView* visao = m_dialogo->tela()->DataGridUsinas()->visao();
+    const QRect r = visao->visualRect(visao->model()->index(linha, visao->horizontalHeader()->logicalIndex(0)));
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+void TstTelaUsinaTransferencia::clicaUsina(int linha) const
+{
+    QTableView* visao = m_dialogo->tela()->DataGridUsinaCompl()->visao();
     const QRect r = visao->visualRect(visao->model()->index(linha, visao->horizontalHeader()->logicalIndex(0)));
     QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, r.center());
 }
@@ -371,6 +382,69 @@ void TstTelaUsinaTransferencia::layout()
     m_dialogo->tela()->SSTabCadUsinas()->setTab(1);
     Captura(m_dialogo.get(), QStringLiteral("frmUsinaDadosBasicos_Transferencia_usina"));
     VERIFICA_LAYOUT(m_dialogo.get());
+}
+
+void TstTelaUsinaTransferencia::idRevistoGuardaONome()
+{
+    // The focus going back through an id already checked and on again asks nothing and keeps the name typed.
+    abre(Linha(usina::kTituloDestinoMinerio));
+    m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), kTerceiros);
+    m.digita(QStringLiteral("mskCNPJ"), QStringLiteral("33000000000140"));
+    m.digita(QStringLiteral("txtRazaoSocial"), QStringLiteral("terceira ltda"));
+    Teclado::roteiro(QStringLiteral("S+Tab Tab"));
+    QCOMPARE(Foco(), QStringLiteral("txtRazaoSocial"));
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("mskCNPJ"))->text(), kCnpjTerceiro);
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtRazaoSocial"))->text(), QStringLiteral("TERCEIRA LTDA"));
+    QCOMPARE(mensagens(), QStringList());
+    // Another id typed there is checked again.
+    Teclado::roteiro(QStringLiteral("S+Tab ^A 123 Tab"));
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("CPF/CNPJ Inválido!")});
+}
+
+void TstTelaUsinaTransferencia::usinaCadastradaPelaLista()
+{
+    // The plant tab opens on a new plant over the list of the report's plants: a click on any of them, the first
+    // included, shows it as stored.
+    Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
+    Usina(R1, kCnpjTerceiro, QStringLiteral("USINA UM"), QStringLiteral("R"));
+    Usina(R1, kCnpjTerceiro, QStringLiteral("USINA DOIS"), QStringLiteral("R"));
+    abre(Linha(usina::kTituloDestinoMinerio));
+    clicaDono(0);
+    m_dialogo->tela()->SSTabCadUsinas()->setTab(1);
+    QCOMPARE(m_dialogo->tela()->OperacaoForm, 1);
+    for (const auto& [linha, nome] : {std::pair{0, "USINA UM"}, std::pair{1, "USINA DOIS"}, std::pair{0, "USINA UM"}}) {
+        clicaUsina(linha);
+        QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtUsina"))->text(), QLatin1String(nome));
+        QCOMPARE(m_dialogo->tela()->OperacaoForm, 0);
+        QCOMPARE(Botoes(m.tela), QStringLiteral("1010"));
+    }
+}
+
+void TstTelaUsinaTransferencia::focoPelaUsinaGuardadaGuardaOsNumeros()
+{
+    // A stored idle level with decimals stays as stored when the focus passes through it and the plant is saved.
+    Proprietario(R1, kCnpjTerceiro, QStringLiteral("TERCEIRA LTDA"));
+    Usina(R1, kCnpjTerceiro, QStringLiteral("USINA UM"), QStringLiteral("R"));
+    const qint64 id = Usina(R1, kCnpjTerceiro, QStringLiteral("USINA DOIS"), QStringLiteral("R"));
+    {
+        Execucao ex;
+        QVERIFY(ex.executa(QStringLiteral("UPDATE tb_Usina SET NivelOciosidade = 12.5 WHERE IdUsina = ?"), {id}));
+    }
+    abre(Linha(usina::kTituloDestinoMinerio));
+    clicaDono(0);
+    m_dialogo->tela()->SSTabCadUsinas()->setTab(1);
+    clicaUsina(1);
+    auto* ociosidade = m.campo<QLineEdit>(QStringLiteral("txtNivelOciosidade"));
+    QCOMPARE(ociosidade->text(), QStringLiteral("12,5"));
+    ociosidade->setFocus(Qt::TabFocusReason);
+    Teclado::roteiro(QStringLiteral("Tab"));
+    QCOMPARE(ociosidade->text(), QStringLiteral("12,5"));
+    QVERIFY(!m.tela->temAlteracoes());
+    m.digita(QStringLiteral("txtUsina"), QStringLiteral("usina duas"));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT DescUsina, NivelOciosidade FROM tb_Usina WHERE IdUsina = ?"), {id}),
+             QStringList{QStringLiteral("USINA DUAS|12.5")});
 }
 
 QTEST_MAIN(TstTelaUsinaTransferencia)

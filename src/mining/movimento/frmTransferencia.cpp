@@ -687,8 +687,17 @@ void frmTransferencia::cmdUsina_Click()
             escolheOpcoes(TipoDestino::Tratamento);
     }
     QCoreApplication::processEvents();
-    const CadastroUsinaTransferencia contexto{QStringLiteral("ProdBruta"), m_abridor.vendaVisivel, windowTitle(),
-                                              m_abridor.mina, m_abridor.linha};
+    CadastroUsinaTransferencia contexto{QStringLiteral("ProdBruta"),
+                                        m_abridor.vendaVisivel,
+                                        windowTitle(),
+                                        m_abridor.mina,
+                                        m_abridor.linha,
+                                        m_abridor.velm,
+                                        m_abridor.municipio,
+                                        m_abridor.minerio,
+                                        {}};
+    for (const TransferenciaUsinaMP& t : std::as_const(m_matriz))
+        contexto.usinas << std::pair{t.proprietario, t.idUsina};
     const qint64 nova = cadastroUsina()(this, contexto);
     carregaUsinas();
     Form_Activate();

@@ -48,6 +48,11 @@ struct CadastroUsinaTransferencia {
     QString titulo;
     QString mina;
     mineracao::LinhaMovimento linha;
+    // The line as the dialog shows it, and the plants of its list (owner and plant), not stored yet.
+    QString processo;
+    QString municipio;
+    QString minerio;
+    QList<std::pair<QString, qint64>> usinas;
 };
 // Opens the plant registration over the dialog and returns the id of the plant it stored, 0 when none was.
 using AbreCadastroUsina = std::function<qint64(QWidget* dialogo, const CadastroUsinaTransferencia& contexto)>;

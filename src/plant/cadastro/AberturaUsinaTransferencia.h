@@ -3,9 +3,11 @@
 // buyers of ore inside the mine's perimeter (no own plant may be registered then), its caption (what the user is
 // declaring), and the raw-production line the new plant's location is taken from.
 
+#include <QList>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace zev::usina {
 
@@ -29,6 +31,13 @@ struct AberturaUsinaTransferencia {
     QString velm;
     QString anoVelm;
     std::optional<qint64> idMunicipio;
+    // The line as the dialog shows it (the process as "000.000/0000", the municipality, the ore), and the plants its
+    // list sends the line's ore to (owner and plant), stored with the line only later: none of them may be deleted
+    // here.
+    QString processo;
+    QString municipio;
+    QString minerio;
+    QList<std::pair<QString, qint64>> usinasDaLinha;
 
     bool prodBruta() const { return origem == kOrigemProdBruta; }
     // Only plants of third parties are offered and registered.

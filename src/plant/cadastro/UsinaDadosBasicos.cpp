@@ -349,20 +349,28 @@ bool RecusaTransferencias(const ChaveRelatorio& chave, const QString& proprietar
     const auto linhas = ex.seleciona(sql, valores);
     if (!ex.entregaErro(erro))
         return false;
-    mensagem.clear();
-    if (linhas->isEmpty())
-        return true;
-    mensagem = QStringLiteral("Primeiramente deverá(ão) ser excluída(s) a(s) seguinte(s) movimentação(ões) "
-                              "vinculada(s) a esta usina: \r");
+    QList<TransferenciaQueRecusa> transferencias;
     for (const QVariantList& l : *linhas) {
         const QString velm = l.at(1).toString();
-        mensagem += QStringLiteral("Mina: ") + l.at(0).toString() + QStringLiteral(", VELM: ") + velm.left(3) +
-                    QLatin1Char('.') + velm.right(3) + QLatin1Char('/') + l.at(2).toString() +
-                    QStringLiteral(", Município: ") + l.at(3).toString() + QStringLiteral(", Minério: ") +
-                    l.at(4).toString() + QLatin1Char('\r');
+        transferencias << TransferenciaQueRecusa{
+            l.at(0).toString(), velm.left(3) + QLatin1Char('.') + velm.right(3) + QLatin1Char('/') + l.at(2).toString(),
+            l.at(3).toString(), l.at(4).toString()};
     }
-    mensagem += QStringLiteral("Após este procedimento, a usina poderá ser excluída.");
+    mensagem = MensagemRecusaTransferencias(transferencias);
     return true;
+}
+
+QString MensagemRecusaTransferencias(const QList<TransferenciaQueRecusa>& transferencias)
+{
+    if (transferencias.isEmpty())
+        return {};
+    QString mensagem = QStringLiteral("Primeiramente deverá(ão) ser excluída(s) a(s) seguinte(s) movimentação(ões) "
+                                      "vinculada(s) a esta usina: \r");
+    for (const TransferenciaQueRecusa& t : transferencias)
+        mensagem += QStringLiteral("Mina: ") + t.mina + QStringLiteral(", VELM: ") + t.processo +
+                    QStringLiteral(", Município: ") + t.municipio + QStringLiteral(", Minério: ") + t.minerio +
+                    QLatin1Char('\r');
+    return mensagem + QStringLiteral("Após este procedimento, a usina poderá ser excluída.");
 }
 
 bool TemDependentesUsina(const ChaveRelatorio& chave, const QString& proprietario, qint64 idUsina, bool& tem,

@@ -102,6 +102,15 @@ ConsultaLista ConsultaUFsDoTitulo(const ChaveRelatorio& chave, qint64 idMina, co
 ConsultaLista ConsultaMunicipiosDoTitulo(const ChaveRelatorio& chave, qint64 idMina, const QString& velm,
                                          const QString& anoVelm, const QString& uf);
 
+// One ore transfer that keeps a plant from being deleted, as the refusal lists it (the process as "000.000/0000").
+struct TransferenciaQueRecusa {
+    QString mina;
+    QString processo;
+    QString municipio;
+    QString minerio;
+};
+// The refusal that lists the transfers; empty when there are none.
+QString MensagemRecusaTransferencias(const QList<TransferenciaQueRecusa>& transferencias);
 // The refusal that ore transfers of the report to the owner's plants (or, given one, to that plant) cause;
 // empty when there are none.
 bool RecusaTransferencias(const ChaveRelatorio& chave, const QString& proprietario, std::optional<qint64> idUsina,

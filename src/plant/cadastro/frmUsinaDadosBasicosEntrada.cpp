@@ -21,6 +21,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zev {
 
 using namespace platform;
@@ -212,7 +214,8 @@ void frmUsinaDadosBasicos::saidaDoCampo(QObject* objeto)
         arrumado = arrumado.trimmed().toUpper();
     } else if (campo == controle(QStringLiteral("txtNivelOciosidade"))) {
         const std::optional<double> valor = LeNumero(arrumado.trimmed());
-        if (arrumado.trimmed().isEmpty() || !valor)
+        // A stored figure with decimals stays as it is shown (typing gives whole figures only).
+        if (arrumado.trimmed().isEmpty() || !valor || *valor != std::trunc(*valor))
             return;
         arrumado = FormataNumero(*valor, u"#,##0");
     } else {
@@ -566,6 +569,12 @@ void frmUsinaDadosBasicos::mskCNPJ_LostFocus()
     if (m_verificandoId)
         return;
     if (aba() != 0 || !isVisible() || !id->isEnabled() || id->text().trimmed().isEmpty()) {
+        restauraIdFormatado();
+        return;
+    }
+    // The focus passing through an id the check accepted, unchanged, checks nothing again: the name typed since
+    // would give way to the one the lookup finds.
+    if (!blnCPFCNPJInvalido && !m_idVerificado.isEmpty() && id->text() == m_idVerificado && !m_idFormatado.isEmpty()) {
         restauraIdFormatado();
         return;
     }

@@ -105,8 +105,8 @@ void frmUsinaDadosBasicos::DataGridUsinas_CliqueGrade()
 void frmUsinaDadosBasicos::DataGridUsinaCompl_CliqueGrade()
 {
     // A click in the list shows its current plant as stored, also the one already current (a click on another
-    // row has moved the list there first).
-    if (aba() != 1 || OperacaoForm == 1 || !DataGridUsinaCompl()->temRegistroAtual())
+    // row has moved the list there first), and also while a new plant is typed, as a click on another row does.
+    if (aba() != 1 || !DataGridUsinaCompl()->temRegistroAtual())
         return;
     mostraNavegando(&frmUsinaDadosBasicos::mostraUsina);
 }
