@@ -120,6 +120,7 @@ private Q_SLOTS:
     void recusas();
     void exclusaoGuardaAFonte();
     void saidaComAlteracoes();
+    void tabulacao();
 
 private:
     Maos abre();
@@ -284,6 +285,23 @@ void TstFrmClassificacaoFonte::saidaComAlteracoes()
     m_programa->mensagens().responde({vbNo});
     QVERIFY(m_janela->fechaTela());
     QCOMPARE(mensagens(), QStringList{QStringLiteral("32 Salvar alterações?")});
+}
+
+void TstFrmClassificacaoFonte::tabulacao()
+{
+    const Maos m = abre();
+    // Enter walks the identification block and the temperature class first; Tab then reaches each answer,
+    // sodium's as well as fluoride's.
+    m.campo(QStringLiteral("txtDenominacaoAgua"))->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(m.campo(QStringLiteral("txtDenominacaoAgua")), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), m.campo<UCComboBox>(QStringLiteral("UCcmbClassifTemperatura"))->cmbBox());
+    QStringList paradas;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        paradas << QApplication::focusWidget()->objectName();
+    }
+    QVERIFY2(paradas.contains(QStringLiteral("optAguaFluoretadaSim")), qPrintable(paradas.join(u' ')));
+    QVERIFY2(paradas.contains(QStringLiteral("optAguaSodioSim")), qPrintable(paradas.join(u' ')));
 }
 
 QTEST_MAIN(TstFrmClassificacaoFonte)

@@ -14,6 +14,7 @@
 #include "water/classificacao/CriticaClassificacao.h"
 #include "water/fonte/FonteCaptacao.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDate>
 #include <QLineEdit>
@@ -39,9 +40,10 @@ std::optional<double> numero(const QString& texto)
 
 void marcaOpcao(QRadioButton* opcao, bool marcada)
 {
-    opcao->setAutoExclusive(false);
+    QButtonGroup* par = opcao->group();
+    par->setExclusive(false);
     opcao->setChecked(marcada);
-    opcao->setAutoExclusive(true);
+    par->setExclusive(true);
 }
 
 } // namespace
@@ -88,12 +90,13 @@ void frmClassificacaoFonte::criaControles()
         ItemCaixa("txtDenominacaoAgua", 3180, 1275, 5820, 255, "fraIdentificacao"),
         ItemMoldura("fraClassificacao", "Correlação baseada na classificação dada pelo VELM à Água, quanto à (aos):",
                     60, 2220, 9120, 2280),
+        // The temperature class follows the classification in the focus order, before the two lists.
+        {QStringLiteral("UCcmbClassifTemperatura"), T::Outro, {}, 2460, 1860, 4200, 315, 0, cl, uc},
         ItemRotulo("lblQuimica", "1. Composição química da água:", 120, 300, 4440, "fraClassificacao"),
         {QStringLiteral("lstClassifQuimica"), T::Lista, {}, 120, 510, 4440, 1260, 0, cl},
         ItemRotulo("lblGases", "2. Gases da fonte:", 4680, 300, 4320, "fraClassificacao"),
         {QStringLiteral("lstClassifGases"), T::Lista, {}, 4680, 510, 4320, 1260, 0, cl},
         ItemRotulo("lblTemperatura", "3. Temperatura da captação:", 120, 1905, 2280, "fraClassificacao"),
-        {QStringLiteral("UCcmbClassifTemperatura"), T::Outro, {}, 2460, 1860, 4200, 315, 0, cl, uc},
         ItemMoldura("fraControle", "", 60, 4560, 9120, 1020),
         ItemRotulo("lblFluoreto", "A água desta fonte contém FLUORETO acima de 1 mg/litro?", 120, 240, 4560, "fraControle"),
         {QStringLiteral("optAguaFluoretadaSim"), T::Opcao, QStringLiteral("Sim"), 4740, 210, 660, 255, 0, co},
@@ -124,6 +127,13 @@ void frmClassificacaoFonte::criaControles()
     });
     // clang-format on
     Q_UNUSED(an);
+    // Each answer's pair is a group of its own: the sodium pair lies in a frame inside the fluoride pair's, and
+    // taken as one group with it, it would drop out of the Tab order whenever a fluoride answer is chosen.
+    for (const char* par : {"optAguaFluoretada", "optAguaSodio"}) {
+        auto* grupo = new QButtonGroup(this);
+        for (const char* opcao : {"Sim", "Nao"})
+            grupo->addButton(controle<QRadioButton>(QLatin1String(par) + QLatin1String(opcao)));
+    }
     m_layout.ordemTabulacao({QStringLiteral("UCcmbAguaMineral"), QStringLiteral("UCcmbVELM"),
                              QStringLiteral("UCcmbMunicipio"), QStringLiteral("UCcmbFonte"),
                              QStringLiteral("txtDenominacaoAgua")});
