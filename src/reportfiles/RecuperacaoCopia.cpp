@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "maintenance/ExclusaoRelatorio.h"
+#include "maintenance/ListasTabelas.h"
 #include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
 #include "platform/Processos.h"
@@ -350,6 +351,8 @@ private:
         for (int p : kPessoas)
             if (!guardaPessoas(ex, p))
                 return false;
+        if (!guardaForaDaCopia(ex, copia.copia))
+            return false;
         QSqlError erro;
         if (!ExcluiRelatorio({copia.copia.declarante, copia.copia.anoBase}, &erro))
             return ex.falha(erro);
@@ -370,6 +373,39 @@ private:
         for (int p : kPessoas) {
             m_progresso(numero, p, tabelas[p - 1]);
             if (!pessoas(ex, p))
+                return false;
+        }
+        return voltaForaDaCopia(ex, copia.copia);
+    }
+
+    // The report's rows of the tables no backup carries, kept aside before its delete: they stay with the
+    // restored report.
+    static bool guardaForaDaCopia(Execucao& ex, const CopiaListada& copia)
+    {
+        const QStringList tabelas = TabelasSomenteCascatas();
+        for (qsizetype i = 0; i < tabelas.size(); ++i)
+            if (!ex.executa(QStringLiteral("DROP TABLE IF EXISTS temp.fora_%1").arg(i)) ||
+                !ex.executa(QStringLiteral("CREATE TEMP TABLE fora_%1 AS SELECT * FROM main.%2 WHERE "
+                                           "MineradorCPF_CNPJ = ? AND AnoBaseZev = ?")
+                                .arg(i)
+                                .arg(aspas(tabelas[i])),
+                            {copia.declarante, copia.anoBase}))
+                return false;
+        return true;
+    }
+
+    // They come back but for those whose parent the copy does not have (a plant added after the backup).
+    static bool voltaForaDaCopia(Execucao& ex, const CopiaListada& copia)
+    {
+        const QStringList tabelas = TabelasSomenteCascatas();
+        for (qsizetype i = 0; i < tabelas.size(); ++i) {
+            const QString t = aspas(tabelas[i]);
+            if (!ex.executa(QStringLiteral("INSERT INTO main.%1 SELECT * FROM temp.fora_%2").arg(t).arg(i)) ||
+                !ex.executa(QStringLiteral("DELETE FROM main.%1 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND "
+                                           "rowid IN (SELECT rowid FROM pragma_foreign_key_check(?, 'main'))")
+                                .arg(t),
+                            {copia.declarante, copia.anoBase, tabelas[i]}) ||
+                !ex.executa(QStringLiteral("DROP TABLE temp.fora_%1").arg(i)))
                 return false;
         }
         return true;

@@ -301,6 +301,13 @@ void frmRecupera::progride(int copia, int posicao, const QString& etapa, int cop
 
 void frmRecupera::IniciarRecuperacao_Click()
 {
+    if (!g.gstrMineradorCPF_CNPJ.isEmpty()) {
+        if (MsgBox(QStringLiteral("Será necessário fechar o formulário corrente para proceder a rotina de Recuperar "
+                                  "Cópia de Segurança. Confirma esta operação?"),
+                   vbQuestion + vbYesNo, windowTitle()) != vbYes ||
+            !fechaRelatorio || !fechaRelatorio() || !g.gstrMineradorCPF_CNPJ.isEmpty())
+            return;
+    }
     const QString pergunta = QString(53, u' ') + QStringLiteral("ATENÇÃO!!!") + u'\r' + u'\r' +
                              QStringLiteral("Se um dos arquivos selecionados já estiver no banco de dados atual, será "
                                             "substituído pela cópia de segurança. Confirma este procedimento?");

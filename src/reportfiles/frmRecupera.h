@@ -29,6 +29,9 @@ public:
 
     // The outcome of the last restore.
     bool blnRecuperou = false;
+    // Closes the report open in the main window (false when it stays open). The screen is modeless: a
+    // report may have been opened after it, and a restore never runs under an open report.
+    std::function<bool()> fechaRelatorio;
 
     void Grid1_Click();
     void IniciarRecuperacao_Click();

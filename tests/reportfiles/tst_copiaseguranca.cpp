@@ -124,6 +124,7 @@ private Q_SLOTS:
     void copiasRecuperadasNumBancoVazioComAsMesmasLinhas();
     void recuperacaoSubstituiORelatorioEGuardaORestante();
     void pessoasFicamComALinhaMaisRecente();
+    void tabelasForaDaCopiaFicamComORelatorioRecuperado();
     void copiaDanificadaOuTrocadaERecusadaSemMudarNada_data();
     void copiaDanificadaOuTrocadaERecusadaSemMudarNada();
     void itemDoUsuarioDeMesmoCodigoERecusado();
@@ -347,6 +348,40 @@ void TstCopiaSeguranca::pessoasFicamComALinhaMaisRecente()
         QStringList{QStringLiteral("Da cópia")});
     QCOMPARE(Linhas(QStringLiteral("SELECT Nome FROM tb_Responsavel_ZEV WHERE ResponsavelZevCPF = ?"), {responsavel}),
              QStringList{QStringLiteral("Recente")});
+}
+
+// The tables a backup does not carry keep the restored report's rows of the working database, but for
+// rows of a plant the copy does not have.
+void TstCopiaSeguranca::tabelasForaDaCopiaFicamComORelatorioRecuperado()
+{
+    ProgramaTeste programa;
+    CriaRelatorio(kRelatorioA, QStringLiteral("1"));
+    QTemporaryDir pasta;
+    Copia(programa, pasta.path(), {kRelatorioA});
+    const auto fora = [] {
+        QStringList linhas;
+        for (const QString& tabela : TabelasSomenteCascatas())
+            for (const QString& linha : Linhas(
+                     QStringLiteral("SELECT * FROM %1 WHERE MineradorCPF_CNPJ = ? ORDER BY 1, 2, 3, 4, 5").arg(tabela),
+                     {kRelatorioA}))
+                linhas << tabela + u'|' + linha;
+        return linhas;
+    };
+    const QStringList antes = fora();
+    QVERIFY(
+        !Linhas(QStringLiteral("SELECT * FROM tb_Usina_Insumo WHERE MineradorCPF_CNPJ = ?"), {kRelatorioA}).isEmpty());
+    // A plant added after the backup, with inputs of its own.
+    for (const QString& tabela : {QStringLiteral("tb_Usina"), QStringLiteral("tb_Usina_Insumo")}) {
+        Sql(QStringLiteral("CREATE TEMP TABLE nova AS SELECT * FROM %1 WHERE MineradorCPF_CNPJ = ?").arg(tabela),
+            {kRelatorioA});
+        Sql(QStringLiteral("UPDATE temp.nova SET IdUsina = 999"));
+        Sql(QStringLiteral("INSERT OR IGNORE INTO main.%1 SELECT * FROM temp.nova").arg(tabela));
+        Sql(QStringLiteral("DROP TABLE temp.nova"));
+    }
+    QVERIFY(fora() != antes);
+    Recuperacao recuperacao(programa.pasta());
+    QVERIFY2(recuperacao.recupera(pasta.path(), Listadas(pasta.path())), qPrintable(recuperacao.mensagem()));
+    QCOMPARE(fora(), antes);
 }
 
 void TstCopiaSeguranca::copiaDanificadaOuTrocadaERecusadaSemMudarNada_data()

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void marcaUmaCopiaPorDeclaranteERecupera();
     void copiaDanificadaDizPorqueENaoMudaNada();
     void todasAsCopiasDeUmDeclarante();
+    void relatorioAbertoDepoisDaTelaEFechadoAntes();
 };
 
 void TstTelasCopias::marcaECopiaParaAPastaDoPrograma()
@@ -266,6 +267,49 @@ void TstTelasCopias::todasAsCopiasDeUmDeclarante()
     QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 1 / 2"));
     QVERIFY(tela.Todos()->isChecked());
     QVERIFY(tela.IniciarRecuperacao()->isEnabled());
+}
+
+// The screen is modeless: a report opened in the main window after it is closed before a restore runs
+// under it, or nothing is restored.
+void TstTelasCopias::relatorioAbertoDepoisDaTelaEFechadoAntes()
+{
+    ProgramaTeste programa;
+    g.gstrAnoBaseConfiguracao = kAno;
+    RelatorioTeste({kA, kAno}).completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+    const QDir pasta(QDir(programa.pasta()).filePath(QStringLiteral("Copia de Seguranca")));
+    GeracaoCopiaSeguranca geracao(programa.pasta(), pasta.path());
+    QVERIFY(geracao.gera({kA, kAno}, 1, QDateTime(QDate(2026, 12, 15), QTime(20, 51))));
+    Sql(QStringLiteral("UPDATE tb_Minerador SET Nome = 'Aberto' WHERE MineradorCPF_CNPJ = ?"), {kA});
+    frmRecupera tela(programa.pasta());
+    int fechou = 0;
+    tela.fechaRelatorio = [&fechou] {
+        ++fechou;
+        g.gstrMineradorCPF_CNPJ.clear();
+        g.gstrAnoBaseZEV.clear();
+        return true;
+    };
+    Abre(tela);
+    clica(tela.Grid1(), 1, TelaCopias::kColunaSelecao);
+    const QString fechar = QStringLiteral("32 Será necessário fechar o formulário corrente para proceder a rotina de "
+                                          "Recuperar Cópia de Segurança. Confirma esta operação?");
+    const QString nome = QStringLiteral("SELECT Nome FROM tb_Minerador");
+    for (const int resposta : {platform::vbNo, platform::vbYes}) {
+        g.gstrMineradorCPF_CNPJ = kA;
+        g.gstrAnoBaseZEV = kAno;
+        programa.mensagens().limpa();
+        programa.mensagens().responde({resposta, platform::vbYes});
+        tela.IniciarRecuperacao()->click();
+        const QStringList mensagens = IconesETextos(programa.mensagens(), tela.windowTitle());
+        QVERIFY2(mensagens.value(0) == fechar, qPrintable(mensagens.join(u'\n')));
+        if (resposta == platform::vbNo) {
+            QCOMPARE(mensagens.size(), 1);
+            QCOMPARE(fechou, 0);
+            QCOMPARE(Linhas(nome), QStringList{QStringLiteral("Aberto")});
+        }
+    }
+    QCOMPARE(fechou, 1);
+    QVERIFY(tela.blnRecuperou);
+    QCOMPARE(Linhas(nome), QStringList{QStringLiteral("Declarante 111.444.777-35")});
 }
 
 QTEST_MAIN(TstTelasCopias)
