@@ -129,6 +129,7 @@ private Q_SLOTS:
     void copiaDanificadaOuTrocadaERecusadaSemMudarNada();
     void itemDoUsuarioDeMesmoCodigoERecusado();
     void falhaNoMeioDeixaOBancoComoEstava();
+    void muitasCopiasNumaSoTransacao();
     void recuperacaoInterrompidaDeixaOBancoComoEstava();
 };
 
@@ -489,6 +490,36 @@ void TstCopiaSeguranca::falhaNoMeioDeixaOBancoComoEstava()
     QVERIFY(!recuperacao.recupera(pasta.path(), Listadas(pasta.path())));
     QVERIFY2(recuperacao.mensagem().contains(QStringLiteral("recusada")), qPrintable(recuperacao.mensagem()));
     QCOMPARE(Tudo(), antes);
+}
+
+// More copies than a connection attaches at once: all of them restored, or none when the last one fails.
+void TstCopiaSeguranca::muitasCopiasNumaSoTransacao()
+{
+    ProgramaTeste programa;
+    QStringList ids;
+    for (int n = 100; n <= 111; ++n) {
+        ids << QStringLiteral("%1.444.777-35").arg(n);
+        CriaRelatorio(ids.last(), QString::number(n));
+    }
+    QTemporaryDir pasta;
+    Copia(programa, pasta.path(), ids);
+    QCOMPARE(Listadas(pasta.path()).size(), ids.size());
+    Sql(QStringLiteral("UPDATE tb_Minerador SET Nome = 'Atual'"));
+    Sql(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON tb_Matriz_Energetica_Hidrica_Balanco WHEN "
+                       "NEW.MineradorCPF_CNPJ = '%1' BEGIN SELECT RAISE(ABORT, 'recusada'); END")
+            .arg(ids.last()));
+    const QStringList antes = Tudo();
+    Recuperacao recuperacao(programa.pasta());
+    QVERIFY(!recuperacao.recupera(pasta.path(), Listadas(pasta.path())));
+    QVERIFY2(recuperacao.mensagem().contains(QStringLiteral("recusada")), qPrintable(recuperacao.mensagem()));
+    QCOMPARE(Tudo(), antes);
+    Sql(QStringLiteral("DROP TRIGGER recusa"));
+    QVERIFY2(recuperacao.recupera(pasta.path(), Listadas(pasta.path())), qPrintable(recuperacao.mensagem()));
+    QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Minerador WHERE Nome = 'Atual'")),
+             QStringList{QStringLiteral("0")});
+    QCOMPARE(Conta(Conexao(),
+                   QStringLiteral("SELECT count(*) FROM pragma_database_list WHERE name NOT IN ('main', 'temp')")),
+             0);
 }
 
 void TstCopiaSeguranca::recuperacaoInterrompidaDeixaOBancoComoEstava()
