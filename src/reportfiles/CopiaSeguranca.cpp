@@ -83,6 +83,18 @@ bool GeracaoCopiaSeguranca::gera(const ChaveRelatorio& relatorio, int linha, con
 {
     m_arquivo.clear();
     m_mensagem.clear();
+    // The list was read when the screen opened: a report deleted since then gives no copy.
+    {
+        Execucao ex;
+        const QVariant guardado =
+            ex.valor(QStringLiteral("SELECT count(*) FROM tb_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
+                     {relatorio.declarante, relatorio.anoBase});
+        if (!ex.ok())
+            return falhou(TextoErro(ex.erro()));
+        if (guardado.toLongLong() == 0)
+            return falhou(QStringLiteral("Registro não encontrado.") + u'\n' + relatorio.declarante + u' ' +
+                          relatorio.anoBase);
+    }
     progride(5, QStringLiteral("Criando arquivo temporário..."));
     const QDir destino(m_pastaDestino);
     // The work database lives in a folder of its own inside the target folder, removed with everything in

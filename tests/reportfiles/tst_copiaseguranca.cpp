@@ -121,6 +121,7 @@ private Q_SLOTS:
     void ordemDaRestauracaoTemAsTabelasDaCopia();
     void copiaUmArquivoPorRelatorioSemSobras();
     void mesmoNomeSoSubstituiComConfirmacao();
+    void relatorioQueNaoExisteMaisNaoECopiado();
     void copiasRecuperadasNumBancoVazioComAsMesmasLinhas();
     void recuperacaoSubstituiORelatorioEGuardaORestante();
     void pessoasFicamComALinhaMaisRecente();
@@ -256,6 +257,19 @@ void TstCopiaSeguranca::mesmoNomeSoSubstituiComConfirmacao()
     QVERIFY(geracao.gera({kRelatorioA, kAno}, 1, kQuando));
     QCOMPARE(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("F11144477735(15-12-2026_20.51)20081.Bak")});
+}
+
+// The backup screen lists the reports as it opens; one deleted since then gives no copy, and the run
+// says so.
+void TstCopiaSeguranca::relatorioQueNaoExisteMaisNaoECopiado()
+{
+    ProgramaTeste programa;
+    QTemporaryDir pasta;
+    GeracaoCopiaSeguranca geracao(programa.pasta(), pasta.path());
+    QVERIFY(!geracao.gera({kRelatorioA, kAno}, 1, kQuando));
+    QVERIFY(!geracao.mensagem().isEmpty());
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void TstCopiaSeguranca::copiasRecuperadasNumBancoVazioComAsMesmasLinhas()
