@@ -73,9 +73,10 @@ void GeracaoCopiaSeguranca::progride(int progresso, const QString& etapa)
         aoProgredir(progresso, etapa);
 }
 
-bool GeracaoCopiaSeguranca::falhou(const QString& mensagem)
+bool GeracaoCopiaSeguranca::falhou(const QString& mensagem, bool soDoRelatorio)
 {
     m_mensagem = mensagem;
+    m_soDoRelatorio = soDoRelatorio;
     return false;
 }
 
@@ -93,7 +94,8 @@ bool GeracaoCopiaSeguranca::gera(const ChaveRelatorio& relatorio, int linha, con
             return falhou(TextoErro(ex.erro()));
         if (guardado.toLongLong() == 0)
             return falhou(QStringLiteral("Registro não encontrado.") + u'\n' + relatorio.declarante + u' ' +
-                          relatorio.anoBase);
+                              relatorio.anoBase,
+                          true);
     }
     progride(5, QStringLiteral("Criando arquivo temporário..."));
     const QDir destino(m_pastaDestino);
@@ -110,12 +112,12 @@ bool GeracaoCopiaSeguranca::gera(const ChaveRelatorio& relatorio, int linha, con
     QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
     progride(15, QStringLiteral("Gerando cópia para ") + relatorio.declarante);
     if (!CopiaRelatorioBanco(relatorio, banco, &erro))
-        return falhou(erro);
+        return falhou(erro, true);
     progride(17, QStringLiteral("Preparando para compactar o arquivo..."));
     const QString nome = RadicalCopiaSeguranca(relatorio, quando) + QStringLiteral("1.Bak");
     if (const QString existente = mesmoNome(destino, nome); !existente.isEmpty()) {
         if (!confirmaSubstituicao || !confirmaSubstituicao(existente))
-            return falhou(QStringLiteral("O arquivo %1 já existe e não foi substituído.").arg(existente));
+            return falhou(QStringLiteral("O arquivo %1 já existe e não foi substituído.").arg(existente), true);
         if (!QFile::remove(existente))
             return falhou(DescreveFalhaGravacao(CausaRecusaGravacao(existente), existente));
     }

@@ -196,6 +196,9 @@ void frmAbrir2::IniciarCopia_Click()
             if (!geracao.gera(chave, linha, relogio())) {
                 blnCopiou = false;
                 MsgBox(geracao.mensagem(), vbCritical, windowTitle());
+                // A folder that cannot take this copy takes no other: the run ends.
+                if (!geracao.soDoRelatorio())
+                    break;
                 continue;
             }
             Grid1()->setMarcada(linha, false);

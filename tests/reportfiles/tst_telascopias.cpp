@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace zev;
 using namespace zev::teste;
 
@@ -68,6 +70,7 @@ private Q_SLOTS:
     void copiaDanificadaDizPorqueENaoMudaNada();
     void todasAsCopiasDeUmDeclarante();
     void relatorioAbertoDepoisDaTelaEFechadoAntes();
+    void pastaQueNaoRecebeCopiasEncerraACopia();
 };
 
 void TstTelasCopias::marcaECopiaParaAPastaDoPrograma()
@@ -310,6 +313,26 @@ void TstTelasCopias::relatorioAbertoDepoisDaTelaEFechadoAntes()
     QCOMPARE(fechou, 1);
     QVERIFY(tela.blnRecuperou);
     QCOMPARE(Linhas(nome), QStringList{QStringLiteral("Declarante 111.444.777-35")});
+}
+
+// A target folder gone since it was chosen: told once, and the run ends.
+void TstTelasCopias::pastaQueNaoRecebeCopiasEncerraACopia()
+{
+    ProgramaTeste programa;
+    RelatorioTeste({kA, kAno}).completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+    RelatorioTeste({kB, kAno}).completo({QStringLiteral("O2"), QStringLiteral("T2"), QStringLiteral("Z2")});
+    auto pasta = std::make_unique<QTemporaryDir>();
+    frmAbrir2 tela(programa.pasta());
+    Abre(tela);
+    QVERIFY(tela.Dir1()->setPath(pasta->path()));
+    tela.Todos()->click();
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 2 / 2"));
+    pasta.reset();
+    programa.mensagens().limpa();
+    tela.IniciarCopia()->click();
+    const QStringList mensagens = IconesETextos(programa.mensagens(), tela.windowTitle());
+    QCOMPARE(mensagens.size(), 2);
+    QCOMPARE(mensagens.last(), QStringLiteral("16 Não foi possível gerar a Cópia de Segurança."));
 }
 
 QTEST_MAIN(TstTelasCopias)
