@@ -50,7 +50,7 @@ private:
     bool mostradaPeloFiltro(int linha) const;
     CopiaListada copiaDaLinha(int linha) const;
     void aposMarcar();
-    void progride(int copia, int posicao, const QString& etapa, int copias);
+    void progride(int copia, int posicao, const QString& etapa, const QList<int>& linhas);
     void emAndamento(bool andamento);
 };
 

@@ -53,6 +53,21 @@ QStringList Mostradas(const TelaCopias& tela, int colunaFinal)
     return linhas;
 }
 
+// The texts a label shows as it is painted.
+class TextosPintados : public QObject {
+public:
+    explicit TextosPintados(QLabel* rotulo) { rotulo->installEventFilter(this); }
+    QStringList textos;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            textos << static_cast<QLabel*>(objeto)->text();
+        return false;
+    }
+};
+
 template <class Tela> void Abre(Tela& tela)
 {
     tela.show();
@@ -205,9 +220,15 @@ void TstTelasCopias::marcaUmaCopiaPorDeclaranteERecupera()
 
     programa.mensagens().limpa();
     programa.mensagens().responde({platform::vbYes});
+    TextosPintados fase(tela.Label1());
+    TextosPintados etapa(tela.Labelc());
     tela.IniciarRecuperacao()->click();
     QCOMPARE(IconesETextos(programa.mensagens(), tela.windowTitle()).last(),
              QStringLiteral("64 Arquivo(s) recuperado(s) com sucesso."));
+    // The progress names each copy by its row in the list, and its declarant.
+    QVERIFY(fase.textos.contains(QStringLiteral("1 - 5/157 (1)")));
+    QVERIFY(fase.textos.contains(QStringLiteral("1 - 5/157 (3)")));
+    QVERIFY(etapa.textos.contains(QStringLiteral("Recuperando dados... 11.222.333/0001-81")));
     QVERIFY(tela.blnRecuperou);
     QCOMPARE(Linhas(QStringLiteral("SELECT MineradorCPF_CNPJ || ' ' || Nome FROM tb_Minerador ORDER BY 1")),
              (QStringList{QStringLiteral("11.222.333/0001-81 Declarante 11.222.333/0001-81"),
