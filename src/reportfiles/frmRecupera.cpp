@@ -302,9 +302,13 @@ void frmRecupera::progride(int copia, int posicao, const QString& etapa, const Q
         ProgressBarb()->setValue(posicao * 100 / total);
         Labelb()->repaint();
         Label1()->repaint();
+        // No event is processed during the restore: the bars are drawn at once too.
+        ProgressBarb()->repaint();
     }
-    if (copia > 0 && copias > 0)
+    if (copia > 0 && copias > 0) {
         ProgressBarc()->setValue(copia * 100 / copias);
+        ProgressBarc()->repaint();
+    }
 }
 
 void frmRecupera::IniciarRecuperacao_Click()

@@ -112,6 +112,16 @@ void TstTelasCopias::marcaECopiaParaAPastaDoPrograma()
              (QStringList{QStringLiteral("- 11.222.333/0001-81 2008"), QStringLiteral("- 111.444.777-35 2008")}));
     QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 0 / 2"));
     QVERIFY(!tela.IniciarCopia()->isEnabled());
+    // The base year is seen whole beside the names.
+    {
+        auto* visao = qobject_cast<QTableView*>(tela.Grid1()->visao());
+        const int ano = frmAbrir2::kColunaAnoBase;
+        QVERIFY2(visao->columnViewportPosition(ano) + visao->columnWidth(ano) <= visao->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 + %2 > %3")
+                                .arg(visao->columnViewportPosition(ano))
+                                .arg(visao->columnWidth(ano))
+                                .arg(visao->viewport()->width())));
+    }
 
     clica(tela.Grid1(), 1, TelaCopias::kColunaSelecao);
     QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 1 / 2"));
