@@ -53,6 +53,7 @@ int main(int argc, char** argv)
                                    [principal] { zev::frmAbrir2::Mostra(principal->pastaPrograma(), principal); });
         principal->registraComando(Comando::RecuperarCopia, [principal] {
             auto* tela = new zev::frmRecupera(principal->pastaPrograma(), principal);
+            tela->fechaRelatorio = [principal] { return principal->FechaRelatorio(); };
             tela->setAttribute(Qt::WA_DeleteOnClose);
             tela->show();
         });

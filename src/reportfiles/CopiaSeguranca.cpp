@@ -73,9 +73,10 @@ void GeracaoCopiaSeguranca::progride(int progresso, const QString& etapa)
         aoProgredir(progresso, etapa);
 }
 
-bool GeracaoCopiaSeguranca::falhou(const QString& mensagem)
+bool GeracaoCopiaSeguranca::falhou(const QString& mensagem, bool soDoRelatorio)
 {
     m_mensagem = mensagem;
+    m_soDoRelatorio = soDoRelatorio;
     return false;
 }
 
@@ -83,6 +84,19 @@ bool GeracaoCopiaSeguranca::gera(const ChaveRelatorio& relatorio, int linha, con
 {
     m_arquivo.clear();
     m_mensagem.clear();
+    // The list was read when the screen opened: a report deleted since then gives no copy.
+    {
+        Execucao ex;
+        const QVariant guardado =
+            ex.valor(QStringLiteral("SELECT count(*) FROM tb_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
+                     {relatorio.declarante, relatorio.anoBase});
+        if (!ex.ok())
+            return falhou(TextoErro(ex.erro()));
+        if (guardado.toLongLong() == 0)
+            return falhou(QStringLiteral("Registro não encontrado.") + u'\n' + relatorio.declarante + u' ' +
+                              relatorio.anoBase,
+                          true);
+    }
     progride(5, QStringLiteral("Criando arquivo temporário..."));
     const QDir destino(m_pastaDestino);
     // The work database lives in a folder of its own inside the target folder, removed with everything in
@@ -98,12 +112,12 @@ bool GeracaoCopiaSeguranca::gera(const ChaveRelatorio& relatorio, int linha, con
     QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
     progride(15, QStringLiteral("Gerando cópia para ") + relatorio.declarante);
     if (!CopiaRelatorioBanco(relatorio, banco, &erro))
-        return falhou(erro);
+        return falhou(erro, true);
     progride(17, QStringLiteral("Preparando para compactar o arquivo..."));
     const QString nome = RadicalCopiaSeguranca(relatorio, quando) + QStringLiteral("1.Bak");
     if (const QString existente = mesmoNome(destino, nome); !existente.isEmpty()) {
         if (!confirmaSubstituicao || !confirmaSubstituicao(existente))
-            return falhou(QStringLiteral("O arquivo %1 já existe e não foi substituído.").arg(existente));
+            return falhou(QStringLiteral("O arquivo %1 já existe e não foi substituído.").arg(existente), true);
         if (!QFile::remove(existente))
             return falhou(DescreveFalhaGravacao(CausaRecusaGravacao(existente), existente));
     }

@@ -52,15 +52,19 @@ public:
     // The file made by the last gera.
     const QString& arquivo() const { return m_arquivo; }
     const QString& mensagem() const { return m_mensagem; }
+    // After a failure: whether it concerned that report alone (the other reports can still be copied),
+    // not the target folder (which cannot be written, or is full).
+    bool soDoRelatorio() const { return m_soDoRelatorio; }
 
 private:
-    bool falhou(const QString& mensagem);
+    bool falhou(const QString& mensagem, bool soDoRelatorio = false);
     void progride(int progresso, const QString& etapa);
 
     QString m_pastaPrograma;
     QString m_pastaDestino;
     QString m_arquivo;
     QString m_mensagem;
+    bool m_soDoRelatorio = false;
 };
 
 } // namespace zev

@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "maintenance/ExclusaoRelatorio.h"
+#include "maintenance/ListasTabelas.h"
 #include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
 #include "platform/Processos.h"
@@ -14,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -195,8 +197,10 @@ constexpr int kPessoas[] = {kResponsavelZev, kResponsavelTecnico, kOperadorMina}
 
 const QString kCorrompido = QStringLiteral("Arquivo de dados (cópia de segurança) corrompido.");
 
-// SQLite attaches at most ten databases to a connection.
-constexpr int kAnexosPorTransacao = 10;
+// The copies' tables are gathered, one copy at a time, into one staging database, the only one the
+// restore's transaction attaches (a connection attaches at most ten, and detaches none inside a
+// transaction): any number of copies restore in one transaction.
+const QString kLote = QStringLiteral("lote");
 
 QString aspas(const QString& nome)
 {
@@ -269,6 +273,9 @@ private:
         return nomes.join(QStringLiteral(", "));
     }
 
+    // The copy's table at a position, as the staging database holds it.
+    QString fonte(int posicao) const { return kLote + u'.' + aspas(m_anexo + u'_' + MatrizRestauracao()[posicao - 1]); }
+
     static QString mesmaChave(int posicao, const QString& a, const QString& b)
     {
         QStringList condicoes;
@@ -288,18 +295,18 @@ private:
         for (const QString& c : comuns(p).split(QStringLiteral(", ")))
             iguais << QStringLiteral("s.%1 IS m.%1").arg(c);
         const QVariant conflito = ex.valor(
-            QStringLiteral("SELECT s.%1 FROM %2.%3 s JOIN main.%3 m ON %4 WHERE s.Inclusao <> 0 AND "
+            QStringLiteral("SELECT s.%1 FROM %2 s JOIN main.%3 m ON %4 WHERE s.Inclusao <> 0 AND "
                            "m.Inclusao <> 0 AND NOT (%5) LIMIT 1")
-                .arg(aspas(ChavesRestauracao(p).first()), m_anexo, t, chave, iguais.join(QStringLiteral(" AND "))));
+                .arg(aspas(ChavesRestauracao(p).first()), fonte(p), t, chave, iguais.join(QStringLiteral(" AND "))));
         if (!ex.ok())
             return false;
         if (!conflito.isNull())
             return ex.recusa(QStringLiteral("O item %1 de %2 incluído na cópia de segurança %3 tem o código de outro "
                                             "item incluído no banco de dados atual.")
                                  .arg(conflito.toString(), tabela, arquivo));
-        return ex.executa(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4.%1 s WHERE s.Inclusao <> 0 AND "
+        return ex.executa(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4 s WHERE s.Inclusao <> 0 AND "
                                          "NOT EXISTS (SELECT 1 FROM main.%1 m WHERE %5)")
-                              .arg(t, comuns(p), comuns(p, QStringLiteral("s.")), m_anexo, chave));
+                              .arg(t, comuns(p), comuns(p, QStringLiteral("s.")), fonte(p), chave));
     }
 
     // The people the copy names that are here too, kept aside as they are here: the report's delete may
@@ -308,9 +315,9 @@ private:
     {
         return ex.executa(QStringLiteral("DROP TABLE IF EXISTS temp.anterior_%1").arg(p)) &&
                ex.executa(QStringLiteral("CREATE TEMP TABLE anterior_%1 AS SELECT * FROM main.%2 m WHERE EXISTS "
-                                         "(SELECT 1 FROM %3.%2 s WHERE %4)")
+                                         "(SELECT 1 FROM %3 s WHERE %4)")
                               .arg(p)
-                              .arg(aspas(MatrizRestauracao()[p - 1]), m_anexo,
+                              .arg(aspas(MatrizRestauracao()[p - 1]), fonte(p),
                                    mesmaChave(p, QStringLiteral("s"), QStringLiteral("m"))));
     }
 
@@ -328,12 +335,12 @@ private:
                               .arg(t)
                               .arg(p)
                               .arg(chave)) &&
-               ex.executa(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4.%1 s WHERE NOT EXISTS "
+               ex.executa(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4 s WHERE NOT EXISTS "
                                          "(SELECT 1 FROM main.%1 m WHERE %5)")
-                              .arg(t, comuns(p), comuns(p, QStringLiteral("s.")), m_anexo, chave)) &&
-               ex.executa(QStringLiteral("UPDATE main.%1 SET (%2) = (SELECT %3 FROM %4.%1 s WHERE %5) WHERE EXISTS "
-                                         "(SELECT 1 FROM %4.%1 s WHERE %5 AND %6)")
-                              .arg(t, comuns(p), comuns(p, QStringLiteral("s.")), m_anexo,
+                              .arg(t, comuns(p), comuns(p, QStringLiteral("s.")), fonte(p), chave)) &&
+               ex.executa(QStringLiteral("UPDATE main.%1 SET (%2) = (SELECT %3 FROM %4 s WHERE %5) WHERE EXISTS "
+                                         "(SELECT 1 FROM %4 s WHERE %5 AND %6)")
+                              .arg(t, comuns(p), comuns(p, QStringLiteral("s.")), fonte(p),
                                    mesmaChave(p, QStringLiteral("s"), QStringLiteral("main.") + t), posterior)) &&
                ex.executa(QStringLiteral("DROP TABLE temp.anterior_%1").arg(p));
     }
@@ -350,6 +357,8 @@ private:
         for (int p : kPessoas)
             if (!guardaPessoas(ex, p))
                 return false;
+        if (!guardaForaDaCopia(ex, copia.copia))
+            return false;
         QSqlError erro;
         if (!ExcluiRelatorio({copia.copia.declarante, copia.copia.anoBase}, &erro))
             return ex.falha(erro);
@@ -361,15 +370,48 @@ private:
             if (pessoa(p))
                 continue;
             m_progresso(numero, p, tabelas[p - 1]);
-            if (!ex.executa(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4.%1 s WHERE "
+            if (!ex.executa(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4 s WHERE "
                                            "s.MineradorCPF_CNPJ = ? AND s.AnoBaseZev = ?")
-                                .arg(aspas(tabelas[p - 1]), comuns(p), comuns(p, QStringLiteral("s.")), m_anexo),
+                                .arg(aspas(tabelas[p - 1]), comuns(p), comuns(p, QStringLiteral("s.")), fonte(p)),
                             {copia.copia.declarante, copia.copia.anoBase}))
                 return false;
         }
         for (int p : kPessoas) {
             m_progresso(numero, p, tabelas[p - 1]);
             if (!pessoas(ex, p))
+                return false;
+        }
+        return voltaForaDaCopia(ex, copia.copia);
+    }
+
+    // The report's rows of the tables no backup carries, kept aside before its delete: they stay with the
+    // restored report.
+    static bool guardaForaDaCopia(Execucao& ex, const CopiaListada& copia)
+    {
+        const QStringList tabelas = TabelasSomenteCascatas();
+        for (qsizetype i = 0; i < tabelas.size(); ++i)
+            if (!ex.executa(QStringLiteral("DROP TABLE IF EXISTS temp.fora_%1").arg(i)) ||
+                !ex.executa(QStringLiteral("CREATE TEMP TABLE fora_%1 AS SELECT * FROM main.%2 WHERE "
+                                           "MineradorCPF_CNPJ = ? AND AnoBaseZev = ?")
+                                .arg(i)
+                                .arg(aspas(tabelas[i])),
+                            {copia.declarante, copia.anoBase}))
+                return false;
+        return true;
+    }
+
+    // They come back but for those whose parent the copy does not have (a plant added after the backup).
+    static bool voltaForaDaCopia(Execucao& ex, const CopiaListada& copia)
+    {
+        const QStringList tabelas = TabelasSomenteCascatas();
+        for (qsizetype i = 0; i < tabelas.size(); ++i) {
+            const QString t = aspas(tabelas[i]);
+            if (!ex.executa(QStringLiteral("INSERT INTO main.%1 SELECT * FROM temp.fora_%2").arg(t).arg(i)) ||
+                !ex.executa(QStringLiteral("DELETE FROM main.%1 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND "
+                                           "rowid IN (SELECT rowid FROM pragma_foreign_key_check(?, 'main'))")
+                                .arg(t),
+                            {copia.declarante, copia.anoBase, tabelas[i]}) ||
+                !ex.executa(QStringLiteral("DROP TABLE temp.fora_%1").arg(i)))
                 return false;
         }
         return true;
@@ -488,7 +530,7 @@ bool Recuperacao::recupera(const QString& pasta, const QList<CopiaListada>& copi
         }
         if (!extraiu || !ehBancoSqlite(banco))
             return falhou(kCorrompido + u'\n' + c.arquivo);
-        anexadas.append({c, banco, QStringLiteral("copia%1").arg(i % kAnexosPorTransacao + 1)});
+        anexadas.append({c, banco, QStringLiteral("c%1").arg(i + 1)});
     }
     // The working database as it is now, kept beside it (written whole, then put in place). The file is read
     // under a read lock of the shared connection: no write can reach it meanwhile.
@@ -505,67 +547,74 @@ bool Recuperacao::recupera(const QString& pasta, const QList<CopiaListada>& copi
             return falhou(erro);
         leitura.confirma();
     }
-    // The copies go in by groups as large as the connection can attach at once, each group in one
-    // transaction (one for all but the largest restores).
-    for (qsizetype inicio = 0; inicio < anexadas.size(); inicio += kAnexosPorTransacao) {
-        const QList<CopiaAnexada> grupo = anexadas.mid(inicio, kAnexosPorTransacao);
-        QStringList anexos;
-        const auto desanexa = [&anexos] {
-            Execucao ex;
-            for (const QString& a : anexos)
-                ex.executa(QStringLiteral("DETACH DATABASE ") + a);
-        };
-        QHash<QString, QStringList> colunas;
-        QString recusa;
-        {
-            Execucao ex;
-            const auto doTrabalho = colunasDe(ex, QStringLiteral("main"));
-            if (!doTrabalho)
-                return falhou(TextoErro(ex.erro()));
-            for (auto it = doTrabalho->cbegin(); it != doTrabalho->cend(); ++it)
-                colunas.insert(QStringLiteral("main.") + it.key(), it.value());
-            for (const CopiaAnexada& c : grupo) {
-                if (!ex.executa(QStringLiteral("ATTACH DATABASE ? AS ") + c.anexo, {c.banco})) {
-                    recusa = kCorrompido + u'\n' + c.copia.arquivo;
-                    break;
-                }
-                anexos << c.anexo;
-                // A database of this program: every listed table, and one report, the one its name gives.
-                const auto daCopia = colunasDe(ex, c.anexo);
-                const auto relatorios = ex.seleciona(
-                    QStringLiteral("SELECT DISTINCT MineradorCPF_CNPJ, AnoBaseZev FROM %1.tb_Minerador").arg(c.anexo));
-                if (!daCopia || !relatorios || daCopia->size() != MatrizRestauracao().size()) {
-                    recusa = kCorrompido + u'\n' + c.copia.arquivo;
-                    break;
-                }
-                if (relatorios->size() != 1 || relatorios->first().value(0).toString() != c.copia.declarante ||
-                    relatorios->first().value(1).toString() != c.copia.anoBase) {
-                    recusa = QStringLiteral("A cópia de segurança %1 não contém o ZEV de %2 ano-base %3 que o nome "
-                                            "do arquivo indica.")
-                                 .arg(c.copia.arquivo, c.copia.declarante, c.copia.anoBase);
-                    break;
-                }
-                for (auto it = daCopia->cbegin(); it != daCopia->cend(); ++it)
-                    colunas.insert(c.anexo + u'.' + it.key(), it.value());
-            }
-        }
-        if (!recusa.isEmpty()) {
-            desanexa();
-            return falhou(recusa);
-        }
-        Restauracao restauracao(colunas, progride);
-        QSqlError erro;
-        QString motivo;
-        const bool gravou = EmTransacao(&erro, [&](Execucao& ex) {
-            const bool ok = restauracao.executa(ex, grupo, static_cast<int>(inicio) + 1);
-            if (!ok && ex.erro().nativeErrorCode().isEmpty())
-                motivo = ex.erro().databaseText();
-            return ok;
-        });
-        desanexa();
-        if (!gravou)
-            return falhou(!motivo.isEmpty() ? motivo : TextoErro(erro));
+    // Each copy checked, and its tables gathered into the staging database, before anything changes.
+    QStringList anexos;
+    const auto desanexa = qScopeGuard([&anexos] {
+        Execucao ex;
+        for (const QString& a : std::as_const(anexos))
+            ex.executa(QStringLiteral("DETACH DATABASE ") + a);
+    });
+    QHash<QString, QStringList> colunas;
+    {
+        Execucao ex;
+        const auto doTrabalho = colunasDe(ex, QStringLiteral("main"));
+        if (!doTrabalho)
+            return falhou(TextoErro(ex.erro()));
+        for (auto it = doTrabalho->cbegin(); it != doTrabalho->cend(); ++it)
+            colunas.insert(QStringLiteral("main.") + it.key(), it.value());
+        if (!ex.executa(QStringLiteral("ATTACH DATABASE ? AS ") + kLote,
+                        {QDir(trabalho.path()).filePath(QStringLiteral("lote.mdb"))}))
+            return falhou(TextoErro(ex.erro()));
+        anexos << kLote;
+        // A work file: nothing of it needs to survive a crash.
+        ex.executa(QStringLiteral("PRAGMA %1.journal_mode = OFF").arg(kLote));
+        ex.executa(QStringLiteral("PRAGMA %1.synchronous = OFF").arg(kLote));
     }
+    for (const CopiaAnexada& c : std::as_const(anexadas)) {
+        const QString corrompida = kCorrompido + u'\n' + c.copia.arquivo;
+        const QString copia = QStringLiteral("copia");
+        Execucao ex;
+        if (!ex.executa(QStringLiteral("ATTACH DATABASE ? AS ") + copia, {c.banco}))
+            return falhou(corrompida);
+        anexos.prepend(copia);
+        // A database of this program: every listed table, and one report, the one its name gives.
+        const auto daCopia = colunasDe(ex, copia);
+        const auto relatorios = ex.seleciona(
+            QStringLiteral("SELECT DISTINCT MineradorCPF_CNPJ, AnoBaseZev FROM %1.tb_Minerador").arg(copia));
+        if (!daCopia || !relatorios || daCopia->size() != MatrizRestauracao().size())
+            return falhou(corrompida);
+        if (relatorios->size() != 1 || relatorios->first().value(0).toString() != c.copia.declarante ||
+            relatorios->first().value(1).toString() != c.copia.anoBase)
+            return falhou(QStringLiteral("A cópia de segurança %1 não contém o ZEV de %2 ano-base %3 que o nome "
+                                         "do arquivo indica.")
+                              .arg(c.copia.arquivo, c.copia.declarante, c.copia.anoBase));
+        for (auto it = daCopia->cbegin(); it != daCopia->cend(); ++it)
+            colunas.insert(c.anexo + u'.' + it.key(), it.value());
+        QSqlError erro;
+        const bool juntou = EmTransacao(&erro, [&](Execucao& lote) {
+            for (const QString& t : MatrizRestauracao())
+                if (!lote.executa(QStringLiteral("CREATE TABLE %1.%2 AS SELECT * FROM %3.%4")
+                                      .arg(kLote, aspas(c.anexo + u'_' + t), copia, aspas(t))))
+                    return false;
+            return true;
+        });
+        ex.executa(QStringLiteral("DETACH DATABASE ") + copia);
+        anexos.removeOne(copia);
+        if (!juntou)
+            return falhou(corrompida);
+    }
+    // Every copy in one transaction.
+    Restauracao restauracao(colunas, progride);
+    QSqlError erro;
+    QString motivo;
+    const bool gravou = EmTransacao(&erro, [&](Execucao& ex) {
+        const bool ok = restauracao.executa(ex, anexadas, 1);
+        if (!ok && ex.erro().nativeErrorCode().isEmpty())
+            motivo = ex.erro().databaseText();
+        return ok;
+    });
+    if (!gravou)
+        return falhou(!motivo.isEmpty() ? motivo : TextoErro(erro));
     progride(0, 0, QStringLiteral("Arquivo(s) recuperado(s) com sucesso."));
     return true;
 }

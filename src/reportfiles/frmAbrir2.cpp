@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QStyle>
 
 namespace zev {
 
@@ -112,6 +113,15 @@ void frmAbrir2::preenche()
         "Seq|T|^Seleção |<CPF/CNPJ                |<Nome/Razão Social                          |<Ano-Base"));
     grade->setLarguraColuna(0, 0);
     grade->setLarguraColuna(kColunaTipo, 0);
+    // The name column gives way so that the base year is seen whole beside it, scroll bar included.
+    int outras = 0;
+    for (int coluna = 0; coluna <= kColunaAnoBase; ++coluna)
+        if (coluna != kColunaNome)
+            outras += grade->larguraColuna(coluna);
+    const int bordas = twips(style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                             2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2);
+    grade->setLarguraColuna(kColunaNome, std::min(grade->larguraColuna(kColunaNome), 5895 - outras - bordas));
+    grade->setTexto(0, kColunaNome, QStringLiteral("Nome/Razão Social"));
     QSqlError erro;
     const auto relatorios = RelatoriosGuardados(&erro);
     if (!relatorios) {
@@ -182,6 +192,7 @@ void frmAbrir2::IniciarCopia_Click()
         Label5()->setText(etapa);
         ProgressBar()->setValue(progresso);
         Label5()->repaint();
+        ProgressBar()->repaint();
     };
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -196,6 +207,9 @@ void frmAbrir2::IniciarCopia_Click()
             if (!geracao.gera(chave, linha, relogio())) {
                 blnCopiou = false;
                 MsgBox(geracao.mensagem(), vbCritical, windowTitle());
+                // A folder that cannot take this copy takes no other: the run ends.
+                if (!geracao.soDoRelatorio())
+                    break;
                 continue;
             }
             Grid1()->setMarcada(linha, false);

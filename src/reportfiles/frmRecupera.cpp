@@ -282,32 +282,52 @@ CopiaListada frmRecupera::copiaDaLinha(int linha) const
     return c;
 }
 
-void frmRecupera::progride(int copia, int posicao, const QString& etapa, int copias)
+void frmRecupera::progride(int copia, int posicao, const QString& etapa, const QList<int>& linhas)
 {
     const int total = static_cast<int>(MatrizRestauracao().size());
+    const int copias = static_cast<int>(linhas.size());
+    // The copy by its row in the list.
+    const int linha = copia > 0 && copia <= copias ? linhas[copia - 1] : 0;
     if (posicao == 0) {
         Labelc()->setText(etapa);
         Labelc()->repaint();
     } else {
-        Label1()->setText(QStringLiteral("1 - %1/%2 (%3)").arg(posicao).arg(total).arg(copia));
+        const QString recuperando = QStringLiteral("Recuperando dados... ") + Grid1()->texto(linha, kColunaDeclarante);
+        if (Labelc()->text() != recuperando) {
+            Labelc()->setText(recuperando);
+            Labelc()->repaint();
+        }
+        Label1()->setText(QStringLiteral("1 - %1/%2 (%3)").arg(posicao).arg(total).arg(linha));
         Labelb()->setText(etapa);
         ProgressBarb()->setValue(posicao * 100 / total);
         Labelb()->repaint();
         Label1()->repaint();
+        // No event is processed during the restore: the bars are drawn at once too.
+        ProgressBarb()->repaint();
     }
-    if (copia > 0 && copias > 0)
+    if (copia > 0 && copias > 0) {
         ProgressBarc()->setValue(copia * 100 / copias);
+        ProgressBarc()->repaint();
+    }
 }
 
 void frmRecupera::IniciarRecuperacao_Click()
 {
+    if (!g.gstrMineradorCPF_CNPJ.isEmpty()) {
+        if (MsgBox(QStringLiteral("Será necessário fechar o formulário corrente para proceder a rotina de Recuperar "
+                                  "Cópia de Segurança. Confirma esta operação?"),
+                   vbQuestion + vbYesNo, windowTitle()) != vbYes ||
+            !fechaRelatorio || !fechaRelatorio() || !g.gstrMineradorCPF_CNPJ.isEmpty())
+            return;
+    }
     const QString pergunta = QString(53, u' ') + QStringLiteral("ATENÇÃO!!!") + u'\r' + u'\r' +
                              QStringLiteral("Se um dos arquivos selecionados já estiver no banco de dados atual, será "
                                             "substituído pela cópia de segurança. Confirma este procedimento?");
     if (MsgBox(pergunta, vbExclamation + vbYesNo, QStringLiteral("Cópia de Segurança")) != vbYes)
         return;
     QList<CopiaListada> copias;
-    for (int i : linhasMarcadas())
+    const QList<int> linhas = linhasMarcadas();
+    for (int i : linhas)
         copias << copiaDaLinha(i);
     Recuperacao recuperacao(pastaPrograma());
     {
@@ -323,9 +343,8 @@ void frmRecupera::IniciarRecuperacao_Click()
         ProgressBarb()->setValue(0);
         ProgressBarc()->setValue(0);
         repaint();
-        const int quantas = static_cast<int>(copias.size());
-        recuperacao.aoProgredir = [this, quantas](int copia, int posicao, const QString& etapa) {
-            progride(copia, posicao, etapa, quantas);
+        recuperacao.aoProgredir = [this, linhas](int copia, int posicao, const QString& etapa) {
+            progride(copia, posicao, etapa, linhas);
         };
         blnRecuperou = recuperacao.recupera(pastaCopias(), copias);
         if (blnRecuperou) {

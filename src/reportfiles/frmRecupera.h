@@ -29,6 +29,9 @@ public:
 
     // The outcome of the last restore.
     bool blnRecuperou = false;
+    // Closes the report open in the main window (false when it stays open). The screen is modeless: a
+    // report may have been opened after it, and a restore never runs under an open report.
+    std::function<bool()> fechaRelatorio;
 
     void Grid1_Click();
     void IniciarRecuperacao_Click();
@@ -47,7 +50,7 @@ private:
     bool mostradaPeloFiltro(int linha) const;
     CopiaListada copiaDaLinha(int linha) const;
     void aposMarcar();
-    void progride(int copia, int posicao, const QString& etapa, int copias);
+    void progride(int copia, int posicao, const QString& etapa, const QList<int>& linhas);
     void emAndamento(bool andamento);
 };
 

@@ -121,13 +121,16 @@ private Q_SLOTS:
     void ordemDaRestauracaoTemAsTabelasDaCopia();
     void copiaUmArquivoPorRelatorioSemSobras();
     void mesmoNomeSoSubstituiComConfirmacao();
+    void relatorioQueNaoExisteMaisNaoECopiado();
     void copiasRecuperadasNumBancoVazioComAsMesmasLinhas();
     void recuperacaoSubstituiORelatorioEGuardaORestante();
     void pessoasFicamComALinhaMaisRecente();
+    void tabelasForaDaCopiaFicamComORelatorioRecuperado();
     void copiaDanificadaOuTrocadaERecusadaSemMudarNada_data();
     void copiaDanificadaOuTrocadaERecusadaSemMudarNada();
     void itemDoUsuarioDeMesmoCodigoERecusado();
     void falhaNoMeioDeixaOBancoComoEstava();
+    void muitasCopiasNumaSoTransacao();
     void recuperacaoInterrompidaDeixaOBancoComoEstava();
 };
 
@@ -256,6 +259,19 @@ void TstCopiaSeguranca::mesmoNomeSoSubstituiComConfirmacao()
              QStringList{QStringLiteral("F11144477735(15-12-2026_20.51)20081.Bak")});
 }
 
+// The backup screen lists the reports as it opens; one deleted since then gives no copy, and the run
+// says so.
+void TstCopiaSeguranca::relatorioQueNaoExisteMaisNaoECopiado()
+{
+    ProgramaTeste programa;
+    QTemporaryDir pasta;
+    GeracaoCopiaSeguranca geracao(programa.pasta(), pasta.path());
+    QVERIFY(!geracao.gera({kRelatorioA, kAno}, 1, kQuando));
+    QVERIFY(!geracao.mensagem().isEmpty());
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
 void TstCopiaSeguranca::copiasRecuperadasNumBancoVazioComAsMesmasLinhas()
 {
     QTemporaryDir pasta;
@@ -347,6 +363,40 @@ void TstCopiaSeguranca::pessoasFicamComALinhaMaisRecente()
         QStringList{QStringLiteral("Da cópia")});
     QCOMPARE(Linhas(QStringLiteral("SELECT Nome FROM tb_Responsavel_ZEV WHERE ResponsavelZevCPF = ?"), {responsavel}),
              QStringList{QStringLiteral("Recente")});
+}
+
+// The tables a backup does not carry keep the restored report's rows of the working database, but for
+// rows of a plant the copy does not have.
+void TstCopiaSeguranca::tabelasForaDaCopiaFicamComORelatorioRecuperado()
+{
+    ProgramaTeste programa;
+    CriaRelatorio(kRelatorioA, QStringLiteral("1"));
+    QTemporaryDir pasta;
+    Copia(programa, pasta.path(), {kRelatorioA});
+    const auto fora = [] {
+        QStringList linhas;
+        for (const QString& tabela : TabelasSomenteCascatas())
+            for (const QString& linha : Linhas(
+                     QStringLiteral("SELECT * FROM %1 WHERE MineradorCPF_CNPJ = ? ORDER BY 1, 2, 3, 4, 5").arg(tabela),
+                     {kRelatorioA}))
+                linhas << tabela + u'|' + linha;
+        return linhas;
+    };
+    const QStringList antes = fora();
+    QVERIFY(
+        !Linhas(QStringLiteral("SELECT * FROM tb_Usina_Insumo WHERE MineradorCPF_CNPJ = ?"), {kRelatorioA}).isEmpty());
+    // A plant added after the backup, with inputs of its own.
+    for (const QString& tabela : {QStringLiteral("tb_Usina"), QStringLiteral("tb_Usina_Insumo")}) {
+        Sql(QStringLiteral("CREATE TEMP TABLE nova AS SELECT * FROM %1 WHERE MineradorCPF_CNPJ = ?").arg(tabela),
+            {kRelatorioA});
+        Sql(QStringLiteral("UPDATE temp.nova SET IdUsina = 999"));
+        Sql(QStringLiteral("INSERT OR IGNORE INTO main.%1 SELECT * FROM temp.nova").arg(tabela));
+        Sql(QStringLiteral("DROP TABLE temp.nova"));
+    }
+    QVERIFY(fora() != antes);
+    Recuperacao recuperacao(programa.pasta());
+    QVERIFY2(recuperacao.recupera(pasta.path(), Listadas(pasta.path())), qPrintable(recuperacao.mensagem()));
+    QCOMPARE(fora(), antes);
 }
 
 void TstCopiaSeguranca::copiaDanificadaOuTrocadaERecusadaSemMudarNada_data()
@@ -454,6 +504,36 @@ void TstCopiaSeguranca::falhaNoMeioDeixaOBancoComoEstava()
     QVERIFY(!recuperacao.recupera(pasta.path(), Listadas(pasta.path())));
     QVERIFY2(recuperacao.mensagem().contains(QStringLiteral("recusada")), qPrintable(recuperacao.mensagem()));
     QCOMPARE(Tudo(), antes);
+}
+
+// More copies than a connection attaches at once: all of them restored, or none when the last one fails.
+void TstCopiaSeguranca::muitasCopiasNumaSoTransacao()
+{
+    ProgramaTeste programa;
+    QStringList ids;
+    for (int n = 100; n <= 111; ++n) {
+        ids << QStringLiteral("%1.444.777-35").arg(n);
+        CriaRelatorio(ids.last(), QString::number(n));
+    }
+    QTemporaryDir pasta;
+    Copia(programa, pasta.path(), ids);
+    QCOMPARE(Listadas(pasta.path()).size(), ids.size());
+    Sql(QStringLiteral("UPDATE tb_Minerador SET Nome = 'Atual'"));
+    Sql(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON tb_Matriz_Energetica_Hidrica_Balanco WHEN "
+                       "NEW.MineradorCPF_CNPJ = '%1' BEGIN SELECT RAISE(ABORT, 'recusada'); END")
+            .arg(ids.last()));
+    const QStringList antes = Tudo();
+    Recuperacao recuperacao(programa.pasta());
+    QVERIFY(!recuperacao.recupera(pasta.path(), Listadas(pasta.path())));
+    QVERIFY2(recuperacao.mensagem().contains(QStringLiteral("recusada")), qPrintable(recuperacao.mensagem()));
+    QCOMPARE(Tudo(), antes);
+    Sql(QStringLiteral("DROP TRIGGER recusa"));
+    QVERIFY2(recuperacao.recupera(pasta.path(), Listadas(pasta.path())), qPrintable(recuperacao.mensagem()));
+    QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Minerador WHERE Nome = 'Atual'")),
+             QStringList{QStringLiteral("0")});
+    QCOMPARE(Conta(Conexao(),
+                   QStringLiteral("SELECT count(*) FROM pragma_database_list WHERE name NOT IN ('main', 'temp')")),
+             0);
 }
 
 void TstCopiaSeguranca::recuperacaoInterrompidaDeixaOBancoComoEstava()

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace zev;
 using namespace zev::teste;
 
@@ -51,6 +53,21 @@ QStringList Mostradas(const TelaCopias& tela, int colunaFinal)
     return linhas;
 }
 
+// The texts a label shows as it is painted.
+class TextosPintados : public QObject {
+public:
+    explicit TextosPintados(QLabel* rotulo) { rotulo->installEventFilter(this); }
+    QStringList textos;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            textos << static_cast<QLabel*>(objeto)->text();
+        return false;
+    }
+};
+
 template <class Tela> void Abre(Tela& tela)
 {
     tela.show();
@@ -67,6 +84,8 @@ private Q_SLOTS:
     void marcaUmaCopiaPorDeclaranteERecupera();
     void copiaDanificadaDizPorqueENaoMudaNada();
     void todasAsCopiasDeUmDeclarante();
+    void relatorioAbertoDepoisDaTelaEFechadoAntes();
+    void pastaQueNaoRecebeCopiasEncerraACopia();
 };
 
 void TstTelasCopias::marcaECopiaParaAPastaDoPrograma()
@@ -93,6 +112,16 @@ void TstTelasCopias::marcaECopiaParaAPastaDoPrograma()
              (QStringList{QStringLiteral("- 11.222.333/0001-81 2008"), QStringLiteral("- 111.444.777-35 2008")}));
     QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 0 / 2"));
     QVERIFY(!tela.IniciarCopia()->isEnabled());
+    // The base year is seen whole beside the names.
+    {
+        auto* visao = qobject_cast<QTableView*>(tela.Grid1()->visao());
+        const int ano = frmAbrir2::kColunaAnoBase;
+        QVERIFY2(visao->columnViewportPosition(ano) + visao->columnWidth(ano) <= visao->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 + %2 > %3")
+                                .arg(visao->columnViewportPosition(ano))
+                                .arg(visao->columnWidth(ano))
+                                .arg(visao->viewport()->width())));
+    }
 
     clica(tela.Grid1(), 1, TelaCopias::kColunaSelecao);
     QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 1 / 2"));
@@ -201,9 +230,15 @@ void TstTelasCopias::marcaUmaCopiaPorDeclaranteERecupera()
 
     programa.mensagens().limpa();
     programa.mensagens().responde({platform::vbYes});
+    TextosPintados fase(tela.Label1());
+    TextosPintados etapa(tela.Labelc());
     tela.IniciarRecuperacao()->click();
     QCOMPARE(IconesETextos(programa.mensagens(), tela.windowTitle()).last(),
              QStringLiteral("64 Arquivo(s) recuperado(s) com sucesso."));
+    // The progress names each copy by its row in the list, and its declarant.
+    QVERIFY(fase.textos.contains(QStringLiteral("1 - 5/157 (1)")));
+    QVERIFY(fase.textos.contains(QStringLiteral("1 - 5/157 (3)")));
+    QVERIFY(etapa.textos.contains(QStringLiteral("Recuperando dados... 11.222.333/0001-81")));
     QVERIFY(tela.blnRecuperou);
     QCOMPARE(Linhas(QStringLiteral("SELECT MineradorCPF_CNPJ || ' ' || Nome FROM tb_Minerador ORDER BY 1")),
              (QStringList{QStringLiteral("11.222.333/0001-81 Declarante 11.222.333/0001-81"),
@@ -266,6 +301,69 @@ void TstTelasCopias::todasAsCopiasDeUmDeclarante()
     QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 1 / 2"));
     QVERIFY(tela.Todos()->isChecked());
     QVERIFY(tela.IniciarRecuperacao()->isEnabled());
+}
+
+// The screen is modeless: a report opened in the main window after it is closed before a restore runs
+// under it, or nothing is restored.
+void TstTelasCopias::relatorioAbertoDepoisDaTelaEFechadoAntes()
+{
+    ProgramaTeste programa;
+    g.gstrAnoBaseConfiguracao = kAno;
+    RelatorioTeste({kA, kAno}).completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+    const QDir pasta(QDir(programa.pasta()).filePath(QStringLiteral("Copia de Seguranca")));
+    GeracaoCopiaSeguranca geracao(programa.pasta(), pasta.path());
+    QVERIFY(geracao.gera({kA, kAno}, 1, QDateTime(QDate(2026, 12, 15), QTime(20, 51))));
+    Sql(QStringLiteral("UPDATE tb_Minerador SET Nome = 'Aberto' WHERE MineradorCPF_CNPJ = ?"), {kA});
+    frmRecupera tela(programa.pasta());
+    int fechou = 0;
+    tela.fechaRelatorio = [&fechou] {
+        ++fechou;
+        g.gstrMineradorCPF_CNPJ.clear();
+        g.gstrAnoBaseZEV.clear();
+        return true;
+    };
+    Abre(tela);
+    clica(tela.Grid1(), 1, TelaCopias::kColunaSelecao);
+    const QString fechar = QStringLiteral("32 Será necessário fechar o formulário corrente para proceder a rotina de "
+                                          "Recuperar Cópia de Segurança. Confirma esta operação?");
+    const QString nome = QStringLiteral("SELECT Nome FROM tb_Minerador");
+    for (const int resposta : {platform::vbNo, platform::vbYes}) {
+        g.gstrMineradorCPF_CNPJ = kA;
+        g.gstrAnoBaseZEV = kAno;
+        programa.mensagens().limpa();
+        programa.mensagens().responde({resposta, platform::vbYes});
+        tela.IniciarRecuperacao()->click();
+        const QStringList mensagens = IconesETextos(programa.mensagens(), tela.windowTitle());
+        QVERIFY2(mensagens.value(0) == fechar, qPrintable(mensagens.join(u'\n')));
+        if (resposta == platform::vbNo) {
+            QCOMPARE(mensagens.size(), 1);
+            QCOMPARE(fechou, 0);
+            QCOMPARE(Linhas(nome), QStringList{QStringLiteral("Aberto")});
+        }
+    }
+    QCOMPARE(fechou, 1);
+    QVERIFY(tela.blnRecuperou);
+    QCOMPARE(Linhas(nome), QStringList{QStringLiteral("Declarante 111.444.777-35")});
+}
+
+// A target folder gone since it was chosen: told once, and the run ends.
+void TstTelasCopias::pastaQueNaoRecebeCopiasEncerraACopia()
+{
+    ProgramaTeste programa;
+    RelatorioTeste({kA, kAno}).completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+    RelatorioTeste({kB, kAno}).completo({QStringLiteral("O2"), QStringLiteral("T2"), QStringLiteral("Z2")});
+    auto pasta = std::make_unique<QTemporaryDir>();
+    frmAbrir2 tela(programa.pasta());
+    Abre(tela);
+    QVERIFY(tela.Dir1()->setPath(pasta->path()));
+    tela.Todos()->click();
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 2 / 2"));
+    pasta.reset();
+    programa.mensagens().limpa();
+    tela.IniciarCopia()->click();
+    const QStringList mensagens = IconesETextos(programa.mensagens(), tela.windowTitle());
+    QCOMPARE(mensagens.size(), 2);
+    QCOMPARE(mensagens.last(), QStringLiteral("16 Não foi possível gerar a Cópia de Segurança."));
 }
 
 QTEST_MAIN(TstTelasCopias)
