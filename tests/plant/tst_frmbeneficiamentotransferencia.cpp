@@ -246,7 +246,7 @@ void TstFrmBeneficiamentoTransferencia::cadastroDeUsina_data()
 {
     QTest::addColumn<bool>("registra");
     QTest::newRow("a plant registered is chosen") << true;
-    QTest::newRow("none registered: the greatest number is chosen") << false;
+    QTest::newRow("none registered: none is chosen") << false;
 }
 
 void TstFrmBeneficiamentoTransferencia::cadastroDeUsina()
@@ -266,13 +266,17 @@ void TstFrmBeneficiamentoTransferencia::cadastroDeUsina()
     QVERIFY(d.findChild<QPushButton*>(QStringLiteral("cmdUsina"))->isVisible());
     d.cmdUsina_Click();
     QCOMPARE(aberturas, 1);
-    QCOMPARE(d.cmbUsina()->Text(), registra ? QStringLiteral("USINA NOVA") : QStringLiteral("USINA C"));
+    QCOMPARE(d.cmbUsina()->Text(), registra ? QStringLiteral("USINA NOVA") : QString());
     QCOMPARE(d.OperacaoForm, 1);
     QCOMPARE(Barra(&d), QStringLiteral("0101"));
     DigitaQuantidade(&d, QStringLiteral("7"));
     d.ExecutaComando(MaquinaModos::BotaoSalvar);
-    QCOMPARE(m_lista.size(), 1);
-    QCOMPARE(m_lista.first().proprietarioDestino, registra ? kCnpjTerceiro : kDonoMov);
+    // Without a plant registered no plant is picked for the user: the save asks for one.
+    QCOMPARE(m_lista.size(), registra ? 1 : 0);
+    if (registra)
+        QCOMPARE(m_lista.first().proprietarioDestino, kCnpjTerceiro);
+    else
+        QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Campo obrigatório não informado."));
 }
 
 void TstFrmBeneficiamentoTransferencia::gravadasComALinha()

@@ -90,6 +90,7 @@ private Q_SLOTS:
     void exclusao();
     void exclusaoComDependentes();
     void substancias();
+    void substanciaRetiradaPoupaAsOutras();
     void colunaDeTransferenciaEsvaziada_data();
     void colunaDeTransferenciaEsvaziada();
 
@@ -343,6 +344,35 @@ void TstFrmProducaoBeneficiadaMP::substancias()
     QCOMPARE(
         contaLinhas(Conexao(), QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"), QStringLiteral("1 = 1")),
         0);
+}
+
+void TstFrmProducaoBeneficiadaMP::substanciaRetiradaPoupaAsOutras()
+{
+    // A stored line listing copper (which does not belong to sinter feed) and iron, each with its contained quantity.
+    MovimentoBeneficiado m;
+    m.estoqueInicial = 0;
+    m.meses[F::QtdProducao][0] = 1000;
+    m.substancias = {{kSubCobre, std::nullopt, 120}, {kSubFerro, 65.5, 850}};
+    QVERIFY(GravaMovimentoBeneficiado(R1, LinhaA(m_u), m, {}));
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    QCOMPARE(tela->lstSubstancia()->count(), 2);
+    const auto linhaDe = [tela](const QString& nome) {
+        return tela->lstSubstancia()->row(tela->lstSubstancia()->findItems(nome, Qt::MatchExactly).value(0));
+    };
+    tela->lstSubstancia()->setCurrentRow(linhaDe(QStringLiteral("COBRE")));
+    maos.clica(QStringLiteral("cmdExcluirSubstancia"));
+    QCOMPARE(tela->lstSubstancia()->count(), 1);
+    // Iron keeps what was stored for it, on screen and in the save.
+    tela->lstSubstancia()->setCurrentRow(linhaDe(QStringLiteral("FERRO")));
+    QTest::mouseClick(tela->lstSubstancia()->viewport(), Qt::LeftButton, {},
+                      tela->lstSubstancia()->visualItemRect(tela->lstSubstancia()->item(0)).center());
+    QCOMPARE(tela->txtResMedCont()->Text(), QStringLiteral("850,00"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro alterado."));
+    QCOMPARE(Unidas(QStringLiteral("SELECT IdSubstancia, Contido FROM tb_Mov_Producao_Beneficiada_Substancia")),
+             QStringList{QStringLiteral("6|850")});
 }
 
 void TstFrmProducaoBeneficiadaMP::colunaDeTransferenciaEsvaziada_data()

@@ -322,17 +322,13 @@ void frmBeneficiamentoTransferencia::cmdUsina_Click()
     ExecutaComando(BotaoNovo);
     if (!g_cadastroUsina)
         return;
-    g_cadastroUsina(this, m_abridor.chave);
-    // A plant registered now has the greatest number; it is chosen whether or not one was registered.
+    const qint64 nova = g_cadastroUsina(this, m_abridor.chave);
     carregaUsinas();
-    {
-        const auto preenchendo = PreenchimentoPorCodigo();
-        if (cmbUsina()->ListCount() > 0)
-            cmbUsina()->setListIndex(cmbUsina()->ListCount() - 1);
-        txtQuantidade()->setText(QString());
-    }
-    OperacaoForm = 1;
-    DefineEstado(EstadoBarra::NovoRegistro);
+    // Only a plant the registration stored is chosen; left without one, the new transfer waits for a choice.
+    const auto preenchendo = PreenchimentoPorCodigo();
+    if (nova != 0)
+        cmbUsina()->SelecionarItem(nova);
+    txtQuantidade()->setText(QString());
 }
 
 } // namespace zev

@@ -360,8 +360,12 @@ void frmProducaoBeneficiadaMP::cmdExcluirSubstancia_Click()
     }
     *linhaMatriz(id) = SubstanciaBeneficiada{id, std::nullopt, std::nullopt};
     delete lstSubstancia()->takeItem(lstSubstancia()->row(item));
-    for (ValorMonetario* campo : {txtResMedCont(), txtResMedTeor()})
-        campo->setText(QString());
+    {
+        // The fields are emptied, not typed into: the substance now current keeps its figures.
+        const auto preenchendo = PreenchimentoPorCodigo();
+        for (ValorMonetario* campo : {txtResMedCont(), txtResMedTeor()})
+            campo->setText(QString());
+    }
     rotulo(QStringLiteral("lblUnidContido"))->clear();
     rotulo(QStringLiteral("lblUnidTeor"))->clear();
     SetaTooBox(botaoTela(QStringLiteral("cmdExcluirSubstancia")));

@@ -1,0 +1,171 @@
+// "Cadastrar Usina" of the beneficiated line's transfer dialog, as the program wires it: the plant registration
+// opens over the dialog, a new third party's plant registered there comes back chosen in the dialog for a new
+// transfer, and a registration left without a plant chooses nothing and changes no transfer.
+#include "../plant/BaseMovimentoBeneficiado.h"
+#include "AjudaTela.h"
+#include "ProgramaTeste.h"
+#include "TecladoTeste.h"
+#include "capitulos/TelasCapitulos.h"
+#include "controls/AbasTela.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "core/EstadoGlobal.h"
+#include "plant/cadastro/frmUsinaDadosBasicos.h"
+#include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
+#include "plant/movimento/frmBeneficiamentoTransferencia.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::teste;
+using namespace zev::usina;
+
+class TstCadastroUsinaBeneficiada : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void usinaCadastradaVoltaEscolhida();
+    void cadastroDeixadoSemUsina();
+
+private:
+    void abre();
+    void cadastra(const std::function<void(frmUsinaDadosBasicos_Transferencia*)>& acao);
+
+    std::unique_ptr<ProgramaTeste> m_programa;
+    UsinasMov m_u;
+    MatrizTransfBeneficiada m_lista;
+    std::unique_ptr<AbridorTransfBeneficiada> m_abridor;
+    std::unique_ptr<frmBeneficiamentoTransferencia> m_dialogo;
+};
+
+void TstCadastroUsinaBeneficiada::init()
+{
+    m_programa = std::make_unique<ProgramaTeste>();
+    m_u = BaseMovimentoBeneficiado();
+    // One transfer typed already, to plant B.
+    m_lista = {{m_u.b, QStringLiteral("USINA B"), 10, kDonoMov}};
+    LigaDialogos();
+}
+
+void TstCadastroUsinaBeneficiada::cleanup()
+{
+    frmBeneficiamentoTransferencia::DefineCadastroUsina({});
+    m_dialogo.reset();
+    m_abridor.reset();
+    m_programa.reset();
+}
+
+void TstCadastroUsinaBeneficiada::abre()
+{
+    m_abridor = std::make_unique<AbridorTransfBeneficiada>(
+        AbridorTransfBeneficiada{R1, LinhaA(m_u), QStringLiteral("USINA A"), QStringLiteral("HEMATITICO"),
+                                 QStringLiteral("SINTER"), 2, m_lista});
+    g.gstrMineradorCPF_CNPJ = R1.declarante;
+    g.gstrAnoBaseZEV = R1.anoBase;
+    m_dialogo = std::make_unique<frmBeneficiamentoTransferencia>(*m_abridor);
+    m_dialogo->show();
+    QApplication::setActiveWindow(m_dialogo.get());
+    if (!QTest::qWaitForWindowActive(m_dialogo.get()))
+        qWarning("the dialog is not active");
+}
+
+void TstCadastroUsinaBeneficiada::cadastra(const std::function<void(frmUsinaDadosBasicos_Transferencia*)>& acao)
+{
+    QObject contexto;
+    bool visto = false;
+    AoMostrarModal(
+        &contexto,
+        [&acao, &visto](QWidget* janela) {
+            auto* cadastro = qobject_cast<frmUsinaDadosBasicos_Transferencia*>(janela);
+            if (cadastro == nullptr) {
+                janela->close();
+                return;
+            }
+            visto = true;
+            acao(cadastro);
+        },
+        true);
+    QTest::mouseClick(m_dialogo->findChild<QPushButton*>(QStringLiteral("cmdUsina")), Qt::LeftButton);
+    QVERIFY(visto);
+}
+
+void TstCadastroUsinaBeneficiada::usinaCadastradaVoltaEscolhida()
+{
+    abre();
+    QVERIFY(m_dialogo->findChild<QPushButton*>(QStringLiteral("cmdUsina"))->isVisible());
+    const int oferecidas = m_dialogo->cmbUsina()->ListCount();
+    QString titulo;
+    cadastra([&titulo](frmUsinaDadosBasicos_Transferencia* cadastro) {
+        titulo = cadastro->windowTitle();
+        Teclado m{cadastro->tela()};
+        m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+        m.digita(QStringLiteral("mskCNPJ"), QStringLiteral("33000000000140"));
+        m.digita(QStringLiteral("txtRazaoSocial"), QStringLiteral("terceira ltda"));
+        m.digita(QStringLiteral("txtCaixaPostalUsina"), QStringLiteral("12"));
+        m.escolhe(QStringLiteral("cmbUFUsina"), QStringLiteral("MG"));
+        m.escolhe(QStringLiteral("cmbMunicipioUsina"), QStringLiteral("Itabira"));
+        m.botao(TelaCapitulo::BotaoSalvar);
+        m.digita(QStringLiteral("txtUsina"), QStringLiteral("usina nova"));
+        m.digita(QStringLiteral("txtEndereco"), QStringLiteral("km 9"));
+        m.escolhe(QStringLiteral("cmbUF"), QStringLiteral("MG"));
+        m.escolhe(QStringLiteral("cmbMunicipio"), QStringLiteral("Itabira"));
+        m.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("Ferro"));
+        m.botao(TelaCapitulo::BotaoSalvar);
+        if (cadastro->isVisible())
+            cadastro->close();
+    });
+    QVERIFY(!titulo.isEmpty());
+    QCOMPARE(Textos(m_programa->mensagens()),
+             (QStringList{QStringLiteral("Registro incluído."),
+                          QStringLiteral("Após cadastrar o Proprietário, é necessário informar os dados da(s) "
+                                         "Usina(s)."),
+                          QStringLiteral("Registro incluído.")}));
+    QCOMPARE(Linhas(QStringLiteral("SELECT ProprietarioCPF_CNPJ, DescUsina, PropriedadeUsina FROM tb_Usina WHERE "
+                                   "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND DescUsina = 'USINA NOVA'"),
+                    {R1.declarante, R1.anoBase}),
+             QStringList{kCnpjTerceiro + QStringLiteral("|USINA NOVA|T")});
+    // The dialog offers it, chosen, for a new transfer of its own.
+    QCOMPARE(m_dialogo->cmbUsina()->ListCount(), oferecidas + 1);
+    QCOMPARE(m_dialogo->cmbUsina()->Text(), QStringLiteral("USINA NOVA"));
+    QCOMPARE(m_dialogo->OperacaoForm, 1);
+    QVERIFY(m_dialogo->txtQuantidade()->Text().isEmpty());
+    QLineEdit* quantidade = m_dialogo->txtQuantidade()->txtValorMonetario();
+    quantidade->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(quantidade, QStringLiteral("7"));
+    m_dialogo->ExecutaComando(MaquinaModos::BotaoSalvar);
+    QCOMPARE(m_lista.size(), 2);
+    QCOMPARE(m_lista.at(0).descUsina, QStringLiteral("USINA B"));
+    QCOMPARE(m_lista.at(0).quantidade, 10.0);
+    QCOMPARE(m_lista.at(1).descUsina, QStringLiteral("USINA NOVA"));
+    QCOMPARE(m_lista.at(1).proprietarioDestino, kCnpjTerceiro);
+    QCOMPARE(m_lista.at(1).quantidade, 7.0);
+}
+
+void TstCadastroUsinaBeneficiada::cadastroDeixadoSemUsina()
+{
+    abre();
+    const int oferecidas = m_dialogo->cmbUsina()->ListCount();
+    const QStringList antes = Linhas(QStringLiteral("SELECT count(*) FROM tb_Usina"));
+    cadastra([](frmUsinaDadosBasicos_Transferencia* cadastro) {
+        Teclado m{cadastro->tela()};
+        m.escolhe(QStringLiteral("cmbCondicaoPropriedade"), QStringLiteral("Usina de Terceiros"));
+        cadastro->close();
+    });
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList());
+    QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Usina")), antes);
+    QCOMPARE(m_dialogo->cmbUsina()->ListCount(), oferecidas);
+    // No plant is chosen for the user: a Save now is refused, and the transfer typed before stays as it was.
+    QCOMPARE(m_dialogo->cmbUsina()->ListIndex(), -1);
+    QVERIFY(!m_dialogo->alterou());
+    m_dialogo->ExecutaComando(MaquinaModos::BotaoSalvar);
+    QCOMPARE(m_lista.size(), 1);
+    QCOMPARE(m_lista.at(0).descUsina, QStringLiteral("USINA B"));
+    QCOMPARE(m_lista.at(0).quantidade, 10.0);
+}
+
+QTEST_MAIN(TstCadastroUsinaBeneficiada)
+#include "tst_cadastrousinabeneficiada.moc"
