@@ -125,6 +125,8 @@ private Q_SLOTS:
     void linhasArmazenadasMostradas();
     void alteracaoDeLinhaRemovida();
     void exclusao();
+    void enterNosAnos_data();
+    void enterNosAnos();
 
 private:
     frmProducaoBeneficiadaProjCaract* abre() { return m_janela->abre<frmProducaoBeneficiadaProjCaract>(R1); }
@@ -314,6 +316,10 @@ void TstFrmProducaoBeneficiadaProjCaract::exclusao()
     Projecao(R1, R1.declarante, m_u.alfa, kSinterFeed, 10, {2});
     frmProducaoBeneficiadaProjCaract* tela = abre();
     Maos maos(tela);
+    // A new row starts in the plant list; Undo shows the stored row again.
+    maos.botao(TelaCapitulo::BotaoNovo);
+    QVERIFY(TemFoco(tela->cmbUnidade()));
+    maos.botao(TelaCapitulo::BotaoCancelar);
     m_programa->mensagens().responde({vbYes});
     maos.botao(TelaCapitulo::BotaoExcluir);
     QCOMPARE(textos(), (QStringList{QStringLiteral("Deseja excluir registro?"), QStringLiteral("Registro excluído.")}));
@@ -329,6 +335,32 @@ void TstFrmProducaoBeneficiadaProjCaract::exclusao()
     QCOMPARE(tela->OperacaoForm, 1);
     QCOMPARE(Botoes(tela), QStringLiteral("0100"));
     QVERIFY(tela->cmbUnidade()->ListIndex() == 0 && tela->cmbItem()->ListIndex() == 0);
+    // The last row gone, a new one starts in the plant list.
+    QVERIFY(TemFoco(tela->cmbUnidade()));
+}
+
+void TstFrmProducaoBeneficiadaProjCaract::enterNosAnos_data()
+{
+    QTest::addColumn<int>("ano");
+    QTest::addColumn<int>("foco"); // the year field that has the focus after Enter
+    QTest::newRow("primeiro segue") << 1 << 2;
+    QTest::newRow("segundo segue") << 2 << 3;
+    QTest::newRow("terceiro fica") << 3 << 3;
+}
+
+void TstFrmProducaoBeneficiadaProjCaract::enterNosAnos()
+{
+    QFETCH(int, ano);
+    QFETCH(int, foco);
+    Projecao(R1, kCnpjTerceiro, m_u.beta, kPelotas, 5);
+    frmProducaoBeneficiadaProjCaract* tela = abre();
+    QLineEdit* caixa = tela->txtAno(ano)->txtValorMonetario();
+    caixa->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(caixa, Qt::Key_Return);
+    QVERIFY(TemFoco(tela->txtAno(foco)));
+    // Enter is no change.
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(tela->txtAno(ano)->Text(), ano == 1 ? QStringLiteral("5") : QString::number(ano));
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaProjCaract)
