@@ -124,6 +124,7 @@ private Q_SLOTS:
     void projecaoDigitadaEGravada();
     void linhasArmazenadasMostradas();
     void alteracaoDeLinhaRemovida();
+    void usinaRemovidaRecusada();
     void exclusao();
     void enterNosAnos_data();
     void enterNosAnos();
@@ -308,6 +309,24 @@ void TstFrmProducaoBeneficiadaProjCaract::alteracaoDeLinhaRemovida()
     QCOMPARE(textos().size(), 2);
     QCOMPARE(textos().constFirst(), QStringLiteral("Deseja excluir registro?"));
     QVERIFY(!textos().contains(QStringLiteral("Registro excluído.")));
+}
+
+void TstFrmProducaoBeneficiadaProjCaract::usinaRemovidaRecusada()
+{
+    // The plant chosen for a new row was deleted meanwhile: the save is refused in the screen's words, and no row
+    // is stored without an owner.
+    frmProducaoBeneficiadaProjCaract* tela = abre();
+    Maos maos(tela);
+    maos.escolhe(QStringLiteral("cmbUsina"), QStringLiteral("USINA D'OESTE"));
+    Sql(QStringLiteral("DELETE FROM tb_Usina WHERE IdUsina = ?"), {m_u.oeste});
+    for (int i = 1; i <= 3; ++i)
+        maos.ano(i, QString::number(i));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos().size(), 1);
+    QVERIFY2(textos().constFirst().endsWith(QStringLiteral(" - Usina não cadastrada.")),
+             qPrintable(textos().constFirst()));
+    QCOMPARE(Gravadas().size(), 1);
+    QCOMPARE(tela->OperacaoForm, 1);
 }
 
 void TstFrmProducaoBeneficiadaProjCaract::exclusao()
