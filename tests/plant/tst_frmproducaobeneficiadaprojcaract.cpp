@@ -124,7 +124,10 @@ private Q_SLOTS:
     void projecaoDigitadaEGravada();
     void linhasArmazenadasMostradas();
     void alteracaoDeLinhaRemovida();
+    void usinaRemovidaRecusada();
     void exclusao();
+    void enterNosAnos_data();
+    void enterNosAnos();
 
 private:
     frmProducaoBeneficiadaProjCaract* abre() { return m_janela->abre<frmProducaoBeneficiadaProjCaract>(R1); }
@@ -308,12 +311,34 @@ void TstFrmProducaoBeneficiadaProjCaract::alteracaoDeLinhaRemovida()
     QVERIFY(!textos().contains(QStringLiteral("Registro excluído.")));
 }
 
+void TstFrmProducaoBeneficiadaProjCaract::usinaRemovidaRecusada()
+{
+    // The plant chosen for a new row was deleted meanwhile: the save is refused in the screen's words, and no row
+    // is stored without an owner.
+    frmProducaoBeneficiadaProjCaract* tela = abre();
+    Maos maos(tela);
+    maos.escolhe(QStringLiteral("cmbUsina"), QStringLiteral("USINA D'OESTE"));
+    Sql(QStringLiteral("DELETE FROM tb_Usina WHERE IdUsina = ?"), {m_u.oeste});
+    for (int i = 1; i <= 3; ++i)
+        maos.ano(i, QString::number(i));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos().size(), 1);
+    QVERIFY2(textos().constFirst().endsWith(QStringLiteral(" - Usina não cadastrada.")),
+             qPrintable(textos().constFirst()));
+    QCOMPARE(Gravadas().size(), 1);
+    QCOMPARE(tela->OperacaoForm, 1);
+}
+
 void TstFrmProducaoBeneficiadaProjCaract::exclusao()
 {
     Projecao(R1, kCnpjTerceiro, m_u.beta, kPelotas, 5, {1});
     Projecao(R1, R1.declarante, m_u.alfa, kSinterFeed, 10, {2});
     frmProducaoBeneficiadaProjCaract* tela = abre();
     Maos maos(tela);
+    // A new row starts in the plant list; Undo shows the stored row again.
+    maos.botao(TelaCapitulo::BotaoNovo);
+    QVERIFY(TemFoco(tela->cmbUnidade()));
+    maos.botao(TelaCapitulo::BotaoCancelar);
     m_programa->mensagens().responde({vbYes});
     maos.botao(TelaCapitulo::BotaoExcluir);
     QCOMPARE(textos(), (QStringList{QStringLiteral("Deseja excluir registro?"), QStringLiteral("Registro excluído.")}));
@@ -329,6 +354,32 @@ void TstFrmProducaoBeneficiadaProjCaract::exclusao()
     QCOMPARE(tela->OperacaoForm, 1);
     QCOMPARE(Botoes(tela), QStringLiteral("0100"));
     QVERIFY(tela->cmbUnidade()->ListIndex() == 0 && tela->cmbItem()->ListIndex() == 0);
+    // The last row gone, a new one starts in the plant list.
+    QVERIFY(TemFoco(tela->cmbUnidade()));
+}
+
+void TstFrmProducaoBeneficiadaProjCaract::enterNosAnos_data()
+{
+    QTest::addColumn<int>("ano");
+    QTest::addColumn<int>("foco"); // the year field that has the focus after Enter
+    QTest::newRow("primeiro segue") << 1 << 2;
+    QTest::newRow("segundo segue") << 2 << 3;
+    QTest::newRow("terceiro fica") << 3 << 3;
+}
+
+void TstFrmProducaoBeneficiadaProjCaract::enterNosAnos()
+{
+    QFETCH(int, ano);
+    QFETCH(int, foco);
+    Projecao(R1, kCnpjTerceiro, m_u.beta, kPelotas, 5);
+    frmProducaoBeneficiadaProjCaract* tela = abre();
+    QLineEdit* caixa = tela->txtAno(ano)->txtValorMonetario();
+    caixa->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(caixa, Qt::Key_Return);
+    QVERIFY(TemFoco(tela->txtAno(foco)));
+    // Enter is no change.
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(tela->txtAno(ano)->Text(), ano == 1 ? QStringLiteral("5") : QString::number(ano));
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaProjCaract)

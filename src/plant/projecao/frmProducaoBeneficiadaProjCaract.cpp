@@ -28,6 +28,8 @@ PerfilTelaProjecao perfilUsina()
         .textoItem = QStringLiteral("DescProdutoBeneficiado"),
         .projecoesNaLista = true,
         .combosPorCodigo = true,
+        .novoNaUnidade = true,
+        .enterFicaNoUltimoAno = true,
         .consultaGrade = ConsultaProjecoesUsinas,
         .unidadeArmazenada = ConsultaUsinaProjecao,
         .itemArmazenado = ConsultaProdutoProjecao,

@@ -90,6 +90,9 @@ bool GravaProjecao(const PerfilProjecao& perfil, const ChaveRelatorio& chave, co
                    const Projecao& dados, QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
+        for (const QVariant& valor : linha.unidade)
+            if (valor.toString().isEmpty())
+                return ex.recusa(perfil.unidadeAusente);
         const QStringList chaves = colunasChave(perfil);
         const QStringList dadosColunas = colunasProjecao(perfil);
         QStringList atualiza;

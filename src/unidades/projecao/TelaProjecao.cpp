@@ -400,6 +400,14 @@ void TelaProjecao::PosicionaPrimeiroCombo()
     cmbItem()->setFocus(Qt::OtherFocusReason);
 }
 
+void TelaProjecao::IniciaNovaLinha()
+{
+    if (m_perfil.novoNaUnidade)
+        cmbUnidade()->setFocus(Qt::OtherFocusReason);
+    else
+        PosicionaPrimeiroCombo();
+}
+
 void TelaProjecao::cmbUnidade_Click()
 {
     if (m_blnMontandoTela)
@@ -467,15 +475,15 @@ void TelaProjecao::cmbItem_LostFocus()
 void TelaProjecao::focusInEvent(QFocusEvent* evento)
 {
     TelaCapitulo::focusInEvent(evento);
-    // The screen given the focus as it opens: a first entry starts in the item's list.
+    // The screen given the focus as it opens: a first entry starts where a new row does.
     if (QuantidadeRegistros() == 0 && cmbItem()->isEnabled())
-        cmbItem()->setFocus(Qt::OtherFocusReason);
+        (m_perfil.novoNaUnidade ? cmbUnidade() : cmbItem())->setFocus(Qt::OtherFocusReason);
 }
 
 void TelaProjecao::Form_Activate()
 {
     // Only the first entry is placed: what was chosen or typed stays.
-    if (QuantidadeRegistros() == 0 && !blnAlteraCampo)
+    if (!m_perfil.novoNaUnidade && QuantidadeRegistros() == 0 && !blnAlteraCampo)
         PosicionaPrimeiroCombo();
 }
 
@@ -483,7 +491,7 @@ void TelaProjecao::Form_Activate()
 
 void TelaProjecao::AposNovo()
 {
-    PosicionaPrimeiroCombo();
+    IniciaNovaLinha();
 }
 
 void TelaProjecao::EntraEstadoVazio()
@@ -577,7 +585,7 @@ void TelaProjecao::RecarregaAposExcluir()
     const auto mostrando = MostraRegistro();
     MontaTelaProjecao();
     if (QuantidadeRegistros() == 0)
-        PosicionaPrimeiroCombo();
+        IniciaNovaLinha();
 }
 
 // ---- the by-products ----------------------------------------------------------------------------------------
@@ -652,6 +660,10 @@ void TelaProjecao::limitaCaracteristica(QPlainTextEdit* caixa)
 
 bool TelaProjecao::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (m_perfil.enterFicaNoUltimoAno && objeto == txtAno(3)->txtValorMonetario() &&
+        evento->type() == QEvent::KeyPress &&
+        teclado::CodigoCaractere(static_cast<QKeyEvent*>(evento)) == teclado::vbKeyReturn)
+        return true;
     if (objeto == txtCaractFisica() || objeto == txtCaractQuimica()) {
         if (teclaCaracteristica(static_cast<QPlainTextEdit*>(objeto), evento))
             return true;

@@ -56,6 +56,11 @@ struct PerfilTelaProjecao {
     bool projecoesNaLista = false;
     // The unit's and the item's combos list their entries in the order of their codes, not of their texts.
     bool combosPorCodigo = false;
+    // A new row starts in the unit's combo (New, the last row deleted) and the screen's activation chooses
+    // nothing; otherwise the first unit and item are chosen and the item's combo takes the focus.
+    bool novoNaUnidade = false;
+    // Enter in the third year is discarded and leaves the focus there; otherwise it moves on.
+    bool enterFicaNoUltimoAno = false;
 
     // The chapter's statements. The report's stored rows for the list, by groups (the list reads only the rows it
     // shows): each row with the unit's key columns, the item's column and the visible columns.
@@ -133,6 +138,8 @@ private:
     // Shows a stored row; the combos' texts, when given, spare reading them.
     void mostraLinha(const unidades::LinhaProjecao& linha, const std::optional<QStringList>& textos = std::nullopt);
     void PosicionaPrimeiroCombo();
+    // Where a new row starts, as the profile says.
+    void IniciaNovaLinha();
     void cmbUnidade_Click();
     void cmbItem_Click();
     void cmbItem_LostFocus();
