@@ -254,20 +254,29 @@ void TstFrmCustoTratamentoUsina::recusas()
     }
 }
 
-// Another plant takes away what was composed for the previous one: a group is never stored under one plant with
-// the products of another.
+// Another plant takes away what was composed for the previous one, its costs and its price included: a group is
+// never stored under one plant with the products, costs or price typed for another (a price kept for a plant
+// without sales would be stored as its products' price).
 void TstFrmCustoTratamentoUsina::outraUsinaLimpaComposicao()
 {
+    VendaUsina(R1, kCnpjTerceiro, m_usinas.beta, kGranulado, 10);
     frmCustoTratamentoUsina* tela = abre();
     MaosUsina maos(tela);
     maos.escolheLinhas({0});
     maos.digitaCustos({"500"});
+    maos.digitaCelula(tela->TDBGrid2(), 0, cU, QStringLiteral("12,5"));
     QCOMPARE(maos.producao(), QStringLiteral("1.000,00"));
     maos.escolhe(QStringLiteral("UccmbMina"), QStringLiteral("USINA D'OESTE"));
     QCOMPARE(tela->TxtMinerio()->text(), QString());
     QCOMPARE(maos.producao(), QString());
     QCOMPARE(tela->TDBGrid1()->coluna(cU).legenda, QStringLiteral("R$/"));
     QCOMPARE(maos.marcas(), QStringLiteral("."));
+    QCOMPARE(maos.celula(0, cV), QStringLiteral("0,00"));
+    QCOMPARE(maos.celula(3, cV), QStringLiteral("0,00"));
+    QCOMPARE(maos.total(), QStringLiteral("0,00"));
+    QCOMPARE(maos.preco(), QStringLiteral("0,00"));
+    // The new plant has no sales: its price is closed.
+    QVERIFY(!tela->TDBGrid2()->isEnabled());
     maos.botaoBarra(TelaCapitulo::BotaoSalvar);
     QCOMPARE(textos(), QStringList{k109});
     QCOMPARE(GruposUsina(), QStringList());
@@ -275,10 +284,12 @@ void TstFrmCustoTratamentoUsina::outraUsinaLimpaComposicao()
     maos.escolheLinhas({0});
     QCOMPARE(tela->TxtMinerio()->text(), QStringLiteral("Ouro em barra bruta (g)"));
     QCOMPARE(maos.producao(), QStringLiteral("300,00"));
+    maos.digitaCustos({"80"});
     maos.botaoBarra(TelaCapitulo::BotaoSalvar);
     QCOMPARE(textos().last(), QStringLiteral("Registro incluído."));
     QCOMPARE(GruposUsina(), QStringList{QStringLiteral("%1|1|Ouro em barra bruta|300").arg(m_usinas.oeste)});
     QCOMPARE(ProdutosDosGrupos(), QStringList{QStringLiteral("1|22|1")});
+    QCOMPARE(CustosDosGrupos(), (QStringList{"1|1|80", "1|4|80"}));
 }
 
 void TstFrmCustoTratamentoUsina::grupoGravadoMostradoEAlterado()

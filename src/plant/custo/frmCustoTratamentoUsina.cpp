@@ -55,13 +55,18 @@ void frmCustoTratamentoUsina::UccmbMina_Click()
         if (!LeProprietarioUsina(m_chave, *usina, m_proprietario, &erro))
             MostraErroBanco(erro, m_perfil.legenda);
     }
-    // What was composed for the plant before goes with it: its products, production and unit (a stored group being
-    // shown brings its own).
+    // What was composed for the plant before goes with it: its products, production and unit, the costs and the
+    // price typed for them (a stored group being shown brings its own).
     TxtMinerio()->clear();
     m_descricao.clear();
-    if (!m_blnCarregando)
+    if (!m_blnCarregando) {
         limpaComposicao();
+        LimpaCamposCusto();
+    }
     CriarTrueDBGridHierarquico();
+    // The price opens or closes on the sales of the plant now chosen.
+    if (!m_blnCarregando)
+        HabilitaPrecoVenda();
     PintaFundo(UccmbMina(), CorFundoCampo(UccmbMina()));
 }
 
