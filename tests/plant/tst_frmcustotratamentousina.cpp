@@ -80,6 +80,8 @@ private Q_SLOTS:
     void recusaApagadaAoDesfazer();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
+    void precoDoGrupoGravado_data();
+    void precoDoGrupoGravado();
 
 private:
     frmCustoTratamentoUsina* abre() { return m_janela->abre<frmCustoTratamentoUsina>(R1); }
@@ -473,6 +475,42 @@ void TstFrmCustoTratamentoUsina::saidaComAlteracoes()
     QCOMPARE(m_janela->fechaTela(), fecha);
     QCOMPARE(textos().first(), QStringLiteral("Salvar alterações?"));
     QCOMPARE(CustosDosGrupos().first(), custo);
+}
+
+void TstFrmCustoTratamentoUsina::precoDoGrupoGravado_data()
+{
+    QTest::addColumn<bool>("oeste");
+    QTest::addColumn<qint64>("vendido");
+    QTest::addColumn<QString>("preco");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::addColumn<QString>("gravado");
+    // Crushed stone, outside every group, has sales; the sinter feed of the group shown has none.
+    QTest::newRow("another product sold")
+        << false << kBrita << QStringLiteral("0") << QStringList{"Registro alterado."} << QStringLiteral("1|8|0");
+    // Every product of the plant is grouped, and the group's own product is sold.
+    QTest::newRow("its product sold") << true << kOuroBarra << QStringLiteral("0") << QStringList{k109}
+                                      << QStringLiteral("1|8|3");
+}
+
+// A stored group's price is called for by the sales of its own products, whatever the plant's other products sell.
+void TstFrmCustoTratamentoUsina::precoDoGrupoGravado()
+{
+    QFETCH(bool, oeste);
+    QFETCH(qint64, vendido);
+    QFETCH(QString, preco);
+    const qint64 usina = oeste ? m_usinas.oeste : m_usinas.beta;
+    VendaUsina(R1, kCnpjTerceiro, usina, vendido, 10);
+    if (oeste)
+        GrupoGravado(usina, QStringLiteral("Ouro em barra bruta"), {kOuroBarra}, {{1, 10}, {4, 10}}, 3);
+    else
+        GrupoGravado(usina, QStringLiteral("Sinter feed"), {kSinter}, {{1, 10}, {4, 10}}, 0);
+    frmCustoTratamentoUsina* tela = abre();
+    MaosUsina maos(tela);
+    maos.digitaCelula(tela->TDBGrid1(), 0, cV, QStringLiteral("99"));
+    maos.digitaCelula(tela->TDBGrid2(), 0, cU, preco);
+    maos.botaoBarra(TelaCapitulo::BotaoSalvar);
+    QTEST(textos(), "mensagens");
+    QTEST(CustosDosGrupos().value(2), "gravado");
 }
 
 QTEST_MAIN(TstFrmCustoTratamentoUsina)

@@ -152,8 +152,10 @@ void frmCustoTratamentoUsina::aposLimpar()
 bool frmCustoTratamentoUsina::leGrupo(qint64 idUsina, qint64 idGrupo, GrupoMostrado& mostrado, QSqlError* erro)
 {
     GrupoUsinaLido grupo;
+    m_produtosGrupo.clear();
     if (!LeGrupoUsina(m_chave, proprietarioDoGrupo(), idUsina, idGrupo, grupo, erro))
         return false;
+    m_produtosGrupo = grupo.idsProdutos;
     mostrado = {grupo.produtos, grupo.unidade, grupo.custos};
     return true;
 }
@@ -162,11 +164,14 @@ bool frmCustoTratamentoUsina::leGrupo(qint64 idUsina, qint64 idGrupo, GrupoMostr
 
 bool frmCustoTratamentoUsina::criticaPropria(qint64 idUsina)
 {
-    // The sales of the products ticked, or of every product of the plant when none is.
-    QList<qint64> produtos;
-    for (const ProdutoCusto& p : produtosEscolhidos())
-        produtos << p.idProduto;
-    return criticaCustos(m_produtos.isEmpty(), [this, idUsina, produtos](bool& ha, QSqlError* erro) {
+    // A stored group's price is called for by the sales of its own products, whatever the plant's products outside
+    // it sell; a new group's by those of the products ticked, or of every product of the plant when none is.
+    const bool gravado = OperacaoForm == 2;
+    QList<qint64> produtos = gravado ? m_produtosGrupo : QList<qint64>{};
+    if (!gravado)
+        for (const ProdutoCusto& p : produtosEscolhidos())
+            produtos << p.idProduto;
+    return criticaCustos(!gravado && m_produtos.isEmpty(), [this, idUsina, produtos](bool& ha, QSqlError* erro) {
         return HaVendasUsina(m_chave, m_proprietario, idUsina, produtos, ha, erro);
     });
 }
