@@ -82,6 +82,7 @@ private Q_SLOTS:
     void saidaComAlteracoes();
     void precoDoGrupoGravado_data();
     void precoDoGrupoGravado();
+    void grupoDeUsinaSemProducao();
 
 private:
     frmCustoTratamentoUsina* abre() { return m_janela->abre<frmCustoTratamentoUsina>(R1); }
@@ -511,6 +512,28 @@ void TstFrmCustoTratamentoUsina::precoDoGrupoGravado()
     maos.botaoBarra(TelaCapitulo::BotaoSalvar);
     QTEST(textos(), "mensagens");
     QTEST(CustosDosGrupos().value(2), "gravado");
+}
+
+// A stored group whose plant no longer has beneficiated production shows its own figures, never the previous
+// group's, and cannot be stored under no plant.
+void TstFrmCustoTratamentoUsina::grupoDeUsinaSemProducao()
+{
+    GrupoGravado(m_usinas.beta, QStringLiteral("Sinter feed"), {kSinter}, {{1, 10}, {4, 10}}, 0);
+    GrupoGravado(m_usinas.oeste, QStringLiteral("Ouro em barra bruta"), {kOuroBarra}, {{1, 70}, {4, 70}}, 4);
+    Sql(QStringLiteral("DELETE FROM tb_Mov_Producao_Beneficiada_Producao WHERE IdUsina = %1").arg(m_usinas.oeste));
+    frmCustoTratamentoUsina* tela = abre();
+    MaosUsina maos(tela);
+    QCOMPARE(maos.celula(0, cV), QStringLiteral("10,00"));
+    maos.clicaLista(1);
+    QCOMPARE(tela->TxtMinerio()->text(), QStringLiteral("Ouro em barra bruta (g)"));
+    QCOMPARE(maos.celula(0, cV), QStringLiteral("70,00"));
+    QCOMPARE(maos.celula(3, cV), QStringLiteral("70,00"));
+    QCOMPARE(maos.preco(), QStringLiteral("4,00"));
+    QCOMPARE(tela->TDBGrid1()->coluna(cU).legenda, QStringLiteral("R$/g"));
+    maos.digitaCelula(tela->TDBGrid1(), 1, cV, QStringLiteral("5"));
+    tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{k109});
+    QCOMPARE(CustosDosGrupos(), (QStringList{"1|1|10", "1|4|10", "1|1|70", "1|4|70", "1|8|4"}));
 }
 
 QTEST_MAIN(TstFrmCustoTratamentoUsina)
