@@ -150,6 +150,8 @@ void TstFrmCustoTratamentoUsina::grupoDeDoisProdutos()
     maos.escolheLinhas({0, 1});
     QCOMPARE(maos.marcas(), QStringLiteral("xx."));
     QCOMPARE(tela->TxtMinerio()->text(), kGranuladoSinter);
+    // A denomination longer than its box shows its beginning.
+    QCOMPARE(tela->TxtMinerio()->cursorPosition(), 0);
     QCOMPARE(tela->strDescGrupoProdutoBeneficiado(), QStringLiteral("Minério de ferro granulado + Sinter feed"));
     QCOMPARE(maos.producao(), QStringLiteral("1.200,00"));
     QCOMPARE(tela->TDBGrid1()->coluna(cU).legenda, QStringLiteral("R$/t"));
@@ -304,6 +306,7 @@ void TstFrmCustoTratamentoUsina::grupoGravadoMostradoEAlterado()
     QCOMPARE(maos.barra(), QStringLiteral("1010"));
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(tela->TxtMinerio()->text(), kGranuladoSinter);
+    QCOMPARE(tela->TxtMinerio()->cursorPosition(), 0);
     QCOMPARE(maos.producao(), QStringLiteral("1.200,00"));
     QCOMPARE(tela->xaProducao()->texto(0, cU), QStringLiteral("t"));
     QCOMPARE(maos.celula(0, cV), QStringLiteral("1.234,50"));

@@ -123,6 +123,7 @@ void frmCustoTratamentoUsina::TDBGMineriosII_LostFocus()
         return;
     const ComposicaoProdutos c = ComporProdutos(produtosEscolhidos());
     TxtMinerio()->setText(c.denominacao);
+    TxtMinerio()->setCursorPosition(0);
     if (c.producao) {
         m_descricao = c.descricao;
         defineCabecalhoUnidade(c.unidade);
