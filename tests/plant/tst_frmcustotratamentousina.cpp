@@ -80,6 +80,9 @@ private Q_SLOTS:
     void recusaApagadaAoDesfazer();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
+    void precoDoGrupoGravado_data();
+    void precoDoGrupoGravado();
+    void grupoDeUsinaSemProducao();
 
 private:
     frmCustoTratamentoUsina* abre() { return m_janela->abre<frmCustoTratamentoUsina>(R1); }
@@ -147,6 +150,8 @@ void TstFrmCustoTratamentoUsina::grupoDeDoisProdutos()
     maos.escolheLinhas({0, 1});
     QCOMPARE(maos.marcas(), QStringLiteral("xx."));
     QCOMPARE(tela->TxtMinerio()->text(), kGranuladoSinter);
+    // A denomination longer than its box shows its beginning.
+    QCOMPARE(tela->TxtMinerio()->cursorPosition(), 0);
     QCOMPARE(tela->strDescGrupoProdutoBeneficiado(), QStringLiteral("Minério de ferro granulado + Sinter feed"));
     QCOMPARE(maos.producao(), QStringLiteral("1.200,00"));
     QCOMPARE(tela->TDBGrid1()->coluna(cU).legenda, QStringLiteral("R$/t"));
@@ -254,20 +259,29 @@ void TstFrmCustoTratamentoUsina::recusas()
     }
 }
 
-// Another plant takes away what was composed for the previous one: a group is never stored under one plant with
-// the products of another.
+// Another plant takes away what was composed for the previous one, its costs and its price included: a group is
+// never stored under one plant with the products, costs or price typed for another (a price kept for a plant
+// without sales would be stored as its products' price).
 void TstFrmCustoTratamentoUsina::outraUsinaLimpaComposicao()
 {
+    VendaUsina(R1, kCnpjTerceiro, m_usinas.beta, kGranulado, 10);
     frmCustoTratamentoUsina* tela = abre();
     MaosUsina maos(tela);
     maos.escolheLinhas({0});
     maos.digitaCustos({"500"});
+    maos.digitaCelula(tela->TDBGrid2(), 0, cU, QStringLiteral("12,5"));
     QCOMPARE(maos.producao(), QStringLiteral("1.000,00"));
     maos.escolhe(QStringLiteral("UccmbMina"), QStringLiteral("USINA D'OESTE"));
     QCOMPARE(tela->TxtMinerio()->text(), QString());
     QCOMPARE(maos.producao(), QString());
     QCOMPARE(tela->TDBGrid1()->coluna(cU).legenda, QStringLiteral("R$/"));
     QCOMPARE(maos.marcas(), QStringLiteral("."));
+    QCOMPARE(maos.celula(0, cV), QStringLiteral("0,00"));
+    QCOMPARE(maos.celula(3, cV), QStringLiteral("0,00"));
+    QCOMPARE(maos.total(), QStringLiteral("0,00"));
+    QCOMPARE(maos.preco(), QStringLiteral("0,00"));
+    // The new plant has no sales: its price is closed.
+    QVERIFY(!tela->TDBGrid2()->isEnabled());
     maos.botaoBarra(TelaCapitulo::BotaoSalvar);
     QCOMPARE(textos(), QStringList{k109});
     QCOMPARE(GruposUsina(), QStringList());
@@ -275,10 +289,12 @@ void TstFrmCustoTratamentoUsina::outraUsinaLimpaComposicao()
     maos.escolheLinhas({0});
     QCOMPARE(tela->TxtMinerio()->text(), QStringLiteral("Ouro em barra bruta (g)"));
     QCOMPARE(maos.producao(), QStringLiteral("300,00"));
+    maos.digitaCustos({"80"});
     maos.botaoBarra(TelaCapitulo::BotaoSalvar);
     QCOMPARE(textos().last(), QStringLiteral("Registro incluído."));
     QCOMPARE(GruposUsina(), QStringList{QStringLiteral("%1|1|Ouro em barra bruta|300").arg(m_usinas.oeste)});
     QCOMPARE(ProdutosDosGrupos(), QStringList{QStringLiteral("1|22|1")});
+    QCOMPARE(CustosDosGrupos(), (QStringList{"1|1|80", "1|4|80"}));
 }
 
 void TstFrmCustoTratamentoUsina::grupoGravadoMostradoEAlterado()
@@ -290,6 +306,7 @@ void TstFrmCustoTratamentoUsina::grupoGravadoMostradoEAlterado()
     QCOMPARE(maos.barra(), QStringLiteral("1010"));
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(tela->TxtMinerio()->text(), kGranuladoSinter);
+    QCOMPARE(tela->TxtMinerio()->cursorPosition(), 0);
     QCOMPARE(maos.producao(), QStringLiteral("1.200,00"));
     QCOMPARE(tela->xaProducao()->texto(0, cU), QStringLiteral("t"));
     QCOMPARE(maos.celula(0, cV), QStringLiteral("1.234,50"));
@@ -462,6 +479,64 @@ void TstFrmCustoTratamentoUsina::saidaComAlteracoes()
     QCOMPARE(m_janela->fechaTela(), fecha);
     QCOMPARE(textos().first(), QStringLiteral("Salvar alterações?"));
     QCOMPARE(CustosDosGrupos().first(), custo);
+}
+
+void TstFrmCustoTratamentoUsina::precoDoGrupoGravado_data()
+{
+    QTest::addColumn<bool>("oeste");
+    QTest::addColumn<qint64>("vendido");
+    QTest::addColumn<QString>("preco");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::addColumn<QString>("gravado");
+    // Crushed stone, outside every group, has sales; the sinter feed of the group shown has none.
+    QTest::newRow("another product sold")
+        << false << kBrita << QStringLiteral("0") << QStringList{"Registro alterado."} << QStringLiteral("1|8|0");
+    // Every product of the plant is grouped, and the group's own product is sold.
+    QTest::newRow("its product sold") << true << kOuroBarra << QStringLiteral("0") << QStringList{k109}
+                                      << QStringLiteral("1|8|3");
+}
+
+// A stored group's price is called for by the sales of its own products, whatever the plant's other products sell.
+void TstFrmCustoTratamentoUsina::precoDoGrupoGravado()
+{
+    QFETCH(bool, oeste);
+    QFETCH(qint64, vendido);
+    QFETCH(QString, preco);
+    const qint64 usina = oeste ? m_usinas.oeste : m_usinas.beta;
+    VendaUsina(R1, kCnpjTerceiro, usina, vendido, 10);
+    if (oeste)
+        GrupoGravado(usina, QStringLiteral("Ouro em barra bruta"), {kOuroBarra}, {{1, 10}, {4, 10}}, 3);
+    else
+        GrupoGravado(usina, QStringLiteral("Sinter feed"), {kSinter}, {{1, 10}, {4, 10}}, 0);
+    frmCustoTratamentoUsina* tela = abre();
+    MaosUsina maos(tela);
+    maos.digitaCelula(tela->TDBGrid1(), 0, cV, QStringLiteral("99"));
+    maos.digitaCelula(tela->TDBGrid2(), 0, cU, preco);
+    maos.botaoBarra(TelaCapitulo::BotaoSalvar);
+    QTEST(textos(), "mensagens");
+    QTEST(CustosDosGrupos().value(2), "gravado");
+}
+
+// A stored group whose plant no longer has beneficiated production shows its own figures, never the previous
+// group's, and cannot be stored under no plant.
+void TstFrmCustoTratamentoUsina::grupoDeUsinaSemProducao()
+{
+    GrupoGravado(m_usinas.beta, QStringLiteral("Sinter feed"), {kSinter}, {{1, 10}, {4, 10}}, 0);
+    GrupoGravado(m_usinas.oeste, QStringLiteral("Ouro em barra bruta"), {kOuroBarra}, {{1, 70}, {4, 70}}, 4);
+    Sql(QStringLiteral("DELETE FROM tb_Mov_Producao_Beneficiada_Producao WHERE IdUsina = %1").arg(m_usinas.oeste));
+    frmCustoTratamentoUsina* tela = abre();
+    MaosUsina maos(tela);
+    QCOMPARE(maos.celula(0, cV), QStringLiteral("10,00"));
+    maos.clicaLista(1);
+    QCOMPARE(tela->TxtMinerio()->text(), QStringLiteral("Ouro em barra bruta (g)"));
+    QCOMPARE(maos.celula(0, cV), QStringLiteral("70,00"));
+    QCOMPARE(maos.celula(3, cV), QStringLiteral("70,00"));
+    QCOMPARE(maos.preco(), QStringLiteral("4,00"));
+    QCOMPARE(tela->TDBGrid1()->coluna(cU).legenda, QStringLiteral("R$/g"));
+    maos.digitaCelula(tela->TDBGrid1(), 1, cV, QStringLiteral("5"));
+    tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{k109});
+    QCOMPARE(CustosDosGrupos(), (QStringList{"1|1|10", "1|4|10", "1|1|70", "1|4|70", "1|8|4"}));
 }
 
 QTEST_MAIN(TstFrmCustoTratamentoUsina)

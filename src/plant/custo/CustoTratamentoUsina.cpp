@@ -201,7 +201,7 @@ bool LeGrupoUsina(const ChaveRelatorio& chave, const QString& proprietario, qint
     const QVariantList chaveGrupo = ChaveGrupo(chave, proprietario, idUsina, idGrupo);
     Execucao ex;
     const auto produtos = ex.seleciona(
-        QStringLiteral("SELECT ifnull(b.DescProdutoBeneficiado, ''), ifnull(b.Unidade, '') "
+        QStringLiteral("SELECT ifnull(b.DescProdutoBeneficiado, ''), ifnull(b.Unidade, ''), d.IdProdutoBeneficiado "
                        "FROM tb_Usina_Grupo_Produto_Beneficiado_Detalhe d "
                        "JOIN tb_Produto_Beneficiado b ON b.IdProdutoBeneficiado = d.IdProdutoBeneficiado WHERE ") +
             kDaUsina.arg(QLatin1Char('d')) +
@@ -212,6 +212,7 @@ bool LeGrupoUsina(const ChaveRelatorio& chave, const QString& proprietario, qint
         return ex.entregaErro(erro);
     for (const QVariantList& r : *produtos) {
         grupo.produtos << r.at(0).toString() + QStringLiteral(" (") + r.at(1).toString() + QLatin1Char(')');
+        grupo.idsProdutos << r.at(2).toLongLong();
         if (grupo.unidade.isEmpty())
             grupo.unidade = r.at(1).toString().trimmed();
     }

@@ -68,7 +68,8 @@ ConsultaPorGrupos ConsultaGruposCustoUsina(const ChaveRelatorio& chave);
 
 struct GrupoUsinaLido {
     QStringList produtos; // each as "name (unit)"
-    QString unidade;      // the unit of the group's first product
+    QList<qint64> idsProdutos;
+    QString unidade; // the unit of the group's first product
     unidades::CustosGuardados custos;
 };
 bool LeGrupoUsina(const ChaveRelatorio& chave, const QString& proprietario, qint64 idUsina, qint64 idGrupo,

@@ -55,13 +55,18 @@ void frmCustoTratamentoUsina::UccmbMina_Click()
         if (!LeProprietarioUsina(m_chave, *usina, m_proprietario, &erro))
             MostraErroBanco(erro, m_perfil.legenda);
     }
-    // What was composed for the plant before goes with it: its products, production and unit (a stored group being
-    // shown brings its own).
+    // What was composed for the plant before goes with it: its products, production and unit, the costs and the
+    // price typed for them (a stored group being shown brings its own).
     TxtMinerio()->clear();
     m_descricao.clear();
-    if (!m_blnCarregando)
+    if (!m_blnCarregando) {
         limpaComposicao();
+        LimpaCamposCusto();
+    }
     CriarTrueDBGridHierarquico();
+    // The price opens or closes on the sales of the plant now chosen.
+    if (!m_blnCarregando)
+        HabilitaPrecoVenda();
     PintaFundo(UccmbMina(), CorFundoCampo(UccmbMina()));
 }
 
@@ -118,6 +123,7 @@ void frmCustoTratamentoUsina::TDBGMineriosII_LostFocus()
         return;
     const ComposicaoProdutos c = ComporProdutos(produtosEscolhidos());
     TxtMinerio()->setText(c.denominacao);
+    TxtMinerio()->setCursorPosition(0);
     if (c.producao) {
         m_descricao = c.descricao;
         defineCabecalhoUnidade(c.unidade);
@@ -147,8 +153,10 @@ void frmCustoTratamentoUsina::aposLimpar()
 bool frmCustoTratamentoUsina::leGrupo(qint64 idUsina, qint64 idGrupo, GrupoMostrado& mostrado, QSqlError* erro)
 {
     GrupoUsinaLido grupo;
+    m_produtosGrupo.clear();
     if (!LeGrupoUsina(m_chave, proprietarioDoGrupo(), idUsina, idGrupo, grupo, erro))
         return false;
+    m_produtosGrupo = grupo.idsProdutos;
     mostrado = {grupo.produtos, grupo.unidade, grupo.custos};
     return true;
 }
@@ -157,11 +165,14 @@ bool frmCustoTratamentoUsina::leGrupo(qint64 idUsina, qint64 idGrupo, GrupoMostr
 
 bool frmCustoTratamentoUsina::criticaPropria(qint64 idUsina)
 {
-    // The sales of the products ticked, or of every product of the plant when none is.
-    QList<qint64> produtos;
-    for (const ProdutoCusto& p : produtosEscolhidos())
-        produtos << p.idProduto;
-    return criticaCustos(m_produtos.isEmpty(), [this, idUsina, produtos](bool& ha, QSqlError* erro) {
+    // A stored group's price is called for by the sales of its own products, whatever the plant's products outside
+    // it sell; a new group's by those of the products ticked, or of every product of the plant when none is.
+    const bool gravado = OperacaoForm == 2;
+    QList<qint64> produtos = gravado ? m_produtosGrupo : QList<qint64>{};
+    if (!gravado)
+        for (const ProdutoCusto& p : produtosEscolhidos())
+            produtos << p.idProduto;
+    return criticaCustos(!gravado && m_produtos.isEmpty(), [this, idUsina, produtos](bool& ha, QSqlError* erro) {
         return HaVendasUsina(m_chave, m_proprietario, idUsina, produtos, ha, erro);
     });
 }

@@ -54,6 +54,8 @@ private:
     QString m_descricao;
     // The rows of the product selection list.
     QList<usina::ProdutoCusto> m_produtos;
+    // The products of the stored group shown.
+    QList<qint64> m_produtosGrupo;
 };
 
 } // namespace zev

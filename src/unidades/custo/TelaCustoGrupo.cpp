@@ -328,12 +328,14 @@ void TelaCustoGrupo::MontaTelaCusto()
         MostraErroBanco(erro, m_perfil.legenda);
         return;
     }
-    if (!mostrado.produtos.isEmpty())
+    if (!mostrado.produtos.isEmpty()) {
         TxtMinerio()->setText(mostrado.produtos.join(QStringLiteral(" + ")));
-    if (UccmbMina()->ListIndex() < 0)
-        return;
+        // A denomination longer than its box shows its beginning.
+        TxtMinerio()->setCursorPosition(0);
+    }
     m_xaProducao->setValor(0, cUnitario, mostrado.unidade);
-    // Every figure comes from the group shown: one without stored costs shows zeros, never the previous group's.
+    // Every figure comes from the group shown: one without stored costs shows zeros, and one whose unit the unit list
+    // no longer offers its own figures (its save is refused for the missing unit), never the previous group's.
     MostraCustos(folha(), m_itens, mostrado.custos);
     TDBGrid2()->atualiza();
     somagrid();
