@@ -1,7 +1,7 @@
 // The mass balance's data: the quantity a plant received, the items it may be given a balance for, the balance
 // stored again and deleted with its suppliers and dependants, the suppliers of the user and those of the raw
 // production movement in one table, and the checks before a save with the stock arithmetic.
-#include "BaseMovimentoBeneficiado.h"
+#include "BaseBalancoMassa.h"
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 #include "plant/balanco/BalancoMassa.h"
@@ -18,65 +18,6 @@ Q_DECLARE_METATYPE(zev::usina::EntradaCriticaBalanco)
 Q_DECLARE_METATYPE(std::optional<zev::Falha>)
 
 namespace {
-
-constexpr qint64 kCassiterita = 601;
-const QString kOutroFornecedor = QStringLiteral("55.555.555/0001-55");
-
-// A transfer of ore from mine `mina` of the report to the plant.
-void TransferenciaMina(qint64 idUsina, qint64 mina, qint64 idMinerio, double quantidade, const QVariant& propria)
-{
-    RelatorioTeste(R1).linha(QStringLiteral("tb_Minerio_Transferencia_Usina"),
-                             {{QStringLiteral("VELM"), Velm(1)},
-                              {QStringLiteral("AnoVELM"), QStringLiteral("2001")},
-                              {QStringLiteral("IdMina"), mina},
-                              {QStringLiteral("IdMunicipio"), kItabira},
-                              {QStringLiteral("IdMinerio"), idMinerio},
-                              {QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
-                              {QStringLiteral("IdUsina"), idUsina},
-                              {QStringLiteral("Quantidade"), quantidade},
-                              {QStringLiteral("UsinaPropriaMina"), propria}});
-}
-
-void TransferenciaUsinas(qint64 origem, qint64 destino, qint64 produto, double quantidade)
-{
-    RelatorioTeste(R1).linha(QStringLiteral("tb_Transferencia_entre_Usinas"),
-                             {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
-                              {QStringLiteral("IdUsina"), origem},
-                              {QStringLiteral("IdMinerio"), kHematitico},
-                              {QStringLiteral("IdProdutoBeneficiado"), produto},
-                              {QStringLiteral("ProprietarioCPF_CNPJDestino"), kDonoMov},
-                              {QStringLiteral("IdUsinaDestino"), destino},
-                              {QStringLiteral("Quantidade"), quantidade}});
-}
-
-// A supplier row as the raw production movement writes it (locked), with its municipality.
-void FornecedorTravado(qint64 idUsina, qint64 idMinerio)
-{
-    RelatorioTeste(R1).linha(QStringLiteral("tb_Fornecedor_Minerio"),
-                             {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
-                              {QStringLiteral("IdUsina"), idUsina},
-                              {QStringLiteral("IdMinerio"), idMinerio},
-                              {QStringLiteral("FornecedorCPF_CNPJ"), R1.declarante},
-                              {QStringLiteral("TipoProduto"), QStringLiteral("M")},
-                              {QStringLiteral("NomeFornecedor"), kNomeDeclarante},
-                              {QStringLiteral("Quantidade"), 70},
-                              {QStringLiteral("PermiteAlteracao"), 0}});
-    RelatorioTeste(R1).linha(QStringLiteral("tb_Fornecedor_Minerio_Municipio"),
-                             {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
-                              {QStringLiteral("IdUsina"), idUsina},
-                              {QStringLiteral("IdMinerio"), idMinerio},
-                              {QStringLiteral("FornecedorCPF_CNPJ"), R1.declarante},
-                              {QStringLiteral("IdMunicipio"), kItabira}});
-}
-
-FornecedoresItem Fornecedores(const QList<LinhaFornecedor>& linhas, const QStringList& municipios)
-{
-    FornecedoresItem f;
-    for (int i = 0; i < linhas.size(); ++i)
-        f.matriz(i + 1) = linhas.at(i);
-    f.lstFornMun = municipios;
-    return f;
-}
 
 QStringList Unidas(const QString& sql)
 {
