@@ -34,6 +34,34 @@ QString TransferenciasItem(const ItemUsina& item)
 
 } // namespace
 
+ConsultaLista ConsultaUsinasBalanco(const ChaveRelatorio& chave)
+{
+    return {QStringLiteral("SELECT IdUsina, DescUsina FROM tb_Usina WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
+            {chave.declarante, chave.anoBase}};
+}
+
+bool ProprietarioUsina(const ChaveRelatorio& chave, qint64 idUsina, QString& proprietario, QSqlError* erro)
+{
+    Execucao ex;
+    proprietario = ex.valor(QStringLiteral("SELECT ProprietarioCPF_CNPJ FROM tb_Usina WHERE MineradorCPF_CNPJ = ? AND "
+                                           "AnoBaseZev = ? AND IdUsina = ?"),
+                            {chave.declarante, chave.anoBase, idUsina})
+                       .toString();
+    return ex.entregaErro(erro);
+}
+
+bool UnidadeItem(qint64 idItem, QString& unidade, QSqlError* erro)
+{
+    Execucao ex;
+    unidade = ex.valor(EhMinerio(idItem) ? QStringLiteral("SELECT Unidade FROM tb_Minerio WHERE IdMinerio = ? AND "
+                                                          "Unidade IS NOT NULL AND Unidade <> 'm³'")
+                                         : QStringLiteral("SELECT Unidade FROM tb_Produto_Beneficiado WHERE "
+                                                          "IdProdutoBeneficiado = ?"),
+                       {idItem})
+                  .toString();
+    return ex.entregaErro(erro);
+}
+
 bool LeBalanco(const ChaveRelatorio& chave, const ItemUsina& item, std::optional<RegistroBalanco>& registro,
                QSqlError* erro)
 {

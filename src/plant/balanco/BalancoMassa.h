@@ -5,6 +5,7 @@
 // join the caller's transaction; errors come back to the caller.
 
 #include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
 #include "unidades/terceiros/FornecedoresMinerio.h"
 
 #include <QList>
@@ -29,6 +30,12 @@ struct RegistroBalanco {
 
     mineracao::ItemUsina item() const { return {proprietario, idUsina, idMinerio}; }
 };
+
+// The report's plants (IdUsina, DescUsina), all owners'; the owner of one.
+ConsultaLista ConsultaUsinasBalanco(const ChaveRelatorio& chave);
+bool ProprietarioUsina(const ChaveRelatorio& chave, qint64 idUsina, QString& proprietario, QSqlError* erro = nullptr);
+// The unit of an item (empty when it has none, or for an ore measured in m³, not offered by the catalogue).
+bool UnidadeItem(qint64 idItem, QString& unidade, QSqlError* erro = nullptr);
 
 // The stored balance of the item; nullopt in `registro` when there is none.
 bool LeBalanco(const ChaveRelatorio& chave, const mineracao::ItemUsina& item, std::optional<RegistroBalanco>& registro,
