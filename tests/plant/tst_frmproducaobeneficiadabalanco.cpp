@@ -11,7 +11,9 @@
 #include "controls/GradeLista.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
+#include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
+#include "core/frmMsgExclusao.h"
 #include "plant/balanco/frmProducaoBeneficiadaBalanco.h"
 
 #include <QLabel>
@@ -53,6 +55,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void balancoDigitadoGravadoEExcluido();
+    void exclusaoComMovimento();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -138,6 +141,48 @@ void TstFrmProducaoBeneficiadaBalanco::balancoDigitadoGravadoEExcluido()
     QCOMPARE(Unidas(QStringLiteral("SELECT COUNT(*) FROM tb_Balanco_Massa")), QStringList{QStringLiteral("2")});
     QCOMPARE(Unidas(QStringLiteral("SELECT FornecedorCPF_CNPJ FROM tb_Fornecedor_Minerio")),
              QStringList{R1.declarante});
+}
+
+// Plant A's ore feeds a movement line: the deletion dialog of kind 10 decides; cancelled, nothing goes;
+// confirmed, the line, the balance and its user's suppliers go.
+void TstFrmProducaoBeneficiadaBalanco::exclusaoComMovimento()
+{
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"),
+                             {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
+                              {QStringLiteral("IdUsina"), m_u.a},
+                              {QStringLiteral("IdMinerio"), kHematitico},
+                              {QStringLiteral("IdProdutoBeneficiado"), kSinter},
+                              {QStringLiteral("TipoProduto"), QStringLiteral("M")}});
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    Maos maos(tela);
+    GradeLista* lista = tela->TdbGridProdDados();
+    int linha = 0;
+    while (lista->campo(linha, QStringLiteral("IdMinerio")).toLongLong() != kHematitico)
+        ++linha;
+    maos.clicaLinha(linha);
+    QCOMPARE(tela->cmbMinerio()->ItemData(0), kHematitico);
+    const auto exclui = [&](bool confirma) {
+        m_programa->mensagens().limpa();
+        m_programa->mensagens().responde({platform::vbYes});
+        AoMostrarModal(
+            m_janela.get(),
+            [confirma](QWidget* modal) {
+                auto* dialogo = qobject_cast<frmMsgExclusao*>(modal);
+                QVERIFY(dialogo);
+                QTest::mouseClick(confirma ? dialogo->cmdConfirmarExclusao() : dialogo->cmdCancelar(), Qt::LeftButton);
+            },
+            true);
+        tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoExcluir);
+    };
+    exclui(false);
+    QCOMPARE(g.gintTipoExclusao, 10);
+    QCOMPARE(g.gstrItemExclusao, kDonoMov + QStringLiteral("*USINA A*") + tela->cmbMinerio()->Text());
+    QCOMPARE(Unidas(QStringLiteral("SELECT COUNT(*) FROM tb_Balanco_Massa")), QStringList{QStringLiteral("2")});
+    exclui(true);
+    QCOMPARE(Textos(m_programa->mensagens()).constLast(), QStringLiteral("Registro excluído."));
+    QCOMPARE(Unidas(QStringLiteral("SELECT IdMinerio FROM tb_Balanco_Massa")),
+             QStringList{QString::number(kGranulado)});
+    QCOMPARE(contaLinhas(Conexao(), QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"), QStringLiteral("1 = 1")), 0);
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaBalanco)
