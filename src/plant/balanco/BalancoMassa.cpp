@@ -34,6 +34,28 @@ QString TransferenciasItem(const ItemUsina& item)
 
 } // namespace
 
+ConsultaPorGrupos ConsultaBalancosUsinas(const ChaveRelatorio& chave)
+{
+    // Counted over the report's own rows first, so the plants' names are read and sorted once per plant.
+    const QString grupos = QStringLiteral(
+        "SELECT g.IdUsina, g.n FROM (SELECT ProprietarioCPF_CNPJ, IdUsina, COUNT(*) AS n FROM tb_Balanco_Massa WHERE "
+        "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? GROUP BY ProprietarioCPF_CNPJ, IdUsina) g LEFT JOIN tb_Usina u ON "
+        "u.MineradorCPF_CNPJ = ? AND u.AnoBaseZev = ? AND u.ProprietarioCPF_CNPJ = g.ProprietarioCPF_CNPJ AND "
+        "u.IdUsina = g.IdUsina ORDER BY u.DescUsina COLLATE PTBR, g.IdUsina");
+    const QString linhas = QStringLiteral(
+        "SELECT u.DescUsina, CASE WHEN o.IdMinerio IS NULL THEN '' ELSE o.DescMinerio || '  (' || ifnull(o.Unidade, "
+        "'') || ')' END || CASE WHEN b.IdProdutoBeneficiado IS NULL THEN '' ELSE b.DescProdutoBeneficiado || '  (' || "
+        "ifnull(b.Unidade, '') || ')' END AS DescMinerio, s.ProprietarioCPF_CNPJ, s.IdUsina, s.IdMinerio, "
+        "s.QtdMinerioMinasProprias, s.QtdMinerioMinasTerceiros, s.QtdMinerioTotalTratado, s.EstoqueInicialMinerio, "
+        "s.EstoqueFinalMinerio, s.AjusteEstoque, s.SinalAjusteEstoque FROM tb_Usina u JOIN tb_Balanco_Massa s ON "
+        "s.MineradorCPF_CNPJ = u.MineradorCPF_CNPJ AND s.AnoBaseZev = u.AnoBaseZev AND s.ProprietarioCPF_CNPJ = "
+        "u.ProprietarioCPF_CNPJ AND s.IdUsina = u.IdUsina LEFT JOIN tb_Minerio o ON o.IdMinerio = s.IdMinerio LEFT "
+        "JOIN tb_Produto_Beneficiado b ON b.IdProdutoBeneficiado = s.IdMinerio WHERE u.MineradorCPF_CNPJ = ? AND "
+        "u.AnoBaseZev = ? AND u.IdUsina = ? ORDER BY DescMinerio COLLATE PTBR, s.IdMinerio LIMIT ? OFFSET ?");
+    return {{grupos, {chave.declarante, chave.anoBase, chave.declarante, chave.anoBase}},
+            {linhas, {chave.declarante, chave.anoBase}}};
+}
+
 ConsultaLista ConsultaUsinasBalanco(const ChaveRelatorio& chave)
 {
     return {QStringLiteral("SELECT IdUsina, DescUsina FROM tb_Usina WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),

@@ -31,6 +31,10 @@ struct RegistroBalanco {
     mineracao::ItemUsina item() const { return {proprietario, idUsina, idMinerio}; }
 };
 
+// The report's balances for the screen's list, by plant (the list reads only the rows it shows), as the command
+// BalancoUsina gives them: by plant name, then by the item's text.
+ConsultaPorGrupos ConsultaBalancosUsinas(const ChaveRelatorio& chave);
+
 // The report's plants (IdUsina, DescUsina), all owners'; the owner of one.
 ConsultaLista ConsultaUsinasBalanco(const ChaveRelatorio& chave);
 bool ProprietarioUsina(const ChaveRelatorio& chave, qint64 idUsina, QString& proprietario, QSqlError* erro = nullptr);

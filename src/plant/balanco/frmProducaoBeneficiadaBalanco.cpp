@@ -73,7 +73,7 @@ frmProducaoBeneficiadaBalanco::frmProducaoBeneficiadaBalanco(QWidget* parent)
     criaControles();
     {
         const QScopedValueRollback<bool> atualizando(m_atualizandoGrade, true);
-        if (!TdbGridProdDados()->abreComando(m_chave, QStringLiteral("BalancoUsina")))
+        if (!TdbGridProdDados()->abreGrupos(ConsultaBalancosUsinas(m_chave)))
             MostraErro(TdbGridProdDados()->ultimoErro());
     }
     Carrega();
