@@ -15,7 +15,9 @@
 #include "core/Numeros.h"
 #include "core/frmMsgExclusao.h"
 #include "plant/balanco/frmProducaoBeneficiadaBalanco.h"
+#include "unidades/terceiros/frmCadastroFornecedor.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -56,6 +58,7 @@ private Q_SLOTS:
     void cleanup();
     void balancoDigitadoGravadoEExcluido();
     void exclusaoComMovimento();
+    void fornecedorCadastrado();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -183,6 +186,71 @@ void TstFrmProducaoBeneficiadaBalanco::exclusaoComMovimento()
     QCOMPARE(Unidas(QStringLiteral("SELECT IdMinerio FROM tb_Balanco_Massa")),
              QStringList{QString::number(kGranulado)});
     QCOMPARE(contaLinhas(Conexao(), QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"), QStringLiteral("1 = 1")), 0);
+}
+
+// Plant A's product balance, nothing bought: "Sim", the supplier dialog left at once changes nothing; a supplier
+// registered there sets the quantity bought and is stored with the balance.
+void TstFrmProducaoBeneficiadaBalanco::fornecedorCadastrado()
+{
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    Maos maos(tela);
+    GradeLista* lista = tela->TdbGridProdDados();
+    int linha = 0;
+    while (lista->campo(linha, QStringLiteral("IdMinerio")).toLongLong() != kGranulado)
+        ++linha;
+    maos.clicaLinha(linha);
+    QVERIFY(tela->opcao("OptNao")->isChecked());
+    QVERIFY(!tela->cmdCadastrarFornecedor()->isEnabled());
+    maos.clica(QStringLiteral("OptSim"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    AoMostrarModal(
+        m_janela.get(), [](QWidget* modal) { qobject_cast<frmCadastroFornecedor*>(modal)->cmdRetornar_Click(); }, true);
+    maos.clica(QStringLiteral("cmdCadastrarFornecedor"));
+    QCOMPARE(LeNumero(tela->campo("txtQtdMinerioMinasTerceiros")->Text()), std::optional<double>(0));
+
+    AoMostrarModal(
+        m_janela.get(),
+        [](QWidget* modal) {
+            auto* dialogo = qobject_cast<frmCadastroFornecedor*>(modal);
+            QVERIFY(dialogo);
+            QApplication::setActiveWindow(dialogo);
+            QVERIFY(QTest::qWaitForWindowActive(dialogo));
+            auto* id = dialogo->findChild<QLineEdit*>(QStringLiteral("txtCPFCNPJ"));
+            id->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(id, QStringLiteral("33000000000140"));
+            QTest::keyClick(id, Qt::Key_Tab);
+            auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("txtNomeFornecedor"));
+            nome->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(nome, QStringLiteral("TERCEIRO"));
+            EscolheNaLista(dialogo->findChild<UCComboBox*>(QStringLiteral("cmbDBUFPJ")), QStringLiteral("MG"),
+                           Qt::MatchStartsWith, true);
+            EscolheNaLista(dialogo->findChild<UCComboBox*>(QStringLiteral("cmbDBMunicipioPJ")),
+                           QStringLiteral("Mariana"), Qt::MatchStartsWith, true);
+            QTest::mouseClick(dialogo->findChild<QPushButton*>(QStringLiteral("cmdIncluirMunicipio")), Qt::LeftButton);
+            QLineEdit* qtd =
+                dialogo->findChild<ValorMonetario*>(QStringLiteral("txtQtdProdBruto"))->txtValorMonetario();
+            qtd->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(qtd, QStringLiteral("12"));
+            BotaoBarra(dialogo->Toolbarforneceminerio(), frmCadastroFornecedor::BotaoSalvar)->trigger();
+            dialogo->cmdRetornar_Click();
+        },
+        true);
+    maos.clica(QStringLiteral("cmdCadastrarFornecedor"));
+    QCOMPARE(LeNumero(tela->campo("txtQtdMinerioMinasTerceiros")->Text()), std::optional<double>(12));
+    m_programa->mensagens().limpa();
+    maos.numero("txtQtdTotalMinerio", QStringLiteral("10"));
+    maos.numero("txtMinerioEstoqInicial", QStringLiteral("0"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Textos(m_programa->mensagens()).value(0), QStringLiteral("Registro alterado."));
+    QCOMPARE(Unidas(QStringLiteral("SELECT FornecedorCPF_CNPJ, TipoProduto, Quantidade, PermiteAlteracao FROM "
+                                   "tb_Fornecedor_Minerio WHERE IdUsina = ") +
+                    QString::number(m_u.a)),
+             QStringList{kCnpjTerceiro + QStringLiteral("|P|12|1")});
+    QCOMPARE(Unidas(QStringLiteral("SELECT IdMunicipio FROM tb_Fornecedor_Minerio_Municipio WHERE IdUsina = ") +
+                    QString::number(m_u.a)),
+             QStringList{QString::number(kMariana)});
+    QCOMPARE(Unidas(QStringLiteral("SELECT QtdMinerioMinasTerceiros FROM tb_Balanco_Massa WHERE IdMinerio = 1")),
+             QStringList{QStringLiteral("12")});
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaBalanco)
