@@ -18,6 +18,7 @@
 #include "mining/projecao/frmProducaoBrutaProjCaract.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
+#include "plant/balanco/frmProducaoBeneficiadaBalanco.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
 #include "plant/custo/frmCustoTratamentoUsina.h"
@@ -383,6 +384,11 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
         {QStringLiteral("open frmProducaoBeneficiadaProjCaract (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmProducaoBeneficiadaProjCaract; }},
+        {QStringLiteral("open frmProducaoBeneficiadaBalanco (large report)"), chave,
+         [] { return new frmProducaoBeneficiadaBalanco; }},
+        {QStringLiteral("open frmProducaoBeneficiadaBalanco (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmProducaoBeneficiadaBalanco; }},
         {QStringLiteral("open frmUsinaMeioAmbiente (large report)"), chave, [] { return new frmUsinaMeioAmbiente; }},
         {QStringLiteral("open frmUsinaMeioAmbiente (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},

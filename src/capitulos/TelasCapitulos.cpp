@@ -13,6 +13,7 @@
 #include "mining/projecao/frmProducaoBrutaProjCaract.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
 #include "mining/tecnico/frmMinRTExecLavra.h"
+#include "plant/balanco/frmProducaoBeneficiadaBalanco.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
 #include "plant/custo/frmCustoTratamentoUsina.h"
@@ -87,6 +88,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmInfAdicionais", nova<frmInfAdicionais>},
         {"frmUsinaMaoDeObra", nova<frmUsinaMaoDeObra>},
         {"frmProducaoBeneficiadaProjCaract", nova<frmProducaoBeneficiadaProjCaract>},
+        {"frmProducaoBeneficiadaBalanco", nova<frmProducaoBeneficiadaBalanco>},
         {"frmUsinaMeioAmbiente", nova<frmUsinaMeioAmbiente>},
         {"frmAguaMineralMaoObra_Acidente", nova<frmAguaMineralMaoObra_Acidente>},
         {"frmUsinaCustoInvestimento", nova<frmUsinaCustoInvestimento>},

@@ -6,6 +6,7 @@
 #include "mining/movimento/CalculoProducaoBruta.h"
 #include "mining/movimento/CriticaProducaoBruta.h"
 #include "mining/movimento/GravacaoProducaoBruta.h"
+#include "unidades/terceiros/FornecedoresMinerio.h"
 
 #include <algorithm>
 

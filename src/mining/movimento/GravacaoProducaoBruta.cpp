@@ -4,6 +4,7 @@
 #include "core/Numeros.h"
 #include "maintenance/CascataUnidades.h"
 #include "unidades/kvt/ManutencaoKVT.h"
+#include "unidades/terceiros/FornecedoresMinerio.h"
 
 #include <QStringList>
 
@@ -205,39 +206,6 @@ bool ExcluiMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovime
         return Excluir_Todo_Registro_Substancia_KVT(OrigemKVT::Bruta, chave, ChaveKVTDaLinha(linha), &erroExterno) ||
                ex.falha(erroExterno);
     });
-}
-
-bool Incluir_Fornecedor_Minerio(Execucao& ex, const ChaveRelatorio& chave, qint64 idMinerio)
-{
-    const QVariantList doDeclarante{chave.declarante, chave.anoBase, idMinerio, chave.declarante};
-    for (const char* tabela : {"tb_Fornecedor_Minerio_Municipio", "tb_Fornecedor_Minerio"})
-        if (!ex.executa(QStringLiteral("DELETE FROM ") + QLatin1String(tabela) +
-                            QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMinerio = ? "
-                                           "AND FornecedorCPF_CNPJ = ?"),
-                        doDeclarante))
-            return false;
-    // The report's sales of the ore to third parties' plants inside the perimeter (plants the report holds).
-    const QString vendas = QStringLiteral(
-        " FROM tb_Minerio_Transferencia_Usina t JOIN tb_Usina u ON u.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ "
-        "AND u.AnoBaseZev = t.AnoBaseZev AND u.ProprietarioCPF_CNPJ = t.ProprietarioCPF_CNPJ AND u.IdUsina = "
-        "t.IdUsina WHERE t.MineradorCPF_CNPJ = ? AND t.AnoBaseZev = ? AND t.IdMinerio = ? AND t.UsinaPropriaMina IS "
-        "NULL");
-    const QVariantList daVenda{chave.declarante, chave.declarante, chave.anoBase,
-                               chave.declarante, chave.anoBase,    idMinerio};
-    return ex.executa(
-               QStringLiteral("INSERT INTO tb_Fornecedor_Minerio (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, "
-                              "IdUsina, IdMinerio, FornecedorCPF_CNPJ, TipoProduto, NomeFornecedor, Quantidade, "
-                              "PermiteAlteracao) SELECT t.MineradorCPF_CNPJ, t.AnoBaseZev, t.ProprietarioCPF_CNPJ, "
-                              "t.IdUsina, t.IdMinerio, ?, 'M', (SELECT Nome FROM tb_Minerador WHERE MineradorCPF_CNPJ "
-                              "= ? AND AnoBaseZev = ?), SUM(t.Quantidade), 0") +
-                   vendas + QStringLiteral(" GROUP BY t.ProprietarioCPF_CNPJ, t.IdUsina"),
-               daVenda) &&
-           ex.executa(QStringLiteral("INSERT INTO tb_Fornecedor_Minerio_Municipio (MineradorCPF_CNPJ, AnoBaseZev, "
-                                     "ProprietarioCPF_CNPJ, IdUsina, IdMinerio, FornecedorCPF_CNPJ, IdMunicipio) "
-                                     "SELECT DISTINCT t.MineradorCPF_CNPJ, t.AnoBaseZev, t.ProprietarioCPF_CNPJ, "
-                                     "t.IdUsina, t.IdMinerio, ?, t.IdMunicipio") +
-                          vendas,
-                      {chave.declarante, chave.declarante, chave.anoBase, idMinerio});
 }
 
 } // namespace zev::mineracao

@@ -72,10 +72,5 @@ bool GravaMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovimen
 bool ExcluiMovimentoProducaoBruta(const ChaveRelatorio& chave, const LinhaMovimento& linha, bool cascataMina,
                                   QSqlError* erro = nullptr);
 
-// Incluir_Fornecedor_Minerio: the declarant's supplier rows of the ore at the plants of third parties inside
-// the mines' perimeters, one per plant with the quantity the report's lines sold it, and one per plant and
-// municipality of origin. Supplier rows of other suppliers stay.
-bool Incluir_Fornecedor_Minerio(Execucao& ex, const ChaveRelatorio& chave, qint64 idMinerio);
-
 } // namespace mineracao
 } // namespace zev

@@ -1,0 +1,716 @@
+#include "plant/balanco/frmProducaoBeneficiadaBalanco.h"
+
+#include "controls/GradeLista.h"
+#include "controls/ItensLayout.h"
+#include "controls/MarcasFalha.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "core/BancoDados.h"
+#include "core/EstadoGlobal.h"
+#include "core/ExclusaoDependentes.h"
+#include "core/Numeros.h"
+#include "plant/balanco/CriticaBalanco.h"
+#include "plant/balanco/frmUsinaDetalhesdeTransferencia.h"
+#include "platform/Mensagens.h"
+#include "platform/Twips.h"
+#include "unidades/terceiros/frmCadastroFornecedor.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zev {
+
+using namespace platform;
+using namespace usina;
+using mineracao::ItemUsina;
+
+namespace {
+
+constexpr const char* kNumeros[] = {
+    "txtQtdMinerioMinasProprias", "txtQtdMinerioMinasTerceiros", "txtQtdTotalMinerio",        "txtMinerioEstoqInicial",
+    "txtMinerioEstoqFinal",       "txtMinerioAjusteEstoque",     "txtMinerioEstoqueFinalReal"};
+
+const QString kAvisoAjuste = QString(46, QLatin1Char(' ')) + QStringLiteral("ATENÇÃO!!!\r\rEsclareça na pasta "
+                                                                            "Informações Complementares as razões do "
+                                                                            "ajuste efetuado no Estoque Final.");
+
+// A figure as plain decimal text, the field formats it.
+QString TextoDecimal(double valor)
+{
+    return QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString TextoOpcional(const std::optional<double>& valor)
+{
+    return valor ? TextoDecimal(*valor) : QString();
+}
+
+std::optional<double> FiguraOpcional(const QString& texto)
+{
+    if (texto.trimmed().isEmpty())
+        return std::nullopt;
+    return LeNumero(texto).value_or(0.0);
+}
+
+bool SemAjuste(const QString& texto)
+{
+    return texto.isEmpty() || texto == QLatin1String("0");
+}
+
+} // namespace
+
+frmProducaoBeneficiadaBalanco::frmProducaoBeneficiadaBalanco(QWidget* parent)
+    : TelaCapitulo(QStringLiteral("frmProducaoBeneficiadaBalanco"),
+                   QStringLiteral("Alimentação/Balanço de Massa da Usina"), parent),
+      m_chave(g.chaveRelatorio()), m_layout(this)
+{
+    DefineDicasBarra(QStringLiteral("Novo"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
+                     QStringLiteral("Cancelar"));
+    DefineTiposMonitorados({QStringLiteral("zev::ValorMonetario"), QStringLiteral("QRadioButton")});
+    criaControles();
+    {
+        const QScopedValueRollback<bool> atualizando(m_atualizandoGrade, true);
+        if (!TdbGridProdDados()->abreGrupos(ConsultaBalancosUsinas(m_chave)))
+            MostraErro(TdbGridProdDados()->ultimoErro());
+    }
+    Carrega();
+}
+
+frmProducaoBeneficiadaBalanco::~frmProducaoBeneficiadaBalanco()
+{
+    for (QObject* controle : findChildren<QObject*>())
+        controle->disconnect(this);
+}
+
+void frmProducaoBeneficiadaBalanco::criaControles()
+{
+    const auto combo = [](QWidget* pai) { return new UCComboBox(pai); };
+    using T = TipoControle;
+    const QString q = QStringLiteral("fraQtdMinerio");
+    const QString t = QStringLiteral("lblTambemTerceiros");
+    const QString e = QStringLiteral("lblEstoque");
+    // clang-format off
+    m_layout.cria({
+        {QStringLiteral("lblUsina"), T::Rotulo, QStringLiteral("Usina:"), 120, 180, 2580, 195},
+        {QStringLiteral("cmbUsina"), T::Outro, {}, 2760, 120, 4680, 315, 0, {}, combo},
+        {QStringLiteral("lblMinerio"), T::Rotulo, QStringLiteral("Minério/Produto pré-beneficiado :"), 120, 540, 2580, 195},
+        {QStringLiteral("cmbMinerio"), T::Outro, {}, 2760, 480, 4680, 315, 0, {}, combo},
+        {QStringLiteral("cmdDetalhesTransf"), T::Botao, QStringLiteral("Visualização da Alimentação da Usina..."),
+         120, 900, 3600, 375},
+        {q, T::Moldura, QStringLiteral("Balanço de Massa da Usina no Ano-Base:"), 60, 1380, 9360, 1440},
+        {QStringLiteral("lblQtdMinerioMinasProprias"), T::Rotulo,
+         QStringLiteral("Quantidade de Produto recebido de outra(s) Usina(s):"), 120, 330, 5520, 195, 0, q},
+        ItemNumero("txtQtdMinerioMinasProprias", 5700, 270, 1900, 0, 0, "fraQtdMinerio"),
+        {QStringLiteral("lblUndMinerioMinasProprias"), T::Rotulo, {}, 7680, 330, 1620, 195, 0, q},
+        {QStringLiteral("lblQtdMinerioTerceiros"), T::Rotulo,
+         QStringLiteral("Quantidade de Minério adquirido de Terceiros:"), 120, 720, 5520, 195, 0, q},
+        ItemNumero("txtQtdMinerioMinasTerceiros", 5700, 660, 1900, 0, 13, "fraQtdMinerio"),
+        {QStringLiteral("lblQtdMinerioMinasTerceiros"), T::Rotulo, {}, 7680, 720, 1620, 195, 0, q},
+        {QStringLiteral("lblQtdTotalMinerio"), T::Rotulo,
+         QStringLiteral("Quantidade de Minério submetido a tratamento nesta Usina:"), 120, 1110, 5520, 195, 0, q},
+        ItemNumero("txtQtdTotalMinerio", 5700, 1050, 1900, 0, 13, "fraQtdMinerio"),
+        {QStringLiteral("lblUndTotalMinerio"), T::Rotulo, {}, 7680, 1110, 1620, 195, 0, q},
+        {t, T::Moldura, QStringLiteral("Também foi adquirido Minério de Terceiros?"), 60, 2880, 9360, 660},
+        {QStringLiteral("OptSim"), T::Opcao, QStringLiteral("Sim"), 240, 300, 900, 255, 0, t},
+        {QStringLiteral("OptNao"), T::Opcao, QStringLiteral("Não"), 1260, 300, 900, 255, 0, t},
+        {QStringLiteral("cmdCadastrarFornecedor"), T::Botao, QStringLiteral("Cadastrar  Fornecedores ..."),
+         6360, 210, 2940, 375, 0, t},
+        {e, T::Moldura, QStringLiteral("Estoque de Minério (Bruto)"), 60, 3600, 9360, 1020},
+        {QStringLiteral("lblEstoqInicial"), T::Rotulo, QStringLiteral("Estoque Inicial"), 120, 300, 1800, 195, 0, e},
+        ItemNumero("txtMinerioEstoqInicial", 120, 540, 1800, 0, 17, "lblEstoque"),
+        {QStringLiteral("lblEstoqFinal"), T::Rotulo, QStringLiteral("Estoque Final Calculado"), 2040, 300, 2100, 195, 0, e},
+        ItemNumero("txtMinerioEstoqFinal", 2040, 540, 2100, 0, 17, "lblEstoque"),
+        {QStringLiteral("lblAjusteEstoque"), T::Rotulo, QStringLiteral("Ajuste de Estoque"), 4260, 300, 1800, 195, 0, e},
+        ItemNumero("txtMinerioAjusteEstoque", 4260, 540, 1800, 0, 17, "lblEstoque"),
+        {QStringLiteral("OptSomar"), T::Opcao, QStringLiteral("+"), 6120, 570, 480, 255, 0, e},
+        {QStringLiteral("OptSubtrair"), T::Opcao, QStringLiteral("-"), 6660, 570, 480, 255, 0, e},
+        {QStringLiteral("lblEstoqueFinalReal"), T::Rotulo, QStringLiteral("Estoque Final Real"), 7200, 300, 2100, 195, 0, e},
+        ItemNumero("txtMinerioEstoqueFinalReal", 7200, 540, 2100, 0, 17, "lblEstoque"),
+        {QStringLiteral("TdbGridProdDados"), T::GradeLista, {}, 60, 4740, 9360, 1920},
+    });
+    // clang-format on
+    for (UCComboBox* c : {cmbUsina(), cmbMinerio()}) {
+        c->setConexao(Conexao());
+        c->setSorted(false);
+        PintaFundo(c, CorFundoCampo(c));
+    }
+    cmbUsina()->setCampoItem(QStringLiteral("IdUsina"));
+    cmbUsina()->setCampoTexto(QStringLiteral("DescUsina"));
+    connect(cmbUsina(), &UCComboBox::Click, this, &frmProducaoBeneficiadaBalanco::cmbUsina_Click);
+    connect(cmbMinerio(), &UCComboBox::Click, this, &frmProducaoBeneficiadaBalanco::cmbMinerio_Click);
+    for (const char* nome : kNumeros) {
+        ValorMonetario* c = campo(nome);
+        PintaFundo(c, CorFundoCampo(c));
+        MonitoraCampo(c);
+        connect(c->txtValorMonetario(), &QLineEdit::textChanged, this, [this, c] { Marcas().restaura(c); });
+    }
+    for (const char* nome : {"txtQtdMinerioMinasProprias", "txtQtdMinerioMinasTerceiros", "txtMinerioEstoqFinal",
+                             "txtMinerioEstoqueFinalReal"})
+        campo(nome)->setEnabled(false);
+    for (const char* nome : {"txtQtdTotalMinerio", "txtMinerioEstoqInicial"})
+        connect(campo(nome)->txtValorMonetario(), &QLineEdit::textEdited, this,
+                &frmProducaoBeneficiadaBalanco::AtualizaEstoqueFinalMinerio);
+    connect(campo("txtMinerioAjusteEstoque")->txtValorMonetario(), &QLineEdit::textChanged, this,
+            &frmProducaoBeneficiadaBalanco::ajusteMudou);
+    for (const char* nome : {"OptSim", "OptNao", "OptSomar", "OptSubtrair"})
+        MonitoraCampo(opcao(nome));
+    connect(opcao("OptSomar"), &QRadioButton::toggled, this, [this] { AtualizaEstoqueFinalMinerio(); });
+    connect(opcao("OptSubtrair"), &QRadioButton::toggled, this, [this] { AtualizaEstoqueFinalMinerio(); });
+    connect(opcao("OptSim"), &QRadioButton::clicked, this, [this] {
+        cmdCadastrarFornecedor()->setEnabled(true);
+        Marcas().restaura(opcao("OptSim"));
+    });
+    connect(opcao("OptNao"), &QRadioButton::clicked, this, &frmProducaoBeneficiadaBalanco::OptNao_Click);
+    connect(cmdCadastrarFornecedor(), &QPushButton::clicked, this,
+            &frmProducaoBeneficiadaBalanco::cmdCadastrarFornecedor_Click);
+    connect(cmdDetalhesTransf(), &QPushButton::clicked, this, &frmProducaoBeneficiadaBalanco::cmdDetalhesTransf_Click);
+
+    GradeLista* lista = TdbGridProdDados();
+    lista->defineColunas(
+        {{QStringLiteral("DescUsina"), QStringLiteral("Usina"), 1800},
+         {QStringLiteral("DescMinerio"), QStringLiteral("Minério / Produto pré-beneficiado"), 2700},
+         {QStringLiteral("QtdMinerioMinasProprias"), QStringLiteral("Recebido de Mina(s) / Usina(s)"), 2500},
+         {QStringLiteral("QtdMinerioMinasTerceiros"), QStringLiteral("Adquirido de Terceiros"), 1900},
+         {QStringLiteral("QtdMinerioTotalTratado"), QStringLiteral("Total Tratado"), 1200},
+         {QStringLiteral("EstoqueInicialMinerio"), QStringLiteral("Estoque Inicial"), 1200},
+         {QStringLiteral("EstoqueFinalMinerio"), QStringLiteral("Estoque Final"), 1200},
+         {QStringLiteral("AjusteEstoque"), QStringLiteral("Ajuste de Estoque"), 1600}});
+    connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
+        if (motivo != GradeLista::adRsnMove || m_atualizandoGrade)
+            return;
+        const auto mostrando = MostraRegistro();
+        OperacaoForm = 0;
+        blnAlteraCampo = false;
+        MontaTelaBalanco();
+    });
+    PosicionaBarra(7560, 120, 1815, 330);
+}
+
+void frmProducaoBeneficiadaBalanco::resizeEvent(QResizeEvent* evento)
+{
+    TelaCapitulo::resizeEvent(evento);
+    PosicionaBarra(7560, 120, 1815, 330);
+}
+
+// ---- controls ----------------------------------------------------------------------------------------------
+
+UCComboBox* frmProducaoBeneficiadaBalanco::cmbUsina() const
+{
+    return m_layout.controle<UCComboBox>(QStringLiteral("cmbUsina"));
+}
+
+UCComboBox* frmProducaoBeneficiadaBalanco::cmbMinerio() const
+{
+    return m_layout.controle<UCComboBox>(QStringLiteral("cmbMinerio"));
+}
+
+ValorMonetario* frmProducaoBeneficiadaBalanco::campo(const char* nome) const
+{
+    return m_layout.controle<ValorMonetario>(QLatin1String(nome));
+}
+
+QRadioButton* frmProducaoBeneficiadaBalanco::opcao(const char* nome) const
+{
+    return m_layout.controle<QRadioButton>(QLatin1String(nome));
+}
+
+QLabel* frmProducaoBeneficiadaBalanco::rotulo(const char* nome) const
+{
+    return m_layout.controle<QLabel>(QLatin1String(nome));
+}
+
+QPushButton* frmProducaoBeneficiadaBalanco::cmdCadastrarFornecedor() const
+{
+    return m_layout.controle<QPushButton>(QStringLiteral("cmdCadastrarFornecedor"));
+}
+
+QPushButton* frmProducaoBeneficiadaBalanco::cmdDetalhesTransf() const
+{
+    return m_layout.controle<QPushButton>(QStringLiteral("cmdDetalhesTransf"));
+}
+
+GradeLista* frmProducaoBeneficiadaBalanco::TdbGridProdDados() const
+{
+    return m_layout.controle<GradeLista>(QStringLiteral("TdbGridProdDados"));
+}
+
+// ---- the lists ----------------------------------------------------------------------------------------------
+
+std::optional<ItemUsina> frmProducaoBeneficiadaBalanco::itemEscolhido() const
+{
+    if (cmbUsina()->ListIndex() < 0 || cmbMinerio()->ListIndex() < 0)
+        return std::nullopt;
+    return ItemUsina{m_proprietario, cmbUsina()->ItemData(cmbUsina()->ListIndex()),
+                     cmbMinerio()->ItemData(cmbMinerio()->ListIndex())};
+}
+
+void frmProducaoBeneficiadaBalanco::cmbUsina_Click()
+{
+    Marcas().restaura(cmbUsina());
+    if (cmbUsina()->ListIndex() < 0 || m_carregando)
+        return;
+    const qint64 idUsina = cmbUsina()->ItemData(cmbUsina()->ListIndex());
+    QSqlError erro;
+    ItensAlimentacao itens;
+    if (!ProprietarioUsina(m_chave, idUsina, m_proprietario, &erro) ||
+        !CarregaMinerio(m_chave, m_proprietario, idUsina, itens, &erro)) {
+        MostraErro(erro);
+        return;
+    }
+    const auto preenchendo = PreenchimentoPorCodigo();
+    cmbMinerio()->Clear();
+    for (const usina::ItemLista& i : itens.itens) {
+        cmbMinerio()->AddItem(i.texto);
+        cmbMinerio()->setItemData(cmbMinerio()->ListCount() - 1, i.codigo);
+    }
+    cmbMinerio()->setListIndex(itens.temTransferencia && cmbMinerio()->ListCount() > 0 ? 0 : -1);
+    if (!itens.temTransferencia)
+        cmbMinerio_Click();
+}
+
+void frmProducaoBeneficiadaBalanco::cmbMinerio_Click()
+{
+    Marcas().restaura(cmbMinerio());
+    const std::optional<ItemUsina> item = itemEscolhido();
+    double recebido = 0;
+    QSqlError erro;
+    if (item && !QuantMinasProprias(m_chave, *item, recebido, &erro))
+        MostraErro(erro);
+    escreve("txtQtdMinerioMinasProprias", recebido);
+    if (!m_carregando) {
+        // The suppliers of the item: those the raw production movement wrote come along.
+        m_fornecedores = mineracao::FornecedoresItem();
+        if (item && !mineracao::CarregaFornecedores(m_chave, *item, m_fornecedores, &erro))
+            MostraErro(erro);
+        if (!m_fornecedores.existeFornecedor)
+            m_fornecedores = mineracao::FornecedoresItem();
+        m_fornecedoresAlterados = false;
+        if (m_fornecedores.existeFornecedor) {
+            const auto preenchendo = PreenchimentoPorCodigo();
+            opcao("OptSim")->setChecked(true);
+            cmdCadastrarFornecedor()->setEnabled(true);
+            AtualizaTxtMinasTerceiros();
+        }
+    }
+    if (item)
+        mostraItem(item->idMinerio);
+    AtualizaEstoqueFinalMinerio();
+}
+
+void frmProducaoBeneficiadaBalanco::mostraItem(qint64 idItem)
+{
+    QString unidade;
+    QSqlError erro;
+    if (!UnidadeItem(idItem, unidade, &erro))
+        MostraErro(erro);
+    for (const char* nome : {"lblUndMinerioMinasProprias", "lblQtdMinerioMinasTerceiros", "lblUndTotalMinerio"})
+        rotulo(nome)->setText(unidade);
+    const bool minerio = idItem >= mineracao::kPrimeiroMinerio;
+    rotulo("lblQtdMinerioMinasProprias")
+        ->setText(minerio ? QStringLiteral("Quantidade de Minério recebido de Mina(s) Própria(s):")
+                          : QStringLiteral("Quantidade de Produto recebido de outra(s) Usina(s):"));
+    m_layout.controle<QGroupBox>(QStringLiteral("lblTambemTerceiros"))
+        ->setTitle(minerio ? QStringLiteral("Também foi adquirido Minério de Terceiros?")
+                           : QStringLiteral("Também foi adquirido este Produto de Terceiros?"));
+    m_layout.controle<QGroupBox>(QStringLiteral("lblEstoque"))
+        ->setTitle(minerio ? QStringLiteral("Estoque de Minério(Bruto):")
+                           : QStringLiteral("Estoque do Produto(Alim. Usina):"));
+    rotulo("lblQtdMinerioTerceiros")
+        ->setText(minerio ? QStringLiteral("Quantidade de Minério adquirido de Terceiros:")
+                          : QStringLiteral("Quantidade de Produto adquirido de Terceiros:"));
+    rotulo("lblQtdTotalMinerio")
+        ->setText(minerio ? QStringLiteral("Quantidade de Minério submetido a Tratamento nesta Usina:")
+                          : QStringLiteral("Quantidade de Produto submetido a Tratamento nesta Usina:"));
+}
+
+// ---- the figures ---------------------------------------------------------------------------------------------
+
+void frmProducaoBeneficiadaBalanco::escreve(const char* nome, double valor)
+{
+    const auto preenchendo = PreenchimentoPorCodigo();
+    campo(nome)->setText(TextoDecimal(valor));
+}
+
+void frmProducaoBeneficiadaBalanco::AtualizaEstoqueFinalMinerio()
+{
+    EntradaEstoque e{campo("txtMinerioEstoqInicial")->Text(),
+                     campo("txtQtdMinerioMinasTerceiros")->Text(),
+                     campo("txtQtdMinerioMinasProprias")->Text(),
+                     campo("txtQtdTotalMinerio")->Text(),
+                     campo("txtMinerioAjusteEstoque")->Text(),
+                     opcao("OptSomar")->isChecked(),
+                     opcao("OptSubtrair")->isChecked()};
+    const double final = EstoqueFinal(e);
+    escreve("txtMinerioEstoqFinal", final);
+    if (const std::optional<double> real = EstoqueFinalReal(final, e))
+        escreve("txtMinerioEstoqueFinalReal", *real);
+}
+
+void frmProducaoBeneficiadaBalanco::ajusteMudou()
+{
+    const bool comAjuste = !SemAjuste(campo("txtMinerioAjusteEstoque")->Text());
+    for (const char* nome : {"OptSomar", "OptSubtrair"}) {
+        opcao(nome)->setEnabled(comAjuste);
+        if (!comAjuste) {
+            const QSignalBlocker bloqueio(opcao(nome));
+            opcao(nome)->setAutoExclusive(false);
+            opcao(nome)->setChecked(false);
+            opcao(nome)->setAutoExclusive(true);
+        }
+    }
+    AtualizaEstoqueFinalMinerio();
+}
+
+void frmProducaoBeneficiadaBalanco::AtualizaTxtMinasTerceiros()
+{
+    double soma = 0;
+    for (int i = 1; i <= m_fornecedores.matriz.quantidade(); ++i)
+        soma += LeNumero(m_fornecedores.matriz(i).Quantidade).value_or(0.0);
+    escreve("txtQtdMinerioMinasTerceiros", soma);
+    AtualizaEstoqueFinalMinerio();
+}
+
+// ---- the suppliers -------------------------------------------------------------------------------------------
+
+void frmProducaoBeneficiadaBalanco::fornecedoresMudaram()
+{
+    m_fornecedoresAlterados = true;
+    if (OperacaoForm == 1)
+        blnAlteraCampo = true;
+    else
+        habilitaAlteracao();
+}
+
+void frmProducaoBeneficiadaBalanco::OptNao_Click()
+{
+    const auto voltaSim = [this] {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        opcao("OptSim")->setChecked(true);
+        cmdCadastrarFornecedor()->setEnabled(true);
+    };
+    Marcas().restaura(opcao("OptSim"));
+    if (m_fornecedores.existeFornecedor) {
+        MsgBox(QStringLiteral("Você não pode excluir seu fornecedor de minério."), vbInformation, Legenda());
+        voltaSim();
+        return;
+    }
+    cmdCadastrarFornecedor()->setEnabled(false);
+    if (LeNumero(campo("txtQtdMinerioMinasTerceiros")->Text()).value_or(0.0) <= 0)
+        return;
+    if (MsgBox(QStringLiteral("O(s) fornecedor(es) cadastrado(s) serão excluídos. Deseja prosseguir?"),
+               vbQuestion + vbYesNo, Legenda()) != vbYes) {
+        voltaSim();
+        return;
+    }
+    // The emptied list replaces the stored suppliers at the save.
+    m_fornecedores = mineracao::FornecedoresItem();
+    escreve("txtQtdMinerioMinasTerceiros", 0);
+    fornecedoresMudaram();
+    AtualizaEstoqueFinalMinerio();
+}
+
+void frmProducaoBeneficiadaBalanco::cmdCadastrarFornecedor_Click()
+{
+    const std::optional<ItemUsina> item = itemEscolhido();
+    if (!item)
+        return;
+    AbridorFornecedor abridor{m_chave,
+                              item->idMinerio,
+                              cmbMinerio()->Text(),
+                              m_fornecedores.Numeroreg,
+                              rotulo("lblQtdMinerioMinasTerceiros")->text(),
+                              m_fornecedores.matriz,
+                              m_fornecedores.lstFornMun,
+                              [this] { fornecedoresMudaram(); }};
+    frmCadastroFornecedor dialogo(std::move(abridor), this);
+    dialogo.exec();
+    AtualizaTxtMinasTerceiros();
+}
+
+void frmProducaoBeneficiadaBalanco::cmdDetalhesTransf_Click()
+{
+    if (cmbUsina()->ListIndex() < 0) {
+        MsgBox(QStringLiteral("Selecione uma Usina."), vbCritical, Legenda());
+        cmbUsina()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    frmUsinaDetalhesdeTransferencia dialogo(
+        m_chave, {m_proprietario, cmbUsina()->ItemData(cmbUsina()->ListIndex()), cmbUsina()->Text()}, this);
+    dialogo.exec();
+}
+
+// ---- the record shown -----------------------------------------------------------------------------------------
+
+int frmProducaoBeneficiadaBalanco::QuantidadeRegistros() const
+{
+    return TdbGridProdDados()->totalRegistros();
+}
+
+void frmProducaoBeneficiadaBalanco::MontaTela()
+{
+    MontaTelaBalanco();
+}
+
+void frmProducaoBeneficiadaBalanco::MontaTelaBalanco()
+{
+    GradeLista* lista = TdbGridProdDados();
+    if (!lista->temRegistroAtual()) {
+        OperacaoForm = 1;
+        LimpaCampos();
+        DefineEstado(EstadoBarra::Vazio);
+        return;
+    }
+    const ItemUsina item{lista->campo(QStringLiteral("ProprietarioCPF_CNPJ")).toString(),
+                         lista->campo(QStringLiteral("IdUsina")).toLongLong(),
+                         lista->campo(QStringLiteral("IdMinerio")).toLongLong()};
+    std::optional<RegistroBalanco> registro;
+    QSqlError erro;
+    if (!LeBalanco(m_chave, item, registro, &erro) || !registro) {
+        MostraErro(erro);
+        return;
+    }
+    CarregaDados(*registro, lista->campo(QStringLiteral("DescUsina")).toString(),
+                 lista->campo(QStringLiteral("DescMinerio")).toString());
+}
+
+void frmProducaoBeneficiadaBalanco::CarregaDados(const RegistroBalanco& r, const QString& textoUsina,
+                                                 const QString& textoItem)
+{
+    {
+        const QScopedValueRollback<bool> carregando(m_carregando, true);
+        const auto preenchendo = PreenchimentoPorCodigo();
+        m_proprietario = r.proprietario;
+        for (auto [c, texto, codigo] :
+             {std::tuple{cmbUsina(), textoUsina, r.idUsina}, std::tuple{cmbMinerio(), textoItem, r.idMinerio}}) {
+            c->Clear();
+            c->AddItem(texto);
+            c->setItemData(0, codigo);
+            c->setListIndex(0);
+        }
+        QSqlError erro;
+        if (!mineracao::CarregaFornecedores(m_chave, r.item(), m_fornecedores, &erro))
+            MostraErro(erro);
+        m_fornecedoresAlterados = false;
+        campo("txtQtdMinerioMinasTerceiros")->setText(TextoOpcional(r.QtdMinerioMinasTerceiros));
+        campo("txtQtdTotalMinerio")->setText(TextoOpcional(r.QtdMinerioTotalTratado));
+        campo("txtMinerioEstoqInicial")->setText(TextoOpcional(r.EstoqueInicialMinerio));
+        campo("txtMinerioAjusteEstoque")->setText(TextoOpcional(r.AjusteEstoque));
+        m_ajusteAnterior = campo("txtMinerioAjusteEstoque")->Text();
+        opcao("OptSomar")->setChecked(r.SinalAjusteEstoque == QLatin1String("+"));
+        opcao("OptSubtrair")->setChecked(r.SinalAjusteEstoque == QLatin1String("-"));
+        const bool comprou = r.QtdMinerioMinasTerceiros.value_or(0) > 0;
+        opcao(comprou ? "OptSim" : "OptNao")->setChecked(true);
+        cmdCadastrarFornecedor()->setEnabled(comprou);
+        cmbMinerio_Click();
+        // The stored final stock is shown as stored; the real one follows from it.
+        campo("txtMinerioEstoqFinal")->setText(TextoOpcional(r.EstoqueFinalMinerio));
+        const double final = r.EstoqueFinalMinerio.value_or(0);
+        const double ajuste = r.AjusteEstoque.value_or(0);
+        campo("txtMinerioEstoqueFinalReal")
+            ->setText(r.SinalAjusteEstoque == QLatin1String("+")   ? TextoDecimal(final + ajuste)
+                      : r.SinalAjusteEstoque == QLatin1String("-") ? TextoDecimal(final - ajuste)
+                                                                   : TextoOpcional(r.EstoqueFinalMinerio));
+    }
+    cmbUsina()->setEnabled(false);
+    cmbMinerio()->setEnabled(false);
+    OperacaoForm = 0;
+    DefineEstado(EstadoBarra::Navegacao);
+}
+
+void frmProducaoBeneficiadaBalanco::LimpaCampos()
+{
+    blnAlteraCampo = false;
+    const QScopedValueRollback<bool> carregando(m_carregando, true);
+    const auto preenchendo = PreenchimentoPorCodigo();
+    m_proprietario.clear();
+    cmbMinerio()->Clear();
+    cmbUsina()->Clear();
+    const ConsultaLista usinas = ConsultaUsinasBalanco(m_chave);
+    cmbUsina()->setQuery(usinas.sql, usinas.valores);
+    if (!cmbUsina()->preencheCombo())
+        MostraErro(cmbUsina()->erro());
+    for (const char* nome : kNumeros)
+        campo(nome)->setText(QString());
+    for (const char* nome : {"OptSim", "OptNao", "OptSomar", "OptSubtrair"}) {
+        opcao(nome)->setAutoExclusive(false);
+        opcao(nome)->setChecked(false);
+        opcao(nome)->setAutoExclusive(true);
+    }
+    m_fornecedores = mineracao::FornecedoresItem();
+    m_fornecedoresAlterados = false;
+    cmdCadastrarFornecedor()->setEnabled(false);
+    cmbUsina()->setEnabled(true);
+    cmbMinerio()->setEnabled(true);
+}
+
+void frmProducaoBeneficiadaBalanco::PosicionaPrimeiroCombo()
+{
+    if (cmbUsina()->ListCount() > 0 && cmbUsina()->ListIndex() < 0) {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        cmbUsina()->setListIndex(0);
+    }
+    cmbMinerio()->setFocus(Qt::OtherFocusReason);
+    blnAlteraCampo = false;
+}
+
+void frmProducaoBeneficiadaBalanco::Form_Activate()
+{
+    if (QuantidadeRegistros() == 0 && !blnAlteraCampo && cmbUsina()->ListIndex() < 0)
+        PosicionaPrimeiroCombo();
+}
+
+void frmProducaoBeneficiadaBalanco::EntraEstadoVazio()
+{
+    cmbUsina()->setEnabled(true);
+    cmbMinerio()->setEnabled(true);
+}
+
+// ---- the tool bar's steps ---------------------------------------------------------------------------------
+
+void frmProducaoBeneficiadaBalanco::InicioComando(int)
+{
+    AtualizaEstoqueFinalMinerio();
+}
+
+void frmProducaoBeneficiadaBalanco::AposNovo()
+{
+    PosicionaPrimeiroCombo();
+}
+
+RegistroBalanco frmProducaoBeneficiadaBalanco::registroDaTela() const
+{
+    RegistroBalanco r;
+    if (const std::optional<ItemUsina> item = itemEscolhido()) {
+        r.proprietario = item->proprietario;
+        r.idUsina = item->idUsina;
+        r.idMinerio = item->idMinerio;
+    }
+    r.QtdMinerioMinasProprias = FiguraOpcional(campo("txtQtdMinerioMinasProprias")->Text());
+    r.QtdMinerioMinasTerceiros = FiguraOpcional(campo("txtQtdMinerioMinasTerceiros")->Text());
+    r.QtdMinerioTotalTratado = FiguraOpcional(campo("txtQtdTotalMinerio")->Text());
+    r.EstoqueInicialMinerio = FiguraOpcional(campo("txtMinerioEstoqInicial")->Text());
+    r.EstoqueFinalMinerio = FiguraOpcional(campo("txtMinerioEstoqFinal")->Text());
+    r.AjusteEstoque = FiguraOpcional(campo("txtMinerioAjusteEstoque")->Text());
+    r.SinalAjusteEstoque = opcao("OptSomar")->isChecked()      ? QStringLiteral("+")
+                           : opcao("OptSubtrair")->isChecked() ? QStringLiteral("-")
+                                                               : QString();
+    return r;
+}
+
+bool frmProducaoBeneficiadaBalanco::CriticaGravacao()
+{
+    EntradaCriticaBalanco e;
+    e.usinaEscolhida = cmbUsina()->ListIndex() >= 0;
+    e.minerioEscolhido = cmbMinerio()->ListIndex() >= 0;
+    e.sim = opcao("OptSim")->isChecked();
+    e.nao = opcao("OptNao")->isChecked();
+    e.tratado = campo("txtQtdTotalMinerio")->Text();
+    e.inicial = campo("txtMinerioEstoqInicial")->Text();
+    e.ajuste = campo("txtMinerioAjusteEstoque")->Text();
+    e.somar = opcao("OptSomar")->isChecked();
+    e.subtrair = opcao("OptSubtrair")->isChecked();
+    e.estoqueFinal = campo("txtMinerioEstoqFinal")->Text();
+    e.estoqueFinalReal = campo("txtMinerioEstoqueFinalReal")->Text();
+    e.terceiros = campo("txtQtdMinerioMinasTerceiros")->Text();
+    if (const std::optional<ItemUsina> item = itemEscolhido()) {
+        QSqlError erro;
+        if (!ContaTransferenciasItem(m_chave, *item, e.transferencias, &erro)) {
+            MostraErro(erro);
+            return false;
+        }
+    }
+    return Aceita(CriticaBalancoMassa(e));
+}
+
+bool frmProducaoBeneficiadaBalanco::IncluirRegistro()
+{
+    const RegistroBalanco r = registroDaTela();
+    QSqlError erro;
+    if (!GravaBalanco(m_chave, r, m_fornecedoresAlterados ? &m_fornecedores : nullptr, &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    m_gravado = r.item();
+    return true;
+}
+
+bool frmProducaoBeneficiadaBalanco::AlterarRegistro()
+{
+    return IncluirRegistro();
+}
+
+void frmProducaoBeneficiadaBalanco::AposGravar(int modo)
+{
+    const QString ajuste = campo("txtMinerioAjusteEstoque")->Text();
+    if (!SemAjuste(ajuste) && !ajuste.trimmed().isEmpty() && (modo == 1 || ajuste != m_ajusteAnterior))
+        MsgBox(kAvisoAjuste, vbInformation, Legenda());
+    m_ajusteAnterior = ajuste;
+    const std::optional<ItemUsina> item = std::exchange(m_gravado, std::nullopt);
+    {
+        const QScopedValueRollback<bool> atualizando(m_atualizandoGrade, true);
+        GradeLista* lista = TdbGridProdDados();
+        if (!lista->reconsulta())
+            MostraErro(lista->ultimoErro());
+        for (int i = 0; item && i < lista->totalRegistros(); ++i)
+            if (lista->campo(i, QStringLiteral("ProprietarioCPF_CNPJ")).toString() == item->proprietario &&
+                lista->campo(i, QStringLiteral("IdUsina")).toLongLong() == item->idUsina &&
+                lista->campo(i, QStringLiteral("IdMinerio")).toLongLong() == item->idMinerio) {
+                lista->moveTo(i);
+                break;
+            }
+    }
+    const auto mostrando = MostraRegistro();
+    MontaTelaBalanco();
+}
+
+QString frmProducaoBeneficiadaBalanco::PerguntaExclusao() const
+{
+    return QStringLiteral("Deseja excluir registro?");
+}
+
+bool frmProducaoBeneficiadaBalanco::ConfirmaExclusao()
+{
+    m_cascata = false;
+    const std::optional<ItemUsina> item = itemEscolhido();
+    if (!item)
+        return false;
+    const QString texto =
+        item->proprietario + QLatin1Char('*') + cmbUsina()->Text() + QLatin1Char('*') + cmbMinerio()->Text();
+    return ConfirmaExclusaoDependentes(
+        m_chave, 10, texto, Legenda(),
+        [this, item](bool& existem, QSqlError* erro) { return TemInfo(m_chave, *item, existem, erro); }, this,
+        &m_cascata);
+}
+
+bool frmProducaoBeneficiadaBalanco::ExcluirRegistro()
+{
+    const std::optional<ItemUsina> item = itemEscolhido();
+    if (!item)
+        return false;
+    int excluidas = 0;
+    QSqlError erro;
+    if (!ExcluiBalanco(m_chave, *item, m_cascata, excluidas, &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    return excluidas > 0;
+}
+
+void frmProducaoBeneficiadaBalanco::RecarregaAposExcluir()
+{
+    {
+        const QScopedValueRollback<bool> atualizando(m_atualizandoGrade, true);
+        if (!TdbGridProdDados()->reconsulta())
+            MostraErro(TdbGridProdDados()->ultimoErro());
+        TdbGridProdDados()->moveFirst();
+    }
+    const auto mostrando = MostraRegistro();
+    MontaTelaBalanco();
+    if (QuantidadeRegistros() == 0)
+        PosicionaPrimeiroCombo();
+}
+
+} // namespace zev

@@ -1,0 +1,91 @@
+#pragma once
+// The feed and mass balance of the report's plants (nodes C1.3.1.2 and C1.3.1.2.1): for each plant and each ore or
+// pre-beneficiated product fed to it, the quantity received from the declarant's mines (for a product from other
+// plants), the quantity bought from suppliers, the quantity treated and the stocks with a signed adjustment. The
+// suppliers are edited in the shared supplier dialog and stored with the balance; a button shows everything that fed
+// the chosen plant.
+
+#include "controls/LayoutTela.h"
+#include "controls/TelaCapitulo.h"
+#include "core/ChaveRelatorio.h"
+#include "plant/balanco/BalancoMassa.h"
+
+class QLabel;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace zev {
+
+class GradeLista;
+class UCComboBox;
+class ValorMonetario;
+
+class frmProducaoBeneficiadaBalanco : public TelaCapitulo {
+    Q_OBJECT
+public:
+    explicit frmProducaoBeneficiadaBalanco(QWidget* parent = nullptr);
+    ~frmProducaoBeneficiadaBalanco() override;
+
+    UCComboBox* cmbUsina() const;
+    UCComboBox* cmbMinerio() const;
+    ValorMonetario* campo(const char* nome) const;
+    QRadioButton* opcao(const char* nome) const;
+    QLabel* rotulo(const char* nome) const;
+    QPushButton* cmdCadastrarFornecedor() const;
+    QPushButton* cmdDetalhesTransf() const;
+    GradeLista* TdbGridProdDados() const;
+    const mineracao::FornecedoresItem& fornecedores() const { return m_fornecedores; }
+
+    void cmdCadastrarFornecedor_Click();
+    void cmdDetalhesTransf_Click();
+
+protected:
+    bool CriticaGravacao() override;
+    bool IncluirRegistro() override;
+    bool AlterarRegistro() override;
+    bool ExcluirRegistro() override;
+    bool ConfirmaExclusao() override;
+    QString PerguntaExclusao() const override;
+    void LimpaCampos() override;
+    void MontaTela() override;
+    int QuantidadeRegistros() const override;
+    void InicioComando(int indice) override;
+    void AposNovo() override;
+    void AposGravar(int modo) override;
+    void RecarregaAposExcluir() override;
+    void EntraEstadoVazio() override;
+    void Form_Activate() override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void criaControles();
+    void MontaTelaBalanco();
+    void CarregaDados(const usina::RegistroBalanco& registro, const QString& textoUsina, const QString& textoItem);
+    void PosicionaPrimeiroCombo();
+    void cmbUsina_Click();
+    void cmbMinerio_Click();
+    void OptNao_Click();
+    void fornecedoresMudaram();
+    void AtualizaTxtMinasTerceiros();
+    void AtualizaEstoqueFinalMinerio();
+    void ajusteMudou();
+    void mostraItem(qint64 idItem);
+    std::optional<mineracao::ItemUsina> itemEscolhido() const;
+    usina::RegistroBalanco registroDaTela() const;
+    void escreve(const char* nome, double valor);
+
+    ChaveRelatorio m_chave;
+    LayoutTela m_layout;
+    QString m_proprietario; // gstrProprietarioCPF_CNPJ
+    mineracao::FornecedoresItem m_fornecedores;
+    // The suppliers were changed (the dialog, or "Não" confirmed): the save writes them.
+    bool m_fornecedoresAlterados = false;
+    bool m_carregando = false;
+    bool m_atualizandoGrade = false;
+    bool m_cascata = false;
+    QString m_ajusteAnterior;
+    std::optional<mineracao::ItemUsina> m_gravado;
+};
+
+} // namespace zev

@@ -1,0 +1,257 @@
+// The mass balance screen as a user works it: plant B fed by two mines of the declarant and by the declarant's
+// sale inside the perimeter (a supplier row of the raw production movement), an outside supplier added in the
+// supplier dialog; the figures checked by hand, the balance saved, refused, shown again and deleted with the
+// movement line resting on it; leaving with changes.
+#include "AjudaTela.h"
+#include "BaseBalancoMassa.h"
+#include "JanelaTeste.h"
+#include "ProgramaTeste.h"
+#include "TecladoTeste.h"
+#include "VerificaLayout.h"
+#include "controls/GradeLista.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "core/EstadoGlobal.h"
+#include "core/Numeros.h"
+#include "core/frmMsgExclusao.h"
+#include "plant/balanco/frmProducaoBeneficiadaBalanco.h"
+#include "unidades/terceiros/frmCadastroFornecedor.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::teste;
+
+namespace {
+
+QStringList Unidas(const QString& sql)
+{
+    return linhasUnidas(Conexao(), sql, {});
+}
+
+struct Maos : Teclado {
+    frmProducaoBeneficiadaBalanco* p;
+    explicit Maos(frmProducaoBeneficiadaBalanco* t) : Teclado{t}, p(t) {}
+    void numero(const char* nome, const QString& texto) const
+    {
+        QLineEdit* caixa = p->campo(nome)->txtValorMonetario();
+        caixa->setFocus(Qt::MouseFocusReason);
+        caixa->selectAll();
+        QTest::keyClick(caixa, Qt::Key_Delete);
+        teclas(caixa, texto);
+    }
+};
+
+} // namespace
+
+class TstFrmProducaoBeneficiadaBalanco : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void balancoDigitadoGravadoEExcluido();
+    void exclusaoComMovimento();
+    void fornecedorCadastrado();
+
+private:
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<JanelaTeste> m_janela;
+    UsinasMov m_u;
+};
+
+void TstFrmProducaoBeneficiadaBalanco::init()
+{
+    m_programa = std::make_unique<ProgramaTeste>();
+    m_u = BaseMovimentoBeneficiado();
+    TransferenciaMina(m_u.b, 1, kHematitico, 1000, QStringLiteral("-1"));
+    TransferenciaMina(m_u.b, 2, kHematitico, 500, QStringLiteral("0"));
+    TransferenciaMina(m_u.b, 3, kHematitico, 70, QVariant());
+    FornecedorTravado(m_u.b, kHematitico);
+    m_janela = std::make_unique<JanelaTeste>();
+}
+
+void TstFrmProducaoBeneficiadaBalanco::cleanup()
+{
+    m_janela.reset();
+    m_programa.reset();
+}
+
+void TstFrmProducaoBeneficiadaBalanco::balancoDigitadoGravadoEExcluido()
+{
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    Maos maos(tela);
+    // Plant A's two stored balances; the first one shown.
+    QCOMPARE(tela->TdbGridProdDados()->totalRegistros(), 2);
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    VERIFICA_LAYOUT(m_janela->area->activeSubWindow());
+
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.escolhe(QStringLiteral("cmbUsina"), QStringLiteral("USINA B"));
+    // The ore it received comes first and chosen; the declarant's sale is its locked supplier.
+    QCOMPARE(tela->cmbMinerio()->ListCount(), 1);
+    QCOMPARE(tela->cmbMinerio()->ListIndex(), 0);
+    QVERIFY(tela->opcao("OptSim")->isChecked());
+    QCOMPARE(LeNumero(tela->campo("txtQtdMinerioMinasProprias")->Text()), std::optional<double>(1500));
+    QCOMPARE(LeNumero(tela->campo("txtQtdMinerioMinasTerceiros")->Text()), std::optional<double>(70));
+    QCOMPARE(tela->rotulo("lblQtdMinerioMinasProprias")->text(),
+             QStringLiteral("Quantidade de Minério recebido de Mina(s) Própria(s):"));
+    // "Não" is refused while the movement's row is there.
+    m_programa->mensagens().responde({});
+    maos.clica(QStringLiteral("OptNao"));
+    QCOMPARE(Textos(m_programa->mensagens()),
+             QStringList{QStringLiteral("Você não pode excluir seu fornecedor de minério.")});
+    QVERIFY(tela->opcao("OptSim")->isChecked());
+
+    maos.numero("txtMinerioEstoqInicial", QStringLiteral("100"));
+    maos.numero("txtQtdTotalMinerio", QStringLiteral("1600"));
+    // 100 + 70 + 1500 - 1600; an adjustment of 5 taken off.
+    QCOMPARE(LeNumero(tela->campo("txtMinerioEstoqFinal")->Text()), std::optional<double>(70));
+    maos.numero("txtMinerioAjusteEstoque", QStringLiteral("5"));
+    m_programa->mensagens().limpa();
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Soma(+) ou Subtração(-)")});
+    maos.clica(QStringLiteral("OptSubtrair"));
+    QCOMPARE(LeNumero(tela->campo("txtMinerioEstoqueFinalReal")->Text()), std::optional<double>(65));
+    m_programa->mensagens().limpa();
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Textos(m_programa->mensagens()).value(0), QStringLiteral("Registro incluído."));
+    QCOMPARE(Unidas(QStringLiteral("SELECT TipoProduto, QtdMinerioMinasProprias, QtdMinerioMinasTerceiros, "
+                                   "QtdMinerioTotalTratado, EstoqueInicialMinerio, EstoqueFinalMinerio, AjusteEstoque, "
+                                   "SinalAjusteEstoque FROM tb_Balanco_Massa WHERE IdUsina = ") +
+                    QString::number(m_u.b)),
+             QStringList{QStringLiteral("M|1500|70|1600|100|70|5|-")});
+    QCOMPARE(Unidas(QStringLiteral("SELECT FornecedorCPF_CNPJ FROM tb_Fornecedor_Minerio")),
+             QStringList{R1.declarante});
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(tela->TdbGridProdDados()->totalRegistros(), 3);
+    QVERIFY(!tela->cmbUsina()->isEnabled() && !tela->cmbMinerio()->isEnabled());
+    VERIFICA_LAYOUT(m_janela->area->activeSubWindow());
+
+    // Deleted: the question, then the notice; the raw production's supplier stays.
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({platform::vbYes});
+    maos.botao(TelaCapitulo::BotaoExcluir);
+    QCOMPARE(Textos(m_programa->mensagens()),
+             (QStringList{QStringLiteral("Deseja excluir registro?"), QStringLiteral("Registro excluído.")}));
+    QCOMPARE(Unidas(QStringLiteral("SELECT COUNT(*) FROM tb_Balanco_Massa")), QStringList{QStringLiteral("2")});
+    QCOMPARE(Unidas(QStringLiteral("SELECT FornecedorCPF_CNPJ FROM tb_Fornecedor_Minerio")),
+             QStringList{R1.declarante});
+}
+
+// Plant A's ore feeds a movement line: the deletion dialog of kind 10 decides; cancelled, nothing goes;
+// confirmed, the line, the balance and its user's suppliers go.
+void TstFrmProducaoBeneficiadaBalanco::exclusaoComMovimento()
+{
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"),
+                             {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
+                              {QStringLiteral("IdUsina"), m_u.a},
+                              {QStringLiteral("IdMinerio"), kHematitico},
+                              {QStringLiteral("IdProdutoBeneficiado"), kSinter},
+                              {QStringLiteral("TipoProduto"), QStringLiteral("M")}});
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    Maos maos(tela);
+    GradeLista* lista = tela->TdbGridProdDados();
+    int linha = 0;
+    while (lista->campo(linha, QStringLiteral("IdMinerio")).toLongLong() != kHematitico)
+        ++linha;
+    maos.clicaLinha(linha);
+    QCOMPARE(tela->cmbMinerio()->ItemData(0), kHematitico);
+    const auto exclui = [&](bool confirma) {
+        m_programa->mensagens().limpa();
+        m_programa->mensagens().responde({platform::vbYes});
+        AoMostrarModal(
+            m_janela.get(),
+            [confirma](QWidget* modal) {
+                auto* dialogo = qobject_cast<frmMsgExclusao*>(modal);
+                QVERIFY(dialogo);
+                QTest::mouseClick(confirma ? dialogo->cmdConfirmarExclusao() : dialogo->cmdCancelar(), Qt::LeftButton);
+            },
+            true);
+        tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoExcluir);
+    };
+    exclui(false);
+    QCOMPARE(g.gintTipoExclusao, 10);
+    QCOMPARE(g.gstrItemExclusao, kDonoMov + QStringLiteral("*USINA A*") + tela->cmbMinerio()->Text());
+    QCOMPARE(Unidas(QStringLiteral("SELECT COUNT(*) FROM tb_Balanco_Massa")), QStringList{QStringLiteral("2")});
+    exclui(true);
+    QCOMPARE(Textos(m_programa->mensagens()).constLast(), QStringLiteral("Registro excluído."));
+    QCOMPARE(Unidas(QStringLiteral("SELECT IdMinerio FROM tb_Balanco_Massa")),
+             QStringList{QString::number(kGranulado)});
+    QCOMPARE(contaLinhas(Conexao(), QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"), QStringLiteral("1 = 1")), 0);
+}
+
+// Plant A's product balance, nothing bought: "Sim", the supplier dialog left at once changes nothing; a supplier
+// registered there sets the quantity bought and is stored with the balance.
+void TstFrmProducaoBeneficiadaBalanco::fornecedorCadastrado()
+{
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    Maos maos(tela);
+    GradeLista* lista = tela->TdbGridProdDados();
+    int linha = 0;
+    while (lista->campo(linha, QStringLiteral("IdMinerio")).toLongLong() != kGranulado)
+        ++linha;
+    maos.clicaLinha(linha);
+    QVERIFY(tela->opcao("OptNao")->isChecked());
+    QVERIFY(!tela->cmdCadastrarFornecedor()->isEnabled());
+    maos.clica(QStringLiteral("OptSim"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    AoMostrarModal(
+        m_janela.get(), [](QWidget* modal) { qobject_cast<frmCadastroFornecedor*>(modal)->cmdRetornar_Click(); }, true);
+    maos.clica(QStringLiteral("cmdCadastrarFornecedor"));
+    QCOMPARE(LeNumero(tela->campo("txtQtdMinerioMinasTerceiros")->Text()), std::optional<double>(0));
+
+    AoMostrarModal(
+        m_janela.get(),
+        [](QWidget* modal) {
+            auto* dialogo = qobject_cast<frmCadastroFornecedor*>(modal);
+            QVERIFY(dialogo);
+            QApplication::setActiveWindow(dialogo);
+            QVERIFY(QTest::qWaitForWindowActive(dialogo));
+            auto* id = dialogo->findChild<QLineEdit*>(QStringLiteral("txtCPFCNPJ"));
+            id->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(id, QStringLiteral("33000000000140"));
+            QTest::keyClick(id, Qt::Key_Tab);
+            auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("txtNomeFornecedor"));
+            nome->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(nome, QStringLiteral("TERCEIRO"));
+            EscolheNaLista(dialogo->findChild<UCComboBox*>(QStringLiteral("cmbDBUFPJ")), QStringLiteral("MG"),
+                           Qt::MatchStartsWith, true);
+            EscolheNaLista(dialogo->findChild<UCComboBox*>(QStringLiteral("cmbDBMunicipioPJ")),
+                           QStringLiteral("Mariana"), Qt::MatchStartsWith, true);
+            QTest::mouseClick(dialogo->findChild<QPushButton*>(QStringLiteral("cmdIncluirMunicipio")), Qt::LeftButton);
+            QLineEdit* qtd =
+                dialogo->findChild<ValorMonetario*>(QStringLiteral("txtQtdProdBruto"))->txtValorMonetario();
+            qtd->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(qtd, QStringLiteral("12"));
+            BotaoBarra(dialogo->Toolbarforneceminerio(), frmCadastroFornecedor::BotaoSalvar)->trigger();
+            dialogo->cmdRetornar_Click();
+        },
+        true);
+    maos.clica(QStringLiteral("cmdCadastrarFornecedor"));
+    QCOMPARE(LeNumero(tela->campo("txtQtdMinerioMinasTerceiros")->Text()), std::optional<double>(12));
+    m_programa->mensagens().limpa();
+    maos.numero("txtQtdTotalMinerio", QStringLiteral("10"));
+    maos.numero("txtMinerioEstoqInicial", QStringLiteral("0"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Textos(m_programa->mensagens()).value(0), QStringLiteral("Registro alterado."));
+    QCOMPARE(Unidas(QStringLiteral("SELECT FornecedorCPF_CNPJ, TipoProduto, Quantidade, PermiteAlteracao FROM "
+                                   "tb_Fornecedor_Minerio WHERE IdUsina = ") +
+                    QString::number(m_u.a)),
+             QStringList{kCnpjTerceiro + QStringLiteral("|P|12|1")});
+    QCOMPARE(Unidas(QStringLiteral("SELECT IdMunicipio FROM tb_Fornecedor_Minerio_Municipio WHERE IdUsina = ") +
+                    QString::number(m_u.a)),
+             QStringList{QString::number(kMariana)});
+    QCOMPARE(Unidas(QStringLiteral("SELECT QtdMinerioMinasTerceiros FROM tb_Balanco_Massa WHERE IdMinerio = 1")),
+             QStringList{QStringLiteral("12")});
+}
+
+QTEST_MAIN(TstFrmProducaoBeneficiadaBalanco)
+#include "tst_frmproducaobeneficiadabalanco.moc"
