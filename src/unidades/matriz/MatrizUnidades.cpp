@@ -8,8 +8,6 @@ namespace zev::unidades {
 
 namespace {
 
-const QString kNaoCadastrada = QStringLiteral("A matriz não está mais cadastrada.");
-
 const QString kDaMatriz =
     QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND Matriz = ? AND IdMatriz = ?");
 
@@ -85,24 +83,36 @@ bool gravaConteudo(Execucao& ex, const ChaveRelatorio& chave, const PerfilMatriz
                            origens));
 }
 
+// The place names of a water balance, as typed.
+QStringList colunasLocais(const PerfilMatriz& perfil)
+{
+    return perfil.locais ? QStringList{QStringLiteral("Hidrica_Rio"), QStringLiteral("Hidrica_BaciaHidrografica")}
+                         : QStringList{};
+}
+
+QVariantList locais(const PerfilMatriz& perfil, const DadosMatriz& dados)
+{
+    return perfil.locais ? QVariantList{texto(dados.rio), texto(dados.bacia)} : QVariantList{};
+}
+
 } // namespace
 
 const PerfilMatriz& PerfilMatrizDe(TipoMatriz tipo)
 {
-    static const PerfilMatriz energetica{TipoMatriz::Energetica,
-                                         QStringLiteral("E"),
-                                         QStringLiteral("Matriz Energética"),
-                                         QStringLiteral("MatrizEnergetica"),
-                                         8,
-                                         true,
-                                         false};
-    static const PerfilMatriz hidrica{TipoMatriz::Hidrica,
-                                      QStringLiteral("H"),
-                                      QStringLiteral("Balanço Hídrico"),
-                                      QStringLiteral("MatrizHidrica"),
-                                      4,
-                                      false,
-                                      true};
+    static const PerfilMatriz energetica{.tipo = TipoMatriz::Energetica,
+                                         .letra = QStringLiteral("E"),
+                                         .titulo = QStringLiteral("Matriz Energética"),
+                                         .colunaCatalogo = QStringLiteral("MatrizEnergetica"),
+                                         .fontes = 8,
+                                         .capacidade = true,
+                                         .locais = false};
+    static const PerfilMatriz hidrica{.tipo = TipoMatriz::Hidrica,
+                                      .letra = QStringLiteral("H"),
+                                      .titulo = QStringLiteral("Balanço Hídrico"),
+                                      .colunaCatalogo = QStringLiteral("MatrizHidrica"),
+                                      .fontes = 4,
+                                      .capacidade = false,
+                                      .locais = true};
     return tipo == TipoMatriz::Energetica ? energetica : hidrica;
 }
 
@@ -130,7 +140,7 @@ bool LeMatriz(const ChaveRelatorio& chave, const PerfilMatriz& perfil, qint64 id
     if (!matriz)
         return ex.entregaErro(erro);
     if (matriz->isEmpty()) {
-        ex.recusa(kNaoCadastrada);
+        ex.recusa(MembrosMatriz().naoCadastrado);
         return ex.entregaErro(erro);
     }
     dados.descricao = matriz->first().value(0).toString();
@@ -164,19 +174,12 @@ bool IncluiMatriz(const ChaveRelatorio& chave, const PerfilMatriz& perfil, const
                   QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
-        const QVariant maior = ex.valor(
-            QStringLiteral("SELECT MAX(IdMatriz) FROM tb_Matriz_Energetica_Hidrica WHERE MineradorCPF_CNPJ = ? "
-                           "AND AnoBaseZev = ? AND Matriz = ?"),
-            {chave.declarante, chave.anoBase, perfil.letra});
-        if (!ex.ok())
+        const std::optional<qint64> numero = NumeroNovoConjunto(ex, chave, MembrosMatriz(), perfil.letra);
+        if (!numero)
             return false;
-        id = maior.isNull() ? 1 : maior.toLongLong() + 1;
-        return ex.executa(QStringLiteral("INSERT INTO tb_Matriz_Energetica_Hidrica (MineradorCPF_CNPJ, AnoBaseZev, "
-                                         "Matriz, IdMatriz, DescMatriz, Hidrica_Rio, Hidrica_BaciaHidrografica) VALUES "
-                                         "(?, ?, ?, ?, ?, ?, ?)"),
-                          chaveMatriz(chave, perfil, id)
-                              << dados.descricao << (perfil.locais ? texto(dados.rio) : QVariant())
-                              << (perfil.locais ? texto(dados.bacia) : QVariant())) &&
+        id = *numero;
+        return InsereConjunto(ex, chave, MembrosMatriz(), perfil.letra, id, dados.descricao, colunasLocais(perfil),
+                              locais(perfil, dados)) &&
                gravaConteudo(ex, chave, perfil, id, dados);
     });
 }
@@ -184,38 +187,20 @@ bool IncluiMatriz(const ChaveRelatorio& chave, const PerfilMatriz& perfil, const
 bool AlteraMatriz(const ChaveRelatorio& chave, const PerfilMatriz& perfil, qint64 id, const DadosMatriz& dados,
                   QSqlError* erro)
 {
+    // An energy matrix keeps whatever its place columns hold: it never writes them.
     return EmTransacao(erro, [&](Execucao& ex) {
-        // An energy matrix keeps whatever its place columns hold: it never writes them.
-        const bool gravado =
-            perfil.locais
-                ? ex.executa(QStringLiteral("UPDATE tb_Matriz_Energetica_Hidrica SET DescMatriz = ?, Hidrica_Rio = ?, "
-                                            "Hidrica_BaciaHidrografica = ?") +
-                                 kDaMatriz,
-                             QVariantList{dados.descricao, texto(dados.rio), texto(dados.bacia)} +
-                                 chaveMatriz(chave, perfil, id))
-                : ex.executa(QStringLiteral("UPDATE tb_Matriz_Energetica_Hidrica SET DescMatriz = ?") + kDaMatriz,
-                             QVariantList{dados.descricao} + chaveMatriz(chave, perfil, id));
-        if (!gravado)
-            return false;
-        if (ex.linhasAfetadas() == 0)
-            return ex.recusa(kNaoCadastrada);
-        return gravaConteudo(ex, chave, perfil, id, dados);
+        return AtualizaConjunto(ex, chave, MembrosMatriz(), perfil.letra, id, dados.descricao, colunasLocais(perfil),
+                                locais(perfil, dados)) &&
+               gravaConteudo(ex, chave, perfil, id, dados);
     });
 }
 
 bool ExcluiMatriz(const ChaveRelatorio& chave, const PerfilMatriz& perfil, qint64 id, QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
-        const QVariantList k = chaveMatriz(chave, perfil, id);
-        if (!ex.executa(QStringLiteral("DELETE FROM tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria") + kDaMatriz,
-                        k) ||
-            !ex.executa(QStringLiteral("DELETE FROM tb_Matriz_Energetica_Hidrica_Balanco") + kDaMatriz, k) ||
-            !ex.executa(QStringLiteral("DELETE FROM tb_Matriz_Energetica_Hidrica_Detalhe") + kDaMatriz, k) ||
-            !ex.executa(QStringLiteral("DELETE FROM tb_Matriz_Energetica_Hidrica") + kDaMatriz, k))
-            return false;
-        if (ex.linhasAfetadas() == 0)
-            return ex.recusa(kNaoCadastrada);
-        return true;
+        return ExcluiConjunto(ex, chave, MembrosMatriz(), perfil.letra, id,
+                              {QStringLiteral("tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria"),
+                               QStringLiteral("tb_Matriz_Energetica_Hidrica_Balanco")});
     });
 }
 
