@@ -86,27 +86,14 @@ void TelaInsumosMaquinas::criaControles()
     const auto item = [](const QString& nome, TipoControle tipo, const QString& legenda, int l, int t, int w, int h,
                          const QString& conteiner = {},
                          int tamanho = 0) { return ItemLayout{nome, tipo, legenda, l, t, w, h, tamanho, conteiner}; };
-    const QString s = QStringLiteral("fraSelecaoMatriz");
     using T = TipoControle;
-    QVector<ItemLayout> linhas{
-        item(QStringLiteral("fraCriaMatriz"), T::Moldura, {}, 0, 120, kLargura, 645),
-        item(QStringLiteral("txtMatriz"), T::Texto, {}, 120, 240, kLargura - 240, 315, QStringLiteral("fraCriaMatriz"),
-             255),
-        item(s, T::Moldura, QStringLiteral("Seleção das Mina(s) e Usina(s): "), 0, 30, kLargura, kAlturaSelecao),
-        item(QStringLiteral("fraMina"), T::Moldura, QStringLiteral("Mina(s) deste ZEV:"), 60, 250, 4590, 1005, s),
-        item(QStringLiteral("lstMina"), T::Lista, {}, 90, 240, 4410, 645, QStringLiteral("fraMina")),
-        item(QStringLiteral("fraUsina"), T::Moldura, QStringLiteral("Usina(s) deste ZEV:"), 60, 1300, 4590, 1005, s),
-        item(QStringLiteral("lstUsina"), T::Lista, {}, 90, 240, 4410, 645, QStringLiteral("fraUsina")),
-        item(QStringLiteral("fraAguaMineral"), T::Moldura,
-             QStringLiteral("Complexo(s) de Envasamento e/ou Balneário(s) deste ZEV:"), 60, 2340, 4590, 1005, s),
-        item(QStringLiteral("lstAguaMineral"), T::Lista, {}, 90, 240, 4410, 645, QStringLiteral("fraAguaMineral")),
-        item(QStringLiteral("cmdAdicionar"), T::Botao, QStringLiteral("Adicionar"), 4710, 1230, 930, 495, s),
-        item(QStringLiteral("cmdRemover"), T::Botao, QStringLiteral("Remover"), 4710, 1830, 930, 495, s),
-        item(QStringLiteral("fraMatriz"), T::Moldura, QStringLiteral("Agrupamento:"), 5700, 250, 3705, 3090, s),
-        item(QStringLiteral("lstMatriz"), T::Lista, {}, 90, 240, 3525, 2760, QStringLiteral("fraMatriz")),
-        item(QStringLiteral("Frame2"), T::Moldura, m_perfil.molduraGrade, 0, kTopoLista, kLargura,
-             m_perfil.alturaGrade),
-    };
+    QVector<ItemLayout> linhas{item(QStringLiteral("fraCriaMatriz"), T::Moldura, {}, 0, 120, kLargura, 645),
+                               item(QStringLiteral("txtMatriz"), T::Texto, {}, 120, 240, kLargura - 240, 315,
+                                    QStringLiteral("fraCriaMatriz"), 255)};
+    linhas << ItensSelecaoMembros(QStringLiteral("Seleção das Mina(s) e Usina(s): "), QStringLiteral("Agrupamento:"),
+                                  kLargura);
+    linhas << item(QStringLiteral("Frame2"), T::Moldura, m_perfil.molduraGrade, 0, kTopoLista, kLargura,
+                   m_perfil.alturaGrade);
     if (maquinas) {
         const QString f = QStringLiteral("Frame2");
         linhas << item(QStringLiteral("Label2"), T::Rotulo, QStringLiteral("Quantidade"), 3810, 360, 5565, 240, f)
@@ -134,18 +121,8 @@ void TelaInsumosMaquinas::criaControles()
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         PintaFundo(l, CorFundoCampo(l));
     }
-    ControlesMembros c;
-    c.lstMina = lista(QStringLiteral("lstMina"));
-    c.lstUsina = lista(QStringLiteral("lstUsina"));
-    c.lstAguaMineral = lista(QStringLiteral("lstAguaMineral"));
-    c.lstMatriz = lista(QStringLiteral("lstMatriz"));
-    c.fraMina = m_layout.controle(QStringLiteral("fraMina"));
-    c.fraUsina = m_layout.controle(QStringLiteral("fraUsina"));
-    c.fraAguaMineral = m_layout.controle(QStringLiteral("fraAguaMineral"));
-    c.cmdAdicionar = m_layout.controle<QPushButton>(QStringLiteral("cmdAdicionar"));
-    c.cmdRemover = m_layout.controle<QPushButton>(QStringLiteral("cmdRemover"));
     m_membros = new ListasMembros(
-        c, [this](QWidget* controle) { SetaTooBox(controle); },
+        ControlesMembrosDe(m_layout), [this](QWidget* controle) { SetaTooBox(controle); },
         [this] { Marcas().restaura(lista(QStringLiteral("lstMatriz"))); }, this);
 
     GradeLista* grupos = TDBGridBalancoMatriz();
@@ -280,11 +257,7 @@ void TelaInsumosMaquinas::DefineLayout()
         MostraErro(erro);
         return;
     }
-    m_unica.reset();
-    if (unidades.minas + unidades.usinas + unidades.complexos == 1)
-        m_unica = unidades.primeiraMina    ? unidades.primeiraMina
-                  : unidades.primeiraUsina ? unidades.primeiraUsina
-                                           : unidades.primeiroComplexo;
+    m_unica = UnidadeUnica(unidades);
     // A report without units keeps the member lists, empty: a save is then refused for want of members.
     if (m_unica) {
         Tela01();

@@ -126,6 +126,16 @@ bool LeUnidadesRelatorio(const ChaveRelatorio& chave, UnidadesRelatorio& unidade
     return true;
 }
 
+std::optional<Membro> UnidadeUnica(const UnidadesRelatorio& unidades, bool comComplexos)
+{
+    const qint64 complexos = comComplexos ? unidades.complexos : 0;
+    if (unidades.minas + unidades.usinas + complexos != 1)
+        return std::nullopt;
+    return unidades.primeiraMina    ? unidades.primeiraMina
+           : unidades.primeiraUsina ? unidades.primeiraUsina
+                                    : unidades.primeiroComplexo;
+}
+
 bool LeCandidatos(const ChaveRelatorio& chave, const PerfilMembros& perfil, const QString& tipo,
                   CandidatosMembros& candidatos, QSqlError* erro)
 {

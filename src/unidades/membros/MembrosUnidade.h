@@ -69,6 +69,9 @@ struct UnidadesRelatorio {
     std::optional<Membro> primeiroComplexo;
 };
 bool LeUnidadesRelatorio(const ChaveRelatorio& chave, UnidadesRelatorio& unidades, QSqlError* erro = nullptr);
+// The report's only unit, when it has exactly one (complexes counted or not); a set of it is composed without a
+// choice.
+std::optional<Membro> UnidadeUnica(const UnidadesRelatorio& unidades, bool comComplexos = true);
 
 // The report's units that are in no set of the type, each kind in the order of its numbers. A plant is told by
 // its number alone (a plant's number does not repeat within a report).
