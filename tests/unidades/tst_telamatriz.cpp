@@ -34,14 +34,15 @@ struct Maos : Teclado {
     explicit Maos(TelaMatriz* t) : Teclado{t}, matriz(t) {}
 
     QListWidget* lista(const char* nome) const { return matriz->lista(QLatin1String(nome)); }
-    void adiciona(const char* nome, const QString& texto) const
+    void move(const char* nome, const QString& texto, const char* botao) const
     {
         QListWidget* l = lista(nome);
         const QList<QListWidgetItem*> achados = l->findItems(texto, Qt::MatchExactly);
         QVERIFY2(!achados.isEmpty(), qPrintable(texto));
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(achados.first()).center());
-        clica(QStringLiteral("cmdAdicionar"));
+        clica(QLatin1String(botao));
     }
+    void adiciona(const char* nome, const QString& texto) const { move(nome, texto, "cmdAdicionar"); }
     static QTableView* visao(GradeMatriz* grade) { return qobject_cast<QTableView*>(grade->visao()); }
     void digitaCelula(GradeMatriz* grade, int linha, int coluna, const QString& texto) const
     {
@@ -167,6 +168,17 @@ void TstTelaMatriz::balancoHidrico()
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QCOMPARE(maos.fonte(0, 3), QStringLiteral("60,00"));
     QVERIFY(maos.lista("lstMina")->count() == 0);
+
+    // The plant leaves the balance and is offered again.
+    maos.move("lstMatriz", QStringLiteral("U1"), "cmdRemover");
+    QCOMPARE(Itens(maos.lista("lstUsina")), QStringList{"U1"});
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos().last(), QStringLiteral("Registro alterado."));
+    QCOMPARE(tabela(QStringLiteral("SELECT DescMatriz FROM tb_Matriz_Energetica_Hidrica")), QStringList{"M1"});
+    QCOMPARE(tabela(QStringLiteral("SELECT IdMina_Usina_Agua FROM tb_Matriz_Energetica_Hidrica_Detalhe")),
+             QStringList{"1"});
+    QCOMPARE(tabela(QStringLiteral("SELECT COUNT(*) FROM tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria")),
+             QStringList{"2"});
 
     // Deleted: the units are offered again.
     m_programa->mensagens().responde({vbYes});
