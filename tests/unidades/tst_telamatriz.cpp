@@ -238,6 +238,7 @@ void TstTelaMatriz::unidadeUnica()
     Maos maos(tela);
     QVERIFY(!tela->modoLista());
     QCOMPARE(tela->txtMatriz()->text(), QStringLiteral("M1"));
+    QVERIFY(!tela->TDBGridBalancoMatriz()->isEnabled());
     VERIFICA_LAYOUT(m_agua->area->activeSubWindow());
     maos.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(textos(), QStringList{QStringLiteral("Uma vez efetuado o Agrupamento é necessário informar os dados de "
@@ -247,6 +248,7 @@ void TstTelaMatriz::unidadeUnica()
     QCOMPARE(textos().last(), QStringLiteral("Registro incluído."));
     QCOMPARE(tabela(QStringLiteral("SELECT DescMatriz, Hidrica_BaciaHidrografica FROM tb_Matriz_Energetica_Hidrica")),
              QStringList{"M1|BACIA"});
+    QVERIFY(tela->TDBGridBalancoMatriz()->isEnabled());
     QCOMPARE(Botoes(tela), QStringLiteral("0010"));
 }
 

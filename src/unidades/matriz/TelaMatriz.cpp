@@ -295,6 +295,9 @@ void TelaMatriz::recalcula()
     CalculaPercentuais(m_perfil, base, fontes);
     gravaFontes(fontes);
     TDBGridOrigemGeracao()->setEnabled(LeNumero(base).value_or(0) > 0);
+    // The water balance's list of stored matrices takes no click while it is empty.
+    if (m_perfil.locais)
+        TDBGridBalancoMatriz()->setEnabled(QuantidadeRegistros() > 0);
     if (m_perfil.tipo == TipoMatriz::Energetica) {
         const auto totais = TotaisBalanco(textosBalanco());
         for (int c = 0; c < 4; ++c)
