@@ -37,6 +37,7 @@
 #include "rights/cessao/frmCessaoArrendamento.h"
 #include "rights/operacional/frmDirCaractOperacional.h"
 #include "unidades/insumosmaquinas/TelaInsumosMaquinas.h"
+#include "unidades/matriz/TelaMatriz.h"
 #include "unidades/terceiros/frmCadastroFornecedor.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/classificacao/frmClassificacaoFonte.h"
@@ -379,6 +380,14 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
         {QStringLiteral("open frmAgrupamentoMaqEquipamentos (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmAgrupamentoMaqEquipamentos; }},
+        {QStringLiteral("open frmBalancoEnergetico (large report)"), chave, [] { return new frmBalancoEnergetico; }},
+        {QStringLiteral("open frmBalancoEnergetico (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmBalancoEnergetico; }},
+        {QStringLiteral("open frmBalancoHidrico (large report)"), chave, [] { return new frmBalancoHidrico; }},
+        {QStringLiteral("open frmBalancoHidrico (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmBalancoHidrico; }},
         {QStringLiteral("open frmProducaoBeneficiadaProjCaract (large report)"), chave,
          [] { return new frmProducaoBeneficiadaProjCaract; }},
         {QStringLiteral("open frmProducaoBeneficiadaProjCaract (report with no rows)"),

@@ -35,6 +35,7 @@
 #include "rights/operacional/frmDirCaractOperacional.h"
 #include "shell/Despachante.h"
 #include "unidades/insumosmaquinas/TelaInsumosMaquinas.h"
+#include "unidades/matriz/TelaMatriz.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/classificacao/frmClassificacaoFonte.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
@@ -94,6 +95,8 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmUsinaCustoInvestimento", nova<frmUsinaCustoInvestimento>},
         {"frmAgrupamentoInsumos", nova<frmAgrupamentoInsumos>},
         {"frmAgrupamentoMaqEquipamentos", nova<frmAgrupamentoMaqEquipamentos>},
+        {"frmBalancoEnergetico", nova<frmBalancoEnergetico>},
+        {"frmBalancoHidrico", nova<frmBalancoHidrico>},
         {"frmCustoTratamentoUsina", nova<frmCustoTratamentoUsina>},
         {"frmProducaoBeneficiadaMP", nova<frmProducaoBeneficiadaMP>},
     };

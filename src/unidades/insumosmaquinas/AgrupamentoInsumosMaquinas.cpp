@@ -8,8 +8,6 @@ namespace zev::unidades {
 
 namespace {
 
-const QString kNaoCadastrado = QStringLiteral("O agrupamento não está mais cadastrado.");
-
 QVariantList chaveAgrupamento(const ChaveRelatorio& chave, const TabelasAgrupamento& t, qint64 id)
 {
     return {chave.declarante, chave.anoBase, t.letra, id};
@@ -133,16 +131,11 @@ bool IncluiAgrupamento(const ChaveRelatorio& chave, const TabelasAgrupamento& t,
                        qint64& id, QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
-        const QVariant maior =
-            ex.valor(QStringLiteral("SELECT MAX(IdAgrupamento) FROM tb_Agrupamento WHERE MineradorCPF_CNPJ = ? AND "
-                                    "AnoBaseZev = ? AND TipoAgrupamento = ?"),
-                     {chave.declarante, chave.anoBase, t.letra});
-        if (!ex.ok())
+        const std::optional<qint64> numero = NumeroNovoConjunto(ex, chave, MembrosAgrupamento(), t.letra);
+        if (!numero)
             return false;
-        id = maior.isNull() ? 1 : maior.toLongLong() + 1;
-        return ex.executa(QStringLiteral("INSERT INTO tb_Agrupamento (MineradorCPF_CNPJ, AnoBaseZev, TipoAgrupamento, "
-                                         "IdAgrupamento, DescAgrupamento) VALUES (?, ?, ?, ?, ?)"),
-                          chaveAgrupamento(chave, t, id) << dados.descricao) &&
+        id = *numero;
+        return InsereConjunto(ex, chave, MembrosAgrupamento(), t.letra, id, dados.descricao) &&
                gravaConteudo(ex, chave, t, id, dados);
     });
 }
@@ -151,27 +144,15 @@ bool AlteraAgrupamento(const ChaveRelatorio& chave, const TabelasAgrupamento& t,
                        const DadosAgrupamento& dados, QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
-        if (!ex.executa(QStringLiteral("UPDATE tb_Agrupamento SET DescAgrupamento = ?") + kDoAgrupamento,
-                        QVariantList{dados.descricao} + chaveAgrupamento(chave, t, id)))
-            return false;
-        if (ex.linhasAfetadas() == 0)
-            return ex.recusa(kNaoCadastrado);
-        return gravaConteudo(ex, chave, t, id, dados);
+        return AtualizaConjunto(ex, chave, MembrosAgrupamento(), t.letra, id, dados.descricao) &&
+               gravaConteudo(ex, chave, t, id, dados);
     });
 }
 
 bool ExcluiAgrupamento(const ChaveRelatorio& chave, const TabelasAgrupamento& t, qint64 id, QSqlError* erro)
 {
-    return EmTransacao(erro, [&](Execucao& ex) {
-        const QVariantList k = chaveAgrupamento(chave, t, id);
-        if (!ex.executa(QStringLiteral("DELETE FROM ") + t.linhas + kDoAgrupamento, k) ||
-            !ex.executa(QStringLiteral("DELETE FROM tb_Agrupamento_Detalhe") + kDoAgrupamento, k) ||
-            !ex.executa(QStringLiteral("DELETE FROM tb_Agrupamento") + kDoAgrupamento, k))
-            return false;
-        if (ex.linhasAfetadas() == 0)
-            return ex.recusa(kNaoCadastrado);
-        return true;
-    });
+    return EmTransacao(
+        erro, [&](Execucao& ex) { return ExcluiConjunto(ex, chave, MembrosAgrupamento(), t.letra, id, {t.linhas}); });
 }
 
 } // namespace zev::unidades

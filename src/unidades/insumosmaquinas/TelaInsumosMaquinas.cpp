@@ -25,8 +25,7 @@ namespace {
 
 const QString kPadraoQuantidade = QStringLiteral("##,##0");
 constexpr int kLargura = 9465;
-// The selection frame of the member lists, and where what stands below it begins in each arrangement.
-constexpr int kAlturaSelecao = 3405;
+// Where what stands below the member lists begins in each arrangement.
 constexpr int kTopoLista = 3480;
 constexpr int kTopoUnica = 840;
 constexpr int kAlturaGrupos = 1335;
@@ -59,65 +58,43 @@ PerfilInsumosMaquinas PerfilInsumosMaquinas::De(TipoAgrupamento tipo)
     return p;
 }
 
+namespace {
+
+PerfilConjunto conjunto(TipoAgrupamento tipo)
+{
+    const PerfilInsumosMaquinas p = PerfilInsumosMaquinas::De(tipo);
+    PerfilConjunto c;
+    c.nomeTela = p.nome;
+    c.legenda = p.legenda;
+    c.membros = &MembrosAgrupamento();
+    c.tipo = TabelasAgrupamentoDe(tipo).letra;
+    c.comando = QStringLiteral("Agrupamento_Maquinas_Insumos");
+    c.legendaSelecao = QStringLiteral("Seleção das Mina(s) e Usina(s): ");
+    c.legendaMembros = QStringLiteral("Agrupamento:");
+    c.legendaLista = QStringLiteral("Agrupamento");
+    c.largura = kLargura;
+    return c;
+}
+
+} // namespace
+
 TelaInsumosMaquinas::TelaInsumosMaquinas(TipoAgrupamento tipo, QWidget* parent)
-    : TelaCapitulo(PerfilInsumosMaquinas::De(tipo).nome, PerfilInsumosMaquinas::De(tipo).legenda, parent),
-      m_perfil(PerfilInsumosMaquinas::De(tipo)), m_tabelas(TabelasAgrupamentoDe(tipo)), m_chave(g.chaveRelatorio()),
-      m_layout(this), m_matriz(std::make_shared<MatrizGrade>(0, kColunas))
+    : TelaConjuntoUnidades(conjunto(tipo), parent), m_perfil(PerfilInsumosMaquinas::De(tipo)),
+      m_tabelas(TabelasAgrupamentoDe(tipo)), m_matriz(std::make_shared<MatrizGrade>(0, kColunas))
 {
-    DefineDicasBarra(QStringLiteral("Novo"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
-                     QStringLiteral("Cancelar"));
-    DefineTiposMonitorados({QStringLiteral("QLineEdit"), QStringLiteral("QListWidget"), QStringLiteral("QPushButton"),
-                            QStringLiteral("zev::GradeMatriz")});
-    criaControles();
-    criaGrade();
-    abreAgrupamentos();
-    Carrega();
-}
-
-TelaInsumosMaquinas::~TelaInsumosMaquinas()
-{
-    for (QObject* controle : findChildren<QObject*>())
-        controle->disconnect(this);
-}
-
-void TelaInsumosMaquinas::criaControles()
-{
-    const bool maquinas = m_perfil.tipo == TipoAgrupamento::Maquinas;
-    const auto item = [](const QString& nome, TipoControle tipo, const QString& legenda, int l, int t, int w, int h,
-                         const QString& conteiner = {},
-                         int tamanho = 0) { return ItemLayout{nome, tipo, legenda, l, t, w, h, tamanho, conteiner}; };
-    const QString s = QStringLiteral("fraSelecaoMatriz");
     using T = TipoControle;
-    QVector<ItemLayout> linhas{
-        item(QStringLiteral("fraCriaMatriz"), T::Moldura, {}, 0, 120, kLargura, 645),
-        item(QStringLiteral("txtMatriz"), T::Texto, {}, 120, 240, kLargura - 240, 315, QStringLiteral("fraCriaMatriz"),
-             255),
-        item(s, T::Moldura, QStringLiteral("Seleção das Mina(s) e Usina(s): "), 0, 30, kLargura, kAlturaSelecao),
-        item(QStringLiteral("fraMina"), T::Moldura, QStringLiteral("Mina(s) deste ZEV:"), 60, 250, 4590, 1005, s),
-        item(QStringLiteral("lstMina"), T::Lista, {}, 90, 240, 4410, 645, QStringLiteral("fraMina")),
-        item(QStringLiteral("fraUsina"), T::Moldura, QStringLiteral("Usina(s) deste ZEV:"), 60, 1300, 4590, 1005, s),
-        item(QStringLiteral("lstUsina"), T::Lista, {}, 90, 240, 4410, 645, QStringLiteral("fraUsina")),
-        item(QStringLiteral("fraAguaMineral"), T::Moldura,
-             QStringLiteral("Complexo(s) de Envasamento e/ou Balneário(s) deste ZEV:"), 60, 2340, 4590, 1005, s),
-        item(QStringLiteral("lstAguaMineral"), T::Lista, {}, 90, 240, 4410, 645, QStringLiteral("fraAguaMineral")),
-        item(QStringLiteral("cmdAdicionar"), T::Botao, QStringLiteral("Adicionar"), 4710, 1230, 930, 495, s),
-        item(QStringLiteral("cmdRemover"), T::Botao, QStringLiteral("Remover"), 4710, 1830, 930, 495, s),
-        item(QStringLiteral("fraMatriz"), T::Moldura, QStringLiteral("Agrupamento:"), 5700, 250, 3705, 3090, s),
-        item(QStringLiteral("lstMatriz"), T::Lista, {}, 90, 240, 3525, 2760, QStringLiteral("fraMatriz")),
-        item(QStringLiteral("Frame2"), T::Moldura, m_perfil.molduraGrade, 0, kTopoLista, kLargura,
-             m_perfil.alturaGrade),
-    };
-    if (maquinas) {
-        const QString f = QStringLiteral("Frame2");
-        linhas << item(QStringLiteral("Label2"), T::Rotulo, QStringLiteral("Quantidade"), 3810, 360, 5565, 240, f)
-               << item(QStringLiteral("Label3"), T::Rotulo, QStringLiteral("Próprio"), 3810, 600, 2640, 240, f)
-               << item(QStringLiteral("Label1"), T::Rotulo, QStringLiteral("Terceiros"), 6450, 600, 2925, 240, f)
-               << item(QStringLiteral("Grid1"), T::GradeMatriz, {}, 120, 840, 9225, 1590, f);
+    const QString f = QStringLiteral("Frame2");
+    QVector<ItemLayout> linhas{{f, T::Moldura, m_perfil.molduraGrade, 0, kTopoLista, kLargura, m_perfil.alturaGrade}};
+    if (m_perfil.tipo == TipoAgrupamento::Maquinas) {
+        linhas
+            << ItemLayout{QStringLiteral("Label2"), T::Rotulo, QStringLiteral("Quantidade"), 3810, 360, 5565, 240, 0, f}
+            << ItemLayout{QStringLiteral("Label3"), T::Rotulo, QStringLiteral("Próprio"), 3810, 600, 2640, 240, 0, f}
+            << ItemLayout{QStringLiteral("Label1"), T::Rotulo, QStringLiteral("Terceiros"), 6450, 600, 2925, 240, 0, f}
+            << ItemLayout{QStringLiteral("Grid1"), T::GradeMatriz, {}, 120, 840, 9225, 1590, 0, f};
     } else {
-        linhas << item(QStringLiteral("Grid1"), T::GradeMatriz, {}, 120, 360, 9225, 1650, QStringLiteral("Frame2"));
+        linhas << ItemLayout{QStringLiteral("Grid1"), T::GradeMatriz, {}, 120, 360, 9225, 1650, 0, f};
     }
-    linhas << item(QStringLiteral("TDBGridBalancoMatriz"), T::GradeLista, {}, 0, 0, kLargura, kAlturaGrupos);
-    m_layout.cria(linhas);
+    criaControles(linhas);
     m_layout.ordemTabulacao({QStringLiteral("txtMatriz"), QStringLiteral("lstMina"), QStringLiteral("lstUsina"),
                              QStringLiteral("lstAguaMineral"), QStringLiteral("cmdAdicionar"),
                              QStringLiteral("cmdRemover"), QStringLiteral("lstMatriz"), QStringLiteral("Grid1"),
@@ -125,40 +102,9 @@ void TelaInsumosMaquinas::criaControles()
     for (const char* rotulo : {"Label2", "Label3", "Label1"})
         if (auto* l = m_layout.controle<QLabel>(QLatin1String(rotulo)))
             l->setAlignment(Qt::AlignCenter);
-
-    QLineEdit* nome = txtMatriz();
-    PintaFundo(nome, CorFundoCampo(nome));
-    MonitoraCampo(nome, {RegraDigitacao::Maiusculas});
-    for (const char* nomeLista : {"lstMina", "lstUsina", "lstAguaMineral", "lstMatriz"}) {
-        QListWidget* l = lista(QLatin1String(nomeLista));
-        l->setSelectionMode(QAbstractItemView::SingleSelection);
-        PintaFundo(l, CorFundoCampo(l));
-    }
-    ControlesMembros c;
-    c.lstMina = lista(QStringLiteral("lstMina"));
-    c.lstUsina = lista(QStringLiteral("lstUsina"));
-    c.lstAguaMineral = lista(QStringLiteral("lstAguaMineral"));
-    c.lstMatriz = lista(QStringLiteral("lstMatriz"));
-    c.fraMina = m_layout.controle(QStringLiteral("fraMina"));
-    c.fraUsina = m_layout.controle(QStringLiteral("fraUsina"));
-    c.fraAguaMineral = m_layout.controle(QStringLiteral("fraAguaMineral"));
-    c.cmdAdicionar = m_layout.controle<QPushButton>(QStringLiteral("cmdAdicionar"));
-    c.cmdRemover = m_layout.controle<QPushButton>(QStringLiteral("cmdRemover"));
-    m_membros = new ListasMembros(
-        c, [this](QWidget* controle) { SetaTooBox(controle); },
-        [this] { Marcas().restaura(lista(QStringLiteral("lstMatriz"))); }, this);
-
-    GradeLista* grupos = TDBGridBalancoMatriz();
-    grupos->defineColunas({{QStringLiteral("DescAgrupamento"), QStringLiteral("Agrupamento"), kLargura - 600}});
-    connect(grupos, &GradeLista::RegistroMovido, this, [this](int motivo) {
-        if (motivo != GradeLista::adRsnMove || m_carregando)
-            return;
-        {
-            const auto mostrando = MostraRegistro();
-            MontaTela();
-        }
-        estadoConformeRegistros();
-    });
+    criaGrade();
+    abreConjuntos();
+    Carrega();
 }
 
 void TelaInsumosMaquinas::criaGrade()
@@ -231,89 +177,16 @@ void TelaInsumosMaquinas::Grid1_TeclaDigitada(int& codigo)
     SetaTooBox(Grid1());
 }
 
-void TelaInsumosMaquinas::abreAgrupamentos()
-{
-    const QScopedValueRollback<bool> carregando(m_carregando, true);
-    GradeLista* grupos = TDBGridBalancoMatriz();
-    if (!grupos->abreComando(m_chave, QStringLiteral("Agrupamento_Maquinas_Insumos"),
-                             {{QStringLiteral("TipoAgrupamento"), m_tabelas.letra}}, QStringLiteral("IdAgrupamento")))
-        MostraErro(grupos->ultimoErro());
-}
-
 // ---- controls ----------------------------------------------------------------------------------------------
-
-QLineEdit* TelaInsumosMaquinas::txtMatriz() const
-{
-    return m_layout.controle<QLineEdit>(QStringLiteral("txtMatriz"));
-}
-
-QListWidget* TelaInsumosMaquinas::lista(const QString& nome) const
-{
-    return m_layout.controle<QListWidget>(nome);
-}
 
 GradeMatriz* TelaInsumosMaquinas::Grid1() const
 {
     return m_layout.controle<GradeMatriz>(QStringLiteral("Grid1"));
 }
 
-GradeLista* TelaInsumosMaquinas::TDBGridBalancoMatriz() const
-{
-    return m_layout.controle<GradeLista>(QStringLiteral("TDBGridBalancoMatriz"));
-}
-
-std::optional<qint64> TelaInsumosMaquinas::agrupamentoAtual() const
-{
-    const GradeLista* grupos = TDBGridBalancoMatriz();
-    if (!grupos->temRegistroAtual())
-        return std::nullopt;
-    return grupos->campo(QStringLiteral("IdAgrupamento")).toLongLong();
-}
-
-// ---- arrangements ------------------------------------------------------------------------------------------
-
-void TelaInsumosMaquinas::DefineLayout()
-{
-    UnidadesRelatorio unidades;
-    QSqlError erro;
-    if (!LeUnidadesRelatorio(m_chave, unidades, &erro)) {
-        MostraErro(erro);
-        return;
-    }
-    m_unica.reset();
-    if (unidades.minas + unidades.usinas + unidades.complexos == 1)
-        m_unica = unidades.primeiraMina    ? unidades.primeiraMina
-                  : unidades.primeiraUsina ? unidades.primeiraUsina
-                                           : unidades.primeiroComplexo;
-    // A report without units keeps the member lists, empty: a save is then refused for want of members.
-    if (m_unica) {
-        Tela01();
-        txtMatriz()->setText(NomeVisivel(*m_unica));
-    } else {
-        Tela02();
-        PreencheLists();
-    }
-}
-
-void TelaInsumosMaquinas::Tela01()
-{
-    m_modoLista = false;
-    m_layout.controle(QStringLiteral("fraSelecaoMatriz"))->hide();
-    m_layout.controle(QStringLiteral("fraCriaMatriz"))->show();
-    posiciona();
-}
-
-void TelaInsumosMaquinas::Tela02()
-{
-    m_modoLista = true;
-    m_layout.controle(QStringLiteral("fraCriaMatriz"))->hide();
-    m_layout.controle(QStringLiteral("fraSelecaoMatriz"))->show();
-    posiciona();
-}
-
 void TelaInsumosMaquinas::posiciona()
 {
-    const int topo = m_modoLista ? kTopoLista : kTopoUnica;
+    const int topo = modoLista() ? kTopoLista : kTopoUnica;
     platform::posiciona(m_layout.controle(QStringLiteral("Frame2")), 0, topo, kLargura, m_perfil.alturaGrade);
     const int barra = topo + m_perfil.alturaGrade + 75;
     PosicionaBarra(7600, barra, 1785, 330);
@@ -326,59 +199,17 @@ void TelaInsumosMaquinas::posiciona()
 void TelaInsumosMaquinas::resizeEvent(QResizeEvent* evento)
 {
     TelaCapitulo::resizeEvent(evento);
-    PosicionaBarra(7600, (m_modoLista ? kTopoLista : kTopoUnica) + m_perfil.alturaGrade + 75, 1785, 330);
-}
-
-void TelaInsumosMaquinas::PreencheLists()
-{
-    CandidatosMembros candidatos;
-    QSqlError erro;
-    if (!LeCandidatos(m_chave, MembrosAgrupamento(), m_tabelas.letra, candidatos, &erro))
-        MostraErro(erro);
-    m_membros->mostraCandidatos(candidatos);
-    m_membros->aplicaDisponibilidade();
+    PosicionaBarra(7600, (modoLista() ? kTopoLista : kTopoUnica) + m_perfil.alturaGrade + 75, 1785, 330);
 }
 
 // ---- showing a grouping -------------------------------------------------------------------------------------
 
-int TelaInsumosMaquinas::QuantidadeRegistros() const
+bool TelaInsumosMaquinas::leConteudo(qint64 id, QSqlError& erro)
 {
-    return TDBGridBalancoMatriz()->totalRegistros();
+    return LeQuantidades(m_chave, m_tabelas, id, m_lidas, &erro);
 }
 
-void TelaInsumosMaquinas::LimpaCampos()
-{
-    m_membros->limpaMembros();
-    limpaQuantidades();
-    DefineLayout();
-}
-
-void TelaInsumosMaquinas::MontaTela()
-{
-    const std::optional<qint64> id = agrupamentoAtual();
-    if (!id) {
-        LimpaCampos();
-        return;
-    }
-    QList<Membro> membros;
-    QuantidadesAgrupamento quantidades;
-    QSqlError erro;
-    if (!LeMembros(m_chave, MembrosAgrupamento(), m_tabelas.letra, *id, membros, &erro) ||
-        !LeQuantidades(m_chave, m_tabelas, *id, quantidades, &erro)) {
-        // Nothing of the grouping shown before stays under this one's name, where a save would store it.
-        LimpaCampos();
-        MostraErro(erro);
-        return;
-    }
-    m_membros->mostraMembros(membros);
-    DefineLayout();
-    // The single unit's grouping shows the name it was stored under.
-    if (!m_modoLista)
-        txtMatriz()->setText(TDBGridBalancoMatriz()->campo(QStringLiteral("DescAgrupamento")).toString());
-    mostraQuantidades(quantidades);
-}
-
-void TelaInsumosMaquinas::limpaQuantidades()
+void TelaInsumosMaquinas::limpaConteudo()
 {
     for (int r = 0; r < m_matriz->linhas(); ++r)
         for (int c = cQuantidade; c < kColunas; ++c)
@@ -386,8 +217,9 @@ void TelaInsumosMaquinas::limpaQuantidades()
     Grid1()->reassocia();
 }
 
-void TelaInsumosMaquinas::mostraQuantidades(const QuantidadesAgrupamento& quantidades)
+void TelaInsumosMaquinas::mostraConteudo()
 {
+    const QuantidadesAgrupamento quantidades = std::exchange(m_lidas, {});
     for (int r = 0; r < m_matriz->linhas(); ++r) {
         const Quantidades q = quantidades.value(m_matriz->valor(r, cId).toLongLong(), Quantidades{});
         for (int c = 0; c < kColunasMaquinas; ++c)
@@ -415,17 +247,7 @@ QuantidadesAgrupamento TelaInsumosMaquinas::quantidades() const
 
 DadosAgrupamento TelaInsumosMaquinas::dadosTela() const
 {
-    DadosAgrupamento d;
-    if (m_modoLista) {
-        d.membros = m_membros->membros();
-        d.descricao = DescricaoMembros(d.membros);
-    } else {
-        if (m_unica)
-            d.membros = {*m_unica};
-        d.descricao = txtMatriz()->text().trimmed();
-    }
-    d.quantidades = quantidades();
-    return d;
+    return {descricaoTela(), membrosTela(), quantidades()};
 }
 
 // ---- the frame's hooks -------------------------------------------------------------------------------------
@@ -434,7 +256,7 @@ bool TelaInsumosMaquinas::CriticaGravacao()
 {
     Grid1()->confirmaEdicao();
     EntradaCriticaAgrupamento e;
-    e.modoLista = m_modoLista;
+    e.modoLista = modoLista();
     e.membros = lista(QStringLiteral("lstMatriz"))->count();
     e.nome = txtMatriz()->text();
     e.temQuantidade = !quantidades().isEmpty();
@@ -442,77 +264,19 @@ bool TelaInsumosMaquinas::CriticaGravacao()
     return Aceita(CriticaAgrupamento(e));
 }
 
-bool TelaInsumosMaquinas::IncluirRegistro()
+bool TelaInsumosMaquinas::inclui(qint64& id, QSqlError& erro)
 {
-    qint64 id = 0;
-    QSqlError erro;
-    if (!IncluiAgrupamento(m_chave, m_tabelas, dadosTela(), id, &erro)) {
-        RegistraErro(erro);
-        return false;
-    }
-    m_gravado = id;
-    return true;
+    return IncluiAgrupamento(m_chave, m_tabelas, dadosTela(), id, &erro);
 }
 
-bool TelaInsumosMaquinas::AlterarRegistro()
+bool TelaInsumosMaquinas::altera(qint64 id, QSqlError& erro)
 {
-    const std::optional<qint64> id = agrupamentoAtual();
-    QSqlError erro;
-    if (!id || !AlteraAgrupamento(m_chave, m_tabelas, *id, dadosTela(), &erro)) {
-        RegistraErro(erro);
-        return false;
-    }
-    m_gravado = id;
-    return true;
+    return AlteraAgrupamento(m_chave, m_tabelas, id, dadosTela(), &erro);
 }
 
-bool TelaInsumosMaquinas::ExcluirRegistro()
+bool TelaInsumosMaquinas::exclui(qint64 id, QSqlError& erro)
 {
-    const std::optional<qint64> id = agrupamentoAtual();
-    QSqlError erro;
-    if (!id || !ExcluiAgrupamento(m_chave, m_tabelas, *id, &erro)) {
-        RegistraErro(erro);
-        return false;
-    }
-    return true;
-}
-
-void TelaInsumosMaquinas::AposGravar(int)
-{
-    const std::optional<qint64> id = std::exchange(m_gravado, std::nullopt);
-    if (!id)
-        return;
-    abreAgrupamentos();
-    {
-        const QScopedValueRollback<bool> carregando(m_carregando, true);
-        TDBGridBalancoMatriz()->localiza(QStringLiteral("IdAgrupamento"), *id);
-    }
-    const auto mostrando = MostraRegistro();
-    MontaTela();
-}
-
-void TelaInsumosMaquinas::AposExcluir()
-{
-    abreAgrupamentos();
-}
-
-void TelaInsumosMaquinas::AjustaBotoes(EstadoBarra)
-{
-    // A report with a single unit has one grouping at most.
-    if (!m_modoLista)
-        botao(BotaoNovo)->setEnabled(false);
-}
-
-void TelaInsumosMaquinas::ControleAlterado(QWidget* controle)
-{
-    // The name refused as blank takes its normal colour back with the next key typed in it.
-    if (controle == txtMatriz())
-        Marcas().restaura(controle);
-}
-
-void TelaInsumosMaquinas::Form_Activate()
-{
-    DefineEstado(estado());
+    return ExcluiAgrupamento(m_chave, m_tabelas, id, &erro);
 }
 
 } // namespace zev

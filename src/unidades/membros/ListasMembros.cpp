@@ -15,6 +15,52 @@ enum Papel { PapelId = Qt::UserRole, PapelTipo, PapelProprietario, PapelDescrica
 
 } // namespace
 
+QVector<ItemLayout> ItensSelecaoMembros(const QString& legendaSelecao, const QString& legendaMembros, int largura,
+                                        bool complexos)
+{
+    const auto item = [](const QString& nome, TipoControle tipo, const QString& legenda, int l, int t, int w, int h,
+                         const QString& conteiner = {}) {
+        return ItemLayout{nome, tipo, legenda, l, t, w, h, 0, conteiner};
+    };
+    const QString s = QStringLiteral("fraSelecaoMatriz");
+    using T = TipoControle;
+    // The candidate frames stacked on the left: three of 1005 twips, or two of 1485.
+    const int altura = complexos ? 1005 : 1485;
+    const int alturaLista = altura - 360;
+    QVector<ItemLayout> linhas{
+        item(s, T::Moldura, legendaSelecao, 0, 30, largura, 3405),
+        item(QStringLiteral("fraMina"), T::Moldura, QStringLiteral("Mina(s) deste ZEV:"), 60, 250, 4590, altura, s),
+        item(QStringLiteral("lstMina"), T::Lista, {}, 90, 240, 4410, alturaLista, QStringLiteral("fraMina")),
+        item(QStringLiteral("fraUsina"), T::Moldura, QStringLiteral("Usina(s) deste ZEV:"), 60, complexos ? 1300 : 1860,
+             4590, altura, s),
+        item(QStringLiteral("lstUsina"), T::Lista, {}, 90, 240, 4410, alturaLista, QStringLiteral("fraUsina")),
+        item(QStringLiteral("fraAguaMineral"), T::Moldura,
+             QStringLiteral("Complexo(s) de Envasamento e/ou Balneário(s) deste ZEV:"), complexos ? 60 : 2520,
+             complexos ? 2340 : 2400, 4590, 1005, complexos ? s : QString()),
+        item(QStringLiteral("lstAguaMineral"), T::Lista, {}, 90, 240, 4410, 645, QStringLiteral("fraAguaMineral")),
+        item(QStringLiteral("cmdAdicionar"), T::Botao, QStringLiteral("Adicionar"), 4710, 1230, 930, 495, s),
+        item(QStringLiteral("cmdRemover"), T::Botao, QStringLiteral("Remover"), 4710, 1830, 930, 495, s),
+        item(QStringLiteral("fraMatriz"), T::Moldura, legendaMembros, 5700, 250, largura - 5760, 3090, s),
+        item(QStringLiteral("lstMatriz"), T::Lista, {}, 90, 240, largura - 5940, 2760, QStringLiteral("fraMatriz")),
+    };
+    return linhas;
+}
+
+ControlesMembros ControlesMembrosDe(const LayoutTela& layout)
+{
+    ControlesMembros c;
+    c.lstMina = layout.controle<QListWidget>(QStringLiteral("lstMina"));
+    c.lstUsina = layout.controle<QListWidget>(QStringLiteral("lstUsina"));
+    c.lstAguaMineral = layout.controle<QListWidget>(QStringLiteral("lstAguaMineral"));
+    c.lstMatriz = layout.controle<QListWidget>(QStringLiteral("lstMatriz"));
+    c.fraMina = layout.controle(QStringLiteral("fraMina"));
+    c.fraUsina = layout.controle(QStringLiteral("fraUsina"));
+    c.fraAguaMineral = layout.controle(QStringLiteral("fraAguaMineral"));
+    c.cmdAdicionar = layout.controle<QPushButton>(QStringLiteral("cmdAdicionar"));
+    c.cmdRemover = layout.controle<QPushButton>(QStringLiteral("cmdRemover"));
+    return c;
+}
+
 ListasMembros::ListasMembros(const ControlesMembros& controles, std::function<void(QWidget*)> aoEditar,
                              std::function<void()> aoAdicionar, QObject* parent)
     : QObject(parent), m_c(controles), m_aoEditar(std::move(aoEditar)), m_aoAdicionar(std::move(aoAdicionar))

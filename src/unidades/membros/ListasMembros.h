@@ -9,6 +9,7 @@
 // The screen creates the controls through its layout table and hands them here; it hears of every user move
 // through the callbacks (the edit state before the move, the member list's normal colour after an addition).
 
+#include "controls/LayoutTela.h"
 #include "unidades/membros/MembrosUnidade.h"
 
 #include <QList>
@@ -34,6 +35,14 @@ struct ControlesMembros {
     QPushButton* cmdAdicionar = nullptr;
     QPushButton* cmdRemover = nullptr;
 };
+
+// The rows of the selection frame "fraSelecaoMatriz" (its caption given) with the candidate frames and lists, the
+// buttons and the member frame "fraMatriz" (its caption given), for a screen `largura` twips wide. Without
+// complexes the mines and plants take the frame's height and the complexes' list stands hidden outside it.
+QVector<ItemLayout> ItensSelecaoMembros(const QString& legendaSelecao, const QString& legendaMembros, int largura,
+                                        bool complexos = true);
+// The controls of those rows, once the layout created them.
+ControlesMembros ControlesMembrosDe(const LayoutTela& layout);
 
 class ListasMembros : public QObject {
     Q_OBJECT

@@ -69,15 +69,25 @@ QString DescricaoMembros(const QList<Membro>& membros)
 
 const PerfilMembros& MembrosAgrupamento()
 {
-    static const PerfilMembros p{QStringLiteral("tb_Agrupamento_Detalhe"), QStringLiteral("TipoAgrupamento"),
-                                 QStringLiteral("IdAgrupamento"), QStringLiteral("IdMina_Usina")};
+    static const PerfilMembros p{QStringLiteral("tb_Agrupamento_Detalhe"),
+                                 QStringLiteral("TipoAgrupamento"),
+                                 QStringLiteral("IdAgrupamento"),
+                                 QStringLiteral("IdMina_Usina"),
+                                 QStringLiteral("tb_Agrupamento"),
+                                 QStringLiteral("DescAgrupamento"),
+                                 QStringLiteral("O agrupamento não está mais cadastrado.")};
     return p;
 }
 
 const PerfilMembros& MembrosMatriz()
 {
-    static const PerfilMembros p{QStringLiteral("tb_Matriz_Energetica_Hidrica_Detalhe"), QStringLiteral("Matriz"),
-                                 QStringLiteral("IdMatriz"), QStringLiteral("IdMina_Usina_Agua")};
+    static const PerfilMembros p{QStringLiteral("tb_Matriz_Energetica_Hidrica_Detalhe"),
+                                 QStringLiteral("Matriz"),
+                                 QStringLiteral("IdMatriz"),
+                                 QStringLiteral("IdMina_Usina_Agua"),
+                                 QStringLiteral("tb_Matriz_Energetica_Hidrica"),
+                                 QStringLiteral("DescMatriz"),
+                                 QStringLiteral("A matriz não está mais cadastrada.")};
     return p;
 }
 
@@ -114,6 +124,16 @@ bool LeUnidadesRelatorio(const ChaveRelatorio& chave, UnidadesRelatorio& unidade
         }
     }
     return true;
+}
+
+std::optional<Membro> UnidadeUnica(const UnidadesRelatorio& unidades, bool comComplexos)
+{
+    const qint64 complexos = comComplexos ? unidades.complexos : 0;
+    if (unidades.minas + unidades.usinas + complexos != 1)
+        return std::nullopt;
+    return unidades.primeiraMina    ? unidades.primeiraMina
+           : unidades.primeiraUsina ? unidades.primeiraUsina
+                                    : unidades.primeiroComplexo;
 }
 
 bool LeCandidatos(const ChaveRelatorio& chave, const PerfilMembros& perfil, const QString& tipo,
@@ -195,6 +215,62 @@ bool GravaMembros(Execucao& ex, const ChaveRelatorio& chave, const PerfilMembros
                                          "ProprietarioCPF_CNPJ, AguaMineral) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                               .arg(perfil.detalhe, perfil.colunaTipo, perfil.colunaConjunto, perfil.colunaUnidade),
                           linhas);
+}
+
+namespace {
+
+QString doConjunto(const PerfilMembros& perfil)
+{
+    return QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND %1 = ? AND %2 = ?")
+        .arg(perfil.colunaTipo, perfil.colunaConjunto);
+}
+
+} // namespace
+
+std::optional<qint64> NumeroNovoConjunto(Execucao& ex, const ChaveRelatorio& chave, const PerfilMembros& perfil,
+                                         const QString& tipo)
+{
+    const QVariant maior =
+        ex.valor(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND %3 = ?")
+                     .arg(perfil.colunaConjunto, perfil.tabela, perfil.colunaTipo),
+                 {chave.declarante, chave.anoBase, tipo});
+    if (!ex.ok())
+        return std::nullopt;
+    return maior.isNull() ? 1 : maior.toLongLong() + 1;
+}
+
+bool InsereConjunto(Execucao& ex, const ChaveRelatorio& chave, const PerfilMembros& perfil, const QString& tipo,
+                    qint64 conjunto, const QString& descricao, const QStringList& colunas, const QVariantList& valores)
+{
+    const QStringList nomes = QStringList{QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev"),
+                                          perfil.colunaTipo, perfil.colunaConjunto, perfil.colunaDescricao} +
+                              colunas;
+    return ex.executa(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+            .arg(perfil.tabela, nomes.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(nomes.size() - 1)),
+        QVariantList{chave.declarante, chave.anoBase, tipo, conjunto, descricao} + valores);
+}
+
+bool AtualizaConjunto(Execucao& ex, const ChaveRelatorio& chave, const PerfilMembros& perfil, const QString& tipo,
+                      qint64 conjunto, const QString& descricao, const QStringList& colunas,
+                      const QVariantList& valores)
+{
+    const QStringList nomes = QStringList{perfil.colunaDescricao} + colunas;
+    if (!ex.executa(QStringLiteral("UPDATE %1 SET %2 = ?").arg(perfil.tabela, nomes.join(QStringLiteral(" = ?, "))) +
+                        doConjunto(perfil),
+                    QVariantList{descricao} + valores + QVariantList{chave.declarante, chave.anoBase, tipo, conjunto}))
+        return false;
+    return ex.linhasAfetadas() != 0 || ex.recusa(perfil.naoCadastrado);
+}
+
+bool ExcluiConjunto(Execucao& ex, const ChaveRelatorio& chave, const PerfilMembros& perfil, const QString& tipo,
+                    qint64 conjunto, const QStringList& dependentes)
+{
+    const QVariantList k{chave.declarante, chave.anoBase, tipo, conjunto};
+    for (const QString& tabela : dependentes + QStringList{perfil.detalhe, perfil.tabela})
+        if (!ex.executa(QStringLiteral("DELETE FROM ") + tabela + doConjunto(perfil), k))
+            return false;
+    return ex.linhasAfetadas() != 0 || ex.recusa(perfil.naoCadastrado);
 }
 
 } // namespace zev::unidades

@@ -14,6 +14,8 @@
 #include <QList>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 #include <optional>
 
@@ -49,6 +51,9 @@ struct PerfilMembros {
     QString colunaTipo;     // the column of the set's type ("I"/"M", "E"/"H")
     QString colunaConjunto; // the set's number
     QString colunaUnidade;  // the member's id
+    QString tabela;         // the sets' own table (number and description)
+    QString colunaDescricao;
+    QString naoCadastrado; // the refusal of a write to a set no longer stored
 };
 const PerfilMembros& MembrosAgrupamento();
 const PerfilMembros& MembrosMatriz();
@@ -64,6 +69,9 @@ struct UnidadesRelatorio {
     std::optional<Membro> primeiroComplexo;
 };
 bool LeUnidadesRelatorio(const ChaveRelatorio& chave, UnidadesRelatorio& unidades, QSqlError* erro = nullptr);
+// The report's only unit, when it has exactly one (complexes counted or not); a set of it is composed without a
+// choice.
+std::optional<Membro> UnidadeUnica(const UnidadesRelatorio& unidades, bool comComplexos = true);
 
 // The report's units that are in no set of the type, each kind in the order of its numbers. A plant is told by
 // its number alone (a plant's number does not repeat within a report).
@@ -84,5 +92,22 @@ bool LeMembros(const ChaveRelatorio& chave, const PerfilMembros& perfil, const Q
 // carries the complex flag, as the description upkeep and the deletion cascades look for it.
 bool GravaMembros(Execucao& ex, const ChaveRelatorio& chave, const PerfilMembros& perfil, const QString& tipo,
                   qint64 conjunto, const QList<Membro>& membros);
+
+// The sets' own rows, inside the caller's command. A new set takes the number one above the highest of the report
+// and type (1 for the first); nothing when the statement failed.
+std::optional<qint64> NumeroNovoConjunto(Execucao& ex, const ChaveRelatorio& chave, const PerfilMembros& perfil,
+                                         const QString& tipo);
+// Writes a set's row: its description and the other columns named, with their values. A change of a set no longer
+// stored is refused with the profile's text.
+bool InsereConjunto(Execucao& ex, const ChaveRelatorio& chave, const PerfilMembros& perfil, const QString& tipo,
+                    qint64 conjunto, const QString& descricao, const QStringList& colunas = {},
+                    const QVariantList& valores = {});
+bool AtualizaConjunto(Execucao& ex, const ChaveRelatorio& chave, const PerfilMembros& perfil, const QString& tipo,
+                      qint64 conjunto, const QString& descricao, const QStringList& colunas = {},
+                      const QVariantList& valores = {});
+// Deletes a set: the rows of its dependent tables in the order given, its members, then its own row; refused with
+// the profile's text when it is no longer stored.
+bool ExcluiConjunto(Execucao& ex, const ChaveRelatorio& chave, const PerfilMembros& perfil, const QString& tipo,
+                    qint64 conjunto, const QStringList& dependentes);
 
 } // namespace zev::unidades

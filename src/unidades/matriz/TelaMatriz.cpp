@@ -1,0 +1,408 @@
+#include "unidades/matriz/TelaMatriz.h"
+
+#include "controls/GradeLista.h"
+#include "controls/GradeMatriz.h"
+#include "controls/Teclado.h"
+#include "core/EstadoGlobal.h"
+#include "core/Numeros.h"
+#include "platform/Twips.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace zev {
+
+using namespace platform;
+using namespace unidades;
+
+namespace {
+
+constexpr int kLargura = 9220;
+constexpr int kTopoLista = 3480;
+constexpr int kTopoUnica = 860;
+constexpr int kAlturaLocais = 1380;
+constexpr int kAlturaMatrizes = 1335;
+const QString kGradeBalanco = QStringLiteral("TDBGridBalanco");
+
+bool eDigito(int c)
+{
+    return c >= '0' && c <= '9';
+}
+
+PerfilConjunto conjunto(TipoMatriz tipo)
+{
+    const PerfilMatriz& p = PerfilMatrizDe(tipo);
+    const bool energia = tipo == TipoMatriz::Energetica;
+    PerfilConjunto c;
+    c.nomeTela = energia ? QStringLiteral("frmBalancoEnergetico") : QStringLiteral("frmBalancoHidrico");
+    c.legenda = p.titulo;
+    c.membros = &MembrosMatriz();
+    c.tipo = p.letra;
+    c.comando = energia ? QStringLiteral("MatrizEnergetica") : QStringLiteral("MatrizHidrica");
+    c.legendaUnica = p.titulo;
+    c.legendaSelecao = energia ? QStringLiteral("Seleção das Mina(s), Usina(s) e Complexo(s) de Envasamento e/ou "
+                                                "Balneário(s)  para composição da Matriz Energética: ")
+                               : QStringLiteral("Seleção das Mina(s) e Usina(s) para composição do Balanço Hídrico: ");
+    c.legendaMembros = energia ? QStringLiteral("Agrupamento para Matriz Energética:")
+                               : QStringLiteral("Agrupamento para Balanço Hídrico:");
+    c.legendaLista = p.titulo;
+    c.largura = kLargura;
+    // A water balance takes no complexes: they neither count nor are offered.
+    c.complexos = energia;
+    return c;
+}
+
+} // namespace
+
+TelaMatriz::TelaMatriz(TipoMatriz tipo, QWidget* parent)
+    : TelaConjuntoUnidades(conjunto(tipo), parent), m_perfil(PerfilMatrizDe(tipo)), m_colunas(ColunasFonteDe(m_perfil)),
+      m_balanco(std::make_shared<MatrizGrade>(0, kColunasBalanco)),
+      m_origem(std::make_shared<MatrizGrade>(m_perfil.fontes, m_colunas.percentual + 1))
+{
+    criaControles(linhasProprias());
+    QStringList campos;
+    if (m_perfil.locais)
+        campos << QStringLiteral("Txtefluentes") << QStringLiteral("TxtBacia");
+    for (const QString& nome : campos) {
+        QLineEdit* c = campo(nome);
+        PintaFundo(c, CorFundoCampo(c));
+        MonitoraCampo(c, {RegraDigitacao::Maiusculas});
+    }
+    criaGrades();
+    abreConjuntos();
+    Carrega();
+}
+
+int TelaMatriz::alturaBalanco() const
+{
+    return m_perfil.locais ? 3975 : 3400;
+}
+
+QVector<ItemLayout> TelaMatriz::linhasProprias() const
+{
+    const bool energia = m_perfil.tipo == TipoMatriz::Energetica;
+    using T = TipoControle;
+    const QString b = QStringLiteral("fraBalanco");
+    // The balance grid holds its items and, in the energy matrix, its footer of totals.
+    const int gradeBalanco = energia ? 1200 : 1900;
+    QVector<ItemLayout> linhas{{b, T::Moldura, energia ? QStringLiteral("Balanço de Energia ") : QString(), 0,
+                                kTopoLista, kLargura, alturaBalanco()},
+                               {kGradeBalanco, T::GradeMatriz, {}, 120, 240, kLargura - 240, gradeBalanco, 0, b},
+                               {QStringLiteral("lblDetalhamento"), T::Rotulo,
+                                energia ? QStringLiteral("Detalhamento da Geração Própria de Energia no Ano-Base: ")
+                                        : QStringLiteral("Detalhamento das Fontes de Captação Própria no Ano-Base: "),
+                                120, gradeBalanco + 340, kLargura - 240, 240, 0, b},
+                               {kGradeFontes,
+                                T::GradeMatriz,
+                                {},
+                                120,
+                                gradeBalanco + 600,
+                                kLargura - 240,
+                                alturaBalanco() - gradeBalanco - 720,
+                                0,
+                                b}};
+    if (m_perfil.locais) {
+        const QString f = QStringLiteral("Frame1");
+        linhas << ItemLayout{f, T::Moldura, {}, 0, 0, kLargura, kAlturaLocais}
+               << ItemLayout{QStringLiteral("Label1"),
+                             T::Rotulo,
+                             QStringLiteral("Nome do(s) Rio(s) onde se faz(em) a captação e/ou lançamentos de "
+                                            "efluentes:"),
+                             120,
+                             180,
+                             kLargura - 240,
+                             240,
+                             0,
+                             f}
+               << ItemLayout{QStringLiteral("Txtefluentes"), T::Texto, {}, 120, 420, kLargura - 240, 315, 255, f}
+               << ItemLayout{QStringLiteral("Label2"),
+                             T::Rotulo,
+                             QStringLiteral("Nome da Bacia e Sub-Bacias Hidrográficas:"),
+                             120,
+                             780,
+                             kLargura - 240,
+                             240,
+                             0,
+                             f}
+               << ItemLayout{QStringLiteral("TxtBacia"), T::Texto, {}, 120, 1020, kLargura - 240, 315, 255, f};
+    }
+    return linhas;
+}
+
+void TelaMatriz::criaGrades()
+{
+    QSqlError erro;
+    if (!LeItensBalanco(m_perfil, m_itens, &erro) || !LeTiposFonte(m_perfil, m_tipos, &erro))
+        MostraErro(erro);
+    m_balanco->redimensiona(static_cast<int>(m_itens.size()), kColunasBalanco);
+    for (int r = 0; r < m_itens.size(); ++r) {
+        m_balanco->setValor(r, bId, m_itens.at(r).id);
+        m_balanco->setValor(r, bDescricao, m_itens.at(r).descricao);
+    }
+    const bool energia = m_perfil.tipo == TipoMatriz::Energetica;
+    GradeMatriz* balanco = TDBGridBalanco();
+    const QColor fundo = CorFundoCampo(balanco);
+    const int ano = m_chave.anoBase.toInt();
+    QVector<ColunaGrade> colunas{
+        ColunaGrade(QStringLiteral("ID"), 600).oculta().trava().semFoco(),
+        ColunaGrade(energia ? QStringLiteral("Consumo - kWh/ano") : QStringLiteral("Balanço de Água - m³/ano"), 3700)
+            .trava()
+            .semFoco()};
+    for (int c = 0; c < 4; ++c)
+        colunas << ColunaGrade(QString::number(ano + c), 1300).direita().maximo(12).fundo(fundo);
+    if (energia)
+        colunas[bDescricao].comRodape(QStringLiteral("Total"));
+    balanco->defineColunas(colunas);
+    balanco->setRodapesVisiveis(energia);
+    balanco->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaCelula);
+    balanco->setMatriz(m_balanco);
+
+    QVector<ItemValor> tipos;
+    for (const ItemMatriz& t : m_tipos)
+        tipos << ItemValor{t.id, t.descricao};
+    GradeMatriz* fontes = TDBGridOrigemGeracao();
+    QVector<ColunaGrade> colunasFonte{ColunaGrade(QStringLiteral("ID"), 600).oculta().trava().semFoco(),
+                                      ColunaGrade(energia ? QStringLiteral("Origem da Geração Própria")
+                                                          : QStringLiteral("Fontes de Captação Própria"),
+                                                  energia ? 2800 : 4600)
+                                          .lista(tipos)
+                                          .fundo(fundo)};
+    if (energia)
+        colunasFonte << ColunaGrade(QStringLiteral("Capacidade de Geração Instalada - kW"), 3100)
+                            .direita()
+                            .maximo(12)
+                            .fundo(fundo)
+                     << ColunaGrade(QStringLiteral("Consumo - kWh/ano"), 1900).direita().maximo(12).fundo(fundo);
+    else
+        colunasFonte << ColunaGrade(QStringLiteral("m³"), 2400).direita().maximo(12).fundo(fundo);
+    colunasFonte << ColunaGrade(QStringLiteral("%"), 800).direita().trava().semFoco();
+    fontes->defineColunas(colunasFonte);
+    fontes->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaCelula);
+    fontes->setMatriz(m_origem);
+    limpaConteudo();
+
+    for (GradeMatriz* grade : {balanco, fontes}) {
+        connect(grade, &GradeMatriz::TeclaDigitada, this, [this, grade](int& codigo) { teclaValor(grade, codigo); });
+        connect(grade, &GradeMatriz::AposGravarCelula, this, [this](int) { recalcula(); });
+        connect(grade, &GradeMatriz::TeclaPressionada, this, [this, grade](int& codigo, int) {
+            if (codigo != teclado::vbKeyDelete || grade->emEdicao() || grade->colunaAtual() < 1)
+                return;
+            SetaTooBox(grade);
+        });
+    }
+}
+
+// Figures are whole numbers: digits and Backspace; the kind of a source is picked from its list, never typed.
+void TelaMatriz::teclaValor(GradeMatriz* grade, int& codigo)
+{
+    if (codigo == teclado::vbKeyReturn)
+        return;
+    if (grade == TDBGridOrigemGeracao())
+        Marcas().restaura(grade);
+    const bool tipo = grade == TDBGridOrigemGeracao() && grade->colunaAtual() == kColunaTipoFonte;
+    if (tipo || (codigo != teclado::vbKeyBack && !eDigito(codigo))) {
+        codigo = 0;
+        return;
+    }
+    SetaTooBox(grade);
+}
+
+// ---- controls ----------------------------------------------------------------------------------------------
+
+QLineEdit* TelaMatriz::campo(const QString& nome) const
+{
+    return m_layout.controle<QLineEdit>(nome);
+}
+
+GradeMatriz* TelaMatriz::TDBGridBalanco() const
+{
+    return m_layout.controle<GradeMatriz>(kGradeBalanco);
+}
+
+GradeMatriz* TelaMatriz::TDBGridOrigemGeracao() const
+{
+    return m_layout.controle<GradeMatriz>(kGradeFontes);
+}
+
+void TelaMatriz::posiciona()
+{
+    const int topo = modoLista() ? kTopoLista : kTopoUnica;
+    int abaixo = topo + alturaBalanco() + 60;
+    platform::posiciona(m_layout.controle(QStringLiteral("fraBalanco")), 0, topo, kLargura, alturaBalanco());
+    if (m_perfil.locais) {
+        platform::posiciona(m_layout.controle(QStringLiteral("Frame1")), 0, abaixo, kLargura, kAlturaLocais);
+        abaixo += kAlturaLocais + 60;
+    }
+    PosicionaBarra(7440, abaixo, 1785, 330);
+    platform::posiciona(TDBGridBalancoMatriz(), 0, abaixo + 495, kLargura, kAlturaMatrizes);
+    DefineTamanhoTwips(abaixo + 495 + kAlturaMatrizes + 540, kLargura + 180);
+}
+
+void TelaMatriz::resizeEvent(QResizeEvent* evento)
+{
+    TelaCapitulo::resizeEvent(evento);
+    posiciona();
+}
+
+// ---- grids -------------------------------------------------------------------------------------------------
+
+QList<TextosBalanco> TelaMatriz::textosBalanco() const
+{
+    QList<TextosBalanco> linhas;
+    for (int r = 0; r < m_balanco->linhas(); ++r)
+        linhas << TextosBalanco{m_balanco->texto(r, bAnoBase), m_balanco->texto(r, bAnoBase + 1),
+                                m_balanco->texto(r, bAnoBase + 2), m_balanco->texto(r, bAnoBase + 3)};
+    return linhas;
+}
+
+QList<FonteDigitada> TelaMatriz::fontesDigitadas() const
+{
+    QList<FonteDigitada> fontes;
+    for (int r = 0; r < m_origem->linhas(); ++r) {
+        FonteDigitada f;
+        f.tipo = m_origem->valor(r, kColunaTipoFonte).toLongLong();
+        for (const ItemMatriz& t : m_tipos)
+            if (t.id == f.tipo)
+                f.nomeTipo = t.descricao;
+        if (m_colunas.capacidade >= 0)
+            f.capacidade = m_origem->texto(r, m_colunas.capacidade);
+        f.quantidade = m_origem->texto(r, m_colunas.quantidade);
+        f.percentual = m_origem->texto(r, m_colunas.percentual);
+        fontes << f;
+    }
+    return fontes;
+}
+
+void TelaMatriz::gravaFontes(const QList<FonteDigitada>& fontes)
+{
+    for (int r = 0; r < m_origem->linhas() && r < fontes.size(); ++r) {
+        const FonteDigitada& f = fontes.at(r);
+        m_origem->setValor(r, kColunaTipoFonte, f.tipo == 0 ? QVariant() : QVariant(f.tipo));
+        if (m_colunas.capacidade >= 0)
+            m_origem->setValor(r, m_colunas.capacidade, f.capacidade);
+        m_origem->setValor(r, m_colunas.quantidade, f.quantidade);
+        m_origem->setValor(r, m_colunas.percentual, f.percentual);
+    }
+    TDBGridOrigemGeracao()->reassocia();
+}
+
+// The totals, the shares and whether the sources may be typed follow every figure of the balance.
+void TelaMatriz::recalcula()
+{
+    const QString base = m_balanco->linhas() > 0 ? m_balanco->texto(0, bAnoBase) : QString();
+    QList<FonteDigitada> fontes = fontesDigitadas();
+    CalculaPercentuais(m_perfil, base, fontes);
+    gravaFontes(fontes);
+    TDBGridOrigemGeracao()->setEnabled(LeNumero(base).value_or(0) > 0);
+    // The water balance's list of stored matrices takes no click while it is empty.
+    if (m_perfil.locais)
+        TDBGridBalancoMatriz()->setEnabled(QuantidadeRegistros() > 0);
+    if (m_perfil.tipo == TipoMatriz::Energetica) {
+        const auto totais = TotaisBalanco(textosBalanco());
+        for (int c = 0; c < 4; ++c)
+            TDBGridBalanco()->setRodape(bAnoBase + c, RodapeTotal(totais.at(c)));
+    }
+    TDBGridBalanco()->atualiza();
+}
+
+void TelaMatriz::limpaConteudo()
+{
+    for (const char* nome : {"Txtefluentes", "TxtBacia"})
+        if (QLineEdit* c = campo(QLatin1String(nome)))
+            c->clear();
+    for (int r = 0; r < m_balanco->linhas(); ++r)
+        for (int c = bAnoBase; c < kColunasBalanco; ++c)
+            m_balanco->setValor(r, c, QString());
+    TDBGridBalanco()->reassocia();
+    gravaFontes(QList<FonteDigitada>(m_perfil.fontes, FonteDigitada{0, {}, {}, {}, QStringLiteral("0")}));
+    recalcula();
+}
+
+bool TelaMatriz::leConteudo(qint64 id, QSqlError& erro)
+{
+    return LeMatriz(m_chave, m_perfil, id, m_lida, &erro);
+}
+
+void TelaMatriz::mostraConteudo()
+{
+    const DadosMatriz dados = std::exchange(m_lida, {});
+    for (const LinhaBalanco& b : dados.balanco)
+        for (int r = 0; r < m_balanco->linhas(); ++r)
+            if (m_balanco->valor(r, bId).toLongLong() == b.item)
+                for (int c = 0; c < 4; ++c)
+                    m_balanco->setValor(r, bAnoBase + c, TextoFigura(b.valores.at(c)));
+    TDBGridBalanco()->reassocia();
+    QList<FonteDigitada> fontes(m_perfil.fontes, FonteDigitada{0, {}, {}, {}, QStringLiteral("0")});
+    for (int r = 0; r < dados.fontes.size() && r < fontes.size(); ++r) {
+        const FonteMatriz& f = dados.fontes.at(r);
+        fontes[r] = {f.tipo,
+                     {},
+                     TextoFigura(f.capacidade.value_or(0)),
+                     TextoFigura(f.quantidade),
+                     FormataNumero(f.percentual, QStringLiteral("#00.00"))};
+    }
+    gravaFontes(fontes);
+    if (m_perfil.locais) {
+        campo(QStringLiteral("Txtefluentes"))->setText(dados.rio);
+        campo(QStringLiteral("TxtBacia"))->setText(dados.bacia);
+    }
+    recalcula();
+}
+
+DadosMatriz TelaMatriz::dadosTela() const
+{
+    DadosMatriz d;
+    d.descricao = descricaoTela();
+    d.membros = membrosTela();
+    QList<qint64> itens;
+    for (int r = 0; r < m_balanco->linhas(); ++r)
+        itens << m_balanco->valor(r, bId).toLongLong();
+    d.balanco = LeBalanco(itens, textosBalanco());
+    d.fontes = LeFontes(m_perfil, fontesDigitadas());
+    if (m_perfil.locais) {
+        d.rio = campo(QStringLiteral("Txtefluentes"))->text();
+        d.bacia = campo(QStringLiteral("TxtBacia"))->text();
+    }
+    return d;
+}
+
+// ---- the frame's hooks -------------------------------------------------------------------------------------
+
+bool TelaMatriz::CriticaGravacao()
+{
+    TDBGridBalanco()->confirmaEdicao();
+    TDBGridOrigemGeracao()->confirmaEdicao();
+    recalcula();
+    EntradaCriticaMatriz e;
+    e.perfil = &m_perfil;
+    e.modoLista = modoLista();
+    e.membros = lista(QStringLiteral("lstMatriz"))->count();
+    e.nome = txtMatriz()->text();
+    const auto totais = TotaisBalanco(textosBalanco());
+    e.temBalanco = std::any_of(totais.begin(), totais.end(), [](const auto& t) { return t.has_value(); });
+    if (m_perfil.locais) {
+        e.rio = campo(QStringLiteral("Txtefluentes"))->text();
+        e.bacia = campo(QStringLiteral("TxtBacia"))->text();
+    }
+    e.novaAgua = m_balanco->linhas() > 0 ? m_balanco->texto(0, bAnoBase) : QString();
+    e.fontes = fontesDigitadas();
+    return Aceita(CriticaMatriz(e));
+}
+
+bool TelaMatriz::inclui(qint64& id, QSqlError& erro)
+{
+    return IncluiMatriz(m_chave, m_perfil, dadosTela(), id, &erro);
+}
+
+bool TelaMatriz::altera(qint64 id, QSqlError& erro)
+{
+    return AlteraMatriz(m_chave, m_perfil, id, dadosTela(), &erro);
+}
+
+bool TelaMatriz::exclui(qint64 id, QSqlError& erro)
+{
+    return ExcluiMatriz(m_chave, m_perfil, id, &erro);
+}
+
+} // namespace zev

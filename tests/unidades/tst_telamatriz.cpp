@@ -1,0 +1,283 @@
+// The water balance and energy matrix chapters driven as the user drives them: a water balance over a mine and a
+// plant with its own capture, an energy matrix with own generation and its totals, the refusals, deletion, and
+// leaving with changes.
+#include "AjudaTela.h"
+#include "BaseAgrupamentoUnidades.h"
+#include "JanelaTeste.h"
+#include "ProgramaTeste.h"
+#include "TecladoTeste.h"
+#include "VerificaLayout.h"
+#include "controls/GradeLista.h"
+#include "controls/GradeMatriz.h"
+#include "platform/Mensagens.h"
+#include "unidades/matriz/TelaMatriz.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::platform;
+using namespace zev::teste;
+
+namespace {
+
+constexpr int cAno = TelaMatriz::bAnoBase;
+
+struct Maos : Teclado {
+    TelaMatriz* matriz;
+    explicit Maos(TelaMatriz* t) : Teclado{t}, matriz(t) {}
+
+    QListWidget* lista(const char* nome) const { return matriz->lista(QLatin1String(nome)); }
+    void move(const char* nome, const QString& texto, const char* botao) const
+    {
+        QListWidget* l = lista(nome);
+        const QList<QListWidgetItem*> achados = l->findItems(texto, Qt::MatchExactly);
+        QVERIFY2(!achados.isEmpty(), qPrintable(texto));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(achados.first()).center());
+        clica(QLatin1String(botao));
+    }
+    void adiciona(const char* nome, const QString& texto) const { move(nome, texto, "cmdAdicionar"); }
+    static QTableView* visao(GradeMatriz* grade) { return qobject_cast<QTableView*>(grade->visao()); }
+    void digitaCelula(GradeMatriz* grade, int linha, int coluna, const QString& texto) const
+    {
+        QTableView* v = visao(grade);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(linha, coluna)).center());
+        teclas(v, texto);
+        QTest::keyClick(v, Qt::Key_Return);
+    }
+    // Picks a kind of own source from the drop-down list of its cell.
+    void escolheTipo(int linha, const QString& tipo) const
+    {
+        GradeMatriz* grade = matriz->TDBGridOrigemGeracao();
+        grade->setCelulaAtual(linha, 1);
+        QTest::keyClick(visao(grade), Qt::Key_F4);
+        auto* lista = grade->findChild<QComboBox*>();
+        QVERIFY(lista != nullptr && lista->isVisible());
+        const int i = lista->findText(tipo);
+        QVERIFY2(i >= 0, qPrintable(tipo));
+        lista->view()->setCurrentIndex(lista->model()->index(i, 0));
+        QTest::keyClick(lista->view(), Qt::Key_Return);
+    }
+    QString fonte(int linha, int coluna) const { return matriz->xaOrigem()->texto(linha, coluna); }
+};
+
+template <class Tela> class Janela : public JanelaTeste {
+public:
+    Tela* abre() { return JanelaTeste::abre<Tela>(R1); }
+};
+
+QStringList tabela(const QString& sql)
+{
+    return LinhasComNulo(sql + QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? ORDER BY rowid"),
+                         {R1.declarante, R1.anoBase});
+}
+
+} // namespace
+
+class TstTelaMatriz : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void balancoHidrico();
+    void matrizEnergetica();
+    void unidadeUnica();
+    void saidaComAlteracoes_data();
+    void saidaComAlteracoes();
+
+private:
+    QStringList textos() const { return Textos(m_programa->mensagens()); }
+
+    std::unique_ptr<ProgramaTeste> m_programa;
+    std::unique_ptr<Janela<frmBalancoHidrico>> m_agua;
+    std::unique_ptr<Janela<frmBalancoEnergetico>> m_energia;
+};
+
+void TstTelaMatriz::init()
+{
+    m_programa = std::make_unique<ProgramaTeste>();
+    RelatorioTeste(R1).declarante();
+    m_agua = std::make_unique<Janela<frmBalancoHidrico>>();
+    m_energia = std::make_unique<Janela<frmBalancoEnergetico>>();
+}
+
+void TstTelaMatriz::cleanup()
+{
+    m_agua.reset();
+    m_energia.reset();
+    m_programa.reset();
+}
+
+// A water balance of a mine and a plant: 1.000 m³ of new water captured, 600 from a dam and 400 from a well.
+void TstTelaMatriz::balancoHidrico()
+{
+    RelatorioTeste(R1).mina(1, QStringLiteral("M1"));
+    Usina(R1, kCPF, 7, QStringLiteral("U1"));
+    Complexo(R1, 1, QStringLiteral("FONTE"));
+    TelaMatriz* tela = m_agua->abre();
+    Maos maos(tela);
+    QCOMPARE(tela->windowTitle(), QStringLiteral("Balanço Hídrico"));
+    QVERIFY(tela->modoLista());
+    QVERIFY(!maos.lista("lstAguaMineral")->isVisibleTo(tela));
+    QCOMPARE(Itens(maos.lista("lstMina")), QStringList{"M1"});
+    QCOMPARE(Itens(maos.lista("lstUsina")), QStringList{"U1"});
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
+    VERIFICA_LAYOUT(m_agua->area->activeSubWindow());
+
+    maos.adiciona("lstMina", QStringLiteral("M1"));
+    maos.adiciona("lstUsina", QStringLiteral("U1"));
+    maos.digitaCelula(tela->TDBGridBalanco(), 0, cAno, QStringLiteral("1a000"));
+    maos.digitaCelula(tela->TDBGridBalanco(), 2, cAno + 3, QStringLiteral("1500"));
+    QVERIFY(tela->TDBGridOrigemGeracao()->isEnabled());
+    maos.escolheTipo(0, QStringLiteral("Barragens de rejeitos, açudes, etc."));
+    maos.digitaCelula(tela->TDBGridOrigemGeracao(), 0, 2, QStringLiteral("600"));
+    maos.escolheTipo(1, QStringLiteral("Subterrânea - de poço tubular"));
+    maos.digitaCelula(tela->TDBGridOrigemGeracao(), 1, 2, QStringLiteral("300"));
+    QCOMPARE(maos.fonte(1, 3), QStringLiteral("30,00"));
+    maos.digita(QStringLiteral("Txtefluentes"), QStringLiteral("rio doce"));
+
+    // 600 and 300 of 1.000: the shares make 90 %.
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("O Percentual total de Fontes de Captação Própria deve ser 100%")});
+    QVERIFY(tabela(QStringLiteral("SELECT IdMatriz FROM tb_Matriz_Energetica_Hidrica")).isEmpty());
+
+    maos.digitaCelula(tela->TDBGridOrigemGeracao(), 1, 2, QStringLiteral("\b\b\b400"));
+    QCOMPARE(maos.fonte(1, 3), QStringLiteral("40,00"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos().last(), QStringLiteral("Registro incluído."));
+    QCOMPARE(tabela(QStringLiteral("SELECT Matriz, IdMatriz, DescMatriz, Hidrica_Rio, Hidrica_BaciaHidrografica FROM "
+                                   "tb_Matriz_Energetica_Hidrica")),
+             QStringList{"H|1|M1/U1|RIO DOCE|"});
+    QCOMPARE(tabela(QStringLiteral("SELECT IdMina_Usina_Agua, Mina, Usina, ProprietarioCPF_CNPJ FROM "
+                                   "tb_Matriz_Energetica_Hidrica_Detalhe")),
+             (QStringList{"1|1|0|<null>", "7|0|1|123.456.789-09"}));
+    QCOMPARE(tabela(QStringLiteral("SELECT IdBalancoEnergeticoHidrico, BalancoAnoBase, ProjecaoAnoBase03 FROM "
+                                   "tb_Matriz_Energetica_Hidrica_Balanco")),
+             (QStringList{"1|1000|<null>", "2|<null>|<null>", "3|<null>|1500", "4|<null>|<null>", "5|<null>|<null>",
+                          "9|<null>|<null>"}));
+    QCOMPARE(tabela(QStringLiteral("SELECT IdGeracaoCaptacaoPropria, CapacidadeInstalada, Qtd_Gerada_Captada, "
+                                   "Percentual_Gerado_Captado FROM "
+                                   "tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria")),
+             (QStringList{"9|<null>|600|60", "12|<null>|400|40"}));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(maos.fonte(0, 3), QStringLiteral("60,00"));
+    QVERIFY(maos.lista("lstMina")->count() == 0);
+
+    // The plant leaves the balance and is offered again.
+    maos.move("lstMatriz", QStringLiteral("U1"), "cmdRemover");
+    QCOMPARE(Itens(maos.lista("lstUsina")), QStringList{"U1"});
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos().last(), QStringLiteral("Registro alterado."));
+    QCOMPARE(tabela(QStringLiteral("SELECT DescMatriz FROM tb_Matriz_Energetica_Hidrica")), QStringList{"M1"});
+    QCOMPARE(tabela(QStringLiteral("SELECT IdMina_Usina_Agua FROM tb_Matriz_Energetica_Hidrica_Detalhe")),
+             QStringList{"1"});
+    QCOMPARE(tabela(QStringLiteral("SELECT COUNT(*) FROM tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria")),
+             QStringList{"2"});
+
+    // Deleted: the units are offered again.
+    m_programa->mensagens().responde({vbYes});
+    maos.botao(TelaCapitulo::BotaoExcluir);
+    QCOMPARE(textos().mid(textos().size() - 2),
+             (QStringList{QStringLiteral("Deseja excluir?"), QStringLiteral("Registro excluído.")}));
+    for (const char* t :
+         {"tb_Matriz_Energetica_Hidrica", "tb_Matriz_Energetica_Hidrica_Detalhe",
+          "tb_Matriz_Energetica_Hidrica_Balanco", "tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria"})
+        QVERIFY2(tabela(QStringLiteral("SELECT 1 FROM ") + QLatin1String(t)).isEmpty(), t);
+    QCOMPARE(Itens(maos.lista("lstMina")), QStringList{"M1"});
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
+}
+
+// An energy matrix with a complex: the totals follow each figure; the own generation needs its capacity.
+void TstTelaMatriz::matrizEnergetica()
+{
+    RelatorioTeste(R1).mina(1, QStringLiteral("M1"));
+    Complexo(R1, 2, QStringLiteral("FONTE"));
+    TelaMatriz* tela = m_energia->abre();
+    Maos maos(tela);
+    QCOMPARE(tela->windowTitle(), QStringLiteral("Matriz Energética"));
+    QCOMPARE(Itens(maos.lista("lstAguaMineral")), QStringList{"FONTE"});
+    VERIFICA_LAYOUT(m_energia->area->activeSubWindow());
+    QVERIFY(!tela->TDBGridOrigemGeracao()->isEnabled());
+    maos.adiciona("lstAguaMineral", QStringLiteral("FONTE"));
+    maos.adiciona("lstMina", QStringLiteral("M1"));
+    GradeMatriz* balanco = tela->TDBGridBalanco();
+    maos.digitaCelula(balanco, 0, cAno, QStringLiteral("900"));
+    maos.digitaCelula(balanco, 1, cAno, QStringLiteral("350"));
+    QCOMPARE(balanco->rodape(cAno), QStringLiteral("1.250"));
+    QCOMPARE(balanco->rodape(cAno + 1), QString());
+    QVERIFY(tela->TDBGridOrigemGeracao()->isEnabled());
+    maos.escolheTipo(0, QStringLiteral("Solar"));
+    maos.digitaCelula(tela->TDBGridOrigemGeracao(), 0, 3, QStringLiteral("900"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Campo Obrigatório não informado.")});
+    maos.digitaCelula(tela->TDBGridOrigemGeracao(), 0, 2, QStringLiteral("50"));
+    QCOMPARE(maos.fonte(0, 4), QStringLiteral("100,00"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos().last(), QStringLiteral("Registro incluído."));
+    QCOMPARE(tabela(QStringLiteral("SELECT Matriz, IdMatriz, DescMatriz, Hidrica_Rio FROM "
+                                   "tb_Matriz_Energetica_Hidrica")),
+             QStringList{"E|1|FONTE/M1|<null>"});
+    QCOMPARE(tabela(QStringLiteral("SELECT IdGeracaoCaptacaoPropria, CapacidadeInstalada, Qtd_Gerada_Captada, "
+                                   "Percentual_Gerado_Captado FROM "
+                                   "tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria")),
+             QStringList{"3|50|900|100"});
+}
+
+// A report of one mine makes its matrix of that mine under the name typed; New stays off.
+void TstTelaMatriz::unidadeUnica()
+{
+    RelatorioTeste(R1).mina(1, QStringLiteral("M1"));
+    Complexo(R1, 2, QStringLiteral("FONTE")); // no part of a water balance
+    TelaMatriz* tela = m_agua->abre();
+    Maos maos(tela);
+    QVERIFY(!tela->modoLista());
+    QCOMPARE(tela->txtMatriz()->text(), QStringLiteral("M1"));
+    QVERIFY(!tela->TDBGridBalancoMatriz()->isEnabled());
+    VERIFICA_LAYOUT(m_agua->area->activeSubWindow());
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Uma vez efetuado o Agrupamento é necessário informar os dados de "
+                                                  "Balanço Hídrico.")});
+    maos.digita(QStringLiteral("TxtBacia"), QStringLiteral("bacia"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos().last(), QStringLiteral("Registro incluído."));
+    QCOMPARE(tabela(QStringLiteral("SELECT DescMatriz, Hidrica_BaciaHidrografica FROM tb_Matriz_Energetica_Hidrica")),
+             QStringList{"M1|BACIA"});
+    QVERIFY(tela->TDBGridBalancoMatriz()->isEnabled());
+    QCOMPARE(Botoes(tela), QStringLiteral("0010"));
+}
+
+void TstTelaMatriz::saidaComAlteracoes_data()
+{
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<bool>("fecha");
+    QTest::addColumn<QStringList>("armazenado");
+    QTest::newRow("cancelar") << int(vbCancel) << false << QStringList{};
+    QTest::newRow("não") << int(vbNo) << true << QStringList{};
+    // Yes with a refused save keeps the screen open, storing nothing.
+    QTest::newRow("sim, recusado") << int(vbYes) << false << QStringList{};
+}
+
+void TstTelaMatriz::saidaComAlteracoes()
+{
+    QFETCH(int, resposta);
+    QFETCH(bool, fecha);
+    QFETCH(QStringList, armazenado);
+    RelatorioTeste(R1).mina(1, QStringLiteral("M1"));
+    RelatorioTeste(R1).mina(2, QStringLiteral("M2"));
+    TelaMatriz* tela = m_energia->abre();
+    Maos maos(tela);
+    maos.adiciona("lstMina", QStringLiteral("M1"));
+    m_programa->mensagens().responde({resposta});
+    QCOMPARE(m_energia->fechaTela(), fecha);
+    QCOMPARE(textos().first(), QStringLiteral("Salvar alterações?"));
+    QCOMPARE(tabela(QStringLiteral("SELECT DescMatriz FROM tb_Matriz_Energetica_Hidrica")), armazenado);
+}
+
+QTEST_MAIN(TstTelaMatriz)
+#include "tst_telamatriz.moc"
