@@ -3,7 +3,6 @@
 #include "core/BancoDados.h"
 #include "maintenance/CascataUnidades.h"
 
-
 #include <algorithm>
 
 namespace zev::agua {
