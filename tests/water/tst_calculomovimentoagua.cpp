@@ -70,6 +70,8 @@ private Q_SLOTS:
     void celula_data();
     void celula();
     void totais();
+    void abas_data();
+    void abas();
     void critica_data();
     void critica();
 };
@@ -110,6 +112,29 @@ void TstCalculoMovimentoAgua::totais()
     QCOMPARE(RodapeQuantidade(1384.75), QStringLiteral("1.385"));
     QCOMPARE(RodapeValor(1384.75), QStringLiteral("1.384,75"));
     QCOMPARE(RodapeValor(0), QStringLiteral("0,00"));
+}
+
+void TstCalculoMovimentoAgua::abas_data()
+{
+    QTest::addColumn<QList<int>>("usos");
+    QTest::addColumn<QString>("abas"); // sales, consumption, use columns 1-3, current tab
+    QTest::newRow("venda e uso 2") << QList<int>{0, 2} << "VC-X-0";
+    QTest::newRow("só uso 3") << QList<int>{3} << "-C--X1";
+    QTest::newRow("nenhum uso") << QList<int>{} << "-----0";
+    QTest::newRow("só venda") << QList<int>{0} << "V----0";
+}
+
+void TstCalculoMovimentoAgua::abas()
+{
+    QFETCH(QList<int>, usos);
+    QFETCH(QString, abas);
+    const AbasMovimento a = HabilitaTab(usos);
+    QString r;
+    r += QLatin1Char(a.venda ? 'V' : '-');
+    r += QLatin1Char(a.consumo ? 'C' : '-');
+    for (bool c : a.colunasUso)
+        r += QLatin1Char(c ? 'X' : '-');
+    QCOMPARE(r + QString::number(a.abaAtual), abas);
 }
 
 void TstCalculoMovimentoAgua::critica_data()

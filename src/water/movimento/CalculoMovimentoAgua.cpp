@@ -100,6 +100,17 @@ QList<MesesFigura> Valores(const QList<ColunaMensal>& colunas)
     return r;
 }
 
+AbasMovimento HabilitaTab(const QList<int>& usos)
+{
+    AbasMovimento a;
+    a.venda = TemVenda(usos);
+    a.consumo = TemConsumo(usos);
+    for (int u = 1; u <= kUsosConsumo; ++u)
+        a.colunasUso[static_cast<size_t>(u - 1)] = usos.contains(u);
+    a.abaAtual = a.consumo && !a.venda ? 1 : 0;
+    return a;
+}
+
 std::optional<FalhaCriticaAgua> CelulaInconsistente(const MovimentoAgua& m)
 {
     if (m.temVenda)

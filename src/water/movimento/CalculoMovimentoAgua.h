@@ -32,6 +32,18 @@ TotaisGrade SomaGrade(const QList<mineracao::MesesFigura>& colunas);
 QList<mineracao::MesesFigura> Quantidades(const QList<ColunaMensal>& colunas);
 QList<mineracao::MesesFigura> Valores(const QList<ColunaMensal>& colunas);
 
+// The tabs and use columns the declared uses open: sales when use 0 is declared, consumption when one of 1 to 3
+// is, each use column taking input only when its use is declared; the consumption tab is in front only when it
+// is the one enabled.
+struct AbasMovimento {
+    bool venda = false;
+    bool consumo = false;
+    std::array<bool, kUsosConsumo> colunasUso{};
+    int abaAtual = 0;
+    friend bool operator==(const AbasMovimento&, const AbasMovimento&) = default;
+};
+AbasMovimento HabilitaTab(const QList<int>& usos);
+
 // The check before a save.
 struct EntradaCriticaAgua {
     bool complexoEscolhido = false;
