@@ -22,6 +22,10 @@ QString CelulaVaziaPreenchida(bool valor);
 QString RodapeQuantidade(double total);
 QString RodapeValor(double total);
 
+// Whether a character typed into a month cell is taken: digits always; in a value grid one decimal comma, while
+// the cell holds none. Thousands points, signs, blanks and letters never.
+bool CaractereAceito(QChar c, bool gradeValor, const QString& textoCelula);
+
 struct TotaisGrade {
     std::array<double, mineracao::kMeses> porMes{}; // the Total column
     QList<double> porColuna;                        // the footers of the figure columns
