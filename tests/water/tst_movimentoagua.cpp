@@ -114,6 +114,7 @@ private Q_SLOTS:
     void dependentes_data();
     void dependentes();
     void selecao();
+    void catalogos();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -304,6 +305,17 @@ void TstMovimentoAgua::selecao()
     QCOMPARE(chaves(gravados), QList<ChaveMovimentoAgua>{m_mariana});
     QCOMPARE(gravados.first().complexo, QStringLiteral("ALFA"));
     QCOMPARE(gravados.first().processo, QStringLiteral("000.001/2001"));
+}
+
+void TstMovimentoAgua::catalogos()
+{
+    bool ok = false;
+    QList<int> envases;
+    QStringList nomes;
+    QVERIFY(EmTransacao(
+        nullptr, [&](Execucao& ex) { return CatalogosMovimentoOk(ex, ok) && EnvasesVenda(ex, envases, nomes); }));
+    QVERIFY(ok);
+    QCOMPARE(envases, (QList<int>{0, 1, 2, 3, 4}));
 }
 
 QTEST_GUILESS_MAIN(TstMovimentoAgua)

@@ -100,6 +100,20 @@ bool MovimentosGravados(Execucao& ex, const ChaveRelatorio& chave, QList<LinhaMo
         {chave.declarante, chave.anoBase}, linhas);
 }
 
+bool CatalogosMovimentoOk(Execucao& ex, bool& ok)
+{
+    ok = false;
+    const auto linhas = ex.seleciona(
+        QStringLiteral("SELECT (SELECT group_concat(IdTipoEnvase) FROM (SELECT IdTipoEnvase FROM tb_Tipo_Envase ORDER "
+                       "BY IdTipoEnvase)), (SELECT group_concat(IdUsoDestinacao) FROM (SELECT IdUsoDestinacao FROM "
+                       "tb_Agua_Mineral_Uso_Destinacao ORDER BY IdUsoDestinacao))"));
+    if (!linhas)
+        return false;
+    ok = !linhas->isEmpty() && linhas->first().at(0).toString() == QStringLiteral("0,1,2,3,4,5") &&
+         linhas->first().at(1).toString() == QStringLiteral("0,1,2,3");
+    return true;
+}
+
 bool EnvasesVenda(Execucao& ex, QList<int>& ids, QStringList& nomes)
 {
     ids.clear();

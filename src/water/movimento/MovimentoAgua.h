@@ -49,6 +49,10 @@ struct MovimentoAgua {
     bool artificial = false;
 };
 
+// Whether the catalogues hold what the movement's rows are numbered by: the sales container types 0 to 4 and the
+// consumption container 5, the sales use 0 and the consumption uses 1 to 3.
+bool CatalogosMovimentoOk(Execucao& ex, bool& ok);
+
 // The sales container types of the catalogue, by number (the consumption container left out).
 bool EnvasesVenda(Execucao& ex, QList<int>& ids, QStringList& nomes);
 
