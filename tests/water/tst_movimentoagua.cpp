@@ -5,7 +5,6 @@
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
-#include "water/dadosbasicos/ComplexoAguaMineral.h"
 #include "water/movimento/MovimentoAgua.h"
 
 #include <QTest>
@@ -21,14 +20,13 @@ const ChaveRelatorio R2{QStringLiteral("11.111.111/0001-11"), QStringLiteral("20
 constexpr qint64 kMariana = 1805;
 constexpr qint64 kOuroPreto = 1885;
 
-qint64 Complexo(const ChaveRelatorio& r, const QString& nome)
+// The complex's row as the complex screen leaves it, numbered by the fixture.
+qint64 Complexo(const ChaveRelatorio& r, qint64 id)
 {
-    RegistroComplexo c;
-    c.descAguaMineral = nome;
-    c.idMunicipio = kMariana;
-    qint64 id = 0;
-    if (!IncluiComplexo(r, c, {}, id))
-        qFatal("storing the fixture's complex");
+    RelatorioTeste(r).linha(QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
+                            {{QStringLiteral("IdAguaMineral"), id},
+                             {QStringLiteral("DescAguaMineral"), QStringLiteral("ALFA")},
+                             {QStringLiteral("IdMunicipio"), kMariana}});
     return id;
 }
 
@@ -131,7 +129,7 @@ void TstMovimentoAgua::init()
             .titulo(Velm(1), QStringLiteral("2001"), 2, {4}, {kMariana, kOuroPreto})
             .caracterizacao(Velm(1), QStringLiteral("2001"), false, false, QStringLiteral("S"));
     }
-    const qint64 alfa = Complexo(R1, QStringLiteral("ALFA"));
+    const qint64 alfa = Complexo(R1, 7);
     RelatorioTeste(R1).liga(Velm(1), QStringLiteral("2001"), QVariant(), alfa);
     m_mariana = {alfa, Velm(1), QStringLiteral("2001"), kMariana};
     m_ouroPreto = {alfa, Velm(1), QStringLiteral("2001"), kOuroPreto};
@@ -229,7 +227,7 @@ void TstMovimentoAgua::exclusaoSoDoMovimento()
     QVERIFY(Grava(R1, m_mariana, Movimento({0, 1}, 5, 5)));
     QVERIFY(Grava(R1, m_ouroPreto, Movimento({0}, 5, 5)));
     ChaveMovimentoAgua outroAno = m_mariana;
-    outroAno.idAguaMineral = Complexo(R2, QStringLiteral("ALFA"));
+    outroAno.idAguaMineral = Complexo(R2, 8);
     RelatorioTeste(R2).liga(Velm(1), QStringLiteral("2001"), QVariant(), outroAno.idAguaMineral);
     QVERIFY(Grava(R2, outroAno, Movimento({0}, 5, 5)));
     QVERIFY(ExcluiMovimentoAgua(R1, m_mariana, false));
