@@ -95,6 +95,8 @@ private Q_SLOTS:
     void teclasDaTela();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
+    void precoDoGrupoGravado_data();
+    void precoDoGrupoGravado();
 
 private:
     frmCustoLavraMina* abre();
@@ -479,6 +481,51 @@ void TstFrmCustoLavraMina::saidaComAlteracoes()
     QCOMPARE(m_janela->fechaTela(), fecha);
     QCOMPARE(textos().first(), QStringLiteral("Salvar alterações?"));
     QCOMPARE(CustosGravados().first(), custos.first());
+}
+
+void TstFrmCustoLavraMina::precoDoGrupoGravado_data()
+{
+    QTest::addColumn<bool>("todasAgrupadas");
+    QTest::addColumn<double>("precoGravado");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::addColumn<QStringList>("precos");
+    // Line C, outside every group, has sales; line A of the group shown has none.
+    QTest::newRow("another line sold") << false << 0.0 << QStringList{"Registro alterado."} << QStringList{"1|0"};
+    // Every line of the mine is grouped, and the group's own line is sold.
+    QTest::newRow("its line sold") << true << 3.0 << QStringList{k109} << QStringList{"1|3"};
+}
+
+// A stored group's price is called for by the sales of its own lines, whatever the mine's other lines sell.
+void TstFrmCustoLavraMina::precoDoGrupoGravado()
+{
+    QFETCH(bool, todasAgrupadas);
+    QFETCH(double, precoGravado);
+    MensalCusto(R1, todasAgrupadas ? kLinhaA : kLinhaC, QStringLiteral("tb_Mov_Producao_Bruta_Venda"),
+                QStringLiteral("ValorVenda"), 10);
+    NovoGrupo g;
+    g.denominacao = QStringLiteral("Minério d'Ouro");
+    g.producao = 1000;
+    g.custoBeneficiamento = QStringLiteral("0");
+    g.custos = {{1, 10}, {4, 10}};
+    g.precoVenda = precoGravado;
+    g.linhas = LinhasDe(R1, kLinhaA).mid(0, 1);
+    NovoGrupo resto = g;
+    resto.linhas = LinhasDe(R1, kLinhaB).mid(0, 1) + LinhasDe(R1, kLinhaC);
+    qint64 grupo = 0;
+    QVERIFY(IncluiGrupoCusto(R1, 1, g, grupo));
+    if (todasAgrupadas)
+        QVERIFY(IncluiGrupoCusto(R1, 1, resto, grupo));
+    frmCustoLavraMina* tela = abre();
+    MaosLavra maos(tela);
+    QCOMPARE(tela->TxtMinerio()->text(), QStringLiteral("Minério d'Ouro (t)"));
+    maos.digitaCelula(tela->TDBGrid1(), 0, cV, QStringLiteral("99"));
+    maos.digitaCelula(tela->TDBGrid2(), 0, cU, QStringLiteral("0"));
+    maos.botaoBarra(TelaCapitulo::BotaoSalvar);
+    QTEST(textos(), "mensagens");
+    QTEST(LinhasR1(QStringLiteral("SELECT IdGrupoMinerio, Custo FROM tb_Mina_Minerador_Grupo_Minerio_Custo "
+                                  "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdGrupoMinerio = 1 "
+                                  "AND IdCusto = 8")),
+          "precos");
 }
 
 QTEST_MAIN(TstFrmCustoLavraMina)

@@ -232,6 +232,15 @@ bool LeGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, qint64 idGrupo, Gr
                        "WHERE d.MineradorCPF_CNPJ = ? AND d.AnoBaseZev = ? AND d.IdMina = ? AND d.IdGrupoMinerio = ? "
                        "ORDER BY m.DescMinerio COLLATE PTBR"),
         valores);
+    const auto linhas = ex.seleciona(
+        QStringLiteral("SELECT DISTINCT v.VELM, v.AnoVELM, v.IdMunicipio, v.IdMinerio "
+                       "FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe d "
+                       "JOIN vw_Custo_Aux_Minerio v ON v.MineradorCPF_CNPJ = d.MineradorCPF_CNPJ "
+                       "AND v.AnoBaseZev = d.AnoBaseZev AND v.IdMina = d.IdMina AND v.IdMinerio = d.IdMinerio "
+                       "AND v.Id = d.id "
+                       "WHERE d.MineradorCPF_CNPJ = ? AND d.AnoBaseZev = ? AND d.IdMina = ? AND d.IdGrupoMinerio = ? "
+                       "ORDER BY v.VELM, v.AnoVELM, v.IdMunicipio, v.IdMinerio"),
+        valores);
     const QVariant unidade = ex.valor(
         QStringLiteral(
             "SELECT k.UnidadeReserva FROM tb_Mina_Minerador_Grupo_Minerio_Detalhe d "
@@ -252,6 +261,14 @@ bool LeGrupoCusto(const ChaveRelatorio& chave, qint64 idMina, qint64 idGrupo, Gr
         grupo.custoBeneficiamento = cabeca->first().first();
     for (const QVariantList& r : *minerios)
         grupo.minerios << r.at(0).toString() + QStringLiteral(" (") + r.at(1).toString() + QLatin1Char(')');
+    for (const QVariantList& r : *linhas) {
+        LinhaMinerioCusto l;
+        l.velm = r.at(0).toString();
+        l.anoVelm = r.at(1).toString();
+        l.idMunicipio = r.at(2).toLongLong();
+        l.idMinerio = r.at(3).toLongLong();
+        grupo.linhas << l;
+    }
     grupo.unidadeProducao = unidade.toString();
     return true;
 }

@@ -102,6 +102,8 @@ struct GrupoCustoLido {
     bool existe = false;
     // Each ore of the group as "name (unit)".
     QStringList minerios;
+    // The group's ore lines (their keys alone).
+    QList<LinhaMinerioCusto> linhas;
     // The reserve unit of the first production line of the group's ores.
     QString unidadeProducao;
     // Stored values by cost code (the sale price under kCustoPrecoVenda); a stored empty value is none.

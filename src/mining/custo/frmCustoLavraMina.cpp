@@ -194,8 +194,9 @@ bool frmCustoLavraMina::criticaPropria(qint64 mina)
             return true;
         }
     }
-    return criticaCustos(m_linhas.isEmpty(), [this, mina](bool& ha, QSqlError* erro) {
-        return HaVendas(m_chave, mina, linhasEscolhidas(), true, ha, erro);
+    const QList<LinhaMinerioCusto> linhas = alteraGrupoGravado() ? m_grupoLido.linhas : linhasEscolhidas();
+    return criticaCustos(m_linhas.isEmpty(), [this, mina, linhas](bool& ha, QSqlError* erro) {
+        return HaVendas(m_chave, mina, linhas, true, ha, erro);
     });
 }
 

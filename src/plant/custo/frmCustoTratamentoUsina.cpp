@@ -165,14 +165,11 @@ bool frmCustoTratamentoUsina::leGrupo(qint64 idUsina, qint64 idGrupo, GrupoMostr
 
 bool frmCustoTratamentoUsina::criticaPropria(qint64 idUsina)
 {
-    // A stored group's price is called for by the sales of its own products, whatever the plant's products outside
-    // it sell; a new group's by those of the products ticked, or of every product of the plant when none is.
-    const bool gravado = OperacaoForm == 2;
-    QList<qint64> produtos = gravado ? m_produtosGrupo : QList<qint64>{};
-    if (!gravado)
+    QList<qint64> produtos = alteraGrupoGravado() ? m_produtosGrupo : QList<qint64>{};
+    if (!alteraGrupoGravado())
         for (const ProdutoCusto& p : produtosEscolhidos())
             produtos << p.idProduto;
-    return criticaCustos(!gravado && m_produtos.isEmpty(), [this, idUsina, produtos](bool& ha, QSqlError* erro) {
+    return criticaCustos(m_produtos.isEmpty(), [this, idUsina, produtos](bool& ha, QSqlError* erro) {
         return HaVendasUsina(m_chave, m_proprietario, idUsina, produtos, ha, erro);
     });
 }

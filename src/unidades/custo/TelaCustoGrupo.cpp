@@ -458,8 +458,9 @@ bool TelaCustoGrupo::criticaCustos(bool listaVazia, const std::function<bool(boo
         TDBGrid1()->setCorFundoColuna(cValor, CorErroCampo());
         return recusa();
     }
-    // Without a row in the selection list the price is not examined.
-    if (listaVazia) {
+    // A new group composed without a row in the selection list is not priced; a stored group always is, by its own
+    // products' sales, whether the unit has free products left or not.
+    if (listaVazia && !alteraGrupoGravado()) {
         TDBGrid2()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
         return true;
     }

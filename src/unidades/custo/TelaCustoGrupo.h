@@ -180,9 +180,12 @@ protected:
     // The production and unit of the group composed, and the items' costs per unit, emptied.
     void limpaComposicao();
 
-    // The save check of the costs and the price, after the kind's own checks: a zero total is refused; then,
-    // unless the selection list is empty, a zero price while the sales call for one. A failed read of the sales
-    // refuses and reports.
+    // Whether the save at hand changes the stored group shown (not a new one).
+    bool alteraGrupoGravado() const { return OperacaoForm == 2; }
+    // The save check of the costs and the price, after the kind's own checks: a zero total is refused; then a zero
+    // price while the sales of the group's products call for one (a stored group's own products; for a new group
+    // those ticked, or every product of the unit when none is). A new group is not priced when the selection list
+    // is empty. A failed read of the sales refuses and reports.
     bool criticaCustos(bool listaVazia, const std::function<bool(bool& ha, QSqlError* erro)>& vendas);
     // Message 109; the items grid redrawn; false.
     bool recusa();
