@@ -154,8 +154,14 @@ void TstFrmProducaoBeneficiadaMP::novaLinhaDigitadaEGravada()
     maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("FERRO"));
     maos.clica(QStringLiteral("cmdIncluirSubstancia"));
     QCOMPARE(tela->lstSubstancia()->count(), 1);
+    // Iron is given in tonnes with its grade in percent: the contained field takes the typing, the grade follows.
+    QCOMPARE(tela->rotulo(QStringLiteral("lblUnidContido"))->text(), QStringLiteral("t Fe"));
+    QCOMPARE(tela->rotulo(QStringLiteral("lblUnidTeor"))->text(), QStringLiteral("% Fe"));
+    QVERIFY(tela->txtResMedCont()->isEnabled());
+    QVERIFY(!tela->txtResMedTeor()->isEnabled());
     maos.digitaNumero(tela->txtResMedCont(), QStringLiteral("65000"));
     QCOMPARE(tela->txtResMedCont()->Text(), QStringLiteral("650,00"));
+    QCOMPARE(tela->txtResMedTeor()->Text(), QStringLiteral("65,000"));
     maos.botao(TelaCapitulo::BotaoSalvar);
 
     QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro incluído."));
@@ -167,8 +173,9 @@ void TstFrmProducaoBeneficiadaMP::novaLinhaDigitadaEGravada()
              QStringList{QStringLiteral("1000|0")});
     QCOMPARE(Unidas(QStringLiteral("SELECT QtdVendaMar, ValorVendaMar FROM tb_Mov_Producao_Beneficiada_Venda")),
              QStringList{QStringLiteral("300|1234.56")});
-    QCOMPARE(Unidas(QStringLiteral("SELECT IdSubstancia, Contido FROM tb_Mov_Producao_Beneficiada_Substancia")),
-             QStringList{QStringLiteral("6|650")});
+    // The grade shown is the grade stored.
+    QCOMPARE(Unidas(QStringLiteral("SELECT IdSubstancia, Teor, Contido FROM tb_Mov_Producao_Beneficiada_Substancia")),
+             QStringList{QStringLiteral("6|65|650")});
     QCOMPARE(tela->TdbGridProdDados()->totalRegistros(), 1);
 }
 

@@ -118,6 +118,10 @@ public:
     // The substances and their KVT correlation.
     void Habilita_Botao_KVT();
     void lstSubstancia_Click();
+    // The grade of the substance shown from its contained quantity and the year's production, kept with it.
+    void txtResMedCont_LostFocus();
+    // The units of the substance shown: contained (empty when it takes no contained quantity) and grade.
+    QString strUnidadeContido, strUnidadeTeor;
     QList<qint64> substanciasListadas() const;
     // The transfers to other plants.
     void cmdTransferencia_Click();

@@ -3,6 +3,7 @@
 #include "core/ExclusaoDependentes.h"
 #include "core/Falha.h"
 #include "core/Numeros.h"
+#include "plant/movimento/CalculoBeneficiada.h"
 #include "plant/movimento/CriticaBeneficiada.h"
 #include "plant/movimento/ListasBeneficiada.h"
 #include "plant/movimento/frmProducaoBeneficiadaMP.h"
@@ -373,13 +374,51 @@ void frmProducaoBeneficiadaMP::cmdExcluirSubstancia_Click()
 
 void frmProducaoBeneficiadaMP::lstSubstancia_Click()
 {
+    PintaFundo(lstSubstancia(), CorFundoCampo(lstSubstancia()));
     QListWidgetItem* item = lstSubstancia()->currentItem();
     if (item == nullptr)
         return;
-    const SubstanciaBeneficiada s = *linhaMatriz(item->data(Qt::UserRole).toLongLong());
+    const qint64 id = item->data(Qt::UserRole).toLongLong();
+    // Each substance with its own units: one the catalogue cannot give takes no contained quantity.
+    UnidadesSubstanciaUsina u;
+    QSqlError erro;
+    if (!LeUnidadesSubstanciaUsina(id, u, &erro)) {
+        MostraErro(erro);
+        u = {};
+        u.teor.clear();
+    }
+    strUnidadeContido = u.contido;
+    strUnidadeTeor = u.teor;
+    rotulo(QStringLiteral("lblUnidTeor"))->setText(u.teor + QLatin1Char(' ') + u.simbolo);
+    rotulo(QStringLiteral("lblUnidContido"))->setText(u.contido + QLatin1Char(' ') + u.simbolo);
+    const SubstanciaBeneficiada s = *linhaMatriz(id);
+    {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        mostra(txtResMedTeor(), mineracao::TextoFiguraOpcional(s.teor));
+        mostra(txtResMedCont(), mineracao::TextoFiguraOpcional(s.contido));
+    }
+    const bool comContido = !strUnidadeContido.isEmpty();
+    txtResMedTeor()->setEnabled(false);
+    txtResMedCont()->setEnabled(comContido);
+    rotulo(QStringLiteral("lblContido"))->setEnabled(comContido);
+    rotulo(QStringLiteral("lblTeor"))->setEnabled(comContido);
+    if (comContido && isVisible())
+        txtResMedCont()->setFocus();
+    txtResMedCont_LostFocus();
+}
+
+void frmProducaoBeneficiadaMP::txtResMedCont_LostFocus()
+{
+    QListWidgetItem* item = lstSubstancia()->currentItem();
+    const std::optional<double> contido = LeNumero(txtResMedCont()->Text());
+    if (item == nullptr || !contido)
+        return;
+    // The grade shown is the grade stored: it follows the contained quantity typed and the production.
+    const std::optional<double> teor =
+        TeorDoContido(*contido, curMensais.total(FiguraBeneficiada::QtdProducao), strUnidadeProduto, strUnidadeContido);
+    linhaMatriz(item->data(Qt::UserRole).toLongLong())->teor = teor ? std::optional(Arredonda(*teor, 3)) : teor;
     const auto preenchendo = PreenchimentoPorCodigo();
-    mostra(txtResMedCont(), mineracao::TextoFiguraOpcional(s.contido));
-    mostra(txtResMedTeor(), mineracao::TextoFiguraOpcional(s.teor));
+    mostra(txtResMedTeor(), mineracao::TextoFiguraOpcional(teor));
 }
 
 void frmProducaoBeneficiadaMP::txtResMedCont_Change()
@@ -387,6 +426,7 @@ void frmProducaoBeneficiadaMP::txtResMedCont_Change()
     QListWidgetItem* item = lstSubstancia()->currentItem();
     if (item == nullptr || preenchendo())
         return;
+    PintaFundo(txtResMedCont(), CorFundoCampo(txtResMedCont()));
     linhaMatriz(item->data(Qt::UserRole).toLongLong())->contido = LeNumero(txtResMedCont()->Text());
 }
 

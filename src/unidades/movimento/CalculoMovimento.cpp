@@ -32,6 +32,14 @@ bool CelulaVazia(const QString& texto)
     return texto.isEmpty() || texto == u"," || texto == u".";
 }
 
+double EstoqueCalculado(double estoqueInicial, double producao, std::initializer_list<double> saidas)
+{
+    double estoque = ArredondaMoeda(estoqueInicial + producao);
+    for (const double saida : saidas)
+        estoque = ArredondaMoeda(estoque - ArredondaMoeda(saida));
+    return Arredonda(estoque, 2);
+}
+
 double EstoqueFinalReal(double estoqueCalculado, std::optional<double> ajuste, const QString& sinal)
 {
     if (!ajuste || *ajuste == 0)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 namespace zev::mineracao {
@@ -26,6 +27,11 @@ bool SemAjuste(const QString& texto);
 
 // A cell the totals and the cell moves count as nothing.
 bool CelulaVazia(const QString& texto);
+
+// The calculated final stock: the initial stock plus the production, less each output, in money arithmetic (exact
+// to four decimals at every step, each output rounded first), then rounded to the two decimals the screens show.
+// A negative stock stays negative (the save refuses it).
+double EstoqueCalculado(double estoqueInicial, double producao, std::initializer_list<double> saidas);
 
 // The calculated final stock with the adjustment applied by its sign ("+" or "-"); any other sign, or no
 // adjustment, leaves the calculated stock.
