@@ -214,6 +214,19 @@ void TstFrmProducaoBeneficiadaMP::recusas()
     QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Campo obrigatório não informado."));
     maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("FERRO"));
     maos.clica(QStringLiteral("cmdIncluirSubstancia"));
+    // Iron takes a contained quantity: the save asks for it, on its field.
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Campo obrigatório não informado."));
+    QVERIFY(TemFoco(tela->txtResMedCont()));
+    // A sale without its value is refused on the value's cell.
+    maos.digitaNumero(tela->txtResMedCont(), QStringLiteral("5000"));
+    maos.digitaCelula(tela->TDBGridMovBeneficiada(), 3, Tela::QtdVenda, QStringLiteral("10"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(m_programa->mensagens().ultima().text,
+             QStringLiteral("Existe na(s) Grade(s) pelo menos uma Quantidade sem o correspondente Valor ou "
+                            "vice-versa.Favor corrigir, observando o foco."));
+    QVERIFY(TemFoco(tela->TDBGridMovBeneficiadaVlr()));
+    maos.digitaCelula(tela->TDBGridMovBeneficiadaVlr(), 3, Tela::ValorVenda, QStringLiteral("15"));
     maos.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdTratamento, QStringLiteral("40"));
     QVERIFY(tela->botaoTela(QStringLiteral("cmdTransferencia"))->isVisible());
     maos.botao(TelaCapitulo::BotaoSalvar);
@@ -396,7 +409,7 @@ void TstFrmProducaoBeneficiadaMP::colunaDeTransferenciaEsvaziada()
     m.estoqueInicial = 0;
     m.meses[F::QtdProducao][0] = 100;
     m.meses[F::QtdTratamento][0] = 40;
-    m.substancias = {{kSubFerro, std::nullopt, std::nullopt}};
+    m.substancias = {{kSubFerro, std::nullopt, 30}};
     m.transferencias = {{m_u.b, QStringLiteral("USINA B"), 40, kDonoMov}};
     QVERIFY(GravaMovimentoBeneficiado(R1, LinhaA(m_u), m, {}));
     Tela* tela = m_janela->abre();

@@ -19,6 +19,8 @@
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/ChaveRelatorio.h"
+#include "core/Falha.h"
+#include "plant/movimento/CriticaBeneficiada.h"
 #include "plant/movimento/GravacaoBeneficiada.h"
 #include "plant/movimento/MovimentoBeneficiado.h"
 
@@ -158,6 +160,9 @@ private:
     static void mostra(ValorMonetario* campo, const QString& texto);
     void limpaSinal();
     bool grava();
+    // The check before saving over what the screen shows, and its failure as the frame shows it.
+    usina::EntradaCriticaBeneficiada entradaCritica();
+    Falha mostraFalha(const usina::FalhaBeneficiada& falha);
 
     // Choosing and showing a line.
     usina::LinhaBeneficiada linhaDaLista() const;

@@ -51,6 +51,19 @@ double EstoqueFinalReal(double estoqueCalculado, std::optional<double> ajuste, c
     return estoqueCalculado;
 }
 
+std::optional<ParIncompleto>
+PrimeiroParIncompleto(const QList<std::pair<const MesesFigura*, const MesesFigura*>>& pares)
+{
+    for (int m = 0; m < kMeses; ++m)
+        for (int p = 0; p < pares.size(); ++p) {
+            const bool zeroA = ZeroNasCasas((*pares[p].first)[static_cast<size_t>(m)]);
+            const bool zeroB = ZeroNasCasas((*pares[p].second)[static_cast<size_t>(m)]);
+            if (zeroA != zeroB)
+                return ParIncompleto{p, m, zeroA};
+        }
+    return std::nullopt;
+}
+
 LimiteTeor LimiteExcedido(double teor, const QString& unidadeTeorMostrada)
 {
     const QString unidade = unidadeTeorMostrada.trimmed();
