@@ -286,7 +286,7 @@ void TstFrmBeneficiamentoTransferencia::gravadasComALinha()
     m.estoqueInicial = 0;
     m.meses[FiguraBeneficiada::QtdProducao][0] = 100;
     m.meses[FiguraBeneficiada::QtdTratamento][0] = 40;
-    m.substancias = {{kSubFerro, std::nullopt, std::nullopt}};
+    m.substancias = {{kSubFerro, std::nullopt, 30}};
     QVERIFY(GravaMovimentoBeneficiado(R1, LinhaA(m_u), m, {}));
     JanelaTeste janela;
     auto* tela = janela.abre<frmProducaoBeneficiadaMP>(R1);

@@ -154,8 +154,14 @@ void TstFrmProducaoBeneficiadaMP::novaLinhaDigitadaEGravada()
     maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("FERRO"));
     maos.clica(QStringLiteral("cmdIncluirSubstancia"));
     QCOMPARE(tela->lstSubstancia()->count(), 1);
+    // Iron is given in tonnes with its grade in percent: the contained field takes the typing, the grade follows.
+    QCOMPARE(tela->rotulo(QStringLiteral("lblUnidContido"))->text(), QStringLiteral("t Fe"));
+    QCOMPARE(tela->rotulo(QStringLiteral("lblUnidTeor"))->text(), QStringLiteral("% Fe"));
+    QVERIFY(tela->txtResMedCont()->isEnabled());
+    QVERIFY(!tela->txtResMedTeor()->isEnabled());
     maos.digitaNumero(tela->txtResMedCont(), QStringLiteral("65000"));
     QCOMPARE(tela->txtResMedCont()->Text(), QStringLiteral("650,00"));
+    QCOMPARE(tela->txtResMedTeor()->Text(), QStringLiteral("65,000"));
     maos.botao(TelaCapitulo::BotaoSalvar);
 
     QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro incluído."));
@@ -167,8 +173,9 @@ void TstFrmProducaoBeneficiadaMP::novaLinhaDigitadaEGravada()
              QStringList{QStringLiteral("1000|0")});
     QCOMPARE(Unidas(QStringLiteral("SELECT QtdVendaMar, ValorVendaMar FROM tb_Mov_Producao_Beneficiada_Venda")),
              QStringList{QStringLiteral("300|1234.56")});
-    QCOMPARE(Unidas(QStringLiteral("SELECT IdSubstancia, Contido FROM tb_Mov_Producao_Beneficiada_Substancia")),
-             QStringList{QStringLiteral("6|650")});
+    // The grade shown is the grade stored.
+    QCOMPARE(Unidas(QStringLiteral("SELECT IdSubstancia, Teor, Contido FROM tb_Mov_Producao_Beneficiada_Substancia")),
+             QStringList{QStringLiteral("6|65|650")});
     QCOMPARE(tela->TdbGridProdDados()->totalRegistros(), 1);
 }
 
@@ -207,6 +214,19 @@ void TstFrmProducaoBeneficiadaMP::recusas()
     QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Campo obrigatório não informado."));
     maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("FERRO"));
     maos.clica(QStringLiteral("cmdIncluirSubstancia"));
+    // Iron takes a contained quantity: the save asks for it, on its field.
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Campo obrigatório não informado."));
+    QVERIFY(TemFoco(tela->txtResMedCont()));
+    // A sale without its value is refused on the value's cell.
+    maos.digitaNumero(tela->txtResMedCont(), QStringLiteral("5000"));
+    maos.digitaCelula(tela->TDBGridMovBeneficiada(), 3, Tela::QtdVenda, QStringLiteral("10"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(m_programa->mensagens().ultima().text,
+             QStringLiteral("Existe na(s) Grade(s) pelo menos uma Quantidade sem o correspondente Valor ou "
+                            "vice-versa.Favor corrigir, observando o foco."));
+    QVERIFY(TemFoco(tela->TDBGridMovBeneficiadaVlr()));
+    maos.digitaCelula(tela->TDBGridMovBeneficiadaVlr(), 3, Tela::ValorVenda, QStringLiteral("15"));
     maos.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdTratamento, QStringLiteral("40"));
     QVERIFY(tela->botaoTela(QStringLiteral("cmdTransferencia"))->isVisible());
     maos.botao(TelaCapitulo::BotaoSalvar);
@@ -389,7 +409,7 @@ void TstFrmProducaoBeneficiadaMP::colunaDeTransferenciaEsvaziada()
     m.estoqueInicial = 0;
     m.meses[F::QtdProducao][0] = 100;
     m.meses[F::QtdTratamento][0] = 40;
-    m.substancias = {{kSubFerro, std::nullopt, std::nullopt}};
+    m.substancias = {{kSubFerro, std::nullopt, 30}};
     m.transferencias = {{m_u.b, QStringLiteral("USINA B"), 40, kDonoMov}};
     QVERIFY(GravaMovimentoBeneficiado(R1, LinhaA(m_u), m, {}));
     Tela* tela = m_janela->abre();

@@ -11,12 +11,10 @@ double TotalRodape(const MesesMovimento& meses, FiguraMensal figura)
 
 double EstoqueFinalCalculado(double estoqueInicial, const MesesMovimento& meses)
 {
-    // Money arithmetic: exact to four decimals at every step, then rounded as the stock is shown.
-    double estoque = ArredondaMoeda(estoqueInicial + meses.total(FiguraMensal::QtdProducao));
-    for (const FiguraMensal saida : {FiguraMensal::QtdVenda, FiguraMensal::QtdTratamento, FiguraMensal::QtdConsumo,
-                                     FiguraMensal::QtdTransfTratamento, FiguraMensal::QtdTransfTransformacao})
-        estoque = ArredondaMoeda(estoque - ArredondaMoeda(meses.total(saida)));
-    return Arredonda(estoque, 2);
+    return EstoqueCalculado(estoqueInicial, meses.total(FiguraMensal::QtdProducao),
+                            {meses.total(FiguraMensal::QtdVenda), meses.total(FiguraMensal::QtdTratamento),
+                             meses.total(FiguraMensal::QtdConsumo), meses.total(FiguraMensal::QtdTransfTratamento),
+                             meses.total(FiguraMensal::QtdTransfTransformacao)});
 }
 
 std::optional<double> TeorDoContido(double contido, double producao, const QString& unidadeTeor,

@@ -34,14 +34,14 @@ std::optional<CelulaMovimento> DadosGridOK(const MesesMovimento& meses)
         {F::ValorTransfTransformacao, F::QtdTransfTransformacao},
     };
     // clang-format on
-    for (int m = 0; m < kMeses; ++m)
-        for (const auto& [a, b] : pares) {
-            const bool zeroA = ZeroNasCasas(meses[a][static_cast<size_t>(m)]);
-            const bool zeroB = ZeroNasCasas(meses[b][static_cast<size_t>(m)]);
-            if (zeroA != zeroB)
-                return CelulaMovimento{zeroA ? a : b, m};
-        }
-    return std::nullopt;
+    QList<std::pair<const MesesFigura*, const MesesFigura*>> figuras;
+    for (const auto& [a, b] : pares)
+        figuras.append(std::pair{&meses[a], &meses[b]});
+    const std::optional<ParIncompleto> par = PrimeiroParIncompleto(figuras);
+    if (!par)
+        return std::nullopt;
+    const auto& [a, b] = pares[par->par];
+    return CelulaMovimento{par->primeiroZero ? a : b, par->mes};
 }
 
 std::optional<FalhaMovimento> ErroEmTransferencia(const EntradaCriticaMovimento& e)

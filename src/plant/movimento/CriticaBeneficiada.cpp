@@ -1,6 +1,8 @@
 #include "plant/movimento/CriticaBeneficiada.h"
 
 #include "core/Numeros.h"
+#include "platform/Mensagens.h"
+#include "unidades/movimento/CalculoMovimento.h"
 
 namespace zev::usina {
 
@@ -66,6 +68,77 @@ QString TextoAvisoAlimentarDestino()
     return QStringLiteral("Havendo Transferência entre Usinas, será necessário alimentar a usina de Destino antes de "
                           "efetuar qualquer movimentação deste. Para alimentá-la, basta ir à tela: "
                           "'Alimentação/Balanço de Massa da Usina'.");
+}
+
+std::optional<FalhaBeneficiada> CriticaMovimentacao(const EntradaCriticaBeneficiada& e)
+{
+    using A = AlvoBeneficiada;
+    using F = FiguraBeneficiada;
+    const auto numero = [](int n, A alvo) { return FalhaBeneficiada{n, {}, platform::vbCritical, alvo}; };
+    const auto texto = [](const QString& t, A alvo) { return FalhaBeneficiada{0, t, platform::vbCritical, alvo}; };
+    if (!e.usinaEscolhida)
+        return numero(109, A::Usina);
+    if (!e.minerioEscolhido)
+        return numero(109, A::Minerio);
+    if (!e.produtoEscolhido)
+        return numero(109, A::Produto);
+    if (e.estoqueInicial.trimmed().isEmpty())
+        return numero(109, A::EstoqueInicial);
+    // clang-format off
+    static const std::pair<F, F> pares[] = {
+        {F::QtdVenda, F::ValorVenda},
+        {F::QtdConsumo, F::ValorConsumo},
+        {F::QtdTransfTransformacao, F::ValorTransfTransformacao},
+    };
+    // clang-format on
+    QList<std::pair<const MesesFigura*, const MesesFigura*>> figuras;
+    for (const auto& [q, v] : pares)
+        figuras.append(std::pair{&e.meses[q], &e.meses[v]});
+    if (const auto par = mineracao::PrimeiroParIncompleto(figuras)) {
+        FalhaBeneficiada f = texto(QStringLiteral("Existe na(s) Grade(s) pelo menos uma Quantidade sem o "
+                                                  "correspondente Valor ou vice-versa.Favor corrigir, observando o "
+                                                  "foco."),
+                                   A::Celula);
+        f.figura = par->primeiroZero ? pares[par->par].first : pares[par->par].second;
+        f.mes = par->mes;
+        return f;
+    }
+    if (e.estoqueFinal.trimmed().isEmpty())
+        return numero(109, A::Nenhum);
+    if (ValorNumerico(e.estoqueFinal) < 0)
+        return texto(QStringLiteral("Valor do Estoque Final não pode ser negativo"), A::Nenhum);
+    if (!mineracao::SemAjuste(e.ajuste) && !e.sinalMais && !e.sinalMenos)
+        return texto(QStringLiteral("Informar o Sinal de Ajuste de Estoque Soma(+) ou Subtração(-)."), A::Sinal);
+    if (ValorNumerico(e.estoqueFinalReal) < 0)
+        return texto(QStringLiteral("O Estoque Final Real não pode ser negativo"), A::Nenhum);
+    if (e.substancias.isEmpty())
+        return numero(109, A::Substancia);
+    if (!e.substanciasInvalidas.isEmpty())
+        return texto(QStringLiteral("As substâncias ") + e.substanciasInvalidas +
+                         QStringLiteral(" possuem substâncias KVT diferente da substância KVT do Produto "
+                                        "Beneficiado, exclua-as."),
+                     A::ListaSubstancia);
+    const auto naSubstancia = [](FalhaBeneficiada f, int k) {
+        f.substancia = k;
+        return f;
+    };
+    for (int k = 0; k < e.substancias.size(); ++k)
+        if (e.substancias[k].comContido && !e.substancias[k].contido)
+            return naSubstancia(numero(109, A::Contido), k);
+    for (const auto [limite, mensagem] :
+         {std::pair{mineracao::LimiteTeor::Acima100, 183}, std::pair{mineracao::LimiteTeor::AcimaMilhao, 184}})
+        for (int k = 0; k < e.substancias.size(); ++k) {
+            const SubstanciaCriticada& s = e.substancias[k];
+            if (s.comContido && mineracao::LimiteExcedido(s.teor.value_or(0), s.unidadeTeor) == limite)
+                return naSubstancia(numero(mensagem, A::Contido), k);
+        }
+    const FalhaTransferencias transferencias = ErroEmTransferencia(e.meses, e.transferencias);
+    if (transferencias != FalhaTransferencias::Nenhuma)
+        return FalhaBeneficiada{0, MensagemFalhaTransferencias(transferencias),
+                                transferencias == FalhaTransferencias::SemTransferencias ? platform::vbInformation
+                                                                                         : platform::vbCritical,
+                                A::Transferencia};
+    return std::nullopt;
 }
 
 } // namespace zev::usina

@@ -27,6 +27,60 @@ enum class FalhaTransferencias { Nenhuma, SemTransferencias, Divergente };
 FalhaTransferencias ErroEmTransferencia(const MesesBeneficiados& meses, const MatrizTransfBeneficiada& transferencias);
 QString MensagemFalhaTransferencias(FalhaTransferencias falha);
 
+// What the check before saving reads of the screen: the three choices, the stock fields as typed and computed, the
+// adjustment's sign, the twelve months of both grids, the listed substances (in the list's order) with what their
+// fields hold, the names of those the product's KVT substances do not cover, and the transfers to other plants.
+struct SubstanciaCriticada {
+    bool comContido = false; // the substance takes a contained quantity (its contained unit is known)
+    std::optional<double> contido;
+    std::optional<double> teor;
+    QString unidadeTeor; // as its label shows it: the unit, a blank and the symbol
+};
+struct EntradaCriticaBeneficiada {
+    bool usinaEscolhida = false;
+    bool minerioEscolhido = false;
+    bool produtoEscolhido = false;
+    QString estoqueInicial;
+    QString estoqueFinal;
+    QString ajuste;
+    bool sinalMais = false;
+    bool sinalMenos = false;
+    QString estoqueFinalReal;
+    MesesBeneficiados meses;
+    QList<SubstanciaCriticada> substancias;
+    QString substanciasInvalidas;
+    MatrizTransfBeneficiada transferencias;
+};
+
+enum class AlvoBeneficiada {
+    Nenhum,          // nothing marked
+    Usina,           // cmbUsina
+    Minerio,         // cmbMinerio
+    Produto,         // cmbProdBeneficiado
+    EstoqueInicial,  // txtEstInicial, marked and focused
+    Celula,          // the cell of `figura` in month `mes` marked and focused
+    Sinal,           // OptSoma and OptSubtrai
+    Substancia,      // cmbSubstancia
+    ListaSubstancia, // lstSubstancia
+    Contido,         // the list's entry `substancia` selected and shown, txtResMedCont marked and focused
+    Transferencia,   // cmdTransferencia shown, marked and focused
+};
+
+struct FalhaBeneficiada {
+    int mensagem = 0; // number in the message table; 0 when texto holds the message
+    QString texto;
+    int icone = 0;
+    AlvoBeneficiada alvo = AlvoBeneficiada::Nenhum;
+    FiguraBeneficiada figura = FiguraBeneficiada::QtdProducao;
+    int mes = -1;
+    int substancia = -1;
+    friend bool operator==(const FalhaBeneficiada&, const FalhaBeneficiada&) = default;
+};
+
+// CriticaMovimentacao: the first failing check, in the order the screen asks them; nothing when the line may be
+// stored. A grade is checked against its limit as computed, so it is the contained quantity that is marked.
+std::optional<FalhaBeneficiada> CriticaMovimentacao(const EntradaCriticaBeneficiada& entrada);
+
 // The notice after a line with a transfer for treatment was stored.
 QString TextoAvisoAlimentarDestino();
 

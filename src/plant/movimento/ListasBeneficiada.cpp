@@ -190,6 +190,25 @@ bool UnidadeReservaSubstancia(qint64 idSubstancia, QString& unidade, QSqlError* 
     return ex.entregaErro(erro);
 }
 
+bool LeUnidadesSubstanciaUsina(qint64 idSubstancia, UnidadesSubstanciaUsina& unidades, QSqlError* erro)
+{
+    unidades = {};
+    Execucao ex;
+    const auto linhas = ex.seleciona(
+        QStringLiteral("SELECT UnidadeContido, UnidadeTeorUsina, Simbolo FROM tb_Substancia WHERE IdSubstancia = ?"),
+        {idSubstancia});
+    if (!linhas)
+        return ex.entregaErro(erro);
+    if (!linhas->isEmpty()) {
+        const QVariantList& l = linhas->first();
+        unidades.contido = l.at(0).toString().trimmed();
+        if (!l.at(1).isNull())
+            unidades.teor = l.at(1).toString().trimmed();
+        unidades.simbolo = l.at(2).toString();
+    }
+    return true;
+}
+
 bool SubstanciasInvalidas(qint64 idProduto, const QList<std::pair<qint64, QString>>& substancias, QString& invalidas,
                           QSqlError* erro)
 {

@@ -36,6 +36,15 @@ bool QuantidadeSubstancias(int& quantidade, QSqlError* erro = nullptr);
 // The reserve unit of a substance of the catalogue (empty when it has none).
 bool UnidadeReservaSubstancia(qint64 idSubstancia, QString& unidade, QSqlError* erro = nullptr);
 
+// The units a plant gives a substance in: the contained unit ("t", "kg", "g", "ct"; empty when the substance takes
+// neither a contained quantity nor a grade), the grade unit ("%" when the catalogue has none) and the symbol.
+struct UnidadesSubstanciaUsina {
+    QString contido;
+    QString teor = QStringLiteral("%");
+    QString simbolo;
+};
+bool LeUnidadesSubstanciaUsina(qint64 idSubstancia, UnidadesSubstanciaUsina& unidades, QSqlError* erro = nullptr);
+
 // SubstanciasInvalidas: the names of the substances given (in their order) that no KVT substance relates to the
 // product, joined by ", "; empty when all relate.
 bool SubstanciasInvalidas(qint64 idProduto, const QList<std::pair<qint64, QString>>& substancias, QString& invalidas,

@@ -6,6 +6,7 @@
 #include "core/ExclusaoDependentes.h"
 #include "core/Falha.h"
 #include "core/Numeros.h"
+#include "plant/movimento/CalculoBeneficiada.h"
 #include "plant/movimento/CriticaBeneficiada.h"
 #include "plant/movimento/ListasBeneficiada.h"
 #include "plant/movimento/frmBeneficiamentoTransferencia.h"
@@ -219,6 +220,7 @@ void frmProducaoBeneficiadaMP::ligaCampos()
             &frmProducaoBeneficiadaMP::cmdExcluirSubstancia_Click);
     connect(lstSubstancia(), &QListWidget::itemClicked, this, [this] { lstSubstancia_Click(); });
     connect(txtResMedCont(), &ValorMonetario::Change, this, &frmProducaoBeneficiadaMP::txtResMedCont_Change);
+    connect(txtResMedCont(), &ValorMonetario::LostFocus, this, &frmProducaoBeneficiadaMP::txtResMedCont_LostFocus);
     // The ore catalogue's dialog, not modal; nothing is read again after it.
     connect(botaoTela(QStringLiteral("cmdCadastrarMinerio")), &QPushButton::clicked, this,
             [this] { frmCadastroMinerio::Mostra(this); });
@@ -363,13 +365,10 @@ void frmProducaoBeneficiadaMP::SOMATOTAL()
 
 void frmProducaoBeneficiadaMP::EstoqueFinal()
 {
-    double estoque =
-        ArredondaMoeda(ValorNumerico(txtEstInicial()->Text()) + curMensais.total(FiguraBeneficiada::QtdProducao));
-    for (int c = QtdVenda; c < kColunasQtd; ++c)
-        estoque = ArredondaMoeda(estoque - curMensais.total(kFiguraQtd[c - 1]));
+    const double estoque = EstoqueFinalCalculado(LeNumero(txtEstInicial()->Text()), curMensais);
     {
         const auto preenchendo = PreenchimentoPorCodigo();
-        mostra(txtEstFinal(), mineracao::TextoFigura(Arredonda(estoque, 2)));
+        mostra(txtEstFinal(), mineracao::TextoFigura(estoque));
     }
     EstoqueFinalReal();
 }

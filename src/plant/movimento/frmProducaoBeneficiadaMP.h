@@ -19,6 +19,8 @@
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/ChaveRelatorio.h"
+#include "core/Falha.h"
+#include "plant/movimento/CriticaBeneficiada.h"
 #include "plant/movimento/GravacaoBeneficiada.h"
 #include "plant/movimento/MovimentoBeneficiado.h"
 
@@ -118,6 +120,10 @@ public:
     // The substances and their KVT correlation.
     void Habilita_Botao_KVT();
     void lstSubstancia_Click();
+    // The grade of the substance shown from its contained quantity and the year's production, kept with it.
+    void txtResMedCont_LostFocus();
+    // The units of the substance shown: contained (empty when it takes no contained quantity) and grade.
+    QString strUnidadeContido, strUnidadeTeor;
     QList<qint64> substanciasListadas() const;
     // The transfers to other plants.
     void cmdTransferencia_Click();
@@ -154,6 +160,9 @@ private:
     static void mostra(ValorMonetario* campo, const QString& texto);
     void limpaSinal();
     bool grava();
+    // The check before saving over what the screen shows, and its failure as the frame shows it.
+    usina::EntradaCriticaBeneficiada entradaCritica();
+    Falha mostraFalha(const usina::FalhaBeneficiada& falha);
 
     // Choosing and showing a line.
     usina::LinhaBeneficiada linhaDaLista() const;

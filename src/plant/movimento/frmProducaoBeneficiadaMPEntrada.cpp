@@ -3,6 +3,7 @@
 #include "core/ExclusaoDependentes.h"
 #include "core/Falha.h"
 #include "core/Numeros.h"
+#include "plant/movimento/CalculoBeneficiada.h"
 #include "plant/movimento/CriticaBeneficiada.h"
 #include "plant/movimento/ListasBeneficiada.h"
 #include "plant/movimento/frmProducaoBeneficiadaMP.h"
@@ -373,13 +374,51 @@ void frmProducaoBeneficiadaMP::cmdExcluirSubstancia_Click()
 
 void frmProducaoBeneficiadaMP::lstSubstancia_Click()
 {
+    PintaFundo(lstSubstancia(), CorFundoCampo(lstSubstancia()));
     QListWidgetItem* item = lstSubstancia()->currentItem();
     if (item == nullptr)
         return;
-    const SubstanciaBeneficiada s = *linhaMatriz(item->data(Qt::UserRole).toLongLong());
+    const qint64 id = item->data(Qt::UserRole).toLongLong();
+    // Each substance with its own units: one the catalogue cannot give takes no contained quantity.
+    UnidadesSubstanciaUsina u;
+    QSqlError erro;
+    if (!LeUnidadesSubstanciaUsina(id, u, &erro)) {
+        MostraErro(erro);
+        u = {};
+        u.teor.clear();
+    }
+    strUnidadeContido = u.contido;
+    strUnidadeTeor = u.teor;
+    rotulo(QStringLiteral("lblUnidTeor"))->setText(u.teor + QLatin1Char(' ') + u.simbolo);
+    rotulo(QStringLiteral("lblUnidContido"))->setText(u.contido + QLatin1Char(' ') + u.simbolo);
+    const SubstanciaBeneficiada s = *linhaMatriz(id);
+    {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        mostra(txtResMedTeor(), mineracao::TextoFiguraOpcional(s.teor));
+        mostra(txtResMedCont(), mineracao::TextoFiguraOpcional(s.contido));
+    }
+    const bool comContido = !strUnidadeContido.isEmpty();
+    txtResMedTeor()->setEnabled(false);
+    txtResMedCont()->setEnabled(comContido);
+    rotulo(QStringLiteral("lblContido"))->setEnabled(comContido);
+    rotulo(QStringLiteral("lblTeor"))->setEnabled(comContido);
+    if (comContido && isVisible())
+        txtResMedCont()->setFocus();
+    txtResMedCont_LostFocus();
+}
+
+void frmProducaoBeneficiadaMP::txtResMedCont_LostFocus()
+{
+    QListWidgetItem* item = lstSubstancia()->currentItem();
+    const std::optional<double> contido = LeNumero(txtResMedCont()->Text());
+    if (item == nullptr || !contido)
+        return;
+    // The grade shown is the grade stored: it follows the contained quantity typed and the production.
+    const std::optional<double> teor =
+        TeorDoContido(*contido, curMensais.total(FiguraBeneficiada::QtdProducao), strUnidadeProduto, strUnidadeContido);
+    linhaMatriz(item->data(Qt::UserRole).toLongLong())->teor = teor ? std::optional(Arredonda(*teor, 3)) : teor;
     const auto preenchendo = PreenchimentoPorCodigo();
-    mostra(txtResMedCont(), mineracao::TextoFiguraOpcional(s.contido));
-    mostra(txtResMedTeor(), mineracao::TextoFiguraOpcional(s.teor));
+    mostra(txtResMedTeor(), mineracao::TextoFiguraOpcional(teor));
 }
 
 void frmProducaoBeneficiadaMP::txtResMedCont_Change()
@@ -387,6 +426,7 @@ void frmProducaoBeneficiadaMP::txtResMedCont_Change()
     QListWidgetItem* item = lstSubstancia()->currentItem();
     if (item == nullptr || preenchendo())
         return;
+    PintaFundo(txtResMedCont(), CorFundoCampo(txtResMedCont()));
     linhaMatriz(item->data(Qt::UserRole).toLongLong())->contido = LeNumero(txtResMedCont()->Text());
 }
 
@@ -436,42 +476,12 @@ bool frmProducaoBeneficiadaMP::CriticaGravacao()
         MsgBox(TextoRetirarTransferencias(), vbQuestion + vbYesNo, kLegenda) == vbYes) {
         m_opcoes.retiraTransferencias = true;
     }
-    for (UCComboBox* combo : {cmbUsina(), cmbMinerio(), cmbProdBeneficiado()})
-        if (combo->ListIndex() < 0)
-            return Aceita(Falha::Numero(109).pinta({combo->objectName()}));
-    if (txtEstInicial()->Text().trimmed().isEmpty())
-        return Aceita(
-            Falha::Numero(109).pinta({QStringLiteral("txtEstInicial")}).focaliza(QStringLiteral("txtEstInicial")));
-    if (lstSubstancia()->count() == 0)
-        return Aceita(Falha::Numero(109).pinta({QStringLiteral("cmbSubstancia")}));
-    QList<std::pair<qint64, QString>> listadas;
-    for (int i = 0; i < lstSubstancia()->count(); ++i)
-        listadas << std::pair{lstSubstancia()->item(i)->data(Qt::UserRole).toLongLong(),
-                              lstSubstancia()->item(i)->text()};
-    QString invalidas;
-    QSqlError erro;
-    if (!SubstanciasInvalidas(linhaEscolhida().idProduto, listadas, invalidas, &erro)) {
-        MostraErro(erro);
-        return false;
-    }
-    if (!invalidas.isEmpty())
-        return Aceita(Falha::Texto(QStringLiteral("As substâncias ") + invalidas +
-                                   QStringLiteral(" possuem substâncias KVT diferente da substância KVT do Produto "
-                                                  "Beneficiado, exclua-as."))
-                          .pinta({QStringLiteral("lstSubstancia")}));
-    const FalhaTransferencias transferencias = ErroEmTransferencia(
-        curMensais, m_opcoes.retiraTransferencias ? MatrizTransfBeneficiada{} : gstrMatrizTransfBeneficiada);
-    if (transferencias != FalhaTransferencias::Nenhuma) {
-        botaoTela(QStringLiteral("cmdTransferencia"))->show();
-        return Aceita(
-            Falha::Texto(MensagemFalhaTransferencias(transferencias),
-                         transferencias == FalhaTransferencias::SemTransferencias ? vbInformation : vbCritical)
-                .pinta({QStringLiteral("cmdTransferencia")})
-                .focaliza(QStringLiteral("cmdTransferencia")));
-    }
+    if (const std::optional<FalhaBeneficiada> falha = CriticaMovimentacao(entradaCritica()))
+        return Aceita(mostraFalha(*falha));
     if (OperacaoForm != 2)
         return true;
     DependenciasBeneficiada dependencias;
+    QSqlError erro;
     if (!ExisteDependencia(m_chave, linhaEscolhida(), totaisCarregados, TotaisLinha::de(curMensais), dependencias,
                            &erro)) {
         MostraErro(erro);
@@ -483,6 +493,88 @@ bool frmProducaoBeneficiadaMP::CriticaGravacao()
         m_opcoes.dependencias = dependencias;
     }
     return true;
+}
+
+EntradaCriticaBeneficiada frmProducaoBeneficiadaMP::entradaCritica()
+{
+    EntradaCriticaBeneficiada e;
+    e.usinaEscolhida = cmbUsina()->ListIndex() >= 0;
+    e.minerioEscolhido = cmbMinerio()->ListIndex() >= 0;
+    e.produtoEscolhido = cmbProdBeneficiado()->ListIndex() >= 0;
+    e.estoqueInicial = txtEstInicial()->Text();
+    e.estoqueFinal = txtEstFinal()->Text();
+    e.ajuste = txtAjusteEstoq()->Text();
+    e.sinalMais = OptSoma()->isChecked();
+    e.sinalMenos = OptSubtrai()->isChecked();
+    e.estoqueFinalReal = txtEstFinalReal()->Text();
+    e.meses = curMensais;
+    e.transferencias = m_opcoes.retiraTransferencias ? MatrizTransfBeneficiada{} : gstrMatrizTransfBeneficiada;
+    QSqlError erro;
+    QList<std::pair<qint64, QString>> listadas;
+    for (int i = 0; i < lstSubstancia()->count(); ++i) {
+        const qint64 id = lstSubstancia()->item(i)->data(Qt::UserRole).toLongLong();
+        listadas << std::pair{id, lstSubstancia()->item(i)->text()};
+        UnidadesSubstanciaUsina u;
+        if (!LeUnidadesSubstanciaUsina(id, u, &erro))
+            MostraErro(erro);
+        const SubstanciaBeneficiada* s = linhaMatriz(id);
+        e.substancias << SubstanciaCriticada{!u.contido.isEmpty(), s->contido, s->teor,
+                                             u.teor + QLatin1Char(' ') + u.simbolo};
+    }
+    if (e.usinaEscolhida && e.minerioEscolhido && e.produtoEscolhido && !listadas.isEmpty() &&
+        !SubstanciasInvalidas(linhaEscolhida().idProduto, listadas, e.substanciasInvalidas, &erro))
+        MostraErro(erro);
+    return e;
+}
+
+Falha frmProducaoBeneficiadaMP::mostraFalha(const FalhaBeneficiada& f)
+{
+    using A = AlvoBeneficiada;
+    Falha falha = f.mensagem != 0 ? Falha::Numero(f.mensagem, f.icone) : Falha::Texto(f.texto, f.icone);
+    const auto nome = [](const char* n) { return QString::fromLatin1(n); };
+    switch (f.alvo) {
+    case A::Nenhum:
+        break;
+    case A::Usina:
+        falha.pinta({nome("cmbUsina")});
+        break;
+    case A::Minerio:
+        falha.pinta({nome("cmbMinerio")});
+        break;
+    case A::Produto:
+        falha.pinta({nome("cmbProdBeneficiado")});
+        break;
+    case A::EstoqueInicial:
+        falha.pinta({nome("txtEstInicial")}).focaliza(nome("txtEstInicial"));
+        break;
+    case A::Celula: {
+        const int indice = static_cast<int>(f.figura);
+        const bool quantidade = indice < kQuantidadesBeneficiadas;
+        const QString grade = quantidade ? nome("TDBGridMovBeneficiada") : nome("TDBGridMovBeneficiadaVlr");
+        falha.marcaCelula(grade, f.mes, quantidade ? indice + 1 : indice - kQuantidadesBeneficiadas + 1)
+            .focaliza(grade);
+        break;
+    }
+    case A::Sinal:
+        falha.pinta({nome("OptSoma"), nome("OptSubtrai")});
+        break;
+    case A::Substancia:
+        falha.pinta({nome("cmbSubstancia")});
+        break;
+    case A::ListaSubstancia:
+        falha.pinta({nome("lstSubstancia")});
+        break;
+    case A::Contido:
+        lstSubstancia()->setCurrentRow(f.substancia);
+        lstSubstancia_Click();
+        falha.pinta({nome("txtResMedCont")}).focaliza(nome("txtResMedCont"));
+        break;
+    case A::Transferencia:
+        botaoTela(nome("cmdTransferencia"))->show();
+        falha.pinta({nome("cmdTransferencia")}).focaliza(nome("cmdTransferencia"));
+        break;
+    }
+    return falha;
 }
 
 bool frmProducaoBeneficiadaMP::grava()

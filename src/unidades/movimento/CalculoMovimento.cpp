@@ -32,6 +32,14 @@ bool CelulaVazia(const QString& texto)
     return texto.isEmpty() || texto == u"," || texto == u".";
 }
 
+double EstoqueCalculado(double estoqueInicial, double producao, std::initializer_list<double> saidas)
+{
+    double estoque = ArredondaMoeda(estoqueInicial + producao);
+    for (const double saida : saidas)
+        estoque = ArredondaMoeda(estoque - ArredondaMoeda(saida));
+    return Arredonda(estoque, 2);
+}
+
 double EstoqueFinalReal(double estoqueCalculado, std::optional<double> ajuste, const QString& sinal)
 {
     if (!ajuste || *ajuste == 0)
@@ -41,6 +49,19 @@ double EstoqueFinalReal(double estoqueCalculado, std::optional<double> ajuste, c
     if (sinal == QLatin1String("-"))
         return estoqueCalculado - *ajuste;
     return estoqueCalculado;
+}
+
+std::optional<ParIncompleto>
+PrimeiroParIncompleto(const QList<std::pair<const MesesFigura*, const MesesFigura*>>& pares)
+{
+    for (int m = 0; m < kMeses; ++m)
+        for (int p = 0; p < pares.size(); ++p) {
+            const bool zeroA = ZeroNasCasas((*pares[p].first)[static_cast<size_t>(m)]);
+            const bool zeroB = ZeroNasCasas((*pares[p].second)[static_cast<size_t>(m)]);
+            if (zeroA != zeroB)
+                return ParIncompleto{p, m, zeroA};
+        }
+    return std::nullopt;
 }
 
 LimiteTeor LimiteExcedido(double teor, const QString& unidadeTeorMostrada)
