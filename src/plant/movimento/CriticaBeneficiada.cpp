@@ -125,7 +125,7 @@ std::optional<FalhaBeneficiada> CriticaMovimentacao(const EntradaCriticaBenefici
     for (int k = 0; k < e.substancias.size(); ++k)
         if (e.substancias[k].comContido && !e.substancias[k].contido)
             return naSubstancia(numero(109, A::Contido), k);
-    for (const auto [limite, mensagem] :
+    for (const auto& [limite, mensagem] :
          {std::pair{mineracao::LimiteTeor::Acima100, 183}, std::pair{mineracao::LimiteTeor::AcimaMilhao, 184}})
         for (int k = 0; k < e.substancias.size(); ++k) {
             const SubstanciaCriticada& s = e.substancias[k];
