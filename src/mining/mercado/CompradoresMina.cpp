@@ -3,6 +3,7 @@
 #include "core/Numeros.h"
 #include "core/Validacao.h"
 #include "mining/dadosbasicos/MinaDadosBasicos.h"
+#include "mining/mercado/DistribuicaoMercadoMina.h"
 
 #include <QVariant>
 
@@ -98,16 +99,14 @@ QList<qint64> ids(const std::optional<QList<QVariantList>>& linhas)
 
 } // namespace
 
-bool ExcluiCompradoresMinerio(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio)
+const QStringList& TabelasCompradorMina()
 {
-    for (const QString& tabela : kTabelasComprador)
-        ex.executa(QStringLiteral("DELETE FROM ") + tabela + kDoMinerio, doMinerio(chave, idMina, idMinerio));
-    return ex.ok();
+    return kTabelasComprador;
 }
 
 bool ExcluiCompradoresMinerio(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, QSqlError* erro)
 {
-    return EmTransacao(erro, [&](Execucao& ex) { return ExcluiCompradoresMinerio(ex, chave, idMina, idMinerio); });
+    return ExcluiCompradoresPar(PerfilMercadoMina(), chave, {idMina, idMinerio}, erro);
 }
 
 bool ExistemCompradores(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, DependenciaComprador tipo,

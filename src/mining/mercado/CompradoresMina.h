@@ -42,9 +42,9 @@ struct ChaveComprador {
     QString cpfCnpj;
 };
 
-// Deletes every buyer of an ore of a mine with its municipalities, countries and uses, inside the caller's
-// statements (the distribution's delete) or as a command of its own.
-bool ExcluiCompradoresMinerio(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio);
+// The buyer tables, children before the buyer row.
+const QStringList& TabelasCompradorMina();
+// Deletes every buyer of an ore of a mine with its municipalities, countries and uses, as a command of its own.
 bool ExcluiCompradoresMinerio(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, QSqlError* erro = nullptr);
 
 // What depends on an item of a distribution: any buyer of the ore, a buyer's municipality, country or use.

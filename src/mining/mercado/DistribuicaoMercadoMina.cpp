@@ -11,9 +11,6 @@ namespace zev::mineracao {
 
 namespace {
 
-const QString kDoMinerio =
-    QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ? AND IdMinerio = ?");
-
 // The three movements that make an ore declarable: table, column prefix of its months, kind.
 struct TabelaMovimento {
     QString tabela;
@@ -45,107 +42,35 @@ const QString kSemSetor =
                    "v.MineradorCPF_CNPJ AND s.AnoBaseZev = v.AnoBaseZev AND s.IdMina = v.IdMina AND s.IdMinerio = "
                    "v.IdMinerio)");
 
-QVariantList doMinerio(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio)
-{
-    return {chave.declarante, chave.anoBase, idMina, idMinerio};
-}
-
-bool apaga(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio)
-{
-    for (const char* tabela : {"tb_Mina_Distribuicao_Mercado_Consumidor_Municipio",
-                               "tb_Mina_Distribuicao_Mercado_Consumidor", "tb_Mina_Consumo_Setorial"})
-        ex.executa(QStringLiteral("DELETE FROM ") + QLatin1String(tabela) + kDoMinerio,
-                   doMinerio(chave, idMina, idMinerio));
-    return ex.ok();
-}
-
 } // namespace
+
+const PerfilMercado& PerfilMercadoMina()
+{
+    static const PerfilMercado perfil{QStringLiteral("tb_Mina_Distribuicao_Mercado_Consumidor"),
+                                      QStringLiteral("tb_Mina_Distribuicao_Mercado_Consumidor_Municipio"),
+                                      QStringLiteral("tb_Mina_Consumo_Setorial"),
+                                      {QStringLiteral("IdMina"), QStringLiteral("IdMinerio")},
+                                      TabelasCompradorMina()};
+    return perfil;
+}
 
 bool LeDistribuicao(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, DistribuicaoMinerio& dados,
                     QSqlError* erro)
 {
-    dados = {};
-    Execucao ex;
-    const auto destinos = ex.seleciona(
-        QStringLiteral("SELECT d.IdPais, d.IdUF, d.IdMunicipio, d.ParticipPercentualAproximada, p.DescPais, "
-                       "m.DescMunicipio FROM tb_Mina_Distribuicao_Mercado_Consumidor_Municipio d "
-                       "JOIN tb_Pais p ON p.IdPais = d.IdPais LEFT JOIN tb_Municipio m ON m.IdMunicipio = "
-                       "d.IdMunicipio WHERE d.MineradorCPF_CNPJ = ? AND d.AnoBaseZev = ? AND d.IdMina = ? AND "
-                       "d.IdMinerio = ? ORDER BY d.IdNumRegistro"),
-        doMinerio(chave, idMina, idMinerio));
-    const auto setores = ex.seleciona(
-        QStringLiteral("SELECT s.IdUsoDestinacao, s.PercentualConsumo, u.DescUsoDestinacao, "
-                       "u.DescGrupoUsoDestinacao FROM tb_Mina_Consumo_Setorial s JOIN tb_Uso_Destinacao u ON "
-                       "u.IdUsoDestinacao = s.IdUsoDestinacao WHERE s.MineradorCPF_CNPJ = ? AND s.AnoBaseZev = ? "
-                       "AND s.IdMina = ? AND s.IdMinerio = ? ORDER BY s.rowid"),
-        doMinerio(chave, idMina, idMinerio));
-    if (!ex.ok())
-        return ex.entregaErro(erro);
-    for (const QVariantList& l : *destinos) {
-        DestinoDistribuicao d;
-        d.idPais = l.at(0).toLongLong();
-        d.idUF = l.at(1).toString();
-        d.idMunicipio = l.at(2).toLongLong();
-        if (!l.at(3).isNull())
-            d.participacao = l.at(3).toDouble();
-        d.descPais = l.at(4).toString();
-        d.descMunicipio = l.at(5).toString();
-        dados.destinos << d;
-    }
-    for (const QVariantList& l : *setores)
-        dados.setores << SetorDistribuicao{l.at(0).toLongLong(), l.at(1).toDouble(), l.at(2).toString(),
-                                           l.at(3).toString()};
-    return true;
+    return LeDistribuicaoPar(PerfilMercadoMina(), chave, {idMina, idMinerio}, dados, erro);
 }
 
 bool GravaDistribuicao(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio,
                        const QList<DestinoDistribuicao>& destinos, bool destinosHabilitados,
                        const QList<SetorDistribuicao>& setores, QSqlError* erro)
 {
-    return EmTransacao(erro, [&](Execucao& ex) {
-        if (!apaga(ex, chave, idMina, idMinerio))
-            return false;
-        // Line numbers are unique over the whole table: every report, mine and ore.
-        const QVariant maior =
-            ex.valor(QStringLiteral("SELECT MAX(IdNumRegistro) FROM tb_Mina_Distribuicao_Mercado_Consumidor"));
-        qint64 proximo = maior.isNull() ? 1 : maior.toLongLong() + 1;
-        QList<QVariantList> linhas;
-        QList<QVariantList> municipios;
-        for (const DestinoDistribuicao& d : destinos) {
-            if (!d.participacao || *d.participacao <= 0)
-                continue;
-            const qint64 pais = destinosHabilitados ? d.idPais : kIdPaisBrasil;
-            const QString uf = destinosHabilitados && !d.idUF.isEmpty() ? d.idUF : kUFExterior;
-            const QVariantList linha = doMinerio(chave, idMina, idMinerio) << pais << uf << proximo++;
-            linhas << linha;
-            if (destinosHabilitados)
-                municipios << (QVariantList(linha) << d.idMunicipio.value_or(kMunicipioExterior) << *d.participacao);
-        }
-        QList<QVariantList> usos;
-        for (const SetorDistribuicao& s : setores)
-            if (s.percentual > 0)
-                usos << (doMinerio(chave, idMina, idMinerio) << s.idUso << s.percentual);
-        return ex.executaLote(QStringLiteral("INSERT INTO tb_Mina_Distribuicao_Mercado_Consumidor (MineradorCPF_CNPJ, "
-                                             "AnoBaseZev, IdMina, IdMinerio, IdPais, IdUF, IdNumRegistro) VALUES (?, "
-                                             "?, ?, ?, ?, ?, ?)"),
-                              linhas) &&
-               ex.executaLote(QStringLiteral("INSERT INTO tb_Mina_Distribuicao_Mercado_Consumidor_Municipio "
-                                             "(MineradorCPF_CNPJ, AnoBaseZev, IdMina, IdMinerio, IdPais, IdUF, "
-                                             "IdNumRegistro, IdMunicipio, ParticipPercentualAproximada) VALUES (?, ?, "
-                                             "?, ?, ?, ?, ?, ?, ?)"),
-                              municipios) &&
-               ex.executaLote(QStringLiteral("INSERT INTO tb_Mina_Consumo_Setorial (MineradorCPF_CNPJ, AnoBaseZev, "
-                                             "IdMina, IdMinerio, IdUsoDestinacao, PercentualConsumo) VALUES (?, ?, ?, "
-                                             "?, ?, ?)"),
-                              usos);
-    });
+    return GravaDistribuicaoPar(PerfilMercadoMina(), chave, {idMina, idMinerio}, destinos, destinosHabilitados, setores,
+                                erro);
 }
 
 bool ExcluiDistribuicao(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, QSqlError* erro)
 {
-    return EmTransacao(erro, [&](Execucao& ex) {
-        return ExcluiCompradoresMinerio(ex, chave, idMina, idMinerio) && apaga(ex, chave, idMina, idMinerio);
-    });
+    return ExcluiDistribuicaoPar(PerfilMercadoMina(), chave, {idMina, idMinerio}, erro);
 }
 
 bool MineriosMovimento(const ChaveRelatorio& chave, qint64 idMina, bool soNaoDeclarados,
@@ -187,7 +112,7 @@ bool TiposMovimento(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio
                       QStringLiteral(" v WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ? AND v.IdMina = ? AND "
                                      "v.IdMinerio = ? AND ") +
                       kSemSetor;
-        valores << t.tipo << doMinerio(chave, idMina, idMinerio);
+        valores << t.tipo << chave.declarante << chave.anoBase << idMina << idMinerio;
     }
     Execucao ex;
     const auto linhas = ex.seleciona(partes.join(QStringLiteral(" UNION ")), valores);

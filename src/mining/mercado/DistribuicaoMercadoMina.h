@@ -10,6 +10,7 @@
 
 #include "core/ChaveRelatorio.h"
 #include "core/ConsultaLista.h"
+#include "unidades/mercado/DistribuicaoMercado.h"
 
 #include <QList>
 #include <QSqlError>
@@ -20,41 +21,21 @@
 
 namespace zev::mineracao {
 
-// Brazil, the internal market; a destination abroad has no state and no municipality.
-constexpr qint64 kIdPaisBrasil = 14;
-constexpr qint64 kIdPaisOutros = 111;
-constexpr qint64 kMunicipioExterior = 9999;
-inline const QString kUFExterior = QStringLiteral("NC");
+using zev::DestinoDistribuicao;
+using zev::kIdPaisBrasil;
+using zev::kIdPaisOutros;
+using zev::kMunicipioExterior;
+using zev::kUFExterior;
+using zev::SetorDistribuicao;
+using DistribuicaoMinerio = zev::DistribuicaoProduto;
+
+// The mine's consumer-market tables, its pair being the mine and the ore.
+const PerfilMercado& PerfilMercadoMina();
 
 // The kinds of movement that make an ore declarable.
 inline const QString kMovimentoVenda = QStringLiteral("Venda");
 inline const QString kMovimentoConsumo = QStringLiteral("Consumo");
 inline const QString kMovimentoTransf = QStringLiteral("Transf");
-
-// A destination line. Read back, idMunicipio is the stored one (9999 abroad) and a line without a municipality
-// row has none.
-struct DestinoDistribuicao {
-    qint64 idPais = kIdPaisBrasil;
-    QString idUF;
-    std::optional<qint64> idMunicipio;
-    std::optional<double> participacao;
-    QString descPais;
-    QString descMunicipio;
-    friend bool operator==(const DestinoDistribuicao&, const DestinoDistribuicao&) = default;
-};
-
-struct SetorDistribuicao {
-    qint64 idUso = 0;
-    double percentual = 0;
-    QString descUso;
-    QString grupo;
-    friend bool operator==(const SetorDistribuicao&, const SetorDistribuicao&) = default;
-};
-
-struct DistribuicaoMinerio {
-    QList<DestinoDistribuicao> destinos;
-    QList<SetorDistribuicao> setores;
-};
 
 // An ore of a mine's movement with the kind of the movement it came from.
 struct MinerioMovimento {

@@ -1,0 +1,42 @@
+#include "plant/mercado/DistribuicaoMercadoUsina.h"
+
+namespace zev::usina {
+
+const PerfilMercado& PerfilMercadoUsina()
+{
+    static const PerfilMercado perfil{
+        QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor"),
+        QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor_Municipio"),
+        QStringLiteral("tb_Usina_Consumo_Setorial"),
+        {QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina"), QStringLiteral("IdProdutoBeneficiado")},
+        {QStringLiteral("tb_Usina_Mercado_Consumidor_Municipio"), QStringLiteral("tb_Usina_Mercado_Consumidor_Pais"),
+         QStringLiteral("tb_Usina_Mercado_Consumidor_Produto_Beneficiado_Uso"),
+         QStringLiteral("tb_Usina_Mercado_Consumidor")}};
+    return perfil;
+}
+
+bool LeDistribuicao(const ChaveRelatorio& chave, const ProdutoUsina& produto, DistribuicaoProduto& dados,
+                    QSqlError* erro)
+{
+    return LeDistribuicaoPar(PerfilMercadoUsina(), chave, produto.par(), dados, erro);
+}
+
+bool GravaDistribuicao(const ChaveRelatorio& chave, const ProdutoUsina& produto,
+                       const QList<DestinoDistribuicao>& destinos, bool destinosHabilitados,
+                       const QList<SetorDistribuicao>& setores, QSqlError* erro)
+{
+    return GravaDistribuicaoPar(PerfilMercadoUsina(), chave, produto.par(), destinos, destinosHabilitados, setores,
+                                erro);
+}
+
+bool ExcluiDistribuicao(const ChaveRelatorio& chave, const ProdutoUsina& produto, QSqlError* erro)
+{
+    return ExcluiDistribuicaoPar(PerfilMercadoUsina(), chave, produto.par(), erro);
+}
+
+bool ExcluiCompradoresProduto(const ChaveRelatorio& chave, const ProdutoUsina& produto, QSqlError* erro)
+{
+    return ExcluiCompradoresPar(PerfilMercadoUsina(), chave, produto.par(), erro);
+}
+
+} // namespace zev::usina

@@ -1,0 +1,36 @@
+#pragma once
+// The consumer-market distribution of a beneficiated product of a plant as stored: its destination lines
+// (tb_Usina_Distribuicao_Mercado_Consumidor, with the share on the line's row of
+// tb_Usina_Distribuicao_Mercado_Consumidor_Municipio) and its sector consumption (tb_Usina_Consumo_Setorial), keyed
+// by the report, the plant's owner, the plant and the product. A product of a plant is distributed when it has a
+// sector row. Its principal buyers are the rows of the four tb_Usina_Mercado_Consumidor tables of the same key.
+//
+// Each writer is one transaction joining the caller's (the screen's save or delete): on failure nothing of it
+// stays and the error comes back. Nothing here shows a message.
+
+#include "unidades/mercado/DistribuicaoMercado.h"
+
+namespace zev::usina {
+
+// A product of a plant: the owner's CPF or CNPJ as tb_Usina stores it, the plant and the product.
+struct ProdutoUsina {
+    QString proprietario;
+    qint64 idUsina = 0;
+    qint64 idProduto = 0;
+    ParMercado par() const { return {proprietario, idUsina, idProduto}; }
+};
+
+// The plant's consumer-market tables, its pair being the owner, the plant and the product.
+const PerfilMercado& PerfilMercadoUsina();
+
+bool LeDistribuicao(const ChaveRelatorio& chave, const ProdutoUsina& produto, DistribuicaoProduto& dados,
+                    QSqlError* erro = nullptr);
+bool GravaDistribuicao(const ChaveRelatorio& chave, const ProdutoUsina& produto,
+                       const QList<DestinoDistribuicao>& destinos, bool destinosHabilitados,
+                       const QList<SetorDistribuicao>& setores, QSqlError* erro = nullptr);
+// Deletes the distribution of a product of a plant with every principal buyer of it.
+bool ExcluiDistribuicao(const ChaveRelatorio& chave, const ProdutoUsina& produto, QSqlError* erro = nullptr);
+// Deletes every principal buyer of a product of a plant, of both markets, as a command of its own.
+bool ExcluiCompradoresProduto(const ChaveRelatorio& chave, const ProdutoUsina& produto, QSqlError* erro = nullptr);
+
+} // namespace zev::usina

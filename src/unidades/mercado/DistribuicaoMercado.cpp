@@ -1,0 +1,148 @@
+#include "unidades/mercado/DistribuicaoMercado.h"
+
+#include "core/BancoDados.h"
+
+namespace zev {
+
+namespace {
+
+QString prefixo(const QString& alias)
+{
+    return alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+}
+
+bool apaga(Execucao& ex, const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par)
+{
+    for (const QString& tabela : {perfil.tabelaMunicipio, perfil.tabelaDistribuicao, perfil.tabelaSetorial})
+        ex.executa(QStringLiteral("DELETE FROM ") + tabela + CondicaoPar(perfil), ValoresPar(chave, par));
+    return ex.ok();
+}
+
+// "INSERT INTO <tabela> (<report key>, <pair>, <columns>) VALUES (?, ...)".
+QString insercao(const PerfilMercado& perfil, const QString& tabela, const QStringList& colunas)
+{
+    const QStringList todas =
+        QStringList{QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev")} + perfil.colunasPar + colunas;
+    QStringList marcas;
+    for (qsizetype i = 0; i < todas.size(); ++i)
+        marcas << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + todas.join(QStringLiteral(", ")) +
+           QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+} // namespace
+
+QString CondicaoPar(const PerfilMercado& perfil, const QString& alias)
+{
+    const QString p = prefixo(alias);
+    QString sql = QStringLiteral(" WHERE ") + p + QStringLiteral("MineradorCPF_CNPJ = ? AND ") + p +
+                  QStringLiteral("AnoBaseZev = ?");
+    for (const QString& coluna : perfil.colunasPar)
+        sql += QStringLiteral(" AND ") + p + coluna + QStringLiteral(" = ?");
+    return sql;
+}
+
+QVariantList ValoresPar(const ChaveRelatorio& chave, const ParMercado& par)
+{
+    return QVariantList{chave.declarante, chave.anoBase} + par;
+}
+
+bool LeDistribuicaoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par,
+                       DistribuicaoProduto& dados, QSqlError* erro)
+{
+    dados = {};
+    Execucao ex;
+    const auto destinos = ex.seleciona(
+        QStringLiteral("SELECT d.IdPais, d.IdUF, d.IdMunicipio, d.ParticipPercentualAproximada, p.DescPais, "
+                       "m.DescMunicipio FROM ") +
+            perfil.tabelaMunicipio +
+            QStringLiteral(" d JOIN tb_Pais p ON p.IdPais = d.IdPais LEFT JOIN tb_Municipio m ON m.IdMunicipio = "
+                           "d.IdMunicipio") +
+            CondicaoPar(perfil, QStringLiteral("d")) + QStringLiteral(" ORDER BY d.IdNumRegistro"),
+        ValoresPar(chave, par));
+    const auto setores =
+        ex.seleciona(QStringLiteral("SELECT s.IdUsoDestinacao, s.PercentualConsumo, u.DescUsoDestinacao, "
+                                    "u.DescGrupoUsoDestinacao FROM ") +
+                         perfil.tabelaSetorial +
+                         QStringLiteral(" s JOIN tb_Uso_Destinacao u ON u.IdUsoDestinacao = s.IdUsoDestinacao") +
+                         CondicaoPar(perfil, QStringLiteral("s")) + QStringLiteral(" ORDER BY s.rowid"),
+                     ValoresPar(chave, par));
+    if (!ex.ok())
+        return ex.entregaErro(erro);
+    for (const QVariantList& l : *destinos) {
+        DestinoDistribuicao d;
+        d.idPais = l.at(0).toLongLong();
+        d.idUF = l.at(1).toString();
+        d.idMunicipio = l.at(2).toLongLong();
+        if (!l.at(3).isNull())
+            d.participacao = l.at(3).toDouble();
+        d.descPais = l.at(4).toString();
+        d.descMunicipio = l.at(5).toString();
+        dados.destinos << d;
+    }
+    for (const QVariantList& l : *setores)
+        dados.setores << SetorDistribuicao{l.at(0).toLongLong(), l.at(1).toDouble(), l.at(2).toString(),
+                                           l.at(3).toString()};
+    return true;
+}
+
+bool GravaDistribuicaoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par,
+                          const QList<DestinoDistribuicao>& destinos, bool destinosHabilitados,
+                          const QList<SetorDistribuicao>& setores, QSqlError* erro)
+{
+    return EmTransacao(erro, [&](Execucao& ex) {
+        if (!apaga(ex, perfil, chave, par))
+            return false;
+        // Line numbers are unique over the whole table: every report and pair.
+        const QVariant maior = ex.valor(QStringLiteral("SELECT MAX(IdNumRegistro) FROM ") + perfil.tabelaDistribuicao);
+        qint64 proximo = maior.isNull() ? 1 : maior.toLongLong() + 1;
+        QList<QVariantList> linhas;
+        QList<QVariantList> municipios;
+        for (const DestinoDistribuicao& d : destinos) {
+            if (!d.participacao || *d.participacao <= 0)
+                continue;
+            const qint64 pais = destinosHabilitados ? d.idPais : kIdPaisBrasil;
+            const QString uf = destinosHabilitados && !d.idUF.isEmpty() ? d.idUF : kUFExterior;
+            const QVariantList linha = ValoresPar(chave, par) << pais << uf << proximo++;
+            linhas << linha;
+            if (destinosHabilitados)
+                municipios << (QVariantList(linha) << d.idMunicipio.value_or(kMunicipioExterior) << *d.participacao);
+        }
+        QList<QVariantList> usos;
+        for (const SetorDistribuicao& s : setores)
+            if (s.percentual > 0)
+                usos << (ValoresPar(chave, par) << s.idUso << s.percentual);
+        const QStringList destino{QStringLiteral("IdPais"), QStringLiteral("IdUF"), QStringLiteral("IdNumRegistro")};
+        return ex.executaLote(insercao(perfil, perfil.tabelaDistribuicao, destino), linhas) &&
+               ex.executaLote(insercao(perfil, perfil.tabelaMunicipio,
+                                       destino + QStringList{QStringLiteral("IdMunicipio"),
+                                                             QStringLiteral("ParticipPercentualAproximada")}),
+                              municipios) &&
+               ex.executaLote(insercao(perfil, perfil.tabelaSetorial,
+                                       {QStringLiteral("IdUsoDestinacao"), QStringLiteral("PercentualConsumo")}),
+                              usos);
+    });
+}
+
+bool ExcluiCompradoresPar(Execucao& ex, const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par)
+{
+    for (const QString& tabela : perfil.tabelasComprador)
+        ex.executa(QStringLiteral("DELETE FROM ") + tabela + CondicaoPar(perfil), ValoresPar(chave, par));
+    return ex.ok();
+}
+
+bool ExcluiCompradoresPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par,
+                          QSqlError* erro)
+{
+    return EmTransacao(erro, [&](Execucao& ex) { return ExcluiCompradoresPar(ex, perfil, chave, par); });
+}
+
+bool ExcluiDistribuicaoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par,
+                           QSqlError* erro)
+{
+    return EmTransacao(erro, [&](Execucao& ex) {
+        return ExcluiCompradoresPar(ex, perfil, chave, par) && apaga(ex, perfil, chave, par);
+    });
+}
+
+} // namespace zev
