@@ -5,6 +5,7 @@
 #include "BaseMovimentoBeneficiado.h"
 #include "ProgramaTeste.h"
 #include "plant/mercado/DistribuicaoMercadoUsina.h"
+#include "unidades/movimento/MovimentoMensal.h"
 
 #include <QTest>
 
@@ -84,6 +85,42 @@ int compradores(const ChaveRelatorio& r, const ProdutoUsina& p)
     return n;
 }
 
+// A movement row of plant u and product p with `janeiro` in January and 0 in the other months; with mesVazio one
+// month left empty.
+void Movimento(const QString& tabela, const QString& prefixo, qint64 u, qint64 p, double janeiro, bool mesVazio = false)
+{
+    Valores v{{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
+              {QStringLiteral("IdUsina"), u},
+              {QStringLiteral("IdMinerio"), kHematitico},
+              {QStringLiteral("IdProdutoBeneficiado"), p}};
+    for (const QString& mes : mineracao::SufixosMeses())
+        if (!(mesVazio && mes == QStringLiteral("Dez")))
+            v << qMakePair(prefixo + mes, QVariant(mes == QStringLiteral("Jan") ? janeiro : 0.0));
+    RelatorioTeste(R1).linha(tabela, v);
+}
+void Venda(qint64 u, qint64 p, double janeiro, bool mesVazio = false)
+{
+    Movimento(QStringLiteral("tb_Mov_Producao_Beneficiada_Venda"), QStringLiteral("QtdVenda"), u, p, janeiro, mesVazio);
+}
+void Consumo(qint64 u, qint64 p, double janeiro)
+{
+    Movimento(QStringLiteral("tb_Mov_Producao_Beneficiada_Consumo"), QStringLiteral("QtdConsumo"), u, p, janeiro);
+}
+void Transferencia(qint64 u, qint64 p, double janeiro)
+{
+    Movimento(QStringLiteral("tb_Mov_Producao_Beneficiada_Transferencia"), QStringLiteral("QtdTransfTransformacao"), u,
+              p, janeiro);
+}
+
+QStringList ids(const QList<ProdutoMovimento>& produtos)
+{
+    QStringList r;
+    for (const ProdutoMovimento& p : produtos)
+        r << QString::number(p.idProduto) + QLatin1Char('|') + p.tipo;
+    r.sort();
+    return r;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<zev::DestinoDistribuicao>)
@@ -99,6 +136,9 @@ private Q_SLOTS:
     void falhaNaoDeixaNada();
     void exclusao_data();
     void exclusao();
+    void produtosDoMovimento();
+    void tiposDeMovimento();
+    void usinasDoMovimento();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -224,6 +264,66 @@ void TstDistribuicaoMercadoUsina::exclusao()
                                    "AND IdUsoDestinacao = ?"),
                     {kSinter, kUso1}),
              QStringList{"1"});
+}
+
+void TstDistribuicaoMercadoUsina::produtosDoMovimento()
+{
+    constexpr qint64 kSemCatalogo = 99999;
+    Venda(m_u.a, kSinter, 5);
+    Consumo(m_u.a, kSinter, 1);
+    Consumo(m_u.a, kPellet, 0); // no quantity is asked of a product
+    Venda(m_u.a, kSemCatalogo, 5);
+    Transferencia(m_u.b, kGranulado, 3); // another plant's
+    QList<ProdutoMovimento> produtos;
+    QVERIFY(ProdutosMovimento(R1, kDonoMov, m_u.a, false, produtos));
+    QCOMPARE(produtos.size(), 2);
+    QCOMPARE(ids(produtos).size(), 2);
+    QVERIFY(GravaDistribuicao(R1, m_sinter, {}, true, {{kUso1, 100, {}, {}}}));
+    QVERIFY(ProdutosMovimento(R1, kDonoMov, m_u.a, false, produtos));
+    QCOMPARE(produtos.size(), 2);
+    // A product with a sector row is no longer offered for a new distribution.
+    QVERIFY(ProdutosMovimento(R1, kDonoMov, m_u.a, true, produtos));
+    QCOMPARE(ids(produtos), QStringList{QStringLiteral("3|Consumo")});
+}
+
+void TstDistribuicaoMercadoUsina::tiposDeMovimento()
+{
+    Venda(m_u.a, kSinter, 5);
+    Consumo(m_u.a, kSinter, 1);
+    Consumo(m_u.a, kPellet, 1);
+    Transferencia(m_u.a, kGranulado, 1);
+    const struct {
+        qint64 produto;
+        QStringList tipos;
+    } casos[] = {{kSinter, {kMovimentoConsumo, kMovimentoVenda}},
+                 {kPellet, {kMovimentoConsumo}},
+                 {kGranulado, {kMovimentoTransf}}};
+    for (const auto& c : casos) {
+        QStringList tipos;
+        QVERIFY(TiposMovimento(R1, {kDonoMov, m_u.a, c.produto}, tipos));
+        tipos.sort();
+        QCOMPARE(tipos, c.tipos);
+    }
+    QVERIFY(GravaDistribuicao(R1, m_pellet, {}, false, {{kUso1, 100, {}, {}}}));
+    QStringList tipos;
+    QVERIFY(TiposMovimento(R1, m_pellet, tipos));
+    QCOMPARE(tipos, QStringList());
+}
+
+void TstDistribuicaoMercadoUsina::usinasDoMovimento()
+{
+    Venda(m_u.a, kSinter, 5);
+    Venda(m_u.b, kSinter, 5, true); // an empty month: no sum
+    Consumo(m_u.c, kPellet, 0);
+    const QString a = QString::number(m_u.a) + QStringLiteral("|USINA A");
+    const QString b = QString::number(m_u.b) + QStringLiteral("|USINA B");
+    const QString c = QString::number(m_u.c) + QStringLiteral("|USINA C");
+    const auto lista = [](const ConsultaLista& q) { return Linhas(q.sql, q.valores); };
+    QCOMPARE(lista(ConsultaUsinasComMovimento(R1)), QStringList{a});
+    QCOMPARE(lista(ConsultaUsinasNaoDeclaradas(R1)), (QStringList{a, b, c}));
+    QVERIFY(GravaDistribuicao(R1, {kDonoMov, m_u.c, kPellet}, {}, false, {{kUso1, 100, {}, {}}}));
+    QCOMPARE(lista(ConsultaUsinasNaoDeclaradas(R1)), (QStringList{a, b}));
+    QCOMPARE(lista(ConsultaUsinasComMovimento(R2)), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TstDistribuicaoMercadoUsina)

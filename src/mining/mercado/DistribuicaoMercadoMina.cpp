@@ -9,48 +9,23 @@
 
 namespace zev::mineracao {
 
-namespace {
-
-// The three movements that make an ore declarable: table, column prefix of its months, kind.
-struct TabelaMovimento {
-    QString tabela;
-    QString prefixo;
-    QString tipo;
-};
-const QList<TabelaMovimento>& tabelasMovimento()
-{
-    static const QList<TabelaMovimento> tabelas{
-        {QStringLiteral("tb_Mov_Producao_Bruta_Venda"), QStringLiteral("QtdVenda"), kMovimentoVenda},
-        {QStringLiteral("tb_Mov_Producao_Bruta_Consumo"), QStringLiteral("QtdConsumo"), kMovimentoConsumo},
-        {QStringLiteral("tb_Mov_Producao_Bruta_Transf_Transformacao"), QStringLiteral("QtdTransfTransformacao"),
-         kMovimentoTransf},
-    };
-    return tabelas;
-}
-
-// The twelve months of a movement row added up; Null when a month is empty.
-QString somaMeses(const QString& alias, const QString& prefixo)
-{
-    QStringList meses;
-    for (const QString& mes : SufixosMeses())
-        meses << alias + QLatin1Char('.') + prefixo + mes;
-    return meses.join(QStringLiteral(" + "));
-}
-
-const QString kSemSetor =
-    QStringLiteral("NOT EXISTS (SELECT 1 FROM tb_Mina_Consumo_Setorial s WHERE s.MineradorCPF_CNPJ = "
-                   "v.MineradorCPF_CNPJ AND s.AnoBaseZev = v.AnoBaseZev AND s.IdMina = v.IdMina AND s.IdMinerio = "
-                   "v.IdMinerio)");
-
-} // namespace
-
 const PerfilMercado& PerfilMercadoMina()
 {
-    static const PerfilMercado perfil{QStringLiteral("tb_Mina_Distribuicao_Mercado_Consumidor"),
-                                      QStringLiteral("tb_Mina_Distribuicao_Mercado_Consumidor_Municipio"),
-                                      QStringLiteral("tb_Mina_Consumo_Setorial"),
-                                      {QStringLiteral("IdMina"), QStringLiteral("IdMinerio")},
-                                      TabelasCompradorMina()};
+    static const PerfilMercado perfil{
+        QStringLiteral("tb_Mina_Distribuicao_Mercado_Consumidor"),
+        QStringLiteral("tb_Mina_Distribuicao_Mercado_Consumidor_Municipio"),
+        QStringLiteral("tb_Mina_Consumo_Setorial"),
+        {QStringLiteral("IdMina"), QStringLiteral("IdMinerio")},
+        TabelasCompradorMina(),
+        {{QStringLiteral("tb_Mov_Producao_Bruta_Venda"), QStringLiteral("QtdVenda"), kMovimentoVenda},
+         {QStringLiteral("tb_Mov_Producao_Bruta_Consumo"), QStringLiteral("QtdConsumo"), kMovimentoConsumo},
+         {QStringLiteral("tb_Mov_Producao_Bruta_Transf_Transformacao"), QStringLiteral("QtdTransfTransformacao"),
+          kMovimentoTransf}},
+        QStringLiteral("tb_Mina_Minerador"),
+        QStringLiteral("IdMina"),
+        QStringLiteral("DescMina"),
+        QStringLiteral("tb_Minerio"),
+        QStringLiteral("DescMinerio")};
     return perfil;
 }
 
@@ -76,79 +51,22 @@ bool ExcluiDistribuicao(const ChaveRelatorio& chave, qint64 idMina, qint64 idMin
 bool MineriosMovimento(const ChaveRelatorio& chave, qint64 idMina, bool soNaoDeclarados,
                        QList<MinerioMovimento>& minerios, QSqlError* erro)
 {
-    minerios.clear();
-    QStringList partes;
-    QVariantList valores;
-    for (const TabelaMovimento& t : tabelasMovimento()) {
-        partes << QStringLiteral("SELECT v.IdMinerio, o.DescMinerio, ? AS Tipo FROM ") + t.tabela +
-                      QStringLiteral(" v JOIN tb_Minerio o ON o.IdMinerio = v.IdMinerio WHERE v.MineradorCPF_CNPJ = ? "
-                                     "AND v.AnoBaseZev = ? AND v.IdMina = ?") +
-                      (soNaoDeclarados ? QStringLiteral(" AND ") + kSemSetor : QString());
-        valores << t.tipo << chave.declarante << chave.anoBase << idMina;
-    }
-    Execucao ex;
-    const auto linhas = ex.seleciona(QStringLiteral("SELECT IdMinerio, DescMinerio, Tipo FROM (") +
-                                         partes.join(QStringLiteral(" UNION ")) +
-                                         QStringLiteral(") ORDER BY DescMinerio COLLATE PTBR, IdMinerio"),
-                                     valores);
-    if (!linhas)
-        return ex.entregaErro(erro);
-    for (const QVariantList& l : *linhas) {
-        const qint64 id = l.at(0).toLongLong();
-        if (std::none_of(minerios.cbegin(), minerios.cend(),
-                         [id](const MinerioMovimento& m) { return m.idMinerio == id; }))
-            minerios << MinerioMovimento{id, l.at(1).toString(), l.at(2).toString()};
-    }
-    return true;
+    return ProdutosMovimentoPar(PerfilMercadoMina(), chave, {idMina}, soNaoDeclarados, minerios, erro);
 }
 
 bool TiposMovimento(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, QStringList& tipos, QSqlError* erro)
 {
-    tipos.clear();
-    QStringList partes;
-    QVariantList valores;
-    for (const TabelaMovimento& t : tabelasMovimento()) {
-        partes << QStringLiteral("SELECT ? AS Tipo FROM ") + t.tabela +
-                      QStringLiteral(" v WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ? AND v.IdMina = ? AND "
-                                     "v.IdMinerio = ? AND ") +
-                      kSemSetor;
-        valores << t.tipo << chave.declarante << chave.anoBase << idMina << idMinerio;
-    }
-    Execucao ex;
-    const auto linhas = ex.seleciona(partes.join(QStringLiteral(" UNION ")), valores);
-    if (!linhas)
-        return ex.entregaErro(erro);
-    for (const QVariantList& l : *linhas)
-        tipos << l.at(0).toString();
-    return true;
+    return TiposMovimentoPar(PerfilMercadoMina(), chave, {idMina, idMinerio}, tipos, erro);
 }
 
 ConsultaLista ConsultaMinasComMovimento(const ChaveRelatorio& chave)
 {
-    QStringList existe;
-    for (const TabelaMovimento& t : tabelasMovimento())
-        existe << QStringLiteral("EXISTS (SELECT 1 FROM ") + t.tabela +
-                      QStringLiteral(" v WHERE v.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ AND v.AnoBaseZev = "
-                                     "m.AnoBaseZev AND v.IdMina = m.IdMina AND ") +
-                      somaMeses(QStringLiteral("v"), t.prefixo) + QStringLiteral(" > 0)");
-    return {QStringLiteral("SELECT m.IdMina, m.DescMina FROM tb_Mina_Minerador m WHERE m.MineradorCPF_CNPJ = ? AND "
-                           "m.AnoBaseZev = ? AND (") +
-                existe.join(QStringLiteral(" OR ")) + QStringLiteral(") ORDER BY m.IdMina"),
-            {chave.declarante, chave.anoBase}};
+    return ConsultaUnidadesComMovimento(PerfilMercadoMina(), chave);
 }
 
 ConsultaLista ConsultaMinasNaoDeclaradas(const ChaveRelatorio& chave)
 {
-    QStringList existe;
-    for (const TabelaMovimento& t : tabelasMovimento())
-        existe << QStringLiteral("EXISTS (SELECT 1 FROM ") + t.tabela +
-                      QStringLiteral(" v WHERE v.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ AND v.AnoBaseZev = "
-                                     "m.AnoBaseZev AND v.IdMina = m.IdMina AND ") +
-                      kSemSetor + QLatin1Char(')');
-    return {QStringLiteral("SELECT m.IdMina, m.DescMina FROM tb_Mina_Minerador m WHERE m.MineradorCPF_CNPJ = ? AND "
-                           "m.AnoBaseZev = ? AND (") +
-                existe.join(QStringLiteral(" OR ")) + QStringLiteral(") ORDER BY m.IdMina"),
-            {chave.declarante, chave.anoBase}};
+    return ConsultaUnidadesNaoDeclaradas(PerfilMercadoMina(), chave);
 }
 
 ConsultaPorGrupos ConsultaDistribuicoesDeclaradas(const ChaveRelatorio& chave)

@@ -32,18 +32,8 @@ using DistribuicaoMinerio = zev::DistribuicaoProduto;
 // The mine's consumer-market tables, its pair being the mine and the ore.
 const PerfilMercado& PerfilMercadoMina();
 
-// The kinds of movement that make an ore declarable.
-inline const QString kMovimentoVenda = QStringLiteral("Venda");
-inline const QString kMovimentoConsumo = QStringLiteral("Consumo");
-inline const QString kMovimentoTransf = QStringLiteral("Transf");
-
 // An ore of a mine's movement with the kind of the movement it came from.
-struct MinerioMovimento {
-    qint64 idMinerio = 0;
-    QString descMinerio;
-    QString tipo;
-    friend bool operator==(const MinerioMovimento&, const MinerioMovimento&) = default;
-};
+using MinerioMovimento = zev::ProdutoMovimento;
 
 // The stored lines of an ore of a mine: destinations with their country's and municipality's names, sectors
 // with their use's group and name (a use missing from the catalogue is left out), each in stored order.

@@ -11,7 +11,16 @@ const PerfilMercado& PerfilMercadoUsina()
         {QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina"), QStringLiteral("IdProdutoBeneficiado")},
         {QStringLiteral("tb_Usina_Mercado_Consumidor_Municipio"), QStringLiteral("tb_Usina_Mercado_Consumidor_Pais"),
          QStringLiteral("tb_Usina_Mercado_Consumidor_Produto_Beneficiado_Uso"),
-         QStringLiteral("tb_Usina_Mercado_Consumidor")}};
+         QStringLiteral("tb_Usina_Mercado_Consumidor")},
+        {{QStringLiteral("tb_Mov_Producao_Beneficiada_Venda"), QStringLiteral("QtdVenda"), kMovimentoVenda},
+         {QStringLiteral("tb_Mov_Producao_Beneficiada_Consumo"), QStringLiteral("QtdConsumo"), kMovimentoConsumo},
+         {QStringLiteral("tb_Mov_Producao_Beneficiada_Transferencia"), QStringLiteral("QtdTransfTransformacao"),
+          kMovimentoTransf}},
+        QStringLiteral("tb_Usina"),
+        QStringLiteral("IdUsina"),
+        QStringLiteral("DescUsina"),
+        QStringLiteral("tb_Produto_Beneficiado"),
+        QStringLiteral("DescProdutoBeneficiado")};
     return perfil;
 }
 
@@ -37,6 +46,27 @@ bool ExcluiDistribuicao(const ChaveRelatorio& chave, const ProdutoUsina& produto
 bool ExcluiCompradoresProduto(const ChaveRelatorio& chave, const ProdutoUsina& produto, QSqlError* erro)
 {
     return ExcluiCompradoresPar(PerfilMercadoUsina(), chave, produto.par(), erro);
+}
+
+bool ProdutosMovimento(const ChaveRelatorio& chave, const QString& proprietario, qint64 idUsina, bool soNaoDeclarados,
+                       QList<ProdutoMovimento>& produtos, QSqlError* erro)
+{
+    return ProdutosMovimentoPar(PerfilMercadoUsina(), chave, {proprietario, idUsina}, soNaoDeclarados, produtos, erro);
+}
+
+bool TiposMovimento(const ChaveRelatorio& chave, const ProdutoUsina& produto, QStringList& tipos, QSqlError* erro)
+{
+    return TiposMovimentoPar(PerfilMercadoUsina(), chave, produto.par(), tipos, erro);
+}
+
+ConsultaLista ConsultaUsinasComMovimento(const ChaveRelatorio& chave)
+{
+    return ConsultaUnidadesComMovimento(PerfilMercadoUsina(), chave);
+}
+
+ConsultaLista ConsultaUsinasNaoDeclaradas(const ChaveRelatorio& chave)
+{
+    return ConsultaUnidadesNaoDeclaradas(PerfilMercadoUsina(), chave);
 }
 
 } // namespace zev::usina

@@ -33,4 +33,16 @@ bool ExcluiDistribuicao(const ChaveRelatorio& chave, const ProdutoUsina& produto
 // Deletes every principal buyer of a product of a plant, of both markets, as a command of its own.
 bool ExcluiCompradoresProduto(const ChaveRelatorio& chave, const ProdutoUsina& produto, QSqlError* erro = nullptr);
 
+// The products of a plant's beneficiated movement (sales, own consumption, transfers to transformation), in the
+// order of their names, each once; with soNaoDeclarados only those without a sector row, with every kind they have.
+bool ProdutosMovimento(const ChaveRelatorio& chave, const QString& proprietario, qint64 idUsina, bool soNaoDeclarados,
+                       QList<ProdutoMovimento>& produtos, QSqlError* erro = nullptr);
+// The kinds of movement of a product not yet distributed; empty once it has a sector row.
+bool TiposMovimento(const ChaveRelatorio& chave, const ProdutoUsina& produto, QStringList& tipos,
+                    QSqlError* erro = nullptr);
+// The report's plants with a movement row whose twelve months add up to more than 0: IdUsina, DescUsina.
+ConsultaLista ConsultaUsinasComMovimento(const ChaveRelatorio& chave);
+// The report's plants with a movement row of a product not yet distributed: IdUsina, DescUsina.
+ConsultaLista ConsultaUsinasNaoDeclaradas(const ChaveRelatorio& chave);
+
 } // namespace zev::usina

@@ -1,6 +1,10 @@
 #include "unidades/mercado/DistribuicaoMercado.h"
 
 #include "core/BancoDados.h"
+#include "unidades/movimento/MovimentoMensal.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace zev {
 
@@ -30,16 +34,124 @@ QString insercao(const PerfilMercado& perfil, const QString& tabela, const QStri
            QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
+// The movement row v matched to the pair's or the unit's row a on the report key and the columns given.
+QString mesmaLinha(const QString& a, const QString& v, const QStringList& colunas)
+{
+    QString sql = a + QStringLiteral(".MineradorCPF_CNPJ = ") + v + QStringLiteral(".MineradorCPF_CNPJ AND ") + a +
+                  QStringLiteral(".AnoBaseZev = ") + v + QStringLiteral(".AnoBaseZev");
+    for (const QString& c : colunas)
+        sql += QStringLiteral(" AND ") + a + QLatin1Char('.') + c + QStringLiteral(" = ") + v + QLatin1Char('.') + c;
+    return sql;
+}
+
+QString semSetor(const PerfilMercado& perfil)
+{
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM ") + perfil.tabelaSetorial + QStringLiteral(" s WHERE ") +
+           mesmaLinha(QStringLiteral("s"), QStringLiteral("v"), perfil.colunasPar) + QLatin1Char(')');
+}
+
+// The twelve months of a movement row added up; Null when a month is empty.
+QString somaMeses(const QString& prefixo)
+{
+    QStringList meses;
+    for (const QString& mes : mineracao::SufixosMeses())
+        meses << QStringLiteral("v.") + prefixo + mes;
+    return meses.join(QStringLiteral(" + "));
+}
+
+ConsultaLista unidadesCom(const PerfilMercado& perfil, const ChaveRelatorio& chave,
+                          const std::function<QString(const MovimentoMercado&)>& condicao)
+{
+    QStringList existe;
+    for (const MovimentoMercado& t : perfil.movimentos)
+        existe << QStringLiteral("EXISTS (SELECT 1 FROM ") + t.tabela + QStringLiteral(" v WHERE ") +
+                      mesmaLinha(QStringLiteral("m"), QStringLiteral("v"), perfil.colunasUnidade()) +
+                      QStringLiteral(" AND ") + condicao(t) + QLatin1Char(')');
+    return {QStringLiteral("SELECT m.") + perfil.colunaUnidade + QStringLiteral(", m.") + perfil.descUnidade +
+                QStringLiteral(" FROM ") + perfil.tabelaUnidade +
+                QStringLiteral(" m WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND (") +
+                existe.join(QStringLiteral(" OR ")) + QStringLiteral(") ORDER BY m.") + perfil.colunaUnidade,
+            {chave.declarante, chave.anoBase}};
+}
+
 } // namespace
 
-QString CondicaoPar(const PerfilMercado& perfil, const QString& alias)
+bool ProdutosMovimentoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& unidade,
+                          bool soNaoDeclarados, QList<ProdutoMovimento>& produtos, QSqlError* erro)
+{
+    produtos.clear();
+    const QString produto = perfil.colunaProduto();
+    QStringList partes;
+    QVariantList valores;
+    for (const MovimentoMercado& t : perfil.movimentos) {
+        partes << QStringLiteral("SELECT v.") + produto + QStringLiteral(" AS Id, o.") + perfil.descProduto +
+                      QStringLiteral(" AS Descricao, ? AS Tipo FROM ") + t.tabela + QStringLiteral(" v JOIN ") +
+                      perfil.tabelaProduto + QStringLiteral(" o ON o.") + produto + QStringLiteral(" = v.") + produto +
+                      CondicaoUnidade(perfil, QStringLiteral("v")) +
+                      (soNaoDeclarados ? QStringLiteral(" AND ") + semSetor(perfil) : QString());
+        valores << t.tipo << ValoresPar(chave, unidade);
+    }
+    Execucao ex;
+    const auto linhas =
+        ex.seleciona(QStringLiteral("SELECT Id, Descricao, Tipo FROM (") + partes.join(QStringLiteral(" UNION ")) +
+                         QStringLiteral(") ORDER BY Descricao COLLATE PTBR, Id"),
+                     valores);
+    if (!linhas)
+        return ex.entregaErro(erro);
+    for (const QVariantList& l : *linhas) {
+        const qint64 id = l.at(0).toLongLong();
+        if (std::none_of(produtos.cbegin(), produtos.cend(),
+                         [id](const ProdutoMovimento& p) { return p.idProduto == id; }))
+            produtos << ProdutoMovimento{id, l.at(1).toString(), l.at(2).toString()};
+    }
+    return true;
+}
+
+bool TiposMovimentoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par,
+                       QStringList& tipos, QSqlError* erro)
+{
+    tipos.clear();
+    QStringList partes;
+    QVariantList valores;
+    for (const MovimentoMercado& t : perfil.movimentos) {
+        partes << QStringLiteral("SELECT ? AS Tipo FROM ") + t.tabela + QStringLiteral(" v") +
+                      CondicaoPar(perfil, QStringLiteral("v")) + QStringLiteral(" AND ") + semSetor(perfil);
+        valores << t.tipo << ValoresPar(chave, par);
+    }
+    Execucao ex;
+    const auto linhas = ex.seleciona(partes.join(QStringLiteral(" UNION ")), valores);
+    if (!linhas)
+        return ex.entregaErro(erro);
+    for (const QVariantList& l : *linhas)
+        tipos << l.at(0).toString();
+    return true;
+}
+
+ConsultaLista ConsultaUnidadesComMovimento(const PerfilMercado& perfil, const ChaveRelatorio& chave)
+{
+    return unidadesCom(perfil, chave,
+                       [](const MovimentoMercado& t) { return somaMeses(t.prefixo) + QStringLiteral(" > 0"); });
+}
+
+ConsultaLista ConsultaUnidadesNaoDeclaradas(const PerfilMercado& perfil, const ChaveRelatorio& chave)
+{
+    return unidadesCom(perfil, chave, [&perfil](const MovimentoMercado&) { return semSetor(perfil); });
+}
+
+QString CondicaoUnidade(const PerfilMercado& perfil, const QString& alias)
 {
     const QString p = prefixo(alias);
     QString sql = QStringLiteral(" WHERE ") + p + QStringLiteral("MineradorCPF_CNPJ = ? AND ") + p +
                   QStringLiteral("AnoBaseZev = ?");
-    for (const QString& coluna : perfil.colunasPar)
+    for (const QString& coluna : perfil.colunasUnidade())
         sql += QStringLiteral(" AND ") + p + coluna + QStringLiteral(" = ?");
     return sql;
+}
+
+QString CondicaoPar(const PerfilMercado& perfil, const QString& alias)
+{
+    return CondicaoUnidade(perfil, alias) + QStringLiteral(" AND ") + prefixo(alias) + perfil.colunaProduto() +
+           QStringLiteral(" = ?");
 }
 
 QVariantList ValoresPar(const ChaveRelatorio& chave, const ParMercado& par)

@@ -8,6 +8,7 @@
 // stays and the error comes back. Nothing here shows a message.
 
 #include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
 
 #include <QList>
 #include <QSqlError>
@@ -52,7 +53,20 @@ struct DistribuicaoProduto {
     QList<SetorDistribuicao> setores;
 };
 
-// The tables of one unit's consumer market and the columns of its pair, after the report key.
+// A movement that makes a product declarable: its table, the prefix of its twelve months' columns, its kind.
+struct MovimentoMercado {
+    QString tabela;
+    QString prefixo;
+    QString tipo;
+};
+
+// The kinds of movement that make a product declarable.
+inline const QString kMovimentoVenda = QStringLiteral("Venda");
+inline const QString kMovimentoConsumo = QStringLiteral("Consumo");
+inline const QString kMovimentoTransf = QStringLiteral("Transf");
+
+// The tables of one unit's consumer market and the columns of its pair, after the report key: the unit's
+// (the mine; the plant's owner and the plant), then the product's.
 struct PerfilMercado {
     QString tabelaDistribuicao;
     QString tabelaMunicipio;
@@ -60,6 +74,25 @@ struct PerfilMercado {
     QStringList colunasPar;
     // The buyer tables, children before the buyer row.
     QStringList tabelasComprador;
+    // The movements that make a product declarable, the units' table with the code and name columns the lists
+    // show, and the products' table with its name column.
+    QList<MovimentoMercado> movimentos;
+    QString tabelaUnidade;
+    QString colunaUnidade;
+    QString descUnidade;
+    QString tabelaProduto;
+    QString descProduto;
+
+    QStringList colunasUnidade() const { return colunasPar.mid(0, colunasPar.size() - 1); }
+    QString colunaProduto() const { return colunasPar.last(); }
+};
+
+// A product of a unit's movement with the kind of the movement it came from.
+struct ProdutoMovimento {
+    qint64 idProduto = 0;
+    QString descProduto;
+    QString tipo;
+    friend bool operator==(const ProdutoMovimento&, const ProdutoMovimento&) = default;
 };
 
 // The values of the pair's columns, in the profile's order.
@@ -87,9 +120,25 @@ bool ExcluiCompradoresPar(const PerfilMercado& perfil, const ChaveRelatorio& cha
 bool ExcluiDistribuicaoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par,
                            QSqlError* erro = nullptr);
 
+// The products of a unit's movement (the unit's column values), in the order of their names, each once (its first
+// kind). With soNaoDeclarados only the products without a sector row, with the kind of each movement they have;
+// otherwise every product of the movement. A movement row whose product the catalogue lacks offers nothing.
+bool ProdutosMovimentoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& unidade,
+                          bool soNaoDeclarados, QList<ProdutoMovimento>& produtos, QSqlError* erro = nullptr);
+// The kinds of movement of a product not yet declared; empty for a declared product or one without movement.
+bool TiposMovimentoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par,
+                       QStringList& tipos, QSqlError* erro = nullptr);
+// The units with a movement row whose twelve months add up to more than 0 (a row with an empty month does not
+// count), in the order of their codes: code, name.
+ConsultaLista ConsultaUnidadesComMovimento(const PerfilMercado& perfil, const ChaveRelatorio& chave);
+// The units with a movement row of a product not yet declared (no quantity test): code, name.
+ConsultaLista ConsultaUnidadesNaoDeclaradas(const PerfilMercado& perfil, const ChaveRelatorio& chave);
+
 // " WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND <pair's columns> = ?" with the given alias ("" for none),
 // and its values.
 QString CondicaoPar(const PerfilMercado& perfil, const QString& alias = {});
+// The same over the unit's columns only.
+QString CondicaoUnidade(const PerfilMercado& perfil, const QString& alias = {});
 QVariantList ValoresPar(const ChaveRelatorio& chave, const ParMercado& par);
 
 } // namespace zev
