@@ -87,40 +87,4 @@ ConsultaPorGrupos ConsultaDistribuicoesDeclaradas(const ChaveRelatorio& chave)
         {QStringLiteral("SELECT count(*) FROM (") + declaradas + QLatin1Char(')'), relatorio}};
 }
 
-ConsultaLista ConsultaPaises()
-{
-    return {QStringLiteral("SELECT IdPais, DescPais FROM tb_Pais WHERE IdPais <> ? ORDER BY DescPais COLLATE PTBR"),
-            {kIdPaisOutros}};
-}
-
-ConsultaLista ConsultaUFs()
-{
-    return {QStringLiteral("SELECT IdUF FROM tb_UF ORDER BY IdUF"), {}};
-}
-
-ConsultaLista ConsultaMunicipiosUF(const QString& idUF)
-{
-    return {QStringLiteral("SELECT IdMunicipio, DescMunicipio FROM tb_Municipio WHERE IdUF = ?"), {idUF}};
-}
-
-ConsultaLista ConsultaUsos()
-{
-    return {QStringLiteral("SELECT IdUsoDestinacao, DescUsoDestinacao FROM tb_Uso_Destinacao"), {}};
-}
-
-bool UsosPorGrupo(QList<UsoCatalogo>& usos, QSqlError* erro)
-{
-    usos.clear();
-    Execucao ex;
-    const auto linhas = ex.seleciona(
-        QStringLiteral("SELECT DISTINCT IdUsoDestinacao, DescUsoDestinacao, DescGrupoUsoDestinacao FROM "
-                       "tb_Uso_Destinacao ORDER BY DescGrupoUsoDestinacao COLLATE PTBR, DescUsoDestinacao COLLATE "
-                       "PTBR, IdUsoDestinacao"));
-    if (!linhas)
-        return ex.entregaErro(erro);
-    for (const QVariantList& l : *linhas)
-        usos << UsoCatalogo{l.at(0).toLongLong(), l.at(1).toString(), l.at(2).toString()};
-    return true;
-}
-
 } // namespace zev::mineracao

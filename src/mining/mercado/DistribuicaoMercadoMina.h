@@ -28,6 +28,12 @@ using zev::kMunicipioExterior;
 using zev::kUFExterior;
 using zev::SetorDistribuicao;
 using DistribuicaoMinerio = zev::DistribuicaoProduto;
+using zev::ConsultaMunicipiosUF;
+using zev::ConsultaPaises;
+using zev::ConsultaUFs;
+using zev::ConsultaUsos;
+using zev::UsoCatalogo;
+using zev::UsosPorGrupo;
 
 // The mine's consumer-market tables, its pair being the mine and the ore.
 const PerfilMercado& PerfilMercadoMina();
@@ -68,18 +74,4 @@ ConsultaLista ConsultaMinasNaoDeclaradas(const ChaveRelatorio& chave);
 // AnoBaseZev, IdMina, DescMina, IdMinerio, DescMinerio; a list read by groups (GradeLista::abreGrupos), the mines of
 // one name each.
 ConsultaPorGrupos ConsultaDistribuicoesDeclaradas(const ChaveRelatorio& chave);
-// The lists of the destination and sector entry.
-ConsultaLista ConsultaPaises();
-ConsultaLista ConsultaUFs();
-ConsultaLista ConsultaMunicipiosUF(const QString& idUF);
-ConsultaLista ConsultaUsos();
-
-// The catalogue's uses by group and name, for the use tree.
-struct UsoCatalogo {
-    qint64 idUso = 0;
-    QString descUso;
-    QString grupo;
-};
-bool UsosPorGrupo(QList<UsoCatalogo>& usos, QSqlError* erro = nullptr);
-
 } // namespace zev::mineracao

@@ -134,6 +134,20 @@ ConsultaLista ConsultaUnidadesComMovimento(const PerfilMercado& perfil, const Ch
 // The units with a movement row of a product not yet declared (no quantity test): code, name.
 ConsultaLista ConsultaUnidadesNaoDeclaradas(const PerfilMercado& perfil, const ChaveRelatorio& chave);
 
+// The lists of the destination and sector entry.
+ConsultaLista ConsultaPaises();
+ConsultaLista ConsultaUFs();
+ConsultaLista ConsultaMunicipiosUF(const QString& idUF);
+ConsultaLista ConsultaUsos();
+
+// The catalogue's uses by group and name, for the use tree.
+struct UsoCatalogo {
+    qint64 idUso = 0;
+    QString descUso;
+    QString grupo;
+};
+bool UsosPorGrupo(QList<UsoCatalogo>& usos, QSqlError* erro = nullptr);
+
 // " WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND <pair's columns> = ?" with the given alias ("" for none),
 // and its values.
 QString CondicaoPar(const PerfilMercado& perfil, const QString& alias = {});
