@@ -139,6 +139,7 @@ private Q_SLOTS:
     void produtosDoMovimento();
     void tiposDeMovimento();
     void usinasDoMovimento();
+    void distribuicoesGravadas();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -324,6 +325,24 @@ void TstDistribuicaoMercadoUsina::usinasDoMovimento()
     QVERIFY(GravaDistribuicao(R1, {kDonoMov, m_u.c, kPellet}, {}, false, {{kUso1, 100, {}, {}}}));
     QCOMPARE(lista(ConsultaUsinasNaoDeclaradas(R1)), (QStringList{a, b}));
     QCOMPARE(lista(ConsultaUsinasComMovimento(R2)), QStringList());
+}
+
+void TstDistribuicaoMercadoUsina::distribuicoesGravadas()
+{
+    const ProdutoUsina b{kDonoMov, m_u.b, kSinter};
+    for (const ProdutoUsina& p : {m_pellet, b, m_sinter})
+        QVERIFY(GravaDistribuicao(R1, p, {}, false, {{kUso1, 60, {}, {}}, {kUso2, 40, {}, {}}}));
+    // Distribution lines without a sector row do not count; another report's rows are not read.
+    QVERIFY(GravaDistribuicao(R1, {kDonoMov, m_u.c, kSinter}, {destino(kArgentina, QString(), std::nullopt, 100)}, true,
+                              {}));
+    Proprietario(R2, kDonoMov, QStringLiteral("BENEFICIADORA BETA"));
+    const qint64 outra = Usina(R2, kDonoMov, QStringLiteral("USINA A"), QStringLiteral("R"));
+    QVERIFY(GravaDistribuicao(R2, {kDonoMov, outra, kSinter}, {}, false, {{kUso1, 100, {}, {}}}));
+    const QStringList lidas =
+        LinhasDosGrupos(ConsultaDistribuicoesDeclaradas(R1), QStringLiteral("IdUsina,DescUsina,IdProdutoBeneficiado"));
+    QCOMPARE(lidas.size(), 3);
+    QCOMPARE(lidas.at(2), QString::number(m_u.b) + QStringLiteral("|USINA B|2"));
+    QVERIFY(lidas.at(0).startsWith(QString::number(m_u.a) + QStringLiteral("|USINA A|")));
 }
 
 QTEST_GUILESS_MAIN(TstDistribuicaoMercadoUsina)

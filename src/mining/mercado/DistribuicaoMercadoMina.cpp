@@ -71,20 +71,7 @@ ConsultaLista ConsultaMinasNaoDeclaradas(const ChaveRelatorio& chave)
 
 ConsultaPorGrupos ConsultaDistribuicoesDeclaradas(const ChaveRelatorio& chave)
 {
-    // The groups are the report's mines by name, each counted when the list reaches it: the list reads the ores it
-    // shows whatever the report holds.
-    const QString declaradas = QStringLiteral(
-        "SELECT s.MineradorCPF_CNPJ, s.AnoBaseZev, s.IdMina, m.DescMina, s.IdMinerio, o.DescMinerio "
-        "FROM tb_Mina_Consumo_Setorial s JOIN tb_Mina_Minerador m ON m.MineradorCPF_CNPJ = s.MineradorCPF_CNPJ "
-        "AND m.AnoBaseZev = s.AnoBaseZev AND m.IdMina = s.IdMina JOIN tb_Minerio o ON o.IdMinerio = s.IdMinerio "
-        "WHERE s.MineradorCPF_CNPJ = ? AND s.AnoBaseZev = ? AND s.IdMina IN (SELECT value FROM json_each(?)) "
-        "GROUP BY s.IdMina, s.IdMinerio");
-    const QVariantList relatorio{chave.declarante, chave.anoBase};
-    return {
-        ConsultaMinasPorNome(chave),
-        {declaradas + QStringLiteral(" ORDER BY s.IdMina, o.DescMinerio COLLATE PTBR, s.IdMinerio LIMIT ? OFFSET ?"),
-         relatorio},
-        {QStringLiteral("SELECT count(*) FROM (") + declaradas + QLatin1Char(')'), relatorio}};
+    return ConsultaDistribuicoesDeclaradasPar(PerfilMercadoMina(), chave);
 }
 
 } // namespace zev::mineracao

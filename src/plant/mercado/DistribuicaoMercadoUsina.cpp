@@ -69,4 +69,9 @@ ConsultaLista ConsultaUsinasNaoDeclaradas(const ChaveRelatorio& chave)
     return ConsultaUnidadesNaoDeclaradas(PerfilMercadoUsina(), chave);
 }
 
+ConsultaPorGrupos ConsultaDistribuicoesDeclaradas(const ChaveRelatorio& chave)
+{
+    return ConsultaDistribuicoesDeclaradasPar(PerfilMercadoUsina(), chave);
+}
+
 } // namespace zev::usina

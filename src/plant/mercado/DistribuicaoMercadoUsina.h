@@ -45,4 +45,9 @@ ConsultaLista ConsultaUsinasComMovimento(const ChaveRelatorio& chave);
 // The report's plants with a movement row of a product not yet distributed: IdUsina, DescUsina.
 ConsultaLista ConsultaUsinasNaoDeclaradas(const ChaveRelatorio& chave);
 
+// The distributed products of the report's plants, one row each, in the order of the plants' names:
+// MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, IdUsina, DescUsina, IdProdutoBeneficiado,
+// DescProdutoBeneficiado; a list read by groups (GradeLista::abreGrupos), the plants of one name each.
+ConsultaPorGrupos ConsultaDistribuicoesDeclaradas(const ChaveRelatorio& chave);
+
 } // namespace zev::usina

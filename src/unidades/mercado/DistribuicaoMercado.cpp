@@ -1,6 +1,7 @@
 #include "unidades/mercado/DistribuicaoMercado.h"
 
 #include "core/BancoDados.h"
+#include "unidades/dadosbasicos/ListasUnidade.h"
 #include "unidades/movimento/MovimentoMensal.h"
 
 #include <algorithm>
@@ -255,6 +256,33 @@ bool ExcluiDistribuicaoPar(const PerfilMercado& perfil, const ChaveRelatorio& ch
     return EmTransacao(erro, [&](Execucao& ex) {
         return ExcluiCompradoresPar(ex, perfil, chave, par) && apaga(ex, perfil, chave, par);
     });
+}
+
+ConsultaPorGrupos ConsultaDistribuicoesDeclaradasPar(const PerfilMercado& perfil, const ChaveRelatorio& chave)
+{
+    // The groups are the report's units by name, each counted when the list reaches it: the list reads the
+    // products it shows whatever the report holds.
+    const QString produto = perfil.colunaProduto();
+    QStringList unidade;
+    for (const QString& c : perfil.colunasUnidade())
+        unidade << QStringLiteral("s.") + c;
+    const QString chavePar = unidade.join(QStringLiteral(", ")) + QStringLiteral(", s.") + produto;
+    const QString declaradas =
+        QStringLiteral("SELECT s.MineradorCPF_CNPJ, s.AnoBaseZev, ") + unidade.join(QStringLiteral(", ")) +
+        QStringLiteral(", m.") + perfil.descUnidade + QStringLiteral(", s.") + produto + QStringLiteral(", o.") +
+        perfil.descProduto + QStringLiteral(" FROM ") + perfil.tabelaSetorial + QStringLiteral(" s JOIN ") +
+        perfil.tabelaUnidade + QStringLiteral(" m ON ") +
+        mesmaLinha(QStringLiteral("m"), QStringLiteral("s"), perfil.colunasUnidade()) + QStringLiteral(" JOIN ") +
+        perfil.tabelaProduto + QStringLiteral(" o ON o.") + produto + QStringLiteral(" = s.") + produto +
+        QStringLiteral(" WHERE s.MineradorCPF_CNPJ = ? AND s.AnoBaseZev = ? AND s.") + perfil.colunaUnidade +
+        QStringLiteral(" IN (SELECT value FROM json_each(?)) GROUP BY ") + chavePar;
+    const QVariantList relatorio{chave.declarante, chave.anoBase};
+    return {ConsultaUnidadesPorNome(chave, perfil.tabelaUnidade, perfil.colunaUnidade, perfil.descUnidade),
+            {declaradas + QStringLiteral(" ORDER BY s.") + perfil.colunaUnidade + QStringLiteral(", o.") +
+                 perfil.descProduto + QStringLiteral(" COLLATE PTBR, s.") + produto +
+                 QStringLiteral(" LIMIT ? OFFSET ?"),
+             relatorio},
+            {QStringLiteral("SELECT count(*) FROM (") + declaradas + QLatin1Char(')'), relatorio}};
 }
 
 ConsultaLista ConsultaPaises()

@@ -134,6 +134,11 @@ ConsultaLista ConsultaUnidadesComMovimento(const PerfilMercado& perfil, const Ch
 // The units with a movement row of a product not yet declared (no quantity test): code, name.
 ConsultaLista ConsultaUnidadesNaoDeclaradas(const PerfilMercado& perfil, const ChaveRelatorio& chave);
 
+// The declared products of the report's units, one row each, in the order of the units' names: the report key,
+// the unit's columns, the unit's name, the product and its name; a list read by groups (GradeLista::abreGrupos),
+// the units of one name each.
+ConsultaPorGrupos ConsultaDistribuicoesDeclaradasPar(const PerfilMercado& perfil, const ChaveRelatorio& chave);
+
 // The lists of the destination and sector entry.
 ConsultaLista ConsultaPaises();
 ConsultaLista ConsultaUFs();
