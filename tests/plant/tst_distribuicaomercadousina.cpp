@@ -140,6 +140,7 @@ private Q_SLOTS:
     void tiposDeMovimento();
     void usinasDoMovimento();
     void distribuicoesGravadas();
+    void compradoresDependentes();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -343,6 +344,29 @@ void TstDistribuicaoMercadoUsina::distribuicoesGravadas()
     QCOMPARE(lidas.size(), 3);
     QCOMPARE(lidas.at(2), QString::number(m_u.b) + QStringLiteral("|USINA B|2"));
     QVERIFY(lidas.at(0).startsWith(QString::number(m_u.a) + QStringLiteral("|USINA A|")));
+}
+
+void TstDistribuicaoMercadoUsina::compradoresDependentes()
+{
+    Compradores(R1, m_sinter);
+    const struct {
+        ProdutoUsina produto;
+        DependenciaComprador tipo;
+        qint64 id;
+        bool existem;
+    } casos[] = {{m_sinter, DependenciaComprador::Comprador, 0, true},
+                 {m_pellet, DependenciaComprador::Comprador, 0, false},
+                 {m_sinter, DependenciaComprador::Municipio, kBeloHorizonte, true},
+                 {m_sinter, DependenciaComprador::Municipio, kBeloHorizonte + 1, false},
+                 {m_sinter, DependenciaComprador::Pais, kArgentina, true},
+                 {m_sinter, DependenciaComprador::Pais, kIdPaisBrasil, false},
+                 {m_sinter, DependenciaComprador::Uso, kUso1, true},
+                 {m_sinter, DependenciaComprador::Uso, kUso2, false}};
+    for (const auto& c : casos) {
+        bool existem = !c.existem;
+        QVERIFY(ExistemCompradores(R1, c.produto, c.tipo, c.id, existem));
+        QCOMPARE(existem, c.existem);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstDistribuicaoMercadoUsina)

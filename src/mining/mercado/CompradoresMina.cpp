@@ -112,31 +112,7 @@ bool ExcluiCompradoresMinerio(const ChaveRelatorio& chave, qint64 idMina, qint64
 bool ExistemCompradores(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, DependenciaComprador tipo,
                         qint64 id, bool& existem, QSqlError* erro)
 {
-    QString sql;
-    QVariantList valores = doMinerio(chave, idMina, idMinerio);
-    switch (tipo) {
-    case DependenciaComprador::Comprador:
-        sql = QStringLiteral("SELECT 1 FROM tb_Mina_Mercado_Consumidor") + kDoMinerio;
-        break;
-    case DependenciaComprador::Municipio:
-        sql = QStringLiteral("SELECT 1 FROM tb_Mina_Mercado_Consumidor_Municipio") + kDoMinerio +
-              QStringLiteral(" AND IdMunicipio = ?");
-        valores << id;
-        break;
-    case DependenciaComprador::Pais:
-        sql = QStringLiteral("SELECT 1 FROM tb_Mina_Mercado_Consumidor_Pais") + kDoMinerio +
-              QStringLiteral(" AND IdPais = ?");
-        valores << id;
-        break;
-    case DependenciaComprador::Uso:
-        sql = QStringLiteral("SELECT 1 FROM tb_Mina_Mercado_Consumidor_Produto_Bruto_Uso") + kDoMinerio +
-              QStringLiteral(" AND IdUsoDestinacao = ?");
-        valores << id;
-        break;
-    }
-    Execucao ex;
-    existem = ex.existe(sql, valores);
-    return ex.entregaErro(erro);
+    return ExistemCompradoresPar(PerfilMercadoMina(), chave, {idMina, idMinerio}, tipo, id, existem, erro);
 }
 
 bool ProximoNumeroExterno(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, qint64& numero, QSqlError* erro)

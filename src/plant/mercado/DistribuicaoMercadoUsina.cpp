@@ -48,6 +48,12 @@ bool ExcluiCompradoresProduto(const ChaveRelatorio& chave, const ProdutoUsina& p
     return ExcluiCompradoresPar(PerfilMercadoUsina(), chave, produto.par(), erro);
 }
 
+bool ExistemCompradores(const ChaveRelatorio& chave, const ProdutoUsina& produto, DependenciaComprador tipo, qint64 id,
+                        bool& existem, QSqlError* erro)
+{
+    return ExistemCompradoresPar(PerfilMercadoUsina(), chave, produto.par(), tipo, id, existem, erro);
+}
+
 bool ProdutosMovimento(const ChaveRelatorio& chave, const QString& proprietario, qint64 idUsina, bool soNaoDeclarados,
                        QList<ProdutoMovimento>& produtos, QSqlError* erro)
 {

@@ -33,6 +33,11 @@ bool ExcluiDistribuicao(const ChaveRelatorio& chave, const ProdutoUsina& produto
 // Deletes every principal buyer of a product of a plant, of both markets, as a command of its own.
 bool ExcluiCompradoresProduto(const ChaveRelatorio& chave, const ProdutoUsina& produto, QSqlError* erro = nullptr);
 
+// Whether a buyer of a product of a plant relies on an item of its distribution (any buyer, a municipality, a
+// country, a use of the given code).
+bool ExistemCompradores(const ChaveRelatorio& chave, const ProdutoUsina& produto, DependenciaComprador tipo, qint64 id,
+                        bool& existem, QSqlError* erro = nullptr);
+
 // The products of a plant's beneficiated movement (sales, own consumption, transfers to transformation), in the
 // order of their names, each once; with soNaoDeclarados only those without a sector row, with every kind they have.
 bool ProdutosMovimento(const ChaveRelatorio& chave, const QString& proprietario, qint64 idUsina, bool soNaoDeclarados,

@@ -116,6 +116,11 @@ bool ExcluiCompradoresPar(Execucao& ex, const PerfilMercado& perfil, const Chave
 bool ExcluiCompradoresPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par,
                           QSqlError* erro = nullptr);
 
+// What depends on an item of a distribution: any buyer of the pair, a buyer's municipality, country or use.
+enum class DependenciaComprador { Comprador, Municipio, Pais, Uso };
+bool ExistemCompradoresPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par,
+                           DependenciaComprador tipo, qint64 id, bool& existem, QSqlError* erro = nullptr);
+
 // Deletes the distribution of a pair with every principal buyer of it.
 bool ExcluiDistribuicaoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par,
                            QSqlError* erro = nullptr);
