@@ -217,7 +217,7 @@ void TstDistribuicaoMercadoMina::minasEMinerios()
     QVERIFY(GravaDistribuicao(R1, 1, kMinerioT, {}, false, {{kUsoConcreto, 100, {}, {}}}));
     QVERIFY(MineriosMovimento(R1, 1, true, minerios));
     QCOMPARE(minerios.size(), 1);
-    QCOMPARE(minerios.first().idMinerio, kMinerioSemUnidade);
+    QCOMPARE(minerios.first().idProduto, kMinerioSemUnidade);
     QVERIFY(MineriosMovimento(R1, 1, false, minerios));
     QCOMPARE(minerios.size(), 2);
     QVERIFY(GravaDistribuicao(R1, 1, kMinerioSemUnidade, {}, false, {{kUsoConcreto, 100, {}, {}}}));

@@ -3,6 +3,7 @@
 #include "core/Numeros.h"
 #include "core/Validacao.h"
 #include "mining/dadosbasicos/MinaDadosBasicos.h"
+#include "mining/mercado/DistribuicaoMercadoMina.h"
 
 #include <QVariant>
 
@@ -98,46 +99,20 @@ QList<qint64> ids(const std::optional<QList<QVariantList>>& linhas)
 
 } // namespace
 
-bool ExcluiCompradoresMinerio(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio)
+const QStringList& TabelasCompradorMina()
 {
-    for (const QString& tabela : kTabelasComprador)
-        ex.executa(QStringLiteral("DELETE FROM ") + tabela + kDoMinerio, doMinerio(chave, idMina, idMinerio));
-    return ex.ok();
+    return kTabelasComprador;
 }
 
 bool ExcluiCompradoresMinerio(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, QSqlError* erro)
 {
-    return EmTransacao(erro, [&](Execucao& ex) { return ExcluiCompradoresMinerio(ex, chave, idMina, idMinerio); });
+    return ExcluiCompradoresPar(PerfilMercadoMina(), chave, {idMina, idMinerio}, erro);
 }
 
 bool ExistemCompradores(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, DependenciaComprador tipo,
                         qint64 id, bool& existem, QSqlError* erro)
 {
-    QString sql;
-    QVariantList valores = doMinerio(chave, idMina, idMinerio);
-    switch (tipo) {
-    case DependenciaComprador::Comprador:
-        sql = QStringLiteral("SELECT 1 FROM tb_Mina_Mercado_Consumidor") + kDoMinerio;
-        break;
-    case DependenciaComprador::Municipio:
-        sql = QStringLiteral("SELECT 1 FROM tb_Mina_Mercado_Consumidor_Municipio") + kDoMinerio +
-              QStringLiteral(" AND IdMunicipio = ?");
-        valores << id;
-        break;
-    case DependenciaComprador::Pais:
-        sql = QStringLiteral("SELECT 1 FROM tb_Mina_Mercado_Consumidor_Pais") + kDoMinerio +
-              QStringLiteral(" AND IdPais = ?");
-        valores << id;
-        break;
-    case DependenciaComprador::Uso:
-        sql = QStringLiteral("SELECT 1 FROM tb_Mina_Mercado_Consumidor_Produto_Bruto_Uso") + kDoMinerio +
-              QStringLiteral(" AND IdUsoDestinacao = ?");
-        valores << id;
-        break;
-    }
-    Execucao ex;
-    existem = ex.existe(sql, valores);
-    return ex.entregaErro(erro);
+    return ExistemCompradoresPar(PerfilMercadoMina(), chave, {idMina, idMinerio}, tipo, id, existem, erro);
 }
 
 bool ProximoNumeroExterno(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, qint64& numero, QSqlError* erro)

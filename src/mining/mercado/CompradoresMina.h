@@ -11,6 +11,7 @@
 #include "core/BancoDados.h"
 #include "core/ChaveRelatorio.h"
 #include "core/ConsultaLista.h"
+#include "unidades/mercado/DistribuicaoMercado.h"
 
 #include <QList>
 #include <QSqlError>
@@ -42,13 +43,12 @@ struct ChaveComprador {
     QString cpfCnpj;
 };
 
-// Deletes every buyer of an ore of a mine with its municipalities, countries and uses, inside the caller's
-// statements (the distribution's delete) or as a command of its own.
-bool ExcluiCompradoresMinerio(Execucao& ex, const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio);
+// The buyer tables, children before the buyer row.
+const QStringList& TabelasCompradorMina();
+// Deletes every buyer of an ore of a mine with its municipalities, countries and uses, as a command of its own.
 bool ExcluiCompradoresMinerio(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, QSqlError* erro = nullptr);
 
-// What depends on an item of a distribution: any buyer of the ore, a buyer's municipality, country or use.
-enum class DependenciaComprador { Comprador, Municipio, Pais, Uso };
+using zev::DependenciaComprador;
 bool ExistemCompradores(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, DependenciaComprador tipo,
                         qint64 id, bool& existem, QSqlError* erro = nullptr);
 

@@ -10,6 +10,7 @@
 
 #include "core/ChaveRelatorio.h"
 #include "core/ConsultaLista.h"
+#include "unidades/mercado/DistribuicaoMercado.h"
 
 #include <QList>
 #include <QSqlError>
@@ -20,49 +21,25 @@
 
 namespace zev::mineracao {
 
-// Brazil, the internal market; a destination abroad has no state and no municipality.
-constexpr qint64 kIdPaisBrasil = 14;
-constexpr qint64 kIdPaisOutros = 111;
-constexpr qint64 kMunicipioExterior = 9999;
-inline const QString kUFExterior = QStringLiteral("NC");
+using zev::DestinoDistribuicao;
+using zev::kIdPaisBrasil;
+using zev::kIdPaisOutros;
+using zev::kMunicipioExterior;
+using zev::kUFExterior;
+using zev::SetorDistribuicao;
+using DistribuicaoMinerio = zev::DistribuicaoProduto;
+using zev::ConsultaMunicipiosUF;
+using zev::ConsultaPaises;
+using zev::ConsultaUFs;
+using zev::ConsultaUsos;
+using zev::UsoCatalogo;
+using zev::UsosPorGrupo;
 
-// The kinds of movement that make an ore declarable.
-inline const QString kMovimentoVenda = QStringLiteral("Venda");
-inline const QString kMovimentoConsumo = QStringLiteral("Consumo");
-inline const QString kMovimentoTransf = QStringLiteral("Transf");
-
-// A destination line. Read back, idMunicipio is the stored one (9999 abroad) and a line without a municipality
-// row has none.
-struct DestinoDistribuicao {
-    qint64 idPais = kIdPaisBrasil;
-    QString idUF;
-    std::optional<qint64> idMunicipio;
-    std::optional<double> participacao;
-    QString descPais;
-    QString descMunicipio;
-    friend bool operator==(const DestinoDistribuicao&, const DestinoDistribuicao&) = default;
-};
-
-struct SetorDistribuicao {
-    qint64 idUso = 0;
-    double percentual = 0;
-    QString descUso;
-    QString grupo;
-    friend bool operator==(const SetorDistribuicao&, const SetorDistribuicao&) = default;
-};
-
-struct DistribuicaoMinerio {
-    QList<DestinoDistribuicao> destinos;
-    QList<SetorDistribuicao> setores;
-};
+// The mine's consumer-market tables, its pair being the mine and the ore.
+const PerfilMercado& PerfilMercadoMina();
 
 // An ore of a mine's movement with the kind of the movement it came from.
-struct MinerioMovimento {
-    qint64 idMinerio = 0;
-    QString descMinerio;
-    QString tipo;
-    friend bool operator==(const MinerioMovimento&, const MinerioMovimento&) = default;
-};
+using MinerioMovimento = zev::ProdutoMovimento;
 
 // The stored lines of an ore of a mine: destinations with their country's and municipality's names, sectors
 // with their use's group and name (a use missing from the catalogue is left out), each in stored order.
@@ -97,18 +74,4 @@ ConsultaLista ConsultaMinasNaoDeclaradas(const ChaveRelatorio& chave);
 // AnoBaseZev, IdMina, DescMina, IdMinerio, DescMinerio; a list read by groups (GradeLista::abreGrupos), the mines of
 // one name each.
 ConsultaPorGrupos ConsultaDistribuicoesDeclaradas(const ChaveRelatorio& chave);
-// The lists of the destination and sector entry.
-ConsultaLista ConsultaPaises();
-ConsultaLista ConsultaUFs();
-ConsultaLista ConsultaMunicipiosUF(const QString& idUF);
-ConsultaLista ConsultaUsos();
-
-// The catalogue's uses by group and name, for the use tree.
-struct UsoCatalogo {
-    qint64 idUso = 0;
-    QString descUso;
-    QString grupo;
-};
-bool UsosPorGrupo(QList<UsoCatalogo>& usos, QSqlError* erro = nullptr);
-
 } // namespace zev::mineracao

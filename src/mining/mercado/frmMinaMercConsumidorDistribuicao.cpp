@@ -312,8 +312,8 @@ void frmMinaMercConsumidorDistribuicao::UccmbMina_Click()
         if (!MineriosMovimento(m_chave, *mina, OperacaoForm == 1, lista, &erro))
             MostraErroBanco(erro, kLegenda);
         for (const MinerioMovimento& m : std::as_const(lista)) {
-            minerios->AddItem(m.descMinerio);
-            minerios->setItemData(minerios->NewIndex(), m.idMinerio);
+            minerios->AddItem(m.descProduto);
+            minerios->setItemData(minerios->NewIndex(), m.idProduto);
         }
         if (minerios->ListCount() > 0)
             minerios->setListIndex(0);

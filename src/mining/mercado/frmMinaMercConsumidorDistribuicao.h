@@ -23,8 +23,8 @@
 #include "core/ChaveRelatorio.h"
 #include "mining/mercado/CompradoresMina.h"
 #include "mining/mercado/DistribuicaoMercadoMina.h"
-#include "mining/mercado/LinhasDistribuicao.h"
 #include "unidades/mercado/CalculoDistribuicao.h"
+#include "unidades/mercado/LinhasDistribuicao.h"
 
 #include <QLabel>
 #include <QLineEdit>

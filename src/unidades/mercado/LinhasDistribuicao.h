@@ -5,8 +5,8 @@
 // statistics read of them, and the use tree the sector entry picks from.
 
 #include "controls/MatrizGrade.h"
-#include "mining/mercado/DistribuicaoMercadoMina.h"
 #include "unidades/mercado/CalculoDistribuicao.h"
+#include "unidades/mercado/DistribuicaoMercado.h"
 
 #include <QList>
 #include <QString>

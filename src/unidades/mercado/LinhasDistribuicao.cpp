@@ -1,4 +1,4 @@
-#include "mining/mercado/LinhasDistribuicao.h"
+#include "unidades/mercado/LinhasDistribuicao.h"
 
 namespace zev::mineracao {
 
