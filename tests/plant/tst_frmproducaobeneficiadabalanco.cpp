@@ -18,6 +18,7 @@
 #include "unidades/terceiros/frmCadastroFornecedor.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void balancoDigitadoGravadoEExcluido();
     void exclusaoComMovimento();
     void fornecedorCadastrado();
+    void outraUsinaEsqueceCompraDaAnterior();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -251,6 +253,25 @@ void TstFrmProducaoBeneficiadaBalanco::fornecedorCadastrado()
              QStringList{QString::number(kMariana)});
     QCOMPARE(Unidas(QStringLiteral("SELECT QtdMinerioMinasTerceiros FROM tb_Balanco_Massa WHERE IdMinerio = 1")),
              QStringList{QStringLiteral("12")});
+}
+
+// A new balance: plant B brings the raw production's supplier (bought 70, "Sim"); the user turns to plant C and
+// the first item of its catalogue, which nobody sold: the purchase of B's ore must not stay on screen to be stored for
+// it.
+void TstFrmProducaoBeneficiadaBalanco::outraUsinaEsqueceCompraDaAnterior()
+{
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    Maos maos(tela);
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.escolhe(QStringLiteral("cmbUsina"), QStringLiteral("USINA B"));
+    QCOMPARE(LeNumero(tela->campo("txtQtdMinerioMinasTerceiros")->Text()), std::optional<double>(70));
+    maos.escolhe(QStringLiteral("cmbUsina"), QStringLiteral("USINA C"));
+    QVERIFY(tela->cmbMinerio()->ListCount() > 0);
+    maos.escolhe(QStringLiteral("cmbMinerio"), tela->cmbMinerio()->cmbBox()->itemText(0));
+    QCOMPARE(LeNumero(tela->campo("txtQtdMinerioMinasTerceiros")->Text()).value_or(0), 0.0);
+    QVERIFY(!tela->opcao("OptSim")->isChecked());
+    QVERIFY(!tela->cmdCadastrarFornecedor()->isEnabled());
+    QCOMPARE(tela->fornecedores().matriz.quantidade(), 0);
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaBalanco)
