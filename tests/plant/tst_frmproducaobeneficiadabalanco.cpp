@@ -61,6 +61,7 @@ private Q_SLOTS:
     void exclusaoComMovimento();
     void fornecedorCadastrado();
     void outraUsinaEsqueceCompraDaAnterior();
+    void naoComFornecedorTravadoDepoisDoRegistrado();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -272,6 +273,47 @@ void TstFrmProducaoBeneficiadaBalanco::outraUsinaEsqueceCompraDaAnterior()
     QVERIFY(!tela->opcao("OptSim")->isChecked());
     QVERIFY(!tela->cmdCadastrarFornecedor()->isEnabled());
     QCOMPARE(tela->fornecedores().matriz.quantidade(), 0);
+}
+
+// Plant B's stored balance bought 70 from the declarant and 12 from a supplier the user registered first; the raw
+// production movement wrote its row again since, so it comes after the user's in the table. "Não" is still
+// refused and nothing is cleared.
+void TstFrmProducaoBeneficiadaBalanco::naoComFornecedorTravadoDepoisDoRegistrado()
+{
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Balanco_Massa"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
+                                                                  {QStringLiteral("IdUsina"), m_u.b},
+                                                                  {QStringLiteral("IdMinerio"), kHematitico},
+                                                                  {QStringLiteral("TipoProduto"), QStringLiteral("M")},
+                                                                  {QStringLiteral("QtdMinerioMinasTerceiros"), 82}});
+    for (const char* tabela : {"tb_Fornecedor_Minerio_Municipio", "tb_Fornecedor_Minerio"})
+        QCOMPARE(erroAoExecutar(Conexao(), QStringLiteral("DELETE FROM ") + QLatin1String(tabela)), QString());
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Fornecedor_Minerio"),
+                             {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
+                              {QStringLiteral("IdUsina"), m_u.b},
+                              {QStringLiteral("IdMinerio"), kHematitico},
+                              {QStringLiteral("FornecedorCPF_CNPJ"), kOutroFornecedor},
+                              {QStringLiteral("TipoProduto"), QStringLiteral("M")},
+                              {QStringLiteral("NomeFornecedor"), QStringLiteral("OUTRO")},
+                              {QStringLiteral("Quantidade"), 12},
+                              {QStringLiteral("PermiteAlteracao"), 1}});
+    FornecedorTravado(m_u.b, kHematitico);
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    Maos maos(tela);
+    GradeLista* lista = tela->TdbGridProdDados();
+    int linha = 0;
+    while (lista->campo(linha, QStringLiteral("IdUsina")).toLongLong() != m_u.b)
+        ++linha;
+    maos.clicaLinha(linha);
+    QVERIFY(tela->opcao("OptSim")->isChecked());
+    QVERIFY(tela->fornecedores().existeFornecedor);
+    QVERIFY(tela->fornecedores().matriz(1).travada());
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({platform::vbYes});
+    maos.clica(QStringLiteral("OptNao"));
+    QCOMPARE(Textos(m_programa->mensagens()),
+             QStringList{QStringLiteral("Você não pode excluir seu fornecedor de minério.")});
+    QVERIFY(tela->opcao("OptSim")->isChecked());
+    QCOMPARE(tela->fornecedores().matriz.quantidade(), 2);
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaBalanco)
