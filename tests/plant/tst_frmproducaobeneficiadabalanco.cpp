@@ -62,6 +62,7 @@ private Q_SLOTS:
     void fornecedorCadastrado();
     void outraUsinaEsqueceCompraDaAnterior();
     void naoComFornecedorTravadoDepoisDoRegistrado();
+    void ajusteZeroSemSinal();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -314,6 +315,26 @@ void TstFrmProducaoBeneficiadaBalanco::naoComFornecedorTravadoDepoisDoRegistrado
              QStringList{QStringLiteral("Você não pode excluir seu fornecedor de minério.")});
     QVERIFY(tela->opcao("OptSim")->isChecked());
     QCOMPARE(tela->fornecedores().matriz.quantidade(), 2);
+}
+
+// An adjustment of 0 is no adjustment: its sign options are off, and the save takes it without one.
+void TstFrmProducaoBeneficiadaBalanco::ajusteZeroSemSinal()
+{
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    Maos maos(tela);
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.escolhe(QStringLiteral("cmbUsina"), QStringLiteral("USINA B"));
+    maos.numero("txtMinerioEstoqInicial", QStringLiteral("100"));
+    maos.numero("txtQtdTotalMinerio", QStringLiteral("1600"));
+    maos.numero("txtMinerioAjusteEstoque", QStringLiteral("0"));
+    QVERIFY(!tela->opcao("OptSomar")->isEnabled() && !tela->opcao("OptSubtrair")->isEnabled());
+    m_programa->mensagens().limpa();
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Registro incluído.")});
+    QCOMPARE(Unidas(QStringLiteral("SELECT AjusteEstoque, ifnull(SinalAjusteEstoque, 'null') FROM tb_Balanco_Massa "
+                                   "WHERE IdUsina = ") +
+                    QString::number(m_u.b)),
+             QStringList{QStringLiteral("0|null")});
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaBalanco)
