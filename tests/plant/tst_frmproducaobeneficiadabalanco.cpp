@@ -18,6 +18,7 @@
 #include "unidades/terceiros/frmCadastroFornecedor.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -59,6 +60,9 @@ private Q_SLOTS:
     void balancoDigitadoGravadoEExcluido();
     void exclusaoComMovimento();
     void fornecedorCadastrado();
+    void outraUsinaEsqueceCompraDaAnterior();
+    void naoComFornecedorTravadoDepoisDoRegistrado();
+    void ajusteZeroSemSinal();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -251,6 +255,86 @@ void TstFrmProducaoBeneficiadaBalanco::fornecedorCadastrado()
              QStringList{QString::number(kMariana)});
     QCOMPARE(Unidas(QStringLiteral("SELECT QtdMinerioMinasTerceiros FROM tb_Balanco_Massa WHERE IdMinerio = 1")),
              QStringList{QStringLiteral("12")});
+}
+
+// A new balance: plant B brings the raw production's supplier (bought 70, "Sim"); the user turns to plant C and
+// the first item of its catalogue, which nobody sold: the purchase of B's ore must not stay on screen to be stored for
+// it.
+void TstFrmProducaoBeneficiadaBalanco::outraUsinaEsqueceCompraDaAnterior()
+{
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    Maos maos(tela);
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.escolhe(QStringLiteral("cmbUsina"), QStringLiteral("USINA B"));
+    QCOMPARE(LeNumero(tela->campo("txtQtdMinerioMinasTerceiros")->Text()), std::optional<double>(70));
+    maos.escolhe(QStringLiteral("cmbUsina"), QStringLiteral("USINA C"));
+    QVERIFY(tela->cmbMinerio()->ListCount() > 0);
+    maos.escolhe(QStringLiteral("cmbMinerio"), tela->cmbMinerio()->cmbBox()->itemText(0));
+    QCOMPARE(LeNumero(tela->campo("txtQtdMinerioMinasTerceiros")->Text()).value_or(0), 0.0);
+    QVERIFY(!tela->opcao("OptSim")->isChecked());
+    QVERIFY(!tela->cmdCadastrarFornecedor()->isEnabled());
+    QCOMPARE(tela->fornecedores().matriz.quantidade(), 0);
+}
+
+// Plant B's stored balance bought 70 from the declarant and 12 from a supplier the user registered first; the raw
+// production movement wrote its row again since, so it comes after the user's in the table. "Não" is still
+// refused and nothing is cleared.
+void TstFrmProducaoBeneficiadaBalanco::naoComFornecedorTravadoDepoisDoRegistrado()
+{
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Balanco_Massa"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
+                                                                  {QStringLiteral("IdUsina"), m_u.b},
+                                                                  {QStringLiteral("IdMinerio"), kHematitico},
+                                                                  {QStringLiteral("TipoProduto"), QStringLiteral("M")},
+                                                                  {QStringLiteral("QtdMinerioMinasTerceiros"), 82}});
+    for (const char* tabela : {"tb_Fornecedor_Minerio_Municipio", "tb_Fornecedor_Minerio"})
+        QCOMPARE(erroAoExecutar(Conexao(), QStringLiteral("DELETE FROM ") + QLatin1String(tabela)), QString());
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Fornecedor_Minerio"),
+                             {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
+                              {QStringLiteral("IdUsina"), m_u.b},
+                              {QStringLiteral("IdMinerio"), kHematitico},
+                              {QStringLiteral("FornecedorCPF_CNPJ"), kOutroFornecedor},
+                              {QStringLiteral("TipoProduto"), QStringLiteral("M")},
+                              {QStringLiteral("NomeFornecedor"), QStringLiteral("OUTRO")},
+                              {QStringLiteral("Quantidade"), 12},
+                              {QStringLiteral("PermiteAlteracao"), 1}});
+    FornecedorTravado(m_u.b, kHematitico);
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    Maos maos(tela);
+    GradeLista* lista = tela->TdbGridProdDados();
+    int linha = 0;
+    while (lista->campo(linha, QStringLiteral("IdUsina")).toLongLong() != m_u.b)
+        ++linha;
+    maos.clicaLinha(linha);
+    QVERIFY(tela->opcao("OptSim")->isChecked());
+    QVERIFY(tela->fornecedores().existeFornecedor);
+    QVERIFY(tela->fornecedores().matriz(1).travada());
+    m_programa->mensagens().limpa();
+    m_programa->mensagens().responde({platform::vbYes});
+    maos.clica(QStringLiteral("OptNao"));
+    QCOMPARE(Textos(m_programa->mensagens()),
+             QStringList{QStringLiteral("Você não pode excluir seu fornecedor de minério.")});
+    QVERIFY(tela->opcao("OptSim")->isChecked());
+    QCOMPARE(tela->fornecedores().matriz.quantidade(), 2);
+}
+
+// An adjustment of 0 is no adjustment: its sign options are off, and the save takes it without one.
+void TstFrmProducaoBeneficiadaBalanco::ajusteZeroSemSinal()
+{
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    Maos maos(tela);
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.escolhe(QStringLiteral("cmbUsina"), QStringLiteral("USINA B"));
+    maos.numero("txtMinerioEstoqInicial", QStringLiteral("100"));
+    maos.numero("txtQtdTotalMinerio", QStringLiteral("1600"));
+    maos.numero("txtMinerioAjusteEstoque", QStringLiteral("0"));
+    QVERIFY(!tela->opcao("OptSomar")->isEnabled() && !tela->opcao("OptSubtrair")->isEnabled());
+    m_programa->mensagens().limpa();
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Registro incluído.")});
+    QCOMPARE(Unidas(QStringLiteral("SELECT AjusteEstoque, ifnull(SinalAjusteEstoque, 'null') FROM tb_Balanco_Massa "
+                                   "WHERE IdUsina = ") +
+                    QString::number(m_u.b)),
+             QStringList{QStringLiteral("0|null")});
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaBalanco)

@@ -54,7 +54,8 @@ std::optional<Falha> CriticaBalancoMassa(const EntradaCriticaBalanco& e)
         return Falha::Numero(109)
             .pinta({QStringLiteral("txtMinerioEstoqInicial")})
             .focaliza(QStringLiteral("txtMinerioEstoqInicial"));
-    if (!e.ajuste.isEmpty() && !e.somar && !e.subtrair)
+    // "0" is no adjustment: its sign options are off.
+    if (!SemAjuste(e.ajuste) && !e.somar && !e.subtrair)
         return Falha::Texto(QStringLiteral("Soma(+) ou Subtração(-)"), vbOKOnly)
             .comTitulo(kTituloPadrao)
             .pinta({QStringLiteral("OptSomar"), QStringLiteral("OptSubtrair")});

@@ -288,11 +288,20 @@ void frmProducaoBeneficiadaBalanco::cmbMinerio_Click()
         if (!m_fornecedores.existeFornecedor)
             m_fornecedores = mineracao::FornecedoresItem();
         m_fornecedoresAlterados = false;
+        const auto preenchendo = PreenchimentoPorCodigo();
         if (m_fornecedores.existeFornecedor) {
-            const auto preenchendo = PreenchimentoPorCodigo();
             opcao("OptSim")->setChecked(true);
             cmdCadastrarFornecedor()->setEnabled(true);
             AtualizaTxtMinasTerceiros();
+        } else {
+            // What was bought of the item chosen before is no answer for this one.
+            for (const char* nome : {"OptSim", "OptNao"}) {
+                opcao(nome)->setAutoExclusive(false);
+                opcao(nome)->setChecked(false);
+                opcao(nome)->setAutoExclusive(true);
+            }
+            cmdCadastrarFornecedor()->setEnabled(false);
+            campo("txtQtdMinerioMinasTerceiros")->setText(QString());
         }
     }
     if (item)

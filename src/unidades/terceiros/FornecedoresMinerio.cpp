@@ -22,12 +22,14 @@ QVariantList ValoresItem(const ChaveRelatorio& chave, const ItemUsina& item)
 bool CarregaFornecedores(const ChaveRelatorio& chave, const ItemUsina& item, FornecedoresItem& fornecedores,
                          QSqlError* erro)
 {
+    // The locked rows first: the raw production movement writes its row again at each of its saves, after the
+    // suppliers the user registered.
     fornecedores = FornecedoresItem();
     Execucao ex;
     const auto linhas =
         ex.seleciona(QStringLiteral("SELECT FornecedorCPF_CNPJ, NomeFornecedor, Quantidade, PermiteAlteracao FROM "
                                     "tb_Fornecedor_Minerio") +
-                         kDoItem + QStringLiteral(" ORDER BY rowid"),
+                         kDoItem + QStringLiteral(" ORDER BY PermiteAlteracao <> 0, rowid"),
                      ValoresItem(chave, item));
     const auto municipios = linhas ? ex.seleciona(QStringLiteral("SELECT FornecedorCPF_CNPJ, IdMunicipio FROM "
                                                                  "tb_Fornecedor_Minerio_Municipio") +

@@ -40,7 +40,8 @@ struct FornecedoresItem {
     bool existeFornecedor = false;
 };
 
-// CarregaFornecedores: the item's suppliers in the table's order. More than the array holds is refused.
+// CarregaFornecedores: the item's suppliers, the locked ones first, each kind in the table's order. More than
+// the array holds is refused.
 bool CarregaFornecedores(const ChaveRelatorio& chave, const ItemUsina& item, FornecedoresItem& fornecedores,
                          QSqlError* erro = nullptr);
 
