@@ -144,6 +144,16 @@ void TstCriticaMatriz::critica_data()
                                      {10, QStringLiteral("Drenagem natural - rios, lagos, etc."), {}, "1", "33,33"}},
                                     "3")
                             << aceita;
+    // Thirds as the grid shows them, 33,33 each: the quantities make the whole base, so the shares make 100 %.
+    const FonteDigitada drenagem{10, QStringLiteral("Drenagem natural - rios, lagos, etc."), {}, "1", "33,33"};
+    QTest::newRow("terços mostrados") << agua({barragem("1", "33,33"), poco("1", "33,33"), drenagem}, "3") << aceita;
+    auto tercosEnergia =
+        energia({solar("1", "1", "33,33"), eolica("1", "1", "33,33"), {2, "Hidráulica", "1", "1", "33,33"}});
+    tercosEnergia.novaAgua = QStringLiteral("3");
+    QTest::newRow("energia: terços mostrados") << tercosEnergia << aceita;
+    auto faltaEnergia = energia({solar("1", "1", "33,33"), eolica("1", "1", "33,33")});
+    faltaEnergia.novaAgua = QStringLiteral("3");
+    QTest::newRow("energia: dois terços") << faltaEnergia << std::optional(kPercentualEnergia);
     QTest::newRow("água: tipo repetido")
         << agua({barragem("1", "33,33"), poco("1", "33,34"), barragem("1", "33,33")}, "3")
         << std::optional(Falha::Texto(QStringLiteral("A origem da geração própria: Barragens de rejeitos, açudes, etc. "

@@ -90,6 +90,8 @@ private Q_SLOTS:
     void unidadeUnica();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
+    void teclasQueNadaMudam_data();
+    void teclasQueNadaMudam();
 
 private:
     QStringList textos() const { return Textos(m_programa->mensagens()); }
@@ -277,6 +279,69 @@ void TstTelaMatriz::saidaComAlteracoes()
     QCOMPARE(m_energia->fechaTela(), fecha);
     QCOMPARE(textos().first(), QStringLiteral("Salvar alterações?"));
     QCOMPARE(tabela(QStringLiteral("SELECT DescMatriz FROM tb_Matriz_Energetica_Hidrica")), armazenado);
+}
+
+// A stored water balance of M1 whose new water, 900 m³, comes from a dam.
+static void guardaBalanco(TelaMatriz* tela, const Maos& maos, const QString& mina)
+{
+    maos.adiciona("lstMina", mina);
+    maos.digitaCelula(tela->TDBGridBalanco(), 0, cAno, QStringLiteral("900"));
+    maos.escolheTipo(0, QStringLiteral("Barragens de rejeitos, açudes, etc."));
+    maos.digitaCelula(tela->TDBGridOrigemGeracao(), 0, 2, QStringLiteral("900"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+}
+
+void TstTelaMatriz::teclasQueNadaMudam_data()
+{
+    QTest::addColumn<int>("grade"); // 0 balance, 1 own sources
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<bool>("muda");
+    QTest::newRow("Delete no nome do item") << 0 << 0 << 1 << int(Qt::Key_Delete) << false;
+    QTest::newRow("Delete em célula vazia") << 0 << 1 << cAno << int(Qt::Key_Delete) << false;
+    QTest::newRow("Delete no percentual") << 1 << 1 << 3 << int(Qt::Key_Delete) << false;
+    QTest::newRow("Delete em fonte vazia") << 1 << 2 << 2 << int(Qt::Key_Delete) << false;
+    QTest::newRow("Tab") << 0 << 0 << cAno << int(Qt::Key_Tab) << false;
+    QTest::newRow("Tab na fonte") << 1 << 0 << 2 << int(Qt::Key_Tab) << false;
+    // Delete on a figure empties it (a capture reads 0 again): a change like any other.
+    QTest::newRow("Delete numa figura") << 0 << 0 << cAno << int(Qt::Key_Delete) << true;
+    QTest::newRow("Delete numa quantidade") << 1 << 0 << 2 << int(Qt::Key_Delete) << true;
+}
+
+// On a stored balance, moving through the cells and keys that change no figure leave Save off and close silently;
+// Delete on a figure empties it and asks for a save.
+void TstTelaMatriz::teclasQueNadaMudam()
+{
+    QFETCH(int, grade);
+    QFETCH(int, linha);
+    QFETCH(int, coluna);
+    QFETCH(int, tecla);
+    QFETCH(bool, muda);
+    RelatorioTeste(R1).mina(1, QStringLiteral("M1"));
+    RelatorioTeste(R1).mina(2, QStringLiteral("M2"));
+    TelaMatriz* tela = m_agua->abre();
+    Maos maos(tela);
+    guardaBalanco(tela, maos, QStringLiteral("M1"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    GradeMatriz* g = grade == 0 ? tela->TDBGridBalanco() : tela->TDBGridOrigemGeracao();
+    QTableView* v = Maos::visao(g);
+    for (int r = 0; r < v->model()->rowCount(); ++r)
+        for (int c = 1; c < v->model()->columnCount(); ++c) {
+            QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(r, c)).center());
+            QTest::keyClick(v, Qt::Key_Tab);
+        }
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(linha, coluna)).center());
+    QTest::keyClick(v, Qt::Key(tecla));
+    if (muda) {
+        QCOMPARE(Botoes(tela), QStringLiteral("0101"));
+        QCOMPARE((grade == 0 ? tela->xaBalanco() : tela->xaOrigem())->texto(linha, coluna),
+                 grade == 0 ? QString() : QStringLiteral("0"));
+        return;
+    }
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    QVERIFY(m_agua->fechaTela());
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
 }
 
 QTEST_MAIN(TstTelaMatriz)

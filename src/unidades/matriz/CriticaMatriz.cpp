@@ -73,13 +73,19 @@ std::optional<Falha> CriticaMatriz(const EntradaCriticaMatriz& e)
     if (auto f = lacunas(e, c))
         return f;
 
-    // The shares are compared as shown, with two decimals, whichever slot the cursor is on.
+    // The total share is that of the quantities together, with the two decimals shown, whichever slot the cursor is
+    // on: three thirds, each shown as 33,33, make 100 %. Without a base the shares shown are added.
     bool algumaFonte = false;
     double total = 0;
+    double quantidades = 0;
     for (const FonteDigitada& f : e.fontes) {
         algumaFonte = algumaFonte || f.tipo != 0;
         total += figura(f.percentual);
+        if (f.tipo != 0)
+            quantidades += figura(f.quantidade);
     }
+    if (const double base = figura(e.novaAgua); base > 0)
+        total = quantidades / base * 100;
     if (algumaFonte && !IguaisNasCasas(total, 100, 2))
         return Falha::Texto(energia ? QStringLiteral("O Percentual total de Origem da Geração Própria deve ser 100%")
                                     : QStringLiteral("O Percentual total de Fontes de Captação Própria deve ser 100%"))

@@ -40,7 +40,9 @@ struct EntradaCriticaMatriz {
     bool temBalanco = false; // some cell of the balance grid holds a figure
     QString rio;             // water only
     QString bacia;
-    QString novaAgua; // water: the base-year value of the first balance item (the new water from own capture)
+    // The base-year value of the first balance item, of which the sources' shares are taken (in the water balance,
+    // the new water from own capture).
+    QString novaAgua;
     QList<FonteDigitada> fontes;
 };
 

@@ -185,12 +185,28 @@ void TelaMatriz::criaGrades()
     for (GradeMatriz* grade : {balanco, fontes}) {
         connect(grade, &GradeMatriz::TeclaDigitada, this, [this, grade](int& codigo) { teclaValor(grade, codigo); });
         connect(grade, &GradeMatriz::AposGravarCelula, this, [this](int) { recalcula(); });
+        // Delete empties a figure cell: a change like any other, when the cell held something.
         connect(grade, &GradeMatriz::TeclaPressionada, this, [this, grade](int& codigo, int) {
-            if (codigo != teclado::vbKeyDelete || grade->emEdicao() || grade->colunaAtual() < 1)
+            if (codigo != teclado::vbKeyDelete || grade->emEdicao() || !celulaFigura(grade, grade->colunaAtual()))
                 return;
-            SetaTooBox(grade);
+            const PonteiroMatriz& matriz = grade == TDBGridBalanco() ? m_balanco : m_origem;
+            const int linha = grade->linhaAtual();
+            const int coluna = grade->colunaAtual();
+            const QString antes = matriz->texto(linha, coluna);
+            matriz->setValor(linha, coluna, QString());
+            // An emptied capture reads 0 again, as a blank slot does.
+            recalcula();
+            if (matriz->texto(linha, coluna) != antes)
+                SetaTooBox(grade);
         });
     }
+}
+
+bool TelaMatriz::celulaFigura(GradeMatriz* grade, int coluna) const
+{
+    if (grade == TDBGridBalanco())
+        return coluna >= bAnoBase;
+    return coluna == m_colunas.quantidade || (m_colunas.capacidade >= 0 && coluna == m_colunas.capacidade);
 }
 
 // Figures are whole numbers: digits and Backspace; the kind of a source is picked from its list, never typed.

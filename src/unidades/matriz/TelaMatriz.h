@@ -54,6 +54,7 @@ private:
     void gravaFontes(const QList<unidades::FonteDigitada>& fontes);
     unidades::DadosMatriz dadosTela() const;
     void teclaValor(GradeMatriz* grade, int& codigo);
+    bool celulaFigura(GradeMatriz* grade, int coluna) const;
     int alturaBalanco() const;
 
     const unidades::PerfilMatriz& m_perfil;
