@@ -251,7 +251,7 @@ bool TelaCustoGrupo::IncluirRegistro()
         RegistraErro(erro);
         return false;
     }
-    m_grupoGravado = qMakePair(*unidade, grupo);
+    m_gravado = qMakePair(*unidade, grupo);
     return true;
 }
 
@@ -268,7 +268,7 @@ bool TelaCustoGrupo::noGrupoMostrado(const std::function<bool(qint64, qint64, QS
         return false;
     }
     if (gravacao)
-        m_grupoGravado = qMakePair(*unidade, *grupo);
+        m_gravado = qMakePair(*unidade, *grupo);
     return true;
 }
 
@@ -317,34 +317,8 @@ bool TelaCustoGrupo::criticaCustos(bool listaVazia, const std::function<bool(boo
 
 void TelaCustoGrupo::AposGravar(int modo)
 {
-    const auto gravado = std::exchange(m_grupoGravado, std::nullopt);
-    if (!gravado)
-        return;
-    {
-        const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-        GradeLista* lista = TDBGridCusto();
-        if (!lista->reconsulta())
-            MostraErroBanco(lista->ultimoErro(), m_perfil.legenda);
-        // A new group shows the unit's first group; a changed one stays on the list.
-        for (int r = 0; r < lista->totalRegistros(); ++r) {
-            if (lista->campo(r, m_perfil.campoUnidade).toLongLong() == gravado->first &&
-                (modo == 1 || lista->campo(r, m_perfil.campoGrupo).toLongLong() == gravado->second)) {
-                lista->moveTo(r);
-                break;
-            }
-        }
-    }
-    const auto preenchendo = PreenchimentoPorCodigo();
-    const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-    MontaTelaCusto();
+    TelaFolhaCusto::AposGravar(modo);
     PintaFundo(TxtMinerio(), CorFundoCampo(TxtMinerio()));
-}
-
-void TelaCustoGrupo::AposExcluir()
-{
-    const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-    if (!TDBGridCusto()->reconsulta())
-        MostraErroBanco(TDBGridCusto()->ultimoErro(), m_perfil.legenda);
 }
 
 void TelaCustoGrupo::mousePressEvent(QMouseEvent* evento)

@@ -89,7 +89,7 @@ protected:
     void LimpaCampos() override;
     void InicioComando(int indice) override;
     void AposGravar(int modo) override;
-    void AposExcluir() override;
+    bool novoNaPrimeiraDaUnidade() const override { return true; }
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
 
@@ -120,8 +120,6 @@ protected:
     PonteiroMatriz m_xaMinerios;
     // Set by New: the clearing narrows the unit list to the units with a product outside every group.
     bool m_blnAtualizaListaMinas = false;
-    // The unit and group the last save stored.
-    std::optional<QPair<qint64, qint64>> m_grupoGravado;
 
 private:
     // Runs a write on the stored group shown; a failure goes to the frame.

@@ -135,16 +135,7 @@ void TelaFolhaCusto::ligaFolha()
 
     GradeLista* lista = TDBGridCusto();
     lista->defineColunas(m_perfil.colunasLista);
-    connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
-        if (motivo != GradeLista::adRsnMove || m_blnCarregando)
-            return;
-        const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-        const auto mostrando = MostraRegistro();
-        OperacaoForm = 0;
-        MontaTelaCusto();
-        blnAlteraCampo = false;
-        DefineEstado(TDBGridCusto()->vazia() ? EstadoBarra::Vazio : EstadoBarra::Navegacao);
-    });
+    LigaListaRegistros(lista, m_blnCarregando, [this] { MontaTelaCusto(); });
     connect(lista, &GradeLista::CliqueGrade, this, [this] {
         cliqueFolha();
         HabilitaPrecoVenda();
@@ -189,11 +180,29 @@ std::optional<qint64> TelaFolhaCusto::unidadeEscolhida() const
 
 void TelaFolhaCusto::carregaUnidades(const ConsultaLista& consulta)
 {
-    UCComboBox* unidades = UccmbMina();
-    unidades->Clear();
-    unidades->setQuery(consulta.sql, consulta.valores);
-    if (!unidades->preencheCombo())
-        MostraErroBanco(unidades->erro(), m_perfil.legenda);
+    carregaLista(UccmbMina(), consulta);
+}
+
+void TelaFolhaCusto::carregaLista(UCComboBox* lista, const ConsultaLista& consulta)
+{
+    lista->Clear();
+    lista->setQuery(consulta.sql, consulta.valores);
+    if (!lista->preencheCombo())
+        MostraErroBanco(lista->erro(), m_perfil.legenda);
+}
+
+bool TelaFolhaCusto::localiza(qint64 unidade, std::optional<qint64> grupo)
+{
+    GradeLista* lista = TDBGridCusto();
+    const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
+    for (int r = 0; r < lista->totalRegistros(); ++r) {
+        if (lista->campo(r, m_perfil.campoUnidade).toLongLong() == unidade &&
+            (!grupo || lista->campo(r, m_perfil.campoGrupo).toLongLong() == *grupo)) {
+            lista->moveTo(r);
+            return true;
+        }
+    }
+    return false;
 }
 
 // ---- the frame's hooks ---------------------------------------------------------------------------------------------
@@ -215,6 +224,30 @@ void TelaFolhaCusto::InicioComando(int)
     TDBGrid1()->confirmaEdicao();
     TDBGrid2_LostFocus();
     somagrid();
+}
+
+void TelaFolhaCusto::AposGravar(int modo)
+{
+    const auto gravado = std::exchange(m_gravado, std::nullopt);
+    if (!gravado)
+        return;
+    {
+        const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
+        if (!TDBGridCusto()->reconsulta())
+            MostraErroBanco(TDBGridCusto()->ultimoErro(), m_perfil.legenda);
+    }
+    const bool primeira = modo == 1 && novoNaPrimeiraDaUnidade();
+    localiza(gravado->first, primeira ? std::nullopt : std::optional<qint64>(gravado->second));
+    const auto preenchendo = PreenchimentoPorCodigo();
+    const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
+    MontaTelaCusto();
+}
+
+void TelaFolhaCusto::AposExcluir()
+{
+    const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
+    if (!TDBGridCusto()->reconsulta())
+        MostraErroBanco(TDBGridCusto()->ultimoErro(), m_perfil.legenda);
 }
 
 void TelaFolhaCusto::AposNovo()

@@ -104,6 +104,11 @@ protected:
     int QuantidadeRegistros() const override;
     void MontaTela() override;
     void InicioComando(int indice) override;
+    // After a save the list is read again and shows the cost stored; after a delete it is read again.
+    void AposGravar(int modo) override;
+    void AposExcluir() override;
+    // A new cost is shown at its unit's first row of the list.
+    virtual bool novoNaPrimeiraDaUnidade() const { return false; }
     void AposNovo() override;
     void TeclaEsc() override;
     void resizeEvent(QResizeEvent* evento) override;
@@ -112,6 +117,11 @@ protected:
     unidades::FolhaCusto folha() const;
     std::optional<qint64> unidadeEscolhida() const;
     void carregaUnidades(const ConsultaLista& consulta);
+    // Empties a list and fills it from the statement.
+    void carregaLista(UCComboBox* lista, const ConsultaLista& consulta);
+    // Places the stored costs' list, without showing it, on the row of the unit and what is costed in it (the
+    // unit's first row when that is not given); false when there is none.
+    bool localiza(qint64 unidade, std::optional<qint64> grupo);
 
     // The sheet.
     void LimpaCamposCusto(bool cabecalho = true);
@@ -131,6 +141,8 @@ protected:
     PonteiroMatriz m_xaCustoTotal;
     PonteiroMatriz m_xaPrecoVenda;
     bool m_blnCarregando = false;
+    // The unit and what is costed in it that the last save stored.
+    std::optional<QPair<qint64, qint64>> m_gravado;
 
 private:
     void preenchegrid();

@@ -108,15 +108,6 @@ void frmCustoProducaoAgua::ComboNovoValor()
         UCDenominaMinerio()->Clear();
 }
 
-void frmCustoProducaoAgua::carregaUsos(const ConsultaLista& consulta)
-{
-    UCComboBox* usos = UCDenominaMinerio();
-    usos->Clear();
-    usos->setQuery(consulta.sql, consulta.valores);
-    if (!usos->preencheCombo())
-        MostraErroBanco(usos->erro(), m_perfil.legenda);
-}
-
 void frmCustoProducaoAgua::UccmbMina_Click()
 {
     PintaFundo(UccmbMina(), CorFundoCampo(UccmbMina()));
@@ -125,7 +116,7 @@ void frmCustoProducaoAgua::UccmbMina_Click()
         return;
     const std::optional<qint64> complexo = unidadeEscolhida();
     if (complexo)
-        carregaUsos(ConsultaUsosSemCusto(m_chave, *complexo));
+        carregaLista(UCDenominaMinerio(), ConsultaUsosSemCusto(m_chave, *complexo));
     else
         UCDenominaMinerio()->Clear();
     if (UCDenominaMinerio()->ListCount() > 0) {
@@ -249,7 +240,7 @@ void frmCustoProducaoAgua::MontaTelaCusto()
         UccmbMina()->SelecionarItem(complexo);
     }
     if (unidadeEscolhida())
-        carregaUsos(ConsultaUsosComMovimento(m_chave, complexo));
+        carregaLista(UCDenominaMinerio(), ConsultaUsosComMovimento(m_chave, complexo));
     else
         UCDenominaMinerio()->Clear();
     UCDenominaMinerio()->SelecionarItem(uso);
@@ -287,19 +278,6 @@ bool frmCustoProducaoAgua::mostraCusto(qint64 complexo, qint64 uso)
     UccmbMina()->setEnabled(false);
     UCDenominaMinerio()->setEnabled(false);
     return true;
-}
-
-bool frmCustoProducaoAgua::localiza(qint64 complexo, qint64 uso)
-{
-    GradeLista* lista = TDBGridCusto();
-    const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-    for (int r = 0; r < lista->totalRegistros(); ++r) {
-        if (lista->campo(r, kComplexo).toLongLong() == complexo && lista->campo(r, kUso).toLongLong() == uso) {
-            lista->moveTo(r);
-            return true;
-        }
-    }
-    return false;
 }
 
 // ---- the frame's hooks ---------------------------------------------------------------------------------------------
@@ -364,29 +342,6 @@ bool frmCustoProducaoAgua::ExcluirRegistro()
         return false;
     }
     return true;
-}
-
-void frmCustoProducaoAgua::AposGravar(int)
-{
-    const auto gravado = std::exchange(m_gravado, std::nullopt);
-    if (!gravado)
-        return;
-    {
-        const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-        if (!TDBGridCusto()->reconsulta())
-            MostraErro(TDBGridCusto()->ultimoErro());
-    }
-    localiza(gravado->first, gravado->second);
-    const auto mostrando = MostraRegistro();
-    const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-    MontaTelaCusto();
-}
-
-void frmCustoProducaoAgua::AposExcluir()
-{
-    const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-    if (!TDBGridCusto()->reconsulta())
-        MostraErro(TDBGridCusto()->ultimoErro());
 }
 
 } // namespace zev

@@ -33,14 +33,12 @@ protected:
     void UccmbMina_Click() override;
     bool comUnitarios() const override;
 
+    void LimpaCampos() override;
+    void InicioComando(int indice) override;
     bool CriticaGravacao() override;
     bool IncluirRegistro() override;
     bool AlterarRegistro() override;
     bool ExcluirRegistro() override;
-    void LimpaCampos() override;
-    void InicioComando(int indice) override;
-    void AposGravar(int modo) override;
-    void AposExcluir() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -50,19 +48,14 @@ private:
     // The complexes that have movement, or (after New) those with a use still without a cost.
     void CarregaCombo();
     void ComboNovoValor();
-    void carregaUsos(const ConsultaLista& consulta);
     // The stored cost of the complex and use shown on the sheet.
     bool mostraCusto(qint64 complexo, qint64 uso);
-    // The complex and use the stored cost's list is placed on.
-    bool localiza(qint64 complexo, qint64 uso);
     bool grava();
 
     // Set by New: the clearing offers only the complexes with a use still without a cost.
     bool m_blnRecarregaComplexos = false;
     // A stored cost is being shown: the complex's choice leaves the use list to it.
     bool m_montando = false;
-    // The complex and use the last save stored.
-    std::optional<QPair<qint64, qint64>> m_gravado;
 };
 
 } // namespace zev

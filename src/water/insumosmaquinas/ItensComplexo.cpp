@@ -8,6 +8,8 @@ using unidades::TipoAgrupamento;
 namespace {
 
 const QString kComplexo = QStringLiteral("IdAguaMineral");
+const QString kNomeComplexo = QStringLiteral("DescAguaMineral");
+const QString kRotuloComplexo = QStringLiteral("Complexo de Envasamento e/ou Balneário:");
 
 ConsultaLista complexos(const ChaveRelatorio& chave)
 {
@@ -16,91 +18,84 @@ ConsultaLista complexos(const ChaveRelatorio& chave)
             {chave.declarante, chave.anoBase}};
 }
 
-PerfilItensUnidade perfilComplexo()
+// A complex's rows, the catalogue items offered to complexes in the order of their names; the catalogue's columns
+// are "Id" and "Desc" followed by the item's name.
+TabelasItensUnidade tabelas(TipoAgrupamento tipo, const QString& tabela, const QString& catalogo, const QString& item,
+                            const QString& quantidade)
 {
-    PerfilItensUnidade p;
-    p.rotuloUnidade = QStringLiteral("Complexo de Envasamento e/ou Balneário:");
-    p.campoUnidade = kComplexo;
-    p.campoTextoUnidade = QStringLiteral("DescAguaMineral");
-    p.unidades = complexos;
-    return p;
+    TabelasItensUnidade t;
+    t.tipo = tipo;
+    t.tabela = tabela;
+    t.colunasUnidade = {kComplexo};
+    t.catalogo = catalogo;
+    t.idItem = QStringLiteral("Id") + item;
+    t.descricaoItem = QStringLiteral("Desc") + item;
+    t.marcaCatalogo = QStringLiteral("AguaMineral");
+    t.ordemCatalogo = QStringLiteral("%1 COLLATE PTBR, %2").arg(t.descricaoItem, t.idItem);
+    t.quantidade = quantidade;
+    return t;
 }
 
 } // namespace
 
 const TabelasItensUnidade& TabelasInsumosComplexo()
 {
-    static const TabelasItensUnidade t = [] {
-        TabelasItensUnidade i;
-        i.tipo = TipoAgrupamento::Insumos;
-        i.tabela = QStringLiteral("tb_Mina_Minerador_Insumo");
-        i.colunasUnidade = {kComplexo};
-        i.catalogo = QStringLiteral("tb_Insumo");
-        i.idItem = QStringLiteral("IdInsumo");
-        i.descricaoItem = QStringLiteral("DescInsumo");
-        i.marcaCatalogo = QStringLiteral("AguaMineral");
-        i.ordemCatalogo = QStringLiteral("DescInsumo COLLATE PTBR, IdInsumo");
-        i.quantidade = QStringLiteral("QtdConsumida");
-        return i;
-    }();
+    static const TabelasItensUnidade t =
+        tabelas(TipoAgrupamento::Insumos, QStringLiteral("tb_Mina_Minerador_Insumo"), QStringLiteral("tb_Insumo"),
+                QStringLiteral("Insumo"), QStringLiteral("QtdConsumida"));
     return t;
 }
 
 const TabelasItensUnidade& TabelasMaquinasComplexo()
 {
-    static const TabelasItensUnidade t = [] {
-        TabelasItensUnidade m;
-        m.tipo = TipoAgrupamento::Maquinas;
-        m.tabela = QStringLiteral("tb_Agua_Mineral_Maquina_Equipamento");
-        m.colunasUnidade = {kComplexo};
-        m.catalogo = QStringLiteral("tb_Tipo_Maquina_Equipamento");
-        m.idItem = QStringLiteral("IdTipoMaquinaEquipamento");
-        m.descricaoItem = QStringLiteral("DescTipoMaquinaEquipamento");
-        m.marcaCatalogo = QStringLiteral("AguaMineral");
-        m.ordemCatalogo = QStringLiteral("DescTipoMaquinaEquipamento COLLATE PTBR, IdTipoMaquinaEquipamento");
-        m.quantidade = QStringLiteral("Quantidade");
-        return m;
-    }();
+    static const TabelasItensUnidade t =
+        tabelas(TipoAgrupamento::Maquinas, QStringLiteral("tb_Agua_Mineral_Maquina_Equipamento"),
+                QStringLiteral("tb_Tipo_Maquina_Equipamento"), QStringLiteral("TipoMaquinaEquipamento"),
+                QStringLiteral("Quantidade"));
     return t;
 }
 
 PerfilItensUnidade PerfilInsumosComplexo()
 {
-    PerfilItensUnidade p = perfilComplexo();
-    p.tabelas = &TabelasInsumosComplexo();
-    p.nome = QStringLiteral("frmAguaMineralInsumos");
-    p.legenda = QStringLiteral("Insumos - Água Mineral ou Potável de Mesa");
-    p.dicas = {QStringLiteral("Selecionar Complexo"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
-               QStringLiteral("Cancelar")};
-    p.comboUnidade = QStringLiteral("UccmbMina");
-    p.unidadesPorCodigo = true;
-    p.grade = QStringLiteral("TDBGProjecao");
-    p.molduraGrade = QStringLiteral("FraaGrid");
-    p.legendaItem = QStringLiteral("Relação dos principais insumos utilizados no Ano-Base");
-    p.noArvore = QStringLiteral("C1.4.1.10");
-    p.verificaAoSair = true;
-    return p;
+    return {.tabelas = &TabelasInsumosComplexo(),
+            .nome = QStringLiteral("frmAguaMineralInsumos"),
+            .legenda = QStringLiteral("Insumos - Água Mineral ou Potável de Mesa"),
+            .dicas = {QStringLiteral("Selecionar Complexo"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
+                      QStringLiteral("Cancelar")},
+            .comboUnidade = QStringLiteral("UccmbMina"),
+            .rotuloUnidade = kRotuloComplexo,
+            .campoUnidade = kComplexo,
+            .campoTextoUnidade = kNomeComplexo,
+            .unidadesPorCodigo = true,
+            .unidades = complexos,
+            .grade = QStringLiteral("TDBGProjecao"),
+            .molduraGrade = QStringLiteral("FraaGrid"),
+            .legendaItem = QStringLiteral("Relação dos principais insumos utilizados no Ano-Base"),
+            .noArvore = QStringLiteral("C1.4.1.10"),
+            .verificaAoSair = true};
 }
 
 PerfilItensUnidade PerfilMaquinasComplexo()
 {
-    PerfilItensUnidade p = perfilComplexo();
-    p.tabelas = &TabelasMaquinasComplexo();
-    p.nome = QStringLiteral("frmAguaMineralMaqEquip");
-    p.legenda = QStringLiteral("Máquinas e Equipamentos - Água Mineral ou Potável de Mesa");
-    p.altura = 7155;
-    p.largura = 9585;
-    p.dicas = {QStringLiteral("Novo Equipamento"), QStringLiteral("Incluir Equipamento"),
-               QStringLiteral("Excluir Equipamento"), QStringLiteral("Cancelar")};
-    p.comboUnidade = QStringLiteral("cmbAgua");
-    p.grade = QStringLiteral("Grid1");
-    p.molduraGrade = QStringLiteral("Frame2");
-    p.legendaMoldura = QStringLiteral("Relação das Principais Máquinas e Equipamentos");
-    p.legendaItem = QStringLiteral("Tipo");
-    p.perguntaExclusao = QStringLiteral("Deseja excluir registro?");
-    p.semQuantidade = QStringLiteral("É necessário informar os dados de Máquinas e Equipamentos.");
-    p.avisoPelaUnidade = true;
-    return p;
+    return {.tabelas = &TabelasMaquinasComplexo(),
+            .nome = QStringLiteral("frmAguaMineralMaqEquip"),
+            .legenda = QStringLiteral("Máquinas e Equipamentos - Água Mineral ou Potável de Mesa"),
+            .altura = 7155,
+            .largura = 9585,
+            .dicas = {QStringLiteral("Novo Equipamento"), QStringLiteral("Incluir Equipamento"),
+                      QStringLiteral("Excluir Equipamento"), QStringLiteral("Cancelar")},
+            .comboUnidade = QStringLiteral("cmbAgua"),
+            .rotuloUnidade = kRotuloComplexo,
+            .campoUnidade = kComplexo,
+            .campoTextoUnidade = kNomeComplexo,
+            .unidades = complexos,
+            .grade = QStringLiteral("Grid1"),
+            .molduraGrade = QStringLiteral("Frame2"),
+            .legendaMoldura = QStringLiteral("Relação das Principais Máquinas e Equipamentos"),
+            .legendaItem = QStringLiteral("Tipo"),
+            .perguntaExclusao = QStringLiteral("Deseja excluir registro?"),
+            .semQuantidade = QStringLiteral("É necessário informar os dados de Máquinas e Equipamentos."),
+            .avisoPelaUnidade = true};
 }
 
 } // namespace zev::agua

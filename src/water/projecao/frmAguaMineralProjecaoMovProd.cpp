@@ -151,16 +151,7 @@ void frmAguaMineralProjecaoMovProd::criaControles()
         {QStringLiteral("QtdLinhaEnvase"), QStringLiteral("Número de linhas de envase existentes"), 3000, direita},
         {QStringLiteral("Capacidade"), QStringLiteral("Capacidade Instalada total de envase"), 2900, direita},
     });
-    connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
-        if (motivo != GradeLista::adRsnMove || m_blnCarregando)
-            return;
-        const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-        const auto mostrando = MostraRegistro();
-        OperacaoForm = 0;
-        MontaTelaProjecao();
-        blnAlteraCampo = false;
-        DefineEstado(TdbGridProdDados()->vazia() ? EstadoBarra::Vazio : EstadoBarra::Navegacao);
-    });
+    LigaListaRegistros(lista, m_blnCarregando, [this] { MontaTelaProjecao(); });
     {
         const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
         const ConsultaLista projecoes = ConsultaProjecoes(m_chave);
