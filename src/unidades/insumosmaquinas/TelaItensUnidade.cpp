@@ -257,7 +257,11 @@ void TelaItensUnidade::cmbUnidade_Click()
     PintaFundo(cmbUnidade(), CorFundoCampo(cmbUnidade()));
     if (m_mostrando || !unidadeEscolhida())
         return;
-    CarregarItens();
+    // The machines grid shows the unit chosen, empty when it has nothing stored.
+    if (!CarregarItens() && m_colunas > 1) {
+        const auto mostrando = MostraRegistro();
+        limpaQuantidades();
+    }
 }
 
 bool TelaItensUnidade::CarregarItens()
@@ -268,16 +272,11 @@ bool TelaItensUnidade::CarregarItens()
             principal->SelecionaNo(m_perfil.noArvore);
     if (!unidade || !cmbUnidade()->isEnabled())
         return false;
-    bool recuperada = false;
     {
         const auto mostrando = MostraRegistro();
-        recuperada = mostraUnidade(*unidade);
-        // The machines grid shows the unit chosen, empty when it has nothing stored.
-        if (!recuperada && m_colunas > 1)
-            limpaQuantidades();
+        if (!mostraUnidade(*unidade))
+            return false;
     }
-    if (!recuperada)
-        return false;
     // What was typed before gives way to the unit's stored rows.
     OperacaoForm = 0;
     blnAlteraCampo = false;
