@@ -95,6 +95,7 @@ private Q_SLOTS:
     void recusas();
     void complexoGravadoRecuperado();
     void alteracaoEExclusao();
+    void saidaDaListaAposNovo();
     void maquinas();
     void maquinasRecusas();
     void saidaComAlteracoes_data();
@@ -242,6 +243,28 @@ void TstFrmItensComplexo::alteracaoEExclusao()
     QCOMPARE(Botoes(tela), QStringLiteral("0100"));
     QVERIFY(tela->cmbUnidade()->isEnabled());
     QCOMPARE(maos.celula(3), QString());
+}
+
+void TstFrmItensComplexo::saidaDaListaAposNovo()
+{
+    InsumoR1(2, 3, 1500);
+    auto* tela = m_janela->abre<frmAguaMineralInsumos>(R1);
+    MaosItens maos(tela);
+    maos.pressiona(TelaCapitulo::BotaoNovo);
+    QVERIFY(TemFoco(tela->cmbUnidade()));
+    tela->cmbUnidade()->setListIndex(1);
+    // The first departure checks the complex chosen (it has inputs: they are shown).
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(maos.celula(3), QStringLiteral("1.500"));
+    QVERIFY(!TemFoco(tela->cmbUnidade()));
+    // The next one sends the focus back to the list.
+    maos.pressiona(TelaCapitulo::BotaoNovo);
+    QVERIFY(TemFoco(tela->cmbUnidade()));
+    tela->cmbUnidade()->setListIndex(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    tela->cmbUnidade()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(TemFoco(tela->cmbUnidade()));
 }
 
 void TstFrmItensComplexo::maquinas()

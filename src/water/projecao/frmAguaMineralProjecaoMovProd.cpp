@@ -52,6 +52,9 @@ frmAguaMineralProjecaoMovProd::frmAguaMineralProjecaoMovProd(QWidget* parent)
 {
     DefineDicasBarra(QStringLiteral("Novo"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
                      QStringLiteral("Cancelar"));
+    // The grid and the two bottling fields take the edits; choosing a complex is none.
+    DefineTiposMonitorados(
+        {QStringLiteral("zev::GradeMatriz"), QStringLiteral("QLineEdit"), QStringLiteral("zev::ValorMonetario")});
     criaControles();
     Carrega();
 }
@@ -187,7 +190,7 @@ void frmAguaMineralProjecaoMovProd::PreecheGrid()
     const QColor cinza = palette().color(QPalette::Button);
     const int ano = g.gstrAnoBaseZEV.toInt();
     const auto anoColuna = [&](int mais) {
-        return ColunaGrade(QString::number(ano + mais), 1400).direita().formato(QStringLiteral("##,##0.#0")).maximo(14);
+        return ColunaGrade(QString::number(ano + mais), 1400).direita().formato(kInteiro).maximo(14);
     };
     ColunaGrade id(QStringLiteral("ID"), 450);
     id.trava().semFoco().centralizada();
