@@ -180,8 +180,11 @@ void TstFrmItensComplexo::recusas()
     if (semComplexo) {
         EscolheNaLista(tela->cmbUnidade(), kComplexo2);
         QVERIFY(tela->cmbUnidade()->BackColor() != CorErroCampo());
-        // Chosen after typing, a complex without inputs keeps what was typed for it.
+        // Chosen after typing, a complex without inputs keeps what was typed for it; another complex chosen then
+        // does not take them.
         QCOMPARE(maos.celula(3), QStringLiteral("10"));
+        EscolheNaLista(tela->cmbUnidade(), kComplexo1);
+        QCOMPARE(maos.celula(3), QString());
     }
 }
 

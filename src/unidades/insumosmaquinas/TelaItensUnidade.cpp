@@ -255,10 +255,14 @@ QuantidadesAgrupamento TelaItensUnidade::quantidades() const
 void TelaItensUnidade::cmbUnidade_Click()
 {
     PintaFundo(cmbUnidade(), CorFundoCampo(cmbUnidade()));
+    const std::optional<qint64> anterior = std::exchange(m_anterior, unidadeEscolhida());
     if (m_mostrando || !unidadeEscolhida())
         return;
-    // The machines grid shows the unit chosen, empty when it has nothing stored.
-    if (!CarregarItens() && m_colunas > 1) {
+    if (CarregarItens())
+        return;
+    // The machines grid shows the unit chosen, empty when it has nothing stored; the inputs typed before a unit was
+    // chosen are for it, those typed for another unit go with that unit.
+    if (m_colunas > 1 || (anterior && anterior != unidadeEscolhida())) {
         const auto mostrando = MostraRegistro();
         limpaQuantidades();
     }

@@ -121,6 +121,8 @@ private:
     std::optional<qint64> m_primeira;
     // A unit's rows are being shown by code: the list's choice recalls nothing.
     bool m_mostrando = false;
+    // The unit chosen before the list's last choice.
+    std::optional<qint64> m_anterior;
     // The focus rule of the unit list after New.
     bool m_verificada = false;
     // Whether the unit saved last had rows before.
