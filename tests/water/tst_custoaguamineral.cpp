@@ -184,6 +184,14 @@ void TstCustoAguaMineral::listaDosCustos()
                           r.value("Produção ano base").toString(), r.value("Custo total").toString(),
                           r.value("Custo médio").toString()}),
              (QStringList{kComplexo1, "Envasamento", "2.000,00", "1.200,00", "0,60"}));
+    // The screen's list, read by complexes in the order of their names, gives the same figures.
+    CustoAgua(R1, 2, 0, 1, 10);
+    CustoAgua(R1, 1, 1, 5, 100);
+    QCOMPARE(LinhasDosGrupos(ConsultaCustosAgua(R1), QStringLiteral("IdAguaMineral, IdUsoDestinacao, Usina, "
+                                                                    "\"Produção ano base\", \"Custo total\", "
+                                                                    "\"Custo médio\"")),
+             (QStringList{"2|0|BALNEÁRIO SUL|1.000,00|10,00|0,01", "1|0|FONTE D'OESTE|2.000,00|1.200,00|0,60",
+                          "1|1|FONTE D'OESTE|500,00|100,00|0,20"}));
 }
 
 void TstCustoAguaMineral::folha_data()

@@ -49,6 +49,46 @@ const unidades::TabelasCusto& TabelasCustoAgua()
     return t;
 }
 
+ConsultaPorGrupos ConsultaCustosAgua(const ChaveRelatorio& chave)
+{
+    const QVariantList relatorio{chave.declarante, chave.anoBase};
+    const QString doUso =
+        QStringLiteral("%1.MineradorCPF_CNPJ = c.MineradorCPF_CNPJ AND %1.AnoBaseZev = c.AnoBaseZev "
+                       "AND %1.IdAguaMineral = c.IdAguaMineral AND %1.IdUsoDestinacao = c.IdUsoDestinacao");
+    // The items' costs alone: neither the sub-totals nor the price.
+    const QString custo = QStringLiteral("(SELECT SUM(k.Custo) FROM tb_Agua_Mineral_Mina_Custo k JOIN tb_Custo d "
+                                         "ON d.IdCusto = k.IdCusto WHERE %1 AND k.IdCusto <> %2 "
+                                         "AND d.DescCusto NOT IN ('Sub-total direto', 'Sub-total indireto'))")
+                              .arg(doUso.arg(QLatin1Char('k')))
+                              .arg(unidades::kCustoPrecoVenda);
+    const QString producao = QStringLiteral("(SELECT %1 FROM tb_Agua_Mineral_Movimentacao_Producao p WHERE %2)")
+                                 .arg(soma(QStringLiteral("Qtd")), doUso.arg(QLatin1Char('p')));
+    const QString custeados = QStringLiteral("(SELECT DISTINCT MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral, "
+                                             "IdUsoDestinacao FROM tb_Agua_Mineral_Mina_Custo "
+                                             "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?%1) c");
+    return {
+        {QStringLiteral("SELECT a.IdAguaMineral, count(*) FROM tb_Agua_Mineral_Mina_Minerador a JOIN %1 "
+                        "ON c.MineradorCPF_CNPJ = a.MineradorCPF_CNPJ AND c.AnoBaseZev = a.AnoBaseZev "
+                        "AND c.IdAguaMineral = a.IdAguaMineral "
+                        "GROUP BY a.IdAguaMineral, a.DescAguaMineral ORDER BY a.DescAguaMineral COLLATE PTBR, "
+                        "a.IdAguaMineral")
+             .arg(custeados.arg(QString())),
+         relatorio},
+        {QStringLiteral("SELECT IdAguaMineral, IdUsoDestinacao, Usina, \"Uso/Destinação da água\", "
+                        "FormataNumero(producao, '##,##0.#0') AS \"Produção ano base\", "
+                        "FormataNumero(custo, '##,##0.#0') AS \"Custo total\", "
+                        "FormataNumero(CASE WHEN custo IS NULL THEN NULL WHEN ifnull(producao, 0) = 0 THEN 0 "
+                        "ELSE CAST(custo AS REAL) / producao END, '##,##0.#0') AS \"Custo médio\" "
+                        "FROM (SELECT c.IdAguaMineral, c.IdUsoDestinacao, a.DescAguaMineral AS Usina, "
+                        "u.DescUsoDestinacao AS \"Uso/Destinação da água\", %1 AS producao, %2 AS custo "
+                        "FROM %3 JOIN tb_Agua_Mineral_Mina_Minerador a ON a.MineradorCPF_CNPJ = c.MineradorCPF_CNPJ "
+                        "AND a.AnoBaseZev = c.AnoBaseZev AND a.IdAguaMineral = c.IdAguaMineral "
+                        "LEFT JOIN tb_Agua_Mineral_Uso_Destinacao u ON u.IdUsoDestinacao = c.IdUsoDestinacao "
+                        "ORDER BY c.IdUsoDestinacao LIMIT ? OFFSET ?) ORDER BY IdUsoDestinacao")
+             .arg(producao, custo, custeados.arg(QStringLiteral(" AND IdAguaMineral = ?"))),
+         relatorio}};
+}
+
 ConsultaLista ConsultaComplexosComMovimento(const ChaveRelatorio& chave)
 {
     return {

@@ -24,6 +24,12 @@ namespace zev::agua {
 // A complex's cost tables as the shared cost writers take them: the complex is the unit, the use what is costed.
 const unidades::TabelasCusto& TabelasCustoAgua();
 
+// The report's stored costs, one row per complex and use, in the order of the complexes' names and then of the
+// uses: IdAguaMineral, IdUsoDestinacao, the complex's name as "Usina", the use's as "Uso/Destinação da água", and as
+// the list shows them the litres marketed ("Produção ano base"), the total of the cost items ("Custo total") and
+// the cost per litre ("Custo médio"). The list reads by complexes: only the rows it shows are figured out.
+ConsultaPorGrupos ConsultaCustosAgua(const ChaveRelatorio& chave);
+
 // The report's complexes with production movement (IdAguaMineral, DescAguaMineral).
 ConsultaLista ConsultaComplexosComMovimento(const ChaveRelatorio& chave);
 // The report's complexes with a use offered for a new cost.

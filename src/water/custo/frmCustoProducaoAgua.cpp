@@ -75,8 +75,7 @@ void frmCustoProducaoAgua::criaControles()
 
 bool frmCustoProducaoAgua::abreLista(GradeLista* lista)
 {
-    return lista->abreComando(m_chave, QStringLiteral("CustoProducaoAguaGird"), {},
-                              QStringLiteral("Usina COLLATE PTBR, IdAguaMineral, IdUsoDestinacao"));
+    return lista->abreGrupos(ConsultaCustosAgua(m_chave));
 }
 
 std::optional<qint64> frmCustoProducaoAgua::usoEscolhido() const
