@@ -139,6 +139,10 @@ void TstFrmCustoProducaoAgua::custoDoEnvasamento()
     QCOMPARE(maos.celula(0, cU), QStringLiteral("0,6"));
     QCOMPARE(maos.celula(5, cU), QStringLiteral("0,045"));
     QCOMPARE(maos.celula(6, cU), QStringLiteral("0"));
+    // As the cells show them: no lone comma after a whole figure.
+    QCOMPARE(tela->TDBGrid1()->textoCelula(6, cU), QStringLiteral("0"));
+    QCOMPARE(tela->TDBGrid1()->textoCelula(5, cU), QStringLiteral("0,045"));
+    QCOMPARE(tela->msfgCustoMedioTotal()->textoCelula(1, cU), QStringLiteral("1,17"));
     // The price takes one comma; leaving it shows two decimals.
     maos.digitaCelula(tela->TDBGrid2(), 0, cU, QStringLiteral("1,,5"));
     QCOMPARE(maos.preco(), QStringLiteral("1,50"));

@@ -45,20 +45,24 @@ void TelaFolhaCusto::preenchegrid()
         c.corFundo = cinza;
         return c;
     };
-    const QString& padraoUnitario = m_perfil.folha.padraoUnitarioItem;
+    // A pattern whose decimals are all optional would write a lone comma after a whole figure: such figures show as
+    // the sheet writes them.
+    const auto porUnidade = [](ColunaGrade c, const QString& padrao) {
+        return padrao.endsWith(QLatin1Char('#')) ? c : c.formato(padrao);
+    };
     // The four grids share their columns' widths.
     const int descricao = m_perfil.larguraDescricao;
     const int unitario = 1995 - (descricao - 4635);
     TDBGrid1()->defineColunas(
         {fixa(QString(), 600).centralizada(), fixa(m_perfil.legendaItens, descricao),
          ColunaGrade(QStringLiteral("Custo Total Anual (R$)"), 2100).direita().formato(kPadraoValor).maximo(15),
-         fixa(m_perfil.legendaUnitario, unitario).direita().formato(padraoUnitario)});
+         porUnidade(fixa(m_perfil.legendaUnitario, unitario).direita(), m_perfil.folha.padraoUnitarioItem)});
     TDBGrid3()->defineColunas({fixa(QString(), 600).centralizada(), fixa(QString(), descricao),
                                fixa(QString(), 2100).direita().formato(kPadraoValor), fixa(QString(), unitario)});
     msfgCustoMedioTotal()->defineColunas(
         {fixa(QString(), 600).centralizada(), fixa(QString(), descricao),
          fixa(QString(), 2100).direita().formato(QStringLiteral("##,##0.#0")),
-         fixa(QString(), unitario).direita().formato(m_perfil.folha.padraoCustoUnitario)});
+         porUnidade(fixa(QString(), unitario).direita(), m_perfil.folha.padraoCustoUnitario)});
     TDBGrid2()->defineColunas({fixa(QString(), 600).centralizada(), fixa(QString(), descricao), fixa(QString(), 2100),
                                ColunaGrade(QString(), unitario).direita().maximo(20)});
     msfgCustoMedioTotal()->setSomenteLeitura(true);
