@@ -260,14 +260,16 @@ void TstFrmItensComplexo::saidaDaListaAposNovo()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(maos.celula(3), QStringLiteral("1.500"));
     QVERIFY(!TemFoco(tela->cmbUnidade()));
-    // The next one sends the focus back to the list.
+    // Leaving the list again keeps the focus where the user went: what is typed goes into the grid, not the list.
     maos.pressiona(TelaCapitulo::BotaoNovo);
-    QVERIFY(TemFoco(tela->cmbUnidade()));
     tela->cmbUnidade()->setListIndex(0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     tela->cmbUnidade()->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTRY_VERIFY(TemFoco(tela->cmbUnidade()));
+    maos.digita(1, cQ, QStringLiteral("12"));
+    QTest::qWait(20);
+    QVERIFY(TemFoco(tela->grade()));
+    QCOMPARE(maos.celula(1), QStringLiteral("12"));
+    QCOMPARE(tela->cmbUnidade()->Text(), kComplexo1);
 }
 
 void TstFrmItensComplexo::maquinas()

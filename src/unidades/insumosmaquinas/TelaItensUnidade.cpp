@@ -14,7 +14,6 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QScopedValueRollback>
-#include <QTimer>
 
 #include <utility>
 
@@ -290,15 +289,10 @@ bool TelaItensUnidade::CarregarItens()
 
 void TelaItensUnidade::saiDaUnidade()
 {
-    if (!m_perfil.verificaAoSair)
-        return;
-    if (OperacaoForm == 1 && !m_verificada) {
+    // After New, the first departure from the list checks the unit chosen. The focus is never sent back to the list:
+    // what the user types next would go into it and could choose another unit.
+    if (m_perfil.verificaAoSair && OperacaoForm == 1 && !std::exchange(m_verificada, true))
         CarregarItens();
-        m_verificada = true;
-    } else if (m_verificada) {
-        m_verificada = false;
-        QTimer::singleShot(0, cmbUnidade(), [this] { cmbUnidade()->setFocus(Qt::OtherFocusReason); });
-    }
 }
 
 bool TelaItensUnidade::eventFilter(QObject* objeto, QEvent* evento)

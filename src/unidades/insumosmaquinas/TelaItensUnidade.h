@@ -57,8 +57,7 @@ struct PerfilItensUnidade {
     bool avisoPelaUnidade = false;
     // The chapter-tree node marked as chosen when a unit's stored rows are looked for (empty: none).
     QString noArvore;
-    // After New, leaving the unit list checks the chosen unit's stored rows once, and the next time sends the
-    // focus back to the list.
+    // After New, leaving the unit list the first time checks the chosen unit's stored rows.
     bool verificaAoSair = false;
 };
 
@@ -123,7 +122,7 @@ private:
     bool m_mostrando = false;
     // The unit chosen before the list's last choice.
     std::optional<qint64> m_anterior;
-    // The focus rule of the unit list after New.
+    // The unit list was left since New.
     bool m_verificada = false;
     // Whether the unit saved last had rows before.
     bool m_havia = false;
