@@ -45,6 +45,7 @@
 #include "water/fonte/frmAguaMineralFonte.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
+#include "water/movimento/frmAguaMineralMovProducao.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
 
 #include <QCoreApplication>
@@ -402,6 +403,11 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
         {QStringLiteral("open frmUsinaMeioAmbiente (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmUsinaMeioAmbiente; }},
+        {QStringLiteral("open frmAguaMineralMovProducao (large report)"), chave,
+         [] { return new frmAguaMineralMovProducao; }},
+        {QStringLiteral("open frmAguaMineralMovProducao (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAguaMineralMovProducao; }},
     };
 }
 

@@ -42,6 +42,7 @@
 #include "water/fonte/frmAguaMineralFonte.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
+#include "water/movimento/frmAguaMineralMovProducao.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
 
 namespace zev {
@@ -99,6 +100,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmBalancoHidrico", nova<frmBalancoHidrico>},
         {"frmCustoTratamentoUsina", nova<frmCustoTratamentoUsina>},
         {"frmProducaoBeneficiadaMP", nova<frmProducaoBeneficiadaMP>},
+        {"frmAguaMineralMovProducao", nova<frmAguaMineralMovProducao>},
     };
     return telas;
 }

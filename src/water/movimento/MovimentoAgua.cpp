@@ -1,6 +1,7 @@
 #include "water/movimento/MovimentoAgua.h"
 
 #include "core/BancoDados.h"
+#include "core/Numeros.h"
 #include "maintenance/CascataUnidades.h"
 
 #include <algorithm>
@@ -89,15 +90,28 @@ bool LinhasSelecao(Execucao& ex, const ChaveRelatorio& chave, bool livres, QList
     return LeLinhas(ex, sql, {chave.declarante, chave.anoBase}, linhas);
 }
 
+ConsultaLista ConsultaMovimentosGravados(const ChaveRelatorio& chave)
+{
+    return {QStringLiteral("SELECT v.DescAguaMineral, v.Processor, v.DescMunicipio, v.IdAguaMineral, v.VELM, "
+                           "v.AnoVELM, v.IdMunicipio FROM vw_Agua_Mov_Producao_CFEM v WHERE v.MineradorCPF_CNPJ = ? "
+                           "AND v.AnoBaseZev = ? ORDER BY v.DescAguaMineral, v.VELM, v.AnoVELM, v.DescMunicipio"),
+            {chave.declarante, chave.anoBase}};
+}
+
 bool MovimentosGravados(Execucao& ex, const ChaveRelatorio& chave, QList<LinhaMovimentoAgua>& linhas)
 {
-    return LeLinhas(
-        ex,
-        QStringLiteral(
-            "SELECT v.IdAguaMineral, v.VELM, v.AnoVELM, v.IdMunicipio, v.DescAguaMineral, v.DescMunicipio FROM "
-            "vw_Agua_Mov_Producao_CFEM v WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ? ORDER BY "
-            "v.DescAguaMineral, v.VELM, v.AnoVELM, v.DescMunicipio"),
-        {chave.declarante, chave.anoBase}, linhas);
+    linhas.clear();
+    const ConsultaLista c = ConsultaMovimentosGravados(chave);
+    const auto lidas = ex.seleciona(c.sql, c.valores);
+    if (!lidas)
+        return false;
+    for (const QVariantList& l : *lidas)
+        linhas << LinhaMovimentoAgua{
+            {l.at(3).toLongLong(), l.at(4).toString(), l.at(5).toString(), l.at(6).toLongLong()},
+            l.at(0).toString(),
+            l.at(1).toString(),
+            l.at(2).toString()};
+    return true;
 }
 
 bool CatalogosMovimentoOk(Execucao& ex, bool& ok)
@@ -130,6 +144,19 @@ bool EnvasesVenda(Execucao& ex, QList<int>& ids, QStringList& nomes)
     return true;
 }
 
+bool NomesUsosConsumo(Execucao& ex, QStringList& nomes)
+{
+    nomes.clear();
+    const auto linhas = ex.seleciona(QStringLiteral("SELECT DescUsoDestinacao FROM tb_Agua_Mineral_Uso_Destinacao "
+                                                    "WHERE IdUsoDestinacao BETWEEN 1 AND ? ORDER BY IdUsoDestinacao"),
+                                     {kUsosConsumo});
+    if (!linhas)
+        return false;
+    for (const QVariantList& l : *linhas)
+        nomes << l.at(0).toString();
+    return true;
+}
+
 bool UsosDeclarados(Execucao& ex, const ChaveRelatorio& chave, const ChaveMovimentoAgua& mov, QList<int>& usos)
 {
     usos.clear();
@@ -159,7 +186,7 @@ bool LeMovimentoAgua(Execucao& ex, const ChaveRelatorio& chave, const ChaveMovim
 {
     m.venda = QList<ColunaMensal>(envases.size());
     m.consumo = QList<ColunaMensal>(kUsosConsumo);
-    m.gaseificados = m.natural = m.artificial = false;
+    m.gaseificados = m.natural = m.artificial = m.gaseificacaoGravada = false;
     for (qsizetype c = 0; c < envases.size(); ++c)
         if (!LeColuna(ex, ChaveLinha(chave, mov, kUsoVenda, envases.at(c)), m.venda[c]))
             return false;
@@ -173,6 +200,7 @@ bool LeMovimentoAgua(Execucao& ex, const ChaveRelatorio& chave, const ChaveMovim
                                      g.valores);
     if (!linhas)
         return false;
+    m.gaseificacaoGravada = !linhas->isEmpty();
     if (!linhas->isEmpty()) {
         m.gaseificados = linhas->first().at(0).toInt() != 0;
         m.natural = linhas->first().at(1).toInt() != 0;
@@ -219,6 +247,25 @@ bool MovimentoExiste(Execucao& ex, const ChaveRelatorio& chave, const ChaveMovim
     if (!linhas)
         return false;
     existe = !linhas->isEmpty();
+    return true;
+}
+
+bool AvisoVerificarCFEM(Execucao& ex, const ChaveRelatorio& chave, const ChaveMovimentoAgua& mov, double valorAntes,
+                        double valorAgora, QString& aviso)
+{
+    aviso.clear();
+    // The totals as the footers show them, to the cent.
+    if (IguaisNasCasas(valorAntes, valorAgora, 2))
+        return true;
+    const ChaveLinhaMensal c = ChaveMovimento(chave, mov);
+    const auto linhas = ex.seleciona(
+        QStringLiteral("SELECT 1 FROM tb_Agua_Mineral_CFEM") + c.condicao() + QStringLiteral(" LIMIT 1"), c.valores);
+    if (!linhas)
+        return false;
+    if (!linhas->isEmpty())
+        aviso = QStringLiteral("Foram modificados valores de Venda ou Consumo, então verifique em Valores de Operações "
+                               "para os registros relacionados em CFEM da Produção da Água Mineral ou Potável de "
+                               "Mesa.");
     return true;
 }
 
