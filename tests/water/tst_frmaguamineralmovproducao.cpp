@@ -304,6 +304,14 @@ void TstFrmAguaMineralMovProducao::movimentoNovoDigitado()
     QCOMPARE(Maos::rodapes(t->TDBGVendaQtd()), QStringList(6, QStringLiteral("0")));
     QVERIFY(!t->OptSim()->isChecked() && !t->OptNao()->isChecked());
     VERIFICA_LAYOUT(t);
+    Captura(m_janela->area->activeSubWindow(), QStringLiteral("frmAguaMineralMovProducao_consumo"));
+    // Undo shows the stored movement again, browsed.
+    m.botao(TelaCapitulo::BotaoCancelar);
+    QCOMPARE(m.barra(), QStringLiteral("1010"));
+    QCOMPARE(m.combo(QStringLiteral("cmbMunicipio")), QStringLiteral("Mariana"));
+    QCOMPARE(t->SStabProducao()->tab(), 0);
+    QCOMPARE(Maos::rodapes(t->TDBGVendaQtd()), (QStringList{"100", "1.250", "0", "0", "0", "1.350"}));
+    VERIFICA_LAYOUT(t);
     Captura(m_janela->area->activeSubWindow(), QStringLiteral("frmAguaMineralMovProducao"));
 }
 

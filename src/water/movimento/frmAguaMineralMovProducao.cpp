@@ -84,10 +84,11 @@ void frmAguaMineralMovProducao::criaControles()
         ItemLista("cmbMunicipio", "", "DescMunicipio", "IdMunicipio", 3600, 960, 5385, "fraMina"),
         {QStringLiteral("TDBGVendaQtd"), T::GradeMatriz, {}, 240, 360, 8655, 3840, 0, vendas},
         {QStringLiteral("TDBGVendaValor"), T::GradeMatriz, {}, 240, 4320, 8655, 3960, 0, vendas},
-        {QStringLiteral("OptSim"), T::Opcao, QStringLiteral("Sim"), 360, 300, 900, 255, 0, fg},
-        {QStringLiteral("OptNao"), T::Opcao, QStringLiteral("Não"), 1500, 300, 900, 255, 0, fg},
-        {QStringLiteral("chkNatural"), T::Marcacao, QStringLiteral("Natural"), 360, 300, 1320, 255, 0, ft},
-        {QStringLiteral("chkArtificial"), T::Marcacao, QStringLiteral("Artificial"), 1800, 300, 1320, 255, 0, ft},
+        // The gasification answers are what clearing the screen empties.
+        ComColuna({QStringLiteral("OptSim"), T::Opcao, QStringLiteral("Sim"), 360, 300, 900, 255, 0, fg}, QStringLiteral("Sim")),
+        ComColuna({QStringLiteral("OptNao"), T::Opcao, QStringLiteral("Não"), 1500, 300, 900, 255, 0, fg}, QStringLiteral("Nao")),
+        ComColuna({QStringLiteral("chkNatural"), T::Marcacao, QStringLiteral("Natural"), 360, 300, 1320, 255, 0, ft}, QStringLiteral("GaseificacaoNatural")),
+        ComColuna({QStringLiteral("chkArtificial"), T::Marcacao, QStringLiteral("Artificial"), 1800, 300, 1320, 255, 0, ft}, QStringLiteral("GaseificacaoArtificial")),
         {QStringLiteral("TDBGConsumoQtd"), T::GradeMatriz, {}, 240, 360, 8655, 3840, 0, consumo},
         {QStringLiteral("TDBGConsumoValor"), T::GradeMatriz, {}, 240, 4680, 8655, 3840, 0, consumo},
         {QStringLiteral("TDBGrid3"), T::GradeLista, {}, 60, 11040, 9120, 1335},
@@ -558,25 +559,24 @@ void frmAguaMineralMovProducao::habilitaTipoGaseificacao(bool habilitar)
         controle(QLatin1String(nome))->setEnabled(habilitar);
 }
 
+void frmAguaMineralMovProducao::restauraMarcas(std::initializer_list<const char*> nomes)
+{
+    // An answer given takes the error colour of a refused save away.
+    for (const char* nome : nomes)
+        Marcas().restaura(controle(QLatin1String(nome)));
+}
+
 void frmAguaMineralMovProducao::limpaGaseificacao()
 {
-    // Neither option chosen: an exclusive pair allows it only for a moment.
-    for (QRadioButton* o : {OptSim(), OptNao()})
-        o->setAutoExclusive(false);
-    OptSim()->setChecked(false);
-    OptNao()->setChecked(false);
-    for (QRadioButton* o : {OptSim(), OptNao()})
-        o->setAutoExclusive(true);
-    chkNatural()->setChecked(false);
-    chkArtificial()->setChecked(false);
+    // Neither option chosen, neither kind ticked.
+    m_layout.limpa();
 }
 
 void frmAguaMineralMovProducao::OptSim_Click()
 {
     SetaTooBox(OptSim());
     habilitaTipoGaseificacao(true);
-    for (const char* nome : {"fraProdGaseificacao", "OptSim", "OptNao"})
-        PintaMoldura(controle(QLatin1String(nome)), CorBotao(this));
+    restauraMarcas({"fraProdGaseificacao", "OptSim", "OptNao"});
 }
 
 void frmAguaMineralMovProducao::OptNao_Click()
@@ -585,15 +585,13 @@ void frmAguaMineralMovProducao::OptNao_Click()
     chkNatural()->setChecked(false);
     chkArtificial()->setChecked(false);
     habilitaTipoGaseificacao(false);
-    for (const char* nome : {"fraProdGaseificacao", "OptSim", "OptNao"})
-        PintaMoldura(controle(QLatin1String(nome)), CorBotao(this));
+    restauraMarcas({"fraProdGaseificacao", "OptSim", "OptNao"});
 }
 
 void frmAguaMineralMovProducao::tipoGaseificacao_Click(QCheckBox* caixa)
 {
     SetaTooBox(caixa);
-    for (const char* nome : {"fraTipoGaseificacao", "chkArtificial", "chkNatural"})
-        PintaMoldura(controle(QLatin1String(nome)), CorBotao(this));
+    restauraMarcas({"fraTipoGaseificacao", "chkArtificial", "chkNatural"});
 }
 
 } // namespace zev

@@ -29,6 +29,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -87,17 +88,20 @@ public:
     void RetornaPadrao(GradeMatriz* grade);
 
 protected:
+    // The frame's hooks: showing the stored movement or a free line,
+    void MontaTela() override;
+    void LimpaCampos() override;
+    int QuantidadeRegistros() const override;
+    // saving it (the figures totalled first, the dependants asked in the check),
+    void InicioComando(int indice) override;
     bool CriticaGravacao() override;
     bool IncluirRegistro() override;
     bool AlterarRegistro() override;
-    bool ExcluirRegistro() override;
-    bool ConfirmaExclusao() override;
     void AposGravar(int modo) override;
+    // and deleting it through the shared dialog.
+    bool ConfirmaExclusao() override;
+    bool ExcluirRegistro() override;
     void RecarregaAposExcluir() override;
-    void LimpaCampos() override;
-    void MontaTela() override;
-    int QuantidadeRegistros() const override;
-    void InicioComando(int indice) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
@@ -133,6 +137,7 @@ private:
     void OptNao_Click();
     void tipoGaseificacao_Click(QCheckBox* caixa);
     void habilitaTipoGaseificacao(bool habilitar);
+    void restauraMarcas(std::initializer_list<const char*> nomes);
 
     // The grids.
     void grade_TeclaDigitada(GradeMatriz* grade, int& caractere);

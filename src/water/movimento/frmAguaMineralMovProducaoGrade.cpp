@@ -83,7 +83,8 @@ void frmAguaMineralMovProducao::criaGrade(GradeMatriz* grade, const PonteiroMatr
     forma.maximo = 11;
     forma.rodapeMes = QStringLiteral("Total");
     forma.linhasCabecalho = 2;
-    forma.larguraMes = venda ? 430 : 550;
+    // The month column as wide as its footer "Total" needs.
+    forma.larguraMes = 550;
     forma.formato = valor ? QStringLiteral("##,##0.#0") : QStringLiteral("##,##0");
     forma.rodapeFigura = CelulaVaziaPreenchida(valor);
     forma.legendaMes = QString();
@@ -103,15 +104,12 @@ void frmAguaMineralMovProducao::criaGrade(GradeMatriz* grade, const PonteiroMatr
 
 void frmAguaMineralMovProducao::ligaGrades()
 {
+    // No point reaches a cell (the keys refuse it, and a paste is typed through the same rule), so a key's release
+    // has nothing to take away.
     for (GradeMatriz* grade : {TDBGVendaQtd(), TDBGVendaValor(), TDBGConsumoQtd(), TDBGConsumoValor()}) {
         connect(grade, &GradeMatriz::TeclaDigitada, this, [this, grade](int& c) { grade_TeclaDigitada(grade, c); });
         connect(grade, &GradeMatriz::TeclaPressionada, this,
                 [this, grade](int& codigo, int) { grade_TeclaPressionada(grade, codigo); });
-        connect(grade, &GradeMatriz::TeclaSolta, this, [grade](int&, int) {
-            QString texto = grade->textoEdicao();
-            if (grade->emEdicao() && RetiraPontoInicial(texto))
-                grade->setTextoEdicao(texto);
-        });
         connect(grade, &GradeMatriz::MudancaCelulaAtual, this,
                 [this, grade](int, int) { grade_MudancaCelulaAtual(grade); });
         connect(grade, &GradeMatriz::CliqueGrade, this, [this, grade] { RetornaPadrao(grade); });
