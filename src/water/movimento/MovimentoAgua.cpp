@@ -90,28 +90,34 @@ bool LinhasSelecao(Execucao& ex, const ChaveRelatorio& chave, bool livres, QList
     return LeLinhas(ex, sql, {chave.declarante, chave.anoBase}, linhas);
 }
 
-ConsultaLista ConsultaMovimentosGravados(const ChaveRelatorio& chave)
-{
-    return {QStringLiteral("SELECT v.DescAguaMineral, v.Processor, v.DescMunicipio, v.IdAguaMineral, v.VELM, "
-                           "v.AnoVELM, v.IdMunicipio FROM vw_Agua_Mov_Producao_CFEM v WHERE v.MineradorCPF_CNPJ = ? "
-                           "AND v.AnoBaseZev = ? ORDER BY v.DescAguaMineral, v.VELM, v.AnoVELM, v.DescMunicipio"),
-            {chave.declarante, chave.anoBase}};
-}
-
 bool MovimentosGravados(Execucao& ex, const ChaveRelatorio& chave, QList<LinhaMovimentoAgua>& linhas)
 {
-    linhas.clear();
-    const ConsultaLista c = ConsultaMovimentosGravados(chave);
-    const auto lidas = ex.seleciona(c.sql, c.valores);
-    if (!lidas)
-        return false;
-    for (const QVariantList& l : *lidas)
-        linhas << LinhaMovimentoAgua{
-            {l.at(3).toLongLong(), l.at(4).toString(), l.at(5).toString(), l.at(6).toLongLong()},
-            l.at(0).toString(),
-            l.at(1).toString(),
-            l.at(2).toString()};
-    return true;
+    return LeLinhas(
+        ex,
+        QStringLiteral(
+            "SELECT v.IdAguaMineral, v.VELM, v.AnoVELM, v.IdMunicipio, v.DescAguaMineral, v.DescMunicipio FROM "
+            "vw_Agua_Mov_Producao_CFEM v WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ? ORDER BY "
+            "v.DescAguaMineral, v.VELM, v.AnoVELM, v.DescMunicipio"),
+        {chave.declarante, chave.anoBase}, linhas);
+}
+
+ConsultaPorGrupos ConsultaMovimentosGravados(const ChaveRelatorio& chave)
+{
+    // The complex bound by itself lets the view's selection take that complex's rows alone.
+    const QString doComplexo =
+        QStringLiteral(" FROM vw_Agua_Mov_Producao_CFEM v WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ? "
+                       "AND v.IdAguaMineral = ?");
+    const QVariantList relatorio{chave.declarante, chave.anoBase};
+    return {{QStringLiteral("SELECT IdAguaMineral FROM tb_Agua_Mineral_Mina_Minerador WHERE MineradorCPF_CNPJ = ? "
+                            "AND AnoBaseZev = ? ORDER BY DescAguaMineral COLLATE PTBR, IdAguaMineral"),
+             relatorio},
+            {QStringLiteral("SELECT v.DescAguaMineral, v.Processor, v.DescMunicipio, v.IdAguaMineral, v.VELM, "
+                            "v.AnoVELM, v.IdMunicipio") +
+                 doComplexo +
+                 QStringLiteral(" ORDER BY v.VELM, v.AnoVELM, v.DescMunicipio COLLATE PTBR, "
+                                "v.IdMunicipio LIMIT ? OFFSET ?"),
+             relatorio},
+            {QStringLiteral("SELECT count(*)") + doComplexo, relatorio}};
 }
 
 bool CatalogosMovimentoOk(Execucao& ex, bool& ok)

@@ -76,10 +76,11 @@ bool LinhasSelecao(Execucao& ex, const ChaveRelatorio& chave, bool livres, QList
 
 // The report's stored movements, one line each, in the same order.
 bool MovimentosGravados(Execucao& ex, const ChaveRelatorio& chave, QList<LinhaMovimentoAgua>& linhas);
-// The same as the statement of the screen's list of stored movements: the complex, the process as TextoProcesso
-// shows it and the municipality (DescAguaMineral, Processor, DescMunicipio), then the movement's key
-// (IdAguaMineral, VELM, AnoVELM, IdMunicipio).
-ConsultaLista ConsultaMovimentosGravados(const ChaveRelatorio& chave);
+// The same as the screen's list of stored movements reads them, by groups (GradeLista::abreGrupos): the complex,
+// the process as TextoProcesso shows it and the municipality (DescAguaMineral, Processor, DescMunicipio), then the
+// movement's key (IdAguaMineral, VELM, AnoVELM, IdMunicipio). Each complex is a group, in the order of the names,
+// counted when the list reaches it, so the list reads the movements it shows whatever the report holds.
+ConsultaPorGrupos ConsultaMovimentosGravados(const ChaveRelatorio& chave);
 
 // The uses the movement's sources declare, by number. The movement has sales when use 0 is among them and
 // consumption when one of 1 to 3 is; a use column takes input only when its use is declared.

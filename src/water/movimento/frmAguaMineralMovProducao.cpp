@@ -108,8 +108,7 @@ void frmAguaMineralMovProducao::criaControles()
     connect(lista, &GradeLista::RegistroMovido, this, &frmAguaMineralMovProducao::AdodcMovProdAgua_RegistroMovido);
     {
         const QScopedValueRollback<bool> carregando(blnCarregandoTela, true);
-        const ConsultaLista c = ConsultaMovimentosGravados(m_chave);
-        if (!lista->abre(c.sql, c.valores))
+        if (!lista->abreGrupos(ConsultaMovimentosGravados(m_chave)))
             MostraErro(lista->ultimoErro());
     }
     posicionaBarra();
@@ -210,7 +209,8 @@ bool frmAguaMineralMovProducao::posicionaLista(const ChaveMovimentoAgua& linha)
 
 int frmAguaMineralMovProducao::QuantidadeRegistros() const
 {
-    return TDBGrid3()->totalRegistros();
+    // Whether any movement is stored: the list counts its groups only as it reaches them.
+    return TDBGrid3()->registrosContados();
 }
 
 void frmAguaMineralMovProducao::InicioComando(int indice)
