@@ -26,6 +26,7 @@
 #include "water/movimento/MovimentoAgua.h"
 #include "water/movimento/frmAguaMineralMovProducao.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -177,6 +178,8 @@ private Q_SLOTS:
     void movimentoNovoDigitado();
     void recusas();
     void digitacao();
+    void outraLinhaEsvazia();
+    void focoSemDigitar();
     void mostradoEAlteradoComDependentes();
     void exclusao();
     void saidaComAlteracoes();
@@ -402,6 +405,45 @@ void TstFrmAguaMineralMovProducao::digitacao()
     m.clicaCelula(t->TDBGVendaQtd(), 3, 1);
     QCOMPARE(t->xaVendaQtd->texto(0, 1), QStringLiteral("0"));
     QCOMPARE(t->TDBGVendaQtd()->rodape(6), QStringLiteral("15"));
+}
+
+void TstFrmAguaMineralMovProducao::outraLinhaEsvazia()
+{
+    const Maos m = abre();
+    Tela* t = m.mov();
+    m.celula(t->TDBGVendaQtd(), 0, 1, QStringLiteral("10"));
+    m.aba(1);
+    m.celula(t->TDBGConsumoQtd(), 0, 2, QStringLiteral("20"));
+    m.aba(0);
+    m.clica(QStringLiteral("OptSim"));
+    // Another municipality: what was typed belonged to Mariana's line.
+    m.escolhe(QStringLiteral("cmbMunicipio"), QStringLiteral("Ouro Preto"));
+    QCOMPARE(t->xaVendaQtd->texto(0, 1), QStringLiteral("0"));
+    QCOMPARE(t->xaConsumoQtd->texto(0, 2), QStringLiteral("0"));
+    QCOMPARE(Maos::rodapes(t->TDBGConsumoQtd()), QStringList(4, QStringLiteral("0")));
+    QVERIFY(!t->OptSim()->isChecked());
+    QCOMPARE(t->SStabProducao()->tab(), 1);
+}
+
+void TstFrmAguaMineralMovProducao::focoSemDigitar()
+{
+    MovimentoGravado(m_alfa);
+    const Maos m = abre();
+    Tela* t = m.mov();
+    // Through every control and cell of a stored movement without typing: nothing changed, closing asks nothing.
+    for (GradeMatriz* grade : {t->TDBGVendaQtd(), t->TDBGVendaValor()}) {
+        m.clicaCelula(grade, 0, 1);
+        for (int k = 0; k < 14; ++k)
+            QTest::keyClick(Maos::visao(grade), k % 2 == 0 ? Qt::Key_Down : Qt::Key_Right);
+    }
+    t->cmbMunicipio()->cmbBox()->setFocus(Qt::TabFocusReason);
+    for (int k = 0; k < 12; ++k)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(m.barra(), QStringLiteral("1010"));
+    QCOMPARE(t->OperacaoForm, 0);
+    QCOMPARE(Maos::rodapes(t->TDBGVendaQtd()), (QStringList{"100", "1.800", "0", "0", "0", "1.900"}));
+    QVERIFY(m_janela->fechaTela());
+    QVERIFY(mensagens().isEmpty());
 }
 
 void TstFrmAguaMineralMovProducao::mostradoEAlteradoComDependentes()

@@ -517,6 +517,10 @@ void frmAguaMineralMovProducao::cmbMunicipio_Click()
     if (!UsosDeclarados(ex, m_chave, linhaEscolhida(), usos))
         MostraErro(ex.erro());
     HabilitaTab(usos);
+    // The figures and answers typed were the other line's.
+    zeraGrades();
+    SomaVendaQtd();
+    limpaGaseificacao();
 }
 
 void frmAguaMineralMovProducao::cmbMunicipio_LostFocus()
