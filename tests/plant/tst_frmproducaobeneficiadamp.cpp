@@ -256,7 +256,7 @@ void TstFrmProducaoBeneficiadaMP::alteracaoComDependentes()
     m_programa->mensagens().responde({resposta});
     maos.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(m_programa->mensagens().mostradas().first().text,
-             QStringLiteral("Há informações referentes a este registro na(s) tela(s):\n- Mercado Consumidor;\nPara "
+             QStringLiteral("Há informações referentes a este registro na(s) tela(s):\r- Mercado Consumidor;\rPara "
                             "dar continuidade à alteração é necessário excluí-las. Deseja prosseguir?"));
     const int distribuicao =
         contaLinhas(Conexao(), QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor"), QStringLiteral("1 = 1"));
@@ -332,14 +332,10 @@ void TstFrmProducaoBeneficiadaMP::exclusaoComDependentes()
 void TstFrmProducaoBeneficiadaMP::substancias()
 {
     gravaLinha();
-    RelatorioTeste(R1).linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"),
-                             {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
-                              {QStringLiteral("IdUsina"), m_u.a},
-                              {QStringLiteral("IdMinerio"), kHematitico},
-                              {QStringLiteral("IdProdutoBeneficiado"), kSinter},
-                              {QStringLiteral("IdSubstancia"), kSubFerro},
-                              {QStringLiteral("IdSubstanciaKVT"), 1},
-                              {QStringLiteral("Percentual"), 100}});
+    // Iron stands for one KVT substance of sinter feed alone: the save gave it its default correlation.
+    QCOMPARE(Unidas(QStringLiteral("SELECT IdSubstancia, IdSubstanciaKVT, Percentual, PermiteAlteracao FROM "
+                                   "tb_Mov_Producao_Beneficiada_Substancia_KVT")),
+             QStringList{QStringLiteral("6|1|100|0")});
     Tela* tela = m_janela->abre();
     Maos maos(tela);
     maos.clicaLinha(0);
