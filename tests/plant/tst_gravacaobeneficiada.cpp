@@ -97,6 +97,20 @@ MovimentoBeneficiado Completo(const UsinasMov& u)
     return m;
 }
 
+// A KVT correlation row of the line as the correlation dialog stores it (the whole substance to one KVT substance).
+void CorrelacaoDoUsuario(const LinhaBeneficiada& l, qint64 substancia, qint64 kvt)
+{
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"),
+                             {{QStringLiteral("ProprietarioCPF_CNPJ"), l.proprietario},
+                              {QStringLiteral("IdUsina"), l.idUsina},
+                              {QStringLiteral("IdMinerio"), l.idMinerio},
+                              {QStringLiteral("IdProdutoBeneficiado"), l.idProduto},
+                              {QStringLiteral("IdSubstancia"), substancia},
+                              {QStringLiteral("IdSubstanciaKVT"), kvt},
+                              {QStringLiteral("Percentual"), 100},
+                              {QStringLiteral("PermiteAlteracao"), 1}});
+}
+
 } // namespace
 
 class TstGravacaoBeneficiada : public QObject {
@@ -287,15 +301,7 @@ void TstGravacaoBeneficiada::correlacaoKVTMantida()
     QCOMPARE(Unidas(QStringLiteral("SELECT IdSubstancia, IdSubstanciaKVT, Percentual, PermiteAlteracao FROM "
                                    "tb_Mov_Producao_Beneficiada_Substancia_KVT")),
              QStringList{QStringLiteral("6|1|100|0")});
-    RelatorioTeste(R1).linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"),
-                             {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
-                              {QStringLiteral("IdUsina"), m_u.a},
-                              {QStringLiteral("IdMinerio"), kHematitico},
-                              {QStringLiteral("IdProdutoBeneficiado"), kSinter},
-                              {QStringLiteral("IdSubstancia"), kSubCobre},
-                              {QStringLiteral("IdSubstanciaKVT"), 4},
-                              {QStringLiteral("Percentual"), 100},
-                              {QStringLiteral("PermiteAlteracao"), 1}});
+    CorrelacaoDoUsuario(l, kSubCobre, 4);
     // Saved again: the rows come back once. Copper taken off the list: its correlation goes, iron's stays once.
     QVERIFY(GravaMovimentoBeneficiado(R1, l, m, {}));
     QCOMPARE(
@@ -322,15 +328,7 @@ void TstGravacaoBeneficiada::correlacaoDeSubstanciaMultipla()
     QString ids;
     QVERIFY(GravaMovimentoBeneficiado(R1, l, m, opcoes, nullptr, &ids));
     QCOMPARE(ids, QString::number(kSubArgila));
-    RelatorioTeste(R1).linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"),
-                             {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
-                              {QStringLiteral("IdUsina"), m_u.a},
-                              {QStringLiteral("IdMinerio"), kGranulado},
-                              {QStringLiteral("IdProdutoBeneficiado"), kArgilaRefrataria},
-                              {QStringLiteral("IdSubstancia"), kSubArgila},
-                              {QStringLiteral("IdSubstanciaKVT"), 58},
-                              {QStringLiteral("Percentual"), 100},
-                              {QStringLiteral("PermiteAlteracao"), 1}});
+    CorrelacaoDoUsuario(l, kSubArgila, 58);
     QVERIFY(GravaMovimentoBeneficiado(R1, l, m, opcoes, nullptr, &ids));
     QCOMPARE(Unidas(QStringLiteral("SELECT IdSubstancia, IdSubstanciaKVT, PermiteAlteracao FROM "
                                    "tb_Mov_Producao_Beneficiada_Substancia_KVT")),
