@@ -110,6 +110,11 @@ void frmProducaoBeneficiadaMP::CarregaDados(const LinhaBeneficiada& linha)
     TitulosGrid();
     preencherGrid(m.meses);
     SOMATOTAL();
+    // A line stored without a sign shows its calculated stock as the real one.
+    if (!OptSoma()->isChecked() && !OptSubtrai()->isChecked()) {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        mostra(txtEstFinalReal(), txtEstFinal()->Text());
+    }
     CarregarVariaveis();
 
     Montar_Substancia(m.substancias);
