@@ -134,7 +134,8 @@ bool clssChRel::ExecutaRelatorio(const QString& pastaPrograma, const QString& an
 
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setPageOrientation(QPageLayout::Landscape);
-    impressora.setDocName(QStringLiteral("ZEV ") + id + QLatin1Char(' ') + anoBase);
+    impressora.setDocName(QStringLiteral("ZEV ") + id + QLatin1Char(' ') + anoBase +
+                          (retificador ? QStringLiteral(" Retificador") : QString()));
     const QString nomeImpressora = platform::ImpressoraDoPrograma();
     if (!nomeImpressora.isEmpty()) {
         impressora.setPrinterName(nomeImpressora);

@@ -4,6 +4,7 @@
 #include "core/Numeros.h"
 #include "reportfiles/ResumoZev.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -358,17 +359,22 @@ bool MontagemSegundoResumo::IncluirItem(const ItemSegundoResumo& item, MatrizGra
     QSqlQuery* q = ex.consulta(item.consulta, valores);
     if (q == nullptr)
         return ex.entregaErro(&m_erro);
+    // The columns a row is read by, found once per item: a report's thousands of rows read them by position.
     const QSqlRecord registro = q->record();
+    QHash<QString, int> indices;
+    for (int i = 0; i < registro.count(); ++i)
+        indices.insert(registro.fieldName(i), i);
     const auto coluna = [&](const char* nome) {
-        const int indice = registro.indexOf(QLatin1String(nome));
+        const int indice = indices.value(QLatin1String(nome), -1);
         return indice < 0 ? QVariant() : q->value(indice);
     };
     const auto texto = [&](const char* nome) { return coluna(nome).toString(); };
+    const int indiceValor = indices.value(item.campo, -1);
     qint64 soma = 0;
     int linhas = 0;
     while (q->next()) {
         ++linhas;
-        const QVariant valor = q->value(registro.indexOf(item.campo));
+        const QVariant valor = indiceValor < 0 ? QVariant() : q->value(indiceValor);
         if (umaLinha(item.escritor)) {
             soma += item.escritor == Contagem ? std::llround(numero(valor)) : decimosMilesimos(valor);
             continue;

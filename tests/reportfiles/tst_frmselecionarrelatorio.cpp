@@ -197,8 +197,10 @@ void TestFrmSelecionarRelatorio::imprimeEscolhido_data()
 {
     QTest::addColumn<int>("linha");
     QTest::addColumn<QString>("pedido");
+    // The document names the report handed over, and whether it is a rectifying one.
     QTest::newRow("the first row") << 0
-                                   << QStringLiteral("ZEV 12.345.678/0001-95 2008|ZEV_12.345.678-0001-95_2008.pdf");
+                                   << QStringLiteral("ZEV 12.345.678/0001-95 2008 Retificador|"
+                                                     "ZEV_12.345.678-0001-95_2008.pdf");
     QTest::newRow("the second row") << 1 << QStringLiteral("ZEV 111.444.777-35 2007|ZEV_111.444.777-35_2007.pdf");
 }
 
