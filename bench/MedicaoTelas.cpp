@@ -33,6 +33,7 @@
 #include "registration/informacoes/frmInfAdicionais.h"
 #include "registration/representantes/frmInfCadReprVELM.h"
 #include "registration/responsavel/frmInfCadRespTecZEV.h"
+#include "reportfiles/frmSelecionarRelatorio.h"
 #include "rights/agrupamento/frmDirRegMinas.h"
 #include "rights/cessao/frmCessaoArrendamento.h"
 #include "rights/operacional/frmDirCaractOperacional.h"
@@ -296,6 +297,8 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
          [chave] { return DialogoOperador(chave); }},
         {QStringLiteral("open frmCadastroFornecedor (50 suppliers)"), chave,
          [chave] { return DialogoFornecedores(chave); }},
+        {QStringLiteral("open frmSelecionarRelatorio (the stored reports)"), chave,
+         [] { return new frmSelecionarRelatorio(QString()); }},
         {QStringLiteral("open frmMinRecursosMinerais (large report)"), chave,
          [] { return new frmMinRecursosMinerais; }},
         {QStringLiteral("open frmMinCusInv (large report)"), chave, [] { return new frmMinCusInv; }},
