@@ -108,6 +108,28 @@ bool ProdutosMovimentoPar(const PerfilMercado& perfil, const ChaveRelatorio& cha
     return true;
 }
 
+bool UnidadePar(const PerfilMercado& perfil, const ChaveRelatorio& chave, qint64 codigo,
+                std::optional<ParMercado>& unidade, QSqlError* erro)
+{
+    unidade.reset();
+    const QStringList colunas = perfil.colunasUnidade();
+    if (colunas == QStringList{perfil.colunaUnidade}) {
+        unidade = ParMercado{codigo};
+        return true;
+    }
+    Execucao ex;
+    const auto linhas =
+        ex.seleciona(QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                         perfil.tabelaUnidade + QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND ") +
+                         perfil.colunaUnidade + QStringLiteral(" = ? LIMIT 1"),
+                     {chave.declarante, chave.anoBase, codigo});
+    if (!linhas)
+        return ex.entregaErro(erro);
+    if (!linhas->isEmpty())
+        unidade = linhas->constFirst();
+    return true;
+}
+
 bool TiposMovimentoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par,
                        QStringList& tipos, QSqlError* erro)
 {
