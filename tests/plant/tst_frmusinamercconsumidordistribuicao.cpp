@@ -79,6 +79,7 @@ private Q_SLOTS:
     void parSemMovimento();
     void linhaComCompradores_data();
     void linhaComCompradores();
+    void remocaoSemLinha();
     void exclusao_data();
     void exclusao();
     void participacaoSoAlteraAoIncluir();
@@ -446,6 +447,27 @@ void TstFrmUsinaMercConsumidorDistribuicao::linhaComCompradores()
     QCOMPARE(destinosGravados(m_u.a).size(), 2);
     QCOMPARE(compradores(R1, m_sinter), sim ? 0 : antes);
     QCOMPARE(compradores(R1, pellet), 5);
+}
+
+// The remove buttons take the line the list shows as current: once New emptied the lists, a line picked before is
+// gone, and nothing is asked nor any buyer deleted on its account.
+void TstFrmUsinaMercConsumidorDistribuicao::remocaoSemLinha()
+{
+    distribuida();
+    Compradores(R1, m_sinter);
+    Tela* tela = abre();
+    MaosDistribuicao maos(tela);
+    maos.clicaLinha(tela->tdbgMunicipios(), 1, Tela::cPais);
+    maos.clicaLinha(tela->tdbgConsumoSetorial(), 0, Tela::cUso);
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.escolhe(QStringLiteral("UCcmbMina"), QStringLiteral("USINA B"));
+    QVERIFY(tela->botaoTela(QStringLiteral("cmdIncluirMunicipio"))->isEnabled());
+    QCOMPARE(tela->xaMunicipios()->linhas(), 0);
+    m_programa->mensagens().responde({vbYes, vbYes});
+    maos.clica(QStringLiteral("cmdIncluirMunicipio"));
+    maos.clica(QStringLiteral("cmdExcluirUso"));
+    QCOMPARE(textos(), QStringList());
+    QCOMPARE(compradores(R1, m_sinter), 5);
 }
 
 void TstFrmUsinaMercConsumidorDistribuicao::exclusao_data()
