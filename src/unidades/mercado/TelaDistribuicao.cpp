@@ -62,8 +62,8 @@ PerfilTelaDistribuicao PerfilTelaDistribuicao::De(UnidadeDistribuicao tipo, cons
     p.larguraProdutoLista = mina ? 1500 : 1650;
     p.legendaUFMunicipio = de("UF - Município(s) de Destino", "UF - Município de Destino");
     p.legendaParticipacao = de("Participação %", "Participação Aproximada (%)");
-    p.larguraPais = mina ? 3000 : 2400;
-    p.larguraUFMunicipio = 3600;
+    p.larguraPais = mina ? 3000 : 2100;
+    p.larguraUFMunicipio = mina ? 3600 : 3450;
     p.larguraParticipacao = mina ? 1350 : 2250;
     p.perguntaExclusaoCompradores = QStringLiteral("A Exclusão deste excluirá o(s) registro(s) relacionado(s) em "
                                                    "'Relação dos Principais ") +
