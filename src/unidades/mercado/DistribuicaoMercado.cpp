@@ -304,7 +304,8 @@ bool ExcluiDistribuicaoPar(const PerfilMercado& perfil, const ChaveRelatorio& ch
 ConsultaPorGrupos ConsultaDistribuicoesDeclaradasPar(const PerfilMercado& perfil, const ChaveRelatorio& chave)
 {
     // The groups are the report's units by name, each counted when the list reaches it: the list reads the
-    // products it shows whatever the report holds.
+    // products it shows whatever the report holds. The units of a group are found first (by their code) and their
+    // sector rows then by the whole unit key: the plant's sector rows are keyed by its owner before the plant.
     const QString produto = perfil.colunaProduto();
     QStringList unidade;
     for (const QString& c : perfil.colunasUnidade())
@@ -313,11 +314,11 @@ ConsultaPorGrupos ConsultaDistribuicoesDeclaradasPar(const PerfilMercado& perfil
     const QString declaradas =
         QStringLiteral("SELECT s.MineradorCPF_CNPJ, s.AnoBaseZev, ") + unidade.join(QStringLiteral(", ")) +
         QStringLiteral(", m.") + perfil.descUnidade + QStringLiteral(", s.") + produto + QStringLiteral(", o.") +
-        perfil.descProduto + QStringLiteral(" FROM ") + perfil.tabelaSetorial + QStringLiteral(" s JOIN ") +
-        perfil.tabelaUnidade + QStringLiteral(" m ON ") +
+        perfil.descProduto + QStringLiteral(" FROM ") + perfil.tabelaUnidade + QStringLiteral(" m CROSS JOIN ") +
+        perfil.tabelaSetorial + QStringLiteral(" s ON ") +
         mesmaLinha(QStringLiteral("m"), QStringLiteral("s"), perfil.colunasUnidade()) + QStringLiteral(" JOIN ") +
         perfil.tabelaProduto + QStringLiteral(" o ON o.") + produto + QStringLiteral(" = s.") + produto +
-        QStringLiteral(" WHERE s.MineradorCPF_CNPJ = ? AND s.AnoBaseZev = ? AND s.") + perfil.colunaUnidade +
+        QStringLiteral(" WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND m.") + perfil.colunaUnidade +
         QStringLiteral(" IN (SELECT value FROM json_each(?)) GROUP BY ") + chavePar;
     const QVariantList relatorio{chave.declarante, chave.anoBase};
     return {ConsultaUnidadesPorNome(chave, perfil.tabelaUnidade, perfil.colunaUnidade, perfil.descUnidade),
