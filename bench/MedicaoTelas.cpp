@@ -25,6 +25,7 @@
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
 #include "plant/meioambiente/frmUsinaMeioAmbiente.h"
+#include "plant/mercado/frmUsinaMercConsumidorDistribuicao.h"
 #include "plant/movimento/frmProducaoBeneficiadaMP.h"
 #include "plant/projecao/frmProducaoBeneficiadaProjCaract.h"
 #include "registration/composicao/frmComposicaoSocietaria.h"
@@ -349,6 +350,11 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
         {QStringLiteral("open frmCustoTratamentoUsina (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmCustoTratamentoUsina; }},
+        {QStringLiteral("open frmUsinaMercConsumidorDistribuicao (large report)"), chave,
+         [] { return new frmUsinaMercConsumidorDistribuicao; }},
+        {QStringLiteral("open frmUsinaMercConsumidorDistribuicao (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmUsinaMercConsumidorDistribuicao; }},
         {QStringLiteral("open frmProducaoBeneficiadaMP (large report)"), chave,
          [] { return new frmProducaoBeneficiadaMP; }},
         {QStringLiteral("open frmProducaoBeneficiadaMP (report with no rows)"),
