@@ -20,6 +20,7 @@
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
 #include "plant/meioambiente/frmUsinaMeioAmbiente.h"
+#include "plant/mercado/frmUsinaMercConsumidor.h"
 #include "plant/movimento/frmBeneficiamentoTransferencia.h"
 #include "plant/movimento/frmProducaoBeneficiadaMP.h"
 #include "plant/projecao/frmProducaoBeneficiadaProjCaract.h"
@@ -99,6 +100,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmBalancoHidrico", nova<frmBalancoHidrico>},
         {"frmCustoTratamentoUsina", nova<frmCustoTratamentoUsina>},
         {"frmProducaoBeneficiadaMP", nova<frmProducaoBeneficiadaMP>},
+        {"frmUsinaMercConsumidor", nova<frmUsinaMercConsumidor>},
     };
     return telas;
 }

@@ -1,0 +1,44 @@
+#include "plant/mercado/frmUsinaMercConsumidor.h"
+
+#include "plant/mercado/CompradoresUsina.h"
+
+namespace zev {
+
+namespace {
+
+PerfilTelaCompradores perfilUsina()
+{
+    PerfilTelaCompradores p;
+    p.nome = QStringLiteral("frmUsinaMercConsumidor");
+    p.legenda = QStringLiteral("Principais Compradores - Produtos Beneficiados");
+    p.dados = &usina::PerfilCompradoresUsina();
+    p.critica = usina::PerfilCriticaCompradorUsina();
+    p.unidade = {QStringLiteral("lblUsina"), QStringLiteral("Usina:"), QStringLiteral("cmbUsina"), 90, 480, 600, 3900};
+    p.produto = {QStringLiteral("lblProdBeneficiado"),
+                 QStringLiteral("Produto Beneficiado:"),
+                 QStringLiteral("cmbProdBeneficiado"),
+                 4620,
+                 1560,
+                 6240,
+                 3015};
+    p.legendaExterno = QStringLiteral("Relação dos Principais Compradores");
+    // The figures open their row; the uses stand left of the destinations.
+    p.leftFiguras = 120;
+    p.leftUsos = 120;
+    p.leftDestinos = 4740;
+    p.novoProdutoSoSemCompradores = true;
+    const auto direita = Qt::AlignRight | Qt::AlignVCenter;
+    p.colunas = {{QStringLiteral("DescUsina"), QStringLiteral("Usina"), 1700},
+                 {QStringLiteral("DescProdutoBeneficiado"), QStringLiteral("Produto Beneficiado"), 1900},
+                 {QStringLiteral("vMercadoConsumidor"), QStringLiteral("Mercado  Consumidor"), 1560},
+                 {QStringLiteral("Nome"), QStringLiteral("Comprador"), 2100},
+                 {QStringLiteral("vQuantidade"), QStringLiteral("Quantidade"), 1100, direita},
+                 {QStringLiteral("vValor"), QStringLiteral("Valor"), 1100, direita}};
+    return p;
+}
+
+} // namespace
+
+frmUsinaMercConsumidor::frmUsinaMercConsumidor(QWidget* parent) : TelaCompradores(perfilUsina(), parent) {}
+
+} // namespace zev
