@@ -27,10 +27,13 @@ PerfilTelaCompradores perfilUsina()
     p.leftUsos = 120;
     p.leftDestinos = 4740;
     p.novoProdutoSoSemCompradores = true;
+    // Typing marks the buyer changed, and adding or removing a use or a destination; no choice in a list does.
+    p.tiposAlteracao = {QStringLiteral("QLineEdit"), QStringLiteral("QPushButton"),
+                        QStringLiteral("zev::ValorMonetario")};
     const auto direita = Qt::AlignRight | Qt::AlignVCenter;
-    p.colunas = {{QStringLiteral("DescUsina"), QStringLiteral("Usina"), 1700},
-                 {QStringLiteral("DescProdutoBeneficiado"), QStringLiteral("Produto Beneficiado"), 1900},
-                 {QStringLiteral("vMercadoConsumidor"), QStringLiteral("Mercado  Consumidor"), 1560},
+    p.colunas = {{QStringLiteral("DescUsina"), QStringLiteral("Usina"), 1600},
+                 {QStringLiteral("DescProdutoBeneficiado"), QStringLiteral("Produto Beneficiado"), 1850},
+                 {QStringLiteral("vMercadoConsumidor"), QStringLiteral("Mercado  Consumidor"), 1710},
                  {QStringLiteral("Nome"), QStringLiteral("Comprador"), 2100},
                  {QStringLiteral("vQuantidade"), QStringLiteral("Quantidade"), 1100, direita},
                  {QStringLiteral("vValor"), QStringLiteral("Valor"), 1100, direita}};

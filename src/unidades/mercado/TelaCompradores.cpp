@@ -124,9 +124,7 @@ TelaCompradores::TelaCompradores(const PerfilTelaCompradores& perfil, QWidget* p
 {
     DefineDicasBarra(QStringLiteral("Novo"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
                      QStringLiteral("Cancelar"));
-    DefineTiposMonitorados({QStringLiteral("zev::UCComboBox"), QStringLiteral("QLineEdit"),
-                            QStringLiteral("QPushButton"), QStringLiteral("QRadioButton"),
-                            QStringLiteral("QListWidget"), QStringLiteral("zev::ValorMonetario")});
+    DefineTiposMonitorados(m_perfil.tiposAlteracao);
     criaControles();
     EncheLista(cmbUnidade(), ConsultaUnidadesCompradores(*m_perfil.dados, m_chave), m_perfil.legenda);
     if (m_perfil.produtoComercial)
@@ -362,11 +360,12 @@ void TelaCompradores::preparaFrame(int k)
     connect(botao(elemento("cmdIncluirMunicipioUF", k), QStringLiteral("Incluir Município"), true),
             &QPushButton::clicked, this, [this, k] { IncluiDestino(k); });
     connect(botao(elemento("cmdExcluirMunicipioUF", k), QStringLiteral("Excluir Município"), false),
-            &QPushButton::clicked, this, [this, k] { ExcluiItem(lstMunicipioUFOuPais(k)); });
+            &QPushButton::clicked, this,
+            [this, k] { ExcluiItem(lstMunicipioUFOuPais(k), elemento("cmdExcluirMunicipioUF", k)); });
     connect(botao(elemento("cmdIncluirUso", k), QStringLiteral("Incluir Uso/Destinação"), true), &QPushButton::clicked,
             this, [this, k] { IncluiUso(k); });
     connect(botao(elemento("cmdExcluirUso", k), QStringLiteral("Excluir Uso/Destinação"), false), &QPushButton::clicked,
-            this, [this, k] { ExcluiItem(lstUso(k)); });
+            this, [this, k] { ExcluiItem(lstUso(k), elemento("cmdExcluirUso", k)); });
     if (m_perfil.produtoComercial) {
         QPushButton* produto = botaoTela(elemento("cmdCadastrarProdBruto", k));
         produto->setAutoDefault(false);
@@ -436,7 +435,9 @@ int TelaCompradores::QuantidadeRegistros() const
 
 void TelaCompradores::MontaTela()
 {
-    m_blnNovoProduto = false;
+    // The products another product for the buyer left out come back: the list is the unit's whole list again.
+    if (std::exchange(m_blnNovoProduto, false) && CodigoEscolhido(cmbUnidade()))
+        cmbUnidade_Click();
     GradeLista* grade = MSHFlexGrid1();
     if (!grade->temRegistroAtual()) {
         DefineEstado(EstadoBarra::Vazio);

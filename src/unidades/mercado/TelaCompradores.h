@@ -74,6 +74,8 @@ struct PerfilTelaCompradores {
     // In the mode of another product for the buyer shown, what a unit where the buyer has products already offers:
     // the products the buyer has not (false), or only those no buyer has (true).
     bool novoProdutoSoSemCompradores = false;
+    // The kinds of control whose changes by the user mark the buyer changed (as QObject::inherits names them).
+    QStringList tiposAlteracao;
     // The use catalogue's dialog behind the uses' "..."; none: the button stays hidden.
     std::optional<TipoMercado> cadastroUso;
     QVector<ColunaLista> colunas;
@@ -153,7 +155,7 @@ private:
 
     // Destinations, uses and another product for the same buyer.
     void IncluiDestino(int k);
-    void ExcluiItem(QListWidget* lista);
+    void ExcluiItem(QListWidget* lista, const QString& botao);
     void IncluiUso(int k);
     void cmdNovoProdutoPorConsumidor_Click();
     // Empties the product's figures, destinations and uses of both markets; the buyer's id and name stay.

@@ -168,13 +168,13 @@ void TelaCompradores::IncluiUso(int k)
         SetaTooBox(botaoTela(elemento("cmdIncluirUso", k)));
 }
 
-void TelaCompradores::ExcluiItem(QListWidget* lista)
+void TelaCompradores::ExcluiItem(QListWidget* lista, const QString& botao)
 {
     QListWidgetItem* item = lista->currentItem();
     if (item == nullptr || !item->isSelected())
         return;
     delete item;
-    SetaTooBox(lista);
+    SetaTooBox(botaoTela(botao));
 }
 
 void TelaCompradores::cmdNovoProdutoPorConsumidor_Click()
