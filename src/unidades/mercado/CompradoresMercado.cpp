@@ -307,12 +307,14 @@ ConsultaPorGrupos ConsultaCompradoresPar(const PerfilCompradores& perfil, const 
     // the catalogue still shows its buyers, which can then be mended or deleted.
     const PerfilMercado& m = *perfil.mercado;
     const QString produto = m.colunaProduto();
-    const QString juncoes = QStringLiteral("FROM ") + perfil.tabelaComprador + QStringLiteral(" c JOIN ") +
-                            m.tabelaUnidade + QStringLiteral(" m ON ") +
-                            mesmasColunas(QStringLiteral("m"), QStringLiteral("c"), m.colunasUnidade()) +
+    // The group's units are looked up first, then their buyers by the whole of the buyer key's head: a plant's
+    // buyers are keyed by its owner before the plant.
+    const QString juncoes = QStringLiteral("FROM ") + m.tabelaUnidade + QStringLiteral(" m CROSS JOIN ") +
+                            perfil.tabelaComprador + QStringLiteral(" c ON ") +
+                            mesmasColunas(QStringLiteral("c"), QStringLiteral("m"), m.colunasUnidade()) +
                             QStringLiteral(" LEFT JOIN ") + m.tabelaProduto + QStringLiteral(" o ON o.") + produto +
                             QStringLiteral(" = c.") + produto +
-                            QStringLiteral(" WHERE c.MineradorCPF_CNPJ = ? AND c.AnoBaseZev = ? AND c.") +
+                            QStringLiteral(" WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND m.") +
                             m.colunaUnidade + QStringLiteral(" IN (SELECT value FROM json_each(?))");
     const QString par = comAlias(m.colunasPar, QStringLiteral("c"));
     const QString linhas =
