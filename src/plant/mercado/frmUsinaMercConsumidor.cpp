@@ -30,13 +30,14 @@ PerfilTelaCompradores perfilUsina()
     // Typing marks the buyer changed, and adding or removing a use or a destination; no choice in a list does.
     p.tiposAlteracao = {QStringLiteral("QLineEdit"), QStringLiteral("QPushButton"),
                         QStringLiteral("zev::ValorMonetario")};
+    // The six columns fit the list beside its row numbers and its scroll bar.
     const auto direita = Qt::AlignRight | Qt::AlignVCenter;
-    p.colunas = {{QStringLiteral("DescUsina"), QStringLiteral("Usina"), 1600},
-                 {QStringLiteral("DescProdutoBeneficiado"), QStringLiteral("Produto Beneficiado"), 1850},
+    p.colunas = {{QStringLiteral("DescUsina"), QStringLiteral("Usina"), 1400},
+                 {QStringLiteral("DescProdutoBeneficiado"), QStringLiteral("Produto Beneficiado"), 1750},
                  {QStringLiteral("vMercadoConsumidor"), QStringLiteral("Mercado  Consumidor"), 1710},
-                 {QStringLiteral("Nome"), QStringLiteral("Comprador"), 2100},
-                 {QStringLiteral("vQuantidade"), QStringLiteral("Quantidade"), 1100, direita},
-                 {QStringLiteral("vValor"), QStringLiteral("Valor"), 1100, direita}};
+                 {QStringLiteral("Nome"), QStringLiteral("Comprador"), 1700},
+                 {QStringLiteral("vQuantidade"), QStringLiteral("Quantidade"), 1050, direita},
+                 {QStringLiteral("vValor"), QStringLiteral("Valor"), 1150, direita}};
     return p;
 }
 
