@@ -20,6 +20,7 @@
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
 #include "plant/meioambiente/frmUsinaMeioAmbiente.h"
+#include "plant/mercado/frmUsinaMercConsumidor.h"
 #include "plant/mercado/frmUsinaMercConsumidorDistribuicao.h"
 #include "plant/movimento/frmBeneficiamentoTransferencia.h"
 #include "plant/movimento/frmProducaoBeneficiadaMP.h"
@@ -103,6 +104,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmProducaoBeneficiadaMP", nova<frmProducaoBeneficiadaMP>},
         {"frmAguaMineralMovProducao", nova<frmAguaMineralMovProducao>},
         {"frmUsinaMercConsumidorDistribuicao", nova<frmUsinaMercConsumidorDistribuicao>},
+        {"frmUsinaMercConsumidor", nova<frmUsinaMercConsumidor>},
     };
     return telas;
 }
