@@ -234,16 +234,16 @@ const QList<Critica>& CriticasLavraDadosBasicos()
              QStringLiteral(" JOIN tb_Metodo_Lavra t ON t.IdMetodoLavra = ml.IdMetodoLavra WHERE ") +
              DoRelatorio(QStringLiteral("m")) + QStringLiteral(" AND ml.RecuperacaoLavra IS NULL AND ") + kS0 +
              QStringLiteral(" ORDER BY ") + kOrdemMina + QStringLiteral(", ml.IdMetodoLavra")},
-        // The productivity's quantity unit must be the reserve unit of a substance the mine produced; one row per
-        // produced substance of the mine.
+        // The productivity's quantity unit must be the reserve unit of a substance the mine produced. (One line
+        // per mine: each of its produced substances would only repeat it.)
         {kTela, QStringLiteral("Está incorreta a unidade da Produtividade Média da Mão-de-obra ROM da(s) seguinte(s) "
                                "Mina:"), Erro, 0,
-         QStringLiteral("SELECT m.IdMina, m.DescMina FROM vw_UnidadeProdutividadeMedia_Mina m "
-                        "JOIN tb_Mov_Producao_Bruta_Substancia s ON ") + MesmaMina(QStringLiteral("s"), QStringLiteral("m")) +
-             QStringLiteral(" WHERE ") + DoRelatorio(QStringLiteral("m")) +
-             QStringLiteral(" AND m.ProdutividadeMaoDeObra <> 0 AND NOT EXISTS (SELECT 1 FROM "
-                            "tb_Mov_Producao_Bruta_Substancia p JOIN tb_Substancia k ON k.IdSubstancia = p.IdSubstancia "
-                            "WHERE ") + MesmaMina(QStringLiteral("p"), QStringLiteral("m")) +
+         QStringLiteral("SELECT m.IdMina, m.DescMina FROM vw_UnidadeProdutividadeMedia_Mina m WHERE ") +
+             DoRelatorio(QStringLiteral("m")) +
+             QStringLiteral(" AND m.ProdutividadeMaoDeObra <> 0 AND EXISTS (SELECT 1 FROM tb_Mov_Producao_Bruta_Substancia "
+                            "s WHERE ") + MesmaMina(QStringLiteral("s"), QStringLiteral("m")) +
+             QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM tb_Mov_Producao_Bruta_Substancia p JOIN tb_Substancia k ON "
+                            "k.IdSubstancia = p.IdSubstancia WHERE ") + MesmaMina(QStringLiteral("p"), QStringLiteral("m")) +
              QStringLiteral(" AND k.UnidadeReserva = m.Unid_Prod COLLATE NOCASE) ORDER BY ") + kOrdemMina},
     };
     // clang-format on
