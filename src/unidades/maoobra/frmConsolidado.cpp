@@ -5,6 +5,7 @@
 #include "controls/MarcasFalha.h"
 #include "platform/Twips.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -24,6 +25,19 @@ const QColor kCinza(0xE0, 0xE0, 0xE0);
 constexpr int kCategoria = 3000;
 constexpr int kTipo = 770;
 constexpr int kSemestre = 650;
+// The rows' height, so that the eight categories fit the table's height; the rules between them are thin.
+constexpr int kAlturaLinha = 200;
+constexpr int kAlturaTotal = 260;
+
+// The grids show what fits their place: the columns fill the width the rules part.
+void semRolagem(GradeFlex* grade, bool vertical)
+{
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(grade->visao())) {
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (!vertical)
+            area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+}
 
 QString brancos(int n)
 {
@@ -120,6 +134,11 @@ frmConsolidado::frmConsolidado(const ChaveRelatorio& chave, QWidget* parent) : Q
     colunas->setFormatString(QStringLiteral("Categorias") + brancos(47) + QStringLiteral("|Tipo") + brancos(8) +
                              QLatin1Char('|') + semestres(QLatin1Char('^'), 2));
     posiciona(colunas, 90, 240, 9015, 320);
+    // The headings' blanks sized their columns; the columns take the rules' widths here, and the headings are
+    // centred in them without their blanks.
+    for (GradeFlex* cabecalho : {grupos, colunas})
+        for (int c = 0; c < cabecalho->colunas(); ++c)
+            cabecalho->setTexto(0, c, cabecalho->texto(0, c).trimmed());
     for (int c = 0; c < 4; ++c)
         grupos->setLarguraColuna(c, 2 * kSemestre);
     colunas->setLarguraColuna(0, kCategoria);
@@ -138,6 +157,12 @@ frmConsolidado::frmConsolidado(const ChaveRelatorio& chave, QWidget* parent) : Q
         grdTotal()->setLarguraColuna(c, kSemestre);
         grdTotal()->setAlinhamentoColuna(c, Qt::AlignRight);
     }
+    for (int l = 0; l < 3; ++l)
+        grdTotal()->setAlturaLinha(l, kAlturaTotal);
+    semRolagem(grupos, false);
+    semRolagem(colunas, false);
+    semRolagem(Grid1(), true);
+    semRolagem(grdTotal(), false);
 
     DadosConsolidado dados;
     QSqlError erro;
@@ -182,8 +207,7 @@ void frmConsolidado::mostraTabela()
             grade->setCorFundoCelula(l, c, cor(m_tabela.fundos[l][static_cast<size_t>(c)]));
         }
         // Thin rules between the categories; the row after the last one keeps its height.
-        if (l % 4 == 0 && l < m_tabela.linhas() - 1)
-            grade->setAlturaLinha(l, 60);
+        grade->setAlturaLinha(l, l % 4 == 0 && l < m_tabela.linhas() - 1 ? 60 : kAlturaLinha);
     }
     for (int l = 0; l < 3; ++l)
         for (int c = 0; c < 10; ++c)
