@@ -20,6 +20,8 @@
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
 #include "plant/meioambiente/frmUsinaMeioAmbiente.h"
+#include "plant/mercado/frmUsinaMercConsumidor.h"
+#include "plant/mercado/frmUsinaMercConsumidorDistribuicao.h"
 #include "plant/movimento/frmBeneficiamentoTransferencia.h"
 #include "plant/movimento/frmProducaoBeneficiadaMP.h"
 #include "plant/projecao/frmProducaoBeneficiadaProjCaract.h"
@@ -44,6 +46,7 @@
 #include "water/insumosmaquinas/ItensComplexo.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
+#include "water/movimento/frmAguaMineralMovProducao.h"
 #include "water/projecao/frmAguaMineralProjecaoMovProd.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
 
@@ -106,6 +109,9 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmAguaMineralInsumos", nova<frmAguaMineralInsumos>},
         {"frmAguaMineralMaqEquip", nova<frmAguaMineralMaqEquip>},
         {"frmAguaMineralProjecaoMovProd", nova<frmAguaMineralProjecaoMovProd>},
+        {"frmAguaMineralMovProducao", nova<frmAguaMineralMovProducao>},
+        {"frmUsinaMercConsumidorDistribuicao", nova<frmUsinaMercConsumidorDistribuicao>},
+        {"frmUsinaMercConsumidor", nova<frmUsinaMercConsumidor>},
     };
     return telas;
 }
