@@ -233,20 +233,8 @@ void TelaItensUnidade::limpaQuantidades()
 
 QuantidadesAgrupamento TelaItensUnidade::quantidades() const
 {
-    QuantidadesAgrupamento q;
-    for (int r = 0; r < m_matriz->linhas(); ++r) {
-        Quantidades linha{};
-        bool tem = false;
-        for (int c = 0; c < m_colunas; ++c) {
-            const QString texto = m_matriz->texto(r, cQuantidade + c).trimmed();
-            linha[c] = ValorNumerico(texto);
-            // An input typed as 0 is declared; a machine line of 0 is not.
-            tem = tem || (m_colunas == 1 ? !texto.isEmpty() : linha[c] != 0);
-        }
-        if (tem)
-            q.insert(m_matriz->valor(r, cId).toLongLong(), linha);
-    }
-    return q;
+    // An input typed as 0 is declared; a machine line of 0 is not.
+    return QuantidadesDaMatriz(*m_matriz, cId, cQuantidade, m_colunas, m_colunas == 1);
 }
 
 // ---- the unit list ---------------------------------------------------------------------------------------------
