@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -217,9 +218,11 @@ void DialogoDica::Command1_Click()
     QSqlError erro;
     if (!GravaEscolhaDica(m_dica, chkNaoMostrar()->isChecked(), &erro))
         platform::MsgBox(TextoErro(erro), platform::vbCritical, kTituloDica);
-    // The general tip leads into the help file, wherever it was opened from; a help file or viewer that is
-    // not there is said once the tip has closed.
-    const auto falhaAjuda = geral ? AbreArquivoAjuda() : std::nullopt;
+    // The general tip leads into the help file, wherever it was opened from. The tip closes at every start-up:
+    // an installation without a help file is not told so each time (the help menu says it when asked); a viewer
+    // that fails on the file there is said once the tip has closed.
+    const bool temAjuda = QFileInfo::exists(platform::helpFile());
+    const auto falhaAjuda = geral && temAjuda ? AbreArquivoAjuda() : std::nullopt;
     accept();
     if (geral)
         QGuiApplication::restoreOverrideCursor();

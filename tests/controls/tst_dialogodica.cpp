@@ -184,7 +184,21 @@ void TestDialogoDica::geralAbreAjuda()
     QCOMPARE(lancador.chamadas.size(), 1);
     QCOMPARE(programa.mensagens().quantidade(), 0);
 
-    // Without the help file the tip still closes and then says what is missing.
+    // A viewer that is not there is said once the tip has closed.
+    platform::SaveSetting(QStringLiteral("ZEV2009"), QStringLiteral("Programas"), QStringLiteral("Documentos"),
+                          programa.arquivo(QStringLiteral("sem-visualizador")));
+    {
+        DialogoDica dialogo(Dica::Geral);
+        dialogo.show();
+        dialogo.Command1_Click();
+        QVERIFY(!dialogo.isVisible());
+    }
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QVERIFY2(programa.mensagens().ultima().text.startsWith(QStringLiteral("53 - Arquivo não encontrado: ")),
+             qPrintable(programa.mensagens().ultima().text));
+    QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("ZEV"));
+
+    // Without the help file the tip closes and says nothing: it closes at every start-up.
     QFile::remove(ajuda);
     DialogoDica dialogo(Dica::Geral);
     dialogo.show();
@@ -192,8 +206,6 @@ void TestDialogoDica::geralAbreAjuda()
     QVERIFY(!dialogo.isVisible());
     QCOMPARE(lancador.chamadas.size(), 1);
     QCOMPARE(programa.mensagens().quantidade(), 1);
-    QCOMPARE(programa.mensagens().ultima().text, QStringLiteral("53 - Arquivo não encontrado: ") + ajuda);
-    QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("ZEV"));
 }
 
 void TestDialogoDica::fecharSemOkNaoGrava()
