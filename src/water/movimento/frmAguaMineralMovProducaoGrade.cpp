@@ -233,6 +233,9 @@ void frmAguaMineralMovProducao::RetornaPadrao(GradeMatriz* grade)
 
 void frmAguaMineralMovProducao::grade_TeclaDigitada(GradeMatriz* grade, int& caractere)
 {
+    // Esc types nothing: it drops the cell's edit, or reaches the screen, which shows the stored movement again.
+    if (caractere == teclado::vbKeyEscape)
+        return;
     // Any character marks the movement changed, also one the cell refuses; Enter does not.
     if (caractere != teclado::vbKeyReturn)
         SetaTooBox(grade);
