@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -316,6 +317,9 @@ void TstFrmAguaMineralMovProducao::movimentoNovoDigitado()
     QCOMPARE(m.combo(QStringLiteral("cmbMunicipio")), QStringLiteral("Mariana"));
     QCOMPARE(t->SStabProducao()->tab(), 0);
     QCOMPARE(Maos::rodapes(t->TDBGVendaQtd()), (QStringList{"100", "1.250", "0", "0", "0", "1.350"}));
+    // The five container types and the Total in view without scrolling.
+    for (GradeMatriz* grade : {t->TDBGVendaQtd(), t->TDBGVendaValor()})
+        QCOMPARE(Maos::visao(grade)->horizontalScrollBar()->maximum(), 0);
     VERIFICA_LAYOUT(t);
     Captura(m_janela->area->activeSubWindow(), QStringLiteral("frmAguaMineralMovProducao"));
 }
