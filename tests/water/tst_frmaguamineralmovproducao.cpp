@@ -180,6 +180,7 @@ private Q_SLOTS:
     void recusas();
     void digitacao();
     void outraLinhaEsvazia();
+    void tipoDeGaseificacaoSemResposta();
     void focoSemDigitar();
     void escNaGrade();
     void mostradoEAlteradoComDependentes();
@@ -429,6 +430,28 @@ void TstFrmAguaMineralMovProducao::outraLinhaEsvazia()
     QCOMPARE(Maos::rodapes(t->TDBGConsumoQtd()), QStringList(4, QStringLiteral("0")));
     QVERIFY(!t->OptSim()->isChecked());
     QCOMPARE(t->SStabProducao()->tab(), 1);
+}
+
+void TstFrmAguaMineralMovProducao::tipoDeGaseificacaoSemResposta()
+{
+    const Maos m = abre();
+    Tela* t = m.mov();
+    // "Sim" answered for Mariana, then another line and Mariana again: the answer gone, the kinds closed with it.
+    m.clica(QStringLiteral("OptSim"));
+    m.escolhe(QStringLiteral("cmbMunicipio"), QStringLiteral("Ouro Preto"));
+    m.escolhe(QStringLiteral("cmbMunicipio"), QStringLiteral("Mariana"));
+    QVERIFY(!t->OptSim()->isChecked());
+    QVERIFY(!t->controle(QStringLiteral("fraTipoGaseificacao"))->isEnabled());
+    m.clica(QStringLiteral("chkNatural"));
+    // Consumption only asks nothing of the gasification: no kind is stored without gasified products.
+    m.aba(1);
+    m.celula(t->TDBGConsumoQtd(), 0, 2, QStringLiteral("10"));
+    m.celula(t->TDBGConsumoValor(), 0, 2, QStringLiteral("1"));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("64 Registro incluído.")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT ExistenciaProdutosgaseificados, GaseificacaoNatural, "
+                                   "GaseificacaoArtificial FROM tb_Agua_Mineral_Gaseificacao")),
+             QStringList{"0|0|0"});
 }
 
 void TstFrmAguaMineralMovProducao::focoSemDigitar()

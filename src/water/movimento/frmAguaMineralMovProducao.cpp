@@ -579,8 +579,10 @@ void frmAguaMineralMovProducao::restauraMarcas(std::initializer_list<const char*
 
 void frmAguaMineralMovProducao::limpaGaseificacao()
 {
-    // Neither option chosen, neither kind ticked.
+    // Neither option chosen, neither kind ticked, and the kinds closed until "Sim" is chosen: a kind is never
+    // stored without gasified products.
     m_layout.limpa();
+    habilitaTipoGaseificacao(false);
 }
 
 void frmAguaMineralMovProducao::OptSim_Click()
