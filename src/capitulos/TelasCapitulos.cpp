@@ -20,6 +20,8 @@
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
 #include "plant/meioambiente/frmUsinaMeioAmbiente.h"
+#include "plant/mercado/frmUsinaMercConsumidor.h"
+#include "plant/mercado/frmUsinaMercConsumidorDistribuicao.h"
 #include "plant/movimento/frmBeneficiamentoTransferencia.h"
 #include "plant/movimento/frmProducaoBeneficiadaMP.h"
 #include "plant/projecao/frmProducaoBeneficiadaProjCaract.h"
@@ -101,6 +103,8 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmCustoTratamentoUsina", nova<frmCustoTratamentoUsina>},
         {"frmProducaoBeneficiadaMP", nova<frmProducaoBeneficiadaMP>},
         {"frmAguaMineralMovProducao", nova<frmAguaMineralMovProducao>},
+        {"frmUsinaMercConsumidorDistribuicao", nova<frmUsinaMercConsumidorDistribuicao>},
+        {"frmUsinaMercConsumidor", nova<frmUsinaMercConsumidor>},
     };
     return telas;
 }
