@@ -16,6 +16,7 @@
 #include "plant/balanco/frmProducaoBeneficiadaBalanco.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
+#include "plant/cfem/frmProducaoBeneficiadaCFEM.h"
 #include "plant/custo/frmCustoTratamentoUsina.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
@@ -99,6 +100,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmBalancoHidrico", nova<frmBalancoHidrico>},
         {"frmCustoTratamentoUsina", nova<frmCustoTratamentoUsina>},
         {"frmProducaoBeneficiadaMP", nova<frmProducaoBeneficiadaMP>},
+        {"frmProducaoBeneficiadaCFEM", nova<frmProducaoBeneficiadaCFEM>},
     };
     return telas;
 }
