@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+class QKeyEvent;
 class QLabel;
 class QToolBar;
 
@@ -114,6 +115,8 @@ private:
     void cmbUF_Click();
     void cmbMunicipio_Click();
     void cmbMunicipio_LostFocus();
+    // A key typed into the share field that would take it above 100: told and discarded.
+    bool txtQuota_TeclaRecusada(const QKeyEvent* tecla);
     void txtQuota_Editado(const QString& texto);
     void txtQuota_LostFocus();
     void msfgQuotas_Click();

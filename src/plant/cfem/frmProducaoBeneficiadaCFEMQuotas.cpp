@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -117,6 +118,8 @@ bool frmProducaoBeneficiadaCFEM::eventFilter(QObject* objeto, QEvent* evento)
         if (razao != Qt::PopupFocusReason && razao != Qt::ActiveWindowFocusReason && !ChavePreenchida())
             return true;
     }
+    if (quota && evento->type() == QEvent::KeyPress && txtQuota_TeclaRecusada(static_cast<QKeyEvent*>(evento)))
+        return true;
     if ((quota || municipio) && evento->type() == QEvent::FocusOut) {
         const auto razao = static_cast<QFocusEvent*>(evento)->reason();
         if (razao != Qt::PopupFocusReason && razao != Qt::ActiveWindowFocusReason && !m_chaveAvisada) {
@@ -365,6 +368,27 @@ void frmProducaoBeneficiadaCFEM::cmbMunicipio_LostFocus()
     }
     m_maquinaQuotas->novaEntrada();
     cmbMunicipio()->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmProducaoBeneficiadaCFEM::txtQuota_TeclaRecusada(const QKeyEvent* tecla)
+{
+    const QString digitado = tecla->text();
+    if (digitado.size() != 1 || !digitado.at(0).isPrint())
+        return false;
+    // The share as the key would leave it: a share is at most 100.
+    QLineEdit* quota = txtQuota();
+    QString texto = quota->text();
+    int cursor = quota->cursorPosition();
+    if (quota->hasSelectedText()) {
+        cursor = quota->selectionStart();
+        texto.remove(cursor, quota->selectedText().size());
+    }
+    texto.insert(cursor, digitado);
+    if (QuotaDigitada(texto))
+        return false;
+    const QScopedValueRollback<bool> avisando(m_chaveAvisada, true);
+    MsgBox(TextoQuotaDigitadaExcede(), vbCritical, Legenda());
+    return true;
 }
 
 void frmProducaoBeneficiadaCFEM::txtQuota_Editado(const QString& texto)
