@@ -75,6 +75,7 @@ private Q_SLOTS:
     void grupoGravadoMostradoDeNovo();
     void recusas_data();
     void recusas();
+    void outraUsinaEsvaziaOGrupo();
     void exclusao();
     void saidaComAlteracoes();
     void digitacaoDaQuota();
@@ -401,6 +402,28 @@ void TstFrmProducaoBeneficiadaCFEM::recusas()
         QCOMPARE(apuracao->colunaAtual(), int(aOperacoes));
         QCOMPARE(apuracao->estiloCelulaAtual().corFundo, QColor(0xFF, 0xFF, 0x00));
     }
+}
+
+// Another plant chosen for a new group empties what belonged to the first: products, figures, credit and shares.
+void TstFrmProducaoBeneficiadaCFEM::outraUsinaEsvaziaOGrupo()
+{
+    abre();
+    QCOMPARE(m_tela->ToolbarZEV()->actions().value(0)->toolTip(), QStringLiteral("Nova Usina"));
+    escolheProdutos({lGranulado});
+    digitaCelula(2, aICMS, QStringLiteral("10"));
+    QTest::keyClicks(m_tela->CreditosCFEM()->txtValorMonetario(), QStringLiteral("5"));
+    adicionaQuota({QStringLiteral("MG - Itabira"), QStringLiteral("60")});
+    teclado().escolhe(QStringLiteral("cmbUsina"), QStringLiteral("USINA B"));
+    QCOMPARE(m_tela->TxtProdutoBeneficiado()->text(), QString());
+    QCOMPARE(celula(2, aICMS), QStringLiteral("0,00"));
+    QCOMPARE(valor(2, vVendas), QStringLiteral("0,00"));
+    QCOMPARE(m_tela->CreditosCFEM()->Text(), QString());
+    QVERIFY(m_tela->strMatrizQuotas().isEmpty());
+    QCOMPARE(m_tela->TDBGMineriosII()->quantidadeLinhas(), 1);
+    escolheProdutos({0});
+    QCOMPARE(valor(2, vVendas), QStringLiteral("5.000,00"));
+    QVERIFY(m_tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(linhasGravadas(), (QList<int>{1, 1, 1, 0, 0, 0, 1, 0}));
 }
 
 void TstFrmProducaoBeneficiadaCFEM::exclusao()

@@ -39,6 +39,7 @@ PerfilTelaCFEM PerfilTelaCFEM::De(UnidadeCFEM unidade)
     p.legenda = mina ? QStringLiteral("CFEM da Produção Bruta") : QStringLiteral("CFEM da Produção Beneficiada");
     p.tituloExclusao = mina ? QStringLiteral("Exclusão de CFEM da Produção Bruta")
                             : QStringLiteral("Exclusão de CFEM da Produção Beneficiada");
+    p.dicaNovo = mina ? QStringLiteral("Novo") : QStringLiteral("Nova Usina");
     p.gradeValores = mina ? QStringLiteral("tdbgridCFEM") : QStringLiteral("TDBGridCFEMBeneficiada");
     p.gradeApuracao = mina ? QStringLiteral("tdbgridCFEM2") : QStringLiteral("TDBGridCFEMBeneficiada2");
     p.descricao = mina ? QStringLiteral("TxtMinerio") : QStringLiteral("TxtProdutoBeneficiado");
@@ -92,7 +93,7 @@ TelaCFEM::TelaCFEM(PerfilTelaCFEM perfil, QWidget* parent)
       m_valores(std::make_shared<MatrizGrade>(kMeses, kColunasValores)),
       m_apuracao(std::make_shared<MatrizGrade>(kMeses, kColunasApuracao))
 {
-    DefineDicasBarra(QStringLiteral("Novo"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
+    DefineDicasBarra(m_perfil.dicaNovo, QStringLiteral("Salvar"), QStringLiteral("Excluir"),
                      QStringLiteral("Cancelar"));
     DefineTiposMonitorados({QStringLiteral("zev::GradeMatriz"), QStringLiteral("zev::ValorMonetario"),
                             QStringLiteral("zev::UCComboBox"), QStringLiteral("QLineEdit")});

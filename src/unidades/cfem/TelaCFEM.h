@@ -47,6 +47,8 @@ struct PerfilTelaCFEM {
     QString nome;
     QString legenda;
     QString tituloExclusao;
+    // The tip of the tool bar's New.
+    QString dicaNovo;
     // Object names of the values grid, the assessment grid and the group's description.
     QString gradeValores;
     QString gradeApuracao;
