@@ -35,7 +35,6 @@ const TabelasCFEM& tabelas()
     return t;
 }
 
-const QString kDetalhe = QStringLiteral("tb_CFEM_Grupo_Produto_Beneficiado_Detalhe");
 const QString kQuotas = QStringLiteral("tb_CFEM_Producao_Beneficiada_Quota_Municipio");
 
 ChaveLinhaMensal usinaDe(const ChaveRelatorio& chave, const QString& proprietario, qint64 idUsina)
@@ -59,13 +58,14 @@ QString mesmaUsina(const QString& a, const QString& b)
         .arg(a, b);
 }
 
-// The product of a movement line (alias h) belongs to no group of its plant.
-QString semGrupo(const QString& h)
-{
-    return QStringLiteral(
-               "NOT EXISTS (SELECT 1 FROM %1 d WHERE %2 AND d.IdProdutoBeneficiado = %3.IdProdutoBeneficiado)")
-        .arg(kDetalhe, mesmaUsina(QStringLiteral("d"), h), h);
-}
+// The products that belong to a group, read once for a statement: the report's (owner, plant and product), and
+// one plant's.
+const QString kAgrupados = QStringLiteral("SELECT ProprietarioCPF_CNPJ, IdUsina, IdProdutoBeneficiado FROM "
+                                          "tb_CFEM_Grupo_Produto_Beneficiado_Detalhe WHERE MineradorCPF_CNPJ = ? "
+                                          "AND AnoBaseZev = ?");
+const QString kAgrupadosDaUsina =
+    QStringLiteral("SELECT IdProdutoBeneficiado FROM tb_CFEM_Grupo_Produto_Beneficiado_Detalhe "
+                   "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND ProprietarioCPF_CNPJ = ? AND IdUsina = ?");
 
 } // namespace
 
@@ -90,9 +90,10 @@ ConsultaPorGrupos ConsultaListaGruposCFEMUsina(const ChaveRelatorio& chave)
 ConsultaLista ConsultaUsinasCFEMLivres(const ChaveRelatorio& chave)
 {
     return {QStringLiteral("SELECT DISTINCT h.IdUsina, u.DescUsina FROM tb_Mov_Producao_Beneficiada_Minerio h "
-                           "LEFT JOIN tb_Usina u ON %1 WHERE h.MineradorCPF_CNPJ = ? AND h.AnoBaseZev = ? AND %2")
-                .arg(mesmaUsina(QStringLiteral("u"), QStringLiteral("h")), semGrupo(QStringLiteral("h"))),
-            {chave.declarante, chave.anoBase}};
+                           "LEFT JOIN tb_Usina u ON %1 WHERE h.MineradorCPF_CNPJ = ? AND h.AnoBaseZev = ? AND "
+                           "(h.ProprietarioCPF_CNPJ, h.IdUsina, h.IdProdutoBeneficiado) NOT IN (%2)")
+                .arg(mesmaUsina(QStringLiteral("u"), QStringLiteral("h")), kAgrupados),
+            {chave.declarante, chave.anoBase, chave.declarante, chave.anoBase}};
 }
 
 ConsultaLista ConsultaUsinasCFEM(const ChaveRelatorio& chave)
@@ -124,11 +125,12 @@ bool LeProdutosCFEMLivres(const ChaveRelatorio& chave, const QString& proprietar
             "s.IdSubstanciaAgrupadora, COALESCE(s.DescSubstancia, '') FROM vw_Aux_Subst_CFEM_Beneficiada s "
             "LEFT JOIN tb_Produto_Beneficiado b ON b.IdProdutoBeneficiado = s.IdProdutoBeneficiado "
             "WHERE s.MineradorCPF_CNPJ = ? AND s.AnoBaseZev = ? AND s.ProprietarioCPF_CNPJ = ? "
-            "AND s.IdUsina = ? AND s.IdSubstanciaAgrupadora IS NOT NULL AND %1 "
+            "AND s.IdUsina = ? AND s.IdSubstanciaAgrupadora IS NOT NULL AND s.IdProdutoBeneficiado NOT IN (%1) "
             "ORDER BY b.DescProdutoBeneficiado COLLATE PTBR, s.IdProdutoBeneficiado, "
             "s.DescSubstancia COLLATE PTBR, s.IdSubstanciaAgrupadora")
-            .arg(semGrupo(QStringLiteral("s"))),
-        {chave.declarante, chave.anoBase, proprietario, idUsina});
+            .arg(kAgrupadosDaUsina),
+        {chave.declarante, chave.anoBase, proprietario, idUsina, chave.declarante, chave.anoBase, proprietario,
+         idUsina});
     if (!rows)
         return ex.entregaErro(erro);
     QHash<qint64, QList<qint64>> substancias;
@@ -229,9 +231,11 @@ ConsultaLista ConsultaMunicipiosQuota(const ChaveRelatorio& chave, const QString
 {
     return {QStringLiteral(
                 "SELECT t.IdMunicipio, k.IdUF || ' - ' || k.DescMunicipio AS Localizacao "
-                "FROM tb_Minerio_Transferencia_Usina t JOIN tb_Municipio k ON k.IdMunicipio = t.IdMunicipio "
+                "FROM tb_Minerio_Transferencia_Usina t "
+                "INDEXED BY ix_Minerio_Transferencia_Usina_Usina JOIN tb_Municipio k ON k.IdMunicipio = t.IdMunicipio "
                 "WHERE t.MineradorCPF_CNPJ = ? AND t.AnoBaseZev = ? AND t.IdUsina = ? AND t.ProprietarioCPF_CNPJ = ? "
                 "UNION SELECT u.IdMunicipio, k.IdUF || ' - ' || k.DescMunicipio FROM tb_Transferencia_entre_Usinas x "
+                "INDEXED BY ix_Transferencia_entre_Usinas_Destino "
                 "JOIN tb_Usina u ON %1 JOIN tb_Municipio k ON k.IdMunicipio = u.IdMunicipio "
                 "WHERE x.MineradorCPF_CNPJ = ? AND x.AnoBaseZev = ? AND x.IdUsinaDestino = ? "
                 "AND x.ProprietarioCPF_CNPJDestino = ?")
