@@ -90,7 +90,7 @@ void TstCFEMProducaoBeneficiada::usinasLivres()
     GrupoUsinaGravado(R1, m_usinas.b, {{kGranulado, kFerro}});
     QCOMPARE(Textos(ConsultaUsinasCFEMLivres(R1), 1), QStringList{"USINA A"});
     QCOMPARE(Textos(ConsultaUsinasCFEMLivres(R2), 1), QStringList{"USINA A"});
-    QCOMPARE(Textos(ConsultaUsinasCFEM(R1), 1).size(), 2);
+    QCOMPARE(Textos(ConsultaUsinaCFEM(R1, m_usinas.b), 1), QStringList{"USINA B"});
 }
 
 // One line per product and grouping substance, in the order of the names; a grouped product is not offered.

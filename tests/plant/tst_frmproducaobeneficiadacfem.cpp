@@ -316,6 +316,9 @@ void TstFrmProducaoBeneficiadaCFEM::grupoGravadoMostradoDeNovo()
     QCOMPARE(m_tela->TxtProdutoBeneficiado()->text(), QStringLiteral("Minério de ferro granulado"));
     QCOMPARE(m_tela->cmbUsina()->Text(), QStringLiteral("USINA A"));
     QVERIFY(!m_tela->cmbUsina()->isEnabled());
+    // The locked plant list holds the group's plant alone, and nothing is offered for its product grid.
+    QCOMPARE(m_tela->cmbUsina()->ListCount(), 1);
+    QCOMPARE(m_tela->TDBGMineriosII()->quantidadeLinhas(), 0);
     QCOMPARE(valor(2, vVendas), QStringLiteral("2.234,50"));
     QCOMPARE(celula(2, aOperacoes), QStringLiteral("1.234,50"));
     QCOMPARE(celula(2, aFaturamento), QStringLiteral("1.200,00"));

@@ -96,10 +96,11 @@ ConsultaLista ConsultaUsinasCFEMLivres(const ChaveRelatorio& chave)
             {chave.declarante, chave.anoBase, chave.declarante, chave.anoBase}};
 }
 
-ConsultaLista ConsultaUsinasCFEM(const ChaveRelatorio& chave)
+ConsultaLista ConsultaUsinaCFEM(const ChaveRelatorio& chave, qint64 idUsina)
 {
-    return {QStringLiteral("SELECT IdUsina, DescUsina FROM tb_Usina WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
-            {chave.declarante, chave.anoBase}};
+    return {QStringLiteral("SELECT IdUsina, DescUsina FROM tb_Usina WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? "
+                           "AND IdUsina = ?"),
+            {chave.declarante, chave.anoBase, idUsina}};
 }
 
 bool LeProprietarioUsinaCFEM(const ChaveRelatorio& chave, qint64 idUsina, QString& proprietario, QSqlError* erro)

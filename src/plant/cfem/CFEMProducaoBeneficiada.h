@@ -34,10 +34,10 @@ struct GrupoCFEMUsina {
 // name, then the description.
 ConsultaPorGrupos ConsultaListaGruposCFEMUsina(const ChaveRelatorio& chave);
 
-// The plants (IdUsina, DescUsina) with a product of their movement in no group, for a new group; every plant of
-// the report, for showing a stored one.
+// The plants (IdUsina, DescUsina) with a product of their movement in no group, for a new group; one plant of the
+// report, for showing a stored group.
 ConsultaLista ConsultaUsinasCFEMLivres(const ChaveRelatorio& chave);
-ConsultaLista ConsultaUsinasCFEM(const ChaveRelatorio& chave);
+ConsultaLista ConsultaUsinaCFEM(const ChaveRelatorio& chave, qint64 idUsina);
 
 // The owner of a report's plant (empty when there is no such plant).
 bool LeProprietarioUsinaCFEM(const ChaveRelatorio& chave, qint64 idUsina, QString& proprietario,

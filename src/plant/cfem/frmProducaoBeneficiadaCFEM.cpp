@@ -235,13 +235,14 @@ void frmProducaoBeneficiadaCFEM::CarregaDados()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     const GrupoCFEMUsina grupo = grupoDaLinha(lista->linhaAtual());
-    preencheCombo(cmbUsina(), ConsultaUsinasCFEM(m_chave));
+    // The locked plant list holds the group's plant alone; New fills it with the plants still free.
+    preencheCombo(cmbUsina(), ConsultaUsinaCFEM(m_chave, grupo.idUsina));
     LimpaCampos_ComboProdBenef();
     m_grupoMostrado = grupo;
     cmbUsina()->SelecionarItem(grupo.idUsina);
     // The group's own owner, also when its plant row is gone.
     m_proprietario = grupo.proprietario;
-    CriarTrueDBGridHierarquico();
+    esvaziaSelecao();
     std::optional<DadosGrupoCFEM> dados;
     QSqlError erro;
     if (!LeGrupoCFEMUsina(m_chave, grupo, dados, &erro))

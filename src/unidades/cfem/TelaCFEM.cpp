@@ -230,11 +230,7 @@ void TelaCFEM::resizeEvent(QResizeEvent* evento)
 void TelaCFEM::limpaGrupo(const std::function<void()>& escolha)
 {
     blnAlteraCampo = false;
-    m_referencia.clear();
-    m_linhas.clear();
-    m_selecao->redimensiona(0, 3);
-    TDBGMineriosII()->reassocia();
-    TDBGMineriosII()->hide();
+    esvaziaSelecao();
     {
         const QScopedValueRollback<bool> montando(m_montando, true);
         descricao()->clear();
@@ -250,6 +246,15 @@ void TelaCFEM::limpaGrupo(const std::function<void()>& escolha)
     descricao()->setEnabled(true);
     btGrid()->setEnabled(true);
     gradeApuracao()->setEnabled(false);
+}
+
+void TelaCFEM::esvaziaSelecao()
+{
+    m_referencia.clear();
+    m_linhas.clear();
+    m_selecao->redimensiona(0, 3);
+    TDBGMineriosII()->reassocia();
+    TDBGMineriosII()->hide();
 }
 
 void TelaCFEM::mostraFiguras(const std::optional<DadosGrupoCFEM>& dados, const QString& descricaoLista)

@@ -159,6 +159,8 @@ protected:
     // Shows a stored group's figures: its description (else the list's), the stored months, the movement, the
     // totals and the credit.
     void mostraFiguras(const std::optional<mineracao::cfem::DadosGrupoCFEM>& dados, const QString& descricaoLista);
+    // The selection grid emptied (a stored group's members no longer change: nothing is offered).
+    void esvaziaSelecao();
     // Rebuilds the selection grid for the chosen place (no ticks; a new group's description goes with them).
     void CriarTrueDBGridHierarquico();
     // A list of the kind's emptied and filled again; a failed read is shown.
