@@ -212,6 +212,9 @@ void TstFrmProducaoBeneficiadaCFEM::aberturaSemGrupos()
     QCOMPARE(m_tela->TDBGridCFEMBeneficiada2()->rodape(aMes), QStringLiteral("Total"));
     QCOMPARE(m_tela->TDBGridCFEMBeneficiada()->rodape(vVendas), QStringLiteral("0,00"));
     QCOMPARE(m_tela->TDBGridCFEMBeneficiada2()->rodape(aRecolhida), QStringLiteral("0,00"));
+    // The assessment grid shows the whole year under its headings.
+    auto* visao = qobject_cast<QTableView*>(m_tela->TDBGridCFEMBeneficiada2()->visao());
+    QVERIFY(visao->viewport()->rect().contains(visao->visualRect(visao->model()->index(11, aRecolhida))));
     // The municipalities the plant's feed came from; the shares wait for a first entry.
     QCOMPARE(m_tela->cmbMunicipio()->ListCount(), 2);
     QVERIFY(!m_tela->cmbUF()->isVisibleTo(m_tela));

@@ -50,7 +50,7 @@ void frmProducaoBrutaCFEM::criaControles()
     } + itensFiguras() + QList<ItemLayout>{
         // A caption over the two paid-royalty columns.
         {QStringLiteral("Command3"), T::Botao, QStringLiteral("CFEM Recolhida"), 6360, 2700, 2835, 315},
-        {QStringLiteral("TdbGridProdDados"), T::GradeLista, {}, 60, 6870, 9135, 870},
+        {QStringLiteral("TdbGridProdDados"), T::GradeLista, {}, 60, 7170, 9135, 870},
         {QStringLiteral("TDBGMineriosII"), T::GradeMatriz, {}, 1080, 990, 7935, 2400},
     });
     // clang-format on

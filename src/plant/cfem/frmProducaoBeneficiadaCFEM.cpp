@@ -46,7 +46,7 @@ void frmProducaoBeneficiadaCFEM::criaControles()
         {QStringLiteral("btGrid"), T::Botao, QStringLiteral("..."), 5985, 615, 315, 315, 0, fs},
         {QStringLiteral("cmdCadastrarProdBeneficiado"), T::Botao, QStringLiteral("..."), 6360, 615, 315, 315, 0, fs},
     } + itensFiguras() + QList<ItemLayout>{
-        {fq, T::Moldura, QStringLiteral("Participação Total do Município na Arrecadação:"), 60, 6870, 9135, 1935},
+        {fq, T::Moldura, QStringLiteral("Participação Total do Município na Arrecadação:"), 60, 7170, 9135, 1935},
         {QStringLiteral("lblUF"), T::Rotulo, QStringLiteral("UF:"), 120, 300, 420, 195, 0, fq},
         {QStringLiteral("cmbUF"), T::Outro, {}, 1080, 255, 855, 315, 0, fq, combo},
         {QStringLiteral("lblMunicipio"), T::Rotulo, QStringLiteral("Município:"), 120, 720, 900, 195, 0, fq},
@@ -54,7 +54,7 @@ void frmProducaoBeneficiadaCFEM::criaControles()
         {QStringLiteral("txtQuota"), T::Texto, {}, 1080, 1095, 1095, 315, 6, fq},
         {QStringLiteral("lblPorcento"), T::Rotulo, QStringLiteral("%"), 2235, 1140, 195, 195, 0, fq},
         {QStringLiteral("msfgQuotas"), T::GradeFlex, {}, 4935, 240, 4140, 1575, 0, fq},
-        {QStringLiteral("TdbGridProdDados"), T::GradeLista, {}, 60, 8865, 9135, 1155},
+        {QStringLiteral("TdbGridProdDados"), T::GradeLista, {}, 60, 9165, 9135, 1155},
         {QStringLiteral("TDBGMineriosII"), T::GradeMatriz, {}, 1860, 990, 6225, 3300},
     });
     // clang-format on

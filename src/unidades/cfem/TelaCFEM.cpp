@@ -75,7 +75,7 @@ PerfilTelaCFEM PerfilTelaCFEM::De(UnidadeCFEM unidade)
     // operations; the plant's the five amount columns and January's sales.
     p.ultimaColunaSemValores = mina ? mineracao::cfem::aCompetencia : mineracao::cfem::aRecolhida;
     p.semValoresNaGradeValores = !mina;
-    p.altura = mina ? 8160 : 10500;
+    p.altura = mina ? 8460 : 10800;
     p.largura = mina ? 9315 : 9340;
     // The tool bar's place: under the credit frame, at the right of the upper grid.
     p.barraLeft = 6360;
@@ -117,7 +117,8 @@ QList<ItemLayout> TelaCFEM::itensFiguras() const
         {QStringLiteral("Label1"), T::Rotulo, QStringLiteral("Créditos de CFEM no Ano-Base (R$)"), 60, 240, 2715, 390,
          0, fc},
         {QStringLiteral("CreditosCFEM"), T::Outro, {}, 120, 660, 2595, 315, 0, fc, numero},
-        {m_perfil.gradeApuracao, T::GradeMatriz, {}, 60, 3060, 9135, 3750},
+        // The whole year under headings of up to four lines.
+        {m_perfil.gradeApuracao, T::GradeMatriz, {}, 60, 3060, 9135, 4050},
     };
 }
 
