@@ -7,6 +7,7 @@
 #include "reportfiles/RecuperacaoCopia.h"
 #include "reportfiles/ResumoZev.h"
 #include "reportfiles/frmResumoZEV.h"
+#include "reportfiles/frmResumoZEV2.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +62,7 @@ QList<Linha> MedeEntrega(const QString& base, const QString& modelo, const Chave
     Linha criticas{QStringLiteral("completeness check, delivery run (VerificarAvisosErros)"), 0, {}, {}, kReplay};
     Linha resumo{QStringLiteral("summary table (MontaItensGerais, MontaItensAgua)"), 0, {}, {}, kReplay};
     Linha tela{QStringLiteral("summary screen opened (frmResumoZEV)"), 0, {}, {}, kReplay};
+    Linha segundaTela{QStringLiteral("second summary screen opened (frmResumoZEV2)"), 0, {}, {}, kReplay};
     Linha entrega{QStringLiteral("delivery file and receipt (GeraArquivoEnvio)"),
                   0,
                   {},
@@ -111,6 +113,16 @@ QList<Linha> MedeEntrega(const QString& base, const QString& modelo, const Chave
         tela.nossos << tempoTela;
         tela.referencias << replayTela;
 
+        const auto [tempoSegunda, replaySegunda] = comReplay(
+            [&] {
+                frmResumoZEV2 janela({chave, QStringLiteral("Declarante"), programa.path()});
+                if (janela.montagem().erro().isValid())
+                    aborta(QStringLiteral("the second summary failed: ") + janela.montagem().erro().text());
+            },
+            &segundaTela.linhas);
+        segundaTela.nossos << tempoSegunda;
+        segundaTela.referencias << replaySegunda;
+
         for (const QString& arquivo : destino.entryList(QDir::Files))
             QFile::remove(destino.filePath(arquivo));
         GeracaoEntrega geracao({chave.declarante, QStringLiteral("Declarante"), chave.anoBase.toInt()}, programa.path(),
@@ -149,7 +161,7 @@ QList<Linha> MedeEntrega(const QString& base, const QString& modelo, const Chave
     saida() << QStringLiteral("backup file %1 bytes\n").arg(copia.linhas);
     FechaConexao();
     saida() << QStringLiteral("delivery file %1 bytes\n").arg(entrega.linhas);
-    return {criticas, resumo, tela, entrega, copia, recuperacao};
+    return {criticas, resumo, tela, segundaTela, entrega, copia, recuperacao};
 }
 
 } // namespace zev::bench

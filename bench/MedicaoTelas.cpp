@@ -26,6 +26,8 @@
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
 #include "plant/meioambiente/frmUsinaMeioAmbiente.h"
+#include "plant/mercado/frmUsinaMercConsumidor.h"
+#include "plant/mercado/frmUsinaMercConsumidorDistribuicao.h"
 #include "plant/movimento/frmProducaoBeneficiadaMP.h"
 #include "plant/projecao/frmProducaoBeneficiadaProjCaract.h"
 #include "registration/composicao/frmComposicaoSocietaria.h"
@@ -34,6 +36,7 @@
 #include "registration/informacoes/frmInfAdicionais.h"
 #include "registration/representantes/frmInfCadReprVELM.h"
 #include "registration/responsavel/frmInfCadRespTecZEV.h"
+#include "reportfiles/frmSelecionarRelatorio.h"
 #include "rights/agrupamento/frmDirRegMinas.h"
 #include "rights/cessao/frmCessaoArrendamento.h"
 #include "rights/operacional/frmDirCaractOperacional.h"
@@ -46,6 +49,7 @@
 #include "water/fonte/frmAguaMineralFonte.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
+#include "water/movimento/frmAguaMineralMovProducao.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
 
 #include <QCoreApplication>
@@ -296,6 +300,8 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
          [chave] { return DialogoOperador(chave); }},
         {QStringLiteral("open frmCadastroFornecedor (50 suppliers)"), chave,
          [chave] { return DialogoFornecedores(chave); }},
+        {QStringLiteral("open frmSelecionarRelatorio (the stored reports)"), chave,
+         [] { return new frmSelecionarRelatorio(QString()); }},
         {QStringLiteral("open frmMinRecursosMinerais (large report)"), chave,
          [] { return new frmMinRecursosMinerais; }},
         {QStringLiteral("open frmMinCusInv (large report)"), chave, [] { return new frmMinCusInv; }},
@@ -309,6 +315,11 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
         {QStringLiteral("open frmMinaMercConsumidorDistribuicao (large report)"), chave,
          [] { return new frmMinaMercConsumidorDistribuicao; }},
         {QStringLiteral("open frmMinaMercConsumidor (large report)"), chave, [] { return new frmMinaMercConsumidor; }},
+        {QStringLiteral("open frmUsinaMercConsumidor (large report)"), chave,
+         [] { return new frmUsinaMercConsumidor; }},
+        {QStringLiteral("open frmUsinaMercConsumidor (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmUsinaMercConsumidor; }},
         {QStringLiteral("open frmAguaMineralMina (large report)"), chave, [] { return new frmAguaMineralMina; }},
         {QStringLiteral("open frmAguaAgrupamento (large report)"), chave, [] { return new frmAguaAgrupamento; }},
         {QStringLiteral("open frmAguaMineralFonte (large report)"), chave, [] { return new frmAguaMineralFonte; }},
@@ -346,6 +357,11 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
         {QStringLiteral("open frmCustoTratamentoUsina (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmCustoTratamentoUsina; }},
+        {QStringLiteral("open frmUsinaMercConsumidorDistribuicao (large report)"), chave,
+         [] { return new frmUsinaMercConsumidorDistribuicao; }},
+        {QStringLiteral("open frmUsinaMercConsumidorDistribuicao (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmUsinaMercConsumidorDistribuicao; }},
         {QStringLiteral("open frmProducaoBeneficiadaMP (large report)"), chave,
          [] { return new frmProducaoBeneficiadaMP; }},
         {QStringLiteral("open frmProducaoBeneficiadaMP (report with no rows)"),
@@ -408,6 +424,11 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
         {QStringLiteral("open frmUsinaMeioAmbiente (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmUsinaMeioAmbiente; }},
+        {QStringLiteral("open frmAguaMineralMovProducao (large report)"), chave,
+         [] { return new frmAguaMineralMovProducao; }},
+        {QStringLiteral("open frmAguaMineralMovProducao (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAguaMineralMovProducao; }},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "core/EstadoGlobal.h"
 #include "core/Inicializacao.h"
 #include "core/frmApresentacao1.h"
+#include "platform/Configuracoes.h"
 #include "platform/Twips.h"
 #include "reportfiles/frmAbrir.h"
 #include "reportfiles/frmAbrir2.h"
@@ -13,6 +14,8 @@
 #include "reportfiles/frmNovo.h"
 #include "reportfiles/frmRecupera.h"
 #include "reportfiles/frmResumoZEV.h"
+#include "reportfiles/frmResumoZEV2.h"
+#include "reportfiles/frmSelecionarRelatorio.h"
 #include "shell/MDIfrmPrincipal.h"
 
 #include <QApplication>
@@ -44,6 +47,10 @@ int main(int argc, char** argv)
             zev::frmExcluir dialogo(principal);
             dialogo.exec();
         });
+        principal->registraComando(Comando::Imprimir, [principal] {
+            zev::frmSelecionarRelatorio dialogo(principal->pastaPrograma(), principal);
+            dialogo.exec();
+        });
         principal->registraComando(Comando::Importar, [principal] {
             zev::frmImportarZEV dialogo(principal->pastaPrograma(), principal);
             dialogo.exec();
@@ -67,6 +74,13 @@ int main(int argc, char** argv)
             dialogo.exec();
         });
         principal->registraComando(Comando::Resumo, [principal, relatorioAberto] {
+            // The summary's second form, which no command offers, opens in its place when the settings name it.
+            if (zev::platform::GetSetting(QStringLiteral("ZEV2009"), QStringLiteral("Resumo"),
+                                          QStringLiteral("Tela")) == QLatin1String("frmResumoZEV2")) {
+                zev::frmResumoZEV2 segundo(relatorioAberto(), nullptr, 0, principal);
+                segundo.exec();
+                return;
+            }
             zev::frmResumoZEV dialogo(relatorioAberto(), nullptr, 0, principal);
             dialogo.exec();
         });

@@ -21,6 +21,8 @@
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
 #include "plant/meioambiente/frmUsinaMeioAmbiente.h"
+#include "plant/mercado/frmUsinaMercConsumidor.h"
+#include "plant/mercado/frmUsinaMercConsumidorDistribuicao.h"
 #include "plant/movimento/frmBeneficiamentoTransferencia.h"
 #include "plant/movimento/frmProducaoBeneficiadaMP.h"
 #include "plant/projecao/frmProducaoBeneficiadaProjCaract.h"
@@ -43,6 +45,7 @@
 #include "water/fonte/frmAguaMineralFonte.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
+#include "water/movimento/frmAguaMineralMovProducao.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
 
 namespace zev {
@@ -101,6 +104,9 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmCustoTratamentoUsina", nova<frmCustoTratamentoUsina>},
         {"frmProducaoBeneficiadaMP", nova<frmProducaoBeneficiadaMP>},
         {"frmProducaoBeneficiadaCFEM", nova<frmProducaoBeneficiadaCFEM>},
+        {"frmAguaMineralMovProducao", nova<frmAguaMineralMovProducao>},
+        {"frmUsinaMercConsumidorDistribuicao", nova<frmUsinaMercConsumidorDistribuicao>},
+        {"frmUsinaMercConsumidor", nova<frmUsinaMercConsumidor>},
     };
     return telas;
 }

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
@@ -198,6 +199,7 @@ public:
         return valores && coluna >= 0 && coluna < valores->size() ? valores->at(coluna) : QVariant();
     }
     int lidas() const { return m_lidas; }
+    void defineMescladas(QSet<int> colunas) { m_mescladas = std::move(colunas); }
 
     int rowCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : m_total; }
     int columnCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : m_registro.count(); }
@@ -205,7 +207,11 @@ public:
     {
         if (!indice.isValid() || (papel != Qt::DisplayRole && papel != Qt::EditRole))
             return {};
-        return valor(indice.row(), indice.column());
+        const QVariant v = valor(indice.row(), indice.column());
+        if (papel == Qt::DisplayRole && indice.row() > 0 && m_mescladas.contains(indice.column()) &&
+            valor(indice.row() - 1, indice.column()) == v)
+            return {};
+        return v;
     }
     QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override
     {
@@ -380,6 +386,7 @@ private:
     mutable QHash<int, QVector<QVariantList>> m_blocos;
     mutable int m_lidas = 0;
     QHash<int, QVariant> m_legendas;
+    QSet<int> m_mescladas;
     int m_total = 0;
 };
 
@@ -644,15 +651,19 @@ void GradeLista::aplicaColunas()
     for (int c = 0; c < registro.count(); ++c)
         m_visao->setColumnHidden(c, true);
     int posicaoVisual = 0;
+    QSet<int> mescladas;
     for (const ColunaLista& coluna : m_colunas) {
         const int c = registro.indexOf(coluna.campo);
         if (c < 0)
             continue;
+        if (coluna.mescla)
+            mescladas.insert(c);
         m_visao->setColumnHidden(c, false);
         m_modelo->setHeaderData(c, Qt::Horizontal, coluna.legenda);
         cabecalho->resizeSection(c, platform::px(coluna.larguraTwips));
         cabecalho->moveSection(cabecalho->visualIndex(c), posicaoVisual++);
     }
+    m_modelo->defineMescladas(std::move(mescladas));
 }
 
 TabelaImpressa GradeLista::tabela() const

@@ -44,6 +44,9 @@ struct ColunaLista {
     QString legenda;
     int larguraTwips = 1000;
     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
+    // A cell equal to the one above it is shown blank, so that a text repeated from row to row reads as one
+    // merged cell.
+    bool mescla = false;
 };
 
 class GradeLista : public QWidget {

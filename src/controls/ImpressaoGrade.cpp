@@ -1,5 +1,7 @@
 #include "controls/ImpressaoGrade.h"
 
+#include "platform/Impressoras.h"
+
 #include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
@@ -88,8 +90,7 @@ bool ImpressaoGrade::imprime(const TabelaImpressa& tabela, const ConfiguracaoImp
         for (int& l : larguras)
             l = std::max(1, l * area.width() / total);
 
-    QFont fonteTexto;
-    fonteTexto.setPointSize(9);
+    const QFont fonteTexto = configuracao.fonteTexto;
     QFont fonteNegrito = fonteTexto;
     fonteNegrito.setBold(true);
     const QFontMetrics metricasTexto(fonteTexto, &impressora);
@@ -151,7 +152,7 @@ bool ImpressaoGrade::imprime(const TabelaImpressa& tabela, const ConfiguracaoImp
 
 std::unique_ptr<QPrinter> ImpressaoGrade::impressoraPadrao(const QString& arquivoPdf)
 {
-    const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
+    const QPrinterInfo padrao = QPrinterInfo::printerInfo(platform::ImpressoraDoPrograma());
     if (!padrao.isNull())
         return std::make_unique<QPrinter>(padrao, QPrinter::HighResolution);
     auto impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -27,10 +27,17 @@ struct ConfiguracaoImpressao {
     QFont fonteCabecalho = fontePadrao(14);
     QString rodape;
     QFont fonteRodape = fontePadrao(10);
+    QFont fonteTexto = fonteLinhas();
     bool paisagem = true;
     QVector<int> largurasTwips; // widths on paper per column of the table; empty: the table's own
     QString nomeDocumento;
 
+    static QFont fonteLinhas()
+    {
+        QFont fonte;
+        fonte.setPointSize(9);
+        return fonte;
+    }
     static QFont fontePadrao(int pontos)
     {
         QFont fonte;
@@ -46,7 +53,8 @@ public:
     static bool imprime(const TabelaImpressa& tabela, const ConfiguracaoImpressao& configuracao, QPrinter& impressora,
                         QString* erro = nullptr);
 
-    // The system's default printer, or, when the machine has none, a PDF file at the path given.
+    // The program's printer (the one chosen with the printer set-up, else the system's default), or, when the
+    // machine has none, a PDF file at the path given.
     static std::unique_ptr<QPrinter> impressoraPadrao(const QString& arquivoPdf);
 
     // The table as an HTML table under its column headings (UTF-8).

@@ -2,11 +2,13 @@
 
 #include "core/BancoDados.h"
 #include "platform/Mensagens.h"
+#include "platform/ProgramasExternos.h"
 
 #include <QCheckBox>
 #include <QDebug>
 #include <QFont>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -203,12 +205,22 @@ DialogoDica::DialogoDica(Dica dica, QWidget* parent) : QDialog(parent), m_dica(d
 
 void DialogoDica::Command1_Click()
 {
+    const bool geral = m_dica == Dica::Geral;
+    if (geral)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     // The user's choice is not lost silently: a switch that cannot be stored is reported, and the dialog
     // still closes, the switch as it was.
     QSqlError erro;
     if (!GravaEscolhaDica(m_dica, m_check->isChecked(), &erro))
         platform::MsgBox(TextoErro(erro), platform::vbCritical, kTituloDica);
+    // The general tip leads into the help file, wherever it was opened from; a help file or viewer that is
+    // not there is said once the tip has closed.
+    const auto falhaAjuda = geral ? AbreArquivoAjuda() : std::nullopt;
     accept();
+    if (geral)
+        QGuiApplication::restoreOverrideCursor();
+    if (falhaAjuda)
+        platform::MsgBox(falhaAjuda->texto(), platform::vbCritical, platform::kTituloPadrao);
 }
 
 void CarregaDicas(QWidget* parent)

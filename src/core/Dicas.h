@@ -31,7 +31,7 @@ public:
     DialogoDica(Dica dica, QWidget* parent = nullptr);
     QCheckBox* chkNaoMostrar() const { return m_check; }
 
-    // "OK": records the switch and closes.
+    // "OK": records the switch and closes; the general tip then opens the help file.
     void Command1_Click();
 
 private:

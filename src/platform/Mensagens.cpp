@@ -104,7 +104,11 @@ int WidgetMessageHandler::show(const MessageRequest& request)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(request.title);
-    box.setText(request.text);
+    // The program's texts break their lines with a carriage return, which a label would not break at.
+    QString texto = request.text;
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(texto);
     switch (request.icon()) {
     case vbCritical:
         box.setIcon(QMessageBox::Critical);

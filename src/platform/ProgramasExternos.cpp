@@ -1,10 +1,13 @@
 #include "platform/ProgramasExternos.h"
 
 #include "platform/Configuracoes.h"
+#include "platform/Mensagens.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace zev {
@@ -48,6 +51,39 @@ bool AbreEndereco(const QString& endereco)
     return instalado()->abreEndereco(endereco);
 }
 
+QString LocalizaPrograma(const QString& programa)
+{
+    if (programa.trimmed().isEmpty())
+        return {};
+    if (programa.contains(QLatin1Char('/'))) {
+        const QFileInfo arquivo(programa);
+        return arquivo.isFile() && arquivo.isExecutable() ? arquivo.absoluteFilePath() : QString();
+    }
+    return QStandardPaths::findExecutable(programa);
+}
+
+std::optional<FalhaPrograma> IniciaProgramaExterno(const QString& programa, const QStringList& argumentos)
+{
+    const QString caminho = LocalizaPrograma(programa);
+    if (caminho.isEmpty())
+        return FalhaPrograma{53, QStringLiteral("Arquivo não encontrado: ") + programa};
+    if (!IniciaPrograma(caminho, argumentos))
+        return FalhaPrograma{75, QStringLiteral("Erro de acesso a caminho/arquivo: ") + caminho};
+    return std::nullopt;
+}
+
+std::optional<FalhaPrograma> AbreDocumento(const QString& documento)
+{
+    if (documento.isEmpty() || !QFileInfo(documento).isFile())
+        return FalhaPrograma{53, QStringLiteral("Arquivo não encontrado: ") + documento};
+    return IniciaProgramaExterno(ProgramaDocumentos(), {QFileInfo(documento).absoluteFilePath()});
+}
+
+std::optional<FalhaPrograma> AbreArquivoAjuda()
+{
+    return AbreDocumento(platform::helpFile());
+}
+
 void AbreLink(QWidget* /*form*/, const QString& endereco)
 {
     AbreEndereco(endereco);
@@ -76,6 +112,27 @@ QString EnderecoPostalVELM()
     return platform::GetSetting(kAplicacao, QStringLiteral("Enderecos"), QStringLiteral("EnderecoPostal"),
                                 QStringLiteral("VELM\nEndereço: não configurado\nTelefone: não configurado\n"
                                                "Fax: não configurado"));
+}
+
+QString ProgramaCalculadora()
+{
+    const QString escolhida =
+        platform::GetSetting(kAplicacao, QStringLiteral("Programas"), QStringLiteral("Calculadora"));
+    if (!escolhida.isEmpty())
+        return escolhida;
+    const QStringList calculadoras{QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+                                   QStringLiteral("mate-calc"),        QStringLiteral("galculator"),
+                                   QStringLiteral("qalculate-gtk"),    QStringLiteral("xcalc")};
+    for (const QString& calculadora : calculadoras)
+        if (!QStandardPaths::findExecutable(calculadora).isEmpty())
+            return calculadora;
+    return calculadoras.first();
+}
+
+QString ProgramaDocumentos()
+{
+    return platform::GetSetting(kAplicacao, QStringLiteral("Programas"), QStringLiteral("Documentos"),
+                                QStringLiteral("xdg-open"));
 }
 
 } // namespace zev

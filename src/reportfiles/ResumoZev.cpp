@@ -314,6 +314,21 @@ const QList<ItemResumo>& ItensAgua()
 }
 // clang-format on
 
+QString SomaMesesResumo(const QString& prefixo, const QString& termo)
+{
+    return meses(prefixo, termo);
+}
+
+QString ConsultaMaoObraResumo(const QString& periodo, const QString& alias, bool agua)
+{
+    return maoObra(periodo, alias, agua);
+}
+
+QString ConsultaInvestimentoResumo(const QString& coluna, const QString& alias, bool agua)
+{
+    return investimento(coluna, alias, agua);
+}
+
 MontagemResumo::MontagemResumo(ChaveRelatorio chave)
     : m_chave(std::move(chave)), m_tabela(std::make_shared<MatrizGrade>(kLinhasResumo, 3))
 {

@@ -33,6 +33,13 @@ struct ItemResumo {
 const QList<ItemResumo>& ItensGerais();
 const QList<ItemResumo>& ItensAgua();
 
+// Pieces of the items' statements that the second summary's items share: the twelve monthly columns of a
+// prefix added up (each term through `termo`), and the workforce and investment totals per unit (mines and
+// then plants, or complexes), each "MineradorCPF_CNPJ = ? AND AnoBaseZev = ?" pair taking the report key.
+QString SomaMesesResumo(const QString& prefixo, const QString& termo = QStringLiteral("%1"));
+QString ConsultaMaoObraResumo(const QString& periodo, const QString& alias, bool agua);
+QString ConsultaInvestimentoResumo(const QString& coluna, const QString& alias, bool agua);
+
 inline const QString kItensGerais = QStringLiteral("Itens gerais");
 inline const QString kTituloAgua = QStringLiteral("Itens específicos para água mineral e/ou potável de mesa");
 constexpr int kLinhasResumo = 201;

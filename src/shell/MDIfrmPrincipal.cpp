@@ -5,6 +5,7 @@
 #include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
 #include "core/Inicializacao.h"
+#include "platform/Impressoras.h"
 #include "platform/Mensagens.h"
 #include "platform/ProgramasExternos.h"
 #include "platform/Twips.h"
@@ -149,6 +150,12 @@ void MDIfrmPrincipal::ligaComandos()
         {"mnuUtilGerarCopia", &MDIfrmPrincipal::mnuUtilGerarCopia_Click},
         {"mnuUtilRecuperarCopia", &MDIfrmPrincipal::mnuUtilRecuperarCopia_Click},
         {"mnuAjudaSobreZEV", &MDIfrmPrincipal::mnuAjudaSobreZEV_Click},
+        {"mnuAjudaInstrucoes", &MDIfrmPrincipal::mnuAjudaInstrucoes_Click},
+        // The two contents items open the help file at its start page too.
+        {"mnuAjudaItens", &MDIfrmPrincipal::mnuAjudaInstrucoes_Click},
+        {"mnuAjudaTabelas", &MDIfrmPrincipal::mnuAjudaInstrucoes_Click},
+        {"mnuUtilCalculadora", &MDIfrmPrincipal::mnuUtilCalculadora_Click},
+        {"mnuZEVConfImpressora", &MDIfrmPrincipal::mnuZEVConfImpressora_Click},
     };
     for (const auto& [nome, metodo] : comandos)
         if (metodo)
@@ -170,9 +177,6 @@ void MDIfrmPrincipal::ligaComandos()
         });
     connect(menu(QStringLiteral("nmu_AcessoaPagina_Link")), &QAction::triggered, this,
             [] { AbreEndereco(EnderecoSiteVELM() + QLatin1Char('/')); });
-    for (const char* nome :
-         {"mnuZEVConfImpressora", "mnuUtilCalculadora", "mnuAjudaInstrucoes", "mnuAjudaItens", "mnuAjudaTabelas"})
-        connect(menu(QString::fromLatin1(nome)), &QAction::triggered, this, &avisaIndisponivel);
     connect(menu(QStringLiteral("mnuZEVFechar")), &QAction::triggered, this, [this] { FechaRelatorio(); });
     connect(menu(QStringLiteral("mnuZEVSair")), &QAction::triggered, this, &MDIfrmPrincipal::mnuZEVSair_Click);
 }
@@ -533,12 +537,38 @@ void MDIfrmPrincipal::mnuAjudaSobreZEV_Click()
     sobre.exec();
 }
 
+void MDIfrmPrincipal::mnuAjudaInstrucoes_Click()
+{
+    if (const auto falha = AbreArquivoAjuda())
+        MsgBox(falha->texto(), vbCritical, kTitulo);
+}
+
+void MDIfrmPrincipal::mnuUtilCalculadora_Click()
+{
+    if (const auto falha = IniciaProgramaExterno(ProgramaCalculadora()))
+        MsgBox(falha->texto(), vbCritical, kTitulo);
+}
+
+void MDIfrmPrincipal::mnuZEVConfImpressora_Click()
+{
+    // Without a printer there is nothing to set up, and nothing is said; a cancelled dialog changes nothing.
+    const QString atual = ImpressoraDoPrograma();
+    if (atual.isEmpty())
+        return;
+    QPrinter impressora(QPrinterInfo::printerInfo(atual));
+    if (!EscolheImpressora(this, impressora))
+        return;
+    // A printout into a file names no printer: the program's printer stays.
+    if (!impressora.printerName().isEmpty())
+        DefineImpressoraDoPrograma(impressora.printerName());
+}
+
 void MDIfrmPrincipal::imprimeTelaAtiva()
 {
     QWidget* tela = ActiveForm();
     if (tela == nullptr)
         return;
-    const QPrinterInfo impressora = QPrinterInfo::defaultPrinter();
+    const QPrinterInfo impressora = QPrinterInfo::printerInfo(ImpressoraDoPrograma());
     if (impressora.isNull()) {
         MsgBox(QStringLiteral("Não é possível imprimir a tela ativa. Não há impressora instalada."), vbCritical,
                kTitulo);
@@ -569,8 +599,10 @@ void MDIfrmPrincipal::Toolbar1_ButtonClick(int indice)
         mnuZEVImprimir_Click();
         break;
     case 7:
+        mnuUtilCalculadora_Click();
+        break;
     case 18:
-        avisaIndisponivel();
+        mnuAjudaInstrucoes_Click();
         break;
     case 9:
         mnuZEVCriticas_Click();

@@ -1,11 +1,14 @@
 // The splash screen's refusal and handover, and the tip switches.
 #include "AjudaTela.h"
+#include "LancadorTeste.h"
 #include "ProgramaTeste.h"
 #include "VerificaLayout.h"
 
 #include "core/BancoDados.h"
 #include "core/Dicas.h"
 #include "core/frmApresentacao1.h"
+#include "platform/Configuracoes.h"
+#include "platform/Mensagens.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,6 +69,9 @@ private Q_SLOTS:
     void semFiguraAindaPassa();
     void chaveSemApresentacaoPassaDeImediato();
     void dicas();
+    void guardadaAposReinicio_data();
+    void guardadaAposReinicio();
+    void geralAbreAjuda();
     void fecharSemOkNaoGrava();
     void escolhaNaoGravadaAvisa();
     void textosDasDicas_data();
@@ -223,6 +229,88 @@ void TestApresentacao::dicas()
     QVERIFY(mostrou);
     QVERIFY(!DicaAtiva(Dica::Reserva));
     QVERIFY(DicaAtiva(Dica::Geral));
+}
+
+void TestApresentacao::guardadaAposReinicio_data()
+{
+    QTest::addColumn<int>("dica");
+    for (const Dica dica : {Dica::Geral, Dica::AgrupamentoLavra, Dica::AgrupamentoAgua, Dica::Reserva,
+                            Dica::Retificacao, Dica::Geologia, Dica::Substancia})
+        QTest::newRow(qPrintable(ColunaDica(dica))) << int(dica);
+}
+
+void TestApresentacao::guardadaAposReinicio()
+{
+    // A tip switched off stays off when the program starts again on the same database, the others on; the
+    // menu still opens it with its box ticked, and switching it on again holds after the next start too.
+    QFETCH(int, dica);
+    teste::ProgramaTeste programa;
+    teste::Lancador lancador;
+    const auto reinicia = [&programa] {
+        FechaConexao();
+        QVERIFY(AbreConexao(programa.arquivo(QStringLiteral("ZEV2009.mdb"))));
+    };
+    const auto ativas = [] {
+        QList<bool> lista;
+        for (int d = int(Dica::Geral); d <= int(Dica::Substancia); ++d)
+            lista << DicaAtiva(Dica(d));
+        return lista;
+    };
+    {
+        DialogoDica dialogo{Dica(dica)};
+        QVERIFY(!dialogo.chkNaoMostrar()->isChecked());
+        dialogo.chkNaoMostrar()->setChecked(true);
+        dialogo.Command1_Click();
+    }
+    reinicia();
+    QList<bool> esperadas(7, true);
+    esperadas[dica] = false;
+    QCOMPARE(ativas(), esperadas);
+    {
+        DialogoDica dialogo{Dica(dica)};
+        QVERIFY(dialogo.chkNaoMostrar()->isChecked());
+        dialogo.chkNaoMostrar()->setChecked(false);
+        dialogo.Command1_Click();
+    }
+    reinicia();
+    QCOMPARE(ativas(), QList<bool>(7, true));
+    QCOMPARE(linhas(QStringLiteral("SELECT count(*) FROM tb_tela_dicas")), 0);
+}
+
+void TestApresentacao::geralAbreAjuda()
+{
+    // The general tip's OK opens the help file, from the start-up or the menu alike; the other tips do not.
+    teste::ProgramaTeste programa;
+    const QString ajuda = programa.arquivo(QStringLiteral("ZEV2009.chm"));
+    platform::setHelpFile(ajuda);
+    QFile(ajuda).open(QIODevice::WriteOnly);
+    const QString visualizador = programa.arquivo(QStringLiteral("visualizador"));
+    QFile executavel(visualizador);
+    QVERIFY(executavel.open(QIODevice::WriteOnly));
+    executavel.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    executavel.close();
+    platform::SaveSetting(QStringLiteral("ZEV2009"), QStringLiteral("Programas"), QStringLiteral("Documentos"),
+                          visualizador);
+    teste::Lancador lancador;
+    bool mostrou = false;
+    respondeDica(true, &mostrou);
+    CarregaDicas();
+    QVERIFY(mostrou);
+    QCOMPARE(lancador.chamadas, QStringList{visualizador + QLatin1Char('|') + ajuda});
+    DialogoDica(Dica::Geologia).Command1_Click();
+    QCOMPARE(lancador.chamadas.size(), 1);
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+
+    // Without the help file the tip still closes and then says what is missing.
+    QFile::remove(ajuda);
+    DialogoDica dialogo(Dica::Geral);
+    dialogo.show();
+    dialogo.Command1_Click();
+    QVERIFY(!dialogo.isVisible());
+    QCOMPARE(lancador.chamadas.size(), 1);
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QCOMPARE(programa.mensagens().ultima().text, QStringLiteral("53 - Arquivo não encontrado: ") + ajuda);
+    QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("ZEV"));
 }
 
 void TestApresentacao::fecharSemOkNaoGrava()

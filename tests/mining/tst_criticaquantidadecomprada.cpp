@@ -16,21 +16,21 @@ const QString kObrigatorio = QStringLiteral("Campo obrigatório não informado."
 EntradaCriticaComprador completa()
 {
     EntradaCriticaComprador e;
-    e.minaEscolhida = true;
-    e.minerioEscolhido = true;
+    e.unidadeEscolhida = true;
+    e.produtoEscolhido = true;
     e.mercado = 0;
     e.cpfCnpj = QStringLiteral("111.444.777-35");
     e.nome = QStringLiteral("COMPRADORA");
     e.quantidade = 40;
     e.valor = QStringLiteral("1.000,00");
-    e.produtoEscolhido = true;
+    e.produtoComercialEscolhido = true;
     e.usos = 1;
     e.destinos = 1;
     e.totalVendido = 100;
     e.totalComprado = 60;
-    e.mina = QStringLiteral("Mina d'Oeste");
-    e.minerio = QStringLiteral("Minério d'Ouro");
-    e.unidade = QStringLiteral("t");
+    e.descUnidade = QStringLiteral("Mina d'Oeste");
+    e.descProduto = QStringLiteral("Minério d'Ouro");
+    e.unidadeMedida = QStringLiteral("t");
     return e;
 }
 
@@ -58,8 +58,8 @@ void TstCriticaQuantidadeComprada::critica_data()
     const auto alvo = [](AlvoComprador a) { return static_cast<int>(a); };
     // clang-format off
     QTest::newRow("complete, up to the sales") << Muda([](auto&) {}) << aceita << QString();
-    QTest::newRow("no mine") << Muda([](auto& e) { e.minaEscolhida = false; e.minerioEscolhido = false; }) << alvo(AlvoComprador::Mina) << kObrigatorio;
-    QTest::newRow("no ore") << Muda([](auto& e) { e.minerioEscolhido = false; }) << alvo(AlvoComprador::Minerio) << kObrigatorio;
+    QTest::newRow("no mine") << Muda([](auto& e) { e.unidadeEscolhida = false; e.produtoEscolhido = false; }) << alvo(AlvoComprador::Unidade) << kObrigatorio;
+    QTest::newRow("no ore") << Muda([](auto& e) { e.produtoEscolhido = false; }) << alvo(AlvoComprador::Produto) << kObrigatorio;
     QTest::newRow("no market: nothing more checked") << Muda([](auto& e) { e.mercado.reset(); e.quantidade = 0; }) << aceita << QString();
     QTest::newRow("internal without id") << Muda([](auto& e) { e.cpfCnpj.clear(); e.nome.clear(); }) << alvo(AlvoComprador::Id) << kObrigatorio;
     QTest::newRow("internal without name") << Muda([](auto& e) { e.nome = QStringLiteral("  "); }) << alvo(AlvoComprador::Nome) << kObrigatorio;
@@ -73,7 +73,7 @@ void TstCriticaQuantidadeComprada::critica_data()
     QTest::newRow("decimal sums equal to the sales") << Muda([](auto& e) { e.totalVendido = 0.3; e.totalComprado = 0.1 + 0.1; e.quantidade = 0.1; }) << aceita << QString();
     QTest::newRow("value empty") << Muda([](auto& e) { e.valor = QStringLiteral(" "); }) << alvo(AlvoComprador::Valor) << kObrigatorio;
     QTest::newRow("value 0") << Muda([](auto& e) { e.valor = QStringLiteral("0,00"); }) << alvo(AlvoComprador::Valor) << kObrigatorio;
-    QTest::newRow("no product") << Muda([](auto& e) { e.produtoEscolhido = false; e.usos = 0; }) << alvo(AlvoComprador::Produto) << kObrigatorio;
+    QTest::newRow("no product") << Muda([](auto& e) { e.produtoComercialEscolhido = false; e.usos = 0; }) << alvo(AlvoComprador::ProdutoComercial) << kObrigatorio;
     QTest::newRow("no use") << Muda([](auto& e) { e.usos = 0; e.destinos = 0; }) << alvo(AlvoComprador::Uso) << kObrigatorio;
     QTest::newRow("no destination") << Muda([](auto& e) { e.destinos = 0; }) << alvo(AlvoComprador::Destino) << kObrigatorio;
     QTest::newRow("external above the sales") << Muda([](auto& e) { e.mercado = 1; e.quantidade = 50; }) << alvo(AlvoComprador::Quantidade) << kExcede.arg(QStringLiteral("100"));

@@ -13,6 +13,9 @@ constexpr qint64 kSinter = 2;
 constexpr qint64 kPellet = 3;
 constexpr qint64 kSubFerro = 6;
 constexpr qint64 kSubCobre = 3;
+// Clay, and a clay product whose two KVT substances clay may stand for.
+constexpr qint64 kSubArgila = 64;
+constexpr qint64 kArgilaRefrataria = 65;
 
 struct UsinasMov {
     qint64 a = 0;

@@ -2,10 +2,9 @@
 // read back, their numbering over the whole table (every report), the replacement that leaves nothing on failure,
 // and the removal of a product's buyers (both markets, the other products' kept) with or without its distribution.
 
-#include "BaseMovimentoBeneficiado.h"
+#include "BaseDistribuicaoUsina.h"
 #include "ProgramaTeste.h"
 #include "plant/mercado/DistribuicaoMercadoUsina.h"
-#include "unidades/movimento/MovimentoMensal.h"
 
 #include <QTest>
 
@@ -15,10 +14,6 @@ using namespace zev::teste;
 
 namespace {
 
-constexpr qint64 kUso1 = 1;
-constexpr qint64 kUso2 = 2;
-constexpr qint64 kBeloHorizonte = 1411;
-constexpr qint64 kArgentina = 12;
 constexpr qint64 kCompradoresNoProduto = 5;
 
 const QString kLinhasSql = QStringLiteral(
@@ -29,16 +24,6 @@ const QString kLinhasSql = QStringLiteral(
     "d.ProprietarioCPF_CNPJ AND m.IdUsina = d.IdUsina AND m.IdProdutoBeneficiado = d.IdProdutoBeneficiado AND "
     "m.IdNumRegistro = d.IdNumRegistro WHERE d.MineradorCPF_CNPJ = ? AND d.AnoBaseZev = ? AND d.IdUsina = ? AND "
     "d.IdProdutoBeneficiado = ? ORDER BY d.IdNumRegistro");
-
-DestinoDistribuicao destino(qint64 pais, const QString& uf, std::optional<qint64> municipio, double participacao)
-{
-    DestinoDistribuicao d;
-    d.idPais = pais;
-    d.idUF = uf;
-    d.idMunicipio = municipio;
-    d.participacao = participacao;
-    return d;
-}
 
 QStringList linhas(const ChaveRelatorio& r, const ProdutoUsina& p)
 {
@@ -51,65 +36,6 @@ QStringList setores(const ChaveRelatorio& r, const ProdutoUsina& p)
                                  "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdUsina = ? AND IdProdutoBeneficiado "
                                  "= ? ORDER BY IdUsoDestinacao"),
                   {r.declarante, r.anoBase, p.idUsina, p.idProduto});
-}
-
-// An internal buyer with a municipality and a use, and an external one with a country and a use.
-void Compradores(const ChaveRelatorio& r, const ProdutoUsina& p)
-{
-    const Valores par{{QStringLiteral("ProprietarioCPF_CNPJ"), p.proprietario},
-                      {QStringLiteral("IdUsina"), p.idUsina},
-                      {QStringLiteral("IdProdutoBeneficiado"), p.idProduto}};
-    for (const auto& [id, mercado, tabela, coluna, valor] :
-         {std::tuple{kCpfTerceiro, "I", "tb_Usina_Mercado_Consumidor_Municipio", "IdMunicipio", kBeloHorizonte},
-          std::tuple{QStringLiteral("1"), "E", "tb_Usina_Mercado_Consumidor_Pais", "IdPais", kArgentina}}) {
-        const Valores comprador = par + Valores{{QStringLiteral("CPF_CNPJ"), id}};
-        RelatorioTeste(r)
-            .linha(QStringLiteral("tb_Usina_Mercado_Consumidor"),
-                   comprador + Valores{{QStringLiteral("MercadoConsumidor"), QLatin1String(mercado)}})
-            .linha(QLatin1String(tabela), comprador + Valores{{QLatin1String(coluna), valor}});
-    }
-    RelatorioTeste(r).linha(
-        QStringLiteral("tb_Usina_Mercado_Consumidor_Produto_Beneficiado_Uso"),
-        par + Valores{{QStringLiteral("CPF_CNPJ"), QStringLiteral("1")}, {QStringLiteral("IdUsoDestinacao"), kUso1}});
-}
-
-int compradores(const ChaveRelatorio& r, const ProdutoUsina& p)
-{
-    int n = 0;
-    for (const char* t : {"tb_Usina_Mercado_Consumidor", "tb_Usina_Mercado_Consumidor_Municipio",
-                          "tb_Usina_Mercado_Consumidor_Pais", "tb_Usina_Mercado_Consumidor_Produto_Beneficiado_Uso"})
-        n += contaLinhas(Conexao(), QLatin1String(t),
-                         QStringLiteral("MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdUsina = ? AND "
-                                        "IdProdutoBeneficiado = ?"),
-                         {r.declarante, r.anoBase, p.idUsina, p.idProduto});
-    return n;
-}
-
-// A movement row of plant u and product p with `janeiro` in January and 0 in the other months; with mesVazio one
-// month left empty.
-void Movimento(const QString& tabela, const QString& prefixo, qint64 u, qint64 p, double janeiro, bool mesVazio = false)
-{
-    Valores v{{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
-              {QStringLiteral("IdUsina"), u},
-              {QStringLiteral("IdMinerio"), kHematitico},
-              {QStringLiteral("IdProdutoBeneficiado"), p}};
-    for (const QString& mes : mineracao::SufixosMeses())
-        if (!(mesVazio && mes == QStringLiteral("Dez")))
-            v << qMakePair(prefixo + mes, QVariant(mes == QStringLiteral("Jan") ? janeiro : 0.0));
-    RelatorioTeste(R1).linha(tabela, v);
-}
-void Venda(qint64 u, qint64 p, double janeiro, bool mesVazio = false)
-{
-    Movimento(QStringLiteral("tb_Mov_Producao_Beneficiada_Venda"), QStringLiteral("QtdVenda"), u, p, janeiro, mesVazio);
-}
-void Consumo(qint64 u, qint64 p, double janeiro)
-{
-    Movimento(QStringLiteral("tb_Mov_Producao_Beneficiada_Consumo"), QStringLiteral("QtdConsumo"), u, p, janeiro);
-}
-void Transferencia(qint64 u, qint64 p, double janeiro)
-{
-    Movimento(QStringLiteral("tb_Mov_Producao_Beneficiada_Transferencia"), QStringLiteral("QtdTransfTransformacao"), u,
-              p, janeiro);
 }
 
 QStringList ids(const QList<ProdutoMovimento>& produtos)
@@ -326,6 +252,13 @@ void TstDistribuicaoMercadoUsina::usinasDoMovimento()
     QVERIFY(GravaDistribuicao(R1, {kDonoMov, m_u.c, kPellet}, {}, false, {{kUso1, 100, {}, {}}}));
     QCOMPARE(lista(ConsultaUsinasNaoDeclaradas(R1)), (QStringList{a, b}));
     QCOMPARE(lista(ConsultaUsinasComMovimento(R2)), QStringList());
+    // A plant of the lists is known by its number: the pair takes its owner with it, and none for a plant of
+    // another report.
+    std::optional<ParMercado> unidade;
+    QVERIFY(UnidadePar(PerfilMercadoUsina(), R1, m_u.b, unidade));
+    QCOMPARE(unidade, std::optional<ParMercado>(ParMercado{kDonoMov, m_u.b}));
+    QVERIFY(UnidadePar(PerfilMercadoUsina(), R2, m_u.b, unidade));
+    QVERIFY(!unidade.has_value());
 }
 
 void TstDistribuicaoMercadoUsina::distribuicoesGravadas()

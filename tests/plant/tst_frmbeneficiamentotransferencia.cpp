@@ -313,11 +313,13 @@ void TstFrmBeneficiamentoTransferencia::gravadasComALinha()
              QStringLiteral("Havendo Transferência entre Usinas, será necessário alimentar a usina de Destino antes de "
                             "efetuar qualquer movimentação deste. Para alimentá-la, basta ir à tela: "
                             "'Alimentação/Balanço de Massa da Usina'."));
-    // The transfers stored, the line is no longer changed: a later Save on it writes and tells nothing.
+    // The transfers stored, the line is no longer changed: a later Save on it writes nothing and only reminds of
+    // the receiving plant.
     QCOMPARE(tela->OperacaoForm, 0);
     m_programa->mensagens().limpa();
     tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
-    QVERIFY(m_programa->mensagens().mostradas().isEmpty());
+    QCOMPARE(Textos(m_programa->mensagens()).size(), 1);
+    QVERIFY(m_programa->mensagens().ultima().text.startsWith(QStringLiteral("Havendo Transferência entre Usinas")));
     QCOMPARE(
         linhasUnidas(Conexao(), QStringLiteral("SELECT IdUsinaDestino, Quantidade FROM tb_Transferencia_entre_Usinas")),
         QStringList{QString::number(m_u.c) + QStringLiteral("|40")});

@@ -15,6 +15,7 @@
 #include "core/Numeros.h"
 #include "core/frmMsgExclusao.h"
 #include "plant/balanco/frmProducaoBeneficiadaBalanco.h"
+#include "unidades/catalogos/frmCadastroCatalogo.h"
 #include "unidades/terceiros/frmCadastroFornecedor.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -63,6 +65,8 @@ private Q_SLOTS:
     void outraUsinaEsqueceCompraDaAnterior();
     void naoComFornecedorTravadoDepoisDoRegistrado();
     void ajusteZeroSemSinal();
+    void balancoJaGravadoOferecido();
+    void teclasEMinerioCadastrado();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -335,6 +339,114 @@ void TstFrmProducaoBeneficiadaBalanco::ajusteZeroSemSinal()
                                    "WHERE IdUsina = ") +
                     QString::number(m_u.b)),
              QStringList{QStringLiteral("0|null")});
+}
+
+// A new balance whose plant and item were stored meanwhile (the item list was read before): leaving the item list
+// offers the stored balance; No starts a new balance, Yes shows the stored one.
+void TstFrmProducaoBeneficiadaBalanco::balancoJaGravadoOferecido()
+{
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    Maos maos(tela);
+    const auto novoComOutroGravado = [&] {
+        maos.botao(TelaCapitulo::BotaoNovo);
+        maos.escolhe(QStringLiteral("cmbUsina"), QStringLiteral("USINA B"));
+        QCOMPARE(tela->cmbMinerio()->ItemData(tela->cmbMinerio()->ListIndex()), kHematitico);
+        tela->cmbMinerio()->cmbBox()->setFocus(Qt::TabFocusReason);
+        m_programa->mensagens().limpa();
+    };
+    const auto sai = [&] { tela->campo("txtQtdTotalMinerio")->txtValorMonetario()->setFocus(Qt::TabFocusReason); };
+
+    const QString pergunta =
+        QStringLiteral("Alimentação/Balanço de massa da usina existente, deseja carregar os dados?");
+    const auto gravadoPorOutro = [&] {
+        RelatorioTeste(R1).linha(QStringLiteral("tb_Balanco_Massa"),
+                                 {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
+                                  {QStringLiteral("IdUsina"), m_u.b},
+                                  {QStringLiteral("IdMinerio"), kHematitico},
+                                  {QStringLiteral("TipoProduto"), QStringLiteral("M")},
+                                  {QStringLiteral("QtdMinerioTotalTratado"), 1234},
+                                  {QStringLiteral("EstoqueInicialMinerio"), 10}});
+    };
+
+    // Nothing stored: leaving asks nothing.
+    novoComOutroGravado();
+    sai();
+    QVERIFY(Textos(m_programa->mensagens()).isEmpty());
+
+    novoComOutroGravado();
+    gravadoPorOutro();
+    m_programa->mensagens().responde({platform::vbNo});
+    sai();
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{pergunta});
+    QCOMPARE(tela->OperacaoForm, 1);
+    QVERIFY(tela->cmbUsina()->isEnabled());
+    QCOMPARE(tela->cmbUsina()->ListIndex(), 0);
+
+    QCOMPARE(erroAoExecutar(Conexao(), QStringLiteral("DELETE FROM tb_Balanco_Massa WHERE IdUsina = ?"), {m_u.b}),
+             QString());
+    novoComOutroGravado();
+    gravadoPorOutro();
+    m_programa->mensagens().responde({platform::vbYes});
+    sai();
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{pergunta});
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    QCOMPARE(LeNumero(tela->campo("txtQtdTotalMinerio")->Text()), std::optional<double>(1234));
+    QCOMPARE(tela->TdbGridProdDados()->campo(QStringLiteral("IdUsina")).toLongLong(), m_u.b);
+    QVERIFY(!tela->cmbMinerio()->isEnabled() && !tela->cmdCadastrarMinerio()->isEnabled());
+    // Closing asks nothing: the stored balance is shown unchanged.
+    m_programa->mensagens().limpa();
+    QVERIFY(tela->close());
+    QVERIFY(Textos(m_programa->mensagens()).isEmpty());
+}
+
+// Enter in the lists and the sign options moves on and changes nothing; the ore catalogue button, off while a
+// stored balance is shown, adds an ore that the refilled list then holds chosen.
+void TstFrmProducaoBeneficiadaBalanco::teclasEMinerioCadastrado()
+{
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    Maos maos(tela);
+    QVERIFY(!tela->cmdCadastrarMinerio()->isEnabled());
+    QCOMPARE(tela->cmdCadastrarMinerio()->toolTip(), QStringLiteral("Cadastrar Minério"));
+    maos.botao(TelaCapitulo::BotaoNovo);
+    QVERIFY(tela->cmdCadastrarMinerio()->isEnabled());
+    tela->cmbUsina()->cmbBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tela->cmbUsina()->cmbBox(), Qt::Key_Return);
+    QVERIFY(tela->cmbMinerio()->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(!tela->blnAlteraCampo);
+
+    maos.escolhe(QStringLiteral("cmbUsina"), QStringLiteral("USINA C"));
+    maos.numero("txtMinerioAjusteEstoque", QStringLiteral("5"));
+    QLineEdit* inicial = tela->campo("txtMinerioEstoqInicial")->txtValorMonetario();
+    inicial->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(inicial, Qt::Key_Return);
+    QVERIFY(!inicial->hasFocus());
+    QRadioButton* somar = tela->opcao("OptSomar");
+    somar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(somar, Qt::Key_Return);
+    QVERIFY(!somar->hasFocus());
+    QVERIFY(!somar->isChecked());
+
+    // Plant C received nothing: its list is the catalogue, which the dialog refills with the new ore chosen.
+    const int antes = tela->cmbMinerio()->ListCount();
+    QTest::mouseClick(tela->cmdCadastrarMinerio(), Qt::LeftButton);
+    QPointer<frmCadastroMinerio> dialogo;
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<frmCadastroMinerio*>(janela); d && d->isVisible())
+            dialogo = d;
+    QVERIFY(dialogo);
+    QVERIFY(dialogo->isVisible() && !dialogo->isModal());
+    dialogo->caixaNome()->setText(QStringLiteral("CAULIM"));
+    dialogo->cmbUnidade()->setCurrentText(QStringLiteral("t"));
+    dialogo->cmdSalvar()->click();
+    QTRY_VERIFY(dialogo.isNull());
+    const qint64 id =
+        escalar(Conexao(), QStringLiteral("SELECT IdMinerio FROM tb_Minerio WHERE DescMinerio = 'CAULIM'"))
+            .toLongLong();
+    QVERIFY(id >= 583);
+    QCOMPARE(tela->cmbMinerio()->ListCount(), antes + 1);
+    QCOMPARE(tela->cmbMinerio()->ItemData(tela->cmbMinerio()->ListIndex()), id);
+    QCOMPARE(tela->rotulo("lblUndTotalMinerio")->text(), QStringLiteral("t"));
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaBalanco)

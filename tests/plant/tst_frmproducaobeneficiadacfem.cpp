@@ -639,22 +639,24 @@ void TstFrmProducaoBeneficiadaCFEM::falhaAoGravar()
 // F11 opens the product catalogue once the products were chosen, not before.
 void TstFrmProducaoBeneficiadaCFEM::cadastroDeProdutoPorF11()
 {
+    const auto catalogo = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("frmCadastroProdBeneficiado") && w->isVisible())
+                return w;
+        return static_cast<QWidget*>(nullptr);
+    };
     abre();
     QVERIFY(!m_tela->cmdCadastrarProdBeneficiado()->isEnabled());
     QTest::keyClick(m_tela->cmbUsina()->cmbBox(), Qt::Key_F11);
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(catalogo() == nullptr);
     escolheProdutos({lGranulado});
-    QString titulo;
-    AoMostrarModal(
-        m_tela,
-        [&titulo](QWidget* dialogo) {
-            titulo = dialogo->windowTitle();
-            VERIFICA_LAYOUT(dialogo);
-            dialogo->close();
-        },
-        true);
     QTest::keyClick(m_tela->cmbUsina()->cmbBox(), Qt::Key_F11);
-    QCOMPARE(titulo, QStringLiteral("Cadastro de Produto Beneficiado"));
+    QWidget* aberto = catalogo();
+    QVERIFY(aberto != nullptr);
+    QCOMPARE(aberto->windowTitle(), QStringLiteral("Cadastro de Produto Beneficiado"));
+    aberto->close();
+    // Nothing was read again: the group being entered is as it was.
+    QCOMPARE(m_tela->TxtProdutoBeneficiado()->text(), QStringLiteral("Minério de ferro granulado"));
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaCFEM)

@@ -19,6 +19,7 @@
 #include "plant/movimento/GravacaoBeneficiada.h"
 #include "plant/movimento/frmProducaoBeneficiadaMP.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableView>
@@ -40,12 +41,28 @@ struct Maos : Teclado {
     explicit Maos(Tela* t) : Teclado{t}, mov(t) {}
 
     static QTableView* visao(GradeMatriz* grade) { return qobject_cast<QTableView*>(grade->visao()); }
-    void digitaCelula(GradeMatriz* grade, int linha, int coluna, const QString& texto) const
+    void clicaCelula(GradeMatriz* grade, int linha, int coluna) const
     {
         QTableView* v = visao(grade);
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(linha, coluna)).center());
-        teclas(v, texto);
-        QTest::keyClick(v, Qt::Key_Return);
+    }
+    void digitaCelula(GradeMatriz* grade, int linha, int coluna, const QString& texto) const
+    {
+        clicaCelula(grade, linha, coluna);
+        teclas(visao(grade), texto);
+        QTest::keyClick(visao(grade), Qt::Key_Return);
+    }
+    // Enter in a cell, and where the grids' current cell and the focus went.
+    QString enterEm(GradeMatriz* grade, int linha, int coluna) const
+    {
+        clicaCelula(grade, linha, coluna);
+        QTest::keyClick(visao(grade), Qt::Key_Return);
+        const QWidget* foco = QApplication::focusWidget();
+        for (GradeMatriz* g : {mov->TDBGridMovBeneficiada(), mov->TDBGridMovBeneficiadaVlr()})
+            if (g->isAncestorOf(foco))
+                return g->objectName() + QStringLiteral(" %1,%2").arg(g->linhaAtual()).arg(g->colunaAtual());
+        return foco != nullptr && mov->cmbSubstancia()->isAncestorOf(foco) ? QStringLiteral("cmbSubstancia")
+                                                                           : QString();
     }
     void digitaNumero(ValorMonetario* campo, const QString& texto) const
     {
@@ -68,6 +85,16 @@ struct Maos : Teclado {
 class JanelaMov : public JanelaTeste {
 public:
     Tela* abre() { return JanelaTeste::abre<Tela>(R1); }
+    // A new line of plant A: its input and product chosen, the grids open for typing.
+    Tela* abreNovaLinha(const QString& entrada = QStringLiteral("Minério de Ferro Hematítico"),
+                        const QString& produto = QStringLiteral("Sinter feed"))
+    {
+        Tela* tela = abre();
+        Maos maos(tela);
+        maos.escolhe(QStringLiteral("cmbMinerio"), entrada);
+        maos.escolhe(QStringLiteral("cmbProdBeneficiado"), produto);
+        return tela;
+    }
 };
 
 QStringList Unidas(const QString& sql, const QVariantList& valores = {})
@@ -93,6 +120,16 @@ private Q_SLOTS:
     void substanciaRetiradaPoupaAsOutras();
     void colunaDeTransferenciaEsvaziada_data();
     void colunaDeTransferenciaEsvaziada();
+    void digitacaoNasGrades();
+    void enterNasGrades_data();
+    void enterNasGrades();
+    void estoquesEAjuste();
+    void teorSegueAProducao();
+    void correlacaoKVTDeLinhaNova();
+    void saida_data();
+    void saida();
+    void catalogoDeProdutos();
+    void teclaNaEntradaRecomecaSubstancias();
 
 private:
     // Stores the line A / hematite / sinter feed with sales in March and iron listed.
@@ -256,7 +293,7 @@ void TstFrmProducaoBeneficiadaMP::alteracaoComDependentes()
     m_programa->mensagens().responde({resposta});
     maos.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(m_programa->mensagens().mostradas().first().text,
-             QStringLiteral("Há informações referentes a este registro na(s) tela(s):\n- Mercado Consumidor;\nPara "
+             QStringLiteral("Há informações referentes a este registro na(s) tela(s):\r- Mercado Consumidor;\rPara "
                             "dar continuidade à alteração é necessário excluí-las. Deseja prosseguir?"));
     const int distribuicao =
         contaLinhas(Conexao(), QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor"), QStringLiteral("1 = 1"));
@@ -288,7 +325,13 @@ void TstFrmProducaoBeneficiadaMP::exclusao()
          {QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"), QStringLiteral("tb_Mov_Producao_Beneficiada_Venda"),
           QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia")})
         QCOMPARE(contaLinhas(Conexao(), t, QStringLiteral("1 = 1")), 0);
+    // The last line gone: a new line waits, its first plant and input chosen, and nothing to undo.
     QCOMPARE(tela->OperacaoForm, 1);
+    QCOMPARE(maos.barra(), QStringLiteral("0100"));
+    QCOMPARE(tela->cmbUsina()->Text(), QStringLiteral("USINA A"));
+    QCOMPARE(tela->cmbMinerio()->ListIndex(), 0);
+    QVERIFY(tela->cmbUsina()->isEnabled());
+    QCOMPARE(tela->TDBGridMovBeneficiada()->rodape(Tela::QtdProducao), QStringLiteral("0,00"));
 }
 
 void TstFrmProducaoBeneficiadaMP::exclusaoComDependentes()
@@ -332,14 +375,10 @@ void TstFrmProducaoBeneficiadaMP::exclusaoComDependentes()
 void TstFrmProducaoBeneficiadaMP::substancias()
 {
     gravaLinha();
-    RelatorioTeste(R1).linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"),
-                             {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
-                              {QStringLiteral("IdUsina"), m_u.a},
-                              {QStringLiteral("IdMinerio"), kHematitico},
-                              {QStringLiteral("IdProdutoBeneficiado"), kSinter},
-                              {QStringLiteral("IdSubstancia"), kSubFerro},
-                              {QStringLiteral("IdSubstanciaKVT"), 1},
-                              {QStringLiteral("Percentual"), 100}});
+    // Iron stands for one KVT substance of sinter feed alone: the save gave it its default correlation.
+    QCOMPARE(Unidas(QStringLiteral("SELECT IdSubstancia, IdSubstanciaKVT, Percentual, PermiteAlteracao FROM "
+                                   "tb_Mov_Producao_Beneficiada_Substancia_KVT")),
+             QStringList{QStringLiteral("6|1|100|0")});
     Tela* tela = m_janela->abre();
     Maos maos(tela);
     maos.clicaLinha(0);
@@ -435,6 +474,259 @@ void TstFrmProducaoBeneficiadaMP::colunaDeTransferenciaEsvaziada()
             contaLinhas(Conexao(), QStringLiteral("tb_Mov_Producao_Beneficiada_Tratamento"), QStringLiteral("1 = 1")),
             1);
     }
+}
+
+void TstFrmProducaoBeneficiadaMP::digitacaoNasGrades()
+{
+    Tela* tela = m_janela->abreNovaLinha();
+    Maos maos(tela);
+    GradeMatriz* q = tela->TDBGridMovBeneficiada();
+    GradeMatriz* v = tela->TDBGridMovBeneficiadaVlr();
+    // Quantities are whole numbers: a letter, the comma and the point are not taken.
+    maos.digitaCelula(q, 0, Tela::QtdProducao, QStringLiteral("12a,.5"));
+    QCOMPARE(tela->xaMovQuantidade->texto(0, Tela::QtdProducao), QStringLiteral("125"));
+    QCOMPARE(q->rodape(Tela::QtdProducao), QStringLiteral("125,00"));
+    QCOMPARE(maos.barra(), QStringLiteral("0101"));
+    QCOMPARE(tela->OperacaoForm, 1);
+    // One comma in a value: the second is dropped.
+    maos.digitaCelula(v, 0, Tela::ValorVenda, QStringLiteral("1,5,"));
+    QCOMPARE(tela->xaMovValor->texto(0, Tela::ValorVenda), QStringLiteral("1,5"));
+    // Three zeros leave "0"; a value cell emptied takes "0,00" once the current cell moves.
+    maos.digitaCelula(q, 1, Tela::QtdVenda, QStringLiteral("000"));
+    QCOMPARE(tela->xaMovQuantidade->texto(1, Tela::QtdVenda), QStringLiteral("0"));
+    maos.clicaCelula(v, 0, Tela::ValorVenda);
+    QTest::keyClick(Maos::visao(v), Qt::Key_F2);
+    QTest::keyClick(Maos::visao(v), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Maos::visao(v), Qt::Key_Delete);
+    maos.clicaCelula(v, 3, Tela::ValorConsumo);
+    QCOMPARE(tela->xaMovValor->texto(0, Tela::ValorVenda), QStringLiteral("0,00"));
+    QCOMPARE(v->rodape(Tela::ValorVenda), QStringLiteral("0,00"));
+    // A click into the month column lands on the first figure of the row.
+    maos.clicaCelula(q, 4, 0);
+    QCOMPARE(q->colunaAtual(), int(Tela::QtdProducao));
+    QCOMPARE(q->linhaAtual(), 4);
+
+    // On a stored line a letter alone, which the cell refuses, still changes the line.
+    gravaLinha();
+    m_janela->fechaTela();
+    tela = m_janela->abre();
+    Maos outras(tela);
+    outras.clicaLinha(0);
+    QCOMPARE(tela->OperacaoForm, 0);
+    outras.clicaCelula(tela->TDBGridMovBeneficiada(), 5, Tela::QtdConsumo);
+    QTest::keyClick(Maos::visao(tela->TDBGridMovBeneficiada()), Qt::Key_X);
+    QCOMPARE(tela->OperacaoForm, 2);
+    QVERIFY(tela->blnAlteraCampo);
+    QCOMPARE(outras.barra(), QStringLiteral("0101"));
+}
+
+void TstFrmProducaoBeneficiadaMP::enterNasGrades_data()
+{
+    QTest::addColumn<bool>("quantidades");
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<QString>("destino");
+    QTest::newRow("a month down the column")
+        << true << 4 << int(Tela::QtdVenda) << QStringLiteral("TDBGridMovBeneficiada 5,2");
+    QTest::newRow("December of production to January of sale")
+        << true << 11 << int(Tela::QtdProducao) << QStringLiteral("TDBGridMovBeneficiada 0,2");
+    QTest::newRow("December of consumption passes over the treatment")
+        << true << 11 << int(Tela::QtdConsumo) << QStringLiteral("TDBGridMovBeneficiada 0,5");
+    QTest::newRow("December of transformation to the value grid")
+        << true << 11 << int(Tela::QtdTransfTransformacao) << QStringLiteral("TDBGridMovBeneficiadaVlr 0,1");
+    QTest::newRow("December of the sale value to January of consumption")
+        << false << 11 << int(Tela::ValorVenda) << QStringLiteral("TDBGridMovBeneficiadaVlr 0,2");
+    QTest::newRow("December of the last value to the substances")
+        << false << 11 << int(Tela::ValorTransfTransformacao) << QStringLiteral("cmbSubstancia");
+}
+
+void TstFrmProducaoBeneficiadaMP::enterNasGrades()
+{
+    QFETCH(bool, quantidades);
+    QFETCH(int, linha);
+    QFETCH(int, coluna);
+    QFETCH(QString, destino);
+    Tela* tela = m_janela->abreNovaLinha();
+    Maos maos(tela);
+    maos.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdProducao, QStringLiteral("7"));
+    QCOMPARE(
+        maos.enterEm(quantidades ? tela->TDBGridMovBeneficiada() : tela->TDBGridMovBeneficiadaVlr(), linha, coluna),
+        destino);
+    // The totals follow every Enter.
+    QCOMPARE(tela->TDBGridMovBeneficiada()->rodape(Tela::QtdProducao), QStringLiteral("7,00"));
+}
+
+void TstFrmProducaoBeneficiadaMP::estoquesEAjuste()
+{
+    Tela* tela = m_janela->abreNovaLinha();
+    Maos maos(tela);
+    GradeMatriz* q = tela->TDBGridMovBeneficiada();
+    GradeMatriz* v = tela->TDBGridMovBeneficiadaVlr();
+    // Enter in the initial stock goes to January's production.
+    QLineEdit* inicial = tela->txtEstInicial()->txtValorMonetario();
+    QTest::mouseClick(inicial, Qt::LeftButton);
+    maos.teclas(inicial, QStringLiteral("2a00"));
+    QTest::keyClick(inicial, Qt::Key_Return);
+    QCOMPARE(tela->txtEstInicial()->Text(), QStringLiteral("200"));
+    QVERIFY(q->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(q->linhaAtual(), 0);
+    QCOMPARE(q->colunaAtual(), int(Tela::QtdProducao));
+    maos.digitaCelula(q, 0, Tela::QtdProducao, QStringLiteral("1000"));
+    maos.digitaCelula(q, 5, Tela::QtdProducao, QStringLiteral("500"));
+    maos.digitaCelula(q, 2, Tela::QtdVenda, QStringLiteral("300"));
+    maos.digitaCelula(q, 3, Tela::QtdConsumo, QStringLiteral("100"));
+    maos.digitaCelula(q, 4, Tela::QtdTratamento, QStringLiteral("50"));
+    maos.digitaCelula(q, 11, Tela::QtdTransfTransformacao, QStringLiteral("25"));
+    maos.digitaCelula(v, 2, Tela::ValorVenda, QStringLiteral("1234,5"));
+    const QStringList rodapes{q->rodape(1), q->rodape(2), q->rodape(3), q->rodape(4), q->rodape(5), v->rodape(1)};
+    QCOMPARE(rodapes, (QStringList{QStringLiteral("1.500,00"), QStringLiteral("300,00"), QStringLiteral("100,00"),
+                                   QStringLiteral("50,00"), QStringLiteral("25,00"), QStringLiteral("1.234,50")}));
+    QVERIFY(tela->botaoTela(QStringLiteral("cmdTransferencia"))->isVisible());
+    QCOMPARE(tela->txtEstFinal()->Text(), QStringLiteral("1.225"));
+    QCOMPARE(tela->txtEstFinalReal()->Text(), QStringLiteral("1.225"));
+
+    // No adjustment, no sign; an adjustment with "-" gives the real stock, and the calculated one stays.
+    QVERIFY(!tela->OptSoma()->isEnabled());
+    maos.digitaNumero(tela->txtAjusteEstoq(), QStringLiteral("30"));
+    QVERIFY(tela->OptSubtrai()->isEnabled());
+    maos.clica(QStringLiteral("OptSubtrai"));
+    QCOMPARE(tela->txtEstFinalReal()->Text(), QStringLiteral("1.195"));
+    QCOMPARE(tela->txtEstFinal()->Text(), QStringLiteral("1.225"));
+    // "0" is no adjustment: the options go off and the real stock is the calculated one.
+    maos.digitaNumero(tela->txtAjusteEstoq(), QStringLiteral("0"));
+    QVERIFY(!tela->OptSubtrai()->isEnabled());
+    QVERIFY(!tela->OptSubtrai()->isChecked());
+    QCOMPARE(tela->txtEstFinalReal()->Text(), QStringLiteral("1.225"));
+    // The transfer for treatment back to nothing: the button goes, the stock rises by 50.
+    maos.digitaCelula(q, 4, Tela::QtdTratamento, QStringLiteral("0"));
+    QVERIFY(!tela->botaoTela(QStringLiteral("cmdTransferencia"))->isVisible());
+    QCOMPARE(tela->txtEstFinal()->Text(), QStringLiteral("1.275"));
+    // Leaving the initial stock for another control still ends in January's production.
+    QTest::mouseClick(inicial, Qt::LeftButton);
+    QTest::mouseClick(tela->txtAjusteEstoq()->txtValorMonetario(), Qt::LeftButton);
+    QVERIFY(q->isAncestorOf(QApplication::focusWidget()));
+}
+
+void TstFrmProducaoBeneficiadaMP::teorSegueAProducao()
+{
+    gravaLinha();
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    // The production doubled: the grade stored follows it although nobody typed the contained quantity again.
+    maos.digitaCelula(tela->TDBGridMovBeneficiada(), 1, Tela::QtdProducao, QStringLiteral("3700"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro alterado."));
+    QCOMPARE(Unidas(QStringLiteral("SELECT Teor, Contido FROM tb_Mov_Producao_Beneficiada_Substancia")),
+             QStringList{QStringLiteral("17|850")});
+}
+
+void TstFrmProducaoBeneficiadaMP::correlacaoKVTDeLinhaNova()
+{
+    // Clay stands for two KVT substances of refractory clay: a new line sends the user to the correlation at once.
+    Tela* tela = m_janela->abreNovaLinha(QStringLiteral("Minério de ferro granulado"), QStringLiteral("Argila refr"));
+    Maos maos(tela);
+    maos.digitaNumero(tela->txtEstInicial(), QStringLiteral("0"));
+    maos.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdProducao, QStringLiteral("10"));
+    maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("ARGILA"));
+    maos.clica(QStringLiteral("cmdIncluirSubstancia"));
+    QString aberto;
+    AoMostrarModal(
+        m_janela.get(),
+        [&aberto](QWidget* modal) {
+            aberto = modal->objectName();
+            modal->close();
+        },
+        true);
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(aberto, QStringLiteral("frmSubstanciaKVT"));
+    QCOMPARE(tela->IdsSubstanciaBenef, QStringLiteral("64"));
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Registro incluído.")});
+    QVERIFY(tela->botaoTela(QStringLiteral("cmdSubstanciaKVT"))->isVisible());
+    // Saved again as a changed line: no dialog, the button stays.
+    maos.digitaCelula(tela->TDBGridMovBeneficiada(), 1, Tela::QtdProducao, QStringLiteral("5"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro alterado."));
+    QVERIFY(tela->botaoTela(QStringLiteral("cmdSubstanciaKVT"))->isVisible());
+    QCOMPARE(Unidas(QStringLiteral("SELECT COUNT(*) FROM tb_Mov_Producao_Beneficiada_Substancia_KVT")),
+             QStringList{QStringLiteral("0")});
+}
+
+void TstFrmProducaoBeneficiadaMP::saida_data()
+{
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<bool>("valida");
+    QTest::addColumn<bool>("fecha");
+    QTest::addColumn<QString>("producaoGravada");
+    QTest::newRow("Cancel keeps the screen") << int(vbCancel) << true << false << QStringLiteral("1300");
+    QTest::newRow("No closes without saving") << int(vbNo) << true << true << QStringLiteral("1300");
+    QTest::newRow("Yes saves and closes") << int(vbYes) << true << true << QStringLiteral("1400");
+    QTest::newRow("Yes refused keeps the screen") << int(vbYes) << false << false << QStringLiteral("1300");
+}
+
+void TstFrmProducaoBeneficiadaMP::saida()
+{
+    QFETCH(int, resposta);
+    QFETCH(bool, valida);
+    QFETCH(bool, fecha);
+    QFETCH(QString, producaoGravada);
+    gravaLinha();
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    // A line shown and left unchanged closes without a question.
+    QVERIFY(m_janela->fechaTela());
+    QVERIFY(m_programa->mensagens().mostradas().isEmpty());
+    tela = m_janela->abre();
+    Maos outras(tela);
+    outras.clicaLinha(0);
+    outras.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdProducao, QStringLiteral("1400"));
+    if (!valida)
+        outras.digitaCelula(tela->TDBGridMovBeneficiada(), 6, Tela::QtdVenda, QStringLiteral("9"));
+    m_programa->mensagens().responde({resposta});
+    QCOMPARE(m_janela->fechaTela(), fecha);
+    QCOMPARE(m_programa->mensagens().mostradas().first().text, QStringLiteral("Salvar alterações?"));
+    QCOMPARE(m_programa->mensagens().mostradas().first().title, kLegenda);
+    QCOMPARE(Unidas(QStringLiteral("SELECT QtdProducaoJan FROM tb_Mov_Producao_Beneficiada_Producao")),
+             QStringList{producaoGravada});
+    if (!fecha) {
+        QCOMPARE(m_janela->telaAberta<Tela>(), tela);
+        QCOMPARE(tela->OperacaoForm, 2);
+        QCOMPARE(tela->xaMovQuantidade->texto(0, Tela::QtdProducao), QStringLiteral("1400"));
+    }
+    if (!valida)
+        QCOMPARE(m_programa->mensagens().ultima().text,
+                 QStringLiteral("Existe na(s) Grade(s) pelo menos uma Quantidade sem o correspondente Valor ou "
+                                "vice-versa.Favor corrigir, observando o foco."));
+}
+
+void TstFrmProducaoBeneficiadaMP::catalogoDeProdutos()
+{
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clica(QStringLiteral("cmdCadastrarProdBeneficiado"));
+    QWidget* form = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmCadastroProdBeneficiado") && w->isVisible())
+            form = w;
+    QVERIFY(form);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Cadastro de Produto Beneficiado"));
+    QVERIFY(!form->isModal());
+    VERIFICA_LAYOUT(form);
+    form->close();
+}
+
+void TstFrmProducaoBeneficiadaMP::teclaNaEntradaRecomecaSubstancias()
+{
+    Tela* tela = m_janela->abreNovaLinha();
+    Maos maos(tela);
+    maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("FERRO"));
+    maos.clica(QStringLiteral("cmdIncluirSubstancia"));
+    QCOMPARE(tela->lstSubstancia()->count(), 1);
+    QVERIFY(tela->cmbSubstancia()->ListCount() > 1);
+    // A key typed in the input list starts the product's substances again.
+    QTest::keyClick(tela->cmbMinerio()->cmbBox(), Qt::Key_Z);
+    QCOMPARE(tela->lstSubstancia()->count(), 0);
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaMP)

@@ -8,8 +8,10 @@
 #include "plant/balanco/BalancoMassa.h"
 #include "plant/balanco/frmUsinaDetalhesdeTransferencia.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace zev;
@@ -24,6 +26,24 @@ QStringList Linhas(GradeLista* grade, const QStringList& colunas)
         QStringList valores;
         for (const QString& c : colunas)
             valores << grade->campo(i, c).toString().simplified();
+        linhas << valores.join(QLatin1Char('|'));
+    }
+    return linhas;
+}
+
+// The texts the grid shows, visible columns in their order.
+QStringList Mostrados(GradeLista* grade)
+{
+    const QAbstractItemModel* modelo = grade->visao()->model();
+    const QHeaderView* cabecalho = grade->visao()->horizontalHeader();
+    QStringList linhas;
+    for (int i = 0; i < modelo->rowCount(); ++i) {
+        QStringList valores;
+        for (int v = 0; v < cabecalho->count(); ++v) {
+            const int c = cabecalho->logicalIndex(v);
+            if (!grade->visao()->isColumnHidden(c))
+                valores << modelo->index(i, c).data(Qt::DisplayRole).toString().simplified();
+        }
         linhas << valores.join(QLatin1Char('|'));
     }
     return linhas;
@@ -86,6 +106,15 @@ void TstFrmUsinaDetalhesdeTransferencia::alimentacaoDaUsina()
         const QStringList minas =
             Linhas(dialogo.TDBGrid1(), {QStringLiteral("DescMina"), QStringLiteral("Quantidade")});
         QCOMPARE(minas, (QStringList{QStringLiteral("MINA DOIS|500"), QStringLiteral("MINA UM|1000")}));
+        // The ore's total is what those rows add up to: the 70 sold to the plant is counted with the suppliers.
+        QCOMPARE(dialogo.TDBGrid1()->campo(0, QStringLiteral("Soma")).toDouble(), 1500.0);
+        // The ore, process, municipality and total repeat on the second row, which shows them blank; the mines
+        // differ and show.
+        const QStringList mostrados = Mostrados(dialogo.TDBGrid1());
+        QCOMPARE(mostrados,
+                 (QStringList{QStringLiteral("Minério de Ferro Hematítico|MINA DOIS|000.001/2001|MG-Itabira|500 t|"
+                                             "1.500 t Minério de Ferro Hematítico"),
+                              QStringLiteral("|MINA UM|||1.000 t|")}));
         QCOMPARE(Linhas(dialogo.TdbgMinerio(), {QStringLiteral("NomeFornecedor"), QStringLiteral("Quantidade")}),
                  (QStringList{kNomeDeclarante + QStringLiteral("|70"), QStringLiteral("TERCEIRO LTDA|5")}));
         // The total bought, right-aligned in its first 21 characters, then the item's name.

@@ -97,6 +97,20 @@ MovimentoBeneficiado Completo(const UsinasMov& u)
     return m;
 }
 
+// A KVT correlation row of the line as the correlation dialog stores it (the whole substance to one KVT substance).
+void CorrelacaoDoUsuario(const LinhaBeneficiada& l, qint64 substancia, qint64 kvt)
+{
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"),
+                             {{QStringLiteral("ProprietarioCPF_CNPJ"), l.proprietario},
+                              {QStringLiteral("IdUsina"), l.idUsina},
+                              {QStringLiteral("IdMinerio"), l.idMinerio},
+                              {QStringLiteral("IdProdutoBeneficiado"), l.idProduto},
+                              {QStringLiteral("IdSubstancia"), substancia},
+                              {QStringLiteral("IdSubstanciaKVT"), kvt},
+                              {QStringLiteral("Percentual"), 100},
+                              {QStringLiteral("PermiteAlteracao"), 1}});
+}
+
 } // namespace
 
 class TstGravacaoBeneficiada : public QObject {
@@ -112,6 +126,7 @@ private Q_SLOTS:
     void tipoProduto();
     void precoMedioDosGruposDoProduto();
     void correlacaoKVTMantida();
+    void correlacaoDeSubstanciaMultipla();
     void retiraTransferencias();
     void falhaNoMeio_data();
     void falhaNoMeio();
@@ -121,6 +136,7 @@ private Q_SLOTS:
     void temInfo_data();
     void temInfo();
     void avisoCFEM();
+    void exclusao_data();
     void exclusao();
     void transferenciasConferidas_data();
     void transferenciasConferidas();
@@ -278,23 +294,45 @@ void TstGravacaoBeneficiada::correlacaoKVTMantida()
 {
     const LinhaBeneficiada l = LinhaA(m_u);
     MovimentoBeneficiado m = Completo(m_u);
+    QString ids;
+    QVERIFY(GravaMovimentoBeneficiado(R1, l, m, {}, nullptr, &ids));
+    // Iron stands for one KVT substance of sinter feed alone: its default row; copper for none.
+    QCOMPARE(ids, QString());
+    QCOMPARE(Unidas(QStringLiteral("SELECT IdSubstancia, IdSubstanciaKVT, Percentual, PermiteAlteracao FROM "
+                                   "tb_Mov_Producao_Beneficiada_Substancia_KVT")),
+             QStringList{QStringLiteral("6|1|100|0")});
+    CorrelacaoDoUsuario(l, kSubCobre, 4);
+    // Saved again: the rows come back once. Copper taken off the list: its correlation goes, iron's stays once.
     QVERIFY(GravaMovimentoBeneficiado(R1, l, m, {}));
-    for (const auto& [substancia, kvt] : QList<std::pair<qint64, qint64>>{{kSubFerro, 1}, {kSubCobre, 4}})
-        RelatorioTeste(R1).linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"),
-                                 {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
-                                  {QStringLiteral("IdUsina"), m_u.a},
-                                  {QStringLiteral("IdMinerio"), kHematitico},
-                                  {QStringLiteral("IdProdutoBeneficiado"), kSinter},
-                                  {QStringLiteral("IdSubstancia"), substancia},
-                                  {QStringLiteral("IdSubstanciaKVT"), kvt},
-                                  {QStringLiteral("Percentual"), 100},
-                                  {QStringLiteral("PermiteAlteracao"), 1}});
-    // Copper taken off the list: its correlation goes, iron's stays once.
+    QCOMPARE(
+        contaLinhas(Conexao(), QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"), QStringLiteral("1 = 1")),
+        2);
     m.substancias.removeFirst();
     QVERIFY(GravaMovimentoBeneficiado(R1, l, m, {}));
     QCOMPARE(Unidas(QStringLiteral("SELECT IdSubstancia, IdSubstanciaKVT, Percentual FROM "
                                    "tb_Mov_Producao_Beneficiada_Substancia_KVT")),
              QStringList{QStringLiteral("6|1|100")});
+}
+
+void TstGravacaoBeneficiada::correlacaoDeSubstanciaMultipla()
+{
+    // Clay stands for two KVT substances of refractory clay: it is handed back for the user, in the list's order
+    // after another; a row the user gave it stays through every save.
+    const LinhaBeneficiada l = LinhaA(m_u, kGranulado, kArgilaRefrataria);
+    MovimentoBeneficiado m;
+    m.estoqueInicial = 0;
+    m.meses[F::QtdProducao][0] = 10;
+    m.substancias = {{kSubArgila, std::nullopt, std::nullopt}, {kSubFerro, std::nullopt, 1}};
+    OpcoesGravacaoBeneficiada opcoes;
+    opcoes.ordemSubstancias = {kSubFerro, kSubArgila};
+    QString ids;
+    QVERIFY(GravaMovimentoBeneficiado(R1, l, m, opcoes, nullptr, &ids));
+    QCOMPARE(ids, QString::number(kSubArgila));
+    CorrelacaoDoUsuario(l, kSubArgila, 58);
+    QVERIFY(GravaMovimentoBeneficiado(R1, l, m, opcoes, nullptr, &ids));
+    QCOMPARE(Unidas(QStringLiteral("SELECT IdSubstancia, IdSubstanciaKVT, PermiteAlteracao FROM "
+                                   "tb_Mov_Producao_Beneficiada_Substancia_KVT")),
+             QStringList{QStringLiteral("64|58|1")});
 }
 
 void TstGravacaoBeneficiada::retiraTransferencias()
@@ -501,17 +539,51 @@ void TstGravacaoBeneficiada::avisoCFEM()
     QVERIFY(aviso.startsWith(QLatin1String("Foram modificados valores de Venda")));
 }
 
+void TstGravacaoBeneficiada::exclusao_data()
+{
+    QTest::addColumn<QString>("outra");
+    QTest::newRow("the same plant and product from another input") << QStringLiteral("input");
+    QTest::newRow("another plant") << QStringLiteral("plant");
+    QTest::newRow("the same line in another report") << QStringLiteral("report");
+}
+
 void TstGravacaoBeneficiada::exclusao()
 {
+    QFETCH(QString, outra);
     const LinhaBeneficiada l = LinhaA(m_u);
-    const LinhaBeneficiada outra = LinhaA(m_u, kGranulado, kPellet);
+    LinhaBeneficiada vizinha = l;
+    ChaveRelatorio relatorio = R1;
+    if (outra == QLatin1String("input")) {
+        vizinha.idMinerio = kGranulado;
+    } else if (outra == QLatin1String("plant")) {
+        vizinha.idUsina = m_u.b;
+    } else {
+        relatorio = R2;
+        Proprietario(R2, kDonoMov, QStringLiteral("BENEFICIADORA BETA"));
+        RelatorioTeste(R2).linha(QStringLiteral("tb_Usina"),
+                                 {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
+                                  {QStringLiteral("IdUsina"), m_u.a},
+                                  {QStringLiteral("DescUsina"), QStringLiteral("USINA A")}});
+        RelatorioTeste(R2).linha(QStringLiteral("tb_Usina"),
+                                 {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
+                                  {QStringLiteral("IdUsina"), m_u.b},
+                                  {QStringLiteral("DescUsina"), QStringLiteral("USINA B")}});
+    }
+    // Both lines with every table filled, the KVT default row of iron included.
     QVERIFY(GravaMovimentoBeneficiado(R1, l, Completo(m_u), {}));
-    QVERIFY(GravaMovimentoBeneficiado(R1, outra, Completo(m_u), {}));
+    QVERIFY(GravaMovimentoBeneficiado(relatorio, vizinha, Completo(m_u), {}));
+    const auto daLinha = [](const QString& t, const ChaveRelatorio& r, const LinhaBeneficiada& linha) {
+        return contaLinhas(
+            Conexao(), t,
+            QStringLiteral("MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND ProprietarioCPF_CNPJ = ? AND "
+                           "IdUsina = ? AND IdMinerio = ? AND IdProdutoBeneficiado = ?"),
+            {r.declarante, r.anoBase, linha.proprietario, linha.idUsina, linha.idMinerio, linha.idProduto});
+    };
     QSqlError erro;
     QVERIFY2(ExcluiMovimentoBeneficiado(R1, l, false, &erro), qPrintable(erro.text()));
     for (const QString& t : kTabelas.mid(0, 9)) {
-        QVERIFY2(DaLinha(t, l) == 0, qPrintable(t));
-        QVERIFY2(DaLinha(t, outra) > 0 || t.endsWith(QLatin1String("KVT")), qPrintable(t));
+        QVERIFY2(daLinha(t, R1, l) == 0, qPrintable(t));
+        QVERIFY2(daLinha(t, relatorio, vizinha) > 0, qPrintable(t));
     }
 }
 

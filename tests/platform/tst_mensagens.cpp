@@ -57,6 +57,7 @@ class TestMensagens : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void teclaQueFechaNaoChegaAJanela();
+    void retornoDeCarroQuebraALinha();
 };
 
 void TestMensagens::teclaQueFechaNaoChegaAJanela()
@@ -91,6 +92,18 @@ void TestMensagens::teclaQueFechaNaoChegaAJanela()
     QCOMPARE(cliques, 1);
     Envia(botao, QEvent::KeyPress, Qt::Key_Return);
     QCOMPARE(ouvido.ouvidas.size(), 3);
+}
+
+void TestMensagens::retornoDeCarroQuebraALinha()
+{
+    // The program's texts break their lines with a carriage return alone; the box shows them on lines of their own.
+    QString mostrado;
+    NaCaixa([&mostrado](QMessageBox* caixa) {
+        mostrado = caixa->text();
+        caixa->close();
+    });
+    MsgBox(QStringLiteral("Há informações:\r- Custos;\r\nPara dar continuidade"), vbInformation, QStringLiteral("T"));
+    QCOMPARE(mostrado, QStringLiteral("Há informações:\n- Custos;\nPara dar continuidade"));
 }
 
 QTEST_MAIN(TestMensagens)

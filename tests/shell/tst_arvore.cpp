@@ -95,7 +95,7 @@ public:
             abas->setAbaHabilitada(2, abasHabilitadas);
             topo += 70;
         }
-        for (const char* nomeCampo : {"txtMIDBCadMina", "UccmbMina", "cmbMina", "cmbMinaAguaMineral"}) {
+        for (const char* nomeCampo : {"txtMIDBCadMina", "UccmbMina", "UCcmbMina", "cmbMina", "cmbMinaAguaMineral"}) {
             auto* campo = new QLineEdit(this);
             campo->setObjectName(QString::fromLatin1(nomeCampo));
             campo->setGeometry(320, topo, 100, 24);
@@ -389,8 +389,8 @@ void TestArvore::despachoDaTabela_data()
     QTest::newRow("C1.3.1.2.2") << "frmProducaoBeneficiadaMP" << "" << "" << 0 << false;
     QTest::newRow("C1.3.1.2.3") << "frmProducaoBeneficiadaProjCaract" << "" << "" << 0 << false;
     QTest::newRow("C1.3.1.2.4") << "frmProducaoBeneficiadaCFEM" << "" << "" << 0 << false;
-    QTest::newRow("C1.3.1.3") << "frmUsinaMercConsumidorDistribuicao" << "UccmbMina" << "" << 0 << false;
-    QTest::newRow("C1.3.1.3.1") << "frmUsinaMercConsumidorDistribuicao" << "UccmbMina" << "" << 0 << false;
+    QTest::newRow("C1.3.1.3") << "frmUsinaMercConsumidorDistribuicao" << "UCcmbMina" << "" << 0 << false;
+    QTest::newRow("C1.3.1.3.1") << "frmUsinaMercConsumidorDistribuicao" << "UCcmbMina" << "" << 0 << false;
     QTest::newRow("C1.3.1.3.2") << "frmUsinaMercConsumidor" << "" << "" << 0 << false;
     QTest::newRow("C1.3.1.4") << "frmCustoTratamentoUsina" << "" << "" << 0 << false;
     QTest::newRow("C1.3.1.7") << "frmUsinaMaoDeObra" << "" << "SSTabMaoObra" << 0 << false;

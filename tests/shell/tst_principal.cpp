@@ -1,5 +1,6 @@
 // The main window's load, caption, closing question and close-report command; the commands whose screens
 // are not built yet; the icon of the chapter windows.
+#include "LancadorTeste.h"
 #include "ProgramaTeste.h"
 #include "VerificaLayout.h"
 
@@ -7,6 +8,8 @@
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Configuracoes.h"
+#include "platform/Impressoras.h"
+#include "platform/Mensagens.h"
 #include "platform/ProgramasExternos.h"
 #include "shell/MDIfrmPrincipal.h"
 #include "shell/frmInfoZevnet.h"
@@ -18,7 +21,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinter>
 #include <QPrinterInfo>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -49,35 +54,7 @@ protected:
     int QuantidadeRegistros() const override { return 1; }
 };
 
-// Records the programs and addresses asked for instead of starting them.
-class LancadorGravador : public LancadorProgramas {
-public:
-    QStringList* chamadas = nullptr;
-    bool resultado = true;
-    bool inicia(const QString& programa, const QStringList& argumentos) override
-    {
-        *chamadas << programa + QLatin1Char('|') + argumentos.join(QLatin1Char(','));
-        return resultado;
-    }
-    bool abreEndereco(const QString& endereco) override
-    {
-        *chamadas << QStringLiteral("url:") + endereco;
-        return resultado;
-    }
-};
-
-struct Lancador {
-    QStringList chamadas;
-    std::unique_ptr<LancadorProgramas> anterior;
-    explicit Lancador(bool resultado = true)
-    {
-        auto gravador = std::make_unique<LancadorGravador>();
-        gravador->chamadas = &chamadas;
-        gravador->resultado = resultado;
-        anterior = DefineLancador(std::move(gravador));
-    }
-    ~Lancador() { DefineLancador(std::move(anterior)); }
-};
+using teste::Lancador;
 
 const QString kCNPJ = QStringLiteral("12.345.678/0001-95");
 
@@ -252,6 +229,9 @@ private Q_SLOTS:
     void imprimeTelaAtivaSemImpressora();
     void sobre();
     void dicaEPaginaPeloMenu();
+    void ajudaECalculadora_data();
+    void ajudaECalculadora();
+    void configuraImpressora();
     void comandosIndisponiveis_data();
     void comandosIndisponiveis();
     void iconeDasTelas();
@@ -729,15 +709,136 @@ void TestPrincipal::dicaEPaginaPeloMenu()
     QCOMPARE(aberta, QStringLiteral("Minérios"));
 }
 
+void TestPrincipal::ajudaECalculadora_data()
+{
+    // The command (a menu item or a tool button), the program the settings name for it (empty: a program
+    // of the test's folder), whether the help file is there, and whether the launch fails.
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<QString>("programa");
+    QTest::addColumn<bool>("comArquivo");
+    QTest::addColumn<bool>("recusa");
+    QTest::addColumn<QString>("mensagem"); // empty: started, nothing said
+    for (const char* ajuda : {"mnuAjudaInstrucoes", "mnuAjudaItens", "mnuAjudaTabelas", "Toolbar1_18"})
+        QTest::newRow(ajuda) << QString::fromLatin1(ajuda) << QString() << true << false << QString();
+    QTest::newRow("help file missing") << "mnuAjudaInstrucoes" << QString() << false << false
+                                       << "53 - Arquivo não encontrado: %ajuda%";
+    QTest::newRow("help viewer missing") << "Toolbar1_18"
+                                         << "/sem/visualizador" << true << false
+                                         << "53 - Arquivo não encontrado: /sem/visualizador";
+    QTest::newRow("calculator") << "mnuUtilCalculadora" << QString() << false << false << QString();
+    QTest::newRow("calculator button") << "Toolbar1_7" << QString() << false << false << QString();
+    QTest::newRow("calculator missing") << "Toolbar1_7"
+                                        << "/sem/calculadora" << false << false
+                                        << "53 - Arquivo não encontrado: /sem/calculadora";
+    QTest::newRow("calculator that will not start")
+        << "mnuUtilCalculadora" << QString() << false << true << "75 - Erro de acesso a caminho/arquivo: %programa%";
+}
+
+void TestPrincipal::ajudaECalculadora()
+{
+    // Each opens its outside program without a question, whether a chapter screen is open or not, and
+    // leaves the report as it was; a program that is not there, or will not start, is told.
+    QFETCH(QString, comando);
+    QFETCH(QString, programa);
+    QFETCH(bool, comArquivo);
+    QFETCH(bool, recusa);
+    QFETCH(QString, mensagem);
+    teste::ProgramaTeste programa_;
+    JanelaComRelatorio j(programa_, true);
+    j.abreTelaEditada();
+    const QString ajuda = programa_.arquivo(QStringLiteral("ZEV2009.chm"));
+    setHelpFile(ajuda);
+    if (comArquivo)
+        QFile(ajuda).open(QIODevice::WriteOnly);
+    const bool calculadora = comando.contains(QLatin1String("Calculadora")) || comando == QLatin1String("Toolbar1_7");
+    const QString instalado = programa_.arquivo(calculadora ? QStringLiteral("calc") : QStringLiteral("abre"));
+    QFile executavel(instalado);
+    QVERIFY(executavel.open(QIODevice::WriteOnly));
+    executavel.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    executavel.close();
+    const QString escolhido = programa.isEmpty() ? instalado : programa;
+    SaveSetting(QStringLiteral("ZEV2009"), QStringLiteral("Programas"),
+                calculadora ? QStringLiteral("Calculadora") : QStringLiteral("Documentos"), escolhido);
+
+    Lancador lancador(!recusa);
+    j.janela->findChild<QAction*>(comando)->trigger();
+    mensagem.replace(QStringLiteral("%ajuda%"), ajuda).replace(QStringLiteral("%programa%"), instalado);
+    if (mensagem.isEmpty()) {
+        QCOMPARE(programa_.mensagens().quantidade(), 0);
+        QCOMPARE(lancador.chamadas,
+                 QStringList{calculadora ? instalado + QLatin1Char('|') : instalado + QLatin1Char('|') + ajuda});
+    } else {
+        QCOMPARE(programa_.mensagens().quantidade(), 1);
+        QCOMPARE(programa_.mensagens().ultima().text, mensagem);
+        QCOMPARE(programa_.mensagens().ultima().icon(), int(vbCritical));
+        QCOMPARE(programa_.mensagens().ultima().title, QStringLiteral("ZEV"));
+        QCOMPARE(lancador.chamadas.size(), recusa ? 1 : 0);
+    }
+    QCOMPARE(j.telas(), 1);
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, kCNPJ);
+    QVERIFY(j.executados.isEmpty());
+}
+
+// A machine with the printers the test names, whose print dialog the test answers.
+class ImpressorasDeTeste : public Impressoras {
+public:
+    QStringList nomes;
+    QString escolhida; // the printer the user leaves chosen; empty: cancels
+    int mostrado = 0;
+    QStringList disponiveis() override { return nomes; }
+    QString padrao() override { return nomes.value(0); }
+    bool escolhe(QWidget*, QPrinter& impressora) override
+    {
+        ++mostrado;
+        if (escolhida.isEmpty())
+            return false;
+        impressora.setPrinterName(escolhida);
+        return true;
+    }
+};
+
+void TestPrincipal::configuraImpressora()
+{
+    teste::ProgramaTeste programa;
+    JanelaComRelatorio j(programa, false);
+    auto* impressoras = new ImpressorasDeTeste;
+    auto anteriores = DefineImpressoras(std::unique_ptr<Impressoras>(impressoras));
+    const auto repoe = qScopeGuard([&anteriores] { DefineImpressoras(std::move(anteriores)); });
+
+    // Without a printer nothing shows and nothing is said.
+    j.janela->menu(QStringLiteral("mnuZEVConfImpressora"))->trigger();
+    QCOMPARE(impressoras->mostrado, 0);
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+
+    // Cancelled: the default printer stays the program's.
+    impressoras->nomes = {QStringLiteral("Sala"), QStringLiteral("Escritorio")};
+    j.janela->menu(QStringLiteral("mnuZEVConfImpressora"))->trigger();
+    QCOMPARE(impressoras->mostrado, 1);
+    QCOMPARE(ImpressoraDoPrograma(), QStringLiteral("Sala"));
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+
+    // Confirmed into a file (Qt names no printer the machine lacks): the program's printer stays.
+    impressoras->escolhida = QStringLiteral("Escritorio");
+    j.janela->menu(QStringLiteral("mnuZEVConfImpressora"))->trigger();
+    QCOMPARE(impressoras->mostrado, 2);
+    QCOMPARE(ImpressoraDoPrograma(), QStringLiteral("Sala"));
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+
+    // A printer recorded is the one the program prints on while the machine has it.
+    DefineImpressoraDoPrograma(QStringLiteral("Escritorio"));
+    QCOMPARE(ImpressoraDoPrograma(), QStringLiteral("Escritorio"));
+    impressoras->nomes = {QStringLiteral("Sala")};
+    QCOMPARE(ImpressoraDoPrograma(), QStringLiteral("Sala"));
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+}
+
 // clang-format off
 void TestPrincipal::comandosIndisponiveis_data()
 {
     QTest::addColumn<QString>("comando"); // a menu item or a tool button
     for (const char* nome : {"mnuZEVImprimir", "mnuZEVImportar", "mnuZEVCriticas", "mnuZEVResumo",
-                             "mnuUtilGravarDisquete", "mnuUtilGerarCopia", "mnuUtilRecuperarCopia",
-                             "mnuUtilCalculadora", "mnuZEVConfImpressora", "mnuAjudaInstrucoes", "mnuAjudaItens",
-                             "mnuAjudaTabelas", "Toolbar1_6", "Toolbar1_7", "Toolbar1_9", "Toolbar1_10",
-                             "Toolbar1_11", "Toolbar1_14", "Toolbar1_15", "Toolbar1_18"})
+                             "mnuUtilGravarDisquete", "mnuUtilGerarCopia", "mnuUtilRecuperarCopia", "Toolbar1_6",
+                             "Toolbar1_9", "Toolbar1_10", "Toolbar1_11", "Toolbar1_14", "Toolbar1_15"})
         QTest::newRow(nome) << QString::fromLatin1(nome);
 }
 // clang-format on

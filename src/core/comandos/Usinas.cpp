@@ -118,6 +118,8 @@ void Usinas(QList<DefinicaoComando>& c)
         "LEFT JOIN tb_Minerio o ON o.IdMinerio = s.IdMinerio "
         "LEFT JOIN tb_Produto_Beneficiado b ON b.IdProdutoBeneficiado = s.IdMinerio"),
         "DescUsina COLLATE PTBR, DescMinerio COLLATE PTBR");
+    // The total fed from the declarant's mines counts the transfers to a plant of the mine itself, the rows the
+    // feed detail lists: ore sold to the plant is a supplier's and is totalled with the suppliers.
     // The feed totals are summed over the report's own rows, as vw_Alimentacao_Somat_Quant and
     // vw_Alimentacao_Somat_Quant_Entre_Usinas sum them: joined, those views would be summed over every
     // report at each opening. A total depends on grouped columns only, so it is taken as the max over
@@ -125,7 +127,7 @@ void Usinas(QList<DefinicaoComando>& c)
     const QString somaAlimentacao = QStringLiteral(
         "max((SELECT SUM(a.Quantidade) FROM tb_Minerio_Transferencia_Usina a WHERE a.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ "
         "AND a.AnoBaseZev = t.AnoBaseZev AND a.ProprietarioCPF_CNPJ = t.ProprietarioCPF_CNPJ AND a.IdUsina = t.IdUsina "
-        "AND a.IdMinerio = t.IdMinerio))");
+        "AND a.IdMinerio = t.IdMinerio AND a.UsinaPropriaMina IS NOT NULL))");
     const QString somaEntreUsinas = QStringLiteral(
         "max((SELECT SUM(a.Quantidade) FROM tb_Transferencia_entre_Usinas a WHERE a.MineradorCPF_CNPJ = t.MineradorCPF_CNPJ "
         "AND a.AnoBaseZev = t.AnoBaseZev AND a.ProprietarioCPF_CNPJDestino = t.ProprietarioCPF_CNPJDestino "

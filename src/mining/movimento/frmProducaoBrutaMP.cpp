@@ -19,6 +19,7 @@
 #include "platform/Twips.h"
 #include "unidades/kvt/ManutencaoKVT.h"
 #include "unidades/kvt/frmSubstanciaKVT.h"
+#include "unidades/movimento/EdicaoGradesMovimento.h"
 #include "unidades/movimento/GradesMovimento.h"
 
 #include <QGroupBox>
@@ -78,6 +79,7 @@ void frmProducaoBrutaMP::mostra(ValorMonetario* campo, const QString& texto)
 frmProducaoBrutaMP::~frmProducaoBrutaMP()
 {
     // A grid that ends its pending edit while it is destroyed must not reach the screen's handlers.
+    qDeleteAll(findChildren<EdicaoGradesMovimento*>());
     for (QObject* controle : findChildren<QObject*>())
         controle->disconnect(this);
 }
@@ -199,19 +201,6 @@ void frmProducaoBrutaMP::resizeEvent(QResizeEvent* evento)
 {
     TelaCapitulo::resizeEvent(evento);
     posicionaBarra();
-}
-
-bool frmProducaoBrutaMP::eventFilter(QObject* objeto, QEvent* evento)
-{
-    // Enter in the sign and land options moves on.
-    if (evento->type() == QEvent::KeyPress && qobject_cast<QRadioButton*>(objeto) != nullptr) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            teclado::EnviaTab(static_cast<QWidget*>(objeto));
-            return true;
-        }
-    }
-    return TelaCapitulo::eventFilter(objeto, evento);
 }
 
 void frmProducaoBrutaMP::limpaOpcoes(QRadioButton* a, QRadioButton* b)

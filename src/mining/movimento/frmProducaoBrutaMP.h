@@ -138,8 +138,6 @@ public:
     bool Existe_lstSubstancia(qint64 chave) const;
     // The ids of the listed substances, in list order.
     QList<qint64> substanciasListadas() const;
-    void RetornaPadrao();
-    void RetornaPadraoVlr();
 
 protected:
     // The frame's hooks. The checks, the writes and the delete are the save modules' (see the header).
@@ -156,7 +154,6 @@ protected:
     void InicioComando(int indice) override;
     void AposNovo() override;
     void EntraEstadoVazio() override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
@@ -226,11 +223,8 @@ private:
     void AdoMovProd_RegistroMovido(int motivo);
 
     // The grids.
-    void grade_TeclaDigitada(GradeMatriz* grade, int& caractere);
-    void grade_TeclaPressionada(GradeMatriz* grade, int& codigo);
-    void grade_MudancaCelulaAtual(GradeMatriz* grade, int colunaAnterior);
+    // Leaving the quantity grid: the grade of every listed substance follows the production.
     void grade_LostFocus(GradeMatriz* grade);
-    QString textoCelulaAtual(const GradeMatriz* grade) const;
 
     // Stocks and options.
     void txtEstInicial_TeclaDigitada(int& caractere);
@@ -249,7 +243,6 @@ private:
     void cmdIncluirSubstancia_Click();
     void cmdExcluirSubstancia_Click();
     void Preenche_Substancia();
-    void txtResMedCont_TeclaDigitada(int& caractere);
     void txtResMedCont_Change();
     void txtResMedTeor_Change();
     mineracao::SubstanciaMovimento* linhaMatriz(qint64 idSubstancia);
@@ -262,9 +255,6 @@ private:
     // The units of the substance last shown.
     QString strUnidadeTeor;
     QString strUnidadeUsina;
-    // The row of each grid when its current cell last moved.
-    int lngLinhaProd = 0;
-    int lngLinhaProdVlr = 0;
     // The list is requeried or moved by code: its move shows nothing.
     bool blnRequery = false;
     // A stored line is being put on the screen, or a grid handles the move of its current cell.

@@ -13,14 +13,13 @@
 #include "mining/movimento/frmTransferencia.h"
 #include "unidades/kvt/ManutencaoKVT.h"
 #include "unidades/kvt/frmSubstanciaKVT.h"
+#include "unidades/movimento/EdicaoGradesMovimento.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <cmath>
 
 namespace zev {
 
@@ -50,10 +49,8 @@ void frmProducaoBrutaMP::ligaCampos()
     connect(txtEstInicial(), &ValorMonetario::Change, this,
             [this] { txtEstInicial()->setBackColor(CorFundoCampo(txtEstInicial())); });
     connect(txtAjustEstoq(), &ValorMonetario::TeclaDigitada, this, [this](int& c) {
-        if (c != teclado::vbKeyReturn)
-            SetaTooBox(txtAjustEstoq());
-        if (c != teclado::vbKeyReturn && c != teclado::vbKeyBack && c != ',' && (c < '0' || c > '9'))
-            c = 0;
+        TeclaEstoque(
+            c, [this] { SetaTooBox(txtAjustEstoq()); }, [this] { teclado::EnviaTab(txtAjustEstoq()); });
     });
     connect(txtAjustEstoq(), &ValorMonetario::Change, this, &frmProducaoBrutaMP::txtAjustEstoq_Change);
     connect(txtAjustEstoq(), &ValorMonetario::LostFocus, this, &frmProducaoBrutaMP::txtAjustEstoq_LostFocus);
@@ -76,16 +73,17 @@ void frmProducaoBrutaMP::ligaCampos()
             &frmProducaoBrutaMP::optSimDestino_Click);
     connect(opcao(QStringLiteral("optNaoDestino")), &QRadioButton::clicked, this,
             &frmProducaoBrutaMP::optNaoDestino_Click);
-    for (const QString& nome : {QStringLiteral("Option1"), QStringLiteral("Option2"),
-                                QStringLiteral("optProdTerrenoSim"), QStringLiteral("optProdTerrenoNao")})
-        opcao(nome)->installEventFilter(this);
+    // Enter in the sign and land options moves on.
+    EnterAvanca({opcao(QStringLiteral("Option1")), opcao(QStringLiteral("Option2")),
+                 opcao(QStringLiteral("optProdTerrenoSim")), opcao(QStringLiteral("optProdTerrenoNao"))});
 
     connect(botaoTela(QStringLiteral("cmdIncluirSubstancia")), &QPushButton::clicked, this,
             &frmProducaoBrutaMP::cmdIncluirSubstancia_Click);
     connect(botaoTela(QStringLiteral("cmdExcluirSubstancia")), &QPushButton::clicked, this,
             &frmProducaoBrutaMP::cmdExcluirSubstancia_Click);
     connect(lstSubstancia(), &QListWidget::itemClicked, this, [this] { lstSubstancia_Click(); });
-    connect(txtResMedCont(), &ValorMonetario::TeclaDigitada, this, &frmProducaoBrutaMP::txtResMedCont_TeclaDigitada);
+    connect(txtResMedCont(), &ValorMonetario::TeclaDigitada, this,
+            [this](int& c) { TeclaContido(txtResMedCont(), c, [this] { SetaTooBox(txtResMedCont()); }); });
     connect(txtResMedCont(), &ValorMonetario::Change, this, &frmProducaoBrutaMP::txtResMedCont_Change);
     connect(txtResMedCont(), &ValorMonetario::LostFocus, this, &frmProducaoBrutaMP::txtResMedCont_LostFocus);
     connect(txtResMedTeor(), &ValorMonetario::Change, this, &frmProducaoBrutaMP::txtResMedTeor_Change);
@@ -276,18 +274,8 @@ void frmProducaoBrutaMP::txtEstInicial_LostFocus()
 
 void frmProducaoBrutaMP::txtEstInicial_TeclaDigitada(int& caractere)
 {
-    if (caractere != teclado::vbKeyReturn)
-        SetaTooBox(txtEstInicial());
-    if (caractere == teclado::vbKeyReturn) {
-        caractere = 0;
-        if (TdbGridProd()->isEnabled()) {
-            TdbGridProd()->setFocus(Qt::TabFocusReason);
-            TdbGridProd()->setCelulaAtual(0, QtdProducao);
-        }
-        return;
-    }
-    if (caractere != teclado::vbKeyBack && caractere != ',' && (caractere < '0' || caractere > '9'))
-        caractere = 0;
+    TeclaEstoque(
+        caractere, [this] { SetaTooBox(txtEstInicial()); }, [this] { VaiParaPrimeiroMes(TdbGridProd()); });
 }
 
 void frmProducaoBrutaMP::txtAjustEstoq_Change()
@@ -609,31 +597,6 @@ void frmProducaoBrutaMP::txtResMedTeor_Change()
         return;
     if (SubstanciaMovimento* linha = linhaMatriz(item->data(Qt::UserRole).toLongLong()))
         linha->teor = LeNumero(txtResMedTeor()->Text());
-}
-
-void frmProducaoBrutaMP::txtResMedCont_TeclaDigitada(int& caractere)
-{
-    if (caractere != teclado::vbKeyReturn)
-        SetaTooBox(txtResMedCont());
-    if (caractere == teclado::vbKeyReturn) {
-        caractere = 0;
-        teclado::EnviaTab(txtResMedCont());
-        return;
-    }
-    const QString texto = txtResMedCont()->Text();
-    if (caractere == ',') {
-        if (texto.contains(QLatin1Char(',')))
-            caractere = 0;
-        return;
-    }
-    if (caractere != teclado::vbKeyBack && (caractere < '0' || caractere > '9')) {
-        caractere = 0;
-        return;
-    }
-    // Twelve digits before the comma at most; Backspace always passes, so that such a figure can be corrected.
-    const double inteiro = std::trunc(std::abs(ValorNumerico(texto)));
-    if (caractere != teclado::vbKeyBack && !texto.isEmpty() && QString::number(inteiro, 'f', 0).size() > 11)
-        caractere = 0;
 }
 
 void frmProducaoBrutaMP::VerificaTeor(int indice)

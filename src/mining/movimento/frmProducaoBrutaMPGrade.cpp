@@ -8,6 +8,7 @@
 #include "controls/ValorMonetario.h"
 #include "core/Numeros.h"
 #include "mining/movimento/CalculoProducaoBruta.h"
+#include "unidades/movimento/EdicaoGradesMovimento.h"
 #include "unidades/movimento/GradesMovimento.h"
 
 #include <QLabel>
@@ -20,12 +21,6 @@ namespace zev {
 using namespace platform;
 using namespace mineracao;
 
-namespace {
-
-constexpr int kUltimoMes = 11;
-
-} // namespace
-
 // ---- the arrays, captions and figures -------------------------------------------------------------------------------
 
 void frmProducaoBrutaMP::criaGrades()
@@ -37,23 +32,20 @@ void frmProducaoBrutaMP::criaGrades()
         PreparaGradeMensal(grade, quantidades ? xaProd : xaProdVlr,
                            {quantidades ? int(kColunasProd) : int(kColunasProdVlr), quantidades ? 1390 : 1560,
                             quantidades ? 9 : 14, QStringLiteral("Tot"), 4});
-        grade->setDirecaoEnter(GradeMatriz::DirecaoEnter::Nenhuma);
-        connect(grade, &GradeMatriz::TeclaDigitada, this, [this, grade](int& c) { grade_TeclaDigitada(grade, c); });
-        connect(grade, &GradeMatriz::TeclaPressionada, this,
-                [this, grade](int& codigo, int) { grade_TeclaPressionada(grade, codigo); });
-        connect(grade, &GradeMatriz::TeclaSolta, this, [grade](int&, int) {
-            QString texto = grade->textoEdicao();
-            if (grade->emEdicao() && RetiraPontoInicial(texto))
-                grade->setTextoEdicao(texto);
-        });
-        connect(grade, &GradeMatriz::MudancaCelulaAtual, this,
-                [this, grade](int, int colunaAnterior) { grade_MudancaCelulaAtual(grade, colunaAnterior); });
-        connect(grade, &GradeMatriz::CliqueGrade, this,
-                [this, quantidades] { quantidades ? RetornaPadrao() : RetornaPadraoVlr(); });
-        connect(grade, &GradeMatriz::AjusteEstiloGrade, this,
-                [grade] { grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor); });
         connect(grade, &GradeMatriz::LostFocus, this, [this, grade] { grade_LostFocus(grade); });
     }
+    GanchosEdicaoGrades ganchos;
+    ganchos.digitacao = [this](GradeMatriz* grade) { SetaTooBox(grade); };
+    ganchos.alteracao = [this] { habilitaAlteracao(); };
+    ganchos.somaTotal = [this] { SOMATOTAL(); };
+    ganchos.coresColunas = [this](GradeMatriz*) { AtribuirOriginal(); };
+    ganchos.semEdicao = [this](const std::function<void()>& passo) {
+        const QScopedValueRollback<bool> iniciando(blnIniciando, true);
+        const QScopedValueRollback<bool> montando(blnMontandoTela, true);
+        passo();
+    };
+    ganchos.aposValores = cmbSubstancia();
+    new EdicaoGradesMovimento(TdbGridProd(), TdbGridProdVlr(), {}, ganchos, this);
     ChamarTabela();
     TitulosGrid();
 }
@@ -237,123 +229,26 @@ bool frmProducaoBrutaMP::soVenda() const
            q->valorRodape(QtdTransfTratamento) == 0 && q->valorRodape(QtdTransfTransformacao) == 0;
 }
 
-// ---- typing and moving in the grids ---------------------------------------------------------------------------------
-
-QString frmProducaoBrutaMP::textoCelulaAtual(const GradeMatriz* grade) const
-{
-    if (grade->emEdicao())
-        return grade->textoEdicao();
-    return grade->matriz()->texto(grade->linhaAtual(), grade->colunaAtual());
-}
-
-void frmProducaoBrutaMP::grade_TeclaDigitada(GradeMatriz* grade, int& caractere)
-{
-    const bool quantidades = grade == TdbGridProd();
-    if (caractere != teclado::vbKeyReturn)
-        SetaTooBox(grade);
-    bool aceito = false;
-    if (caractere == teclado::vbKeyBack || (caractere >= '0' && caractere <= '9')) {
-        aceito = true;
-    } else if (caractere == ',') {
-        if (textoCelulaAtual(grade).contains(QLatin1Char(','))) {
-            caractere = 0;
-            return;
-        }
-        aceito = true;
-    } else if (caractere == teclado::vbKeyReturn) {
-        caractere = 0;
-        grade->confirmaEdicao();
-        const int linha = grade->linhaAtual();
-        const int coluna = grade->colunaAtual();
-        const int ultima = grade->quantidadeColunas() - 1;
-        if (linha < kUltimoMes) {
-            grade->setLinhaAtual(linha + 1);
-        } else if (coluna < ultima) {
-            grade->setCelulaAtual(0, coluna + 1);
-        } else if (quantidades) {
-            if (TdbGridProdVlr()->isEnabled()) {
-                TdbGridProdVlr()->setFocus(Qt::TabFocusReason);
-                TdbGridProdVlr()->setCelulaAtual(0, ValorVenda);
-            }
-        } else {
-            cmbSubstancia()->setFocus(Qt::TabFocusReason);
-        }
-        SOMATOTAL();
-    } else {
-        caractere = 0;
-    }
-    if (aceito)
-        habilitaAlteracao();
-    AtribuirOriginal();
-    RetornaPadrao();
-    RetornaPadraoVlr();
-}
-
-void frmProducaoBrutaMP::grade_TeclaPressionada(GradeMatriz* grade, int& codigo)
-{
-    // Delete empties the cell; the keys that only move through the grid change nothing.
-    if (codigo == teclado::vbKeyDelete)
-        SetaTooBox(grade);
-    grade->atualiza();
-    RetornaPadrao();
-    RetornaPadraoVlr();
-}
-
-void frmProducaoBrutaMP::grade_MudancaCelulaAtual(GradeMatriz* grade, int colunaAnterior)
-{
-    const QScopedValueRollback<bool> iniciando(blnIniciando, true);
-    const QScopedValueRollback<bool> montando(blnMontandoTela, true);
-    if (colunaAnterior != grade->colunaAtual() && grade->colunaAtual() == 0)
-        grade->setColunaAtual(1);
-    (grade == TdbGridProd() ? lngLinhaProd : lngLinhaProdVlr) = grade->linhaAtual();
-    const PonteiroMatriz& matriz = grade->matriz();
-    for (int c = 1; c < grade->quantidadeColunas(); ++c)
-        for (int m = 0; m < mineracao::kMeses; ++m) {
-            const QString texto = matriz->texto(m, c);
-            if (CelulaVazia(texto) || ValorNumerico(texto) == 0)
-                matriz->setValor(m, c, kFiguraZero);
-        }
-    grade->atualiza();
-    SOMATOTAL();
-}
+// ---- leaving the quantity grid -------------------------------------------------------------------------------------
 
 void frmProducaoBrutaMP::grade_LostFocus(GradeMatriz* grade)
 {
     grade->confirmaEdicao();
     SOMATOTAL();
-    blnFaltaContido = false;
     blnTeorAcima100 = false;
     blnTeorAcimaMilhao = false;
     // The grade of every listed substance follows the new production. The walk shows each substance without
     // taking the focus away from where the user went.
-    QListWidget* lista = lstSubstancia();
-    for (int i = 0; i < lista->count(); ++i) {
-        lista->setCurrentRow(i);
-        lstSubstancia_Click();
-        txtResMedCont_LostFocus();
-        if (txtResMedCont()->Text().isEmpty() && txtResMedCont()->isEnabled() && !blnFaltaContido) {
-            blnFaltaContido = true;
-            intIndiceFaltaContido = i;
-        }
-        VerificaTeor(i);
-    }
-    if (lista->count() > 0) {
-        lista->setCurrentRow(0);
-        lstSubstancia_Click();
-    }
-}
-
-void frmProducaoBrutaMP::RetornaPadrao()
-{
-    TdbGridProd()->setEstiloCelulaAtual({palette().color(QPalette::WindowText), CorFundoCampo(TdbGridProd()), false});
-    TdbGridProd()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
-}
-
-void frmProducaoBrutaMP::RetornaPadraoVlr()
-{
-    TdbGridProdVlr()->setEstiloCelulaAtual(
-        {palette().color(QPalette::WindowText), CorFundoCampo(TdbGridProdVlr()), false});
-    TdbGridProdVlr()->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
+    const int vazio = PercorreSubstancias(
+        lstSubstancia(), txtResMedCont(),
+        [this] {
+            lstSubstancia_Click();
+            txtResMedCont_LostFocus();
+        },
+        [this](int i) { VerificaTeor(i); });
+    blnFaltaContido = vazio >= 0;
+    if (blnFaltaContido)
+        intIndiceFaltaContido = vazio;
 }
 
 } // namespace zev

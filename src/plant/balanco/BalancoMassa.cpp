@@ -152,8 +152,8 @@ bool CarregaMinerio(const ChaveRelatorio& chave, const QString& proprietario, qi
         "ProprietarioCPF_CNPJ = ? AND IdUsina = ?%1)");
     const QString texto = QStringLiteral("%1 || '  (' || ifnull(%2, '-') || ')'");
     const QString recebidos =
-        QStringLiteral("SELECT DISTINCT t.IdMinerio, ") +
-        texto.arg(QStringLiteral("o.DescMinerio"), QStringLiteral("o.Unidade")) +
+        QStringLiteral("SELECT DISTINCT t.IdMinerio AS IdItem, ") +
+        texto.arg(QStringLiteral("o.DescMinerio"), QStringLiteral("o.Unidade")) + QStringLiteral(" AS DescItem") +
         QStringLiteral(" FROM tb_Minerio_Transferencia_Usina t LEFT JOIN tb_Minerio o ON o.IdMinerio = t.IdMinerio "
                        "WHERE t.MineradorCPF_CNPJ = ? AND t.AnoBaseZev = ? AND t.ProprietarioCPF_CNPJ = ? AND "
                        "t.IdUsina = ? AND t.IdMinerio") +
@@ -166,17 +166,21 @@ bool CarregaMinerio(const ChaveRelatorio& chave, const QString& proprietario, qi
                        "t.IdProdutoBeneficiado") +
         semBalanco.arg(QStringLiteral(" AND TipoProduto = 'P'")) + QStringLiteral(" ORDER BY 1");
     const QString catalogos =
-        QStringLiteral("SELECT IdMinerio, ") + texto.arg(QStringLiteral("DescMinerio"), QStringLiteral("Unidade")) +
+        QStringLiteral("SELECT IdMinerio AS IdItem, ") +
+        texto.arg(QStringLiteral("DescMinerio"), QStringLiteral("Unidade")) + QStringLiteral(" AS DescItem") +
         QStringLiteral(" FROM tb_Minerio WHERE Unidade IS NOT NULL AND Unidade <> 'm³' AND IdMinerio") +
         semBalanco.arg(QString()) + QStringLiteral(" UNION SELECT IdProdutoBeneficiado, ") +
         texto.arg(QStringLiteral("DescProdutoBeneficiado"), QStringLiteral("Unidade")) +
         QStringLiteral(" FROM tb_Produto_Beneficiado WHERE IdProdutoBeneficiado") + semBalanco.arg(QString()) +
         QStringLiteral(" ORDER BY 1");
     Execucao ex;
-    auto linhas = ex.seleciona(recebidos, planta + planta + planta + planta);
+    itens.consulta = {recebidos, planta + planta + planta + planta};
+    auto linhas = ex.seleciona(itens.consulta.sql, itens.consulta.valores);
     itens.temTransferencia = linhas && !linhas->isEmpty();
-    if (linhas && linhas->isEmpty())
-        linhas = ex.seleciona(catalogos, planta + planta);
+    if (linhas && linhas->isEmpty()) {
+        itens.consulta = {catalogos, planta + planta};
+        linhas = ex.seleciona(itens.consulta.sql, itens.consulta.valores);
+    }
     if (!linhas)
         return ex.entregaErro(erro);
     for (const QVariantList& l : *linhas)

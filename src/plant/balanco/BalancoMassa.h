@@ -69,6 +69,9 @@ struct ItemLista {
 struct ItensAlimentacao {
     QList<ItemLista> itens;
     bool temTransferencia = false;
+    // The statement that gave the list (columns IdItem and DescItem), for a list refilled after an ore is added to
+    // the catalogue.
+    ConsultaLista consulta;
 };
 bool CarregaMinerio(const ChaveRelatorio& chave, const QString& proprietario, qint64 idUsina, ItensAlimentacao& itens,
                     QSqlError* erro = nullptr);

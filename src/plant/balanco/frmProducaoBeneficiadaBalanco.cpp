@@ -3,6 +3,7 @@
 #include "controls/GradeLista.h"
 #include "controls/ItensLayout.h"
 #include "controls/MarcasFalha.h"
+#include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
@@ -13,9 +14,14 @@
 #include "plant/balanco/frmUsinaDetalhesdeTransferencia.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
+#include "unidades/catalogos/frmCadastroCatalogo.h"
 #include "unidades/terceiros/frmCadastroFornecedor.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,7 +103,8 @@ void frmProducaoBeneficiadaBalanco::criaControles()
         {QStringLiteral("lblUsina"), T::Rotulo, QStringLiteral("Usina:"), 120, 180, 2580, 195},
         {QStringLiteral("cmbUsina"), T::Outro, {}, 2760, 120, 4680, 315, 0, {}, combo},
         {QStringLiteral("lblMinerio"), T::Rotulo, QStringLiteral("Minério/Produto pré-beneficiado :"), 120, 540, 2580, 195},
-        {QStringLiteral("cmbMinerio"), T::Outro, {}, 2760, 480, 4680, 315, 0, {}, combo},
+        {QStringLiteral("cmbMinerio"), T::Outro, {}, 2760, 480, 4200, 315, 0, {}, combo},
+        {QStringLiteral("cmdCadastrarMinerio"), T::Botao, QStringLiteral("..."), 7020, 480, 405, 315},
         {QStringLiteral("cmdDetalhesTransf"), T::Botao, QStringLiteral("Visualização da Alimentação da Usina..."),
          120, 900, 3600, 375},
         {q, T::Moldura, QStringLiteral("Balanço de Massa da Usina no Ano-Base:"), 60, 1380, 9360, 1440},
@@ -139,8 +146,24 @@ void frmProducaoBeneficiadaBalanco::criaControles()
     }
     cmbUsina()->setCampoItem(QStringLiteral("IdUsina"));
     cmbUsina()->setCampoTexto(QStringLiteral("DescUsina"));
+    // The ore catalogue dialog refills the item list with the statement that last filled it.
+    cmbMinerio()->setCampoItem(QStringLiteral("IdItem"));
+    cmbMinerio()->setCampoTexto(QStringLiteral("DescItem"));
     connect(cmbUsina(), &UCComboBox::Click, this, &frmProducaoBeneficiadaBalanco::cmbUsina_Click);
     connect(cmbMinerio(), &UCComboBox::Click, this, &frmProducaoBeneficiadaBalanco::cmbMinerio_Click);
+    cmbMinerio()->cmbBox()->installEventFilter(this);
+    cmdCadastrarMinerio()->setToolTip(QStringLiteral("Cadastrar Minério"));
+    connect(cmdCadastrarMinerio(), &QPushButton::clicked, this, [this] { frmCadastroMinerio::Mostra(this); });
+    // Enter in the lists and the sign options moves on, as Tab does, without marking the screen changed.
+    for (UCComboBox* c : {cmbUsina(), cmbMinerio()})
+        connect(c, &UCComboBox::TeclaDigitada, this, [c](int& codigo) {
+            if (codigo == teclado::vbKeyReturn) {
+                codigo = 0;
+                teclado::EnviaTab(c);
+            }
+        });
+    for (const char* nome : {"OptSomar", "OptSubtrair"})
+        opcao(nome)->installEventFilter(this);
     for (const char* nome : kNumeros) {
         ValorMonetario* c = campo(nome);
         PintaFundo(c, CorFundoCampo(c));
@@ -227,6 +250,11 @@ QPushButton* frmProducaoBeneficiadaBalanco::cmdCadastrarFornecedor() const
     return m_layout.controle<QPushButton>(QStringLiteral("cmdCadastrarFornecedor"));
 }
 
+QPushButton* frmProducaoBeneficiadaBalanco::cmdCadastrarMinerio() const
+{
+    return m_layout.controle<QPushButton>(QStringLiteral("cmdCadastrarMinerio"));
+}
+
 QPushButton* frmProducaoBeneficiadaBalanco::cmdDetalhesTransf() const
 {
     return m_layout.controle<QPushButton>(QStringLiteral("cmdDetalhesTransf"));
@@ -262,6 +290,7 @@ void frmProducaoBeneficiadaBalanco::cmbUsina_Click()
     }
     const auto preenchendo = PreenchimentoPorCodigo();
     cmbMinerio()->Clear();
+    cmbMinerio()->setQuery(itens.consulta.sql, itens.consulta.valores);
     for (const usina::ItemLista& i : itens.itens) {
         cmbMinerio()->AddItem(i.texto);
         cmbMinerio()->setItemData(cmbMinerio()->ListCount() - 1, i.codigo);
@@ -523,8 +552,7 @@ void frmProducaoBeneficiadaBalanco::CarregaDados(const RegistroBalanco& r, const
                       : r.SinalAjusteEstoque == QLatin1String("-") ? TextoDecimal(final - ajuste)
                                                                    : TextoOpcional(r.EstoqueFinalMinerio));
     }
-    cmbUsina()->setEnabled(false);
-    cmbMinerio()->setEnabled(false);
+    habilitaListas(false);
     OperacaoForm = 0;
     DefineEstado(EstadoBarra::Navegacao);
 }
@@ -551,8 +579,15 @@ void frmProducaoBeneficiadaBalanco::LimpaCampos()
     m_fornecedores = mineracao::FornecedoresItem();
     m_fornecedoresAlterados = false;
     cmdCadastrarFornecedor()->setEnabled(false);
-    cmbUsina()->setEnabled(true);
-    cmbMinerio()->setEnabled(true);
+    habilitaListas(true);
+}
+
+// A stored balance keeps its plant and item; the ore catalogue dialog, which refills the item list, goes with it.
+void frmProducaoBeneficiadaBalanco::habilitaListas(bool sim)
+{
+    cmbUsina()->setEnabled(sim);
+    cmbMinerio()->setEnabled(sim);
+    cmdCadastrarMinerio()->setEnabled(sim);
 }
 
 void frmProducaoBeneficiadaBalanco::PosicionaPrimeiroCombo()
@@ -573,8 +608,77 @@ void frmProducaoBeneficiadaBalanco::Form_Activate()
 
 void frmProducaoBeneficiadaBalanco::EntraEstadoVazio()
 {
-    cmbUsina()->setEnabled(true);
-    cmbMinerio()->setEnabled(true);
+    habilitaListas(true);
+}
+
+bool frmProducaoBeneficiadaBalanco::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress && (objeto == opcao("OptSomar") || objeto == opcao("OptSubtrair")) &&
+        teclado::CodigoCaractere(static_cast<QKeyEvent*>(evento)) == teclado::vbKeyReturn) {
+        teclado::EnviaTab(static_cast<QWidget*>(objeto));
+        return true;
+    }
+    if (evento->type() == QEvent::FocusOut && objeto == cmbMinerio()->cmbBox()) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        // The list's own drop-down and a window coming forward (a message) are no leaving.
+        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
+            cmbMinerio_LostFocus();
+    }
+    return TelaCapitulo::eventFilter(objeto, evento);
+}
+
+// A new balance whose plant and item turn out to be stored already: the stored one is offered.
+void frmProducaoBeneficiadaBalanco::cmbMinerio_LostFocus()
+{
+    QWidget* destino = QApplication::focusWidget();
+    if (OperacaoForm == 0 || m_perguntando || (destino && cmbUsina()->isAncestorOf(destino)))
+        return;
+    const std::optional<ItemUsina> item = itemEscolhido();
+    std::optional<RegistroBalanco> registro;
+    QSqlError erro;
+    if (item && !LeBalanco(m_chave, *item, registro, &erro)) {
+        MostraErro(erro);
+        return;
+    }
+    if (!registro) {
+        double recebido = 0;
+        if (item && !QuantMinasProprias(m_chave, *item, recebido, &erro))
+            MostraErro(erro);
+        escreve("txtQtdMinerioMinasProprias", recebido);
+        AtualizaEstoqueFinalMinerio();
+        return;
+    }
+    int resposta = vbNo;
+    {
+        const QScopedValueRollback<bool> perguntando(m_perguntando, true);
+        resposta = MsgBox(QStringLiteral("Alimentação/Balanço de massa da usina existente, deseja carregar os dados?"),
+                          vbQuestion + vbYesNo, Legenda());
+    }
+    if (resposta != vbYes) {
+        ToolbarZEV_ButtonClick(BotaoNovo);
+        return;
+    }
+    {
+        const QScopedValueRollback<bool> atualizando(m_atualizandoGrade, true);
+        if (!TdbGridProdDados()->reconsulta())
+            MostraErro(TdbGridProdDados()->ultimoErro());
+        posicionaGrade(*item);
+    }
+    const auto mostrando = MostraRegistro();
+    blnAlteraCampo = false;
+    CarregaDados(*registro, cmbUsina()->Text(), cmbMinerio()->Text());
+}
+
+void frmProducaoBeneficiadaBalanco::posicionaGrade(const ItemUsina& item)
+{
+    GradeLista* lista = TdbGridProdDados();
+    for (int i = 0; i < lista->totalRegistros(); ++i)
+        if (lista->campo(i, QStringLiteral("ProprietarioCPF_CNPJ")).toString() == item.proprietario &&
+            lista->campo(i, QStringLiteral("IdUsina")).toLongLong() == item.idUsina &&
+            lista->campo(i, QStringLiteral("IdMinerio")).toLongLong() == item.idMinerio) {
+            lista->moveTo(i);
+            return;
+        }
 }
 
 // ---- the tool bar's steps ---------------------------------------------------------------------------------
@@ -663,13 +767,8 @@ void frmProducaoBeneficiadaBalanco::AposGravar(int modo)
         GradeLista* lista = TdbGridProdDados();
         if (!lista->reconsulta())
             MostraErro(lista->ultimoErro());
-        for (int i = 0; item && i < lista->totalRegistros(); ++i)
-            if (lista->campo(i, QStringLiteral("ProprietarioCPF_CNPJ")).toString() == item->proprietario &&
-                lista->campo(i, QStringLiteral("IdUsina")).toLongLong() == item->idUsina &&
-                lista->campo(i, QStringLiteral("IdMinerio")).toLongLong() == item->idMinerio) {
-                lista->moveTo(i);
-                break;
-            }
+        if (item)
+            posicionaGrade(*item);
     }
     const auto mostrando = MostraRegistro();
     MontaTelaBalanco();

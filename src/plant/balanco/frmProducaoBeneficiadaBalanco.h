@@ -34,6 +34,7 @@ public:
     QLabel* rotulo(const char* nome) const;
     QPushButton* cmdCadastrarFornecedor() const;
     QPushButton* cmdDetalhesTransf() const;
+    QPushButton* cmdCadastrarMinerio() const;
     GradeLista* TdbGridProdDados() const;
     const mineracao::FornecedoresItem& fornecedores() const { return m_fornecedores; }
 
@@ -57,6 +58,7 @@ protected:
     void EntraEstadoVazio() override;
     void Form_Activate() override;
     void resizeEvent(QResizeEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void criaControles();
@@ -65,6 +67,9 @@ private:
     void PosicionaPrimeiroCombo();
     void cmbUsina_Click();
     void cmbMinerio_Click();
+    void cmbMinerio_LostFocus();
+    void habilitaListas(bool sim);
+    void posicionaGrade(const mineracao::ItemUsina& item);
     void OptNao_Click();
     void fornecedoresMudaram();
     void AtualizaTxtMinasTerceiros();
@@ -84,6 +89,7 @@ private:
     bool m_carregando = false;
     bool m_atualizandoGrade = false;
     bool m_cascata = false;
+    bool m_perguntando = false;
     QString m_ajusteAnterior;
     std::optional<mineracao::ItemUsina> m_gravado;
 };

@@ -45,13 +45,15 @@ frmUsinaDetalhesdeTransferencia::frmUsinaDetalhesdeTransferencia(const ChaveRela
     });
     // clang-format on
     Label1()->setText(usina.descUsina);
-    // The raw quantities behind the formatted ones are not shown.
-    TDBGrid1()->defineColunas({{QStringLiteral("DescMinerio"), QStringLiteral("Minério"), 2000},
-                               {QStringLiteral("DescMina"), QStringLiteral("Mina"), 2000},
-                               {QStringLiteral("VELM"), QStringLiteral("VELM"), 1300},
-                               {QStringLiteral("Municipio"), QStringLiteral("Município"), 2000},
+    // The raw quantities behind the formatted ones are not shown. The ore, mine, process, municipality and total
+    // repeat from row to row: each shows once for the rows that share it.
+    const Qt::Alignment esquerda = Qt::AlignLeft | Qt::AlignVCenter;
+    TDBGrid1()->defineColunas({{QStringLiteral("DescMinerio"), QStringLiteral("Minério"), 2000, esquerda, true},
+                               {QStringLiteral("DescMina"), QStringLiteral("Mina"), 2000, esquerda, true},
+                               {QStringLiteral("VELM"), QStringLiteral("VELM"), 1300, esquerda, true},
+                               {QStringLiteral("Municipio"), QStringLiteral("Município"), 2000, esquerda, true},
                                {QStringLiteral("Quantidade_f"), QStringLiteral("Qtd."), 1600, kDireita},
-                               {QStringLiteral("Soma_f"), QStringLiteral("Qtd. Total"), 1900, kDireita}});
+                               {QStringLiteral("Soma_f"), QStringLiteral("Qtd. Total"), 1900, kDireita, true}});
     TdbgMinerio()->defineColunas(
         {{QStringLiteral("DescMinerio"), QStringLiteral("Minério / Produto"), 2600},
          {QStringLiteral("FornecedorCPF_CNPJ"), QStringLiteral("CPF/CNPJ"), 1900},

@@ -199,8 +199,8 @@ bool frmProducaoBeneficiadaCFEM::ChavePreenchida()
 
 void frmProducaoBeneficiadaCFEM::cmdCadastrarProdBeneficiado_Click()
 {
-    frmCadastroProdBeneficiado dialogo(this);
-    dialogo.exec();
+    // The catalogue form reads and hands back nothing: nothing here is read again once it closes.
+    frmCadastroProdBeneficiado::Mostra(this);
 }
 
 // ---- the frame's procedures ---------------------------------------------------------------------------------

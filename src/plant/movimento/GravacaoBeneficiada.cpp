@@ -232,15 +232,15 @@ bool ExisteDependencia(const ChaveRelatorio& chave, const LinhaBeneficiada& linh
 
 QString MontarMensagem(const DependenciasBeneficiada& d)
 {
-    QString texto = QStringLiteral("Há informações referentes a este registro na(s) tela(s):\n");
+    QString texto = QStringLiteral("Há informações referentes a este registro na(s) tela(s):\r");
     if (d.custo)
-        texto += QStringLiteral("- Custos;\n");
+        texto += QStringLiteral("- Custos;\r");
     if (d.cfem)
-        texto += QStringLiteral("- CFEM da Produção Beneficiada;\n");
+        texto += QStringLiteral("- CFEM da Produção Beneficiada;\r");
     if (d.mercado)
-        texto += QStringLiteral("- Mercado Consumidor;\n");
+        texto += QStringLiteral("- Mercado Consumidor;\r");
     if (d.consumoSetorial)
-        texto += QStringLiteral("- Distribuição da Produção e Consumo Setorial  - Produtos Beneficiados;\n");
+        texto += QStringLiteral("- Distribuição da Produção e Consumo Setorial  - Produtos Beneficiados;\r");
     return texto + QStringLiteral("Para dar continuidade à alteração é necessário excluí-las. Deseja prosseguir?");
 }
 
@@ -345,9 +345,14 @@ bool IncluirRegistro(Execucao& ex, const ChaveRelatorio& chave, const LinhaBenef
 
 bool GravaMovimentoBeneficiado(const ChaveRelatorio& chave, const LinhaBeneficiada& linha,
                                const MovimentoBeneficiado& dados, const OpcoesGravacaoBeneficiada& opcoes,
-                               QSqlError* erro)
+                               QSqlError* erro, QString* idsKVT)
 {
-    return EmTransacao(erro, [&](Execucao& ex) {
+    QList<qint64> ordem = opcoes.ordemSubstancias;
+    if (ordem.isEmpty())
+        for (const SubstanciaBeneficiada& s : dados.substancias)
+            ordem << s.idSubstancia;
+    QString ids;
+    const bool feito = EmTransacao(erro, [&](Execucao& ex) {
         if (opcoes.retiraTransferencias) {
             MatrizTransfBeneficiada gravadas;
             if (!CarregaBenTransferencia(ex, chave, linha, gravadas))
@@ -369,8 +374,16 @@ bool GravaMovimentoBeneficiado(const ChaveRelatorio& chave, const LinhaBeneficia
         MovimentoBeneficiado gravar = dados;
         if (opcoes.retiraTransferencias)
             gravar.transferencias.clear();
-        return IncluirRegistro(ex, chave, linha, gravar);
+        if (!IncluirRegistro(ex, chave, linha, gravar))
+            return false;
+        QSqlError falha;
+        return mineracao::Verifica_Substancia_KVT(mineracao::OrigemKVT::Beneficiada, chave, ChaveKVTDaLinha(linha),
+                                                  ordem, ids, &falha) ||
+               ex.falha(falha);
     });
+    if (feito && idsKVT != nullptr)
+        *idsKVT = ids;
+    return feito;
 }
 
 bool ExcluiMovimentoBeneficiado(const ChaveRelatorio& chave, const LinhaBeneficiada& linha, bool cascata,

@@ -8,7 +8,8 @@
 // them (an emptied sale group first resets the average sale price of the cost groups that hold the product);
 // the removal of the emptied groups; the substances; the transfers to other plants; the catalogue pairs of
 // input and product and of substance and product; and the line's KVT correlation rows, taken before the
-// rewrite, back in place. Insert or update is decided by the stored rows, never by the screen's mode.
+// rewrite, back in place. Insert or update is decided by the stored rows, never by the screen's mode. The KVT
+// correlation of the substances is then checked in the same transaction.
 
 #include "core/ChaveRelatorio.h"
 #include "plant/movimento/MovimentoBeneficiado.h"
@@ -74,16 +75,21 @@ struct OpcoesGravacaoBeneficiada {
     // receiving plant built on it, before the line is written without transfers.
     bool retiraTransferencias = false;
     DependenciasBeneficiada dependencias;
+    // The substances in the order the screen lists them, for the KVT list the save hands back (empty: the order of
+    // the line's substances).
+    QList<qint64> ordemSubstancias;
 };
 
 // IncluirRegistro: the line's rows in the order of the save, on the caller's transaction.
 bool IncluirRegistro(Execucao& ex, const ChaveRelatorio& chave, const LinhaBeneficiada& linha,
                      const MovimentoBeneficiado& dados);
 
-// The Save command: the transfers dropped, the dependants agreed, then IncluirRegistro, in one transaction.
+// The Save command: the transfers dropped, the dependants agreed, then IncluirRegistro, and last the KVT correlation
+// checked (Verifica_Substancia_KVT: each substance one KVT substance alone stands for gets its default row), in one
+// transaction. `idsKVT` receives the substances the user must correlate ("12,7"; empty when none).
 bool GravaMovimentoBeneficiado(const ChaveRelatorio& chave, const LinhaBeneficiada& linha,
                                const MovimentoBeneficiado& dados, const OpcoesGravacaoBeneficiada& opcoes,
-                               QSqlError* erro = nullptr);
+                               QSqlError* erro = nullptr, QString* idsKVT = nullptr);
 
 // The Delete command: with `cascata` (the deletion dialog confirmed) the plant-side rows of the line first, then
 // the line's own rows (monthly, transfers, KVT correlation, substances, head), in one transaction.

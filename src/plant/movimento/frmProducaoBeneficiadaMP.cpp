@@ -12,8 +12,10 @@
 #include "plant/movimento/frmBeneficiamentoTransferencia.h"
 #include "platform/Mensagens.h"
 #include "unidades/catalogos/frmCadastroCatalogo.h"
+#include "unidades/catalogos/frmCadastroProdBeneficiado.h"
 #include "unidades/kvt/ManutencaoKVT.h"
 #include "unidades/movimento/CalculoMovimento.h"
+#include "unidades/movimento/EdicaoGradesMovimento.h"
 #include "unidades/movimento/GradesMovimento.h"
 
 #include <QGroupBox>
@@ -26,6 +28,7 @@ namespace zev {
 
 using namespace platform;
 using namespace usina;
+using namespace mineracao;
 using mineracao::kFiguraZero;
 using mineracao::kFormatoFigura;
 
@@ -74,6 +77,7 @@ frmProducaoBeneficiadaMP::frmProducaoBeneficiadaMP(QWidget* parent)
 frmProducaoBeneficiadaMP::~frmProducaoBeneficiadaMP()
 {
     // A grid that ends its pending edit while it is destroyed must not reach the screen's handlers.
+    qDeleteAll(findChildren<EdicaoGradesMovimento*>());
     const QList<QObject*> controles = findChildren<QObject*>();
     std::for_each(controles.begin(), controles.end(), [this](QObject* c) { c->disconnect(this); });
 }
@@ -169,17 +173,33 @@ void frmProducaoBeneficiadaMP::criaGrades()
         mineracao::PreparaGradeMensal(grade, quantidades ? xaMovQuantidade : xaMovValor,
                                       {quantidades ? int(kColunasQtd) : int(kColunasVlr), 1600, quantidades ? 9 : 14,
                                        QStringLiteral("Total"), 3, 560});
-        connect(grade, &GradeMatriz::MudancaCelulaAtual, this, [this] { SOMATOTAL(); });
-        // A month takes digits (and in R$ one decimal comma); any key typed changes the line.
-        connect(grade, &GradeMatriz::TeclaDigitada, this, [this, grade, quantidades](int& c) {
-            if (c == teclado::vbKeyReturn)
-                return;
-            SetaTooBox(grade);
-            const bool virgula = !quantidades && c == ',' && !grade->textoEdicao().contains(QLatin1Char(','));
-            if (c != teclado::vbKeyBack && (c < '0' || c > '9') && !virgula)
-                c = 0;
-        });
     }
+    // Quantities are whole numbers and take "0" back when emptied; Enter in December of the consumption passes
+    // over the transfer for treatment, which the transfers to other plants account for.
+    PerfilEdicaoGrades perfil;
+    perfil.zeroQuantidade = QStringLiteral("0");
+    perfil.virgulaQuantidade = false;
+    perfil.zeraAoGravarQuantidade = true;
+    perfil.colunasSaltadas = {QtdTratamento};
+    GanchosEdicaoGrades ganchos;
+    ganchos.digitacao = [this](GradeMatriz* grade) { SetaTooBox(grade); };
+    ganchos.alteracao = [this] { habilitaAlteracao(false); };
+    ganchos.somaTotal = [this] { SOMATOTAL(); };
+    ganchos.coresColunas = [this](GradeMatriz* grade) {
+        const bool quantidades = grade == TDBGridMovBeneficiada();
+        for (GradeMatriz* g : {TDBGridMovBeneficiada(), TDBGridMovBeneficiadaVlr()})
+            if (quantidades || g == grade)
+                for (int c = 1; c < g->quantidadeColunas(); ++c)
+                    g->setCorFundoColuna(c, CorFundoCampo(g));
+    };
+    ganchos.semEdicao = [this](const std::function<void()>& passo) {
+        const QScopedValueRollback<bool> montando(blnMontandoTela, true);
+        passo();
+    };
+    ganchos.aposValores = cmbSubstancia();
+    new EdicaoGradesMovimento(TDBGridMovBeneficiada(), TDBGridMovBeneficiadaVlr(), perfil, ganchos, this);
+    connect(TDBGridMovBeneficiada(), &GradeMatriz::LostFocus, this,
+            &frmProducaoBeneficiadaMP::TDBGridMovBeneficiada_LostFocus);
     LimpaGridProd();
     TitulosGrid();
 }
@@ -198,13 +218,26 @@ void frmProducaoBeneficiadaMP::ligaCampos()
                 teclado::EnviaTab(combo);
             }
         });
-    for (ValorMonetario* campo : {txtEstInicial(), txtAjusteEstoq(), txtResMedCont()})
+    // Typing in the input list starts its substances again (the only one offered comes back by itself).
+    connect(cmbMinerio(), &UCComboBox::TeclaDigitada, this, [this](int&) { Preenche_Substancia(); });
+    for (ValorMonetario* campo : {txtEstInicial(), txtAjusteEstoq(), txtResMedCont(), txtResMedTeor()}) {
         connect(campo, &ValorMonetario::Editado, this, [this, campo] { SetaTooBox(campo); });
-    connect(txtEstInicial(), &ValorMonetario::LostFocus, this, [this] {
-        EstoqueFinal();
-        EstoqueFinalReal();
+        connect(campo, &ValorMonetario::TeclaPressionada, this, [this, campo](int& codigo, int) {
+            if (codigo == teclado::vbKeyDelete)
+                SetaTooBox(campo);
+        });
+    }
+    connect(txtEstInicial(), &ValorMonetario::TeclaDigitada, this,
+            &frmProducaoBeneficiadaMP::txtEstInicial_TeclaDigitada);
+    connect(txtEstInicial(), &ValorMonetario::Change, this,
+            [this] { txtEstInicial()->setBackColor(CorFundoCampo(txtEstInicial())); });
+    connect(txtEstInicial(), &ValorMonetario::LostFocus, this, &frmProducaoBeneficiadaMP::txtEstInicial_LostFocus);
+    connect(txtAjusteEstoq(), &ValorMonetario::TeclaDigitada, this, [this](int& c) {
+        TeclaEstoque(
+            c, [this] { SetaTooBox(txtAjusteEstoq()); }, [this] { teclado::EnviaTab(txtAjusteEstoq()); });
     });
     connect(txtAjusteEstoq(), &ValorMonetario::Change, this, [this] {
+        txtAjusteEstoq()->setBackColor(CorFundoCampo(txtAjusteEstoq()));
         const bool sem = mineracao::SemAjuste(txtAjusteEstoq()->Text());
         if (sem)
             limpaSinal();
@@ -212,18 +245,31 @@ void frmProducaoBeneficiadaMP::ligaCampos()
         OptSubtrai()->setEnabled(!sem);
     });
     connect(txtAjusteEstoq(), &ValorMonetario::LostFocus, this, &frmProducaoBeneficiadaMP::EstoqueFinalReal);
+    EnterAvanca({OptSoma(), OptSubtrai(), lstSubstancia()});
     connect(OptSoma(), &QRadioButton::clicked, this, [this] { sinal_Click(OptSoma()); });
     connect(OptSubtrai(), &QRadioButton::clicked, this, [this] { sinal_Click(OptSubtrai()); });
     connect(botaoTela(QStringLiteral("cmdIncluirSubstancia")), &QPushButton::clicked, this,
             &frmProducaoBeneficiadaMP::cmdIncluirSubstancia_Click);
     connect(botaoTela(QStringLiteral("cmdExcluirSubstancia")), &QPushButton::clicked, this,
             &frmProducaoBeneficiadaMP::cmdExcluirSubstancia_Click);
-    connect(lstSubstancia(), &QListWidget::itemClicked, this, [this] { lstSubstancia_Click(); });
+    connect(lstSubstancia(), &QListWidget::itemClicked, this, [this] { lstSubstancia_Click(true); });
+    connect(txtResMedCont(), &ValorMonetario::TeclaDigitada, this,
+            [this](int& c) { TeclaContido(txtResMedCont(), c, [this] { SetaTooBox(txtResMedCont()); }); });
+    // With no substance chosen the two fields take nothing.
+    for (ValorMonetario* campo : {txtResMedCont(), txtResMedTeor()})
+        connect(campo, &ValorMonetario::GotFocus, this, [this] {
+            if (lstSubstancia()->currentItem() == nullptr) {
+                txtResMedCont()->setEnabled(false);
+                txtResMedTeor()->setEnabled(false);
+            }
+        });
     connect(txtResMedCont(), &ValorMonetario::Change, this, &frmProducaoBeneficiadaMP::txtResMedCont_Change);
     connect(txtResMedCont(), &ValorMonetario::LostFocus, this, &frmProducaoBeneficiadaMP::txtResMedCont_LostFocus);
-    // The ore catalogue's dialog, not modal; nothing is read again after it.
+    // The ore catalogue's dialog and the product catalogue's form, not modal; nothing is read again after them.
     connect(botaoTela(QStringLiteral("cmdCadastrarMinerio")), &QPushButton::clicked, this,
             [this] { frmCadastroMinerio::Mostra(this); });
+    connect(botaoTela(QStringLiteral("cmdCadastrarProdBeneficiado")), &QPushButton::clicked, this,
+            [this] { frmCadastroProdBeneficiado::Mostra(this); });
     connect(botaoTela(QStringLiteral("cmdSubstanciaKVT")), &QPushButton::clicked, this,
             &frmProducaoBeneficiadaMP::cmdSubstanciaKVT_Click);
     connect(botaoTela(QStringLiteral("cmdTransferencia")), &QPushButton::clicked, this,
@@ -386,6 +432,20 @@ void frmProducaoBeneficiadaMP::EstoqueFinalReal()
     const double real = mineracao::EstoqueFinalReal(ValorNumerico(txtEstFinal()->Text()), ValorNumerico(ajuste),
                                                     OptSoma()->isChecked() ? QStringLiteral("+") : QStringLiteral("-"));
     mostra(txtEstFinalReal(), mineracao::TextoFigura(real));
+}
+
+void frmProducaoBeneficiadaMP::txtEstInicial_TeclaDigitada(int& caractere)
+{
+    TeclaEstoque(
+        caractere, [this] { SetaTooBox(txtEstInicial()); }, [this] { VaiParaPrimeiroMes(TDBGridMovBeneficiada()); });
+}
+
+void frmProducaoBeneficiadaMP::txtEstInicial_LostFocus()
+{
+    EstoqueFinal();
+    // However the field is left, January's production takes the focus while the grid takes figures.
+    if (isVisible())
+        VaiParaPrimeiroMes(TDBGridMovBeneficiada());
 }
 
 void frmProducaoBeneficiadaMP::sinal_Click(QRadioButton* escolhido)

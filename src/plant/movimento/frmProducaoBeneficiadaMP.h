@@ -119,7 +119,14 @@ public:
     void CarregarVariaveis();
     // The substances and their KVT correlation.
     void Habilita_Botao_KVT();
-    void lstSubstancia_Click();
+    // Shows the substance selected: its units, its figures and its grade from the production; with `foco` (the
+    // user chose it) the contained field takes the focus.
+    void lstSubstancia_Click(bool foco = false);
+    // Leaving the quantity grid (and the start of Save): every listed substance shown in turn, so that its grade
+    // follows the production typed.
+    void TDBGridMovBeneficiada_LostFocus();
+    // Leaving the initial stock: the final stocks follow it and the focus goes to January's production.
+    void txtEstInicial_LostFocus();
     // The grade of the substance shown from its contained quantity and the year's production, kept with it.
     void txtResMedCont_LostFocus();
     // The units of the substance shown: contained (empty when it takes no contained quantity) and grade.
@@ -183,6 +190,7 @@ private:
     void cmdExcluirSubstancia_Click();
     void Preenche_Substancia();
     void txtResMedCont_Change();
+    void txtEstInicial_TeclaDigitada(int& caractere);
     void cmdSubstanciaKVT_Click();
     usina::SubstanciaBeneficiada* linhaMatriz(qint64 idSubstancia);
 
@@ -196,8 +204,10 @@ private:
     bool blnIgnoraMovimento = false;
     bool blnMontandoTela = false;
     bool blnPosicionandoCombos = false;
-    // What the checks and questions of the running save decided for its writes.
+    // What the checks and questions of the running save decided for its writes, and the substances the save
+    // left for the user to correlate with the KVT classification.
     usina::OpcoesGravacaoBeneficiada m_opcoes;
+    QString m_idsKVT;
     // The deletion dialog was confirmed: the plant side of the line goes with it.
     bool m_cascata = false;
 };

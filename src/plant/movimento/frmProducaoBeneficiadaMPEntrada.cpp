@@ -11,6 +11,7 @@
 #include "unidades/kvt/ManutencaoKVT.h"
 #include "unidades/kvt/frmSubstanciaKVT.h"
 #include "unidades/movimento/CalculoMovimento.h"
+#include "unidades/movimento/EdicaoGradesMovimento.h"
 
 #include <QScopedValueRollback>
 
@@ -18,6 +19,7 @@ namespace zev {
 
 using namespace platform;
 using namespace usina;
+using mineracao::PercorreSubstancias;
 
 namespace {
 
@@ -108,6 +110,11 @@ void frmProducaoBeneficiadaMP::CarregaDados(const LinhaBeneficiada& linha)
     TitulosGrid();
     preencherGrid(m.meses);
     SOMATOTAL();
+    // A line stored without a sign shows its calculated stock as the real one.
+    if (!OptSoma()->isChecked() && !OptSubtrai()->isChecked()) {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        mostra(txtEstFinalReal(), txtEstFinal()->Text());
+    }
     CarregarVariaveis();
 
     Montar_Substancia(m.substancias);
@@ -339,7 +346,7 @@ void frmProducaoBeneficiadaMP::cmdIncluirSubstancia_Click()
     if (!preenchendo())
         SetaTooBox(botaoTela(QStringLiteral("cmdIncluirSubstancia")));
     lstSubstancia()->setCurrentRow(lstSubstancia()->count() - 1);
-    lstSubstancia_Click();
+    lstSubstancia_Click(true);
     cmbSubstancia()->setListIndex(-1);
 }
 
@@ -372,7 +379,7 @@ void frmProducaoBeneficiadaMP::cmdExcluirSubstancia_Click()
     SetaTooBox(botaoTela(QStringLiteral("cmdExcluirSubstancia")));
 }
 
-void frmProducaoBeneficiadaMP::lstSubstancia_Click()
+void frmProducaoBeneficiadaMP::lstSubstancia_Click(bool foco)
 {
     PintaFundo(lstSubstancia(), CorFundoCampo(lstSubstancia()));
     QListWidgetItem* item = lstSubstancia()->currentItem();
@@ -402,9 +409,17 @@ void frmProducaoBeneficiadaMP::lstSubstancia_Click()
     txtResMedCont()->setEnabled(comContido);
     rotulo(QStringLiteral("lblContido"))->setEnabled(comContido);
     rotulo(QStringLiteral("lblTeor"))->setEnabled(comContido);
-    if (comContido && isVisible())
+    if (comContido && foco && isVisible())
         txtResMedCont()->setFocus();
     txtResMedCont_LostFocus();
+}
+
+void frmProducaoBeneficiadaMP::TDBGridMovBeneficiada_LostFocus()
+{
+    // The grade of every listed substance follows the production; the walk leaves the focus where the user went.
+    // What it finds (a contained quantity missing, a grade above its limit) the check before saving reads from the
+    // figures it leaves.
+    PercorreSubstancias(lstSubstancia(), txtResMedCont(), [this] { lstSubstancia_Click(); }, {});
 }
 
 void frmProducaoBeneficiadaMP::txtResMedCont_LostFocus()
@@ -459,6 +474,7 @@ void frmProducaoBeneficiadaMP::InicioComando(int)
     TDBGridMovBeneficiada()->confirmaEdicao();
     TDBGridMovBeneficiadaVlr()->confirmaEdicao();
     SOMATOTAL();
+    txtEstInicial_LostFocus();
     // Transfers changed in the dialog make the line shown a changed one.
     if (OperacaoForm == 0 && blnTransfAlterada)
         OperacaoForm = 2;
@@ -467,6 +483,10 @@ void frmProducaoBeneficiadaMP::InicioComando(int)
 bool frmProducaoBeneficiadaMP::CriticaGravacao()
 {
     m_opcoes = OpcoesGravacaoBeneficiada{};
+    // The figures as the fields show them once left, and every grade as the production now gives it.
+    txtResMedCont()->Executa_txtValorMonetario_Lostfocus();
+    txtResMedTeor()->Executa_txtValorMonetario_Lostfocus();
+    TDBGridMovBeneficiada_LostFocus();
     const std::optional<double> inicial = LeNumero(txtEstInicial()->Text());
     if (PerguntaEstoqueSemMovimento(inicial, curMensais) &&
         MsgBox(TextoEstoqueSemMovimento(), vbExclamation + vbYesNo, kLegenda) != vbYes)
@@ -595,8 +615,9 @@ bool frmProducaoBeneficiadaMP::grava()
         m.substancias.begin(), m.substancias.end(),
         [](const SubstanciaBeneficiada& a, const SubstanciaBeneficiada& b) { return a.idSubstancia < b.idSubstancia; });
     m.transferencias = gstrMatrizTransfBeneficiada;
+    m_opcoes.ordemSubstancias = listadas;
     QSqlError erro;
-    if (GravaMovimentoBeneficiado(m_chave, linhaEscolhida(), m, m_opcoes, &erro))
+    if (GravaMovimentoBeneficiado(m_chave, linhaEscolhida(), m, m_opcoes, &erro, &m_idsKVT))
         return true;
     RegistraErro(erro);
     return false;
@@ -642,9 +663,21 @@ void frmProducaoBeneficiadaMP::AposGravar(int modo)
     Numeroreg = static_cast<int>(gstrMatrizTransfBeneficiada.size()) + 1;
     blnTransfAlterada = false;
     CarregarVariaveis();
-    Habilita_Botao_KVT();
-    if (modo != 0 && curMensais.total(FiguraBeneficiada::QtdTratamento) != 0)
+    if (curMensais.total(FiguraBeneficiada::QtdTratamento) != 0)
         MsgBox(TextoAvisoAlimentarDestino(), vbInformation, kLegenda);
+    // The KVT correlation: a save that wrote nothing checks it now; a substance more than one KVT substance can
+    // stand for sends a new line to the dialog at once, a changed one only brings the button up.
+    if (modo == 0) {
+        QSqlError erro;
+        if (!mineracao::Verifica_Substancia_KVT(
+                mineracao::OrigemKVT::Beneficiada, m_chave,
+                mineracao::ChaveKVT::beneficiada(linha.proprietario, linha.idUsina, linha.idMinerio, linha.idProduto),
+                substanciasListadas(), m_idsKVT, &erro))
+            MostraErro(erro);
+    }
+    Habilita_Botao_KVT();
+    if (modo != 2 && !m_idsKVT.isEmpty())
+        cmdSubstanciaKVT_Click();
 }
 
 QString frmProducaoBeneficiadaMP::TituloPerguntaExclusao() const

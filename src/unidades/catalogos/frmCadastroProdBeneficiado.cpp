@@ -1,53 +1,55 @@
 #include "unidades/catalogos/frmCadastroProdBeneficiado.h"
 
-#include "controls/GradeLista.h"
+#include "controls/GradeMatriz.h"
 #include "controls/MaquinaModos.h"
+#include "controls/MarcasFalha.h"
 #include "platform/Twips.h"
 
-#include <QComboBox>
 #include <QLineEdit>
-#include <QToolBar>
+#include <QPointer>
 
 namespace zev {
 
-frmCadastroProdBeneficiado::frmCadastroProdBeneficiado(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_layout(this)
+using namespace platform;
+
+frmCadastroProdBeneficiado::frmCadastroProdBeneficiado(QWidget* parent) : QDialog(parent), m_layout(this)
 {
     setObjectName(QStringLiteral("frmCadastroProdBeneficiado"));
     setWindowTitle(QStringLiteral("Cadastro de Produto Beneficiado"));
-    setFixedSize(platform::px(6135), platform::px(4200));
-    using T = TipoControle;
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setFixedSize(px(6000), px(4620));
+    // Not modal, and gone once closed.
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const QString f1 = QStringLiteral("Frame1");
     // clang-format off
     m_layout.cria({
-        {QStringLiteral("Label1"), T::Rotulo, QStringLiteral("Produto Beneficiado:"), 120, 660, 1695, 195},
-        {QStringLiteral("txtCadastroProdBeneficiado"), T::Texto, {}, 1860, 615, 4095, 315},
-        {QStringLiteral("Label2"), T::Rotulo, QStringLiteral("Unidade:"), 120, 1080, 1695, 195},
-        {QStringLiteral("cmbUnidade"), T::Combo, {}, 1860, 1035, 1455, 315},
-        {QStringLiteral("TDBGrid1"), T::GradeLista, {}, 120, 1500, 5835, 2520},
+        {f1, TipoControle::Moldura, {}, 60, 540, 5880, 1380},
+        {QStringLiteral("Label1"), TipoControle::Rotulo, QStringLiteral("Produto Beneficiado:"), 120, 240, 3900, 195, 0, f1},
+        {QStringLiteral("txtCadastroProdBeneficiado"), TipoControle::Texto, {}, 120, 480, 3900, 315, 0, f1},
+        {QStringLiteral("Label2"), TipoControle::Rotulo, QStringLiteral("Unidade:"), 4200, 240, 1500, 195, 0, f1},
+        {QStringLiteral("cmbUnidade"), TipoControle::Combo, {}, 4200, 480, 1500, 315, 0, f1},
+        {QStringLiteral("TDBGrid1"), TipoControle::GradeMatriz, {}, 60, 1980, 5880, 2580},
     });
     // clang-format on
-    TDBGrid1()->defineColunas({{QStringLiteral("DescProdutoBeneficiado"), QStringLiteral("Produto Beneficiado"), 3900},
-                               {QStringLiteral("Unidade"), QStringLiteral("Unidade"), 1400}});
-    // Its buttons act on nothing.
-    m_barra = CriaBarraRegistro(this, QStringLiteral("ToolbarProdBenef"));
-    m_barra->move(platform::px(120), platform::px(120));
-    m_barra->resize(m_barra->sizeHint());
+    PintaFundo(m_layout.controle<QLineEdit>(QStringLiteral("txtCadastroProdBeneficiado")), QColor(0xFF, 0xFF, 0xE1));
+    auto* grade = m_layout.controle<GradeMatriz>(QStringLiteral("TDBGrid1"));
+    grade->defineColunas(
+        {ColunaGrade(QStringLiteral("Produto Beneficiado"), 3900), ColunaGrade(QStringLiteral("Unidade"), 1500)});
+    grade->setSomenteLeitura(true);
+    // The record tool bar stands as the catalogue's other forms show it; its buttons do nothing.
+    CriaBarraRegistro(this, QStringLiteral("ToolbarProdBenef"), 60, 60, [](int) {});
 }
 
-QLineEdit* frmCadastroProdBeneficiado::txtCadastroProdBeneficiado() const
+frmCadastroProdBeneficiado* frmCadastroProdBeneficiado::Mostra(QWidget* abridor)
 {
-    return m_layout.controle<QLineEdit>(QStringLiteral("txtCadastroProdBeneficiado"));
-}
-
-QComboBox* frmCadastroProdBeneficiado::cmbUnidade() const
-{
-    return m_layout.controle<QComboBox>(QStringLiteral("cmbUnidade"));
-}
-
-GradeLista* frmCadastroProdBeneficiado::TDBGrid1() const
-{
-    return m_layout.controle<GradeLista>(QStringLiteral("TDBGrid1"));
+    static QPointer<frmCadastroProdBeneficiado> instancia;
+    if (instancia.isNull())
+        instancia = new frmCadastroProdBeneficiado(abridor != nullptr ? abridor->window() : nullptr);
+    instancia->show();
+    instancia->raise();
+    instancia->activateWindow();
+    return instancia.data();
 }
 
 } // namespace zev

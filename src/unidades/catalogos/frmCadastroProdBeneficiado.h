@@ -1,33 +1,24 @@
 #pragma once
-// The beneficiated-product catalogue form: a product name, its unit, the list of the catalogue's products and a
-// record tool bar. It stores nothing and reads nothing: the screens that open it (by their catalogue button or
-// key) only let the user look at it and close it, and read nothing back afterwards.
+// The beneficiated-product catalogue form that the beneficiated movement screen's "..." button beside the product
+// list shows: a product name, its unit, the list of products and a record tool bar, all without effect. It reads,
+// writes and hands back nothing; the user can only close it. It does not block its opener and exists once:
+// pressing the button again brings the same form forward.
 
 #include "controls/LayoutTela.h"
 
 #include <QDialog>
 
-class QComboBox;
-class QLineEdit;
-class QToolBar;
-
 namespace zev {
-
-class GradeLista;
 
 class frmCadastroProdBeneficiado : public QDialog {
     Q_OBJECT
 public:
-    explicit frmCadastroProdBeneficiado(QWidget* parent = nullptr);
-
-    QLineEdit* txtCadastroProdBeneficiado() const;
-    QComboBox* cmbUnidade() const;
-    GradeLista* TDBGrid1() const;
-    QToolBar* ToolbarProdBenef() const { return m_barra; }
+    static frmCadastroProdBeneficiado* Mostra(QWidget* abridor);
 
 private:
+    explicit frmCadastroProdBeneficiado(QWidget* parent);
+
     LayoutTela m_layout;
-    QToolBar* m_barra = nullptr;
 };
 
 } // namespace zev

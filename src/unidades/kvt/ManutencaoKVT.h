@@ -1,13 +1,14 @@
 #pragma once
-// How the reserves tab (origin Reserva) and the raw-production movement (origin Bruta) keep the KVT
-// correlation of their record in step with the substances they list. The screen passes its report key, its
-// record's key and its listed substances (lstSubstancia's IdSubstancia, in list order); the functions write
-// or read the rows and hand back the Ids list, and the screen shows or hides cmdSubstanciaKVT by it and opens
-// frmSubstanciaKVT. Every function joins the caller's transaction and shows nothing.
+// How the reserves tab (origin Reserva) and the raw- and beneficiated-production movements (origins Bruta and
+// Beneficiada) keep the KVT correlation of their record in step with the substances they list. The screen passes
+// its report key, its record's key and its listed substances (lstSubstancia's IdSubstancia, in list order); the
+// functions write or read the rows and hand back the Ids list, and the screen shows or hides cmdSubstanciaKVT by
+// it and opens frmSubstanciaKVT. Every function joins the caller's transaction and shows nothing.
 //
 // A substance's relation count is the number of KVT substances it may be attributed to: on the reserves tab
 // those of the catalogue (tb_Relacao_Substancia_ZEV_KVT), in raw production those of the reserve
-// correlation of the same mine, process and ore (in any municipality); a relation counts only when both
+// correlation of the same mine, process and ore (in any municipality), in beneficiated production those of the
+// catalogue that the line's product may contain; a relation counts only when both
 // its substance and its KVT substance exist. A count of 1 gives the substance a default row (that KVT
 // substance at 100 %, PermiteAlteracao 0); above 1 puts it into the Ids list for the user to correlate;
 // 0 writes and asks nothing.
@@ -28,6 +29,14 @@
 //   at once;
 // - a movement shown, or the dialog closed: Habilita_Botao_KVT, unless a quantity is disposed of (then the
 //   Ids list and the button stay as they are).
+// Beneficiated-production movement (origin Beneficiada), whose relations are those of the catalogue that the
+// line's product may contain (tb_Relacao_Substancia_KVT_Produto_Beneficiado):
+// - every Save: the line written between Controla_Exclusao_KVT and Controla_Inclusao_KVT, then
+//   Verifica_Substancia_KVT, whose Ids list opens the dialog after the save of a new line and otherwise decides
+//   the button;
+// - Delete: Excluir_Todo_Registro_Substancia_KVT before the substance rows; a substance taken off:
+//   Excluir_Registro_Substancia_KVT at once;
+// - a line shown, or the dialog closed: Habilita_Botao_KVT.
 
 #include "unidades/kvt/CorrelacaoKVT.h"
 

@@ -108,6 +108,28 @@ bool ProdutosMovimentoPar(const PerfilMercado& perfil, const ChaveRelatorio& cha
     return true;
 }
 
+bool UnidadePar(const PerfilMercado& perfil, const ChaveRelatorio& chave, qint64 codigo,
+                std::optional<ParMercado>& unidade, QSqlError* erro)
+{
+    unidade.reset();
+    const QStringList colunas = perfil.colunasUnidade();
+    if (colunas == QStringList{perfil.colunaUnidade}) {
+        unidade = ParMercado{codigo};
+        return true;
+    }
+    Execucao ex;
+    const auto linhas =
+        ex.seleciona(QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                         perfil.tabelaUnidade + QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND ") +
+                         perfil.colunaUnidade + QStringLiteral(" = ? LIMIT 1"),
+                     {chave.declarante, chave.anoBase, codigo});
+    if (!linhas)
+        return ex.entregaErro(erro);
+    if (!linhas->isEmpty())
+        unidade = linhas->constFirst();
+    return true;
+}
+
 bool TiposMovimentoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par,
                        QStringList& tipos, QSqlError* erro)
 {
@@ -282,7 +304,8 @@ bool ExcluiDistribuicaoPar(const PerfilMercado& perfil, const ChaveRelatorio& ch
 ConsultaPorGrupos ConsultaDistribuicoesDeclaradasPar(const PerfilMercado& perfil, const ChaveRelatorio& chave)
 {
     // The groups are the report's units by name, each counted when the list reaches it: the list reads the
-    // products it shows whatever the report holds.
+    // products it shows whatever the report holds. The units of a group are found first (by their code) and their
+    // sector rows then by the whole unit key: the plant's sector rows are keyed by its owner before the plant.
     const QString produto = perfil.colunaProduto();
     QStringList unidade;
     for (const QString& c : perfil.colunasUnidade())
@@ -291,11 +314,11 @@ ConsultaPorGrupos ConsultaDistribuicoesDeclaradasPar(const PerfilMercado& perfil
     const QString declaradas =
         QStringLiteral("SELECT s.MineradorCPF_CNPJ, s.AnoBaseZev, ") + unidade.join(QStringLiteral(", ")) +
         QStringLiteral(", m.") + perfil.descUnidade + QStringLiteral(", s.") + produto + QStringLiteral(", o.") +
-        perfil.descProduto + QStringLiteral(" FROM ") + perfil.tabelaSetorial + QStringLiteral(" s JOIN ") +
-        perfil.tabelaUnidade + QStringLiteral(" m ON ") +
+        perfil.descProduto + QStringLiteral(" FROM ") + perfil.tabelaUnidade + QStringLiteral(" m CROSS JOIN ") +
+        perfil.tabelaSetorial + QStringLiteral(" s ON ") +
         mesmaLinha(QStringLiteral("m"), QStringLiteral("s"), perfil.colunasUnidade()) + QStringLiteral(" JOIN ") +
         perfil.tabelaProduto + QStringLiteral(" o ON o.") + produto + QStringLiteral(" = s.") + produto +
-        QStringLiteral(" WHERE s.MineradorCPF_CNPJ = ? AND s.AnoBaseZev = ? AND s.") + perfil.colunaUnidade +
+        QStringLiteral(" WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND m.") + perfil.colunaUnidade +
         QStringLiteral(" IN (SELECT value FROM json_each(?)) GROUP BY ") + chavePar;
     const QVariantList relatorio{chave.declarante, chave.anoBase};
     return {ConsultaUnidadesPorNome(chave, perfil.tabelaUnidade, perfil.colunaUnidade, perfil.descUnidade),

@@ -130,6 +130,10 @@ bool ExcluiDistribuicaoPar(const PerfilMercado& perfil, const ChaveRelatorio& ch
 // otherwise every product of the movement. A movement row whose product the catalogue lacks offers nothing.
 bool ProdutosMovimentoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& unidade,
                           bool soNaoDeclarados, QList<ProdutoMovimento>& produtos, QSqlError* erro = nullptr);
+// The unit's columns of the pair for the code a unit list holds: the code alone for a unit it names whole (the
+// mine), read from the units' table otherwise (the plant, with its owner). None when the report holds no such unit.
+bool UnidadePar(const PerfilMercado& perfil, const ChaveRelatorio& chave, qint64 codigo,
+                std::optional<ParMercado>& unidade, QSqlError* erro = nullptr);
 // The kinds of movement of a product not yet declared; empty for a declared product or one without movement.
 bool TiposMovimentoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par,
                        QStringList& tipos, QSqlError* erro = nullptr);

@@ -18,20 +18,28 @@ namespace zev::mineracao {
 
 void PreparaGradeMensal(GradeMatriz* grade, const PonteiroMatriz& matriz, const FormaGradeMensal& forma)
 {
-    QVector<ColunaGrade> colunas{ColunaGrade(QStringLiteral("Mês"), forma.larguraMes)
+    QVector<ColunaGrade> colunas{ColunaGrade(forma.legendaMes, forma.larguraMes)
                                      .trava()
                                      .cabecalhoCentralizado()
                                      .fundo(CorBotao(grade))
                                      .comRodape(forma.rodapeMes)};
     const QColor fundo = CorFundoCampo(grade);
-    for (int c = 1; c < forma.colunas; ++c)
-        colunas << ColunaGrade(QString(), forma.larguraFigura)
-                       .direita()
-                       .formato(kFormatoFigura)
-                       .decimaisLivres()
-                       .maximo(forma.maximo)
-                       .fundo(fundo)
-                       .comRodape(kFiguraZero);
+    const QString formato = forma.formato.isEmpty() ? kFormatoFigura : forma.formato;
+    const QString rodape = forma.rodapeFigura.isEmpty() ? kFiguraZero : forma.rodapeFigura;
+    for (int c = 1; c < forma.colunas; ++c) {
+        ColunaGrade coluna = ColunaGrade(QString(), forma.larguraFigura)
+                                 .direita()
+                                 .formato(formato)
+                                 .decimaisLivres()
+                                 .maximo(forma.maximo)
+                                 .fundo(fundo)
+                                 .comRodape(rodape);
+        if (forma.legendasCentralizadas)
+            coluna.cabecalhoCentralizado();
+        if (forma.colunaTotal && c == forma.colunas - 1)
+            coluna.trava().semFoco().fundo(CorBotao(grade)).legenda = QStringLiteral("Total");
+        colunas << coluna;
+    }
     grade->defineColunas(colunas);
     grade->setLinhasCabecalho(forma.linhasCabecalho);
     // The twelve months and the footer fit without a scroll bar.

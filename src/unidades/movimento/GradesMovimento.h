@@ -28,6 +28,14 @@ struct FormaGradeMensal {
     QString rodapeMes;       // the footer under the months
     int linhasCabecalho = 0; // caption lines
     int larguraMes = 404;    // twips of the month column
+    // What the mineral-water grids show otherwise: the figures' pattern and their zero footer (empty: the movement
+    // screens' "##,##0.#0" and "0,00"), the month column's caption, centred figure captions, and a last column that
+    // holds the month's total (captioned "Total", locked, closed to the cell cursor, on the button face).
+    QString formato = {};
+    QString rodapeFigura = {};
+    QString legendaMes = QStringLiteral("Mês");
+    bool legendasCentralizadas = false;
+    bool colunaTotal = false;
 };
 
 // Defines the columns of a monthly grid (the month column locked, the figures right-aligned, every decimal typed

@@ -162,4 +162,50 @@ std::optional<FalhaCriticaAgua> CriticaMovimentoAgua(const EntradaCriticaAgua& e
     return std::nullopt;
 }
 
+Falha FalhaNaTela(const FalhaCriticaAgua& f, int colunasVenda)
+{
+    Falha falha = f.mensagem != 0 ? Falha::Numero(f.mensagem) : Falha::Texto(f.texto);
+    if (f.aba >= 0)
+        falha.naAba(QStringLiteral("SStabProducao:%1").arg(f.aba));
+    const auto lista = [&falha](const QString& nome) { falha.pinta({nome}).focaliza(nome); };
+    const auto colunas = [&falha](const QString& grade, int ultima) {
+        for (int c = 1; c <= ultima; ++c)
+            falha.pintaColuna(grade, c);
+    };
+    switch (f.alvo) {
+    case AlvoCriticaAgua::Complexo:
+        lista(QStringLiteral("cmbMina"));
+        break;
+    case AlvoCriticaAgua::Processo:
+        lista(QStringLiteral("cmbVELM"));
+        break;
+    case AlvoCriticaAgua::Municipio:
+        lista(QStringLiteral("cmbMunicipio"));
+        break;
+    case AlvoCriticaAgua::Celula: {
+        // The grid that holds the zero figure.
+        const bool venda = f.aba == 0;
+        const QString grade =
+            venda ? (f.naGradeValor ? QStringLiteral("TDBGVendaValor") : QStringLiteral("TDBGVendaQtd"))
+                  : (f.naGradeValor ? QStringLiteral("TDBGConsumoValor") : QStringLiteral("TDBGConsumoQtd"));
+        falha.marcaCelula(grade, f.mes, f.coluna);
+        break;
+    }
+    case AlvoCriticaAgua::Vendas:
+        colunas(QStringLiteral("TDBGVendaQtd"), colunasVenda);
+        break;
+    case AlvoCriticaAgua::Consumo:
+        colunas(QStringLiteral("TDBGConsumoQtd"), kUsosConsumo);
+        break;
+    case AlvoCriticaAgua::Gaseificacao:
+        falha.pinta({QStringLiteral("fraProdGaseificacao"), QStringLiteral("OptSim"), QStringLiteral("OptNao")});
+        break;
+    case AlvoCriticaAgua::TipoGaseificacao:
+        falha.pinta(
+            {QStringLiteral("fraTipoGaseificacao"), QStringLiteral("chkArtificial"), QStringLiteral("chkNatural")});
+        break;
+    }
+    return falha;
+}
+
 } // namespace zev::agua

@@ -4,6 +4,7 @@
 // per month and per column, and the check of a movement before it is stored. Pure functions over what the
 // screen shows.
 
+#include "core/Falha.h"
 #include "water/movimento/MovimentoAgua.h"
 
 #include <QList>
@@ -87,5 +88,9 @@ std::optional<FalhaCriticaAgua> CelulaInconsistente(const MovimentoAgua& m);
 // The first check that fails, or nothing when the movement may be stored. A movement with neither side is
 // refused: there would be nothing to store.
 std::optional<FalhaCriticaAgua> CriticaMovimentoAgua(const EntradaCriticaAgua& e);
+
+// The refusal as the screen shows it: the controls of the movement screen it paints, the tab it brings to the front,
+// the month cell it makes current in the error style. `colunasVenda` is the number of sales container columns.
+Falha FalhaNaTela(const FalhaCriticaAgua& f, int colunasVenda);
 
 } // namespace zev::agua

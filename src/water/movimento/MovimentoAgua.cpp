@@ -1,6 +1,7 @@
 #include "water/movimento/MovimentoAgua.h"
 
 #include "core/BancoDados.h"
+#include "core/Numeros.h"
 #include "maintenance/CascataUnidades.h"
 
 #include <algorithm>
@@ -100,6 +101,25 @@ bool MovimentosGravados(Execucao& ex, const ChaveRelatorio& chave, QList<LinhaMo
         {chave.declarante, chave.anoBase}, linhas);
 }
 
+ConsultaPorGrupos ConsultaMovimentosGravados(const ChaveRelatorio& chave)
+{
+    // The complex bound by itself lets the view's selection take that complex's rows alone.
+    const QString doComplexo =
+        QStringLiteral(" FROM vw_Agua_Mov_Producao_CFEM v WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ? "
+                       "AND v.IdAguaMineral = ?");
+    const QVariantList relatorio{chave.declarante, chave.anoBase};
+    return {{QStringLiteral("SELECT IdAguaMineral FROM tb_Agua_Mineral_Mina_Minerador WHERE MineradorCPF_CNPJ = ? "
+                            "AND AnoBaseZev = ? ORDER BY DescAguaMineral COLLATE PTBR, IdAguaMineral"),
+             relatorio},
+            {QStringLiteral("SELECT v.DescAguaMineral, v.Processor, v.DescMunicipio, v.IdAguaMineral, v.VELM, "
+                            "v.AnoVELM, v.IdMunicipio") +
+                 doComplexo +
+                 QStringLiteral(" ORDER BY v.VELM, v.AnoVELM, v.DescMunicipio COLLATE PTBR, "
+                                "v.IdMunicipio LIMIT ? OFFSET ?"),
+             relatorio},
+            {QStringLiteral("SELECT count(*)") + doComplexo, relatorio}};
+}
+
 bool CatalogosMovimentoOk(Execucao& ex, bool& ok)
 {
     ok = false;
@@ -127,6 +147,19 @@ bool EnvasesVenda(Execucao& ex, QList<int>& ids, QStringList& nomes)
         ids << l.at(0).toInt();
         nomes << l.at(1).toString();
     }
+    return true;
+}
+
+bool NomesUsosConsumo(Execucao& ex, QStringList& nomes)
+{
+    nomes.clear();
+    const auto linhas = ex.seleciona(QStringLiteral("SELECT DescUsoDestinacao FROM tb_Agua_Mineral_Uso_Destinacao "
+                                                    "WHERE IdUsoDestinacao BETWEEN 1 AND ? ORDER BY IdUsoDestinacao"),
+                                     {kUsosConsumo});
+    if (!linhas)
+        return false;
+    for (const QVariantList& l : *linhas)
+        nomes << l.at(0).toString();
     return true;
 }
 
@@ -159,7 +192,7 @@ bool LeMovimentoAgua(Execucao& ex, const ChaveRelatorio& chave, const ChaveMovim
 {
     m.venda = QList<ColunaMensal>(envases.size());
     m.consumo = QList<ColunaMensal>(kUsosConsumo);
-    m.gaseificados = m.natural = m.artificial = false;
+    m.gaseificados = m.natural = m.artificial = m.gaseificacaoGravada = false;
     for (qsizetype c = 0; c < envases.size(); ++c)
         if (!LeColuna(ex, ChaveLinha(chave, mov, kUsoVenda, envases.at(c)), m.venda[c]))
             return false;
@@ -173,6 +206,7 @@ bool LeMovimentoAgua(Execucao& ex, const ChaveRelatorio& chave, const ChaveMovim
                                      g.valores);
     if (!linhas)
         return false;
+    m.gaseificacaoGravada = !linhas->isEmpty();
     if (!linhas->isEmpty()) {
         m.gaseificados = linhas->first().at(0).toInt() != 0;
         m.natural = linhas->first().at(1).toInt() != 0;
@@ -219,6 +253,25 @@ bool MovimentoExiste(Execucao& ex, const ChaveRelatorio& chave, const ChaveMovim
     if (!linhas)
         return false;
     existe = !linhas->isEmpty();
+    return true;
+}
+
+bool AvisoVerificarCFEM(Execucao& ex, const ChaveRelatorio& chave, const ChaveMovimentoAgua& mov, double valorAntes,
+                        double valorAgora, QString& aviso)
+{
+    aviso.clear();
+    // The totals as the footers show them, to the cent.
+    if (IguaisNasCasas(valorAntes, valorAgora, 2))
+        return true;
+    const ChaveLinhaMensal c = ChaveMovimento(chave, mov);
+    const auto linhas = ex.seleciona(
+        QStringLiteral("SELECT 1 FROM tb_Agua_Mineral_CFEM") + c.condicao() + QStringLiteral(" LIMIT 1"), c.valores);
+    if (!linhas)
+        return false;
+    if (!linhas->isEmpty())
+        aviso = QStringLiteral("Foram modificados valores de Venda ou Consumo, então verifique em Valores de Operações "
+                               "para os registros relacionados em CFEM da Produção da Água Mineral ou Potável de "
+                               "Mesa.");
     return true;
 }
 

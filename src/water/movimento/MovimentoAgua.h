@@ -10,6 +10,7 @@
 // are the catalogue's types other than the consumption container, by their number; the uses are 1 to 3.
 
 #include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
 #include "unidades/movimento/MovimentoMensal.h"
 #include "water/fonte/FonteCaptacao.h"
 
@@ -44,7 +45,8 @@ struct MovimentoAgua {
     // One column per sales container type (in the order of EnvasesVenda) and one per use 1 to 3.
     QList<ColunaMensal> venda;
     QList<ColunaMensal> consumo;
-    bool gaseificados = false; // OptSim
+    bool gaseificados = false;        // OptSim
+    bool gaseificacaoGravada = false; // read: the movement has its gasification row
     bool natural = false;
     bool artificial = false;
 };
@@ -55,6 +57,8 @@ bool CatalogosMovimentoOk(Execucao& ex, bool& ok);
 
 // The sales container types of the catalogue, by number (the consumption container left out).
 bool EnvasesVenda(Execucao& ex, QList<int>& ids, QStringList& nomes);
+// The names of the consumption uses 1 to 3, in that order.
+bool NomesUsosConsumo(Execucao& ex, QStringList& nomes);
 
 // A line of the selection lists and of the list of stored movements.
 struct LinhaMovimentoAgua {
@@ -72,6 +76,11 @@ bool LinhasSelecao(Execucao& ex, const ChaveRelatorio& chave, bool livres, QList
 
 // The report's stored movements, one line each, in the same order.
 bool MovimentosGravados(Execucao& ex, const ChaveRelatorio& chave, QList<LinhaMovimentoAgua>& linhas);
+// The same as the screen's list of stored movements reads them, by groups (GradeLista::abreGrupos): the complex,
+// the process as TextoProcesso shows it and the municipality (DescAguaMineral, Processor, DescMunicipio), then the
+// movement's key (IdAguaMineral, VELM, AnoVELM, IdMunicipio). Each complex is a group, in the order of the names,
+// counted when the list reaches it, so the list reads the movements it shows whatever the report holds.
+ConsultaPorGrupos ConsultaMovimentosGravados(const ChaveRelatorio& chave);
 
 // The uses the movement's sources declare, by number. The movement has sales when use 0 is among them and
 // consumption when one of 1 to 3 is; a use column takes input only when its use is declared.
@@ -89,6 +98,11 @@ bool IncluirRegistro(Execucao& ex, const ChaveRelatorio& chave, const ChaveMovim
 
 // Whether the report holds any row of the movement.
 bool MovimentoExiste(Execucao& ex, const ChaveRelatorio& chave, const ChaveMovimentoAgua& mov, bool& existe);
+
+// The warning after a changed movement was stored whose value total (sales and consumption) changed while its
+// line has a CFEM record: the CFEM figures want checking. Empty when there is nothing to tell.
+bool AvisoVerificarCFEM(Execucao& ex, const ChaveRelatorio& chave, const ChaveMovimentoAgua& mov, double valorAntes,
+                        double valorAgora, QString& aviso);
 
 // Whether a delete reaches other chapters, so that it asks first: cost, distribution or buyer rows of the
 // complex, or a CFEM line of the movement.

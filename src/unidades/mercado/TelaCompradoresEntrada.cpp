@@ -1,20 +1,25 @@
 // The buyers screen's handlers of its lists, options, buttons and the buyer's id field.
-#include "mining/mercado/frmMinaMercConsumidor.h"
+#include "unidades/mercado/TelaCompradores.h"
 
 #include "controls/MarcasFalha.h"
+#include "controls/UCComboBox.h"
 #include "core/Numeros.h"
 #include "core/Pessoa.h"
 #include "core/Validacao.h"
-#include "mining/recursos/ReservaMineral.h"
 #include "platform/Mensagens.h"
 #include "unidades/mercado/ListasMercado.h"
 
 #include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace zev {
 
 using namespace platform;
-using namespace mineracao;
 
 namespace {
 
@@ -22,42 +27,49 @@ const QString kDeclarante = QStringLiteral("O CPF/CNPJ não pode ser o mesmo do 
 
 } // namespace
 
-// ---- mines, ores and markets ----------------------------------------------------------------------------------
+// ---- units, products and markets ------------------------------------------------------------------------------
 
-void frmMinaMercConsumidor::cmbMina_Click()
+void TelaCompradores::cmbUnidade_Click()
 {
     for (int k : {0, 1})
         lblSimbQtdProdBruto(k)->clear();
+    QSqlError erro;
+    m_unidade.clear();
+    if (const std::optional<qint64> codigo = CodigoEscolhido(cmbUnidade());
+        codigo && !UnidadeDoCodigo(*m_perfil.dados, m_chave, *codigo, m_unidade, &erro))
+        MostraErroBanco(erro, m_perfil.legenda);
     if (m_blnNovoProduto) {
         Verifica_Produto_Declarado();
-        // Without an ore of the buyer at this mine every ore was offered; the mode stays for the next mine.
+        // Without a product of the buyer at this unit every product was offered; the mode stays for the next unit.
         if (!m_blnNovoProduto) {
             m_blnNovoProduto = true;
             return;
         }
     }
-    const std::optional<qint64> mina = CodigoEscolhido(cmbMina());
-    EncheLista(cmbMinerio(), ConsultaMineriosCompradores(m_chave, mina.value_or(0)), kLegenda);
+    // A unit not found offers nothing: its products are read under a unit that no row has.
+    const ParMercado unidade =
+        m_unidade.isEmpty() ? ParMercado(m_perfil.dados->mercado->colunasUnidade().size()) : m_unidade;
+    EncheLista(cmbProduto(), ConsultaProdutosCompradores(*m_perfil.dados, m_chave, unidade), m_perfil.legenda);
     if (m_blnNovoProduto) {
-        for (int i = cmbMinerio()->ListCount() - 1; i >= 0; --i)
-            if (m_mineriosDeclarados.contains(cmbMinerio()->ItemData(i)))
-                cmbMinerio()->RemoveItem(i);
+        for (int i = cmbProduto()->ListCount() - 1; i >= 0; --i)
+            if (m_produtosExcluidos.contains(cmbProduto()->ItemData(i)))
+                cmbProduto()->RemoveItem(i);
     }
-    if (cmbMinerio()->ListCount() > 0)
-        cmbMinerio()->setListIndex(0);
+    if (cmbProduto()->ListCount() > 0)
+        cmbProduto()->setListIndex(0);
     else
         preencheCombo();
-    PintaFundo(cmbMina(), CorFundoCampo(cmbMina()));
+    PintaFundo(cmbUnidade(), CorFundoCampo(cmbUnidade()));
 }
 
-void frmMinaMercConsumidor::cmbMinerio_Click()
+void TelaCompradores::cmbProduto_Click()
 {
-    PintaFundo(cmbMinerio(), CorFundoCampo(cmbMinerio()));
-    if (const std::optional<qint64> minerio = CodigoEscolhido(cmbMinerio())) {
+    PintaFundo(cmbProduto(), CorFundoCampo(cmbProduto()));
+    if (const std::optional<qint64> produto = CodigoEscolhido(cmbProduto())) {
         QString unidade;
         QSqlError erro;
-        if (!UnidadeMinerio(*minerio, unidade, &erro))
-            MostraErroBanco(erro, kLegenda);
+        if (!UnidadeMedida(*m_perfil.dados, *produto, unidade, &erro))
+            MostraErroBanco(erro, m_perfil.legenda);
         for (int k : {0, 1})
             lblSimbQtdProdBruto(k)->setText(unidade);
     }
@@ -65,18 +77,17 @@ void frmMinaMercConsumidor::cmbMinerio_Click()
     HabilitaMercado();
 }
 
-void frmMinaMercConsumidor::HabilitaMercado()
+void TelaCompradores::HabilitaMercado()
 {
-    const std::optional<qint64> mina = CodigoEscolhido(cmbMina());
-    const std::optional<qint64> minerio = CodigoEscolhido(cmbMinerio());
-    if (!mina || !minerio)
+    const ParMercado escolhido = par();
+    if (escolhido.isEmpty())
         return;
     bool interno = false;
     bool externo = false;
     QSqlError erro;
-    if (!MercadosDistribuidos(m_chave, *mina, *minerio, interno, externo, &erro))
-        MostraErroBanco(erro, kLegenda);
-    // An ore without destinations leaves the options as they were.
+    if (!MercadosDistribuidosPar(*m_perfil.dados, m_chave, escolhido, interno, externo, &erro))
+        MostraErroBanco(erro, m_perfil.legenda);
+    // A product without destinations leaves the options as they were.
     if (!interno && !externo)
         return;
     optMercInterno()->setEnabled(interno);
@@ -84,7 +95,7 @@ void frmMinaMercConsumidor::HabilitaMercado()
     (interno ? optMercInterno() : optMercExterno())->setChecked(true);
 }
 
-void frmMinaMercConsumidor::MostraFrameMercado()
+void TelaCompradores::MostraFrameMercado()
 {
     const int k = mercado();
     fraConsumidor(1 - k)->setVisible(false);
@@ -92,29 +103,34 @@ void frmMinaMercConsumidor::MostraFrameMercado()
     atualizaNovoProduto();
 }
 
-void frmMinaMercConsumidor::preencheCombo()
+void TelaCompradores::preencheCombo()
 {
-    const qint64 mina = CodigoEscolhido(cmbMina()).value_or(0);
-    const qint64 minerio = CodigoEscolhido(cmbMinerio()).value_or(0);
-    EncheLista(cmbUF(), ConsultaUFsDistribuidas(m_chave, mina, minerio), kLegenda);
+    // Without a pair the lists come out empty: they are read for a pair that no row has.
+    ParMercado escolhido = par();
+    if (escolhido.isEmpty())
+        escolhido = ParMercado(m_perfil.dados->mercado->colunasPar.size());
+    const PerfilCompradores& dados = *m_perfil.dados;
+    EncheLista(cmbUF(), ConsultaUFsDistribuidasPar(dados, m_chave, escolhido), m_perfil.legenda);
     cmbMunicipio()->Clear();
-    EncheLista(cmbMunicipioOuPais(), ConsultaPaisesDistribuidos(m_chave, mina, minerio), kLegenda);
+    EncheLista(cmbMunicipioOuPais(), ConsultaPaisesDistribuidosPar(dados, m_chave, escolhido), m_perfil.legenda);
     for (int k : {0, 1})
-        EncheLista(cmbUso(k), ConsultaUsosDistribuidos(m_chave, mina, minerio), kLegenda);
+        EncheLista(cmbUso(k), ConsultaUsosDistribuidosPar(dados, m_chave, escolhido), m_perfil.legenda);
 }
 
-void frmMinaMercConsumidor::cmbUF_Click()
+void TelaCompradores::cmbUF_Click()
 {
-    const qint64 mina = CodigoEscolhido(cmbMina()).value_or(0);
-    const qint64 minerio = CodigoEscolhido(cmbMinerio()).value_or(0);
-    EncheLista(cmbMunicipio(), ConsultaMunicipiosDistribuidos(m_chave, mina, minerio, cmbUF()->Text()), kLegenda);
+    ParMercado escolhido = par();
+    if (escolhido.isEmpty())
+        escolhido = ParMercado(m_perfil.dados->mercado->colunasPar.size());
+    EncheLista(cmbMunicipio(), ConsultaMunicipiosDistribuidosPar(*m_perfil.dados, m_chave, escolhido, cmbUF()->Text()),
+               m_perfil.legenda);
     if (cmbMunicipio()->isEnabled())
         PintaFundo(cmbUF(), CorFundoCampo(cmbUF()));
 }
 
-// ---- destinations, uses and another ore for the buyer --------------------------------------------------------
+// ---- destinations, uses and another product for the buyer -----------------------------------------------------
 
-void frmMinaMercConsumidor::IncluiDestino(int k)
+void TelaCompradores::IncluiDestino(int k)
 {
     UCComboBox* origem = nullptr;
     QString texto;
@@ -138,7 +154,7 @@ void frmMinaMercConsumidor::IncluiDestino(int k)
         SetaTooBox(botaoTela(elemento("cmdIncluirMunicipioUF", k)));
 }
 
-void frmMinaMercConsumidor::IncluiUso(int k)
+void TelaCompradores::IncluiUso(int k)
 {
     UCComboBox* origem = cmbUso(k);
     if (origem->ListIndex() < 0)
@@ -152,55 +168,63 @@ void frmMinaMercConsumidor::IncluiUso(int k)
         SetaTooBox(botaoTela(elemento("cmdIncluirUso", k)));
 }
 
-void frmMinaMercConsumidor::ExcluiItem(QListWidget* lista)
+void TelaCompradores::ExcluiItem(QListWidget* lista, const QString& botao)
 {
     QListWidgetItem* item = lista->currentItem();
     if (item == nullptr || !item->isSelected())
         return;
     delete item;
-    SetaTooBox(lista);
+    SetaTooBox(botaoTela(botao));
 }
 
-void frmMinaMercConsumidor::cmdNovoProdutoPorConsumidor_Click()
+void TelaCompradores::cmdNovoProdutoPorConsumidor_Click()
 {
     DefineEstado(EstadoBarra::NovoRegistro);
     OperacaoForm = 1;
     for (QWidget* w :
-         std::initializer_list<QWidget*>{cmbMina(), cmbMinerio(), optMercInterno(), optMercExterno(), cmbProdBruto(0),
-                                         cmbProdBruto(1), botaoTela(QStringLiteral("cmdCadastrarProdBruto_0")),
-                                         botaoTela(QStringLiteral("cmdCadastrarProdBruto_1"))})
+         QList<QWidget*>{cmbUnidade(), cmbProduto(), optMercInterno(), optMercExterno()} + controlesProdutoComercial())
         w->setEnabled(true);
-    // The buyer keeps its identity: only its ore, figures, destinations and uses are typed anew.
+    // The buyer keeps its identity: only its product, figures, destinations and uses are typed anew.
     txtCPFCNPJ(0)->setEnabled(false);
     txtNomeConsumidor(0)->setEnabled(false);
     {
         const auto preenchendo = PreenchimentoPorCodigo();
-        cmbMina()->setListIndex(-1);
-        cmbMinerio()->setListIndex(-1);
+        cmbUnidade()->setListIndex(-1);
+        cmbProduto()->setListIndex(-1);
         limpaProduto();
     }
     botaoTela(QStringLiteral("cmdNovoProdutoPorConsumidor"))->setEnabled(false);
-    cmbMina()->setFocus(Qt::OtherFocusReason);
+    cmbUnidade()->setFocus(Qt::OtherFocusReason);
     m_blnNovoProduto = true;
     blnAlteraCampo = false;
 }
 
-void frmMinaMercConsumidor::Verifica_Produto_Declarado()
+void TelaCompradores::Verifica_Produto_Declarado()
 {
-    m_mineriosDeclarados.clear();
-    const std::optional<qint64> mina = CodigoEscolhido(cmbMina());
+    m_produtosExcluidos.clear();
+    QList<qint64> doComprador;
     QSqlError erro;
-    if (mina && !MineriosDoComprador(m_chave, *mina, txtCPFCNPJ(mercado())->text(), m_mineriosDeclarados, &erro))
-        MostraErroBanco(erro, kLegenda);
-    if (m_mineriosDeclarados.isEmpty()) {
+    if (!m_unidade.isEmpty()) {
+        const PerfilCompradores& dados = *m_perfil.dados;
+        bool ok = ProdutosComCompradores(dados, m_chave, m_unidade, txtCPFCNPJ(mercado())->text(), doComprador, &erro);
+        if (ok && !doComprador.isEmpty()) {
+            if (m_perfil.novoProdutoSoSemCompradores)
+                ok = ProdutosComCompradores(dados, m_chave, m_unidade, QString(), m_produtosExcluidos, &erro);
+            else
+                m_produtosExcluidos = doComprador;
+        }
+        if (!ok)
+            MostraErroBanco(erro, m_perfil.legenda);
+    }
+    if (doComprador.isEmpty()) {
         m_blnNovoProduto = false;
-        cmbMina_Click();
+        cmbUnidade_Click();
     }
 }
 
 // ---- the buyer's id -----------------------------------------------------------------------------------------
 
-bool frmMinaMercConsumidor::eventFilter(QObject* objeto, QEvent* evento)
+bool TelaCompradores::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == txtCPFCNPJ(0)) {
         if (evento->type() == QEvent::FocusIn) {
@@ -220,7 +244,7 @@ bool frmMinaMercConsumidor::eventFilter(QObject* objeto, QEvent* evento)
     return TelaCapitulo::eventFilter(objeto, evento);
 }
 
-void frmMinaMercConsumidor::txtCPFCNPJ_GotFocus()
+void TelaCompradores::txtCPFCNPJ_GotFocus()
 {
     QLineEdit* id = txtCPFCNPJ(0);
     const QString texto = id->text().trimmed();
@@ -230,7 +254,7 @@ void frmMinaMercConsumidor::txtCPFCNPJ_GotFocus()
         id->setText(digitos);
 }
 
-void frmMinaMercConsumidor::txtCPFCNPJ_LostFocus()
+void TelaCompradores::txtCPFCNPJ_LostFocus()
 {
     QLineEdit* id = txtCPFCNPJ(0);
     const QString texto = id->text().trimmed();
@@ -239,14 +263,14 @@ void frmMinaMercConsumidor::txtCPFCNPJ_LostFocus()
     // Only a CPF or a CNPJ that passes its check identifies an internal buyer; anything else stays to be mended.
     const IdCompradorLido lido = LeIdComprador(texto);
     if (!lido.recusa.isEmpty()) {
-        MsgBox(lido.recusa, vbExclamation, kLegenda);
+        MsgBox(lido.recusa, vbExclamation, m_perfil.legenda);
         SelecionaTexto(id);
         return;
     }
     const QString& formatado = lido.formatado;
     id->setText(formatado);
     if (formatado == m_chave.declarante) {
-        MsgBox(kDeclarante, vbInformation, kLegenda);
+        MsgBox(kDeclarante, vbInformation, m_perfil.legenda);
         id->clear();
         id->setFocus(Qt::OtherFocusReason);
         return;
@@ -256,7 +280,7 @@ void frmMinaMercConsumidor::txtCPFCNPJ_LostFocus()
     QSqlError erro;
     const QString nome = BuscaNomePessoa(formatado, &erro);
     if (erro.isValid())
-        MostraErroBanco(erro, kLegenda);
+        MostraErroBanco(erro, m_perfil.legenda);
     txtNomeConsumidor(0)->setText(nome);
 }
 

@@ -1,5 +1,5 @@
 // The distribution screen's handlers of its two line grids: the keys typed into a share and leaving a grid.
-#include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
+#include "unidades/mercado/TelaDistribuicao.h"
 
 #include "controls/MarcasFalha.h"
 #include "controls/Teclado.h"
@@ -15,7 +15,7 @@ namespace zev {
 using namespace platform;
 using namespace mineracao;
 
-void frmMinaMercConsumidorDistribuicao::grade_TeclaDigitada(GradeMatriz* grade, int& caractere)
+void TelaDistribuicao::grade_TeclaDigitada(GradeMatriz* grade, int& caractere)
 {
     if (grade->colunaAtual() != cParticipacao)
         return;
@@ -26,7 +26,7 @@ void frmMinaMercConsumidorDistribuicao::grade_TeclaDigitada(GradeMatriz* grade, 
         caractere = 0;
 }
 
-void frmMinaMercConsumidorDistribuicao::grade_TeclaSolta(GradeMatriz* grade, int codigo)
+void TelaDistribuicao::grade_TeclaSolta(GradeMatriz* grade, int codigo)
 {
     if (codigo == teclado::vbKeyLeft || codigo == teclado::vbKeyDelete || codigo == teclado::vbKeyReturn ||
         !grade->emEdicao())
@@ -49,7 +49,7 @@ void frmMinaMercConsumidorDistribuicao::grade_TeclaSolta(GradeMatriz* grade, int
     }
 }
 
-void frmMinaMercConsumidorDistribuicao::grade_LostFocus(GradeMatriz* grade)
+void TelaDistribuicao::grade_LostFocus(GradeMatriz* grade)
 {
     grade->confirmaEdicao();
     const bool valido = grade == tdbgMunicipios() ? Calcula_Participacao() : Calcula_Percentual();

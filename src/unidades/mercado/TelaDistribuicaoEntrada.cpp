@@ -1,5 +1,5 @@
 // The distribution screen's handlers of the destination and sector entry, the use tree and the share fields.
-#include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
+#include "unidades/mercado/TelaDistribuicao.h"
 
 #include "controls/MarcasFalha.h"
 #include "controls/Teclado.h"
@@ -30,17 +30,20 @@ constexpr int kPapelChave = Qt::UserRole;
 constexpr int kPapelUso = Qt::UserRole + 1;
 
 // The designed places of the share entry: beside the state and municipality for Brazil, in the country's
-// row for any other country.
+// row for any other country; the plant's share and its sign stand a little further right.
 struct Posicao {
     int left;
     int top;
 };
-constexpr Posicao kRotuloBrasil{5520, 600};
-constexpr Posicao kCampoBrasil{5520, 840};
-constexpr Posicao kSimboloBrasil{7560, 910};
-constexpr Posicao kRotuloExterior{5400, 280};
-constexpr Posicao kCampoExterior{6450, 240};
-constexpr Posicao kSimboloExterior{8400, 280};
+struct LugaresParticipacao {
+    Posicao rotulo;
+    Posicao campo;
+    Posicao simbolo;
+};
+constexpr LugaresParticipacao kBrasilMina{{5520, 600}, {5520, 840}, {7560, 910}};
+constexpr LugaresParticipacao kExteriorMina{{5400, 280}, {6450, 240}, {8400, 280}};
+constexpr LugaresParticipacao kBrasilUsina{{5520, 600}, {5520, 840}, {7520, 920}};
+constexpr LugaresParticipacao kExteriorUsina{{5400, 280}, {6525, 240}, {8595, 280}};
 
 const QStringList kControlesDestino = {QStringLiteral("tdbgMunicipios"),
                                        QStringLiteral("cmdExcluirMunicipio"),
@@ -65,7 +68,7 @@ void colocaEm(QWidget* controle, Posicao posicao)
 
 // ---- destinations -------------------------------------------------------------------------------------------
 
-void frmMinaMercConsumidorDistribuicao::UCcmbPais_Click()
+void TelaDistribuicao::UCcmbPais_Click()
 {
     PintaFundo(UCcmbPais(), CorFundoCampo(UCcmbPais()));
     const bool brasil = UCcmbPais()->Text() == kTextoBrasil;
@@ -73,21 +76,24 @@ void frmMinaMercConsumidorDistribuicao::UCcmbPais_Click()
         m_layout.controle(QLatin1String(nome))->setVisible(brasil);
     UCcmbUF()->setListIndex(-1);
     UCcmbMunicipio()->setListIndex(-1);
-    colocaEm(rotulo(QStringLiteral("lblPercentual")), brasil ? kRotuloBrasil : kRotuloExterior);
-    colocaEm(txtPercentual(), brasil ? kCampoBrasil : kCampoExterior);
-    colocaEm(rotulo(QStringLiteral("lblSimboloPercentual")), brasil ? kSimboloBrasil : kSimboloExterior);
+    const bool mina = m_perfil.tipo == UnidadeDistribuicao::Mina;
+    const LugaresParticipacao& lugar =
+        brasil ? (mina ? kBrasilMina : kBrasilUsina) : (mina ? kExteriorMina : kExteriorUsina);
+    colocaEm(rotulo(QStringLiteral("lblPercentual")), lugar.rotulo);
+    colocaEm(txtPercentual(), lugar.campo);
+    colocaEm(rotulo(QStringLiteral("lblSimboloPercentual")), lugar.simbolo);
 }
 
-void frmMinaMercConsumidorDistribuicao::UCcmbUF_Click()
+void TelaDistribuicao::UCcmbUF_Click()
 {
     PintaFundo(UCcmbUF(), CorFundoCampo(UCcmbUF()));
     if (UCcmbUF()->ListIndex() < 0)
         return;
     const auto preenchendo = PreenchimentoPorCodigo();
-    EncheLista(UCcmbMunicipio(), ConsultaMunicipiosUF(UCcmbUF()->Text()), kLegenda);
+    EncheLista(UCcmbMunicipio(), ConsultaMunicipiosUF(UCcmbUF()->Text()), m_perfil.legenda);
 }
 
-void frmMinaMercConsumidorDistribuicao::IncluiMunicipio()
+void TelaDistribuicao::IncluiMunicipio()
 {
     const QList<LinhaDestinoTela> linhas = LinhasDestino(*m_xaMunicipios);
     const NovoDestino novo{UCcmbPais()->Text(), UCcmbUF()->Text(), UCcmbMunicipio()->Text(), txtPercentual()->Text()};
@@ -119,15 +125,15 @@ void frmMinaMercConsumidorDistribuicao::IncluiMunicipio()
     CalculoEstatistico();
 }
 
-bool frmMinaMercConsumidorDistribuicao::removeCompradoresSeConfirmar(DependenciaComprador tipo, qint64 id)
+bool TelaDistribuicao::removeCompradoresSeConfirmar(DependenciaComprador tipo, qint64 id)
 {
-    const std::optional<ParMinerio> par = parEmEdicao();
+    const std::optional<ParMercado> par = parEmEdicao();
     if (!par)
         return true;
     bool existem = false;
     QSqlError erro;
-    if (!ExistemCompradores(m_chave, par->first, par->second, tipo, id, existem, &erro)) {
-        MostraErroBanco(erro, kLegenda);
+    if (!ExistemCompradoresPar(m_mercado, m_chave, *par, tipo, id, existem, &erro)) {
+        MostraErroBanco(erro, m_perfil.legenda);
         return false;
     }
     if (!existem)
@@ -135,14 +141,14 @@ bool frmMinaMercConsumidorDistribuicao::removeCompradoresSeConfirmar(Dependencia
     if (!pergunta(kPerguntaCompradores, vbExclamation))
         return false;
     // Final at once, whatever the screen does next: the question says so.
-    if (!ExcluiCompradoresMinerio(m_chave, par->first, par->second, &erro)) {
-        MostraErroBanco(erro, kLegenda);
+    if (!ExcluiCompradoresPar(m_mercado, m_chave, *par, &erro)) {
+        MostraErroBanco(erro, m_perfil.legenda);
         return false;
     }
     return true;
 }
 
-void frmMinaMercConsumidorDistribuicao::ExcluiMunicipio()
+void TelaDistribuicao::ExcluiMunicipio()
 {
     GradeMatriz* grade = tdbgMunicipios();
     const int linha = grade->linhaAtual();
@@ -160,7 +166,7 @@ void frmMinaMercConsumidorDistribuicao::ExcluiMunicipio()
     CalculoEstatistico();
 }
 
-void frmMinaMercConsumidorDistribuicao::CarregaMunicipios(const QList<DestinoDistribuicao>& destinos)
+void TelaDistribuicao::CarregaMunicipios(const QList<DestinoDistribuicao>& destinos)
 {
     CarregaDestinos(*m_xaMunicipios, destinos);
     tdbgMunicipios()->reassocia();
@@ -171,14 +177,14 @@ void frmMinaMercConsumidorDistribuicao::CarregaMunicipios(const QList<DestinoDis
     CalculoEstatistico();
 }
 
-void frmMinaMercConsumidorDistribuicao::habilitaDestinos(bool habilitar)
+void TelaDistribuicao::habilitaDestinos(bool habilitar)
 {
     m_destinosHabilitados = habilitar;
     for (const QString& nome : kControlesDestino)
         m_layout.controle(nome)->setEnabled(habilitar);
 }
 
-void frmMinaMercConsumidorDistribuicao::Verfica_Consumo()
+void TelaDistribuicao::Verfica_Consumo()
 {
     const bool consumo = m_strStatusMovimento == kMovimentoConsumo;
     habilitaDestinos(!consumo);
@@ -188,14 +194,14 @@ void frmMinaMercConsumidorDistribuicao::Verfica_Consumo()
 
 // ---- sectors and the use tree ---------------------------------------------------------------------------
 
-void frmMinaMercConsumidorDistribuicao::CarregarUsos_treeview()
+void TelaDistribuicao::CarregarUsos_treeview()
 {
     QTreeWidget* arvore = treUso();
     if (arvore->topLevelItemCount() == 0) {
         QList<UsoCatalogo> usos;
         QSqlError erro;
         if (!UsosPorGrupo(usos, &erro))
-            MostraErroBanco(erro, kLegenda);
+            MostraErroBanco(erro, m_perfil.legenda);
         auto* raiz = new QTreeWidgetItem(arvore, {QStringLiteral("Selecione o uso/destinação:")});
         raiz->setData(0, kPapelChave, kRaizUsos);
         for (const GrupoUsos& g : ArvoreUsos(usos)) {
@@ -216,7 +222,7 @@ void frmMinaMercConsumidorDistribuicao::CarregarUsos_treeview()
     arvore->hide();
 }
 
-void frmMinaMercConsumidorDistribuicao::cmdCarregaUso_Click()
+void TelaDistribuicao::cmdCarregaUso_Click()
 {
     QTreeWidget* arvore = treUso();
     if (arvore->isVisible()) {
@@ -228,7 +234,7 @@ void frmMinaMercConsumidorDistribuicao::cmdCarregaUso_Click()
     arvore->raise();
 }
 
-void frmMinaMercConsumidorDistribuicao::treUso_NodeClick(QTreeWidgetItem* no)
+void TelaDistribuicao::treUso_NodeClick(QTreeWidgetItem* no)
 {
     if (no->data(0, kPapelChave).toString().size() <= kTamanhoChaveGrupo)
         return;
@@ -238,7 +244,7 @@ void frmMinaMercConsumidorDistribuicao::treUso_NodeClick(QTreeWidgetItem* no)
     treUso()->hide();
 }
 
-void frmMinaMercConsumidorDistribuicao::IncluiUso()
+void TelaDistribuicao::IncluiUso()
 {
     const QList<LinhaSetorTela> linhas = LinhasSetor(*m_xaConsumoSetorial);
     const std::optional<qint64> uso = CodigoEscolhido(cmbUsoDestinacao());
@@ -265,7 +271,7 @@ void frmMinaMercConsumidorDistribuicao::IncluiUso()
     Calcula_Percentual();
 }
 
-void frmMinaMercConsumidorDistribuicao::ExcluiUso()
+void TelaDistribuicao::ExcluiUso()
 {
     GradeMatriz* grade = tdbgConsumoSetorial();
     const int linha = grade->linhaAtual();
@@ -280,7 +286,7 @@ void frmMinaMercConsumidorDistribuicao::ExcluiUso()
     Calcula_Percentual();
 }
 
-void frmMinaMercConsumidorDistribuicao::CarregaConsumoSetorial(const QList<SetorDistribuicao>& setores)
+void TelaDistribuicao::CarregaConsumoSetorial(const QList<SetorDistribuicao>& setores)
 {
     CarregaSetores(*m_xaConsumoSetorial, setores);
     tdbgConsumoSetorial()->reassocia();
@@ -289,20 +295,19 @@ void frmMinaMercConsumidorDistribuicao::CarregaConsumoSetorial(const QList<Setor
 
 // ---- shares and totals --------------------------------------------------------------------------------------
 
-bool frmMinaMercConsumidorDistribuicao::Calcula_Participacao()
+bool TelaDistribuicao::Calcula_Participacao()
 {
     return calculaTotal(tdbgMunicipios(), *m_xaMunicipios, cParticipacao,
                         QStringLiteral("O percentual total não poderá exceder 100%."));
 }
 
-bool frmMinaMercConsumidorDistribuicao::Calcula_Percentual()
+bool TelaDistribuicao::Calcula_Percentual()
 {
     return calculaTotal(tdbgConsumoSetorial(), *m_xaConsumoSetorial, cPercentual,
                         QStringLiteral("O percentual não poderá exceder 100%."));
 }
 
-bool frmMinaMercConsumidorDistribuicao::calculaTotal(GradeMatriz* grade, const MatrizGrade& matriz, int coluna,
-                                                     const QString& excesso)
+bool TelaDistribuicao::calculaTotal(GradeMatriz* grade, const MatrizGrade& matriz, int coluna, const QString& excesso)
 {
     const QList<QVariant> celulas = Participacoes(matriz, coluna);
     grade->setRodape(coluna, RodapeParticipacoes(celulas));
@@ -314,7 +319,7 @@ bool frmMinaMercConsumidorDistribuicao::calculaTotal(GradeMatriz* grade, const M
     return false;
 }
 
-void frmMinaMercConsumidorDistribuicao::CalculoEstatistico()
+void TelaDistribuicao::CalculoEstatistico()
 {
     const EstatisticaMercado e = CalculaEstatistica(ParticipacoesPais(*m_xaMunicipios));
     rotulo(QStringLiteral("lblTotalMercadoInterno"))
@@ -324,8 +329,7 @@ void frmMinaMercConsumidorDistribuicao::CalculoEstatistico()
     rotulo(QStringLiteral("lblTotalMercado"))->setText(QStringLiteral("Total: %1 %").arg(TextoEstatistica(e.total())));
 }
 
-void frmMinaMercConsumidorDistribuicao::percentual_KeyPress(ValorMonetario* campo, int& caractere,
-                                                            const QString& mensagemExcesso)
+void TelaDistribuicao::percentual_KeyPress(ValorMonetario* campo, int& caractere, const QString& mensagemExcesso)
 {
     if (caractere != teclado::vbKeyReturn)
         SetaTooBox(campo);
@@ -346,12 +350,12 @@ void frmMinaMercConsumidorDistribuicao::percentual_KeyPress(ValorMonetario* camp
         caractere = 0;
 }
 
-bool frmMinaMercConsumidorDistribuicao::eventFilter(QObject* objeto, QEvent* evento)
+bool TelaDistribuicao::eventFilter(QObject* objeto, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
     // Enter in a list moves on as Tab does.
     if (tipo == QEvent::KeyPress && teclado::CodigoCaractere(static_cast<QKeyEvent*>(evento)) == teclado::vbKeyReturn) {
-        for (UCComboBox* lista : {UccmbMina(), UCcmbMinerio(), UCcmbPais(), UCcmbUF(), UCcmbMunicipio()}) {
+        for (UCComboBox* lista : {listaUnidade(), UCcmbMinerio(), UCcmbPais(), UCcmbUF(), UCcmbMunicipio()}) {
             if (objeto == lista->cmbBox()) {
                 teclado::EnviaTab(lista->cmbBox());
                 return true;

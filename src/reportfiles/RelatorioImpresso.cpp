@@ -1,0 +1,166 @@
+#include "reportfiles/RelatorioImpresso.h"
+
+#include "controls/ImpressaoGrade.h"
+#include "platform/Configuracoes.h"
+#include "platform/Impressoras.h"
+#include "reportfiles/ResumoZev.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace zev {
+
+namespace {
+
+// The family the Courier files give, loaded once per process from the fonts folder; empty when none is there.
+QString familiaCourier()
+{
+    static const QString familia = [] {
+        QString encontrada;
+        const QString pasta = GetWinDir();
+        for (const QString& fonte : FontesRelatorio()) {
+            const QString arquivo = LocalizaArquivo(pasta, fonte, true);
+            const int id = arquivo.isEmpty() ? -1 : QFontDatabase::addApplicationFont(arquivo);
+            if (id >= 0 && encontrada.isEmpty())
+                encontrada = QFontDatabase::applicationFontFamilies(id).value(0);
+        }
+        return encontrada;
+    }();
+    return familia;
+}
+
+QFont fonte(int pontos, bool negrito)
+{
+    const QString familia = familiaCourier();
+    QFont f(familia.isEmpty() ? QStringLiteral("Courier New") : familia);
+    // Without the files, the system's typewriter face stands in.
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPointSize(pontos);
+    f.setBold(negrito);
+    return f;
+}
+
+} // namespace
+
+QString GetWinDir()
+{
+    QString pasta = platform::GetSetting(QStringLiteral("ZEV2009"), QStringLiteral("Pastas"), QStringLiteral("Windows"),
+                                         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    if (pasta.isEmpty())
+        return {};
+    while (pasta.endsWith(QLatin1Char('/')))
+        pasta.chop(1);
+    return pasta + QLatin1Char('/');
+}
+
+const QStringList& FontesRelatorio()
+{
+    static const QStringList fontes{QStringLiteral("fonts/Cour.ttf"), QStringLiteral("fonts/Courbd.ttf"),
+                                    QStringLiteral("fonts/Courbi.ttf"), QStringLiteral("fonts/Coure.fon"),
+                                    QStringLiteral("fonts/Couri.ttf")};
+    return fontes;
+}
+
+QString LocalizaArquivo(const QString& pasta, const QString& relativo, bool ocultos)
+{
+    QDir atual(pasta.isEmpty() ? QStringLiteral(".") : pasta);
+    const QStringList partes = relativo.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        const bool ultima = i + 1 == partes.size();
+        QDir::Filters filtro = ultima ? QDir::Files : QDir::Dirs | QDir::NoDotAndDotDot;
+        if (ultima && ocultos)
+            filtro |= QDir::Hidden;
+        QString achada;
+        for (const QString& nome : atual.entryList(filtro))
+            if (nome.compare(partes.at(i), Qt::CaseInsensitive) == 0)
+                achada = nome;
+        if (achada.isEmpty())
+            return {};
+        if (ultima)
+            return atual.filePath(achada);
+        atual.cd(achada);
+    }
+    return {};
+}
+
+bool MontaRelatorioImpresso(const ChaveRelatorio& chave, const QString& nome, bool retificador, TabelaImpressa& tabela,
+                            QString* erro)
+{
+    MontagemResumo montagem(chave);
+    if (!montagem.monta()) {
+        if (erro != nullptr)
+            *erro = montagem.erro().text();
+        return false;
+    }
+    tabela = {};
+    tabela.colunas = {{QStringLiteral("Descrição"), 8800, Qt::AlignLeft | Qt::AlignVCenter},
+                      {QStringLiteral("Especificação"), 4800, Qt::AlignLeft | Qt::AlignVCenter},
+                      {QStringLiteral("Resultado"), 2200, Qt::AlignRight | Qt::AlignVCenter}};
+    const auto linha = [&tabela](const QString& c0, const QString& c1, const QString& c2, bool destaque) {
+        tabela.linhas.append({c0, c1, c2});
+        tabela.linhasDestacadas.append(destaque);
+    };
+    linha(QStringLiteral("Identificação do ZEV"), {}, {}, true);
+    linha(QStringLiteral("CNPJ/CPF"), chave.declarante, {}, false);
+    linha(QStringLiteral("Razão Social/Nome"), nome, {}, false);
+    linha(QStringLiteral("Ano Base"), chave.anoBase, {}, false);
+    linha(QStringLiteral("Zev Retificador"), retificador ? QStringLiteral("Sim") : QStringLiteral("Não"), {}, false);
+    linha({}, {}, {}, false);
+    // The summary's table without the empty rows after its last item.
+    const MatrizGrade& resumo = *montagem.tabela();
+    int ultima = resumo.linhas() - 1;
+    while (ultima >= 0 && resumo.texto(ultima, 0).isEmpty() && resumo.texto(ultima, 1).isEmpty() &&
+           resumo.texto(ultima, 2).isEmpty())
+        --ultima;
+    for (int l = 0; l <= ultima; ++l) {
+        const bool cabecalho = (l == 0 && montagem.geraisEscritos()) || montagem.varLinhaTituloAgua() == l;
+        linha(resumo.texto(l, 0), resumo.texto(l, 1), resumo.texto(l, 2), cabecalho);
+    }
+    return true;
+}
+
+bool clssChRel::ExecutaRelatorio(const QString& pastaPrograma, const QString& anoBase, const QString& declarante,
+                                 bool retificador, QString* erro, QWidget* dono)
+{
+    // The declarant comes as "id - name"; a formatted CPF or CNPJ holds no " - ".
+    const qsizetype separador = declarante.indexOf(QStringLiteral(" - "));
+    const QString id = separador < 0 ? declarante : declarante.left(separador);
+    const QString nome = separador < 0 ? QString() : declarante.mid(separador + 3);
+    TabelaImpressa tabela;
+    if (!MontaRelatorioImpresso({id, anoBase}, nome, retificador, tabela, erro))
+        return false;
+
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setPageOrientation(QPageLayout::Landscape);
+    impressora.setDocName(QStringLiteral("ZEV ") + id + QLatin1Char(' ') + anoBase +
+                          (retificador ? QStringLiteral(" Retificador") : QString()));
+    const QString nomeImpressora = platform::ImpressoraDoPrograma();
+    if (!nomeImpressora.isEmpty()) {
+        impressora.setPrinterName(nomeImpressora);
+    } else {
+        QString arquivo = QStringLiteral("ZEV_") + id + QLatin1Char('_') + anoBase + QStringLiteral(".pdf");
+        // A company's id names the file with its "/" as "-", as the summary's export does.
+        arquivo.replace(QLatin1Char('/'), QLatin1Char('-'));
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(QDir(pastaPrograma).filePath(arquivo));
+    }
+    // A cancelled print dialog prints nothing, and is no failure.
+    if (!platform::EscolheImpressora(dono, impressora))
+        return true;
+
+    ConfiguracaoImpressao configuracao;
+    configuracao.cabecalho =
+        QStringLiteral("ZEV - Ano-Base ") + anoBase + (retificador ? QStringLiteral(" - ZEV Retificador") : QString());
+    configuracao.rodape = QStringLiteral("Ano-Base :") + anoBase + QString(5, QLatin1Char(' ')) +
+                          QStringLiteral("Empresa  :") + nome + QStringLiteral(" - ") + id;
+    configuracao.fonteCabecalho = fonte(14, true);
+    configuracao.fonteRodape = fonte(10, true);
+    configuracao.fonteTexto = fonte(9, false);
+    configuracao.paisagem = impressora.pageLayout().orientation() == QPageLayout::Landscape;
+    configuracao.nomeDocumento = impressora.docName();
+    return ImpressaoGrade::imprime(tabela, configuracao, impressora, erro);
+}
+
+} // namespace zev

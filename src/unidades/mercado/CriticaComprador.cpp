@@ -1,0 +1,54 @@
+#include "unidades/mercado/CriticaComprador.h"
+
+#include "core/Numeros.h"
+#include "unidades/mercado/CompradoresMercado.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zev {
+
+std::optional<FalhaComprador> CriticaQuantidadeComprada(const PerfilCriticaComprador& perfil,
+                                                        const EntradaCriticaComprador& e)
+{
+    const QString obrigatorio = QStringLiteral("Campo obrigatório não informado.");
+    if (!e.unidadeEscolhida)
+        return FalhaComprador{AlvoComprador::Unidade, obrigatorio};
+    if (!e.produtoEscolhido)
+        return FalhaComprador{AlvoComprador::Produto, obrigatorio};
+    if (!e.mercado)
+        return std::nullopt;
+    if (*e.mercado == 0) {
+        // An id of zeros alone is none; any other must be a CPF or CNPJ that passes its check, so that Save, which
+        // leaves the field without its own check, stores no id the field would have refused.
+        if (std::none_of(e.cpfCnpj.cbegin(), e.cpfCnpj.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; }))
+            return FalhaComprador{AlvoComprador::Id, obrigatorio};
+        if (const IdCompradorLido id = LeIdComprador(e.cpfCnpj.trimmed()); !id.recusa.isEmpty())
+            return FalhaComprador{AlvoComprador::Id, id.recusa, false};
+        if (e.nome.trimmed().isEmpty())
+            return FalhaComprador{AlvoComprador::Nome, obrigatorio};
+    }
+    if (e.quantidade == 0)
+        return FalhaComprador{AlvoComprador::Quantidade, obrigatorio};
+    // Compared in whole units of the stored precision, so that sums of decimals do not miss an equal total.
+    const auto emUnidades = [](double v) { return std::llround(v * 10000); };
+    if (emUnidades(e.quantidade) + emUnidades(e.totalComprado) - emUnidades(e.quantidadeAnterior) >
+        emUnidades(e.totalVendido))
+        return FalhaComprador{AlvoComprador::Quantidade,
+                              perfil.antesDaUnidade + e.descUnidade + perfil.antesDoProduto + e.descProduto +
+                                  QStringLiteral("\r\nnão pode exceder a quantidade total de vendas declarada: ") +
+                                  FormataNumero(e.totalVendido, u"#,##0") + perfil.antesDaMedida.at(*e.mercado) +
+                                  e.unidadeMedida + u'.'};
+    if (e.valor.trimmed().isEmpty() || ValorNumerico(e.valor) == 0)
+        return FalhaComprador{AlvoComprador::Valor, obrigatorio};
+    // The marketed product feeds the shared catalogue relations: without one nothing could be related.
+    if (perfil.exigeProdutoComercial && !e.produtoComercialEscolhido)
+        return FalhaComprador{AlvoComprador::ProdutoComercial, obrigatorio};
+    if (e.usos == 0)
+        return FalhaComprador{AlvoComprador::Uso, obrigatorio};
+    if (e.destinos == 0)
+        return FalhaComprador{AlvoComprador::Destino, obrigatorio};
+    return std::nullopt;
+}
+
+} // namespace zev

@@ -1,0 +1,644 @@
+#include "unidades/mercado/TelaDistribuicao.h"
+
+#include "controls/GradeLista.h"
+#include "controls/GradeMatriz.h"
+#include "controls/MarcasFalha.h"
+#include "controls/RegraCritica.h"
+#include "controls/Teclado.h"
+#include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
+#include "core/BancoDados.h"
+#include "core/EstadoGlobal.h"
+#include "core/Numeros.h"
+#include "platform/Mensagens.h"
+#include "platform/Twips.h"
+#include "unidades/mercado/ListasMercado.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+namespace zev {
+
+using namespace platform;
+using namespace mineracao;
+
+namespace {
+
+const QString kPadraoPercentual = QStringLiteral("##0.#0");
+
+} // namespace
+
+PerfilTelaDistribuicao PerfilTelaDistribuicao::De(UnidadeDistribuicao tipo, const PerfilMercado& mercado)
+{
+    const bool mina = tipo == UnidadeDistribuicao::Mina;
+    const auto de = [mina](const char* daMina, const char* daUsina) {
+        return QString::fromUtf8(mina ? daMina : daUsina);
+    };
+    PerfilTelaDistribuicao p;
+    p.tipo = tipo;
+    p.mercado = &mercado;
+    p.nome = de("frmMinaMercConsumidorDistribuicao", "frmUsinaMercConsumidorDistribuicao");
+    p.legenda = de("Distribuição da Produção e Consumo Setorial - Produtos Brutos",
+                   "Distribuição da Produção e Consumo Setorial  - Produtos Beneficiados");
+    p.listaUnidade = de("UccmbMina", "UCcmbMina");
+    p.rotuloUnidade = de("Mina:", "Usina:");
+    p.rotuloProduto = de("Minério:", "Produto Beneficiado:");
+    p.legendaUnidadeLista = de("Mina", "Usina");
+    p.legendaProdutoLista = de("Minério", "Produto Beneficiado");
+    p.larguraProdutoLista = mina ? 1500 : 1650;
+    p.legendaUFMunicipio = de("UF - Município(s) de Destino", "UF - Município de Destino");
+    p.legendaParticipacao = de("Participação %", "Participação Aproximada (%)");
+    p.larguraPais = mina ? 3000 : 2100;
+    p.larguraUFMunicipio = mina ? 3600 : 3450;
+    p.larguraParticipacao = mina ? 1350 : 2250;
+    p.perguntaExclusaoCompradores = QStringLiteral("A Exclusão deste excluirá o(s) registro(s) relacionado(s) em "
+                                                   "'Relação dos Principais ") +
+                                    de("Cmpradores", "Compradores") + QStringLiteral("'.Deseja prosseguir?");
+    // The plant counts a share as typed only once its line is added; Esc there is the screen's alone, and its
+    // product list stands in the order of the products' codes.
+    p.participacaoAltera = mina;
+    p.escNosCampos = mina;
+    p.produtosPorCodigo = !mina;
+    return p;
+}
+
+TelaDistribuicao::TelaDistribuicao(PerfilTelaDistribuicao perfil, QWidget* parent)
+    : TelaCapitulo(perfil.nome, perfil.legenda, parent), m_perfil(std::move(perfil)), m_mercado(*m_perfil.mercado),
+      m_chave(g.chaveRelatorio()), m_layout(this), m_xaMunicipios(std::make_shared<MatrizGrade>(0, kColunasDestinos)),
+      m_xaConsumoSetorial(std::make_shared<MatrizGrade>(0, kColunasSetores))
+{
+    DefineDicasBarra(QStringLiteral("Novo"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
+                     QStringLiteral("Cancelar"));
+    QStringList tipos{QStringLiteral("zev::GradeMatriz"), QStringLiteral("zev::GradeLista"),
+                      QStringLiteral("QPushButton"),      QStringLiteral("zev::UCComboBox"),
+                      QStringLiteral("QComboBox"),        QStringLiteral("QLineEdit")};
+    if (m_perfil.participacaoAltera)
+        tipos << QStringLiteral("zev::ValorMonetario");
+    DefineTiposMonitorados(tipos);
+    criaControles();
+    criaGrades();
+    DefineTamanhoTwips(8100, 9375);
+    PreencherCombo();
+    CarregarUsos_treeview();
+    Carrega();
+}
+
+TelaDistribuicao::~TelaDistribuicao()
+{
+    // The controls outlive this part of the screen: a grid that ends its pending edit while it is destroyed must
+    // not reach the screen's handlers.
+    for (QObject* controle : findChildren<QObject*>())
+        controle->disconnect(this);
+}
+
+void TelaDistribuicao::criaControles()
+{
+    const auto combo = [](QWidget* pai) { return new UCComboBox(pai); };
+    const auto valor = [](QWidget* pai) { return new ValorMonetario(pai); };
+    const auto arvore = [](QWidget* pai) { return new QTreeWidget(pai); };
+    const bool mina = m_perfil.tipo == UnidadeDistribuicao::Mina;
+    // A control's place (left, top, width, height in twips) on the mine screen or on the plant screen.
+    using Lugar = std::array<int, 4>;
+    const auto em = [mina](Lugar naMina, Lugar naUsina) { return mina ? naMina : naUsina; };
+    const auto linha = [](const QString& nome, TipoControle tipo, const QString& legenda, Lugar r,
+                          const QString& conteiner = QString(), std::function<QWidget*(QWidget*)> fabrica = nullptr) {
+        return ItemLayout{nome, tipo, legenda, r[0], r[1], r[2], r[3], 0, conteiner, std::move(fabrica)};
+    };
+    const QString fi = QStringLiteral("fraIdentificacao");
+    const QString fd = QStringLiteral("fraDistribuicao");
+    const QString fe = QStringLiteral("fraDistribuicaoEstatistica");
+    const QString fs = QStringLiteral("Frame1");
+    using T = TipoControle;
+    // clang-format off
+    m_layout.cria({
+        linha(fi, T::Moldura, {}, em({30, 0, 9210, 660}, {30, 0, 9210, 640})),
+        linha(QStringLiteral("lblMina"), T::Rotulo, m_perfil.rotuloUnidade, em({120, 250, 420, 195}, {120, 240, 510, 195}), fi),
+        linha(m_perfil.listaUnidade, T::Outro, {}, em({555, 220, 3885, 315}, {675, 210, 3525, 315}), fi, combo),
+        linha(QStringLiteral("lblMinerio"), T::Rotulo, m_perfil.rotuloProduto, em({4800, 250, 600, 195}, {4410, 240, 1530, 195}), fi),
+        linha(QStringLiteral("UCcmbMinerio"), T::Outro, {}, em({5400, 220, 3645, 315}, {5950, 210, 3165, 315}), fi, combo),
+        linha(fd, T::Moldura, QStringLiteral("Distribuição da Produção Comercializada/Utilizada"), em({30, 680, 9210, 2550}, {30, 680, 9210, 2640})),
+        linha(QStringLiteral("lblPais"), T::Rotulo, QStringLiteral("País:"), {120, 270, 435, 195}, fd),
+        linha(QStringLiteral("UCcmbPais"), T::Outro, {}, {600, 240, 4485, 315}, fd, combo),
+        linha(QStringLiteral("lblUF"), T::Rotulo, QStringLiteral("UF:"), {120, 600, 435, 195}, fd),
+        linha(QStringLiteral("UCcmbUF"), T::Outro, {}, {120, 840, 795, 315}, fd, combo),
+        linha(QStringLiteral("lblMunicipio"), T::Rotulo, QStringLiteral("Município(s) de Destino:"), {1080, 600, 2400, 195}, fd),
+        linha(QStringLiteral("UCcmbMunicipio"), T::Outro, {}, {1080, 840, 4020, 315}, fd, combo),
+        linha(QStringLiteral("lblPercentual"), T::Rotulo, QStringLiteral("Participação:"), {5520, 600, 1035, 195}, fd),
+        linha(QStringLiteral("txtPercentual"), T::Outro, {}, {5520, 840, 1935, 315}, fd, valor),
+        linha(QStringLiteral("lblSimboloPercentual"), T::Rotulo, QStringLiteral("%"), em({7560, 910, 195, 195}, {7520, 920, 195, 195}), fd),
+        linha(QStringLiteral("tdbgMunicipios"), T::GradeMatriz, {}, em({120, 1215, 8505, 1245}, {120, 1215, 8535, 1245}), fd),
+        linha(QStringLiteral("cmdExcluirMunicipio"), T::Botao, {}, {8685, 1200, 450, 450}, fd),
+        linha(QStringLiteral("cmdIncluirMunicipio"), T::Botao, {}, {8685, 1680, 450, 450}, fd),
+        linha(fe, T::Moldura, QStringLiteral("Estatística de Distribuição"), em({30, 3280, 9210, 550}, {30, 3360, 9210, 550})),
+        linha(QStringLiteral("lblTotalMercadoInterno"), T::Rotulo, QStringLiteral("Mercado Interno: 0 %"), {480, 240, 3000, 195}, fe),
+        linha(QStringLiteral("lblTotalMercadoExterno"), T::Rotulo, QStringLiteral("Mercado Externo: 0 %"), em({3840, 240, 3000, 195}, {3720, 240, 3000, 195}), fe),
+        linha(QStringLiteral("lblTotalMercado"), T::Rotulo, QStringLiteral("Total: 0 %"), {7200, 240, 1900, 195}, fe),
+        linha(fs, T::Moldura, QStringLiteral("Consumo Setorial"), em({30, 3885, 9210, 1935}, {30, 3950, 9210, 1890})),
+        linha(QStringLiteral("Label1"), T::Rotulo, QStringLiteral("Uso(s)/Destinação:"), {120, 270, 1410, 195}, fs),
+        linha(QStringLiteral("txtCarregaUso"), T::Texto, {}, {1560, 240, 4390, 315}, fs),
+        linha(QStringLiteral("cmdCarregaUso"), T::Botao, QStringLiteral("..."), {5950, 255, 275, 275}, fs),
+        linha(QStringLiteral("cmbUsoDestinacao"), T::Outro, {}, {1560, 240, 4695, 315}, fs, combo),
+        linha(QStringLiteral("txtPercentualSetorial"), T::Outro, {}, {6720, 240, 1215, 315}, fs, valor),
+        linha(QStringLiteral("Label2"), T::Rotulo, QStringLiteral("%"), {8040, 270, 195, 195}, fs),
+        linha(QStringLiteral("tdbgConsumoSetorial"), T::GradeMatriz, {}, em({120, 600, 8520, 1245}, {120, 600, 8535, 1245}), fs),
+        linha(QStringLiteral("cmdIncluirUso"), T::Botao, {}, {8685, 600, 450, 450}, fs),
+        linha(QStringLiteral("cmdExcluirUso"), T::Botao, {}, {8685, 1080, 450, 450}, fs),
+        linha(QStringLiteral("treUso"), T::Outro, {}, em({1575, 4440, 5775, 2055}, {1570, 4500, 5775, 2055}), {}, arvore),
+        linha(QStringLiteral("TDBGridDistribuicao02"), T::GradeLista, {}, {30, 6360, 9210, 1245}),
+    });
+    // clang-format on
+
+    const auto preparaLista = [this](UCComboBox* lista, const QString& item, const QString& texto, bool ordenada) {
+        PreparaListaCodigo(*this, lista, item, texto, ordenada);
+        lista->cmbBox()->installEventFilter(this);
+    };
+    preparaLista(listaUnidade(), m_mercado.colunaUnidade, m_mercado.descUnidade, false);
+    preparaLista(UCcmbMinerio(), m_mercado.colunaProduto(), m_mercado.descProduto, false);
+    preparaLista(UCcmbPais(), QStringLiteral("IdPais"), QStringLiteral("DescPais"), true);
+    preparaLista(UCcmbUF(), {}, QStringLiteral("IdUF"), false);
+    preparaLista(UCcmbMunicipio(), QStringLiteral("IdMunicipio"), QStringLiteral("DescMunicipio"), false);
+    preparaLista(cmbUsoDestinacao(), QStringLiteral("IdUsoDestinacao"), QStringLiteral("DescUsoDestinacao"), false);
+    // The use is chosen in the tree; the list beneath the use field only holds the choice.
+    cmbUsoDestinacao()->setVisible(false);
+    connect(listaUnidade(), &UCComboBox::Click, this, &TelaDistribuicao::unidade_Click);
+    connect(UCcmbMinerio(), &UCComboBox::Click, this, &TelaDistribuicao::UCcmbMinerio_Click);
+    connect(UCcmbPais(), &UCComboBox::Click, this, &TelaDistribuicao::UCcmbPais_Click);
+    connect(UCcmbUF(), &UCComboBox::Click, this, &TelaDistribuicao::UCcmbUF_Click);
+    connect(UCcmbMunicipio(), &UCComboBox::Click, this,
+            [this] { PintaFundo(UCcmbMunicipio(), CorFundoCampo(UCcmbMunicipio())); });
+
+    for (ValorMonetario* campo : {txtPercentual(), txtPercentualSetorial()}) {
+        // Whole numbers: the typing check refuses the comma, and a box with decimals would place one itself.
+        campo->setNumDecimais(0);
+        campo->setTamanhoMax(5);
+        PintaFundo(campo, CorFundoCampo(campo));
+        MonitoraCampo(campo);
+    }
+    connect(txtPercentual(), &ValorMonetario::TeclaDigitada, this, [this](int& c) {
+        percentual_KeyPress(txtPercentual(), c, QStringLiteral("A Participação Percentual não deve exceder 100%."));
+    });
+    connect(txtPercentualSetorial(), &ValorMonetario::TeclaDigitada, this, [this](int& c) {
+        percentual_KeyPress(txtPercentualSetorial(), c, QStringLiteral("O Percentual não deve exceder 100%."));
+    });
+    connect(txtPercentual(), &ValorMonetario::Editado, this,
+            [this] { PintaFundo(txtPercentual(), CorFundoCampo(txtPercentual())); });
+
+    txtCarregaUso()->setReadOnly(true);
+    PintaFundo(txtCarregaUso(), CorFundoCampo(txtCarregaUso()));
+    txtCarregaUso()->installEventFilter(this);
+
+    const auto botao = [this](const char* nome, const char* dica, bool mais, void (TelaDistribuicao::*acao)()) {
+        QPushButton* b = botaoTela(QLatin1String(nome));
+        b->setIcon(FiguraIncluirExcluir(mais));
+        b->setToolTip(QString::fromUtf8(dica));
+        b->setAutoDefault(false);
+        MonitoraCampo(b);
+        connect(b, &QPushButton::clicked, this, acao);
+    };
+    // The two destination buttons' names are crossed with what they do; the tool tips tell it.
+    botao("cmdExcluirMunicipio", "Incluir", true, &TelaDistribuicao::IncluiMunicipio);
+    botao("cmdIncluirMunicipio", "Excluir", false, &TelaDistribuicao::ExcluiMunicipio);
+    botao("cmdIncluirUso", "Incluir Uso/Destinação", true, &TelaDistribuicao::IncluiUso);
+    botao("cmdExcluirUso", "Excluir Uso/Destinação", false, &TelaDistribuicao::ExcluiUso);
+    QPushButton* carrega = botaoTela(QStringLiteral("cmdCarregaUso"));
+    carrega->setAutoDefault(false);
+    carrega->setToolTip(QStringLiteral("Selecionar Uso/Destinação"));
+    connect(carrega, &QPushButton::clicked, this, &TelaDistribuicao::cmdCarregaUso_Click);
+
+    QTreeWidget* arvoreUsos = treUso();
+    arvoreUsos->setHeaderHidden(true);
+    arvoreUsos->setColumnCount(1);
+    arvoreUsos->setFocusPolicy(Qt::ClickFocus);
+    arvoreUsos->installEventFilter(this);
+    arvoreUsos->hide();
+    connect(arvoreUsos, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* no) { treUso_NodeClick(no); });
+
+    GradeLista* lista = TDBGridDistribuicao02();
+    lista->defineColunas({{m_mercado.descUnidade, m_perfil.legendaUnidadeLista, 1500},
+                          {m_mercado.descProduto, m_perfil.legendaProdutoLista, m_perfil.larguraProdutoLista}});
+    connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
+        if (motivo != GradeLista::adRsnMove || m_blnCarregandoDados || !TDBGridDistribuicao02()->temRegistroAtual())
+            return;
+        DefineEstado(EstadoBarra::Navegacao);
+        OperacaoForm = 0;
+        const auto mostrando = MostraRegistro();
+        MontaTela();
+    });
+    const QScopedValueRollback<bool> carregando(m_blnCarregandoDados, true);
+    if (!lista->abreGrupos(ConsultaDistribuicoesDeclaradasPar(m_mercado, m_chave)))
+        MostraErroBanco(lista->ultimoErro(), m_perfil.legenda);
+    posicionaBarra();
+}
+
+void TelaDistribuicao::criaGrades()
+{
+    GradeMatriz* destinos = tdbgMunicipios();
+    const QColor fundo = CorFundoCampo(destinos);
+    destinos->defineColunas({
+        ColunaGrade(QStringLiteral("País"), m_perfil.larguraPais).trava(),
+        ColunaGrade(m_perfil.legendaUFMunicipio, m_perfil.larguraUFMunicipio)
+            .trava()
+            .comRodape(QStringLiteral("TOTAL")),
+        ColunaGrade(m_perfil.legendaParticipacao, m_perfil.larguraParticipacao)
+            .direita()
+            .formato(kPadraoPercentual)
+            .maximo(6)
+            .fundo(fundo),
+        ColunaGrade(QStringLiteral("IdMunicipio"), 600).oculta().trava().semFoco(),
+        ColunaGrade(QStringLiteral("IdPais"), 600).oculta().trava().semFoco(),
+    });
+    GradeMatriz* setores = tdbgConsumoSetorial();
+    setores->defineColunas({
+        ColunaGrade(QStringLiteral("IdUsoDestinacao"), 600).oculta().trava().semFoco(),
+        ColunaGrade(QStringLiteral("Uso(s) / Destinação"), 6600).trava().comRodape(QStringLiteral("TOTAL")),
+        ColunaGrade(QStringLiteral("%"), 1350).direita().formato(kPadraoPercentual).maximo(6).fundo(fundo),
+    });
+    for (GradeMatriz* grade : {destinos, setores}) {
+        grade->setRodapesVisiveis(true);
+        grade->setMatriz(grade == destinos ? m_xaMunicipios : m_xaConsumoSetorial);
+        connect(grade, &GradeMatriz::EdicaoCelula, this, [this, grade](int) { SetaTooBox(grade); });
+        connect(grade, &GradeMatriz::AposGravarCelula, this, [this, grade](int) {
+            const QScopedValueRollback<bool> silencio(m_blnAvisoTotal, false);
+            grade == tdbgMunicipios() ? Calcula_Participacao() : Calcula_Percentual();
+        });
+        connect(grade, &GradeMatriz::TeclaDigitada, this, [this, grade](int& c) { grade_TeclaDigitada(grade, c); });
+        connect(grade, &GradeMatriz::TeclaSolta, this, [this, grade](int& c, int) { grade_TeclaSolta(grade, c); });
+        connect(grade, &GradeMatriz::LostFocus, this, [this, grade] { grade_LostFocus(grade); });
+    }
+}
+
+void TelaDistribuicao::posicionaBarra()
+{
+    // Its place in twips; taller than they give, it grows upwards: its lower edge stays above the list below it.
+    PosicionaBarra(7485, 5985, 1755, 330, true);
+}
+
+void TelaDistribuicao::resizeEvent(QResizeEvent* evento)
+{
+    TelaCapitulo::resizeEvent(evento);
+    posicionaBarra();
+}
+
+void TelaDistribuicao::mensagem(const QString& texto, int icone) const
+{
+    MsgBox(texto, icone, m_perfil.legenda);
+}
+
+bool TelaDistribuicao::pergunta(const QString& texto, int icone) const
+{
+    return MsgBox(texto, icone + vbYesNo, m_perfil.legenda) == vbYes;
+}
+
+std::optional<ParMercado> TelaDistribuicao::parDaLista() const
+{
+    const GradeLista* lista = TDBGridDistribuicao02();
+    if (!lista->temRegistroAtual())
+        return std::nullopt;
+    ParMercado par;
+    for (const QString& coluna : m_mercado.colunasPar)
+        par << lista->campo(coluna);
+    return par;
+}
+
+std::optional<TelaDistribuicao::CodigosPar> TelaDistribuicao::codigosEscolhidos() const
+{
+    const std::optional<qint64> unidade = CodigoEscolhido(listaUnidade());
+    const std::optional<qint64> produto = CodigoEscolhido(UCcmbMinerio());
+    if (!unidade || !produto)
+        return std::nullopt;
+    return CodigosPar{*unidade, *produto};
+}
+
+std::optional<ParMercado> TelaDistribuicao::parEmEdicao() const
+{
+    // A stored distribution is the declared list's current pair, whatever the two lists could show of it.
+    if (OperacaoForm != 1)
+        return parDaLista();
+    const std::optional<qint64> produto = CodigoEscolhido(UCcmbMinerio());
+    if (!m_unidadeEscolhida || !produto)
+        return std::nullopt;
+    return *m_unidadeEscolhida + ParMercado{*produto};
+}
+
+// ---- units and products -------------------------------------------------------------------------------------
+
+void TelaDistribuicao::PreencherCombo()
+{
+    const auto preenchendo = PreenchimentoPorCodigo();
+    const auto enche = [this](UCComboBox* lista, const ConsultaLista& consulta) {
+        EncheLista(lista, consulta, m_perfil.legenda);
+    };
+    // A declared distribution is shown at once, with its unit locked (MontaTela): the units are listed only for
+    // a report without one.
+    const bool mostraDeclarada = TDBGridDistribuicao02()->temRegistroAtual();
+    if (!mostraDeclarada)
+        enche(listaUnidade(), ConsultaUnidadesComMovimento(m_mercado, m_chave));
+    enche(UCcmbPais(), ConsultaPaises());
+    UCcmbPais()->AddItem(QStringLiteral("Outros"));
+    UCcmbPais()->setItemData(UCcmbPais()->NewIndex(), kIdPaisOutros);
+    UCcmbPais()->SelecionarItem(kIdPaisBrasil);
+    enche(UCcmbUF(), ConsultaUFs());
+    enche(cmbUsoDestinacao(), ConsultaUsos());
+    if (!mostraDeclarada && listaUnidade()->ListCount() > 0)
+        listaUnidade()->setListIndex(0);
+}
+
+void TelaDistribuicao::Verifica_Mina_Minerio()
+{
+    EncheLista(listaUnidade(), ConsultaUnidadesNaoDeclaradas(m_mercado, m_chave), m_perfil.legenda);
+    UCcmbMinerio()->Clear();
+}
+
+void TelaDistribuicao::unidade_Click()
+{
+    UCComboBox* produtos = UCcmbMinerio();
+    produtos->Clear();
+    // A stored distribution's product is locked with its unit: its list holds that product alone (MontaTela).
+    const std::optional<qint64> codigo = m_blnMostrandoDeclarada ? std::nullopt : CodigoEscolhido(listaUnidade());
+    m_unidadeEscolhida.reset();
+    QSqlError erro;
+    if (codigo && !UnidadePar(m_mercado, m_chave, *codigo, m_unidadeEscolhida, &erro))
+        MostraErroBanco(erro, m_perfil.legenda);
+    if (m_unidadeEscolhida) {
+        QList<ProdutoMovimento> lista;
+        if (!ProdutosMovimentoPar(m_mercado, m_chave, *m_unidadeEscolhida, OperacaoForm == 1, lista, &erro))
+            MostraErroBanco(erro, m_perfil.legenda);
+        if (m_perfil.produtosPorCodigo)
+            std::stable_sort(lista.begin(), lista.end(), [](const ProdutoMovimento& a, const ProdutoMovimento& b) {
+                return a.idProduto < b.idProduto;
+            });
+        for (const ProdutoMovimento& p : std::as_const(lista)) {
+            produtos->AddItem(p.descProduto);
+            produtos->setItemData(produtos->NewIndex(), p.idProduto);
+        }
+        if (produtos->ListCount() > 0)
+            produtos->setListIndex(0);
+    }
+    PintaFundo(listaUnidade(), CorFundoCampo(listaUnidade()));
+    acompanhaEscolha();
+    Verfica_Consumo();
+}
+
+void TelaDistribuicao::UCcmbMinerio_Click()
+{
+    PintaFundo(UCcmbMinerio(), CorFundoCampo(UCcmbMinerio()));
+    m_strStatusMovimento.clear();
+    const std::optional<qint64> produto = CodigoEscolhido(UCcmbMinerio());
+    acompanhaEscolha();
+    // A stored product has its sectors: none of its movement is still to declare.
+    if (!m_unidadeEscolhida || !produto || m_blnMostrandoDeclarada)
+        return;
+    QStringList tipos;
+    QSqlError erro;
+    if (!TiposMovimentoPar(m_mercado, m_chave, *m_unidadeEscolhida + ParMercado{*produto}, tipos, &erro))
+        MostraErroBanco(erro, m_perfil.legenda);
+    // A declared product, or one without movement, leaves the destination entry as it is.
+    if (tipos.isEmpty())
+        return;
+    if (tipos.size() == 1)
+        m_strStatusMovimento = tipos.first();
+    Verfica_Consumo();
+}
+
+void TelaDistribuicao::acompanhaEscolha()
+{
+    const std::optional<CodigosPar> par = codigosEscolhidos();
+    if (par == m_parDasLinhas)
+        return;
+    m_parDasLinhas = par;
+    esvaziaLinhas();
+}
+
+void TelaDistribuicao::esvaziaLinhas()
+{
+    const auto preenchendo = PreenchimentoPorCodigo();
+    UCcmbPais()->SelecionarItem(kIdPaisBrasil);
+    UCcmbUF()->setListIndex(-1);
+    UCcmbMunicipio()->Clear();
+    txtPercentual()->setText(QString());
+    txtPercentualSetorial()->setText(QString());
+    cmbUsoDestinacao()->setListIndex(-1);
+    txtCarregaUso()->clear();
+    m_xaMunicipios->limpa();
+    m_xaMunicipios->redimensiona(0, kColunasDestinos);
+    m_xaConsumoSetorial->limpa();
+    m_xaConsumoSetorial->redimensiona(0, kColunasSetores);
+    tdbgConsumoSetorial()->reassocia();
+    tdbgMunicipios()->reassocia();
+    tdbgMunicipios()->setRodape(cParticipacao, QString());
+    tdbgConsumoSetorial()->setRodape(cPercentual, QString());
+    CalculoEstatistico();
+}
+
+int TelaDistribuicao::QuantidadeRegistros() const
+{
+    // Whether there are declared products: the list counts its groups as it reaches them.
+    return TDBGridDistribuicao02()->registrosContados();
+}
+
+void TelaDistribuicao::MontaTela()
+{
+    GradeLista* lista = TDBGridDistribuicao02();
+    if (!lista->temRegistroAtual()) {
+        DefineEstado(EstadoBarra::Vazio);
+        OperacaoForm = 1;
+        LimpaCampos();
+        return;
+    }
+    LimpaCampos();
+    // The unit is locked while a stored distribution is shown: the list holds that unit alone, whatever number of
+    // units the report has; New lists the units still to declare, and a list left empty lists them all again.
+    listaUnidade()->Clear();
+    const ParMercado par = *parDaLista();
+    {
+        const QScopedValueRollback<bool> declarada(m_blnMostrandoDeclarada, true);
+        SelecionaOuAcrescenta(listaUnidade(), lista->campo(m_mercado.colunaUnidade).toLongLong(),
+                              lista->campo(m_mercado.descUnidade).toString());
+        SelecionaOuAcrescenta(UCcmbMinerio(), par.constLast().toLongLong(),
+                              lista->campo(m_mercado.descProduto).toString());
+    }
+    listaUnidade()->setEnabled(false);
+    UCcmbMinerio()->setEnabled(false);
+    DistribuicaoProduto dados;
+    QSqlError erro;
+    if (!LeDistribuicaoPar(m_mercado, m_chave, par, dados, &erro))
+        MostraErroBanco(erro, m_perfil.legenda);
+    CarregaMunicipios(dados.destinos);
+    CarregaConsumoSetorial(dados.setores);
+}
+
+void TelaDistribuicao::LimpaCampos()
+{
+    blnAlteraCampo = false;
+    listaUnidade()->setEnabled(true);
+    UCcmbMinerio()->setEnabled(true);
+    if (listaUnidade()->ListCount() > 0)
+        listaUnidade()->setListIndex(0);
+    if (UCcmbMinerio()->ListCount() > 0)
+        UCcmbMinerio()->setListIndex(0);
+    esvaziaLinhas();
+}
+
+// ---- the tool bar's steps -----------------------------------------------------------------------------------
+
+void TelaDistribuicao::InicioComando(int)
+{
+    treUso()->hide();
+    // The lists' pending edits are taken and their totals brought up to date, without the total's message.
+    const QScopedValueRollback<bool> silencio(m_blnAvisoTotal, false);
+    tdbgMunicipios()->confirmaEdicao();
+    tdbgConsumoSetorial()->confirmaEdicao();
+    Calcula_Participacao();
+    Calcula_Percentual();
+}
+
+void TelaDistribuicao::AposNovo()
+{
+    const auto preenchendo = PreenchimentoPorCodigo();
+    Verifica_Mina_Minerio();
+    if (listaUnidade()->ListCount() > 0)
+        listaUnidade()->setListIndex(0);
+}
+
+bool TelaDistribuicao::CriticaGravacao()
+{
+    EntradaCriticaDistribuicao e;
+    // A new distribution's unit counts as chosen while it is stored (a plant with its owner).
+    e.minaEscolhida = OperacaoForm == 1 ? m_unidadeEscolhida.has_value() : parDaLista().has_value();
+    e.minerioEscolhido = CodigoEscolhido(UCcmbMinerio()).has_value();
+    e.destinosHabilitados = m_destinosHabilitados;
+    e.destinos = Participacoes(*m_xaMunicipios, cParticipacao);
+    e.setores = Participacoes(*m_xaConsumoSetorial, cPercentual);
+    const std::optional<FalhaDistribuicao> falha = CriticaDistribuicao(e);
+    if (!falha)
+        return true;
+    mensagem(falha->mensagem, falha->icone);
+    switch (falha->alvo) {
+    case AlvoDistribuicao::Mina:
+        PintaFundo(listaUnidade(), CorErroCampo());
+        break;
+    case AlvoDistribuicao::Minerio:
+        PintaFundo(UCcmbMinerio(), CorErroCampo());
+        break;
+    case AlvoDistribuicao::Destinos:
+        tdbgMunicipios()->setFocus(Qt::OtherFocusReason);
+        break;
+    case AlvoDistribuicao::Setores:
+        tdbgConsumoSetorial()->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+    return false;
+}
+
+bool TelaDistribuicao::IncluirRegistro()
+{
+    const std::optional<ParMercado> par = parEmEdicao();
+    if (!par)
+        return false;
+    QSqlError erro;
+    if (!GravaDistribuicaoPar(m_mercado, m_chave, *par, DestinosDaMatriz(*m_xaMunicipios), m_destinosHabilitados,
+                              SetoresDaMatriz(*m_xaConsumoSetorial), &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    m_parGravado = par;
+    return true;
+}
+
+bool TelaDistribuicao::AlterarRegistro()
+{
+    return IncluirRegistro();
+}
+
+void TelaDistribuicao::AposGravar(int)
+{
+    const std::optional<ParMercado> par = std::exchange(m_parGravado, std::nullopt);
+    if (!par)
+        return;
+    {
+        const QScopedValueRollback<bool> carregando(m_blnCarregandoDados, true);
+        ChaveLinha chave;
+        for (qsizetype i = 0; i < m_mercado.colunasPar.size(); ++i)
+            chave << qMakePair(m_mercado.colunasPar.at(i), par->at(i));
+        ReconsultaLista(TDBGridDistribuicao02(), chave, m_perfil.legenda);
+    }
+    const auto preenchendo = PreenchimentoPorCodigo();
+    MontaTela();
+}
+
+QString TelaDistribuicao::PerguntaExclusao() const
+{
+    return QStringLiteral("Deseja excluir registro?");
+}
+
+bool TelaDistribuicao::ConfirmaExclusao()
+{
+    const std::optional<ParMercado> par = parDaLista();
+    if (!par)
+        return false;
+    bool existem = false;
+    QSqlError erro;
+    if (!ExistemCompradoresPar(m_mercado, m_chave, *par, DependenciaComprador::Comprador, 0, existem, &erro)) {
+        MostraErroBanco(erro, m_perfil.legenda);
+        return false;
+    }
+    // The buyers go with the distribution (ExcluirRegistro); the question only lets the user keep both.
+    return !existem || pergunta(m_perfil.perguntaExclusaoCompradores, vbExclamation);
+}
+
+bool TelaDistribuicao::ExcluirRegistro()
+{
+    const std::optional<ParMercado> par = parDaLista();
+    if (!par)
+        return false;
+    QSqlError erro;
+    if (!ExcluiDistribuicaoPar(m_mercado, m_chave, *par, &erro)) {
+        RegistraErro(erro);
+        return false;
+    }
+    return true;
+}
+
+void TelaDistribuicao::RecarregaAposExcluir()
+{
+    GradeLista* lista = TDBGridDistribuicao02();
+    {
+        const QScopedValueRollback<bool> carregando(m_blnCarregandoDados, true);
+        if (!lista->reconsulta())
+            MostraErroBanco(lista->ultimoErro(), m_perfil.legenda);
+    }
+    const auto preenchendo = PreenchimentoPorCodigo();
+    if (!lista->temRegistroAtual()) {
+        EncheLista(listaUnidade(), ConsultaUnidadesComMovimento(m_mercado, m_chave), m_perfil.legenda);
+        LimpaCampos();
+        listaUnidade()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    OperacaoForm = 0;
+    MontaTela();
+}
+
+void TelaDistribuicao::TeclaEsc()
+{
+    // Where Esc is the screen's alone, one typed in a field (the key passed on by the field) does nothing.
+    const QWidget* foco = QApplication::focusWidget();
+    if (!m_perfil.escNosCampos && foco != nullptr && foco != this && isAncestorOf(foco))
+        return;
+    TelaCapitulo::TeclaEsc();
+}
+
+} // namespace zev
