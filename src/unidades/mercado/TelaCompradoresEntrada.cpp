@@ -109,6 +109,12 @@ void TelaCompradores::preencheCombo()
     ParMercado escolhido = par();
     if (escolhido.isEmpty())
         escolhido = ParMercado(m_perfil.dados->mercado->colunasPar.size());
+    // The destinations and uses picked so far came from the distribution of the pair left: none may be stored
+    // for another.
+    for (int k : {0, 1}) {
+        lstMunicipioUFOuPais(k)->clear();
+        lstUso(k)->clear();
+    }
     const PerfilCompradores& dados = *m_perfil.dados;
     EncheLista(cmbUF(), ConsultaUFsDistribuidasPar(dados, m_chave, escolhido), m_perfil.legenda);
     cmbMunicipio()->Clear();
