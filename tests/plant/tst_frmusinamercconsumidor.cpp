@@ -133,6 +133,8 @@ private Q_SLOTS:
     void listasDoParDeixado();
     void idDigitadoSemSair_data();
     void idDigitadoSemSair();
+    void novoProdutoDeCompradorSemNome();
+    void enterNasOpcoesENasListas();
 
 private:
     Tela* abre() { return m_janela->abre<Tela>(R1); }
@@ -550,6 +552,43 @@ void TstFrmUsinaMercConsumidor::idDigitadoSemSair()
     QCOMPARE(compradores(), QStringList{linha(m_u.a, kSinter, kCpf + "|I|SIDERÚRGICA D'ÁVILA|400|60")});
     QTEST(tela->txtCPFCNPJ(0)->text(), "fica");
     QCOMPARE(tela->OperacaoForm, 1);
+}
+
+// Another product for a buyer stored without a name: the name field stays open, so the new product's row can be
+// stored with a name.
+void TstFrmUsinaMercConsumidor::novoProdutoDeCompradorSemNome()
+{
+    guardado();
+    Sql(QStringLiteral("UPDATE tb_Usina_Mercado_Consumidor SET Nome = NULL"));
+    Tela* tela = abre();
+    Maos maos(tela);
+    QVERIFY(tela->txtNomeConsumidor(0)->isEnabled());
+    maos.clica(QStringLiteral("cmdNovoProdutoPorConsumidor"));
+    QVERIFY(tela->txtNomeConsumidor(0)->isEnabled());
+    maos.escolhe(QStringLiteral("cmbUsina"), QStringLiteral("USINA A"));
+    maos.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("COMPRADORA"));
+    maos.figuras(0, QStringLiteral("50"), QStringLiteral("5"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    // The name reaches the buyer's other row too, as every row of the same person.
+    QCOMPARE(compradores(), (QStringList{linha(m_u.a, kSinter, kCpf + "|I|COMPRADORA|400|60"),
+                                         linha(m_u.a, kPellet, kCpf + "|I|COMPRADORA|50|5")}));
+}
+
+// Enter in a market option or in a list moves on as Tab does, and marks nothing changed.
+void TstFrmUsinaMercConsumidor::enterNasOpcoesENasListas()
+{
+    Tela* tela = abre();
+    const QList<QPair<QWidget*, QWidget*>> passos{
+        {tela->optMercInterno(), tela->txtCPFCNPJ(0)},
+        {tela->lstUso(0), tela->botaoTela(QStringLiteral("cmdExcluirUso_0"))},
+        {tela->lstMunicipioUFOuPais(0), tela->botaoTela(QStringLiteral("cmdExcluirMunicipioUF_0"))}};
+    for (const auto& [de, para] : passos) {
+        de->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(de, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), para);
+    }
+    QVERIFY(!tela->blnAlteraCampo);
 }
 
 QTEST_MAIN(TstFrmUsinaMercConsumidor)

@@ -9,6 +9,7 @@
 #include "core/Pessoa.h"
 #include "platform/Mensagens.h"
 #include "unidades/mercado/ListasMercado.h"
+#include "unidades/movimento/EdicaoGradesMovimento.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -275,6 +276,9 @@ void TelaCompradores::criaControles()
     }
     optMercInterno()->setChecked(true);
     MostraFrameMercado();
+    // Enter in the options and in the lists moves on, as it does in the fields.
+    mineracao::EnterAvanca(
+        {optMercInterno(), optMercExterno(), lstUso(0), lstMunicipioUFOuPais(0), lstUso(1), lstMunicipioUFOuPais(1)});
 
     QPushButton* novoProduto = botaoTela(QStringLiteral("cmdNovoProdutoPorConsumidor"));
     novoProduto->setAutoDefault(false);

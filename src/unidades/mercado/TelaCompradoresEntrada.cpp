@@ -190,9 +190,9 @@ void TelaCompradores::cmdNovoProdutoPorConsumidor_Click()
     for (QWidget* w :
          QList<QWidget*>{cmbUnidade(), cmbProduto(), optMercInterno(), optMercExterno()} + controlesProdutoComercial())
         w->setEnabled(true);
-    // The buyer keeps its identity: only its product, figures, destinations and uses are typed anew.
+    // The buyer keeps its id: only its product, figures, destinations and uses are typed anew. Its name stays as
+    // shown, locked when it has one and open when it has none, so that a buyer stored without one can be named.
     txtCPFCNPJ(0)->setEnabled(false);
-    txtNomeConsumidor(0)->setEnabled(false);
     {
         const auto preenchendo = PreenchimentoPorCodigo();
         cmbUnidade()->setListIndex(-1);
