@@ -1,4 +1,5 @@
 #include "reportfiles/CriticasCadastro.h"
+#include "reportfiles/CriticasLavra.h"
 #include "reportfiles/Pendencias.h"
 
 namespace zev {
@@ -8,7 +9,7 @@ namespace zev {
 // 1 and 2, 4 "Água Mineral" for 2 and 3, 8 "Matriz Energética" for 1, 2 and 3.
 QList<CapituloCritica> CapitulosCritica()
 {
-    return {CapituloCadastro(), CapituloDireitosMinerarios()};
+    return {CapituloCadastro(), CapituloDireitosMinerarios(), CapituloLavra()};
 }
 
 } // namespace zev

@@ -63,7 +63,10 @@ bool VerificacaoPendencias::executa()
 
 bool VerificacaoPendencias::verifica(const Critica& critica, const Listagem& listagem)
 {
-    QSqlQuery* q = m_execucao.consulta(critica.consulta, {m_chave.declarante, m_chave.anoBase});
+    QVariantList valores;
+    for (qsizetype par = critica.consulta.count(QLatin1Char('?')) / 2; par > 0; --par)
+        valores << m_chave.declarante << m_chave.anoBase;
+    QSqlQuery* q = m_execucao.consulta(critica.consulta, valores);
     if (q == nullptr)
         return falha(m_execucao.erro());
     QString texto =

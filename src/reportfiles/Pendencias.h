@@ -32,8 +32,10 @@ struct LinhaPendencia {
 };
 
 // One check. The query selects the report's offending rows; its only values are the report key,
-// declarant id and base year, bound to its two "?" in that order (a query that needs the key in several
-// places reads it from a one-row WITH clause). The message keeps its closing blank (". " or ": ").
+// declarant id and base year, bound to its "?" in pairs: each "?, ?" pair in the text takes the id and the
+// year in that order. A query that reads several tables or views filters each by the key itself, so that
+// the database narrows every one of them to the report before it joins or groups them. The message keeps
+// its closing blank (". " or ": ").
 struct Critica {
     QString cabecalho; // the screen where the data is missing ("NA TELA ..."); empty for none
     QString mensagem;

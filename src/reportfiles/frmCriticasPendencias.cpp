@@ -1,11 +1,11 @@
 #include "reportfiles/frmCriticasPendencias.h"
 
+#include "controls/AvisoPiscante.h"
 #include "controls/GradeMatriz.h"
 #include "controls/ImpressaoGrade.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
-#include "reportfiles/AvisoPiscante.h"
 #include "reportfiles/frmResumoZEV.h"
 
 #include <QApplication>

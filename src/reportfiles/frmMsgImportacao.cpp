@@ -1,8 +1,8 @@
 #include "reportfiles/frmMsgImportacao.h"
 
+#include "controls/AvisoPiscante.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Twips.h"
-#include "reportfiles/AvisoPiscante.h"
 
 #include <QLabel>
 #include <QPushButton>

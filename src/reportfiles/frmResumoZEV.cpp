@@ -1,5 +1,6 @@
 #include "reportfiles/frmResumoZEV.h"
 
+#include "controls/AvisoPiscante.h"
 #include "controls/GradeMatriz.h"
 #include "controls/ImpressaoGrade.h"
 #include "controls/MarcasFalha.h"
@@ -8,7 +9,6 @@
 #include "platform/Mensagens.h"
 #include "platform/Relogio.h"
 #include "platform/Twips.h"
-#include "reportfiles/AvisoPiscante.h"
 
 #include <QApplication>
 #include <QDir>

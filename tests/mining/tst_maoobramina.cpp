@@ -5,6 +5,7 @@
 #include "BaseMaoObra.h"
 #include "ProgramaTeste.h"
 #include "unidades/maoobra/MaoObraUnidade.h"
+#include "unidades/maoobra/TabelaConsolidado.h"
 
 #include <QTest>
 
@@ -272,14 +273,16 @@ void TstMaoObraMina::consolidado()
 {
     QVERIFY(GravaMaoObra(MinasMaoObra(), R1, 1, Gravacao(6, {1, 2, 3, 4, 5, 6})));
     QVERIFY(GravaMaoObra(MinasMaoObra(), R1, 2, Gravacao(6, {10, 0, 0, 0, 0, 0})));
-    QList<LinhaConsolidado> linhas;
-    QVERIFY(LeConsolidadoMaoObra(R1, linhas));
-    QCOMPARE(linhas.size(), 8);
-    const LinhaConsolidado& operario = linhas.at(5);
-    QCOMPARE(operario.categoria, QStringLiteral("Operário"));
-    // The complex's workers (IdMina Null) are not a mine's.
-    QCOMPARE(operario.minas, (std::array<qint64, 2>{19, 12}));
-    QCOMPARE(operario.usinas, (std::array<qint64, 2>{0, 0}));
+    DadosConsolidado dados;
+    QVERIFY(LeConsolidadoMaoObra(R1, dados));
+    QCOMPARE(dados.categorias.size(), 8);
+    const TabelaConsolidado tabela = MontaConsolidado(dados);
+    const auto& operario = tabela.celulas[TabelaConsolidado::linha(5, 0)];
+    QCOMPARE(operario[1], QStringLiteral("Operário"));
+    // The complex's workers (IdMina Null) are not a mine's: the three kinds added up per semester.
+    QCOMPARE(operario[9], QStringLiteral("19"));
+    QCOMPARE(operario[10], QStringLiteral("12"));
+    QCOMPARE(tabela.celulas[TabelaConsolidado::linha(5, 1)][9], QStringLiteral("-"));
 }
 
 QTEST_GUILESS_MAIN(TstMaoObraMina)

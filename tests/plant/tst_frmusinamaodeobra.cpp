@@ -9,6 +9,7 @@
 #include "TecladoTeste.h"
 #include "VerificaLayout.h"
 #include "controls/AbasTela.h"
+#include "controls/GradeFlex.h"
 #include "controls/GradeMatriz.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
@@ -45,7 +46,7 @@ public:
     frmUsinaMaoDeObra* abre() { return JanelaTeste::abre<frmUsinaMaoDeObra>(R1); }
 };
 
-// Closes the consolidated workforce each time it shows, keeping the plants' footers of its first showing.
+// Closes the consolidated workforce each time it shows, keeping the plants' totals of its first showing.
 class Consolidado : public QObject {
 public:
     int vezes = 0;
@@ -58,8 +59,9 @@ public:
             if (janela == nullptr || janela->objectName() != QLatin1String("frmConsolidado"))
                 return;
             if (vezes++ == 0) {
-                auto* grade = janela->findChild<GradeMatriz*>(QStringLiteral("grdConsolidado"));
-                usinas = QStringList{grade->rodape(3), grade->rodape(4)};
+                // The plants' row of the totals, the three kinds added up per semester.
+                auto* totais = janela->findChild<GradeFlex*>(QStringLiteral("grdTotal"));
+                usinas = QStringList{totais->texto(1, 8), totais->texto(1, 9)};
             }
             janela->close();
         });

@@ -8,6 +8,7 @@
 #include "core/Numeros.h"
 #include "unidades/maoobra/CriticaMaoObra.h"
 #include "unidades/maoobra/MaoObraUnidade.h"
+#include "unidades/maoobra/TabelaConsolidado.h"
 
 #include <QTest>
 
@@ -217,12 +218,15 @@ void TstMaoObraUsina::consolidadoSomaUsinas()
     QVERIFY(GravaMaoObra(U(), R1, m_usinas.beta, Gravacao(6, {1, 2, 3, 4, 5, 6})));
     QVERIFY(GravaMaoObra(U(), R1, m_usinas.alfa, Gravacao(6, {10, 0, 0, 0, 0, 0})));
     QVERIFY(GravaMaoObra(U(), R2, m_usinas.outroRelatorio, Gravacao(6, {100, 100, 0, 0, 0, 0})));
-    QList<LinhaConsolidado> linhas;
-    QVERIFY(LeConsolidadoMaoObra(R1, linhas));
-    const LinhaConsolidado& operario = linhas.at(5);
-    QCOMPARE(operario.categoria, QStringLiteral("Operário"));
-    QCOMPARE(operario.usinas, (std::array<qint64, 2>{19, 12}));
-    QCOMPARE(operario.minas, (std::array<qint64, 2>{0, 0}));
+    DadosConsolidado dados;
+    QVERIFY(LeConsolidadoMaoObra(R1, dados));
+    const TabelaConsolidado tabela = MontaConsolidado(dados);
+    const auto& operario = tabela.celulas[TabelaConsolidado::linha(5, 1)];
+    QCOMPARE(tabela.celulas[TabelaConsolidado::linha(5, 0)][1], QStringLiteral("Operário"));
+    // Another report's plant does not count.
+    QCOMPARE(operario[9], QStringLiteral("19"));
+    QCOMPARE(operario[10], QStringLiteral("12"));
+    QCOMPARE(tabela.celulas[TabelaConsolidado::linha(5, 0)][9], QStringLiteral("-"));
 }
 
 void TstMaoObraUsina::criticaDasAbas_data()

@@ -1,8 +1,10 @@
 // The delivery screen driven as a user drives it: pick a stored report and a folder, press Gravar, answer
 // the check screen, the summary and the questions. A complete report ends as a delivery file and a
-// receipt in the folder; every way of stopping says why and writes nothing; the sender is offered only
-// when it is there, and started with the file as its one argument.
+// receipt in the folder, with its mines too; every way of stopping says why and writes nothing, an error of
+// a mine among them; the sender is offered only when it is there, and started with the file as its one
+// argument.
 #include "ConsultasTeste.h"
+#include "MinaTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "RoteiroDialogos.h"
@@ -10,6 +12,7 @@
 #include "controls/ListaPastas.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
+#include "maintenance/ListasTabelas.h"
 #include "platform/Configuracoes.h"
 #include "platform/ProgramasExternos.h"
 #include "platform/Relogio.h"
@@ -25,6 +28,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,6 +113,8 @@ private Q_SLOTS:
     void entregaCompleta();
     void entregaInterrompida_data();
     void entregaInterrompida();
+    void entregaComMinas_data();
+    void entregaComMinas();
     void pastaDeTrabalhoImpossivel();
     void remetente_data();
     void remetente();
@@ -308,6 +314,65 @@ void TestEnvio::entregaInterrompida()
     // Nothing was built: closing tells nothing more.
     QTest::mouseClick(m_tela->Command1(), Qt::LeftButton);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestEnvio::entregaComMinas_data()
+{
+    QTest::addColumn<QString>("defeito");
+    QTest::addColumn<QString>("lavra");
+    QTest::newRow("complete mines") << QString() << QStringLiteral("Ok");
+    QTest::newRow("a mine without its mining method")
+        << QStringLiteral("DELETE FROM tb_Mina_Minerador_Metodo_Lavra WHERE IdMina = 2") << QStringLiteral("Erro");
+}
+
+void TestEnvio::entregaComMinas()
+{
+    QFETCH(QString, defeito);
+    QFETCH(QString, lavra);
+    relatorioEntregavel();
+    const RelatorioTeste r(kChave);
+    CriaMinaCompleta(r, {1, QStringLiteral("Mina Boa"), QStringLiteral("000002"), 1});
+    CriaMinaCompleta(r, {2, QStringLiteral("Mina Dois"), QStringLiteral("000003"), 2});
+    if (!defeito.isEmpty())
+        ProgramaTeste::executa(defeito);
+    // The checks examine the mines: their "Lavra" row says how they found them.
+    VerificacaoPendencias verificacao(kChave, false, CapitulosCritica());
+    QVERIFY(verificacao.executa());
+    QString situacao;
+    for (const LinhaPendencia& l : verificacao.linhas())
+        if (l.modulo == QLatin1String("Lavra"))
+            situacao += l.situacao;
+    QCOMPARE(situacao, lavra);
+    QStringList pendentes;
+    grava(Saida::Confirma, &pendentes);
+    QVERIFY2(pendentes.isEmpty(), qPrintable(pendentes.join(u',')));
+    const QString zev = QDir(m_destino->path()).filePath(kStem + QStringLiteral(".ZEV"));
+    if (lavra != QLatin1String("Ok")) {
+        QCOMPARE(m_programa->mensagens().ultima().text, kPendencias);
+        QVERIFY(!QFile::exists(zev));
+        return;
+    }
+    QCOMPARE(m_programa->mensagens().ultima().text, kConfirma);
+    // The file carries the report's rows, its mines' among them.
+    const QString extraidos = QDir(m_destino->path()).filePath(QStringLiteral("x"));
+    QCOMPARE(
+        QProcess::execute(QStringLiteral("cabextract"), {QStringLiteral("-q"), QStringLiteral("-d"), extraidos, zev}),
+        0);
+    QMap<QString, int> nossas = LinhasPorTabela(Conexao(), kChave.declarante, kChave.anoBase);
+    for (const QString& tabela : TabelasSomenteCascatas())
+        nossas.remove(tabela);
+    {
+        const QSqlDatabase copia =
+            AbreConexaoAvulsa(QStringLiteral("entregue"), QDir(extraidos).filePath(kStem + QStringLiteral(".mdb")));
+        QVERIFY(copia.isOpen());
+        QMap<QString, int> entregues = LinhasPorTabela(copia, kChave.declarante, kChave.anoBase);
+        for (const QString& tabela : TabelasSomenteCascatas())
+            entregues.remove(tabela);
+        QCOMPARE(entregues, nossas);
+    }
+    FechaConexaoAvulsa(QStringLiteral("entregue"));
+    QCOMPARE(nossas.value(QStringLiteral("tb_Mina_Minerador")), 2);
+    QCOMPARE(nossas.value(QStringLiteral("tb_Mina_Mercado_Consumidor")), 2);
 }
 
 void TestEnvio::pastaDeTrabalhoImpossivel()

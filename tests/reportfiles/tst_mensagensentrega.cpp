@@ -2,8 +2,8 @@
 // backup recommendation, and the import confirmation with the installation's years, offset from the
 // import screen and blinking from red.
 #include "ProgramaTeste.h"
+#include "controls/AvisoPiscante.h"
 #include "core/EstadoGlobal.h"
-#include "reportfiles/AvisoPiscante.h"
 #include "reportfiles/FormMensagem.h"
 #include "reportfiles/frmInfoGravacaoEnvio.h"
 #include "reportfiles/frmMsgImportacao.h"

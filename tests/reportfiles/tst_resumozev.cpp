@@ -5,11 +5,11 @@
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
+#include "controls/AvisoPiscante.h"
 #include "controls/GradeMatriz.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Relogio.h"
-#include "reportfiles/AvisoPiscante.h"
 #include "reportfiles/ResumoZev.h"
 #include "reportfiles/frmResumoZEV.h"
 

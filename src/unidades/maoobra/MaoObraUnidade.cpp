@@ -408,32 +408,4 @@ bool GravaCapituloMaoObra(const UnidadeMaoObra& u, const ChaveRelatorio& chave, 
     });
 }
 
-bool LeConsolidadoMaoObra(const ChaveRelatorio& chave, QList<LinhaConsolidado>& linhas, QSqlError* erro)
-{
-    Execucao ex;
-    const QString soma = QStringLiteral(
-        "(SELECT ifnull(sum(ifnull(QtdEmpregados, 0) + ifnull(QtdTerceirizados, 0) + ifnull(QtdCooperativados, 0)), 0) "
-        "FROM %1 x WHERE x.MineradorCPF_CNPJ = ? AND x.AnoBaseZev = ? AND x.IdMaoObra = c.IdMaoObra "
-        "AND x.Periodo = '%2'%3)");
-    const QString mina = QStringLiteral(" AND x.IdMina > 0");
-    const QString minas1 = soma.arg(QStringLiteral("tb_Mina_Minerador_Mao_Obra"), QStringLiteral("1"), mina);
-    const QString minas2 = soma.arg(QStringLiteral("tb_Mina_Minerador_Mao_Obra"), QStringLiteral("2"), mina);
-    const QString usinas1 = soma.arg(QStringLiteral("tb_Usina_Mao_Obra"), QStringLiteral("1"), QString());
-    const QString usinas2 = soma.arg(QStringLiteral("tb_Usina_Mao_Obra"), QStringLiteral("2"), QString());
-    QVariantList valores;
-    for (int i = 0; i < 4; ++i)
-        valores << chave.declarante << chave.anoBase;
-    const auto resultado =
-        ex.seleciona(QStringLiteral("SELECT c.DescMaoObra, %1, %2, %3, %4 FROM tb_Mao_Obra c ORDER BY c.IdMaoObra")
-                         .arg(minas1, minas2, usinas1, usinas2),
-                     valores);
-    linhas.clear();
-    if (resultado)
-        for (const QVariantList& l : *resultado)
-            linhas.append({l.at(0).toString(),
-                           {l.at(1).toLongLong(), l.at(2).toLongLong()},
-                           {l.at(3).toLongLong(), l.at(4).toLongLong()}});
-    return ex.entregaErro(erro);
-}
-
 } // namespace zev::unidades

@@ -139,13 +139,4 @@ struct GravacaoCapituloMaoObra {
 bool GravaCapituloMaoObra(const UnidadeMaoObra& u, const ChaveRelatorio& chave, qint64 id,
                           const GravacaoCapituloMaoObra& dados, QSqlError* erro = nullptr);
 
-// The consolidated workforce of the report: per category of the catalogue, the stored quantities of every
-// mine and of every plant summed per semester.
-struct LinhaConsolidado {
-    QString categoria;
-    std::array<qint64, 2> minas{};
-    std::array<qint64, 2> usinas{};
-};
-bool LeConsolidadoMaoObra(const ChaveRelatorio& chave, QList<LinhaConsolidado>& linhas, QSqlError* erro = nullptr);
-
 } // namespace zev::unidades

@@ -11,8 +11,8 @@
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
-#include "unidades/maoobra/ConsolidadoMaoObra.h"
 #include "unidades/maoobra/CriticaMaoObra.h"
+#include "unidades/maoobra/frmConsolidado.h"
 
 #include <QAction>
 #include <QApplication>
@@ -558,7 +558,7 @@ void TelaMaoObra::AposGravar(int modo)
     if (!QuantidadeMaoObra(unidade(), m_chave, *id, m_linhasMaoObra, &erro))
         MostraErro(erro);
     if (m_perfil.consolidado)
-        unidades::ConsolidadoMaoObra::Mostra(m_chave, this);
+        unidades::frmConsolidado::Mostra(m_chave, this);
     HabilitaTab();
     carregaAbas(false);
     if (modo == 1 && SSTabMaoObra()->abaHabilitada(1))

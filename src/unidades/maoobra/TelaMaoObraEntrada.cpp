@@ -7,7 +7,7 @@
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
 #include "platform/Mensagens.h"
-#include "unidades/maoobra/ConsolidadoMaoObra.h"
+#include "unidades/maoobra/frmConsolidado.h"
 
 #include <QAction>
 #include <QApplication>
@@ -144,7 +144,7 @@ void TelaMaoObra::SSTabMaoObra_Click(int /*abaAnterior*/)
 
 void TelaMaoObra::Command1_Click()
 {
-    unidades::ConsolidadoMaoObra::Mostra(m_chave, this);
+    unidades::frmConsolidado::Mostra(m_chave, this);
 }
 
 void TelaMaoObra::SetaTooBoxAba(AbaOcorrencias& aba)

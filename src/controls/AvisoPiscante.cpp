@@ -1,4 +1,4 @@
-#include "reportfiles/AvisoPiscante.h"
+#include "controls/AvisoPiscante.h"
 
 #include <QLabel>
 #include <QTimer>
