@@ -44,11 +44,14 @@
 #include "unidades/terceiros/frmCadastroFornecedor.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/classificacao/frmClassificacaoFonte.h"
+#include "water/custo/frmCustoProducaoAgua.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
 #include "water/fonte/frmAguaMineralFonte.h"
+#include "water/insumosmaquinas/ItensComplexo.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
 #include "water/movimento/frmAguaMineralMovProducao.h"
+#include "water/projecao/frmAguaMineralProjecaoMovProd.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
 
 #include <QCoreApplication>
@@ -418,6 +421,24 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
         {QStringLiteral("open frmUsinaMeioAmbiente (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmUsinaMeioAmbiente; }},
+        {QStringLiteral("open frmCustoProducaoAgua (large report)"), chave, [] { return new frmCustoProducaoAgua; }},
+        {QStringLiteral("open frmCustoProducaoAgua (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmCustoProducaoAgua; }},
+        {QStringLiteral("open frmAguaMineralInsumos (large report)"), chave, [] { return new frmAguaMineralInsumos; }},
+        {QStringLiteral("open frmAguaMineralInsumos (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAguaMineralInsumos; }},
+        {QStringLiteral("open frmAguaMineralMaqEquip (large report)"), chave,
+         [] { return new frmAguaMineralMaqEquip; }},
+        {QStringLiteral("open frmAguaMineralMaqEquip (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAguaMineralMaqEquip; }},
+        {QStringLiteral("open frmAguaMineralProjecaoMovProd (large report)"), chave,
+         [] { return new frmAguaMineralProjecaoMovProd; }},
+        {QStringLiteral("open frmAguaMineralProjecaoMovProd (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAguaMineralProjecaoMovProd; }},
         {QStringLiteral("open frmAguaMineralMovProducao (large report)"), chave,
          [] { return new frmAguaMineralMovProducao; }},
         {QStringLiteral("open frmAguaMineralMovProducao (report with no rows)"),

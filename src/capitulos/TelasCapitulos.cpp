@@ -40,11 +40,14 @@
 #include "unidades/matriz/TelaMatriz.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/classificacao/frmClassificacaoFonte.h"
+#include "water/custo/frmCustoProducaoAgua.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
 #include "water/fonte/frmAguaMineralFonte.h"
+#include "water/insumosmaquinas/ItensComplexo.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
 #include "water/movimento/frmAguaMineralMovProducao.h"
+#include "water/projecao/frmAguaMineralProjecaoMovProd.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
 
 namespace zev {
@@ -102,6 +105,10 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmBalancoHidrico", nova<frmBalancoHidrico>},
         {"frmCustoTratamentoUsina", nova<frmCustoTratamentoUsina>},
         {"frmProducaoBeneficiadaMP", nova<frmProducaoBeneficiadaMP>},
+        {"frmCustoProducaoAgua", nova<frmCustoProducaoAgua>},
+        {"frmAguaMineralInsumos", nova<frmAguaMineralInsumos>},
+        {"frmAguaMineralMaqEquip", nova<frmAguaMineralMaqEquip>},
+        {"frmAguaMineralProjecaoMovProd", nova<frmAguaMineralProjecaoMovProd>},
         {"frmAguaMineralMovProducao", nova<frmAguaMineralMovProducao>},
         {"frmUsinaMercConsumidorDistribuicao", nova<frmUsinaMercConsumidorDistribuicao>},
         {"frmUsinaMercConsumidor", nova<frmUsinaMercConsumidor>},
