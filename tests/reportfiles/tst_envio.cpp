@@ -337,7 +337,7 @@ void TestEnvio::entregaComMinas()
         ProgramaTeste::executa(defeito);
     // The checks examine the mines: their "Lavra" row says how they found them.
     VerificacaoPendencias verificacao(kChave, false, CapitulosCritica());
-    QVERIFY(verificacao.executa());
+    QVERIFY2(verificacao.executa(), qPrintable(verificacao.erro().text()));
     QString situacao;
     for (const LinhaPendencia& l : verificacao.linhas())
         if (l.modulo == QLatin1String("Lavra"))
