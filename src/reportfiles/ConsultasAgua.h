@@ -12,11 +12,6 @@ inline QString MesmoComplexo(const QString& a, const QString& b)
     return Mesmas(a, b, {QStringLiteral("IdAguaMineral")});
 }
 
-inline QString MesmoTitulo(const QString& a, const QString& b)
-{
-    return Mesmas(a, b, {QStringLiteral("VELM"), QStringLiteral("AnoVELM")});
-}
-
 // A complex's bottle type (a pair of its market and movement rows).
 inline QString MesmoEnvase(const QString& a, const QString& b)
 {

@@ -12,11 +12,6 @@ inline QString MesmaMina(const QString& a, const QString& b)
     return Mesmas(a, b, {QStringLiteral("IdMina")});
 }
 
-inline QString MesmoTitulo(const QString& a, const QString& b)
-{
-    return Mesmas(a, b, {QStringLiteral("VELM"), QStringLiteral("AnoVELM")});
-}
-
 inline QString MesmaMinaMinerio(const QString& a, const QString& b)
 {
     return Mesmas(a, b, {QStringLiteral("IdMina"), QStringLiteral("IdMinerio")});

@@ -51,17 +51,10 @@ QString titulosAgrupados(const QString& condicao, const QString& ordem)
            ordem;
 }
 
-// The technician periods of the report's complexes (t), with the complex (a) and the person (p), meeting a
-// condition; one line per person and complex.
 QString tecnicos(const QString& condicao)
 {
-    return QStringLiteral("SELECT DISTINCT t.ResponsavelTecnicoLavraCPF, p.Nome, a.DescAguaMineral FROM "
-                          "tb_Mina_Minerador_Responsavel_Tecnico_Lavra t JOIN tb_Agua_Mineral_Mina_Minerador a ON ") +
-           MesmoComplexo(QStringLiteral("a"), QStringLiteral("t")) +
-           QStringLiteral(" JOIN tb_Responsavel_Tecnico_Lavra p ON p.ResponsavelTecnicoLavraCPF = "
-                          "t.ResponsavelTecnicoLavraCPF WHERE ") +
-           DoRelatorio(QStringLiteral("t")) + QStringLiteral(" AND (") + condicao +
-           QStringLiteral(") ORDER BY a.DescAguaMineral COLLATE PTBR, t.ResponsavelTecnicoLavraCPF");
+    return Tecnicos(QStringLiteral("tb_Agua_Mineral_Mina_Minerador"), QStringLiteral("IdAguaMineral"),
+                    QStringLiteral("DescAguaMineral"), condicao);
 }
 
 // The title of l carries mineral water.

@@ -36,6 +36,24 @@ inline QString Mesmas(const QString& a, const QString& b, const QStringList& col
     return texto;
 }
 
+inline QString MesmoTitulo(const QString& a, const QString& b)
+{
+    return Mesmas(a, b, {QStringLiteral("VELM"), QStringLiteral("AnoVELM")});
+}
+
+// The technician periods of the report's units of a kind (t; u, the unit's table, matched on its column), with the
+// person (p), meeting a condition; one line per person and unit, in the order of the units' names.
+inline QString Tecnicos(const QString& tabela, const QString& coluna, const QString& descricao, const QString& condicao)
+{
+    return QStringLiteral("SELECT DISTINCT t.ResponsavelTecnicoLavraCPF, p.Nome, u.") + descricao +
+           QStringLiteral(" FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra t JOIN ") + tabela +
+           QStringLiteral(" u ON ") + Mesmas(QStringLiteral("u"), QStringLiteral("t"), {coluna}) +
+           QStringLiteral(" JOIN tb_Responsavel_Tecnico_Lavra p ON p.ResponsavelTecnicoLavraCPF = "
+                          "t.ResponsavelTecnicoLavraCPF WHERE ") +
+           DoRelatorio(QStringLiteral("t")) + QStringLiteral(" AND (") + condicao + QStringLiteral(") ORDER BY u.") +
+           descricao + QStringLiteral(" COLLATE PTBR, t.ResponsavelTecnicoLavraCPF");
+}
+
 // The yearly total of a movement line: its twelve months added up (empty when a month is empty).
 inline QString TotalLinha(const QString& x, const QString& prefixo)
 {
