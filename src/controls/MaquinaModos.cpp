@@ -294,18 +294,28 @@ void MaquinaModos::MostraErro(const QSqlError& erro, const QString& titulo)
 {
     const QString t = titulo.isEmpty() ? m_legenda : titulo;
     if (!m_mostrado && m_tela != nullptr && !m_tela->isVisible()) {
-        m_errosPendentes << qMakePair(erro, t);
+        m_pendentes << [erro, t] { MostraErroBanco(erro, t); };
         return;
     }
     MostraErroBanco(erro, t);
 }
 
+void MaquinaModos::MostraAviso(const QString& texto, int icone, const QString& titulo)
+{
+    const QString t = titulo.isEmpty() ? m_legenda : titulo;
+    if (!m_mostrado && m_tela != nullptr && !m_tela->isVisible()) {
+        m_pendentes << [texto, icone, t] { MsgBox(texto, icone, t); };
+        return;
+    }
+    MsgBox(texto, icone, t);
+}
+
 void MaquinaModos::mostraErroPendente()
 {
     m_mostrado = true;
-    const auto pendentes = std::exchange(m_errosPendentes, {});
-    for (const auto& [erro, titulo] : pendentes)
-        MostraErroBanco(erro, titulo);
+    const auto pendentes = std::exchange(m_pendentes, {});
+    for (const auto& mostra : pendentes)
+        mostra();
 }
 
 bool MaquinaModos::grava(const std::function<bool()>& escrita)
