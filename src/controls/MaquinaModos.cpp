@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QScopeGuard>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QWidget>
 
@@ -313,9 +314,18 @@ void MaquinaModos::MostraAviso(const QString& texto, int icone, const QString& t
 void MaquinaModos::mostraErroPendente()
 {
     m_mostrado = true;
-    const auto pendentes = std::exchange(m_pendentes, {});
-    for (const auto& mostra : pendentes)
+    if (m_pendentes.isEmpty())
+        return;
+    // Told once the editor is on view: the showing under way, and what its opener does right after it, end first.
+    const auto mostra = [this] {
+        const auto pendentes = std::exchange(m_pendentes, {});
+        for (const auto& aviso : pendentes)
+            aviso();
+    };
+    if (m_tela == nullptr)
         mostra();
+    else
+        QTimer::singleShot(0, m_tela, mostra);
 }
 
 bool MaquinaModos::grava(const std::function<bool()>& escrita)

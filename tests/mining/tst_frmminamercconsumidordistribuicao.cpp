@@ -569,7 +569,7 @@ void TstFrmMinaMercConsumidorDistribuicao::saidaComAlteracoes()
     Q_UNUSED(tela);
 }
 
-// A stored total above 100 is told once the screen shows, not while it is built.
+// A stored total above 100 is told once the screen is on view, not while it is built.
 void TstFrmMinaMercConsumidorDistribuicao::totalAcimaDeCemAoMostrar()
 {
     QVERIFY(GravaDistribuicao(
@@ -580,7 +580,8 @@ void TstFrmMinaMercConsumidorDistribuicao::totalAcimaDeCemAoMostrar()
     auto* tela = new Tela;
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
     m_janela->mostra(tela, QStringLiteral("UccmbMina"));
-    QCOMPARE(textos(), QStringList{QStringLiteral("O percentual total não poderá exceder 100%.")});
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
+    QTRY_COMPARE(textos(), QStringList{QStringLiteral("O percentual total não poderá exceder 100%.")});
 }
 
 // Keys typed into the use field, which only shows the use picked in the tree, change nothing; two uses added after

@@ -605,7 +605,7 @@ void TstFrmUsinaMercConsumidorDistribuicao::avisosAoMostrar_data()
                                               "1 - no such table: tb_Usina_Distribuicao_Mercado_Consumidor_Municipio")};
 }
 
-// What the screen finds while it is built is told once it shows, never from behind a screen not yet there.
+// What the screen finds while it is built is told once it is on view, never from behind a screen not yet there.
 void TstFrmUsinaMercConsumidorDistribuicao::avisosAoMostrar()
 {
     QFETCH(bool, leituraFalha);
@@ -619,6 +619,8 @@ void TstFrmUsinaMercConsumidorDistribuicao::avisosAoMostrar()
     auto* tela = new Tela;
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
     m_janela->mostra(tela, QStringLiteral("UCcmbMina"));
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
+    QTRY_VERIFY(m_programa->mensagens().quantidade() > 0);
     QTEST(textos(), "mensagens");
     QCOMPARE(m_programa->mensagens().ultima().title, kLegenda);
 }
