@@ -130,6 +130,10 @@ private Q_SLOTS:
     void saida();
     void catalogoDeProdutos();
     void teclaNaEntradaRecomecaSubstancias();
+    void escMostraALinhaGravada_data();
+    void escMostraALinhaGravada();
+    void valorComMaisCasasGuardado();
+    void linhaQueSaiuDoBanco();
 
 private:
     // Stores the line A / hematite / sinter feed with sales in March and iron listed.
@@ -726,6 +730,103 @@ void TstFrmProducaoBeneficiadaMP::teclaNaEntradaRecomecaSubstancias()
     QVERIFY(tela->cmbSubstancia()->ListCount() > 1);
     // A key typed in the input list starts the product's substances again.
     QTest::keyClick(tela->cmbMinerio()->cmbBox(), Qt::Key_Z);
+    QCOMPARE(tela->lstSubstancia()->count(), 0);
+}
+
+void TstFrmProducaoBeneficiadaMP::escMostraALinhaGravada_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<bool>("novo");
+    QTest::newRow("the initial stock") << QStringLiteral("txtEstInicial") << false;
+    QTest::newRow("the contained quantity") << QStringLiteral("txtResMedCont") << false;
+    QTest::newRow("a quantity cell") << QStringLiteral("TDBGridMovBeneficiada") << false;
+    QTest::newRow("a value cell being typed") << QStringLiteral("TDBGridMovBeneficiadaVlr") << false;
+    QTest::newRow("the initial stock of a new line") << QStringLiteral("txtEstInicial") << true;
+}
+
+void TstFrmProducaoBeneficiadaMP::escMostraALinhaGravada()
+{
+    QFETCH(QString, campo);
+    QFETCH(bool, novo);
+    gravaLinha();
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    if (novo) {
+        maos.botao(TelaCapitulo::BotaoNovo);
+        maos.escolhe(QStringLiteral("cmbMinerio"), QStringLiteral("Minério de Ferro Hematítico"));
+        maos.escolhe(QStringLiteral("cmbProdBeneficiado"), QStringLiteral("Pellet"));
+    } else {
+        maos.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdProducao, QStringLiteral("77"));
+    }
+    // Esc where the focus is, a figure typed there or not: the grids and the number fields take no character
+    // they do not want, and Esc is still the screen's.
+    auto* numero = tela->findChild<ValorMonetario*>(campo);
+    if (numero != nullptr) {
+        QLineEdit* caixa = numero->txtValorMonetario();
+        QTest::mouseClick(caixa, Qt::LeftButton);
+        maos.teclas(caixa, QStringLiteral("5"));
+    } else if (campo == QLatin1String("TDBGridMovBeneficiadaVlr")) {
+        maos.clicaCelula(tela->TDBGridMovBeneficiadaVlr(), 4, Tela::ValorConsumo);
+        maos.teclas(Maos::visao(tela->TDBGridMovBeneficiadaVlr()), QStringLiteral("12"));
+        QVERIFY(tela->TDBGridMovBeneficiadaVlr()->emEdicao());
+    } else {
+        maos.clicaCelula(tela->TDBGridMovBeneficiada(), 3, Tela::QtdVenda);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QVERIFY(!tela->blnAlteraCampo);
+    QCOMPARE(tela->cmbProdBeneficiado()->Text(), QStringLiteral("Sinter feed"));
+    QCOMPARE(tela->xaMovQuantidade->texto(0, Tela::QtdProducao), QStringLiteral("1.300"));
+    QCOMPARE(tela->txtEstInicial()->Text(), QStringLiteral("10"));
+    // A Save from code stores nothing again.
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QVERIFY(m_programa->mensagens().mostradas().isEmpty());
+    QCOMPARE(contaLinhas(Conexao(), QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"), QStringLiteral("1 = 1")), 1);
+}
+
+void TstFrmProducaoBeneficiadaMP::valorComMaisCasasGuardado()
+{
+    gravaLinha();
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    // A value typed with more decimals than the cell shows is stored as typed...
+    maos.digitaCelula(tela->TDBGridMovBeneficiadaVlr(), 2, Tela::ValorVenda, QStringLiteral("1234,555"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Unidas(QStringLiteral("SELECT ValorVendaMar FROM tb_Mov_Producao_Beneficiada_Venda")),
+             QStringList{QStringLiteral("1234.555")});
+    // ...and the line shown again and saved for another change keeps it.
+    QVERIFY(m_janela->fechaTela());
+    tela = m_janela->abre();
+    Maos outras(tela);
+    outras.clicaLinha(0);
+    outras.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdProducao, QStringLiteral("1400"));
+    outras.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro alterado."));
+    QCOMPARE(Unidas(QStringLiteral("SELECT QtdProducaoJan, ValorVendaMar FROM tb_Mov_Producao_Beneficiada_Venda v "
+                                   "JOIN tb_Mov_Producao_Beneficiada_Producao p USING (IdProdutoBeneficiado)")),
+             QStringList{QStringLiteral("1400|1234.555")});
+}
+
+void TstFrmProducaoBeneficiadaMP::linhaQueSaiuDoBanco()
+{
+    gravaLinha();
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    // The line's rows go while the screen lists it: showing it again tells so instead of showing it empty.
+    for (const QString& t :
+         {QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"),
+          QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia"),
+          QStringLiteral("tb_Mov_Producao_Beneficiada_Producao"), QStringLiteral("tb_Mov_Producao_Beneficiada_Venda"),
+          QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio")})
+        executa(Conexao(), QStringLiteral("DELETE FROM ") + t);
+    maos.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdProducao, QStringLiteral("77"));
+    maos.botao(TelaCapitulo::BotaoCancelar);
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("2 - Registro não encontrado.")});
+    QCOMPARE(m_programa->mensagens().ultima().title, kLegenda);
     QCOMPARE(tela->lstSubstancia()->count(), 0);
 }
 

@@ -40,7 +40,7 @@ const QString kLegenda = QStringLiteral("Movimentação da Produção Beneficiad
 QString TextoCelula(double valor, bool moeda)
 {
     if (moeda)
-        return FormataNumero(valor, QStringLiteral("##,##0.00"));
+        return mineracao::TextoCelulaGravada(valor);
     QString texto = FormataNumero(valor, QStringLiteral("##,##0.##########"));
     if (texto.endsWith(QLatin1Char(',')))
         texto.chop(1);
@@ -274,6 +274,9 @@ void frmProducaoBeneficiadaMP::ligaCampos()
             &frmProducaoBeneficiadaMP::cmdSubstanciaKVT_Click);
     connect(botaoTela(QStringLiteral("cmdTransferencia")), &QPushButton::clicked, this,
             &frmProducaoBeneficiadaMP::cmdTransferencia_Click);
+    // The grids and the number fields discard the characters they do not take: Esc there is the screen's.
+    EscDaTela({TDBGridMovBeneficiada(), TDBGridMovBeneficiadaVlr(), txtEstInicial(), txtAjusteEstoq(), txtResMedCont(),
+               txtResMedTeor()});
 }
 
 void frmProducaoBeneficiadaMP::posicionaBarra()

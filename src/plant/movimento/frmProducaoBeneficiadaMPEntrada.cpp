@@ -88,11 +88,15 @@ void frmProducaoBeneficiadaMP::CarregaDados(const LinhaBeneficiada& linha)
 
     std::optional<MovimentoBeneficiado> dados;
     QSqlError erro;
-    if (!LeMovimentoBeneficiado(m_chave, linha, dados, &erro)) {
-        MostraErro(erro);
+    // A line of the list the database no longer holds is told, not shown as a line without figures.
+    const bool lido = LeMovimentoBeneficiado(m_chave, linha, dados, &erro);
+    if (!lido || !dados) {
+        lstSubstancia()->clear();
+        strMatrizSubstancia.clear();
+        MostraErro(lido ? QSqlError(QString(), mineracao::TextoLinhaAusente(), QSqlError::StatementError) : erro);
         return;
     }
-    const MovimentoBeneficiado m = dados.value_or(MovimentoBeneficiado{});
+    const MovimentoBeneficiado m = *dados;
     mostra(txtEstInicial(), mineracao::TextoFiguraOpcional(m.estoqueInicial));
     mostra(txtAjusteEstoq(), mineracao::TextoFiguraOpcional(m.ajusteEstoque));
     limpaSinal();
