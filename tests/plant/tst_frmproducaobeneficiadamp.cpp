@@ -20,6 +20,7 @@
 #include "plant/movimento/frmProducaoBeneficiadaMP.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableView>
@@ -134,6 +135,7 @@ private Q_SLOTS:
     void escMostraALinhaGravada();
     void valorComMaisCasasGuardado();
     void linhaQueSaiuDoBanco();
+    void listaMostraALinhaAposExcluir();
 
 private:
     // Stores the line A / hematite / sinter feed with sales in March and iron listed.
@@ -828,6 +830,30 @@ void TstFrmProducaoBeneficiadaMP::linhaQueSaiuDoBanco()
     QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("2 - Registro não encontrado.")});
     QCOMPARE(m_programa->mensagens().ultima().title, kLegenda);
     QCOMPARE(tela->lstSubstancia()->count(), 0);
+}
+
+void TstFrmProducaoBeneficiadaMP::listaMostraALinhaAposExcluir()
+{
+    for (const qint64 produto : {kSinter, kPellet, qint64(4), qint64(5)}) {
+        MovimentoBeneficiado m;
+        m.estoqueInicial = 1;
+        m.meses[F::QtdProducao][0] = 10;
+        m.substancias = {{kSubFerro, std::nullopt, 1}};
+        QVERIFY(GravaMovimentoBeneficiado(R1, LinhaA(m_u, kHematitico, produto), m, {}));
+    }
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    QTableView* visao = tela->TdbGridProdDados()->visao();
+    visao->scrollTo(visao->model()->index(3, 1), QAbstractItemView::PositionAtTop);
+    maos.clicaLinha(3);
+    m_programa->mensagens().responde({vbYes});
+    maos.botao(TelaCapitulo::BotaoExcluir);
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro excluído."));
+    // The line the screen shows after the delete is the one the list points at, in sight.
+    QCOMPARE(tela->TdbGridProdDados()->linhaAtual(), 0);
+    const QModelIndex atual = visao->model()->index(0, visao->horizontalHeader()->logicalIndex(2));
+    QVERIFY(visao->viewport()->rect().intersects(visao->visualRect(atual)));
+    QVERIFY(atual.data().toString().startsWith(tela->cmbProdBeneficiado()->Text()));
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaMP)
