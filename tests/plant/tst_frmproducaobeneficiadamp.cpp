@@ -136,6 +136,7 @@ private Q_SLOTS:
     void valorComMaisCasasGuardado();
     void linhaQueSaiuDoBanco();
     void listaMostraALinhaAposExcluir();
+    void teorEmGramasPorTonelada();
 
 private:
     // Stores the line A / hematite / sinter feed with sales in March and iron listed.
@@ -854,6 +855,21 @@ void TstFrmProducaoBeneficiadaMP::listaMostraALinhaAposExcluir()
     const QModelIndex atual = visao->model()->index(0, visao->horizontalHeader()->logicalIndex(2));
     QVERIFY(visao->viewport()->rect().intersects(visao->visualRect(atual)));
     QVERIFY(atual.data().toString().startsWith(tela->cmbProdBeneficiado()->Text()));
+}
+
+void TstFrmProducaoBeneficiadaMP::teorEmGramasPorTonelada()
+{
+    // Gold's grade is given in grams per tonne: 150,5 kg in 1.806 t of sinter feed are 83,333 g/t.
+    MovimentoBeneficiado m;
+    m.estoqueInicial = 0;
+    m.meses[F::QtdProducao][0] = 1806;
+    m.substancias = {{1, std::nullopt, 150.5}};
+    QVERIFY(GravaMovimentoBeneficiado(R1, LinhaA(m_u), m, {}));
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    QCOMPARE(tela->rotulo(QStringLiteral("lblUnidTeor"))->text(), QStringLiteral("g/t Au"));
+    QCOMPARE(tela->txtResMedTeor()->Text(), QStringLiteral("83,333"));
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaMP)

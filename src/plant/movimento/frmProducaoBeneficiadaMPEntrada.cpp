@@ -433,8 +433,8 @@ void frmProducaoBeneficiadaMP::txtResMedCont_LostFocus()
     if (item == nullptr || !contido)
         return;
     // The grade shown is the grade stored: it follows the contained quantity typed and the production.
-    const std::optional<double> teor =
-        TeorDoContido(*contido, curMensais.total(FiguraBeneficiada::QtdProducao), strUnidadeProduto, strUnidadeContido);
+    const std::optional<double> teor = TeorDoContido(*contido, curMensais.total(FiguraBeneficiada::QtdProducao),
+                                                     strUnidadeProduto, strUnidadeContido, strUnidadeTeor);
     linhaMatriz(item->data(Qt::UserRole).toLongLong())->teor = teor ? std::optional(Arredonda(*teor, 3)) : teor;
     const auto preenchendo = PreenchimentoPorCodigo();
     mostra(txtResMedTeor(), mineracao::TextoFiguraOpcional(teor));
