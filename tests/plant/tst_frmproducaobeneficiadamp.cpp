@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -845,6 +846,9 @@ void TstFrmProducaoBeneficiadaMP::listaMostraALinhaAposExcluir()
     Tela* tela = m_janela->abre();
     Maos maos(tela);
     QTableView* visao = tela->TdbGridProdDados()->visao();
+    // The low list gives no line's place to a horizontal scroll bar.
+    QVERIFY(visao->verticalScrollBar()->isVisible());
+    QVERIFY(!visao->horizontalScrollBar()->isVisible());
     visao->scrollTo(visao->model()->index(3, 1), QAbstractItemView::PositionAtTop);
     maos.clicaLinha(3);
     m_programa->mensagens().responde({vbYes});

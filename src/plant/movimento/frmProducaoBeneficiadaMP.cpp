@@ -149,9 +149,11 @@ void frmProducaoBeneficiadaMP::criaControles()
         {cmbUsina(), cmbMinerio(), cmbProdBeneficiado(), cmbSubstancia()});
 
     GradeLista* lista = TdbGridProdDados();
-    lista->defineColunas({{QStringLiteral("DescUsina"), QStringLiteral("Usina"), 2800},
-                          {QStringLiteral("DescMinerio_f"), QStringLiteral("Minério / Produto"), 3000},
-                          {QStringLiteral("DescProdutoBeneficiado_f"), QStringLiteral("Produto Beneficiado"), 3000}});
+    // The three columns fit the list's width beside its row numbers and scroll bar: a horizontal scroll bar would
+    // take the place of a line in this low list.
+    lista->defineColunas({{QStringLiteral("DescUsina"), QStringLiteral("Usina"), 2700},
+                          {QStringLiteral("DescMinerio_f"), QStringLiteral("Minério / Produto"), 2850},
+                          {QStringLiteral("DescProdutoBeneficiado_f"), QStringLiteral("Produto Beneficiado"), 2850}});
     connect(lista, &GradeLista::RegistroMovido, this, &frmProducaoBeneficiadaMP::AdoMovProd_RegistroMovido);
     {
         const QScopedValueRollback<bool> consultando(blnIgnoraMovimento, true);
