@@ -1,5 +1,6 @@
 // Entry point: wires the start-up, the splash and the main window together.
 #include "capitulos/TelasCapitulos.h"
+#include "controls/DialogoDica.h"
 #include "core/EstadoGlobal.h"
 #include "core/Inicializacao.h"
 #include "core/frmApresentacao1.h"
@@ -95,7 +96,8 @@ int main(int argc, char** argv)
     const bool seguiu = zev::Main(ambiente, [&] {
         const QScreen* tela = QGuiApplication::primaryScreen();
         const int largura = tela ? zev::platform::twips(tela->geometry().width()) : 0;
-        iniciou = zev::frmApresentacao1::Mostra(pastaPrograma, abrePrincipal, largura);
+        iniciou = zev::frmApresentacao1::Mostra(pastaPrograma, abrePrincipal, largura,
+                                                [](QWidget* principal) { zev::CarregaDicas(principal); });
     });
     if (!seguiu || !iniciou)
         return 1;

@@ -1,6 +1,5 @@
 #include "core/frmApresentacao1.h"
 
-#include "core/Dicas.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 
@@ -35,8 +34,9 @@ QLabel* rotulo(QWidget* parent, const char* nome, const QString& texto, const QS
 } // namespace
 
 frmApresentacao1::frmApresentacao1(const QString& pastaPrograma, std::function<QWidget*()> abrePrincipal,
-                                   QWidget* parent)
-    : QDialog(parent), m_pastaPrograma(pastaPrograma), m_abrePrincipal(std::move(abrePrincipal))
+                                   std::function<void(QWidget*)> mostraDica, QWidget* parent)
+    : QDialog(parent), m_pastaPrograma(pastaPrograma), m_abrePrincipal(std::move(abrePrincipal)),
+      m_mostraDica(std::move(mostraDica))
 {
     setObjectName(QStringLiteral("frmApresentacao1"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
@@ -93,14 +93,14 @@ bool frmApresentacao1::VerificaResolucao(int larguraTelaTwips)
 }
 
 bool frmApresentacao1::Mostra(const QString& pastaPrograma, std::function<QWidget*()> abrePrincipal,
-                              int larguraTelaTwips)
+                              int larguraTelaTwips, std::function<void(QWidget*)> mostraDica)
 {
     if (!VerificaResolucao(larguraTelaTwips)) {
         platform::MsgBox(QStringLiteral("Resolução de vídeo inapropriada. Mude sua configuração de vídeo."),
                          platform::vbExclamation + platform::vbOKOnly, QStringLiteral(""));
         return false;
     }
-    auto* splash = new frmApresentacao1(pastaPrograma, std::move(abrePrincipal));
+    auto* splash = new frmApresentacao1(pastaPrograma, std::move(abrePrincipal), std::move(mostraDica));
     splash->setAttribute(Qt::WA_DeleteOnClose);
     if (!semEspera())
         splash->show();
@@ -148,8 +148,8 @@ void frmApresentacao1::passaAoPrincipal()
     QApplication::processEvents();
     QWidget* principal = m_abrePrincipal ? m_abrePrincipal() : nullptr;
     m_contador = 0;
-    if (principal)
-        CarregaDicas(principal);
+    if (principal && m_mostraDica)
+        m_mostraDica(principal);
     deleteLater();
 }
 

@@ -15,8 +15,10 @@ namespace zev {
 class frmApresentacao1 : public QDialog {
     Q_OBJECT
 public:
-    // abrePrincipal loads and shows the main window and returns it (the general tip is shown over it).
-    frmApresentacao1(const QString& pastaPrograma, std::function<QWidget*()> abrePrincipal, QWidget* parent = nullptr);
+    // abrePrincipal loads and shows the main window and returns it; mostraDica then offers the general tip over it
+    // (the tip dialogs live with the controls, above this library).
+    frmApresentacao1(const QString& pastaPrograma, std::function<QWidget*()> abrePrincipal,
+                     std::function<void(QWidget*)> mostraDica = {}, QWidget* parent = nullptr);
     ~frmApresentacao1() override;
 
     // The screen-width refusal; false when the program must end. A screen exactly 7200 twips wide is refused.
@@ -24,7 +26,8 @@ public:
 
     // Shows the splash, not modally, unless the screen's width is refused (then the message is shown and
     // false returned: the program ends) or the switch file skips it.
-    static bool Mostra(const QString& pastaPrograma, std::function<QWidget*()> abrePrincipal, int larguraTelaTwips);
+    static bool Mostra(const QString& pastaPrograma, std::function<QWidget*()> abrePrincipal, int larguraTelaTwips,
+                       std::function<void(QWidget*)> mostraDica = {});
 
     // Name of the developer's switch file (in the current folder) that skips the splash: the main window
     // comes at the first turn of the event loop.
@@ -44,6 +47,7 @@ private:
 
     QString m_pastaPrograma;
     std::function<QWidget*()> m_abrePrincipal;
+    std::function<void(QWidget*)> m_mostraDica;
     QString m_caminhoFigura;
     int m_contador = 0;
     QTimer* m_timer = nullptr;

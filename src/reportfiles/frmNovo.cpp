@@ -1,8 +1,8 @@
 #include "reportfiles/frmNovo.h"
 
+#include "controls/DialogoDica.h"
 #include "controls/MarcasFalha.h"
 #include "core/BancoDados.h"
-#include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "core/Validacao.h"
@@ -367,10 +367,7 @@ void frmNovo::ChkZEVRetificador_Click()
     // The press on the box may have left the id field and opened the report already.
     if (m_encerrado)
         return;
-    if (DicaAtiva(Dica::Retificacao)) {
-        DialogoDica dica(Dica::Retificacao, this);
-        dica.exec();
-    }
+    ExibeDica(Dica::Retificacao, this);
     const QString texto = txtCGC()->text();
     const bool formatado = (texto.size() >= 3 && texto.at(2) == QLatin1Char('.')) ||
                            (texto.size() >= 4 && texto.at(3) == QLatin1Char('.'));

@@ -1,6 +1,7 @@
 #include "reportfiles/frmSelecionarRelatorio.h"
 
 #include "controls/GradeLista.h"
+#include "controls/MarcasFalha.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
 #include "reportfiles/AberturaRelatorio.h"
@@ -80,8 +81,11 @@ QString frmSelecionarRelatorio::AvisoFontes(const QString& pastaWindows)
 
 void frmSelecionarRelatorio::Form_Load()
 {
-    // A list that cannot be read stays empty, and OK stays off.
-    cmdOK()->setEnabled(AbreListaRelatorios(*DgSelecao(), true) && !DgSelecao()->vazia());
+    // A list that cannot be read is told (it is not a database without reports), and OK stays off.
+    const bool lida = AbreListaRelatorios(*DgSelecao(), true);
+    if (!lida)
+        MostraErroBanco(DgSelecao()->ultimoErro(), kTitulo);
+    cmdOK()->setEnabled(lida && !DgSelecao()->vazia());
     const QString pasta = GetWinDir();
     const QStringList& fontes = FontesRelatorio();
     const bool faltaFonte = std::any_of(fontes.begin(), fontes.end(), [&pasta](const QString& fonte) {

@@ -1,8 +1,8 @@
 #include "shell/MDIfrmPrincipal.h"
 
+#include "controls/DialogoDica.h"
 #include "controls/MarcasFalha.h"
 #include "core/BancoDados.h"
-#include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
 #include "core/Inicializacao.h"
 #include "platform/Impressoras.h"

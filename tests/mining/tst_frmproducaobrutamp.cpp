@@ -26,6 +26,7 @@
 #include "mining/movimento/frmProducaoBrutaMP.h"
 #include "mining/movimento/frmTransferencia.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -205,6 +206,7 @@ private Q_SLOTS:
     void linhaGravadaMostrada();
     void outraLinhaSemRelerListas();
     void escDesfazAlteracao();
+    void escNasGrades();
     void novaLinhaPelaCascata();
     void digitacaoNasGrades();
     void aspasEEnterNasGrades_data();
@@ -410,6 +412,28 @@ void TstFrmProducaoBrutaMP::escDesfazAlteracao()
     QCOMPARE(maos.celula(0, Tela::QtdProducao), Formatado(ValorFixo(R1, F::QtdProducao, 0)));
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(maos.barra(), QStringLiteral("1010"));
+}
+
+void TstFrmProducaoBrutaMP::escNasGrades()
+{
+    LinhaMensal(R1, QStringLiteral("tb_Mov_Producao_Bruta_Producao"), {F::QtdProducao});
+    Tela* tela = m_janela->abre<Tela>(R1);
+    Maos maos(tela);
+    GradeMatriz* grade = tela->TdbGridProd();
+    // Esc on a month of the line shown types nothing; in a cell's editor it drops what was typed there.
+    maos.clicaCelula(grade, 0, Tela::QtdProducao);
+    QTest::keyClick(Maos::visao(grade), Qt::Key_Escape);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QCOMPARE(tela->OperacaoForm, 0);
+    QTest::keyClick(Maos::visao(grade), Qt::Key_F2);
+    Maos::teclas(QApplication::focusWidget(), QStringLiteral("9"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!grade->emEdicao());
+    QCOMPARE(maos.celula(0, Tela::QtdProducao), Formatado(ValorFixo(R1, F::QtdProducao, 0)));
+    // Once more, on the grid: the stored line shown again.
+    QTest::keyClick(Maos::visao(grade), Qt::Key_Escape);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QCOMPARE(tela->OperacaoForm, 0);
 }
 
 void TstFrmProducaoBrutaMP::novaLinhaPelaCascata()

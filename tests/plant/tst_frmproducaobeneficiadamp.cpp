@@ -113,6 +113,7 @@ private Q_SLOTS:
     void cleanup();
     void novaLinhaDigitadaEGravada();
     void linhaGravadaMostradaDeNovo();
+    void escNasGrades();
     void recusas();
     void alteracaoComDependentes_data();
     void alteracaoComDependentes();
@@ -245,6 +246,28 @@ void TstFrmProducaoBeneficiadaMP::linhaGravadaMostradaDeNovo()
     QCOMPARE(tela->txtResMedCont()->Text(), QStringLiteral("850,00"));
     Captura(m_janela->area->activeSubWindow(), QStringLiteral("movimento-beneficiado"));
     VERIFICA_LAYOUT(m_janela->area->activeSubWindow());
+}
+
+void TstFrmProducaoBeneficiadaMP::escNasGrades()
+{
+    gravaLinha();
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    GradeMatriz* grade = tela->TDBGridMovBeneficiada();
+    // Esc on a month of the line shown types nothing; in a cell's editor it drops what was typed there.
+    maos.clicaCelula(grade, 0, Tela::QtdProducao);
+    QTest::keyClick(Maos::visao(grade), Qt::Key_Escape);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QCOMPARE(tela->OperacaoForm, 0);
+    QTest::keyClick(Maos::visao(grade), Qt::Key_F2);
+    Maos::teclas(QApplication::focusWidget(), QStringLiteral("9"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!grade->emEdicao());
+    QCOMPARE(tela->xaMovQuantidade->texto(0, Tela::QtdProducao), QStringLiteral("1.300"));
+    // Once more, on the grid: the stored line shown again.
+    QTest::keyClick(Maos::visao(grade), Qt::Key_Escape);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QCOMPARE(tela->OperacaoForm, 0);
 }
 
 void TstFrmProducaoBeneficiadaMP::recusas()

@@ -105,6 +105,7 @@ private Q_SLOTS:
     void imprimeEscolhido();
     void linhasDoRelatorio();
     void cancelaEFalha();
+    void listaQueNaoSeLe();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -283,6 +284,20 @@ void TestFrmSelecionarRelatorio::cancelaEFalha()
     QCOMPARE(m_programa->mensagens().ultima().title, kTitulo);
     QVERIFY(selecao.isVisible());
     QVERIFY(selecao.cmdOK()->isEnabled());
+}
+
+void TestFrmSelecionarRelatorio::listaQueNaoSeLe()
+{
+    // A list that cannot be read is told, not shown as a database without reports; OK stays off.
+    guardaRelatorio(QStringLiteral("111.444.777-35"), QStringLiteral("2007"), QStringLiteral("Bia"), false);
+    executa(Conexao(), QStringLiteral("ALTER TABLE tb_Minerador RENAME TO tb_Minerador_fora"));
+    frmSelecionarRelatorio selecao(m_programa->pasta());
+    QVERIFY(!selecao.cmdOK()->isEnabled());
+    QCOMPARE(m_programa->mensagens().quantidade(), 1);
+    QVERIFY2(m_programa->mensagens().ultima().text.contains(QStringLiteral("tb_Minerador")),
+             qPrintable(m_programa->mensagens().ultima().text));
+    QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbCritical));
+    QCOMPARE(m_programa->mensagens().ultima().title, kTitulo);
 }
 
 QTEST_MAIN(TestFrmSelecionarRelatorio)

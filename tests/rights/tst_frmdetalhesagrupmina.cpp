@@ -5,7 +5,7 @@
 #include "ProgramaTeste.h"
 #include "VerificaLayout.h"
 #include "controls/CampoMascara.h"
-#include "core/Dicas.h"
+#include "controls/DialogoDica.h"
 #include "unidades/agrupamento/DetalhesAgrupamento.h"
 
 #include <QCheckBox>

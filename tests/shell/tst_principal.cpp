@@ -1,5 +1,7 @@
 // The main window's load, caption, closing question and close-report command; the commands whose screens
 // are not built yet; the icon of the chapter windows.
+#include "AjudaTela.h"
+#include "ConsultasTeste.h"
 #include "LancadorTeste.h"
 #include "ProgramaTeste.h"
 #include "VerificaLayout.h"
@@ -16,6 +18,7 @@
 #include "shell/frmSobre.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
@@ -229,6 +232,8 @@ private Q_SLOTS:
     void imprimeTelaAtivaSemImpressora();
     void sobre();
     void dicaEPaginaPeloMenu();
+    void dialogosDaAjuda_data();
+    void dialogosDaAjuda();
     void ajudaECalculadora_data();
     void ajudaECalculadora();
     void configuraImpressora();
@@ -695,18 +700,70 @@ void TestPrincipal::dicaEPaginaPeloMenu()
     j.janela->menu(QStringLiteral("nmu_AcessoaPagina_Link"))->trigger();
     QCOMPARE(lancador.chamadas, QStringList{QStringLiteral("url:") + EnderecoSiteVELM() + QLatin1Char('/')});
     QCOMPARE(j.janela->menu(QStringLiteral("nmu_AcessoaPagina_Link"))->text(), EnderecoSiteVELM());
+}
 
-    // A tip switched off still opens from the menu.
-    teste::ProgramaTeste::executa(QStringLiteral("INSERT INTO tb_tela_dicas (Geologia) VALUES (1)"));
-    QString aberta;
-    QTimer::singleShot(0, [&aberta] {
-        if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            aberta = dialogo->findChild<QLabel*>(QStringLiteral("Label3"))->text();
-            dialogo->reject();
-        }
-    });
-    j.janela->menu(QStringLiteral("mnuAjudaDicasGeologia"))->trigger();
-    QCOMPARE(aberta, QStringLiteral("Minérios"));
+void TestPrincipal::dialogosDaAjuda_data()
+{
+    // The help menu's item, the dialog it opens, and the tip's column (empty: no tip).
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("dialogo");
+    QTest::addColumn<QString>("coluna");
+    QTest::newRow("Informação Geral") << "mnuAjudaDicasGerais"
+                                      << "frmInfoGerais"
+                                      << "Dicas";
+    QTest::newRow("Retificação") << "mnuAjudaDicasRetificador"
+                                 << "frmInfoRetificacao"
+                                 << "Retificacao";
+    QTest::newRow("Substâncias") << "mnuAjudaDicasSubstancias"
+                                 << "frmInfoSubstancias"
+                                 << "Substancia";
+    QTest::newRow("Geologia") << "mnuAjudaDicasGeologia"
+                              << "frmInfoGeologia"
+                              << "Geologia";
+    QTest::newRow("Reserva Mineral") << "mnuAjudaDicasReserva"
+                                     << "frmInfoReserva"
+                                     << "ReservaMineral";
+    QTest::newRow("Agrupamento das Minas") << "mnuAjudaDicasAgrupamentoLavra"
+                                           << "frmInfoAgrupamentoLavra"
+                                           << "AgrupamentoLavra";
+    QTest::newRow("Agrupamento dos Complexos") << "mnuAjudaDicasFonteCaptação"
+                                               << "frmInfoAgrupamentoAgua"
+                                               << "AgrupamentoAgua";
+    QTest::newRow("Sobre") << "mnuAjudaSobreZEV"
+                           << "frmSobre" << QString();
+}
+
+void TestPrincipal::dialogosDaAjuda()
+{
+    // Each item opens its dialog modally, twice in a row as well, whether the report is open or not; a tip the
+    // user switched off opens all the same, its box ticked, and closing it with the close box changes nothing.
+    QFETCH(QString, item);
+    QFETCH(QString, dialogo);
+    QFETCH(QString, coluna);
+    teste::ProgramaTeste programa;
+    JanelaComRelatorio j(programa, true);
+    if (!coluna.isEmpty())
+        teste::ProgramaTeste::executa(QStringLiteral("INSERT INTO tb_tela_dicas (%1) VALUES (1)").arg(coluna));
+    for (int vez = 0; vez < 2; ++vez) {
+        QString aberto;
+        bool marcada = false;
+        teste::AoMostrarModal(
+            this,
+            [&](QWidget* modal) {
+                aberto = modal->objectName();
+                if (auto* caixa = modal->findChild<QCheckBox*>(QStringLiteral("ChKTela")))
+                    marcada = caixa->isChecked();
+                modal->close();
+            },
+            true);
+        j.janela->menu(item)->trigger();
+        QCOMPARE(aberto, dialogo);
+        QCOMPARE(marcada, !coluna.isEmpty());
+    }
+    if (!coluna.isEmpty())
+        QCOMPARE(teste::escalar(Conexao(), QStringLiteral("SELECT count(*) FROM tb_tela_dicas")).toInt(), 1);
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+    QCOMPARE(g.gstrMineradorCPF_CNPJ, kCNPJ);
 }
 
 void TestPrincipal::ajudaECalculadora_data()

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -179,9 +180,12 @@ private Q_SLOTS:
     void recusas();
     void digitacao();
     void outraLinhaEsvazia();
+    void tipoDeGaseificacaoSemResposta();
     void focoSemDigitar();
+    void escNaGrade();
     void mostradoEAlteradoComDependentes();
     void exclusao();
+    void leituraQueFalha();
     void saidaComAlteracoes();
     void linhaGravadaRecuperada();
     void catalogoNumeradoDeOutroModo();
@@ -315,6 +319,9 @@ void TstFrmAguaMineralMovProducao::movimentoNovoDigitado()
     QCOMPARE(m.combo(QStringLiteral("cmbMunicipio")), QStringLiteral("Mariana"));
     QCOMPARE(t->SStabProducao()->tab(), 0);
     QCOMPARE(Maos::rodapes(t->TDBGVendaQtd()), (QStringList{"100", "1.250", "0", "0", "0", "1.350"}));
+    // The five container types and the Total in view without scrolling.
+    for (GradeMatriz* grade : {t->TDBGVendaQtd(), t->TDBGVendaValor()})
+        QCOMPARE(Maos::visao(grade)->horizontalScrollBar()->maximum(), 0);
     VERIFICA_LAYOUT(t);
     Captura(m_janela->area->activeSubWindow(), QStringLiteral("frmAguaMineralMovProducao"));
 }
@@ -426,6 +433,28 @@ void TstFrmAguaMineralMovProducao::outraLinhaEsvazia()
     QCOMPARE(t->SStabProducao()->tab(), 1);
 }
 
+void TstFrmAguaMineralMovProducao::tipoDeGaseificacaoSemResposta()
+{
+    const Maos m = abre();
+    Tela* t = m.mov();
+    // "Sim" answered for Mariana, then another line and Mariana again: the answer gone, the kinds closed with it.
+    m.clica(QStringLiteral("OptSim"));
+    m.escolhe(QStringLiteral("cmbMunicipio"), QStringLiteral("Ouro Preto"));
+    m.escolhe(QStringLiteral("cmbMunicipio"), QStringLiteral("Mariana"));
+    QVERIFY(!t->OptSim()->isChecked());
+    QVERIFY(!t->controle(QStringLiteral("fraTipoGaseificacao"))->isEnabled());
+    m.clica(QStringLiteral("chkNatural"));
+    // Consumption only asks nothing of the gasification: no kind is stored without gasified products.
+    m.aba(1);
+    m.celula(t->TDBGConsumoQtd(), 0, 2, QStringLiteral("10"));
+    m.celula(t->TDBGConsumoValor(), 0, 2, QStringLiteral("1"));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("64 Registro incluído.")});
+    QCOMPARE(Linhas(QStringLiteral("SELECT ExistenciaProdutosgaseificados, GaseificacaoNatural, "
+                                   "GaseificacaoArtificial FROM tb_Agua_Mineral_Gaseificacao")),
+             QStringList{"0|0|0"});
+}
+
 void TstFrmAguaMineralMovProducao::focoSemDigitar()
 {
     MovimentoGravado(m_alfa);
@@ -443,6 +472,33 @@ void TstFrmAguaMineralMovProducao::focoSemDigitar()
     QCOMPARE(m.barra(), QStringLiteral("1010"));
     QCOMPARE(t->OperacaoForm, 0);
     QCOMPARE(Maos::rodapes(t->TDBGVendaQtd()), (QStringList{"100", "1.800", "0", "0", "0", "1.900"}));
+    QVERIFY(m_janela->fechaTela());
+    QVERIFY(mensagens().isEmpty());
+}
+
+void TstFrmAguaMineralMovProducao::escNaGrade()
+{
+    MovimentoGravado(m_alfa);
+    const Maos m = abre();
+    Tela* t = m.mov();
+    QTableView* litros = Maos::visao(t->TDBGVendaQtd());
+    // Esc on a cell of the movement shown types nothing.
+    m.clicaCelula(t->TDBGVendaQtd(), 0, 1);
+    QTest::keyClick(litros, Qt::Key_Escape);
+    QCOMPARE(m.barra(), QStringLiteral("1010"));
+    QCOMPARE(t->OperacaoForm, 0);
+    // In the cell's editor it drops what was typed there.
+    QTest::keyClick(litros, Qt::Key_F2);
+    Maos::teclas(QApplication::focusWidget(), QStringLiteral("9"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!t->TDBGVendaQtd()->emEdicao());
+    QCOMPARE(t->xaVendaQtd->texto(0, 1), QStringLiteral("100"));
+    // On the grid once more, after a figure typed: the stored movement shown again.
+    m.celula(t->TDBGVendaQtd(), 0, 2, QStringLiteral("5"));
+    QTest::keyClick(litros, Qt::Key_Escape);
+    QCOMPARE(t->xaVendaQtd->texto(0, 2), QStringLiteral("150"));
+    QCOMPARE(m.barra(), QStringLiteral("1010"));
+    QCOMPARE(t->OperacaoForm, 0);
     QVERIFY(m_janela->fechaTela());
     QVERIFY(mensagens().isEmpty());
 }
@@ -581,6 +637,37 @@ void TstFrmAguaMineralMovProducao::exclusao()
     QCOMPARE(m.combo(QStringLiteral("cmbMunicipio")), QStringLiteral("Mariana"));
     QVERIFY(m.mov()->cmbMina()->isEnabled());
     QCOMPARE(Maos::rodapes(m.mov()->TDBGVendaQtd()), QStringList(6, QStringLiteral("0")));
+}
+
+void TstFrmAguaMineralMovProducao::leituraQueFalha()
+{
+    MovimentoGravado(m_alfa);
+    // Ouro Preto: 7 litres of use 3 in January for R$ 1,00.
+    MovimentoAgua o;
+    o.temConsumo = true;
+    o.consumo = QList<ColunaMensal>(kUsosConsumo);
+    o.consumo[2].qtd[0] = 7;
+    o.consumo[2].valor[0] = 1;
+    QVERIFY(EmTransacao(nullptr, [&](Execucao& ex) {
+        return agua::IncluirRegistro(ex, R1, Linha(m_alfa, kOuroPreto), {0, 1, 2, 3, 4}, o);
+    }));
+    const QStringList ouroPreto = Movimento(kOuroPreto);
+    const Maos m = abre();
+    Tela* t = m.mov();
+    // Ouro Preto chosen in the list while its gasification cannot be read: the error told, and neither Mariana's
+    // figures and answers stay under Ouro Preto's line nor can anything be typed and saved over it.
+    ProgramaTeste::executa(QStringLiteral("ALTER TABLE tb_Agua_Mineral_Gaseificacao RENAME TO tb_lida_nao"));
+    m.clicaLinha(1);
+    ProgramaTeste::executa(QStringLiteral("ALTER TABLE tb_lida_nao RENAME TO tb_Agua_Mineral_Gaseificacao"));
+    QCOMPARE(mensagens().size(), 1);
+    QCOMPARE(m.combo(QStringLiteral("cmbMunicipio")), QStringLiteral("Ouro Preto"));
+    QCOMPARE(Maos::rodapes(t->TDBGVendaQtd()), QStringList(6, QStringLiteral("0")));
+    QCOMPARE(Maos::rodapes(t->TDBGConsumoQtd()), QStringList(4, QStringLiteral("0")));
+    QVERIFY(!t->OptSim()->isChecked() && !t->chkNatural()->isChecked());
+    QVERIFY(!t->TDBGVendaQtd()->isEnabled() && !t->TDBGConsumoQtd()->isEnabled());
+    m.celula(t->TDBGVendaQtd(), 0, 1, QStringLiteral("100"));
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Movimento(kOuroPreto), ouroPreto);
 }
 
 void TstFrmAguaMineralMovProducao::saidaComAlteracoes()

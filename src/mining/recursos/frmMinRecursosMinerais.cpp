@@ -1,8 +1,8 @@
 #include "mining/recursos/frmMinRecursosMinerais.h"
 
 #include "controls/AbasTela.h"
+#include "controls/DialogoDica.h"
 #include "controls/Teclado.h"
-#include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
 #include "mining/recursos/AbaGeologia.h"
 #include "mining/recursos/AbaPesquisa.h"

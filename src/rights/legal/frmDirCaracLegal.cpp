@@ -1,13 +1,13 @@
 #include "rights/legal/frmDirCaracLegal.h"
 
 #include "controls/CampoMascara.h"
+#include "controls/DialogoDica.h"
 #include "controls/GradeMatriz.h"
 #include "controls/MatrizGrade.h"
 #include "controls/RegraCritica.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
-#include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
 #include "core/Numeros.h"
 #include "core/frmMsgExclusao.h"
@@ -422,10 +422,7 @@ void frmDirCaracLegal::Form_Activate()
 {
     if (JanelaPrincipal* janela = PrincipalDe(this))
         janela->SelecionaNo(QStringLiteral("C1.1.1.1"));
-    if (DicaAtiva(Dica::Substancia)) {
-        DialogoDica dica(Dica::Substancia, this);
-        dica.exec();
-    }
+    ExibeDica(Dica::Substancia, this);
 }
 
 void frmDirCaracLegal::closeEvent(QCloseEvent* evento)

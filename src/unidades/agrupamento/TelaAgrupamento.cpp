@@ -1,5 +1,6 @@
 #include "unidades/agrupamento/TelaAgrupamento.h"
 
+#include "controls/DialogoDica.h"
 #include "controls/GradeMatriz.h"
 #include "controls/RegraCritica.h"
 #include "controls/UCComboBox.h"
@@ -724,10 +725,7 @@ bool TelaAgrupamento::PodePerguntarGravacao() const
 
 void TelaAgrupamento::Form_Activate()
 {
-    if (!DicaAtiva(m_perfil.dica))
-        return;
-    DialogoDica dica(m_perfil.dica, this);
-    dica.exec();
+    ExibeDica(m_perfil.dica, this);
 }
 
 } // namespace zev

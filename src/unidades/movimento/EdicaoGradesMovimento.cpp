@@ -101,6 +101,9 @@ QString EdicaoGradesMovimento::textoCelulaAtual(const GradeMatriz* grade)
 
 void EdicaoGradesMovimento::teclaDigitada(GradeMatriz* grade, int& caractere)
 {
+    // Esc types nothing: it drops the cell's edit, or reaches the screen, which shows the stored line again.
+    if (caractere == teclado::vbKeyEscape)
+        return;
     if (caractere != teclado::vbKeyReturn)
         m_ganchos.digitacao(grade);
     const bool virgula = grade == m_valores || m_perfil.virgulaQuantidade;

@@ -374,14 +374,21 @@ void frmAguaMineralMovProducao::MontaTela()
     QList<int> usos;
     MovimentoAgua m;
     Execucao ex;
-    if (!UsosDeclarados(ex, m_chave, linha.chave, usos) || !LeMovimentoAgua(ex, m_chave, linha.chave, m_envases, m)) {
-        MostraErro(ex.erro());
-        return;
-    }
-    zeraGrades();
-    mostraMovimento(m);
+    const bool lido =
+        UsosDeclarados(ex, m_chave, linha.chave, usos) && LeMovimentoAgua(ex, m_chave, linha.chave, m_envases, m);
     for (UCComboBox* lista : {cmbMina(), cmbVELM(), cmbMunicipio()})
         lista->setEnabled(false);
+    zeraGrades();
+    if (!lido) {
+        MostraErro(ex.erro());
+        // The figures and answers on the screen were another movement's: none stays under this line, and with
+        // both tabs closed nothing can be typed and saved over the movement that could not be read.
+        SomaVendaQtd();
+        limpaGaseificacao();
+        HabilitaTab({});
+        return;
+    }
+    mostraMovimento(m);
     SomaVendaQtd();
     guardaTotaisCarregados();
     CarregarVariaveis();
@@ -572,8 +579,10 @@ void frmAguaMineralMovProducao::restauraMarcas(std::initializer_list<const char*
 
 void frmAguaMineralMovProducao::limpaGaseificacao()
 {
-    // Neither option chosen, neither kind ticked.
+    // Neither option chosen, neither kind ticked, and the kinds closed until "Sim" is chosen: a kind is never
+    // stored without gasified products.
     m_layout.limpa();
+    habilitaTipoGaseificacao(false);
 }
 
 void frmAguaMineralMovProducao::OptSim_Click()

@@ -9,6 +9,8 @@
 #include "unidades/movimento/CalculoMovimento.h"
 #include "unidades/movimento/GradesMovimento.h"
 
+#include <algorithm>
+
 namespace zev {
 
 using namespace agua;
@@ -18,6 +20,8 @@ using mineracao::MesesFigura;
 namespace {
 
 constexpr int kUltimoMes = kMeses - 1;
+// Twips of the sales grids' figure columns together, the Total included.
+constexpr int kLarguraFigurasVenda = 7740;
 
 MesesFigura Meses(const MatrizGrade& matriz, int coluna)
 {
@@ -79,7 +83,9 @@ void frmAguaMineralMovProducao::criaGrade(GradeMatriz* grade, const PonteiroMatr
 {
     mineracao::FormaGradeMensal forma;
     forma.colunas = static_cast<int>(nomes.size()) + 2;
-    forma.larguraFigura = venda ? 1700 : 2100;
+    // The sales columns share what the grid leaves beside its month column and record selectors, at most 1700
+    // twips each, so that the twelve months show their Total without scrolling.
+    forma.larguraFigura = venda ? std::min(1700, kLarguraFigurasVenda / static_cast<int>(nomes.size() + 1)) : 2100;
     forma.maximo = 11;
     forma.rodapeMes = QStringLiteral("Total");
     forma.linhasCabecalho = 2;
@@ -235,6 +241,9 @@ void frmAguaMineralMovProducao::RetornaPadrao(GradeMatriz* grade)
 
 void frmAguaMineralMovProducao::grade_TeclaDigitada(GradeMatriz* grade, int& caractere)
 {
+    // Esc types nothing: it drops the cell's edit, or reaches the screen, which shows the stored movement again.
+    if (caractere == teclado::vbKeyEscape)
+        return;
     // Any character marks the movement changed, also one the cell refuses; Enter does not.
     if (caractere != teclado::vbKeyReturn)
         SetaTooBox(grade);
