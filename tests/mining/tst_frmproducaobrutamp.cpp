@@ -1373,9 +1373,8 @@ void TstFrmProducaoBrutaMP::focoSemDigitarNaoAltera()
 void TstFrmProducaoBrutaMP::escNoCampoComFoco_data()
 {
     QTest::addColumn<QString>("campo");
-    QTest::newRow("a quantity cell") << QStringLiteral("TdbGridProd");
-    QTest::newRow("a value cell being typed") << QStringLiteral("TdbGridProdVlr");
     QTest::newRow("the initial stock") << QStringLiteral("txtEstInicial");
+    QTest::newRow("the stock adjustment") << QStringLiteral("txtAjustEstoq");
 }
 
 void TstFrmProducaoBrutaMP::escNoCampoComFoco()
@@ -1385,17 +1384,9 @@ void TstFrmProducaoBrutaMP::escNoCampoComFoco()
     Tela* tela = m_janela->abre<Tela>(R1);
     Maos maos(tela);
     maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdProducao, QStringLiteral("7"));
-    // Esc where the focus is: the grids and the number fields take no character they do not want, and Esc is
-    // still the screen's.
-    if (auto* numero = tela->findChild<ValorMonetario*>(campo)) {
-        QTest::mouseClick(numero->txtValorMonetario(), Qt::LeftButton);
-    } else if (campo == QLatin1String("TdbGridProdVlr")) {
-        maos.clicaCelula(tela->TdbGridProdVlr(), 3, Tela::ValorVenda);
-        maos.teclas(Maos::visao(tela->TdbGridProdVlr()), QStringLiteral("12"));
-        QVERIFY(tela->TdbGridProdVlr()->emEdicao());
-    } else {
-        maos.clicaCelula(tela->TdbGridProd(), 4, Tela::QtdProducao);
-    }
+    // Esc in a number field: the field takes no character it does not want, and Esc is still the screen's.
+    QTest::mouseClick(tela->findChild<ValorMonetario*>(campo)->txtValorMonetario(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), tela->findChild<ValorMonetario*>(campo)->txtValorMonetario());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(maos.celula(0, Tela::QtdProducao), Formatado(ValorFixo(R1, F::QtdProducao, 0)));
     QCOMPARE(tela->OperacaoForm, 0);

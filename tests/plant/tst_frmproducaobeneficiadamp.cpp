@@ -766,8 +766,6 @@ void TstFrmProducaoBeneficiadaMP::escMostraALinhaGravada_data()
     QTest::addColumn<bool>("novo");
     QTest::newRow("the initial stock") << QStringLiteral("txtEstInicial") << false;
     QTest::newRow("the contained quantity") << QStringLiteral("txtResMedCont") << false;
-    QTest::newRow("a quantity cell") << QStringLiteral("TDBGridMovBeneficiada") << false;
-    QTest::newRow("a value cell being typed") << QStringLiteral("TDBGridMovBeneficiadaVlr") << false;
     QTest::newRow("the initial stock of a new line") << QStringLiteral("txtEstInicial") << true;
 }
 
@@ -786,21 +784,13 @@ void TstFrmProducaoBeneficiadaMP::escMostraALinhaGravada()
     } else {
         maos.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdProducao, QStringLiteral("77"));
     }
-    // Esc where the focus is, a figure typed there or not: the grids and the number fields take no character
-    // they do not want, and Esc is still the screen's.
-    auto* numero = tela->findChild<ValorMonetario*>(campo);
-    if (numero != nullptr) {
-        QLineEdit* caixa = numero->txtValorMonetario();
-        QTest::mouseClick(caixa, Qt::LeftButton);
-        maos.teclas(caixa, QStringLiteral("5"));
-    } else if (campo == QLatin1String("TDBGridMovBeneficiadaVlr")) {
-        maos.clicaCelula(tela->TDBGridMovBeneficiadaVlr(), 4, Tela::ValorConsumo);
-        maos.teclas(Maos::visao(tela->TDBGridMovBeneficiadaVlr()), QStringLiteral("12"));
-        QVERIFY(tela->TDBGridMovBeneficiadaVlr()->emEdicao());
-    } else {
-        maos.clicaCelula(tela->TDBGridMovBeneficiada(), 3, Tela::QtdVenda);
-    }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    // Esc in a number field, a figure typed there: the field takes no character it does not want, and Esc is
+    // still the screen's.
+    QLineEdit* caixa = tela->findChild<ValorMonetario*>(campo)->txtValorMonetario();
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    maos.teclas(caixa, QStringLiteral("5"));
+    QCOMPARE(QApplication::focusWidget(), caixa);
+    QTest::keyClick(caixa, Qt::Key_Escape);
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(maos.barra(), QStringLiteral("1010"));
     QVERIFY(!tela->blnAlteraCampo);

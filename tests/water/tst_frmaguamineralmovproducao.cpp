@@ -189,7 +189,6 @@ private Q_SLOTS:
     void saidaComAlteracoes();
     void linhaGravadaRecuperada();
     void catalogoNumeradoDeOutroModo();
-    void escNaGrade();
 
 private:
     Maos abre();
@@ -724,27 +723,6 @@ void TstFrmAguaMineralMovProducao::catalogoNumeradoDeOutroModo()
                                                      "aplicativo não estão numerados como a movimentação da produção "
                                                      "os grava: a movimentação não pode ser salva.")});
     QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Agua_Mineral_Movimentacao_Producao")), QStringList{"0"});
-}
-
-void TstFrmAguaMineralMovProducao::escNaGrade()
-{
-    MovimentoGravado(m_alfa);
-    const Maos m = abre();
-    Tela* t = m.mov();
-    // Esc in a grid, after a change or in a cell being typed: the grid takes no character it does not want, and
-    // Esc is still the screen's, which shows the stored movement again.
-    m.celula(t->TDBGVendaQtd(), 0, 1, QStringLiteral("7"));
-    QCOMPARE(t->OperacaoForm, 2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QCOMPARE(m.barra(), QStringLiteral("1010"));
-    QCOMPARE(t->OperacaoForm, 0);
-    QCOMPARE(Maos::rodapes(t->TDBGVendaQtd()), (QStringList{"100", "1.800", "0", "0", "0", "1.900"}));
-    m.clicaCelula(t->TDBGVendaQtd(), 2, 1);
-    m.teclas(Maos::visao(t->TDBGVendaQtd()), QStringLiteral("9"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QCOMPARE(m.barra(), QStringLiteral("1010"));
-    QCOMPARE(Maos::rodapes(t->TDBGVendaQtd()), (QStringList{"100", "1.800", "0", "0", "0", "1.900"}));
-    QVERIFY(m_janela->fechaTela());
 }
 
 QTEST_MAIN(TstFrmAguaMineralMovProducao)

@@ -106,8 +106,8 @@ void frmProducaoBrutaMP::ligaCampos()
         frmTransferencia_Mostra();
         PintaMoldura(botaoTela(QStringLiteral("cmdTransferencia")), CorBotao(this));
     });
-    // The grids and the number fields discard the characters they do not take: Esc there is the screen's.
-    EscDaTela({TdbGridProd(), TdbGridProdVlr(), txtEstInicial(), txtAjustEstoq(), txtResMedCont(), txtResMedTeor()});
+    // The number fields discard the characters they do not take: Esc there is the screen's.
+    EscDaTela({txtEstInicial(), txtAjustEstoq(), txtResMedCont(), txtResMedTeor()});
 }
 
 // ---- the list of stored lines ------------------------------------------------------------------------------------

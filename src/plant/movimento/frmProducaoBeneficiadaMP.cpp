@@ -276,9 +276,8 @@ void frmProducaoBeneficiadaMP::ligaCampos()
             &frmProducaoBeneficiadaMP::cmdSubstanciaKVT_Click);
     connect(botaoTela(QStringLiteral("cmdTransferencia")), &QPushButton::clicked, this,
             &frmProducaoBeneficiadaMP::cmdTransferencia_Click);
-    // The grids and the number fields discard the characters they do not take: Esc there is the screen's.
-    EscDaTela({TDBGridMovBeneficiada(), TDBGridMovBeneficiadaVlr(), txtEstInicial(), txtAjusteEstoq(), txtResMedCont(),
-               txtResMedTeor()});
+    // The number fields discard the characters they do not take: Esc there is the screen's.
+    EscDaTela({txtEstInicial(), txtAjusteEstoq(), txtResMedCont(), txtResMedTeor()});
 }
 
 void frmProducaoBeneficiadaMP::posicionaBarra()

@@ -123,8 +123,6 @@ void frmAguaMineralMovProducao::ligaGrades()
                 [grade] { grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor); });
         connect(grade, &GradeMatriz::LostFocus, this, [grade] { grade->confirmaEdicao(); });
     }
-    // The grids discard the characters they do not take: Esc there is the screen's.
-    EscDaTela({TDBGVendaQtd(), TDBGVendaValor(), TDBGConsumoQtd(), TDBGConsumoValor()});
 }
 
 // ---- the figures --------------------------------------------------------------------------------------------
