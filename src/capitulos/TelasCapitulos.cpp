@@ -16,6 +16,7 @@
 #include "plant/balanco/frmProducaoBeneficiadaBalanco.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
+#include "plant/cfem/frmProducaoBeneficiadaCFEM.h"
 #include "plant/custo/frmCustoTratamentoUsina.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
@@ -109,6 +110,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmAguaMineralInsumos", nova<frmAguaMineralInsumos>},
         {"frmAguaMineralMaqEquip", nova<frmAguaMineralMaqEquip>},
         {"frmAguaMineralProjecaoMovProd", nova<frmAguaMineralProjecaoMovProd>},
+        {"frmProducaoBeneficiadaCFEM", nova<frmProducaoBeneficiadaCFEM>},
         {"frmAguaMineralMovProducao", nova<frmAguaMineralMovProducao>},
         {"frmUsinaMercConsumidorDistribuicao", nova<frmUsinaMercConsumidorDistribuicao>},
         {"frmUsinaMercConsumidor", nova<frmUsinaMercConsumidor>},
