@@ -110,13 +110,7 @@ void TelaFolhaCusto::preenchegrid()
     connect(TDBGrid2(), &GradeMatriz::LostFocus, this, &TelaFolhaCusto::TDBGrid2_LostFocus);
     // A figure shown with a thousands point whose first digit is erased keeps no point in front.
     for (GradeMatriz* grade : {TDBGrid1(), TDBGrid2()})
-        connect(grade, &GradeMatriz::TeclaSolta, this, [grade](int&, int) {
-            if (!grade->emEdicao())
-                return;
-            QString texto = grade->textoEdicao();
-            if (RetiraPontoInicial(texto))
-                grade->setTextoEdicao(texto);
-        });
+        connect(grade, &GradeMatriz::TeclaSolta, grade, &GradeMatriz::retiraPontoInicialEdicao);
     connect(TDBGrid2(), &GradeMatriz::CliqueGrade, this, [this] {
         HabilitaPrecoVenda();
         cliqueFolha();

@@ -214,13 +214,7 @@ void frmAguaMineralProjecaoMovProd::PreecheGrid()
     for (int c = cAno1; c <= cAno3; ++c)
         grade->setRodape(c, QStringLiteral("0"));
     connect(grade, &GradeMatriz::TeclaDigitada, this, &frmAguaMineralProjecaoMovProd::TDBGProjecao_TeclaDigitada);
-    connect(grade, &GradeMatriz::TeclaSolta, this, [grade](int&, int) {
-        if (!grade->emEdicao())
-            return;
-        QString texto = grade->textoEdicao();
-        if (RetiraPontoInicial(texto))
-            grade->setTextoEdicao(texto);
-    });
+    connect(grade, &GradeMatriz::TeclaSolta, grade, &GradeMatriz::retiraPontoInicialEdicao);
     connect(grade, &GradeMatriz::AposGravarCelula, this, [this, grade] {
         grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
         somagrid();
