@@ -75,7 +75,9 @@ private:
     void AtualizaTxtMinasTerceiros();
     void AtualizaEstoqueFinalMinerio();
     void ajusteMudou();
-    void mostraItem(qint64 idItem);
+    void mostraItem(qint64 idItem, bool comUnidade);
+    void restauraPergunta();
+    double somaFornecedores() const;
     std::optional<mineracao::ItemUsina> itemEscolhido() const;
     usina::RegistroBalanco registroDaTela() const;
     void escreve(const char* nome, double valor);
