@@ -473,6 +473,7 @@ void TstFrmProducaoBeneficiadaBalanco::escolhasDaNovaEMarcas()
     QCOMPARE(tela->OperacaoForm, 1);
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
     QCOMPARE(tela->cmbMinerio()->ListIndex(), -1);
+    QVERIFY(tela->cmbMinerio()->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(tela->rotulo("lblQtdMinerioMinasProprias")->text(),
              QStringLiteral("Quantidade de Produto recebido de outra(s) Usina(s):"));
     QCOMPARE(tela->rotulo("lblQtdMinerioTerceiros")->text(),

@@ -62,6 +62,8 @@ void frmProducaoBeneficiadaBalanco::cmbUsina_Click()
     cmbMinerio()->setListIndex(itens.temTransferencia && cmbMinerio()->ListCount() > 0 ? 0 : -1);
     if (!itens.temTransferencia)
         cmbMinerio_Click();
+    if (cmbMinerio()->ListCount() > 0)
+        cmbMinerio()->setFocus(Qt::OtherFocusReason);
 }
 
 void frmProducaoBeneficiadaBalanco::cmbMinerio_Click()
@@ -243,6 +245,7 @@ void frmProducaoBeneficiadaBalanco::cmdCadastrarFornecedor_Click()
     frmCadastroFornecedor dialogo(std::move(abridor), this);
     dialogo.exec();
     AtualizaTxtMinasTerceiros();
+    restauraPergunta();
 }
 
 void frmProducaoBeneficiadaBalanco::cmdDetalhesTransf_Click()
