@@ -70,6 +70,7 @@ private Q_SLOTS:
     void escolhasDaNovaEMarcas();
     void gravadoComFornecedorTravado();
     void cadastroMinerioComGravadoMostrado();
+    void sinalDoGravadoAnterior();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -556,6 +557,32 @@ void TstFrmProducaoBeneficiadaBalanco::cadastroMinerioComGravadoMostrado()
     QCOMPARE(tela->cmbMinerio()->ItemData(tela->cmbMinerio()->ListIndex()), codigo);
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+}
+
+// Plant A's ore balance subtracts its adjustment of 5, its product balance has an adjustment of 5 with no sign:
+// moving from the first to the second shows no sign, and a save of the second stores none.
+void TstFrmProducaoBeneficiadaBalanco::sinalDoGravadoAnterior()
+{
+    QCOMPARE(erroAoExecutar(Conexao(),
+                            QStringLiteral("UPDATE tb_Balanco_Massa SET AjusteEstoque = 5, EstoqueInicialMinerio = 10, "
+                                           "QtdMinerioTotalTratado = 1, EstoqueFinalMinerio = 9, SinalAjusteEstoque = "
+                                           "CASE IdMinerio WHEN ? THEN '-' END WHERE IdUsina = ?"),
+                            {kHematitico, m_u.a}),
+             QString());
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    Maos maos(tela);
+    GradeLista* lista = tela->TdbGridProdDados();
+    const auto linhaDe = [&](qint64 item) {
+        int linha = 0;
+        while (lista->campo(linha, QStringLiteral("IdMinerio")).toLongLong() != item)
+            ++linha;
+        return linha;
+    };
+    maos.clicaLinha(linhaDe(kHematitico));
+    QVERIFY(tela->opcao("OptSubtrair")->isChecked());
+    maos.clicaLinha(linhaDe(kGranulado));
+    QVERIFY(!tela->opcao("OptSubtrair")->isChecked() && !tela->opcao("OptSomar")->isChecked());
+    QCOMPARE(LeNumero(tela->campo("txtMinerioEstoqueFinalReal")->Text()), std::optional<double>(9));
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaBalanco)

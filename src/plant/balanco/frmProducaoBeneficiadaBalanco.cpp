@@ -312,8 +312,13 @@ void frmProducaoBeneficiadaBalanco::CarregaDados(const RegistroBalanco& r, const
         campo("txtMinerioEstoqInicial")->setText(TextoOpcional(r.EstoqueInicialMinerio));
         campo("txtMinerioAjusteEstoque")->setText(TextoOpcional(r.AjusteEstoque));
         m_ajusteAnterior = campo("txtMinerioAjusteEstoque")->Text();
-        opcao("OptSomar")->setChecked(r.SinalAjusteEstoque == QLatin1String("+"));
-        opcao("OptSubtrair")->setChecked(r.SinalAjusteEstoque == QLatin1String("-"));
+        // A checked option of a group is not unchecked by unchecking it: the shown balance's sign replaces the
+        // one of the balance shown before.
+        desmarca({"OptSomar", "OptSubtrair"});
+        if (r.SinalAjusteEstoque == QLatin1String("+"))
+            opcao("OptSomar")->setChecked(true);
+        else if (r.SinalAjusteEstoque == QLatin1String("-"))
+            opcao("OptSubtrair")->setChecked(true);
         const bool comprou = r.QtdMinerioMinasTerceiros.value_or(0) > 0;
         opcao(comprou ? "OptSim" : "OptNao")->setChecked(true);
         cmdCadastrarFornecedor()->setEnabled(comprou);
@@ -339,6 +344,15 @@ void frmProducaoBeneficiadaBalanco::CarregaDados(const RegistroBalanco& r, const
     DefineEstado(EstadoBarra::Navegacao);
 }
 
+void frmProducaoBeneficiadaBalanco::desmarca(std::initializer_list<const char*> nomes)
+{
+    for (const char* nome : nomes) {
+        opcao(nome)->setAutoExclusive(false);
+        opcao(nome)->setChecked(false);
+        opcao(nome)->setAutoExclusive(true);
+    }
+}
+
 void frmProducaoBeneficiadaBalanco::LimpaCampos()
 {
     blnAlteraCampo = false;
@@ -353,11 +367,7 @@ void frmProducaoBeneficiadaBalanco::LimpaCampos()
         MostraErro(cmbUsina()->erro());
     for (const char* nome : kNumeros)
         campo(nome)->setText(QString());
-    for (const char* nome : {"OptSim", "OptNao", "OptSomar", "OptSubtrair"}) {
-        opcao(nome)->setAutoExclusive(false);
-        opcao(nome)->setChecked(false);
-        opcao(nome)->setAutoExclusive(true);
-    }
+    desmarca({"OptSim", "OptNao", "OptSomar", "OptSubtrair"});
     m_fornecedores = mineracao::FornecedoresItem();
     m_fornecedoresAlterados = false;
     cmdCadastrarFornecedor()->setEnabled(false);

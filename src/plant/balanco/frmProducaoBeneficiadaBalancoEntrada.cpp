@@ -90,11 +90,7 @@ void frmProducaoBeneficiadaBalanco::cmbMinerio_Click()
             AtualizaTxtMinasTerceiros();
         } else {
             // What was bought of the item chosen before is no answer for this one.
-            for (const char* nome : {"OptSim", "OptNao"}) {
-                opcao(nome)->setAutoExclusive(false);
-                opcao(nome)->setChecked(false);
-                opcao(nome)->setAutoExclusive(true);
-            }
+            desmarca({"OptSim", "OptNao"});
             cmdCadastrarFornecedor()->setEnabled(false);
             campo("txtQtdMinerioMinasTerceiros")->setText(QString());
         }
@@ -163,9 +159,7 @@ void frmProducaoBeneficiadaBalanco::ajusteMudou()
         opcao(nome)->setEnabled(comAjuste);
         if (!comAjuste) {
             const QSignalBlocker bloqueio(opcao(nome));
-            opcao(nome)->setAutoExclusive(false);
-            opcao(nome)->setChecked(false);
-            opcao(nome)->setAutoExclusive(true);
+            desmarca({nome});
         }
     }
     AtualizaEstoqueFinalMinerio();
