@@ -200,11 +200,17 @@ public:
     }
     int lidas() const { return m_lidas; }
     void defineMescladas(QSet<int> colunas) { m_mescladas = std::move(colunas); }
+    void defineAlinhamentos(QHash<int, Qt::Alignment> alinhamentos) { m_alinhamentos = std::move(alinhamentos); }
 
     int rowCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : m_total; }
     int columnCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : m_registro.count(); }
     QVariant data(const QModelIndex& indice, int papel) const override
     {
+        // A column's alignment is the view's as much as the printout's: figures stand to the right.
+        if (papel == Qt::TextAlignmentRole && indice.isValid()) {
+            const auto it = m_alinhamentos.constFind(indice.column());
+            return it == m_alinhamentos.cend() ? QVariant() : QVariant::fromValue(it.value());
+        }
         if (!indice.isValid() || (papel != Qt::DisplayRole && papel != Qt::EditRole))
             return {};
         const QVariant v = valor(indice.row(), indice.column());
@@ -387,6 +393,7 @@ private:
     mutable int m_lidas = 0;
     QHash<int, QVariant> m_legendas;
     QSet<int> m_mescladas;
+    QHash<int, Qt::Alignment> m_alinhamentos;
     int m_total = 0;
 };
 
@@ -652,18 +659,21 @@ void GradeLista::aplicaColunas()
         m_visao->setColumnHidden(c, true);
     int posicaoVisual = 0;
     QSet<int> mescladas;
+    QHash<int, Qt::Alignment> alinhamentos;
     for (const ColunaLista& coluna : m_colunas) {
         const int c = registro.indexOf(coluna.campo);
         if (c < 0)
             continue;
         if (coluna.mescla)
             mescladas.insert(c);
+        alinhamentos.insert(c, coluna.alinhamento);
         m_visao->setColumnHidden(c, false);
         m_modelo->setHeaderData(c, Qt::Horizontal, coluna.legenda);
         cabecalho->resizeSection(c, platform::px(coluna.larguraTwips));
         cabecalho->moveSection(cabecalho->visualIndex(c), posicaoVisual++);
     }
     m_modelo->defineMescladas(std::move(mescladas));
+    m_modelo->defineAlinhamentos(std::move(alinhamentos));
 }
 
 TabelaImpressa GradeLista::tabela() const

@@ -2,6 +2,7 @@
 
 #include "controls/AbasTela.h"
 #include "controls/CampoMascara.h"
+#include "controls/GradeLista.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
@@ -95,6 +96,20 @@ void TelaCapitulo::Carrega()
         MontaTela();
     }
     estadoConformeRegistros();
+}
+
+void TelaCapitulo::LigaListaRegistros(GradeLista* lista, bool& ocupado, const std::function<void()>& mostra)
+{
+    connect(lista, &GradeLista::RegistroMovido, this, [this, lista, &ocupado, mostra](int motivo) {
+        if (motivo != GradeLista::adRsnMove || ocupado)
+            return;
+        const QScopedValueRollback<bool> mostrando(ocupado, true);
+        const auto registro = MostraRegistro();
+        OperacaoForm = 0;
+        mostra();
+        blnAlteraCampo = false;
+        DefineEstado(lista->vazia() ? EstadoBarra::Vazio : EstadoBarra::Navegacao);
+    });
 }
 
 void TelaCapitulo::PosicionaBarra(int left, int top, int largura, int altura, bool cresceParaCima)

@@ -23,6 +23,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 class QKeyEvent;
 class QLineEdit;
@@ -30,6 +32,8 @@ class QMdiSubWindow;
 class QToolBar;
 
 namespace zev {
+
+class GradeLista;
 
 // What the main window offers to the chapter screens and to the report dialogs. A screen reaches it
 // through PrincipalDe(this); outside the main window (tests) there is none and the calls are skipped.
@@ -97,6 +101,11 @@ public:
 
     // Size in twips of the window that holds the screen (default 7160 high by 9580 wide).
     void DefineTamanhoTwips(int altura, int largura);
+
+    // The list of the stored records: a move to one of its rows by the user shows that record, browsing it (or,
+    // the list empty, a new record in the empty state); nothing is shown while ocupado is set, which stays set
+    // while the record is shown.
+    void LigaListaRegistros(GradeLista* lista, bool& ocupado, const std::function<void()>& mostra);
 
 protected:
     // The save check runs the screen's table of rules; a screen that checks more overrides it (its pure
