@@ -200,11 +200,17 @@ public:
     }
     int lidas() const { return m_lidas; }
     void defineMescladas(QSet<int> colunas) { m_mescladas = std::move(colunas); }
+    void defineAlinhamentos(QHash<int, Qt::Alignment> alinhamentos) { m_alinhamentos = std::move(alinhamentos); }
 
     int rowCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : m_total; }
     int columnCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : m_registro.count(); }
     QVariant data(const QModelIndex& indice, int papel) const override
     {
+        // A column's alignment is the view's as much as the printout's: figures stand to the right.
+        if (papel == Qt::TextAlignmentRole && indice.isValid()) {
+            const auto it = m_alinhamentos.constFind(indice.column());
+            return it == m_alinhamentos.cend() ? QVariant() : QVariant::fromValue(it.value());
+        }
         if (!indice.isValid() || (papel != Qt::DisplayRole && papel != Qt::EditRole))
             return {};
         const QVariant v = valor(indice.row(), indice.column());
@@ -387,6 +393,7 @@ private:
     mutable int m_lidas = 0;
     QHash<int, QVariant> m_legendas;
     QSet<int> m_mescladas;
+    QHash<int, Qt::Alignment> m_alinhamentos;
     int m_total = 0;
 };
 
@@ -625,8 +632,13 @@ void GradeLista::posiciona(int linha, int motivo)
     m_posicao = linha;
     m_sincronizando = true;
     if (temRegistroAtual()) {
-        const int coluna = std::max(0, m_visao->currentIndex().column());
-        const QModelIndex destino = m_modelo->index(linha, m_visao->isColumnHidden(coluna) ? 0 : coluna);
+        // The cell made current is in a listed column, so that the view brings the row into sight (after a
+        // requery the current index is gone, and the first column may be one the list reads but hides).
+        int coluna = m_visao->currentIndex().column();
+        const QHeaderView* cabecalho = m_visao->horizontalHeader();
+        for (int visual = 0; (coluna < 0 || m_visao->isColumnHidden(coluna)) && visual < cabecalho->count(); ++visual)
+            coluna = cabecalho->isSectionHidden(cabecalho->logicalIndex(visual)) ? -1 : cabecalho->logicalIndex(visual);
+        const QModelIndex destino = m_modelo->index(linha, std::max(0, coluna));
         m_visao->selectionModel()->setCurrentIndex(destino,
                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_visao->scrollTo(destino);
@@ -652,18 +664,21 @@ void GradeLista::aplicaColunas()
         m_visao->setColumnHidden(c, true);
     int posicaoVisual = 0;
     QSet<int> mescladas;
+    QHash<int, Qt::Alignment> alinhamentos;
     for (const ColunaLista& coluna : m_colunas) {
         const int c = registro.indexOf(coluna.campo);
         if (c < 0)
             continue;
         if (coluna.mescla)
             mescladas.insert(c);
+        alinhamentos.insert(c, coluna.alinhamento);
         m_visao->setColumnHidden(c, false);
         m_modelo->setHeaderData(c, Qt::Horizontal, coluna.legenda);
         cabecalho->resizeSection(c, platform::px(coluna.larguraTwips));
         cabecalho->moveSection(cabecalho->visualIndex(c), posicaoVisual++);
     }
     m_modelo->defineMescladas(std::move(mescladas));
+    m_modelo->defineAlinhamentos(std::move(alinhamentos));
 }
 
 TabelaImpressa GradeLista::tabela() const
