@@ -60,7 +60,9 @@ void TelaConjuntoUnidades::criaControles(const QVector<ItemLayout>& proprias)
         [this] { Marcas().restaura(lista(QStringLiteral("lstMatriz"))); }, this);
 
     GradeLista* conjuntos = TDBGridBalancoMatriz();
-    conjuntos->defineColunas({{m_conjunto.membros->colunaDescricao, m_conjunto.legendaLista, l - 600}});
+    QVector<ColunaLista> colunas{{m_conjunto.membros->colunaDescricao, m_conjunto.legendaLista,
+                                  m_conjunto.colunasLista.isEmpty() ? l - 600 : 3600}};
+    conjuntos->defineColunas(colunas << m_conjunto.colunasLista);
     connect(conjuntos, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_carregando)
             return;
