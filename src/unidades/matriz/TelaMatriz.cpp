@@ -226,11 +226,21 @@ void TelaMatriz::criaGrades()
     });
     for (GradeMatriz* grade : {balanco, fontes}) {
         connect(grade, &GradeMatriz::TeclaDigitada, this, [this, grade](int& codigo) { teclaValor(grade, codigo); });
-        connect(grade, &GradeMatriz::AposGravarCelula, this, [this](int) { recalcula(); });
+        connect(grade, &GradeMatriz::AposGravarCelula, this, [this, grade](int coluna) {
+            // A kind picked from the list is a change, as a figure typed is.
+            if (grade == TDBGridOrigemGeracao() && coluna == kColunaTipoFonte)
+                SetaTooBox(grade);
+            recalcula();
+        });
         // Delete empties a figure cell: a change like any other, when the cell held something.
         connect(grade, &GradeMatriz::TeclaPressionada, this, [this, grade](int& codigo, int) {
-            if (codigo != teclado::vbKeyDelete || grade->emEdicao() || !celulaFigura(grade, grade->colunaAtual()))
+            if (codigo != teclado::vbKeyDelete || !celulaFigura(grade, grade->colunaAtual()))
                 return;
+            // The kind's list may stand open over its cell: Delete empties the cell all the same.
+            const bool tipo = grade == TDBGridOrigemGeracao() && grade->colunaAtual() == kColunaTipoFonte;
+            if (grade->emEdicao() && !tipo)
+                return;
+            grade->confirmaEdicao();
             const PonteiroMatriz& matriz = grade == TDBGridBalanco() ? m_balanco : m_origem;
             const int linha = grade->linhaAtual();
             const int coluna = grade->colunaAtual();
