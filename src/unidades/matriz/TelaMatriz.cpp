@@ -7,6 +7,7 @@
 #include "core/Numeros.h"
 #include "platform/Twips.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -70,6 +71,38 @@ PerfilConjunto conjunto(TipoMatriz tipo)
     // A water balance takes no complexes: they neither count nor are offered.
     c.complexos = energia;
     return c;
+}
+
+// The caption over the balance grid's headings: "Ano-Base" over the base year and the projection over the three
+// years after it, each part between bars at the columns' edges, laid out with blanks in the grid's font.
+QString tituloBalanco(const GradeMatriz* grade, const QVector<ColunaGrade>& colunas, const QString& projecao)
+{
+    const QFontMetrics medida(grade->font());
+    const int branco = std::max(1, medida.horizontalAdvance(QLatin1Char(' ')));
+    QString titulo;
+    const auto ate = [&](int x) {
+        const int falta = (x - medida.horizontalAdvance(titulo)) / branco;
+        titulo += QString(std::max(falta, titulo.isEmpty() ? 0 : 1), QLatin1Char(' '));
+    };
+    const auto largura = [&](int de, int ate) {
+        int l = 0;
+        for (int c = de; c < ate; ++c)
+            l += px(colunas.at(c).larguraTwips);
+        return l;
+    };
+    // The row selectors, then the item's name (its number is hidden).
+    const int anoBase = px(285) + largura(TelaMatriz::bDescricao, TelaMatriz::bAnoBase);
+    const int ano = largura(TelaMatriz::bAnoBase, TelaMatriz::bAnoBase + 1);
+    const int projecoes = largura(TelaMatriz::bAnoBase + 1, TelaMatriz::kColunasBalanco);
+    const QString ab = QStringLiteral("Ano-Base");
+    ate(anoBase);
+    titulo += QLatin1Char('|');
+    ate(anoBase + (ano - medida.horizontalAdvance(ab)) / 2);
+    titulo += ab;
+    ate(anoBase + ano);
+    titulo += QLatin1Char('|');
+    ate(anoBase + ano + (projecoes - medida.horizontalAdvance(projecao)) / 2);
+    return titulo + projecao;
 }
 
 } // namespace
@@ -180,6 +213,9 @@ void TelaMatriz::criaGrades()
     if (energia)
         colunas[bDescricao].comRodape(QStringLiteral("Total"));
     balanco->defineColunas(colunas);
+    balanco->setSeletoresRegistro(true);
+    balanco->setTitulo(tituloBalanco(
+        balanco, colunas, energia ? QStringLiteral("Projeção de Geração e Demanda") : QStringLiteral("Projeção")));
     balanco->setRodapesVisiveis(energia);
     balanco->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaCelula);
     balanco->setMatriz(m_balanco);
