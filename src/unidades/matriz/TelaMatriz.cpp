@@ -126,9 +126,20 @@ TelaMatriz::TelaMatriz(TipoMatriz tipo, QWidget* parent)
     Carrega();
 }
 
+// The balance grid shows its items (and the energy totals' footer), the sources grid its slots, neither scrolling.
+int TelaMatriz::alturaGradeBalanco() const
+{
+    return m_perfil.tipo == TipoMatriz::Energetica ? 1500 : 2000;
+}
+
+int TelaMatriz::alturaGradeFontes() const
+{
+    return m_perfil.tipo == TipoMatriz::Energetica ? 2300 : 1350;
+}
+
 int TelaMatriz::alturaBalanco() const
 {
-    return m_perfil.locais ? 3975 : 3400;
+    return alturaGradeBalanco() + alturaGradeFontes() + 860;
 }
 
 QVector<ItemLayout> TelaMatriz::linhasProprias() const
@@ -136,24 +147,16 @@ QVector<ItemLayout> TelaMatriz::linhasProprias() const
     const bool energia = m_perfil.tipo == TipoMatriz::Energetica;
     using T = TipoControle;
     const QString b = QStringLiteral("fraBalanco");
-    // The balance grid holds its items and, in the energy matrix, its footer of totals.
-    const int gradeBalanco = energia ? 1200 : 1900;
-    QVector<ItemLayout> linhas{{b, T::Moldura, energia ? QStringLiteral("Balanço de Energia ") : QString(), 0,
-                                kTopoLista, kLargura, alturaBalanco()},
-                               {kGradeBalanco, T::GradeMatriz, {}, 120, 240, kLargura - 240, gradeBalanco, 0, b},
-                               {QStringLiteral("lblDetalhamento"), T::Rotulo,
-                                energia ? QStringLiteral("Detalhamento da Geração Própria de Energia no Ano-Base: ")
-                                        : QStringLiteral("Detalhamento das Fontes de Captação Própria no Ano-Base: "),
-                                120, gradeBalanco + 340, kLargura - 240, 240, 0, b},
-                               {kGradeFontes,
-                                T::GradeMatriz,
-                                {},
-                                120,
-                                gradeBalanco + 600,
-                                kLargura - 240,
-                                alturaBalanco() - gradeBalanco - 720,
-                                0,
-                                b}};
+    const int gradeBalanco = alturaGradeBalanco();
+    QVector<ItemLayout> linhas{
+        {b, T::Moldura, energia ? QStringLiteral("Balanço de Energia ") : QString(), 0, kTopoLista, kLargura,
+         alturaBalanco()},
+        {kGradeBalanco, T::GradeMatriz, {}, 120, 240, kLargura - 240, gradeBalanco, 0, b},
+        {QStringLiteral("lblDetalhamento"), T::Rotulo,
+         energia ? QStringLiteral("Detalhamento da Geração Própria de Energia no Ano-Base: ")
+                 : QStringLiteral("Detalhamento das Fontes de Captação Própria no Ano-Base: "),
+         120, gradeBalanco + 340, kLargura - 240, 240, 0, b},
+        {kGradeFontes, T::GradeMatriz, {}, 120, gradeBalanco + 600, kLargura - 240, alturaGradeFontes(), 0, b}};
     if (m_perfil.locais) {
         const QString f = QStringLiteral("Frame1");
         linhas << ItemLayout{f, T::Moldura, {}, 0, 0, kLargura, kAlturaLocais}
@@ -199,13 +202,11 @@ void TelaMatriz::criaGrades()
     QVector<ColunaGrade> colunas{
         ColunaGrade(QStringLiteral("ID"), 600).oculta().trava().semFoco(),
         ColunaGrade(energia ? QStringLiteral("Consumo - kWh/ano") : QStringLiteral("Balanço de Água - m³/ano"),
-                    energia ? 2475 : 3885)
+                    energia ? 3400 : 3900)
             .trava()
             .semFoco()};
     for (int c = 0; c < 4; ++c)
-        colunas << ColunaGrade(QString::number(ano + c), (energia ? 1530 : 1185) + (c < 2     ? 0
-                                                                                    : energia ? 30
-                                                                                              : 15))
+        colunas << ColunaGrade(QString::number(ano + c), energia ? 1300 : 1180)
                        .direita()
                        .formato(QStringLiteral("##,##0"))
                        .maximo(12)

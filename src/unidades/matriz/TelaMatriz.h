@@ -59,6 +59,8 @@ private:
     void preencheZeros();
     bool celulaFigura(GradeMatriz* grade, int coluna) const;
     int alturaBalanco() const;
+    int alturaGradeBalanco() const;
+    int alturaGradeFontes() const;
 
     const unidades::PerfilMatriz& m_perfil;
     const unidades::ColunasFonte m_colunas;
