@@ -98,6 +98,7 @@ private Q_SLOTS:
     void fonteRetirada();
     void unidadeUnicaEnergia();
     void erroAoGravar();
+    void outroBalancoSemSobras();
 
 private:
     QStringList textos() const { return Textos(m_programa->mensagens()); }
@@ -496,6 +497,36 @@ void TstTelaMatriz::erroAoGravar()
     Sql(QStringLiteral("DROP TRIGGER recusa"));
     maos.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(textos().last(), QStringLiteral("Registro incluído."));
+}
+
+// A stored balance without rows for some items, shown after one with figures there, shows none of the other's.
+void TstTelaMatriz::outroBalancoSemSobras()
+{
+    RelatorioTeste(R1).mina(1, QStringLiteral("M1"));
+    RelatorioTeste(R1).mina(2, QStringLiteral("M2"));
+    TelaMatriz* tela = m_agua->abre();
+    Maos maos(tela);
+    guardaBalanco(tela, maos, QStringLiteral("M1"));
+    const QVariantList k{R1.declarante, R1.anoBase};
+    Sql(QStringLiteral("INSERT INTO tb_Matriz_Energetica_Hidrica (MineradorCPF_CNPJ, AnoBaseZev, Matriz, IdMatriz, "
+                       "DescMatriz) VALUES (?, ?, 'H', 2, 'M2')"),
+        k);
+    Sql(QStringLiteral("INSERT INTO tb_Matriz_Energetica_Hidrica_Detalhe (MineradorCPF_CNPJ, AnoBaseZev, Matriz, "
+                       "IdMatriz, IdMina_Usina_Agua, Mina) VALUES (?, ?, 'H', 2, 2, 1)"),
+        k);
+    Sql(QStringLiteral("INSERT INTO tb_Matriz_Energetica_Hidrica_Balanco (MineradorCPF_CNPJ, AnoBaseZev, Matriz, "
+                       "IdMatriz, IdBalancoEnergeticoHidrico, BalancoAnoBase) VALUES (?, ?, 'H', 2, 2, 5)"),
+        k);
+    QVERIFY(m_agua->fechaTela());
+    tela = m_agua->abre();
+    Maos outra(tela);
+    QCOMPARE(tela->xaBalanco()->texto(0, cAno), QStringLiteral("900"));
+    tela->TDBGridBalancoMatriz()->moveTo(1);
+    QCOMPARE(tela->txtMatriz()->isVisible(), false);
+    QCOMPARE(Itens(outra.lista("lstMatriz")), QStringList{"M2"});
+    QCOMPARE(tela->xaBalanco()->texto(0, cAno), QString());
+    QCOMPARE(tela->xaBalanco()->texto(1, cAno), QStringLiteral("5"));
+    QCOMPARE(outra.fonte(0, 1), QString());
 }
 
 QTEST_MAIN(TstTelaMatriz)

@@ -487,6 +487,10 @@ bool TelaMatriz::leConteudo(qint64 id, QSqlError& erro)
 void TelaMatriz::mostraConteudo()
 {
     const DadosMatriz dados = std::exchange(m_lida, {});
+    // An item the matrix has no row for shows no figure, whatever the matrix shown before had there.
+    for (int r = 0; r < m_balanco->linhas(); ++r)
+        for (int c = bAnoBase; c < kColunasBalanco; ++c)
+            m_balanco->setValor(r, c, QString());
     for (const LinhaBalanco& b : dados.balanco)
         for (int r = 0; r < m_balanco->linhas(); ++r)
             if (m_balanco->valor(r, bId).toLongLong() == b.item)
