@@ -25,6 +25,8 @@ constexpr int kTopoUnica = 860;
 constexpr int kAlturaLocais = 1380;
 constexpr int kAlturaMatrizes = 1335;
 const QString kGradeBalanco = QStringLiteral("TDBGridBalanco");
+// A slot without a source: no kind, every figure 0.
+const FonteDigitada kFonteVazia{0, {}, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
 
 bool eDigito(int c)
 {
@@ -471,7 +473,7 @@ void TelaMatriz::limpaConteudo()
         for (int c = bAnoBase; c < kColunasBalanco; ++c)
             m_balanco->setValor(r, c, QString());
     TDBGridBalanco()->reassocia();
-    gravaFontes(QList<FonteDigitada>(m_perfil.fontes, FonteDigitada{0, {}, {}, {}, QStringLiteral("0")}));
+    gravaFontes(QList<FonteDigitada>(m_perfil.fontes, kFonteVazia));
     // A new matrix's sources wait, unmarked, on their first slot until the balance gives them a base.
     GradeMatriz* fontes = TDBGridOrigemGeracao();
     fontes->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
@@ -497,7 +499,7 @@ void TelaMatriz::mostraConteudo()
                 for (int c = 0; c < 4; ++c)
                     m_balanco->setValor(r, bAnoBase + c, TextoFigura(b.valores.at(c)));
     TDBGridBalanco()->reassocia();
-    QList<FonteDigitada> fontes(m_perfil.fontes, FonteDigitada{0, {}, {}, {}, QStringLiteral("0")});
+    QList<FonteDigitada> fontes(m_perfil.fontes, kFonteVazia);
     for (int r = 0; r < dados.fontes.size() && r < fontes.size(); ++r) {
         const FonteMatriz& f = dados.fontes.at(r);
         fontes[r] = {f.tipo,

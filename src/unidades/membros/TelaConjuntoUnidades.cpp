@@ -116,10 +116,14 @@ void TelaConjuntoUnidades::DefineLayout()
     }
     m_unica = UnidadeUnica(unidades, m_conjunto.complexos);
     // A report without units keeps the member lists, empty: a save is then refused for want of members.
-    m_modoLista = !m_unica;
+    const bool antes = std::exchange(m_modoLista, !m_unica);
     m_layout.controle(QStringLiteral("fraSelecaoMatriz"))->setVisible(m_modoLista);
     m_layout.controle(QStringLiteral("fraCriaMatriz"))->setVisible(!m_modoLista);
-    posiciona();
+    // Placed again only when the arrangement changes: a set picked in the list leaves the work area where the
+    // user scrolled it.
+    if (!m_posicionada || antes != m_modoLista)
+        posiciona();
+    m_posicionada = true;
     if (m_unica)
         txtMatriz()->setText(NomeVisivel(*m_unica));
     else

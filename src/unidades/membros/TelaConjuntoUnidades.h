@@ -94,6 +94,7 @@ private:
 
     unidades::ListasMembros* m_membros = nullptr;
     bool m_modoLista = true;
+    bool m_posicionada = false;
     // The report's single unit, in the single-unit arrangement.
     std::optional<unidades::Membro> m_unica;
     // The set the last save stored, on which the list is positioned after it.
