@@ -128,6 +128,16 @@ QString expressao(const Coluna& c, bool compartilhada, bool membros, int escala 
     if (n.endsWith(QLatin1String("PeriodoInicial")) || n.endsWith(QLatin1String("DataArt")) || e("AnaliseAguaData") ||
         e("AverbacaoDOU") || e("DOU") || e("PrazoArrendamento"))
         return QStringLiteral("date('2000-01-01', '+' || (r.k % 3650) || ' days')");
+    // A mine's points, as its basic-data screen stores them: a central point and a polygon of four (the replicas
+    // of one mine, k / units apart, number them); a complex's points have no kind.
+    if (compartilhada && e("IdCoordenadaGeografica"))
+        return QStringLiteral("(1 + r.k / %1 % 5)").arg(minas);
+    if (compartilhada && e("Central"))
+        return QStringLiteral("CASE WHEN %1 THEN NULL WHEN r.k / %2 % 5 = 0 THEN 'S' ELSE 'N' END")
+            .arg(kMembroAgua, QString::number(minas));
+    // The productivity's unit as the screen offers it, in the reserve unit of the substances the mines produce.
+    if (e("UnidProdutividadeMedia"))
+        return QStringLiteral("'t/homem/hora'");
     if (e("id"))
         return QStringLiteral("1");
     if (c.tipo == QLatin1String("INTEGER"))

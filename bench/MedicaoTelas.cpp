@@ -21,6 +21,7 @@
 #include "plant/balanco/frmProducaoBeneficiadaBalanco.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
+#include "plant/cfem/frmProducaoBeneficiadaCFEM.h"
 #include "plant/custo/frmCustoTratamentoUsina.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
@@ -44,11 +45,14 @@
 #include "unidades/terceiros/frmCadastroFornecedor.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/classificacao/frmClassificacaoFonte.h"
+#include "water/custo/frmCustoProducaoAgua.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
 #include "water/fonte/frmAguaMineralFonte.h"
+#include "water/insumosmaquinas/ItensComplexo.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
 #include "water/movimento/frmAguaMineralMovProducao.h"
+#include "water/projecao/frmAguaMineralProjecaoMovProd.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
 
 #include <QCoreApplication>
@@ -366,6 +370,11 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
         {QStringLiteral("open frmProducaoBeneficiadaMP (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmProducaoBeneficiadaMP; }},
+        {QStringLiteral("open frmProducaoBeneficiadaCFEM (large report)"), chave,
+         [] { return new frmProducaoBeneficiadaCFEM; }},
+        {QStringLiteral("open frmProducaoBeneficiadaCFEM (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmProducaoBeneficiadaCFEM; }},
         {QStringLiteral("open frmMinRTExecLavra (large report)"), chave, [] { return new frmMinRTExecLavra; }},
         {QStringLiteral("open frmMinRTExecLavra (new report)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
@@ -418,6 +427,24 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
         {QStringLiteral("open frmUsinaMeioAmbiente (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmUsinaMeioAmbiente; }},
+        {QStringLiteral("open frmCustoProducaoAgua (large report)"), chave, [] { return new frmCustoProducaoAgua; }},
+        {QStringLiteral("open frmCustoProducaoAgua (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmCustoProducaoAgua; }},
+        {QStringLiteral("open frmAguaMineralInsumos (large report)"), chave, [] { return new frmAguaMineralInsumos; }},
+        {QStringLiteral("open frmAguaMineralInsumos (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAguaMineralInsumos; }},
+        {QStringLiteral("open frmAguaMineralMaqEquip (large report)"), chave,
+         [] { return new frmAguaMineralMaqEquip; }},
+        {QStringLiteral("open frmAguaMineralMaqEquip (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAguaMineralMaqEquip; }},
+        {QStringLiteral("open frmAguaMineralProjecaoMovProd (large report)"), chave,
+         [] { return new frmAguaMineralProjecaoMovProd; }},
+        {QStringLiteral("open frmAguaMineralProjecaoMovProd (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAguaMineralProjecaoMovProd; }},
         {QStringLiteral("open frmAguaMineralMovProducao (large report)"), chave,
          [] { return new frmAguaMineralMovProducao; }},
         {QStringLiteral("open frmAguaMineralMovProducao (report with no rows)"),

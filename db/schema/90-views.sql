@@ -1067,17 +1067,17 @@ GROUP BY t.MineradorCPF_CNPJ, t.AnoBaseZev, t.ProprietarioCPF_CNPJDestino, t.IdU
     t.IdProdutoBeneficiado;
 
 -- The grouping substances of every product of a plant's movement, as the royalty grid reads them
--- (the substances of all the product's ore lines); every row unticked.
+-- (the substances of all the product's ore lines, each line's own); every row unticked.
 CREATE VIEW vw_Aux_Subst_CFEM_Beneficiada AS
-SELECT DISTINCT h.MineradorCPF_CNPJ, h.AnoBaseZev, h.ProprietarioCPF_CNPJ, h.IdUsina, h.IdProdutoBeneficiado,
+SELECT DISTINCT s.MineradorCPF_CNPJ, s.AnoBaseZev, s.ProprietarioCPF_CNPJ, s.IdUsina, s.IdProdutoBeneficiado,
     k.IdSubstanciaAgrupadora, g.DescSubstancia, 0 AS "Check"
-FROM tb_Mov_Producao_Beneficiada_Minerio h
-JOIN tb_Mov_Producao_Beneficiada_Substancia s
-    ON s.MineradorCPF_CNPJ = h.MineradorCPF_CNPJ AND s.AnoBaseZev = h.AnoBaseZev
-   AND s.ProprietarioCPF_CNPJ = h.ProprietarioCPF_CNPJ AND s.IdUsina = h.IdUsina
-   AND s.IdProdutoBeneficiado = h.IdProdutoBeneficiado
+FROM tb_Mov_Producao_Beneficiada_Substancia s
 JOIN tb_Substancia k ON k.IdSubstancia = s.IdSubstancia
-LEFT JOIN tb_Substancia g ON g.IdSubstancia = k.IdSubstanciaAgrupadora;
+LEFT JOIN tb_Substancia g ON g.IdSubstancia = k.IdSubstanciaAgrupadora
+WHERE EXISTS (SELECT 1 FROM tb_Mov_Producao_Beneficiada_Minerio h
+    WHERE h.MineradorCPF_CNPJ = s.MineradorCPF_CNPJ AND h.AnoBaseZev = s.AnoBaseZev
+      AND h.ProprietarioCPF_CNPJ = s.ProprietarioCPF_CNPJ AND h.IdUsina = s.IdUsina
+      AND h.IdMinerio = s.IdMinerio AND h.IdProdutoBeneficiado = s.IdProdutoBeneficiado);
 
 -- Each product produced by a plant with its base-year production (never empty: an empty month
 -- counts 0 here); id is the 1 that the cost-group detail rows store.

@@ -16,6 +16,7 @@
 #include "plant/balanco/frmProducaoBeneficiadaBalanco.h"
 #include "plant/cadastro/frmUsinaDadosBasicos.h"
 #include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
+#include "plant/cfem/frmProducaoBeneficiadaCFEM.h"
 #include "plant/custo/frmCustoTratamentoUsina.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
@@ -40,11 +41,14 @@
 #include "unidades/matriz/TelaMatriz.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
 #include "water/classificacao/frmClassificacaoFonte.h"
+#include "water/custo/frmCustoProducaoAgua.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
 #include "water/fonte/frmAguaMineralFonte.h"
+#include "water/insumosmaquinas/ItensComplexo.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
 #include "water/movimento/frmAguaMineralMovProducao.h"
+#include "water/projecao/frmAguaMineralProjecaoMovProd.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
 
 namespace zev {
@@ -102,6 +106,11 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmBalancoHidrico", nova<frmBalancoHidrico>},
         {"frmCustoTratamentoUsina", nova<frmCustoTratamentoUsina>},
         {"frmProducaoBeneficiadaMP", nova<frmProducaoBeneficiadaMP>},
+        {"frmCustoProducaoAgua", nova<frmCustoProducaoAgua>},
+        {"frmAguaMineralInsumos", nova<frmAguaMineralInsumos>},
+        {"frmAguaMineralMaqEquip", nova<frmAguaMineralMaqEquip>},
+        {"frmAguaMineralProjecaoMovProd", nova<frmAguaMineralProjecaoMovProd>},
+        {"frmProducaoBeneficiadaCFEM", nova<frmProducaoBeneficiadaCFEM>},
         {"frmAguaMineralMovProducao", nova<frmAguaMineralMovProducao>},
         {"frmUsinaMercConsumidorDistribuicao", nova<frmUsinaMercConsumidorDistribuicao>},
         {"frmUsinaMercConsumidor", nova<frmUsinaMercConsumidor>},

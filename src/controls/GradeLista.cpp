@@ -201,11 +201,8 @@ public:
     }
     int lidas() const { return m_lidas; }
     void defineMescladas(QSet<int> colunas) { m_mescladas = std::move(colunas); }
-    void defineExibicao(QHash<int, QString> formatos, QHash<int, Qt::Alignment> alinhamentos)
-    {
-        m_formatos = std::move(formatos);
-        m_alinhamentos = std::move(alinhamentos);
-    }
+    void defineAlinhamentos(QHash<int, Qt::Alignment> alinhamentos) { m_alinhamentos = std::move(alinhamentos); }
+    void defineFormatos(QHash<int, QString> formatos) { m_formatos = std::move(formatos); }
     // A cell's value as its column shows it.
     QVariant exibido(int coluna, const QVariant& v) const
     {
@@ -221,13 +218,12 @@ public:
     int columnCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : m_registro.count(); }
     QVariant data(const QModelIndex& indice, int papel) const override
     {
-        if (!indice.isValid())
-            return {};
-        if (papel == Qt::TextAlignmentRole) {
-            const auto alinhamento = m_alinhamentos.constFind(indice.column());
-            return alinhamento == m_alinhamentos.cend() ? QVariant() : QVariant(int(alinhamento.value()));
+        // A column's alignment is the view's as much as the printout's: figures stand to the right.
+        if (papel == Qt::TextAlignmentRole && indice.isValid()) {
+            const auto it = m_alinhamentos.constFind(indice.column());
+            return it == m_alinhamentos.cend() ? QVariant() : QVariant::fromValue(it.value());
         }
-        if (papel != Qt::DisplayRole && papel != Qt::EditRole)
+        if (!indice.isValid() || (papel != Qt::DisplayRole && papel != Qt::EditRole))
             return {};
         const QVariant v = valor(indice.row(), indice.column());
         if (papel == Qt::EditRole)
@@ -650,8 +646,13 @@ void GradeLista::posiciona(int linha, int motivo)
     m_posicao = linha;
     m_sincronizando = true;
     if (temRegistroAtual()) {
-        const int coluna = std::max(0, m_visao->currentIndex().column());
-        const QModelIndex destino = m_modelo->index(linha, m_visao->isColumnHidden(coluna) ? 0 : coluna);
+        // The cell made current is in a listed column, so that the view brings the row into sight (after a
+        // requery the current index is gone, and the first column may be one the list reads but hides).
+        int coluna = m_visao->currentIndex().column();
+        const QHeaderView* cabecalho = m_visao->horizontalHeader();
+        for (int visual = 0; (coluna < 0 || m_visao->isColumnHidden(coluna)) && visual < cabecalho->count(); ++visual)
+            coluna = cabecalho->isSectionHidden(cabecalho->logicalIndex(visual)) ? -1 : cabecalho->logicalIndex(visual);
+        const QModelIndex destino = m_modelo->index(linha, std::max(0, coluna));
         m_visao->selectionModel()->setCurrentIndex(destino,
                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_visao->scrollTo(destino);
@@ -694,7 +695,8 @@ void GradeLista::aplicaColunas()
         cabecalho->moveSection(cabecalho->visualIndex(c), posicaoVisual++);
     }
     m_modelo->defineMescladas(std::move(mescladas));
-    m_modelo->defineExibicao(std::move(formatos), std::move(alinhamentos));
+    m_modelo->defineAlinhamentos(std::move(alinhamentos));
+    m_modelo->defineFormatos(std::move(formatos));
 }
 
 TabelaImpressa GradeLista::tabela() const

@@ -194,6 +194,10 @@ void MarcasFalha::marca(const Falha& falha)
     for (const ColunaFalha& coluna : falha.colunas)
         if (auto* grade = qobject_cast<GradeMatriz*>(controle(coluna.grade)))
             pintaColuna(grade, coluna.coluna);
+    if (falha.posicao) {
+        if (auto* grade = qobject_cast<GradeMatriz*>(controle(falha.posicao->grade)))
+            grade->setCelulaAtual(falha.posicao->linha, falha.posicao->coluna);
+    }
     if (falha.celula) {
         if (auto* grade = qobject_cast<GradeMatriz*>(controle(falha.celula->grade)))
             marcaCelula(grade, falha.celula->linha, falha.celula->coluna);

@@ -23,6 +23,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 class QKeyEvent;
 class QLineEdit;
@@ -30,6 +32,8 @@ class QMdiSubWindow;
 class QToolBar;
 
 namespace zev {
+
+class GradeLista;
 
 // What the main window offers to the chapter screens and to the report dialogs. A screen reaches it
 // through PrincipalDe(this); outside the main window (tests) there is none and the calls are skipped.
@@ -98,6 +102,11 @@ public:
     // Size in twips of the window that holds the screen (default 7160 high by 9580 wide).
     void DefineTamanhoTwips(int altura, int largura);
 
+    // The list of the stored records: a move to one of its rows by the user shows that record, browsing it (or,
+    // the list empty, a new record in the empty state); nothing is shown while ocupado is set, which stays set
+    // while the record is shown.
+    void LigaListaRegistros(GradeLista* lista, bool& ocupado, const std::function<void()>& mostra);
+
 protected:
     // The save check runs the screen's table of rules; a screen that checks more overrides it (its pure
     // checks return a Falha that MostraFalha or Aceita shows) and calls this one where the table's rules come.
@@ -112,6 +121,12 @@ protected:
     virtual void TeclaEsc();
     // Esc as the frame runs it; a screen's own key handling that takes Esc calls this.
     void Esc();
+    // Esc on these controls, whatever part of them has the focus (a grid's cell or its editor, a number field's
+    // box), is the screen's before the control's own key handling sees it, as the screen previewed its keys:
+    // controls whose key handlers discard every character they do not take would otherwise swallow it. Their
+    // other keys stay theirs (for controls MonitoraCampo does not wire); a list that opens from a combo box keeps
+    // its own Esc.
+    void EscDaTela(const QList<QWidget*>& controles);
     // Each change SetaTooBox hears of, with the control it came from, whatever that control's kind: a screen
     // that tracks which part of its record was edited looks here.
     virtual void ControleAlterado(QWidget* /*controle*/) {}

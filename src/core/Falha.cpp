@@ -96,6 +96,12 @@ Falha& Falha::marcaCelula(const QString& grade, int linha, int coluna)
     return *this;
 }
 
+Falha& Falha::posicionaCelula(const QString& grade, int linha, int coluna)
+{
+    posicao = CelulaFalha{grade, linha, coluna};
+    return *this;
+}
+
 Falha& Falha::selecionaItem(const QString& nomeLista, int linha)
 {
     lista = nomeLista;

@@ -53,6 +53,8 @@ struct Falha {
     QString esvazia;
     // A grid cell made current and shown in the error style.
     std::optional<CelulaFalha> celula;
+    // A grid cell made current in its usual style: where the user takes up the record again.
+    std::optional<CelulaFalha> posicao;
     // An entry of a list (a list box, a list grid's row) selected: the list's name and the row.
     QString lista;
     int item = -1;
@@ -70,6 +72,7 @@ struct Falha {
     Falha& pintaColuna(const QString& grade, int coluna);
     Falha& focaliza(const QString& controle, bool selecionaTexto = false);
     Falha& marcaCelula(const QString& grade, int linha, int coluna);
+    Falha& posicionaCelula(const QString& grade, int linha, int coluna);
     Falha& selecionaItem(const QString& nomeLista, int linha);
     Falha& naAba(const QString& abaDoControle);
     Falha& esvaziando(const QString& controle);

@@ -1,5 +1,8 @@
+#include "reportfiles/CriticasAgua.h"
 #include "reportfiles/CriticasCadastro.h"
 #include "reportfiles/CriticasLavra.h"
+#include "reportfiles/CriticasMatrizes.h"
+#include "reportfiles/CriticasUsina.h"
 #include "reportfiles/Pendencias.h"
 
 namespace zev {
@@ -9,7 +12,9 @@ namespace zev {
 // 1 and 2, 4 "Água Mineral" for 2 and 3, 8 "Matriz Energética" for 1, 2 and 3.
 QList<CapituloCritica> CapitulosCritica()
 {
-    return {CapituloCadastro(), CapituloDireitosMinerarios(), CapituloLavra()};
+    return {CapituloCadastro(),       CapituloDireitosMinerarios(), CapituloLavra(),
+            CapituloBeneficiamento(), CapituloAguaMineral(),        CapituloMaquinasEquipamentos(),
+            CapituloInsumos(),        CapituloBalancoHidrico(),     CapituloMatrizEnergetica()};
 }
 
 } // namespace zev

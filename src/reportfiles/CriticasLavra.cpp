@@ -12,20 +12,17 @@ using enum TipoPendencia;
 
 QString campo(const QSqlRecord& linha, const char* nome)
 {
-    return linha.value(QLatin1String(nome)).toString();
+    return Campo(linha, nome);
 }
 
 QString juntos(const QSqlRecord& linha, std::initializer_list<const char*> nomes)
 {
-    QStringList partes;
-    for (const char* nome : nomes)
-        partes << campo(linha, nome);
-    return partes.join(QStringLiteral(" - "));
+    return Juntos(linha, nomes);
 }
 
 QString titulo(const QSqlRecord& linha)
 {
-    return campo(linha, "VELM") + QLatin1Char('/') + campo(linha, "AnoVELM");
+    return Titulo(linha);
 }
 
 const QString kTela = QStringLiteral("NA TELA DADOS BÁSICOS DAS MINAS");

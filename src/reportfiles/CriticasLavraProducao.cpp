@@ -33,11 +33,9 @@ QString total(const Movimento& movimento)
     return TotalLinha(QStringLiteral("x"), QLatin1String(movimento.prefixo));
 }
 
-// Selections joined without repeated rows, in an order of their columns.
 QString unidas(const QStringList& partes, const QString& ordem)
 {
-    return QStringLiteral("SELECT * FROM (") + partes.join(QStringLiteral(" UNION ")) + QStringLiteral(") ORDER BY ") +
-           ordem;
+    return Unidas(partes, ordem);
 }
 
 // The groups of the report's lines of a movement table (x, with its mine m and ore o) meeting a condition,
@@ -63,20 +61,13 @@ const QString kColunasMinaMinerio = QStringLiteral(
 const QString kComMinerio = QStringLiteral("LEFT JOIN tb_Minerio o ON o.IdMinerio = x.IdMinerio");
 const QString kOrdemMinaMinerio = QStringLiteral("DescMina COLLATE PTBR, DescMinerio COLLATE PTBR, IdMina, IdMinerio");
 
-// Per mine and ore, the sum of a share over the rows of the database's views of it; listed below 80 % (the sum
-// taken to the hundredths it is typed in, so that shares adding up to 80 are not refused by a rounding of the
-// sum).
+// Per mine and ore, the sum of a share over the rows of the database's views of it, listed below 80 %.
 QString partesAbaixoDe80(const QStringList& visoes, const QString& coluna, const QString& soma)
 {
-    QStringList partes;
-    for (const QString& visao : visoes)
-        partes << QStringLiteral("SELECT q.IdMina AS IdMina, q.DescMina AS DescMina, q.IdMinerio AS IdMinerio, "
-                                 "q.DescMinerio AS DescMinerio, sum(q.") +
-                      coluna + QStringLiteral(") AS ") + soma + QStringLiteral(" FROM ") + visao +
-                      QStringLiteral(" q WHERE ") + DoRelatorio(QStringLiteral("q")) +
-                      QStringLiteral(" GROUP BY q.IdMina, q.DescMina, q.IdMinerio, q.DescMinerio HAVING round(sum(q.") +
-                      coluna + QStringLiteral("), 2) < 80");
-    return unidas(partes, kOrdemMinaMinerio);
+    return SomasAbaixoDe80(visoes,
+                           {QStringLiteral("IdMina"), QStringLiteral("DescMina"), QStringLiteral("IdMinerio"),
+                            QStringLiteral("DescMinerio")},
+                           coluna, soma, kOrdemMinaMinerio);
 }
 
 // The mines with raw movement of any kind, production, sales, treatment at the mine, own consumption,

@@ -72,18 +72,10 @@ const QString kOrdemReserva =
 const QString kSemFiguras = QStringLiteral("r.Massa_VolumeReservaMedida IS NULL AND r.Massa_VolumeReservaIndicada IS "
                                            "NULL AND r.Massa_VolumeReservaInferida IS NULL");
 
-// The technician periods of the report's mines (t), with the mine (m) and the person (p), meeting a condition;
-// one row per person and mine.
 QString tecnicos(const QString& condicao)
 {
-    return QStringLiteral("SELECT t.ResponsavelTecnicoLavraCPF, p.Nome, m.DescMina "
-                          "FROM tb_Mina_Minerador_Responsavel_Tecnico_Lavra t JOIN tb_Mina_Minerador m ON ") +
-           MesmaMina(QStringLiteral("m"), QStringLiteral("t")) +
-           QStringLiteral(" JOIN tb_Responsavel_Tecnico_Lavra p ON p.ResponsavelTecnicoLavraCPF = "
-                          "t.ResponsavelTecnicoLavraCPF WHERE ") +
-           DoRelatorio(QStringLiteral("t")) + QStringLiteral(" AND (") + condicao +
-           QStringLiteral(") GROUP BY t.ResponsavelTecnicoLavraCPF, p.Nome, m.DescMina "
-                          "ORDER BY m.DescMina COLLATE PTBR, t.ResponsavelTecnicoLavraCPF");
+    return Tecnicos(QStringLiteral("tb_Mina_Minerador"), QStringLiteral("IdMina"), QStringLiteral("DescMina"),
+                    condicao);
 }
 
 } // namespace

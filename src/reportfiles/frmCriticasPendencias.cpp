@@ -3,6 +3,7 @@
 #include "controls/AvisoPiscante.h"
 #include "controls/GradeMatriz.h"
 #include "controls/ImpressaoGrade.h"
+#include "controls/PosicaoJanela.h"
 #include "core/EstadoGlobal.h"
 #include "platform/Mensagens.h"
 #include "platform/Twips.h"
@@ -91,7 +92,6 @@ frmCriticasPendencias::frmCriticasPendencias(RelatorioExaminado relatorio, Envio
     cmdOk()->setEnabled(false);
     cmdImprimir()->setEnabled(false);
     lblStatus()->setText(QStringLiteral("Verificando Pendências ..."));
-    move(px(1605), px(240));
     const QColor fundo = palette().color(QPalette::ToolTipBase);
     const QColor cinza(0xC8, 0xC8, 0xC8);
     QStyle* estilo = style();
@@ -168,6 +168,7 @@ void frmCriticasPendencias::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
     if (!m_ativado) {
+        PosicionaNaTela(this, QPoint(px(1605), px(240)));
         m_ativado = true;
         m_executando = true;
         QTimer::singleShot(0, this, &frmCriticasPendencias::Form_Activate);

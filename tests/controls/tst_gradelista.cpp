@@ -34,6 +34,8 @@ private Q_SLOTS:
     void numerosNoFormatoDaColuna();
     void listaPorGrupos();
     void gruposContadosAoChegar();
+    void reconsultaMostraORegistroAtual();
+    void alinhamentoEMescla();
 
 private:
     static void executa(const QString& sql);
@@ -299,7 +301,7 @@ void TestGradeLista::numerosNoFormatoDaColuna()
     for (int linha = 0; linha < 3; ++linha)
         mostrados << modelo->index(linha, 1).data().toString();
     QCOMPARE(mostrados, (QStringList{"1.234.567", "", "0"}));
-    QCOMPARE(modelo->index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    QCOMPARE(modelo->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignRight | Qt::AlignVCenter);
     QCOMPARE(modelo->index(0, 0).data().toString(), QStringLiteral("A"));
     QCOMPARE(grade.campo(QStringLiteral("Valor")).toDouble(), 1234567.4);
     QCOMPARE(grade.tabela().linhas.first(), (QStringList{"A", "1.234.567"}));
@@ -436,6 +438,49 @@ void TestGradeLista::gruposContadosAoChegar()
     QVERIFY(!grade.localiza(QStringLiteral("Id"), 420));
     grade.fecha();
     executa(QStringLiteral("DROP TABLE tb_Longa"));
+}
+
+// The current record is in sight after a requery, however far down the list was scrolled, though the first column
+// read is not listed.
+void TestGradeLista::reconsultaMostraORegistroAtual()
+{
+    for (int i = 10; i < 40; ++i)
+        executa(QStringLiteral("INSERT INTO tb_Mina VALUES (%1, 'Mina %1', 'Itabira')").arg(i));
+    QVERIFY(m_grade->reconsulta());
+    auto* visao = qobject_cast<QTableView*>(m_grade->visao());
+    QVERIFY(visao->isColumnHidden(0));
+    visao->scrollTo(visao->model()->index(25, 1), QAbstractItemView::PositionAtTop);
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(visao->model()->index(25, 1)).center());
+    QCOMPARE(m_grade->linhaAtual(), 25);
+    QVERIFY(m_grade->reconsulta());
+    QCOMPARE(m_grade->linhaAtual(), 0);
+    QVERIFY(visao->viewport()->rect().intersects(visao->visualRect(visao->model()->index(0, 1))));
+}
+
+// A column's alignment reaches the view, and a merged column shows a value repeated from the row above as blank:
+// its run reads as one cell, though every row keeps its value.
+void TestGradeLista::alinhamentoEMescla()
+{
+    executa(QStringLiteral("INSERT INTO tb_Mina VALUES (4, 'Mina B', 'Itabira'), (5, 'Mina C', 'Itabira')"));
+    m_grade->defineColunas({{QStringLiteral("DescMina"), QStringLiteral("Mina"), 3000, Qt::AlignLeft, true},
+                            {QStringLiteral("DescMunicipio"), QStringLiteral("Município"), 2500, Qt::AlignLeft, true},
+                            {QStringLiteral("IdMina"), QStringLiteral("Id"), 800, Qt::AlignRight | Qt::AlignVCenter}});
+    QVERIFY(
+        m_grade->abre(QStringLiteral("SELECT IdMina, DescMina, DescMunicipio FROM tb_Mina ORDER BY DescMina, IdMina"),
+                      {}, QSqlDatabase::database(kConexao)));
+    const QAbstractItemModel* modelo = m_grade->visao()->model();
+    QStringList mostrado;
+    for (int l = 0; l < modelo->rowCount(); ++l)
+        mostrado << modelo->index(l, 1).data().toString() + u'|' + modelo->index(l, 2).data().toString() + u'|' +
+                        modelo->index(l, 0).data().toString();
+    QCOMPARE(mostrado,
+             (QStringList{"Mina A|Ouro Preto|3", "Mina B|Itabira|1", "||4", "Mina C||5", "Mina D'Ávila|Mariana|2"}));
+    QCOMPARE(m_grade->campo(2, QStringLiteral("DescMina")).toString(), QStringLiteral("Mina B"));
+    const auto alinhamento = [modelo](int coluna) {
+        return modelo->index(0, coluna).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask;
+    };
+    QCOMPARE(alinhamento(0), Qt::AlignRight);
+    QCOMPARE(alinhamento(1), Qt::AlignLeft);
 }
 
 QTEST_MAIN(TestGradeLista)

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void mensagem();
     void marcasEDesfeitas();
     void corOriginalVolta();
+    void celulaPosicionada();
     void numeroMarcado();
     void listaFixaMarcada();
     void maquinaNumDialogo();
@@ -158,6 +159,21 @@ void TestMarcasFalha::marcasEDesfeitas()
     QVERIFY(!grade->coluna(1).corFundo.isValid());
     QCOMPARE(grade->estiloMarcador(), marcador);
     QVERIFY(grade->estiloCelulaAtual().vazio());
+}
+
+// A cell the failure leaves current (where the user takes up the record again) keeps the grid's usual look.
+void TestMarcasFalha::celulaPosicionada()
+{
+    teste::ProgramaTeste programa;
+    TelaMarcada t;
+    auto* grade = t.layout.controle<GradeMatriz>(QStringLiteral("grdValores"));
+    const int marcador = grade->estiloMarcador();
+    t.marcas.marca(Falha::Numero(109).posicionaCelula(QStringLiteral("grdValores"), 1, 1));
+    QCOMPARE(grade->linhaAtual(), 1);
+    QCOMPARE(grade->colunaAtual(), 1);
+    QCOMPARE(grade->estiloMarcador(), marcador);
+    QVERIFY(grade->estiloCelulaAtual().vazio());
+    QVERIFY(t.marcas.vazia());
 }
 
 // A field that had a look of its own before the mark (a locked field in the button colour) gets that look back,

@@ -131,6 +131,8 @@ private Q_SLOTS:
     void figurasNulas();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
+    void idDigitadoSemSair();
+    void listasDaMinaDeixada();
 
 private:
     Tela* abre() { return m_janela->abre<Tela>(R1, QStringLiteral("cmbMina")); }
@@ -493,6 +495,45 @@ void TstFrmMinaMercConsumidor::saidaComAlteracoes()
     QCOMPARE(textos(), esperado);
     QCOMPARE(compradores(), QStringList{kCpf + "|I|COMPRADORA|6|60"});
     Q_UNUSED(tela);
+}
+
+// Save taken with the stored buyer's CPF typed bare and not left (the tool bar takes no focus): it is the same buyer,
+// refused as stored already, not a second one under another form of its id.
+void TstFrmMinaMercConsumidor::idDigitadoSemSair()
+{
+    guardado();
+    Tela* tela = abre();
+    Maos maos(tela);
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("COMPRADORA"));
+    maos.figuras(0, QStringLiteral("1"), QStringLiteral("5"));
+    maos.digita(QStringLiteral("txtCPFCNPJ_0"), QStringLiteral("11144477735"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Este Consumidor já está cadastrado para o Minério informado.")});
+    QCOMPARE(compradores(), QStringList{kCpf + "|I|COMPRADORA|6|60"});
+    QCOMPARE(tela->txtCPFCNPJ(0)->text(), kCpf);
+}
+
+// Another mine chosen after destinations and uses were picked from the first one's distribution: they go.
+void TstFrmMinaMercConsumidor::listasDaMinaDeixada()
+{
+    // Mine 2 sold its ore too, to Argentina alone, for concrete.
+    Movimento(R1, kVenda, LinhaTransferencia(), 5);
+    QVERIFY(GravaDistribuicao(R1, 2, kMinerioT, {{kArgentina, QString(), std::nullopt, 100, {}, {}}}, true,
+                              {{kUsoConcreto, 100, {}, {}}}));
+    Tela* tela = abre();
+    Maos maos(tela);
+    QTest::mouseClick(tela->optMercExterno(), Qt::LeftButton);
+    maos.figuras(1, QStringLiteral("1"), QStringLiteral("5"));
+    maos.escolhe(QStringLiteral("cmbUso_1"), QStringLiteral("Construção Civil - Argamassa"));
+    maos.clica(QStringLiteral("cmdIncluirUso_1"));
+    QCOMPARE(tela->lstUso(1)->count(), 2);
+    maos.escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina Dois"));
+    QCOMPARE(tela->lstUso(1)->count(), 0);
+    QCOMPARE(tela->lstMunicipioUFOuPais(1)->count(), 0);
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Campo obrigatório não informado.")});
+    QVERIFY(compradores().isEmpty());
 }
 
 QTEST_MAIN(TstFrmMinaMercConsumidor)

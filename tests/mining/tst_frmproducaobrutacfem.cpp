@@ -169,6 +169,8 @@ void TstFrmProducaoBrutaCFEM::aberturaSemGrupos()
     QVERIFY(!m_tela->tdbgridCFEM2()->isEnabled());
     QCOMPARE(m_tela->tdbgridCFEM2()->rodape(aMes), QStringLiteral("Tot"));
     QCOMPARE(m_tela->tdbgridCFEM2()->rodape(aRecolhida), QStringLiteral("0,00"));
+    auto* visao = qobject_cast<QTableView*>(m_tela->tdbgridCFEM2()->visao());
+    QVERIFY(visao->viewport()->rect().contains(visao->visualRect(visao->model()->index(11, aRecolhida))));
     QVERIFY(m_janela->fechaTela());
     QVERIFY(textos().isEmpty());
 }

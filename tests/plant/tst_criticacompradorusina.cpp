@@ -76,6 +76,7 @@ void TstCriticaCompradorUsina::critica_data()
     QTest::newRow("an id of zeros is none") << Muda([](auto& e) { e.cpfCnpj = QStringLiteral("000.000.000-00"); }) << id << kObrigatorio << true;
     QTest::newRow("a CPF failing its digits, typed and saved") << Muda([](auto& e) { e.cpfCnpj = QStringLiteral("12345678901"); }) << id << "CPF/CNPJ Inválido." << false;
     QTest::newRow("two digits, saved") << Muda([](auto& e) { e.cpfCnpj = QStringLiteral("12"); }) << id << "CPF/CNPJ Inválido!" << false;
+    QTest::newRow("the declarant's own id, typed bare") << Muda([](auto& e) { e.declarante = QStringLiteral("11.111.111/0001-91"); e.cpfCnpj = QStringLiteral("11111111000191"); }) << id << "O CPF/CNPJ não pode ser o mesmo do minerador declarante." << false;
     QTest::newRow("a valid CPF of leading zeros") << Muda([](auto& e) { e.cpfCnpj = QStringLiteral("000.000.001-91"); e.totalComprado = 0; }) << aceita << QString() << true;
     QTest::newRow("external without uses") << Muda([](auto& e) { e.mercado = 1; e.totalComprado = 0; e.usos = 0; }) << alvo(AlvoComprador::Uso) << kObrigatorio << true;
     QTest::newRow("internal without destinations") << Muda([](auto& e) { e.totalComprado = 0; e.destinos = 0; }) << alvo(AlvoComprador::Destino) << kObrigatorio << true;

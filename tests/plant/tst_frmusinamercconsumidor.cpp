@@ -14,6 +14,7 @@
 #include "controls/ValorMonetario.h"
 #include "plant/mercado/frmUsinaMercConsumidor.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace zev;
@@ -127,6 +129,12 @@ private Q_SLOTS:
     void novoProdutoParaOComprador();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
+    void listasDoParDeixado_data();
+    void listasDoParDeixado();
+    void idDigitadoSemSair_data();
+    void idDigitadoSemSair();
+    void novoProdutoDeCompradorSemNome();
+    void enterNasOpcoesENasListas();
 
 private:
     Tela* abre() { return m_janela->abre<Tela>(R1); }
@@ -277,6 +285,25 @@ void TstFrmUsinaMercConsumidor::compradorExterno()
     QCOMPARE(compradores(), (QStringList{linha(m_u.a, kSinter, "1|E|ACERIA|400|50"),
                                          linha(m_u.a, kSinter, kCpf + "|I|SIDERÚRGICA D'ÁVILA|600|60")}));
     QCOMPARE(filhos(QStringLiteral("1")), 2);
+    // The list shows the plant and the product once for both buyers, each market on its own row; the figures
+    // stand to the right.
+    const QAbstractItemModel* lista = tela->MSHFlexGrid1()->visao()->model();
+    QStringList mostrado;
+    for (int l = 0; l < 2; ++l) {
+        QStringList celulas;
+        for (const char* legenda : {"Usina", "Produto Beneficiado", "Mercado  Consumidor", "Quantidade"})
+            for (int c = 0; c < lista->columnCount(); ++c)
+                if (!tela->MSHFlexGrid1()->visao()->isColumnHidden(c) &&
+                    lista->headerData(c, Qt::Horizontal).toString() == QLatin1String(legenda))
+                    celulas << lista->index(l, c).data().toString();
+        mostrado << celulas.join(u'|');
+    }
+    QCOMPARE(mostrado, (QStringList{"USINA A|Sinter feed|Externo|400", "||Interno|600"}));
+    for (int c = 0; c < lista->columnCount(); ++c)
+        if (!tela->MSHFlexGrid1()->visao()->isColumnHidden(c) &&
+            lista->headerData(c, Qt::Horizontal).toString() == QLatin1String("Valor"))
+            QCOMPARE(lista->index(0, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+                     Qt::AlignRight);
     QVERIFY(tela->fraConsumidor(1)->isVisible());
     QCOMPARE(tela->txtCPFCNPJ(1)->text(), QStringLiteral("1"));
     QCOMPARE(Itens(tela->lstMunicipioUFOuPais(1)), QStringList{"Argentina"});
@@ -454,6 +481,114 @@ void TstFrmUsinaMercConsumidor::saidaComAlteracoes()
     QTEST(textos(), "mensagens");
     QTEST(int(compradores().size()), "guardados");
     Q_UNUSED(tela);
+}
+
+// Another plant or product chosen after destinations and uses were picked: they came from the distribution of the
+// pair left, so they go, and none of them is stored for the new pair.
+void TstFrmUsinaMercConsumidor::listasDoParDeixado_data()
+{
+    QTest::addColumn<int>("mercado");
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QString>("escolha");
+    QTest::newRow("another product") << 0 << "cmbProdBeneficiado"
+                                     << "Pellet";
+    QTest::newRow("another plant") << 1 << "cmbUsina"
+                                   << "USINA C";
+}
+
+void TstFrmUsinaMercConsumidor::listasDoParDeixado()
+{
+    QFETCH(int, mercado);
+    Tela* tela = abre();
+    Maos maos(tela);
+    if (mercado == 0) {
+        maos.id(QStringLiteral("52998224725"));
+        maos.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("COMPRADORA"));
+    } else {
+        QTest::mouseClick(tela->optMercExterno(), Qt::LeftButton);
+    }
+    maos.figuras(mercado, QStringLiteral("10"), QStringLiteral("5"));
+    maos.escolhe(QStringLiteral("cmbUso_%1").arg(mercado), QStringLiteral("Construção Civil - Concreto"));
+    maos.clica(QStringLiteral("cmdIncluirUso_%1").arg(mercado));
+    QCOMPARE(tela->lstUso(mercado)->count(), 2);
+    QFETCH(QString, lista);
+    QFETCH(QString, escolha);
+    maos.escolhe(lista, escolha);
+    QCOMPARE(tela->lstUso(mercado)->count(), 0);
+    QCOMPARE(tela->lstMunicipioUFOuPais(mercado)->count(), 0);
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Campo obrigatório não informado.")});
+    QVERIFY(compradores().isEmpty());
+}
+
+// Save taken with a valid id still typed in its field (the tool bar takes no focus): the id is stored as the field
+// leaves it, so a buyer stored already is found and the declarant is refused.
+void TstFrmUsinaMercConsumidor::idDigitadoSemSair_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QString>("fica");
+    QTest::newRow("the stored buyer's CPF, bare")
+        << "52998224725"
+        << "Consumidor já cadastrado para o Produto Beneficiado informado." << kCpf;
+    QTest::newRow("the declarant's CNPJ") << "11111111000191"
+                                          << "O CPF/CNPJ não pode ser o mesmo do minerador declarante."
+                                          << "11.111.111/0001-91";
+}
+
+void TstFrmUsinaMercConsumidor::idDigitadoSemSair()
+{
+    guardado();
+    Tela* tela = abre();
+    Maos maos(tela);
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("COMPRADORA"));
+    maos.figuras(0, QStringLiteral("10"), QStringLiteral("5"));
+    QFETCH(QString, digitado);
+    QFETCH(QString, mensagem);
+    maos.digita(QStringLiteral("txtCPFCNPJ_0"), digitado);
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{mensagem});
+    QCOMPARE(compradores(), QStringList{linha(m_u.a, kSinter, kCpf + "|I|SIDERÚRGICA D'ÁVILA|400|60")});
+    QTEST(tela->txtCPFCNPJ(0)->text(), "fica");
+    QCOMPARE(tela->OperacaoForm, 1);
+}
+
+// Another product for a buyer stored without a name: the name field stays open, so the new product's row can be
+// stored with a name.
+void TstFrmUsinaMercConsumidor::novoProdutoDeCompradorSemNome()
+{
+    guardado();
+    Sql(QStringLiteral("UPDATE tb_Usina_Mercado_Consumidor SET Nome = NULL"));
+    Tela* tela = abre();
+    Maos maos(tela);
+    QVERIFY(tela->txtNomeConsumidor(0)->isEnabled());
+    maos.clica(QStringLiteral("cmdNovoProdutoPorConsumidor"));
+    QVERIFY(tela->txtNomeConsumidor(0)->isEnabled());
+    maos.escolhe(QStringLiteral("cmbUsina"), QStringLiteral("USINA A"));
+    maos.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("COMPRADORA"));
+    maos.figuras(0, QStringLiteral("50"), QStringLiteral("5"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    // The name reaches the buyer's other row too, as every row of the same person.
+    QCOMPARE(compradores(), (QStringList{linha(m_u.a, kSinter, kCpf + "|I|COMPRADORA|400|60"),
+                                         linha(m_u.a, kPellet, kCpf + "|I|COMPRADORA|50|5")}));
+}
+
+// Enter in a market option or in a list moves on as Tab does, and marks nothing changed.
+void TstFrmUsinaMercConsumidor::enterNasOpcoesENasListas()
+{
+    Tela* tela = abre();
+    const QList<QPair<QWidget*, QWidget*>> passos{
+        {tela->optMercInterno(), tela->txtCPFCNPJ(0)},
+        {tela->lstUso(0), tela->botaoTela(QStringLiteral("cmdExcluirUso_0"))},
+        {tela->lstMunicipioUFOuPais(0), tela->botaoTela(QStringLiteral("cmdExcluirMunicipioUF_0"))}};
+    for (const auto& [de, para] : passos) {
+        de->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(de, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), para);
+    }
+    QVERIFY(!tela->blnAlteraCampo);
 }
 
 QTEST_MAIN(TstFrmUsinaMercConsumidor)

@@ -8,6 +8,7 @@
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "RoteiroDialogos.h"
+#include "UnidadesTeste.h"
 #include "controls/GradeFlex.h"
 #include "controls/ListaPastas.h"
 #include "core/BancoDados.h"
@@ -113,8 +114,8 @@ private Q_SLOTS:
     void entregaCompleta();
     void entregaInterrompida_data();
     void entregaInterrompida();
-    void entregaComMinas_data();
-    void entregaComMinas();
+    void entregaComUnidades_data();
+    void entregaComUnidades();
     void pastaDeTrabalhoImpossivel();
     void remetente_data();
     void remetente();
@@ -316,16 +317,26 @@ void TestEnvio::entregaInterrompida()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-void TestEnvio::entregaComMinas_data()
+void TestEnvio::entregaComUnidades_data()
 {
     QTest::addColumn<QString>("defeito");
     QTest::addColumn<QString>("lavra");
-    QTest::newRow("complete mines") << QString() << QStringLiteral("Ok");
+    // The chapters of the units, mines to energy matrix, each by its status.
+    const auto situacoes = [](const char* lavra, const char* balanco) {
+        return QStringLiteral(
+                   "Lavra:%1 Beneficiamento:Ok Água Mineral:Ok Máquinas e Equipamentos:Ok Insumos:Ok Balanço "
+                   "Hídrico:%2 Matriz Energética:Ok")
+            .arg(QLatin1String(lavra), QLatin1String(balanco));
+    };
+    QTest::newRow("complete units") << QString() << situacoes("Ok", "Ok");
     QTest::newRow("a mine without its mining method")
-        << QStringLiteral("DELETE FROM tb_Mina_Minerador_Metodo_Lavra WHERE IdMina = 2") << QStringLiteral("Erro");
+        << QStringLiteral("DELETE FROM tb_Mina_Minerador_Metodo_Lavra WHERE IdMina = 2") << situacoes("Erro", "Ok");
+    QTest::newRow("a plant without its water balance")
+        << QStringLiteral("DELETE FROM tb_Matriz_Energetica_Hidrica_Detalhe WHERE Matriz = 'H' AND Usina <> 0")
+        << situacoes("Ok", "Erro");
 }
 
-void TestEnvio::entregaComMinas()
+void TestEnvio::entregaComUnidades()
 {
     QFETCH(QString, defeito);
     QFETCH(QString, lavra);
@@ -333,21 +344,27 @@ void TestEnvio::entregaComMinas()
     const RelatorioTeste r(kChave);
     CriaMinaCompleta(r, {1, QStringLiteral("Mina Boa"), QStringLiteral("000002"), 1});
     CriaMinaCompleta(r, {2, QStringLiteral("Mina Dois"), QStringLiteral("000003"), 2});
+    const QString dono = QStringLiteral("33.333.333/0001-33");
+    CriaUsinaCompleta(r, {1, QStringLiteral("Usina Boa"), dono},
+                      {1, QStringLiteral("Mina Boa"), QStringLiteral("000002"), 1});
+    CriaComplexoCompleto(r, {1, QStringLiteral("Complexo Bom"), QStringLiteral("000011")});
+    CriaMatrizesEAgrupamentos(r, 1, {{1, 2}, {{dono, 1}}, {1}});
     if (!defeito.isEmpty())
         ProgramaTeste::executa(defeito);
-    // The checks examine the mines: their "Lavra" row says how they found them.
+    // The checks examine the units: each chapter's row says how it found them.
     VerificacaoPendencias verificacao(kChave, false, CapitulosCritica());
-    QVERIFY(verificacao.executa());
-    QString situacao;
+    QVERIFY2(verificacao.executa(), qPrintable(verificacao.erro().text()));
+    QStringList situacoes;
     for (const LinhaPendencia& l : verificacao.linhas())
-        if (l.modulo == QLatin1String("Lavra"))
-            situacao += l.situacao;
+        if (l.modulo != QLatin1String("Cadastro") && l.modulo != QStringLiteral("Direitos Minerários"))
+            situacoes << l.modulo + QLatin1Char(':') + l.situacao;
+    const QString situacao = situacoes.join(u' ');
     QCOMPARE(situacao, lavra);
     QStringList pendentes;
     grava(Saida::Confirma, &pendentes);
     QVERIFY2(pendentes.isEmpty(), qPrintable(pendentes.join(u',')));
     const QString zev = QDir(m_destino->path()).filePath(kStem + QStringLiteral(".ZEV"));
-    if (lavra != QLatin1String("Ok")) {
+    if (situacao.contains(QLatin1String("Erro"))) {
         QCOMPARE(m_programa->mensagens().ultima().text, kPendencias);
         QVERIFY(!QFile::exists(zev));
         return;
@@ -373,6 +390,10 @@ void TestEnvio::entregaComMinas()
     FechaConexaoAvulsa(QStringLiteral("entregue"));
     QCOMPARE(nossas.value(QStringLiteral("tb_Mina_Minerador")), 2);
     QCOMPARE(nossas.value(QStringLiteral("tb_Mina_Mercado_Consumidor")), 2);
+    QCOMPARE(nossas.value(QStringLiteral("tb_Usina")), 1);
+    QCOMPARE(nossas.value(QStringLiteral("tb_Agua_Mineral_Mina_Minerador")), 1);
+    QCOMPARE(nossas.value(QStringLiteral("tb_Matriz_Energetica_Hidrica")), 2);
+    QCOMPARE(nossas.value(QStringLiteral("tb_Agrupamento_Detalhe")), 8);
 }
 
 void TestEnvio::pastaDeTrabalhoImpossivel()

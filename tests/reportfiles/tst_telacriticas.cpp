@@ -8,6 +8,7 @@
 #include "controls/AvisoPiscante.h"
 #include "controls/GradeMatriz.h"
 #include "core/BancoDados.h"
+#include "platform/Twips.h"
 #include "reportfiles/CriticasCadastro.h"
 #include "reportfiles/frmCriticasPendencias.h"
 #include "reportfiles/frmResumoZEV.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -79,6 +81,17 @@ void TestTelaCriticas::execucao()
     tela.show();
     tela.close();
     QVERIFY(tela.isVisible());
+    // It opens near the screen's top left corner, and wholly on the screen (which here is narrower than the
+    // place asked for leaves room for).
+    const QRect area = tela.screen()->availableGeometry();
+    QVERIFY2(area.contains(tela.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                                 .arg(tela.x())
+                                                                 .arg(tela.y())
+                                                                 .arg(tela.frameGeometry().width())
+                                                                 .arg(tela.frameGeometry().height())
+                                                                 .arg(area.width())
+                                                                 .arg(area.height())));
+    QCOMPARE(tela.y(), px(240));
     QTRY_VERIFY(!tela.executando());
 
     const GradeMatriz& grade = *tela.TDBGrid1();

@@ -141,14 +141,15 @@ void AguaMineral(QList<DefinicaoComando>& c)
     // production and cost totals of the use are summed as vw_Agua_Mineral_Movimentacao_Producao,
     // vw_Agua_Mineral_Movimentacao_Producao_total and vw_Agua_Mineral_Movimentacao_Producao_Final sum
     // them, over the report's own rows: joined, those views would be summed over every report at each
-    // opening. The mean cost is empty for a use without counted cost rows and 0 for one without
+    // opening. An empty month counts nothing, as on the cost screen. The mean cost is empty for a use without counted cost rows and 0 for one without
     // production.
     const QString doUso = QStringLiteral(
         "WHERE %1.MineradorCPF_CNPJ = c.MineradorCPF_CNPJ AND %1.AnoBaseZev = c.AnoBaseZev "
         "AND %1.IdAguaMineral = c.IdAguaMineral AND %1.IdUsoDestinacao = c.IdUsoDestinacao");
     const QString producao = QStringLiteral(
-        "(SELECT SUM((p.QtdJan + p.QtdFev + p.QtdMar + p.QtdAbr + p.QtdMai + p.QtdJun + p.QtdJul + p.QtdAgo "
-        "+ p.QtdSet + p.QtdOut + p.QtdNov + p.QtdDez)) FROM tb_Agua_Mineral_Movimentacao_Producao p ")
+        "(SELECT SUM(ifnull(p.QtdJan, 0) + ifnull(p.QtdFev, 0) + ifnull(p.QtdMar, 0) + ifnull(p.QtdAbr, 0) "
+        "+ ifnull(p.QtdMai, 0) + ifnull(p.QtdJun, 0) + ifnull(p.QtdJul, 0) + ifnull(p.QtdAgo, 0) + ifnull(p.QtdSet, 0) "
+        "+ ifnull(p.QtdOut, 0) + ifnull(p.QtdNov, 0) + ifnull(p.QtdDez, 0)) FROM tb_Agua_Mineral_Movimentacao_Producao p ")
         + doUso.arg(QStringLiteral("p")) + u')';
     const QString custos = QStringLiteral(
         "FROM tb_Agua_Mineral_Mina_Custo k JOIN tb_Custo d ON d.IdCusto = k.IdCusto ")

@@ -32,11 +32,6 @@ const QString kLivres = QStringLiteral(
     "WHERE d.MineradorCPF_CNPJ = h.MineradorCPF_CNPJ AND d.AnoBaseZev = h.AnoBaseZev AND d.IdMina = h.IdMina "
     "AND d.VELM = h.VELM AND d.AnoVELM = h.AnoVELM AND d.IdMunicipio = h.IdMunicipio AND d.IdMinerio = h.IdMinerio)");
 
-const QString kDoGrupo = QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ? AND VELM = ? "
-                                        "AND AnoVELM = ? AND IdMunicipio = ? AND IdGrupoMinerio = ?");
-const QString kDoLocal = QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND IdMina = ? AND VELM = ? "
-                                        "AND AnoVELM = ? AND IdMunicipio = ?");
-
 QVariantList doLocal(const ChaveRelatorio& chave, const GrupoCFEM& g)
 {
     return {chave.declarante, chave.anoBase, g.idMina, g.velm, g.anoVelm, g.idMunicipio};
@@ -47,45 +42,34 @@ QVariantList doGrupo(const ChaveRelatorio& chave, const GrupoCFEM& g)
     return doLocal(chave, g) << g.idGrupo;
 }
 
-// The four amount tables and the months-of-competence table, with their month column prefixes.
-struct TabelaCFEM {
-    const char* tabela;
-    const char* prefixo;
-};
-constexpr std::array<TabelaCFEM, kValoresCFEM> kTabelasValor{{
-    {"tb_CFEM_Producao_Bruta_Apurada", "ValorApurado"},
-    {"tb_CFEM_Producao_Bruta_ICMS_Recolhido", "ICMSRecolhido"},
-    {"tb_CFEM_Producao_Bruta_Deducao", "ValorDeducao"},
-    {"tb_CFEM_Producao_Bruta_Recolhida", "ValorRecolhida"},
-}};
-constexpr TabelaCFEM kTabelaCompetencia{"tb_CFEM_Producao_Bruta_Recolhida_Mes_Competencia", "MesCompetenciaRecolhida"};
-
-QString colunasMeses(const char* prefixo, const QString& alias = QString())
+// The raw production's royalty tables.
+const cfem::TabelasCFEM& tabelas()
 {
-    QStringList colunas;
-    for (const QString& mes : SufixosMeses())
-        colunas << (alias.isEmpty() ? QString() : alias + u'.') + QLatin1String(prefixo) + mes;
-    return colunas.join(QStringLiteral(", "));
+    static const cfem::TabelasCFEM t{
+        QStringLiteral("tb_CFEM_Grupo_Minerio"),
+        QStringLiteral("DescGrupoMinerio"),
+        {QStringLiteral("tb_CFEM_Producao_Bruta_Apurada"), QStringLiteral("tb_CFEM_Producao_Bruta_ICMS_Recolhido"),
+         QStringLiteral("tb_CFEM_Producao_Bruta_Deducao"), QStringLiteral("tb_CFEM_Producao_Bruta_Recolhida")},
+        QStringLiteral("tb_CFEM_Producao_Bruta_Recolhida_Mes_Competencia"),
+        QStringLiteral("O grupo de minérios não está mais gravado."),
+        QStringLiteral("IdGrupoMinerio"),
+        QStringLiteral("tb_CFEM_Grupo_Minerio_Detalhe"),
+        QStringLiteral("IdMinerio")};
+    return t;
 }
 
-// Writes a monthly row of the group: inserted, or its twelve months replaced.
-bool gravaMeses(Execucao& ex, const TabelaCFEM& t, const QVariantList& chave, const QVariantList& meses)
+const QStringList kColunasLocal{
+    QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev"), QStringLiteral("IdMina"), QStringLiteral("VELM"),
+    QStringLiteral("AnoVELM"),           QStringLiteral("IdMunicipio")};
+
+ChaveLinhaMensal localDe(const ChaveRelatorio& chave, const GrupoCFEM& g)
 {
-    QStringList atribuicoes;
-    for (const QString& mes : SufixosMeses())
-        atribuicoes << QStringLiteral("%1%2 = excluded.%1%2").arg(QLatin1String(t.prefixo), mes);
-    const QString sql =
-        QStringLiteral("INSERT INTO %1 (MineradorCPF_CNPJ, AnoBaseZev, IdMina, VELM, AnoVELM, "
-                       "IdMunicipio, IdGrupoMinerio, %2) VALUES (%3) ON CONFLICT (MineradorCPF_CNPJ, "
-                       "AnoBaseZev, VELM, AnoVELM, IdMina, IdMunicipio, IdGrupoMinerio) DO UPDATE SET %4")
-            .arg(QLatin1String(t.tabela), colunasMeses(t.prefixo),
-                 QStringLiteral("?, ").repeated(6 + kMesesCFEM) + u'?', atribuicoes.join(u", "));
-    return ex.executa(sql, chave + meses);
+    return {kColunasLocal, doLocal(chave, g)};
 }
 
-QVariant opcionalDinheiro(const std::optional<double>& v)
+cfem::ChaveCFEM chaveDe(const ChaveRelatorio& chave, const GrupoCFEM& g)
 {
-    return v ? QVariant(ArredondaMoeda(*v)) : QVariant();
+    return {kColunasLocal + QStringList{QStringLiteral("IdGrupoMinerio")}, doGrupo(chave, g)};
 }
 
 } // namespace
@@ -230,162 +214,40 @@ bool LeMineriosCFEMLivres(const ChaveRelatorio& chave, const GrupoCFEM& local, Q
 bool SomaMovimentoCFEM(const ChaveRelatorio& chave, const GrupoCFEM& local, const QList<qint64>& minerios,
                        MovimentoCFEM& movimento, QSqlError* erro)
 {
-    for (TextosMeses* t : {&movimento.vendas, &movimento.consumo, &movimento.transferencias})
-        t->fill(QStringLiteral("0,00"));
-    if (minerios.isEmpty())
-        return true;
-    const std::array<std::pair<const char*, TextosMeses*>, 3> tabelas{{
-        {"tb_Mov_Producao_Bruta_Venda", &movimento.vendas},
-        {"tb_Mov_Producao_Bruta_Consumo", &movimento.consumo},
-        {"tb_Mov_Producao_Bruta_Transf_Transformacao", &movimento.transferencias},
-    }};
-    const std::array<FiguraMensal, 3> figuras{FiguraMensal::ValorVenda, FiguraMensal::ValorConsumo,
-                                              FiguraMensal::ValorTransfTransformacao};
-    QVariantList valores = doLocal(chave, local);
-    for (const qint64 m : minerios)
-        valores << m;
-    const QString filtro = kDoLocal + QStringLiteral(" AND IdMinerio IN (") +
-                           QStringLiteral("?, ").repeated(static_cast<int>(minerios.size()) - 1) + QStringLiteral("?)");
-    Execucao ex;
-    for (size_t i = 0; i < tabelas.size(); ++i) {
-        // Summed in ten-thousandths, so that the sum is exact, and shown as the screen shows a figure.
-        QStringList somas;
-        for (const QString& mes : SufixosMeses())
-            somas << QStringLiteral("FormataNumero(SUM(CAST(ROUND(COALESCE(%1%2, 0) * 10000) AS INTEGER)) / 10000.0, "
-                                    "'##,##0.#0')")
-                         .arg(NomeFigura(figuras.at(i)), mes);
-        const auto rows = ex.seleciona(
-            QStringLiteral("SELECT %1 FROM %2").arg(somas.join(u", "), QLatin1String(tabelas.at(i).first)) + filtro +
-                QStringLiteral(" GROUP BY MineradorCPF_CNPJ, AnoBaseZev, IdMina, VELM, AnoVELM, IdMunicipio"),
-            valores);
-        if (!rows)
-            return ex.entregaErro(erro);
-        if (rows->isEmpty())
-            continue;
-        for (int m = 0; m < kMesesCFEM; ++m) {
-            const QVariant v = rows->first().at(m);
-            (*tabelas.at(i).second)[static_cast<size_t>(m)] = v.isNull() ? QStringLiteral("0,00") : v.toString();
-        }
-    }
-    return true;
+    static const cfem::TabelasMovimentoCFEM t{
+        {QStringLiteral("tb_Mov_Producao_Bruta_Venda"), QStringLiteral("tb_Mov_Producao_Bruta_Consumo"),
+         QStringLiteral("tb_Mov_Producao_Bruta_Transf_Transformacao")},
+        {NomeFigura(FiguraMensal::ValorVenda), NomeFigura(FiguraMensal::ValorConsumo),
+         NomeFigura(FiguraMensal::ValorTransfTransformacao)},
+        QStringLiteral("IdMinerio")};
+    return cfem::SomaMovimentoCFEM(t, localDe(chave, local), minerios, movimento, erro);
 }
 
 bool LeMineriosGrupoCFEM(const ChaveRelatorio& chave, const GrupoCFEM& grupo, QList<qint64>& minerios, QSqlError* erro)
 {
-    minerios.clear();
-    Execucao ex;
-    const auto rows = ex.seleciona(QStringLiteral("SELECT DISTINCT IdMinerio FROM tb_CFEM_Grupo_Minerio_Detalhe") +
-                                       kDoGrupo + QStringLiteral(" ORDER BY IdMinerio"),
-                                   doGrupo(chave, grupo));
-    if (!rows)
-        return ex.entregaErro(erro);
-    for (const QVariantList& r : *rows)
-        minerios << r.at(0).toLongLong();
-    return true;
+    return cfem::LeMembrosCFEM(tabelas(), chaveDe(chave, grupo), minerios, erro);
 }
 
 bool LeGrupoCFEM(const ChaveRelatorio& chave, const GrupoCFEM& grupo, std::optional<DadosGrupoCFEM>& dados,
                  QSqlError* erro)
 {
-    dados.reset();
-    Execucao ex;
-    const QVariantList valores = doGrupo(chave, grupo);
-    const auto cabeca = ex.seleciona(
-        QStringLiteral("SELECT DescGrupoMinerio, CreditoCFEM FROM tb_CFEM_Grupo_Minerio") + kDoGrupo, valores);
-    if (!cabeca)
-        return ex.entregaErro(erro);
-    if (cabeca->isEmpty())
-        return true;
-    DadosGrupoCFEM d;
-    d.descricao = cabeca->first().at(0).toString();
-    if (!cabeca->first().at(1).isNull())
-        d.credito = cabeca->first().at(1).toDouble();
-    for (size_t t = 0; t < kTabelasValor.size(); ++t) {
-        const auto rows = ex.seleciona(
-            QStringLiteral("SELECT %1 FROM %2")
-                    .arg(colunasMeses(kTabelasValor.at(t).prefixo), QLatin1String(kTabelasValor.at(t).tabela)) +
-                kDoGrupo,
-            valores);
-        if (!rows)
-            return ex.entregaErro(erro);
-        if (rows->isEmpty())
-            continue;
-        for (int m = 0; m < kMesesCFEM; ++m)
-            if (!rows->first().at(m).isNull())
-                d.valores[t][static_cast<size_t>(m)] = rows->first().at(m).toDouble();
-    }
-    const auto textos =
-        ex.seleciona(QStringLiteral("SELECT %1 FROM %2")
-                             .arg(colunasMeses(kTabelaCompetencia.prefixo), QLatin1String(kTabelaCompetencia.tabela)) +
-                         kDoGrupo,
-                     valores);
-    if (!textos)
-        return ex.entregaErro(erro);
-    if (!textos->isEmpty())
-        for (int m = 0; m < kMesesCFEM; ++m)
-            if (!textos->first().at(m).isNull())
-                d.competencias[static_cast<size_t>(m)] = textos->first().at(m).toString();
-    dados = d;
-    return true;
+    return cfem::LeRegistroCFEM(tabelas(), chaveDe(chave, grupo), dados, erro);
 }
 
 bool ProximoGrupoCFEM(const ChaveRelatorio& chave, const GrupoCFEM& local, qint64& numero, QSqlError* erro)
 {
     Execucao ex;
-    // Numbered from the head rows: a head row that outlived its members keeps its number.
-    const QVariant maior = ex.valor(QStringLiteral("SELECT MAX(IdGrupoMinerio) FROM tb_CFEM_Grupo_Minerio") + kDoLocal,
-                                    doLocal(chave, local));
-    if (!ex.ok())
-        return ex.entregaErro(erro);
-    numero = maior.isNull() ? 1 : maior.toLongLong() + 1;
-    return true;
+    return cfem::ProximoGrupoCFEM(ex, tabelas(), localDe(chave, local), numero) || ex.entregaErro(erro);
 }
 
 bool GravaGrupoCFEM(const ChaveRelatorio& chave, GrupoCFEM& grupo, const GravacaoCFEM& dados, QSqlError* erro)
 {
     GrupoCFEM numerado = grupo;
+    // A member row's id as the grouping view computes the line's: process, process year and municipality added.
+    const qint64 id = grupo.velm.toLongLong() + grupo.anoVelm.toLongLong() + grupo.idMunicipio;
     const bool ok = EmTransacao(erro, [&](Execucao& ex) {
-        const QVariant credito = opcionalDinheiro(dados.credito);
-        if (numerado.idGrupo == 0) {
-            QSqlError falha;
-            if (!ProximoGrupoCFEM(chave, numerado, numerado.idGrupo, &falha))
-                return ex.falha(falha);
-            ex.executa(QStringLiteral("INSERT INTO tb_CFEM_Grupo_Minerio (MineradorCPF_CNPJ, AnoBaseZev, IdMina, VELM, "
-                                      "AnoVELM, IdMunicipio, IdGrupoMinerio, DescGrupoMinerio, CreditoCFEM) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       doGrupo(chave, numerado) << dados.descricao << credito);
-            // The line's id as the grouping view computes it: process, process year and municipality added.
-            const qint64 id = numerado.velm.toLongLong() + numerado.anoVelm.toLongLong() + numerado.idMunicipio;
-            QList<QVariantList> membros;
-            for (const MembroCFEM& m : dados.membros)
-                membros << (doGrupo(chave, numerado) << m.idMinerio << m.idSubstancia << id);
-            ex.executaLote(QStringLiteral("INSERT INTO tb_CFEM_Grupo_Minerio_Detalhe (MineradorCPF_CNPJ, AnoBaseZev, "
-                                          "IdMina, VELM, AnoVELM, IdMunicipio, IdGrupoMinerio, IdMinerio, "
-                                          "IdSubstanciaAgrupadora, id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           membros);
-        } else {
-            ex.executa(QStringLiteral("UPDATE tb_CFEM_Grupo_Minerio SET CreditoCFEM = ?") + kDoGrupo,
-                       QVariantList{credito} + doGrupo(chave, numerado));
-            if (ex.ok() && ex.linhasAfetadas() == 0)
-                return ex.recusa(QStringLiteral("O grupo de minérios não está mais gravado."));
-        }
-        const QVariantList key = doGrupo(chave, numerado);
-        for (size_t t = 0; t < kTabelasValor.size(); ++t) {
-            if (!dados.valores.at(t)) {
-                ex.executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(kTabelasValor.at(t).tabela)) + kDoGrupo,
-                           key);
-                continue;
-            }
-            QVariantList meses;
-            for (const double v : *dados.valores.at(t))
-                meses << ArredondaMoeda(v);
-            gravaMeses(ex, kTabelasValor.at(t), key, meses);
-        }
-        QVariantList textos;
-        for (const QString& texto : dados.competencias)
-            textos << (texto.trimmed().isEmpty() ? QVariant() : QVariant(texto.trimmed()));
-        gravaMeses(ex, kTabelaCompetencia, key, textos);
-        return ex.ok();
+        return cfem::GravaRegistroCFEM(ex, tabelas(), localDe(chave, grupo), numerado.idGrupo, dados,
+                                       grupo.idGrupo == 0, id);
     });
     if (ok)
         grupo = numerado;
@@ -394,17 +256,8 @@ bool GravaGrupoCFEM(const ChaveRelatorio& chave, GrupoCFEM& grupo, const Gravaca
 
 bool ExcluiGrupoCFEM(const ChaveRelatorio& chave, const GrupoCFEM& grupo, QSqlError* erro)
 {
-    return EmTransacao(erro, [&](Execucao& ex) {
-        const QVariantList key = doGrupo(chave, grupo);
-        for (const TabelaCFEM& t : kTabelasValor)
-            ex.executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t.tabela)) + kDoGrupo, key);
-        ex.executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(kTabelaCompetencia.tabela)) + kDoGrupo, key);
-        ex.executa(QStringLiteral("DELETE FROM tb_CFEM_Grupo_Minerio_Detalhe") + kDoGrupo, key);
-        ex.executa(QStringLiteral("DELETE FROM tb_CFEM_Grupo_Minerio") + kDoGrupo, key);
-        if (ex.ok() && ex.linhasAfetadas() == 0)
-            return ex.recusa(QStringLiteral("O grupo de minérios não está mais gravado."));
-        return ex.ok();
-    });
+    return EmTransacao(erro,
+                       [&](Execucao& ex) { return cfem::ExcluiRegistroCFEM(ex, tabelas(), chaveDe(chave, grupo)); });
 }
 
 } // namespace zev::mineracao

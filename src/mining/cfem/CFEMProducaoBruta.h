@@ -11,6 +11,7 @@
 
 #include "core/ChaveRelatorio.h"
 #include "core/ConsultaLista.h"
+#include "unidades/cfem/TabelasCFEM.h"
 
 #include <QList>
 #include <QSqlError>
@@ -21,7 +22,16 @@
 
 namespace zev::mineracao {
 
-constexpr int kMesesCFEM = 12;
+// The records' figures and what a save writes, as the unit kinds share them.
+using cfem::DadosGrupoCFEM;
+using cfem::GravacaoCFEM;
+using cfem::kMesesCFEM;
+using cfem::kValoresCFEM;
+using cfem::MembroCFEM;
+using cfem::MesesValor;
+using cfem::MovimentoCFEM;
+using cfem::TextosMeses;
+using cfem::ValorCFEM;
 
 // The process, mine and municipality a group belongs to, and its number (0: not numbered yet).
 struct GrupoCFEM {
@@ -75,13 +85,6 @@ bool LeMineriosCFEMLivres(const ChaveRelatorio& chave, const GrupoCFEM& local, Q
 
 // Sales, consumption and transfer-for-transformation values of some ores, month by month, as the screen shows
 // them ("##,##0.#0"; "0,00" when nothing is stored).
-using TextosMeses = std::array<QString, kMesesCFEM>;
-struct MovimentoCFEM {
-    TextosMeses vendas;
-    TextosMeses consumo;
-    TextosMeses transferencias;
-    friend bool operator==(const MovimentoCFEM&, const MovimentoCFEM&) = default;
-};
 bool SomaMovimentoCFEM(const ChaveRelatorio& chave, const GrupoCFEM& local, const QList<qint64>& minerios,
                        MovimentoCFEM& movimento, QSqlError* erro = nullptr);
 
@@ -89,46 +92,12 @@ bool SomaMovimentoCFEM(const ChaveRelatorio& chave, const GrupoCFEM& local, cons
 bool LeMineriosGrupoCFEM(const ChaveRelatorio& chave, const GrupoCFEM& grupo, QList<qint64>& minerios,
                          QSqlError* erro = nullptr);
 
-// The four amount tables of a group, in the order of their columns on the screen.
-enum class ValorCFEM { Apurado, ICMS, Deducao, Recolhido };
-constexpr int kValoresCFEM = 4;
-using MesesValor = std::array<std::optional<double>, kMesesCFEM>;
-
-struct DadosGrupoCFEM {
-    QString descricao;
-    std::optional<double> credito;
-    // A table without a row for the group gives twelve empty months.
-    std::array<MesesValor, kValoresCFEM> valores{};
-    std::array<std::optional<QString>, kMesesCFEM> competencias{};
-
-    MesesValor& operator[](ValorCFEM v) { return valores[static_cast<size_t>(v)]; }
-    const MesesValor& operator[](ValorCFEM v) const { return valores[static_cast<size_t>(v)]; }
-    friend bool operator==(const DadosGrupoCFEM&, const DadosGrupoCFEM&) = default;
-};
 // The stored group; dados is empty when there is no head row.
 bool LeGrupoCFEM(const ChaveRelatorio& chave, const GrupoCFEM& grupo, std::optional<DadosGrupoCFEM>& dados,
                  QSqlError* erro = nullptr);
 
 // The number a new group of this process, mine and municipality takes: one above the greatest head row's.
 bool ProximoGrupoCFEM(const ChaveRelatorio& chave, const GrupoCFEM& local, qint64& numero, QSqlError* erro = nullptr);
-
-// An ore ticked into a new group with the grouping substance of its line.
-struct MembroCFEM {
-    qint64 idMinerio = 0;
-    qint64 idSubstancia = 0;
-    friend bool operator==(const MembroCFEM&, const MembroCFEM&) = default;
-};
-
-struct GravacaoCFEM {
-    QString descricao;
-    std::optional<double> credito;
-    // The members of a new group; a stored group keeps its own (nothing here is written for it).
-    QList<MembroCFEM> membros;
-    // An amount table whose year total is zero keeps no row: it is empty here and its row is deleted.
-    std::array<std::optional<std::array<double, kMesesCFEM>>, kValoresCFEM> valores{};
-    // Blank texts are stored as Null; the row is written at every save.
-    std::array<QString, kMesesCFEM> competencias{};
-};
 
 // Saves a group. A new one (grupo.idGrupo 0) is numbered first and gets its head row, description and members;
 // a stored one keeps its description and members and gets its credit. Either way every amount table is

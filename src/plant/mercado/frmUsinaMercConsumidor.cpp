@@ -30,14 +30,17 @@ PerfilTelaCompradores perfilUsina()
     // Typing marks the buyer changed, and adding or removing a use or a destination; no choice in a list does.
     p.tiposAlteracao = {QStringLiteral("QLineEdit"), QStringLiteral("QPushButton"),
                         QStringLiteral("zev::ValorMonetario")};
-    // The six columns fit the list beside its row numbers and its scroll bar.
+    // The six columns fit the list beside its row numbers and its scroll bar. The plant, the product and the market
+    // repeated from the row above read as one cell.
     const auto direita = Qt::AlignRight | Qt::AlignVCenter;
-    p.colunas = {{QStringLiteral("DescUsina"), QStringLiteral("Usina"), 1400},
-                 {QStringLiteral("DescProdutoBeneficiado"), QStringLiteral("Produto Beneficiado"), 1750},
-                 {QStringLiteral("vMercadoConsumidor"), QStringLiteral("Mercado  Consumidor"), 1710},
-                 {QStringLiteral("Nome"), QStringLiteral("Comprador"), 1700},
-                 {QStringLiteral("vQuantidade"), QStringLiteral("Quantidade"), 1050, direita},
-                 {QStringLiteral("vValor"), QStringLiteral("Valor"), 1150, direita}};
+    const auto esquerda = Qt::AlignLeft | Qt::AlignVCenter;
+    p.colunas = {
+        {QStringLiteral("DescUsina"), QStringLiteral("Usina"), 1400, esquerda, true},
+        {QStringLiteral("DescProdutoBeneficiado"), QStringLiteral("Produto Beneficiado"), 1750, esquerda, true},
+        {QStringLiteral("vMercadoConsumidor"), QStringLiteral("Mercado  Consumidor"), 1710, esquerda, true},
+        {QStringLiteral("Nome"), QStringLiteral("Comprador"), 1700},
+        {QStringLiteral("vQuantidade"), QStringLiteral("Quantidade"), 1050, direita},
+        {QStringLiteral("vValor"), QStringLiteral("Valor"), 1150, direita}};
     return p;
 }
 

@@ -11,13 +11,40 @@ const QString kSubtotalDireto = QStringLiteral("Sub-total direto");
 const QString kSubtotalIndireto = QStringLiteral("Sub-total indireto");
 const QString kPadraoValor = QStringLiteral("##,##0.00");
 
+// A figure with optional decimals writes none, nor its comma, when it is whole.
+QString semVirgulaFinal(QString texto)
+{
+    if (texto.endsWith(QLatin1Char(',')))
+        texto.chop(1);
+    return texto;
+}
+
 } // namespace
 
 const PerfilFolhaCusto& PerfilFolhaCusto::De(UnidadeCusto tipo)
 {
     static const PerfilFolhaCusto mina{QStringLiteral("Preço Médio de Venda (FOB - MINA)"), 2, false};
     static const PerfilFolhaCusto usina{QStringLiteral("Preço Médio de Venda"), 6, true};
-    return tipo == UnidadeCusto::Mina ? mina : usina;
+    static const PerfilFolhaCusto agua = [] {
+        PerfilFolhaCusto p{QStringLiteral("Preço médio de venda (na Fonte)"), 6, false};
+        p.legendaProducao = QStringLiteral("Produção total comercializada no Ano-Base");
+        p.legendaCustoUnitario = QStringLiteral("Custo unitário");
+        p.casasCustoUnitario = 6;
+        p.padraoCustoUnitario = QStringLiteral("##,##0.######");
+        p.padraoUnitarioItem = QStringLiteral("##,##0.######");
+        p.unitarioZero = kCustoZero;
+        p.mantemUnitariosSemProducao = true;
+        return p;
+    }();
+    switch (tipo) {
+    case UnidadeCusto::Mina:
+        return mina;
+    case UnidadeCusto::Usina:
+        return usina;
+    case UnidadeCusto::AguaMineral:
+        break;
+    }
+    return agua;
 }
 
 TipoItemCusto TipoDoItem(const QString& descricao)
@@ -44,7 +71,7 @@ bool ItensCusto(QVector<ItemCusto>& itens, QSqlError* erro)
 }
 
 TotaisCusto SomaCustos(const QVector<TipoItemCusto>& tipos, const QStringList& custos, const QString& producao,
-                       int casasUnitarioItem)
+                       int casasUnitarioItem, int casasCustoUnitario)
 {
     TotaisCusto t;
     t.valores.resize(tipos.size());
@@ -78,7 +105,9 @@ TotaisCusto SomaCustos(const QVector<TipoItemCusto>& tipos, const QStringList& c
     t.total = ArredondaMoeda(direto + indireto);
     const double quantidade = LeNumero(producao).value_or(0);
     const bool semProducao = quantidade == 0;
-    t.custoUnitario = semProducao ? 0 : Arredonda(t.total / quantidade, kCasasMoeda, Arredondamento::MeioParaPar);
+    t.semProducao = semProducao;
+    t.custoUnitario =
+        semProducao ? 0 : Arredonda(t.total / quantidade, casasCustoUnitario, Arredondamento::MeioParaPar);
     for (qsizetype r = 0; r < tipos.size(); ++r) {
         if (t.valores.at(r) != 0 && !semProducao)
             t.unitarios[r] = Arredonda(t.valores.at(r) / quantidade, casasUnitarioItem, Arredondamento::MeioParaPar);
@@ -100,19 +129,19 @@ void PreencheFolha(const FolhaCusto& folha, const QVector<ItemCusto>& itens, con
         folha.itens.setValor(r, cDescricao, itens.at(r).descricao);
         folha.itens.setValor(r, cValor, kCustoZero);
     }
-    folha.producao.setValor(0, cDescricao, QStringLiteral("Produção Total no Ano-Base"));
+    folha.producao.setValor(0, cDescricao, perfil.legendaProducao);
     folha.custoTotal.setValor(0, cCodigo, QStringLiteral("8"));
     folha.custoTotal.setValor(0, cDescricao, QStringLiteral("Custo Total (R$)"));
     folha.custoTotal.setValor(0, cValor, kCustoZero);
     folha.custoTotal.setValor(1, cCodigo, QStringLiteral("9"));
-    folha.custoTotal.setValor(1, cDescricao, QStringLiteral("Custo Unitário"));
-    folha.custoTotal.setValor(1, cUnitario, kUnitarioZero);
+    folha.custoTotal.setValor(1, cDescricao, perfil.legendaCustoUnitario);
+    folha.custoTotal.setValor(1, cUnitario, perfil.unitarioZero);
     folha.precoVenda.setValor(0, cCodigo, QStringLiteral("10"));
     folha.precoVenda.setValor(0, cDescricao, perfil.legendaPreco);
     folha.precoVenda.setValor(0, cUnitario, kCustoZero);
 }
 
-void LimpaCustos(const FolhaCusto& folha, int itens)
+void LimpaCustos(const FolhaCusto& folha, int itens, const QString& unitarioZero)
 {
     for (int r = 0; r < itens; ++r) {
         folha.itens.setValor(r, cUnitario, QString());
@@ -120,7 +149,7 @@ void LimpaCustos(const FolhaCusto& folha, int itens)
     }
     folha.precoVenda.setValor(0, cUnitario, kCustoZero);
     folha.custoTotal.setValor(0, cValor, kCustoZero);
-    folha.custoTotal.setValor(1, cUnitario, kUnitarioZero);
+    folha.custoTotal.setValor(1, cUnitario, unitarioZero);
 }
 
 void RefazVazios(MatrizGrade& itens)
@@ -139,7 +168,8 @@ void AplicaTotais(const FolhaCusto& folha, const QVector<ItemCusto>& itens, bool
         tipos << itens.at(r).tipo;
         custos << folha.itens.texto(r, cValor);
     }
-    const TotaisCusto t = SomaCustos(tipos, custos, folha.producao.texto(0, cValor), perfil.casasUnitarioItem);
+    const TotaisCusto t =
+        SomaCustos(tipos, custos, folha.producao.texto(0, cValor), perfil.casasUnitarioItem, perfil.casasCustoUnitario);
     for (int r = 0; r < itens.size(); ++r)
         if (itens.at(r).tipo != TipoItemCusto::Item)
             folha.itens.setValor(r, cValor, FormataNumero(t.valores.at(r), kPadraoValor));
@@ -149,17 +179,19 @@ void AplicaTotais(const FolhaCusto& folha, const QVector<ItemCusto>& itens, bool
         total = FormataNumero(Arredonda(t.total, 2), QStringLiteral("##,##0"));
     } else {
         // Up to six decimals, none written for a whole total.
-        total = FormataNumero(t.total, QStringLiteral("##,##0.######"));
-        if (total.endsWith(QLatin1Char(',')))
-            total.chop(1);
+        total = semVirgulaFinal(FormataNumero(t.total, QStringLiteral("##,##0.######")));
     }
     folha.custoTotal.setValor(0, cValor, total);
-    folha.custoTotal.setValor(1, cUnitario, FormataNumero(t.custoUnitario, QStringLiteral("##,##0.0000")));
+    if (t.semProducao && perfil.mantemUnitariosSemProducao)
+        return;
+    folha.custoTotal.setValor(1, cUnitario,
+                              semVirgulaFinal(FormataNumero(t.custoUnitario, perfil.padraoCustoUnitario)));
     if (!comUnitarios)
         return;
     for (int r = 0; r < itens.size(); ++r) {
         const std::optional<double>& u = t.unitarios.at(r);
-        folha.itens.setValor(r, cUnitario, u ? FormataNumero(*u, kPadraoValor) : QStringLiteral("0"));
+        folha.itens.setValor(r, cUnitario,
+                             u ? semVirgulaFinal(FormataNumero(*u, perfil.padraoUnitarioItem)) : QStringLiteral("0"));
     }
 }
 

@@ -6,6 +6,7 @@
 // PerfilFolhaCusto. Cost code 8 holds a group's mean sale price in the cost tables; no catalogue item carries it.
 
 #include "controls/MatrizGrade.h"
+#include "core/Numeros.h"
 
 #include <QList>
 #include <QMap>
@@ -43,7 +44,7 @@ TipoItemCusto TipoDoItem(const QString& descricao);
 bool ItensCusto(QVector<ItemCusto>& itens, QSqlError* erro = nullptr);
 
 // The unit kinds with a cost screen.
-enum class UnidadeCusto { Mina, Usina };
+enum class UnidadeCusto { Mina, Usina, AguaMineral };
 
 // How a unit kind writes its sheet.
 struct PerfilFolhaCusto {
@@ -52,9 +53,23 @@ struct PerfilFolhaCusto {
     int casasUnitarioItem = 2;
     // The total in whole reais (rounded half away from zero); otherwise with up to six decimals.
     bool totalEmReais = false;
+    // The captions of the production row and of the unit-cost row.
+    QString legendaProducao = QStringLiteral("Produção Total no Ano-Base");
+    QString legendaCustoUnitario = QStringLiteral("Custo Unitário");
+    // The decimals the unit cost is rounded to (half to even), and how it and the items' costs per unit show.
+    int casasCustoUnitario = 4;
+    QString padraoCustoUnitario = QStringLiteral("##,##0.0000");
+    QString padraoUnitarioItem = QStringLiteral("##,##0.00");
+    // The unit cost's text while nothing is computed.
+    QString unitarioZero = QStringLiteral("0,0000");
+    // Without production the unit cost and the items' costs per unit keep what they showed; otherwise they
+    // show zero.
+    bool mantemUnitariosSemProducao = false;
 
     // The mines' sheet: the price at the mine, the items' costs per unit to two decimals, the total with its
-    // decimals; the plants': the mean price, the costs per unit to six decimals, the total in whole reais.
+    // decimals; the plants': the mean price, the costs per unit to six decimals, the total in whole reais; the
+    // mineral-water complexes': the mean price at the source, the unit cost and the costs per litre to six
+    // decimals, the total with its decimals.
     static const PerfilFolhaCusto& De(UnidadeCusto tipo);
 };
 
@@ -62,8 +77,9 @@ struct TotaisCusto {
     // Per sheet row, the value its annual-cost cell shows: the typed cost, or the sum on a sub-total row.
     QVector<double> valores;
     double total = 0;
-    // Rounded to four decimals (half to even); 0 without production.
+    // Rounded to the decimals given (half to even); 0 without production.
     double custoUnitario = 0;
+    bool semProducao = true;
     // Per sheet row, the cost per unit of production rounded to the given decimals (half to even); none where the
     // cost or the production is zero.
     QVector<std::optional<double>> unitarios;
@@ -73,7 +89,7 @@ struct TotaisCusto {
 // ignored) and the production text. The direct items are the rows above the direct sub-total, the indirect ones
 // the rows between the two sub-totals.
 TotaisCusto SomaCustos(const QVector<TipoItemCusto>& tipos, const QStringList& custos, const QString& producao,
-                       int casasUnitarioItem = 2);
+                       int casasUnitarioItem = 2, int casasCustoUnitario = kCasasMoeda);
 
 // The columns of the sheet's arrays.
 enum ColunaCusto { cCodigo, cDescricao, cValor, cUnitario, kColunasCusto };
@@ -102,7 +118,7 @@ struct CustosGrupo {
 // The fixed content: every item of the catalogue with a zero cost, the captions and codes of the other rows.
 void PreencheFolha(const FolhaCusto& folha, const QVector<ItemCusto>& itens, const PerfilFolhaCusto& perfil);
 // Every cost back to zero, the unit costs and the price emptied to their zeros (the production stays).
-void LimpaCustos(const FolhaCusto& folha, int itens);
+void LimpaCustos(const FolhaCusto& folha, int itens, const QString& unitarioZero = kUnitarioZero);
 // An emptied cost cell shows zero again.
 void RefazVazios(MatrizGrade& itens);
 // The sub-totals, the total and the unit cost from the typed costs and the production; the items' costs per unit

@@ -22,35 +22,6 @@ namespace zev {
 using namespace platform;
 using namespace unidades;
 
-PerfilCustoGrupo PerfilCustoGrupo::De(UnidadeCusto tipo)
-{
-    const bool mina = tipo == UnidadeCusto::Mina;
-    const auto de = [mina](const char* daMina, const char* daUsina) {
-        return QString::fromUtf8(mina ? daMina : daUsina);
-    };
-    PerfilCustoGrupo p;
-    p.tipo = tipo;
-    p.folha = PerfilFolhaCusto::De(tipo);
-    p.nome = de("frmCustoLavraMina", "frmCustoTratamentoUsina");
-    p.legenda = de("Custo da Lavra", "Custos do Beneficiamento");
-    p.legendaItens = de("Itens do Custo de Lavra no Ano-Base:", "Itens do Custo de Beneficiamento no Ano-Base:");
-    // The plants' tool bar is right-aligned over the list, as wide and tall as its buttons need.
-    p.altura = mina ? 0 : 7160;
-    p.largura = mina ? 0 : 9580;
-    p.barraEsquerda = mina ? 60 : 7545;
-    p.barraTopo = mina ? 30 : 4410;
-    p.barraLargura = mina ? 1815 : 1890;
-    p.campoUnidade = de("IdMina", "IdUsina");
-    p.campoTextoUnidade = de("DescMina", "DescUsina");
-    p.campoGrupo = de("IdGrupoMinerio", "IdGrupoProdutoBeneficiado");
-    p.campoProducao = de("ProducAnoBase", "ProducaoAnoBase");
-    p.legendaUnidadeLista = de("Mina", "Usina");
-    p.campoDescricaoGrupo = de("DescGrupoMinerio", "DescGrupoProdutoBeneficiado");
-    p.legendaGrupoLista = de("Minério(s) Produzido(s)", "Produto(s) Beneficiado(s) Produzido(s)");
-    p.largurasLista = mina ? QVector<int>{1800, 2500, 1900, 1500, 1400} : QVector<int>{1500, 3000, 1800, 1300, 1300};
-    return p;
-}
-
 void TelaCustoGrupo::criaLayout(const QList<ItemLayout>& proprias)
 {
     const bool mina = m_perfil.tipo == UnidadeCusto::Mina;
@@ -62,7 +33,7 @@ void TelaCustoGrupo::criaLayout(const QList<ItemLayout>& proprias)
     };
     const QString fra = QStringLiteral("fra");
     using T = TipoControle;
-    QList<ItemLayout> linhas{
+    const QList<ItemLayout> moldura{
         linha(fra, T::Moldura, {}, em({60, 510, 9405, 915}, {30, 0, 9440, 795})),
         linha(QStringLiteral("lblMina"), T::Rotulo, mina ? QStringLiteral("Mina:") : QStringLiteral("Usina:"),
               em({120, 165, 450, 195}, {120, 150, 600, 195}), fra),
@@ -75,74 +46,20 @@ void TelaCustoGrupo::criaLayout(const QList<ItemLayout>& proprias)
         linha(QStringLiteral("TxtMinerio"), T::Texto, {}, em({1980, 510, 6960, 315}, {5040, 360, 4005, 315}), fra),
         linha(QStringLiteral("btGrid"), T::Botao, QStringLiteral("..."),
               em({8955, 510, 330, 315}, {9045, 370, 300, 290}), fra),
-        linha(QStringLiteral("TDBGrid3"), T::GradeMatriz, {}, em({60, 1440, 9405, 300}, {30, 840, 9435, 300})),
-        linha(QStringLiteral("TDBGrid1"), T::GradeMatriz, {}, em({60, 1800, 9405, 2220}, {30, 1200, 9435, 2220})),
-        linha(QStringLiteral("msfgCustoMedioTotal"), T::GradeMatriz, {},
-              em({60, 4065, 9405, 525}, {30, 3465, 9435, 525})),
-        linha(QStringLiteral("TDBGrid2"), T::GradeMatriz, {}, em({60, 4680, 9405, 300}, {30, 4080, 9435, 300})),
     };
-    // The kind's own controls come after the sheet in the focus order.
-    linhas += proprias;
-    linhas << linha(QStringLiteral("TDBGridCusto"), T::GradeLista, {},
-                    em({60, 5640, 9405, 1035}, {30, 4890, 9435, 1725}))
-           << linha(QStringLiteral("TDBGMineriosII"), T::GradeMatriz, {},
-                    em({2040, 1335, 7425, 2700}, {2910, 720, 6495, 3300}));
-    m_layout.cria(linhas);
+    TelaFolhaCusto::criaLayout(moldura, proprias,
+                               {linha(QStringLiteral("TDBGMineriosII"), T::GradeMatriz, {},
+                                      em({2040, 1335, 7425, 2700}, {2910, 720, 6495, 3300}))});
 }
 
 TelaCustoGrupo::TelaCustoGrupo(UnidadeCusto tipo, ConsultasCusto consultas, int colunasSelecao, QWidget* parent)
-    : TelaCustoGrupo(PerfilCustoGrupo::De(tipo), std::move(consultas), colunasSelecao, parent)
-{
-}
-
-TelaCustoGrupo::TelaCustoGrupo(PerfilCustoGrupo perfil, ConsultasCusto consultas, int colunasSelecao, QWidget* parent)
-    : TelaCapitulo(perfil.nome, perfil.legenda, parent), m_perfil(std::move(perfil)), m_consultas(std::move(consultas)),
-      m_chave(g.chaveRelatorio()), m_layout(this), m_xaItensCusto(std::make_shared<MatrizGrade>(0, kColunasCusto)),
-      m_xaProducao(std::make_shared<MatrizGrade>(1, kColunasCusto)),
-      m_xaCustoTotal(std::make_shared<MatrizGrade>(2, kColunasCusto)),
-      m_xaPrecoVenda(std::make_shared<MatrizGrade>(1, kColunasCusto)),
+    : TelaFolhaCusto(PerfilCustoGrupo::De(tipo), parent), m_consultas(std::move(consultas)),
       m_xaMinerios(std::make_shared<MatrizGrade>(0, colunasSelecao))
 {
-    DefineDicasBarra(QStringLiteral("Novo"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
-                     QStringLiteral("Cancelar"));
-    DefineTiposMonitorados({QStringLiteral("zev::GradeMatriz"), QStringLiteral("QRadioButton"),
-                            QStringLiteral("QPushButton"), QStringLiteral("zev::UCComboBox"),
-                            QStringLiteral("QLineEdit")});
-    if (m_perfil.altura > 0)
-        DefineTamanhoTwips(m_perfil.altura, m_perfil.largura);
-}
-
-TelaCustoGrupo::~TelaCustoGrupo()
-{
-    // The controls outlive this part of the screen: a grid that ends its pending edit while it is destroyed must
-    // not reach the screen's handlers.
-    for (QObject* controle : findChildren<QObject*>())
-        controle->disconnect(this);
-}
-
-// The menu colour of a cell closed for input.
-QColor TelaCustoGrupo::CorFechada()
-{
-    return QColor(0xF0, 0xF0, 0xF0);
 }
 
 void TelaCustoGrupo::ligaControles()
 {
-    UCComboBox* unidades = UccmbMina();
-    unidades->setConexao(Conexao());
-    unidades->setCampoItem(m_perfil.campoUnidade);
-    unidades->setCampoTexto(m_perfil.campoTextoUnidade);
-    // The units in the order of their numbers.
-    unidades->setSorted(false);
-    PintaFundo(unidades, CorFundoCampo(unidades));
-    connect(unidades, &UCComboBox::Click, this, [this] { UccmbMina_Click(); });
-    connect(unidades, &UCComboBox::TeclaDigitada, this, [unidades](int& codigo) {
-        if (codigo != teclado::vbKeyReturn)
-            return;
-        codigo = 0;
-        teclado::EnviaTab(unidades->cmbBox());
-    });
-
     TxtMinerio()->setReadOnly(true);
     TxtMinerio()->installEventFilter(this);
     PintaFundo(TxtMinerio(), CorFundoCampo(TxtMinerio()));
@@ -154,40 +71,22 @@ void TelaCustoGrupo::ligaControles()
     selecao->hide();
     connect(selecao, &GradeMatriz::LostFocus, this, [this] { TDBGMineriosII_LostFocus(); });
 
-    GradeLista* lista = TDBGridCusto();
-    const QVector<int>& largura = m_perfil.largurasLista;
-    const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
-    lista->defineColunas({
-        {m_perfil.campoTextoUnidade, m_perfil.legendaUnidadeLista, largura.value(0)},
-        {m_perfil.campoDescricaoGrupo, m_perfil.legendaGrupoLista, largura.value(1)},
-        {m_perfil.campoProducao, QStringLiteral("Produção no Ano-Base"), largura.value(2), direita},
-        {QStringLiteral("TotalCusto"), QStringLiteral("Custo Total"), largura.value(3), direita},
-        {QStringLiteral("CustoMedio"), QStringLiteral("Custo Unitário"), largura.value(4), direita},
-    });
-    connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
-        if (motivo != GradeLista::adRsnMove || m_blnCarregando)
-            return;
-        const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-        const auto mostrando = MostraRegistro();
-        OperacaoForm = 0;
-        MontaTelaCusto();
-        blnAlteraCampo = false;
-        DefineEstado(TDBGridCusto()->vazia() ? EstadoBarra::Vazio : EstadoBarra::Navegacao);
-    });
-    connect(lista, &GradeLista::CliqueGrade, this, [this] {
-        escondeMinerios();
-        HabilitaPrecoVenda();
-    });
-    {
-        const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-        if (!lista->abreGrupos(m_consultas.grupos(m_chave)))
-            MostraErroBanco(lista->ultimoErro(), m_perfil.legenda);
-    }
-    {
-        const auto preenchendo = PreenchimentoPorCodigo();
-        preenchegrid();
-    }
-    posicionaBarra();
+    ligaFolha();
+}
+
+bool TelaCustoGrupo::abreLista(GradeLista* lista)
+{
+    return lista->abreGrupos(m_consultas.grupos(m_chave));
+}
+
+bool TelaCustoGrupo::comUnitarios() const
+{
+    return !TxtMinerio()->text().isEmpty();
+}
+
+void TelaCustoGrupo::cliqueFolha()
+{
+    escondeMinerios();
 }
 
 void TelaCustoGrupo::inicia()
@@ -205,32 +104,6 @@ void TelaCustoGrupo::inicia()
     Carrega();
 }
 
-void TelaCustoGrupo::posicionaBarra()
-{
-    const QSize dica = ToolbarZEV()->sizeHint();
-    // Its place in twips; taller or wider than they give, it grows to the right and downwards.
-    ToolbarZEV()->setGeometry(px(m_perfil.barraEsquerda), px(m_perfil.barraTopo),
-                              std::max(px(m_perfil.barraLargura), dica.width()), std::max(px(330), dica.height()));
-}
-
-void TelaCustoGrupo::resizeEvent(QResizeEvent* evento)
-{
-    TelaCapitulo::resizeEvent(evento);
-    posicionaBarra();
-}
-
-FolhaCusto TelaCustoGrupo::folha() const
-{
-    return {*m_xaItensCusto, *m_xaProducao, *m_xaCustoTotal, *m_xaPrecoVenda};
-}
-
-std::optional<qint64> TelaCustoGrupo::unidadeEscolhida() const
-{
-    if (UccmbMina()->ListIndex() < 0)
-        return std::nullopt;
-    return UccmbMina()->ItemData(UccmbMina()->ListIndex());
-}
-
 std::optional<qint64> TelaCustoGrupo::unidadeDoGrupo() const
 {
     if (!TDBGridCusto()->temRegistroAtual())
@@ -246,15 +119,6 @@ std::optional<qint64> TelaCustoGrupo::grupoAtual() const
 }
 
 // ---- the unit lists ------------------------------------------------------------------------------------------------
-
-void TelaCustoGrupo::carregaUnidades(const ConsultaLista& consulta)
-{
-    UCComboBox* unidades = UccmbMina();
-    unidades->Clear();
-    unidades->setQuery(consulta.sql, consulta.valores);
-    if (!unidades->preencheCombo())
-        MostraErroBanco(unidades->erro(), m_perfil.legenda);
-}
 
 void TelaCustoGrupo::CarregaCombo()
 {
@@ -353,36 +217,11 @@ void TelaCustoGrupo::MontaTelaCusto()
 
 // ---- the frame's hooks ---------------------------------------------------------------------------------------------
 
-int TelaCustoGrupo::QuantidadeRegistros() const
-{
-    return TDBGridCusto()->totalRegistros();
-}
-
-void TelaCustoGrupo::MontaTela()
-{
-    const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-    MontaTelaCusto();
-}
-
 void TelaCustoGrupo::InicioComando(int indice)
 {
-    escondeMinerios();
-    TDBGrid1()->confirmaEdicao();
-    TDBGrid2_LostFocus();
-    somagrid();
+    TelaFolhaCusto::InicioComando(indice);
     if (indice == BotaoNovo)
         m_blnAtualizaListaMinas = true;
-}
-
-void TelaCustoGrupo::AposNovo()
-{
-    if (QuantidadeRegistros() == 0)
-        DefineEstado(EstadoBarra::Vazio);
-}
-
-void TelaCustoGrupo::TeclaEsc()
-{
-    // Esc has no command on this screen.
 }
 
 bool TelaCustoGrupo::CriticaGravacao()
@@ -412,7 +251,7 @@ bool TelaCustoGrupo::IncluirRegistro()
         RegistraErro(erro);
         return false;
     }
-    m_grupoGravado = qMakePair(*unidade, grupo);
+    m_gravado = qMakePair(*unidade, grupo);
     return true;
 }
 
@@ -429,7 +268,7 @@ bool TelaCustoGrupo::noGrupoMostrado(const std::function<bool(qint64, qint64, QS
         return false;
     }
     if (gravacao)
-        m_grupoGravado = qMakePair(*unidade, *grupo);
+        m_gravado = qMakePair(*unidade, *grupo);
     return true;
 }
 
@@ -441,13 +280,6 @@ bool TelaCustoGrupo::AlterarRegistro()
 bool TelaCustoGrupo::ExcluirRegistro()
 {
     return noGrupoMostrado([this](qint64 u, qint64 g, QSqlError* erro) { return excluiGrupo(u, g, erro); }, false);
-}
-
-bool TelaCustoGrupo::recusa()
-{
-    MsgBox(TextoMensagem(109), vbInformation, m_perfil.legenda);
-    TDBGrid1()->atualiza();
-    return false;
 }
 
 bool TelaCustoGrupo::criticaCustos(bool listaVazia, const std::function<bool(bool& ha, QSqlError* erro)>& vendas)
@@ -485,34 +317,8 @@ bool TelaCustoGrupo::criticaCustos(bool listaVazia, const std::function<bool(boo
 
 void TelaCustoGrupo::AposGravar(int modo)
 {
-    const auto gravado = std::exchange(m_grupoGravado, std::nullopt);
-    if (!gravado)
-        return;
-    {
-        const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-        GradeLista* lista = TDBGridCusto();
-        if (!lista->reconsulta())
-            MostraErroBanco(lista->ultimoErro(), m_perfil.legenda);
-        // A new group shows the unit's first group; a changed one stays on the list.
-        for (int r = 0; r < lista->totalRegistros(); ++r) {
-            if (lista->campo(r, m_perfil.campoUnidade).toLongLong() == gravado->first &&
-                (modo == 1 || lista->campo(r, m_perfil.campoGrupo).toLongLong() == gravado->second)) {
-                lista->moveTo(r);
-                break;
-            }
-        }
-    }
-    const auto preenchendo = PreenchimentoPorCodigo();
-    const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-    MontaTelaCusto();
+    TelaFolhaCusto::AposGravar(modo);
     PintaFundo(TxtMinerio(), CorFundoCampo(TxtMinerio()));
-}
-
-void TelaCustoGrupo::AposExcluir()
-{
-    const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-    if (!TDBGridCusto()->reconsulta())
-        MostraErroBanco(TDBGridCusto()->ultimoErro(), m_perfil.legenda);
 }
 
 void TelaCustoGrupo::mousePressEvent(QMouseEvent* evento)
@@ -527,6 +333,57 @@ bool TelaCustoGrupo::eventFilter(QObject* objeto, QEvent* evento)
         (objeto == TxtMinerio() || objeto == m_layout.controle(QStringLiteral("fra"))))
         escondeMinerios();
     return TelaCapitulo::eventFilter(objeto, evento);
+}
+
+// ---- the selection list -------------------------------------------------------------------------------------------
+
+void TelaCustoGrupo::btGrid_Click()
+{
+    GradeMatriz* selecao = TDBGMineriosII();
+    if (selecao->isHidden()) {
+        selecao->show();
+        selecao->raise();
+        selecao->setFocus(Qt::OtherFocusReason);
+    } else {
+        escondeMinerios();
+    }
+    HabilitaPrecoVenda();
+}
+
+void TelaCustoGrupo::escondeMinerios()
+{
+    GradeMatriz* selecao = TDBGMineriosII();
+    if (selecao->isHidden())
+        return;
+    selecao->confirmaEdicao();
+    selecao->hide();
+    TDBGMineriosII_LostFocus();
+}
+
+// ---- the price and the composition ------------------------------------------------------------------------------
+
+void TelaCustoGrupo::HabilitaPrecoVenda()
+{
+    const std::optional<qint64> unidade = unidadeEscolhida();
+    bool vendas = false;
+    QSqlError erro;
+    if (unidade && !haVendasUnidade(*unidade, vendas, &erro))
+        MostraErroBanco(erro, m_perfil.legenda);
+    // A price stored earlier can still be corrected or cleared.
+    const bool habilitar = vendas || ValorNumerico(m_xaPrecoVenda->texto(0, cUnitario)) != 0;
+    TDBGrid2()->setEnabled(habilitar && TDBGrid1()->isEnabled());
+    TDBGrid2()->setCorFundoColuna(cUnitario, TDBGrid2()->isEnabled() ? CorFundoCampo(TDBGrid2()) : CorFechada());
+}
+
+void TelaCustoGrupo::limpaComposicao()
+{
+    m_xaProducao->setValor(0, cValor, QString());
+    m_xaProducao->setValor(0, cUnitario, QString());
+    for (int r = 0; r < m_xaItensCusto->linhas(); ++r)
+        m_xaItensCusto->setValor(r, cUnitario, QString());
+    defineCabecalhoUnidade(QString());
+    TDBGrid3()->atualiza();
+    somagrid();
 }
 
 } // namespace zev

@@ -4,21 +4,12 @@
 // sub-totals, the total, the unit cost and each item's cost per unit of production, and the mean sale price. The
 // list at the bottom holds the stored groups; picking one shows it, its unit and products locked.
 //
-// This class holds what the unit kinds share: the unit list, the four grids of the sheet and their typing and
-// totals, the drop-down list's opening and closing, the stored groups' list and its moves, the tool bar's steps
-// and the checks of the costs and the price. A kind's screen derives from it with its profile and builds its own
-// layout, its selection list, the showing of a stored group and its writes. The grid handlers are in
-// TelaCustoGrupoGrade.cpp.
+// This class holds what the mines and plants share over the cost sheet (TelaFolhaCusto): the drop-down list's
+// opening and closing, the stored groups' list, the tool bar's steps and the checks of the costs and the price. A
+// kind's screen derives from it with its profile and builds its own layout, its selection list, the showing of a
+// stored group and its writes.
 
-#include "controls/GradeLista.h"
-#include "controls/GradeMatriz.h"
-#include "controls/LayoutTela.h"
-#include "controls/MatrizGrade.h"
-#include "controls/TelaCapitulo.h"
-#include "controls/UCComboBox.h"
-#include "core/ChaveRelatorio.h"
-#include "core/ConsultaLista.h"
-#include "unidades/custo/FolhaCusto.h"
+#include "unidades/custo/TelaFolhaCusto.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,36 +28,6 @@ struct ConsultasCusto {
     std::function<ConsultaLista(const ChaveRelatorio&, qint64)> unidade;
 };
 
-// What the cost screens of the unit kinds show differently.
-struct PerfilCustoGrupo {
-    // The profile of a kind.
-    static PerfilCustoGrupo De(unidades::UnidadeCusto tipo);
-
-    unidades::UnidadeCusto tipo = unidades::UnidadeCusto::Mina;
-    QString nome;         // the form's name
-    QString legenda;      // its caption
-    QString legendaItens; // the heading of the items' descriptions
-    unidades::PerfilFolhaCusto folha;
-    // The window and the tool bar's place, in twips.
-    int altura = 0;
-    int largura = 0;
-    int barraEsquerda = 0;
-    int barraTopo = 0;
-    int barraLargura = 0;
-    // The unit's number and name in the unit list and in the stored groups' list.
-    QString campoUnidade;
-    QString campoTextoUnidade;
-    // The group's number and production in the stored groups' list.
-    QString campoGrupo;
-    QString campoProducao;
-    // The stored groups' list: the captions of the unit's and the group's columns, the group's column, and the widths
-    // of its five columns (unit, group, production, total, unit cost).
-    QString legendaUnidadeLista;
-    QString campoDescricaoGrupo;
-    QString legendaGrupoLista;
-    QVector<int> largurasLista;
-};
-
 // What a stored group shows: its products (each as "name (unit)"), its unit and its cost values.
 struct GrupoMostrado {
     QStringList produtos;
@@ -74,42 +35,21 @@ struct GrupoMostrado {
     unidades::CustosGuardados custos;
 };
 
-class TelaCustoGrupo : public TelaCapitulo {
+class TelaCustoGrupo : public TelaFolhaCusto {
     Q_OBJECT
 public:
-    ~TelaCustoGrupo() override;
-
-    // The columns of the sheet's arrays.
-    using enum unidades::ColunaCusto;
-
-    UCComboBox* UccmbMina() const { return m_layout.controle<UCComboBox>(QStringLiteral("UccmbMina")); }
     QLineEdit* TxtMinerio() const { return m_layout.controle<QLineEdit>(QStringLiteral("TxtMinerio")); }
     QPushButton* btGrid() const { return m_layout.controle<QPushButton>(QStringLiteral("btGrid")); }
     GradeMatriz* TDBGMineriosII() const { return m_layout.controle<GradeMatriz>(QStringLiteral("TDBGMineriosII")); }
-    GradeMatriz* TDBGrid1() const { return m_layout.controle<GradeMatriz>(QStringLiteral("TDBGrid1")); }
-    GradeMatriz* TDBGrid2() const { return m_layout.controle<GradeMatriz>(QStringLiteral("TDBGrid2")); }
-    GradeMatriz* TDBGrid3() const { return m_layout.controle<GradeMatriz>(QStringLiteral("TDBGrid3")); }
-    GradeMatriz* msfgCustoMedioTotal() const
-    {
-        return m_layout.controle<GradeMatriz>(QStringLiteral("msfgCustoMedioTotal"));
-    }
-    GradeLista* TDBGridCusto() const { return m_layout.controle<GradeLista>(QStringLiteral("TDBGridCusto")); }
-    const PonteiroMatriz& xaItensCusto() const { return m_xaItensCusto; }
-    const PonteiroMatriz& xaProducao() const { return m_xaProducao; }
-    const PonteiroMatriz& xaCustoTotal() const { return m_xaCustoTotal; }
-    const PonteiroMatriz& xaPrecoVenda() const { return m_xaPrecoVenda; }
     const PonteiroMatriz& xaMinerios() const { return m_xaMinerios; }
 
     // Shows the group at the list's current row, or empties the screen when there is none.
-    void MontaTelaCusto();
-    // Recomputes the sub-totals, the total, the unit cost and the items' unit costs.
-    void somagrid();
+    void MontaTelaCusto() override;
     // Opens or closes the selection list.
     void btGrid_Click();
 
 protected:
     TelaCustoGrupo(unidades::UnidadeCusto tipo, ConsultasCusto consultas, int colunasSelecao, QWidget* parent);
-    TelaCustoGrupo(PerfilCustoGrupo perfil, ConsultasCusto consultas, int colunasSelecao, QWidget* parent);
 
     // The screen's controls, the kind's own ones (given) after the sheet.
     void criaLayout(const QList<ItemLayout>& proprias = {});
@@ -119,8 +59,6 @@ protected:
     // The first showing: the first unit chosen when no group is stored, then the frame's loading.
     void inicia();
 
-    // Another unit was chosen (by the user or by code).
-    virtual void UccmbMina_Click() = 0;
     // The selection list lost the focus (or was closed): the group is composed from its ticks.
     virtual void TDBGMineriosII_LostFocus() = 0;
     // Whether the unit has sales that call for a price (every product of it).
@@ -139,25 +77,22 @@ protected:
     virtual bool alteraGrupo(qint64 unidade, qint64 grupo, QSqlError* erro) = 0;
     virtual bool excluiGrupo(qint64 unidade, qint64 grupo, QSqlError* erro) = 0;
 
+    bool abreLista(GradeLista* lista) override;
+    bool comUnitarios() const override;
+    void cliqueFolha() override;
+    // The price grid opens while the unit's sales call for a price, or a price stands in it.
+    void HabilitaPrecoVenda() override;
     bool CriticaGravacao() override;
     bool IncluirRegistro() override;
     bool AlterarRegistro() override;
     bool ExcluirRegistro() override;
     void LimpaCampos() override;
-    int QuantidadeRegistros() const override;
-    void MontaTela() override;
     void InicioComando(int indice) override;
-    void AposNovo() override;
     void AposGravar(int modo) override;
-    void AposExcluir() override;
-    void TeclaEsc() override;
+    bool novoNaPrimeiraDaUnidade() const override { return true; }
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-    void resizeEvent(QResizeEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
 
-    static QColor CorFechada();
-    unidades::FolhaCusto folha() const;
-    std::optional<qint64> unidadeEscolhida() const;
     std::optional<qint64> unidadeDoGrupo() const;
     std::optional<qint64> grupoAtual() const;
 
@@ -170,13 +105,6 @@ protected:
     void refazUnidades();
 
     void escondeMinerios();
-
-    // The sheet.
-    void LimpaCamposCusto();
-    void HabilitaPrecoVenda();
-    void ATUALIZAGRID();
-    void defineCabecalhoUnidade(const QString& unidade);
-    bool linhaSubtotal(int linha) const;
     // The production and unit of the group composed, and the items' costs per unit, emptied.
     void limpaComposicao();
 
@@ -187,38 +115,15 @@ protected:
     // those ticked, or every product of the unit when none is). A new group is not priced when the selection list
     // is empty. A failed read of the sales refuses and reports.
     bool criticaCustos(bool listaVazia, const std::function<bool(bool& ha, QSqlError* erro)>& vendas);
-    // Message 109; the items grid redrawn; false.
-    bool recusa();
 
-    const PerfilCustoGrupo m_perfil;
     const ConsultasCusto m_consultas;
-    ChaveRelatorio m_chave;
-    LayoutTela m_layout;
-    QVector<unidades::ItemCusto> m_itens;
-    PonteiroMatriz m_xaItensCusto;
-    PonteiroMatriz m_xaProducao;
-    PonteiroMatriz m_xaCustoTotal;
-    PonteiroMatriz m_xaPrecoVenda;
     PonteiroMatriz m_xaMinerios;
-    bool m_blnCarregando = false;
     // Set by New: the clearing narrows the unit list to the units with a product outside every group.
     bool m_blnAtualizaListaMinas = false;
-    // The unit and group the last save stored.
-    std::optional<QPair<qint64, qint64>> m_grupoGravado;
 
 private:
-    void preenchegrid();
-    void posicionaBarra();
-    void carregaUnidades(const ConsultaLista& consulta);
     // Runs a write on the stored group shown; a failure goes to the frame.
     bool noGrupoMostrado(const std::function<bool(qint64, qint64, QSqlError*)>& escrita, bool gravacao);
-
-    void TDBGrid1_TeclaPressionada(int& codigo, int shift);
-    void TDBGrid1_TeclaDigitada(int& codigo);
-    void TDBGrid1_MudancaCelulaAtual(int linhaAnterior, int colunaAnterior);
-    void TDBGrid1_LostFocus();
-    void TDBGrid2_TeclaDigitada(int& codigo);
-    void TDBGrid2_LostFocus();
 
     // The unit list holds the shown group's unit alone (it is locked then); clearing the screen fills it again.
     bool m_soUnidadeDoGrupo = false;

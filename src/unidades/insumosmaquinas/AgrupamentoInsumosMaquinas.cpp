@@ -1,6 +1,7 @@
 #include "unidades/insumosmaquinas/AgrupamentoInsumosMaquinas.h"
 
 #include "core/BancoDados.h"
+#include "core/Numeros.h"
 
 #include <QVariant>
 
@@ -93,6 +94,24 @@ bool LeCatalogoAgrupamento(const TabelasAgrupamento& t, QList<ItemDeclarado>& it
     for (const QVariantList& l : *linhas)
         itens << ItemDeclarado{l.value(0).toLongLong(), l.value(1).toString()};
     return true;
+}
+
+QuantidadesAgrupamento QuantidadesDaMatriz(const MatrizGrade& matriz, int colunaId, int primeira, int colunas,
+                                           bool zeroDeclara)
+{
+    QuantidadesAgrupamento q;
+    for (int r = 0; r < matriz.linhas(); ++r) {
+        Quantidades linha{};
+        bool tem = false;
+        for (int c = 0; c < colunas; ++c) {
+            const QString texto = matriz.texto(r, primeira + c).trimmed();
+            linha[c] = ValorNumerico(texto);
+            tem = tem || linha[c] != 0 || (zeroDeclara && !texto.isEmpty());
+        }
+        if (tem)
+            q.insert(matriz.valor(r, colunaId).toLongLong(), linha);
+    }
+    return q;
 }
 
 bool LeQuantidades(const ChaveRelatorio& chave, const TabelasAgrupamento& t, qint64 agrupamento,

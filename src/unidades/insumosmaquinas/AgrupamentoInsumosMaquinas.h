@@ -11,6 +11,7 @@
 // Every function takes the report key from its caller; a writer is one transaction that joins the caller's (the
 // frame's save or delete), so on failure nothing of it stays. Nothing here shows a message.
 
+#include "controls/MatrizGrade.h"
 #include "core/ChaveRelatorio.h"
 #include "unidades/membros/MembrosUnidade.h"
 
@@ -55,6 +56,12 @@ bool LeCatalogoAgrupamento(const TabelasAgrupamento& t, QList<ItemDeclarado>& it
 // An item's quantities by quantity column (0 for none).
 using Quantidades = std::array<double, kColunasMaquinas>;
 using QuantidadesAgrupamento = QHash<qint64, Quantidades>;
+
+// The quantities a grid's array holds: for each row, its item's id (column colunaId) and the figures of its quantity
+// columns (colunas of them from primeira, read in the regional notation). A row counts when one of its figures is above
+// zero, or, with zeroDeclara, when one holds any figure, 0 included.
+QuantidadesAgrupamento QuantidadesDaMatriz(const MatrizGrade& matriz, int colunaId, int primeira, int colunas,
+                                           bool zeroDeclara = false);
 
 // The lines of one grouping. A machine line of both ownerships ("PT") counts in the columns of both.
 bool LeQuantidades(const ChaveRelatorio& chave, const TabelasAgrupamento& t, qint64 agrupamento,

@@ -231,18 +231,7 @@ void TelaInsumosMaquinas::mostraConteudo()
 
 QuantidadesAgrupamento TelaInsumosMaquinas::quantidades() const
 {
-    QuantidadesAgrupamento q;
-    for (int r = 0; r < m_matriz->linhas(); ++r) {
-        Quantidades linha{};
-        bool tem = false;
-        for (int c = 0; c < m_tabelas.colunas; ++c) {
-            linha[c] = ValorNumerico(m_matriz->texto(r, cQuantidade + c));
-            tem = tem || linha[c] != 0;
-        }
-        if (tem)
-            q.insert(m_matriz->valor(r, cId).toLongLong(), linha);
-    }
-    return q;
+    return QuantidadesDaMatriz(*m_matriz, cId, cQuantidade, m_tabelas.colunas);
 }
 
 DadosAgrupamento TelaInsumosMaquinas::dadosTela() const

@@ -3,6 +3,7 @@
 #include "controls/AvisoPiscante.h"
 #include "controls/GradeFlex.h"
 #include "controls/MarcasFalha.h"
+#include "controls/PosicaoJanela.h"
 #include "platform/Twips.h"
 
 #include <QAbstractScrollArea>
@@ -217,11 +218,12 @@ void frmConsolidado::mostraTabela()
 void frmConsolidado::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
-    // Centred on the screen, a little above the middle.
+    // Centred on the screen, a little above the middle, and never off its top.
     if (const QScreen* tela = screen()) {
         const QRect area = tela->availableGeometry();
-        move(area.x() + (area.width() - frameGeometry().width()) / 2,
-             area.y() + (area.height() - frameGeometry().height()) / 2 - px(190));
+        PosicionaNaTela(this, area.topLeft() - tela->geometry().topLeft() +
+                                  QPoint((area.width() - frameGeometry().width()) / 2,
+                                         (area.height() - frameGeometry().height()) / 2 - px(190)));
     }
 }
 

@@ -23,8 +23,14 @@ std::optional<FalhaComprador> CriticaQuantidadeComprada(const PerfilCriticaCompr
         // leaves the field without its own check, stores no id the field would have refused.
         if (std::none_of(e.cpfCnpj.cbegin(), e.cpfCnpj.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; }))
             return FalhaComprador{AlvoComprador::Id, obrigatorio};
-        if (const IdCompradorLido id = LeIdComprador(e.cpfCnpj.trimmed()); !id.recusa.isEmpty())
+        const IdCompradorLido id = LeIdComprador(e.cpfCnpj.trimmed());
+        if (!id.recusa.isEmpty())
             return FalhaComprador{AlvoComprador::Id, id.recusa, false};
+        // Nor may the declarant buy from its own report, however the id was typed.
+        if (!e.declarante.isEmpty() && id.formatado == e.declarante)
+            return FalhaComprador{AlvoComprador::Id,
+                                  QStringLiteral("O CPF/CNPJ não pode ser o mesmo do minerador declarante."), false,
+                                  true};
         if (e.nome.trimmed().isEmpty())
             return FalhaComprador{AlvoComprador::Nome, obrigatorio};
     }

@@ -28,6 +28,7 @@ struct EntradaCriticaComprador {
     bool produtoEscolhido = false;
     std::optional<int> mercado; // 0 internal, 1 external, none: no market chosen
     QString cpfCnpj;            // internal: the id as the field holds it
+    QString declarante;         // the report's declarant, formatted: never a buyer
     QString nome;
     double quantidade = 0;
     QString valor; // as typed
@@ -45,7 +46,8 @@ struct EntradaCriticaComprador {
 struct FalhaComprador {
     AlvoComprador alvo;
     QString mensagem;
-    bool critica = true; // the critical icon; an id refused as the field refuses it takes the exclamation
+    bool critica = true;     // the critical icon; an id refused as the field refuses it takes the exclamation
+    bool informacao = false; // the information icon instead (the declarant's own id)
 };
 
 std::optional<FalhaComprador> CriticaQuantidadeComprada(const PerfilCriticaComprador& perfil,

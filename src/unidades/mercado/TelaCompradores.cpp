@@ -9,6 +9,7 @@
 #include "core/Pessoa.h"
 #include "platform/Mensagens.h"
 #include "unidades/mercado/ListasMercado.h"
+#include "unidades/movimento/EdicaoGradesMovimento.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -275,6 +276,9 @@ void TelaCompradores::criaControles()
     }
     optMercInterno()->setChecked(true);
     MostraFrameMercado();
+    // Enter in the options and in the lists moves on, as it does in the fields.
+    mineracao::EnterAvanca(
+        {optMercInterno(), optMercExterno(), lstUso(0), lstMunicipioUFOuPais(0), lstUso(1), lstMunicipioUFOuPais(1)});
 
     QPushButton* novoProduto = botaoTela(QStringLiteral("cmdNovoProdutoPorConsumidor"));
     novoProduto->setAutoDefault(false);
@@ -533,6 +537,14 @@ void TelaCompradores::InicioComando(int)
 {
     for (int k : {0, 1})
         txtNomeConsumidor(k)->setText(txtNomeConsumidor(k)->text().trimmed());
+    // The tool bar takes no focus, so an id typed and not left is still bare: it is formatted as its field leaves
+    // it, so that the buyer is stored, and found again, under one form of its id.
+    QLineEdit* id = txtCPFCNPJ(0);
+    const IdCompradorLido lido = LeIdComprador(id->text().trimmed());
+    if (id->isEnabled() && lido.recusa.isEmpty() && lido.formatado != id->text()) {
+        const auto preenchendo = PreenchimentoPorCodigo();
+        id->setText(lido.formatado);
+    }
 }
 
 void TelaCompradores::AposNovo()
@@ -558,7 +570,9 @@ void TelaCompradores::ControleAlterado(QWidget*)
 
 void TelaCompradores::mostraFalha(const FalhaComprador& falha, int k)
 {
-    Falha f = Falha::Texto(falha.mensagem, falha.critica ? vbCritical : vbExclamation);
+    Falha f = Falha::Texto(falha.mensagem, falha.critica      ? vbCritical
+                                           : falha.informacao ? vbInformation
+                                                              : vbExclamation);
     const auto marca = [&f](const QString& campo, bool foco) {
         f.pinta({campo});
         if (foco)
@@ -607,6 +621,7 @@ bool TelaCompradores::CriticaGravacao()
     if (optMercInterno()->isChecked() || optMercExterno()->isChecked())
         e.mercado = k;
     e.cpfCnpj = txtCPFCNPJ(0)->text();
+    e.declarante = m_chave.declarante;
     e.nome = txtNomeConsumidor(0)->text();
     e.quantidade = ValorNumerico(txtQtdProdBruto(k)->Text());
     e.valor = txtValorProdBruto(k)->Text();

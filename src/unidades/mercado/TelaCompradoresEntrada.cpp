@@ -109,6 +109,12 @@ void TelaCompradores::preencheCombo()
     ParMercado escolhido = par();
     if (escolhido.isEmpty())
         escolhido = ParMercado(m_perfil.dados->mercado->colunasPar.size());
+    // The destinations and uses picked so far came from the distribution of the pair left: none may be stored
+    // for another.
+    for (int k : {0, 1}) {
+        lstMunicipioUFOuPais(k)->clear();
+        lstUso(k)->clear();
+    }
     const PerfilCompradores& dados = *m_perfil.dados;
     EncheLista(cmbUF(), ConsultaUFsDistribuidasPar(dados, m_chave, escolhido), m_perfil.legenda);
     cmbMunicipio()->Clear();
@@ -184,9 +190,9 @@ void TelaCompradores::cmdNovoProdutoPorConsumidor_Click()
     for (QWidget* w :
          QList<QWidget*>{cmbUnidade(), cmbProduto(), optMercInterno(), optMercExterno()} + controlesProdutoComercial())
         w->setEnabled(true);
-    // The buyer keeps its identity: only its product, figures, destinations and uses are typed anew.
+    // The buyer keeps its id: only its product, figures, destinations and uses are typed anew. Its name stays as
+    // shown, locked when it has one and open when it has none, so that a buyer stored without one can be named.
     txtCPFCNPJ(0)->setEnabled(false);
-    txtNomeConsumidor(0)->setEnabled(false);
     {
         const auto preenchendo = PreenchimentoPorCodigo();
         cmbUnidade()->setListIndex(-1);

@@ -1,5 +1,5 @@
-// The cost screens' grids: the selection list's opening and closing, and the sheet's typing and totals.
-#include "unidades/custo/TelaCustoGrupo.h"
+// The cost screens' sheet: its fixed content, its typing and its totals.
+#include "unidades/custo/TelaFolhaCusto.h"
 
 #include "controls/MarcasFalha.h"
 #include "controls/Teclado.h"
@@ -31,9 +31,7 @@ void semCabecalho(GradeMatriz* grade)
 
 } // namespace
 
-// ---- the sheet's fixed content ----------------------------------------------------------------------------------
-
-void TelaCustoGrupo::preenchegrid()
+void TelaFolhaCusto::preenchegrid()
 {
     QSqlError erro;
     if (!ItensCusto(m_itens, &erro))
@@ -47,17 +45,26 @@ void TelaCustoGrupo::preenchegrid()
         c.corFundo = cinza;
         return c;
     };
+    // A pattern whose decimals are all optional would write a lone comma after a whole figure: such figures show as
+    // the sheet writes them.
+    const auto porUnidade = [](ColunaGrade c, const QString& padrao) {
+        return padrao.endsWith(QLatin1Char('#')) ? c : c.formato(padrao);
+    };
+    // The four grids share their columns' widths.
+    const int descricao = m_perfil.larguraDescricao;
+    const int unitario = 1995 - (descricao - 4635);
     TDBGrid1()->defineColunas(
-        {fixa(QString(), 600).centralizada(), fixa(m_perfil.legendaItens, 4635),
+        {fixa(QString(), 600).centralizada(), fixa(m_perfil.legendaItens, descricao),
          ColunaGrade(QStringLiteral("Custo Total Anual (R$)"), 2100).direita().formato(kPadraoValor).maximo(15),
-         fixa(QStringLiteral("R$/ Unidade de Medida"), 1995).direita().formato(kPadraoValor)});
-    TDBGrid3()->defineColunas({fixa(QString(), 600).centralizada(), fixa(QString(), 4635),
-                               fixa(QString(), 2100).direita().formato(kPadraoValor), fixa(QString(), 1995)});
-    msfgCustoMedioTotal()->defineColunas({fixa(QString(), 600).centralizada(), fixa(QString(), 4635),
-                                          fixa(QString(), 2100).direita().formato(QStringLiteral("##,##0.#0")),
-                                          fixa(QString(), 1995).direita().formato(QStringLiteral("##,##0.0000"))});
-    TDBGrid2()->defineColunas({fixa(QString(), 600).centralizada(), fixa(QString(), 4635), fixa(QString(), 2100),
-                               ColunaGrade(QString(), 1995).direita().maximo(20)});
+         porUnidade(fixa(m_perfil.legendaUnitario, unitario).direita(), m_perfil.folha.padraoUnitarioItem)});
+    TDBGrid3()->defineColunas({fixa(QString(), 600).centralizada(), fixa(QString(), descricao),
+                               fixa(QString(), 2100).direita().formato(kPadraoValor), fixa(QString(), unitario)});
+    msfgCustoMedioTotal()->defineColunas(
+        {fixa(QString(), 600).centralizada(), fixa(QString(), descricao),
+         fixa(QString(), 2100).direita().formato(QStringLiteral("##,##0.#0")),
+         porUnidade(fixa(QString(), unitario).direita(), m_perfil.folha.padraoCustoUnitario)});
+    TDBGrid2()->defineColunas({fixa(QString(), 600).centralizada(), fixa(QString(), descricao), fixa(QString(), 2100),
+                               ColunaGrade(QString(), unitario).direita().maximo(20)});
     msfgCustoMedioTotal()->setSomenteLeitura(true);
     TDBGrid3()->setMatriz(m_xaProducao);
     TDBGrid2()->setMatriz(m_xaPrecoVenda);
@@ -80,80 +87,51 @@ void TelaCustoGrupo::preenchegrid()
         if (linhaSubtotal(linha))
             estilo.corFundo = cinza;
     });
-    connect(TDBGrid1(), &GradeMatriz::TeclaPressionada, this, &TelaCustoGrupo::TDBGrid1_TeclaPressionada);
-    connect(TDBGrid1(), &GradeMatriz::TeclaDigitada, this, &TelaCustoGrupo::TDBGrid1_TeclaDigitada);
+    connect(TDBGrid1(), &GradeMatriz::TeclaPressionada, this, &TelaFolhaCusto::TDBGrid1_TeclaPressionada);
+    connect(TDBGrid1(), &GradeMatriz::TeclaDigitada, this, &TelaFolhaCusto::TDBGrid1_TeclaDigitada);
     connect(TDBGrid1(), &GradeMatriz::AposGravarCelula, this, [this] {
         ATUALIZAGRID();
         somagrid();
     });
-    connect(TDBGrid1(), &GradeMatriz::MudancaCelulaAtual, this, &TelaCustoGrupo::TDBGrid1_MudancaCelulaAtual);
-    connect(TDBGrid1(), &GradeMatriz::LostFocus, this, &TelaCustoGrupo::TDBGrid1_LostFocus);
-    connect(TDBGrid1(), &GradeMatriz::CliqueGrade, this, &TelaCustoGrupo::escondeMinerios);
-    connect(TDBGrid3(), &GradeMatriz::CliqueGrade, this, &TelaCustoGrupo::escondeMinerios);
-    connect(msfgCustoMedioTotal(), &GradeMatriz::CliqueGrade, this, &TelaCustoGrupo::escondeMinerios);
+    connect(TDBGrid1(), &GradeMatriz::MudancaCelulaAtual, this, &TelaFolhaCusto::TDBGrid1_MudancaCelulaAtual);
+    connect(TDBGrid1(), &GradeMatriz::LostFocus, this, &TelaFolhaCusto::TDBGrid1_LostFocus);
+    for (GradeMatriz* grade : {TDBGrid1(), TDBGrid3(), msfgCustoMedioTotal()})
+        connect(grade, &GradeMatriz::CliqueGrade, this, &TelaFolhaCusto::cliqueFolha);
     connect(TDBGrid2(), &GradeMatriz::TeclaPressionada, this, [this](int& codigo, int) {
         if (codigo == teclado::vbKeyDelete)
             SetaTooBox(TDBGrid2());
     });
-    connect(TDBGrid2(), &GradeMatriz::TeclaDigitada, this, &TelaCustoGrupo::TDBGrid2_TeclaDigitada);
-    connect(TDBGrid2(), &GradeMatriz::AposGravarCelula, this, &TelaCustoGrupo::ATUALIZAGRID);
+    connect(TDBGrid2(), &GradeMatriz::TeclaDigitada, this, &TelaFolhaCusto::TDBGrid2_TeclaDigitada);
+    connect(TDBGrid2(), &GradeMatriz::AposGravarCelula, this, &TelaFolhaCusto::ATUALIZAGRID);
     connect(TDBGrid2(), &GradeMatriz::MudancaCelulaAtual, this, [this] {
         ATUALIZAGRID();
         TDBGrid2()->setColunaAtual(cUnitario);
     });
-    connect(TDBGrid2(), &GradeMatriz::LostFocus, this, &TelaCustoGrupo::TDBGrid2_LostFocus);
+    connect(TDBGrid2(), &GradeMatriz::LostFocus, this, &TelaFolhaCusto::TDBGrid2_LostFocus);
     connect(TDBGrid2(), &GradeMatriz::CliqueGrade, this, [this] {
         HabilitaPrecoVenda();
-        escondeMinerios();
+        cliqueFolha();
     });
 }
 
-// ---- the selection list
-// ----------------------------------------------------------------------------------------------
-
-void TelaCustoGrupo::btGrid_Click()
-{
-    GradeMatriz* selecao = TDBGMineriosII();
-    if (selecao->isHidden()) {
-        selecao->show();
-        selecao->raise();
-        selecao->setFocus(Qt::OtherFocusReason);
-    } else {
-        escondeMinerios();
-    }
-    HabilitaPrecoVenda();
-}
-
-void TelaCustoGrupo::escondeMinerios()
-{
-    GradeMatriz* selecao = TDBGMineriosII();
-    if (selecao->isHidden())
-        return;
-    selecao->confirmaEdicao();
-    selecao->hide();
-    TDBGMineriosII_LostFocus();
-}
-
-// ---- the sheet ------------------------------------------------------------------------------------------------------
-
-bool TelaCustoGrupo::linhaSubtotal(int linha) const
+bool TelaFolhaCusto::linhaSubtotal(int linha) const
 {
     return linha >= 0 && linha < m_itens.size() && m_itens.at(linha).tipo != TipoItemCusto::Item;
 }
 
-void TelaCustoGrupo::defineCabecalhoUnidade(const QString& unidade)
+void TelaFolhaCusto::defineCabecalhoUnidade(const QString& unidade)
 {
     TDBGrid1()->setLegenda(cUnitario, QStringLiteral("R$/") + unidade);
 }
 
-void TelaCustoGrupo::somagrid()
+void TelaFolhaCusto::somagrid()
 {
-    AplicaTotais(folha(), m_itens, !TxtMinerio()->text().isEmpty(), m_perfil.folha);
+    AplicaTotais(folha(), m_itens, comUnitarios(), m_perfil.folha);
     msfgCustoMedioTotal()->atualiza();
     TDBGrid1()->atualiza();
 }
 
-void TelaCustoGrupo::ATUALIZAGRID()
+void TelaFolhaCusto::ATUALIZAGRID()
 {
     RefazVazios(*m_xaItensCusto);
     if (m_xaPrecoVenda->texto(0, cUnitario).isEmpty())
@@ -162,7 +140,7 @@ void TelaCustoGrupo::ATUALIZAGRID()
     TDBGrid2()->atualiza();
 }
 
-void TelaCustoGrupo::TDBGrid1_TeclaPressionada(int& codigo, int)
+void TelaFolhaCusto::TDBGrid1_TeclaPressionada(int& codigo, int)
 {
     if (codigo != teclado::vbKeyDelete)
         return;
@@ -171,7 +149,7 @@ void TelaCustoGrupo::TDBGrid1_TeclaPressionada(int& codigo, int)
         codigo = 0;
 }
 
-void TelaCustoGrupo::TDBGrid1_TeclaDigitada(int& codigo)
+void TelaFolhaCusto::TDBGrid1_TeclaDigitada(int& codigo)
 {
     GradeMatriz* grade = TDBGrid1();
     if (codigo != teclado::vbKeyReturn)
@@ -189,7 +167,7 @@ void TelaCustoGrupo::TDBGrid1_TeclaDigitada(int& codigo)
     }
 }
 
-void TelaCustoGrupo::TDBGrid1_MudancaCelulaAtual(int, int colunaAnterior)
+void TelaFolhaCusto::TDBGrid1_MudancaCelulaAtual(int, int colunaAnterior)
 {
     GradeMatriz* grade = TDBGrid1();
     if (grade->colunaAtual() != colunaAnterior && grade->colunaAtual() != cValor)
@@ -198,14 +176,14 @@ void TelaCustoGrupo::TDBGrid1_MudancaCelulaAtual(int, int colunaAnterior)
     somagrid();
 }
 
-void TelaCustoGrupo::TDBGrid1_LostFocus()
+void TelaFolhaCusto::TDBGrid1_LostFocus()
 {
     TDBGrid1()->confirmaEdicao();
     RefazVazios(*m_xaItensCusto);
     somagrid();
 }
 
-void TelaCustoGrupo::TDBGrid2_TeclaDigitada(int& codigo)
+void TelaFolhaCusto::TDBGrid2_TeclaDigitada(int& codigo)
 {
     GradeMatriz* grade = TDBGrid2();
     if (codigo != teclado::vbKeyReturn)
@@ -224,7 +202,7 @@ void TelaCustoGrupo::TDBGrid2_TeclaDigitada(int& codigo)
         codigo = 0;
 }
 
-void TelaCustoGrupo::TDBGrid2_LostFocus()
+void TelaFolhaCusto::TDBGrid2_LostFocus()
 {
     TDBGrid2()->confirmaEdicao();
     QString preco = m_xaPrecoVenda->texto(0, cUnitario);
@@ -232,38 +210,15 @@ void TelaCustoGrupo::TDBGrid2_LostFocus()
     ATUALIZAGRID();
 }
 
-void TelaCustoGrupo::HabilitaPrecoVenda()
+void TelaFolhaCusto::LimpaCamposCusto(bool cabecalho)
 {
-    const std::optional<qint64> unidade = unidadeEscolhida();
-    bool vendas = false;
-    QSqlError erro;
-    if (unidade && !haVendasUnidade(*unidade, vendas, &erro))
-        MostraErroBanco(erro, m_perfil.legenda);
-    // A price stored earlier can still be corrected or cleared.
-    const bool habilitar = vendas || ValorNumerico(m_xaPrecoVenda->texto(0, cUnitario)) != 0;
-    TDBGrid2()->setEnabled(habilitar && TDBGrid1()->isEnabled());
-    TDBGrid2()->setCorFundoColuna(cUnitario, TDBGrid2()->isEnabled() ? CorFundoCampo(TDBGrid2()) : CorFechada());
-}
-
-void TelaCustoGrupo::LimpaCamposCusto()
-{
-    LimpaCustos(folha(), static_cast<int>(m_itens.size()));
+    LimpaCustos(folha(), static_cast<int>(m_itens.size()), m_perfil.folha.unitarioZero);
     TDBGrid1()->reassocia();
-    defineCabecalhoUnidade(QString());
+    if (cabecalho)
+        defineCabecalhoUnidade(QString());
     for (GradeMatriz* grade : {TDBGrid2(), TDBGrid3(), msfgCustoMedioTotal()})
         grade->atualiza();
     TDBGrid1()->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
-}
-
-void TelaCustoGrupo::limpaComposicao()
-{
-    m_xaProducao->setValor(0, cValor, QString());
-    m_xaProducao->setValor(0, cUnitario, QString());
-    for (int r = 0; r < m_xaItensCusto->linhas(); ++r)
-        m_xaItensCusto->setValor(r, cUnitario, QString());
-    defineCabecalhoUnidade(QString());
-    TDBGrid3()->atualiza();
-    somagrid();
 }
 
 } // namespace zev

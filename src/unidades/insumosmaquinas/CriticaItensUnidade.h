@@ -1,0 +1,25 @@
+#pragma once
+// The save check of a unit's inputs or machines: a unit must be chosen and at least one row be declared (an
+// input with its quantity, a machine line above zero).
+
+#include "core/Falha.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace zev::unidades {
+
+struct EntradaCriticaItensUnidade {
+    QString comboUnidade; // the unit list's name
+    bool unidadeEscolhida = false;
+    QString grade; // the grid's name and its first quantity column
+    int colunaQuantidade = 0;
+    bool temLinha = false;
+    // The screen's message for nothing declared; empty: message 109 with the quantity column marked.
+    QString semQuantidade;
+};
+
+std::optional<Falha> CriticaItensUnidade(const EntradaCriticaItensUnidade& e);
+
+} // namespace zev::unidades

@@ -1,0 +1,131 @@
+#pragma once
+// The inputs, or the machines and equipment, of one unit of the report at a time (mineral-water complexes: nodes
+// C1.4.1.10 and C1.4.1.9; the mine and plant screens of the same kind have no node): the unit chosen in a list, a
+// grid with one row per catalogue item offered to the unit kind, and one quantity (an input's yearly
+// consumption) or four (machines: own acquired or not, third parties' contracted or not in the base year) typed
+// against the items the unit has. One save writes the whole unit.
+//
+// A unit with stored rows is shown with its list locked: New is the way to choose another. The inputs screens
+// recall a unit's stored rows as soon as it is chosen and keep what was typed for one without; the machines
+// screens show the chosen unit's rows, or an empty grid. The unit kinds differ in their profile (tables, list,
+// captions, tool bar tips); the frame runs the tool bar, the transaction around every write, the notices and the
+// save question.
+
+#include "controls/LayoutTela.h"
+#include "controls/MatrizGrade.h"
+#include "controls/TelaCapitulo.h"
+#include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
+#include "unidades/insumosmaquinas/ItensUnidade.h"
+
+#include <functional>
+#include <optional>
+
+namespace zev {
+
+class GradeMatriz;
+class UCComboBox;
+
+struct PerfilItensUnidade {
+    const unidades::TabelasItensUnidade* tabelas = nullptr;
+    QString nome;    // the form's name
+    QString legenda; // its caption
+    // The window, in twips.
+    int altura = 7160;
+    int largura = 9580;
+    // The tool bar's tips: New, Save, Delete, Undo.
+    QStringList dicas;
+    // The unit list: its name, label, its items' code and text columns, its order (by code, or by text) and its
+    // statement over the report.
+    QString comboUnidade;
+    QString rotuloUnidade;
+    QString campoUnidade;
+    QString campoTextoUnidade;
+    bool unidadesPorCodigo = false;
+    std::function<ConsultaLista(const ChaveRelatorio&)> unidades;
+    // The grid, its frame (name and caption) and the heading of the items' names.
+    QString grade;
+    QString molduraGrade;
+    QString legendaMoldura;
+    QString legendaItem;
+    // The question of Delete (empty: "Deseja excluir?").
+    QString perguntaExclusao;
+    // The refusal of a save with nothing declared (empty: message 109 on the quantity column).
+    QString semQuantidade;
+    // The notice after a save says whether the unit's rows were included or changed ("Registro Incluído",
+    // "Registro Alterado"), instead of the frame's notice by the mode.
+    bool avisoPelaUnidade = false;
+    // The chapter-tree node marked as chosen when a unit's stored rows are looked for (empty: none).
+    QString noArvore;
+    // After New, leaving the unit list the first time checks the chosen unit's stored rows.
+    bool verificaAoSair = false;
+};
+
+class TelaItensUnidade : public TelaCapitulo {
+    Q_OBJECT
+public:
+    TelaItensUnidade(PerfilItensUnidade perfil, QWidget* parent = nullptr);
+    ~TelaItensUnidade() override;
+
+    // The columns of the grid's array: the item, its name, its quantities (the inputs use the first).
+    enum Coluna { cId, cDescricao, cQuantidade };
+
+    UCComboBox* cmbUnidade() const;
+    GradeMatriz* grade() const;
+    const PonteiroMatriz& matriz() const { return m_matriz; }
+
+protected:
+    bool CriticaGravacao() override;
+    bool IncluirRegistro() override;
+    bool AlterarRegistro() override;
+    bool ExcluirRegistro() override;
+    QString PerguntaExclusao() const override;
+    bool AvisaGravacao(int modo) const override;
+    void LimpaCampos() override;
+    void MontaTela() override;
+    int QuantidadeRegistros() const override;
+    void AposNovo() override;
+    void AposGravar(int modo) override;
+    void TeclaEsc() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void criaControles();
+    void posicionaBarra();
+    void criaGrade();
+    std::optional<qint64> unidadeEscolhida() const;
+    // Whether the report has stored rows of the unit kind, and its first unit with some.
+    bool leRegistros();
+    // Reads the unit's stored rows into the grid; false when it has none.
+    bool mostraUnidade(qint64 unidade);
+    void limpaQuantidades();
+    unidades::QuantidadesAgrupamento quantidades() const;
+    // The unit list's choice: a unit with stored rows is recalled.
+    void cmbUnidade_Click();
+    bool CarregarItens();
+    void saiDaUnidade();
+    void grade_TeclaDigitada(int& codigo);
+    void grade_TeclaPressionada(int& codigo, int shift);
+    void grade_TeclaSolta(int& codigo, int shift);
+    bool grava();
+
+    const PerfilItensUnidade m_perfil;
+    const unidades::TabelasItensUnidade& m_tabelas;
+    ChaveRelatorio m_chave;
+    LayoutTela m_layout;
+    int m_colunas = 1;
+    PonteiroMatriz m_matriz;
+    // The report's first unit with stored rows; none when it has none.
+    std::optional<qint64> m_primeira;
+    // A unit's rows are being shown by code: the list's choice recalls nothing.
+    bool m_mostrando = false;
+    // The unit chosen before the list's last choice.
+    std::optional<qint64> m_anterior;
+    // The unit list was left since New.
+    bool m_verificada = false;
+    // Whether the unit saved last had rows before.
+    bool m_havia = false;
+};
+
+} // namespace zev

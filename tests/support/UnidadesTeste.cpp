@@ -1,0 +1,226 @@
+#include "UnidadesTeste.h"
+
+namespace zev::teste {
+
+namespace {
+
+// Twelve months of a movement line: the quantity in January, 0 in the others.
+Valores meses(const char* prefixo, double janeiro)
+{
+    static const char* const nomes[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
+                                        "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
+    Valores valores;
+    for (const char* mes : nomes)
+        valores << std::pair{QLatin1String(prefixo) + QLatin1String(mes), QVariant(mes == nomes[0] ? janeiro : 0.0)};
+    return valores;
+}
+
+} // namespace
+
+void CriaUsinaCompleta(const RelatorioTeste& r, const UsinaTeste& u, const MinaTeste& m)
+{
+    Sql(QStringLiteral(
+            "INSERT OR IGNORE INTO tb_Proprietario_Usina (MineradorCPF_CNPJ, AnoBaseZev, ProprietarioCPF_CNPJ, "
+            "Nome) VALUES (?, ?, ?, 'Dono')"),
+        {r.chave().declarante, r.chave().anoBase, u.dono});
+    const Valores usina{{QStringLiteral("ProprietarioCPF_CNPJ"), u.dono}, {QStringLiteral("IdUsina"), u.id}};
+    r.linha(QStringLiteral("tb_Usina"), usina + Valores{{QStringLiteral("DescUsina"), u.nome},
+                                                        {QStringLiteral("PropriedadeUsina"), QStringLiteral("P")},
+                                                        {QStringLiteral("IdMunicipio"), m.municipio},
+                                                        {QStringLiteral("IdSubstancia"), MinaTeste::kSubstancia},
+                                                        {QStringLiteral("RecuperacaoMediaUsina"), 90},
+                                                        {QStringLiteral("CapacidadeInstaladaROM"), 1000},
+                                                        {QStringLiteral("SistemaAmostragem"), QStringLiteral("A")},
+                                                        {QStringLiteral("NivelOciosidade"), 10},
+                                                        {QStringLiteral("InvestimentoAnoBase"), QStringLiteral("N")},
+                                                        {QStringLiteral("AreaReflorestada"), 5}});
+    r.linha(QStringLiteral("tb_Coordenada_Geografica_Usina"),
+            usina + Valores{{QStringLiteral("IdCoordenadaGeografica"), 1}});
+    r.linha(QStringLiteral("tb_Usina_Metodo_Beneficiamento"),
+            usina + Valores{{QStringLiteral("IdMetodoBeneficiamento"), 1}});
+    r.linha(QStringLiteral("tb_Minerio_Transferencia_Usina"),
+            usina + Valores{{QStringLiteral("VELM"), m.velm},
+                            {QStringLiteral("AnoVELM"), kAnoMina},
+                            {QStringLiteral("IdMina"), m.id},
+                            {QStringLiteral("IdMunicipio"), m.municipio},
+                            {QStringLiteral("IdMinerio"), MinaTeste::kMinerio},
+                            {QStringLiteral("Quantidade"), 20},
+                            {QStringLiteral("UsinaPropriaMina"), QStringLiteral("-1")}});
+    const Valores minerio = usina + Valores{{QStringLiteral("IdMinerio"), MinaTeste::kMinerio}};
+    r.linha(QStringLiteral("tb_Balanco_Massa"),
+            minerio + Valores{{QStringLiteral("TipoProduto"), QStringLiteral("M")}});
+
+    // One movement line: 80 produced and sold in January.
+    const Valores produto = Valores{{QStringLiteral("IdProdutoBeneficiado"), UsinaTeste::kProduto}};
+    const Valores linha = minerio + produto;
+    r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"), linha);
+    r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Producao"), linha + meses("QtdProducao", 80));
+    r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Venda"),
+            linha + meses("QtdVenda", 80) + meses("ValorVenda", 0));
+    const Valores grupo = usina + Valores{{QStringLiteral("IdGrupoProdutoBeneficiado"), 1}};
+    r.linha(QStringLiteral("tb_CFEM_Grupo_Produto_Beneficiado"), grupo);
+    r.linha(QStringLiteral("tb_CFEM_Grupo_Produto_Beneficiado_Detalhe"),
+            grupo + produto + Valores{{QStringLiteral("IdSubstanciaAgrupadora"), MinaTeste::kSubstancia}});
+
+    const Valores doProduto = usina + produto;
+    const Valores comprador = doProduto + Valores{{QStringLiteral("CPF_CNPJ"), kCompradorMina}};
+    r.linha(QStringLiteral("tb_Usina_Mercado_Consumidor"),
+            comprador + Valores{{QStringLiteral("MercadoConsumidor"), QStringLiteral("I")},
+                                {QStringLiteral("Quantidade"), 80}});
+    r.linha(QStringLiteral("tb_Usina_Mercado_Consumidor_Municipio"),
+            comprador + Valores{{QStringLiteral("IdMunicipio"), m.municipio}});
+    const Valores destino =
+        doProduto + Valores{{QStringLiteral("IdNumRegistro"), 2000 + u.id}, {QStringLiteral("IdPais"), 14}};
+    r.linha(QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor"), destino);
+    r.linha(QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor_Municipio"),
+            destino + Valores{{QStringLiteral("IdMunicipio"), m.municipio},
+                              {QStringLiteral("ParticipPercentualAproximada"), 100}});
+    r.linha(QStringLiteral("tb_Usina_Consumo_Setorial"),
+            doProduto + Valores{{QStringLiteral("IdUsoDestinacao"), 1}, {QStringLiteral("PercentualConsumo"), 100}});
+
+    r.linha(QStringLiteral("tb_Usina_Mao_Obra"), usina + Valores{{QStringLiteral("Periodo"), QStringLiteral("1")},
+                                                                 {QStringLiteral("IdMaoObra"), 6},
+                                                                 {QStringLiteral("QtdEmpregados"), 8},
+                                                                 {QStringLiteral("QtdTerceirizados"), 0},
+                                                                 {QStringLiteral("QtdCooperativados"), 0}});
+    r.linha(QStringLiteral("tb_Usina_Grupo_Produto_Beneficiado"),
+            grupo + Valores{{QStringLiteral("DescGrupoProdutoBeneficiado"), QStringLiteral("Granulado")},
+                            {QStringLiteral("Producao"), 80}});
+    r.linha(QStringLiteral("tb_Usina_Grupo_Produto_Beneficiado_Detalhe"), grupo + produto);
+    for (const auto& [custo, valor] : {std::pair{1, 900.0}, std::pair{8, 70.0}})
+        r.linha(QStringLiteral("tb_Usina_Grupo_Produto_Beneficiado_Custo"),
+                grupo + Valores{{QStringLiteral("IdCusto"), custo}, {QStringLiteral("Custo"), valor}});
+}
+
+void CriaComplexoCompleto(const RelatorioTeste& r, const ComplexoTeste& c)
+{
+    CriaPessoa(QStringLiteral("tb_Responsavel_Tecnico_Lavra"), QStringLiteral("ResponsavelTecnicoLavraCPF"),
+               kTecnicoMina);
+    Sql(QStringLiteral("UPDATE tb_Responsavel_Tecnico_Lavra SET Nome = 'Técnico', NumeroCREA = '5060', IdProfissao = 0 "
+                       "WHERE ResponsavelTecnicoLavraCPF = ?"),
+        {kTecnicoMina});
+    const Valores titulo{{QStringLiteral("VELM"), c.velm}, {QStringLiteral("AnoVELM"), kAnoMina}};
+    r.titulo(c.velm, kAnoMina, 2, {4}, {c.municipio});
+    r.linha(QStringLiteral("tb_VELM_Minerador_Caracterizacao_Operacional"),
+            titulo + Valores{{QStringLiteral("IdCaracterizacaoOperacional"), 0},
+                             {QStringLiteral("VELMCedido"), 0},
+                             {QStringLiteral("VELMArrendado"), 0},
+                             {QStringLiteral("VELMInformacao"), QStringLiteral("S")}});
+    const Valores complexo{{QStringLiteral("IdAguaMineral"), c.id}};
+    r.linha(QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
+            complexo + Valores{{QStringLiteral("DescAguaMineral"), c.nome},
+                               {QStringLiteral("Endereco"), QStringLiteral("Rodovia da fonte, km 1")},
+                               {QStringLiteral("IdMunicipio"), c.municipio},
+                               {QStringLiteral("TotalFonteCaptacao"), 1},
+                               {QStringLiteral("NumeroLicencaOperacao"), QStringLiteral("LO-9")},
+                               {QStringLiteral("InvestimentoAnoBase"), QStringLiteral("N")}});
+    r.liga(c.velm, kAnoMina, QVariant(), c.id);
+    r.linha(QStringLiteral("tb_Coordenada_Geografica_Mina"),
+            complexo + Valores{{QStringLiteral("IdCoordenadaGeografica"), 1}});
+
+    // One spring in activity, classified and analysed.
+    const Valores lugar = titulo + complexo + Valores{{QStringLiteral("IdMunicipio"), c.municipio}};
+    const Valores fonte = lugar + Valores{{QStringLiteral("IdFonteCaptacao"), 1}};
+    r.linha(QStringLiteral("tb_Agua_Mineral_VELM_Fonte_Captacao"),
+            fonte + Valores{{QStringLiteral("DescFonteCaptacao"), QStringLiteral("Fonte Azul")},
+                            {QStringLiteral("TipoCaptacao"), QStringLiteral("S")},
+                            {QStringLiteral("IdSituacaoOperacionalFonte"), 1},
+                            {QStringLiteral("VazaoMedia"), 500},
+                            {QStringLiteral("Producao"), 90000},
+                            {QStringLiteral("GeologiaLocal"), QStringLiteral("Granito")},
+                            {QStringLiteral("IdTipoAquifero"), 2},
+                            {QStringLiteral("ClassificacaoAguaVELM"), QStringLiteral("Oligomineral")},
+                            {QStringLiteral("IdClassificacaoTemperaturaFonte"), 1},
+                            {QStringLiteral("AnaliseAguaData"), QStringLiteral("2008-03-01")}});
+    r.linha(QStringLiteral("tb_Agua_Mineral_Fonte_Coordenada_Geografica"),
+            fonte + Valores{{QStringLiteral("IdCoordenadaGeografica"), 1}});
+    r.linha(QStringLiteral("tb_Fonte_Classificacao_Quimica"),
+            fonte + Valores{{QStringLiteral("IdClassificacaoQuimicaFonte"), 1}});
+    r.linha(QStringLiteral("tb_Agua_Mineral_Fonte_Uso"), fonte + Valores{{QStringLiteral("IdUsoDestinacao"), 0}});
+    r.linha(QStringLiteral("tb_Mina_Minerador_Responsavel_Tecnico_Lavra"),
+            complexo + Valores{{QStringLiteral("ResponsavelTecnicoLavraCPF"), kTecnicoMina},
+                               {QStringLiteral("ResponsavelTecnicoLavraNumeroART"), QStringLiteral("ART-9")},
+                               {QStringLiteral("ResponsavelTecnicoLavraFrequenciaAssistencia"), QStringLiteral("1")}});
+
+    // 6000 litres bottled and sold in January, all to one buyer of the municipality.
+    const Valores envase = complexo + Valores{{QStringLiteral("IdTipoEnvase"), ComplexoTeste::kEnvase}};
+    r.linha(
+        QStringLiteral("tb_Agua_Mineral_Movimentacao_Producao"),
+        lugar +
+            Valores{{QStringLiteral("IdUsoDestinacao"), 0}, {QStringLiteral("IdTipoEnvase"), ComplexoTeste::kEnvase}} +
+            meses("Qtd", 6000) + meses("Valor", 0));
+    r.linha(QStringLiteral("tb_Agua_Mineral_CFEM"), lugar);
+    const Valores destino =
+        envase + Valores{{QStringLiteral("IdNumRegistro"), 3000 + c.id}, {QStringLiteral("IdPais"), 14}};
+    r.linha(QStringLiteral("tb_Agua_Mineral_Distribuicao_Mercado_Consumidor"), destino);
+    r.linha(QStringLiteral("tb_Agua_Mineral_Distribuicao_Mercado_Consumidor_Municipio"),
+            destino + Valores{{QStringLiteral("IdMunicipio"), c.municipio},
+                              {QStringLiteral("ParticipPercentualAproximada"), 100}});
+    const Valores comprador = envase + Valores{{QStringLiteral("CPF_CNPJ"), kCompradorAgua}};
+    r.linha(QStringLiteral("tb_Agua_Mineral_Mercado_Consumidor"),
+            comprador + Valores{{QStringLiteral("MercadoConsumidor"), QStringLiteral("I")},
+                                {QStringLiteral("Quantidade"), 6000}});
+    r.linha(QStringLiteral("tb_Agua_Mineral_Mercado_Consumidor_Municipio"),
+            comprador + Valores{{QStringLiteral("IdMunicipio"), c.municipio}});
+
+    r.linha(QStringLiteral("tb_Mina_Minerador_Mao_Obra"),
+            complexo + Valores{{QStringLiteral("Periodo"), QStringLiteral("1")},
+                               {QStringLiteral("IdMaoObra"), 6},
+                               {QStringLiteral("QtdEmpregados"), 4},
+                               {QStringLiteral("QtdTerceirizados"), 0},
+                               {QStringLiteral("QtdCooperativados"), 0}});
+    r.linha(QStringLiteral("tb_Agua_Mineral_Mina_Custo"), complexo + Valores{{QStringLiteral("IdUsoDestinacao"), 0},
+                                                                             {QStringLiteral("IdCusto"), 1},
+                                                                             {QStringLiteral("Custo"), 300}});
+    r.linha(QStringLiteral("tb_Mina_Minerador_Insumo"),
+            complexo + Valores{{QStringLiteral("IdInsumo"), 1}, {QStringLiteral("QtdConsumida"), 50}});
+}
+
+void CriaMatrizesEAgrupamentos(const RelatorioTeste& r, int id, const MembrosTeste& membros)
+{
+    const auto membro = [&](const QString& tabela, const Valores& chave, const char* coluna) {
+        for (const qint64 mina : membros.minas)
+            r.linha(tabela, chave + Valores{{QLatin1String(coluna), mina}, {QStringLiteral("Mina"), 1}});
+        for (const auto& [dono, usina] : membros.usinas)
+            r.linha(tabela, chave + Valores{{QLatin1String(coluna), usina},
+                                            {QStringLiteral("Usina"), 1},
+                                            {QStringLiteral("ProprietarioCPF_CNPJ"), dono}});
+        for (const qint64 complexo : membros.complexos)
+            r.linha(tabela, chave + Valores{{QLatin1String(coluna), complexo}, {QStringLiteral("AguaMineral"), 1}});
+    };
+    // The water balance: an own captation and its five items; the energy matrix: an own generation and its use.
+    for (const auto& [matriz, fonte, itens] :
+         {std::tuple{"H", 9, QList<int>{1, 2, 3, 4, 5}}, std::tuple{"E", 1, QList<int>{7, 8}}}) {
+        const Valores chave{{QStringLiteral("Matriz"), QLatin1String(matriz)}, {QStringLiteral("IdMatriz"), id}};
+        r.linha(QStringLiteral("tb_Matriz_Energetica_Hidrica"),
+                chave + Valores{{QStringLiteral("DescMatriz"), QStringLiteral("Matriz %1").arg(id)}});
+        membro(QStringLiteral("tb_Matriz_Energetica_Hidrica_Detalhe"), chave, "IdMina_Usina_Agua");
+        r.linha(QStringLiteral("tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria"),
+                chave + Valores{{QStringLiteral("IdGeracaoCaptacaoPropria"), fonte},
+                                {QStringLiteral("Qtd_Gerada_Captada"), 10}});
+        for (const int item : itens)
+            r.linha(QStringLiteral("tb_Matriz_Energetica_Hidrica_Balanco"),
+                    chave + Valores{{QStringLiteral("IdBalancoEnergeticoHidrico"), item},
+                                    {QStringLiteral("BalancoAnoBase"), 10}});
+    }
+    for (const char* tipo : {"M", "I"}) {
+        const Valores chave{{QStringLiteral("TipoAgrupamento"), QLatin1String(tipo)},
+                            {QStringLiteral("IdAgrupamento"), id}};
+        r.linha(QStringLiteral("tb_Agrupamento"),
+                chave + Valores{{QStringLiteral("DescAgrupamento"), QStringLiteral("Grupo %1").arg(id)}});
+        membro(QStringLiteral("tb_Agrupamento_Detalhe"), chave, "IdMina_Usina");
+    }
+    r.linha(QStringLiteral("tb_Agrupamento_Maquinas_Equipamentos"),
+            Valores{{QStringLiteral("TipoAgrupamento"), QStringLiteral("M")},
+                    {QStringLiteral("IdAgrupamento"), id},
+                    {QStringLiteral("IdTipoMaquinaEquipamento"), 2},
+                    {QStringLiteral("CondicaoPropriedade"), QStringLiteral("P")},
+                    {QStringLiteral("AdquiridoNoAnoBase"), 0},
+                    {QStringLiteral("Quantidade"), 1}});
+    r.linha(QStringLiteral("tb_Agrupamento_Insumos"), Valores{{QStringLiteral("TipoAgrupamento"), QStringLiteral("I")},
+                                                              {QStringLiteral("IdAgrupamento"), id},
+                                                              {QStringLiteral("IdInsumo"), 1},
+                                                              {QStringLiteral("Quantidade"), 5}});
+}
+
+} // namespace zev::teste
