@@ -10,6 +10,7 @@ namespace {
 const QString kComplexo = QStringLiteral("IdAguaMineral");
 const QString kNomeComplexo = QStringLiteral("DescAguaMineral");
 const QString kRotuloComplexo = QStringLiteral("Complexo de Envasamento e/ou Balneário:");
+const QString kMarca = QStringLiteral("AguaMineral");
 
 ConsultaLista complexos(const ChaveRelatorio& chave)
 {
@@ -18,40 +19,20 @@ ConsultaLista complexos(const ChaveRelatorio& chave)
             {chave.declarante, chave.anoBase}};
 }
 
-// A complex's rows, the catalogue items offered to complexes in the order of their names; the catalogue's columns
-// are "Id" and "Desc" followed by the item's name.
-TabelasItensUnidade tabelas(TipoAgrupamento tipo, const QString& tabela, const QString& catalogo, const QString& item,
-                            const QString& quantidade)
-{
-    TabelasItensUnidade t;
-    t.tipo = tipo;
-    t.tabela = tabela;
-    t.colunasUnidade = {kComplexo};
-    t.catalogo = catalogo;
-    t.idItem = QStringLiteral("Id") + item;
-    t.descricaoItem = QStringLiteral("Desc") + item;
-    t.marcaCatalogo = QStringLiteral("AguaMineral");
-    t.ordemCatalogo = QStringLiteral("%1 COLLATE PTBR, %2").arg(t.descricaoItem, t.idItem);
-    t.quantidade = quantidade;
-    return t;
-}
-
 } // namespace
 
+// A complex's rows; the catalogue items offered to complexes in the order of their names.
 const TabelasItensUnidade& TabelasInsumosComplexo()
 {
-    static const TabelasItensUnidade t =
-        tabelas(TipoAgrupamento::Insumos, QStringLiteral("tb_Mina_Minerador_Insumo"), QStringLiteral("tb_Insumo"),
-                QStringLiteral("Insumo"), QStringLiteral("QtdConsumida"));
+    static const TabelasItensUnidade t = unidades::TabelasItens(
+        TipoAgrupamento::Insumos, QStringLiteral("tb_Mina_Minerador_Insumo"), {kComplexo}, kMarca, true);
     return t;
 }
 
 const TabelasItensUnidade& TabelasMaquinasComplexo()
 {
-    static const TabelasItensUnidade t =
-        tabelas(TipoAgrupamento::Maquinas, QStringLiteral("tb_Agua_Mineral_Maquina_Equipamento"),
-                QStringLiteral("tb_Tipo_Maquina_Equipamento"), QStringLiteral("TipoMaquinaEquipamento"),
-                QStringLiteral("Quantidade"));
+    static const TabelasItensUnidade t = unidades::TabelasItens(
+        TipoAgrupamento::Maquinas, QStringLiteral("tb_Agua_Mineral_Maquina_Equipamento"), {kComplexo}, kMarca, true);
     return t;
 }
 
