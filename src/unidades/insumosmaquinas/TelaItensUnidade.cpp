@@ -33,13 +33,6 @@ bool digito(int c)
 
 } // namespace
 
-QStringList LegendasMaquinasAdquiridas()
-{
-    const QString adquirido = QStringLiteral("Adquirido no\rano-base");
-    const QString naoAdquirido = QStringLiteral("Não adquirido\rno ano-base");
-    return {adquirido, naoAdquirido, adquirido, naoAdquirido};
-}
-
 TelaItensUnidade::TelaItensUnidade(PerfilItensUnidade perfil, QWidget* parent)
     : TelaCapitulo(perfil.nome, perfil.legenda, parent), m_perfil(std::move(perfil)), m_tabelas(*m_perfil.tabelas),
       m_chave(g.chaveRelatorio()), m_layout(this), m_colunas(m_tabelas.colunas()),

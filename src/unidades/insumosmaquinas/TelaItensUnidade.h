@@ -93,10 +93,6 @@ struct PerfilItensUnidade {
     bool gravaVazio = false;
 };
 
-// The machines' quantity headings of the mines and plants: acquired in the base year or not, own and third
-// parties' alike.
-QStringList LegendasMaquinasAdquiridas();
-
 class TelaItensUnidade : public TelaCapitulo {
     Q_OBJECT
 public:
