@@ -12,6 +12,7 @@
 #include "VerificaLayout.h"
 #include "controls/UCComboBox.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace zev;
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void maquinasTrocaDeUnidade();
     void maquinasRecusas_data() { tipos(); }
     void maquinasRecusas();
+    void maquinasTeclasEFoco_data() { tipos(); }
+    void maquinasTeclasEFoco();
 
 private:
     static void tipos();
@@ -424,6 +427,43 @@ void TstFrmItensMinaUsina::maquinasRecusas()
     QCOMPARE(textos(t.legendaMaquinas), QStringList{"64 Registro Alterado"});
     QCOMPARE(MaquinasR1(t), QStringList{});
     QCOMPARE(Botoes(tela), QStringLiteral("1000"));
+}
+
+void TstFrmItensMinaUsina::maquinasTeclasEFoco()
+{
+    const TipoItens& t = tipoAtual();
+    MaquinaUnidade(t, R1, 0, 3, QStringLiteral("P"), 1, 4);
+    auto* tela = abreMaquinas();
+    MaosItens maos(tela);
+    QCOMPARE(tela->cmbUnidade()->parentWidget()->objectName(), QStringLiteral("fraMina"));
+    QCOMPARE(tela->findChild<QWidget*>(QStringLiteral("lblMina"))->parentWidget()->objectName(),
+             QStringLiteral("fraMina"));
+    QCOMPARE(tela->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Terceiros"));
+    // Enter moves to the count on the right; the row's last leads to the next row's first.
+    const int r = maos.linha(3);
+    maos.clicaCelula(r, cQ);
+    QTest::keyClick(maos.visao(), Qt::Key_Return);
+    QCOMPARE(tela->grade()->colunaAtual(), cQ + 1);
+    maos.clicaCelula(r, cQ + 3);
+    QTest::keyClick(maos.visao(), Qt::Key_Return);
+    QCOMPARE(tela->grade()->linhaAtual(), r + 1);
+    QCOMPARE(tela->grade()->colunaAtual(), cQ);
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    // Delete goes off as the focus leaves the grid and comes back with it, the unit's machines unchanged.
+    tela->cmbUnidade()->cmbBox()->setFocus(Qt::TabFocusReason);
+    QVERIFY(!tela->botao(TelaCapitulo::BotaoExcluir)->isEnabled());
+    maos.clicaCelula(r, cQ);
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    // A unit with nothing stored has nothing to delete, wherever the focus is.
+    EscolheNaLista(tela->cmbUnidade(), t.nomes.at(1));
+    maos.clicaCelula(r, cQ);
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
+    // Typing: Delete stays off as the focus comes and goes.
+    EscolheNaLista(tela->cmbUnidade(), t.nomes.at(0));
+    maos.digita(3, cQ + 1, QStringLiteral("2"));
+    tela->cmbUnidade()->cmbBox()->setFocus(Qt::TabFocusReason);
+    maos.clicaCelula(r, cQ);
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
 }
 
 QTEST_MAIN(TstFrmItensMinaUsina)

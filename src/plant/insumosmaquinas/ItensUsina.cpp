@@ -69,8 +69,9 @@ PerfilItensUnidade PerfilMaquinasUsina()
     PerfilItensUnidade p = PerfilMaquinasMinaUsina(TabelasMaquinasUsina(), QStringLiteral("frmUsinaMaqEquip"),
                                                    QStringLiteral("Máquinas e Equipamentos do Beneficiamento"),
                                                    QStringLiteral("cmbUsina"), usinas());
-    // Up to three digits a count.
+    // Up to three digits a count; the rows with their selectors.
     p.digitosQuantidade = 3;
+    p.seletoresRegistro = true;
     p.largurasGrade = {3165, 1305, 1350, 1230, 1350};
     p.geometria = {.faixa = {60, 60, 9255, 615},
                    .rotulo = {120, 240, 660, 195},

@@ -63,6 +63,11 @@ PerfilItensUnidade PerfilMaquinasMinaUsina(const unidades::TabelasItensUnidade& 
     p.padraoQuantidade = QStringLiteral("###");
     p.listaAberta = true;
     p.gravaVazio = true;
+    p.molduraUnidade = QStringLiteral("fraMina");
+    p.nomeRotuloUnidade = QStringLiteral("lblMina");
+    p.rotuloTerceiros = QStringLiteral("Label1");
+    p.enterADireita = true;
+    p.excluirPeloFocoDaGrade = true;
     return p;
 }
 

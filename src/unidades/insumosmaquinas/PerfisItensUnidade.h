@@ -28,7 +28,8 @@ PerfilItensUnidade PerfilMaquinasUnidade(const unidades::TabelasItensUnidade& ta
                                          const QString& legenda, const QString& combo, const ListaUnidades& lista);
 
 // The mines' and plants' machines: counts shown without thousands points under the same headings for own and third
-// parties' machines, the list open, and a save with nothing declared emptying the unit.
+// parties' machines, the list open, a save with nothing declared emptying the unit, the unit's band "fraMina" with
+// its label "lblMina", Enter moving to the next count and Delete following the grid's focus.
 PerfilItensUnidade PerfilMaquinasMinaUsina(const unidades::TabelasItensUnidade& tabelas, const QString& nome,
                                            const QString& legenda, const QString& combo, const ListaUnidades& lista);
 

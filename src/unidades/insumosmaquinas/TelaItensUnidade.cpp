@@ -24,8 +24,6 @@ using namespace unidades;
 
 namespace {
 
-const QString kMolduraUnidade = QStringLiteral("Frame1");
-
 bool digito(int c)
 {
     return c >= '0' && c <= '9';
@@ -74,10 +72,11 @@ void TelaItensUnidade::criaControles()
                           const QString& container = QString()) {
         return ItemLayout{nome, tipo, legenda, r.left, r.top, r.largura, r.altura, 0, container};
     };
+    const QString& faixa = m_perfil.molduraUnidade;
     QList<ItemLayout> linhas{
-        linha(kMolduraUnidade, T::Moldura, {}, g.faixa),
-        linha(QStringLiteral("Label1"), T::Rotulo, m_perfil.rotuloUnidade, g.rotulo, kMolduraUnidade),
-        linha(m_perfil.comboUnidade, T::Outro, {}, g.lista, kMolduraUnidade),
+        linha(faixa, T::Moldura, {}, g.faixa),
+        linha(m_perfil.nomeRotuloUnidade, T::Rotulo, m_perfil.rotuloUnidade, g.rotulo, faixa),
+        linha(m_perfil.comboUnidade, T::Outro, {}, g.lista, faixa),
         linha(f, T::Moldura, m_perfil.legendaMoldura, g.moldura),
     };
     linhas[2].fabrica = [](QWidget* pai) { return new UCComboBox(pai); };
@@ -94,14 +93,14 @@ void TelaItensUnidade::criaControles()
                         {proprio, grade.top - 480, fim - proprio, 240}, f)
                << linha(QStringLiteral("Label3"), T::Rotulo, QStringLiteral("Próprio"),
                         {proprio, grade.top - 240, terceiros - proprio, 240}, f)
-               << linha(QStringLiteral("Label4"), T::Rotulo, QStringLiteral("Terceiros"),
+               << linha(m_perfil.rotuloTerceiros, T::Rotulo, QStringLiteral("Terceiros"),
                         {terceiros, grade.top - 240, fim - terceiros, 240}, f);
     }
     linhas << linha(m_perfil.grade, T::GradeMatriz, {}, grade, f);
     m_layout.cria(linhas);
-    for (const char* rotulo : {"Label2", "Label3", "Label4"})
-        if (auto* l = m_layout.controle<QLabel>(QLatin1String(rotulo)))
-            l->setAlignment(Qt::AlignCenter);
+    if (maquinas)
+        for (const QString& rotulo : {QStringLiteral("Label2"), QStringLiteral("Label3"), m_perfil.rotuloTerceiros})
+            m_layout.controle<QLabel>(rotulo)->setAlignment(Qt::AlignCenter);
     posicionaBarra();
 
     UCComboBox* unidades = cmbUnidade();
@@ -180,7 +179,7 @@ void TelaItensUnidade::criaGrade()
     if (m_colunas > 1)
         g->setLinhasCabecalho(2);
     g->defineColunas(colunas);
-    g->setSeletoresRegistro(false);
+    g->setSeletoresRegistro(m_perfil.seletoresRegistro);
     g->setDirecaoEnter(GradeMatriz::DirecaoEnter::Nenhuma);
     g->setMatriz(m_matriz);
     connect(g, &GradeMatriz::TeclaDigitada, this, &TelaItensUnidade::grade_TeclaDigitada);
@@ -188,6 +187,14 @@ void TelaItensUnidade::criaGrade()
     connect(g, &GradeMatriz::TeclaSolta, this, &TelaItensUnidade::grade_TeclaSolta);
     for (auto sinal : {&GradeMatriz::AposGravarCelula, &GradeMatriz::AposEditarCelula})
         connect(g, sinal, this, [g] { g->setEstiloMarcador(GradeMatriz::kMarcadorEditor); });
+    if (m_perfil.excluirPeloFocoDaGrade) {
+        // The grid's focus arriving is when it adjusts its style.
+        connect(g, &GradeMatriz::AjusteEstiloGrade, this, [this] {
+            if (estado() == EstadoBarra::Navegacao && m_linhasUnidade > 0)
+                botao(BotaoExcluir)->setEnabled(true);
+        });
+        connect(g, &GradeMatriz::LostFocus, this, [this] { botao(BotaoExcluir)->setEnabled(false); });
+    }
 }
 
 std::optional<qint64> TelaItensUnidade::unidadeEscolhida() const
@@ -342,7 +349,9 @@ void TelaItensUnidade::grade_TeclaDigitada(int& codigo)
         g->confirmaEdicao();
         // The machines' last column leads to the first of the next row.
         const int ultima = cQuantidade + m_colunas - 1;
-        if (m_colunas > 1 && g->colunaAtual() == ultima && g->linhaAtual() < m_matriz->linhas() - 1)
+        if (m_perfil.enterADireita && g->colunaAtual() >= cQuantidade && g->colunaAtual() < ultima)
+            g->setCelulaAtual(g->linhaAtual(), g->colunaAtual() + 1);
+        else if (m_colunas > 1 && g->colunaAtual() == ultima && g->linhaAtual() < m_matriz->linhas() - 1)
             g->setCelulaAtual(g->linhaAtual() + 1, cQuantidade);
         g->atualiza();
         return;

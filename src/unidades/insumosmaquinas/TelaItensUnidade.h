@@ -62,6 +62,10 @@ struct PerfilItensUnidade {
     QString campoTextoUnidade;
     bool unidadesPorCodigo = false;
     std::function<ConsultaLista(const ChaveRelatorio&)> unidades;
+    // The names of the unit's band and of its label, and of the third parties' heading over the machines.
+    QString molduraUnidade = QStringLiteral("Frame1");
+    QString nomeRotuloUnidade = QStringLiteral("Label1");
+    QString rotuloTerceiros = QStringLiteral("Label4");
     // The grid, its frame (name and caption) and the heading of the items' names.
     QString grade;
     QString molduraGrade;
@@ -72,6 +76,14 @@ struct PerfilItensUnidade {
     QStringList legendasQuantidade;
     QString padraoQuantidade = QStringLiteral("##,##0");
     int digitosQuantidade = 10;
+    // The grid's rows carry record selectors.
+    bool seletoresRegistro = false;
+    // Enter moves a machines grid to the next quantity on the right (the row's last leads to the next row's first);
+    // else only the row's last quantity moves on.
+    bool enterADireita = false;
+    // Delete follows the grid's focus: off when the focus leaves the grid, on when it comes back to a unit shown
+    // with stored rows and nothing typed.
+    bool excluirPeloFocoDaGrade = false;
     // The grid's column widths in twips: the items' names, then each quantity (empty: the usual widths).
     QList<int> largurasGrade;
     GeometriaItensUnidade geometria;
