@@ -77,7 +77,7 @@ QString naoDeclarado(const PerfilMercado& perfil, const MovimentoMercado& t)
 }
 
 ConsultaLista unidadesCom(const PerfilMercado& perfil, const ChaveRelatorio& chave,
-                          const std::function<QString(const MovimentoMercado&)>& condicao, const QString& ordem)
+                          const std::function<QString(const MovimentoMercado&)>& condicao)
 {
     QStringList existe;
     for (const MovimentoMercado& t : perfil.movimentos)
@@ -87,7 +87,7 @@ ConsultaLista unidadesCom(const PerfilMercado& perfil, const ChaveRelatorio& cha
     return {QStringLiteral("SELECT m.") + perfil.colunaUnidade + QStringLiteral(", m.") + perfil.descUnidade +
                 QStringLiteral(" FROM ") + perfil.tabelaUnidade +
                 QStringLiteral(" m WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND (") +
-                existe.join(QStringLiteral(" OR ")) + QStringLiteral(") ORDER BY m.") + ordem,
+                existe.join(QStringLiteral(" OR ")) + QStringLiteral(") ORDER BY m.") + perfil.colunaUnidade,
             {chave.declarante, chave.anoBase}};
 }
 
@@ -169,20 +169,15 @@ bool TiposMovimentoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave,
 
 ConsultaLista ConsultaUnidadesComMovimento(const PerfilMercado& perfil, const ChaveRelatorio& chave)
 {
-    return unidadesCom(
-        perfil, chave,
-        [&perfil](const MovimentoMercado& t) {
-            return perfil.quantidadeNaAbertura ? somaMeses(perfil, t.prefixo) + QStringLiteral(" > 0")
-                                               : QStringLiteral("1 = 1");
-        },
-        perfil.unidadesPorNome ? perfil.descUnidade + QStringLiteral(" COLLATE PTBR, m.") + perfil.colunaUnidade
-                               : perfil.colunaUnidade);
+    return unidadesCom(perfil, chave, [&perfil](const MovimentoMercado& t) {
+        return perfil.quantidadeNaAbertura ? somaMeses(perfil, t.prefixo) + QStringLiteral(" > 0")
+                                           : QStringLiteral("1 = 1");
+    });
 }
 
 ConsultaLista ConsultaUnidadesNaoDeclaradas(const PerfilMercado& perfil, const ChaveRelatorio& chave)
 {
-    return unidadesCom(
-        perfil, chave, [&perfil](const MovimentoMercado& t) { return naoDeclarado(perfil, t); }, perfil.colunaUnidade);
+    return unidadesCom(perfil, chave, [&perfil](const MovimentoMercado& t) { return naoDeclarado(perfil, t); });
 }
 
 QString CondicaoUnidade(const PerfilMercado& perfil, const QString& alias)

@@ -86,12 +86,10 @@ struct PerfilMercado {
     QString tabelaProduto;
     QString descProduto;
     // How the kind's movement counts. An empty month adds 0 to a row's quantity rather than leaving the row out; the
-    // units listed on opening need a row whose quantity is above 0; the units and products New offers need one too;
-    // the units listed on opening stand in the order of their names rather than of their codes.
+    // units listed on opening need a row whose quantity is above 0; the units and products New offers need one too.
     bool mesesVaziosZero = false;
     bool quantidadeNaAbertura = true;
     bool quantidadeNoNovo = false;
-    bool unidadesPorNome = false;
 
     // What makes a product of a unit declared: a row of the sector table, or of the distribution table for a kind
     // without sectors.
@@ -152,8 +150,8 @@ bool UnidadePar(const PerfilMercado& perfil, const ChaveRelatorio& chave, qint64
 bool TiposMovimentoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par,
                        QStringList& tipos, QSqlError* erro = nullptr);
 // The units with a movement row whose twelve months add up to more than 0 (a row with an empty month does not
-// count unless the kind counts it as 0; no quantity test where the kind asks none), in the order of their codes or
-// names: code, name.
+// count unless the kind counts it as 0; no quantity test where the kind asks none), in the order of their codes:
+// code, name.
 ConsultaLista ConsultaUnidadesComMovimento(const PerfilMercado& perfil, const ChaveRelatorio& chave);
 // The units with a movement row of a product not yet declared (with a quantity above 0 where the kind asks it of
 // New), in the order of their codes: code, name.

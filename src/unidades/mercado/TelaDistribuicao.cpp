@@ -76,11 +76,11 @@ PerfilTelaDistribuicao PerfilTelaDistribuicao::De(UnidadeDistribuicao tipo, cons
                                     de("Cmpradores", "Compradores", "Compradores") +
                                     QStringLiteral("'.Deseja prosseguir?");
     // The plant and the water count a share as typed only once its line is added; Esc there is the plant screen's
-    // alone; the plant's product list stands in the order of the products' codes; ",5" typed into a list's share is
-    // 0,5 but on the mine's; the water declares no sectors.
+    // alone; the plant's and the water's product lists stand in the order of the products' codes; ",5" typed into a
+    // list's share is 0,5 but on the mine's; the water declares no sectors.
     p.participacaoAltera = mina;
     p.escNosCampos = tipo != UnidadeDistribuicao::Usina;
-    p.produtosPorCodigo = tipo == UnidadeDistribuicao::Usina;
+    p.produtosPorCodigo = !mina;
     p.virgulaIniciaDecimais = !mina;
     p.consumoSetorial = !agua;
     return p;
@@ -101,7 +101,8 @@ TelaDistribuicao::TelaDistribuicao(PerfilTelaDistribuicao perfil, QWidget* paren
     DefineTiposMonitorados(tipos);
     criaControles();
     criaGrades();
-    DefineTamanhoTwips(DoTipo(m_perfil.tipo, 8100, 8100, 7155), DoTipo(m_perfil.tipo, 9375, 9375, 9585));
+    // The water's window is a pixel wider than designed: its frames reach the designed width's inner edge.
+    DefineTamanhoTwips(DoTipo(m_perfil.tipo, 8100, 8100, 7155), DoTipo(m_perfil.tipo, 9375, 9375, 9600));
     PreencherCombo();
     if (m_perfil.consumoSetorial)
         CarregarUsos_treeview();

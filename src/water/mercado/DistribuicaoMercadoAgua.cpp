@@ -25,7 +25,6 @@ const PerfilMercado& PerfilMercadoAgua()
         .mesesVaziosZero = true,
         .quantidadeNaAbertura = false,
         .quantidadeNoNovo = true,
-        .unidadesPorNome = true,
     };
     return perfil;
 }

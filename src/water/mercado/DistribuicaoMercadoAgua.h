@@ -7,8 +7,8 @@
 //
 // A pair is declared by its destination lines. The sold water is the movement's rows of bottled water (use 0); a
 // month left empty on the movement counts as 0 in its row's quantity. The complexes listed while nothing is declared
-// are those with such a row, in the order of their names; New offers the complexes, and the container types of a
-// complex, with a row whose quantity is above 0 and no distribution yet.
+// are those with such a row; New offers the complexes, and the container types of a complex, with a row whose
+// quantity is above 0 and no distribution yet.
 
 #include "unidades/mercado/DistribuicaoMercado.h"
 

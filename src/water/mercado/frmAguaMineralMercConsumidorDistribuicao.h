@@ -13,8 +13,6 @@ class frmAguaMineralMercConsumidorDistribuicao : public TelaDistribuicao {
     Q_OBJECT
 public:
     explicit frmAguaMineralMercConsumidorDistribuicao(QWidget* parent = nullptr);
-
-    UCComboBox* UccmbMina() const { return listaUnidade(); }
 };
 
 } // namespace zev
