@@ -233,6 +233,8 @@ void TstDistribuicaoMercadoAgua::declaradas()
     Distribuida(R1, 1, kVidro);
     Distribuida(R1, 2, kPlastico);
     Distribuida(R2, 4, kGarrafao);
+    // Lines of a container type the catalogue lacks declare nothing to show.
+    Distribuida(R1, 2, 99);
     // One row a pair, by the complex's name, then the container type's.
     const QString colunas = QStringLiteral("IdAguaMineral, DescAguaMineral, IdTipoEnvase, DescTipoEnvase");
     QCOMPARE(LinhasDosGrupos(ConsultaDistribuicoesDeclaradasPar(perfil(), R1), colunas),

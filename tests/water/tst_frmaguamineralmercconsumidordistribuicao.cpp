@@ -13,6 +13,7 @@
 #include "controls/GradeMatriz.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
+#include "core/BancoDados.h"
 #include "platform/Twips.h"
 #include "water/mercado/frmAguaMineralMercConsumidorDistribuicao.h"
 
@@ -132,7 +133,13 @@ void TstFrmAguaMineralMercConsumidorDistribuicao::abreSemDistribuicoes()
     // No sector consumption on this screen.
     QVERIFY(tela->tdbgConsumoSetorial() == nullptr && tela->treUso() == nullptr);
     QCOMPARE(tela->UCcmbPais()->Text(), QStringLiteral("Brasil"));
-    QCOMPARE(tela->UCcmbPais()->list(tela->UCcmbPais()->ListCount() - 1), QStringLiteral("Outros"));
+    // The countries by name, "Outros" (which their query leaves out) among them.
+    const QStringList paises = maos.itens(tela->UCcmbPais());
+    const int outros = static_cast<int>(paises.indexOf(QStringLiteral("Outros")));
+    QVERIFY(outros > 0 && outros < paises.size() - 1);
+    QVERIFY(ComparaPortugues(paises.at(outros - 1), paises.at(outros)) < 0);
+    QVERIFY(ComparaPortugues(paises.at(outros), paises.at(outros + 1)) < 0);
+    QCOMPARE(tela->UCcmbPais()->ItemData(outros), 111);
     QCOMPARE(legenda(tela->tdbgMunicipios(), Tela::cPais), QStringLiteral("País"));
     QCOMPARE(legenda(tela->tdbgMunicipios(), Tela::cUFMunicipio), QStringLiteral("UF - Município(s) de Destino"));
     QCOMPARE(legenda(tela->tdbgMunicipios(), Tela::cParticipacao), QStringLiteral("Participação %"));
@@ -399,10 +406,19 @@ void TstFrmAguaMineralMercConsumidorDistribuicao::exclusao()
     Compradores(R1, 2, kPlastico);
     Tela* tela = abre();
     Maos maos(tela);
-    // The list opens on complex 2 (by name); complex 1 is picked in it.
+    // The list opens on complex 2 (by name); complex 1 is picked in it while a share of complex 2 is being
+    // changed: what was typed goes without a question.
     QCOMPARE(tela->listaUnidade()->Text(), kComplexo2);
+    maos.clicaLinha(tela->tdbgMunicipios(), 1, Tela::cParticipacao);
+    Teclado::teclas(tela->tdbgMunicipios()->visao(), QStringLiteral("30"));
+    QTest::keyClick(tela->tdbgMunicipios()->visao(), Qt::Key_Return);
+    QCOMPARE(tela->OperacaoForm, 2);
     maos.clicaLinha(1);
     QCOMPARE(tela->listaUnidade()->Text(), kComplexo1);
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QCOMPARE(tela->tdbgMunicipios()->rodape(Tela::cParticipacao), QStringLiteral("100,00"));
+    QCOMPARE(textos(), QStringList());
     m_programa->mensagens().responde({vbYes, segunda});
     maos.botao(TelaCapitulo::BotaoExcluir);
     QStringList esperadas{QStringLiteral("Deseja excluir registro?")};

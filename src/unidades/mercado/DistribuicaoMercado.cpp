@@ -332,25 +332,37 @@ ConsultaPorGrupos ConsultaDistribuicoesDeclaradasPar(const PerfilMercado& perfil
     // The groups are the report's units by name, each counted when the list reaches it: the list reads the
     // products it shows whatever the report holds. The units of a group are found first (by their code) and their
     // declaring rows (sectors, or the distribution lines of a kind without sectors) then by the whole unit key: the
-    // plant's rows are keyed by its owner before the plant.
+    // plant's rows are keyed by its owner before the plant. Where the products' catalogue is short, each of its
+    // products is looked up among a unit's rows instead: a pair may have many lines, which grouping would read.
     const QString produto = perfil.colunaProduto();
+    const QString u = perfil.produtosPorCatalogo ? QStringLiteral("m.") : QStringLiteral("s.");
+    const QString p = perfil.produtosPorCatalogo ? QStringLiteral("o.") : QStringLiteral("s.");
     QStringList unidade;
     for (const QString& c : perfil.colunasUnidade())
-        unidade << QStringLiteral("s.") + c;
-    const QString chavePar = unidade.join(QStringLiteral(", ")) + QStringLiteral(", s.") + produto;
+        unidade << u + c;
+    const QString colunas = u + QStringLiteral("MineradorCPF_CNPJ, ") + u + QStringLiteral("AnoBaseZev, ") +
+                            unidade.join(QStringLiteral(", ")) + QStringLiteral(", m.") + perfil.descUnidade +
+                            QStringLiteral(", ") + p + produto + QStringLiteral(", o.") + perfil.descProduto;
+    const QString doGrupo = QStringLiteral(" WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND m.") +
+                            perfil.colunaUnidade + QStringLiteral(" IN (SELECT value FROM json_each(?))");
     const QString declaradas =
-        QStringLiteral("SELECT s.MineradorCPF_CNPJ, s.AnoBaseZev, ") + unidade.join(QStringLiteral(", ")) +
-        QStringLiteral(", m.") + perfil.descUnidade + QStringLiteral(", s.") + produto + QStringLiteral(", o.") +
-        perfil.descProduto + QStringLiteral(" FROM ") + perfil.tabelaUnidade + QStringLiteral(" m CROSS JOIN ") +
-        perfil.tabelaDeclaracao() + QStringLiteral(" s ON ") +
-        mesmaLinha(QStringLiteral("m"), QStringLiteral("s"), perfil.colunasUnidade()) + QStringLiteral(" JOIN ") +
-        perfil.tabelaProduto + QStringLiteral(" o ON o.") + produto + QStringLiteral(" = s.") + produto +
-        QStringLiteral(" WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND m.") + perfil.colunaUnidade +
-        QStringLiteral(" IN (SELECT value FROM json_each(?)) GROUP BY ") + chavePar;
+        perfil.produtosPorCatalogo
+            ? QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + perfil.tabelaUnidade +
+                  QStringLiteral(" m CROSS JOIN ") + perfil.tabelaProduto + QStringLiteral(" o") + doGrupo +
+                  QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + perfil.tabelaDeclaracao() +
+                  QStringLiteral(" s WHERE ") +
+                  mesmaLinha(QStringLiteral("s"), QStringLiteral("m"), perfil.colunasUnidade()) +
+                  QStringLiteral(" AND s.") + produto + QStringLiteral(" = o.") + produto + QLatin1Char(')')
+            : QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + perfil.tabelaUnidade +
+                  QStringLiteral(" m CROSS JOIN ") + perfil.tabelaDeclaracao() + QStringLiteral(" s ON ") +
+                  mesmaLinha(QStringLiteral("m"), QStringLiteral("s"), perfil.colunasUnidade()) +
+                  QStringLiteral(" JOIN ") + perfil.tabelaProduto + QStringLiteral(" o ON o.") + produto +
+                  QStringLiteral(" = s.") + produto + doGrupo + QStringLiteral(" GROUP BY ") +
+                  unidade.join(QStringLiteral(", ")) + QStringLiteral(", s.") + produto;
     const QVariantList relatorio{chave.declarante, chave.anoBase};
     return {ConsultaUnidadesPorNome(chave, perfil.tabelaUnidade, perfil.colunaUnidade, perfil.descUnidade),
-            {declaradas + QStringLiteral(" ORDER BY s.") + perfil.colunaUnidade + QStringLiteral(", o.") +
-                 perfil.descProduto + QStringLiteral(" COLLATE PTBR, s.") + produto +
+            {declaradas + QStringLiteral(" ORDER BY ") + u + perfil.colunaUnidade + QStringLiteral(", o.") +
+                 perfil.descProduto + QStringLiteral(" COLLATE PTBR, ") + p + produto +
                  QStringLiteral(" LIMIT ? OFFSET ?"),
              relatorio},
             {QStringLiteral("SELECT count(*) FROM (") + declaradas + QLatin1Char(')'), relatorio}};

@@ -90,6 +90,9 @@ struct PerfilMercado {
     bool mesesVaziosZero = false;
     bool quantidadeNaAbertura = true;
     bool quantidadeNoNovo = false;
+    // Whether the products' catalogue is short beside a unit's declaring rows: the declared products of a unit are
+    // then found by looking each product of the catalogue up among them.
+    bool produtosPorCatalogo = false;
 
     // What makes a product of a unit declared: a row of the sector table, or of the distribution table for a kind
     // without sectors.

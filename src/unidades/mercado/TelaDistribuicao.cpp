@@ -77,12 +77,14 @@ PerfilTelaDistribuicao PerfilTelaDistribuicao::De(UnidadeDistribuicao tipo, cons
                                     QStringLiteral("'.Deseja prosseguir?");
     // The plant and the water count a share as typed only once its line is added; Esc there is the plant screen's
     // alone; the plant's and the water's product lists stand in the order of the products' codes; ",5" typed into a
-    // list's share is 0,5 but on the mine's; the water declares no sectors.
+    // list's share is 0,5 but on the mine's; the water declares no sectors, and its country list keeps "Outros"
+    // in the order of the names.
     p.participacaoAltera = mina;
     p.escNosCampos = tipo != UnidadeDistribuicao::Usina;
     p.produtosPorCodigo = !mina;
     p.virgulaIniciaDecimais = !mina;
     p.consumoSetorial = !agua;
+    p.outrosEntrePaises = agua;
     return p;
 }
 
@@ -339,7 +341,13 @@ void TelaDistribuicao::PreencherCombo()
     if (!mostraDeclarada)
         enche(listaUnidade(), ConsultaUnidadesComMovimento(m_mercado, m_chave));
     enche(UCcmbPais(), ConsultaPaises());
-    UCcmbPais()->AddItem(QStringLiteral("Outros"));
+    const QString outros = QStringLiteral("Outros");
+    int lugarOutros = -1;
+    if (m_perfil.outrosEntrePaises)
+        for (int i = 0; i < UCcmbPais()->ListCount() && lugarOutros < 0; ++i)
+            if (ComparaPortugues(UCcmbPais()->list(i), outros) > 0)
+                lugarOutros = i;
+    UCcmbPais()->AddItem(outros, lugarOutros);
     UCcmbPais()->setItemData(UCcmbPais()->NewIndex(), kIdPaisOutros);
     UCcmbPais()->SelecionarItem(kIdPaisBrasil);
     enche(UCcmbUF(), ConsultaUFs());

@@ -88,6 +88,9 @@ struct PerfilTelaDistribuicao {
     // Whether the sectors that consumed the product are declared beside its destinations (the sector frame, the
     // use tree and their check); without them a product is declared by its destinations alone.
     bool consumoSetorial = true;
+    // Whether "Outros", added after the countries are read, takes its place among them by name rather than
+    // closing the list.
+    bool outrosEntrePaises = false;
 };
 
 class TelaDistribuicao : public TelaCapitulo {

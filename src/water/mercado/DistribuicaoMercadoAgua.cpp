@@ -25,6 +25,8 @@ const PerfilMercado& PerfilMercadoAgua()
         .mesesVaziosZero = true,
         .quantidadeNaAbertura = false,
         .quantidadeNoNovo = true,
+        // A handful of container types, and a pair's many destination lines declare it.
+        .produtosPorCatalogo = true,
     };
     return perfil;
 }
