@@ -47,6 +47,7 @@
 #include "water/insumosmaquinas/ItensComplexo.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
+#include "water/mercado/frmAguaMineralMercConsumidor.h"
 #include "water/movimento/frmAguaMineralMovProducao.h"
 #include "water/projecao/frmAguaMineralProjecaoMovProd.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
@@ -114,6 +115,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmAguaMineralMovProducao", nova<frmAguaMineralMovProducao>},
         {"frmUsinaMercConsumidorDistribuicao", nova<frmUsinaMercConsumidorDistribuicao>},
         {"frmUsinaMercConsumidor", nova<frmUsinaMercConsumidor>},
+        {"frmAguaMineralMercConsumidor", nova<frmAguaMineralMercConsumidor>},
     };
     return telas;
 }

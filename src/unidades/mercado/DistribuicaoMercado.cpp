@@ -275,14 +275,17 @@ bool ExcluiCompradoresPar(const PerfilMercado& perfil, const ChaveRelatorio& cha
 bool ExistemCompradoresPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par,
                            DependenciaComprador tipo, qint64 id, bool& existem, QSqlError* erro)
 {
-    // The buyer tables in the profile's order: municipalities, countries, uses, then the buyers.
+    // The buyer tables in the profile's order: municipalities, countries, uses (where buyers name them), then the
+    // buyers.
     static const QStringList colunas{QStringLiteral("IdMunicipio"), QStringLiteral("IdPais"),
                                      QStringLiteral("IdUsoDestinacao")};
     const int indice = tipo == DependenciaComprador::Municipio ? 0
                        : tipo == DependenciaComprador::Pais    ? 1
                        : tipo == DependenciaComprador::Uso     ? 2
                                                                : 3;
-    QString sql = QStringLiteral("SELECT 1 FROM ") + perfil.tabelasComprador.at(indice) + CondicaoPar(perfil);
+    QString sql = QStringLiteral("SELECT 1 FROM ") +
+                  (indice < 3 ? perfil.tabelasComprador.at(indice) : perfil.tabelasComprador.last()) +
+                  CondicaoPar(perfil);
     QVariantList valores = ValoresPar(chave, par);
     if (indice < 3) {
         sql += QStringLiteral(" AND ") + colunas.at(indice) + QStringLiteral(" = ?");
