@@ -121,6 +121,7 @@ private Q_SLOTS:
     void cleanup();
     void abreSemCompradores();
     void escolhasQueMarcam();
+    void enterAvanca();
     void compradorInterno();
     void compradorExternoSemNome();
     void idsRecusados_data();
@@ -225,6 +226,23 @@ void TstFrmAguaMineralMercConsumidor::escolhasQueMarcam()
     tela->lstMunicipioUFOuPais(0)->setCurrentRow(0);
     maos.clica(QStringLiteral("cmdExcluirMunicipioUF_0"));
     QCOMPARE(tela->lstMunicipioUFOuPais(0)->count(), 0);
+}
+
+// Enter in the complex's and the product's lists, in a market option and in a destination list moves on as Tab
+// does, and marks nothing changed.
+void TstFrmAguaMineralMercConsumidor::enterAvanca()
+{
+    Tela* tela = abre();
+    const QList<QPair<QWidget*, QWidget*>> passos{
+        {tela->cmbUnidade()->cmbBox(), tela->cmbProduto()->cmbBox()},
+        {tela->optMercInterno(), tela->txtCPFCNPJ(0)},
+        {tela->lstMunicipioUFOuPais(0), tela->botaoTela(QStringLiteral("cmdExcluirMunicipioUF_0"))}};
+    for (const auto& [de, para] : passos) {
+        de->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(de, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), para);
+    }
+    QVERIFY(!tela->blnAlteraCampo);
 }
 
 void TstFrmAguaMineralMercConsumidor::compradorInterno()
