@@ -632,8 +632,13 @@ void GradeLista::posiciona(int linha, int motivo)
     m_posicao = linha;
     m_sincronizando = true;
     if (temRegistroAtual()) {
-        const int coluna = std::max(0, m_visao->currentIndex().column());
-        const QModelIndex destino = m_modelo->index(linha, m_visao->isColumnHidden(coluna) ? 0 : coluna);
+        // The cell made current is in a listed column, so that the view brings the row into sight (after a
+        // requery the current index is gone, and the first column may be one the list reads but hides).
+        int coluna = m_visao->currentIndex().column();
+        const QHeaderView* cabecalho = m_visao->horizontalHeader();
+        for (int visual = 0; (coluna < 0 || m_visao->isColumnHidden(coluna)) && visual < cabecalho->count(); ++visual)
+            coluna = cabecalho->isSectionHidden(cabecalho->logicalIndex(visual)) ? -1 : cabecalho->logicalIndex(visual);
+        const QModelIndex destino = m_modelo->index(linha, std::max(0, coluna));
         m_visao->selectionModel()->setCurrentIndex(destino,
                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_visao->scrollTo(destino);

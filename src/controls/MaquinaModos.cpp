@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QScopeGuard>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QWidget>
 
@@ -294,18 +295,37 @@ void MaquinaModos::MostraErro(const QSqlError& erro, const QString& titulo)
 {
     const QString t = titulo.isEmpty() ? m_legenda : titulo;
     if (!m_mostrado && m_tela != nullptr && !m_tela->isVisible()) {
-        m_errosPendentes << qMakePair(erro, t);
+        m_pendentes << [erro, t] { MostraErroBanco(erro, t); };
         return;
     }
     MostraErroBanco(erro, t);
 }
 
+void MaquinaModos::MostraAviso(const QString& texto, int icone, const QString& titulo)
+{
+    const QString t = titulo.isEmpty() ? m_legenda : titulo;
+    if (!m_mostrado && m_tela != nullptr && !m_tela->isVisible()) {
+        m_pendentes << [texto, icone, t] { MsgBox(texto, icone, t); };
+        return;
+    }
+    MsgBox(texto, icone, t);
+}
+
 void MaquinaModos::mostraErroPendente()
 {
     m_mostrado = true;
-    const auto pendentes = std::exchange(m_errosPendentes, {});
-    for (const auto& [erro, titulo] : pendentes)
-        MostraErroBanco(erro, titulo);
+    if (m_pendentes.isEmpty())
+        return;
+    // Told once the editor is on view: the showing under way, and what its opener does right after it, end first.
+    const auto mostra = [this] {
+        const auto pendentes = std::exchange(m_pendentes, {});
+        for (const auto& aviso : pendentes)
+            aviso();
+    };
+    if (m_tela == nullptr)
+        mostra();
+    else
+        QTimer::singleShot(0, m_tela, mostra);
 }
 
 bool MaquinaModos::grava(const std::function<bool()>& escrita)

@@ -82,6 +82,9 @@ public:
     // the editor is first shown it waits until then: a message never comes from a constructor. Once shown, it
     // is told at once, hidden or not (a tab behind another saved on closing).
     void MostraErro(const QSqlError& erro, const QString& titulo = QString());
+    // A notice of the editor's own (a message box with its icon), under the editor's caption or the title given;
+    // like an error, one raised before the editor is first shown waits until then.
+    void MostraAviso(const QString& texto, int icone, const QString& titulo = QString());
 
     const QString& Legenda() const { return m_legenda; }
 
@@ -179,7 +182,8 @@ protected:
     bool Desfaz();
     // The state the stored rows call for: browsing when there are some, else a new record in the empty state.
     void estadoConformeRegistros();
-    // Shows an error registered before the editor was shown; called each time the editor is shown.
+    // Shows the errors and notices raised before the editor was shown, in their order; called each time the
+    // editor is shown.
     void mostraErroPendente();
 
 private:
@@ -197,7 +201,7 @@ private:
     MarcasFalha m_marcas;
     QSqlError m_erroGravacao;
     QString m_tituloErro;
-    QList<QPair<QSqlError, QString>> m_errosPendentes;
+    QList<std::function<void()>> m_pendentes;
     bool m_mostrado = false;
     bool m_executando = false;
     bool m_preenchendo = false;

@@ -37,6 +37,9 @@ using namespace platform;
 
 namespace {
 
+// The property that marks the parts of a control whose Esc is the screen's (EscDaTela).
+constexpr char kEscDaTela[] = "zevEscDaTela";
+
 // The grouping screen's choice, which most screens share: combo boxes, text fields (the masked field is
 // one), the data-bound combo box, command buttons and option buttons.
 const QStringList kTiposPadrao = {QStringLiteral("QComboBox"),       QStringLiteral("QLineEdit"),
@@ -249,8 +252,28 @@ void TelaCapitulo::textoEditado(QLineEdit* caixa)
     SetaTooBox(caixa);
 }
 
+void TelaCapitulo::EscDaTela(const QList<QWidget*>& controles)
+{
+    for (QWidget* controle : controles) {
+        QList<QWidget*> partes = controle->findChildren<QWidget*>();
+        partes.prepend(controle);
+        for (QWidget* parte : std::as_const(partes))
+            if (parte->window() == controle->window()) {
+                parte->setProperty(kEscDaTela, true);
+                parte->installEventFilter(this);
+            }
+    }
+}
+
 bool TelaCapitulo::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // On a control whose Esc is the screen's, every other key is the control's own.
+    if (evento->type() == QEvent::KeyPress && objeto->property(kEscDaTela).toBool()) {
+        if (static_cast<QKeyEvent*>(evento)->key() != Qt::Key_Escape)
+            return QWidget::eventFilter(objeto, evento);
+        Esc();
+        return true;
+    }
     if (evento->type() == QEvent::KeyPress && objeto->isWidgetType() && !m_reenviando &&
         teclaNoCampo(static_cast<QWidget*>(objeto), static_cast<QKeyEvent*>(evento)))
         return true;

@@ -121,6 +121,12 @@ protected:
     virtual void TeclaEsc();
     // Esc as the frame runs it; a screen's own key handling that takes Esc calls this.
     void Esc();
+    // Esc on these controls, whatever part of them has the focus (a grid's cell or its editor, a number field's
+    // box), is the screen's before the control's own key handling sees it, as the screen previewed its keys:
+    // controls whose key handlers discard every character they do not take would otherwise swallow it. Their
+    // other keys stay theirs (for controls MonitoraCampo does not wire); a list that opens from a combo box keeps
+    // its own Esc.
+    void EscDaTela(const QList<QWidget*>& controles);
     // Each change SetaTooBox hears of, with the control it came from, whatever that control's kind: a screen
     // that tracks which part of its record was edited looks here.
     virtual void ControleAlterado(QWidget* /*controle*/) {}

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void leAsLinhasConformeMostradas();
     void listaPorGrupos();
     void gruposContadosAoChegar();
+    void reconsultaMostraORegistroAtual();
     void alinhamentoEMescla();
 
 private:
@@ -414,6 +415,23 @@ void TestGradeLista::gruposContadosAoChegar()
     QVERIFY(!grade.localiza(QStringLiteral("Id"), 420));
     grade.fecha();
     executa(QStringLiteral("DROP TABLE tb_Longa"));
+}
+
+// The current record is in sight after a requery, however far down the list was scrolled, though the first column
+// read is not listed.
+void TestGradeLista::reconsultaMostraORegistroAtual()
+{
+    for (int i = 10; i < 40; ++i)
+        executa(QStringLiteral("INSERT INTO tb_Mina VALUES (%1, 'Mina %1', 'Itabira')").arg(i));
+    QVERIFY(m_grade->reconsulta());
+    auto* visao = qobject_cast<QTableView*>(m_grade->visao());
+    QVERIFY(visao->isColumnHidden(0));
+    visao->scrollTo(visao->model()->index(25, 1), QAbstractItemView::PositionAtTop);
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(visao->model()->index(25, 1)).center());
+    QCOMPARE(m_grade->linhaAtual(), 25);
+    QVERIFY(m_grade->reconsulta());
+    QCOMPARE(m_grade->linhaAtual(), 0);
+    QVERIFY(visao->viewport()->rect().intersects(visao->visualRect(visao->model()->index(0, 1))));
 }
 
 // A column's alignment reaches the view, and a merged column shows a value repeated from the row above as blank:

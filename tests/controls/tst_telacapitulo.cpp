@@ -925,12 +925,15 @@ void TestTelaCapitulo::erroDaCargaDepoisDeMostrar()
         tela = std::make_unique<TelaLeituraFalha>();
     QCOMPARE(programa.mensagens().quantidade(), 0);
     tela->show();
-    QCOMPARE(programa.mensagens().quantidade(), 1);
+    // Once the showing under way has ended.
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+    QTRY_COMPARE(programa.mensagens().quantidade(), 1);
     QCOMPARE(programa.mensagens().ultima().text, QStringLiteral("1 - no such table: tb_X"));
     QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("Tela de Leitura"));
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
     tela->hide();
     tela->show();
+    QCoreApplication::processEvents();
     QCOMPARE(programa.mensagens().quantidade(), 1);
     // Once it has been on view an error is told at once, even while it is hidden (a tab behind another saved
     // on closing).

@@ -84,6 +84,8 @@ private Q_SLOTS:
     void escMostraDeNovo();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
+    void totalAcimaDeCemAoMostrar();
+    void caixaDoUsoSoMostra();
 
 private:
     Tela* abre() { return m_janela->abre<Tela>(R1, QStringLiteral("UccmbMina")); }
@@ -565,6 +567,47 @@ void TstFrmMinaMercConsumidorDistribuicao::saidaComAlteracoes()
     QCOMPARE(m_programa->mensagens().mostradas().first().text, QStringLiteral("Salvar alterações?"));
     QTEST(static_cast<int>(setoresGravados().size()), "setores");
     Q_UNUSED(tela);
+}
+
+// A stored total above 100 is told once the screen is on view, not while it is built.
+void TstFrmMinaMercConsumidorDistribuicao::totalAcimaDeCemAoMostrar()
+{
+    QVERIFY(GravaDistribuicao(
+        R1, 1, kMinerioT,
+        {{14, QStringLiteral("MG"), kBeloHorizonte, 80, {}, {}}, {kArgentina, QString(), std::nullopt, 40, {}, {}}},
+        true, {{kUsoConcreto, 70, {}, {}}, {kUsoArgamassa, 30, {}, {}}}));
+    m_janela->abreRelatorio(R1);
+    auto* tela = new Tela;
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
+    m_janela->mostra(tela, QStringLiteral("UccmbMina"));
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
+    QTRY_COMPARE(textos(), QStringList{QStringLiteral("O percentual total não poderá exceder 100%.")});
+}
+
+// Keys typed into the use field, which only shows the use picked in the tree, change nothing; two uses added after
+// their text was emptied are two uses.
+void TstFrmMinaMercConsumidorDistribuicao::caixaDoUsoSoMostra()
+{
+    declarada();
+    Tela* tela = abre();
+    Maos maos(tela);
+    QLineEdit* caixa = tela->txtCarregaUso();
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    Teclado::teclas(caixa, QStringLiteral("a"));
+    QTest::keyClick(caixa, Qt::Key_Backspace);
+    QTest::keyClick(caixa, Qt::Key_Delete);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    maos.botao(TelaCapitulo::BotaoNovo);
+    for (const QString& uso :
+         {QStringLiteral("Pavimentação e obras viárias"), QStringLiteral("Aterro e terraplenagem")}) {
+        maos.escolheUso(QStringLiteral("Construção Civil"), uso);
+        QTest::mouseClick(caixa, Qt::LeftButton);
+        QTest::keyClick(caixa, Qt::Key_Delete);
+        Maos::digitaValor(tela->txtPercentualSetorial(), QStringLiteral("10"));
+        maos.clica(QStringLiteral("cmdIncluirUso"));
+    }
+    QCOMPARE(textos(), QStringList());
+    QCOMPARE(tela->xaConsumoSetorial()->linhas(), 2);
 }
 
 QTEST_MAIN(TstFrmMinaMercConsumidorDistribuicao)

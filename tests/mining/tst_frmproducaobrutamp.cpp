@@ -234,6 +234,10 @@ private Q_SLOTS:
     void semAjuste();
     void minerioTrocadoEsvaziaUsinas();
     void focoSemDigitarNaoAltera();
+    void escNoCampoComFoco_data();
+    void escNoCampoComFoco();
+    void casasGravadasMantidas();
+    void linhaQueSaiuDoBanco();
 
 private:
     // Opens the screen of R1 with no stored line: the first free combination is chosen.
@@ -1364,6 +1368,66 @@ void TstFrmProducaoBrutaMP::focoSemDigitarNaoAltera()
     QCOMPARE(maos.barra(), QStringLiteral("1010"));
     QVERIFY(m_janela->fechaTela());
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
+}
+
+void TstFrmProducaoBrutaMP::escNoCampoComFoco_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::newRow("the initial stock") << QStringLiteral("txtEstInicial");
+    QTest::newRow("the stock adjustment") << QStringLiteral("txtAjustEstoq");
+}
+
+void TstFrmProducaoBrutaMP::escNoCampoComFoco()
+{
+    QFETCH(QString, campo);
+    LinhaMensal(R1, QStringLiteral("tb_Mov_Producao_Bruta_Producao"), {F::QtdProducao});
+    Tela* tela = m_janela->abre<Tela>(R1);
+    Maos maos(tela);
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdProducao, QStringLiteral("7"));
+    // Esc in a number field: the field takes no character it does not want, and Esc is still the screen's.
+    QTest::mouseClick(tela->findChild<ValorMonetario*>(campo)->txtValorMonetario(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), tela->findChild<ValorMonetario*>(campo)->txtValorMonetario());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(maos.celula(0, Tela::QtdProducao), Formatado(ValorFixo(R1, F::QtdProducao, 0)));
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QVERIFY(!tela->blnAlteraCampo);
+}
+
+void TstFrmProducaoBrutaMP::casasGravadasMantidas()
+{
+    LinhaValidaGravada();
+    Tela* tela = m_janela->abre<Tela>(R1);
+    Maos maos(tela);
+    // A figure typed with more decimals than the cell shows is stored as typed; the line shown again and saved
+    // for another change keeps it.
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdProducao, QStringLiteral("12,345"));
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(MesR1(QStringLiteral("tb_Mov_Producao_Bruta_Producao"), F::QtdProducao, 0), QStringLiteral("12.345"));
+    QVERIFY(m_janela->fechaTela());
+    tela = m_janela->abre<Tela>(R1);
+    Maos outras(tela);
+    outras.digitaCelula(tela->TdbGridProd(), 1, Tela::QtdProducao, QStringLiteral("5"));
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(MesR1(QStringLiteral("tb_Mov_Producao_Bruta_Producao"), F::QtdProducao, 0), QStringLiteral("12.345"));
+    QCOMPARE(MesR1(QStringLiteral("tb_Mov_Producao_Bruta_Producao"), F::QtdProducao, 1), QStringLiteral("5"));
+}
+
+void TstFrmProducaoBrutaMP::linhaQueSaiuDoBanco()
+{
+    LinhaValidaGravada();
+    Tela* tela = m_janela->abre<Tela>(R1);
+    Maos maos(tela);
+    // The line's rows go while the screen lists it: showing it again tells so instead of showing it empty.
+    for (const QString& t :
+         {QStringLiteral("tb_Mov_Producao_Bruta_Substancia"), QStringLiteral("tb_Mov_Producao_Bruta_Producao"),
+          QStringLiteral("tb_Mov_Producao_Bruta_Minerio")})
+        executa(Conexao(), QStringLiteral("DELETE FROM ") + t);
+    maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdProducao, QStringLiteral("7"));
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoCancelar));
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("2 - Registro não encontrado.")});
+    QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("Movimentação da Produção Bruta"));
+    QCOMPARE(tela->lstSubstancia()->count(), 0);
 }
 
 QTEST_MAIN(TstFrmProducaoBrutaMP)

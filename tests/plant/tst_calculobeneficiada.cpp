@@ -55,27 +55,32 @@ void TstCalculoBeneficiada::teor_data()
     QTest::addColumn<double>("quantidade");
     QTest::addColumn<double>("producao");
     QTest::addColumn<double>("teor"); // -1: no grade
+    QTest::addColumn<QString>("unidadeTeor");
     // clang-format off
-    QTest::newRow("t e kg")                << "t"    << "kg"   << 500.0 << 2000.0    << 0.025;
-    QTest::newRow("brancos e maiúsculas")  << " T "  << " KG " << 500.0 << 2000.0    << 0.025;
-    QTest::newRow("t e g")                 << "t"    << "g"    << 500.0 << 2.0       << 0.025;
-    QTest::newRow("t e ct")                << "t"    << "ct"   << 500.0 << 1.0       << 0.01;
-    QTest::newRow("kg e t")                << "kg"   << "t"    << 0.5   << 1000.0    << 50.0;
-    QTest::newRow("kg e g")                << "kg"   << "g"    << 20.0  << 1.0       << 2.0;
-    QTest::newRow("kg e ct")               << "kg"   << "ct"   << 50.0  << 1.0       << 1.0;
-    QTest::newRow("g e t")                 << "g"    << "t"    << 0.5   << 4000000.0 << 12.5;
-    // A kilogram in a thousand grams is the whole of it: the same arithmetic for every grade unit.
-    QTest::newRow("g e kg")                << "g"    << "kg"   << 1.0   << 1000.0    << 100.0;
-    QTest::newRow("g e ct")                << "g"    << "ct"   << 5.0   << 1.0       << 100.0;
-    QTest::newRow("ct e t")                << "ct"   << "t"    << 1.0   << 5000000.0 << 100.0;
-    QTest::newRow("ct e kg")               << "ct"   << "kg"   << 1.0   << 5000.0    << 100.0;
-    QTest::newRow("ct e g")                << "ct"   << "g"    << 1.0   << 10.0      << 50.0;
-    QTest::newRow("unidades iguais")       << "kg"   << "kg"   << 3.0   << 6.0       << 50.0;
-    QTest::newRow("sem unidades")          << ""     << ""     << 3.0   << 6.0       << 50.0;
-    QTest::newRow("unidade desconhecida")  << "m³"   << "kg"   << 3.0   << 6.0       << 50.0;
+    QTest::newRow("t e kg")                << "t"    << "kg"   << 500.0 << 2000.0    << 0.025 << "%";
+    QTest::newRow("brancos e maiúsculas")  << " T "  << " KG " << 500.0 << 2000.0    << 0.025 << "%";
+    QTest::newRow("t e g")                 << "t"    << "g"    << 500.0 << 2.0       << 0.025 << "%";
+    QTest::newRow("t e ct")                << "t"    << "ct"   << 500.0 << 1.0       << 0.01 << "%";
+    QTest::newRow("kg e t")                << "kg"   << "t"    << 0.5   << 1000.0    << 50.0 << "%";
+    QTest::newRow("kg e g")                << "kg"   << "g"    << 20.0  << 1.0       << 2.0 << "%";
+    QTest::newRow("kg e ct")               << "kg"   << "ct"   << 50.0  << 1.0       << 1.0 << "%";
+    QTest::newRow("g e t")                 << "g"    << "t"    << 0.5   << 4000000.0 << 12.5 << "%";
+    // A kilogram in a thousand grams is the whole of it: a percentage takes the same arithmetic whatever the units.
+    QTest::newRow("g e kg")                << "g"    << "kg"   << 1.0   << 1000.0    << 100.0 << "%";
+    QTest::newRow("g e ct")                << "g"    << "ct"   << 5.0   << 1.0       << 100.0 << "%";
+    QTest::newRow("ct e t")                << "ct"   << "t"    << 1.0   << 5000000.0 << 100.0 << "%";
+    QTest::newRow("ct e kg")               << "ct"   << "kg"   << 1.0   << 5000.0    << 100.0 << "%";
+    QTest::newRow("ct e g")                << "ct"   << "g"    << 1.0   << 10.0      << 50.0 << "%";
+    QTest::newRow("unidades iguais")       << "kg"   << "kg"   << 3.0   << 6.0       << 50.0 << "%";
+    QTest::newRow("sem unidades")          << ""     << ""     << 3.0   << 6.0       << 50.0 << "%";
+    QTest::newRow("unidade desconhecida")  << "m³"   << "kg"   << 3.0   << 6.0       << 50.0 << "%";
     // A production below one unit is still a production.
-    QTest::newRow("produção de meia")      << "t"    << "t"    << 0.25  << 0.5       << 50.0;
-    QTest::newRow("produção zero")         << "t"    << "kg"   << 3.0   << 0.0       << -1.0;
+    QTest::newRow("produção de meia")      << "t"    << "t"    << 0.25  << 0.5       << 50.0 << "%";
+    QTest::newRow("produção zero")         << "t"    << "kg"   << 3.0   << 0.0       << -1.0 << "%";
+    // A grade in grams per tonne: 150,5 kg of gold in 1.806 t of product are 83,33 g/t (not the 0,008 % of it).
+    QTest::newRow("g/t, t e kg")           << "t"    << "kg"   << 150.5 << 1806.0    << 150.5 * 1000 / 1806 << "g/t";
+    QTest::newRow("g/t, g e kg")           << "g"    << "kg"   << 1.0   << 1000000.0 << 1000.0              << "g/t";
+    QTest::newRow("g/t, t e ct")           << "t"    << "ct"   << 50.0  << 2.0       << 5.0                 << "g/t";
     // clang-format on
 }
 
@@ -86,7 +91,8 @@ void TstCalculoBeneficiada::teor()
     QFETCH(double, quantidade);
     QFETCH(double, producao);
     QFETCH(double, teor);
-    const auto g = TeorDoContido(quantidade, producao, produto, contido);
+    QFETCH(QString, unidadeTeor);
+    const auto g = TeorDoContido(quantidade, producao, produto, contido, unidadeTeor);
     QCOMPARE(g.has_value(), teor >= 0);
     if (g)
         QVERIFY2(qAbs(*g - teor) < 1e-9 * qMax(1.0, teor), qPrintable(QString::number(*g, 'g', 17)));

@@ -20,8 +20,10 @@
 #include "plant/movimento/frmProducaoBeneficiadaMP.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -131,6 +133,12 @@ private Q_SLOTS:
     void saida();
     void catalogoDeProdutos();
     void teclaNaEntradaRecomecaSubstancias();
+    void escMostraALinhaGravada_data();
+    void escMostraALinhaGravada();
+    void valorComMaisCasasGuardado();
+    void linhaQueSaiuDoBanco();
+    void listaMostraALinhaAposExcluir();
+    void teorEmGramasPorTonelada();
 
 private:
     // Stores the line A / hematite / sinter feed with sales in March and iron listed.
@@ -750,6 +758,135 @@ void TstFrmProducaoBeneficiadaMP::teclaNaEntradaRecomecaSubstancias()
     // A key typed in the input list starts the product's substances again.
     QTest::keyClick(tela->cmbMinerio()->cmbBox(), Qt::Key_Z);
     QCOMPARE(tela->lstSubstancia()->count(), 0);
+}
+
+void TstFrmProducaoBeneficiadaMP::escMostraALinhaGravada_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<bool>("novo");
+    QTest::newRow("the initial stock") << QStringLiteral("txtEstInicial") << false;
+    QTest::newRow("the contained quantity") << QStringLiteral("txtResMedCont") << false;
+    QTest::newRow("the initial stock of a new line") << QStringLiteral("txtEstInicial") << true;
+}
+
+void TstFrmProducaoBeneficiadaMP::escMostraALinhaGravada()
+{
+    QFETCH(QString, campo);
+    QFETCH(bool, novo);
+    gravaLinha();
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    if (novo) {
+        maos.botao(TelaCapitulo::BotaoNovo);
+        maos.escolhe(QStringLiteral("cmbMinerio"), QStringLiteral("Minério de Ferro Hematítico"));
+        maos.escolhe(QStringLiteral("cmbProdBeneficiado"), QStringLiteral("Pellet"));
+    } else {
+        maos.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdProducao, QStringLiteral("77"));
+    }
+    // Esc in a number field, a figure typed there: the field takes no character it does not want, and Esc is
+    // still the screen's.
+    QLineEdit* caixa = tela->findChild<ValorMonetario*>(campo)->txtValorMonetario();
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    maos.teclas(caixa, QStringLiteral("5"));
+    QCOMPARE(QApplication::focusWidget(), caixa);
+    QTest::keyClick(caixa, Qt::Key_Escape);
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QVERIFY(!tela->blnAlteraCampo);
+    QCOMPARE(tela->cmbProdBeneficiado()->Text(), QStringLiteral("Sinter feed"));
+    QCOMPARE(tela->xaMovQuantidade->texto(0, Tela::QtdProducao), QStringLiteral("1.300"));
+    QCOMPARE(tela->txtEstInicial()->Text(), QStringLiteral("10"));
+    // A Save from code stores nothing again.
+    QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QVERIFY(m_programa->mensagens().mostradas().isEmpty());
+    QCOMPARE(contaLinhas(Conexao(), QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"), QStringLiteral("1 = 1")), 1);
+}
+
+void TstFrmProducaoBeneficiadaMP::valorComMaisCasasGuardado()
+{
+    gravaLinha();
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    // A value typed with more decimals than the cell shows is stored as typed...
+    maos.digitaCelula(tela->TDBGridMovBeneficiadaVlr(), 2, Tela::ValorVenda, QStringLiteral("1234,555"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Unidas(QStringLiteral("SELECT ValorVendaMar FROM tb_Mov_Producao_Beneficiada_Venda")),
+             QStringList{QStringLiteral("1234.555")});
+    // ...and the line shown again and saved for another change keeps it.
+    QVERIFY(m_janela->fechaTela());
+    tela = m_janela->abre();
+    Maos outras(tela);
+    outras.clicaLinha(0);
+    outras.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdProducao, QStringLiteral("1400"));
+    outras.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro alterado."));
+    QCOMPARE(Unidas(QStringLiteral("SELECT QtdProducaoJan, ValorVendaMar FROM tb_Mov_Producao_Beneficiada_Venda v "
+                                   "JOIN tb_Mov_Producao_Beneficiada_Producao p USING (IdProdutoBeneficiado)")),
+             QStringList{QStringLiteral("1400|1234.555")});
+}
+
+void TstFrmProducaoBeneficiadaMP::linhaQueSaiuDoBanco()
+{
+    gravaLinha();
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    // The line's rows go while the screen lists it: showing it again tells so instead of showing it empty.
+    for (const QString& t :
+         {QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia_KVT"),
+          QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia"),
+          QStringLiteral("tb_Mov_Producao_Beneficiada_Producao"), QStringLiteral("tb_Mov_Producao_Beneficiada_Venda"),
+          QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio")})
+        executa(Conexao(), QStringLiteral("DELETE FROM ") + t);
+    maos.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdProducao, QStringLiteral("77"));
+    maos.botao(TelaCapitulo::BotaoCancelar);
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("2 - Registro não encontrado.")});
+    QCOMPARE(m_programa->mensagens().ultima().title, kLegenda);
+    QCOMPARE(tela->lstSubstancia()->count(), 0);
+}
+
+void TstFrmProducaoBeneficiadaMP::listaMostraALinhaAposExcluir()
+{
+    for (const qint64 produto : {kSinter, kPellet, qint64(4), qint64(5)}) {
+        MovimentoBeneficiado m;
+        m.estoqueInicial = 1;
+        m.meses[F::QtdProducao][0] = 10;
+        m.substancias = {{kSubFerro, std::nullopt, 1}};
+        QVERIFY(GravaMovimentoBeneficiado(R1, LinhaA(m_u, kHematitico, produto), m, {}));
+    }
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    QTableView* visao = tela->TdbGridProdDados()->visao();
+    // The low list gives no line's place to a horizontal scroll bar.
+    QVERIFY(visao->verticalScrollBar()->isVisible());
+    QVERIFY(!visao->horizontalScrollBar()->isVisible());
+    visao->scrollTo(visao->model()->index(3, 1), QAbstractItemView::PositionAtTop);
+    maos.clicaLinha(3);
+    m_programa->mensagens().responde({vbYes});
+    maos.botao(TelaCapitulo::BotaoExcluir);
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro excluído."));
+    // The line the screen shows after the delete is the one the list points at, in sight.
+    QCOMPARE(tela->TdbGridProdDados()->linhaAtual(), 0);
+    const QModelIndex atual = visao->model()->index(0, visao->horizontalHeader()->logicalIndex(2));
+    QVERIFY(visao->viewport()->rect().intersects(visao->visualRect(atual)));
+    QVERIFY(atual.data().toString().startsWith(tela->cmbProdBeneficiado()->Text()));
+}
+
+void TstFrmProducaoBeneficiadaMP::teorEmGramasPorTonelada()
+{
+    // Gold's grade is given in grams per tonne: 150,5 kg in 1.806 t of sinter feed are 83,333 g/t.
+    MovimentoBeneficiado m;
+    m.estoqueInicial = 0;
+    m.meses[F::QtdProducao][0] = 1806;
+    m.substancias = {{1, std::nullopt, 150.5}};
+    QVERIFY(GravaMovimentoBeneficiado(R1, LinhaA(m_u), m, {}));
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    QCOMPARE(tela->rotulo(QStringLiteral("lblUnidTeor"))->text(), QStringLiteral("g/t Au"));
+    QCOMPARE(tela->txtResMedTeor()->Text(), QStringLiteral("83,333"));
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaMP)

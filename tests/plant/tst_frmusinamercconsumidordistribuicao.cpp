@@ -17,6 +17,7 @@
 #include "plant/mercado/frmUsinaMercConsumidorDistribuicao.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -86,6 +87,10 @@ private Q_SLOTS:
     void escNoCampoNaoFazNada();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
+    void avisosAoMostrar_data();
+    void avisosAoMostrar();
+    void caixaDoUsoSoMostra();
+    void virgulaIniciaDecimais();
 
 private:
     Tela* abre() { return m_janela->abre<Tela>(R1, QStringLiteral("UCcmbMina")); }
@@ -585,6 +590,94 @@ void TstFrmUsinaMercConsumidorDistribuicao::saidaComAlteracoes()
         QCOMPARE(m_programa->mensagens().mostradas().at(1).text,
                  QStringLiteral("Não há informação em Consumo Setorial."));
     Q_UNUSED(tela);
+}
+
+void TstFrmUsinaMercConsumidorDistribuicao::avisosAoMostrar_data()
+{
+    QTest::addColumn<bool>("leituraFalha");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::newRow("stored totals above 100")
+        << false
+        << QStringList{QStringLiteral("O percentual total não poderá exceder 100%."),
+                       QStringLiteral("O percentual não poderá exceder 100%.")};
+    QTest::newRow("a read that fails") << true
+                                       << QStringList{QStringLiteral(
+                                              "1 - no such table: tb_Usina_Distribuicao_Mercado_Consumidor_Municipio")};
+}
+
+// What the screen finds while it is built is told once it is on view, never from behind a screen not yet there.
+void TstFrmUsinaMercConsumidorDistribuicao::avisosAoMostrar()
+{
+    QFETCH(bool, leituraFalha);
+    QVERIFY(GravaDistribuicao(
+        R1, m_sinter,
+        {destino(kIdPaisBrasil, QStringLiteral("MG"), kBeloHorizonte, 80), destino(kArgentina, {}, {}, 40)}, true,
+        {{kUso1, 70, {}, {}}, {kUso2, 50, {}, {}}}));
+    if (leituraFalha)
+        Sql(QStringLiteral("DROP TABLE tb_Usina_Distribuicao_Mercado_Consumidor_Municipio"));
+    m_janela->abreRelatorio(R1);
+    auto* tela = new Tela;
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
+    m_janela->mostra(tela, QStringLiteral("UCcmbMina"));
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
+    QTRY_VERIFY(m_programa->mensagens().quantidade() > 0);
+    QTEST(textos(), "mensagens");
+    QCOMPARE(m_programa->mensagens().ultima().title, kLegenda);
+}
+
+// The use field only shows the use picked in the tree: keys typed there change nothing, Delete empties it, and a use
+// added after that is still told apart from the others by what it is.
+void TstFrmUsinaMercConsumidorDistribuicao::caixaDoUsoSoMostra()
+{
+    distribuida();
+    Tela* tela = abre();
+    MaosDistribuicao maos(tela);
+    QLineEdit* caixa = tela->txtCarregaUso();
+    const auto semTexto = [&](const QString& uso, const QString& share) {
+        maos.escolheUso(QStringLiteral("Construção Civil"), uso);
+        QTest::mouseClick(caixa, Qt::LeftButton);
+        QTest::keyClick(caixa, Qt::Key_Delete);
+        QCOMPARE(caixa->text(), QString());
+        MaosDistribuicao::digitaValor(tela->txtPercentualSetorial(), share);
+        maos.clica(QStringLiteral("cmdIncluirUso"));
+    };
+    maos.escolheUso(QStringLiteral("Construção Civil"), QStringLiteral("Lastro ferroviário"));
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    Teclado::teclas(caixa, QStringLiteral("a"));
+    QTest::keyClick(caixa, Qt::Key_Backspace);
+    QTest::keyClick(caixa, Qt::Key_Delete);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QVERIFY(!tela->blnAlteraCampo);
+
+    // Two uses without their text are two uses; Argamassa again, its text gone or not, is the one declared.
+    m_programa->mensagens().responde({vbYes});
+    maos.clicaLinha(tela->tdbgConsumoSetorial(), 0, Tela::cUso);
+    maos.clica(QStringLiteral("cmdExcluirUso"));
+    semTexto(QStringLiteral("Pavimentação e obras viárias"), QStringLiteral("10"));
+    semTexto(QStringLiteral("Aterro e terraplenagem"), QStringLiteral("10"));
+    semTexto(QStringLiteral("Argamassa e reboco"), QStringLiteral("5"));
+    QCOMPARE(textos(), (QStringList{QStringLiteral("Você deseja realmente excluir o registro?"),
+                                    QStringLiteral("Este Uso/Destinação já foi declarado.")}));
+    QCOMPARE(tela->xaConsumoSetorial()->linhas(), 3);
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(m_programa->mensagens().ultima().text, QStringLiteral("Registro alterado."));
+    QCOMPARE(setoresGravados(m_u.a), (QStringList{"2|30", "3|10", "4|10"}));
+}
+
+// In a list's share a comma typed first begins the decimals: ",5" is 0,5.
+void TstFrmUsinaMercConsumidorDistribuicao::virgulaIniciaDecimais()
+{
+    distribuida();
+    Tela* tela = abre();
+    MaosDistribuicao maos(tela);
+    GradeMatriz* grade = tela->tdbgConsumoSetorial();
+    maos.clicaLinha(grade, 0, Tela::cPercentual);
+    Teclado::teclas(grade->visao(), QStringLiteral(","));
+    QCOMPARE(grade->textoEdicao(), QStringLiteral("0,"));
+    Teclado::teclas(grade->visao(), QStringLiteral("5"));
+    QTest::keyClick(grade->visao(), Qt::Key_Return);
+    QCOMPARE(grade->rodape(Tela::cPercentual), QStringLiteral("30,50"));
+    QCOMPARE(textos(), QStringList());
 }
 
 QTEST_MAIN(TstFrmUsinaMercConsumidorDistribuicao)

@@ -164,29 +164,31 @@ void TstCalculoDistribuicao::inclusaoDestino()
 
 void TstCalculoDistribuicao::inclusaoUso_data()
 {
-    QTest::addColumn<bool>("escolhido");
-    QTest::addColumn<QString>("uso");
+    QTest::addColumn<qint64>("uso");
     QTest::addColumn<QString>("participacao");
     QTest::addColumn<QString>("mensagem");
-    // The list holds "Construção Civil - Concreto" 70.
+    // The list holds use 1, "Construção Civil - Concreto" 70, and use 2 whose text was emptied before it was added,
+    // 10; 0 is no use chosen.
     // clang-format off
-    QTest::newRow("no use") << false << "" << "5" << "Preencha o campo Uso(s)/Destinação.";
-    QTest::newRow("no share") << true << "Energia - Carvão" << "" << "Preencha o campo Percentual.";
-    QTest::newRow("share 0") << true << "Energia - Carvão" << "0" << "A Participação deve ser maior que ZERO.";
-    QTest::newRow("30 accepted") << true << "Energia - Carvão" << "30" << "";
-    QTest::newRow("31 refused") << true << "Energia - Carvão" << "31" << "A participação aproximada não poderá exceder 100% ";
-    QTest::newRow("declared twice") << true << "Construção Civil - Concreto" << "1" << "Este Uso/Destinação já foi declarado.";
-    QTest::newRow("same use in another group") << true << "Outros - Concreto" << "1" << "";
+    QTest::newRow("no use") << qint64(0) << "5" << "Preencha o campo Uso(s)/Destinação.";
+    QTest::newRow("no share") << qint64(30) << "" << "Preencha o campo Percentual.";
+    QTest::newRow("share 0") << qint64(30) << "0" << "A Participação deve ser maior que ZERO.";
+    QTest::newRow("20 accepted") << qint64(30) << "20" << "";
+    QTest::newRow("21 refused") << qint64(30) << "21" << "A participação aproximada não poderá exceder 100% ";
+    QTest::newRow("declared twice") << qint64(1) << "1" << "Este Uso/Destinação já foi declarado.";
+    QTest::newRow("declared without its text") << qint64(2) << "1" << "Este Uso/Destinação já foi declarado.";
+    QTest::newRow("same name in another group") << qint64(31) << "1" << "";
     // clang-format on
 }
 
 void TstCalculoDistribuicao::inclusaoUso()
 {
-    QFETCH(bool, escolhido);
-    QFETCH(QString, uso);
+    QFETCH(qint64, uso);
     QFETCH(QString, participacao);
-    const QList<LinhaSetorTela> linhas{{QStringLiteral("Construção Civil - Concreto"), 70.0}};
-    const std::optional<RecusaLinha> r = CriticaInclusaoUso(linhas, escolhido, uso, participacao);
+    const QList<LinhaSetorTela> linhas{{1, QStringLiteral("Construção Civil - Concreto"), 70.0},
+                                       {2, QString(), QStringLiteral("10")}};
+    const std::optional<RecusaLinha> r =
+        CriticaInclusaoUso(linhas, uso == 0 ? std::nullopt : std::optional<qint64>(uso), participacao);
     QTEST(r ? r->mensagem : QString(), "mensagem");
 }
 

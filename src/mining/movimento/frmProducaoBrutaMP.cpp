@@ -637,11 +637,13 @@ void frmProducaoBrutaMP::CarregaDados(const LinhaMovimento& linha)
 
     std::optional<MovimentoProducaoBruta> dados;
     QSqlError erro;
-    if (!LeMovimentoProducaoBruta(m_chave, linha, dados, &erro)) {
-        MostraErro(erro);
+    // A line of the list the database no longer holds is told, not shown as a line without figures.
+    const bool lido = LeMovimentoProducaoBruta(m_chave, linha, dados, &erro);
+    if (!lido || !dados) {
+        MostraErro(lido ? QSqlError(QString(), TextoLinhaAusente(), QSqlError::StatementError) : erro);
         return;
     }
-    const MovimentoProducaoBruta movimento = dados.value_or(MovimentoProducaoBruta{});
+    const MovimentoProducaoBruta movimento = *dados;
     m_layout.mostra(movimento);
     for (ValorMonetario* campo : {txtEstInicial(), txtEstFinal(), txtAjustEstoq()})
         campo->Executa_txtValorMonetario_Lostfocus();

@@ -106,6 +106,8 @@ void frmProducaoBrutaMP::ligaCampos()
         frmTransferencia_Mostra();
         PintaMoldura(botaoTela(QStringLiteral("cmdTransferencia")), CorBotao(this));
     });
+    // The number fields discard the characters they do not take: Esc there is the screen's.
+    EscDaTela({txtEstInicial(), txtAjustEstoq(), txtResMedCont(), txtResMedTeor()});
 }
 
 // ---- the list of stored lines ------------------------------------------------------------------------------------

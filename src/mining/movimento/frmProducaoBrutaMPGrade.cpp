@@ -123,7 +123,7 @@ void frmProducaoBrutaMP::preencherGrid(const MesesMovimento& meses)
         MatrizGrade& matriz = quantidade ? *xaProd : *xaProdVlr;
         const int coluna = quantidade ? f + 1 : f - kQuantidadesMensais + 1;
         for (int m = 0; m < mineracao::kMeses; ++m)
-            matriz.setValor(m, coluna, FormataNumero(meses.figuras[size_t(f)][size_t(m)], kFormatoFigura));
+            matriz.setValor(m, coluna, mineracao::TextoCelulaGravada(meses.figuras[size_t(f)][size_t(m)]));
     }
     for (GradeMatriz* grade : {TdbGridProd(), TdbGridProdVlr()}) {
         grade->reassocia();

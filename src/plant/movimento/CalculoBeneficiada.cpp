@@ -32,15 +32,17 @@ double Gramas(const QString& unidade)
 } // namespace
 
 std::optional<double> TeorDoContido(double contido, double producao, const QString& unidadeProduto,
-                                    const QString& unidadeContido)
+                                    const QString& unidadeContido, const QString& unidadeTeor)
 {
     if (producao == 0)
         return std::nullopt;
+    // A gram in a tonne is one part in a million; a percentage one in a hundred.
+    const double partes = unidadeTeor.trimmed().startsWith(QLatin1String("g/t")) ? 1000000 : 100;
     const double gProduto = Gramas(unidadeProduto);
     const double gContido = Gramas(unidadeContido);
     if (gProduto == 0 || gContido == 0)
-        return contido * 100 / producao;
-    return contido * gContido * 100 / (producao * gProduto);
+        return contido * partes / producao;
+    return contido * gContido * partes / (producao * gProduto);
 }
 
 } // namespace zev::usina

@@ -16,10 +16,11 @@ namespace zev::usina {
 // for transformation, as year totals, rounded to the two decimals shown. The values take no part.
 double EstoqueFinalCalculado(const std::optional<double>& estoqueInicial, const MesesBeneficiados& meses);
 
-// The grade of a substance, as a percentage of the product's production, from its contained quantity: the two
-// quantities are brought to one unit ("t", "kg", "g", "ct"; blanks and case ignored; a unit not known, or none,
-// takes the two as given). Empty when there is no production.
+// The grade of a substance from its contained quantity and the product's production, in the substance's grade
+// unit: grams per tonne for "g/t", a percentage for any other: the two quantities are brought to one unit ("t",
+// "kg", "g", "ct"; blanks and case ignored; a unit not known, or none, takes the two as given). Empty when there is
+// no production.
 std::optional<double> TeorDoContido(double contido, double producao, const QString& unidadeProduto,
-                                    const QString& unidadeContido);
+                                    const QString& unidadeContido, const QString& unidadeTeor = QStringLiteral("%"));
 
 } // namespace zev::usina

@@ -40,7 +40,7 @@ const QString kLegenda = QStringLiteral("Movimentação da Produção Beneficiad
 QString TextoCelula(double valor, bool moeda)
 {
     if (moeda)
-        return FormataNumero(valor, QStringLiteral("##,##0.00"));
+        return mineracao::TextoCelulaGravada(valor);
     QString texto = FormataNumero(valor, QStringLiteral("##,##0.##########"));
     if (texto.endsWith(QLatin1Char(',')))
         texto.chop(1);
@@ -149,9 +149,11 @@ void frmProducaoBeneficiadaMP::criaControles()
         {cmbUsina(), cmbMinerio(), cmbProdBeneficiado(), cmbSubstancia()});
 
     GradeLista* lista = TdbGridProdDados();
-    lista->defineColunas({{QStringLiteral("DescUsina"), QStringLiteral("Usina"), 2800},
-                          {QStringLiteral("DescMinerio_f"), QStringLiteral("Minério / Produto"), 3000},
-                          {QStringLiteral("DescProdutoBeneficiado_f"), QStringLiteral("Produto Beneficiado"), 3000}});
+    // The three columns fit the list's width beside its row numbers and scroll bar: a horizontal scroll bar would
+    // take the place of a line in this low list.
+    lista->defineColunas({{QStringLiteral("DescUsina"), QStringLiteral("Usina"), 2700},
+                          {QStringLiteral("DescMinerio_f"), QStringLiteral("Minério / Produto"), 2850},
+                          {QStringLiteral("DescProdutoBeneficiado_f"), QStringLiteral("Produto Beneficiado"), 2850}});
     connect(lista, &GradeLista::RegistroMovido, this, &frmProducaoBeneficiadaMP::AdoMovProd_RegistroMovido);
     {
         const QScopedValueRollback<bool> consultando(blnIgnoraMovimento, true);
@@ -274,6 +276,8 @@ void frmProducaoBeneficiadaMP::ligaCampos()
             &frmProducaoBeneficiadaMP::cmdSubstanciaKVT_Click);
     connect(botaoTela(QStringLiteral("cmdTransferencia")), &QPushButton::clicked, this,
             &frmProducaoBeneficiadaMP::cmdTransferencia_Click);
+    // The number fields discard the characters they do not take: Esc there is the screen's.
+    EscDaTela({txtEstInicial(), txtAjusteEstoq(), txtResMedCont(), txtResMedTeor()});
 }
 
 void frmProducaoBeneficiadaMP::posicionaBarra()

@@ -88,11 +88,15 @@ void frmProducaoBeneficiadaMP::CarregaDados(const LinhaBeneficiada& linha)
 
     std::optional<MovimentoBeneficiado> dados;
     QSqlError erro;
-    if (!LeMovimentoBeneficiado(m_chave, linha, dados, &erro)) {
-        MostraErro(erro);
+    // A line of the list the database no longer holds is told, not shown as a line without figures.
+    const bool lido = LeMovimentoBeneficiado(m_chave, linha, dados, &erro);
+    if (!lido || !dados) {
+        lstSubstancia()->clear();
+        strMatrizSubstancia.clear();
+        MostraErro(lido ? QSqlError(QString(), mineracao::TextoLinhaAusente(), QSqlError::StatementError) : erro);
         return;
     }
-    const MovimentoBeneficiado m = dados.value_or(MovimentoBeneficiado{});
+    const MovimentoBeneficiado m = *dados;
     mostra(txtEstInicial(), mineracao::TextoFiguraOpcional(m.estoqueInicial));
     mostra(txtAjusteEstoq(), mineracao::TextoFiguraOpcional(m.ajusteEstoque));
     limpaSinal();
@@ -429,8 +433,8 @@ void frmProducaoBeneficiadaMP::txtResMedCont_LostFocus()
     if (item == nullptr || !contido)
         return;
     // The grade shown is the grade stored: it follows the contained quantity typed and the production.
-    const std::optional<double> teor =
-        TeorDoContido(*contido, curMensais.total(FiguraBeneficiada::QtdProducao), strUnidadeProduto, strUnidadeContido);
+    const std::optional<double> teor = TeorDoContido(*contido, curMensais.total(FiguraBeneficiada::QtdProducao),
+                                                     strUnidadeProduto, strUnidadeContido, strUnidadeTeor);
     linhaMatriz(item->data(Qt::UserRole).toLongLong())->teor = teor ? std::optional(Arredonda(*teor, 3)) : teor;
     const auto preenchendo = PreenchimentoPorCodigo();
     mostra(txtResMedTeor(), mineracao::TextoFiguraOpcional(teor));

@@ -120,10 +120,10 @@ std::optional<RecusaLinha> CriticaInclusaoDestino(const QList<LinhaDestinoTela>&
     return std::nullopt;
 }
 
-std::optional<RecusaLinha> CriticaInclusaoUso(const QList<LinhaSetorTela>& linhas, bool usoEscolhido,
-                                              const QString& uso, const QString& participacao)
+std::optional<RecusaLinha> CriticaInclusaoUso(const QList<LinhaSetorTela>& linhas, std::optional<qint64> uso,
+                                              const QString& participacao)
 {
-    if (!usoEscolhido)
+    if (!uso)
         return recusa("Preencha o campo Uso(s)/Destinação.", FocoRecusa::Uso);
     if (participacao.trimmed().isEmpty())
         return recusa("Preencha o campo Percentual.", FocoRecusa::Participacao);
@@ -136,7 +136,7 @@ std::optional<RecusaLinha> CriticaInclusaoUso(const QList<LinhaSetorTela>& linha
     if (ExcedeCem(SomaParticipacoes(celulas) + valor))
         return recusa("A participação aproximada não poderá exceder 100% ", FocoRecusa::Participacao);
     for (const LinhaSetorTela& l : linhas)
-        if (l.uso == uso)
+        if (l.idUso == *uso)
             return recusa("Este Uso/Destinação já foi declarado.", FocoRecusa::Nenhum);
     return std::nullopt;
 }

@@ -71,13 +71,16 @@ struct NovoDestino {
 };
 std::optional<RecusaLinha> CriticaInclusaoDestino(const QList<LinhaDestinoTela>& linhas, const NovoDestino& novo);
 
-// A sector line as the list holds it: the use as "group - use" and its share.
+// A sector line as the list holds it: the use's code, the use as "group - use" and its share.
 struct LinhaSetorTela {
+    qint64 idUso = 0;
     QString uso;
     QVariant participacao;
 };
-std::optional<RecusaLinha> CriticaInclusaoUso(const QList<LinhaSetorTela>& linhas, bool usoEscolhido,
-                                              const QString& uso, const QString& participacao);
+// A use is declared once: told by its code, since the text a line shows may have been emptied before it was
+// added.
+std::optional<RecusaLinha> CriticaInclusaoUso(const QList<LinhaSetorTela>& linhas, std::optional<qint64> uso,
+                                              const QString& participacao);
 
 // The checks before a save, in their order.
 enum class AlvoDistribuicao { Mina, Minerio, Destinos, Setores };

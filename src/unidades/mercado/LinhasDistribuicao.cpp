@@ -96,7 +96,8 @@ QList<LinhaSetorTela> LinhasSetor(const MatrizGrade& matriz)
 {
     QList<LinhaSetorTela> linhas;
     for (int r = 0; r < matriz.linhas(); ++r)
-        linhas << LinhaSetorTela{matriz.texto(r, cUso), matriz.valor(r, cPercentual)};
+        linhas << LinhaSetorTela{matriz.valor(r, cIdUso).toLongLong(), matriz.texto(r, cUso),
+                                 matriz.valor(r, cPercentual)};
     return linhas;
 }
 

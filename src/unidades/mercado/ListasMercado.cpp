@@ -40,10 +40,20 @@ void PreparaListaCodigo(TelaCapitulo& tela, UCComboBox* lista, const QString& ca
 
 void EncheLista(UCComboBox* lista, const ConsultaLista& consulta, const QString& titulo)
 {
+    QSqlError erro;
+    if (!EncheLista(lista, consulta, &erro))
+        MostraErroBanco(erro, titulo);
+}
+
+bool EncheLista(UCComboBox* lista, const ConsultaLista& consulta, QSqlError* erro)
+{
     lista->Clear();
     lista->setQuery(consulta.sql, consulta.valores);
-    if (!lista->preencheCombo())
-        MostraErroBanco(lista->erro(), titulo);
+    if (lista->preencheCombo())
+        return true;
+    if (erro != nullptr)
+        *erro = lista->erro();
+    return false;
 }
 
 std::optional<qint64> CodigoEscolhido(const UCComboBox* lista)

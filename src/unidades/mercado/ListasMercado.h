@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QList>
 #include <QPair>
+#include <QSqlError>
 #include <QString>
 #include <QVariant>
 
@@ -30,6 +31,8 @@ void PreparaListaCodigo(TelaCapitulo& tela, UCComboBox* lista, const QString& ca
 
 // Empties the list and fills it from the statement; a failed read is shown under the title given.
 void EncheLista(UCComboBox* lista, const ConsultaLista& consulta, const QString& titulo);
+// The same, a failed read handed back to the caller (false) instead of shown.
+bool EncheLista(UCComboBox* lista, const ConsultaLista& consulta, QSqlError* erro);
 
 // The code of the chosen item; none when nothing is chosen.
 std::optional<qint64> CodigoEscolhido(const UCComboBox* lista);

@@ -68,11 +68,12 @@ PerfilTelaDistribuicao PerfilTelaDistribuicao::De(UnidadeDistribuicao tipo, cons
     p.perguntaExclusaoCompradores = QStringLiteral("A Exclusão deste excluirá o(s) registro(s) relacionado(s) em "
                                                    "'Relação dos Principais ") +
                                     de("Cmpradores", "Compradores") + QStringLiteral("'.Deseja prosseguir?");
-    // The plant counts a share as typed only once its line is added; Esc there is the screen's alone, and its
-    // product list stands in the order of the products' codes.
+    // The plant counts a share as typed only once its line is added; Esc there is the screen's alone, its
+    // product list stands in the order of the products' codes, and ",5" typed into a list's share is 0,5.
     p.participacaoAltera = mina;
     p.escNosCampos = mina;
     p.produtosPorCodigo = !mina;
+    p.virgulaIniciaDecimais = !mina;
     return p;
 }
 
@@ -240,7 +241,7 @@ void TelaDistribuicao::criaControles()
     });
     const QScopedValueRollback<bool> carregando(m_blnCarregandoDados, true);
     if (!lista->abreGrupos(ConsultaDistribuicoesDeclaradasPar(m_mercado, m_chave)))
-        MostraErroBanco(lista->ultimoErro(), m_perfil.legenda);
+        MostraErro(lista->ultimoErro());
     posicionaBarra();
 }
 
@@ -293,9 +294,17 @@ void TelaDistribuicao::resizeEvent(QResizeEvent* evento)
     posicionaBarra();
 }
 
-void TelaDistribuicao::mensagem(const QString& texto, int icone) const
+void TelaDistribuicao::mensagem(const QString& texto, int icone)
 {
-    MsgBox(texto, icone, m_perfil.legenda);
+    // Through the frame: what the screen finds while it is built (a stored total above 100) is told once it shows.
+    MostraAviso(texto, icone);
+}
+
+void TelaDistribuicao::enche(UCComboBox* lista, const ConsultaLista& consulta)
+{
+    QSqlError erro;
+    if (!EncheLista(lista, consulta, &erro))
+        MostraErro(erro);
 }
 
 bool TelaDistribuicao::pergunta(const QString& texto, int icone) const
@@ -339,9 +348,6 @@ std::optional<ParMercado> TelaDistribuicao::parEmEdicao() const
 void TelaDistribuicao::PreencherCombo()
 {
     const auto preenchendo = PreenchimentoPorCodigo();
-    const auto enche = [this](UCComboBox* lista, const ConsultaLista& consulta) {
-        EncheLista(lista, consulta, m_perfil.legenda);
-    };
     // A declared distribution is shown at once, with its unit locked (MontaTela): the units are listed only for
     // a report without one.
     const bool mostraDeclarada = TDBGridDistribuicao02()->temRegistroAtual();
@@ -359,7 +365,7 @@ void TelaDistribuicao::PreencherCombo()
 
 void TelaDistribuicao::Verifica_Mina_Minerio()
 {
-    EncheLista(listaUnidade(), ConsultaUnidadesNaoDeclaradas(m_mercado, m_chave), m_perfil.legenda);
+    enche(listaUnidade(), ConsultaUnidadesNaoDeclaradas(m_mercado, m_chave));
     UCcmbMinerio()->Clear();
 }
 
@@ -372,11 +378,11 @@ void TelaDistribuicao::unidade_Click()
     m_unidadeEscolhida.reset();
     QSqlError erro;
     if (codigo && !UnidadePar(m_mercado, m_chave, *codigo, m_unidadeEscolhida, &erro))
-        MostraErroBanco(erro, m_perfil.legenda);
+        MostraErro(erro);
     if (m_unidadeEscolhida) {
         QList<ProdutoMovimento> lista;
         if (!ProdutosMovimentoPar(m_mercado, m_chave, *m_unidadeEscolhida, OperacaoForm == 1, lista, &erro))
-            MostraErroBanco(erro, m_perfil.legenda);
+            MostraErro(erro);
         if (m_perfil.produtosPorCodigo)
             std::stable_sort(lista.begin(), lista.end(), [](const ProdutoMovimento& a, const ProdutoMovimento& b) {
                 return a.idProduto < b.idProduto;
@@ -405,7 +411,7 @@ void TelaDistribuicao::UCcmbMinerio_Click()
     QStringList tipos;
     QSqlError erro;
     if (!TiposMovimentoPar(m_mercado, m_chave, *m_unidadeEscolhida + ParMercado{*produto}, tipos, &erro))
-        MostraErroBanco(erro, m_perfil.legenda);
+        MostraErro(erro);
     // A declared product, or one without movement, leaves the destination entry as it is.
     if (tipos.isEmpty())
         return;
@@ -476,7 +482,7 @@ void TelaDistribuicao::MontaTela()
     DistribuicaoProduto dados;
     QSqlError erro;
     if (!LeDistribuicaoPar(m_mercado, m_chave, par, dados, &erro))
-        MostraErroBanco(erro, m_perfil.legenda);
+        MostraErro(erro);
     CarregaMunicipios(dados.destinos);
     CarregaConsumoSetorial(dados.setores);
 }
@@ -593,7 +599,7 @@ bool TelaDistribuicao::ConfirmaExclusao()
     bool existem = false;
     QSqlError erro;
     if (!ExistemCompradoresPar(m_mercado, m_chave, *par, DependenciaComprador::Comprador, 0, existem, &erro)) {
-        MostraErroBanco(erro, m_perfil.legenda);
+        MostraErro(erro);
         return false;
     }
     // The buyers go with the distribution (ExcluirRegistro); the question only lets the user keep both.
@@ -619,11 +625,11 @@ void TelaDistribuicao::RecarregaAposExcluir()
     {
         const QScopedValueRollback<bool> carregando(m_blnCarregandoDados, true);
         if (!lista->reconsulta())
-            MostraErroBanco(lista->ultimoErro(), m_perfil.legenda);
+            MostraErro(lista->ultimoErro());
     }
     const auto preenchendo = PreenchimentoPorCodigo();
     if (!lista->temRegistroAtual()) {
-        EncheLista(listaUnidade(), ConsultaUnidadesComMovimento(m_mercado, m_chave), m_perfil.legenda);
+        enche(listaUnidade(), ConsultaUnidadesComMovimento(m_mercado, m_chave));
         LimpaCampos();
         listaUnidade()->setFocus(Qt::OtherFocusReason);
         return;

@@ -73,6 +73,9 @@ struct PerfilTelaDistribuicao {
     bool escNosCampos = true;
     // Whether the products of a unit are listed in the order of their codes rather than of their names.
     bool produtosPorCodigo = false;
+    // Whether a comma typed first into a list's share begins its decimals ("," becomes "0,", and a leading point
+    // is what goes) rather than being dropped.
+    bool virgulaIniciaDecimais = false;
 };
 
 class TelaDistribuicao : public TelaCapitulo {
@@ -142,7 +145,9 @@ private:
     void criaControles();
     void criaGrades();
     void posicionaBarra();
-    void mensagem(const QString& texto, int icone) const;
+    void mensagem(const QString& texto, int icone);
+    // Empties a list and fills it; a failed read is told once the screen shows.
+    void enche(UCComboBox* lista, const ConsultaLista& consulta);
     bool pergunta(const QString& texto, int icone) const;
     // The pair the save or delete acts on: the declared list's current row for a stored distribution, the two
     // lists for a new one.

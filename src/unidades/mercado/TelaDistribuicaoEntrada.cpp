@@ -90,7 +90,7 @@ void TelaDistribuicao::UCcmbUF_Click()
     if (UCcmbUF()->ListIndex() < 0)
         return;
     const auto preenchendo = PreenchimentoPorCodigo();
-    EncheLista(UCcmbMunicipio(), ConsultaMunicipiosUF(UCcmbUF()->Text()), m_perfil.legenda);
+    enche(UCcmbMunicipio(), ConsultaMunicipiosUF(UCcmbUF()->Text()));
 }
 
 void TelaDistribuicao::IncluiMunicipio()
@@ -133,7 +133,7 @@ bool TelaDistribuicao::removeCompradoresSeConfirmar(DependenciaComprador tipo, q
     bool existem = false;
     QSqlError erro;
     if (!ExistemCompradoresPar(m_mercado, m_chave, *par, tipo, id, existem, &erro)) {
-        MostraErroBanco(erro, m_perfil.legenda);
+        MostraErro(erro);
         return false;
     }
     if (!existem)
@@ -142,7 +142,7 @@ bool TelaDistribuicao::removeCompradoresSeConfirmar(DependenciaComprador tipo, q
         return false;
     // Final at once, whatever the screen does next: the question says so.
     if (!ExcluiCompradoresPar(m_mercado, m_chave, *par, &erro)) {
-        MostraErroBanco(erro, m_perfil.legenda);
+        MostraErro(erro);
         return false;
     }
     return true;
@@ -201,7 +201,7 @@ void TelaDistribuicao::CarregarUsos_treeview()
         QList<UsoCatalogo> usos;
         QSqlError erro;
         if (!UsosPorGrupo(usos, &erro))
-            MostraErroBanco(erro, m_perfil.legenda);
+            MostraErro(erro);
         auto* raiz = new QTreeWidgetItem(arvore, {QStringLiteral("Selecione o uso/destinação:")});
         raiz->setData(0, kPapelChave, kRaizUsos);
         for (const GrupoUsos& g : ArvoreUsos(usos)) {
@@ -249,8 +249,7 @@ void TelaDistribuicao::IncluiUso()
     const QList<LinhaSetorTela> linhas = LinhasSetor(*m_xaConsumoSetorial);
     const std::optional<qint64> uso = CodigoEscolhido(cmbUsoDestinacao());
     const QString participacao = txtPercentualSetorial()->Text();
-    if (const std::optional<RecusaLinha> recusa =
-            CriticaInclusaoUso(linhas, uso.has_value(), txtCarregaUso()->text(), participacao)) {
+    if (const std::optional<RecusaLinha> recusa = CriticaInclusaoUso(linhas, uso, participacao)) {
         mensagem(recusa->mensagem, vbInformation);
         tdbgConsumoSetorial()->atualiza();
         if (recusa->foco == FocoRecusa::Uso)
@@ -362,9 +361,18 @@ bool TelaDistribuicao::eventFilter(QObject* objeto, QEvent* evento)
             }
         }
     }
-    if (objeto == txtCarregaUso() && tipo == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete)
-        txtCarregaUso()->clear();
+    if (objeto == txtCarregaUso() && tipo == QEvent::KeyPress) {
+        // The box only shows the use picked in the tree: Delete empties it, and no key typed there is a change of
+        // the distribution. Enter and Esc keep their meaning.
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Delete) {
+            txtCarregaUso()->clear();
+            return true;
+        }
+        const int caractere = teclado::CodigoCaractere(tecla);
+        if (caractere != teclado::vbKeyReturn && caractere != teclado::vbKeyEscape)
+            return QWidget::eventFilter(objeto, evento);
+    }
     if (objeto == treUso() && tipo == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason)
         treUso()->hide();

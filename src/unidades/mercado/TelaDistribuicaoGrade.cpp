@@ -33,11 +33,15 @@ void TelaDistribuicao::grade_TeclaSolta(GradeMatriz* grade, int codigo)
         return;
     QString texto = grade->textoEdicao();
     const QString original = texto;
-    // A comma typed first is dropped, as is a second decimal comma.
-    if (texto.trimmed().startsWith(QLatin1Char(',')))
+    // A leading point goes, and so does a comma typed first where it does not begin the decimals; a second decimal
+    // comma goes too.
+    const QLatin1Char inicial(m_perfil.virgulaIniciaDecimais ? '.' : ',');
+    if (texto.trimmed().startsWith(inicial))
         texto = texto.trimmed().mid(1);
     if (texto.endsWith(QLatin1Char(',')) && texto.left(texto.size() - 1).contains(QLatin1Char(',')))
         texto.chop(1);
+    if (texto == QStringLiteral(","))
+        texto = QStringLiteral("0,");
     if (texto != original)
         grade->setTextoEdicao(texto);
     if (grade->colunaAtual() != cParticipacao || texto.isEmpty())

@@ -17,6 +17,16 @@ QString TextoFiguraOpcional(const std::optional<double>& valor)
     return valor ? TextoFigura(*valor) : QString();
 }
 
+QString TextoCelulaGravada(double valor)
+{
+    return FormataNumero(valor, QStringLiteral("##,##0.00##########"));
+}
+
+QString TextoLinhaAusente()
+{
+    return QStringLiteral("Registro não encontrado.");
+}
+
 bool ZeroNasCasas(double valor)
 {
     return IguaisNasCasas(valor, 0, 2);

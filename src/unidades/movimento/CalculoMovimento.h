@@ -22,6 +22,13 @@ QString TextoFigura(double valor);
 // The same for a figure that may be missing (empty text).
 QString TextoFiguraOpcional(const std::optional<double>& valor);
 
+// A stored figure as its grid cell holds it: the pattern's two decimals and every further one the figure has, so
+// that a line shown and saved again keeps what was stored (the cell still shows the two).
+QString TextoCelulaGravada(double valor);
+
+// What a movement screen tells when the line its list names is no longer stored.
+QString TextoLinhaAusente();
+
 // A figure that is zero at the two decimals the screens show.
 bool ZeroNasCasas(double valor);
 
