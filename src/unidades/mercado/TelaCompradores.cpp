@@ -137,11 +137,7 @@ TelaCompradores::TelaCompradores(const PerfilTelaCompradores& perfil, QWidget* p
     if (m_perfil.produtoComercial)
         for (int k : {0, 1})
             EncheLista(cmbProdutoComercial(k), m_perfil.produtoComercial->consulta(), m_perfil.legenda);
-    {
-        const auto preenchendo = PreenchimentoPorCodigo();
-        if (cmbUnidade()->ListCount() > 0)
-            cmbUnidade()->setListIndex(0);
-    }
+    // The first unit (or the stored buyer's) is chosen as the screen shows what it holds, filling its lists once.
     Carrega();
     atualizaNovoProduto();
 }
