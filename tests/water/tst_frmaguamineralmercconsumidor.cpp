@@ -281,6 +281,8 @@ void TstFrmAguaMineralMercConsumidor::compradorInterno()
              QStringList{"DISTRIBUIDORA D'ÁGUA"});
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    // Shown as stored: nothing is left chosen on its way into the destinations.
+    QCOMPARE(tela->cmbUF()->ListIndex(), -1);
     QCOMPARE(tela->MSHFlexGrid1()->totalRegistros(), 1);
     QCOMPARE(tela->MSHFlexGrid1()->campo(0, QStringLiteral("vMercadoConsumidor")).toString(),
              QStringLiteral("Interno"));

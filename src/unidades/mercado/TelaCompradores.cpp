@@ -503,6 +503,10 @@ void TelaCompradores::MontaTela()
         for (const ItemComprador& u : std::as_const(usos))
             acrescenta(lstUso(k), u.id, u.texto);
     }
+    // Nothing is on its way into the lists: a state or a country picked before the record was shown is dropped.
+    cmbUF()->setListIndex(-1);
+    cmbMunicipio()->setListIndex(-1);
+    cmbMunicipioOuPais()->setListIndex(-1);
 
     // The buyer's key is locked; a name already known is kept.
     QList<QWidget*> travados{cmbUnidade(), cmbProduto(), optMercInterno(), optMercExterno(), txtCPFCNPJ(k)};

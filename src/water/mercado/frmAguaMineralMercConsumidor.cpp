@@ -17,7 +17,7 @@ QVector<ColunaLista> colunasAgua()
     return {mesclada("DescAguaMineral", QStringLiteral("Complexo de Envasamento/\nBalneário"), 2250),
             mesclada("DescTipoEnvase", QStringLiteral("Produto\nComercializado"), 1500),
             mesclada("vMercadoConsumidor", QStringLiteral("Mercado\nConsumidor"), 1150),
-            {QStringLiteral("Nome"), QStringLiteral("Comprador"), 2010},
+            {QStringLiteral("Nome"), QStringLiteral("Comprador"), 1760},
             {QStringLiteral("vQuantidade"), QStringLiteral("Quantidade"), 1050, direita},
             {QStringLiteral("vValor"), QStringLiteral("Valor"), 1050, direita}};
 }
