@@ -422,7 +422,7 @@ void TstFrmAguaMineralMercConsumidor::alteradoDesfeitoEExcluido()
     QVERIFY(!maos.novoProduto()->isEnabled());
 }
 
-// Esc while a buyer is changed shows it again as stored; a Save then stores nothing and says nothing.
+// Esc while a buyer is changed, or after New, shows it again as stored; a Save then stores nothing and says nothing.
 void TstFrmAguaMineralMercConsumidor::escMostraOGuardado()
 {
     CompradorAgua(RC, 1, kPlastico, kCpf, QStringLiteral("ALFA"), 300, {kBeloHorizonte});
@@ -436,6 +436,21 @@ void TstFrmAguaMineralMercConsumidor::escMostraOGuardado()
     QVERIFY(textos().isEmpty());
     QCOMPARE(compradores(), QStringList{"1|1|" + kCpf + "|I|ALFA|300|10"});
     QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    // New, Esc, Save: the stored buyer is browsed again, never stored twice.
+    maos.botao(TelaCapitulo::BotaoNovo);
+    QTest::keyClick(tela->txtCPFCNPJ(0), Qt::Key_Escape);
+    QCOMPARE(tela->txtCPFCNPJ(0)->text(), kCpf);
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QVERIFY(textos().isEmpty());
+    QCOMPARE(compradores().size(), 1);
+    // The focus moved through every field of the stored buyer, nothing typed: nothing is changed.
+    tela->txtQtdProdBruto(0)->txtValorMonetario()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!tela->blnAlteraCampo);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QVERIFY(m_janela->fechaTela());
+    QVERIFY(textos().isEmpty());
 }
 
 // The same CPF is a buyer once per complex and product: the same product again is refused; another product, at a
