@@ -193,10 +193,15 @@ bool GeraRelatorio(const RelatorioGerado& relatorio, QSqlError* erro)
         const QList<Coluna> colunas = colunasDe(tabela);
         const bool compartilhada = tem(colunas, "IdMina") && tem(colunas, "IdAguaMineral");
         const bool membros = tem(colunas, "IdMina_Usina_Agua") || tem(colunas, "IdMina_Usina");
+        // The beneficiated products' royalty groups hold every product of a plant but the last, which stays free
+        // for a new group.
+        const bool produtosAgrupados = tabela == QLatin1String("tb_CFEM_Grupo_Produto_Beneficiado_Detalhe");
         QStringList nomes, valores;
         for (const Coluna& c : colunas) {
             nomes << aspas(c.nome);
-            valores << expressao(c, compartilhada, membros, relatorio.escala);
+            valores << (produtosAgrupados && c.nome == QLatin1String("IdProdutoBeneficiado")
+                            ? QStringLiteral("(1 + r.k % 11 % 10)")
+                            : expressao(c, compartilhada, membros, relatorio.escala));
         }
         // Rows whose key an earlier replica already wrote are skipped.
         QSqlQuery q(Conexao());

@@ -6,6 +6,8 @@
 -- * A twelve-month total is written as Jan + ... + Dez, so that one empty month makes the line's total
 --   empty (the checks test such totals for Null). A yearly total over several lines is the SUM of the
 --   line totals: empty lines are skipped, and a group with no line or only empty lines stays Null.
+--   The mineral-water cost views are the exception: they add the months one by one, an empty month
+--   counting nothing, as the cost screen does.
 -- * Money columns hold exact decimals; quotients are taken in floating point (CAST ... AS REAL) so
 --   that two whole-number amounts never divide as integers.
 -- * Yes/No columns hold 0/1: a flag is tested with "<> 0". The tick columns that a grid shows
@@ -45,12 +47,15 @@ JOIN tb_Custo k ON k.IdCusto = c.IdCusto
 WHERE c.IdCusto <> 8 AND k.DescCusto NOT IN ('Sub-total direto', 'Sub-total indireto')
 GROUP BY c.MineradorCPF_CNPJ, c.AnoBaseZev, c.IdAguaMineral, c.IdUsoDestinacao;
 
--- Base-year production (litres) of each complex and use: the movement lines' twelve-month totals.
+-- Base-year production (litres) of each complex and use: the twelve months of its movement lines.
+-- The water movement stores a month left empty as Null: such a month counts nothing, as on the cost
+-- screen, instead of taking the whole line out of the total.
 CREATE VIEW vw_Agua_Mineral_Movimentacao_Producao AS
 SELECT p.MineradorCPF_CNPJ, p.AnoBaseZev, p.IdAguaMineral, p.IdUsoDestinacao,
-    SUM((p.QtdJan + p.QtdFev + p.QtdMar + p.QtdAbr
-        + p.QtdMai + p.QtdJun + p.QtdJul + p.QtdAgo
-        + p.QtdSet + p.QtdOut + p.QtdNov + p.QtdDez)) AS Total_Agua_Mineral_Movimentacao_Producao
+    SUM(ifnull(p.QtdJan, 0) + ifnull(p.QtdFev, 0) + ifnull(p.QtdMar, 0) + ifnull(p.QtdAbr, 0)
+        + ifnull(p.QtdMai, 0) + ifnull(p.QtdJun, 0) + ifnull(p.QtdJul, 0) + ifnull(p.QtdAgo, 0)
+        + ifnull(p.QtdSet, 0) + ifnull(p.QtdOut, 0) + ifnull(p.QtdNov, 0) + ifnull(p.QtdDez, 0))
+        AS Total_Agua_Mineral_Movimentacao_Producao
 FROM tb_Agua_Mineral_Movimentacao_Producao p
 GROUP BY p.MineradorCPF_CNPJ, p.AnoBaseZev, p.IdAguaMineral, p.IdUsoDestinacao;
 
@@ -78,6 +83,7 @@ LEFT JOIN tb_Agua_Mineral_Uso_Destinacao u ON u.IdUsoDestinacao = c.IdUsoDestina
 
 -- Complexes with the uses that can receive cost lines: uses whose water was both produced and sold
 -- (or consumed) in the base year, whether or not a cost is stored yet (the screen subtracts those).
+-- An empty month counts nothing, as in the production above.
 CREATE VIEW vw_custo_agua_mineral_mina AS
 SELECT p.MineradorCPF_CNPJ, p.AnoBaseZev, p.IdAguaMineral, a.DescAguaMineral, p.IdUsoDestinacao
 FROM tb_Agua_Mineral_Movimentacao_Producao p
@@ -85,11 +91,12 @@ JOIN tb_Agua_Mineral_Mina_Minerador a
     ON a.MineradorCPF_CNPJ = p.MineradorCPF_CNPJ AND a.AnoBaseZev = p.AnoBaseZev
    AND a.IdAguaMineral = p.IdAguaMineral
 GROUP BY p.MineradorCPF_CNPJ, p.AnoBaseZev, p.IdAguaMineral, a.DescAguaMineral, p.IdUsoDestinacao
-HAVING SUM((p.QtdJan + p.QtdFev + p.QtdMar + p.QtdAbr
-        + p.QtdMai + p.QtdJun + p.QtdJul + p.QtdAgo
-        + p.QtdSet + p.QtdOut + p.QtdNov + p.QtdDez)) <> 0 AND SUM((p.ValorJan + p.ValorFev + p.ValorMar + p.ValorAbr
-        + p.ValorMai + p.ValorJun + p.ValorJul + p.ValorAgo
-        + p.ValorSet + p.ValorOut + p.ValorNov + p.ValorDez)) <> 0;
+HAVING SUM(ifnull(p.QtdJan, 0) + ifnull(p.QtdFev, 0) + ifnull(p.QtdMar, 0) + ifnull(p.QtdAbr, 0)
+        + ifnull(p.QtdMai, 0) + ifnull(p.QtdJun, 0) + ifnull(p.QtdJul, 0) + ifnull(p.QtdAgo, 0)
+        + ifnull(p.QtdSet, 0) + ifnull(p.QtdOut, 0) + ifnull(p.QtdNov, 0) + ifnull(p.QtdDez, 0)) <> 0
+   AND SUM(ifnull(p.ValorJan, 0) + ifnull(p.ValorFev, 0) + ifnull(p.ValorMar, 0) + ifnull(p.ValorAbr, 0)
+        + ifnull(p.ValorMai, 0) + ifnull(p.ValorJun, 0) + ifnull(p.ValorJul, 0) + ifnull(p.ValorAgo, 0)
+        + ifnull(p.ValorSet, 0) + ifnull(p.ValorOut, 0) + ifnull(p.ValorNov, 0) + ifnull(p.ValorDez, 0)) <> 0;
 
 -- Per report and use with stored cost: production and cost of the complexes that costed the use,
 -- and the cost per litre (0 without production).

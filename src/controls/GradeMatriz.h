@@ -105,6 +105,9 @@ public:
     bool emEdicao() const { return m_editando; }
     QString textoEdicao() const;
     void setTextoEdicao(const QString& texto);
+    // The key-release rule of the figure cells: a text in the editor that begins with a point (the first digit of
+    // a figure with a thousands point erased) loses it.
+    void retiraPontoInicialEdicao();
     // Ends a pending edit as the grid would when the user leaves the cell.
     void confirmaEdicao();
 

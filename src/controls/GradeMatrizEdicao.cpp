@@ -6,6 +6,7 @@
 #include "controls/ModeloGradeMatriz.h"
 #include "controls/Teclado.h"
 #include "controls/VisaoGradeMatriz.h"
+#include "core/Numeros.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,6 +32,15 @@ void GradeMatriz::setTextoEdicao(const QString& texto)
 {
     if (m_editando && !m_editorLista->isVisible())
         m_editor->setText(texto);
+}
+
+void GradeMatriz::retiraPontoInicialEdicao()
+{
+    if (!m_editando)
+        return;
+    QString texto = textoEdicao();
+    if (RetiraPontoInicial(texto))
+        setTextoEdicao(texto);
 }
 
 void GradeMatriz::confirmaEdicao()

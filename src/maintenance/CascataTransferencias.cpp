@@ -269,17 +269,24 @@ bool VarreProdutos(Comando& ex, const Selecao& produtos, const std::function<boo
     if (linhas.vazias())
         return ex.ok();
     const QString colunas = QStringLiteral("Proprietario, Usina, Minerio, Produto");
-    const QString doProduto = QStringLiteral(
-        "(ProprietarioCPF_CNPJ, IdUsina, IdProdutoBeneficiado) IN (SELECT Proprietario, Usina, Produto FROM selecao)");
+    // The plant keeps a product's groups, markets, by-products, projection and sector consumption for all the
+    // lines that make it: a product that another line of the plant (from another input) still makes keeps them.
+    const QString semOutraLinha = QStringLiteral(
+        "SELECT s.Proprietario, s.Usina, s.Produto FROM selecao s WHERE NOT EXISTS (SELECT 1 FROM "
+        "tb_Mov_Producao_Beneficiada_Minerio o WHERE o.MineradorCPF_CNPJ = :cpf AND o.AnoBaseZev = :ano AND "
+        "o.ProprietarioCPF_CNPJ = s.Proprietario AND o.IdUsina = s.Usina AND o.IdProdutoBeneficiado = s.Produto "
+        "AND (o.ProprietarioCPF_CNPJ, o.IdUsina, o.IdMinerio, o.IdProdutoBeneficiado) NOT IN (SELECT Proprietario, "
+        "Usina, Minerio, Produto FROM selecao))");
+    const QString doProduto =
+        QStringLiteral("(ProprietarioCPF_CNPJ, IdUsina, IdProdutoBeneficiado) IN (") + semOutraLinha + u')';
     // A cost or CFEM group that holds a product goes whole: the database takes its members, costs, quotas
     // and monthly figures along, so no later group with the same number inherits them.
-    const auto comOProduto = [](const QString& grupo) {
-        return QStringLiteral(
-                   "(ProprietarioCPF_CNPJ, IdUsina, IdGrupoProdutoBeneficiado) IN (SELECT "
-                   "d.ProprietarioCPF_CNPJ, d.IdUsina, d.IdGrupoProdutoBeneficiado FROM %1_Detalhe d WHERE "
-                   "d.MineradorCPF_CNPJ = :cpf AND d.AnoBaseZev = :ano AND (d.ProprietarioCPF_CNPJ, "
-                   "d.IdUsina, d.IdProdutoBeneficiado) IN (SELECT Proprietario, Usina, Produto FROM selecao))")
-            .arg(grupo);
+    const auto comOProduto = [&semOutraLinha](const QString& grupo) {
+        return QStringLiteral("(ProprietarioCPF_CNPJ, IdUsina, IdGrupoProdutoBeneficiado) IN (SELECT "
+                              "d.ProprietarioCPF_CNPJ, d.IdUsina, d.IdGrupoProdutoBeneficiado FROM %1_Detalhe d WHERE "
+                              "d.MineradorCPF_CNPJ = :cpf AND d.AnoBaseZev = :ano AND (d.ProprietarioCPF_CNPJ, "
+                              "d.IdUsina, d.IdProdutoBeneficiado) IN (%2))")
+            .arg(grupo, semOutraLinha);
     };
     const ListaTabelas& lista = gstrMatrizBeneficiada;
     bool ok = ex.excluiEm(lista[1], linhas, colunas, comOProduto(lista[1]));

@@ -184,13 +184,19 @@ bool bruta(Comando& ex, const Chaves& chaves, int tipo)
         if (!ExcluiEm(ex, lista, {16, 17}, reservas, par, EmSelecao(par)))
             return false;
 
-        // The ores of the movement joined with a table keyed by mine and ore.
+        // The ores of the movement joined with a table keyed by mine and ore. The mine keeps its cost groups
+        // and markets for all its lines: an ore that another line of the mine (another title or municipality)
+        // still produces keeps them.
         const QString movimento =
             QStringLiteral(
                 " FROM tb_Mov_Producao_Bruta_Minerio m JOIN %1 c ON c.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ "
                 "AND c.AnoBaseZev = m.AnoBaseZev AND c.IdMina = m.IdMina AND c.IdMinerio = m.IdMinerio "
                 "WHERE ") +
-            doRelatorio(QStringLiteral("m")) + QStringLiteral(" AND ") + iguais(bruto, QStringLiteral("m"));
+            doRelatorio(QStringLiteral("m")) + QStringLiteral(" AND ") + iguais(bruto, QStringLiteral("m")) +
+            QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM tb_Mov_Producao_Bruta_Minerio o WHERE "
+                           "o.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ AND o.AnoBaseZev = m.AnoBaseZev AND "
+                           "o.IdMina = m.IdMina AND o.IdMinerio = m.IdMinerio AND NOT (") +
+            iguais(bruto, QStringLiteral("o")) + QStringLiteral("))");
         // Each ore cost group holding an ore of the movement goes whole.
         const QString grupo = QStringLiteral("IdMina, IdGrupoMinerio");
         if (!ExcluiEm(ex, lista, {1, 2, 3},
@@ -204,7 +210,20 @@ bool bruta(Comando& ex, const Chaves& chaves, int tipo)
             return false;
     }
     if (ladoAgua) {
-        // The water movement joined with a table keyed by complex and a column of the movement.
+        // The water movement joined with a table keyed by complex and a column of the movement. The complex
+        // keeps its cost of a use and its market of a package for all its lines: one that another line of the
+        // complex (another title or municipality) still carries with figures keeps them. The movement writes
+        // a row of every use for each line, zeros included; a row with no figure carries nothing.
+        QStringList figuras;
+        for (const char* mes : {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"})
+            for (const char* coluna : {"Qtd", "Valor"})
+                figuras << QStringLiteral("ifnull(o.%1%2, 0) <> 0").arg(QLatin1String(coluna), QLatin1String(mes));
+        const QString outraLinha =
+            QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM tb_Agua_Mineral_Movimentacao_Producao o WHERE "
+                           "o.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ AND o.AnoBaseZev = m.AnoBaseZev AND "
+                           "o.IdAguaMineral = m.IdAguaMineral AND %1 AND NOT (") +
+            iguais(deAgua, QStringLiteral("o")) + QStringLiteral(") AND (") + figuras.join(QStringLiteral(" OR ")) +
+            QStringLiteral("))");
         const QString movimento =
             QStringLiteral(" FROM tb_Agua_Mineral_Movimentacao_Producao m JOIN %1 c ON c.MineradorCPF_CNPJ = "
                            "m.MineradorCPF_CNPJ AND c.AnoBaseZev = m.AnoBaseZev AND c.IdAguaMineral = m.IdAguaMineral "
@@ -214,7 +233,8 @@ bool bruta(Comando& ex, const Chaves& chaves, int tipo)
         const QString uso = QStringLiteral("IdAguaMineral, IdUsoDestinacao");
         if (!ExcluiEm(ex, lista, {4},
                       {QStringLiteral("SELECT m.IdAguaMineral, m.IdUsoDestinacao") +
-                           movimento.arg(lista[4], QStringLiteral("IdUsoDestinacao")),
+                           movimento.arg(lista[4], QStringLiteral("IdUsoDestinacao")) +
+                           outraLinha.arg(QStringLiteral("o.IdUsoDestinacao = m.IdUsoDestinacao")),
                        valores},
                       uso, EmSelecao(uso)))
             return false;
@@ -223,7 +243,8 @@ bool bruta(Comando& ex, const Chaves& chaves, int tipo)
         if (!ExcluiEm(ex, lista, {11, 12, 13, 14, 15},
                       {QStringLiteral("SELECT m.IdAguaMineral, m.IdTipoEnvase") +
                            movimento.arg(lista[15], QStringLiteral("IdTipoEnvase")) +
-                           QStringLiteral(" AND m.IdTipoEnvase <> 5 AND m.IdUsoDestinacao = 0"),
+                           QStringLiteral(" AND m.IdTipoEnvase <> 5 AND m.IdUsoDestinacao = 0") +
+                           outraLinha.arg(QStringLiteral("o.IdTipoEnvase = m.IdTipoEnvase AND o.IdUsoDestinacao = 0")),
                        valores},
                       envase, EmSelecao(envase)))
             return false;

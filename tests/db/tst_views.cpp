@@ -373,8 +373,9 @@ void TestViews::yearlyTotals()
              (Rows{{"123456", "2005", "583", "105", "4"}, {"654321", "2006", "583", "1", "0.5"}}));
     QCOMPARE(rows(raw, {kReportB, kYear}), (Rows{{"123456", "2005", "583", "9", "0.75"}}));
 
-    // A water line with an empty month has no yearly total and adds nothing; a use whose only line
-    // has an empty month has an empty total, which the checks read as "no production".
+    // The water movement stores a month left empty as Null: the production of the cost views counts
+    // it as nothing, as the cost screen does, and a use whose only line has an empty month is still
+    // produced and offered a cost.
     const QVariantList full = QVariantList(12, 100);
     QVariantList emptyMarch = QVariantList(12, 50);
     emptyMarch[2] = QVariant();
@@ -386,8 +387,23 @@ void TestViews::yearlyTotals()
         QStringLiteral("SELECT IdAguaMineral, IdUsoDestinacao, Total_Agua_Mineral_Movimentacao_Producao "
                        "FROM vw_Agua_Mineral_Movimentacao_Producao "
                        "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? ORDER BY IdUsoDestinacao");
-    QCOMPARE(rows(water, {kReportA, kYear}), (Rows{{"1", "0", "1200"}, {"1", "1", "NULL"}}));
+    QCOMPARE(rows(water, {kReportA, kYear}), (Rows{{"1", "0", "1750"}, {"1", "1", "550"}}));
     QCOMPARE(rows(water, {kReportB, kYear}), (Rows{{"1", "0", "84"}}));
+    exec(QStringLiteral("INSERT INTO tb_Agua_Mineral_Mina_Minerador (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral, "
+                        "DescAguaMineral) VALUES (?, ?, 1, 'Fonte')"),
+         {kReportA, kYear});
+    QCOMPARE(rows(QStringLiteral("SELECT IdAguaMineral, IdUsoDestinacao FROM vw_custo_agua_mineral_mina "
+                                 "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? ORDER BY IdUsoDestinacao"),
+                  {kReportA, kYear}),
+             (Rows{{"1", "0"}, {"1", "1"}}));
+    // The summary's cost per litre of a use divides by that production.
+    exec(QStringLiteral("INSERT INTO tb_Agua_Mineral_Mina_Custo (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral, "
+                        "IdUsoDestinacao, IdCusto, Custo) VALUES (?, ?, 1, 1, 1, 275)"),
+         {kReportA, kYear});
+    QCOMPARE(rows(QStringLiteral("SELECT ProducaoTotal, CustoTotal, CustoUnitario FROM vw_Custo_Agua_Uso_Total "
+                                 "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
+                  {kReportA, kYear}),
+             (Rows{{"550", "275", "0.5"}}));
 }
 
 void TestViews::buyersBelowEightyPercent()

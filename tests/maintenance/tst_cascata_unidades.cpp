@@ -472,6 +472,143 @@ QList<Caso> casos()
     };
 }
 
+// A row that the cascade's unit keeps for all its lines (the complex's cost of a use and market of a package,
+// the mine's ore cost group and ore markets, the plant's product groups and markets) stays while another
+// line of the unit still carries it; rows added by prepara give the unit that other line.
+struct CasoCompartilhado {
+    QString nome;
+    std::function<void()> prepara;
+    std::function<bool(QSqlError*)> cascata;
+    QList<Somem> somem;
+    QList<Mudam> mudam;
+};
+
+// A water movement row of complex 1 with its figures: the month quantities all equal to `quantidade`.
+void linhaAgua(const QString& velmLinha, int municipio, int uso, int envase, int quantidade)
+{
+    Valores valores{{QStringLiteral("VELM"), velmLinha},      {QStringLiteral("AnoVELM"), kAnoVelm},
+                    {QStringLiteral("IdAguaMineral"), 1},     {QStringLiteral("IdMunicipio"), municipio},
+                    {QStringLiteral("IdUsoDestinacao"), uso}, {QStringLiteral("IdTipoEnvase"), envase}};
+    for (const char* mes : {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"}) {
+        valores << std::pair{QStringLiteral("Qtd") + QLatin1String(mes), QVariant(quantidade)};
+        valores << std::pair{QStringLiteral("Valor") + QLatin1String(mes), QVariant(quantidade)};
+    }
+    teste::RelatorioTeste(kAberto).linha(QStringLiteral("tb_Agua_Mineral_Movimentacao_Producao"), valores);
+}
+
+// A raw movement line of mine 1 and ore 601 (its head row).
+void linhaBruta(const QString& velmLinha, int municipio)
+{
+    teste::RelatorioTeste(kAberto).linha(QStringLiteral("tb_Mov_Producao_Bruta_Minerio"),
+                                         {{QStringLiteral("VELM"), velmLinha},
+                                          {QStringLiteral("AnoVELM"), kAnoVelm},
+                                          {QStringLiteral("IdMina"), 1},
+                                          {QStringLiteral("IdMunicipio"), municipio},
+                                          {QStringLiteral("IdMinerio"), 601}});
+}
+
+// Plant 1 also makes product 901 from ore 700.
+void produto901DoMinerio700()
+{
+    teste::RelatorioTeste(kAberto).linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"),
+                                         {{QStringLiteral("ProprietarioCPF_CNPJ"), kDono1},
+                                          {QStringLiteral("IdUsina"), 1},
+                                          {QStringLiteral("IdMinerio"), 700},
+                                          {QStringLiteral("IdProdutoBeneficiado"), 901},
+                                          {QStringLiteral("TipoProduto"), QStringLiteral("M")}});
+}
+
+QList<CasoCompartilhado> casosCompartilhados()
+{
+    const QString v1 = velm(1);
+    const QString v2 = velm(2);
+    const QStringList cfemAgua = kCfemAgua + QStringList{QStringLiteral("tb_Agua_Mineral_CFEM")};
+    const QStringList custoAgua{QStringLiteral("tb_Agua_Mineral_Mina_Custo")};
+    const QStringList fontes{
+        QStringLiteral("tb_Fonte_Classificacao_Quimica"), QStringLiteral("tb_Fonte_Classificacao_Gases"),
+        QStringLiteral("tb_Agua_Mineral_Fonte_Coordenada_Geografica"), QStringLiteral("tb_Agua_Mineral_Fonte_Uso"),
+        QStringLiteral("tb_Agua_Mineral_VELM_Fonte_Captacao")};
+    const QStringList movimentoAgua = cfemAgua + QStringList{QStringLiteral("tb_Agua_Mineral_Gaseificacao"),
+                                                             QStringLiteral("tb_Agua_Mineral_Movimentacao_Producao")};
+    const QStringList grupoCfemMina =
+        QStringList{QStringLiteral("tb_CFEM_Grupo_Minerio"), QStringLiteral("tb_CFEM_Grupo_Minerio_Detalhe")} +
+        kCfemBruta;
+    const QStringList producaoDaMina =
+        tabelasCom({QStringLiteral("IdMina"), QStringLiteral("VELM")}, {QStringLiteral("tb_Mina_VELM_Minerador")});
+    const Somem projecaoMina1{
+        {QStringLiteral("tb_Mov_Producao_Bruta_Projecao"), QStringLiteral("tb_Mov_Producao_Bruta_Subproduto")},
+        QStringLiteral("IdMina = 1")};
+    const Somem linha901{kMovimentoBeneficiado,
+                         QStringLiteral("IdUsina = 1 AND IdMinerio = 601 AND IdProdutoBeneficiado = 901")};
+    const auto kind15 = [=](QSqlError* e) {
+        return ExcluiDependenciasAguaMineral(kAberto, v1, kAnoVelm, QStringLiteral("1"), QStringLiteral("1"), {}, 15,
+                                             e);
+    };
+    const auto kind7 = [=](QSqlError* e) {
+        return ExcluiDependenciasMina(kAberto, v1, kAnoVelm, QStringLiteral("1"), QStringLiteral("1"),
+                                      QStringLiteral("601"), 7, e);
+    };
+
+    return {
+        {QStringLiteral("15: another line of the complex sells in package 1: the sales use's cost and the package's "
+                        "buyers stay"),
+         [=] { linhaAgua(v1, 2, 0, 1, 100); },
+         kind15,
+         {{cfemAgua, QStringLiteral("IdAguaMineral = 1 AND IdMunicipio = 1")},
+          {custoAgua, QStringLiteral("IdAguaMineral = 1 AND IdUsoDestinacao = 1")}}},
+        {QStringLiteral("15: another line consumes water of use 1: that use's cost stays"),
+         [=] { linhaAgua(v2, 1, 1, 2, 100); },
+         kind15,
+         {{cfemAgua, QStringLiteral("IdAguaMineral = 1 AND IdMunicipio = 1")},
+          {custoAgua, QStringLiteral("IdAguaMineral = 1 AND IdUsoDestinacao = 0")},
+          {kMercadoAgua, QStringLiteral("IdAguaMineral = 1 AND IdTipoEnvase = 1")}}},
+        {QStringLiteral("15: another line's rows of the same use and package hold zeros: they carry nothing"),
+         [=] {
+             linhaAgua(v1, 2, 0, 1, 0);
+             linhaAgua(v1, 2, 1, 2, 0);
+         },
+         kind15,
+         {{cfemAgua, QStringLiteral("IdAguaMineral = 1 AND IdMunicipio = 1")},
+          {custoAgua, QStringLiteral("IdAguaMineral = 1")},
+          {kMercadoAgua, QStringLiteral("IdAguaMineral = 1 AND IdTipoEnvase = 1")}}},
+        {QStringLiteral("13: another title of the complex consumes water of use 1: that use's cost stays"),
+         [=] { linhaAgua(v2, 1, 1, 2, 100); },
+         [=](QSqlError* e) {
+             return ExcluiDependenciasAguaMineral(kAberto, v1, kAnoVelm, QStringLiteral("1"), {}, {}, 13, e);
+         },
+         {{movimentoAgua + fontes, QStringLiteral("IdAguaMineral = 1 AND VELM = '%1'").arg(v1)},
+          {custoAgua, QStringLiteral("IdAguaMineral = 1 AND IdUsoDestinacao = 0")},
+          {kMercadoAgua, QStringLiteral("IdAguaMineral = 1 AND IdTipoEnvase = 1")}}},
+        {QStringLiteral("7: another municipality's line of the mine's ore keeps its cost group and markets"),
+         [=] { linhaBruta(v1, 2); }, kind7,
+         usinaAlimentadaPelaMina(1) +
+             QList<Somem>{projecaoMina1, {grupoCfemMina, QStringLiteral("IdMina = 1 AND IdMunicipio = 1")}}},
+        {QStringLiteral("4: another title's line of the mine's ore keeps its cost group and markets"),
+         [=] { linhaBruta(v2, 1); },
+         [=](QSqlError* e) { return ExcluiDependenciasMina(kAberto, v1, kAnoVelm, QStringLiteral("1"), {}, {}, 4, e); },
+         usinaAlimentadaPelaMina(1) + pesquisa(1) +
+             QList<Somem>{projecaoMina1, {producaoDaMina, QStringLiteral("IdMina = 1 AND VELM = '%1'").arg(v1)}},
+         {pesquisaLimpa(1)}},
+        {QStringLiteral("11: the product made from another ore too keeps its groups and markets"),
+         produto901DoMinerio700,
+         [](QSqlError* e) {
+             return ExcluiDependenciasUsina(kAberto, kDono1, QStringLiteral("1"), QStringLiteral("601"),
+                                            QStringLiteral("901"), 11, e);
+         },
+         {linha901}},
+        {QStringLiteral("10: of the balance's products, the one made from another ore too keeps its rows"),
+         produto901DoMinerio700,
+         [](QSqlError* e) {
+             return ExcluiDependenciasUsina(kAberto, kDono1, QStringLiteral("1"), QStringLiteral("601"), {}, 10, e);
+         },
+         QList<Somem>{linha901} + produto(1, kProdutos[1])},
+        {QStringLiteral("7: at the fed plant, the product made from another ore too keeps its rows"),
+         produto901DoMinerio700, kind7,
+         QList<Somem>{linha901} + produto(1, kProdutos[1]) + alimentacao(1, 601) + jusanteBruta(1) +
+             QList<Somem>{{grupoCfemMina, QStringLiteral("IdMina = 1 AND IdMunicipio = 1")}}},
+    };
+}
+
 } // namespace
 
 class TstCascataUnidades : public QObject {
@@ -535,6 +672,28 @@ private Q_SLOTS:
         const Retrato depois = retrato();
         QVERIFY2(depois != antes, "the cascade deleted nothing");
         const QString falta = diferencas(previsto, depois);
+        QVERIFY2(falta.isEmpty(), qPrintable(falta));
+    }
+
+    // clang-format off
+    void compartilhadoComOutraLinha_data()
+    {
+        QTest::addColumn<int>("indice");
+        const QList<CasoCompartilhado> todos = casosCompartilhados();
+        for (int i = 0; i < todos.size(); ++i)
+            QTest::newRow(qPrintable(todos[i].nome)) << i;
+    }
+    // clang-format on
+
+    void compartilhadoComOutraLinha()
+    {
+        QFETCH(int, indice);
+        const CasoCompartilhado caso = casosCompartilhados().at(indice);
+        caso.prepara();
+        const Retrato previsto = esperado(caso.somem, caso.mudam);
+        QSqlError erro;
+        QVERIFY2(caso.cascata(&erro), qPrintable(erro.text()));
+        const QString falta = diferencas(previsto, retrato());
         QVERIFY2(falta.isEmpty(), qPrintable(falta));
     }
 

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void falhaAoGravarEAoExcluir();
     void listasEmOrdemDoTexto();
     void grupoGravadoNasListasTravadas();
+    void outroGrupoSemAsMarcasDaRecusa();
 
 private:
     frmProducaoBrutaCFEM* abre();
@@ -584,6 +585,23 @@ void TstFrmProducaoBrutaCFEM::grupoGravadoNasListasTravadas()
     const ConsultaLista esperadas = ConsultaMinasCFEMLivres(R1);
     QCOMPARE(livres.size(),
              Conta(Conexao(), QStringLiteral("SELECT COUNT(*) FROM (") + esperadas.sql + u')', esperadas.valores));
+}
+
+// Another group shown from the list: the month a refused save marked on the group before is no longer marked.
+void TstFrmProducaoBrutaCFEM::outroGrupoSemAsMarcasDaRecusa()
+{
+    GrupoGravado(R1, {{kMinerioT, kSubstanciaPercentual}}, QStringLiteral("Minério d'Ouro"));
+    GrupoGravado(R1, {{kMinerioGranito, kSubstanciaGrama}}, QStringLiteral("Granito"));
+    abre();
+    // March has movement and no value of the operations.
+    digitaCelula(2, aRecolhida, QStringLiteral("1"));
+    QVERIFY(!m_tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    GradeMatriz* apuracao = m_tela->tdbgridCFEM2();
+    QCOMPARE(apuracao->estiloCelulaAtual().corFundo, QColor(0xFF, 0xFF, 0x00));
+    teclado().clicaLinha(1);
+    QCOMPARE(m_tela->TxtMinerio()->text(), QStringLiteral("Granito"));
+    QVERIFY(apuracao->estiloCelulaAtual().corFundo != QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(apuracao->estiloMarcador(), int(GradeMatriz::kMarcadorEditor));
 }
 
 QTEST_MAIN(TstFrmProducaoBrutaCFEM)

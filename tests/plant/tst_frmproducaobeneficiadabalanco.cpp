@@ -67,6 +67,10 @@ private Q_SLOTS:
     void ajusteZeroSemSinal();
     void balancoJaGravadoOferecido();
     void teclasEMinerioCadastrado();
+    void escolhasDaNovaEMarcas();
+    void gravadoComFornecedorTravado();
+    void cadastroMinerioComGravadoMostrado();
+    void sinalDoGravadoAnterior();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -447,6 +451,138 @@ void TstFrmProducaoBeneficiadaBalanco::teclasEMinerioCadastrado()
     QCOMPARE(tela->cmbMinerio()->ListCount(), antes + 1);
     QCOMPARE(tela->cmbMinerio()->ItemData(tela->cmbMinerio()->ListIndex()), id);
     QCOMPARE(tela->rotulo("lblUndTotalMinerio")->text(), QStringLiteral("t"));
+}
+
+// A new balance's plant chosen by the user is a change; with no item chosen the captions
+// are the product's; the marks of a refused save go when the user answers what was refused.
+void TstFrmProducaoBeneficiadaBalanco::escolhasDaNovaEMarcas()
+{
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    Maos maos(tela);
+    GradeLista* lista = tela->TdbGridProdDados();
+    int linha = 0;
+    while (lista->campo(linha, QStringLiteral("IdMinerio")).toLongLong() != kHematitico)
+        ++linha;
+    maos.clicaLinha(linha);
+    QCOMPARE(tela->rotulo("lblQtdMinerioTerceiros")->text(),
+             QStringLiteral("Quantidade de Minério adquirido de Terceiros:"));
+
+    maos.botao(TelaCapitulo::BotaoNovo);
+    QVERIFY(!tela->blnAlteraCampo);
+    maos.escolhe(QStringLiteral("cmbUsina"), QStringLiteral("USINA C"));
+    QVERIFY(tela->blnAlteraCampo);
+    QCOMPARE(tela->OperacaoForm, 1);
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(tela->cmbMinerio()->ListIndex(), -1);
+    QVERIFY(tela->cmbMinerio()->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(tela->rotulo("lblQtdMinerioMinasProprias")->text(),
+             QStringLiteral("Quantidade de Produto recebido de outra(s) Usina(s):"));
+    QCOMPARE(tela->rotulo("lblQtdMinerioTerceiros")->text(),
+             QStringLiteral("Quantidade de Produto adquirido de Terceiros:"));
+    QCOMPARE(tela->rotulo("lblQtdTotalMinerio")->text(),
+             QStringLiteral("Quantidade de Produto submetido a Tratamento nesta Usina:"));
+
+    maos.escolhe(QStringLiteral("cmbMinerio"), tela->cmbMinerio()->cmbBox()->itemText(0));
+    maos.numero("txtQtdTotalMinerio", QStringLiteral("10"));
+    maos.numero("txtMinerioEstoqInicial", QStringLiteral("50"));
+    m_programa->mensagens().limpa();
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Campo obrigatório não informado.")});
+    const QStringList pergunta{QStringLiteral("lblTambemTerceiros"), QStringLiteral("OptSim"), QStringLiteral("OptNao"),
+                               QStringLiteral("lblQtdMinerioTerceiros")};
+    for (const QString& nome : pergunta)
+        QVERIFY2(tela->Marcas().marcado(tela->findChild<QWidget*>(nome)), qPrintable(nome));
+    maos.clica(QStringLiteral("OptNao"));
+    for (const QString& nome : pergunta)
+        QVERIFY2(!tela->Marcas().marcado(tela->findChild<QWidget*>(nome)), qPrintable(nome));
+
+    maos.numero("txtMinerioAjusteEstoque", QStringLiteral("5"));
+    m_programa->mensagens().limpa();
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Soma(+) ou Subtração(-)")});
+    QVERIFY(tela->Marcas().marcado(tela->opcao("OptSomar")));
+    maos.clica(QStringLiteral("OptSubtrair"));
+    QVERIFY(!tela->Marcas().marcado(tela->opcao("OptSomar")) && !tela->Marcas().marcado(tela->opcao("OptSubtrair")));
+    QCOMPARE(tela->opcao("OptSomar")->font().family(), QStringLiteral("Arial Black"));
+}
+
+// Plant B's stored balance bought nothing; the raw production movement has since sold it ore (its locked supplier):
+// the balance is shown with the purchase the suppliers give, "Sim" chosen and the supplier button on.
+void TstFrmProducaoBeneficiadaBalanco::gravadoComFornecedorTravado()
+{
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Balanco_Massa"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
+                                                                  {QStringLiteral("IdUsina"), m_u.b},
+                                                                  {QStringLiteral("IdMinerio"), kHematitico},
+                                                                  {QStringLiteral("TipoProduto"), QStringLiteral("M")},
+                                                                  {QStringLiteral("QtdMinerioMinasTerceiros"), 0},
+                                                                  {QStringLiteral("EstoqueInicialMinerio"), 5}});
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    Maos maos(tela);
+    GradeLista* lista = tela->TdbGridProdDados();
+    int linha = 0;
+    while (lista->campo(linha, QStringLiteral("IdUsina")).toLongLong() != m_u.b)
+        ++linha;
+    maos.clicaLinha(linha);
+    QCOMPARE(tela->OperacaoForm, 0);
+    QVERIFY(tela->opcao("OptSim")->isChecked());
+    QVERIFY(tela->cmdCadastrarFornecedor()->isEnabled());
+    QCOMPARE(LeNumero(tela->campo("txtQtdMinerioMinasTerceiros")->Text()), std::optional<double>(70));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+}
+
+// The ore catalogue dialog, opened for a new balance, is saved while a stored balance is shown: the stored
+// balance's item list, off, is left as it is.
+void TstFrmProducaoBeneficiadaBalanco::cadastroMinerioComGravadoMostrado()
+{
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    Maos maos(tela);
+    maos.botao(TelaCapitulo::BotaoNovo);
+    QTest::mouseClick(tela->cmdCadastrarMinerio(), Qt::LeftButton);
+    QPointer<frmCadastroMinerio> dialogo;
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<frmCadastroMinerio*>(janela); d && d->isVisible())
+            dialogo = d;
+    QVERIFY(dialogo);
+    maos.clicaLinha(1);
+    QCOMPARE(tela->OperacaoForm, 0);
+    const QString item = tela->cmbMinerio()->Text();
+    const qint64 codigo = tela->cmbMinerio()->ItemData(tela->cmbMinerio()->ListIndex());
+    dialogo->caixaNome()->setText(QStringLiteral("CAULIM"));
+    dialogo->cmbUnidade()->setCurrentText(QStringLiteral("t"));
+    dialogo->cmdSalvar()->click();
+    QTRY_VERIFY(dialogo.isNull());
+    QCOMPARE(escalar(Conexao(), QStringLiteral("SELECT COUNT(*) FROM tb_Minerio WHERE DescMinerio = 'CAULIM'")).toInt(),
+             1);
+    QCOMPARE(tela->cmbMinerio()->Text(), item);
+    QCOMPARE(tela->cmbMinerio()->ItemData(tela->cmbMinerio()->ListIndex()), codigo);
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+}
+
+// Plant A's ore balance subtracts its adjustment of 5, its product balance has an adjustment of 5 with no sign:
+// moving from the first to the second shows no sign, and a save of the second stores none.
+void TstFrmProducaoBeneficiadaBalanco::sinalDoGravadoAnterior()
+{
+    QCOMPARE(erroAoExecutar(Conexao(),
+                            QStringLiteral("UPDATE tb_Balanco_Massa SET AjusteEstoque = 5, EstoqueInicialMinerio = 10, "
+                                           "QtdMinerioTotalTratado = 1, EstoqueFinalMinerio = 9, SinalAjusteEstoque = "
+                                           "CASE IdMinerio WHEN ? THEN '-' END WHERE IdUsina = ?"),
+                            {kHematitico, m_u.a}),
+             QString());
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    Maos maos(tela);
+    GradeLista* lista = tela->TdbGridProdDados();
+    const auto linhaDe = [&](qint64 item) {
+        int linha = 0;
+        while (lista->campo(linha, QStringLiteral("IdMinerio")).toLongLong() != item)
+            ++linha;
+        return linha;
+    };
+    maos.clicaLinha(linhaDe(kHematitico));
+    QVERIFY(tela->opcao("OptSubtrair")->isChecked());
+    maos.clicaLinha(linhaDe(kGranulado));
+    QVERIFY(!tela->opcao("OptSubtrair")->isChecked() && !tela->opcao("OptSomar")->isChecked());
+    QCOMPARE(LeNumero(tela->campo("txtMinerioEstoqueFinalReal")->Text()), std::optional<double>(9));
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaBalanco)

@@ -84,6 +84,9 @@ private Q_SLOTS:
     void usinaSemMunicipiosDeOrigem();
     void falhaAoGravar();
     void cadastroDeProdutoPorF11();
+    void outroGrupoSemAsMarcasDaRecusa();
+    void enterEmDezembro_data();
+    void enterEmDezembro();
 
 private:
     frmProducaoBeneficiadaCFEM* abre(const ChaveRelatorio& chave = R1);
@@ -208,6 +211,8 @@ void TstFrmProducaoBeneficiadaCFEM::aberturaSemGrupos()
     QCOMPARE(m_tela->strProprietarioCPF_CNPJ(), kDonoCFEM);
     QCOMPARE(m_tela->TDBGMineriosII()->quantidadeLinhas(), 6);
     QVERIFY(!m_tela->TDBGMineriosII()->isVisible());
+    // Without products both monthly grids stand disabled.
+    QVERIFY(!m_tela->TDBGridCFEMBeneficiada()->isEnabled());
     QVERIFY(!m_tela->TDBGridCFEMBeneficiada2()->isEnabled());
     QCOMPARE(m_tela->TDBGridCFEMBeneficiada2()->rodape(aMes), QStringLiteral("Total"));
     QCOMPARE(m_tela->TDBGridCFEMBeneficiada()->rodape(vVendas), QStringLiteral("0,00"));
@@ -230,6 +235,7 @@ void TstFrmProducaoBeneficiadaCFEM::grupoDeDoisProdutos()
     escolheProdutos({lGranulado, lPellet, lPelotasFerro, lSinter});
     QCOMPARE(textos(), (QStringList{kRecusa, kRecusa}));
     QCOMPARE(m_tela->TxtProdutoBeneficiado()->text(), QStringLiteral("Minério de ferro granulado + Sinter feed"));
+    QVERIFY(m_tela->TDBGridCFEMBeneficiada()->isEnabled() && m_tela->TDBGridCFEMBeneficiada2()->isEnabled());
     // March: sales 1 000,00 + 234,50 of granulado's two lines; consumption 250,50 of sinter. June: granulado consumed
     // 100,00; July: granulado transferred 80,00.
     QCOMPARE(valor(2, vVendas), QStringLiteral("1.234,50"));
@@ -319,6 +325,7 @@ void TstFrmProducaoBeneficiadaCFEM::grupoGravadoMostradoDeNovo()
     QCOMPARE(m_tela->TxtProdutoBeneficiado()->text(), QStringLiteral("Minério de ferro granulado"));
     QCOMPARE(m_tela->cmbUsina()->Text(), QStringLiteral("USINA A"));
     QVERIFY(!m_tela->cmbUsina()->isEnabled());
+    QVERIFY(m_tela->TDBGridCFEMBeneficiada()->isEnabled() && m_tela->TDBGridCFEMBeneficiada2()->isEnabled());
     // The locked plant list holds the group's plant alone, and nothing is offered for its product grid.
     QCOMPARE(m_tela->cmbUsina()->ListCount(), 1);
     QCOMPARE(m_tela->TDBGMineriosII()->quantidadeLinhas(), 0);
@@ -421,6 +428,7 @@ void TstFrmProducaoBeneficiadaCFEM::outraUsinaEsvaziaOGrupo()
     adicionaQuota({QStringLiteral("MG - Itabira"), QStringLiteral("60")});
     teclado().escolhe(QStringLiteral("cmbUsina"), QStringLiteral("USINA B"));
     QCOMPARE(m_tela->TxtProdutoBeneficiado()->text(), QString());
+    QVERIFY(!m_tela->TDBGridCFEMBeneficiada()->isEnabled());
     QCOMPARE(celula(2, aICMS), QStringLiteral("0,00"));
     QCOMPARE(valor(2, vVendas), QStringLiteral("0,00"));
     QCOMPARE(m_tela->CreditosCFEM()->Text(), QString());
@@ -657,6 +665,71 @@ void TstFrmProducaoBeneficiadaCFEM::cadastroDeProdutoPorF11()
     aberto->close();
     // Nothing was read again: the group being entered is as it was.
     QCOMPARE(m_tela->TxtProdutoBeneficiado()->text(), QStringLiteral("Minério de ferro granulado"));
+}
+
+// Another group shown from the list: what a refused save or a refused share marked on the group before goes.
+void TstFrmProducaoBeneficiadaCFEM::outroGrupoSemAsMarcasDaRecusa()
+{
+    // Every product of both plants in a group: New finds no plant.
+    GrupoUsinaGravado(R1, m_usinas.a, {{kGranulado, kFerro}, {kSinter, kFerro}, {kSemUnidade, kFerro}},
+                      QStringLiteral("A1"), {{kItabira, {}, {}, 100}});
+    GrupoUsinaGravado(R1, m_usinas.a, {{kPellet, kCobre}}, QStringLiteral("A2"));
+    GrupoUsinaGravado(R1, m_usinas.a, {{kPelotas, kFerro}, {kPelotas, kCobre}}, QStringLiteral("A3"));
+    GrupoUsinaGravado(R1, m_usinas.b, {{kGranulado, kFerro}}, QStringLiteral("B1"));
+    abre();
+    GradeMatriz* apuracao = m_tela->TDBGridCFEMBeneficiada2();
+    // A month with movement and no value of the operations: its cell in the error style.
+    QCOMPARE(m_tela->TxtProdutoBeneficiado()->text(), QStringLiteral("A1"));
+    digitaCelula(2, aRecolhida, QStringLiteral("1"));
+    QVERIFY(!m_tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(apuracao->estiloCelulaAtual().corFundo, QColor(0xFF, 0xFF, 0x00));
+    teclado().clicaLinha(1);
+    QCOMPARE(m_tela->TxtProdutoBeneficiado()->text(), QStringLiteral("A2"));
+    QVERIFY(apuracao->estiloCelulaAtual().corFundo != QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(apuracao->estiloMarcador(), int(GradeMatriz::kMarcadorEditor));
+    // A new group without a plant: the plant list marked.
+    QVERIFY(m_tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoNovo));
+    QCOMPARE(m_tela->cmbUsina()->ListCount(), 0);
+    QVERIFY(!m_tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(m_tela->cmbUsina()->BackColor(), CorErroCampo());
+    teclado().clicaLinha(0);
+    QCOMPARE(m_tela->TxtProdutoBeneficiado()->text(), QStringLiteral("A1"));
+    QCOMPARE(m_tela->cmbUsina()->BackColor(), CorFundoCampo(m_tela->cmbUsina()));
+    // A share entry without a municipality: the municipality list marked.
+    quotas(MaquinaModos::BotaoNovo);
+    quotas(MaquinaModos::BotaoSalvar);
+    QCOMPARE(m_tela->cmbMunicipio()->BackColor(), CorErroCampo());
+    teclado().clicaLinha(2);
+    QCOMPARE(m_tela->TxtProdutoBeneficiado()->text(), QStringLiteral("A3"));
+    QCOMPARE(m_tela->cmbMunicipio()->BackColor(), CorFundoCampo(m_tela->cmbMunicipio()));
+}
+
+void TstFrmProducaoBeneficiadaCFEM::enterEmDezembro_data()
+{
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<int>("seguinte");
+    QTest::newRow("value of the operations") << int(aOperacoes) << int(aICMS);
+    QTest::newRow("ICMS") << int(aICMS) << int(aDeducoes);
+    QTest::newRow("other deductions, past the net revenue") << int(aDeducoes) << int(aRecolhida);
+    QTest::newRow("CFEM collected") << int(aRecolhida) << int(aCompetencia);
+}
+
+// Enter walks down a column and from December goes on with January of the next column that takes the cursor.
+void TstFrmProducaoBeneficiadaCFEM::enterEmDezembro()
+{
+    QFETCH(int, coluna);
+    QFETCH(int, seguinte);
+    abre();
+    escolheProdutos({lGranulado});
+    digitaCelula(10, coluna, QStringLiteral("1"));
+    GradeMatriz* apuracao = m_tela->TDBGridCFEMBeneficiada2();
+    QCOMPARE(apuracao->linhaAtual(), 11);
+    Teclado::teclas(QApplication::focusWidget(), QStringLiteral("2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(apuracao->linhaAtual(), 0);
+    QCOMPARE(apuracao->colunaAtual(), seguinte);
+    QCOMPARE(celula(11, coluna), QStringLiteral("2,00"));
+    QCOMPARE(apuracao->rodape(coluna), coluna == aOperacoes ? QStringLiteral("1.417,50") : QStringLiteral("3,00"));
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaCFEM)

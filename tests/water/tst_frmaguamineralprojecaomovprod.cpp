@@ -14,6 +14,7 @@
 #include "water/projecao/CriticaProjecaoAgua.h"
 #include "water/projecao/frmAguaMineralProjecaoMovProd.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTableView>
@@ -110,6 +111,8 @@ private Q_SLOTS:
     void projecaoDigitada();
     void recusas();
     void engarrafamento();
+    void engarrafamentoDeOutroComplexo();
+    void linhasQueNaoSaoNumero();
     void projecaoMostradaAlteradaExcluida();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
@@ -301,6 +304,42 @@ void TstFrmAguaMineralProjecaoMovProd::engarrafamento()
     MaosProjecao(tela).pressiona(TelaCapitulo::BotaoSalvar);
     QCOMPARE(EnvaseR1().value(1), QStringLiteral("2|NULL|NULL"));
     QCOMPARE(ProjecoesR1().size(), 4);
+}
+
+void TstFrmAguaMineralProjecaoMovProd::engarrafamentoDeOutroComplexo()
+{
+    Tela* tela = abre();
+    MaosProjecao maos(tela);
+    EscolheNaLista(tela->UccmbMina(), kComplexo1);
+    maos.digita(QStringLiteral("txtNumeroLinhas"), QStringLiteral("3"));
+    tela->txtCapacidade()->txtValorMonetario()->setFocus();
+    Teclado::teclas(tela->txtCapacidade()->txtValorMonetario(), QStringLiteral("5000"));
+    // Complex 2 does not bottle: the lines and capacity typed for complex 1 are not kept, hidden, for it.
+    EscolheNaLista(tela->UccmbMina(), kComplexo2);
+    QVERIFY(tela->Frame2()->isHidden());
+    maos.digitaAnos(kTudoZero);
+    maos.pressiona(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{"64 Registro incluído."});
+    QCOMPARE(EnvaseR1(), (QStringList{"1|NULL|NULL", "2|NULL|NULL", "3|NULL|NULL"}));
+}
+
+void TstFrmAguaMineralProjecaoMovProd::linhasQueNaoSaoNumero()
+{
+    Tela* tela = abre();
+    MaosProjecao maos(tela);
+    EscolheNaLista(tela->UccmbMina(), kComplexo1);
+    // A comma before any digit and a second comma would make a text stored as nothing: they are refused.
+    maos.digita(QStringLiteral("txtNumeroLinhas"), QStringLiteral(",1,,5"));
+    QCOMPARE(tela->txtNumeroLinhas()->text(), QStringLiteral("1,5"));
+    QApplication::clipboard()->setText(QStringLiteral("2,,5"));
+    maos.digita(QStringLiteral("txtNumeroLinhas"), QString());
+    QTest::keyClick(tela->txtNumeroLinhas(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(tela->txtNumeroLinhas()->text(), QString());
+    maos.digita(QStringLiteral("txtNumeroLinhas"), QStringLiteral("1,5"));
+    maos.digitaAnos(kTudoZero);
+    maos.pressiona(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{"64 Registro incluído."});
+    QCOMPARE(EnvaseR1().constFirst(), QStringLiteral("1|1.5|NULL"));
 }
 
 void TstFrmAguaMineralProjecaoMovProd::projecaoMostradaAlteradaExcluida()

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void recusas();
     void tudoCusteado();
     void custoGravadoMostradoAlteradoExcluido();
+    void pontoInicialApagado();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
 
@@ -290,6 +291,19 @@ void TstFrmCustoProducaoAgua::custoGravadoMostradoAlteradoExcluido()
     QCOMPARE(tela->OperacaoForm, 1);
     QVERIFY(tela->UccmbMina()->isEnabled());
     QCOMPARE(maos.celula(0, cV), QStringLiteral("0,00"));
+}
+
+void TstFrmCustoProducaoAgua::pontoInicialApagado()
+{
+    CustosGravados();
+    frmCustoProducaoAgua* tela = abre();
+    MaosFolha maos(tela);
+    // Erasing the first digit of 1.000,00 leaves no point in front of the rest.
+    maos.clicaCelula(tela->TDBGrid1(), 0, cV);
+    QTest::keyClick(MaosFolha::visao(tela->TDBGrid1()), Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCOMPARE(tela->TDBGrid1()->textoEdicao(), QStringLiteral("000,00"));
 }
 
 void TstFrmCustoProducaoAgua::saidaComAlteracoes_data()

@@ -14,12 +14,17 @@ double Figura(const QString& texto)
     return LeNumero(texto).value_or(0.0);
 }
 
+} // namespace
+
+QString TextoDecimal(double valor)
+{
+    return QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 bool SemAjuste(const QString& ajuste)
 {
     return ajuste.isEmpty() || ajuste == QLatin1String("0");
 }
-
-} // namespace
 
 double EstoqueFinal(const EntradaEstoque& e)
 {

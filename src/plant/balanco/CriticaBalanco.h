@@ -9,6 +9,11 @@
 
 namespace zev::usina {
 
+// A figure as plain decimal text (decimal comma, no thousands points), which the field formats.
+QString TextoDecimal(double valor);
+// A blank or "0" adjustment is no adjustment: it takes no sign.
+bool SemAjuste(const QString& ajuste);
+
 // Field texts as typed or shown (thousands points, decimal comma; empty counting 0).
 struct EntradaEstoque {
     QString inicial;

@@ -3,7 +3,6 @@
 #include "controls/GradeLista.h"
 #include "controls/ItensLayout.h"
 #include "controls/MarcasFalha.h"
-#include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
@@ -11,17 +10,10 @@
 #include "core/ExclusaoDependentes.h"
 #include "core/Numeros.h"
 #include "plant/balanco/CriticaBalanco.h"
-#include "plant/balanco/frmUsinaDetalhesdeTransferencia.h"
 #include "platform/Mensagens.h"
-#include "platform/Twips.h"
 #include "unidades/catalogos/frmCadastroCatalogo.h"
-#include "unidades/terceiros/frmCadastroFornecedor.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
-#include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,12 +35,6 @@ const QString kAvisoAjuste = QString(46, QLatin1Char(' ')) + QStringLiteral("ATE
                                                                             "Informações Complementares as razões do "
                                                                             "ajuste efetuado no Estoque Final.");
 
-// A figure as plain decimal text, the field formats it.
-QString TextoDecimal(double valor)
-{
-    return QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 QString TextoOpcional(const std::optional<double>& valor)
 {
     return valor ? TextoDecimal(*valor) : QString();
@@ -61,11 +47,6 @@ std::optional<double> FiguraOpcional(const QString& texto)
     return LeNumero(texto).value_or(0.0);
 }
 
-bool SemAjuste(const QString& texto)
-{
-    return texto.isEmpty() || texto == QLatin1String("0");
-}
-
 } // namespace
 
 frmProducaoBeneficiadaBalanco::frmProducaoBeneficiadaBalanco(QWidget* parent)
@@ -75,7 +56,11 @@ frmProducaoBeneficiadaBalanco::frmProducaoBeneficiadaBalanco(QWidget* parent)
 {
     DefineDicasBarra(QStringLiteral("Novo"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
                      QStringLiteral("Cancelar"));
-    DefineTiposMonitorados({QStringLiteral("zev::ValorMonetario"), QStringLiteral("QRadioButton")});
+    DefineTamanhoTwips(7155, 9585);
+    // A plant or item the user chooses for a new balance is a change (the lists are off while a stored one
+    // is shown).
+    DefineTiposMonitorados(
+        {QStringLiteral("zev::ValorMonetario"), QStringLiteral("QRadioButton"), QStringLiteral("zev::UCComboBox")});
     criaControles();
     {
         const QScopedValueRollback<bool> atualizando(m_atualizandoGrade, true);
@@ -151,19 +136,19 @@ void frmProducaoBeneficiadaBalanco::criaControles()
     cmbMinerio()->setCampoTexto(QStringLiteral("DescItem"));
     connect(cmbUsina(), &UCComboBox::Click, this, &frmProducaoBeneficiadaBalanco::cmbUsina_Click);
     connect(cmbMinerio(), &UCComboBox::Click, this, &frmProducaoBeneficiadaBalanco::cmbMinerio_Click);
+    // Enter moves on without marking the screen changed (the frame's field rule).
+    MonitoraCampo(cmbUsina());
+    MonitoraCampo(cmbMinerio());
     cmbMinerio()->cmbBox()->installEventFilter(this);
     cmdCadastrarMinerio()->setToolTip(QStringLiteral("Cadastrar Minério"));
     connect(cmdCadastrarMinerio(), &QPushButton::clicked, this, [this] { frmCadastroMinerio::Mostra(this); });
-    // Enter in the lists and the sign options moves on, as Tab does, without marking the screen changed.
-    for (UCComboBox* c : {cmbUsina(), cmbMinerio()})
-        connect(c, &UCComboBox::TeclaDigitada, this, [c](int& codigo) {
-            if (codigo == teclado::vbKeyReturn) {
-                codigo = 0;
-                teclado::EnviaTab(c);
-            }
-        });
-    for (const char* nome : {"OptSomar", "OptSubtrair"})
+    // Enter in the sign options moves on, as Tab does, without marking the screen changed.
+    for (const char* nome : {"OptSomar", "OptSubtrair"}) {
         opcao(nome)->installEventFilter(this);
+        QFont negrito = opcao(nome)->font();
+        negrito.setFamily(QStringLiteral("Arial Black"));
+        opcao(nome)->setFont(negrito);
+    }
     for (const char* nome : kNumeros) {
         ValorMonetario* c = campo(nome);
         PintaFundo(c, CorFundoCampo(c));
@@ -180,11 +165,16 @@ void frmProducaoBeneficiadaBalanco::criaControles()
             &frmProducaoBeneficiadaBalanco::ajusteMudou);
     for (const char* nome : {"OptSim", "OptNao", "OptSomar", "OptSubtrair"})
         MonitoraCampo(opcao(nome));
-    connect(opcao("OptSomar"), &QRadioButton::toggled, this, [this] { AtualizaEstoqueFinalMinerio(); });
-    connect(opcao("OptSubtrair"), &QRadioButton::toggled, this, [this] { AtualizaEstoqueFinalMinerio(); });
+    for (const char* nome : {"OptSomar", "OptSubtrair"}) {
+        connect(opcao(nome), &QRadioButton::toggled, this, [this] { AtualizaEstoqueFinalMinerio(); });
+        connect(opcao(nome), &QRadioButton::clicked, this, [this] {
+            Marcas().restaura(opcao("OptSomar"));
+            Marcas().restaura(opcao("OptSubtrair"));
+        });
+    }
     connect(opcao("OptSim"), &QRadioButton::clicked, this, [this] {
         cmdCadastrarFornecedor()->setEnabled(true);
-        Marcas().restaura(opcao("OptSim"));
+        restauraPergunta();
     });
     connect(opcao("OptNao"), &QRadioButton::clicked, this, &frmProducaoBeneficiadaBalanco::OptNao_Click);
     connect(cmdCadastrarFornecedor(), &QPushButton::clicked, this,
@@ -265,221 +255,6 @@ GradeLista* frmProducaoBeneficiadaBalanco::TdbGridProdDados() const
     return m_layout.controle<GradeLista>(QStringLiteral("TdbGridProdDados"));
 }
 
-// ---- the lists ----------------------------------------------------------------------------------------------
-
-std::optional<ItemUsina> frmProducaoBeneficiadaBalanco::itemEscolhido() const
-{
-    if (cmbUsina()->ListIndex() < 0 || cmbMinerio()->ListIndex() < 0)
-        return std::nullopt;
-    return ItemUsina{m_proprietario, cmbUsina()->ItemData(cmbUsina()->ListIndex()),
-                     cmbMinerio()->ItemData(cmbMinerio()->ListIndex())};
-}
-
-void frmProducaoBeneficiadaBalanco::cmbUsina_Click()
-{
-    Marcas().restaura(cmbUsina());
-    if (cmbUsina()->ListIndex() < 0 || m_carregando)
-        return;
-    const qint64 idUsina = cmbUsina()->ItemData(cmbUsina()->ListIndex());
-    QSqlError erro;
-    ItensAlimentacao itens;
-    if (!ProprietarioUsina(m_chave, idUsina, m_proprietario, &erro) ||
-        !CarregaMinerio(m_chave, m_proprietario, idUsina, itens, &erro)) {
-        MostraErro(erro);
-        return;
-    }
-    const auto preenchendo = PreenchimentoPorCodigo();
-    cmbMinerio()->Clear();
-    cmbMinerio()->setQuery(itens.consulta.sql, itens.consulta.valores);
-    for (const usina::ItemLista& i : itens.itens) {
-        cmbMinerio()->AddItem(i.texto);
-        cmbMinerio()->setItemData(cmbMinerio()->ListCount() - 1, i.codigo);
-    }
-    cmbMinerio()->setListIndex(itens.temTransferencia && cmbMinerio()->ListCount() > 0 ? 0 : -1);
-    if (!itens.temTransferencia)
-        cmbMinerio_Click();
-}
-
-void frmProducaoBeneficiadaBalanco::cmbMinerio_Click()
-{
-    Marcas().restaura(cmbMinerio());
-    const std::optional<ItemUsina> item = itemEscolhido();
-    double recebido = 0;
-    QSqlError erro;
-    if (item && !QuantMinasProprias(m_chave, *item, recebido, &erro))
-        MostraErro(erro);
-    escreve("txtQtdMinerioMinasProprias", recebido);
-    if (!m_carregando) {
-        // The suppliers of the item: those the raw production movement wrote come along.
-        m_fornecedores = mineracao::FornecedoresItem();
-        if (item && !mineracao::CarregaFornecedores(m_chave, *item, m_fornecedores, &erro))
-            MostraErro(erro);
-        if (!m_fornecedores.existeFornecedor)
-            m_fornecedores = mineracao::FornecedoresItem();
-        m_fornecedoresAlterados = false;
-        const auto preenchendo = PreenchimentoPorCodigo();
-        if (m_fornecedores.existeFornecedor) {
-            opcao("OptSim")->setChecked(true);
-            cmdCadastrarFornecedor()->setEnabled(true);
-            AtualizaTxtMinasTerceiros();
-        } else {
-            // What was bought of the item chosen before is no answer for this one.
-            for (const char* nome : {"OptSim", "OptNao"}) {
-                opcao(nome)->setAutoExclusive(false);
-                opcao(nome)->setChecked(false);
-                opcao(nome)->setAutoExclusive(true);
-            }
-            cmdCadastrarFornecedor()->setEnabled(false);
-            campo("txtQtdMinerioMinasTerceiros")->setText(QString());
-        }
-    }
-    if (item)
-        mostraItem(item->idMinerio);
-    AtualizaEstoqueFinalMinerio();
-}
-
-void frmProducaoBeneficiadaBalanco::mostraItem(qint64 idItem)
-{
-    QString unidade;
-    QSqlError erro;
-    if (!UnidadeItem(idItem, unidade, &erro))
-        MostraErro(erro);
-    for (const char* nome : {"lblUndMinerioMinasProprias", "lblQtdMinerioMinasTerceiros", "lblUndTotalMinerio"})
-        rotulo(nome)->setText(unidade);
-    const bool minerio = idItem >= mineracao::kPrimeiroMinerio;
-    rotulo("lblQtdMinerioMinasProprias")
-        ->setText(minerio ? QStringLiteral("Quantidade de Minério recebido de Mina(s) Própria(s):")
-                          : QStringLiteral("Quantidade de Produto recebido de outra(s) Usina(s):"));
-    m_layout.controle<QGroupBox>(QStringLiteral("lblTambemTerceiros"))
-        ->setTitle(minerio ? QStringLiteral("Também foi adquirido Minério de Terceiros?")
-                           : QStringLiteral("Também foi adquirido este Produto de Terceiros?"));
-    m_layout.controle<QGroupBox>(QStringLiteral("lblEstoque"))
-        ->setTitle(minerio ? QStringLiteral("Estoque de Minério(Bruto):")
-                           : QStringLiteral("Estoque do Produto(Alim. Usina):"));
-    rotulo("lblQtdMinerioTerceiros")
-        ->setText(minerio ? QStringLiteral("Quantidade de Minério adquirido de Terceiros:")
-                          : QStringLiteral("Quantidade de Produto adquirido de Terceiros:"));
-    rotulo("lblQtdTotalMinerio")
-        ->setText(minerio ? QStringLiteral("Quantidade de Minério submetido a Tratamento nesta Usina:")
-                          : QStringLiteral("Quantidade de Produto submetido a Tratamento nesta Usina:"));
-}
-
-// ---- the figures ---------------------------------------------------------------------------------------------
-
-void frmProducaoBeneficiadaBalanco::escreve(const char* nome, double valor)
-{
-    const auto preenchendo = PreenchimentoPorCodigo();
-    campo(nome)->setText(TextoDecimal(valor));
-}
-
-void frmProducaoBeneficiadaBalanco::AtualizaEstoqueFinalMinerio()
-{
-    EntradaEstoque e{campo("txtMinerioEstoqInicial")->Text(),
-                     campo("txtQtdMinerioMinasTerceiros")->Text(),
-                     campo("txtQtdMinerioMinasProprias")->Text(),
-                     campo("txtQtdTotalMinerio")->Text(),
-                     campo("txtMinerioAjusteEstoque")->Text(),
-                     opcao("OptSomar")->isChecked(),
-                     opcao("OptSubtrair")->isChecked()};
-    const double final = EstoqueFinal(e);
-    escreve("txtMinerioEstoqFinal", final);
-    if (const std::optional<double> real = EstoqueFinalReal(final, e))
-        escreve("txtMinerioEstoqueFinalReal", *real);
-}
-
-void frmProducaoBeneficiadaBalanco::ajusteMudou()
-{
-    const bool comAjuste = !SemAjuste(campo("txtMinerioAjusteEstoque")->Text());
-    for (const char* nome : {"OptSomar", "OptSubtrair"}) {
-        opcao(nome)->setEnabled(comAjuste);
-        if (!comAjuste) {
-            const QSignalBlocker bloqueio(opcao(nome));
-            opcao(nome)->setAutoExclusive(false);
-            opcao(nome)->setChecked(false);
-            opcao(nome)->setAutoExclusive(true);
-        }
-    }
-    AtualizaEstoqueFinalMinerio();
-}
-
-void frmProducaoBeneficiadaBalanco::AtualizaTxtMinasTerceiros()
-{
-    double soma = 0;
-    for (int i = 1; i <= m_fornecedores.matriz.quantidade(); ++i)
-        soma += LeNumero(m_fornecedores.matriz(i).Quantidade).value_or(0.0);
-    escreve("txtQtdMinerioMinasTerceiros", soma);
-    AtualizaEstoqueFinalMinerio();
-}
-
-// ---- the suppliers -------------------------------------------------------------------------------------------
-
-void frmProducaoBeneficiadaBalanco::fornecedoresMudaram()
-{
-    m_fornecedoresAlterados = true;
-    if (OperacaoForm == 1)
-        blnAlteraCampo = true;
-    else
-        habilitaAlteracao();
-}
-
-void frmProducaoBeneficiadaBalanco::OptNao_Click()
-{
-    const auto voltaSim = [this] {
-        const auto preenchendo = PreenchimentoPorCodigo();
-        opcao("OptSim")->setChecked(true);
-        cmdCadastrarFornecedor()->setEnabled(true);
-    };
-    Marcas().restaura(opcao("OptSim"));
-    if (m_fornecedores.existeFornecedor) {
-        MsgBox(QStringLiteral("Você não pode excluir seu fornecedor de minério."), vbInformation, Legenda());
-        voltaSim();
-        return;
-    }
-    cmdCadastrarFornecedor()->setEnabled(false);
-    if (LeNumero(campo("txtQtdMinerioMinasTerceiros")->Text()).value_or(0.0) <= 0)
-        return;
-    if (MsgBox(QStringLiteral("O(s) fornecedor(es) cadastrado(s) serão excluídos. Deseja prosseguir?"),
-               vbQuestion + vbYesNo, Legenda()) != vbYes) {
-        voltaSim();
-        return;
-    }
-    // The emptied list replaces the stored suppliers at the save.
-    m_fornecedores = mineracao::FornecedoresItem();
-    escreve("txtQtdMinerioMinasTerceiros", 0);
-    fornecedoresMudaram();
-    AtualizaEstoqueFinalMinerio();
-}
-
-void frmProducaoBeneficiadaBalanco::cmdCadastrarFornecedor_Click()
-{
-    const std::optional<ItemUsina> item = itemEscolhido();
-    if (!item)
-        return;
-    AbridorFornecedor abridor{m_chave,
-                              item->idMinerio,
-                              cmbMinerio()->Text(),
-                              m_fornecedores.Numeroreg,
-                              rotulo("lblQtdMinerioMinasTerceiros")->text(),
-                              m_fornecedores.matriz,
-                              m_fornecedores.lstFornMun,
-                              [this] { fornecedoresMudaram(); }};
-    frmCadastroFornecedor dialogo(std::move(abridor), this);
-    dialogo.exec();
-    AtualizaTxtMinasTerceiros();
-}
-
-void frmProducaoBeneficiadaBalanco::cmdDetalhesTransf_Click()
-{
-    if (cmbUsina()->ListIndex() < 0) {
-        MsgBox(QStringLiteral("Selecione uma Usina."), vbCritical, Legenda());
-        cmbUsina()->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    frmUsinaDetalhesdeTransferencia dialogo(
-        m_chave, {m_proprietario, cmbUsina()->ItemData(cmbUsina()->ListIndex()), cmbUsina()->Text()}, this);
-    dialogo.exec();
-}
-
 // ---- the record shown -----------------------------------------------------------------------------------------
 
 int frmProducaoBeneficiadaBalanco::QuantidadeRegistros() const
@@ -537,11 +312,23 @@ void frmProducaoBeneficiadaBalanco::CarregaDados(const RegistroBalanco& r, const
         campo("txtMinerioEstoqInicial")->setText(TextoOpcional(r.EstoqueInicialMinerio));
         campo("txtMinerioAjusteEstoque")->setText(TextoOpcional(r.AjusteEstoque));
         m_ajusteAnterior = campo("txtMinerioAjusteEstoque")->Text();
-        opcao("OptSomar")->setChecked(r.SinalAjusteEstoque == QLatin1String("+"));
-        opcao("OptSubtrair")->setChecked(r.SinalAjusteEstoque == QLatin1String("-"));
+        // A checked option of a group is not unchecked by unchecking it: the shown balance's sign replaces the
+        // one of the balance shown before.
+        desmarca({"OptSomar", "OptSubtrair"});
+        if (r.SinalAjusteEstoque == QLatin1String("+"))
+            opcao("OptSomar")->setChecked(true);
+        else if (r.SinalAjusteEstoque == QLatin1String("-"))
+            opcao("OptSubtrair")->setChecked(true);
         const bool comprou = r.QtdMinerioMinasTerceiros.value_or(0) > 0;
         opcao(comprou ? "OptSim" : "OptNao")->setChecked(true);
         cmdCadastrarFornecedor()->setEnabled(comprou);
+        // A supplier the raw production movement wrote since (the first one, locked) is bought from: the
+        // purchase shown is what the suppliers give.
+        if (m_fornecedores.existeFornecedor) {
+            opcao("OptSim")->setChecked(true);
+            cmdCadastrarFornecedor()->setEnabled(true);
+            campo("txtQtdMinerioMinasTerceiros")->setText(TextoDecimal(somaFornecedores()));
+        }
         cmbMinerio_Click();
         // The stored final stock is shown as stored; the real one follows from it.
         campo("txtMinerioEstoqFinal")->setText(TextoOpcional(r.EstoqueFinalMinerio));
@@ -555,6 +342,15 @@ void frmProducaoBeneficiadaBalanco::CarregaDados(const RegistroBalanco& r, const
     habilitaListas(false);
     OperacaoForm = 0;
     DefineEstado(EstadoBarra::Navegacao);
+}
+
+void frmProducaoBeneficiadaBalanco::desmarca(std::initializer_list<const char*> nomes)
+{
+    for (const char* nome : nomes) {
+        opcao(nome)->setAutoExclusive(false);
+        opcao(nome)->setChecked(false);
+        opcao(nome)->setAutoExclusive(true);
+    }
 }
 
 void frmProducaoBeneficiadaBalanco::LimpaCampos()
@@ -571,11 +367,7 @@ void frmProducaoBeneficiadaBalanco::LimpaCampos()
         MostraErro(cmbUsina()->erro());
     for (const char* nome : kNumeros)
         campo(nome)->setText(QString());
-    for (const char* nome : {"OptSim", "OptNao", "OptSomar", "OptSubtrair"}) {
-        opcao(nome)->setAutoExclusive(false);
-        opcao(nome)->setChecked(false);
-        opcao(nome)->setAutoExclusive(true);
-    }
+    desmarca({"OptSim", "OptNao", "OptSomar", "OptSubtrair"});
     m_fornecedores = mineracao::FornecedoresItem();
     m_fornecedoresAlterados = false;
     cmdCadastrarFornecedor()->setEnabled(false);
@@ -609,76 +401,6 @@ void frmProducaoBeneficiadaBalanco::Form_Activate()
 void frmProducaoBeneficiadaBalanco::EntraEstadoVazio()
 {
     habilitaListas(true);
-}
-
-bool frmProducaoBeneficiadaBalanco::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (evento->type() == QEvent::KeyPress && (objeto == opcao("OptSomar") || objeto == opcao("OptSubtrair")) &&
-        teclado::CodigoCaractere(static_cast<QKeyEvent*>(evento)) == teclado::vbKeyReturn) {
-        teclado::EnviaTab(static_cast<QWidget*>(objeto));
-        return true;
-    }
-    if (evento->type() == QEvent::FocusOut && objeto == cmbMinerio()->cmbBox()) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        // The list's own drop-down and a window coming forward (a message) are no leaving.
-        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
-            cmbMinerio_LostFocus();
-    }
-    return TelaCapitulo::eventFilter(objeto, evento);
-}
-
-// A new balance whose plant and item turn out to be stored already: the stored one is offered.
-void frmProducaoBeneficiadaBalanco::cmbMinerio_LostFocus()
-{
-    QWidget* destino = QApplication::focusWidget();
-    if (OperacaoForm == 0 || m_perguntando || (destino && cmbUsina()->isAncestorOf(destino)))
-        return;
-    const std::optional<ItemUsina> item = itemEscolhido();
-    std::optional<RegistroBalanco> registro;
-    QSqlError erro;
-    if (item && !LeBalanco(m_chave, *item, registro, &erro)) {
-        MostraErro(erro);
-        return;
-    }
-    if (!registro) {
-        double recebido = 0;
-        if (item && !QuantMinasProprias(m_chave, *item, recebido, &erro))
-            MostraErro(erro);
-        escreve("txtQtdMinerioMinasProprias", recebido);
-        AtualizaEstoqueFinalMinerio();
-        return;
-    }
-    int resposta = vbNo;
-    {
-        const QScopedValueRollback<bool> perguntando(m_perguntando, true);
-        resposta = MsgBox(QStringLiteral("Alimentação/Balanço de massa da usina existente, deseja carregar os dados?"),
-                          vbQuestion + vbYesNo, Legenda());
-    }
-    if (resposta != vbYes) {
-        ToolbarZEV_ButtonClick(BotaoNovo);
-        return;
-    }
-    {
-        const QScopedValueRollback<bool> atualizando(m_atualizandoGrade, true);
-        if (!TdbGridProdDados()->reconsulta())
-            MostraErro(TdbGridProdDados()->ultimoErro());
-        posicionaGrade(*item);
-    }
-    const auto mostrando = MostraRegistro();
-    blnAlteraCampo = false;
-    CarregaDados(*registro, cmbUsina()->Text(), cmbMinerio()->Text());
-}
-
-void frmProducaoBeneficiadaBalanco::posicionaGrade(const ItemUsina& item)
-{
-    GradeLista* lista = TdbGridProdDados();
-    for (int i = 0; i < lista->totalRegistros(); ++i)
-        if (lista->campo(i, QStringLiteral("ProprietarioCPF_CNPJ")).toString() == item.proprietario &&
-            lista->campo(i, QStringLiteral("IdUsina")).toLongLong() == item.idUsina &&
-            lista->campo(i, QStringLiteral("IdMinerio")).toLongLong() == item.idMinerio) {
-            lista->moveTo(i);
-            return;
-        }
 }
 
 // ---- the tool bar's steps ---------------------------------------------------------------------------------

@@ -10,6 +10,8 @@
 #include "core/ChaveRelatorio.h"
 #include "plant/balanco/BalancoMassa.h"
 
+#include <initializer_list>
+
 class QLabel;
 class QGroupBox;
 class QPushButton;
@@ -75,7 +77,11 @@ private:
     void AtualizaTxtMinasTerceiros();
     void AtualizaEstoqueFinalMinerio();
     void ajusteMudou();
-    void mostraItem(qint64 idItem);
+    void mostraItem(qint64 idItem, bool comUnidade);
+    void restauraPergunta();
+    // Options of a group unchecked (unchecking the checked one alone leaves it checked).
+    void desmarca(std::initializer_list<const char*> nomes);
+    double somaFornecedores() const;
     std::optional<mineracao::ItemUsina> itemEscolhido() const;
     usina::RegistroBalanco registroDaTela() const;
     void escreve(const char* nome, double valor);

@@ -140,13 +140,21 @@ void frmProducaoBeneficiadaCFEM::LimpaCampos_ComboProdBenef()
 {
     CreditosCFEM()->setText(QString());
     limpaFiguras();
+    habilitaGradeValores();
     cmbUsina()->setEnabled(true);
     habilitaCamposQuotas(!TxtProdutoBeneficiado()->text().trimmed().isEmpty());
     LimpaQuotas();
 }
 
+void frmProducaoBeneficiadaCFEM::habilitaGradeValores()
+{
+    // The movement of the products is shown while there are products; without them the grid stands disabled.
+    TDBGridCFEMBeneficiada()->setEnabled(!TxtProdutoBeneficiado()->text().trimmed().isEmpty());
+}
+
 void frmProducaoBeneficiadaCFEM::aposMudarDescricao()
 {
+    habilitaGradeValores();
     if (!TxtProdutoBeneficiado()->text().trimmed().isEmpty() && cmbUsina()->ListIndex() >= 0)
         habilitaCamposQuotas(true);
     blnProdutoDigitado = 1;
@@ -213,6 +221,7 @@ void frmProducaoBeneficiadaCFEM::LimpaCampos()
     LimpaQuotas();
     selecionaUnicoMunicipio();
     cmbUsina()->setEnabled(true);
+    habilitaGradeValores();
     habilitaCamposQuotas(false);
     for (const int b : {BotaoNovo, BotaoSalvar, BotaoExcluir, BotaoCancelar})
         BotaoBarra(m_tlbQuotas, b)->setEnabled(false);
@@ -249,6 +258,7 @@ void frmProducaoBeneficiadaCFEM::CarregaDados()
         MostraErro(erro);
     Carrega_Quotas();
     mostraFiguras(dados, lista->campo(QStringLiteral("DescProdutoBeneficiado_f")).toString());
+    habilitaGradeValores();
     cmbUsina()->setEnabled(false);
     // A group with shares shows the first one with its municipality locked.
     habilitaCamposQuotas(true);

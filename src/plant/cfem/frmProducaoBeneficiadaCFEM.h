@@ -90,6 +90,8 @@ private:
     void cmbUsina_Click();
     // The figures that follow the products emptied for another choice.
     void LimpaCampos_ComboProdBenef();
+    // The upper grid enabled while the group has products.
+    void habilitaGradeValores();
     void cmdCadastrarProdBeneficiado_Click();
     // Message 109 and the focus on the plant or the products when either is missing.
     bool ChavePreenchida();

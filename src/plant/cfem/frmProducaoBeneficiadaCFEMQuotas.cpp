@@ -164,6 +164,8 @@ void frmProducaoBeneficiadaCFEM::FormataGridQuotas()
 
 void frmProducaoBeneficiadaCFEM::LimpaQuotas()
 {
+    // What a refused entry marked belongs to the list that goes.
+    m_maquinaQuotas->Marcas().limpa();
     m_quotas.clear();
     m_linhaQuota = -1;
     FormataGridQuotas();
@@ -195,6 +197,7 @@ void frmProducaoBeneficiadaCFEM::selecionaUnicoMunicipio()
 
 void frmProducaoBeneficiadaCFEM::Carrega_Quotas()
 {
+    m_maquinaQuotas->Marcas().limpa();
     m_quotas.clear();
     m_linhaQuota = -1;
     if (montando() && m_grupoMostrado) {

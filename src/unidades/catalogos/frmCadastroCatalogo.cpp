@@ -381,7 +381,9 @@ bool frmCadastroMinerio::gravaPara(UCComboBox* lista, const QString& nome, const
     case ResultadoCatalogo::Incluido:
         break;
     }
-    if (lista != nullptr) {
+    // A list that is off holds the item of the record its screen shows (a stored mass balance): the ore is
+    // stored, the record keeps its item.
+    if (lista != nullptr && lista->isEnabled()) {
         refaz(lista);
         // An ore the list leaves out (one in "m³" on the geology tab) leaves the refilled list without a choice.
         lista->SelecionarItem(id);

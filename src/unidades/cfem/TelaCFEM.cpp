@@ -210,7 +210,8 @@ void TelaCFEM::RegistroMovido(int motivo)
         return;
     OperacaoForm = 0;
     {
-        const auto preenchendo = PreenchimentoPorCodigo();
+        // Another group shown: what a refused check marked on the one before goes with it.
+        const auto mostrando = MostraRegistro();
         MontaTela();
     }
     blnAlteraCampo = false;

@@ -351,9 +351,15 @@ void TelaCFEM::gradeApuracao_TeclaDigitada(int& caractere)
 {
     GradeMatriz* apuracao = gradeApuracao();
     const int coluna = apuracao->colunaAtual();
-    // Enter leads down the column; the cell move recomputes the month and the totals.
-    if (caractere == '\r')
+    // Enter leads down the column, and from December on to January of the next amount column (the net revenue
+    // passed over); the cell move recomputes the month and the totals.
+    if (caractere == '\r') {
+        if (coluna >= aOperacoes && coluna < aCompetencia && apuracao->linhaAtual() == kMeses - 1) {
+            caractere = 0;
+            apuracao->setCelulaAtual(0, coluna == aDeducoes ? aRecolhida : coluna + 1);
+        }
         return;
+    }
     if (coluna != aCompetencia) {
         const bool digito = caractere >= '0' && caractere <= '9';
         const bool virgula = caractere == ',' && !apuracao->textoEdicao().contains(u',');

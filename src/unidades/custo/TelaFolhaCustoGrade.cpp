@@ -108,6 +108,9 @@ void TelaFolhaCusto::preenchegrid()
         TDBGrid2()->setColunaAtual(cUnitario);
     });
     connect(TDBGrid2(), &GradeMatriz::LostFocus, this, &TelaFolhaCusto::TDBGrid2_LostFocus);
+    // A figure shown with a thousands point whose first digit is erased keeps no point in front.
+    for (GradeMatriz* grade : {TDBGrid1(), TDBGrid2()})
+        connect(grade, &GradeMatriz::TeclaSolta, grade, &GradeMatriz::retiraPontoInicialEdicao);
     connect(TDBGrid2(), &GradeMatriz::CliqueGrade, this, [this] {
         HabilitaPrecoVenda();
         cliqueFolha();

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 
 #include <utility>
@@ -143,8 +144,11 @@ void frmAguaMineralProjecaoMovProd::criaControles()
         teclado::EnviaTab(complexos->cmbBox());
     });
 
-    // The lines take digits and a decimal comma; the capacity whole litres.
+    // The lines take digits and a decimal comma; the capacity whole litres. A text that would not read as a number
+    // (a second comma, a comma before any digit) is refused as it is typed or pasted: it would be stored as nothing.
     MonitoraCampo(txtNumeroLinhas(), {RegraDigitacao::Livre, QStringLiteral("0123456789,")});
+    txtNumeroLinhas()->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("(\\d+(,\\d*)?)?")), txtNumeroLinhas()));
     MonitoraCampo(txtCapacidade());
 
     GradeLista* lista = TdbGridProdDados();
@@ -210,13 +214,7 @@ void frmAguaMineralProjecaoMovProd::PreecheGrid()
     for (int c = cAno1; c <= cAno3; ++c)
         grade->setRodape(c, QStringLiteral("0"));
     connect(grade, &GradeMatriz::TeclaDigitada, this, &frmAguaMineralProjecaoMovProd::TDBGProjecao_TeclaDigitada);
-    connect(grade, &GradeMatriz::TeclaSolta, this, [grade](int&, int) {
-        if (!grade->emEdicao())
-            return;
-        QString texto = grade->textoEdicao();
-        if (RetiraPontoInicial(texto))
-            grade->setTextoEdicao(texto);
-    });
+    connect(grade, &GradeMatriz::TeclaSolta, grade, &GradeMatriz::retiraPontoInicialEdicao);
     connect(grade, &GradeMatriz::AposGravarCelula, this, [this, grade] {
         grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
         somagrid();
@@ -302,6 +300,12 @@ void frmAguaMineralProjecaoMovProd::UccmbMina_Click()
         if (!ExisteEngarrafamento(m_chave, *complexo, engarrafa, &erro))
             MostraErro(erro);
     Frame2()->setVisible(engarrafa);
+    // The bottling of a complex that does not bottle is none: what was typed for another complex is not stored,
+    // hidden, under this one. A stored projection fills the fields after choosing its complex.
+    if (!engarrafa) {
+        txtNumeroLinhas()->clear();
+        txtCapacidade()->setText(QString());
+    }
 }
 
 // ---- clearing and showing a projection ---------------------------------------------------------------------------
