@@ -44,6 +44,7 @@
 #include "unidades/matriz/TelaMatriz.h"
 #include "unidades/terceiros/frmCadastroFornecedor.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
+#include "water/cfem/frmAguaMovCFEM.h"
 #include "water/classificacao/frmClassificacaoFonte.h"
 #include "water/custo/frmCustoProducaoAgua.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
@@ -456,6 +457,10 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
         {QStringLiteral("open frmAguaMineralMovProducao (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmAguaMineralMovProducao; }},
+        {QStringLiteral("open frmAguaMovCFEM (large report)"), chave, [] { return new frmAguaMovCFEM; }},
+        {QStringLiteral("open frmAguaMovCFEM (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAguaMovCFEM; }},
     };
 }
 

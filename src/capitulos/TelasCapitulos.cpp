@@ -40,6 +40,7 @@
 #include "unidades/insumosmaquinas/TelaInsumosMaquinas.h"
 #include "unidades/matriz/TelaMatriz.h"
 #include "water/agrupamento/frmAguaAgrupamento.h"
+#include "water/cfem/frmAguaMovCFEM.h"
 #include "water/classificacao/frmClassificacaoFonte.h"
 #include "water/custo/frmCustoProducaoAgua.h"
 #include "water/dadosbasicos/frmAguaMineralMina.h"
@@ -113,6 +114,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmAguaMineralProjecaoMovProd", nova<frmAguaMineralProjecaoMovProd>},
         {"frmProducaoBeneficiadaCFEM", nova<frmProducaoBeneficiadaCFEM>},
         {"frmAguaMineralMovProducao", nova<frmAguaMineralMovProducao>},
+        {"frmAguaMovCFEM", nova<frmAguaMovCFEM>},
         {"frmUsinaMercConsumidorDistribuicao", nova<frmUsinaMercConsumidorDistribuicao>},
         {"frmUsinaMercConsumidor", nova<frmUsinaMercConsumidor>},
         {"frmAguaMineralMercConsumidor", nova<frmAguaMineralMercConsumidor>},

@@ -1,5 +1,6 @@
 #include "controls/GradeLista.h"
 
+#include "core/Numeros.h"
 #include "platform/Twips.h"
 
 #include <QAbstractTableModel>
@@ -201,6 +202,17 @@ public:
     int lidas() const { return m_lidas; }
     void defineMescladas(QSet<int> colunas) { m_mescladas = std::move(colunas); }
     void defineAlinhamentos(QHash<int, Qt::Alignment> alinhamentos) { m_alinhamentos = std::move(alinhamentos); }
+    void defineFormatos(QHash<int, QString> formatos) { m_formatos = std::move(formatos); }
+    // A cell's value as its column shows it.
+    QVariant exibido(int coluna, const QVariant& v) const
+    {
+        const auto formato = m_formatos.constFind(coluna);
+        if (formato == m_formatos.cend() || v.isNull())
+            return v;
+        bool numero = false;
+        const double d = v.toDouble(&numero);
+        return numero ? QVariant(FormataNumero(d, formato.value())) : v;
+    }
 
     int rowCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : m_total; }
     int columnCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : m_registro.count(); }
@@ -214,10 +226,11 @@ public:
         if (!indice.isValid() || (papel != Qt::DisplayRole && papel != Qt::EditRole))
             return {};
         const QVariant v = valor(indice.row(), indice.column());
-        if (papel == Qt::DisplayRole && indice.row() > 0 && m_mescladas.contains(indice.column()) &&
-            valor(indice.row() - 1, indice.column()) == v)
+        if (papel == Qt::EditRole)
+            return v;
+        if (indice.row() > 0 && m_mescladas.contains(indice.column()) && valor(indice.row() - 1, indice.column()) == v)
             return {};
-        return v;
+        return exibido(indice.column(), v);
     }
     QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override
     {
@@ -393,6 +406,7 @@ private:
     mutable int m_lidas = 0;
     QHash<int, QVariant> m_legendas;
     QSet<int> m_mescladas;
+    QHash<int, QString> m_formatos;
     QHash<int, Qt::Alignment> m_alinhamentos;
     int m_total = 0;
 };
@@ -664,6 +678,7 @@ void GradeLista::aplicaColunas()
         m_visao->setColumnHidden(c, true);
     int posicaoVisual = 0;
     QSet<int> mescladas;
+    QHash<int, QString> formatos;
     QHash<int, Qt::Alignment> alinhamentos;
     for (const ColunaLista& coluna : m_colunas) {
         const int c = registro.indexOf(coluna.campo);
@@ -671,6 +686,8 @@ void GradeLista::aplicaColunas()
             continue;
         if (coluna.mescla)
             mescladas.insert(c);
+        if (!coluna.formato.isEmpty())
+            formatos.insert(c, coluna.formato);
         alinhamentos.insert(c, coluna.alinhamento);
         m_visao->setColumnHidden(c, false);
         m_modelo->setHeaderData(c, Qt::Horizontal, coluna.legenda);
@@ -679,6 +696,7 @@ void GradeLista::aplicaColunas()
     }
     m_modelo->defineMescladas(std::move(mescladas));
     m_modelo->defineAlinhamentos(std::move(alinhamentos));
+    m_modelo->defineFormatos(std::move(formatos));
 }
 
 TabelaImpressa GradeLista::tabela() const
@@ -696,7 +714,7 @@ TabelaImpressa GradeLista::tabela() const
         QStringList textos;
         const QSqlRecord registro = m_modelo->record(l);
         for (int c : indices)
-            textos.append(registro.value(c).toString());
+            textos.append(m_modelo->exibido(c, registro.value(c)).toString());
         tabela.linhas.append(textos);
     }
     return tabela;

@@ -47,6 +47,9 @@ struct ColunaLista {
     // A cell equal to the one above it is shown blank, so that a text repeated from row to row reads as one
     // merged cell.
     bool mescla = false;
+    // The pattern a number is shown in ("##,##0"); empty: the value as it comes. A cell without a value stays
+    // empty.
+    QString formato;
 };
 
 class GradeLista : public QWidget {

@@ -31,12 +31,13 @@ QString envases(const QString& tabela, const QString& colunas, const QString& ju
            QStringLiteral(") ORDER BY a.DescAguaMineral COLLATE PTBR, e.DescTipoEnvase COLLATE PTBR") + ordem;
 }
 
-// The movement of x's complex and bottle type: none, or a line with an empty month.
+// The movement of x's complex and bottle type: none, or a line with an empty month among its lines.
 QString semTotalDeVenda()
 {
-    return QStringLiteral("NOT EXISTS (SELECT 1 FROM tb_Agua_Mineral_Movimentacao_Producao m WHERE ") +
-           MesmoEnvase(QStringLiteral("m"), QStringLiteral("x")) + QStringLiteral(" AND ") +
-           TotalAgua(QStringLiteral("m")) + QStringLiteral(" IS NOT NULL)");
+    const QString doEnvase = QStringLiteral("(SELECT 1 FROM tb_Agua_Mineral_Movimentacao_Producao m WHERE ") +
+                             MesmoEnvase(QStringLiteral("m"), QStringLiteral("x"));
+    return QStringLiteral("(NOT EXISTS ") + doEnvase + QStringLiteral(") OR EXISTS ") + doEnvase +
+           QStringLiteral(" AND ") + TotalAgua(QStringLiteral("m")) + QStringLiteral(" IS NULL))");
 }
 
 // Bottled water sold (use 0) in a line of x whose yearly total is other than 0.
@@ -139,8 +140,9 @@ const QList<Critica>& CriticasAguaProducao()
                          MesmoEnvase(QStringLiteral("m"), QStringLiteral("x")) + QStringLiteral(" AND ") +
                          TotalAgua(QStringLiteral("m")) + QStringLiteral(" <> 0)"),
                      {}) +
-             QStringLiteral(") WHERE Movimento <> 0 AND Quantidade * 100 < 80 * Movimento ORDER BY DescAguaMineral COLLATE PTBR, "
-                            "DescTipoEnvase COLLATE PTBR")},
+             QStringLiteral(") WHERE Movimento <> 0 AND ") +
+             AbaixoDe80PorCento(QStringLiteral("Quantidade"), QStringLiteral("Movimento")) +
+             QStringLiteral(" ORDER BY DescAguaMineral COLLATE PTBR, DescTipoEnvase COLLATE PTBR")},
         {kTelaCompradores, QStringLiteral("Não há informação sobre Mercado Consumidor - Relação dos Principais "
                                           "Compradores do(s) seguinte(s) ") + kComplexos +
                                QStringLiteral("/Linha de Envase que tiveram Movimentação de Produção - Venda: "), Erro, 1,

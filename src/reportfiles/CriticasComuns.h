@@ -99,6 +99,14 @@ inline QString SomasAbaixoDe80(const QStringList& visoes, const QStringList& col
     return Unidas(partes, ordem);
 }
 
+// A quantity below 80 % of a total, both taken to the ten-thousandths quantities are stored in first: a total added
+// up from twelve months carries a binary remainder that would otherwise refuse a quantity of exactly 80 %.
+inline QString AbaixoDe80PorCento(const QString& quantidade, const QString& total)
+{
+    return QStringLiteral("round(") + quantidade + QStringLiteral(" * 100, 4) < round(") + total +
+           QStringLiteral(" * 80, 4)");
+}
+
 // A field of a listed row as text (an empty field adds nothing).
 inline QString Campo(const QSqlRecord& linha, const char* nome)
 {

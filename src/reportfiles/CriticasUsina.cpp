@@ -294,7 +294,9 @@ const QList<Critica>& CriticasBeneficiamento()
                        colunasProduto + QStringLiteral(", x.Quantidade, ") + totalVendas(QStringLiteral("x")) +
                            QStringLiteral(" AS TotalVenda"),
                        {}, QStringLiteral("1")) +
-             QStringLiteral(") WHERE TotalVenda <> 0 AND Quantidade * 100 < 80 * TotalVenda ORDER BY ") + kOrdemProduto +
+             QStringLiteral(") WHERE TotalVenda <> 0 AND ") +
+             AbaixoDe80PorCento(QStringLiteral("Quantidade"), QStringLiteral("TotalVenda")) +
+             QStringLiteral(" ORDER BY ") + kOrdemProduto +
              QStringLiteral(", Quantidade")},
         {kTelaDistribuicao,
          QStringLiteral("Não há informação suficiente sobre Mercado Consumidor - Distribuição da(s) seguinte(s) "

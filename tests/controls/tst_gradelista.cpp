@@ -31,6 +31,7 @@ private Q_SLOTS:
     void valoresLigadosEConsultaInvalida();
     void comandoComCondicoesEOrdem();
     void leAsLinhasConformeMostradas();
+    void numerosNoFormatoDaColuna();
     void listaPorGrupos();
     void gruposContadosAoChegar();
     void reconsultaMostraORegistroAtual();
@@ -282,6 +283,28 @@ void TestGradeLista::leAsLinhasConformeMostradas()
     QCOMPARE(grade.campo(QStringLiteral("Nome")).toString(), QStringLiteral("Linha 1501"));
     grade.fecha();
     executa(QStringLiteral("DROP TABLE tb_Longa"));
+}
+
+// A column with a number pattern shows its numbers in it, right-aligned when it says so; a row without a value
+// shows nothing, and the record keeps the value as read.
+void TestGradeLista::numerosNoFormatoDaColuna()
+{
+    GradeLista grade;
+    grade.defineColunas({{QStringLiteral("DescMina"), QStringLiteral("Mina"), 2000},
+                         {QStringLiteral("Valor"), QStringLiteral("Valor"), 1500, Qt::AlignRight | Qt::AlignVCenter,
+                          false, QStringLiteral("##,##0")}});
+    QVERIFY(grade.abre(QStringLiteral("SELECT 'A' AS DescMina, 1234567.4 AS Valor UNION ALL SELECT 'B', NULL "
+                                      "UNION ALL SELECT 'C', 0 ORDER BY 1"),
+                       {}, QSqlDatabase::database(kConexao)));
+    const QAbstractItemModel* modelo = grade.visao()->model();
+    QStringList mostrados;
+    for (int linha = 0; linha < 3; ++linha)
+        mostrados << modelo->index(linha, 1).data().toString();
+    QCOMPARE(mostrados, (QStringList{"1.234.567", "", "0"}));
+    QCOMPARE(modelo->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignRight | Qt::AlignVCenter);
+    QCOMPARE(modelo->index(0, 0).data().toString(), QStringLiteral("A"));
+    QCOMPARE(grade.campo(QStringLiteral("Valor")).toDouble(), 1234567.4);
+    QCOMPARE(grade.tabela().linhas.first(), (QStringList{"A", "1.234.567"}));
 }
 
 // A list by groups counts the rows of its groups, then reads the blocks of rows shown or asked for, from anywhere,

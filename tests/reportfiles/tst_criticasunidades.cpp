@@ -19,6 +19,20 @@ using namespace zev::teste;
 
 namespace {
 
+// Twelve months whose sum, added month by month in binary, comes out a little above 1173,3; 938,64 is 80 % of it.
+QString mesesDe1173(const char* prefixo)
+{
+    static const char* const meses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
+                                        "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
+    static const char* const valores[] = {"27.5", "116.5", "173.5", "164.3", "156.4", "12.9",
+                                          "52.2", "24.1",  "101.4", "155.8", "92",    "96.7"};
+    QStringList conjunto;
+    for (int i = 0; i < 12; ++i)
+        conjunto << QLatin1String(prefixo) + QLatin1String(meses[i]) + QStringLiteral(" = ") +
+                        QLatin1String(valores[i]);
+    return conjunto.join(QStringLiteral(", "));
+}
+
 const ChaveRelatorio kChave{QStringLiteral("11.222.333/0001-81"), QStringLiteral("2008")};
 const QString kDono = QStringLiteral("33.333.333/0001-33");
 const MinaTeste kMina{1, QStringLiteral("Mina Boa"), QStringLiteral("000001"), 1};
@@ -225,6 +239,11 @@ void TestCriticasUnidades::usinas_data()
                              {kLinhaProduto})};
     QTest::newRow("buyers of 80 % of the sales")
         << QStringList{QStringLiteral("UPDATE tb_Usina_Mercado_Consumidor SET Quantidade = 64 WHERE IdUsina = 2")}
+        << QStringList{ok};
+    QTest::newRow("buyers of 80 % of sales added up over the months")
+        << QStringList{QStringLiteral("UPDATE tb_Mov_Producao_Beneficiada_Venda SET %1 WHERE IdUsina = 2")
+                           .arg(mesesDe1173("QtdVenda")),
+                       QStringLiteral("UPDATE tb_Usina_Mercado_Consumidor SET Quantidade = 938.64 WHERE IdUsina = 2")}
         << QStringList{ok};
     // Sales that add up to 0: no share of buyers to compare (and the run goes on), but a price without sales.
     QTest::newRow("sales of 0 at an average price")
@@ -594,6 +613,30 @@ void TestCriticasUnidades::agua_data()
         << QStringList{QStringLiteral("UPDATE tb_Agua_Mineral_Mercado_Consumidor SET Quantidade = 4800 WHERE "
                                       "IdAguaMineral = 2")}
         << QStringList{ok};
+    QTest::newRow("buyers of 80 % of a movement added up over the months")
+        << QStringList{movimento(mesesDe1173("Qtd").toUtf8().constData()),
+                       QStringLiteral("UPDATE tb_Agua_Mineral_Mercado_Consumidor SET Quantidade = 938.64 WHERE "
+                                      "IdAguaMineral = 2")}
+        << QStringList{ok};
+    QTest::newRow("sales sold in full beside a line with an empty month")
+        << QStringList{QStringLiteral("INSERT INTO tb_Agua_Mineral_Movimentacao_Producao (MineradorCPF_CNPJ, "
+                                      "AnoBaseZev, VELM, AnoVELM, IdAguaMineral, IdMunicipio, IdUsoDestinacao, "
+                                      "IdTipoEnvase, QtdJan) VALUES ('11.222.333/0001-81', '2008', '000012', '1999', "
+                                      "2, 1, 1, 1, 100)")}
+        << QStringList{aviso(producao,
+                             QStringLiteral("Há informação sobre Mercado Consumidor - Distribuição do(s) ") + c +
+                                 QStringLiteral("/Linha de Envase indicadas abaixo. No entanto, o Total de "
+                                                "Venda (Engarrafamento) desta(s), em Movimentação de "
+                                                "Produção, é Nulo: "),
+                             envase),
+                       aviso(producao,
+                             QStringLiteral("Há informação sobre Mercado Consumidor - Relação dos Principais "
+                                            "Compradores do(s) ") +
+                                 c +
+                                 QStringLiteral("/Linha de Envase indicadas abaixo. No entanto, o Total de "
+                                                "Venda (Engarrafamento) desta(s), em Movimentação de "
+                                                "Produção, é Nulo: "),
+                             envase)};
     QTest::newRow("sales without buyers")
         << QStringList{doComplexo("tb_Agua_Mineral_Mercado_Consumidor_Municipio"),
                        doComplexo("tb_Agua_Mineral_Mercado_Consumidor")}

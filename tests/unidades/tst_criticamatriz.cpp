@@ -114,6 +114,30 @@ void TstCriticaMatriz::critica_data()
                                       << std::optional(Falha::Texto(QStringLiteral(
                                              "Uma vez efetuado o Agrupamento é necessário informar os dados de "
                                              "Balanço Hídrico.")));
+    // The energy matrix of a single unit asks with OK and Cancel; either answer refuses.
+    auto unicaSemBalanco = semBalanco;
+    unicaSemBalanco.modoLista = false;
+    unicaSemBalanco.nome = QStringLiteral("MINA");
+    QTest::newRow("energia, unidade única, sem balanço")
+        << unicaSemBalanco
+        << std::optional(Falha::Texto(QStringLiteral("Uma vez efetuado o Agrupamento é necessário informar os dados de "
+                                                     "Matriz Energética."),
+                                      platform::vbInformation | platform::vbOKCancel));
+    // The water balance of a single unit: a quantity without a kind and the shares come before the name; a kind
+    // without a quantity comes after the balance, as a notice.
+    auto unicaAgua = semNome;
+    unicaAgua.fontes = {semTipo("", "5")};
+    QTest::newRow("água, unidade única: quantidade sem tipo antes do nome")
+        << unicaAgua << std::optional(lacunaAgua(0, 1));
+    unicaAgua.fontes = {barragem("50", "50,00")};
+    unicaAgua.novaAgua = QStringLiteral("100");
+    QTest::newRow("água, unidade única: percentual antes do nome") << unicaAgua << std::optional(kPercentualAgua);
+    unicaAgua.nome = QStringLiteral("MINA");
+    unicaAgua.fontes = {barragem("", "0"), poco("100", "100,00")};
+    QTest::newRow("água, unidade única: tipo sem quantidade é aviso")
+        << unicaAgua
+        << std::optional(Falha::Texto(QStringLiteral("Campo obrigatório não informado"), platform::vbInformation)
+                             .marcaCelula(kGrade, 0, 2));
     auto soBacia = aguaSemBalanco;
     soBacia.bacia = QStringLiteral(" ");
     QTest::newRow("água: uma bacia basta") << soBacia << aceita;

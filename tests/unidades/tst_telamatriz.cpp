@@ -12,6 +12,7 @@
 #include "platform/Mensagens.h"
 #include "unidades/matriz/TelaMatriz.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -92,6 +93,12 @@ private Q_SLOTS:
     void saidaComAlteracoes();
     void teclasQueNadaMudam_data();
     void teclasQueNadaMudam();
+    void enter_data();
+    void enter();
+    void fonteRetirada();
+    void unidadeUnicaEnergia();
+    void erroAoGravar();
+    void outroBalancoSemSobras();
 
 private:
     QStringList textos() const { return Textos(m_programa->mensagens()); }
@@ -168,6 +175,9 @@ void TstTelaMatriz::balancoHidrico()
                                    "tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria")),
              (QStringList{"9|<null>|600|60", "12|<null>|400|40"}));
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    // The stored balance listed with its items' base-year figures and its places.
+    QCOMPARE(tela->TDBGridBalancoMatriz()->tabela().linhas,
+             (QList<QStringList>{{"M1/U1", "1.000", "", "", "", "", "", "RIO DOCE", ""}}));
     QCOMPARE(maos.fonte(0, 3), QStringLiteral("60,00"));
     QVERIFY(maos.lista("lstMina")->count() == 0);
 
@@ -229,6 +239,12 @@ void TstTelaMatriz::matrizEnergetica()
                                    "Percentual_Gerado_Captado FROM "
                                    "tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria")),
              QStringList{"3|50|900|100"});
+    QCOMPARE(tela->TDBGridBalancoMatriz()->tabela().linhas, (QList<QStringList>{{"FONTE/M1", "900", "350"}}));
+    // Accepted, the matrix leaves the focus on its first source's consumption.
+    GradeMatriz* fontes = tela->TDBGridOrigemGeracao();
+    QVERIFY(fontes->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(fontes->linhaAtual(), 0);
+    QCOMPARE(fontes->colunaAtual(), 3);
 }
 
 // A report of one mine makes its matrix of that mine under the name typed; New stays off.
@@ -342,6 +358,175 @@ void TstTelaMatriz::teclasQueNadaMudam()
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QVERIFY(m_agua->fechaTela());
     QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+}
+
+void TstTelaMatriz::enter_data()
+{
+    QTest::addColumn<bool>("energia");
+    QTest::addColumn<int>("grade"); // 0 balance, 1 own sources
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("linhaDepois");
+    QTest::addColumn<int>("colunaDepois");
+    // The balance: the last projection leads to the base year of the next item.
+    QTest::newRow("energia: última projeção do primeiro item") << true << 0 << 0 << cAno + 3 << "5" << 1 << cAno;
+    QTest::newRow("energia: última projeção do segundo item") << true << 0 << 1 << cAno + 3 << "5" << 0 << cAno;
+    QTest::newRow("energia: outra projeção") << true << 0 << 0 << cAno + 1 << "5" << 0 << cAno + 2;
+    QTest::newRow("água: última projeção") << false << 0 << 2 << cAno + 3 << "5" << 3 << cAno;
+    QTest::newRow("água: última projeção do último item") << false << 0 << 5 << cAno + 3 << "5" << 0 << cAno;
+    // The sources: the last figure leads to the kind of the next slot; Enter on a kind stays.
+    QTest::newRow("energia: capacidade") << true << 1 << 2 << 2 << "5" << 2 << 3;
+    QTest::newRow("energia: consumo") << true << 1 << 2 << 3 << "5" << 3 << 1;
+    QTest::newRow("energia: consumo da última fonte") << true << 1 << 7 << 3 << "5" << 0 << 1;
+    QTest::newRow("energia: tipo") << true << 1 << 1 << 1 << "" << 1 << 1;
+    QTest::newRow("água: quantidade da última fonte") << false << 1 << 3 << 2 << "5" << 0 << 1;
+    QTest::newRow("água: tipo") << false << 1 << 3 << 1 << "" << 3 << 1;
+}
+
+void TstTelaMatriz::enter()
+{
+    QFETCH(bool, energia);
+    QFETCH(int, grade);
+    QFETCH(int, linha);
+    QFETCH(int, coluna);
+    QFETCH(QString, texto);
+    QFETCH(int, linhaDepois);
+    QFETCH(int, colunaDepois);
+    RelatorioTeste(R1).mina(1, QStringLiteral("M1"));
+    RelatorioTeste(R1).mina(2, QStringLiteral("M2"));
+    TelaMatriz* tela = energia ? static_cast<TelaMatriz*>(m_energia->abre()) : m_agua->abre();
+    Maos maos(tela);
+    // A base for the sources.
+    maos.digitaCelula(tela->TDBGridBalanco(), 0, cAno, QStringLiteral("100"));
+    GradeMatriz* g = grade == 0 ? tela->TDBGridBalanco() : tela->TDBGridOrigemGeracao();
+    QVERIFY(g->isEnabled());
+    QTableView* v = Maos::visao(g);
+    v->setFocus();
+    g->setCelulaAtual(linha, coluna);
+    maos.teclas(v, texto);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(g->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == g);
+    QCOMPARE(g->linhaAtual(), linhaDepois);
+    QCOMPARE(g->colunaAtual(), colunaDepois);
+    if (!texto.isEmpty())
+        QCOMPARE((grade == 0 ? tela->xaBalanco() : tela->xaOrigem())->texto(linha, coluna), texto);
+}
+
+// A source is taken out of a stored matrix by emptying its kind and its figures; a kind picked marks a change.
+void TstTelaMatriz::fonteRetirada()
+{
+    RelatorioTeste(R1).mina(1, QStringLiteral("M1"));
+    RelatorioTeste(R1).mina(2, QStringLiteral("M2"));
+    TelaMatriz* tela = m_energia->abre();
+    Maos maos(tela);
+    maos.adiciona("lstMina", QStringLiteral("M1"));
+    maos.digitaCelula(tela->TDBGridBalanco(), 0, cAno, QStringLiteral("900"));
+    maos.escolheTipo(0, QStringLiteral("Solar"));
+    maos.digitaCelula(tela->TDBGridOrigemGeracao(), 0, 2, QStringLiteral("50"));
+    maos.digitaCelula(tela->TDBGridOrigemGeracao(), 0, 3, QStringLiteral("900"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos().last(), QStringLiteral("Registro incluído."));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+
+    maos.escolheTipo(0, QStringLiteral("Eólica"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
+    maos.botao(TelaCapitulo::BotaoCancelar);
+    QCOMPARE(maos.fonte(0, 1), QStringLiteral("3"));
+
+    QTableView* v = Maos::visao(tela->TDBGridOrigemGeracao());
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 1)).center());
+    QTest::keyClick(v, Qt::Key_Delete);
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
+    QCOMPARE(maos.fonte(0, 1), QString());
+    // Figures without a kind are refused, on the kind's cell.
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos().last(), QStringLiteral("Campo Obrigatório não informado."));
+    QCOMPARE(tela->TDBGridOrigemGeracao()->colunaAtual(), 1);
+    for (int c : {2, 3}) {
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, c)).center());
+        QTest::keyClick(v, Qt::Key_Delete);
+    }
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos().last(), QStringLiteral("Registro alterado."));
+    QVERIFY(tabela(QStringLiteral("SELECT 1 FROM tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria")).isEmpty());
+}
+
+// An energy matrix of a report's only unit with no balance figure asks with OK and Cancel; either answer refuses.
+void TstTelaMatriz::unidadeUnicaEnergia()
+{
+    RelatorioTeste(R1).mina(1, QStringLiteral("M1"));
+    TelaMatriz* tela = m_energia->abre();
+    Maos maos(tela);
+    QVERIFY(!tela->modoLista());
+    QCOMPARE(Botoes(tela), QStringLiteral("0100"));
+    for (int resposta : {int(vbOK), int(vbCancel)}) {
+        m_programa->mensagens().responde({resposta});
+        maos.botao(TelaCapitulo::BotaoSalvar);
+        const MessageRequest& m = m_programa->mensagens().ultima();
+        QCOMPARE(m.text, QStringLiteral("Uma vez efetuado o Agrupamento é necessário informar os dados de Matriz "
+                                        "Energética."));
+        QCOMPARE(m.icon(), int(vbInformation));
+        QCOMPARE(m.buttons(), int(vbOKCancel));
+        QCOMPARE(m.title, QStringLiteral("Matriz Energética"));
+        QCOMPARE(Botoes(tela), QStringLiteral("0100"));
+    }
+    QVERIFY(tabela(QStringLiteral("SELECT 1 FROM tb_Matriz_Energetica_Hidrica")).isEmpty());
+}
+
+// A write the database refuses rolls the whole matrix back and tells the error's number and description; Save stays
+// on for another try.
+void TstTelaMatriz::erroAoGravar()
+{
+    RelatorioTeste(R1).mina(1, QStringLiteral("M1"));
+    RelatorioTeste(R1).mina(2, QStringLiteral("M2"));
+    Sql(QStringLiteral("CREATE TEMP TRIGGER recusa BEFORE INSERT ON tb_Matriz_Energetica_Hidrica_Balanco "
+                       "BEGIN SELECT RAISE(ABORT, 'balanço recusado'); END"));
+    TelaMatriz* tela = m_agua->abre();
+    Maos maos(tela);
+    maos.adiciona("lstMina", QStringLiteral("M1"));
+    maos.digita(QStringLiteral("TxtBacia"), QStringLiteral("bacia"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    const MessageRequest& m = m_programa->mensagens().ultima();
+    QVERIFY2(m.text.endsWith(QStringLiteral(" - balanço recusado")), qPrintable(m.text));
+    QCOMPARE(m.icon(), int(vbCritical));
+    QCOMPARE(m.title, QStringLiteral("Balanço Hídrico"));
+    QCOMPARE(Botoes(tela), QStringLiteral("0101"));
+    for (const char* t : {"tb_Matriz_Energetica_Hidrica", "tb_Matriz_Energetica_Hidrica_Detalhe"})
+        QVERIFY2(tabela(QStringLiteral("SELECT 1 FROM ") + QLatin1String(t)).isEmpty(), t);
+    Sql(QStringLiteral("DROP TRIGGER recusa"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos().last(), QStringLiteral("Registro incluído."));
+}
+
+// A stored balance without rows for some items, shown after one with figures there, shows none of the other's.
+void TstTelaMatriz::outroBalancoSemSobras()
+{
+    RelatorioTeste(R1).mina(1, QStringLiteral("M1"));
+    RelatorioTeste(R1).mina(2, QStringLiteral("M2"));
+    TelaMatriz* tela = m_agua->abre();
+    Maos maos(tela);
+    guardaBalanco(tela, maos, QStringLiteral("M1"));
+    const QVariantList k{R1.declarante, R1.anoBase};
+    Sql(QStringLiteral("INSERT INTO tb_Matriz_Energetica_Hidrica (MineradorCPF_CNPJ, AnoBaseZev, Matriz, IdMatriz, "
+                       "DescMatriz) VALUES (?, ?, 'H', 2, 'M2')"),
+        k);
+    Sql(QStringLiteral("INSERT INTO tb_Matriz_Energetica_Hidrica_Detalhe (MineradorCPF_CNPJ, AnoBaseZev, Matriz, "
+                       "IdMatriz, IdMina_Usina_Agua, Mina) VALUES (?, ?, 'H', 2, 2, 1)"),
+        k);
+    Sql(QStringLiteral("INSERT INTO tb_Matriz_Energetica_Hidrica_Balanco (MineradorCPF_CNPJ, AnoBaseZev, Matriz, "
+                       "IdMatriz, IdBalancoEnergeticoHidrico, BalancoAnoBase) VALUES (?, ?, 'H', 2, 2, 5)"),
+        k);
+    QVERIFY(m_agua->fechaTela());
+    tela = m_agua->abre();
+    Maos outra(tela);
+    QCOMPARE(tela->xaBalanco()->texto(0, cAno), QStringLiteral("900"));
+    tela->TDBGridBalancoMatriz()->moveTo(1);
+    QCOMPARE(tela->txtMatriz()->isVisible(), false);
+    QCOMPARE(Itens(outra.lista("lstMatriz")), QStringList{"M2"});
+    QCOMPARE(tela->xaBalanco()->texto(0, cAno), QString());
+    QCOMPARE(tela->xaBalanco()->texto(1, cAno), QStringLiteral("5"));
+    QCOMPARE(outra.fonte(0, 1), QString());
 }
 
 QTEST_MAIN(TstTelaMatriz)

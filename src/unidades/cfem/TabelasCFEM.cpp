@@ -210,16 +210,21 @@ bool SomaMovimentoCFEM(const TabelasMovimentoCFEM& t, const ChaveLinhaMensal& lo
     const std::array<TextosMeses*, 3> destinos{&movimento.vendas, &movimento.consumo, &movimento.transferencias};
     for (TextosMeses* d : destinos)
         d->fill(QStringLiteral("0,00"));
-    if (membros.isEmpty())
+    const bool porMembro = !t.colunaMembro.isEmpty();
+    if (porMembro && membros.isEmpty())
         return true;
     QVariantList valores = local.valores;
     for (const qint64 m : membros)
         valores << m;
-    const QString filtro = local.condicao() + QStringLiteral(" AND %1 IN (%2) GROUP BY %3")
-                                                  .arg(t.colunaMembro, marcadores(membros.size()),
-                                                       local.colunas.join(QStringLiteral(", ")));
+    const QString deMembros =
+        porMembro ? QStringLiteral(" AND %1 IN (%2)").arg(t.colunaMembro, marcadores(membros.size())) : QString();
     Execucao ex;
     for (size_t i = 0; i < t.tabelas.size(); ++i) {
+        if (t.tabelas.at(i).isEmpty())
+            continue;
+        const QString propria = t.condicoes.at(i).isEmpty() ? QString() : QStringLiteral(" AND ") + t.condicoes.at(i);
+        const QString filtro = local.condicao() + deMembros + propria +
+                               QStringLiteral(" GROUP BY %1").arg(local.colunas.join(QStringLiteral(", ")));
         // Summed in ten-thousandths, so that the sum is exact, and shown as the screen shows a figure.
         QStringList somas;
         for (const QString& mes : SufixosMeses())

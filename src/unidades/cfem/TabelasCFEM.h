@@ -107,10 +107,13 @@ bool ExcluiRegistroCFEM(Execucao& ex, const TabelasCFEM& t, const ChaveCFEM& cha
 
 // The movement that the value of the operations comes from: the sales, consumption and transfer-for-
 // transformation tables of a kind, the prefix of each one's value columns, and the column that names a member.
+// A kind whose records are no groups sums its record's whole line (no member column); its rows of one table may
+// be told apart by a condition of their own, and a table it lacks (empty) stays at "0,00".
 struct TabelasMovimentoCFEM {
     std::array<QString, 3> tabelas;
     std::array<QString, 3> prefixos;
     QString colunaMembro;
+    std::array<QString, 3> condicoes{};
 };
 
 // Sales, consumption and transfer values of some members of a unit, month by month, as the screens show them

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace zev {
 
 using namespace platform;
@@ -29,10 +31,43 @@ const QString kLembreteDeducoes =
 // The rule of the group's description in the save check.
 constexpr int kDescricaoVazia = 1;
 
+// The mineral-water complexes' screen: a record is a line of the movement (complex, process, municipality) whose
+// sales and consumption give the value of the operations; the values grid's third column stays at "0,00", unseen.
+PerfilTelaCFEM perfilAgua()
+{
+    PerfilTelaCFEM p;
+    p.nome = QStringLiteral("frmAguaMovCFEM");
+    p.legenda = QStringLiteral("CFEM da Produção da Água Mineral ou Potável de Mesa");
+    p.tituloExclusao = p.legenda;
+    p.dicaNovo = QStringLiteral("Novo");
+    p.gradeValores = QStringLiteral("tdbgridCFEM");
+    p.gradeApuracao = QStringLiteral("tdbgridCFEM2");
+    p.lista = QStringLiteral("TDBGrid3");
+    p.colunasLista = {{QStringLiteral("DescAguaMineral"), QStringLiteral("Complexo de Envasamento/Balneário"), 4380},
+                      {QStringLiteral("VELM"), QStringLiteral("VELM"), 1440},
+                      {QStringLiteral("DescMunicipio"), QStringLiteral("Município"), 2940}};
+    p.escolhas = {QStringLiteral("cmbMina"), QStringLiteral("cmbVELM"), QStringLiteral("cmbMunicipio")};
+    p.larguraMes = 450;
+    p.rodapeMes = QStringLiteral("Total");
+    p.legendasValores = {QStringLiteral("Vendas\r(R$)"), QStringLiteral("Consumo/Utilização\r(R$)"), QString()};
+    p.largurasValores = {2580, 2430, 0};
+    p.ultimaColunaSemValores = mineracao::cfem::aCompetencia;
+    p.linhaPelasVendas = true;
+    p.altura = 9560;
+    p.largura = 9330;
+    p.barraLeft = 7390;
+    p.barraTop = 7545;
+    p.barraLargura = 1815;
+    p.barraAltura = 330;
+    return p;
+}
+
 } // namespace
 
 PerfilTelaCFEM PerfilTelaCFEM::De(UnidadeCFEM unidade)
 {
+    if (unidade == UnidadeCFEM::Agua)
+        return perfilAgua();
     PerfilTelaCFEM p;
     const bool mina = unidade == UnidadeCFEM::Mina;
     p.nome = mina ? QStringLiteral("frmProducaoBrutaCFEM") : QStringLiteral("frmProducaoBeneficiadaCFEM");
@@ -101,7 +136,8 @@ TelaCFEM::TelaCFEM(PerfilTelaCFEM perfil, QWidget* parent)
     QVector<RegraCritica> regras;
     for (const QString& combo : m_perfil.escolhas)
         regras << RegraCritica{RegraCritica::SemEscolha, combo};
-    regras << RegraCritica{RegraCritica::Especial, m_perfil.descricao, {}, true, false, false, kDescricaoVazia};
+    if (grupos())
+        regras << RegraCritica{RegraCritica::Especial, m_perfil.descricao, {}, true, false, false, kDescricaoVazia};
     DefineRegrasCritica(regras);
 }
 
@@ -166,7 +202,7 @@ GradeMatriz* TelaCFEM::TDBGMineriosII() const
 
 GradeLista* TelaCFEM::TdbGridProdDados() const
 {
-    return m_layout.controle<GradeLista>(QStringLiteral("TdbGridProdDados"));
+    return m_layout.controle<GradeLista>(m_perfil.lista);
 }
 
 int TelaCFEM::QuantidadeRegistros() const
@@ -176,11 +212,13 @@ int TelaCFEM::QuantidadeRegistros() const
 
 void TelaCFEM::inicia(const ConsultaPorGrupos& lista)
 {
-    // The description comes from the ticks of the selection grid.
-    descricao()->setReadOnly(true);
-    PintaFundo(descricao(), CorFundoCampo(descricao()));
-    connect(descricao(), &QLineEdit::textChanged, this, &TelaCFEM::descricao_Change);
-    connect(btGrid(), &QPushButton::clicked, this, &TelaCFEM::btGrid_Click);
+    if (grupos()) {
+        // The description comes from the ticks of the selection grid.
+        descricao()->setReadOnly(true);
+        PintaFundo(descricao(), CorFundoCampo(descricao()));
+        connect(descricao(), &QLineEdit::textChanged, this, &TelaCFEM::descricao_Change);
+        connect(btGrid(), &QPushButton::clicked, this, &TelaCFEM::btGrid_Click);
+    }
 
     ValorMonetario* credito = CreditosCFEM();
     credito->setObjectName(QStringLiteral("CreditosCFEM"));
@@ -232,10 +270,12 @@ void TelaCFEM::resizeEvent(QResizeEvent* evento)
 void TelaCFEM::limpaGrupo(const std::function<void()>& escolha)
 {
     blnAlteraCampo = false;
-    esvaziaSelecao();
+    if (grupos())
+        esvaziaSelecao();
     {
         const QScopedValueRollback<bool> montando(m_montando, true);
-        descricao()->clear();
+        if (grupos())
+            descricao()->clear();
         escolha();
     }
     LimpaValores(*m_valores);
@@ -245,9 +285,12 @@ void TelaCFEM::limpaGrupo(const std::function<void()>& escolha)
     SOMATOTAL_CFEM();
     coresColunas();
     CreditosCFEM()->setText(QString());
+    // A group's figures wait for its members; a line's are there at once.
+    gradeApuracao()->setEnabled(!grupos());
+    if (!grupos())
+        return;
     descricao()->setEnabled(true);
     btGrid()->setEnabled(true);
-    gradeApuracao()->setEnabled(false);
 }
 
 void TelaCFEM::esvaziaSelecao()
@@ -261,7 +304,8 @@ void TelaCFEM::esvaziaSelecao()
 
 void TelaCFEM::mostraFiguras(const std::optional<DadosGrupoCFEM>& dados, const QString& descricaoLista)
 {
-    descricao()->setText(dados ? dados->descricao : descricaoLista);
+    if (grupos())
+        descricao()->setText(dados ? dados->descricao : descricaoLista);
     OperacaoForm = 0;
     preenchegridCFEM(dados.value_or(DadosGrupoCFEM{}));
     preenchegridCFEM1();
@@ -271,6 +315,8 @@ void TelaCFEM::mostraFiguras(const std::optional<DadosGrupoCFEM>& dados, const Q
     gradeApuracao()->setEnabled(true);
     CreditosCFEM()->setText(dados && dados->credito ? FormataNumero(*dados->credito, kFormato) : QString());
     CreditosCFEM()->Executa_txtValorMonetario_Lostfocus();
+    if (!grupos())
+        return;
     descricao()->setEnabled(false);
     btGrid()->setEnabled(false);
 }
@@ -281,8 +327,10 @@ void TelaCFEM::InicioComando(int)
     gradeApuracao()->confirmaEdicao();
     // So do the ticks of the selection grid, also while it is still open (the tool bar takes no focus from it):
     // the description, and with it the movement the values of operations come from, follow the members ticked.
-    TDBGMineriosII()->confirmaEdicao();
-    MontaDescricao();
+    if (grupos()) {
+        TDBGMineriosII()->confirmaEdicao();
+        MontaDescricao();
+    }
     CalculaFaturamentos(*m_apuracao);
     SOMATOTAL_CFEM();
 }
@@ -311,7 +359,8 @@ bool TelaCFEM::CriticaGravacao()
 GravacaoCFEM TelaCFEM::dadosGravacao(bool novo) const
 {
     GravacaoCFEM dados;
-    dados.descricao = descricao()->text();
+    if (grupos())
+        dados.descricao = descricao()->text();
     const QString credito = CreditosCFEM()->Text().trimmed();
     if (!credito.isEmpty())
         dados.credito = ValorNumerico(credito);
@@ -326,6 +375,35 @@ GravacaoCFEM TelaCFEM::dadosGravacao(bool novo) const
     for (int r = 0; r < kMeses; ++r)
         dados.competencias[static_cast<size_t>(r)] = m_apuracao->texto(r, aCompetencia).trimmed();
     return dados;
+}
+
+void TelaCFEM::limpaEscolhas(const ConsultaLista& livres)
+{
+    limpaGrupo([this, &livres] {
+        for (auto i = m_perfil.escolhas.size() - 1; i > 0; --i)
+            escolha(static_cast<int>(i))->Clear();
+        preencheCombo(escolha(0), livres);
+    });
+    for (const QString& nome : m_perfil.escolhas)
+        m_layout.controle<UCComboBox>(nome)->setEnabled(true);
+}
+
+UCComboBox* TelaCFEM::escolha(int indice) const
+{
+    return m_layout.controle<UCComboBox>(m_perfil.escolhas.at(indice));
+}
+
+bool TelaCFEM::escolhasFeitas() const
+{
+    return std::all_of(m_perfil.escolhas.cbegin(), m_perfil.escolhas.cend(),
+                       [this](const QString& nome) { return m_layout.controle<UCComboBox>(nome)->ListIndex() >= 0; });
+}
+
+void TelaCFEM::legendaDeColunas(const QString& nome)
+{
+    auto* legenda = m_layout.controle<QPushButton>(nome);
+    legenda->setFocusPolicy(Qt::NoFocus);
+    legenda->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void TelaCFEM::PosicionaPrimeiroCombo()

@@ -37,8 +37,9 @@ class GradeMatriz;
 class UCComboBox;
 class ValorMonetario;
 
-// The unit kinds whose royalty records are groups.
-enum class UnidadeCFEM { Mina, Usina };
+// The unit kinds whose royalty records are groups (mines, plants), and the mineral-water complexes, whose records
+// are lines of the movement (a process, complex and municipality) without a selection grid or a description.
+enum class UnidadeCFEM { Mina, Usina, Agua };
 
 // What the kinds' screens show differently.
 struct PerfilTelaCFEM {
@@ -49,10 +50,13 @@ struct PerfilTelaCFEM {
     QString tituloExclusao;
     // The tip of the tool bar's New.
     QString dicaNovo;
-    // Object names of the values grid, the assessment grid and the group's description.
+    // Object names of the values grid, the assessment grid and the group's description (empty: the records are no
+    // groups, and the screen has neither the description nor the selection grid and its button).
     QString gradeValores;
     QString gradeApuracao;
     QString descricao;
+    // Object name of the stored records' list.
+    QString lista = QStringLiteral("TdbGridProdDados");
     // The stored groups' list: its columns.
     QVector<ColunaLista> colunasLista;
     // The combos that choose a new group's place: the save refuses a group with one of them unchosen.
@@ -73,6 +77,8 @@ struct PerfilTelaCFEM {
     // January's value of the operations) become the current cell.
     int ultimaColunaSemValores = 0;
     bool semValoresNaGradeValores = false;
+    // The values grid goes to the first month with sales (else: with any movement).
+    bool linhaPelasVendas = false;
     // The window and the tool bar's place, in twips.
     int altura = 0;
     int largura = 0;
@@ -172,6 +178,21 @@ protected:
     // The first place a new group may take chosen by code (New, and when nothing is stored), as the first choice
     // combo's first entry.
     void PosicionaPrimeiroCombo();
+    // The movement of the chosen place into the values grid, every month's value of the operations and net revenue
+    // from it, the input columns and the totals.
+    void mostraMovimento();
+    // Which assessment columns take the focus (all the typed ones, unless the kind says otherwise).
+    virtual void HabilitarColunasGrid();
+    // Whether the records are groups of members (the selection grid and the description).
+    bool grupos() const { return !m_perfil.descricao.isEmpty(); }
+    // The new-record clearing (limpaGrupo) of a kind whose place is chosen downwards through its combos: the first
+    // one filled with the places still free, the others emptied, all of them open.
+    void limpaEscolhas(const ConsultaLista& livres);
+    // A choice combo of the profile, and whether every one of them has an entry chosen.
+    UCComboBox* escolha(int indice) const;
+    bool escolhasFeitas() const;
+    // A caption over some columns, shaped as a button: it takes neither the focus nor clicks.
+    void legendaDeColunas(const QString& nome);
     bool posicionando() const { return m_posicionando; }
     bool montando() const { return m_montando; }
     [[nodiscard]] QScopedValueRollback<bool> montandoTela() { return QScopedValueRollback<bool>(m_montando, true); }
@@ -196,6 +217,7 @@ protected:
 
 private:
     TelaCFEM(PerfilTelaCFEM perfil, QWidget* parent);
+    void criaSelecao();
     void criaGrades();
     void posicionaBarra();
     void RegistroMovido(int motivo);
@@ -211,7 +233,6 @@ private:
     void descricao_Change();
     void preenchegridCFEM(const mineracao::cfem::DadosGrupoCFEM& dados);
     void preenchegridCFEM1();
-    void HabilitarColunasGrid();
     void coresColunas();
     void gradeApuracao_TeclaDigitada(int& caractere);
     void gradeApuracao_MudancaCelulaAtual(int linhaAnterior, int colunaAnterior);

@@ -29,7 +29,7 @@ QString dinheiro(const std::optional<double>& valor)
 
 } // namespace
 
-void TelaCFEM::criaGrades()
+void TelaCFEM::criaSelecao()
 {
     GradeMatriz* selecao = TDBGMineriosII();
     selecao->defineColunas({ColunaGrade(m_perfil.legendaMembro, m_perfil.largurasSelecao[0]).trava(),
@@ -43,15 +43,22 @@ void TelaCFEM::criaGrades()
     connect(selecao, &GradeMatriz::AntesGravarCelula, this, &TelaCFEM::TDBGMineriosII_AntesGravarCelula);
     connect(selecao, &GradeMatriz::AposGravarCelula, this, &TelaCFEM::TDBGMineriosII_AposGravarCelula);
     connect(selecao, &GradeMatriz::LostFocus, this, &TelaCFEM::MontaDescricao);
+}
 
+void TelaCFEM::criaGrades()
+{
+    if (grupos())
+        criaSelecao();
     const QColor botao = CorBotao();
     GradeMatriz* valores = gradeValores();
     const auto valor = [this](int i) {
-        return ColunaGrade(m_perfil.legendasValores.at(static_cast<size_t>(i)),
-                           m_perfil.largurasValores.at(static_cast<size_t>(i)))
-            .direita()
-            .formato(kFormato)
-            .trava();
+        const int largura = m_perfil.largurasValores.at(static_cast<size_t>(i));
+        ColunaGrade c = ColunaGrade(m_perfil.legendasValores.at(static_cast<size_t>(i)), largura)
+                            .direita()
+                            .formato(kFormato)
+                            .trava();
+        // A column of no width is one the kind has no figures for.
+        return largura == 0 ? c.oculta() : c;
     };
     valores->defineColunas(
         {ColunaGrade(QStringLiteral("Mês"), m_perfil.larguraMes).trava().fundo(botao).comRodape(m_perfil.rodapeMes),
@@ -269,14 +276,20 @@ void TelaCFEM::descricao_Change()
         return;
     LimpaValores(*m_valores);
     gradeValores()->reassocia();
-    if (localEscolhido() && preenchida) {
-        preenchegridCFEM1();
-        CalculaValorOperacao(*m_valores, *m_apuracao);
-        gradeApuracao()->reassocia();
-        HabilitarColunasGrid();
-    }
-    SOMATOTAL_CFEM();
+    if (localEscolhido() && preenchida)
+        mostraMovimento();
+    else
+        SOMATOTAL_CFEM();
     aposMudarDescricao();
+}
+
+void TelaCFEM::mostraMovimento()
+{
+    preenchegridCFEM1();
+    CalculaValorOperacao(*m_valores, *m_apuracao);
+    gradeApuracao()->reassocia();
+    HabilitarColunasGrid();
+    SOMATOTAL_CFEM();
 }
 
 void TelaCFEM::preenchegridCFEM(const DadosGrupoCFEM& dados)
@@ -303,12 +316,12 @@ void TelaCFEM::preenchegridCFEM1()
         return;
     QList<qint64> membros;
     QSqlError erro;
-    if (grupoGravadoMostrado()) {
+    if (grupos() && grupoGravadoMostrado()) {
         if (!leMembrosGravados(membros, &erro)) {
             MostraErro(erro);
             return;
         }
-    } else {
+    } else if (grupos()) {
         for (const MembroCFEM& m : membrosMarcados())
             if (!membros.contains(m.id))
                 membros << m.id;
@@ -324,8 +337,9 @@ void TelaCFEM::preenchegridCFEM1()
         m_valores->setValor(r, vVendas, movimento.vendas[m]);
         m_valores->setValor(r, vConsumo, movimento.consumo[m]);
         m_valores->setValor(r, vTransferencias, movimento.transferencias[m]);
-        if (primeiro < 0 &&
-            (movimento.vendas[m] != kZero || movimento.consumo[m] != kZero || movimento.transferencias[m] != kZero))
+        const bool vendas = movimento.vendas[m] != kZero;
+        if (primeiro < 0 && (vendas || (!m_perfil.linhaPelasVendas &&
+                                        (movimento.consumo[m] != kZero || movimento.transferencias[m] != kZero))))
             primeiro = r;
     }
     gradeValores()->reassocia();
@@ -351,12 +365,20 @@ void TelaCFEM::gradeApuracao_TeclaDigitada(int& caractere)
 {
     GradeMatriz* apuracao = gradeApuracao();
     const int coluna = apuracao->colunaAtual();
-    // Enter leads down the column, and from December on to January of the next amount column (the net revenue
-    // passed over); the cell move recomputes the month and the totals.
+    // Enter leads down the column, and from December to January of the next column that takes input (the net
+    // revenue passed over, the months of competence back to the first); the cell move recomputes the month and the
+    // totals.
     if (caractere == '\r') {
-        if (coluna >= aOperacoes && coluna < aCompetencia && apuracao->linhaAtual() == kMeses - 1) {
-            caractere = 0;
-            apuracao->setCelulaAtual(0, coluna == aDeducoes ? aRecolhida : coluna + 1);
+        if (apuracao->linhaAtual() != kMeses - 1)
+            return;
+        caractere = 0;
+        apuracao->confirmaEdicao();
+        for (int passo = 1; passo < kColunasApuracao; ++passo) {
+            const int c = (coluna + passo) % kColunasApuracao;
+            if (apuracao->coluna(c).podeFoco && !apuracao->coluna(c).travada) {
+                apuracao->setCelulaAtual(0, c);
+                break;
+            }
         }
         return;
     }

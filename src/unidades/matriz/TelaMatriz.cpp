@@ -7,6 +7,7 @@
 #include "core/Numeros.h"
 #include "platform/Twips.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,8 @@ constexpr int kTopoUnica = 860;
 constexpr int kAlturaLocais = 1380;
 constexpr int kAlturaMatrizes = 1335;
 const QString kGradeBalanco = QStringLiteral("TDBGridBalanco");
+// A slot without a source: no kind, every figure 0.
+const FonteDigitada kFonteVazia{0, {}, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
 
 bool eDigito(int c)
 {
@@ -47,10 +50,61 @@ PerfilConjunto conjunto(TipoMatriz tipo)
     c.legendaMembros = energia ? QStringLiteral("Agrupamento para Matriz Energética:")
                                : QStringLiteral("Agrupamento para Balanço Hídrico:");
     c.legendaLista = p.titulo;
+    // The base-year figures of the balance items beside each stored matrix (the energy consumption total stays
+    // out of sight, as the items' sum).
+    const auto figura = [](const char* campo, const QString& legenda, int largura) {
+        return ColunaLista{QLatin1String(campo),    legenda, largura, Qt::AlignRight | Qt::AlignVCenter, false,
+                           QStringLiteral("##,##0")};
+    };
+    if (energia)
+        c.colunasLista = {figura("id7.BalancoAnoBase", QStringLiteral("Geração Própria"), 2400),
+                          figura("id8.BalancoAnoBase", QStringLiteral("Aquisição de Terceiros"), 2400)};
+    else
+        c.colunasLista = {
+            figura("Hidrica01", QStringLiteral("Água nova de captação própria"), 2500),
+            figura("Hidrica02", QStringLiteral("Água nova adquirida de Terceiros"), 2600),
+            figura("Hidrica03", QStringLiteral("Água necessária ao empreendimento"), 2900),
+            figura("Hidrica04", QStringLiteral("Água tratada devolvida ao meio ambiente"), 3200),
+            figura("Hidrica05", QStringLiteral("Taxa de reuso de água para o processo produtivo  (%)"), 4100),
+            figura("Hidrica09", QStringLiteral("Perdas totais (%)"), 1400),
+            {QStringLiteral("Hidrica_Rio"), QStringLiteral("Rio de captação e/ou lançamentos efluentes"), 3400},
+            {QStringLiteral("Hidrica_BaciaHidrografica"), QStringLiteral("Bacia Hidrográfica e sub-bacias"), 2500}};
     c.largura = kLargura;
     // A water balance takes no complexes: they neither count nor are offered.
     c.complexos = energia;
     return c;
+}
+
+// The caption over the balance grid's headings: "Ano-Base" over the base year and the projection over the three
+// years after it, each part between bars at the columns' edges, laid out with blanks in the grid's font.
+QString tituloBalanco(const GradeMatriz* grade, const QVector<ColunaGrade>& colunas, const QString& projecao)
+{
+    const QFontMetrics medida(grade->font());
+    const int branco = std::max(1, medida.horizontalAdvance(QLatin1Char(' ')));
+    QString titulo;
+    const auto ate = [&](int x) {
+        const int falta = (x - medida.horizontalAdvance(titulo)) / branco;
+        titulo += QString(std::max(falta, titulo.isEmpty() ? 0 : 1), QLatin1Char(' '));
+    };
+    const auto largura = [&](int de, int ate) {
+        int l = 0;
+        for (int c = de; c < ate; ++c)
+            l += px(colunas.at(c).larguraTwips);
+        return l;
+    };
+    // The row selectors, then the item's name (its number is hidden).
+    const int anoBase = px(285) + largura(TelaMatriz::bDescricao, TelaMatriz::bAnoBase);
+    const int ano = largura(TelaMatriz::bAnoBase, TelaMatriz::bAnoBase + 1);
+    const int projecoes = largura(TelaMatriz::bAnoBase + 1, TelaMatriz::kColunasBalanco);
+    const QString ab = QStringLiteral("Ano-Base");
+    ate(anoBase);
+    titulo += QLatin1Char('|');
+    ate(anoBase + (ano - medida.horizontalAdvance(ab)) / 2);
+    titulo += ab;
+    ate(anoBase + ano);
+    titulo += QLatin1Char('|');
+    ate(anoBase + ano + (projecoes - medida.horizontalAdvance(projecao)) / 2);
+    return titulo + projecao;
 }
 
 } // namespace
@@ -74,9 +128,20 @@ TelaMatriz::TelaMatriz(TipoMatriz tipo, QWidget* parent)
     Carrega();
 }
 
+// The balance grid shows its items (and the energy totals' footer), the sources grid its slots, neither scrolling.
+int TelaMatriz::alturaGradeBalanco() const
+{
+    return m_perfil.tipo == TipoMatriz::Energetica ? 1500 : 2000;
+}
+
+int TelaMatriz::alturaGradeFontes() const
+{
+    return m_perfil.tipo == TipoMatriz::Energetica ? 2300 : 1350;
+}
+
 int TelaMatriz::alturaBalanco() const
 {
-    return m_perfil.locais ? 3975 : 3400;
+    return alturaGradeBalanco() + alturaGradeFontes() + 860;
 }
 
 QVector<ItemLayout> TelaMatriz::linhasProprias() const
@@ -84,24 +149,16 @@ QVector<ItemLayout> TelaMatriz::linhasProprias() const
     const bool energia = m_perfil.tipo == TipoMatriz::Energetica;
     using T = TipoControle;
     const QString b = QStringLiteral("fraBalanco");
-    // The balance grid holds its items and, in the energy matrix, its footer of totals.
-    const int gradeBalanco = energia ? 1200 : 1900;
-    QVector<ItemLayout> linhas{{b, T::Moldura, energia ? QStringLiteral("Balanço de Energia ") : QString(), 0,
-                                kTopoLista, kLargura, alturaBalanco()},
-                               {kGradeBalanco, T::GradeMatriz, {}, 120, 240, kLargura - 240, gradeBalanco, 0, b},
-                               {QStringLiteral("lblDetalhamento"), T::Rotulo,
-                                energia ? QStringLiteral("Detalhamento da Geração Própria de Energia no Ano-Base: ")
-                                        : QStringLiteral("Detalhamento das Fontes de Captação Própria no Ano-Base: "),
-                                120, gradeBalanco + 340, kLargura - 240, 240, 0, b},
-                               {kGradeFontes,
-                                T::GradeMatriz,
-                                {},
-                                120,
-                                gradeBalanco + 600,
-                                kLargura - 240,
-                                alturaBalanco() - gradeBalanco - 720,
-                                0,
-                                b}};
+    const int gradeBalanco = alturaGradeBalanco();
+    QVector<ItemLayout> linhas{
+        {b, T::Moldura, energia ? QStringLiteral("Balanço de Energia ") : QString(), 0, kTopoLista, kLargura,
+         alturaBalanco()},
+        {kGradeBalanco, T::GradeMatriz, {}, 120, 240, kLargura - 240, gradeBalanco, 0, b},
+        {QStringLiteral("lblDetalhamento"), T::Rotulo,
+         energia ? QStringLiteral("Detalhamento da Geração Própria de Energia no Ano-Base: ")
+                 : QStringLiteral("Detalhamento das Fontes de Captação Própria no Ano-Base: "),
+         120, gradeBalanco + 340, kLargura - 240, 240, 0, b},
+        {kGradeFontes, T::GradeMatriz, {}, 120, gradeBalanco + 600, kLargura - 240, alturaGradeFontes(), 0, b}};
     if (m_perfil.locais) {
         const QString f = QStringLiteral("Frame1");
         linhas << ItemLayout{f, T::Moldura, {}, 0, 0, kLargura, kAlturaLocais}
@@ -146,14 +203,22 @@ void TelaMatriz::criaGrades()
     const int ano = m_chave.anoBase.toInt();
     QVector<ColunaGrade> colunas{
         ColunaGrade(QStringLiteral("ID"), 600).oculta().trava().semFoco(),
-        ColunaGrade(energia ? QStringLiteral("Consumo - kWh/ano") : QStringLiteral("Balanço de Água - m³/ano"), 3700)
+        ColunaGrade(energia ? QStringLiteral("Consumo - kWh/ano") : QStringLiteral("Balanço de Água - m³/ano"),
+                    energia ? 3400 : 3900)
             .trava()
             .semFoco()};
     for (int c = 0; c < 4; ++c)
-        colunas << ColunaGrade(QString::number(ano + c), 1300).direita().maximo(12).fundo(fundo);
+        colunas << ColunaGrade(QString::number(ano + c), energia ? 1300 : 1180)
+                       .direita()
+                       .formato(QStringLiteral("##,##0"))
+                       .maximo(12)
+                       .fundo(fundo);
     if (energia)
         colunas[bDescricao].comRodape(QStringLiteral("Total"));
     balanco->defineColunas(colunas);
+    balanco->setSeletoresRegistro(true);
+    balanco->setTitulo(tituloBalanco(
+        balanco, colunas, energia ? QStringLiteral("Projeção de Geração e Demanda") : QStringLiteral("Projeção")));
     balanco->setRodapesVisiveis(energia);
     balanco->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaCelula);
     balanco->setMatriz(m_balanco);
@@ -168,27 +233,53 @@ void TelaMatriz::criaGrades()
                                                   energia ? 2800 : 4600)
                                           .lista(tipos)
                                           .fundo(fundo)};
+    const QString inteiro = QStringLiteral("##,##0");
     if (energia)
         colunasFonte << ColunaGrade(QStringLiteral("Capacidade de Geração Instalada - kW"), 3100)
                             .direita()
+                            .formato(inteiro)
                             .maximo(12)
                             .fundo(fundo)
-                     << ColunaGrade(QStringLiteral("Consumo - kWh/ano"), 1900).direita().maximo(12).fundo(fundo);
+                     << ColunaGrade(QStringLiteral("Consumo - kWh/ano"), 1900)
+                            .direita()
+                            .formato(inteiro)
+                            .maximo(12)
+                            .fundo(fundo);
     else
-        colunasFonte << ColunaGrade(QStringLiteral("m³"), 2400).direita().maximo(12).fundo(fundo);
-    colunasFonte << ColunaGrade(QStringLiteral("%"), 800).direita().trava().semFoco();
+        colunasFonte << ColunaGrade(QStringLiteral("m³"), 2400).direita().formato(inteiro).maximo(12).fundo(fundo);
+    colunasFonte
+        << ColunaGrade(QStringLiteral("%"), 800).direita().formato(QStringLiteral("##,##0.#0")).trava().semFoco();
     fontes->defineColunas(colunasFonte);
     fontes->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaCelula);
     fontes->setMatriz(m_origem);
     limpaConteudo();
 
+    connect(balanco, &GradeMatriz::MudancaCelulaAtual, this,
+            [this, balanco](int, int) { m_colunaBalanco = balanco->colunaAtual(); });
+    connect(fontes, &GradeMatriz::MudancaCelulaAtual, this,
+            [this, fontes](int, int) { m_colunaOrigem = fontes->colunaAtual(); });
+    // A click in the sources gives the cell refused by the check its normal look and editor back.
+    connect(fontes, &GradeMatriz::CliqueGrade, this, [this, fontes] {
+        Marcas().restaura(fontes);
+        fontes->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
+    });
     for (GradeMatriz* grade : {balanco, fontes}) {
         connect(grade, &GradeMatriz::TeclaDigitada, this, [this, grade](int& codigo) { teclaValor(grade, codigo); });
-        connect(grade, &GradeMatriz::AposGravarCelula, this, [this](int) { recalcula(); });
+        connect(grade, &GradeMatriz::AposGravarCelula, this, [this, grade](int coluna) {
+            // A kind picked from the list is a change, as a figure typed is.
+            if (grade == TDBGridOrigemGeracao() && coluna == kColunaTipoFonte)
+                SetaTooBox(grade);
+            recalcula();
+        });
         // Delete empties a figure cell: a change like any other, when the cell held something.
         connect(grade, &GradeMatriz::TeclaPressionada, this, [this, grade](int& codigo, int) {
-            if (codigo != teclado::vbKeyDelete || grade->emEdicao() || !celulaFigura(grade, grade->colunaAtual()))
+            if (codigo != teclado::vbKeyDelete || !celulaFigura(grade, grade->colunaAtual()))
                 return;
+            // The kind's list may stand open over its cell: Delete empties the cell all the same.
+            const bool tipo = grade == TDBGridOrigemGeracao() && grade->colunaAtual() == kColunaTipoFonte;
+            if (grade->emEdicao() && !tipo)
+                return;
+            grade->confirmaEdicao();
             const PonteiroMatriz& matriz = grade == TDBGridBalanco() ? m_balanco : m_origem;
             const int linha = grade->linhaAtual();
             const int coluna = grade->colunaAtual();
@@ -202,26 +293,77 @@ void TelaMatriz::criaGrades()
     }
 }
 
+// The cells Delete empties: the figures, and a source's kind (so that a source can be taken out of the matrix).
 bool TelaMatriz::celulaFigura(GradeMatriz* grade, int coluna) const
 {
     if (grade == TDBGridBalanco())
         return coluna >= bAnoBase;
-    return coluna == m_colunas.quantidade || (m_colunas.capacidade >= 0 && coluna == m_colunas.capacidade);
+    return coluna == kColunaTipoFonte || coluna == m_colunas.quantidade ||
+           (m_colunas.capacidade >= 0 && coluna == m_colunas.capacidade);
 }
 
 // Figures are whole numbers: digits and Backspace; the kind of a source is picked from its list, never typed.
 void TelaMatriz::teclaValor(GradeMatriz* grade, int& codigo)
 {
-    if (codigo == teclado::vbKeyReturn)
-        return;
-    if (grade == TDBGridOrigemGeracao())
+    const bool fontes = grade == TDBGridOrigemGeracao();
+    // A key in the sources gives their columns the normal colour back after a refusal.
+    if (fontes)
         Marcas().restaura(grade);
-    const bool tipo = grade == TDBGridOrigemGeracao() && grade->colunaAtual() == kColunaTipoFonte;
+    if (codigo == teclado::vbKeyReturn) {
+        if (fontes)
+            enterFontes(codigo);
+        else
+            enterBalanco(codigo);
+        return;
+    }
+    const bool tipo = fontes && grade->colunaAtual() == kColunaTipoFonte;
     if (tipo || (codigo != teclado::vbKeyBack && !eDigito(codigo))) {
         codigo = 0;
         return;
     }
     SetaTooBox(grade);
+}
+
+// Enter in the last projection goes on to the base year of the next item: in the energy matrix from the first item
+// to the second, and from the second (an edit just ended) back to the first; in the water balance from the last
+// item back to the first. Elsewhere it goes on to the cell at the right.
+void TelaMatriz::enterBalanco(int& codigo)
+{
+    GradeMatriz* grade = TDBGridBalanco();
+    const int linha = grade->linhaAtual();
+    const int coluna = grade->colunaAtual();
+    if (coluna == kColunasBalanco - 1 && m_colunaBalanco == coluna && linha >= 0) {
+        const bool editava = grade->emEdicao();
+        grade->confirmaEdicao();
+        int destino = linha + 1 < m_balanco->linhas() ? linha + 1 : 0;
+        if (m_perfil.tipo == TipoMatriz::Energetica)
+            destino = linha == 1 && editava ? 0 : 1;
+        grade->setFocus();
+        grade->setCelulaAtual(destino, bAnoBase);
+        codigo = 0;
+    }
+    // Elsewhere the grid takes the figure and goes on; the shares follow the figure taken.
+}
+
+// Enter in the last figure of a source goes to the kind of the next one (from the last back to the first); in the
+// kind's cell it does nothing but take the kind picked in an open list.
+void TelaMatriz::enterFontes(int& codigo)
+{
+    GradeMatriz* grade = TDBGridOrigemGeracao();
+    const int coluna = grade->colunaAtual();
+    if (coluna == kColunaTipoFonte) {
+        grade->confirmaEdicao();
+        codigo = 0;
+        return;
+    }
+    if (coluna == m_colunas.quantidade && m_colunaOrigem == coluna) {
+        grade->confirmaEdicao();
+        const int linha = grade->linhaAtual();
+        if (grade->isEnabled())
+            grade->setFocus();
+        grade->setCelulaAtual(linha + 1 < m_origem->linhas() ? linha + 1 : 0, kColunaTipoFonte);
+        codigo = 0;
+    }
 }
 
 // ---- controls ----------------------------------------------------------------------------------------------
@@ -331,7 +473,11 @@ void TelaMatriz::limpaConteudo()
         for (int c = bAnoBase; c < kColunasBalanco; ++c)
             m_balanco->setValor(r, c, QString());
     TDBGridBalanco()->reassocia();
-    gravaFontes(QList<FonteDigitada>(m_perfil.fontes, FonteDigitada{0, {}, {}, {}, QStringLiteral("0")}));
+    gravaFontes(QList<FonteDigitada>(m_perfil.fontes, kFonteVazia));
+    // A new matrix's sources wait, unmarked, on their first slot until the balance gives them a base.
+    GradeMatriz* fontes = TDBGridOrigemGeracao();
+    fontes->setEstiloMarcador(GradeMatriz::kMarcadorNenhum);
+    fontes->setLinhaAtual(0);
     recalcula();
 }
 
@@ -343,13 +489,17 @@ bool TelaMatriz::leConteudo(qint64 id, QSqlError& erro)
 void TelaMatriz::mostraConteudo()
 {
     const DadosMatriz dados = std::exchange(m_lida, {});
+    // An item the matrix has no row for shows no figure, whatever the matrix shown before had there.
+    for (int r = 0; r < m_balanco->linhas(); ++r)
+        for (int c = bAnoBase; c < kColunasBalanco; ++c)
+            m_balanco->setValor(r, c, QString());
     for (const LinhaBalanco& b : dados.balanco)
         for (int r = 0; r < m_balanco->linhas(); ++r)
             if (m_balanco->valor(r, bId).toLongLong() == b.item)
                 for (int c = 0; c < 4; ++c)
                     m_balanco->setValor(r, bAnoBase + c, TextoFigura(b.valores.at(c)));
     TDBGridBalanco()->reassocia();
-    QList<FonteDigitada> fontes(m_perfil.fontes, FonteDigitada{0, {}, {}, {}, QStringLiteral("0")});
+    QList<FonteDigitada> fontes(m_perfil.fontes, kFonteVazia);
     for (int r = 0; r < dados.fontes.size() && r < fontes.size(); ++r) {
         const FonteMatriz& f = dados.fontes.at(r);
         fontes[r] = {f.tipo,
@@ -363,6 +513,8 @@ void TelaMatriz::mostraConteudo()
         campo(QStringLiteral("Txtefluentes"))->setText(dados.rio);
         campo(QStringLiteral("TxtBacia"))->setText(dados.bacia);
     }
+    for (GradeMatriz* grade : {TDBGridBalanco(), TDBGridOrigemGeracao()})
+        grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor);
     recalcula();
 }
 
@@ -385,11 +537,22 @@ DadosMatriz TelaMatriz::dadosTela() const
 
 // ---- the frame's hooks -------------------------------------------------------------------------------------
 
+// A figure of a source left empty is stored as 0, and shows so from the check on.
+void TelaMatriz::preencheZeros()
+{
+    for (int r = 0; r < m_origem->linhas(); ++r)
+        for (int c : {m_colunas.capacidade, m_colunas.quantidade})
+            if (c >= 0 && m_origem->texto(r, c).isEmpty())
+                m_origem->setValor(r, c, QStringLiteral("0"));
+    TDBGridOrigemGeracao()->reassocia();
+}
+
 bool TelaMatriz::CriticaGravacao()
 {
     TDBGridBalanco()->confirmaEdicao();
     TDBGridOrigemGeracao()->confirmaEdicao();
     recalcula();
+    preencheZeros();
     EntradaCriticaMatriz e;
     e.perfil = &m_perfil;
     e.modoLista = modoLista();
@@ -403,7 +566,15 @@ bool TelaMatriz::CriticaGravacao()
     }
     e.novaAgua = m_balanco->linhas() > 0 ? m_balanco->texto(0, bAnoBase) : QString();
     e.fontes = fontesDigitadas();
-    return Aceita(CriticaMatriz(e));
+    if (!Aceita(CriticaMatriz(e)))
+        return false;
+    // An energy matrix accepted leaves the focus on its first source's consumption, where a change goes on.
+    GradeMatriz* fontes = TDBGridOrigemGeracao();
+    if (m_perfil.tipo == TipoMatriz::Energetica && fontes->isEnabled()) {
+        fontes->setFocus();
+        fontes->setCelulaAtual(0, m_colunas.quantidade);
+    }
+    return true;
 }
 
 bool TelaMatriz::inclui(qint64& id, QSqlError& erro)

@@ -54,8 +54,13 @@ private:
     void gravaFontes(const QList<unidades::FonteDigitada>& fontes);
     unidades::DadosMatriz dadosTela() const;
     void teclaValor(GradeMatriz* grade, int& codigo);
+    void enterBalanco(int& codigo);
+    void enterFontes(int& codigo);
+    void preencheZeros();
     bool celulaFigura(GradeMatriz* grade, int coluna) const;
     int alturaBalanco() const;
+    int alturaGradeBalanco() const;
+    int alturaGradeFontes() const;
 
     const unidades::PerfilMatriz& m_perfil;
     const unidades::ColunasFonte m_colunas;
@@ -65,6 +70,9 @@ private:
     QList<unidades::ItemMatriz> m_tipos;
     // The matrix read, until it is shown.
     unidades::DadosMatriz m_lida;
+    // Each grid's column at its last change of cell, which Enter reads.
+    int m_colunaBalanco = -1;
+    int m_colunaOrigem = -1;
 };
 
 template <unidades::TipoMatriz Tipo> class TelaMatrizDe : public TelaMatriz {

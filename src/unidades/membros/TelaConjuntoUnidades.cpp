@@ -60,7 +60,9 @@ void TelaConjuntoUnidades::criaControles(const QVector<ItemLayout>& proprias)
         [this] { Marcas().restaura(lista(QStringLiteral("lstMatriz"))); }, this);
 
     GradeLista* conjuntos = TDBGridBalancoMatriz();
-    conjuntos->defineColunas({{m_conjunto.membros->colunaDescricao, m_conjunto.legendaLista, l - 600}});
+    QVector<ColunaLista> colunas{{m_conjunto.membros->colunaDescricao, m_conjunto.legendaLista,
+                                  m_conjunto.colunasLista.isEmpty() ? l - 600 : 3600}};
+    conjuntos->defineColunas(colunas << m_conjunto.colunasLista);
     connect(conjuntos, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_carregando)
             return;
@@ -114,10 +116,14 @@ void TelaConjuntoUnidades::DefineLayout()
     }
     m_unica = UnidadeUnica(unidades, m_conjunto.complexos);
     // A report without units keeps the member lists, empty: a save is then refused for want of members.
-    m_modoLista = !m_unica;
+    const bool antes = std::exchange(m_modoLista, !m_unica);
     m_layout.controle(QStringLiteral("fraSelecaoMatriz"))->setVisible(m_modoLista);
     m_layout.controle(QStringLiteral("fraCriaMatriz"))->setVisible(!m_modoLista);
-    posiciona();
+    // Placed again only when the arrangement changes: a set picked in the list leaves the work area where the
+    // user scrolled it.
+    if (!m_posicionada || antes != m_modoLista)
+        posiciona();
+    m_posicionada = true;
     if (m_unica)
         txtMatriz()->setText(NomeVisivel(*m_unica));
     else

@@ -10,6 +10,7 @@
 // delete a set, and the tool bar's rule for a single unit. The screen adds its own controls to the layout, places
 // them for the arrangement in force, and reads, shows, clears, stores and deletes its set's own data.
 
+#include "controls/GradeLista.h"
 #include "controls/LayoutTela.h"
 #include "controls/TelaCapitulo.h"
 #include "core/ChaveRelatorio.h"
@@ -22,20 +23,19 @@ class QListWidget;
 
 namespace zev {
 
-class GradeLista;
-
 struct PerfilConjunto {
     QString nomeTela;
     QString legenda;
     const unidades::PerfilMembros* membros = nullptr;
-    QString tipo;           // the sets' type in the member rows
-    QString comando;        // the data command of the stored sets' list
-    QString legendaUnica;   // the single unit's frame
-    QString legendaSelecao; // the member lists' frame
-    QString legendaMembros; // the member list's frame
-    QString legendaLista;   // the stored sets' column
-    int largura = 0;        // of the screen's frames, in twips
-    bool complexos = true;  // complexes count and are offered
+    QString tipo;                      // the sets' type in the member rows
+    QString comando;                   // the data command of the stored sets' list
+    QString legendaUnica;              // the single unit's frame
+    QString legendaSelecao;            // the member lists' frame
+    QString legendaMembros;            // the member list's frame
+    QString legendaLista;              // the stored sets' column
+    QVector<ColunaLista> colunasLista; // the stored sets' columns after the description
+    int largura = 0;                   // of the screen's frames, in twips
+    bool complexos = true;             // complexes count and are offered
 };
 
 class TelaConjuntoUnidades : public TelaCapitulo {
@@ -94,6 +94,7 @@ private:
 
     unidades::ListasMembros* m_membros = nullptr;
     bool m_modoLista = true;
+    bool m_posicionada = false;
     // The report's single unit, in the single-unit arrangement.
     std::optional<unidades::Membro> m_unica;
     // The set the last save stored, on which the list is positioned after it.
