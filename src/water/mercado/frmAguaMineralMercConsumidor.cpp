@@ -7,7 +7,8 @@ namespace zev {
 namespace {
 
 // The complex, the product and the market repeated from the row above read as one cell; their long headings take
-// two lines, so that the buyer's name keeps its room.
+// two lines, so that the buyer's name keeps its room. The product column holds the catalogue's longest container type
+// whole.
 QVector<ColunaLista> colunasAgua()
 {
     const auto direita = Qt::AlignRight | Qt::AlignVCenter;
@@ -15,9 +16,9 @@ QVector<ColunaLista> colunasAgua()
         return ColunaLista{QLatin1String(campo), legenda, largura, Qt::AlignLeft | Qt::AlignVCenter, true};
     };
     return {mesclada("DescAguaMineral", QStringLiteral("Complexo de Envasamento/\nBalneário"), 2250),
-            mesclada("DescTipoEnvase", QStringLiteral("Produto\nComercializado"), 1500),
+            mesclada("DescTipoEnvase", QStringLiteral("Produto\nComercializado"), 1750),
             mesclada("vMercadoConsumidor", QStringLiteral("Mercado\nConsumidor"), 1150),
-            {QStringLiteral("Nome"), QStringLiteral("Comprador"), 1760},
+            {QStringLiteral("Nome"), QStringLiteral("Comprador"), 1510},
             {QStringLiteral("vQuantidade"), QStringLiteral("Quantidade"), 1050, direita},
             {QStringLiteral("vValor"), QStringLiteral("Valor"), 1050, direita}};
 }
