@@ -178,6 +178,13 @@ void TstFrmAguaMineralMercConsumidor::abreSemCompradores()
     QTest::mouseClick(tela->optMercExterno(), Qt::LeftButton);
     QVERIFY(!tela->fraConsumidor(0)->isVisible() && tela->fraConsumidor(1)->isVisible());
     QVERIFY(!tela->txtCPFCNPJ(1)->isVisible());
+    // The municipalities' buttons are named in their tips; the countries' have none.
+    QCOMPARE(tela->botaoTela(QStringLiteral("cmdIncluirMunicipioUF_0"))->toolTip(),
+             QStringLiteral("Incluir Município"));
+    QCOMPARE(tela->botaoTela(QStringLiteral("cmdExcluirMunicipioUF_0"))->toolTip(),
+             QStringLiteral("Excluir Município"));
+    QVERIFY(tela->botaoTela(QStringLiteral("cmdIncluirMunicipioUF_1"))->toolTip().isEmpty());
+    QVERIFY(tela->botaoTela(QStringLiteral("cmdExcluirMunicipioUF_1"))->toolTip().isEmpty());
     VERIFICA_LAYOUT(m_janela->area->activeSubWindow());
 
     // Glass bottles went to Brazil alone; complex 2's water abroad alone; complex 3 sold nothing but is offered.

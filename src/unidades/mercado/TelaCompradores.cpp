@@ -367,11 +367,15 @@ void TelaCompradores::preparaFrame(int k)
         b->setAutoDefault(false);
         return b;
     };
-    connect(botao(elemento("cmdIncluirMunicipioUF", k), QStringLiteral("Incluir Município"), true),
-            &QPushButton::clicked, this, [this, k] { IncluiDestino(k); });
-    connect(botao(elemento("cmdExcluirMunicipioUF", k), QStringLiteral("Excluir Município"), false),
-            &QPushButton::clicked, this,
-            [this, k] { ExcluiItem(lstMunicipioUFOuPais(k), elemento("cmdExcluirMunicipioUF", k)); });
+    // The countries' buttons name no municipality: they have no tips.
+    const bool interno = k == 0;
+    connect(
+        botao(elemento("cmdIncluirMunicipioUF", k), interno ? QStringLiteral("Incluir Município") : QString(), true),
+        &QPushButton::clicked, this, [this, k] { IncluiDestino(k); });
+    connect(
+        botao(elemento("cmdExcluirMunicipioUF", k), interno ? QStringLiteral("Excluir Município") : QString(), false),
+        &QPushButton::clicked, this,
+        [this, k] { ExcluiItem(lstMunicipioUFOuPais(k), elemento("cmdExcluirMunicipioUF", k)); });
     if (m_perfil.produtoComercial) {
         QPushButton* produto = botaoTela(elemento("cmdCadastrarProdBruto", k));
         produto->setAutoDefault(false);
