@@ -10,7 +10,7 @@ const PerfilCompradores& PerfilCompradoresAgua()
         PerfilCompradores p = CompradoresDoMercado(PerfilMercadoAgua());
         // Numbered within the complex, whatever the container type; sold in litres, none of them under the
         // container type of the water used.
-        p.colunasNumeracao = {kColunaComplexo};
+        p.colunasNumeracao = {QStringLiteral("IdAguaMineral")};
         p.duplicado = QStringLiteral("Consumidor já cadastrado para o Produto Comercializado informado.");
         p.unidadeMedida = QStringLiteral("Litros");
         p.produtoSemVendas = kEnvaseUso;

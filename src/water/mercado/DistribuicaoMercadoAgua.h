@@ -11,8 +11,6 @@ namespace zev::agua {
 
 // The container type of the movement rows of water used for a use, not sold.
 constexpr qint64 kEnvaseUso = 5;
-// The complex's column: the unit of the pair and the scope of the external buyers' numbers.
-inline const QString kColunaComplexo = QStringLiteral("IdAguaMineral");
 
 const PerfilMercado& PerfilMercadoAgua();
 
