@@ -50,6 +50,7 @@
 #include "water/insumosmaquinas/ItensComplexo.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
+#include "water/mercado/frmAguaMineralMercConsumidor.h"
 #include "water/mercado/frmAguaMineralMercConsumidorDistribuicao.h"
 #include "water/movimento/frmAguaMineralMovProducao.h"
 #include "water/projecao/frmAguaMineralProjecaoMovProd.h"
@@ -120,6 +121,7 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmUsinaMercConsumidorDistribuicao", nova<frmUsinaMercConsumidorDistribuicao>},
         {"frmUsinaMercConsumidor", nova<frmUsinaMercConsumidor>},
         {"frmAguaMineralMercConsumidorDistribuicao", nova<frmAguaMineralMercConsumidorDistribuicao>},
+        {"frmAguaMineralMercConsumidor", nova<frmAguaMineralMercConsumidor>},
         // No node of the tree opens these four.
         {"frmLavraInsumos", nova<frmLavraInsumos>},
         {"frmLavraMaqEquip", nova<frmLavraMaqEquip>},

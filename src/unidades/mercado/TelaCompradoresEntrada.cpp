@@ -113,14 +113,16 @@ void TelaCompradores::preencheCombo()
     // for another.
     for (int k : {0, 1}) {
         lstMunicipioUFOuPais(k)->clear();
-        lstUso(k)->clear();
+        if (temUsos())
+            lstUso(k)->clear();
     }
     const PerfilCompradores& dados = *m_perfil.dados;
     EncheLista(cmbUF(), ConsultaUFsDistribuidasPar(dados, m_chave, escolhido), m_perfil.legenda);
     cmbMunicipio()->Clear();
     EncheLista(cmbMunicipioOuPais(), ConsultaPaisesDistribuidosPar(dados, m_chave, escolhido), m_perfil.legenda);
-    for (int k : {0, 1})
-        EncheLista(cmbUso(k), ConsultaUsosDistribuidosPar(dados, m_chave, escolhido), m_perfil.legenda);
+    if (temUsos())
+        for (int k : {0, 1})
+            EncheLista(cmbUso(k), ConsultaUsosDistribuidosPar(dados, m_chave, escolhido), m_perfil.legenda);
 }
 
 void TelaCompradores::cmbUF_Click()
