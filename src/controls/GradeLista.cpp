@@ -200,7 +200,19 @@ public:
         return valores && coluna >= 0 && coluna < valores->size() ? valores->at(coluna) : QVariant();
     }
     int lidas() const { return m_lidas; }
-    void defineMescladas(QSet<int> colunas) { m_mescladas = std::move(colunas); }
+    void defineMescladas(QList<int> colunas) { m_mescladas = std::move(colunas); }
+    // A merged cell continues the one above it while it and every merged column before it repeat the row above: a
+    // cell under a new group on its left starts a cell of its own.
+    bool mesclada(int linha, int coluna) const
+    {
+        const qsizetype posicao = m_mescladas.indexOf(coluna);
+        if (posicao < 0)
+            return false;
+        for (qsizetype i = 0; i <= posicao; ++i)
+            if (valor(linha - 1, m_mescladas.at(i)) != valor(linha, m_mescladas.at(i)))
+                return false;
+        return true;
+    }
     void defineAlinhamentos(QHash<int, Qt::Alignment> alinhamentos) { m_alinhamentos = std::move(alinhamentos); }
     void defineFormatos(QHash<int, QString> formatos) { m_formatos = std::move(formatos); }
     // A cell's value as its column shows it.
@@ -228,7 +240,7 @@ public:
         const QVariant v = valor(indice.row(), indice.column());
         if (papel == Qt::EditRole)
             return v;
-        if (indice.row() > 0 && m_mescladas.contains(indice.column()) && valor(indice.row() - 1, indice.column()) == v)
+        if (indice.row() > 0 && mesclada(indice.row(), indice.column()))
             return {};
         return exibido(indice.column(), v);
     }
@@ -405,7 +417,7 @@ private:
     mutable QHash<int, QVector<QVariantList>> m_blocos;
     mutable int m_lidas = 0;
     QHash<int, QVariant> m_legendas;
-    QSet<int> m_mescladas;
+    QList<int> m_mescladas; // in the order the columns are shown
     QHash<int, QString> m_formatos;
     QHash<int, Qt::Alignment> m_alinhamentos;
     int m_total = 0;
@@ -677,7 +689,7 @@ void GradeLista::aplicaColunas()
     for (int c = 0; c < registro.count(); ++c)
         m_visao->setColumnHidden(c, true);
     int posicaoVisual = 0;
-    QSet<int> mescladas;
+    QList<int> mescladas;
     QHash<int, QString> formatos;
     QHash<int, Qt::Alignment> alinhamentos;
     for (const ColunaLista& coluna : m_colunas) {
@@ -685,7 +697,7 @@ void GradeLista::aplicaColunas()
         if (c < 0)
             continue;
         if (coluna.mescla)
-            mescladas.insert(c);
+            mescladas << c;
         if (!coluna.formato.isEmpty())
             formatos.insert(c, coluna.formato);
         alinhamentos.insert(c, coluna.alinhamento);
