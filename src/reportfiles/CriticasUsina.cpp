@@ -52,11 +52,7 @@ QString semLinhas(const QString& tabela)
            mesmaUsina(QStringLiteral("x"), QStringLiteral("u")) + QLatin1Char(')');
 }
 
-// A beneficiated movement table and the prefix of its monthly quantities.
-struct Movimento {
-    const char* tabela;
-    const char* prefixo;
-};
+// The beneficiated movement tables.
 constexpr Movimento kVenda{"tb_Mov_Producao_Beneficiada_Venda", "QtdVenda"};
 constexpr Movimento kConsumo{"tb_Mov_Producao_Beneficiada_Consumo", "QtdConsumo"};
 constexpr Movimento kTransformacao{"tb_Mov_Producao_Beneficiada_Transferencia", "QtdTransfTransformacao"};
@@ -76,17 +72,11 @@ const QString kOrdemIdProduto = QStringLiteral("ProprietarioCPF_CNPJ, IdUsina, I
 QString produtosComMovimento(const QList<Movimento>& movimentos, const QString& condicao,
                              const QString& ordem = kOrdemProduto)
 {
-    QStringList partes;
-    for (const Movimento& movimento : movimentos)
-        partes << QStringLiteral("SELECT ") + kColunasProduto + QStringLiteral(" FROM ") +
-                      QLatin1String(movimento.tabela) + QStringLiteral(" x JOIN tb_Usina u ON ") +
-                      mesmaUsina(QStringLiteral("u"), QStringLiteral("x")) + QLatin1Char(' ') + kComProduto +
-                      QStringLiteral(" WHERE ") + DoRelatorio(QStringLiteral("x")) + QStringLiteral(" AND ") +
-                      kDeclarada + QStringLiteral(" AND (") + condicao +
-                      QStringLiteral(") GROUP BY x.ProprietarioCPF_CNPJ, x.IdUsina, x.IdProdutoBeneficiado "
-                                     "HAVING sum(") +
-                      TotalLinha(QStringLiteral("x"), QLatin1String(movimento.prefixo)) + QStringLiteral(") <> 0");
-    return Unidas(partes, ordem);
+    return GruposComMovimento(movimentos, kColunasProduto,
+                              QStringLiteral("JOIN tb_Usina u ON ") +
+                                  mesmaUsina(QStringLiteral("u"), QStringLiteral("x")) + QLatin1Char(' ') + kComProduto,
+                              kDeclarada + QStringLiteral(" AND (") + condicao + QLatin1Char(')'),
+                              QStringLiteral("x.ProprietarioCPF_CNPJ, x.IdUsina, x.IdProdutoBeneficiado"), ordem);
 }
 
 // The yearly sales total of the product of x.
@@ -109,13 +99,9 @@ QString doProduto(const QString& tabela, const QString& colunas, const QString& 
 // The plants with beneficiated movement of any kind.
 QString usinasComMovimento()
 {
-    QStringList partes;
-    for (const char* tabela : {"tb_Mov_Producao_Beneficiada_Producao", "tb_Mov_Producao_Beneficiada_Venda",
-                               "tb_Mov_Producao_Beneficiada_Consumo", "tb_Mov_Producao_Beneficiada_Tratamento",
-                               "tb_Mov_Producao_Beneficiada_Transferencia"})
-        partes << QStringLiteral("SELECT x.IdUsina FROM ") + QLatin1String(tabela) + QStringLiteral(" x WHERE ") +
-                      DoRelatorio(QStringLiteral("x"));
-    return QLatin1Char('(') + partes.join(QStringLiteral(" UNION ")) + QLatin1Char(')');
+    return ComLinhas("IdUsina", {"tb_Mov_Producao_Beneficiada_Producao", "tb_Mov_Producao_Beneficiada_Venda",
+                                 "tb_Mov_Producao_Beneficiada_Consumo", "tb_Mov_Producao_Beneficiada_Tratamento",
+                                 "tb_Mov_Producao_Beneficiada_Transferencia"});
 }
 
 // The plants the declarant answers for whose workforce, employees, outsourced and cooperative members added per row
