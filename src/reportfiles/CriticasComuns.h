@@ -87,8 +87,7 @@ struct Movimento {
 
 // The groups of the report's lines of movement tables (x, with the unit and catalogues the joins bring) meeting a
 // condition, listed when their yearly total in that table is other than 0; the groups of several tables joined
-// without repeated rows, in the order given. The condition is about the group (it reads only the columns the lines
-// are grouped on, the report's key and the unit's), so it is tested once per group, not once per line.
+// without repeated rows, in the order given.
 inline QString GruposComMovimento(const QList<Movimento>& movimentos, const QString& colunas, const QString& juncoes,
                                   const QString& condicao, const QString& agrupamento, const QString& ordem)
 {
@@ -96,9 +95,9 @@ inline QString GruposComMovimento(const QList<Movimento>& movimentos, const QStr
     for (const Movimento& movimento : movimentos)
         partes << QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + QLatin1String(movimento.tabela) +
                       QStringLiteral(" x ") + juncoes + QStringLiteral(" WHERE ") + DoRelatorio(QStringLiteral("x")) +
-                      QStringLiteral(" GROUP BY ") + agrupamento + QStringLiteral(" HAVING (") + condicao +
-                      QStringLiteral(") AND sum(") + TotalLinha(QStringLiteral("x"), QLatin1String(movimento.prefixo)) +
-                      QStringLiteral(") <> 0");
+                      QStringLiteral(" AND (") + condicao + QStringLiteral(") GROUP BY ") + agrupamento +
+                      QStringLiteral(" HAVING sum(") +
+                      TotalLinha(QStringLiteral("x"), QLatin1String(movimento.prefixo)) + QStringLiteral(") <> 0");
     return Unidas(partes, ordem);
 }
 
