@@ -54,6 +54,8 @@
 #include "water/insumosmaquinas/ItensComplexo.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
+#include "water/mercado/frmAguaMineralMercConsumidor.h"
+#include "water/mercado/frmAguaMineralMercConsumidorDistribuicao.h"
 #include "water/movimento/frmAguaMineralMovProducao.h"
 #include "water/projecao/frmAguaMineralProjecaoMovProd.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
@@ -326,6 +328,11 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
         {QStringLiteral("open frmUsinaMercConsumidor (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmUsinaMercConsumidor; }},
+        {QStringLiteral("open frmAguaMineralMercConsumidor (large report)"), chave,
+         [] { return new frmAguaMineralMercConsumidor; }},
+        {QStringLiteral("open frmAguaMineralMercConsumidor (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAguaMineralMercConsumidor; }},
         {QStringLiteral("open frmAguaMineralMina (large report)"), chave, [] { return new frmAguaMineralMina; }},
         {QStringLiteral("open frmAguaAgrupamento (large report)"), chave, [] { return new frmAguaAgrupamento; }},
         {QStringLiteral("open frmAguaMineralFonte (large report)"), chave, [] { return new frmAguaMineralFonte; }},
@@ -470,6 +477,11 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
         {QStringLiteral("open frmAguaMineralMovProducao (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmAguaMineralMovProducao; }},
+        {QStringLiteral("open frmAguaMineralMercConsumidorDistribuicao (large report)"), chave,
+         [] { return new frmAguaMineralMercConsumidorDistribuicao; }},
+        {QStringLiteral("open frmAguaMineralMercConsumidorDistribuicao (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAguaMineralMercConsumidorDistribuicao; }},
         {QStringLiteral("open frmAguaMovCFEM (large report)"), chave, [] { return new frmAguaMovCFEM; }},
         {QStringLiteral("open frmAguaMovCFEM (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},

@@ -50,6 +50,8 @@
 #include "water/insumosmaquinas/ItensComplexo.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
+#include "water/mercado/frmAguaMineralMercConsumidor.h"
+#include "water/mercado/frmAguaMineralMercConsumidorDistribuicao.h"
 #include "water/movimento/frmAguaMineralMovProducao.h"
 #include "water/projecao/frmAguaMineralProjecaoMovProd.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
@@ -118,6 +120,8 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmAguaMovCFEM", nova<frmAguaMovCFEM>},
         {"frmUsinaMercConsumidorDistribuicao", nova<frmUsinaMercConsumidorDistribuicao>},
         {"frmUsinaMercConsumidor", nova<frmUsinaMercConsumidor>},
+        {"frmAguaMineralMercConsumidorDistribuicao", nova<frmAguaMineralMercConsumidorDistribuicao>},
+        {"frmAguaMineralMercConsumidor", nova<frmAguaMineralMercConsumidor>},
         // No node of the tree opens these four.
         {"frmLavraInsumos", nova<frmLavraInsumos>},
         {"frmLavraMaqEquip", nova<frmLavraMaqEquip>},
