@@ -200,19 +200,7 @@ public:
         return valores && coluna >= 0 && coluna < valores->size() ? valores->at(coluna) : QVariant();
     }
     int lidas() const { return m_lidas; }
-    void defineMescladas(QList<int> colunas) { m_mescladas = std::move(colunas); }
-    // A merged cell continues the one above it while it and every merged column before it repeat the row above: a
-    // cell under a new group on its left starts a cell of its own.
-    bool mesclada(int linha, int coluna) const
-    {
-        const qsizetype posicao = m_mescladas.indexOf(coluna);
-        if (posicao < 0)
-            return false;
-        for (qsizetype i = 0; i <= posicao; ++i)
-            if (valor(linha - 1, m_mescladas.at(i)) != valor(linha, m_mescladas.at(i)))
-                return false;
-        return true;
-    }
+    void defineMescladas(QSet<int> colunas) { m_mescladas = std::move(colunas); }
     void defineAlinhamentos(QHash<int, Qt::Alignment> alinhamentos) { m_alinhamentos = std::move(alinhamentos); }
     void defineFormatos(QHash<int, QString> formatos) { m_formatos = std::move(formatos); }
     // A cell's value as its column shows it.
@@ -240,7 +228,7 @@ public:
         const QVariant v = valor(indice.row(), indice.column());
         if (papel == Qt::EditRole)
             return v;
-        if (indice.row() > 0 && mesclada(indice.row(), indice.column()))
+        if (indice.row() > 0 && m_mescladas.contains(indice.column()) && valor(indice.row() - 1, indice.column()) == v)
             return {};
         return exibido(indice.column(), v);
     }
@@ -417,7 +405,7 @@ private:
     mutable QHash<int, QVector<QVariantList>> m_blocos;
     mutable int m_lidas = 0;
     QHash<int, QVariant> m_legendas;
-    QList<int> m_mescladas; // in the order the columns are shown
+    QSet<int> m_mescladas;
     QHash<int, QString> m_formatos;
     QHash<int, Qt::Alignment> m_alinhamentos;
     int m_total = 0;
@@ -689,7 +677,7 @@ void GradeLista::aplicaColunas()
     for (int c = 0; c < registro.count(); ++c)
         m_visao->setColumnHidden(c, true);
     int posicaoVisual = 0;
-    QList<int> mescladas;
+    QSet<int> mescladas;
     QHash<int, QString> formatos;
     QHash<int, Qt::Alignment> alinhamentos;
     for (const ColunaLista& coluna : m_colunas) {
@@ -697,7 +685,7 @@ void GradeLista::aplicaColunas()
         if (c < 0)
             continue;
         if (coluna.mescla)
-            mescladas << c;
+            mescladas.insert(c);
         if (!coluna.formato.isEmpty())
             formatos.insert(c, coluna.formato);
         alinhamentos.insert(c, coluna.alinhamento);

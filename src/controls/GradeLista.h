@@ -45,7 +45,7 @@ struct ColunaLista {
     int larguraTwips = 1000;
     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
     // A cell equal to the one above it is shown blank, so that a text repeated from row to row reads as one
-    // merged cell; it is shown again where a merged column before it changes.
+    // merged cell.
     bool mescla = false;
     // The pattern a number is shown in ("##,##0"); empty: the value as it comes. A cell without a value stays
     // empty.

@@ -473,8 +473,8 @@ void TestGradeLista::alinhamentoEMescla()
     for (int l = 0; l < modelo->rowCount(); ++l)
         mostrado << modelo->index(l, 1).data().toString() + u'|' + modelo->index(l, 2).data().toString() + u'|' +
                         modelo->index(l, 0).data().toString();
-    QCOMPARE(mostrado, (QStringList{"Mina A|Ouro Preto|3", "Mina B|Itabira|1", "||4", "Mina C|Itabira|5",
-                                    "Mina D'Ávila|Mariana|2"}));
+    QCOMPARE(mostrado,
+             (QStringList{"Mina A|Ouro Preto|3", "Mina B|Itabira|1", "||4", "Mina C||5", "Mina D'Ávila|Mariana|2"}));
     QCOMPARE(m_grade->campo(2, QStringLiteral("DescMina")).toString(), QStringLiteral("Mina B"));
     const auto alinhamento = [modelo](int coluna) {
         return modelo->index(0, coluna).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask;
