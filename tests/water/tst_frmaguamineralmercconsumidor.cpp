@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace zev;
@@ -331,6 +332,20 @@ void TstFrmAguaMineralMercConsumidor::compradorExternoSemNome()
     QCOMPARE(Itens(tela->lstMunicipioUFOuPais(1)), QStringList{"Argentina"});
     // Another product for an external buyer is not offered.
     QVERIFY(!maos.novoProduto()->isEnabled());
+    // Each row of the list names its complex, product and market, also under a row with the same ones.
+    const QTableView* visao = tela->MSHFlexGrid1()->visao();
+    QList<int> mostradas;
+    for (int c = 0; c < visao->model()->columnCount() && mostradas.size() < 3; ++c)
+        if (!visao->isColumnHidden(c))
+            mostradas << c;
+    QCOMPARE(visao->model()->rowCount(), 2);
+    const QStringList produtos{QStringLiteral("Garrafa de vidro"), QStringLiteral("Garrafa plástica")};
+    for (int l = 0; l < 2; ++l) {
+        QStringList linha;
+        for (const int c : mostradas)
+            linha << visao->model()->index(l, c).data().toString();
+        QCOMPARE(linha, (QStringList{QStringLiteral("FONTE D'OESTE"), produtos[l], QStringLiteral("Externo")}));
+    }
 }
 
 void TstFrmAguaMineralMercConsumidor::idsRecusados_data()

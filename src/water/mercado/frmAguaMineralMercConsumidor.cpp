@@ -6,18 +6,14 @@ namespace zev {
 
 namespace {
 
-// The complex, the product and the market repeated from the row above read as one cell; their long headings take
-// two lines, so that the buyer's name keeps its room. The product column holds the catalogue's longest container type
-// whole.
+// Every row names its complex, product and market; the long headings take two lines, so that the buyer's name keeps
+// its room. The product column holds the catalogue's longest container type whole.
 QVector<ColunaLista> colunasAgua()
 {
     const auto direita = Qt::AlignRight | Qt::AlignVCenter;
-    const auto mesclada = [](const char* campo, const QString& legenda, int largura) {
-        return ColunaLista{QLatin1String(campo), legenda, largura, Qt::AlignLeft | Qt::AlignVCenter, true};
-    };
-    return {mesclada("DescAguaMineral", QStringLiteral("Complexo de Envasamento/\nBalneário"), 2250),
-            mesclada("DescTipoEnvase", QStringLiteral("Produto\nComercializado"), 1750),
-            mesclada("vMercadoConsumidor", QStringLiteral("Mercado\nConsumidor"), 1150),
+    return {{QStringLiteral("DescAguaMineral"), QStringLiteral("Complexo de Envasamento/\nBalneário"), 2250},
+            {QStringLiteral("DescTipoEnvase"), QStringLiteral("Produto\nComercializado"), 1750},
+            {QStringLiteral("vMercadoConsumidor"), QStringLiteral("Mercado\nConsumidor"), 1150},
             {QStringLiteral("Nome"), QStringLiteral("Comprador"), 1510},
             {QStringLiteral("vQuantidade"), QStringLiteral("Quantidade"), 1050, direita},
             {QStringLiteral("vValor"), QStringLiteral("Valor"), 1050, direita}};
