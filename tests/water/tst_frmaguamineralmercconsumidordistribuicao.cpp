@@ -72,6 +72,7 @@ private Q_SLOTS:
     void exclusao_data();
     void exclusao();
     void teclasDaParticipacao();
+    void escMostraDeNovo_data();
     void escMostraDeNovo();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
@@ -485,8 +486,18 @@ void TstFrmAguaMineralMercConsumidorDistribuicao::teclasDaParticipacao()
     QCOMPARE(grade->textoEdicao(), QStringLiteral("150"));
 }
 
+void TstFrmAguaMineralMercConsumidorDistribuicao::escMostraDeNovo_data()
+{
+    QTest::addColumn<QString>("onde");
+    QTest::newRow("country list") << "pais";
+    QTest::newRow("share field") << "campo";
+    QTest::newRow("a line's share") << "celula";
+    QTest::newRow("a line's share being typed") << "digitando";
+}
+
 void TstFrmAguaMineralMercConsumidorDistribuicao::escMostraDeNovo()
 {
+    QFETCH(QString, onde);
     Distribuida(R1, 1, kPlastico);
     Tela* tela = abre();
     Maos maos(tela);
@@ -494,8 +505,20 @@ void TstFrmAguaMineralMercConsumidorDistribuicao::escMostraDeNovo()
     m_programa->mensagens().responde({vbYes});
     maos.clica(QStringLiteral("cmdIncluirMunicipio"));
     QCOMPARE(tela->xaMunicipios()->linhas(), 1);
-    // Esc, typed in a field, shows the stored pair again, browsed as after Undo.
-    QTest::keyClick(tela->UCcmbPais()->cmbBox(), Qt::Key_Escape);
+    // Esc, typed in a field, shows the stored pair again, browsed as after Undo: in a line's share too, whose
+    // keys are figures alone.
+    if (onde == u"pais") {
+        tela->UCcmbPais()->cmbBox()->setFocus(Qt::TabFocusReason);
+    } else if (onde == u"campo") {
+        QTest::mouseClick(tela->txtPercentual()->txtValorMonetario(), Qt::LeftButton);
+    } else {
+        maos.clicaLinha(tela->tdbgMunicipios(), 0, Tela::cParticipacao);
+        if (onde == u"digitando")
+            Teclado::teclas(tela->tdbgMunicipios()->visao(), QStringLiteral("3"));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!tela->tdbgMunicipios()->emEdicao());
+    QCOMPARE(tela->xaMunicipios()->texto(0, Tela::cParticipacao), QStringLiteral("60"));
     QCOMPARE(tela->xaMunicipios()->linhas(), 2);
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(maos.barra(), QStringLiteral("1010"));
