@@ -18,6 +18,7 @@
 #include "water/mercado/frmAguaMineralMercConsumidorDistribuicao.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTableView>
 #include <QTest>
 
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void escMostraDeNovo();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
+    void estatisticaComTotalAcimaDeCem();
 
 private:
     Tela* abre() { return m_janela->abre<Tela>(R1, QStringLiteral("UccmbMina")); }
@@ -557,6 +559,38 @@ void TstFrmAguaMineralMercConsumidorDistribuicao::saidaComAlteracoes()
     QTEST(static_cast<int>(destinosGravados(kPlastico).size()), "gravadas");
     if (!completa)
         QCOMPARE(m_programa->mensagens().mostradas().at(1).text, kSemInformacao);
+}
+
+// A stored pair above 100 % picked in the list: while its total's message is up the statistics already read its
+// lines, not the emptied screen's 0 %.
+void TstFrmAguaMineralMercConsumidorDistribuicao::estatisticaComTotalAcimaDeCem()
+{
+    Distribuida(R1, 2, kPlastico);
+    QSqlError erro;
+    QVERIFY(GravaDistribuicaoPar(
+        agua::PerfilMercadoAgua(), R1, {1, kPlastico},
+        {destino(kIdPaisBrasil, QStringLiteral("MG"), kBeloHorizonte, 60), destino(kArgentina, {}, {}, 50)}, true, {},
+        &erro));
+    Tela* tela = abre();
+    Maos maos(tela);
+    QCOMPARE(tela->listaUnidade()->Text(), kComplexo2);
+    struct Olha : MessageHandler {
+        QLabel* total;
+        QStringList* vistos;
+        int show(const MessageRequest& pedido) override
+        {
+            *vistos << pedido.text + QStringLiteral(" / ") + total->text();
+            return vbOK;
+        }
+    };
+    QStringList vistos;
+    auto olha = std::make_unique<Olha>();
+    olha->total = tela->rotulo(QStringLiteral("lblTotalMercado"));
+    olha->vistos = &vistos;
+    std::unique_ptr<MessageHandler> anterior = setMessageHandler(std::move(olha));
+    maos.clicaLinha(1);
+    setMessageHandler(std::move(anterior));
+    QCOMPARE(vistos, QStringList{QStringLiteral("O percentual total não poderá exceder 100%. / Total: 110 %")});
 }
 
 QTEST_MAIN(TstFrmAguaMineralMercConsumidorDistribuicao)
