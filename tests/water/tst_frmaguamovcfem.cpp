@@ -70,6 +70,7 @@ private Q_SLOTS:
     void enterNaGrade_data();
     void enterNaGrade();
     void edicaoAbertaNaGrade();
+    void cliqueNoMes();
     void outraLinhaEsvaziaAsFiguras();
     void linhaListadaAusente();
 
@@ -542,6 +543,25 @@ void TstFrmAguaMovCFEM::edicaoAbertaNaGrade()
     QCOMPARE(celula(2, aOperacoes), QStringLiteral("1.235,00"));
     QVERIFY(m_janela->fechaTela());
     QVERIFY(textos().isEmpty());
+}
+
+// The month column is never a place of input: a click on a month goes to its value of the operations; on the net
+// revenue, which takes no input either, the click does nothing.
+void TstFrmAguaMovCFEM::cliqueNoMes()
+{
+    CFEMGravado(R1, kLinhaA, {{0, 150.5}, {1, 30}, {2, 1235}});
+    abre();
+    GradeMatriz* apuracao = m_tela->tdbgridCFEM2();
+    clicaCelula(2, aICMS);
+    clicaCelula(5, 0);
+    QCOMPARE(Foco(), QStringLiteral("tdbgridCFEM2"));
+    QCOMPARE(apuracao->linhaAtual(), 5);
+    QCOMPARE(apuracao->colunaAtual(), int(aOperacoes));
+    clicaCelula(8, aFaturamento);
+    QCOMPARE(apuracao->linhaAtual(), 5);
+    QCOMPARE(apuracao->colunaAtual(), int(aOperacoes));
+    QCOMPARE(m_tela->OperacaoForm, 0);
+    QCOMPARE(barra(), QStringLiteral("1010"));
 }
 
 // Another line chosen for a new one: what was typed for the first (ICMS, CFEM paid, months of competence, credit)

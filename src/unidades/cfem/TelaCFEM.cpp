@@ -60,6 +60,7 @@ PerfilTelaCFEM perfilAgua()
     p.barraTop = 7545;
     p.barraLargura = 1815;
     p.barraAltura = 330;
+    p.cliqueNoMesVaiAsOperacoes = true;
     return p;
 }
 

@@ -79,6 +79,9 @@ struct PerfilTelaCFEM {
     bool semValoresNaGradeValores = false;
     // The values grid goes to the first month with sales (else: with any movement).
     bool linhaPelasVendas = false;
+    // A click on the assessment grid's month column goes to that month's value of the operations (else: the
+    // click does nothing).
+    bool cliqueNoMesVaiAsOperacoes = false;
     // The window and the tool bar's place, in twips.
     int altura = 0;
     int largura = 0;

@@ -76,7 +76,8 @@ void TelaCFEM::criaGrades()
     GradeMatriz* apuracao = gradeApuracao();
     // clang-format off
     apuracao->defineColunas({
-        ColunaGrade(QStringLiteral("Mês"), m_perfil.larguraMes).trava().semFoco().fundo(botao).comRodape(m_perfil.rodapeMes),
+        ColunaGrade(QStringLiteral("Mês"), m_perfil.larguraMes).trava().semFoco().fundo(botao).comRodape(m_perfil.rodapeMes)
+            .cliqueLevaA(m_perfil.cliqueNoMesVaiAsOperacoes ? 1 : -1),
         ColunaGrade(QStringLiteral("Valor das Operações (R$)"), 1500).direita().formato(kFormato).maximo(11),
         ColunaGrade(QStringLiteral("ICMS Apurado\r(R$)"), 1150).direita().formato(kFormato).maximo(11),
         ColunaGrade(QStringLiteral("Outras Deduções\r(R$)"), 1319).direita().formato(kFormato).maximo(13),
