@@ -82,6 +82,8 @@ private Q_SLOTS:
     void exclusao();
     void parSemMovimento();
     void escMostraDeNovo();
+    void escNasParticipacoes_data();
+    void escNasParticipacoes();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
     void totalAcimaDeCemAoMostrar();
@@ -534,6 +536,34 @@ void TstFrmMinaMercConsumidorDistribuicao::escMostraDeNovo()
     tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
     QCOMPARE(textos(), QStringList());
     QCOMPARE(destinosGravados().size(), 2);
+    QVERIFY(m_janela->fechaTela());
+    QCOMPARE(m_programa->mensagens().quantidade(), 0);
+}
+
+void TstFrmMinaMercConsumidorDistribuicao::escNasParticipacoes_data()
+{
+    QTest::addColumn<bool>("setor");
+    QTest::newRow("a destination's share") << false;
+    QTest::newRow("a sector's share") << true;
+}
+
+// The screen sees Esc before the lists' share cells, which take figures alone.
+void TstFrmMinaMercConsumidorDistribuicao::escNasParticipacoes()
+{
+    QFETCH(bool, setor);
+    declarada();
+    Tela* tela = abre();
+    Maos maos(tela);
+    GradeMatriz* grade = setor ? tela->tdbgConsumoSetorial() : tela->tdbgMunicipios();
+    const int coluna = setor ? int(Tela::cPercentual) : int(Tela::cParticipacao);
+    maos.clicaLinha(grade, 1, coluna);
+    Teclado::teclas(grade->visao(), QStringLiteral("5"));
+    QVERIFY(grade->emEdicao());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!grade->emEdicao());
+    QCOMPARE(grade->rodape(coluna), QStringLiteral("100,00"));
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
     QVERIFY(m_janela->fechaTela());
     QCOMPARE(m_programa->mensagens().quantidade(), 0);
 }

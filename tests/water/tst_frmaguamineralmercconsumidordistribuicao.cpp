@@ -18,6 +18,7 @@
 #include "water/mercado/frmAguaMineralMercConsumidorDistribuicao.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTableView>
 #include <QTest>
 
@@ -72,9 +73,11 @@ private Q_SLOTS:
     void exclusao_data();
     void exclusao();
     void teclasDaParticipacao();
+    void escMostraDeNovo_data();
     void escMostraDeNovo();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
+    void estatisticaComTotalAcimaDeCem();
 
 private:
     Tela* abre() { return m_janela->abre<Tela>(R1, QStringLiteral("UccmbMina")); }
@@ -485,8 +488,18 @@ void TstFrmAguaMineralMercConsumidorDistribuicao::teclasDaParticipacao()
     QCOMPARE(grade->textoEdicao(), QStringLiteral("150"));
 }
 
+void TstFrmAguaMineralMercConsumidorDistribuicao::escMostraDeNovo_data()
+{
+    QTest::addColumn<QString>("onde");
+    QTest::newRow("country list") << "pais";
+    QTest::newRow("share field") << "campo";
+    QTest::newRow("a line's share") << "celula";
+    QTest::newRow("a line's share being typed") << "digitando";
+}
+
 void TstFrmAguaMineralMercConsumidorDistribuicao::escMostraDeNovo()
 {
+    QFETCH(QString, onde);
     Distribuida(R1, 1, kPlastico);
     Tela* tela = abre();
     Maos maos(tela);
@@ -494,8 +507,20 @@ void TstFrmAguaMineralMercConsumidorDistribuicao::escMostraDeNovo()
     m_programa->mensagens().responde({vbYes});
     maos.clica(QStringLiteral("cmdIncluirMunicipio"));
     QCOMPARE(tela->xaMunicipios()->linhas(), 1);
-    // Esc, typed in a field, shows the stored pair again, browsed as after Undo.
-    QTest::keyClick(tela->UCcmbPais()->cmbBox(), Qt::Key_Escape);
+    // Esc, typed in a field, shows the stored pair again, browsed as after Undo: in a line's share too, whose
+    // keys are figures alone.
+    if (onde == u"pais") {
+        tela->UCcmbPais()->cmbBox()->setFocus(Qt::TabFocusReason);
+    } else if (onde == u"campo") {
+        QTest::mouseClick(tela->txtPercentual()->txtValorMonetario(), Qt::LeftButton);
+    } else {
+        maos.clicaLinha(tela->tdbgMunicipios(), 0, Tela::cParticipacao);
+        if (onde == u"digitando")
+            Teclado::teclas(tela->tdbgMunicipios()->visao(), QStringLiteral("3"));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!tela->tdbgMunicipios()->emEdicao());
+    QCOMPARE(tela->xaMunicipios()->texto(0, Tela::cParticipacao), QStringLiteral("60"));
     QCOMPARE(tela->xaMunicipios()->linhas(), 2);
     QCOMPARE(tela->OperacaoForm, 0);
     QCOMPARE(maos.barra(), QStringLiteral("1010"));
@@ -534,6 +559,38 @@ void TstFrmAguaMineralMercConsumidorDistribuicao::saidaComAlteracoes()
     QTEST(static_cast<int>(destinosGravados(kPlastico).size()), "gravadas");
     if (!completa)
         QCOMPARE(m_programa->mensagens().mostradas().at(1).text, kSemInformacao);
+}
+
+// A stored pair above 100 % picked in the list: while its total's message is up the statistics already read its
+// lines, not the emptied screen's 0 %.
+void TstFrmAguaMineralMercConsumidorDistribuicao::estatisticaComTotalAcimaDeCem()
+{
+    Distribuida(R1, 2, kPlastico);
+    QSqlError erro;
+    QVERIFY(GravaDistribuicaoPar(
+        agua::PerfilMercadoAgua(), R1, {1, kPlastico},
+        {destino(kIdPaisBrasil, QStringLiteral("MG"), kBeloHorizonte, 60), destino(kArgentina, {}, {}, 50)}, true, {},
+        &erro));
+    Tela* tela = abre();
+    Maos maos(tela);
+    QCOMPARE(tela->listaUnidade()->Text(), kComplexo2);
+    struct Olha : MessageHandler {
+        QLabel* total;
+        QStringList* vistos;
+        int show(const MessageRequest& pedido) override
+        {
+            *vistos << pedido.text + QStringLiteral(" / ") + total->text();
+            return vbOK;
+        }
+    };
+    QStringList vistos;
+    auto olha = std::make_unique<Olha>();
+    olha->total = tela->rotulo(QStringLiteral("lblTotalMercado"));
+    olha->vistos = &vistos;
+    std::unique_ptr<MessageHandler> anterior = setMessageHandler(std::move(olha));
+    maos.clicaLinha(1);
+    setMessageHandler(std::move(anterior));
+    QCOMPARE(vistos, QStringList{QStringLiteral("O percentual total não poderá exceder 100%. / Total: 110 %")});
 }
 
 QTEST_MAIN(TstFrmAguaMineralMercConsumidorDistribuicao)

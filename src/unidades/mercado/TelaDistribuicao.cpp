@@ -267,6 +267,10 @@ void TelaDistribuicao::criaGrades()
         connect(grade, &GradeMatriz::TeclaSolta, this, [this, grade](int& c, int) { grade_TeclaSolta(grade, c); });
         connect(grade, &GradeMatriz::LostFocus, this, [this, grade] { grade_LostFocus(grade); });
     }
+    // Where Esc typed in a field is the screen's, it is so in the lists too: their share cells discard every
+    // character but a figure's, Esc among them.
+    if (m_perfil.escNosCampos)
+        EscDaTela(QList<QWidget*>(grades.cbegin(), grades.cend()));
 }
 
 void TelaDistribuicao::posicionaBarra()

@@ -176,8 +176,9 @@ void TelaDistribuicao::CarregaMunicipios(const QList<DestinoDistribuicao>& desti
     habilitaDestinos(!m_perfil.consumoSetorial || !destinos.isEmpty());
     if (!destinos.isEmpty())
         UCcmbPais()->SelecionarItem(kIdPaisBrasil);
-    Calcula_Participacao();
+    // The statistics first: a total above 100 is told while they show the lines loaded.
     CalculoEstatistico();
+    Calcula_Participacao();
 }
 
 void TelaDistribuicao::habilitaDestinos(bool habilitar)
