@@ -8,6 +8,7 @@
 #include "mining/custo/frmCustoLavraMina.h"
 #include "mining/dadosbasicos/frmCadastroOperadorMina.h"
 #include "mining/dadosbasicos/frmMinDadBas.h"
+#include "mining/insumosmaquinas/ItensMina.h"
 #include "mining/investimento/frmMinCusInv.h"
 #include "mining/maoobra/frmMinMaoObra.h"
 #include "mining/meioambiente/frmMinMeioAmb.h"
@@ -23,6 +24,7 @@
 #include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
 #include "plant/cfem/frmProducaoBeneficiadaCFEM.h"
 #include "plant/custo/frmCustoTratamentoUsina.h"
+#include "plant/insumosmaquinas/ItensUsina.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
 #include "plant/meioambiente/frmUsinaMeioAmbiente.h"
@@ -52,6 +54,8 @@
 #include "water/insumosmaquinas/ItensComplexo.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
+#include "water/mercado/frmAguaMineralMercConsumidor.h"
+#include "water/mercado/frmAguaMineralMercConsumidorDistribuicao.h"
 #include "water/movimento/frmAguaMineralMovProducao.h"
 #include "water/projecao/frmAguaMineralProjecaoMovProd.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
@@ -324,6 +328,11 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
         {QStringLiteral("open frmUsinaMercConsumidor (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmUsinaMercConsumidor; }},
+        {QStringLiteral("open frmAguaMineralMercConsumidor (large report)"), chave,
+         [] { return new frmAguaMineralMercConsumidor; }},
+        {QStringLiteral("open frmAguaMineralMercConsumidor (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAguaMineralMercConsumidor; }},
         {QStringLiteral("open frmAguaMineralMina (large report)"), chave, [] { return new frmAguaMineralMina; }},
         {QStringLiteral("open frmAguaAgrupamento (large report)"), chave, [] { return new frmAguaAgrupamento; }},
         {QStringLiteral("open frmAguaMineralFonte (large report)"), chave, [] { return new frmAguaMineralFonte; }},
@@ -441,6 +450,23 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
         {QStringLiteral("open frmAguaMineralMaqEquip (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmAguaMineralMaqEquip; }},
+        {QStringLiteral("open frmLavraInsumos (large report)"), chave, [] { return new frmLavraInsumos; }},
+        {QStringLiteral("open frmLavraInsumos (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmLavraInsumos; }},
+        {QStringLiteral("open frmLavraMaqEquip (large report)"), chave, [] { return new frmLavraMaqEquip; }},
+        {QStringLiteral("open frmLavraMaqEquip (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmLavraMaqEquip; }},
+        {QStringLiteral("open frmBeneficiamentoInsumos (large report)"), chave,
+         [] { return new frmBeneficiamentoInsumos; }},
+        {QStringLiteral("open frmBeneficiamentoInsumos (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmBeneficiamentoInsumos; }},
+        {QStringLiteral("open frmUsinaMaqEquip (large report)"), chave, [] { return new frmUsinaMaqEquip; }},
+        {QStringLiteral("open frmUsinaMaqEquip (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmUsinaMaqEquip; }},
         {QStringLiteral("open frmAguaMineralProjecaoMovProd (large report)"), chave,
          [] { return new frmAguaMineralProjecaoMovProd; }},
         {QStringLiteral("open frmAguaMineralProjecaoMovProd (report with no rows)"),
@@ -451,6 +477,11 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
         {QStringLiteral("open frmAguaMineralMovProducao (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmAguaMineralMovProducao; }},
+        {QStringLiteral("open frmAguaMineralMercConsumidorDistribuicao (large report)"), chave,
+         [] { return new frmAguaMineralMercConsumidorDistribuicao; }},
+        {QStringLiteral("open frmAguaMineralMercConsumidorDistribuicao (report with no rows)"),
+         {QStringLiteral("123.456.789-09"), chave.anoBase},
+         [] { return new frmAguaMineralMercConsumidorDistribuicao; }},
         {QStringLiteral("open frmAguaMovCFEM (large report)"), chave, [] { return new frmAguaMovCFEM; }},
         {QStringLiteral("open frmAguaMovCFEM (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},

@@ -3,6 +3,7 @@
 #include "mining/cfem/frmProducaoBrutaCFEM.h"
 #include "mining/custo/frmCustoLavraMina.h"
 #include "mining/dadosbasicos/frmMinDadBas.h"
+#include "mining/insumosmaquinas/ItensMina.h"
 #include "mining/investimento/frmMinCusInv.h"
 #include "mining/maoobra/frmMinMaoObra.h"
 #include "mining/meioambiente/frmMinMeioAmb.h"
@@ -18,6 +19,7 @@
 #include "plant/cadastro/frmUsinaDadosBasicos_Transferencia.h"
 #include "plant/cfem/frmProducaoBeneficiadaCFEM.h"
 #include "plant/custo/frmCustoTratamentoUsina.h"
+#include "plant/insumosmaquinas/ItensUsina.h"
 #include "plant/investimento/frmUsinaCustoInvestimento.h"
 #include "plant/maoobra/frmUsinaMaoDeObra.h"
 #include "plant/meioambiente/frmUsinaMeioAmbiente.h"
@@ -48,6 +50,8 @@
 #include "water/insumosmaquinas/ItensComplexo.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
 #include "water/maoobra/frmAguaMineralMaoObra_Acidente.h"
+#include "water/mercado/frmAguaMineralMercConsumidor.h"
+#include "water/mercado/frmAguaMineralMercConsumidorDistribuicao.h"
 #include "water/movimento/frmAguaMineralMovProducao.h"
 #include "water/projecao/frmAguaMineralProjecaoMovProd.h"
 #include "water/tecnico/frmAguaMineralRespLavra.h"
@@ -116,6 +120,13 @@ const QList<TelaDoCapitulo>& TelasCapitulos()
         {"frmAguaMovCFEM", nova<frmAguaMovCFEM>},
         {"frmUsinaMercConsumidorDistribuicao", nova<frmUsinaMercConsumidorDistribuicao>},
         {"frmUsinaMercConsumidor", nova<frmUsinaMercConsumidor>},
+        {"frmAguaMineralMercConsumidorDistribuicao", nova<frmAguaMineralMercConsumidorDistribuicao>},
+        {"frmAguaMineralMercConsumidor", nova<frmAguaMineralMercConsumidor>},
+        // No node of the tree opens these four.
+        {"frmLavraInsumos", nova<frmLavraInsumos>},
+        {"frmLavraMaqEquip", nova<frmLavraMaqEquip>},
+        {"frmBeneficiamentoInsumos", nova<frmBeneficiamentoInsumos>},
+        {"frmUsinaMaqEquip", nova<frmUsinaMaqEquip>},
     };
     return telas;
 }

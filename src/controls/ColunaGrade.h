@@ -38,6 +38,9 @@ struct ColunaGrade {
     bool visivel = true;
     bool travada = false; // the user cannot change the cells
     bool podeFoco = true; // a cell of the column can become the current cell
+    // A click on a cell of a column that takes no focus makes this column of the same row current (-1: the
+    // click does nothing).
+    int colunaDoClique = -1;
     Tipo tipo = Tipo::Texto;
     int tamanhoMaximo = 0; // characters taken while a cell is edited (0: no limit)
     QString formatoNumero; // display pattern of numeric cells ("##,##0.#0"); the array keeps the text
@@ -80,6 +83,11 @@ struct ColunaGrade {
     ColunaGrade& semFoco()
     {
         podeFoco = false;
+        return *this;
+    }
+    ColunaGrade& cliqueLevaA(int coluna)
+    {
+        colunaDoClique = coluna;
         return *this;
     }
     ColunaGrade& maximo(int caracteres)

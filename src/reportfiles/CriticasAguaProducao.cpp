@@ -31,13 +31,20 @@ QString envases(const QString& tabela, const QString& colunas, const QString& ju
            QStringLiteral(") ORDER BY a.DescAguaMineral COLLATE PTBR, e.DescTipoEnvase COLLATE PTBR") + ordem;
 }
 
+// The pairs of a complex and a bottle type that a market table of the report names, once each (a check about the
+// pair reads its movement once, not once per market line).
+QString pares(const char* tabela)
+{
+    return QStringLiteral("(SELECT DISTINCT p.MineradorCPF_CNPJ, p.AnoBaseZev, p.IdAguaMineral, p.IdTipoEnvase FROM ") +
+           QLatin1String(tabela) + QStringLiteral(" p WHERE ") + DoRelatorio(QStringLiteral("p")) + QLatin1Char(')');
+}
+
 // The movement of x's complex and bottle type: none, or a line with an empty month among its lines.
 QString semTotalDeVenda()
 {
-    const QString doEnvase = QStringLiteral("(SELECT 1 FROM tb_Agua_Mineral_Movimentacao_Producao m WHERE ") +
-                             MesmoEnvase(QStringLiteral("m"), QStringLiteral("x"));
-    return QStringLiteral("(NOT EXISTS ") + doEnvase + QStringLiteral(") OR EXISTS ") + doEnvase +
-           QStringLiteral(" AND ") + TotalAgua(QStringLiteral("m")) + QStringLiteral(" IS NULL))");
+    return QStringLiteral("(SELECT count(*) = 0 OR count(*) > count(") + TotalAgua(QStringLiteral("m")) +
+           QStringLiteral(") FROM tb_Agua_Mineral_Movimentacao_Producao m WHERE ") +
+           MesmoEnvase(QStringLiteral("m"), QStringLiteral("x")) + QLatin1Char(')');
 }
 
 // Bottled water sold (use 0) in a line of x whose yearly total is other than 0.
@@ -99,12 +106,12 @@ const QList<Critica>& CriticasAguaProducao()
         {kTelaMovimento, QStringLiteral("Há informação sobre Mercado Consumidor - Distribuição do(s) ") + kComplexos +
                              QStringLiteral("/Linha de Envase indicadas abaixo. No entanto, o Total de Venda "
                                             "(Engarrafamento) desta(s), em Movimentação de Produção, é Nulo: "), Aviso, 1,
-         envases(QStringLiteral("tb_Agua_Mineral_Distribuicao_Mercado_Consumidor"), {}, {}, semTotalDeVenda(), {})},
+         envases(pares("tb_Agua_Mineral_Distribuicao_Mercado_Consumidor"), {}, {}, semTotalDeVenda(), {})},
         {kTelaMovimento, QStringLiteral("Há informação sobre Mercado Consumidor - Relação dos Principais Compradores "
                                         "do(s) ") + kComplexos +
                              QStringLiteral("/Linha de Envase indicadas abaixo. No entanto, o Total de Venda "
                                             "(Engarrafamento) desta(s), em Movimentação de Produção, é Nulo: "), Aviso, 1,
-         envases(QStringLiteral("tb_Agua_Mineral_Mercado_Consumidor"), {}, {}, semTotalDeVenda(), {})},
+         envases(pares("tb_Agua_Mineral_Mercado_Consumidor"), {}, {}, semTotalDeVenda(), {})},
         {kTelaDistribuicao, QStringLiteral("Não há informação sobre Mercado Consumidor - Distribuição do(s) seguinte(s) ") +
                                 kComplexos + QStringLiteral("/Linha de Envase que tiveram Movimentação de Produção - "
                                                             "Venda: "), Erro, 1,
@@ -128,7 +135,7 @@ const QList<Critica>& CriticasAguaProducao()
                                QStringLiteral("/Produto que tiveram Movimentação de Produção Bruta - Venda (pelo menos "
                                               "80% da Quantidade Vendida deverá ser informada):"), Aviso, 1,
          QStringLiteral("SELECT * FROM (") +
-             envases(QStringLiteral("tb_Agua_Mineral_Mercado_Consumidor"),
+             envases(pares("tb_Agua_Mineral_Mercado_Consumidor"),
                      QStringLiteral(", a.IdAguaMineral, x.IdTipoEnvase, (SELECT sum(b.Quantidade) FROM "
                                     "tb_Agua_Mineral_Mercado_Consumidor b WHERE ") +
                          MesmoEnvase(QStringLiteral("b"), QStringLiteral("x")) +

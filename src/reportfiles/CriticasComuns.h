@@ -5,6 +5,7 @@
 // report's rows, through its indexes. A view is read once per check, by such a condition of its own (never matched
 // row by row from outside, which would read it whole for each row).
 
+#include <QList>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
@@ -76,6 +77,38 @@ inline QString Unidas(const QStringList& partes, const QString& ordem)
 {
     return QStringLiteral("SELECT * FROM (") + partes.join(QStringLiteral(" UNION ")) + QStringLiteral(") ORDER BY ") +
            ordem;
+}
+
+// A movement table of a mine's or a plant's production and the prefix of its twelve monthly quantities.
+struct Movimento {
+    const char* tabela;
+    const char* prefixo;
+};
+
+// The groups of the report's lines of movement tables (x, with the unit and catalogues the joins bring) meeting a
+// condition, listed when their yearly total in that table is other than 0; the groups of several tables joined
+// without repeated rows, in the order given.
+inline QString GruposComMovimento(const QList<Movimento>& movimentos, const QString& colunas, const QString& juncoes,
+                                  const QString& condicao, const QString& agrupamento, const QString& ordem)
+{
+    QStringList partes;
+    for (const Movimento& movimento : movimentos)
+        partes << QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + QLatin1String(movimento.tabela) +
+                      QStringLiteral(" x ") + juncoes + QStringLiteral(" WHERE ") + DoRelatorio(QStringLiteral("x")) +
+                      QStringLiteral(" AND (") + condicao + QStringLiteral(") GROUP BY ") + agrupamento +
+                      QStringLiteral(" HAVING sum(") +
+                      TotalLinha(QStringLiteral("x"), QLatin1String(movimento.prefixo)) + QStringLiteral(") <> 0");
+    return Unidas(partes, ordem);
+}
+
+// The units (their column coluna) with rows of the report in any of the tables, as a list to test membership in.
+inline QString ComLinhas(const char* coluna, std::initializer_list<const char*> tabelas)
+{
+    QStringList partes;
+    for (const char* tabela : tabelas)
+        partes << QStringLiteral("SELECT x.") + QLatin1String(coluna) + QStringLiteral(" FROM ") +
+                      QLatin1String(tabela) + QStringLiteral(" x WHERE ") + DoRelatorio(QStringLiteral("x"));
+    return QLatin1Char('(') + partes.join(QStringLiteral(" UNION ")) + QLatin1Char(')');
 }
 
 // Per group of the rows of the database's views of a share (q), the sum of the share; listed below 80 % (the sum

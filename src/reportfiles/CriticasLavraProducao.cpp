@@ -19,11 +19,7 @@ const QString kTelaMaoObra = QStringLiteral("NA TELA MÃ0-DE-OBRA");
 const QString kTelaMeioAmbiente = QStringLiteral("NA TELA MEIO AMBIENTE");
 const QString kTelaCustos = QStringLiteral("NA TELA CUSTOS");
 
-// A raw movement table and the prefix of its monthly quantities.
-struct Movimento {
-    const char* tabela;
-    const char* prefixo;
-};
+// The raw movement tables.
 constexpr Movimento kVenda{"tb_Mov_Producao_Bruta_Venda", "QtdVenda"};
 constexpr Movimento kConsumo{"tb_Mov_Producao_Bruta_Consumo", "QtdConsumo"};
 constexpr Movimento kTransformacao{"tb_Mov_Producao_Bruta_Transf_Transformacao", "QtdTransfTransformacao"};
@@ -38,21 +34,15 @@ QString unidas(const QStringList& partes, const QString& ordem)
     return Unidas(partes, ordem);
 }
 
-// The groups of the report's lines of a movement table (x, with its mine m and ore o) meeting a condition,
-// listed when their yearly total is other than 0; the groups of several tables joined without repeated
-// lines, in the order given.
+// The groups of the report's lines of movement tables (x, with its mine m and what the joins bring) meeting a
+// condition, listed when their yearly total is other than 0.
 QString gruposComMovimento(const QList<Movimento>& movimentos, const QString& colunas, const QString& juncoes,
                            const QString& condicao, const QString& agrupamento, const QString& ordem)
 {
-    QStringList partes;
-    for (const Movimento& movimento : movimentos)
-        partes << QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + QLatin1String(movimento.tabela) +
-                      QStringLiteral(" x JOIN tb_Mina_Minerador m ON ") +
-                      MesmaMina(QStringLiteral("m"), QStringLiteral("x")) + QLatin1Char(' ') + juncoes +
-                      QStringLiteral(" WHERE ") + DoRelatorio(QStringLiteral("x")) + QStringLiteral(" AND (") +
-                      condicao + QStringLiteral(") GROUP BY ") + agrupamento + QStringLiteral(" HAVING sum(") +
-                      total(movimento) + QStringLiteral(") <> 0");
-    return unidas(partes, ordem);
+    return GruposComMovimento(movimentos, colunas,
+                              QStringLiteral("JOIN tb_Mina_Minerador m ON ") +
+                                  MesmaMina(QStringLiteral("m"), QStringLiteral("x")) + QLatin1Char(' ') + juncoes,
+                              condicao, agrupamento, ordem);
 }
 
 const QString kMinaMinerio = QStringLiteral("x.IdMina, m.DescMina, x.IdMinerio, o.DescMinerio");
@@ -74,13 +64,10 @@ QString partesAbaixoDe80(const QStringList& visoes, const QString& coluna, const
 // transfer for treatment or for transformation.
 QString minasComMovimento()
 {
-    QStringList partes;
-    for (const char* tabela : {"tb_Mov_Producao_Bruta_Producao", "tb_Mov_Producao_Bruta_Venda",
-                               "tb_Mov_Producao_Bruta_Tratamento", "tb_Mov_Producao_Bruta_Consumo",
-                               "tb_Mov_Producao_Bruta_Transf_Tratamento", "tb_Mov_Producao_Bruta_Transf_Transformacao"})
-        partes << QStringLiteral("SELECT x.IdMina FROM ") + QLatin1String(tabela) + QStringLiteral(" x WHERE ") +
-                      DoRelatorio(QStringLiteral("x"));
-    return QLatin1Char('(') + partes.join(QStringLiteral(" UNION ")) + QLatin1Char(')');
+    return ComLinhas("IdMina",
+                     {"tb_Mov_Producao_Bruta_Producao", "tb_Mov_Producao_Bruta_Venda",
+                      "tb_Mov_Producao_Bruta_Tratamento", "tb_Mov_Producao_Bruta_Consumo",
+                      "tb_Mov_Producao_Bruta_Transf_Tratamento", "tb_Mov_Producao_Bruta_Transf_Transformacao"});
 }
 
 // The report's mines whose workforce, employees, outsourced and cooperative members added per row and summed

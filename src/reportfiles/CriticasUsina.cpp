@@ -52,11 +52,7 @@ QString semLinhas(const QString& tabela)
            mesmaUsina(QStringLiteral("x"), QStringLiteral("u")) + QLatin1Char(')');
 }
 
-// A beneficiated movement table and the prefix of its monthly quantities.
-struct Movimento {
-    const char* tabela;
-    const char* prefixo;
-};
+// The beneficiated movement tables.
 constexpr Movimento kVenda{"tb_Mov_Producao_Beneficiada_Venda", "QtdVenda"};
 constexpr Movimento kConsumo{"tb_Mov_Producao_Beneficiada_Consumo", "QtdConsumo"};
 constexpr Movimento kTransformacao{"tb_Mov_Producao_Beneficiada_Transferencia", "QtdTransfTransformacao"};
@@ -76,17 +72,11 @@ const QString kOrdemIdProduto = QStringLiteral("ProprietarioCPF_CNPJ, IdUsina, I
 QString produtosComMovimento(const QList<Movimento>& movimentos, const QString& condicao,
                              const QString& ordem = kOrdemProduto)
 {
-    QStringList partes;
-    for (const Movimento& movimento : movimentos)
-        partes << QStringLiteral("SELECT ") + kColunasProduto + QStringLiteral(" FROM ") +
-                      QLatin1String(movimento.tabela) + QStringLiteral(" x JOIN tb_Usina u ON ") +
-                      mesmaUsina(QStringLiteral("u"), QStringLiteral("x")) + QLatin1Char(' ') + kComProduto +
-                      QStringLiteral(" WHERE ") + DoRelatorio(QStringLiteral("x")) + QStringLiteral(" AND ") +
-                      kDeclarada + QStringLiteral(" AND (") + condicao +
-                      QStringLiteral(") GROUP BY x.ProprietarioCPF_CNPJ, x.IdUsina, x.IdProdutoBeneficiado "
-                                     "HAVING sum(") +
-                      TotalLinha(QStringLiteral("x"), QLatin1String(movimento.prefixo)) + QStringLiteral(") <> 0");
-    return Unidas(partes, ordem);
+    return GruposComMovimento(movimentos, kColunasProduto,
+                              QStringLiteral("JOIN tb_Usina u ON ") +
+                                  mesmaUsina(QStringLiteral("u"), QStringLiteral("x")) + QLatin1Char(' ') + kComProduto,
+                              kDeclarada + QStringLiteral(" AND (") + condicao + QLatin1Char(')'),
+                              QStringLiteral("x.ProprietarioCPF_CNPJ, x.IdUsina, x.IdProdutoBeneficiado"), ordem);
 }
 
 // The yearly sales total of the product of x.
@@ -95,6 +85,17 @@ QString totalVendas(const QString& x)
     return QStringLiteral("(SELECT sum(") + TotalLinha(QStringLiteral("v"), QLatin1String(kVenda.prefixo)) +
            QStringLiteral(") FROM tb_Mov_Producao_Beneficiada_Venda v WHERE ") + mesmoProduto(QStringLiteral("v"), x) +
            QLatin1Char(')');
+}
+
+// The yearly sales total of each product of the report's plants, added up once for a check that compares many.
+QString vendasDosProdutos()
+{
+    return QStringLiteral("(SELECT v.MineradorCPF_CNPJ, v.AnoBaseZev, v.ProprietarioCPF_CNPJ, v.IdUsina, "
+                          "v.IdProdutoBeneficiado, sum(") +
+           TotalLinha(QStringLiteral("v"), QLatin1String(kVenda.prefixo)) +
+           QStringLiteral(") AS TotalVenda FROM tb_Mov_Producao_Beneficiada_Venda v WHERE ") +
+           DoRelatorio(QStringLiteral("v")) +
+           QStringLiteral(" GROUP BY v.ProprietarioCPF_CNPJ, v.IdUsina, v.IdProdutoBeneficiado)");
 }
 
 // The rows of a table of the report (x) about a plant's product, with the plant (u) and the product (p).
@@ -109,13 +110,9 @@ QString doProduto(const QString& tabela, const QString& colunas, const QString& 
 // The plants with beneficiated movement of any kind.
 QString usinasComMovimento()
 {
-    QStringList partes;
-    for (const char* tabela : {"tb_Mov_Producao_Beneficiada_Producao", "tb_Mov_Producao_Beneficiada_Venda",
-                               "tb_Mov_Producao_Beneficiada_Consumo", "tb_Mov_Producao_Beneficiada_Tratamento",
-                               "tb_Mov_Producao_Beneficiada_Transferencia"})
-        partes << QStringLiteral("SELECT x.IdUsina FROM ") + QLatin1String(tabela) + QStringLiteral(" x WHERE ") +
-                      DoRelatorio(QStringLiteral("x"));
-    return QLatin1Char('(') + partes.join(QStringLiteral(" UNION ")) + QLatin1Char(')');
+    return ComLinhas("IdUsina", {"tb_Mov_Producao_Beneficiada_Producao", "tb_Mov_Producao_Beneficiada_Venda",
+                                 "tb_Mov_Producao_Beneficiada_Consumo", "tb_Mov_Producao_Beneficiada_Tratamento",
+                                 "tb_Mov_Producao_Beneficiada_Transferencia"});
 }
 
 // The plants the declarant answers for whose workforce, employees, outsourced and cooperative members added per row
@@ -206,6 +203,14 @@ const QList<Critica>& CriticasBeneficiamento()
         return QStringLiteral("NOT EXISTS (SELECT 1 FROM ") + QLatin1String(tabela) + QStringLiteral(" d WHERE ") +
                mesmoProduto(QStringLiteral("d"), QStringLiteral("x")) + QLatin1Char(')');
     };
+    // The cost rows of the group of a product's group detail d.
+    const auto custoDoGrupo = [](const QString& condicao) {
+        return QStringLiteral("(SELECT 1 FROM tb_Usina_Grupo_Produto_Beneficiado_Custo c WHERE ") +
+               Mesmas(QStringLiteral("c"), QStringLiteral("d"),
+                      {QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina"),
+                       QStringLiteral("IdGrupoProdutoBeneficiado")}) +
+               condicao + QLatin1Char(')');
+    };
     // clang-format off
     static const QList<Critica> criticas{
         {kTelaDados, QStringLiteral("Não há cadastro de Usina para o(s) Proprietário(s) abaixo listado(s): "), Erro, 6,
@@ -289,15 +294,13 @@ const QList<Critica>& CriticasBeneficiamento()
                         "da(s) seguinte(s) Usina(s)/Proprietário/Produto Beneficiado que tiveram Movimentação de "
                         "Produção Beneficiada - Venda (pelo menos 80% da Quantidade Vendida deverá ser informada):"),
          Aviso, 1,
-         QStringLiteral("SELECT * FROM (") +
-             doProduto(QStringLiteral("vw_Usina_Mercado_Consumidor"),
-                       colunasProduto + QStringLiteral(", x.Quantidade, ") + totalVendas(QStringLiteral("x")) +
-                           QStringLiteral(" AS TotalVenda"),
-                       {}, QStringLiteral("1")) +
-             QStringLiteral(") WHERE TotalVenda <> 0 AND ") +
-             AbaixoDe80PorCento(QStringLiteral("Quantidade"), QStringLiteral("TotalVenda")) +
-             QStringLiteral(" ORDER BY ") + kOrdemProduto +
-             QStringLiteral(", Quantidade")},
+         doProduto(QStringLiteral("vw_Usina_Mercado_Consumidor"), colunasProduto + QStringLiteral(", x.Quantidade"),
+                   QStringLiteral("JOIN ") + vendasDosProdutos() + QStringLiteral(" s ON ") +
+                       mesmoProduto(QStringLiteral("s"), QStringLiteral("x")),
+                   QStringLiteral("s.TotalVenda <> 0 AND ") +
+                       AbaixoDe80PorCento(QStringLiteral("x.Quantidade"), QStringLiteral("s.TotalVenda"))) +
+             ordemProduto +
+             QStringLiteral(", x.Quantidade")},
         {kTelaDistribuicao,
          QStringLiteral("Não há informação suficiente sobre Mercado Consumidor - Distribuição da(s) seguinte(s) "
                         "Usina(s)/Proprietário/Produto Beneficiado que tiveram Movimentação de Produção Beneficiada - "
@@ -381,14 +384,15 @@ const QList<Critica>& CriticasBeneficiamento()
          QStringLiteral("Não há informação sobre Custo de Beneficiamento da(s) seguinte(s) "
                         "Usina(s)/Proprietário/Produto Beneficiado que tiveram Movimentação de Produção Beneficiada - "
                         "Produção: "), Erro, 1,
-         doProduto(QStringLiteral("tb_Mov_Producao_Beneficiada_Producao"), QStringLiteral("DISTINCT ") + colunasProduto,
-                   QStringLiteral("LEFT JOIN tb_Usina_Grupo_Produto_Beneficiado_Detalhe d ON ") +
-                       mesmoProduto(QStringLiteral("d"), QStringLiteral("x")) +
-                       QStringLiteral(" LEFT JOIN tb_Usina_Grupo_Produto_Beneficiado_Custo c ON ") +
-                       Mesmas(QStringLiteral("c"), QStringLiteral("d"),
-                              {QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina"),
-                               QStringLiteral("IdGrupoProdutoBeneficiado")}),
-                   QStringLiteral("d.IdGrupoProdutoBeneficiado IS NULL OR c.IdCusto IS NULL OR c.Custo IS NULL")) +
+         doProduto(QStringLiteral("(SELECT DISTINCT y.MineradorCPF_CNPJ, y.AnoBaseZev, y.ProprietarioCPF_CNPJ, y.IdUsina, "
+                                  "y.IdProdutoBeneficiado FROM tb_Mov_Producao_Beneficiada_Producao y WHERE ") +
+                       DoRelatorio(QStringLiteral("y")) + QLatin1Char(')'),
+                   colunasProduto, {},
+                   semLinhaDoProduto("tb_Usina_Grupo_Produto_Beneficiado_Detalhe") +
+                       QStringLiteral(" OR EXISTS (SELECT 1 FROM tb_Usina_Grupo_Produto_Beneficiado_Detalhe d WHERE ") +
+                       mesmoProduto(QStringLiteral("d"), QStringLiteral("x")) + QStringLiteral(" AND (NOT EXISTS ") +
+                       custoDoGrupo(QString()) + QStringLiteral(" OR EXISTS ") +
+                       custoDoGrupo(QStringLiteral(" AND c.Custo IS NULL")) + QStringLiteral("))")) +
              QStringLiteral(" ORDER BY x.ProprietarioCPF_CNPJ, x.IdUsina, p.DescProdutoBeneficiado COLLATE PTBR")},
     };
     // clang-format on

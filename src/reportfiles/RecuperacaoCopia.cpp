@@ -400,7 +400,8 @@ private:
         return true;
     }
 
-    // They come back but for those whose parent the copy does not have (a plant added after the backup).
+    // They come back but for those whose parent the copy does not have (a plant or a mine added after the
+    // backup): a plant's rows hang on it by a foreign key, a mine's machines by its number alone.
     static bool voltaForaDaCopia(Execucao& ex, const CopiaListada& copia)
     {
         const QStringList tabelas = TabelasSomenteCascatas();
@@ -414,7 +415,12 @@ private:
                 !ex.executa(QStringLiteral("DROP TABLE temp.fora_%1").arg(i)))
                 return false;
         }
-        return true;
+        return ex.executa(
+            QStringLiteral("DELETE FROM main.tb_Mina_Minerador_Maquina_Equipamento WHERE "
+                           "MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND NOT EXISTS (SELECT 1 FROM "
+                           "main.tb_Mina_Minerador m WHERE m.MineradorCPF_CNPJ = ? AND "
+                           "m.AnoBaseZev = ? AND m.IdMina = tb_Mina_Minerador_Maquina_Equipamento.IdMina)"),
+            {copia.declarante, copia.anoBase, copia.declarante, copia.anoBase});
     }
 
     QHash<QString, QStringList> m_colunas; // "schema.table" in lower case: its columns

@@ -32,6 +32,7 @@
 #include "rights/legal/frmDirCaracLegal.h"
 #include "rights/operacional/frmDirCaractOperacional.h"
 #include "water/investimento/frmAguaMineralInvestimento.h"
+#include "water/mercado/frmAguaMineralMercConsumidor.h"
 
 #include <QHash>
 #include <QMdiArea>
@@ -236,6 +237,7 @@ void TestPlanoComandos::noScreenReadsOtherReports()
         {"frmMinCusInv", [] { return new frmMinCusInv; }},
         {"frmUsinaCustoInvestimento", [] { return new frmUsinaCustoInvestimento; }},
         {"frmAguaMineralInvestimento", [] { return new frmAguaMineralInvestimento; }},
+        {"frmAguaMineralMercConsumidor", [] { return new frmAguaMineralMercConsumidor; }},
     };
     QWidget principal;
     principal.resize(1024, 740);

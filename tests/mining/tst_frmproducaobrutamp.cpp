@@ -216,6 +216,7 @@ private Q_SLOTS:
     void substanciasETeores();
     void saidaComSimSemGravar();
     void exclusaoDeVariasSubstancias();
+    void linhaQueNaoSeLe();
     void backspaceNoContidoLongo();
     void novaLinhaGravada();
     void alteracaoRecusada_data();
@@ -1428,6 +1429,28 @@ void TstFrmProducaoBrutaMP::linhaQueSaiuDoBanco()
     QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("2 - Registro não encontrado.")});
     QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("Movimentação da Produção Bruta"));
     QCOMPARE(tela->lstSubstancia()->count(), 0);
+}
+
+// The stored line cannot be read (its substances' table is out of reach) when the screen opens: the figures are empty
+// and locked, so nothing typed can be saved over the line; shown again once it reads, it is open to changes.
+void TstFrmProducaoBrutaMP::linhaQueNaoSeLe()
+{
+    LinhaValidaGravada();
+    executa(Conexao(), QStringLiteral("ALTER TABLE tb_Mov_Producao_Bruta_Substancia RENAME TO tb_lida_nao"));
+    Tela* tela = m_janela->abre<Tela>(R1);
+    executa(Conexao(), QStringLiteral("ALTER TABLE tb_lida_nao RENAME TO tb_Mov_Producao_Bruta_Substancia"));
+    Maos maos(tela);
+    QCOMPARE(tela->txtEstInicial()->Text(), QString());
+    QCOMPARE(maos.rodape(Tela::QtdProducao), QStringLiteral("0,00"));
+    QVERIFY(!tela->txtEstInicial()->isEnabled() && !tela->TdbGridProd()->isEnabled());
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(escalar(Conexao(), QStringLiteral("SELECT EstoqueInicial FROM tb_Mov_Producao_Bruta_Minerio")).toDouble(),
+             100.0);
+    // Esc shows the stored line again.
+    QTest::keyClick(tela->TdbGridProdDados(), Qt::Key_Escape);
+    QCOMPARE(tela->txtEstInicial()->Text(), QStringLiteral("100,00"));
+    QVERIFY(tela->txtEstInicial()->isEnabled() && tela->TdbGridProd()->isEnabled());
 }
 
 QTEST_MAIN(TstFrmProducaoBrutaMP)

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void gravadoComFornecedorTravado();
     void cadastroMinerioComGravadoMostrado();
     void sinalDoGravadoAnterior();
+    void decimaisGuardadosRegravados();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -583,6 +584,55 @@ void TstFrmProducaoBeneficiadaBalanco::sinalDoGravadoAnterior()
     maos.clicaLinha(linhaDe(kGranulado));
     QVERIFY(!tela->opcao("OptSubtrair")->isChecked() && !tela->opcao("OptSomar")->isChecked());
     QCOMPARE(LeNumero(tela->campo("txtMinerioEstoqueFinalReal")->Text()), std::optional<double>(9));
+}
+
+// The fields show whole units. Plant B's balance was stored with decimals and its mines sent it 1.500,25: a save
+// after the sign alone changed writes every figure back as stored, the received quantity equal to the transfers;
+// a typed initial stock replaces that one figure only, the final stock worked out from the exact others.
+void TstFrmProducaoBeneficiadaBalanco::decimaisGuardadosRegravados()
+{
+    QCOMPARE(erroAoExecutar(Conexao(),
+                            QStringLiteral("UPDATE tb_Minerio_Transferencia_Usina SET Quantidade = 1000.25 WHERE "
+                                           "IdUsina = ? AND IdMina = 1"),
+                            {m_u.b}),
+             QString());
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Balanco_Massa"),
+                             {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
+                              {QStringLiteral("IdUsina"), m_u.b},
+                              {QStringLiteral("IdMinerio"), kHematitico},
+                              {QStringLiteral("TipoProduto"), QStringLiteral("M")},
+                              {QStringLiteral("QtdMinerioMinasProprias"), 1500.25},
+                              {QStringLiteral("QtdMinerioMinasTerceiros"), 70},
+                              {QStringLiteral("QtdMinerioTotalTratado"), 1600.4},
+                              {QStringLiteral("EstoqueInicialMinerio"), 100.7},
+                              {QStringLiteral("EstoqueFinalMinerio"), 70.55},
+                              {QStringLiteral("AjusteEstoque"), 2.4},
+                              {QStringLiteral("SinalAjusteEstoque"), QStringLiteral("-")}});
+    const auto linha = [this] {
+        return Unidas(
+            QStringLiteral("SELECT QtdMinerioMinasProprias, QtdMinerioMinasTerceiros, QtdMinerioTotalTratado, "
+                           "EstoqueInicialMinerio, ROUND(EstoqueFinalMinerio, 6), AjusteEstoque, "
+                           "SinalAjusteEstoque FROM tb_Balanco_Massa WHERE IdUsina = ") +
+            QString::number(m_u.b));
+    };
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    Maos maos(tela);
+    GradeLista* lista = tela->TdbGridProdDados();
+    int n = 0;
+    while (lista->campo(n, QStringLiteral("IdUsina")).toLongLong() != m_u.b)
+        ++n;
+    maos.clicaLinha(n);
+    QCOMPARE(tela->campo("txtQtdTotalMinerio")->Text(), QStringLiteral("1.600"));
+    QVERIFY(tela->opcao("OptSubtrair")->isEnabled());
+
+    maos.clica(QStringLiteral("OptSomar"));
+    QCOMPARE(LeNumero(tela->campo("txtMinerioEstoqueFinalReal")->Text()), std::optional<double>(73));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(linha(), QStringList{QStringLiteral("1500.25|70|1600.4|100.7|70.55|2.4|+")});
+
+    maos.numero("txtMinerioEstoqInicial", QStringLiteral("100"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(linha(), QStringList{QStringLiteral("1500.25|70|1600.4|100|69.85|2.4|+")});
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaBalanco)

@@ -707,27 +707,35 @@ void TstFrmProducaoBeneficiadaCFEM::outroGrupoSemAsMarcasDaRecusa()
 void TstFrmProducaoBeneficiadaCFEM::enterEmDezembro_data()
 {
     QTest::addColumn<int>("coluna");
+    QTest::addColumn<QString>("digitado");
     QTest::addColumn<int>("seguinte");
-    QTest::newRow("value of the operations") << int(aOperacoes) << int(aICMS);
-    QTest::newRow("ICMS") << int(aICMS) << int(aDeducoes);
-    QTest::newRow("other deductions, past the net revenue") << int(aDeducoes) << int(aRecolhida);
-    QTest::newRow("CFEM collected") << int(aRecolhida) << int(aCompetencia);
+    QTest::newRow("value of the operations") << int(aOperacoes) << QStringLiteral("2") << int(aICMS);
+    QTest::newRow("ICMS") << int(aICMS) << QStringLiteral("2") << int(aDeducoes);
+    QTest::newRow("other deductions, past the net revenue") << int(aDeducoes) << QStringLiteral("2") << int(aRecolhida);
+    QTest::newRow("CFEM collected") << int(aRecolhida) << QStringLiteral("2") << int(aCompetencia);
+    QTest::newRow("value of the operations, no cell open") << int(aOperacoes) << QString() << int(aICMS);
+    QTest::newRow("other deductions, no cell open") << int(aDeducoes) << QString() << int(aRecolhida);
 }
 
-// Enter walks down a column and from December goes on with January of the next column that takes the cursor.
+// Enter walks down a column and from December goes on with January of the next column that takes the cursor,
+// whether a cell is being typed or not; it never leaves the grid.
 void TstFrmProducaoBeneficiadaCFEM::enterEmDezembro()
 {
     QFETCH(int, coluna);
+    QFETCH(QString, digitado);
     QFETCH(int, seguinte);
     abre();
     escolheProdutos({lGranulado});
     digitaCelula(10, coluna, QStringLiteral("1"));
     GradeMatriz* apuracao = m_tela->TDBGridCFEMBeneficiada2();
     QCOMPARE(apuracao->linhaAtual(), 11);
-    Teclado::teclas(QApplication::focusWidget(), QStringLiteral("2"));
+    Teclado::teclas(QApplication::focusWidget(), digitado);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(Foco(), QStringLiteral("TDBGridCFEMBeneficiada2"));
     QCOMPARE(apuracao->linhaAtual(), 0);
     QCOMPARE(apuracao->colunaAtual(), seguinte);
+    if (digitado.isEmpty())
+        return;
     QCOMPARE(celula(11, coluna), QStringLiteral("2,00"));
     QCOMPARE(apuracao->rodape(coluna), coluna == aOperacoes ? QStringLiteral("1.417,50") : QStringLiteral("3,00"));
 }

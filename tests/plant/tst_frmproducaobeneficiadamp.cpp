@@ -113,6 +113,7 @@ private Q_SLOTS:
     void cleanup();
     void novaLinhaDigitadaEGravada();
     void linhaGravadaMostradaDeNovo();
+    void linhaQueNaoSeLe();
     void escNasGrades();
     void recusas();
     void alteracaoComDependentes_data();
@@ -246,6 +247,29 @@ void TstFrmProducaoBeneficiadaMP::linhaGravadaMostradaDeNovo()
     QCOMPARE(tela->txtResMedCont()->Text(), QStringLiteral("850,00"));
     Captura(m_janela->area->activeSubWindow(), QStringLiteral("movimento-beneficiado"));
     VERIFICA_LAYOUT(m_janela->area->activeSubWindow());
+}
+
+// The stored line cannot be read (its substances' table is out of reach) when the screen opens: the figures are
+// empty and locked, so nothing typed can be saved over the line; shown again once it reads, it is open to changes.
+void TstFrmProducaoBeneficiadaMP::linhaQueNaoSeLe()
+{
+    gravaLinha();
+    executa(Conexao(), QStringLiteral("ALTER TABLE tb_Mov_Producao_Beneficiada_Substancia RENAME TO tb_lida_nao"));
+    Tela* tela = m_janela->abre();
+    executa(Conexao(), QStringLiteral("ALTER TABLE tb_lida_nao RENAME TO tb_Mov_Producao_Beneficiada_Substancia"));
+    Maos maos(tela);
+    QCOMPARE(tela->txtEstInicial()->Text(), QString());
+    QCOMPARE(tela->TDBGridMovBeneficiada()->rodape(Tela::QtdProducao), QStringLiteral("0,00"));
+    QVERIFY(!tela->txtEstInicial()->isEnabled() && !tela->TDBGridMovBeneficiada()->isEnabled());
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(
+        escalar(Conexao(), QStringLiteral("SELECT EstoqueInicial FROM tb_Mov_Producao_Beneficiada_Minerio")).toDouble(),
+        10.0);
+    // Esc shows the stored line again.
+    QTest::keyClick(tela->TdbGridProdDados(), Qt::Key_Escape);
+    QCOMPARE(tela->xaMovQuantidade->texto(0, Tela::QtdProducao), QStringLiteral("1.300"));
+    QVERIFY(tela->txtEstInicial()->isEnabled() && tela->TDBGridMovBeneficiada()->isEnabled());
 }
 
 void TstFrmProducaoBeneficiadaMP::escNasGrades()

@@ -135,6 +135,7 @@ private Q_SLOTS:
     void idDigitadoSemSair();
     void novoProdutoDeCompradorSemNome();
     void enterNasOpcoesENasListas();
+    void novoProdutoComMercadoExternoAntes();
 
 private:
     Tela* abre() { return m_janela->abre<Tela>(R1); }
@@ -589,6 +590,37 @@ void TstFrmUsinaMercConsumidor::enterNasOpcoesENasListas()
         QCOMPARE(QApplication::focusWidget(), para);
     }
     QVERIFY(!tela->blnAlteraCampo);
+}
+
+// Another product for the buyer shown, the external market chosen before the plant: the buyer of that market is
+// a new external one, with no product anywhere, so plant C offers its pellet feed although another external buyer
+// has some of it, and the save stores the new buyer under the next number.
+void TstFrmUsinaMercConsumidor::novoProdutoComMercadoExternoAntes()
+{
+    guardado(kCpf, 400);
+    CompradorMercado outro;
+    outro.mercado = kMercadoExterno;
+    outro.nome = QStringLiteral("IMPORTADORA");
+    outro.quantidade = 20;
+    outro.valor = 2;
+    outro.paises = {kArgentina};
+    outro.usos = {kUsoSiderurgia};
+    QVERIFY(IncluiCompradorPar(usina::PerfilCompradoresUsina(), R1, {kDonoMov, m_u.c, kPellet}, outro, kPellet));
+    Tela* tela = abre();
+    Maos maos(tela);
+    QCOMPARE(tela->txtCPFCNPJ(0)->text(), kCpf);
+    maos.clica(QStringLiteral("cmdNovoProdutoPorConsumidor"));
+    QTest::mouseClick(tela->optMercExterno(), Qt::LeftButton);
+    maos.escolhe(QStringLiteral("cmbUsina"), QStringLiteral("USINA C"));
+    QCOMPARE(maos.itens(tela->cmbProduto()), QStringList{"Pellet feed"});
+    QVERIFY(tela->optMercExterno()->isChecked() && tela->fraConsumidor(1)->isVisible());
+    maos.digita(QStringLiteral("txtNomeConsumidor_1"), QStringLiteral("aceria"));
+    maos.figuras(1, QStringLiteral("50"), QStringLiteral("5"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    QCOMPARE(compradores(),
+             (QStringList{linha(m_u.a, kSinter, kCpf + "|I|SIDERÚRGICA D'ÁVILA|400|60"),
+                          linha(m_u.c, kPellet, "1|E|IMPORTADORA|20|2"), linha(m_u.c, kPellet, "2|E|ACERIA|50|5")}));
 }
 
 QTEST_MAIN(TstFrmUsinaMercConsumidor)

@@ -366,7 +366,7 @@ void TstCopiaSeguranca::pessoasFicamComALinhaMaisRecente()
 }
 
 // The tables a backup does not carry keep the restored report's rows of the working database, but for
-// rows of a plant the copy does not have.
+// rows of a plant or a mine the copy does not have.
 void TstCopiaSeguranca::tabelasForaDaCopiaFicamComORelatorioRecuperado()
 {
     ProgramaTeste programa;
@@ -385,14 +385,25 @@ void TstCopiaSeguranca::tabelasForaDaCopiaFicamComORelatorioRecuperado()
     const QStringList antes = fora();
     QVERIFY(
         !Linhas(QStringLiteral("SELECT * FROM tb_Usina_Insumo WHERE MineradorCPF_CNPJ = ?"), {kRelatorioA}).isEmpty());
-    // A plant added after the backup, with inputs of its own.
-    for (const QString& tabela : {QStringLiteral("tb_Usina"), QStringLiteral("tb_Usina_Insumo")}) {
+    // A plant added after the backup, with inputs of its own, and a mine with machines of its own (the machines
+    // of a mine hang on it by no foreign key).
+    for (const auto& [tabela, coluna] :
+         {std::pair{QStringLiteral("tb_Usina"), QStringLiteral("IdUsina")},
+          std::pair{QStringLiteral("tb_Usina_Insumo"), QStringLiteral("IdUsina")},
+          std::pair{QStringLiteral("tb_Mina_Minerador"), QStringLiteral("IdMina")},
+          std::pair{QStringLiteral("tb_Mina_Minerador_Maquina_Equipamento"), QStringLiteral("IdMina")}}) {
         Sql(QStringLiteral("CREATE TEMP TABLE nova AS SELECT * FROM %1 WHERE MineradorCPF_CNPJ = ?").arg(tabela),
             {kRelatorioA});
-        Sql(QStringLiteral("UPDATE temp.nova SET IdUsina = 999"));
+        Sql(QStringLiteral("UPDATE temp.nova SET %1 = 999").arg(coluna));
+        if (tabela == QLatin1String("tb_Mina_Minerador"))
+            Sql(QStringLiteral("UPDATE temp.nova SET DescMina = 'MINA NOVA'"));
         Sql(QStringLiteral("INSERT OR IGNORE INTO main.%1 SELECT * FROM temp.nova").arg(tabela));
         Sql(QStringLiteral("DROP TABLE temp.nova"));
     }
+    QVERIFY(!Linhas(QStringLiteral("SELECT 1 FROM tb_Mina_Minerador_Maquina_Equipamento WHERE MineradorCPF_CNPJ = ? "
+                                   "AND IdMina = 999"),
+                    {kRelatorioA})
+                 .isEmpty());
     QVERIFY(fora() != antes);
     Recuperacao recuperacao(programa.pasta());
     QVERIFY2(recuperacao.recupera(pasta.path(), Listadas(pasta.path())), qPrintable(recuperacao.mensagem()));

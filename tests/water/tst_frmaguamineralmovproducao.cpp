@@ -186,6 +186,7 @@ private Q_SLOTS:
     void mostradoEAlteradoComDependentes();
     void exclusao();
     void leituraQueFalha();
+    void envaseVendidoEmOutraLinha();
     void saidaComAlteracoes();
     void linhaGravadaRecuperada();
     void catalogoNumeradoDeOutroModo();
@@ -667,6 +668,38 @@ void TstFrmAguaMineralMovProducao::leituraQueFalha()
     m.celula(t->TDBGVendaQtd(), 0, 1, QStringLiteral("100"));
     m.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(Movimento(kOuroPreto), ouroPreto);
+}
+
+// Mariana's container 1 falls to nothing while Ouro Preto's line of the complex still sells 20 litres of it: the
+// complex's buyers of container 1 stay, and nothing is asked.
+void TstFrmAguaMineralMovProducao::envaseVendidoEmOutraLinha()
+{
+    MovimentoGravado(m_alfa);
+    MovimentoAgua o;
+    o.temVenda = true;
+    o.venda = QList<ColunaMensal>(5);
+    o.venda[1].qtd[0] = 20;
+    o.venda[1].valor[0] = 4;
+    QVERIFY(EmTransacao(nullptr, [&](Execucao& ex) {
+        return agua::IncluirRegistro(ex, R1, Linha(m_alfa, kOuroPreto), {0, 1, 2, 3, 4}, o);
+    }));
+    for (int envase : {0, 1})
+        RelatorioTeste(R1).linha(QStringLiteral("tb_Agua_Mineral_Mercado_Consumidor"),
+                                 {{QStringLiteral("IdAguaMineral"), m_alfa},
+                                  {QStringLiteral("IdTipoEnvase"), envase},
+                                  {QStringLiteral("CPF_CNPJ"), QStringLiteral("X")}});
+    const Maos m = abre();
+    Tela* t = m.mov();
+    QCOMPARE(m.combo(QStringLiteral("cmbMunicipio")), QStringLiteral("Mariana"));
+    for (int mes = 0; mes < 12; ++mes) {
+        m.celula(t->TDBGVendaQtd(), mes, 2, QStringLiteral("0"));
+        m.celula(t->TDBGVendaValor(), mes, 2, QStringLiteral("0"));
+    }
+    m_programa->mensagens().responde({vbYes});
+    m.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(mensagens().value(0), QStringLiteral("64 Registro alterado."));
+    QCOMPARE(Linhas(QStringLiteral("SELECT IdTipoEnvase FROM tb_Agua_Mineral_Mercado_Consumidor ORDER BY 1")),
+             (QStringList{"0", "1"}));
 }
 
 void TstFrmAguaMineralMovProducao::saidaComAlteracoes()

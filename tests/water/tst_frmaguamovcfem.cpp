@@ -67,6 +67,12 @@ private Q_SLOTS:
     void digitacao();
     void falhaAoGravar();
     void layout();
+    void enterNaGrade_data();
+    void enterNaGrade();
+    void edicaoAbertaNaGrade();
+    void cliqueNoMes();
+    void outraLinhaEsvaziaAsFiguras();
+    void linhaListadaAusente();
 
 private:
     frmAguaMovCFEM* abre();
@@ -476,6 +482,121 @@ void TstFrmAguaMovCFEM::layout()
     // The whole year and its totals show in the month grid.
     auto* visao = qobject_cast<QTableView*>(m_tela->tdbgridCFEM2()->visao());
     QVERIFY(visao->viewport()->rect().contains(visao->visualRect(visao->model()->index(11, aCompetencia))));
+}
+
+// Enter walks down the months and from December goes on with January of the next column that takes input, whether
+// a cell is being typed or not; it never leaves the grid, and alone it changes nothing.
+void TstFrmAguaMovCFEM::enterNaGrade_data()
+{
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<int>("linhaDepois");
+    QTest::addColumn<int>("colunaDepois");
+    QTest::newRow("down, no cell open") << 2 << int(aICMS) << QString() << 3 << int(aICMS);
+    QTest::newRow("down, a cell typed") << 2 << int(aICMS) << QStringLiteral("1") << 3 << int(aICMS);
+    QTest::newRow("December, no cell open") << 11 << int(aICMS) << QString() << 0 << int(aDeducoes);
+    QTest::newRow("December of the deductions, past the net revenue")
+        << 11 << int(aDeducoes) << QStringLiteral("1") << 0 << int(aRecolhida);
+    QTest::newRow("December of the months of competence, no cell open")
+        << 11 << int(aCompetencia) << QString() << 0 << int(aOperacoes);
+}
+
+void TstFrmAguaMovCFEM::enterNaGrade()
+{
+    QFETCH(int, linha);
+    QFETCH(int, coluna);
+    QFETCH(QString, digitado);
+    QFETCH(int, linhaDepois);
+    QFETCH(int, colunaDepois);
+    CFEMGravado(R1, kLinhaA, {{0, 150.5}, {1, 30}, {2, 1235}});
+    abre();
+    GradeMatriz* apuracao = m_tela->tdbgridCFEM2();
+    clicaCelula(linha, coluna);
+    Teclado::teclas(QApplication::focusWidget(), digitado);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(Foco(), QStringLiteral("tdbgridCFEM2"));
+    QCOMPARE(apuracao->linhaAtual(), linhaDepois);
+    QCOMPARE(apuracao->colunaAtual(), colunaDepois);
+    QCOMPARE(m_tela->blnAlteraCampo, !digitado.isEmpty());
+    if (!digitado.isEmpty())
+        QCOMPARE(celula(linha, coluna), QStringLiteral("1,00"));
+}
+
+// A cell opened with F2 is typed as any other: the line is changed; Esc there shows the stored line again.
+void TstFrmAguaMovCFEM::edicaoAbertaNaGrade()
+{
+    CFEMGravado(R1, kLinhaA, {{0, 150.5}, {1, 30}, {2, 1235}});
+    abre();
+    clicaCelula(2, aICMS);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QVERIFY(m_tela->tdbgridCFEM2()->emEdicao());
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    Teclado::teclas(QApplication::focusWidget(), QStringLiteral("5"));
+    QCOMPARE(m_tela->OperacaoForm, 2);
+    QCOMPARE(barra(), QStringLiteral("0101"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(m_tela->OperacaoForm, 0);
+    QCOMPARE(barra(), QStringLiteral("1010"));
+    QCOMPARE(celula(2, aICMS), QStringLiteral("0,00"));
+    QCOMPARE(celula(2, aOperacoes), QStringLiteral("1.235,00"));
+    QVERIFY(m_janela->fechaTela());
+    QVERIFY(textos().isEmpty());
+}
+
+// The month column is never a place of input: a click on a month goes to its value of the operations; on the net
+// revenue, which takes no input either, the click does nothing.
+void TstFrmAguaMovCFEM::cliqueNoMes()
+{
+    CFEMGravado(R1, kLinhaA, {{0, 150.5}, {1, 30}, {2, 1235}});
+    abre();
+    GradeMatriz* apuracao = m_tela->tdbgridCFEM2();
+    clicaCelula(2, aICMS);
+    clicaCelula(5, 0);
+    QCOMPARE(Foco(), QStringLiteral("tdbgridCFEM2"));
+    QCOMPARE(apuracao->linhaAtual(), 5);
+    QCOMPARE(apuracao->colunaAtual(), int(aOperacoes));
+    clicaCelula(8, aFaturamento);
+    QCOMPARE(apuracao->linhaAtual(), 5);
+    QCOMPARE(apuracao->colunaAtual(), int(aOperacoes));
+    QCOMPARE(m_tela->OperacaoForm, 0);
+    QCOMPARE(barra(), QStringLiteral("1010"));
+}
+
+// Another line chosen for a new one: what was typed for the first (ICMS, CFEM paid, months of competence, credit)
+// goes with it; the new line's value of the operations comes from its own movement, and only it is stored.
+void TstFrmAguaMovCFEM::outraLinhaEsvaziaAsFiguras()
+{
+    abre();
+    digitaCelula(3, aICMS, QStringLiteral("5"));
+    digitaCelula(4, aRecolhida, QStringLiteral("9"));
+    digitaCelula(4, aCompetencia, QStringLiteral("abr/08"));
+    QTest::keyClicks(m_tela->CreditosCFEM()->txtValorMonetario(), QStringLiteral("12"));
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("SERRA AZUL"));
+    QCOMPARE(m_tela->cmbMunicipio()->Text(), QStringLiteral("Mariana"));
+    QCOMPARE(celula(3, aICMS), QStringLiteral("0,00"));
+    QCOMPARE(celula(4, aRecolhida), QStringLiteral("0,00"));
+    QCOMPARE(celula(4, aCompetencia), QString());
+    QCOMPARE(m_tela->CreditosCFEM()->Text(), QString());
+    QCOMPARE(celula(4, aOperacoes), QStringLiteral("10,00"));
+    for (const int c : {aICMS, aRecolhida})
+        QCOMPARE(m_tela->tdbgridCFEM2()->rodape(c), QStringLiteral("0,00"));
+    QVERIFY(salva());
+    QCOMPARE(LinhasDaChave(kLinhaC), (QList<int>{1, 1, 0, 0, 0, 1}));
+    QCOMPARE(LinhasDaChave(kLinhaA), (QList<int>{0, 0, 0, 0, 0, 0}));
+}
+
+// A listed line that another window deleted meanwhile is told, not shown as a line without figures.
+void TstFrmAguaMovCFEM::linhaListadaAusente()
+{
+    CFEMGravado(R1, kLinhaA, {{0, 150.5}, {1, 30}, {2, 1235}});
+    CFEMGravado(R1, kLinhaC, {{4, 10}});
+    abre();
+    QVERIFY(ExcluiCFEMAgua(R1, kLinhaC));
+    m_tela->TDBGrid3()->moveTo(1);
+    QCOMPARE(m_tela->cmbMina()->Text(), QStringLiteral("SERRA AZUL"));
+    QCOMPARE(textos(), QStringList{QStringLiteral("2 - Registro não encontrado.")});
 }
 
 QTEST_MAIN(TstFrmAguaMovCFEM)

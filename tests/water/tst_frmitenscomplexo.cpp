@@ -4,14 +4,12 @@
 // machines' columns of ownership and acquisition, and leaving with changes.
 #include "BaseComplexosAgua.h"
 #include "JanelaTeste.h"
+#include "MaosItens.h"
 #include "ProgramaTeste.h"
-#include "TecladoTeste.h"
 #include "VerificaLayout.h"
-#include "controls/GradeMatriz.h"
 #include "controls/UCComboBox.h"
 #include "water/insumosmaquinas/ItensComplexo.h"
 
-#include <QTableView>
 #include <QTest>
 
 using namespace zev;
@@ -23,42 +21,6 @@ namespace {
 const QString kInsumos = QStringLiteral("Insumos - Água Mineral ou Potável de Mesa");
 const QString kMaquinas = QStringLiteral("Máquinas e Equipamentos - Água Mineral ou Potável de Mesa");
 const QString k109 = QStringLiteral("Campo obrigatório não informado.");
-constexpr int cQ = TelaItensUnidade::cQuantidade;
-
-// The user's hands on the grid of an inputs or machines screen.
-struct MaosItens : Teclado {
-    TelaItensUnidade* itens;
-
-    explicit MaosItens(TelaItensUnidade* t) : Teclado{t}, itens(t) {}
-
-    QTableView* visao() const { return qobject_cast<QTableView*>(itens->grade()->visao()); }
-    // The grid row of a catalogue item.
-    int linha(qint64 item) const
-    {
-        for (int r = 0; r < itens->matriz()->linhas(); ++r)
-            if (itens->matriz()->valor(r, TelaItensUnidade::cId).toLongLong() == item)
-                return r;
-        qFatal("no item %lld", item);
-    }
-    void clicaCelula(int linha, int coluna) const
-    {
-        QTest::mouseClick(visao()->viewport(), Qt::LeftButton, {},
-                          visao()->visualRect(visao()->model()->index(linha, coluna)).center());
-    }
-    void digita(qint64 item, int coluna, const QString& texto) const
-    {
-        clicaCelula(linha(item), coluna);
-        teclas(visao(), texto);
-        QTest::keyClick(visao(), Qt::Key_Return);
-    }
-    QString celula(qint64 item, int coluna = cQ) const { return itens->matriz()->texto(linha(item), coluna); }
-    // A tool-bar button, which must be enabled.
-    void pressiona(int indice) const
-    {
-        QVERIFY(itens->botao(indice)->isEnabled());
-        botao(indice);
-    }
-};
 
 QStringList InsumosR1()
 {

@@ -251,9 +251,8 @@ void frmProducaoBrutaCFEM::CarregaDados(const GrupoCFEM& grupo)
     CriarTrueDBGridHierarquico();
     std::optional<DadosGrupoCFEM> dados;
     QSqlError erro;
-    if (!LeGrupoCFEM(m_chave, grupo, dados, &erro))
-        MostraErro(erro);
-    mostraFiguras(dados, lista->campo(QStringLiteral("DescGrupoMinerio")).toString());
+    const bool lido = LeGrupoCFEM(m_chave, grupo, dados, &erro);
+    mostraLidos(lido, erro, dados, lista->campo(QStringLiteral("DescGrupoMinerio")).toString());
 }
 
 bool frmProducaoBrutaCFEM::gravaGrupo(const GravacaoCFEM& dados, bool novo, QSqlError* erro)

@@ -626,6 +626,7 @@ void frmProducaoBrutaMP::CarregaTodos(const LinhaMovimento& linha)
 
 void frmProducaoBrutaMP::CarregaDados(const LinhaMovimento& linha)
 {
+    m_travaLeitura.libera();
     LimpaCampos_ComboMinerio();
     TdbGridProd()->setEnabled(true);
     TdbGridProdVlr()->setEnabled(true);
@@ -641,6 +642,14 @@ void frmProducaoBrutaMP::CarregaDados(const LinhaMovimento& linha)
     const bool lido = LeMovimentoProducaoBruta(m_chave, linha, dados, &erro);
     if (!lido || !dados) {
         MostraErro(lido ? QSqlError(QString(), TextoLinhaAusente(), QSqlError::StatementError) : erro);
+        // None of the line shown before stays under this one, and nothing can be typed and saved over it.
+        m_layout.limpa();
+        EstFinalReal()->setText(QString());
+        SOMATOTAL();
+        m_travaLeitura.trava({controle(QStringLiteral("fraMovProd")), botaoTela(QStringLiteral("cmdTransferencia")),
+                              botaoTela(QStringLiteral("cmdSubstanciaKVT"))});
+        DefineEstado(EstadoBarra::Navegacao);
+        OperacaoForm = 0;
         return;
     }
     const MovimentoProducaoBruta movimento = *dados;
@@ -728,6 +737,7 @@ void frmProducaoBrutaMP::esvaziaLinha(bool unidades)
 
 void frmProducaoBrutaMP::LimpaCampos()
 {
+    m_travaLeitura.libera();
     for (UCComboBox* combo : {cmbMinerio(), cmbMunicipio(), cmbVELM(), cmbMina()})
         combo->Clear();
     preenche(cmbMina(), ConsultaMinasLivres(m_chave));

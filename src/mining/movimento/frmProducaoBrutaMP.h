@@ -23,6 +23,7 @@
 #include "mining/movimento/GravacaoProducaoBruta.h"
 #include "mining/movimento/MovimentoProducaoBruta.h"
 #include "mining/movimento/TransferenciaUsinaMP.h"
+#include "unidades/movimento/GradesMovimento.h"
 
 #include <QHash>
 #include <QLabel>
@@ -268,6 +269,8 @@ private:
     bool blnGravando = false;
     // The line's plants while it is shown.
     mineracao::TransferenciasLinha m_transf;
+    // Locks the line's figures while a stored line that could not be read is shown.
+    mineracao::TravaLinhaNaoLida m_travaLeitura;
     // What the checks and questions of the save running decided for its writes.
     mineracao::OpcoesGravacao m_opcoes;
     // What the last save left to tell: the substances for the user to correlate with the KVT classification, the

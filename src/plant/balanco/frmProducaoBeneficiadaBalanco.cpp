@@ -35,18 +35,6 @@ const QString kAvisoAjuste = QString(46, QLatin1Char(' ')) + QStringLiteral("ATE
                                                                             "Informações Complementares as razões do "
                                                                             "ajuste efetuado no Estoque Final.");
 
-QString TextoOpcional(const std::optional<double>& valor)
-{
-    return valor ? TextoDecimal(*valor) : QString();
-}
-
-std::optional<double> FiguraOpcional(const QString& texto)
-{
-    if (texto.trimmed().isEmpty())
-        return std::nullopt;
-    return LeNumero(texto).value_or(0.0);
-}
-
 } // namespace
 
 frmProducaoBeneficiadaBalanco::frmProducaoBeneficiadaBalanco(QWidget* parent)
@@ -307,11 +295,11 @@ void frmProducaoBeneficiadaBalanco::CarregaDados(const RegistroBalanco& r, const
         if (!mineracao::CarregaFornecedores(m_chave, r.item(), m_fornecedores, &erro))
             MostraErro(erro);
         m_fornecedoresAlterados = false;
-        campo("txtQtdMinerioMinasTerceiros")->setText(TextoOpcional(r.QtdMinerioMinasTerceiros));
-        campo("txtQtdTotalMinerio")->setText(TextoOpcional(r.QtdMinerioTotalTratado));
-        campo("txtMinerioEstoqInicial")->setText(TextoOpcional(r.EstoqueInicialMinerio));
-        campo("txtMinerioAjusteEstoque")->setText(TextoOpcional(r.AjusteEstoque));
-        m_ajusteAnterior = campo("txtMinerioAjusteEstoque")->Text();
+        mostra("txtQtdMinerioMinasTerceiros", r.QtdMinerioMinasTerceiros);
+        mostra("txtQtdTotalMinerio", r.QtdMinerioTotalTratado);
+        mostra("txtMinerioEstoqInicial", r.EstoqueInicialMinerio);
+        mostra("txtMinerioAjusteEstoque", r.AjusteEstoque);
+        m_ajusteAnterior = textoExato("txtMinerioAjusteEstoque");
         // A checked option of a group is not unchecked by unchecking it: the shown balance's sign replaces the
         // one of the balance shown before.
         desmarca({"OptSomar", "OptSubtrair"});
@@ -327,17 +315,16 @@ void frmProducaoBeneficiadaBalanco::CarregaDados(const RegistroBalanco& r, const
         if (m_fornecedores.existeFornecedor) {
             opcao("OptSim")->setChecked(true);
             cmdCadastrarFornecedor()->setEnabled(true);
-            campo("txtQtdMinerioMinasTerceiros")->setText(TextoDecimal(somaFornecedores()));
+            escreve("txtQtdMinerioMinasTerceiros", somaFornecedores());
         }
         cmbMinerio_Click();
         // The stored final stock is shown as stored; the real one follows from it.
-        campo("txtMinerioEstoqFinal")->setText(TextoOpcional(r.EstoqueFinalMinerio));
+        mostra("txtMinerioEstoqFinal", r.EstoqueFinalMinerio);
         const double final = r.EstoqueFinalMinerio.value_or(0);
         const double ajuste = r.AjusteEstoque.value_or(0);
-        campo("txtMinerioEstoqueFinalReal")
-            ->setText(r.SinalAjusteEstoque == QLatin1String("+")   ? TextoDecimal(final + ajuste)
-                      : r.SinalAjusteEstoque == QLatin1String("-") ? TextoDecimal(final - ajuste)
-                                                                   : TextoOpcional(r.EstoqueFinalMinerio));
+        mostra("txtMinerioEstoqueFinalReal", r.SinalAjusteEstoque == QLatin1String("+")   ? final + ajuste
+                                             : r.SinalAjusteEstoque == QLatin1String("-") ? final - ajuste
+                                                                                          : r.EstoqueFinalMinerio);
     }
     habilitaListas(false);
     OperacaoForm = 0;
@@ -366,7 +353,7 @@ void frmProducaoBeneficiadaBalanco::LimpaCampos()
     if (!cmbUsina()->preencheCombo())
         MostraErro(cmbUsina()->erro());
     for (const char* nome : kNumeros)
-        campo(nome)->setText(QString());
+        mostra(nome, std::nullopt);
     desmarca({"OptSim", "OptNao", "OptSomar", "OptSubtrair"});
     m_fornecedores = mineracao::FornecedoresItem();
     m_fornecedoresAlterados = false;
@@ -423,12 +410,12 @@ RegistroBalanco frmProducaoBeneficiadaBalanco::registroDaTela() const
         r.idUsina = item->idUsina;
         r.idMinerio = item->idMinerio;
     }
-    r.QtdMinerioMinasProprias = FiguraOpcional(campo("txtQtdMinerioMinasProprias")->Text());
-    r.QtdMinerioMinasTerceiros = FiguraOpcional(campo("txtQtdMinerioMinasTerceiros")->Text());
-    r.QtdMinerioTotalTratado = FiguraOpcional(campo("txtQtdTotalMinerio")->Text());
-    r.EstoqueInicialMinerio = FiguraOpcional(campo("txtMinerioEstoqInicial")->Text());
-    r.EstoqueFinalMinerio = FiguraOpcional(campo("txtMinerioEstoqFinal")->Text());
-    r.AjusteEstoque = FiguraOpcional(campo("txtMinerioAjusteEstoque")->Text());
+    r.QtdMinerioMinasProprias = figura("txtQtdMinerioMinasProprias");
+    r.QtdMinerioMinasTerceiros = figura("txtQtdMinerioMinasTerceiros");
+    r.QtdMinerioTotalTratado = figura("txtQtdTotalMinerio");
+    r.EstoqueInicialMinerio = figura("txtMinerioEstoqInicial");
+    r.EstoqueFinalMinerio = figura("txtMinerioEstoqFinal");
+    r.AjusteEstoque = figura("txtMinerioAjusteEstoque");
     r.SinalAjusteEstoque = opcao("OptSomar")->isChecked()      ? QStringLiteral("+")
                            : opcao("OptSubtrair")->isChecked() ? QStringLiteral("-")
                                                                : QString();
@@ -442,14 +429,14 @@ bool frmProducaoBeneficiadaBalanco::CriticaGravacao()
     e.minerioEscolhido = cmbMinerio()->ListIndex() >= 0;
     e.sim = opcao("OptSim")->isChecked();
     e.nao = opcao("OptNao")->isChecked();
-    e.tratado = campo("txtQtdTotalMinerio")->Text();
-    e.inicial = campo("txtMinerioEstoqInicial")->Text();
-    e.ajuste = campo("txtMinerioAjusteEstoque")->Text();
+    e.tratado = textoExato("txtQtdTotalMinerio");
+    e.inicial = textoExato("txtMinerioEstoqInicial");
+    e.ajuste = textoExato("txtMinerioAjusteEstoque");
     e.somar = opcao("OptSomar")->isChecked();
     e.subtrair = opcao("OptSubtrair")->isChecked();
-    e.estoqueFinal = campo("txtMinerioEstoqFinal")->Text();
-    e.estoqueFinalReal = campo("txtMinerioEstoqueFinalReal")->Text();
-    e.terceiros = campo("txtQtdMinerioMinasTerceiros")->Text();
+    e.estoqueFinal = textoExato("txtMinerioEstoqFinal");
+    e.estoqueFinalReal = textoExato("txtMinerioEstoqueFinalReal");
+    e.terceiros = textoExato("txtQtdMinerioMinasTerceiros");
     if (const std::optional<ItemUsina> item = itemEscolhido()) {
         QSqlError erro;
         if (!ContaTransferenciasItem(m_chave, *item, e.transferencias, &erro)) {
@@ -479,7 +466,7 @@ bool frmProducaoBeneficiadaBalanco::AlterarRegistro()
 
 void frmProducaoBeneficiadaBalanco::AposGravar(int modo)
 {
-    const QString ajuste = campo("txtMinerioAjusteEstoque")->Text();
+    const QString ajuste = textoExato("txtMinerioAjusteEstoque");
     if (!SemAjuste(ajuste) && !ajuste.trimmed().isEmpty() && (modo == 1 || ajuste != m_ajusteAnterior))
         MsgBox(kAvisoAjuste, vbInformation, Legenda());
     m_ajusteAnterior = ajuste;

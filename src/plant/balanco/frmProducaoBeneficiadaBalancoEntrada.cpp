@@ -92,7 +92,7 @@ void frmProducaoBeneficiadaBalanco::cmbMinerio_Click()
             // What was bought of the item chosen before is no answer for this one.
             desmarca({"OptSim", "OptNao"});
             cmdCadastrarFornecedor()->setEnabled(false);
-            campo("txtQtdMinerioMinasTerceiros")->setText(QString());
+            mostra("txtQtdMinerioMinasTerceiros", std::nullopt);
         }
     }
     // With a plant chosen, the captions follow the item's code; no item chosen reads as code 0, a product's.
@@ -134,17 +134,52 @@ void frmProducaoBeneficiadaBalanco::mostraItem(qint64 idItem, bool comUnidade)
 void frmProducaoBeneficiadaBalanco::escreve(const char* nome, double valor)
 {
     const auto preenchendo = PreenchimentoPorCodigo();
-    campo(nome)->setText(TextoDecimal(valor));
+    ValorMonetario* c = campo(nome);
+    c->setText(TextoDecimal(valor));
+    m_exatas.insert(QLatin1String(nome), {valor, c->Text()});
+    // The adjustment's sign options follow the figure, not its rounded text.
+    if (qstrcmp(nome, "txtMinerioAjusteEstoque") == 0)
+        ajusteMudou();
+}
+
+void frmProducaoBeneficiadaBalanco::mostra(const char* nome, const std::optional<double>& valor)
+{
+    if (valor) {
+        escreve(nome, *valor);
+        return;
+    }
+    const auto preenchendo = PreenchimentoPorCodigo();
+    m_exatas.remove(QLatin1String(nome));
+    campo(nome)->setText(QString());
+}
+
+// The field's figure: the one written into it while its text is still the one shown for it, else what it reads.
+std::optional<double> frmProducaoBeneficiadaBalanco::figura(const char* nome) const
+{
+    const QString texto = campo(nome)->Text();
+    if (texto.trimmed().isEmpty())
+        return std::nullopt;
+    const auto exata = m_exatas.constFind(QLatin1String(nome));
+    if (exata != m_exatas.cend() && exata->texto == texto)
+        return exata->valor;
+    return LeNumero(texto).value_or(0.0);
+}
+
+// The field's text for the checks and the arithmetic: the exact figure behind it as plain decimal text.
+QString frmProducaoBeneficiadaBalanco::textoExato(const char* nome) const
+{
+    const QString texto = campo(nome)->Text();
+    const auto exata = m_exatas.constFind(QLatin1String(nome));
+    if (!texto.trimmed().isEmpty() && exata != m_exatas.cend() && exata->texto == texto)
+        return TextoDecimal(exata->valor);
+    return texto;
 }
 
 void frmProducaoBeneficiadaBalanco::AtualizaEstoqueFinalMinerio()
 {
-    EntradaEstoque e{campo("txtMinerioEstoqInicial")->Text(),
-                     campo("txtQtdMinerioMinasTerceiros")->Text(),
-                     campo("txtQtdMinerioMinasProprias")->Text(),
-                     campo("txtQtdTotalMinerio")->Text(),
-                     campo("txtMinerioAjusteEstoque")->Text(),
-                     opcao("OptSomar")->isChecked(),
+    EntradaEstoque e{textoExato("txtMinerioEstoqInicial"),     textoExato("txtQtdMinerioMinasTerceiros"),
+                     textoExato("txtQtdMinerioMinasProprias"), textoExato("txtQtdTotalMinerio"),
+                     textoExato("txtMinerioAjusteEstoque"),    opcao("OptSomar")->isChecked(),
                      opcao("OptSubtrair")->isChecked()};
     const double final = EstoqueFinal(e);
     escreve("txtMinerioEstoqFinal", final);
@@ -154,7 +189,7 @@ void frmProducaoBeneficiadaBalanco::AtualizaEstoqueFinalMinerio()
 
 void frmProducaoBeneficiadaBalanco::ajusteMudou()
 {
-    const bool comAjuste = !SemAjuste(campo("txtMinerioAjusteEstoque")->Text());
+    const bool comAjuste = !SemAjuste(textoExato("txtMinerioAjusteEstoque"));
     for (const char* nome : {"OptSomar", "OptSubtrair"}) {
         opcao(nome)->setEnabled(comAjuste);
         if (!comAjuste) {

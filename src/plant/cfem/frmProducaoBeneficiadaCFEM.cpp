@@ -254,10 +254,9 @@ void frmProducaoBeneficiadaCFEM::CarregaDados()
     esvaziaSelecao();
     std::optional<DadosGrupoCFEM> dados;
     QSqlError erro;
-    if (!LeGrupoCFEMUsina(m_chave, grupo, dados, &erro))
-        MostraErro(erro);
+    const bool lido = LeGrupoCFEMUsina(m_chave, grupo, dados, &erro);
     Carrega_Quotas();
-    mostraFiguras(dados, lista->campo(QStringLiteral("DescProdutoBeneficiado_f")).toString());
+    mostraLidos(lido, erro, dados, lista->campo(QStringLiteral("DescProdutoBeneficiado_f")).toString());
     habilitaGradeValores();
     cmbUsina()->setEnabled(false);
     // A group with shares shows the first one with its municipality locked.

@@ -9,12 +9,7 @@ const PerfilCompradores& PerfilCompradoresUsina()
     // The distribution's buyer tables, children (municipalities, countries, uses) before the buyer row.
     static const PerfilCompradores perfil = [] {
         const PerfilMercado& mercado = PerfilMercadoUsina();
-        PerfilCompradores p;
-        p.mercado = &mercado;
-        p.tabelaMunicipios = mercado.tabelasComprador.at(0);
-        p.tabelaPaises = mercado.tabelasComprador.at(1);
-        p.tabelaUsos = mercado.tabelasComprador.at(2);
-        p.tabelaComprador = mercado.tabelasComprador.at(3);
+        PerfilCompradores p = CompradoresDoMercado(mercado);
         p.colunasNumeracao = {QStringLiteral("IdUsina")};
         p.tabelaProdutoUso = QStringLiteral("tb_Produto_Beneficiado_Uso");
         p.colunaProdutoUso = mercado.colunaProduto();

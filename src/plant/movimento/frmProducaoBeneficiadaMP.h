@@ -23,6 +23,7 @@
 #include "plant/movimento/CriticaBeneficiada.h"
 #include "plant/movimento/GravacaoBeneficiada.h"
 #include "plant/movimento/MovimentoBeneficiado.h"
+#include "unidades/movimento/GradesMovimento.h"
 
 #include <QLabel>
 #include <QList>
@@ -196,6 +197,8 @@ private:
 
     ChaveRelatorio m_chave;
     LayoutTela m_layout;
+    // Locks the line's figures while a stored line that could not be read is shown.
+    mineracao::TravaLinhaNaoLida m_travaLeitura;
     // The number of catalogue substances (the offer is the whole catalogue when it lists them all).
     int intQtdSubstancias = 0;
     // The unit of the chosen ore (empty for a product received as input).

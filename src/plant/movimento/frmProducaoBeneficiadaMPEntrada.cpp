@@ -75,6 +75,7 @@ void frmProducaoBeneficiadaMP::CarregaDados(const LinhaBeneficiada& linha)
 {
     // A stored line is shown in lists that hold what it names (a plant without a balance too, the product with its
     // bare name); New fills them again for a choice.
+    m_travaLeitura.libera();
     for (UCComboBox* combo : {cmbUsina(), cmbMinerio(), cmbProdBeneficiado()})
         combo->Clear();
     preenche(cmbUsina(), ConsultaUsinaDaLinha(m_chave, linha));
@@ -94,6 +95,14 @@ void frmProducaoBeneficiadaMP::CarregaDados(const LinhaBeneficiada& linha)
         lstSubstancia()->clear();
         strMatrizSubstancia.clear();
         MostraErro(lido ? QSqlError(QString(), mineracao::TextoLinhaAusente(), QSqlError::StatementError) : erro);
+        // None of the line shown before stays under this one, and nothing can be typed and saved over it.
+        m_travaLeitura.trava({TDBGridMovBeneficiada(), TDBGridMovBeneficiadaVlr(),
+                              m_layout.controle<QWidget>(QStringLiteral("fraEstoque")),
+                              m_layout.controle<QWidget>(QStringLiteral("fraSubstancia")),
+                              botaoTela(QStringLiteral("cmdTransferencia")),
+                              botaoTela(QStringLiteral("cmdSubstanciaKVT"))});
+        DefineEstado(EstadoBarra::Navegacao);
+        OperacaoForm = 0;
         return;
     }
     const MovimentoBeneficiado m = *dados;
@@ -167,6 +176,7 @@ void frmProducaoBeneficiadaMP::LimpaCampos_ComboProdBenef()
 
 void frmProducaoBeneficiadaMP::LimpaCampos()
 {
+    m_travaLeitura.libera();
     gstrProprietarioCPF_CNPJ.clear();
     for (UCComboBox* combo : {cmbProdBeneficiado(), cmbMinerio(), cmbUsina()})
         combo->Clear();

@@ -10,6 +10,7 @@
 #include "platform/Mensagens.h"
 #include "unidades/cfem/CriticaCFEM.h"
 #include "unidades/cfem/GradeCFEM.h"
+#include "unidades/movimento/CalculoMovimento.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +60,7 @@ PerfilTelaCFEM perfilAgua()
     p.barraTop = 7545;
     p.barraLargura = 1815;
     p.barraAltura = 330;
+    p.cliqueNoMesVaiAsOperacoes = true;
     return p;
 }
 
@@ -319,6 +321,16 @@ void TelaCFEM::mostraFiguras(const std::optional<DadosGrupoCFEM>& dados, const Q
         return;
     descricao()->setEnabled(false);
     btGrid()->setEnabled(false);
+}
+
+void TelaCFEM::mostraLidos(bool lido, const QSqlError& erro, const std::optional<DadosGrupoCFEM>& dados,
+                           const QString& descricaoLista)
+{
+    if (!lido)
+        MostraErro(erro);
+    else if (!dados)
+        MostraErro(QSqlError(QString(), mineracao::TextoLinhaAusente(), QSqlError::StatementError));
+    mostraFiguras(dados, descricaoLista);
 }
 
 void TelaCFEM::InicioComando(int)

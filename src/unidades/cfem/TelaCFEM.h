@@ -79,6 +79,9 @@ struct PerfilTelaCFEM {
     bool semValoresNaGradeValores = false;
     // The values grid goes to the first month with sales (else: with any movement).
     bool linhaPelasVendas = false;
+    // A click on the assessment grid's month column goes to that month's value of the operations (else: the
+    // click does nothing).
+    bool cliqueNoMesVaiAsOperacoes = false;
     // The window and the tool bar's place, in twips.
     int altura = 0;
     int largura = 0;
@@ -165,6 +168,10 @@ protected:
     // Shows a stored group's figures: its description (else the list's), the stored months, the movement, the
     // totals and the credit.
     void mostraFiguras(const std::optional<mineracao::cfem::DadosGrupoCFEM>& dados, const QString& descricaoLista);
+    // The same for figures as read: a failed read, or a listed record the database no longer holds (gone through
+    // another window meanwhile), is told before the screen shows it without figures.
+    void mostraLidos(bool lido, const QSqlError& erro, const std::optional<mineracao::cfem::DadosGrupoCFEM>& dados,
+                     const QString& descricaoLista);
     // The selection grid emptied (a stored group's members no longer change: nothing is offered).
     void esvaziaSelecao();
     // Rebuilds the selection grid for the chosen place (no ticks; a new group's description goes with them).

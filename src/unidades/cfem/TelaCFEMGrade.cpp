@@ -1,6 +1,7 @@
 // The royalty screens' grids: the selection grid whose ticks make the group, and the monthly grids of the
 // operations' values and of the CFEM computed from them.
 #include "controls/GradeMatriz.h"
+#include "controls/Teclado.h"
 #include "core/Numeros.h"
 #include "platform/Mensagens.h"
 #include "unidades/cfem/GradeCFEM.h"
@@ -75,7 +76,8 @@ void TelaCFEM::criaGrades()
     GradeMatriz* apuracao = gradeApuracao();
     // clang-format off
     apuracao->defineColunas({
-        ColunaGrade(QStringLiteral("Mês"), m_perfil.larguraMes).trava().semFoco().fundo(botao).comRodape(m_perfil.rodapeMes),
+        ColunaGrade(QStringLiteral("Mês"), m_perfil.larguraMes).trava().semFoco().fundo(botao).comRodape(m_perfil.rodapeMes)
+            .cliqueLevaA(m_perfil.cliqueNoMesVaiAsOperacoes ? 1 : -1),
         ColunaGrade(QStringLiteral("Valor das Operações (R$)"), 1500).direita().formato(kFormato).maximo(11),
         ColunaGrade(QStringLiteral("ICMS Apurado\r(R$)"), 1150).direita().formato(kFormato).maximo(11),
         ColunaGrade(QStringLiteral("Outras Deduções\r(R$)"), 1319).direita().formato(kFormato).maximo(13),
@@ -91,8 +93,15 @@ void TelaCFEM::criaGrades()
     apuracao->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaLinha);
     apuracao->setMatriz(m_apuracao);
     apuracao->setEnabled(false);
-    MonitoraCampo(apuracao);
+    // The grid's keys are its own, with or without a cell being typed: Enter walks down the months (not on to the
+    // next control), and the grid's handlers mark the figures changed; Esc, which its cells would discard, is the
+    // screen's.
+    EscDaTela({apuracao});
     connect(apuracao, &GradeMatriz::TeclaDigitada, this, &TelaCFEM::gradeApuracao_TeclaDigitada);
+    connect(apuracao, &GradeMatriz::TeclaPressionada, this, [this, apuracao](int& codigo, int) {
+        if (codigo == teclado::vbKeyDelete)
+            SetaTooBox(apuracao);
+    });
     connect(apuracao, &GradeMatriz::TeclaSolta, this, [apuracao](int&, int) {
         if (!apuracao->emEdicao())
             return;
@@ -258,7 +267,7 @@ void TelaCFEM::SOMATOTAL_CFEM()
 
 void TelaCFEM::limpaFiguras()
 {
-    gradeApuracao()->setEnabled(!descricao()->text().trimmed().isEmpty());
+    gradeApuracao()->setEnabled(!grupos() || !descricao()->text().trimmed().isEmpty());
     LimpaValores(*m_valores);
     LimpaApuracao(*m_apuracao);
     gradeValores()->reassocia();
@@ -365,6 +374,9 @@ void TelaCFEM::gradeApuracao_TeclaDigitada(int& caractere)
 {
     GradeMatriz* apuracao = gradeApuracao();
     const int coluna = apuracao->colunaAtual();
+    // Any character but Enter marks the figures changed, also one the cell then refuses.
+    if (caractere != '\r')
+        SetaTooBox(apuracao);
     // Enter leads down the column, and from December to January of the next column that takes input (the net
     // revenue passed over, the months of competence back to the first); the cell move recomputes the month and the
     // totals.

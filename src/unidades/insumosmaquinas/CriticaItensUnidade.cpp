@@ -6,7 +6,7 @@ std::optional<Falha> CriticaItensUnidade(const EntradaCriticaItensUnidade& e)
 {
     if (!e.unidadeEscolhida)
         return Falha::Numero(109).pinta({e.comboUnidade});
-    if (e.temLinha)
+    if (e.temLinha || (e.gravaVazio && e.armazenado))
         return std::nullopt;
     if (e.semQuantidade.isEmpty())
         return Falha::Numero(109).pintaColuna(e.grade, e.colunaQuantidade);

@@ -1,6 +1,7 @@
 #pragma once
 // The save check of a unit's inputs or machines: a unit must be chosen and at least one row be declared (an
-// input with its quantity, a machine line above zero).
+// input with its quantity, a machine line above zero). Where a save with nothing declared empties the unit, only a
+// unit with nothing stored is refused: its save would write nothing.
 
 #include "core/Falha.h"
 
@@ -16,6 +17,9 @@ struct EntradaCriticaItensUnidade {
     QString grade; // the grid's name and its first quantity column
     int colunaQuantidade = 0;
     bool temLinha = false;
+    // Nothing declared replaces the unit's stored rows by none; whether it has some.
+    bool gravaVazio = false;
+    bool armazenado = false;
     // The screen's message for nothing declared; empty: message 109 with the quantity column marked.
     QString semQuantidade;
 };

@@ -31,6 +31,24 @@ bool maquinas(const TabelasItensUnidade& t)
 
 } // namespace
 
+TabelasItensUnidade TabelasItens(TipoAgrupamento tipo, const QString& tabela, const QStringList& colunasUnidade,
+                                 const QString& marcaCatalogo, bool itensPorNome)
+{
+    const bool deMaquinas = tipo == TipoAgrupamento::Maquinas;
+    const QString item = deMaquinas ? QStringLiteral("TipoMaquinaEquipamento") : QStringLiteral("Insumo");
+    TabelasItensUnidade t;
+    t.tipo = tipo;
+    t.tabela = tabela;
+    t.colunasUnidade = colunasUnidade;
+    t.catalogo = QStringLiteral("tb_") + (deMaquinas ? QStringLiteral("Tipo_Maquina_Equipamento") : item);
+    t.idItem = QStringLiteral("Id") + item;
+    t.descricaoItem = QStringLiteral("Desc") + item;
+    t.marcaCatalogo = marcaCatalogo;
+    t.ordemCatalogo = itensPorNome ? QStringLiteral("%1 COLLATE PTBR, %2").arg(t.descricaoItem, t.idItem) : t.idItem;
+    t.quantidade = deMaquinas ? QStringLiteral("Quantidade") : QStringLiteral("QtdConsumida");
+    return t;
+}
+
 bool LeCatalogoItens(const TabelasItensUnidade& t, QList<ItemDeclarado>& itens, QSqlError* erro)
 {
     itens.clear();
@@ -105,6 +123,20 @@ bool GravaItensUnidade(const ChaveRelatorio& chave, const TabelasItensUnidade& t
 {
     const QVariantList doUnidade = chaveUnidade(chave, unidade);
     return EmTransacao(erro, [&](Execucao& ex) {
+        QStringList colunas =
+            QStringList{QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev")} + t.colunasUnidade;
+        QVariantList fixos = doUnidade;
+        if (!t.colunaDono.isEmpty()) {
+            const QVariant dono =
+                ex.valor(QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(t.colunaDono, t.tabelaUnidades) + daUnidade(t),
+                         doUnidade);
+            if (!ex.ok())
+                return false;
+            if (dono.isNull())
+                return ex.recusa(t.ausente);
+            colunas << t.colunaDono;
+            fixos << dono;
+        }
         if (!ex.executa(QStringLiteral("DELETE FROM %1 WHERE ").arg(t.tabela) + daUnidade(t), doUnidade))
             return false;
         havia = ex.linhasAfetadas() > 0;
@@ -114,19 +146,17 @@ bool GravaItensUnidade(const ChaveRelatorio& chave, const TabelasItensUnidade& t
         for (const qint64 item : itens) {
             const Quantidades& q = quantidades.value(item);
             if (!maquinas(t)) {
-                linhas << (doUnidade + QVariantList{item, q.at(0)});
+                linhas << (fixos + QVariantList{item, q.at(0)});
                 continue;
             }
             for (int c = 0; c < kColunasMaquinas; ++c)
                 if (q.at(c) != 0)
-                    linhas << (doUnidade + QVariantList{item, ColunasMaquinas().at(c).condicao,
-                                                        ColunasMaquinas().at(c).adquirido, t.capacidadeNominal,
-                                                        q.at(c)});
+                    linhas << (fixos + QVariantList{item, ColunasMaquinas().at(c).condicao,
+                                                    ColunasMaquinas().at(c).adquirido, t.capacidadeNominal, q.at(c)});
         }
         if (linhas.isEmpty())
             return true;
-        QStringList colunas = QStringList{QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev")} +
-                              t.colunasUnidade + QStringList{t.idItem};
+        colunas << t.idItem;
         if (maquinas(t))
             colunas << QStringLiteral("CondicaoPropriedade") << QStringLiteral("AdquiridoNoAnoBase")
                     << QStringLiteral("CapacidadeNominal");

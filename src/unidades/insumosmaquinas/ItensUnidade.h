@@ -7,6 +7,10 @@
 // A machine row of both ownerships ("PT") is read into the own column alone, so that saving it again as own
 // machines keeps the number of machines declared.
 //
+// A plant's rows also carry its owner, which its number alone names within a report: they are read and deleted by
+// the plant's number and written with the owner the plant has in its own table (the database keeps the two in
+// step).
+//
 // Every function takes the report key from its caller; a writer is one transaction that joins the caller's (the
 // frame's save or delete), so on failure nothing of it stays. Nothing here shows a message.
 
@@ -26,8 +30,12 @@ struct TabelasItensUnidade {
     TipoAgrupamento tipo = TipoAgrupamento::Insumos;
     QString tabela;             // the unit's lines
     QStringList colunasUnidade; // the unit's key after the report key
-    QString catalogo;           // the catalogue of items
-    QString idItem;             // the item's column in both
+    // The owner's column written with every row, and the units' table it is read from under the unit's key
+    // (empty: the rows carry no owner).
+    QString colunaDono;
+    QString tabelaUnidades;
+    QString catalogo; // the catalogue of items
+    QString idItem;   // the item's column in both
     QString descricaoItem;
     QString marcaCatalogo; // the catalogue's flag of the items offered to the unit kind
     QString ordemCatalogo; // the order the grid lists them in
@@ -39,6 +47,12 @@ struct TabelasItensUnidade {
 
     int colunas() const { return tipo == TipoAgrupamento::Maquinas ? kColunasMaquinas : 1; }
 };
+
+// The inputs (tb_Insumo, QtdConsumida) or the machines (tb_Tipo_Maquina_Equipamento, Quantidade) of a unit kind: its
+// lines' table, the unit's key, the catalogue's flag of the items offered to it, and whether the grid lists them by
+// name (else by code).
+TabelasItensUnidade TabelasItens(TipoAgrupamento tipo, const QString& tabela, const QStringList& colunasUnidade,
+                                 const QString& marcaCatalogo, bool itensPorNome);
 
 // The catalogue's items offered to the unit kind, in the order the tables give.
 bool LeCatalogoItens(const TabelasItensUnidade& t, QList<ItemDeclarado>& itens, QSqlError* erro = nullptr);
@@ -55,6 +69,7 @@ bool PrimeiraUnidadeComItens(const ChaveRelatorio& chave, const TabelasItensUnid
 
 // Replaces the unit's rows by the quantities given: an input of the map gets its row, a quantity of 0 included
 // (the inputs' "0" is a declaration); a machine line of 0 has none. havia receives whether the unit had rows.
+// Refused (the tables' text) for a unit with an owner that its table no longer holds.
 bool GravaItensUnidade(const ChaveRelatorio& chave, const TabelasItensUnidade& t, const QVariantList& unidade,
                        const QuantidadesAgrupamento& quantidades, bool& havia, QSqlError* erro = nullptr);
 

@@ -24,9 +24,6 @@ using namespace unidades;
 
 namespace {
 
-const QString kPadraoQuantidade = QStringLiteral("##,##0");
-const QString kMolduraUnidade = QStringLiteral("Frame1");
-
 bool digito(int c)
 {
     return c >= '0' && c <= '9';
@@ -70,35 +67,40 @@ void TelaItensUnidade::criaControles()
     using T = TipoControle;
     const bool maquinas = m_tabelas.tipo == TipoAgrupamento::Maquinas;
     const QString& f = m_perfil.molduraGrade;
-    QList<ItemLayout> linhas{
-        {kMolduraUnidade, T::Moldura, {}, 60, 60, 7380, 795},
-        {QStringLiteral("Label1"), T::Rotulo, m_perfil.rotuloUnidade, 120, 150, 5400, 195, 0, kMolduraUnidade},
-        {m_perfil.comboUnidade,
-         T::Outro,
-         {},
-         120,
-         360,
-         5400,
-         315,
-         0,
-         kMolduraUnidade,
-         [](QWidget* pai) { return new UCComboBox(pai); }},
-        {f, T::Moldura, m_perfil.legendaMoldura, 60, 960, 9405, 5600},
+    const GeometriaItensUnidade& g = m_perfil.geometria;
+    const auto linha = [](const QString& nome, T tipo, const QString& legenda, const RetanguloTwips& r,
+                          const QString& container = QString()) {
+        return ItemLayout{nome, tipo, legenda, r.left, r.top, r.largura, r.altura, 0, container};
     };
+    const QString& faixa = m_perfil.molduraUnidade;
+    QList<ItemLayout> linhas{
+        linha(faixa, T::Moldura, {}, g.faixa),
+        linha(m_perfil.nomeRotuloUnidade, T::Rotulo, m_perfil.rotuloUnidade, g.rotulo, faixa),
+        linha(m_perfil.comboUnidade, T::Outro, {}, g.lista, faixa),
+        linha(f, T::Moldura, m_perfil.legendaMoldura, g.moldura),
+    };
+    linhas[2].fabrica = [](QWidget* pai) { return new UCComboBox(pai); };
+    RetanguloTwips grade = g.grade;
+    if (grade.largura == 0)
+        grade = maquinas ? RetanguloTwips{120, 720, 9165, 4770} : RetanguloTwips{120, 240, 9165, 5250};
     if (maquinas) {
         // The quantity columns' headings over them: own and third parties' machines.
-        linhas
-            << ItemLayout{QStringLiteral("Label2"), T::Rotulo, QStringLiteral("Quantidade"), 3540, 240, 5280, 240, 0, f}
-            << ItemLayout{QStringLiteral("Label3"), T::Rotulo, QStringLiteral("Próprio"), 3540, 480, 2640, 240, 0, f}
-            << ItemLayout{QStringLiteral("Label4"), T::Rotulo, QStringLiteral("Terceiros"), 6180, 480, 2640, 240, 0, f}
-            << ItemLayout{m_perfil.grade, T::GradeMatriz, {}, 120, 720, 9165, 4770, 0, f};
-    } else {
-        linhas << ItemLayout{m_perfil.grade, T::GradeMatriz, {}, 120, 240, 9165, 5250, 0, f};
+        const QList<int> l = larguras();
+        const int proprio = grade.left + l.value(0);
+        const int terceiros = proprio + l.value(1) + l.value(2);
+        const int fim = terceiros + l.value(3) + l.value(4);
+        linhas << linha(QStringLiteral("Label2"), T::Rotulo, QStringLiteral("Quantidade"),
+                        {proprio, grade.top - 480, fim - proprio, 240}, f)
+               << linha(QStringLiteral("Label3"), T::Rotulo, QStringLiteral("Próprio"),
+                        {proprio, grade.top - 240, terceiros - proprio, 240}, f)
+               << linha(m_perfil.rotuloTerceiros, T::Rotulo, QStringLiteral("Terceiros"),
+                        {terceiros, grade.top - 240, fim - terceiros, 240}, f);
     }
+    linhas << linha(m_perfil.grade, T::GradeMatriz, {}, grade, f);
     m_layout.cria(linhas);
-    for (const char* rotulo : {"Label2", "Label3", "Label4"})
-        if (auto* l = m_layout.controle<QLabel>(QLatin1String(rotulo)))
-            l->setAlignment(Qt::AlignCenter);
+    if (maquinas)
+        for (const QString& rotulo : {QStringLiteral("Label2"), QStringLiteral("Label3"), m_perfil.rotuloTerceiros})
+            m_layout.controle<QLabel>(rotulo)->setAlignment(Qt::AlignCenter);
     posicionaBarra();
 
     UCComboBox* unidades = cmbUnidade();
@@ -125,7 +127,15 @@ void TelaItensUnidade::criaControles()
 
 void TelaItensUnidade::posicionaBarra()
 {
-    PosicionaBarra(7545, 420, 1890, 330);
+    const RetanguloTwips& b = m_perfil.geometria.barra;
+    PosicionaBarra(b.left, b.top, b.largura, b.altura);
+}
+
+QList<int> TelaItensUnidade::larguras() const
+{
+    if (!m_perfil.largurasGrade.isEmpty())
+        return m_perfil.largurasGrade;
+    return m_colunas == 1 ? QList<int>{6810, 2160} : QList<int>{3405, 1320, 1320, 1320, 1320};
 }
 
 void TelaItensUnidade::resizeEvent(QResizeEvent* evento)
@@ -147,25 +157,29 @@ void TelaItensUnidade::criaGrade()
     }
     GradeMatriz* g = grade();
     const QColor fundo = CorFundoCampo(g);
-    const auto quantidade = [&](const QString& legenda, int largura) {
-        return ColunaGrade(legenda, largura).direita().formato(kPadraoQuantidade).maximo(10).fundo(fundo);
-    };
+    const QList<int> l = larguras();
+    QStringList legendas = m_perfil.legendasQuantidade;
+    if (legendas.isEmpty())
+        legendas =
+            m_colunas == 1
+                ? QStringList{QStringLiteral("Consumo Anual Aproximado")}
+                : QStringList{QStringLiteral("Adquirido no\rano-base"), QStringLiteral("Não adquirido\rno ano-base"),
+                              QStringLiteral("Contratado no\rano-base"), QStringLiteral("Não contratado\rno ano-base")};
     QVector<ColunaGrade> colunas{ColunaGrade(QStringLiteral("ID"), 600).oculta().trava().semFoco()};
-    ColunaGrade descricao(m_perfil.legendaItem, m_colunas == 1 ? 6810 : 3405);
+    ColunaGrade descricao(m_perfil.legendaItem, l.value(0));
     descricao.trava().semFoco();
     descricao.corFundo = palette().color(QPalette::Button);
     colunas << descricao;
-    if (m_colunas == 1) {
-        colunas << quantidade(QStringLiteral("Consumo Anual Aproximado"), 2160);
-    } else {
-        colunas << quantidade(QStringLiteral("Adquirido no\rano-base"), 1320)
-                << quantidade(QStringLiteral("Não adquirido\rno ano-base"), 1320)
-                << quantidade(QStringLiteral("Contratado no\rano-base"), 1320)
-                << quantidade(QStringLiteral("Não contratado\rno ano-base"), 1320);
+    for (int c = 0; c < m_colunas; ++c)
+        colunas << ColunaGrade(legendas.value(c), l.value(c + 1))
+                       .direita()
+                       .formato(m_perfil.padraoQuantidade)
+                       .maximo(m_perfil.digitosQuantidade)
+                       .fundo(fundo);
+    if (m_colunas > 1)
         g->setLinhasCabecalho(2);
-    }
     g->defineColunas(colunas);
-    g->setSeletoresRegistro(false);
+    g->setSeletoresRegistro(m_perfil.seletoresRegistro);
     g->setDirecaoEnter(GradeMatriz::DirecaoEnter::Nenhuma);
     g->setMatriz(m_matriz);
     connect(g, &GradeMatriz::TeclaDigitada, this, &TelaItensUnidade::grade_TeclaDigitada);
@@ -173,6 +187,14 @@ void TelaItensUnidade::criaGrade()
     connect(g, &GradeMatriz::TeclaSolta, this, &TelaItensUnidade::grade_TeclaSolta);
     for (auto sinal : {&GradeMatriz::AposGravarCelula, &GradeMatriz::AposEditarCelula})
         connect(g, sinal, this, [g] { g->setEstiloMarcador(GradeMatriz::kMarcadorEditor); });
+    if (m_perfil.excluirPeloFocoDaGrade) {
+        // The grid's focus arriving is when it adjusts its style.
+        connect(g, &GradeMatriz::AjusteEstiloGrade, this, [this] {
+            if (estado() == EstadoBarra::Navegacao && m_linhasUnidade > 0)
+                botao(BotaoExcluir)->setEnabled(true);
+        });
+        connect(g, &GradeMatriz::LostFocus, this, [this] { botao(BotaoExcluir)->setEnabled(false); });
+    }
 }
 
 std::optional<qint64> TelaItensUnidade::unidadeEscolhida() const
@@ -202,10 +224,12 @@ bool TelaItensUnidade::mostraUnidade(qint64 unidade)
     QuantidadesAgrupamento lidas;
     int linhas = 0;
     QSqlError erro;
+    m_linhasUnidade = 0;
     if (!LeItensUnidade(m_chave, m_tabelas, {unidade}, lidas, linhas, &erro)) {
         MostraErro(erro);
         return false;
     }
+    m_linhasUnidade = linhas;
     if (linhas == 0)
         return false;
     // An input declared shows its quantity, 0 included; a machine line of 0 shows nothing.
@@ -215,12 +239,22 @@ bool TelaItensUnidade::mostraUnidade(qint64 unidade)
         const Quantidades q = lidas.value(item, Quantidades{});
         for (int c = 0; c < m_colunas; ++c) {
             const bool mostra = declarado && (m_colunas == 1 || q.at(c) != 0);
-            m_matriz->setValor(r, cQuantidade + c, mostra ? FormataNumero(q.at(c), kPadraoQuantidade) : QString());
+            m_matriz->setValor(r, cQuantidade + c,
+                               mostra ? FormataNumero(q.at(c), m_perfil.padraoQuantidade) : QString());
         }
     }
     grade()->reassocia();
-    cmbUnidade()->setEnabled(false);
+    if (!m_perfil.listaAberta)
+        cmbUnidade()->setEnabled(false);
     return true;
+}
+
+void TelaItensUnidade::mostraEscolhida()
+{
+    const std::optional<qint64> unidade = unidadeEscolhida();
+    m_linhasUnidade = 0;
+    if (!unidade || !mostraUnidade(*unidade))
+        limpaQuantidades();
 }
 
 void TelaItensUnidade::limpaQuantidades()
@@ -245,6 +279,14 @@ void TelaItensUnidade::cmbUnidade_Click()
     const std::optional<qint64> anterior = std::exchange(m_anterior, unidadeEscolhida());
     if (m_mostrando || !unidadeEscolhida())
         return;
+    if (m_perfil.listaAberta) {
+        {
+            const auto mostrando = MostraRegistro();
+            mostraEscolhida();
+        }
+        estadoConformeRegistros();
+        return;
+    }
     if (CarregarItens())
         return;
     // The machines grid shows the unit chosen, empty when it has nothing stored; the inputs typed before a unit was
@@ -307,7 +349,9 @@ void TelaItensUnidade::grade_TeclaDigitada(int& codigo)
         g->confirmaEdicao();
         // The machines' last column leads to the first of the next row.
         const int ultima = cQuantidade + m_colunas - 1;
-        if (m_colunas > 1 && g->colunaAtual() == ultima && g->linhaAtual() < m_matriz->linhas() - 1)
+        if (m_perfil.enterADireita && g->colunaAtual() >= cQuantidade && g->colunaAtual() < ultima)
+            g->setCelulaAtual(g->linhaAtual(), g->colunaAtual() + 1);
+        else if (m_colunas > 1 && g->colunaAtual() == ultima && g->linhaAtual() < m_matriz->linhas() - 1)
             g->setCelulaAtual(g->linhaAtual() + 1, cQuantidade);
         g->atualiza();
         return;
@@ -347,6 +391,8 @@ void TelaItensUnidade::grade_TeclaSolta(int&, int)
 
 int TelaItensUnidade::QuantidadeRegistros() const
 {
+    if (m_perfil.listaAberta)
+        return m_linhasUnidade > 0 ? 1 : 0;
     return m_primeira ? 1 : 0;
 }
 
@@ -358,6 +404,17 @@ void TelaItensUnidade::LimpaCampos()
 
 void TelaItensUnidade::MontaTela()
 {
+    if (m_perfil.listaAberta) {
+        // The unit chosen; else the one shown before New, or the list's first.
+        if (!unidadeEscolhida() && cmbUnidade()->ListCount() > 0) {
+            const QScopedValueRollback<bool> mostrando(m_mostrando, true);
+            cmbUnidade()->setListIndex(0);
+            if (m_antesDoNovo)
+                cmbUnidade()->SelecionarItem(*m_antesDoNovo);
+        }
+        mostraEscolhida();
+        return;
+    }
     if (!leRegistros() || !m_primeira) {
         LimpaCampos();
         if (!unidadeEscolhida() && cmbUnidade()->ListCount() > 0) {
@@ -385,6 +442,7 @@ void TelaItensUnidade::AposNovo()
 {
     if (QuantidadeRegistros() == 0)
         DefineEstado(EstadoBarra::Vazio);
+    m_antesDoNovo = unidadeEscolhida();
     {
         const QScopedValueRollback<bool> mostrando(m_mostrando, true);
         cmbUnidade()->setListIndex(-1);
@@ -401,8 +459,9 @@ void TelaItensUnidade::TeclaEsc()
 bool TelaItensUnidade::CriticaGravacao()
 {
     grade()->confirmaEdicao();
-    // A new unit's rows already stored are shown instead: nothing is saved over them.
-    if (OperacaoForm == 1 && CarregarItens())
+    // A new unit's rows already stored are shown instead: nothing is saved over them. An open list shows them as
+    // soon as the unit is chosen.
+    if (!m_perfil.listaAberta && OperacaoForm == 1 && CarregarItens())
         return false;
     EntradaCriticaItensUnidade e;
     e.comboUnidade = m_perfil.comboUnidade;
@@ -410,6 +469,8 @@ bool TelaItensUnidade::CriticaGravacao()
     e.grade = m_perfil.grade;
     e.colunaQuantidade = cQuantidade;
     e.temLinha = !quantidades().isEmpty();
+    e.gravaVazio = m_perfil.gravaVazio;
+    e.armazenado = m_linhasUnidade > 0;
     e.semQuantidade = m_perfil.semQuantidade;
     if (!Aceita(CriticaItensUnidade(e))) {
         grade()->atualiza();
@@ -457,6 +518,13 @@ bool TelaItensUnidade::ExcluirRegistro()
 QString TelaItensUnidade::PerguntaExclusao() const
 {
     return m_perfil.perguntaExclusao.isEmpty() ? TelaCapitulo::PerguntaExclusao() : m_perfil.perguntaExclusao;
+}
+
+void TelaItensUnidade::AjustaBotoes(EstadoBarra estado)
+{
+    // A unit shown with nothing stored has nothing to delete.
+    if (m_perfil.listaAberta && estado == EstadoBarra::Navegacao && m_linhasUnidade == 0)
+        botao(BotaoExcluir)->setEnabled(false);
 }
 
 bool TelaItensUnidade::AvisaGravacao(int) const

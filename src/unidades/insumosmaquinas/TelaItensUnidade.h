@@ -7,9 +7,10 @@
 //
 // A unit with stored rows is shown with its list locked: New is the way to choose another. The inputs screens
 // recall a unit's stored rows as soon as it is chosen and keep what was typed for one without; the machines
-// screens show the chosen unit's rows, or an empty grid. The unit kinds differ in their profile (tables, list,
-// captions, tool bar tips); the frame runs the tool bar, the transaction around every write, the notices and the
-// save question.
+// screens show the chosen unit's rows, or an empty grid. The mines' and plants' machines screens leave the list
+// open instead: the unit chosen is the unit shown, browsed when it has rows and new when it has none, and its save
+// with nothing declared empties it. The unit kinds differ in their profile (tables, list, captions, tool bar tips,
+// placement); the frame runs the tool bar, the transaction around every write, the notices and the save question.
 
 #include "controls/LayoutTela.h"
 #include "controls/MatrizGrade.h"
@@ -25,6 +26,24 @@ namespace zev {
 
 class GradeMatriz;
 class UCComboBox;
+
+struct RetanguloTwips {
+    int left = 0;
+    int top = 0;
+    int largura = 0;
+    int altura = 0;
+};
+
+// Where the controls stand, in twips: the unit's band (its frame, label and list), the grid's frame under it with
+// the grid, and the tool bar. A grid of no width stands where the unit kind's grid usually does.
+struct GeometriaItensUnidade {
+    RetanguloTwips faixa{60, 60, 7380, 795};
+    RetanguloTwips rotulo{120, 150, 5400, 195};
+    RetanguloTwips lista{120, 360, 5400, 315};
+    RetanguloTwips moldura{60, 960, 9405, 5600};
+    RetanguloTwips grade;
+    RetanguloTwips barra{7545, 420, 1890, 330};
+};
 
 struct PerfilItensUnidade {
     const unidades::TabelasItensUnidade* tabelas = nullptr;
@@ -43,11 +62,31 @@ struct PerfilItensUnidade {
     QString campoTextoUnidade;
     bool unidadesPorCodigo = false;
     std::function<ConsultaLista(const ChaveRelatorio&)> unidades;
+    // The names of the unit's band and of its label, and of the third parties' heading over the machines.
+    QString molduraUnidade = QStringLiteral("Frame1");
+    QString nomeRotuloUnidade = QStringLiteral("Label1");
+    QString rotuloTerceiros = QStringLiteral("Label4");
     // The grid, its frame (name and caption) and the heading of the items' names.
     QString grade;
     QString molduraGrade;
     QString legendaMoldura;
     QString legendaItem;
+    // The quantity columns' headings (empty: the unit kind's usual ones), the pattern they show and the digits a
+    // cell takes.
+    QStringList legendasQuantidade;
+    QString padraoQuantidade = QStringLiteral("##,##0");
+    int digitosQuantidade = 10;
+    // The grid's rows carry record selectors.
+    bool seletoresRegistro = false;
+    // Enter moves a machines grid to the next quantity on the right (the row's last leads to the next row's first);
+    // else only the row's last quantity moves on.
+    bool enterADireita = false;
+    // Delete follows the grid's focus: off when the focus leaves the grid, on when it comes back to a unit shown
+    // with stored rows and nothing typed.
+    bool excluirPeloFocoDaGrade = false;
+    // The grid's column widths in twips: the items' names, then each quantity (empty: the usual widths).
+    QList<int> largurasGrade;
+    GeometriaItensUnidade geometria;
     // The question of Delete (empty: "Deseja excluir?").
     QString perguntaExclusao;
     // The refusal of a save with nothing declared (empty: message 109 on the quantity column).
@@ -59,6 +98,11 @@ struct PerfilItensUnidade {
     QString noArvore;
     // After New, leaving the unit list the first time checks the chosen unit's stored rows.
     bool verificaAoSair = false;
+    // The unit list is never locked: choosing a unit shows its stored rows or an empty grid, what was typed going
+    // with the unit left, and the screen browses the unit shown (a new entry when it has nothing stored).
+    bool listaAberta = false;
+    // A save with nothing declared replaces the unit's stored rows by none; refused only when it has none.
+    bool gravaVazio = false;
 };
 
 class TelaItensUnidade : public TelaCapitulo {
@@ -86,6 +130,7 @@ protected:
     int QuantidadeRegistros() const override;
     void AposNovo() override;
     void AposGravar(int modo) override;
+    void AjustaBotoes(EstadoBarra estado) override;
     void TeclaEsc() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
@@ -99,6 +144,9 @@ private:
     bool leRegistros();
     // Reads the unit's stored rows into the grid; false when it has none.
     bool mostraUnidade(qint64 unidade);
+    // An open list's unit: the one chosen, shown from the database (an empty grid when nothing is stored).
+    void mostraEscolhida();
+    QList<int> larguras() const;
     void limpaQuantidades();
     unidades::QuantidadesAgrupamento quantidades() const;
     // The unit list's choice: a unit with stored rows is recalled.
@@ -126,6 +174,10 @@ private:
     bool m_verificada = false;
     // Whether the unit saved last had rows before.
     bool m_havia = false;
+    // The stored rows of the unit shown last.
+    int m_linhasUnidade = 0;
+    // The unit shown when New was pressed, which Undo shows again with an open list.
+    std::optional<qint64> m_antesDoNovo;
 };
 
 } // namespace zev

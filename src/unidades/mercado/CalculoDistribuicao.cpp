@@ -155,7 +155,7 @@ std::optional<FalhaDistribuicao> CriticaDistribuicao(const EntradaCriticaDistrib
         return FalhaDistribuicao{
             QStringLiteral("Não há informação em Distribuição da Produção Comercializada/Utilizada."), vbCritical,
             AlvoDistribuicao::Destinos};
-    if (IguaisNasCasas(setores, 0, kCasas))
+    if (e.setoresPedidos && IguaisNasCasas(setores, 0, kCasas))
         return FalhaDistribuicao{QStringLiteral("Não há informação em Consumo Setorial."), vbCritical,
                                  AlvoDistribuicao::Setores};
     if (ExcedeCem(destinos))

@@ -90,6 +90,8 @@ struct EntradaCriticaDistribuicao {
     bool destinosHabilitados = true;
     QList<QVariant> destinos; // the shares
     QList<QVariant> setores;
+    // Whether the kind declares its sectors: without them none is asked for.
+    bool setoresPedidos = true;
 };
 struct FalhaDistribuicao {
     QString mensagem;

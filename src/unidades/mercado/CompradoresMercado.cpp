@@ -43,10 +43,13 @@ QVariantList valoresComprador(const ChaveRelatorio& chave, const ParMercado& par
     return ValoresPar(chave, par) << cpfCnpj;
 }
 
-// The buyer's children: destinations and uses.
+// The buyer's children: destinations and, where a buyer names them, uses.
 QStringList tabelasFilhas(const PerfilCompradores& perfil)
 {
-    return {perfil.tabelaMunicipios, perfil.tabelaPaises, perfil.tabelaUsos};
+    QStringList r{perfil.tabelaMunicipios, perfil.tabelaPaises};
+    if (!perfil.tabelaUsos.isEmpty())
+        r << perfil.tabelaUsos;
+    return r;
 }
 
 bool apagaFilhos(Execucao& ex, const PerfilCompradores& perfil, const QVariantList& chave)
@@ -72,7 +75,7 @@ bool gravaFilhos(Execucao& ex, const PerfilCompradores& perfil, const QVariantLi
     };
     if (!lote(perfil.tabelaMunicipios, QStringLiteral("IdMunicipio"), d.municipios) ||
         !lote(perfil.tabelaPaises, QStringLiteral("IdPais"), d.paises) ||
-        !lote(perfil.tabelaUsos, QStringLiteral("IdUsoDestinacao"), d.usos))
+        (!perfil.tabelaUsos.isEmpty() && !lote(perfil.tabelaUsos, QStringLiteral("IdUsoDestinacao"), d.usos)))
         return false;
     // The catalogue's own rows are kept as installed; only missing relations are added, marked as the user's.
     if (!perfil.tabelaProdutoComercial.isEmpty())
@@ -80,6 +83,8 @@ bool gravaFilhos(Execucao& ex, const PerfilCompradores& perfil, const QVariantLi
                        perfil.mercado->colunaProduto() + QStringLiteral(", ") + perfil.colunaProdutoUso +
                        QStringLiteral(", Inclusao) VALUES (?, ?, 1)"),
                    {chave.at(chave.size() - 2), idProdutoUso});
+    if (perfil.tabelaProdutoUso.isEmpty())
+        return true;
     QList<QVariantList> usos;
     for (const qint64 uso : d.usos)
         usos << QVariantList{idProdutoUso, uso};
@@ -127,7 +132,30 @@ const MovimentoMercado& vendas(const PerfilMercado& perfil)
                          [](const MovimentoMercado& m) { return m.tipo == kMovimentoVenda; });
 }
 
+// The distribution row d has a sales row of its pair, where the lists ask for one.
+QString comVenda(const PerfilCompradores& perfil)
+{
+    if (perfil.listasSemVendas)
+        return {};
+    const PerfilMercado& m = *perfil.mercado;
+    return QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + vendas(m).tabela + QStringLiteral(" v WHERE ") +
+           mesmasColunas(QStringLiteral("v"), QStringLiteral("d"), m.colunasPar) + u')';
+}
+
 } // namespace
+
+PerfilCompradores CompradoresDoMercado(const PerfilMercado& mercado)
+{
+    const QStringList& tabelas = mercado.tabelasComprador;
+    PerfilCompradores p;
+    p.mercado = &mercado;
+    p.tabelaMunicipios = tabelas.at(0);
+    p.tabelaPaises = tabelas.at(1);
+    if (tabelas.size() > 3)
+        p.tabelaUsos = tabelas.at(2);
+    p.tabelaComprador = tabelas.last();
+    return p;
+}
 
 bool UnidadeDoCodigo(const PerfilCompradores& perfil, const ChaveRelatorio& chave, qint64 codigo, ParMercado& unidade,
                      QSqlError* erro)
@@ -146,6 +174,10 @@ bool UnidadeDoCodigo(const PerfilCompradores& perfil, const ChaveRelatorio& chav
 
 bool UnidadeMedida(const PerfilCompradores& perfil, qint64 idProduto, QString& unidade, QSqlError* erro)
 {
+    if (!perfil.unidadeMedida.isEmpty()) {
+        unidade = perfil.unidadeMedida;
+        return true;
+    }
     Execucao ex;
     unidade = ex.valor(QStringLiteral("SELECT Unidade FROM ") + perfil.mercado->tabelaProduto +
                            QStringLiteral(" WHERE ") + perfil.mercado->colunaProduto() + QStringLiteral(" = ?"),
@@ -190,11 +222,15 @@ bool TotalVendidoPar(const PerfilCompradores& perfil, const ChaveRelatorio& chav
     QStringList meses;
     for (const QString& mes : mineracao::SufixosMeses())
         meses << QStringLiteral("COALESCE(") + venda.prefixo + mes + QStringLiteral(", 0)");
+    QString sql = QStringLiteral("SELECT TOTAL(") + meses.join(QStringLiteral(" + ")) + QStringLiteral(") FROM ") +
+                  venda.tabela + CondicaoPar(*perfil.mercado);
+    QVariantList valores = ValoresPar(chave, par);
+    if (perfil.produtoSemVendas) {
+        sql += QStringLiteral(" AND ") + perfil.mercado->colunaProduto() + QStringLiteral(" <> ?");
+        valores << *perfil.produtoSemVendas;
+    }
     Execucao ex;
-    total = ex.valor(QStringLiteral("SELECT TOTAL(") + meses.join(QStringLiteral(" + ")) + QStringLiteral(") FROM ") +
-                         venda.tabela + CondicaoPar(*perfil.mercado),
-                     ValoresPar(chave, par))
-                .toDouble();
+    total = ex.valor(sql, valores).toDouble();
     return ex.entregaErro(erro);
 }
 
@@ -226,7 +262,8 @@ bool LeCompradorPar(const PerfilCompradores& perfil, const ChaveRelatorio& chave
     };
     const auto municipios = filhos(QStringLiteral("IdMunicipio"), perfil.tabelaMunicipios);
     const auto paises = filhos(QStringLiteral("IdPais"), perfil.tabelaPaises);
-    const auto usos = filhos(QStringLiteral("IdUsoDestinacao"), perfil.tabelaUsos);
+    const auto usos = perfil.tabelaUsos.isEmpty() ? std::make_optional(QList<QVariantList>())
+                                                  : filhos(QStringLiteral("IdUsoDestinacao"), perfil.tabelaUsos);
     if (!ex.ok())
         return ex.entregaErro(erro);
     if (linha->isEmpty())
@@ -320,7 +357,8 @@ ConsultaPorGrupos ConsultaCompradoresPar(const PerfilCompradores& perfil, const 
     const QString linhas =
         QStringLiteral("SELECT c.MineradorCPF_CNPJ, c.AnoBaseZev, ") + par + QStringLiteral(", m.") + m.descUnidade +
         QStringLiteral(", o.") + m.descProduto +
-        QStringLiteral(", o.Unidade, c.CPF_CNPJ, c.MercadoConsumidor, CASE c.MercadoConsumidor WHEN 'I' THEN "
+        (perfil.unidadeMedida.isEmpty() ? QStringLiteral(", o.Unidade") : QStringLiteral(", NULL AS Unidade")) +
+        QStringLiteral(", c.CPF_CNPJ, c.MercadoConsumidor, CASE c.MercadoConsumidor WHEN 'I' THEN "
                        "'Interno' ELSE 'Externo' END AS vMercadoConsumidor, c.Nome, c.Quantidade, c.Valor, "
                        "FormataNumero(c.Quantidade, '#,##0') AS vQuantidade, FormataNumero(c.Valor, '#,##0.00') AS "
                        "vValor ") +
@@ -341,11 +379,9 @@ ConsultaLista ConsultaUnidadesCompradores(const PerfilCompradores& perfil, const
     return {QStringLiteral("SELECT m.") + m.colunaUnidade + QStringLiteral(", m.") + m.descUnidade +
                 QStringLiteral(" FROM ") + m.tabelaUnidade +
                 QStringLiteral(" m WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND EXISTS (SELECT 1 FROM ") +
-                m.tabelaDistribuicao + QStringLiteral(" d WHERE ") +
-                mesmasColunas(QStringLiteral("d"), QStringLiteral("m"), m.colunasUnidade()) +
-                QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + vendas(m).tabela + QStringLiteral(" v WHERE ") +
-                mesmasColunas(QStringLiteral("v"), QStringLiteral("d"), m.colunasPar) +
-                QStringLiteral(")) ORDER BY m.") + m.colunaUnidade,
+                (perfil.listasSemVendas ? m.tabelaMunicipio : m.tabelaDistribuicao) + QStringLiteral(" d WHERE ") +
+                mesmasColunas(QStringLiteral("d"), QStringLiteral("m"), m.colunasUnidade()) + comVenda(perfil) +
+                QStringLiteral(") ORDER BY m.") + m.colunaUnidade,
             {chave.declarante, chave.anoBase}};
 }
 
@@ -357,10 +393,7 @@ ConsultaLista ConsultaProdutosCompradores(const PerfilCompradores& perfil, const
     return {QStringLiteral("SELECT DISTINCT o.") + produto + QStringLiteral(", o.") + m.descProduto +
                 QStringLiteral(" FROM ") + m.tabelaDistribuicao + QStringLiteral(" d JOIN ") + m.tabelaProduto +
                 QStringLiteral(" o ON o.") + produto + QStringLiteral(" = d.") + produto +
-                CondicaoUnidade(m, QStringLiteral("d")) + QStringLiteral(" AND EXISTS (SELECT 1 FROM ") +
-                vendas(m).tabela + QStringLiteral(" v WHERE ") +
-                mesmasColunas(QStringLiteral("v"), QStringLiteral("d"), m.colunasPar) +
-                QStringLiteral(") ORDER BY o.") + produto,
+                CondicaoUnidade(m, QStringLiteral("d")) + comVenda(perfil) + QStringLiteral(" ORDER BY o.") + produto,
             ValoresPar(chave, unidade)};
 }
 
@@ -451,11 +484,15 @@ bool LeItensCompradorPar(const PerfilCompradores& perfil, const ChaveRelatorio& 
                                QStringLiteral(" f JOIN tb_Pais p ON p.IdPais = f.IdPais") + doFilho +
                                QStringLiteral(" ORDER BY f.IdPais"),
                            k);
-    const auto usosLidos = ex.seleciona(
-        QStringLiteral("SELECT f.IdUsoDestinacao, u.DescGrupoUsoDestinacao || ' - ' || u.DescUsoDestinacao FROM ") +
-            perfil.tabelaUsos + QStringLiteral(" f JOIN tb_Uso_Destinacao u ON u.IdUsoDestinacao = f.IdUsoDestinacao") +
-            doFilho + QStringLiteral(" ORDER BY f.IdUsoDestinacao"),
-        k);
+    const auto usosLidos =
+        perfil.tabelaUsos.isEmpty()
+            ? std::make_optional(QList<QVariantList>())
+            : ex.seleciona(QStringLiteral("SELECT f.IdUsoDestinacao, u.DescGrupoUsoDestinacao || ' - ' || "
+                                          "u.DescUsoDestinacao FROM ") +
+                               perfil.tabelaUsos +
+                               QStringLiteral(" f JOIN tb_Uso_Destinacao u ON u.IdUsoDestinacao = f.IdUsoDestinacao") +
+                               doFilho + QStringLiteral(" ORDER BY f.IdUsoDestinacao"),
+                           k);
     if (!ex.ok())
         return ex.entregaErro(erro);
     for (const QVariantList& l : *lidos)

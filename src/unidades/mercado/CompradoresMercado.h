@@ -33,10 +33,11 @@ struct PerfilCompradores {
     QString tabelaComprador;
     QString tabelaMunicipios;
     QString tabelaPaises;
+    // None where a buyer names no uses (the complexes' water).
     QString tabelaUsos;
     // The columns of the pair within which external buyers are numbered (after the report key).
     QStringList colunasNumeracao;
-    // The catalogue relation of products and uses, and its product column.
+    // The catalogue relation of products and uses, and its product column; none where a buyer names no uses.
     QString tabelaProdutoUso;
     QString colunaProdutoUso;
     // Where the buyer names a marketed product of its own: the relation of the pair's product to it (its two
@@ -45,7 +46,19 @@ struct PerfilCompradores {
     QString semProdutoComercial;
     // The refusal of a new buyer whose key is stored already.
     QString duplicado;
+    // The unit of measure of every product, where the products' table names none of its own (the complexes'
+    // container types: litres).
+    QString unidadeMedida;
+    // The product under which the movement records what was used rather than sold: it has no sales.
+    std::optional<qint64> produtoSemVendas;
+    // The lists offer the units and products of the stored distribution whether the movement shows them sold or
+    // not, a unit by its destination rows (the complexes').
+    bool listasSemVendas = false;
 };
+
+// A buyers' profile on the buyer tables a distribution's profile names, children before the buyer row: its
+// municipalities, its countries and, where there are four, its uses. The rest is the unit kind's to fill.
+PerfilCompradores CompradoresDoMercado(const PerfilMercado& mercado);
 
 struct CompradorMercado {
     QString cpfCnpj;             // the external buyer's number as text; empty before its first save
@@ -63,7 +76,7 @@ struct CompradorMercado {
 // report has no such unit.
 bool UnidadeDoCodigo(const PerfilCompradores& perfil, const ChaveRelatorio& chave, qint64 codigo, ParMercado& unidade,
                      QSqlError* erro = nullptr);
-// The unit of measure of a product (blank when it has none).
+// The unit of measure of a product (blank when it has none); the profile's where it names one for all.
 bool UnidadeMedida(const PerfilCompradores& perfil, qint64 idProduto, QString& unidade, QSqlError* erro = nullptr);
 
 // The number the next external buyer of a pair gets: one more than the greatest among the country rows of the
@@ -77,7 +90,7 @@ bool CompradorCadastradoPar(const PerfilCompradores& perfil, const ChaveRelatori
 bool TotalCompradoPar(const PerfilCompradores& perfil, const ChaveRelatorio& chave, const ParMercado& par,
                       double& total, QSqlError* erro = nullptr);
 // The declared sales of a pair: every sales row's twelve months added (an empty month adds nothing, the row's
-// other months still count), over all its rows.
+// other months still count), over all its rows; none for the product that records no sales.
 bool TotalVendidoPar(const PerfilCompradores& perfil, const ChaveRelatorio& chave, const ParMercado& par, double& total,
                      QSqlError* erro = nullptr);
 // Which markets the distribution of a pair reaches: Brazil (internal) and any other country (external).
@@ -108,9 +121,9 @@ bool ExcluiCompradorPar(const PerfilCompradores& perfil, const ChaveRelatorio& c
 ConsultaPorGrupos ConsultaCompradoresPar(const PerfilCompradores& perfil, const ChaveRelatorio& chave);
 
 // The lists of the buyers screen. Units and their products: those with a sales row and a distribution line (code,
-// name). The rest come from the distribution of the pair: its states (IdUF of municipalities of the catalogue,
-// never "NC"), a state's municipalities (IdMunicipio, DescMunicipio), its countries other than Brazil (IdPais,
-// DescPais) and its uses (IdUsoDestinacao, DescUso as group " - " use).
+// name), or with a distribution alone where the profile says so. The rest come from the distribution of the pair: its
+// states (IdUF of municipalities of the catalogue, never "NC"), a state's municipalities (IdMunicipio, DescMunicipio),
+// its countries other than Brazil (IdPais, DescPais) and its uses (IdUsoDestinacao, DescUso as group " - " use).
 ConsultaLista ConsultaUnidadesCompradores(const PerfilCompradores& perfil, const ChaveRelatorio& chave);
 ConsultaLista ConsultaProdutosCompradores(const PerfilCompradores& perfil, const ChaveRelatorio& chave,
                                           const ParMercado& unidade);

@@ -42,15 +42,16 @@ std::optional<FalhaComprador> CriticaQuantidadeComprada(const PerfilCriticaCompr
         emUnidades(e.totalVendido))
         return FalhaComprador{AlvoComprador::Quantidade,
                               perfil.antesDaUnidade + e.descUnidade + perfil.antesDoProduto + e.descProduto +
-                                  QStringLiteral("\r\nnão pode exceder a quantidade total de vendas declarada: ") +
-                                  FormataNumero(e.totalVendido, u"#,##0") + perfil.antesDaMedida.at(*e.mercado) +
-                                  e.unidadeMedida + u'.'};
+                                  QStringLiteral("\r\nnão pode exceder a quantidade total de vendas declarada:") +
+                                  perfil.antesDoTotal + FormataNumero(e.totalVendido, u"#,##0") +
+                                  perfil.antesDaMedida.at(*e.mercado) +
+                                  (perfil.medida.isEmpty() ? e.unidadeMedida : perfil.medida) + u'.'};
     if (e.valor.trimmed().isEmpty() || ValorNumerico(e.valor) == 0)
         return FalhaComprador{AlvoComprador::Valor, obrigatorio};
     // The marketed product feeds the shared catalogue relations: without one nothing could be related.
     if (perfil.exigeProdutoComercial && !e.produtoComercialEscolhido)
         return FalhaComprador{AlvoComprador::ProdutoComercial, obrigatorio};
-    if (e.usos == 0)
+    if (perfil.exigeUsos && e.usos == 0)
         return FalhaComprador{AlvoComprador::Uso, obrigatorio};
     if (e.destinos == 0)
         return FalhaComprador{AlvoComprador::Destino, obrigatorio};

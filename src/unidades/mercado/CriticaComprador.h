@@ -15,10 +15,16 @@ struct PerfilCriticaComprador {
     // "A quantidade total informada para a Mina: " and " e o Minério: ", around the unit's and the product's names.
     QString antesDaUnidade;
     QString antesDoProduto;
+    // What stands between "declarada:" and the declared total.
+    QString antesDoTotal = QStringLiteral(" ");
     // What stands between the declared total and its unit of measure, for each market.
     std::array<QString, 2> antesDaMedida = {QStringLiteral(" "), QStringLiteral(" ")};
+    // The unit of measure the message names whatever the product; empty: the product's own.
+    QString medida;
     // Whether the buyer names the marketed product of its own, after the value.
     bool exigeProdutoComercial = false;
+    // Whether the buyer names its uses (the complexes' buyers name none).
+    bool exigeUsos = true;
 };
 
 enum class AlvoComprador { Unidade, Produto, Id, Nome, Quantidade, Valor, ProdutoComercial, Uso, Destino };

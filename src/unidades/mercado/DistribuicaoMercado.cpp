@@ -19,7 +19,8 @@ QString prefixo(const QString& alias)
 bool apaga(Execucao& ex, const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par)
 {
     for (const QString& tabela : {perfil.tabelaMunicipio, perfil.tabelaDistribuicao, perfil.tabelaSetorial})
-        ex.executa(QStringLiteral("DELETE FROM ") + tabela + CondicaoPar(perfil), ValoresPar(chave, par));
+        if (!tabela.isEmpty())
+            ex.executa(QStringLiteral("DELETE FROM ") + tabela + CondicaoPar(perfil), ValoresPar(chave, par));
     return ex.ok();
 }
 
@@ -47,17 +48,32 @@ QString mesmaLinha(const QString& a, const QString& v, const QStringList& coluna
 
 QString semSetor(const PerfilMercado& perfil)
 {
-    return QStringLiteral("NOT EXISTS (SELECT 1 FROM ") + perfil.tabelaSetorial + QStringLiteral(" s WHERE ") +
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM ") + perfil.tabelaDeclaracao() + QStringLiteral(" s WHERE ") +
            mesmaLinha(QStringLiteral("s"), QStringLiteral("v"), perfil.colunasPar) + QLatin1Char(')');
 }
 
-// The twelve months of a movement row added up; Null when a month is empty.
-QString somaMeses(const QString& prefixo)
+// The twelve months of a movement row added up; Null when a month is empty, unless the kind counts it as 0.
+QString somaMeses(const PerfilMercado& perfil, const QString& prefixo)
 {
     QStringList meses;
     for (const QString& mes : mineracao::SufixosMeses())
-        meses << QStringLiteral("v.") + prefixo + mes;
+        meses << (perfil.mesesVaziosZero ? QStringLiteral("COALESCE(v.") + prefixo + mes + QStringLiteral(", 0)")
+                                         : QStringLiteral("v.") + prefixo + mes);
     return meses.join(QStringLiteral(" + "));
+}
+
+// The row's own condition of a movement, joined to what comes before it.
+QString eCondicao(const MovimentoMercado& t)
+{
+    return t.condicao.isEmpty() ? QString() : QStringLiteral(" AND ") + t.condicao;
+}
+
+// The products New offers: not yet declared, with a quantity where the kind asks it.
+QString naoDeclarado(const PerfilMercado& perfil, const MovimentoMercado& t)
+{
+    return semSetor(perfil) + (perfil.quantidadeNoNovo
+                                   ? QStringLiteral(" AND ") + somaMeses(perfil, t.prefixo) + QStringLiteral(" > 0")
+                                   : QString());
 }
 
 ConsultaLista unidadesCom(const PerfilMercado& perfil, const ChaveRelatorio& chave,
@@ -67,7 +83,7 @@ ConsultaLista unidadesCom(const PerfilMercado& perfil, const ChaveRelatorio& cha
     for (const MovimentoMercado& t : perfil.movimentos)
         existe << QStringLiteral("EXISTS (SELECT 1 FROM ") + t.tabela + QStringLiteral(" v WHERE ") +
                       mesmaLinha(QStringLiteral("m"), QStringLiteral("v"), perfil.colunasUnidade()) +
-                      QStringLiteral(" AND ") + condicao(t) + QLatin1Char(')');
+                      QStringLiteral(" AND ") + condicao(t) + eCondicao(t) + QLatin1Char(')');
     return {QStringLiteral("SELECT m.") + perfil.colunaUnidade + QStringLiteral(", m.") + perfil.descUnidade +
                 QStringLiteral(" FROM ") + perfil.tabelaUnidade +
                 QStringLiteral(" m WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND (") +
@@ -88,8 +104,8 @@ bool ProdutosMovimentoPar(const PerfilMercado& perfil, const ChaveRelatorio& cha
         partes << QStringLiteral("SELECT v.") + produto + QStringLiteral(" AS Id, o.") + perfil.descProduto +
                       QStringLiteral(" AS Descricao, ? AS Tipo FROM ") + t.tabela + QStringLiteral(" v JOIN ") +
                       perfil.tabelaProduto + QStringLiteral(" o ON o.") + produto + QStringLiteral(" = v.") + produto +
-                      CondicaoUnidade(perfil, QStringLiteral("v")) +
-                      (soNaoDeclarados ? QStringLiteral(" AND ") + semSetor(perfil) : QString());
+                      CondicaoUnidade(perfil, QStringLiteral("v")) + eCondicao(t) +
+                      (soNaoDeclarados ? QStringLiteral(" AND ") + naoDeclarado(perfil, t) : QString());
         valores << t.tipo << ValoresPar(chave, unidade);
     }
     Execucao ex;
@@ -138,7 +154,8 @@ bool TiposMovimentoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave,
     QVariantList valores;
     for (const MovimentoMercado& t : perfil.movimentos) {
         partes << QStringLiteral("SELECT ? AS Tipo FROM ") + t.tabela + QStringLiteral(" v") +
-                      CondicaoPar(perfil, QStringLiteral("v")) + QStringLiteral(" AND ") + semSetor(perfil);
+                      CondicaoPar(perfil, QStringLiteral("v")) + eCondicao(t) + QStringLiteral(" AND ") +
+                      semSetor(perfil);
         valores << t.tipo << ValoresPar(chave, par);
     }
     Execucao ex;
@@ -152,13 +169,15 @@ bool TiposMovimentoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave,
 
 ConsultaLista ConsultaUnidadesComMovimento(const PerfilMercado& perfil, const ChaveRelatorio& chave)
 {
-    return unidadesCom(perfil, chave,
-                       [](const MovimentoMercado& t) { return somaMeses(t.prefixo) + QStringLiteral(" > 0"); });
+    return unidadesCom(perfil, chave, [&perfil](const MovimentoMercado& t) {
+        return perfil.quantidadeNaAbertura ? somaMeses(perfil, t.prefixo) + QStringLiteral(" > 0")
+                                           : QStringLiteral("1 = 1");
+    });
 }
 
 ConsultaLista ConsultaUnidadesNaoDeclaradas(const PerfilMercado& perfil, const ChaveRelatorio& chave)
 {
-    return unidadesCom(perfil, chave, [&perfil](const MovimentoMercado&) { return semSetor(perfil); });
+    return unidadesCom(perfil, chave, [&perfil](const MovimentoMercado& t) { return naoDeclarado(perfil, t); });
 }
 
 QString CondicaoUnidade(const PerfilMercado& perfil, const QString& alias)
@@ -195,13 +214,16 @@ bool LeDistribuicaoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave,
                            "d.IdMunicipio") +
             CondicaoPar(perfil, QStringLiteral("d")) + QStringLiteral(" ORDER BY d.IdNumRegistro"),
         ValoresPar(chave, par));
+    // A kind without sectors has none to read.
     const auto setores =
-        ex.seleciona(QStringLiteral("SELECT s.IdUsoDestinacao, s.PercentualConsumo, u.DescUsoDestinacao, "
-                                    "u.DescGrupoUsoDestinacao FROM ") +
-                         perfil.tabelaSetorial +
-                         QStringLiteral(" s JOIN tb_Uso_Destinacao u ON u.IdUsoDestinacao = s.IdUsoDestinacao") +
-                         CondicaoPar(perfil, QStringLiteral("s")) + QStringLiteral(" ORDER BY s.rowid"),
-                     ValoresPar(chave, par));
+        perfil.tabelaSetorial.isEmpty()
+            ? std::optional<QList<QVariantList>>(QList<QVariantList>())
+            : ex.seleciona(QStringLiteral("SELECT s.IdUsoDestinacao, s.PercentualConsumo, u.DescUsoDestinacao, "
+                                          "u.DescGrupoUsoDestinacao FROM ") +
+                               perfil.tabelaSetorial +
+                               QStringLiteral(" s JOIN tb_Uso_Destinacao u ON u.IdUsoDestinacao = s.IdUsoDestinacao") +
+                               CondicaoPar(perfil, QStringLiteral("s")) + QStringLiteral(" ORDER BY s.rowid"),
+                           ValoresPar(chave, par));
     if (!ex.ok())
         return ex.entregaErro(erro);
     for (const QVariantList& l : *destinos) {
@@ -253,9 +275,10 @@ bool GravaDistribuicaoPar(const PerfilMercado& perfil, const ChaveRelatorio& cha
                                        destino + QStringList{QStringLiteral("IdMunicipio"),
                                                              QStringLiteral("ParticipPercentualAproximada")}),
                               municipios) &&
-               ex.executaLote(insercao(perfil, perfil.tabelaSetorial,
-                                       {QStringLiteral("IdUsoDestinacao"), QStringLiteral("PercentualConsumo")}),
-                              usos);
+               (usos.isEmpty() ||
+                ex.executaLote(insercao(perfil, perfil.tabelaSetorial,
+                                        {QStringLiteral("IdUsoDestinacao"), QStringLiteral("PercentualConsumo")}),
+                               usos));
     });
 }
 
@@ -275,14 +298,17 @@ bool ExcluiCompradoresPar(const PerfilMercado& perfil, const ChaveRelatorio& cha
 bool ExistemCompradoresPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par,
                            DependenciaComprador tipo, qint64 id, bool& existem, QSqlError* erro)
 {
-    // The buyer tables in the profile's order: municipalities, countries, uses, then the buyers.
+    // The buyer tables in the profile's order: municipalities, countries, uses (where buyers name them), then the
+    // buyers.
     static const QStringList colunas{QStringLiteral("IdMunicipio"), QStringLiteral("IdPais"),
                                      QStringLiteral("IdUsoDestinacao")};
     const int indice = tipo == DependenciaComprador::Municipio ? 0
                        : tipo == DependenciaComprador::Pais    ? 1
                        : tipo == DependenciaComprador::Uso     ? 2
                                                                : 3;
-    QString sql = QStringLiteral("SELECT 1 FROM ") + perfil.tabelasComprador.at(indice) + CondicaoPar(perfil);
+    QString sql = QStringLiteral("SELECT 1 FROM ") +
+                  (indice < 3 ? perfil.tabelasComprador.at(indice) : perfil.tabelasComprador.last()) +
+                  CondicaoPar(perfil);
     QVariantList valores = ValoresPar(chave, par);
     if (indice < 3) {
         sql += QStringLiteral(" AND ") + colunas.at(indice) + QStringLiteral(" = ?");
@@ -305,25 +331,38 @@ ConsultaPorGrupos ConsultaDistribuicoesDeclaradasPar(const PerfilMercado& perfil
 {
     // The groups are the report's units by name, each counted when the list reaches it: the list reads the
     // products it shows whatever the report holds. The units of a group are found first (by their code) and their
-    // sector rows then by the whole unit key: the plant's sector rows are keyed by its owner before the plant.
+    // declaring rows (sectors, or the distribution lines of a kind without sectors) then by the whole unit key: the
+    // plant's rows are keyed by its owner before the plant. Where the products' catalogue is short, each of its
+    // products is looked up among a unit's rows instead: a pair may have many lines, which grouping would read.
     const QString produto = perfil.colunaProduto();
+    const QString u = perfil.produtosPorCatalogo ? QStringLiteral("m.") : QStringLiteral("s.");
+    const QString p = perfil.produtosPorCatalogo ? QStringLiteral("o.") : QStringLiteral("s.");
     QStringList unidade;
     for (const QString& c : perfil.colunasUnidade())
-        unidade << QStringLiteral("s.") + c;
-    const QString chavePar = unidade.join(QStringLiteral(", ")) + QStringLiteral(", s.") + produto;
+        unidade << u + c;
+    const QString colunas = u + QStringLiteral("MineradorCPF_CNPJ, ") + u + QStringLiteral("AnoBaseZev, ") +
+                            unidade.join(QStringLiteral(", ")) + QStringLiteral(", m.") + perfil.descUnidade +
+                            QStringLiteral(", ") + p + produto + QStringLiteral(", o.") + perfil.descProduto;
+    const QString doGrupo = QStringLiteral(" WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND m.") +
+                            perfil.colunaUnidade + QStringLiteral(" IN (SELECT value FROM json_each(?))");
     const QString declaradas =
-        QStringLiteral("SELECT s.MineradorCPF_CNPJ, s.AnoBaseZev, ") + unidade.join(QStringLiteral(", ")) +
-        QStringLiteral(", m.") + perfil.descUnidade + QStringLiteral(", s.") + produto + QStringLiteral(", o.") +
-        perfil.descProduto + QStringLiteral(" FROM ") + perfil.tabelaUnidade + QStringLiteral(" m CROSS JOIN ") +
-        perfil.tabelaSetorial + QStringLiteral(" s ON ") +
-        mesmaLinha(QStringLiteral("m"), QStringLiteral("s"), perfil.colunasUnidade()) + QStringLiteral(" JOIN ") +
-        perfil.tabelaProduto + QStringLiteral(" o ON o.") + produto + QStringLiteral(" = s.") + produto +
-        QStringLiteral(" WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND m.") + perfil.colunaUnidade +
-        QStringLiteral(" IN (SELECT value FROM json_each(?)) GROUP BY ") + chavePar;
+        perfil.produtosPorCatalogo
+            ? QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + perfil.tabelaUnidade +
+                  QStringLiteral(" m CROSS JOIN ") + perfil.tabelaProduto + QStringLiteral(" o") + doGrupo +
+                  QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + perfil.tabelaDeclaracao() +
+                  QStringLiteral(" s WHERE ") +
+                  mesmaLinha(QStringLiteral("s"), QStringLiteral("m"), perfil.colunasUnidade()) +
+                  QStringLiteral(" AND s.") + produto + QStringLiteral(" = o.") + produto + QLatin1Char(')')
+            : QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + perfil.tabelaUnidade +
+                  QStringLiteral(" m CROSS JOIN ") + perfil.tabelaDeclaracao() + QStringLiteral(" s ON ") +
+                  mesmaLinha(QStringLiteral("m"), QStringLiteral("s"), perfil.colunasUnidade()) +
+                  QStringLiteral(" JOIN ") + perfil.tabelaProduto + QStringLiteral(" o ON o.") + produto +
+                  QStringLiteral(" = s.") + produto + doGrupo + QStringLiteral(" GROUP BY ") +
+                  unidade.join(QStringLiteral(", ")) + QStringLiteral(", s.") + produto;
     const QVariantList relatorio{chave.declarante, chave.anoBase};
     return {ConsultaUnidadesPorNome(chave, perfil.tabelaUnidade, perfil.colunaUnidade, perfil.descUnidade),
-            {declaradas + QStringLiteral(" ORDER BY s.") + perfil.colunaUnidade + QStringLiteral(", o.") +
-                 perfil.descProduto + QStringLiteral(" COLLATE PTBR, s.") + produto +
+            {declaradas + QStringLiteral(" ORDER BY ") + u + perfil.colunaUnidade + QStringLiteral(", o.") +
+                 perfil.descProduto + QStringLiteral(" COLLATE PTBR, ") + p + produto +
                  QStringLiteral(" LIMIT ? OFFSET ?"),
              relatorio},
             {QStringLiteral("SELECT count(*) FROM (") + declaradas + QLatin1Char(')'), relatorio}};

@@ -1,8 +1,9 @@
 #pragma once
-// The consumer-market distribution of a unit's product as stored, for the mine and the plant alike: its
-// destination lines (a distribution table, with the share on the line's row of its municipality table) and its
-// sector consumption (a sector table), all keyed by the report key and the columns of the pair (the mine and ore,
-// or the plant's owner, plant and product). A profile names the tables and the pair's columns.
+// The consumer-market distribution of a unit's product as stored, for the mine, the plant and the mineral-water
+// complex alike: its destination lines (a distribution table, with the share on the line's row of its municipality
+// table) and, where the kind declares it, its sector consumption (a sector table), all keyed by the report key and
+// the columns of the pair (the mine and ore; the plant's owner, plant and product; the complex and container type).
+// A profile names the tables, the pair's columns and how the kind's movement counts.
 //
 // Each writer is one transaction joining the caller's (the screen's save or delete): on failure nothing of it
 // stays and the error comes back. Nothing here shows a message.
@@ -53,11 +54,13 @@ struct DistribuicaoProduto {
     QList<SetorDistribuicao> setores;
 };
 
-// A movement that makes a product declarable: its table, the prefix of its twelve months' columns, its kind.
+// A movement that makes a product declarable: its table, the prefix of its twelve months' columns, its kind, and
+// what else its rows must meet to count (a condition over the row `v`, none when empty).
 struct MovimentoMercado {
     QString tabela;
     QString prefixo;
     QString tipo;
+    QString condicao;
 };
 
 // The kinds of movement that make a product declarable.
@@ -82,7 +85,18 @@ struct PerfilMercado {
     QString descUnidade;
     QString tabelaProduto;
     QString descProduto;
+    // How the kind's movement counts. An empty month adds 0 to a row's quantity rather than leaving the row out; the
+    // units listed on opening need a row whose quantity is above 0; the units and products New offers need one too.
+    bool mesesVaziosZero = false;
+    bool quantidadeNaAbertura = true;
+    bool quantidadeNoNovo = false;
+    // Whether the products' catalogue is short beside a unit's declaring rows: the declared products of a unit are
+    // then found by looking each product of the catalogue up among them.
+    bool produtosPorCatalogo = false;
 
+    // What makes a product of a unit declared: a row of the sector table, or of the distribution table for a kind
+    // without sectors.
+    QString tabelaDeclaracao() const { return tabelaSetorial.isEmpty() ? tabelaDistribuicao : tabelaSetorial; }
     QStringList colunasUnidade() const { return colunasPar.mid(0, colunasPar.size() - 1); }
     QString colunaProduto() const { return colunasPar.last(); }
 };
@@ -126,8 +140,9 @@ bool ExcluiDistribuicaoPar(const PerfilMercado& perfil, const ChaveRelatorio& ch
                            QSqlError* erro = nullptr);
 
 // The products of a unit's movement (the unit's column values), in the order of their names, each once (its first
-// kind). With soNaoDeclarados only the products without a sector row, with the kind of each movement they have;
-// otherwise every product of the movement. A movement row whose product the catalogue lacks offers nothing.
+// kind). With soNaoDeclarados only the products not yet declared (with a quantity above 0 where the kind asks it of
+// New), with the kind of each movement they have; otherwise every product of the movement. A movement row whose
+// product the catalogue lacks offers nothing.
 bool ProdutosMovimentoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& unidade,
                           bool soNaoDeclarados, QList<ProdutoMovimento>& produtos, QSqlError* erro = nullptr);
 // The unit's columns of the pair for the code a unit list holds: the code alone for a unit it names whole (the
@@ -138,9 +153,11 @@ bool UnidadePar(const PerfilMercado& perfil, const ChaveRelatorio& chave, qint64
 bool TiposMovimentoPar(const PerfilMercado& perfil, const ChaveRelatorio& chave, const ParMercado& par,
                        QStringList& tipos, QSqlError* erro = nullptr);
 // The units with a movement row whose twelve months add up to more than 0 (a row with an empty month does not
-// count), in the order of their codes: code, name.
+// count unless the kind counts it as 0; no quantity test where the kind asks none), in the order of their codes:
+// code, name.
 ConsultaLista ConsultaUnidadesComMovimento(const PerfilMercado& perfil, const ChaveRelatorio& chave);
-// The units with a movement row of a product not yet declared (no quantity test): code, name.
+// The units with a movement row of a product not yet declared (with a quantity above 0 where the kind asks it of
+// New), in the order of their codes: code, name.
 ConsultaLista ConsultaUnidadesNaoDeclaradas(const PerfilMercado& perfil, const ChaveRelatorio& chave);
 
 // The declared products of the report's units, one row each, in the order of the units' names: the report key,

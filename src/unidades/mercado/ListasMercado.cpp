@@ -27,14 +27,15 @@ QIcon FiguraIncluirExcluir(bool mais)
 }
 
 void PreparaListaCodigo(TelaCapitulo& tela, UCComboBox* lista, const QString& campoItem, const QString& campoTexto,
-                        bool ordenada)
+                        bool ordenada, bool monitora)
 {
     lista->setConexao(Conexao());
     lista->setCampoItem(campoItem);
     lista->setCampoTexto(campoTexto);
     lista->setSorted(ordenada);
     PintaFundo(lista, CorFundoCampo(lista));
-    tela.MonitoraCampo(lista);
+    if (monitora)
+        tela.MonitoraCampo(lista);
 }
 
 void EncheLista(UCComboBox* lista, const ConsultaLista& consulta, const QString& titulo)

@@ -24,10 +24,10 @@ class UCComboBox;
 // The picture of a button beside a list: a green plus that adds a line, a red minus that removes one.
 QIcon FiguraIncluirExcluir(bool mais);
 
-// Wires a code list to the screen's connection: the code and text columns, the order, the field colour, and the
-// watch that marks the record changed.
+// Wires a code list to the screen's connection: the code and text columns, the order, the field colour, and (unless
+// a choice in it is no change of the record) the watch that marks the record changed.
 void PreparaListaCodigo(TelaCapitulo& tela, UCComboBox* lista, const QString& campoItem, const QString& campoTexto,
-                        bool ordenada);
+                        bool ordenada, bool monitora = true);
 
 // Empties the list and fills it from the statement; a failed read is shown under the title given.
 void EncheLista(UCComboBox* lista, const ConsultaLista& consulta, const QString& titulo);

@@ -11,6 +11,7 @@
 #include "unidades/mercado/ListasMercado.h"
 #include "unidades/movimento/EdicaoGradesMovimento.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,11 @@ constexpr int kPapelId = Qt::UserRole;
 QString TelaCompradores::elemento(const char* nome, int k)
 {
     return QLatin1String(nome) + u'_' + QString::number(k);
+}
+
+bool TelaCompradores::temUsos() const
+{
+    return !m_perfil.dados->tabelaUsos.isEmpty();
 }
 
 UCComboBox* TelaCompradores::cmbUnidade() const
@@ -131,11 +137,7 @@ TelaCompradores::TelaCompradores(const PerfilTelaCompradores& perfil, QWidget* p
     if (m_perfil.produtoComercial)
         for (int k : {0, 1})
             EncheLista(cmbProdutoComercial(k), m_perfil.produtoComercial->consulta(), m_perfil.legenda);
-    {
-        const auto preenchendo = PreenchimentoPorCodigo();
-        if (cmbUnidade()->ListCount() > 0)
-            cmbUnidade()->setListIndex(0);
-    }
+    // The first unit (or the stored buyer's) is chosen as the screen shows what it holds, filling its lists once.
     Carrega();
     atualizaNovoProduto();
 }
@@ -211,6 +213,8 @@ QList<ItemLayout> TelaCompradores::linhasFrame(int k) const
         {elemento("cmdExcluirUso", k), T::Botao, {}, u + 4155, 2445, 360, 360, 0, f},
     };
     // clang-format on
+    if (!temUsos())
+        return itens + destinos;
     return itens + (d <= u ? destinos + usos : usos + destinos);
 }
 
@@ -244,11 +248,12 @@ void TelaCompradores::criaControles()
     m_layout.cria(itens);
 
     const PerfilMercado& mercado = *m_perfil.dados->mercado;
-    const auto preparaLista = [this](UCComboBox* lista, const QString& item, const QString& texto) {
-        PreparaListaCodigo(*this, lista, item, texto, false);
+    const auto preparaLista = [this](UCComboBox* lista, const QString& item, const QString& texto,
+                                     bool monitora = true) {
+        PreparaListaCodigo(*this, lista, item, texto, false, monitora);
     };
-    preparaLista(cmbUnidade(), mercado.colunaUnidade, mercado.descUnidade);
-    preparaLista(cmbProduto(), mercado.colunaProduto(), mercado.descProduto);
+    preparaLista(cmbUnidade(), mercado.colunaUnidade, mercado.descUnidade, m_perfil.escolhaParAltera);
+    preparaLista(cmbProduto(), mercado.colunaProduto(), mercado.descProduto, m_perfil.escolhaParAltera);
     preparaLista(cmbUF(), {}, QStringLiteral("IdUF"));
     preparaLista(cmbMunicipio(), QStringLiteral("IdMunicipio"), QStringLiteral("DescMunicipio"));
     preparaLista(cmbMunicipioOuPais(), QStringLiteral("IdPais"), QStringLiteral("DescPais"));
@@ -256,7 +261,8 @@ void TelaCompradores::criaControles()
         if (m_perfil.produtoComercial)
             preparaLista(cmbProdutoComercial(k), m_perfil.produtoComercial->colunaCodigo,
                          m_perfil.produtoComercial->colunaTexto);
-        preparaLista(cmbUso(k), QStringLiteral("IdUsoDestinacao"), QStringLiteral("DescUso"));
+        if (temUsos())
+            preparaLista(cmbUso(k), QStringLiteral("IdUsoDestinacao"), QStringLiteral("DescUso"));
         preparaFrame(k);
     }
     connect(cmbUnidade(), &UCComboBox::Click, this, &TelaCompradores::cmbUnidade_Click);
@@ -276,9 +282,14 @@ void TelaCompradores::criaControles()
     }
     optMercInterno()->setChecked(true);
     MostraFrameMercado();
-    // Enter in the options and in the lists moves on, as it does in the fields.
-    mineracao::EnterAvanca(
-        {optMercInterno(), optMercExterno(), lstUso(0), lstMunicipioUFOuPais(0), lstUso(1), lstMunicipioUFOuPais(1)});
+    // Enter in the options and in the lists moves on, as it does in the fields (and in the unit's and the product's
+    // combos, where the frame does not watch them).
+    QList<QWidget*> avancam{optMercInterno(), optMercExterno(), lstMunicipioUFOuPais(0), lstMunicipioUFOuPais(1)};
+    if (temUsos())
+        avancam << lstUso(0) << lstUso(1);
+    if (!m_perfil.escolhaParAltera)
+        avancam << cmbUnidade()->cmbBox() << cmbProduto()->cmbBox();
+    mineracao::EnterAvanca(avancam);
 
     QPushButton* novoProduto = botaoTela(QStringLiteral("cmdNovoProdutoPorConsumidor"));
     novoProduto->setAutoDefault(false);
@@ -347,12 +358,7 @@ void TelaCompradores::preparaFrame(int k)
             c = 0;
     });
 
-    for (QListWidget* lista : {lstMunicipioUFOuPais(k), lstUso(k)})
-        PintaFundo(lista, CorFundoCampo(lista));
-    connect(cmbUso(k), &UCComboBox::Click, this, [this] {
-        for (int i : {0, 1})
-            PintaFundo(cmbUso(i), CorFundoCampo(cmbUso(i)));
-    });
+    PintaFundo(lstMunicipioUFOuPais(k), CorFundoCampo(lstMunicipioUFOuPais(k)));
 
     const auto botao = [this](const QString& nome, const QString& dica, bool mais) {
         QPushButton* b = botaoTela(nome);
@@ -361,20 +367,31 @@ void TelaCompradores::preparaFrame(int k)
         b->setAutoDefault(false);
         return b;
     };
-    connect(botao(elemento("cmdIncluirMunicipioUF", k), QStringLiteral("Incluir Município"), true),
-            &QPushButton::clicked, this, [this, k] { IncluiDestino(k); });
-    connect(botao(elemento("cmdExcluirMunicipioUF", k), QStringLiteral("Excluir Município"), false),
-            &QPushButton::clicked, this,
-            [this, k] { ExcluiItem(lstMunicipioUFOuPais(k), elemento("cmdExcluirMunicipioUF", k)); });
-    connect(botao(elemento("cmdIncluirUso", k), QStringLiteral("Incluir Uso/Destinação"), true), &QPushButton::clicked,
-            this, [this, k] { IncluiUso(k); });
-    connect(botao(elemento("cmdExcluirUso", k), QStringLiteral("Excluir Uso/Destinação"), false), &QPushButton::clicked,
-            this, [this, k] { ExcluiItem(lstUso(k), elemento("cmdExcluirUso", k)); });
+    // The countries' buttons name no municipality: they have no tips.
+    const bool interno = k == 0;
+    connect(
+        botao(elemento("cmdIncluirMunicipioUF", k), interno ? QStringLiteral("Incluir Município") : QString(), true),
+        &QPushButton::clicked, this, [this, k] { IncluiDestino(k); });
+    connect(
+        botao(elemento("cmdExcluirMunicipioUF", k), interno ? QStringLiteral("Excluir Município") : QString(), false),
+        &QPushButton::clicked, this,
+        [this, k] { ExcluiItem(lstMunicipioUFOuPais(k), elemento("cmdExcluirMunicipioUF", k)); });
     if (m_perfil.produtoComercial) {
         QPushButton* produto = botaoTela(elemento("cmdCadastrarProdBruto", k));
         produto->setAutoDefault(false);
         connect(produto, &QPushButton::clicked, this, [this] { m_perfil.produtoComercial->cadastra(this); });
     }
+    if (!temUsos())
+        return;
+    PintaFundo(lstUso(k), CorFundoCampo(lstUso(k)));
+    connect(cmbUso(k), &UCComboBox::Click, this, [this] {
+        for (int i : {0, 1})
+            PintaFundo(cmbUso(i), CorFundoCampo(cmbUso(i)));
+    });
+    connect(botao(elemento("cmdIncluirUso", k), QStringLiteral("Incluir Uso/Destinação"), true), &QPushButton::clicked,
+            this, [this, k] { IncluiUso(k); });
+    connect(botao(elemento("cmdExcluirUso", k), QStringLiteral("Excluir Uso/Destinação"), false), &QPushButton::clicked,
+            this, [this, k] { ExcluiItem(lstUso(k), elemento("cmdExcluirUso", k)); });
     QPushButton* uso = botaoTela(elemento("cmdCadastrarUso", k));
     uso->setAutoDefault(false);
     // Without a catalogue dialog only the distribution's uses are offered.
@@ -483,11 +500,17 @@ void TelaCompradores::MontaTela()
     if (!LeItensCompradorPar(*m_perfil.dados, m_chave, parGuardado, id, codigoMercado, destinos, usos, &erro))
         MostraErroBanco(erro, m_perfil.legenda);
     lstMunicipioUFOuPais(k)->clear();
-    lstUso(k)->clear();
     for (const ItemComprador& d : std::as_const(destinos))
         acrescenta(lstMunicipioUFOuPais(k), d.id, d.texto);
-    for (const ItemComprador& u : std::as_const(usos))
-        acrescenta(lstUso(k), u.id, u.texto);
+    if (temUsos()) {
+        lstUso(k)->clear();
+        for (const ItemComprador& u : std::as_const(usos))
+            acrescenta(lstUso(k), u.id, u.texto);
+    }
+    // Nothing is on its way into the lists: a state or a country picked before the record was shown is dropped.
+    cmbUF()->setListIndex(-1);
+    cmbMunicipio()->setListIndex(-1);
+    cmbMunicipioOuPais()->setListIndex(-1);
 
     // The buyer's key is locked; a name already known is kept.
     QList<QWidget*> travados{cmbUnidade(), cmbProduto(), optMercInterno(), optMercExterno(), txtCPFCNPJ(k)};
@@ -506,11 +529,13 @@ void TelaCompradores::limpaProduto()
     for (int k : {0, 1}) {
         if (UCComboBox* produto = cmbProdutoComercial(k))
             produto->setListIndex(-1);
-        cmbUso(k)->setListIndex(-1);
+        if (temUsos()) {
+            cmbUso(k)->setListIndex(-1);
+            lstUso(k)->clear();
+        }
         txtQtdProdBruto(k)->setText(QString());
         txtValorProdBruto(k)->setText(QString());
         lblSimbQtdProdBruto(k)->clear();
-        lstUso(k)->clear();
         lstMunicipioUFOuPais(k)->clear();
     }
     cmbUF()->setListIndex(-1);
@@ -627,7 +652,7 @@ bool TelaCompradores::CriticaGravacao()
     e.valor = txtValorProdBruto(k)->Text();
     if (UCComboBox* produto = cmbProdutoComercial(k))
         e.produtoComercialEscolhido = produto->ListIndex() >= 0;
-    e.usos = lstUso(k)->count();
+    e.usos = temUsos() ? lstUso(k)->count() : 0;
     e.destinos = lstMunicipioUFOuPais(k)->count();
     e.quantidadeAnterior = OperacaoForm == 2 ? m_quantidadeAnterior : 0;
     e.descUnidade = cmbUnidade()->Text();
@@ -667,7 +692,8 @@ CompradorMercado TelaCompradores::compradorDigitado() const
     d.quantidade = ValorNumerico(txtQtdProdBruto(k)->Text());
     d.valor = ValorNumerico(txtValorProdBruto(k)->Text());
     (k == 0 ? d.municipios : d.paises) = codigos(lstMunicipioUFOuPais(k));
-    d.usos = codigos(lstUso(k));
+    if (temUsos())
+        d.usos = codigos(lstUso(k));
     return d;
 }
 

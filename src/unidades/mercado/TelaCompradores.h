@@ -76,6 +76,8 @@ struct PerfilTelaCompradores {
     bool novoProdutoSoSemCompradores = false;
     // The kinds of control whose changes by the user mark the buyer changed (as QObject::inherits names them).
     QStringList tiposAlteracao;
+    // Whether choosing the unit or the product marks the buyer changed, where combos are among those kinds.
+    bool escolhaParAltera = true;
     // The use catalogue's dialog behind the uses' "..."; none: the button stays hidden.
     std::optional<TipoMercado> cadastroUso;
     QVector<ColunaLista> colunas;
@@ -127,6 +129,8 @@ protected:
 
 private:
     static QString elemento(const char* nome, int k);
+    // Whether the buyer names its uses: the uses' block exists.
+    bool temUsos() const;
     void criaControles();
     QList<ItemLayout> linhasFrame(int k) const;
     void preparaFrame(int k);

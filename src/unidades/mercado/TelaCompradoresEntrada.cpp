@@ -113,14 +113,16 @@ void TelaCompradores::preencheCombo()
     // for another.
     for (int k : {0, 1}) {
         lstMunicipioUFOuPais(k)->clear();
-        lstUso(k)->clear();
+        if (temUsos())
+            lstUso(k)->clear();
     }
     const PerfilCompradores& dados = *m_perfil.dados;
     EncheLista(cmbUF(), ConsultaUFsDistribuidasPar(dados, m_chave, escolhido), m_perfil.legenda);
     cmbMunicipio()->Clear();
     EncheLista(cmbMunicipioOuPais(), ConsultaPaisesDistribuidosPar(dados, m_chave, escolhido), m_perfil.legenda);
-    for (int k : {0, 1})
-        EncheLista(cmbUso(k), ConsultaUsosDistribuidosPar(dados, m_chave, escolhido), m_perfil.legenda);
+    if (temUsos())
+        for (int k : {0, 1})
+            EncheLista(cmbUso(k), ConsultaUsosDistribuidosPar(dados, m_chave, escolhido), m_perfil.legenda);
 }
 
 void TelaCompradores::cmbUF_Click()
@@ -210,9 +212,13 @@ void TelaCompradores::Verifica_Produto_Declarado()
     m_produtosExcluidos.clear();
     QList<qint64> doComprador;
     QSqlError erro;
-    if (!m_unidade.isEmpty()) {
+    // The buyer is the one shown when the mode began, an internal buyer (the mode is offered for those only),
+    // whatever market the previous product or the user chose before the unit. An empty id would read every buyer's
+    // products.
+    const QString id = txtCPFCNPJ(0)->text().trimmed();
+    if (!m_unidade.isEmpty() && !id.isEmpty()) {
         const PerfilCompradores& dados = *m_perfil.dados;
-        bool ok = ProdutosComCompradores(dados, m_chave, m_unidade, txtCPFCNPJ(mercado())->text(), doComprador, &erro);
+        bool ok = ProdutosComCompradores(dados, m_chave, m_unidade, id, doComprador, &erro);
         if (ok && !doComprador.isEmpty()) {
             if (m_perfil.novoProdutoSoSemCompradores)
                 ok = ProdutosComCompradores(dados, m_chave, m_unidade, QString(), m_produtosExcluidos, &erro);

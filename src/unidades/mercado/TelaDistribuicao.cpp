@@ -45,35 +45,46 @@ const QString kPadraoPercentual = QStringLiteral("##0.#0");
 PerfilTelaDistribuicao PerfilTelaDistribuicao::De(UnidadeDistribuicao tipo, const PerfilMercado& mercado)
 {
     const bool mina = tipo == UnidadeDistribuicao::Mina;
-    const auto de = [mina](const char* daMina, const char* daUsina) {
-        return QString::fromUtf8(mina ? daMina : daUsina);
+    const bool agua = tipo == UnidadeDistribuicao::AguaMineral;
+    const auto de = [tipo](const char* daMina, const char* daUsina, const char* daAgua) {
+        return QString::fromUtf8(DoTipo(tipo, daMina, daUsina, daAgua));
     };
+    const auto em = [tipo](int naMina, int naUsina, int naAgua) { return DoTipo(tipo, naMina, naUsina, naAgua); };
     PerfilTelaDistribuicao p;
     p.tipo = tipo;
     p.mercado = &mercado;
-    p.nome = de("frmMinaMercConsumidorDistribuicao", "frmUsinaMercConsumidorDistribuicao");
+    p.nome = de("frmMinaMercConsumidorDistribuicao", "frmUsinaMercConsumidorDistribuicao",
+                "frmAguaMineralMercConsumidorDistribuicao");
     p.legenda = de("Distribuição da Produção e Consumo Setorial - Produtos Brutos",
-                   "Distribuição da Produção e Consumo Setorial  - Produtos Beneficiados");
-    p.listaUnidade = de("UccmbMina", "UCcmbMina");
-    p.rotuloUnidade = de("Mina:", "Usina:");
-    p.rotuloProduto = de("Minério:", "Produto Beneficiado:");
-    p.legendaUnidadeLista = de("Mina", "Usina");
-    p.legendaProdutoLista = de("Minério", "Produto Beneficiado");
-    p.larguraProdutoLista = mina ? 1500 : 1650;
-    p.legendaUFMunicipio = de("UF - Município(s) de Destino", "UF - Município de Destino");
-    p.legendaParticipacao = de("Participação %", "Participação Aproximada (%)");
-    p.larguraPais = mina ? 3000 : 2100;
-    p.larguraUFMunicipio = mina ? 3600 : 3450;
-    p.larguraParticipacao = mina ? 1350 : 2250;
+                   "Distribuição da Produção e Consumo Setorial  - Produtos Beneficiados",
+                   "Distribuição da Produção - Água Mineral ou Potável de Mesa");
+    p.listaUnidade = de("UccmbMina", "UCcmbMina", "UccmbMina");
+    p.rotuloUnidade = de("Mina:", "Usina:", "Complexo de Envasamento e/ou Balneário:");
+    p.rotuloProduto = de("Minério:", "Produto Beneficiado:", "Produto Comercializado:");
+    p.legendaUnidadeLista = de("Mina", "Usina", "Complexo de Envasamento e/ou Balneário");
+    p.legendaProdutoLista = de("Minério", "Produto Beneficiado", "Produto Comercializado");
+    p.larguraUnidadeLista = em(1500, 1500, 4500);
+    p.larguraProdutoLista = em(1500, 1650, 3000);
+    p.legendaUFMunicipio =
+        de("UF - Município(s) de Destino", "UF - Município de Destino", "UF - Município(s) de Destino");
+    p.legendaParticipacao = de("Participação %", "Participação Aproximada (%)", "Participação %");
+    p.larguraPais = em(3000, 2100, 3000);
+    p.larguraUFMunicipio = em(3600, 3450, 3600);
+    p.larguraParticipacao = em(1350, 2250, 1350);
     p.perguntaExclusaoCompradores = QStringLiteral("A Exclusão deste excluirá o(s) registro(s) relacionado(s) em "
                                                    "'Relação dos Principais ") +
-                                    de("Cmpradores", "Compradores") + QStringLiteral("'.Deseja prosseguir?");
-    // The plant counts a share as typed only once its line is added; Esc there is the screen's alone, its
-    // product list stands in the order of the products' codes, and ",5" typed into a list's share is 0,5.
+                                    de("Cmpradores", "Compradores", "Compradores") +
+                                    QStringLiteral("'.Deseja prosseguir?");
+    // The plant and the water count a share as typed only once its line is added; Esc there is the plant screen's
+    // alone; the plant's and the water's product lists stand in the order of the products' codes; ",5" typed into a
+    // list's share is 0,5 but on the mine's; the water declares no sectors, and its country list keeps "Outros"
+    // in the order of the names.
     p.participacaoAltera = mina;
-    p.escNosCampos = mina;
+    p.escNosCampos = tipo != UnidadeDistribuicao::Usina;
     p.produtosPorCodigo = !mina;
     p.virgulaIniciaDecimais = !mina;
+    p.consumoSetorial = !agua;
+    p.outrosEntrePaises = agua;
     return p;
 }
 
@@ -92,9 +103,11 @@ TelaDistribuicao::TelaDistribuicao(PerfilTelaDistribuicao perfil, QWidget* paren
     DefineTiposMonitorados(tipos);
     criaControles();
     criaGrades();
-    DefineTamanhoTwips(8100, 9375);
+    // The water's window is a pixel wider than designed: its frames reach the designed width's inner edge.
+    DefineTamanhoTwips(DoTipo(m_perfil.tipo, 8100, 8100, 7155), DoTipo(m_perfil.tipo, 9375, 9375, 9600));
     PreencherCombo();
-    CarregarUsos_treeview();
+    if (m_perfil.consumoSetorial)
+        CarregarUsos_treeview();
     Carrega();
 }
 
@@ -111,10 +124,11 @@ void TelaDistribuicao::criaControles()
     const auto combo = [](QWidget* pai) { return new UCComboBox(pai); };
     const auto valor = [](QWidget* pai) { return new ValorMonetario(pai); };
     const auto arvore = [](QWidget* pai) { return new QTreeWidget(pai); };
-    const bool mina = m_perfil.tipo == UnidadeDistribuicao::Mina;
-    // A control's place (left, top, width, height in twips) on the mine screen or on the plant screen.
+    // A control's place (left, top, width, height in twips) on the mine, the plant or the water screen.
     using Lugar = std::array<int, 4>;
-    const auto em = [mina](Lugar naMina, Lugar naUsina) { return mina ? naMina : naUsina; };
+    const auto em = [this](Lugar naMina, Lugar naUsina, Lugar naAgua) {
+        return DoTipo(m_perfil.tipo, naMina, naUsina, naAgua);
+    };
     const auto linha = [](const QString& nome, TipoControle tipo, const QString& legenda, Lugar r,
                           const QString& conteiner = QString(), std::function<QWidget*(QWidget*)> fabrica = nullptr) {
         return ItemLayout{nome, tipo, legenda, r[0], r[1], r[2], r[3], 0, conteiner, std::move(fabrica)};
@@ -125,42 +139,47 @@ void TelaDistribuicao::criaControles()
     const QString fs = QStringLiteral("Frame1");
     using T = TipoControle;
     // clang-format off
-    m_layout.cria({
-        linha(fi, T::Moldura, {}, em({30, 0, 9210, 660}, {30, 0, 9210, 640})),
-        linha(QStringLiteral("lblMina"), T::Rotulo, m_perfil.rotuloUnidade, em({120, 250, 420, 195}, {120, 240, 510, 195}), fi),
-        linha(m_perfil.listaUnidade, T::Outro, {}, em({555, 220, 3885, 315}, {675, 210, 3525, 315}), fi, combo),
-        linha(QStringLiteral("lblMinerio"), T::Rotulo, m_perfil.rotuloProduto, em({4800, 250, 600, 195}, {4410, 240, 1530, 195}), fi),
-        linha(QStringLiteral("UCcmbMinerio"), T::Outro, {}, em({5400, 220, 3645, 315}, {5950, 210, 3165, 315}), fi, combo),
-        linha(fd, T::Moldura, QStringLiteral("Distribuição da Produção Comercializada/Utilizada"), em({30, 680, 9210, 2550}, {30, 680, 9210, 2640})),
-        linha(QStringLiteral("lblPais"), T::Rotulo, QStringLiteral("País:"), {120, 270, 435, 195}, fd),
-        linha(QStringLiteral("UCcmbPais"), T::Outro, {}, {600, 240, 4485, 315}, fd, combo),
-        linha(QStringLiteral("lblUF"), T::Rotulo, QStringLiteral("UF:"), {120, 600, 435, 195}, fd),
-        linha(QStringLiteral("UCcmbUF"), T::Outro, {}, {120, 840, 795, 315}, fd, combo),
-        linha(QStringLiteral("lblMunicipio"), T::Rotulo, QStringLiteral("Município(s) de Destino:"), {1080, 600, 2400, 195}, fd),
-        linha(QStringLiteral("UCcmbMunicipio"), T::Outro, {}, {1080, 840, 4020, 315}, fd, combo),
-        linha(QStringLiteral("lblPercentual"), T::Rotulo, QStringLiteral("Participação:"), {5520, 600, 1035, 195}, fd),
-        linha(QStringLiteral("txtPercentual"), T::Outro, {}, {5520, 840, 1935, 315}, fd, valor),
-        linha(QStringLiteral("lblSimboloPercentual"), T::Rotulo, QStringLiteral("%"), em({7560, 910, 195, 195}, {7520, 920, 195, 195}), fd),
-        linha(QStringLiteral("tdbgMunicipios"), T::GradeMatriz, {}, em({120, 1215, 8505, 1245}, {120, 1215, 8535, 1245}), fd),
-        linha(QStringLiteral("cmdExcluirMunicipio"), T::Botao, {}, {8685, 1200, 450, 450}, fd),
-        linha(QStringLiteral("cmdIncluirMunicipio"), T::Botao, {}, {8685, 1680, 450, 450}, fd),
-        linha(fe, T::Moldura, QStringLiteral("Estatística de Distribuição"), em({30, 3280, 9210, 550}, {30, 3360, 9210, 550})),
-        linha(QStringLiteral("lblTotalMercadoInterno"), T::Rotulo, QStringLiteral("Mercado Interno: 0 %"), {480, 240, 3000, 195}, fe),
-        linha(QStringLiteral("lblTotalMercadoExterno"), T::Rotulo, QStringLiteral("Mercado Externo: 0 %"), em({3840, 240, 3000, 195}, {3720, 240, 3000, 195}), fe),
-        linha(QStringLiteral("lblTotalMercado"), T::Rotulo, QStringLiteral("Total: 0 %"), {7200, 240, 1900, 195}, fe),
-        linha(fs, T::Moldura, QStringLiteral("Consumo Setorial"), em({30, 3885, 9210, 1935}, {30, 3950, 9210, 1890})),
-        linha(QStringLiteral("Label1"), T::Rotulo, QStringLiteral("Uso(s)/Destinação:"), {120, 270, 1410, 195}, fs),
-        linha(QStringLiteral("txtCarregaUso"), T::Texto, {}, {1560, 240, 4390, 315}, fs),
-        linha(QStringLiteral("cmdCarregaUso"), T::Botao, QStringLiteral("..."), {5950, 255, 275, 275}, fs),
-        linha(QStringLiteral("cmbUsoDestinacao"), T::Outro, {}, {1560, 240, 4695, 315}, fs, combo),
-        linha(QStringLiteral("txtPercentualSetorial"), T::Outro, {}, {6720, 240, 1215, 315}, fs, valor),
-        linha(QStringLiteral("Label2"), T::Rotulo, QStringLiteral("%"), {8040, 270, 195, 195}, fs),
-        linha(QStringLiteral("tdbgConsumoSetorial"), T::GradeMatriz, {}, em({120, 600, 8520, 1245}, {120, 600, 8535, 1245}), fs),
-        linha(QStringLiteral("cmdIncluirUso"), T::Botao, {}, {8685, 600, 450, 450}, fs),
-        linha(QStringLiteral("cmdExcluirUso"), T::Botao, {}, {8685, 1080, 450, 450}, fs),
-        linha(QStringLiteral("treUso"), T::Outro, {}, em({1575, 4440, 5775, 2055}, {1570, 4500, 5775, 2055}), {}, arvore),
-        linha(QStringLiteral("TDBGridDistribuicao02"), T::GradeLista, {}, {30, 6360, 9210, 1245}),
-    });
+    QVector<ItemLayout> itens{
+        linha(fi, T::Moldura, {}, em({30, 0, 9210, 660}, {30, 0, 9210, 640}, {30, 0, 9450, 810})),
+        linha(QStringLiteral("lblMina"), T::Rotulo, m_perfil.rotuloUnidade, em({120, 250, 420, 195}, {120, 240, 510, 195}, {150, 150, 4000, 195}), fi),
+        linha(m_perfil.listaUnidade, T::Outro, {}, em({555, 220, 3885, 315}, {675, 210, 3525, 315}, {150, 390, 5085, 315}), fi, combo),
+        linha(QStringLiteral("lblMinerio"), T::Rotulo, m_perfil.rotuloProduto, em({4800, 250, 600, 195}, {4410, 240, 1530, 195}, {5400, 150, 3000, 195}), fi),
+        linha(QStringLiteral("UCcmbMinerio"), T::Outro, {}, em({5400, 220, 3645, 315}, {5950, 210, 3165, 315}, {5400, 390, 3885, 315}), fi, combo),
+        linha(fd, T::Moldura, QStringLiteral("Distribuição da Produção Comercializada/Utilizada"), em({30, 680, 9210, 2550}, {30, 680, 9210, 2640}, {30, 860, 9450, 3255})),
+        linha(QStringLiteral("lblPais"), T::Rotulo, QStringLiteral("País:"), em({120, 270, 435, 195}, {120, 270, 435, 195}, {120, 390, 435, 195}), fd),
+        linha(QStringLiteral("UCcmbPais"), T::Outro, {}, em({600, 240, 4485, 315}, {600, 240, 4485, 315}, {600, 360, 4485, 315}), fd, combo),
+        linha(QStringLiteral("lblUF"), T::Rotulo, QStringLiteral("UF:"), em({120, 600, 435, 195}, {120, 600, 435, 195}, {120, 840, 435, 195}), fd),
+        linha(QStringLiteral("UCcmbUF"), T::Outro, {}, em({120, 840, 795, 315}, {120, 840, 795, 315}, {120, 1080, 795, 315}), fd, combo),
+        linha(QStringLiteral("lblMunicipio"), T::Rotulo, QStringLiteral("Município(s) de Destino:"), em({1080, 600, 2400, 195}, {1080, 600, 2400, 195}, {1080, 840, 2400, 195}), fd),
+        linha(QStringLiteral("UCcmbMunicipio"), T::Outro, {}, em({1080, 840, 4020, 315}, {1080, 840, 4020, 315}, {1080, 1080, 4020, 315}), fd, combo),
+        linha(QStringLiteral("lblPercentual"), T::Rotulo, QStringLiteral("Participação:"), em({5520, 600, 1035, 195}, {5520, 600, 1035, 195}, {5520, 840, 1035, 195}), fd),
+        linha(QStringLiteral("txtPercentual"), T::Outro, {}, em({5520, 840, 1935, 315}, {5520, 840, 1935, 315}, {5520, 1080, 1935, 315}), fd, valor),
+        linha(QStringLiteral("lblSimboloPercentual"), T::Rotulo, QStringLiteral("%"), em({7560, 910, 195, 195}, {7520, 920, 195, 195}, {7560, 1155, 195, 195}), fd),
+        linha(QStringLiteral("tdbgMunicipios"), T::GradeMatriz, {}, em({120, 1215, 8505, 1245}, {120, 1215, 8535, 1245}, {120, 1455, 8655, 1680}), fd),
+        linha(QStringLiteral("cmdExcluirMunicipio"), T::Botao, {}, em({8685, 1200, 450, 450}, {8685, 1200, 450, 450}, {8835, 1440, 450, 450}), fd),
+        linha(QStringLiteral("cmdIncluirMunicipio"), T::Botao, {}, em({8685, 1680, 450, 450}, {8685, 1680, 450, 450}, {8835, 1920, 450, 450}), fd),
+        linha(fe, T::Moldura, QStringLiteral("Estatística de Distribuição"), em({30, 3280, 9210, 550}, {30, 3360, 9210, 550}, {30, 4160, 9450, 735})),
+        linha(QStringLiteral("lblTotalMercadoInterno"), T::Rotulo, QStringLiteral("Mercado Interno: 0 %"), em({480, 240, 3000, 195}, {480, 240, 3000, 195}, {480, 360, 3000, 195}), fe),
+        linha(QStringLiteral("lblTotalMercadoExterno"), T::Rotulo, QStringLiteral("Mercado Externo: 0 %"), em({3840, 240, 3000, 195}, {3720, 240, 3000, 195}, {3840, 360, 3000, 195}), fe),
+        linha(QStringLiteral("lblTotalMercado"), T::Rotulo, QStringLiteral("Total: 0 %"), em({7200, 240, 1900, 195}, {7200, 240, 1900, 195}, {7200, 360, 1900, 195}), fe),
+    };
+    // The sectors of the mine and the plant: the water declares none.
+    if (m_perfil.consumoSetorial)
+        itens << QVector<ItemLayout>{
+            linha(fs, T::Moldura, QStringLiteral("Consumo Setorial"), em({30, 3885, 9210, 1935}, {30, 3950, 9210, 1890}, {})),
+            linha(QStringLiteral("Label1"), T::Rotulo, QStringLiteral("Uso(s)/Destinação:"), {120, 270, 1410, 195}, fs),
+            linha(QStringLiteral("txtCarregaUso"), T::Texto, {}, {1560, 240, 4390, 315}, fs),
+            linha(QStringLiteral("cmdCarregaUso"), T::Botao, QStringLiteral("..."), {5950, 255, 275, 275}, fs),
+            linha(QStringLiteral("cmbUsoDestinacao"), T::Outro, {}, {1560, 240, 4695, 315}, fs, combo),
+            linha(QStringLiteral("txtPercentualSetorial"), T::Outro, {}, {6720, 240, 1215, 315}, fs, valor),
+            linha(QStringLiteral("Label2"), T::Rotulo, QStringLiteral("%"), {8040, 270, 195, 195}, fs),
+            linha(QStringLiteral("tdbgConsumoSetorial"), T::GradeMatriz, {}, em({120, 600, 8520, 1245}, {120, 600, 8535, 1245}, {}), fs),
+            linha(QStringLiteral("cmdIncluirUso"), T::Botao, {}, {8685, 600, 450, 450}, fs),
+            linha(QStringLiteral("cmdExcluirUso"), T::Botao, {}, {8685, 1080, 450, 450}, fs),
+            linha(QStringLiteral("treUso"), T::Outro, {}, em({1575, 4440, 5775, 2055}, {1570, 4500, 5775, 2055}, {}), {}, arvore),
+        };
+    itens << linha(QStringLiteral("TDBGridDistribuicao02"), T::GradeLista, {}, em({30, 6360, 9210, 1245}, {30, 6360, 9210, 1245}, {30, 5400, 9450, 1300}));
+    m_layout.cria(itens);
     // clang-format on
 
     const auto preparaLista = [this](UCComboBox* lista, const QString& item, const QString& texto, bool ordenada) {
@@ -172,9 +191,6 @@ void TelaDistribuicao::criaControles()
     preparaLista(UCcmbPais(), QStringLiteral("IdPais"), QStringLiteral("DescPais"), true);
     preparaLista(UCcmbUF(), {}, QStringLiteral("IdUF"), false);
     preparaLista(UCcmbMunicipio(), QStringLiteral("IdMunicipio"), QStringLiteral("DescMunicipio"), false);
-    preparaLista(cmbUsoDestinacao(), QStringLiteral("IdUsoDestinacao"), QStringLiteral("DescUsoDestinacao"), false);
-    // The use is chosen in the tree; the list beneath the use field only holds the choice.
-    cmbUsoDestinacao()->setVisible(false);
     connect(listaUnidade(), &UCComboBox::Click, this, &TelaDistribuicao::unidade_Click);
     connect(UCcmbMinerio(), &UCComboBox::Click, this, &TelaDistribuicao::UCcmbMinerio_Click);
     connect(UCcmbPais(), &UCComboBox::Click, this, &TelaDistribuicao::UCcmbPais_Click);
@@ -182,54 +198,22 @@ void TelaDistribuicao::criaControles()
     connect(UCcmbMunicipio(), &UCComboBox::Click, this,
             [this] { PintaFundo(UCcmbMunicipio(), CorFundoCampo(UCcmbMunicipio())); });
 
-    for (ValorMonetario* campo : {txtPercentual(), txtPercentualSetorial()}) {
-        // Whole numbers: the typing check refuses the comma, and a box with decimals would place one itself.
-        campo->setNumDecimais(0);
-        campo->setTamanhoMax(5);
-        PintaFundo(campo, CorFundoCampo(campo));
-        MonitoraCampo(campo);
-    }
+    preparaParticipacao(txtPercentual());
     connect(txtPercentual(), &ValorMonetario::TeclaDigitada, this, [this](int& c) {
         percentual_KeyPress(txtPercentual(), c, QStringLiteral("A Participação Percentual não deve exceder 100%."));
     });
-    connect(txtPercentualSetorial(), &ValorMonetario::TeclaDigitada, this, [this](int& c) {
-        percentual_KeyPress(txtPercentualSetorial(), c, QStringLiteral("O Percentual não deve exceder 100%."));
-    });
     connect(txtPercentual(), &ValorMonetario::Editado, this,
             [this] { PintaFundo(txtPercentual(), CorFundoCampo(txtPercentual())); });
-
-    txtCarregaUso()->setReadOnly(true);
-    PintaFundo(txtCarregaUso(), CorFundoCampo(txtCarregaUso()));
-    txtCarregaUso()->installEventFilter(this);
-
-    const auto botao = [this](const char* nome, const char* dica, bool mais, void (TelaDistribuicao::*acao)()) {
-        QPushButton* b = botaoTela(QLatin1String(nome));
-        b->setIcon(FiguraIncluirExcluir(mais));
-        b->setToolTip(QString::fromUtf8(dica));
-        b->setAutoDefault(false);
-        MonitoraCampo(b);
-        connect(b, &QPushButton::clicked, this, acao);
-    };
     // The two destination buttons' names are crossed with what they do; the tool tips tell it.
-    botao("cmdExcluirMunicipio", "Incluir", true, &TelaDistribuicao::IncluiMunicipio);
-    botao("cmdIncluirMunicipio", "Excluir", false, &TelaDistribuicao::ExcluiMunicipio);
-    botao("cmdIncluirUso", "Incluir Uso/Destinação", true, &TelaDistribuicao::IncluiUso);
-    botao("cmdExcluirUso", "Excluir Uso/Destinação", false, &TelaDistribuicao::ExcluiUso);
-    QPushButton* carrega = botaoTela(QStringLiteral("cmdCarregaUso"));
-    carrega->setAutoDefault(false);
-    carrega->setToolTip(QStringLiteral("Selecionar Uso/Destinação"));
-    connect(carrega, &QPushButton::clicked, this, &TelaDistribuicao::cmdCarregaUso_Click);
-
-    QTreeWidget* arvoreUsos = treUso();
-    arvoreUsos->setHeaderHidden(true);
-    arvoreUsos->setColumnCount(1);
-    arvoreUsos->setFocusPolicy(Qt::ClickFocus);
-    arvoreUsos->installEventFilter(this);
-    arvoreUsos->hide();
-    connect(arvoreUsos, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* no) { treUso_NodeClick(no); });
+    preparaBotao(QStringLiteral("cmdExcluirMunicipio"), QStringLiteral("Incluir"), true,
+                 &TelaDistribuicao::IncluiMunicipio);
+    preparaBotao(QStringLiteral("cmdIncluirMunicipio"), QStringLiteral("Excluir"), false,
+                 &TelaDistribuicao::ExcluiMunicipio);
+    if (m_perfil.consumoSetorial)
+        preparaSetores();
 
     GradeLista* lista = TDBGridDistribuicao02();
-    lista->defineColunas({{m_mercado.descUnidade, m_perfil.legendaUnidadeLista, 1500},
+    lista->defineColunas({{m_mercado.descUnidade, m_perfil.legendaUnidadeLista, m_perfil.larguraUnidadeLista},
                           {m_mercado.descProduto, m_perfil.legendaProdutoLista, m_perfil.larguraProdutoLista}});
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_blnCarregandoDados || !TDBGridDistribuicao02()->temRegistroAtual())
@@ -262,13 +246,16 @@ void TelaDistribuicao::criaGrades()
         ColunaGrade(QStringLiteral("IdMunicipio"), 600).oculta().trava().semFoco(),
         ColunaGrade(QStringLiteral("IdPais"), 600).oculta().trava().semFoco(),
     });
-    GradeMatriz* setores = tdbgConsumoSetorial();
-    setores->defineColunas({
-        ColunaGrade(QStringLiteral("IdUsoDestinacao"), 600).oculta().trava().semFoco(),
-        ColunaGrade(QStringLiteral("Uso(s) / Destinação"), 6600).trava().comRodape(QStringLiteral("TOTAL")),
-        ColunaGrade(QStringLiteral("%"), 1350).direita().formato(kPadraoPercentual).maximo(6).fundo(fundo),
-    });
-    for (GradeMatriz* grade : {destinos, setores}) {
+    QList<GradeMatriz*> grades{destinos};
+    if (GradeMatriz* setores = tdbgConsumoSetorial()) {
+        setores->defineColunas({
+            ColunaGrade(QStringLiteral("IdUsoDestinacao"), 600).oculta().trava().semFoco(),
+            ColunaGrade(QStringLiteral("Uso(s) / Destinação"), 6600).trava().comRodape(QStringLiteral("TOTAL")),
+            ColunaGrade(QStringLiteral("%"), 1350).direita().formato(kPadraoPercentual).maximo(6).fundo(fundo),
+        });
+        grades << setores;
+    }
+    for (GradeMatriz* grade : std::as_const(grades)) {
         grade->setRodapesVisiveis(true);
         grade->setMatriz(grade == destinos ? m_xaMunicipios : m_xaConsumoSetorial);
         connect(grade, &GradeMatriz::EdicaoCelula, this, [this, grade](int) { SetaTooBox(grade); });
@@ -285,7 +272,7 @@ void TelaDistribuicao::criaGrades()
 void TelaDistribuicao::posicionaBarra()
 {
     // Its place in twips; taller than they give, it grows upwards: its lower edge stays above the list below it.
-    PosicionaBarra(7485, 5985, 1755, 330, true);
+    PosicionaBarra(DoTipo(m_perfil.tipo, 7485, 7485, 7725), DoTipo(m_perfil.tipo, 5985, 5985, 5040), 1755, 330, true);
 }
 
 void TelaDistribuicao::resizeEvent(QResizeEvent* evento)
@@ -354,11 +341,18 @@ void TelaDistribuicao::PreencherCombo()
     if (!mostraDeclarada)
         enche(listaUnidade(), ConsultaUnidadesComMovimento(m_mercado, m_chave));
     enche(UCcmbPais(), ConsultaPaises());
-    UCcmbPais()->AddItem(QStringLiteral("Outros"));
+    const QString outros = QStringLiteral("Outros");
+    int lugarOutros = -1;
+    if (m_perfil.outrosEntrePaises)
+        for (int i = 0; i < UCcmbPais()->ListCount() && lugarOutros < 0; ++i)
+            if (ComparaPortugues(UCcmbPais()->list(i), outros) > 0)
+                lugarOutros = i;
+    UCcmbPais()->AddItem(outros, lugarOutros);
     UCcmbPais()->setItemData(UCcmbPais()->NewIndex(), kIdPaisOutros);
     UCcmbPais()->SelecionarItem(kIdPaisBrasil);
     enche(UCcmbUF(), ConsultaUFs());
-    enche(cmbUsoDestinacao(), ConsultaUsos());
+    if (m_perfil.consumoSetorial)
+        enche(cmbUsoDestinacao(), ConsultaUsos());
     if (!mostraDeclarada && listaUnidade()->ListCount() > 0)
         listaUnidade()->setListIndex(0);
 }
@@ -436,17 +430,19 @@ void TelaDistribuicao::esvaziaLinhas()
     UCcmbUF()->setListIndex(-1);
     UCcmbMunicipio()->Clear();
     txtPercentual()->setText(QString());
-    txtPercentualSetorial()->setText(QString());
-    cmbUsoDestinacao()->setListIndex(-1);
-    txtCarregaUso()->clear();
     m_xaMunicipios->limpa();
     m_xaMunicipios->redimensiona(0, kColunasDestinos);
     m_xaConsumoSetorial->limpa();
     m_xaConsumoSetorial->redimensiona(0, kColunasSetores);
-    tdbgConsumoSetorial()->reassocia();
     tdbgMunicipios()->reassocia();
     tdbgMunicipios()->setRodape(cParticipacao, QString());
-    tdbgConsumoSetorial()->setRodape(cPercentual, QString());
+    if (m_perfil.consumoSetorial) {
+        txtPercentualSetorial()->setText(QString());
+        cmbUsoDestinacao()->setListIndex(-1);
+        txtCarregaUso()->clear();
+        tdbgConsumoSetorial()->reassocia();
+        tdbgConsumoSetorial()->setRodape(cPercentual, QString());
+    }
     CalculoEstatistico();
 }
 
@@ -484,7 +480,8 @@ void TelaDistribuicao::MontaTela()
     if (!LeDistribuicaoPar(m_mercado, m_chave, par, dados, &erro))
         MostraErro(erro);
     CarregaMunicipios(dados.destinos);
-    CarregaConsumoSetorial(dados.setores);
+    if (m_perfil.consumoSetorial)
+        CarregaConsumoSetorial(dados.setores);
 }
 
 void TelaDistribuicao::LimpaCampos()
@@ -503,13 +500,15 @@ void TelaDistribuicao::LimpaCampos()
 
 void TelaDistribuicao::InicioComando(int)
 {
-    treUso()->hide();
     // The lists' pending edits are taken and their totals brought up to date, without the total's message.
     const QScopedValueRollback<bool> silencio(m_blnAvisoTotal, false);
     tdbgMunicipios()->confirmaEdicao();
-    tdbgConsumoSetorial()->confirmaEdicao();
     Calcula_Participacao();
-    Calcula_Percentual();
+    if (m_perfil.consumoSetorial) {
+        treUso()->hide();
+        tdbgConsumoSetorial()->confirmaEdicao();
+        Calcula_Percentual();
+    }
 }
 
 void TelaDistribuicao::AposNovo()
@@ -527,6 +526,7 @@ bool TelaDistribuicao::CriticaGravacao()
     e.minaEscolhida = OperacaoForm == 1 ? m_unidadeEscolhida.has_value() : parDaLista().has_value();
     e.minerioEscolhido = CodigoEscolhido(UCcmbMinerio()).has_value();
     e.destinosHabilitados = m_destinosHabilitados;
+    e.setoresPedidos = m_perfil.consumoSetorial;
     e.destinos = Participacoes(*m_xaMunicipios, cParticipacao);
     e.setores = Participacoes(*m_xaConsumoSetorial, cPercentual);
     const std::optional<FalhaDistribuicao> falha = CriticaDistribuicao(e);

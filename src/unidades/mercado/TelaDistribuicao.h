@@ -1,10 +1,12 @@
 #pragma once
 // The consumer-market distribution screen of a unit's products (mines: nodes C1.2.1.6 and C1.2.1.6.1, their ores;
-// plants: C1.3.1.3 and C1.3.1.3.1, their beneficiated products): for one product of one unit at a time, among those
-// the unit's movement shows as sold, consumed by the unit or transferred to transformation, where the product went
-// (countries; in Brazil states and municipalities, each with a share) and which sectors consumed it (uses picked in
-// a tree, each with a share), with the totals and the market statistics. The list at the bottom holds the declared
-// products; picking one shows it. New offers the units and products not yet declared.
+// plants: C1.3.1.3 and C1.3.1.3.1, their beneficiated products; mineral-water complexes: C1.4.1.7 and C1.4.1.7.1,
+// the container types of their bottled water): for one product of one unit at a time, among those the unit's
+// movement shows as sold, consumed by the unit or transferred to transformation, where the product went
+// (countries; in Brazil states and municipalities, each with a share) and, for mines and plants, which sectors
+// consumed it (uses picked in a tree, each with a share), with the totals and the market statistics. The list at
+// the bottom holds the declared products; picking one shows it. New offers the units and products not yet
+// declared.
 //
 // The lines stay on the screen until Save, which rewrites every row of the pair. Taking off a destination or a use
 // that principal buyers rely on removes, once the user agrees, every buyer of the pair at once. The chapter-screen
@@ -38,7 +40,13 @@
 namespace zev {
 
 // The unit kinds with a distribution screen; each lays its controls out at its own places.
-enum class UnidadeDistribuicao { Mina, Usina };
+enum class UnidadeDistribuicao { Mina, Usina, AguaMineral };
+
+// What the screen of a unit kind has of the three given: the mine's, the plant's, the water's.
+template <class T> constexpr T DoTipo(UnidadeDistribuicao tipo, T naMina, T naUsina, T naAgua)
+{
+    return tipo == UnidadeDistribuicao::Mina ? naMina : tipo == UnidadeDistribuicao::Usina ? naUsina : naAgua;
+}
 
 // What the distribution screens of the unit kinds show and do differently.
 struct PerfilTelaDistribuicao {
@@ -58,6 +66,7 @@ struct PerfilTelaDistribuicao {
     // the widths of its three shown columns.
     QString legendaUnidadeLista;
     QString legendaProdutoLista;
+    int larguraUnidadeLista = 0;
     int larguraProdutoLista = 0;
     QString legendaUFMunicipio;
     QString legendaParticipacao;
@@ -76,6 +85,12 @@ struct PerfilTelaDistribuicao {
     // Whether a comma typed first into a list's share begins its decimals ("," becomes "0,", and a leading point
     // is what goes) rather than being dropped.
     bool virgulaIniciaDecimais = false;
+    // Whether the sectors that consumed the product are declared beside its destinations (the sector frame, the
+    // use tree and their check); without them a product is declared by its destinations alone.
+    bool consumoSetorial = true;
+    // Whether "Outros", added after the countries are read, takes its place among them by name rather than
+    // closing the list.
+    bool outrosEntrePaises = false;
 };
 
 class TelaDistribuicao : public TelaCapitulo {
@@ -144,6 +159,10 @@ private:
 
     void criaControles();
     void criaGrades();
+    // A share field, a destination or sector button, and the sector entry with its use tree.
+    void preparaParticipacao(ValorMonetario* campo);
+    void preparaBotao(const QString& nome, const QString& dica, bool mais, void (TelaDistribuicao::*acao)());
+    void preparaSetores();
     void posicionaBarra();
     void mensagem(const QString& texto, int icone);
     // Empties a list and fills it; a failed read is told once the screen shows.

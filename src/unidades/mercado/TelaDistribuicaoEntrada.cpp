@@ -30,7 +30,7 @@ constexpr int kPapelChave = Qt::UserRole;
 constexpr int kPapelUso = Qt::UserRole + 1;
 
 // The designed places of the share entry: beside the state and municipality for Brazil, in the country's
-// row for any other country; the plant's share and its sign stand a little further right.
+// row for any other country; the plant's share and its sign stand a little further right, the water's lower.
 struct Posicao {
     int left;
     int top;
@@ -44,6 +44,8 @@ constexpr LugaresParticipacao kBrasilMina{{5520, 600}, {5520, 840}, {7560, 910}}
 constexpr LugaresParticipacao kExteriorMina{{5400, 280}, {6450, 240}, {8400, 280}};
 constexpr LugaresParticipacao kBrasilUsina{{5520, 600}, {5520, 840}, {7520, 920}};
 constexpr LugaresParticipacao kExteriorUsina{{5400, 280}, {6525, 240}, {8595, 280}};
+constexpr LugaresParticipacao kBrasilAgua{{5520, 870}, {5520, 1080}, {7560, 1150}};
+constexpr LugaresParticipacao kExteriorAgua{{5520, 390}, {6600, 360}, {8640, 435}};
 
 const QStringList kControlesDestino = {QStringLiteral("tdbgMunicipios"),
                                        QStringLiteral("cmdExcluirMunicipio"),
@@ -76,9 +78,8 @@ void TelaDistribuicao::UCcmbPais_Click()
         m_layout.controle(QLatin1String(nome))->setVisible(brasil);
     UCcmbUF()->setListIndex(-1);
     UCcmbMunicipio()->setListIndex(-1);
-    const bool mina = m_perfil.tipo == UnidadeDistribuicao::Mina;
-    const LugaresParticipacao& lugar =
-        brasil ? (mina ? kBrasilMina : kBrasilUsina) : (mina ? kExteriorMina : kExteriorUsina);
+    const LugaresParticipacao& lugar = brasil ? DoTipo(m_perfil.tipo, kBrasilMina, kBrasilUsina, kBrasilAgua)
+                                              : DoTipo(m_perfil.tipo, kExteriorMina, kExteriorUsina, kExteriorAgua);
     colocaEm(rotulo(QStringLiteral("lblPercentual")), lugar.rotulo);
     colocaEm(txtPercentual(), lugar.campo);
     colocaEm(rotulo(QStringLiteral("lblSimboloPercentual")), lugar.simbolo);
@@ -170,7 +171,9 @@ void TelaDistribuicao::CarregaMunicipios(const QList<DestinoDistribuicao>& desti
 {
     CarregaDestinos(*m_xaMunicipios, destinos);
     tdbgMunicipios()->reassocia();
-    habilitaDestinos(!destinos.isEmpty());
+    // A product declared by its sectors alone has its destination entry off; one declared by its destinations
+    // always has it on.
+    habilitaDestinos(!m_perfil.consumoSetorial || !destinos.isEmpty());
     if (!destinos.isEmpty())
         UCcmbPais()->SelecionarItem(kIdPaisBrasil);
     Calcula_Participacao();
@@ -193,6 +196,38 @@ void TelaDistribuicao::Verfica_Consumo()
 }
 
 // ---- sectors and the use tree ---------------------------------------------------------------------------
+
+void TelaDistribuicao::preparaSetores()
+{
+    preparaBotao(QStringLiteral("cmdIncluirUso"), QStringLiteral("Incluir Uso/Destinação"), true,
+                 &TelaDistribuicao::IncluiUso);
+    preparaBotao(QStringLiteral("cmdExcluirUso"), QStringLiteral("Excluir Uso/Destinação"), false,
+                 &TelaDistribuicao::ExcluiUso);
+    PreparaListaCodigo(*this, cmbUsoDestinacao(), QStringLiteral("IdUsoDestinacao"),
+                       QStringLiteral("DescUsoDestinacao"), false);
+    // The use is chosen in the tree; the list beneath the use field only holds the choice.
+    cmbUsoDestinacao()->setVisible(false);
+    preparaParticipacao(txtPercentualSetorial());
+    connect(txtPercentualSetorial(), &ValorMonetario::TeclaDigitada, this, [this](int& c) {
+        percentual_KeyPress(txtPercentualSetorial(), c, QStringLiteral("O Percentual não deve exceder 100%."));
+    });
+
+    txtCarregaUso()->setReadOnly(true);
+    PintaFundo(txtCarregaUso(), CorFundoCampo(txtCarregaUso()));
+    txtCarregaUso()->installEventFilter(this);
+    QPushButton* carrega = botaoTela(QStringLiteral("cmdCarregaUso"));
+    carrega->setAutoDefault(false);
+    carrega->setToolTip(QStringLiteral("Selecionar Uso/Destinação"));
+    connect(carrega, &QPushButton::clicked, this, &TelaDistribuicao::cmdCarregaUso_Click);
+
+    QTreeWidget* arvoreUsos = treUso();
+    arvoreUsos->setHeaderHidden(true);
+    arvoreUsos->setColumnCount(1);
+    arvoreUsos->setFocusPolicy(Qt::ClickFocus);
+    arvoreUsos->installEventFilter(this);
+    arvoreUsos->hide();
+    connect(arvoreUsos, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* no) { treUso_NodeClick(no); });
+}
 
 void TelaDistribuicao::CarregarUsos_treeview()
 {
@@ -293,6 +328,26 @@ void TelaDistribuicao::CarregaConsumoSetorial(const QList<SetorDistribuicao>& se
 }
 
 // ---- shares and totals --------------------------------------------------------------------------------------
+
+void TelaDistribuicao::preparaParticipacao(ValorMonetario* campo)
+{
+    // Whole numbers: the typing check refuses the comma, and a box with decimals would place one itself.
+    campo->setNumDecimais(0);
+    campo->setTamanhoMax(5);
+    PintaFundo(campo, CorFundoCampo(campo));
+    MonitoraCampo(campo);
+}
+
+void TelaDistribuicao::preparaBotao(const QString& nome, const QString& dica, bool mais,
+                                    void (TelaDistribuicao::*acao)())
+{
+    QPushButton* b = botaoTela(nome);
+    b->setIcon(FiguraIncluirExcluir(mais));
+    b->setToolTip(dica);
+    b->setAutoDefault(false);
+    MonitoraCampo(b);
+    connect(b, &QPushButton::clicked, this, acao);
+}
 
 bool TelaDistribuicao::Calcula_Participacao()
 {

@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <utility>
+
 namespace zev::mineracao {
 
 void PreparaGradeMensal(GradeMatriz* grade, const PonteiroMatriz& matriz, const FormaGradeMensal& forma)
@@ -93,6 +95,23 @@ void PreparaBotoesSubstancia(QPushButton* incluir, QPushButton* excluir)
     incluir->setIcon(IconePadrao(QStyle::SP_ArrowDown));
     excluir->setToolTip(QStringLiteral("Excluir Substância"));
     excluir->setIcon(IconePadrao(QStyle::SP_DialogDiscardButton));
+}
+
+void TravaLinhaNaoLida::trava(const QList<QWidget*>& controles)
+{
+    // Only what is enabled of itself: a control the screen had disabled stays so when the lock is lifted.
+    for (QWidget* c : controles)
+        if (c && !c->testAttribute(Qt::WA_ForceDisabled)) {
+            c->setEnabled(false);
+            m_travados << c;
+        }
+}
+
+void TravaLinhaNaoLida::libera()
+{
+    for (const QPointer<QWidget>& c : std::exchange(m_travados, {}))
+        if (c)
+            c->setEnabled(true);
 }
 
 } // namespace zev::mineracao

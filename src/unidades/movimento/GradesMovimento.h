@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 
 class QPushButton;
 class QToolBar;
@@ -54,6 +56,19 @@ void PreparaListaAlimentacao(GradeFlex* grade, const QList<int>& larguras, int c
 
 // The substance buttons: their icons and tooltips.
 void PreparaBotoesSubstancia(QPushButton* incluir, QPushButton* excluir);
+
+// A stored line whose figures could not be read: the screen shows none of another line's and takes nothing that a
+// save would write over the stored line. `trava` disables the containers and controls of the line's figures that are
+// enabled; `libera`, when a line is shown again or a new one begun, gives them back their state.
+class TravaLinhaNaoLida {
+public:
+    void trava(const QList<QWidget*>& controles);
+    void libera();
+    bool travada() const { return !m_travados.isEmpty(); }
+
+private:
+    QList<QPointer<QWidget>> m_travados;
+};
 
 } // namespace mineracao
 } // namespace zev

@@ -161,6 +161,9 @@ void frmAguaMovCFEM::cmbMunicipio_Click()
     if (montando() || cmbMunicipio()->ListIndex() < 0)
         return;
     PintaFundo(cmbMunicipio(), CorFundoCampo(cmbMunicipio()));
+    // Another line: what was typed for the one before goes with it.
+    limpaFiguras();
+    CreditosCFEM()->setText(QString());
     mostraMovimento();
 }
 
@@ -254,9 +257,8 @@ void frmAguaMovCFEM::MontaTela()
     m_linhaMostrada = linhaDaLista(linha);
     std::optional<DadosGrupoCFEM> dados;
     QSqlError erro;
-    if (!LeCFEMAgua(m_chave, *m_linhaMostrada, dados, &erro))
-        MostraErro(erro);
-    mostraFiguras(dados, QString());
+    const bool lido = LeCFEMAgua(m_chave, *m_linhaMostrada, dados, &erro);
+    mostraLidos(lido, erro, dados, QString());
     for (UCComboBox* c : {cmbMina(), cmbVELM(), cmbMunicipio()})
         c->setEnabled(false);
 }

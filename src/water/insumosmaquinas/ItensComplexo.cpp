@@ -1,5 +1,7 @@
 #include "water/insumosmaquinas/ItensComplexo.h"
 
+#include "unidades/insumosmaquinas/PerfisItensUnidade.h"
+
 namespace zev::agua {
 
 using unidades::TabelasItensUnidade;
@@ -8,94 +10,56 @@ using unidades::TipoAgrupamento;
 namespace {
 
 const QString kComplexo = QStringLiteral("IdAguaMineral");
-const QString kNomeComplexo = QStringLiteral("DescAguaMineral");
-const QString kRotuloComplexo = QStringLiteral("Complexo de Envasamento e/ou Balneário:");
+const QString kMarca = QStringLiteral("AguaMineral");
 
-ConsultaLista complexos(const ChaveRelatorio& chave)
+// The report's complexes, which the list orders by code.
+ListaUnidades complexos()
 {
-    return {QStringLiteral("SELECT IdAguaMineral, DescAguaMineral FROM tb_Agua_Mineral_Mina_Minerador "
-                           "WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
-            {chave.declarante, chave.anoBase}};
-}
-
-// A complex's rows, the catalogue items offered to complexes in the order of their names; the catalogue's columns
-// are "Id" and "Desc" followed by the item's name.
-TabelasItensUnidade tabelas(TipoAgrupamento tipo, const QString& tabela, const QString& catalogo, const QString& item,
-                            const QString& quantidade)
-{
-    TabelasItensUnidade t;
-    t.tipo = tipo;
-    t.tabela = tabela;
-    t.colunasUnidade = {kComplexo};
-    t.catalogo = catalogo;
-    t.idItem = QStringLiteral("Id") + item;
-    t.descricaoItem = QStringLiteral("Desc") + item;
-    t.marcaCatalogo = QStringLiteral("AguaMineral");
-    t.ordemCatalogo = QStringLiteral("%1 COLLATE PTBR, %2").arg(t.descricaoItem, t.idItem);
-    t.quantidade = quantidade;
-    return t;
+    return {QStringLiteral("Complexo de Envasamento e/ou Balneário:"), kComplexo, QStringLiteral("DescAguaMineral"),
+            [](const ChaveRelatorio& chave) {
+                return ConsultaLista{QStringLiteral("SELECT IdAguaMineral, DescAguaMineral FROM "
+                                                    "tb_Agua_Mineral_Mina_Minerador WHERE MineradorCPF_CNPJ = ? AND "
+                                                    "AnoBaseZev = ?"),
+                                     {chave.declarante, chave.anoBase}};
+            }};
 }
 
 } // namespace
 
+// A complex's rows; the catalogue items offered to complexes in the order of their names.
 const TabelasItensUnidade& TabelasInsumosComplexo()
 {
-    static const TabelasItensUnidade t =
-        tabelas(TipoAgrupamento::Insumos, QStringLiteral("tb_Mina_Minerador_Insumo"), QStringLiteral("tb_Insumo"),
-                QStringLiteral("Insumo"), QStringLiteral("QtdConsumida"));
+    static const TabelasItensUnidade t = unidades::TabelasItens(
+        TipoAgrupamento::Insumos, QStringLiteral("tb_Mina_Minerador_Insumo"), {kComplexo}, kMarca, true);
     return t;
 }
 
 const TabelasItensUnidade& TabelasMaquinasComplexo()
 {
-    static const TabelasItensUnidade t =
-        tabelas(TipoAgrupamento::Maquinas, QStringLiteral("tb_Agua_Mineral_Maquina_Equipamento"),
-                QStringLiteral("tb_Tipo_Maquina_Equipamento"), QStringLiteral("TipoMaquinaEquipamento"),
-                QStringLiteral("Quantidade"));
+    static const TabelasItensUnidade t = unidades::TabelasItens(
+        TipoAgrupamento::Maquinas, QStringLiteral("tb_Agua_Mineral_Maquina_Equipamento"), {kComplexo}, kMarca, true);
     return t;
 }
 
 PerfilItensUnidade PerfilInsumosComplexo()
 {
-    return {.tabelas = &TabelasInsumosComplexo(),
-            .nome = QStringLiteral("frmAguaMineralInsumos"),
-            .legenda = QStringLiteral("Insumos - Água Mineral ou Potável de Mesa"),
-            .dicas = {QStringLiteral("Selecionar Complexo"), QStringLiteral("Salvar"), QStringLiteral("Excluir"),
-                      QStringLiteral("Cancelar")},
-            .comboUnidade = QStringLiteral("UccmbMina"),
-            .rotuloUnidade = kRotuloComplexo,
-            .campoUnidade = kComplexo,
-            .campoTextoUnidade = kNomeComplexo,
-            .unidadesPorCodigo = true,
-            .unidades = complexos,
-            .grade = QStringLiteral("TDBGProjecao"),
-            .molduraGrade = QStringLiteral("FraaGrid"),
-            .legendaItem = QStringLiteral("Relação dos principais insumos utilizados no Ano-Base"),
-            .noArvore = QStringLiteral("C1.4.1.10"),
-            .verificaAoSair = true};
+    PerfilItensUnidade p =
+        PerfilInsumosUnidade(TabelasInsumosComplexo(), QStringLiteral("frmAguaMineralInsumos"),
+                             QStringLiteral("Insumos - Água Mineral ou Potável de Mesa"),
+                             QStringLiteral("Selecionar Complexo"), complexos(), QStringLiteral("C1.4.1.10"));
+    p.unidadesPorCodigo = true;
+    return p;
 }
 
 PerfilItensUnidade PerfilMaquinasComplexo()
 {
-    return {.tabelas = &TabelasMaquinasComplexo(),
-            .nome = QStringLiteral("frmAguaMineralMaqEquip"),
-            .legenda = QStringLiteral("Máquinas e Equipamentos - Água Mineral ou Potável de Mesa"),
-            .altura = 7155,
-            .largura = 9585,
-            .dicas = {QStringLiteral("Novo Equipamento"), QStringLiteral("Incluir Equipamento"),
-                      QStringLiteral("Excluir Equipamento"), QStringLiteral("Cancelar")},
-            .comboUnidade = QStringLiteral("cmbAgua"),
-            .rotuloUnidade = kRotuloComplexo,
-            .campoUnidade = kComplexo,
-            .campoTextoUnidade = kNomeComplexo,
-            .unidades = complexos,
-            .grade = QStringLiteral("Grid1"),
-            .molduraGrade = QStringLiteral("Frame2"),
-            .legendaMoldura = QStringLiteral("Relação das Principais Máquinas e Equipamentos"),
-            .legendaItem = QStringLiteral("Tipo"),
-            .perguntaExclusao = QStringLiteral("Deseja excluir registro?"),
-            .semQuantidade = QStringLiteral("É necessário informar os dados de Máquinas e Equipamentos."),
-            .avisoPelaUnidade = true};
+    PerfilItensUnidade p =
+        PerfilMaquinasUnidade(TabelasMaquinasComplexo(), QStringLiteral("frmAguaMineralMaqEquip"),
+                              QStringLiteral("Máquinas e Equipamentos - Água Mineral ou Potável de Mesa"),
+                              QStringLiteral("cmbAgua"), complexos());
+    p.dicas[1] = QStringLiteral("Incluir Equipamento");
+    p.semQuantidade = QStringLiteral("É necessário informar os dados de Máquinas e Equipamentos.");
+    return p;
 }
 
 } // namespace zev::agua

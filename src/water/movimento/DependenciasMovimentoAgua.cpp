@@ -38,7 +38,7 @@ const QStringList& TabelasMercado()
 
 AfetadosAlteracao Afetados(const QList<double>& vendaCarregada, const QList<double>& vendaAtual,
                            const QList<double>& consumoCarregado, const QList<double>& consumoAtual,
-                           const QList<int>& envases, bool existeCustoComplexo)
+                           const QList<int>& envases, bool existeCustoComplexo, const QList<int>& vendidosOutrasLinhas)
 {
     AfetadosAlteracao a;
     for (qsizetype k = 0; k < envases.size(); ++k) {
@@ -47,7 +47,7 @@ AfetadosAlteracao Afetados(const QList<double>& vendaCarregada, const QList<doub
             continue;
         if (existeCustoComplexo)
             a.custo = true;
-        if (LeCelula(agora) == 0) {
+        if (LeCelula(agora) == 0 && !vendidosOutrasLinhas.contains(envases.at(k))) {
             a.envases << envases.at(k);
             a.mercado = true;
         }
@@ -60,6 +60,27 @@ AfetadosAlteracao Afetados(const QList<double>& vendaCarregada, const QList<doub
             a.usos << u;
         }
     return a;
+}
+
+bool EnvasesVendidosOutrasLinhas(Execucao& ex, const ChaveRelatorio& chave, const ChaveMovimentoAgua& linha,
+                                 QList<int>& envases)
+{
+    envases.clear();
+    QStringList meses;
+    for (const QString& mes : mineracao::SufixosMeses())
+        meses << QStringLiteral("ifnull(Qtd%1, 0)").arg(mes);
+    const auto linhas = ex.seleciona(
+        QStringLiteral("SELECT DISTINCT IdTipoEnvase FROM tb_Agua_Mineral_Movimentacao_Producao") + kDoComplexo +
+            QStringLiteral(" AND IdUsoDestinacao = ? AND NOT (VELM = ? AND AnoVELM = ? AND IdMunicipio = ?) AND "
+                           "ROUND(%1) <> 0 ORDER BY IdTipoEnvase")
+                .arg(meses.join(QStringLiteral(" + "))),
+        ValoresComplexo(chave, linha.idAguaMineral) +
+            QVariantList{kUsoVenda, linha.velm, linha.anoVelm, linha.idMunicipio});
+    if (!linhas)
+        return false;
+    for (const QVariantList& l : *linhas)
+        envases << l.at(0).toInt();
+    return true;
 }
 
 bool DependenciasComplexo(Execucao& ex, const ChaveRelatorio& chave, qint64 idAguaMineral, bool& custo, bool& alguma)

@@ -6,6 +6,7 @@
 
 #include "core/ChaveRelatorio.h"
 #include "unidades/movimento/MovimentoMensal.h"
+#include "water/movimento/MovimentoAgua.h"
 
 #include <QList>
 #include <QString>
@@ -25,10 +26,17 @@ struct AfetadosAlteracao {
 
 // From the yearly quantity totals as they were when the movement was shown and as they are now (one per sales
 // container column, in the order of `envases`, and one per use 1 to 3). Totals are compared as their footers show
-// them (whole litres).
+// them (whole litres). The market rows of a container type are the complex's: a type that another line of the
+// complex still sells (`vendidosOutrasLinhas`) keeps them when this line's sales of it fall to nothing.
 AfetadosAlteracao Afetados(const QList<double>& vendaCarregada, const QList<double>& vendaAtual,
                            const QList<double>& consumoCarregado, const QList<double>& consumoAtual,
-                           const QList<int>& envases, bool existeCustoComplexo);
+                           const QList<int>& envases, bool existeCustoComplexo,
+                           const QList<int>& vendidosOutrasLinhas = {});
+
+// The container types that the complex's other movement lines of the report sell (a yearly quantity that shows as at
+// least a litre).
+bool EnvasesVendidosOutrasLinhas(Execucao& ex, const ChaveRelatorio& chave, const ChaveMovimentoAgua& linha,
+                                 QList<int>& envases);
 
 // Whether the complex has cost rows, and whether it has any cost, buyer or distribution row.
 bool DependenciasComplexo(Execucao& ex, const ChaveRelatorio& chave, qint64 idAguaMineral, bool& custo, bool& alguma);

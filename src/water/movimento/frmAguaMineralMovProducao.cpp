@@ -265,9 +265,15 @@ bool frmAguaMineralMovProducao::ExcluirDependencias()
     QStringList consumoAtual;
     for (int c = 1; c <= intQtdUsosConsumo; ++c)
         consumoAtual << TDBGConsumoQtd()->rodape(c);
-    const AfetadosAlteracao afetados = Afetados(totais(strTotalVendaQtd), totais(vendaAtual),
-                                                totais(strTotalConsumoQtd), totais(consumoAtual), m_envases, custo);
+    QList<int> vendidos;
     bool existem = false;
+    if (!EnvasesVendidosOutrasLinhas(ex, m_chave, linhaEscolhida(), vendidos)) {
+        MostraErro(ex.erro());
+        return false;
+    }
+    const AfetadosAlteracao afetados =
+        Afetados(totais(strTotalVendaQtd), totais(vendaAtual), totais(strTotalConsumoQtd), totais(consumoAtual),
+                 m_envases, custo, vendidos);
     if (!ExistemAfetados(ex, m_chave, complexo, afetados, existem)) {
         MostraErro(ex.erro());
         return false;
