@@ -110,6 +110,8 @@ public:
     void retiraPontoInicialEdicao();
     // Ends a pending edit as the grid would when the user leaves the cell.
     void confirmaEdicao();
+    // Drops a pending edit, as Esc does: the cell keeps its value.
+    void cancelaEdicao();
 
     // ---- current cell (the bookmark of a row is its array row) -------------------------------
     int linhaAtual() const;
@@ -190,7 +192,6 @@ private:
     void iniciaEdicao(const QString& textoInicial);
     void iniciaEdicaoLista();
     void gravaEdicao(const QVariant& novoValor);
-    void cancelaEdicao();
     void encerraEditor();
     void alternaMarcacao(int linha, int coluna);
     void navegaEnter();

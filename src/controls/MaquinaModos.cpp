@@ -117,10 +117,16 @@ bool MaquinaModos::ExecutaComando(int indice)
     });
     // What a grid cell's open editor holds is part of what is saved, whether the command came from a click
     // (the tool bar takes no focus), a shortcut or code.
-    if (indice == BotaoSalvar && m_tela != nullptr)
+    // New and Undo replace what is shown: an open editor goes with it rather than being written over the figures
+    // shown afterwards.
+    if (m_tela != nullptr && (indice == BotaoSalvar || indice == BotaoNovo || indice == BotaoCancelar))
         for (GradeMatriz* grade : m_tela->findChildren<GradeMatriz*>())
-            if (grade->emEdicao())
-                grade->confirmaEdicao();
+            if (grade->emEdicao()) {
+                if (indice == BotaoSalvar)
+                    grade->confirmaEdicao();
+                else
+                    grade->cancelaEdicao();
+            }
     InicioComando(indice);
     switch (indice) {
     case BotaoNovo:

@@ -313,6 +313,8 @@ private Q_SLOTS:
     void erroDaCargaDepoisDeMostrar_data();
     void erroDaCargaDepoisDeMostrar();
     void salvarPeloCodigoComCelulaAberta();
+    void comandoDescartaCelulaAberta_data();
+    void comandoDescartaCelulaAberta();
 };
 
 // clang-format off
@@ -950,7 +952,7 @@ class TelaGrade : public TelaCapitulo {
 public:
     GradeMatriz* grade = nullptr;
     PonteiroMatriz matriz = std::make_shared<MatrizGrade>(1, 1);
-    QString gravado;
+    QString gravado = QStringLiteral("7");
 
     TelaGrade() : TelaCapitulo(QStringLiteral("frmGrade"), QStringLiteral("Tela de Grade"))
     {
@@ -967,6 +969,16 @@ protected:
     {
         gravado = matriz->texto(0, 0);
         return true;
+    }
+    void LimpaCampos() override
+    {
+        matriz->setValor(0, 0, QString());
+        grade->atualiza();
+    }
+    void MontaTela() override
+    {
+        matriz->setValor(0, 0, gravado);
+        grade->atualiza();
     }
 };
 
@@ -988,6 +1000,36 @@ void TestTelaCapitulo::salvarPeloCodigoComCelulaAberta()
     QVERIFY(tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
     QCOMPARE(tela.gravado, QStringLiteral("42"));
     QVERIFY(!tela.grade->emEdicao());
+}
+
+void TestTelaCapitulo::comandoDescartaCelulaAberta_data()
+{
+    QTest::addColumn<int>("comando");
+    QTest::addColumn<QString>("depois");
+    QTest::newRow("Desfazer") << int(TelaCapitulo::BotaoCancelar) << QStringLiteral("7");
+    QTest::newRow("Novo") << int(TelaCapitulo::BotaoNovo) << QString();
+}
+
+// New and Undo replace what the screen shows: a cell's editor still open (the tool bar takes no focus) goes with
+// what it held, instead of being written over the figures shown afterwards.
+void TestTelaCapitulo::comandoDescartaCelulaAberta()
+{
+    QFETCH(int, comando);
+    QFETCH(QString, depois);
+    teste::ProgramaTeste programa;
+    TelaGrade tela;
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    QVERIFY(QTest::qWaitForWindowActive(&tela));
+    tela.grade->setCelulaAtual(0, 0);
+    tela.grade->visao()->setFocus();
+    QTest::keyClicks(tela.grade->visao(), QStringLiteral("42"));
+    QVERIFY(tela.grade->emEdicao());
+    tela.habilitaAlteracao();
+    QVERIFY(tela.ToolbarZEV_ButtonClick(comando));
+    QVERIFY(!tela.grade->emEdicao());
+    QCOMPARE(tela.matriz->texto(0, 0), depois);
+    QCOMPARE(tela.gravado, QStringLiteral("7"));
 }
 
 QTEST_MAIN(TestTelaCapitulo)

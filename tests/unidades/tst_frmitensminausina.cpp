@@ -48,6 +48,8 @@ private Q_SLOTS:
     void maquinasRecusas();
     void maquinasTeclasEFoco_data() { tipos(); }
     void maquinasTeclasEFoco();
+    void edicaoAbertaDescartada_data();
+    void edicaoAbertaDescartada();
 
 private:
     static void tipos();
@@ -166,6 +168,8 @@ void TstFrmItensMinaUsina::recusas()
         QCOMPARE(maos.celula(3), QStringLiteral("10"));
         EscolheNaLista(tela->cmbUnidade(), t.nomes.at(0));
         QCOMPARE(maos.celula(3), QString());
+        // Nothing typed is left: leaving asks nothing.
+        QVERIFY(!tela->temAlteracoes());
     }
 }
 
@@ -464,6 +468,57 @@ void TstFrmItensMinaUsina::maquinasTeclasEFoco()
     tela->cmbUnidade()->cmbBox()->setFocus(Qt::TabFocusReason);
     maos.clicaCelula(r, cQ);
     QCOMPARE(Botoes(tela), QStringLiteral("0101"));
+}
+
+void TstFrmItensMinaUsina::edicaoAbertaDescartada_data()
+{
+    QTest::addColumn<bool>("maquinas");
+    QTest::addColumn<bool>("esc");
+    for (const char* tipo : {"mine", "plant"})
+        for (const char* tela : {"inputs", "machines"})
+            for (const char* tecla : {"undo", "esc"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(tipo, tela, tecla)))
+                    << (QLatin1String(tela) == QLatin1String("machines"))
+                    << (QLatin1String(tecla) == QLatin1String("esc"));
+}
+
+void TstFrmItensMinaUsina::edicaoAbertaDescartada()
+{
+    QFETCH(bool, maquinas);
+    QFETCH(bool, esc);
+    const TipoItens& t = tipoAtual();
+    // The unit shown on opening, with one quantity stored.
+    if (maquinas)
+        MaquinaUnidade(t, R1, 0, 3, QStringLiteral("P"), 1, 4);
+    else
+        InsumoUnidade(t, R1, 1, 3, 1500);
+    const QString guardado = maquinas ? QStringLiteral("4") : QStringLiteral("1.500");
+    auto* tela = maquinas ? abreMaquinas() : abreInsumos();
+    MaosItens maos(tela);
+    maos.clicaCelula(maos.linha(3), cQ);
+    if (esc) {
+        // Opening a cell's editor and leaving it with Esc types nothing.
+        QTest::keyClick(maos.visao(), Qt::Key_F2);
+        QVERIFY(tela->grade()->emEdicao());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!tela->grade()->emEdicao());
+        QVERIFY(!tela->temAlteracoes());
+        QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+        // Esc takes back what was typed in the cell.
+        Teclado::teclas(maos.visao(), QStringLiteral("9"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!tela->grade()->emEdicao());
+        QCOMPARE(maos.celula(3), guardado);
+        return;
+    }
+    // Undo with the cell's editor still open (the tool bar takes no focus) shows the stored quantity.
+    Teclado::teclas(maos.visao(), QStringLiteral("9"));
+    QVERIFY(tela->grade()->emEdicao());
+    maos.pressiona(TelaCapitulo::BotaoCancelar);
+    QVERIFY(!tela->grade()->emEdicao());
+    QCOMPARE(maos.celula(3), guardado);
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+    QVERIFY(!tela->temAlteracoes());
 }
 
 QTEST_MAIN(TstFrmItensMinaUsina)

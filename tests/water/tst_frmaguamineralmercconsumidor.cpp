@@ -131,6 +131,9 @@ private Q_SLOTS:
     void duplicadoENovoProduto();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
+    void novoProdutoNoExteriorAposOutroComprador();
+    void idPorTerminarAoDesfazer_data();
+    void idPorTerminarAoDesfazer();
 
 private:
     Tela* abre() { return m_janela->abre<Tela>(RC, QStringLiteral("cmbMinaAguaMineral")); }
@@ -537,6 +540,58 @@ void TstFrmAguaMineralMercConsumidor::saidaComAlteracoes()
     QTEST(m_janela->fechaTela(), "fecha");
     QTEST(textos(), "mensagens");
     QTEST(int(compradores().size()), "guardados");
+}
+
+// A buyer shown after another leaves nothing of that one behind in the hidden frame: another product for an internal
+// buyer, at a complex distributed abroad alone, is a new external buyer, neither refused under the number of the
+// external buyer shown before nor named after it.
+void TstFrmAguaMineralMercConsumidor::novoProdutoNoExteriorAposOutroComprador()
+{
+    CompradorAgua(RC, 2, kPlastico, {}, QStringLiteral("EXTERNO UM"), 10, {kArgentina});
+    CompradorAgua(RC, 1, kPlastico, kCpf, QStringLiteral("ALFA"), 300, {kBeloHorizonte});
+    Tela* tela = abre();
+    Maos maos(tela);
+    QCOMPARE(tela->txtCPFCNPJ(1)->text(), QStringLiteral("1"));
+    maos.clicaLinha(1);
+    QCOMPARE(tela->txtCPFCNPJ(0)->text(), kCpf);
+    maos.clica(QStringLiteral("cmdNovoProdutoPorConsumidor"));
+    maos.escolhe(QStringLiteral("cmbMinaAguaMineral"), QStringLiteral("BALNEÁRIO"));
+    QVERIFY(tela->optMercExterno()->isChecked() && tela->fraConsumidor(1)->isVisible());
+    QCOMPARE(tela->txtNomeConsumidor(1)->text(), QString());
+    maos.figuras(1, QStringLiteral("5"), QStringLiteral("5,00"), {}, QStringLiteral("Chile"));
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro incluído.")});
+    QCOMPARE(compradores(),
+             (QStringList{"1|1|" + kCpf + "|I|ALFA|300|10", "2|1|1|E|EXTERNO UM|10|10", "2|1|2|E|-|5|5"}));
+}
+
+void TstFrmAguaMineralMercConsumidor::idPorTerminarAoDesfazer_data()
+{
+    QTest::addColumn<bool>("esc");
+    QTest::newRow("Esc") << true;
+    QTest::newRow("Undo") << false;
+}
+
+// A new buyer given up with its id half typed: the stored external buyer is shown again without a word about the id
+// left behind.
+void TstFrmAguaMineralMercConsumidor::idPorTerminarAoDesfazer()
+{
+    QFETCH(bool, esc);
+    CompradorAgua(RC, 2, kPlastico, {}, QStringLiteral("EXTERNO UM"), 10, {kArgentina});
+    Tela* tela = abre();
+    Maos maos(tela);
+    maos.botao(TelaCapitulo::BotaoNovo);
+    maos.digita(QStringLiteral("txtCPFCNPJ_0"), QStringLiteral("123"));
+    if (esc)
+        QTest::keyClick(tela->txtCPFCNPJ(0), Qt::Key_Escape);
+    else
+        maos.botao(TelaCapitulo::BotaoCancelar);
+    QVERIFY(textos().isEmpty());
+    QCOMPARE(tela->OperacaoForm, 0);
+    QCOMPARE(maos.barra(), QStringLiteral("1010"));
+    QVERIFY(tela->fraConsumidor(1)->isVisible());
+    QCOMPARE(tela->txtCPFCNPJ(1)->text(), QStringLiteral("1"));
+    QCOMPARE(tela->txtCPFCNPJ(0)->text(), QString());
 }
 
 QTEST_MAIN(TstFrmAguaMineralMercConsumidor)

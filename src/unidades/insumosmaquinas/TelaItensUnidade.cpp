@@ -221,6 +221,8 @@ bool TelaItensUnidade::leRegistros()
 
 bool TelaItensUnidade::mostraUnidade(qint64 unidade)
 {
+    // A cell still being typed in is not part of what is shown: it would be written over the stored quantities.
+    grade()->cancelaEdicao();
     QuantidadesAgrupamento lidas;
     int linhas = 0;
     QSqlError erro;
@@ -259,6 +261,7 @@ void TelaItensUnidade::mostraEscolhida()
 
 void TelaItensUnidade::limpaQuantidades()
 {
+    grade()->cancelaEdicao();
     for (int r = 0; r < m_matriz->linhas(); ++r)
         for (int c = 0; c < m_colunas; ++c)
             m_matriz->setValor(r, cQuantidade + c, QString());
@@ -292,8 +295,12 @@ void TelaItensUnidade::cmbUnidade_Click()
     // The machines grid shows the unit chosen, empty when it has nothing stored; the inputs typed before a unit was
     // chosen are for it, those typed for another unit go with that unit.
     if (m_colunas > 1 || (anterior && anterior != unidadeEscolhida())) {
-        const auto mostrando = MostraRegistro();
-        limpaQuantidades();
+        {
+            const auto mostrando = MostraRegistro();
+            limpaQuantidades();
+        }
+        // Nothing typed is left to be saved or asked about.
+        blnAlteraCampo = false;
     }
 }
 
@@ -341,6 +348,9 @@ bool TelaItensUnidade::eventFilter(QObject* objeto, QEvent* evento)
 void TelaItensUnidade::grade_TeclaDigitada(int& codigo)
 {
     GradeMatriz* g = grade();
+    // Esc takes back what a cell's editor holds: it types nothing.
+    if (codigo == teclado::vbKeyEscape)
+        return;
     if (codigo != teclado::vbKeyReturn)
         SetaTooBox(g);
     g->setCorFundoColuna(cQuantidade, CorFundoCampo(g));

@@ -483,6 +483,11 @@ void TelaCompradores::MontaTela()
     (k == 0 ? optMercInterno() : optMercExterno())->setChecked(true);
     MostraFrameMercado();
 
+    // The hidden frame keeps nothing of a buyer shown before: another product for this one, in that market, would
+    // otherwise start under the other's number and name.
+    txtCPFCNPJ(1 - k)->clear();
+    txtNomeConsumidor(1 - k)->clear();
+    limpaFiguras(1 - k);
     txtCPFCNPJ(k)->setText(id);
     txtNomeConsumidor(k)->setText(grade->campo(QStringLiteral("Nome")).toString());
     // A Null figure shows as an empty field.
@@ -522,25 +527,6 @@ void TelaCompradores::MontaTela()
     OperacaoForm = 0;
     blnAlteraCampo = false;
     atualizaNovoProduto();
-}
-
-void TelaCompradores::limpaProduto()
-{
-    for (int k : {0, 1}) {
-        if (UCComboBox* produto = cmbProdutoComercial(k))
-            produto->setListIndex(-1);
-        if (temUsos()) {
-            cmbUso(k)->setListIndex(-1);
-            lstUso(k)->clear();
-        }
-        txtQtdProdBruto(k)->setText(QString());
-        txtValorProdBruto(k)->setText(QString());
-        lblSimbQtdProdBruto(k)->clear();
-        lstMunicipioUFOuPais(k)->clear();
-    }
-    cmbUF()->setListIndex(-1);
-    cmbMunicipio()->setListIndex(-1);
-    cmbMunicipioOuPais()->setListIndex(-1);
 }
 
 void TelaCompradores::LimpaCampos()
@@ -668,7 +654,8 @@ bool TelaCompradores::CriticaGravacao()
         mostraFalha(*falha, k);
         return false;
     }
-    if (OperacaoForm == 1 && !escolhido.isEmpty() && !txtCPFCNPJ(k)->text().isEmpty()) {
+    // An external buyer is numbered as it is stored: a new one is never one stored already.
+    if (OperacaoForm == 1 && k == 0 && !escolhido.isEmpty() && !txtCPFCNPJ(k)->text().isEmpty()) {
         bool cadastrado = false;
         if (!CompradorCadastradoPar(*m_perfil.dados, m_chave, escolhido, txtCPFCNPJ(k)->text(), cadastrado, &erro)) {
             MostraErroBanco(erro, m_perfil.legenda);

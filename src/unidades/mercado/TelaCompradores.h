@@ -164,6 +164,8 @@ private:
     void cmdNovoProdutoPorConsumidor_Click();
     // Empties the product's figures, destinations and uses of both markets; the buyer's id and name stay.
     void limpaProduto();
+    // The same of one market's frame, its unit label kept.
+    void limpaFiguras(int k);
     void Verifica_Produto_Declarado();
 
     // The buyer's id.

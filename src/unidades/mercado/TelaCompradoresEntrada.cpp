@@ -3,6 +3,7 @@
 
 #include "controls/MarcasFalha.h"
 #include "controls/UCComboBox.h"
+#include "controls/ValorMonetario.h"
 #include "core/Numeros.h"
 #include "core/Pessoa.h"
 #include "core/Validacao.h"
@@ -185,6 +186,30 @@ void TelaCompradores::ExcluiItem(QListWidget* lista, const QString& botao)
     SetaTooBox(botaoTela(botao));
 }
 
+void TelaCompradores::limpaFiguras(int k)
+{
+    if (UCComboBox* produto = cmbProdutoComercial(k))
+        produto->setListIndex(-1);
+    if (temUsos()) {
+        cmbUso(k)->setListIndex(-1);
+        lstUso(k)->clear();
+    }
+    txtQtdProdBruto(k)->setText(QString());
+    txtValorProdBruto(k)->setText(QString());
+    lstMunicipioUFOuPais(k)->clear();
+}
+
+void TelaCompradores::limpaProduto()
+{
+    for (int k : {0, 1}) {
+        limpaFiguras(k);
+        lblSimbQtdProdBruto(k)->clear();
+    }
+    cmbUF()->setListIndex(-1);
+    cmbMunicipio()->setListIndex(-1);
+    cmbMunicipioOuPais()->setListIndex(-1);
+}
+
 void TelaCompradores::cmdNovoProdutoPorConsumidor_Click()
 {
     DefineEstado(EstadoBarra::NovoRegistro);
@@ -268,6 +293,10 @@ void TelaCompradores::txtCPFCNPJ_GotFocus()
 
 void TelaCompradores::txtCPFCNPJ_LostFocus()
 {
+    // The field loses the focus as a stored buyer is shown or the fields are cleared (the internal frame hidden, the
+    // id locked): what it held is being replaced, not left.
+    if (m_blnCarregandoComprador || preenchendo())
+        return;
     QLineEdit* id = txtCPFCNPJ(0);
     const QString texto = id->text().trimmed();
     if (texto.isEmpty())
@@ -287,8 +316,6 @@ void TelaCompradores::txtCPFCNPJ_LostFocus()
         id->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (m_blnCarregandoComprador)
-        return;
     QSqlError erro;
     const QString nome = BuscaNomePessoa(formatado, &erro);
     if (erro.isValid())
