@@ -187,7 +187,7 @@ QList<Linha> MedeInicio(const QDir& programa, const QStringList& executaveis, co
     ambiente.insert(QStringLiteral("LANG"), QStringLiteral("pt_BR.UTF-8"));
 
     // Started, waited for until its window is mapped, ended; the time in ms.
-    const auto mede = [&](const QString& caminho, double& memoria) {
+    const auto mede = [&](const QString& caminho, double& memoria, const QStringList& argumentos = {}) {
         x.esquece();
         QProcess p;
         p.setProcessEnvironment(ambiente);
@@ -195,7 +195,7 @@ QList<Linha> MedeInicio(const QDir& programa, const QStringList& executaveis, co
         p.setStandardOutputFile(QProcess::nullDevice());
         p.setStandardErrorFile(QProcess::nullDevice());
         const Cronometro cronometro;
-        p.start(caminho, {});
+        p.start(caminho, argumentos);
         if (!x.esperaJanela(kEsperaMs)) {
             p.kill();
             p.waitForFinished();
@@ -208,7 +208,12 @@ QList<Linha> MedeInicio(const QDir& programa, const QStringList& executaveis, co
         return tempo;
     };
 
+    // The bare window draws nothing, so it maps before any font is looked up; one menu and a status message make it
+    // lay text out first, as every window with a caption must: fontconfig reads its configuration and the first font
+    // is opened before the mapping. The program's start-up is printed against both.
+    const QStringList comTexto{QStringLiteral("--texto")};
     QList<Linha> linhas;
+    QList<Linha> linhasTexto;
     QList<QList<double>> memorias(copias.size());
     QList<double> memoriaNua;
     for (const QString& executavel : executaveis)
@@ -218,11 +223,24 @@ QList<Linha> MedeInicio(const QDir& programa, const QStringList& executaveis, co
                         {},
                         {},
                         QStringLiteral("a bare Qt main window of the same size started the same way, same run")};
+    for (const QString& executavel : executaveis)
+        linhasTexto << Linha{QStringLiteral("start-up to the mapped main window (splash switch)") +
+                                 (executaveis.size() > 1 ? QStringLiteral(", ") + executavel : QString()),
+                             0,
+                             {},
+                             {},
+                             QStringLiteral("the bare window with one menu and a status message, same run")};
+    Linha texto{QStringLiteral("start-up of the bare window with one menu and a status message"),
+                0,
+                {},
+                {},
+                QStringLiteral("the bare window, same run")};
     double memoria = 0;
     // One unmeasured start of each first: the libraries reach the page cache.
     for (const QString& copia : copias)
         mede(copia, memoria);
     mede(nua, memoria);
+    mede(nua, memoria, comTexto);
     // Each program and the bare window take turns, run by run.
     for (int i = 0; i < runs; ++i) {
         for (qsizetype j = 0; j < copias.size(); ++j) {
@@ -230,8 +248,14 @@ QList<Linha> MedeInicio(const QDir& programa, const QStringList& executaveis, co
             memorias[j] << memoria;
             linhas[j].referencias << mede(nua, memoria);
             memoriaNua << memoria;
+            const double tempoTexto = mede(nua, memoria, comTexto);
+            linhasTexto[j].nossos << linhas[j].nossos.last();
+            linhasTexto[j].referencias << tempoTexto;
+            texto.nossos << tempoTexto;
+            texto.referencias << linhas[j].referencias.last();
         }
     }
+    linhas << linhasTexto << texto;
     for (qsizetype j = 0; j < copias.size(); ++j)
         s << QStringLiteral("resident at the mapped main window: %1 MB%2\n")
                  .arg(mediana(memorias[j]), 0, 'f', 1)

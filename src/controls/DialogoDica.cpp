@@ -1,5 +1,6 @@
 #include "controls/DialogoDica.h"
 
+#include "controls/Icones.h"
 #include "core/BancoDados.h"
 #include "platform/Mensagens.h"
 #include "platform/ProgramasExternos.h"
@@ -162,7 +163,7 @@ DialogoDica::DialogoDica(Dica dica, QWidget* parent)
     titulo->setWordWrap(true);
     titulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (auto* figura = m_layout.controle<QLabel>(QStringLiteral("Image1")))
-        figura->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+        figura->setPixmap(IconePadrao(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     for (const TextoDica& t : def.textos) {
         auto* label = m_layout.controle<QLabel>(QString::fromLatin1(t.nome));
         label->setWordWrap(true);

@@ -52,3 +52,7 @@ void LeituraRemota::cancela()
 }
 
 } // namespace zev
+
+// Compiled here rather than with the library's other meta-objects, so that a program that reads nothing remote
+// links neither this reader nor the network module.
+#include "moc_LeituraRemota.cpp"

@@ -1,5 +1,7 @@
 #include "controls/ListaPastas.h"
 
+#include "controls/Icones.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -82,8 +84,8 @@ void ListaPastas::abreItem(QListWidgetItem* item)
 void ListaPastas::mostra()
 {
     clear();
-    const QIcon aberta = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon fechada = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QIcon aberta = IconePadrao(QStyle::SP_DirOpenIcon);
+    const QIcon fechada = IconePadrao(QStyle::SP_DirClosedIcon);
     QStringList caminhos;
     for (QDir d(m_caminho);; d.cdUp()) {
         caminhos.prepend(d.absolutePath());

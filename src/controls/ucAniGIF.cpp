@@ -548,3 +548,7 @@ void ucAniGIF::mouseMoveEvent(QMouseEvent* evento)
 }
 
 } // namespace zev
+
+// Compiled here rather than with the library's other meta-objects, so that a program that shows no animated
+// picture links neither this control nor the network module it reads through.
+#include "moc_ucAniGIF.cpp"

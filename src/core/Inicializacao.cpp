@@ -60,6 +60,15 @@ constexpr double kPontosTela = 8.25;
 
 QString carregaFonteTelas()
 {
+    // Installed with the system, fontconfig already lists it: reading its four files again would only parse them a
+    // second time at every start.
+    const QString instalada = QStringLiteral("Liberation Sans");
+    if (QFontDatabase::hasFamily(instalada)) {
+        const QStringList estilos = QFontDatabase::styles(instalada);
+        if (estilos.contains(QStringLiteral("Regular")) && estilos.contains(QStringLiteral("Bold")) &&
+            estilos.contains(QStringLiteral("Italic")) && estilos.contains(QStringLiteral("Bold Italic")))
+            return instalada;
+    }
     QString familia;
     for (const char* estilo : {"Regular", "Bold", "Italic", "BoldItalic"}) {
         const int id = QFontDatabase::addApplicationFont(

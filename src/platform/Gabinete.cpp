@@ -8,19 +8,93 @@
 
 #include <libgcab.h>
 
+#include <dlfcn.h>
+
 #include <memory>
+#include <optional>
 
 namespace zev::platform {
+namespace {
+
+// The cabinet library is opened when a cabinet is first written or read, not linked: it and the file-system
+// layers it brings would otherwise be loaded and relocated at every start-up. Its functions are looked up once.
+#define ZEV_FUNCOES_GABINETE(X)                                                                                        \
+    X(gcab_cabinet_new)                                                                                                \
+    X(gcab_folder_new)                                                                                                 \
+    X(gcab_cabinet_add_folder)                                                                                         \
+    X(g_object_unref)                                                                                                  \
+    X(g_file_new_for_path)                                                                                             \
+    X(gcab_file_new_with_file)                                                                                         \
+    X(gcab_folder_add_file)                                                                                            \
+    X(g_memory_output_stream_new_resizable)                                                                            \
+    X(gcab_cabinet_write_simple)                                                                                       \
+    X(g_output_stream_close)                                                                                           \
+    X(g_memory_output_stream_get_data)                                                                                 \
+    X(g_memory_output_stream_get_data_size)                                                                            \
+    X(g_file_read)                                                                                                     \
+    X(gcab_cabinet_load)                                                                                               \
+    X(gcab_cabinet_get_folders)                                                                                        \
+    X(gcab_folder_get_files)                                                                                           \
+    X(gcab_file_get_name)                                                                                              \
+    X(gcab_file_get_size)                                                                                              \
+    X(g_slist_free)                                                                                                    \
+    X(g_object_get)                                                                                                    \
+    X(g_byte_array_unref)                                                                                              \
+    X(gcab_file_set_extract_name)                                                                                      \
+    X(gcab_cabinet_extract_simple)                                                                                     \
+    X(g_error_free)
+
+struct FuncoesGabinete {
+#define ZEV_DECLARA(nome) decltype(&::nome) nome = nullptr;
+    ZEV_FUNCOES_GABINETE(ZEV_DECLARA)
+#undef ZEV_DECLARA
+};
+
+const FuncoesGabinete* carregaFuncoes()
+{
+    static const std::optional<FuncoesGabinete> funcoes = []() -> std::optional<FuncoesGabinete> {
+        void* biblioteca = dlopen("libgcab-1.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (biblioteca == nullptr)
+            return std::nullopt;
+        FuncoesGabinete f;
+        bool todas = true;
+#define ZEV_CARREGA(nome)                                                                                              \
+    f.nome = reinterpret_cast<decltype(&::nome)>(dlsym(biblioteca, #nome));                                            \
+    todas = todas && f.nome != nullptr;
+        ZEV_FUNCOES_GABINETE(ZEV_CARREGA)
+#undef ZEV_CARREGA
+        if (!todas)
+            return std::nullopt;
+        return f;
+    }();
+    return funcoes ? &*funcoes : nullptr;
+}
+
+// Only called once an entry point has seen the library open.
+const FuncoesGabinete* F()
+{
+    return carregaFuncoes();
+}
+
+bool abreBiblioteca(QString* erro)
+{
+    const bool aberta = carregaFuncoes() != nullptr;
+    if (!aberta && erro != nullptr)
+        *erro = QStringLiteral("libgcab-1.0.so.0: %1").arg(QString::fromLocal8Bit(dlerror()));
+    return aberta;
+}
+
+} // namespace
 
 namespace {
 
 template <class T> struct LiberaObjeto {
-    void operator()(T* objeto) const { g_object_unref(objeto); }
+    void operator()(T* objeto) const { F()->g_object_unref(objeto); }
 };
 template <class T> using Objeto = std::unique_ptr<T, LiberaObjeto<T>>;
 
 struct LiberaErro {
-    void operator()(GError* erro) const { g_error_free(erro); }
+    void operator()(GError* erro) const { F()->g_error_free(erro); }
 };
 
 void escreveNumero(QByteArray& dados, qsizetype posicao, quint32 valor, int bytes)
@@ -78,30 +152,33 @@ bool falha(QString* erro, const QString& contexto, GError* gerro)
 
 bool EscreveGabinete(const QString& destino, const QList<MembroGabinete>& membros, int reserva, QString* erro)
 {
-    Objeto<GCabCabinet> gabinete(gcab_cabinet_new());
-    GCabFolder* pasta = gcab_folder_new(GCAB_COMPRESSION_MSZIP);
+    if (!abreBiblioteca(erro))
+        return false;
+    Objeto<GCabCabinet> gabinete(F()->gcab_cabinet_new());
+    GCabFolder* pasta = F()->gcab_folder_new(GCAB_COMPRESSION_MSZIP);
     GError* gerro = nullptr;
-    if (!gcab_cabinet_add_folder(gabinete.get(), pasta, &gerro)) {
-        g_object_unref(pasta);
+    if (!F()->gcab_cabinet_add_folder(gabinete.get(), pasta, &gerro)) {
+        F()->g_object_unref(pasta);
         return falha(erro, destino, gerro);
     }
-    g_object_unref(pasta);
+    F()->g_object_unref(pasta);
     for (const MembroGabinete& membro : membros) {
         if (!QFile::exists(membro.caminho))
             return falha(erro, membro.caminho + QStringLiteral(": arquivo não encontrado"));
-        Objeto<GFile> origem(g_file_new_for_path(QFile::encodeName(membro.caminho).constData()));
-        Objeto<GCabFile> arquivo(gcab_file_new_with_file(membro.nome.toUtf8().constData(), origem.get()));
-        if (!gcab_folder_add_file(pasta, arquivo.get(), FALSE, nullptr, &gerro))
+        Objeto<GFile> origem(F()->g_file_new_for_path(QFile::encodeName(membro.caminho).constData()));
+        Objeto<GCabFile> arquivo(F()->gcab_file_new_with_file(membro.nome.toUtf8().constData(), origem.get()));
+        if (!F()->gcab_folder_add_file(pasta, arquivo.get(), FALSE, nullptr, &gerro))
             return falha(erro, membro.caminho, gerro);
     }
     // Written in memory first, then put in place at once: a failed write never leaves half a cabinet.
-    Objeto<GOutputStream> memoria(g_memory_output_stream_new_resizable());
-    if (!gcab_cabinet_write_simple(gabinete.get(), memoria.get(), nullptr, nullptr, nullptr, &gerro) ||
-        !g_output_stream_close(memoria.get(), nullptr, &gerro))
+    Objeto<GOutputStream> memoria(F()->g_memory_output_stream_new_resizable());
+    if (!F()->gcab_cabinet_write_simple(gabinete.get(), memoria.get(), nullptr, nullptr, nullptr, &gerro) ||
+        !F()->g_output_stream_close(memoria.get(), nullptr, &gerro))
         return falha(erro, destino, gerro);
-    auto* saida = G_MEMORY_OUTPUT_STREAM(memoria.get());
-    QByteArray dados = QByteArray::fromRawData(static_cast<const char*>(g_memory_output_stream_get_data(saida)),
-                                               static_cast<qsizetype>(g_memory_output_stream_get_data_size(saida)));
+    auto* saida = reinterpret_cast<GMemoryOutputStream*>(memoria.get());
+    QByteArray dados =
+        QByteArray::fromRawData(static_cast<const char*>(F()->g_memory_output_stream_get_data(saida)),
+                                static_cast<qsizetype>(F()->g_memory_output_stream_get_data_size(saida)));
     if (reserva > 0)
         dados = comReserva(dados, reserva);
     return GravaArquivo(destino, dados, erro);
@@ -113,11 +190,12 @@ namespace {
 // when the file is no readable cabinet.
 Objeto<GCabCabinet> carregaGabinete(const QString& caminho, QString* erro)
 {
-    Objeto<GFile> arquivo(g_file_new_for_path(QFile::encodeName(caminho).constData()));
+    Objeto<GFile> arquivo(F()->g_file_new_for_path(QFile::encodeName(caminho).constData()));
     GError* gerro = nullptr;
-    Objeto<GFileInputStream> entrada(g_file_read(arquivo.get(), nullptr, &gerro));
-    Objeto<GCabCabinet> gabinete(gcab_cabinet_new());
-    if (!entrada || !gcab_cabinet_load(gabinete.get(), G_INPUT_STREAM(entrada.get()), nullptr, &gerro)) {
+    Objeto<GFileInputStream> entrada(F()->g_file_read(arquivo.get(), nullptr, &gerro));
+    Objeto<GCabCabinet> gabinete(F()->gcab_cabinet_new());
+    if (!entrada ||
+        !F()->gcab_cabinet_load(gabinete.get(), reinterpret_cast<GInputStream*>(entrada.get()), nullptr, &gerro)) {
         falha(erro, caminho, gerro);
         return nullptr;
     }
@@ -127,15 +205,15 @@ Objeto<GCabCabinet> carregaGabinete(const QString& caminho, QString* erro)
 QList<ConteudoGabinete::Membro> membrosDe(GCabCabinet* gabinete)
 {
     QList<ConteudoGabinete::Membro> membros;
-    GPtrArray* pastas = gcab_cabinet_get_folders(gabinete);
+    GPtrArray* pastas = F()->gcab_cabinet_get_folders(gabinete);
     for (guint p = 0; p < pastas->len; ++p) {
-        GSList* arquivos = gcab_folder_get_files(static_cast<GCabFolder*>(g_ptr_array_index(pastas, p)));
+        GSList* arquivos = F()->gcab_folder_get_files(static_cast<GCabFolder*>(g_ptr_array_index(pastas, p)));
         for (GSList* i = arquivos; i != nullptr; i = i->next) {
             auto* membro = static_cast<GCabFile*>(i->data);
-            membros.append(
-                {QString::fromUtf8(gcab_file_get_name(membro)), static_cast<qint64>(gcab_file_get_size(membro))});
+            membros.append({QString::fromUtf8(F()->gcab_file_get_name(membro)),
+                            static_cast<qint64>(F()->gcab_file_get_size(membro))});
         }
-        g_slist_free(arquivos);
+        F()->g_slist_free(arquivos);
     }
     return membros;
 }
@@ -145,21 +223,25 @@ QList<ConteudoGabinete::Membro> membrosDe(GCabCabinet* gabinete)
 bool LeGabinete(const QString& caminho, ConteudoGabinete& conteudo, QString* erro)
 {
     conteudo = {};
+    if (!abreBiblioteca(erro))
+        return false;
     const Objeto<GCabCabinet> gabinete = carregaGabinete(caminho, erro);
     if (!gabinete)
         return false;
     conteudo.membros = membrosDe(gabinete.get());
     GByteArray* reservada = nullptr;
-    g_object_get(gabinete.get(), "reserved", &reservada, nullptr);
+    F()->g_object_get(gabinete.get(), "reserved", &reservada, nullptr);
     if (reservada != nullptr) {
         conteudo.reserva = QByteArray(reinterpret_cast<const char*>(reservada->data), reservada->len);
-        g_byte_array_unref(reservada);
+        F()->g_byte_array_unref(reservada);
     }
     return true;
 }
 
 bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* erro)
 {
+    if (!abreBiblioteca(erro))
+        return false;
     const Objeto<GCabCabinet> gabinete = carregaGabinete(caminho, erro);
     if (!gabinete)
         return false;
@@ -170,14 +252,14 @@ bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* err
     const QString provisorio = QStringLiteral(".extraindo-") + alvo.fileName();
     const QByteArray nomeProvisorio = QFile::encodeName(provisorio);
     QFile::remove(alvo.dir().filePath(provisorio));
-    Objeto<GFile> pasta(g_file_new_for_path(QFile::encodeName(alvo.absolutePath()).constData()));
+    Objeto<GFile> pasta(F()->g_file_new_for_path(QFile::encodeName(alvo.absolutePath()).constData()));
     GError* gerro = nullptr;
     const auto renomeia = [](GCabFile* membro, gpointer nome) -> gboolean {
-        gcab_file_set_extract_name(membro, static_cast<const char*>(nome));
+        F()->gcab_file_set_extract_name(membro, static_cast<const char*>(nome));
         return TRUE;
     };
-    const bool extraiu = gcab_cabinet_extract_simple(gabinete.get(), pasta.get(), renomeia,
-                                                     const_cast<char*>(nomeProvisorio.constData()), nullptr, &gerro);
+    const bool extraiu = F()->gcab_cabinet_extract_simple(
+        gabinete.get(), pasta.get(), renomeia, const_cast<char*>(nomeProvisorio.constData()), nullptr, &gerro);
     if (!extraiu) {
         QFile::remove(alvo.dir().filePath(provisorio));
         return falha(erro, caminho, gerro);

@@ -1,5 +1,6 @@
 #include "reportfiles/FormMensagem.h"
 
+#include "controls/Icones.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -26,7 +27,7 @@ FormMensagem::FormMensagem(bool& ZevEnviado, QWidget* parent)
     });
     // clang-format on
     m_layout.controle<QLabel>(QStringLiteral("Image1"))
-        ->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(px(720)));
+        ->setPixmap(IconePadrao(QStyle::SP_MessageBoxInformation).pixmap(px(720)));
     LbMsg()->setWordWrap(true);
     LbMsg()->setText(QStringLiteral("O ZEV está pronto para ser enviado pela internet.\rCertifique-se de que seu "
                                     "computador está conectado a internet para iniciar o envio.\rSe não desejar enviar "

@@ -1,6 +1,7 @@
 #include "reportfiles/frmClienteEnvioZev.h"
 
 #include "controls/GradeFlex.h"
+#include "controls/Icones.h"
 #include "controls/ListaPastas.h"
 #include "controls/MarcasFalha.h"
 #include "core/BancoDados.h"
@@ -120,7 +121,7 @@ frmClienteEnvioZev::frmClienteEnvioZev(QString pastaPrograma, QWidget* parent)
     // clang-format on
     txtCPFCNPJ()->setReadOnly(true);
     lbNome()->setReadOnly(true);
-    btGrid()->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    btGrid()->setIcon(IconePadrao(QStyle::SP_ArrowDown));
     LbProgresso()->setReadOnly(true);
     ProgressBar()->setRange(0, 100);
     ProgressBar()->hide();

@@ -2,6 +2,7 @@
 
 #include "controls/AvisoPiscante.h"
 #include "controls/GradeMatriz.h"
+#include "controls/Icones.h"
 #include "controls/ImpressaoGrade.h"
 #include "controls/PosicaoJanela.h"
 #include "core/EstadoGlobal.h"
@@ -94,15 +95,14 @@ frmCriticasPendencias::frmCriticasPendencias(RelatorioExaminado relatorio, Envio
     lblStatus()->setText(QStringLiteral("Verificando Pendências ..."));
     const QColor fundo = palette().color(QPalette::ToolTipBase);
     const QColor cinza(0xC8, 0xC8, 0xC8);
-    QStyle* estilo = style();
     // clang-format off
     TDBGrid1()->defineColunas({
         ColunaGrade(QStringLiteral("Módulo"), 1800).centralizada().trava().fundo(fundo),
         ColunaGrade(QStringLiteral("Descrição"), 8000).trava().fundo(fundo),
         ColunaGrade(QString(), 900).centralizada().trava().fundo(cinza).lista({
-            {QStringLiteral("Erro"), QStringLiteral("Erro"), estilo->standardIcon(QStyle::SP_MessageBoxCritical)},
-            {QStringLiteral("Aviso"), QStringLiteral("Aviso"), estilo->standardIcon(QStyle::SP_MessageBoxWarning)},
-            {QStringLiteral("Ok"), QStringLiteral("Ok"), estilo->standardIcon(QStyle::SP_DialogApplyButton)}}),
+            {QStringLiteral("Erro"), QStringLiteral("Erro"), IconePadrao(QStyle::SP_MessageBoxCritical)},
+            {QStringLiteral("Aviso"), QStringLiteral("Aviso"), IconePadrao(QStyle::SP_MessageBoxWarning)},
+            {QStringLiteral("Ok"), QStringLiteral("Ok"), IconePadrao(QStyle::SP_DialogApplyButton)}}),
     });
     // clang-format on
     TDBGrid1()->setSomenteLeitura(true);

@@ -1,5 +1,6 @@
 #include "reportfiles/frmInfoGravacaoEnvio.h"
 
+#include "controls/Icones.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -42,7 +43,7 @@ frmInfoGravacaoEnvio::frmInfoGravacaoEnvio(QWidget* parent) : QDialog(parent), m
     });
     // clang-format on
     m_layout.controle<QLabel>(QStringLiteral("Image1"))
-        ->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(px(720)));
+        ->setPixmap(IconePadrao(QStyle::SP_MessageBoxInformation).pixmap(px(720)));
     auto* titulo = m_layout.controle<QLabel>(QStringLiteral("Label3"));
     QFont negrito = titulo->font();
     negrito.setBold(true);

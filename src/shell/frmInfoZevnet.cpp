@@ -1,5 +1,6 @@
 #include "shell/frmInfoZevnet.h"
 
+#include "controls/Icones.h"
 #include "controls/LayoutTela.h"
 #include "platform/Mensagens.h"
 #include "platform/ProgramasExternos.h"
@@ -45,7 +46,7 @@ frmInfoZevnet::frmInfoZevnet(QWidget* parent)
     });
     // clang-format on
     layout.controle<QLabel>(QStringLiteral("Image1"))
-        ->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+        ->setPixmap(IconePadrao(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
 
     const QString destaque = QStringLiteral("color: palette(highlight);");
     auto* atencao = layout.controle<QLabel>(QStringLiteral("Label3"));

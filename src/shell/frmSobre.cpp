@@ -1,5 +1,6 @@
 #include "shell/frmSobre.h"
 
+#include "controls/Icones.h"
 #include "controls/LayoutTela.h"
 #include "core/EstadoGlobal.h"
 #include "platform/ProgramasExternos.h"
@@ -54,7 +55,7 @@ frmSobre::frmSobre(QWidget* parent)
     };
     // clang-format on
     for (const auto& f : figuras)
-        layout.controle<QLabel>(QString::fromLatin1(f.nome))->setPixmap(style()->standardIcon(f.icone).pixmap(32, 32));
+        layout.controle<QLabel>(QString::fromLatin1(f.nome))->setPixmap(IconePadrao(f.icone).pixmap(32, 32));
 
     auto* nome = layout.controle<QLabel>(QStringLiteral("Label2"));
     QFont grande = nome->font();

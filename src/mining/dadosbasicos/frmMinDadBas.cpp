@@ -3,6 +3,7 @@
 #include "controls/AbasTela.h"
 #include "controls/CampoMascara.h"
 #include "controls/GradeMatriz.h"
+#include "controls/Icones.h"
 #include "controls/RegraCritica.h"
 #include "controls/UCComboBox.h"
 #include "controls/UCCoordenadas.h"
@@ -95,13 +96,28 @@ frmMinDadBas::frmMinDadBas(QWidget* parent)
                             QStringLiteral("zev::UCCoordenadas"), QStringLiteral("QRadioButton"),
                             QStringLiteral("zev::ValorMonetario")});
     criaControles();
-    m_dialogoOperador = new frmCadastroOperadorMina(m_chave, m_matrizOperador, this);
     ligaEventos();
     carregaListas();
     Carrega();
 }
 
 frmMinDadBas::~frmMinDadBas() = default;
+
+frmCadastroOperadorMina* frmMinDadBas::dialogoOperador()
+{
+    if (!m_dialogoOperador)
+        m_dialogoOperador = new frmCadastroOperadorMina(m_chave, m_matrizOperador, this);
+    return m_dialogoOperador;
+}
+
+void frmMinDadBas::limpaOperador()
+{
+    // A dialog not built yet has no fields to clear: only the operator it would show.
+    if (m_dialogoOperador)
+        m_dialogoOperador->LimpaCampos();
+    else
+        m_matrizOperador.limpa();
+}
 
 void frmMinDadBas::criaControles()
 {
@@ -212,7 +228,7 @@ void frmMinDadBas::criaControles()
 
     const auto seta = [this](const char* nomeBotao, QStyle::StandardPixmap icone, const QString& dica) {
         auto* b = controle<QPushButton>(QLatin1String(nomeBotao));
-        b->setIcon(style()->standardIcon(icone));
+        b->setIcon(IconePadrao(icone));
         b->setToolTip(dica);
     };
     seta("cmdgeopoliticoAdd", QStyle::SP_ArrowDown, QStringLiteral("Incluir"));
@@ -583,7 +599,7 @@ void frmMinDadBas::LimpaCampos()
         desmarca(controle<QRadioButton>(QLatin1String(c)));
     colRecuperacaoLavra.clear();
     m_metodoSelecionado.reset();
-    m_dialogoOperador->LimpaCampos();
+    limpaOperador();
     controle(QStringLiteral("cmdOperadorMina"))->hide();
     blnAlteraCampo = false;
     if (!blnMontandoTela)
@@ -700,7 +716,8 @@ bool frmMinDadBas::gravaOperador(qint64 idMina)
         RegistraErro(erro);
         return false;
     }
-    m_dialogoOperador->blnAlteraCadastro = false;
+    if (m_dialogoOperador)
+        m_dialogoOperador->blnAlteraCadastro = false;
     m_idGravada = idMina;
     return true;
 }

@@ -51,7 +51,8 @@ public:
     template <class T> T* controle(const QString& nome) const { return m_layout.controle<T>(nome); }
     AbasTela* SSTab1() const;
     GradeMatriz* DataGridDabosMina() const;
-    frmCadastroOperadorMina* dialogoOperador() const { return m_dialogoOperador; }
+    // The operator dialog, built when first asked for: most openings never show it.
+    frmCadastroOperadorMina* dialogoOperador();
     mineracao::MatrizOperador& gstrMatrizOperador() { return m_matrizOperador; }
     // The mine shown; nothing while a new mine is typed.
     std::optional<qint64> minaAtual() const { return m_idMina; }
@@ -121,6 +122,8 @@ private:
     mineracao::ListasMina leListas() const;
     // The mine's operator as the save leaves it, stored or removed; the mine is then the one saved.
     bool gravaOperador(qint64 idMina);
+    // The operator of the mine emptied, in the dialog when it was built.
+    void limpaOperador();
 
     // Field reactions.
     void modalidadeEscolhida(int indice);

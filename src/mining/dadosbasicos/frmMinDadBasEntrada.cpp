@@ -459,7 +459,7 @@ void frmMinDadBas::optOperadaNao_Click()
     if (MsgBox(QStringLiteral("Os dados informados em Cadastro de Operador(es) da Mina serão excluídos. Deseja "
                               "prosseguir?"),
                vbInformation + vbYesNo, kLegenda) == vbYes) {
-        m_dialogoOperador->LimpaCampos();
+        limpaOperador();
         return;
     }
     controle<QRadioButton>(QStringLiteral("optOperadaSim"))->setChecked(true);
@@ -471,10 +471,11 @@ void frmMinDadBas::cmdOperadorMina_Click()
     auto* botao = controle(QStringLiteral("cmdOperadorMina"));
     PintaFundo(botao, corBotao());
     // The dialog the screen owns starts each showing from the row of the mine shown.
-    m_dialogoOperador->blnFrmOperacao = QStringLiteral("Normal");
-    m_dialogoOperador->move(mapToGlobal(QPoint(px(1000), 0)).x(), m_dialogoOperador->y());
+    frmCadastroOperadorMina* dialogo = dialogoOperador();
+    dialogo->blnFrmOperacao = QStringLiteral("Normal");
+    dialogo->move(mapToGlobal(QPoint(px(1000), 0)).x(), dialogo->y());
     const MatrizOperador antes = m_matrizOperador;
-    m_dialogoOperador->exec();
+    dialogo->exec();
     // Only an operator saved or deleted in the dialog changes the mine: looking at it changes nothing.
     if (!blnMontandoTela && m_matrizOperador.campos != antes.campos)
         SetaTooBox(botao);
@@ -728,7 +729,7 @@ bool frmMinDadBas::CriticaGravacao()
         return false;
     // The field being left finishes its own reaction before the mine is read.
     controle(QStringLiteral("txtMIDBCadMina"))->setFocus(Qt::OtherFocusReason);
-    m_propagaOperador = controle<QRadioButton>(QStringLiteral("optOperadaSim"))->isChecked() &&
+    m_propagaOperador = controle<QRadioButton>(QStringLiteral("optOperadaSim"))->isChecked() && m_dialogoOperador &&
                         m_dialogoOperador->blnAlteraCadastro && m_dialogoOperador->blnExisteCadastro &&
                         MsgBox(QStringLiteral("Deseja propagar as alterações efetuadas no formulário de 'Cadastro do "
                                               "Executor da Lavra' para os demais formulários eventualmente existentes "

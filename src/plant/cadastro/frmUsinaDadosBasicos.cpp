@@ -3,6 +3,7 @@
 #include "controls/AbasTela.h"
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
+#include "controls/Icones.h"
 #include "controls/UCComboBox.h"
 #include "controls/UCCoordenadas.h"
 #include "controls/ValorMonetario.h"
@@ -263,7 +264,7 @@ void frmUsinaDadosBasicos::criaControles()
     }
     const auto seta = [this](const char* nomeBotao, QStyle::StandardPixmap icone, const QString& dica) {
         auto* b = controle<QPushButton>(QLatin1String(nomeBotao));
-        b->setIcon(style()->standardIcon(icone));
+        b->setIcon(IconePadrao(icone));
         b->setToolTip(dica);
     };
     seta("cmbMetodosDown", QStyle::SP_ArrowDown, QStringLiteral("Incluir Operação de Beneficiamento"));

@@ -1,6 +1,7 @@
 #include "registration/informacoes/frmInfAdicionais.h"
 
 #include "controls/CaixaTextoTecnico.h"
+#include "controls/Icones.h"
 #include "controls/ItensLayout.h"
 #include "core/EstadoGlobal.h"
 #include "core/Falha.h"
@@ -51,7 +52,7 @@ frmInfAdicionais::frmInfAdicionais(QWidget* parent)
     const QString aviso = QStringLiteral("fraAviso");
     auto imagem = [this](QWidget* pai) {
         auto* rotulo = new QLabel(pai);
-        rotulo->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+        rotulo->setPixmap(IconePadrao(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
         rotulo->setAlignment(Qt::AlignCenter);
         return rotulo;
     };

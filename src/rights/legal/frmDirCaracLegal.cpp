@@ -3,6 +3,7 @@
 #include "controls/CampoMascara.h"
 #include "controls/DialogoDica.h"
 #include "controls/GradeMatriz.h"
+#include "controls/Icones.h"
 #include "controls/MatrizGrade.h"
 #include "controls/RegraCritica.h"
 #include "controls/UCComboBox.h"
@@ -157,7 +158,7 @@ void frmDirCaracLegal::criaControles()
 
     const auto icone = [this](const char* nome, QStyle::StandardPixmap figura) {
         auto* botao = m_layout.controle<QPushButton>(QString::fromLatin1(nome));
-        botao->setIcon(style()->standardIcon(figura));
+        botao->setIcon(IconePadrao(figura));
     };
     icone("cmdDown", QStyle::SP_ArrowDown);
     icone("cmdDownMuni", QStyle::SP_ArrowDown);

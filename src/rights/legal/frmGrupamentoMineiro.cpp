@@ -1,6 +1,7 @@
 #include "rights/legal/frmGrupamentoMineiro.h"
 
 #include "controls/CampoMascara.h"
+#include "controls/Icones.h"
 #include "controls/MarcasFalha.h"
 #include "controls/TelaCapitulo.h"
 #include "core/BancoDados.h"
@@ -55,8 +56,8 @@ frmGrupamentoMineiro::frmGrupamentoMineiro(frmDirCaracLegal* tela)
     setFixedSize(px(kLargura), px(kAltura));
     m_layout.cria(kControles);
     const auto botao = [this](const char* nome) { return m_layout.controle<QPushButton>(QString::fromLatin1(nome)); };
-    botao("cmdIncluirSubstancia")->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    botao("cmdExcluirSubstancia")->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    botao("cmdIncluirSubstancia")->setIcon(IconePadrao(QStyle::SP_ArrowDown));
+    botao("cmdExcluirSubstancia")->setIcon(IconePadrao(QStyle::SP_ArrowUp));
     botao("cmdExcluirGM")->setToolTip(QStringLiteral("Excluir Grupamento Mineiro"));
     // The dialog's buttons act when clicked; Enter in the number field presses none of them.
     for (QPushButton* b : findChildren<QPushButton*>())

@@ -2,6 +2,7 @@
 
 #include "controls/AbasTela.h"
 #include "controls/GradeMatriz.h"
+#include "controls/Icones.h"
 #include "controls/RegraCritica.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
@@ -302,7 +303,7 @@ QToolBar* TelaMaoObra::criaBarraAba(const QString& nome, AbaOcorrencias& aba)
     for (int i = 0; i < 4; ++i) {
         if (i > 0)
             barra->addSeparator()->setObjectName(QStringLiteral("%1_%2").arg(nome).arg(2 * i));
-        QAction* acao = barra->addAction(style()->standardIcon(icones[i]), dicas[i]);
+        QAction* acao = barra->addAction(IconePadrao(icones[i]), dicas[i]);
         acao->setToolTip(dicas[i]);
         acao->setData(chaves[i]);
         const int indice = 2 * i + 1;

@@ -1,5 +1,6 @@
 #include "unidades/meioambiente/TelaMeioAmbiente.h"
 
+#include "controls/Icones.h"
 #include "controls/MarcasFalha.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
@@ -84,7 +85,7 @@ void TelaMeioAmbiente::ligaControles()
 
     const auto botao = [this](const char* nome, QStyle::StandardPixmap icone, const QString& dica) {
         auto* b = m_layout.controle<QPushButton>(QLatin1String(nome));
-        b->setIcon(style()->standardIcon(icone));
+        b->setIcon(IconePadrao(icone));
         b->setToolTip(dica);
         return b;
     };

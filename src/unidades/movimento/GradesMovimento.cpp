@@ -2,6 +2,7 @@
 
 #include "controls/GradeFlex.h"
 #include "controls/GradeMatriz.h"
+#include "controls/Icones.h"
 #include "controls/MaquinaModos.h"
 #include "controls/MarcasFalha.h"
 #include "controls/UCComboBox.h"
@@ -91,9 +92,9 @@ void PreparaListaAlimentacao(GradeFlex* grade, const QList<int>& larguras, int c
 void PreparaBotoesSubstancia(QPushButton* incluir, QPushButton* excluir)
 {
     incluir->setToolTip(QStringLiteral("Incluir Substância"));
-    incluir->setIcon(incluir->style()->standardIcon(QStyle::SP_ArrowDown));
+    incluir->setIcon(IconePadrao(QStyle::SP_ArrowDown));
     excluir->setToolTip(QStringLiteral("Excluir Substância"));
-    excluir->setIcon(excluir->style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    excluir->setIcon(IconePadrao(QStyle::SP_DialogDiscardButton));
 }
 
 void TravaLinhaNaoLida::trava(const QList<QWidget*>& controles)

@@ -1,5 +1,6 @@
 #include "unidades/projecao/TelaProjecao.h"
 
+#include "controls/Icones.h"
 #include "controls/ItensLayout.h"
 #include "controls/MarcasFalha.h"
 #include "controls/Teclado.h"
@@ -152,7 +153,7 @@ void TelaProjecao::criaControles()
 
     const auto botao = [this](const QString& nome, QStyle::StandardPixmap icone, const QString& dica) {
         auto* b = m_layout.controle<QPushButton>(nome);
-        b->setIcon(style()->standardIcon(icone));
+        b->setIcon(IconePadrao(icone));
         b->setToolTip(dica);
         return b;
     };

@@ -2,6 +2,7 @@
 
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
+#include "controls/Icones.h"
 #include "controls/UCComboBox.h"
 #include "controls/UCCoordenadas.h"
 #include "core/BancoDados.h"
@@ -105,7 +106,7 @@ void frmAguaMineralMina::criaControles()
     // clang-format on
     const auto seta = [this](const char* nomeBotao, QStyle::StandardPixmap icone, const QString& dica) {
         auto* b = controle<QPushButton>(QLatin1String(nomeBotao));
-        b->setIcon(style()->standardIcon(icone));
+        b->setIcon(IconePadrao(icone));
         b->setToolTip(dica);
     };
     seta("cmdgeopoliticoAdd", QStyle::SP_ArrowDown, QStringLiteral("Incluir Posicionamento Político-Geográfico"));
