@@ -18,6 +18,7 @@
 #include "core/BancoDados.h"
 #include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
+#include "core/EstiloPrograma.h"
 #include "maintenance/ListasTabelas.h"
 #include "platform/Mensagens.h"
 #include "reportfiles/CopiaRelatorio.h"
@@ -446,6 +447,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The program's style, as its screens are shown.
+    zev::InstalaEstiloPrograma();
     QFont fonte = QApplication::font();
     fonte.setPointSizeF(8.25);
     QApplication::setFont(fonte);

@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
+#include "core/EstiloPrograma.h"
 #include "platform/Configuracoes.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/Mensagens.h"
@@ -136,6 +137,7 @@ void PreparaAparencia()
     if (aplicacao == nullptr || preparada)
         return;
     preparada = true;
+    InstalaEstiloPrograma();
 
     // Loaded for Brazil explicitly: the system's language may be any other.
     auto* textosQt = new QTranslator(aplicacao);

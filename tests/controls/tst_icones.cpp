@@ -2,9 +2,14 @@
 // pixmaps decoded and scaled for the first screen serve the others.
 #include "controls/Icones.h"
 #include "controls/MaquinaModos.h"
+#include "core/EstiloPrograma.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProxyStyle>
 #include <QTest>
 #include <QToolBar>
 
@@ -15,6 +20,7 @@ class TestIcones : public QObject {
 
 private Q_SLOTS:
     void barrasCompartilhamIcones();
+    void janelasDaAreaCompartilhamIcones();
 };
 
 void TestIcones::barrasCompartilhamIcones()
@@ -35,6 +41,32 @@ void TestIcones::barrasCompartilhamIcones()
     }
     QVERIFY(comIcone >= 4);
     QCOMPARE(IconePadrao(QStyle::SP_ArrowBack).cacheKey(), IconePadrao(QStyle::SP_ArrowBack).cacheKey());
+}
+
+// The icons Qt's own widgets ask the style for: each work-area window's menu shows the same five, made once.
+void TestIcones::janelasDaAreaCompartilhamIcones()
+{
+    InstalaEstiloPrograma();
+    QMdiArea area;
+    const QList<QAction*> a = area.addSubWindow(new QWidget)->systemMenu()->actions();
+    const QList<QAction*> b = area.addSubWindow(new QWidget)->systemMenu()->actions();
+    QCOMPARE(a.size(), b.size());
+    int comIcone = 0;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i]->icon().isNull())
+            continue;
+        QCOMPARE(a[i]->icon().cacheKey(), b[i]->icon().cacheKey());
+        ++comIcone;
+    }
+    QVERIFY(comIcone >= 4);
+    // The kept icon is the platform style's own.
+    auto* estilo = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(estilo != nullptr);
+    for (const QStyle::StandardPixmap figura : {QStyle::SP_TitleBarCloseButton, QStyle::SP_ArrowBack}) {
+        QCOMPARE(estilo->standardIcon(figura).pixmap(16, 16).toImage(),
+                 estilo->baseStyle()->standardIcon(figura).pixmap(16, 16).toImage());
+        QCOMPARE(estilo->standardIcon(figura).cacheKey(), estilo->standardIcon(figura).cacheKey());
+    }
 }
 
 QTEST_MAIN(TestIcones)
