@@ -9,30 +9,11 @@
 
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
+#include "capitulos/TelasCapitulos.h"
 #include "core/BancoDados.h"
 #include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
 #include "core/Pessoa.h"
-#include "mining/cfem/frmProducaoBrutaCFEM.h"
-#include "mining/custo/frmCustoLavraMina.h"
-#include "mining/dadosbasicos/frmMinDadBas.h"
-#include "mining/investimento/frmMinCusInv.h"
-#include "mining/maoobra/frmMinMaoObra.h"
-#include "mining/mercado/frmMinaMercConsumidor.h"
-#include "mining/mercado/frmMinaMercConsumidorDistribuicao.h"
-#include "mining/movimento/frmProducaoBrutaMP.h"
-#include "mining/recursos/frmMinRecursosMinerais.h"
-#include "plant/investimento/frmUsinaCustoInvestimento.h"
-#include "registration/declarante/frmInfCadCadPessFis.h"
-#include "registration/declarante/frmInfCadCadPessJur.h"
-#include "registration/representantes/frmInfCadReprVELM.h"
-#include "registration/responsavel/frmInfCadRespTecZEV.h"
-#include "rights/agrupamento/frmDirRegMinas.h"
-#include "rights/cessao/frmCessaoArrendamento.h"
-#include "rights/legal/frmDirCaracLegal.h"
-#include "rights/operacional/frmDirCaractOperacional.h"
-#include "water/investimento/frmAguaMineralInvestimento.h"
-#include "water/mercado/frmAguaMineralMercConsumidor.h"
 
 #include <QHash>
 #include <QMdiArea>
@@ -213,32 +194,16 @@ void TestPlanoComandos::noScreenReadsOtherReports()
     const ChaveRelatorio chave{QStringLiteral("11.111.111/0001-91"), QStringLiteral("2008")};
     teste::RelatorioTeste(chave).unidades({2, 2, 2, 2});
     // The tips would wait for a click.
-    for (const Dica dica : {Dica::AgrupamentoLavra, Dica::Reserva, Dica::Geologia, Dica::Substancia})
+    for (const Dica dica :
+         {Dica::AgrupamentoLavra, Dica::AgrupamentoAgua, Dica::Reserva, Dica::Geologia, Dica::Substancia})
         QVERIFY(GravaEscolhaDica(dica, true));
     g.gstrMineradorCPF_CNPJ = chave.declarante;
     g.gstrAnoBaseZEV = chave.anoBase;
 
-    const QList<std::pair<const char*, std::function<QWidget*()>>> telas = {
-        {"frmInfCadCadPessJur", [] { return new frmInfCadCadPessJur; }},
-        {"frmInfCadReprVELM", [] { return new frmInfCadReprVELM; }},
-        {"frmInfCadRespTecZEV", [] { return new frmInfCadRespTecZEV; }},
-        {"frmDirCaracLegal", [] { return new direitos::frmDirCaracLegal; }},
-        {"frmDirCaractOperacional", [] { return new frmDirCaractOperacional; }},
-        {"frmDirRegMinas", [] { return new frmDirRegMinas; }},
-        {"frmCessaoArrendamento", [] { return new frmCessaoArrendamento; }},
-        {"frmMinDadBas", [] { return new frmMinDadBas; }},
-        {"frmMinRecursosMinerais", [] { return new frmMinRecursosMinerais; }},
-        {"frmProducaoBrutaMP", [] { return new frmProducaoBrutaMP; }},
-        {"frmProducaoBrutaCFEM", [] { return new frmProducaoBrutaCFEM; }},
-        {"frmMinaMercConsumidorDistribuicao", [] { return new frmMinaMercConsumidorDistribuicao; }},
-        {"frmMinaMercConsumidor", [] { return new frmMinaMercConsumidor; }},
-        {"frmCustoLavraMina", [] { return new frmCustoLavraMina; }},
-        {"frmMinMaoObra", [] { return new frmMinMaoObra; }},
-        {"frmMinCusInv", [] { return new frmMinCusInv; }},
-        {"frmUsinaCustoInvestimento", [] { return new frmUsinaCustoInvestimento; }},
-        {"frmAguaMineralInvestimento", [] { return new frmAguaMineralInvestimento; }},
-        {"frmAguaMineralMercConsumidor", [] { return new frmAguaMineralMercConsumidor; }},
-    };
+    // Every chapter screen of the tree, and those no node opens.
+    QList<std::pair<const char*, std::function<QWidget*()>>> telas;
+    for (const TelaDoCapitulo& t : TelasCapitulos())
+        telas.append({t.nome, t.cria});
     QWidget principal;
     principal.resize(1024, 740);
     auto* area = new QMdiArea(&principal);
