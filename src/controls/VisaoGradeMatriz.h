@@ -70,7 +70,7 @@ protected:
         const QModelIndex indice = indexAt(evento->position().toPoint());
         if (indice.isValid() && !m_grade->colunaAceitaFoco(indice.column())) {
             evento->accept();
-            const int destino = m_grade->m_colunas[indice.column()].colunaDoClique;
+            const int destino = m_grade->coluna(indice.column()).colunaDoClique;
             if (evento->button() == Qt::LeftButton && m_grade->isEnabled() && m_grade->colunaAceitaFoco(destino)) {
                 m_grade->confirmaEdicao();
                 setFocus(Qt::MouseFocusReason);

@@ -174,7 +174,7 @@ bool umaLinha(EscritorSegundoResumo escritor)
     return false;
 }
 
-// Column 1 of an item without rows: the blank specification of the general per-row and total items.
+// Column 1 ("Especificação") of an item without rows: ten blanks for the general per-row and total items, else empty.
 QString especificacaoSemLinhas(EscritorSegundoResumo escritor)
 {
     return escritor == CustoUnitario || escritor == Quantidades || escritor == TotalValores ? kEspecificacao
