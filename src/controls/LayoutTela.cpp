@@ -94,6 +94,9 @@ QWidget* LayoutTela::cria(const ItemLayout& item)
     case TipoControle::Moldura:
         controle = new QGroupBox(item.legenda, pai);
         break;
+    case TipoControle::Painel:
+        controle = new QWidget(pai);
+        break;
     case TipoControle::Lista:
         controle = new QListWidget(pai);
         break;

@@ -60,6 +60,7 @@ enum class TipoControle {
     Opcao,       // QRadioButton (exclusive within its container)
     Marcacao,    // QCheckBox
     Moldura,     // QGroupBox, a container
+    Painel,      // QWidget, a container that draws nothing (no frame, no caption)
     Lista,       // QListWidget
     Combo,       // QComboBox (a drop-down list)
     GradeMatriz, // array grid

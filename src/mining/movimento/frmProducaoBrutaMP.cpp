@@ -22,7 +22,6 @@
 #include "unidades/movimento/EdicaoGradesMovimento.h"
 #include "unidades/movimento/GradesMovimento.h"
 
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,7 +97,7 @@ void frmProducaoBrutaMP::criaControles()
     // clang-format off
     m_layout.cria({
         {fp, T::Moldura, {}, 30, 0, 9195, 1380},
-        {fm, T::Moldura, {}, 30, 1440, 9195, 9300},
+        {fm, T::Painel, {}, 30, 1440, 9195, 9300},
         {ft, T::Moldura, {}, 0, 0, 5520, 435, 0, fm},
         {f1, T::Moldura, {}, 5490, 4440, 2760, 2100, 0, fm},
         {fs, T::Moldura, QStringLiteral("Substância(s) a que se refere o Minério:"), 5490, 6600, 3705, 2700, 0, fm},
@@ -150,9 +149,6 @@ void frmProducaoBrutaMP::criaControles()
         {QStringLiteral("cmdDetalhesLavra"), T::Botao, QStringLiteral("Detalhes de Lavra"), 5190, 10800, 2040, 375},
     });
     // clang-format on
-    auto* movimento = m_layout.controle<QGroupBox>(fm);
-    movimento->setFlat(true);
-    movimento->setStyleSheet(QStringLiteral("QGroupBox#fraMovProd { border: 0; margin: 0; padding: 0; }"));
     rotulo(QStringLiteral("Label3"))->setWordWrap(true);
     for (const QString& nome : {QStringLiteral("Option1"), QStringLiteral("Option2")}) {
         QFont fonte(QStringLiteral("Arial Black"));

@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -175,7 +174,7 @@ QList<ItemLayout> TelaInvestimento::linhasLayout() const
              {{1560, 270, 1095, 255}, {2250, 300, 1095, 255}}, 0, fs),
         item(QStringLiteral("chkISO9000Implantacao"), T::Marcacao, QStringLiteral("Em Implantação"),
              {{2760, 270, 1695, 255}, {3420, 300, 1695, 255}}, 0, fs),
-        item(fe, T::Moldura, {}, {{60, 570, 5070, 345}, {210, 600, 5010, 345}, {60, 570, 4950, 345}}, 0, fs),
+        item(fe, T::Painel, {}, {{60, 570, 5070, 345}, {210, 600, 5010, 345}, {60, 570, 4950, 345}}, 0, fs),
         item(QStringLiteral("lblISO14000"), T::Rotulo, QStringLiteral("Série ISO 14000:"),
              {{60, 75, 1395, 195}, {60, 75, 1395, 195}}, 0, fe),
         item(QStringLiteral("chkISO14000Obtida"), T::Marcacao, QStringLiteral("Obtida"),
@@ -191,11 +190,7 @@ QList<ItemLayout> TelaInvestimento::linhasLayout() const
 
 void TelaInvestimento::criaControles()
 {
-    const QString fe = QStringLiteral("fraEscondido");
     m_layout.cria(linhasLayout());
-    auto* escondido = m_layout.controle<QGroupBox>(fe);
-    escondido->setFlat(true);
-    escondido->setStyleSheet(QStringLiteral("QGroupBox { border: 0; margin: 0; padding: 0; }"));
 
     UCComboBox* unidades = cmbMina();
     unidades->setConexao(Conexao());
