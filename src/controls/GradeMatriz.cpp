@@ -124,8 +124,14 @@ GradeMatriz::GradeMatriz(QWidget* parent) : QWidget(parent)
 GradeMatriz::~GradeMatriz()
 {
     disconnect(qApp, &QApplication::focusChanged, this, &GradeMatriz::focoMudou);
-    // The view outlives the columns it reads while QWidget's destructor closes the window.
-    m_visao->setModel(nullptr);
+    qApp->removeEventFilter(this);
+    m_editando = false;
+    // The view and the footer that reads it go first, while the columns and the array they read are still here
+    // (taking the model away instead would cost the view a reset and the rewiring of all its signals).
+    delete m_barraRodape;
+    m_barraRodape = nullptr;
+    delete m_visao;
+    m_visao = nullptr;
 }
 
 // ---- array ------------------------------------------------------------------------------------

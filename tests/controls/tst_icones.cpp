@@ -11,7 +11,9 @@
 #include <QMenu>
 #include <QProxyStyle>
 #include <QTest>
+#include <QStyleOption>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace zev;
 
@@ -59,6 +61,21 @@ void TestIcones::janelasDaAreaCompartilhamIcones()
         ++comIcone;
     }
     QVERIFY(comIcone >= 4);
+    // Every tool bar's extension button asks for its icon with an option: one icon for all, by writing direction.
+    QWidget primeira, segunda;
+    const auto extensao = [](QWidget* pai) {
+        QToolBar* barra = CriaBarraRegistro(pai, QStringLiteral("tlb"));
+        const auto botoes = barra->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        return botoes.isEmpty() ? QIcon() : botoes.first()->icon();
+    };
+    QVERIFY(!extensao(&primeira).isNull());
+    QCOMPARE(extensao(&primeira).cacheKey(), extensao(&segunda).cacheKey());
+    QStyleOption esquerda, direita;
+    direita.direction = Qt::RightToLeft;
+    const QStyle* base = qobject_cast<QProxyStyle*>(QApplication::style())->baseStyle();
+    for (const QStyleOption* opcao : {&esquerda, &direita})
+        QCOMPARE(QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, opcao).pixmap(16, 16).toImage(),
+                 base->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, opcao).pixmap(16, 16).toImage());
     // The kept icon is the platform style's own.
     auto* estilo = qobject_cast<QProxyStyle*>(QApplication::style());
     QVERIFY(estilo != nullptr);
