@@ -121,10 +121,29 @@ void AbasTela::setAlturaAbas(int twips)
     resizeEvent(nullptr);
 }
 
+void AbasTela::setConstrucaoPagina(int aba, std::function<void()> constroi)
+{
+    m_construcoes.insert(aba, std::move(constroi));
+    if (aba == m_atual)
+        constroiPagina(aba);
+}
+
+void AbasTela::constroiPagina(int aba)
+{
+    const auto it = m_construcoes.find(aba);
+    if (it == m_construcoes.end())
+        return;
+    const std::function<void()> constroi = std::move(it.value());
+    m_construcoes.erase(it);
+    constroi();
+}
+
 void AbasTela::abaMudou(int atual)
 {
     const int anterior = m_atual;
     m_atual = atual;
+    // Its controls are made while the page is still hidden: they show with it.
+    constroiPagina(atual);
     for (int i = 0; i < m_paginas.size(); ++i)
         m_paginas[i]->setVisible(i == atual);
     m_barra->raise();

@@ -13,10 +13,17 @@
 //
 // Click comes with the tab shown before, whenever the shown tab changes, by the user or by code. The
 // user cannot choose a disabled tab; code can.
+//
+// A page whose controls are costly to make and not needed until it shows can have them made then: the
+// construction given runs once, before the page first shows, or earlier when code asks for the page's controls
+// (constroiPagina).
 
+#include <QHash>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
+
+#include <functional>
 
 class QTabBar;
 
@@ -42,6 +49,11 @@ public:
     void setLegenda(int aba, const QString& legenda);
     void setAlturaAbas(int twips);
 
+    // The page's controls made when it first shows, or at constroiPagina; the page shown builds at once.
+    void setConstrucaoPagina(int aba, std::function<void()> constroi);
+    // Runs the page's construction now if it has not run.
+    void constroiPagina(int aba);
+
     QTabBar* barra() const { return m_barra; }
 
 Q_SIGNALS:
@@ -64,6 +76,8 @@ private:
     QVector<QWidget*> m_paginas;
     QStringList m_legendas;
     int m_atual = -1;
+    // The constructions of pages not built yet.
+    QHash<int, std::function<void()>> m_construcoes;
 };
 
 } // namespace zev

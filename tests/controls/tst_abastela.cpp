@@ -1,9 +1,10 @@
 // The tab control: the Click event with the tab shown before, by code and by the mouse; disabled
 // tabs that the user cannot choose and code can; pages whose controls show with their tab; keys of
-// the tab strip reaching the screen.
+// the tab strip reaching the screen; pages whose controls are made when they first show.
 #include "controls/AbasTela.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void trocaPorCodigoAvisaAbaAnterior();
     void cliqueDoUsuarioEAbaDesabilitada();
     void paginasMostramSeusControles();
+    void paginasFeitasAoMostrar();
     void teclaDaBarra();
 
 private:
@@ -95,6 +97,41 @@ void TestAbasTela::paginasMostramSeusControles()
     QCOMPARE(campo->mapTo(m_abas.get(), QPoint(0, 0)), QPoint(30, 40)); // relative to the tab control itself
     m_abas->setTab(0);
     QVERIFY(!campo->isVisible());
+}
+
+void TestAbasTela::paginasFeitasAoMostrar()
+{
+    QMap<int, int> feitas;
+    QMap<int, bool> paginaVisivel;
+    QLineEdit* campo = nullptr;
+    const auto constroi = [&](int aba) {
+        return [&, aba] {
+            ++feitas[aba];
+            paginaVisivel[aba] = m_abas->pagina(aba)->isVisible();
+            if (aba == 1)
+                campo = new QLineEdit(m_abas->pagina(1));
+        };
+    };
+    for (int aba = 0; aba < 3; ++aba)
+        m_abas->setConstrucaoPagina(aba, constroi(aba));
+    // The page shown builds at once; the others wait.
+    QCOMPARE(feitas, (QMap<int, int>{{0, 1}}));
+
+    clicaAba(1);
+    QCOMPARE(feitas.value(1), 1);
+    // Made before its page shows: the control shows with it.
+    QVERIFY(!paginaVisivel.value(1));
+    QVERIFY(campo != nullptr && campo->isVisible());
+    m_abas->setTab(0);
+    m_abas->setTab(1);
+    QCOMPARE(feitas.value(1), 1);
+
+    // Asked for by code, a hidden page builds once, and not again when it shows.
+    m_abas->constroiPagina(2);
+    m_abas->constroiPagina(2);
+    QCOMPARE(feitas.value(2), 1);
+    m_abas->setTab(2);
+    QCOMPARE(feitas, (QMap<int, int>{{0, 1}, {1, 1}, {2, 1}}));
 }
 
 void TestAbasTela::teclaDaBarra()

@@ -140,6 +140,7 @@ private Q_SLOTS:
     void abaSalvaChecaSoASi();
     void exclusaoSemLinhas_data();
     void exclusaoSemLinhas();
+    void abasFeitasAoMostrar();
     void layout();
 
 private:
@@ -843,6 +844,65 @@ void TstFrmMinMaoObra::exclusaoSemLinhas()
         QVERIFY(!m_tela->tlbDoencaProf_ButtonClick(5));
         QCOMPARE(textos(), QStringList{QStringLiteral("Deseja excluir?")});
     }
+}
+
+// The accidents' and diseases' grids are made when their tab first shows, with what the unit has stored then, and
+// take their place in the focus order whichever tab shows first.
+void TstFrmMinMaoObra::abasFeitasAoMostrar()
+{
+    guardaMaoObraDaMina(1);
+    CatalogosMaoObra catalogos;
+    QVERIFY(LeCatalogosMaoObra(MinasMaoObra(), catalogos));
+    GravacaoOcorrencias acidentes;
+    acidentes.contagens.insert(catalogos.acidentes.at(13).id, 3);
+    acidentes.danos.insert(catalogos.danosAcidente.at(0).id, 3);
+    acidentes.dias = {std::nullopt, std::nullopt};
+    QVERIFY(GravaOcorrencias(MinasMaoObra(), R1, 1, Ocorrencia::Acidente, acidentes));
+    GravacaoOcorrencias doencas;
+    doencas.contagens.insert(catalogos.doencas.at(16).id, 2);
+    doencas.danos.insert(catalogos.danosDoenca.at(1).id, 2);
+    doencas.dias = {3.0, std::nullopt};
+    QVERIFY(GravaOcorrencias(MinasMaoObra(), R1, 1, Ocorrencia::Doenca, doencas));
+
+    abre();
+    teclado().escolhe(QStringLiteral("cmbMina"), QStringLiteral("Mina Beta"));
+    for (const char* nome : {"GridObraAcidente", "GridObraDanos", "GridObraDoencas", "GridObraDanosDP"})
+        QVERIFY2(m_tela->findChild<GradeMatriz*>(QLatin1String(nome)) == nullptr, nome);
+
+    m_tela->SSTabMaoObra()->setTab(2);
+    auto* doencasGrade = m_tela->findChild<GradeMatriz*>(QStringLiteral("GridObraDoencas"));
+    auto* danosDoencas = m_tela->findChild<GradeMatriz*>(QStringLiteral("GridObraDanosDP"));
+    QVERIFY(doencasGrade != nullptr && danosDoencas != nullptr);
+    QVERIFY(doencasGrade->isVisible() && danosDoencas->isVisible());
+    QCOMPARE(doencasGrade->textoCelula(16, 2), QStringLiteral("2"));
+    QCOMPARE(doencasGrade->rodape(2), QStringLiteral("2"));
+    QCOMPARE(danosDoencas->rodape(2), QStringLiteral("2"));
+    QVERIFY(danosDoencas->isEnabled());
+    QVERIFY(m_tela->findChild<GradeMatriz*>(QStringLiteral("GridObraAcidente")) == nullptr);
+
+    m_tela->SSTabMaoObra()->setTab(1);
+    auto* acidentesGrade = m_tela->findChild<GradeMatriz*>(QStringLiteral("GridObraAcidente"));
+    auto* danosAcidentes = m_tela->findChild<GradeMatriz*>(QStringLiteral("GridObraDanos"));
+    QVERIFY(acidentesGrade != nullptr && acidentesGrade->isVisible());
+    QCOMPARE(acidentesGrade->textoCelula(13, 2), QStringLiteral("3"));
+    QCOMPARE(acidentesGrade->rodape(2), QStringLiteral("3"));
+    QCOMPARE(danosAcidentes->rodape(2), QStringLiteral("3"));
+    QVERIFY(danosAcidentes->isEnabled());
+    QCOMPARE(m_tela->acidentes().OperacaoForm, 0);
+    QCOMPARE(m_tela->doencas().OperacaoForm, 0);
+
+    // The focus order of the layout: each tab's grids before its days lost, the accidents' tab before the
+    // diseases'.
+    const QStringList ordem{QStringLiteral("Command1"),        QStringLiteral("GridObraAcidente"),
+                            QStringLiteral("GridObraDanos"),   QStringLiteral("Txt1SemestreAT"),
+                            QStringLiteral("Txt2SemestreAT"),  QStringLiteral("GridObraDoencas"),
+                            QStringLiteral("GridObraDanosDP"), QStringLiteral("Txt1SemestreDP")};
+    QStringList vistos;
+    QWidget* w = m_tela->findChild<QPushButton*>(QStringLiteral("Command1"));
+    for (int i = 0; i < 500 && vistos.size() < ordem.size(); ++i, w = w->nextInFocusChain())
+        if (ordem.contains(w->objectName()) && !vistos.contains(w->objectName()))
+            vistos.append(w->objectName());
+    QCOMPARE(vistos, ordem);
 }
 
 void TstFrmMinMaoObra::layout()

@@ -167,17 +167,10 @@ TelaMaoObra::TelaMaoObra(const PerfilMaoObra& perfil, QWidget* parent)
     if (!LeCatalogosMaoObra(unidade(), m_catalogos, &erro))
         MostraErro(erro);
     preenchegrid();
-    preencheGradeCatalogo(m_acidentes.contagens, m_acidentes.xaContagens, m_catalogos.acidentes,
-                          QStringLiteral("Acidentes Registrados durante o Ano-Base"), QStringLiteral("Quantidade"));
-    preencheGradeCatalogo(m_acidentes.danos, m_acidentes.xaDanos, m_catalogos.danosAcidente,
-                          QStringLiteral("Danos Ocasionados ao Trabalhador\rResultantes dos Acidentes"),
-                          QStringLiteral("Quantidade"));
-    preencheGradeCatalogo(m_doencas.contagens, m_doencas.xaContagens, m_catalogos.doencas,
-                          QStringLiteral("Doenças Profissionais Registradas\rdurante o Ano-Base"),
-                          QStringLiteral("Quantid."));
-    preencheGradeCatalogo(m_doencas.danos, m_doencas.xaDanos, m_catalogos.danosDoenca,
-                          QStringLiteral("Danos Ocasionados ao Trabalhador\rResultantes das Doenças Profissionais"),
-                          QStringLiteral("Quantid."));
+    m_acidentes.xaContagens = matrizCatalogo(m_catalogos.acidentes);
+    m_acidentes.xaDanos = matrizCatalogo(m_catalogos.danosAcidente);
+    m_doencas.xaContagens = matrizCatalogo(m_catalogos.doencas);
+    m_doencas.xaDanos = matrizCatalogo(m_catalogos.danosDoenca);
 
     UCComboBox* unidades = cmbMina();
     unidades->setConexao(Conexao());
@@ -233,16 +226,12 @@ void TelaMaoObra::criaControles()
         {QStringLiteral("Txt2SemestreHoras"), T::Outro, {}, 3840, 255, 1335, 285, 0, fHor, numero},
         {QStringLiteral("Command1"), T::Botao, QStringLiteral("Resumo Consolidado"), 7170, 5520, 2100, 375, 0, t0},
 
-        {QStringLiteral("GridObraAcidente"), T::GradeMatriz, {}, 120, 960, 5160, 4200, 0, t1},
-        {QStringLiteral("GridObraDanos"), T::GradeMatriz, {}, 5400, 960, 3870, 2100, 0, t1},
         {f2, T::Moldura, dias, 5400, 3180, 3870, 1035, 0, t1},
         {QStringLiteral("lblAT1"), T::Rotulo, s1, 120, 300, 1020, 195, 0, f2},
         {QStringLiteral("Txt1SemestreAT"), T::Outro, {}, 1260, 255, 1215, 285, 0, f2, numero},
         {QStringLiteral("lblAT2"), T::Rotulo, s2, 120, 660, 1020, 195, 0, f2},
         {QStringLiteral("Txt2SemestreAT"), T::Outro, {}, 1260, 615, 1215, 285, 0, f2, numero},
 
-        {QStringLiteral("GridObraDoencas"), T::GradeMatriz, {}, 120, 960, 5160, 4980, 0, t2},
-        {QStringLiteral("GridObraDanosDP"), T::GradeMatriz, {}, 5400, 960, 3870, 2100, 0, t2},
         {f3, T::Moldura, dias, 5400, 3180, 3870, 1035, 0, t2},
         {QStringLiteral("lblDP1"), T::Rotulo, s1, 120, 300, 1020, 195, 0, f3},
         {QStringLiteral("Txt1SemestreDP"), T::Outro, {}, 1260, 255, 1215, 285, 0, f3, numero},
@@ -263,12 +252,8 @@ void TelaMaoObra::criaControles()
     }
     PintaFundo(cmbMina(), CorFundoCampo(cmbMina()));
 
-    m_acidentes.contagens = grade(QStringLiteral("GridObraAcidente"));
-    m_acidentes.danos = grade(QStringLiteral("GridObraDanos"));
     m_acidentes.dias1 = campo(QStringLiteral("Txt1SemestreAT"));
     m_acidentes.dias2 = campo(QStringLiteral("Txt2SemestreAT"));
-    m_doencas.contagens = grade(QStringLiteral("GridObraDoencas"));
-    m_doencas.danos = grade(QStringLiteral("GridObraDanosDP"));
     m_doencas.dias1 = campo(QStringLiteral("Txt1SemestreDP"));
     m_doencas.dias2 = campo(QStringLiteral("Txt2SemestreDP"));
     m_tlbDanos = criaBarraAba(QStringLiteral("tlbDanos"), m_acidentes);
@@ -286,6 +271,9 @@ void TelaMaoObra::criaControles()
     ligaEntrada();
 
     ligaGrades();
+    // The accidents' and diseases' grids are made when their tab first shows.
+    for (AbaOcorrencias* aba : {&m_acidentes, &m_doencas})
+        abas->setConstrucaoPagina(aba->aba, [this, aba] { criaGradesAba(*aba); });
 }
 
 QToolBar* TelaMaoObra::criaBarraAba(const QString& nome, AbaOcorrencias& aba)
@@ -343,6 +331,12 @@ AbasTela* TelaMaoObra::SSTabMaoObra() const
 
 GradeMatriz* TelaMaoObra::grade(const QString& nome) const
 {
+    GradeMatriz* alvo = m_layout.controle<GradeMatriz>(nome);
+    if (alvo != nullptr || nome == QLatin1String("TDBGrid1"))
+        return alvo;
+    // A grid of a tab not shown yet: made now.
+    SSTabMaoObra()->constroiPagina(m_acidentes.aba);
+    SSTabMaoObra()->constroiPagina(m_doencas.aba);
     return m_layout.controle<GradeMatriz>(nome);
 }
 
@@ -602,11 +596,12 @@ void TelaMaoObra::LimpaCamposAba(AbaOcorrencias& aba)
     aba.maquina->Marcas().limpa();
     zeraContagens(aba.xaContagens);
     zeraContagens(aba.xaDanos);
-    for (GradeMatriz* alvo : {aba.contagens, aba.danos}) {
-        alvo->setRodape(cQuantidade, QStringLiteral("0"));
-        alvo->atualiza();
-    }
-    aba.danos->setEnabled(false);
+    if (aba.contagens != nullptr)
+        for (GradeMatriz* alvo : {aba.contagens, aba.danos}) {
+            alvo->setRodape(cQuantidade, QStringLiteral("0"));
+            alvo->atualiza();
+        }
+    habilitaDanos(aba, false);
     aba.dias1->setText(QString());
     aba.dias2->setText(QString());
     aba.maquina->blnAlteraCampo = false;
@@ -636,7 +631,7 @@ void TelaMaoObra::MontaTelaAba(AbaOcorrencias& aba, const MaoObraUnidade& dados,
     aba.dias2->setText(TextoSemestre(dias[1]));
     SomaGridAba(aba);
     if (acidente && m_perfil.danosAoMostrarAcidentes)
-        aba.danos->setEnabled(true);
+        habilitaDanos(aba, true);
     aba.maquina->mostrado();
 }
 
@@ -683,8 +678,9 @@ MaquinaModos& TelaMaoObra::doencas() const
 
 void TelaMaoObra::preparaAba(AbaOcorrencias& aba)
 {
-    for (GradeMatriz* alvo : {aba.contagens, aba.danos})
-        alvo->confirmaEdicao();
+    if (aba.contagens != nullptr)
+        for (GradeMatriz* alvo : {aba.contagens, aba.danos})
+            alvo->confirmaEdicao();
     for (ValorMonetario* c : {aba.dias1, aba.dias2})
         c->Executa_txtValorMonetario_Lostfocus();
     normalizaCoresAba(aba);
@@ -737,8 +733,8 @@ bool TelaMaoObra::CriticaCamposTAB(AbaOcorrencias& aba)
         AbaOcorrencias& a = *verificada;
         const std::optional<FalhaOcorrencias> falha = CriticaOcorrencias(
             {.tipo = a.tipo,
-             .total = qRound64(a.contagens->valorRodape(cQuantidade)),
-             .totalDanos = qRound64(a.danos->valorRodape(cQuantidade)),
+             .total = somaContagens(a.xaContagens),
+             .totalDanos = somaContagens(a.xaDanos),
              .danos = contagensDe(a.xaDanos),
              .dias1 = a.dias1->Text(),
              .dias2 = a.dias2->Text(),

@@ -123,12 +123,15 @@ private:
     static constexpr int kTotal2 = 9;
     static constexpr int kColunasMaoObra = 10;
 
-    // What one of the two occurrence tabs is made of.
+    // What one of the two occurrence tabs is made of. Its grids are made when the tab first shows (or is asked
+    // for by name): until then they are null, and the arrays, the totals and the damages' state stand for them.
     struct AbaOcorrencias {
         unidades::Ocorrencia tipo;
         int aba;
         GradeMatriz* contagens = nullptr;
         GradeMatriz* danos = nullptr;
+        // Whether the damages grid takes typing (it shows so once made).
+        bool danosHabilitados = false;
         ValorMonetario* dias1 = nullptr;
         ValorMonetario* dias2 = nullptr;
         QToolBar* barra = nullptr;
@@ -148,7 +151,7 @@ private:
     void ligaGrade(GradeMatriz* alvo, const std::function<void()>& alteracao, const std::function<void()>& soma,
                    const std::function<void()>& ultimaLinha);
     void ligaCampoDias(ValorMonetario* campo, AbaOcorrencias& aba);
-    // The handlers of the grids, and of the tab strip, the unit list, the button and the fields.
+    // The handlers of the workforce grid, and of the tab strip, the unit list, the button and the fields.
     void ligaGrades();
     void ligaEntrada();
     void posicionaBarra();
@@ -177,8 +180,15 @@ private:
     bool gravaMaoObra();
 
     // Accidents and diseases tabs.
-    void preencheGradeCatalogo(GradeMatriz* alvo, PonteiroMatriz& matriz, const QList<unidades::ItemCatalogo>& itens,
-                               const QString& legenda, const QString& quantidade);
+    // The array of a catalogue's kinds with their counts at 0, and the grid that shows it.
+    static PonteiroMatriz matrizCatalogo(const QList<unidades::ItemCatalogo>& itens);
+    void preencheGradeCatalogo(GradeMatriz* alvo, const PonteiroMatriz& matriz, const QString& legenda,
+                               const QString& quantidade);
+    // Makes the tab's two grids on its page, over its arrays, with their handlers, totals and state.
+    void criaGradesAba(AbaOcorrencias& aba);
+    void ligaGradesAba(AbaOcorrencias& aba);
+    // Sets the damages grid's state, on the grid once made.
+    static void habilitaDanos(AbaOcorrencias& aba, bool habilita);
     static void zeraContagens(const PonteiroMatriz& matriz);
     static qint64 somaContagens(const PonteiroMatriz& matriz);
     // The counts of a grid by catalogue id.

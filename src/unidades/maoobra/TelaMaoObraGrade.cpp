@@ -10,6 +10,8 @@
 #include "unidades/maoobra/CriticaMaoObra.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace zev {
 
@@ -23,23 +25,67 @@ void TelaMaoObra::ligaGrades()
         mao, [this, mao] { SetaTooBox(mao); }, [this] { SomaGridObra(); }, {});
     connect(mao, &GradeMatriz::TeclaDigitada, this, &TelaMaoObra::TDBGrid1_TeclaDigitada);
     for (AbaOcorrencias* aba : {&m_acidentes, &m_doencas}) {
-        AbaOcorrencias& a = *aba;
-        const auto altera = [this, &a] { SetaTooBoxAba(a); };
-        const auto soma = [this, &a] { SomaGridAba(a); };
-        // Enter on the last kind leads to the damages; on the last damage, to the days lost.
-        ligaGrade(a.contagens, altera, soma, [&a] {
-            if (!a.danos->isEnabled())
-                return;
-            a.danos->setFocus(Qt::OtherFocusReason);
-            a.danos->setCelulaAtual(0, cQuantidade);
-        });
-        ligaGrade(a.danos, altera, soma, [&a] {
-            a.contagens->primeiraLinha();
-            a.dias1->setFocus(Qt::OtherFocusReason);
-        });
-        ligaCampoDias(a.dias1, a);
-        ligaCampoDias(a.dias2, a);
+        ligaCampoDias(aba->dias1, *aba);
+        ligaCampoDias(aba->dias2, *aba);
     }
+}
+
+void TelaMaoObra::ligaGradesAba(AbaOcorrencias& a)
+{
+    const auto altera = [this, &a] { SetaTooBoxAba(a); };
+    const auto soma = [this, &a] { SomaGridAba(a); };
+    // Enter on the last kind leads to the damages; on the last damage, to the days lost.
+    ligaGrade(a.contagens, altera, soma, [&a] {
+        if (!a.danos->isEnabled())
+            return;
+        a.danos->setFocus(Qt::OtherFocusReason);
+        a.danos->setCelulaAtual(0, cQuantidade);
+    });
+    ligaGrade(a.danos, altera, soma, [&a] {
+        a.contagens->primeiraLinha();
+        a.dias1->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void TelaMaoObra::criaGradesAba(AbaOcorrencias& aba)
+{
+    const bool acidente = aba.tipo == Ocorrencia::Acidente;
+    const QString t = kAbas + QStringLiteral(":%1").arg(aba.aba);
+    using T = TipoControle;
+    const QString nomeContagens = acidente ? QStringLiteral("GridObraAcidente") : QStringLiteral("GridObraDoencas");
+    const QString nomeDanos = acidente ? QStringLiteral("GridObraDanos") : QStringLiteral("GridObraDanosDP");
+    aba.contagens = qobject_cast<GradeMatriz*>(
+        m_layout.cria({nomeContagens, T::GradeMatriz, {}, 120, 960, 5160, acidente ? 4200 : 4980, 0, t}));
+    aba.danos = qobject_cast<GradeMatriz*>(m_layout.cria({nomeDanos, T::GradeMatriz, {}, 5400, 960, 3870, 2100, 0, t}));
+    // Beneath the tab's other controls and before them in the focus order, where the tab's layout puts them.
+    aba.danos->lower();
+    aba.contagens->lower();
+    QWidget* antes = acidente ? m_layout.controle(QStringLiteral("Command1"))
+                              : static_cast<QWidget*>(m_acidentes.dias2->txtValorMonetario());
+    setTabOrder(antes, aba.contagens);
+    setTabOrder(aba.contagens, aba.danos);
+
+    const QScopedValueRollback<bool> mostrando(m_mostrando, true);
+    ligaGradesAba(aba);
+    const QString quantidade = acidente ? QStringLiteral("Quantidade") : QStringLiteral("Quantid.");
+    preencheGradeCatalogo(aba.contagens, aba.xaContagens,
+                          acidente ? QStringLiteral("Acidentes Registrados durante o Ano-Base")
+                                   : QStringLiteral("Doenças Profissionais Registradas\rdurante o Ano-Base"),
+                          quantidade);
+    preencheGradeCatalogo(aba.danos, aba.xaDanos,
+                          acidente ? QStringLiteral("Danos Ocasionados ao Trabalhador\rResultantes dos Acidentes")
+                                   : QStringLiteral("Danos Ocasionados ao Trabalhador\rResultantes das Doenças Profissionais"),
+                          quantidade);
+    SomaGrid(aba.contagens, aba.xaContagens);
+    SomaGrid(aba.danos, aba.xaDanos);
+    aba.danos->setEnabled(aba.danosHabilitados);
+}
+
+void TelaMaoObra::habilitaDanos(AbaOcorrencias& aba, bool habilita)
+{
+    aba.danosHabilitados = habilita;
+    if (aba.danos != nullptr)
+        aba.danos->setEnabled(habilita);
 }
 
 void TelaMaoObra::ligaGrade(GradeMatriz* alvo, const std::function<void()>& alteracao,
@@ -170,8 +216,19 @@ void TelaMaoObra::TDBGrid1_TeclaDigitada(int& caractere)
         estrutura(0)->setFocus(Qt::OtherFocusReason);
 }
 
-void TelaMaoObra::preencheGradeCatalogo(GradeMatriz* alvo, PonteiroMatriz& matriz, const QList<ItemCatalogo>& itens,
-                                        const QString& legenda, const QString& quantidade)
+PonteiroMatriz TelaMaoObra::matrizCatalogo(const QList<ItemCatalogo>& itens)
+{
+    auto matriz = std::make_shared<MatrizGrade>(static_cast<int>(itens.size()), 3);
+    for (int l = 0; l < itens.size(); ++l) {
+        matriz->setValor(l, cId, itens.at(l).id);
+        matriz->setValor(l, cDescricao, itens.at(l).descricao);
+        matriz->setValor(l, cQuantidade, QStringLiteral("0"));
+    }
+    return matriz;
+}
+
+void TelaMaoObra::preencheGradeCatalogo(GradeMatriz* alvo, const PonteiroMatriz& matriz, const QString& legenda,
+                                        const QString& quantidade)
 {
     const QColor botao = CorBotao();
     const int largura = px(alvo == m_acidentes.contagens || alvo == m_doencas.contagens ? 5160 : 3870);
@@ -182,13 +239,6 @@ void TelaMaoObra::preencheGradeCatalogo(GradeMatriz* alvo, PonteiroMatriz& matri
         ColunaGrade(quantidade, larguraQuantidade).direita().formato(kFormato).maximo(kMaximoContagem),
     });
     alvo->setLinhasCabecalho(2);
-    matriz = std::make_shared<MatrizGrade>(static_cast<int>(itens.size()), 3);
-    MatrizGrade* m = matriz.get();
-    for (int l = 0; l < itens.size(); ++l) {
-        m->setValor(l, cId, itens.at(l).id);
-        m->setValor(l, cDescricao, itens.at(l).descricao);
-        m->setValor(l, cQuantidade, QStringLiteral("0"));
-    }
     alvo->setMatriz(matriz);
     alvo->setRodape(cDescricao, QStringLiteral("Total"));
     alvo->setRodape(cQuantidade, QStringLiteral("0"));
@@ -219,10 +269,12 @@ void TelaMaoObra::SomaGrid(GradeMatriz* alvo, const PonteiroMatriz& matriz)
 
 void TelaMaoObra::SomaGridAba(AbaOcorrencias& aba)
 {
-    SomaGrid(aba.contagens, aba.xaContagens);
-    SomaGrid(aba.danos, aba.xaDanos);
+    if (aba.contagens != nullptr) {
+        SomaGrid(aba.contagens, aba.xaContagens);
+        SomaGrid(aba.danos, aba.xaDanos);
+    }
     // Damages are declared only for the accidents (diseases) counted.
-    aba.danos->setEnabled(aba.contagens->valorRodape(cQuantidade) > 0);
+    habilitaDanos(aba, somaContagens(aba.xaContagens) > 0);
 }
 
 void TelaMaoObra::marcaColuna(GradeMatriz* alvo, bool focaliza, bool marca)
@@ -245,8 +297,9 @@ QHash<qint64, qint64> TelaMaoObra::contagensDe(const PonteiroMatriz& matriz)
 
 void TelaMaoObra::normalizaCoresAba(AbaOcorrencias& aba)
 {
-    for (GradeMatriz* alvo : {aba.contagens, aba.danos})
-        alvo->setCorFundoColuna(cQuantidade, QColor());
+    if (aba.contagens != nullptr)
+        for (GradeMatriz* alvo : {aba.contagens, aba.danos})
+            alvo->setCorFundoColuna(cQuantidade, QColor());
     for (ValorMonetario* c : {aba.dias1, aba.dias2})
         c->setBackColor(CorFundoCampo(c));
 }
