@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
@@ -674,26 +675,31 @@ void GradeLista::aplicaColunas()
     if (m_colunas.isEmpty())
         return;
     QHeaderView* cabecalho = m_visao->horizontalHeader();
-    for (int c = 0; c < registro.count(); ++c)
-        m_visao->setColumnHidden(c, true);
-    int posicaoVisual = 0;
     QSet<int> mescladas;
     QHash<int, QString> formatos;
     QHash<int, Qt::Alignment> alinhamentos;
-    for (const ColunaLista& coluna : m_colunas) {
-        const int c = registro.indexOf(coluna.campo);
-        if (c < 0)
-            continue;
-        if (coluna.mescla)
-            mescladas.insert(c);
-        if (!coluna.formato.isEmpty())
-            formatos.insert(c, coluna.formato);
-        alinhamentos.insert(c, coluna.alinhamento);
-        m_visao->setColumnHidden(c, false);
-        m_modelo->setHeaderData(c, Qt::Horizontal, coluna.legenda);
-        cabecalho->resizeSection(c, platform::px(coluna.larguraTwips));
-        cabecalho->moveSection(cabecalho->visualIndex(c), posicaoVisual++);
+    {
+        // The view lays itself out once, at the end, rather than after each column hidden, sized or moved.
+        const QSignalBlocker bloqueio(cabecalho);
+        for (int c = 0; c < registro.count(); ++c)
+            m_visao->setColumnHidden(c, true);
+        int posicaoVisual = 0;
+        for (const ColunaLista& coluna : m_colunas) {
+            const int c = registro.indexOf(coluna.campo);
+            if (c < 0)
+                continue;
+            if (coluna.mescla)
+                mescladas.insert(c);
+            if (!coluna.formato.isEmpty())
+                formatos.insert(c, coluna.formato);
+            alinhamentos.insert(c, coluna.alinhamento);
+            m_visao->setColumnHidden(c, false);
+            m_modelo->setHeaderData(c, Qt::Horizontal, coluna.legenda);
+            cabecalho->resizeSection(c, platform::px(coluna.larguraTwips));
+            cabecalho->moveSection(cabecalho->visualIndex(c), posicaoVisual++);
+        }
     }
+    m_visao->doItemsLayout();
     m_modelo->defineMescladas(std::move(mescladas));
     m_modelo->defineAlinhamentos(std::move(alinhamentos));
     m_modelo->defineFormatos(std::move(formatos));

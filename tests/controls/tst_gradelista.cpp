@@ -5,8 +5,10 @@
 #include "ProgramaTeste.h"
 #include "controls/GradeLista.h"
 #include "core/ConsultaLista.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QTableView>
@@ -36,6 +38,7 @@ private Q_SLOTS:
     void gruposContadosAoChegar();
     void reconsultaMostraORegistroAtual();
     void alinhamentoEMescla();
+    void colunasNaOrdemELarguraDaLista();
 
 private:
     static void executa(const QString& sql);
@@ -481,6 +484,32 @@ void TestGradeLista::alinhamentoEMescla()
     };
     QCOMPARE(alinhamento(0), Qt::AlignRight);
     QCOMPARE(alinhamento(1), Qt::AlignLeft);
+}
+
+// A grid shown and opened again on columns in another order than the statement's: the view lays them out in the
+// list's order and widths, and a click lands on the column drawn there.
+void TestGradeLista::colunasNaOrdemELarguraDaLista()
+{
+    m_grade->defineColunas({{QStringLiteral("DescMunicipio"), QStringLiteral("Município"), 2500},
+                            {QStringLiteral("IdMina"), QStringLiteral("Código"), 900},
+                            {QStringLiteral("DescMina"), QStringLiteral("Mina"), 3000}});
+    QVERIFY(m_grade->abre(QStringLiteral("SELECT IdMina, DescMina, DescMunicipio FROM tb_Mina ORDER BY DescMina"), {},
+                          QSqlDatabase::database(kConexao)));
+    auto* visao = qobject_cast<QTableView*>(m_grade->visao());
+    const QHeaderView* cabecalho = visao->horizontalHeader();
+    QCOMPARE((QList<int>{cabecalho->logicalIndex(0), cabecalho->logicalIndex(1), cabecalho->logicalIndex(2)}),
+             (QList<int>{2, 0, 1}));
+    QVERIFY(!visao->isColumnHidden(0));
+    QCOMPARE(visao->columnWidth(2), platform::px(2500));
+    QCOMPARE(visao->columnViewportPosition(0), platform::px(2500));
+    QCOMPARE(cabecalho->length(), platform::px(2500 + 900 + 3000));
+    // The scroll range follows the columns as laid out now.
+    QCOMPARE(visao->horizontalScrollBar()->maximum(),
+             std::max(0, cabecalho->length() - visao->viewport()->width()));
+    const QPoint codigo(platform::px(2500) + platform::px(900) / 2, visao->rowViewportPosition(1) + 2);
+    QCOMPARE(visao->indexAt(codigo).column(), 0);
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, codigo);
+    QCOMPARE(m_grade->linhaAtual(), 1);
 }
 
 QTEST_MAIN(TestGradeLista)
