@@ -18,7 +18,7 @@
 #include "core/BancoDados.h"
 #include "core/Dicas.h"
 #include "core/EstadoGlobal.h"
-#include "core/EstiloPrograma.h"
+#include "core/Inicializacao.h"
 #include "maintenance/ListasTabelas.h"
 #include "platform/Mensagens.h"
 #include "reportfiles/CopiaRelatorio.h"
@@ -31,7 +31,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFont>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -447,11 +446,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The program's style, as its screens are shown.
-    zev::InstalaEstiloPrograma();
-    QFont fonte = QApplication::font();
-    fonte.setPointSizeF(8.25);
-    QApplication::setFont(fonte);
+    // The program's style and font, as its screens are shown.
+    zev::PreparaAparencia();
     QCommandLineParser opcoes;
     opcoes.setApplicationDescription(QStringLiteral("Times the report copy, the whole-report delete, the unit "
                                                     "cascades, title deletes, data commands, the collation and "
