@@ -14,6 +14,8 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
+#include <QTimer>
 #include <QTranslator>
 
 namespace zev {
@@ -80,13 +82,40 @@ QString carregaFonteTelas()
     return familia;
 }
 
-QIcon iconePrograma()
+// The program's icon in its small sizes, and with the large one (for the window switchers) when `grande`.
+QIcon iconePrograma(bool grande)
 {
+    // Each size decoded once: an icon given files instead reads each to check it and decodes it again when the
+    // window system asks for it.
     QIcon icone;
     for (int lado : {16, 32, 48, 256})
-        icone.addFile(QStringLiteral(":/icones/zev2009-%1.png").arg(lado), QSize(lado, lado));
+        if (lado < 256 || grande)
+            icone.addPixmap(QPixmap(QStringLiteral(":/icones/zev2009-%1.png").arg(lado)));
     return icone;
 }
+
+// Gives the windows the program's icon with its large size once a first window has been exposed.
+class IconeGrande : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Expose && objeto->isWindowType() && !m_pedido) {
+            m_pedido = true;
+            QTimer::singleShot(0, this, [this] {
+                QCoreApplication::instance()->removeEventFilter(this);
+                QApplication::setWindowIcon(iconePrograma(true));
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_pedido = false;
+};
 
 // The engine's codes for a file whose pages it cannot make sense of, and for one that is no database.
 constexpr int kBancoCorrompido = 11;
@@ -159,7 +188,10 @@ void PreparaAparencia()
     }
     fonte.setPointSizeF(kPontosTela);
     QApplication::setFont(fonte);
-    QApplication::setWindowIcon(iconePrograma());
+    // The large size comes once the first window is on screen: decoding it and handing it to the window system
+    // would hold that window back by some milliseconds.
+    QApplication::setWindowIcon(iconePrograma(false));
+    aplicacao->installEventFilter(new IconeGrande(aplicacao));
 }
 
 AmbienteInicializacao AmbienteInicializacao::doSistema(const QString& pastaPrograma)

@@ -940,6 +940,9 @@ void TestPrincipal::iconeDasTelas()
         QCOMPARE(janela->windowIcon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  icone.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
+    // The program's icon has every size once the event loop has run (the large one comes after the first window).
+    QTRY_COMPARE(QApplication::windowIcon().availableSizes(),
+                 (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(256, 256)}));
 }
 
 // The window never runs off the screen it opens on, and the chapter tree is wide enough for its captions (up to
