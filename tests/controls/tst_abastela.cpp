@@ -4,8 +4,8 @@
 #include "controls/AbasTela.h"
 
 #include <QApplication>
-#include <QMap>
 #include <QLineEdit>
+#include <QMap>
 #include <QTabBar>
 #include <QTest>
 

@@ -504,8 +504,7 @@ void TestGradeLista::colunasNaOrdemELarguraDaLista()
     QCOMPARE(visao->columnViewportPosition(0), platform::px(2500));
     QCOMPARE(cabecalho->length(), platform::px(2500 + 900 + 3000));
     // The scroll range follows the columns as laid out now.
-    QCOMPARE(visao->horizontalScrollBar()->maximum(),
-             std::max(0, cabecalho->length() - visao->viewport()->width()));
+    QCOMPARE(visao->horizontalScrollBar()->maximum(), std::max(0, cabecalho->length() - visao->viewport()->width()));
     const QPoint codigo(platform::px(2500) + platform::px(900) / 2, visao->rowViewportPosition(1) + 2);
     QCOMPARE(visao->indexAt(codigo).column(), 0);
     QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, codigo);

@@ -10,8 +10,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProxyStyle>
-#include <QTest>
 #include <QStyleOption>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -74,7 +74,10 @@ void TestIcones::janelasDaAreaCompartilhamIcones()
     direita.direction = Qt::RightToLeft;
     const QStyle* base = qobject_cast<QProxyStyle*>(QApplication::style())->baseStyle();
     for (const QStyleOption* opcao : {&esquerda, &direita})
-        QCOMPARE(QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, opcao).pixmap(16, 16).toImage(),
+        QCOMPARE(QApplication::style()
+                     ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, opcao)
+                     .pixmap(16, 16)
+                     .toImage(),
                  base->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, opcao).pixmap(16, 16).toImage());
     // The kept icon is the platform style's own.
     auto* estilo = qobject_cast<QProxyStyle*>(QApplication::style());

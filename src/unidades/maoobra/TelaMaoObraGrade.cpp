@@ -72,10 +72,11 @@ void TelaMaoObra::criaGradesAba(AbaOcorrencias& aba)
                           acidente ? QStringLiteral("Acidentes Registrados durante o Ano-Base")
                                    : QStringLiteral("Doenças Profissionais Registradas\rdurante o Ano-Base"),
                           quantidade);
-    preencheGradeCatalogo(aba.danos, aba.xaDanos,
-                          acidente ? QStringLiteral("Danos Ocasionados ao Trabalhador\rResultantes dos Acidentes")
-                                   : QStringLiteral("Danos Ocasionados ao Trabalhador\rResultantes das Doenças Profissionais"),
-                          quantidade);
+    preencheGradeCatalogo(
+        aba.danos, aba.xaDanos,
+        acidente ? QStringLiteral("Danos Ocasionados ao Trabalhador\rResultantes dos Acidentes")
+                 : QStringLiteral("Danos Ocasionados ao Trabalhador\rResultantes das Doenças Profissionais"),
+        quantidade);
     SomaGrid(aba.contagens, aba.xaContagens);
     SomaGrid(aba.danos, aba.xaDanos);
     aba.danos->setEnabled(aba.danosHabilitados);
