@@ -17,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStandardItemModel>
 
 #include <algorithm>
 #include <cmath>
@@ -341,23 +342,50 @@ bool UCComboBox::preencheCombo()
     if (!lido)
         return false;
 
+    // The rows read up to the first that cannot be listed go into the list in one insertion: one by one, the list
+    // would signal each and the combo box follow each.
+    auto* modelo = qobject_cast<QStandardItemModel*>(m_cmb->model());
+    QList<QStandardItem*> itens;
+    itens.reserve(static_cast<qsizetype>(linhas.size()));
+    const int inicio = m_cmb->count();
+    const auto insere = [&] {
+        if (itens.isEmpty())
+            return;
+        const int selecionado = m_cmb->currentIndex();
+        modelo->invisibleRootItem()->appendRows(itens);
+        // The list does not select anything by itself when it gets its first items.
+        if (selecionado < 0)
+            m_cmb->setCurrentIndex(-1);
+        m_newIndex = m_cmb->count() - 1;
+    };
+    bool valido = true;
     for (const Linha& linha : linhas) {
         if (linha.texto.isNull()) {
             m_erro = erroFill(QStringLiteral("Uso inválido de Null: %1").arg(m_campoTexto));
-            return false;
+            valido = false;
+            break;
         }
         std::optional<qint64> codigo;
         if (!m_campoItem.isEmpty()) {
             codigo = comoCodigo(linha.item);
             if (!codigo) {
                 m_erro = erroFill(QStringLiteral("Código inválido em %1").arg(m_campoItem));
-                return false;
+                valido = false;
+                break;
             }
         }
-        AddItem(comoTexto(linha.texto));
-        setItemData(m_newIndex, codigo.value_or(m_newIndex));
+        if (modelo == nullptr) {
+            AddItem(comoTexto(linha.texto));
+            setItemData(m_newIndex, codigo.value_or(m_newIndex));
+            continue;
+        }
+        auto* item = new QStandardItem(comoTexto(linha.texto));
+        item->setData(codigo.value_or(inicio + itens.size()), kCodigoRole);
+        itens.append(item);
     }
-    return true;
+    if (modelo != nullptr)
+        insere();
+    return valido;
 }
 
 int UCComboBox::SelecionarItem(qint64 codigo)
