@@ -1411,6 +1411,9 @@ CREATE INDEX ix_Mina_Minerador_Acidente_Trabalho_Agua ON tb_Mina_Minerador_Acide
     (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
 CREATE INDEX ix_Mina_Minerador_Acidente_Trabalho_Mina ON tb_Mina_Minerador_Acidente_Trabalho
     (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+-- A mine's ore line found in its cost groups, whatever group holds it (the lines not grouped yet).
+CREATE INDEX ix_Mina_Minerador_Grupo_Minerio_Detalhe_Linha ON tb_Mina_Minerador_Grupo_Minerio_Detalhe
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina, IdMinerio, id);
 CREATE INDEX ix_Mina_Minerador_Dano_Agua ON tb_Mina_Minerador_Dano
     (MineradorCPF_CNPJ, AnoBaseZev, IdAguaMineral);
 CREATE INDEX ix_Mina_Minerador_Dano_Mina ON tb_Mina_Minerador_Dano
