@@ -343,21 +343,12 @@ bool UCComboBox::preencheCombo()
         return false;
 
     // The rows read up to the first that cannot be listed go into the list in one insertion: one by one, the list
-    // would signal each and the combo box follow each.
+    // would signal each and the combo box follow each. The inner combo box keeps the list model it was made with.
     auto* modelo = qobject_cast<QStandardItemModel*>(m_cmb->model());
+    Q_ASSERT(modelo != nullptr);
     QList<QStandardItem*> itens;
     itens.reserve(static_cast<qsizetype>(linhas.size()));
     const int inicio = m_cmb->count();
-    const auto insere = [&] {
-        if (itens.isEmpty())
-            return;
-        const int selecionado = m_cmb->currentIndex();
-        modelo->invisibleRootItem()->appendRows(itens);
-        // The list does not select anything by itself when it gets its first items.
-        if (selecionado < 0)
-            m_cmb->setCurrentIndex(-1);
-        m_newIndex = m_cmb->count() - 1;
-    };
     bool valido = true;
     for (const Linha& linha : linhas) {
         if (linha.texto.isNull()) {
@@ -374,17 +365,18 @@ bool UCComboBox::preencheCombo()
                 break;
             }
         }
-        if (modelo == nullptr) {
-            AddItem(comoTexto(linha.texto));
-            setItemData(m_newIndex, codigo.value_or(m_newIndex));
-            continue;
-        }
         auto* item = new QStandardItem(comoTexto(linha.texto));
         item->setData(codigo.value_or(inicio + itens.size()), kCodigoRole);
         itens.append(item);
     }
-    if (modelo != nullptr)
-        insere();
+    if (!itens.isEmpty()) {
+        const int selecionado = m_cmb->currentIndex();
+        modelo->invisibleRootItem()->appendRows(itens);
+        // The list does not select anything by itself when it gets its first items.
+        if (selecionado < 0)
+            m_cmb->setCurrentIndex(-1);
+        m_newIndex = m_cmb->count() - 1;
+    }
     return valido;
 }
 
