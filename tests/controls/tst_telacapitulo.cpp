@@ -982,6 +982,23 @@ protected:
     }
 };
 
+// Shows the screen with "42" typed into its cell and the cell's editor still open, the screen marked changed; false
+// when the window did not come up or the editor did not open.
+bool mostraComCelulaAberta(TelaGrade& tela)
+{
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    if (!QTest::qWaitForWindowActive(&tela))
+        return false;
+    tela.grade->setCelulaAtual(0, 0);
+    tela.grade->visao()->setFocus();
+    QTest::keyClicks(tela.grade->visao(), QStringLiteral("42"));
+    if (!tela.grade->emEdicao())
+        return false;
+    tela.habilitaAlteracao();
+    return true;
+}
+
 } // namespace
 
 // Save run from code (a shortcut, the leave question) while a cell's editor is still open stores what it holds.
@@ -989,14 +1006,7 @@ void TestTelaCapitulo::salvarPeloCodigoComCelulaAberta()
 {
     teste::ProgramaTeste programa;
     TelaGrade tela;
-    tela.show();
-    QApplication::setActiveWindow(&tela);
-    QVERIFY(QTest::qWaitForWindowActive(&tela));
-    tela.grade->setCelulaAtual(0, 0);
-    tela.grade->visao()->setFocus();
-    QTest::keyClicks(tela.grade->visao(), QStringLiteral("42"));
-    QVERIFY(tela.grade->emEdicao());
-    tela.habilitaAlteracao();
+    QVERIFY(mostraComCelulaAberta(tela));
     QVERIFY(tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
     QCOMPARE(tela.gravado, QStringLiteral("42"));
     QVERIFY(!tela.grade->emEdicao());
@@ -1018,14 +1028,7 @@ void TestTelaCapitulo::comandoDescartaCelulaAberta()
     QFETCH(QString, depois);
     teste::ProgramaTeste programa;
     TelaGrade tela;
-    tela.show();
-    QApplication::setActiveWindow(&tela);
-    QVERIFY(QTest::qWaitForWindowActive(&tela));
-    tela.grade->setCelulaAtual(0, 0);
-    tela.grade->visao()->setFocus();
-    QTest::keyClicks(tela.grade->visao(), QStringLiteral("42"));
-    QVERIFY(tela.grade->emEdicao());
-    tela.habilitaAlteracao();
+    QVERIFY(mostraComCelulaAberta(tela));
     QVERIFY(tela.ToolbarZEV_ButtonClick(comando));
     QVERIFY(!tela.grade->emEdicao());
     QCOMPARE(tela.matriz->texto(0, 0), depois);
