@@ -1,0 +1,107 @@
+#pragma once
+// The program as its user finds it, for the tests that walk its windows: a fresh program folder, the main
+// window opened as the start-up opens it (every command and screen wired in), and the report the walk works
+// on (none, a declarant with nothing declared yet, or the benchmarks' large report made by their generator),
+// which the test opens through the open-report dialog.
+
+#include "GeradorRelatorios.h"
+#include "LancadorTeste.h"
+#include "MaosPrograma.h"
+#include "ProgramaTeste.h"
+#include "RelatorioTeste.h"
+
+#include "controls/GradeLista.h"
+#include "core/BancoDados.h"
+#include "core/EstadoGlobal.h"
+#include "programa/JanelaPrograma.h"
+#include "reportfiles/frmAbrir.h"
+
+#include <QAbstractItemModel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+namespace zev::teste {
+
+// The report the walk works on.
+enum class Relatorio {
+    Nenhum, // the installation's database, no report in it
+    Vazio,  // a declarant with nothing declared yet
+    Grande, // the benchmarks' large report, at a smaller scale
+};
+
+inline const ChaveRelatorio kChavePalco{QStringLiteral("11.222.333/0001-81"), QStringLiteral("2008")};
+
+// The replicas of the generated report: every kind of row in every table, many of each, and few enough for the
+// walk to stay quick.
+inline constexpr int kReplicasPalco = 240;
+
+class PalcoPrograma {
+public:
+    explicit PalcoPrograma(Relatorio relatorio)
+    {
+        if (relatorio == Relatorio::Vazio)
+            RelatorioTeste(kChavePalco).declarante({{QStringLiteral("Nome"), QStringLiteral("Declarante Vazio")}});
+        else if (relatorio == Relatorio::Grande)
+            geraGrande();
+        principal.reset(AbreJanelaPrincipal(programa.pasta()));
+        if (!principal)
+            qFatal("the main window did not load");
+        principal->setAttribute(Qt::WA_DeleteOnClose, false);
+        if (!QTest::qWaitForWindowExposed(principal.get()))
+            qFatal("the main window did not show");
+    }
+
+    MaosPrograma maos() const { return {principal.get()}; }
+
+    ProgramaTeste programa;
+    // Programs and pages are recorded, not started.
+    Lancador lancador;
+    std::unique_ptr<MDIfrmPrincipal> principal;
+
+    // Abrir in the menu, the report's row clicked and Abrir pressed.
+    void abreRelatorio()
+    {
+        // The answer's timers go with it once the report is open.
+        QObject resposta;
+        AoMostrarModal(
+            &resposta,
+            [](QWidget* janela) {
+                auto* dialogo = qobject_cast<frmAbrir*>(janela);
+                if (dialogo == nullptr)
+                    qFatal("the open-report dialog did not show");
+                auto* visao = qobject_cast<QTableView*>(dialogo->DgSelecao()->visao());
+                QModelIndexList achadas;
+                for (int c = 0; achadas.isEmpty() && c < visao->model()->columnCount(); ++c)
+                    achadas = visao->model()->match(visao->model()->index(0, c), Qt::DisplayRole,
+                                                    kChavePalco.declarante, 1, Qt::MatchExactly);
+                if (achadas.isEmpty())
+                    qFatal("the report is not listed");
+                visao->scrollTo(achadas.first());
+                QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(achadas.first()).center());
+                QTest::mouseClick(dialogo->Command1(), Qt::LeftButton);
+            },
+            true);
+        maos().escolhe(QStringLiteral("mnuZEVAbrir"));
+        if (g.gstrMineradorCPF_CNPJ != kChavePalco.declarante)
+            qFatal("the report did not open");
+    }
+
+private:
+    static void geraGrande()
+    {
+        QSqlError erro;
+        ProgramaTeste::executa(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        {
+            Transacao transacao;
+            if (!bench::GeraRelatorio({kChavePalco.declarante, kChavePalco.anoBase, 1, kReplicasPalco}, &erro) ||
+                !bench::GeraDadosCompartilhados(&erro) || !transacao.confirma())
+                qFatal("the large report was not made: %s", qPrintable(erro.text()));
+        }
+        ProgramaTeste::executa(QStringLiteral("PRAGMA foreign_keys = ON"));
+    }
+};
+
+} // namespace zev::teste
