@@ -8,12 +8,14 @@
 #include "shell/ArvoreCapitulos.h"
 #include "shell/Despachante.h"
 
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 
 using namespace zev;
 using namespace zev::teste;
+using namespace zev::platform;
 
 Q_DECLARE_METATYPE(zev::teste::Relatorio)
 
@@ -34,6 +36,53 @@ JanelaVarrida PeloNo(const MaosPrograma& maos, const QString& chave, QList<Janel
     if (kTelasComDica.contains(tela))
         janela.aoAbrir = {{QStringLiteral("dica"), {}, QStringLiteral("zev::DialogoDica"), QStringLiteral("Command1")}};
     return janela;
+}
+
+// A dialog from a button of the screen (or dialog) it is opened from.
+JanelaVarrida PeloBotao(const QString& nome, const QString& botao, const QString& objeto, const QString& fechar,
+                        QList<Fechamento> fechamentos = {F::Botao, F::Esc, F::Janela},
+                        QList<JanelaVarrida> internas = {})
+{
+    JanelaVarrida janela{nome, [botao](QWidget* de) { Clica(de, botao); }, objeto, fechar, std::move(fechamentos)};
+    janela.internas = std::move(internas);
+    return janela;
+}
+
+// The dialogs of the screens, by the node that opens the screen: those whose buttons the large report's rows
+// offer as the screen opens.
+QHash<QString, QList<JanelaVarrida>> DialogosDasTelas()
+{
+    // The plant registration over a transfer dialog is the plant screen in a window: Esc is the screen's.
+    const JanelaVarrida usina =
+        PeloBotao("Cadastrar Usina", "cmdUsina", "frmUsinaDadosBasicos_Transferencia", {}, {F::Janela});
+    const JanelaVarrida minerio = PeloBotao("Minério", "cmdCadastrarMinerio", "frmCadastroMinerio", "cmdCancelar");
+    const JanelaVarrida consolidado = PeloBotao("Consolidado", "Command1", "frmConsolidado", "Command1");
+    return {
+        // Esc leaves the group and the title details open: none of their buttons is the cancel one.
+        {"C1.0.1.2",
+         {PeloBotao("Grupo Empresarial", "cmdCadastrarProdBeneficiado", "frmCadastroGrupoEmpresarial", "cmdCancelar",
+                    {F::Botao, F::Janela})}},
+        {"C1.1.1", {PeloBotao("Grupamento", "cmdGrupamento", "frmGrupamentoMineiro", "cmdCancelar")}},
+        {"C1.1.1.2",
+         {PeloBotao("Detalhes", "cmdDetalhes", "frmDetalhesVEMLCaractOperacional", "cmdOk", {F::Botao, F::Janela})}},
+        {"C1.2.1.3", {minerio}},
+        {"C1.2.1.5",
+         {PeloBotao("Alimentação das Usinas", "cmdTransferencia", "frmTransferencia", "cmdRetornar",
+                    {F::Botao, F::Esc, F::Janela}, {usina}),
+          PeloBotao("Detalhes de Lavra", "cmdDetalhesLavra", "frmMinaDetalhes", "cmdOk")}},
+        {"C1.2.1.6.2", {PeloBotao("Uso", "cmdCadastrarUso_1", "frmCadastroUso", "cmdCancelar")}},
+        {"C1.2.1.10", {consolidado}},
+        {"C1.3.1.2",
+         {PeloBotao("Alimentação", "cmdDetalhesTransf", QStringLiteral("frmUsinaDetalhesdeTransferência"), "Command1"),
+          PeloBotao("Fornecedores", "cmdCadastrarFornecedor", "frmCadastroFornecedor", "cmdRetornar")}},
+        {"C1.3.1.2.2",
+         {minerio,
+          PeloBotao("Produto Beneficiado", "cmdCadastrarProdBeneficiado", "frmCadastroProdBeneficiado", {},
+                    {F::Esc, F::Janela}),
+          PeloBotao("Alimentação das Usinas", "cmdTransferencia", "frmBeneficiamentoTransferencia", "cmdRetornar",
+                    {F::Botao, F::Esc, F::Janela}, {usina})}},
+        {"C1.3.1.7", {consolidado}},
+    };
 }
 
 void Varre(PalcoPrograma& palco, const QList<JanelaVarrida>& janelas)
@@ -70,10 +119,16 @@ void TstTelasCapitulos::telas()
     for (QMdiSubWindow* sub : palco.principal->mdiArea()->subWindowList())
         QVERIFY(sub->close());
     const MaosPrograma maos = palco.maos();
+    const QHash<QString, QList<JanelaVarrida>> dialogos =
+        relatorio == Relatorio::Grande ? DialogosDasTelas() : QHash<QString, QList<JanelaVarrida>>();
     QList<JanelaVarrida> janelas;
     for (const QString& chave : palco.principal->treSubGrupos()->Chaves())
         if (!TelaDoNo(chave, g.gstrMineradorCPF_CNPJ).isEmpty())
-            janelas << PeloNo(maos, chave);
+            janelas << PeloNo(maos, chave, dialogos.value(chave));
+    // The mining group's dialog, opened, leaves the title changed: the title is not saved on the way out.
+    for (JanelaVarrida& janela : janelas)
+        if (janela.nome == QLatin1String("C1.1.1") && !janela.internas.isEmpty())
+            janela.respostasAoFechar = {vbNo};
     Varre(palco, janelas);
 }
 

@@ -63,6 +63,19 @@ QString descreve(const QSet<QWidget*>& ws)
     return nomes.join(QStringLiteral(", "));
 }
 
+// The program shows the hourglass over everything, or over the window and what it holds.
+bool ocupada(const QWidget* janela)
+{
+    if (QApplication::overrideCursor() != nullptr)
+        return true;
+    for (const QWidget* w = janela;; w = w->parentWidget()) {
+        if (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::WaitCursor)
+            return true;
+        if (w->isWindow())
+            return false;
+    }
+}
+
 QString nomeForma(Fechamento forma)
 {
     switch (forma) {
@@ -87,7 +100,7 @@ void VarreduraJanelas::planeja(const JanelaVarrida& janela, const QString& camin
         if (i == 0)
             for (const JanelaVarrida& interna : janela.internas)
                 planeja(interna, caminho + QStringLiteral(" > ") + interna.nome);
-        m_passos << Passo{Passo::Aciona, &janela, caminho, forma};
+        m_passos << Passo{i == 0 ? Passo::AcionaPrimeira : Passo::Aciona, &janela, caminho, forma};
         if (forma == Fechamento::Botao)
             planejaSeguintes(janela.aposBotao, caminho);
         m_passos << Passo{Passo::Espera, &janela, caminho, forma};
@@ -135,6 +148,7 @@ void VarreduraJanelas::inicia()
     switch (passo.tipo) {
     case Passo::Abre:
     case Passo::Aparece: {
+        m_mensagensAntes = m_mensagens.quantidade();
         QPointer<QWidget> de = m_abertas.isEmpty() ? nullptr : m_abertas.last().janela;
         m_abertas << Aberta{&passo,
                             {},
@@ -152,6 +166,10 @@ void VarreduraJanelas::inicia()
         });
         return;
     }
+    case Passo::AcionaPrimeira:
+        for (int resposta : passo.janela->respostasAoFechar)
+            m_mensagens.responde({resposta});
+        [[fallthrough]];
     case Passo::Aciona:
         // Posted too: a button may open a modal dialog on the way out.
         QTimer::singleShot(0, this,
@@ -222,12 +240,14 @@ void VarreduraJanelas::verifica()
         return;
     const Passo& passo = m_passos.at(m_atual);
     if (passo.tipo == Passo::Abre || passo.tipo == Passo::Aparece) {
-        // Worked once it shows, the hourglass is gone and no other dialog holds the program.
+        // Worked once it shows, the hourglass is gone (the program is done with the step that opened it: its
+        // handlers may still turn the event loop) and no other dialog holds the program.
         QWidget* janela = achaAberta(passo);
         const QWidget* modal = QApplication::activeModalWidget();
-        const bool livre =
-            modal == nullptr || (janela != nullptr && modal == janela->window()) || !passo.janela->aoAbrir.isEmpty();
-        if (janela != nullptr && livre && QApplication::overrideCursor() == nullptr) {
+        // One that shows a window on its way in is worked once that one is.
+        const bool comJanelaAoAbrir = !passo.janela->aoAbrir.isEmpty();
+        const bool livre = modal == nullptr || (janela != nullptr && modal == janela->window()) || comJanelaAoAbrir;
+        if (janela != nullptr && livre && (comJanelaAoAbrir || !ocupada(janela))) {
             Aberta& aberta = m_abertas.last();
             aberta.janela = janela;
             aberta.antes.removeAll(janela);
@@ -278,8 +298,12 @@ void VarreduraJanelas::verifica()
 void VarreduraJanelas::falha(const QString& texto)
 {
     const Passo& passo = m_passos.at(std::min(m_atual, static_cast<int>(m_passos.size()) - 1));
+    QStringList mensagens;
+    for (const platform::MessageRequest& m : m_mensagens.mostradas().mid(m_mensagensAntes))
+        mensagens << m.text;
     m_falhas << passo.caminho + QStringLiteral(": ") + texto + QStringLiteral(" (on screen: ") +
-                    descreve(janelas(true)) + QLatin1Char(')');
+                    descreve(janelas(true)) + QStringLiteral("; messages since it opened: ") +
+                    mensagens.join(QStringLiteral(" | ")) + QLatin1Char(')');
     m_terminou = true;
     m_vigia.stop();
     // Every window the walk opened goes, which ends their dialogs' loops.

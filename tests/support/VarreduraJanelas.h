@@ -50,6 +50,8 @@ struct JanelaVarrida {
     QList<JanelaVarrida> aposBotao;
     // The answers to the questions asked on the way in, in order (the default buttons answer the others).
     QList<int> respostas;
+    // The answers to the questions asked on the way out, the first time it closes.
+    QList<int> respostasAoFechar;
 };
 
 class VarreduraJanelas : public QObject {
@@ -67,10 +69,11 @@ public:
 private:
     struct Passo {
         enum Tipo {
-            Abre,    // the user's steps posted, then the window waited for
-            Aparece, // a window that opens by itself waited for
-            Aciona,  // the way out posted
-            Espera,  // the window waited for to be gone
+            Abre,           // the user's steps posted, then the window waited for
+            Aparece,        // a window that opens by itself waited for
+            Aciona,         // the way out posted
+            AcionaPrimeira, // the same, the first time, with the answers to its questions
+            Espera,         // the window waited for to be gone
         } tipo;
         const JanelaVarrida* janela;
         QString caminho;
@@ -102,6 +105,7 @@ private:
     QTimer m_vigia;
     QStringList m_falhas;
     QStringList m_visitas;
+    int m_mensagensAntes = 0;
 };
 
 } // namespace zev::teste
