@@ -34,6 +34,9 @@ enum class Relatorio {
 
 inline const ChaveRelatorio kChavePalco{QStringLiteral("11.222.333/0001-81"), QStringLiteral("2008")};
 
+// A substance of the catalogue that correlates with two substances of the KVT.
+inline constexpr int kSubstanciaDuasKVT = 30;
+
 // The replicas of the generated report: every kind of row in every table, many of each, and few enough for the
 // walk to stay quick.
 inline constexpr int kReplicasPalco = 240;
@@ -101,6 +104,13 @@ private:
                 qFatal("the large report was not made: %s", qPrintable(erro.text()));
         }
         ProgramaTeste::executa(QStringLiteral("PRAGMA foreign_keys = ON"));
+        // The reserves' substances correlate with two of the KVT, so the correlation dialog has something to ask.
+        Sql(QStringLiteral("UPDATE tb_Recurso_Mineral_Substancia SET IdSubstancia = ? WHERE MineradorCPF_CNPJ = ? AND "
+                           "AnoBaseZev = ?"),
+            {kSubstanciaDuasKVT, kChavePalco.declarante, kChavePalco.anoBase});
+        Sql(QStringLiteral(
+                "DELETE FROM tb_Recurso_Mineral_Substancia_KVT WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
+            {kChavePalco.declarante, kChavePalco.anoBase});
     }
 };
 

@@ -4,6 +4,15 @@
 #include "PalcoPrograma.h"
 #include "VarreduraJanelas.h"
 
+#include "controls/GradeFlex.h"
+#include "controls/ListaPastas.h"
+#include "platform/Configuracoes.h"
+#include "reportfiles/frmClienteEnvioZev.h"
+#include "reportfiles/frmImportarZEV.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace zev;
@@ -32,6 +41,76 @@ JanelaVarrida PelaBarra(const MaosPrograma& maos, const QString& nome, int indic
             objeto,
             botao,
             {F::Janela}};
+}
+
+// A first row of a flex grid clicked (the row below its heading).
+void ClicaPrimeiraLinha(GradeFlex* grade)
+{
+    auto* visao = qobject_cast<QTableView*>(grade->visao());
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(visao->model()->index(0, 1)).center());
+}
+
+// The checks of the delivery run, for the report picked in the delivery screen's list.
+JanelaVarrida CriticasDaEntrega()
+{
+    JanelaVarrida criticas{QStringLiteral("Verificar Pendências (Gravar)"),
+                           [](QWidget* de) {
+                               auto* tela = qobject_cast<frmClienteEnvioZev*>(de);
+                               QTest::mouseClick(tela->btGrid(), Qt::LeftButton);
+                               ClicaPrimeiraLinha(tela->DgSelecao());
+                               QTest::mouseClick(tela->ComdGravar(), Qt::LeftButton);
+                           },
+                           QStringLiteral("frmCriticasPendencias"), QStringLiteral("cmdOk")};
+    criticas.aposBotao = {{QStringLiteral("Resumo"), {}, QStringLiteral("frmResumoZEV"), QStringLiteral("cmdFechar")}};
+    return criticas;
+}
+
+// The folder list moved to a folder below the one it shows, a double click at a time.
+void AbrePasta(ListaPastas* lista, const QString& destino)
+{
+    while (lista->path() != destino) {
+        const QString resto = QDir(lista->path()).relativeFilePath(destino);
+        const QString proxima = QDir(lista->path()).filePath(resto.section(u'/', 0, 0));
+        QListWidgetItem* item = nullptr;
+        for (int i = 0; item == nullptr && i < lista->count(); ++i)
+            if (QDir::cleanPath(lista->item(i)->data(Qt::UserRole).toString()) == proxima)
+                item = lista->item(i);
+        if (item == nullptr) {
+            qWarning("no folder %s in the list", qPrintable(proxima));
+            return;
+        }
+        lista->scrollToItem(item);
+        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(item).center());
+    }
+}
+
+// Last year's data file, with a report of its own, in a folder of the program folder; the import's success
+// dialog, once it is imported from there.
+JanelaVarrida ImportacaoDoAnoAnterior(const QString& pastaPrograma)
+{
+    const QString pasta = QDir(pastaPrograma).filePath(QStringLiteral("anterior"));
+    QDir().mkpath(pasta);
+    const ChaveRelatorio anterior{QStringLiteral("111.444.777-35"), QStringLiteral("2007")};
+    RelatorioTeste(anterior)
+        .declarante({{QStringLiteral("Nome"), QStringLiteral("Anterior")}})
+        .mina(1, QStringLiteral("Mina"));
+    Sql(QStringLiteral("VACUUM INTO ?"), {QDir(pasta).filePath(QStringLiteral("Zev2008.mdb"))});
+    Sql(QStringLiteral("DELETE FROM tb_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
+        {anterior.declarante, anterior.anoBase});
+    return {QStringLiteral("Importação concluída"),
+            [pasta](QWidget* de) {
+                auto* tela = qobject_cast<frmImportarZEV*>(de);
+                AbrePasta(tela->DirZev(), pasta);
+                QListWidget* arquivos = tela->FileZev();
+                if (arquivos->count() == 0) {
+                    qWarning("last year's file is not listed");
+                    return;
+                }
+                QTest::mouseClick(arquivos->viewport(), Qt::LeftButton, {},
+                                  arquivos->visualItemRect(arquivos->item(0)).center());
+                QTest::mouseClick(tela->CmdImportar(), Qt::LeftButton);
+            },
+            QStringLiteral("frmMsgImportacao"), QStringLiteral("cmdOK")};
 }
 
 // The windows the main window opens while no report is open.
@@ -77,8 +156,18 @@ QList<JanelaVarrida> JanelasDoRelatorio(const MaosPrograma& maos)
     JanelaVarrida criticas = PeloMenu(maos, "Verificar Pendências", "mnuZEVCriticas", "frmCriticasPendencias", "cmdOk");
     // OK shows the summary before the checks close.
     criticas.aposBotao = {{"Resumo", {}, "frmResumoZEV", "cmdFechar"}};
+    // The summary's second form, which opens in the first one's place when the settings name it.
+    JanelaVarrida segundoResumo =
+        PeloMenu(maos, "Resumo (segunda forma)", "mnuZEVResumo", "frmResumoZEV2", "cmdFechar");
+    segundoResumo.abre = [maos](QWidget*) {
+        platform::SaveSetting(QStringLiteral("ZEV2009"), QStringLiteral("Resumo"), QStringLiteral("Tela"),
+                              QStringLiteral("frmResumoZEV2"));
+        maos.escolhe(QStringLiteral("mnuZEVResumo"));
+        platform::SaveSetting(QStringLiteral("ZEV2009"), QStringLiteral("Resumo"), QStringLiteral("Tela"), QString());
+    };
     return {
         criticas,
+        segundoResumo,
         PeloMenu(maos, "Resumo", "mnuZEVResumo", "frmResumoZEV", "cmdFechar"),
         PelaBarra(maos, "Verificar Pendências", 9, "frmCriticasPendencias", "cmdOk"),
         PelaBarra(maos, "Resumo", 10, "frmResumoZEV", "cmdFechar"),
@@ -116,7 +205,16 @@ void TstJanelas::semRelatorio()
 {
     QFETCH(Relatorio, relatorio);
     PalcoPrograma palco(relatorio);
-    Varre(palco, JanelasSemRelatorio(palco.maos()));
+    QList<JanelaVarrida> janelas = JanelasSemRelatorio(palco.maos());
+    // With a report stored, the delivery screen runs its checks on it and the import screen imports one.
+    if (relatorio == Relatorio::Grande)
+        for (JanelaVarrida& janela : janelas) {
+            if (janela.objeto == QLatin1String("frmClienteEnvioZev") && janela.fechamentos.size() > 1)
+                janela.internas = {CriticasDaEntrega()};
+            if (janela.objeto == QLatin1String("frmImportarZEV") && janela.fechamentos.size() > 1)
+                janela.internas = {ImportacaoDoAnoAnterior(palco.programa.pasta())};
+        }
+    Varre(palco, janelas);
 }
 
 void TstJanelas::comRelatorio_data()

@@ -4,14 +4,23 @@
 #include "PalcoPrograma.h"
 #include "VarreduraJanelas.h"
 
+#include "TecladoTeste.h"
+#include "controls/AbasTela.h"
+#include "controls/MaquinaModos.h"
+#include "controls/TelaCapitulo.h"
+#include "controls/UCComboBox.h"
 #include "core/EstadoGlobal.h"
 #include "shell/ArvoreCapitulos.h"
 #include "shell/Despachante.h"
 
+#include <QComboBox>
 #include <QHash>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabBar>
 #include <QTest>
+#include <QToolBar>
 
 using namespace zev;
 using namespace zev::teste;
@@ -48,8 +57,63 @@ JanelaVarrida PeloBotao(const QString& nome, const QString& botao, const QString
     return janela;
 }
 
-// The dialogs of the screens, by the node that opens the screen: those whose buttons the large report's rows
-// offer as the screen opens.
+// A dialog that a list's choice opens the first time (the technician's other profession or frequency), its
+// button after.
+JanelaVarrida PelaEscolha(const QString& nome, const QString& lista, const QString& escolha, const QString& botao,
+                          const QString& objeto, const QString& fechar)
+{
+    return {nome,
+            [lista, escolha, botao](QWidget* de) {
+                if (auto* b = de->findChild<QAbstractButton*>(botao); b != nullptr && b->isVisible())
+                    QTest::mouseClick(b, Qt::LeftButton);
+                else if (auto* uc = de->findChild<UCComboBox*>(lista))
+                    EscolheNaLista(uc, escolha, Qt::MatchExactly);
+                else
+                    EscolheNaLista(de->findChild<QComboBox*>(lista), escolha, Qt::MatchExactly);
+            },
+            objeto, fechar};
+}
+
+// The grouping's details of the first title listed, clicked (Esc leaves them open, as the title's details).
+JanelaVarrida DetalhesDoTitulo(const QString& objeto)
+{
+    return {QStringLiteral("Detalhes do VELM"),
+            [](QWidget* de) {
+                auto* titulos = de->findChild<QListWidget*>(QStringLiteral("lstVELMsZEV"));
+                if (titulos == nullptr || titulos->count() == 0) {
+                    qWarning("no title listed");
+                    return;
+                }
+                QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                                  titulos->visualItemRect(titulos->item(0)).center());
+                Clica(de, QStringLiteral("cmdDetalhes"));
+            },
+            objeto,
+            QStringLiteral("cmdOk"),
+            {F::Botao, F::Janela}};
+}
+
+// The record deleted from the screen's tool bar: the question answered Yes, the dependents' dialog shows (every
+// way out of it keeps the record; Esc leaves it open).
+JanelaVarrida ExclusaoComDependentes()
+{
+    return {QStringLiteral("Excluir"),
+            [](QWidget* de) {
+                auto* tela = de->findChild<TelaCapitulo*>();
+                QToolBar* barra = tela ? tela->ToolbarZEV() : nullptr;
+                QWidget* botao = barra ? barra->widgetForAction(tela->botao(TelaCapitulo::BotaoExcluir)) : nullptr;
+                if (botao == nullptr || !botao->isEnabled()) {
+                    qWarning("no Delete to press");
+                    return;
+                }
+                QTest::mouseClick(botao, Qt::LeftButton);
+            },
+            QStringLiteral("frmMsgExclusao"),
+            QStringLiteral("cmdCancelar"),
+            {F::Botao, F::Janela}};
+}
+
+// The dialogs of the screens, by the node that opens the screen, on the large report.
 QHash<QString, QList<JanelaVarrida>> DialogosDasTelas()
 {
     // The plant registration over a transfer dialog is the plant screen in a window: Esc is the screen's.
@@ -57,7 +121,30 @@ QHash<QString, QList<JanelaVarrida>> DialogosDasTelas()
         PeloBotao("Cadastrar Usina", "cmdUsina", "frmUsinaDadosBasicos_Transferencia", {}, {F::Janela});
     const JanelaVarrida minerio = PeloBotao("Minério", "cmdCadastrarMinerio", "frmCadastroMinerio", "cmdCancelar");
     const JanelaVarrida consolidado = PeloBotao("Consolidado", "Command1", "frmConsolidado", "Command1");
+    const QList<JanelaVarrida> tecnico = {
+        PelaEscolha("Profissão", "cmbRespProfissao", "OUTRA", "Command1", "FrmEspecificaRespTecnico", "cmdCancelar"),
+        PelaEscolha("Freqüência", "cmbFrequencia", "OUTRA", "Command2", "frmEspecificaFreqAssistencia", "cmdCancelar")};
+    // The operator's dialog, once the mine is said to be operated by others; Esc there is Undo.
+    JanelaVarrida operador = PeloBotao("Executor da lavra", "cmdOperadorMina", "frmCadastroOperadorMina", "cmdRetornar",
+                                       {F::Botao, F::Janela});
+    operador.abre = [](QWidget* de) {
+        QTabBar* abas = de->findChild<AbasTela*>(QStringLiteral("SSTab1"))->barra();
+        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
+        Clica(de, QStringLiteral("optOperadaSim"));
+        Clica(de, QStringLiteral("cmdOperadorMina"));
+    };
+    // The reserve shown has a substance that correlates with two of the KVT (kSubstanciaDuasKVT).
+    const JanelaVarrida kvt = PeloBotao("Correlação KVT", "cmdSubstanciaKVT", "frmSubstanciaKVT", "cmdCancelar");
     return {
+        {"C1.0.1.3.2",
+         {PelaEscolha("Profissão", "cmbRespProfissao", "OUTRA", "Command1", "FrmEspecificaRespTecnico",
+                      "cmdCancelar")}},
+        {"C1.2.1.1", {ExclusaoComDependentes(), operador}},
+        {"C1.2.1.2", {DetalhesDoTitulo(QStringLiteral("frmDetalhesAgrupMina"))}},
+        {"C1.2.1.3.2", {kvt}},
+        {"C1.2.1.4", tecnico},
+        {"C1.4.1.2", {DetalhesDoTitulo(QStringLiteral("frmDetalhesAgrupAgua"))}},
+        {"C1.4.1.5", tecnico},
         // Esc leaves the group and the title details open: none of their buttons is the cancel one.
         {"C1.0.1.2",
          {PeloBotao("Grupo Empresarial", "cmdCadastrarProdBeneficiado", "frmCadastroGrupoEmpresarial", "cmdCancelar",
@@ -125,11 +212,17 @@ void TstTelasCapitulos::telas()
     for (const QString& chave : palco.principal->treSubGrupos()->Chaves())
         if (!TelaDoNo(chave, g.gstrMineradorCPF_CNPJ).isEmpty())
             janelas << PeloNo(maos, chave, dialogos.value(chave));
-    // The mining group's dialog, opened, leaves the title changed: the title is not saved on the way out.
+    // What the dialogs leave changed on their screens (the mining group opened, the operator or the other
+    // profession chosen) is not saved on the way out.
+    const QStringList alteradas = {QStringLiteral("C1.0.1.3.2"), QStringLiteral("C1.1.1"), QStringLiteral("C1.2.1.1"),
+                                   QStringLiteral("C1.2.1.4"), QStringLiteral("C1.4.1.5")};
     for (JanelaVarrida& janela : janelas)
-        if (janela.nome == QLatin1String("C1.1.1") && !janela.internas.isEmpty())
+        if (alteradas.contains(janela.nome) && !janela.internas.isEmpty())
             janela.respostasAoFechar = {vbNo};
+    const QMap<QString, int> antes = LinhasPorTabela(Conexao(), kChavePalco.declarante, kChavePalco.anoBase);
     Varre(palco, janelas);
+    // Closing windows, the deletion's dialog among them, kept every row.
+    QCOMPARE(LinhasPorTabela(Conexao(), kChavePalco.declarante, kChavePalco.anoBase), antes);
 }
 
 QTEST_MAIN(TstTelasCapitulos)
