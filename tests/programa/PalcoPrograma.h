@@ -29,17 +29,13 @@ namespace zev::teste {
 enum class Relatorio {
     Nenhum, // the installation's database, no report in it
     Vazio,  // a declarant with nothing declared yet
-    Grande, // the benchmarks' large report, at a smaller scale
+    Grande, // the benchmarks' large report (about 100,000 rows)
 };
 
 inline const ChaveRelatorio kChavePalco{QStringLiteral("11.222.333/0001-81"), QStringLiteral("2008")};
 
 // A substance of the catalogue that correlates with two substances of the KVT.
 inline constexpr int kSubstanciaDuasKVT = 30;
-
-// The replicas of the generated report: every kind of row in every table, many of each, and few enough for the
-// walk to stay quick.
-inline constexpr int kReplicasPalco = 240;
 
 class PalcoPrograma {
 public:
@@ -99,7 +95,8 @@ private:
         ProgramaTeste::executa(QStringLiteral("PRAGMA foreign_keys = OFF"));
         {
             Transacao transacao;
-            if (!bench::GeraRelatorio({kChavePalco.declarante, kChavePalco.anoBase, 1, kReplicasPalco}, &erro) ||
+            if (!bench::GeraRelatorio({kChavePalco.declarante, kChavePalco.anoBase, 1, bench::kReplicasGrande},
+                                      &erro) ||
                 !bench::GeraDadosCompartilhados(&erro) || !transacao.confirma())
                 qFatal("the large report was not made: %s", qPrintable(erro.text()));
         }
