@@ -1,7 +1,7 @@
 #pragma once
 // The program as its user finds it, for the tests that walk its windows: a fresh program folder, the main
 // window opened as the start-up opens it (every command and screen wired in), and the report the walk works
-// on (none, a declarant with nothing declared yet, or the benchmarks' large report made by their generator),
+// on (none, one with nothing declared but a title, or the benchmarks' large report made by their generator),
 // which the test opens through the open-report dialog.
 
 #include "GeradorRelatorios.h"
@@ -27,13 +27,21 @@ namespace zev::teste {
 
 // The report the walk works on.
 enum class Relatorio {
-    Nenhum, // the installation's database, no report in it
-    Vazio,  // a declarant with nothing declared yet
-    Grande, // the benchmarks' large report (about 100,000 rows)
+    // The installation's database, no report in it.
+    Nenhum,
+    // A declarant with one title, of gold and mineral water, and nothing else declared: the tree offers every
+    // chapter, and every chapter screen opens with no mine, plant or complex.
+    Vazio,
+    // The benchmarks' large report (about 100,000 rows).
+    Grande,
 };
 
 inline const ChaveRelatorio kChavePalco{QStringLiteral("11.222.333/0001-81"), QStringLiteral("2008")};
 
+// Substances and a legal title of the catalogue.
+inline constexpr int kOuro = 1;
+inline constexpr int kAguaMineral = 4;
+inline constexpr int kDecretoLavra = 0;
 // A substance of the catalogue that correlates with two substances of the KVT.
 inline constexpr int kSubstanciaDuasKVT = 30;
 
@@ -42,7 +50,9 @@ public:
     explicit PalcoPrograma(Relatorio relatorio)
     {
         if (relatorio == Relatorio::Vazio)
-            RelatorioTeste(kChavePalco).declarante({{QStringLiteral("Nome"), QStringLiteral("Declarante Vazio")}});
+            RelatorioTeste(kChavePalco)
+                .declarante({{QStringLiteral("Nome"), QStringLiteral("Declarante Vazio")}})
+                .titulo(Velm(1), QStringLiteral("2001"), kDecretoLavra, {kOuro, kAguaMineral});
         else if (relatorio == Relatorio::Grande)
             geraGrande();
         principal.reset(AbreJanelaPrincipal(programa.pasta()));
