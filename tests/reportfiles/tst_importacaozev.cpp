@@ -7,6 +7,7 @@
 #include "controls/ListaPastas.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
+#include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
 #include "reportfiles/ImportacaoZev.h"
 #include "reportfiles/frmImportarZEV.h"
@@ -16,11 +17,16 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStorageInfo>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace zev;
 using namespace zev::teste;
@@ -68,6 +74,47 @@ QString Um(const QString& sql, const QVariantList& valores = {})
     return linhas.isEmpty() ? QStringLiteral("(none)") : linhas.join(u'\n');
 }
 
+// What a folder holds, below it too: each entry with its size, time and bytes.
+QStringList Conteudo(const QString& pasta)
+{
+    QStringList entradas;
+    QDirIterator it(pasta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        QFile f(info.filePath());
+        const QByteArray bytes = info.isFile() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        entradas << QStringLiteral("%1 %2 %3 %4")
+                        .arg(info.filePath())
+                        .arg(info.size())
+                        .arg(info.lastModified().toMSecsSinceEpoch())
+                        .arg(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()));
+    }
+    entradas.sort();
+    return entradas;
+}
+
+// The program's own work files: none once an import ended.
+QStringList Trabalho(const ProgramaTeste& programa)
+{
+    return QDir(programa.arquivo(QStringLiteral(".Temporarios")))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// A medium whose files under a folder take no byte (a full disk), for the life of the object.
+class MeioCheio {
+public:
+    explicit MeioCheio(const QString& pasta)
+    {
+        platform::DefineMeioGravacao([pasta](const QString& caminho, qint64 tamanho) {
+            return caminho.startsWith(pasta) && tamanho > 0 ? ENOSPC : 0;
+        });
+    }
+    ~MeioCheio() { platform::DefineMeioGravacao({}); }
+    MeioCheio(const MeioCheio&) = delete;
+    MeioCheio& operator=(const MeioCheio&) = delete;
+};
+
 } // namespace
 
 class TstImportacaoZev : public QObject {
@@ -88,6 +135,10 @@ private Q_SLOTS:
     void caminhosIncomuns();
     void telaImporta();
     void telaRecusaArquivoAlheio();
+    void telaNaoMexeNosArquivosDoUsuario_data();
+    void telaNaoMexeNosArquivosDoUsuario();
+    void telaDizPorqueNaoImportou_data();
+    void telaDizPorqueNaoImportou();
     void telaSoComArquivoMarcado();
     void pastaInicial();
 };
@@ -322,6 +373,10 @@ void TstImportacaoZev::arquivosRecusados_data()
     QTest::newRow("sem relatório") << "vazio" << int(ResultadoImportacao::Falha::AnoBase)
                                    << QStringLiteral(
                                           "O arquivo selecionado não contém ZEV de ano-base anterior a 2008.");
+    // A file of this program's tables but for a column: refused before its mines come in without names.
+    QTest::newRow("sem coluna") << "semColuna" << int(ResultadoImportacao::Falha::Formato)
+                                << formato + QStringLiteral("\n<arquivo>\nNa tabela tb_Mina_Minerador falta a coluna "
+                                                            "DescMina.");
 }
 
 void TstImportacaoZev::arquivosRecusados()
@@ -357,11 +412,13 @@ void TstImportacaoZev::arquivosRecusados()
             db = QSqlDatabase();
             FechaConexaoAvulsa(QStringLiteral("vazio"));
         }
+        if (tipo == QLatin1String("semColuna"))
+            RemoveColuna(arquivo, QStringLiteral("tb_Mina_Minerador"), QStringLiteral("DescMina"));
     }
     const QStringList antes = Tudo();
     const ResultadoImportacao r = ImportaBanco(arquivo);
     QCOMPARE(int(r.falha), falha);
-    QCOMPARE(r.mensagem, mensagem);
+    QCOMPARE(r.mensagem, mensagem.replace(QStringLiteral("<arquivo>"), arquivo));
     QCOMPARE(Tudo(), antes);
     // The connection is left as it was found: no file attached, no transaction open.
     QVERIFY(!Linhas(QStringLiteral("SELECT name FROM pragma_database_list")).contains(QStringLiteral("importacao")));
@@ -460,8 +517,8 @@ void TstImportacaoZev::colunasAlheiasNaoMudamOQueSeLe()
     QCOMPARE(Um(QStringLiteral("SELECT DISTINCT AnoBaseZev FROM tb_Mina_Minerador")), QStringLiteral("2008"));
 }
 
-// A backup copy or a delivery file (a cabinet of one database) is placed in the work folder and imported; a
-// cabinet of something else is refused there.
+// A backup copy or a delivery file (a cabinet of one database) is unpacked and imported; a cabinet of
+// something else, and a database given for a cabinet, are refused as files of no known format.
 void TstImportacaoZev::gabineteDeCopiaOuEntrega()
 {
     ProgramaTeste programa;
@@ -473,39 +530,28 @@ void TstImportacaoZev::gabineteDeCopiaOuEntrega()
     QString erro;
     QVERIFY2(platform::EscreveGabinete(gabinete, {{QStringLiteral("J11222333000181.mdb"), banco}}, 0, &erro),
              qPrintable(erro));
-    // A folder left by a failed import is made anew.
-    QDir().mkpath(PastaImportacao(programa.pasta()));
-    QFile sobra(QDir(PastaImportacao(programa.pasta())).filePath(QStringLiteral("sobra.txt")));
-    QVERIFY(sobra.open(QIODevice::WriteOnly));
-    sobra.close();
-
-    ResultadoImportacao r = PreparaArquivoImportacao(programa.pasta(), gabinete, TipoArquivoImportacao::Gabinete);
-    QVERIFY2(r.ok(), qPrintable(r.mensagem));
-    QVERIFY(!QFile::exists(sobra.fileName()));
-    r = ImportaBanco(BancoImportacao(programa.pasta()));
+    ResultadoImportacao r = ImportaArquivo(programa.pasta(), gabinete, TipoArquivoImportacao::Gabinete);
     QVERIFY2(r.ok(), qPrintable(r.mensagem));
     QCOMPARE(Um(QStringLiteral("SELECT AnoBaseZev || DescMina FROM tb_Mina_Minerador")), QStringLiteral("2008Mina"));
 
     // The delivery file: a cabinet with a header reserve.
     const QString entrega = QDir(programa.pasta()).filePath(QStringLiteral("J11222333000181.ZEV"));
     QVERIFY(platform::EscreveGabinete(entrega, {{QStringLiteral("J11222333000181.mdb"), banco}}, 6144));
-    r = PreparaArquivoImportacao(programa.pasta(), entrega, TipoArquivoImportacao::Gabinete);
-    QVERIFY2(r.ok(), qPrintable(r.mensagem));
-    r = ImportaBanco(BancoImportacao(programa.pasta()));
+    r = ImportaArquivo(programa.pasta(), entrega, TipoArquivoImportacao::Gabinete);
     QVERIFY2(r.ok(), qPrintable(r.mensagem));
 
     const QString naoBanco = QDir(programa.pasta()).filePath(QStringLiteral("outro20071.bak"));
     QVERIFY(platform::EscreveGabinete(naoBanco, {{QStringLiteral("a.txt"), gabinete}}, 0));
-    r = PreparaArquivoImportacao(programa.pasta(), naoBanco, TipoArquivoImportacao::Gabinete);
-    QVERIFY(r.ok());
-    QCOMPARE(int(ImportaBanco(BancoImportacao(programa.pasta())).falha), int(ResultadoImportacao::Falha::Formato));
-    r = PreparaArquivoImportacao(programa.pasta(), banco, TipoArquivoImportacao::Gabinete);
-    QCOMPARE(int(r.falha), int(ResultadoImportacao::Falha::Formato));
+    const QString formato = QStringLiteral("Formato da Base de Dados não reconhecido. Favor repetir a operação.");
+    for (const QString& recusado : {naoBanco, banco}) {
+        r = ImportaArquivo(programa.pasta(), recusado, TipoArquivoImportacao::Gabinete);
+        QCOMPARE(int(r.falha), int(ResultadoImportacao::Falha::Formato));
+        QCOMPARE(r.mensagem, formato);
+    }
+    QCOMPARE(Trabalho(programa), QStringList());
 }
 
-// Folder and file names with blanks, quotes and accents, a read-only source, a work folder that links
-// elsewhere, and a source picked from the work folder a failed import left behind: each is placed and
-// imported, and nothing outside the work folder is removed.
+// Folder and file names with blanks, quotes and accents, and a read-only source: imported, and again.
 void TstImportacaoZev::caminhosIncomuns()
 {
     ProgramaTeste programa;
@@ -519,35 +565,10 @@ void TstImportacaoZev::caminhosIncomuns()
     QVERIFY(platform::EscreveGabinete(gabinete, {{QStringLiteral("J1 ção.mdb"), banco}}, 0));
     QVERIFY(QFile(gabinete).setPermissions(QFile::ReadOwner));
     for (int vez = 0; vez < 2; ++vez) {
-        const ResultadoImportacao r = PreparaArquivoImportacao(pasta, gabinete, TipoArquivoImportacao::Gabinete);
+        const ResultadoImportacao r = ImportaArquivo(pasta, gabinete, TipoArquivoImportacao::Gabinete);
         QVERIFY2(r.ok(), qPrintable(r.mensagem));
     }
-    ResultadoImportacao r = ImportaBanco(BancoImportacao(pasta));
-    QVERIFY2(r.ok(), qPrintable(r.mensagem));
     QCOMPARE(Um(QStringLiteral("SELECT AnoBaseZev || DescMina FROM tb_Mina_Minerador")), QStringLiteral("2008Mina"));
-
-    // A work folder that is a link to a folder of the user's, the source picked there: the link goes, the folder
-    // keeps its files.
-    const QString doUsuario = QDir(raiz.path()).filePath(QStringLiteral("Documentos"));
-    QVERIFY(QDir().mkpath(doUsuario));
-    QVERIFY(QFile(gabinete).copy(QDir(doUsuario).filePath(QStringLiteral("guardado.bak"))));
-    QVERIFY(QDir(PastaImportacao(pasta)).removeRecursively());
-    QVERIFY(QFile::link(doUsuario, PastaImportacao(pasta)));
-    r = PreparaArquivoImportacao(pasta, QDir(doUsuario).filePath(QStringLiteral("guardado.bak")),
-                                 TipoArquivoImportacao::Gabinete);
-    QCOMPARE(QDir(doUsuario).entryList(QDir::Files), QStringList{QStringLiteral("guardado.bak")});
-    QVERIFY2(r.ok(), qPrintable(r.mensagem));
-    QVERIFY(!QFileInfo(PastaImportacao(pasta)).isSymLink());
-
-    // The copy of the backup in the work folder, picked as the source of the next import.
-    const QString sobra = QDir(PastaImportacao(pasta)).filePath(QStringLiteral("guardado.bak"));
-    QVERIFY(QFileInfo::exists(sobra));
-    r = PreparaArquivoImportacao(pasta, sobra, TipoArquivoImportacao::Gabinete);
-    QVERIFY2(r.ok(), qPrintable(r.mensagem));
-    QVERIFY(QFileInfo::exists(BancoImportacao(pasta)));
-    r = PreparaArquivoImportacao(pasta, BancoImportacao(pasta), TipoArquivoImportacao::Banco);
-    QVERIFY2(r.ok(), qPrintable(r.mensagem));
-    QVERIFY(ImportaBanco(BancoImportacao(pasta)).ok());
 }
 
 namespace {
@@ -639,7 +660,7 @@ void TstImportacaoZev::telaImporta()
     QTest::mouseClick(tela.CmdImportar(), Qt::LeftButton);
     QCOMPARE(sucesso, QStringLiteral("Importação a partir do ZEV 2008 ano-base 2007 efetuada com sucesso!"));
     QCOMPARE(Um(QStringLiteral("SELECT AnoBaseZev || DescMina FROM tb_Mina_Minerador")), QStringLiteral("2008Mina"));
-    QVERIFY(!QFileInfo::exists(PastaImportacao(programa.pasta())));
+    QCOMPARE(Trabalho(programa), QStringList());
     QVERIFY(tela.CmdImportar()->isVisible());
     QVERIFY(!tela.CmdImportar()->isEnabled());
     QVERIFY(tela.cmdCancelar()->isEnabled());
@@ -649,7 +670,7 @@ void TstImportacaoZev::telaImporta()
 }
 
 // A file named as last year's that is no database of this program: the format message, then the failure;
-// the work folder stays for the next try, the database is as it was.
+// the database is as it was.
 void TstImportacaoZev::telaRecusaArquivoAlheio()
 {
     ProgramaTeste programa;
@@ -674,8 +695,140 @@ void TstImportacaoZev::telaRecusaArquivoAlheio()
                           QStringLiteral("16 Formato da Base de Dados não reconhecido. Favor repetir a operação."),
                           QStringLiteral("16 Importação não efetuada. Repita o procedimento.")}));
     QVERIFY(!tela.blnImportacaoOK);
-    QVERIFY(QFileInfo::exists(BancoImportacao(programa.pasta())));
     QCOMPARE(Tudo(), antes);
+}
+
+void TstImportacaoZev::telaNaoMexeNosArquivosDoUsuario_data()
+{
+    QTest::addColumn<QString>("escolhido");
+    QTest::addColumn<bool>("importa");
+    QTest::newRow("banco de dados importado") << "Zev2008.mdb" << true;
+    QTest::newRow("cópia de segurança importada") << "J11222333000181(01-03-2008_10.15)20071.Bak" << true;
+    QTest::newRow("arquivo recusado") << "J22233344405(01-03-2008_10.15)20071.Bak" << false;
+}
+
+// The user keeps last year's files in the program's "ImportacaoZev" folder, beside others of theirs, and
+// imports one of them: the import reads it and leaves it, and everything beside it, as it was; its own work
+// copy is gone when it ends.
+void TstImportacaoZev::telaNaoMexeNosArquivosDoUsuario()
+{
+    QFETCH(QString, escolhido);
+    QFETCH(bool, importa);
+    ProgramaTeste programa;
+    const QString pasta = programa.arquivo(QStringLiteral("ImportacaoZev"));
+    ArquivoAnterior(
+        programa,
+        [] {
+            RelatorioTeste({kId, QStringLiteral("2007")}).declarante().mina(1, QStringLiteral("Mina"));
+        },
+        QStringLiteral("ImportacaoZev/Zev2008.mdb"));
+    const QDir usuario(pasta);
+    QVERIFY(platform::EscreveGabinete(usuario.filePath(QStringLiteral("J11222333000181(01-03-2008_10.15)20071.Bak")),
+                                      {{QStringLiteral("J.mdb"), usuario.filePath(QStringLiteral("Zev2008.mdb"))}}, 0));
+    QVERIFY(platform::EscreveGabinete(usuario.filePath(QStringLiteral("J22233344405(01-03-2008_10.15)20071.Bak")),
+                                      {{QStringLiteral("nota.txt"), usuario.filePath(QStringLiteral("Zev2008.mdb"))},
+                                       {QStringLiteral("outra.txt"), usuario.filePath(QStringLiteral("Zev2008.mdb"))}},
+                                      0));
+    QVERIFY(usuario.mkdir(QStringLiteral("guardados")));
+    for (const QString& nome : {QStringLiteral("leia-me.txt"), QStringLiteral("guardados/nota.txt")}) {
+        QFile f(usuario.filePath(nome));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("do usuário");
+    }
+    const QStringList antes = Conteudo(pasta);
+    TelaAberta aberta(programa);
+    frmImportarZEV& tela = aberta.tela;
+    QVERIFY(tela.DirZev()->setPath(pasta));
+    QListWidget* lista = escolhido.endsWith(QLatin1String(".mdb")) ? tela.FileZev() : tela.FileZevbkp();
+    lista->setCurrentRow(static_cast<int>(Itens(lista).indexOf(escolhido)));
+    QVERIFY(tela.CmdImportar()->isEnabled());
+    programa.mensagens().limpa();
+    programa.mensagens().responde({platform::vbYes});
+    AoMostrarModal(&tela, [](QWidget* dialogo) { qobject_cast<frmMsgImportacao*>(dialogo)->cmdOK()->click(); });
+    tela.CmdImportar_Click();
+    QCOMPARE(tela.blnImportacaoOK, importa);
+    QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Mina_Minerador")),
+             importa ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(Conteudo(pasta), antes);
+    QCOMPARE(Trabalho(programa), QStringList());
+}
+
+void TstImportacaoZev::telaDizPorqueNaoImportou_data()
+{
+    QTest::addColumn<QString>("escolhido");
+    QTest::addColumn<QString>("falha");
+    QTest::addColumn<QString>("mensagem"); // <origem> and <trabalho> stand for the folders
+    const QString sistema = QStringLiteral("\nMensagem do sistema: ");
+    QTest::newRow("sem espaço para a cópia de trabalho")
+        << "Zev2008.mdb"
+        << "cheio"
+        << QStringLiteral("Não foi possível preparar o arquivo <origem>/Zev2008.mdb para a importação.\nNão há espaço "
+                          "disponível em disco para gravar o arquivo <trabalho>/tavorelimport.mdb.") +
+               sistema + qt_error_string(ENOSPC);
+    QTest::newRow("sem espaço para descompactar")
+        << "J11222333000181(01-03-2008_10.15)20071.Bak"
+        << "cheio"
+        << QStringLiteral("Não foi possível preparar o arquivo <origem>/J11222333000181(01-03-2008_10.15)20071.Bak "
+                          "para a importação.\nNão há espaço disponível em disco para gravar o arquivo "
+                          "<trabalho>/tavorelimport.mdb.") +
+               sistema + qt_error_string(ENOSPC);
+    QTest::newRow("arquivo que não está mais lá")
+        << "J11222333000181(01-03-2008_10.15)20071.Bak"
+        << "removido"
+        << QStringLiteral("Não foi possível preparar o arquivo <origem>/J11222333000181(01-03-2008_10.15)20071.Bak "
+                          "para a importação.\nO arquivo <origem>/J11222333000181(01-03-2008_10.15)20071.Bak não foi "
+                          "encontrado.") +
+               sistema + qt_error_string(ENOENT);
+}
+
+// The import that cannot prepare its work copy says why, in the program's words and then the system's, and
+// nothing is written.
+void TstImportacaoZev::telaDizPorqueNaoImportou()
+{
+    QFETCH(QString, escolhido);
+    QFETCH(QString, falha);
+    QFETCH(QString, mensagem);
+    ProgramaTeste programa;
+    const QString origem = programa.arquivo(QStringLiteral("origem"));
+    QDir().mkpath(origem);
+    ArquivoAnterior(
+        programa,
+        [] {
+            RelatorioTeste({kId, QStringLiteral("2007")}).declarante().mina(1, QStringLiteral("Mina"));
+        },
+        QStringLiteral("origem/Zev2008.mdb"));
+    QVERIFY(platform::EscreveGabinete(
+        QDir(origem).filePath(QStringLiteral("J11222333000181(01-03-2008_10.15)20071.Bak")),
+        {{QStringLiteral("J.mdb"), QDir(origem).filePath(QStringLiteral("Zev2008.mdb"))}}, 0));
+    const QStringList antes = Tudo();
+    TelaAberta aberta(programa);
+    frmImportarZEV& tela = aberta.tela;
+    QVERIFY(tela.DirZev()->setPath(origem));
+    QListWidget* lista = escolhido.endsWith(QLatin1String(".mdb")) ? tela.FileZev() : tela.FileZevbkp();
+    lista->setCurrentRow(static_cast<int>(Itens(lista).indexOf(escolhido)));
+    if (falha == QLatin1String("removido"))
+        QVERIFY(QFile::remove(QDir(origem).filePath(escolhido)));
+    programa.mensagens().limpa();
+    programa.mensagens().responde({platform::vbYes});
+    QStringList mostradas;
+    {
+        // The program folder's medium is full; the source is only read.
+        const auto cheio = falha == QLatin1String("cheio") ? std::make_unique<MeioCheio>(programa.pasta()) : nullptr;
+        tela.CmdImportar_Click();
+        mostradas = IconesETextos(programa.mensagens(), kTituloTela);
+    }
+    const QString trabalho =
+        QDir(programa.arquivo(QStringLiteral(".Temporarios"))).filePath(QStringLiteral("Importacao-XXXXXX"));
+    QCOMPARE(mostradas.size(), 3);
+    mostradas[1].replace(QRegularExpression(QStringLiteral("Importacao-[A-Za-z0-9]{6}")),
+                         QStringLiteral("Importacao-XXXXXX"));
+    QCOMPARE(mostradas[1],
+             QStringLiteral("16 ") +
+                 mensagem.replace(QStringLiteral("<origem>"), origem).replace(QStringLiteral("<trabalho>"), trabalho));
+    QCOMPARE(mostradas[2], QStringLiteral("16 Importação não efetuada. Repita o procedimento."));
+    QVERIFY(!tela.blnImportacaoOK);
+    QCOMPARE(Tudo(), antes);
+    QCOMPARE(Trabalho(programa), QStringList());
 }
 
 // Tabbing through the file lists picks nothing: the import button waits for a file marked in a list, and the
