@@ -1,8 +1,9 @@
 // The mining chapter of the completeness check. A report holds "Mina Boa", which passes every check, and
 // "Mina Falha" (its own title 000002 in Assis Brasil), spoiled in one way per row of the table: each row gives
 // the chapter's findings word for word, and the report left as built gives the chapter's "Ok" alone. Then the
-// cases that need a report of one mine (the coordinate checks take another way there), the listing of a mine
-// met again, the warnings a delivery stores, and a report of mineral water only, which has no mining chapter.
+// KVT correlation a movement line is asked for by what leaves the mine, the cases that need a report of one mine
+// (the coordinate checks take another way there), the listing of a mine met again, the warnings a delivery
+// stores, and a report of mineral water only, which has no mining chapter.
 #include "ConsultasTeste.h"
 #include "MinaTeste.h"
 #include "ProgramaTeste.h"
