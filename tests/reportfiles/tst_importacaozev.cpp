@@ -1,32 +1,16 @@
 // The import of last year's reports: what reaches the new base year and what does not, files refused with
 // nothing changed, and a failure halfway leaving the working database as it was.
-#include "AjudaTela.h"
+#include "ArquivosTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
-#include "VerificaLayout.h"
-#include "controls/ListaPastas.h"
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
-#include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
 #include "reportfiles/ImportacaoZev.h"
-#include "reportfiles/frmImportarZEV.h"
-#include "reportfiles/frmMsgImportacao.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSet>
-#include <QStorageInfo>
 #include <QTest>
-
-#include <cerrno>
 
 using namespace zev;
 using namespace zev::teste;
@@ -38,82 +22,11 @@ const QString kOutro = QStringLiteral("111.444.777-35");
 const PessoasDoRelatorio kPessoas{QStringLiteral("66.666.666/0001-66"), QStringLiteral("111.111.111-11"),
                                   QStringLiteral("222.222.222-22")};
 
-// Every row of every table of the working database, each as "table|a|b|…", sorted.
-QStringList Tudo()
-{
-    QStringList linhas;
-    for (const QString& tabela : Conexao().tables())
-        for (const QString& linha : LinhasComNulo(QStringLiteral("SELECT * FROM \"%1\"").arg(tabela)))
-            linhas << tabela + u'|' + linha;
-    linhas.sort();
-    return linhas;
-}
-
-// Last year's file: the reports built by `monta` in the working database, written to a file of their own,
-// and the working database made new again (as installed), so that it holds none of them.
-QString ArquivoAnterior(const ProgramaTeste& programa, const std::function<void()>& monta,
-                        const QString& nome = QStringLiteral("Zev2008.mdb"))
-{
-    monta();
-    const QString arquivo = QDir(programa.pasta()).filePath(nome);
-    QFile::remove(arquivo);
-    Sql(QStringLiteral("VACUUM INTO ?"), {arquivo});
-    FechaConexao();
-    const QString trabalho = programa.arquivo(QStringLiteral("ZEV2009.mdb"));
-    QFile::remove(trabalho);
-    QFile::copy(QDir(pastaProgramaConstruida()).filePath(QStringLiteral("ZEV2009.mdb")), trabalho);
-    QFile(trabalho).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (!AbreConexao(trabalho))
-        qFatal("working database not reopened");
-    return arquivo;
-}
-
 QString Um(const QString& sql, const QVariantList& valores = {})
 {
     const QStringList linhas = LinhasComNulo(sql, valores);
     return linhas.isEmpty() ? QStringLiteral("(none)") : linhas.join(u'\n');
 }
-
-// What a folder holds, below it too: each entry with its size, time and bytes.
-QStringList Conteudo(const QString& pasta)
-{
-    QStringList entradas;
-    QDirIterator it(pasta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        QFile f(info.filePath());
-        const QByteArray bytes = info.isFile() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        entradas << QStringLiteral("%1 %2 %3 %4")
-                        .arg(info.filePath())
-                        .arg(info.size())
-                        .arg(info.lastModified().toMSecsSinceEpoch())
-                        .arg(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()));
-    }
-    entradas.sort();
-    return entradas;
-}
-
-// The program's own work files: none once an import ended.
-QStringList Trabalho(const ProgramaTeste& programa)
-{
-    return QDir(programa.arquivo(QStringLiteral(".Temporarios")))
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
-// A medium whose files under a folder take no byte (a full disk), for the life of the object.
-class MeioCheio {
-public:
-    explicit MeioCheio(const QString& pasta)
-    {
-        platform::DefineMeioGravacao([pasta](const QString& caminho, qint64 tamanho) {
-            return caminho.startsWith(pasta) && tamanho > 0 ? ENOSPC : 0;
-        });
-    }
-    ~MeioCheio() { platform::DefineMeioGravacao({}); }
-    MeioCheio(const MeioCheio&) = delete;
-    MeioCheio& operator=(const MeioCheio&) = delete;
-};
 
 } // namespace
 
@@ -133,14 +46,6 @@ private Q_SLOTS:
     void colunasAlheiasNaoMudamOQueSeLe();
     void gabineteDeCopiaOuEntrega();
     void caminhosIncomuns();
-    void telaImporta();
-    void telaRecusaArquivoAlheio();
-    void telaNaoMexeNosArquivosDoUsuario_data();
-    void telaNaoMexeNosArquivosDoUsuario();
-    void telaDizPorqueNaoImportou_data();
-    void telaDizPorqueNaoImportou();
-    void telaSoComArquivoMarcado();
-    void pastaInicial();
 };
 
 void TstImportacaoZev::conversoes_data()
@@ -208,11 +113,11 @@ void TstImportacaoZev::levaCadaTabelaDaLista()
         QVERIFY2(!Linhas(pessoa).isEmpty(), qPrintable(pessoa));
 
     // The same file again adds nothing.
-    const QStringList antes = Tudo();
+    const QStringList antes = TodasAsLinhas();
     const ResultadoImportacao outra = ImportaBanco(arquivo);
     QVERIFY(outra.ok());
     QCOMPARE(outra.linhas, 0);
-    QCOMPARE(Tudo(), antes);
+    QCOMPARE(TodasAsLinhas(), antes);
 }
 
 // The values of the new rows: the new base year, last year's ids converted, texts trimmed where the
@@ -415,11 +320,11 @@ void TstImportacaoZev::arquivosRecusados()
         if (tipo == QLatin1String("semColuna"))
             RemoveColuna(arquivo, QStringLiteral("tb_Mina_Minerador"), QStringLiteral("DescMina"));
     }
-    const QStringList antes = Tudo();
+    const QStringList antes = TodasAsLinhas();
     const ResultadoImportacao r = ImportaBanco(arquivo);
     QCOMPARE(int(r.falha), falha);
     QCOMPARE(r.mensagem, mensagem.replace(QStringLiteral("<arquivo>"), arquivo));
-    QCOMPARE(Tudo(), antes);
+    QCOMPARE(TodasAsLinhas(), antes);
     // The connection is left as it was found: no file attached, no transaction open.
     QVERIFY(!Linhas(QStringLiteral("SELECT name FROM pragma_database_list")).contains(QStringLiteral("importacao")));
     QVERIFY(Execucao().executa(QStringLiteral("BEGIN")));
@@ -437,11 +342,11 @@ void TstImportacaoZev::falhaNoMeioDeixaTudoComoEstava()
     RelatorioTeste({kOutro, QStringLiteral("2008")}).completo(kPessoas);
     ProgramaTeste::executa(QStringLiteral("CREATE TEMP TRIGGER recusa BEFORE INSERT ON tb_Mina_Operada_Terceiros "
                                           "BEGIN SELECT RAISE(ABORT, 'disco recusou'); END"));
-    const QStringList antes = Tudo();
+    const QStringList antes = TodasAsLinhas();
     const ResultadoImportacao r = ImportaBanco(arquivo);
     QCOMPARE(int(r.falha), int(ResultadoImportacao::Falha::Erro));
     QVERIFY2(r.mensagem.contains(QStringLiteral("disco recusou")), qPrintable(r.mensagem));
-    QCOMPARE(Tudo(), antes);
+    QCOMPARE(TodasAsLinhas(), antes);
 
     ProgramaTeste::executa(QStringLiteral("DROP TRIGGER recusa"));
     QVERIFY(ImportaBanco(arquivo).ok());
@@ -477,11 +382,11 @@ void TstImportacaoZev::arquivoDanificado()
         f.write(QByteArray(tamanho, '\x5a'));
     }
     RelatorioTeste({kOutro, QStringLiteral("2008")}).declarante();
-    const QStringList antes = Tudo();
+    const QStringList antes = TodasAsLinhas();
     const ResultadoImportacao r = ImportaBanco(arquivo);
     QVERIFY2(int(r.falha) == int(ResultadoImportacao::Falha::Formato), qPrintable(r.mensagem));
     QCOMPARE(r.mensagem, QStringLiteral("Formato da Base de Dados não reconhecido. Favor repetir a operação."));
-    QCOMPARE(Tudo(), antes);
+    QCOMPARE(TodasAsLinhas(), antes);
     QVERIFY(!Linhas(QStringLiteral("SELECT name FROM pragma_database_list")).contains(QStringLiteral("importacao")));
 }
 
@@ -548,7 +453,7 @@ void TstImportacaoZev::gabineteDeCopiaOuEntrega()
         QCOMPARE(int(r.falha), int(ResultadoImportacao::Falha::Formato));
         QCOMPARE(r.mensagem, formato);
     }
-    QCOMPARE(Trabalho(programa), QStringList());
+    QCOMPARE(Temporarios(programa), QStringList());
 }
 
 // Folder and file names with blanks, quotes and accents, and a read-only source: imported, and again.
@@ -569,303 +474,6 @@ void TstImportacaoZev::caminhosIncomuns()
         QVERIFY2(r.ok(), qPrintable(r.mensagem));
     }
     QCOMPARE(Um(QStringLiteral("SELECT AnoBaseZev || DescMina FROM tb_Mina_Minerador")), QStringLiteral("2008Mina"));
-}
-
-namespace {
-
-// The import screen of an installation of base year 2008, on view, its notice answered.
-struct TelaAberta {
-    explicit TelaAberta(ProgramaTeste& programa)
-        : tela((g.gstrAnoBaseConfiguracao = QStringLiteral("2008"), g.gstrAnoDeclaracao = QStringLiteral("2009"),
-                programa.pasta()))
-    {
-        tela.show();
-        if (!QTest::qWaitForWindowExposed(&tela))
-            qFatal("import screen not shown");
-        QCoreApplication::processEvents();
-    }
-    frmImportarZEV tela;
-};
-
-const QString kTituloTela = QStringLiteral("Importação de dados do ZEV 2008 ano-base 2007");
-
-} // namespace
-
-// The user opens the screen, reads the notice, picks the folder and last year's file, says No, then Yes: the
-// report arrives, the success dialog shows, the work folder goes and the notice comes again.
-void TstImportacaoZev::telaImporta()
-{
-    ProgramaTeste programa;
-    const QString origem = QDir(programa.pasta()).filePath(QStringLiteral("origem"));
-    QDir().mkpath(origem);
-    ArquivoAnterior(
-        programa,
-        [] {
-            RelatorioTeste({kId, QStringLiteral("2007")}).declarante().mina(1, QStringLiteral("Mina"));
-        },
-        QStringLiteral("origem/Zev2008.mdb"));
-    QVERIFY(platform::EscreveGabinete(
-        QDir(origem).filePath(QStringLiteral("J11222333000181(01-03-2008_10.15)20071.Bak")),
-        {{QStringLiteral("J.mdb"), QDir(origem).filePath(QStringLiteral("Zev2008.mdb"))}}, 0));
-    QFile(QDir(origem).filePath(QStringLiteral("Zev2007.mdb"))).open(QIODevice::WriteOnly);
-    TelaAberta aberta(programa);
-    frmImportarZEV& tela = aberta.tela;
-    QCOMPARE(tela.windowTitle(), kTituloTela);
-    QCOMPARE(TitulosETextos(programa.mensagens()),
-             QStringList{kTituloTela +
-                         QStringLiteral(":         -> Esta funcionalidade permite a importação de alguns dados do ZEV "
-                                        "2008 ano-base 2007 para acelerar o preenchimento do novo ZEV (ano-base "
-                                        "2008).\r\r        -> Para saber quais dados serão importados pressione a "
-                                        "tecla F1, após clicar em OK.\r\r        -> A importação será efetuada por "
-                                        "meio do arquivo de cópia de segurança ou do próprio arquivo de dados "
-                                        "utilizado para o preenchimento do ZEV.")});
-    QCOMPARE(tela.lblArq02()->text(), QStringLiteral("Se o arquivo de dados do ZEV 2008 ano-base 2007 encontra-se em "
-                                                     "Backup, selecionar o arquivo .Bak: "));
-    QVERIFY(!tela.CmdImportar()->isEnabled());
-    VERIFICA_LAYOUT(&tela);
-
-    QVERIFY(tela.DirZev()->setPath(origem));
-    QCOMPARE(Itens(tela.FileZev()), QStringList{QStringLiteral("Zev2008.mdb")});
-    QCOMPARE(Itens(tela.FileZevbkp()), QStringList{QStringLiteral("J11222333000181(01-03-2008_10.15)20071.Bak")});
-    QVERIFY(!tela.CmdImportar()->isEnabled());
-    const auto clica = [](QListWidget* lista) {
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
-    };
-    clica(tela.FileZevbkp());
-    QCOMPARE(tela.intTipoArquivo, 2);
-    clica(tela.FileZev());
-    QCOMPARE(tela.intTipoArquivo, 1);
-    QVERIFY(tela.CmdImportar()->isEnabled());
-
-    programa.mensagens().limpa();
-    programa.mensagens().responde({platform::vbNo});
-    QTest::mouseClick(tela.CmdImportar(), Qt::LeftButton);
-    QCOMPARE(Textos(programa.mensagens()),
-             QStringList{QStringLiteral("Se os dados a serem importados já constarem na base não serão "
-                                        "importados.\rConfirmar a importação?")});
-    QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Minerador")), QStringLiteral("0"));
-
-    programa.mensagens().limpa();
-    programa.mensagens().responde({platform::vbYes});
-    QString sucesso;
-    AoMostrarModal(
-        &tela,
-        [&sucesso](QWidget* dialogo) {
-            auto* msg = qobject_cast<frmMsgImportacao*>(dialogo);
-            QVERIFY(msg != nullptr);
-            sucesso = msg->lblImportacao()->text();
-            msg->cmdOK()->click();
-        },
-        true);
-    QTest::mouseClick(tela.CmdImportar(), Qt::LeftButton);
-    QCOMPARE(sucesso, QStringLiteral("Importação a partir do ZEV 2008 ano-base 2007 efetuada com sucesso!"));
-    QCOMPARE(Um(QStringLiteral("SELECT AnoBaseZev || DescMina FROM tb_Mina_Minerador")), QStringLiteral("2008Mina"));
-    QCOMPARE(Trabalho(programa), QStringList());
-    QVERIFY(tela.CmdImportar()->isVisible());
-    QVERIFY(!tela.CmdImportar()->isEnabled());
-    QVERIFY(tela.cmdCancelar()->isEnabled());
-    QVERIFY(!tela.Label1()->isVisible());
-    QCOMPARE(programa.mensagens().quantidade(), 2);
-    QCOMPARE(programa.mensagens().ultima().text, frmImportarZEV::TextoAviso(2008));
-}
-
-// A file named as last year's that is no database of this program: the format message, then the failure;
-// the database is as it was.
-void TstImportacaoZev::telaRecusaArquivoAlheio()
-{
-    ProgramaTeste programa;
-    const QString origem = QDir(programa.pasta()).filePath(QStringLiteral("origem"));
-    QDir().mkpath(origem);
-    QFile alheio(QDir(origem).filePath(QStringLiteral("Zev2008.mdb")));
-    QVERIFY(alheio.open(QIODevice::WriteOnly));
-    alheio.write("PK\x03\x04 planilha");
-    alheio.close();
-    RelatorioTeste({kOutro, QStringLiteral("2008")}).declarante();
-    const QStringList antes = Tudo();
-    TelaAberta aberta(programa);
-    frmImportarZEV& tela = aberta.tela;
-    QVERIFY(tela.DirZev()->setPath(origem));
-    tela.FileZev()->setCurrentRow(0);
-    programa.mensagens().limpa();
-    programa.mensagens().responde({platform::vbYes});
-    tela.CmdImportar_Click();
-    QCOMPARE(IconesETextos(programa.mensagens(), kTituloTela),
-             (QStringList{QStringLiteral("32 Se os dados a serem importados já constarem na base não serão "
-                                         "importados.\rConfirmar a importação?"),
-                          QStringLiteral("16 Formato da Base de Dados não reconhecido. Favor repetir a operação."),
-                          QStringLiteral("16 Importação não efetuada. Repita o procedimento.")}));
-    QVERIFY(!tela.blnImportacaoOK);
-    QCOMPARE(Tudo(), antes);
-}
-
-void TstImportacaoZev::telaNaoMexeNosArquivosDoUsuario_data()
-{
-    QTest::addColumn<QString>("escolhido");
-    QTest::addColumn<bool>("importa");
-    QTest::newRow("banco de dados importado") << "Zev2008.mdb" << true;
-    QTest::newRow("cópia de segurança importada") << "J11222333000181(01-03-2008_10.15)20071.Bak" << true;
-    QTest::newRow("arquivo recusado") << "J22233344405(01-03-2008_10.15)20071.Bak" << false;
-}
-
-// The user keeps last year's files in the program's "ImportacaoZev" folder, beside others of theirs, and
-// imports one of them: the import reads it and leaves it, and everything beside it, as it was; its own work
-// copy is gone when it ends.
-void TstImportacaoZev::telaNaoMexeNosArquivosDoUsuario()
-{
-    QFETCH(QString, escolhido);
-    QFETCH(bool, importa);
-    ProgramaTeste programa;
-    const QString pasta = programa.arquivo(QStringLiteral("ImportacaoZev"));
-    ArquivoAnterior(
-        programa,
-        [] {
-            RelatorioTeste({kId, QStringLiteral("2007")}).declarante().mina(1, QStringLiteral("Mina"));
-        },
-        QStringLiteral("ImportacaoZev/Zev2008.mdb"));
-    const QDir usuario(pasta);
-    QVERIFY(platform::EscreveGabinete(usuario.filePath(QStringLiteral("J11222333000181(01-03-2008_10.15)20071.Bak")),
-                                      {{QStringLiteral("J.mdb"), usuario.filePath(QStringLiteral("Zev2008.mdb"))}}, 0));
-    QVERIFY(platform::EscreveGabinete(usuario.filePath(QStringLiteral("J22233344405(01-03-2008_10.15)20071.Bak")),
-                                      {{QStringLiteral("nota.txt"), usuario.filePath(QStringLiteral("Zev2008.mdb"))},
-                                       {QStringLiteral("outra.txt"), usuario.filePath(QStringLiteral("Zev2008.mdb"))}},
-                                      0));
-    QVERIFY(usuario.mkdir(QStringLiteral("guardados")));
-    for (const QString& nome : {QStringLiteral("leia-me.txt"), QStringLiteral("guardados/nota.txt")}) {
-        QFile f(usuario.filePath(nome));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("do usuário");
-    }
-    const QStringList antes = Conteudo(pasta);
-    TelaAberta aberta(programa);
-    frmImportarZEV& tela = aberta.tela;
-    QVERIFY(tela.DirZev()->setPath(pasta));
-    QListWidget* lista = escolhido.endsWith(QLatin1String(".mdb")) ? tela.FileZev() : tela.FileZevbkp();
-    lista->setCurrentRow(static_cast<int>(Itens(lista).indexOf(escolhido)));
-    QVERIFY(tela.CmdImportar()->isEnabled());
-    programa.mensagens().limpa();
-    programa.mensagens().responde({platform::vbYes});
-    AoMostrarModal(&tela, [](QWidget* dialogo) { qobject_cast<frmMsgImportacao*>(dialogo)->cmdOK()->click(); });
-    tela.CmdImportar_Click();
-    QCOMPARE(tela.blnImportacaoOK, importa);
-    QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Mina_Minerador")),
-             importa ? QStringLiteral("1") : QStringLiteral("0"));
-    QCOMPARE(Conteudo(pasta), antes);
-    QCOMPARE(Trabalho(programa), QStringList());
-}
-
-void TstImportacaoZev::telaDizPorqueNaoImportou_data()
-{
-    QTest::addColumn<QString>("escolhido");
-    QTest::addColumn<QString>("falha");
-    QTest::addColumn<QString>("mensagem"); // <origem> and <trabalho> stand for the folders
-    const QString sistema = QStringLiteral("\nMensagem do sistema: ");
-    QTest::newRow("sem espaço para a cópia de trabalho")
-        << "Zev2008.mdb"
-        << "cheio"
-        << QStringLiteral("Não foi possível preparar o arquivo <origem>/Zev2008.mdb para a importação.\nNão há espaço "
-                          "disponível em disco para gravar o arquivo <trabalho>/tavorelimport.mdb.") +
-               sistema + qt_error_string(ENOSPC);
-    QTest::newRow("sem espaço para descompactar")
-        << "J11222333000181(01-03-2008_10.15)20071.Bak"
-        << "cheio"
-        << QStringLiteral("Não foi possível preparar o arquivo <origem>/J11222333000181(01-03-2008_10.15)20071.Bak "
-                          "para a importação.\nNão há espaço disponível em disco para gravar o arquivo "
-                          "<trabalho>/tavorelimport.mdb.") +
-               sistema + qt_error_string(ENOSPC);
-    QTest::newRow("arquivo que não está mais lá")
-        << "J11222333000181(01-03-2008_10.15)20071.Bak"
-        << "removido"
-        << QStringLiteral("Não foi possível preparar o arquivo <origem>/J11222333000181(01-03-2008_10.15)20071.Bak "
-                          "para a importação.\nO arquivo <origem>/J11222333000181(01-03-2008_10.15)20071.Bak não foi "
-                          "encontrado.") +
-               sistema + qt_error_string(ENOENT);
-}
-
-// The import that cannot prepare its work copy says why, in the program's words and then the system's, and
-// nothing is written.
-void TstImportacaoZev::telaDizPorqueNaoImportou()
-{
-    QFETCH(QString, escolhido);
-    QFETCH(QString, falha);
-    QFETCH(QString, mensagem);
-    ProgramaTeste programa;
-    const QString origem = programa.arquivo(QStringLiteral("origem"));
-    QDir().mkpath(origem);
-    ArquivoAnterior(
-        programa,
-        [] {
-            RelatorioTeste({kId, QStringLiteral("2007")}).declarante().mina(1, QStringLiteral("Mina"));
-        },
-        QStringLiteral("origem/Zev2008.mdb"));
-    QVERIFY(platform::EscreveGabinete(
-        QDir(origem).filePath(QStringLiteral("J11222333000181(01-03-2008_10.15)20071.Bak")),
-        {{QStringLiteral("J.mdb"), QDir(origem).filePath(QStringLiteral("Zev2008.mdb"))}}, 0));
-    const QStringList antes = Tudo();
-    TelaAberta aberta(programa);
-    frmImportarZEV& tela = aberta.tela;
-    QVERIFY(tela.DirZev()->setPath(origem));
-    QListWidget* lista = escolhido.endsWith(QLatin1String(".mdb")) ? tela.FileZev() : tela.FileZevbkp();
-    lista->setCurrentRow(static_cast<int>(Itens(lista).indexOf(escolhido)));
-    if (falha == QLatin1String("removido"))
-        QVERIFY(QFile::remove(QDir(origem).filePath(escolhido)));
-    programa.mensagens().limpa();
-    programa.mensagens().responde({platform::vbYes});
-    QStringList mostradas;
-    {
-        // The program folder's medium is full; the source is only read.
-        const auto cheio = falha == QLatin1String("cheio") ? std::make_unique<MeioCheio>(programa.pasta()) : nullptr;
-        tela.CmdImportar_Click();
-        mostradas = IconesETextos(programa.mensagens(), kTituloTela);
-    }
-    const QString trabalho =
-        QDir(programa.arquivo(QStringLiteral(".Temporarios"))).filePath(QStringLiteral("Importacao-XXXXXX"));
-    QCOMPARE(mostradas.size(), 3);
-    mostradas[1].replace(QRegularExpression(QStringLiteral("Importacao-[A-Za-z0-9]{6}")),
-                         QStringLiteral("Importacao-XXXXXX"));
-    QCOMPARE(mostradas[1],
-             QStringLiteral("16 ") +
-                 mensagem.replace(QStringLiteral("<origem>"), origem).replace(QStringLiteral("<trabalho>"), trabalho));
-    QCOMPARE(mostradas[2], QStringLiteral("16 Importação não efetuada. Repita o procedimento."));
-    QVERIFY(!tela.blnImportacaoOK);
-    QCOMPARE(Tudo(), antes);
-    QCOMPARE(Trabalho(programa), QStringList());
-}
-
-// Tabbing through the file lists picks nothing: the import button waits for a file marked in a list, and the
-// list last marked decides the kind.
-void TstImportacaoZev::telaSoComArquivoMarcado()
-{
-    ProgramaTeste programa;
-    const QString origem = QDir(programa.pasta()).filePath(QStringLiteral("origem"));
-    QDir().mkpath(origem);
-    for (const QString& nome : {QStringLiteral("Zev2008.mdb"), QStringLiteral("J20071.bak")})
-        QFile(QDir(origem).filePath(nome)).open(QIODevice::WriteOnly);
-    TelaAberta aberta(programa);
-    frmImportarZEV& tela = aberta.tela;
-    QVERIFY(tela.DirZev()->setPath(origem));
-    tela.activateWindow();
-    for (QListWidget* lista : {tela.FileZevbkp(), tela.FileZev()}) {
-        lista->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-    }
-    QVERIFY(!tela.CmdImportar()->isEnabled());
-    QCOMPARE(tela.intTipoArquivo, 0);
-    QTest::keyClick(tela.FileZevbkp(), Qt::Key_Space);
-    QVERIFY(tela.CmdImportar()->isEnabled());
-    QCOMPARE(tela.intTipoArquivo, 2);
-}
-
-void TstImportacaoZev::pastaInicial()
-{
-    QTemporaryDir raiz(modeloPastaTemporaria());
-    const QString programa = QDir(raiz.path()).filePath(QStringLiteral("ZEV2009"));
-    QDir().mkpath(programa);
-    QCOMPARE(frmImportarZEV::PastaInicial(programa, 2008), QStorageInfo(programa).rootPath());
-    QDir().mkpath(QDir(raiz.path()).filePath(QStringLiteral("zev2008")));
-    QCOMPARE(frmImportarZEV::PastaInicial(programa, 2008), QStorageInfo(programa).rootPath());
-    QDir().rename(QDir(raiz.path()).filePath(QStringLiteral("zev2008")),
-                  QDir(raiz.path()).filePath(QStringLiteral("ZEV2008")));
-    QCOMPARE(frmImportarZEV::PastaInicial(programa, 2008), QDir(raiz.path()).filePath(QStringLiteral("ZEV2008")));
 }
 
 QTEST_MAIN(TstImportacaoZev)
