@@ -36,7 +36,9 @@ enum class Relatorio {
     Grande,
 };
 
+// The large report is a company's; the empty one a person's, so that both declarant screens open.
 inline const ChaveRelatorio kChavePalco{QStringLiteral("11.222.333/0001-81"), QStringLiteral("2008")};
+inline const ChaveRelatorio kChavePessoa{QStringLiteral("529.982.247-25"), QStringLiteral("2008")};
 
 // Substances and a legal title of the catalogue.
 inline constexpr int kOuro = 1;
@@ -47,10 +49,10 @@ inline constexpr int kSubstanciaDuasKVT = 30;
 
 class PalcoPrograma {
 public:
-    explicit PalcoPrograma(Relatorio relatorio)
+    explicit PalcoPrograma(Relatorio relatorio) : chave(relatorio == Relatorio::Vazio ? kChavePessoa : kChavePalco)
     {
         if (relatorio == Relatorio::Vazio)
-            RelatorioTeste(kChavePalco)
+            RelatorioTeste(chave)
                 .declarante({{QStringLiteral("Nome"), QStringLiteral("Declarante Vazio")}})
                 .titulo(Velm(1), QStringLiteral("2001"), kDecretoLavra, {kOuro, kAguaMineral});
         else if (relatorio == Relatorio::Grande)
@@ -65,6 +67,8 @@ public:
 
     MaosPrograma maos() const { return {principal.get()}; }
 
+    // The report's key (none stored for Relatorio::Nenhum).
+    const ChaveRelatorio chave;
     ProgramaTeste programa;
     // Programs and pages are recorded, not started.
     Lancador lancador;
@@ -77,15 +81,15 @@ public:
         QObject resposta;
         AoMostrarModal(
             &resposta,
-            [](QWidget* janela) {
+            [declarante = chave.declarante](QWidget* janela) {
                 auto* dialogo = qobject_cast<frmAbrir*>(janela);
                 if (dialogo == nullptr)
                     qFatal("the open-report dialog did not show");
                 auto* visao = qobject_cast<QTableView*>(dialogo->DgSelecao()->visao());
                 QModelIndexList achadas;
                 for (int c = 0; achadas.isEmpty() && c < visao->model()->columnCount(); ++c)
-                    achadas = visao->model()->match(visao->model()->index(0, c), Qt::DisplayRole,
-                                                    kChavePalco.declarante, 1, Qt::MatchExactly);
+                    achadas = visao->model()->match(visao->model()->index(0, c), Qt::DisplayRole, declarante, 1,
+                                                    Qt::MatchExactly);
                 if (achadas.isEmpty())
                     qFatal("the report is not listed");
                 visao->scrollTo(achadas.first());
@@ -94,7 +98,7 @@ public:
             },
             true);
         maos().escolhe(QStringLiteral("mnuZEVAbrir"));
-        if (g.gstrMineradorCPF_CNPJ != kChavePalco.declarante)
+        if (g.gstrMineradorCPF_CNPJ != chave.declarante)
             qFatal("the report did not open");
     }
 

@@ -219,10 +219,10 @@ void TstTelasCapitulos::telas()
     for (JanelaVarrida& janela : janelas)
         if (alteradas.contains(janela.nome) && !janela.internas.isEmpty())
             janela.respostasAoFechar = {vbNo};
-    const QMap<QString, int> antes = LinhasPorTabela(Conexao(), kChavePalco.declarante, kChavePalco.anoBase);
+    const QMap<QString, int> antes = LinhasPorTabela(Conexao(), palco.chave.declarante, palco.chave.anoBase);
     Varre(palco, janelas);
     // Closing windows, the deletion's dialog among them, kept every row.
-    QCOMPARE(LinhasPorTabela(Conexao(), kChavePalco.declarante, kChavePalco.anoBase), antes);
+    QCOMPARE(LinhasPorTabela(Conexao(), palco.chave.declarante, palco.chave.anoBase), antes);
 }
 
 QTEST_MAIN(TstTelasCapitulos)
