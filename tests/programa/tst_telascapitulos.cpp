@@ -36,7 +36,7 @@ using F = Fechamento;
 const QStringList kTelasComDica = {QStringLiteral("frmDirCaracLegal"), QStringLiteral("frmMinRecursosMinerais"),
                                    QStringLiteral("frmDirRegMinas"), QStringLiteral("frmAguaAgrupamento")};
 
-// A chapter screen from a node of the tree, closed by its window's button.
+// A chapter screen from a node of the tree, closed by its window's close.
 JanelaVarrida PeloNo(const MaosPrograma& maos, const QString& chave, QList<JanelaVarrida> internas = {})
 {
     const QString tela = TelaDoNo(chave, g.gstrMineradorCPF_CNPJ);

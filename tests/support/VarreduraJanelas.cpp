@@ -157,8 +157,6 @@ void VarreduraJanelas::inicia()
                             std::make_shared<bool>(passo.tipo == Passo::Aparece)};
         if (passo.tipo == Passo::Aparece)
             return;
-        for (int resposta : passo.janela->respostas)
-            m_mensagens.responde({resposta});
         // Posted: an opening that shows a modal dialog returns only when the dialog closes.
         QTimer::singleShot(0, this, [abre = passo.janela->abre, de, retornou = m_abertas.last().retornou] {
             abre(de);

@@ -48,9 +48,8 @@ struct JanelaVarrida {
     QList<JanelaVarrida> internas;
     // The window its button opens on the way out (one at most), closed its first way before this one goes.
     QList<JanelaVarrida> aposBotao;
-    // The answers to the questions asked on the way in, in order (the default buttons answer the others).
-    QList<int> respostas;
-    // The answers to the questions asked on the way out, the first time it closes.
+    // The answers to the questions asked on the way out, the first time it closes, in order (the default buttons
+    // answer the others).
     QList<int> respostasAoFechar;
 };
 
