@@ -1,0 +1,313 @@
+#pragma once
+// A report whose every chapter screen has stored records it can show and store again as they stand: the declarant,
+// a title, a mine, a plant and a mineral-water complex, each with the records its screens keep, and every figure a
+// whole or plain number that the screens' checks accept. The sweep then gives every figure its fractions.
+
+#include "RelatorioTeste.h"
+#include "plant/cfem/CFEMProducaoBeneficiada.h"
+#include "plant/mercado/CompradoresUsina.h"
+#include "plant/mercado/DistribuicaoMercadoUsina.h"
+#include "unidades/maoobra/MaoObraUnidade.h"
+#include "unidades/matriz/MatrizUnidades.h"
+#include "water/fonte/FonteCaptacao.h"
+
+#include <QTest>
+
+#include <QStringList>
+
+namespace zev::teste::figuras {
+
+inline const ChaveRelatorio kRelatorio{QStringLiteral("11.111.111/0001-91"), QStringLiteral("2008")};
+inline const QString kDono = QStringLiteral("33.333.333/0001-91");
+inline const QString kComprador = QStringLiteral("44.444.444/0001-91");
+inline const QString kFornecedor = QStringLiteral("55.555.555/0001-91");
+inline const QString kTecnico = QStringLiteral("111.444.777-35");
+inline const QString kVelm = QStringLiteral("000001");
+inline const QString kAnoVelm = QStringLiteral("2001");
+inline const QString kVelmAgua = QStringLiteral("000002");
+constexpr qint64 kFerro = 6;
+constexpr qint64 kAguaMineral = 4;
+constexpr qint64 kItabira = 1706;
+constexpr qint64 kHematitico = 583;
+constexpr qint64 kSinter = 2;
+constexpr qint64 kMina = 1;
+constexpr qint64 kUsina = 1;
+constexpr qint64 kComplexo = 1;
+constexpr qint64 kBeloHorizonte = 1411;
+constexpr qint64 kArgentina = 12;
+constexpr qint64 kUsoSiderurgia = 18;
+constexpr qint64 kUsoConcreto = 1;
+
+// Stops the test with the error of a writer that refused the fixture.
+#define FIXTURE(chamada)                                                                                               \
+    do {                                                                                                               \
+        QSqlError erro;                                                                                                \
+        QVERIFY2(chamada, qPrintable(erro.text()));                                                                    \
+    } while (false)
+
+// The twelve month columns of a figure ("QtdVenda" gives QtdVendaJan ... QtdVendaDez), each with the value given.
+inline Valores Meses(const QString& prefixo, const QVariant& valor)
+{
+    Valores meses;
+    for (const char* mes : {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"})
+        meses << std::pair{prefixo + QLatin1String(mes), valor};
+    return meses;
+}
+
+inline void Declarante(const RelatorioTeste& r)
+{
+    r.declarante({{QStringLiteral("Nome"), QStringLiteral("MINERADORA ALFA")},
+                  {QStringLiteral("IdNaturezaJuridica"), 1},
+                  {QStringLiteral("IdAtividadeEconomicaPrincipal"), 1},
+                  {QStringLiteral("CapitalSocial"), 100000}});
+    r.linha(QStringLiteral("tb_Endereco_Complementar"),
+            {{QStringLiteral("IdEnderecoComplementar"), 1},
+             {QStringLiteral("Sede"), 1},
+             {QStringLiteral("Endereco"), QStringLiteral("RUA DA SEDE, 10")},
+             {QStringLiteral("IdMunicipio"), kItabira},
+             {QStringLiteral("CEP"), QStringLiteral("35900-000")}});
+    r.titulo(kVelm, kAnoVelm, 2, {kFerro}, {kItabira});
+    r.titulo(kVelmAgua, kAnoVelm, 2, {kAguaMineral}, {kItabira});
+    // Both titles in activity.
+    for (const QString& velm : {kVelm, kVelmAgua})
+        r.linha(QStringLiteral("tb_VELM_Minerador_Caracterizacao_Operacional"),
+                {{QStringLiteral("VELM"), velm},
+                 {QStringLiteral("AnoVELM"), kAnoVelm},
+                 {QStringLiteral("IdCaracterizacaoOperacional"), 0},
+                 {QStringLiteral("VELMArrendado"), 0},
+                 {QStringLiteral("VELMCedido"), 0}});
+}
+
+inline void Usina(const RelatorioTeste& r)
+{
+    const Valores usina{{QStringLiteral("ProprietarioCPF_CNPJ"), kDono}, {QStringLiteral("IdUsina"), kUsina}};
+    r.linha(QStringLiteral("tb_Proprietario_Usina"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kDono},
+                                                      {QStringLiteral("Nome"), QStringLiteral("BENEFICIADORA BETA")},
+                                                      {QStringLiteral("Endereco"), QStringLiteral("AV. BRASIL, 100")},
+                                                      {QStringLiteral("IdMunicipio"), kItabira},
+                                                      {QStringLiteral("CEP"), QStringLiteral("35900-000")}});
+    r.linha(QStringLiteral("tb_Usina"), usina + Valores{{QStringLiteral("DescUsina"), QStringLiteral("USINA A")},
+                                                        {QStringLiteral("PropriedadeUsina"), QStringLiteral("R")},
+                                                        {QStringLiteral("IdMunicipio"), kItabira},
+                                                        {QStringLiteral("IdSubstancia"), kFerro},
+                                                        {QStringLiteral("Endereco"), QStringLiteral("KM 5")}});
+    r.linha(QStringLiteral("tb_Usina_Metodo_Beneficiamento"),
+            usina + Valores{{QStringLiteral("IdMetodoBeneficiamento"), 1}});
+    // The plant is fed with hematite bought from a supplier.
+    r.linha(QStringLiteral("tb_Balanco_Massa"), usina + Valores{{QStringLiteral("IdMinerio"), kHematitico},
+                                                                {QStringLiteral("TipoProduto"), QStringLiteral("M")},
+                                                                {QStringLiteral("QtdMinerioMinasProprias"), 0},
+                                                                {QStringLiteral("QtdMinerioMinasTerceiros"), 3000},
+                                                                {QStringLiteral("QtdMinerioTotalTratado"), 2500},
+                                                                {QStringLiteral("EstoqueInicialMinerio"), 100},
+                                                                {QStringLiteral("EstoqueFinalMinerio"), 600},
+                                                                {QStringLiteral("AjusteEstoque"), 0}});
+    const Valores fornecedor = usina + Valores{{QStringLiteral("IdMinerio"), kHematitico},
+                                               {QStringLiteral("FornecedorCPF_CNPJ"), kFornecedor}};
+    r.linha(QStringLiteral("tb_Fornecedor_Minerio"),
+            fornecedor + Valores{{QStringLiteral("NomeFornecedor"), QStringLiteral("FORNECEDOR GAMA")},
+                                 {QStringLiteral("Quantidade"), 3000},
+                                 {QStringLiteral("PermiteAlteracao"), 1}});
+    r.linha(QStringLiteral("tb_Fornecedor_Minerio_Municipio"),
+            fornecedor + Valores{{QStringLiteral("IdMunicipio"), kItabira}});
+
+    // The movement of sinter feed made of hematite: production every month, sales with their values, iron in it (a
+    // table of zeros only is no table the screen writes).
+    const Valores linha =
+        usina + Valores{{QStringLiteral("IdMinerio"), kHematitico}, {QStringLiteral("IdProdutoBeneficiado"), kSinter}};
+    r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"),
+            linha + Valores{{QStringLiteral("TipoProduto"), QStringLiteral("M")},
+                            {QStringLiteral("EstoqueInicial"), 10},
+                            {QStringLiteral("EstoqueFinal"), 610},
+                            {QStringLiteral("AjusteEstoque"), 2},
+                            {QStringLiteral("SinalAjusteEstoque"), QStringLiteral("+")}});
+    r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Producao"), linha + Meses(QStringLiteral("QtdProducao"), 100));
+    Valores venda = linha + Meses(QStringLiteral("QtdVenda"), 50) + Meses(QStringLiteral("ValorVenda"), 2500);
+    r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Venda"), venda);
+    r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Substancia"),
+            linha + Valores{{QStringLiteral("IdSubstancia"), kFerro},
+                            {QStringLiteral("Teor"), 50},
+                            {QStringLiteral("Contido"), 600}});
+}
+
+// A unit's labour: workers of category 1 in both semesters, the man-hours of both, two structures, no accident.
+inline void MaoObra(const zev::unidades::UnidadeMaoObra& u, qint64 id)
+{
+    zev::unidades::GravacaoMaoObra dados;
+    dados.categorias.insert(1, {12, 10, 3, 2, 0, 0});
+    dados.horas = {1234.0, 1100.0};
+    dados.estruturas = {true, false, true, false, false};
+    FIXTURE(zev::unidades::GravaMaoObra(u, kRelatorio, id, dados, &erro));
+}
+
+// A destination of a distribution: a municipality of Brazil, or a country.
+inline DestinoDistribuicao Destino(qint64 pais, const QString& uf, std::optional<qint64> municipio, double parte)
+{
+    DestinoDistribuicao d;
+    d.idPais = pais;
+    d.idUF = uf;
+    d.idMunicipio = municipio;
+    d.participacao = parte;
+    return d;
+}
+
+// A buyer of the internal market (its municipalities) or of the external one (its countries).
+inline CompradorMercado Comprador(const QString& mercado, double quantidade, double valor, const QList<qint64>& usos)
+{
+    CompradorMercado c;
+    c.mercado = mercado;
+    c.cpfCnpj = mercado == kMercadoInterno ? kComprador : QString();
+    c.nome = mercado == kMercadoInterno ? QStringLiteral("SIDERURGICA DELTA") : QStringLiteral("ACERIA SUR");
+    c.quantidade = quantidade;
+    c.valor = valor;
+    (mercado == kMercadoInterno ? c.municipios : c.paises)
+        << (mercado == kMercadoInterno ? kBeloHorizonte : kArgentina);
+    c.usos = usos;
+    return c;
+}
+
+// The plant's sinter feed distributed to Belo Horizonte and Argentina, for steel and concrete, with a buyer in each.
+inline void MercadoUsina()
+{
+    const usina::ProdutoUsina sinter{kDono, kUsina, kSinter};
+    FIXTURE(usina::GravaDistribuicao(kRelatorio, sinter,
+                                     {Destino(kIdPaisBrasil, QStringLiteral("MG"), kBeloHorizonte, 60.125),
+                                      Destino(kArgentina, QString(), std::nullopt, 39.875)},
+                                     true, {{kUsoSiderurgia, 70.5, {}, {}}, {kUsoConcreto, 29.5, {}, {}}}, &erro));
+    for (CompradorMercado c : {Comprador(kMercadoInterno, 400, 60000, {kUsoSiderurgia}),
+                               Comprador(kMercadoExterno, 100, 15000, {kUsoSiderurgia})})
+        FIXTURE(IncluiCompradorPar(usina::PerfilCompradoresUsina(), kRelatorio, sinter.par(), c, kSinter, &erro));
+}
+
+// A royalty record's twelve months: the value of the operations as the movement gives it, the ICMS, the other
+// deductions and the royalty paid.
+inline mineracao::cfem::GravacaoCFEM CFEM(const QString& descricao, double operacoes,
+                                          const QList<mineracao::cfem::MembroCFEM>& membros = {})
+{
+    using mineracao::cfem::ValorCFEM;
+    mineracao::cfem::GravacaoCFEM dados;
+    dados.descricao = descricao;
+    dados.membros = membros;
+    const auto meses = [](double valor) {
+        std::array<double, mineracao::cfem::kMesesCFEM> m{};
+        m.fill(valor);
+        return m;
+    };
+    dados.valores[static_cast<size_t>(ValorCFEM::Apurado)] = meses(operacoes);
+    dados.valores[static_cast<size_t>(ValorCFEM::ICMS)] = meses(300);
+    dados.valores[static_cast<size_t>(ValorCFEM::Deducao)] = meses(50);
+    dados.valores[static_cast<size_t>(ValorCFEM::Recolhido)] = meses(43);
+    return dados;
+}
+
+// The plant's royalty record of its sinter feed.
+inline void CFEMUsina()
+{
+    usina::GrupoCFEMUsina grupo{kDono, kUsina, 0};
+    FIXTURE(usina::GravaGrupoCFEMUsina(kRelatorio, grupo, CFEM(QStringLiteral("SINTER"), 2500, {{kSinter, kFerro}}), {},
+                                       &erro));
+}
+
+// The plant's energy matrix (its consumption from its own wind generation and from third parties) and water balance
+// (new water captured, bought, needed, returned, reused, lost, with its own capture from a tailings dam).
+inline void Matrizes()
+{
+    using namespace zev::unidades;
+    const QList<Membro> membros{{TipoMembro::Usina, kUsina, QStringLiteral("USINA A"), kDono}};
+    DadosMatriz energia{QStringLiteral("USINA A"), membros, {}, {{1, 500.0, 4000, 100}}, {}, {}};
+    energia.balanco = {{7, {4000.0, 4100.0, 4200.0, 4300.0}}, {8, {3000.0, 3100.0, 3200.0, 3300.0}}};
+    qint64 id = 0;
+    FIXTURE(IncluiMatriz(kRelatorio, PerfilMatrizDe(TipoMatriz::Energetica), energia, id, &erro));
+    DadosMatriz agua{QStringLiteral("USINA A"), membros, {}, {{9, std::nullopt, 8000, 100}}, QStringLiteral("RIO DOCE"),
+                     QStringLiteral("DOCE")};
+    for (const qint64 item : {1, 2, 3, 4, 5, 9})
+        agua.balanco << LinhaBalanco{item, {8000.0, 8100.0, 8200.0, 8300.0}};
+    FIXTURE(IncluiMatriz(kRelatorio, PerfilMatrizDe(TipoMatriz::Hidrica), agua, id, &erro));
+}
+
+// The mineral-water complex under the title, with a tube well that bottles water for sale.
+inline void Complexo(const RelatorioTeste& r)
+{
+    r.linha(QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
+            {{QStringLiteral("IdAguaMineral"), kComplexo},
+             {QStringLiteral("DescAguaMineral"), QStringLiteral("FONTE ALFA")}});
+    r.liga(kVelmAgua, kAnoVelm, QVariant(), kComplexo);
+    agua::RegistroFonte poco;
+    poco.descFonteCaptacao = QStringLiteral("POCO 1");
+    poco.tipoCaptacao = QStringLiteral("P");
+    poco.profundidadePoco = 45;
+    poco.nivelEstaticoAquifero = 12;
+    poco.idSituacaoOperacionalFonte = 1;
+    poco.vazaoMedia = 1234;
+    poco.producao = 1000;
+    poco.geologiaLocal = QStringLiteral("GRANITO");
+    poco.idTipoAquifero = 2;
+    agua::ListasFonte listas;
+    listas.usos = {0};
+    listas.pontos = {
+        PontoCoordenada{QStringLiteral("S"), QStringLiteral("19°00'00''0"), QStringLiteral("43°00'00''0")}};
+    qint64 id = 0;
+    FIXTURE(agua::IncluiFonte(kRelatorio, {kComplexo, kVelmAgua, kAnoVelm, kItabira}, poco, listas, id, &erro));
+}
+
+inline void RelatorioFiguras()
+{
+    const RelatorioTeste r(kRelatorio);
+    Declarante(r);
+    Usina(r);
+    MaoObra(zev::unidades::UsinasMaoObra(), kUsina);
+    Complexo(r);
+    MaoObra(zev::unidades::ComplexosMaoObra(), kComplexo);
+    MercadoUsina();
+    CFEMUsina();
+    Matrizes();
+}
+
+// The shares that add up to 100 % take no fraction: the fixture gives them decimals of their own that keep the sum.
+inline const QStringList kPartes{
+    QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor_Municipio.ParticipPercentualAproximada"),
+    QStringLiteral("tb_Usina_Consumo_Setorial.PercentualConsumo"),
+};
+
+// The sum of a figure's twelve month columns, as SQL.
+inline QString SomaMeses(const QString& prefixo)
+{
+    QStringList termos;
+    for (const auto& [coluna, valor] : Meses(prefixo, 0))
+        termos << coluna;
+    return QLatin1Char('(') + termos.join(QLatin1Char('+')) + QLatin1Char(')');
+}
+
+// The figures a save works out from others, worked out again from the fractioned ones as the screens do.
+inline QStringList Recalculos()
+{
+    const QString linha = QStringLiteral(
+        "FROM %1 t WHERE t.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ AND t.AnoBaseZev = m.AnoBaseZev AND "
+        "t.ProprietarioCPF_CNPJ = m.ProprietarioCPF_CNPJ AND t.IdUsina = m.IdUsina AND t.IdMinerio = m.IdMinerio AND "
+        "t.IdProdutoBeneficiado = m.IdProdutoBeneficiado");
+    const auto soma = [&linha](const char* tabela, const char* figura) {
+        return QStringLiteral("COALESCE((SELECT %1 %2), 0)")
+            .arg(SomaMeses(QLatin1String(figura)), linha.arg(QLatin1String(tabela)));
+    };
+    return {
+        // The beneficiated line's calculated final stock, to the two decimals the screen keeps.
+        QStringLiteral("UPDATE tb_Mov_Producao_Beneficiada_Minerio AS m SET EstoqueFinal = ROUND(EstoqueInicial + "
+                       "%1 - %2 - %3 - %4 - %5, 2)")
+            .arg(soma("tb_Mov_Producao_Beneficiada_Producao", "QtdProducao"),
+                 soma("tb_Mov_Producao_Beneficiada_Venda", "QtdVenda"),
+                 soma("tb_Mov_Producao_Beneficiada_Consumo", "QtdConsumo"),
+                 soma("tb_Mov_Producao_Beneficiada_Tratamento", "QtdTratamento"),
+                 soma("tb_Mov_Producao_Beneficiada_Transferencia", "QtdTransfTransformacao")),
+        // Its substances' grade, from the contained quantity and the production, to the three decimals shown.
+        QStringLiteral("UPDATE tb_Mov_Producao_Beneficiada_Substancia AS m SET Teor = ROUND(Contido * 100 / %1, 3)")
+            .arg(soma("tb_Mov_Producao_Beneficiada_Producao", "QtdProducao")),
+        // A matrix's own sources' share of the base, the base-year figure of the kind's first balance item.
+        QStringLiteral("UPDATE tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria AS g SET "
+                       "Percentual_Gerado_Captado = ROUND(Qtd_Gerada_Captada * 100 / (SELECT b.BalancoAnoBase FROM "
+                       "tb_Matriz_Energetica_Hidrica_Balanco b WHERE b.MineradorCPF_CNPJ = g.MineradorCPF_CNPJ AND "
+                       "b.AnoBaseZev = g.AnoBaseZev AND b.Matriz = g.Matriz AND b.IdMatriz = g.IdMatriz ORDER BY "
+                       "b.IdBalancoEnergeticoHidrico LIMIT 1), 2)"),
+    };
+}
+
+} // namespace zev::teste::figuras
