@@ -126,15 +126,17 @@ QString ValorMonetario::Text() const
 void ValorMonetario::setText(const QString& texto)
 {
     const QString aceito = classifica(texto) == Conteudo::Estranho ? QString() : texto;
+    // The screen's Change handlers, raised while the text is processed, already read the figure assigned.
+    m_figuraExata = LeNumero(aceito);
     atribui(aceito);
     // The figure stays behind what the box shows when the box only rounded it to the decimals it shows; a text the
     // box reads otherwise (",5" shown as 5) is what the box holds.
-    const std::optional<double> exata = LeNumero(aceito);
     const QString mostrado = m_txt->text();
     const std::optional<double> lida = LeNumero(mostrado);
     const qsizetype virgula = mostrado.indexOf(u',');
     const int casas = virgula < 0 ? 0 : static_cast<int>(mostrado.size() - virgula - 1);
-    m_figuraExata = exata && lida && Arredonda(*exata, casas) == *lida ? exata : std::nullopt;
+    if (!m_figuraExata || !lida || Arredonda(*m_figuraExata, casas) != *lida)
+        m_figuraExata.reset();
 }
 
 int ValorMonetario::SelStart() const

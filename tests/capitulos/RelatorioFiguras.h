@@ -4,12 +4,21 @@
 // whole or plain number that the screens' checks accept. The sweep then gives every figure its fractions.
 
 #include "RelatorioTeste.h"
+#include "core/BancoDados.h"
+#include "mining/cfem/CFEMProducaoBruta.h"
+#include "mining/mercado/CompradoresMina.h"
+#include "mining/mercado/DistribuicaoMercadoMina.h"
+#include "mining/movimento/GravacaoProducaoBruta.h"
 #include "plant/cfem/CFEMProducaoBeneficiada.h"
 #include "plant/mercado/CompradoresUsina.h"
 #include "plant/mercado/DistribuicaoMercadoUsina.h"
 #include "unidades/maoobra/MaoObraUnidade.h"
 #include "unidades/matriz/MatrizUnidades.h"
+#include "water/cfem/CFEMAgua.h"
 #include "water/fonte/FonteCaptacao.h"
+#include "water/mercado/CompradoresAgua.h"
+#include "water/mercado/DistribuicaoMercadoAgua.h"
+#include "water/movimento/MovimentoAgua.h"
 
 #include <QTest>
 
@@ -30,6 +39,7 @@ constexpr qint64 kAguaMineral = 4;
 constexpr qint64 kItabira = 1706;
 constexpr qint64 kHematitico = 583;
 constexpr qint64 kSinter = 2;
+constexpr qint64 kRom = 1; // the raw product marketed from hematite
 constexpr qint64 kMina = 1;
 constexpr qint64 kUsina = 1;
 constexpr qint64 kComplexo = 1;
@@ -52,6 +62,53 @@ inline Valores Meses(const QString& prefixo, const QVariant& valor)
     for (const char* mes : {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"})
         meses << std::pair{prefixo + QLatin1String(mes), valor};
     return meses;
+}
+
+// A destination of a distribution: a municipality of Brazil, or a country.
+inline DestinoDistribuicao Destino(qint64 pais, const QString& uf, std::optional<qint64> municipio, double parte)
+{
+    DestinoDistribuicao d;
+    d.idPais = pais;
+    d.idUF = uf;
+    d.idMunicipio = municipio;
+    d.participacao = parte;
+    return d;
+}
+
+// A buyer of the internal market (its municipalities) or of the external one (its countries).
+inline CompradorMercado Comprador(const QString& mercado, double quantidade, double valor, const QList<qint64>& usos)
+{
+    CompradorMercado c;
+    c.mercado = mercado;
+    c.cpfCnpj = mercado == kMercadoInterno ? kComprador : QString();
+    c.nome = mercado == kMercadoInterno ? QStringLiteral("SIDERURGICA DELTA") : QStringLiteral("ACERIA SUR");
+    c.quantidade = quantidade;
+    c.valor = valor;
+    (mercado == kMercadoInterno ? c.municipios : c.paises)
+        << (mercado == kMercadoInterno ? kBeloHorizonte : kArgentina);
+    c.usos = usos;
+    return c;
+}
+
+// A royalty record's twelve months: the value of the operations as the movement gives it, the ICMS, the other
+// deductions and the royalty paid.
+inline mineracao::cfem::GravacaoCFEM CFEM(const QString& descricao, double operacoes,
+                                          const QList<mineracao::cfem::MembroCFEM>& membros = {})
+{
+    using mineracao::cfem::ValorCFEM;
+    mineracao::cfem::GravacaoCFEM dados;
+    dados.descricao = descricao;
+    dados.membros = membros;
+    const auto meses = [](double valor) {
+        std::array<double, mineracao::cfem::kMesesCFEM> m{};
+        m.fill(valor);
+        return m;
+    };
+    dados.valores[static_cast<size_t>(ValorCFEM::Apurado)] = meses(operacoes);
+    dados.valores[static_cast<size_t>(ValorCFEM::ICMS)] = meses(300);
+    dados.valores[static_cast<size_t>(ValorCFEM::Deducao)] = meses(50);
+    dados.valores[static_cast<size_t>(ValorCFEM::Recolhido)] = meses(43);
+    return dados;
 }
 
 inline void Declarante(const RelatorioTeste& r)
@@ -140,32 +197,6 @@ inline void MaoObra(const zev::unidades::UnidadeMaoObra& u, qint64 id)
     FIXTURE(zev::unidades::GravaMaoObra(u, kRelatorio, id, dados, &erro));
 }
 
-// A destination of a distribution: a municipality of Brazil, or a country.
-inline DestinoDistribuicao Destino(qint64 pais, const QString& uf, std::optional<qint64> municipio, double parte)
-{
-    DestinoDistribuicao d;
-    d.idPais = pais;
-    d.idUF = uf;
-    d.idMunicipio = municipio;
-    d.participacao = parte;
-    return d;
-}
-
-// A buyer of the internal market (its municipalities) or of the external one (its countries).
-inline CompradorMercado Comprador(const QString& mercado, double quantidade, double valor, const QList<qint64>& usos)
-{
-    CompradorMercado c;
-    c.mercado = mercado;
-    c.cpfCnpj = mercado == kMercadoInterno ? kComprador : QString();
-    c.nome = mercado == kMercadoInterno ? QStringLiteral("SIDERURGICA DELTA") : QStringLiteral("ACERIA SUR");
-    c.quantidade = quantidade;
-    c.valor = valor;
-    (mercado == kMercadoInterno ? c.municipios : c.paises)
-        << (mercado == kMercadoInterno ? kBeloHorizonte : kArgentina);
-    c.usos = usos;
-    return c;
-}
-
 // The plant's sinter feed distributed to Belo Horizonte and Argentina, for steel and concrete, with a buyer in each.
 inline void MercadoUsina()
 {
@@ -177,27 +208,6 @@ inline void MercadoUsina()
     for (CompradorMercado c : {Comprador(kMercadoInterno, 400, 60000, {kUsoSiderurgia}),
                                Comprador(kMercadoExterno, 100, 15000, {kUsoSiderurgia})})
         FIXTURE(IncluiCompradorPar(usina::PerfilCompradoresUsina(), kRelatorio, sinter.par(), c, kSinter, &erro));
-}
-
-// A royalty record's twelve months: the value of the operations as the movement gives it, the ICMS, the other
-// deductions and the royalty paid.
-inline mineracao::cfem::GravacaoCFEM CFEM(const QString& descricao, double operacoes,
-                                          const QList<mineracao::cfem::MembroCFEM>& membros = {})
-{
-    using mineracao::cfem::ValorCFEM;
-    mineracao::cfem::GravacaoCFEM dados;
-    dados.descricao = descricao;
-    dados.membros = membros;
-    const auto meses = [](double valor) {
-        std::array<double, mineracao::cfem::kMesesCFEM> m{};
-        m.fill(valor);
-        return m;
-    };
-    dados.valores[static_cast<size_t>(ValorCFEM::Apurado)] = meses(operacoes);
-    dados.valores[static_cast<size_t>(ValorCFEM::ICMS)] = meses(300);
-    dados.valores[static_cast<size_t>(ValorCFEM::Deducao)] = meses(50);
-    dados.valores[static_cast<size_t>(ValorCFEM::Recolhido)] = meses(43);
-    return dados;
 }
 
 // The plant's royalty record of its sinter feed.
@@ -247,14 +257,117 @@ inline void Complexo(const RelatorioTeste& r)
     listas.pontos = {
         PontoCoordenada{QStringLiteral("S"), QStringLiteral("19°00'00''0"), QStringLiteral("43°00'00''0")}};
     qint64 id = 0;
-    FIXTURE(agua::IncluiFonte(kRelatorio, {kComplexo, kVelmAgua, kAnoVelm, kItabira}, poco, listas, id, &erro));
+    const agua::LugarFonte lugar{kComplexo, kVelmAgua, kAnoVelm, kItabira};
+    FIXTURE(agua::IncluiFonte(kRelatorio, lugar, poco, listas, id, &erro));
+
+    // Its movement: water sold in plastic bottles every month, no gasified product; and the royalty record of it.
+    FIXTURE(EmTransacao(&erro, [&lugar](Execucao& ex) {
+        QList<int> envases;
+        QStringList nomes;
+        if (!agua::EnvasesVenda(ex, envases, nomes))
+            return false;
+        agua::MovimentoAgua m;
+        m.temVenda = true;
+        for (const int envase : envases) {
+            agua::ColunaMensal coluna;
+            if (envase == 1) {
+                coluna.qtd.fill(1000);
+                coluna.valor.fill(500);
+            }
+            m.venda << coluna;
+        }
+        return agua::IncluirRegistro(ex, kRelatorio, lugar, envases, m);
+    }));
+    FIXTURE(agua::GravaCFEMAgua(kRelatorio, lugar, CFEM(QString(), 500), true, &erro));
+
+    // The bottles distributed to Belo Horizonte and Argentina, with a buyer in each.
+    const ParMercado garrafas{kComplexo, 1};
+    FIXTURE(GravaDistribuicaoPar(agua::PerfilMercadoAgua(), kRelatorio, garrafas,
+                                 {Destino(kIdPaisBrasil, QStringLiteral("MG"), kBeloHorizonte, 60.125),
+                                  Destino(kArgentina, QString(), std::nullopt, 39.875)},
+                                 true, {}, &erro));
+    for (CompradorMercado c : {Comprador(kMercadoInterno, 4000, 2000, {}), Comprador(kMercadoExterno, 1000, 500, {})})
+        FIXTURE(IncluiCompradorPar(agua::PerfilCompradoresAgua(), kRelatorio, garrafas, c, 1, &erro));
+}
+
+// The mine under the first title, mining hematite whose iron it declares, with its raw movement: production every
+// month, sales with their values, a stock.
+inline void Mina(const RelatorioTeste& r)
+{
+    r.mina(kMina, QStringLiteral("MINA ALFA"),
+           {{QStringLiteral("IdMunicipio"), kItabira},
+            {QStringLiteral("IdSubstancia"), kFerro},
+            {QStringLiteral("Endereco"), QStringLiteral("ESTRADA DA MINA, KM 2")},
+            {QStringLiteral("InicioOperacao"), QStringLiteral("01/1990")},
+            {QStringLiteral("GrauMecanizacao"), 2},
+            {QStringLiteral("VidaUtilMina"), 20},
+            {QStringLiteral("PesquisaMineral"), QStringLiteral("N")}});
+    r.liga(kVelm, kAnoVelm, kMina);
+    r.linha(QStringLiteral("tb_Mina_Minerador_Minerio"),
+            {{QStringLiteral("IdMina"), kMina}, {QStringLiteral("IdMinerio"), kHematitico}});
+    // Its reserve of hematite, iron at 60 % in every category.
+    const Valores reserva{{QStringLiteral("VELM"), kVelm},
+                          {QStringLiteral("AnoVELM"), kAnoVelm},
+                          {QStringLiteral("IdMina"), kMina},
+                          {QStringLiteral("IdMinerio"), kHematitico}};
+    r.linha(QStringLiteral("tb_Recurso_Mineral_Minerio"),
+            reserva + Valores{{QStringLiteral("Massa_VolumeReservaMedida"), 1000000},
+                              {QStringLiteral("Massa_VolumeReservaIndicada"), 500000},
+                              {QStringLiteral("Massa_VolumeReservaInferida"), 200000},
+                              {QStringLiteral("Massa_VolumeReservaMineravel"), 800000},
+                              {QStringLiteral("ReavaliacaoReserva"), 0},
+                              {QStringLiteral("AlteracaoPAE"), 0}});
+    r.linha(QStringLiteral("tb_Recurso_Mineral_Substancia"),
+            reserva + Valores{{QStringLiteral("IdSubstancia"), kFerro},
+                              {QStringLiteral("TeorReservaMedida"), 60},
+                              {QStringLiteral("TeorReservaIndicada"), 60},
+                              {QStringLiteral("TeorReservaInferida"), 60},
+                              {QStringLiteral("TeorReservaMineravel"), 60},
+                              {QStringLiteral("ContidoReservaMedida"), 600000},
+                              {QStringLiteral("ContidoReservaIndicada"), 300000},
+                              {QStringLiteral("ContidoReservaInferida"), 120000},
+                              {QStringLiteral("ContidoReservaMineravel"), 480000}});
+    const mineracao::LinhaMovimento linha{kMina, kVelm, kAnoVelm, kItabira, kHematitico};
+    mineracao::GravacaoMovimento gravacao;
+    mineracao::MovimentoProducaoBruta& m = gravacao.dados;
+    m.estoqueInicial = 500;
+    m.estoqueFinal = 7700;
+    m.ajusteEstoque = 0;
+    m.sinalAjusteEstoque = QStringLiteral(" ");
+    m.produzidoTerrenoTerceiro = false;
+    m.vendaBrutaMinerio = QStringLiteral("0");
+    using F = mineracao::FiguraMensal;
+    m.meses[F::QtdProducao].fill(1000);
+    m.meses[F::QtdVenda].fill(400);
+    m.meses[F::ValorVenda].fill(20000);
+    m.substancias = {{kFerro, 60, 7200}};
+    gravacao.substanciasOferecidas = {kFerro};
+    mineracao::ResultadoGravacao resultado;
+    FIXTURE(mineracao::GravaMovimentoProducaoBruta(kRelatorio, linha, gravacao, {}, resultado, &erro));
+
+    // The hematite distributed as the plant's sinter feed is, with a buyer in each market.
+    FIXTURE(mineracao::GravaDistribuicao(kRelatorio, kMina, kHematitico,
+                                         {Destino(kIdPaisBrasil, QStringLiteral("MG"), kBeloHorizonte, 60.125),
+                                          Destino(kArgentina, QString(), std::nullopt, 39.875)},
+                                         true, {{kUsoSiderurgia, 70.5, {}, {}}, {kUsoConcreto, 29.5, {}, {}}}, &erro));
+    for (CompradorMercado c : {Comprador(kMercadoInterno, 1000, 50000, {kUsoSiderurgia}),
+                               Comprador(kMercadoExterno, 500, 25000, {kUsoSiderurgia})})
+        FIXTURE(
+            IncluiCompradorPar(mineracao::PerfilCompradoresMina(), kRelatorio, {kMina, kHematitico}, c, kRom, &erro));
+
+    // The royalty record of the hematite sold.
+    mineracao::GrupoCFEM grupo{kMina, kVelm, kAnoVelm, kItabira, 0};
+    FIXTURE(mineracao::GravaGrupoCFEM(kRelatorio, grupo,
+                                      CFEM(QStringLiteral("HEMATITA"), 20000, {{kHematitico, kFerro}}), &erro));
 }
 
 inline void RelatorioFiguras()
 {
     const RelatorioTeste r(kRelatorio);
     Declarante(r);
+    Mina(r);
     Usina(r);
+    MaoObra(zev::unidades::MinasMaoObra(), kMina);
     MaoObra(zev::unidades::UsinasMaoObra(), kUsina);
     Complexo(r);
     MaoObra(zev::unidades::ComplexosMaoObra(), kComplexo);
@@ -267,6 +380,10 @@ inline void RelatorioFiguras()
 inline const QStringList kPartes{
     QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor_Municipio.ParticipPercentualAproximada"),
     QStringLiteral("tb_Usina_Consumo_Setorial.PercentualConsumo"),
+    QStringLiteral("tb_Mina_Distribuicao_Mercado_Consumidor_Municipio.ParticipPercentualAproximada"),
+    QStringLiteral("tb_Mina_Consumo_Setorial.PercentualConsumo"),
+    QStringLiteral("tb_Agua_Mineral_Distribuicao_Mercado_Consumidor.ParticipPercentualAproximada"),
+    QStringLiteral("tb_Agua_Mineral_Distribuicao_Mercado_Consumidor_Municipio.ParticipPercentualAproximada"),
 };
 
 // The sum of a figure's twelve month columns, as SQL.
@@ -289,6 +406,14 @@ inline QStringList Recalculos()
         return QStringLiteral("COALESCE((SELECT %1 %2), 0)")
             .arg(SomaMeses(QLatin1String(figura)), linha.arg(QLatin1String(tabela)));
     };
+    const QString linhaBruta = QStringLiteral(
+        "FROM %1 t WHERE t.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ AND t.AnoBaseZev = m.AnoBaseZev AND "
+        "t.IdMina = m.IdMina AND t.VELM = m.VELM AND t.AnoVELM = m.AnoVELM AND t.IdMunicipio = m.IdMunicipio AND "
+        "t.IdMinerio = m.IdMinerio");
+    const auto somaBruta = [&linhaBruta](const char* tabela, const char* figura) {
+        return QStringLiteral("COALESCE((SELECT %1 %2), 0)")
+            .arg(SomaMeses(QLatin1String(figura)), linhaBruta.arg(QLatin1String(tabela)));
+    };
     return {
         // The beneficiated line's calculated final stock, to the two decimals the screen keeps.
         QStringLiteral("UPDATE tb_Mov_Producao_Beneficiada_Minerio AS m SET EstoqueFinal = ROUND(EstoqueInicial + "
@@ -301,6 +426,17 @@ inline QStringList Recalculos()
         // Its substances' grade, from the contained quantity and the production, to the three decimals shown.
         QStringLiteral("UPDATE tb_Mov_Producao_Beneficiada_Substancia AS m SET Teor = ROUND(Contido * 100 / %1, 3)")
             .arg(soma("tb_Mov_Producao_Beneficiada_Producao", "QtdProducao")),
+        // The raw line's calculated final stock and its substances' grade, as for the beneficiated line.
+        QStringLiteral("UPDATE tb_Mov_Producao_Bruta_Minerio AS m SET EstoqueFinal = ROUND(EstoqueInicial + %1 - %2 - "
+                       "%3 - %4 - %5 - %6, 2)")
+            .arg(somaBruta("tb_Mov_Producao_Bruta_Producao", "QtdProducao"),
+                 somaBruta("tb_Mov_Producao_Bruta_Venda", "QtdVenda"),
+                 somaBruta("tb_Mov_Producao_Bruta_Consumo", "QtdConsumo"),
+                 somaBruta("tb_Mov_Producao_Bruta_Tratamento", "QtdTratamento"),
+                 somaBruta("tb_Mov_Producao_Bruta_Transf_Tratamento", "QtdTransfTratamento"),
+                 somaBruta("tb_Mov_Producao_Bruta_Transf_Transformacao", "QtdTransfTransformacao")),
+        QStringLiteral("UPDATE tb_Mov_Producao_Bruta_Substancia AS m SET Teor = ROUND(Contido * 100 / %1, 3)")
+            .arg(somaBruta("tb_Mov_Producao_Bruta_Producao", "QtdProducao")),
         // A matrix's own sources' share of the base, the base-year figure of the kind's first balance item.
         QStringLiteral("UPDATE tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria AS g SET "
                        "Percentual_Gerado_Captado = ROUND(Qtd_Gerada_Captada * 100 / (SELECT b.BalancoAnoBase FROM "

@@ -159,8 +159,18 @@ QLineEdit* CampoDeTexto(QWidget* tela)
 QHash<QString, QStringList> Seletores()
 {
     return {
+        {QStringLiteral("frmMinMaoObra"), {QStringLiteral("cmbMina")}},
         {QStringLiteral("frmUsinaMaoDeObra"), {QStringLiteral("cmbMina")}},
         {QStringLiteral("frmAguaMineralMaoObra_Acidente"), {QStringLiteral("cmbMina")}},
+    };
+}
+
+// The lists a shown record leaves without a choice that its save asks for (what the record does not store): the user
+// picks their first entry.
+QHash<QString, QStringList> Escolhas()
+{
+    return {
+        {QStringLiteral("frmMinaMercConsumidor"), {QStringLiteral("cmbProdBruto_0"), QStringLiteral("cmbProdBruto_1")}},
     };
 }
 
@@ -235,8 +245,13 @@ void tst_capitulos_figuras::tela()
     };
     // Each record shown is saved as it stands, then again after a keystroke that changes nothing in a text field.
     int registros = 0;
+    const QStringList escolhas = Escolhas().value(QString::fromLatin1(registrada.nome));
     const auto gravaMostrado = [&](const QString& onde) {
         ++registros;
+        for (const QString& nome : escolhas)
+            if (auto* lista = tela->findChild<UCComboBox*>(nome);
+                lista != nullptr && lista->isVisible() && lista->ListIndex() < 0 && lista->ListCount() > 0)
+                EscolheNaLista(lista, lista->cmbBox()->itemText(0), Qt::MatchExactly);
         tela->habilitaAlteracao();
         salva(onde + QStringLiteral(" saved as shown"));
         if (QLineEdit* campo = CampoDeTexto(tela)) {
