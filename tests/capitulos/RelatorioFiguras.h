@@ -9,9 +9,12 @@
 #include "mining/mercado/CompradoresMina.h"
 #include "mining/mercado/DistribuicaoMercadoMina.h"
 #include "mining/movimento/GravacaoProducaoBruta.h"
+#include "mining/projecao/ProjecaoProducaoBruta.h"
 #include "plant/cfem/CFEMProducaoBeneficiada.h"
 #include "plant/mercado/CompradoresUsina.h"
 #include "plant/mercado/DistribuicaoMercadoUsina.h"
+#include "plant/projecao/ProjecaoProducaoBeneficiada.h"
+#include "unidades/investimento/InvestimentoUnidade.h"
 #include "unidades/maoobra/MaoObraUnidade.h"
 #include "unidades/matriz/MatrizUnidades.h"
 #include "water/cfem/CFEMAgua.h"
@@ -19,6 +22,7 @@
 #include "water/mercado/CompradoresAgua.h"
 #include "water/mercado/DistribuicaoMercadoAgua.h"
 #include "water/movimento/MovimentoAgua.h"
+#include "water/projecao/ProjecaoAgua.h"
 
 #include <QTest>
 
@@ -361,6 +365,49 @@ inline void Mina(const RelatorioTeste& r)
                                       CFEM(QStringLiteral("HEMATITA"), 20000, {{kHematitico, kFerro}}), &erro));
 }
 
+// A unit's investments: made in the base year, certified, its capital national and foreign, every item with what
+// was spent and what is forecast.
+inline void Investimento(zev::unidades::UnidadeInvestimento tipo, const zev::unidades::ChaveUnidade& unidade)
+{
+    using namespace zev::unidades;
+    const TabelasInvestimento& t = TabelasInvestimentoDe(tipo);
+    QList<ItemInvestimento> itens;
+    FIXTURE(ItensInvestimento(t, itens, &erro));
+    DadosInvestimento dados;
+    dados.investimentoAnoBase = QStringLiteral("S");
+    dados.iso9000 = QStringLiteral("O");
+    dados.iso1400 = QStringLiteral("I");
+    dados.capitalNacional = 60.125;
+    dados.capitalEstrangeiro = 39.875;
+    for (const ItemInvestimento& item : itens)
+        dados.valores << ValorInvestimento{item.idInvestimento, 1000.0 * double(item.idInvestimento),
+                                           2000.0 * double(item.idInvestimento)};
+    FIXTURE(GravaInvestimento(t, kRelatorio, unidade, dados, &erro));
+}
+
+// The production forecast for the next three years of the mine's hematite, the plant's sinter feed and the
+// complex's bottled water, with the characteristics of the products.
+inline void Projecoes()
+{
+    using namespace zev::unidades;
+    Projecao p;
+    p.caracteristicaFisica = QStringLiteral("GRANULADO");
+    p.caracteristicaQuimica = QStringLiteral("FE 60%");
+    p.anoMais1 = 13000;
+    p.anoMais2 = 14000;
+    p.anoMais3 = 15000;
+    FIXTURE(GravaProjecao(mineracao::PerfilProjecaoMina(), kRelatorio, {{kMina}, kHematitico}, p, &erro));
+    FIXTURE(GravaProjecao(usina::PerfilProjecaoUsina(), kRelatorio, {{kDono, kUsina}, kSinter}, p, &erro));
+    agua::ProjecaoComplexo agua;
+    agua.linhasEnvase = 2;
+    agua.capacidadeEnvase = 50000;
+    QList<agua::UsoProjecao> usos;
+    FIXTURE(agua::LeUsosProjecao(usos, &erro));
+    for (const agua::UsoProjecao& uso : usos)
+        agua.usos.insert(uso.id, {13000.0, 14000.0, 15000.0});
+    FIXTURE(agua::GravaProjecaoComplexo(kRelatorio, kComplexo, agua, &erro));
+}
+
 inline void RelatorioFiguras()
 {
     const RelatorioTeste r(kRelatorio);
@@ -372,6 +419,10 @@ inline void RelatorioFiguras()
     Complexo(r);
     MaoObra(zev::unidades::ComplexosMaoObra(), kComplexo);
     MercadoUsina();
+    Projecoes();
+    Investimento(zev::unidades::UnidadeInvestimento::Mina, {kMina, {}});
+    Investimento(zev::unidades::UnidadeInvestimento::Usina, {kUsina, kDono});
+    Investimento(zev::unidades::UnidadeInvestimento::AguaMineral, {kComplexo, {}});
     CFEMUsina();
     Matrizes();
 }
@@ -380,6 +431,12 @@ inline void RelatorioFiguras()
 inline const QStringList kPartes{
     QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor_Municipio.ParticipPercentualAproximada"),
     QStringLiteral("tb_Usina_Consumo_Setorial.PercentualConsumo"),
+    QStringLiteral("tb_Mina_Minerador.ComposCapitalNacional"),
+    QStringLiteral("tb_Mina_Minerador.ComposCapitalEstrangeiro"),
+    QStringLiteral("tb_Usina.ComposCapitalNacional"),
+    QStringLiteral("tb_Usina.ComposCapitalEstrangeiro"),
+    QStringLiteral("tb_Agua_Mineral_Mina_Minerador.ComposCapitalNacional"),
+    QStringLiteral("tb_Agua_Mineral_Mina_Minerador.ComposCapitalEstrangeiro"),
     QStringLiteral("tb_Mina_Distribuicao_Mercado_Consumidor_Municipio.ParticipPercentualAproximada"),
     QStringLiteral("tb_Mina_Consumo_Setorial.PercentualConsumo"),
     QStringLiteral("tb_Agua_Mineral_Distribuicao_Mercado_Consumidor.ParticipPercentualAproximada"),

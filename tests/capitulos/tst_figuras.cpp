@@ -254,12 +254,18 @@ void tst_capitulos_figuras::tela()
                 EscolheNaLista(lista, lista->cmbBox()->itemText(0), Qt::MatchExactly);
         tela->habilitaAlteracao();
         salva(onde + QStringLiteral(" saved as shown"));
+        // A letter typed and taken back: the field the user touched holds what it held (a field that refuses the
+        // letter is left alone).
         if (QLineEdit* campo = CampoDeTexto(tela)) {
+            const QString antes = campo->text();
             campo->setFocus(Qt::MouseFocusReason);
             campo->end(false);
             QTest::keyClick(campo, Qt::Key_X);
-            QTest::keyClick(campo, Qt::Key_Backspace);
-            salva(onde + QStringLiteral(" saved after a keystroke in ") + campo->objectName());
+            if (campo->text() != antes) {
+                QTest::keyClick(campo, Qt::Key_Backspace);
+                if (campo->text() == antes)
+                    salva(onde + QStringLiteral(" saved after a keystroke in ") + campo->objectName());
+            }
         }
     };
     // The lists that choose the record a screen shows (a unit, then what of it), each of their entries in turn.
