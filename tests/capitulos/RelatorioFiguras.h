@@ -6,11 +6,17 @@
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
 #include "mining/cfem/CFEMProducaoBruta.h"
+#include "mining/custo/CustoLavraMina.h"
+#include "mining/insumosmaquinas/ItensMina.h"
+#include "mining/meioambiente/MeioAmbienteMina.h"
 #include "mining/mercado/CompradoresMina.h"
 #include "mining/mercado/DistribuicaoMercadoMina.h"
 #include "mining/movimento/GravacaoProducaoBruta.h"
 #include "mining/projecao/ProjecaoProducaoBruta.h"
 #include "plant/cfem/CFEMProducaoBeneficiada.h"
+#include "plant/custo/CustoTratamentoUsina.h"
+#include "plant/insumosmaquinas/ItensUsina.h"
+#include "plant/meioambiente/MeioAmbienteUsina.h"
 #include "plant/mercado/CompradoresUsina.h"
 #include "plant/mercado/DistribuicaoMercadoUsina.h"
 #include "plant/projecao/ProjecaoProducaoBeneficiada.h"
@@ -18,7 +24,9 @@
 #include "unidades/maoobra/MaoObraUnidade.h"
 #include "unidades/matriz/MatrizUnidades.h"
 #include "water/cfem/CFEMAgua.h"
+#include "water/custo/CustoAguaMineral.h"
 #include "water/fonte/FonteCaptacao.h"
+#include "water/insumosmaquinas/ItensComplexo.h"
 #include "water/mercado/CompradoresAgua.h"
 #include "water/mercado/DistribuicaoMercadoAgua.h"
 #include "water/movimento/MovimentoAgua.h"
@@ -408,6 +416,98 @@ inline void Projecoes()
     FIXTURE(agua::GravaProjecaoComplexo(kRelatorio, kComplexo, agua, &erro));
 }
 
+// The mine's and the plant's environment: a licence, waste and tailings, a reforested area, the management
+// structure, an impact and a measure ticked.
+inline void MeioAmbiente()
+{
+    zev::unidades::ListasAmbientais listas;
+    listas.impactos = {1};
+    listas.medidas = {zev::unidades::kMedidaPrimeira};
+    mineracao::MeioAmbienteMina mina;
+    mina.numeroLicenca = QStringLiteral("LO 123");
+    mina.dataValidade = QStringLiteral("31/12/2010");
+    mina.orgaoEmissor = QStringLiteral("FEAM");
+    mina.programa = QStringLiteral("E");
+    mina.esteril = 25000;
+    mina.areaReflorestada = 12;
+    mina.eia = mina.rima = mina.prade = mina.pca = true;
+    mina.listas = listas;
+    FIXTURE(mineracao::GravaMeioAmbienteMina(kRelatorio, kMina, mina, &erro));
+    usina::MeioAmbienteUsina planta;
+    planta.listas = listas;
+    planta.barragem = QStringLiteral("S");
+    planta.efluentes = 3000;
+    planta.rejeitos = 4000;
+    planta.areaReflorestada = 5;
+    planta.eia = true;
+    FIXTURE(usina::GravaMeioAmbienteUsina(kRelatorio, kUsina, planta, &erro));
+}
+
+// The costs of the mine's hematite, of the plant's sinter feed and of the complex's bottled water: three direct and
+// two indirect items and the sale price.
+inline void Custos()
+{
+    zev::unidades::CustosGrupo custos;
+    custos.custos = {{1, 100000}, {2, 50000}, {3, 25000}, {5, 20000}, {6, 10000}};
+    custos.precoVenda = 50;
+    mineracao::NovoGrupo mina;
+    static_cast<zev::unidades::CustosGrupo&>(mina) = custos;
+    mina.denominacao = QStringLiteral("Minério de Ferro Hematítico");
+    mina.producao = 12000;
+    mineracao::LinhaMinerioCusto linha;
+    linha.velm = kVelm;
+    linha.anoVelm = kAnoVelm;
+    linha.idMunicipio = kItabira;
+    linha.idMinerio = kHematitico;
+    linha.idSubstancia = kFerro;
+    mina.linhas = {linha};
+    qint64 grupo = 0;
+    FIXTURE(mineracao::IncluiGrupoCusto(kRelatorio, kMina, mina, grupo, &erro));
+    usina::NovoGrupoUsina planta;
+    static_cast<zev::unidades::CustosGrupo&>(planta) = custos;
+    planta.descricao = QStringLiteral("Sinter feed");
+    planta.producao = 1200;
+    planta.produtos = {kSinter};
+    FIXTURE(usina::IncluiGrupoUsina(kRelatorio, kDono, kUsina, planta, grupo, &erro));
+    FIXTURE(agua::GravaCustoAgua(kRelatorio, kComplexo, 0, custos, &erro));
+}
+
+// Each unit's own inputs (the first two of its catalogue) and machines (own ones of the first type, bought in the
+// base year and before); and a grouping of the mine's and the plant's inputs and machines besides.
+inline void InsumosMaquinas()
+{
+    using namespace zev::unidades;
+    const auto itens = [](const TabelasItensUnidade& t, const QVariantList& unidade) {
+        QList<ItemDeclarado> catalogo;
+        FIXTURE(LeCatalogoItens(t, catalogo, &erro));
+        QuantidadesAgrupamento quantidades;
+        for (int i = 0; i < std::min<qsizetype>(2, catalogo.size()); ++i)
+            quantidades.insert(catalogo.at(i).id, t.tipo == TipoAgrupamento::Maquinas ? Quantidades{2, 1, 0, 0}
+                                                                                      : Quantidades{100.0 * (i + 1)});
+        bool havia = false;
+        FIXTURE(GravaItensUnidade(kRelatorio, t, unidade, quantidades, havia, &erro));
+    };
+    itens(mineracao::TabelasInsumosMina(), {kMina});
+    itens(mineracao::TabelasMaquinasMina(), {kMina});
+    itens(usina::TabelasInsumosUsina(), {kUsina});
+    itens(usina::TabelasMaquinasUsina(), {kUsina});
+    itens(agua::TabelasInsumosComplexo(), {kComplexo});
+    itens(agua::TabelasMaquinasComplexo(), {kComplexo});
+    for (const TipoAgrupamento tipo : {TipoAgrupamento::Insumos, TipoAgrupamento::Maquinas}) {
+        const TabelasAgrupamento& t = TabelasAgrupamentoDe(tipo);
+        QList<ItemDeclarado> catalogo;
+        FIXTURE(LeCatalogoAgrupamento(t, catalogo, &erro));
+        DadosAgrupamento dados;
+        dados.descricao = QStringLiteral("MINA ALFA/USINA A");
+        dados.membros = {{TipoMembro::Mina, kMina, QStringLiteral("MINA ALFA"), {}},
+                         {TipoMembro::Usina, kUsina, QStringLiteral("USINA A"), kDono}};
+        dados.quantidades.insert(catalogo.first().id,
+                                 tipo == TipoAgrupamento::Maquinas ? Quantidades{3, 0, 1, 0} : Quantidades{500});
+        qint64 id = 0;
+        FIXTURE(IncluiAgrupamento(kRelatorio, t, dados, id, &erro));
+    }
+}
+
 inline void RelatorioFiguras()
 {
     const RelatorioTeste r(kRelatorio);
@@ -419,6 +519,9 @@ inline void RelatorioFiguras()
     Complexo(r);
     MaoObra(zev::unidades::ComplexosMaoObra(), kComplexo);
     MercadoUsina();
+    InsumosMaquinas();
+    Custos();
+    MeioAmbiente();
     Projecoes();
     Investimento(zev::unidades::UnidadeInvestimento::Mina, {kMina, {}});
     Investimento(zev::unidades::UnidadeInvestimento::Usina, {kUsina, kDono});

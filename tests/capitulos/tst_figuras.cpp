@@ -229,7 +229,9 @@ void tst_capitulos_figuras::tela()
         tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
         QCoreApplication::processEvents();
         const QStringList textos = Textos(programa.mensagens());
-        if (textos.contains(QStringLiteral("Registro alterado.")))
+        // The machine screens tell their own "Registro Alterado".
+        if (textos.contains(QStringLiteral("Registro alterado.")) ||
+            textos.contains(QStringLiteral("Registro Alterado")))
             ++gravacoes;
         else if (!textos.isEmpty()) {
             QStringList marcados;
