@@ -155,11 +155,17 @@ inline void Usina(const RelatorioTeste& r)
                                                       {QStringLiteral("Endereco"), QStringLiteral("AV. BRASIL, 100")},
                                                       {QStringLiteral("IdMunicipio"), kItabira},
                                                       {QStringLiteral("CEP"), QStringLiteral("35900-000")}});
-    r.linha(QStringLiteral("tb_Usina"), usina + Valores{{QStringLiteral("DescUsina"), QStringLiteral("USINA A")},
-                                                        {QStringLiteral("PropriedadeUsina"), QStringLiteral("R")},
-                                                        {QStringLiteral("IdMunicipio"), kItabira},
-                                                        {QStringLiteral("IdSubstancia"), kFerro},
-                                                        {QStringLiteral("Endereco"), QStringLiteral("KM 5")}});
+    r.linha(QStringLiteral("tb_Usina"),
+            usina + Valores{{QStringLiteral("DescUsina"), QStringLiteral("USINA A")},
+                            {QStringLiteral("PropriedadeUsina"), QStringLiteral("R")},
+                            {QStringLiteral("IdMunicipio"), kItabira},
+                            {QStringLiteral("IdSubstancia"), kFerro},
+                            {QStringLiteral("Endereco"), QStringLiteral("KM 5")},
+                            {QStringLiteral("RecuperacaoMediaUsina"), 85},
+                            {QStringLiteral("CapacidadeInstaladaROM"), 50000},
+                            {QStringLiteral("UnidCapacidadeTotalROM"), QStringLiteral("t/ano")},
+                            {QStringLiteral("SistemaAmostragem"), QStringLiteral("A")},
+                            {QStringLiteral("NivelOciosidade"), 10}});
     r.linha(QStringLiteral("tb_Usina_Metodo_Beneficiamento"),
             usina + Valores{{QStringLiteral("IdMetodoBeneficiamento"), 1}});
     // The plant is fed with hematite bought from a supplier.
@@ -313,8 +319,40 @@ inline void Mina(const RelatorioTeste& r)
             {QStringLiteral("InicioOperacao"), QStringLiteral("01/1990")},
             {QStringLiteral("GrauMecanizacao"), 2},
             {QStringLiteral("VidaUtilMina"), 20},
+            {QStringLiteral("ProdutividadeMaoDeObra"), 5},
+            {QStringLiteral("UnidProdutividadeMedia"), QStringLiteral("t/homem/hora")},
+            {QStringLiteral("CapacidadeInstaladaROM"), 100000},
+            {QStringLiteral("UnidCapacidadeTotalROM"), QStringLiteral("t/ano")},
+            {QStringLiteral("RelacaoEsterilMinerio"), QStringLiteral("2,50/1,00")},
+            {QStringLiteral("UsoExplosivo"), 1},
+            {QStringLiteral("ProfundidadeAtual"), 40},
+            {QStringLiteral("ProfundidadeProjetada"), 120},
+            {QStringLiteral("QtdFrenteLavra"), 2},
             {QStringLiteral("PesquisaMineral"), QStringLiteral("N")}});
     r.liga(kVelm, kAnoVelm, kMina);
+    const Valores mina{{QStringLiteral("IdMina"), kMina}};
+    r.linha(QStringLiteral("tb_Mina_Posicionamento_Geopolitico"),
+            mina + Valores{{QStringLiteral("IdPosicionamentoGeopolitico"), 1}});
+    r.linha(QStringLiteral("tb_Mina_Minerador_Metodo_Lavra"),
+            mina + Valores{{QStringLiteral("IdMetodoLavra"), 15}, {QStringLiteral("RecuperacaoLavra"), 90}});
+    // Its area as a square and its central point (a list of its own).
+    const QList<std::tuple<QString, QString, QString>> pontos{
+        {QStringLiteral("19°00'00''0"), QStringLiteral("43°00'00''0"), QStringLiteral("N")},
+        {QStringLiteral("19°00'00''0"), QStringLiteral("43°01'00''0"), QStringLiteral("N")},
+        {QStringLiteral("19°01'00''0"), QStringLiteral("43°01'00''0"), QStringLiteral("N")},
+        {QStringLiteral("19°01'00''0"), QStringLiteral("43°00'00''0"), QStringLiteral("N")},
+        {QStringLiteral("19°00'30''0"), QStringLiteral("43°00'30''0"), QStringLiteral("S")}};
+    for (int i = 0; i < pontos.size(); ++i) {
+        const auto& [latitude, longitude, central] = pontos.at(i);
+        const int numero = central == QLatin1String("S") ? 1 : i + 1;
+        r.linha(QStringLiteral("tb_Coordenada_Geografica_Mina"),
+                mina + Valores{{QStringLiteral("IdCoordenadaGeografica"), numero},
+                               {QStringLiteral("Ponto"), numero},
+                               {QStringLiteral("Posicionamento"), QStringLiteral("S")},
+                               {QStringLiteral("Latitude"), latitude},
+                               {QStringLiteral("Longitude"), longitude},
+                               {QStringLiteral("Central"), central}});
+    }
     r.linha(QStringLiteral("tb_Mina_Minerador_Minerio"),
             {{QStringLiteral("IdMina"), kMina}, {QStringLiteral("IdMinerio"), kHematitico}});
     // Its reserve of hematite, iron at 60 % in every category.
@@ -597,6 +635,18 @@ inline QStringList Recalculos()
                  somaBruta("tb_Mov_Producao_Bruta_Transf_Transformacao", "QtdTransfTransformacao")),
         QStringLiteral("UPDATE tb_Mov_Producao_Bruta_Substancia AS m SET Teor = ROUND(Contido * 100 / %1, 3)")
             .arg(somaBruta("tb_Mov_Producao_Bruta_Producao", "QtdProducao")),
+        // A reserve's grades, from the contained quantity and the mass of each category, to the three decimals shown.
+        QStringLiteral("UPDATE tb_Recurso_Mineral_Substancia AS s SET %1").arg([] {
+            QStringList colunas;
+            for (const char* c : {"Medida", "Indicada", "Inferida", "Mineravel"})
+                colunas << QStringLiteral(
+                               "TeorReserva%1 = ROUND(ContidoReserva%1 * 100 / (SELECT r.Massa_VolumeReserva%1 "
+                               "FROM tb_Recurso_Mineral_Minerio r WHERE r.MineradorCPF_CNPJ = "
+                               "s.MineradorCPF_CNPJ AND r.AnoBaseZev = s.AnoBaseZev AND r.VELM = s.VELM AND "
+                               "r.AnoVELM = s.AnoVELM AND r.IdMina = s.IdMina AND r.IdMinerio = s.IdMinerio), 3)")
+                               .arg(QLatin1String(c));
+            return colunas.join(QStringLiteral(", "));
+        }()),
         // A matrix's own sources' share of the base, the base-year figure of the kind's first balance item.
         QStringLiteral("UPDATE tb_Matriz_Energetica_Hidrica_Geracao_Captacao_Propria AS g SET "
                        "Percentual_Gerado_Captado = ROUND(Qtd_Gerada_Captada * 100 / (SELECT b.BalancoAnoBase FROM "

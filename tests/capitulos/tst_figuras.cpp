@@ -13,6 +13,7 @@
 #include "RelatorioTeste.h"
 #include "TecladoTeste.h"
 #include "capitulos/TelasCapitulos.h"
+#include "controls/AbasTela.h"
 #include "controls/GradeLista.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
@@ -141,14 +142,36 @@ QStringList Diferencas(const QMap<QString, QStringList>& antes, const QMap<QStri
     return diferencas;
 }
 
-// A one-line text field the user could type in: not a number field, nor a grid's or a list's editor.
-QLineEdit* CampoDeTexto(QWidget* tela)
+// The frame a control belongs to: the nearest chapter-screen frame above it.
+TelaCapitulo* QuadroDe(QWidget* controle)
 {
-    for (QLineEdit* campo : tela->findChildren<QLineEdit*>()) {
+    for (QWidget* w = controle->parentWidget(); w != nullptr; w = w->parentWidget())
+        if (auto* quadro = qobject_cast<TelaCapitulo*>(w))
+            return quadro;
+    return nullptr;
+}
+
+// A frame placed on a tab of its screen is brought to the front.
+void MostraAba(TelaCapitulo* quadro)
+{
+    for (QWidget* w = quadro->parentWidget(); w != nullptr; w = w->parentWidget())
+        if (auto* abas = qobject_cast<AbasTela*>(w)) {
+            for (int i = 0; i < abas->quantidadeAbas(); ++i)
+                if (abas->pagina(i)->isAncestorOf(quadro))
+                    abas->setTab(i);
+            QCoreApplication::processEvents();
+            return;
+        }
+}
+
+// A one-line text field of the frame the user could type in: not a number field, nor a grid's or a list's editor.
+QLineEdit* CampoDeTexto(TelaCapitulo* quadro)
+{
+    for (QLineEdit* campo : quadro->findChildren<QLineEdit*>()) {
         QWidget* pai = campo->parentWidget();
-        if (!campo->isVisible() || !campo->isEnabled() || campo->isReadOnly() || qobject_cast<ValorMonetario*>(pai) ||
-            qobject_cast<QComboBox*>(pai) || pai->inherits("QAbstractItemView") || pai->inherits("QAbstractSpinBox") ||
-            campo->objectName().isEmpty())
+        if (QuadroDe(campo) != quadro || !campo->isVisible() || !campo->isEnabled() || campo->isReadOnly() ||
+            qobject_cast<ValorMonetario*>(pai) || qobject_cast<QComboBox*>(pai) || pai->inherits("QAbstractItemView") ||
+            pai->inherits("QAbstractSpinBox") || campo->objectName().isEmpty())
             continue;
         return campo;
     }
@@ -224,9 +247,11 @@ void tst_capitulos_figuras::tela()
 
     QStringList achados;
     int gravacoes = 0;
+    // The frame being swept: the screen, or a tab of it that is a data-entry page of its own.
+    TelaCapitulo* quadro = tela;
     const auto salva = [&](const QString& onde) {
         programa.mensagens().limpa();
-        tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+        quadro->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
         QCoreApplication::processEvents();
         const QStringList textos = Textos(programa.mensagens());
         // The machine screens tell their own "Registro Alterado".
@@ -235,8 +260,8 @@ void tst_capitulos_figuras::tela()
             ++gravacoes;
         else if (!textos.isEmpty()) {
             QStringList marcados;
-            for (QWidget* w : tela->findChildren<QWidget*>())
-                if (!w->objectName().isEmpty() && tela->Marcas().marcado(w))
+            for (QWidget* w : quadro->findChildren<QWidget*>())
+                if (!w->objectName().isEmpty() && quadro->Marcas().marcado(w))
                     marcados << w->objectName();
             qInfo("%s, %s: %s [%s] focus %s", registrada.nome, qPrintable(onde),
                   qPrintable(textos.join(QStringLiteral(" / "))), qPrintable(marcados.join(u',')), qPrintable(Foco()));
@@ -251,14 +276,14 @@ void tst_capitulos_figuras::tela()
     const auto gravaMostrado = [&](const QString& onde) {
         ++registros;
         for (const QString& nome : escolhas)
-            if (auto* lista = tela->findChild<UCComboBox*>(nome);
+            if (auto* lista = quadro->findChild<UCComboBox*>(nome);
                 lista != nullptr && lista->isVisible() && lista->ListIndex() < 0 && lista->ListCount() > 0)
                 EscolheNaLista(lista, lista->cmbBox()->itemText(0), Qt::MatchExactly);
-        tela->habilitaAlteracao();
+        quadro->habilitaAlteracao();
         salva(onde + QStringLiteral(" saved as shown"));
         // A letter typed and taken back: the field the user touched holds what it held (a field that refuses the
         // letter is left alone).
-        if (QLineEdit* campo = CampoDeTexto(tela)) {
+        if (QLineEdit* campo = CampoDeTexto(quadro)) {
             const QString antes = campo->text();
             campo->setFocus(Qt::MouseFocusReason);
             campo->end(false);
@@ -277,7 +302,7 @@ void tst_capitulos_figuras::tela()
             gravaMostrado(onde);
             return;
         }
-        auto* seletor = tela->findChild<UCComboBox*>(seletores.at(nivel));
+        auto* seletor = quadro->findChild<UCComboBox*>(seletores.at(nivel));
         QVERIFY2(seletor != nullptr, qPrintable(seletores.at(nivel)));
         for (int i = 0; i < seletor->ListCount(); ++i) {
             const QString item = seletor->cmbBox()->itemText(i);
@@ -286,19 +311,25 @@ void tst_capitulos_figuras::tela()
             escolhe(onde + QStringLiteral(" %1 %2").arg(seletor->objectName(), item), nivel + 1);
         }
     };
-    // The records the screen lists, each shown as a click shows it; a screen without a list, the record it shows.
-    QList<std::pair<GradeLista*, int>> linhas;
-    for (GradeLista* grade : tela->findChildren<GradeLista*>())
-        if (grade->isVisible())
-            for (int r = 0; r < grade->totalRegistros(); ++r)
-                linhas << std::pair{grade, r};
-    if (linhas.isEmpty())
-        escolhe(QString(), 0);
-    for (const auto& [grade, linha] : linhas) {
-        tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoCancelar);
-        grade->moveTo(linha);
-        QCoreApplication::processEvents();
-        escolhe(QStringLiteral("%1 row %2").arg(grade->objectName()).arg(linha), 0);
+    // The records each frame lists, each shown as a click shows it; a frame without a list, the record it shows.
+    QList<TelaCapitulo*> quadros{tela};
+    quadros << tela->findChildren<TelaCapitulo*>();
+    for (TelaCapitulo* q : std::as_const(quadros)) {
+        quadro = q;
+        MostraAba(quadro);
+        QList<std::pair<GradeLista*, int>> linhas;
+        for (GradeLista* grade : quadro->findChildren<GradeLista*>())
+            if (grade->isVisible() && QuadroDe(grade) == quadro)
+                for (int r = 0; r < grade->totalRegistros(); ++r)
+                    linhas << std::pair{grade, r};
+        if (linhas.isEmpty())
+            escolhe(quadro->objectName(), 0);
+        for (const auto& [grade, linha] : linhas) {
+            quadro->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoCancelar);
+            grade->moveTo(linha);
+            QCoreApplication::processEvents();
+            escolhe(QStringLiteral("%1 %2 row %3").arg(quadro->objectName(), grade->objectName()).arg(linha), 0);
+        }
     }
     qInfo("%s: %d records, %d saves", registrada.nome, registros, gravacoes);
     for (const QString& achado : std::as_const(achados))
