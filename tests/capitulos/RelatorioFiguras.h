@@ -20,10 +20,12 @@
 #include "plant/mercado/CompradoresUsina.h"
 #include "plant/mercado/DistribuicaoMercadoUsina.h"
 #include "plant/projecao/ProjecaoProducaoBeneficiada.h"
+#include "rights/cessao/CessaoArrendamento.h"
 #include "unidades/investimento/InvestimentoUnidade.h"
 #include "unidades/maoobra/MaoObraUnidade.h"
 #include "unidades/matriz/MatrizUnidades.h"
 #include "water/cfem/CFEMAgua.h"
+#include "water/classificacao/ClassificacaoFonte.h"
 #include "water/custo/CustoAguaMineral.h"
 #include "water/fonte/FonteCaptacao.h"
 #include "water/insumosmaquinas/ItensComplexo.h"
@@ -137,14 +139,36 @@ inline void Declarante(const RelatorioTeste& r)
              {QStringLiteral("CEP"), QStringLiteral("35900-000")}});
     r.titulo(kVelm, kAnoVelm, 2, {kFerro}, {kItabira});
     r.titulo(kVelmAgua, kAnoVelm, 2, {kAguaMineral}, {kItabira});
-    // Both titles in activity.
+    Sql(QStringLiteral("UPDATE tb_VELM_Minerador SET Numero = VELM, DOU = '2001-05-10', Area = 150 WHERE "
+                       "MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
+        {kRelatorio.declarante, kRelatorio.anoBase});
+    // Both titles in activity; the first leased whole to a third party.
     for (const QString& velm : {kVelm, kVelmAgua})
         r.linha(QStringLiteral("tb_VELM_Minerador_Caracterizacao_Operacional"),
                 {{QStringLiteral("VELM"), velm},
                  {QStringLiteral("AnoVELM"), kAnoVelm},
                  {QStringLiteral("IdCaracterizacaoOperacional"), 0},
-                 {QStringLiteral("VELMArrendado"), 0},
+                 {QStringLiteral("VELMArrendado"), velm == kVelm ? 1 : 0},
                  {QStringLiteral("VELMCedido"), 0}});
+    direitos::AbaCondicao arrendamento;
+    arrendamento.codigo = direitos::kArrendadaTotalParaTerceiros;
+    arrendamento.averbacaoDOU = QStringLiteral("10/05/2005");
+    arrendamento.extensaoArea = QStringLiteral("50,00");
+    arrendamento.prazo = QStringLiteral("31/12/2015");
+    arrendamento.titulares = {{kComprador, QStringLiteral("SIDERURGICA DELTA")}};
+    int linhas = 0;
+    FIXTURE(direitos::IncluiCondicaoTitularidade(kRelatorio, {kVelm, kAnoVelm}, {std::nullopt, arrendamento, true},
+                                                 linhas, &erro));
+    // The declarant's partners, their shares adding up to 100 %.
+    for (const auto& [id, nome, parte] :
+         {std::tuple{1, "SOCIO NACIONAL", 60.125}, std::tuple{2, "SOCIO EXTERNO", 39.875}})
+        r.linha(QStringLiteral("tb_Composicao_Societaria"),
+                {{QStringLiteral("IdSocioAcionista"), id},
+                 {QStringLiteral("NomeSocioAcionista"), QLatin1String(nome)},
+                 {QStringLiteral("ParticipacaoPercentual"), parte},
+                 {QStringLiteral("OrigemCapitalNacional"), id == 1 ? 1 : 0},
+                 {QStringLiteral("OrigemCapitalEstrangeiro"), id == 1 ? 0 : 1},
+                 {QStringLiteral("IdPais"), id == 1 ? QVariant() : QVariant(12)}});
 }
 
 inline void Usina(const RelatorioTeste& r)
@@ -277,6 +301,20 @@ inline void Complexo(const RelatorioTeste& r)
     qint64 id = 0;
     const agua::LugarFonte lugar{kComplexo, kVelmAgua, kAnoVelm, kItabira};
     FIXTURE(agua::IncluiFonte(kRelatorio, lugar, poco, listas, id, &erro));
+    agua::RegistroClassificacao classificacao;
+    classificacao.classificacao = QStringLiteral("OLIGOMINERAL, FRIA");
+    classificacao.idTemperatura = 1;
+    classificacao.contemFluoreto = true;
+    classificacao.qtdFluoreto = 2;
+    classificacao.contemSodio = true;
+    classificacao.qtdSodio = 250;
+    classificacao.laboratorioProprio = true;
+    classificacao.analiseData = QStringLiteral("10/03/2008");
+    classificacao.boletim = QStringLiteral("123/2008");
+    classificacao.laboratorio = QStringLiteral("LAMIN");
+    classificacao.quimicos = {1};
+    classificacao.gases = {1};
+    FIXTURE(agua::GravaClassificacao(kRelatorio, {kComplexo, kVelmAgua, kAnoVelm, kItabira, id}, classificacao, &erro));
 
     // Its movement: water sold in plastic bottles every month, no gasified product; and the royalty record of it.
     FIXTURE(EmTransacao(&erro, [&lugar](Execucao& ex) {
@@ -572,6 +610,7 @@ inline void RelatorioFiguras()
 inline const QStringList kPartes{
     QStringLiteral("tb_Usina_Distribuicao_Mercado_Consumidor_Municipio.ParticipPercentualAproximada"),
     QStringLiteral("tb_Usina_Consumo_Setorial.PercentualConsumo"),
+    QStringLiteral("tb_Composicao_Societaria.ParticipacaoPercentual"),
     QStringLiteral("tb_Mina_Minerador.ComposCapitalNacional"),
     QStringLiteral("tb_Mina_Minerador.ComposCapitalEstrangeiro"),
     QStringLiteral("tb_Usina.ComposCapitalNacional"),
