@@ -249,7 +249,9 @@ void tst_capitulos_figuras::tela()
     int gravacoes = 0;
     // The frame being swept: the screen, or a tab of it that is a data-entry page of its own.
     TelaCapitulo* quadro = tela;
-    const auto salva = [&](const QString& onde) {
+    // A stored record shown (the frame browsing it) must store again; a frame with nothing stored shows a new record,
+    // whose checks may refuse the empty fields.
+    const auto salva = [&](const QString& onde, bool gravado) {
         programa.mensagens().limpa();
         quadro->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
         QCoreApplication::processEvents();
@@ -258,6 +260,8 @@ void tst_capitulos_figuras::tela()
         if (textos.contains(QStringLiteral("Registro alterado.")) ||
             textos.contains(QStringLiteral("Registro Alterado")))
             ++gravacoes;
+        else if (gravado)
+            achados << onde + QStringLiteral(": not stored again: ") + textos.join(QStringLiteral(" / "));
         else if (!textos.isEmpty()) {
             QStringList marcados;
             for (QWidget* w : quadro->findChildren<QWidget*>())
@@ -279,8 +283,10 @@ void tst_capitulos_figuras::tela()
             if (auto* lista = quadro->findChild<UCComboBox*>(nome);
                 lista != nullptr && lista->isVisible() && lista->ListIndex() < 0 && lista->ListCount() > 0)
                 EscolheNaLista(lista, lista->cmbBox()->itemText(0), Qt::MatchExactly);
+        // The natural person's screen lists the report's declarant, here a company, whose CNPJ it refuses.
+        const bool gravado = quadro->OperacaoForm == 0 && qstrcmp(registrada.nome, "frmInfCadCadPessFis") != 0;
         quadro->habilitaAlteracao();
-        salva(onde + QStringLiteral(" saved as shown"));
+        salva(onde + QStringLiteral(" saved as shown"), gravado);
         // A letter typed and taken back: the field the user touched holds what it held (a field that refuses the
         // letter is left alone).
         if (QLineEdit* campo = CampoDeTexto(quadro)) {
@@ -291,7 +297,7 @@ void tst_capitulos_figuras::tela()
             if (campo->text() != antes) {
                 QTest::keyClick(campo, Qt::Key_Backspace);
                 if (campo->text() == antes)
-                    salva(onde + QStringLiteral(" saved after a keystroke in ") + campo->objectName());
+                    salva(onde + QStringLiteral(" saved after a keystroke in ") + campo->objectName(), gravado);
             }
         }
     };
