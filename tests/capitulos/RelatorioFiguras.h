@@ -216,9 +216,9 @@ inline void Usina(const RelatorioTeste& r)
         usina + Valores{{QStringLiteral("IdMinerio"), kHematitico}, {QStringLiteral("IdProdutoBeneficiado"), kSinter}};
     r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"),
             linha + Valores{{QStringLiteral("TipoProduto"), QStringLiteral("M")},
-                            {QStringLiteral("EstoqueInicial"), 10},
-                            {QStringLiteral("EstoqueFinal"), 610},
-                            {QStringLiteral("AjusteEstoque"), 2},
+                            {QStringLiteral("EstoqueInicial"), 10.5},
+                            {QStringLiteral("EstoqueFinal"), 610.5},
+                            {QStringLiteral("AjusteEstoque"), 2.5},
                             {QStringLiteral("SinalAjusteEstoque"), QStringLiteral("+")}});
     r.linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Producao"), linha + Meses(QStringLiteral("QtdProducao"), 100));
     Valores venda = linha + Meses(QStringLiteral("QtdVenda"), 50) + Meses(QStringLiteral("ValorVenda"), 2500);
@@ -418,8 +418,8 @@ inline void Mina(const RelatorioTeste& r)
     const mineracao::LinhaMovimento linha{kMina, kVelm, kAnoVelm, kItabira, kHematitico};
     mineracao::GravacaoMovimento gravacao;
     mineracao::MovimentoProducaoBruta& m = gravacao.dados;
-    m.estoqueInicial = 500;
-    m.estoqueFinal = 7700;
+    m.estoqueInicial = 500.5;
+    m.estoqueFinal = 7700.5;
     m.ajusteEstoque = 0;
     m.sinalAjusteEstoque = QStringLiteral(" ");
     m.produzidoTerrenoTerceiro = false;
