@@ -437,15 +437,15 @@ QList<Caso> casos()
          [](QSqlError* e) {
              return ExcluiDependenciasAguaMineral(kAberto, {}, {}, QStringLiteral("1"), {}, {}, 12, e);
          },
-         jusanteAgua(1) +
-             QList<Somem>{{tabelasCom({QStringLiteral("IdAguaMineral")},
-                                      QStringList{QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
-                                                  QStringLiteral("tb_Coordenada_Geografica_Mina"),
-                                                  QStringLiteral("tb_Mina_Posicionamento_Geopolitico")} +
-                                          kMercadoAgua),
-                           QStringLiteral("IdAguaMineral = 1")},
-                          matrizInteira("H", 3),
-                          membroMatriz("E", 3, QStringLiteral("IdMina_Usina_Agua = 1 AND AguaMineral = 1"))},
+         // Its markets go whole: also the buyers and distribution of packages 2, 3 and 5, which the steps along its
+         // lines keep.
+         QList<Somem>{
+             {tabelasCom({QStringLiteral("IdAguaMineral")}, {QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
+                                                             QStringLiteral("tb_Coordenada_Geografica_Mina"),
+                                                             QStringLiteral("tb_Mina_Posicionamento_Geopolitico")}),
+              QStringLiteral("IdAguaMineral = 1")},
+             matrizInteira("H", 3),
+             membroMatriz("E", 3, QStringLiteral("IdMina_Usina_Agua = 1 AND AguaMineral = 1"))},
          {descricaoMatriz("E", 3, "Complexo 2")}},
         {QStringLiteral("13 grouping of titles into the complex: the title's rows, technicians stay"),
          [=](QSqlError* e) {
