@@ -10,6 +10,7 @@
 #include "controls/ListaPastas.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
+#include "controls/UCCoordenadas.h"
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
@@ -298,13 +299,20 @@ QWidget* Usuario::controle(const QString& nome, QWidget* raiz) const
 void Usuario::digita(const QString& nome, const QString& texto, QWidget* raiz)
 {
     QWidget* c = controle(nome, raiz);
-    if (auto* valor = qobject_cast<ValorMonetario*>(c))
-        c = valor->txtValorMonetario();
+    if (auto* valor = qobject_cast<ValorMonetario*>(c)) {
+        digitaValor(valor, texto);
+        return;
+    }
     if (auto* caixa = qobject_cast<QLineEdit*>(c)) {
         QTest::mouseClick(caixa, Qt::LeftButton);
         caixa->selectAll();
-        if (!caixa->selectedText().isEmpty())
+        // A masked field shows its prompts when empty: there is nothing to delete; it takes its digits from its
+        // first place.
+        auto* mascara = qobject_cast<CampoMascara*>(caixa);
+        if (!caixa->selectedText().isEmpty() && !(mascara != nullptr && mascara->vazio()))
             QTest::keyClick(caixa, Qt::Key_Delete);
+        if (mascara != nullptr)
+            QTest::keyClick(caixa, Qt::Key_Home);
         teste::Teclado::teclas(caixa, texto);
     } else if (auto* texto2 = qobject_cast<QPlainTextEdit*>(c)) {
         QTest::mouseClick(texto2->viewport(), Qt::LeftButton);
@@ -314,6 +322,25 @@ void Usuario::digita(const QString& nome, const QString& texto, QWidget* raiz)
     } else {
         throw Recusa(QStringLiteral("%1 is no field to type into").arg(nome));
     }
+    lanca();
+}
+
+void Usuario::digitaValor(ValorMonetario* valor, const QString& figura)
+{
+    // The box takes digits only, its last ones the decimals: the figure is typed as its digits with as many
+    // decimals as the box shows.
+    const QString inteira = figura.section(u',', 0, 0).remove(u'.');
+    const QString decimais = figura.section(u',', 1);
+    const int casas = valor->NumDecimais();
+    QString digitos = inteira;
+    if (casas > 0)
+        digitos += (decimais + QString(casas, u'0')).left(casas);
+    QLineEdit* caixa = valor->txtValorMonetario();
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    caixa->selectAll();
+    if (!caixa->selectedText().isEmpty())
+        QTest::keyClick(caixa, Qt::Key_Delete);
+    teste::Teclado::teclas(caixa, digitos);
     lanca();
 }
 
@@ -355,6 +382,54 @@ void Usuario::aba(const QString& nome, int indice, QWidget* raiz)
     Exige(abas != nullptr, QStringLiteral("%1 is no tab control").arg(nome));
     QTabBar* barra = abas->barra();
     QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(indice).center());
+    lanca();
+}
+
+void Usuario::clicaItem(const QString& nome, const QString& texto, QWidget* raiz)
+{
+    auto* lista = qobject_cast<QListWidget*>(controle(nome, raiz));
+    Exige(lista != nullptr, QStringLiteral("%1 is no list").arg(nome));
+    const QList<QListWidgetItem*> achados = lista->findItems(texto, Qt::MatchExactly);
+    Exige(achados.size() == 1, QStringLiteral("the list %1 shows no %2").arg(nome, texto));
+    lista->scrollToItem(achados.first());
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(achados.first()).center());
+    lanca();
+}
+
+void Usuario::marcaItem(const QString& nome, const QString& texto, bool marcado, QWidget* raiz)
+{
+    clicaItem(nome, texto, raiz);
+    auto* lista = qobject_cast<QListWidget*>(controle(nome, raiz));
+    QListWidgetItem* item = lista->findItems(texto, Qt::MatchExactly).first();
+    if ((item->checkState() == Qt::Checked) != marcado)
+        QTest::keyClick(lista, Qt::Key_Space);
+    lanca();
+    Exige((item->checkState() == Qt::Checked) == marcado,
+          QStringLiteral("%1 of %2 did not take the tick").arg(texto, nome));
+}
+
+void Usuario::ponto(const QString& nome, const QString& latitude, const QString& longitude, bool outro, QWidget* raiz)
+{
+    auto* coordenadas = qobject_cast<UCCoordenadas*>(controle(nome, raiz));
+    Exige(coordenadas != nullptr, QStringLiteral("%1 is no coordinates control").arg(nome));
+    if (outro)
+        clicaAcao(coordenadas->botao(1), coordenadas);
+    clicaBotao(coordenadas->optSul());
+    digita(QStringLiteral("mskLatitude"), latitude, coordenadas);
+    digita(QStringLiteral("mskLongitude"), longitude, coordenadas);
+    tecla(Qt::Key_Tab);
+}
+
+void Usuario::clicaAcao(QAction* acao, QWidget* raiz)
+{
+    Exige(acao != nullptr && acao->isEnabled(), QStringLiteral("the button is not offered"));
+    for (auto* barra : raiz->findChildren<QToolBar*>())
+        if (QWidget* botao = barra->widgetForAction(acao); botao != nullptr && botao->isVisible()) {
+            QTest::mouseClick(botao, Qt::LeftButton);
+            lanca();
+            return;
+        }
+    acao->trigger();
     lanca();
 }
 

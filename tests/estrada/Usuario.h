@@ -24,6 +24,7 @@
 #include <stdexcept>
 
 class QAbstractButton;
+class QAction;
 class QWidget;
 
 namespace zev {
@@ -32,6 +33,7 @@ class GradeMatriz;
 class ListaPastas;
 class MDIfrmPrincipal;
 class TelaCapitulo;
+class ValorMonetario;
 
 namespace estrada {
 
@@ -82,6 +84,15 @@ public:
     void escolhe(const QString& nome, const QString& entrada, QWidget* raiz = nullptr);
     void clica(const QString& nome, QWidget* raiz = nullptr);
     void marca(const QString& nome, bool marcado, QWidget* raiz = nullptr);
+    // A click on the entry of a list; the tick of a ticked list's entry set with the space bar.
+    void clicaItem(const QString& lista, const QString& texto, QWidget* raiz = nullptr);
+    void marcaItem(const QString& lista, const QString& texto, bool marcado, QWidget* raiz = nullptr);
+    // A point typed into a coordinates control (south of the equator, degrees and minutes typed as digits); with
+    // `outro`, the point added after those already typed ("Incluir Ponto" first).
+    void ponto(const QString& controle, const QString& latitude, const QString& longitude, bool outro = false,
+               QWidget* raiz = nullptr);
+    // A click on the button of a tool bar's action.
+    void clicaAcao(QAction* acao, QWidget* raiz);
     // A click on a tab of a tab control.
     void aba(const QString& nome, int indice, QWidget* raiz = nullptr);
     void tecla(int tecla, QWidget* alvo = nullptr);
@@ -145,6 +156,7 @@ private:
 
     int responde(const platform::MessageRequest& pedido);
     static void clicaBotao(QAbstractButton* botao);
+    void digitaValor(ValorMonetario* valor, const QString& figura);
     void vigiaDialogos();
     QWidget* janelaDaClasse(const QMetaObject& classe) const;
 
