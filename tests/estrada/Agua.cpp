@@ -5,10 +5,13 @@
 
 #include "controls/GradeMatriz.h"
 #include "controls/TelaCapitulo.h"
+#include "controls/UCComboBox.h"
 #include "platform/Mensagens.h"
 #include "unidades/cfem/GradeCFEM.h"
 #include "unidades/custo/FolhaCusto.h"
+#include "unidades/insumosmaquinas/TelaItensUnidade.h"
 #include "unidades/investimento/TelaInvestimento.h"
+#include "unidades/matriz/TelaMatriz.h"
 #include "water/projecao/frmAguaMineralProjecaoMovProd.h"
 
 #include <QTest>
@@ -297,12 +300,16 @@ void MaoObraAgua(Usuario& u, const Envasadora& e)
     u.abreNo(QStringLiteral("C1.4.1.11.1"));
     u.escolhe(QStringLiteral("cmbMina"), e.complexo);
     GradeMatriz* categorias = u.grade(QStringLiteral("TDBGrid1"));
-    // Employees and outsourced workers of the first and second half-years: 2 + 0 and 2 + 0 of the first category,
-    // 14 + 3 and 15 + 3 of the fourth.
-    const std::tuple<int, int, const char*> numeros[] = {{0, 2, "2"}, {0, 4, "2"},  {3, 2, "14"},
-                                                         {3, 3, "3"}, {3, 4, "15"}, {3, 5, "3"}};
+    // Employees (columns 2 and 3, the two half-years) and outsourced workers (4 and 5): 2 and 2 employees of the
+    // first category; 14 and 15 employees and 3 and 3 outsourced of the fourth.
+    const std::tuple<int, int, const char*> numeros[] = {{0, 2, "2"},  {0, 3, "2"}, {3, 2, "14"},
+                                                         {3, 3, "15"}, {3, 4, "3"}, {3, 5, "3"}};
     for (const auto& [linha, coluna, quantos] : numeros)
         u.digitaCelula(categorias, linha, coluna, QLatin1String(quantos));
+    // By hand: 2 + 14 + 3 = 19 in the first half-year, 2 + 15 + 3 = 20 in the second (the last two columns).
+    const int ultima = categorias->quantidadeColunas() - 1;
+    Igual({categorias->rodape(ultima - 1), categorias->rodape(ultima)}, {"19", "20"}, QStringLiteral("the workforce"));
+    u.contaConferencia();
     u.digita(QStringLiteral("Txt1SemestreHoras"), QStringLiteral("19200"));
     u.digita(QStringLiteral("Txt2SemestreHoras"), QStringLiteral("20400"));
     u.marca(QStringLiteral("chkPCMSO"), true);
@@ -332,6 +339,104 @@ void InvestimentoAgua(Usuario& u, const Envasadora& e)
     u.digita(QStringLiteral("txtEstrangeiro"), QStringLiteral("0"));
     u.tecla(Qt::Key_Tab);
     u.grava(QStringLiteral("Registro incluído."));
+}
+
+namespace {
+
+// The grid row whose description column shows the text.
+int linhaDe(const GradeMatriz* grade, int coluna, const QString& texto)
+{
+    for (int l = 0; l < grade->quantidadeLinhas(); ++l)
+        if (grade->textoCelula(l, coluna).trimmed() == texto)
+            return l;
+    throw Recusa(QStringLiteral("the grid %1 has no row %2").arg(grade->objectName(), texto));
+}
+
+// The quantities of a unit's items, by their descriptions, on the screen of the node.
+void itensDaUnidade(Usuario& u, const QString& no, const QString& unidade,
+                    const QList<std::pair<QString, QString>>& quantidades)
+{
+    auto* tela = qobject_cast<TelaItensUnidade*>(u.abreNo(no));
+    Exige(tela != nullptr, QStringLiteral("the node %1 opened no items screen").arg(no));
+    u.escolhe(tela->cmbUnidade()->objectName(), unidade);
+    for (const auto& [item, quantidade] : quantidades)
+        u.digitaCelula(tela->grade(), linhaDe(tela->grade(), TelaItensUnidade::cDescricao, item),
+                       TelaItensUnidade::cQuantidade, quantidade);
+    u.grava();
+}
+
+} // namespace
+
+void ItensAgua(Usuario& u, const Envasadora& e)
+{
+    itensDaUnidade(
+        u, QStringLiteral("C1.4.1.9"), e.complexo,
+        {{QStringLiteral("Bomba d'água"), QStringLiteral("3")}, {QStringLiteral("Filtro"), QStringLiteral("2")}});
+    itensDaUnidade(u, QStringLiteral("C1.4.1.10"), e.complexo,
+                   {{QStringLiteral("Energia elétrica (kWh)"), QStringLiteral("850000")},
+                    {QStringLiteral("Óleo diesel (L)"), QStringLiteral("12000")}});
+}
+
+void MatrizEnergeticaAgua(Usuario& u, const Envasadora& e)
+{
+    TelaCapitulo* tela = u.abreNo(QStringLiteral("C1.8.1"));
+    // A report of one unit has the matrix of that unit, named after it; with several the user adds the members.
+    if (tela->findChild<QWidget*>(QStringLiteral("fraSelecaoMatriz"))->isVisible()) {
+        u.clicaItem(QStringLiteral("lstAguaMineral"), e.complexo);
+        u.clica(QStringLiteral("cmdAdicionar"));
+    } else {
+        Igual(u.texto(QStringLiteral("txtMatriz")), e.complexo, QStringLiteral("the energy matrix's unit"));
+    }
+    GradeMatriz* balanco = u.grade(QStringLiteral("TDBGridBalanco"));
+    u.digitaCelula(balanco,
+                   linhaDe(balanco, TelaMatriz::bDescricao, QStringLiteral("Consumo a partir de Geração Própria")),
+                   TelaMatriz::bAnoBase, QStringLiteral("0"));
+    u.digitaCelula(
+        balanco, linhaDe(balanco, TelaMatriz::bDescricao, QStringLiteral("Consumo a partir de Aquisição de Terceiros")),
+        TelaMatriz::bAnoBase, QStringLiteral("850000"));
+    Igual(balanco->rodape(TelaMatriz::bAnoBase), QStringLiteral("850.000"), QStringLiteral("the energy consumed"));
+    u.contaConferencia();
+    u.grava(QStringLiteral("Registro incluído."));
+}
+
+void ConfereAgua(Usuario& u, const Envasadora& e, const Titulo& t)
+{
+    using namespace mineracao::cfem;
+    using enum unidades::ColunaCusto;
+    u.abreNo(QStringLiteral("C1.4.1.1"));
+    Igual(u.texto(QStringLiteral("txtNome")), e.complexo, QStringLiteral("the complex"));
+    u.contaConferencia();
+    u.abreNo(QStringLiteral("C1.4.1.3"));
+    Igual(u.texto(QStringLiteral("txtFonte")), e.fonte, QStringLiteral("the well"));
+    Igual(u.texto(QStringLiteral("UCcmbVELM")), t.processo, QStringLiteral("the well's title"));
+    u.contaConferencia();
+    u.abreNo(QStringLiteral("C1.4.1.6.1"));
+    Igual(rodapes(u.grade(QStringLiteral("TDBGVendaQtd")), 1), {"0", "360.000", "0", "600.000", "0", "960.000"},
+          QStringLiteral("the litres sold, stored"));
+    Igual(rodapes(u.grade(QStringLiteral("TDBGVendaValor")), 1),
+          {"0,00", "288.000,00", "0,00", "180.000,00", "0,00", "468.000,00"}, QStringLiteral("the sales, stored"));
+    u.contaConferencia();
+    u.abreNo(QStringLiteral("C1.4.1.6.3"));
+    GradeMatriz* apuracao = u.grade(QStringLiteral("tdbgridCFEM2"));
+    Igual({apuracao->rodape(aOperacoes), apuracao->rodape(aICMS), apuracao->rodape(aFaturamento),
+           apuracao->rodape(aRecolhida)},
+          {"468.000,00", "84.240,00", "383.760,00", "7.675,20"}, QStringLiteral("the CFEM, stored"));
+    u.contaConferencia();
+    u.abreNo(QStringLiteral("C1.4.1.8"));
+    GradeMatriz* total = u.grade(QStringLiteral("msfgCustoMedioTotal"));
+    Igual({total->textoCelula(0, cValor), total->textoCelula(1, cUnitario)}, {"412.800,00", "0,43"},
+          QStringLiteral("the cost, stored"));
+    u.contaConferencia();
+    u.abreNo(QStringLiteral("C1.4.1.12"));
+    GradeMatriz* itens = u.grade(QStringLiteral("GridInvestimento"));
+    Igual({itens->rodape(TelaInvestimento::cRealizado), itens->rodape(TelaInvestimento::cPrevisto)},
+          {"195.000,00", "200.000,00"}, QStringLiteral("the investments, stored"));
+    u.contaConferencia();
+    u.abreNo(QStringLiteral("C1.8.1"));
+    Igual(u.grade(QStringLiteral("TDBGridBalanco"))->rodape(TelaMatriz::bAnoBase), QStringLiteral("850.000"),
+          QStringLiteral("the energy consumed, stored"));
+    u.contaConferencia();
+    u.fechaTela();
 }
 
 } // namespace zev::estrada

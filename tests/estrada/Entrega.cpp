@@ -342,4 +342,30 @@ void ImportaAnoAnterior(Usuario& u, const QString& pasta, const QString& arquivo
     u.confere();
 }
 
+Entrega EntregaCopiaEImporta(Usuario& u, const RelatorioDaEstrada& r)
+{
+    teste::ProgramaTeste& programa = u.programa();
+    Entrega e = GravaEntrega(u, r.declarante, programa.arquivo(QStringLiteral("Entregas")));
+    ConfereEntrega(u, e, r.declarante, r.titulos);
+
+    const QString copia = GeraCopia(u, r.declarante);
+    AbreRelatorio(u, r.declarante, QStringLiteral("2008"));
+    MudaInformacoes(u, QStringLiteral("texto mudado depois da cópia"));
+    RecuperaCopia(u, r.declarante, copia);
+    AbreRelatorio(u, r.declarante, QStringLiteral("2008"));
+    ConfereInformacoes(u, r.informacao);
+
+    u.saiDoPrograma();
+    const QString anterior = ProgramaAnoAnterior(e, programa.arquivo(QStringLiteral("ZEV2008")));
+    teste::ProgramaTeste instalacao;
+    u.mudaPrograma(instalacao);
+    u.iniciaPrograma();
+    ImportaAnoAnterior(u, QFileInfo(anterior).path(), QFileInfo(anterior).fileName());
+    AbreRelatorio(u, r.declarante, QStringLiteral("2008"));
+    ConfereImportado(u, r.declarante, r.representante, r.titulos);
+    u.saiDoPrograma();
+    u.mudaPrograma(programa);
+    return e;
+}
+
 } // namespace zev::estrada

@@ -70,4 +70,18 @@ QString ProgramaAnoAnterior(const Entrega& e, const QString& pasta);
 // its folder, imported, the screen left with Cancelar.
 void ImportaAnoAnterior(Usuario& u, const QString& pasta, const QString& arquivo);
 
+// A report as the road typed it, for the steps every road ends with.
+struct RelatorioDaEstrada {
+    Declarante declarante;
+    Pessoa representante;
+    QList<Titulo> titulos;
+    QString informacao; // the closing chapter's information, as typed
+};
+
+// How every road ends once its checks find no error: the delivery written into the user's folder and read back by the
+// independent readers; a backup copy, a change of the closing chapter undone by restoring the copy; and a new
+// installation importing the delivery as last year's, its report read back on its screens. The report is open and
+// no screen is; the program is left at the end. What the delivery gave.
+Entrega EntregaCopiaEImporta(Usuario& u, const RelatorioDaEstrada& r);
+
 } // namespace zev::estrada

@@ -36,6 +36,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace zev::estrada {
 
 using namespace platform;
@@ -108,7 +110,8 @@ int Usuario::responde(const MessageRequest& pedido)
     }
     // A record stored or deleted is the answer to the user's own click.
     static const QStringList avisos = {QStringLiteral("Registro incluído."), QStringLiteral("Registro alterado."),
-                                       QStringLiteral("Registro excluído.")};
+                                       QStringLiteral("Registro excluído."), QStringLiteral("Registro Incluído"),
+                                       QStringLiteral("Registro Alterado")};
     if (avisos.contains(pedido.text))
         return vbOK;
     anota(QStringLiteral("unexpected message \"%1\"").arg(visto));
@@ -578,8 +581,11 @@ void Usuario::grava(const QString& aviso)
     botaoTela(TelaCapitulo::BotaoSalvar);
     confere();
     const QStringList depois = vistas();
-    const bool guardou = !depois.isEmpty() && (depois.last().endsWith(QStringLiteral(": Registro incluído.")) ||
-                                               depois.last().endsWith(QStringLiteral(": Registro alterado.")));
+    static const QStringList gravados = {QStringLiteral(": Registro incluído."), QStringLiteral(": Registro alterado."),
+                                         QStringLiteral(": Registro Incluído"), QStringLiteral(": Registro Alterado")};
+    const bool guardou =
+        !depois.isEmpty() && std::any_of(gravados.cbegin(), gravados.cend(),
+                                         [&depois](const QString& g) { return depois.last().endsWith(g); });
     Exige(aviso.isEmpty() ? guardou : !depois.isEmpty() && depois.last().endsWith(aviso),
           QStringLiteral("the save of %1 was not confirmed: %2").arg(nome, depois.join(QStringLiteral(" | "))));
 }

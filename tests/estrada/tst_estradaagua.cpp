@@ -80,8 +80,44 @@ void TstEstradaAgua::estrada()
         CustoAgua(u, kEnvasadora);
         MaoObraAgua(u, kEnvasadora);
         InvestimentoAgua(u, kEnvasadora);
+        ItensAgua(u, kEnvasadora);
+        MatrizEnergeticaAgua(u, kEnvasadora);
         u.fechaTela();
         Igual(Erros(VerificaPendencias(u)), QStringList{}, QStringLiteral("the checks' errors"));
+
+        // Started again, the program shows everything as it was stored.
+        u.saiDoPrograma();
+        u.iniciaPrograma();
+        AbreRelatorio(u, kDeclarante, QStringLiteral("2008"));
+        ConfereCadastro(u, kDeclarante, kRepresentante, kResponsavel, {titulo()});
+        ConfereAgua(u, kEnvasadora, titulo());
+
+        Igual(Erros(VerificaPendencias(u)), QStringList{}, QStringLiteral("the checks' errors after the restart"));
+        // The summary's figures are the screens': 960.000 l sold for R$ 468.000,00, 7.675,20 of CFEM paid, 2 + 14 + 3
+        // and 2 + 15 + 3 workers, R$ 195.000,00 invested and 200.000,00 forecast.
+        const QStringList resumo = Resumo(u);
+        const QList<std::pair<QString, QString>> itens = {
+            {QStringLiteral("Quantidade de processos VELM declarados"), QStringLiteral("1")},
+            {QStringLiteral("Quantidade de complexos de envase/balneários cadastrados"), QStringLiteral("1")},
+            {QStringLiteral("Quantidade de captações/fontes"), QStringLiteral("1")},
+            {QStringLiteral("Produção total envasada vendida - (L)"), QStringLiteral("960.000")},
+            {QStringLiteral("Valor total da produção envasada vendida - (R$)"), QStringLiteral("468.000,00")},
+            {QStringLiteral("Custos unitários (por uso/destinação da água)"), QStringLiteral("0,4300 R$/Litro")},
+            {QStringLiteral("CFEM total recolhida - (R$)"), QStringLiteral("7.675,20")},
+            {QStringLiteral("Mão de obra total no 1º semestre"), QStringLiteral("19")},
+            {QStringLiteral("Mão de obra total no 2º semestre"), QStringLiteral("20")},
+            {QStringLiteral("Investimentos totais realizados no ano-base - (R$)"), QStringLiteral("195.000,00")},
+            {QStringLiteral("Investimentos totais projetados para os próximos 03 anos - (R$)"),
+             QStringLiteral("200.000,00")}};
+        for (const auto& [legenda, valor] : itens) {
+            Igual(ItemResumo(resumo, legenda), valor, QStringLiteral("the summary's ") + legenda);
+            u.contaConferencia();
+        }
+
+        const Entrega e = EntregaCopiaEImporta(u, {kDeclarante, kRepresentante, {titulo()}, kInformacao});
+        qInfo("delivery: %d report tables compared, %d with rows, %d rows; %d shared tables",
+              e.comparacao.tabelasDoRelatorio, e.comparacao.tabelasComLinhas, e.comparacao.linhasDoRelatorio,
+              e.comparacao.outrasTabelas);
     } catch (const Recusa& r) {
         QFAIL(r.what());
     }

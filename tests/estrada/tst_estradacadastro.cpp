@@ -7,7 +7,6 @@
 #include "Usuario.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QTest>
 
 using namespace zev;
@@ -97,26 +96,7 @@ void TstEstradaCadastro::estrada()
         Igual(ItemResumo(resumo, QStringLiteral("Quantidade total de processos VELM declarados")), QStringLiteral("1"),
               QStringLiteral("the summary's titles"));
 
-        Entrega e = GravaEntrega(u, kDeclarante, programa.arquivo(QStringLiteral("Entregas")));
-        ConfereEntrega(u, e, kDeclarante, {titulo()});
-        // A backup copy; a change made afterwards is undone by restoring it.
-        const QString copia = GeraCopia(u, kDeclarante);
-        AbreRelatorio(u, kDeclarante, QStringLiteral("2008"));
-        MudaInformacoes(u, QStringLiteral("texto mudado depois da cópia"));
-        RecuperaCopia(u, kDeclarante, copia);
-        AbreRelatorio(u, kDeclarante, QStringLiteral("2008"));
-        ConfereInformacoes(u, kInformacao);
-
-        // A new installation imports the delivered report, as last year's program folder holds it, and starts this
-        // year's report from it.
-        u.saiDoPrograma();
-        const QString anterior = ProgramaAnoAnterior(e, programa.arquivo(QStringLiteral("ZEV2008")));
-        teste::ProgramaTeste instalacao;
-        u.mudaPrograma(instalacao);
-        u.iniciaPrograma();
-        ImportaAnoAnterior(u, QFileInfo(anterior).path(), QFileInfo(anterior).fileName());
-        AbreRelatorio(u, kDeclarante, QStringLiteral("2008"));
-        ConfereImportado(u, kDeclarante, kRepresentante, {titulo()});
+        const Entrega e = EntregaCopiaEImporta(u, {kDeclarante, kRepresentante, {titulo()}, kInformacao});
         qInfo("delivery: %d report tables compared, %d with rows, %d rows; %d shared tables",
               e.comparacao.tabelasDoRelatorio, e.comparacao.tabelasComLinhas, e.comparacao.linhasDoRelatorio,
               e.comparacao.outrasTabelas);
