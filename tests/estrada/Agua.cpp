@@ -1,6 +1,7 @@
 #include "Agua.h"
 
 #include "Cadastro.h"
+#include "Unidades.h"
 #include "Usuario.h"
 
 #include "controls/GradeMatriz.h"
@@ -91,25 +92,7 @@ void ClassificaFonte(Usuario& u, const Envasadora& e)
 
 void CadastraTecnicoAgua(Usuario& u, const Envasadora& e)
 {
-    u.abreNo(QStringLiteral("C1.4.1.5"));
-    u.escolhe(QStringLiteral("cmbMina"), e.complexo);
-    u.digita(QStringLiteral("mskCPFRespLavra"), e.tecnico);
-    u.tecla(Qt::Key_Tab);
-    u.digita(QStringLiteral("txtNomeRespLavra"), e.nomeTecnico.toLower());
-    u.digita(QStringLiteral("mskPeriodoInicial"), QStringLiteral("01012008"));
-    u.digita(QStringLiteral("mskPeriodoFinal"), QStringLiteral("31122008"));
-    u.escolhe(QStringLiteral("cmbFrequencia"), QStringLiteral("SEMANAL"));
-    u.escolhe(QStringLiteral("cmbRespProfissao"), QStringLiteral("GEÓLOGO"));
-    u.digita(QStringLiteral("txtRespCREANumero"), QStringLiteral("4521/d"));
-    u.escolhe(QStringLiteral("cmbRespCREAJurisdicao"), QStringLiteral("CREA-MG"));
-    u.digita(QStringLiteral("txtRespARTNumero"), QStringLiteral("art 778"));
-    u.digita(QStringLiteral("mskRespDataElabLavra"), QStringLiteral("05012008"));
-    u.escolhe(QStringLiteral("cmbRespARTJurisdicao"), QStringLiteral("CREA-MG"));
-    u.digita(QStringLiteral("txtRespEndereco"), QStringLiteral("rua do geólogo, 5"));
-    u.escolhe(QStringLiteral("cmbRespUFResp"), QStringLiteral("MG"));
-    u.escolhe(QStringLiteral("cmbRespMunicipio"), QStringLiteral("Caxambu"));
-    u.digita(QStringLiteral("mskRespCEP"), QStringLiteral("37440000"));
-    u.grava(QStringLiteral("Registro incluído."));
+    CadastraTecnico(u, QStringLiteral("C1.4.1.5"), e.complexo, {e.tecnico, QString(), e.nomeTecnico});
 }
 
 namespace {
@@ -134,14 +117,6 @@ const MesAgua kMesesAgua[] = {
     {2, "130000", "104000,00", "220000", "66000,00", "30600,00", "2788,00"},
 };
 
-QStringList rodapes(const GradeMatriz* grade, int de)
-{
-    QStringList r;
-    for (int c = de; c < grade->quantidadeColunas(); ++c)
-        r << grade->rodape(c);
-    return r;
-}
-
 } // namespace
 
 void MovimentaAgua(Usuario& u, const Envasadora& e)
@@ -158,8 +133,8 @@ void MovimentaAgua(Usuario& u, const Envasadora& e)
     }
     // By hand: plastic bottles 120.000 + 110.000 + 130.000 = 360.000 l for R$ 288.000,00; large bottles
     // 200.000 + 180.000 + 220.000 = 600.000 l for R$ 180.000,00; in all 960.000 l for R$ 468.000,00.
-    Igual(rodapes(quantidades, 1), {"0", "360.000", "0", "600.000", "0", "960.000"}, QStringLiteral("the litres sold"));
-    Igual(rodapes(valores, 1), {"0,00", "288.000,00", "0,00", "180.000,00", "0,00", "468.000,00"},
+    Igual(Rodapes(quantidades, 1), {"0", "360.000", "0", "600.000", "0", "960.000"}, QStringLiteral("the litres sold"));
+    Igual(Rodapes(valores, 1), {"0,00", "288.000,00", "0,00", "180.000,00", "0,00", "468.000,00"},
           QStringLiteral("the sales' values"));
     u.contaConferencia();
     u.clica(QStringLiteral("OptNao"));
@@ -341,38 +316,12 @@ void InvestimentoAgua(Usuario& u, const Envasadora& e)
     u.grava(QStringLiteral("Registro incluído."));
 }
 
-namespace {
-
-// The grid row whose description column shows the text.
-int linhaDe(const GradeMatriz* grade, int coluna, const QString& texto)
-{
-    for (int l = 0; l < grade->quantidadeLinhas(); ++l)
-        if (grade->textoCelula(l, coluna).trimmed() == texto)
-            return l;
-    throw Recusa(QStringLiteral("the grid %1 has no row %2").arg(grade->objectName(), texto));
-}
-
-// The quantities of a unit's items, by their descriptions, on the screen of the node.
-void itensDaUnidade(Usuario& u, const QString& no, const QString& unidade,
-                    const QList<std::pair<QString, QString>>& quantidades)
-{
-    auto* tela = qobject_cast<TelaItensUnidade*>(u.abreNo(no));
-    Exige(tela != nullptr, QStringLiteral("the node %1 opened no items screen").arg(no));
-    u.escolhe(tela->cmbUnidade()->objectName(), unidade);
-    for (const auto& [item, quantidade] : quantidades)
-        u.digitaCelula(tela->grade(), linhaDe(tela->grade(), TelaItensUnidade::cDescricao, item),
-                       TelaItensUnidade::cQuantidade, quantidade);
-    u.grava();
-}
-
-} // namespace
-
 void ItensAgua(Usuario& u, const Envasadora& e)
 {
-    itensDaUnidade(
+    ItensDaUnidade(
         u, QStringLiteral("C1.4.1.9"), e.complexo,
         {{QStringLiteral("Bomba d'água"), QStringLiteral("3")}, {QStringLiteral("Filtro"), QStringLiteral("2")}});
-    itensDaUnidade(u, QStringLiteral("C1.4.1.10"), e.complexo,
+    ItensDaUnidade(u, QStringLiteral("C1.4.1.10"), e.complexo,
                    {{QStringLiteral("Energia elétrica (kWh)"), QStringLiteral("850000")},
                     {QStringLiteral("Óleo diesel (L)"), QStringLiteral("12000")}});
 }
@@ -389,10 +338,10 @@ void MatrizEnergeticaAgua(Usuario& u, const Envasadora& e)
     }
     GradeMatriz* balanco = u.grade(QStringLiteral("TDBGridBalanco"));
     u.digitaCelula(balanco,
-                   linhaDe(balanco, TelaMatriz::bDescricao, QStringLiteral("Consumo a partir de Geração Própria")),
+                   LinhaDe(balanco, TelaMatriz::bDescricao, QStringLiteral("Consumo a partir de Geração Própria")),
                    TelaMatriz::bAnoBase, QStringLiteral("0"));
     u.digitaCelula(
-        balanco, linhaDe(balanco, TelaMatriz::bDescricao, QStringLiteral("Consumo a partir de Aquisição de Terceiros")),
+        balanco, LinhaDe(balanco, TelaMatriz::bDescricao, QStringLiteral("Consumo a partir de Aquisição de Terceiros")),
         TelaMatriz::bAnoBase, QStringLiteral("850000"));
     Igual(balanco->rodape(TelaMatriz::bAnoBase), QStringLiteral("850.000"), QStringLiteral("the energy consumed"));
     u.contaConferencia();
@@ -411,9 +360,9 @@ void ConfereAgua(Usuario& u, const Envasadora& e, const Titulo& t)
     Igual(u.texto(QStringLiteral("UCcmbVELM")), t.processo, QStringLiteral("the well's title"));
     u.contaConferencia();
     u.abreNo(QStringLiteral("C1.4.1.6.1"));
-    Igual(rodapes(u.grade(QStringLiteral("TDBGVendaQtd")), 1), {"0", "360.000", "0", "600.000", "0", "960.000"},
+    Igual(Rodapes(u.grade(QStringLiteral("TDBGVendaQtd")), 1), {"0", "360.000", "0", "600.000", "0", "960.000"},
           QStringLiteral("the litres sold, stored"));
-    Igual(rodapes(u.grade(QStringLiteral("TDBGVendaValor")), 1),
+    Igual(Rodapes(u.grade(QStringLiteral("TDBGVendaValor")), 1),
           {"0,00", "288.000,00", "0,00", "180.000,00", "0,00", "468.000,00"}, QStringLiteral("the sales, stored"));
     u.contaConferencia();
     u.abreNo(QStringLiteral("C1.4.1.6.3"));

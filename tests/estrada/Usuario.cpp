@@ -289,6 +289,18 @@ void Usuario::fechaTela()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void Usuario::ativa(QWidget* c)
+{
+    // A click in a window that is not the active one (a dialog closed a moment ago) makes it active first, as the
+    // window system does: the fields' leaving steps run only in the active window.
+    QWidget* janela = c->window();
+    if (QApplication::activeWindow() == janela)
+        return;
+    janela->activateWindow();
+    Exige(QTest::qWaitForWindowActive(janela),
+          QStringLiteral("the window %1 does not become active").arg(janela->objectName()));
+}
+
 QWidget* Usuario::controle(const QString& nome, QWidget* raiz) const
 {
     QWidget* onde = raiz != nullptr ? raiz : tela();
@@ -296,6 +308,7 @@ QWidget* Usuario::controle(const QString& nome, QWidget* raiz) const
     auto* c = onde->findChild<QWidget*>(nome);
     Exige(c != nullptr, QStringLiteral("%1 has no control %2").arg(onde->objectName(), nome));
     Exige(c->isVisible() && c->isEnabled(), QStringLiteral("the control %1 is not offered").arg(nome));
+    ativa(c);
     return c;
 }
 
@@ -454,6 +467,15 @@ void Usuario::tecla(int codigo, QWidget* alvo)
     lanca();
 }
 
+void Usuario::foca(const QString& nome, QWidget* raiz)
+{
+    QWidget* c = controle(nome, raiz);
+    if (auto* valor = qobject_cast<ValorMonetario*>(c))
+        c = valor->txtValorMonetario();
+    QTest::mouseClick(c, Qt::LeftButton);
+    lanca();
+}
+
 GradeMatriz* Usuario::grade(const QString& nome, QWidget* raiz) const
 {
     auto* g = qobject_cast<GradeMatriz*>(controle(nome, raiz));
@@ -551,9 +573,9 @@ QString Usuario::texto(const QString& nome, QWidget* raiz) const
     return c->property("text").toString();
 }
 
-void Usuario::botaoTela(int indice)
+void Usuario::botaoTela(int indice, TelaCapitulo* onde)
 {
-    TelaCapitulo* aberta = tela();
+    TelaCapitulo* aberta = onde != nullptr ? onde : tela();
     Exige(aberta != nullptr, QStringLiteral("no screen is open"));
     QAction* acao = aberta->botao(indice);
     Exige(acao != nullptr && acao->isEnabled(),
@@ -569,16 +591,16 @@ void Usuario::botaoTela(int indice)
     lanca();
 }
 
-void Usuario::novo()
+void Usuario::novo(TelaCapitulo* onde)
 {
-    botaoTela(TelaCapitulo::BotaoNovo);
+    botaoTela(TelaCapitulo::BotaoNovo, onde);
 }
 
-void Usuario::grava(const QString& aviso)
+void Usuario::grava(const QString& aviso, TelaCapitulo* onde)
 {
-    const QString nome = tela() ? tela()->objectName() : QString();
+    const QString nome = onde != nullptr ? onde->objectName() : tela() ? tela()->objectName() : QString();
     vistas();
-    botaoTela(TelaCapitulo::BotaoSalvar);
+    botaoTela(TelaCapitulo::BotaoSalvar, onde);
     confere();
     const QStringList depois = vistas();
     static const QStringList gravados = {QStringLiteral(": Registro incluído."), QStringLiteral(": Registro alterado."),

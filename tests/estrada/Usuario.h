@@ -96,6 +96,8 @@ public:
     // A click on a tab of a tab control.
     void aba(const QString& nome, int indice, QWidget* raiz = nullptr);
     void tecla(int tecla, QWidget* alvo = nullptr);
+    // A click into a field, which takes the focus from the one before.
+    void foca(const QString& nome, QWidget* raiz = nullptr);
     void clicaCelula(GradeMatriz* grade, int linha, int coluna);
     void digitaCelula(GradeMatriz* grade, int linha, int coluna, const QString& texto);
     GradeMatriz* grade(const QString& nome, QWidget* raiz = nullptr) const;
@@ -105,10 +107,11 @@ public:
     void abrePasta(ListaPastas* lista, const QString& pasta);
     QString texto(const QString& nome, QWidget* raiz = nullptr) const;
 
-    // The open screen's tool bar: New, Save (the notice of a stored record must follow), Delete.
-    void novo();
-    void grava(const QString& aviso = QString());
-    void botaoTela(int indice);
+    // The tool bar of the open screen (or of the screen's tab given): New, Save (the notice of a stored record must
+    // follow), any button by its index.
+    void novo(TelaCapitulo* onde = nullptr);
+    void grava(const QString& aviso = QString(), TelaCapitulo* onde = nullptr);
+    void botaoTela(int indice, TelaCapitulo* onde = nullptr);
 
     // A question or notice the next steps show: answered (a notice with OK) when it comes. Each must come, in
     // order, before confere() or the next check of the messages.
@@ -156,6 +159,7 @@ private:
 
     int responde(const platform::MessageRequest& pedido);
     static void clicaBotao(QAbstractButton* botao);
+    static void ativa(QWidget* controle);
     void digitaValor(ValorMonetario* valor, const QString& figura);
     void vigiaDialogos();
     QWidget* janelaDaClasse(const QMetaObject& classe) const;
