@@ -3,8 +3,11 @@
 #include "Unidades.h"
 #include "Usuario.h"
 
+#include "controls/GradeMatriz.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/ValorMonetario.h"
+#include "mining/movimento/frmProducaoBrutaMP.h"
+#include "mining/movimento/frmTransferencia.h"
 #include "mining/recursos/AbaGeologia.h"
 #include "mining/recursos/AbaPesquisa.h"
 #include "mining/recursos/AbaReservas.h"
@@ -114,6 +117,63 @@ void RecursosMina(Usuario& u, const Mineradora& m, const Titulo& t)
 void CadastraTecnicoMina(Usuario& u, const Mineradora& m)
 {
     CadastraTecnico(u, QStringLiteral("C1.2.1.4"), m.mina, m.tecnico);
+}
+
+void MovimentaMina(Usuario& u, const Mineradora& m, const Titulo& t)
+{
+    using Tela = frmProducaoBrutaMP;
+    u.abreNo(QStringLiteral("C1.2.1.5.1"));
+    if (u.tela()->OperacaoForm != 1)
+        u.novo();
+    u.escolhe(QStringLiteral("cmbMina"), m.mina);
+    u.escolhe(QStringLiteral("cmbVELM"), t.processo);
+    u.escolhe(QStringLiteral("cmbMinerio"), m.minerio);
+    GradeMatriz* quantidades = u.grade(QStringLiteral("TdbGridProd"));
+    GradeMatriz* valores = u.grade(QStringLiteral("TdbGridProdVlr"));
+    // Tonnes produced, sold (for R$ 50,00 a tonne) and transferred to the plant, January to March.
+    const struct {
+        int mes;
+        const char* producao;
+        const char* venda;
+        const char* valorVenda;
+        const char* transferencia;
+    } meses[] = {{0, "100000", "40000", "2000000", "50000"},
+                 {1, "90000", "35000", "1750000", "45000"},
+                 {2, "110000", "45000", "2250000", "55000"}};
+    for (const auto& mes : meses) {
+        u.digitaCelula(quantidades, mes.mes, Tela::QtdProducao, QLatin1String(mes.producao));
+        u.digitaCelula(quantidades, mes.mes, Tela::QtdVenda, QLatin1String(mes.venda));
+        u.digitaCelula(quantidades, mes.mes, Tela::QtdTransfTratamento, QLatin1String(mes.transferencia));
+        u.digitaCelula(valores, mes.mes, Tela::ValorVenda, QLatin1String(mes.valorVenda));
+    }
+    // By hand: 300.000 t produced, 120.000 t sold for R$ 6.000.000,00, 150.000 t to the plant; from 20.000 t at
+    // the start the stock ends at 20.000 + 300.000 - 120.000 - 150.000 = 50.000 t.
+    Igual({quantidades->rodape(Tela::QtdProducao), quantidades->rodape(Tela::QtdVenda),
+           quantidades->rodape(Tela::QtdTransfTratamento), valores->rodape(Tela::ValorVenda)},
+          {"300.000,00", "120.000,00", "150.000,00", "6.000.000,00"}, QStringLiteral("the raw movement's totals"));
+    u.contaConferencia();
+    // The question whether the ore sold went to a plant inside the mine comes only for a sale alone.
+    Exige(u.tela()->findChild<QWidget*>(QStringLiteral("Frame2"))->isHidden(),
+          QStringLiteral("the raw movement asks of its sale, which the transfer answers"));
+    u.digita(QStringLiteral("txtEstInicial"), QStringLiteral("20000"));
+    u.tecla(Qt::Key_Tab);
+    Igual(u.texto(QStringLiteral("txtEstFinal")), QStringLiteral("50.000,00"), QStringLiteral("the final stock"));
+    u.contaConferencia();
+    u.clica(QStringLiteral("optProdTerrenoNao"));
+    u.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("Ferro"));
+    u.clica(QStringLiteral("cmdIncluirSubstancia"));
+    u.digita(QStringLiteral("txtResMedCont"), QStringLiteral("192000"));
+    u.tecla(Qt::Key_Tab);
+    // The plant that takes the 150.000 t, in the plant-feed dialog.
+    u.noDialogo<frmTransferencia>([&u, &m](frmTransferencia* d) {
+        u.escolhe(QStringLiteral("cmbUsina"), m.usina, d);
+        u.digita(QStringLiteral("txtQuantidade"), QStringLiteral("150000"), d);
+        u.clicaAcao(d->botao(TelaCapitulo::BotaoSalvar), d);
+        u.clica(QStringLiteral("cmdRetornar"), d);
+    });
+    u.clica(QStringLiteral("cmdTransferencia"));
+    u.confere();
+    u.grava(QStringLiteral("Registro incluído."));
 }
 
 } // namespace zev::estrada

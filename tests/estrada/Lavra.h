@@ -23,5 +23,7 @@ struct Mineradora {
 void CadastraMina(Usuario& u, const Mineradora& m, const Titulo& t);
 void RecursosMina(Usuario& u, const Mineradora& m, const Titulo& t);
 void CadastraTecnicoMina(Usuario& u, const Mineradora& m);
+// The raw movement of January to March: produced, sold and transferred to the plant for beneficiation.
+void MovimentaMina(Usuario& u, const Mineradora& m, const Titulo& t);
 
 } // namespace zev::estrada

@@ -373,7 +373,7 @@ void Usuario::escolhe(const QString& nome, const QString& entrada, QWidget* raiz
           QStringLiteral("the list %1 offers no entry %2").arg(nome, entrada));
     teste::EscolheNaLista(lista, entrada, Qt::MatchStartsWith, true);
     lanca();
-    Exige(lista->currentText().startsWith(entrada),
+    Exige(lista->currentText().startsWith(entrada, Qt::CaseInsensitive),
           QStringLiteral("the entry %1 of %2 was not taken").arg(entrada, nome));
 }
 

@@ -7,6 +7,7 @@
 #include "Cadastro.h"
 #include "Entrega.h"
 #include "Lavra.h"
+#include "Usina.h"
 #include "Usuario.h"
 
 #include <QElapsedTimer>
@@ -75,6 +76,8 @@ void TstEstradaEmpresa::estrada()
         CadastraMina(u, kMineradora, titulo());
         RecursosMina(u, kMineradora, titulo());
         CadastraTecnicoMina(u, kMineradora);
+        CadastraUsina(u, kMineradora);
+        MovimentaMina(u, kMineradora, titulo());
         u.fechaTela();
         Igual(Erros(VerificaPendencias(u)), QStringList{}, QStringLiteral("the checks' errors"));
     } catch (const Recusa& r) {
