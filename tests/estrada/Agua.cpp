@@ -272,48 +272,12 @@ void CustoAgua(Usuario& u, const Envasadora& e)
 
 void MaoObraAgua(Usuario& u, const Envasadora& e)
 {
-    u.abreNo(QStringLiteral("C1.4.1.11.1"));
-    u.escolhe(QStringLiteral("cmbMina"), e.complexo);
-    GradeMatriz* categorias = u.grade(QStringLiteral("TDBGrid1"));
-    // Employees (columns 2 and 3, the two half-years) and outsourced workers (4 and 5): 2 and 2 employees of the
-    // first category; 14 and 15 employees and 3 and 3 outsourced of the fourth.
-    const std::tuple<int, int, const char*> numeros[] = {{0, 2, "2"},  {0, 3, "2"}, {3, 2, "14"},
-                                                         {3, 3, "15"}, {3, 4, "3"}, {3, 5, "3"}};
-    for (const auto& [linha, coluna, quantos] : numeros)
-        u.digitaCelula(categorias, linha, coluna, QLatin1String(quantos));
-    // By hand: 2 + 14 + 3 = 19 in the first half-year, 2 + 15 + 3 = 20 in the second (the last two columns).
-    const int ultima = categorias->quantidadeColunas() - 1;
-    Igual({categorias->rodape(ultima - 1), categorias->rodape(ultima)}, {"19", "20"}, QStringLiteral("the workforce"));
-    u.contaConferencia();
-    u.digita(QStringLiteral("Txt1SemestreHoras"), QStringLiteral("19200"));
-    u.digita(QStringLiteral("Txt2SemestreHoras"), QStringLiteral("20400"));
-    u.marca(QStringLiteral("chkPCMSO"), true);
-    u.marca(QStringLiteral("chkPPRA"), true);
-    u.grava(QStringLiteral("Registro incluído."));
+    MaoObraUnidade(u, QStringLiteral("C1.4.1.11.1"), e.complexo);
 }
 
 void InvestimentoAgua(Usuario& u, const Envasadora& e)
 {
-    u.abreNo(QStringLiteral("C1.4.1.12"));
-    u.escolhe(QStringLiteral("cmbMina"), e.complexo);
-    u.clica(QStringLiteral("OptSim"));
-    GradeMatriz* itens = u.grade(QStringLiteral("GridInvestimento"));
-    // Spent in the base year on two items, forecast for the next three years on one, in whole reais.
-    const std::tuple<int, int, const char*> valores[] = {{2, TelaInvestimento::cRealizado, "150000"},
-                                                         {8, TelaInvestimento::cRealizado, "45000"}};
-    for (const auto& [linha, coluna, valor] : valores)
-        u.digitaCelula(itens, linha, coluna, QLatin1String(valor));
-    for (int linha = 0; linha < 10; ++linha)
-        u.digitaCelula(itens, linha, TelaInvestimento::cPrevisto,
-                       linha == 8 ? QStringLiteral("200000") : QStringLiteral("0"));
-    // By hand: 150.000 + 45.000 = 195.000,00 spent; 200.000,00 forecast.
-    Igual({itens->rodape(TelaInvestimento::cRealizado), itens->rodape(TelaInvestimento::cPrevisto)},
-          {"195.000,00", "200.000,00"}, QStringLiteral("the investments' totals"));
-    u.contaConferencia();
-    u.digita(QStringLiteral("txtNacional"), QStringLiteral("100"));
-    u.digita(QStringLiteral("txtEstrangeiro"), QStringLiteral("0"));
-    u.tecla(Qt::Key_Tab);
-    u.grava(QStringLiteral("Registro incluído."));
+    InvestimentoUnidade(u, QStringLiteral("C1.4.1.12"), e.complexo);
 }
 
 void ItensAgua(Usuario& u, const Envasadora& e)

@@ -6,14 +6,21 @@
 #include "controls/GradeMatriz.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/ValorMonetario.h"
+#include "mining/custo/frmCustoLavraMina.h"
 #include "mining/movimento/frmProducaoBrutaMP.h"
 #include "mining/movimento/frmTransferencia.h"
+#include "mining/projecao/frmProducaoBrutaProjCaract.h"
 #include "mining/recursos/AbaGeologia.h"
 #include "mining/recursos/AbaPesquisa.h"
 #include "mining/recursos/AbaReservas.h"
 #include "mining/recursos/frmMinRecursosMinerais.h"
+#include "unidades/cfem/GradeCFEM.h"
+#include "unidades/custo/FolhaCusto.h"
 
 #include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
 
 namespace zev::estrada {
 
@@ -174,6 +181,167 @@ void MovimentaMina(Usuario& u, const Mineradora& m, const Titulo& t)
     u.clica(QStringLiteral("cmdTransferencia"));
     u.confere();
     u.grava(QStringLiteral("Registro incluído."));
+}
+
+void ProjetaMina(Usuario& u, const Mineradora& m)
+{
+    auto* tela = qobject_cast<frmProducaoBrutaProjCaract*>(u.abreNo(QStringLiteral("C1.2.1.5.2")));
+    Exige(tela != nullptr, QStringLiteral("the raw projection screen did not open"));
+    u.escolhe(QStringLiteral("cmbMina"), m.mina);
+    u.escolhe(QStringLiteral("cmbMinerio"), m.minerio);
+    // The tonnes expected in the next three years.
+    const char* anos[] = {"1250000", "1300000", "1350000"};
+    for (int i = 0; i < 3; ++i)
+        u.digita(tela->txtAno(i + 1)->objectName(), QLatin1String(anos[i]));
+    u.digita(QStringLiteral("txtCaractFisica"), QStringLiteral("granulado e finos"));
+    u.digita(QStringLiteral("txtCaractQuimica"), QStringLiteral("Fe 64 %, SiO2 4 %"));
+    u.grava(QStringLiteral("Registro incluído."));
+}
+
+void CfemMina(Usuario& u, const Mineradora& m)
+{
+    using namespace mineracao::cfem;
+    u.abreNo(QStringLiteral("C1.2.1.5.3"));
+    u.escolhe(QStringLiteral("cmbMina"), m.mina);
+    // The ore of the group, ticked in the list of the line's ores.
+    u.clica(QStringLiteral("btGrid"));
+    GradeMatriz* minerios = u.grade(QStringLiteral("TDBGMineriosII"));
+    u.clicaCelula(minerios, LinhaDe(minerios, 0, m.minerio.section(u' ', 0, -1)), 2);
+    u.clica(QStringLiteral("btGrid"));
+    GradeMatriz* apuracao = u.grade(QStringLiteral("tdbgridCFEM2"));
+    // The value of the operations is the sales' (the ore sent to the plant has none). ICMS 12 %, CFEM paid 2 % of
+    // the net revenue.
+    const std::tuple<int, const char*, const char*> meses[] = {
+        {0, "240000", "35200"}, {1, "210000", "30800"}, {2, "270000", "39600"}};
+    for (const auto& [mes, icms, recolhida] : meses) {
+        u.digitaCelula(apuracao, mes, aICMS, QLatin1String(icms));
+        u.digitaCelula(apuracao, mes, aRecolhida, QLatin1String(recolhida));
+    }
+    // By hand: operations 6.000.000,00; ICMS 720.000,00; net revenue 5.280.000,00; CFEM paid 105.600,00.
+    Igual({apuracao->rodape(aOperacoes), apuracao->rodape(aICMS), apuracao->rodape(aFaturamento),
+           apuracao->rodape(aRecolhida)},
+          {"6.000.000,00", "720.000,00", "5.280.000,00", "105.600,00"}, QStringLiteral("the raw CFEM's year"));
+    u.contaConferencia();
+    u.grava(QStringLiteral("Registro incluído."));
+}
+
+namespace {
+
+// The use of the sectoral consumption chosen in the tree of uses, as the user opens it and clicks it.
+void escolheUso(Usuario& u, const QString& grupo, const QString& uso)
+{
+    u.clica(QStringLiteral("cmdCarregaUso"));
+    auto* arvore = u.tela()->findChild<QTreeWidget*>(QStringLiteral("treUso"));
+    Exige(arvore != nullptr && arvore->isVisible(), QStringLiteral("the tree of uses did not open"));
+    const QList<QTreeWidgetItem*> grupos = arvore->findItems(grupo, Qt::MatchExactly | Qt::MatchRecursive);
+    Exige(!grupos.isEmpty(), QStringLiteral("the tree of uses has no group ") + grupo);
+    grupos.first()->setExpanded(true);
+    QTreeWidgetItem* alvo = nullptr;
+    for (int i = 0; i < grupos.first()->childCount() && alvo == nullptr; ++i)
+        if (grupos.first()->child(i)->text(0).endsWith(QStringLiteral(" - ") + uso))
+            alvo = grupos.first()->child(i);
+    Exige(alvo != nullptr, QStringLiteral("the tree of uses has no use ") + uso);
+    arvore->scrollToItem(alvo);
+    QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {}, arvore->visualItemRect(alvo).center());
+    u.lanca();
+}
+
+} // namespace
+
+void MercadoMina(Usuario& u, const Mineradora& m)
+{
+    // Where the ore sold went: 60 % to Ipatinga's steel works, 40 % abroad to China; all of it to steel making.
+    u.abreNo(QStringLiteral("C1.2.1.6.1"));
+    u.escolhe(QStringLiteral("UccmbMina"), m.mina);
+    u.escolhe(QStringLiteral("UCcmbMinerio"), m.minerio);
+    u.escolhe(QStringLiteral("UCcmbPais"), QStringLiteral("Brasil"));
+    u.escolhe(QStringLiteral("UCcmbUF"), QStringLiteral("MG"));
+    u.escolhe(QStringLiteral("UCcmbMunicipio"), QStringLiteral("Ipatinga"));
+    u.digita(QStringLiteral("txtPercentual"), QStringLiteral("60"));
+    u.clica(QStringLiteral("cmdExcluirMunicipio"));
+    u.escolhe(QStringLiteral("UCcmbPais"), QStringLiteral("China"));
+    u.digita(QStringLiteral("txtPercentual"), QStringLiteral("40"));
+    u.clica(QStringLiteral("cmdExcluirMunicipio"));
+    escolheUso(u, QStringLiteral("Siderurgia e Metalurgia"), QStringLiteral("Siderurgia (ferro-gusa e aço)"));
+    u.digita(QStringLiteral("txtPercentualSetorial"), QStringLiteral("100"));
+    u.clica(QStringLiteral("cmdIncluirUso"));
+    Igual({u.texto(QStringLiteral("lblTotalMercadoInterno")), u.texto(QStringLiteral("lblTotalMercadoExterno")),
+           u.texto(QStringLiteral("lblTotalMercado"))},
+          {"Mercado Interno: 60 %", "Mercado Externo: 40 %", "Total: 100 %"}, QStringLiteral("the raw distribution"));
+    u.contaConferencia();
+    u.grava(QStringLiteral("Registro incluído."));
+
+    // The principal buyer: the steel works, of 70.000 of the 120.000 t sold.
+    u.abreNo(QStringLiteral("C1.2.1.6.2"));
+    u.escolhe(QStringLiteral("cmbMina"), m.mina);
+    u.escolhe(QStringLiteral("cmbMinerio"), m.minerio);
+    u.digita(QStringLiteral("txtCPFCNPJ_0"), QStringLiteral("45678901000175"));
+    u.tecla(Qt::Key_Tab);
+    u.digita(QStringLiteral("txtNomeConsumidor_0"), QStringLiteral("siderurgica do vale do aco"));
+    u.escolhe(QStringLiteral("cmbProdBruto_0"), QStringLiteral("Hematita compacta"));
+    u.digita(QStringLiteral("txtQtdProdBruto_0"), QStringLiteral("70000"));
+    u.digita(QStringLiteral("txtValorProdBruto_0"), QStringLiteral("3500000,00"));
+    u.escolhe(QStringLiteral("cmbUF"), QStringLiteral("MG"));
+    u.escolhe(QStringLiteral("cmbMunicipio"), QStringLiteral("Ipatinga"));
+    u.clica(QStringLiteral("cmdIncluirMunicipioUF_0"));
+    u.escolhe(QStringLiteral("cmbUso_0"), QStringLiteral("Siderurgia e Metalurgia - Siderurgia"));
+    u.clica(QStringLiteral("cmdIncluirUso_0"));
+    u.grava(QStringLiteral("Registro incluído."));
+}
+
+void CustoMina(Usuario& u, const Mineradora& m)
+{
+    using enum unidades::ColunaCusto;
+    auto* tela = qobject_cast<frmCustoLavraMina*>(u.abreNo(QStringLiteral("C1.2.1.7")));
+    Exige(tela != nullptr, QStringLiteral("the mining cost screen did not open"));
+    u.escolhe(QStringLiteral("UccmbMina"), m.mina);
+    u.clica(QStringLiteral("btGrid"));
+    GradeMatriz* minerios = u.grade(QStringLiteral("TDBGMineriosII"));
+    u.clicaCelula(minerios, LinhaDe(minerios, frmCustoLavraMina::cMinerio, m.minerio), frmCustoLavraMina::cMarca);
+    u.clica(QStringLiteral("btGrid"));
+    // Part of the ore goes to the plant: the mining cost is given on its own, not with the beneficiation's.
+    u.clica(QStringLiteral("OptNao"));
+    GradeMatriz* itens = u.grade(QStringLiteral("TDBGrid1"));
+    const std::pair<int, const char*> custos[] = {
+        {0, "3000000"}, {1, "1500000"}, {2, "900000"}, {4, "300000"}, {5, "150000"}};
+    for (const auto& [linha, valor] : custos)
+        u.digitaCelula(itens, linha, cValor, QLatin1String(valor));
+    u.digitaCelula(u.grade(QStringLiteral("TDBGrid2")), 0, cUnitario, QStringLiteral("50,00"));
+    // By hand: direct 3.000.000 + 1.500.000 + 900.000 = 5.400.000; indirect 300.000 + 150.000 = 450.000; in all
+    // 5.850.000 over the 300.000 t produced: R$ 19,50 a tonne.
+    Igual({itens->textoCelula(3, cValor), itens->textoCelula(7, cValor)}, {"5.400.000,00", "450.000,00"},
+          QStringLiteral("the mining cost's subtotals"));
+    GradeMatriz* total = u.grade(QStringLiteral("msfgCustoMedioTotal"));
+    Igual({total->textoCelula(0, cValor), total->textoCelula(1, cUnitario)}, {"5.850.000,00", "19,5000"},
+          QStringLiteral("the mining cost's total"));
+    u.contaConferencia();
+    u.grava(QStringLiteral("Registro incluído."));
+}
+
+void MaoObraMina(Usuario& u, const Mineradora& m)
+{
+    MaoObraUnidade(u, QStringLiteral("C1.2.1.10.1"), m.mina, true);
+}
+
+void MeioAmbienteMina(Usuario& u, const Mineradora& m)
+{
+    u.abreNo(QStringLiteral("C1.2.1.11"));
+    u.escolhe(QStringLiteral("cmbMina"), m.mina);
+    u.digita(QStringLiteral("txtEsteril"), QStringLiteral("540000"));
+    u.digita(QStringLiteral("txtReflorestada"), QStringLiteral("12"));
+    u.digita(QStringLiteral("txtNumero"), QStringLiteral("lo 0412/2006"));
+    u.digita(QStringLiteral("mskData"), QStringLiteral("30062012"));
+    u.digita(QStringLiteral("txtOrgao"), QStringLiteral("copam"));
+    u.marcaItem(QStringLiteral("lstMedidas"), 0, true);
+    u.marcaItem(QStringLiteral("lstImpacto"), 0, true);
+    u.clica(QStringLiteral("ChkPRADE"));
+    u.clica(QStringLiteral("optEmExecucao"));
+    u.grava(QStringLiteral("Registro incluído."));
+}
+
+void InvestimentoMina(Usuario& u, const Mineradora& m)
+{
+    InvestimentoUnidade(u, QStringLiteral("C1.2.1.12"), m.mina);
 }
 
 } // namespace zev::estrada

@@ -25,5 +25,12 @@ void RecursosMina(Usuario& u, const Mineradora& m, const Titulo& t);
 void CadastraTecnicoMina(Usuario& u, const Mineradora& m);
 // The raw movement of January to March: produced, sold and transferred to the plant for beneficiation.
 void MovimentaMina(Usuario& u, const Mineradora& m, const Titulo& t);
+void ProjetaMina(Usuario& u, const Mineradora& m);
+void CfemMina(Usuario& u, const Mineradora& m);
+void MercadoMina(Usuario& u, const Mineradora& m);
+void CustoMina(Usuario& u, const Mineradora& m);
+void MaoObraMina(Usuario& u, const Mineradora& m);
+void MeioAmbienteMina(Usuario& u, const Mineradora& m);
+void InvestimentoMina(Usuario& u, const Mineradora& m);
 
 } // namespace zev::estrada

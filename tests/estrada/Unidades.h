@@ -29,5 +29,13 @@ void CadastraTecnico(Usuario& u, const QString& no, const QString& unidade, cons
 void ItensDaUnidade(Usuario& u, const QString& no, const QString& unidade,
                     const QList<std::pair<QString, QString>>& quantidades);
 
+// The unit's workforce of the two half-years (19 and 20 workers, computed by hand where they are typed), on the
+// labour screen of the node; the screens of mines and plants show the report's consolidated workforce after the save,
+// which the user reads and closes.
+void MaoObraUnidade(Usuario& u, const QString& no, const QString& unidade, bool consolidado = false);
+// The unit's investments of the base year (R$ 195.000,00) and forecast (R$ 200.000,00), on the investments screen
+// of the node.
+void InvestimentoUnidade(Usuario& u, const QString& no, const QString& unidade);
+
 } // namespace estrada
 } // namespace zev

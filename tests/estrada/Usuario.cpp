@@ -307,7 +307,8 @@ QWidget* Usuario::controle(const QString& nome, QWidget* raiz) const
     Exige(onde != nullptr, QStringLiteral("no screen is open to hold %1").arg(nome));
     auto* c = onde->findChild<QWidget*>(nome);
     Exige(c != nullptr, QStringLiteral("%1 has no control %2").arg(onde->objectName(), nome));
-    Exige(c->isVisible() && c->isEnabled(), QStringLiteral("the control %1 is not offered").arg(nome));
+    Exige(c->isVisible() && c->isEnabled(),
+          QStringLiteral("%1: the control %2 is not offered").arg(onde->objectName(), nome));
     ativa(c);
     return c;
 }
@@ -422,6 +423,13 @@ void Usuario::marcaItem(const QString& nome, const QString& texto, bool marcado,
     lanca();
     Exige((item->checkState() == Qt::Checked) == marcado,
           QStringLiteral("%1 of %2 did not take the tick").arg(texto, nome));
+}
+
+void Usuario::marcaItem(const QString& nome, int linha, bool marcado, QWidget* raiz)
+{
+    auto* lista = qobject_cast<QListWidget*>(controle(nome, raiz));
+    Exige(lista != nullptr && linha < lista->count(), QStringLiteral("the list %1 has no row %2").arg(nome).arg(linha));
+    marcaItem(nome, lista->item(linha)->text(), marcado, raiz);
 }
 
 void Usuario::ponto(const QString& nome, const QString& latitude, const QString& longitude, bool outro, QWidget* raiz)

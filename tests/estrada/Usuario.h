@@ -87,6 +87,7 @@ public:
     // A click on the entry of a list; the tick of a ticked list's entry set with the space bar.
     void clicaItem(const QString& lista, const QString& texto, QWidget* raiz = nullptr);
     void marcaItem(const QString& lista, const QString& texto, bool marcado, QWidget* raiz = nullptr);
+    void marcaItem(const QString& lista, int linha, bool marcado, QWidget* raiz = nullptr);
     // A point typed into a coordinates control (south of the equator, degrees and minutes typed as digits); with
     // `outro`, the point added after those already typed ("Incluir Ponto" first).
     void ponto(const QString& controle, const QString& latitude, const QString& longitude, bool outro = false,

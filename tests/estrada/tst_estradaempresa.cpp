@@ -78,6 +78,13 @@ void TstEstradaEmpresa::estrada()
         CadastraTecnicoMina(u, kMineradora);
         CadastraUsina(u, kMineradora);
         MovimentaMina(u, kMineradora, titulo());
+        ProjetaMina(u, kMineradora);
+        CfemMina(u, kMineradora);
+        MercadoMina(u, kMineradora);
+        CustoMina(u, kMineradora);
+        MaoObraMina(u, kMineradora);
+        MeioAmbienteMina(u, kMineradora);
+        InvestimentoMina(u, kMineradora);
         u.fechaTela();
         Igual(Erros(VerificaPendencias(u)), QStringList{}, QStringLiteral("the checks' errors"));
     } catch (const Recusa& r) {
