@@ -1,5 +1,6 @@
 #include "Agua.h"
 
+#include "Agrupamentos.h"
 #include "Cadastro.h"
 #include "Unidades.h"
 #include "Usuario.h"
@@ -292,24 +293,8 @@ void ItensAgua(Usuario& u, const Envasadora& e)
 
 void MatrizEnergeticaAgua(Usuario& u, const Envasadora& e)
 {
-    TelaCapitulo* tela = u.abreNo(QStringLiteral("C1.8.1"));
-    // A report of one unit has the matrix of that unit, named after it; with several the user adds the members.
-    if (tela->findChild<QWidget*>(QStringLiteral("fraSelecaoMatriz"))->isVisible()) {
-        u.clicaItem(QStringLiteral("lstAguaMineral"), e.complexo);
-        u.clica(QStringLiteral("cmdAdicionar"));
-    } else {
-        Igual(u.texto(QStringLiteral("txtMatriz")), e.complexo, QStringLiteral("the energy matrix's unit"));
-    }
-    GradeMatriz* balanco = u.grade(QStringLiteral("TDBGridBalanco"));
-    u.digitaCelula(balanco,
-                   LinhaDe(balanco, TelaMatriz::bDescricao, QStringLiteral("Consumo a partir de Geração Própria")),
-                   TelaMatriz::bAnoBase, QStringLiteral("0"));
-    u.digitaCelula(
-        balanco, LinhaDe(balanco, TelaMatriz::bDescricao, QStringLiteral("Consumo a partir de Aquisição de Terceiros")),
-        TelaMatriz::bAnoBase, QStringLiteral("850000"));
-    Igual(balanco->rodape(TelaMatriz::bAnoBase), QStringLiteral("850.000"), QStringLiteral("the energy consumed"));
-    u.contaConferencia();
-    u.grava(QStringLiteral("Registro incluído."));
+    MatrizEnergetica(u, {{QStringLiteral("lstAguaMineral"), e.complexo}}, QStringLiteral("850000"),
+                     QStringLiteral("850.000"));
 }
 
 void ConfereAgua(Usuario& u, const Envasadora& e, const Titulo& t)

@@ -225,29 +225,6 @@ void CfemMina(Usuario& u, const Mineradora& m)
     u.grava(QStringLiteral("Registro incluído."));
 }
 
-namespace {
-
-// The use of the sectoral consumption chosen in the tree of uses, as the user opens it and clicks it.
-void escolheUso(Usuario& u, const QString& grupo, const QString& uso)
-{
-    u.clica(QStringLiteral("cmdCarregaUso"));
-    auto* arvore = u.tela()->findChild<QTreeWidget*>(QStringLiteral("treUso"));
-    Exige(arvore != nullptr && arvore->isVisible(), QStringLiteral("the tree of uses did not open"));
-    const QList<QTreeWidgetItem*> grupos = arvore->findItems(grupo, Qt::MatchExactly | Qt::MatchRecursive);
-    Exige(!grupos.isEmpty(), QStringLiteral("the tree of uses has no group ") + grupo);
-    grupos.first()->setExpanded(true);
-    QTreeWidgetItem* alvo = nullptr;
-    for (int i = 0; i < grupos.first()->childCount() && alvo == nullptr; ++i)
-        if (grupos.first()->child(i)->text(0).endsWith(QStringLiteral(" - ") + uso))
-            alvo = grupos.first()->child(i);
-    Exige(alvo != nullptr, QStringLiteral("the tree of uses has no use ") + uso);
-    arvore->scrollToItem(alvo);
-    QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {}, arvore->visualItemRect(alvo).center());
-    u.lanca();
-}
-
-} // namespace
-
 void MercadoMina(Usuario& u, const Mineradora& m)
 {
     // Where the ore sold went: 60 % to Ipatinga's steel works, 40 % abroad to China; all of it to steel making.
@@ -262,7 +239,7 @@ void MercadoMina(Usuario& u, const Mineradora& m)
     u.escolhe(QStringLiteral("UCcmbPais"), QStringLiteral("China"));
     u.digita(QStringLiteral("txtPercentual"), QStringLiteral("40"));
     u.clica(QStringLiteral("cmdExcluirMunicipio"));
-    escolheUso(u, QStringLiteral("Siderurgia e Metalurgia"), QStringLiteral("Siderurgia (ferro-gusa e aço)"));
+    EscolheUso(u, QStringLiteral("Siderurgia e Metalurgia"), QStringLiteral("Siderurgia (ferro-gusa e aço)"));
     u.digita(QStringLiteral("txtPercentualSetorial"), QStringLiteral("100"));
     u.clica(QStringLiteral("cmdIncluirUso"));
     Igual({u.texto(QStringLiteral("lblTotalMercadoInterno")), u.texto(QStringLiteral("lblTotalMercadoExterno")),
@@ -342,6 +319,35 @@ void MeioAmbienteMina(Usuario& u, const Mineradora& m)
 void InvestimentoMina(Usuario& u, const Mineradora& m)
 {
     InvestimentoUnidade(u, QStringLiteral("C1.2.1.12"), m.mina);
+}
+
+void ConfereMina(Usuario& u, const Mineradora& m)
+{
+    using Tela = frmProducaoBrutaMP;
+    using namespace mineracao::cfem;
+    using enum unidades::ColunaCusto;
+    u.abreNo(QStringLiteral("C1.2.1.1"));
+    Igual(u.texto(QStringLiteral("txtMIDBCadMina")), m.mina, QStringLiteral("the mine"));
+    u.contaConferencia();
+    u.abreNo(QStringLiteral("C1.2.1.5.1"));
+    GradeMatriz* quantidades = u.grade(QStringLiteral("TdbGridProd"));
+    Igual({quantidades->rodape(Tela::QtdProducao), quantidades->rodape(Tela::QtdVenda),
+           quantidades->rodape(Tela::QtdTransfTratamento),
+           u.grade(QStringLiteral("TdbGridProdVlr"))->rodape(Tela::ValorVenda), u.texto(QStringLiteral("txtEstFinal"))},
+          {"300.000,00", "120.000,00", "150.000,00", "6.000.000,00", "50.000,00"},
+          QStringLiteral("the raw movement, stored"));
+    u.contaConferencia();
+    u.abreNo(QStringLiteral("C1.2.1.5.3"));
+    GradeMatriz* apuracao = u.grade(QStringLiteral("tdbgridCFEM2"));
+    Igual({apuracao->rodape(aOperacoes), apuracao->rodape(aFaturamento), apuracao->rodape(aRecolhida)},
+          {"6.000.000,00", "5.280.000,00", "105.600,00"}, QStringLiteral("the raw CFEM, stored"));
+    u.contaConferencia();
+    u.abreNo(QStringLiteral("C1.2.1.7"));
+    GradeMatriz* total = u.grade(QStringLiteral("msfgCustoMedioTotal"));
+    Igual({total->textoCelula(0, cValor), total->textoCelula(1, cUnitario)}, {"5.850.000,00", "19,5000"},
+          QStringLiteral("the mining cost, stored"));
+    u.contaConferencia();
+    u.fechaTela();
 }
 
 } // namespace zev::estrada

@@ -33,4 +33,7 @@ void MaoObraMina(Usuario& u, const Mineradora& m);
 void MeioAmbienteMina(Usuario& u, const Mineradora& m);
 void InvestimentoMina(Usuario& u, const Mineradora& m);
 
+// The chapter's screens opened again: the totals and the choices they show.
+void ConfereMina(Usuario& u, const Mineradora& m);
+
 } // namespace zev::estrada

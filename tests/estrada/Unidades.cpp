@@ -3,10 +3,14 @@
 #include "Usuario.h"
 
 #include "controls/GradeMatriz.h"
+#include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
 #include "unidades/insumosmaquinas/TelaItensUnidade.h"
 #include "unidades/investimento/TelaInvestimento.h"
 #include "unidades/maoobra/frmConsolidado.h"
+
+#include <QTest>
+#include <QTreeWidget>
 
 #include <tuple>
 
@@ -15,9 +19,21 @@ namespace zev::estrada {
 int LinhaDe(const GradeMatriz* grade, int coluna, const QString& texto)
 {
     for (int l = 0; l < grade->quantidadeLinhas(); ++l)
-        if (grade->textoCelula(l, coluna).trimmed() == texto)
+        // A cell may follow the name with its unit ("Sinter feed (t)").
+        if (const QString celula = grade->textoCelula(l, coluna).trimmed();
+            celula == texto || celula.startsWith(texto + QLatin1Char(' ')))
             return l;
-    throw Recusa(QStringLiteral("the grid %1 has no row %2").arg(grade->objectName(), texto));
+    QStringList linhas;
+    for (int l = 0; l < grade->quantidadeLinhas(); ++l) {
+        QStringList celulas;
+        for (int c = 0; c < grade->quantidadeColunas(); ++c)
+            celulas << grade->textoCelula(l, c);
+        linhas << celulas.join(u'|');
+    }
+    throw Recusa(QStringLiteral("the grid %1 has no row %2 in column %3: %4")
+                     .arg(grade->objectName(), texto)
+                     .arg(coluna)
+                     .arg(linhas.join(QStringLiteral("; "))));
 }
 
 QStringList Rodapes(const GradeMatriz* grade, int de)
@@ -26,6 +42,25 @@ QStringList Rodapes(const GradeMatriz* grade, int de)
     for (int c = de; c < grade->quantidadeColunas(); ++c)
         r << grade->rodape(c);
     return r;
+}
+
+// The use of the sectoral consumption chosen in the tree of uses, as the user opens it and clicks it.
+void EscolheUso(Usuario& u, const QString& grupo, const QString& uso)
+{
+    u.clica(QStringLiteral("cmdCarregaUso"));
+    auto* arvore = u.tela()->findChild<QTreeWidget*>(QStringLiteral("treUso"));
+    Exige(arvore != nullptr && arvore->isVisible(), QStringLiteral("the tree of uses did not open"));
+    const QList<QTreeWidgetItem*> grupos = arvore->findItems(grupo, Qt::MatchExactly | Qt::MatchRecursive);
+    Exige(!grupos.isEmpty(), QStringLiteral("the tree of uses has no group ") + grupo);
+    grupos.first()->setExpanded(true);
+    QTreeWidgetItem* alvo = nullptr;
+    for (int i = 0; i < grupos.first()->childCount() && alvo == nullptr; ++i)
+        if (grupos.first()->child(i)->text(0).endsWith(QStringLiteral(" - ") + uso))
+            alvo = grupos.first()->child(i);
+    Exige(alvo != nullptr, QStringLiteral("the tree of uses has no use ") + uso);
+    arvore->scrollToItem(alvo);
+    QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {}, arvore->visualItemRect(alvo).center());
+    u.lanca();
 }
 
 void CadastraTecnico(Usuario& u, const QString& no, const QString& unidade, const Pessoa& tecnico)
@@ -94,14 +129,14 @@ void InvestimentoUnidade(Usuario& u, const QString& no, const QString& unidade)
     u.escolhe(QStringLiteral("cmbMina"), unidade);
     u.clica(QStringLiteral("OptSim"));
     GradeMatriz* itens = u.grade(QStringLiteral("GridInvestimento"));
-    // Spent in the base year on two items, forecast for the next three years on one, in whole reais.
-    const std::tuple<int, int, const char*> valores[] = {{2, TelaInvestimento::cRealizado, "150000"},
-                                                         {8, TelaInvestimento::cRealizado, "45000"}};
-    for (const auto& [linha, coluna, valor] : valores)
-        u.digitaCelula(itens, linha, coluna, QLatin1String(valor));
-    for (int linha = 0; linha < 10; ++linha)
+    // Spent in the base year on the third item and the last ("Outros"), forecast for the next three years on the
+    // last, in whole reais.
+    const int ultima = itens->quantidadeLinhas() - 1;
+    u.digitaCelula(itens, 2, TelaInvestimento::cRealizado, QStringLiteral("150000"));
+    u.digitaCelula(itens, ultima, TelaInvestimento::cRealizado, QStringLiteral("45000"));
+    for (int linha = 0; linha <= ultima; ++linha)
         u.digitaCelula(itens, linha, TelaInvestimento::cPrevisto,
-                       linha == 8 ? QStringLiteral("200000") : QStringLiteral("0"));
+                       linha == ultima ? QStringLiteral("200000") : QStringLiteral("0"));
     // By hand: 150.000 + 45.000 = 195.000,00 spent; 200.000,00 forecast.
     Igual({itens->rodape(TelaInvestimento::cRealizado), itens->rodape(TelaInvestimento::cPrevisto)},
           {"195.000,00", "200.000,00"}, QStringLiteral("the investments' totals"));

@@ -18,11 +18,13 @@ namespace estrada {
 
 class Usuario;
 
-// The grid row whose column shows the text.
+// The grid row whose column shows the text (followed by a unit or not).
 int LinhaDe(const GradeMatriz* grade, int coluna, const QString& texto);
 // The footers of a grid from a column on.
 QStringList Rodapes(const GradeMatriz* grade, int de);
 
+// The use of a distribution's sectoral consumption, chosen in its tree of uses as the user opens it and clicks it.
+void EscolheUso(Usuario& u, const QString& grupo, const QString& uso);
 // The technician responsible for the mining of the unit, all the base year, on the technician screen of the node.
 void CadastraTecnico(Usuario& u, const QString& no, const QString& unidade, const Pessoa& tecnico);
 // The quantities of a unit's items, by their descriptions, on the inputs or machines screen of the node.

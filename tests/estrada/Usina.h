@@ -12,5 +12,19 @@ class Usuario;
 
 // The plant of its own owner, the declarant, with its substance, methods and capacity.
 void CadastraUsina(Usuario& u, const Mineradora& m);
+// The feed of the ore the mine transferred, and the mass balance of the ore treated.
+void BalancoUsina(Usuario& u, const Mineradora& m);
+// The beneficiated movement of January to March: sinter feed produced and sold.
+void MovimentaUsina(Usuario& u, const Mineradora& m);
+void ProjetaUsina(Usuario& u, const Mineradora& m);
+void CfemUsina(Usuario& u, const Mineradora& m);
+void MercadoUsina(Usuario& u, const Mineradora& m);
+void CustoUsina(Usuario& u, const Mineradora& m);
+void MaoObraUsina(Usuario& u, const Mineradora& m);
+void MeioAmbienteUsina(Usuario& u, const Mineradora& m);
+void InvestimentoUsina(Usuario& u, const Mineradora& m);
+
+// The chapter's screens opened again: the totals and the choices they show.
+void ConfereUsina(Usuario& u, const Mineradora& m);
 
 } // namespace zev::estrada

@@ -446,7 +446,9 @@ void Usuario::ponto(const QString& nome, const QString& latitude, const QString&
 
 void Usuario::clicaAcao(QAction* acao, QWidget* raiz)
 {
-    Exige(acao != nullptr && acao->isEnabled(), QStringLiteral("the button is not offered"));
+    Exige(
+        acao != nullptr && acao->isEnabled(),
+        QStringLiteral("%1: the button %2 is not offered").arg(raiz->objectName(), acao ? acao->toolTip() : QString()));
     for (auto* barra : raiz->findChildren<QToolBar*>())
         if (QWidget* botao = barra->widgetForAction(acao); botao != nullptr && botao->isVisible()) {
             QTest::mouseClick(botao, Qt::LeftButton);

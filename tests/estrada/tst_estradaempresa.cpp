@@ -4,6 +4,7 @@
 // with everything back, the checks until no error remains, the delivery read back by cabextract and the sqlite3
 // shell, a backup, a change and the restore that undoes it, and the import of the delivered report into a new
 // installation.
+#include "Agrupamentos.h"
 #include "Cadastro.h"
 #include "Entrega.h"
 #include "Lavra.h"
@@ -12,6 +13,8 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+
+#include <tuple>
 
 using namespace zev;
 using namespace zev::estrada;
@@ -85,8 +88,74 @@ void TstEstradaEmpresa::estrada()
         MaoObraMina(u, kMineradora);
         MeioAmbienteMina(u, kMineradora);
         InvestimentoMina(u, kMineradora);
+        BalancoUsina(u, kMineradora);
+        MovimentaUsina(u, kMineradora);
+        ProjetaUsina(u, kMineradora);
+        CfemUsina(u, kMineradora);
+        MercadoUsina(u, kMineradora);
+        CustoUsina(u, kMineradora);
+        MaoObraUsina(u, kMineradora);
+        MeioAmbienteUsina(u, kMineradora);
+        InvestimentoUsina(u, kMineradora);
+        const Membros unidades{{QStringLiteral("lstMina"), kMineradora.mina},
+                               {QStringLiteral("lstUsina"), kMineradora.usina}};
+        AgrupaMaquinas(u, unidades);
+        AgrupaInsumos(u, unidades);
+        BalancoHidrico(u, unidades);
+        MatrizEnergetica(u, unidades, QStringLiteral("2500000"), QStringLiteral("2.500.000"));
         u.fechaTela();
         Igual(Erros(VerificaPendencias(u)), QStringList{}, QStringLiteral("the checks' errors"));
+
+        // Started again, the program shows everything as it was stored.
+        u.saiDoPrograma();
+        u.iniciaPrograma();
+        AbreRelatorio(u, kDeclarante, QStringLiteral("2008"));
+        ConfereCadastro(u, kDeclarante, kRepresentante, kResponsavel, {titulo()});
+        ConfereMina(u, kMineradora);
+        ConfereUsina(u, kMineradora);
+        ConfereAgrupamentos(u, kMineradora.mina, QStringLiteral("2.500.000"), false);
+
+        Igual(Erros(VerificaPendencias(u)), QStringList{}, QStringLiteral("the checks' errors after the restart"));
+        // The summary's figures are the screens', mine and plant added up by hand: CFEM 105.600,00 + 147.840,00,
+        // workers 19 + 19 and 20 + 20, investments 195.000,00 + 195.000,00 spent and 200.000,00 + 200.000,00
+        // forecast, operations 6.000.000,00 + 8.400.000,00.
+        const QStringList resumo = Resumo(u);
+        const QString linha = QStringLiteral("VELM 830.220/1990  -  Minério de Ferro Hematítico");
+        const QList<std::tuple<QString, QString, QString>> itens = {
+            {QStringLiteral("Quantidade total de processos VELM declarados"), QString(), QStringLiteral("1")},
+            {QStringLiteral("Quantidade de minas cadastradas"), QString(), QStringLiteral("1")},
+            {QStringLiteral("Produção bruta (por processo/minério)"), linha, QStringLiteral("300.000 t")},
+            {QStringLiteral("Quantidade de usinas cadastradas"), QString(), QStringLiteral("1")},
+            {QStringLiteral("Produção beneficiada (por produto beneficiado)"), QStringLiteral("Sinter feed"),
+             QStringLiteral("120.000 t")},
+            {QStringLiteral("Custos unitários da lavra (por minério)"), QString(), QStringLiteral("19,5000 R$/t")},
+            {QStringLiteral("Custos unitários do beneficiamento (por produto beneficiado)"), QString(),
+             QStringLiteral("19,0000 R$/t")},
+            {QStringLiteral("Quantidade vendida - bruta (por processo/minério)"), linha, QStringLiteral("120.000 t")},
+            {QStringLiteral("Quantidade vendida - beneficiada (por produto beneficiado)"), QString(),
+             QStringLiteral("105.000 t")},
+            {QStringLiteral("Valor das vendas - bruta - (R$) - (por processo/minério)"), linha,
+             QStringLiteral("6.000.000,00")},
+            {QStringLiteral("Valor das vendas - beneficiada - (R$) - (por produto beneficiado)"), QString(),
+             QStringLiteral("8.400.000,00")},
+            {QStringLiteral("Valor total das operações (Bruta + Beneficiada) - (R$)"), QString(),
+             QStringLiteral("14.400.000,00")},
+            {QStringLiteral("CFEM total recolhida - (R$)"), QString(), QStringLiteral("253.440,00")},
+            {QStringLiteral("Mão de obra total no 1º semestre"), QString(), QStringLiteral("38")},
+            {QStringLiteral("Mão de obra total no 2º semestre"), QString(), QStringLiteral("40")},
+            {QStringLiteral("Investimentos totais realizados no ano-base - (R$)"), QString(),
+             QStringLiteral("390.000,00")},
+            {QStringLiteral("Investimentos totais projetados para os próximos 03 anos - (R$)"), QString(),
+             QStringLiteral("400.000,00")}};
+        for (const auto& [legenda, assunto, valor] : itens) {
+            Igual(ItemResumo(resumo, legenda, assunto), valor, QStringLiteral("the summary's ") + legenda);
+            u.contaConferencia();
+        }
+
+        const Entrega e = EntregaCopiaEImporta(u, {kDeclarante, kRepresentante, {titulo()}, kInformacao});
+        qInfo("delivery: %d report tables compared, %d with rows, %d rows; %d shared tables",
+              e.comparacao.tabelasDoRelatorio, e.comparacao.tabelasComLinhas, e.comparacao.linhasDoRelatorio,
+              e.comparacao.outrasTabelas);
     } catch (const Recusa& r) {
         QFAIL(r.what());
     }
