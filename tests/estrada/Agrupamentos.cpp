@@ -8,6 +8,8 @@
 #include "unidades/insumosmaquinas/TelaInsumosMaquinas.h"
 #include "unidades/matriz/TelaMatriz.h"
 
+#include <QListWidget>
+
 namespace zev::estrada {
 
 namespace {
@@ -94,19 +96,25 @@ void MatrizEnergetica(Usuario& u, const Membros& unidades, const QString& consum
     u.grava(QStringLiteral("Registro incluído."));
 }
 
-void ConfereAgrupamentos(Usuario& u, const QString& descricao, const QString& totalEnergia, bool agua)
+void ConfereAgrupamentos(Usuario& u, const Membros& membros, const QString& totalEnergia)
 {
-    if (!agua) {
-        for (const char* no : {"C1.5.1", "C1.6.1", "C1.7.1"}) {
-            u.abreNo(QLatin1String(no));
-            auto* lista = u.tela()->findChild<QWidget*>(QStringLiteral("lstMatriz"));
-            Exige(lista != nullptr, QStringLiteral("the node %1 shows no members").arg(QLatin1String(no)));
-            u.contaConferencia();
-        }
+    QStringList esperados;
+    for (const auto& membro : membros)
+        esperados << membro.second;
+    esperados.sort();
+    for (const char* no : {"C1.5.1", "C1.6.1", "C1.7.1", "C1.8.1"}) {
+        u.abreNo(QLatin1String(no));
+        auto* lista = qobject_cast<QListWidget*>(u.controle(QStringLiteral("lstMatriz")));
+        Exige(lista != nullptr, QStringLiteral("the node %1 shows no members").arg(QLatin1String(no)));
+        QStringList mostrados;
+        for (int i = 0; i < lista->count(); ++i)
+            mostrados << lista->item(i)->text();
+        mostrados.sort();
+        Igual(mostrados, esperados, QStringLiteral("the members of ") + QLatin1String(no));
+        u.contaConferencia();
     }
-    u.abreNo(QStringLiteral("C1.8.1"));
     Igual(u.grade(QStringLiteral("TDBGridBalanco"))->rodape(TelaMatriz::bAnoBase), totalEnergia,
-          QStringLiteral("the energy consumed, stored ") + descricao);
+          QStringLiteral("the energy consumed, stored"));
     u.contaConferencia();
     u.fechaTela();
 }

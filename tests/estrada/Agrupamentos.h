@@ -20,7 +20,7 @@ void BalancoHidrico(Usuario& u, const Membros& membros);
 // The energy consumed in the base year, all of it bought (850.000, or the figure given), checked in the footer.
 void MatrizEnergetica(Usuario& u, const Membros& membros, const QString& consumo, const QString& total);
 
-// The groupings' screens opened again: the members and the figures stored.
-void ConfereAgrupamentos(Usuario& u, const QString& descricao, const QString& totalEnergia, bool agua);
+// The groupings' screens opened again: the members of each set and the energy stored.
+void ConfereAgrupamentos(Usuario& u, const Membros& membros, const QString& totalEnergia);
 
 } // namespace zev::estrada

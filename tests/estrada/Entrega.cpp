@@ -47,8 +47,12 @@ Verificacao leCriticas(frmCriticasPendencias* c)
         if (!p.modulo.isEmpty() || !p.descricao.isEmpty() || !p.situacao.isEmpty())
             v.linhas << p;
     }
-    v.erros = c->lblQtdErros()->text();
-    v.avisos = c->lblQtdAvisos()->text();
+    // The counts the screen shows are those of its list.
+    const auto conta = [&v](const char* situacao) {
+        return QStringLiteral("%1").arg(v.de(QLatin1String(situacao)).size(), 3, 10, QLatin1Char('0'));
+    };
+    Igual({c->lblQtdErros()->text(), c->lblQtdAvisos()->text()}, {conta("Erro"), conta("Aviso")},
+          QStringLiteral("the check screen's counts"));
     return v;
 }
 

@@ -276,7 +276,7 @@ void CustoMina(Usuario& u, const Mineradora& m)
     GradeMatriz* minerios = u.grade(QStringLiteral("TDBGMineriosII"));
     u.clicaCelula(minerios, LinhaDe(minerios, frmCustoLavraMina::cMinerio, m.minerio), frmCustoLavraMina::cMarca);
     u.clica(QStringLiteral("btGrid"));
-    // Part of the ore goes to the plant: the mining cost is given on its own, not with the beneficiation's.
+    // Some of the ore goes to the plant: the mining cost is given on its own, not with the beneficiation's.
     u.clica(QStringLiteral("OptNao"));
     GradeMatriz* itens = u.grade(QStringLiteral("TDBGrid1"));
     const std::pair<int, const char*> custos[] = {

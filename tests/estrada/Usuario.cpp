@@ -243,19 +243,6 @@ void Usuario::menu(const char* nome)
     lanca();
 }
 
-void Usuario::botaoPrincipal(int indice)
-{
-    QAction* acao = janela().botao(indice);
-    Exige(acao != nullptr && acao->isEnabled() && acao->isVisible(),
-          QStringLiteral("the tool-bar button %1 is not offered").arg(indice));
-    QWidget* botao = janela().Toolbar1()->widgetForAction(acao);
-    if (botao != nullptr)
-        QTest::mouseClick(botao, Qt::LeftButton);
-    else
-        acao->trigger();
-    lanca();
-}
-
 TelaCapitulo* Usuario::abreNo(const QString& chave)
 {
     ArvoreCapitulos& arvore = *janela().treSubGrupos();
@@ -511,7 +498,7 @@ void Usuario::digitaCelula(GradeMatriz* grade, int linha, int coluna, const QStr
     lanca();
 }
 
-int Usuario::clicaLinha(QWidget* visao, int coluna, const QString& texto, bool duplo)
+int Usuario::clicaLinha(QWidget* visao, int coluna, const QString& texto)
 {
     auto* tabela = qobject_cast<QTableView*>(visao);
     Exige(tabela != nullptr, QStringLiteral("no grid to click"));
@@ -521,13 +508,7 @@ int Usuario::clicaLinha(QWidget* visao, int coluna, const QString& texto, bool d
         if (modelo->data(indice).toString() != texto)
             continue;
         tabela->scrollTo(indice);
-        const QPoint ponto = tabela->visualRect(indice).center();
-        if (duplo) {
-            QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, ponto);
-            QTest::mouseDClick(tabela->viewport(), Qt::LeftButton, {}, ponto);
-        } else {
-            QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, ponto);
-        }
+        QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, tabela->visualRect(indice).center());
         lanca();
         return linha;
     }

@@ -68,8 +68,6 @@ public:
 
     // A menu of the main window, by its name ("mnuZEVNovo"), chosen as a click on it does.
     void menu(const char* nome);
-    // A button of the main window's tool bar, by its index.
-    void botaoPrincipal(int indice);
     // A click on the chapter node; the screen it opened (it must open one).
     TelaCapitulo* abreNo(const QString& chave);
     TelaCapitulo* tela() const;
@@ -102,8 +100,8 @@ public:
     void clicaCelula(GradeMatriz* grade, int linha, int coluna);
     void digitaCelula(GradeMatriz* grade, int linha, int coluna, const QString& texto);
     GradeMatriz* grade(const QString& nome, QWidget* raiz = nullptr) const;
-    // A click (or a double click) on the row of a grid whose cell in that column shows the text; the row.
-    int clicaLinha(QWidget* visao, int coluna, const QString& texto, bool duplo = false);
+    // A click on the row of a grid whose cell in that column shows the text; the row.
+    int clicaLinha(QWidget* visao, int coluna, const QString& texto);
     // The folder list made to show the folder, by double clicks on each folder of its path from the root.
     void abrePasta(ListaPastas* lista, const QString& pasta);
     QString texto(const QString& nome, QWidget* raiz = nullptr) const;

@@ -113,7 +113,7 @@ void TstEstradaEmpresa::estrada()
         ConfereCadastro(u, kDeclarante, kRepresentante, kResponsavel, {titulo()});
         ConfereMina(u, kMineradora);
         ConfereUsina(u, kMineradora);
-        ConfereAgrupamentos(u, kMineradora.mina, QStringLiteral("2.500.000"), false);
+        ConfereAgrupamentos(u, unidades, QStringLiteral("2.500.000"));
 
         Igual(Erros(VerificaPendencias(u)), QStringList{}, QStringLiteral("the checks' errors after the restart"));
         // The summary's figures are the screens', mine and plant added up by hand: CFEM 105.600,00 + 147.840,00,
