@@ -2,6 +2,8 @@
 // The shared connection "Conexao" to the working database, the short-lived connections to other
 // database files, and the transaction guard every writing command runs in.
 
+#include "core/ErroBanco.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -42,6 +44,10 @@ QSqlDatabase Conexao();
 // collation registered. Returns false and fills the error when the file cannot be opened as a database.
 bool AbreConexao(const QString& caminho, QSqlError* erro = nullptr);
 void FechaConexao();
+
+// How long a statement waits for a lock another program holds on the file before it fails as locked, on every
+// connection, the open ones included: 5 s unless a test shortens it. Returns the wait it replaces.
+int DefineEsperaBloqueio(int milissegundos);
 
 // Opens a short-lived connection of its own (templates, import and restore files); the caller removes
 // it with FechaConexaoAvulsa when the operation ends.
@@ -162,8 +168,5 @@ bool Executa(const QString& sql, const QVariantList& valores = {}, QSqlError* er
 // corpo gets the command's Execucao; when it returns false, a statement failed or the commit fails,
 // nothing of the command stays and the error is given back (nothing is shown).
 bool EmTransacao(QSqlError* erro, const std::function<bool(Execucao&)>& corpo, QSqlDatabase db = Conexao());
-
-// "number - description" as the generic error messages show it.
-QString TextoErro(const QSqlError& erro);
 
 } // namespace zev
