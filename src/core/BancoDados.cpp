@@ -434,12 +434,16 @@ int ComparaPortugues(const QString& a, const QString& b)
     return comparaDobrando(a, b);
 }
 
-bool TabelaExiste(const QSqlDatabase& db, const QString& tabela)
+bool TabelaExiste(const QSqlDatabase& db, const QString& tabela, QSqlError* erro)
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"));
     q.addBindValue(tabela);
-    return q.exec() && q.next();
+    if (q.exec() && q.next())
+        return true;
+    if (erro)
+        *erro = q.lastError();
+    return false;
 }
 
 Transacao::Transacao(QSqlDatabase db) : m_db(std::move(db))

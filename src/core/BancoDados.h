@@ -74,7 +74,9 @@ std::optional<MarcaDados> MarcaDadosConexao(const QSqlDatabase& db);
 // (use as "ORDER BY DescX COLLATE PTBR").
 int ComparaPortugues(const QString& a, const QString& b);
 
-bool TabelaExiste(const QSqlDatabase& db, const QString& tabela);
+// Whether the database holds the table or view. A lookup that fails (another program holds the file) is no answer:
+// false, with the error filled.
+bool TabelaExiste(const QSqlDatabase& db, const QString& tabela, QSqlError* erro = nullptr);
 
 // One transaction per user command. Guards nest per connection: an inner guard joins the outer
 // transaction; the outermost commits only when every guard committed, and anything left uncommitted

@@ -8,6 +8,7 @@
 #include "controls/TelaCapitulo.h"
 #include "core/BancoDados.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -21,10 +22,11 @@ const QString kBloqueado = QStringLiteral("O Banco de Dados está bloqueado por 
                                           "efetuada. Feche o programa que o está utilizando e repita a operação.\n"
                                           "5 - database is locked");
 
-// A screen over tb_Nomes: the first name shown, a new one stored.
+// A screen over tb_Nomes: the first name and how many there are shown, a new one stored.
 class TelaNomes : public TelaCapitulo {
 public:
     QLineEdit* txtNome = nullptr;
+    QLabel* lblTotal = nullptr;
 
     TelaNomes() : TelaCapitulo(QStringLiteral("frmNomes"), QStringLiteral("Nomes"))
     {
@@ -32,6 +34,8 @@ public:
         txtNome->setObjectName(QStringLiteral("txtNome"));
         txtNome->setGeometry(10, 40, 200, 24);
         MonitoraCampo(txtNome);
+        lblTotal = new QLabel(this);
+        lblTotal->setGeometry(10, 70, 200, 24);
     }
 
 protected:
@@ -42,6 +46,10 @@ protected:
         if (!ex.ok())
             MostraErro(ex.erro());
         txtNome->setText(nome.toString());
+        Execucao total;
+        lblTotal->setText(total.valor(QStringLiteral("SELECT count(*) FROM tb_Nomes")).toString());
+        if (!total.ok())
+            MostraErro(total.erro());
     }
     int QuantidadeRegistros() const override
     {
@@ -73,8 +81,9 @@ private Q_SLOTS:
     void gravacao();
 };
 
-// The screen is built while the other program holds the file whole: its read fails and says so once it is on
-// view, rather than showing an empty screen that looks like no data.
+// The screen is built while the other program holds the file whole: its reads fail and say so once it is on
+// view, rather than showing an empty screen that looks like no data; the same failure of its two reads is told
+// once.
 void TestBancoBloqueado::leituraAoAbrir()
 {
     teste::ProgramaTeste programa;
@@ -86,7 +95,9 @@ void TestBancoBloqueado::leituraAoAbrir()
     tela.Carrega();
     QCOMPARE(programa.mensagens().quantidade(), 0);
     tela.show();
-    QTRY_COMPARE(programa.mensagens().quantidade(), 1);
+    // Every message the load held back is told at once, once the screen is on view.
+    QTRY_VERIFY(programa.mensagens().quantidade() > 0);
+    QCOMPARE(programa.mensagens().quantidade(), 1);
     QCOMPARE(programa.mensagens().ultima().text, kBloqueado);
     QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("Nomes"));
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
