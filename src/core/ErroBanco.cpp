@@ -6,11 +6,13 @@ namespace zev {
 
 namespace {
 
+// The engine's failures reach the program through the driver, which names what it was doing; a refusal the program
+// makes names nothing of the driver, even where it carries a number of its own.
 bool codigoDoMotor(const QSqlError& erro, int& codigo)
 {
     bool numero = false;
     codigo = erro.nativeErrorCode().toInt(&numero);
-    return numero;
+    return numero && !erro.driverText().isEmpty();
 }
 
 CausaErro causaDaRestricao(int codigoEstendido)

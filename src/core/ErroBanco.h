@@ -11,7 +11,7 @@ namespace zev {
 // What the failure is to the user, told apart by the engine's code (the primary code, and the extended one
 // for a value the database refused).
 enum class CausaErro {
-    Programa,        // a refusal of the program's own: no engine code, its text already in the program's words
+    Programa,        // a refusal of the program's own, not the engine's: its text already in the program's words
     Bloqueado,       // another program holds the database
     DiscoCheio,      // no room left on the disk
     SomenteLeitura,  // the file, its folder or the medium takes no writes

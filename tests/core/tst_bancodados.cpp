@@ -148,7 +148,8 @@ Q_DECLARE_METATYPE(CausaErro)
 // clang-format off
 void TestBancoDados::textoDoErro_data()
 {
-    QTest::addColumn<QString>("codigo"); // the engine's code; empty: a refusal of the program's own
+    QTest::addColumn<QString>("driver"); // what the driver was doing; empty: a refusal of the program's own
+    QTest::addColumn<QString>("codigo");
     QTest::addColumn<QString>("motor");  // the engine's text
     QTest::addColumn<QString>("texto");  // what the user is shown
 
@@ -158,37 +159,39 @@ void TestBancoDados::textoDoErro_data()
     const QString incompativel = QStringLiteral("O Banco de Dados utilizado não é compatível com a versão deste aplicativo. É necessário reinstalar o aplicativo.\n");
     const QString outro = QStringLiteral("Ocorreu um erro no Banco de Dados e a operação não foi efetuada. Repita a operação.\n");
 
-    QTest::newRow("busy") << "5" << "database is locked" << bloqueado + "5 - database is locked";
-    QTest::newRow("table locked") << "6" << "database table is locked" << bloqueado + "6 - database table is locked";
-    QTest::newRow("full") << "13" << "database or disk is full" << QStringLiteral("Não há espaço disponível em disco para continuar esta operação. Libere espaço no disco e repita a operação.\n13 - database or disk is full");
-    QTest::newRow("read-only") << "8" << "attempt to write a readonly database" << QStringLiteral("O Banco de Dados não permite gravação. Verifique se o arquivo não está marcado como somente leitura e se a pasta e a unidade permitem gravação.\n8 - attempt to write a readonly database");
-    QTest::newRow("read-only, file moved") << "1032" << "attempt to write a readonly database" << QStringLiteral("O Banco de Dados não permite gravação. Verifique se o arquivo não está marcado como somente leitura e se a pasta e a unidade permitem gravação.\n1032 - attempt to write a readonly database");
-    QTest::newRow("cannot open") << "14" << "unable to open database file" << QStringLiteral("Não foi possível abrir o arquivo de dados. Verifique se o arquivo e a sua pasta existem e permitem leitura e gravação.\n14 - unable to open database file");
-    QTest::newRow("malformed") << "11" << "database disk image is malformed" << danificado + "11 - database disk image is malformed";
-    QTest::newRow("not a database") << "26" << "file is not a database" << danificado + "26 - file is not a database";
-    QTest::newRow("read error") << "266" << "disk I/O error" << QStringLiteral("Erro na leitura/escrita do disco. Verifique a unidade onde estão os dados e repita a operação.\n266 - disk I/O error");
-    QTest::newRow("primary key") << "1555" << "UNIQUE constraint failed: t.k" << QStringLiteral("Os dados não foram gravados: já existe um registro com a mesma identificação. ") + verifique + "1555 - UNIQUE constraint failed: t.k";
-    QTest::newRow("unique") << "2067" << "UNIQUE constraint failed: t.u" << QStringLiteral("Os dados não foram gravados: já existe um registro com um valor que não pode se repetir. ") + verifique + "2067 - UNIQUE constraint failed: t.u";
-    QTest::newRow("not null") << "1299" << "NOT NULL constraint failed: t.v" << QStringLiteral("Os dados não foram gravados: falta um dado obrigatório. ") + verifique + "1299 - NOT NULL constraint failed: t.v";
-    QTest::newRow("foreign key") << "787" << "FOREIGN KEY constraint failed" << QStringLiteral("A operação não foi efetuada: os dados se referem a um registro que não existe, ou outros dados dependem deste registro. ") + verifique + "787 - FOREIGN KEY constraint failed";
-    QTest::newRow("check") << "275" << "CHECK constraint failed: v > 0" << QStringLiteral("Os dados não foram gravados: um valor está fora dos limites permitidos. ") + verifique + "275 - CHECK constraint failed: v > 0";
-    QTest::newRow("trigger") << "1811" << "recusado" << QStringLiteral("Os dados não foram gravados: o Banco de Dados recusou um dos valores. ") + verifique + "1811 - recusado";
-    QTest::newRow("no such table") << "1" << "no such table: tb_X" << incompativel + "1 - no such table: tb_X";
-    QTest::newRow("no such column") << "1" << "no such column: Nome" << incompativel + "1 - no such column: Nome";
-    QTest::newRow("insert into a missing column") << "1" << "table tb_X has no column named Nome" << incompativel + "1 - table tb_X has no column named Nome";
-    QTest::newRow("other statement error") << "1" << "near \"x\": syntax error" << outro + "1 - near \"x\": syntax error";
-    QTest::newRow("out of memory") << "7" << "out of memory" << outro + "7 - out of memory";
+    QTest::newRow("busy") << "driver" << "5" << "database is locked" << bloqueado + "5 - database is locked";
+    QTest::newRow("table locked") << "driver" << "6" << "database table is locked" << bloqueado + "6 - database table is locked";
+    QTest::newRow("full") << "driver" << "13" << "database or disk is full" << QStringLiteral("Não há espaço disponível em disco para continuar esta operação. Libere espaço no disco e repita a operação.\n13 - database or disk is full");
+    QTest::newRow("read-only") << "driver" << "8" << "attempt to write a readonly database" << QStringLiteral("O Banco de Dados não permite gravação. Verifique se o arquivo não está marcado como somente leitura e se a pasta e a unidade permitem gravação.\n8 - attempt to write a readonly database");
+    QTest::newRow("read-only, file moved") << "driver" << "1032" << "attempt to write a readonly database" << QStringLiteral("O Banco de Dados não permite gravação. Verifique se o arquivo não está marcado como somente leitura e se a pasta e a unidade permitem gravação.\n1032 - attempt to write a readonly database");
+    QTest::newRow("cannot open") << "driver" << "14" << "unable to open database file" << QStringLiteral("Não foi possível abrir o arquivo de dados. Verifique se o arquivo e a sua pasta existem e permitem leitura e gravação.\n14 - unable to open database file");
+    QTest::newRow("malformed") << "driver" << "11" << "database disk image is malformed" << danificado + "11 - database disk image is malformed";
+    QTest::newRow("not a database") << "driver" << "26" << "file is not a database" << danificado + "26 - file is not a database";
+    QTest::newRow("read error") << "driver" << "266" << "disk I/O error" << QStringLiteral("Erro na leitura/escrita do disco. Verifique a unidade onde estão os dados e repita a operação.\n266 - disk I/O error");
+    QTest::newRow("primary key") << "driver" << "1555" << "UNIQUE constraint failed: t.k" << QStringLiteral("Os dados não foram gravados: já existe um registro com a mesma identificação. ") + verifique + "1555 - UNIQUE constraint failed: t.k";
+    QTest::newRow("unique") << "driver" << "2067" << "UNIQUE constraint failed: t.u" << QStringLiteral("Os dados não foram gravados: já existe um registro com um valor que não pode se repetir. ") + verifique + "2067 - UNIQUE constraint failed: t.u";
+    QTest::newRow("not null") << "driver" << "1299" << "NOT NULL constraint failed: t.v" << QStringLiteral("Os dados não foram gravados: falta um dado obrigatório. ") + verifique + "1299 - NOT NULL constraint failed: t.v";
+    QTest::newRow("foreign key") << "driver" << "787" << "FOREIGN KEY constraint failed" << QStringLiteral("A operação não foi efetuada: os dados se referem a um registro que não existe, ou outros dados dependem deste registro. ") + verifique + "787 - FOREIGN KEY constraint failed";
+    QTest::newRow("check") << "driver" << "275" << "CHECK constraint failed: v > 0" << QStringLiteral("Os dados não foram gravados: um valor está fora dos limites permitidos. ") + verifique + "275 - CHECK constraint failed: v > 0";
+    QTest::newRow("trigger") << "driver" << "1811" << "recusado" << QStringLiteral("Os dados não foram gravados: o Banco de Dados recusou um dos valores. ") + verifique + "1811 - recusado";
+    QTest::newRow("no such table") << "driver" << "1" << "no such table: tb_X" << incompativel + "1 - no such table: tb_X";
+    QTest::newRow("no such column") << "driver" << "1" << "no such column: Nome" << incompativel + "1 - no such column: Nome";
+    QTest::newRow("insert into a missing column") << "driver" << "1" << "table tb_X has no column named Nome" << incompativel + "1 - table tb_X has no column named Nome";
+    QTest::newRow("other statement error") << "driver" << "1" << "near \"x\": syntax error" << outro + "1 - near \"x\": syntax error";
+    QTest::newRow("out of memory") << "driver" << "7" << "out of memory" << outro + "7 - out of memory";
     // The program's own refusals are already in its words.
-    QTest::newRow("program's own") << "" << "nenhum ZEV aberto." << QStringLiteral("2 - nenhum ZEV aberto.");
+    QTest::newRow("program's own") << "" << "" << "nenhum ZEV aberto." << QStringLiteral("2 - nenhum ZEV aberto.");
+    QTest::newRow("program's own, numbered") << "" << "3704" << "A operação não é permitida quando o objeto está fechado." << QStringLiteral("3704 - A operação não é permitida quando o objeto está fechado.");
 }
 // clang-format on
 
 void TestBancoDados::textoDoErro()
 {
+    QFETCH(QString, driver);
     QFETCH(QString, codigo);
     QFETCH(QString, motor);
     QFETCH(QString, texto);
-    QCOMPARE(TextoErro(QSqlError(QStringLiteral("driver"), motor, QSqlError::StatementError, codigo)), texto);
+    QCOMPARE(TextoErro(QSqlError(driver, motor, QSqlError::StatementError, codigo)), texto);
 }
 
 // clang-format off
