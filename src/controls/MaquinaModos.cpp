@@ -301,6 +301,11 @@ void MaquinaModos::MostraErro(const QSqlError& erro, const QString& titulo)
 {
     const QString t = titulo.isEmpty() ? m_legenda : titulo;
     if (!m_mostrado && m_tela != nullptr && !m_tela->isVisible()) {
+        // Another program holding the database fails every read of the editor's load alike.
+        const QString comoDito = t + QLatin1Char('\n') + TextoErro(erro);
+        if (m_errosPendentes.contains(comoDito))
+            return;
+        m_errosPendentes.insert(comoDito);
         m_pendentes << [erro, t] { MostraErroBanco(erro, t); };
         return;
     }
@@ -324,6 +329,7 @@ void MaquinaModos::mostraErroPendente()
         return;
     // Told once the editor is on view: the showing under way, and what its opener does right after it, end first.
     const auto mostra = [this] {
+        m_errosPendentes.clear();
         const auto pendentes = std::exchange(m_pendentes, {});
         for (const auto& aviso : pendentes)
             aviso();

@@ -14,6 +14,7 @@
 
 #include <QList>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QSqlError>
 #include <QString>
 
@@ -78,9 +79,10 @@ public:
     bool Aceita(const std::optional<Falha>& falha);
     // What failures and the editor's own marks painted; cleared whenever a record is shown.
     MarcasFalha& Marcas() { return m_marcas; }
-    // A database error ("number - description", critical) under the editor's caption or the title given. Before
-    // the editor is first shown it waits until then: a message never comes from a constructor. Once shown, it
-    // is told at once, hidden or not (a tab behind another saved on closing).
+    // A database error (MostraErroBanco: the program's words over the engine's number and text, critical) under
+    // the editor's caption or the title given. Before the editor is first shown it waits until then: a message
+    // never comes from a constructor, and the same error met by several of the editor's reads is told once. Once
+    // shown, it is told at once, hidden or not (a tab behind another saved on closing).
     void MostraErro(const QSqlError& erro, const QString& titulo = QString());
     // A notice of the editor's own (a message box with its icon), under the editor's caption or the title given;
     // like an error, one raised before the editor is first shown waits until then.
@@ -204,6 +206,8 @@ private:
     QSqlError m_erroGravacao;
     QString m_tituloErro;
     QList<std::function<void()>> m_pendentes;
+    // The database errors waiting for the editor to show, as told (text and title).
+    QSet<QString> m_errosPendentes;
     bool m_mostrado = false;
     bool m_executando = false;
     bool m_preenchendo = false;
