@@ -115,6 +115,54 @@ void TelaCapitulo::LigaListaRegistros(GradeLista* lista, bool& ocupado, const st
     });
 }
 
+void TelaCapitulo::DefineListaRegistros(GradeLista* lista, const QString& ausente)
+{
+    m_listaRegistros = lista;
+    m_textoAusente = ausente;
+    lista->defineConferencia([this](int linha) { return confereLinha(linha); });
+}
+
+bool TelaCapitulo::confereLinha(int linha)
+{
+    bool listado = true;
+    // A list that cannot be read says so; the row is then left to the screen's own read.
+    if (!m_listaRegistros->aindaListado(linha, listado))
+        MostraErro(m_listaRegistros->ultimoErro());
+    if (!listado)
+        RegistroAusente();
+    return listado;
+}
+
+bool TelaCapitulo::ConfereRegistroMostrado()
+{
+    if (m_listaRegistros == nullptr || !m_listaRegistros->temRegistroAtual())
+        return true;
+    bool listado = true;
+    if (!m_listaRegistros->aindaListado(m_listaRegistros->linhaAtual(), listado)) {
+        MostraErro(m_listaRegistros->ultimoErro());
+        return false;
+    }
+    if (!listado)
+        RegistroAusente();
+    return listado;
+}
+
+void TelaCapitulo::RegistroAusente()
+{
+    // A list read again that still lists what the screen's read does not find shows nothing of it, and is told once.
+    if (m_recarregandoAusente) {
+        const auto mostrando = MostraRegistro();
+        LimpaCampos();
+        return;
+    }
+    const QScopedValueRollback<bool> recarregando(m_recarregandoAusente, true);
+    MostraAviso(m_textoAusente.isEmpty() ? QStringLiteral("Registro não encontrado.") : m_textoAusente, vbExclamation);
+    if (m_listaRegistros != nullptr && !m_listaRegistros->reconsulta())
+        MostraErro(m_listaRegistros->ultimoErro());
+    RecarregaAposExcluir();
+    estadoConformeRegistros();
+}
+
 void TelaCapitulo::PosicionaBarra(int left, int top, int largura, int altura, bool cresceParaCima)
 {
     const QSize dica = m_barra->sizeHint();

@@ -224,6 +224,7 @@ void frmInfCadReprVELM::criaControles()
         {QStringLiteral("UF"), QStringLiteral("UF"), 400},
         {QStringLiteral("Município"), QStringLiteral("Município"), 1350},
     });
+    m_grade->defineChave({QStringLiteral("CPF")});
 
     // The tool bar takes no focus.
     m_layout.ordemTabulacao(kOrdemTabulacao);

@@ -164,6 +164,7 @@ void frmDirCaractOperacional::criaControles()
         {QStringLiteral("Arrendado"), QStringLiteral("Arrendamento"), 1140},
         {QStringLiteral("Cedido"), QStringLiteral("Cessão de Direitos"), 1480},
     });
+    m_grade->defineChave({QStringLiteral("VELM")});
 }
 
 void frmDirCaractOperacional::Form_Load()

@@ -302,6 +302,8 @@ void TelaCompradores::preparaGrade()
 {
     GradeLista* grade = MSHFlexGrid1();
     grade->defineColunas(m_perfil.colunas);
+    grade->defineChave(m_perfil.dados->mercado->colunasPar +
+                       QStringList{QStringLiteral("CPF_CNPJ"), QStringLiteral("MercadoConsumidor")});
     connect(grade, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_blnAtualizandoTela || !MSHFlexGrid1()->temRegistroAtual())
             return;
