@@ -117,17 +117,18 @@ void TelaCapitulo::LigaListaRegistros(GradeLista* lista, bool& ocupado, const st
 
 void TelaCapitulo::DefineListaRegistros(GradeLista* lista, const QString& ausente)
 {
-    m_listaRegistros = lista;
-    m_textoAusente = ausente;
-    lista->defineConferencia([this](int linha) { return confereLinha(linha); });
+    m_listasRegistros << lista;
+    if (!ausente.isEmpty())
+        m_textoAusente = ausente;
+    lista->defineConferencia([this, lista](int linha) { return confereLinha(lista, linha); });
 }
 
-bool TelaCapitulo::confereLinha(int linha)
+bool TelaCapitulo::confereLinha(GradeLista* lista, int linha)
 {
     bool listado = true;
     // A list that cannot be read says so; the row is then left to the screen's own read.
-    if (!m_listaRegistros->aindaListado(linha, listado))
-        MostraErro(m_listaRegistros->ultimoErro());
+    if (!lista->aindaListado(linha, listado))
+        MostraErro(lista->ultimoErro());
     if (!listado)
         RegistroAusente();
     return listado;
@@ -135,16 +136,20 @@ bool TelaCapitulo::confereLinha(int linha)
 
 bool TelaCapitulo::ConfereRegistroMostrado()
 {
-    if (m_listaRegistros == nullptr || !m_listaRegistros->temRegistroAtual())
-        return true;
-    bool listado = true;
-    if (!m_listaRegistros->aindaListado(m_listaRegistros->linhaAtual(), listado)) {
-        MostraErro(m_listaRegistros->ultimoErro());
-        return false;
+    for (GradeLista* lista : std::as_const(m_listasRegistros)) {
+        if (!lista->temRegistroAtual())
+            continue;
+        bool listado = true;
+        if (!lista->aindaListado(lista->linhaAtual(), listado)) {
+            MostraErro(lista->ultimoErro());
+            return false;
+        }
+        if (!listado) {
+            RegistroAusente();
+            return false;
+        }
     }
-    if (!listado)
-        RegistroAusente();
-    return listado;
+    return true;
 }
 
 void TelaCapitulo::RegistroAusente()
@@ -156,9 +161,10 @@ void TelaCapitulo::RegistroAusente()
         return;
     }
     const QScopedValueRollback<bool> recarregando(m_recarregandoAusente, true);
-    MostraAviso(m_textoAusente.isEmpty() ? QStringLiteral("Registro não encontrado.") : m_textoAusente, vbExclamation);
-    if (m_listaRegistros != nullptr && !m_listaRegistros->reconsulta())
-        MostraErro(m_listaRegistros->ultimoErro());
+    MostraAviso(m_textoAusente, vbExclamation);
+    for (GradeLista* lista : std::as_const(m_listasRegistros))
+        if (!lista->reconsulta())
+            MostraErro(lista->ultimoErro());
     RecarregaAposExcluir();
     estadoConformeRegistros();
 }

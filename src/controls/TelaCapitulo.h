@@ -106,13 +106,13 @@ public:
     // the list empty, a new record in the empty state); nothing is shown while ocupado is set, which stays set
     // while the record is shown.
     void LigaListaRegistros(GradeLista* lista, bool& ocupado, const std::function<void()>& mostra);
-    // The list of the stored records, whose current row is the record shown but while a new one is typed; its key
-    // (GradeLista::defineChave) names a row's record. Before a row is shown, and before the record shown is saved,
-    // deleted or shown again (Undo), the frame makes sure the list still lists it: a record gone meanwhile (another
-    // screen deleted it, or the unit it belongs to) is told with the text given, the list read again and what it
-    // then holds shown as after a delete (RecarregaAposExcluir), so nothing of the gone record stays on screen and
-    // no command acts on another one.
-    void DefineListaRegistros(GradeLista* lista, const QString& ausente = QStringLiteral("Registro não encontrado."));
+    // A list of the stored records, whose current row is (part of) the record shown but while a new one is typed;
+    // its key (GradeLista::defineChave) names a row's record. Before a row is shown, and before the record shown is
+    // saved, deleted or shown again (Undo), the frame makes sure the list still lists it: a record gone meanwhile
+    // (another screen deleted it, or the unit it belongs to) is told ("Registro não encontrado.", or the text given),
+    // the lists read again and what it then holds shown as after a delete (RecarregaAposExcluir), so nothing of the
+    // gone record stays on screen and no command acts on another one.
+    void DefineListaRegistros(GradeLista* lista, const QString& ausente = {});
 
 protected:
     // The save check runs the screen's table of rules; a screen that checks more overrides it (its pure
@@ -172,11 +172,11 @@ private:
     void ligaAreaMdi();
     void subJanelaAtivada(QMdiSubWindow* janela);
 
-    bool confereLinha(int linha);
+    bool confereLinha(GradeLista* lista, int linha);
 
     QToolBar* m_barra = nullptr;
-    GradeLista* m_listaRegistros = nullptr;
-    QString m_textoAusente;
+    QList<GradeLista*> m_listasRegistros;
+    QString m_textoAusente = QStringLiteral("Registro não encontrado.");
     QStringList m_tipos;
     QVector<RegraCritica> m_regras;
     QHash<const QObject*, CampoTexto> m_textos;

@@ -181,6 +181,7 @@ void frmProducaoBrutaMP::criaControles()
                           {QStringLiteral("DescMinerio_f"), QStringLiteral("Minério"), minerio}});
     lista->defineChave({QStringLiteral("IdMina"), QStringLiteral("VELM"), QStringLiteral("AnoVELM"),
                         QStringLiteral("IdMunicipio"), QStringLiteral("IdMinerio")});
+    DefineListaRegistros(lista);
     connect(lista, &GradeLista::RegistroMovido, this, &frmProducaoBrutaMP::AdoMovProd_RegistroMovido);
     {
         const QScopedValueRollback<bool> consultando(blnRequery, true);

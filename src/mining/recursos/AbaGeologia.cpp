@@ -123,6 +123,7 @@ void AbaGeologia::criaControles()
     grade->defineColunas({{QStringLiteral("DescMina"), QStringLiteral("Mina"), 4500},
                           {QStringLiteral("Minerio"), QStringLiteral("Minério"), 4300}});
     grade->defineChave({QStringLiteral("IdMina"), QStringLiteral("IdMinerio")});
+    DefineListaRegistros(grade);
 
     // Typed, chosen or clicked: every change of these marks the record changed; the list, the grid and the
     // buttons mark it through their own handlers.

@@ -26,6 +26,7 @@ void frmUsinaDadosBasicos::defineColunasListas()
          {QStringLiteral("TelefoneFax1"), QStringLiteral("Telefone Fax"), 1400},
          {QStringLiteral("TelefoneCelular1"), QStringLiteral("Telefone Celular "), 1400}});
     DataGridUsinas()->defineChave({QStringLiteral("ProprietarioCPF_CNPJ")});
+    DefineListaRegistros(DataGridUsinas());
     DataGridUsinaCompl()->defineColunas(
         {{QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("CPF/CNPJ"), 1900},
          {QStringLiteral("Nome"), QStringLiteral("Nome"), 2500},
@@ -40,6 +41,7 @@ void frmUsinaDadosBasicos::defineColunasListas()
          {QStringLiteral("SistemaAmostragem_f"), QStringLiteral("Sistema de Amostragem"), 2000},
          {QStringLiteral("NivelOciosidade"), QStringLiteral("Nível de Ociosidade"), 1700}});
     DataGridUsinaCompl()->defineChave({QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina")});
+    DefineListaRegistros(DataGridUsinaCompl());
 }
 
 void frmUsinaDadosBasicos::recarregaListas()

@@ -156,6 +156,7 @@ void frmProducaoBeneficiadaMP::criaControles()
                           {QStringLiteral("DescProdutoBeneficiado_f"), QStringLiteral("Produto Beneficiado"), 2850}});
     lista->defineChave({QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina"), QStringLiteral("IdMinerio"),
                         QStringLiteral("IdProdutoBeneficiado")});
+    DefineListaRegistros(lista);
     connect(lista, &GradeLista::RegistroMovido, this, &frmProducaoBeneficiadaMP::AdoMovProd_RegistroMovido);
     {
         const QScopedValueRollback<bool> consultando(blnIgnoraMovimento, true);

@@ -225,6 +225,7 @@ void frmInfCadReprVELM::criaControles()
         {QStringLiteral("Município"), QStringLiteral("Município"), 1350},
     });
     m_grade->defineChave({QStringLiteral("CPF")});
+    DefineListaRegistros(m_grade);
 
     // The tool bar takes no focus.
     m_layout.ordemTabulacao(kOrdemTabulacao);

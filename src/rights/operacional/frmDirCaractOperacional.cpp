@@ -165,6 +165,7 @@ void frmDirCaractOperacional::criaControles()
         {QStringLiteral("Cedido"), QStringLiteral("Cessão de Direitos"), 1480},
     });
     m_grade->defineChave({QStringLiteral("VELM")});
+    DefineListaRegistros(m_grade);
 }
 
 void frmDirCaractOperacional::Form_Load()

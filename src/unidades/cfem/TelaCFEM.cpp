@@ -239,6 +239,7 @@ void TelaCFEM::inicia(const ConsultaPorGrupos& lista)
     GradeLista* grupos = TdbGridProdDados();
     grupos->defineColunas(m_perfil.colunasLista);
     grupos->defineChave(m_perfil.chaveLista);
+    DefineListaRegistros(grupos);
     connect(grupos, &GradeLista::RegistroMovido, this, &TelaCFEM::RegistroMovido);
     {
         const QScopedValueRollback<bool> carregando(m_carregandoLista, true);

@@ -239,6 +239,7 @@ void TelaInvestimento::criaControles()
          Qt::AlignRight | Qt::AlignVCenter},
     });
     lista->defineChave({m_tabelas.id});
+    DefineListaRegistros(lista);
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo == GradeLista::adRsnMove && !m_blnCarregandoDados) {
             const auto mostrando = MostraRegistro();

@@ -304,6 +304,7 @@ void TelaCompradores::preparaGrade()
     grade->defineColunas(m_perfil.colunas);
     grade->defineChave(m_perfil.dados->mercado->colunasPar +
                        QStringList{QStringLiteral("CPF_CNPJ"), QStringLiteral("MercadoConsumidor")});
+    DefineListaRegistros(grade);
     connect(grade, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_blnAtualizandoTela || !MSHFlexGrid1()->temRegistroAtual())
             return;

@@ -216,6 +216,7 @@ void TelaDistribuicao::criaControles()
     lista->defineColunas({{m_mercado.descUnidade, m_perfil.legendaUnidadeLista, m_perfil.larguraUnidadeLista},
                           {m_mercado.descProduto, m_perfil.legendaProdutoLista, m_perfil.larguraProdutoLista}});
     lista->defineChave(m_mercado.colunasPar);
+    DefineListaRegistros(lista);
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_blnCarregandoDados || !TDBGridDistribuicao02()->temRegistroAtual())
             return;

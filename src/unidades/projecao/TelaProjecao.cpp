@@ -171,6 +171,7 @@ void TelaProjecao::criaControles()
                                    Qt::AlignRight | Qt::AlignVCenter};
     lista->defineColunas(colunas);
     lista->defineChave(m_perfil.dados.colunasUnidade + QStringList{m_perfil.dados.colunaItem});
+    DefineListaRegistros(lista);
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_blnAtualizandoGrade)
             return;

@@ -198,6 +198,7 @@ void TelaTecnicoLavra::criaControles()
     lista->defineChave({ColunaUnidade(m_perfil.unidade), QStringLiteral("ResponsavelTecnicoLavraCPF"),
                         QStringLiteral("ResponsavelTecnicoLavraPeriodoInicial"),
                         QStringLiteral("ResponsavelTecnicoLavraPeriodoFinal")});
+    DefineListaRegistros(lista);
     connect(lista, &GradeLista::MudancaCelulaAtual, this, [this] { blnCarregando = false; });
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo == GradeLista::adRsnMove && !blnCarregando)

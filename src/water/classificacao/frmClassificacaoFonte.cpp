@@ -154,6 +154,7 @@ void frmClassificacaoFonte::criaControles()
     TdbgClassificacao()->defineChave({QStringLiteral("IdAguaMineral"), QStringLiteral("VELM"),
                                       QStringLiteral("AnoVELM"), QStringLiteral("IdMunicipio"),
                                       QStringLiteral("IdFonteCaptacao")});
+    DefineListaRegistros(TdbgClassificacao());
     PosicionaBarra(60, 30, 2100, 330);
 }
 

@@ -140,6 +140,7 @@ void frmAguaMineralMina::criaControles()
         {QStringLiteral("OrgaoAmbientalEmissor"), QStringLiteral("Orgão Ambiental Emissor"), 2200},
     });
     dtgrdAguaMineral()->defineChave({QStringLiteral("IdAguaMineral")});
+    DefineListaRegistros(dtgrdAguaMineral());
     PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra);
 }
 

@@ -132,6 +132,7 @@ void frmAguaMineralFonte::criaControles()
         {QStringLiteral("DescTipoAquifero"), QStringLiteral("Tipo Aquífero"), 1800},
     });
     Reservagrid()->defineChave({QStringLiteral("IdAguaMineral"), QStringLiteral("IdFonteCaptacao")});
+    DefineListaRegistros(Reservagrid());
     PosicionaBarra(60, 30, 2100, 330);
 }
 

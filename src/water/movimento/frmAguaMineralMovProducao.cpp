@@ -107,6 +107,7 @@ void frmAguaMineralMovProducao::criaControles()
          {QStringLiteral("DescMunicipio"), QStringLiteral("Município"), 2940}});
     lista->defineChave({QStringLiteral("IdAguaMineral"), QStringLiteral("VELM"), QStringLiteral("AnoVELM"),
                         QStringLiteral("IdMunicipio")});
+    DefineListaRegistros(lista);
     connect(lista, &GradeLista::RegistroMovido, this, &frmAguaMineralMovProducao::AdodcMovProdAgua_RegistroMovido);
     {
         const QScopedValueRollback<bool> carregando(blnCarregandoTela, true);

@@ -159,6 +159,7 @@ void frmAguaMineralProjecaoMovProd::criaControles()
         {QStringLiteral("Capacidade"), QStringLiteral("Capacidade Instalada total de envase"), 2900, direita},
     });
     lista->defineChave({QStringLiteral("IdAguaMineral")});
+    DefineListaRegistros(lista);
     LigaListaRegistros(lista, m_blnCarregando, [this] { MontaTelaProjecao(); });
     {
         const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
