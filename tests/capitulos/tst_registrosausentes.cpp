@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -119,18 +120,28 @@ int RemoveRegistro(const QMap<QString, QStringList>& tabelas, const QStringList&
         QVariantList daLinha{kRelatorio.declarante, kRelatorio.anoBase};
         bool todas = true;
         for (int c = 0; c < colunas.size() && todas; ++c) {
-            const auto achada = std::find_if(it.value().cbegin(), it.value().cend(), [&](const QString& coluna) {
+            // The column itself, or one the list names by its end ("CPF" for "RepresentanteVELMCPF").
+            auto achada = std::find_if(it.value().cbegin(), it.value().cend(), [&](const QString& coluna) {
                 return coluna.compare(colunas.at(c), Qt::CaseInsensitive) == 0;
             });
+            if (achada == it.value().cend())
+                achada = std::find_if(it.value().cbegin(), it.value().cend(), [&](const QString& coluna) {
+                    return coluna.endsWith(colunas.at(c), Qt::CaseInsensitive);
+                });
             todas = achada != it.value().cend();
             if (!todas)
                 break;
-            // A list may show a title as its number and year ("000001/1999").
+            // A list may show a title as its number and year ("000.001/1999"): their digits are compared.
+            QVariant valor = valores.at(c);
             const bool comAno = achada->compare(QLatin1String("VELM"), Qt::CaseInsensitive) == 0 &&
-                                it.value().contains(QLatin1String("AnoVELM")) &&
-                                valores.at(c).toString().contains(u'/');
-            condicoes << (comAno ? QStringLiteral("VELM || '/' || AnoVELM IS ?") : *achada + QStringLiteral(" IS ?"));
-            daLinha << valores.at(c);
+                                it.value().contains(QLatin1String("AnoVELM")) && valor.toString().contains(u'/');
+            if (comAno)
+                valor = valor.toString().remove(QRegularExpression(QStringLiteral("[^0-9]")));
+            // and a date as the program shows it.
+            if (const QDate data = QDate::fromString(valor.toString(), QStringLiteral("dd/MM/yyyy")); data.isValid())
+                valor = data.toString(Qt::ISODate);
+            condicoes << (comAno ? QStringLiteral("VELM || AnoVELM IS ?") : *achada + QStringLiteral(" IS ?"));
+            daLinha << valor;
         }
         if (!todas)
             continue;
@@ -193,29 +204,39 @@ bool Lista(const GradeLista* lista, const QStringList& colunas, const QVariantLi
     return false;
 }
 
-// What a screen shows a user, control by control: texts, choices, ticks and grid cells of what is on view.
+// What a screen shows a user, control by control: the texts, choices, ticks and grid cells on view that hold
+// something, each named with the control it is part of.
 QStringList Mostrado(QWidget* tela)
 {
     QStringList mostrado;
+    const auto guarda = [&mostrado](QWidget* w, const QString& valor) {
+        if (valor.isEmpty())
+            return;
+        QString nome = w->objectName();
+        if (const QWidget* pai = w->parentWidget(); pai != nullptr && !pai->objectName().isEmpty())
+            nome = pai->objectName() + u'.' + nome;
+        mostrado << nome + u'=' + valor;
+    };
     for (QWidget* w : tela->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(tela) || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
-        const QString nome = w->objectName();
         if (auto* caixa = qobject_cast<QLineEdit*>(w); caixa && !qobject_cast<QComboBox*>(w->parentWidget()))
-            mostrado << nome + QStringLiteral("=") + caixa->text();
+            guarda(w, caixa->text());
         else if (auto* combo = qobject_cast<QComboBox*>(w))
-            mostrado << nome + QStringLiteral("=") + combo->currentText();
+            guarda(w, combo->currentText());
         else if (auto* botao = qobject_cast<QAbstractButton*>(w); botao && botao->isCheckable())
-            mostrado << nome + QStringLiteral("=") + (botao->isChecked() ? u'1' : u'0');
+            guarda(w, botao->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         else if (auto* texto = qobject_cast<QPlainTextEdit*>(w))
-            mostrado << nome + QStringLiteral("=") + texto->toPlainText();
+            guarda(w, texto->toPlainText());
         else if (auto* texto = qobject_cast<QTextEdit*>(w))
-            mostrado << nome + QStringLiteral("=") + texto->toPlainText();
+            guarda(w, texto->toPlainText());
         else if (auto* grade = qobject_cast<GradeMatriz*>(w))
             for (int l = 0; l < grade->quantidadeLinhas(); ++l)
                 for (int c = 0; c < grade->quantidadeColunas(); ++c)
-                    mostrado << QStringLiteral("%1[%2,%3]=%4").arg(nome).arg(l).arg(c).arg(grade->textoCelula(l, c));
+                    if (const QString celula = grade->textoCelula(l, c); !celula.isEmpty())
+                        mostrado << QStringLiteral("%1[%2,%3]=%4").arg(w->objectName()).arg(l).arg(c).arg(celula);
     }
+    mostrado.sort();
     return mostrado;
 }
 
@@ -295,6 +316,10 @@ void tst_capitulos_registrosausentes::initTestCase()
         chave);
     Sql(QStringLiteral("UPDATE tb_VELM_Minerador_Caracterizacao_Operacional SET VELMArrendado = 1") + doRelatorio,
         chave);
+    Sql(QStringLiteral("UPDATE tb_Mina_Minerador_Responsavel_Tecnico_Lavra SET ResponsavelTecnicoLavraPeriodoInicial = "
+                       "'2008-01-01', ResponsavelTecnicoLavraPeriodoFinal = '2008-12-31'") +
+            doRelatorio,
+        chave);
     for (int t = 1; t <= 3; ++t) {
         relatorio.linha(QStringLiteral("tb_Representante_VELM"),
                         {{QStringLiteral("RepresentanteVELMCPF"), QStringLiteral("%1%1%1.%1%1%1.%1%1%1-%1%1").arg(t)},
@@ -372,6 +397,11 @@ void tst_capitulos_registrosausentes::tela()
         QCoreApplication::processEvents();
         const QString onde = nome + u'.' + lista->objectName();
         // A click needs a row besides the one shown; the commands act on the one shown.
+        // The declarant's own row goes only with the report.
+        if (lista->chave() == QStringList{QStringLiteral("IdEnderecoComplementar")} && lista->totalRegistros() < 2) {
+            qInfo("%s: the declarant's own row, not tried", qPrintable(onde));
+            continue;
+        }
         if (!lista->isVisibleTo(tela) || lista->totalRegistros() < (acao == Acao::Clique ? 2 : 1)) {
             qInfo("%s: %d rows, not tried", qPrintable(onde), lista->totalRegistros());
             continue;
@@ -439,14 +469,24 @@ void tst_capitulos_registrosausentes::tela()
         // What the screen shows is what a screen opened afresh shows on the same row.
         QVERIFY2(!dono->temAlteracoes(), qPrintable(onde));
         const std::unique_ptr<TelaCapitulo> outra(registro.cria(nome, QString()));
-        outra->Carrega();
+        outra->show();
         ConstroiAbas(outra.get());
         auto* outraLista = outra->findChild<GradeLista*>(lista->objectName());
         QVERIFY(outraLista != nullptr);
         TrazAbas(outraLista);
-        if (lista->linhaAtual() >= 0 && outraLista->linhaAtual() != lista->linhaAtual())
+        // The same row clicked on the screen opened afresh.
+        if (lista->temRegistroAtual())
             outraLista->moveTo(lista->linhaAtual());
-        QCOMPARE(Mostrado(tela), Mostrado(outra.get()));
+        const QStringList naTela = Mostrado(tela);
+        const QStringList afresco = Mostrado(outra.get());
+        QStringList diferentes;
+        for (const QString& m : naTela)
+            if (!afresco.contains(m))
+                diferentes << QStringLiteral("shown ") + m;
+        for (const QString& m : afresco)
+            if (!naTela.contains(m))
+                diferentes << QStringLiteral("afresh ") + m;
+        QVERIFY2(diferentes.isEmpty(), qPrintable(onde + QStringLiteral(": ") + diferentes.join(QStringLiteral("; "))));
     }
     if (listas == 0)
         QSKIP("no list of two records or more");
