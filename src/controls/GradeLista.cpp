@@ -571,9 +571,11 @@ bool GradeLista::abreComando(const ChaveRelatorio& chave, const QString& nome, c
             m_modelo->abre(std::move(consulta));
     };
     m_listado = [this, chave, nome, condicoes](const QVariantList& valores, const QVariant&, QSqlError& erro) {
+        // A command compares its conditions with "=", which no Null passes: a key column without a value is left out.
         QList<CondicaoComando> daLinha = condicoes;
         for (int c = 0; c < m_chave.size(); ++c)
-            daLinha << CondicaoComando{m_chave.at(c), valores.value(c)};
+            if (!valores.value(c).isNull())
+                daLinha << CondicaoComando{m_chave.at(c), valores.value(c)};
         return ContaLinhasComando(chave, nome, daLinha, &erro) > 0;
     };
     return reconsulta();

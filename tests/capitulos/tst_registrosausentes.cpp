@@ -270,6 +270,14 @@ void ConstroiAbas(QWidget* tela)
             abas->constroiPagina(a);
 }
 
+// How a screen tells a record gone: in its own words where it has them.
+QString TextoAusente(const QString& tela)
+{
+    if (tela == QLatin1String("frmMinRTExecLavra") || tela == QLatin1String("frmAguaMineralRespLavra"))
+        return QStringLiteral("O período do Responsável Técnico não foi encontrado na base de dados.");
+    return QStringLiteral("Registro não encontrado.");
+}
+
 QStringList Textos(const QList<platform::MessageRequest>& mensagens, int desde)
 {
     QStringList textos;
@@ -314,8 +322,17 @@ void tst_capitulos_registrosausentes::initTestCase()
     Sql(QStringLiteral("UPDATE tb_Agua_Mineral_VELM_Fonte_Captacao SET ClassificacaoAguaVELM = 'Mineral'") +
             doRelatorio,
         chave);
-    Sql(QStringLiteral("UPDATE tb_VELM_Minerador_Caracterizacao_Operacional SET VELMArrendado = 1") + doRelatorio,
+    Sql(QStringLiteral("UPDATE tb_VELM_Minerador_Caracterizacao_Operacional SET VELMArrendado = 1, "
+                       "IdCaracterizacaoOperacional = 1") +
+            doRelatorio,
         chave);
+    Sql(QStringLiteral("UPDATE tb_Usina SET PropriedadeUsina = 'P'") + doRelatorio, chave);
+    for (const auto& produto : teste::unidades::kProdutos)
+        InsereLinha(QStringLiteral("tb_Produto_Beneficiado"),
+                    {{QStringLiteral("IdProdutoBeneficiado"), produto.produto},
+                     {QStringLiteral("DescProdutoBeneficiado"), QStringLiteral("Produto %1").arg(produto.produto)},
+                     {QStringLiteral("Unidade"), QStringLiteral("t")}},
+                    true);
     Sql(QStringLiteral("UPDATE tb_Mina_Minerador_Responsavel_Tecnico_Lavra SET ResponsavelTecnicoLavraPeriodoInicial = "
                        "'2008-01-01', ResponsavelTecnicoLavraPeriodoFinal = '2008-12-31'") +
             doRelatorio,
@@ -460,7 +477,7 @@ void tst_capitulos_registrosausentes::tela()
         }
         QCoreApplication::processEvents();
         const QStringList ditos = Textos(programa.mensagens().mostradas(), antes);
-        QVERIFY2(ditos.contains(QStringLiteral("Registro não encontrado.")),
+        QVERIFY2(ditos.contains(TextoAusente(nome)),
                  qPrintable(onde + QStringLiteral(": told ") + ditos.join(QStringLiteral(" | "))));
         const QString mudou = Diferencas(removido, Retrato(tabelas));
         QVERIFY2(mudou.isEmpty(), qPrintable(onde + QStringLiteral(": ") + mudou));

@@ -198,7 +198,8 @@ void TelaTecnicoLavra::criaControles()
     lista->defineChave({ColunaUnidade(m_perfil.unidade), QStringLiteral("ResponsavelTecnicoLavraCPF"),
                         QStringLiteral("ResponsavelTecnicoLavraPeriodoInicial"),
                         QStringLiteral("ResponsavelTecnicoLavraPeriodoFinal")});
-    DefineListaRegistros(lista);
+    // The screen's own words for a period gone since the list was read.
+    DefineListaRegistros(lista, kPeriodoNaoEncontrado);
     connect(lista, &GradeLista::MudancaCelulaAtual, this, [this] { blnCarregando = false; });
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo == GradeLista::adRsnMove && !blnCarregando)
