@@ -326,7 +326,7 @@ void tst_capitulos_registrosausentes::initTestCase()
                        "IdCaracterizacaoOperacional = 1") +
             doRelatorio,
         chave);
-    Sql(QStringLiteral("UPDATE tb_Usina SET PropriedadeUsina = 'P'") + doRelatorio, chave);
+    Sql(QStringLiteral("UPDATE tb_Usina SET PropriedadeUsina = 'P', IdMunicipio = IdUsina") + doRelatorio, chave);
     for (const auto& produto : teste::unidades::kProdutos)
         InsereLinha(QStringLiteral("tb_Produto_Beneficiado"),
                     {{QStringLiteral("IdProdutoBeneficiado"), produto.produto},
