@@ -307,8 +307,9 @@ void tst_capitulos_registrosausentes::initTestCase()
     ProgramaTeste programa;
     const RelatorioTeste relatorio(kRelatorio);
     relatorio.unidades({3, 3, 3, 3});
-    // What the units' report lacks for some lists to list anything: complexes in a municipality, investment and
-    // environment answers, titles' conditions, representatives, sources' classification, plants' impacts.
+    // What the units' report lacks for some lists to list anything: complexes and plants in a municipality, investment
+    // and environment answers, titles' conditions, representatives, sources' classification, plants' products and
+    // impacts, technicians' periods.
     const QVariantList chave{kRelatorio.declarante, kRelatorio.anoBase};
     const QString doRelatorio = QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?");
     Sql(QStringLiteral("UPDATE tb_Agua_Mineral_Mina_Minerador SET IdMunicipio = IdAguaMineral, InvestimentoAnoBase = "
@@ -349,8 +350,6 @@ void tst_capitulos_registrosausentes::initTestCase()
     }
     m_modelo = m_pasta.filePath(QStringLiteral("modelo.mdb"));
     Sql(QStringLiteral("VACUUM INTO ?"), {m_modelo});
-    if (qEnvironmentVariableIsSet("ZEV_AUSENTE_COPIA"))
-        QFile::copy(m_modelo, qEnvironmentVariable("ZEV_AUSENTE_COPIA"));
 }
 
 void tst_capitulos_registrosausentes::tela_data()
@@ -413,12 +412,12 @@ void tst_capitulos_registrosausentes::tela()
         TrazAbas(lista);
         QCoreApplication::processEvents();
         const QString onde = nome + u'.' + lista->objectName();
-        // A click needs a row besides the one shown; the commands act on the one shown.
         // The declarant's own row goes only with the report.
         if (lista->chave() == QStringList{QStringLiteral("IdEnderecoComplementar")} && lista->totalRegistros() < 2) {
             qInfo("%s: the declarant's own row, not tried", qPrintable(onde));
             continue;
         }
+        // A click needs a row besides the one shown; the commands act on the one shown.
         if (!lista->isVisibleTo(tela) || lista->totalRegistros() < (acao == Acao::Clique ? 2 : 1)) {
             qInfo("%s: %d rows, not tried", qPrintable(onde), lista->totalRegistros());
             continue;
@@ -506,7 +505,7 @@ void tst_capitulos_registrosausentes::tela()
         QVERIFY2(diferentes.isEmpty(), qPrintable(onde + QStringLiteral(": ") + diferentes.join(QStringLiteral("; "))));
     }
     if (listas == 0)
-        QSKIP("no list of two records or more");
+        QSKIP("no list whose record can be removed");
 }
 
 QTEST_MAIN(tst_capitulos_registrosausentes)
