@@ -167,6 +167,8 @@ bool MaquinaModos::Salva()
 {
     const int modo = OperacaoForm;
     if (modo == 1 || modo == 2) {
+        if (modo == 2 && !ConfereRegistroMostrado())
+            return false;
         // A new check starts from the look the controls had: what an earlier refusal marked goes.
         m_marcas.limpa();
         if (!CriticaGravacao())
@@ -191,6 +193,8 @@ bool MaquinaModos::Exclui()
             excluir->setEnabled(false);
         return false;
     }
+    if (!ConfereRegistroMostrado())
+        return false;
     if (MsgBox(PerguntaExclusao(), vbQuestion + vbYesNo, TituloPerguntaExclusao()) != vbYes)
         return false;
     if (!ConfirmaExclusao())
@@ -218,6 +222,8 @@ void MaquinaModos::RecarregaAposExcluir()
 
 bool MaquinaModos::Desfaz()
 {
+    if (!ConfereRegistroMostrado())
+        return true;
     monta();
     estadoConformeRegistros();
     return true;

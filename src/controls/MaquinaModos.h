@@ -138,8 +138,12 @@ protected:
     virtual void AposGravar(int /*modo*/) {}
     // After a committed delete, before the editor is cleared and reloaded.
     virtual void AposExcluir() {}
-    // Shows the data after a committed delete: by default clears the fields, sets mode 0 and runs MontaTela.
+    // Shows the data after a committed delete, or after the record shown was found gone: by default clears the
+    // fields, sets mode 0 and runs MontaTela.
     virtual void RecarregaAposExcluir();
+    // Whether the stored record shown is still there, asked before it is saved, deleted or shown again (Undo): false
+    // stops the command, the editor having told the record gone and shown what is stored instead.
+    virtual bool ConfereRegistroMostrado() { return true; }
     // The editor's own step when a delete or undo leaves nothing stored.
     virtual void EntraEstadoVazio() {}
     // The editor's adjustments to the buttons after the standard states.
