@@ -1,6 +1,6 @@
-// F1 with the main window up as the program has it: on every chapter screen, on the dialogs shown while they open,
-// on the main window's and the report files' dialogs and on the chapters' own dialogs, it opens the program's help
-// file as the Help button does, and says so when there is none.
+// F1 with the main window opened as the start-up opens it: on every chapter screen, on the dialogs shown while they
+// open, on the main window's and the report files' dialogs and on the chapters' own dialogs, it opens the program's
+// help file as the Help button does, and says so when there is none.
 #include "AjudaTela.h"
 #include "LancadorTeste.h"
 #include "ProgramaTeste.h"
@@ -14,6 +14,7 @@
 #include "mining/movimento/frmMinaDetalhes.h"
 #include "platform/Configuracoes.h"
 #include "platform/Mensagens.h"
+#include "programa/JanelaPrograma.h"
 #include "registration/composicao/frmCadastroGrupoEmpresarial.h"
 #include "registration/informacoes/frmInfAdicionais.h"
 #include "reportfiles/frmAbrir.h"
@@ -74,15 +75,13 @@ struct Programa {
         executavel.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         executavel.close();
         SaveSetting(QStringLiteral("ZEV2009"), QStringLiteral("Programas"), QStringLiteral("Documentos"), abridor);
-        janela.reset(MDIfrmPrincipal::Carrega(programa.pasta()));
+        janela.reset(AbreJanelaPrincipal(programa.pasta()));
         janela->setAttribute(Qt::WA_DeleteOnClose, false);
-        RegistraTelasCapitulos(janela->telas());
         g.gstrMineradorCPF_CNPJ = kRelatorio.declarante;
         g.gstrAnoBaseZEV = kRelatorio.anoBase;
         janela->LimpaArvore();
         janela->MontaMenu();
         janela->HabilitaComandosRelatorio(true);
-        janela->show();
     }
 
     QString pedido() const { return abridor + QLatin1Char('|') + ajuda; }
@@ -99,7 +98,7 @@ void pressionaF1(QWidget* janela)
 
 Q_DECLARE_METATYPE(FabricaJanela)
 
-class tst_capitulos_teclaajuda : public QObject {
+class tst_programa_teclaajuda : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void telas();
@@ -109,7 +108,7 @@ private Q_SLOTS:
     void semArquivoDeAjuda();
 };
 
-void tst_capitulos_teclaajuda::telas()
+void tst_programa_teclaajuda::telas()
 {
     // Each screen, and each dialog that shows while it opens (a tip, a notice), asks for the help file once.
     Programa p(true);
@@ -155,7 +154,7 @@ void tst_capitulos_teclaajuda::telas()
     QCOMPARE(p.lancador.chamadas.last(), p.pedido());
 }
 
-void tst_capitulos_teclaajuda::dialogos_data()
+void tst_programa_teclaajuda::dialogos_data()
 {
     QTest::addColumn<FabricaJanela>("fabrica");
     // The main window's own.
@@ -208,7 +207,7 @@ void tst_capitulos_teclaajuda::dialogos_data()
         << FabricaJanela([](MDIfrmPrincipal& j) { return new frmEspecificaFreqAssistencia(QString(), &j); });
 }
 
-void tst_capitulos_teclaajuda::dialogos()
+void tst_programa_teclaajuda::dialogos()
 {
     QFETCH(FabricaJanela, fabrica);
     Programa p(true);
@@ -222,7 +221,7 @@ void tst_capitulos_teclaajuda::dialogos()
     QVERIFY(janela->isVisible());
 }
 
-void tst_capitulos_teclaajuda::ligacaoDasInformacoes()
+void tst_programa_teclaajuda::ligacaoDasInformacoes()
 {
     // The complementary information screen's "aqui" leads to the help as F1 does.
     Programa p(true);
@@ -233,7 +232,7 @@ void tst_capitulos_teclaajuda::ligacaoDasInformacoes()
     QCOMPARE(p.lancador.chamadas, QStringList{p.pedido()});
 }
 
-void tst_capitulos_teclaajuda::semArquivoDeAjuda()
+void tst_programa_teclaajuda::semArquivoDeAjuda()
 {
     // Without the help file, F1 says so plainly, naming it, on a screen as on a dialog; nothing is started.
     Programa p(false);
@@ -255,5 +254,5 @@ void tst_capitulos_teclaajuda::semArquivoDeAjuda()
     QCOMPARE(p.programa.mensagens().quantidade(), 2);
 }
 
-QTEST_MAIN(tst_capitulos_teclaajuda)
+QTEST_MAIN(tst_programa_teclaajuda)
 #include "tst_teclaajuda.moc"
