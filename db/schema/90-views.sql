@@ -600,7 +600,11 @@ FROM tb_Mina_VELM_Minerador l
 WHERE l.IdMina IS NOT NULL;
 
 -- Raw-production substances whose reserve (same mine, title, ore and substance) carries a KVT
--- correlation: their movement must be correlated too.
+-- correlation, on lines none of whose ore leaves the mine: the movement screen keeps a line's
+-- correlation only while its five destinations (sale, treatment at the mine, own consumption,
+-- transfer for treatment, transfer for transformation) each add up to nothing over the year, taken
+-- to the hundredths the screen shows; on any other line each save deletes the correlation and the
+-- screen hides the means to give one.
 CREATE VIEW CriticaPendencia_CorrelacaoKVT_ProdBruta AS
 SELECT DISTINCT s.MineradorCPF_CNPJ, s.AnoBaseZev, s.VELM, s.AnoVELM, s.IdMina, s.IdMunicipio,
     s.IdMinerio, s.IdSubstancia
@@ -608,7 +612,42 @@ FROM tb_Mov_Producao_Bruta_Substancia s
 WHERE EXISTS (SELECT 1 FROM tb_Recurso_Mineral_Substancia_KVT k
               WHERE k.MineradorCPF_CNPJ = s.MineradorCPF_CNPJ AND k.AnoBaseZev = s.AnoBaseZev
                 AND k.IdMina = s.IdMina AND k.VELM = s.VELM AND k.AnoVELM = s.AnoVELM
-                AND k.IdMinerio = s.IdMinerio AND k.IdSubstancia = s.IdSubstancia);
+                AND k.IdMinerio = s.IdMinerio AND k.IdSubstancia = s.IdSubstancia)
+  AND NOT EXISTS (SELECT 1 FROM tb_Mov_Producao_Bruta_Venda v
+                  WHERE v.MineradorCPF_CNPJ = s.MineradorCPF_CNPJ AND v.AnoBaseZev = s.AnoBaseZev
+                    AND v.IdMina = s.IdMina AND v.VELM = s.VELM AND v.AnoVELM = s.AnoVELM
+                    AND v.IdMunicipio = s.IdMunicipio AND v.IdMinerio = s.IdMinerio
+                    AND round((v.QtdVendaJan + v.QtdVendaFev + v.QtdVendaMar + v.QtdVendaAbr
+                        + v.QtdVendaMai + v.QtdVendaJun + v.QtdVendaJul + v.QtdVendaAgo
+                        + v.QtdVendaSet + v.QtdVendaOut + v.QtdVendaNov + v.QtdVendaDez), 2) <> 0)
+  AND NOT EXISTS (SELECT 1 FROM tb_Mov_Producao_Bruta_Tratamento t
+                  WHERE t.MineradorCPF_CNPJ = s.MineradorCPF_CNPJ AND t.AnoBaseZev = s.AnoBaseZev
+                    AND t.IdMina = s.IdMina AND t.VELM = s.VELM AND t.AnoVELM = s.AnoVELM
+                    AND t.IdMunicipio = s.IdMunicipio AND t.IdMinerio = s.IdMinerio
+                    AND round((t.QtdTratamentoJan + t.QtdTratamentoFev + t.QtdTratamentoMar + t.QtdTratamentoAbr
+                        + t.QtdTratamentoMai + t.QtdTratamentoJun + t.QtdTratamentoJul + t.QtdTratamentoAgo
+                        + t.QtdTratamentoSet + t.QtdTratamentoOut + t.QtdTratamentoNov + t.QtdTratamentoDez), 2) <> 0)
+  AND NOT EXISTS (SELECT 1 FROM tb_Mov_Producao_Bruta_Consumo c
+                  WHERE c.MineradorCPF_CNPJ = s.MineradorCPF_CNPJ AND c.AnoBaseZev = s.AnoBaseZev
+                    AND c.IdMina = s.IdMina AND c.VELM = s.VELM AND c.AnoVELM = s.AnoVELM
+                    AND c.IdMunicipio = s.IdMunicipio AND c.IdMinerio = s.IdMinerio
+                    AND round((c.QtdConsumoJan + c.QtdConsumoFev + c.QtdConsumoMar + c.QtdConsumoAbr
+                        + c.QtdConsumoMai + c.QtdConsumoJun + c.QtdConsumoJul + c.QtdConsumoAgo
+                        + c.QtdConsumoSet + c.QtdConsumoOut + c.QtdConsumoNov + c.QtdConsumoDez), 2) <> 0)
+  AND NOT EXISTS (SELECT 1 FROM tb_Mov_Producao_Bruta_Transf_Tratamento r
+                  WHERE r.MineradorCPF_CNPJ = s.MineradorCPF_CNPJ AND r.AnoBaseZev = s.AnoBaseZev
+                    AND r.IdMina = s.IdMina AND r.VELM = s.VELM AND r.AnoVELM = s.AnoVELM
+                    AND r.IdMunicipio = s.IdMunicipio AND r.IdMinerio = s.IdMinerio
+                    AND round((r.QtdTransfTratamentoJan + r.QtdTransfTratamentoFev + r.QtdTransfTratamentoMar + r.QtdTransfTratamentoAbr
+                        + r.QtdTransfTratamentoMai + r.QtdTransfTratamentoJun + r.QtdTransfTratamentoJul + r.QtdTransfTratamentoAgo
+                        + r.QtdTransfTratamentoSet + r.QtdTransfTratamentoOut + r.QtdTransfTratamentoNov + r.QtdTransfTratamentoDez), 2) <> 0)
+  AND NOT EXISTS (SELECT 1 FROM tb_Mov_Producao_Bruta_Transf_Transformacao f
+                  WHERE f.MineradorCPF_CNPJ = s.MineradorCPF_CNPJ AND f.AnoBaseZev = s.AnoBaseZev
+                    AND f.IdMina = s.IdMina AND f.VELM = s.VELM AND f.AnoVELM = s.AnoVELM
+                    AND f.IdMunicipio = s.IdMunicipio AND f.IdMinerio = s.IdMinerio
+                    AND round((f.QtdTransfTransformacaoJan + f.QtdTransfTransformacaoFev + f.QtdTransfTransformacaoMar + f.QtdTransfTransformacaoAbr
+                        + f.QtdTransfTransformacaoMai + f.QtdTransfTransformacaoJun + f.QtdTransfTransformacaoJul + f.QtdTransfTransformacaoAgo
+                        + f.QtdTransfTransformacaoSet + f.QtdTransfTransformacaoOut + f.QtdTransfTransformacaoNov + f.QtdTransfTransformacaoDez), 2) <> 0);
 
 -- Mines and ores with sales whose principal buyers hold less than 80 % of the quantity sold.
 CREATE VIEW vw_Principais_Compradores_Bruta_Qtd_Total AS

@@ -116,6 +116,12 @@ GradeFlex::GradeFlex(QWidget* parent) : QWidget(parent)
 
     connect(m_visao, &QTableView::clicked, this, [this] { Q_EMIT Click(); });
     connect(m_visao, &QTableView::doubleClicked, this, [this] { Q_EMIT DblClick(); });
+    // The headings are the first fixed row: a double click there is the grid's, over that column.
+    connect(m_visao->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int coluna) {
+        m_linhaMouse = 0;
+        m_colunaMouse = coluna;
+        Q_EMIT DblClick();
+    });
 
     setColunas(2);
     setLinhas(2);
@@ -393,18 +399,11 @@ bool GradeFlex::eventFilter(QObject* objeto, QEvent* evento)
 
 void GradeFlex::ordena(int coluna)
 {
-    if (coluna < 0 || coluna >= colunas() || linhas() <= m_linhasFixas)
+    if (coluna < 0 || coluna >= colunas())
         return;
-    struct Linha {
-        QVector<Celula> celulas;
-        int altura;
-    };
-    QVector<Linha> corpo;
-    for (int l = m_linhasFixas; l < linhas(); ++l)
-        corpo.append({m_celulas[l], m_alturas[l]});
-    std::stable_sort(corpo.begin(), corpo.end(), [coluna](const Linha& a, const Linha& b) {
-        const QString& ta = a.celulas[coluna].texto;
-        const QString& tb = b.celulas[coluna].texto;
+    ordena([this, coluna](int a, int b) {
+        const QString& ta = m_celulas[a][coluna].texto;
+        const QString& tb = m_celulas[b][coluna].texto;
         // Numbers come first, in numeric order; then the other texts in alphabetical order.
         const auto na = LeNumero(ta);
         const auto nb = LeNumero(tb);
@@ -414,10 +413,26 @@ void GradeFlex::ordena(int coluna)
             return na.has_value();
         return QString::localeAwareCompare(ta, tb) < 0;
     });
+}
+
+void GradeFlex::ordena(const std::function<bool(int a, int b)>& antes)
+{
+    if (linhas() <= m_linhasFixas)
+        return;
+    QVector<int> ordem;
+    for (int l = m_linhasFixas; l < linhas(); ++l)
+        ordem.append(l);
+    std::stable_sort(ordem.begin(), ordem.end(), antes);
+    QVector<QVector<Celula>> celulas;
+    QVector<int> alturas;
+    for (int l : std::as_const(ordem)) {
+        celulas.append(m_celulas[l]);
+        alturas.append(m_alturas[l]);
+    }
     const int atual = linhaAtual();
-    for (int i = 0; i < corpo.size(); ++i) {
-        m_celulas[m_linhasFixas + i] = corpo[i].celulas;
-        m_alturas[m_linhasFixas + i] = corpo[i].altura;
+    for (int i = 0; i < ordem.size(); ++i) {
+        m_celulas[m_linhasFixas + i] = celulas[i];
+        m_alturas[m_linhasFixas + i] = alturas[i];
     }
     reconstroi();
     setLinhaAtual(atual);

@@ -20,6 +20,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class QTableView;
 
 namespace zev {
@@ -70,13 +72,17 @@ public:
     int colunaAtual() const;
     void setLinhaAtual(int linha);
     void setColunaAtual(int coluna);
-    // The cell under the mouse at the last mouse event (-1 outside the cells).
+    // The cell under the mouse at the last mouse event (-1 outside the cells); a heading double-clicked is
+    // the first fixed row's cell of its column.
     int linhaMouse() const { return m_linhaMouse; }
     int colunaMouse() const { return m_colunaMouse; }
 
     // Sorts the rows below the fixed ones by a column, ascending: numbers as numbers, other texts as
     // texts. Heights, colours and marks travel with their rows.
     void ordena(int coluna);
+    // The same with the screen's own order: antes(a, b) tells whether row a comes before row b (rows as
+    // numbered before the sort); rows of equal rank keep their order.
+    void ordena(const std::function<bool(int a, int b)>& antes);
 
     // The visible columns (width above 0) under the first fixed row's texts and every visible row
     // below the fixed rows, for printing and export.

@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/EstadoGlobal.h"
 #include "core/EstiloPrograma.h"
+#include "platform/Arquivos.h"
 #include "platform/Configuracoes.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/Mensagens.h"
@@ -291,6 +292,8 @@ bool Main(const AmbienteInicializacao& ambiente, const std::function<void()>& mo
         break;
     }
     instancia() = std::move(guarda);
+    // No other run works on this program folder now: the work folders a crashed run left are of no one.
+    LimpaPastaTemporaria(ambiente.pastaPrograma);
 
     const QDir pasta(ambiente.pastaPrograma);
     setHelpFile(pasta.filePath(QStringLiteral("ZEV2009.chm")));

@@ -1,14 +1,17 @@
 #include "platform/Arquivos.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStorageInfo>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zev::platform {
@@ -43,35 +46,65 @@ QString textoDoSistema(int codigo, const QString& textoSistema)
     return QStringLiteral("Mensagem do sistema: ") + (textoSistema.isEmpty() ? qt_error_string(codigo) : textoSistema);
 }
 
+// Why something could not be written, `acao` saying what ("gravar o arquivo …", "criar a pasta …").
+QString causaGravacao(int codigo, const QString& caminho, const QString& acao)
+{
+    switch (codigo) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return QStringLiteral("Não há espaço disponível em disco para %1.").arg(acao);
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Acesso negado: não há permissão para %1.").arg(acao);
+    case EROFS:
+        return QStringLiteral("A unidade é somente para leitura: não é possível %1.").arg(acao);
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("A pasta %1 não existe: não é possível %2.").arg(QFileInfo(caminho).absolutePath(), acao);
+    case EIO:
+        return QStringLiteral("Erro na leitura/escrita do disco: não foi possível %1.").arg(acao);
+    default:
+        return QStringLiteral("Não foi possível %1.").arg(acao);
+    }
+}
+
+const QString kSufixoProvisorio = QStringLiteral("[A-Za-z0-9]{6}");
+
 } // namespace
 
 QString DescreveFalhaGravacao(int codigoSistema, const QString& caminho, const QString& textoSistema)
 {
-    QString causa;
-    switch (codigoSistema) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        causa = QStringLiteral("Não há espaço disponível em disco para gravar o arquivo %1.");
-        break;
-    case EACCES:
-    case EPERM:
-        causa = QStringLiteral("Acesso negado: não há permissão para gravar o arquivo %1.");
-        break;
-    case EROFS:
-        causa = QStringLiteral("A unidade é somente para leitura: não é possível gravar o arquivo %1.");
-        break;
-    default:
-        causa = QStringLiteral("Não foi possível gravar o arquivo %1.");
-        break;
-    }
-    return causa.arg(caminho) + QLatin1Char('\n') + textoDoSistema(codigoSistema, textoSistema);
+    return causaGravacao(codigoSistema, caminho, QStringLiteral("gravar o arquivo %1").arg(caminho)) +
+           QLatin1Char('\n') + textoDoSistema(codigoSistema, textoSistema);
+}
+
+QString DescreveFalhaPasta(int codigoSistema, const QString& pasta)
+{
+    return causaGravacao(codigoSistema, pasta, QStringLiteral("criar a pasta %1").arg(pasta)) + QLatin1Char('\n') +
+           textoDoSistema(codigoSistema, QString());
 }
 
 QString DescreveFalhaLeitura(int codigoSistema, const QString& caminho)
 {
-    return QStringLiteral("Não foi possível ler o arquivo %1.").arg(caminho) + QLatin1Char('\n') +
-           textoDoSistema(codigoSistema, QString());
+    QString causa;
+    switch (codigoSistema) {
+    case ENOENT:
+    case ENOTDIR:
+        causa = QStringLiteral("O arquivo %1 não foi encontrado.");
+        break;
+    case EACCES:
+    case EPERM:
+        causa = QStringLiteral("Acesso negado: não há permissão para ler o arquivo %1.");
+        break;
+    case EIO:
+        causa = QStringLiteral("Erro na leitura/escrita do disco: não foi possível ler o arquivo %1.");
+        break;
+    default:
+        causa = QStringLiteral("Não foi possível ler o arquivo %1.");
+        break;
+    }
+    return causa.arg(caminho) + QLatin1Char('\n') + textoDoSistema(codigoSistema, QString());
 }
 
 int CausaRecusaGravacao(const QString& caminho)
@@ -94,6 +127,7 @@ ArquivoProvisorio::~ArquivoProvisorio()
 bool ArquivoProvisorio::falhou(int codigo, const QString& caminho, bool leitura)
 {
     m_falhou = true;
+    m_codigo = codigo;
     m_erro = leitura ? DescreveFalhaLeitura(codigo, caminho) : DescreveFalhaGravacao(codigo, caminho);
     return false;
 }
@@ -194,7 +228,72 @@ bool ArquivoProvisorio::coloca()
     if (::rename(QFile::encodeName(m_provisorio).constData(), QFile::encodeName(m_destino).constData()) != 0)
         return falhou(errno, m_destino);
     m_colocado = true;
+    // The new name is on the medium once the folder is: a crash after this leaves the new file under it. A
+    // medium that cannot sync a folder keeps the rename as it keeps any other.
+    const int pasta =
+        ::open(QFile::encodeName(QFileInfo(m_destino).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (pasta >= 0) {
+        ::fsync(pasta);
+        ::close(pasta);
+    }
     return true;
+}
+
+bool NomeProvisorio(const QString& nome, QString* destino)
+{
+    static const QRegularExpression forma(QStringLiteral("^(.+)\\.") + kSufixoProvisorio + u'$');
+    const QRegularExpressionMatch m = forma.match(nome);
+    if (m.hasMatch() && destino != nullptr)
+        *destino = m.captured(1);
+    return m.hasMatch();
+}
+
+QString PastaTemporaria(const QString& pastaPrograma)
+{
+    return QDir(pastaPrograma).filePath(QStringLiteral(".Temporarios"));
+}
+
+void LimpaPastaTemporaria(const QString& pastaPrograma)
+{
+    QDir(PastaTemporaria(pastaPrograma)).removeRecursively();
+}
+
+PastaProvisoria::PastaProvisoria(const QString& pastaPrograma, QString prefixo)
+    : m_lugar(PastaTemporaria(pastaPrograma)), m_prefixo(std::move(prefixo))
+{
+}
+
+PastaProvisoria::~PastaProvisoria()
+{
+    if (!m_caminho.isEmpty())
+        QDir(m_caminho).removeRecursively();
+}
+
+bool PastaProvisoria::falhou(int codigo, const QString& pasta)
+{
+    m_codigo = codigo;
+    m_erro = DescreveFalhaPasta(codigo, pasta);
+    return false;
+}
+
+bool PastaProvisoria::cria()
+{
+    if (!m_caminho.isEmpty())
+        return true;
+    QByteArray modelo = QFile::encodeName(QDir(m_lugar).filePath(m_prefixo + QStringLiteral("-XXXXXX")));
+    if (const int recusa = perguntaAoMeio(QFile::decodeName(modelo), 0); recusa != 0)
+        return falhou(recusa, m_lugar);
+    if (::mkdir(QFile::encodeName(m_lugar).constData(), 0700) != 0 && errno != EEXIST)
+        return falhou(errno, m_lugar);
+    if (::mkdtemp(modelo.data()) == nullptr)
+        return falhou(errno, m_lugar);
+    m_caminho = QFile::decodeName(modelo);
+    return true;
+}
+
+QString PastaProvisoria::arquivo(const QString& nome) const
+{
+    return QDir(m_caminho).filePath(nome);
 }
 
 bool GravaArquivo(const QString& destino, const QByteArray& dados, QString* erro)

@@ -13,18 +13,23 @@
 namespace zev::platform {
 
 // What the user is told when a file cannot be written: the cause in the program's words (no space, no
-// permission, a read-only medium) with the path, then the system's own text. codigoSistema is the
-// system's error number; textoSistema, when given, replaces the system's text for it.
+// permission, a read-only medium, a folder that is not there, a disk that fails) with the path, then the
+// system's own text. codigoSistema is the system's error number; textoSistema, when given, replaces the
+// system's text for it.
 QString DescreveFalhaGravacao(int codigoSistema, const QString& caminho, const QString& textoSistema = QString());
-// The same for a file that cannot be read.
+// The same for a folder that cannot be made.
+QString DescreveFalhaPasta(int codigoSistema, const QString& pasta);
+// The same for a file that cannot be read (not there, no permission, a disk that fails).
 QString DescreveFalhaLeitura(int codigoSistema, const QString& caminho);
 
 // The error number that best tells why a medium refused a write the system did not explain (a database
 // engine's refusal, for one): a read-only medium, or else no permission.
 int CausaRecusaGravacao(const QString& caminho);
 
-// A file being written under a temporary name. Nothing of the target changes until coloca(); a file
-// abandoned (or whose writing failed) is removed when the object ends.
+// A file being written under a temporary name. Nothing of the target changes until coloca(), which puts the
+// whole file, already on the medium, in the target's place at once: at every moment the target's name holds
+// either the file it held or the new one. A file abandoned (or whose writing failed) is removed when the
+// object ends; one whose writer was killed keeps its temporary name (NomeProvisorio tells it).
 class ArquivoProvisorio {
 public:
     explicit ArquivoProvisorio(QString destino);
@@ -37,12 +42,15 @@ public:
     bool copiaDe(const QString& origem);
     // Everything written is on the medium and the file is closed: it can be read back at caminho().
     bool conclui();
-    // Puts the file in place of any file of the target's name (concluding it first).
+    // Puts the file in place of any file of the target's name (concluding it first); the change of name is
+    // made durable with the folder.
     bool coloca();
 
     QString caminho() const { return m_provisorio; }
     const QString& destino() const { return m_destino; }
     const QString& erro() const { return m_erro; }
+    // The system's error number of the failure (0 while none).
+    int codigo() const { return m_codigo; }
 
 private:
     bool abre();
@@ -55,15 +63,53 @@ private:
     bool m_falhou = false;
     bool m_concluido = false;
     bool m_colocado = false;
+    int m_codigo = 0;
     QString m_erro;
 };
+
+// Whether a file name is that of a file written under a temporary name beside its target (a writer killed
+// before coloca() leaves one); *destino takes the target's name.
+bool NomeProvisorio(const QString& nome, QString* destino = nullptr);
 
 // Writes the bytes as the whole file, or copies a file; the target is complete or as it was.
 bool GravaArquivo(const QString& destino, const QByteArray& dados, QString* erro = nullptr);
 bool CopiaArquivo(const QString& origem, const QString& destino, QString* erro = nullptr);
 
+// The program's own place for its work files: a hidden folder of the program folder. Nothing of the user's
+// goes there, and nothing there outlives the run that made it but after a crash.
+QString PastaTemporaria(const QString& pastaPrograma);
+// Removes what earlier runs left in that place. Only for the process that holds the program folder's lock.
+void LimpaPastaTemporaria(const QString& pastaPrograma);
+
+// A work folder of its own in the program's temporary place (the prefix followed by six letters or digits),
+// removed with everything in it when the object ends.
+class PastaProvisoria {
+public:
+    PastaProvisoria(const QString& pastaPrograma, QString prefixo);
+    ~PastaProvisoria();
+    PastaProvisoria(const PastaProvisoria&) = delete;
+    PastaProvisoria& operator=(const PastaProvisoria&) = delete;
+
+    // Makes the folder. False with erro() and codigo() filled on failure.
+    bool cria();
+    const QString& caminho() const { return m_caminho; }
+    QString arquivo(const QString& nome) const;
+    const QString& erro() const { return m_erro; }
+    int codigo() const { return m_codigo; }
+
+private:
+    bool falhou(int codigo, const QString& pasta);
+
+    QString m_lugar;
+    QString m_prefixo;
+    QString m_caminho;
+    QString m_erro;
+    int m_codigo = 0;
+};
+
 // The medium as the writes see it: asked before a file is created (tamanho 0) and before each write, with
-// the size the file would have after it. A non-zero system error number fails the call with that number.
+// the size the file would have after it, and before a work folder is made (tamanho 0). A non-zero system
+// error number fails the call with that number.
 using MeioGravacao = std::function<int(const QString& caminho, qint64 tamanho)>;
 // Replaces the medium; an empty function gives back the system's own.
 void DefineMeioGravacao(MeioGravacao meio);

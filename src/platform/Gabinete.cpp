@@ -2,13 +2,14 @@
 
 #include "platform/Arquivos.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <libgcab.h>
 
+#include <cerrno>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <memory>
 #include <optional>
@@ -40,8 +41,10 @@ namespace {
     X(g_slist_free)                                                                                                    \
     X(g_object_get)                                                                                                    \
     X(g_byte_array_unref)                                                                                              \
-    X(gcab_file_set_extract_name)                                                                                      \
-    X(gcab_cabinet_extract_simple)                                                                                     \
+    X(g_memory_input_stream_new_from_data)                                                                             \
+    X(gcab_cabinet_extract)                                                                                            \
+    X(gcab_file_get_bytes)                                                                                             \
+    X(g_bytes_get_data)                                                                                                \
     X(g_error_free)
 
 struct FuncoesGabinete {
@@ -150,10 +153,11 @@ bool falha(QString* erro, const QString& contexto, GError* gerro)
 
 } // namespace
 
-bool EscreveGabinete(const QString& destino, const QList<MembroGabinete>& membros, int reserva, QString* erro)
+bool EscreveGabinete(ArquivoProvisorio& arquivo, const QList<MembroGabinete>& membros, int reserva, QString* erro)
 {
     if (!abreBiblioteca(erro))
         return false;
+    const QString& destino = arquivo.destino();
     Objeto<GCabCabinet> gabinete(F()->gcab_cabinet_new());
     GCabFolder* pasta = F()->gcab_folder_new(GCAB_COMPRESSION_MSZIP);
     GError* gerro = nullptr;
@@ -166,11 +170,11 @@ bool EscreveGabinete(const QString& destino, const QList<MembroGabinete>& membro
         if (!QFile::exists(membro.caminho))
             return falha(erro, membro.caminho + QStringLiteral(": arquivo não encontrado"));
         Objeto<GFile> origem(F()->g_file_new_for_path(QFile::encodeName(membro.caminho).constData()));
-        Objeto<GCabFile> arquivo(F()->gcab_file_new_with_file(membro.nome.toUtf8().constData(), origem.get()));
-        if (!F()->gcab_folder_add_file(pasta, arquivo.get(), FALSE, nullptr, &gerro))
+        Objeto<GCabFile> membroGabinete(F()->gcab_file_new_with_file(membro.nome.toUtf8().constData(), origem.get()));
+        if (!F()->gcab_folder_add_file(pasta, membroGabinete.get(), FALSE, nullptr, &gerro))
             return falha(erro, membro.caminho, gerro);
     }
-    // Written in memory first, then put in place at once: a failed write never leaves half a cabinet.
+    // Made in memory first: the file gets the whole cabinet or nothing.
     Objeto<GOutputStream> memoria(F()->g_memory_output_stream_new_resizable());
     if (!F()->gcab_cabinet_write_simple(gabinete.get(), memoria.get(), nullptr, nullptr, nullptr, &gerro) ||
         !F()->g_output_stream_close(memoria.get(), nullptr, &gerro))
@@ -181,7 +185,17 @@ bool EscreveGabinete(const QString& destino, const QList<MembroGabinete>& membro
                                 static_cast<qsizetype>(F()->g_memory_output_stream_get_data_size(saida)));
     if (reserva > 0)
         dados = comReserva(dados, reserva);
-    return GravaArquivo(destino, dados, erro);
+    if (arquivo.grava(dados) && arquivo.conclui())
+        return true;
+    return falha(erro, arquivo.erro());
+}
+
+bool EscreveGabinete(const QString& destino, const QList<MembroGabinete>& membros, int reserva, QString* erro)
+{
+    ArquivoProvisorio arquivo(destino);
+    if (!EscreveGabinete(arquivo, membros, reserva, erro))
+        return false;
+    return arquivo.coloca() || falha(erro, arquivo.erro());
 }
 
 namespace {
@@ -218,6 +232,30 @@ QList<ConteudoGabinete::Membro> membrosDe(GCabCabinet* gabinete)
     return membros;
 }
 
+// The whole file; 0, or the system's error number of a failed read.
+int leArquivo(const QString& caminho, QByteArray& bytes)
+{
+    const int descritor = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC);
+    if (descritor < 0)
+        return errno;
+    int codigo = 0;
+    char bloco[1 << 16];
+    for (;;) {
+        const ssize_t lidos = ::read(descritor, bloco, sizeof bloco);
+        if (lidos == 0)
+            break;
+        if (lidos < 0) {
+            if (errno == EINTR)
+                continue;
+            codigo = errno;
+            break;
+        }
+        bytes.append(bloco, lidos);
+    }
+    ::close(descritor);
+    return codigo;
+}
+
 } // namespace
 
 bool LeGabinete(const QString& caminho, ConteudoGabinete& conteudo, QString* erro)
@@ -238,37 +276,44 @@ bool LeGabinete(const QString& caminho, ConteudoGabinete& conteudo, QString* err
     return true;
 }
 
-bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* erro)
+bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* erro, bool* danificado)
 {
+    if (danificado != nullptr)
+        *danificado = false;
     if (!abreBiblioteca(erro))
         return false;
-    const Objeto<GCabCabinet> gabinete = carregaGabinete(caminho, erro);
-    if (!gabinete)
-        return false;
-    if (membrosDe(gabinete.get()).size() != 1)
-        return falha(erro, caminho + QStringLiteral(": o arquivo não contém um único banco de dados"));
-    // Unpacked under a temporary name beside the target, then put in place.
-    const QFileInfo alvo(destino);
-    const QString provisorio = QStringLiteral(".extraindo-") + alvo.fileName();
-    const QByteArray nomeProvisorio = QFile::encodeName(provisorio);
-    QFile::remove(alvo.dir().filePath(provisorio));
-    Objeto<GFile> pasta(F()->g_file_new_for_path(QFile::encodeName(alvo.absolutePath()).constData()));
-    GError* gerro = nullptr;
-    const auto renomeia = [](GCabFile* membro, gpointer nome) -> gboolean {
-        F()->gcab_file_set_extract_name(membro, static_cast<const char*>(nome));
-        return TRUE;
+    // Read whole, so that a file that cannot be read says why, apart from one that is no cabinet.
+    QByteArray bytes;
+    if (const int codigo = leArquivo(caminho, bytes); codigo != 0)
+        return falha(erro, DescreveFalhaLeitura(codigo, caminho));
+    const auto recusa = [&](const QString& texto, GError* gerro = nullptr) {
+        if (danificado != nullptr)
+            *danificado = true;
+        return gerro != nullptr ? falha(erro, texto, gerro) : falha(erro, texto);
     };
-    const bool extraiu = F()->gcab_cabinet_extract_simple(
-        gabinete.get(), pasta.get(), renomeia, const_cast<char*>(nomeProvisorio.constData()), nullptr, &gerro);
-    if (!extraiu) {
-        QFile::remove(alvo.dir().filePath(provisorio));
-        return falha(erro, caminho, gerro);
-    }
-    QFile::remove(destino);
-    if (!QFile::rename(alvo.dir().filePath(provisorio), destino)) {
-        QFile::remove(alvo.dir().filePath(provisorio));
-        return falha(erro, destino + QStringLiteral(": não foi possível gravar o arquivo"));
-    }
+    // The stream reads the bytes where they are: they outlive the cabinet, declared after them.
+    Objeto<GInputStream> entrada(
+        F()->g_memory_input_stream_new_from_data(bytes.constData(), static_cast<gssize>(bytes.size()), nullptr));
+    Objeto<GCabCabinet> gabinete(F()->gcab_cabinet_new());
+    GError* gerro = nullptr;
+    if (!F()->gcab_cabinet_load(gabinete.get(), entrada.get(), nullptr, &gerro))
+        return recusa(caminho, gerro);
+    if (membrosDe(gabinete.get()).size() != 1)
+        return recusa(caminho + QStringLiteral(": o arquivo não contém um único banco de dados"));
+    // Unpacked in memory, then written whole under a temporary name and put in place.
+    if (!F()->gcab_cabinet_extract(gabinete.get(), nullptr, nullptr, nullptr, nullptr, nullptr, &gerro))
+        return recusa(caminho, gerro);
+    GPtrArray* pastas = F()->gcab_cabinet_get_folders(gabinete.get());
+    GSList* arquivos = F()->gcab_folder_get_files(static_cast<GCabFolder*>(g_ptr_array_index(pastas, 0)));
+    GBytes* conteudo = F()->gcab_file_get_bytes(static_cast<GCabFile*>(arquivos->data));
+    F()->g_slist_free(arquivos);
+    if (conteudo == nullptr)
+        return recusa(caminho);
+    gsize tamanho = 0;
+    const auto* dados = static_cast<const char*>(F()->g_bytes_get_data(conteudo, &tamanho));
+    QString falhaGravacao;
+    if (!GravaArquivo(destino, QByteArray::fromRawData(dados, static_cast<qsizetype>(tamanho)), &falhaGravacao))
+        return falha(erro, falhaGravacao);
     return true;
 }
 

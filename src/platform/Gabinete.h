@@ -9,6 +9,8 @@
 
 namespace zev::platform {
 
+class ArquivoProvisorio;
+
 struct MembroGabinete {
     QString nome;    // the name stored in the cabinet
     QString caminho; // the file whose bytes it holds
@@ -18,6 +20,11 @@ struct MembroGabinete {
 // header reserve of `reserva` zero bytes. False with *erro filled on any failure (the cause in the
 // program's words); no partial file is left behind.
 bool EscreveGabinete(const QString& destino, const QList<MembroGabinete>& membros, int reserva,
+                     QString* erro = nullptr);
+// The same cabinet written whole into a file under its temporary name and concluded (on the medium, readable
+// at arquivo.caminho()), for the caller to check before it puts the file in place. False with *erro filled;
+// arquivo.codigo() then tells the system's cause of a failed write.
+bool EscreveGabinete(ArquivoProvisorio& arquivo, const QList<MembroGabinete>& membros, int reserva,
                      QString* erro = nullptr);
 
 // What a cabinet holds: its members' names and sizes and its header reserve.
@@ -34,9 +41,11 @@ struct ConteudoGabinete {
 // is not a readable cabinet.
 bool LeGabinete(const QString& caminho, ConteudoGabinete& conteudo, QString* erro = nullptr);
 
-// Unpacks the one member of a cabinet into the file destino (replacing it). False with *erro filled when
-// the file is not a readable cabinet, holds other than one member or cannot be unpacked; no partial file
-// is left behind.
-bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* erro = nullptr);
+// Unpacks the one member of a cabinet into the file destino (replacing it); the cabinet is only read. False
+// with *erro filled on failure, no partial file left behind; *danificado tells a file that is no readable
+// cabinet of one member (damaged, cut short, of other contents) from one that could not be read or whose
+// member could not be written (*erro then says why, in the program's words).
+bool ExtraiGabinete(const QString& caminho, const QString& destino, QString* erro = nullptr,
+                    bool* danificado = nullptr);
 
 } // namespace zev::platform

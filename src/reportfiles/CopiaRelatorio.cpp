@@ -42,21 +42,6 @@ Resultado desconhecida(const QSqlError& erro)
     return {Falha::Desconhecida, erro.databaseText().isEmpty() ? erro.text() : erro.databaseText(), erro};
 }
 
-// A write the medium refused, as the system's error number; 0 for any other failure. The engine's code
-// when the driver gives it, else its text: a refused commit reaches us without the code.
-int codigoGravacao(const QSqlError& erro, const QString& caminhoDestino)
-{
-    constexpr int kBancoCheio = 13;
-    constexpr int kBancoSomenteLeitura = 8;
-    const int codigo = erro.nativeErrorCode().toInt() & 0xFF;
-    const QString texto = erro.databaseText();
-    if (codigo == kBancoCheio || texto == QLatin1String("database or disk is full"))
-        return ENOSPC;
-    if (codigo == kBancoSomenteLeitura || texto.startsWith(QLatin1String("attempt to write a readonly database")))
-        return CausaRecusaGravacao(caminhoDestino);
-    return 0;
-}
-
 QString aspas(const QString& nome)
 {
     QString n = nome;
@@ -243,18 +228,36 @@ void removeDestino(const QString& caminho)
 
 } // namespace
 
-bool CopiaRelatorioBanco(const ChaveRelatorio& relatorio, const QString& caminhoDestino, QString* mensagem)
+// The engine's code when the driver gives it, else its text: a refused commit reaches us without the code.
+int CodigoGravacaoBanco(const QSqlError& erro, const QString& caminho)
+{
+    constexpr int kBancoCheio = 13;
+    constexpr int kBancoSomenteLeitura = 8;
+    const int codigo = erro.nativeErrorCode().toInt() & 0xFF;
+    const QString texto = erro.databaseText();
+    if (codigo == kBancoCheio || texto == QLatin1String("database or disk is full"))
+        return ENOSPC;
+    if (codigo == kBancoSomenteLeitura || texto.startsWith(QLatin1String("attempt to write a readonly database")))
+        return CausaRecusaGravacao(caminho);
+    return 0;
+}
+
+bool CopiaRelatorioBanco(const ChaveRelatorio& relatorio, const QString& caminhoDestino, QString* mensagem,
+                         int* codigoSistema)
 {
     const Resultado resultado = Copia(relatorio).executa(caminhoDestino);
     if (resultado.falha == Falha::Nenhuma)
         return true;
     removeDestino(caminhoDestino);
+    const int codigo = resultado.falha == Falha::Incompativel ? 0 : CodigoGravacaoBanco(resultado.erro, caminhoDestino);
+    if (codigoSistema != nullptr)
+        *codigoSistema = codigo;
     if (!mensagem)
         return false;
     if (resultado.falha == Falha::Incompativel)
         *mensagem = QStringLiteral("O Arquivo de Dados não é compatível com a versão deste aplicativo.\nÉ "
                                    "necessário reinstalar o aplicativo.");
-    else if (const int codigo = codigoGravacao(resultado.erro, caminhoDestino); codigo != 0)
+    else if (codigo != 0)
         *mensagem = DescreveFalhaGravacao(codigo, caminhoDestino, resultado.causa);
     else
         *mensagem = QStringLiteral("Ocorreu um erro desconhecido") + u'\n' + resultado.causa;

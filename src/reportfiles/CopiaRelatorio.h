@@ -4,6 +4,7 @@
 
 #include "core/ChaveRelatorio.h"
 
+#include <QSqlError>
 #include <QString>
 
 namespace zev {
@@ -15,8 +16,14 @@ namespace zev {
 // that connection. All or nothing: on any error the target file is removed with its journal (it is the
 // caller's fresh copy of a template) and false comes back with the message the user is told: a full or
 // read-only medium in the program's words, any other cause after the generic message; the engine's own
-// text follows (shown by the caller through MostraFalhaCopia).
-bool CopiaRelatorioBanco(const ChaveRelatorio& relatorio, const QString& caminhoDestino, QString* mensagem = nullptr);
+// text follows (shown by the caller through MostraFalhaCopia). *codigoSistema takes the system's error
+// number of a medium that refused the target (full, read-only), 0 for any other cause.
+bool CopiaRelatorioBanco(const ChaveRelatorio& relatorio, const QString& caminhoDestino, QString* mensagem = nullptr,
+                         int* codigoSistema = nullptr);
+
+// A write of a database file at that path that the engine refused for the medium's sake, as the system's
+// error number (ENOSPC for a full medium, EROFS or EACCES for a read-only one); 0 for any other failure.
+int CodigoGravacaoBanco(const QSqlError& erro, const QString& caminho);
 
 // Tells the user why a copy failed, as every command that copies a report does.
 void MostraFalhaCopia(const QString& mensagem);

@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <memory>
 
 namespace zev {
 
@@ -19,6 +22,9 @@ namespace {
 
 constexpr int kReservaCopia = 6144;
 
+const QString kSemEspaco = QStringLiteral("Não há espaço disponível em disco para continuar esta operação. \r"
+                                          "A geração de cópia de segurança será abortada.");
+
 // The folder's file whose name equals this one regardless of case; empty when there is none.
 QString mesmoNome(const QDir& pasta, const QString& nome)
 {
@@ -26,6 +32,19 @@ QString mesmoNome(const QDir& pasta, const QString& nome)
         if (existente.compare(nome, Qt::CaseInsensitive) == 0)
             return pasta.filePath(existente);
     return {};
+}
+
+// A backup copy's cabinet that a run killed while writing it left under its temporary name: ours, and of no
+// use to anyone (the copy it was to be, or to replace, is whole under its own name).
+void limpaInterrompidas(const QDir& pasta)
+{
+    static const QRegularExpression copia(
+        QStringLiteral("^[FJ]\\d{11,14}\\(\\d{2}-\\d{2}-\\d{4}_\\d{2}\\.\\d{2}\\)\\d{5}\\.Bak$"));
+    for (const QString& nome : pasta.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QString destino;
+        if (NomeProvisorio(nome, &destino) && copia.match(destino).hasMatch())
+            QFile::remove(pasta.filePath(nome));
+    }
 }
 
 } // namespace
@@ -80,6 +99,12 @@ bool GeracaoCopiaSeguranca::falhou(const QString& mensagem, bool soDoRelatorio)
     return false;
 }
 
+bool GeracaoCopiaSeguranca::falhouGravacao(int codigo, const QString& mensagem)
+{
+    const bool semEspaco = codigo == ENOSPC || codigo == EDQUOT || codigo == EFBIG;
+    return falhou(semEspaco ? kSemEspaco + u'\n' + mensagem : mensagem);
+}
+
 bool GeracaoCopiaSeguranca::gera(const ChaveRelatorio& relatorio, int linha, const QDateTime& quando)
 {
     m_arquivo.clear();
@@ -99,43 +124,51 @@ bool GeracaoCopiaSeguranca::gera(const ChaveRelatorio& relatorio, int linha, con
     }
     progride(5, QStringLiteral("Criando arquivo temporário..."));
     const QDir destino(m_pastaDestino);
-    // The work database lives in a folder of its own inside the target folder, removed with everything in
-    // it when the copy ends: no file the run did not make is ever touched.
-    QTemporaryDir trabalho(destino.filePath(QStringLiteral(".BancoTemp-XXXXXX")));
-    if (!destino.exists() || !trabalho.isValid())
-        return falhou(DescreveFalhaGravacao(CausaRecusaGravacao(m_pastaDestino), m_pastaDestino));
+    const QString nome = RadicalCopiaSeguranca(relatorio, quando) + QStringLiteral("1.Bak");
+    if (!QFileInfo(m_pastaDestino).isDir())
+        return falhou(DescreveFalhaGravacao(ENOENT, destino.filePath(nome)));
+    limpaInterrompidas(destino);
+    PastaProvisoria trabalho(m_pastaPrograma, QStringLiteral("CopiaSeguranca"));
+    if (!trabalho.cria())
+        return falhouGravacao(trabalho.codigo(), trabalho.erro());
     const QString membro = QStringLiteral("BancoTemp%1.mdb").arg(linha);
-    const QString banco = QDir(trabalho.path()).filePath(membro);
-    QString erro;
-    if (!CopiaArquivo(QDir(m_pastaPrograma).filePath(QStringLiteral("ZEV2009.001")), banco, &erro))
-        return falhou(erro);
+    const QString banco = trabalho.arquivo(membro);
+    {
+        ArquivoProvisorio modelo(banco);
+        if (!modelo.copiaDe(QDir(m_pastaPrograma).filePath(QStringLiteral("ZEV2009.001"))) || !modelo.coloca())
+            return falhouGravacao(modelo.codigo(), modelo.erro());
+    }
     QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
     progride(15, QStringLiteral("Gerando cópia para ") + relatorio.declarante);
-    if (!CopiaRelatorioBanco(relatorio, banco, &erro))
-        return falhou(erro, true);
+    QString erro;
+    int codigo = 0;
+    if (!CopiaRelatorioBanco(relatorio, banco, &erro, &codigo))
+        return codigo != 0 ? falhouGravacao(codigo, erro) : falhou(erro, true);
     progride(17, QStringLiteral("Preparando para compactar o arquivo..."));
-    const QString nome = RadicalCopiaSeguranca(relatorio, quando) + QStringLiteral("1.Bak");
-    if (const QString existente = mesmoNome(destino, nome); !existente.isEmpty()) {
-        if (!confirmaSubstituicao || !confirmaSubstituicao(existente))
-            return falhou(QStringLiteral("O arquivo %1 já existe e não foi substituído.").arg(existente), true);
-        if (!QFile::remove(existente))
-            return falhou(DescreveFalhaGravacao(CausaRecusaGravacao(existente), existente));
-    }
+    const QString existente = mesmoNome(destino, nome);
+    if (!existente.isEmpty() && (!confirmaSubstituicao || !confirmaSubstituicao(existente)))
+        return falhou(QStringLiteral("O arquivo %1 já existe e não foi substituído.").arg(existente), true);
     progride(60, QStringLiteral("Iniciando compactação..."));
     const QString gabinete = destino.filePath(nome);
-    if (!EscreveGabinete(gabinete, {{membro, banco}}, kReservaCopia, &erro)) {
+    auto novo = std::make_unique<ArquivoProvisorio>(gabinete);
+    if (!EscreveGabinete(*novo, {{membro, banco}}, kReservaCopia, &erro)) {
         // A helper of ours that still holds a file is ended, and the cabinet written once more.
         EncerraProcesso(QStringLiteral("MAKECAB.EXE"), 11);
-        if (!EscreveGabinete(gabinete, {{membro, banco}}, kReservaCopia, &erro))
-            return falhou(erro);
+        novo = std::make_unique<ArquivoProvisorio>(gabinete);
+        if (!EscreveGabinete(*novo, {{membro, banco}}, kReservaCopia, &erro))
+            return falhouGravacao(novo->codigo(), erro);
     }
     progride(80, QStringLiteral("Conferindo a cópia..."));
+    // Read back before it takes the place of a copy of the same name.
     ConteudoGabinete conteudo;
-    if (!LeGabinete(gabinete, conteudo, &erro) || conteudo.membros.size() != 1 ||
-        conteudo.membros.first().nome != membro || conteudo.membros.first().tamanho != QFileInfo(banco).size()) {
-        QFile::remove(gabinete);
+    if (!LeGabinete(novo->caminho(), conteudo, &erro) || conteudo.membros.size() != 1 ||
+        conteudo.membros.first().nome != membro || conteudo.membros.first().tamanho != QFileInfo(banco).size())
         return falhou(QStringLiteral("A cópia gravada em %1 não pôde ser conferida.\n").arg(gabinete) + erro);
-    }
+    if (!novo->coloca())
+        return falhouGravacao(novo->codigo(), novo->erro());
+    // The old copy under the name in other letter case goes once the new one is whole under its own.
+    if (!existente.isEmpty() && QFileInfo(existente).fileName() != nome)
+        QFile::remove(existente);
     progride(90, QStringLiteral("Apagando arquivo temporário..."));
     m_arquivo = gabinete;
     return true;

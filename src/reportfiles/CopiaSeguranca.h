@@ -3,7 +3,10 @@
 // template ZEV2009.001 filled with one report (the report copy), named by the report and the time it was
 // made: kind letter, id digits, "(" date "_" time ")", base year, the cabinet number 1 and ".Bak". The
 // restore reads the name back, so its shape never changes. A file of the same name is never replaced
-// without asking, and a copy counts as made only once its cabinet was read back.
+// without asking, and a copy counts as made only once its cabinet was read back. The new cabinet is written
+// beside the old one under a temporary name, read back, and only then takes its name at once: a run that
+// fails or is killed at any point leaves one whole backup of the report. The work database lives in a work
+// folder of the program's temporary place; the target folder receives the cabinet and nothing else.
 
 #include "core/ChaveRelatorio.h"
 
@@ -46,18 +49,21 @@ public:
     std::function<bool(const QString& arquivo)> confirmaSubstituicao;
 
     // Makes the backup copy of one report; `linha` numbers the work database inside the cabinet. False
-    // with mensagem() telling why (nothing of the copy stays in the folder then).
+    // with mensagem() telling why (nothing of the copy stays in the folder then, and a file it was to
+    // replace is as it was).
     bool gera(const ChaveRelatorio& relatorio, int linha, const QDateTime& quando);
 
     // The file made by the last gera.
     const QString& arquivo() const { return m_arquivo; }
     const QString& mensagem() const { return m_mensagem; }
     // After a failure: whether it concerned that report alone (the other reports can still be copied),
-    // not the target folder (which cannot be written, or is full).
+    // not the folders the copies are made in (missing, refusing, full: the run ends there).
     bool soDoRelatorio() const { return m_soDoRelatorio; }
 
 private:
     bool falhou(const QString& mensagem, bool soDoRelatorio = false);
+    // A file that could not be written: a full medium in the run's own words.
+    bool falhouGravacao(int codigo, const QString& mensagem);
     void progride(int progresso, const QString& etapa);
 
     QString m_pastaPrograma;

@@ -4,15 +4,12 @@
 #include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
 
-#include <cerrno>
 #include <optional>
 #include <utility>
 
@@ -285,7 +282,7 @@ struct Definicoes {
 
 class Importacao {
 public:
-    explicit Importacao(QString anoBase) : m_anoBase(std::move(anoBase)) {}
+    Importacao(QString anoBase, QString arquivo) : m_anoBase(std::move(anoBase)), m_arquivo(std::move(arquivo)) {}
 
     ResultadoImportacao executa(const QString& caminho)
     {
@@ -318,6 +315,11 @@ private:
     {
         if (!leDefinicoes() || !reconhecida())
             return formato();
+        if (const QString falta = colunasFaltando(); !falta.isEmpty()) {
+            ResultadoImportacao r = formato();
+            r.mensagem += u'\n' + m_arquivo + u'\n' + falta;
+            return r;
+        }
         {
             Execucao ex;
             const int anos = ex.valor(QStringLiteral("SELECT count(DISTINCT CAST(AnoBaseZev AS INTEGER)) FROM "
@@ -430,6 +432,28 @@ private:
                     return false;
         }
         return m_def.origem.value(QStringLiteral("tb_minerador")).contains(kAnoBase, Qt::CaseInsensitive);
+    }
+
+    // The first imported table of the file that lacks columns of the working database's table (this program's
+    // schema), told with its missing columns; empty when none lacks any. A file of this program has them all:
+    // one without is refused before anything is read, not imported with rows left empty.
+    QString colunasFaltando() const
+    {
+        for (const Posicao& p : posicoes()) {
+            if (!p.importa)
+                continue;
+            const QStringList& origem = m_def.origem.value(p.tabela.toLower());
+            QStringList faltam;
+            for (const QString& coluna : m_def.destino.value(p.tabela.toLower()))
+                if (!origem.contains(coluna, Qt::CaseInsensitive))
+                    faltam << coluna;
+            if (faltam.size() == 1)
+                return QStringLiteral("Na tabela %1 falta a coluna %2.").arg(p.tabela, faltam.first());
+            if (!faltam.isEmpty())
+                return QStringLiteral("Na tabela %1 faltam as colunas %2.")
+                    .arg(p.tabela, faltam.join(QStringLiteral(", ")));
+        }
+        return {};
     }
 
     // The value a new row takes in a target column, as an expression over the source row `s`; empty when
@@ -573,6 +597,7 @@ private:
     }
 
     QString m_anoBase;
+    QString m_arquivo;    // the file as the user chose it
     bool m_umAno = false; // the source's reports of earlier years are all of one year
     Definicoes m_def;
 };
@@ -617,72 +642,42 @@ qint64 ConverteIdMinerio(qint64 idAnterior)
     return converte(conversoesMinerio(), idAnterior);
 }
 
-QString PastaImportacao(const QString& pastaPrograma)
-{
-    return QDir(pastaPrograma).filePath(QStringLiteral("ImportacaoZev"));
-}
-
-QString BancoImportacao(const QString& pastaPrograma)
-{
-    return QDir(PastaImportacao(pastaPrograma)).filePath(QStringLiteral("tavorelimport.mdb"));
-}
-
 QString TextoSemAnoAnterior(int anoBase)
 {
     return QStringLiteral("O arquivo selecionado não contém ZEV de ano-base anterior a %1.").arg(anoBase);
 }
 
-ResultadoImportacao PreparaArquivoImportacao(const QString& pastaPrograma, const QString& arquivo,
-                                             TipoArquivoImportacao tipo)
+ResultadoImportacao ImportaArquivo(const QString& pastaPrograma, const QString& arquivo, TipoArquivoImportacao tipo)
 {
     ResultadoImportacao r;
-    const auto falha = [&r](ResultadoImportacao::Falha tipoFalha, const QString& mensagem) {
+    const auto falha = [&r, &arquivo](ResultadoImportacao::Falha tipoFalha, const QString& causa) {
         r.falha = tipoFalha;
-        r.mensagem = mensagem;
+        r.mensagem =
+            tipoFalha == ResultadoImportacao::Falha::Formato
+                ? causa
+                : QStringLiteral("Não foi possível preparar o arquivo %1 para a importação.\n").arg(arquivo) + causa;
         return r;
     };
-    if (!QFileInfo(arquivo).isFile())
-        return falha(ResultadoImportacao::Falha::Erro, DescreveFalhaLeitura(ENOENT, arquivo));
-    QDir pasta(PastaImportacao(pastaPrograma));
-    // A file picked in the work folder itself (a copy a failed import left there) is moved out of it before the
-    // folder is made anew, and copied from there; it stays beside the program folder should a later step fail.
-    // A work folder that is a link: the link goes, never the files of the folder it points to.
-    const bool ligacao = QFileInfo(pasta.path()).isSymLink();
-    QString origem = arquivo;
-    if (!ligacao && pasta.exists() &&
-        QFileInfo(arquivo).canonicalPath() == QFileInfo(pasta.path()).canonicalFilePath()) {
-        origem = QDir(pastaPrograma).filePath(QStringLiteral(".importando-") + QFileInfo(arquivo).fileName());
-        QFile::remove(origem);
-        if (!QFile::rename(arquivo, origem))
-            return falha(ResultadoImportacao::Falha::Erro, DescreveFalhaGravacao(EACCES, origem));
-    }
-    const auto removeAfastado = [&origem, &arquivo] {
-        if (origem != arquivo)
-            QFile::remove(origem);
-    };
-    if (ligacao ? !QFile::remove(pasta.path()) : pasta.exists() && !pasta.removeRecursively())
-        return falha(ResultadoImportacao::Falha::Erro, DescreveFalhaGravacao(EACCES, pasta.path()));
-    if (!QDir().mkpath(pasta.path()))
-        return falha(ResultadoImportacao::Falha::Erro,
-                     DescreveFalhaGravacao(CausaRecusaGravacao(pastaPrograma), pasta.path()));
-    const QString banco = BancoImportacao(pastaPrograma);
+    // The chosen file, and whatever lies beside it, is only read: the engine works on a copy of its own, which
+    // goes with its folder whatever the outcome.
+    PastaProvisoria trabalho(pastaPrograma, QStringLiteral("Importacao"));
+    if (!trabalho.cria())
+        return falha(ResultadoImportacao::Falha::Erro, trabalho.erro());
+    const QString banco = trabalho.arquivo(QStringLiteral("tavorelimport.mdb"));
     QString erro;
     if (tipo == TipoArquivoImportacao::Banco) {
-        if (!CopiaArquivo(origem, banco, &erro))
+        if (!CopiaArquivo(arquivo, banco, &erro))
             return falha(ResultadoImportacao::Falha::Erro, erro);
-        removeAfastado();
-        return r;
+    } else {
+        bool danificado = false;
+        if (!ExtraiGabinete(arquivo, banco, &erro, &danificado))
+            return falha(danificado ? ResultadoImportacao::Falha::Formato : ResultadoImportacao::Falha::Erro,
+                         danificado ? kMensagemFormato : erro);
     }
-    const QString copia = pasta.filePath(QFileInfo(arquivo).fileName());
-    if (!CopiaArquivo(origem, copia, &erro))
-        return falha(ResultadoImportacao::Falha::Erro, erro);
-    removeAfastado();
-    if (!ExtraiGabinete(copia, banco, &erro))
-        return falha(ResultadoImportacao::Falha::Formato, kMensagemFormato);
-    return r;
+    return ImportaBanco(banco, arquivo);
 }
 
-ResultadoImportacao ImportaBanco(const QString& caminhoBanco)
+ResultadoImportacao ImportaBanco(const QString& caminhoBanco, const QString& arquivo)
 {
     if (!ehBancoSqlite(caminhoBanco)) {
         ResultadoImportacao r;
@@ -709,7 +704,7 @@ ResultadoImportacao ImportaBanco(const QString& caminhoBanco)
                                     "necessário reinstalar o aplicativo.");
         return r;
     }
-    return Importacao(anoBase).executa(caminhoBanco);
+    return Importacao(anoBase, arquivo.isEmpty() ? caminhoBanco : arquivo).executa(caminhoBanco);
 }
 
 } // namespace zev

@@ -1,10 +1,11 @@
 #pragma once
 // The import of last year's reports into the installation's base year: the chosen file (a database of
-// this program, or a cabinet holding one: a backup copy or a delivery file) is placed in the work folder
-// "ImportacaoZev" as "tavorelimport.mdb", and the rows of the listed tables that the working database does
-// not hold yet are copied into it under the new base year, last year's substance and ore ids converted to
-// this year's. All in one transaction of the shared connection: a failure leaves the working database as
-// it was.
+// this program, or a cabinet holding one: a backup copy or a delivery file) is copied, or unpacked, as
+// "tavorelimport.mdb" into a work folder of the program's temporary place, and the rows of the listed tables
+// that the working database does not hold yet are copied into it under the new base year, last year's
+// substance and ore ids converted to this year's. The chosen file and its folder are only read; the work
+// folder goes when the import ends, whatever its outcome. All in one transaction of the shared connection: a
+// failure leaves the working database as it was.
 
 #include <QSqlError>
 #include <QString>
@@ -22,16 +23,12 @@ QStringList TabelasImportadas();
 qint64 ConverteIdSubstancia(qint64 idAnterior);
 qint64 ConverteIdMinerio(qint64 idAnterior);
 
-// The work folder of the import, in the program folder, and the import database in it.
-QString PastaImportacao(const QString& pastaPrograma);
-QString BancoImportacao(const QString& pastaPrograma);
-
 struct ResultadoImportacao {
     enum class Falha {
         Nenhuma,
         Formato, // not a database (or cabinet) written by this program
         AnoBase, // it holds no report of a base year before the installation's
-        Erro,    // the file could not be placed, or the database refused a step
+        Erro,    // the file could not be read or copied, or the database refused a step
     };
     Falha falha = Falha::Nenhuma;
     QString mensagem; // what the user is told
@@ -44,14 +41,14 @@ struct ResultadoImportacao {
 // The kind of the chosen file: 1 a database, 2 a cabinet holding one.
 enum class TipoArquivoImportacao { Banco = 1, Gabinete = 2 };
 
-// Makes the work folder anew, empty, and places the chosen file in it as the import database (a cabinet
-// copied under its own name and unpacked).
-ResultadoImportacao PreparaArquivoImportacao(const QString& pastaPrograma, const QString& arquivo,
-                                             TipoArquivoImportacao tipo);
+// Imports the chosen file through its work copy.
+ResultadoImportacao ImportaArquivo(const QString& pastaPrograma, const QString& arquivo, TipoArquivoImportacao tipo);
 
 // Copies into the working database, under the base year of its tb_Configuracao, the rows of the import
-// database at that path that it does not hold yet. The shared connection must hold no transaction.
-ResultadoImportacao ImportaBanco(const QString& caminhoBanco);
+// database at that path that it does not hold yet; `arquivo` names the file the user chose in the messages
+// (the path itself when empty). A file whose tables lack columns of this program's tables is refused. The
+// shared connection must hold no transaction.
+ResultadoImportacao ImportaBanco(const QString& caminhoBanco, const QString& arquivo = QString());
 
 // The text of the refusal of a file of no earlier base year.
 QString TextoSemAnoAnterior(int anoBase);

@@ -6,6 +6,7 @@
 #include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
 #include "platform/Processos.h"
+#include "reportfiles/CopiaRelatorio.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,10 +18,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <algorithm>
-#include <cerrno>
 
 namespace zev {
 
@@ -428,6 +427,24 @@ private:
     QString m_anexo;
 };
 
+// The first listed table of the copy that lacks columns of the working database's table (this program's
+// schema), told with its missing columns; empty when none lacks any.
+QString colunasFaltando(const QHash<QString, QStringList>& colunas, const QHash<QString, QStringList>& daCopia)
+{
+    for (const QString& t : MatrizRestauracao()) {
+        const QStringList& fonte = daCopia.value(t.toLower());
+        QStringList faltam;
+        for (const QString& c : colunas.value(QStringLiteral("main.") + t.toLower()))
+            if (!fonte.contains(c, Qt::CaseInsensitive))
+                faltam << c;
+        if (faltam.size() == 1)
+            return QStringLiteral("Na tabela %1 falta a coluna %2.").arg(t, faltam.first());
+        if (!faltam.isEmpty())
+            return QStringLiteral("Na tabela %1 faltam as colunas %2.").arg(t, faltam.join(QStringLiteral(", ")));
+    }
+    return {};
+}
+
 bool ehBancoSqlite(const QString& caminho)
 {
     QFile arquivo(caminho);
@@ -515,43 +532,32 @@ bool Recuperacao::recupera(const QString& pasta, const QList<CopiaListada>& copi
             aoProgredir(copia, posicao, etapa);
     };
     progride(0, 0, QStringLiteral("Criando arquivo temporário..."));
-    QTemporaryDir trabalho(QDir(pasta).filePath(QStringLiteral(".ArqTemp-XXXXXX")));
-    if (!trabalho.isValid())
-        return falhou(DescreveFalhaGravacao(CausaRecusaGravacao(pasta), pasta));
+    // The folder of the copies is only read (it may be a read-only medium): the work files go to the program's
+    // own temporary place.
+    PastaProvisoria trabalho(m_pastaPrograma, QStringLiteral("Recuperacao"));
+    if (!trabalho.cria())
+        return falhou(trabalho.erro());
     // Every copy unpacked before anything changes.
     QList<CopiaAnexada> anexadas;
     for (qsizetype i = 0; i < copias.size(); ++i) {
         const CopiaListada& c = copias[i];
         progride(static_cast<int>(i) + 1, 0, QStringLiteral("Descompactando..."));
         const QString arquivo = QDir(pasta).filePath(c.arquivo);
-        if (!QFileInfo(arquivo).isFile())
-            return falhou(DescreveFalhaLeitura(ENOENT, arquivo));
-        const QString banco = QDir(trabalho.path()).filePath(QStringLiteral("ArqTemp%1.mdb").arg(i + 1));
+        const QString banco = trabalho.arquivo(QStringLiteral("ArqTemp%1.mdb").arg(i + 1));
         QString erro;
-        bool extraiu = ExtraiGabinete(arquivo, banco, &erro);
-        if (!extraiu && QFileInfo(arquivo).isReadable() && !QFileInfo(banco).exists()) {
+        bool danificada = false;
+        bool extraiu = ExtraiGabinete(arquivo, banco, &erro, &danificada);
+        if (!extraiu && !danificada && QFileInfo(arquivo).isReadable()) {
             // A helper of ours that still holds a file is ended, and the copy unpacked once more.
             EncerraProcesso(QStringLiteral("expand.exe"), 10);
-            extraiu = ExtraiGabinete(arquivo, banco, &erro);
+            extraiu = ExtraiGabinete(arquivo, banco, &erro, &danificada);
         }
+        if (!extraiu && !danificada)
+            return falhou(QStringLiteral("Não foi possível descompactar a cópia de segurança %1.\n").arg(c.arquivo) +
+                          erro);
         if (!extraiu || !ehBancoSqlite(banco))
             return falhou(kCorrompido + u'\n' + c.arquivo);
         anexadas.append({c, banco, QStringLiteral("c%1").arg(i + 1)});
-    }
-    // The working database as it is now, kept beside it (written whole, then put in place). The file is read
-    // under a read lock of the shared connection: no write can reach it meanwhile.
-    progride(0, 0, QStringLiteral("Gravando 'backup' de segurança..."));
-    const QString antigo = QDir(m_pastaPrograma).filePath(QStringLiteral("ZEV2009.old"));
-    {
-        Transacao leitura;
-        Execucao ex;
-        ex.valor(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        if (!leitura.valida() || !ex.ok())
-            return falhou(TextoErro(ex.ok() ? leitura.erro() : ex.erro()));
-        QString erro;
-        if (!CopiaArquivo(Conexao().databaseName(), antigo, &erro))
-            return falhou(erro);
-        leitura.confirma();
     }
     // Each copy checked, and its tables gathered into the staging database, before anything changes.
     QStringList anexos;
@@ -560,6 +566,7 @@ bool Recuperacao::recupera(const QString& pasta, const QList<CopiaListada>& copi
         for (const QString& a : std::as_const(anexos))
             ex.executa(QStringLiteral("DETACH DATABASE ") + a);
     });
+    const QString lote = trabalho.arquivo(QStringLiteral("lote.mdb"));
     QHash<QString, QStringList> colunas;
     {
         Execucao ex;
@@ -568,8 +575,7 @@ bool Recuperacao::recupera(const QString& pasta, const QList<CopiaListada>& copi
             return falhou(TextoErro(ex.erro()));
         for (auto it = doTrabalho->cbegin(); it != doTrabalho->cend(); ++it)
             colunas.insert(QStringLiteral("main.") + it.key(), it.value());
-        if (!ex.executa(QStringLiteral("ATTACH DATABASE ? AS ") + kLote,
-                        {QDir(trabalho.path()).filePath(QStringLiteral("lote.mdb"))}))
+        if (!ex.executa(QStringLiteral("ATTACH DATABASE ? AS ") + kLote, {lote}))
             return falhou(TextoErro(ex.erro()));
         anexos << kLote;
         // A work file: nothing of it needs to survive a crash.
@@ -583,12 +589,15 @@ bool Recuperacao::recupera(const QString& pasta, const QList<CopiaListada>& copi
         if (!ex.executa(QStringLiteral("ATTACH DATABASE ? AS ") + copia, {c.banco}))
             return falhou(corrompida);
         anexos.prepend(copia);
-        // A database of this program: every listed table, and one report, the one its name gives.
+        // A database of this program: every listed table with every column this program's tables have, and one
+        // report, the one its name gives.
         const auto daCopia = colunasDe(ex, copia);
         const auto relatorios = ex.seleciona(
             QStringLiteral("SELECT DISTINCT MineradorCPF_CNPJ, AnoBaseZev FROM %1.tb_Minerador").arg(copia));
         if (!daCopia || !relatorios || daCopia->size() != MatrizRestauracao().size())
             return falhou(corrompida);
+        if (const QString falta = colunasFaltando(colunas, *daCopia); !falta.isEmpty())
+            return falhou(corrompida + u'\n' + falta);
         if (relatorios->size() != 1 || relatorios->first().value(0).toString() != c.copia.declarante ||
             relatorios->first().value(1).toString() != c.copia.anoBase)
             return falhou(QStringLiteral("A cópia de segurança %1 não contém o ZEV de %2 ano-base %3 que o nome "
@@ -606,8 +615,26 @@ bool Recuperacao::recupera(const QString& pasta, const QList<CopiaListada>& copi
         });
         ex.executa(QStringLiteral("DETACH DATABASE ") + copia);
         anexos.removeOne(copia);
+        // The staging database on a full medium is no damage of the copy.
+        if (const int codigo = juntou ? 0 : CodigoGravacaoBanco(erro, lote); codigo != 0)
+            return falhou(DescreveFalhaGravacao(codigo, lote, erro.databaseText()));
         if (!juntou)
             return falhou(corrompida);
+    }
+    // The working database as it is now, kept beside it (written whole, then put in place). The file is read
+    // under a read lock of the shared connection: no write can reach it meanwhile.
+    progride(0, 0, QStringLiteral("Gravando 'backup' de segurança..."));
+    {
+        Transacao leitura;
+        Execucao ex;
+        ex.valor(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (!leitura.valida() || !ex.ok())
+            return falhou(TextoErro(ex.ok() ? leitura.erro() : ex.erro()));
+        QString erro;
+        if (!CopiaArquivo(Conexao().databaseName(), QDir(m_pastaPrograma).filePath(QStringLiteral("ZEV2009.old")),
+                          &erro))
+            return falhou(erro);
+        leitura.confirma();
     }
     // Every copy in one transaction.
     Restauracao restauracao(colunas, progride);

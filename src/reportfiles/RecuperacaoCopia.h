@@ -1,11 +1,12 @@
 #pragma once
 // The restore of backup copies into the working database. The backup copies of a folder are listed by
-// their names; the chosen ones are unpacked, checked (a readable database of this program holding the
-// one report its name gives) and restored together in one transaction of the shared connection: each
-// report of the working database under the same key is replaced by the copy's, the copy's people and the
-// catalogue items its user added join those of the working database, and everything else stays as it
-// was. Before the restore the working database is kept as ZEV2009.old in the program folder. A failure
-// (or an interruption) at any point leaves the working database as it was.
+// their names; the chosen ones are unpacked into a work folder of the program's temporary place (the folder
+// of the copies is only read), checked (a readable database of this program, every table with this
+// program's columns, holding the one report its name gives) and restored together in one transaction of
+// the shared connection: each report of the working database under the same key is replaced by the copy's,
+// the copy's people and the catalogue items its user added join those of the working database, and
+// everything else stays as it was. Before the restore the working database is kept as ZEV2009.old in the
+// program folder. A failure (or an interruption) at any point leaves the working database as it was.
 
 #include <QString>
 #include <QStringList>

@@ -194,6 +194,8 @@ void frmAbrir2::IniciarCopia_Click()
         Label5()->repaint();
         ProgressBar()->repaint();
     };
+    // Told together once the run ends: the user is not kept answering one box per report.
+    QStringList falhas;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restaura = qScopeGuard([this] {
@@ -206,7 +208,7 @@ void frmAbrir2::IniciarCopia_Click()
             const ChaveRelatorio chave{Grid1()->texto(linha, kColunaDeclarante), Grid1()->texto(linha, kColunaAnoBase)};
             if (!geracao.gera(chave, linha, relogio())) {
                 blnCopiou = false;
-                MsgBox(geracao.mensagem(), vbCritical, windowTitle());
+                falhas << geracao.mensagem();
                 // A folder that cannot take this copy takes no other: the run ends.
                 if (!geracao.soDoRelatorio())
                     break;
@@ -219,6 +221,8 @@ void frmAbrir2::IniciarCopia_Click()
     }
     IniciarCopia()->setEnabled(false);
     cmdCancelar()->setEnabled(true);
+    if (!falhas.isEmpty())
+        MsgBox(falhas.join(QStringLiteral("\n\n")), vbCritical, windowTitle());
     if (blnCopiou)
         MsgBox(QStringLiteral("Cópia de Segurança gerada com sucesso."), vbInformation, windowTitle());
     else

@@ -224,18 +224,15 @@ void frmImportarZEV::CmdImportar_Click()
     Form_Activate();
 }
 
-// Places the file, imports it and clears the work folder; a failure is told and keeps the folder.
+// Imports the chosen file through a work copy of its own; a failure is told.
 bool frmImportarZEV::importa()
 {
     const auto tipo = intTipoArquivo == 2 ? TipoArquivoImportacao::Gabinete : TipoArquivoImportacao::Banco;
-    ResultadoImportacao resultado = PreparaArquivoImportacao(m_pastaPrograma, arquivoEscolhido(), tipo);
-    if (resultado.ok())
-        resultado = ImportaBanco(BancoImportacao(m_pastaPrograma));
+    const ResultadoImportacao resultado = ImportaArquivo(m_pastaPrograma, arquivoEscolhido(), tipo);
     if (!resultado.ok()) {
         MsgBox(resultado.mensagem, vbCritical, windowTitle());
         return false;
     }
-    QDir(PastaImportacao(m_pastaPrograma)).removeRecursively();
     return true;
 }
 

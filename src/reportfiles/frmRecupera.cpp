@@ -199,7 +199,11 @@ void frmRecupera::Grid1_DblClick()
     if (coluna < 0 || coluna == kColunaSelecao)
         return;
     const QScopedValueRollback<bool> guarda(m_selecionando, true);
-    Grid1()->ordena(coluna);
+    // The dates are read as dates, with their times: the newest copy first.
+    if (coluna == kColunaData)
+        Grid1()->ordena([this](int a, int b) { return MaisRecente(copiaDaLinha(a), copiaDaLinha(b)); });
+    else
+        Grid1()->ordena(coluna);
 }
 
 bool frmRecupera::mostradaPeloFiltro(int linha) const

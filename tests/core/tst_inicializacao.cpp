@@ -66,6 +66,8 @@ private Q_SLOTS:
     void trava_data();
     void trava();
     void travaNaPastaDoPrograma();
+    void trabalhoDeExecucaoAnterior_data();
+    void trabalhoDeExecucaoAnterior();
     void configuracoesSoQuandoMudam_data();
     void configuracoesSoQuandoMudam();
     void botoesEmPortugues_data();
@@ -393,6 +395,49 @@ void TestInicializacao::travaNaPastaDoPrograma()
     else
         qputenv("USER", usuario);
     QCOMPARE(doOutro, trava);
+}
+
+void TestInicializacao::trabalhoDeExecucaoAnterior_data()
+{
+    QTest::addColumn<bool>("outraExecucao");
+    QTest::newRow("a run that crashed") << false;
+    QTest::newRow("another run still working") << true;
+}
+
+// The work folders a run left in the program's temporary place (a backup's work database, an unpacked copy)
+// are cleared when the program starts next; a start refused because another run holds the program folder
+// leaves that run's work alone.
+void TestInicializacao::trabalhoDeExecucaoAnterior()
+{
+    QFETCH(bool, outraExecucao);
+    teste::ProgramaTeste programa(false);
+    const QDir trabalho(programa.arquivo(QStringLiteral(".Temporarios")));
+    QVERIFY(QDir().mkpath(trabalho.filePath(QStringLiteral("CopiaSeguranca-Ab12Cd"))));
+    QVERIFY(QDir().mkpath(trabalho.filePath(QStringLiteral("Recuperacao-Xy34Zw"))));
+    QFile banco(trabalho.filePath(QStringLiteral("CopiaSeguranca-Ab12Cd/BancoTemp1.mdb")));
+    QVERIFY(banco.open(QIODevice::WriteOnly));
+    banco.write(QByteArray(4096, 'x'));
+    banco.close();
+    const QString trava = programa.arquivo(QStringLiteral("ZEV2009.lock"));
+    QProcess dono;
+    if (outraExecucao) {
+        dono.start(QStringLiteral("flock"),
+                   {QStringLiteral("-n"), trava, QStringLiteral("-c"), QStringLiteral("echo pronto; exec sleep 60")});
+        QVERIFY(dono.waitForReadyRead(10000));
+    }
+    const AmbienteInicializacao ambiente{programa.pasta(), trava, QStringLiteral(","), QStringLiteral("dd/MM/yyyy"),
+                                         [] { return QDate(2026, 12, 17); }};
+    const bool seguiu = Main(ambiente, [] {});
+    if (outraExecucao) {
+        dono.kill();
+        dono.waitForFinished();
+    }
+    QCOMPARE(seguiu, !outraExecucao);
+    QCOMPARE(banco.exists(), outraExecucao);
+    QCOMPARE(trabalho.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), outraExecucao ? 2 : 0);
+    // The user's own folders of the program folder are not the program's temporary place.
+    QVERIFY(QDir(programa.arquivo(QStringLiteral("Copia de Seguranca"))).exists());
+    QVERIFY(QDir(programa.arquivo(QStringLiteral("ImportacaoZev"))).exists());
 }
 
 // clang-format off

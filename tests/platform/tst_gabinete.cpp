@@ -1,6 +1,7 @@
 // Cabinets as the delivery file carries them: written in process with a header reserve, read by an
 // independent reader (cabextract), tagged in the reserve without ceasing to be cabinets; and the receipt's
 // one-byte code page.
+#include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
 #include "platform/VersaoZev.h"
 #include "platform/Windows1252.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <optional>
 
 using namespace zev::platform;
@@ -70,6 +72,8 @@ private Q_SLOTS:
     void versaoRecusada_data();
     void versaoRecusada();
     void destinoInacessivel();
+    void extracaoDizPorqueFalhou_data();
+    void extracaoDizPorqueFalhou();
     void windows1252();
 };
 
@@ -175,6 +179,71 @@ void TestGabinete::destinoInacessivel()
     QVERIFY(!EscreveGabinete(pasta.filePath(QStringLiteral("m.ZE_")),
                              {{QStringLiteral("m.mdb"), pasta.filePath(QStringLiteral("falta.mdb"))}}, 6144, &erro));
     QVERIFY(!QFile::exists(pasta.filePath(QStringLiteral("m.ZE_"))));
+}
+
+void TestGabinete::extracaoDizPorqueFalhou_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<bool>("danificado");
+    QTest::addColumn<QString>("mensagem"); // empty: unpacked; <pasta> stands for the folder
+    QTest::newRow("unpacked") << "inteiro" << false << QString();
+    QTest::newRow("no room for the member")
+        << "cheio" << false
+        << QStringLiteral("Não há espaço disponível em disco para gravar o arquivo <pasta>/saida/m.mdb.\nMensagem do "
+                          "sistema: ") +
+               qt_error_string(ENOSPC);
+    QTest::newRow("cabinet not there") << "ausente" << false
+                                       << QStringLiteral(
+                                              "O arquivo <pasta>/m.Bak não foi encontrado.\nMensagem do sistema: ") +
+                                              qt_error_string(ENOENT);
+    QTest::newRow("not a cabinet") << "texto" << true << QStringLiteral("*");
+    QTest::newRow("cabinet cut short") << "cortado" << true << QStringLiteral("*");
+    QTest::newRow("two members") << "dois" << true
+                                 << QStringLiteral("<pasta>/m.Bak: o arquivo não contém um único banco de dados");
+}
+
+// A cabinet that cannot be unpacked tells whether it is damaged or why it could not be read or its member
+// written; the cabinet is only read, and no part of the member is left.
+void TestGabinete::extracaoDizPorqueFalhou()
+{
+    QFETCH(QString, caso);
+    QFETCH(bool, danificado);
+    QFETCH(QString, mensagem);
+    QTemporaryDir pasta;
+    const QByteArray conteudo = conteudoExemplo();
+    grava(pasta.filePath(QStringLiteral("m.mdb")), conteudo);
+    const QString gabinete = pasta.filePath(QStringLiteral("m.Bak"));
+    QList<MembroGabinete> membros{{QStringLiteral("m.mdb"), pasta.filePath(QStringLiteral("m.mdb"))}};
+    if (caso == QLatin1String("dois"))
+        membros << MembroGabinete{QStringLiteral("n.mdb"), pasta.filePath(QStringLiteral("m.mdb"))};
+    QVERIFY(EscreveGabinete(gabinete, membros, 0));
+    if (caso == QLatin1String("texto"))
+        grava(gabinete, "MSCF não é um gabinete");
+    if (caso == QLatin1String("cortado"))
+        QVERIFY(QFile(gabinete).resize(QFileInfo(gabinete).size() / 2));
+    if (caso == QLatin1String("ausente"))
+        QVERIFY(QFile::remove(gabinete));
+    const QByteArray antes = le(gabinete);
+    const QString saida = pasta.filePath(QStringLiteral("saida"));
+    QVERIFY(QDir().mkpath(saida));
+    const QString destino = QDir(saida).filePath(QStringLiteral("m.mdb"));
+    if (caso == QLatin1String("cheio"))
+        DefineMeioGravacao([saida](const QString& caminho, qint64 tamanho) {
+            return caminho.startsWith(saida) && tamanho > 0 ? ENOSPC : 0;
+        });
+    QString erro;
+    bool ficouDanificado = !danificado;
+    const bool extraiu = ExtraiGabinete(gabinete, destino, &erro, &ficouDanificado);
+    DefineMeioGravacao({});
+    QCOMPARE(extraiu, mensagem.isEmpty());
+    QCOMPARE(ficouDanificado, danificado);
+    if (mensagem != QLatin1String("*"))
+        QCOMPARE(erro, mensagem.replace(QStringLiteral("<pasta>"), pasta.path()));
+    QCOMPARE(le(gabinete), antes);
+    QCOMPARE(QDir(saida).entryList(QDir::Files | QDir::Hidden),
+             extraiu ? QStringList{QStringLiteral("m.mdb")} : QStringList());
+    if (extraiu)
+        QCOMPARE(le(destino), conteudo);
 }
 
 void TestGabinete::windows1252()

@@ -419,6 +419,8 @@ void TstCopiaSeguranca::copiaDanificadaOuTrocadaERecusadaSemMudarNada_data()
     QTest::newRow("gabinete de outro arquivo") << "outro";
     QTest::newRow("nome de outro relatório") << "renomeada";
     QTest::newRow("arquivo ausente") << "ausente";
+    // A copy whose mines lost their names' column: the report is not replaced by nameless mines.
+    QTest::newRow("tabela sem uma coluna") << "semColuna";
 }
 
 void TstCopiaSeguranca::copiaDanificadaOuTrocadaERecusadaSemMudarNada()
@@ -458,6 +460,12 @@ void TstCopiaSeguranca::copiaDanificadaOuTrocadaERecusadaSemMudarNada()
                               QDir(pasta.path()).filePath(copias.last().arquivo)));
         QVERIFY(QFile::copy(QDir(pasta.path()).filePath(copias.last().arquivo),
                             QDir(pasta.path()).filePath(copias.first().arquivo)));
+    } else if (dano == QLatin1String("semColuna")) {
+        const QString banco = QDir(pasta.path()).filePath(QStringLiteral("BancoTemp2.mdb"));
+        QVERIFY(platform::ExtraiGabinete(arquivo, banco));
+        RemoveColuna(banco, QStringLiteral("tb_Mina_Minerador"), QStringLiteral("DescMina"));
+        QVERIFY(platform::EscreveGabinete(arquivo, {{QStringLiteral("BancoTemp2.mdb"), banco}}, 6144));
+        QVERIFY(QFile::remove(banco));
     } else {
         QVERIFY(f.remove());
     }
@@ -468,6 +476,10 @@ void TstCopiaSeguranca::copiaDanificadaOuTrocadaERecusadaSemMudarNada()
     QVERIFY(!recuperacao.mensagem().isEmpty());
     if (dano == QLatin1String("renomeada"))
         QVERIFY(recuperacao.mensagem().contains(QStringLiteral("não contém o ZEV de 222.333.444-05")));
+    else if (dano == QLatin1String("semColuna"))
+        QCOMPARE(recuperacao.mensagem(), QStringLiteral("Arquivo de dados (cópia de segurança) corrompido.\n") +
+                                             copias.last().arquivo +
+                                             QStringLiteral("\nNa tabela tb_Mina_Minerador falta a coluna DescMina."));
     else if (dano != QLatin1String("ausente"))
         QVERIFY2(recuperacao.mensagem().startsWith(QStringLiteral("Arquivo de dados (cópia de segurança) corrompido.")),
                  qPrintable(recuperacao.mensagem()));

@@ -1,8 +1,9 @@
 // The mining chapter of the completeness check. A report holds "Mina Boa", which passes every check, and
 // "Mina Falha" (its own title 000002 in Assis Brasil), spoiled in one way per row of the table: each row gives
 // the chapter's findings word for word, and the report left as built gives the chapter's "Ok" alone. Then the
-// cases that need a report of one mine (the coordinate checks take another way there), the listing of a mine
-// met again, the warnings a delivery stores, and a report of mineral water only, which has no mining chapter.
+// KVT correlation a movement line is asked for by what leaves the mine, the cases that need a report of one mine
+// (the coordinate checks take another way there), the listing of a mine met again, the warnings a delivery
+// stores, and a report of mineral water only, which has no mining chapter.
 #include "ConsultasTeste.h"
 #include "MinaTeste.h"
 #include "ProgramaTeste.h"
@@ -100,6 +101,8 @@ private Q_SLOTS:
 
     void criticas_data();
     void criticas();
+    void correlacaoKvt_data();
+    void correlacaoKvt();
     void umaMina_data();
     void umaMina();
     void minaRepetida();
@@ -278,8 +281,7 @@ void TestCriticasLavra::criticas_data()
                                            "VELM/Substância(s) que constam da Caracterização Legal: "),
                             {QStringLiteral("000002/1999 - FERRO")}),
                        erro(kCorrelacao, semSubstancia, {kLinhaMinerio}),
-                       erro(kCorrelacao, principal, {QStringLiteral("Mina Falha - FERRO  (t)")}),
-                       erro(kMovimento, kvtSemReserva, {kLinhaMovimento + ferro + QStringLiteral(" - Ferro")})};
+                       erro(kCorrelacao, principal, {QStringLiteral("Mina Falha - FERRO  (t)")})};
     QTest::newRow("a title's substance in no reserve, under a concession")
         << QStringList{daMina("tb_Recurso_Mineral_Substancia")}
         << QStringList{
@@ -288,8 +290,7 @@ void TestCriticasLavra::criticas_data()
                                    "que constam da Caracterização Legal: "),
                     {QStringLiteral("000002/1999 - FERRO")}),
                erro(kCorrelacao, semSubstancia, {kLinhaMinerio}),
-               erro(kCorrelacao, principal, {QStringLiteral("Mina Falha - FERRO  (t)")}),
-               erro(kMovimento, kvtSemReserva, {kLinhaMovimento + ferro + QStringLiteral(" - Ferro")})};
+               erro(kCorrelacao, principal, {QStringLiteral("Mina Falha - FERRO  (t)")})};
     QTest::newRow("a title to group; one its declarant exempts; one of mineral water")
         << QStringList{s("INSERT INTO tb_VELM_Minerador (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM, IdDiplomaLegal) "
                          "VALUES ('11.222.333/0001-81', '2008', '000003', '1999', 2), "
@@ -343,8 +344,7 @@ void TestCriticasLavra::criticas_data()
         << QStringList{erro(kCorrelacao,
                             QStringLiteral("Não há correlação da(s) Substância(s) do ZEV com a(s) correspondente(s) no "
                                            "KVT da(s) seguinte(s) Mina(s)/VELM/Minério/Substância(s): "),
-                            {kLinhaTitulo + QStringLiteral(" - ") + kMinerio + ferro}),
-                       erro(kMovimento, kvtSemReserva, {kLinhaMovimento + ferro + QStringLiteral(" - Ferro")})};
+                            {kLinhaTitulo + QStringLiteral(" - ") + kMinerio + ferro})};
     QTest::newRow("a main substance in no reserve")
         << QStringList{mina("IdSubstancia = 1")}
         << QStringList{erro(kCorrelacao, principal, {QStringLiteral("Mina Falha - OURO  (t)")})};
@@ -392,15 +392,10 @@ void TestCriticasLavra::criticas_data()
         << QStringList{erro(kMovimento,
                             QStringLiteral("Não há informação de Produção Bruta da(s) seguinte(s) Mina(s)/ VELM('s): "),
                             {kLinhaTitulo})};
-    QTest::newRow("a produced substance without KVT")
-        << QStringList{daMina("tb_Mov_Producao_Bruta_Substancia_KVT")}
-        << QStringList{erro(kMovimento,
-                            QStringLiteral("Não há correlação da(s) Substância(s) do ZEV com a(s) correspondente(s) no "
-                                           "KVT na Movimentação de Produção Bruta da(s) seguinte(s) "
-                                           "Mina(s)/VELM/Município/Minério/Substância(s): "),
-                            {kLinhaMovimento + ferro})};
     QTest::newRow("a produced substance of another KVT than its reserve's")
-        << QStringList{s("UPDATE tb_Mov_Producao_Bruta_Substancia_KVT SET IdSubstanciaKVT = 2 WHERE IdMina = 2")}
+        << QStringList{s("INSERT INTO tb_Mov_Producao_Bruta_Substancia_KVT (MineradorCPF_CNPJ, AnoBaseZev, IdMina, "
+                         "VELM, AnoVELM, IdMinerio, IdMunicipio, IdSubstancia, IdSubstanciaKVT, Percentual) VALUES "
+                         "('11.222.333/0001-81', '2008', 2, '000002', '1999', 583, 2, 6, 2, 100)")}
         << QStringList{erro(kMovimento, kvtSemReserva, {kLinhaMovimento + ferro + QStringLiteral(" - Manganês")})};
     QTest::newRow("sales without CFEM")
         << QStringList{daMina("tb_CFEM_Grupo_Minerio_Detalhe")}
@@ -495,7 +490,8 @@ void TestCriticasLavra::criticas_data()
         << QStringList{erro(QStringLiteral("NA TELA INVESTIMENTOS"),
                             QStringLiteral("Não há informação sobre Investimento da(s) seguinte(s) Mina(s): "))};
     QStringList semMovimento{situacao(1), daMina("tb_Mina_Minerador_Mao_Obra"),
-                             daMina("tb_Mina_Mercado_Consumidor_Municipio"), daMina("tb_Mina_Mercado_Consumidor")};
+                             daMina("tb_Mina_Mercado_Consumidor_Municipio"), daMina("tb_Mina_Mercado_Consumidor"),
+                             daMina("tb_Mov_Producao_Bruta_Substancia")};
     for (const QString& tabela : unidades::kMovimentoBruto)
         semMovimento << QStringLiteral("DELETE FROM %1 WHERE IdMina = 2").arg(tabela);
     QTest::newRow("a paralysed mine without movement nor workforce: a warning")
@@ -562,6 +558,73 @@ void TestCriticasLavra::criticas()
     CriaMinaCompleta(RelatorioTeste(kChave), kFalha);
     executa(comandos);
     QCOMPARE(lavra(), esperadas);
+}
+
+// The KVT correlation asked of a movement line's substance whose reserve is correlated. The movement screen keeps a
+// line's correlation only while no ore leaves the mine (each of its five destinations adds up to nothing over the
+// year, to the hundredths it shows) and drops it on every other line; Mina Falha's line sells and transfers for
+// transformation, so it holds none, and only a line with nothing leaving may be asked for one.
+void TestCriticasLavra::correlacaoKvt_data()
+{
+    QTest::addColumn<QStringList>("comandos");
+    QTest::addColumn<bool>("pedida");
+    const QString semVenda = QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Venda WHERE IdMina = 2");
+    const QString semTransformacao =
+        QStringLiteral("DELETE FROM tb_Mov_Producao_Bruta_Transf_Transformacao WHERE IdMina = 2");
+    const auto destino = [](const char* tabela, const char* quantidade) {
+        return QStringLiteral(
+                   "INSERT INTO %1 (MineradorCPF_CNPJ, AnoBaseZev, IdMina, VELM, AnoVELM, IdMunicipio, "
+                   "IdMinerio, %2Jan) VALUES ('11.222.333/0001-81', '2008', 2, '000002', '1999', 2, 583, 50)")
+            .arg(QLatin1String(tabela), QLatin1String(quantidade));
+    };
+    const auto venda = [](const char* quantidade) {
+        return QStringLiteral("UPDATE tb_Mov_Producao_Bruta_Venda SET QtdVendaJan = %1 WHERE IdMina = 2")
+            .arg(QLatin1String(quantidade));
+    };
+    QTest::newRow("sold and transferred for transformation") << QStringList{} << false;
+    QTest::newRow("sold") << QStringList{semTransformacao} << false;
+    QTest::newRow("transferred for transformation") << QStringList{semVenda} << false;
+    QTest::newRow("treated at the mine") << QStringList{semVenda, semTransformacao,
+                                                        destino("tb_Mov_Producao_Bruta_Tratamento", "QtdTratamento")}
+                                         << false;
+    QTest::newRow("consumed at the mine")
+        << QStringList{semVenda, semTransformacao, destino("tb_Mov_Producao_Bruta_Consumo", "QtdConsumo")} << false;
+    QTest::newRow("transferred for treatment")
+        << QStringList{semVenda, semTransformacao,
+                       destino("tb_Mov_Producao_Bruta_Transf_Tratamento", "QtdTransfTratamento")}
+        << false;
+    QTest::newRow("nothing leaves the mine") << QStringList{semVenda, semTransformacao} << true;
+    QTest::newRow("destinations of nothing")
+        << QStringList{venda("0"), QStringLiteral("UPDATE tb_Mov_Producao_Bruta_Transf_Transformacao SET "
+                                                  "QtdTransfTransformacaoJan = 0 WHERE IdMina = 2")}
+        << true;
+    QTest::newRow("a sale below the hundredths") << QStringList{venda("0.004"), semTransformacao} << true;
+    QTest::newRow("a sale of half a hundredth") << QStringList{venda("0.005"), semTransformacao} << false;
+    QTest::newRow("nothing leaves the mine, the substance correlated")
+        << QStringList{semVenda, semTransformacao,
+                       QStringLiteral(
+                           "INSERT INTO tb_Mov_Producao_Bruta_Substancia_KVT (MineradorCPF_CNPJ, AnoBaseZev, "
+                           "IdMina, VELM, AnoVELM, IdMinerio, IdMunicipio, IdSubstancia, IdSubstanciaKVT, "
+                           "Percentual) VALUES ('11.222.333/0001-81', '2008', 2, '000002', '1999', 583, 2, "
+                           "6, 1, 100)")}
+        << false;
+}
+
+void TestCriticasLavra::correlacaoKvt()
+{
+    QFETCH(QStringList, comandos);
+    QFETCH(bool, pedida);
+    CriaMinaCompleta(RelatorioTeste(kChave), kFalha);
+    executa(comandos);
+    const QString mensagem = QStringLiteral(
+        "Não há correlação da(s) Substância(s) do ZEV com a(s) correspondente(s) no KVT na Movimentação de Produção "
+        "Bruta da(s) seguinte(s) Mina(s)/VELM/Município/Minério/Substância(s): ");
+    QStringList pedidas;
+    for (const QString& achado : lavra())
+        if (achado.contains(mensagem))
+            pedidas << achado;
+    QCOMPARE(pedidas, pedida ? QStringList{erro(kMovimento, mensagem, {kLinhaMovimento + QStringLiteral(" - FERRO")})}
+                             : QStringList());
 }
 
 void TestCriticasLavra::umaMina_data()

@@ -476,7 +476,7 @@ void TestEntregaZev::falhas_data()
 
     QTest::newRow("template missing") << QStringLiteral("modelo") << QString() << 0 << false << arquivo
                                       << naoGerou +
-                                             QStringLiteral("Não foi possível ler o arquivo <programa>/ZEV2009.001.") +
+                                             QStringLiteral("O arquivo <programa>/ZEV2009.001 não foi encontrado.") +
                                              sistema(ENOENT)
                                       << QStringList();
     QTest::newRow("template of another version")
@@ -508,7 +508,8 @@ void TestEntregaZev::falhas_data()
     QTest::newRow("chosen folder gone") << QStringLiteral("destino") << QString() << 0 << false << arquivo
                                         << naPasta +
                                                QStringLiteral(
-                                                   "Não foi possível gravar o arquivo <destino>/removida/<stem>.ZEV.") +
+                                                   "A pasta <destino>/removida não existe: não é "
+                                                   "possível gravar o arquivo <destino>/removida/<stem>.ZEV.") +
                                                sistema(ENOENT) + mantidosEm
                                         << QStringList{pro, zev};
     QTest::newRow("chosen folder full") << QString() << QStringLiteral("<destino>/") << ENOSPC << false << arquivo

@@ -1,25 +1,15 @@
 // The import of last year's reports: what reaches the new base year and what does not, files refused with
 // nothing changed, and a failure halfway leaving the working database as it was.
-#include "AjudaTela.h"
+#include "ArquivosTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
-#include "VerificaLayout.h"
-#include "controls/ListaPastas.h"
 #include "core/BancoDados.h"
-#include "core/EstadoGlobal.h"
 #include "platform/Gabinete.h"
 #include "reportfiles/ImportacaoZev.h"
-#include "reportfiles/frmImportarZEV.h"
-#include "reportfiles/frmMsgImportacao.h"
-
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
 
 #include <QDir>
 #include <QFile>
 #include <QSet>
-#include <QStorageInfo>
 #include <QTest>
 
 using namespace zev;
@@ -31,36 +21,6 @@ const QString kId = QStringLiteral("11.222.333/0001-81");
 const QString kOutro = QStringLiteral("111.444.777-35");
 const PessoasDoRelatorio kPessoas{QStringLiteral("66.666.666/0001-66"), QStringLiteral("111.111.111-11"),
                                   QStringLiteral("222.222.222-22")};
-
-// Every row of every table of the working database, each as "table|a|b|…", sorted.
-QStringList Tudo()
-{
-    QStringList linhas;
-    for (const QString& tabela : Conexao().tables())
-        for (const QString& linha : LinhasComNulo(QStringLiteral("SELECT * FROM \"%1\"").arg(tabela)))
-            linhas << tabela + u'|' + linha;
-    linhas.sort();
-    return linhas;
-}
-
-// Last year's file: the reports built by `monta` in the working database, written to a file of their own,
-// and the working database made new again (as installed), so that it holds none of them.
-QString ArquivoAnterior(const ProgramaTeste& programa, const std::function<void()>& monta,
-                        const QString& nome = QStringLiteral("Zev2008.mdb"))
-{
-    monta();
-    const QString arquivo = QDir(programa.pasta()).filePath(nome);
-    QFile::remove(arquivo);
-    Sql(QStringLiteral("VACUUM INTO ?"), {arquivo});
-    FechaConexao();
-    const QString trabalho = programa.arquivo(QStringLiteral("ZEV2009.mdb"));
-    QFile::remove(trabalho);
-    QFile::copy(QDir(pastaProgramaConstruida()).filePath(QStringLiteral("ZEV2009.mdb")), trabalho);
-    QFile(trabalho).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (!AbreConexao(trabalho))
-        qFatal("working database not reopened");
-    return arquivo;
-}
 
 QString Um(const QString& sql, const QVariantList& valores = {})
 {
@@ -86,10 +46,6 @@ private Q_SLOTS:
     void colunasAlheiasNaoMudamOQueSeLe();
     void gabineteDeCopiaOuEntrega();
     void caminhosIncomuns();
-    void telaImporta();
-    void telaRecusaArquivoAlheio();
-    void telaSoComArquivoMarcado();
-    void pastaInicial();
 };
 
 void TstImportacaoZev::conversoes_data()
@@ -157,11 +113,11 @@ void TstImportacaoZev::levaCadaTabelaDaLista()
         QVERIFY2(!Linhas(pessoa).isEmpty(), qPrintable(pessoa));
 
     // The same file again adds nothing.
-    const QStringList antes = Tudo();
+    const QStringList antes = TodasAsLinhas();
     const ResultadoImportacao outra = ImportaBanco(arquivo);
     QVERIFY(outra.ok());
     QCOMPARE(outra.linhas, 0);
-    QCOMPARE(Tudo(), antes);
+    QCOMPARE(TodasAsLinhas(), antes);
 }
 
 // The values of the new rows: the new base year, last year's ids converted, texts trimmed where the
@@ -322,6 +278,10 @@ void TstImportacaoZev::arquivosRecusados_data()
     QTest::newRow("sem relatório") << "vazio" << int(ResultadoImportacao::Falha::AnoBase)
                                    << QStringLiteral(
                                           "O arquivo selecionado não contém ZEV de ano-base anterior a 2008.");
+    // A file of this program's tables but for a column: refused before its mines come in without names.
+    QTest::newRow("sem coluna") << "semColuna" << int(ResultadoImportacao::Falha::Formato)
+                                << formato + QStringLiteral("\n<arquivo>\nNa tabela tb_Mina_Minerador falta a coluna "
+                                                            "DescMina.");
 }
 
 void TstImportacaoZev::arquivosRecusados()
@@ -357,12 +317,14 @@ void TstImportacaoZev::arquivosRecusados()
             db = QSqlDatabase();
             FechaConexaoAvulsa(QStringLiteral("vazio"));
         }
+        if (tipo == QLatin1String("semColuna"))
+            RemoveColuna(arquivo, QStringLiteral("tb_Mina_Minerador"), QStringLiteral("DescMina"));
     }
-    const QStringList antes = Tudo();
+    const QStringList antes = TodasAsLinhas();
     const ResultadoImportacao r = ImportaBanco(arquivo);
     QCOMPARE(int(r.falha), falha);
-    QCOMPARE(r.mensagem, mensagem);
-    QCOMPARE(Tudo(), antes);
+    QCOMPARE(r.mensagem, mensagem.replace(QStringLiteral("<arquivo>"), arquivo));
+    QCOMPARE(TodasAsLinhas(), antes);
     // The connection is left as it was found: no file attached, no transaction open.
     QVERIFY(!Linhas(QStringLiteral("SELECT name FROM pragma_database_list")).contains(QStringLiteral("importacao")));
     QVERIFY(Execucao().executa(QStringLiteral("BEGIN")));
@@ -380,11 +342,11 @@ void TstImportacaoZev::falhaNoMeioDeixaTudoComoEstava()
     RelatorioTeste({kOutro, QStringLiteral("2008")}).completo(kPessoas);
     ProgramaTeste::executa(QStringLiteral("CREATE TEMP TRIGGER recusa BEFORE INSERT ON tb_Mina_Operada_Terceiros "
                                           "BEGIN SELECT RAISE(ABORT, 'disco recusou'); END"));
-    const QStringList antes = Tudo();
+    const QStringList antes = TodasAsLinhas();
     const ResultadoImportacao r = ImportaBanco(arquivo);
     QCOMPARE(int(r.falha), int(ResultadoImportacao::Falha::Erro));
     QVERIFY2(r.mensagem.contains(QStringLiteral("disco recusou")), qPrintable(r.mensagem));
-    QCOMPARE(Tudo(), antes);
+    QCOMPARE(TodasAsLinhas(), antes);
 
     ProgramaTeste::executa(QStringLiteral("DROP TRIGGER recusa"));
     QVERIFY(ImportaBanco(arquivo).ok());
@@ -420,11 +382,11 @@ void TstImportacaoZev::arquivoDanificado()
         f.write(QByteArray(tamanho, '\x5a'));
     }
     RelatorioTeste({kOutro, QStringLiteral("2008")}).declarante();
-    const QStringList antes = Tudo();
+    const QStringList antes = TodasAsLinhas();
     const ResultadoImportacao r = ImportaBanco(arquivo);
     QVERIFY2(int(r.falha) == int(ResultadoImportacao::Falha::Formato), qPrintable(r.mensagem));
     QCOMPARE(r.mensagem, QStringLiteral("Formato da Base de Dados não reconhecido. Favor repetir a operação."));
-    QCOMPARE(Tudo(), antes);
+    QCOMPARE(TodasAsLinhas(), antes);
     QVERIFY(!Linhas(QStringLiteral("SELECT name FROM pragma_database_list")).contains(QStringLiteral("importacao")));
 }
 
@@ -460,8 +422,8 @@ void TstImportacaoZev::colunasAlheiasNaoMudamOQueSeLe()
     QCOMPARE(Um(QStringLiteral("SELECT DISTINCT AnoBaseZev FROM tb_Mina_Minerador")), QStringLiteral("2008"));
 }
 
-// A backup copy or a delivery file (a cabinet of one database) is placed in the work folder and imported; a
-// cabinet of something else is refused there.
+// A backup copy or a delivery file (a cabinet of one database) is unpacked and imported; a cabinet of
+// something else, and a database given for a cabinet, are refused as files of no known format.
 void TstImportacaoZev::gabineteDeCopiaOuEntrega()
 {
     ProgramaTeste programa;
@@ -473,39 +435,28 @@ void TstImportacaoZev::gabineteDeCopiaOuEntrega()
     QString erro;
     QVERIFY2(platform::EscreveGabinete(gabinete, {{QStringLiteral("J11222333000181.mdb"), banco}}, 0, &erro),
              qPrintable(erro));
-    // A folder left by a failed import is made anew.
-    QDir().mkpath(PastaImportacao(programa.pasta()));
-    QFile sobra(QDir(PastaImportacao(programa.pasta())).filePath(QStringLiteral("sobra.txt")));
-    QVERIFY(sobra.open(QIODevice::WriteOnly));
-    sobra.close();
-
-    ResultadoImportacao r = PreparaArquivoImportacao(programa.pasta(), gabinete, TipoArquivoImportacao::Gabinete);
-    QVERIFY2(r.ok(), qPrintable(r.mensagem));
-    QVERIFY(!QFile::exists(sobra.fileName()));
-    r = ImportaBanco(BancoImportacao(programa.pasta()));
+    ResultadoImportacao r = ImportaArquivo(programa.pasta(), gabinete, TipoArquivoImportacao::Gabinete);
     QVERIFY2(r.ok(), qPrintable(r.mensagem));
     QCOMPARE(Um(QStringLiteral("SELECT AnoBaseZev || DescMina FROM tb_Mina_Minerador")), QStringLiteral("2008Mina"));
 
     // The delivery file: a cabinet with a header reserve.
     const QString entrega = QDir(programa.pasta()).filePath(QStringLiteral("J11222333000181.ZEV"));
     QVERIFY(platform::EscreveGabinete(entrega, {{QStringLiteral("J11222333000181.mdb"), banco}}, 6144));
-    r = PreparaArquivoImportacao(programa.pasta(), entrega, TipoArquivoImportacao::Gabinete);
-    QVERIFY2(r.ok(), qPrintable(r.mensagem));
-    r = ImportaBanco(BancoImportacao(programa.pasta()));
+    r = ImportaArquivo(programa.pasta(), entrega, TipoArquivoImportacao::Gabinete);
     QVERIFY2(r.ok(), qPrintable(r.mensagem));
 
     const QString naoBanco = QDir(programa.pasta()).filePath(QStringLiteral("outro20071.bak"));
     QVERIFY(platform::EscreveGabinete(naoBanco, {{QStringLiteral("a.txt"), gabinete}}, 0));
-    r = PreparaArquivoImportacao(programa.pasta(), naoBanco, TipoArquivoImportacao::Gabinete);
-    QVERIFY(r.ok());
-    QCOMPARE(int(ImportaBanco(BancoImportacao(programa.pasta())).falha), int(ResultadoImportacao::Falha::Formato));
-    r = PreparaArquivoImportacao(programa.pasta(), banco, TipoArquivoImportacao::Gabinete);
-    QCOMPARE(int(r.falha), int(ResultadoImportacao::Falha::Formato));
+    const QString formato = QStringLiteral("Formato da Base de Dados não reconhecido. Favor repetir a operação.");
+    for (const QString& recusado : {naoBanco, banco}) {
+        r = ImportaArquivo(programa.pasta(), recusado, TipoArquivoImportacao::Gabinete);
+        QCOMPARE(int(r.falha), int(ResultadoImportacao::Falha::Formato));
+        QCOMPARE(r.mensagem, formato);
+    }
+    QCOMPARE(Temporarios(programa), QStringList());
 }
 
-// Folder and file names with blanks, quotes and accents, a read-only source, a work folder that links
-// elsewhere, and a source picked from the work folder a failed import left behind: each is placed and
-// imported, and nothing outside the work folder is removed.
+// Folder and file names with blanks, quotes and accents, and a read-only source: imported, and again.
 void TstImportacaoZev::caminhosIncomuns()
 {
     ProgramaTeste programa;
@@ -519,200 +470,10 @@ void TstImportacaoZev::caminhosIncomuns()
     QVERIFY(platform::EscreveGabinete(gabinete, {{QStringLiteral("J1 ção.mdb"), banco}}, 0));
     QVERIFY(QFile(gabinete).setPermissions(QFile::ReadOwner));
     for (int vez = 0; vez < 2; ++vez) {
-        const ResultadoImportacao r = PreparaArquivoImportacao(pasta, gabinete, TipoArquivoImportacao::Gabinete);
+        const ResultadoImportacao r = ImportaArquivo(pasta, gabinete, TipoArquivoImportacao::Gabinete);
         QVERIFY2(r.ok(), qPrintable(r.mensagem));
     }
-    ResultadoImportacao r = ImportaBanco(BancoImportacao(pasta));
-    QVERIFY2(r.ok(), qPrintable(r.mensagem));
     QCOMPARE(Um(QStringLiteral("SELECT AnoBaseZev || DescMina FROM tb_Mina_Minerador")), QStringLiteral("2008Mina"));
-
-    // A work folder that is a link to a folder of the user's, the source picked there: the link goes, the folder
-    // keeps its files.
-    const QString doUsuario = QDir(raiz.path()).filePath(QStringLiteral("Documentos"));
-    QVERIFY(QDir().mkpath(doUsuario));
-    QVERIFY(QFile(gabinete).copy(QDir(doUsuario).filePath(QStringLiteral("guardado.bak"))));
-    QVERIFY(QDir(PastaImportacao(pasta)).removeRecursively());
-    QVERIFY(QFile::link(doUsuario, PastaImportacao(pasta)));
-    r = PreparaArquivoImportacao(pasta, QDir(doUsuario).filePath(QStringLiteral("guardado.bak")),
-                                 TipoArquivoImportacao::Gabinete);
-    QCOMPARE(QDir(doUsuario).entryList(QDir::Files), QStringList{QStringLiteral("guardado.bak")});
-    QVERIFY2(r.ok(), qPrintable(r.mensagem));
-    QVERIFY(!QFileInfo(PastaImportacao(pasta)).isSymLink());
-
-    // The copy of the backup in the work folder, picked as the source of the next import.
-    const QString sobra = QDir(PastaImportacao(pasta)).filePath(QStringLiteral("guardado.bak"));
-    QVERIFY(QFileInfo::exists(sobra));
-    r = PreparaArquivoImportacao(pasta, sobra, TipoArquivoImportacao::Gabinete);
-    QVERIFY2(r.ok(), qPrintable(r.mensagem));
-    QVERIFY(QFileInfo::exists(BancoImportacao(pasta)));
-    r = PreparaArquivoImportacao(pasta, BancoImportacao(pasta), TipoArquivoImportacao::Banco);
-    QVERIFY2(r.ok(), qPrintable(r.mensagem));
-    QVERIFY(ImportaBanco(BancoImportacao(pasta)).ok());
-}
-
-namespace {
-
-// The import screen of an installation of base year 2008, on view, its notice answered.
-struct TelaAberta {
-    explicit TelaAberta(ProgramaTeste& programa)
-        : tela((g.gstrAnoBaseConfiguracao = QStringLiteral("2008"), g.gstrAnoDeclaracao = QStringLiteral("2009"),
-                programa.pasta()))
-    {
-        tela.show();
-        if (!QTest::qWaitForWindowExposed(&tela))
-            qFatal("import screen not shown");
-        QCoreApplication::processEvents();
-    }
-    frmImportarZEV tela;
-};
-
-const QString kTituloTela = QStringLiteral("Importação de dados do ZEV 2008 ano-base 2007");
-
-} // namespace
-
-// The user opens the screen, reads the notice, picks the folder and last year's file, says No, then Yes: the
-// report arrives, the success dialog shows, the work folder goes and the notice comes again.
-void TstImportacaoZev::telaImporta()
-{
-    ProgramaTeste programa;
-    const QString origem = QDir(programa.pasta()).filePath(QStringLiteral("origem"));
-    QDir().mkpath(origem);
-    ArquivoAnterior(
-        programa,
-        [] {
-            RelatorioTeste({kId, QStringLiteral("2007")}).declarante().mina(1, QStringLiteral("Mina"));
-        },
-        QStringLiteral("origem/Zev2008.mdb"));
-    QVERIFY(platform::EscreveGabinete(
-        QDir(origem).filePath(QStringLiteral("J11222333000181(01-03-2008_10.15)20071.Bak")),
-        {{QStringLiteral("J.mdb"), QDir(origem).filePath(QStringLiteral("Zev2008.mdb"))}}, 0));
-    QFile(QDir(origem).filePath(QStringLiteral("Zev2007.mdb"))).open(QIODevice::WriteOnly);
-    TelaAberta aberta(programa);
-    frmImportarZEV& tela = aberta.tela;
-    QCOMPARE(tela.windowTitle(), kTituloTela);
-    QCOMPARE(TitulosETextos(programa.mensagens()),
-             QStringList{kTituloTela +
-                         QStringLiteral(":         -> Esta funcionalidade permite a importação de alguns dados do ZEV "
-                                        "2008 ano-base 2007 para acelerar o preenchimento do novo ZEV (ano-base "
-                                        "2008).\r\r        -> Para saber quais dados serão importados pressione a "
-                                        "tecla F1, após clicar em OK.\r\r        -> A importação será efetuada por "
-                                        "meio do arquivo de cópia de segurança ou do próprio arquivo de dados "
-                                        "utilizado para o preenchimento do ZEV.")});
-    QCOMPARE(tela.lblArq02()->text(), QStringLiteral("Se o arquivo de dados do ZEV 2008 ano-base 2007 encontra-se em "
-                                                     "Backup, selecionar o arquivo .Bak: "));
-    QVERIFY(!tela.CmdImportar()->isEnabled());
-    VERIFICA_LAYOUT(&tela);
-
-    QVERIFY(tela.DirZev()->setPath(origem));
-    QCOMPARE(Itens(tela.FileZev()), QStringList{QStringLiteral("Zev2008.mdb")});
-    QCOMPARE(Itens(tela.FileZevbkp()), QStringList{QStringLiteral("J11222333000181(01-03-2008_10.15)20071.Bak")});
-    QVERIFY(!tela.CmdImportar()->isEnabled());
-    const auto clica = [](QListWidget* lista) {
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
-    };
-    clica(tela.FileZevbkp());
-    QCOMPARE(tela.intTipoArquivo, 2);
-    clica(tela.FileZev());
-    QCOMPARE(tela.intTipoArquivo, 1);
-    QVERIFY(tela.CmdImportar()->isEnabled());
-
-    programa.mensagens().limpa();
-    programa.mensagens().responde({platform::vbNo});
-    QTest::mouseClick(tela.CmdImportar(), Qt::LeftButton);
-    QCOMPARE(Textos(programa.mensagens()),
-             QStringList{QStringLiteral("Se os dados a serem importados já constarem na base não serão "
-                                        "importados.\rConfirmar a importação?")});
-    QCOMPARE(Um(QStringLiteral("SELECT count(*) FROM tb_Minerador")), QStringLiteral("0"));
-
-    programa.mensagens().limpa();
-    programa.mensagens().responde({platform::vbYes});
-    QString sucesso;
-    AoMostrarModal(
-        &tela,
-        [&sucesso](QWidget* dialogo) {
-            auto* msg = qobject_cast<frmMsgImportacao*>(dialogo);
-            QVERIFY(msg != nullptr);
-            sucesso = msg->lblImportacao()->text();
-            msg->cmdOK()->click();
-        },
-        true);
-    QTest::mouseClick(tela.CmdImportar(), Qt::LeftButton);
-    QCOMPARE(sucesso, QStringLiteral("Importação a partir do ZEV 2008 ano-base 2007 efetuada com sucesso!"));
-    QCOMPARE(Um(QStringLiteral("SELECT AnoBaseZev || DescMina FROM tb_Mina_Minerador")), QStringLiteral("2008Mina"));
-    QVERIFY(!QFileInfo::exists(PastaImportacao(programa.pasta())));
-    QVERIFY(tela.CmdImportar()->isVisible());
-    QVERIFY(!tela.CmdImportar()->isEnabled());
-    QVERIFY(tela.cmdCancelar()->isEnabled());
-    QVERIFY(!tela.Label1()->isVisible());
-    QCOMPARE(programa.mensagens().quantidade(), 2);
-    QCOMPARE(programa.mensagens().ultima().text, frmImportarZEV::TextoAviso(2008));
-}
-
-// A file named as last year's that is no database of this program: the format message, then the failure;
-// the work folder stays for the next try, the database is as it was.
-void TstImportacaoZev::telaRecusaArquivoAlheio()
-{
-    ProgramaTeste programa;
-    const QString origem = QDir(programa.pasta()).filePath(QStringLiteral("origem"));
-    QDir().mkpath(origem);
-    QFile alheio(QDir(origem).filePath(QStringLiteral("Zev2008.mdb")));
-    QVERIFY(alheio.open(QIODevice::WriteOnly));
-    alheio.write("PK\x03\x04 planilha");
-    alheio.close();
-    RelatorioTeste({kOutro, QStringLiteral("2008")}).declarante();
-    const QStringList antes = Tudo();
-    TelaAberta aberta(programa);
-    frmImportarZEV& tela = aberta.tela;
-    QVERIFY(tela.DirZev()->setPath(origem));
-    tela.FileZev()->setCurrentRow(0);
-    programa.mensagens().limpa();
-    programa.mensagens().responde({platform::vbYes});
-    tela.CmdImportar_Click();
-    QCOMPARE(IconesETextos(programa.mensagens(), kTituloTela),
-             (QStringList{QStringLiteral("32 Se os dados a serem importados já constarem na base não serão "
-                                         "importados.\rConfirmar a importação?"),
-                          QStringLiteral("16 Formato da Base de Dados não reconhecido. Favor repetir a operação."),
-                          QStringLiteral("16 Importação não efetuada. Repita o procedimento.")}));
-    QVERIFY(!tela.blnImportacaoOK);
-    QVERIFY(QFileInfo::exists(BancoImportacao(programa.pasta())));
-    QCOMPARE(Tudo(), antes);
-}
-
-// Tabbing through the file lists picks nothing: the import button waits for a file marked in a list, and the
-// list last marked decides the kind.
-void TstImportacaoZev::telaSoComArquivoMarcado()
-{
-    ProgramaTeste programa;
-    const QString origem = QDir(programa.pasta()).filePath(QStringLiteral("origem"));
-    QDir().mkpath(origem);
-    for (const QString& nome : {QStringLiteral("Zev2008.mdb"), QStringLiteral("J20071.bak")})
-        QFile(QDir(origem).filePath(nome)).open(QIODevice::WriteOnly);
-    TelaAberta aberta(programa);
-    frmImportarZEV& tela = aberta.tela;
-    QVERIFY(tela.DirZev()->setPath(origem));
-    tela.activateWindow();
-    for (QListWidget* lista : {tela.FileZevbkp(), tela.FileZev()}) {
-        lista->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-    }
-    QVERIFY(!tela.CmdImportar()->isEnabled());
-    QCOMPARE(tela.intTipoArquivo, 0);
-    QTest::keyClick(tela.FileZevbkp(), Qt::Key_Space);
-    QVERIFY(tela.CmdImportar()->isEnabled());
-    QCOMPARE(tela.intTipoArquivo, 2);
-}
-
-void TstImportacaoZev::pastaInicial()
-{
-    QTemporaryDir raiz(modeloPastaTemporaria());
-    const QString programa = QDir(raiz.path()).filePath(QStringLiteral("ZEV2009"));
-    QDir().mkpath(programa);
-    QCOMPARE(frmImportarZEV::PastaInicial(programa, 2008), QStorageInfo(programa).rootPath());
-    QDir().mkpath(QDir(raiz.path()).filePath(QStringLiteral("zev2008")));
-    QCOMPARE(frmImportarZEV::PastaInicial(programa, 2008), QStorageInfo(programa).rootPath());
-    QDir().rename(QDir(raiz.path()).filePath(QStringLiteral("zev2008")),
-                  QDir(raiz.path()).filePath(QStringLiteral("ZEV2008")));
-    QCOMPARE(frmImportarZEV::PastaInicial(programa, 2008), QDir(raiz.path()).filePath(QStringLiteral("ZEV2008")));
 }
 
 QTEST_MAIN(TstImportacaoZev)

@@ -15,9 +15,11 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +34,7 @@ namespace {
 const QString kAno = QStringLiteral("2008");
 const QString kA = QStringLiteral("111.444.777-35");
 const QString kB = QStringLiteral("11.222.333/0001-81");
+const QString kC = QStringLiteral("222.333.444-05");
 
 void clica(GradeFlex* grade, int linha, int coluna)
 {
@@ -50,6 +53,28 @@ QStringList Mostradas(const TelaCopias& tela, int colunaFinal)
                           .arg(tela.Grid1()->marcada(i) ? QStringLiteral("x") : QStringLiteral("-"))
                           .arg(tela.Grid1()->texto(i, TelaCopias::kColunaDeclarante),
                                tela.Grid1()->texto(i, colunaFinal).trimmed());
+    return linhas;
+}
+
+// A double click on a heading of the grid, as the user gives it.
+void clicaDuasVezesNoTitulo(GradeFlex* grade, int coluna)
+{
+    QHeaderView* titulos = qobject_cast<QTableView*>(grade->visao())->horizontalHeader();
+    const QPoint meio(titulos->sectionViewportPosition(coluna) + titulos->sectionSize(coluna) / 2,
+                      titulos->height() / 2);
+    QTest::mouseDClick(titulos->viewport(), Qt::LeftButton, {}, meio);
+}
+
+// The rows in the grid's order, each as its texts in the columns given, "|" between them.
+QStringList Ordem(const TelaCopias& tela, const QList<int>& colunas)
+{
+    QStringList linhas;
+    for (int i = 1; i < tela.Grid1()->linhas(); ++i) {
+        QStringList textos;
+        for (int c : colunas)
+            textos << tela.Grid1()->texto(i, c).trimmed();
+        linhas << textos.join(u'|');
+    }
     return linhas;
 }
 
@@ -86,6 +111,10 @@ private Q_SLOTS:
     void todasAsCopiasDeUmDeclarante();
     void relatorioAbertoDepoisDaTelaEFechadoAntes();
     void pastaQueNaoRecebeCopiasEncerraACopia();
+    void falhasDaCopiaNumSoAvisoNoFim_data();
+    void falhasDaCopiaNumSoAvisoNoFim();
+    void duploCliqueNoTituloOrdena_data();
+    void duploCliqueNoTituloOrdena();
 };
 
 void TstTelasCopias::marcaECopiaParaAPastaDoPrograma()
@@ -364,6 +393,120 @@ void TstTelasCopias::pastaQueNaoRecebeCopiasEncerraACopia()
     const QStringList mensagens = IconesETextos(programa.mensagens(), tela.windowTitle());
     QCOMPARE(mensagens.size(), 2);
     QCOMPARE(mensagens.last(), QStringLiteral("16 Não foi possível gerar a Cópia de Segurança."));
+}
+
+void TstTelasCopias::falhasDaCopiaNumSoAvisoNoFim_data()
+{
+    QTest::addColumn<QString>("falha");
+    QTest::addColumn<QStringList>("mensagens"); // <trabalho> stands for the work folder
+    QTest::addColumn<QStringList>("arquivos");
+    // The disk fills while the first report is copied: the run stops there, and says so once.
+    QTest::newRow("disco cheio") << "cheio"
+                                 << QStringList{QStringLiteral(
+                                                    "16 Não há espaço disponível em disco para continuar esta "
+                                                    "operação. \rA geração de cópia de segurança será "
+                                                    "abortada.\nNão há espaço disponível em disco para "
+                                                    "gravar o arquivo <trabalho>/BancoTemp1.mdb.\nMensagem "
+                                                    "do sistema: database or disk is full"),
+                                                QStringLiteral("16 Não foi possível gerar a Cópia de Segurança.")}
+                                 << QStringList();
+    // Two reports deleted since the screen listed them: both told in one message, the third copied.
+    QTest::newRow("relatórios excluídos")
+        << "excluidos"
+        << QStringList{QStringLiteral("16 Registro não encontrado.\n11.222.333/0001-81 2008\n\nRegistro não "
+                                      "encontrado.\n111.444.777-35 2008"),
+                       QStringLiteral("16 Não foi possível gerar a Cópia de Segurança.")}
+        << QStringList{QStringLiteral("F22233344405(15-12-2026_20.51)20081.Bak")};
+}
+
+// The failures of a run are told together when it ends, before its closing message: never one box per report.
+void TstTelasCopias::falhasDaCopiaNumSoAvisoNoFim()
+{
+    QFETCH(QString, falha);
+    QFETCH(QStringList, mensagens);
+    QFETCH(QStringList, arquivos);
+    ProgramaTeste programa;
+    for (const QString& id : {kA, kB, kC})
+        RelatorioTeste({id, kAno}).declarante();
+    if (falha == QLatin1String("cheio")) {
+        QSqlDatabase modelo =
+            AbreConexaoAvulsa(QStringLiteral("modelo"), programa.arquivo(QStringLiteral("ZEV2009.001")));
+        QVERIFY(Execucao(modelo).executa(QStringLiteral("CREATE TRIGGER cheio BEFORE INSERT ON tb_Minerador BEGIN "
+                                                        "SELECT RAISE(ABORT, 'database or disk is full'); END")));
+        modelo = QSqlDatabase();
+        FechaConexaoAvulsa(QStringLiteral("modelo"));
+    }
+    QTemporaryDir pasta;
+    frmAbrir2 tela(programa.pasta());
+    tela.relogio = [] { return QDateTime(QDate(2026, 12, 15), QTime(20, 51)); };
+    Abre(tela);
+    QVERIFY(tela.Dir1()->setPath(pasta.path()));
+    tela.Todos()->click();
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Selecionados = 3 / 3"));
+    if (falha == QLatin1String("excluidos"))
+        Sql(QStringLiteral("DELETE FROM tb_Minerador WHERE MineradorCPF_CNPJ <> ?"), {kC});
+    programa.mensagens().limpa();
+    tela.IniciarCopia()->click();
+    QStringList mostradas = IconesETextos(programa.mensagens(), tela.windowTitle());
+    mostradas.replaceInStrings(QRegularExpression(QStringLiteral("/CopiaSeguranca-[A-Za-z0-9]{6}/")),
+                               QStringLiteral("/"));
+    QCOMPARE(mostradas, mensagens.replaceInStrings(QStringLiteral("<trabalho>"),
+                                                   programa.arquivo(QStringLiteral(".Temporarios"))));
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), arquivos);
+    QVERIFY(!tela.blnCopiou);
+}
+
+void TstTelasCopias::duploCliqueNoTituloOrdena_data()
+{
+    QTest::addColumn<bool>("recupera");
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<QStringList>("ordem");
+    // The copies by the moment they were made, the newest first; texts alone would put 28 February first.
+    QTest::newRow("cópias pela data e hora") << true << int(frmRecupera::kColunaData)
+                                             << QStringList{QStringLiteral("111.444.777-35|05-03-2009|10:00"),
+                                                            QStringLiteral("11.222.333/0001-81|05-03-2009|09:00"),
+                                                            QStringLiteral("11.222.333/0001-81|01-03-2009|09:05"),
+                                                            QStringLiteral("111.444.777-35|28-02-2009|10:00")};
+    QTest::newRow("cópias pelo declarante") << true << int(TelaCopias::kColunaDeclarante)
+                                            << QStringList{QStringLiteral("11.222.333/0001-81|01-03-2009|09:05"),
+                                                           QStringLiteral("11.222.333/0001-81|05-03-2009|09:00"),
+                                                           QStringLiteral("111.444.777-35|05-03-2009|10:00"),
+                                                           QStringLiteral("111.444.777-35|28-02-2009|10:00")};
+    QTest::newRow("relatórios pelo nome")
+        << false << int(frmAbrir2::kColunaNome)
+        << QStringList{QStringLiteral("222.333.444-05|Alfa"), QStringLiteral("111.444.777-35|Beta"),
+                       QStringLiteral("11.222.333/0001-81|Gama")};
+}
+
+// A double click on a heading of either screen's list sorts the rows by that column.
+void TstTelasCopias::duploCliqueNoTituloOrdena()
+{
+    QFETCH(bool, recupera);
+    QFETCH(int, coluna);
+    QFETCH(QStringList, ordem);
+    ProgramaTeste programa;
+    g.gstrAnoBaseConfiguracao = kAno;
+    std::unique_ptr<TelaCopias> tela;
+    QList<int> colunas{TelaCopias::kColunaDeclarante};
+    if (recupera) {
+        const QDir pasta(QDir(programa.pasta()).filePath(QStringLiteral("Copia de Seguranca")));
+        for (const char* nome :
+             {"F11144477735(05-03-2009_10.00)20081.Bak", "F11144477735(28-02-2009_10.00)20081.Bak",
+              "J11222333000181(01-03-2009_09.05)20081.Bak", "J11222333000181(05-03-2009_09.00)20081.Bak"}) {
+            QFile f(pasta.filePath(QLatin1String(nome)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        tela = std::make_unique<frmRecupera>(programa.pasta());
+        colunas << frmRecupera::kColunaData << frmRecupera::kColunaHora;
+    } else {
+        for (const auto& [id, nome] : {std::pair{kA, "Beta"}, std::pair{kB, "Gama"}, std::pair{kC, "Alfa"}})
+            RelatorioTeste({id, kAno}).declarante({{QStringLiteral("Nome"), QString::fromUtf8(nome)}});
+        tela = std::make_unique<frmAbrir2>(programa.pasta());
+        colunas << frmAbrir2::kColunaNome;
+    }
+    Abre(*tela);
+    clicaDuasVezesNoTitulo(tela->Grid1(), coluna);
+    QCOMPARE(Ordem(*tela, colunas), ordem);
 }
 
 QTEST_MAIN(TstTelasCopias)

@@ -138,6 +138,23 @@ QStringList colunasDaTabela(const QSqlDatabase& db, const QString& tabela)
     return nomes;
 }
 
+void RemoveColuna(const QString& arquivo, const QString& tabela, const QString& coluna)
+{
+    const QString nome = QStringLiteral("remove_coluna");
+    {
+        const QSqlDatabase db = AbreConexaoAvulsa(nome, arquivo);
+        QSqlQuery vistas = executa(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'view'"));
+        QStringList nomes;
+        while (vistas.next())
+            nomes << vistas.value(0).toString();
+        vistas.finish();
+        for (const QString& vista : std::as_const(nomes))
+            executa(db, QStringLiteral("DROP VIEW \"%1\"").arg(vista));
+        executa(db, QStringLiteral("ALTER TABLE \"%1\" DROP COLUMN \"%2\"").arg(tabela, coluna));
+    }
+    FechaConexaoAvulsa(nome);
+}
+
 QStringList tabelasComColuna(const QSqlDatabase& db, const QString& coluna)
 {
     QSqlQuery consulta = executa(db,

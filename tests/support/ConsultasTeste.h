@@ -55,6 +55,10 @@ QStringList colunasDaTabela(const QSqlDatabase& db, const QString& tabela);
 // Every table of the database that has the given column, by name.
 QStringList tabelasComColuna(const QSqlDatabase& db, const QString& coluna);
 
+// Takes a column out of a table of a database file, as a file made otherwise would lack it; the views go
+// first, since they read it. Stops the test on a refusal.
+void RemoveColuna(const QString& arquivo, const QString& tabela, const QString& coluna);
+
 // The rows of a table that meet a condition.
 int contaLinhas(const QSqlDatabase& db, const QString& tabela, const QString& condicao,
                 const QVariantList& valores = {});

@@ -65,14 +65,17 @@ void CriaMinaCompleta(const RelatorioTeste& r, const MinaTeste& m)
                            {QStringLiteral("ResponsavelTecnicoLavraNumeroART"), QStringLiteral("ART-1")},
                            {QStringLiteral("ResponsavelTecnicoLavraFrequenciaAssistencia"), QStringLiteral("1")}});
 
-    // One movement line: 120 produced and 100 sold in January.
+    // One movement line: 120 produced in January, 100 sold and 20 transferred for transformation. Ore leaves the
+    // mine, so the line keeps no KVT correlation of its substance: the movement screen drops it on such a line.
     const Valores linha = titulo + minerio + Valores{{QStringLiteral("IdMunicipio"), m.municipio}};
     r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Minerio"), linha);
     r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Producao"), linha + Valores{{QStringLiteral("QtdProducaoJan"), 120}});
     r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Venda"),
             linha + Valores{{QStringLiteral("QtdVendaJan"), 100}, {QStringLiteral("ValorVendaJan"), 5000}});
+    r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Transf_Transformacao"),
+            linha + Valores{{QStringLiteral("QtdTransfTransformacaoJan"), 20},
+                            {QStringLiteral("ValorTransfTransformacaoJan"), 800}});
     r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Substancia"), linha + substancia);
-    r.linha(QStringLiteral("tb_Mov_Producao_Bruta_Substancia_KVT"), linha + substancia + kvt);
     const Valores grupoCfem =
         titulo + mina + Valores{{QStringLiteral("IdMunicipio"), m.municipio}, {QStringLiteral("IdGrupoMinerio"), 1}};
     r.linha(QStringLiteral("tb_CFEM_Grupo_Minerio"), grupoCfem);

@@ -3,8 +3,9 @@
 // of iron in a municipality, in activity) grouped into the mine, and everything the chapter asks of a mine in
 // activity with production and sales: its basic data, polygon and mean coordinate, exhaustion phase, open-pit
 // method with its recovery, ore, geology and research, reserve with its substance and KVT correlation, technician,
-// raw production and sales with their substance, KVT correlation and CFEM group, buyer, distribution and sector
-// consumption, investment answer, workforce, environment and mining cost with its average price.
+// raw production, sales and a transfer for transformation with their substance (not correlated: ore leaves the mine)
+// and CFEM group, buyer, distribution and sector consumption, investment answer, workforce, environment and mining
+// cost with its average price.
 //
 // Fixtures of the checks build a report of such mines and spoil one of them by a statement of their own.
 

@@ -1,0 +1,68 @@
+// What the user is told when a file cannot be written or read, or a folder made: the cause in the program's
+// words, with the file or the folder, then the system's own text.
+#include "platform/Arquivos.h"
+
+#include <QTest>
+
+#include <cerrno>
+
+using namespace zev::platform;
+
+class TestArquivos : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void causas_data();
+    void causas();
+};
+
+void TestArquivos::causas_data()
+{
+    QTest::addColumn<QString>("operacao");
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<QString>("causa");
+    const auto linha = [](const char* nome, const char* operacao, int codigo, const char* causa) {
+        QTest::newRow(nome) << QString::fromLatin1(operacao) << codigo << QString::fromUtf8(causa);
+    };
+    linha("write, disk full", "gravacao", ENOSPC,
+          "Não há espaço disponível em disco para gravar o arquivo /media/pen/copias/F1.Bak.");
+    linha("write, quota", "gravacao", EDQUOT,
+          "Não há espaço disponível em disco para gravar o arquivo /media/pen/copias/F1.Bak.");
+    linha("write, no permission", "gravacao", EACCES,
+          "Acesso negado: não há permissão para gravar o arquivo /media/pen/copias/F1.Bak.");
+    linha("write, read-only medium", "gravacao", EROFS,
+          "A unidade é somente para leitura: não é possível gravar o arquivo /media/pen/copias/F1.Bak.");
+    linha("write, folder not there", "gravacao", ENOENT,
+          "A pasta /media/pen/copias não existe: não é possível gravar o arquivo /media/pen/copias/F1.Bak.");
+    linha("write, disk failing", "gravacao", EIO,
+          "Erro na leitura/escrita do disco: não foi possível gravar o arquivo /media/pen/copias/F1.Bak.");
+    linha("write, other cause", "gravacao", EINVAL, "Não foi possível gravar o arquivo /media/pen/copias/F1.Bak.");
+    linha("read, file not there", "leitura", ENOENT, "O arquivo /media/pen/copias/F1.Bak não foi encontrado.");
+    linha("read, no permission", "leitura", EACCES,
+          "Acesso negado: não há permissão para ler o arquivo /media/pen/copias/F1.Bak.");
+    linha("read, disk failing", "leitura", EIO,
+          "Erro na leitura/escrita do disco: não foi possível ler o arquivo /media/pen/copias/F1.Bak.");
+    linha("read, other cause", "leitura", EISDIR, "Não foi possível ler o arquivo /media/pen/copias/F1.Bak.");
+    linha("folder, disk full", "pasta", ENOSPC,
+          "Não há espaço disponível em disco para criar a pasta /media/pen/copias/F1.Bak.");
+    linha("folder, no permission", "pasta", EPERM,
+          "Acesso negado: não há permissão para criar a pasta /media/pen/copias/F1.Bak.");
+}
+
+void TestArquivos::causas()
+{
+    QFETCH(QString, operacao);
+    QFETCH(int, codigo);
+    QFETCH(QString, causa);
+    const QString caminho = QStringLiteral("/media/pen/copias/F1.Bak");
+    const QString texto = operacao == QLatin1String("gravacao")  ? DescreveFalhaGravacao(codigo, caminho)
+                          : operacao == QLatin1String("leitura") ? DescreveFalhaLeitura(codigo, caminho)
+                                                                 : DescreveFalhaPasta(codigo, caminho);
+    QCOMPARE(texto, causa + QStringLiteral("\nMensagem do sistema: ") + qt_error_string(codigo));
+    // The engine's own text, when it is the one that refused, takes the place of the system's.
+    if (operacao == QLatin1String("gravacao"))
+        QCOMPARE(DescreveFalhaGravacao(codigo, caminho, QStringLiteral("database or disk is full")),
+                 causa + QStringLiteral("\nMensagem do sistema: database or disk is full"));
+}
+
+QTEST_GUILESS_MAIN(TestArquivos)
+#include "tst_arquivos.moc"

@@ -1,0 +1,80 @@
+#include "ArquivosTeste.h"
+
+#include "RelatorioTeste.h"
+#include "core/BancoDados.h"
+#include "platform/Arquivos.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace zev::teste {
+
+MeioRecusando::MeioRecusando(const QString& pasta, int codigo, bool naCriacao)
+{
+    platform::DefineMeioGravacao([=](const QString& caminho, qint64 tamanho) {
+        return caminho.startsWith(pasta) && (naCriacao || tamanho > 0) ? codigo : 0;
+    });
+}
+
+MeioRecusando::~MeioRecusando()
+{
+    platform::DefineMeioGravacao({});
+}
+
+QStringList ConteudoDaPasta(const QString& pasta)
+{
+    QStringList entradas;
+    QDirIterator it(pasta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        QFile f(info.filePath());
+        const QByteArray bytes = info.isFile() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        entradas << QStringLiteral("%1 %2 %3 %4")
+                        .arg(info.filePath())
+                        .arg(info.size())
+                        .arg(info.lastModified().toMSecsSinceEpoch())
+                        .arg(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()));
+    }
+    entradas.sort();
+    entradas.prepend(QString::number(QFileInfo(pasta).lastModified().toMSecsSinceEpoch()));
+    return entradas;
+}
+
+QStringList Temporarios(const ProgramaTeste& programa)
+{
+    return QDir(programa.arquivo(QStringLiteral(".Temporarios")))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+QStringList TodasAsLinhas()
+{
+    QStringList linhas;
+    for (const QString& tabela : Conexao().tables())
+        for (const QString& linha : LinhasComNulo(QStringLiteral("SELECT * FROM \"%1\"").arg(tabela)))
+            linhas << tabela + u'|' + linha;
+    linhas.sort();
+    return linhas;
+}
+
+QString ArquivoAnterior(const ProgramaTeste& programa, const std::function<void()>& monta, const QString& nome)
+{
+    monta();
+    const QString arquivo = QDir(programa.pasta()).filePath(nome);
+    QFile::remove(arquivo);
+    Sql(QStringLiteral("VACUUM INTO ?"), {arquivo});
+    FechaConexao();
+    const QString trabalho = programa.arquivo(QStringLiteral("ZEV2009.mdb"));
+    QFile::remove(trabalho);
+    QFile::copy(QDir(pastaProgramaConstruida()).filePath(QStringLiteral("ZEV2009.mdb")), trabalho);
+    QFile(trabalho).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    if (!AbreConexao(trabalho))
+        qFatal("working database not reopened");
+    return arquivo;
+}
+
+} // namespace zev::teste

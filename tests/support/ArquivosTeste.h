@@ -1,0 +1,39 @@
+#pragma once
+// What the tests of files written and read (backups, restores, imports) share: a medium that refuses writes
+// under a folder, what a folder holds, every row of the working database, and last year's data file.
+
+#include "ProgramaTeste.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace zev::teste {
+
+// A medium that refuses the files under a folder with a system error number, at their creation or from their
+// first byte (a full disk), for the life of the object.
+class MeioRecusando {
+public:
+    MeioRecusando(const QString& pasta, int codigo, bool naCriacao);
+    ~MeioRecusando();
+    MeioRecusando(const MeioRecusando&) = delete;
+    MeioRecusando& operator=(const MeioRecusando&) = delete;
+};
+
+// What a folder holds, below it too: the folder's own time, then each entry with its size, time and bytes.
+QStringList ConteudoDaPasta(const QString& pasta);
+
+// What the program's temporary place holds (the work folders of its operations): nothing once they ended.
+QStringList Temporarios(const ProgramaTeste& programa);
+
+// Every row of every table of the working database, each as "table|a|b|…", sorted.
+QStringList TodasAsLinhas();
+
+// Last year's file: the reports built by `monta` in the working database, written to a file of their own
+// (a path relative to the program folder), and the working database made new again (as installed), so that
+// it holds none of them.
+QString ArquivoAnterior(const ProgramaTeste& programa, const std::function<void()>& monta,
+                        const QString& nome = QStringLiteral("Zev2008.mdb"));
+
+} // namespace zev::teste
