@@ -186,7 +186,7 @@ bool MaquinaModos::Salva()
 bool MaquinaModos::Exclui()
 {
     if (QuantidadeRegistros() == 0) {
-        MsgBox(QStringLiteral("Não há registros a serem excluídos."), vbInformation, m_legenda);
+        MsgBox(AvisoSemRegistros(), vbInformation, m_legenda);
         if (QAction* excluir = botao(BotaoExcluir))
             excluir->setEnabled(false);
         return false;

@@ -114,6 +114,8 @@ protected:
     // The question Delete asks first ("Deseja excluir?" unless the editor words it otherwise) and the titles of
     // that question and of the notices: the editor's caption unless it titles them otherwise.
     virtual QString PerguntaExclusao() const { return TextoMensagem(103); }
+    // What Delete tells, with nothing stored to delete, in the editor's own words where its chapter words it so.
+    virtual QString AvisoSemRegistros() const { return QStringLiteral("Não há registros a serem excluídos."); }
     virtual QString TituloPerguntaExclusao() const { return m_legenda; }
     virtual QString TituloAvisoExclusao() const { return m_legenda; }
     virtual QString TituloAvisoGravacao() const { return m_legenda; }

@@ -378,8 +378,11 @@ void TelaDistribuicao::unidade_Click()
     if (codigo && !UnidadePar(m_mercado, m_chave, *codigo, m_unidadeEscolhida, &erro))
         MostraErro(erro);
     if (m_unidadeEscolhida) {
+        // With no stored distribution the screen composes a new one, whatever mode it passes through on the way
+        // (its opening, the delete of the last one): it offers what New offers.
+        const bool novo = OperacaoForm == 1 || !TDBGridDistribuicao02()->temRegistroAtual();
         QList<ProdutoMovimento> lista;
-        if (!ProdutosMovimentoPar(m_mercado, m_chave, *m_unidadeEscolhida, OperacaoForm == 1, lista, &erro))
+        if (!ProdutosMovimentoPar(m_mercado, m_chave, *m_unidadeEscolhida, novo, lista, &erro))
             MostraErro(erro);
         if (m_perfil.produtosPorCodigo)
             std::stable_sort(lista.begin(), lista.end(), [](const ProdutoMovimento& a, const ProdutoMovimento& b) {
