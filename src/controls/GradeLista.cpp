@@ -208,6 +208,10 @@ public:
     QVariant exibido(int coluna, const QVariant& v) const
     {
         const auto formato = m_formatos.constFind(coluna);
+        // A figure of a column without a pattern of its own is shown in the program's notation with every decimal
+        // it has ("2.088.000", "30.000,5"), never as the database's raw number ("2.088e+06").
+        if (formato == m_formatos.cend() && v.typeId() == QMetaType::Double)
+            return TextoExato(v.toDouble());
         if (formato == m_formatos.cend() || v.isNull())
             return v;
         bool numero = false;

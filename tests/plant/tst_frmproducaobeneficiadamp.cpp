@@ -140,6 +140,7 @@ private Q_SLOTS:
     void linhaQueSaiuDoBanco();
     void listaMostraALinhaAposExcluir();
     void teorEmGramasPorTonelada();
+    void estoqueFinalNegativoMostradoZero();
 
 private:
     // Stores the line A / hematite / sinter feed with sales in March and iron listed.
@@ -910,7 +911,31 @@ void TstFrmProducaoBeneficiadaMP::teorEmGramasPorTonelada()
     Maos maos(tela);
     maos.clicaLinha(0);
     QCOMPARE(tela->rotulo(QStringLiteral("lblUnidTeor"))->text(), QStringLiteral("g/t Au"));
-    QCOMPARE(tela->txtResMedTeor()->Text(), QStringLiteral("83,333"));
+    QCOMPARE(tela->txtResMedTeor()->txtValorMonetario()->text(), QStringLiteral("83,333"));
+}
+
+// The stock fields show whole units: a final stock of -0,4 shows as 0, and the save still refuses it as negative.
+void TstFrmProducaoBeneficiadaMP::estoqueFinalNegativoMostradoZero()
+{
+    MovimentoBeneficiado m;
+    m.estoqueInicial = 0.6;
+    m.estoqueFinal = -0.4;
+    m.meses[F::QtdProducao][0] = 1;
+    m.meses[F::QtdVenda][0] = 2;
+    m.meses[F::ValorVenda][0] = 30;
+    m.substancias = {{kSubFerro, 65.5, 0.65}};
+    QVERIFY(GravaMovimentoBeneficiado(R1, LinhaA(m_u), m, {}));
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    QCOMPARE(tela->txtEstFinal()->txtValorMonetario()->text(), QStringLiteral("0"));
+    tela->habilitaAlteracao();
+    m_programa->mensagens().limpa();
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Textos(m_programa->mensagens()),
+             QStringList{QStringLiteral("Valor do Estoque Final não pode ser negativo")});
+    QCOMPARE(Unidas(QStringLiteral("SELECT EstoqueInicial, EstoqueFinal FROM tb_Mov_Producao_Beneficiada_Minerio")),
+             QStringList{QStringLiteral("0.6|-0.4")});
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaMP)

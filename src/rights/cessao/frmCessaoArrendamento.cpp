@@ -403,7 +403,7 @@ void frmCessaoArrendamento::mostraAba(const Lado& l, const std::optional<Condica
         return;
     selecionaOpcao(condicao->codigo, l.aba);
     if (condicao->extensaoArea)
-        numero(l.area)->setText(FormataNumero(*condicao->extensaoArea, u"#,##0.00"));
+        numero(l.area)->setText(TextoExato(*condicao->extensaoArea, u"#,##0.00"));
     if (condicao->averbacaoDOU)
         mascara(l.dou)->setTexto(condicao->averbacaoDOU->toString(QStringLiteral("dd/MM/yyyy")));
     if (l.aba == 0 && !condicao->origem.isEmpty())

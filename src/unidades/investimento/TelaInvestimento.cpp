@@ -418,10 +418,10 @@ void TelaInvestimento::mostraDados(const DadosInvestimento& dados, bool formataC
         for (int r = 0; r < m_xaInvestimentos->linhas(); ++r) {
             if (m_xaInvestimentos->valor(r, cId).toLongLong() != v.idInvestimento)
                 continue;
+            // The cells keep every stored decimal; the columns show the two of the pattern.
             m_xaInvestimentos->setValor(r, cRealizado,
-                                        v.realizado ? FormataNumero(*v.realizado, kPadraoValor) : QString());
-            m_xaInvestimentos->setValor(r, cPrevisto,
-                                        v.previsto ? FormataNumero(*v.previsto, kPadraoValor) : QString());
+                                        v.realizado ? TextoExato(*v.realizado, kPadraoValor) : QString());
+            m_xaInvestimentos->setValor(r, cPrevisto, v.previsto ? TextoExato(*v.previsto, kPadraoValor) : QString());
         }
     }
     GridInvestimento()->reassocia();

@@ -331,7 +331,7 @@ void frmClassificacaoFonte::mostra(const ChaveFonte& fonte, const RegistroClassi
         marcaOpcao(controle<QRadioButton>(QLatin1String(sim)), contem);
         marcaOpcao(controle<QRadioButton>(QLatin1String(nao)), !contem);
         auto* campo = controle<ValorMonetario>(QLatin1String(valor));
-        campo->setText(quantidade ? FormataNumero(*quantidade, u"##,##0.#0") : QString());
+        campo->setText(quantidade ? TextoExato(*quantidade, u"##,##0.#0") : QString());
         campo->setEnabled(contem);
     };
     resposta("optAguaFluoretadaSim", "optAguaFluoretadaNao", "txtAguaFluoretadaValor", c.contemFluoreto, c.qtdFluoreto);

@@ -45,7 +45,7 @@ std::optional<double> numero(const QString& texto)
 
 QString textoNumero(const std::optional<double>& v)
 {
-    return v ? FormataNumero(*v, u"#,##0.###") : QString();
+    return v ? TextoExato(*v, u"#,##0") : QString();
 }
 
 } // namespace

@@ -343,13 +343,13 @@ void frmAguaMineralProjecaoMovProd::MontaTelaProjecao()
     if (!LeProjecaoComplexo(m_chave, complexo, projecao, &erro))
         MostraErro(erro);
     txtNumeroLinhas()->setText(projecao.linhasEnvase ? comoGuardado(*projecao.linhasEnvase) : QString());
-    txtCapacidade()->setText(projecao.capacidadeEnvase ? FormataNumero(*projecao.capacidadeEnvase, kInteiro)
-                                                       : QString());
+    // The field and the cells keep every stored decimal behind the whole numbers they show.
+    txtCapacidade()->setText(projecao.capacidadeEnvase ? TextoExato(*projecao.capacidadeEnvase, kInteiro) : QString());
     for (int r = 0; r < m_xaProjecao->linhas(); ++r) {
         const AnosProjecao anos = projecao.usos.value(m_xaProjecao->valor(r, cId).toLongLong());
         for (int c = cAno1; c <= cAno3; ++c) {
             const std::optional<double>& ano = anos.at(c - cAno1);
-            m_xaProjecao->setValor(r, c, ano ? FormataNumero(*ano, kInteiro) : QString());
+            m_xaProjecao->setValor(r, c, ano ? TextoExato(*ano, kInteiro) : QString());
         }
     }
     TDBGProjecao()->reassocia();
