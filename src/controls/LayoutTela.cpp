@@ -146,13 +146,14 @@ void LayoutTela::escreve(const ItemLayout& item, const QVariant& valor) const
 {
     QWidget* controle = m_controles.value(item.nome);
     const QMetaProperty propriedade = propriedadeValor(controle, item.propriedade);
-    // A number shown in a text takes the row's pattern, or the program's notation.
+    // A number shown in a text takes the row's pattern, or the program's notation, and keeps every decimal it has:
+    // a number field shows it rounded to its own decimals and gives it back whole, so a record shown and saved
+    // again keeps what was stored.
     const bool numero = valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::LongLong ||
                         valor.typeId() == QMetaType::Int;
     if (numero && propriedade.typeId() == QMetaType::QString) {
         const QString formato = item.campo ? item.campo->formato : QString();
-        propriedade.write(controle, formato.isEmpty() ? FormataNumero(valor.toDouble(), u"0.##########")
-                                                      : FormataNumero(valor.toDouble(), formato));
+        propriedade.write(controle, TextoExato(valor.toDouble(), formato.isEmpty() ? u"0" : QStringView(formato)));
         return;
     }
     // An unchecked option of an exclusive group cannot clear itself: the group lets it for the moment.

@@ -118,11 +118,25 @@ void ValorMonetario::setLocked(bool travado)
 
 QString ValorMonetario::Text() const
 {
-    return m_txt->text();
+    const QString mostrado = m_txt->text();
+    if (!m_figuraExata || LeNumero(mostrado) == m_figuraExata)
+        return mostrado;
+    return TextoExato(*m_figuraExata);
 }
 void ValorMonetario::setText(const QString& texto)
 {
-    atribui(classifica(texto) == Conteudo::Estranho ? QString() : texto);
+    const QString aceito = classifica(texto) == Conteudo::Estranho ? QString() : texto;
+    // The screen's Change handlers, raised while the text is processed, already read the figure assigned.
+    m_figuraExata = LeNumero(aceito);
+    atribui(aceito);
+    // The figure stays behind what the box shows when the box only rounded it to the decimals it shows; a text the
+    // box reads otherwise (",5" shown as 5) is what the box holds.
+    const QString mostrado = m_txt->text();
+    const std::optional<double> lida = LeNumero(mostrado);
+    const qsizetype virgula = mostrado.indexOf(u',');
+    const int casas = virgula < 0 ? 0 : static_cast<int>(mostrado.size() - virgula - 1);
+    if (!m_figuraExata || !lida || Arredonda(*m_figuraExata, casas) != *lida)
+        m_figuraExata.reset();
 }
 
 int ValorMonetario::SelStart() const
@@ -156,6 +170,7 @@ QString ValorMonetario::SelText() const
 }
 void ValorMonetario::setSelText(const QString& texto)
 {
+    m_figuraExata.reset();
     m_txt->insert(texto);
 }
 
@@ -357,6 +372,8 @@ void ValorMonetario::textoMudou()
     if (m_recusando)
         return;
     const bool doUsuario = std::exchange(m_edicaoDoUsuario, false);
+    if (doUsuario)
+        m_figuraExata.reset();
     // What the field's own editing put in (a paste, a drop, an undo) is typed again, key by key.
     if (doUsuario && !m_digitando && !Locked() && digitaColado())
         return;

@@ -24,6 +24,7 @@
 #include <QVariantHash>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 
 class QLineEdit;
@@ -56,8 +57,12 @@ public:
     int NumDecimais() const { return m_numDecimais; }
     void setNumDecimais(int casas) { m_numDecimais = casas; }
 
+    // The figure as the screen reads it for its checks and saves: the text shown, or, while the box shows a figure
+    // assigned by code rounded to its decimals, that figure whole ("12,345" behind "12,35").
     QString Text() const;
-    // Assigning runs the same change processing as typing; a text that is no figure empties the box.
+    // Assigning runs the same change processing as typing; a text that is no figure empties the box. The figure
+    // assigned stays behind the text shown, with every decimal it has, until the user edits the box or another
+    // text is assigned: a stored figure shown and saved again keeps what was stored.
     void setText(const QString& texto);
 
     // Typing stops once the whole text (points and comma included) is longer than this: a number or a
@@ -130,9 +135,10 @@ private:
     bool m_cursorNoInicio = false; // text assigned by the control: the caret starts at 0, as assignment puts it
     QString m_textoAceito;         // the figure the box holds, given back when a text that is no figure comes
     bool m_recusando = false;
-    bool m_edicaoDoUsuario = false;     // the change being processed comes from the user
-    bool m_digitando = false;           // the box's own key handling is editing the text
-    std::pair<int, int> m_selecaoAntes; // caret (selection start) and selection length before the edit
+    std::optional<double> m_figuraExata; // the figure last assigned by code, until the user edits the box
+    bool m_edicaoDoUsuario = false;      // the change being processed comes from the user
+    bool m_digitando = false;            // the box's own key handling is editing the text
+    std::pair<int, int> m_selecaoAntes;  // caret (selection start) and selection length before the edit
 };
 
 } // namespace zev

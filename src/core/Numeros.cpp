@@ -208,6 +208,19 @@ QString FormataNumero(double valor, QStringView padrao)
     return formata(deDouble(valor), lePadrao(padrao));
 }
 
+QString TextoExato(double valor, QStringView padrao)
+{
+    const Decimal d = deDouble(valor);
+    Padrao p = lePadrao(padrao);
+    const auto decimais = d.fracao.find_last_not_of('0');
+    const int casas = decimais == std::string::npos ? 0 : static_cast<int>(decimais) + 1;
+    if (casas > p.casas) {
+        p.temDecimais = true;
+        p.casas = casas;
+    }
+    return formata(d, p);
+}
+
 QString FormataTextoNumero(const QString& texto, QStringView padrao)
 {
     const std::optional<Decimal> d = leDecimal(texto);

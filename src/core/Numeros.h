@@ -31,6 +31,11 @@ double ValorNumerico(const QString& texto);
 // Formats a value with a pattern, rounding halves away from zero. A rounded zero has no sign.
 QString FormataNumero(double valor, QStringView padrao);
 
+// A stored figure as a field or a cell that shows it rounded keeps it: written in the pattern it is shown in, with
+// every further decimal the figure holds ("12,345" in "##,##0.#0", "10,5" in "#,##0", "12,00" for 12), so that it
+// reads back as the same double whatever the pattern rounds it to on screen.
+QString TextoExato(double valor, QStringView padrao = u"#,##0");
+
 // Formats a text that holds a figure; an empty text stays empty and a text that is not a number comes
 // back unchanged.
 QString FormataTextoNumero(const QString& texto, QStringView padrao);

@@ -121,6 +121,29 @@ bool excluiFaixa(Comando& ex, const ListaTabelas& lista, int de, int ate, const 
     return true;
 }
 
+bool excluiSlots(Comando& ex, const ListaTabelas& lista, std::initializer_list<int> slots, const QString& condicao,
+                 const QVariantMap& valores)
+{
+    for (const int slot : slots)
+        if (!exclui(ex, lista[slot], condicao, valores))
+            return false;
+    return true;
+}
+
+// A whole mine or complex leaves nothing in the market tables, whatever its lines carried: the steps above follow
+// its movement lines, and keep what no line reaches (a distribution that no buyer bought, the buyers of a product
+// out of the movement, a cost group or projection of an ore, a cost of a use). Those rows would wait, unseen, for
+// the next unit of the same number and go out in the delivery file meanwhile.
+bool excluiMercadosDaMina(Comando& ex, const QString& daMina, const QVariantMap& valores)
+{
+    return excluiSlots(ex, gstrMatrizMercadoMina, {1, 2, 3, 5, 6, 7, 8, 9, 10, 16, 17, 18}, daMina, valores);
+}
+
+bool excluiMercadosDoComplexo(Comando& ex, const QString& doComplexo, const QVariantMap& valores)
+{
+    return excluiSlots(ex, gstrMatrizMercadoMina, {4, 11, 12, 13, 14, 15}, doComplexo, valores);
+}
+
 // ---- Raw and mineral-water production dependants -------------------------------------------------
 
 // Each step reads its selection once, then deletes the report's rows it reaches with one statement per
@@ -566,7 +589,7 @@ bool ExcluiDependenciasMina(const ChaveRelatorio& chave, const QString& velm, co
         const QString doTitulo = iguais(QStringList{kIdMina} + kTitulo);
         switch (tipo) {
         case 3:
-            return excluiFaixa(ex, lista, 1, 35, daMina, valores) &&
+            return excluiMercadosDaMina(ex, daMina, valores) && excluiFaixa(ex, lista, 1, 35, daMina, valores) &&
                    retiraDasMatrizesEAgrupamentos(
                        ex, QStringLiteral("M"),
                        QStringLiteral("IdMina_Usina_Agua = :IdMina AND Mina = 1 AND Usina = 0 AND AguaMineral = 0 "
@@ -678,7 +701,8 @@ bool ExcluiDependenciasAguaMineral(const ChaveRelatorio& chave, const QString& v
         // Removing a title from a complex, a source or a movement leaves the complex's technicians alone.
         switch (tipo) {
         case 12:
-            return excluiFaixa(ex, lista, 1, 25, iguais(doComplexo), valores) &&
+            return excluiMercadosDoComplexo(ex, iguais(doComplexo), valores) &&
+                   excluiFaixa(ex, lista, 1, 25, iguais(doComplexo), valores) &&
                    retiraDasMatrizesEAgrupamentos(
                        ex, QStringLiteral("A"),
                        QStringLiteral("IdMina_Usina_Agua = :IdAguaMineral AND Mina = 0 AND Usina = 0 AND "

@@ -86,8 +86,6 @@ QString semUnidade(QString descricao, const QString& nome)
 // Only whole names are replaced: "Mina 1" never touches "Mina 10".
 QString renomeada(const QString& descricao, const QString& anterior, const QString& nome)
 {
-    if (anterior.isEmpty())
-        return descricao;
     QStringList partes = descricao.split(u'/');
     for (QString& parte : partes)
         if (parte.trimmed() == anterior)
@@ -126,7 +124,7 @@ bool atualiza(const ChaveRelatorio& chave, const Conjunto& conjunto, qint64 idUn
             return false;
         if (membro->isEmpty())
             return true;
-        const QString nome = membro->first().value(0).toString().trimmed();
+        const QString nome = NomeNaDescricao(letra, idUnidade, membro->first().value(0).toString());
         const QVariant id = membro->first().value(1);
 
         const QString onde = QStringLiteral("MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND %1 = ? AND %2 = ?")
@@ -141,8 +139,9 @@ bool atualiza(const ChaveRelatorio& chave, const Conjunto& conjunto, qint64 idUn
             return true;
         const QString descricao = cabeca->first().value(0).toString().trimmed();
 
-        QString nova =
-            modo == QLatin1String("E") ? semUnidade(descricao, nome) : renomeada(descricao, anterior.trimmed(), nome);
+        QString nova = modo == QLatin1String("E")
+                           ? semUnidade(descricao, nome)
+                           : renomeada(descricao, NomeNaDescricao(letra, idUnidade, anterior), nome);
         // An emptied description is an empty text, not a missing one.
         if (nova.isNull())
             nova = QStringLiteral("");
@@ -153,6 +152,17 @@ bool atualiza(const ChaveRelatorio& chave, const Conjunto& conjunto, qint64 idUn
 }
 
 } // namespace
+
+QString NomeNaDescricao(const QString& tipoUnidade, qint64 idUnidade, const QString& nome)
+{
+    const QString proprio = nome.trimmed();
+    if (!proprio.isEmpty())
+        return proprio;
+    const char* tipo = tipoUnidade == QLatin1String("M")   ? "Mina"
+                       : tipoUnidade == QLatin1String("U") ? "Usina"
+                                                           : "Complexo";
+    return QStringLiteral("%1 nº %2").arg(QLatin1String(tipo)).arg(idUnidade);
+}
 
 bool AtualizaDescricaoMatriz(const ChaveRelatorio& chave, qint64 idUnidade, const QString& tipoUnidade,
                              const QString& matriz, const QString& modoDescricao, const QString& descricaoAnterior,

@@ -1,6 +1,7 @@
 #include "reportfiles/RelatorioImpresso.h"
 
 #include "controls/ImpressaoGrade.h"
+#include "core/ErroBanco.h"
 #include "platform/Configuracoes.h"
 #include "platform/Impressoras.h"
 #include "reportfiles/ResumoZev.h"
@@ -91,7 +92,7 @@ bool MontaRelatorioImpresso(const ChaveRelatorio& chave, const QString& nome, bo
     MontagemResumo montagem(chave);
     if (!montagem.monta()) {
         if (erro != nullptr)
-            *erro = montagem.erro().text();
+            *erro = TextoErro(montagem.erro());
         return false;
     }
     tabela = {};

@@ -201,8 +201,13 @@ bool MDIfrmPrincipal::Form_Load()
     HabilitaComandosRelatorio(false);
     g.gblnResumoEnvio = false;
 
-    if (!TabelaExiste(Conexao(), QStringLiteral("tb_Configuracao"))) {
-        MsgBox(MensagemBancoIncompativel(), vbCritical + vbMsgBoxHelpButton, kTitulo, kAjudaCarregaPrincipal);
+    // A database another program holds is no database of another version.
+    QSqlError erroTabela;
+    if (!TabelaExiste(Conexao(), QStringLiteral("tb_Configuracao"), &erroTabela)) {
+        if (erroTabela.isValid())
+            MostraErroBanco(erroTabela, kTitulo);
+        else
+            MsgBox(MensagemBancoIncompativel(), vbCritical + vbMsgBoxHelpButton, kTitulo, kAjudaCarregaPrincipal);
         return false;
     }
     // Without the installation's years the program cannot go on: the failure is shown and the program ends.

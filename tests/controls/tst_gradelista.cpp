@@ -34,6 +34,7 @@ private Q_SLOTS:
     void comandoComCondicoesEOrdem();
     void leAsLinhasConformeMostradas();
     void numerosNoFormatoDaColuna();
+    void figurasSemFormatoNaNotacaoDoPrograma();
     void listaPorGrupos();
     void gruposContadosAoChegar();
     void reconsultaMostraORegistroAtual();
@@ -308,6 +309,23 @@ void TestGradeLista::numerosNoFormatoDaColuna()
     QCOMPARE(modelo->index(0, 0).data().toString(), QStringLiteral("A"));
     QCOMPARE(grade.campo(QStringLiteral("Valor")).toDouble(), 1234567.4);
     QCOMPARE(grade.tabela().linhas.first(), (QStringList{"A", "1.234.567"}));
+}
+
+// A column without a pattern of its own shows a stored figure in the program's notation with every decimal it has,
+// never as the database's raw number ("2.088e+06", "30000"); whole numbers (codes, years) stay as they are.
+void TestGradeLista::figurasSemFormatoNaNotacaoDoPrograma()
+{
+    GradeLista grade;
+    grade.defineColunas({{QStringLiteral("Figura"), QStringLiteral("Figura"), 1500},
+                         {QStringLiteral("Ano"), QStringLiteral("Ano"), 800}});
+    QVERIFY(grade.abre(QStringLiteral("SELECT 2088000.0 AS Figura, 2008 AS Ano UNION ALL SELECT 30000.0, 2009 "
+                                      "UNION ALL SELECT 1234.5678, 2010 UNION ALL SELECT -0.4, 2011 "
+                                      "UNION ALL SELECT NULL, 2012"),
+                       {}, QSqlDatabase::database(kConexao)));
+    QStringList mostrados;
+    for (const QStringList& linha : grade.tabela().linhas)
+        mostrados << linha.join(u' ');
+    QCOMPARE(mostrados, (QStringList{"2.088.000 2008", "30.000 2009", "1.234,5678 2010", "-0,4 2011", " 2012"}));
 }
 
 // A list by groups counts the rows of its groups, then reads the blocks of rows shown or asked for, from anywhere,

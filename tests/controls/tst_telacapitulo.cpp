@@ -930,7 +930,9 @@ void TestTelaCapitulo::erroDaCargaDepoisDeMostrar()
     // Once the showing under way has ended.
     QCOMPARE(programa.mensagens().quantidade(), 0);
     QTRY_COMPARE(programa.mensagens().quantidade(), 1);
-    QCOMPARE(programa.mensagens().ultima().text, QStringLiteral("1 - no such table: tb_X"));
+    QCOMPARE(programa.mensagens().ultima().text,
+             QStringLiteral("O Banco de Dados utilizado não é compatível com a versão deste aplicativo. É necessário "
+                            "reinstalar o aplicativo.\n1 - no such table: tb_X"));
     QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("Tela de Leitura"));
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
     tela->hide();

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void showsWhatItHolds_data();
     void showsWhatItHolds();
     void assignedText();
+    void assignedFigureKeptWhole_data();
+    void assignedFigureKeptWhole();
     void deletionFlagSuppressesFormatting();
     void lockedIgnoresTyping();
     void otherDecimalCountsDoNotFormat();
@@ -415,6 +417,42 @@ void TestValorMonetario::assignedText()
     box->setText(QString());
     box->Executa_txtValorMonetario_Lostfocus();
     QCOMPARE(box->Text(), QString());
+}
+
+// clang-format off
+void TestValorMonetario::assignedFigureKeptWhole_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("assigned");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("two decimals") << 2 << "12,345" << "12,35" << "12,345";
+    QTest::newRow("whole units") << 0 << "10,5" << "11" << "10,5";
+    QTest::newRow("grouped") << 0 << "1234,5" << "1.235" << "1.234,5";
+    QTest::newRow("a negative stock below one") << 0 << "-0,4" << "0" << "-0,4";
+    QTest::newRow("fits") << 2 << "12,5" << "12,5" << "12,5";
+    QTest::newRow("read otherwise") << 0 << ",5" << "5" << "5";
+}
+// clang-format on
+
+// A figure assigned with more decimals than the box shows stays behind its rounded text, through the leaving format,
+// until the user types in the box: what the screen checks and saves is what was stored.
+void TestValorMonetario::assignedFigureKeptWhole()
+{
+    QFETCH(int, decimals);
+    QFETCH(QString, assigned);
+    QFETCH(QString, shown);
+    QFETCH(QString, read);
+    box->setNumDecimais(decimals);
+    box->setText(assigned);
+    QCOMPARE(box->txtValorMonetario()->text(), shown);
+    QCOMPARE(box->Text(), read);
+    box->Executa_txtValorMonetario_Lostfocus();
+    QCOMPARE(LeNumero(box->Text()), LeNumero(read));
+    QLineEdit* field = box->txtValorMonetario();
+    field->setCursorPosition(static_cast<int>(field->text().size()));
+    QTest::keyClick(field, Qt::Key_7);
+    QCOMPARE(box->Text(), field->text());
 }
 
 void TestValorMonetario::deletionFlagSuppressesFormatting()

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void patterns();
     void formatValues_data();
     void formatValues();
+    void exactText_data();
+    void exactText();
     void reading_data();
     void reading();
     void decimalRange_data();
@@ -94,6 +96,33 @@ void TestNumeros::formatValues()
     QFETCH(QString, pattern);
     QFETCH(QString, expected);
     QCOMPARE(FormataTextoNumero(input, pattern), expected);
+}
+
+// clang-format off
+void TestNumeros::exactText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("more decimals than shown") << 12.345 << "##,##0.#0" << "12,345";
+    QTest::newRow("the pattern's decimals") << 12.0 << "##,##0.#0" << "12,00";
+    QTest::newRow("whole pattern, a fraction") << 10.5 << "#,##0" << "10,5";
+    QTest::newRow("grouped") << 1234.5 << "#,##0" << "1.234,5";
+    QTest::newRow("large, no exponent") << 2088000.0 << "#,##0" << "2.088.000";
+    QTest::newRow("negative below one") << -0.4 << "#,##0" << "-0,4";
+    QTest::newRow("a sum's binary tail") << 0.1 + 0.2 << "0" << "0,30000000000000004";
+    QTest::newRow("tiny") << 0.0049 << "#,##0.00" << "0,0049";
+}
+// clang-format on
+
+// A stored figure written for a field or a cell that shows it rounded reads back as the very same double.
+void TestNumeros::exactText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, pattern);
+    QFETCH(QString, expected);
+    QCOMPARE(TextoExato(value, pattern), expected);
+    QCOMPARE(LeNumero(expected), std::optional<double>(value));
 }
 
 // clang-format off

@@ -437,15 +437,15 @@ QList<Caso> casos()
          [](QSqlError* e) {
              return ExcluiDependenciasAguaMineral(kAberto, {}, {}, QStringLiteral("1"), {}, {}, 12, e);
          },
-         jusanteAgua(1) +
-             QList<Somem>{{tabelasCom({QStringLiteral("IdAguaMineral")},
-                                      QStringList{QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
-                                                  QStringLiteral("tb_Coordenada_Geografica_Mina"),
-                                                  QStringLiteral("tb_Mina_Posicionamento_Geopolitico")} +
-                                          kMercadoAgua),
-                           QStringLiteral("IdAguaMineral = 1")},
-                          matrizInteira("H", 3),
-                          membroMatriz("E", 3, QStringLiteral("IdMina_Usina_Agua = 1 AND AguaMineral = 1"))},
+         // Its markets go whole: also the buyers and distribution of packages 2, 3 and 5, which the steps along its
+         // lines keep.
+         QList<Somem>{
+             {tabelasCom({QStringLiteral("IdAguaMineral")}, {QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
+                                                             QStringLiteral("tb_Coordenada_Geografica_Mina"),
+                                                             QStringLiteral("tb_Mina_Posicionamento_Geopolitico")}),
+              QStringLiteral("IdAguaMineral = 1")},
+             matrizInteira("H", 3),
+             membroMatriz("E", 3, QStringLiteral("IdMina_Usina_Agua = 1 AND AguaMineral = 1"))},
          {descricaoMatriz("E", 3, "Complexo 2")}},
         {QStringLiteral("13 grouping of titles into the complex: the title's rows, technicians stay"),
          [=](QSqlError* e) {
@@ -921,6 +921,42 @@ private Q_SLOTS:
                                      << ""
                                      << "Mina 1/Mina 2/Usina 1"
                                      << "Mina 2/Usina 1";
+        // A unit without a name entered the description under its kind and number, and is found there again.
+        QTest::newRow("E: mine without a name") << true << "M"
+                                                << "H"
+                                                << "E"
+                                                << ""
+                                                << ""
+                                                << "Mina nº 1/M2"
+                                                << "M2";
+        QTest::newRow("E: plant without a name in a grouping") << false << "U"
+                                                               << "I"
+                                                               << "E"
+                                                               << ""
+                                                               << ""
+                                                               << "Mina 1/Usina nº 1/Mina 2"
+                                                               << "Mina 1/Mina 2";
+        QTest::newRow("A: mine without a name named") << true << "M"
+                                                      << "H"
+                                                      << "A"
+                                                      << "NORTE"
+                                                      << ""
+                                                      << "Mina nº 1/M2"
+                                                      << "NORTE/M2";
+        QTest::newRow("A: complex without a name named") << true << "A"
+                                                         << "E"
+                                                         << "A"
+                                                         << "FONTE"
+                                                         << ""
+                                                         << "Complexo nº 1/Complexo 2"
+                                                         << "FONTE/Complexo 2";
+        QTest::newRow("A: name taken away") << true << "M"
+                                            << "H"
+                                            << "A"
+                                            << ""
+                                            << "NORTE"
+                                            << "NORTE/M2"
+                                            << "Mina nº 1/M2";
         QTest::newRow("A: whole names only") << true << "M"
                                              << "H"
                                              << "A"

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void cadastroMinerioComGravadoMostrado();
     void sinalDoGravadoAnterior();
     void decimaisGuardadosRegravados();
+    void listaNaNotacaoDoPrograma();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -622,17 +623,39 @@ void TstFrmProducaoBeneficiadaBalanco::decimaisGuardadosRegravados()
     while (lista->campo(n, QStringLiteral("IdUsina")).toLongLong() != m_u.b)
         ++n;
     maos.clicaLinha(n);
-    QCOMPARE(tela->campo("txtQtdTotalMinerio")->Text(), QStringLiteral("1.600"));
+    QCOMPARE(tela->campo("txtQtdTotalMinerio")->txtValorMonetario()->text(), QStringLiteral("1.600"));
     QVERIFY(tela->opcao("OptSubtrair")->isEnabled());
 
     maos.clica(QStringLiteral("OptSomar"));
-    QCOMPARE(LeNumero(tela->campo("txtMinerioEstoqueFinalReal")->Text()), std::optional<double>(73));
+    QCOMPARE(tela->campo("txtMinerioEstoqueFinalReal")->txtValorMonetario()->text(), QStringLiteral("73"));
     maos.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(linha(), QStringList{QStringLiteral("1500.25|70|1600.4|100.7|70.55|2.4|+")});
 
     maos.numero("txtMinerioEstoqInicial", QStringLiteral("100"));
     maos.botao(TelaCapitulo::BotaoSalvar);
     QCOMPARE(linha(), QStringList{QStringLiteral("1500.25|70|1600.4|100|69.85|2.4|+")});
+}
+
+// The list shows the stored figures in the program's notation: no "2,088E+06", no bare "30000".
+void TstFrmProducaoBeneficiadaBalanco::listaNaNotacaoDoPrograma()
+{
+    RelatorioTeste(R1).linha(QStringLiteral("tb_Balanco_Massa"), {{QStringLiteral("ProprietarioCPF_CNPJ"), kDonoMov},
+                                                                  {QStringLiteral("IdUsina"), m_u.b},
+                                                                  {QStringLiteral("IdMinerio"), kHematitico},
+                                                                  {QStringLiteral("TipoProduto"), QStringLiteral("M")},
+                                                                  {QStringLiteral("QtdMinerioMinasProprias"), 2088000},
+                                                                  {QStringLiteral("QtdMinerioMinasTerceiros"), 0},
+                                                                  {QStringLiteral("QtdMinerioTotalTratado"), 2050000},
+                                                                  {QStringLiteral("EstoqueInicialMinerio"), 30000},
+                                                                  {QStringLiteral("EstoqueFinalMinerio"), 68000.5},
+                                                                  {QStringLiteral("AjusteEstoque"), 0}});
+    auto* tela = m_janela->abre<frmProducaoBeneficiadaBalanco>(R1);
+    GradeLista* lista = tela->TdbGridProdDados();
+    int n = 0;
+    while (lista->campo(n, QStringLiteral("IdUsina")).toLongLong() != m_u.b)
+        ++n;
+    QCOMPARE(lista->tabela().linhas.at(n).mid(2),
+             (QStringList{"2.088.000", "0", "2.050.000", "30.000", "68.000,5", "0"}));
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaBalanco)

@@ -141,6 +141,7 @@ private Q_SLOTS:
     void listaMostraALinhaAposExcluir();
     void teorEmGramasPorTonelada();
     void unidadesAoLadoDosCampos();
+    void estoqueFinalNegativoMostradoZero();
 
 private:
     // Stores the line A / hematite / sinter feed with sales in March and iron listed.
@@ -867,7 +868,7 @@ void TstFrmProducaoBeneficiadaMP::linhaQueSaiuDoBanco()
         executa(Conexao(), QStringLiteral("DELETE FROM ") + t);
     maos.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdProducao, QStringLiteral("77"));
     maos.botao(TelaCapitulo::BotaoCancelar);
-    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("2 - Registro não encontrado.")});
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Registro não encontrado.")});
     QCOMPARE(m_programa->mensagens().ultima().title, kLegenda);
     QCOMPARE(tela->lstSubstancia()->count(), 0);
 }
@@ -911,7 +912,31 @@ void TstFrmProducaoBeneficiadaMP::teorEmGramasPorTonelada()
     Maos maos(tela);
     maos.clicaLinha(0);
     QCOMPARE(tela->rotulo(QStringLiteral("lblUnidTeor"))->text(), QStringLiteral("g/t Au"));
-    QCOMPARE(tela->txtResMedTeor()->Text(), QStringLiteral("83,333"));
+    QCOMPARE(tela->txtResMedTeor()->txtValorMonetario()->text(), QStringLiteral("83,333"));
+}
+
+// The stock fields show whole units: a final stock of -0,4 shows as 0, and the save still refuses it as negative.
+void TstFrmProducaoBeneficiadaMP::estoqueFinalNegativoMostradoZero()
+{
+    MovimentoBeneficiado m;
+    m.estoqueInicial = 0.6;
+    m.estoqueFinal = -0.4;
+    m.meses[F::QtdProducao][0] = 1;
+    m.meses[F::QtdVenda][0] = 2;
+    m.meses[F::ValorVenda][0] = 30;
+    m.substancias = {{kSubFerro, 65.5, 0.65}};
+    QVERIFY(GravaMovimentoBeneficiado(R1, LinhaA(m_u), m, {}));
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.clicaLinha(0);
+    QCOMPARE(tela->txtEstFinal()->txtValorMonetario()->text(), QStringLiteral("0"));
+    tela->habilitaAlteracao();
+    m_programa->mensagens().limpa();
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(Textos(m_programa->mensagens()),
+             QStringList{QStringLiteral("Valor do Estoque Final não pode ser negativo")});
+    QCOMPARE(Unidas(QStringLiteral("SELECT EstoqueInicial, EstoqueFinal FROM tb_Mov_Producao_Beneficiada_Minerio")),
+             QStringList{QStringLiteral("0.6|-0.4")});
 }
 
 void TstFrmProducaoBeneficiadaMP::unidadesAoLadoDosCampos()
@@ -944,7 +969,7 @@ void TstFrmProducaoBeneficiadaMP::unidadesAoLadoDosCampos()
     tela->rotulo(QStringLiteral("lblUnidContido"))->setText(QStringLiteral("t BaSO4"));
     tela->rotulo(QStringLiteral("lblUnidTeor"))->setText(QStringLiteral("% Nb2O5"));
     maos.digitaNumero(tela->txtResMedCont(), QStringLiteral("99999999999999"));
-    QCOMPARE(tela->txtResMedCont()->Text(), QStringLiteral("999.999.999.999,99"));
+    QCOMPARE(tela->txtResMedCont()->txtValorMonetario()->text(), QStringLiteral("999.999.999.999,99"));
     VERIFICA_LAYOUT(m_janela->area->activeSubWindow());
     QLineEdit* texto = tela->txtResMedCont()->txtValorMonetario();
     QVERIFY(texto->fontMetrics().horizontalAdvance(texto->text()) < texto->contentsRect().width() - 4);

@@ -116,6 +116,8 @@ Tela* TstFrmAguaMineralMercConsumidorDistribuicao::abreNoPlastico(Maos*& maos)
 
 void TstFrmAguaMineralMercConsumidorDistribuicao::abreSemDistribuicoes()
 {
+    // Complex 1 also bottled 0 litres, worth R$ 0, in 20-litre jugs: nothing sold to distribute.
+    MovimentoAgua(R1, 1, 0, kGarrafao, 0.0, QVariant(), 0.0);
     Tela* tela = abre();
     Maos maos(tela);
     QCOMPARE(tela->windowTitle(), kLegenda);
@@ -124,8 +126,8 @@ void TstFrmAguaMineralMercConsumidorDistribuicao::abreSemDistribuicoes()
     QCOMPARE(QApplication::focusWidget(), tela->listaUnidade()->cmbBox());
     QCOMPARE(maos.texto(QStringLiteral("lblMina")), QStringLiteral("Complexo de Envasamento e/ou Balneário:"));
     QCOMPARE(maos.texto(QStringLiteral("lblMinerio")), QStringLiteral("Produto Comercializado:"));
-    // Every complex with bottled water, by number; the first one's bottled types, by number: the water it used for
-    // other uses is no product sold.
+    // Every complex with bottled water, by number; the first one's bottled types with sales, by number: the water it
+    // used for other uses is no product sold.
     QCOMPARE(maos.itens(tela->listaUnidade()), (QStringList{kComplexo1, kComplexo2, kComplexo4}));
     QCOMPARE(maos.itens(tela->UCcmbMinerio()), (QStringList{kTextoPlastico, kTextoVidro}));
     QCOMPARE(tela->UCcmbMinerio()->Text(), kTextoPlastico);
@@ -404,6 +406,7 @@ void TstFrmAguaMineralMercConsumidorDistribuicao::exclusao()
     QFETCH(bool, excluida);
     Distribuida(R1, 1, kPlastico);
     Distribuida(R1, 2, kPlastico);
+    MovimentoAgua(R1, 1, 0, kGarrafao, 0.0, QVariant(), 0.0);
     if (comCompradores)
         Compradores(R1, 1, kPlastico);
     Compradores(R1, 2, kPlastico);
@@ -453,6 +456,8 @@ void TstFrmAguaMineralMercConsumidorDistribuicao::exclusao()
     QCOMPARE(tela->xaMunicipios()->linhas(), 0);
     QCOMPARE(maos.texto(QStringLiteral("lblTotalMercado")), QStringLiteral("Total: 0 %"));
     QCOMPARE(maos.itens(tela->listaUnidade()), (QStringList{kComplexo1, kComplexo2, kComplexo4}));
+    // Complex 1's types with sales, its 0 litres of jugs left out, as New offers them.
+    QCOMPARE(maos.itens(tela->UCcmbMinerio()), (QStringList{kTextoPlastico, kTextoVidro}));
 }
 
 void TstFrmAguaMineralMercConsumidorDistribuicao::teclasDaParticipacao()

@@ -258,7 +258,7 @@ QString TextoNumeroCampo(std::optional<double> v)
 
 QString TextoInteiroCampo(std::optional<double> v)
 {
-    return v ? FormataNumero(*v, u"#,##0") : QString();
+    return v ? TextoExato(*v, u"#,##0") : QString();
 }
 
 } // namespace zev::mineracao

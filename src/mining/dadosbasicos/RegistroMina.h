@@ -92,7 +92,8 @@ bool ExcluiRegistroMina(const ChaveRelatorio& chave, qint64 idMina, QSqlError* e
 // A stored number as the mine screen's numeric fields take it: decimal comma, no thousands point, no trailing
 // zeros; empty when there is none.
 QString TextoNumeroCampo(std::optional<double> v);
-// A stored whole number with the thousands point ("1.234"); empty when there is none.
+// A stored whole number with the thousands point ("1.234"), and any decimals a stored figure has kept behind the
+// field's whole units; empty when there is none.
 QString TextoInteiroCampo(std::optional<double> v);
 
 } // namespace zev::mineracao

@@ -570,11 +570,13 @@ void frmProducaoBrutaMP::txtResMedCont_LostFocus()
 {
     const QString contido = txtResMedCont()->Text();
     if (!contido.isEmpty()) {
-        txtResMedCont()->setText(FormataTextoNumero(contido, kFormatoFigura));
+        // Leaving the field keeps every decimal of the contained quantity; the grade is kept to the three decimals
+        // the field shows, as the plant's movement keeps it.
+        txtResMedCont()->setText(TextoExato(ValorNumerico(contido), kFormatoFigura));
         const double producao = TdbGridProd()->valorRodape(QtdProducao);
         const std::optional<double> teor =
             TeorDoContido(ValorNumerico(contido), producao, strUnidadeTeor, strUnidadeUsina);
-        txtResMedTeor()->setText(teor ? TextoFigura(*teor) : QString());
+        txtResMedTeor()->setText(teor ? TextoFigura(Arredonda(*teor, 3)) : QString());
     }
     txtResMedTeor()->Executa_txtValorMonetario_Lostfocus();
     txtResMedCont()->Executa_txtValorMonetario_Lostfocus();

@@ -48,9 +48,11 @@ QString textoProcesso(const QString& velm, const QString& anoVelm)
     return velm.left(3) + u'.' + velm.mid(3, 3) + u'/' + anoVelm;
 }
 
+// A stored figure in the program's notation with every decimal it has: the fields and the checks read "60,5" as
+// sixty and a half, where the database's own text "60.5" would read as 605.
 QString textoFigura(const QVariant& valor)
 {
-    return valor.isNull() ? QString() : valor.toString().trimmed();
+    return valor.isNull() ? QString() : TextoExato(valor.toDouble());
 }
 
 } // namespace
@@ -176,6 +178,8 @@ void AbaReservas::criaControles()
                           {QStringLiteral("VELM"), QStringLiteral("VELM"), 1400},
                           {QStringLiteral("Minério"), QStringLiteral("Minério"), 2600},
                           {QStringLiteral("Substância"), QStringLiteral("Substância"), 2300}});
+    grade->defineChave({QStringLiteral("IdMina"), QStringLiteral("VELM"), QStringLiteral("IdMinerio")});
+    DefineListaRegistros(grade);
 
     connect(cmbMina(), &UCComboBox::Click, this, &AbaReservas::cmbMina_Click);
     connect(cmbVELM(), &UCComboBox::Click, this, &AbaReservas::cmbVELM_Click);
@@ -389,7 +393,7 @@ void AbaReservas::montaLinha()
     m_reservaAtual = chave;
     for (int c = 0; c < kCategoriasReserva; ++c) {
         const QVariant massa = reserva.massaVolume[c];
-        massaVolume(c)->setText(massa.isNull() ? QString() : FormataNumero(massa.toDouble(), u"##,##0"));
+        massaVolume(c)->setText(massa.isNull() ? QString() : TextoExato(massa.toDouble(), u"##,##0"));
         static_cast<QLineEdit*>(campo(c, "Unid"))->setText(reserva.unidadeMinerio);
         massaVolume(c)->setEnabled(true);
     }

@@ -16,11 +16,6 @@ double Figura(const QString& texto)
 
 } // namespace
 
-QString TextoDecimal(double valor)
-{
-    return QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 bool SemAjuste(const QString& ajuste)
 {
     return ajuste.isEmpty() || ajuste == QLatin1String("0");

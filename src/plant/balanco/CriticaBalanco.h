@@ -9,8 +9,6 @@
 
 namespace zev::usina {
 
-// A figure as plain decimal text (decimal comma, no thousands points), which the field formats.
-QString TextoDecimal(double valor);
 // A blank or "0" adjustment is no adjustment: it takes no sign.
 bool SemAjuste(const QString& ajuste);
 

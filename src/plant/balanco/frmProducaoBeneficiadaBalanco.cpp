@@ -179,6 +179,9 @@ void frmProducaoBeneficiadaBalanco::criaControles()
          {QStringLiteral("EstoqueInicialMinerio"), QStringLiteral("Estoque Inicial"), 1200},
          {QStringLiteral("EstoqueFinalMinerio"), QStringLiteral("Estoque Final"), 1200},
          {QStringLiteral("AjusteEstoque"), QStringLiteral("Ajuste de Estoque"), 1600}});
+    lista->defineChave(
+        {QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina"), QStringLiteral("IdMinerio")});
+    DefineListaRegistros(lista);
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_atualizandoGrade)
             return;
@@ -269,8 +272,12 @@ void frmProducaoBeneficiadaBalanco::MontaTelaBalanco()
                          lista->campo(QStringLiteral("IdMinerio")).toLongLong()};
     std::optional<RegistroBalanco> registro;
     QSqlError erro;
-    if (!LeBalanco(m_chave, item, registro, &erro) || !registro) {
+    if (!LeBalanco(m_chave, item, registro, &erro)) {
         MostraErro(erro);
+        return;
+    }
+    if (!registro) {
+        RegistroAusente();
         return;
     }
     CarregaDados(*registro, lista->campo(QStringLiteral("DescUsina")).toString(),
@@ -299,7 +306,7 @@ void frmProducaoBeneficiadaBalanco::CarregaDados(const RegistroBalanco& r, const
         mostra("txtQtdTotalMinerio", r.QtdMinerioTotalTratado);
         mostra("txtMinerioEstoqInicial", r.EstoqueInicialMinerio);
         mostra("txtMinerioAjusteEstoque", r.AjusteEstoque);
-        m_ajusteAnterior = textoExato("txtMinerioAjusteEstoque");
+        m_ajusteAnterior = texto("txtMinerioAjusteEstoque");
         // A checked option of a group is not unchecked by unchecking it: the shown balance's sign replaces the
         // one of the balance shown before.
         desmarca({"OptSomar", "OptSubtrair"});
@@ -429,14 +436,14 @@ bool frmProducaoBeneficiadaBalanco::CriticaGravacao()
     e.minerioEscolhido = cmbMinerio()->ListIndex() >= 0;
     e.sim = opcao("OptSim")->isChecked();
     e.nao = opcao("OptNao")->isChecked();
-    e.tratado = textoExato("txtQtdTotalMinerio");
-    e.inicial = textoExato("txtMinerioEstoqInicial");
-    e.ajuste = textoExato("txtMinerioAjusteEstoque");
+    e.tratado = texto("txtQtdTotalMinerio");
+    e.inicial = texto("txtMinerioEstoqInicial");
+    e.ajuste = texto("txtMinerioAjusteEstoque");
     e.somar = opcao("OptSomar")->isChecked();
     e.subtrair = opcao("OptSubtrair")->isChecked();
-    e.estoqueFinal = textoExato("txtMinerioEstoqFinal");
-    e.estoqueFinalReal = textoExato("txtMinerioEstoqueFinalReal");
-    e.terceiros = textoExato("txtQtdMinerioMinasTerceiros");
+    e.estoqueFinal = texto("txtMinerioEstoqFinal");
+    e.estoqueFinalReal = texto("txtMinerioEstoqueFinalReal");
+    e.terceiros = texto("txtQtdMinerioMinasTerceiros");
     if (const std::optional<ItemUsina> item = itemEscolhido()) {
         QSqlError erro;
         if (!ContaTransferenciasItem(m_chave, *item, e.transferencias, &erro)) {
@@ -466,7 +473,7 @@ bool frmProducaoBeneficiadaBalanco::AlterarRegistro()
 
 void frmProducaoBeneficiadaBalanco::AposGravar(int modo)
 {
-    const QString ajuste = textoExato("txtMinerioAjusteEstoque");
+    const QString ajuste = texto("txtMinerioAjusteEstoque");
     if (!SemAjuste(ajuste) && !ajuste.trimmed().isEmpty() && (modo == 1 || ajuste != m_ajusteAnterior))
         MsgBox(kAvisoAjuste, vbInformation, Legenda());
     m_ajusteAnterior = ajuste;

@@ -10,8 +10,6 @@
 #include "core/ChaveRelatorio.h"
 #include "plant/balanco/BalancoMassa.h"
 
-#include <QHash>
-
 #include <initializer_list>
 
 class QLabel;
@@ -89,7 +87,8 @@ private:
     void escreve(const char* nome, double valor);
     void mostra(const char* nome, const std::optional<double>& valor);
     std::optional<double> figura(const char* nome) const;
-    QString textoExato(const char* nome) const;
+    // The field's figure as the checks and the arithmetic read it: every decimal of the one written into it.
+    QString texto(const char* nome) const;
 
     ChaveRelatorio m_chave;
     LayoutTela m_layout;
@@ -103,15 +102,6 @@ private:
     bool m_perguntando = false;
     QString m_ajusteAnterior;
     std::optional<mineracao::ItemUsina> m_gravado;
-    // The fields show whole units: the figure written into a field (stored, or worked out from the transfers
-    // and the other fields) is kept with the text it was shown as, and stands for the field until the user
-    // edits it, so a save writes the stored decimals back and the received quantity stays equal to the
-    // transfers it comes from.
-    struct FiguraExata {
-        double valor = 0;
-        QString texto;
-    };
-    QHash<QString, FiguraExata> m_exatas;
 };
 
 } // namespace zev

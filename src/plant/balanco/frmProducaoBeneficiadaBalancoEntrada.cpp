@@ -134,9 +134,7 @@ void frmProducaoBeneficiadaBalanco::mostraItem(qint64 idItem, bool comUnidade)
 void frmProducaoBeneficiadaBalanco::escreve(const char* nome, double valor)
 {
     const auto preenchendo = PreenchimentoPorCodigo();
-    ValorMonetario* c = campo(nome);
-    c->setText(TextoDecimal(valor));
-    m_exatas.insert(QLatin1String(nome), {valor, c->Text()});
+    campo(nome)->setText(TextoExato(valor));
     // The adjustment's sign options follow the figure, not its rounded text.
     if (qstrcmp(nome, "txtMinerioAjusteEstoque") == 0)
         ajusteMudou();
@@ -149,37 +147,27 @@ void frmProducaoBeneficiadaBalanco::mostra(const char* nome, const std::optional
         return;
     }
     const auto preenchendo = PreenchimentoPorCodigo();
-    m_exatas.remove(QLatin1String(nome));
     campo(nome)->setText(QString());
 }
 
-// The field's figure: the one written into it while its text is still the one shown for it, else what it reads.
 std::optional<double> frmProducaoBeneficiadaBalanco::figura(const char* nome) const
 {
     const QString texto = campo(nome)->Text();
     if (texto.trimmed().isEmpty())
         return std::nullopt;
-    const auto exata = m_exatas.constFind(QLatin1String(nome));
-    if (exata != m_exatas.cend() && exata->texto == texto)
-        return exata->valor;
     return LeNumero(texto).value_or(0.0);
 }
 
-// The field's text for the checks and the arithmetic: the exact figure behind it as plain decimal text.
-QString frmProducaoBeneficiadaBalanco::textoExato(const char* nome) const
+QString frmProducaoBeneficiadaBalanco::texto(const char* nome) const
 {
-    const QString texto = campo(nome)->Text();
-    const auto exata = m_exatas.constFind(QLatin1String(nome));
-    if (!texto.trimmed().isEmpty() && exata != m_exatas.cend() && exata->texto == texto)
-        return TextoDecimal(exata->valor);
-    return texto;
+    return campo(nome)->Text();
 }
 
 void frmProducaoBeneficiadaBalanco::AtualizaEstoqueFinalMinerio()
 {
-    EntradaEstoque e{textoExato("txtMinerioEstoqInicial"),     textoExato("txtQtdMinerioMinasTerceiros"),
-                     textoExato("txtQtdMinerioMinasProprias"), textoExato("txtQtdTotalMinerio"),
-                     textoExato("txtMinerioAjusteEstoque"),    opcao("OptSomar")->isChecked(),
+    EntradaEstoque e{texto("txtMinerioEstoqInicial"),     texto("txtQtdMinerioMinasTerceiros"),
+                     texto("txtQtdMinerioMinasProprias"), texto("txtQtdTotalMinerio"),
+                     texto("txtMinerioAjusteEstoque"),    opcao("OptSomar")->isChecked(),
                      opcao("OptSubtrair")->isChecked()};
     const double final = EstoqueFinal(e);
     escreve("txtMinerioEstoqFinal", final);
@@ -189,7 +177,7 @@ void frmProducaoBeneficiadaBalanco::AtualizaEstoqueFinalMinerio()
 
 void frmProducaoBeneficiadaBalanco::ajusteMudou()
 {
-    const bool comAjuste = !SemAjuste(textoExato("txtMinerioAjusteEstoque"));
+    const bool comAjuste = !SemAjuste(texto("txtMinerioAjusteEstoque"));
     for (const char* nome : {"OptSomar", "OptSubtrair"}) {
         opcao(nome)->setEnabled(comAjuste);
         if (!comAjuste) {

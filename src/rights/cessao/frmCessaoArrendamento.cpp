@@ -210,6 +210,8 @@ void frmCessaoArrendamento::criaControles()
     m_lista->defineColunas(
         {{QStringLiteral("VELM"), QStringLiteral("VELM"), 1350},
          {QStringLiteral("CondicaoTitularidade"), QStringLiteral("Condição de Titularidade"), 3300}});
+    m_lista->defineChave({QStringLiteral("VELM")});
+    DefineListaRegistros(m_lista);
     // The holder grids: the two columns of the list, typed over in place; rows come and go through the
     // buttons.
     grade(m_cessao)->defineColunas({ColunaGrade(QStringLiteral("CPF/CNPJ "), 2175).maximo(18),
@@ -403,7 +405,7 @@ void frmCessaoArrendamento::mostraAba(const Lado& l, const std::optional<Condica
         return;
     selecionaOpcao(condicao->codigo, l.aba);
     if (condicao->extensaoArea)
-        numero(l.area)->setText(FormataNumero(*condicao->extensaoArea, u"#,##0.00"));
+        numero(l.area)->setText(TextoExato(*condicao->extensaoArea, u"#,##0.00"));
     if (condicao->averbacaoDOU)
         mascara(l.dou)->setTexto(condicao->averbacaoDOU->toString(QStringLiteral("dd/MM/yyyy")));
     if (l.aba == 0 && !condicao->origem.isEmpty())

@@ -338,7 +338,7 @@ void frmDirCaracLegal::mostraTitulo(const TituloArmazenado& titulo, bool recuper
         mascara(QStringLiteral("mskCaracLegalData"))->setTexto(textoData(titulo.dataValidade));
     combo(QStringLiteral("UCcmbDiplomaLegal"))->setEnabled(!recuperacao && DiplomaAlteravel(titulo.idDiplomaLegal));
     txtCaracLegalNumero()->setText(titulo.numero);
-    txtCaracLegalArea()->setText(titulo.area ? FormataNumero(*titulo.area, kPadraoArea) : QString());
+    txtCaracLegalArea()->setText(titulo.area ? TextoExato(*titulo.area, kPadraoArea) : QString());
     txtCaracLegalArea()->Executa_txtValorMonetario_Lostfocus();
     QListWidget* substancias = lista(QStringLiteral("lstSubstancia"));
     substancias->clear();

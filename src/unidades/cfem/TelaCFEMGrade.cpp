@@ -25,7 +25,7 @@ enum ColunaSelecao { sMembro = 0, sSubstancia = 1, sMarca = 2 };
 
 QString dinheiro(const std::optional<double>& valor)
 {
-    return valor ? FormataNumero(*valor, kFormato) : kZero;
+    return valor ? TextoExato(*valor, kFormato) : kZero;
 }
 
 } // namespace

@@ -199,7 +199,8 @@ void MostraCustos(const FolhaCusto& folha, const QVector<ItemCusto>& itens, cons
 {
     for (int r = 0; r < itens.size(); ++r) {
         const std::optional<double> valor = custos.value(itens.at(r).idCusto);
-        folha.itens.setValor(r, cValor, valor ? FormataNumero(*valor, QStringLiteral("##,##0.#0")) : kCustoZero);
+        // A cost keeps every stored decimal in its cell; the column shows the two of its pattern.
+        folha.itens.setValor(r, cValor, valor ? TextoExato(*valor, u"##,##0.#0") : kCustoZero);
     }
     const std::optional<double> preco = custos.value(kCustoPrecoVenda);
     QString textoPreco = preco ? FormataNumero(*preco, QStringLiteral("0.##########")) : kCustoZero;

@@ -223,8 +223,7 @@ void TelaInsumosMaquinas::mostraConteudo()
     for (int r = 0; r < m_matriz->linhas(); ++r) {
         const Quantidades q = quantidades.value(m_matriz->valor(r, cId).toLongLong(), Quantidades{});
         for (int c = 0; c < kColunasMaquinas; ++c)
-            m_matriz->setValor(r, cQuantidade + c,
-                               q.at(c) == 0 ? QString() : FormataNumero(q.at(c), kPadraoQuantidade));
+            m_matriz->setValor(r, cQuantidade + c, q.at(c) == 0 ? QString() : TextoExato(q.at(c), kPadraoQuantidade));
     }
     Grid1()->reassocia();
 }

@@ -241,8 +241,7 @@ bool TelaItensUnidade::mostraUnidade(qint64 unidade)
         const Quantidades q = lidas.value(item, Quantidades{});
         for (int c = 0; c < m_colunas; ++c) {
             const bool mostra = declarado && (m_colunas == 1 || q.at(c) != 0);
-            m_matriz->setValor(r, cQuantidade + c,
-                               mostra ? FormataNumero(q.at(c), m_perfil.padraoQuantidade) : QString());
+            m_matriz->setValor(r, cQuantidade + c, mostra ? TextoExato(q.at(c), m_perfil.padraoQuantidade) : QString());
         }
     }
     grade()->reassocia();

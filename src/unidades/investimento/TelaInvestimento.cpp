@@ -238,6 +238,8 @@ void TelaInvestimento::criaControles()
         {QStringLiteral("ComposCapitalEstrangeiro"), QStringLiteral("% Estrangeiro"), doTipo({1100, 1380, 1100}),
          Qt::AlignRight | Qt::AlignVCenter},
     });
+    lista->defineChave({m_tabelas.id});
+    DefineListaRegistros(lista);
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo == GradeLista::adRsnMove && !m_blnCarregandoDados) {
             const auto mostrando = MostraRegistro();
@@ -418,10 +420,10 @@ void TelaInvestimento::mostraDados(const DadosInvestimento& dados, bool formataC
         for (int r = 0; r < m_xaInvestimentos->linhas(); ++r) {
             if (m_xaInvestimentos->valor(r, cId).toLongLong() != v.idInvestimento)
                 continue;
+            // The cells keep every stored decimal; the columns show the two of the pattern.
             m_xaInvestimentos->setValor(r, cRealizado,
-                                        v.realizado ? FormataNumero(*v.realizado, kPadraoValor) : QString());
-            m_xaInvestimentos->setValor(r, cPrevisto,
-                                        v.previsto ? FormataNumero(*v.previsto, kPadraoValor) : QString());
+                                        v.realizado ? TextoExato(*v.realizado, kPadraoValor) : QString());
+            m_xaInvestimentos->setValor(r, cPrevisto, v.previsto ? TextoExato(*v.previsto, kPadraoValor) : QString());
         }
     }
     GridInvestimento()->reassocia();

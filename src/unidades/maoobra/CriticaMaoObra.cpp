@@ -17,7 +17,7 @@ qint64 ValorContagem(const QString& texto)
 
 QString TextoSemestre(const std::optional<double>& valor)
 {
-    return valor ? FormataNumero(*valor, QStringLiteral("##,##0")) : QString();
+    return valor ? TextoExato(*valor, u"##,##0") : QString();
 }
 
 std::optional<double> ValorSemestre(const QString& texto)

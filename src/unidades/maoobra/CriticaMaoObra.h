@@ -18,7 +18,8 @@ QString TextoContagem(qint64 valor);
 // A count as shown or typed, rounded to a whole number; an empty text is 0.
 qint64 ValorContagem(const QString& texto);
 
-// A semester's figure (hours, days lost) as its field shows it, and as it is stored: an empty field is none.
+// A semester's figure (hours, days lost) as its field takes it, every stored decimal kept behind the whole units it
+// shows, and as it is stored: an empty field is none.
 QString TextoSemestre(const std::optional<double>& valor);
 std::optional<double> ValorSemestre(const QString& texto);
 

@@ -2,8 +2,6 @@
 
 #include "core/Numeros.h"
 
-#include <cmath>
-
 namespace zev::unidades {
 
 namespace {
@@ -50,7 +48,7 @@ QString TextoFigura(const std::optional<double>& valor)
 {
     if (!valor)
         return {};
-    return FormataNumero(*valor, *valor == std::trunc(*valor) ? QStringLiteral("#,##0") : QStringLiteral("#,##0.0#"));
+    return TextoExato(*valor);
 }
 
 void CalculaPercentuais(const PerfilMatriz& perfil, const QString& base, QList<FonteDigitada>& fontes)

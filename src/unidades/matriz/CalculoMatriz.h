@@ -26,7 +26,8 @@ QString RodapeTotal(const std::optional<double>& total);
 
 // The typed balance as stored: each cell read as a number, an empty cell as no figure.
 QList<LinhaBalanco> LeBalanco(const QList<qint64>& itens, const QList<TextosBalanco>& linhas);
-// A stored figure as its cell shows it: whole numbers grouped ("1.500"), decimals kept; nothing shows empty.
+// A stored figure as its cell holds it: whole numbers grouped ("1.500"), every decimal kept (the column's pattern
+// rounds it on screen); nothing shows empty.
 QString TextoFigura(const std::optional<double>& valor);
 
 // The own sources' shares in the base (the first balance item's base-year figure), written "#00.00" into each slot's

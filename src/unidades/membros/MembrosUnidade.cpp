@@ -1,6 +1,7 @@
 #include "unidades/membros/MembrosUnidade.h"
 
 #include "core/BancoDados.h"
+#include "maintenance/DescricoesAgrupamento.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -53,10 +54,11 @@ QString NomeVisivel(const Membro& membro)
 {
     if (!membro.descricao.trimmed().isEmpty())
         return membro.descricao;
-    const char* tipo = membro.tipo == TipoMembro::Mina    ? "Mina"
-                       : membro.tipo == TipoMembro::Usina ? "Usina"
-                                                          : "Complexo";
-    return QStringLiteral("%1 nº %2").arg(QLatin1String(tipo)).arg(membro.id);
+    // Named as the description upkeep looks for it.
+    const QString letra = membro.tipo == TipoMembro::Mina    ? QStringLiteral("M")
+                          : membro.tipo == TipoMembro::Usina ? QStringLiteral("U")
+                                                             : QStringLiteral("A");
+    return NomeNaDescricao(letra, membro.id, QString());
 }
 
 QString DescricaoMembros(const QList<Membro>& membros)

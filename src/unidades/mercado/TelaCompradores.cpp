@@ -302,6 +302,9 @@ void TelaCompradores::preparaGrade()
 {
     GradeLista* grade = MSHFlexGrid1();
     grade->defineColunas(m_perfil.colunas);
+    grade->defineChave(m_perfil.dados->mercado->colunasPar +
+                       QStringList{QStringLiteral("CPF_CNPJ"), QStringLiteral("MercadoConsumidor")});
+    DefineListaRegistros(grade);
     connect(grade, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_blnAtualizandoTela || !MSHFlexGrid1()->temRegistroAtual())
             return;
@@ -494,8 +497,8 @@ void TelaCompradores::MontaTela()
     const QVariant quantidade = grade->campo(QStringLiteral("Quantidade"));
     const QVariant valor = grade->campo(QStringLiteral("Valor"));
     m_quantidadeAnterior = quantidade.toDouble();
-    txtQtdProdBruto(k)->setText(quantidade.isNull() ? QString() : FormataNumero(m_quantidadeAnterior, u"#,##0"));
-    txtValorProdBruto(k)->setText(valor.isNull() ? QString() : FormataNumero(valor.toDouble(), u"#,##0.00"));
+    txtQtdProdBruto(k)->setText(quantidade.isNull() ? QString() : TextoExato(m_quantidadeAnterior, u"#,##0"));
+    txtValorProdBruto(k)->setText(valor.isNull() ? QString() : TextoExato(valor.toDouble(), u"#,##0.00"));
     // A text put in by code is formatted as if typed ("2.500.000,"): the values take the format of a field left.
     for (int i : {0, 1})
         txtValorProdBruto(i)->Executa_txtValorMonetario_Lostfocus();

@@ -215,6 +215,8 @@ void TelaDistribuicao::criaControles()
     GradeLista* lista = TDBGridDistribuicao02();
     lista->defineColunas({{m_mercado.descUnidade, m_perfil.legendaUnidadeLista, m_perfil.larguraUnidadeLista},
                           {m_mercado.descProduto, m_perfil.legendaProdutoLista, m_perfil.larguraProdutoLista}});
+    lista->defineChave(m_mercado.colunasPar);
+    DefineListaRegistros(lista);
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_blnCarregandoDados || !TDBGridDistribuicao02()->temRegistroAtual())
             return;
@@ -378,8 +380,11 @@ void TelaDistribuicao::unidade_Click()
     if (codigo && !UnidadePar(m_mercado, m_chave, *codigo, m_unidadeEscolhida, &erro))
         MostraErro(erro);
     if (m_unidadeEscolhida) {
+        // With no stored distribution the screen composes a new one, whatever mode it passes through on the way
+        // (its opening, the delete of the last one): it offers what New offers.
+        const bool novo = OperacaoForm == 1 || !TDBGridDistribuicao02()->temRegistroAtual();
         QList<ProdutoMovimento> lista;
-        if (!ProdutosMovimentoPar(m_mercado, m_chave, *m_unidadeEscolhida, OperacaoForm == 1, lista, &erro))
+        if (!ProdutosMovimentoPar(m_mercado, m_chave, *m_unidadeEscolhida, novo, lista, &erro))
             MostraErro(erro);
         if (m_perfil.produtosPorCodigo)
             std::stable_sort(lista.begin(), lista.end(), [](const ProdutoMovimento& a, const ProdutoMovimento& b) {

@@ -19,7 +19,7 @@ QString TextoFiguraOpcional(const std::optional<double>& valor)
 
 QString TextoCelulaGravada(double valor)
 {
-    return FormataNumero(valor, QStringLiteral("##,##0.00##########"));
+    return TextoExato(valor, kFormatoFigura);
 }
 
 QString TextoLinhaAusente()

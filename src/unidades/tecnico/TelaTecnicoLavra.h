@@ -87,6 +87,7 @@ protected:
     bool IncluirRegistro() override { return grava(true); }
     bool AlterarRegistro() override { return grava(false); }
     bool ExcluirRegistro() override;
+    QString AvisoSemRegistros() const override { return QStringLiteral("Não existem registros a serem apagados."); }
     void MontaTela() override;
     int QuantidadeRegistros() const override;
     void InicioComando(int indice) override;

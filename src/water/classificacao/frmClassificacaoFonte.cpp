@@ -151,6 +151,10 @@ void frmClassificacaoFonte::criaControles()
         {QStringLiteral("DescFonteCaptacao"), QStringLiteral("Captação"), 2200},
         {QStringLiteral("ClassificacaoAguaVELM"), QStringLiteral("Classificação da Água"), 2400},
     });
+    TdbgClassificacao()->defineChave({QStringLiteral("IdAguaMineral"), QStringLiteral("VELM"),
+                                      QStringLiteral("AnoVELM"), QStringLiteral("IdMunicipio"),
+                                      QStringLiteral("IdFonteCaptacao")});
+    DefineListaRegistros(TdbgClassificacao());
     PosicionaBarra(60, 30, 2100, 330);
 }
 
@@ -331,7 +335,7 @@ void frmClassificacaoFonte::mostra(const ChaveFonte& fonte, const RegistroClassi
         marcaOpcao(controle<QRadioButton>(QLatin1String(sim)), contem);
         marcaOpcao(controle<QRadioButton>(QLatin1String(nao)), !contem);
         auto* campo = controle<ValorMonetario>(QLatin1String(valor));
-        campo->setText(quantidade ? FormataNumero(*quantidade, u"##,##0.#0") : QString());
+        campo->setText(quantidade ? TextoExato(*quantidade, u"##,##0.#0") : QString());
         campo->setEnabled(contem);
     };
     resposta("optAguaFluoretadaSim", "optAguaFluoretadaNao", "txtAguaFluoretadaValor", c.contemFluoreto, c.qtdFluoreto);

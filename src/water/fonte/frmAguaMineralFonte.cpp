@@ -45,7 +45,7 @@ std::optional<double> numero(const QString& texto)
 
 QString textoNumero(const std::optional<double>& v)
 {
-    return v ? FormataNumero(*v, u"#,##0.###") : QString();
+    return v ? TextoExato(*v, u"#,##0") : QString();
 }
 
 } // namespace
@@ -131,6 +131,8 @@ void frmAguaMineralFonte::criaControles()
         {QStringLiteral("DescSituacaoOperacionalFonte"), QStringLiteral("Situação Operacional da Fonte"), 2450},
         {QStringLiteral("DescTipoAquifero"), QStringLiteral("Tipo Aquífero"), 1800},
     });
+    Reservagrid()->defineChave({QStringLiteral("IdAguaMineral"), QStringLiteral("IdFonteCaptacao")});
+    DefineListaRegistros(Reservagrid());
     PosicionaBarra(60, 30, 2100, 330);
 }
 

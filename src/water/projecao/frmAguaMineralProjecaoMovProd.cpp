@@ -158,6 +158,8 @@ void frmAguaMineralProjecaoMovProd::criaControles()
         {QStringLiteral("QtdLinhaEnvase"), QStringLiteral("Número de linhas de envase existentes"), 3000, direita},
         {QStringLiteral("Capacidade"), QStringLiteral("Capacidade Instalada total de envase"), 2900, direita},
     });
+    lista->defineChave({QStringLiteral("IdAguaMineral")});
+    DefineListaRegistros(lista);
     LigaListaRegistros(lista, m_blnCarregando, [this] { MontaTelaProjecao(); });
     {
         const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
@@ -343,13 +345,13 @@ void frmAguaMineralProjecaoMovProd::MontaTelaProjecao()
     if (!LeProjecaoComplexo(m_chave, complexo, projecao, &erro))
         MostraErro(erro);
     txtNumeroLinhas()->setText(projecao.linhasEnvase ? comoGuardado(*projecao.linhasEnvase) : QString());
-    txtCapacidade()->setText(projecao.capacidadeEnvase ? FormataNumero(*projecao.capacidadeEnvase, kInteiro)
-                                                       : QString());
+    // The field and the cells keep every stored decimal behind the whole numbers they show.
+    txtCapacidade()->setText(projecao.capacidadeEnvase ? TextoExato(*projecao.capacidadeEnvase, kInteiro) : QString());
     for (int r = 0; r < m_xaProjecao->linhas(); ++r) {
         const AnosProjecao anos = projecao.usos.value(m_xaProjecao->valor(r, cId).toLongLong());
         for (int c = cAno1; c <= cAno3; ++c) {
             const std::optional<double>& ano = anos.at(c - cAno1);
-            m_xaProjecao->setValor(r, c, ano ? FormataNumero(*ano, kInteiro) : QString());
+            m_xaProjecao->setValor(r, c, ano ? TextoExato(*ano, kInteiro) : QString());
         }
     }
     TDBGProjecao()->reassocia();
