@@ -96,10 +96,12 @@ void frmMinRecursosMinerais::criaGeologia()
     m_geologia = static_cast<AbaGeologia*>(criaAba(QStringLiteral("AbaGeologia"), AbaGeologiaMinerio,
                                                    [this](QWidget* pai) { return new AbaGeologia(m_chave, pai); }));
     connect(m_geologia, &AbaGeologia::Recarregada, this, &frmMinRecursosMinerais::geologiaRecarregada);
-    // A reserves tab made later loads after the ore was added, and its load drops it (as any reload does).
+    // A reserves tab not made yet is handed the ore when it is made.
     connect(m_geologia, &AbaGeologia::MinerioCadastrado, this, [this](const QString& minerio) {
         if (m_reservas != nullptr)
             m_reservas->MinerioCadastrado(minerio);
+        else
+            m_minerioPendente = minerio;
     });
 }
 
@@ -108,6 +110,8 @@ void frmMinRecursosMinerais::criaReservas()
     m_reservas =
         static_cast<zev::AbaReservas*>(criaAba(QStringLiteral("AbaReservas"), AbaReservas,
                                                [this](QWidget* pai) { return new zev::AbaReservas(m_chave, pai); }));
+    if (!m_minerioPendente.isEmpty())
+        m_reservas->MinerioCadastrado(std::exchange(m_minerioPendente, {}));
 }
 
 void frmMinRecursosMinerais::criaPesquisa()

@@ -13,6 +13,8 @@
 #include "controls/TelaCapitulo.h"
 #include "core/ChaveRelatorio.h"
 
+#include <QString>
+
 #include <functional>
 
 namespace zev {
@@ -60,6 +62,8 @@ private:
     AbaGeologia* m_geologia = nullptr;
     zev::AbaReservas* m_reservas = nullptr;
     zev::AbaPesquisa* m_pesquisa = nullptr;
+    // The ore the ore dialog added while the reserves tab was not made yet.
+    QString m_minerioPendente;
 };
 
 } // namespace zev
