@@ -1,5 +1,5 @@
 # Shared by ./run and ./test: installs the Debian packages the build needs, then configures and builds.
-PACKAGES="build-essential cmake ninja-build lld pkg-config libxcb1-dev qt6-base-dev qt6-translations-l10n fonts-liberation2 libqt6sql6-sqlite libsqlite3-dev libgcab-dev sqlite3 cabextract clang-format"
+PACKAGES="build-essential cmake ninja-build lld pkg-config libxcb1-dev qt6-base-dev qt6-translations-l10n fonts-liberation2 libqt6sql6-sqlite libsqlite3-dev libgcab-dev sqlite3 cabextract clang-format xvfb xauth"
 
 zev_install_packages() {
     local missing=()
@@ -18,11 +18,14 @@ zev_install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# zev_build [folder [cmake options...]]: configures and builds in build/, or in the folder given with the options given.
 zev_build() {
+    local folder="$ZEV_ROOT/${1:-build}"
+    [ $# -gt 0 ] && shift
     local werror=OFF
     [ "${CI:-}" = "true" ] && werror=ON
-    cmake -S "$ZEV_ROOT" -B "$ZEV_ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEV_WERROR=$werror >/dev/null
-    cmake --build "$ZEV_ROOT/build" -j "$(nproc)"
+    cmake -S "$ZEV_ROOT" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEV_WERROR=$werror "$@" >/dev/null
+    cmake --build "$folder" -j "$(nproc)"
 }
 
 # Every C++ source follows .clang-format; tables keep their hand layout between clang-format off/on.
@@ -36,4 +39,14 @@ zev_check_format() {
 # Every statement goes through the database gateway (src/core/BancoDados.h).
 zev_check_gateway() {
     "$ZEV_ROOT/tools/confere-acesso-banco.sh" "$ZEV_ROOT/src"
+}
+
+# The tests labelled xcb run each on a private X server (tools/xvfb-teste.sh), as well as offscreen: says
+# whether one can start here, or that those runs are skipped.
+zev_check_xserver() {
+    if "$ZEV_ROOT/tools/xvfb-teste.sh" true; then
+        echo "The tests labelled xcb run on private X servers (Xvfb) too."
+    else
+        echo "The tests labelled xcb are skipped." >&2
+    fi
 }

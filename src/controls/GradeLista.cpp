@@ -38,6 +38,22 @@ QSqlQuery executa(const QString& conexao, const QString& sql, const QVariantList
     return consulta;
 }
 
+// Whether the statement's rows hold one whose key columns take the values given: the statement's own values bound
+// first, then those after it (a group's), then the key's.
+bool ListaLinha(const QString& conexao, const ConsultaLista& lista, const QVariantList& depois,
+                const QStringList& colunas, const QVariantList& chave, QSqlError& erro)
+{
+    QStringList condicoes;
+    for (const QString& coluna : colunas)
+        condicoes << u'"' + coluna + QStringLiteral("\" IS ?");
+    QVariantList valores = lista.valores + depois + chave;
+    QSqlQuery consulta = executa(conexao,
+                                 QStringLiteral("SELECT 1 FROM (") + lista.sql + QStringLiteral(") WHERE ") +
+                                     condicoes.join(QStringLiteral(" AND ")) + QStringLiteral(" LIMIT 1"),
+                                 valores, erro);
+    return !erro.isValid() && consulta.next();
+}
+
 // A statement prepared once and run again for each group of a list, with its own values and the group's bound in
 // order: a list's statements join several tables, which costs the engine about a millisecond to plan each time.
 struct Repetida {
@@ -201,6 +217,14 @@ public:
         return valores && coluna >= 0 && coluna < valores->size() ? valores->at(coluna) : QVariant();
     }
     int lidas() const { return m_lidas; }
+    // The key of the group a row lies in; null in a list not read by groups.
+    QVariant grupoDe(int linha) const
+    {
+        const auto contados = m_grupos.cbegin() + m_contados;
+        auto g = std::upper_bound(m_grupos.cbegin(), contados, linha,
+                                  [](int l, const Grupo& grupo) { return l < grupo.inicio; });
+        return g == m_grupos.cbegin() ? QVariant() : std::prev(g)->chave;
+    }
     void defineMescladas(QSet<int> colunas) { m_mescladas = std::move(colunas); }
     void defineAlinhamentos(QHash<int, Qt::Alignment> alinhamentos) { m_alinhamentos = std::move(alinhamentos); }
     void defineFormatos(QHash<int, QString> formatos) { m_formatos = std::move(formatos); }
@@ -489,6 +513,10 @@ bool GradeLista::abre(const QString& sql, const QVariantList& valores, const QSq
         if (!erro.isValid())
             m_modelo->abre(std::move(consulta));
     };
+    m_listado = [this, conexao, lista = ConsultaLista{sql, valores}](const QVariantList& chave, const QVariant&,
+                                                                     QSqlError& erro) {
+        return ListaLinha(conexao, lista, {}, m_chave, chave, erro);
+    };
     return reconsulta();
 }
 
@@ -530,6 +558,11 @@ bool GradeLista::abreGrupos(const ConsultaPorGrupos& consultas, const QSqlDataba
             },
             std::move(conta), erro);
     };
+    // The row's own group, all its rows (a limit of -1 is none).
+    m_listado = [this, conexao, linhas = consultas.linhas](const QVariantList& chave, const QVariant& grupo,
+                                                           QSqlError& erro) {
+        return ListaLinha(conexao, linhas, {grupo, -1, 0}, m_chave, chave, erro);
+    };
     return reconsulta();
 }
 
@@ -540,6 +573,14 @@ bool GradeLista::abreComando(const ChaveRelatorio& chave, const QString& nome, c
         QSqlQuery consulta = ConsultaComando(chave, nome, condicoes, &erro, ordem);
         if (!erro.isValid())
             m_modelo->abre(std::move(consulta));
+    };
+    m_listado = [this, chave, nome, condicoes](const QVariantList& valores, const QVariant&, QSqlError& erro) {
+        // A command compares its conditions with "=", which no Null passes: a key column without a value is left out.
+        QList<CondicaoComando> daLinha = condicoes;
+        for (int c = 0; c < m_chave.size(); ++c)
+            if (!valores.value(c).isNull())
+                daLinha << CondicaoComando{m_chave.at(c), valores.value(c)};
+        return ContaLinhasComando(chave, nome, daLinha, &erro) > 0;
     };
     return reconsulta();
 }
@@ -565,7 +606,27 @@ void GradeLista::fecha()
     m_modelo->limpa();
     m_sincronizando = false;
     m_carga = nullptr;
+    m_listado = nullptr;
     m_posicao = -1;
+}
+
+QVariantList GradeLista::valoresChave(int linha) const
+{
+    QVariantList valores;
+    for (const QString& coluna : m_chave)
+        valores << campo(linha, coluna);
+    return valores;
+}
+
+bool GradeLista::aindaListado(int linha, bool& listado)
+{
+    // A list that names no key cannot tell: its rows count as listed.
+    listado = true;
+    m_erro = QSqlError();
+    if (!m_listado || m_chave.isEmpty() || !m_modelo->alcanca(linha))
+        return true;
+    listado = m_listado(valoresChave(linha), m_modelo->grupoDe(linha), m_erro);
+    return !m_erro.isValid();
 }
 
 int GradeLista::totalRegistros() const
@@ -648,6 +709,10 @@ bool GradeLista::localiza(const QString& nomeCampo, const QVariant& valor)
 
 void GradeLista::posiciona(int linha, int motivo)
 {
+    // A row the user (or code as the user) goes to is shown only while its record is still there.
+    if (motivo == adRsnMove && m_confere && m_emissoes == 0 && linha >= 0 && linha < registrosContados() &&
+        !m_confere(linha))
+        return;
     m_posicao = linha;
     m_sincronizando = true;
     if (temRegistroAtual()) {

@@ -27,6 +27,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <QWidget>
@@ -105,6 +106,18 @@ public:
     bool eof() const { return vazia() || m_posicao >= registrosContados(); }
     bool temRegistroAtual() const { return !bof() && !eof(); }
 
+    // The columns that name a row's record (its key among the list's columns).
+    void defineChave(const QStringList& colunas) { m_chave = colunas; }
+    const QStringList& chave() const { return m_chave; }
+    // The key's values in a row, in the order of chave().
+    QVariantList valoresChave(int linha) const;
+    // Whether the list still lists the record of a row it holds: its statement, run again for that row's key alone,
+    // gives it. False on a failed read (ultimoErro() tells why).
+    bool aindaListado(int linha, bool& listado);
+    // Asked before a move to a row shows it (the user's, or code's with adRsnMove): false, the row's record is
+    // dealt with otherwise (told gone, the list read again) and the move raises no RegistroMovido.
+    void defineConferencia(std::function<bool(int linha)> confere) { m_confere = std::move(confere); }
+
     // A column of the current record (null without one) or of any row.
     QVariant campo(const QString& nome) const;
     QVariant campo(int linha, const QString& nome) const;
@@ -143,6 +156,10 @@ private:
     QVector<ColunaLista> m_colunas;
     // Fills the model from what the list was opened on, filling the error.
     std::function<void(QSqlError& erro)> m_carga;
+    // Whether what the list was opened on still gives a row with the key's values (the row's group given).
+    std::function<bool(const QVariantList& valores, const QVariant& grupo, QSqlError& erro)> m_listado;
+    QStringList m_chave;
+    std::function<bool(int linha)> m_confere;
     QSqlError m_erro;
     int m_posicao = -1;
     int m_emissoes = 0;

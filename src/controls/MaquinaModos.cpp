@@ -167,6 +167,8 @@ bool MaquinaModos::Salva()
 {
     const int modo = OperacaoForm;
     if (modo == 1 || modo == 2) {
+        if (modo == 2 && !ConfereRegistroMostrado())
+            return false;
         // A new check starts from the look the controls had: what an earlier refusal marked goes.
         m_marcas.limpa();
         if (!CriticaGravacao())
@@ -191,6 +193,8 @@ bool MaquinaModos::Exclui()
             excluir->setEnabled(false);
         return false;
     }
+    if (!ConfereRegistroMostrado())
+        return false;
     if (MsgBox(PerguntaExclusao(), vbQuestion + vbYesNo, TituloPerguntaExclusao()) != vbYes)
         return false;
     if (!ConfirmaExclusao())
@@ -218,6 +222,8 @@ void MaquinaModos::RecarregaAposExcluir()
 
 bool MaquinaModos::Desfaz()
 {
+    if (!ConfereRegistroMostrado())
+        return true;
     monta();
     estadoConformeRegistros();
     return true;
@@ -301,6 +307,11 @@ void MaquinaModos::MostraErro(const QSqlError& erro, const QString& titulo)
 {
     const QString t = titulo.isEmpty() ? m_legenda : titulo;
     if (!m_mostrado && m_tela != nullptr && !m_tela->isVisible()) {
+        // Another program holding the database fails every read of the editor's load alike.
+        const QString comoDito = t + QLatin1Char('\n') + TextoErro(erro);
+        if (m_errosPendentes.contains(comoDito))
+            return;
+        m_errosPendentes.insert(comoDito);
         m_pendentes << [erro, t] { MostraErroBanco(erro, t); };
         return;
     }
@@ -324,6 +335,7 @@ void MaquinaModos::mostraErroPendente()
         return;
     // Told once the editor is on view: the showing under way, and what its opener does right after it, end first.
     const auto mostra = [this] {
+        m_errosPendentes.clear();
         const auto pendentes = std::exchange(m_pendentes, {});
         for (const auto& aviso : pendentes)
             aviso();

@@ -14,6 +14,7 @@
 
 #include <QList>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QSqlError>
 #include <QString>
 
@@ -78,9 +79,10 @@ public:
     bool Aceita(const std::optional<Falha>& falha);
     // What failures and the editor's own marks painted; cleared whenever a record is shown.
     MarcasFalha& Marcas() { return m_marcas; }
-    // A database error ("number - description", critical) under the editor's caption or the title given. Before
-    // the editor is first shown it waits until then: a message never comes from a constructor. Once shown, it
-    // is told at once, hidden or not (a tab behind another saved on closing).
+    // A database error (MostraErroBanco: the program's words over the engine's number and text, critical) under
+    // the editor's caption or the title given. Before the editor is first shown it waits until then: a message
+    // never comes from a constructor, and the same error met by several of the editor's reads is told once. Once
+    // shown, it is told at once, hidden or not (a tab behind another saved on closing).
     void MostraErro(const QSqlError& erro, const QString& titulo = QString());
     // A notice of the editor's own (a message box with its icon), under the editor's caption or the title given;
     // like an error, one raised before the editor is first shown waits until then.
@@ -136,8 +138,12 @@ protected:
     virtual void AposGravar(int /*modo*/) {}
     // After a committed delete, before the editor is cleared and reloaded.
     virtual void AposExcluir() {}
-    // Shows the data after a committed delete: by default clears the fields, sets mode 0 and runs MontaTela.
+    // Shows the data after a committed delete, or after the record shown was found gone: by default clears the
+    // fields, sets mode 0 and runs MontaTela.
     virtual void RecarregaAposExcluir();
+    // Whether the stored record shown is still there, asked before it is saved, deleted or shown again (Undo): false
+    // stops the command, the editor having told the record gone and shown what is stored instead.
+    virtual bool ConfereRegistroMostrado() { return true; }
     // The editor's own step when a delete or undo leaves nothing stored.
     virtual void EntraEstadoVazio() {}
     // The editor's adjustments to the buttons after the standard states.
@@ -204,6 +210,8 @@ private:
     QSqlError m_erroGravacao;
     QString m_tituloErro;
     QList<std::function<void()>> m_pendentes;
+    // The database errors waiting for the editor to show, as told (text and title).
+    QSet<QString> m_errosPendentes;
     bool m_mostrado = false;
     bool m_executando = false;
     bool m_preenchendo = false;

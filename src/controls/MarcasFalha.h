@@ -41,7 +41,8 @@ void PintaMoldura(QWidget* controle, const QColor& cor);
 void AnotaFundo(QWidget* controle, const QColor& cor);
 void AnotaFundoColuna(GradeMatriz* grade, int coluna, const QColor& cor);
 
-// The message box of a database error: "number - description", under the title given, critical.
+// The message box of a database error, under the title given, critical: what happened and what to do in the
+// program's words, and under it the engine's "number - description" (TextoErro).
 void MostraErroBanco(const QSqlError& erro, const QString& titulo);
 
 class MarcasFalha {

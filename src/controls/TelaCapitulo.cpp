@@ -115,6 +115,60 @@ void TelaCapitulo::LigaListaRegistros(GradeLista* lista, bool& ocupado, const st
     });
 }
 
+void TelaCapitulo::DefineListaRegistros(GradeLista* lista, const QString& ausente)
+{
+    m_listasRegistros << lista;
+    if (!ausente.isEmpty())
+        m_textoAusente = ausente;
+    lista->defineConferencia([this, lista](int linha) { return confereLinha(lista, linha); });
+}
+
+bool TelaCapitulo::confereLinha(GradeLista* lista, int linha)
+{
+    bool listado = true;
+    // A list that cannot be read says so; the row is then left to the screen's own read.
+    if (!lista->aindaListado(linha, listado))
+        MostraErro(lista->ultimoErro());
+    if (!listado)
+        RegistroAusente();
+    return listado;
+}
+
+bool TelaCapitulo::ConfereRegistroMostrado()
+{
+    for (GradeLista* lista : std::as_const(m_listasRegistros)) {
+        if (!lista->temRegistroAtual())
+            continue;
+        bool listado = true;
+        if (!lista->aindaListado(lista->linhaAtual(), listado)) {
+            MostraErro(lista->ultimoErro());
+            return false;
+        }
+        if (!listado) {
+            RegistroAusente();
+            return false;
+        }
+    }
+    return true;
+}
+
+void TelaCapitulo::RegistroAusente()
+{
+    // A list read again that still lists what the screen's read does not find shows nothing of it, and is told once.
+    if (m_recarregandoAusente) {
+        const auto mostrando = MostraRegistro();
+        LimpaCampos();
+        return;
+    }
+    const QScopedValueRollback<bool> recarregando(m_recarregandoAusente, true);
+    MostraAviso(m_textoAusente, vbExclamation);
+    for (GradeLista* lista : std::as_const(m_listasRegistros))
+        if (!lista->reconsulta())
+            MostraErro(lista->ultimoErro());
+    RecarregaAposExcluir();
+    estadoConformeRegistros();
+}
+
 void TelaCapitulo::PosicionaBarra(int left, int top, int largura, int altura, bool cresceParaCima)
 {
     const QSize dica = m_barra->sizeHint();

@@ -106,6 +106,13 @@ public:
     // the list empty, a new record in the empty state); nothing is shown while ocupado is set, which stays set
     // while the record is shown.
     void LigaListaRegistros(GradeLista* lista, bool& ocupado, const std::function<void()>& mostra);
+    // A list of the stored records, whose current row is (part of) the record shown but while a new one is typed;
+    // its key (GradeLista::defineChave) names a row's record. Before a row is shown, and before the record shown is
+    // saved, deleted or shown again (Undo), the frame makes sure the list still lists it: a record gone meanwhile
+    // (another screen deleted it, or the unit it belongs to) is told ("Registro não encontrado.", or the text given),
+    // the lists read again and what it then holds shown as after a delete (RecarregaAposExcluir), so nothing of the
+    // gone record stays on screen and no command acts on another one.
+    void DefineListaRegistros(GradeLista* lista, const QString& ausente = {});
 
 protected:
     // The save check runs the screen's table of rules; a screen that checks more overrides it (its pure
@@ -132,6 +139,10 @@ protected:
     virtual void ControleAlterado(QWidget* /*controle*/) {}
     // Each time the screen becomes the main window's active chapter screen (not after its own dialogs).
     virtual void Form_Activate() {}
+    bool ConfereRegistroMostrado() override;
+    // The record the screen was showing or about to show is not stored any more: told, the list of the records
+    // read again and what it holds shown. A screen whose own read finds its record gone calls it too.
+    void RegistroAusente();
 
     // The save-check table, tried in its order.
     void DefineRegrasCritica(const QVector<RegraCritica>& regras) { m_regras = regras; }
@@ -161,7 +172,11 @@ private:
     void ligaAreaMdi();
     void subJanelaAtivada(QMdiSubWindow* janela);
 
+    bool confereLinha(GradeLista* lista, int linha);
+
     QToolBar* m_barra = nullptr;
+    QList<GradeLista*> m_listasRegistros;
+    QString m_textoAusente = QStringLiteral("Registro não encontrado.");
     QStringList m_tipos;
     QVector<RegraCritica> m_regras;
     QHash<const QObject*, CampoTexto> m_textos;
@@ -170,6 +185,7 @@ private:
     bool m_carregada = false;
     bool m_ligada = false;
     bool m_ativa = false;
+    bool m_recarregandoAusente = false;
     bool m_reenviando = false; // a key converted by a field's rule is on its way to the field
 };
 

@@ -132,11 +132,11 @@ struct Colunas {
 bool leLinhas(const QSqlDatabase& db, const QString& query, const QVariantList& valores, const Colunas& colunas,
               std::vector<Linha>& linhas, QSqlError& erro)
 {
-    // A bare table name opens the whole table; the name must be one of the database's tables.
+    // A bare name, which no statement is, opens the whole table of that name.
     static const QRegularExpression nomeTabela(QStringLiteral(R"(^\s*\[?([A-Za-z_][A-Za-z0-9_]*)\]?\s*$)"));
     const QRegularExpressionMatch m = nomeTabela.match(query);
     QString sql = query;
-    if (m.hasMatch() && TabelaExiste(db, m.captured(1)))
+    if (m.hasMatch())
         sql = QStringLiteral("SELECT * FROM \"%1\"").arg(m.captured(1));
     QSqlQuery q(db);
     q.setForwardOnly(true);

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zev {
@@ -292,6 +293,25 @@ sqlite3* sqliteDe(const QSqlDatabase& db)
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
+int& esperaBloqueio()
+{
+    static int milissegundos = 5000;
+    return milissegundos;
+}
+
+// The driver tells a transaction that would not begin or commit without the engine's code, which says why (another
+// program's lock, a full disk): it is the connection's last.
+QSqlError comCodigoDoMotor(const QSqlDatabase& db, const QSqlError& erro)
+{
+    sqlite3* sqlite = erro.nativeErrorCode().isEmpty() ? sqliteDe(db) : nullptr;
+    const int codigo = sqlite ? sqlite3_extended_errcode(sqlite) : SQLITE_OK;
+    if (codigo == SQLITE_OK)
+        return erro;
+    const QString texto =
+        erro.databaseText().isEmpty() ? QString::fromUtf8(sqlite3_errmsg(sqlite)) : erro.databaseText();
+    return QSqlError(erro.driverText(), texto, erro.type(), QString::number(codigo));
+}
+
 QSqlDatabase abre(const QString& nome, const QString& caminho, QSqlError* erro)
 {
     aberturaPorNome()[nome] = ++aberturas();
@@ -301,7 +321,7 @@ QSqlDatabase abre(const QString& nome, const QString& caminho, QSqlError* erro)
         QSqlDatabase::removeDatabase(nome);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
     db.setDatabaseName(caminho);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(esperaBloqueio()));
     if (!QFileInfo::exists(caminho)) {
         if (erro)
             *erro = QSqlError(QStringLiteral("Arquivo não encontrado: %1").arg(caminho), {}, QSqlError::ConnectionError,
@@ -369,6 +389,17 @@ bool AbreConexao(const QString& caminho, QSqlError* erro)
     return abre(kNomeConexao, caminho, erro).isOpen();
 }
 
+int DefineEsperaBloqueio(int milissegundos)
+{
+    const int anterior = std::exchange(esperaBloqueio(), milissegundos);
+    for (auto it = aberturaPorNome().cbegin(); it != aberturaPorNome().cend(); ++it) {
+        const QSqlDatabase db = QSqlDatabase::database(it.key(), false);
+        if (sqlite3* sqlite = db.isOpen() ? sqliteDe(db) : nullptr)
+            sqlite3_busy_timeout(sqlite, milissegundos);
+    }
+    return anterior;
+}
+
 void FechaConexao()
 {
     FechaConexaoAvulsa(kNomeConexao);
@@ -403,12 +434,16 @@ int ComparaPortugues(const QString& a, const QString& b)
     return comparaDobrando(a, b);
 }
 
-bool TabelaExiste(const QSqlDatabase& db, const QString& tabela)
+bool TabelaExiste(const QSqlDatabase& db, const QString& tabela, QSqlError* erro)
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"));
     q.addBindValue(tabela);
-    return q.exec() && q.next();
+    if (q.exec() && q.next())
+        return true;
+    if (erro)
+        *erro = q.lastError();
+    return false;
 }
 
 Transacao::Transacao(QSqlDatabase db) : m_db(std::move(db))
@@ -421,7 +456,7 @@ Transacao::Transacao(QSqlDatabase db) : m_db(std::move(db))
         m_externa = true;
         m_valida = m_db.isOpen() && m_db.transaction();
         if (!m_valida)
-            m_erro = m_db.lastError();
+            m_erro = comCodigoDoMotor(m_db, m_db.lastError());
         estado.falhou = !m_valida;
     }
     ++estado.profundidade;
@@ -446,7 +481,7 @@ bool Transacao::confirma()
         return false;
     if (m_externa) {
         if (!m_db.commit()) {
-            m_erro = m_db.lastError();
+            m_erro = comCodigoDoMotor(m_db, m_db.lastError());
             m_db.rollback();
             estado.falhou = true;
             return false;
@@ -667,17 +702,6 @@ bool EmTransacao(QSqlError* erro, const std::function<bool(Execucao&)>& corpo, Q
         }
     }
     return transacao.confirma() || falhaTransacao(transacao);
-}
-
-QString TextoErro(const QSqlError& erro)
-{
-    QString numero = erro.nativeErrorCode();
-    if (numero.isEmpty())
-        numero = QString::number(static_cast<int>(erro.type()));
-    QString descricao = erro.databaseText();
-    if (!erro.driverText().isEmpty() && descricao.isEmpty())
-        descricao = erro.driverText();
-    return numero + QStringLiteral(" - ") + descricao;
 }
 
 } // namespace zev

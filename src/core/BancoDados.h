@@ -2,6 +2,8 @@
 // The shared connection "Conexao" to the working database, the short-lived connections to other
 // database files, and the transaction guard every writing command runs in.
 
+#include "core/ErroBanco.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -43,6 +45,10 @@ QSqlDatabase Conexao();
 bool AbreConexao(const QString& caminho, QSqlError* erro = nullptr);
 void FechaConexao();
 
+// How long a statement waits for a lock another program holds on the file before it fails as locked, on every
+// connection, the open ones included: 5 s unless a test shortens it. Returns the wait it replaces.
+int DefineEsperaBloqueio(int milissegundos);
+
 // Opens a short-lived connection of its own (templates, import and restore files); the caller removes
 // it with FechaConexaoAvulsa when the operation ends.
 QSqlDatabase AbreConexaoAvulsa(const QString& nome, const QString& caminho, QSqlError* erro = nullptr);
@@ -68,7 +74,9 @@ std::optional<MarcaDados> MarcaDadosConexao(const QSqlDatabase& db);
 // (use as "ORDER BY DescX COLLATE PTBR").
 int ComparaPortugues(const QString& a, const QString& b);
 
-bool TabelaExiste(const QSqlDatabase& db, const QString& tabela);
+// Whether the database holds the table or view. A lookup that fails (another program holds the file) is no answer:
+// false, with the error filled.
+bool TabelaExiste(const QSqlDatabase& db, const QString& tabela, QSqlError* erro = nullptr);
 
 // One transaction per user command. Guards nest per connection: an inner guard joins the outer
 // transaction; the outermost commits only when every guard committed, and anything left uncommitted
@@ -162,8 +170,5 @@ bool Executa(const QString& sql, const QVariantList& valores = {}, QSqlError* er
 // corpo gets the command's Execucao; when it returns false, a statement failed or the commit fails,
 // nothing of the command stays and the error is given back (nothing is shown).
 bool EmTransacao(QSqlError* erro, const std::function<bool(Execucao&)>& corpo, QSqlDatabase db = Conexao());
-
-// "number - description" as the generic error messages show it.
-QString TextoErro(const QSqlError& erro);
 
 } // namespace zev

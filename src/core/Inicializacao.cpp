@@ -118,30 +118,37 @@ private:
     bool m_pedido = false;
 };
 
-// The engine's codes for a file whose pages it cannot make sense of, and for one that is no database.
-constexpr int kBancoCorrompido = 11;
-constexpr int kNaoEhBanco = 26;
-
-bool danificado(const QSqlError& erro)
-{
-    // The primary code, whether the driver gives it extended or not.
-    const int codigo = erro.nativeErrorCode().toInt() & 0xFF;
-    return codigo == kBancoCorrompido || codigo == kNaoEhBanco;
-}
-
-QString textoDoBanco(const QSqlError& erro)
-{
-    return erro.databaseText().isEmpty() ? erro.text() : erro.databaseText();
-}
-
 Recusa recusaDanificado(const QString& caminhoBanco, const QSqlError& erro)
 {
     return {QStringList{QStringLiteral("O Banco de Dados do aplicativo está danificado e não pode ser utilizado:"),
-                        QDir::toNativeSeparators(caminhoBanco), textoDoBanco(erro),
+                        QDir::toNativeSeparators(caminhoBanco), DetalheErro(erro),
                         QStringLiteral("Reinstale a aplicação e recupere os relatórios a partir das cópias de "
                                        "segurança.")}
                 .join(kCR),
             kAjudaBancoDados};
+}
+
+Recusa recusaBloqueado(const QString& caminhoBanco, const QSqlError& erro)
+{
+    return {QStringList{QStringLiteral("O Banco de Dados do aplicativo está bloqueado por outro programa:"),
+                        QDir::toNativeSeparators(caminhoBanco), DetalheErro(erro),
+                        QStringLiteral("Feche o programa que está utilizando este arquivo e inicie o ZEV "
+                                       "novamente.")}
+                .join(kCR),
+            kAjudaBancoDados};
+}
+
+// The refusal of a database the engine finds damaged or another program holds; empty for any other failure.
+Recusa recusaDoBanco(const QString& caminhoBanco, const QSqlError& erro)
+{
+    switch (CausaDoErro(erro)) {
+    case CausaErro::Danificado:
+        return recusaDanificado(caminhoBanco, erro);
+    case CausaErro::Bloqueado:
+        return recusaBloqueado(caminhoBanco, erro);
+    default:
+        return {};
+    }
 }
 
 void mostraRecusa(const Recusa& recusa)
@@ -243,9 +250,10 @@ Recusa VerificaVersaoBanco()
     const auto anos =
         existe ? ex.seleciona(QStringLiteral("SELECT AnoDeclaracao, \"Ano-Base\" FROM tb_Configuracao LIMIT 1"))
                : std::nullopt;
-    if (!ex.ok())
-        return danificado(ex.erro()) ? recusaDanificado(Conexao().databaseName(), ex.erro())
-                                     : Recusa{TextoErro(ex.erro()), 0};
+    if (!ex.ok()) {
+        const Recusa recusa = recusaDoBanco(Conexao().databaseName(), ex.erro());
+        return recusa.vazia() ? Recusa{TextoErro(ex.erro()), 0} : recusa;
+    }
     // A database of another installation is refused when either year differs, and so is one whose
     // configuration row is missing.
     if (!anos || anos->isEmpty())
@@ -268,10 +276,10 @@ Recusa VerificaGravacaoBanco()
     if (!erro.isValid())
         return {};
     const QString caminhoBanco = Conexao().databaseName();
-    if (danificado(erro))
-        return recusaDanificado(caminhoBanco, erro);
+    if (const Recusa recusa = recusaDoBanco(caminhoBanco, erro); !recusa.vazia())
+        return recusa;
     return {QStringList{QStringLiteral("O Banco de Dados do aplicativo não permite gravação:"),
-                        QDir::toNativeSeparators(caminhoBanco), textoDoBanco(erro),
+                        QDir::toNativeSeparators(caminhoBanco), DetalheErro(erro),
                         QStringLiteral("Verifique se o arquivo não está marcado como somente leitura e se a pasta "
                                        "do programa e a unidade permitem gravação.")}
                 .join(kCR),
@@ -330,8 +338,8 @@ bool Main(const AmbienteInicializacao& ambiente, const std::function<void()>& mo
     g.gstrSenhaBanco.clear();
     QSqlError erro;
     if (!(ambiente.abreBanco ? ambiente.abreBanco(caminhoBanco, &erro) : AbreConexao(caminhoBanco, &erro))) {
-        if (danificado(erro))
-            mostraRecusa(recusaDanificado(caminhoBanco, erro));
+        if (const Recusa recusa = recusaDoBanco(caminhoBanco, erro); !recusa.vazia())
+            mostraRecusa(recusa);
         else
             MsgBox(TextoErro(erro), vbOKOnly);
         return false;

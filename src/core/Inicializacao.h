@@ -1,7 +1,7 @@
 #pragma once
-// The program's start: refusals of a second instance, a missing, damaged, read-only or incompatible
-// database and unsuitable regional settings, the per-user settings, the shared connection, then the splash screen; and
-// what every window shares, prepared once before the first one shows.
+// The program's start: refusals of a second instance, a missing, damaged, read-only or incompatible database, one
+// another program holds, and unsuitable regional settings, the per-user settings, the shared connection, then the
+// splash screen; and what every window shares, prepared once before the first one shows.
 
 #include <QDate>
 #include <QSqlError>
@@ -54,8 +54,8 @@ struct Recusa {
 };
 Recusa VerificaConfiguracaoRegional(const AmbienteInicializacao& ambiente);
 
-// The version check of tb_Configuracao over the shared connection; a database the engine finds damaged is
-// refused too.
+// The version check of tb_Configuracao over the shared connection; a database the engine finds damaged, or
+// that another program holds, is refused too.
 Recusa VerificaVersaoBanco();
 
 // Whether the shared connection's database takes writes: a write that changes nothing, undone at once.

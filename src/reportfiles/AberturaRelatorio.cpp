@@ -30,7 +30,7 @@ QString RotuloIdentificacao(const QString& mineradorCpfCnpj)
 
 void MostraErroAbertura(const QSqlError& erro)
 {
-    MsgBox(erro.text(), vbOKOnly, QStringLiteral("ZEV"));
+    MsgBox(TextoErro(erro), vbOKOnly, QStringLiteral("ZEV"));
 }
 
 void DefineTituloPrincipal(JanelaPrincipal& janela, const QString& titulo)

@@ -125,7 +125,8 @@ const QList<Critica>& CriticasAguaComplexos()
         {kTelaDados, QStringLiteral("Deve haver no mínimo 01 ") + QStringLiteral("Complexo de Envasamento e/ou "
                                     "Balneário cadastrado. "), Erro, 4,
          QStringLiteral("SELECT 1 FROM tb_Substancia_VELM_Minerador s WHERE ") + DoRelatorio(QStringLiteral("s")) +
-             QStringLiteral(" AND s.IdSubstancia ") + kAgua +
+             QStringLiteral(" AND s.IdSubstancia ") + kAgua + QStringLiteral(" AND ") +
+             TituloInformado(QStringLiteral("s")) +
              QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM tb_Agua_Mineral_Mina_Minerador a WHERE ") +
              MesmoRelatorio(QStringLiteral("a"), QStringLiteral("s")) + QStringLiteral(") LIMIT 1")},
         {kTelaDados, QStringLiteral("Não há informação sobre Localização/Vias de Acesso do(s) seguinte(s) ") +

@@ -42,6 +42,15 @@ inline QString MesmoTitulo(const QString& a, const QString& b)
     return Mesmas(a, b, {QStringLiteral("VELM"), QStringLiteral("AnoVELM")});
 }
 
+// The title of the row s is one the declarant reports on: not one wholly leased to others on which he said he reports
+// nothing ("N" on the ownership-condition screen), which the screens that group titles into mines and complexes
+// leave out, so that nothing of it can be given in the units' chapters.
+inline QString TituloInformado(const QString& s)
+{
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM tb_VELM_Minerador_Caracterizacao_Operacional n WHERE ") +
+           MesmoTitulo(QStringLiteral("n"), s) + QStringLiteral(" AND upper(n.VELMInformacao) = 'N')");
+}
+
 // The technician periods of the report's units of a kind (t; u, the unit's table, matched on its column), with the
 // person (p), meeting a condition; one line per person and unit, in the order of the units' names.
 inline QString Tecnicos(const QString& tabela, const QString& coluna, const QString& descricao, const QString& condicao)

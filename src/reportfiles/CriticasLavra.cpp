@@ -149,9 +149,9 @@ const QList<Critica>& CriticasLavraDadosBasicos()
     static const QList<Critica> criticas{
         {kTela, QStringLiteral("Deve haver no mínimo 01 Mina cadastrada. "), Erro, 4,
          QStringLiteral("SELECT 1 FROM tb_Substancia_VELM_Minerador s WHERE ") + DoRelatorio(QStringLiteral("s")) +
-             QStringLiteral(" AND s.IdSubstancia NOT IN (4, 5) AND NOT EXISTS (SELECT 1 FROM tb_Mina_Minerador m "
-                            "WHERE ") + MesmoRelatorio(QStringLiteral("m"), QStringLiteral("s")) +
-             QStringLiteral(") LIMIT 1")},
+             QStringLiteral(" AND s.IdSubstancia NOT IN (4, 5) AND ") + TituloInformado(QStringLiteral("s")) +
+             QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM tb_Mina_Minerador m WHERE ") +
+             MesmoRelatorio(QStringLiteral("m"), QStringLiteral("s")) + QStringLiteral(") LIMIT 1")},
         {kTela, QStringLiteral("O Município Principal de Situação da(s) Mina(s) abaixo listada(s) não corresponde a "
                                "nenhum dos municípios dos VELM's desta(s) Mina(s). "), Erro, 0,
          QStringLiteral("SELECT m.IdMina, m.DescMina, u.DescMunicipio FROM tb_Mina_Minerador m JOIN tb_Municipio u "

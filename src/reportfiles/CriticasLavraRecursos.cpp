@@ -33,15 +33,17 @@ QString semPesquisa()
     return texto;
 }
 
-// The substances of the report's titles (s, described by k) other than mineral water, whose characterized
-// title has a legal title meeting the condition, and that no reserve of any mine and ore correlates.
+// The substances of the report's titles (s, described by k) other than mineral water, whose characterized title the
+// declarant reports on and has a legal title meeting the condition, and that no reserve of any mine and ore
+// correlates.
 QString substanciasSemReserva(const QString& diploma)
 {
     return QStringLiteral("SELECT s.VELM, s.AnoVELM, k.DescSubstancia FROM tb_Substancia_VELM_Minerador s "
                           "JOIN tb_Substancia k ON k.IdSubstancia = s.IdSubstancia WHERE ") +
-           DoRelatorio(QStringLiteral("s")) +
-           QStringLiteral(" AND s.IdSubstancia NOT IN (4, 5) AND EXISTS (SELECT 1 FROM "
-                          "tb_VELM_Minerador_Caracterizacao_Operacional c JOIN tb_VELM_Minerador v ON ") +
+           DoRelatorio(QStringLiteral("s")) + QStringLiteral(" AND s.IdSubstancia NOT IN (4, 5) AND ") +
+           TituloInformado(QStringLiteral("s")) +
+           QStringLiteral(" AND EXISTS (SELECT 1 FROM tb_VELM_Minerador_Caracterizacao_Operacional c JOIN "
+                          "tb_VELM_Minerador v ON ") +
            MesmoTitulo(QStringLiteral("v"), QStringLiteral("c")) + QStringLiteral(" WHERE ") +
            MesmoTitulo(QStringLiteral("c"), QStringLiteral("s")) + QStringLiteral(" AND v.IdDiplomaLegal ") + diploma +
            QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM tb_Recurso_Mineral_Substancia r WHERE ") +

@@ -1,6 +1,7 @@
 #include "reportfiles/RelatorioImpresso.h"
 
 #include "controls/ImpressaoGrade.h"
+#include "core/ErroBanco.h"
 #include "platform/Configuracoes.h"
 #include "platform/Impressoras.h"
 #include "reportfiles/ResumoZev.h"
@@ -8,72 +9,21 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QPrinter>
-#include <QStandardPaths>
 
 namespace zev {
 
 namespace {
 
-// The family the Courier files give, loaded once per process from the fonts folder; empty when none is there.
-QString familiaCourier()
-{
-    static const QString familia = [] {
-        QString encontrada;
-        const QString pasta = GetWinDir();
-        for (const QString& fonte : FontesRelatorio()) {
-            const QString arquivo = LocalizaArquivo(pasta, fonte, true);
-            const int id = arquivo.isEmpty() ? -1 : QFontDatabase::addApplicationFont(arquivo);
-            if (id >= 0 && encontrada.isEmpty())
-                encontrada = QFontDatabase::applicationFontFamilies(id).value(0);
-        }
-        return encontrada;
-    }();
-    return familia;
-}
-
-QFont fonte(int pontos, bool negrito)
-{
-    const QString familia = familiaCourier();
-    QFont f(familia.isEmpty() ? QStringLiteral("Courier New") : familia);
-    // Without the files, the system's typewriter face stands in.
-    f.setStyleHint(QFont::TypeWriter);
-    f.setPointSize(pontos);
-    f.setBold(negrito);
-    return f;
-}
-
-} // namespace
-
-QString GetWinDir()
-{
-    QString pasta = platform::GetSetting(QStringLiteral("ZEV2009"), QStringLiteral("Pastas"), QStringLiteral("Windows"),
-                                         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    if (pasta.isEmpty())
-        return {};
-    while (pasta.endsWith(QLatin1Char('/')))
-        pasta.chop(1);
-    return pasta + QLatin1Char('/');
-}
-
-const QStringList& FontesRelatorio()
-{
-    static const QStringList fontes{QStringLiteral("fonts/Cour.ttf"), QStringLiteral("fonts/Courbd.ttf"),
-                                    QStringLiteral("fonts/Courbi.ttf"), QStringLiteral("fonts/Coure.fon"),
-                                    QStringLiteral("fonts/Couri.ttf")};
-    return fontes;
-}
-
-QString LocalizaArquivo(const QString& pasta, const QString& relativo, bool ocultos)
+// The file that a relative name (folders and file separated by "/") stands for under a folder, each part matched
+// without regard to letter case; empty when there is none.
+QString localizaArquivo(const QString& pasta, const QString& relativo)
 {
     QDir atual(pasta.isEmpty() ? QStringLiteral(".") : pasta);
     const QStringList partes = relativo.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < partes.size(); ++i) {
         const bool ultima = i + 1 == partes.size();
-        QDir::Filters filtro = ultima ? QDir::Files : QDir::Dirs | QDir::NoDotAndDotDot;
-        if (ultima && ocultos)
-            filtro |= QDir::Hidden;
         QString achada;
-        for (const QString& nome : atual.entryList(filtro))
+        for (const QString& nome : atual.entryList(ultima ? QDir::Files : QDir::Dirs | QDir::NoDotAndDotDot))
             if (nome.compare(partes.at(i), Qt::CaseInsensitive) == 0)
                 achada = nome;
         if (achada.isEmpty())
@@ -85,13 +35,75 @@ QString LocalizaArquivo(const QString& pasta, const QString& relativo, bool ocul
     return {};
 }
 
+// The family the face files give, loaded once per process from the program's fonts folder; empty when none is
+// there.
+QString familiaCourier(const QString& pastaPrograma)
+{
+    static const QString familia = [&pastaPrograma] {
+        QString encontrada;
+        for (const QString& arquivo : LocalizaFontes(GetWinDir(pastaPrograma))) {
+            const int id = arquivo.isEmpty() ? -1 : QFontDatabase::addApplicationFont(arquivo);
+            if (id >= 0 && encontrada.isEmpty())
+                encontrada = QFontDatabase::applicationFontFamilies(id).value(0);
+        }
+        return encontrada;
+    }();
+    return familia;
+}
+
+QFont fonte(const QString& familia, int pontos, bool negrito)
+{
+    QFont f(familia.isEmpty() ? QStringLiteral("Courier New") : familia);
+    // Without the files, the system's typewriter face stands in.
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPointSize(pontos);
+    f.setBold(negrito);
+    return f;
+}
+
+} // namespace
+
+QString GetWinDir(const QString& pastaPrograma)
+{
+    QString pasta = platform::GetSetting(QStringLiteral("ZEV2009"), QStringLiteral("Pastas"), QStringLiteral("Windows"),
+                                         pastaPrograma);
+    if (pasta.isEmpty())
+        return {};
+    while (pasta.endsWith(QLatin1Char('/')))
+        pasta.chop(1);
+    return pasta + QLatin1Char('/');
+}
+
+const QList<QStringList>& FontesRelatorio()
+{
+    static const QList<QStringList> fontes{
+        {QStringLiteral("fonts/Cour.ttf"), QStringLiteral("fonts/LiberationMono-Regular.ttf")},
+        {QStringLiteral("fonts/Courbd.ttf"), QStringLiteral("fonts/LiberationMono-Bold.ttf")},
+        {QStringLiteral("fonts/Courbi.ttf"), QStringLiteral("fonts/LiberationMono-BoldItalic.ttf")},
+        {QStringLiteral("fonts/Couri.ttf"), QStringLiteral("fonts/LiberationMono-Italic.ttf")}};
+    return fontes;
+}
+
+QStringList LocalizaFontes(const QString& pasta)
+{
+    QStringList encontrados;
+    for (const QStringList& arquivos : FontesRelatorio()) {
+        QString achado;
+        for (const QString& arquivo : arquivos)
+            if (achado.isEmpty())
+                achado = localizaArquivo(pasta, arquivo);
+        encontrados << achado;
+    }
+    return encontrados;
+}
+
 bool MontaRelatorioImpresso(const ChaveRelatorio& chave, const QString& nome, bool retificador, TabelaImpressa& tabela,
                             QString* erro)
 {
     MontagemResumo montagem(chave);
     if (!montagem.monta()) {
         if (erro != nullptr)
-            *erro = montagem.erro().text();
+            *erro = TextoErro(montagem.erro());
         return false;
     }
     tabela = {};
@@ -155,9 +167,10 @@ bool clssChRel::ExecutaRelatorio(const QString& pastaPrograma, const QString& an
         QStringLiteral("ZEV - Ano-Base ") + anoBase + (retificador ? QStringLiteral(" - ZEV Retificador") : QString());
     configuracao.rodape = QStringLiteral("Ano-Base :") + anoBase + QString(5, QLatin1Char(' ')) +
                           QStringLiteral("Empresa  :") + nome + QStringLiteral(" - ") + id;
-    configuracao.fonteCabecalho = fonte(14, true);
-    configuracao.fonteRodape = fonte(10, true);
-    configuracao.fonteTexto = fonte(9, false);
+    const QString familia = familiaCourier(pastaPrograma);
+    configuracao.fonteCabecalho = fonte(familia, 14, true);
+    configuracao.fonteRodape = fonte(familia, 10, true);
+    configuracao.fonteTexto = fonte(familia, 9, false);
     configuracao.paisagem = impressora.pageLayout().orientation() == QPageLayout::Landscape;
     configuracao.nomeDocumento = impressora.docName();
     return ImpressaoGrade::imprime(tabela, configuracao, impressora, erro);

@@ -187,8 +187,7 @@ std::optional<SituacaoRelatorio> AtualizaArvoreCapitulos(ArvoreCapitulos& arvore
 
 void MostraErroArvore(const QSqlError& erro)
 {
-    const QString descricao = erro.databaseText().isEmpty() ? erro.driverText() : erro.databaseText();
-    platform::MsgBox(descricao, platform::vbOKOnly, QStringLiteral("ZEV"));
+    platform::MsgBox(TextoErro(erro), platform::vbOKOnly, QStringLiteral("ZEV"));
 }
 
 } // namespace zev

@@ -49,8 +49,8 @@ void AplicaOperacoes(ArvoreCapitulos& arvore, const QList<OperacaoArvore>& opera
 std::optional<SituacaoRelatorio> AtualizaArvoreCapitulos(ArvoreCapitulos& arvore, const ChaveRelatorio& chave,
                                                          QSqlError& erro);
 
-// How the window tells the user that the rebuild failed: the error's description under the application's
-// title.
+// How the window tells the user that the rebuild failed: the error (TextoErro) under the application's title,
+// without icon.
 void MostraErroArvore(const QSqlError& erro);
 
 } // namespace zev

@@ -1,5 +1,6 @@
 // The start-up's refusals, in the order the machine meets them, and what it leaves behind; the lock that
 // tells a running instance; Qt's own texts in Brazilian Portuguese.
+#include "OutroPrograma.h"
 #include "ProgramaTeste.h"
 
 #include "core/BancoDados.h"
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <optional>
 
 using namespace zev;
 using namespace zev::platform;
@@ -197,7 +199,7 @@ void TestInicializacao::recusas()
 void TestInicializacao::bancoInutilizavel_data()
 {
     QTest::addColumn<QString>("defeito");
-    QTest::addColumn<QStringList>("linhas"); // the message's lines, "@" for the database's path; empty: generic
+    QTest::addColumn<QStringList>("linhas"); // the message's lines, "@" for the database's path; one: generic
 
     const QString danificado =
         QStringLiteral("O Banco de Dados do aplicativo está danificado e não pode ser utilizado:");
@@ -205,19 +207,32 @@ void TestInicializacao::bancoInutilizavel_data()
         QStringLiteral("Reinstale a aplicação e recupere os relatórios a partir das cópias de segurança.");
     QTest::newRow("not a database") << QStringLiteral("lixo")
                                     << QStringList{danificado, QStringLiteral("@"),
-                                                   QStringLiteral("file is not a database"), reinstale};
+                                                   QStringLiteral("26 - file is not a database"), reinstale};
     QTest::newRow("first page damaged") << QStringLiteral("pagina")
                                         << QStringList{danificado, QStringLiteral("@"),
-                                                       QStringLiteral("database disk image is malformed"), reinstale};
+                                                       QStringLiteral("11 - database disk image is malformed"),
+                                                       reinstale};
     QTest::newRow("read-only") << QStringLiteral("leitura")
                                << QStringList{QStringLiteral("O Banco de Dados do aplicativo não permite gravação:"),
                                               QStringLiteral("@"),
-                                              QStringLiteral("attempt to write a readonly database"),
+                                              QStringLiteral("8 - attempt to write a readonly database"),
                                               QStringLiteral("Verifique se o arquivo não está marcado como somente "
                                                              "leitura e se a pasta do programa e a unidade permitem "
                                                              "gravação.")};
-    // Any other failure to open keeps the generic "number - description" message.
-    QTest::newRow("folder in its place") << QStringLiteral("pasta") << QStringList();
+    const QStringList bloqueado{
+        QStringLiteral("O Banco de Dados do aplicativo está bloqueado por outro programa:"), QStringLiteral("@"),
+        QStringLiteral("5 - database is locked"),
+        QStringLiteral("Feche o programa que está utilizando este arquivo e inicie o ZEV novamente.")};
+    // Another program holds the file whole, so that not even its tables can be read; or it is writing, so that the
+    // program would read but could save nothing.
+    QTest::newRow("held by another program") << QStringLiteral("exclusiva") << bloqueado;
+    QTest::newRow("another program writing") << QStringLiteral("escrita") << bloqueado;
+    // Any other failure to open keeps the generic message, without icon: the failure in the program's words over
+    // the engine's number and text.
+    QTest::newRow("folder in its place")
+        << QStringLiteral("pasta")
+        << QStringList{QStringLiteral("Não foi possível abrir o arquivo de dados. Verifique se o arquivo e a sua pasta "
+                                      "existem e permitem leitura e gravação.\n14 - unable to open database file")};
 }
 
 void TestInicializacao::bancoInutilizavel()
@@ -240,17 +255,21 @@ void TestInicializacao::bancoInutilizavel()
         ambiente.abreBanco = [](const QString& caminho, QSqlError* erro) {
             return AbreConexao(caminho, erro) && Executa(QStringLiteral("PRAGMA query_only = ON"), {}, erro);
         };
-    } else {
+    } else if (defeito == QStringLiteral("pasta")) {
         QVERIFY(QFile::remove(banco));
         QVERIFY(QDir().mkdir(banco));
     }
+    std::optional<teste::OutroPrograma> outro;
+    if (defeito == QStringLiteral("exclusiva") || defeito == QStringLiteral("escrita"))
+        outro.emplace(banco, defeito == QStringLiteral("escrita") ? teste::OutroPrograma::Trava::Escrita
+                                                                  : teste::OutroPrograma::Trava::Exclusiva);
 
     QVERIFY(!Main(ambiente, [] { QFAIL("the splash must not show"); }));
     QCOMPARE(programa.mensagens().quantidade(), 1);
     const auto& msg = programa.mensagens().ultima();
     QVERIFY(!Conexao().isOpen());
-    if (linhas.isEmpty()) {
-        QVERIFY2(msg.text.contains(QStringLiteral(" - ")), qPrintable(msg.text));
+    if (linhas.size() == 1) {
+        QCOMPARE(msg.text, linhas.first());
         QCOMPARE(msg.icon(), 0);
         return;
     }

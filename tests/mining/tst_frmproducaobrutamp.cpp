@@ -1426,7 +1426,7 @@ void TstFrmProducaoBrutaMP::linhaQueSaiuDoBanco()
         executa(Conexao(), QStringLiteral("DELETE FROM ") + t);
     maos.digitaCelula(tela->TdbGridProd(), 0, Tela::QtdProducao, QStringLiteral("7"));
     QVERIFY(tela->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoCancelar));
-    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("2 - Registro não encontrado.")});
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Registro não encontrado.")});
     QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("Movimentação da Produção Bruta"));
     QCOMPARE(tela->lstSubstancia()->count(), 0);
 }

@@ -867,7 +867,7 @@ void TstFrmProducaoBeneficiadaMP::linhaQueSaiuDoBanco()
         executa(Conexao(), QStringLiteral("DELETE FROM ") + t);
     maos.digitaCelula(tela->TDBGridMovBeneficiada(), 0, Tela::QtdProducao, QStringLiteral("77"));
     maos.botao(TelaCapitulo::BotaoCancelar);
-    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("2 - Registro não encontrado.")});
+    QCOMPARE(Textos(m_programa->mensagens()), QStringList{QStringLiteral("Registro não encontrado.")});
     QCOMPARE(m_programa->mensagens().ultima().title, kLegenda);
     QCOMPARE(tela->lstSubstancia()->count(), 0);
 }

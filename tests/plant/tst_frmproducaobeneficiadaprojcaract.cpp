@@ -287,28 +287,33 @@ void TstFrmProducaoBeneficiadaProjCaract::linhasArmazenadasMostradas()
 
 void TstFrmProducaoBeneficiadaProjCaract::alteracaoDeLinhaRemovida()
 {
-    // Another window deleted the row shown: the change is stored again instead of being reported and lost.
+    // Another window deleted the row shown: the change is told gone, nothing is stored again under it, and the list
+    // is read again.
     Projecao(R1, kCnpjTerceiro, m_u.beta, kPelotas, 5, {1});
     frmProducaoBeneficiadaProjCaract* tela = abre();
     Maos maos(tela);
-    Sql(QStringLiteral("DELETE FROM tb_Mov_Producao_Beneficiada_Subproduto WHERE AnoBaseZev = '2008'"));
-    Sql(QStringLiteral("DELETE FROM tb_Mov_Producao_Beneficiada_Projecao WHERE AnoBaseZev = '2008'"));
+    const auto removeLinha = [] {
+        Sql(QStringLiteral("DELETE FROM tb_Mov_Producao_Beneficiada_Subproduto WHERE AnoBaseZev = '2008'"));
+        Sql(QStringLiteral("DELETE FROM tb_Mov_Producao_Beneficiada_Projecao WHERE AnoBaseZev = '2008'"));
+    };
+    removeLinha();
+    const QStringList antes = Gravadas();
     maos.ano(2, QStringLiteral("8"));
     maos.botao(TelaCapitulo::BotaoSalvar);
-    QCOMPARE(textos(), QStringList{QStringLiteral("Registro alterado.")});
-    QCOMPARE(Gravadas().mid(1),
-             (QStringList{"p|2008|" + kCnpjTerceiro + "|" + QString::number(m_u.beta) + "|4|<null>|<null>|5|8|3",
-                          "s|2008|" + kCnpjTerceiro + "|" + QString::number(m_u.beta) + "|4|1"}));
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro não encontrado.")});
+    QCOMPARE(Gravadas(), antes);
+    QCOMPARE(tela->TdbGridProdDados()->totalRegistros(), 0);
 
-    // Deleted again elsewhere: the delete is refused, not reported as done.
-    Sql(QStringLiteral("DELETE FROM tb_Mov_Producao_Beneficiada_Subproduto WHERE AnoBaseZev = '2008'"));
-    Sql(QStringLiteral("DELETE FROM tb_Mov_Producao_Beneficiada_Projecao WHERE AnoBaseZev = '2008'"));
+    // Deleted elsewhere while shown: Delete asks nothing and reports nothing done.
+    Projecao(R1, kCnpjTerceiro, m_u.beta, kPelotas, 5, {1});
+    QVERIFY(m_janela->fechaTela());
+    tela = abre();
+    Maos outras(tela);
+    removeLinha();
     m_programa->mensagens().limpa();
-    m_programa->mensagens().responde({vbYes});
-    maos.botao(TelaCapitulo::BotaoExcluir);
-    QCOMPARE(textos().size(), 2);
-    QCOMPARE(textos().constFirst(), QStringLiteral("Deseja excluir registro?"));
-    QVERIFY(!textos().contains(QStringLiteral("Registro excluído.")));
+    outras.botao(TelaCapitulo::BotaoExcluir);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro não encontrado.")});
+    QCOMPARE(Gravadas(), antes);
 }
 
 void TstFrmProducaoBeneficiadaProjCaract::usinaRemovidaRecusada()

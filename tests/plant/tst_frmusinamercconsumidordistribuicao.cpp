@@ -602,6 +602,8 @@ void TstFrmUsinaMercConsumidorDistribuicao::avisosAoMostrar_data()
                        QStringLiteral("O percentual não poderá exceder 100%.")};
     QTest::newRow("a read that fails") << true
                                        << QStringList{QStringLiteral(
+                                              "O Banco de Dados utilizado não é compatível com a versão deste "
+                                              "aplicativo. É necessário reinstalar o aplicativo.\n"
                                               "1 - no such table: tb_Usina_Distribuicao_Mercado_Consumidor_Municipio")};
 }
 

@@ -312,7 +312,7 @@ void TestCriticasLavra::criticas_data()
                erro(kCorrelacao,
                     QStringLiteral("Não há informação sobre Reserva Mineral do(s) seguinte(s) VELM(s)/Substância "
                                    "que constam da Caracterização Legal: "),
-                    {QStringLiteral("000003/1999 - FERRO"), QStringLiteral("000004/1999 - FERRO")})};
+                    {QStringLiteral("000003/1999 - FERRO")})};
     QTest::newRow("no reserve figures under a concession")
         << QStringList{reserva("Massa_VolumeReservaMedida = NULL, Massa_VolumeReservaMineravel = NULL")}
         << QStringList{erro(kCorrelacao, figuras, {kLinhaTitulo + QStringLiteral(" - ") + kMinerio})};

@@ -3,6 +3,7 @@
 #include "AjudaTela.h"
 #include "ConsultasTeste.h"
 #include "LancadorTeste.h"
+#include "OutroPrograma.h"
 #include "ProgramaTeste.h"
 #include "VerificaLayout.h"
 
@@ -219,6 +220,7 @@ private Q_SLOTS:
     void perguntaAoSair();
     void fechaRelatorio();
     void erroAoLerConfiguracao();
+    void bancoDeOutroPrograma();
     void substituiRelatorio_data();
     void substituiRelatorio();
     void substituiRelatorioComTelaQueRecusa();
@@ -390,6 +392,23 @@ void TestPrincipal::erroAoLerConfiguracao()
     QCOMPARE(programa.mensagens().quantidade(), 1);
     QVERIFY(programa.mensagens().ultima().text.contains(QStringLiteral("AnoDeclaracao")));
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
+}
+
+// A database another program holds whole while the window loads is told as such, not as a database of another
+// version.
+void TestPrincipal::bancoDeOutroPrograma()
+{
+    teste::ProgramaTeste programa;
+    teste::OutroPrograma outro(Conexao().databaseName(), teste::OutroPrograma::Trava::Exclusiva);
+    QVERIFY(outro.travado());
+    QVERIFY(MDIfrmPrincipal::Carrega(programa.pasta()) == nullptr);
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    const auto& msg = programa.mensagens().ultima();
+    QCOMPARE(msg.text, QStringLiteral("O Banco de Dados está bloqueado por outro programa e a operação não foi "
+                                      "efetuada. Feche o programa que o está utilizando e repita a operação.\n"
+                                      "5 - database is locked"));
+    QCOMPARE(msg.title, QStringLiteral("ZEV"));
+    QCOMPARE(msg.icon(), int(vbCritical));
 }
 
 // clang-format off

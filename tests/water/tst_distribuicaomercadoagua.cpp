@@ -48,6 +48,8 @@ private Q_SLOTS:
     void leituraDevolveOGravado();
     void regravacaoNumeraDeNovo();
     void falhaNaoDeixaNada();
+    void complexoAusente_data();
+    void complexoAusente();
     void exclusaoComCompradores();
     void dependencias_data();
     void dependencias();
@@ -144,6 +146,30 @@ void TstDistribuicaoMercadoAgua::falhaNaoDeixaNada()
                                   {}, &erro));
     QVERIFY(erro.text().contains(QStringLiteral("recusada")));
     QCOMPARE(LinhasGravadas(R1, 1, kPlastico), (QStringList{"14|MG|1|vazia|1411|60", "12|NC|2|vazia|9999|40"}));
+}
+
+void TstDistribuicaoMercadoAgua::complexoAusente_data()
+{
+    QTest::addColumn<qint64>("complexo");
+    QTest::newRow("deleted elsewhere, its lines left") << qint64(2);
+    QTest::newRow("never stored") << qint64(9);
+}
+
+void TstDistribuicaoMercadoAgua::complexoAusente()
+{
+    QFETCH(qint64, complexo);
+    // The complex's row goes while its lines stay, as deleting a complex elsewhere leaves them: no foreign key of the
+    // water's tables refuses the lines a save would write under it.
+    Distribuida(R1, 2, kPlastico);
+    Sql(QStringLiteral("DELETE FROM tb_Agua_Mineral_Mina_Minerador WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ? AND "
+                       "IdAguaMineral = 2"),
+        {R1.declarante, R1.anoBase});
+    const QStringList antes = LinhasGravadas(R1, complexo, kPlastico);
+    QSqlError erro;
+    QVERIFY(!GravaDistribuicaoPar(perfil(), R1, {complexo, kPlastico},
+                                  {destino(14, QStringLiteral("MG"), kContagem, 20)}, true, {}, &erro));
+    QCOMPARE(erro.databaseText(), QStringLiteral("Registro não encontrado."));
+    QCOMPARE(LinhasGravadas(R1, complexo, kPlastico), antes);
 }
 
 void TstDistribuicaoMercadoAgua::exclusaoComCompradores()

@@ -511,12 +511,12 @@ void TstFrmAguaMineralMina::complexoQueSumiu()
     const qint64 b = Complexo(QStringLiteral("FONTE B"), kOuroPreto);
     const Maos m = abre();
     QCOMPARE(m.texto(QStringLiteral("txtNome")), QStringLiteral("FONTE A"));
-    // FONTE B's row goes after the list was read: picking it says so and shows nothing of FONTE A under its number.
+    // FONTE B's row goes after the list was read: picking it says so, and the list read again shows FONTE A alone.
     Sql(QStringLiteral("DELETE FROM tb_Agua_Mineral_Mina_Minerador WHERE IdAguaMineral = ?"), {b});
     m.clicaLinha(1);
-    QCOMPARE(mensagens(), QStringList{QStringLiteral("16 Complexo não cadastrado.")});
-    QVERIFY(m.texto(QStringLiteral("txtNome")).isEmpty());
-    QVERIFY(m.itens(QStringLiteral("lstPosicionamentoGeopolitico")).isEmpty());
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("48 Registro não encontrado.")});
+    QCOMPARE(m.complexo()->dtgrdAguaMineral()->totalRegistros(), 1);
+    QCOMPARE(m.texto(QStringLiteral("txtNome")), QStringLiteral("FONTE A"));
 }
 
 // A refused field loses the error colour as soon as it is typed into; the licence's three fields go together.

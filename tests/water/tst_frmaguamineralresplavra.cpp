@@ -484,8 +484,8 @@ void TstFrmAguaMineralRespLavra::exclusaoGuardaPessoaDaMina()
 
 void TstFrmAguaMineralRespLavra::periodoSumidoNaAlteracao()
 {
-    // The period shown was deleted elsewhere: the change is refused with a message, and neither the person nor
-    // "Registro alterado." tells of a write.
+    // The period shown was deleted elsewhere: the change is refused with a message, neither the person nor
+    // "Registro alterado." tells of a write, and the list read again leaves nothing of the period on screen.
     Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
     Periodo(R1, 1, kCpfTecnico, QStringLiteral("2008-01-01"), QStringLiteral("2008-06-30"), true);
     Periodo(R1, 1, kCpfTecnico, QStringLiteral("2008-07-01"), QStringLiteral("2008-12-31"));
@@ -498,7 +498,9 @@ void TstFrmAguaMineralRespLavra::periodoSumidoNaAlteracao()
     QCOMPARE(textos().size(), 1);
     QVERIFY(textos().first().contains(frmAguaMineralRespLavra::kPeriodoNaoEncontrado));
     QCOMPARE(Pessoas().value(0).section(u'|', 1, 1), QStringLiteral("MARIA"));
-    QCOMPARE(tela->OperacaoForm, 2);
+    QCOMPARE(tela->dtgRespLavra()->totalRegistros(), 0);
+    QVERIFY(maos.texto(QStringLiteral("txtNomeRespLavra")).isEmpty());
+    QCOMPARE(tela->OperacaoForm, 1);
 }
 
 void TstFrmAguaMineralRespLavra::periodoArmazenadoNaoAoSalvar()

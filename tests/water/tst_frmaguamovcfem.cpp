@@ -587,7 +587,8 @@ void TstFrmAguaMovCFEM::outraLinhaEsvaziaAsFiguras()
     QCOMPARE(LinhasDaChave(kLinhaA), (QList<int>{0, 0, 0, 0, 0, 0}));
 }
 
-// A listed line that another window deleted meanwhile is told, not shown as a line without figures.
+// A listed line that another window deleted meanwhile is told, not shown as a line without figures: the list is
+// read again and shows the line that is left.
 void TstFrmAguaMovCFEM::linhaListadaAusente()
 {
     CFEMGravado(R1, kLinhaA, {{0, 150.5}, {1, 30}, {2, 1235}});
@@ -595,8 +596,9 @@ void TstFrmAguaMovCFEM::linhaListadaAusente()
     abre();
     QVERIFY(ExcluiCFEMAgua(R1, kLinhaC));
     m_tela->TDBGrid3()->moveTo(1);
-    QCOMPARE(m_tela->cmbMina()->Text(), QStringLiteral("SERRA AZUL"));
-    QCOMPARE(textos(), QStringList{QStringLiteral("2 - Registro não encontrado.")});
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro não encontrado.")});
+    QCOMPARE(m_tela->TDBGrid3()->totalRegistros(), 1);
+    QCOMPARE(m_tela->cmbMina()->Text(), QStringLiteral("FONTE D'OESTE"));
 }
 
 QTEST_MAIN(TstFrmAguaMovCFEM)

@@ -13,7 +13,7 @@ namespace {
 const QString kMina = QStringLiteral("IdMina");
 
 // The report's mines, which the list orders by name.
-ListaUnidades minas()
+ListaUnidadesItens minas()
 {
     return {QStringLiteral("Mina:"), kMina, QStringLiteral("DescMina"), [](const ChaveRelatorio& chave) {
                 return ConsultaLista{QStringLiteral("SELECT IdMina, DescMina FROM tb_Mina_Minerador WHERE "

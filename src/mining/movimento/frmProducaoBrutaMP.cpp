@@ -179,6 +179,9 @@ void frmProducaoBrutaMP::criaControles()
                           {QStringLiteral("VELM_f"), QStringLiteral("VELM"), 1531},
                           {QStringLiteral("DescMunicipio"), QStringLiteral("Município"), 1871},
                           {QStringLiteral("DescMinerio_f"), QStringLiteral("Minério"), minerio}});
+    lista->defineChave({QStringLiteral("IdMina"), QStringLiteral("VELM"), QStringLiteral("AnoVELM"),
+                        QStringLiteral("IdMunicipio"), QStringLiteral("IdMinerio")});
+    DefineListaRegistros(lista);
     connect(lista, &GradeLista::RegistroMovido, this, &frmProducaoBrutaMP::AdoMovProd_RegistroMovido);
     {
         const QScopedValueRollback<bool> consultando(blnRequery, true);

@@ -122,6 +122,8 @@ void AbaGeologia::criaControles()
     GradeLista* grade = GridGeologia();
     grade->defineColunas({{QStringLiteral("DescMina"), QStringLiteral("Mina"), 4500},
                           {QStringLiteral("Minerio"), QStringLiteral("Minério"), 4300}});
+    grade->defineChave({QStringLiteral("IdMina"), QStringLiteral("IdMinerio")});
+    DefineListaRegistros(grade);
 
     // Typed, chosen or clicked: every change of these marks the record changed; the list, the grid and the
     // buttons mark it through their own handlers.

@@ -213,6 +213,8 @@ void AbaPesquisa::criaControles()
     GradeLista* lista = GrdPesquisa();
     lista->defineColunas({{QStringLiteral("DescMina"), QStringLiteral("Mina"), 2700},
                           {QStringLiteral("vPesquisaMineral"), QStringLiteral("Pesquisa Mineral"), 1350}});
+    lista->defineChave({QStringLiteral("IdMina")});
+    DefineListaRegistros(lista);
     connect(lista, &GradeLista::RegistroMovido, this, &AbaPesquisa::AdoPesquisaMineral_RegistroMovido);
 
     GradeMatriz* grade = GridSondagem();

@@ -178,6 +178,8 @@ void AbaReservas::criaControles()
                           {QStringLiteral("VELM"), QStringLiteral("VELM"), 1400},
                           {QStringLiteral("Minério"), QStringLiteral("Minério"), 2600},
                           {QStringLiteral("Substância"), QStringLiteral("Substância"), 2300}});
+    grade->defineChave({QStringLiteral("IdMina"), QStringLiteral("VELM"), QStringLiteral("IdMinerio")});
+    DefineListaRegistros(grade);
 
     connect(cmbMina(), &UCComboBox::Click, this, &AbaReservas::cmbMina_Click);
     connect(cmbVELM(), &UCComboBox::Click, this, &AbaReservas::cmbVELM_Click);

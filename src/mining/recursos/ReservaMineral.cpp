@@ -19,7 +19,7 @@ const QList<RegraTeor> kRegrasTeor = {
     {QStringLiteral("g/t"),               QStringLiteral("kg"), 1000, 1},
 };
 
-const QList<LimiteTeor> kLimitesTeor = {
+const QList<LimiteTeorUnidade> kLimitesTeor = {
     {QStringLiteral("%"),   100,     183},
     {QStringLiteral("g/t"), 1000000, 184},
 };
@@ -238,14 +238,14 @@ QString TextoTeor(double teor)
     return FormataNumero(teor, u"##,##0.#00");
 }
 
-const QList<LimiteTeor>& LimitesTeor()
+const QList<LimiteTeorUnidade>& LimitesTeor()
 {
     return kLimitesTeor;
 }
 
 int MensagemLimiteTeor(const QString& unidadeTeor, double teor)
 {
-    for (const LimiteTeor& limite : kLimitesTeor)
+    for (const LimiteTeorUnidade& limite : kLimitesTeor)
         if (limite.unidadeTeor == unidadeTeor)
             return teor > limite.maximo ? limite.mensagem : 0;
     return 0;

@@ -46,12 +46,12 @@ std::optional<double> CalculaTeor(const QString& unidadeTeor, const QString& uni
 QString TextoTeor(double teor);
 
 // A grade above its unit's limit (strictly) is refused with the message of that number; other units have none.
-struct LimiteTeor {
+struct LimiteTeorUnidade {
     QString unidadeTeor;
     double maximo = 0;
     int mensagem = 0;
 };
-const QList<LimiteTeor>& LimitesTeor();
+const QList<LimiteTeorUnidade>& LimitesTeor();
 
 // The message number of the limit the grade exceeds, or 0.
 int MensagemLimiteTeor(const QString& unidadeTeor, double teor);

@@ -179,6 +179,9 @@ void frmProducaoBeneficiadaBalanco::criaControles()
          {QStringLiteral("EstoqueInicialMinerio"), QStringLiteral("Estoque Inicial"), 1200},
          {QStringLiteral("EstoqueFinalMinerio"), QStringLiteral("Estoque Final"), 1200},
          {QStringLiteral("AjusteEstoque"), QStringLiteral("Ajuste de Estoque"), 1600}});
+    lista->defineChave(
+        {QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina"), QStringLiteral("IdMinerio")});
+    DefineListaRegistros(lista);
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_atualizandoGrade)
             return;
@@ -269,8 +272,12 @@ void frmProducaoBeneficiadaBalanco::MontaTelaBalanco()
                          lista->campo(QStringLiteral("IdMinerio")).toLongLong()};
     std::optional<RegistroBalanco> registro;
     QSqlError erro;
-    if (!LeBalanco(m_chave, item, registro, &erro) || !registro) {
+    if (!LeBalanco(m_chave, item, registro, &erro)) {
         MostraErro(erro);
+        return;
+    }
+    if (!registro) {
+        RegistroAusente();
         return;
     }
     CarregaDados(*registro, lista->campo(QStringLiteral("DescUsina")).toString(),

@@ -25,6 +25,8 @@ void frmUsinaDadosBasicos::defineColunasListas()
          {QStringLiteral("TelefoneFixo1"), QStringLiteral("Telefone Fixo"), 1400},
          {QStringLiteral("TelefoneFax1"), QStringLiteral("Telefone Fax"), 1400},
          {QStringLiteral("TelefoneCelular1"), QStringLiteral("Telefone Celular "), 1400}});
+    DataGridUsinas()->defineChave({QStringLiteral("ProprietarioCPF_CNPJ")});
+    DefineListaRegistros(DataGridUsinas());
     DataGridUsinaCompl()->defineColunas(
         {{QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("CPF/CNPJ"), 1900},
          {QStringLiteral("Nome"), QStringLiteral("Nome"), 2500},
@@ -38,6 +40,8 @@ void frmUsinaDadosBasicos::defineColunasListas()
          {QStringLiteral("UnidCapacidadeTotalROM"), QStringLiteral("Unidade"), 900},
          {QStringLiteral("SistemaAmostragem_f"), QStringLiteral("Sistema de Amostragem"), 2000},
          {QStringLiteral("NivelOciosidade"), QStringLiteral("Nível de Ociosidade"), 1700}});
+    DataGridUsinaCompl()->defineChave({QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina")});
+    DefineListaRegistros(DataGridUsinaCompl());
 }
 
 void frmUsinaDadosBasicos::recarregaListas()

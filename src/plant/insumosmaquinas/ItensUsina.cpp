@@ -11,7 +11,7 @@ using unidades::TipoAgrupamento;
 namespace {
 
 // The report's plants, which the list orders by name.
-ListaUnidades usinas()
+ListaUnidadesItens usinas()
 {
     return {QStringLiteral("Usina:"), QStringLiteral("IdUsina"), QStringLiteral("DescUsina"),
             [](const ChaveRelatorio& chave) {

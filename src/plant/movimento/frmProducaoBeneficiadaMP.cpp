@@ -154,6 +154,9 @@ void frmProducaoBeneficiadaMP::criaControles()
     lista->defineColunas({{QStringLiteral("DescUsina"), QStringLiteral("Usina"), 2700},
                           {QStringLiteral("DescMinerio_f"), QStringLiteral("Minério / Produto"), 2850},
                           {QStringLiteral("DescProdutoBeneficiado_f"), QStringLiteral("Produto Beneficiado"), 2850}});
+    lista->defineChave({QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina"), QStringLiteral("IdMinerio"),
+                        QStringLiteral("IdProdutoBeneficiado")});
+    DefineListaRegistros(lista);
     connect(lista, &GradeLista::RegistroMovido, this, &frmProducaoBeneficiadaMP::AdoMovProd_RegistroMovido);
     {
         const QScopedValueRollback<bool> consultando(blnIgnoraMovimento, true);

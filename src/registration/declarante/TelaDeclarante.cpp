@@ -77,6 +77,8 @@ void TelaDeclarante::criaControles()
     }
     m_grade = m_layout.controle<GradeLista>(m_perfil.grade);
     m_grade->defineColunas(m_perfil.colunasGrade);
+    m_grade->defineChave({QStringLiteral("IdEnderecoComplementar")});
+    DefineListaRegistros(m_grade);
 
     if (!m_perfil.campos.idFixo.isEmpty()) {
         QLineEdit* fixo = texto(m_perfil.campos.idFixo);

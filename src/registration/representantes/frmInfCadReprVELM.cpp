@@ -224,6 +224,8 @@ void frmInfCadReprVELM::criaControles()
         {QStringLiteral("UF"), QStringLiteral("UF"), 400},
         {QStringLiteral("Município"), QStringLiteral("Município"), 1350},
     });
+    m_grade->defineChave({QStringLiteral("CPF")});
+    DefineListaRegistros(m_grade);
 
     // The tool bar takes no focus.
     m_layout.ordemTabulacao(kOrdemTabulacao);

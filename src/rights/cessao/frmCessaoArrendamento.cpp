@@ -210,6 +210,8 @@ void frmCessaoArrendamento::criaControles()
     m_lista->defineColunas(
         {{QStringLiteral("VELM"), QStringLiteral("VELM"), 1350},
          {QStringLiteral("CondicaoTitularidade"), QStringLiteral("Condição de Titularidade"), 3300}});
+    m_lista->defineChave({QStringLiteral("VELM")});
+    DefineListaRegistros(m_lista);
     // The holder grids: the two columns of the list, typed over in place; rows come and go through the
     // buttons.
     grade(m_cessao)->defineColunas({ColunaGrade(QStringLiteral("CPF/CNPJ "), 2175).maximo(18),

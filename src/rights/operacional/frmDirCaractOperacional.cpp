@@ -164,6 +164,8 @@ void frmDirCaractOperacional::criaControles()
         {QStringLiteral("Arrendado"), QStringLiteral("Arrendamento"), 1140},
         {QStringLiteral("Cedido"), QStringLiteral("Cessão de Direitos"), 1480},
     });
+    m_grade->defineChave({QStringLiteral("VELM")});
+    DefineListaRegistros(m_grade);
 }
 
 void frmDirCaractOperacional::Form_Load()

@@ -47,6 +47,7 @@ PerfilTelaCFEM perfilAgua()
     p.colunasLista = {{QStringLiteral("DescAguaMineral"), QStringLiteral("Complexo de Envasamento/Balneário"), 4380},
                       {QStringLiteral("VELM"), QStringLiteral("VELM"), 1440},
                       {QStringLiteral("DescMunicipio"), QStringLiteral("Município"), 2940}};
+    p.chaveLista = {QStringLiteral("IdAguaMineral"), QStringLiteral("VELM"), QStringLiteral("IdMunicipio")};
     p.escolhas = {QStringLiteral("cmbMina"), QStringLiteral("cmbVELM"), QStringLiteral("cmbMunicipio")};
     p.larguraMes = 450;
     p.rodapeMes = QStringLiteral("Total");
@@ -88,6 +89,10 @@ PerfilTelaCFEM PerfilTelaCFEM::De(UnidadeCFEM unidade)
              : QVector<ColunaLista>{
                    {QStringLiteral("DescUsina"), QStringLiteral("Usina"), 3600},
                    {QStringLiteral("DescProdutoBeneficiado_f"), QStringLiteral("Produto Beneficiado"), 5200}};
+    p.chaveLista = mina ? QStringList{QStringLiteral("IdMina"), QStringLiteral("VELM"), QStringLiteral("AnoVELM"),
+                                      QStringLiteral("IdMunicipio"), QStringLiteral("IdGrupoMinerio")}
+                        : QStringList{QStringLiteral("ProprietarioCPF_CNPJ"), QStringLiteral("IdUsina"),
+                                      QStringLiteral("IdGrupoProdutoBeneficiado")};
     p.escolhas = mina
                      ? QStringList{QStringLiteral("cmbMina"), QStringLiteral("cmbVELM"), QStringLiteral("cmbMunicipio")}
                      : QStringList{QStringLiteral("cmbUsina")};
@@ -233,6 +238,8 @@ void TelaCFEM::inicia(const ConsultaPorGrupos& lista)
     criaGrades();
     GradeLista* grupos = TdbGridProdDados();
     grupos->defineColunas(m_perfil.colunasLista);
+    grupos->defineChave(m_perfil.chaveLista);
+    DefineListaRegistros(grupos);
     connect(grupos, &GradeLista::RegistroMovido, this, &TelaCFEM::RegistroMovido);
     {
         const QScopedValueRollback<bool> carregando(m_carregandoLista, true);

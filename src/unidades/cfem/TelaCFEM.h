@@ -57,8 +57,9 @@ struct PerfilTelaCFEM {
     QString descricao;
     // Object name of the stored records' list.
     QString lista = QStringLiteral("TdbGridProdDados");
-    // The stored groups' list: its columns.
+    // The stored groups' list: its columns, and those that name a row's record.
     QVector<ColunaLista> colunasLista;
+    QStringList chaveLista;
     // The combos that choose a new group's place: the save refuses a group with one of them unchosen.
     QStringList escolhas;
     // The month column of both grids: its width (twips) and footer.

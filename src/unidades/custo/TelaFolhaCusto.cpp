@@ -135,6 +135,8 @@ void TelaFolhaCusto::ligaFolha()
 
     GradeLista* lista = TDBGridCusto();
     lista->defineColunas(m_perfil.colunasLista);
+    lista->defineChave({m_perfil.campoUnidade, m_perfil.campoGrupo});
+    DefineListaRegistros(lista);
     LigaListaRegistros(lista, m_blnCarregando, [this] { MontaTelaCusto(); });
     connect(lista, &GradeLista::CliqueGrade, this, [this] {
         cliqueFolha();

@@ -4,7 +4,7 @@ namespace zev {
 
 namespace {
 
-PerfilItensUnidade comLista(PerfilItensUnidade p, const ListaUnidades& lista)
+PerfilItensUnidade comLista(PerfilItensUnidade p, const ListaUnidadesItens& lista)
 {
     p.rotuloUnidade = lista.rotulo;
     p.campoUnidade = lista.campo;
@@ -16,8 +16,8 @@ PerfilItensUnidade comLista(PerfilItensUnidade p, const ListaUnidades& lista)
 } // namespace
 
 PerfilItensUnidade PerfilInsumosUnidade(const unidades::TabelasItensUnidade& tabelas, const QString& nome,
-                                        const QString& legenda, const QString& dicaNovo, const ListaUnidades& lista,
-                                        const QString& noArvore)
+                                        const QString& legenda, const QString& dicaNovo,
+                                        const ListaUnidadesItens& lista, const QString& noArvore)
 {
     return comLista(
         {.tabelas = &tabelas,
@@ -34,7 +34,7 @@ PerfilItensUnidade PerfilInsumosUnidade(const unidades::TabelasItensUnidade& tab
 }
 
 PerfilItensUnidade PerfilMaquinasUnidade(const unidades::TabelasItensUnidade& tabelas, const QString& nome,
-                                         const QString& legenda, const QString& combo, const ListaUnidades& lista)
+                                         const QString& legenda, const QString& combo, const ListaUnidadesItens& lista)
 {
     return comLista({.tabelas = &tabelas,
                      .nome = nome,
@@ -54,7 +54,8 @@ PerfilItensUnidade PerfilMaquinasUnidade(const unidades::TabelasItensUnidade& ta
 }
 
 PerfilItensUnidade PerfilMaquinasMinaUsina(const unidades::TabelasItensUnidade& tabelas, const QString& nome,
-                                           const QString& legenda, const QString& combo, const ListaUnidades& lista)
+                                           const QString& legenda, const QString& combo,
+                                           const ListaUnidadesItens& lista)
 {
     PerfilItensUnidade p = PerfilMaquinasUnidade(tabelas, nome, legenda, combo, lista);
     const QString adquirido = QStringLiteral("Adquirido no\rano-base");

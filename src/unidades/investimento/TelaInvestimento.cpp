@@ -238,6 +238,8 @@ void TelaInvestimento::criaControles()
         {QStringLiteral("ComposCapitalEstrangeiro"), QStringLiteral("% Estrangeiro"), doTipo({1100, 1380, 1100}),
          Qt::AlignRight | Qt::AlignVCenter},
     });
+    lista->defineChave({m_tabelas.id});
+    DefineListaRegistros(lista);
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo == GradeLista::adRsnMove && !m_blnCarregandoDados) {
             const auto mostrando = MostraRegistro();

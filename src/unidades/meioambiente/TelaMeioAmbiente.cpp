@@ -96,6 +96,8 @@ void TelaMeioAmbiente::ligaControles()
 
     GradeLista* grade = grdMeioAmbiente();
     grade->defineColunas(m_perfil.colunas);
+    grade->defineChave({m_perfil.colunaUnidade});
+    DefineListaRegistros(grade);
     connect(grade, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_atualizandoGrade)
             return;

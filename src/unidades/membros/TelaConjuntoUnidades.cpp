@@ -63,6 +63,8 @@ void TelaConjuntoUnidades::criaControles(const QVector<ItemLayout>& proprias)
     QVector<ColunaLista> colunas{{m_conjunto.membros->colunaDescricao, m_conjunto.legendaLista,
                                   m_conjunto.colunasLista.isEmpty() ? l - 600 : 3600}};
     conjuntos->defineColunas(colunas << m_conjunto.colunasLista);
+    conjuntos->defineChave({m_conjunto.membros->colunaConjunto});
+    DefineListaRegistros(conjuntos);
     connect(conjuntos, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_carregando)
             return;

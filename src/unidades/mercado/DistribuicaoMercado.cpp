@@ -248,6 +248,11 @@ bool GravaDistribuicaoPar(const PerfilMercado& perfil, const ChaveRelatorio& cha
                           const QList<SetorDistribuicao>& setores, QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
+        // A unit deleted meanwhile (by another screen) takes no rows: the mineral water's tables have no foreign key
+        // that would refuse them.
+        if (!ex.existe(QStringLiteral("SELECT 1 FROM ") + perfil.tabelaUnidade + CondicaoUnidade(perfil, {}),
+                       ValoresPar(chave, par.mid(0, par.size() - 1))))
+            return ex.ok() && ex.recusa(QStringLiteral("Registro não encontrado."));
         if (!apaga(ex, perfil, chave, par))
             return false;
         // Line numbers are unique over the whole table: every report and pair.

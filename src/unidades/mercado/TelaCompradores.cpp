@@ -302,6 +302,9 @@ void TelaCompradores::preparaGrade()
 {
     GradeLista* grade = MSHFlexGrid1();
     grade->defineColunas(m_perfil.colunas);
+    grade->defineChave(m_perfil.dados->mercado->colunasPar +
+                       QStringList{QStringLiteral("CPF_CNPJ"), QStringLiteral("MercadoConsumidor")});
+    DefineListaRegistros(grade);
     connect(grade, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_blnAtualizandoTela || !MSHFlexGrid1()->temRegistroAtual())
             return;

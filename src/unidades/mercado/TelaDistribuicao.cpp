@@ -215,6 +215,8 @@ void TelaDistribuicao::criaControles()
     GradeLista* lista = TDBGridDistribuicao02();
     lista->defineColunas({{m_mercado.descUnidade, m_perfil.legendaUnidadeLista, m_perfil.larguraUnidadeLista},
                           {m_mercado.descProduto, m_perfil.legendaProdutoLista, m_perfil.larguraProdutoLista}});
+    lista->defineChave(m_mercado.colunasPar);
+    DefineListaRegistros(lista);
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_blnCarregandoDados || !TDBGridDistribuicao02()->temRegistroAtual())
             return;

@@ -170,6 +170,8 @@ void TelaProjecao::criaControles()
                                    QStringLiteral("Projeção para ") + QString::number(ano + i), 2699,
                                    Qt::AlignRight | Qt::AlignVCenter};
     lista->defineColunas(colunas);
+    lista->defineChave(m_perfil.dados.colunasUnidade + QStringList{m_perfil.dados.colunaItem});
+    DefineListaRegistros(lista);
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo != GradeLista::adRsnMove || m_blnAtualizandoGrade)
             return;

@@ -195,6 +195,11 @@ void TelaTecnicoLavra::criaControles()
         {QStringLiteral("Periodo"), QStringLiteral("Período de Responsabilidade"), 2280},
         {QStringLiteral("FrequenciaAssistencia"), QStringLiteral("Frequência"), 1000},
     });
+    lista->defineChave({ColunaUnidade(m_perfil.unidade), QStringLiteral("ResponsavelTecnicoLavraCPF"),
+                        QStringLiteral("ResponsavelTecnicoLavraPeriodoInicial"),
+                        QStringLiteral("ResponsavelTecnicoLavraPeriodoFinal")});
+    // The screen's own words for a period gone since the list was read.
+    DefineListaRegistros(lista, kPeriodoNaoEncontrado);
     connect(lista, &GradeLista::MudancaCelulaAtual, this, [this] { blnCarregando = false; });
     connect(lista, &GradeLista::RegistroMovido, this, [this](int motivo) {
         if (motivo == GradeLista::adRsnMove && !blnCarregando)

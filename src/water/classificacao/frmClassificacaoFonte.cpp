@@ -151,6 +151,10 @@ void frmClassificacaoFonte::criaControles()
         {QStringLiteral("DescFonteCaptacao"), QStringLiteral("Captação"), 2200},
         {QStringLiteral("ClassificacaoAguaVELM"), QStringLiteral("Classificação da Água"), 2400},
     });
+    TdbgClassificacao()->defineChave({QStringLiteral("IdAguaMineral"), QStringLiteral("VELM"),
+                                      QStringLiteral("AnoVELM"), QStringLiteral("IdMunicipio"),
+                                      QStringLiteral("IdFonteCaptacao")});
+    DefineListaRegistros(TdbgClassificacao());
     PosicionaBarra(60, 30, 2100, 330);
 }
 

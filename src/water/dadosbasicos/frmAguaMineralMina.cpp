@@ -139,6 +139,8 @@ void frmAguaMineralMina::criaControles()
         {QStringLiteral("DataValidade"), QStringLiteral("Data de Validade"), 1500},
         {QStringLiteral("OrgaoAmbientalEmissor"), QStringLiteral("Orgão Ambiental Emissor"), 2200},
     });
+    dtgrdAguaMineral()->defineChave({QStringLiteral("IdAguaMineral")});
+    DefineListaRegistros(dtgrdAguaMineral());
     PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra);
 }
 

@@ -131,6 +131,8 @@ void frmAguaMineralFonte::criaControles()
         {QStringLiteral("DescSituacaoOperacionalFonte"), QStringLiteral("Situação Operacional da Fonte"), 2450},
         {QStringLiteral("DescTipoAquifero"), QStringLiteral("Tipo Aquífero"), 1800},
     });
+    Reservagrid()->defineChave({QStringLiteral("IdAguaMineral"), QStringLiteral("IdFonteCaptacao")});
+    DefineListaRegistros(Reservagrid());
     PosicionaBarra(60, 30, 2100, 330);
 }
 

@@ -13,7 +13,7 @@ const QString kComplexo = QStringLiteral("IdAguaMineral");
 const QString kMarca = QStringLiteral("AguaMineral");
 
 // The report's complexes, which the list orders by code.
-ListaUnidades complexos()
+ListaUnidadesItens complexos()
 {
     return {QStringLiteral("Complexo de Envasamento e/ou Balneário:"), kComplexo, QStringLiteral("DescAguaMineral"),
             [](const ChaveRelatorio& chave) {

@@ -105,6 +105,9 @@ void frmAguaMineralMovProducao::criaControles()
         {{QStringLiteral("DescAguaMineral"), QStringLiteral("Complexo de Envasamento/Balneário"), 4380},
          {QStringLiteral("Processor"), QStringLiteral("VELM"), 1440},
          {QStringLiteral("DescMunicipio"), QStringLiteral("Município"), 2940}});
+    lista->defineChave({QStringLiteral("IdAguaMineral"), QStringLiteral("VELM"), QStringLiteral("AnoVELM"),
+                        QStringLiteral("IdMunicipio")});
+    DefineListaRegistros(lista);
     connect(lista, &GradeLista::RegistroMovido, this, &frmAguaMineralMovProducao::AdodcMovProdAgua_RegistroMovido);
     {
         const QScopedValueRollback<bool> carregando(blnCarregandoTela, true);

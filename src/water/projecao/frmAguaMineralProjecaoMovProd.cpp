@@ -158,6 +158,8 @@ void frmAguaMineralProjecaoMovProd::criaControles()
         {QStringLiteral("QtdLinhaEnvase"), QStringLiteral("Número de linhas de envase existentes"), 3000, direita},
         {QStringLiteral("Capacidade"), QStringLiteral("Capacidade Instalada total de envase"), 2900, direita},
     });
+    lista->defineChave({QStringLiteral("IdAguaMineral")});
+    DefineListaRegistros(lista);
     LigaListaRegistros(lista, m_blnCarregando, [this] { MontaTelaProjecao(); });
     {
         const QScopedValueRollback<bool> carregando(m_blnCarregando, true);

@@ -1,0 +1,79 @@
+#include "programa/JanelaPrograma.h"
+
+#include "capitulos/TelasCapitulos.h"
+#include "core/EstadoGlobal.h"
+#include "platform/Configuracoes.h"
+#include "reportfiles/frmAbrir.h"
+#include "reportfiles/frmAbrir2.h"
+#include "reportfiles/frmClienteEnvioZev.h"
+#include "reportfiles/frmCriticasPendencias.h"
+#include "reportfiles/frmExcluir.h"
+#include "reportfiles/frmImportarZEV.h"
+#include "reportfiles/frmNovo.h"
+#include "reportfiles/frmRecupera.h"
+#include "reportfiles/frmResumoZEV.h"
+#include "reportfiles/frmResumoZEV2.h"
+#include "reportfiles/frmSelecionarRelatorio.h"
+#include "shell/MDIfrmPrincipal.h"
+
+namespace zev {
+
+MDIfrmPrincipal* AbreJanelaPrincipal(const QString& pastaPrograma)
+{
+    MDIfrmPrincipal* principal = MDIfrmPrincipal::Carrega(pastaPrograma);
+    if (!principal)
+        return nullptr;
+    using Comando = MDIfrmPrincipal::Comando;
+    principal->registraComando(Comando::Novo, [principal] { frmNovo::Mostra(*principal, principal); });
+    principal->registraComando(Comando::Abrir, [principal] {
+        frmAbrir dialogo(*principal, principal);
+        dialogo.exec();
+    });
+    principal->registraComando(Comando::Excluir, [principal] {
+        frmExcluir dialogo(principal);
+        dialogo.exec();
+    });
+    principal->registraComando(Comando::Imprimir, [principal] {
+        frmSelecionarRelatorio dialogo(principal->pastaPrograma(), principal);
+        dialogo.exec();
+    });
+    principal->registraComando(Comando::Importar, [principal] {
+        frmImportarZEV dialogo(principal->pastaPrograma(), principal);
+        dialogo.exec();
+    });
+    // The backup and restore screens are modeless, and go when closed.
+    principal->registraComando(Comando::GerarCopia,
+                               [principal] { frmAbrir2::Mostra(principal->pastaPrograma(), principal); });
+    principal->registraComando(Comando::RecuperarCopia, [principal] {
+        auto* tela = new frmRecupera(principal->pastaPrograma(), principal);
+        tela->fechaRelatorio = [principal] { return principal->FechaRelatorio(); };
+        tela->setAttribute(Qt::WA_DeleteOnClose);
+        tela->show();
+    });
+    // The checks and the summary examine the open report, read once from the program state.
+    const auto relatorioAberto = [principal] {
+        return RelatorioExaminado{g.chaveRelatorio(), g.gstrNomeDeclarante, principal->pastaPrograma()};
+    };
+    principal->registraComando(Comando::Criticas, [principal, relatorioAberto] {
+        frmCriticasPendencias dialogo(relatorioAberto(), nullptr, principal);
+        dialogo.exec();
+    });
+    principal->registraComando(Comando::Resumo, [principal, relatorioAberto] {
+        // The summary's second form, which no command offers, opens in its place when the settings name it.
+        if (platform::GetSetting(QStringLiteral("ZEV2009"), QStringLiteral("Resumo"), QStringLiteral("Tela")) ==
+            QLatin1String("frmResumoZEV2")) {
+            frmResumoZEV2 segundo(relatorioAberto(), nullptr, 0, principal);
+            segundo.exec();
+            return;
+        }
+        frmResumoZEV dialogo(relatorioAberto(), nullptr, 0, principal);
+        dialogo.exec();
+    });
+    principal->registraComando(Comando::GravarEnvio,
+                               [principal] { frmClienteEnvioZev::Mostra(principal->pastaPrograma(), principal); });
+    RegistraTelasCapitulos(principal->telas());
+    principal->show();
+    return principal;
+}
+
+} // namespace zev

@@ -1,0 +1,512 @@
+// A record that a screen lists is removed behind its back (the record alone, or the unit it belongs to with the
+// unit's own cascade), on every list of every chapter screen the program registers; then the user clicks its row,
+// or saves, deletes or undoes the record shown. The screen tells the record is gone, reads its list again and shows
+// what is stored as a screen opened afresh shows it, and no stored row changes.
+//
+// By hand, one screen:  ZEV_AUSENTE_TELA=frmProducaoBeneficiadaBalanco ctest -R capitulos_registrosausentes -V
+#include "JanelaTeste.h"
+#include "ProgramaTeste.h"
+#include "RelatorioTeste.h"
+#include "capitulos/TelasCapitulos.h"
+#include "controls/AbasTela.h"
+#include "controls/GradeLista.h"
+#include "controls/GradeMatriz.h"
+#include "core/BancoDados.h"
+#include "mining/dadosbasicos/MinaDadosBasicos.h"
+#include "plant/cadastro/UsinaDadosBasicos.h"
+#include "platform/Mensagens.h"
+#include "shell/Despachante.h"
+#include "water/dadosbasicos/ComplexoAguaMineral.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDate>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSqlRecord>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace zev;
+using namespace zev::teste;
+
+namespace {
+
+const ChaveRelatorio kRelatorio{QStringLiteral("11.111.111/0001-11"), QStringLiteral("2008")};
+
+enum class Remocao { Registro, Unidade };
+enum class Acao { Clique, Salva, Exclui, Desfaz };
+
+// The columns of a list's row that name its record: codes, titles and persons' ids. The declarant's own id and the
+// base year are the report's.
+QStringList ColunasChave(const GradeLista* lista)
+{
+    static const QRegularExpression chave(QStringLiteral("^(Id|VELM$|AnoVELM$|Sequencia|Numero)|CPF_CNPJ|CPF$|CNPJ$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList colunas;
+    const QSqlRecord registro = lista->registroAtual();
+    for (int c = 0; c < registro.count(); ++c) {
+        const QString nome = registro.fieldName(c);
+        if (nome.compare(QLatin1String("MineradorCPF_CNPJ"), Qt::CaseInsensitive) != 0 &&
+            chave.match(nome).hasMatch() && !colunas.contains(nome, Qt::CaseInsensitive))
+            colunas << nome;
+    }
+    return colunas;
+}
+
+// The report's tables (those that carry its key) with their columns.
+QMap<QString, QStringList> TabelasDoRelatorio()
+{
+    QMap<QString, QStringList> tabelas;
+    for (const QString& tabela :
+         Linhas(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))) {
+        QStringList colunas;
+        for (const QString& linha : Linhas(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabela}))
+            colunas << linha;
+        if (colunas.contains(QLatin1String("MineradorCPF_CNPJ")) && colunas.contains(QLatin1String("AnoBaseZev")))
+            tabelas.insert(tabela, colunas);
+    }
+    return tabelas;
+}
+
+// Every row of the report, table by table.
+QMap<QString, QStringList> Retrato(const QMap<QString, QStringList>& tabelas)
+{
+    QMap<QString, QStringList> retrato;
+    for (auto it = tabelas.cbegin(); it != tabelas.cend(); ++it) {
+        QStringList linhas = LinhasComNulo(QStringLiteral("SELECT * FROM ") + it.key() +
+                                               QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
+                                           {kRelatorio.declarante, kRelatorio.anoBase});
+        linhas.sort();
+        retrato.insert(it.key(), linhas);
+    }
+    return retrato;
+}
+
+// What differs between two pictures of the report, table by table.
+QString Diferencas(const QMap<QString, QStringList>& antes, const QMap<QString, QStringList>& depois)
+{
+    QStringList textos;
+    for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
+        const QStringList agora = depois.value(it.key());
+        if (agora == it.value())
+            continue;
+        QStringList saiu, entrou;
+        for (const QString& l : it.value())
+            if (!agora.contains(l))
+                saiu << l;
+        for (const QString& l : agora)
+            if (!it.value().contains(l))
+                entrou << l;
+        textos << it.key() + QStringLiteral(": gone ") + saiu.join(QStringLiteral("; ")) + QStringLiteral(" / new ") +
+                      entrou.join(QStringLiteral("; "));
+    }
+    return textos.join(u'\n');
+}
+
+// Removes the record of a row from every table that holds all of its key columns, as another screen's cascade
+// would: with the foreign keys off, nothing else goes with it.
+int RemoveRegistro(const QMap<QString, QStringList>& tabelas, const QStringList& colunas, const QVariantList& valores)
+{
+    int removidas = 0;
+    Sql(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    for (auto it = tabelas.cbegin(); it != tabelas.cend(); ++it) {
+        QStringList condicoes{QStringLiteral("MineradorCPF_CNPJ = ?"), QStringLiteral("AnoBaseZev = ?")};
+        QVariantList daLinha{kRelatorio.declarante, kRelatorio.anoBase};
+        bool todas = true;
+        for (int c = 0; c < colunas.size() && todas; ++c) {
+            // The column itself, or one the list names by its end ("CPF" for "RepresentanteVELMCPF").
+            auto achada = std::find_if(it.value().cbegin(), it.value().cend(), [&](const QString& coluna) {
+                return coluna.compare(colunas.at(c), Qt::CaseInsensitive) == 0;
+            });
+            if (achada == it.value().cend())
+                achada = std::find_if(it.value().cbegin(), it.value().cend(), [&](const QString& coluna) {
+                    return coluna.endsWith(colunas.at(c), Qt::CaseInsensitive);
+                });
+            todas = achada != it.value().cend();
+            if (!todas)
+                break;
+            // A list may show a title as its number and year ("000.001/1999"): their digits are compared.
+            QVariant valor = valores.at(c);
+            const bool comAno = achada->compare(QLatin1String("VELM"), Qt::CaseInsensitive) == 0 &&
+                                it.value().contains(QLatin1String("AnoVELM")) && valor.toString().contains(u'/');
+            if (comAno)
+                valor = valor.toString().remove(QRegularExpression(QStringLiteral("[^0-9]")));
+            // and a date as the program shows it.
+            if (const QDate data = QDate::fromString(valor.toString(), QStringLiteral("dd/MM/yyyy")); data.isValid())
+                valor = data.toString(Qt::ISODate);
+            condicoes << (comAno ? QStringLiteral("VELM || AnoVELM IS ?") : *achada + QStringLiteral(" IS ?"));
+            daLinha << valor;
+        }
+        if (!todas)
+            continue;
+        removidas += Sql(QStringLiteral("DELETE FROM ") + it.key() + QStringLiteral(" WHERE ") +
+                             condicoes.join(QStringLiteral(" AND ")),
+                         daLinha)
+                         .numRowsAffected();
+    }
+    Sql(QStringLiteral("PRAGMA foreign_keys = ON"));
+    return removidas;
+}
+
+// Removes the unit a row belongs to with the unit's own cascade: a complex, a plant or a mine. False when the row
+// names none.
+bool RemoveUnidade(const GradeLista* lista, int linha)
+{
+    const QSqlRecord registro = lista->registroAtual();
+    const auto valor = [&](const char* coluna) { return lista->campo(linha, QString::fromLatin1(coluna)); };
+    QSqlError erro;
+    if (registro.indexOf(QStringLiteral("IdAguaMineral")) >= 0) {
+        if (!agua::ExcluiComplexo(kRelatorio, valor("IdAguaMineral").toLongLong(), &erro))
+            qWarning("the complex stays: %s", qPrintable(erro.text()));
+        return true;
+    }
+    if (registro.indexOf(QStringLiteral("IdUsina")) >= 0) {
+        QString dono = valor("ProprietarioCPF_CNPJ").toString();
+        if (dono.isEmpty())
+            dono = Linhas(QStringLiteral("SELECT ProprietarioCPF_CNPJ FROM tb_Usina WHERE MineradorCPF_CNPJ = ? AND "
+                                         "AnoBaseZev = ? AND IdUsina = ?"),
+                          {kRelatorio.declarante, kRelatorio.anoBase, valor("IdUsina")})
+                       .value(0);
+        if (!usina::ExcluiUsina(kRelatorio, dono, valor("IdUsina").toLongLong(), &erro))
+            qWarning("the plant stays: %s", qPrintable(erro.text()));
+        return true;
+    }
+    if (registro.indexOf(QStringLiteral("IdMina")) >= 0) {
+        const QString operador =
+            Linhas(
+                QStringLiteral("SELECT OperadorMinaCPF_CNPJ FROM tb_Mina_Operada_Terceiros WHERE MineradorCPF_CNPJ = ? "
+                               "AND AnoBaseZev = ? AND IdMina = ?"),
+                {kRelatorio.declarante, kRelatorio.anoBase, valor("IdMina")})
+                .value(0);
+        if (!mineracao::ExcluiMina(kRelatorio, valor("IdMina").toLongLong(), operador, &erro))
+            qWarning("the mine stays: %s", qPrintable(erro.text()));
+        return true;
+    }
+    return false;
+}
+
+// Whether the list's rows hold one whose key columns take the values given.
+bool Lista(const GradeLista* lista, const QStringList& colunas, const QVariantList& valores)
+{
+    for (int l = 0; l < lista->totalRegistros(); ++l) {
+        bool igual = true;
+        for (int c = 0; c < colunas.size() && igual; ++c)
+            igual = lista->campo(l, colunas.at(c)).toString() == valores.at(c).toString();
+        if (igual)
+            return true;
+    }
+    return false;
+}
+
+// What a screen shows a user, control by control: the texts, choices, ticks and grid cells on view that hold
+// something, each named with the control it is part of.
+QStringList Mostrado(QWidget* tela)
+{
+    QStringList mostrado;
+    const auto guarda = [&mostrado](QWidget* w, const QString& valor) {
+        if (valor.isEmpty())
+            return;
+        QString nome = w->objectName();
+        if (const QWidget* pai = w->parentWidget(); pai != nullptr && !pai->objectName().isEmpty())
+            nome = pai->objectName() + u'.' + nome;
+        mostrado << nome + u'=' + valor;
+    };
+    for (QWidget* w : tela->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(tela) || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (auto* caixa = qobject_cast<QLineEdit*>(w); caixa && !qobject_cast<QComboBox*>(w->parentWidget()))
+            guarda(w, caixa->text());
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            guarda(w, combo->currentText());
+        else if (auto* botao = qobject_cast<QAbstractButton*>(w); botao && botao->isCheckable())
+            guarda(w, botao->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        else if (auto* texto = qobject_cast<QPlainTextEdit*>(w))
+            guarda(w, texto->toPlainText());
+        else if (auto* texto = qobject_cast<QTextEdit*>(w))
+            guarda(w, texto->toPlainText());
+        else if (auto* grade = qobject_cast<GradeMatriz*>(w))
+            for (int l = 0; l < grade->quantidadeLinhas(); ++l)
+                for (int c = 0; c < grade->quantidadeColunas(); ++c)
+                    if (const QString celula = grade->textoCelula(l, c); !celula.isEmpty())
+                        mostrado << QStringLiteral("%1[%2,%3]=%4").arg(w->objectName()).arg(l).arg(c).arg(celula);
+    }
+    mostrado.sort();
+    return mostrado;
+}
+
+// The tool bar's screen a list belongs to: a tab with a tool bar of its own, or the screen.
+TelaCapitulo* DonoDaLista(QWidget* lista)
+{
+    for (QWidget* w = lista->parentWidget(); w != nullptr; w = w->parentWidget())
+        if (auto* tela = qobject_cast<TelaCapitulo*>(w))
+            return tela;
+    return nullptr;
+}
+
+// Brings forward the tabs a control lies in.
+void TrazAbas(QWidget* controle)
+{
+    QList<std::pair<AbasTela*, int>> abas;
+    for (QWidget* w = controle; w != nullptr; w = w->parentWidget())
+        if (auto* pai = qobject_cast<AbasTela*>(w->parentWidget()))
+            for (int a = 0; a < pai->quantidadeAbas(); ++a)
+                if (pai->pagina(a) == w)
+                    abas.prepend({pai, a});
+    for (const auto& [abas_, aba] : abas)
+        abas_->setTab(aba);
+}
+
+// Builds every page of the screen's tabs, so that their lists exist.
+void ConstroiAbas(QWidget* tela)
+{
+    for (AbasTela* abas : tela->findChildren<AbasTela*>())
+        for (int a = 0; a < abas->quantidadeAbas(); ++a)
+            abas->constroiPagina(a);
+}
+
+// How a screen tells a record gone: in its own words where it has them.
+QString TextoAusente(const QString& tela)
+{
+    if (tela == QLatin1String("frmMinRTExecLavra") || tela == QLatin1String("frmAguaMineralRespLavra"))
+        return QStringLiteral("O período do Responsável Técnico não foi encontrado na base de dados.");
+    return QStringLiteral("Registro não encontrado.");
+}
+
+QStringList Textos(const QList<platform::MessageRequest>& mensagens, int desde)
+{
+    QStringList textos;
+    for (int i = desde; i < mensagens.size(); ++i)
+        textos << mensagens.at(i).text;
+    return textos;
+}
+
+} // namespace
+
+class tst_capitulos_registrosausentes : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void tela_data();
+    void tela();
+
+private:
+    QTemporaryDir m_pasta{modeloPastaTemporaria()};
+    QString m_modelo;
+};
+
+void tst_capitulos_registrosausentes::initTestCase()
+{
+    // The report is built once and copied for each case.
+    ProgramaTeste programa;
+    const RelatorioTeste relatorio(kRelatorio);
+    relatorio.unidades({3, 3, 3, 3});
+    // What the units' report lacks for some lists to list anything: complexes and plants in a municipality, investment
+    // and environment answers, titles' conditions, representatives, sources' classification, plants' products and
+    // impacts, technicians' periods.
+    const QVariantList chave{kRelatorio.declarante, kRelatorio.anoBase};
+    const QString doRelatorio = QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?");
+    Sql(QStringLiteral("UPDATE tb_Agua_Mineral_Mina_Minerador SET IdMunicipio = IdAguaMineral, InvestimentoAnoBase = "
+                       "'N'") +
+            doRelatorio,
+        chave);
+    Sql(QStringLiteral("UPDATE tb_Mina_Minerador SET InvestimentoAnoBase = 'N', ProgRecupAreasDegradadas = 'N'") +
+            doRelatorio,
+        chave);
+    Sql(QStringLiteral("UPDATE tb_Usina SET InvestimentoAnoBase = 'N'") + doRelatorio, chave);
+    Sql(QStringLiteral("UPDATE tb_Agua_Mineral_VELM_Fonte_Captacao SET ClassificacaoAguaVELM = 'Mineral'") +
+            doRelatorio,
+        chave);
+    Sql(QStringLiteral("UPDATE tb_VELM_Minerador_Caracterizacao_Operacional SET VELMArrendado = 1, "
+                       "IdCaracterizacaoOperacional = 1") +
+            doRelatorio,
+        chave);
+    Sql(QStringLiteral("UPDATE tb_Usina SET PropriedadeUsina = 'P', IdMunicipio = IdUsina") + doRelatorio, chave);
+    for (const auto& produto : teste::unidades::kProdutos)
+        InsereLinha(QStringLiteral("tb_Produto_Beneficiado"),
+                    {{QStringLiteral("IdProdutoBeneficiado"), produto.produto},
+                     {QStringLiteral("DescProdutoBeneficiado"), QStringLiteral("Produto %1").arg(produto.produto)},
+                     {QStringLiteral("Unidade"), QStringLiteral("t")}},
+                    true);
+    Sql(QStringLiteral("UPDATE tb_Mina_Minerador_Responsavel_Tecnico_Lavra SET ResponsavelTecnicoLavraPeriodoInicial = "
+                       "'2008-01-01', ResponsavelTecnicoLavraPeriodoFinal = '2008-12-31'") +
+            doRelatorio,
+        chave);
+    for (int t = 1; t <= 3; ++t) {
+        relatorio.linha(QStringLiteral("tb_Representante_VELM"),
+                        {{QStringLiteral("RepresentanteVELMCPF"), QStringLiteral("%1%1%1.%1%1%1.%1%1%1-%1%1").arg(t)},
+                         {QStringLiteral("Nome"), QStringLiteral("Representante %1").arg(t)},
+                         {QStringLiteral("IdMunicipio"), QVariant(t)}});
+        relatorio.linha(QStringLiteral("tb_Usina_Impacto_Ambiental"),
+                        {{QStringLiteral("ProprietarioCPF_CNPJ"), teste::unidades::dono(t)},
+                         {QStringLiteral("IdUsina"), QVariant(t)},
+                         {QStringLiteral("IdImpactoAmbiental"), QVariant(1)}});
+    }
+    m_modelo = m_pasta.filePath(QStringLiteral("modelo.mdb"));
+    Sql(QStringLiteral("VACUUM INTO ?"), {m_modelo});
+}
+
+void tst_capitulos_registrosausentes::tela_data()
+{
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<Remocao>("remocao");
+    QTest::addColumn<Acao>("acao");
+    const QString sozinha = qEnvironmentVariable("ZEV_AUSENTE_TELA");
+    const QList<TelaDoCapitulo>& telas = TelasCapitulos();
+    for (int i = 0; i < telas.size(); ++i) {
+        if (!sozinha.isEmpty() && sozinha != QLatin1String(telas.at(i).nome))
+            continue;
+        for (const auto& [remocao, nomeRemocao] :
+             {std::pair{Remocao::Registro, "record"}, std::pair{Remocao::Unidade, "unit"}})
+            for (const auto& [acao, nomeAcao] : {std::pair{Acao::Clique, "click"}, std::pair{Acao::Salva, "save"},
+                                                 std::pair{Acao::Exclui, "delete"}, std::pair{Acao::Desfaz, "undo"}})
+                QTest::addRow("%s %s gone, %s", telas.at(i).nome, nomeRemocao, nomeAcao) << i << remocao << acao;
+    }
+}
+
+void tst_capitulos_registrosausentes::tela()
+{
+    QFETCH(int, indice);
+    QFETCH(Remocao, remocao);
+    QFETCH(Acao, acao);
+    const QString nome = QString::fromLatin1(TelasCapitulos().at(indice).nome);
+    RegistroTelas registro;
+    RegistraTelasCapitulos(registro);
+
+    // The lists of the screen, each tried on a report of its own.
+    int listas = 0;
+    for (int tentativa = 0;; ++tentativa) {
+        ProgramaTeste programa;
+        FechaConexao();
+        QFile::remove(programa.arquivo(QStringLiteral("ZEV2009.mdb")));
+        QVERIFY(QFile::copy(m_modelo, programa.arquivo(QStringLiteral("ZEV2009.mdb"))));
+        QVERIFY(AbreConexao(programa.arquivo(QStringLiteral("ZEV2009.mdb"))));
+        const QMap<QString, QStringList> tabelas = TabelasDoRelatorio();
+
+        JanelaTeste janela;
+        janela.abreRelatorio(kRelatorio);
+        // Every dialog a step opens (a cascade's confirmation, a question of the screen's own) is turned down.
+        QTimer recusa;
+        recusa.setInterval(5);
+        QObject::connect(&recusa, &QTimer::timeout, &recusa, [] {
+            if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialogo->reject();
+        });
+        recusa.start();
+        TelaCapitulo* tela = janela.mostra(registro.cria(nome, QString()));
+        QCoreApplication::processEvents();
+        ConstroiAbas(tela);
+        QList<GradeLista*> todas;
+        for (GradeLista* l : tela->findChildren<GradeLista*>())
+            if (l->window() == tela->window() && DonoDaLista(l) != nullptr)
+                todas << l;
+        if (tentativa >= todas.size())
+            break;
+        GradeLista* lista = todas.at(tentativa);
+        TrazAbas(lista);
+        QCoreApplication::processEvents();
+        const QString onde = nome + u'.' + lista->objectName();
+        // The declarant's own row goes only with the report.
+        if (lista->chave() == QStringList{QStringLiteral("IdEnderecoComplementar")} && lista->totalRegistros() < 2) {
+            qInfo("%s: the declarant's own row, not tried", qPrintable(onde));
+            continue;
+        }
+        // A click needs a row besides the one shown; the commands act on the one shown.
+        if (!lista->isVisibleTo(tela) || lista->totalRegistros() < (acao == Acao::Clique ? 2 : 1)) {
+            qInfo("%s: %d rows, not tried", qPrintable(onde), lista->totalRegistros());
+            continue;
+        }
+        TelaCapitulo* dono = DonoDaLista(lista);
+        const int alvo = lista->totalRegistros() - 1;
+        if (alvo > 0)
+            lista->moveTo(0);
+        // The key the list names for its rows, or what the columns' names tell of it.
+        const QStringList colunas = lista->chave().isEmpty() ? ColunasChave(lista) : lista->chave();
+        QVERIFY2(!colunas.isEmpty(), qPrintable(onde + QStringLiteral(": no key columns")));
+        const QVariantList chave = [&] {
+            QVariantList valores;
+            for (const QString& c : colunas)
+                valores << lista->campo(alvo, c);
+            return valores;
+        }();
+        if (acao != Acao::Clique) {
+            lista->moveTo(alvo);
+            if (acao != Acao::Exclui)
+                dono->habilitaAlteracao();
+        }
+        if (remocao == Remocao::Registro) {
+            RemoveRegistro(tabelas, colunas, chave);
+        } else if (!RemoveUnidade(lista, alvo)) {
+            qInfo("%s: the row names no unit", qPrintable(onde));
+            continue;
+        }
+        // The record is gone as far as the same screen opened afresh can tell.
+        {
+            const std::unique_ptr<TelaCapitulo> fresca(registro.cria(nome, QString()));
+            fresca->Carrega();
+            ConstroiAbas(fresca.get());
+            auto* listaFresca = fresca->findChild<GradeLista*>(lista->objectName());
+            QVERIFY(listaFresca != nullptr);
+            QVERIFY2(
+                !Lista(listaFresca, colunas, chave),
+                qPrintable(onde + QStringLiteral(": the record cannot be removed by its key ") + colunas.join(u',')));
+        }
+        ++listas;
+        const QMap<QString, QStringList> removido = Retrato(tabelas);
+        const int antes = programa.mensagens().quantidade();
+        switch (acao) {
+        case Acao::Clique:
+            lista->moveTo(alvo);
+            break;
+        case Acao::Salva:
+            dono->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
+            break;
+        case Acao::Exclui:
+            dono->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoExcluir);
+            break;
+        case Acao::Desfaz:
+            dono->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoCancelar);
+            break;
+        }
+        QCoreApplication::processEvents();
+        const QStringList ditos = Textos(programa.mensagens().mostradas(), antes);
+        QVERIFY2(ditos.contains(TextoAusente(nome)),
+                 qPrintable(onde + QStringLiteral(": told ") + ditos.join(QStringLiteral(" | "))));
+        const QString mudou = Diferencas(removido, Retrato(tabelas));
+        QVERIFY2(mudou.isEmpty(), qPrintable(onde + QStringLiteral(": ") + mudou));
+        QVERIFY2(!Lista(lista, colunas, chave), qPrintable(onde + QStringLiteral(": the gone record is still listed")));
+
+        // What the screen shows is what a screen opened afresh shows on the same row.
+        QVERIFY2(!dono->temAlteracoes(), qPrintable(onde));
+        const std::unique_ptr<TelaCapitulo> outra(registro.cria(nome, QString()));
+        outra->show();
+        ConstroiAbas(outra.get());
+        auto* outraLista = outra->findChild<GradeLista*>(lista->objectName());
+        QVERIFY(outraLista != nullptr);
+        TrazAbas(outraLista);
+        // The same row clicked on the screen opened afresh.
+        if (lista->temRegistroAtual())
+            outraLista->moveTo(lista->linhaAtual());
+        const QStringList naTela = Mostrado(tela);
+        const QStringList afresco = Mostrado(outra.get());
+        QStringList diferentes;
+        for (const QString& m : naTela)
+            if (!afresco.contains(m))
+                diferentes << QStringLiteral("shown ") + m;
+        for (const QString& m : afresco)
+            if (!naTela.contains(m))
+                diferentes << QStringLiteral("afresh ") + m;
+        QVERIFY2(diferentes.isEmpty(), qPrintable(onde + QStringLiteral(": ") + diferentes.join(QStringLiteral("; "))));
+    }
+    if (listas == 0)
+        QSKIP("no list whose record can be removed");
+}
+
+QTEST_MAIN(tst_capitulos_registrosausentes)
+#include "tst_registrosausentes.moc"

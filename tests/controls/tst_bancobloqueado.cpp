@@ -1,0 +1,144 @@
+// The frame while another program holds the database: the read a screen cannot make as it is built, and the
+// save another program's write or read holds back, are told once, in the program's words with the engine's
+// number and text under them, under the screen's caption; the screen keeps what was typed, and the same save goes
+// through once the other program lets go.
+#include "OutroPrograma.h"
+#include "ProgramaTeste.h"
+
+#include "controls/TelaCapitulo.h"
+#include "core/BancoDados.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::platform;
+using teste::OutroPrograma;
+
+namespace {
+
+const QString kBloqueado = QStringLiteral("O Banco de Dados está bloqueado por outro programa e a operação não foi "
+                                          "efetuada. Feche o programa que o está utilizando e repita a operação.\n"
+                                          "5 - database is locked");
+
+// A screen over tb_Nomes: the first name and how many there are shown, a new one stored.
+class TelaNomes : public TelaCapitulo {
+public:
+    QLineEdit* txtNome = nullptr;
+    QLabel* lblTotal = nullptr;
+
+    TelaNomes() : TelaCapitulo(QStringLiteral("frmNomes"), QStringLiteral("Nomes"))
+    {
+        txtNome = new QLineEdit(this);
+        txtNome->setObjectName(QStringLiteral("txtNome"));
+        txtNome->setGeometry(10, 40, 200, 24);
+        MonitoraCampo(txtNome);
+        lblTotal = new QLabel(this);
+        lblTotal->setGeometry(10, 70, 200, 24);
+    }
+
+protected:
+    void MontaTela() override
+    {
+        Execucao ex;
+        const QVariant nome = ex.valor(QStringLiteral("SELECT Nome FROM tb_Nomes ORDER BY Nome LIMIT 1"));
+        if (!ex.ok())
+            MostraErro(ex.erro());
+        txtNome->setText(nome.toString());
+        Execucao total;
+        lblTotal->setText(total.valor(QStringLiteral("SELECT count(*) FROM tb_Nomes")).toString());
+        if (!total.ok())
+            MostraErro(total.erro());
+    }
+    int QuantidadeRegistros() const override
+    {
+        Execucao ex;
+        return ex.valor(QStringLiteral("SELECT count(*) FROM tb_Nomes")).toInt();
+    }
+    void LimpaCampos() override { txtNome->clear(); }
+    bool IncluirRegistro() override
+    {
+        Execucao ex;
+        if (!ex.executa(QStringLiteral("INSERT INTO tb_Nomes (Nome) VALUES (?)"), {txtNome->text()}))
+            RegistraErro(ex.erro());
+        return ex.ok();
+    }
+};
+
+int nomes()
+{
+    return Execucao().valor(QStringLiteral("SELECT count(*) FROM tb_Nomes")).toInt();
+}
+
+} // namespace
+
+class TestBancoBloqueado : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void leituraAoAbrir();
+    void gravacao_data();
+    void gravacao();
+};
+
+// The screen is built while the other program holds the file whole: its reads fail and say so once it is on
+// view, rather than showing an empty screen that looks like no data; the same failure of its two reads is told
+// once.
+void TestBancoBloqueado::leituraAoAbrir()
+{
+    teste::ProgramaTeste programa;
+    teste::ProgramaTeste::executa(QStringLiteral("CREATE TABLE tb_Nomes (Nome TEXT PRIMARY KEY)"));
+    teste::ProgramaTeste::executa(QStringLiteral("INSERT INTO tb_Nomes VALUES ('Ana')"));
+    OutroPrograma outro(Conexao().databaseName(), OutroPrograma::Trava::Exclusiva);
+    QVERIFY(outro.travado());
+    TelaNomes tela;
+    tela.Carrega();
+    QCOMPARE(programa.mensagens().quantidade(), 0);
+    tela.show();
+    // Every message the load held back is told at once, once the screen is on view.
+    QTRY_VERIFY(programa.mensagens().quantidade() > 0);
+    QCOMPARE(programa.mensagens().quantidade(), 1);
+    QCOMPARE(programa.mensagens().ultima().text, kBloqueado);
+    QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("Nomes"));
+    QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
+}
+
+void TestBancoBloqueado::gravacao_data()
+{
+    QTest::addColumn<int>("trava");
+    // The insert itself waits for the other program's write.
+    QTest::newRow("another program writing") << int(OutroPrograma::Trava::Escrita);
+    // The insert is done, but the commit waits for the other program's read.
+    QTest::newRow("another program reading") << int(OutroPrograma::Trava::Leitura);
+}
+
+void TestBancoBloqueado::gravacao()
+{
+    QFETCH(int, trava);
+    teste::ProgramaTeste programa;
+    teste::ProgramaTeste::executa(QStringLiteral("CREATE TABLE tb_Nomes (Nome TEXT PRIMARY KEY)"));
+    TelaNomes tela;
+    tela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tela));
+    QCOMPARE(tela.OperacaoForm, 1);
+    tela.txtNome->setFocus();
+    QTest::keyClicks(tela.txtNome, QStringLiteral("Bia"));
+    {
+        OutroPrograma outro(Conexao().databaseName(), OutroPrograma::Trava(trava));
+        QVERIFY(outro.travado());
+        QVERIFY(!tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+        QCOMPARE(programa.mensagens().quantidade(), 1);
+        QCOMPARE(programa.mensagens().ultima().text, kBloqueado);
+        QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("Nomes"));
+        QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
+    }
+    QCOMPARE(nomes(), 0);
+    QCOMPARE(tela.txtNome->text(), QStringLiteral("Bia"));
+    QCOMPARE(tela.OperacaoForm, 1);
+    QVERIFY(tela.ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar));
+    QCOMPARE(programa.mensagens().ultima().text, QStringLiteral("Registro incluído."));
+    QCOMPARE(nomes(), 1);
+}
+
+QTEST_MAIN(TestBancoBloqueado)
+#include "tst_bancobloqueado.moc"
