@@ -255,7 +255,13 @@ QString PastaTemporaria(const QString& pastaPrograma)
 
 void LimpaPastaTemporaria(const QString& pastaPrograma)
 {
-    QDir(PastaTemporaria(pastaPrograma)).removeRecursively();
+    const QString lugar = PastaTemporaria(pastaPrograma);
+    // A link put in the place's stead leads to a folder that is not ours: the link goes, never what it leads to.
+    if (QFileInfo(lugar).isSymLink()) {
+        ::unlink(QFile::encodeName(lugar).constData());
+        return;
+    }
+    QDir(lugar).removeRecursively();
 }
 
 PastaProvisoria::PastaProvisoria(const QString& pastaPrograma, QString prefixo)

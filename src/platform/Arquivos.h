@@ -78,7 +78,8 @@ bool CopiaArquivo(const QString& origem, const QString& destino, QString* erro =
 // The program's own place for its work files: a hidden folder of the program folder. Nothing of the user's
 // goes there, and nothing there outlives the run that made it but after a crash.
 QString PastaTemporaria(const QString& pastaPrograma);
-// Removes what earlier runs left in that place. Only for the process that holds the program folder's lock.
+// Removes what earlier runs left in that place (a link put in its stead is removed, not followed). Only for the
+// process that holds the program folder's lock.
 void LimpaPastaTemporaria(const QString& pastaPrograma);
 
 // A work folder of its own in the program's temporary place (the prefix followed by six letters or digits),
