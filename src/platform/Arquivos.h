@@ -59,6 +59,7 @@ private:
     QString m_destino;
     QString m_provisorio;
     int m_descritor = -1;
+    int m_trava = -1;
     qint64 m_tamanho = 0;
     bool m_falhou = false;
     bool m_concluido = false;
@@ -70,6 +71,9 @@ private:
 // Whether a file name is that of a file written under a temporary name beside its target (a writer killed
 // before coloca() leaves one); *destino takes the target's name.
 bool NomeProvisorio(const QString& nome, QString* destino = nullptr);
+// Removes such a file when its writer is gone; one that a writer, of this run or of another program, is still
+// writing stays. True when the file was removed.
+bool RemoveProvisorioAbandonado(const QString& caminho);
 
 // Writes the bytes as the whole file, or copies a file; the target is complete or as it was.
 bool GravaArquivo(const QString& destino, const QByteArray& dados, QString* erro = nullptr);
