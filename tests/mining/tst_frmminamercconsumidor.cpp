@@ -343,7 +343,7 @@ void TstFrmMinaMercConsumidor::alteradoDuasVezes()
     Maos maos(tela);
     QCOMPARE(maos.itens(tela->lstUso(0)),
              (QStringList{"Construção Civil - Concreto", "Construção Civil - Argamassa e reboco"}));
-    // The product is not stored with a buyer: a change names it again.
+    // A change may name a product, whose uses are then related to it.
     maos.escolhe(QStringLiteral("cmbProdBruto_0"), QStringLiteral("BRITA"));
     Maos::digitaValor(tela->txtQtdProdBruto(0), QStringLiteral("10"));
     QCOMPARE(tela->OperacaoForm, 2);
