@@ -60,6 +60,8 @@ private:
     AbaGeologia* m_geologia = nullptr;
     zev::AbaReservas* m_reservas = nullptr;
     zev::AbaPesquisa* m_pesquisa = nullptr;
+    // The ore the geology tab's ore dialog added while the reserves tab was not made yet.
+    QString m_minerioPendente;
 };
 
 } // namespace zev
