@@ -255,6 +255,11 @@ void TstTelaTitulos::gradeLeOQueMostra()
     QCOMPARE(grade->textoCelula(80, 0), QStringLiteral("500.001/2007"));
     QCOMPARE(grade->textoCelula(80, 4), QStringLiteral("OURO\nFERRO\nPRATA"));
     QVERIFY(visao->rowHeight(0) > 2 * umaLinha);
+    // Dragged to its end once, the view shows the last title, though the rows grew as it was read.
+    const auto ultimaEmVista = [visao] {
+        return visao->viewport()->rect().contains(visao->visualRect(visao->model()->index(80, 0)));
+    };
+    QTRY_VERIFY(ultimaEmVista());
     visao->verticalScrollBar()->setValue(visao->verticalScrollBar()->maximum());
     t.clicaLinha(QStringLiteral("TDBGrid1"), 80);
     QCOMPARE(t.campo<CampoMascara>(kNumero)->texto(), QStringLiteral("500.001/2007"));

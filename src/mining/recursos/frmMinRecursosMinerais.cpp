@@ -96,7 +96,7 @@ void frmMinRecursosMinerais::criaGeologia()
     m_geologia = static_cast<AbaGeologia*>(criaAba(QStringLiteral("AbaGeologia"), AbaGeologiaMinerio,
                                                    [this](QWidget* pai) { return new AbaGeologia(m_chave, pai); }));
     connect(m_geologia, &AbaGeologia::Recarregada, this, &frmMinRecursosMinerais::geologiaRecarregada);
-    // A reserves tab not made yet is handed the ore when it is made.
+    // An ore added before the reserves tab is made is handed to it when it is, as a tab made at once would hold it.
     connect(m_geologia, &AbaGeologia::MinerioCadastrado, this, [this](const QString& minerio) {
         if (m_reservas != nullptr)
             m_reservas->MinerioCadastrado(minerio);
@@ -111,7 +111,7 @@ void frmMinRecursosMinerais::criaReservas()
         static_cast<zev::AbaReservas*>(criaAba(QStringLiteral("AbaReservas"), AbaReservas,
                                                [this](QWidget* pai) { return new zev::AbaReservas(m_chave, pai); }));
     if (!m_minerioPendente.isEmpty())
-        m_reservas->MinerioCadastrado(std::exchange(m_minerioPendente, {}));
+        m_reservas->MinerioCadastrado(std::exchange(m_minerioPendente, QString()));
 }
 
 void frmMinRecursosMinerais::criaPesquisa()
@@ -154,9 +154,12 @@ void frmMinRecursosMinerais::geologiaRecarregada(bool comLinhas)
 
 void frmMinRecursosMinerais::CarregandoTabDois()
 {
-    // A reserves tab not made yet reads the reserves when it first shows.
+    // A reserves tab not made yet reads the reserves when it first shows; the ore pending for it goes, as a reload
+    // drops it.
     if (m_reservas != nullptr)
         m_reservas->Recarrega();
+    else
+        m_minerioPendente.clear();
 }
 
 void frmMinRecursosMinerais::SSTab1_Click(int)

@@ -13,8 +13,6 @@
 #include "controls/TelaCapitulo.h"
 #include "core/ChaveRelatorio.h"
 
-#include <QString>
-
 #include <functional>
 
 namespace zev {
@@ -62,7 +60,7 @@ private:
     AbaGeologia* m_geologia = nullptr;
     zev::AbaReservas* m_reservas = nullptr;
     zev::AbaPesquisa* m_pesquisa = nullptr;
-    // The ore the ore dialog added while the reserves tab was not made yet.
+    // The ore the geology tab's ore dialog added while the reserves tab was not made yet.
     QString m_minerioPendente;
 };
 

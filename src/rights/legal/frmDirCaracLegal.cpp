@@ -336,10 +336,19 @@ void frmDirCaracLegal::leLinhas(int de, int ate)
     }
     if (!leu)
         return;
+    // A view taken to its end (the scroll bar dragged down, Ctrl+End) is meant to show the last rows: when the rows
+    // read there grow, it stays at its end rather than where the shorter rows had put it.
+    auto* visao = qobject_cast<QTableView*>(m_grade->visao());
+    const QScrollBar* barra = visao != nullptr ? visao->verticalScrollBar() : nullptr;
+    const bool noFim = barra != nullptr && barra->value() > 0 && barra->value() == barra->maximum();
     // Every row is as high as the tallest of the rows read asks, so that no row hides a line; rows read later may
     // make them higher.
     m_grade->setAlturaLinhas(m_alturaLinhas * kAlturaLinhaGrade);
     m_grade->atualiza();
+    if (noFim) {
+        visao->doItemsLayout();
+        visao->scrollToBottom();
+    }
 }
 
 const LinhaGradeTitulo* frmDirCaracLegal::linhaLida(int linha)
