@@ -20,6 +20,8 @@ private Q_SLOTS:
     void cleanup() { QTest::qWait(0); }
     void saidaDoId_data();
     void saidaDoId();
+    void aberturaComIdInvalido_data();
+    void aberturaComIdInvalido();
     void digitacao_data();
     void digitacao();
     void colagem_data();
@@ -69,6 +71,35 @@ void TstDigitacaoCadastro::saidaDoId()
     QTest::mouseClick(t.campo(QStringLiteral("txtDBEnderecoPF")), Qt::LeftButton);
     QCOMPARE(Textos(programa.mensagens()), mensagens);
     QCOMPARE(t.campo<QLineEdit>("txtDBNomePF")->text(), nome);
+    QCOMPARE(Foco(), focado);
+}
+
+void TstDigitacaoCadastro::aberturaComIdInvalido_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QString>("focado");
+    QTest::newRow("pessoa física") << "111.444.777-36"
+                                   << "CPF Inválido."
+                                   << "txtDBNomePF";
+    QTest::newRow("pessoa jurídica") << "11.222.333/0001-80"
+                                     << "CNPJ Inválido."
+                                     << "txtDBRazaoSocialPJ";
+}
+
+// A report whose id fails its check digits: the screen's activation checks the id and says so once, then puts the
+// focus on the name; that move and the opener's own are no leaving of the id.
+void TstDigitacaoCadastro::aberturaComIdInvalido()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, mensagem);
+    QFETCH(QString, focado);
+    ProgramaTeste programa;
+    JanelaCadastro janela;
+    janela.abreRelatorio(id);
+    QCoreApplication::processEvents();
+    QCOMPARE(Textos(programa.mensagens()), QStringList{mensagem});
+    QCOMPARE(programa.mensagens().ultima().title, janela.tela()->windowTitle());
     QCOMPARE(Foco(), focado);
 }
 
