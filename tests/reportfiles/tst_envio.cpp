@@ -121,7 +121,8 @@ private Q_SLOTS:
     void remetente();
 
 private:
-    // Opens the screen, picks the report and the folder, and presses Gravar, leaving as `saida` says.
+    // Opens the screen, picks the report and the folder, and presses Gravar, leaving as `saida` says. A step
+    // that fails here fails the caller too, which must then stop before it reads what the run left.
     void grava(Saida saida, QStringList* pendentes);
 
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -133,6 +134,7 @@ void TestEnvio::init()
 {
     m_programa = std::make_unique<ProgramaTeste>();
     m_destino = std::make_unique<QTemporaryDir>();
+    QVERIFY2(m_destino->isValid(), qPrintable(m_destino->errorString()));
     DefineRelogio([] { return QDateTime(QDate(2009, 3, 5), QTime(14, 7)); });
 }
 
@@ -225,6 +227,8 @@ void TestEnvio::entregaCompleta()
     relatorioEntregavel();
     QStringList pendentes;
     grava(Saida::Confirma, &pendentes);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(pendentes.isEmpty(), qPrintable(pendentes.join(u',')));
 
     // One question, and then the files in the folder, the status saying where.
@@ -299,12 +303,15 @@ void TestEnvio::entregaInterrompida()
         ProgramaTeste::executa(defeito);
     QStringList pendentes;
     grava(saida, &pendentes);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(pendentes.isEmpty(), qPrintable(pendentes.join(u',')));
     QStringList mostradas;
     for (const MessageRequest& m : m_programa->mensagens().mostradas())
         mostradas << m.text;
     // The interrupted run first shows the database's error, titled as the program.
     if (defeito.startsWith(QStringLiteral("DROP"))) {
+        QVERIFY(!mostradas.isEmpty());
         QVERIFY(mostradas.takeFirst().contains(QStringLiteral("tb_Representante_VELM")));
         QCOMPARE(m_programa->mensagens().mostradas().first().title, QStringLiteral("ZEV"));
     }
@@ -362,6 +369,8 @@ void TestEnvio::entregaComUnidades()
     QCOMPARE(situacao, lavra);
     QStringList pendentes;
     grava(Saida::Confirma, &pendentes);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(pendentes.isEmpty(), qPrintable(pendentes.join(u',')));
     const QString zev = QDir(m_destino->path()).filePath(kStem + QStringLiteral(".ZEV"));
     if (situacao.contains(QLatin1String("Erro"))) {
@@ -406,6 +415,8 @@ void TestEnvio::pastaDeTrabalhoImpossivel()
     ocupante.close();
     QStringList pendentes;
     grava(Saida::Confirma, &pendentes);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(pendentes.isEmpty());
     QCOMPARE(m_programa->mensagens().quantidade(), 2);
     QCOMPARE(m_programa->mensagens().ultima().text,
@@ -463,6 +474,8 @@ void TestEnvio::remetente()
             QStringLiteral("send offer"));
     QStringList pendentes;
     grava(Saida::Confirma, &pendentes);
+    if (QTest::currentTestFailed())
+        return;
     DefineLancador(std::move(anterior));
     QVERIFY(pendentes.isEmpty());
     QVERIFY(oferta.pendentes().isEmpty());
