@@ -79,28 +79,40 @@ void TstDigitacaoCadastro::aberturaComIdInvalido_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("mensagem");
     QTest::addColumn<QString>("focado");
+    QTest::addColumn<QString>("campoId");
     QTest::newRow("pessoa física") << "111.444.777-36"
                                    << "CPF Inválido."
-                                   << "txtDBNomePF";
+                                   << "txtDBNomePF"
+                                   << "mskDBCPFPF";
     QTest::newRow("pessoa jurídica") << "11.222.333/0001-80"
                                      << "CNPJ Inválido."
-                                     << "txtDBRazaoSocialPJ";
+                                     << "txtDBRazaoSocialPJ"
+                                     << "mskDBCNPJPJ";
 }
 
 // A report whose id fails its check digits: the screen's activation checks the id and says so once, then puts the
-// focus on the name; that move and the opener's own are no leaving of the id.
+// focus on the name; that move and the opener's own are no leaving of the id. Nor is closing the screen while the id
+// has the focus.
 void TstDigitacaoCadastro::aberturaComIdInvalido()
 {
     QFETCH(QString, id);
     QFETCH(QString, mensagem);
     QFETCH(QString, focado);
+    QFETCH(QString, campoId);
     ProgramaTeste programa;
     JanelaCadastro janela;
-    janela.abreRelatorio(id);
+    TelaDeclarante* tela = janela.abreRelatorio(id);
     QCoreApplication::processEvents();
     QCOMPARE(Textos(programa.mensagens()), QStringList{mensagem});
-    QCOMPARE(programa.mensagens().ultima().title, janela.tela()->windowTitle());
+    QCOMPARE(programa.mensagens().ultima().title, tela->windowTitle());
     QCOMPARE(Foco(), focado);
+
+    QWidget* campo = tela->findChild<QWidget*>(campoId);
+    QTest::mouseClick(campo, Qt::LeftButton);
+    QVERIFY(campo->hasFocus());
+    QVERIFY(janela.area->activeSubWindow()->close());
+    QCoreApplication::processEvents();
+    QCOMPARE(Textos(programa.mensagens()), QStringList{mensagem});
 }
 
 // clang-format off
