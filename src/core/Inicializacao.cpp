@@ -175,6 +175,9 @@ void PreparaAparencia()
         return;
     preparada = true;
     InstalaEstiloPrograma();
+    // The menus are the window's own, laid out with it, on any desktop: offered to a desktop's global menu bar they
+    // would leave the window's layout, and asking the desktop's bus whether it has one holds the first window back.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
     // Loaded for Brazil explicitly: the system's language may be any other.
     auto* textosQt = new QTranslator(aplicacao);
