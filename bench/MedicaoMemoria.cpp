@@ -16,6 +16,9 @@
 #include <QRegularExpression>
 #include <QWindow>
 
+#include <malloc.h>
+#include <sqlite3.h>
+
 namespace zev::bench {
 
 namespace {
@@ -37,7 +40,13 @@ int PercorreArvore(const QString& pastaPrograma, const ChaveRelatorio& chave, in
     QTextStream& s = saida();
     const auto passo = [&s](const QString& nome) {
         assenta();
-        s << QStringLiteral("memory %1 %2\n").arg(nome).arg(residente(QCoreApplication::applicationPid()), 0, 'f', 1);
+        // Beside the resident size, what the allocator holds in use and SQLite's share of it.
+        const struct mallinfo2 heap = mallinfo2();
+        s << QStringLiteral("memory %1 %2 (heap in use %3, SQLite %4)\n")
+                 .arg(nome)
+                 .arg(residente(QCoreApplication::applicationPid()), 0, 'f', 1)
+                 .arg(double(heap.uordblks + heap.hblkhd) / (1 << 20), 0, 'f', 1)
+                 .arg(double(sqlite3_memory_used()) / (1 << 20), 0, 'f', 1);
         s.flush();
     };
     // As the program starts: its checks, the shared connection, the main window with every command and screen.
@@ -108,10 +117,12 @@ QList<Linha> MedeMemoria(const QDir& programa, const QString& base, const ChaveR
         aborta(QStringLiteral("the walk over the chapter tree failed (exit %1)").arg(p.exitCode()));
     const double tempo = cronometro.tempo();
     QHash<QString, double> mb;
-    static const QRegularExpression linha(QStringLiteral("^memory (\\S+) ([0-9.]+)$"));
+    static const QRegularExpression linha(QStringLiteral("^memory (\\S+) ([0-9.]+)"));
     for (const QString& texto : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
-        if (const QRegularExpressionMatch m = linha.match(texto); m.hasMatch())
+        if (const QRegularExpressionMatch m = linha.match(texto); m.hasMatch()) {
             mb.insert(m.captured(1), m.captured(2).toDouble());
+            s << QStringLiteral("  ") << texto << '\n';
+        }
     const QString ultima = QStringLiteral("pass%1").arg(passadas);
     s << QStringLiteral("resident memory, MB: main window %1, the large report open %2, after one pass over every "
                         "node %3, after %4 passes %5, peak %6 (%7 s)\n")

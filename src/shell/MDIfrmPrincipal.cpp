@@ -35,6 +35,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <malloc.h>
+
 namespace zev {
 
 using namespace platform;
@@ -371,6 +373,16 @@ void MDIfrmPrincipal::AbreFormularioNo()
     Ampulheta ampulheta(this);
     strUltimoClique = NoAtivo;
     AbreTelaDoNo(*m_mdi, m_telas, NoAtivo, g.gstrMineradorCPF_CNPJ);
+    if (QMdiSubWindow* janela = m_mdi->activeSubWindow())
+        connect(janela, &QObject::destroyed, this, &MDIfrmPrincipal::devolveMemoria,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+}
+
+void MDIfrmPrincipal::devolveMemoria()
+{
+    // A closed screen's grids and lists leave their memory scattered over the allocator's heaps, which keeps it: given
+    // back to the system, the program's size stays that of the screen on view however many screens were visited.
+    malloc_trim(0);
 }
 
 void MDIfrmPrincipal::treSubGrupos_NodeClick()

@@ -143,6 +143,7 @@ private:
     void imprimeTelaAtiva();
 
     void ajustaLarguraArvore();
+    void devolveMemoria();
     void criaArvore();
 
     QSplitter* m_divisor = nullptr;
