@@ -239,7 +239,21 @@ public:
                                   [](int l, const Grupo& grupo) { return l < grupo.inicio; });
         return g == m_grupos.cbegin() ? QVariant() : std::prev(g)->chave;
     }
-    void defineMescladas(QSet<int> colunas) { m_mescladas = std::move(colunas); }
+    void defineMescladas(QSet<int> colunas, QHash<int, QList<int>> antes)
+    {
+        m_mescladas = std::move(colunas);
+        m_mescladasAntes = std::move(antes);
+    }
+    // Whether a cell is shown blank as a repeat of the one above.
+    bool repete(int linha, int coluna, const QVariant& v) const
+    {
+        if (linha <= 0 || !m_mescladas.contains(coluna) || valor(linha - 1, coluna) != v)
+            return false;
+        for (int c : m_mescladasAntes.value(coluna))
+            if (valor(linha - 1, c) != valor(linha, c))
+                return false;
+        return true;
+    }
     void defineAlinhamentos(QHash<int, Qt::Alignment> alinhamentos) { m_alinhamentos = std::move(alinhamentos); }
     void defineFormatos(QHash<int, QString> formatos) { m_formatos = std::move(formatos); }
     // A cell's value as its column shows it.
@@ -271,7 +285,7 @@ public:
         const QVariant v = valor(indice.row(), indice.column());
         if (papel == Qt::EditRole)
             return v;
-        if (indice.row() > 0 && m_mescladas.contains(indice.column()) && valor(indice.row() - 1, indice.column()) == v)
+        if (repete(indice.row(), indice.column(), v))
             return {};
         return exibido(indice.column(), v);
     }
@@ -449,6 +463,8 @@ private:
     mutable int m_lidas = 0;
     QHash<int, QVariant> m_legendas;
     QSet<int> m_mescladas;
+    // The merged columns listed before a column merged only with them.
+    QHash<int, QList<int>> m_mescladasAntes;
     QHash<int, QString> m_formatos;
     QHash<int, Qt::Alignment> m_alinhamentos;
     int m_total = 0;
@@ -768,6 +784,8 @@ void GradeLista::aplicaColunas()
         return;
     QHeaderView* cabecalho = m_visao->horizontalHeader();
     QSet<int> mescladas;
+    QList<int> ordemMescladas;
+    QHash<int, QList<int>> mescladasAntes;
     QHash<int, QString> formatos;
     QHash<int, Qt::Alignment> alinhamentos;
     {
@@ -780,8 +798,12 @@ void GradeLista::aplicaColunas()
             const int c = registro.indexOf(coluna.campo);
             if (c < 0)
                 continue;
-            if (coluna.mescla)
+            if (coluna.mescla) {
                 mescladas.insert(c);
+                if (coluna.mesclaSeguida)
+                    mescladasAntes.insert(c, ordemMescladas);
+                ordemMescladas << c;
+            }
             if (!coluna.formato.isEmpty())
                 formatos.insert(c, coluna.formato);
             alinhamentos.insert(c, coluna.alinhamento);
@@ -792,7 +814,7 @@ void GradeLista::aplicaColunas()
         }
     }
     m_visao->doItemsLayout();
-    m_modelo->defineMescladas(std::move(mescladas));
+    m_modelo->defineMescladas(std::move(mescladas), std::move(mescladasAntes));
     m_modelo->defineAlinhamentos(std::move(alinhamentos));
     m_modelo->defineFormatos(std::move(formatos));
     m_larguras->remede();

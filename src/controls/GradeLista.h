@@ -52,6 +52,9 @@ struct ColunaLista {
     // The pattern a number is shown in ("##,##0"); empty: the value as it comes. A cell without a value stays
     // empty.
     QString formato;
+    // With mescla: blank only while every merged column listed before it is blank too, so that a title repeated
+    // under another mine is shown again.
+    bool mesclaSeguida = false;
 };
 
 class GradeLista : public QWidget {

@@ -8,10 +8,12 @@
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
 #include "VerificaLayout.h"
-#include "controls/GradeFlex.h"
+#include "controls/GradeLista.h"
 #include "mining/movimento/frmMinaDetalhes.h"
 
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace zev;
@@ -91,20 +93,36 @@ void TstFrmMinaDetalhes::cleanup()
     m_programa.reset();
 }
 
+// The list's rows as read: the texts, and each total a number or empty (Null).
 void TstFrmMinaDetalhes::totais()
 {
     Linhas();
-    QList<DetalheLavra> linhas;
-    QVERIFY(LeDetalhesLavra(R1, linhas));
+    GradeLista lista;
+    QVERIFY(lista.abreGrupos(ConsultaDetalhesLavra(R1)));
+    const QStringList campos{QStringLiteral("DescMina"),         QStringLiteral("Processo"),
+                             QStringLiteral("Municipio"),        QStringLiteral("DescMinerio"),
+                             QStringLiteral("Producao"),         QStringLiteral("Vendas"),
+                             QStringLiteral("Tratamento"),       QStringLiteral("Consumo"),
+                             QStringLiteral("TransfTratamento"), QStringLiteral("TransfTransformacao")};
+    QList<QVariantList> linhas;
+    for (int l = 0; l < lista.totalRegistros(); ++l) {
+        QVariantList valores;
+        for (int c = 0; c < campos.size(); ++c) {
+            const QVariant v = lista.campo(l, campos.at(c));
+            valores << (v.isNull() ? QVariant() : c < 4 ? QVariant(v.toString()) : QVariant(v.toDouble()));
+        }
+        linhas << valores;
+    }
     const QString mun1 = Municipio(1);
-    QCOMPARE(linhas,
-             (QList<DetalheLavra>{
-                 {{}, QStringLiteral("000.001/1999"), mun1, QStringLiteral("Minério d'Ouro"), {}, {}, {}, {}, {}, {}},
-                 {QStringLiteral("Mina d'Oeste"), QStringLiteral("000.001/1999"), mun1,
-                  QStringLiteral("Minério d'Ouro"), 12e6, std::nullopt, 4.8, std::nullopt, std::nullopt, std::nullopt},
-                 {QStringLiteral("Mina d'Oeste"), QStringLiteral("000.002/1999"), Municipio(2),
-                  QStringLiteral("Cascalho"), std::nullopt, std::nullopt, std::nullopt, 12, 24, 30},
-             }));
+    const QVariant nulo;
+    QCOMPARE(linhas, (QList<QVariantList>{
+                         {nulo, QStringLiteral("000.001/1999"), mun1, QStringLiteral("Minério d'Ouro"), nulo, nulo,
+                          nulo, nulo, nulo, nulo},
+                         {QStringLiteral("Mina d'Oeste"), QStringLiteral("000.001/1999"), mun1,
+                          QStringLiteral("Minério d'Ouro"), 12e6, nulo, 4.8, nulo, nulo, nulo},
+                         {QStringLiteral("Mina d'Oeste"), QStringLiteral("000.002/1999"), Municipio(2),
+                          QStringLiteral("Cascalho"), nulo, nulo, nulo, 12.0, 24.0, 30.0},
+                     }));
 }
 
 void TstFrmMinaDetalhes::dialogo_data()
@@ -140,14 +158,25 @@ void TstFrmMinaDetalhes::dialogo()
             VERIFICA_LAYOUT(dialogo);
             Captura(dialogo, QStringLiteral("frmMinaDetalhes-") + QString::fromLatin1(QTest::currentDataTag()));
             ampulheta = tela.cursor().shape() == Qt::WaitCursor;
-            GradeFlex* grade = dialogo->TDBGrid1();
-            for (int l = 0; l < grade->linhas(); ++l) {
+            QTableView* visao = dialogo->TDBGrid1()->visao();
+            const QAbstractItemModel* modelo = visao->model();
+            QStringList legendas;
+            for (int c = 0; c < modelo->columnCount(); ++c) {
+                const int coluna = visao->horizontalHeader()->logicalIndex(c);
+                if (!visao->isColumnHidden(coluna))
+                    legendas << modelo->headerData(coluna, Qt::Horizontal).toString();
+            }
+            vistas << legendas;
+            for (int l = 0; l < modelo->rowCount(); ++l) {
                 QStringList textos;
-                for (int c = 0; c < grade->colunas(); ++c)
-                    textos << grade->texto(l, c);
+                for (int c = 0; c < modelo->columnCount(); ++c) {
+                    const int coluna = visao->horizontalHeader()->logicalIndex(c);
+                    if (!visao->isColumnHidden(coluna))
+                        textos << modelo->index(l, coluna).data().toString();
+                }
                 vistas << textos;
             }
-            atual = grade->linhaAtual();
+            atual = dialogo->TDBGrid1()->linhaAtual();
             QTest::mouseClick(dialogo->cmdOk(), Qt::LeftButton);
         },
         true);
@@ -182,7 +211,7 @@ void TstFrmMinaDetalhes::dialogo()
                          {vazio, QStringLiteral("000.002/1999"), Municipio(2), QStringLiteral("Cascalho"), vazio, vazio,
                           vazio, QStringLiteral("12"), QStringLiteral("24"), QStringLiteral("30")},
                      }));
-    QCOMPARE(atual, 1);
+    QCOMPARE(atual, 0);
 }
 
 // A read that fails is told under the dialog's title; the dialog still opens, with its captions alone.
@@ -198,7 +227,7 @@ void TstFrmMinaDetalhes::leituraFalha()
         [&linhas](QWidget* modal) {
             auto* dialogo = qobject_cast<frmMinaDetalhes*>(modal);
             QVERIFY(dialogo);
-            linhas = dialogo->TDBGrid1()->linhas();
+            linhas = dialogo->TDBGrid1()->visao()->model()->rowCount();
             QTest::mouseClick(dialogo->cmdOk(), Qt::LeftButton);
         },
         true);
@@ -208,7 +237,7 @@ void TstFrmMinaDetalhes::leituraFalha()
     QCOMPARE(mensagem.title, QStringLiteral("Detalhes de Lavra"));
     QCOMPARE(mensagem.icon(), platform::vbCritical);
     QVERIFY2(mensagem.text.contains(QLatin1String("tb_Mov_Producao_Bruta_Venda")), qPrintable(mensagem.text));
-    QCOMPARE(linhas, 1);
+    QCOMPARE(linhas, 0);
 }
 
 QTEST_MAIN(TstFrmMinaDetalhes)

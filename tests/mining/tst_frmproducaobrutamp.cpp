@@ -915,7 +915,7 @@ void TstFrmProducaoBrutaMP::detalhesDeLavra()
             auto* dialogo = qobject_cast<frmMinaDetalhes*>(modal);
             QVERIFY(dialogo);
             titulo = dialogo->windowTitle();
-            linhas = dialogo->TDBGrid1()->linhas();
+            linhas = dialogo->TDBGrid1()->totalRegistros();
             QTest::mouseClick(dialogo->cmdOk(), Qt::LeftButton);
         },
         true);

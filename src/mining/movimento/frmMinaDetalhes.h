@@ -6,39 +6,23 @@
 
 #include "controls/LayoutTela.h"
 #include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
 
 #include <QDialog>
-#include <QList>
-#include <QSqlError>
-#include <QString>
-
-#include <optional>
 
 class QPushButton;
 
 namespace zev {
 
-class GradeFlex;
+class GradeLista;
 
 namespace mineracao {
 
-// A line's totals; a total is empty when the line has no row of its kind or a month of the row is Null.
-struct DetalheLavra {
-    QString descMina;
-    QString processo;  // "123.456/2001"
-    QString municipio; // "MG - Itabira"
-    QString descMinerio;
-    std::optional<double> producao;
-    std::optional<double> vendas;
-    std::optional<double> tratamento;
-    std::optional<double> consumo;
-    std::optional<double> transfTratamento;
-    std::optional<double> transfTransformacao;
-    friend bool operator==(const DetalheLavra&, const DetalheLavra&) = default;
-};
-
-// The report's lines in the order of the mines' names (lines without a mine name first).
-bool LeDetalhesLavra(const ChaveRelatorio& chave, QList<DetalheLavra>& linhas, QSqlError* erro = nullptr);
+// The report's lines in the order of the mines' names (lines without a mine name first), by groups of the mines
+// of one name: mine, title ("123.456/2001"), municipality ("MG - Itabira"), ore and the year's totals of
+// production, sales, treatment, consumption and both transfers. A total is Null when the line has no row of its
+// kind or a month of the row is Null.
+ConsultaPorGrupos ConsultaDetalhesLavra(const ChaveRelatorio& chave);
 
 } // namespace mineracao
 
@@ -47,7 +31,7 @@ class frmMinaDetalhes : public QDialog {
 public:
     explicit frmMinaDetalhes(const ChaveRelatorio& chave, QWidget* parent = nullptr);
 
-    GradeFlex* TDBGrid1() const;
+    GradeLista* TDBGrid1() const;
     QPushButton* cmdOk() const;
 
 private:
