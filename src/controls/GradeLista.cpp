@@ -628,11 +628,14 @@ bool GradeLista::reconsulta()
 {
     m_erro = QSqlError();
     m_sincronizando = true;
+    // The texts are measured once, with the columns shown, rather than as the rows come and again for the columns.
+    m_larguras->adiaMedida(true);
     if (m_carga)
         m_carga(m_erro);
     const bool ok = m_carga && !m_erro.isValid();
     if (!ok)
         m_modelo->limpa();
+    m_larguras->adiaMedida(false);
     aplicaColunas();
     m_sincronizando = false;
     posiciona(vazia() ? -1 : 0, adRsnRequery);
@@ -780,8 +783,10 @@ void GradeLista::posiciona(int linha, int motivo)
 void GradeLista::aplicaColunas()
 {
     const QSqlRecord registro = m_modelo->record();
-    if (m_colunas.isEmpty())
+    if (m_colunas.isEmpty()) {
+        m_larguras->remede();
         return;
+    }
     QHeaderView* cabecalho = m_visao->horizontalHeader();
     QSet<int> mescladas;
     QList<int> ordemMescladas;

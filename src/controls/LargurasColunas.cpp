@@ -132,8 +132,12 @@ void LargurasColunas::ligaModelo()
     m_modeloLigado = modelo;
     if (modelo == nullptr)
         return;
-    connect(modelo, &QAbstractItemModel::modelReset, this, &LargurasColunas::remede);
-    connect(modelo, &QAbstractItemModel::layoutChanged, this, &LargurasColunas::remede);
+    const auto medeDeNovo = [this] {
+        if (!m_adiada)
+            remede();
+    };
+    connect(modelo, &QAbstractItemModel::modelReset, this, medeDeNovo);
+    connect(modelo, &QAbstractItemModel::layoutChanged, this, medeDeNovo);
     connect(modelo, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& inicio, const QModelIndex& fim) {
         mede(inicio.row(), fim.row(), inicio.column(), fim.column());
         aplica();
@@ -202,17 +206,20 @@ void LargurasColunas::medeVisiveis()
     mede(primeira, ultima < 0 ? modelo->rowCount() - 1 : ultima, 0, modelo->columnCount() - 1);
 }
 
-int LargurasColunas::precisa(const QModelIndex& indice) const
+qreal LargurasColunas::larguraTexto(const QString& texto, const QFont& fonte) const
 {
-    QString texto = indice.data(Qt::DisplayRole).toString();
-    while (!texto.isEmpty() && texto.back().isSpace())
-        texto.chop(1);
-    if (texto.isEmpty())
-        return 0;
-    const QVariant fonte = indice.data(Qt::FontRole);
+    // A grid scrolled through a long list sees many texts: past a few thousand kept, the widths are begun afresh.
+    constexpr qsizetype kGuardadas = 4096;
+    if (m_medidas >= kGuardadas) {
+        m_larguras.clear();
+        m_medidas = 0;
+    }
+    QHash<QString, qreal>& medidas = m_larguras[fonte.key()];
+    if (const auto medida = medidas.constFind(texto); medida != medidas.cend())
+        return medida.value();
     // Laid out as the item view lays it out, so that the width is the one it draws.
-    QTextLayout disposicao(texto.replace(QLatin1Char('\n'), QChar::LineSeparator),
-                           fonte.isValid() ? fonte.value<QFont>() : m_visao->font());
+    QString linhas = texto;
+    QTextLayout disposicao(linhas.replace(QLatin1Char('\n'), QChar::LineSeparator), fonte);
     QTextOption opcao;
     opcao.setWrapMode(QTextOption::WordWrap);
     disposicao.setTextOption(opcao);
@@ -223,6 +230,20 @@ int LargurasColunas::precisa(const QModelIndex& indice) const
         largura = std::max(largura, linha.naturalTextWidth());
     }
     disposicao.endLayout();
+    medidas.insert(texto, largura);
+    ++m_medidas;
+    return largura;
+}
+
+int LargurasColunas::precisa(const QModelIndex& indice) const
+{
+    QString texto = indice.data(Qt::DisplayRole).toString();
+    while (!texto.isEmpty() && texto.back().isSpace())
+        texto.chop(1);
+    if (texto.isEmpty())
+        return 0;
+    const QVariant fonte = indice.data(Qt::FontRole);
+    const qreal largura = larguraTexto(texto, fonte.isValid() ? fonte.value<QFont>() : m_visao->font());
     // The item view's text stands this far from each side of its cell.
     const int margem = m_visao->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_visao) + 1;
     // The grid line takes the last pixel of the column.

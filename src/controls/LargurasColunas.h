@@ -8,11 +8,14 @@
 // rows change, the grid is resized or it scrolls. A column narrows below its screen's width only to make room
 // for a figure, and never below its heading and its texts; a column the user resizes keeps the width chosen.
 
+#include <QHash>
 #include <QObject>
+#include <QString>
 #include <QVector>
 
 #include <functional>
 
+class QFont;
 class QModelIndex;
 class QTableView;
 
@@ -30,6 +33,8 @@ public:
     int largura(int coluna) const;
     // Measures the texts again and lays the columns out.
     void remede();
+    // While held, a reset of the model's rows is not measured: whoever holds it measures (remede) once it is done.
+    void adiaMedida(bool adia) { m_adiada = adia; }
     // A footer under the columns: its text for each column, drawn `margem` pixels in from each side of the cell.
     void defineRodapes(std::function<QString(int coluna)> rodape, int margem);
     // The footer of the column changed.
@@ -56,6 +61,7 @@ private:
     void anotaRodape(int coluna);
     void aplica();
     int precisa(const QModelIndex& indice) const;
+    qreal larguraTexto(const QString& texto, const QFont& fonte) const;
 
     QTableView* m_visao;
     std::function<int()> m_linhasGuardadas;
@@ -65,6 +71,11 @@ private:
     QVector<Necessidade> m_necessidades;
     QObject* m_modeloLigado = nullptr;
     bool m_aplicando = false;
+    bool m_adiada = false;
+    // The width of each text laid out, by font: a grid's texts are measured again whenever its rows change, it is
+    // resized or it scrolls, and laying a text out costs far more than finding it.
+    mutable QHash<QString, QHash<QString, qreal>> m_larguras;
+    mutable qsizetype m_medidas = 0;
 };
 
 } // namespace zev
