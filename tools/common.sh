@@ -18,11 +18,14 @@ zev_install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# zev_build [folder [cmake options...]]: configures and builds in build/, or in the folder given with the options given.
 zev_build() {
+    local folder="$ZEV_ROOT/${1:-build}"
+    [ $# -gt 0 ] && shift
     local werror=OFF
     [ "${CI:-}" = "true" ] && werror=ON
-    cmake -S "$ZEV_ROOT" -B "$ZEV_ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEV_WERROR=$werror >/dev/null
-    cmake --build "$ZEV_ROOT/build" -j "$(nproc)"
+    cmake -S "$ZEV_ROOT" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEV_WERROR=$werror "$@" >/dev/null
+    cmake --build "$folder" -j "$(nproc)"
 }
 
 # Every C++ source follows .clang-format; tables keep their hand layout between clang-format off/on.

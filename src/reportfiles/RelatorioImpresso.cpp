@@ -9,20 +9,39 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QPrinter>
-#include <QStandardPaths>
 
 namespace zev {
 
 namespace {
 
-// The family the Courier files give, loaded once per process from the fonts folder; empty when none is there.
-QString familiaCourier()
+// The file that a relative name (folders and file separated by "/") stands for under a folder, each part matched
+// without regard to letter case; empty when there is none.
+QString localizaArquivo(const QString& pasta, const QString& relativo)
 {
-    static const QString familia = [] {
+    QDir atual(pasta.isEmpty() ? QStringLiteral(".") : pasta);
+    const QStringList partes = relativo.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        const bool ultima = i + 1 == partes.size();
+        QString achada;
+        for (const QString& nome : atual.entryList(ultima ? QDir::Files : QDir::Dirs | QDir::NoDotAndDotDot))
+            if (nome.compare(partes.at(i), Qt::CaseInsensitive) == 0)
+                achada = nome;
+        if (achada.isEmpty())
+            return {};
+        if (ultima)
+            return atual.filePath(achada);
+        atual.cd(achada);
+    }
+    return {};
+}
+
+// The family the face files give, loaded once per process from the program's fonts folder; empty when none is
+// there.
+QString familiaCourier(const QString& pastaPrograma)
+{
+    static const QString familia = [&pastaPrograma] {
         QString encontrada;
-        const QString pasta = GetWinDir();
-        for (const QString& fonte : FontesRelatorio()) {
-            const QString arquivo = LocalizaArquivo(pasta, fonte, true);
+        for (const QString& arquivo : LocalizaFontes(GetWinDir(pastaPrograma))) {
             const int id = arquivo.isEmpty() ? -1 : QFontDatabase::addApplicationFont(arquivo);
             if (id >= 0 && encontrada.isEmpty())
                 encontrada = QFontDatabase::applicationFontFamilies(id).value(0);
@@ -32,9 +51,8 @@ QString familiaCourier()
     return familia;
 }
 
-QFont fonte(int pontos, bool negrito)
+QFont fonte(const QString& familia, int pontos, bool negrito)
 {
-    const QString familia = familiaCourier();
     QFont f(familia.isEmpty() ? QStringLiteral("Courier New") : familia);
     // Without the files, the system's typewriter face stands in.
     f.setStyleHint(QFont::TypeWriter);
@@ -45,10 +63,10 @@ QFont fonte(int pontos, bool negrito)
 
 } // namespace
 
-QString GetWinDir()
+QString GetWinDir(const QString& pastaPrograma)
 {
     QString pasta = platform::GetSetting(QStringLiteral("ZEV2009"), QStringLiteral("Pastas"), QStringLiteral("Windows"),
-                                         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+                                         pastaPrograma);
     if (pasta.isEmpty())
         return {};
     while (pasta.endsWith(QLatin1Char('/')))
@@ -56,34 +74,27 @@ QString GetWinDir()
     return pasta + QLatin1Char('/');
 }
 
-const QStringList& FontesRelatorio()
+const QList<QStringList>& FontesRelatorio()
 {
-    static const QStringList fontes{QStringLiteral("fonts/Cour.ttf"), QStringLiteral("fonts/Courbd.ttf"),
-                                    QStringLiteral("fonts/Courbi.ttf"), QStringLiteral("fonts/Coure.fon"),
-                                    QStringLiteral("fonts/Couri.ttf")};
+    static const QList<QStringList> fontes{
+        {QStringLiteral("fonts/Cour.ttf"), QStringLiteral("fonts/LiberationMono-Regular.ttf")},
+        {QStringLiteral("fonts/Courbd.ttf"), QStringLiteral("fonts/LiberationMono-Bold.ttf")},
+        {QStringLiteral("fonts/Courbi.ttf"), QStringLiteral("fonts/LiberationMono-BoldItalic.ttf")},
+        {QStringLiteral("fonts/Couri.ttf"), QStringLiteral("fonts/LiberationMono-Italic.ttf")}};
     return fontes;
 }
 
-QString LocalizaArquivo(const QString& pasta, const QString& relativo, bool ocultos)
+QStringList LocalizaFontes(const QString& pasta)
 {
-    QDir atual(pasta.isEmpty() ? QStringLiteral(".") : pasta);
-    const QStringList partes = relativo.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < partes.size(); ++i) {
-        const bool ultima = i + 1 == partes.size();
-        QDir::Filters filtro = ultima ? QDir::Files : QDir::Dirs | QDir::NoDotAndDotDot;
-        if (ultima && ocultos)
-            filtro |= QDir::Hidden;
-        QString achada;
-        for (const QString& nome : atual.entryList(filtro))
-            if (nome.compare(partes.at(i), Qt::CaseInsensitive) == 0)
-                achada = nome;
-        if (achada.isEmpty())
-            return {};
-        if (ultima)
-            return atual.filePath(achada);
-        atual.cd(achada);
+    QStringList encontrados;
+    for (const QStringList& arquivos : FontesRelatorio()) {
+        QString achado;
+        for (const QString& arquivo : arquivos)
+            if (achado.isEmpty())
+                achado = localizaArquivo(pasta, arquivo);
+        encontrados << achado;
     }
-    return {};
+    return encontrados;
 }
 
 bool MontaRelatorioImpresso(const ChaveRelatorio& chave, const QString& nome, bool retificador, TabelaImpressa& tabela,
@@ -156,9 +167,10 @@ bool clssChRel::ExecutaRelatorio(const QString& pastaPrograma, const QString& an
         QStringLiteral("ZEV - Ano-Base ") + anoBase + (retificador ? QStringLiteral(" - ZEV Retificador") : QString());
     configuracao.rodape = QStringLiteral("Ano-Base :") + anoBase + QString(5, QLatin1Char(' ')) +
                           QStringLiteral("Empresa  :") + nome + QStringLiteral(" - ") + id;
-    configuracao.fonteCabecalho = fonte(14, true);
-    configuracao.fonteRodape = fonte(10, true);
-    configuracao.fonteTexto = fonte(9, false);
+    const QString familia = familiaCourier(pastaPrograma);
+    configuracao.fonteCabecalho = fonte(familia, 14, true);
+    configuracao.fonteRodape = fonte(familia, 10, true);
+    configuracao.fonteTexto = fonte(familia, 9, false);
     configuracao.paisagem = impressora.pageLayout().orientation() == QPageLayout::Landscape;
     configuracao.nomeDocumento = impressora.docName();
     return ImpressaoGrade::imprime(tabela, configuracao, impressora, erro);

@@ -6,6 +6,7 @@
 #include "controls/TabelaImpressa.h"
 #include "core/ChaveRelatorio.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,17 +15,19 @@ class QWidget;
 namespace zev {
 
 // The folder that stands for the Windows folder of the printed report's fonts: its "fonts" folder holds the
-// Courier faces. The setting Pastas/Windows, else the user's data folder; with exactly one trailing slash, or
-// empty when there is none.
-QString GetWinDir();
+// Courier faces. The setting Pastas/Windows, else the program folder (whose "fonts" folder the build lays out);
+// with exactly one trailing slash, or empty when there is none.
+QString GetWinDir(const QString& pastaPrograma);
 
-// The five font files the printed report uses, relative to GetWinDir().
-const QStringList& FontesRelatorio();
+// The four faces the printed report uses (regular, bold, bold italic, italic), each by the files that give it,
+// relative to GetWinDir(): Courier New's, or Liberation Mono's, which has Courier New's metrics and is the one
+// this system's fonts-liberation2 package installs. Courier's raster file is not among them: a printout takes
+// outline faces only.
+const QList<QStringList>& FontesRelatorio();
 
-// The file that a relative name (folders and file separated by "/") stands for under a folder, each part
-// matched without regard to letter case, as the Windows names of the font files are; hidden files only with
-// `ocultos`. Empty when there is none.
-QString LocalizaArquivo(const QString& pasta, const QString& relativo, bool ocultos);
+// The file found for each face under the folder, in the order of FontesRelatorio(); empty for a face none of
+// whose files is there. Each part of a name is matched without regard to letter case, as Windows names are.
+QStringList LocalizaFontes(const QString& pasta);
 
 // The rows printed for a report: its identification, then the summary's items.
 bool MontaRelatorioImpresso(const ChaveRelatorio& chave, const QString& nome, bool retificador, TabelaImpressa& tabela,

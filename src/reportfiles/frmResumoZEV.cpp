@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace zev {
 
@@ -243,26 +244,30 @@ void frmResumoZEV::cmdImprimir_Click()
         MsgBox(QStringLiteral("Não é possível imprimir. Erro: ") + erro, vbCritical, kTitulo);
 }
 
-QString frmResumoZEV::PastaExportacao()
+QString frmResumoZEV::PastaExportacao(const QString& pastaPrograma)
 {
-    return qEnvironmentVariable("programfiles") + QStringLiteral("/ZEV2009/");
+    // Where the user keeps documents; a desktop without that folder keeps it beside the reports' database.
+    const QFileInfo documentos(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString pasta = documentos.isDir() && documentos.isWritable() ? documentos.absoluteFilePath() : pastaPrograma;
+    return pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
 }
 
-QString frmResumoZEV::CaminhoExportacao(const QString& declarante, const QDateTime& quando)
+QString frmResumoZEV::CaminhoExportacao(const QString& pasta, const QString& declarante, const QDateTime& quando)
 {
     QString id;
     if (declarante.size() == 14)
         id = declarante;
     else if (declarante.size() == 18)
         id = declarante.left(10) + QLatin1Char('-') + declarante.mid(11);
-    return PastaExportacao() + QStringLiteral("ResumoZEV_") + id + QStringLiteral("_(") +
+    return pasta + QStringLiteral("ResumoZEV_") + id + QStringLiteral("_(") +
            quando.toString(QStringLiteral("ddMMyyyy")) + QLatin1Char('_') + quando.toString(QStringLiteral("HHmmss")) +
            QStringLiteral(").xls");
 }
 
 void frmResumoZEV::Command1_Click()
 {
-    const QString caminho = CaminhoExportacao(m_relatorio.chave.declarante, Agora());
+    const QString pasta = PastaExportacao(m_relatorio.pastaPrograma);
+    const QString caminho = CaminhoExportacao(pasta, m_relatorio.chave.declarante, Agora());
     if (MsgBox(QStringLiteral("O arquivo será exportado para: \n") + caminho + QStringLiteral("\nDeseja continuar?"),
                vbQuestion + vbYesNo, kTitulo) != vbYes)
         return;
@@ -272,10 +277,10 @@ void frmResumoZEV::Command1_Click()
     QApplication::restoreOverrideCursor();
     if (exportou)
         MsgBox(QStringLiteral("O arquivo exportado encontra-se em:\n") + caminho, vbInformation, kTitulo);
-    else if (!QFileInfo(PastaExportacao()).isDir())
+    else if (!QFileInfo(pasta).isDir())
         MsgBox(QStringLiteral("Para proceder à exportação favor verificar a existência do caminho abaixo.\nCaso não "
                               "exista, favor criá-lo.\n") +
-                   PastaExportacao(),
+                   pasta,
                vbCritical, kTitulo);
     else
         MsgBox(QStringLiteral("Não é possível exportar. Erro: ") + erro, vbCritical, kTitulo);

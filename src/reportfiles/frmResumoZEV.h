@@ -43,10 +43,11 @@ public:
     void cmdImprimir_Click();
     void Command1_Click();
 
-    // The export file: the folder named by "programfiles", "ZEV2009", and a name from the declarant id and
-    // the moment.
-    static QString PastaExportacao();
-    static QString CaminhoExportacao(const QString& declarante, const QDateTime& quando);
+    // The export folder, with its closing slash: the user's documents folder where it is there and can be
+    // written, else the program folder.
+    static QString PastaExportacao(const QString& pastaPrograma);
+    // The export file in that folder, named from the declarant id and the moment.
+    static QString CaminhoExportacao(const QString& pasta, const QString& declarante, const QDateTime& quando);
 
 private:
     void Form_Load();

@@ -10,8 +10,6 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace zev {
 
 using namespace platform;
@@ -70,13 +68,15 @@ QPushButton* frmSelecionarRelatorio::cmdCancelar() const
 
 QString frmSelecionarRelatorio::AvisoFontes(const QString& pastaWindows)
 {
+    // The faces come with this system's fonts-liberation2 package, where the build takes them from.
     return QStringLiteral(
                "Não foram encontradas uma ou mais fontes utilizadas para impressão do ZEV.\r\r"
                "Para uma melhor visualização dos dados é importante a instalação destas fontes.\r\r"
-               "Para proceder à instalação das fontes, selecione o diretório Fontes no cd-rom de instalação "
-               "do ZEV. Então, selecione todas as fontes contidas neste diretório e as copie para o seguinte "
-               "diretório na máquina local: ") +
-           pastaWindows + QStringLiteral("Fonts.");
+               "Para proceder à instalação das fontes, instale o pacote fonts-liberation2 do sistema (a fonte "
+               "Liberation Mono tem as medidas da Courier New). Então, copie os arquivos LiberationMono-Regular.ttf, "
+               "LiberationMono-Bold.ttf, LiberationMono-BoldItalic.ttf e LiberationMono-Italic.ttf da pasta "
+               "/usr/share/fonts/truetype/liberation2 para o seguinte diretório na máquina local: ") +
+           pastaWindows + QStringLiteral("fonts.");
 }
 
 void frmSelecionarRelatorio::Form_Load()
@@ -86,12 +86,8 @@ void frmSelecionarRelatorio::Form_Load()
     if (!lida)
         MostraErroBanco(DgSelecao()->ultimoErro(), kTitulo);
     cmdOK()->setEnabled(lida && !DgSelecao()->vazia());
-    const QString pasta = GetWinDir();
-    const QStringList& fontes = FontesRelatorio();
-    const bool faltaFonte = std::any_of(fontes.begin(), fontes.end(), [&pasta](const QString& fonte) {
-        return LocalizaArquivo(pasta, fonte, fonte.endsWith(QLatin1String(".fon"))).isEmpty();
-    });
-    if (faltaFonte)
+    const QString pasta = GetWinDir(m_pastaPrograma);
+    if (LocalizaFontes(pasta).contains(QString()))
         MsgBox(AvisoFontes(pasta), vbExclamation, QStringLiteral("Zev"));
 }
 

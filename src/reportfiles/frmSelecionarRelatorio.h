@@ -1,7 +1,7 @@
 #pragma once
 // The print-selection dialog: lists the stored reports (the placeholder row left out) and hands the chosen one
 // to the printed report. It runs with no report open and stays open after a print, so that several can be
-// printed in turn. When it opens it warns once when a Courier font file of the printed report is missing.
+// printed in turn. When it opens it warns once when a face of the printed report is missing from the fonts folder.
 
 #include "controls/LayoutTela.h"
 
@@ -26,7 +26,7 @@ public:
     void cmdOk_Click();
     void cmdCancelar_Click();
 
-    // The warning of a missing font file, naming the folder the files go to.
+    // The warning of a missing face: what to install on this system, and the folder the files go to.
     static QString AvisoFontes(const QString& pastaWindows);
 
 private:

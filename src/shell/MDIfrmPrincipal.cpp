@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -132,6 +133,8 @@ MDIfrmPrincipal::MDIfrmPrincipal()
     connect(m_tree, &ArvoreCapitulos::NoClicado, this, &MDIfrmPrincipal::treSubGrupos_NodeClick);
     connect(m_tree, &ArvoreCapitulos::NoRecolhido, this, &MDIfrmPrincipal::treSubGrupos_Collapse);
     resize(1024, 740);
+    // The screens and dialogs have no help of their own: the program's one help file answers F1 everywhere.
+    qApp->installEventFilter(this);
 }
 
 void MDIfrmPrincipal::ligaComandos()
@@ -290,6 +293,25 @@ void MDIfrmPrincipal::showEvent(QShowEvent* evento)
         std::clamp(moldura.left(), area.left(), std::max(area.left(), area.right() - moldura.width() + 1)));
     moldura.moveTop(std::clamp(moldura.top(), area.top(), std::max(area.top(), area.bottom() - moldura.height() + 1)));
     move(moldura.topLeft());
+}
+
+bool MDIfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento)
+{
+    const bool pressionada = evento->type() == QEvent::KeyPress;
+    if ((!pressionada && evento->type() != QEvent::KeyRelease) || !objeto->isWidgetType())
+        return QMainWindow::eventFilter(objeto, evento);
+    // Shift+F1 stays Qt's "what's this".
+    const auto* tecla = static_cast<const QKeyEvent*>(evento);
+    if (tecla->key() != Qt::Key_F1 || tecla->modifiers() != Qt::NoModifier)
+        return QMainWindow::eventFilter(objeto, evento);
+    // The key is the help's alone: no control sees it go down or up, so none takes it for typing. A held key, or
+    // F1 on the message that the help file is missing, asks nothing more.
+    if (pressionada && !tecla->isAutoRepeat() && !m_pedindoAjuda) {
+        m_pedindoAjuda = true;
+        mnuAjudaInstrucoes_Click();
+        m_pedindoAjuda = false;
+    }
+    return true;
 }
 
 bool MDIfrmPrincipal::relatorioAberto() const

@@ -125,6 +125,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* evento) override;
+    // F1 on any of the program's windows (a chapter screen, a dialog, a window of its own) does what the Help
+    // button does, as the general tip promises.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     MDIfrmPrincipal();
@@ -152,6 +155,7 @@ private:
     RegistroTelas m_telas;
     QMap<Comando, std::function<void()>> m_comandos;
     bool m_saidaConfirmada = false;
+    bool m_pedindoAjuda = false;
 };
 
 } // namespace zev

@@ -113,15 +113,10 @@ void TstCadastroUsinaTransferencia::cadastra(const std::function<void(frmUsinaDa
     AoMostrarModal(
         &contexto,
         [&acao, &visto](QWidget* janela) {
-            auto* cadastro = qobject_cast<frmUsinaDadosBasicos_Transferencia*>(janela);
-            if (cadastro == nullptr) {
-                janela->close();
-                return;
-            }
             visto = true;
-            acao(cadastro);
+            acao(qobject_cast<frmUsinaDadosBasicos_Transferencia*>(janela));
         },
-        true);
+        true, [](QWidget* janela) { return qobject_cast<frmUsinaDadosBasicos_Transferencia*>(janela) != nullptr; });
     QTest::mouseClick(m_dialogo->findChild<QPushButton*>(QStringLiteral("cmdUsina")), Qt::LeftButton);
     QVERIFY(visto);
 }

@@ -569,7 +569,8 @@ void TestTelaCapitulo::barraDesabilitadaDuranteComando()
     registro->tela = palco.tela;
     auto anterior = setMessageHandler(std::move(handler));
     palco.tela->botao(5)->trigger();
-    setMessageHandler(std::move(anterior));
+    // The handler given back keeps what it recorded alive until the comparisons are made.
+    const auto devolvido = setMessageHandler(std::move(anterior));
     QCOMPARE(registro->barraHabilitada, (QList<bool>{false, false}));
     QCOMPARE(registro->outroComandoRodou, (QList<bool>{false, false}));
     QVERIFY(palco.tela->ToolbarZEV()->isEnabled());
@@ -589,7 +590,7 @@ void TestTelaCapitulo::erroMostradoSemTransacaoAberta()
     palco.tela->botao(1)->trigger();
     palco.digita(QStringLiteral("FALHA"));
     palco.tela->botao(3)->trigger();
-    setMessageHandler(std::move(anterior));
+    const auto devolvido = setMessageHandler(std::move(anterior));
     QCOMPARE(registro->aberta, (QList<bool>{false, false}));
     QCOMPARE(nomesGravados(), QStringList{QStringLiteral("Ana")});
 }

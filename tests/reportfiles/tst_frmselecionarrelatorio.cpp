@@ -1,5 +1,6 @@
-// The print-selection dialog: the stored reports it offers, the font warning, and the chosen report printed to
-// a PDF file through the print dialog (answered here), a cancelled dialog and a printout that fails.
+// The print-selection dialog: the stored reports it offers, the faces the build lays out and the warning when one
+// is missing, and the chosen report printed to a PDF file through the print dialog (answered here), a cancelled
+// dialog and a printout that fails.
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "VerificaLayout.h"
@@ -77,8 +78,11 @@ void pastaFontes(const QString& pasta, const QStringList& arquivos)
         QFile(QDir(pasta).filePath(QStringLiteral("Fonts/") + arquivo)).open(QIODevice::WriteOnly);
 }
 
-const QStringList kTodasAsFontes{QStringLiteral("COUR.TTF"), QStringLiteral("courbd.ttf"), QStringLiteral("Courbi.ttf"),
-                                 QStringLiteral("coure.fon"), QStringLiteral("Couri.ttf")};
+const QStringList kCourierNew{QStringLiteral("COUR.TTF"), QStringLiteral("courbd.ttf"), QStringLiteral("Courbi.ttf"),
+                              QStringLiteral("Couri.ttf")};
+const QStringList kLiberationMono{
+    QStringLiteral("LiberationMono-Regular.ttf"), QStringLiteral("LiberationMono-Bold.ttf"),
+    QStringLiteral("LiberationMono-BoldItalic.ttf"), QStringLiteral("LiberationMono-Italic.ttf")};
 
 int paginas(const QString& pdf)
 {
@@ -101,6 +105,7 @@ private Q_SLOTS:
     void listaSemMarcador();
     void avisoDeFontes_data();
     void avisoDeFontes();
+    void fontesDaPastaDoPrograma();
     void imprimeEscolhido_data();
     void imprimeEscolhido();
     void linhasDoRelatorio();
@@ -109,19 +114,20 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
-    std::unique_ptr<QTemporaryDir> m_windows;
 };
 
 void TestFrmSelecionarRelatorio::init()
 {
     m_programa = std::make_unique<ProgramaTeste>();
-    m_windows = std::make_unique<QTemporaryDir>();
-    pastaFontes(m_windows->path(), kTodasAsFontes);
+    // The program folder with the faces the build laid out, as a standard installation has it.
+    const QDir construida(pastaProgramaConstruida() + QStringLiteral("/fonts"));
+    QDir(m_programa->pasta()).mkdir(QStringLiteral("fonts"));
+    for (const QString& arquivo : construida.entryList(QDir::Files))
+        QFile::copy(construida.filePath(arquivo), m_programa->arquivo(QStringLiteral("fonts/") + arquivo));
 }
 
 void TestFrmSelecionarRelatorio::cleanup()
 {
-    m_windows.reset();
     m_programa.reset();
 }
 
@@ -164,8 +170,11 @@ void TestFrmSelecionarRelatorio::avisoDeFontes_data()
 {
     QTest::addColumn<QStringList>("arquivos");
     QTest::addColumn<bool>("aviso");
-    QTest::newRow("all five, any case") << kTodasAsFontes << false;
-    QTest::newRow("the raster file missing") << kTodasAsFontes.mid(0, 3) + kTodasAsFontes.mid(4) << true;
+    QTest::newRow("Courier New's, any case") << kCourierNew << false;
+    QTest::newRow("Liberation Mono's") << kLiberationMono << false;
+    QTest::newRow("of both, one each face") << kCourierNew.mid(0, 2) + kLiberationMono.mid(2) << false;
+    QTest::newRow("Courier's raster file alone") << QStringList{QStringLiteral("coure.fon")} << true;
+    QTest::newRow("the bold italic face missing") << kLiberationMono.mid(0, 2) + kLiberationMono.mid(3) << true;
     QTest::newRow("none") << QStringList{} << true;
 }
 
@@ -180,18 +189,42 @@ void TestFrmSelecionarRelatorio::avisoDeFontes()
     QCOMPARE(m_programa->mensagens().quantidade(), aviso ? 1 : 0);
     if (!aviso)
         return;
+    // What to install names this system's package and where its files go.
     const MessageRequest& mensagem = m_programa->mensagens().ultima();
     QCOMPARE(mensagem.text,
              QStringLiteral("Não foram encontradas uma ou mais fontes utilizadas para impressão do ZEV.\r\r"
                             "Para uma melhor visualização dos dados é importante a instalação destas fontes.\r\r"
-                            "Para proceder à instalação das fontes, selecione o diretório Fontes no cd-rom de "
-                            "instalação do ZEV. Então, selecione todas as fontes contidas neste diretório e as copie "
-                            "para o seguinte diretório na máquina local: ") +
-                 windows.path() + QStringLiteral("/Fonts."));
+                            "Para proceder à instalação das fontes, instale o pacote fonts-liberation2 do sistema (a "
+                            "fonte Liberation Mono tem as medidas da Courier New). Então, copie os arquivos "
+                            "LiberationMono-Regular.ttf, LiberationMono-Bold.ttf, LiberationMono-BoldItalic.ttf e "
+                            "LiberationMono-Italic.ttf da pasta /usr/share/fonts/truetype/liberation2 para o seguinte "
+                            "diretório na máquina local: ") +
+                 windows.path() + QStringLiteral("/fonts."));
     QCOMPARE(mensagem.style, int(vbExclamation));
     QCOMPARE(mensagem.title, QStringLiteral("Zev"));
     // The warning does not stop the printing.
     QVERIFY(selecao.cmdOK()->isEnabled());
+}
+
+void TestFrmSelecionarRelatorio::fontesDaPastaDoPrograma()
+{
+    // Unless the settings name another folder, the faces are the four the build laid out in the program folder:
+    // a standard installation warns of nothing.
+    guardaRelatorio(QStringLiteral("111.444.777-35"), QStringLiteral("2008"), QStringLiteral("Bia"), false);
+    QStringList dispostas = kLiberationMono;
+    dispostas.sort();
+    QCOMPARE(QDir(m_programa->arquivo(QStringLiteral("fonts"))).entryList(QDir::Files), dispostas);
+    {
+        frmSelecionarRelatorio selecao(m_programa->pasta());
+        QCOMPARE(m_programa->mensagens().quantidade(), 0);
+    }
+    // Without one of them, the warning names the program folder's fonts folder.
+    QVERIFY(QFile::remove(m_programa->arquivo(QStringLiteral("fonts/LiberationMono-Italic.ttf"))));
+    frmSelecionarRelatorio selecao(m_programa->pasta());
+    QCOMPARE(m_programa->mensagens().quantidade(), 1);
+    QVERIFY2(m_programa->mensagens().ultima().text.endsWith(QStringLiteral("na máquina local: ") + m_programa->pasta() +
+                                                            QStringLiteral("/fonts.")),
+             qPrintable(m_programa->mensagens().ultima().text));
 }
 
 void TestFrmSelecionarRelatorio::imprimeEscolhido_data()

@@ -1,7 +1,7 @@
 // The report summary: every item of both sections on a report with known figures (several plants and
 // mines that share an ore or a product shown once, zero production, missing counts), the sections a
 // report's units call for, the heading rows, the flags its buttons leave for the delivery, printing,
-// and the export file with its name from a fixed clock.
+// and the export file with its name from a fixed clock and its folder.
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -46,6 +47,38 @@ Valores meses(const QString& prefixo, const QVariant& janeiro)
         valores.append({prefixo + QLatin1String(mes), QLatin1String(mes) == QLatin1String("Jan") ? janeiro : 0});
     return valores;
 }
+
+// The user's home for as long as it lives, with or without a documents folder (no folder settings of the desktop:
+// the documents folder is the home's "Documents").
+class CasaDoUsuario {
+public:
+    explicit CasaDoUsuario(bool comDocumentos)
+        : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME")),
+          m_tinhaConfig(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(m_casa.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_casa.filePath(QStringLiteral(".config"))));
+        if (comDocumentos)
+            QDir(m_casa.path()).mkdir(QStringLiteral("Documents"));
+    }
+    ~CasaDoUsuario()
+    {
+        qputenv("HOME", m_home);
+        if (m_tinhaConfig)
+            qputenv("XDG_CONFIG_HOME", m_config);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+    CasaDoUsuario(const CasaDoUsuario&) = delete;
+    CasaDoUsuario& operator=(const CasaDoUsuario&) = delete;
+    QString documentos() const { return m_casa.filePath(QStringLiteral("Documents")); }
+
+private:
+    QTemporaryDir m_casa;
+    QByteArray m_home;
+    QByteArray m_config;
+    bool m_tinhaConfig;
+};
 
 Valores usina(int id)
 {
@@ -192,6 +225,8 @@ private Q_SLOTS:
     void botoes();
     void nomeExportacao_data();
     void nomeExportacao();
+    void pastaExportacao_data();
+    void pastaExportacao();
     void exporta();
     void imprime();
 
@@ -414,19 +449,46 @@ void TestResumoZev::nomeExportacao()
 {
     QFETCH(QString, declarante);
     QFETCH(QString, nome);
-    qputenv("programfiles", "/arquivos");
-    QCOMPARE(frmResumoZEV::CaminhoExportacao(declarante, QDateTime(QDate(2009, 12, 16), QTime(14, 30, 5))),
-             QStringLiteral("/arquivos/ZEV2009/") + nome);
+    QCOMPARE(frmResumoZEV::CaminhoExportacao(QStringLiteral("/arquivos/"), declarante,
+                                             QDateTime(QDate(2009, 12, 16), QTime(14, 30, 5))),
+             QStringLiteral("/arquivos/") + nome);
+}
+
+void TestResumoZev::pastaExportacao_data()
+{
+    QTest::addColumn<bool>("comDocumentos");
+    QTest::newRow("the user's documents") << true;
+    QTest::newRow("no documents folder: the program folder") << false;
+}
+
+void TestResumoZev::pastaExportacao()
+{
+    // The export is offered in a folder that is there and takes the file: never one at the root of the disk.
+    QFETCH(bool, comDocumentos);
+    relatorioConhecido();
+    const CasaDoUsuario casa(comDocumentos);
+    DefineRelogio([] { return QDateTime(QDate(2009, 12, 16), QTime(14, 30, 5)); });
+    frmResumoZEV resumo({kChave, QStringLiteral("Mineração Teste"), m_programa->pasta()});
+    const QString caminho = (comDocumentos ? casa.documentos() : m_programa->pasta()) +
+                            QStringLiteral("/ResumoZEV_12.345.678-0001-95_(16122009_143005).xls");
+    RoteiroMensagens& mensagens = m_programa->mensagens();
+    mensagens.responde({vbYes});
+    resumo.Command1_Click();
+    QCOMPARE(mensagens.quantidade(), 2);
+    QCOMPARE(mensagens.mostradas().at(0).text,
+             QStringLiteral("O arquivo será exportado para: \n") + caminho + QStringLiteral("\nDeseja continuar?"));
+    QCOMPARE(mensagens.ultima().text, QStringLiteral("O arquivo exportado encontra-se em:\n") + caminho);
+    QVERIFY(QFileInfo(caminho).size() > 0);
 }
 
 void TestResumoZev::exporta()
 {
     relatorioConhecido();
-    QTemporaryDir programas;
-    qputenv("programfiles", QFile::encodeName(programas.path()));
+    const CasaDoUsuario casa(false);
     DefineRelogio([] { return QDateTime(QDate(2009, 12, 16), QTime(14, 30, 5)); });
-    frmResumoZEV resumo({kChave, QStringLiteral("Mineração Teste"), m_programa->pasta()});
-    const QString pasta = programas.path() + QStringLiteral("/ZEV2009/");
+    // A program folder that is no longer there, and no documents folder.
+    const QString pasta = m_programa->arquivo(QStringLiteral("removida")) + QLatin1Char('/');
+    frmResumoZEV resumo({kChave, QStringLiteral("Mineração Teste"), m_programa->arquivo(QStringLiteral("removida"))});
     const QString caminho = pasta + QStringLiteral("ResumoZEV_12.345.678-0001-95_(16122009_143005).xls");
     RoteiroMensagens& mensagens = m_programa->mensagens();
 

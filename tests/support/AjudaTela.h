@@ -100,14 +100,18 @@ inline constexpr int kEsperaJanelaMs = 30000;
 
 // Runs `acao` on the modal window once it shows, looking for it at every turn of the event loop. One still
 // open long after is closed and the test fails, so no test hangs on it; when `exigido`, the test fails too
-// if none showed while `contexto` lived. The timers die with `contexto`, so none outlives its test.
-inline void AoMostrarModal(QObject* contexto, std::function<void(QWidget*)> acao, bool exigido = false)
+// if none showed while `contexto` lived. The timers die with `contexto`, so none outlives its test. With `aceita`,
+// only a window it accepts is the one awaited: another modal one (the opener itself, when it is modal and the
+// event loop turns before the awaited window opens) is left alone.
+inline void AoMostrarModal(QObject* contexto, std::function<void(QWidget*)> acao, bool exigido = false,
+                           std::function<bool(QWidget*)> aceita = {})
 {
     auto* espera = new QTimer(contexto);
     espera->setInterval(10);
     auto mostrou = std::make_shared<bool>(false);
-    QObject::connect(espera, &QTimer::timeout, contexto, [espera, acao, mostrou] {
-        if (QWidget* dialogo = QApplication::activeModalWidget()) {
+    QObject::connect(espera, &QTimer::timeout, contexto, [espera, acao, mostrou, aceita] {
+        QWidget* dialogo = QApplication::activeModalWidget();
+        if (dialogo != nullptr && (!aceita || aceita(dialogo))) {
             espera->stop();
             *mostrou = true;
             acao(dialogo);
