@@ -65,6 +65,11 @@ QStringList obrigatorias(const QString& tabela)
     return cache.value(tabela);
 }
 
+// A unit's workforce as the labour screens store it: one category counted in the first semester.
+const Valores kMaoObra{{QStringLiteral("Periodo"), QStringLiteral("1")},
+                       {QStringLiteral("IdMaoObra"), 1},
+                       {QStringLiteral("QtdEmpregados"), 1}};
+
 } // namespace
 
 const RelatorioTeste& RelatorioTeste::linha(const QString& tabela, const Valores& valores) const
@@ -168,11 +173,12 @@ const RelatorioTeste& RelatorioTeste::unidades(const Unidades& quantas) const
                               {QStringLiteral("PropriedadeUsina"), QStringLiteral("P")},
                               {QStringLiteral("IdMunicipio"), p}});
         for (const char* tabela :
-             {"tb_Usina_Acidente_Trabalho", "tb_Usina_Doenca_Profissional", "tb_Usina_Mao_Obra", "tb_Usina_Insumo",
-              "tb_Usina_Investimento", "tb_Usina_Minerador_Projeto", "tb_Usina_Acidente_Ambiental",
-              "tb_Usina_Impacto_Ambiental", "tb_Usina_Medida_Controle_Monitoramento", "tb_Usina_Metodo_Beneficiamento",
+             {"tb_Usina_Acidente_Trabalho", "tb_Usina_Doenca_Profissional", "tb_Usina_Insumo", "tb_Usina_Investimento",
+              "tb_Usina_Minerador_Projeto", "tb_Usina_Acidente_Ambiental", "tb_Usina_Impacto_Ambiental",
+              "tb_Usina_Medida_Controle_Monitoramento", "tb_Usina_Metodo_Beneficiamento",
               "tb_Coordenada_Geografica_Usina", "tb_Usina_Dano", "tb_Usina_Minerador_Maquina_Equipamento"})
             linha(QLatin1String(tabela), usina);
+        linha(QStringLiteral("tb_Usina_Mao_Obra"), usina + kMaoObra);
         for (const int minerio : {601, kMinerioTerceiros}) {
             const Valores doMinerio = usina + Valores{{QStringLiteral("IdMinerio"), minerio}};
             // Plant 2 also takes ore 601 from elsewhere: mine 2's transfer is not its whole own-mine feed.
@@ -409,12 +415,12 @@ const RelatorioTeste& RelatorioTeste::unidades(const Unidades& quantas) const
                                        m_chave.anoBase + QStringLiteral("-01-01")},
                                       {QStringLiteral("ResponsavelTecnicoLavraPeriodoFinal"),
                                        m_chave.anoBase + QStringLiteral("-12-31")}});
-            for (const char* tabela :
-                 {"tb_Coordenada_Geografica_Mina", "tb_Mina_Posicionamento_Geopolitico",
-                  "tb_Mina_Minerador_Acidente_Trabalho", "tb_Mina_Minerador_Dano",
-                  "tb_Mina_Minerador_Doenca_Profissional", "tb_Mina_Minerador_Mao_Obra", "tb_Mina_Minerador_Insumo",
-                  "tb_Mina_Minerador_Investimento", "tb_Mina_Minerador_Projeto"})
+            for (const char* tabela : {"tb_Coordenada_Geografica_Mina", "tb_Mina_Posicionamento_Geopolitico",
+                                       "tb_Mina_Minerador_Acidente_Trabalho", "tb_Mina_Minerador_Dano",
+                                       "tb_Mina_Minerador_Doenca_Profissional", "tb_Mina_Minerador_Insumo",
+                                       "tb_Mina_Minerador_Investimento", "tb_Mina_Minerador_Projeto"})
                 linha(QLatin1String(tabela), daUnidade);
+            linha(QStringLiteral("tb_Mina_Minerador_Mao_Obra"), daUnidade + kMaoObra);
         }
 
     // A matrix or grouping of the members that exist, described by their names; none, when none does.
