@@ -208,6 +208,23 @@ void frmDirCaracLegal::criaControles()
          QStringLiteral("cmdUpMuni"), QStringLiteral("cmdGrupamento"), QStringLiteral("lstSubstancia"),
          QStringLiteral("lstUFMunicipio"), QStringLiteral("TDBGrid1")});
 
+    // The grid lists the titles, which another window may delete meanwhile.
+    ListaRegistros titulos;
+    titulos.controle = m_grade;
+    titulos.consulta = [this] { return ConsultaTitulosGrade(m_chave); };
+    titulos.chave = {QStringLiteral("VELM")};
+    titulos.daLinha = [this](int linha) -> std::optional<QVariantList> {
+        if (linha < 0 || linha >= m_linhas.size())
+            return std::nullopt;
+        return QVariantList{m_linhas.at(linha).processo};
+    };
+    titulos.mostrado = [this]() -> std::optional<QVariantList> {
+        if (OperacaoForm == 1 || strVELMAnterior.isEmpty())
+            return std::nullopt;
+        return QVariantList{strVELMAnterior};
+    };
+    DefineListaRegistros(titulos);
+
     ToolbarZEV()->setObjectName(QStringLiteral("ToolbarCaractLegal"));
     posicionaBarra();
 }
