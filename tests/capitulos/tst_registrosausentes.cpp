@@ -419,6 +419,8 @@ QString TextoAusente(const QString& tela)
 {
     if (tela == QLatin1String("frmMinRTExecLavra") || tela == QLatin1String("frmAguaMineralRespLavra"))
         return QStringLiteral("O período do Responsável Técnico não foi encontrado na base de dados.");
+    if (tela == QLatin1String("frmMinDadBas"))
+        return QStringLiteral("Mina não cadastrada.");
     return QStringLiteral("Registro não encontrado.");
 }
 

@@ -369,7 +369,7 @@ void frmMinDadBas::criaControles()
             return std::nullopt;
         return QVariantList{*m_idMina};
     };
-    DefineListaRegistros(minas);
+    DefineListaRegistros(minas, QStringLiteral("Mina não cadastrada."));
     posicionaBarra();
 }
 
