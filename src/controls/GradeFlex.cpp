@@ -1,5 +1,6 @@
 #include "controls/GradeFlex.h"
 
+#include "controls/LargurasColunas.h"
 #include "core/Numeros.h"
 #include "platform/Twips.h"
 
@@ -108,6 +109,7 @@ GradeFlex::GradeFlex(QWidget* parent) : QWidget(parent)
     m_visao->horizontalHeader()->setMinimumSectionSize(0);
     m_visao->viewport()->installEventFilter(this);
     m_visao->viewport()->setMouseTracking(true);
+    m_ajuste = new LargurasColunas(m_visao);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -217,9 +219,9 @@ void GradeFlex::reconstroi()
     cabecalho->setVisible(m_linhasFixas > 0 && alturaLinha(0) != 0);
     for (int c = 0; c < colunas(); ++c) {
         m_visao->setColumnHidden(c, m_larguras[c] == 0);
-        if (m_larguras[c] > 0)
-            cabecalho->resizeSection(c, px(m_larguras[c]));
+        m_ajuste->defineLargura(c, px(m_larguras[c]));
     }
+    m_ajuste->remede();
     for (int l = 0; l < linhas(); ++l)
         aplicaLinha(l);
 }
@@ -276,9 +278,11 @@ void GradeFlex::setLarguraColuna(int coluna, int twips)
     if (coluna < 0 || coluna >= colunas())
         return;
     m_larguras[coluna] = std::max(0, twips);
+    const bool estavaOculta = m_visao->isColumnHidden(coluna);
     m_visao->setColumnHidden(coluna, m_larguras[coluna] == 0);
-    if (m_larguras[coluna] > 0)
-        m_visao->horizontalHeader()->resizeSection(coluna, px(m_larguras[coluna]));
+    m_ajuste->defineLargura(coluna, px(m_larguras[coluna]));
+    if (estavaOculta && m_larguras[coluna] > 0)
+        m_ajuste->remede();
 }
 
 int GradeFlex::larguraColuna(int coluna) const

@@ -26,6 +26,7 @@ class QTableView;
 
 namespace zev {
 
+class LargurasColunas;
 class ModeloGradeFlex;
 
 class GradeFlex : public QWidget {
@@ -113,6 +114,7 @@ private:
 
     ModeloGradeFlex* m_modelo = nullptr;
     QTableView* m_visao = nullptr;
+    LargurasColunas* m_ajuste = nullptr;
     QVector<QVector<Celula>> m_celulas;
     QVector<int> m_alturas;  // twips, -1 normal
     QVector<int> m_larguras; // twips

@@ -1,5 +1,6 @@
 #include "controls/GradeLista.h"
 
+#include "controls/LargurasColunas.h"
 #include "core/Numeros.h"
 #include "platform/Twips.h"
 
@@ -217,6 +218,19 @@ public:
         return valores && coluna >= 0 && coluna < valores->size() ? valores->at(coluna) : QVariant();
     }
     int lidas() const { return m_lidas; }
+    // The first rows held, up to the first the list has not read.
+    int primeirasGuardadas() const
+    {
+        int guardadas = 0;
+        for (int bloco = 0;; ++bloco) {
+            const auto it = m_blocos.constFind(bloco);
+            if (it == m_blocos.cend())
+                return guardadas;
+            guardadas += static_cast<int>(it->size());
+            if (it->size() < kBloco)
+                return guardadas;
+        }
+    }
     // The key of the group a row lies in; null in a list not read by groups.
     QVariant grupoDe(int linha) const
     {
@@ -455,6 +469,7 @@ GradeLista::GradeLista(QWidget* parent) : QWidget(parent)
     m_visao->verticalHeader()->setDefaultSectionSize(m_visao->fontMetrics().height() + 4);
     m_visao->horizontalHeader()->setHighlightSections(false);
     m_visao->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_larguras = new LargurasColunas(m_visao, [this] { return m_modelo->primeirasGuardadas(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -764,7 +779,7 @@ void GradeLista::aplicaColunas()
             alinhamentos.insert(c, coluna.alinhamento);
             m_visao->setColumnHidden(c, false);
             m_modelo->setHeaderData(c, Qt::Horizontal, coluna.legenda);
-            cabecalho->resizeSection(c, platform::px(coluna.larguraTwips));
+            m_larguras->defineLargura(c, platform::px(coluna.larguraTwips));
             cabecalho->moveSection(cabecalho->visualIndex(c), posicaoVisual++);
         }
     }
@@ -772,6 +787,7 @@ void GradeLista::aplicaColunas()
     m_modelo->defineMescladas(std::move(mescladas));
     m_modelo->defineAlinhamentos(std::move(alinhamentos));
     m_modelo->defineFormatos(std::move(formatos));
+    m_larguras->remede();
 }
 
 TabelaImpressa GradeLista::tabela() const

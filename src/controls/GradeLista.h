@@ -38,6 +38,7 @@ class QTableView;
 
 namespace zev {
 
+class LargurasColunas;
 class ModeloLista;
 
 struct ColunaLista {
@@ -153,6 +154,7 @@ private:
 
     ModeloLista* m_modelo = nullptr;
     QTableView* m_visao = nullptr;
+    LargurasColunas* m_larguras = nullptr;
     QVector<ColunaLista> m_colunas;
     // Fills the model from what the list was opened on, filling the error.
     std::function<void(QSqlError& erro)> m_carga;

@@ -3,6 +3,7 @@
 #include "controls/DelegadoGradeMatriz.h"
 #include "controls/EditorCelula.h"
 #include "controls/EditorLista.h"
+#include "controls/LargurasColunas.h"
 #include "controls/MarcasFalha.h"
 #include "controls/ModeloGradeMatriz.h"
 #include "controls/QuebraLinhas.h"
@@ -66,6 +67,7 @@ GradeMatriz::GradeMatriz(QWidget* parent) : QWidget(parent)
     m_visao->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_visao->verticalHeader()->setMinimumSectionSize(1);
     m_visao->verticalHeader()->setDefaultSectionSize(m_visao->fontMetrics().height() + 4);
+    m_larguras = new LargurasColunas(m_visao);
 
     m_titulo = new QLabel(this);
     m_titulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -74,6 +76,8 @@ GradeMatriz::GradeMatriz(QWidget* parent) : QWidget(parent)
 
     m_barraRodape = new RodapeGrade(this, m_visao);
     m_barraRodape->hide();
+    m_larguras->defineRodapes([this](int c) { return m_rodapesVisiveis ? coluna(c).rodape : QString(); },
+                              RodapeGrade::kMargem);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -179,9 +183,10 @@ void GradeMatriz::defineColunas(const QVector<ColunaGrade>& colunas)
     m_colunas = colunas;
     reassocia();
     for (int c = 0; c < quantidadeColunas(); ++c) {
-        m_visao->horizontalHeader()->resizeSection(c, px(m_colunas[c].larguraTwips));
         m_visao->setColumnHidden(c, !m_colunas[c].visivel);
+        m_larguras->defineLargura(c, px(m_colunas[c].larguraTwips));
     }
+    m_larguras->remede();
     setLinhasCabecalho(m_linhasCabecalho);
 }
 
@@ -204,7 +209,7 @@ void GradeMatriz::setLargura(int coluna, int twips)
     if (coluna < 0 || coluna >= quantidadeColunas())
         return;
     m_colunas[coluna].larguraTwips = twips;
-    m_visao->horizontalHeader()->resizeSection(coluna, px(twips));
+    m_larguras->defineLargura(coluna, px(twips));
 }
 
 void GradeMatriz::setVisivel(int coluna, bool visivel)
@@ -213,8 +218,10 @@ void GradeMatriz::setVisivel(int coluna, bool visivel)
         return;
     m_colunas[coluna].visivel = visivel;
     m_visao->setColumnHidden(coluna, !visivel);
-    if (visivel)
-        m_visao->horizontalHeader()->resizeSection(coluna, px(m_colunas[coluna].larguraTwips));
+    if (visivel) {
+        m_larguras->defineLargura(coluna, px(m_colunas[coluna].larguraTwips));
+        m_larguras->remede();
+    }
 }
 
 void GradeMatriz::setTravada(int coluna, bool travada)
@@ -283,6 +290,7 @@ void GradeMatriz::setRodapesVisiveis(bool visiveis)
 {
     m_rodapesVisiveis = visiveis;
     m_barraRodape->setVisible(visiveis);
+    m_larguras->remede();
 }
 
 void GradeMatriz::setRodape(int coluna, const QString& texto)
@@ -290,6 +298,7 @@ void GradeMatriz::setRodape(int coluna, const QString& texto)
     if (coluna < 0 || coluna >= quantidadeColunas())
         return;
     m_colunas[coluna].rodape = texto;
+    m_larguras->rodapeMudou(coluna);
     m_barraRodape->update();
 }
 

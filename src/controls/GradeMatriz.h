@@ -40,6 +40,7 @@ class QMouseEvent;
 
 namespace zev {
 
+class LargurasColunas;
 class ModeloGradeMatriz;
 class VisaoGradeMatriz;
 
@@ -239,6 +240,7 @@ private:
     QVector<ColunaGrade> m_colunas;
     ModeloGradeMatriz* m_modelo = nullptr;
     VisaoGradeMatriz* m_visao = nullptr;
+    LargurasColunas* m_larguras = nullptr;
     QWidget* m_barraRodape = nullptr;
     QLabel* m_titulo = nullptr;
     QLineEdit* m_editor = nullptr;

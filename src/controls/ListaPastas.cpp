@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStorageInfo>
 #include <QStyle>
 
@@ -49,7 +50,7 @@ void ListaUnidades::setDrive(const QString& caminho)
 
 ListaPastas::ListaPastas(QWidget* parent) : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemDoubleClicked, this, &ListaPastas::abreItem);
+    connect(this, &QListWidget::itemClicked, this, &ListaPastas::abreItem);
 }
 
 bool ListaPastas::setPath(const QString& caminho)
@@ -73,6 +74,11 @@ void ListaPastas::keyPressEvent(QKeyEvent* evento)
         return;
     }
     QListWidget::keyPressEvent(evento);
+}
+
+void ListaPastas::mouseDoubleClickEvent(QMouseEvent* evento)
+{
+    evento->accept();
 }
 
 void ListaPastas::abreItem(QListWidgetItem* item)

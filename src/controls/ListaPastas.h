@@ -1,8 +1,9 @@
 #pragma once
 // The drive list and the folder list with which a screen lets the user pick a target folder. The
 // drives are the machine's mounted volumes, by their root folder; the folder list shows the path of
-// its current folder from the root down, then that folder's sub-folders, and a double click (or
-// Enter) makes the clicked folder current.
+// its current folder from the root down, then that folder's sub-folders. A click on a folder makes it
+// current, as Enter does on the highlighted one; the arrow keys only move the highlight. The second
+// click of a double click does nothing: it would land on the chosen folder's own list.
 
 #include <QComboBox>
 #include <QListWidget>
@@ -39,6 +40,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
 
 private:
     void abreItem(QListWidgetItem* item);

@@ -12,6 +12,9 @@ namespace zev {
 
 class RodapeGrade : public QWidget {
 public:
+    // The text stands this far in from each side of its cell.
+    static constexpr int kMargem = 3;
+
     RodapeGrade(GradeMatriz* grade, QTableView* visao) : QWidget(grade), m_grade(grade), m_visao(visao)
     {
         setFixedHeight(fontMetrics().height() + 6);
@@ -36,8 +39,8 @@ protected:
             painter.drawRect(celula.adjusted(0, 0, -1, -1));
             painter.setPen(palette().color(QPalette::ButtonText));
             const ColunaGrade& coluna = m_grade->coluna(c);
-            const QString texto = fontMetrics().elidedText(coluna.rodape, Qt::ElideRight, celula.width() - 6);
-            painter.drawText(celula.adjusted(3, 0, -3, 0),
+            const QString texto = fontMetrics().elidedText(coluna.rodape, Qt::ElideRight, celula.width() - 2 * kMargem);
+            painter.drawText(celula.adjusted(kMargem, 0, -kMargem, 0),
                              static_cast<int>(coluna.alinhamento & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, texto);
         }
     }

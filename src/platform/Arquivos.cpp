@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,6 +123,8 @@ ArquivoProvisorio::~ArquivoProvisorio()
         ::close(m_descritor);
     if (!m_colocado && !m_provisorio.isEmpty())
         ::unlink(QFile::encodeName(m_provisorio).constData());
+    if (m_trava >= 0)
+        ::close(m_trava);
 }
 
 bool ArquivoProvisorio::falhou(int codigo, const QString& caminho, bool leitura)
@@ -145,6 +148,10 @@ bool ArquivoProvisorio::abre()
         m_descritor = ::open(QFile::encodeName(nome).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_descritor >= 0) {
             m_provisorio = nome;
+            // Held until the file is in place or abandoned, through a descriptor of its own that outlives the
+            // writing one: whoever clears what killed writers left sees that this file is being written.
+            ::flock(m_descritor, LOCK_EX | LOCK_NB);
+            m_trava = ::fcntl(m_descritor, F_DUPFD_CLOEXEC, 0);
             return true;
         }
         if (errno != EEXIST)
@@ -228,6 +235,10 @@ bool ArquivoProvisorio::coloca()
     if (::rename(QFile::encodeName(m_provisorio).constData(), QFile::encodeName(m_destino).constData()) != 0)
         return falhou(errno, m_destino);
     m_colocado = true;
+    if (m_trava >= 0) {
+        ::close(m_trava);
+        m_trava = -1;
+    }
     // The new name is on the medium once the folder is: a crash after this leaves the new file under it. A
     // medium that cannot sync a folder keeps the rename as it keeps any other.
     const int pasta =
@@ -248,6 +259,19 @@ bool NomeProvisorio(const QString& nome, QString* destino)
     return m.hasMatch();
 }
 
+bool RemoveProvisorioAbandonado(const QString& caminho)
+{
+    const QByteArray nome = QFile::encodeName(caminho);
+    const int descritor = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descritor < 0)
+        return false;
+    const bool abandonado = ::flock(descritor, LOCK_EX | LOCK_NB) == 0;
+    if (abandonado)
+        ::unlink(nome.constData());
+    ::close(descritor);
+    return abandonado;
+}
+
 QString PastaTemporaria(const QString& pastaPrograma)
 {
     return QDir(pastaPrograma).filePath(QStringLiteral(".Temporarios"));
@@ -255,7 +279,13 @@ QString PastaTemporaria(const QString& pastaPrograma)
 
 void LimpaPastaTemporaria(const QString& pastaPrograma)
 {
-    QDir(PastaTemporaria(pastaPrograma)).removeRecursively();
+    const QString lugar = PastaTemporaria(pastaPrograma);
+    // A link put in the place's stead leads to a folder that is not ours: the link goes, never what it leads to.
+    if (QFileInfo(lugar).isSymLink()) {
+        ::unlink(QFile::encodeName(lugar).constData());
+        return;
+    }
+    QDir(lugar).removeRecursively();
 }
 
 PastaProvisoria::PastaProvisoria(const QString& pastaPrograma, QString prefixo)

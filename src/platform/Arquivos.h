@@ -59,6 +59,7 @@ private:
     QString m_destino;
     QString m_provisorio;
     int m_descritor = -1;
+    int m_trava = -1;
     qint64 m_tamanho = 0;
     bool m_falhou = false;
     bool m_concluido = false;
@@ -70,6 +71,9 @@ private:
 // Whether a file name is that of a file written under a temporary name beside its target (a writer killed
 // before coloca() leaves one); *destino takes the target's name.
 bool NomeProvisorio(const QString& nome, QString* destino = nullptr);
+// Removes such a file when its writer is gone; one that a writer, of this run or of another program, is still
+// writing stays. True when the file was removed.
+bool RemoveProvisorioAbandonado(const QString& caminho);
 
 // Writes the bytes as the whole file, or copies a file; the target is complete or as it was.
 bool GravaArquivo(const QString& destino, const QByteArray& dados, QString* erro = nullptr);
@@ -78,7 +82,8 @@ bool CopiaArquivo(const QString& origem, const QString& destino, QString* erro =
 // The program's own place for its work files: a hidden folder of the program folder. Nothing of the user's
 // goes there, and nothing there outlives the run that made it but after a crash.
 QString PastaTemporaria(const QString& pastaPrograma);
-// Removes what earlier runs left in that place. Only for the process that holds the program folder's lock.
+// Removes what earlier runs left in that place (a link put in its stead is removed, not followed). Only for the
+// process that holds the program folder's lock.
 void LimpaPastaTemporaria(const QString& pastaPrograma);
 
 // A work folder of its own in the program's temporary place (the prefix followed by six letters or digits),

@@ -35,7 +35,8 @@ QString mesmoNome(const QDir& pasta, const QString& nome)
 }
 
 // A backup copy's cabinet that a run killed while writing it left under its temporary name: ours, and of no
-// use to anyone (the copy it was to be, or to replace, is whole under its own name).
+// use to anyone (the copy it was to be, or to replace, is whole under its own name). Another program's run
+// writing into the same folder keeps the copy it is writing.
 void limpaInterrompidas(const QDir& pasta)
 {
     static const QRegularExpression copia(
@@ -43,7 +44,7 @@ void limpaInterrompidas(const QDir& pasta)
     for (const QString& nome : pasta.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         QString destino;
         if (NomeProvisorio(nome, &destino) && copia.match(destino).hasMatch())
-            QFile::remove(pasta.filePath(nome));
+            RemoveProvisorioAbandonado(pasta.filePath(nome));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Gabinete.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -668,6 +669,12 @@ ResultadoImportacao ImportaArquivo(const QString& pastaPrograma, const QString& 
     if (tipo == TipoArquivoImportacao::Banco) {
         if (!CopiaArquivo(arquivo, banco, &erro))
             return falha(ResultadoImportacao::Falha::Erro, erro);
+        // A program killed while it changed the file left part of the change in it and, beside it, the journal
+        // that undoes it (or the log that completes it): the copy goes with them, for the engine to read the
+        // file as it was last saved. Taken after the file, they hold whatever the file's copy caught.
+        for (const QString& sufixo : {QStringLiteral("-journal"), QStringLiteral("-wal")})
+            if (QFileInfo::exists(arquivo + sufixo) && !CopiaArquivo(arquivo + sufixo, banco + sufixo, &erro))
+                return falha(ResultadoImportacao::Falha::Erro, erro);
     } else {
         bool danificado = false;
         if (!ExtraiGabinete(arquivo, banco, &erro, &danificado))

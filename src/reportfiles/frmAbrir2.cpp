@@ -128,8 +128,14 @@ void frmAbrir2::preenche()
         MsgBox(TextoErro(erro), vbCritical, windowTitle());
         return;
     }
-    if (relatorios->isEmpty())
+    if (relatorios->isEmpty()) {
+        // Whatever an earlier filter counted, nothing is listed.
+        TotSel = 0;
+        TotGer = 0;
+        mostraNadaSelecionado();
+        Todos()->setEnabled(false);
         return;
+    }
     grade->setLinhas(1 + static_cast<int>(relatorios->size()));
     for (qsizetype i = 0; i < relatorios->size(); ++i) {
         const int linha = static_cast<int>(i) + 1;

@@ -58,7 +58,7 @@ frmResumoZEV::frmResumoZEV(RelatorioExaminado relatorio, EnvioZev* envio, qint64
     // clang-format off
     m_layout.cria({
         {QStringLiteral("lblResumo"), TipoControle::Rotulo, QStringLiteral("RESUMO DAS INFORMAÇÕES DESTE ZEV"),
-         120, 120, 13575, 255},
+         120, 120, 13575, 240},
         {QStringLiteral("TdbgResumo"), TipoControle::GradeMatriz, {}, 120, 360, 14535, 4335},
         {QStringLiteral("fraMensagem"), TipoControle::Moldura, {}, 0, 4800, 14655, 2880},
         {QStringLiteral("lblAtencao"), TipoControle::Rotulo, QStringLiteral("ATENÇÃO "), 0, 120, 14655, 255, 0,

@@ -172,6 +172,16 @@ TelaCapitulo* AbreTelaDoNo(QMdiArea& area, const RegistroTelas& registro, const 
     if (janela == nullptr)
         janela = area.addSubWindow(registro.cria(nomeTela, chave));
     auto* tela = qobject_cast<TelaCapitulo*>(janela->widget());
+    // The node's tab is chosen before the screen shows and is activated: the screen is first drawn on it, and its
+    // activation (a tab's tip) is that tab's.
+    if (linha->controleAba != nullptr && tela != nullptr) {
+        const QString controle = QString::fromLatin1(linha->controleAba);
+        int aba = linha->aba;
+        if (linha->abaSeHabilitada && !tela->AbaHabilitada(controle, aba))
+            aba = 0;
+        tela->SelecionaAba(controle, aba);
+    }
+    processaPendentes(*linha, AposAba);
     janela->show();
     area.setActiveSubWindow(janela);
     processaPendentes(*linha, AposMostrar);
@@ -182,15 +192,6 @@ TelaCapitulo* AbreTelaDoNo(QMdiArea& area, const RegistroTelas& registro, const 
     else
         janela->widget()->setFocus(Qt::OtherFocusReason);
     processaPendentes(*linha, AposFoco);
-
-    if (linha->controleAba != nullptr && tela != nullptr) {
-        const QString controle = QString::fromLatin1(linha->controleAba);
-        int aba = linha->aba;
-        if (linha->abaSeHabilitada && !tela->AbaHabilitada(controle, aba))
-            aba = 0;
-        tela->SelecionaAba(controle, aba);
-    }
-    processaPendentes(*linha, AposAba);
 
     if (linha->caracterizacaoLegal && tela != nullptr)
         tela->DefineTamanhoTwips(7365, 9585);

@@ -62,8 +62,8 @@ public:
     TelaProvisoria(const QString& nomeTela, const QString& chave);
 };
 
-// Shows the screen of a node key in the work area (the open one again when it is already there), gives
-// the focus and selects the tab of the node's row. Returns the screen, or nullptr when the key opens nothing.
+// Shows the screen of a node key in the work area (the open one again when it is already there) on the tab of
+// the node's row, and gives the focus. Returns the screen, or nullptr when the key opens nothing.
 TelaCapitulo* AbreTelaDoNo(QMdiArea& area, const RegistroTelas& registro, const QString& chave,
                            const QString& declarante);
 

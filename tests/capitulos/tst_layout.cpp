@@ -1,21 +1,33 @@
-// Every chapter screen the program registers, opened on a small report the way the chapter dispatcher opens it:
-// it stands at the work area's top left and its layout passes the shared check (controls, captions, tab strips
-// and grid headings), on each of its tabs.
+// Every chapter screen the program registers, opened the way the chapter dispatcher opens it: it stands at the work
+// area's top left and its layout passes the shared check (controls, captions, tab strips, grid headings and every
+// figure shown), on each of its tabs. Each screen opens on three reports: a small one, the bench's large report,
+// and the small one with every figure at the largest a field takes; on the last, every editable figure column of
+// the screen's grids is filled with the widest figure it takes as typed, and every grid footer shows its total whole.
 #include "AjudaTela.h"
+#include "GeradorRelatorios.h"
 #include "JanelaTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "VerificaLayout.h"
 #include "capitulos/TelasCapitulos.h"
 #include "controls/AbasTela.h"
+#include "controls/GradeMatriz.h"
+#include "core/BancoDados.h"
 #include "shell/Despachante.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QHeaderView>
 #include <QMdiSubWindow>
+#include <QSqlError>
 #include <QTabBar>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 
 using namespace zev;
 using namespace zev::teste;
@@ -24,28 +36,119 @@ namespace {
 
 const ChaveRelatorio kRelatorio{QStringLiteral("11.111.111/0001-11"), QStringLiteral("2008")};
 
+// The report a screen opens on.
+enum Relatorio { Pequeno, Grande, MaioresFiguras };
+
+// The widest figure a grid column takes as typed: as many nines as the column takes characters, which its
+// pattern shows with its thousands points and decimals.
+QString maiorDigitada(const ColunaGrade& coluna)
+{
+    return QString(coluna.tamanhoMaximo, QLatin1Char('9'));
+}
+
+// Every editable figure column of every grid of the screen holds its widest figure in every row.
+void digitaMaioresFiguras(QWidget* tela)
+{
+    for (GradeMatriz* grade : tela->findChildren<GradeMatriz*>()) {
+        for (int c = 0; c < grade->quantidadeColunas(); ++c) {
+            const ColunaGrade& coluna = grade->coluna(c);
+            if (coluna.formatoNumero.isEmpty() || coluna.tamanhoMaximo <= 0 || !coluna.editavel())
+                continue;
+            for (int l = 0; l < grade->matriz()->linhas(); ++l)
+                grade->matriz()->setValor(l, c, maiorDigitada(coluna));
+        }
+        grade->atualiza();
+    }
+}
+
+// The footers of the screen's grids that do not show their text whole.
+QStringList rodapesCortados(QWidget* tela)
+{
+    QStringList cortados;
+    for (GradeMatriz* grade : tela->findChildren<GradeMatriz*>()) {
+        if (!grade->rodapesVisiveis() || !grade->isVisibleTo(tela))
+            continue;
+        const auto* visao = static_cast<QTableView*>(grade->visao());
+        for (int c = 0; c < grade->quantidadeColunas(); ++c) {
+            if (visao->isColumnHidden(c))
+                continue;
+            // The footer's text stands 3 px in from each side of its cell, and is cut short by the fraction of a pixel.
+            const int precisa = qCeil(QFontMetricsF(grade->font()).horizontalAdvance(grade->rodape(c))) + 6;
+            const int tem = visao->horizontalHeader()->sectionSize(c);
+            if (precisa > tem)
+                cortados << QStringLiteral("%1 footer of column %2 \"%3\" needs %4 px and has %5 px")
+                                .arg(grade->objectName())
+                                .arg(c)
+                                .arg(grade->rodape(c))
+                                .arg(precisa)
+                                .arg(tem);
+        }
+    }
+    return cortados;
+}
+
 } // namespace
 
 class tst_capitulos_layout : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void tela_data();
     void tela();
+
+private:
+    QTemporaryDir m_bancos;
+    QString m_grande;
 };
+
+void tst_capitulos_layout::initTestCase()
+{
+    // The bench's large report, made once: each screen opens on a copy.
+    ProgramaTeste programa;
+    ProgramaTeste::executa(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    QSqlError erro;
+    {
+        Transacao transacao;
+        QVERIFY2(bench::GeraRelatorio({kRelatorio.declarante, kRelatorio.anoBase, 1, bench::kReplicasGrande}, &erro),
+                 qPrintable(erro.text()));
+        QVERIFY2(bench::GeraDadosCompartilhados(&erro), qPrintable(erro.text()));
+        QVERIFY(transacao.confirma());
+    }
+    FechaConexao();
+    m_grande = QDir(m_bancos.path()).filePath(QStringLiteral("grande.mdb"));
+    QVERIFY(QFile::copy(programa.arquivo(QStringLiteral("ZEV2009.mdb")), m_grande));
+}
 
 void tst_capitulos_layout::tela_data()
 {
     QTest::addColumn<int>("indice");
-    for (int i = 0; i < TelasCapitulos().size(); ++i)
-        QTest::newRow(TelasCapitulos().at(i).nome) << i;
+    QTest::addColumn<int>("relatorio");
+    for (int i = 0; i < TelasCapitulos().size(); ++i) {
+        const char* nome = TelasCapitulos().at(i).nome;
+        QTest::addRow("%s", nome) << i << int(Pequeno);
+        QTest::addRow("%s, large report", nome) << i << int(Grande);
+        QTest::addRow("%s, largest figures", nome) << i << int(MaioresFiguras);
+    }
 }
 
 void tst_capitulos_layout::tela()
 {
     QFETCH(int, indice);
+    QFETCH(int, relatorio);
     const TelaDoCapitulo& registrada = TelasCapitulos().at(indice);
     ProgramaTeste programa;
-    RelatorioTeste(kRelatorio).unidades({2, 2, 1, 1});
+    if (relatorio == Grande) {
+        FechaConexao();
+        const QString banco = programa.arquivo(QStringLiteral("ZEV2009.mdb"));
+        QVERIFY(QFile::remove(banco));
+        QVERIFY(QFile::copy(m_grande, banco));
+        QVERIFY(AbreConexao(banco));
+    } else {
+        const RelatorioTeste r(kRelatorio);
+        r.unidades({2, 2, 1, 1});
+        if (relatorio == MaioresFiguras)
+            r.maioresFiguras();
+    }
     JanelaTeste janela;
     janela.abreRelatorio(kRelatorio);
     RegistroTelas registro;
@@ -69,8 +172,13 @@ void tst_capitulos_layout::tela()
     QMdiSubWindow* sub = janela.area->activeSubWindow();
     QVERIFY(sub != nullptr);
     QCOMPARE(sub->pos(), QPoint(0, 0));
+    if (relatorio == MaioresFiguras)
+        digitaMaioresFiguras(tela);
+    QCoreApplication::processEvents();
     VERIFICA_LAYOUT(sub);
-    Captura(sub, QString::fromLatin1(registrada.nome));
+    QVERIFY2(rodapesCortados(tela).isEmpty(), qPrintable(rodapesCortados(tela).join(QLatin1Char('\n'))));
+    if (relatorio == Pequeno)
+        Captura(sub, QString::fromLatin1(registrada.nome));
     // Each tab the screen offers shows its own controls: the check runs on every one.
     for (AbasTela* abas : tela->findChildren<AbasTela*>()) {
         for (int aba = 0; aba < abas->quantidadeAbas(); ++aba) {
@@ -79,6 +187,7 @@ void tst_capitulos_layout::tela()
             abas->setTab(aba);
             QCoreApplication::processEvents();
             VERIFICA_LAYOUT(sub);
+            QVERIFY2(rodapesCortados(tela).isEmpty(), qPrintable(rodapesCortados(tela).join(QLatin1Char('\n'))));
         }
     }
 }

@@ -1,6 +1,7 @@
 // The layout check of the test support, on windows of two controls: what it reports (overlaps, controls
 // past their frame or the window, captions that do not fit) and what it lets pass (controls stacked at one
-// place, hidden ones, Qt's own unnamed parts); tab captions and grid headings, cut or scrolled off.
+// place, hidden ones, Qt's own unnamed parts); tab captions and grid headings, cut or scrolled off; figures cut
+// in grid cells.
 #include "VerificaLayout.h"
 
 #include <algorithm>
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void problemas();
     void abasETitulos_data();
     void abasETitulos();
+    void figuras_data();
+    void figuras();
 };
 
 // clang-format off
@@ -183,6 +186,54 @@ void TstVerificaLayout::abasETitulos()
                  qPrintable(problemas.join(QLatin1Char('\n'))));
     if (esperados.isEmpty())
         QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(QLatin1Char('\n'))));
+}
+
+void TstVerificaLayout::figuras_data()
+{
+    // A grid cell of the width and row height given, holding the text: whether the check finds it cut. Only
+    // figures count (a text whose first word has a digit and no letter, a short unit after it at most).
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("largura");
+    QTest::addColumn<int>("altura");
+    QTest::addColumn<bool>("cortado");
+    const QString valor = QStringLiteral("56.000.000,00");
+    QTest::newRow("a figure that fits") << valor << 120 << 18 << false;
+    QTest::newRow("a figure cut short") << valor << 60 << 18 << true;
+    QTest::newRow("a figure with its unit, cut") << QStringLiteral("1.235.000 t") << 40 << 18 << true;
+    QTest::newRow("a cost per unit, cut") << QStringLiteral("1,0000 R$/t") << 40 << 18 << true;
+    QTest::newRow("a title's number, cut") << QStringLiteral("100.001/2001") << 40 << 18 << true;
+    QTest::newRow("a name cut short") << QStringLiteral("Cassiterita Aluvionar") << 40 << 18 << false;
+    QTest::newRow("a name after a figure")
+        << QStringLiteral("1.500 t   Minério de Ferro Hematítico") << 40 << 18 << false;
+    QTest::newRow("a figure in a row a little low") << valor << 120 << 11 << false;
+}
+
+void TstVerificaLayout::figuras()
+{
+    QFETCH(QString, texto);
+    QFETCH(int, largura);
+    QFETCH(int, altura);
+    QFETCH(bool, cortado);
+    QWidget janela;
+    janela.setObjectName(QStringLiteral("janela"));
+    janela.resize(400, 200);
+    QStandardItemModel modelo(1, 2);
+    modelo.setHorizontalHeaderLabels({QStringLiteral("A"), QStringLiteral("B")});
+    modelo.setItem(0, 1, new QStandardItem(texto));
+    auto* grade = new QTableView(&janela);
+    grade->setObjectName(QStringLiteral("grade"));
+    grade->setGeometry(0, 0, 390, 190);
+    grade->setModel(&modelo);
+    grade->setColumnWidth(1, largura);
+    grade->setRowHeight(0, altura);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+
+    const QStringList problemas = ProblemasLayout(&janela);
+    QCOMPARE(problemas.size(), cortado ? 1 : 0);
+    if (cortado)
+        QVERIFY2(problemas.first().startsWith(QStringLiteral("grade row 0 column \"B\": \"%1\" needs").arg(texto)),
+                 qPrintable(problemas.first()));
 }
 
 QTEST_MAIN(TstVerificaLayout)

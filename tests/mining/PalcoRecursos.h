@@ -32,13 +32,18 @@ namespace zev::teste {
 
 class JanelaRecursos : public JanelaTeste {
 public:
-    // Opens the screen as a click on a node of the chapter does, selecting its tab (the reserves tab only when
-    // it can be chosen).
+    // Opens the screen as a click on a node of the chapter does: on its tab (the reserves tab only when it can be
+    // chosen), chosen before the screen shows.
     frmMinRecursosMinerais* abre(int aba = 0)
     {
-        auto* tela = JanelaTeste::abre<frmMinRecursosMinerais>(R1);
+        abreRelatorio(R1);
+        auto* tela = new frmMinRecursosMinerais;
+        QMdiSubWindow* sub = area->addSubWindow(tela);
         tela->SelecionaAba(QStringLiteral("SSTab1"),
                            aba == 1 && !tela->AbaHabilitada(QStringLiteral("SSTab1"), 1) ? 0 : aba);
+        sub->show();
+        area->setActiveSubWindow(sub);
+        tela->setFocus(Qt::OtherFocusReason);
         return tela;
     }
 };

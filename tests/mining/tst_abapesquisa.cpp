@@ -218,13 +218,14 @@ void TstAbaPesquisa::aberturaPorNo_data()
     QTest::addColumn<bool>("semGeologia");
     QTest::addColumn<int>("aba");
     QTest::addColumn<QString>("selecionado");
+    QTest::addColumn<QString>("dica");
     // clang-format off
-    QTest::newRow("capítulo")          << "C1.2.1.3"   << false << 0 << "C1.2.1.3.1";
-    QTest::newRow("geologia")          << "C1.2.1.3.1" << false << 0 << "C1.2.1.3.1";
-    // The screen is drawn on the reserves tab: staying there selects no other node.
-    QTest::newRow("reservas")          << "C1.2.1.3.2" << false << 1 << "";
-    QTest::newRow("reservas sem minério") << "C1.2.1.3.2" << true << 0 << "C1.2.1.3.1";
-    QTest::newRow("pesquisa")          << "C1.2.1.3.3" << false << 2 << "C1.2.1.3.3";
+    QTest::newRow("capítulo")          << "C1.2.1.3"   << false << 0 << "C1.2.1.3.1" << "frmInfoGeologia";
+    QTest::newRow("geologia")          << "C1.2.1.3.1" << false << 0 << "C1.2.1.3.1" << "frmInfoGeologia";
+    // The screen's own tab is the reserves tab: staying there selects no other node.
+    QTest::newRow("reservas")          << "C1.2.1.3.2" << false << 1 << "" << "frmInfoReserva";
+    QTest::newRow("reservas sem minério") << "C1.2.1.3.2" << true << 0 << "C1.2.1.3.1" << "frmInfoGeologia";
+    QTest::newRow("pesquisa")          << "C1.2.1.3.3" << false << 2 << "C1.2.1.3.3" << "";
     // clang-format on
 }
 
@@ -234,8 +235,17 @@ void TstAbaPesquisa::aberturaPorNo()
     QFETCH(bool, semGeologia);
     QFETCH(int, aba);
     QFETCH(QString, selecionado);
+    QFETCH(QString, dica);
     if (semGeologia)
         Sql(QStringLiteral("DELETE FROM tb_Mina_Minerador_Minerio"));
+    // The tips on: the screen opens on the node's tab and offers that tab's tip, and no other first.
+    Sql(QStringLiteral("DELETE FROM tb_tela_dicas"));
+    QObject contexto;
+    QStringList dicas;
+    AoMostrarModal(&contexto, [&dicas](QWidget* mostrada) {
+        dicas << mostrada->objectName();
+        mostrada->close();
+    });
     JanelaRecursos janela;
     janela.abreRelatorio(R1);
     RegistroTelas registro;
@@ -243,6 +253,7 @@ void TstAbaPesquisa::aberturaPorNo()
     auto* tela = qobject_cast<frmMinRecursosMinerais*>(AbreTelaDoNo(*janela.area, registro, no, R1.declarante));
     QVERIFY(tela != nullptr);
     QCOMPARE(tela->SSTab1()->tab(), aba);
+    QCOMPARE(dicas, dica.isEmpty() ? QStringList() : QStringList{dica});
     QCOMPARE(janela.selecionados.isEmpty() ? QString() : janela.selecionados.last(), selecionado);
     // Every opening loads the three tabs: nothing is marked changed.
     QVERIFY(!tela->pesquisa()->blnAlteraCampo);

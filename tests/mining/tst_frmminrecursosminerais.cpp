@@ -57,6 +57,7 @@ private Q_SLOTS:
     void abasEArvore();
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
+    void dicaNaAbertura_data();
     void dicaNaAbertura();
     void layout();
 
@@ -484,23 +485,30 @@ void TstFrmMinRecursosMinerais::saidaComAlteracoes()
     QCOMPARE(MineriosDaMina(R1, 1), minerios);
 }
 
+void TstFrmMinRecursosMinerais::dicaNaAbertura_data()
+{
+    // The tab the node opens, and the tip the screen offers as it opens: the tab's own.
+    QTest::addColumn<int>("aba");
+    QTest::addColumn<QString>("dica");
+    QTest::newRow("geology") << 0 << "frmInfoGeologia";
+    QTest::newRow("reserves") << 1 << "frmInfoReserva";
+    QTest::newRow("research") << 2 << "";
+}
+
 void TstFrmMinRecursosMinerais::dicaNaAbertura()
 {
-    // The screen is drawn on the reserves tab: opening it from any node offers the reserve tip.
+    QFETCH(int, aba);
+    QFETCH(QString, dica);
     Sql(QStringLiteral("DELETE FROM tb_tela_dicas"));
-    Sql(QStringLiteral("INSERT INTO tb_tela_dicas (ReservaMineral, Geologia) VALUES (0, 1)"));
     JanelaRecursos janela;
-    QString titulo;
-    AoMostrarModal(
-        m_contexto.get(),
-        [&titulo](QWidget* dica) {
-            titulo = dica->objectName();
-            dica->close();
-        },
-        true);
-    frmMinRecursosMinerais* tela = janela.abre(0);
-    QCOMPARE(titulo, QStringLiteral("frmInfoReserva"));
-    QCOMPARE(tela->SSTab1()->tab(), 0);
+    QStringList dicas;
+    AoMostrarModal(m_contexto.get(), [&dicas](QWidget* mostrada) {
+        dicas << mostrada->objectName();
+        mostrada->close();
+    });
+    frmMinRecursosMinerais* tela = janela.abre(aba);
+    QCOMPARE(tela->SSTab1()->tab(), aba);
+    QCOMPARE(dicas, dica.isEmpty() ? QStringList() : QStringList{dica});
 }
 
 void TstFrmMinRecursosMinerais::layout()

@@ -140,6 +140,7 @@ private Q_SLOTS:
     void linhaQueSaiuDoBanco();
     void listaMostraALinhaAposExcluir();
     void teorEmGramasPorTonelada();
+    void unidadesAoLadoDosCampos();
     void estoqueFinalNegativoMostradoZero();
 
 private:
@@ -936,6 +937,42 @@ void TstFrmProducaoBeneficiadaMP::estoqueFinalNegativoMostradoZero()
              QStringList{QStringLiteral("Valor do Estoque Final não pode ser negativo")});
     QCOMPARE(Unidas(QStringLiteral("SELECT EstoqueInicial, EstoqueFinal FROM tb_Mov_Producao_Beneficiada_Minerio")),
              QStringList{QStringLiteral("0.6|-0.4")});
+}
+
+void TstFrmProducaoBeneficiadaMP::unidadesAoLadoDosCampos()
+{
+    // The contained quantity's and the grade's units stand beside their fields, on the fields' line, and the widest
+    // units of the catalogue and the widest figure the contained field takes show whole.
+    Tela* tela = m_janela->abre();
+    Maos maos(tela);
+    maos.escolhe(QStringLiteral("cmbMinerio"), QStringLiteral("Minério de Ferro Hematítico"));
+    maos.escolhe(QStringLiteral("cmbProdBeneficiado"), QStringLiteral("Sinter feed"));
+    maos.escolhe(QStringLiteral("cmbSubstancia"), QStringLiteral("FERRO"));
+    maos.clica(QStringLiteral("cmdIncluirSubstancia"));
+    for (const auto& [campo, unidade] :
+         {std::pair{tela->txtResMedCont(), "lblUnidContido"}, {tela->txtResMedTeor(), "lblUnidTeor"}}) {
+        const QRect f = campo->geometry();
+        const QRect u = tela->rotulo(QLatin1String(unidade))->geometry();
+        QVERIFY2(u.left() > f.right() && u.top() >= f.top() && u.bottom() <= f.bottom(),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 beside a field at %6,%7 %8x%9")
+                                .arg(QLatin1String(unidade))
+                                .arg(u.x())
+                                .arg(u.y())
+                                .arg(u.width())
+                                .arg(u.height())
+                                .arg(f.x())
+                                .arg(f.y())
+                                .arg(f.width())
+                                .arg(f.height())));
+    }
+    VERIFICA_LAYOUT(m_janela->area->activeSubWindow());
+    tela->rotulo(QStringLiteral("lblUnidContido"))->setText(QStringLiteral("t BaSO4"));
+    tela->rotulo(QStringLiteral("lblUnidTeor"))->setText(QStringLiteral("% Nb2O5"));
+    maos.digitaNumero(tela->txtResMedCont(), QStringLiteral("99999999999999"));
+    QCOMPARE(tela->txtResMedCont()->txtValorMonetario()->text(), QStringLiteral("999.999.999.999,99"));
+    VERIFICA_LAYOUT(m_janela->area->activeSubWindow());
+    QLineEdit* texto = tela->txtResMedCont()->txtValorMonetario();
+    QVERIFY(texto->fontMetrics().horizontalAdvance(texto->text()) < texto->contentsRect().width() - 4);
 }
 
 QTEST_MAIN(TstFrmProducaoBeneficiadaMP)

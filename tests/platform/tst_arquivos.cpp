@@ -2,6 +2,9 @@
 // words, with the file or the folder, then the system's own text.
 #include "platform/Arquivos.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -13,6 +16,7 @@ class TestArquivos : public QObject {
 private Q_SLOTS:
     void causas_data();
     void causas();
+    void pastaTemporariaLigada();
 };
 
 void TestArquivos::causas_data()
@@ -62,6 +66,38 @@ void TestArquivos::causas()
     if (operacao == QLatin1String("gravacao"))
         QCOMPARE(DescreveFalhaGravacao(codigo, caminho, QStringLiteral("database or disk is full")),
                  causa + QStringLiteral("\nMensagem do sistema: database or disk is full"));
+}
+
+// The program's temporary place made a link to a folder of the user's (to put the work files on another disk):
+// clearing what earlier runs left removes the link, never what the folder it leads to holds, and the next work
+// folder is made in the program folder's own place.
+void TestArquivos::pastaTemporariaLigada()
+{
+    QTemporaryDir raiz;
+    QVERIFY(raiz.isValid());
+    const QDir programa(raiz.filePath(QStringLiteral("programa")));
+    const QDir usuario(raiz.filePath(QStringLiteral("Meus Documentos")));
+    QVERIFY(QDir().mkpath(programa.path()));
+    QVERIFY(QDir().mkpath(usuario.filePath(QStringLiteral("fotos"))));
+    QFile carta(usuario.filePath(QStringLiteral("carta.txt")));
+    QVERIFY(carta.open(QIODevice::WriteOnly));
+    carta.write("do usuário");
+    carta.close();
+    const QString lugar = PastaTemporaria(programa.path());
+    QVERIFY(QFile::link(usuario.path(), lugar));
+
+    LimpaPastaTemporaria(programa.path());
+    QVERIFY(carta.exists());
+    QVERIFY(QFileInfo(usuario.filePath(QStringLiteral("fotos"))).isDir());
+    QVERIFY(!QFileInfo(lugar).isSymLink());
+
+    PastaProvisoria trabalho(programa.path(), QStringLiteral("Copia"));
+    QVERIFY2(trabalho.cria(), qPrintable(trabalho.erro()));
+    QCOMPARE(QFileInfo(trabalho.caminho()).canonicalPath(), QFileInfo(lugar).canonicalFilePath());
+    QCOMPARE(QFileInfo(lugar).canonicalFilePath(),
+             QFileInfo(programa.path()).canonicalFilePath() + QStringLiteral("/.Temporarios"));
+    QCOMPARE(usuario.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList({QStringLiteral("carta.txt"), QStringLiteral("fotos")}));
 }
 
 QTEST_GUILESS_MAIN(TestArquivos)

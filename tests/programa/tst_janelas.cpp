@@ -65,7 +65,7 @@ JanelaVarrida CriticasDaEntrega()
     return criticas;
 }
 
-// The folder list moved to a folder below the one it shows, a double click at a time.
+// The folder list moved to a folder below the one it shows, a click at a time.
 void AbrePasta(ListaPastas* lista, const QString& destino)
 {
     while (lista->path() != destino) {
@@ -80,7 +80,7 @@ void AbrePasta(ListaPastas* lista, const QString& destino)
             return;
         }
         lista->scrollToItem(item);
-        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(item).center());
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(item).center());
     }
 }
 

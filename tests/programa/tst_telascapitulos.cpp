@@ -35,6 +35,8 @@ using F = Fechamento;
 // The screens that show a tip as they come to the front, until the user switches it off.
 const QStringList kTelasComDica = {QStringLiteral("frmDirCaracLegal"), QStringLiteral("frmMinRecursosMinerais"),
                                    QStringLiteral("frmDirRegMinas"), QStringLiteral("frmAguaAgrupamento")};
+// The nodes that open such a screen on a tab without a tip: the mineral-resources screen's research tab.
+const QStringList kNosSemDica = {QStringLiteral("C1.2.1.3.3")};
 
 // A chapter screen from a node of the tree, closed by its window's close.
 JanelaVarrida PeloNo(const MaosPrograma& maos, const QString& chave, QList<JanelaVarrida> internas = {})
@@ -42,7 +44,7 @@ JanelaVarrida PeloNo(const MaosPrograma& maos, const QString& chave, QList<Janel
     const QString tela = TelaDoNo(chave, g.gstrMineradorCPF_CNPJ);
     JanelaVarrida janela{chave, [maos, chave](QWidget*) { maos.clicaNo(chave); }, tela, {}, {F::Janela}};
     janela.internas = std::move(internas);
-    if (kTelasComDica.contains(tela))
+    if (kTelasComDica.contains(tela) && !kNosSemDica.contains(chave))
         janela.aoAbrir = {{QStringLiteral("dica"), {}, QStringLiteral("zev::DialogoDica"), QStringLiteral("Command1")}};
     return janela;
 }

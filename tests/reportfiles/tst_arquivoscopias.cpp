@@ -5,6 +5,7 @@
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
+#include "platform/Arquivos.h"
 #include "platform/Gabinete.h"
 #include "reportfiles/CopiaSeguranca.h"
 #include "reportfiles/RecuperacaoCopia.h"
@@ -88,6 +89,7 @@ class TstArquivosCopias : public QObject {
 private Q_SLOTS:
     void substituicaoInterrompidaDeixaUmaCopiaInteira();
     void recuperaDePastaSomenteLeitura();
+    void copiaDeOutraExecucaoNaMesmaPasta();
     void falhasDeArquivoDizemACausa_data();
     void falhasDeArquivoDizemACausa();
 };
@@ -192,6 +194,32 @@ void TstArquivosCopias::recuperaDePastaSomenteLeitura()
     QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Minerador WHERE Nome = 'Atual'")),
              QStringList{QStringLiteral("0")});
     QCOMPARE(Temporarios(programa), QStringList());
+}
+
+// Two programs back up into one shared folder at once: the run that starts clears what killed runs left there,
+// never the copy the other program is still writing (a file of its own, open apart, as another process holds it).
+void TstArquivosCopias::copiaDeOutraExecucaoNaMesmaPasta()
+{
+    ProgramaTeste programa;
+    CriaRelatorio(kRelatorioA, QStringLiteral("1"));
+    QTemporaryDir pasta(modeloPastaTemporaria());
+    const QDir dir(pasta.path());
+    const QString daOutra = RadicalCopiaSeguranca({kRelatorioB, kAno}, kQuando) + QStringLiteral("1.Bak");
+    platform::ArquivoProvisorio outra(dir.filePath(daOutra));
+    QVERIFY(outra.grava(QByteArray(4096, 'c')));
+    const QString largada = dir.filePath(daOutra + QStringLiteral(".Ab12Cd"));
+    QFile morta(largada);
+    QVERIFY(morta.open(QIODevice::WriteOnly));
+    morta.write(QByteArray(4096, 'm'));
+    morta.close();
+
+    Copia(programa, pasta.path(), {kRelatorioA});
+    QVERIFY(!QFileInfo::exists(largada));
+    QVERIFY(QFileInfo::exists(outra.caminho()));
+    QVERIFY2(outra.grava(QByteArray(4096, 'c')) && outra.coloca(), qPrintable(outra.erro()));
+    QCOMPARE(QFileInfo(dir.filePath(daOutra)).size(), 8192);
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList({RadicalCopiaSeguranca({kRelatorioA, kAno}, kQuando) + QStringLiteral("1.Bak"), daOutra}));
 }
 
 void TstArquivosCopias::falhasDeArquivoDizemACausa_data()

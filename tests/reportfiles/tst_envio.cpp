@@ -8,6 +8,7 @@
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "RoteiroDialogos.h"
+#include "TecladoTeste.h"
 #include "UnidadesTeste.h"
 #include "controls/GradeFlex.h"
 #include "controls/ListaPastas.h"
@@ -25,6 +26,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -156,7 +158,10 @@ void TestEnvio::grava(Saida saida, QStringList* pendentes)
     QVERIFY(!lista->isVisible());
     QCOMPARE(m_tela->txtCPFCNPJ()->text(), kChave.declarante);
     QVERIFY(m_tela->ComdGravar()->isEnabled());
-    QVERIFY(m_tela->DirZev()->setPath(m_destino->path()));
+    // The target folder chosen as the user chooses it: a click on it in the folder list.
+    QVERIFY(m_tela->DirZev()->setPath(QFileInfo(m_destino->path()).path()));
+    ClicaPasta(m_tela->DirZev(), m_destino->path());
+    QCOMPARE(m_tela->DirZev()->path(), QDir::cleanPath(m_destino->path()));
 
     RoteiroDialogos roteiro;
     roteiro.quando<frmCriticasPendencias>([](frmCriticasPendencias* c) { return !c->executando(); },

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSet>
 #include <QTest>
 
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void colunasAlheiasNaoMudamOQueSeLe();
     void gabineteDeCopiaOuEntrega();
     void caminhosIncomuns();
+    void mudancaInterrompidaDeOutroPrograma();
 };
 
 void TstImportacaoZev::conversoes_data()
@@ -474,6 +476,46 @@ void TstImportacaoZev::caminhosIncomuns()
         QVERIFY2(r.ok(), qPrintable(r.mensagem));
     }
     QCOMPARE(Um(QStringLiteral("SELECT AnoBaseZev || DescMina FROM tb_Mina_Minerador")), QStringLiteral("2008Mina"));
+}
+
+// Last year's file as another program left it when it was killed in the middle of a change: part of the change
+// already in the file, what undoes it in the engine's journal beside it. The import takes the file as the engine
+// reads it, the unfinished change undone, and leaves both the file and its journal as they were.
+void TstImportacaoZev::mudancaInterrompidaDeOutroPrograma()
+{
+    ProgramaTeste programa;
+    const QString arquivo = ArquivoAnterior(programa, [] {
+        RelatorioTeste({kId, QStringLiteral("2007")}).declarante().mina(1, QStringLiteral("Mina"));
+    });
+    QProcess outro;
+    outro.start(QStringLiteral("sqlite3"), {arquivo});
+    QVERIFY(outro.waitForStarted());
+    // A cache of one page sends the changed pages to the file before the change ends.
+    outro.write(".bail on\nPRAGMA cache_size = 1;\nBEGIN;\nUPDATE tb_Mina_Minerador SET DescMina = 'Desfeita';\n"
+                "CREATE TABLE lastro AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                "SELECT i, zeroblob(1000) AS b FROM n;\nSELECT 'escrito';\n");
+    QByteArray saida;
+    while (!saida.contains("escrito") && outro.waitForReadyRead())
+        saida += outro.readAllStandardOutput();
+    outro.kill();
+    outro.waitForFinished();
+    QVERIFY2(saida.contains("escrito"), outro.readAllStandardError().constData());
+    const auto conteudo = [](const QString& caminho) {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString diario = arquivo + QStringLiteral("-journal");
+    const QByteArray antes = conteudo(arquivo);
+    const QByteArray diarioAntes = conteudo(diario);
+    QVERIFY(!diarioAntes.isEmpty());
+    QVERIFY(antes.contains("Desfeita"));
+
+    const ResultadoImportacao r = ImportaArquivo(programa.pasta(), arquivo, TipoArquivoImportacao::Banco);
+    QVERIFY2(r.ok(), qPrintable(r.mensagem));
+    QCOMPARE(Um(QStringLiteral("SELECT AnoBaseZev || DescMina FROM tb_Mina_Minerador")), QStringLiteral("2008Mina"));
+    QCOMPARE(conteudo(arquivo), antes);
+    QCOMPARE(conteudo(diario), diarioAntes);
+    QCOMPARE(Temporarios(programa), QStringList());
 }
 
 QTEST_MAIN(TstImportacaoZev)

@@ -2,9 +2,11 @@
 // mines that share an ore or a product shown once, zero production, missing counts), the sections a
 // report's units call for, the heading rows, the flags its buttons leave for the delivery, printing,
 // and the export file with its name from a fixed clock and its folder.
+#include "AjudaTela.h"
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
+#include "VerificaLayout.h"
 #include "controls/AvisoPiscante.h"
 #include "controls/GradeMatriz.h"
 #include "core/BancoDados.h"
@@ -13,12 +15,14 @@
 #include "reportfiles/ResumoZev.h"
 #include "reportfiles/frmResumoZEV.h"
 
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -229,6 +233,8 @@ private Q_SLOTS:
     void pastaExportacao();
     void exporta();
     void imprime();
+    void figurasLegiveis_data();
+    void figurasLegiveis();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -559,6 +565,35 @@ void TestResumoZev::imprime()
     QCOMPARE(m_programa->mensagens().quantidade(), 1);
     QVERIFY(m_programa->mensagens().ultima().text.startsWith(QStringLiteral("Não é possível imprimir. Erro: ")));
     QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("Resumo do ZEV"));
+}
+
+void TestResumoZev::figurasLegiveis_data()
+{
+    QTest::addColumn<bool>("maiores");
+    QTest::newRow("known figures") << false;
+    QTest::newRow("the largest figures") << true;
+}
+
+void TestResumoZev::figurasLegiveis()
+{
+    // Every figure of the summary reads whole, from the first row to the last, with the report's figures as they
+    // are or all at the largest a field takes.
+    QFETCH(bool, maiores);
+    relatorioConhecido();
+    if (maiores)
+        RelatorioTeste(kChave).maioresFiguras();
+    frmResumoZEV resumo({kChave, QStringLiteral("Mineração Teste"), m_programa->pasta()});
+    resumo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&resumo));
+    if (maiores)
+        QCOMPARE(resumo.TdbgResumo()->textoCelula(21, 2), QStringLiteral("23.999.999.999.987,76"));
+    VERIFICA_LAYOUT(&resumo);
+    Captura(&resumo, maiores ? QStringLiteral("frmResumoZEV-maiores") : QStringLiteral("frmResumoZEV"));
+    auto* visao = qobject_cast<QAbstractScrollArea*>(resumo.TdbgResumo()->visao());
+    visao->verticalScrollBar()->setValue(visao->verticalScrollBar()->maximum() / 2);
+    VERIFICA_LAYOUT(&resumo);
+    visao->verticalScrollBar()->setValue(visao->verticalScrollBar()->maximum());
+    VERIFICA_LAYOUT(&resumo);
 }
 
 QTEST_MAIN(TestResumoZev)

@@ -2,6 +2,7 @@
 // (one row per plant, the caption on every row, a total over three ores, a cost group without production, two
 // movement lines of one ore in two municipalities), the tables of a report without rows, the flags its buttons
 // leave and its two printouts.
+#include "AjudaTela.h"
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
@@ -12,11 +13,13 @@
 #include "reportfiles/SegundoResumo.h"
 #include "reportfiles/frmResumoZEV2.h"
 
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace zev;
@@ -232,6 +235,8 @@ private Q_SLOTS:
     void botoes_data();
     void botoes();
     void imprime();
+    void figurasLegiveis_data();
+    void figurasLegiveis();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -409,6 +414,35 @@ void TestSegundoResumo::imprime()
     QCOMPARE(m_programa->mensagens().ultima().icon(), int(vbCritical));
     QCOMPARE(m_programa->mensagens().ultima().title, QStringLiteral("Resumo do ZEV"));
     QVERIFY(!QFile::exists(QDir(arquivoComum).filePath(QStringLiteral("ResumoZEV2_Agua.pdf"))));
+}
+
+void TestSegundoResumo::figurasLegiveis_data()
+{
+    QTest::addColumn<bool>("maiores");
+    QTest::newRow("known figures") << false;
+    QTest::newRow("the largest figures") << true;
+}
+
+void TestSegundoResumo::figurasLegiveis()
+{
+    // Every figure of both tables reads whole, from the first row to the last, with the report's figures as they
+    // are or all at the largest a field takes.
+    QFETCH(bool, maiores);
+    relatorioConhecido();
+    if (maiores)
+        RelatorioTeste(kChave).maioresFiguras();
+    frmResumoZEV2 resumo({kChave, QStringLiteral("Mineração Teste"), m_programa->pasta()});
+    resumo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&resumo));
+    VERIFICA_LAYOUT(&resumo);
+    Captura(&resumo, maiores ? QStringLiteral("frmResumoZEV2-maiores") : QStringLiteral("frmResumoZEV2"));
+    for (GradeMatriz* grade : {resumo.TdbgResumo(), resumo.TdbgResumoAgua()}) {
+        QScrollBar* barra = qobject_cast<QAbstractScrollArea*>(grade->visao())->verticalScrollBar();
+        barra->setValue(barra->maximum() / 2);
+        VERIFICA_LAYOUT(&resumo);
+        barra->setValue(barra->maximum());
+        VERIFICA_LAYOUT(&resumo);
+    }
 }
 
 QTEST_MAIN(TestSegundoResumo)

@@ -106,6 +106,7 @@ class TstTelasCopias : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void marcaECopiaParaAPastaDoPrograma();
+    void semRelatoriosNadaSelecionado();
     void marcaUmaCopiaPorDeclaranteERecupera();
     void copiaDanificadaDizPorqueENaoMudaNada();
     void todasAsCopiasDeUmDeclarante();
@@ -184,6 +185,18 @@ void TstTelasCopias::marcaECopiaParaAPastaDoPrograma()
     QCOMPARE(mensagens.size(), 3);
     QVERIFY(mensagens[0].contains(QStringLiteral("já existe. Deseja substituí-lo?")));
     QCOMPARE(mensagens[2], QStringLiteral("16 Não foi possível gerar a Cópia de Segurança."));
+}
+
+// A database with no report lists none and counts none.
+void TstTelasCopias::semRelatoriosNadaSelecionado()
+{
+    ProgramaTeste programa;
+    frmAbrir2 tela(programa.pasta());
+    Abre(tela);
+    QCOMPARE(Mostradas(tela, frmAbrir2::kColunaAnoBase), QStringList{});
+    QCOMPARE(tela.Label7()->text(), QStringLiteral("Nada Selecionado"));
+    QVERIFY(!tela.Todos()->isEnabled());
+    QVERIFY(!tela.IniciarCopia()->isEnabled());
 }
 
 void TstTelasCopias::marcaUmaCopiaPorDeclaranteERecupera()

@@ -616,6 +616,26 @@ const RelatorioTeste& RelatorioTeste::completo(const PessoasDoRelatorio& pessoas
     return *this;
 }
 
+const RelatorioTeste& RelatorioTeste::maioresFiguras() const
+{
+    static const QStringList decimais{QStringLiteral("REAL"), QStringLiteral("CURRENCY"), QStringLiteral("NUMERIC"),
+                                      QStringLiteral("DOUBLE"), QStringLiteral("MONEY")};
+    for (const QString& tabela : tabelasComColuna(Conexao(), QStringLiteral("MineradorCPF_CNPJ"))) {
+        QStringList atribuicoes;
+        for (const ColunaTabela& coluna : colunasDeclaradas(Conexao(), tabela))
+            if (decimais.contains(coluna.tipo.toUpper()))
+                atribuicoes << QStringLiteral("\"%1\" = :maior").arg(coluna.nome);
+        if (!atribuicoes.isEmpty())
+            executa(Conexao(),
+                    QStringLiteral("UPDATE \"%1\" SET %2 WHERE MineradorCPF_CNPJ = :id AND AnoBaseZev = :ano")
+                        .arg(tabela, atribuicoes.join(QStringLiteral(", "))),
+                    ValoresNomeados{{QStringLiteral(":maior"), kMaiorFigura},
+                                    {QStringLiteral(":id"), m_chave.declarante},
+                                    {QStringLiteral(":ano"), m_chave.anoBase}});
+    }
+    return *this;
+}
+
 QMap<QString, int> LinhasPorTabela(const QSqlDatabase& db, const QString& id, const QString& ano)
 {
     QMap<QString, int> linhas;

@@ -91,9 +91,17 @@ public:
     const RelatorioTeste& completo(const PessoasDoRelatorio& pessoas,
                                    const QHash<QString, QVariant>& outros = {}) const;
 
+    // Every figure the report holds as wide as a field takes, 999.999.999.999,49 (twelve whole digits, which a
+    // field that shows no decimals does not round up to thirteen): every amount, quantity, grade and share column
+    // (the decimal columns) of every row of the report.
+    const RelatorioTeste& maioresFiguras() const;
+
 private:
     ChaveRelatorio m_chave;
 };
+
+// As wide a figure as a field of the program takes: twelve whole digits and two decimals.
+inline constexpr double kMaiorFigura = 999999999999.49;
 
 // The layout of RelatorioTeste::unidades, for tests that name what they expect by it.
 namespace unidades {

@@ -5,6 +5,7 @@
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
+#include "controls/ListaPastas.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
 
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
@@ -132,5 +134,26 @@ private:
         QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, r.center());
     }
 };
+
+// Clicks (or double-clicks) the entry of a folder list that stands for the folder, as the user does; the test
+// stops when the list shows no such entry.
+inline void ClicaPasta(ListaPastas* lista, const QString& pasta, bool duplo = false)
+{
+    for (int i = 0; i < lista->count(); ++i) {
+        QListWidgetItem* item = lista->item(i);
+        if (QDir::cleanPath(item->data(Qt::UserRole).toString()) != QDir::cleanPath(pasta))
+            continue;
+        lista->scrollToItem(item);
+        const QPoint ponto = lista->visualItemRect(item).center();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, ponto);
+        // The second press of a double click comes as the double click itself.
+        if (duplo) {
+            QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, ponto);
+            QTest::mouseRelease(lista->viewport(), Qt::LeftButton, {}, ponto);
+        }
+        return;
+    }
+    qFatal("the folder list shows no %s", qPrintable(pasta));
+}
 
 } // namespace zev::teste

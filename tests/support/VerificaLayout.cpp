@@ -7,15 +7,20 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionHeader>
 #include <QStyleOptionTab>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QWidget>
 #include <QtMath>
+
+#include <algorithm>
 
 namespace zev::teste {
 
@@ -246,6 +251,71 @@ void titulosNaoCabem(const QHeaderView* cabecalho, QStringList& problemas)
     }
 }
 
+// One line of a text as the problems name it.
+QString umaLinha(QString texto)
+{
+    return texto.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// A text that reads as a figure: its first word has a digit and no letter, and at most a short unit follows it
+// (amounts, quantities, percentages, dates, ids: "1.234,56", "1.235 t", "1,0000 R$/t", "123.456/2001").
+bool ehFigura(const QString& texto)
+{
+    static const QRegularExpression figura(QStringLiteral("^[^\\p{L}\\s]*\\d[^\\p{L}\\s]*(\\s+.{0,12})?$"));
+    return figura.match(texto.trimmed()).hasMatch();
+}
+
+// Every figure the grid shows (in the rows in its view, in every column not hidden) stands whole in its cell: the
+// room the cell's delegate asks for it fits the cell. A figure wider than its cell is drawn cut short, or broken
+// onto a line the row has no height for, and what is left of it reads as another figure. (A row a little lower
+// than the font clips no figure: only a second line that finds no room counts.)
+void valoresNaoCabem(const QTableView* grade, QStringList& problemas)
+{
+    const QAbstractItemModel* modelo = grade->model();
+    const QAbstractItemDelegate* delegado = grade->itemDelegate();
+    if (modelo == nullptr || delegado == nullptr || modelo->rowCount() == 0)
+        return;
+    const int primeira = std::max(0, grade->rowAt(0));
+    const int ultimaVista = grade->rowAt(grade->viewport()->height() - 1);
+    const int ultima = ultimaVista < 0 ? modelo->rowCount() - 1 : ultimaVista;
+    const QHeaderView* colunas = grade->horizontalHeader();
+    QStyleOptionViewItem base;
+    base.initFrom(grade);
+    base.font = grade->font();
+    base.fontMetrics = grade->fontMetrics();
+    base.textElideMode = grade->textElideMode();
+    base.features = grade->wordWrap() ? QStyleOptionViewItem::WrapText : QStyleOptionViewItem::None;
+    const int icone = grade->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, grade);
+    base.decorationSize = grade->iconSize().isValid() ? grade->iconSize() : QSize(icone, icone);
+    for (int linha = primeira; linha <= ultima; ++linha) {
+        if (grade->isRowHidden(linha))
+            continue;
+        for (int coluna = 0; coluna < modelo->columnCount(); ++coluna) {
+            if (colunas->isSectionHidden(coluna) || colunas->sectionSize(coluna) <= 0)
+                continue;
+            const QModelIndex indice = modelo->index(linha, coluna);
+            const QString texto = indice.data(Qt::DisplayRole).toString();
+            if (!ehFigura(texto))
+                continue;
+            QStyleOptionViewItem opcao(base);
+            opcao.rect = grade->visualRect(indice);
+            const QSize precisa = delegado->sizeHint(opcao, indice);
+            const bool outraLinha =
+                precisa.height() > opcao.rect.height() && precisa.height() >= 2 * base.fontMetrics.height();
+            if (precisa.width() > opcao.rect.width() || outraLinha)
+                problemas << QStringLiteral("%1 row %2 column \"%3\": \"%4\" needs %5 x %6 px and has %7 x %8 px")
+                                 .arg(dono(grade))
+                                 .arg(linha)
+                                 .arg(umaLinha(modelo->headerData(coluna, Qt::Horizontal).toString()),
+                                      umaLinha(texto).trimmed())
+                                 .arg(precisa.width())
+                                 .arg(precisa.height())
+                                 .arg(opcao.rect.width())
+                                 .arg(opcao.rect.height());
+        }
+    }
+}
+
 } // namespace
 
 QStringList ProblemasLayout(const QWidget* janela)
@@ -303,6 +373,10 @@ QStringList ProblemasLayout(const QWidget* janela)
     for (const QHeaderView* cabecalho : janela->findChildren<QHeaderView*>())
         if (daJanela(cabecalho, janela) && cabecalho->isVisibleTo(janela))
             titulosNaoCabem(cabecalho, problemas);
+    // The figures in the grids' cells.
+    for (const QTableView* grade : janela->findChildren<QTableView*>())
+        if (daJanela(grade, janela) && grade->isVisibleTo(janela))
+            valoresNaoCabem(grade, problemas);
     return problemas;
 }
 

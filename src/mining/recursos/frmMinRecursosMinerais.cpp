@@ -74,7 +74,7 @@ frmMinRecursosMinerais::frmMinRecursosMinerais(QWidget* parent)
     abas->barra()->setExpanding(true);
     for (int i = 0; i < abas->quantidadeAbas(); ++i)
         abas->barra()->setTabToolTip(i, abas->legenda(i));
-    // The screen is drawn on the reserves tab; the chapter dispatcher then shows the node's tab.
+    // The screen's own tab is the reserves tab; the chapter dispatcher chooses the node's tab before it shows.
     abas->setTab(AbaReservas);
     connect(abas, &AbasTela::Click, this, &frmMinRecursosMinerais::SSTab1_Click);
     connect(abas, &AbasTela::TeclaDigitada, this, &frmMinRecursosMinerais::SSTab1_TeclaDigitada);

@@ -1,0 +1,296 @@
+#include "controls/LargurasColunas.h"
+
+#include <QAbstractItemModel>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <algorithm>
+#include <numeric>
+
+namespace zev {
+
+namespace {
+
+// Shares `sobra` among the shortfalls in proportion to them, each getting at most its own; what each gets.
+QVector<int> reparte(const QVector<int>& faltas, int sobra)
+{
+    QVector<int> partes(faltas.size(), 0);
+    const qint64 total = std::accumulate(faltas.cbegin(), faltas.cend(), qint64(0));
+    if (total <= 0 || sobra <= 0)
+        return partes;
+    if (total <= sobra)
+        return faltas;
+    for (qsizetype i = 0; i < faltas.size(); ++i)
+        partes[i] = static_cast<int>(qint64(faltas[i]) * sobra / total);
+    return partes;
+}
+
+} // namespace
+
+LargurasColunas::LargurasColunas(QTableView* visao, std::function<int()> linhasGuardadas)
+    : QObject(visao), m_visao(visao), m_linhasGuardadas(std::move(linhasGuardadas))
+{
+    m_visao->viewport()->installEventFilter(this);
+    // A column the user widens or narrows keeps the width chosen as its own.
+    connect(m_visao->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int coluna, int, int largura) {
+        if (!m_aplicando && largura > 0 && coluna < m_base.size() && m_base[coluna] > 0)
+            m_base[coluna] = largura;
+    });
+    connect(m_visao->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        medeVisiveis();
+        aplica();
+    });
+    ligaModelo();
+}
+
+bool LargurasColunas::ehFigura(const QString& texto)
+{
+    // A unit after a figure is a short word or two ("t", "R$/t", "kg Au"); a longer text is a name that holds a
+    // figure.
+    constexpr int kUnidade = 12;
+    const QString aparado = texto.trimmed();
+    const auto espaco = std::find_if(aparado.cbegin(), aparado.cend(), [](QChar c) { return c.isSpace(); });
+    if (espaco != aparado.cend() && QStringView(espaco, aparado.cend()).trimmed().size() > kUnidade)
+        return false;
+    bool digito = false;
+    for (const QChar c : QStringView(aparado.cbegin(), espaco)) {
+        if (c.isLetter())
+            return false;
+        digito = digito || c.isDigit();
+    }
+    return digito;
+}
+
+void LargurasColunas::defineRodapes(std::function<QString(int)> rodape, int margem)
+{
+    m_rodape = std::move(rodape);
+    m_margemRodape = margem;
+    remede();
+}
+
+void LargurasColunas::rodapeMudou(int coluna)
+{
+    if (!m_rodape)
+        return;
+    anotaRodape(coluna);
+    aplica();
+}
+
+void LargurasColunas::defineLargura(int coluna, int pixels)
+{
+    if (coluna < 0)
+        return;
+    if (coluna >= m_base.size())
+        m_base.resize(coluna + 1, -1);
+    m_base[coluna] = std::max(0, pixels);
+    aplica();
+}
+
+int LargurasColunas::largura(int coluna) const
+{
+    return coluna >= 0 && coluna < m_base.size() ? m_base[coluna] : -1;
+}
+
+void LargurasColunas::remede()
+{
+    ligaModelo();
+    esquece();
+    const QAbstractItemModel* modelo = m_visao->model();
+    if (modelo != nullptr) {
+        const int guardadas =
+            m_linhasGuardadas ? std::min(m_linhasGuardadas(), modelo->rowCount()) : modelo->rowCount();
+        mede(0, guardadas - 1, 0, modelo->columnCount() - 1);
+        for (int c = 0; m_rodape && c < modelo->columnCount(); ++c)
+            anotaRodape(c);
+    }
+    medeVisiveis();
+    aplica();
+}
+
+bool LargurasColunas::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == m_visao->viewport() && evento->type() == QEvent::Resize) {
+        medeVisiveis();
+        aplica();
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+void LargurasColunas::ligaModelo()
+{
+    QAbstractItemModel* modelo = m_visao->model();
+    if (modelo == m_modeloLigado)
+        return;
+    if (m_modeloLigado != nullptr)
+        disconnect(m_modeloLigado, nullptr, this, nullptr);
+    m_modeloLigado = modelo;
+    if (modelo == nullptr)
+        return;
+    connect(modelo, &QAbstractItemModel::modelReset, this, &LargurasColunas::remede);
+    connect(modelo, &QAbstractItemModel::layoutChanged, this, &LargurasColunas::remede);
+    connect(modelo, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& inicio, const QModelIndex& fim) {
+        mede(inicio.row(), fim.row(), inicio.column(), fim.column());
+        aplica();
+    });
+    connect(modelo, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& pai, int primeira, int ultima) {
+        if (pai.isValid())
+            return;
+        // Rows the model has only counted are measured when they come into view, as they are read.
+        const int guardadas = m_linhasGuardadas ? m_linhasGuardadas() : ultima + 1;
+        mede(primeira, std::min(ultima, guardadas - 1), 0, m_visao->model()->columnCount() - 1);
+        medeVisiveis();
+        aplica();
+    });
+}
+
+void LargurasColunas::esquece()
+{
+    m_necessidades.fill(Necessidade());
+}
+
+void LargurasColunas::mede(int primeira, int ultima, int colunaInicial, int colunaFinal)
+{
+    const QAbstractItemModel* modelo = m_visao->model();
+    if (modelo == nullptr || primeira < 0)
+        return;
+    ultima = std::min(ultima, modelo->rowCount() - 1);
+    colunaFinal = std::min(colunaFinal, modelo->columnCount() - 1);
+    if (m_necessidades.size() < modelo->columnCount())
+        m_necessidades.resize(modelo->columnCount());
+    for (int coluna = std::max(0, colunaInicial); coluna <= colunaFinal; ++coluna) {
+        if (m_visao->isColumnHidden(coluna))
+            continue;
+        for (int linha = primeira; linha <= ultima; ++linha) {
+            if (m_visao->isRowHidden(linha))
+                continue;
+            const QModelIndex indice = modelo->index(linha, coluna);
+            anota(coluna, indice.data(Qt::DisplayRole).toString(), precisa(indice));
+        }
+    }
+}
+
+void LargurasColunas::anotaRodape(int coluna)
+{
+    // The footer cuts its text short by the fraction of a pixel.
+    const QString texto = m_rodape(coluna);
+    anota(coluna, texto, qCeil(QFontMetricsF(m_visao->font()).horizontalAdvance(texto)) + 2 * m_margemRodape);
+}
+
+void LargurasColunas::anota(int coluna, const QString& texto, int pixels)
+{
+    if (coluna < 0 || pixels <= 0 || texto.trimmed().isEmpty())
+        return;
+    if (m_necessidades.size() <= coluna)
+        m_necessidades.resize(coluna + 1);
+    int& alvo = ehFigura(texto) ? m_necessidades[coluna].figura : m_necessidades[coluna].texto;
+    alvo = std::max(alvo, pixels);
+}
+
+void LargurasColunas::medeVisiveis()
+{
+    const QAbstractItemModel* modelo = m_visao->model();
+    if (modelo == nullptr || modelo->rowCount() == 0 || !m_visao->isVisible())
+        return;
+    const int primeira = std::max(0, m_visao->rowAt(0));
+    const int ultima = m_visao->rowAt(m_visao->viewport()->height() - 1);
+    mede(primeira, ultima < 0 ? modelo->rowCount() - 1 : ultima, 0, modelo->columnCount() - 1);
+}
+
+int LargurasColunas::precisa(const QModelIndex& indice) const
+{
+    QString texto = indice.data(Qt::DisplayRole).toString();
+    while (!texto.isEmpty() && texto.back().isSpace())
+        texto.chop(1);
+    if (texto.isEmpty())
+        return 0;
+    const QVariant fonte = indice.data(Qt::FontRole);
+    // Laid out as the item view lays it out, so that the width is the one it draws.
+    QTextLayout disposicao(texto.replace(QLatin1Char('\n'), QChar::LineSeparator),
+                           fonte.isValid() ? fonte.value<QFont>() : m_visao->font());
+    QTextOption opcao;
+    opcao.setWrapMode(QTextOption::WordWrap);
+    disposicao.setTextOption(opcao);
+    qreal largura = 0;
+    disposicao.beginLayout();
+    for (QTextLine linha = disposicao.createLine(); linha.isValid(); linha = disposicao.createLine()) {
+        linha.setLineWidth(1e6);
+        largura = std::max(largura, linha.naturalTextWidth());
+    }
+    disposicao.endLayout();
+    // The item view's text stands this far from each side of its cell.
+    const int margem = m_visao->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_visao) + 1;
+    // The grid line takes the last pixel of the column.
+    int pixels = qCeil(largura) + 2 * margem + (m_visao->showGrid() ? 1 : 0);
+    if (indice.data(Qt::DecorationRole).isValid()) {
+        const int icone = m_visao->iconSize().isValid()
+                              ? m_visao->iconSize().width()
+                              : m_visao->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_visao);
+        pixels += icone + 2 * margem;
+    }
+    return pixels;
+}
+
+void LargurasColunas::aplica()
+{
+    if (m_aplicando)
+        return;
+    m_aplicando = true;
+    QHeaderView* cabecalho = m_visao->horizontalHeader();
+    QVector<int> colunas;
+    for (int c = 0; c < m_base.size() && c < cabecalho->count(); ++c)
+        if (m_base[c] > 0 && !m_visao->isColumnHidden(c))
+            colunas.append(c);
+    const auto necessidade = [this](int c) { return c < m_necessidades.size() ? m_necessidades[c] : Necessidade(); };
+    QVector<int> larguras;
+    int ocupada = 0;
+    for (int c : std::as_const(colunas)) {
+        larguras.append(m_base[c]);
+        ocupada += m_base[c];
+    }
+    int sobra = m_visao->viewport()->width() - ocupada;
+
+    // The figures first, from the free room.
+    QVector<int> faltas;
+    for (qsizetype i = 0; i < colunas.size(); ++i)
+        faltas.append(std::max(0, necessidade(colunas[i]).figura - larguras[i]));
+    QVector<int> partes = reparte(faltas, sobra);
+    for (qsizetype i = 0; i < colunas.size(); ++i) {
+        larguras[i] += partes[i];
+        sobra -= partes[i];
+        faltas[i] -= partes[i];
+    }
+    // A figure still short takes the room other columns hold beyond their heading and texts.
+    int falta = std::accumulate(faltas.cbegin(), faltas.cend(), 0);
+    for (qsizetype i = 0; i < colunas.size() && falta > 0; ++i) {
+        const int c = colunas[i];
+        if (faltas[i] > 0 || cabecalho->model() == nullptr ||
+            cabecalho->model()->headerData(c, Qt::Horizontal).toString().contains(QLatin1Char('\n')))
+            continue;
+        const int minimo = std::max({cabecalho->sectionSizeHint(c), necessidade(c).figura, necessidade(c).texto});
+        const int cede = std::clamp(larguras[i] - minimo, 0, falta);
+        larguras[i] -= cede;
+        sobra += cede;
+        falta -= cede;
+    }
+    // What no room covers widens the column past the grid.
+    for (qsizetype i = 0; i < colunas.size(); ++i) {
+        larguras[i] += faltas[i];
+        sobra -= faltas[i];
+    }
+    // Then the other texts and the headings, from what room is left.
+    for (qsizetype i = 0; i < colunas.size(); ++i)
+        faltas[i] = std::max(
+            {0, necessidade(colunas[i]).texto - larguras[i], cabecalho->sectionSizeHint(colunas[i]) - larguras[i]});
+    partes = reparte(faltas, sobra);
+    for (qsizetype i = 0; i < colunas.size(); ++i)
+        cabecalho->resizeSection(colunas[i], larguras[i] + partes[i]);
+    m_aplicando = false;
+}
+
+} // namespace zev

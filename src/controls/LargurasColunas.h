@@ -1,0 +1,70 @@
+#pragma once
+// The widths of a grid's columns: each column at the width its screen gave it, widened where the texts it shows
+// need more. The room the columns leave free at the grid's right goes first to the figures that do not fit, then
+// to the other texts that do not fit; a figure still short of room takes it from the columns that hold less than
+// their width (their heading on one line and their texts whole), and as a last resort widens its column past the
+// grid, which then scrolls: a figure is never shown cut short, since what is left of it reads as another figure.
+// Texts are measured as the model gives them (the rows it holds, and those that come into view), whenever its
+// rows change, the grid is resized or it scrolls. A column narrows below its screen's width only to make room
+// for a figure, and never below its heading and its texts; a column the user resizes keeps the width chosen.
+
+#include <QObject>
+#include <QVector>
+
+#include <functional>
+
+class QModelIndex;
+class QTableView;
+
+namespace zev {
+
+class LargurasColunas : public QObject {
+    Q_OBJECT
+
+public:
+    // linhasGuardadas: how many of the first rows the model holds without reading more (none given: all).
+    explicit LargurasColunas(QTableView* visao, std::function<int()> linhasGuardadas = {});
+
+    // The width the screen gives the column, in pixels.
+    void defineLargura(int coluna, int pixels);
+    int largura(int coluna) const;
+    // Measures the texts again and lays the columns out.
+    void remede();
+    // A footer under the columns: its text for each column, drawn `margem` pixels in from each side of the cell.
+    void defineRodapes(std::function<QString(int coluna)> rodape, int margem);
+    // The footer of the column changed.
+    void rodapeMudou(int coluna);
+
+    // A text that reads as a figure: its first word has a digit and no letter, and at most a short unit follows
+    // ("1.234,56", "-10", "12,5 %", "1.235 t", "1,0000 R$/t", "123.456/2001", "31/12/2008").
+    static bool ehFigura(const QString& texto);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    struct Necessidade {
+        int figura = 0;
+        int texto = 0;
+    };
+
+    void ligaModelo();
+    void esquece();
+    void mede(int primeira, int ultima, int colunaInicial, int colunaFinal);
+    void medeVisiveis();
+    void anota(int coluna, const QString& texto, int pixels);
+    void anotaRodape(int coluna);
+    void aplica();
+    int precisa(const QModelIndex& indice) const;
+
+    QTableView* m_visao;
+    std::function<int()> m_linhasGuardadas;
+    std::function<QString(int)> m_rodape;
+    int m_margemRodape = 0;
+    QVector<int> m_base;
+    QVector<Necessidade> m_necessidades;
+    QObject* m_modeloLigado = nullptr;
+    bool m_aplicando = false;
+};
+
+} // namespace zev

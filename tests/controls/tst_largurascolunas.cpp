@@ -1,0 +1,171 @@
+// The grids' column widths: the room free at a grid's right goes to the figures first and to the names after; a
+// figure still short takes the room other columns hold beyond their texts, and widens its column past the grid
+// when there is none; a column the user resizes keeps its width; the array grid widens a column as a wider
+// figure is typed into it, and for its footer.
+#include "VerificaLayout.h"
+#include "controls/GradeMatriz.h"
+#include "controls/LargurasColunas.h"
+
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::teste;
+
+namespace {
+
+const QString kFigura = QStringLiteral("999.999.999.999,49");
+const QString kNome = QStringLiteral("Companhia de Mineração e Beneficiamento de Areias Industriais do Vale");
+
+// The room a cell of the view asks for its text.
+int precisa(const QTableView& visao, int linha, int coluna)
+{
+    QStyleOptionViewItem opcao;
+    opcao.initFrom(&visao);
+    opcao.font = visao.font();
+    opcao.fontMetrics = visao.fontMetrics();
+    const QModelIndex indice = visao.model()->index(linha, coluna);
+    return visao.itemDelegate()->sizeHint(opcao, indice).width() + (visao.showGrid() ? 1 : 0);
+}
+
+} // namespace
+
+class TstLargurasColunas : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void reparte_data();
+    void reparte();
+    void larguraDoUsuario();
+    void digitadaERodape();
+};
+
+void TstLargurasColunas::reparte_data()
+{
+    // A grid of three columns in a view of 300 px: the widths given, the texts of the one row, and what each
+    // column becomes: "=" its width given, "<" narrower (never below its text), "F" its text whole, "c" its text
+    // still cut; and whether the columns run past the view.
+    QTest::addColumn<QList<int>>("larguras");
+    QTest::addColumn<QStringList>("textos");
+    QTest::addColumn<QString>("esperado");
+    QTest::addColumn<bool>("rola");
+    // clang-format off
+    QTest::newRow("all fit")                  << QList<int>{60, 60, 80} << QStringList{"a", "b", "1.234,56"} << "===" << false;
+    QTest::newRow("a figure in the free room") << QList<int>{60, 60, 60} << QStringList{"a", "b", kFigura} << "==F" << false;
+    QTest::newRow("figures before names")      << QList<int>{60, 60, 60} << QStringList{kNome, "b", kFigura} << "c=F" << false;
+    QTest::newRow("a name takes the free room only") << QList<int>{60, 60, 60} << QStringList{kNome, "b", "1"} << "c==" << false;
+    QTest::newRow("a figure takes the room a column holds beyond its text")
+        << QList<int>{150, 90, 40} << QStringList{"a", "b", kFigura} << "<=F" << false;
+    QTest::newRow("a figure widens past the grid")
+        << QList<int>{140, 140, 40} << QStringList{kNome, kNome, kFigura} << "==F" << true;
+    // clang-format on
+}
+
+void TstLargurasColunas::reparte()
+{
+    QFETCH(QList<int>, larguras);
+    QFETCH(QStringList, textos);
+    QFETCH(QString, esperado);
+    QFETCH(bool, rola);
+    QWidget janela;
+    QTableView visao(&janela);
+    visao.setGeometry(0, 0, 300, 200);
+    visao.verticalHeader()->hide();
+    QStandardItemModel modelo(1, 3);
+    modelo.setHorizontalHeaderLabels({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    visao.setModel(&modelo);
+    auto* ajuste = new LargurasColunas(&visao);
+    for (int c = 0; c < 3; ++c)
+        ajuste->defineLargura(c, larguras.at(c));
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    for (int c = 0; c < 3; ++c)
+        modelo.setItem(0, c, new QStandardItem(textos.at(c)));
+
+    const QHeaderView* cabecalho = visao.horizontalHeader();
+    for (int c = 0; c < 3; ++c) {
+        const int largura = cabecalho->sectionSize(c);
+        const QByteArray onde = QStringLiteral("column %1: %2 px, its text needs %3")
+                                    .arg(c)
+                                    .arg(largura)
+                                    .arg(precisa(visao, 0, c))
+                                    .toUtf8();
+        switch (esperado.at(c).toLatin1()) {
+        case '=':
+            QVERIFY2(largura == larguras.at(c), onde.constData());
+            break;
+        case '<':
+            QVERIFY2(largura < larguras.at(c) && largura >= precisa(visao, 0, c), onde.constData());
+            break;
+        case 'F':
+            QVERIFY2(largura >= precisa(visao, 0, c), onde.constData());
+            break;
+        default:
+            QVERIFY2(largura > larguras.at(c) && largura < precisa(visao, 0, c), onde.constData());
+        }
+    }
+    QCOMPARE(cabecalho->length() > visao.viewport()->width(), rola);
+    if (!rola)
+        QVERIFY(cabecalho->length() <= visao.viewport()->width());
+}
+
+void TstLargurasColunas::larguraDoUsuario()
+{
+    // A column the user widens stays so when the texts change, and one narrowed stays narrowed.
+    QWidget janela;
+    QTableView visao(&janela);
+    visao.setGeometry(0, 0, 300, 200);
+    QStandardItemModel modelo(2, 2);
+    visao.setModel(&modelo);
+    auto* ajuste = new LargurasColunas(&visao);
+    ajuste->defineLargura(0, 60);
+    ajuste->defineLargura(1, 60);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    visao.horizontalHeader()->resizeSection(0, 150);
+    visao.horizontalHeader()->resizeSection(1, 40);
+    modelo.setItem(1, 0, new QStandardItem(QStringLiteral("a")));
+    modelo.setItem(1, 1, new QStandardItem(QStringLiteral("b")));
+    QCOMPARE(visao.horizontalHeader()->sectionSize(0), 150);
+    QCOMPARE(visao.horizontalHeader()->sectionSize(1), 40);
+}
+
+void TstLargurasColunas::digitadaERodape()
+{
+    // The array grid's figure column widens as a wider figure is typed into it, and for a wider footer; the
+    // layout check then finds every figure whole.
+    QWidget janela;
+    janela.setObjectName(QStringLiteral("janela"));
+    janela.resize(400, 300);
+    auto* grade = new GradeMatriz(&janela);
+    grade->setObjectName(QStringLiteral("grade"));
+    grade->setGeometry(0, 0, 400, 300);
+    auto matriz = std::make_shared<MatrizGrade>(3, 2);
+    grade->defineColunas({ColunaGrade(QStringLiteral("Mês"), 600).trava(),
+                          ColunaGrade(QStringLiteral("Valor"), 900).direita().formato(QStringLiteral("##,##0.#0"))});
+    grade->setRodapesVisiveis(true);
+    grade->setMatriz(matriz);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    const auto* visao = static_cast<QTableView*>(grade->visao());
+    const int antes = visao->columnWidth(1);
+    QCOMPARE(antes, 60);
+
+    grade->setCelulaAtual(1, 1);
+    grade->visao()->setFocus();
+    QTest::keyClicks(grade->visao(), QStringLiteral("99999999999999"));
+    grade->confirmaEdicao();
+    QCOMPARE(grade->textoCelula(1, 1), QStringLiteral("99.999.999.999.999,00"));
+    QVERIFY(visao->columnWidth(1) > antes);
+    VERIFICA_LAYOUT(&janela);
+
+    const int comCelula = visao->columnWidth(1);
+    grade->setRodape(1, QStringLiteral("1.199.999.999.999.999,00"));
+    QVERIFY(visao->columnWidth(1) > comCelula);
+    QVERIFY(visao->columnWidth(1) >=
+            QFontMetrics(grade->font()).horizontalAdvance(QStringLiteral("1.199.999.999.999.999,00")) + 6);
+}
+
+QTEST_MAIN(TstLargurasColunas)
+#include "tst_largurascolunas.moc"

@@ -1,0 +1,81 @@
+// The folder list: a click on a folder makes it the current one (a folder below, a folder above), a double click
+// goes no further than its first click, a click on the current folder changes nothing, the arrow keys only move
+// the highlight and Enter makes the highlighted folder current.
+#include "TecladoTeste.h"
+#include "controls/ListaPastas.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zev;
+using namespace zev::teste;
+
+class TstListaPastas : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void escolha_data();
+    void escolha();
+};
+
+void TstListaPastas::escolha_data()
+{
+    // From the folder "raiz" (holding "a", with "a/c" in it, and "b"), what the user does and the folder then
+    // current, relative to "raiz"; and how many changes the list reported.
+    QTest::addColumn<QString>("acao");
+    QTest::addColumn<QString>("alvo");
+    QTest::addColumn<QString>("atual");
+    QTest::addColumn<int>("mudancas");
+    QTest::newRow("a click on a folder below") << "clique"
+                                               << "a"
+                                               << "a" << 1;
+    QTest::newRow("a double click on a folder below") << "duplo"
+                                                      << "a"
+                                                      << "a" << 1;
+    QTest::newRow("a click on the folder above") << "clique"
+                                                 << ".."
+                                                 << ".." << 1;
+    QTest::newRow("a click on the current folder") << "clique"
+                                                   << "."
+                                                   << "." << 0;
+    QTest::newRow("the arrow keys only") << "seta"
+                                         << ""
+                                         << "." << 0;
+    QTest::newRow("Enter on the highlighted folder") << "enter"
+                                                     << ""
+                                                     << "a" << 1;
+}
+
+void TstListaPastas::escolha()
+{
+    QFETCH(QString, acao);
+    QFETCH(QString, alvo);
+    QFETCH(QString, atual);
+    QFETCH(int, mudancas);
+    QTemporaryDir base;
+    const QDir raiz(base.filePath(QStringLiteral("raiz")));
+    QVERIFY(QDir().mkpath(raiz.filePath(QStringLiteral("a/c"))));
+    QVERIFY(QDir().mkpath(raiz.filePath(QStringLiteral("b"))));
+    ListaPastas lista;
+    lista.resize(300, 400);
+    QVERIFY(lista.setPath(raiz.path()));
+    lista.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lista));
+    const QSignalSpy mudou(&lista, &ListaPastas::Change);
+
+    if (acao == QLatin1String("clique") || acao == QLatin1String("duplo")) {
+        ClicaPasta(&lista, raiz.filePath(alvo), acao == QLatin1String("duplo"));
+    } else {
+        // The current folder is highlighted; below it come its sub-folders, "a" first.
+        lista.setFocus();
+        QTest::keyClick(&lista, Qt::Key_Down);
+        if (acao == QLatin1String("enter"))
+            QTest::keyClick(&lista, Qt::Key_Return);
+    }
+    QCOMPARE(lista.path(), QDir::cleanPath(raiz.filePath(atual)));
+    QCOMPARE(mudou.count(), mudancas);
+}
+
+QTEST_MAIN(TstListaPastas)
+#include "tst_listapastas.moc"
