@@ -1,5 +1,6 @@
 #include "MedicaoTelas.h"
 
+#include "capitulos/TelasCapitulos.h"
 #include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
 #include "core/Dicas.h"
@@ -41,7 +42,9 @@
 #include "reportfiles/frmSelecionarRelatorio.h"
 #include "rights/agrupamento/frmDirRegMinas.h"
 #include "rights/cessao/frmCessaoArrendamento.h"
+#include "rights/legal/frmDirCaracLegal.h"
 #include "rights/operacional/frmDirCaractOperacional.h"
+#include "shell/Despachante.h"
 #include "unidades/insumosmaquinas/TelaInsumosMaquinas.h"
 #include "unidades/matriz/TelaMatriz.h"
 #include "unidades/terceiros/frmCadastroFornecedor.h"
@@ -76,14 +79,42 @@ namespace {
 
 const QString kPiso = QStringLiteral("its statements on the shared connection, run again by SQLite alone");
 
-// Opens a screen in the work area, as the chapter dispatcher does, and lets it paint; returns the time.
-// The screen is then thrown away without its closing questions.
-double abreTela(QMdiArea& area, const std::function<QWidget*()>& cria)
+struct Tela {
+    QString operacao;
+    ChaveRelatorio chave;
+    std::function<QWidget*()> cria;
+    // A node of the chapter tree: the screen opened through the chapter dispatcher as a click on the node opens it
+    // (on the node's tab), in place of cria.
+    QString no = {};
+};
+
+// The program's chapter screens by form name, as the main window registers them.
+const RegistroTelas& registro()
+{
+    static const RegistroTelas telas = [] {
+        RegistroTelas r;
+        RegistraTelasCapitulos(r);
+        return r;
+    }();
+    return telas;
+}
+
+// Opens a screen in the work area, as the chapter dispatcher does (or through it, for a node), and lets it paint;
+// returns the time. The screen is then thrown away without its closing questions.
+double abreTela(QMdiArea& area, const Tela& tela)
 {
     const Cronometro cronometro;
-    QMdiSubWindow* janela = area.addSubWindow(cria());
-    janela->show();
-    area.setActiveSubWindow(janela);
+    QMdiSubWindow* janela = nullptr;
+    if (tela.no.isEmpty()) {
+        janela = area.addSubWindow(tela.cria());
+        janela->show();
+        area.setActiveSubWindow(janela);
+    } else {
+        TelaCapitulo* aberta = AbreTelaDoNo(area, registro(), tela.no, tela.chave.declarante);
+        janela = aberta != nullptr ? qobject_cast<QMdiSubWindow*>(aberta->parentWidget()) : nullptr;
+        if (janela == nullptr)
+            aborta(QStringLiteral("node %1 opened no screen").arg(tela.no));
+    }
     QCoreApplication::processEvents();
     const double tempo = cronometro.tempo();
     delete janela;
@@ -222,12 +253,6 @@ QWidget* CadastroUsinaTransferencia(const mineracao::LinhaMovimento& linha)
     return new frmUsinaDadosBasicos_Transferencia(abertura, {});
 }
 
-struct Tela {
-    QString operacao;
-    ChaveRelatorio chave;
-    std::function<QWidget*()> cria;
-};
-
 // The first opening of a screen in the process: one run, its own floor.
 Linha primeira(QMdiArea& area, const Tela& tela)
 {
@@ -237,7 +262,7 @@ Linha primeira(QMdiArea& area, const Tela& tela)
     QList<QByteArray> comandos;
     {
         const Gravador gravador(handle(Conexao()));
-        l.nossos << abreTela(area, tela.cria);
+        l.nossos << abreTela(area, tela);
         comandos = gravador.comandos();
     }
     l.referencias << reexecuta(comandos, &l.linhas);
@@ -252,11 +277,11 @@ Linha repetida(QMdiArea& area, const Tela& tela, int runs)
     QList<QByteArray> comandos;
     {
         const Gravador gravador(handle(Conexao()));
-        abreTela(area, tela.cria);
+        abreTela(area, tela);
         comandos = gravador.comandos();
     }
     for (int i = 0; i < runs; ++i) {
-        l.nossos << abreTela(area, tela.cria);
+        l.nossos << abreTela(area, tela);
         l.referencias << reexecuta(comandos, &l.linhas);
     }
     return l;
@@ -277,7 +302,7 @@ Linha contraVazio(QMdiArea& area, const Tela& tela, const Tela& vazia, int runs)
     const auto abre = [&area](const Tela& t) {
         g.gstrMineradorCPF_CNPJ = t.chave.declarante;
         g.gstrAnoBaseZEV = t.chave.anoBase;
-        return abreTela(area, t.cria);
+        return abreTela(area, t);
     };
     abre(tela);
     abre(vazia);
@@ -304,6 +329,7 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
         {QStringLiteral("open frmInfCadRespTecZEV (large report)"), chave, [] { return new frmInfCadRespTecZEV; }},
         {QStringLiteral("open frmDirRegMinas (large report)"), chave, [] { return new frmDirRegMinas; }},
         {QStringLiteral("open frmCessaoArrendamento (large report)"), chave, [] { return new frmCessaoArrendamento; }},
+        {QStringLiteral("open frmDirCaracLegal (large report)"), chave, [] { return new direitos::frmDirCaracLegal; }},
         {QStringLiteral("open frmCadastroOperadorMina (a company operator)"), chave,
          [chave] { return DialogoOperador(chave); }},
         {QStringLiteral("open frmCadastroFornecedor (50 suppliers)"), chave,
@@ -486,6 +512,43 @@ QList<Tela> todasAsTelas(const ChaveRelatorio& chave, const mineracao::LinhaMovi
         {QStringLiteral("open frmAguaMovCFEM (report with no rows)"),
          {QStringLiteral("123.456.789-09"), chave.anoBase},
          [] { return new frmAguaMovCFEM; }},
+        // The tree's nodes that open a screen on another tab than its own, through the chapter dispatcher.
+        {QStringLiteral("open node C1.2.1.3.1, frmMinRecursosMinerais on its geology tab (large report)"),
+         chave,
+         {},
+         QStringLiteral("C1.2.1.3.1")},
+        {QStringLiteral("open node C1.2.1.3.3, frmMinRecursosMinerais on its research tab (large report)"),
+         chave,
+         {},
+         QStringLiteral("C1.2.1.3.3")},
+        {QStringLiteral("open node C1.2.1.10.2, frmMinMaoObra on its accidents tab (large report)"),
+         chave,
+         {},
+         QStringLiteral("C1.2.1.10.2")},
+        {QStringLiteral("open node C1.2.1.10.3, frmMinMaoObra on its diseases tab (large report)"),
+         chave,
+         {},
+         QStringLiteral("C1.2.1.10.3")},
+        {QStringLiteral("open node C1.3.1.1.2, frmUsinaDadosBasicos on its second tab (large report)"),
+         chave,
+         {},
+         QStringLiteral("C1.3.1.1.2")},
+        {QStringLiteral("open node C1.3.1.7.2, frmUsinaMaoDeObra on its accidents tab (large report)"),
+         chave,
+         {},
+         QStringLiteral("C1.3.1.7.2")},
+        {QStringLiteral("open node C1.3.1.7.3, frmUsinaMaoDeObra on its diseases tab (large report)"),
+         chave,
+         {},
+         QStringLiteral("C1.3.1.7.3")},
+        {QStringLiteral("open node C1.4.1.11.2, frmAguaMineralMaoObra_Acidente on its accidents tab (large report)"),
+         chave,
+         {},
+         QStringLiteral("C1.4.1.11.2")},
+        {QStringLiteral("open node C1.4.1.11.3, frmAguaMineralMaoObra_Acidente on its diseases tab (large report)"),
+         chave,
+         {},
+         QStringLiteral("C1.4.1.11.3")},
     };
 }
 
@@ -510,6 +573,8 @@ void desligaDicas()
         aborta(QStringLiteral("switching the grouping tips off"));
     if (!GravaEscolhaDica(Dica::Reserva, true) || !GravaEscolhaDica(Dica::Geologia, true))
         aborta(QStringLiteral("switching the mineral-resources tips off"));
+    if (!GravaEscolhaDica(Dica::Substancia, true))
+        aborta(QStringLiteral("switching the substance tip off"));
 }
 
 // A main window of the usual size holding a work area, shown.
@@ -577,7 +642,7 @@ void mostraComandos(QMdiArea& area, const Tela& tela, const QString& banco)
     QList<QByteArray> comandos;
     {
         const Gravador gravador(handle(Conexao()));
-        abreTela(area, tela.cria);
+        abreTela(area, tela);
         comandos = gravador.comandos();
     }
     QList<std::pair<double, QByteArray>> tempos;
@@ -616,8 +681,8 @@ QList<Linha> ComparaTelas(const QString& nosso, const QString& referencia, const
             for (qsizetype t = 0; t < telas.size(); ++t) {
                 g.gstrMineradorCPF_CNPJ = telas[t].chave.declarante;
                 g.gstrAnoBaseZEV = telas[t].chave.anoBase;
-                abreTela(*principal.area, telas[t].cria);
-                const double tempo = abreTela(*principal.area, telas[t].cria);
+                abreTela(*principal.area, telas[t]);
+                const double tempo = abreTela(*principal.area, telas[t]);
                 (lado ? linhas[t].nossos : linhas[t].referencias) << tempo;
                 if (i == 0)
                     mostraComandos(*principal.area, telas[t], lado ? nosso : referencia);

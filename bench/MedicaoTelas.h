@@ -1,7 +1,8 @@
 #pragma once
 // Screen opening: every chapter screen listed in MedicaoTelas.cpp and a chapter screen of twenty catalogue combos,
-// each opened in a work area as the dispatcher opens a chapter and painted, against the floor of its database work:
-// the statements the screen ran on the shared connection, run again by SQLite alone.
+// each opened in a work area as the dispatcher opens a chapter and painted, and the tree's nodes that open a screen
+// on another tab, opened through the dispatcher, against the floor of its database work: the statements the screen
+// ran on the shared connection, run again by SQLite alone.
 // Each screen is also opened warm on the large report against its warm opening on a report with no rows (a report
 // key no row names), the two taking turns run by run: what the report's rows add over what the widgets cost.
 

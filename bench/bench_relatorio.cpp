@@ -415,7 +415,7 @@ QList<Linha> medeTitulos(const QString& base, const QDir& pasta, int runs)
         std::optional<direitos::TituloArmazenado> lido;
         QSqlError erro;
         const Cronometro cronometroGrade;
-        if (!direitos::LinhasGradeTitulos(chave, linhas, &erro) || linhas.size() != kTitulosGrade)
+        if (!direitos::LinhasGradeTitulos(chave, 0, kTitulosGrade, linhas, &erro) || linhas.size() != kTitulosGrade)
             aborta(QStringLiteral("the titles grid failed: ") + erro.text());
         const double tempoGrade = cronometroGrade.tempo();
         const Cronometro cronometroTitulo;

@@ -449,6 +449,10 @@ CREATE INDEX ix_Mina_VELM_Minerador_Mina ON tb_Mina_VELM_Minerador
 -- The grouping screens count the report's titles marked 'N' (compared without case) among their totals.
 CREATE INDEX ix_VELM_Minerador_Caracterizacao_Operacional_Informacao ON tb_VELM_Minerador_Caracterizacao_Operacional
     (MineradorCPF_CNPJ, AnoBaseZev, VELMInformacao COLLATE NOCASE);
+-- The legal-characterization screen lists the report's titles in the order of their year and number, a stretch at
+-- a time, and counts those whose legal title the catalogue holds: from the index alone.
+CREATE INDEX ix_VELM_Minerador_Ordem ON tb_VELM_Minerador
+    (MineradorCPF_CNPJ, AnoBaseZev, AnoVELM, VELM, IdDiplomaLegal);
 -- The characterization screen lists the report's characterizations in the order of the titles' year and number.
 CREATE INDEX ix_VELM_Minerador_Caracterizacao_Operacional_Ordem ON tb_VELM_Minerador_Caracterizacao_Operacional
     (MineradorCPF_CNPJ, AnoBaseZev, AnoVELM, VELM);

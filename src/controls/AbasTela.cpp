@@ -124,7 +124,7 @@ void AbasTela::setAlturaAbas(int twips)
 void AbasTela::setConstrucaoPagina(int aba, std::function<void()> constroi)
 {
     m_construcoes.insert(aba, std::move(constroi));
-    if (aba == m_atual)
+    if (aba == m_atual && isVisible())
         constroiPagina(aba);
 }
 
@@ -136,6 +136,14 @@ void AbasTela::constroiPagina(int aba)
     const std::function<void()> constroi = std::move(it.value());
     m_construcoes.erase(it);
     constroi();
+}
+
+void AbasTela::setVisible(bool visivel)
+{
+    // Made before the page shows: its controls show with it.
+    if (visivel)
+        constroiPagina(m_atual);
+    QWidget::setVisible(visivel);
 }
 
 void AbasTela::abaMudou(int atual)

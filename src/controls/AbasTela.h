@@ -16,7 +16,8 @@
 //
 // A page whose controls are costly to make and not needed until it shows can have them made then: the
 // construction given runs once, before the page first shows, or earlier when code asks for the page's controls
-// (constroiPagina).
+// (constroiPagina). A page that is the tab shown while the tab control is not on view yet is made when the control
+// shows, so that a screen whose opener chooses another tab before showing it never makes its own first tab.
 
 #include <QHash>
 #include <QStringList>
@@ -49,12 +50,15 @@ public:
     void setLegenda(int aba, const QString& legenda);
     void setAlturaAbas(int twips);
 
-    // The page's controls made when it first shows, or at constroiPagina; the page shown builds at once.
+    // The page's controls made when its tab is chosen, or at constroiPagina; the page shown builds at once, or when
+    // the tab control shows if it is not on view yet.
     void setConstrucaoPagina(int aba, std::function<void()> constroi);
     // Runs the page's construction now if it has not run.
     void constroiPagina(int aba);
 
     QTabBar* barra() const { return m_barra; }
+
+    void setVisible(bool visivel) override;
 
 Q_SIGNALS:
     void Click(int abaAnterior);

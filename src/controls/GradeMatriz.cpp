@@ -409,11 +409,6 @@ void GradeMatriz::setSomenteLeitura(bool somenteLeitura)
     m_somenteLeitura = somenteLeitura;
 }
 
-void GradeMatriz::setTabEntreCelulas(bool entreCelulas)
-{
-    m_visao->setTabKeyNavigation(entreCelulas);
-}
-
 void GradeMatriz::setTitulo(const QString& titulo)
 {
     m_titulo->setText(titulo);

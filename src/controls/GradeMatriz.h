@@ -52,6 +52,12 @@ public:
     // next cell to the right (then the next row). Past the last row it leads to the next control.
     enum class DirecaoEnter { Nenhuma, ProximaLinha, ProximaCelula };
 
+    // Where Tab leads (Shift+Tab the other way), the cell being typed written first: out of the grid to the next
+    // control; to the next column of the row, and from its last column out of the grid; through every cell, row
+    // after row, and from the last cell out of the grid; or through every cell and from the last back to the first.
+    // Columns that take no focus and hidden rows are passed over.
+    enum class AcaoTab { SaiDaGrade, ProximaColuna, ProximaCelula, ProximaCelulaEmVolta };
+
     // Current-cell marker styles as the screens set them.
     static constexpr int kMarcadorRealcado = 2; // the current cell is highlighted
     static constexpr int kMarcadorNenhum = 5;   // the current cell is not marked
@@ -140,7 +146,7 @@ public:
     void setSomenteLeitura(bool somenteLeitura);
     bool somenteLeitura() const { return m_somenteLeitura; }
     void setDirecaoEnter(DirecaoEnter direcao) { m_direcaoEnter = direcao; }
-    void setTabEntreCelulas(bool entreCelulas);
+    void setAcaoTab(AcaoTab acao) { m_acaoTab = acao; }
     void setTitulo(const QString& titulo);
     void setEstiloMarcador(int estilo);
     int estiloMarcador() const { return m_estiloMarcador; }
@@ -202,6 +208,9 @@ private:
     void encerraEditor();
     void alternaMarcacao(int linha, int coluna);
     void navegaEnter();
+    void navegaTab(bool adiante);
+    // The cell Tab leads to inside the grid; none when it leads out of it.
+    QModelIndex destinoTab(bool adiante) const;
     void posicionaEditor();
     void mudaCelula(int linha, int coluna);
     void celulaMudou(const QModelIndex& atual, const QModelIndex& anterior);
@@ -224,6 +233,9 @@ private:
     int decimaisMostradas(int coluna) const;
     // True when a cell of the column holding the text would hold decimals that it does not show.
     bool excedeDecimais(int coluna, const QString& texto) const;
+    // True when the text is longer than the column takes, or, in a figure column, holds more digits than a figure
+    // keeps exactly.
+    bool excedeTamanho(int coluna, const QString& texto) const;
     // The editor's text with a character typed at the caret (over the selection).
     QString textoComCaractere(QChar caractere) const;
     void teclaSolta(QKeyEvent* evento);
@@ -253,6 +265,7 @@ private:
     int m_estiloMarcador = kMarcadorEditor;
     EstiloGrade m_estiloCelulaAtual;
     DirecaoEnter m_direcaoEnter = DirecaoEnter::ProximaCelula;
+    AcaoTab m_acaoTab = AcaoTab::SaiDaGrade;
 
     // The edit in progress.
     bool m_editando = false;

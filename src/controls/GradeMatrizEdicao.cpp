@@ -76,7 +76,6 @@ void GradeMatriz::iniciaEdicao(const QString& textoInicial)
     m_colunaEdicao = coluna;
     m_valorOriginal = m_matriz->valor(linha, coluna);
     m_alterado = false;
-    m_editor->setMaxLength(col.tamanhoMaximo > 0 ? col.tamanhoMaximo : 32767);
     m_editor->setAlignment((col.alinhamento & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
     m_editor->setText(textoInicial);
     m_editando = true;
@@ -338,6 +337,48 @@ void GradeMatriz::navegaEnter()
     mudaCelula(proxima, destino);
 }
 
+void GradeMatriz::navegaTab(bool adiante)
+{
+    confirmaEdicao();
+    const QModelIndex destino = destinoTab(adiante);
+    if (destino.isValid())
+        mudaCelula(destino.row(), destino.column());
+    else
+        teclado::EnviaTab(this, adiante);
+}
+
+QModelIndex GradeMatriz::destinoTab(bool adiante) const
+{
+    const int linha = linhaAtual();
+    if (m_acaoTab == AcaoTab::SaiDaGrade || linha < 0)
+        return {};
+    const int passo = adiante ? 1 : -1;
+    const auto colunaDaLinha = [&](int de) {
+        for (int c = de; c >= 0 && c < quantidadeColunas(); c += passo)
+            if (colunaAceitaFoco(c))
+                return c;
+        return -1;
+    };
+    if (const int c = colunaDaLinha(colunaAtual() + passo); c >= 0)
+        return m_modelo->index(linha, c);
+    if (m_acaoTab == AcaoTab::ProximaColuna)
+        return {};
+    const int linhas = quantidadeLinhas();
+    const bool emVolta = m_acaoTab == AcaoTab::ProximaCelulaEmVolta;
+    for (int i = 1; i <= linhas; ++i) {
+        int l = linha + passo * i;
+        if (emVolta)
+            l = (l % linhas + linhas) % linhas;
+        else if (l < 0 || l >= linhas)
+            break;
+        if (!linhaVisivel(l))
+            continue;
+        const int c = colunaDaLinha(adiante ? 0 : quantidadeColunas() - 1);
+        return c >= 0 ? m_modelo->index(l, c) : QModelIndex();
+    }
+    return {};
+}
+
 // ---- keys and clicks --------------------------------------------------------------------------
 
 bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
@@ -357,6 +398,11 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
             colaTexto(QGuiApplication::clipboard()->text());
             return true;
         }
+        const int tecla = evento->key();
+        if (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) {
+            navegaTab(tecla == Qt::Key_Tab && !(evento->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
         if (!noEditor) {
             if (codigo == teclado::vbKeyF2) {
                 iniciaEdicao(m_matriz->texto(linhaAtual(), colunaAtual()));
@@ -368,18 +414,7 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
             }
             return false;
         }
-        // In an editor: vertical moves and Tab end the edit and move the current cell.
-        const int tecla = evento->key();
-        if (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) {
-            confirmaEdicao();
-            if (m_visao->tabKeyNavigation()) {
-                const QModelIndex destino = m_visao->destinoTecla(tecla);
-                mudaCelula(destino.row(), destino.column());
-            } else {
-                teclado::EnviaTab(this, tecla == Qt::Key_Tab);
-            }
-            return true;
-        }
+        // In an editor: vertical moves end the edit and move the current cell.
         if (lista ||
             (tecla != Qt::Key_Up && tecla != Qt::Key_Down && tecla != Qt::Key_PageUp && tecla != Qt::Key_PageDown))
             return false;
@@ -407,7 +442,10 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
     if (noEditor) {
         if (lista)
             return true;
-        if (caractere != teclado::vbKeyBack && excedeDecimais(m_colunaEdicao, textoComCaractere(QChar(caractere))))
+        // A character the cell cannot take is refused, however the edit began (a stored text opened with F2 keeps
+        // every character it has) and whether typed or pasted.
+        if (caractere != teclado::vbKeyBack && (excedeDecimais(m_colunaEdicao, textoComCaractere(QChar(caractere))) ||
+                                                excedeTamanho(m_colunaEdicao, textoComCaractere(QChar(caractere)))))
             return true;
         if (caractere == digitado)
             return false;
@@ -463,8 +501,6 @@ void GradeMatriz::colaTexto(const QString& texto)
         const bool noEditor = m_editando;
         if (!teclaPressionada(&tecla, noEditor) && noEditor)
             insereNoEditor(QString(c));
-        if (m_editando && m_editor->text().size() >= m_editor->maxLength())
-            break;
     }
 }
 
@@ -538,6 +574,17 @@ bool GradeMatriz::excedeDecimais(int coluna, const QString& texto) const
     const auto decimais =
         std::count_if(texto.cbegin() + virgula + 1, texto.cend(), [](QChar c) { return c.isDigit(); });
     return decimais > casas;
+}
+
+bool GradeMatriz::excedeTamanho(int coluna, const QString& texto) const
+{
+    // A figure keeps fifteen digits exactly; a sixteenth would be stored other than typed.
+    constexpr int kDigitosFigura = 15;
+    const ColunaGrade& col = this->coluna(coluna);
+    if (col.tamanhoMaximo > 0 && texto.size() > col.tamanhoMaximo)
+        return true;
+    return !col.formatoNumero.isEmpty() &&
+           std::count_if(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit(); }) > kDigitosFigura;
 }
 
 QString GradeMatriz::textoComCaractere(QChar caractere) const

@@ -83,8 +83,15 @@ void ListaPastas::mouseDoubleClickEvent(QMouseEvent* evento)
 
 void ListaPastas::abreItem(QListWidgetItem* item)
 {
-    if (item != nullptr)
-        setPath(item->data(kPapelCaminho).toString());
+    if (item == nullptr || setPath(item->data(kPapelCaminho).toString()))
+        return;
+    // The folder cannot be opened: when it went since the list was read, the list is read again, from the nearest
+    // folder still there if the current one went too, so that it lists no folder that is not there.
+    QString pasta = m_caminho;
+    while (!QFileInfo(pasta).isDir() && !QDir(pasta).isRoot())
+        pasta = QFileInfo(pasta).absolutePath();
+    if (pasta == m_caminho || !setPath(pasta))
+        mostra();
 }
 
 void ListaPastas::mostra()

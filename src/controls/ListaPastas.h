@@ -3,7 +3,8 @@
 // drives are the machine's mounted volumes, by their root folder; the folder list shows the path of
 // its current folder from the root down, then that folder's sub-folders. A click on a folder makes it
 // current, as Enter does on the highlighted one; the arrow keys only move the highlight. The second
-// click of a double click does nothing: it would land on the chosen folder's own list.
+// click of a double click does nothing: it would land on the chosen folder's own list. A folder removed since the
+// list was read is dropped from it when clicked.
 
 #include <QComboBox>
 #include <QListWidget>

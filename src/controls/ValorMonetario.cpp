@@ -343,8 +343,12 @@ void ValorMonetario::digitoDigitado(QChar digito)
             atribui(texto.left(virgula) + depois.at(0) + u',' + texto.right(2));
     }
 
+    // A digit typed over a selection that runs to the end of the text (Ctrl+A, Shift+End) takes its place with the
+    // caret left at the end, so the digits that follow fill the figure from the right as in an empty box: over
+    // "4,85", 4 0 8 5 gives 40,85, never a figure with a zero of the format's among the digits typed (408,05).
+    const bool substituiAteOFim = m_tamanhoSelecao > 0 && m_posicaoCursor + m_tamanhoSelecao == tamanho;
     const QString atual = m_txt->text();
-    if (!atual.right(3).contains(u'0')) {
+    if (!substituiAteOFim && !atual.right(3).contains(u'0')) {
         if (atual.size() != m_tamanhoAnterior)
             ++m_posicaoCursor;
         if (atual.size() != m_posicaoCursor) {

@@ -2,7 +2,8 @@
 // The numeric text box in which screens take quantities and amounts. The user types digits only; the
 // control puts in the thousands points and the decimal comma while the user types and completes the
 // decimals on leaving. With NumDecimais 2 or 3, once the decimals are full every further digit typed at
-// the end moves the comma one place right, so the last digits typed are always the decimals.
+// the end moves the comma one place right, so the last digits typed are always the decimals. Digits typed over a
+// selection that runs to the end of the text (all of it selected) replace it and fill the figure as in an empty box.
 //
 // The inner field raises its events to the screen first, with the arguments by reference: a TeclaDigitada
 // handler that sets the character to 0 discards the key before the control sees it. Change is raised on

@@ -3,6 +3,7 @@
 // editors of its own (part of GradeMatriz).
 
 #include "controls/GradeMatriz.h"
+#include "controls/Teclado.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,7 +15,7 @@ class VisaoGradeMatriz : public QTableView {
 public:
     explicit VisaoGradeMatriz(GradeMatriz* grade) : QTableView(grade), m_grade(grade) {}
 
-    // The cell a key would move the current cell to (Qt key code of an arrow, page key or Tab).
+    // The cell a key would move the current cell to (Qt key code of an arrow or a page key).
     QModelIndex destinoTecla(int tecla)
     {
         switch (tecla) {
@@ -26,16 +27,23 @@ public:
             return moveCursor(MovePageUp, Qt::NoModifier);
         case Qt::Key_PageDown:
             return moveCursor(MovePageDown, Qt::NoModifier);
-        case Qt::Key_Tab:
-            return moveCursor(MoveNext, Qt::NoModifier);
-        case Qt::Key_Backtab:
-            return moveCursor(MovePrevious, Qt::NoModifier);
         default:
             return currentIndex();
         }
     }
 
 protected:
+    // Tab is the grid's, by its Tab setting, before the widget's own move of the focus (which would take it into the
+    // open editor of a cell when a handler has given the focus back to the view).
+    bool event(QEvent* evento) override
+    {
+        if (teclado::EhTab(evento)) {
+            keyPressEvent(static_cast<QKeyEvent*>(evento));
+            return true;
+        }
+        return QTableView::event(evento);
+    }
+
     void keyPressEvent(QKeyEvent* evento) override
     {
         if (m_grade->teclaSemUso(evento)) {

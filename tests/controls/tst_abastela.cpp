@@ -22,6 +22,8 @@ private Q_SLOTS:
     void cliqueDoUsuarioEAbaDesabilitada();
     void paginasMostramSeusControles();
     void paginasFeitasAoMostrar();
+    void paginaMostradaFeitaComOControle_data();
+    void paginaMostradaFeitaComOControle();
     void teclaDaBarra();
 
 private:
@@ -132,6 +134,40 @@ void TestAbasTela::paginasFeitasAoMostrar()
     QCOMPARE(feitas.value(2), 1);
     m_abas->setTab(2);
     QCOMPARE(feitas, (QMap<int, int>{{0, 1}, {1, 1}, {2, 1}}));
+}
+
+void TestAbasTela::paginaMostradaFeitaComOControle_data()
+{
+    QTest::addColumn<int>("escolhida");
+    QTest::newRow("its own first tab") << -1;
+    QTest::newRow("another tab chosen before it shows") << 2;
+}
+
+// A tab control not on view yet makes the page of its tab when it shows: a screen whose opener chooses another tab
+// before showing it never makes the page of its own first tab.
+void TestAbasTela::paginaMostradaFeitaComOControle()
+{
+    QFETCH(int, escolhida);
+    QWidget tela;
+    tela.resize(600, 400);
+    auto* abas = new AbasTela(&tela);
+    abas->setAbas({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    abas->resize(600, 400);
+    QMap<int, int> feitas;
+    QMap<int, QLineEdit*> campos;
+    for (int aba = 0; aba < 3; ++aba)
+        abas->setConstrucaoPagina(aba, [&, abas, aba] {
+            ++feitas[aba];
+            campos[aba] = new QLineEdit(abas->pagina(aba));
+        });
+    QVERIFY(feitas.isEmpty());
+    if (escolhida >= 0)
+        abas->setTab(escolhida);
+    tela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tela));
+    const int mostrada = escolhida >= 0 ? escolhida : 0;
+    QCOMPARE(feitas, (QMap<int, int>{{mostrada, 1}}));
+    QVERIFY(campos.value(mostrada)->isVisible());
 }
 
 void TestAbasTela::teclaDaBarra()

@@ -32,6 +32,9 @@ private Q_SLOTS:
     void colunaTravadaRecusaEdicao();
     void enterPercorreCelulasEPassaAoProximoCampo();
     void colunaSemFocoELinhaOcultaSaoPuladas();
+    void tabConformeAAcao_data();
+    void tabConformeAAcao();
+    void tamanhoDaColunaParaQualquerEntrada();
     void listaDeValoresTraduzNosDoisSentidos();
     void rodapesLidosComoNumeros_data();
     void rodapesLidosComoNumeros();
@@ -320,6 +323,87 @@ void TestGradeMatriz::colunaSemFocoELinhaOcultaSaoPuladas()
     QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(visao->model()->index(5, 0)).center());
     QCOMPARE(m_grade->colunaAtual(), 1);
     QCOMPARE(m_grade->linhaAtual(), 2);
+}
+
+// Tab and Shift+Tab by the grid's Tab setting, from a cell being typed: the figure is written, and the cell cursor or
+// the focus goes where the setting leads, over the month column (no focus) and a hidden row.
+void TestGradeMatriz::tabConformeAAcao_data()
+{
+    QTest::addColumn<int>("acao");
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<bool>("adiante");
+    QTest::addColumn<QString>("destino"); // "row,column", or the field the focus goes to
+
+    using A = GradeMatriz::AcaoTab;
+    QTest::newRow("out of the grid") << int(A::SaiDaGrade) << 4 << 1 << true << "proximo";
+    QTest::newRow("out of the grid, back") << int(A::SaiDaGrade) << 4 << 2 << false << "anterior";
+    QTest::newRow("column: next") << int(A::ProximaColuna) << 4 << 1 << true << "4,2";
+    QTest::newRow("column: from the last, out") << int(A::ProximaColuna) << 4 << 3 << true << "proximo";
+    QTest::newRow("column: back from the first, out") << int(A::ProximaColuna) << 4 << 1 << false << "anterior";
+    QTest::newRow("cell: on to the next row, past a hidden one") << int(A::ProximaCelula) << 4 << 3 << true << "6,1";
+    QTest::newRow("cell: back to the row before") << int(A::ProximaCelula) << 6 << 1 << false << "4,3";
+    QTest::newRow("cell: from the last, out") << int(A::ProximaCelula) << 11 << 3 << true << "proximo";
+    QTest::newRow("round: from the last to the first") << int(A::ProximaCelulaEmVolta) << 11 << 3 << true << "0,1";
+    QTest::newRow("round: back from the first to the last")
+        << int(A::ProximaCelulaEmVolta) << 0 << 1 << false << "11,3";
+}
+
+void TestGradeMatriz::tabConformeAAcao()
+{
+    QFETCH(int, acao);
+    QFETCH(int, linha);
+    QFETCH(int, coluna);
+    QFETCH(bool, adiante);
+    QFETCH(QString, destino);
+    m_grade->setAcaoTab(static_cast<GradeMatriz::AcaoTab>(acao));
+    m_grade->setLinhaVisivel(5, false);
+    m_grade->setCelulaAtual(linha, coluna);
+    const bool figura = coluna != 3;
+    if (figura)
+        digita(QStringLiteral("42"));
+    if (adiante)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+
+    QVERIFY(!m_grade->emEdicao());
+    if (figura)
+        QCOMPARE(m_matriz->texto(linha, coluna), QStringLiteral("42"));
+    if (destino == u"proximo" || destino == u"anterior") {
+        QTRY_COMPARE(QApplication::focusWidget(), destino == u"proximo" ? m_proximo : m_anterior);
+    } else {
+        QCOMPARE(QApplication::focusWidget(), m_grade->visao());
+        QCOMPARE(QStringLiteral("%1,%2").arg(m_grade->linhaAtual()).arg(m_grade->colunaAtual()), destino);
+    }
+}
+
+// A cell takes as many characters as its column, however the edit begins: a longer stored text opened with F2 keeps
+// all it has and takes nothing more, a pasted text stops where typing stops, and a figure column without a limit stops
+// at the fifteen digits a figure keeps exactly.
+void TestGradeMatriz::tamanhoDaColunaParaQualquerEntrada()
+{
+    m_grade->defineColunas({ColunaGrade(QStringLiteral("Mês"), 600).trava().semFoco(),
+                            ColunaGrade(QStringLiteral("Valor"), 1400).direita().formato("##,##0.00").maximo(9),
+                            ColunaGrade(QStringLiteral("Metros"), 1400).direita().formato("#,##0"),
+                            ColunaGrade(QStringLiteral("Nacional"), 900).marcacao()});
+    m_matriz->setValor(0, 1, QStringLiteral("1.234.567,89"));
+    m_grade->reassocia();
+    m_grade->setCelulaAtual(0, 1);
+    tecla(Qt::Key_F2);
+    QCOMPARE(m_grade->textoEdicao(), QStringLiteral("1.234.567,89"));
+    QTest::keyClick(QApplication::focusWidget(), '5');
+    tecla(Qt::Key_Return);
+    QCOMPARE(m_matriz->texto(0, 1), QStringLiteral("1.234.567,89"));
+
+    QApplication::clipboard()->setText(QStringLiteral("12345678901234567890"));
+    m_grade->setCelulaAtual(1, 1);
+    QTest::keyClick(m_grade->visao(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_grade->textoEdicao(), QStringLiteral("123456789"));
+    m_grade->cancelaEdicao();
+    m_grade->setCelulaAtual(1, 2);
+    digita(QStringLiteral("12345678901234567890"));
+    QCOMPARE(m_grade->textoEdicao(), QStringLiteral("123456789012345"));
 }
 
 void TestGradeMatriz::listaDeValoresTraduzNosDoisSentidos()

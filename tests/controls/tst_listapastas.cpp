@@ -1,10 +1,12 @@
 // The folder list: a click on a folder makes it the current one (a folder below, a folder above), a double click
 // goes no further than its first click, a click on the current folder changes nothing, the arrow keys only move
-// the highlight and Enter makes the highlighted folder current.
+// the highlight and Enter makes the highlighted folder current; a folder removed since the list was read is no
+// longer listed.
 #include "TecladoTeste.h"
 #include "controls/ListaPastas.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +47,13 @@ void TstListaPastas::escolha_data()
     QTest::newRow("Enter on the highlighted folder") << "enter"
                                                      << ""
                                                      << "a" << 1;
+    // Folders removed after the list was read: the list is read again from the nearest folder still there.
+    QTest::newRow("a click on a folder removed since") << "removida"
+                                                       << "b"
+                                                       << "." << 0;
+    QTest::newRow("a click on a folder removed with the current one") << "removida"
+                                                                      << "."
+                                                                      << ".." << 1;
 }
 
 void TstListaPastas::escolha()
@@ -64,7 +73,10 @@ void TstListaPastas::escolha()
     QVERIFY(QTest::qWaitForWindowExposed(&lista));
     const QSignalSpy mudou(&lista, &ListaPastas::Change);
 
-    if (acao == QLatin1String("clique") || acao == QLatin1String("duplo")) {
+    if (acao == QLatin1String("removida")) {
+        QVERIFY(QDir(raiz.filePath(alvo)).removeRecursively());
+        ClicaPasta(&lista, raiz.filePath(alvo == QLatin1String(".") ? QStringLiteral("a") : alvo));
+    } else if (acao == QLatin1String("clique") || acao == QLatin1String("duplo")) {
         ClicaPasta(&lista, raiz.filePath(alvo), acao == QLatin1String("duplo"));
     } else {
         // The current folder is highlighted; below it come its sub-folders, "a" first.
@@ -75,6 +87,9 @@ void TstListaPastas::escolha()
     }
     QCOMPARE(lista.path(), QDir::cleanPath(raiz.filePath(atual)));
     QCOMPARE(mudou.count(), mudancas);
+    // Every folder listed is there.
+    for (int i = 0; i < lista.count(); ++i)
+        QVERIFY2(QFileInfo(lista.item(i)->data(Qt::UserRole).toString()).isDir(), qPrintable(lista.item(i)->text()));
 }
 
 QTEST_MAIN(TstListaPastas)

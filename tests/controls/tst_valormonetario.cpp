@@ -26,6 +26,8 @@ private Q_SLOTS:
     void maximumLength();
     void editing_data();
     void editing();
+    void typingOverSelection_data();
+    void typingOverSelection();
     void enterMovesToNextField();
     void tabIntoFieldKeepsCaretAtEnd();
     void keyPressHandlerDiscardsEnter();
@@ -197,6 +199,45 @@ void TestValorMonetario::editing()
     QCOMPARE(box->SelStart(), expectedCaret);
     box->Executa_txtValorMonetario_Lostfocus();
     QCOMPARE(box->Text(), afterLeaving);
+}
+
+// Digits typed over a selection replace it. A selection that runs to the end of the text leaves the digits that
+// follow to fill the figure from the right, as in an empty box; one inside the text keeps the caret after the digit.
+// clang-format off
+void TestValorMonetario::typingOverSelection_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("afterEach");
+
+    QTest::newRow("2: all, Ctrl+A") << 2 << "4,85" << -1 << 0 << "4085" << QStringList{"4,", "4,0", "4,08", "40,85"};
+    QTest::newRow("3: all, Ctrl+A") << 3 << "4,851" << -1 << 0 << "40857" << QStringList{"4,", "4,0", "4,08", "4,085", "40,857"};
+    QTest::newRow("0: all, Ctrl+A") << 0 << "485" << -1 << 0 << "4085" << QStringList{"4", "40", "408", "4.085"};
+    QTest::newRow("2: to the end, Shift+End") << 2 << "12,34" << 1 << 4 << "56" << QStringList{"15,", "15,6"};
+    QTest::newRow("2: inside the text") << 2 << "1.234,56" << 2 << 3 << "9" << QStringList{"19,56"};
+}
+// clang-format on
+
+void TestValorMonetario::typingOverSelection()
+{
+    QFETCH(int, decimals);
+    QFETCH(QString, start);
+    QFETCH(int, from);
+    QFETCH(int, length);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, afterEach);
+    box->setNumDecimais(decimals);
+    box->setText(start);
+    QLineEdit* field = box->txtValorMonetario();
+    field->setFocus();
+    if (from < 0)
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    else
+        field->setSelection(from, length);
+    QCOMPARE(type(keys), afterEach);
 }
 
 void TestValorMonetario::enterMovesToNextField()

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void internoGravadoEAlterado();
+    void alteradoSemProduto();
     void numeracaoExterna_data();
     void numeracaoExterna();
     void recusas_data();
@@ -111,6 +112,27 @@ void TstCompradoresMina::internoGravadoEAlterado()
     QCOMPARE(total, 0.0);
 }
 
+// No buyer row keeps the marketed product, so a stored buyer is changed without one named again: the change is
+// stored and the catalogue relations stay as they were, none with a product of 0.
+void TstCompradoresMina::alteradoSemProduto()
+{
+    CompradorMina c = interno();
+    QVERIFY(IncluiComprador(R1, 1, kMinerioT, c, kProduto));
+    const auto relacoes = [] {
+        return Linhas(QStringLiteral("SELECT * FROM tb_Minerio_Produto_Bruto ORDER BY 1, 2")) +
+               Linhas(QStringLiteral("SELECT * FROM tb_Produto_Bruto_Uso ORDER BY 1, 2"));
+    };
+    const QStringList antes = relacoes();
+    c.quantidade = 7;
+    c.usos = {kUsoConcreto, kUsoArgamassa};
+    QSqlError erro;
+    QVERIFY2(AlteraComprador(R1, 1, kMinerioT, c, 0, &erro), qPrintable(erro.text()));
+    std::optional<CompradorMina> lido;
+    QVERIFY(LeComprador(R1, {1, kMinerioT, kCpf}, lido));
+    QCOMPARE(lido, std::optional<CompradorMina>(c));
+    QCOMPARE(relacoes(), antes);
+}
+
 void TstCompradoresMina::numeracaoExterna_data()
 {
     QTest::addColumn<QStringList>("guardados");
@@ -154,7 +176,6 @@ void TstCompradoresMina::recusas_data()
     QTest::addColumn<QString>("mensagem");
     QTest::newRow("duplicate") << 0 << "Este Consumidor já está cadastrado para o Minério informado.";
     QTest::newRow("new without a product") << 1 << "Produto Bruto não informado.";
-    QTest::newRow("change without a product") << 2 << "Produto Bruto não informado.";
     QTest::newRow("change of a buyer not stored") << 3 << "Comprador não cadastrado.";
 }
 
@@ -175,9 +196,6 @@ void TstCompradoresMina::recusas()
     case 1:
         outro.cpfCnpj = QStringLiteral("529.982.247-25");
         ok = IncluiComprador(R1, 1, kMinerioT, outro, 0, &erro);
-        break;
-    case 2:
-        ok = AlteraComprador(R1, 1, kMinerioT, outro, 0, &erro);
         break;
     default:
         ok = AlteraComprador(R1, 1, kMinerioSemUnidade, outro, kProduto, &erro);

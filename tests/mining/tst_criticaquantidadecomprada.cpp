@@ -74,6 +74,7 @@ void TstCriticaQuantidadeComprada::critica_data()
     QTest::newRow("value empty") << Muda([](auto& e) { e.valor = QStringLiteral(" "); }) << alvo(AlvoComprador::Valor) << kObrigatorio;
     QTest::newRow("value 0") << Muda([](auto& e) { e.valor = QStringLiteral("0,00"); }) << alvo(AlvoComprador::Valor) << kObrigatorio;
     QTest::newRow("no product") << Muda([](auto& e) { e.produtoComercialEscolhido = false; e.usos = 0; }) << alvo(AlvoComprador::ProdutoComercial) << kObrigatorio;
+    QTest::newRow("stored buyer changed without a product") << Muda([](auto& e) { e.guardado = true; e.produtoComercialEscolhido = false; }) << aceita << QString();
     QTest::newRow("no use") << Muda([](auto& e) { e.usos = 0; e.destinos = 0; }) << alvo(AlvoComprador::Uso) << kObrigatorio;
     QTest::newRow("no destination") << Muda([](auto& e) { e.destinos = 0; }) << alvo(AlvoComprador::Destino) << kObrigatorio;
     QTest::newRow("external above the sales") << Muda([](auto& e) { e.mercado = 1; e.quantidade = 50; }) << alvo(AlvoComprador::Quantidade) << kExcede.arg(QStringLiteral("100"));

@@ -125,6 +125,7 @@ private Q_SLOTS:
     void idsInvalidos_data();
     void idsInvalidos();
     void alteradoDuasVezes();
+    void alteradoSemProduto();
     void exclusao();
     void figurasReabertas_data();
     void figurasReabertas();
@@ -342,7 +343,7 @@ void TstFrmMinaMercConsumidor::alteradoDuasVezes()
     Maos maos(tela);
     QCOMPARE(maos.itens(tela->lstUso(0)),
              (QStringList{"Construção Civil - Concreto", "Construção Civil - Argamassa e reboco"}));
-    // The product is not stored with a buyer: a change names it again.
+    // A change may name a product, whose uses are then related to it.
     maos.escolhe(QStringLiteral("cmbProdBruto_0"), QStringLiteral("BRITA"));
     Maos::digitaValor(tela->txtQtdProdBruto(0), QStringLiteral("10"));
     QCOMPARE(tela->OperacaoForm, 2);
@@ -356,6 +357,21 @@ void TstFrmMinaMercConsumidor::alteradoDuasVezes()
     QCOMPARE(textos(), QStringList{QStringLiteral("Registro alterado.")});
     QCOMPARE(compradores(), QStringList{kCpf + "|I|COMPRADORA|10|60"});
     QCOMPARE(filhos(kCpf), 2);
+}
+
+// A stored buyer keeps no marketed product, so it is shown with none and saved without one being named again.
+void TstFrmMinaMercConsumidor::alteradoSemProduto()
+{
+    guardado();
+    Tela* tela = abre();
+    QCOMPARE(tela->findChild<UCComboBox*>(QStringLiteral("cmbProdBruto_0"))->ListIndex(), -1);
+    Maos maos(tela);
+    Maos::digitaValor(tela->txtQtdProdBruto(0), QStringLiteral("8"));
+    QCOMPARE(tela->OperacaoForm, 2);
+    maos.botao(TelaCapitulo::BotaoSalvar);
+    QCOMPARE(textos(), QStringList{QStringLiteral("Registro alterado.")});
+    QCOMPARE(compradores(), QStringList{kCpf + "|I|COMPRADORA|8|60"});
+    QCOMPARE(filhos(kCpf), 3);
 }
 
 void TstFrmMinaMercConsumidor::exclusao()

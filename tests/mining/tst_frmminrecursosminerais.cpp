@@ -51,6 +51,7 @@ private Q_SLOTS:
     void exclusaoDoUltimo();
     void desfazAposNovo();
     void cadastroDeMinerio();
+    void abreSoAAbaMostrada();
     void enterAvanca();
     void teclasQueNaoAlteram_data();
     void teclasQueNaoAlteram();
@@ -371,6 +372,28 @@ void TstFrmMinRecursosMinerais::cadastroDeMinerio()
              QStringList{"m³"});
     QCOMPARE(aba->UCCmbMinerioExistente()->ListIndex(), -1);
     QCOMPARE(entregue, QStringLiteral("AREIA FINA (m³)"));
+}
+
+// Opened on a tab chosen before it shows, as a chapter node opens it, the screen makes and reads that tab alone; the
+// others are made and read when first shown.
+void TstFrmMinRecursosMinerais::abreSoAAbaMostrada()
+{
+    JanelaRecursos janela;
+    janela.abreRelatorio(R1);
+    auto* tela = new frmMinRecursosMinerais;
+    tela->SelecionaAba(QStringLiteral("SSTab1"), frmMinRecursosMinerais::AbaGeologiaMinerio);
+    janela.mostra(tela);
+    QVERIFY(tela->findChild<AbaReservas*>() == nullptr);
+    QVERIFY(tela->findChild<AbaPesquisa*>() == nullptr);
+    QCOMPARE(Maos{tela}.minerios(), (QStringList{kHematiticoTexto, kItabiriticoTexto}));
+
+    tela->SSTab1()->setTab(frmMinRecursosMinerais::AbaReservas);
+    auto* reservas = tela->findChild<AbaReservas*>();
+    QVERIFY(reservas);
+    QVERIFY(reservas->isVisible());
+    QVERIFY(reservas->Reservagrid()->registrosContados() > 0);
+    QVERIFY(tela->findChild<AbaPesquisa*>() == nullptr);
+    QCOMPARE(mensagens(), QStringList());
 }
 
 void TstFrmMinRecursosMinerais::enterAvanca()

@@ -12,6 +12,8 @@
 
 #include <QClipboard>
 #include <QGroupBox>
+#include <QScrollBar>
+#include <QTableView>
 
 using namespace zev;
 using namespace zev::teste;
@@ -144,6 +146,7 @@ private Q_SLOTS:
     }
 
     void abertura();
+    void gradeLeOQueMostra();
     void dicaDeSubstancias();
     void novoTitulo_data();
     void novoTitulo();
@@ -229,6 +232,52 @@ void TstTelaTitulos::abertura()
              (QStringList{"AC-Acrelândia", "AC-Marechal Thaumaturgo", "AC-Assis Brasil"}));
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
     QVERIFY(mensagens().mostradas().isEmpty());
+}
+
+// A report of many titles: the grid has a row for each and reads the rows in view, a row further on when it comes into
+// view; the rows are as high as the tallest row read asks; a title stored far down is shown on its row.
+void TstTelaTitulos::gradeLeOQueMostra()
+{
+    for (int i = 0; i < 80; ++i)
+        inclui(Dados(QStringLiteral("%1.001/2001").arg(100 + i), 2, {1}, {1}));
+    inclui(Dados(QStringLiteral("500.001/2007"), 2, {1, 6, 2}, {1}));
+    frmDirCaracLegal* tela = m_palco->abre(R1);
+    Teclado t{tela};
+    auto* grade = t.campo<GradeMatriz>(QStringLiteral("TDBGrid1"));
+    auto* visao = qobject_cast<QTableView*>(grade->visao());
+    QCOMPARE(grade->quantidadeLinhas(), 81);
+    QCOMPARE(t.campo<QLabel>(QStringLiteral("lblNregistro"))->text(), QStringLiteral("81"));
+    QCOMPARE(grade->textoCelula(0, 0), QStringLiteral("100.001/2001"));
+    QCOMPARE(grade->textoCelula(80, 0), QString());
+    const int umaLinha = visao->rowHeight(0);
+
+    visao->verticalScrollBar()->setValue(visao->verticalScrollBar()->maximum());
+    QCOMPARE(grade->textoCelula(80, 0), QStringLiteral("500.001/2007"));
+    QCOMPARE(grade->textoCelula(80, 4), QStringLiteral("OURO\nFERRO\nPRATA"));
+    QVERIFY(visao->rowHeight(0) > 2 * umaLinha);
+    // Dragged to its end once, the view shows the last title, though the rows grew as it was read.
+    const auto ultimaEmVista = [visao] {
+        return visao->viewport()->rect().contains(visao->visualRect(visao->model()->index(80, 0)));
+    };
+    QTRY_VERIFY(ultimaEmVista());
+    visao->verticalScrollBar()->setValue(visao->verticalScrollBar()->maximum());
+    t.clicaLinha(QStringLiteral("TDBGrid1"), 80);
+    QCOMPARE(t.campo<CampoMascara>(kNumero)->texto(), QStringLiteral("500.001/2007"));
+    QCOMPARE(t.campo<QListWidget>(QStringLiteral("lstSubstancia"))->count(), 3);
+
+    // A new title stored far down in the order: the grid reads its row and stands on it.
+    t.botao(1);
+    Digitado d;
+    d.processo = QStringLiteral("6000012008");
+    d.diploma = QStringLiteral("Portaria");
+    digitaTitulo(t, d);
+    mensagens().responde({vbYes});
+    t.botao(3);
+    QCOMPARE(mensagens().ultima().text, QStringLiteral("Registro incluído."));
+    QCOMPARE(grade->quantidadeLinhas(), 82);
+    QCOMPARE(grade->linhaAtual(), 81);
+    QCOMPARE(grade->textoCelula(81, 0), QStringLiteral("600.001/2008"));
+    QCOMPARE(grade->textoCelula(40, 0), QString());
 }
 
 // While the user has not switched it off, the substance tip shows each time the screen is opened.

@@ -274,7 +274,7 @@ private Q_SLOTS:
         }
         QList<LinhaGradeTitulo> linhas;
         QSqlError erro;
-        QVERIFY2(LinhasGradeTitulos(R1, linhas, &erro), qPrintable(erro.text()));
+        QVERIFY2(LinhasGradeTitulos(R1, 0, 10, linhas, &erro), qPrintable(erro.text()));
         QCOMPARE(linhas.size(), 3);
         QCOMPARE(linhas[0].processo, QStringLiteral("050.001/2005"));
         QCOMPARE(linhas[1].processo, QStringLiteral("100.001/2005"));
@@ -293,6 +293,41 @@ private Q_SLOTS:
         QCOMPARE(total, 3);
     }
 
+    // The grid is read a stretch at a time, and a title's row is found by counting the titles before it; a title
+    // whose legal title the catalogue does not hold is counted, listed and placed by none of them.
+    void trechosDaGrade()
+    {
+        for (const QString& processo : {QStringLiteral("900.001/2007"), QStringLiteral("100.001/2005"),
+                                        QStringLiteral("050.001/2005"), QStringLiteral("070.001/2006")})
+            inclui(Dados(processo, 2, {1}, {1}));
+        {
+            QSqlError erro;
+            QVERIFY(AdicionarRegistroTabelas(R2, Dados(QStringLiteral("000.001/2001"), 2, {1}), {}, false, &erro));
+        }
+        Sql(QStringLiteral("UPDATE tb_VELM_Minerador SET IdDiplomaLegal = 999 WHERE VELM = '100001'"));
+        int titulos = 0;
+        QVERIFY(ContaTitulosGrade(R1, titulos));
+        QCOMPARE(titulos, 3);
+        QList<LinhaGradeTitulo> linhas;
+        QVERIFY(LinhasGradeTitulos(R1, 1, 5, linhas));
+        QStringList processos;
+        for (const LinhaGradeTitulo& l : linhas)
+            processos << l.processo;
+        QCOMPARE(processos, (QStringList{"070.001/2006", "900.001/2007"}));
+        QVERIFY(LinhasGradeTitulos(R1, 3, 5, linhas));
+        QVERIFY(linhas.isEmpty());
+        const auto linhaDe = [](const QString& processo) {
+            std::optional<int> linha = -1;
+            if (!LinhaDoTitulo(R1, ProcessoVELM::DoTexto(processo), linha))
+                qFatal("the title's row was not read");
+            return linha;
+        };
+        QCOMPARE(linhaDe(QStringLiteral("050.001/2005")), std::optional<int>(0));
+        QCOMPARE(linhaDe(QStringLiteral("900.001/2007")), std::optional<int>(2));
+        QCOMPARE(linhaDe(QStringLiteral("100.001/2005")), std::nullopt);
+        QCOMPARE(linhaDe(QStringLiteral("000.001/2001")), std::nullopt);
+    }
+
     // Listing the grid and reading a title take the same statements for 2 titles as for 40.
     void gradeSemConsultaPorTitulo()
     {
@@ -300,7 +335,7 @@ private Q_SLOTS:
             QList<LinhaGradeTitulo> linhas;
             std::optional<TituloArmazenado> t;
             return instrucoes([&] {
-                LinhasGradeTitulos(R1, linhas);
+                LinhasGradeTitulos(R1, 0, 50, linhas);
                 LeTitulo(R1, ProcessoVELM::DoTexto(QStringLiteral("100.000/2001")), t);
             });
         };

@@ -52,7 +52,8 @@ bool TotalComprado(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio,
                    QSqlError* erro = nullptr);
 bool LeComprador(const ChaveRelatorio& chave, const ChaveComprador& comprador, std::optional<CompradorMina>& dados,
                  QSqlError* erro = nullptr);
-// idProdutoBruto is the marketed raw product chosen for the buyer.
+// idProdutoBruto is the marketed raw product chosen for the buyer; a change may name none (0), and then relates
+// nothing to the catalogue.
 bool IncluiComprador(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, CompradorMina& dados,
                      qint64 idProdutoBruto, QSqlError* erro = nullptr);
 bool AlteraComprador(const ChaveRelatorio& chave, qint64 idMina, qint64 idMinerio, const CompradorMina& dados,

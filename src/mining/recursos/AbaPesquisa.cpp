@@ -33,9 +33,8 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Pesquisa Mineral (no Ano-Base)");
 
-// The greatest lengths of the area fields and of the quantity and metre fields.
+// The greatest length of the area fields.
 constexpr int kTamanhoArea = 13;
-constexpr int kTamanhoObra = 9;
 // The numeric field's decimals that leave its text as it is given.
 constexpr int kSemFormato = -1;
 

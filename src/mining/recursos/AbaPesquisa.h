@@ -103,6 +103,8 @@ private:
     // The columns of the drilling grid and of its array.
     enum ColunaSondagem { cId = 0, cDescricao = 1, cQuantidade = 2, cMetragem = 3, kColunasSondagem = 4 };
     static constexpr int kLinhasSondagem = 6;
+    // The greatest length of a drilling quantity or metreage, in its field or its grid cell.
+    static constexpr int kTamanhoObra = 9;
 
     // The caption of the tab's messages.
     static QString legenda();

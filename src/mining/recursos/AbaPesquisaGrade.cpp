@@ -32,8 +32,8 @@ void AbaPesquisa::PreencheGridSondagem()
     grade->defineColunas({
         ColunaGrade(QString(), 300).oculta().trava().semFoco().centralizada(),
         ColunaGrade(QStringLiteral("Tipo de Sondagem"), 1650).trava().semFoco().fundo(CorBotao(grade)),
-        ColunaGrade(QStringLiteral("Quantidade"), 950).direita().cabecalhoCentralizado().formato("#,##0").fundo(fundo),
-        ColunaGrade(QStringLiteral("Metragem Total (m)"), 1550).direita().cabecalhoCentralizado().formato("#,##0").fundo(fundo),
+        ColunaGrade(QStringLiteral("Quantidade"), 950).direita().cabecalhoCentralizado().formato("#,##0").maximo(kTamanhoObra).fundo(fundo),
+        ColunaGrade(QStringLiteral("Metragem Total (m)"), 1550).direita().cabecalhoCentralizado().formato("#,##0").maximo(kTamanhoObra).fundo(fundo),
     });
     // clang-format on
     grade->setAlturaLinhas(195);

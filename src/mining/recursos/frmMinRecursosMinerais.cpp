@@ -41,30 +41,10 @@ frmMinRecursosMinerais::frmMinRecursosMinerais(QWidget* parent)
 {
     // Each tab has its tool bar; the window's own has nothing to do.
     ToolbarZEV()->hide();
-    const auto geologia = [this](QWidget* pai) { return new AbaGeologia(m_chave, pai); };
-    const auto reservas = [this](QWidget* pai) { return new zev::AbaReservas(m_chave, pai); };
-    const auto pesquisa = [this](QWidget* pai) { return new zev::AbaPesquisa(m_chave, pai); };
-    using T = TipoControle;
-    // clang-format off
-    m_layout.cria({
-        {QStringLiteral("SSTab1"), T::Abas,
-         QStringLiteral(" Minério/Geologia|Correlação Minério - Substância(s) / Reservas Minerais (Final Ano-Base)|"
-                        "Pesquisa Mineral ( no Ano-Base )"), 60, 60, 9390, 6420},
-        {QStringLiteral("AbaGeologia"), T::Outro, {}, kGeologiaLeft, kGeologiaTop, kGeologiaLargura, kGeologiaAltura, 0,
-         QStringLiteral("SSTab1:0"), geologia},
-        {QStringLiteral("AbaReservas"), T::Outro, {}, kGeologiaLeft, kGeologiaTop, kGeologiaLargura, kGeologiaAltura, 0,
-         QStringLiteral("SSTab1:1"), reservas},
-        {QStringLiteral("AbaPesquisa"), T::Outro, {}, kGeologiaLeft, kGeologiaTop, kGeologiaLargura, kGeologiaAltura, 0,
-         QStringLiteral("SSTab1:2"), pesquisa},
-    });
-    // clang-format on
-    m_geologia = m_layout.controle<AbaGeologia>(QStringLiteral("AbaGeologia"));
-    m_geologia->DefineTamanhoTwips(kGeologiaAltura, kGeologiaLargura);
-    m_reservas = m_layout.controle<zev::AbaReservas>(QStringLiteral("AbaReservas"));
-    m_reservas->DefineTamanhoTwips(kGeologiaAltura, kGeologiaLargura);
-    m_pesquisa = m_layout.controle<zev::AbaPesquisa>(QStringLiteral("AbaPesquisa"));
-    m_pesquisa->DefineTamanhoTwips(kGeologiaAltura, kGeologiaLargura);
-    m_abas << m_reservas << m_geologia << m_pesquisa;
+    m_layout.cria(ItemLayout{QStringLiteral("SSTab1"), TipoControle::Abas,
+                             QStringLiteral(" Minério/Geologia|Correlação Minério - Substância(s) / Reservas Minerais "
+                                            "(Final Ano-Base)|Pesquisa Mineral ( no Ano-Base )"),
+                             60, 60, 9390, 6420});
 
     AbasTela* abas = SSTab1();
     // The three captions together are wider than the screen: they wrap within equal tabs, and each tab keeps
@@ -78,16 +58,85 @@ frmMinRecursosMinerais::frmMinRecursosMinerais(QWidget* parent)
     abas->setTab(AbaReservas);
     connect(abas, &AbasTela::Click, this, &frmMinRecursosMinerais::SSTab1_Click);
     connect(abas, &AbasTela::TeclaDigitada, this, &frmMinRecursosMinerais::SSTab1_TeclaDigitada);
-    connect(m_geologia, &AbaGeologia::Recarregada, this, &frmMinRecursosMinerais::geologiaRecarregada);
-    connect(m_geologia, &AbaGeologia::MinerioCadastrado, m_reservas, &zev::AbaReservas::MinerioCadastrado);
+    // Each tab's frame is made when its tab is first shown, and loads then: a screen opened on one tab neither
+    // builds nor reads the others.
+    abas->setConstrucaoPagina(AbaGeologiaMinerio, [this] { criaGeologia(); });
+    abas->setConstrucaoPagina(AbaReservas, [this] { criaReservas(); });
+    abas->setConstrucaoPagina(AbaPesquisa, [this] { criaPesquisa(); });
 
-    // Each tab loads when first shown. Until the geology tab is, whether it holds rows decides whether the
-    // reserves tab can be chosen.
+    // Until the geology tab is loaded, whether the report holds geology rows decides whether the reserves tab can
+    // be chosen.
     bool temGeologia = false;
     QSqlError erro;
     if (!mineracao::TemGeologia(m_chave, temGeologia, &erro))
         MostraErro(erro);
     SSTab1()->setAbaHabilitada(AbaReservas, temGeologia);
+}
+
+TelaCapitulo* frmMinRecursosMinerais::criaAba(const QString& nome, int aba,
+                                              const std::function<TelaCapitulo*(QWidget*)>& cria)
+{
+    ItemLayout item{nome,
+                    TipoControle::Outro,
+                    {},
+                    kGeologiaLeft,
+                    kGeologiaTop,
+                    kGeologiaLargura,
+                    kGeologiaAltura,
+                    0,
+                    QStringLiteral("SSTab1:%1").arg(aba)};
+    item.fabrica = cria;
+    auto* frame = static_cast<TelaCapitulo*>(m_layout.cria(item));
+    frame->DefineTamanhoTwips(kGeologiaAltura, kGeologiaLargura);
+    return frame;
+}
+
+void frmMinRecursosMinerais::criaGeologia()
+{
+    m_geologia = static_cast<AbaGeologia*>(criaAba(QStringLiteral("AbaGeologia"), AbaGeologiaMinerio,
+                                                   [this](QWidget* pai) { return new AbaGeologia(m_chave, pai); }));
+    connect(m_geologia, &AbaGeologia::Recarregada, this, &frmMinRecursosMinerais::geologiaRecarregada);
+    // An ore added before the reserves tab is made is handed to it when it is, as a tab made at once would hold it.
+    connect(m_geologia, &AbaGeologia::MinerioCadastrado, this, [this](const QString& minerio) {
+        if (m_reservas != nullptr)
+            m_reservas->MinerioCadastrado(minerio);
+        else
+            m_minerioPendente = minerio;
+    });
+}
+
+void frmMinRecursosMinerais::criaReservas()
+{
+    m_reservas =
+        static_cast<zev::AbaReservas*>(criaAba(QStringLiteral("AbaReservas"), AbaReservas,
+                                               [this](QWidget* pai) { return new zev::AbaReservas(m_chave, pai); }));
+    if (!m_minerioPendente.isEmpty())
+        m_reservas->MinerioCadastrado(std::exchange(m_minerioPendente, QString()));
+}
+
+void frmMinRecursosMinerais::criaPesquisa()
+{
+    m_pesquisa =
+        static_cast<zev::AbaPesquisa*>(criaAba(QStringLiteral("AbaPesquisa"), AbaPesquisa,
+                                               [this](QWidget* pai) { return new zev::AbaPesquisa(m_chave, pai); }));
+}
+
+AbaGeologia* frmMinRecursosMinerais::geologia() const
+{
+    SSTab1()->constroiPagina(AbaGeologiaMinerio);
+    return m_geologia;
+}
+
+zev::AbaReservas* frmMinRecursosMinerais::reservas() const
+{
+    SSTab1()->constroiPagina(AbaReservas);
+    return m_reservas;
+}
+
+zev::AbaPesquisa* frmMinRecursosMinerais::pesquisa() const
+{
+    SSTab1()->constroiPagina(AbaPesquisa);
+    return m_pesquisa;
 }
 
 AbasTela* frmMinRecursosMinerais::SSTab1() const
@@ -105,7 +154,12 @@ void frmMinRecursosMinerais::geologiaRecarregada(bool comLinhas)
 
 void frmMinRecursosMinerais::CarregandoTabDois()
 {
-    m_reservas->Recarrega();
+    // A reserves tab not made yet reads the reserves when it first shows; the ore pending for it goes, as a reload
+    // drops it.
+    if (m_reservas != nullptr)
+        m_reservas->Recarrega();
+    else
+        m_minerioPendente.clear();
 }
 
 void frmMinRecursosMinerais::SSTab1_Click(int)
@@ -137,14 +191,17 @@ void frmMinRecursosMinerais::Form_Activate()
 void frmMinRecursosMinerais::TeclaEsc()
 {
     // Esc shows the stored reserve again; the geology and research input stays as typed.
-    m_reservas->ToolbarZEV_ButtonClick(BotaoCancelar);
+    if (m_reservas != nullptr)
+        m_reservas->ToolbarZEV_ButtonClick(BotaoCancelar);
 }
 
 void frmMinRecursosMinerais::closeEvent(QCloseEvent* evento)
 {
+    // The tabs made so far (one never shown holds nothing typed), in the order the question treats them.
     QList<TelaCapitulo*> alteradas;
-    for (TelaCapitulo* aba : std::as_const(m_abas))
-        if ((aba->OperacaoForm == 1 || aba->OperacaoForm == 2) && aba->blnAlteraCampo)
+    for (TelaCapitulo* aba : {static_cast<TelaCapitulo*>(m_reservas), static_cast<TelaCapitulo*>(m_geologia),
+                              static_cast<TelaCapitulo*>(m_pesquisa)})
+        if (aba != nullptr && (aba->OperacaoForm == 1 || aba->OperacaoForm == 2) && aba->blnAlteraCampo)
             alteradas << aba;
     if (alteradas.isEmpty()) {
         evento->accept();

@@ -6,14 +6,14 @@
 // and asks once, when it is left, whether to save the tabs that hold changes.
 //
 // The reserves tab can be chosen only while the report holds geology rows; every display of the geology
-// data says so, and reloads the reserves. Every opening loads the three tabs; the save question treats the
-// reserves first, then the geology, then the research.
+// data says so, and reloads the reserves. Each tab's frame is made and loads when its tab first shows (or when
+// code asks for it); the save question treats the reserves first, then the geology, then the research.
 
 #include "controls/LayoutTela.h"
 #include "controls/TelaCapitulo.h"
 #include "core/ChaveRelatorio.h"
 
-#include <QList>
+#include <functional>
 
 namespace zev {
 
@@ -30,9 +30,10 @@ public:
     explicit frmMinRecursosMinerais(QWidget* parent = nullptr);
 
     AbasTela* SSTab1() const;
-    AbaGeologia* geologia() const { return m_geologia; }
-    zev::AbaReservas* reservas() const { return m_reservas; }
-    zev::AbaPesquisa* pesquisa() const { return m_pesquisa; }
+    // The tabs' frames, made now if their tab has not shown yet.
+    AbaGeologia* geologia() const;
+    zev::AbaReservas* reservas() const;
+    zev::AbaPesquisa* pesquisa() const;
 
     // The reserves tab's reload after the geology changed: the stored reserves again, and no ore pending from the
     // ore dialog any more.
@@ -46,16 +47,21 @@ protected:
     void TeclaEsc() override;
 
 private:
+    TelaCapitulo* criaAba(const QString& nome, int aba, const std::function<TelaCapitulo*(QWidget*)>& cria);
+    void criaGeologia();
+    void criaReservas();
+    void criaPesquisa();
     void geologiaRecarregada(bool comLinhas);
     bool m_geologiaCarregada = false;
 
     ChaveRelatorio m_chave;
     LayoutTela m_layout;
-    // The tabs' frames (children of the screen), in the order the save question treats them.
+    // The tabs' frames (children of the screen), none until made.
     AbaGeologia* m_geologia = nullptr;
     zev::AbaReservas* m_reservas = nullptr;
     zev::AbaPesquisa* m_pesquisa = nullptr;
-    QList<TelaCapitulo*> m_abas;
+    // The ore the geology tab's ore dialog added while the reserves tab was not made yet.
+    QString m_minerioPendente;
 };
 
 } // namespace zev

@@ -80,7 +80,7 @@ void frmComposicaoSocietaria::criaGrades()
     socios->setTitulo(QString(std::max(0, antes / medida.horizontalAdvance(QLatin1Char(' '))), QLatin1Char(' ')) +
                       kOrigemDoCapital);
     socios->setSeletoresRegistro(true);
-    socios->setTabEntreCelulas(true);
+    socios->setAcaoTab(GradeMatriz::AcaoTab::ProximaCelula);
     socios->setMatriz(m_xaComposicao);
     connect(socios, &GradeMatriz::AntesEditarCelula, this, &frmComposicaoSocietaria::TdbgComposicao_AntesEditarCelula);
     connect(socios, &GradeMatriz::AntesGravarCelula, this, &frmComposicaoSocietaria::TdbgComposicao_AntesGravarCelula);
@@ -103,7 +103,6 @@ void frmComposicaoSocietaria::criaGrades()
         ColunaGrade(QString(), 600).oculta().semFoco(),
     });
     diretoria->setSeletoresRegistro(true);
-    diretoria->setTabEntreCelulas(false);
     diretoria->setMatriz(m_xaDiretoria);
     connect(diretoria, &GradeMatriz::TeclaDigitada, this, &frmComposicaoSocietaria::TDBGrid1_TeclaDigitada);
     connect(diretoria, &GradeMatriz::TeclaPressionada, this, [this](int& codigo, int) {

@@ -287,10 +287,30 @@ bool LeTitulo(const ChaveRelatorio& chave, const ProcessoVELM& processo, std::op
     return true;
 }
 
-bool LinhasGradeTitulos(const ChaveRelatorio& chave, QList<LinhaGradeTitulo>& linhas, QSqlError* erro)
+namespace {
+
+// The titles the grid lists: those whose legal title the catalogue holds (the grid shows its abbreviation).
+const QString kListadoNaGrade = QStringLiteral(" IN (SELECT IdDiplomaLegal FROM tb_Diploma_Legal)");
+
+} // namespace
+
+bool ContaTitulosGrade(const ChaveRelatorio& chave, int& titulos, QSqlError* erro)
+{
+    Execucao ex;
+    const QVariant n = ex.valor(QStringLiteral("SELECT count(*) FROM tb_VELM_Minerador WHERE MineradorCPF_CNPJ = ? "
+                                               "AND AnoBaseZev = ? AND IdDiplomaLegal") +
+                                    kListadoNaGrade,
+                                {chave.declarante, chave.anoBase});
+    titulos = n.toInt();
+    return ex.entregaErro(erro);
+}
+
+bool LinhasGradeTitulos(const ChaveRelatorio& chave, int inicio, int quantos, QList<LinhaGradeTitulo>& linhas,
+                        QSqlError* erro)
 {
     // The substances and municipalities of each title come from correlated subqueries of the same
-    // statement, one line each in the order stored.
+    // statement, one line each in the order stored; the rows skipped before the stretch are walked in the index
+    // alone.
     const QString doTitulo = QStringLiteral(" WHERE x.MineradorCPF_CNPJ = v.MineradorCPF_CNPJ AND x.AnoBaseZev = "
                                             "v.AnoBaseZev AND x.VELM = v.VELM AND x.AnoVELM = v.AnoVELM");
     Execucao ex;
@@ -306,8 +326,9 @@ bool LinhasGradeTitulos(const ChaveRelatorio& chave, QList<LinhaGradeTitulo>& li
             doTitulo + QStringLiteral(" ORDER BY x.rowid)), (SELECT COUNT(*) FROM tb_Municipio_VELM_Minerador x") +
             doTitulo +
             QStringLiteral(") FROM tb_VELM_Minerador v JOIN tb_Diploma_Legal d ON d.IdDiplomaLegal = v.IdDiplomaLegal "
-                           "WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ? ORDER BY v.AnoVELM, v.VELM"),
-        {chave.declarante, chave.anoBase});
+                           "WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ? ORDER BY v.AnoVELM, v.VELM "
+                           "LIMIT ? OFFSET ?"),
+        {chave.declarante, chave.anoBase, quantos, inicio});
     if (!ex.entregaErro(erro))
         return false;
     linhas.clear();
@@ -322,6 +343,27 @@ bool LinhasGradeTitulos(const ChaveRelatorio& chave, QList<LinhaGradeTitulo>& li
                                    l.at(6).toString(),
                                    std::max(l.at(5).toInt(), l.at(7).toInt())};
     }
+    return true;
+}
+
+bool LinhaDoTitulo(const ChaveRelatorio& chave, const ProcessoVELM& processo, std::optional<int>& linha,
+                   QSqlError* erro)
+{
+    // The titles listed before it, counted in the index of the grid's order.
+    Execucao ex;
+    const auto lidas = ex.seleciona(
+        QStringLiteral("SELECT (SELECT count(*) FROM tb_VELM_Minerador a WHERE a.MineradorCPF_CNPJ = "
+                       "v.MineradorCPF_CNPJ AND a.AnoBaseZev = v.AnoBaseZev AND (a.AnoVELM, a.VELM) < (v.AnoVELM, "
+                       "v.VELM) AND a.IdDiplomaLegal") +
+            kListadoNaGrade +
+            QStringLiteral(
+                ") FROM tb_VELM_Minerador v WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ? AND v.VELM = ? "
+                "AND v.AnoVELM = ? AND v.IdDiplomaLegal") +
+            kListadoNaGrade,
+        chaveDe(chave, processo));
+    if (!ex.entregaErro(erro))
+        return false;
+    linha = lidas->isEmpty() ? std::nullopt : std::optional<int>(lidas->first().first().toInt());
     return true;
 }
 

@@ -60,10 +60,17 @@ struct LinhaGradeTitulo {
     QString municipios;  // "MG - Itabira", one a line
     int linhas = 0;      // the larger of the two counts
 };
-// Every title of the report in grid order (process year, then number), read in one statement whatever
-// the number of titles.
-bool LinhasGradeTitulos(const ChaveRelatorio& chave, QList<LinhaGradeTitulo>& linhas, QSqlError* erro = nullptr);
-// The grid's row height in lines: the most substances or municipalities of one title.
+// The grid lists the titles whose legal title the catalogue holds, in the order of the process year, then number,
+// and reads them a stretch at a time, each statement walking the index of that order.
+// How many titles the grid lists.
+bool ContaTitulosGrade(const ChaveRelatorio& chave, int& titulos, QSqlError* erro = nullptr);
+// A stretch of the grid: up to `quantos` titles from its row `inicio` (0: the first), in one statement.
+bool LinhasGradeTitulos(const ChaveRelatorio& chave, int inicio, int quantos, QList<LinhaGradeTitulo>& linhas,
+                        QSqlError* erro = nullptr);
+// The grid's row of the title; none when the grid does not list it.
+bool LinhaDoTitulo(const ChaveRelatorio& chave, const ProcessoVELM& processo, std::optional<int>& linha,
+                   QSqlError* erro = nullptr);
+// The grid's row height in lines: the most substances or municipalities of one title of those given.
 int TamanhoGrid(const QList<LinhaGradeTitulo>& linhas);
 
 // TotalProcessos: the titles of the report.

@@ -25,10 +25,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTableView>
 #include <QToolBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace zev::direitos {
 
@@ -43,6 +46,8 @@ constexpr int kLarguraBarra = 1755;
 constexpr int kAlturaBarra = 330;
 // One line of a grid cell, in twips.
 constexpr int kAlturaLinhaGrade = 225;
+// The grid's rows read in one statement.
+constexpr int kTrechoGrade = 32;
 
 const QString kPadraoArea = QStringLiteral("###,##0.#0");
 
@@ -131,6 +136,10 @@ frmDirCaracLegal::frmDirCaracLegal(QWidget* parent)
 
 frmDirCaracLegal::~frmDirCaracLegal()
 {
+    // The grid goes with the widget's children, after this screen's members: what its scroll bar signals while it
+    // goes is heard by no one.
+    if (auto* visao = qobject_cast<QTableView*>(m_grade->visao()))
+        visao->verticalScrollBar()->disconnect(this);
     // The dialog goes with the screen; hidden first, while the screen's fields it hands the focus to are there.
     if (m_grupamento)
         m_grupamento->hide();
@@ -197,6 +206,11 @@ void frmDirCaracLegal::criaControles()
     m_grade->setSomenteLeitura(true);
     xaTitulos = std::make_shared<MatrizGrade>(0, 6);
     m_grade->setMatriz(xaTitulos);
+    // The grid reads the rows that come into view: scrolled, or its rows or view resized.
+    if (auto* visao = qobject_cast<QTableView*>(m_grade->visao())) {
+        connect(visao->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { leLinhasVisiveis(); });
+        connect(visao->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { leLinhasVisiveis(); });
+    }
 
     // The screen's focus order: the title's fields, the pickers and their buttons, then the grouping button,
     // the two lists and the grid.
@@ -274,22 +288,111 @@ void frmDirCaracLegal::preencheCombos()
 
 void frmDirCaracLegal::preenchegrid()
 {
+    int titulos = 0;
     QSqlError erro;
-    if (!LinhasGradeTitulos(m_chave, m_linhas, &erro)) {
-        m_linhas.clear();
+    if (!ContaTitulosGrade(m_chave, titulos, &erro)) {
+        titulos = 0;
         MostraErro(erro);
     }
-    xaTitulos->redimensiona(static_cast<int>(m_linhas.size()), 6);
-    for (int i = 0; i < m_linhas.size(); ++i) {
-        const LinhaGradeTitulo& l = m_linhas.at(i);
-        const QStringList celulas{l.processo, l.sigla, l.numero, l.dou, l.substancias, l.municipios};
-        for (int c = 0; c < celulas.size(); ++c)
-            xaTitulos->setValor(i, c, celulas.at(c));
+    m_linhas = QList<LinhaGradeTitulo>(titulos);
+    m_trechosLidos = QList<bool>((titulos + kTrechoGrade - 1) / kTrechoGrade, false);
+    m_alturaLinhas = 1;
+    xaTitulos->limpa();
+    xaTitulos->redimensiona(titulos, 6);
+    {
+        const QScopedValueRollback<bool> movendo(m_movendoGrade, true);
+        m_grade->reassocia();
     }
-    const QScopedValueRollback<bool> movendo(m_movendoGrade, true);
-    m_grade->reassocia();
-    // Every row is as high as the title with the most substances or municipalities needs.
-    m_grade->setAlturaLinhas(TamanhoGrid(m_linhas) * kAlturaLinhaGrade);
+    m_grade->setAlturaLinhas(kAlturaLinhaGrade);
+    leLinhasVisiveis();
+}
+
+void frmDirCaracLegal::leLinhasVisiveis()
+{
+    const int n = static_cast<int>(m_linhas.size());
+    if (n == 0)
+        return;
+    auto* visao = qobject_cast<QTableView*>(m_grade->visao());
+    if (visao == nullptr || !visao->isVisible() || visao->viewport()->height() <= 0) {
+        leLinhas(0, 0);
+        return;
+    }
+    // No row at the top: the rows changed in height or number and the view has not caught up yet; its scroll bar
+    // tells when it has.
+    const int primeira = visao->rowAt(0);
+    if (primeira < 0)
+        return;
+    // No row at the view's foot: the rows end above it, all shown.
+    const int ultima = visao->rowAt(visao->viewport()->height() - 1);
+    leLinhas(primeira, ultima < 0 ? n - 1 : ultima);
+}
+
+void frmDirCaracLegal::leLinhas(int de, int ate)
+{
+    bool leu = false;
+    for (int trecho = de / kTrechoGrade; trecho <= ate / kTrechoGrade && trecho < m_trechosLidos.size(); ++trecho) {
+        if (std::exchange(m_trechosLidos[trecho], true))
+            continue;
+        leu = true;
+        // A stretch that cannot be read stays empty; its error is told once.
+        QList<LinhaGradeTitulo> lidas;
+        QSqlError erro;
+        const int inicio = trecho * kTrechoGrade;
+        if (!LinhasGradeTitulos(m_chave, inicio, kTrechoGrade, lidas, &erro)) {
+            MostraErro(erro);
+            break;
+        }
+        for (int i = 0; i < lidas.size() && inicio + i < m_linhas.size(); ++i) {
+            const LinhaGradeTitulo& l = lidas.at(i);
+            m_linhas[inicio + i] = l;
+            const QStringList celulas{l.processo, l.sigla, l.numero, l.dou, l.substancias, l.municipios};
+            for (int c = 0; c < celulas.size(); ++c)
+                xaTitulos->setValor(inicio + i, c, celulas.at(c));
+        }
+        m_alturaLinhas = std::max(m_alturaLinhas, TamanhoGrid(lidas));
+    }
+    if (!leu)
+        return;
+    // A view taken to its end (the scroll bar dragged down, Ctrl+End) is meant to show the last rows: when the rows
+    // read there grow, it stays at its end rather than where the shorter rows had put it.
+    auto* visao = qobject_cast<QTableView*>(m_grade->visao());
+    const QScrollBar* barra = visao != nullptr ? visao->verticalScrollBar() : nullptr;
+    const bool noFim = barra != nullptr && barra->value() > 0 && barra->value() == barra->maximum();
+    // Every row is as high as the tallest of the rows read asks, so that no row hides a line; rows read later may
+    // make them higher.
+    m_grade->setAlturaLinhas(m_alturaLinhas * kAlturaLinhaGrade);
+    m_grade->atualiza();
+    if (noFim) {
+        visao->doItemsLayout();
+        visao->scrollToBottom();
+    }
+}
+
+const LinhaGradeTitulo* frmDirCaracLegal::linhaLida(int linha)
+{
+    if (linha < 0 || linha >= m_linhas.size())
+        return nullptr;
+    leLinhas(linha, linha);
+    return m_linhas.at(linha).processo.isEmpty() ? nullptr : &m_linhas.at(linha);
+}
+
+std::optional<int> frmDirCaracLegal::linhaDoProcesso(const QString& processo)
+{
+    if (processo.isEmpty())
+        return std::nullopt;
+    const auto lida = std::find_if(m_linhas.cbegin(), m_linhas.cend(),
+                                   [&processo](const LinhaGradeTitulo& l) { return l.processo == processo; });
+    if (lida != m_linhas.cend())
+        return static_cast<int>(lida - m_linhas.cbegin());
+    std::optional<int> linha;
+    QSqlError erro;
+    if (!LinhaDoTitulo(m_chave, ProcessoVELM::DoTexto(processo), linha, &erro)) {
+        MostraErro(erro);
+        return std::nullopt;
+    }
+    // Found where the grid, read before, has another title: the titles changed since, and the grid does not list it.
+    const LinhaGradeTitulo* naGrade = linha ? linhaLida(*linha) : nullptr;
+    return naGrade != nullptr && naGrade->processo == processo ? linha : std::nullopt;
 }
 
 void frmDirCaracLegal::TotalProcessos()
@@ -317,9 +420,14 @@ void frmDirCaracLegal::MontaTela()
         DefineEstado(EstadoBarra::Vazio);
         return;
     }
-    const auto linha = std::find_if(m_linhas.cbegin(), m_linhas.cend(),
-                                    [this](const LinhaGradeTitulo& l) { return l.processo == m_atual; });
-    const QString processo = linha == m_linhas.cend() ? m_linhas.first().processo : m_atual;
+    // The title to show, or the first when the grid does not list it.
+    QString processo = m_atual;
+    if (!linhaDoProcesso(processo)) {
+        const LinhaGradeTitulo* primeira = linhaLida(0);
+        if (primeira == nullptr)
+            return;
+        processo = primeira->processo;
+    }
     std::optional<TituloArmazenado> titulo;
     QSqlError erro;
     if (!LeTitulo(m_chave, ProcessoVELM::DoTexto(processo), titulo, &erro)) {
@@ -331,8 +439,7 @@ void frmDirCaracLegal::MontaTela()
         preenchegrid();
         TotalProcessos();
         m_atual.clear();
-        if (std::none_of(m_linhas.cbegin(), m_linhas.cend(),
-                         [&processo](const LinhaGradeTitulo& l) { return l.processo == processo; }))
+        if (!linhaDoProcesso(processo))
             MontaTela();
         return;
     }
@@ -379,12 +486,11 @@ void frmDirCaracLegal::mostraTitulo(const TituloArmazenado& titulo, bool recuper
 
 void frmDirCaracLegal::selecionaLinhaGrade()
 {
-    const auto linha = std::find_if(m_linhas.cbegin(), m_linhas.cend(),
-                                    [this](const LinhaGradeTitulo& l) { return l.processo == m_atual; });
-    if (linha == m_linhas.cend())
+    const std::optional<int> linha = linhaDoProcesso(m_atual);
+    if (!linha)
         return;
     const QScopedValueRollback<bool> movendo(m_movendoGrade, true);
-    m_grade->setLinhaAtual(static_cast<int>(linha - m_linhas.cbegin()));
+    m_grade->setLinhaAtual(*linha);
 }
 
 void frmDirCaracLegal::TDBGrid1_MudancaCelulaAtual(int linhaAnterior)
@@ -392,8 +498,11 @@ void frmDirCaracLegal::TDBGrid1_MudancaCelulaAtual(int linhaAnterior)
     const int linha = m_grade->linhaAtual();
     if (m_movendoGrade || linha == linhaAnterior || linha < 0 || linha >= m_linhas.size())
         return;
+    const LinhaGradeTitulo* escolhida = linhaLida(linha);
+    if (escolhida == nullptr)
+        return;
     // Choosing a row shows its title as stored; what was typed and not saved goes.
-    m_atual = m_linhas.at(linha).processo;
+    m_atual = escolhida->processo;
     {
         const auto preenchendo = PreenchimentoPorCodigo();
         MontaTela();

@@ -20,6 +20,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -94,7 +96,16 @@ private:
     void criaControles();
     void Form_Load();
     void preencheCombos();
+    // The grid on the titles listed now: their count, and the rows in view read.
     void preenchegrid();
+    // Reads the stretches of the rows in view not read yet (before the grid shows, the first rows).
+    void leLinhasVisiveis();
+    // Reads the stretches from the row `de` to the row `ate` not read yet.
+    void leLinhas(int de, int ate);
+    // The grid's row, read first when it was not; null when it could not be read.
+    const LinhaGradeTitulo* linhaLida(int linha);
+    // The grid's row of the title; none when the grid does not list it.
+    std::optional<int> linhaDoProcesso(const QString& processo);
     void TotalProcessos();
     void posicionaBarra();
     // A title as MontaTela shows it, or as the recovery offer brings it (its validity date whatever the
@@ -158,7 +169,12 @@ private:
     QPointer<frmGrupamentoMineiro> m_grupamento;
     ChaveRelatorio m_chave;
 
+    // Every row of the grid, the title of a row read with its stretch when the row first comes into view or is asked
+    // for (its process empty until then).
     QList<LinhaGradeTitulo> m_linhas;
+    QList<bool> m_trechosLidos;
+    // The row height, in lines, as the tallest row read so far asks.
+    int m_alturaLinhas = 1;
     // The title the fields show and the grid stands on ("123.456/2001"), the old key when it is renumbered.
     QString strVELMAnterior;
     // The title to show next (the grid's row, the title just saved); empty: the first.

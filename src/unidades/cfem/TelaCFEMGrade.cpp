@@ -89,7 +89,8 @@ void TelaCFEM::criaGrades()
     apuracao->setLinhasCabecalho(2);
     apuracao->setRodapesVisiveis(true);
     apuracao->setSeletoresRegistro(false);
-    apuracao->setTabEntreCelulas(true);
+    // Tab walks the months' cells, from December's last on to January.
+    apuracao->setAcaoTab(GradeMatriz::AcaoTab::ProximaCelulaEmVolta);
     apuracao->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaLinha);
     apuracao->setMatriz(m_apuracao);
     apuracao->setEnabled(false);

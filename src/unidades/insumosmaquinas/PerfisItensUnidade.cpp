@@ -68,6 +68,7 @@ PerfilItensUnidade PerfilMaquinasMinaUsina(const unidades::TabelasItensUnidade& 
     p.nomeRotuloUnidade = QStringLiteral("lblMina");
     p.rotuloTerceiros = QStringLiteral("Label1");
     p.enterADireita = true;
+    p.tabPelasCelulas = true;
     p.excluirPeloFocoDaGrade = true;
     return p;
 }

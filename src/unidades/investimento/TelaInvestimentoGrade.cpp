@@ -114,7 +114,10 @@ void TelaInvestimento::criaGrades()
     // After the record selectors (16 pixels), the name and the type.
     projetos->setTitulo(
         tituloPeriodo(projetos->fontMetrics(), 16 + px(nome) + px(tipo), px(anoInicial) + px(anoFinal)));
-    projetos->setTabEntreCelulas(true);
+    // The mine's and the plant's projects take Tab along the row and out of the grid after the situation; the
+    // complex's go on to the next project's name.
+    projetos->setAcaoTab(doTipo({GradeMatriz::AcaoTab::ProximaColuna, GradeMatriz::AcaoTab::ProximaColuna,
+                                 GradeMatriz::AcaoTab::ProximaCelula}));
     projetos->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaCelula);
     DefinirTamanhoGridProjetos();
     m_xaProjetos->redimensiona(m_intLinhasProjetos + 1, kColunasProjetos);

@@ -221,6 +221,7 @@ void TelaMatriz::criaGrades()
         balanco, colunas, energia ? QStringLiteral("Projeção de Geração e Demanda") : QStringLiteral("Projeção")));
     balanco->setRodapesVisiveis(energia);
     balanco->setDirecaoEnter(GradeMatriz::DirecaoEnter::ProximaCelula);
+    balanco->setAcaoTab(GradeMatriz::AcaoTab::ProximaCelula);
     balanco->setMatriz(m_balanco);
 
     QVector<ItemValor> tipos;

@@ -77,7 +77,10 @@ bool gravaFilhos(Execucao& ex, const PerfilCompradores& perfil, const QVariantLi
         !lote(perfil.tabelaPaises, QStringLiteral("IdPais"), d.paises) ||
         (!perfil.tabelaUsos.isEmpty() && !lote(perfil.tabelaUsos, QStringLiteral("IdUsoDestinacao"), d.usos)))
         return false;
-    // The catalogue's own rows are kept as installed; only missing relations are added, marked as the user's.
+    // The catalogue's own rows are kept as installed; only missing relations are added, marked as the user's. A
+    // stored buyer changed with no product named relates nothing.
+    if (idProdutoUso <= 0)
+        return true;
     if (!perfil.tabelaProdutoComercial.isEmpty())
         ex.executa(QStringLiteral("INSERT OR IGNORE INTO ") + perfil.tabelaProdutoComercial + QStringLiteral(" (") +
                        perfil.mercado->colunaProduto() + QStringLiteral(", ") + perfil.colunaProdutoUso +
@@ -313,8 +316,6 @@ bool AlteraCompradorPar(const PerfilCompradores& perfil, const ChaveRelatorio& c
                         const CompradorMercado& dados, qint64 idProdutoUso, QSqlError* erro)
 {
     return EmTransacao(erro, [&](Execucao& ex) {
-        if (!exigeProduto(ex, perfil, idProdutoUso))
-            return false;
         const QVariantList k = valoresComprador(chave, par, dados.cpfCnpj);
         if (!ex.executa(QStringLiteral("UPDATE ") + perfil.tabelaComprador +
                             QStringLiteral(" SET MercadoConsumidor = ?, Nome = ?, Quantidade = ?, Valor = ?") +

@@ -41,7 +41,8 @@ struct PerfilCompradores {
     QString tabelaProdutoUso;
     QString colunaProdutoUso;
     // Where the buyer names a marketed product of its own: the relation of the pair's product to it (its two
-    // columns being the pair's product and colunaProdutoUso), and the refusal of a save without one.
+    // columns being the pair's product and colunaProdutoUso), and the refusal of a new buyer without one. No buyer
+    // row keeps the product, so a stored buyer is changed with or without one named again.
     QString tabelaProdutoComercial;
     QString semProdutoComercial;
     // The refusal of a new buyer whose key is stored already.

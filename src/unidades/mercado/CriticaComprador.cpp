@@ -48,8 +48,9 @@ std::optional<FalhaComprador> CriticaQuantidadeComprada(const PerfilCriticaCompr
                                   (perfil.medida.isEmpty() ? e.unidadeMedida : perfil.medida) + u'.'};
     if (e.valor.trimmed().isEmpty() || ValorNumerico(e.valor) == 0)
         return FalhaComprador{AlvoComprador::Valor, obrigatorio};
-    // The marketed product feeds the shared catalogue relations: without one nothing could be related.
-    if (perfil.exigeProdutoComercial && !e.produtoComercialEscolhido)
+    // The marketed product feeds the shared catalogue relations: a new buyer without one could relate nothing. No
+    // buyer row keeps it, so a stored buyer shows none and is changed without one.
+    if (perfil.exigeProdutoComercial && !e.guardado && !e.produtoComercialEscolhido)
         return FalhaComprador{AlvoComprador::ProdutoComercial, obrigatorio};
     if (perfil.exigeUsos && e.usos == 0)
         return FalhaComprador{AlvoComprador::Uso, obrigatorio};

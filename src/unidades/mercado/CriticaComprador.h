@@ -39,6 +39,7 @@ struct EntradaCriticaComprador {
     double quantidade = 0;
     QString valor; // as typed
     bool produtoComercialEscolhido = false;
+    bool guardado = false; // a stored buyer being changed: it keeps no marketed product to be named again
     int usos = 0;
     int destinos = 0;
     double totalVendido = 0;

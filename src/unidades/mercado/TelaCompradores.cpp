@@ -643,7 +643,8 @@ bool TelaCompradores::CriticaGravacao()
         e.produtoComercialEscolhido = produto->ListIndex() >= 0;
     e.usos = temUsos() ? lstUso(k)->count() : 0;
     e.destinos = lstMunicipioUFOuPais(k)->count();
-    e.quantidadeAnterior = OperacaoForm == 2 ? m_quantidadeAnterior : 0;
+    e.guardado = OperacaoForm == 2;
+    e.quantidadeAnterior = e.guardado ? m_quantidadeAnterior : 0;
     e.descUnidade = cmbUnidade()->Text();
     e.descProduto = cmbProduto()->Text();
     e.unidadeMedida = lblSimbQtdProdBruto(k)->text();

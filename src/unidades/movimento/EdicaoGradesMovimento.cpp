@@ -5,6 +5,7 @@
 #include "controls/Teclado.h"
 #include "controls/ValorMonetario.h"
 #include "core/Numeros.h"
+#include "unidades/movimento/GradesMovimento.h"
 #include "unidades/movimento/MovimentoMensal.h"
 
 #include <QKeyEvent>
@@ -67,6 +68,7 @@ EdicaoGradesMovimento::EdicaoGradesMovimento(GradeMatriz* quantidades, GradeMatr
             aplicaZeros(m_quantidades);
             m_quantidades->atualiza();
         });
+    TotalizaAoGravar({quantidades, valores}, this, [this] { m_ganchos.semEdicao(m_ganchos.somaTotal); });
 }
 
 void EdicaoGradesMovimento::EstiloNormal(GradeMatriz* grade)

@@ -56,6 +56,12 @@ void PreparaGradeMensal(GradeMatriz* grade, const PonteiroMatriz& matriz, const 
     grade->setEnabled(false);
 }
 
+void TotalizaAoGravar(const QList<GradeMatriz*>& grades, QObject* contexto, const std::function<void()>& totaliza)
+{
+    for (GradeMatriz* grade : grades)
+        QObject::connect(grade, &GradeMatriz::AposGravarCelula, contexto, [totaliza](int) { totaliza(); });
+}
+
 void PreparaCamposMovimento(const QList<ValorMonetario*>& campos, const QList<ValorMonetario*>& calculados,
                             const QList<UCComboBox*>& listas)
 {

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QPushButton;
 class QToolBar;
 
@@ -43,6 +45,11 @@ struct FormaGradeMensal {
 // Defines the columns of a monthly grid (the month column locked, the figures right-aligned, every decimal typed
 // kept), binds it to its array sized for the twelve months with their names in column 0, and leaves it disabled.
 void PreparaGradeMensal(GradeMatriz* grade, const PonteiroMatriz& matriz, const FormaGradeMensal& forma);
+
+// The totals of a movement screen's grids follow every figure written into one of their cells, however its cell is
+// left (Enter, Tab, a click, the focus going elsewhere): nothing the screen shows or reads before the next move of
+// the cell cursor holds a total without the figure just typed.
+void TotalizaAoGravar(const QList<GradeMatriz*>& grades, QObject* contexto, const std::function<void()>& totaliza);
 
 // The fields and lists of a movement screen: every number field on its background, the computed ones locked and
 // disabled, the lists on the shared connection in the order of their codes.

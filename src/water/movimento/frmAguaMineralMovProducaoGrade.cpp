@@ -123,6 +123,8 @@ void frmAguaMineralMovProducao::ligaGrades()
                 [grade] { grade->setEstiloMarcador(GradeMatriz::kMarcadorEditor); });
         connect(grade, &GradeMatriz::LostFocus, this, [grade] { grade->confirmaEdicao(); });
     }
+    mineracao::TotalizaAoGravar({TDBGVendaQtd(), TDBGVendaValor(), TDBGConsumoQtd(), TDBGConsumoValor()}, this,
+                                [this] { SomaVendaQtd(); });
 }
 
 // ---- the figures --------------------------------------------------------------------------------------------

@@ -1,0 +1,397 @@
+// The array grids of every chapter screen the program registers, typed into as the user types, on a report whose
+// screens all show a stored record. In each grid that takes input: Tab from a cell inside the grid, Tab and Shift+Tab
+// from its last cell go where the chapter's rule for that grid sends them (out of the grid, along the row, through
+// every cell) and Enter from the last cell too, each leaving in the cell the figure typed; a long run of digits typed
+// or pasted into a cell stops where the cell stops typing; and a stored text opened with F2 and left keeps every
+// character it had. On the three production movement screens the footers follow a figure as soon as its cell is
+// left.
+//
+// By hand, one screen:  ZEV_DIGITACAO_TELA=frmMinCusInv ctest -R capitulos_digitacaogrades -V
+#include "JanelaTeste.h"
+#include "ProgramaTeste.h"
+#include "RelatorioFiguras.h"
+#include "capitulos/TelasCapitulos.h"
+#include "controls/AbasTela.h"
+#include "controls/GradeMatriz.h"
+#include "core/Numeros.h"
+#include "shell/Despachante.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
+
+using namespace zev;
+using namespace zev::teste;
+
+namespace {
+
+enum class Tab { Sai, Coluna, Celula, CelulaEmVolta };
+
+// The grids whose chapter gives Tab a way of its own; Tab leaves every other grid for the next control.
+Tab TabDaGrade(const QString& grade)
+{
+    static const QHash<QString, Tab> regras{
+        // The projects of a mine and of a plant: to the next column, from the situation out of the grid; the
+        // complex's from cell to cell.
+        {QStringLiteral("frmMinCusInv/TdbgProjetosInv"), Tab::Coluna},
+        {QStringLiteral("frmUsinaCustoInvestimento/TdbgProjetosInv"), Tab::Coluna},
+        {QStringLiteral("frmAguaMineralInvestimento/TdbgProjetosInv"), Tab::Celula},
+        // The royalty months: through every cell, from December's last on to January.
+        {QStringLiteral("frmProducaoBrutaCFEM/tdbgridCFEM2"), Tab::CelulaEmVolta},
+        {QStringLiteral("frmProducaoBeneficiadaCFEM/TDBGridCFEMBeneficiada2"), Tab::CelulaEmVolta},
+        {QStringLiteral("frmAguaMovCFEM/tdbgridCFEM2"), Tab::CelulaEmVolta},
+        // The shareholders, the machines of a plant (and of a mine, as its twin) and the matrices' balance: from cell
+        // to cell, on to the next row.
+        {QStringLiteral("frmComposicaoSocietaria/TdbgComposicao"), Tab::Celula},
+        {QStringLiteral("frmUsinaMaqEquip/Grid1"), Tab::Celula},
+        {QStringLiteral("frmLavraMaqEquip/Grid1"), Tab::Celula},
+        {QStringLiteral("frmBalancoEnergetico/TDBGridBalanco"), Tab::Celula},
+        {QStringLiteral("frmBalancoHidrico/TDBGridBalanco"), Tab::Celula},
+    };
+    return regras.value(grade, Tab::Sai);
+}
+
+// A screen of the registry open on the report, as the chapter dispatcher opens it; the dialogs it shows (a tip, a
+// notice) are closed.
+struct Palco {
+    ProgramaTeste programa;
+    std::unique_ptr<JanelaTeste> janela;
+    RegistroTelas registro;
+    QObject contexto;
+    QTimer fecha{&contexto};
+    TelaCapitulo* tela = nullptr;
+
+    explicit Palco(const char* nome)
+    {
+        figuras::RelatorioFiguras();
+        janela = std::make_unique<JanelaTeste>();
+        janela->abreRelatorio(figuras::kRelatorio);
+        RegistraTelasCapitulos(registro);
+        fecha.setInterval(20);
+        QObject::connect(&fecha, &QTimer::timeout, &contexto, [] {
+            if (QWidget* aberto = QApplication::activeModalWidget()) {
+                if (auto* dialogo = qobject_cast<QDialog*>(aberto))
+                    dialogo->reject();
+                else
+                    aberto->close();
+            }
+        });
+        fecha.start();
+        tela = janela->mostra(registro.cria(QString::fromLatin1(nome), QString()));
+        QCoreApplication::processEvents();
+    }
+};
+
+bool AceitaFoco(const GradeMatriz* g, int c)
+{
+    return g->coluna(c).visivel && g->coluna(c).podeFoco;
+}
+
+bool Digitavel(const GradeMatriz* g, int c)
+{
+    return AceitaFoco(g, c) && g->coluna(c).editavel() && g->coluna(c).tipo == ColunaGrade::Tipo::Texto;
+}
+
+int UltimaLinha(const GradeMatriz* g)
+{
+    for (int l = g->quantidadeLinhas() - 1; l >= 0; --l)
+        if (g->linhaVisivel(l))
+            return l;
+    return -1;
+}
+
+int PrimeiraLinha(const GradeMatriz* g)
+{
+    for (int l = 0; l < g->quantidadeLinhas(); ++l)
+        if (g->linhaVisivel(l))
+            return l;
+    return -1;
+}
+
+// The next (or previous) column of the row that takes the cell cursor, -1 when there is none.
+int ColunaVizinha(const GradeMatriz* g, int c, int passo)
+{
+    for (int i = c + passo; i >= 0 && i < g->quantidadeColunas(); i += passo)
+        if (AceitaFoco(g, i))
+            return i;
+    return -1;
+}
+
+bool TemFoco(const GradeMatriz* g)
+{
+    return g->isAncestorOf(QApplication::focusWidget());
+}
+
+// Whether a control of the window outside the grid takes the focus by Tab: where there is none, Tab stays.
+bool HaOutroControle(const GradeMatriz* g)
+{
+    for (const QWidget* w : g->window()->findChildren<QWidget*>())
+        if (!g->isAncestorOf(w) && !w->isAncestorOf(g) && w != g && (w->focusPolicy() & Qt::TabFocus) &&
+            w->isVisible() && w->isEnabled() && w->focusProxy() == nullptr)
+            return true;
+    return false;
+}
+
+QString Digitos(const QString& texto)
+{
+    QString d;
+    for (QChar c : texto)
+        if (c.isDigit())
+            d += c;
+    return d;
+}
+
+// Each key where the window system sends it: going down to the widget with the focus, coming up to the one that has
+// it then (a Tab's release reaches the control it led to).
+void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
+{
+    QTest::keyPress(QApplication::focusWidget(), tecla, modificadores);
+    QTest::keyRelease(QApplication::focusWidget(), tecla, modificadores);
+}
+
+void Digita(const QString& texto)
+{
+    for (QChar c : texto) {
+        QTest::keyPress(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyRelease(QApplication::focusWidget(), c.toLatin1());
+    }
+}
+
+// The cell made current in the grid with the focus. A screen may send the focus on as the control that had it is
+// left (a stock field to the first month): the grid takes it again.
+bool VaiPara(GradeMatriz* g, int linha, int coluna)
+{
+    g->cancelaEdicao();
+    for (int vez = 0; vez < 2 && !TemFoco(g); ++vez) {
+        // A dialog closed on the way leaves the window to be made active again.
+        if (QApplication::activeWindow() != g->window())
+            QApplication::setActiveWindow(g->window());
+        g->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+    }
+    g->setCelulaAtual(linha, coluna);
+    QCoreApplication::processEvents();
+    return TemFoco(g);
+}
+
+// The grids of the screen that take input, each once, on the tab that shows it.
+template <class Acao> void CadaGrade(TelaCapitulo* tela, Acao acao)
+{
+    QList<GradeMatriz*> vistas;
+    const auto naAba = [&] {
+        for (GradeMatriz* g : tela->findChildren<GradeMatriz*>()) {
+            if (vistas.contains(g) || !g->isVisible() || g->somenteLeitura())
+                continue;
+            // A grid its screen keeps closed until an answer or a choice opens it is opened for the look.
+            for (QWidget* w = g; w != tela && w != nullptr; w = w->parentWidget())
+                if (!w->isEnabled())
+                    w->setEnabled(true);
+            bool digitavel = false;
+            for (int c = 0; c < g->quantidadeColunas(); ++c)
+                digitavel = digitavel || Digitavel(g, c);
+            if (!digitavel || PrimeiraLinha(g) < 0)
+                continue;
+            vistas << g;
+            acao(g);
+        }
+    };
+    naAba();
+    for (AbasTela* abas : tela->findChildren<AbasTela*>())
+        for (int i = 0; i < abas->quantidadeAbas(); ++i)
+            if (abas->abaHabilitada(i)) {
+                abas->setTab(i);
+                QCoreApplication::processEvents();
+                naAba();
+            }
+}
+
+} // namespace
+
+class tst_capitulos_digitacaogrades : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void tela_data();
+    void tela();
+    void totaisMovimento_data();
+    void totaisMovimento();
+};
+
+void tst_capitulos_digitacaogrades::tela_data()
+{
+    QTest::addColumn<int>("indice");
+    const QString sozinha = qEnvironmentVariable("ZEV_DIGITACAO_TELA");
+    for (int i = 0; i < TelasCapitulos().size(); ++i)
+        if (sozinha.isEmpty() || sozinha == QLatin1String(TelasCapitulos().at(i).nome))
+            QTest::newRow(TelasCapitulos().at(i).nome) << i;
+}
+
+void tst_capitulos_digitacaogrades::tela()
+{
+    QFETCH(int, indice);
+    const char* nome = TelasCapitulos().at(indice).nome;
+    Palco palco(nome);
+    QVERIFY(palco.tela != nullptr);
+    QStringList achados;
+    int grades = 0;
+    CadaGrade(palco.tela, [&](GradeMatriz* g) {
+        ++grades;
+        const QString grade = QString::fromLatin1(nome) + u'/' + g->objectName();
+        const Tab regra = TabDaGrade(grade);
+        const auto achado = [&](const QString& texto) { achados << grade + QStringLiteral(": ") + texto; };
+
+        // Where a key leaves the cell cursor: (row, column) inside the grid, or out of it.
+        const auto onde = [g]() -> std::pair<int, int> {
+            if (!TemFoco(g))
+                return {-1, -1};
+            return {g->linhaAtual(), g->colunaAtual()};
+        };
+        const bool saiPorTab = HaOutroControle(g);
+        const auto destinoTab = [&](int linha, int coluna, bool adiante) -> std::pair<int, int> {
+            const std::pair<int, int> fora = saiPorTab ? std::pair{-1, -1} : std::pair{linha, coluna};
+            const int passo = adiante ? 1 : -1;
+            if (regra == Tab::Sai)
+                return fora;
+            if (const int c = ColunaVizinha(g, coluna, passo); c >= 0)
+                return {linha, c};
+            if (regra == Tab::Coluna)
+                return fora;
+            const int inicio = adiante ? ColunaVizinha(g, -1, 1) : ColunaVizinha(g, g->quantidadeColunas(), -1);
+            for (int l = linha + passo; l >= 0 && l < g->quantidadeLinhas(); l += passo)
+                if (g->linhaVisivel(l))
+                    return {l, inicio};
+            if (regra == Tab::CelulaEmVolta)
+                return {adiante ? PrimeiraLinha(g) : UltimaLinha(g), inicio};
+            return fora;
+        };
+        // A figure typed into the cell (where it takes one), then the key: the figure is in the cell and the cell
+        // cursor or the focus where the rule leads.
+        const auto tecla = [&](const QString& caso, int linha, int coluna, Qt::Key k, Qt::KeyboardModifiers m,
+                               std::optional<std::pair<int, int>> destino) {
+            if (!VaiPara(g, linha, coluna))
+                return achado(caso + QStringLiteral(": the grid takes no focus"));
+            QString digitado;
+            if (Digitavel(g, coluna)) {
+                Digita(QStringLiteral("7"));
+                digitado = g->emEdicao() ? g->textoEdicao() : QString();
+            }
+            Tecla(k, m);
+            QCoreApplication::processEvents();
+            if (g->emEdicao())
+                achado(caso + QStringLiteral(": the cell is still being typed"));
+            if (!digitado.isEmpty() && !Digitos(g->matriz()->texto(linha, coluna)).startsWith(Digitos(digitado)))
+                achado(
+                    caso +
+                    QStringLiteral(": typed %1, the cell holds '%2'").arg(digitado, g->matriz()->texto(linha, coluna)));
+            if (destino && onde() != *destino)
+                achado(caso + QStringLiteral(": went to %1,%2 instead of %3,%4")
+                                  .arg(onde().first)
+                                  .arg(onde().second)
+                                  .arg(destino->first)
+                                  .arg(destino->second));
+        };
+
+        const int ultima = UltimaLinha(g);
+        const int ultimaColuna = ColunaVizinha(g, g->quantidadeColunas(), -1);
+        if (const int primeira = PrimeiraLinha(g); primeira != ultima)
+            tecla(QStringLiteral("Tab from the end of the first row"), primeira, ultimaColuna, Qt::Key_Tab, {},
+                  destinoTab(primeira, ultimaColuna, true));
+        if (const int anterior = ColunaVizinha(g, ultimaColuna, -1); anterior >= 0)
+            tecla(QStringLiteral("Tab inside"), ultima, anterior, Qt::Key_Tab, {}, destinoTab(ultima, anterior, true));
+        tecla(QStringLiteral("Tab from the last cell"), ultima, ultimaColuna, Qt::Key_Tab, {},
+              destinoTab(ultima, ultimaColuna, true));
+        tecla(QStringLiteral("Shift+Tab from the last cell"), ultima, ultimaColuna, Qt::Key_Backtab, Qt::ShiftModifier,
+              destinoTab(ultima, ultimaColuna, false));
+        tecla(QStringLiteral("Enter from the last cell"), ultima, ultimaColuna, Qt::Key_Return, {}, std::nullopt);
+
+        // Thirty digits (years the projects take) typed and pasted into each cell of the first row that takes them:
+        // both stop where typing stops, and a figure keeps no more digits than a figure holds exactly; the figure left
+        // in the cell, opened with F2 and left again, keeps every character.
+        const QString longo = QStringLiteral("200820082008200820082008200820");
+        const int primeira = PrimeiraLinha(g);
+        for (int c = 0; c < g->quantidadeColunas(); ++c) {
+            if (!Digitavel(g, c))
+                continue;
+            const QString coluna = QStringLiteral("column %1").arg(c);
+            const QVariant original = g->matriz()->valor(primeira, c);
+            if (!VaiPara(g, primeira, c)) {
+                achado(coluna + QStringLiteral(": the grid takes no focus"));
+                break;
+            }
+            QGuiApplication::clipboard()->setText(longo);
+            Tecla(Qt::Key_V, Qt::ControlModifier);
+            const QString colado = g->textoEdicao();
+            VaiPara(g, primeira, c);
+            Digita(longo);
+            const QString digitado = g->textoEdicao();
+            if (colado != digitado)
+                achado(coluna + QStringLiteral(": typed '%1', pasted '%2'").arg(digitado, colado));
+            if (!g->coluna(c).formatoNumero.isEmpty() && Digitos(digitado).size() > 15)
+                achado(coluna + QStringLiteral(": a figure of %1 digits taken").arg(Digitos(digitado).size()));
+            // Left for another cell and back, it holds the figure as the screen shows it.
+            g->confirmaEdicao();
+            if (const int outra = ColunaVizinha(g, c, 1) >= 0 ? ColunaVizinha(g, c, 1) : ColunaVizinha(g, c, -1);
+                outra >= 0)
+                VaiPara(g, primeira, outra);
+            else if (primeira != UltimaLinha(g))
+                VaiPara(g, UltimaLinha(g), c);
+            const QString guardado = g->matriz()->texto(primeira, c);
+            VaiPara(g, primeira, c);
+            Tecla(Qt::Key_F2);
+            g->confirmaEdicao();
+            if (g->matriz()->texto(primeira, c) != guardado)
+                achado(coluna + QStringLiteral(": '%1' opened with F2 and left became '%2'")
+                                    .arg(guardado, g->matriz()->texto(primeira, c)));
+            // The cell gets its figure back, so that no check of the screen's on the long one holds the next look.
+            g->matriz()->setValor(primeira, c, original);
+            g->atualiza();
+        }
+        g->cancelaEdicao();
+    });
+    qInfo("%s: %d grids", nome, grades);
+    for (const QString& achado : std::as_const(achados))
+        qInfo("%s", qPrintable(achado));
+    QVERIFY2(achados.isEmpty(), "grids typed otherwise than their rules (above)");
+}
+
+void tst_capitulos_digitacaogrades::totaisMovimento_data()
+{
+    QTest::addColumn<QString>("tela");
+    QTest::addColumn<QString>("grade");
+    QTest::newRow("raw") << QStringLiteral("frmProducaoBrutaMP") << QStringLiteral("TdbGridProd");
+    QTest::newRow("beneficiated") << QStringLiteral("frmProducaoBeneficiadaMP")
+                                  << QStringLiteral("TDBGridMovBeneficiada");
+    QTest::newRow("mineral water") << QStringLiteral("frmAguaMineralMovProducao") << QStringLiteral("TDBGVendaQtd");
+}
+
+// A figure typed into January's first figure and its cell left with Tab: every footer of the grid is its column's
+// total, before the cell cursor moves on in the grid.
+void tst_capitulos_digitacaogrades::totaisMovimento()
+{
+    QFETCH(QString, tela);
+    QFETCH(QString, grade);
+    Palco palco(qPrintable(tela));
+    auto* g = palco.tela->findChild<GradeMatriz*>(grade);
+    QVERIFY(g != nullptr && g->isEnabled());
+    const int coluna = ColunaVizinha(g, 0, 1);
+    QVERIFY(VaiPara(g, 0, coluna));
+    Digita(QStringLiteral("9"));
+    Tecla(Qt::Key_Tab);
+    QVERIFY(!g->emEdicao());
+    QCOMPARE(Digitos(g->matriz()->texto(0, coluna)).left(1), QStringLiteral("9"));
+    for (int c = coluna; c < g->quantidadeColunas(); ++c) {
+        if (!g->coluna(c).editavel())
+            continue;
+        double total = 0;
+        for (int m = 0; m < 12; ++m)
+            total += ValorNumerico(g->textoCelula(m, c));
+        QCOMPARE(std::llround(g->valorRodape(c) * 100), std::llround(total * 100));
+    }
+}
+
+QTEST_MAIN(tst_capitulos_digitacaogrades)
+#include "tst_digitacaogrades.moc"
