@@ -228,9 +228,11 @@ void frmDirCaracLegal::criaControles()
     titulos.consulta = [this] { return ConsultaTitulosGrade(m_chave); };
     titulos.chave = {QStringLiteral("VELM")};
     titulos.daLinha = [this](int linha) -> std::optional<QVariantList> {
-        if (linha < 0 || linha >= m_linhas.size())
+        // The row's stretch is read first when it was not yet.
+        const LinhaGradeTitulo* lida = linhaLida(linha);
+        if (lida == nullptr)
             return std::nullopt;
-        return QVariantList{m_linhas.at(linha).processo};
+        return QVariantList{lida->processo};
     };
     titulos.mostrado = [this]() -> std::optional<QVariantList> {
         if (OperacaoForm == 1 || strVELMAnterior.isEmpty())
