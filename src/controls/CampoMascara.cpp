@@ -1,5 +1,6 @@
 #include "controls/CampoMascara.h"
 
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 
 #include <QApplication>
@@ -341,7 +342,8 @@ void CampoMascara::focusInEvent(QFocusEvent* evento)
 void CampoMascara::focusOutEvent(QFocusEvent* evento)
 {
     QLineEdit::focusOutEvent(evento);
-    if (evento->reason() != Qt::ActiveWindowFocusReason && evento->reason() != Qt::PopupFocusReason)
+    if (evento->reason() != Qt::ActiveWindowFocusReason && evento->reason() != Qt::PopupFocusReason &&
+        !SaiComAJanela(this))
         Q_EMIT LostFocus();
 }
 

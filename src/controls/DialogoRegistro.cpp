@@ -29,8 +29,7 @@ void DialogoRegistro::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
     if (!evento->spontaneous()) {
-        AoMostrar();
-        mostraErroPendente();
+        mostraErroPendente([this] { AoMostrar(); });
     }
 }
 

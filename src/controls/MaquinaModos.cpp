@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -303,12 +304,38 @@ bool MaquinaModos::Aceita(const std::optional<Falha>& falha)
     return false;
 }
 
+bool MaquinaModos::retemAvisos() const
+{
+    if (m_exibindo || m_avisosAgendados)
+        return true;
+    if (m_mostrado || m_tela == nullptr)
+        return false;
+    // A screen or a dialog is told when its showing ends, which comes after its tabs' showing; a tab's own machine
+    // is not, and goes by its page being on view.
+    return dynamic_cast<const MaquinaModos*>(m_tela) == this || !m_tela->isVisible();
+}
+
+MaquinaModos* MaquinaModos::editorExterno() const
+{
+    if (m_tela == nullptr || m_tela->isWindow())
+        return nullptr;
+    for (QWidget* w = m_tela->parentWidget(); w != nullptr; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (auto* editor = dynamic_cast<MaquinaModos*>(w))
+            return editor;
+    return nullptr;
+}
+
 void MaquinaModos::MostraErro(const QSqlError& erro, const QString& titulo)
 {
+    // A tab's frame is built with its screen: what the screen holds back is told once for both, under its caption.
+    if (MaquinaModos* externo = editorExterno(); externo != nullptr && externo->retemAvisos()) {
+        externo->MostraErro(erro, titulo);
+        return;
+    }
     const QString t = titulo.isEmpty() ? m_legenda : titulo;
-    if (!m_mostrado && m_tela != nullptr && !m_tela->isVisible()) {
-        // Another program holding the database fails every read of the editor's load alike.
-        const QString comoDito = t + QLatin1Char('\n') + TextoErro(erro);
+    if (retemAvisos()) {
+        // Another program holding the database fails every read of the editor's load alike, its tabs' too.
+        const QString comoDito = TextoErro(erro);
         if (m_errosPendentes.contains(comoDito))
             return;
         m_errosPendentes.insert(comoDito);
@@ -320,30 +347,41 @@ void MaquinaModos::MostraErro(const QSqlError& erro, const QString& titulo)
 
 void MaquinaModos::MostraAviso(const QString& texto, int icone, const QString& titulo)
 {
+    if (MaquinaModos* externo = editorExterno(); externo != nullptr && externo->retemAvisos()) {
+        externo->MostraAviso(texto, icone, titulo);
+        return;
+    }
     const QString t = titulo.isEmpty() ? m_legenda : titulo;
-    if (!m_mostrado && m_tela != nullptr && !m_tela->isVisible()) {
+    if (retemAvisos()) {
         m_pendentes << [texto, icone, t] { MsgBox(texto, icone, t); };
         return;
     }
     MsgBox(texto, icone, t);
 }
 
-void MaquinaModos::mostraErroPendente()
+void MaquinaModos::mostraErroPendente(const std::function<void()>& exibicao)
 {
+    if (exibicao) {
+        const QScopedValueRollback<bool> exibindo(m_exibindo, true);
+        exibicao();
+    }
     m_mostrado = true;
-    if (m_pendentes.isEmpty())
+    if (m_pendentes.isEmpty() || m_avisosAgendados)
         return;
     // Told once the editor is on view: the showing under way, and what its opener does right after it, end first.
     const auto mostra = [this] {
+        m_avisosAgendados = false;
         m_errosPendentes.clear();
         const auto pendentes = std::exchange(m_pendentes, {});
         for (const auto& aviso : pendentes)
             aviso();
     };
-    if (m_tela == nullptr)
+    if (m_tela == nullptr) {
         mostra();
-    else
-        QTimer::singleShot(0, m_tela, mostra);
+        return;
+    }
+    m_avisosAgendados = true;
+    QTimer::singleShot(0, m_tela, mostra);
 }
 
 bool MaquinaModos::grava(const std::function<bool()>& escrita)

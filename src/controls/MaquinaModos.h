@@ -80,12 +80,13 @@ public:
     // What failures and the editor's own marks painted; cleared whenever a record is shown.
     MarcasFalha& Marcas() { return m_marcas; }
     // A database error (MostraErroBanco: the program's words over the engine's number and text, critical) under
-    // the editor's caption or the title given. Before the editor is first shown it waits until then: a message
-    // never comes from a constructor, and the same error met by several of the editor's reads is told once. Once
+    // the editor's caption or the title given. While the editor is being built it waits: before it is first shown,
+    // while its showing runs its load, and until what its opener does right after the showing has ended. A message
+    // thus never comes from a constructor, and the same error met by several of those reads is told once. Once
     // shown, it is told at once, hidden or not (a tab behind another saved on closing).
     void MostraErro(const QSqlError& erro, const QString& titulo = QString());
     // A notice of the editor's own (a message box with its icon), under the editor's caption or the title given;
-    // like an error, one raised before the editor is first shown waits until then.
+    // like an error, one raised while the editor is being built waits, in its order among them.
     void MostraAviso(const QString& texto, int icone, const QString& titulo = QString());
 
     const QString& Legenda() const { return m_legenda; }
@@ -190,9 +191,10 @@ protected:
     bool Desfaz();
     // The state the stored rows call for: browsing when there are some, else a new record in the empty state.
     void estadoConformeRegistros();
-    // Shows the errors and notices raised before the editor was shown, in their order; called each time the
-    // editor is shown.
-    void mostraErroPendente();
+    // Runs what the showing does (the load, the step of each showing) with the errors and notices held, then tells
+    // those raised so far and until the opener's own steps end, in their order; called each time the editor is
+    // shown.
+    void mostraErroPendente(const std::function<void()>& exibicao = {});
 
 private:
     void monta();
@@ -200,6 +202,10 @@ private:
     // Runs a write in one transaction (or none, for an editor that writes no table); false (the error shown)
     // when nothing was stored.
     bool grava(const std::function<bool()>& escrita);
+    // Whether an error or a notice waits for the editor's building to end (MostraErro).
+    bool retemAvisos() const;
+    // The editor whose window holds this one (a screen's tab run by a frame of its own), none for a window's own.
+    MaquinaModos* editorExterno() const;
 
     QWidget* m_tela;
     QString m_legenda;
@@ -210,9 +216,12 @@ private:
     QSqlError m_erroGravacao;
     QString m_tituloErro;
     QList<std::function<void()>> m_pendentes;
-    // The database errors waiting for the editor to show, as told (text and title).
+    // The database errors waiting for the editor to show, as told (the text under whichever title).
     QSet<QString> m_errosPendentes;
     bool m_mostrado = false;
+    // The showing's own steps run, or what was held is about to be told.
+    bool m_exibindo = false;
+    bool m_avisosAgendados = false;
     bool m_executando = false;
     bool m_preenchendo = false;
     // Fills by code so far, and whether the next one shows a stored record (MostraArmazenado).

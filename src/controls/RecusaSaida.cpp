@@ -2,6 +2,7 @@
 
 #include "platform/Mensagens.h"
 
+#include <QMdiSubWindow>
 #include <QScopedValueRollback>
 #include <QWidget>
 
@@ -21,6 +22,15 @@ bool RecusaSaida(QWidget* campo, const QString& texto, int estilo, const QString
     platform::MsgBox(texto, estilo, titulo);
     campo->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+bool SaiComAJanela(const QWidget* campo)
+{
+    // A sub-window closes the screen it holds first, and the screen's fields lose the focus as it hides.
+    for (const QWidget* w = campo; w != nullptr; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w->parentWidget()) != nullptr)
+            return !w->isVisible();
+    return false;
 }
 
 } // namespace zev

@@ -13,4 +13,8 @@ namespace zev {
 // nothing, when another field's refusal is under way.
 bool RecusaSaida(QWidget* campo, const QString& texto, int estilo, const QString& titulo);
 
+// Whether the field loses the focus because the window that holds it (its own window, or the screen in the main
+// window's sub-window) is closing or hidden: the user did not leave the field, so nothing of its leaving runs.
+bool SaiComAJanela(const QWidget* campo);
+
 } // namespace zev

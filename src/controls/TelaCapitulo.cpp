@@ -498,9 +498,10 @@ bool TelaCapitulo::event(QEvent* evento)
 void TelaCapitulo::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
-    Carrega();
-    ligaAreaMdi();
-    mostraErroPendente();
+    mostraErroPendente([this] {
+        Carrega();
+        ligaAreaMdi();
+    });
 }
 
 void TelaCapitulo::resizeEvent(QResizeEvent* evento)

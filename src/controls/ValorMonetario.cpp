@@ -2,6 +2,7 @@
 
 #include "controls/MarcasFalha.h"
 #include "controls/PropriedadesControle.h"
+#include "controls/RecusaSaida.h"
 #include "controls/Teclado.h"
 #include "core/Numeros.h"
 
@@ -240,9 +241,9 @@ bool ValorMonetario::eventFilter(QObject* objeto, QEvent* evento)
         return false;
     }
     case QEvent::FocusOut: {
-        // A context menu or another window taking the focus is not leaving the field.
+        // A context menu or another window taking the focus is not leaving the field, nor is its window closing.
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason) {
+        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason && !SaiComAJanela(this)) {
             Executa_txtValorMonetario_Lostfocus();
             Q_EMIT LostFocus();
         }

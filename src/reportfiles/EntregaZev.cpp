@@ -26,7 +26,7 @@ using namespace platform;
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kPastaTrabalho = QStringLiteral("Copia de Seguranca");
+const QString kPastaGuarda = QStringLiteral("Copia de Seguranca");
 
 QString pecas(std::initializer_list<const char*> fixas)
 {
@@ -294,22 +294,33 @@ bool iguais(const QString& a, const QString& b)
     return ha.addData(&fa) && hb.addData(&fb) && ha.result() == hb.result();
 }
 
-// The names an interrupted build leaves in the work folder: the stem (the declarant id's 11 or 14 digits
-// and the 12 of the date and time) followed by the database and its journals, the cabinet, the delivery
-// file and the receipt while unfinished, or the temporary name of a write that did not end. The backup
-// copies kept in the same folder are named otherwise (a kind letter, the date between brackets), and a
-// finished delivery file or receipt keeps its plain name.
+// The names a build stopped halfway left in the keeping folder, where earlier versions of the program built their
+// deliveries: the stem (the declarant id's 11 or 14 digits and the 12 of the date and time) followed by the
+// database and its journals, the cabinet, the delivery file and the receipt while unfinished, or the temporary name
+// of a write that did not end. The backup copies kept in the same folder are named otherwise (a kind letter, the
+// date between brackets), and a finished delivery file or receipt keeps its plain name.
 const QRegularExpression
     kResto(QStringLiteral("^(?:\\d{23}|\\d{26})\\.(?:(?:mdb|ZE_|ZEV\\.tmp|PRO\\.tmp)(?:\\.[A-Za-z0-9]{6})?|"
                           "mdb-(?:journal|wal|shm)|(?:ZEV|PRO)\\.[A-Za-z0-9]{6})$"));
 const QString kEmCurso = QStringLiteral(".tmp");
+// What a copy into the chosen folder leaves there when it is stopped before it takes its name.
+const QRegularExpression kProvisorioNoDestino(QStringLiteral("^(?:\\d{23}|\\d{26})\\.(?:ZEV|PRO)\\.[A-Za-z0-9]{6}$"));
 
-void limpaRestos(const QString& pastaTrabalho, const QStringList& poupados = {})
+void limpaRestos(const QString& caminho, const QRegularExpression& restos)
 {
-    const QDir pasta(pastaTrabalho);
+    const QDir pasta(caminho);
     for (const QString& nome : pasta.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (kResto.match(nome).hasMatch() && !poupados.contains(nome))
+        if (restos.match(nome).hasMatch())
             QFile::remove(pasta.filePath(nome));
+}
+
+// The program folder, or the user's own data folder when the program folder cannot be written.
+QString PastaBase(const QString& pastaPrograma)
+{
+    const QFileInfo programa(pastaPrograma);
+    if (programa.isDir() && programa.isWritable())
+        return pastaPrograma;
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
 
 } // namespace
@@ -321,12 +332,9 @@ QString NomeArquivoEntrega(const QString& declarante, const QDateTime& quando)
     return digitos + quando.toString(QStringLiteral("ddMMyyyyHHmm"));
 }
 
-QString PastaTrabalhoEntrega(const QString& pastaPrograma)
+QString PastaGuardaEntrega(const QString& pastaPrograma)
 {
-    const QFileInfo programa(pastaPrograma);
-    if (programa.isDir() && programa.isWritable())
-        return QDir(pastaPrograma).filePath(kPastaTrabalho);
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath(kPastaTrabalho);
+    return QDir(PastaBase(pastaPrograma)).filePath(kPastaGuarda);
 }
 
 bool GeraPaginaRecibo(const DadosRecibo& dados, QString& pagina, QString* erro)
@@ -369,19 +377,22 @@ bool GeracaoEntrega::GeraArquivoEnvio()
 {
     m_falha.reset();
     progride(10, QStringLiteral("Preparando arquivo..."));
-    m_pastaTrabalho = QDir::cleanPath(PastaTrabalhoEntrega(m_pastaPrograma));
-    // One program runs at a time on this folder: whatever a build left there is of a build that ended.
-    limpaRestos(m_pastaTrabalho);
+    m_pastaGuarda = QDir::cleanPath(PastaGuardaEntrega(m_pastaPrograma));
+    // One program runs at a time on these folders: whatever a build left there is of a build that ended.
+    limpaRestos(m_pastaGuarda, kResto);
+    limpaRestos(m_pastaDestino, kProvisorioNoDestino);
+    // The work files live in the program's temporary place, which the next start clears after a crash.
+    PastaProvisoria trabalho(PastaBase(m_pastaPrograma), QStringLiteral("Entrega"));
+    if (!trabalho.cria())
+        return falhou(QStringLiteral("Não foi possível gerar o arquivo de entrega do ZEV.\n") + trabalho.erro());
+    m_pastaTrabalho = trabalho.caminho();
     m_stem = NomeArquivoEntrega(m_chave.declarante, Agora());
-    const QDir trabalho(m_pastaTrabalho);
-    m_caminhoZev = trabalho.filePath(m_stem + QStringLiteral(".ZEV"));
-    m_caminhoPro = trabalho.filePath(m_stem + QStringLiteral(".PRO"));
-    m_zevEmCurso = m_caminhoZev + kEmCurso;
-    m_proEmCurso = m_caminhoPro + kEmCurso;
-    m_poupados.clear();
-    const bool gerou = gera();
-    limpaRestos(m_pastaTrabalho, m_poupados);
-    return gerou;
+    const QDir guarda(m_pastaGuarda);
+    m_caminhoZev = guarda.filePath(m_stem + QStringLiteral(".ZEV"));
+    m_caminhoPro = guarda.filePath(m_stem + QStringLiteral(".PRO"));
+    m_zevEmCurso = trabalho.arquivo(m_stem + QStringLiteral(".ZEV") + kEmCurso);
+    m_proEmCurso = trabalho.arquivo(m_stem + QStringLiteral(".PRO") + kEmCurso);
+    return gera();
 }
 
 bool GeracaoEntrega::gera()
@@ -410,9 +421,10 @@ bool GeracaoEntrega::gera()
 
 QString GeracaoEntrega::mantem(const QString& emCurso, const QString& final)
 {
-    if (std::rename(QFile::encodeName(emCurso).constData(), QFile::encodeName(final).constData()) == 0)
+    QDir().mkpath(m_pastaGuarda);
+    if (std::rename(QFile::encodeName(emCurso).constData(), QFile::encodeName(final).constData()) == 0 ||
+        CopiaArquivo(emCurso, final))
         return final;
-    m_poupados << QFileInfo(emCurso).fileName();
     return emCurso;
 }
 
@@ -457,13 +469,6 @@ bool GeracaoEntrega::IncluiVersao(const QString& gabinete)
 
 bool GeracaoEntrega::CopiaParaDestino()
 {
-    if (m_pastaDestino == m_pastaTrabalho) {
-        // The work folder is the chosen one: the files take their final names there.
-        m_caminhoFinal = mantem(m_zevEmCurso, m_caminhoZev);
-        mantem(m_proEmCurso, m_caminhoPro);
-        progride(80);
-        return true;
-    }
     // Both files are written beside their targets and read back before either takes its name: a failure up
     // to there leaves whatever the folder held (an earlier delivery of the same minute) as it was.
     const QDir destino(m_pastaDestino);
@@ -486,7 +491,7 @@ bool GeracaoEntrega::CopiaParaDestino()
         mantem(m_zevEmCurso, m_caminhoZev);
         mantem(m_proEmCurso, m_caminhoPro);
         return falhou(QStringLiteral("Não foi possível gravar os arquivos do ZEV na pasta escolhida.\n") + erro +
-                      QStringLiteral("\nOs arquivos gerados foram mantidos em: ") + m_pastaTrabalho);
+                      QStringLiteral("\nOs arquivos gerados foram mantidos em: ") + m_pastaGuarda);
     }
     m_caminhoFinal = zev.destino();
     progride(80);

@@ -23,9 +23,10 @@ constexpr int kReservaGabinete = 6144;
 // The declarant id's digits, then day, month, year, hour and minute of the build.
 QString NomeArquivoEntrega(const QString& declarante, const QDateTime& quando);
 
-// Where the build makes its files: "Copia de Seguranca" of the program folder, or of the user's own data
-// folder when the program folder cannot be written.
-QString PastaTrabalhoEntrega(const QString& pastaPrograma);
+// Where a build keeps its files when they cannot reach the chosen folder: "Copia de Seguranca" of the program
+// folder, or of the user's own data folder when the program folder cannot be written. The build itself works in
+// a folder of its own in the temporary place of the same folder (see PastaTemporaria).
+QString PastaGuardaEntrega(const QString& pastaPrograma);
 
 // The receipt page of a report (the pieces of the agency's layout, with the values written in). False
 // with *erro filled when the database cannot be read.
@@ -55,8 +56,8 @@ public:
     }
 
     // The build. False when a step failed: falha() says what to tell the user (the cause in the program's
-    // words, the system's text after it), and the files made so far stay in the work folder when they are
-    // the only copy of the delivery.
+    // words, the system's text after it), and the files made so far are kept in the keeping folder when they
+    // are the only copy of the delivery. Nothing else of the build outlives it.
     bool GeraArquivoEnvio();
 
     const std::optional<FalhaEntrega>& falha() const { return m_falha; }
@@ -67,7 +68,7 @@ public:
 
 private:
     bool gera();
-    // Gives an unfinished work file its final name; where it is now.
+    // Moves an unfinished work file to the keeping folder under its final name; where it is now.
     QString mantem(const QString& emCurso, const QString& final);
     bool PreparaBanco(const QString& banco);
     bool CompactaBanco(const QString& banco, const QString& gabinete);
@@ -81,13 +82,13 @@ private:
     QString m_pastaPrograma;
     QString m_pastaDestino;
     QString m_pastaTrabalho;
+    QString m_pastaGuarda;
     QString m_stem;
     QString m_caminhoZev;
     QString m_caminhoPro;
     QString m_caminhoFinal;
     QString m_zevEmCurso;
     QString m_proEmCurso;
-    QStringList m_poupados;
     qint64 m_tamanhoBanco = 0;
     std::optional<FalhaEntrega> m_falha;
     std::function<void(int, const QString&)> m_aoProgredir;

@@ -367,7 +367,7 @@ bool frmClienteEnvioZev::gera()
     ProgressBar()->show();
     ComdGravar()->setEnabled(false);
     status(QStringLiteral("Preparando arquivo..."), 12);
-    const QString trabalho = PastaTrabalhoEntrega(m_pastaPrograma);
+    const QString trabalho = PastaGuardaEntrega(m_pastaPrograma);
     if (!QDir().mkpath(trabalho)) {
         MsgBox(QStringLiteral("Não foi possível criar a pasta ") + trabalho + QStringLiteral("."), vbCritical, kTitulo);
         status(QStringLiteral("Não foi possível gerar o arquivo de entrega do ZEV."), 12);

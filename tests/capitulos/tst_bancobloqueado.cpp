@@ -1,6 +1,6 @@
-// Every chapter screen opened while another program holds the database whole: the reads it cannot make are told,
-// each in the program's words over the engine's number and text, and the screen never opens as if there were no
-// data.
+// Every chapter screen opened while another program holds the database whole: the failure is told once, in the
+// program's words over the engine's number and text, however many of the screen's reads meet it, and the screen
+// never opens as if there were no data.
 #include "JanelaTeste.h"
 #include "OutroPrograma.h"
 #include "ProgramaTeste.h"
@@ -60,13 +60,15 @@ void TestBancoBloqueadoTelas::tela()
 
     OutroPrograma outro(Conexao().databaseName(), OutroPrograma::Trava::Exclusiva);
     QVERIFY(outro.travado());
-    janela.mostra(registro.cria(nome, QString()));
+    QWidget* tela = janela.mostra(registro.cria(nome, QString()));
     QTRY_VERIFY(programa.mensagens().quantidade() > 0);
     // What the screen's load held back until it was on view.
     QCoreApplication::processEvents();
+    QCOMPARE(programa.mensagens().quantidade(), 1);
     for (const platform::MessageRequest& mensagem : programa.mensagens().mostradas()) {
         QCOMPARE(mensagem.text, kBloqueado);
         QCOMPARE(mensagem.icon(), int(platform::vbCritical));
+        QCOMPARE(mensagem.title, tela->windowTitle());
     }
 }
 

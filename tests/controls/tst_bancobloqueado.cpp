@@ -38,6 +38,15 @@ public:
         lblTotal->setGeometry(10, 70, 200, 24);
     }
 
+    // What leaving a field of the screen reads again.
+    void releTotal()
+    {
+        Execucao total;
+        lblTotal->setText(total.valor(QStringLiteral("SELECT count(*) FROM tb_Nomes")).toString());
+        if (!total.ok())
+            MostraErro(total.erro());
+    }
+
 protected:
     void MontaTela() override
     {
@@ -46,10 +55,7 @@ protected:
         if (!ex.ok())
             MostraErro(ex.erro());
         txtNome->setText(nome.toString());
-        Execucao total;
-        lblTotal->setText(total.valor(QStringLiteral("SELECT count(*) FROM tb_Nomes")).toString());
-        if (!total.ok())
-            MostraErro(total.erro());
+        releTotal();
     }
     int QuantidadeRegistros() const override
     {
@@ -76,31 +82,51 @@ int nomes()
 class TestBancoBloqueado : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void leituraAoAbrir_data();
     void leituraAoAbrir();
     void gravacao_data();
     void gravacao();
 };
 
+void TestBancoBloqueado::leituraAoAbrir_data()
+{
+    QTest::addColumn<bool>("carregaAntes");
+    QTest::addColumn<bool>("releAposMostrar");
+    QTest::newRow("loaded before it is shown") << true << false;
+    QTest::newRow("loaded as it is shown") << false << false;
+    // The dispatcher moving the focus onto the screen makes a field's leaving read again.
+    QTest::newRow("read again right after the showing") << false << true;
+}
+
 // The screen is built while the other program holds the file whole: its reads fail and say so once it is on
-// view, rather than showing an empty screen that looks like no data; the same failure of its two reads is told
-// once.
+// view, rather than showing an empty screen that looks like no data; the same failure of its reads is told once,
+// whether the load runs before the showing or in it, and when its opener's next step reads again.
 void TestBancoBloqueado::leituraAoAbrir()
 {
+    QFETCH(bool, carregaAntes);
+    QFETCH(bool, releAposMostrar);
     teste::ProgramaTeste programa;
     teste::ProgramaTeste::executa(QStringLiteral("CREATE TABLE tb_Nomes (Nome TEXT PRIMARY KEY)"));
     teste::ProgramaTeste::executa(QStringLiteral("INSERT INTO tb_Nomes VALUES ('Ana')"));
     OutroPrograma outro(Conexao().databaseName(), OutroPrograma::Trava::Exclusiva);
     QVERIFY(outro.travado());
     TelaNomes tela;
-    tela.Carrega();
+    if (carregaAntes)
+        tela.Carrega();
     QCOMPARE(programa.mensagens().quantidade(), 0);
     tela.show();
+    if (releAposMostrar)
+        tela.releTotal();
+    QCOMPARE(programa.mensagens().quantidade(), 0);
     // Every message the load held back is told at once, once the screen is on view.
     QTRY_VERIFY(programa.mensagens().quantidade() > 0);
     QCOMPARE(programa.mensagens().quantidade(), 1);
     QCOMPARE(programa.mensagens().ultima().text, kBloqueado);
     QCOMPARE(programa.mensagens().ultima().title, QStringLiteral("Nomes"));
     QCOMPARE(programa.mensagens().ultima().icon(), int(vbCritical));
+    // The next read that fails is a failure of its own, told at once.
+    tela.releTotal();
+    QCOMPARE(programa.mensagens().quantidade(), 2);
 }
 
 void TestBancoBloqueado::gravacao_data()

@@ -76,7 +76,7 @@ JanelaVarrida PelaEscolha(const QString& nome, const QString& lista, const QStri
             objeto, fechar};
 }
 
-// The grouping's details of the first title listed, clicked (Esc leaves them open, as the title's details).
+// The grouping's details of the first title listed, clicked.
 JanelaVarrida DetalhesDoTitulo(const QString& objeto)
 {
     return {QStringLiteral("Detalhes do VELM"),
@@ -90,9 +90,7 @@ JanelaVarrida DetalhesDoTitulo(const QString& objeto)
                                   titulos->visualItemRect(titulos->item(0)).center());
                 Clica(de, QStringLiteral("cmdDetalhes"));
             },
-            objeto,
-            QStringLiteral("cmdOk"),
-            {F::Botao, F::Janela}};
+            objeto, QStringLiteral("cmdOk")};
 }
 
 // The record deleted from the screen's tool bar: the question answered Yes, the dependents' dialog shows (every
@@ -118,9 +116,9 @@ JanelaVarrida ExclusaoComDependentes()
 // The dialogs of the screens, by the node that opens the screen, on the large report.
 QHash<QString, QList<JanelaVarrida>> DialogosDasTelas()
 {
-    // The plant registration over a transfer dialog is the plant screen in a window: Esc is the screen's.
+    // The plant registration over a transfer dialog is the plant screen in a window: Esc closes the window.
     const JanelaVarrida usina =
-        PeloBotao("Cadastrar Usina", "cmdUsina", "frmUsinaDadosBasicos_Transferencia", {}, {F::Janela});
+        PeloBotao("Cadastrar Usina", "cmdUsina", "frmUsinaDadosBasicos_Transferencia", {}, {F::Esc, F::Janela});
     const JanelaVarrida minerio = PeloBotao("Minério", "cmdCadastrarMinerio", "frmCadastroMinerio", "cmdCancelar");
     const JanelaVarrida consolidado = PeloBotao("Consolidado", "Command1", "frmConsolidado", "Command1");
     const QList<JanelaVarrida> tecnico = {
@@ -147,13 +145,12 @@ QHash<QString, QList<JanelaVarrida>> DialogosDasTelas()
         {"C1.2.1.4", tecnico},
         {"C1.4.1.2", {DetalhesDoTitulo(QStringLiteral("frmDetalhesAgrupAgua"))}},
         {"C1.4.1.5", tecnico},
-        // Esc leaves the group and the title details open: none of their buttons is the cancel one.
+        // Esc leaves the business group open: none of its buttons is the cancel one.
         {"C1.0.1.2",
          {PeloBotao("Grupo Empresarial", "cmdCadastrarProdBeneficiado", "frmCadastroGrupoEmpresarial", "cmdCancelar",
                     {F::Botao, F::Janela})}},
         {"C1.1.1", {PeloBotao("Grupamento", "cmdGrupamento", "frmGrupamentoMineiro", "cmdCancelar")}},
-        {"C1.1.1.2",
-         {PeloBotao("Detalhes", "cmdDetalhes", "frmDetalhesVEMLCaractOperacional", "cmdOk", {F::Botao, F::Janela})}},
+        {"C1.1.1.2", {PeloBotao("Detalhes", "cmdDetalhes", "frmDetalhesVEMLCaractOperacional", "cmdOk")}},
         {"C1.2.1.3", {minerio}},
         {"C1.2.1.5",
          {PeloBotao("Alimentação das Usinas", "cmdTransferencia", "frmTransferencia", "cmdRetornar",

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void cleanup() { QTest::qWait(0); }
     void saidaDoId_data();
     void saidaDoId();
+    void aberturaComIdInvalido_data();
+    void aberturaComIdInvalido();
     void digitacao_data();
     void digitacao();
     void colagem_data();
@@ -70,6 +72,47 @@ void TstDigitacaoCadastro::saidaDoId()
     QCOMPARE(Textos(programa.mensagens()), mensagens);
     QCOMPARE(t.campo<QLineEdit>("txtDBNomePF")->text(), nome);
     QCOMPARE(Foco(), focado);
+}
+
+void TstDigitacaoCadastro::aberturaComIdInvalido_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QString>("focado");
+    QTest::addColumn<QString>("campoId");
+    QTest::newRow("pessoa física") << "111.444.777-36"
+                                   << "CPF Inválido."
+                                   << "txtDBNomePF"
+                                   << "mskDBCPFPF";
+    QTest::newRow("pessoa jurídica") << "11.222.333/0001-80"
+                                     << "CNPJ Inválido."
+                                     << "txtDBRazaoSocialPJ"
+                                     << "mskDBCNPJPJ";
+}
+
+// A report whose id fails its check digits: the screen's activation checks the id and says so once, then puts the
+// focus on the name; that move and the opener's own are no leaving of the id. Nor is closing the screen while the id
+// has the focus.
+void TstDigitacaoCadastro::aberturaComIdInvalido()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, mensagem);
+    QFETCH(QString, focado);
+    QFETCH(QString, campoId);
+    ProgramaTeste programa;
+    JanelaCadastro janela;
+    TelaDeclarante* tela = janela.abreRelatorio(id);
+    QCoreApplication::processEvents();
+    QCOMPARE(Textos(programa.mensagens()), QStringList{mensagem});
+    QCOMPARE(programa.mensagens().ultima().title, tela->windowTitle());
+    QCOMPARE(Foco(), focado);
+
+    QWidget* campo = tela->findChild<QWidget*>(campoId);
+    QTest::mouseClick(campo, Qt::LeftButton);
+    QVERIFY(campo->hasFocus());
+    QVERIFY(janela.area->activeSubWindow()->close());
+    QCoreApplication::processEvents();
+    QCOMPARE(Textos(programa.mensagens()), QStringList{mensagem});
 }
 
 // clang-format off

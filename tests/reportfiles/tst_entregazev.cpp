@@ -13,8 +13,12 @@
 #include "reportfiles/EntregaZev.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +28,8 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zev;
 using namespace zev::teste;
@@ -231,12 +237,19 @@ QStringList linhasDoArquivo(const QByteArray& bytes)
 
 // A medium that refuses the files whose path starts with a text, from their creation or from their first
 // byte (a full medium), with the system's error number.
+// A path with the build's own work folder named as "Entrega-XXXXXX", whatever its six letters were.
+QString SemSorteio(QString caminho)
+{
+    static const QRegularExpression sorteio(QStringLiteral("/Entrega-[A-Za-z0-9]{6}(?=/|$)"));
+    return caminho.replace(sorteio, QStringLiteral("/Entrega-XXXXXX"));
+}
+
 class MeioRecusando {
 public:
     MeioRecusando(const QString& inicio, int codigo, bool naCriacao)
     {
         DefineMeioGravacao([=](const QString& caminho, qint64 tamanho) {
-            return caminho.startsWith(inicio) && (naCriacao || tamanho > 0) ? codigo : 0;
+            return SemSorteio(caminho).startsWith(inicio) && (naCriacao || tamanho > 0) ? codigo : 0;
         });
     }
     ~MeioRecusando() { DefineMeioGravacao({}); }
@@ -302,6 +315,7 @@ private Q_SLOTS:
     void falhas_data();
     void falhas();
     void restosDeEntregaInterrompida();
+    void entregaMortaNaoDeixaRestos();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -332,7 +346,7 @@ void TestEntregaZev::nomes()
     QFETCH(QString, declarante);
     QFETCH(QString, stem);
     QCOMPARE(NomeArquivoEntrega(declarante, Agora()), stem);
-    QCOMPARE(PastaTrabalhoEntrega(m_programa->pasta()), m_programa->arquivo(QStringLiteral("Copia de Seguranca")));
+    QCOMPARE(PastaGuardaEntrega(m_programa->pasta()), m_programa->arquivo(QStringLiteral("Copia de Seguranca")));
 }
 
 void TestEntregaZev::recibo()
@@ -460,14 +474,16 @@ void TestEntregaZev::falhas_data()
     QTest::addColumn<int>("codigo");
     QTest::addColumn<bool>("naCriacao");
     QTest::addColumn<int>("tipo");
-    QTest::addColumn<QString>("mensagem"); // <programa>, <trabalho>, <destino> and <stem> stand for themselves
+    // <programa>, <trabalho> (the build's work folder), <guarda> (the keeping folder), <destino> and <stem> stand
+    // for themselves
+    QTest::addColumn<QString>("mensagem");
     QTest::addColumn<QStringList>("mantidos");
     const QString zev = kStem + QStringLiteral(".ZEV");
     const QString pro = kStem + QStringLiteral(".PRO");
     const auto sistema = [](int codigo) { return QStringLiteral("\nMensagem do sistema: ") + qt_error_string(codigo); };
     const QString naoGerou = QStringLiteral("Não foi possível gerar o arquivo de entrega do ZEV.\n");
     const QString naPasta = QStringLiteral("Não foi possível gravar os arquivos do ZEV na pasta escolhida.\n");
-    const QString mantidosEm = QStringLiteral("\nOs arquivos gerados foram mantidos em: <trabalho>");
+    const QString mantidosEm = QStringLiteral("\nOs arquivos gerados foram mantidos em: <guarda>");
     const auto arquivoNoDestino = [](const char* extensao) {
         return QStringLiteral("<destino>/<stem>.") + QLatin1String(extensao);
     };
@@ -503,7 +519,7 @@ void TestEntregaZev::falhas_data()
         << QString() << QStringLiteral("<trabalho>/<stem>.PRO") << EACCES << true << arquivo
         << QStringLiteral("Não foi possível gravar o recibo de entrega do ZEV.\nAcesso negado: não há permissão "
                           "para gravar o arquivo <trabalho>/<stem>.PRO.tmp.") +
-               sistema(EACCES) + QStringLiteral("\nO arquivo de entrega foi mantido em: <trabalho>/<stem>.ZEV")
+               sistema(EACCES) + QStringLiteral("\nO arquivo de entrega foi mantido em: <guarda>/<stem>.ZEV")
         << QStringList{zev};
     QTest::newRow("chosen folder gone") << QStringLiteral("destino") << QString() << 0 << false << arquivo
                                         << naPasta +
@@ -549,12 +565,14 @@ void TestEntregaZev::falhas()
     QFETCH(int, tipo);
     QFETCH(QString, mensagem);
     QFETCH(QStringList, mantidos);
-    const QString trabalho = m_programa->arquivo(QStringLiteral("Copia de Seguranca"));
+    const QString guarda = m_programa->arquivo(QStringLiteral("Copia de Seguranca"));
+    const QString temporaria = PastaTemporaria(m_programa->pasta());
     const QString modelo = m_programa->arquivo(QStringLiteral("ZEV2009.001"));
     QTemporaryDir destino;
     const auto caminhos = [&](QString texto) {
         return texto.replace(QStringLiteral("<programa>"), m_programa->pasta())
-            .replace(QStringLiteral("<trabalho>"), trabalho)
+            .replace(QStringLiteral("<trabalho>"), temporaria + QStringLiteral("/Entrega-XXXXXX"))
+            .replace(QStringLiteral("<guarda>"), guarda)
             .replace(QStringLiteral("<destino>"), destino.path())
             .replace(QStringLiteral("<stem>"), kStem);
     };
@@ -603,10 +621,11 @@ void TestEntregaZev::falhas()
     QVERIFY(!gerou);
     QVERIFY(geracao.falha());
     QCOMPARE(int(geracao.falha()->tipo), tipo);
-    QCOMPARE(geracao.falha()->mensagem, caminhos(mensagem));
-    // The work folder keeps the delivery file when it is the only copy, under its final name; nothing of
-    // this build reaches the chosen folder.
-    QCOMPARE(QDir(trabalho).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), mantidos);
+    QCOMPARE(SemSorteio(geracao.falha()->mensagem), caminhos(mensagem));
+    // The keeping folder holds the delivery file when it is the only copy, under its final name; nothing else of
+    // this build stays, and nothing of it reaches the chosen folder.
+    QCOMPARE(QDir(guarda).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), mantidos);
+    QCOMPARE(QDir(temporaria).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
     QCOMPARE(conteudo(destino.path()), anteriores);
 }
 
@@ -614,18 +633,22 @@ void TestEntregaZev::restosDeEntregaInterrompida()
 {
     RelatorioTeste(kChave).linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("N")}});
     const QString trabalho = m_programa->arquivo(QStringLiteral("Copia de Seguranca"));
+    const QString temporaria = PastaTemporaria(m_programa->pasta());
     QTemporaryDir destino;
-    // What a build stopped at each of its steps leaves in the work folder.
+    // What a build stopped at each of its steps leaves in its work folder, which earlier versions of the program
+    // kept in the keeping folder.
     QSet<QString> restos;
     {
         GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino.path());
         geracao.aoProgredir([&](int, const QString&) {
-            for (const QString& nome : QDir(trabalho).entryList(QDir::Files))
-                restos.insert(nome);
+            for (const QFileInfo& pasta : QDir(temporaria).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+                for (const QString& nome : QDir(pasta.filePath()).entryList(QDir::Files))
+                    restos.insert(nome);
         });
         QVERIFY(geracao.GeraArquivoEnvio());
     }
     QVERIFY(!restos.isEmpty());
+    QCOMPARE(QDir(trabalho).entryList(QDir::Files), QStringList());
     // ...and a write stopped halfway, under its temporary name, also of a person's report.
     for (const char* nome : {"11222333000181050320091407.mdb.a1B2c3", "11222333000181050320091407.ZEV.tmp.Q9w8E7",
                              "11122233344050320091407.mdb", "11122233344050320091407.mdb-journal",
@@ -655,6 +678,62 @@ void TestEntregaZev::restosDeEntregaInterrompida()
     QCOMPARE(QDir(trabalho).entryList(QDir::Files | QDir::Hidden, QDir::Name), ficam);
     for (const QString& nome : ficam)
         QCOMPARE(le(QDir(trabalho).filePath(nome)), nome.toUtf8());
+}
+
+// The build is killed at a point drawn at random (the same draws every run) while it works: the user's folders
+// (the keeping folder, the chosen one) hold nothing of it but finished delivery files and what a copy stopped before
+// taking its name; once the next start has cleared the temporary place, the next build leaves the chosen folder with
+// its two files alone.
+void TestEntregaZev::entregaMortaNaoDeixaRestos()
+{
+    RelatorioTeste(kChave).completo({QStringLiteral("O1"), QStringLiteral("T1"), QStringLiteral("Z1")});
+    const QString guarda = m_programa->arquivo(QStringLiteral("Copia de Seguranca"));
+    QTemporaryDir destino;
+    const QStringList entregues{kStem + QStringLiteral(".PRO"), kStem + QStringLiteral(".ZEV")};
+    qint64 duracao = 0;
+    {
+        GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino.path());
+        QElapsedTimer relogio;
+        relogio.start();
+        QVERIFY(geracao.GeraArquivoEnvio());
+        duracao = relogio.nsecsElapsed() / 1000;
+        QVERIFY(QDir(destino.path()).removeRecursively() && QDir().mkpath(destino.path()));
+    }
+    const QString banco = Conexao().databaseName();
+    FechaConexao();
+    QRandomGenerator sorteio(5);
+    for (int morte = 0; morte < 12; ++morte) {
+        const pid_t filho = fork();
+        QVERIFY(filho >= 0);
+        if (filho == 0) {
+            if (!AbreConexao(banco))
+                _exit(2);
+            GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino.path());
+            _exit(geracao.GeraArquivoEnvio() ? 0 : 3);
+        }
+        ::usleep(static_cast<useconds_t>(sorteio.bounded(duracao + 1)));
+        ::kill(filho, SIGKILL);
+        int estado = 0;
+        QCOMPARE(waitpid(filho, &estado, 0), filho);
+        QVERIFY2(WIFSIGNALED(estado) || WEXITSTATUS(estado) == 0, qPrintable(QString::number(WEXITSTATUS(estado))));
+        QCOMPARE(QDir(guarda).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QStringList vistos = QDir(destino.path()).entryList(QDir::Files | QDir::Hidden);
+        vistos.removeIf([](const QString& nome) { return NomeProvisorio(nome); });
+        QVERIFY2(std::all_of(vistos.cbegin(), vistos.cend(), [&](const QString& n) { return entregues.contains(n); }),
+                 qPrintable(vistos.join(u',')));
+    }
+    QVERIFY(AbreConexao(banco));
+    LimpaPastaTemporaria(m_programa->pasta());
+    // A copy stopped in the chosen folder, whichever draw stopped it; the user's file named alike stays.
+    grava(QDir(destino.path()).filePath(kStem + QStringLiteral(".ZEV.q1W2e3")), "parte");
+    grava(QDir(destino.path()).filePath(QStringLiteral("notas.ZEV.q1W2e3")), "do usuário");
+    GeracaoEntrega geracao({kChave.declarante, QStringLiteral("N"), 2008}, m_programa->pasta(), destino.path());
+    QVERIFY(geracao.GeraArquivoEnvio());
+    QCOMPARE(QDir(destino.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             entregues + QStringList{QStringLiteral("notas.ZEV.q1W2e3")});
+    QCOMPARE(QDir(guarda).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(PastaTemporaria(m_programa->pasta())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 QTEST_MAIN(TestEntregaZev)

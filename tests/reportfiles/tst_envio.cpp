@@ -123,7 +123,8 @@ private Q_SLOTS:
     void remetente();
 
 private:
-    // Opens the screen, picks the report and the folder, and presses Gravar, leaving as `saida` says.
+    // Opens the screen, picks the report and the folder, and presses Gravar, leaving as `saida` says. A step
+    // that fails here fails the caller too, which must then stop before it reads what the run left.
     void grava(Saida saida, QStringList* pendentes);
 
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -135,6 +136,7 @@ void TestEnvio::init()
 {
     m_programa = std::make_unique<ProgramaTeste>();
     m_destino = std::make_unique<QTemporaryDir>();
+    QVERIFY2(m_destino->isValid(), qPrintable(m_destino->errorString()));
     DefineRelogio([] { return QDateTime(QDate(2009, 3, 5), QTime(14, 7)); });
 }
 
@@ -230,6 +232,8 @@ void TestEnvio::entregaCompleta()
     relatorioEntregavel();
     QStringList pendentes;
     grava(Saida::Confirma, &pendentes);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(pendentes.isEmpty(), qPrintable(pendentes.join(u',')));
 
     // One question, and then the files in the folder, the status saying where.
@@ -304,12 +308,15 @@ void TestEnvio::entregaInterrompida()
         ProgramaTeste::executa(defeito);
     QStringList pendentes;
     grava(saida, &pendentes);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(pendentes.isEmpty(), qPrintable(pendentes.join(u',')));
     QStringList mostradas;
     for (const MessageRequest& m : m_programa->mensagens().mostradas())
         mostradas << m.text;
     // The interrupted run first shows the database's error, titled as the program.
     if (defeito.startsWith(QStringLiteral("DROP"))) {
+        QVERIFY(!mostradas.isEmpty());
         QVERIFY(mostradas.takeFirst().contains(QStringLiteral("tb_Representante_VELM")));
         QCOMPARE(m_programa->mensagens().mostradas().first().title, QStringLiteral("ZEV"));
     }
@@ -367,6 +374,8 @@ void TestEnvio::entregaComUnidades()
     QCOMPARE(situacao, lavra);
     QStringList pendentes;
     grava(Saida::Confirma, &pendentes);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(pendentes.isEmpty(), qPrintable(pendentes.join(u',')));
     const QString zev = QDir(m_destino->path()).filePath(kStem + QStringLiteral(".ZEV"));
     if (situacao.contains(QLatin1String("Erro"))) {
@@ -411,6 +420,8 @@ void TestEnvio::pastaDeTrabalhoImpossivel()
     ocupante.close();
     QStringList pendentes;
     grava(Saida::Confirma, &pendentes);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(pendentes.isEmpty());
     QCOMPARE(m_programa->mensagens().quantidade(), 2);
     QCOMPARE(m_programa->mensagens().ultima().text,
@@ -468,6 +479,8 @@ void TestEnvio::remetente()
             QStringLiteral("send offer"));
     QStringList pendentes;
     grava(Saida::Confirma, &pendentes);
+    if (QTest::currentTestFailed())
+        return;
     DefineLancador(std::move(anterior));
     QVERIFY(pendentes.isEmpty());
     QVERIFY(oferta.pendentes().isEmpty());

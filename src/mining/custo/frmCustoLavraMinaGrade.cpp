@@ -19,7 +19,7 @@ void frmCustoLavraMina::CriarTrueDBGridHierarquico()
     const std::optional<qint64> mina = unidadeEscolhida();
     QSqlError erro;
     if (mina && !LinhasMinerioLivres(m_chave, *mina, m_linhas, &erro))
-        MostraErroBanco(erro, m_perfil.legenda);
+        MostraErro(erro);
     PreencheMinerios(*m_xaMinerios, m_linhas);
     TDBGMineriosII()->reassocia();
 }
@@ -100,7 +100,7 @@ void frmCustoLavraMina::Verifica_Minerio()
     }
     QSqlError erro;
     if (!HaMovimentoBeneficiamento(m_chave, *mina, escolhidas, m_blnMovimentoBeneficiamento, &erro)) {
-        MostraErroBanco(erro, m_perfil.legenda);
+        MostraErro(erro);
         aplicaEstadoCustos(EstadoCustos::Fechado);
         return;
     }

@@ -583,8 +583,7 @@ bool frmMinDadBas::profundidadeLostFocus(bool atual)
 bool frmMinDadBas::MunicipioOK()
 {
     return MunicipioAgrupadoOK(m_chave, unidades::TipoUnidade::Mina, m_idMina,
-                               controle<UCComboBox>(QStringLiteral("cmbMIDBMunicipiodeSituacaodaJazidaMina")),
-                               kLegenda);
+                               controle<UCComboBox>(QStringLiteral("cmbMIDBMunicipiodeSituacaodaJazidaMina")), *this);
 }
 
 bool frmMinDadBas::poligonoValido()

@@ -71,6 +71,8 @@ protected:
     bool ExcluirRegistro() override;
     void AposExcluir() override;
     void ControleAlterado(QWidget* controle) override;
+    // Opened from a transfer dialog, Esc closes the window as its close button does; here it is Undo.
+    void TeclaEsc() override;
     void closeEvent(QCloseEvent* evento) override;
     bool PodePerguntarGravacao() const override;
     void resizeEvent(QResizeEvent* evento) override;

@@ -689,4 +689,14 @@ void frmUsinaDadosBasicos::telefoneEscolhido(const QString& tipo, int indice)
         controle(QStringLiteral("txt") + tipo + QString::number(i))->setVisible(i == indice);
 }
 
+void frmUsinaDadosBasicos::TeclaEsc()
+{
+    if (!m_transferencia) {
+        TelaCapitulo::TeclaEsc();
+        return;
+    }
+    // Once the key is handled: the window's close asks the save question, whose answer may close the screen.
+    QMetaObject::invokeMethod(window(), &QWidget::close, Qt::QueuedConnection);
+}
+
 } // namespace zev

@@ -53,7 +53,7 @@ void frmCustoTratamentoUsina::UccmbMina_Click()
     if (const std::optional<qint64> usina = unidadeEscolhida()) {
         QSqlError erro;
         if (!LeProprietarioUsina(m_chave, *usina, m_proprietario, &erro))
-            MostraErroBanco(erro, m_perfil.legenda);
+            MostraErro(erro);
     }
     // What was composed for the plant before goes with it: its products, production and unit, the costs and the
     // price typed for them (a stored group being shown brings its own).
@@ -76,7 +76,7 @@ void frmCustoTratamentoUsina::CriarTrueDBGridHierarquico()
     const std::optional<qint64> usina = unidadeEscolhida();
     QSqlError erro;
     if (usina && !ProdutosLivres(m_chave, m_proprietario, *usina, m_produtos, &erro))
-        MostraErroBanco(erro, m_perfil.legenda);
+        MostraErro(erro);
     MatrizGrade& matriz = *m_xaMinerios;
     matriz.limpa();
     matriz.redimensiona(static_cast<int>(m_produtos.size()), kColunasProduto);

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QToolBar>
 
@@ -218,6 +219,7 @@ void TelaDeclarante::MudancaCelulaAtual(int, int)
 
 void TelaDeclarante::Form_Activate()
 {
+    const QScopedValueRollback<bool> ativando(m_ativando, true);
     idLostFocus();
     texto(m_perfil.campos.nome)->setFocus(Qt::OtherFocusReason);
 }

@@ -118,6 +118,8 @@ private:
     bool blnPrimeiroCadastro = false;
     // Number of the address shown.
     int intIdEndereco = 0;
+    // The activation checks the id itself, then moves the focus on by code: that move is no leaving of the id.
+    bool m_ativando = false;
 
     // Address number and declarant id written by the last save, applied once it is committed.
     int m_enderecoGravado = 0;

@@ -55,7 +55,10 @@ void TelaDeclarante::ligaCampos()
         connect(campo, &CampoMascara::ConteudoAlterado, this,
                 [this, campo] { PintaFundo(campo, CorFundoCampo(this)); });
     }
-    connect(mascara(c.id), &CampoMascara::LostFocus, this, &TelaDeclarante::idLostFocus);
+    connect(mascara(c.id), &CampoMascara::LostFocus, this, [this] {
+        if (!m_ativando)
+            idLostFocus();
+    });
 
     for (const QString& nome : {c.naturezaJuridica, c.atividadePrincipal, c.uf, c.municipio}) {
         if (nome.isEmpty())

@@ -234,7 +234,7 @@ void frmCessaoArrendamento::Form_Load()
     blnCarregando = false;
     DefineTamanhoTwips(kAltura, kLargura);
     if (!m_lista->abreGrupos(ConsultaListaCondicoes(m_chave)))
-        mensagem(TextoErro(m_lista->ultimoErro()), vbCritical);
+        MostraErro(m_lista->ultimoErro());
     Carrega();
     blnRequery = false;
 }
@@ -248,7 +248,7 @@ void frmCessaoArrendamento::requeryLista()
 {
     blnRequery = true;
     if (!m_lista->reconsulta())
-        mensagem(TextoErro(m_lista->ultimoErro()), vbCritical);
+        MostraErro(m_lista->ultimoErro());
     blnRequery = false;
 }
 
@@ -264,7 +264,7 @@ void frmCessaoArrendamento::UCcmbVELM_Click()
     std::optional<QString> sigla;
     QSqlError erro;
     if (!SiglaDoTitulo(m_chave, titulo(), sigla, &erro)) {
-        mensagem(TextoErro(erro), vbCritical);
+        MostraErro(erro);
         return;
     }
     // A title without a legal title leaves the abbreviation and the tabs as they were.
@@ -280,7 +280,7 @@ void frmCessaoArrendamento::Carrega_Tab()
     std::optional<MarcasTitulo> marcas;
     QSqlError erro;
     if (!MarcasDoTitulo(m_chave, titulo(), marcas, &erro)) {
-        mensagem(TextoErro(erro), vbCritical);
+        MostraErro(erro);
         return;
     }
     if (!marcas || (!marcas->cedido && !marcas->arrendado))
@@ -339,7 +339,7 @@ void frmCessaoArrendamento::LimpaCampos()
     combo->setQuery(consulta.sql, consulta.valores);
     combo->setConexao(Conexao());
     if (!combo->preencheCombo())
-        mensagem(TextoErro(combo->erro()), vbCritical);
+        MostraErro(combo->erro());
     combo->setEnabled(true);
 
     static_cast<QLabel*>(controle(QStringLiteral("lblSigla")))->clear();
@@ -378,7 +378,7 @@ void frmCessaoArrendamento::MontaTela()
     CondicaoTitulo condicao;
     QSqlError erro;
     if (!LeCondicaoTitularidade(m_chave, titulo(), condicao, &erro))
-        mensagem(TextoErro(erro), vbCritical);
+        MostraErro(erro);
     mostraAba(m_cessao, condicao.cessao);
     mostraAba(m_arrendamento, condicao.arrendamento);
     if (opcao("optArrendadaTotal_0")->isChecked()) {

@@ -442,7 +442,7 @@ SituacaoIdTitular frmCessaoArrendamento::cpfLostFocus(const Lado& l, bool buscaN
         QSqlError erro;
         const QString nome = BuscaNomePessoa(caixa->text(), &erro);
         if (erro.isValid())
-            mensagem(TextoErro(erro), vbCritical);
+            MostraErro(erro);
         else
             texto(l.nome)->setText(nome);
     }
@@ -681,7 +681,7 @@ bool frmCessaoArrendamento::CriticaGravacao()
     if (tela.tituloEscolhido) {
         QSqlError erro;
         if (!AreaDoTitulo(m_chave, titulo(), tela.areaTitulo, &erro)) {
-            mensagem(TextoErro(erro), vbCritical);
+            MostraErro(erro);
             return false;
         }
     }

@@ -73,11 +73,11 @@ frmDetalhesVEMLCaractOperacional::frmDetalhesVEMLCaractOperacional(const direito
         textoPreto(campo);
 
     // Nothing typed reaches the two fields: the masked field drops what its keys would type or delete (Enter
-    // still takes the OK button), and neither offers pasting.
+    // still takes the OK button, Esc closes the dialog as OK does), and neither offers pasting.
     m_txtDiploma->setReadOnly(true);
     m_mskVELM->setReadOnly(true);
     connect(m_mskVELM, &CampoMascara::TeclaDigitada, this, [](int& caractere) {
-        if (caractere != teclado::vbKeyReturn)
+        if (caractere != teclado::vbKeyReturn && caractere != teclado::vbKeyEscape)
             caractere = 0;
     });
     connect(m_mskVELM, &CampoMascara::TeclaPressionada, this, [](int& codigo, int shift) {

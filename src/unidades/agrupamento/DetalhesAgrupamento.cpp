@@ -46,8 +46,12 @@ DetalhesAgrupamento::DetalhesAgrupamento(const unidades::DetalhesVELM& detalhes,
         auto* item = new QListWidgetItem(m.texto, LstMunicipio());
         item->setData(Qt::UserRole, m.id);
     }
-    // Shown to be read: nothing typed reaches the two fields, and everything reads in black.
-    connect(MskVELM(), &CampoMascara::TeclaDigitada, this, [](int& caractere) { caractere = 0; });
+    // Shown to be read: nothing typed reaches the two fields, and everything reads in black. Esc closes the dialog
+    // as OK does.
+    connect(MskVELM(), &CampoMascara::TeclaDigitada, this, [](int& caractere) {
+        if (caractere != teclado::vbKeyEscape)
+            caractere = 0;
+    });
     connect(MskVELM(), &CampoMascara::TeclaPressionada, this, [](int& codigo, int) {
         if (codigo == teclado::vbKeyDelete)
             codigo = 0;

@@ -189,7 +189,7 @@ void TelaCustoGrupo::MontaTelaCusto()
     GrupoMostrado mostrado;
     QSqlError erro;
     if (!leGrupo(unidade, grupo, mostrado, &erro)) {
-        MostraErroBanco(erro, m_perfil.legenda);
+        MostraErro(erro);
         return;
     }
     if (!mostrado.produtos.isEmpty()) {
@@ -300,7 +300,7 @@ bool TelaCustoGrupo::criticaCustos(bool listaVazia, const std::function<bool(boo
     QSqlError erro;
     if (!vendas(ha, &erro)) {
         // Without knowing the sales the price cannot be judged: nothing is stored.
-        MostraErroBanco(erro, m_perfil.legenda);
+        MostraErro(erro);
         return false;
     }
     // The price is judged as it will be stored.
@@ -368,7 +368,7 @@ void TelaCustoGrupo::HabilitaPrecoVenda()
     bool vendas = false;
     QSqlError erro;
     if (unidade && !haVendasUnidade(*unidade, vendas, &erro))
-        MostraErroBanco(erro, m_perfil.legenda);
+        MostraErro(erro);
     // A price stored earlier can still be corrected or cleared.
     const bool habilitar = vendas || ValorNumerico(m_xaPrecoVenda->texto(0, cUnitario)) != 0;
     TDBGrid2()->setEnabled(habilitar && TDBGrid1()->isEnabled());

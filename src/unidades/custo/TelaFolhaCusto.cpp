@@ -145,7 +145,7 @@ void TelaFolhaCusto::ligaFolha()
     {
         const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
         if (!abreLista(lista))
-            MostraErroBanco(lista->ultimoErro(), m_perfil.legenda);
+            MostraErro(lista->ultimoErro());
     }
     {
         const auto preenchendo = PreenchimentoPorCodigo();
@@ -190,7 +190,7 @@ void TelaFolhaCusto::carregaLista(UCComboBox* lista, const ConsultaLista& consul
     lista->Clear();
     lista->setQuery(consulta.sql, consulta.valores);
     if (!lista->preencheCombo())
-        MostraErroBanco(lista->erro(), m_perfil.legenda);
+        MostraErro(lista->erro());
 }
 
 bool TelaFolhaCusto::localiza(qint64 unidade, std::optional<qint64> grupo)
@@ -236,7 +236,7 @@ void TelaFolhaCusto::AposGravar(int modo)
     {
         const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
         if (!TDBGridCusto()->reconsulta())
-            MostraErroBanco(TDBGridCusto()->ultimoErro(), m_perfil.legenda);
+            MostraErro(TDBGridCusto()->ultimoErro());
     }
     const bool primeira = modo == 1 && novoNaPrimeiraDaUnidade();
     localiza(gravado->first, primeira ? std::nullopt : std::optional<qint64>(gravado->second));
@@ -249,7 +249,7 @@ void TelaFolhaCusto::AposExcluir()
 {
     const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
     if (!TDBGridCusto()->reconsulta())
-        MostraErroBanco(TDBGridCusto()->ultimoErro(), m_perfil.legenda);
+        MostraErro(TDBGridCusto()->ultimoErro());
 }
 
 void TelaFolhaCusto::AposNovo()

@@ -35,7 +35,7 @@ void TelaFolhaCusto::preenchegrid()
 {
     QSqlError erro;
     if (!ItensCusto(m_itens, &erro))
-        MostraErroBanco(erro, m_perfil.legenda);
+        MostraErro(erro);
     PreencheFolha(folha(), m_itens, m_perfil.folha);
 
     const QColor cinza = palette().color(QPalette::Button);

@@ -1,5 +1,6 @@
 #include "unidades/dadosbasicos/ListasUnidade.h"
 
+#include "controls/MaquinaModos.h"
 #include "controls/MarcasFalha.h"
 #include "controls/Poligono.h"
 #include "controls/UCComboBox.h"
@@ -173,7 +174,7 @@ bool PreenchePosicionamentos(UCComboBox* combo)
 }
 
 bool MunicipioAgrupadoOK(const ChaveRelatorio& chave, unidades::TipoUnidade tipo, std::optional<qint64> id,
-                         const UCComboBox* municipios, const QString& titulo)
+                         const UCComboBox* municipios, MaquinaModos& tela)
 {
     if (!id)
         return true;
@@ -182,11 +183,11 @@ bool MunicipioAgrupadoOK(const ChaveRelatorio& chave, unidades::TipoUnidade tipo
     QSqlError erro;
     if (!unidades::MunicipioDaUnidadeOK(
             chave, tipo, *id, codigo.isNull() ? std::nullopt : std::optional<qint64>(codigo.toLongLong()), ok, &erro)) {
-        MostraErroBanco(erro, titulo);
+        tela.MostraErro(erro);
         return false;
     }
     if (!ok)
-        platform::MsgBox(unidades::MensagemMunicipioAgrupado(), platform::vbCritical, titulo);
+        platform::MsgBox(unidades::MensagemMunicipioAgrupado(), platform::vbCritical, tela.Legenda());
     return ok;
 }
 

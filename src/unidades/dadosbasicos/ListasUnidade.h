@@ -19,6 +19,7 @@ class QWidget;
 
 namespace zev {
 
+class MaquinaModos;
 class UCComboBox;
 class UCCoordenadas;
 
@@ -64,9 +65,9 @@ QList<qint64> CodigosMarcados(const QListWidget* lista);
 bool PreenchePosicionamentos(UCComboBox* combo);
 
 // The save's check of a stored unit's main municipality (the combo's choice) against its grouped titles: false
-// after the refusal or the database error was shown under the title. A unit not yet stored always passes.
+// after the refusal or the database error was shown by the screen's frame. A unit not yet stored always passes.
 bool MunicipioAgrupadoOK(const ChaveRelatorio& chave, unidades::TipoUnidade tipo, std::optional<qint64> id,
-                         const UCComboBox* municipios, const QString& titulo);
+                         const UCComboBox* municipios, MaquinaModos& tela);
 
 // The groups of a long list of the report's rows ordered first by their unit's name (GradeLista::abreGrupos): the
 // rows' units grouped by name, in the order of the names (rows whose unit has no row or no name first), each group

@@ -38,11 +38,11 @@ void PreparaListaCodigo(TelaCapitulo& tela, UCComboBox* lista, const QString& ca
         tela.MonitoraCampo(lista);
 }
 
-void EncheLista(UCComboBox* lista, const ConsultaLista& consulta, const QString& titulo)
+void EncheLista(UCComboBox* lista, const ConsultaLista& consulta, MaquinaModos& tela)
 {
     QSqlError erro;
     if (!EncheLista(lista, consulta, &erro))
-        MostraErroBanco(erro, titulo);
+        tela.MostraErro(erro);
 }
 
 bool EncheLista(UCComboBox* lista, const ConsultaLista& consulta, QSqlError* erro)
@@ -72,10 +72,10 @@ void SelecionaOuAcrescenta(UCComboBox* lista, qint64 codigo, const QString& text
     }
 }
 
-void ReconsultaLista(GradeLista* lista, const ChaveLinha& chave, const QString& titulo)
+void ReconsultaLista(GradeLista* lista, const ChaveLinha& chave, MaquinaModos& tela)
 {
     if (!lista->reconsulta())
-        MostraErroBanco(lista->ultimoErro(), titulo);
+        tela.MostraErro(lista->ultimoErro());
     if (chave.isEmpty())
         return;
     const auto mesmaLinha = [lista](int r, const QPair<QString, QVariant>& c) {

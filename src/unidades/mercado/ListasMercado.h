@@ -18,6 +18,7 @@
 namespace zev {
 
 class GradeLista;
+class MaquinaModos;
 class TelaCapitulo;
 class UCComboBox;
 
@@ -29,8 +30,8 @@ QIcon FiguraIncluirExcluir(bool mais);
 void PreparaListaCodigo(TelaCapitulo& tela, UCComboBox* lista, const QString& campoItem, const QString& campoTexto,
                         bool ordenada, bool monitora = true);
 
-// Empties the list and fills it from the statement; a failed read is shown under the title given.
-void EncheLista(UCComboBox* lista, const ConsultaLista& consulta, const QString& titulo);
+// Empties the list and fills it from the statement; a failed read is shown by the screen's frame.
+void EncheLista(UCComboBox* lista, const ConsultaLista& consulta, MaquinaModos& tela);
 // The same, a failed read handed back to the caller (false) instead of shown.
 bool EncheLista(UCComboBox* lista, const ConsultaLista& consulta, QSqlError* erro);
 
@@ -41,10 +42,10 @@ std::optional<qint64> CodigoEscolhido(const UCComboBox* lista);
 // with its text and chosen, so that a record is never shown under another one's name.
 void SelecionaOuAcrescenta(UCComboBox* lista, qint64 codigo, const QString& texto);
 
-// Reads the list's rows again (a failed read is shown under the title given) and moves to the first row whose
+// Reads the list's rows again (a failed read is shown by the screen's frame) and moves to the first row whose
 // columns hold the key's values: a text compared as text, anything else as a whole number. Without a key, or
 // when no row holds it, the list stays where the read left it.
 using ChaveLinha = QList<QPair<QString, QVariant>>;
-void ReconsultaLista(GradeLista* lista, const ChaveLinha& chave, const QString& titulo);
+void ReconsultaLista(GradeLista* lista, const ChaveLinha& chave, MaquinaModos& tela);
 
 } // namespace zev

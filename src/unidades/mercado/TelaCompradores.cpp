@@ -133,10 +133,10 @@ TelaCompradores::TelaCompradores(const PerfilTelaCompradores& perfil, QWidget* p
                      QStringLiteral("Cancelar"));
     DefineTiposMonitorados(m_perfil.tiposAlteracao);
     criaControles();
-    EncheLista(cmbUnidade(), ConsultaUnidadesCompradores(*m_perfil.dados, m_chave), m_perfil.legenda);
+    EncheLista(cmbUnidade(), ConsultaUnidadesCompradores(*m_perfil.dados, m_chave), *this);
     if (m_perfil.produtoComercial)
         for (int k : {0, 1})
-            EncheLista(cmbProdutoComercial(k), m_perfil.produtoComercial->consulta(), m_perfil.legenda);
+            EncheLista(cmbProdutoComercial(k), m_perfil.produtoComercial->consulta(), *this);
     // The first unit (or the stored buyer's) is chosen as the screen shows what it holds, filling its lists once.
     Carrega();
     atualizaNovoProduto();
@@ -315,7 +315,7 @@ void TelaCompradores::preparaGrade()
     });
     const QScopedValueRollback<bool> atualizando(m_blnAtualizandoTela, true);
     if (!grade->abreGrupos(ConsultaCompradoresPar(*m_perfil.dados, m_chave)))
-        MostraErroBanco(grade->ultimoErro(), m_perfil.legenda);
+        MostraErro(grade->ultimoErro());
 }
 
 void TelaCompradores::preparaFrame(int k)
@@ -506,7 +506,7 @@ void TelaCompradores::MontaTela()
     QList<ItemComprador> usos;
     QSqlError erro;
     if (!LeItensCompradorPar(*m_perfil.dados, m_chave, parGuardado, id, codigoMercado, destinos, usos, &erro))
-        MostraErroBanco(erro, m_perfil.legenda);
+        MostraErro(erro);
     lstMunicipioUFOuPais(k)->clear();
     for (const ItemComprador& d : std::as_const(destinos))
         acrescenta(lstMunicipioUFOuPais(k), d.id, d.texto);
@@ -651,7 +651,7 @@ bool TelaCompradores::CriticaGravacao()
     QSqlError erro;
     if (!escolhido.isEmpty() && (!TotalVendidoPar(*m_perfil.dados, m_chave, escolhido, e.totalVendido, &erro) ||
                                  !TotalCompradoPar(*m_perfil.dados, m_chave, escolhido, e.totalComprado, &erro))) {
-        MostraErroBanco(erro, m_perfil.legenda);
+        MostraErro(erro);
         return false;
     }
     if (const std::optional<FalhaComprador> falha = CriticaQuantidadeComprada(m_perfil.critica, e)) {
@@ -662,7 +662,7 @@ bool TelaCompradores::CriticaGravacao()
     if (OperacaoForm == 1 && k == 0 && !escolhido.isEmpty() && !txtCPFCNPJ(k)->text().isEmpty()) {
         bool cadastrado = false;
         if (!CompradorCadastradoPar(*m_perfil.dados, m_chave, escolhido, txtCPFCNPJ(k)->text(), cadastrado, &erro)) {
-            MostraErroBanco(erro, m_perfil.legenda);
+            MostraErro(erro);
             return false;
         }
         if (cadastrado) {
@@ -727,7 +727,7 @@ void TelaCompradores::AposGravar(int)
         for (qsizetype i = 0; i < colunas.size(); ++i)
             linha << qMakePair(colunas.at(i), gravado->first.at(i));
         linha << qMakePair(QStringLiteral("CPF_CNPJ"), QVariant(gravado->second));
-        ReconsultaLista(MSHFlexGrid1(), linha, m_perfil.legenda);
+        ReconsultaLista(MSHFlexGrid1(), linha, *this);
     }
     // Shown again as stored, so that the next change counts the quantity now stored, not the one first shown.
     const auto preenchendo = PreenchimentoPorCodigo();
@@ -760,7 +760,7 @@ void TelaCompradores::RecarregaAposExcluir()
     {
         const QScopedValueRollback<bool> atualizando(m_blnAtualizandoTela, true);
         if (!grade->reconsulta())
-            MostraErroBanco(grade->ultimoErro(), m_perfil.legenda);
+            MostraErro(grade->ultimoErro());
     }
     const auto preenchendo = PreenchimentoPorCodigo();
     OperacaoForm = 0;

@@ -38,7 +38,7 @@ void TelaCompradores::cmbUnidade_Click()
     m_unidade.clear();
     if (const std::optional<qint64> codigo = CodigoEscolhido(cmbUnidade());
         codigo && !UnidadeDoCodigo(*m_perfil.dados, m_chave, *codigo, m_unidade, &erro))
-        MostraErroBanco(erro, m_perfil.legenda);
+        MostraErro(erro);
     if (m_blnNovoProduto) {
         Verifica_Produto_Declarado();
         // Without a product of the buyer at this unit every product was offered; the mode stays for the next unit.
@@ -50,7 +50,7 @@ void TelaCompradores::cmbUnidade_Click()
     // A unit not found offers nothing: its products are read under a unit that no row has.
     const ParMercado unidade =
         m_unidade.isEmpty() ? ParMercado(m_perfil.dados->mercado->colunasUnidade().size()) : m_unidade;
-    EncheLista(cmbProduto(), ConsultaProdutosCompradores(*m_perfil.dados, m_chave, unidade), m_perfil.legenda);
+    EncheLista(cmbProduto(), ConsultaProdutosCompradores(*m_perfil.dados, m_chave, unidade), *this);
     if (m_blnNovoProduto) {
         for (int i = cmbProduto()->ListCount() - 1; i >= 0; --i)
             if (m_produtosExcluidos.contains(cmbProduto()->ItemData(i)))
@@ -70,7 +70,7 @@ void TelaCompradores::cmbProduto_Click()
         QString unidade;
         QSqlError erro;
         if (!UnidadeMedida(*m_perfil.dados, *produto, unidade, &erro))
-            MostraErroBanco(erro, m_perfil.legenda);
+            MostraErro(erro);
         for (int k : {0, 1})
             lblSimbQtdProdBruto(k)->setText(unidade);
     }
@@ -87,7 +87,7 @@ void TelaCompradores::HabilitaMercado()
     bool externo = false;
     QSqlError erro;
     if (!MercadosDistribuidosPar(*m_perfil.dados, m_chave, escolhido, interno, externo, &erro))
-        MostraErroBanco(erro, m_perfil.legenda);
+        MostraErro(erro);
     // A product without destinations leaves the options as they were.
     if (!interno && !externo)
         return;
@@ -118,12 +118,12 @@ void TelaCompradores::preencheCombo()
             lstUso(k)->clear();
     }
     const PerfilCompradores& dados = *m_perfil.dados;
-    EncheLista(cmbUF(), ConsultaUFsDistribuidasPar(dados, m_chave, escolhido), m_perfil.legenda);
+    EncheLista(cmbUF(), ConsultaUFsDistribuidasPar(dados, m_chave, escolhido), *this);
     cmbMunicipio()->Clear();
-    EncheLista(cmbMunicipioOuPais(), ConsultaPaisesDistribuidosPar(dados, m_chave, escolhido), m_perfil.legenda);
+    EncheLista(cmbMunicipioOuPais(), ConsultaPaisesDistribuidosPar(dados, m_chave, escolhido), *this);
     if (temUsos())
         for (int k : {0, 1})
-            EncheLista(cmbUso(k), ConsultaUsosDistribuidosPar(dados, m_chave, escolhido), m_perfil.legenda);
+            EncheLista(cmbUso(k), ConsultaUsosDistribuidosPar(dados, m_chave, escolhido), *this);
 }
 
 void TelaCompradores::cmbUF_Click()
@@ -132,7 +132,7 @@ void TelaCompradores::cmbUF_Click()
     if (escolhido.isEmpty())
         escolhido = ParMercado(m_perfil.dados->mercado->colunasPar.size());
     EncheLista(cmbMunicipio(), ConsultaMunicipiosDistribuidosPar(*m_perfil.dados, m_chave, escolhido, cmbUF()->Text()),
-               m_perfil.legenda);
+               *this);
     if (cmbMunicipio()->isEnabled())
         PintaFundo(cmbUF(), CorFundoCampo(cmbUF()));
 }
@@ -251,7 +251,7 @@ void TelaCompradores::Verifica_Produto_Declarado()
                 m_produtosExcluidos = doComprador;
         }
         if (!ok)
-            MostraErroBanco(erro, m_perfil.legenda);
+            MostraErro(erro);
     }
     if (doComprador.isEmpty()) {
         m_blnNovoProduto = false;
@@ -319,7 +319,7 @@ void TelaCompradores::txtCPFCNPJ_LostFocus()
     QSqlError erro;
     const QString nome = BuscaNomePessoa(formatado, &erro);
     if (erro.isValid())
-        MostraErroBanco(erro, m_perfil.legenda);
+        MostraErro(erro);
     txtNomeConsumidor(0)->setText(nome);
 }
 

@@ -589,7 +589,7 @@ void TelaDistribuicao::AposGravar(int)
         ChaveLinha chave;
         for (qsizetype i = 0; i < m_mercado.colunasPar.size(); ++i)
             chave << qMakePair(m_mercado.colunasPar.at(i), par->at(i));
-        ReconsultaLista(TDBGridDistribuicao02(), chave, m_perfil.legenda);
+        ReconsultaLista(TDBGridDistribuicao02(), chave, *this);
     }
     const auto preenchendo = PreenchimentoPorCodigo();
     MontaTela();

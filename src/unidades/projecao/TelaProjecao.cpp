@@ -262,7 +262,7 @@ void TelaProjecao::carrega(UCComboBox* combo, const ConsultaLista& consulta)
         MostraErro(combo->erro());
 }
 
-std::optional<QVariantList> TelaProjecao::UnidadeEscolhida() const
+std::optional<QVariantList> TelaProjecao::UnidadeEscolhida()
 {
     if (cmbUnidade()->ListIndex() < 0)
         return std::nullopt;
@@ -272,7 +272,7 @@ std::optional<QVariantList> TelaProjecao::UnidadeEscolhida() const
     QVariantList unidade;
     QSqlError erro;
     if (!m_perfil.chaveUnidade(m_chave, codigo, unidade, &erro)) {
-        MostraErroBanco(erro, Legenda());
+        MostraErro(erro);
         return std::nullopt;
     }
     return unidade;
@@ -286,7 +286,7 @@ QVariantList TelaProjecao::UnidadeDaLista() const
     return valores;
 }
 
-std::optional<LinhaProjecao> TelaProjecao::linhaEscolhida() const
+std::optional<LinhaProjecao> TelaProjecao::linhaEscolhida()
 {
     const std::optional<QVariantList> unidade = UnidadeEscolhida();
     if (!unidade || cmbItem()->ListIndex() < 0)

@@ -106,7 +106,7 @@ public:
 
 protected:
     // The unit's key values of the chosen unit (none without a choice), and those of the list's current row.
-    std::optional<QVariantList> UnidadeEscolhida() const;
+    std::optional<QVariantList> UnidadeEscolhida();
     QVariantList UnidadeDaLista() const;
 
     const ChaveRelatorio& chave() const { return m_chave; }
@@ -134,7 +134,7 @@ private:
     // Opens the list and shows the first stored row, or starts a new one.
     void Inicia();
     void carrega(UCComboBox* combo, const ConsultaLista& consulta);
-    std::optional<unidades::LinhaProjecao> linhaEscolhida() const;
+    std::optional<unidades::LinhaProjecao> linhaEscolhida();
     // Shows a stored row; the combos' texts, when given, spare reading them.
     void mostraLinha(const unidades::LinhaProjecao& linha, const std::optional<QStringList>& textos = std::nullopt);
     void PosicionaPrimeiroCombo();

@@ -445,7 +445,7 @@ EntradaCriticaComplexo frmAguaMineralMina::entradaCritica() const
 bool frmAguaMineralMina::MunicipioOK()
 {
     return MunicipioAgrupadoOK(m_chave, unidades::TipoUnidade::AguaMineral, m_id,
-                               controle<UCComboBox>(QStringLiteral("cmbMunicipio")), kLegenda);
+                               controle<UCComboBox>(QStringLiteral("cmbMunicipio")), *this);
 }
 
 bool frmAguaMineralMina::CriticaGravacao()
