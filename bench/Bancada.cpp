@@ -4,12 +4,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QVariant>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -142,7 +147,7 @@ void Perfil::imprime(const QString& operacao, int runs)
 
 Gravador::Gravador(sqlite3* db) : m_db(db)
 {
-    sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &Gravador::registra, this);
+    sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &Gravador::registra, this);
 }
 
 Gravador::~Gravador()
@@ -151,13 +156,21 @@ Gravador::~Gravador()
     perfil.liga(Conexao());
 }
 
-int Gravador::registra(unsigned, void* contexto, void* comando, void* texto)
+int Gravador::registra(unsigned tipo, void* contexto, void* comando, void* texto)
 {
-    // Trigger programs come as comments: their work is part of the statement that fired them.
-    if (qstrncmp(static_cast<const char*>(texto), "--", 2) == 0)
+    auto* gravador = static_cast<Gravador*>(contexto);
+    // A statement's run ends with its profile.
+    if (tipo == SQLITE_TRACE_PROFILE) {
+        gravador->m_emCurso.remove(comando);
         return 0;
+    }
+    // Trigger programs come as comments, and the actions of foreign keys as their statement's own text again while
+    // it runs: their work is part of the statement that fired them.
+    if (qstrncmp(static_cast<const char*>(texto), "--", 2) == 0 || gravador->m_emCurso.contains(comando))
+        return 0;
+    gravador->m_emCurso.insert(comando);
     if (char* expandido = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(comando))) {
-        static_cast<Gravador*>(contexto)->m_comandos << QByteArray(expandido);
+        gravador->m_comandos << QByteArray(expandido);
         sqlite3_free(expandido);
     }
     return 0;
@@ -179,6 +192,143 @@ double reexecuta(const QList<QByteArray>& comandos, qint64* linhas)
         sqlite3_finalize(comando);
     }
     return cronometro.tempo();
+}
+
+QString parametros(const QString& id, const QString& ano, const QString& origem)
+{
+    QString texto =
+        QStringLiteral(".parameter init\n.parameter set @id \"'%1'\"\n.parameter set @ano \"'%2'\"\n").arg(id, ano);
+    if (!origem.isEmpty())
+        texto += QStringLiteral(".parameter set @origem \"'%1'\"\n").arg(origem);
+    return texto;
+}
+
+QString roteiroGravado(const QList<QByteArray>& comandos)
+{
+    QString texto;
+    for (const QByteArray& sql : comandos)
+        texto += QString::fromUtf8(sql) + QStringLiteral(";\n");
+    return texto;
+}
+
+double Shell::roda(const QString& banco, const QString& script, const QString& nome) const
+{
+    const QString arquivo = QDir(pasta).filePath(nome);
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(script.toUtf8()) < 0)
+        aborta(QStringLiteral("cannot write %1").arg(arquivo));
+    f.close();
+    QProcess p;
+    p.setStandardInputFile(arquivo);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    const Cronometro cronometro;
+    p.start(programa, {QStringLiteral("-bail"), banco});
+    if (!p.waitForFinished(10 * 60 * 1000))
+        aborta(QStringLiteral("the sqlite3 shell did not finish"));
+    const double tempo = cronometro.tempo();
+    const QByteArray erros = p.readAllStandardError();
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !erros.isEmpty())
+        aborta(QStringLiteral("the sqlite3 shell failed on %1: %2").arg(nome, QString::fromUtf8(erros)));
+    return tempo;
+}
+
+double Shell::piso(const QString& banco, const Roteiro& r, const QString& nome, double* base) const
+{
+    const double preambulo = roda(banco, r.preambulo, nome + QStringLiteral("-base.sql"));
+    const double tudo = roda(banco, r.preambulo + r.trabalho, nome + QStringLiteral(".sql"));
+    if (base)
+        *base = preambulo;
+    return std::max(0.0, tudo - preambulo);
+}
+
+namespace {
+
+bool sincronizaPasta(const QString& arquivo)
+{
+    const int pasta = ::open(QFile::encodeName(QFileInfo(arquivo).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (pasta < 0)
+        return false;
+    const bool ok = ::fsync(pasta) == 0;
+    ::close(pasta);
+    return ok;
+}
+
+// The file written under a name of its own flushed, put in place and its folder flushed.
+void colocaDuravel(QFile& provisorio, const QString& destino)
+{
+    if (!provisorio.flush() || ::fsync(provisorio.handle()) != 0)
+        aborta(QStringLiteral("cannot flush %1").arg(provisorio.fileName()));
+    provisorio.close();
+    if (::rename(QFile::encodeName(provisorio.fileName()).constData(), QFile::encodeName(destino).constData()) != 0 ||
+        !sincronizaPasta(destino))
+        aborta(QStringLiteral("cannot put %1 in place").arg(destino));
+}
+
+} // namespace
+
+double copiaDuravel(const QString& origem, const QString& destino)
+{
+    const Cronometro cronometro;
+    QFile entrada(origem);
+    QFile provisorio(destino + QStringLiteral(".novo"));
+    if (!entrada.open(QIODevice::ReadOnly) || !provisorio.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        aborta(QStringLiteral("cannot copy %1 to %2").arg(origem, destino));
+    QByteArray bloco(1 << 20, Qt::Uninitialized);
+    for (qint64 lidos; (lidos = entrada.read(bloco.data(), bloco.size())) > 0;)
+        if (provisorio.write(bloco.constData(), lidos) != lidos)
+            aborta(QStringLiteral("cannot write %1").arg(provisorio.fileName()));
+    colocaDuravel(provisorio, destino);
+    return cronometro.tempo();
+}
+
+double gravaDuravel(const QByteArray& bytes, const QString& destino)
+{
+    const Cronometro cronometro;
+    QFile provisorio(destino + QStringLiteral(".novo"));
+    if (!provisorio.open(QIODevice::WriteOnly | QIODevice::Truncate) || provisorio.write(bytes) != bytes.size())
+        aborta(QStringLiteral("cannot write %1").arg(provisorio.fileName()));
+    colocaDuravel(provisorio, destino);
+    return cronometro.tempo();
+}
+
+QMap<QString, qint64> linhasPorTabela(const QString& caminho)
+{
+    const QString nome = QStringLiteral("bench_contagem");
+    QMap<QString, qint64> linhas;
+    {
+        QSqlDatabase db = AbreConexaoAvulsa(nome, caminho);
+        if (!db.isOpen())
+            aborta(QStringLiteral("cannot open %1").arg(caminho));
+        QStringList tabelas;
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"));
+        while (q.next())
+            tabelas << q.value(0).toString();
+        for (const QString& tabela : tabelas) {
+            q.exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(tabela));
+            if (q.next())
+                linhas.insert(tabela, q.value(0).toLongLong());
+        }
+    }
+    FechaConexaoAvulsa(nome);
+    return linhas;
+}
+
+qint64 total(const QMap<QString, qint64>& linhas)
+{
+    qint64 soma = 0;
+    for (const qint64 n : linhas)
+        soma += n;
+    return soma;
+}
+
+QStringList diferencas(const QMap<QString, qint64>& a, const QMap<QString, qint64>& b)
+{
+    QStringList tabelas;
+    for (auto it = a.begin(); it != a.end(); ++it)
+        if (b.value(it.key(), -1) != it.value())
+            tabelas << QStringLiteral("%1 (%2 / %3)").arg(it.key()).arg(it.value()).arg(b.value(it.key(), -1));
+    return tabelas;
 }
 
 void abre(const QString& caminho)

@@ -2,11 +2,15 @@
 // What every measurement of the benchmark shares: the console, the work folder, the shared connection
 // with its optional statement profile, the clock, the runs of one operation and the summary table.
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QMap>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 
 #include <utility>
@@ -61,15 +65,53 @@ public:
     const QList<QByteArray>& comandos() const { return m_comandos; }
 
 private:
-    static int registra(unsigned, void* contexto, void* comando, void* texto);
+    static int registra(unsigned tipo, void* contexto, void* comando, void* texto);
 
     sqlite3* m_db;
     QList<QByteArray> m_comandos;
+    QSet<void*> m_emCurso; // the statements whose run has begun and not ended
 };
 
 // Runs the readings of a recording again on the shared connection, every row stepped (the writes are
 // not run); returns the time and counts the rows.
 double reexecuta(const QList<QByteArray>& comandos, qint64* linhas);
+
+// The shell scripts: parameters, then the work in one transaction. The preamble alone, with the
+// schemas read, is the baseline that is subtracted (process start, opening, parsing the schemas).
+struct Roteiro {
+    QString preambulo;
+    QString trabalho;
+};
+
+// The shell's parameters @id and @ano, and @origem when given.
+QString parametros(const QString& id, const QString& ano, const QString& origem = QString());
+
+// The statements of a recording, every one of them (the writes, the transactions and the attachments too), as
+// the work of a shell script.
+QString roteiroGravado(const QList<QByteArray>& comandos);
+
+// The sqlite3 shell, with the folder its scripts are written in.
+struct Shell {
+    QString programa;
+    QString pasta;
+
+    // Runs a script on a database; returns the wall time in ms.
+    double roda(const QString& banco, const QString& script, const QString& nome) const;
+    // The work alone: the whole script less the preamble run on its own.
+    double piso(const QString& banco, const Roteiro& r, const QString& nome, double* base = nullptr) const;
+};
+
+// A file copied as the program puts a file in place: written under another name, flushed to the disk, renamed
+// over the target and the folder flushed; returns the time.
+double copiaDuravel(const QString& origem, const QString& destino);
+// The same for bytes in memory.
+double gravaDuravel(const QByteArray& bytes, const QString& destino);
+
+// Rows per table of a database file, every table included.
+QMap<QString, qint64> linhasPorTabela(const QString& caminho);
+qint64 total(const QMap<QString, qint64>& linhas);
+// The tables whose row counts differ between two databases.
+QStringList diferencas(const QMap<QString, qint64>& a, const QMap<QString, qint64>& b);
 
 // Opens the shared connection (profiled when asked for); a failure stops the benchmark.
 void abre(const QString& caminho);

@@ -1,10 +1,8 @@
 #include "MedicaoEntrega.h"
 
 #include "core/BancoDados.h"
-#include "reportfiles/CopiaSeguranca.h"
 #include "reportfiles/EntregaZev.h"
 #include "reportfiles/Pendencias.h"
-#include "reportfiles/RecuperacaoCopia.h"
 #include "reportfiles/ResumoZev.h"
 #include "reportfiles/frmResumoZEV.h"
 #include "reportfiles/frmResumoZEV2.h"
@@ -69,19 +67,6 @@ QList<Linha> MedeEntrega(const QString& base, const QString& modelo, const Chave
                   {},
                   QStringLiteral("the report copy's floor on the same template, plus a plain deflate of its "
                                  "database")};
-    Linha copia{QStringLiteral("backup copy (GeracaoCopiaSeguranca::gera)"),
-                0,
-                {},
-                {},
-                QStringLiteral("the report copy's floor on the same template, plus a plain deflate of its database")};
-    Linha recuperacao{QStringLiteral("restore of that copy over the report (Recuperacao::recupera)"),
-                      0,
-                      {},
-                      {},
-                      QStringLiteral("the report copy's floor, as many rows moved")};
-    const QDir copias(pasta.filePath(QStringLiteral("copias")));
-    if (!QDir().mkpath(copias.path()))
-        aborta(QStringLiteral("cannot make %1").arg(copias.path()));
     for (int i = 0; i < runs; ++i) {
         const auto [tempoCriticas, replayCriticas] = comReplay(
             [&] {
@@ -135,33 +120,11 @@ QList<Linha> MedeEntrega(const QString& base, const QString& modelo, const Chave
 
         const QString piso = copiaArquivo(modelo, pasta.filePath(QStringLiteral("entrega-piso.001")));
         qint64 comprimido = 0;
-        const double pisoEntrega = pisoCopia(piso);
-        entrega.referencias << pisoEntrega + deflate(piso, &comprimido);
-
-        for (const QString& arquivo : copias.entryList(QDir::Files))
-            QFile::remove(copias.filePath(arquivo));
-        GeracaoCopiaSeguranca geracaoCopia(programa.path(), copias.path());
-        const Cronometro cronometroCopia;
-        if (!geracaoCopia.gera(chave, 1, QDateTime(QDate(2009, 3, 1), QTime(10, 0))))
-            aborta(QStringLiteral("the backup failed: ") + geracaoCopia.mensagem());
-        copia.nossos << cronometroCopia.tempo();
-        copia.linhas = QFileInfo(geracaoCopia.arquivo()).size();
-        copia.referencias << pisoEntrega + deflate(piso, &comprimido);
-
-        const auto listada = LeNomeCopia(QFileInfo(geracaoCopia.arquivo()).fileName(), chave.anoBase);
-        if (!listada)
-            aborta(QStringLiteral("the backup's name is not read back: ") + geracaoCopia.arquivo());
-        Recuperacao restauracao(programa.path());
-        const Cronometro cronometroRecuperacao;
-        if (!restauracao.recupera(copias.path(), {*listada}))
-            aborta(QStringLiteral("the restore failed: ") + restauracao.mensagem());
-        recuperacao.nossos << cronometroRecuperacao.tempo();
-        recuperacao.referencias << pisoEntrega;
+        entrega.referencias << pisoCopia(piso) + deflate(piso, &comprimido);
     }
-    saida() << QStringLiteral("backup file %1 bytes\n").arg(copia.linhas);
     FechaConexao();
     saida() << QStringLiteral("delivery file %1 bytes\n").arg(entrega.linhas);
-    return {criticas, resumo, tela, segundaTela, entrega, copia, recuperacao};
+    return {criticas, resumo, tela, segundaTela, entrega};
 }
 
 } // namespace zev::bench

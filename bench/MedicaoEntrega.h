@@ -2,8 +2,7 @@
 // The road to the delivery on the large report: the completeness check of a delivery run and the
 // summary's table and the summary screen that shows it, each against the statements it ran replayed by SQLite alone;
 // and the delivery file, against its floor: the report copy's statements in the sqlite3 shell on the same template
-// copy, plus a plain deflate of the database that copy made; and a backup copy of the report and its restore, against
-// the same floor.
+// copy, plus a plain deflate of the database that copy made.
 
 #include "Bancada.h"
 

@@ -9,9 +9,12 @@
 #include "Bancada.h"
 #include "Cascatas.h"
 #include "GeradorRelatorios.h"
+#include "MedicaoArquivos.h"
 #include "MedicaoConsultas.h"
+#include "MedicaoDialogos.h"
 #include "MedicaoEntrega.h"
 #include "MedicaoInicio.h"
+#include "MedicaoMemoria.h"
 #include "MedicaoMinas.h"
 #include "MedicaoTelas.h"
 
@@ -32,7 +35,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -79,30 +81,6 @@ QString idRelatorio(int indice)
         .arg(digitos.left(2), digitos.mid(2, 3), digitos.mid(5, 3), digitos.mid(8, 4), digitos.mid(12, 2));
 }
 
-// Rows per table of a database file, every table included.
-QMap<QString, qint64> linhasPorTabela(const QString& caminho)
-{
-    const QString nome = QStringLiteral("bench_contagem");
-    QMap<QString, qint64> linhas;
-    {
-        QSqlDatabase db = AbreConexaoAvulsa(nome, caminho);
-        if (!db.isOpen())
-            aborta(QStringLiteral("cannot open %1").arg(caminho));
-        QStringList tabelas;
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"));
-        while (q.next())
-            tabelas << q.value(0).toString();
-        for (const QString& tabela : tabelas) {
-            q.exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(tabela));
-            if (q.next())
-                linhas.insert(tabela, q.value(0).toLongLong());
-        }
-    }
-    FechaConexaoAvulsa(nome);
-    return linhas;
-}
-
 // Rows of one report over every table that carries the report key.
 qint64 linhasDoRelatorio(const QString& caminho, const QString& id)
 {
@@ -129,24 +107,6 @@ qint64 linhasDoRelatorio(const QString& caminho, const QString& id)
     return soma;
 }
 
-qint64 total(const QMap<QString, qint64>& linhas)
-{
-    qint64 soma = 0;
-    for (const qint64 n : linhas)
-        soma += n;
-    return soma;
-}
-
-// The tables whose row counts differ between two databases.
-QStringList diferencas(const QMap<QString, qint64>& a, const QMap<QString, qint64>& b)
-{
-    QStringList tabelas;
-    for (auto it = a.begin(); it != a.end(); ++it)
-        if (b.value(it.key(), -1) != it.value())
-            tabelas << QStringLiteral("%1 (%2 / %3)").arg(it.key()).arg(it.value()).arg(b.value(it.key(), -1));
-    return tabelas;
-}
-
 QString aspas(const QString& nome)
 {
     return QLatin1Char('"') + nome + QLatin1Char('"');
@@ -165,22 +125,6 @@ QStringList colunas(const QString& tabela)
 }
 
 const QString kDoRelatorio = QStringLiteral("MineradorCPF_CNPJ = @id AND AnoBaseZev = @ano");
-
-// The shell scripts: parameters, then the work in one transaction. The preamble alone, with the
-// schemas read, is the baseline that is subtracted (process start, opening, parsing the schemas).
-struct Roteiro {
-    QString preambulo;
-    QString trabalho;
-};
-
-QString parametros(const QString& id, const QString& ano, const QString& origem = QString())
-{
-    QString texto =
-        QStringLiteral(".parameter init\n.parameter set @id \"'%1'\"\n.parameter set @ano \"'%2'\"\n").arg(id, ano);
-    if (!origem.isEmpty())
-        texto += QStringLiteral(".parameter set @origem \"'%1'\"\n").arg(origem);
-    return texto;
-}
 
 // The copy as set SQL: every listed table, in slot order, the same rows and columns the program copies.
 Roteiro roteiroCopia(const QString& id, const QString& ano, const QString& origem)
@@ -250,43 +194,6 @@ Roteiro roteiroExclusao(const QString& id, const QString& ano)
     t += QStringLiteral("COMMIT;\n");
     return r;
 }
-
-struct Shell {
-    QString programa;
-    QString pasta;
-
-    // Runs a script on a database; returns the wall time in ms.
-    double roda(const QString& banco, const QString& script, const QString& nome) const
-    {
-        const QString arquivo = QDir(pasta).filePath(nome);
-        QFile f(arquivo);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(script.toUtf8()) < 0)
-            aborta(QStringLiteral("cannot write %1").arg(arquivo));
-        f.close();
-        QProcess p;
-        p.setStandardInputFile(arquivo);
-        p.setStandardOutputFile(QProcess::nullDevice());
-        const Cronometro cronometro;
-        p.start(programa, {QStringLiteral("-bail"), banco});
-        if (!p.waitForFinished(10 * 60 * 1000))
-            aborta(QStringLiteral("the sqlite3 shell did not finish"));
-        const double tempo = cronometro.tempo();
-        const QByteArray erros = p.readAllStandardError();
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !erros.isEmpty())
-            aborta(QStringLiteral("the sqlite3 shell failed on %1: %2").arg(nome, QString::fromUtf8(erros)));
-        return tempo;
-    }
-
-    // The work alone: the whole script less the preamble run on its own.
-    double piso(const QString& banco, const Roteiro& r, const QString& nome, double* base = nullptr) const
-    {
-        const double preambulo = roda(banco, r.preambulo, nome + QStringLiteral("-base.sql"));
-        const double tudo = roda(banco, r.preambulo + r.trabalho, nome + QStringLiteral(".sql"));
-        if (base)
-            *base = preambulo;
-        return std::max(0.0, tudo - preambulo);
-    }
-};
 
 // The database: the large report (its units and replicas multiplied by escala) and the small ones, each of
 // replicasPequeno replicas.
@@ -485,20 +392,47 @@ int main(int argc, char** argv)
     const QCommandLineOption soInicioOpcao(
         QStringLiteral("startup-only"),
         QStringLiteral("Measure the start-up to the mapped main window (on an Xvfb of its own) and nothing else."));
+    const QCommandLineOption soArquivosOpcao(
+        QStringLiteral("files-only"),
+        QStringLiteral("Measure the report files alone: the check, the summary, the delivery, the backup, the restore "
+                       "and the import."));
+    const QCommandLineOption soMemoriaOpcao(
+        QStringLiteral("memory-only"),
+        QStringLiteral("Measure the program's resident memory over its chapter tree and nothing else."));
+    const QCommandLineOption passadasOpcao(QStringLiteral("memory-passes"),
+                                           QStringLiteral("Passes over every node of the chapter tree in the memory "
+                                                          "measurement."),
+                                           QStringLiteral("n"), QStringLiteral("30"));
+    // The memory measurement's walk, in a process of its own.
+    QCommandLineOption filhoMemoriaOpcao(QStringLiteral("memory-child"), QString(), QStringLiteral("dir"));
+    QCommandLineOption relatorioMemoriaOpcao(QStringLiteral("memory-report"), QString(), QStringLiteral("id"));
+    for (QCommandLineOption* o : {&filhoMemoriaOpcao, &relatorioMemoriaOpcao})
+        o->setFlags(QCommandLineOption::HiddenFromHelp);
     const QCommandLineOption executavelOpcao(
         QStringLiteral("startup-program"),
         QStringLiteral("The program whose start-up is measured (default: the one built); given more than once, "
                        "the builds take turns run by run, to compare them."),
         QStringLiteral("path"));
     opcoes.addOptions({repeticoes, pastaPrograma, shell, pastaTrabalho, manter, perfilar, escalaOpcao, outrosOpcao,
-                       soTelasOpcao, soInicioOpcao, executavelOpcao});
+                       soTelasOpcao, soInicioOpcao, soArquivosOpcao, soMemoriaOpcao, passadasOpcao, filhoMemoriaOpcao,
+                       relatorioMemoriaOpcao, executavelOpcao});
     opcoes.process(app);
+    platform::setMessageHandler(std::make_unique<MensagensNoConsole>());
+    if (opcoes.isSet(filhoMemoriaOpcao))
+        return PercorreArvore(opcoes.value(filhoMemoriaOpcao), {opcoes.value(relatorioMemoriaOpcao), kAno},
+                              std::max(1, opcoes.value(passadasOpcao).toInt()));
     const int runs = std::max(1, opcoes.value(repeticoes).toInt());
     const int escala = std::max(0, opcoes.value(escalaOpcao).toInt());
     const int outros = std::max(0, opcoes.value(outrosOpcao).toInt());
-    const bool soTelas = opcoes.isSet(soTelasOpcao);
+    // The parts measured: all of them, or the one an option names.
+    const QList<const QCommandLineOption*> soUma = {&soTelasOpcao, &soInicioOpcao, &soArquivosOpcao, &soMemoriaOpcao};
+    const bool todas = std::none_of(soUma.begin(), soUma.end(), [&](const auto* o) { return opcoes.isSet(*o); });
+    const bool inicio = todas || opcoes.isSet(soInicioOpcao);
+    const bool dados = todas;
+    const bool telas = todas || opcoes.isSet(soTelasOpcao);
+    const bool arquivos = todas || opcoes.isSet(soArquivosOpcao);
+    const bool memoria = todas || opcoes.isSet(soMemoriaOpcao);
     const QDir programa(opcoes.value(pastaPrograma));
-    platform::setMessageHandler(std::make_unique<MensagensNoConsole>());
     perfil.ligado = opcoes.isSet(perfilar);
     QTextStream& s = saida();
     s << fixaProcessador() << '\n';
@@ -516,12 +450,12 @@ int main(int argc, char** argv)
 
     // (0) The start-up, which needs no generated database.
     QList<Linha> resultado;
-    if (!soTelas)
+    if (inicio)
         resultado << MedeInicio(programa,
                                 opcoes.isSet(executavelOpcao) ? opcoes.values(executavelOpcao)
                                                               : QStringList{QStringLiteral(ZEV_PROGRAM_BINARY)},
                                 pasta, runs);
-    if (opcoes.isSet(soInicioOpcao)) {
+    if (!dados && !telas && !arquivos && !memoria) {
         imprime(resultado);
         return 0;
     }
@@ -548,7 +482,7 @@ int main(int argc, char** argv)
     double inicioShell = 0;
     const QString piso = QStringLiteral("the same SQL in the sqlite3 shell, less its start-up");
 
-    if (!soTelas) {
+    if (dados) {
         // (1) The report copy into a fresh template, and the floor into another: the large report, and a small
         // one, where the fixed cost of a copy (connections, column lists) shows.
         const auto medeCopia = [&](const QString& relatorio, const QString& operacao) {
@@ -690,13 +624,19 @@ int main(int argc, char** argv)
     }
 
     // (6) Screens.
-    resultado << MedeTelas(base, chave, runs);
-    ReiniciaEstadoGlobal();
+    if (telas) {
+        resultado << MedeTelas(base, chave, runs);
+        ReiniciaEstadoGlobal();
+        resultado << MedeDialogos(base, programa.filePath(QStringLiteral("ZEV2009.mdb")), modelo, chave, pasta, runs);
+    }
 
-    if (!soTelas) {
+    if (dados) {
         // (4) The titles screen's reads.
         resultado << medeTitulos(base, pasta, runs);
         resultado << MedeMinas(base, pasta, runs);
+    }
+
+    if (arquivos) {
 
         // (7) The check, the summary and the delivery file of the large report.
         {
@@ -708,21 +648,21 @@ int main(int argc, char** argv)
             });
         }
 
-        // (9) The import of the large report, alone in last year's file (a delivery's database), into an empty
-        // working database of the next base year, against the same rows copied into another by the shell.
+        // (10) A backup copy of the large report, its restore and the import of the report from last year's file.
         {
-            const QString origem = copiaArquivo(modelo, pasta.filePath(QStringLiteral("importacao-origem.mdb")));
             abre(base);
-            QString mensagem;
-            if (!CopiaRelatorioBanco(chave, origem, &mensagem))
-                aborta(QStringLiteral("the report copy failed: ") + mensagem);
+            const Roteiro roteiro = roteiroCopia(id, kAno, base);
             FechaConexao();
-            const QString vazio = programa.filePath(QStringLiteral("ZEV2009.mdb"));
+            resultado << MedeCopiaRecuperacao(base, modelo, chave, pasta, sqlite, runs, [&](const QString& destino) {
+                return sqlite.piso(destino, roteiro, QStringLiteral("copia-seguranca"));
+            });
+        }
+        const QString vazio = programa.filePath(QStringLiteral("ZEV2009.mdb"));
+        resultado << MedeImportacao(base, modelo, vazio, chave, pasta, sqlite, runs, [&](const QString& origem) {
             abre(vazio);
             Roteiro roteiro;
             roteiro.preambulo =
-                parametros(id, kAno, origem) + QStringLiteral("UPDATE tb_Configuracao SET \"Ano-Base\" = '2009';\n"
-                                                              "ATTACH DATABASE @origem AS origem;\n"
+                parametros(id, kAno, origem) + QStringLiteral("ATTACH DATABASE @origem AS origem;\n"
                                                               "SELECT count(*) FROM main.sqlite_master;\n"
                                                               "SELECT count(*) FROM origem.sqlite_master;\n");
             roteiro.trabalho = QStringLiteral("BEGIN;\n");
@@ -737,32 +677,17 @@ int main(int argc, char** argv)
             }
             roteiro.trabalho += QStringLiteral("COMMIT;\n");
             FechaConexao();
-            Linha l{QStringLiteral("import of the large report (ImportaBanco)"),
-                    0,
-                    {},
-                    {},
-                    QStringLiteral("the same tables' rows copied by the sqlite3 shell, less its start-up")};
-            for (int i = 0; i < runs; ++i) {
-                const QString nosso = copiaArquivo(vazio, pasta.filePath(QStringLiteral("importacao-nossa.mdb")));
-                const QString destinoPiso = copiaArquivo(vazio, pasta.filePath(QStringLiteral("importacao-piso.mdb")));
-                abre(nosso);
-                Execucao().executa(QStringLiteral("UPDATE tb_Configuracao SET \"Ano-Base\" = '2009'"));
-                const Cronometro cronometro;
-                const ResultadoImportacao r = ImportaBanco(origem);
-                if (!r.ok())
-                    aborta(QStringLiteral("the import failed: ") + r.mensagem);
-                l.nossos << cronometro.tempo();
-                l.linhas = r.linhas;
-                FechaConexao();
-                l.referencias << sqlite.piso(destinoPiso, roteiro, QStringLiteral("importacao"));
-            }
-            resultado << l;
-        }
+            return roteiro;
+        });
     }
+
+    // (11) The program's memory over its chapter tree, on the large report.
+    if (memoria)
+        resultado << MedeMemoria(programa, base, chave, pasta, std::max(1, opcoes.value(passadasOpcao).toInt()));
 
     // (8) Growth with the report's size: every screen on the large report with its units and replicas multiplied,
     // against the same at 1x.
-    if (escala > 1) {
+    if (telas && escala > 1) {
         const QString escalado = pasta.filePath(QStringLiteral("escala.mdb"));
         copiaArquivo(programa.filePath(QStringLiteral("ZEV2009.mdb")), escalado);
         const Cronometro cronometro;
@@ -774,11 +699,13 @@ int main(int argc, char** argv)
         s.flush();
         resultado << ComparaTelas(escalado, base, chave, runs, QStringLiteral("%1x / 1x").arg(escala),
                                   QStringLiteral("the same screen on the report at 1x, same run"));
+        resultado << ComparaDialogos(escalado, base, modelo, chave, pasta, runs, QStringLiteral("%1x / 1x").arg(escala),
+                                     QStringLiteral("the same dialog on the report at 1x, same run"));
     }
 
     // (9) Other reports' rows: every screen, the data commands and the person look-ups on a copy where the other
     // reports together hold n times the large report's rows, against the same where the large report is alone.
-    if (outros > 0) {
+    if (telas && outros > 0) {
         const QString cheio = pasta.filePath(QStringLiteral("outros.mdb"));
         copiaArquivo(programa.filePath(QStringLiteral("ZEV2009.mdb")), cheio);
         const int replicas = std::max(1, outros * kReplicasGrande / (kRelatorios - 1));
@@ -797,6 +724,9 @@ int main(int argc, char** argv)
         const QString variante = QStringLiteral("others %1x / alone").arg(outros);
         const QString descricao = QStringLiteral("the same where the report is alone in its database, same run");
         resultado << ComparaTelas(cheio, alone, chave, runs, variante, descricao);
+        resultado << ComparaDialogos(
+            cheio, alone, modelo, chave, pasta, runs, variante,
+            QStringLiteral("the same dialog where the report is alone in its database, same run"));
         for (Linha l : MedeComandos(cheio, alone, chave, runs)) {
             l.operacao += QStringLiteral(", ") + variante;
             resultado << l;

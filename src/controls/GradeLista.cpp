@@ -492,6 +492,14 @@ GradeLista::GradeLista(QWidget* parent) : QWidget(parent)
     connect(m_visao, &QTableView::doubleClicked, this, [this] { Q_EMIT DuploCliqueGrade(); });
 }
 
+GradeLista::~GradeLista()
+{
+    // The rows and the view go after this, with the widget's children: a current row the view moves while they go
+    // is no move of the user's, and the screen that would check it may be gone already.
+    disconnect(m_visao->selectionModel(), nullptr, this, nullptr);
+    m_confere = nullptr;
+}
+
 bool GradeLista::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto != m_visao->viewport() && objeto != m_visao)

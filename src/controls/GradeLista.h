@@ -69,6 +69,7 @@ public:
     };
 
     explicit GradeLista(QWidget* parent = nullptr);
+    ~GradeLista() override;
 
     // The columns shown, in this order; the query's other columns stay readable through campo().
     void defineColunas(const QVector<ColunaLista>& colunas);

@@ -236,6 +236,9 @@ private:
     // True when the text is longer than the column takes, or, in a figure column, holds more digits than a figure
     // keeps exactly.
     bool excedeTamanho(int coluna, const QString& texto) const;
+    // The text an edit of a cell starts from: a figure the array holds as a number is written in the column's pattern
+    // with every decimal it has ("60,125", never the database's "60.125", which the cell reads as sixty thousand).
+    QString textoParaEditar(int linha, int coluna) const;
     // The editor's text with a character typed at the caret (over the selection).
     QString textoComCaractere(QChar caractere) const;
     void teclaSolta(QKeyEvent* evento);
@@ -274,6 +277,7 @@ private:
     int m_linhaEdicao = -1;
     int m_colunaEdicao = -1;
     QVariant m_valorOriginal;
+    QString m_textoOriginal; // the text the cell's edit began from; null while the list editor is open
     QVariant m_valorPendente;
     bool m_temPendente = false;
     bool m_silenciaMudanca = false;

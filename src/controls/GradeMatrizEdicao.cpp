@@ -83,7 +83,8 @@ void GradeMatriz::iniciaEdicao(const QString& textoInicial)
     posicionaEditor();
     m_editor->show();
     m_editor->setFocus(Qt::OtherFocusReason);
-    if (m_editor->text() != m_valorOriginal.toString()) {
+    m_textoOriginal = textoParaEditar(linha, coluna);
+    if (m_editor->text() != m_textoOriginal) {
         m_alterado = true;
         Q_EMIT EdicaoCelula(coluna);
     }
@@ -102,6 +103,7 @@ void GradeMatriz::iniciaEdicaoLista()
     m_linhaEdicao = linha;
     m_colunaEdicao = coluna;
     m_valorOriginal = m_matriz->valor(linha, coluna);
+    m_textoOriginal = QString();
     m_alterado = false;
     m_editorLista->clear();
     int atual = -1;
@@ -142,7 +144,9 @@ void GradeMatriz::gravaEdicao(const QVariant& novoValor)
     const int linha = m_linhaEdicao;
     const int coluna = m_colunaEdicao;
     encerraEditor();
-    if (!mesmoValor(novoValor, m_valorOriginal)) {
+    // A figure left as its edit began (written in the program's notation) is the value the cell held.
+    const bool comoComecou = !m_textoOriginal.isNull() && novoValor.toString() == m_textoOriginal;
+    if (!mesmoValor(novoValor, m_valorOriginal) && !comoComecou) {
         bool cancelar = false;
         m_valorPendente = novoValor;
         m_temPendente = true;
@@ -405,7 +409,7 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
         }
         if (!noEditor) {
             if (codigo == teclado::vbKeyF2) {
-                iniciaEdicao(m_matriz->texto(linhaAtual(), colunaAtual()));
+                iniciaEdicao(textoParaEditar(linhaAtual(), colunaAtual()));
                 return true;
             }
             if (codigo == teclado::vbKeyF4 || (codigo == teclado::vbKeyDown && (shift & 4))) {
@@ -479,7 +483,7 @@ bool GradeMatriz::teclaPressionada(QKeyEvent* evento, bool noEditor)
         break;
     }
     if (caractere == teclado::vbKeyBack) {
-        QString texto = m_matriz->texto(linha, coluna);
+        QString texto = textoParaEditar(linha, coluna);
         texto.chop(1);
         iniciaEdicao(texto);
     } else if (!excedeDecimais(coluna, QString(QChar(caractere)))) {
@@ -585,6 +589,15 @@ bool GradeMatriz::excedeTamanho(int coluna, const QString& texto) const
         return true;
     return !col.formatoNumero.isEmpty() &&
            std::count_if(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit(); }) > kDigitosFigura;
+}
+
+QString GradeMatriz::textoParaEditar(int linha, int coluna) const
+{
+    const QVariant valor = m_matriz->valor(linha, coluna);
+    const bool numero = valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::LongLong ||
+                        valor.typeId() == QMetaType::Int;
+    const QString& padrao = this->coluna(coluna).formatoNumero;
+    return numero && !padrao.isEmpty() ? TextoExato(valor.toDouble(), padrao) : valor.toString();
 }
 
 QString GradeMatriz::textoComCaractere(QChar caractere) const

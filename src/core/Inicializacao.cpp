@@ -16,6 +16,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QTimer>
 #include <QTranslator>
 
@@ -165,6 +166,8 @@ void recusaTrava(const InstanciaUnica& guarda)
            vbCritical + vbOKOnly, kTitulo);
 }
 
+constexpr int kCachePixmapsKb = 512;
+
 } // namespace
 
 void PreparaAparencia()
@@ -175,6 +178,13 @@ void PreparaAparencia()
         return;
     preparada = true;
     InstalaEstiloPrograma();
+    // The menus are the window's own, laid out with it, on any desktop: offered to a desktop's global menu bar they
+    // would leave the window's layout, and asking the desktop's bus whether it has one holds the first window back.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // The style keeps the pictures of the controls it draws (frames, buttons, combos of every size) for the process; at
+    // Qt's 10 MB they would be most of what the program grows by over its screens, where a few hundred kilobytes hold
+    // what one screen draws again.
+    QPixmapCache::setCacheLimit(kCachePixmapsKb);
 
     // Loaded for Brazil explicitly: the system's language may be any other.
     auto* textosQt = new QTranslator(aplicacao);

@@ -100,10 +100,18 @@ bool frmApresentacao1::Mostra(const QString& pastaPrograma, std::function<QWidge
                          platform::vbExclamation + platform::vbOKOnly, QStringLiteral(""));
         return false;
     }
+    // With the developer's switch nothing of the splash is built: the main window opens at once, before the event loop
+    // first turns, so what the loop has queued since the application started (the window system's news, the desktop
+    // bus the platform asks for) waits until the window is on screen.
+    if (semEspera()) {
+        QWidget* principal = abrePrincipal ? abrePrincipal() : nullptr;
+        if (principal && mostraDica)
+            mostraDica(principal);
+        return principal != nullptr;
+    }
     auto* splash = new frmApresentacao1(pastaPrograma, std::move(abrePrincipal), std::move(mostraDica));
     splash->setAttribute(Qt::WA_DeleteOnClose);
-    if (!semEspera())
-        splash->show();
+    splash->show();
     return true;
 }
 

@@ -25,12 +25,12 @@ public:
     static bool VerificaResolucao(int larguraTelaTwips);
 
     // Shows the splash, not modally, unless the screen's width is refused (then the message is shown and
-    // false returned: the program ends) or the switch file skips it.
+    // false returned: the program ends) or the switch file skips it: then the main window opens before this returns,
+    // false when it could not.
     static bool Mostra(const QString& pastaPrograma, std::function<QWidget*()> abrePrincipal, int larguraTelaTwips,
                        std::function<void(QWidget*)> mostraDica = {});
 
-    // Name of the developer's switch file (in the current folder) that skips the splash: the main window
-    // comes at the first turn of the event loop.
+    // Name of the developer's switch file (in the current folder) that skips the splash.
     static QString arquivoSemEspera();
 
     // One tick of tmrApresentacao (public so that tests can drive it without waiting).

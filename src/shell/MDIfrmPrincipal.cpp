@@ -32,7 +32,10 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
+
+#include <malloc.h>
 
 namespace zev {
 
@@ -106,12 +109,7 @@ MDIfrmPrincipal::MDIfrmPrincipal()
     m_barra = new QWidget(m_divisor);
     m_barra->setObjectName(QStringLiteral("picBarra"));
     m_barra->setMinimumWidth(px(2350));
-    auto* layoutBarra = new QVBoxLayout(m_barra);
-    layoutBarra->setContentsMargins(0, 0, 0, 0);
-    m_tree = new ArvoreCapitulos(m_barra);
-    m_tree->setObjectName(QStringLiteral("treSubGrupos"));
-    m_tree->setIconSize(QSize(16, 16));
-    layoutBarra->addWidget(m_tree);
+    (new QVBoxLayout(m_barra))->setContentsMargins(0, 0, 0, 0);
     m_barra->hide();
     m_mdi = new QMdiArea(m_divisor);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
@@ -130,8 +128,6 @@ MDIfrmPrincipal::MDIfrmPrincipal()
     m_botoes = MontaBotoes(*m_toolbar, [this](int indice) { Toolbar1_ButtonClick(indice); });
     m_paineis = MontaPaineis(*statusBar());
     ligaComandos();
-    connect(m_tree, &ArvoreCapitulos::NoClicado, this, &MDIfrmPrincipal::treSubGrupos_NodeClick);
-    connect(m_tree, &ArvoreCapitulos::NoRecolhido, this, &MDIfrmPrincipal::treSubGrupos_Collapse);
     resize(1024, 740);
     // The screens and dialogs have no help of their own: the program's one help file answers F1 everywhere.
     qApp->installEventFilter(this);
@@ -233,14 +229,33 @@ bool MDIfrmPrincipal::Form_Load()
                       .arg(g.gstrAnoBaseConfiguracao)
                       .arg(g.gstrAnoBaseConfiguracao.toInt() - 1));
     menu(QStringLiteral("nmu_AcessoaPagina_Link"))->setText(EnderecoSiteVELM());
-    MontaMenu();
+    m_declaranteCarga = g.gstrMineradorCPF_CNPJ;
     g.gintIdMinerioInicial = 583;
     return true;
 }
 
 void MDIfrmPrincipal::MontaMenu()
 {
-    MontaArvoreCompleta(*m_tree, g.gstrMineradorCPF_CNPJ);
+    MontaArvoreCompleta(*treSubGrupos(), g.gstrMineradorCPF_CNPJ);
+}
+
+ArvoreCapitulos* MDIfrmPrincipal::treSubGrupos()
+{
+    if (m_tree == nullptr)
+        criaArvore();
+    return m_tree;
+}
+
+void MDIfrmPrincipal::criaArvore()
+{
+    m_tree = new ArvoreCapitulos(m_barra);
+    m_tree->setObjectName(QStringLiteral("treSubGrupos"));
+    m_tree->setIconSize(QSize(16, 16));
+    m_barra->layout()->addWidget(m_tree);
+    connect(m_tree, &ArvoreCapitulos::NoClicado, this, &MDIfrmPrincipal::treSubGrupos_NodeClick);
+    connect(m_tree, &ArvoreCapitulos::NoRecolhido, this, &MDIfrmPrincipal::treSubGrupos_Collapse);
+    // The chapters as the window had them when it loaded, whenever the tree is made.
+    MontaArvoreCompleta(*m_tree, m_declaranteCarga);
 }
 
 void MDIfrmPrincipal::HabilitaComandosRelatorio(bool habilitar)
@@ -263,8 +278,8 @@ void MDIfrmPrincipal::ajustaLarguraArvore()
 {
     // Wide enough for the longest caption of the chapters, but never more than half the window: the
     // splitter lets the user take more.
-    const int margens = 2 * m_tree->frameWidth() + 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
-    const int alvo = std::clamp(m_tree->LarguraLegendas() + margens, px(2350), std::max(px(2350), width() / 2));
+    const int margens = 2 * treSubGrupos()->frameWidth() + 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    const int alvo = std::clamp(treSubGrupos()->LarguraLegendas() + margens, px(2350), std::max(px(2350), width() / 2));
     const QList<int> tamanhos = m_divisor->sizes();
     if (tamanhos.value(0) >= alvo)
         return;
@@ -278,6 +293,9 @@ void MDIfrmPrincipal::showEvent(QShowEvent* evento)
     if (m_ajustadaATela)
         return;
     m_ajustadaATela = true;
+    // The chapter tree, hidden until a report opens, is made once the window is on screen: a list view's first reset
+    // asks whether assistive technologies listen, which connects to the desktop's bus and waits for its answer.
+    QTimer::singleShot(0, this, [this] { treSubGrupos(); });
     // The window fits the screen it opens on, borders, menus and status bar included.
     const QScreen* tela = screen();
     if (tela == nullptr)
@@ -338,7 +356,7 @@ bool MDIfrmPrincipal::FechaRelatorio()
         return false;
     }
     m_barra->hide();
-    m_tree->Limpa();
+    treSubGrupos()->Limpa();
     for (int i = 1; i <= 3; ++i)
         defineStatus(i, QString());
     setWindowTitle(Titulo(g.gstrAnoDeclaracao, g.gstrVersao));
@@ -355,22 +373,32 @@ void MDIfrmPrincipal::AbreFormularioNo()
     Ampulheta ampulheta(this);
     strUltimoClique = NoAtivo;
     AbreTelaDoNo(*m_mdi, m_telas, NoAtivo, g.gstrMineradorCPF_CNPJ);
+    if (QMdiSubWindow* janela = m_mdi->activeSubWindow())
+        connect(janela, &QObject::destroyed, this, &MDIfrmPrincipal::devolveMemoria,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+}
+
+void MDIfrmPrincipal::devolveMemoria()
+{
+    // A closed screen's grids and lists leave their memory scattered over the allocator's heaps, which keeps it: given
+    // back to the system, the program's size stays that of the screen on view however many screens were visited.
+    malloc_trim(0);
 }
 
 void MDIfrmPrincipal::treSubGrupos_NodeClick()
 {
     strCliqueAnterior = strUltimoClique;
-    const QString clicada = m_tree->ChaveSelecionada();
+    const QString clicada = treSubGrupos()->ChaveSelecionada();
     if (!m_mdi->subWindowList().isEmpty() && !fechaTelaAtiva()) {
         // The open screen refused to close: the user stays on it and on its node.
-        m_tree->SelecionaChave(strUltimoClique);
+        treSubGrupos()->SelecionaChave(strUltimoClique);
         return;
     }
     // The closed screen's save may have taken the clicked node out of the tree (and put it back): the
     // clicked node opens, not the one the selection moved to; a node gone for good opens nothing.
-    if (!clicada.isNull() && m_tree->SelecionaChave(clicada) != ArvoreCapitulos::Ok)
+    if (!clicada.isNull() && treSubGrupos()->SelecionaChave(clicada) != ArvoreCapitulos::Ok)
         return;
-    const QString chave = m_tree->ChaveSelecionada();
+    const QString chave = treSubGrupos()->ChaveSelecionada();
     if (!chave.isNull()) {
         strNoSuperior = chave.left(6);
         strNoPai = chave.left(chave.size() - 2);
@@ -380,13 +408,13 @@ void MDIfrmPrincipal::treSubGrupos_NodeClick()
     Ampulheta ampulheta;
     if (const QString primeiro = PrimeiroNoDoRamo(NoAtivo); !primeiro.isEmpty()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        m_tree->SelecionaChave(primeiro);
+        treSubGrupos()->SelecionaChave(primeiro);
     }
 }
 
 void MDIfrmPrincipal::treSubGrupos_Collapse()
 {
-    const QString chave = m_tree->ChaveSelecionada();
+    const QString chave = treSubGrupos()->ChaveSelecionada();
     if (!chave.isNull() && chave != strNoSuperior && chave != strNoPai)
         return;
     strNoSuperior.clear();
@@ -397,7 +425,8 @@ void MDIfrmPrincipal::treSubGrupos_Collapse()
 void MDIfrmPrincipal::AtualizaArvore()
 {
     QSqlError erro;
-    const std::optional<SituacaoRelatorio> situacao = AtualizaArvoreCapitulos(*m_tree, g.chaveRelatorio(), erro);
+    const std::optional<SituacaoRelatorio> situacao =
+        AtualizaArvoreCapitulos(*treSubGrupos(), g.chaveRelatorio(), erro);
     if (!situacao) {
         MostraErroArvore(erro);
         return;
@@ -407,22 +436,22 @@ void MDIfrmPrincipal::AtualizaArvore()
 
 void MDIfrmPrincipal::LimpaArvore()
 {
-    m_tree->Limpa();
+    treSubGrupos()->Limpa();
 }
 
 bool MDIfrmPrincipal::AdicionaNo(const QString& pai, const QString& chave, const QString& legenda)
 {
-    return m_tree->Adiciona(pai, chave, legenda) == ArvoreCapitulos::Ok;
+    return treSubGrupos()->Adiciona(pai, chave, legenda) == ArvoreCapitulos::Ok;
 }
 
 bool MDIfrmPrincipal::RemoveNo(const QString& chave)
 {
-    return m_tree->Remove(chave) == ArvoreCapitulos::Ok;
+    return treSubGrupos()->Remove(chave) == ArvoreCapitulos::Ok;
 }
 
 bool MDIfrmPrincipal::SelecionaNo(const QString& chave)
 {
-    return m_tree->SelecionaChave(chave) == ArvoreCapitulos::Ok;
+    return treSubGrupos()->SelecionaChave(chave) == ArvoreCapitulos::Ok;
 }
 
 void MDIfrmPrincipal::AbreNo(const QString& chave)

@@ -74,7 +74,8 @@ public:
 
     QWidget* ActiveForm() const;
     QMdiArea* mdiArea() const { return m_mdi; }
-    ArvoreCapitulos* treSubGrupos() const { return m_tree; }
+    // The chapter tree, made when first asked for or once the window is on screen.
+    ArvoreCapitulos* treSubGrupos();
     QWidget* picBarra() const { return m_barra; }
     QSplitter* divisorArvore() const { return m_divisor; }
     QToolBar* Toolbar1() const { return m_toolbar; }
@@ -142,12 +143,15 @@ private:
     void imprimeTelaAtiva();
 
     void ajustaLarguraArvore();
+    void devolveMemoria();
+    void criaArvore();
 
     QSplitter* m_divisor = nullptr;
     bool m_ajustadaATela = false;
     QMdiArea* m_mdi = nullptr;
     QWidget* m_barra = nullptr;
     ArvoreCapitulos* m_tree = nullptr;
+    QString m_declaranteCarga; // the declarant when the window loaded, whose chapters the tree starts with
     QToolBar* m_toolbar = nullptr;
     QList<QAction*> m_botoes;
     QList<QLabel*> m_paineis;

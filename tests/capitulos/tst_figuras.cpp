@@ -1,9 +1,9 @@
 // Every chapter screen the program registers, on a report whose stored figures carry more decimals than the screens
 // show (every figure of the report's tables given a fraction of a hundredth): each record the screen lists is shown,
-// saved as it stands and saved again after a keystroke that changes nothing in a text field, and every row of the
-// report is then what was stored, column by column. The figures a save works out from others (totals, the stock that
-// follows from the movement) are stored in the fixture as that computation gives them, so they too must come back
-// equal.
+// every figure cell of its grids opened and left as it stands, the record saved as it stands and saved again after a
+// keystroke that changes nothing in a text field, and every row of the report is then what was stored, column by
+// column. The figures a save works out from others (totals, the stock that follows from the movement) are stored in
+// the fixture as that computation gives them, so they too must come back equal.
 //
 // By hand, one screen:  ZEV_FIGURAS_TELA=frmProducaoBeneficiadaMP ctest -R capitulos_figuras -V
 #include "AjudaTela.h"
@@ -15,9 +15,11 @@
 #include "capitulos/TelasCapitulos.h"
 #include "controls/AbasTela.h"
 #include "controls/GradeLista.h"
+#include "controls/GradeMatriz.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
 #include "core/BancoDados.h"
+#include "core/Numeros.h"
 #include "shell/Despachante.h"
 
 #include <QApplication>
@@ -164,6 +166,50 @@ void MostraAba(TelaCapitulo* quadro)
         }
 }
 
+// Every figure cell of the frame's grids the user can edit, opened with F2 and left as it stands: the editor holds the
+// cell's figure in the program's notation, every decimal kept ("60,125", never the database's "60.125", which reads
+// as sixty thousand, nor cut to the typing limit), so that what the user types or erases there works on the figure
+// the cell shows; and the record is not marked changed.
+QStringList EditoresDeFiguras(TelaCapitulo* quadro)
+{
+    QStringList achados;
+    const bool marcado = quadro->blnAlteraCampo;
+    for (GradeMatriz* grade : quadro->findChildren<GradeMatriz*>()) {
+        if (QuadroDe(grade) != quadro || !grade->isVisible() || !grade->isEnabled())
+            continue;
+        for (int c = 0; c < grade->quantidadeColunas(); ++c) {
+            const ColunaGrade& coluna = grade->coluna(c);
+            if (!coluna.visivel || !coluna.editavel() || coluna.tipo != ColunaGrade::Tipo::Texto ||
+                coluna.formatoNumero.isEmpty())
+                continue;
+            for (int r = 0; r < grade->quantidadeLinhas(); ++r) {
+                const QVariant valor = grade->matriz()->valor(r, c);
+                const bool numero = valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::LongLong ||
+                                    valor.typeId() == QMetaType::Int;
+                const std::optional<double> figura =
+                    numero ? std::optional(valor.toDouble()) : LeNumero(valor.toString());
+                if (!figura || valor.toString().isEmpty())
+                    continue;
+                grade->setCelulaAtual(r, c);
+                QTest::keyClick(grade->visao(), Qt::Key_F2);
+                if (!grade->emEdicao())
+                    continue;
+                const QString editado = grade->textoEdicao();
+                grade->confirmaEdicao();
+                if (LeNumero(editado) != figura)
+                    achados << QStringLiteral("%1 row %2 column %3 shows \"%4\" and is edited as \"%5\"")
+                                   .arg(grade->objectName())
+                                   .arg(r)
+                                   .arg(c)
+                                   .arg(grade->textoCelula(r, c), editado);
+            }
+        }
+    }
+    if (quadro->blnAlteraCampo && !marcado)
+        achados << QStringLiteral("marked changed by cells left as they stood");
+    return achados;
+}
+
 // A one-line text field of the frame the user could type in: not a number field, nor a grid's or a list's editor.
 QLineEdit* CampoDeTexto(TelaCapitulo* quadro)
 {
@@ -283,6 +329,9 @@ void tst_capitulos_figuras::tela()
             if (auto* lista = quadro->findChild<UCComboBox*>(nome);
                 lista != nullptr && lista->isVisible() && lista->ListIndex() < 0 && lista->ListCount() > 0)
                 EscolheNaLista(lista, lista->cmbBox()->itemText(0), Qt::MatchExactly);
+        for (const QString& achado : EditoresDeFiguras(quadro))
+            if (!achados.contains(onde + QStringLiteral(": ") + achado))
+                achados << onde + QStringLiteral(": ") + achado;
         // The natural person's screen lists the report's declarant, here a company, whose CNPJ it refuses.
         const bool gravado = quadro->OperacaoForm == 0 && qstrcmp(registrada.nome, "frmInfCadCadPessFis") != 0;
         quadro->habilitaAlteracao();

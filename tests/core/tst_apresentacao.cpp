@@ -118,25 +118,23 @@ void TestApresentacao::chaveSemApresentacaoPassaDeImediato()
 
     int aberturas = 0;
     QWidget principal;
+    QWidget* dicaSobre = nullptr;
     QVERIFY(frmApresentacao1::Mostra(
         programa.pasta(),
         [&]() -> QWidget* {
             ++aberturas;
             return &principal;
         },
-        1024 * 15));
-    QPointer<frmApresentacao1> splash;
+        1024 * 15, [&](QWidget* janela) { dicaSobre = janela; }));
+    // The main window and its tip come before the event loop first turns, and nothing of the splash is built.
+    QCOMPARE(aberturas, 1);
+    QCOMPARE(dicaSobre, &principal);
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<frmApresentacao1*>(w))
-            splash = s;
-    QVERIFY(splash);
-    QVERIFY(!splash->isVisible());
-    // Nothing of the splash is built that would never show: no picture, no captions.
-    QVERIFY(splash->findChildren<QLabel*>().isEmpty());
-    // The first tick comes at once, not after the one-second wait, and hands over.
-    QCOMPARE(splash->tmrApresentacao()->interval(), 0);
-    QTRY_COMPARE(aberturas, 1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(qobject_cast<frmApresentacao1*>(w) == nullptr);
+    // A main window that does not load ends the program.
+    QVERIFY(!frmApresentacao1::Mostra(
+        programa.pasta(), [] { return static_cast<QWidget*>(nullptr); }, 1024 * 15,
+        [&](QWidget*) { QFAIL("no tip without a main window"); }));
 }
 
 QTEST_MAIN(TestApresentacao)

@@ -33,23 +33,29 @@ QString TotalDoGrupo(const TabelasCusto& t)
 ConsultaPorGrupos ConsultaGruposCustoDe(const TabelasCusto& t, const ListaGruposCusto& l, const ChaveRelatorio& chave)
 {
     const QString total = TotalDoGrupo(t);
-    const QString filtro = QStringLiteral("WHERE g.MineradorCPF_CNPJ = ? AND g.AnoBaseZev = ? ") + l.condicao;
+    const QString unidade = QStringLiteral("g.") + t.colunasUnidade.first();
+    const QString relatorio = QStringLiteral("WHERE g.MineradorCPF_CNPJ = ? AND g.AnoBaseZev = ? ");
+    const QString filtro = relatorio + l.condicao;
     const QString juncoes = QStringLiteral("FROM %1 g %2 ").arg(t.grupo, l.juncao) + filtro;
     // Where the group's key refers to its unit's row, the count reads the group rows alone.
-    const QString contagem = QStringLiteral("SELECT 0, count(*) ") +
-                             (l.unidadeGarantida ? QStringLiteral("FROM %1 g ").arg(t.grupo) + filtro : juncoes);
+    const QString contagem = QStringLiteral("SELECT count(*) ") +
+                             (l.unidadeGarantida ? QStringLiteral("FROM %1 g ").arg(t.grupo) + filtro : juncoes) +
+                             QStringLiteral(" AND %1 = ?").arg(unidade);
     QStringList ordem;
     for (const QString& c : t.colunasUnidade + QStringList{t.colunaGrupo})
         ordem << QStringLiteral("g.") + c;
-    const QVariantList relatorio{chave.declarante, chave.anoBase};
-    return {{contagem, relatorio},
+    const QVariantList valores{chave.declarante, chave.anoBase};
+    return {{QStringLiteral("SELECT DISTINCT %1 FROM %2 g ").arg(unidade, t.grupo) + relatorio +
+                 QStringLiteral("ORDER BY %1").arg(unidade),
+             valores},
             {QStringLiteral("SELECT %1, FormataNumero(g.Producao, '%2') AS %3, FormataNumero(%4, '%2') AS TotalCusto, "
                             "CASE WHEN ifnull(g.Producao, 0) = 0 THEN '0' "
                             "ELSE FormataNumero(%4 / g.Producao, '#,##0.0000') END AS CustoMedio%5 ")
                      .arg(l.colunas, l.formato, l.campoProducao, total, l.extras) +
-                 juncoes + QStringLiteral(" AND ? = 0 ORDER BY ") + ordem.join(QStringLiteral(", ")) +
+                 juncoes + QStringLiteral(" AND %1 = ? ORDER BY ").arg(unidade) + ordem.join(QStringLiteral(", ")) +
                  QStringLiteral(" LIMIT ? OFFSET ?"),
-             relatorio}};
+             valores},
+            {contagem, valores}};
 }
 
 qint64 ProximoGrupoCusto(Execucao& ex, const TabelasCusto& t, const QVariantList& chaveUnidade)

@@ -47,8 +47,9 @@ struct ListaGruposCusto {
 };
 
 // The report's stored groups, one row each with the production, the total and the unit cost as the list shows
-// them, in the order of the groups' key: one group of rows counted at once, a block reading the groups it shows
-// (the one group's key, 0, is bound and compared, as a block's statement takes it).
+// them, in the order of the groups' key, read by the list's groups of the units' first key column (a mine, a plant's
+// owner): each counted when the list first reaches it, a block reading the rows it shows from the few it spans, so
+// that opening the list counts and reads what it shows whatever number of groups the report has.
 ConsultaPorGrupos ConsultaGruposCustoDe(const TabelasCusto& t, const ListaGruposCusto& l, const ChaveRelatorio& chave);
 
 // The unit's greatest group number plus one; 1 for its first.

@@ -197,21 +197,25 @@ bool TelaFolhaCusto::localiza(qint64 unidade, std::optional<qint64> grupo)
 {
     GradeLista* lista = TDBGridCusto();
     const QScopedValueRollback<bool> carregando(m_blnCarregando, true);
-    for (int r = 0; r < lista->totalRegistros(); ++r) {
-        if (lista->campo(r, m_perfil.campoUnidade).toLongLong() == unidade &&
+    for (int r = 0;; ++r) {
+        // Read through the list, a row's field counts the list's groups on to the row.
+        const QVariant daUnidade = lista->campo(r, m_perfil.campoUnidade);
+        if (r >= lista->registrosContados())
+            return false;
+        if (daUnidade.toLongLong() == unidade &&
             (!grupo || lista->campo(r, m_perfil.campoGrupo).toLongLong() == *grupo)) {
             lista->moveTo(r);
             return true;
         }
     }
-    return false;
 }
 
 // ---- the frame's hooks ---------------------------------------------------------------------------------------------
 
+// The rows the list holds so far (it counts its units' rows as it reaches them): only whether there are any is asked.
 int TelaFolhaCusto::QuantidadeRegistros() const
 {
-    return TDBGridCusto()->totalRegistros();
+    return TDBGridCusto()->registrosContados();
 }
 
 void TelaFolhaCusto::MontaTela()

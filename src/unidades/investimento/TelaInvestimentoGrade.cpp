@@ -189,9 +189,12 @@ void TelaInvestimento::GridInvestimento_TeclaDigitada(int& codigo)
 
 void TelaInvestimento::formataValores()
 {
+    // Written in the amounts' pattern with every decimal a stored amount has: moving through the grid never rounds
+    // what was stored.
     for (int r = 0; r < m_xaInvestimentos->linhas(); ++r)
         for (int c : {cRealizado, cPrevisto})
-            m_xaInvestimentos->setValor(r, c, FormataTextoNumero(m_xaInvestimentos->texto(r, c), kPadraoValor));
+            if (const std::optional<double> valor = LeNumero(m_xaInvestimentos->texto(r, c)))
+                m_xaInvestimentos->setValor(r, c, TextoExato(*valor, kPadraoValor));
     GridInvestimento()->atualiza();
 }
 
