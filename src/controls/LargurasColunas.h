@@ -58,6 +58,7 @@ private:
     int precisa(const QModelIndex& indice) const;
 
     QTableView* m_visao;
+    QWidget* m_viewport;
     std::function<int()> m_linhasGuardadas;
     std::function<QString(int)> m_rodape;
     int m_margemRodape = 0;
