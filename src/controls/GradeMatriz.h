@@ -30,6 +30,8 @@
 #include <QModelIndex>
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -130,6 +132,10 @@ public:
     void ultimaLinha();
     void proximaLinha();
     int quantidadeLinhas() const;
+    // Asked before a move of the user's (a click, a key) to another row is told (MudancaCelulaAtual): false, the
+    // row's record was dealt with otherwise (told gone, the list read again) and the move raises nothing. The
+    // moves above, the screen's own, are not asked about.
+    void defineConferencia(std::function<bool(int linha)> confere) { m_confere = std::move(confere); }
 
     // ---- look and behaviour -------------------------------------------------------------------
     void setLinhasCabecalho(int linhas);
@@ -275,6 +281,8 @@ private:
     QVariant m_valorPendente;
     bool m_temPendente = false;
     bool m_silenciaMudanca = false;
+    bool m_movePorCodigo = false; // the current cell is moved by the screen, not by the user
+    std::function<bool(int linha)> m_confere;
     bool m_porTecla = false; // the editor's text is being changed by a key or by the grid itself
     QString m_textoEditor;   // the editor's text before the change being reported
     const QKeyEvent* m_teclaSemUso = nullptr;

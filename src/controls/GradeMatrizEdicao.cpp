@@ -243,21 +243,25 @@ void GradeMatriz::mudaCelula(int linha, int coluna)
 
 void GradeMatriz::setLinhaAtual(int linha)
 {
+    const QScopedValueRollback<bool> porCodigo(m_movePorCodigo, true);
     mudaCelula(linha, colunaAtual());
 }
 
 void GradeMatriz::setColunaAtual(int coluna)
 {
+    const QScopedValueRollback<bool> porCodigo(m_movePorCodigo, true);
     mudaCelula(std::max(0, linhaAtual()), coluna);
 }
 
 void GradeMatriz::setCelulaAtual(int linha, int coluna)
 {
+    const QScopedValueRollback<bool> porCodigo(m_movePorCodigo, true);
     mudaCelula(linha, coluna);
 }
 
 void GradeMatriz::primeiraLinha()
 {
+    const QScopedValueRollback<bool> porCodigo(m_movePorCodigo, true);
     for (int l = 0; l < quantidadeLinhas(); ++l)
         if (linhaVisivel(l)) {
             mudaCelula(l, colunaAtual());
@@ -267,6 +271,7 @@ void GradeMatriz::primeiraLinha()
 
 void GradeMatriz::ultimaLinha()
 {
+    const QScopedValueRollback<bool> porCodigo(m_movePorCodigo, true);
     for (int l = quantidadeLinhas() - 1; l >= 0; --l)
         if (linhaVisivel(l)) {
             mudaCelula(l, colunaAtual());
@@ -276,6 +281,7 @@ void GradeMatriz::ultimaLinha()
 
 void GradeMatriz::proximaLinha()
 {
+    const QScopedValueRollback<bool> porCodigo(m_movePorCodigo, true);
     for (int l = linhaAtual() + 1; l < quantidadeLinhas(); ++l)
         if (linhaVisivel(l)) {
             mudaCelula(l, colunaAtual());
@@ -294,7 +300,10 @@ void GradeMatriz::celulaMudou(const QModelIndex& atual, const QModelIndex& anter
     m_visao->viewport()->update();
     if (m_silenciaMudanca || !atual.isValid())
         return;
-    Q_EMIT MudancaCelulaAtual(anterior.isValid() ? anterior.row() : -1, anterior.isValid() ? anterior.column() : 0);
+    const int linhaAnterior = anterior.isValid() ? anterior.row() : -1;
+    if (m_confere && !m_movePorCodigo && atual.row() != linhaAnterior && !m_confere(atual.row()))
+        return;
+    Q_EMIT MudancaCelulaAtual(linhaAnterior, anterior.isValid() ? anterior.column() : 0);
 }
 
 void GradeMatriz::navegaEnter()

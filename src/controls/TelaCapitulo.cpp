@@ -3,6 +3,7 @@
 #include "controls/AbasTela.h"
 #include "controls/CampoMascara.h"
 #include "controls/GradeLista.h"
+#include "controls/GradeMatriz.h"
 #include "controls/Teclado.h"
 #include "controls/UCComboBox.h"
 #include "controls/ValorMonetario.h"
@@ -50,6 +51,22 @@ const QStringList kTiposPadrao = {QStringLiteral("QComboBox"),       QStringLite
 bool multilinha(const QObject* objeto)
 {
     return objeto->inherits("QTextEdit") || objeto->inherits("QPlainTextEdit");
+}
+
+// Whether a list's statement still gives a record: a row whose key columns take the record's values (with no key
+// columns, any row). False on a failed read.
+bool registroListado(const ListaRegistros& lista, const QVariantList& registro, bool& listado, QSqlError& erro)
+{
+    const ConsultaLista consulta = lista.consulta();
+    QStringList condicoes;
+    for (const QString& coluna : lista.chave)
+        condicoes << u'"' + coluna + QStringLiteral("\" IS ?");
+    QString sql = QStringLiteral("SELECT 1 FROM (") + consulta.sql + u')';
+    if (!condicoes.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+    Execucao ex;
+    listado = ex.existe(sql + QStringLiteral(" LIMIT 1"), consulta.valores + registro);
+    return ex.entregaErro(&erro);
 }
 
 } // namespace
@@ -123,6 +140,34 @@ void TelaCapitulo::DefineListaRegistros(GradeLista* lista, const QString& ausent
     lista->defineConferencia([this, lista](int linha) { return confereLinha(lista, linha); });
 }
 
+void TelaCapitulo::DefineListaRegistros(const ListaRegistros& lista, const QString& ausente)
+{
+    const auto indice = m_listasProprias.size();
+    m_listasProprias << lista;
+    if (!ausente.isEmpty())
+        m_textoAusente = ausente;
+    const auto confere = [this, indice](int linha) { return confereLinhaPropria(m_listasProprias.at(indice), linha); };
+    if (auto* grade = qobject_cast<GradeMatriz*>(lista.controle))
+        grade->defineConferencia(confere);
+    else if (auto* combo = qobject_cast<UCComboBox*>(lista.controle))
+        combo->defineConferencia(confere);
+}
+
+bool TelaCapitulo::confereLinhaPropria(const ListaRegistros& lista, int linha)
+{
+    const std::optional<QVariantList> registro = lista.daLinha ? lista.daLinha(linha) : std::nullopt;
+    if (!registro)
+        return true;
+    bool listado = true;
+    QSqlError erro;
+    // A list that cannot be read says so; the row is then left to the screen's own read.
+    if (!registroListado(lista, *registro, listado, erro))
+        MostraErro(erro);
+    if (!listado)
+        RegistroAusente();
+    return listado;
+}
+
 bool TelaCapitulo::confereLinha(GradeLista* lista, int linha)
 {
     bool listado = true;
@@ -149,6 +194,21 @@ bool TelaCapitulo::ConfereRegistroMostrado()
             return false;
         }
     }
+    for (const ListaRegistros& lista : std::as_const(m_listasProprias)) {
+        const std::optional<QVariantList> registro = lista.mostrado ? lista.mostrado() : std::nullopt;
+        if (!registro)
+            continue;
+        bool listado = true;
+        QSqlError erro;
+        if (!registroListado(lista, *registro, listado, erro)) {
+            MostraErro(erro);
+            return false;
+        }
+        if (!listado) {
+            RegistroAusente();
+            return false;
+        }
+    }
     return true;
 }
 
@@ -165,6 +225,9 @@ void TelaCapitulo::RegistroAusente()
     for (GradeLista* lista : std::as_const(m_listasRegistros))
         if (!lista->reconsulta())
             MostraErro(lista->ultimoErro());
+    for (const ListaRegistros& lista : std::as_const(m_listasProprias))
+        if (lista.reconsulta)
+            lista.reconsulta();
     RecarregaAposExcluir();
     estadoConformeRegistros();
 }
@@ -252,11 +315,10 @@ void TelaCapitulo::MonitoraCampo(QWidget* campo, const RegraDigitacao& regra)
         parte->installEventFilter(this);
     const auto edicao = [this, campo] { SetaTooBox(campo); };
 
-    QComboBox* combo = qobject_cast<QComboBox*>(campo);
-    if (auto* uc = qobject_cast<UCComboBox*>(campo))
-        combo = uc->cmbBox();
     // A choice of the user, not a change made by code while the screen shows stored data.
-    if (combo != nullptr)
+    if (auto* uc = qobject_cast<UCComboBox*>(campo))
+        connect(uc, &UCComboBox::Escolha, this, edicao);
+    else if (auto* combo = qobject_cast<QComboBox*>(campo))
         connect(combo, &QComboBox::activated, this, edicao);
     if (auto* botaoCampo = qobject_cast<QAbstractButton*>(campo))
         connect(botaoCampo, &QAbstractButton::clicked, this, edicao);

@@ -12,6 +12,7 @@
 // own on the tool bar's actions: a sequence run from code (ToolbarZEV_ButtonClick) then takes the same steps as a
 // click.
 
+#include "controls/ListaRegistros.h"
 #include "controls/MaquinaModos.h"
 #include "controls/RegraCritica.h"
 #include "controls/RegraDigitacao.h"
@@ -113,6 +114,12 @@ public:
     // the lists read again and what it then holds shown as after a delete (RecarregaAposExcluir), so nothing of the
     // gone record stays on screen and no command acts on another one.
     void DefineListaRegistros(GradeLista* lista, const QString& ausente = {});
+    // The same for a list the screen fills itself (an array grid, a drop-down list of units, a screen's only record):
+    // its statement is asked for the key of the user's row or pick before the screen hears of it, and for the record
+    // shown before it is saved, deleted or shown again.
+    void DefineListaRegistros(const ListaRegistros& lista, const QString& ausente = {});
+    // The lists the screen fills itself, as handed over.
+    const QList<ListaRegistros>& ListasRegistrosProprias() const { return m_listasProprias; }
 
 protected:
     // The save check runs the screen's table of rules; a screen that checks more overrides it (its pure
@@ -173,9 +180,11 @@ private:
     void subJanelaAtivada(QMdiSubWindow* janela);
 
     bool confereLinha(GradeLista* lista, int linha);
+    bool confereLinhaPropria(const ListaRegistros& lista, int linha);
 
     QToolBar* m_barra = nullptr;
     QList<GradeLista*> m_listasRegistros;
+    QList<ListaRegistros> m_listasProprias;
     QString m_textoAusente = QStringLiteral("Registro não encontrado.");
     QStringList m_tipos;
     QVector<RegraCritica> m_regras;

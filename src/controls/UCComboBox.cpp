@@ -244,7 +244,12 @@ UCComboBox::UCComboBox(QWidget* parent, const QString& nome) : QWidget(parent), 
     m_cmb->setEditable(false);
     m_cmb->installEventFilter(this);
     setFocusProxy(m_cmb);
-    connect(m_cmb, &QComboBox::activated, this, [this] { Q_EMIT Click(); });
+    connect(m_cmb, &QComboBox::activated, this, [this](int indice) {
+        if (m_confere && !m_confere(indice))
+            return;
+        Q_EMIT Click();
+        Q_EMIT Escolha();
+    });
     ajustaTamanho();
 }
 

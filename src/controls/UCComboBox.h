@@ -15,7 +15,7 @@
 // Portuguese order; with no column to sort by, rows keep the statement's order. A fill appends.
 //
 // The inner list raises its events to the screen first, with the arguments by reference. Click comes
-// when the user picks an item and also when code changes the selected index.
+// when the user picks an item and also when code changes the selected index; Escolha only for the user's pick.
 
 #include <QColor>
 #include <QSqlError>
@@ -24,6 +24,8 @@
 #include <QVariantHash>
 #include <QVariantList>
 #include <QWidget>
+
+#include <functional>
 
 class QComboBox;
 class QSqlDatabase;
@@ -105,11 +107,17 @@ public:
     int NewIndex() const { return m_newIndex; }
     void RemoveItem(int indice);
 
+    // Asked before the user's pick of an item is told (Click, Escolha): false, the item's record was dealt with
+    // otherwise (told gone, the list read again) and the pick raises nothing.
+    void defineConferencia(std::function<bool(int indice)> confere) { m_confere = std::move(confere); }
+
     void LePropriedades(const QVariantHash& propriedades);
     QVariantHash GravaPropriedades() const;
 
 Q_SIGNALS:
     void Click();
+    // The user picked an item (after its Click).
+    void Escolha();
     void DblClick();
     void TeclaPressionada(int& codigoTecla, int shift);
     void TeclaDigitada(int& codigoCaractere);
@@ -135,6 +143,7 @@ private:
     int m_borderStyle = 0;
     int m_newIndex = -1;
     bool m_reenviando = false;
+    std::function<bool(int indice)> m_confere;
     QSqlError m_erro;
 };
 

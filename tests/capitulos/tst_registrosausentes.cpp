@@ -11,6 +11,7 @@
 #include "controls/AbasTela.h"
 #include "controls/GradeLista.h"
 #include "controls/GradeMatriz.h"
+#include "controls/UCComboBox.h"
 #include "core/BancoDados.h"
 #include "mining/dadosbasicos/MinaDadosBasicos.h"
 #include "plant/cadastro/UsinaDadosBasicos.h"
@@ -22,12 +23,14 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -154,54 +157,204 @@ int RemoveRegistro(const QMap<QString, QStringList>& tabelas, const QStringList&
     return removidas;
 }
 
-// Removes the unit a row belongs to with the unit's own cascade: a complex, a plant or a mine. False when the row
-// names none.
-bool RemoveUnidade(const GradeLista* lista, int linha)
+// Removes the unit a record belongs to with the unit's own cascade: a complex, a plant or a mine, as the record's
+// columns name it. False when they name none.
+bool RemoveUnidade(const QVariantHash& registro)
 {
-    const QSqlRecord registro = lista->registroAtual();
-    const auto valor = [&](const char* coluna) { return lista->campo(linha, QString::fromLatin1(coluna)); };
     QSqlError erro;
-    if (registro.indexOf(QStringLiteral("IdAguaMineral")) >= 0) {
-        if (!agua::ExcluiComplexo(kRelatorio, valor("IdAguaMineral").toLongLong(), &erro))
+    if (registro.contains(QStringLiteral("IdAguaMineral"))) {
+        if (!agua::ExcluiComplexo(kRelatorio, registro.value(QStringLiteral("IdAguaMineral")).toLongLong(), &erro))
             qWarning("the complex stays: %s", qPrintable(erro.text()));
         return true;
     }
-    if (registro.indexOf(QStringLiteral("IdUsina")) >= 0) {
-        QString dono = valor("ProprietarioCPF_CNPJ").toString();
+    if (registro.contains(QStringLiteral("IdUsina"))) {
+        const QVariant usina = registro.value(QStringLiteral("IdUsina"));
+        QString dono = registro.value(QStringLiteral("ProprietarioCPF_CNPJ")).toString();
         if (dono.isEmpty())
             dono = Linhas(QStringLiteral("SELECT ProprietarioCPF_CNPJ FROM tb_Usina WHERE MineradorCPF_CNPJ = ? AND "
                                          "AnoBaseZev = ? AND IdUsina = ?"),
-                          {kRelatorio.declarante, kRelatorio.anoBase, valor("IdUsina")})
+                          {kRelatorio.declarante, kRelatorio.anoBase, usina})
                        .value(0);
-        if (!usina::ExcluiUsina(kRelatorio, dono, valor("IdUsina").toLongLong(), &erro))
+        if (!usina::ExcluiUsina(kRelatorio, dono, usina.toLongLong(), &erro))
             qWarning("the plant stays: %s", qPrintable(erro.text()));
         return true;
     }
-    if (registro.indexOf(QStringLiteral("IdMina")) >= 0) {
+    if (registro.contains(QStringLiteral("IdMina"))) {
+        const QVariant mina = registro.value(QStringLiteral("IdMina"));
         const QString operador =
             Linhas(
                 QStringLiteral("SELECT OperadorMinaCPF_CNPJ FROM tb_Mina_Operada_Terceiros WHERE MineradorCPF_CNPJ = ? "
                                "AND AnoBaseZev = ? AND IdMina = ?"),
-                {kRelatorio.declarante, kRelatorio.anoBase, valor("IdMina")})
+                {kRelatorio.declarante, kRelatorio.anoBase, mina})
                 .value(0);
-        if (!mineracao::ExcluiMina(kRelatorio, valor("IdMina").toLongLong(), operador, &erro))
+        if (!mineracao::ExcluiMina(kRelatorio, mina.toLongLong(), operador, &erro))
             qWarning("the mine stays: %s", qPrintable(erro.text()));
         return true;
     }
     return false;
 }
 
-// Whether the list's rows hold one whose key columns take the values given.
-bool Lista(const GradeLista* lista, const QStringList& colunas, const QVariantList& valores)
+// The tool bar's screen a control belongs to: a tab with a tool bar of its own, or the screen.
+TelaCapitulo* DonoDaLista(QWidget* lista)
 {
-    for (int l = 0; l < lista->totalRegistros(); ++l) {
-        bool igual = true;
-        for (int c = 0; c < colunas.size() && igual; ++c)
-            igual = lista->campo(l, colunas.at(c)).toString() == valores.at(c).toString();
-        if (igual)
-            return true;
+    for (QWidget* w = lista->parentWidget(); w != nullptr; w = w->parentWidget())
+        if (auto* tela = qobject_cast<TelaCapitulo*>(w))
+            return tela;
+    return nullptr;
+}
+
+// A list of a screen's records: a list grid, or a list the screen fills itself and hands to its frame (an array grid,
+// a drop-down list of units, or the screen's only record).
+struct ListaTestada {
+    TelaCapitulo* tela = nullptr;
+    GradeLista* grade = nullptr;
+    qsizetype propria = -1;
+
+    const ListaRegistros& lista() const { return tela->ListasRegistrosProprias().at(propria); }
+    QWidget* controle() const { return grade != nullptr ? grade : lista().controle; }
+    QString nome() const
+    {
+        return controle() != nullptr ? controle()->objectName() : QStringLiteral("record %1").arg(propria);
     }
-    return false;
+    TelaCapitulo* dono() const { return controle() != nullptr ? DonoDaLista(controle()) : tela; }
+    int linhas() const
+    {
+        if (grade != nullptr)
+            return grade->totalRegistros();
+        if (auto* matriz = qobject_cast<GradeMatriz*>(controle()))
+            return matriz->quantidadeLinhas();
+        if (auto* combo = qobject_cast<UCComboBox*>(controle()))
+            return combo->ListCount();
+        return lista().mostrado && lista().mostrado() ? 1 : 0;
+    }
+    QStringList colunas() const
+    {
+        if (grade == nullptr)
+            return lista().chave;
+        return grade->chave().isEmpty() ? ColunasChave(grade) : grade->chave();
+    }
+    // The key of a row's record; none for a row that names none.
+    std::optional<QVariantList> chave(int linha) const
+    {
+        if (grade == nullptr)
+            return controle() == nullptr ? lista().mostrado() : lista().daLinha(linha);
+        QVariantList valores;
+        for (const QString& c : colunas())
+            valores << grade->campo(linha, c);
+        return valores;
+    }
+    // The columns a row holds by name, its unit's among them.
+    QVariantHash registro(int linha) const
+    {
+        QVariantHash valores;
+        if (grade != nullptr) {
+            const QSqlRecord r = grade->registroAtual();
+            for (int c = 0; c < r.count(); ++c)
+                valores.insert(r.fieldName(c), grade->campo(linha, r.fieldName(c)));
+            return valores;
+        }
+        const std::optional<QVariantList> daLinha = chave(linha);
+        for (int c = 0; daLinha && c < colunas().size(); ++c)
+            valores.insert(colunas().at(c), daLinha->value(c));
+        return valores;
+    }
+    // The last row that names a record.
+    int ultima() const
+    {
+        for (int l = linhas() - 1; l >= 0; --l)
+            if (chave(l))
+                return l;
+        return -1;
+    }
+    bool tem(const QVariantList& valores) const
+    {
+        for (int l = 0; l < linhas(); ++l) {
+            const std::optional<QVariantList> daLinha = chave(l);
+            bool igual = daLinha.has_value();
+            for (int c = 0; igual && c < valores.size(); ++c)
+                igual = daLinha->value(c).toString() == valores.at(c).toString();
+            if (igual)
+                return true;
+        }
+        return false;
+    }
+    // The user moves to a row: clicks it, or picks it in the drop-down list (the screen's only record is shown).
+    void move(int linha) const
+    {
+        if (grade != nullptr) {
+            grade->moveTo(linha);
+        } else if (auto* matriz = qobject_cast<GradeMatriz*>(controle())) {
+            auto* visao = qobject_cast<QTableView*>(matriz->visao());
+            const QModelIndex celula = visao->model()->index(linha, visao->horizontalHeader()->logicalIndex(0));
+            visao->scrollTo(celula);
+            QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, visao->visualRect(celula).center());
+        } else if (auto* combo = qobject_cast<UCComboBox*>(controle())) {
+            QComboBox* itens = combo->cmbBox();
+            itens->setFocus(Qt::MouseFocusReason);
+            itens->showPopup();
+            itens->view()->setCurrentIndex(itens->model()->index(linha, itens->modelColumn()));
+            QTest::keyClick(itens->view(), Qt::Key_Return);
+        }
+    }
+    // The row of the record shown; -1 with none.
+    int linhaAtual() const
+    {
+        if (grade != nullptr)
+            return grade->temRegistroAtual() ? grade->linhaAtual() : -1;
+        if (auto* matriz = qobject_cast<GradeMatriz*>(controle()))
+            return matriz->linhaAtual();
+        if (auto* combo = qobject_cast<UCComboBox*>(controle()))
+            return combo->ListIndex();
+        return -1;
+    }
+    // The same list on another instance of the screen.
+    ListaTestada em(TelaCapitulo* outra) const
+    {
+        ListaTestada igual{outra};
+        if (grade != nullptr) {
+            igual.grade = outra->findChild<GradeLista*>(grade->objectName());
+            return igual;
+        }
+        // A tab of the screen that is a screen of its own holds its own lists.
+        if (DonoDaLista(tela) != nullptr)
+            igual.tela = outra->findChild<TelaCapitulo*>(tela->objectName());
+        igual.propria = propria;
+        return igual;
+    }
+};
+
+// The lists of a screen's records: its list grids, and the lists it (or a tab of it with a tool bar of its own) fills
+// itself.
+QList<ListaTestada> ListasDaTela(TelaCapitulo* tela)
+{
+    QList<ListaTestada> listas;
+    for (GradeLista* l : tela->findChildren<GradeLista*>())
+        if (l->window() == tela->window() && DonoDaLista(l) != nullptr)
+            listas << ListaTestada{tela, l};
+    QList<TelaCapitulo*> telas{tela};
+    for (TelaCapitulo* aba : tela->findChildren<TelaCapitulo*>())
+        if (aba->window() == tela->window())
+            telas << aba;
+    for (TelaCapitulo* t : std::as_const(telas))
+        for (qsizetype i = 0; i < t->ListasRegistrosProprias().size(); ++i)
+            listas << ListaTestada{t, nullptr, i};
+    return listas;
+}
+
+// Removes the rows of a screen's only record: every row of the report in the tables its statement reads, but the
+// declarant's own.
+void RemoveTabelas(const QMap<QString, QStringList>& tabelas, const QString& sql)
+{
+    static const QRegularExpression tabela(QStringLiteral("\\b(tb_\\w+)"));
+    Sql(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    for (auto it = tabela.globalMatch(sql); it.hasNext();) {
+        const QString nome = it.next().captured(1);
+        if (tabelas.contains(nome) && nome != QLatin1String("tb_Minerador"))
+            Sql(QStringLiteral("DELETE FROM ") + nome +
+                    QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?"),
+                {kRelatorio.declarante, kRelatorio.anoBase});
+    }
+    Sql(QStringLiteral("PRAGMA foreign_keys = ON"));
 }
 
 // What a screen shows a user, control by control: the texts, choices, ticks and grid cells on view that hold
@@ -240,15 +393,6 @@ QStringList Mostrado(QWidget* tela)
     return mostrado;
 }
 
-// The tool bar's screen a list belongs to: a tab with a tool bar of its own, or the screen.
-TelaCapitulo* DonoDaLista(QWidget* lista)
-{
-    for (QWidget* w = lista->parentWidget(); w != nullptr; w = w->parentWidget())
-        if (auto* tela = qobject_cast<TelaCapitulo*>(w))
-            return tela;
-    return nullptr;
-}
-
 // Brings forward the tabs a control lies in.
 void TrazAbas(QWidget* controle)
 {
@@ -275,6 +419,8 @@ QString TextoAusente(const QString& tela)
 {
     if (tela == QLatin1String("frmMinRTExecLavra") || tela == QLatin1String("frmAguaMineralRespLavra"))
         return QStringLiteral("O período do Responsável Técnico não foi encontrado na base de dados.");
+    if (tela == QLatin1String("frmMinDadBas"))
+        return QStringLiteral("Mina não cadastrada.");
     return QStringLiteral("Registro não encontrado.");
 }
 
@@ -307,15 +453,12 @@ void tst_capitulos_registrosausentes::initTestCase()
     ProgramaTeste programa;
     const RelatorioTeste relatorio(kRelatorio);
     relatorio.unidades({3, 3, 3, 3});
-    // What the units' report lacks for some lists to list anything: complexes and plants in a municipality, investment
-    // and environment answers, titles' conditions, representatives, sources' classification, plants' products and
-    // impacts, technicians' periods.
+    // What the units' report lacks for some lists to list anything: investment and environment answers, leased
+    // titles, representatives, sources' classification, plants' impacts, the company's composition, the declarant's
+    // addresses.
     const QVariantList chave{kRelatorio.declarante, kRelatorio.anoBase};
     const QString doRelatorio = QStringLiteral(" WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?");
-    Sql(QStringLiteral("UPDATE tb_Agua_Mineral_Mina_Minerador SET IdMunicipio = IdAguaMineral, InvestimentoAnoBase = "
-                       "'N'") +
-            doRelatorio,
-        chave);
+    Sql(QStringLiteral("UPDATE tb_Agua_Mineral_Mina_Minerador SET InvestimentoAnoBase = 'N'") + doRelatorio, chave);
     Sql(QStringLiteral("UPDATE tb_Mina_Minerador SET InvestimentoAnoBase = 'N', ProgRecupAreasDegradadas = 'N'") +
             doRelatorio,
         chave);
@@ -323,21 +466,23 @@ void tst_capitulos_registrosausentes::initTestCase()
     Sql(QStringLiteral("UPDATE tb_Agua_Mineral_VELM_Fonte_Captacao SET ClassificacaoAguaVELM = 'Mineral'") +
             doRelatorio,
         chave);
-    Sql(QStringLiteral("UPDATE tb_VELM_Minerador_Caracterizacao_Operacional SET VELMArrendado = 1, "
-                       "IdCaracterizacaoOperacional = 1") +
-            doRelatorio,
+    Sql(QStringLiteral("UPDATE tb_VELM_Minerador_Caracterizacao_Operacional SET VELMArrendado = 1") + doRelatorio,
         chave);
-    Sql(QStringLiteral("UPDATE tb_Usina SET PropriedadeUsina = 'P', IdMunicipio = IdUsina") + doRelatorio, chave);
-    for (const auto& produto : teste::unidades::kProdutos)
-        InsereLinha(QStringLiteral("tb_Produto_Beneficiado"),
-                    {{QStringLiteral("IdProdutoBeneficiado"), produto.produto},
-                     {QStringLiteral("DescProdutoBeneficiado"), QStringLiteral("Produto %1").arg(produto.produto)},
-                     {QStringLiteral("Unidade"), QStringLiteral("t")}},
-                    true);
-    Sql(QStringLiteral("UPDATE tb_Mina_Minerador_Responsavel_Tecnico_Lavra SET ResponsavelTecnicoLavraPeriodoInicial = "
-                       "'2008-01-01', ResponsavelTecnicoLavraPeriodoFinal = '2008-12-31'") +
-            doRelatorio,
-        chave);
+    relatorio.linha(QStringLiteral("tb_Composicao_Societaria"),
+                    {{QStringLiteral("IdSocioAcionista"), 1},
+                     {QStringLiteral("NomeSocioAcionista"), QStringLiteral("Sócio")},
+                     {QStringLiteral("ParticipacaoPercentual"), 100},
+                     {QStringLiteral("OrigemCapitalNacional"), 1},
+                     {QStringLiteral("OrigemCapitalEstrangeiro"), 0}});
+    relatorio.linha(QStringLiteral("tb_Diretoria_Empresa"), {{QStringLiteral("IdDiretoriaEmpresa"), 1},
+                                                             {QStringLiteral("Nome"), QStringLiteral("Diretor")},
+                                                             {QStringLiteral("Cargo"), QStringLiteral("Presidente")}});
+    for (int e = 1; e <= 2; ++e)
+        relatorio.linha(QStringLiteral("tb_Endereco_Complementar"),
+                        {{QStringLiteral("IdEnderecoComplementar"), e},
+                         {QStringLiteral("Sede"), e == 1 ? 1 : 0},
+                         {QStringLiteral("Endereco"), QStringLiteral("Rua %1").arg(e)},
+                         {QStringLiteral("IdMunicipio"), e}});
     for (int t = 1; t <= 3; ++t) {
         relatorio.linha(QStringLiteral("tb_Representante_VELM"),
                         {{QStringLiteral("RepresentanteVELMCPF"), QStringLiteral("%1%1%1.%1%1%1.%1%1%1-%1%1").arg(t)},
@@ -402,59 +547,59 @@ void tst_capitulos_registrosausentes::tela()
         TelaCapitulo* tela = janela.mostra(registro.cria(nome, QString()));
         QCoreApplication::processEvents();
         ConstroiAbas(tela);
-        QList<GradeLista*> todas;
-        for (GradeLista* l : tela->findChildren<GradeLista*>())
-            if (l->window() == tela->window() && DonoDaLista(l) != nullptr)
-                todas << l;
+        const QList<ListaTestada> todas = ListasDaTela(tela);
         if (tentativa >= todas.size())
             break;
-        GradeLista* lista = todas.at(tentativa);
-        TrazAbas(lista);
+        const ListaTestada lista = todas.at(tentativa);
+        if (lista.controle() != nullptr)
+            TrazAbas(lista.controle());
         QCoreApplication::processEvents();
-        const QString onde = nome + u'.' + lista->objectName();
+        const QString onde = nome + u'.' + lista.nome();
+        const QStringList colunas = lista.colunas();
         // The declarant's own row goes only with the report.
-        if (lista->chave() == QStringList{QStringLiteral("IdEnderecoComplementar")} && lista->totalRegistros() < 2) {
+        if (colunas == QStringList{QStringLiteral("IdEnderecoComplementar")} && lista.linhas() < 2) {
             qInfo("%s: the declarant's own row, not tried", qPrintable(onde));
             continue;
         }
         // A click needs a row besides the one shown; the commands act on the one shown.
-        if (!lista->isVisibleTo(tela) || lista->totalRegistros() < (acao == Acao::Clique ? 2 : 1)) {
-            qInfo("%s: %d rows, not tried", qPrintable(onde), lista->totalRegistros());
+        const int alvo = lista.ultima();
+        const bool visivel = lista.controle() == nullptr || lista.controle()->isVisibleTo(tela);
+        if (!visivel || alvo < (acao == Acao::Clique ? 1 : 0)) {
+            qInfo("%s: %d rows, not tried", qPrintable(onde), lista.linhas());
             continue;
         }
-        TelaCapitulo* dono = DonoDaLista(lista);
-        const int alvo = lista->totalRegistros() - 1;
+        if (acao == Acao::Clique && lista.controle() == nullptr) {
+            qInfo("%s: the screen's only record, no row to click", qPrintable(onde));
+            continue;
+        }
+        TelaCapitulo* dono = lista.dono();
         if (alvo > 0)
-            lista->moveTo(0);
-        // The key the list names for its rows, or what the columns' names tell of it.
-        const QStringList colunas = lista->chave().isEmpty() ? ColunasChave(lista) : lista->chave();
-        QVERIFY2(!colunas.isEmpty(), qPrintable(onde + QStringLiteral(": no key columns")));
-        const QVariantList chave = [&] {
-            QVariantList valores;
-            for (const QString& c : colunas)
-                valores << lista->campo(alvo, c);
-            return valores;
-        }();
+            lista.move(0);
+        const QVariantList chave = *lista.chave(alvo);
+        const QVariantHash daLinha = lista.registro(alvo);
         if (acao != Acao::Clique) {
-            lista->moveTo(alvo);
+            lista.move(alvo);
             if (acao != Acao::Exclui)
                 dono->habilitaAlteracao();
         }
         if (remocao == Remocao::Registro) {
-            RemoveRegistro(tabelas, colunas, chave);
-        } else if (!RemoveUnidade(lista, alvo)) {
+            if (colunas.isEmpty())
+                RemoveTabelas(tabelas, lista.lista().consulta().sql);
+            else
+                RemoveRegistro(tabelas, colunas, chave);
+        } else if (!RemoveUnidade(daLinha)) {
             qInfo("%s: the row names no unit", qPrintable(onde));
             continue;
         }
         // The record is gone as far as the same screen opened afresh can tell.
         {
             const std::unique_ptr<TelaCapitulo> fresca(registro.cria(nome, QString()));
-            fresca->Carrega();
+            fresca->show();
             ConstroiAbas(fresca.get());
-            auto* listaFresca = fresca->findChild<GradeLista*>(lista->objectName());
-            QVERIFY(listaFresca != nullptr);
+            const ListaTestada listaFresca = lista.em(fresca.get());
+            QVERIFY(listaFresca.controle() != nullptr || listaFresca.grade == nullptr);
             QVERIFY2(
-                !Lista(listaFresca, colunas, chave),
+                !listaFresca.tem(chave),
                 qPrintable(onde + QStringLiteral(": the record cannot be removed by its key ") + colunas.join(u',')));
         }
         ++listas;
@@ -462,7 +607,7 @@ void tst_capitulos_registrosausentes::tela()
         const int antes = programa.mensagens().quantidade();
         switch (acao) {
         case Acao::Clique:
-            lista->moveTo(alvo);
+            lista.move(alvo);
             break;
         case Acao::Salva:
             dono->ToolbarZEV_ButtonClick(TelaCapitulo::BotaoSalvar);
@@ -476,23 +621,23 @@ void tst_capitulos_registrosausentes::tela()
         }
         QCoreApplication::processEvents();
         const QStringList ditos = Textos(programa.mensagens().mostradas(), antes);
-        QVERIFY2(ditos.contains(TextoAusente(nome)),
-                 qPrintable(onde + QStringLiteral(": told ") + ditos.join(QStringLiteral(" | "))));
         const QString mudou = Diferencas(removido, Retrato(tabelas));
         QVERIFY2(mudou.isEmpty(), qPrintable(onde + QStringLiteral(": ") + mudou));
-        QVERIFY2(!Lista(lista, colunas, chave), qPrintable(onde + QStringLiteral(": the gone record is still listed")));
+        QVERIFY2(!lista.tem(chave), qPrintable(onde + QStringLiteral(": the gone record is still listed")));
+        QVERIFY2(ditos.contains(TextoAusente(nome)),
+                 qPrintable(onde + QStringLiteral(": told ") + ditos.join(QStringLiteral(" | "))));
 
         // What the screen shows is what a screen opened afresh shows on the same row.
         QVERIFY2(!dono->temAlteracoes(), qPrintable(onde));
         const std::unique_ptr<TelaCapitulo> outra(registro.cria(nome, QString()));
         outra->show();
         ConstroiAbas(outra.get());
-        auto* outraLista = outra->findChild<GradeLista*>(lista->objectName());
-        QVERIFY(outraLista != nullptr);
-        TrazAbas(outraLista);
+        const ListaTestada outraLista = lista.em(outra.get());
+        if (outraLista.controle() != nullptr)
+            TrazAbas(outraLista.controle());
         // The same row clicked on the screen opened afresh.
-        if (lista->temRegistroAtual())
-            outraLista->moveTo(lista->linhaAtual());
+        if (const int linha = lista.linhaAtual(); linha >= 0 && linha != outraLista.linhaAtual())
+            outraLista.move(linha);
         const QStringList naTela = Mostrado(tela);
         const QStringList afresco = Mostrado(outra.get());
         QStringList diferentes;

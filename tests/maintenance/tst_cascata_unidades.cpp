@@ -429,7 +429,7 @@ QList<Caso> casos()
         {QStringLiteral("11 beneficiated movement: the product, its groups whole"),
          [](QSqlError* e) {
              return ExcluiDependenciasUsina(kAberto, kDono1, QStringLiteral("1"), QStringLiteral("601"),
-                                            QStringLiteral("901"), 11, e);
+                                            QString::number(kProdutos[0].produto), 11, e);
          },
          produto(1, kProdutos[0]),
          {}},
@@ -507,14 +507,14 @@ void linhaBruta(const QString& velmLinha, int municipio)
                                           {QStringLiteral("IdMinerio"), 601}});
 }
 
-// Plant 1 also makes product 901 from ore 700.
-void produto901DoMinerio700()
+// Plant 1 also makes its first product from the third party's ore.
+void primeiroProdutoDeOutroMinerio()
 {
     teste::RelatorioTeste(kAberto).linha(QStringLiteral("tb_Mov_Producao_Beneficiada_Minerio"),
                                          {{QStringLiteral("ProprietarioCPF_CNPJ"), kDono1},
                                           {QStringLiteral("IdUsina"), 1},
-                                          {QStringLiteral("IdMinerio"), 700},
-                                          {QStringLiteral("IdProdutoBeneficiado"), 901},
+                                          {QStringLiteral("IdMinerio"), kMinerioTerceiros},
+                                          {QStringLiteral("IdProdutoBeneficiado"), kProdutos[0].produto},
                                           {QStringLiteral("TipoProduto"), QStringLiteral("M")}});
 }
 
@@ -538,8 +538,9 @@ QList<CasoCompartilhado> casosCompartilhados()
     const Somem projecaoMina1{
         {QStringLiteral("tb_Mov_Producao_Bruta_Projecao"), QStringLiteral("tb_Mov_Producao_Bruta_Subproduto")},
         QStringLiteral("IdMina = 1")};
-    const Somem linha901{kMovimentoBeneficiado,
-                         QStringLiteral("IdUsina = 1 AND IdMinerio = 601 AND IdProdutoBeneficiado = 901")};
+    const Somem linhaPrimeiro{
+        kMovimentoBeneficiado,
+        QStringLiteral("IdUsina = 1 AND IdMinerio = 601 AND IdProdutoBeneficiado = %1").arg(kProdutos[0].produto)};
     const auto kind15 = [=](QSqlError* e) {
         return ExcluiDependenciasAguaMineral(kAberto, v1, kAnoVelm, QStringLiteral("1"), QStringLiteral("1"), {}, 15,
                                              e);
@@ -590,21 +591,21 @@ QList<CasoCompartilhado> casosCompartilhados()
              QList<Somem>{projecaoMina1, {producaoDaMina, QStringLiteral("IdMina = 1 AND VELM = '%1'").arg(v1)}},
          {pesquisaLimpa(1)}},
         {QStringLiteral("11: the product made from another ore too keeps its groups and markets"),
-         produto901DoMinerio700,
+         primeiroProdutoDeOutroMinerio,
          [](QSqlError* e) {
              return ExcluiDependenciasUsina(kAberto, kDono1, QStringLiteral("1"), QStringLiteral("601"),
-                                            QStringLiteral("901"), 11, e);
+                                            QString::number(kProdutos[0].produto), 11, e);
          },
-         {linha901}},
+         {linhaPrimeiro}},
         {QStringLiteral("10: of the balance's products, the one made from another ore too keeps its rows"),
-         produto901DoMinerio700,
+         primeiroProdutoDeOutroMinerio,
          [](QSqlError* e) {
              return ExcluiDependenciasUsina(kAberto, kDono1, QStringLiteral("1"), QStringLiteral("601"), {}, 10, e);
          },
-         QList<Somem>{linha901} + produto(1, kProdutos[1])},
+         QList<Somem>{linhaPrimeiro} + produto(1, kProdutos[1])},
         {QStringLiteral("7: at the fed plant, the product made from another ore too keeps its rows"),
-         produto901DoMinerio700, kind7,
-         QList<Somem>{linha901} + produto(1, kProdutos[1]) + alimentacao(1, 601) + jusanteBruta(1) +
+         primeiroProdutoDeOutroMinerio, kind7,
+         QList<Somem>{linhaPrimeiro} + produto(1, kProdutos[1]) + alimentacao(1, 601) + jusanteBruta(1) +
              QList<Somem>{{grupoCfemMina, QStringLiteral("IdMina = 1 AND IdMunicipio = 1")}}},
     };
 }
@@ -744,8 +745,8 @@ private Q_SLOTS:
     {
         const Valores transferencia{{QStringLiteral("ProprietarioCPF_CNPJ"), kDono2},
                                     {QStringLiteral("IdUsina"), 2},
-                                    {QStringLiteral("IdMinerio"), 700},
-                                    {QStringLiteral("IdProdutoBeneficiado"), 902},
+                                    {QStringLiteral("IdMinerio"), kProdutos[2].minerio},
+                                    {QStringLiteral("IdProdutoBeneficiado"), kProdutos[2].produto},
                                     {QStringLiteral("ProprietarioCPF_CNPJDestino"), kDono1},
                                     {QStringLiteral("IdUsinaDestino"), 1},
                                     {QStringLiteral("Quantidade"), 3}};

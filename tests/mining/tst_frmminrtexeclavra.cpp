@@ -88,6 +88,7 @@ private Q_SLOTS:
     void saidaComAlteracoes_data();
     void saidaComAlteracoes();
     void linhaSumida();
+    void periodoSemDatas();
     void desfazerDescartaEspecificacao();
     void enterCorreTelefones();
     void ordemDaLista();
@@ -454,6 +455,28 @@ void TstFrmMinRTExecLavra::linhaSumida()
     QCOMPARE(tela->dtgRespLavra()->linhaAtual(), 0);
     QCOMPARE(maos.texto(QStringLiteral("txtNomeRespLavra")), QStringLiteral("MARIA"));
     QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+}
+
+void TstFrmMinRTExecLavra::periodoSemDatas()
+{
+    // The screen stores no period without its two dates, but a recovered copy may hold one: it is shown as stored,
+    // never told gone, and Delete removes it.
+    Tecnico(kCpfTecnico, QStringLiteral("MARIA"));
+    Sql(QStringLiteral(
+            "INSERT INTO tb_Mina_Minerador_Responsavel_Tecnico_Lavra (MineradorCPF_CNPJ, AnoBaseZev, IdMina, "
+            "ResponsavelTecnicoLavraCPF) VALUES (?, ?, 1, ?)"),
+        {R1.declarante, R1.anoBase, kCpfTecnico});
+    frmMinRTExecLavra* tela = abre();
+    Maos maos(tela);
+    QCOMPARE(textos(), QStringList());
+    QCOMPARE(maos.texto(QStringLiteral("txtNomeRespLavra")), QStringLiteral("MARIA"));
+    QCOMPARE(Botoes(tela), QStringLiteral("1010"));
+
+    m_programa->mensagens().responde({vbYes});
+    maos.botao(TelaCapitulo::BotaoExcluir);
+    QCOMPARE(textos(), (QStringList{QStringLiteral("Deseja excluir?"), QStringLiteral("Registro excluído.")}));
+    QCOMPARE(Periodos(), QStringList());
+    QCOMPARE(Pessoas(), QStringList());
 }
 
 void TstFrmMinRTExecLavra::desfazerDescartaEspecificacao()

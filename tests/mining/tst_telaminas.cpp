@@ -8,6 +8,7 @@
 #include "ProgramaTeste.h"
 #include "VerificaLayout.h"
 #include "controls/CampoMascara.h"
+#include "controls/GradeMatriz.h"
 #include "controls/UCComboBox.h"
 #include "core/frmMsgExclusao.h"
 #include "mining/dadosbasicos/RegistroMina.h"
@@ -712,10 +713,11 @@ void TstTelaMinas::minaRemovidaPorOutraVia()
     Sql(QStringLiteral("DELETE FROM tb_Mina_Minerador WHERE IdMina = ?"), {id});
     m.digita(QStringLiteral("txtMIDBCadMina"), QStringLiteral("MINA NOVA"));
     m.botao(TelaCapitulo::BotaoSalvar);
-    // Nothing was saved, and the screen says so instead of "Registro alterado.".
-    QCOMPARE(mensagens().size(), 1);
-    QVERIFY2(mensagens().first().contains(QStringLiteral("Mina não cadastrada.")), qPrintable(mensagens().first()));
-    QCOMPARE(m.mina()->OperacaoForm, 2);
+    // Nothing was saved, and the screen says so instead of "Registro alterado.": with no mine left it offers a new
+    // one.
+    QCOMPARE(mensagens(), QStringList{QStringLiteral("Mina não cadastrada.")});
+    QCOMPARE(m.mina()->OperacaoForm, 1);
+    QVERIFY(m.campo<QLineEdit>(QStringLiteral("txtMIDBCadMina"))->text().isEmpty());
     QCOMPARE(Linhas(QStringLiteral("SELECT count(*) FROM tb_Mina_Minerador_Metodo_Lavra")),
              QStringList{QStringLiteral("2")});
 }
@@ -730,7 +732,9 @@ void TstTelaMinas::minaQueSumiuDaLista()
     Sql(QStringLiteral("DELETE FROM tb_Mina_Minerador WHERE IdMina = ?"), {beta});
     m.clicaLinha(QStringLiteral("DataGridDabosMina"), 1);
     QCOMPARE(mensagens(), QStringList{QStringLiteral("Mina não cadastrada.")});
-    QVERIFY(m.campo<QLineEdit>(QStringLiteral("txtMIDBCadMina"))->text().isEmpty());
+    // The list is read again and shows the mine still stored on its own row.
+    QCOMPARE(m.campo<GradeMatriz>(QStringLiteral("DataGridDabosMina"))->quantidadeLinhas(), 1);
+    QCOMPARE(m.campo<QLineEdit>(QStringLiteral("txtMIDBCadMina"))->text(), QStringLiteral("MINA ALFA"));
 }
 
 void TstTelaMinas::escESaida()

@@ -65,6 +65,11 @@ QStringList obrigatorias(const QString& tabela)
     return cache.value(tabela);
 }
 
+// A unit's workforce as the labour screens store it: one category counted in the first semester.
+const Valores kMaoObra{{QStringLiteral("Periodo"), QStringLiteral("1")},
+                       {QStringLiteral("IdMaoObra"), 1},
+                       {QStringLiteral("QtdEmpregados"), 1}};
+
 } // namespace
 
 const RelatorioTeste& RelatorioTeste::linha(const QString& tabela, const Valores& valores) const
@@ -148,12 +153,14 @@ const RelatorioTeste& RelatorioTeste::unidades(const Unidades& quantas) const
     linha(QStringLiteral("tb_Minerador"), {{QStringLiteral("Nome"), QStringLiteral("Declarante")}});
     for (int t = 1; t <= quantas.titulos; ++t) {
         const Valores titulo{{QStringLiteral("VELM"), velm(t)}, {QStringLiteral("AnoVELM"), kAnoVelm}};
-        linha(QStringLiteral("tb_VELM_Minerador"), titulo);
+        linha(QStringLiteral("tb_VELM_Minerador"), titulo + Valores{{QStringLiteral("IdDiplomaLegal"), kDiploma},
+                                                                    {QStringLiteral("Numero"), QString::number(t)}});
         linha(QStringLiteral("tb_Substancia_VELM_Minerador"), titulo + Valores{{QStringLiteral("IdSubstancia"), 1}});
         linha(QStringLiteral("tb_Municipio_VELM_Minerador"), titulo + Valores{{QStringLiteral("IdMunicipio"), t}});
         linha(QStringLiteral("tb_VELM_Minerador_Cessao_Arrendamento"),
               titulo + Valores{{QStringLiteral("IdTitular"), t}});
-        linha(QStringLiteral("tb_VELM_Minerador_Caracterizacao_Operacional"), titulo);
+        linha(QStringLiteral("tb_VELM_Minerador_Caracterizacao_Operacional"),
+              titulo + Valores{{QStringLiteral("IdCaracterizacaoOperacional"), 1}});
     }
 
     for (const QString& proprietario : QList<QString>{kDono1, kDono2}.mid(0, std::min(quantas.usinas, 2)))
@@ -162,14 +169,17 @@ const RelatorioTeste& RelatorioTeste::unidades(const Unidades& quantas) const
     for (int p = 1; p <= quantas.usinas; ++p) {
         const Valores usina{{QStringLiteral("ProprietarioCPF_CNPJ"), dono(p)}, {QStringLiteral("IdUsina"), p}};
         linha(QStringLiteral("tb_Usina"),
-              usina + Valores{{QStringLiteral("DescUsina"), QStringLiteral("Usina %1").arg(p)}});
+              usina + Valores{{QStringLiteral("DescUsina"), QStringLiteral("Usina %1").arg(p)},
+                              {QStringLiteral("PropriedadeUsina"), QStringLiteral("P")},
+                              {QStringLiteral("IdMunicipio"), p}});
         for (const char* tabela :
-             {"tb_Usina_Acidente_Trabalho", "tb_Usina_Doenca_Profissional", "tb_Usina_Mao_Obra", "tb_Usina_Insumo",
-              "tb_Usina_Investimento", "tb_Usina_Minerador_Projeto", "tb_Usina_Acidente_Ambiental",
-              "tb_Usina_Impacto_Ambiental", "tb_Usina_Medida_Controle_Monitoramento", "tb_Usina_Metodo_Beneficiamento",
+             {"tb_Usina_Acidente_Trabalho", "tb_Usina_Doenca_Profissional", "tb_Usina_Insumo", "tb_Usina_Investimento",
+              "tb_Usina_Minerador_Projeto", "tb_Usina_Acidente_Ambiental", "tb_Usina_Impacto_Ambiental",
+              "tb_Usina_Medida_Controle_Monitoramento", "tb_Usina_Metodo_Beneficiamento",
               "tb_Coordenada_Geografica_Usina", "tb_Usina_Dano", "tb_Usina_Minerador_Maquina_Equipamento"})
             linha(QLatin1String(tabela), usina);
-        for (const int minerio : {601, 700}) {
+        linha(QStringLiteral("tb_Usina_Mao_Obra"), usina + kMaoObra);
+        for (const int minerio : {601, kMinerioTerceiros}) {
             const Valores doMinerio = usina + Valores{{QStringLiteral("IdMinerio"), minerio}};
             // Plant 2 also takes ore 601 from elsewhere: mine 2's transfer is not its whole own-mine feed.
             const int propria = minerio == 601 && p == 2 ? 7 : 10;
@@ -191,6 +201,17 @@ const RelatorioTeste& RelatorioTeste::unidades(const Unidades& quantas) const
             linha(QStringLiteral("tb_CFEM_Producao_Beneficiada_Apurada"), doGrupo);
         }
         for (const Produto& produto : kProdutos) {
+            // What the movement's save adds to the catalogue for a product made of an ore with a substance.
+            InsereLinha(QStringLiteral("tb_Minerio_Produto_Beneficiado"),
+                        {{QStringLiteral("IdMinerio"), produto.minerio},
+                         {QStringLiteral("IdProdutoBeneficiado"), produto.produto},
+                         {QStringLiteral("Inclusao"), 1}},
+                        true);
+            InsereLinha(QStringLiteral("tb_Substancia_Produto_Beneficiado"),
+                        {{QStringLiteral("IdProdutoBeneficiado"), produto.produto},
+                         {QStringLiteral("IdSubstancia"), 1},
+                         {QStringLiteral("Inclusao"), 1}},
+                        true);
             const Valores doProduto = usina + Valores{{QStringLiteral("IdProdutoBeneficiado"), produto.produto}};
             const Valores daLinha = doProduto + Valores{{QStringLiteral("IdMinerio"), produto.minerio}};
             for (const QString& tabela : kMovimentoBeneficiado.mid(0, 6))
@@ -223,7 +244,7 @@ const RelatorioTeste& RelatorioTeste::unidades(const Unidades& quantas) const
         }
     }
 
-    // Plant 1 passes product 901 to plant 3, of the same owner; plant 3 passes product 902 to plant 2, of the
+    // Plant 1 passes its first product to plant 3, of the same owner; plant 3 passes its third to plant 2, of the
     // other owner.
     for (const auto& [de, produto, para] : {std::tuple{1, kProdutos[0], 3}, std::tuple{3, kProdutos[2], 2}})
         if (std::max(de, para) <= quantas.usinas)
@@ -240,6 +261,7 @@ const RelatorioTeste& RelatorioTeste::unidades(const Unidades& quantas) const
         const Valores mina{{QStringLiteral("IdMina"), m}};
         linha(QStringLiteral("tb_Mina_Minerador"),
               mina + Valores{{QStringLiteral("DescMina"), QStringLiteral("Mina %1").arg(m)},
+                             {QStringLiteral("IdMunicipio"), m},
                              {QStringLiteral("PesquisaMineral"), QStringLiteral("S")},
                              {QStringLiteral("LevantamentoGeologicoArea"), 1},
                              {QStringLiteral("MapaGeologicoPlanimetrica"), 1},
@@ -263,8 +285,8 @@ const RelatorioTeste& RelatorioTeste::unidades(const Unidades& quantas) const
             linha(QStringLiteral("tb_Mina_VELM_Minerador"),
                   Valores{{QStringLiteral("VELM"), velm(2)}, {QStringLiteral("AnoVELM"), kAnoVelm}} + mina);
 
-        // CFEM ore group 1 in the title's municipality holds ore 601; group 1 of municipality 50 holds 602.
-        for (const auto& [municipio, minerio] : {std::pair{m, 601}, std::pair{50, 602}}) {
+        // CFEM ore group 1 in the title's municipality holds ore 601; group 1 of municipality 50 holds another ore.
+        for (const auto& [municipio, minerio] : {std::pair{m, 601}, std::pair{50, kMinerioGrupo}}) {
             const Valores grupo =
                 titulo + mina +
                 Valores{{QStringLiteral("IdMunicipio"), municipio}, {QStringLiteral("IdGrupoMinerio"), 1}};
@@ -304,7 +326,7 @@ const RelatorioTeste& RelatorioTeste::unidades(const Unidades& quantas) const
         const Valores custo = mina + Valores{{QStringLiteral("IdGrupoMinerio"), 1}};
         linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio"), custo);
         linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Custo"), custo + Valores{{QStringLiteral("IdCusto"), 1}});
-        for (const int doGrupo : {601, 602})
+        for (const int doGrupo : {601, kMinerioGrupo})
             linha(QStringLiteral("tb_Mina_Minerador_Grupo_Minerio_Detalhe"),
                   custo + Valores{{QStringLiteral("IdMinerio"), doGrupo}, {QStringLiteral("id"), doGrupo}});
         const Valores comprador = minerio + Valores{{QStringLiteral("CPF_CNPJ"), kComprador}};
@@ -337,7 +359,8 @@ const RelatorioTeste& RelatorioTeste::unidades(const Unidades& quantas) const
         const Valores titulo{{QStringLiteral("VELM"), velm(c)}, {QStringLiteral("AnoVELM"), kAnoVelm}};
         const Valores local = titulo + complexo + Valores{{QStringLiteral("IdMunicipio"), c}};
         linha(QStringLiteral("tb_Agua_Mineral_Mina_Minerador"),
-              complexo + Valores{{QStringLiteral("DescAguaMineral"), QStringLiteral("Complexo %1").arg(c)}});
+              complexo + Valores{{QStringLiteral("DescAguaMineral"), QStringLiteral("Complexo %1").arg(c)},
+                                 {QStringLiteral("IdMunicipio"), c}});
         linha(QStringLiteral("tb_Mina_VELM_Minerador"), titulo + complexo);
         for (const int fonte : {c, 10 + c}) {
             const Valores daFonte = local + Valores{{QStringLiteral("IdFonteCaptacao"), fonte}};
@@ -387,13 +410,17 @@ const RelatorioTeste& RelatorioTeste::unidades(const Unidades& quantas) const
         for (int i = 1; i <= quantidade; ++i) {
             const Valores daUnidade{{QLatin1String(unidade), i}};
             linha(QStringLiteral("tb_Mina_Minerador_Responsavel_Tecnico_Lavra"),
-                  daUnidade + Valores{{QStringLiteral("ResponsavelTecnicoLavraCPF"), kTecnico}});
-            for (const char* tabela :
-                 {"tb_Coordenada_Geografica_Mina", "tb_Mina_Posicionamento_Geopolitico",
-                  "tb_Mina_Minerador_Acidente_Trabalho", "tb_Mina_Minerador_Dano",
-                  "tb_Mina_Minerador_Doenca_Profissional", "tb_Mina_Minerador_Mao_Obra", "tb_Mina_Minerador_Insumo",
-                  "tb_Mina_Minerador_Investimento", "tb_Mina_Minerador_Projeto"})
+                  daUnidade + Valores{{QStringLiteral("ResponsavelTecnicoLavraCPF"), kTecnico},
+                                      {QStringLiteral("ResponsavelTecnicoLavraPeriodoInicial"),
+                                       m_chave.anoBase + QStringLiteral("-01-01")},
+                                      {QStringLiteral("ResponsavelTecnicoLavraPeriodoFinal"),
+                                       m_chave.anoBase + QStringLiteral("-12-31")}});
+            for (const char* tabela : {"tb_Coordenada_Geografica_Mina", "tb_Mina_Posicionamento_Geopolitico",
+                                       "tb_Mina_Minerador_Acidente_Trabalho", "tb_Mina_Minerador_Dano",
+                                       "tb_Mina_Minerador_Doenca_Profissional", "tb_Mina_Minerador_Insumo",
+                                       "tb_Mina_Minerador_Investimento", "tb_Mina_Minerador_Projeto"})
                 linha(QLatin1String(tabela), daUnidade);
+            linha(QStringLiteral("tb_Mina_Minerador_Mao_Obra"), daUnidade + kMaoObra);
         }
 
     // A matrix or grouping of the members that exist, described by their names; none, when none does.

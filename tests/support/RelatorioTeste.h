@@ -70,9 +70,11 @@ public:
                                const QVariant& complexo = QVariant()) const;
 
     // The declarant and its units, numbered from 1 (the layout is described in the namespace unidades
-    // below). Each plant takes ore 601 from the declarant's mine of its number (plant 2 also from
-    // elsewhere) and ore 700 from a third party, and makes the three products of kProdutos; plant 1 passes
-    // product 901 to plant 3 (the same owner), plant 3 product 902 to plant 2 (the other owner). Mines hold
+    // below), stored as the screens store them: titles of a legal title in their municipality with an operational
+    // characterization, units in the municipality of their number, catalogue products, technicians' periods over
+    // the base year. Each plant takes ore 601 from the declarant's mine of its number (plant 2 also from
+    // elsewhere) and kMinerioTerceiros from a third party, and makes the three products of kProdutos; plant 1
+    // passes its first product to plant 3 (the same owner), plant 3 its third to plant 2 (the other owner). Mines hold
     // their research answers, exhaustion phases 1 and 2, their third-party operator, raw movement, CFEM
     // groups, reserves, cost groups and buyers; complexes two sources each, bottling for sale in packages
     // 1 and 5 and another use in package 2, and buyers of packages 1, 2, 3 and 5. Matrices and groupings, of the units
@@ -115,14 +117,20 @@ inline const QString kAnoVelm = QStringLiteral("1999");
 QString velm(int titulo);
 QString dono(int usina);
 
+// The legal title of every title.
+inline constexpr int kDiploma = 2;
+// The ore plants buy from a third party; the ore a mine's CFEM and cost groups hold besides its own ore 601.
+inline constexpr int kMinerioTerceiros = 603;
+inline constexpr int kMinerioGrupo = 604;
+
 // A plant's product: the ore it is made from, the product and its cost and CFEM group. Ore 601 comes from
-// the declarant's mine, ore 700 from a third party.
+// the declarant's mine, kMinerioTerceiros from a third party.
 struct Produto {
     int minerio;
     int produto;
     int grupo;
 };
-inline constexpr Produto kProdutos[] = {{601, 901, 1}, {601, 903, 1}, {700, 902, 2}};
+inline constexpr Produto kProdutos[] = {{601, 25, 1}, {601, 26, 1}, {kMinerioTerceiros, 27, 2}};
 
 // The tables of a raw-production line, of its CFEM, of a mineral-water line's CFEM and of a beneficiated
 // movement line.

@@ -123,18 +123,23 @@ ConsultaLista ConsultaMinasPorNome(const ChaveRelatorio& chave)
                                    QStringLiteral("DescMina"));
 }
 
+ConsultaLista ConsultaLinhasMinas(const ChaveRelatorio& chave)
+{
+    return {QStringLiteral("SELECT m.IdMina, m.DescMina, u.IdUF || ' - ' || u.DescMunicipio, m.InicioOperacao, "
+                           "m.GrauMecanizacao, m.ProdutividadeMaoDeObra, m.UnidProdutividadeMedia, "
+                           "m.CapacidadeInstaladaROM, m.UnidCapacidadeTotalROM, m.RelacaoEsterilMinerio, "
+                           "m.UsoExplosivo, m.ProfundidadeAtual, m.ProfundidadeProjetada, m.QtdFrenteLavra, "
+                           "m.VidaUtilMina, m.OperadaPorTerceiros FROM tb_Mina_Minerador m JOIN tb_Municipio u ON "
+                           "u.IdMunicipio = m.IdMunicipio WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? "
+                           "ORDER BY m.DescMina COLLATE PTBR, m.IdMina"),
+            {chave.declarante, chave.anoBase}};
+}
+
 bool LinhasMinas(const ChaveRelatorio& chave, QList<LinhaMinaGrade>& linhas, QSqlError* erro)
 {
     Execucao ex;
-    const auto lidas = ex.seleciona(
-        QStringLiteral("SELECT m.IdMina, m.DescMina, u.IdUF || ' - ' || u.DescMunicipio, m.InicioOperacao, "
-                       "m.GrauMecanizacao, m.ProdutividadeMaoDeObra, m.UnidProdutividadeMedia, "
-                       "m.CapacidadeInstaladaROM, m.UnidCapacidadeTotalROM, m.RelacaoEsterilMinerio, m.UsoExplosivo, "
-                       "m.ProfundidadeAtual, m.ProfundidadeProjetada, m.QtdFrenteLavra, m.VidaUtilMina, "
-                       "m.OperadaPorTerceiros FROM tb_Mina_Minerador m JOIN tb_Municipio u ON u.IdMunicipio = "
-                       "m.IdMunicipio WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? "
-                       "ORDER BY m.DescMina COLLATE PTBR, m.IdMina"),
-        {chave.declarante, chave.anoBase});
+    const ConsultaLista consulta = ConsultaLinhasMinas(chave);
+    const auto lidas = ex.seleciona(consulta.sql, consulta.valores);
     if (!ex.entregaErro(erro))
         return false;
     linhas.clear();

@@ -49,6 +49,8 @@ struct LinhaMinaGrade {
     QString terceiros;
 };
 bool LinhasMinas(const ChaveRelatorio& chave, QList<LinhaMinaGrade>& linhas, QSqlError* erro = nullptr);
+// The statement of those rows, each with the mine's IdMina.
+ConsultaLista ConsultaLinhasMinas(const ChaveRelatorio& chave);
 
 // The municipalities of the report's titles that have a substance other than mineral water, leaving out the
 // titles marked as giving no information.

@@ -355,6 +355,21 @@ void frmMinDadBas::criaControles()
     grade->setSomenteLeitura(true);
     grade->setSeletoresRegistro(false);
     grade->setMatriz(m_matriz);
+    ListaRegistros minas;
+    minas.controle = grade;
+    minas.consulta = [this] { return ConsultaLinhasMinas(m_chave); };
+    minas.chave = {QStringLiteral("IdMina")};
+    minas.daLinha = [this](int linha) -> std::optional<QVariantList> {
+        if (linha < 0 || linha >= m_minas.size())
+            return std::nullopt;
+        return QVariantList{m_minas.at(linha).idMina};
+    };
+    minas.mostrado = [this]() -> std::optional<QVariantList> {
+        if (OperacaoForm == 1 || !m_idMina)
+            return std::nullopt;
+        return QVariantList{*m_idMina};
+    };
+    DefineListaRegistros(minas, QStringLiteral("Mina não cadastrada."));
     posicionaBarra();
 }
 

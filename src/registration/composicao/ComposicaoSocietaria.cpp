@@ -41,6 +41,13 @@ bool defineGrupo(Execucao& ex, const ChaveRelatorio& chave, const std::optional<
 
 } // namespace
 
+ConsultaLista ConsultaComposicao(const ChaveRelatorio& chave)
+{
+    return {QStringLiteral("SELECT IdSocioAcionista FROM tb_Composicao_Societaria") + kFiltro +
+                QStringLiteral(" UNION ALL SELECT IdDiretoriaEmpresa FROM tb_Diretoria_Empresa") + kFiltro,
+            valoresChave(chave) + valoresChave(chave)};
+}
+
 bool LeComposicao(const ChaveRelatorio& chave, ComposicaoSocietaria& dados, QSqlError* erro)
 {
     dados = {};

@@ -11,6 +11,7 @@
 
 #include "controls/ItemValor.h"
 #include "core/ChaveRelatorio.h"
+#include "core/ConsultaLista.h"
 
 #include <QList>
 #include <QSqlError>
@@ -47,6 +48,9 @@ struct ComposicaoSocietaria {
     std::optional<qint64> idGrupo; // Null: no group
     friend bool operator==(const ComposicaoSocietaria&, const ComposicaoSocietaria&) = default;
 };
+
+// The rows of the report's stored composition, shareholders and board: none while it has none.
+ConsultaLista ConsultaComposicao(const ChaveRelatorio& chave);
 
 // The report's stored composition; the group is read from the declarant's row.
 bool LeComposicao(const ChaveRelatorio& chave, ComposicaoSocietaria& dados, QSqlError* erro = nullptr);

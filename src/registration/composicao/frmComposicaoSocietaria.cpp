@@ -82,6 +82,13 @@ frmComposicaoSocietaria::frmComposicaoSocietaria(QWidget* parent)
     grupos->cmbBox()->installEventFilter(this);
     carregaGrupos();
     criaGrades();
+    // The screen's only record, which another window may have deleted meanwhile.
+    ListaRegistros composicao;
+    composicao.consulta = [this] { return ConsultaComposicao(m_chave); };
+    composicao.mostrado = [this]() -> std::optional<QVariantList> {
+        return m_armazenados > 0 ? std::optional<QVariantList>(QVariantList{}) : std::nullopt;
+    };
+    DefineListaRegistros(composicao);
     DefineTamanhoTwips(7160, 9585);
     PosicionaBarra(kBarraLeft, kBarraTop, kLarguraBarra, kAlturaBarra);
     Carrega();

@@ -405,6 +405,14 @@ ConsultaLista ConsultaMunicipios(const QString& uf)
     return {QStringLiteral("SELECT IdMunicipio, DescMunicipio, IdUF FROM tb_Municipio WHERE IdUF = ?"), {uf}};
 }
 
+ConsultaLista ConsultaTitulosGrade(const ChaveRelatorio& chave)
+{
+    return {QStringLiteral("SELECT substr(v.VELM, 1, 3) || '.' || substr(v.VELM, -3) || '/' || v.AnoVELM AS VELM FROM "
+                           "tb_VELM_Minerador v JOIN tb_Diploma_Legal d ON d.IdDiplomaLegal = v.IdDiplomaLegal "
+                           "WHERE v.MineradorCPF_CNPJ = ? AND v.AnoBaseZev = ?"),
+            {chave.declarante, chave.anoBase}};
+}
+
 bool TemCaracterizacaoOperacional(const ChaveRelatorio& chave, const ProcessoVELM& processo, bool& tem, QSqlError* erro)
 {
     Execucao ex;

@@ -81,6 +81,8 @@ bool TotalProcessos(const ChaveRelatorio& chave, qint64& total, QSqlError* erro 
 ConsultaLista ConsultaSubstancias(std::optional<int> idDiplomaLegal);
 // The municipality picker for a state: item IdMunicipio, text DescMunicipio.
 ConsultaLista ConsultaMunicipios(const QString& uf);
+// The titles the grid lists, each as it shows it ("000.001/1999") in VELM.
+ConsultaLista ConsultaTitulosGrade(const ChaveRelatorio& chave);
 
 // Whether deleting the title takes dependants with it: it has an operational characterization, so the
 // screen asks the shared deletion dialog (kind 1) before ExcluirRegistro.

@@ -222,6 +222,25 @@ void frmDirCaracLegal::criaControles()
          QStringLiteral("cmdUpMuni"), QStringLiteral("cmdGrupamento"), QStringLiteral("lstSubstancia"),
          QStringLiteral("lstUFMunicipio"), QStringLiteral("TDBGrid1")});
 
+    // The grid lists the titles, which another window may delete meanwhile.
+    ListaRegistros titulos;
+    titulos.controle = m_grade;
+    titulos.consulta = [this] { return ConsultaTitulosGrade(m_chave); };
+    titulos.chave = {QStringLiteral("VELM")};
+    titulos.daLinha = [this](int linha) -> std::optional<QVariantList> {
+        // The row's stretch is read first when it was not yet.
+        const LinhaGradeTitulo* lida = linhaLida(linha);
+        if (lida == nullptr)
+            return std::nullopt;
+        return QVariantList{lida->processo};
+    };
+    titulos.mostrado = [this]() -> std::optional<QVariantList> {
+        if (OperacaoForm == 1 || strVELMAnterior.isEmpty())
+            return std::nullopt;
+        return QVariantList{strVELMAnterior};
+    };
+    DefineListaRegistros(titulos);
+
     ToolbarZEV()->setObjectName(QStringLiteral("ToolbarCaractLegal"));
     posicionaBarra();
 }

@@ -179,18 +179,23 @@ bool LinhasAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u, QL
     return true;
 }
 
+ConsultaLista ConsultaUnidadesAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u)
+{
+    return {QStringLiteral("SELECT m.%1, m.%2, k.DescMunicipio FROM %3 m %4 JOIN tb_Municipio k ON k.IdMunicipio = "
+                           "m.IdMunicipio WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND EXISTS (SELECT 1 FROM "
+                           "tb_Mina_VELM_Minerador l WHERE l.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ AND l.AnoBaseZev "
+                           "= m.AnoBaseZev AND l.%1 = m.%1) ORDER BY m.%1")
+                .arg(ColunaUnidade(u.tipo), u.descricao, u.tabela,
+                     u.listaSemMunicipio ? QStringLiteral("LEFT") : QString()),
+            doRelatorio(chave)};
+}
+
 bool UnidadesAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u, QList<LinhaAgrupamento>& linhas,
                          QSqlError* erro)
 {
-    const QString coluna = ColunaUnidade(u.tipo);
     Execucao ex;
-    const auto unidades = ex.seleciona(
-        QStringLiteral("SELECT m.%1, m.%2, k.DescMunicipio FROM %3 m %4 JOIN tb_Municipio k ON k.IdMunicipio = "
-                       "m.IdMunicipio WHERE m.MineradorCPF_CNPJ = ? AND m.AnoBaseZev = ? AND EXISTS (SELECT 1 FROM "
-                       "tb_Mina_VELM_Minerador l WHERE l.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ AND l.AnoBaseZev = "
-                       "m.AnoBaseZev AND l.%1 = m.%1) ORDER BY m.%1")
-            .arg(coluna, u.descricao, u.tabela, u.listaSemMunicipio ? QStringLiteral("LEFT") : QString()),
-        doRelatorio(chave));
+    const ConsultaLista consulta = ConsultaUnidadesAgrupamento(chave, u);
+    const auto unidades = ex.seleciona(consulta.sql, consulta.valores);
     if (!ex.entregaErro(erro))
         return false;
     QList<LinhaAgrupamento> lidas;

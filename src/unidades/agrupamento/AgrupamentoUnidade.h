@@ -63,6 +63,8 @@ bool LinhasAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u, QL
 // unit's links up through their index.
 bool UnidadesAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u, QList<LinhaAgrupamento>& linhas,
                          QSqlError* erro = nullptr);
+// The statement of those units, each with its number (IdMina or IdAguaMineral).
+ConsultaLista ConsultaUnidadesAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u);
 // Fills the lists of the rows [de, ate) of UnidadesAgrupamento's rows, in three statements that read the links of
 // those units only (their numbers lie between the first row's and the last's).
 bool ListasAgrupamento(const ChaveRelatorio& chave, const UnidadeAgrupada& u, QList<LinhaAgrupamento>& linhas,

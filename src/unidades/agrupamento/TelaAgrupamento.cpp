@@ -168,6 +168,21 @@ void TelaAgrupamento::criaControles()
     grade->setSomenteLeitura(true);
     grade->setSeletoresRegistro(false);
     grade->setMatriz(m_matriz);
+    ListaRegistros agrupamentos;
+    agrupamentos.controle = grade;
+    agrupamentos.consulta = [this] { return ConsultaUnidadesAgrupamento(m_chave, m_unidade); };
+    agrupamentos.chave = {ColunaUnidade(m_unidade.tipo)};
+    agrupamentos.daLinha = [this](int linha) -> std::optional<QVariantList> {
+        if (linha < 0 || linha >= m_agrupamentos.size())
+            return std::nullopt;
+        return QVariantList{m_agrupamentos.at(linha).id};
+    };
+    agrupamentos.mostrado = [this]() -> std::optional<QVariantList> {
+        if (OperacaoForm == 1 || !m_unidadeAtual)
+            return std::nullopt;
+        return QVariantList{*m_unidadeAtual};
+    };
+    DefineListaRegistros(agrupamentos);
 
     connect(minas, &UCComboBox::Click, this, [this] { PintaFundo(cmbMina(), CorFundoCampo(cmbMina())); });
     connect(lstVELMsZEV(), &QListWidget::itemClicked, this, [this] { cmdDetalhes()->setEnabled(true); });

@@ -114,6 +114,29 @@ void TelaItensUnidade::criaControles()
     unidades->setQuery(consulta.sql, consulta.valores);
     if (!unidades->preencheCombo())
         MostraErro(unidades->erro());
+    // The unit list is the list of the records: a unit's rows go with the unit.
+    ListaRegistros lista;
+    lista.controle = unidades;
+    lista.consulta = [this] { return m_perfil.unidades(m_chave); };
+    lista.chave = {m_perfil.campoUnidade};
+    lista.daLinha = [this](int indice) -> std::optional<QVariantList> {
+        if (indice < 0 || indice >= cmbUnidade()->ListCount())
+            return std::nullopt;
+        return QVariantList{cmbUnidade()->ItemData(indice)};
+    };
+    lista.mostrado = [this]() -> std::optional<QVariantList> {
+        const std::optional<qint64> id = unidadeEscolhida();
+        if (OperacaoForm == 1 || !id)
+            return std::nullopt;
+        return QVariantList{*id};
+    };
+    lista.reconsulta = [this] {
+        const QScopedValueRollback<bool> mostrando(m_mostrando, true);
+        cmbUnidade()->Clear();
+        if (!cmbUnidade()->preencheCombo())
+            MostraErro(cmbUnidade()->erro());
+    };
+    DefineListaRegistros(lista);
     connect(unidades, &UCComboBox::Click, this, &TelaItensUnidade::cmbUnidade_Click);
     connect(unidades, &UCComboBox::TeclaDigitada, this, [unidades](int& codigo) {
         if (codigo != teclado::vbKeyReturn)

@@ -172,19 +172,7 @@ TelaMaoObra::TelaMaoObra(const PerfilMaoObra& perfil, QWidget* parent)
     m_doencas.xaContagens = matrizCatalogo(m_catalogos.doencas);
     m_doencas.xaDanos = matrizCatalogo(m_catalogos.danosDoenca);
 
-    UCComboBox* unidades = cmbMina();
-    unidades->setConexao(Conexao());
-    unidades->setCampoItem(unidade().id);
-    unidades->setCampoTexto(unidade().descricao);
-    unidades->setSorted(false);
-    unidades->setQuery(QStringLiteral("SELECT %1, %2 FROM %3 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?")
-                           .arg(unidade().id, unidade().descricao, unidade().tabela),
-                       {m_chave.declarante, m_chave.anoBase});
-    {
-        const QScopedValueRollback<bool> mostrando(m_mostrando, true);
-        if (!unidades->preencheCombo())
-            MostraErro(unidades->erro());
-    }
+    ligaUnidades();
     Carrega();
 }
 

@@ -111,6 +111,10 @@ protected:
 private:
     class MaquinaAba;
 
+    // The unit list: its statement, handed to the frame as the list of the records; filled from it.
+    void ligaUnidades();
+    void preencheUnidades();
+
     static inline const QString kFormato = QStringLiteral("##,##0");
     static inline const QString kAbas = QStringLiteral("SSTabMaoObra");
     static constexpr int kLinhaGrade = 225;

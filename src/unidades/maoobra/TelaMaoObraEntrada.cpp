@@ -1,4 +1,5 @@
-// The labour screen's typing: the days-lost fields, the unit list, the tab strip, Esc and the summary button.
+// The labour screen's typing: the days-lost fields, the unit list and its records, the tab strip, Esc and the summary
+// button.
 #include "unidades/maoobra/TelaMaoObra.h"
 
 #include "controls/AbasTela.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QToolBar>
 
 namespace zev {
@@ -34,6 +36,49 @@ void TelaMaoObra::ligaEntrada()
         MonitoraCampo(estrutura(i));
     MonitoraCampo(campo(QStringLiteral("Txt1SemestreHoras")));
     MonitoraCampo(campo(QStringLiteral("Txt2SemestreHoras")));
+}
+
+void TelaMaoObra::ligaUnidades()
+{
+    UCComboBox* unidades = cmbMina();
+    unidades->setConexao(Conexao());
+    unidades->setCampoItem(unidade().id);
+    unidades->setCampoTexto(unidade().descricao);
+    unidades->setSorted(false);
+    unidades->setQuery(QStringLiteral("SELECT %1, %2 FROM %3 WHERE MineradorCPF_CNPJ = ? AND AnoBaseZev = ?")
+                           .arg(unidade().id, unidade().descricao, unidade().tabela),
+                       {m_chave.declarante, m_chave.anoBase});
+    preencheUnidades();
+    // The unit list is the list of the records: a unit's workforce goes with the unit.
+    ListaRegistros lista;
+    lista.controle = unidades;
+    lista.consulta = [this] { return ConsultaLista{cmbMina()->Query(), cmbMina()->ValoresQuery()}; };
+    lista.chave = {unidade().id};
+    lista.daLinha = [this](int indice) -> std::optional<QVariantList> {
+        if (indice < 0 || indice >= cmbMina()->ListCount())
+            return std::nullopt;
+        return QVariantList{cmbMina()->ItemData(indice)};
+    };
+    lista.mostrado = [this]() -> std::optional<QVariantList> {
+        const std::optional<qint64> id = unidadeEscolhida();
+        if (OperacaoForm == 1 || !id)
+            return std::nullopt;
+        return QVariantList{*id};
+    };
+    lista.reconsulta = [this] {
+        // What is shown next is the first unit with a workforce, as on opening.
+        m_unidadeMostrada.reset();
+        preencheUnidades();
+    };
+    DefineListaRegistros(lista);
+}
+
+void TelaMaoObra::preencheUnidades()
+{
+    const QScopedValueRollback<bool> mostrando(m_mostrando, true);
+    cmbMina()->Clear();
+    if (!cmbMina()->preencheCombo())
+        MostraErro(cmbMina()->erro());
 }
 
 void TelaMaoObra::ligaCampoDias(ValorMonetario* c, AbaOcorrencias& aba)

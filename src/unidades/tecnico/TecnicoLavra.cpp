@@ -36,7 +36,8 @@ const QString kColunasPessoaLista = QStringLiteral(
     "r.TelefoneFax2, r.TelefoneFax3, r.TelefoneCelular1, r.TelefoneCelular2, r.TelefoneCelular3, "
     "r.DescProfissaoOutros, r.CONFEA_CREA");
 
-// The condition that picks a period's rows; its columns prefixed with the link table's alias when given.
+// The condition that picks a period's rows; its columns prefixed with the link table's alias when given. The screen
+// stores no period without its two dates, but a recovered copy may hold one: it is picked by its missing dates too.
 QString filtroPeriodo(Unidade unidade, const QString& alias = QString())
 {
     QStringList condicoes;
@@ -44,7 +45,7 @@ QString filtroPeriodo(Unidade unidade, const QString& alias = QString())
          {QStringLiteral("MineradorCPF_CNPJ"), QStringLiteral("AnoBaseZev"), ColunaUnidade(unidade),
           QStringLiteral("ResponsavelTecnicoLavraCPF"), QStringLiteral("ResponsavelTecnicoLavraPeriodoInicial"),
           QStringLiteral("ResponsavelTecnicoLavraPeriodoFinal")})
-        condicoes << alias + coluna + QStringLiteral(" = ?");
+        condicoes << alias + coluna + QStringLiteral(" IS ?");
     return QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
 }
 
