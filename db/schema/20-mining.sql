@@ -1472,8 +1472,10 @@ CREATE INDEX ix_Mov_Producao_Bruta_Venda_VELM ON tb_Mov_Producao_Bruta_Venda
     (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM);
 CREATE INDEX ix_Recurso_Mineral_Minerio_Mina ON tb_Recurso_Mineral_Minerio
     (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+-- With the ore and the substance, the completeness check finds a mine's or a mine ore's substances from the index
+-- alone (the primary key, covering too, would be walked for the whole report at each mine).
 CREATE INDEX ix_Recurso_Mineral_Substancia_Mina ON tb_Recurso_Mineral_Substancia
-    (MineradorCPF_CNPJ, AnoBaseZev, IdMina);
+    (MineradorCPF_CNPJ, AnoBaseZev, IdMina, IdMinerio, IdSubstancia);
 CREATE INDEX ix_Recurso_Mineral_Substancia_KVT_VELM ON tb_Recurso_Mineral_Substancia_KVT
     (MineradorCPF_CNPJ, AnoBaseZev, VELM, AnoVELM);
 -- A buyer is looked up by CPF or CNPJ in every report (see the registration file).

@@ -753,9 +753,25 @@ void GradeLista::posiciona(int linha, int motivo)
 {
     // A row the user (or code as the user) goes to is shown only while its record is still there.
     if (motivo == adRsnMove && m_confere && m_emissoes == 0 && linha >= 0 && linha < registrosContados() &&
-        !m_confere(linha))
+        !m_confere(linha)) {
+        // A list not read again on the way keeps the record shown current, as the user sees it.
+        if (m_visao->currentIndex().row() != m_posicao)
+            marcaLinhaAtual();
         return;
+    }
     m_posicao = linha;
+    marcaLinhaAtual();
+    // A handler that moves or refills the list again is already running: no nested event.
+    if (m_emissoes > 0)
+        return;
+    ++m_emissoes;
+    Q_EMIT RegistroMovido(motivo);
+    --m_emissoes;
+}
+
+void GradeLista::marcaLinhaAtual()
+{
+    const int linha = m_posicao;
     m_sincronizando = true;
     if (temRegistroAtual()) {
         // The cell made current is in a listed column, so that the view brings the row into sight (after a
@@ -772,12 +788,6 @@ void GradeLista::posiciona(int linha, int motivo)
         m_visao->selectionModel()->clearSelection();
     }
     m_sincronizando = false;
-    // A handler that moves or refills the list again is already running: no nested event.
-    if (m_emissoes > 0)
-        return;
-    ++m_emissoes;
-    Q_EMIT RegistroMovido(motivo);
-    --m_emissoes;
 }
 
 void GradeLista::aplicaColunas()

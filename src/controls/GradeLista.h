@@ -153,6 +153,8 @@ protected:
 
 private:
     void posiciona(int linha, int motivo);
+    // The view's current row made the current record's, without a move.
+    void marcaLinhaAtual();
     void aplicaColunas();
     int indiceCampo(const QString& nome) const;
 

@@ -301,8 +301,14 @@ void GradeMatriz::celulaMudou(const QModelIndex& atual, const QModelIndex& anter
     if (m_silenciaMudanca || !atual.isValid())
         return;
     const int linhaAnterior = anterior.isValid() ? anterior.row() : -1;
-    if (m_confere && !m_movePorCodigo && atual.row() != linhaAnterior && !m_confere(atual.row()))
+    if (m_confere && !m_movePorCodigo && atual.row() != linhaAnterior && !m_confere(atual.row())) {
+        // A grid not filled again on the way keeps the cell of the record shown current, as the user sees it.
+        if (m_visao->currentIndex() == atual && anterior.isValid()) {
+            const QScopedValueRollback<bool> silencio(m_silenciaMudanca, true);
+            m_visao->setCurrentIndex(anterior);
+        }
         return;
+    }
     Q_EMIT MudancaCelulaAtual(linhaAnterior, anterior.isValid() ? anterior.column() : 0);
 }
 

@@ -34,9 +34,9 @@ QVector<int> reparte(const QVector<int>& faltas, int sobra)
 } // namespace
 
 LargurasColunas::LargurasColunas(QTableView* visao, std::function<int()> linhasGuardadas)
-    : QObject(visao), m_visao(visao), m_linhasGuardadas(std::move(linhasGuardadas))
+    : QObject(visao), m_visao(visao), m_viewport(visao->viewport()), m_linhasGuardadas(std::move(linhasGuardadas))
 {
-    m_visao->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     // A column the user widens or narrows keeps the width chosen as its own.
     connect(m_visao->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int coluna, int, int largura) {
         if (!m_aplicando && largura > 0 && coluna < m_base.size() && m_base[coluna] > 0)
@@ -115,7 +115,9 @@ void LargurasColunas::remede()
 
 bool LargurasColunas::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == m_visao->viewport() && evento->type() == QEvent::Resize) {
+    // The view is not asked for its viewport here: while the view is being destroyed its viewport still sends
+    // events, and the view is no longer a scroll area then.
+    if (evento->type() == QEvent::Resize && objeto == m_viewport) {
         medeVisiveis();
         aplica();
     }

@@ -64,6 +64,7 @@ private:
     qreal larguraTexto(const QString& texto, const QFont& fonte) const;
 
     QTableView* m_visao;
+    QWidget* m_viewport;
     std::function<int()> m_linhasGuardadas;
     std::function<QString(int)> m_rodape;
     int m_margemRodape = 0;

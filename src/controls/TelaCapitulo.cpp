@@ -164,7 +164,7 @@ bool TelaCapitulo::confereLinhaPropria(const ListaRegistros& lista, int linha)
     if (!registroListado(lista, *registro, listado, erro))
         MostraErro(erro);
     if (!listado)
-        RegistroAusente();
+        RegistroPedidoAusente();
     return listado;
 }
 
@@ -175,8 +175,18 @@ bool TelaCapitulo::confereLinha(GradeLista* lista, int linha)
     if (!lista->aindaListado(linha, listado))
         MostraErro(lista->ultimoErro());
     if (!listado)
-        RegistroAusente();
+        RegistroPedidoAusente();
     return listado;
+}
+
+void TelaCapitulo::RegistroPedidoAusente()
+{
+    // What is typed on the record shown, still stored, stays to be saved or undone: the pick only is refused.
+    if (temAlteracoes()) {
+        MostraAviso(m_textoAusente, vbExclamation);
+        return;
+    }
+    RegistroAusente();
 }
 
 bool TelaCapitulo::ConfereRegistroMostrado()

@@ -181,6 +181,9 @@ private:
 
     bool confereLinha(GradeLista* lista, int linha);
     bool confereLinhaPropria(const ListaRegistros& lista, int linha);
+    // The record of a row the user picked is gone: told, and dealt with as RegistroAusente unless the screen holds
+    // typing of its own record.
+    void RegistroPedidoAusente();
 
     QToolBar* m_barra = nullptr;
     QList<GradeLista*> m_listasRegistros;

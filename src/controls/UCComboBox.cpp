@@ -244,9 +244,17 @@ UCComboBox::UCComboBox(QWidget* parent, const QString& nome) : QWidget(parent), 
     m_cmb->setEditable(false);
     m_cmb->installEventFilter(this);
     setFocusProxy(m_cmb);
+    connect(m_cmb, &QComboBox::currentIndexChanged, this,
+            [this](int indice) { m_indiceAnterior = std::exchange(m_indiceAtual, indice); });
     connect(m_cmb, &QComboBox::activated, this, [this](int indice) {
-        if (m_confere && !m_confere(indice))
+        if (m_confere && !m_confere(indice)) {
+            if (m_cmb->currentIndex() == indice && indice != m_indiceAnterior) {
+                const QSignalBlocker silencio(m_cmb);
+                m_cmb->setCurrentIndex(m_indiceAnterior);
+                m_indiceAtual = m_cmb->currentIndex();
+            }
             return;
+        }
         Q_EMIT Click();
         Q_EMIT Escolha();
     });

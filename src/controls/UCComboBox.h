@@ -108,7 +108,8 @@ public:
     void RemoveItem(int indice);
 
     // Asked before the user's pick of an item is told (Click, Escolha): false, the item's record was dealt with
-    // otherwise (told gone, the list read again) and the pick raises nothing.
+    // otherwise (told gone, the list read again) and the pick raises nothing; a list not read again shows the item
+    // chosen before the pick.
     void defineConferencia(std::function<bool(int indice)> confere) { m_confere = std::move(confere); }
 
     void LePropriedades(const QVariantHash& propriedades);
@@ -144,6 +145,9 @@ private:
     int m_newIndex = -1;
     bool m_reenviando = false;
     std::function<bool(int indice)> m_confere;
+    // The item chosen before the one the list shows now, and that one.
+    int m_indiceAnterior = -1;
+    int m_indiceAtual = -1;
     QSqlError m_erro;
 };
 

@@ -67,7 +67,10 @@ QString tituloDeAgua(const QString& l)
 // The complex's main municipality (ka) named as one of its grouped titles' (t, named by k), or otherwise.
 QString municipioDosTitulos(const QString& comparacao)
 {
-    return QStringLiteral("EXISTS (SELECT 1 FROM tb_Mina_VELM_Minerador l JOIN tb_Municipio_VELM_Minerador t ON ") +
+    // The complex's links lead (CROSS JOIN keeps them outermost): led by the titles' municipalities, the database
+    // would walk every municipality of the report's titles for each complex.
+    return QStringLiteral(
+               "EXISTS (SELECT 1 FROM tb_Mina_VELM_Minerador l CROSS JOIN tb_Municipio_VELM_Minerador t ON ") +
            MesmoTitulo(QStringLiteral("t"), QStringLiteral("l")) +
            QStringLiteral(" JOIN tb_Municipio k ON k.IdMunicipio = t.IdMunicipio WHERE ") +
            MesmoComplexo(QStringLiteral("l"), QStringLiteral("a")) + QStringLiteral(" AND k.DescMunicipio ") +
@@ -152,10 +155,9 @@ const QList<Critica>& CriticasAguaComplexos()
              DoRelatorio(QStringLiteral("s")) + QStringLiteral(" AND s.IdSubstancia ") + kAgua +
              QStringLiteral(" AND EXISTS (SELECT 1 FROM tb_VELM_Minerador_Caracterizacao_Operacional c WHERE ") +
              MesmoTitulo(QStringLiteral("c"), QStringLiteral("s")) +
-             QStringLiteral(" AND (c.VELMInformacao IS NULL OR upper(c.VELMInformacao) = 'S')) AND (s.VELM, s.AnoVELM) "
-                            "NOT IN (SELECT g.VELM, g.AnoVELM FROM \"Critica-AguaMineralAgrupamentoVELM1\" g WHERE ") +
-             DoRelatorio(QStringLiteral("g")) +
-             QStringLiteral(") GROUP BY s.VELM, s.AnoVELM ORDER BY s.VELM, s.AnoVELM")},
+             QStringLiteral(" AND (c.VELMInformacao IS NULL OR upper(c.VELMInformacao) = 'S')) AND NOT EXISTS (SELECT "
+                            "1 FROM tb_Mina_VELM_Minerador g WHERE ") + MesmoTitulo(QStringLiteral("g"), QStringLiteral("s")) +
+             QStringLiteral(" AND g.IdAguaMineral IS NOT NULL) GROUP BY s.VELM, s.AnoVELM ORDER BY s.VELM, s.AnoVELM")},
         // The complex's municipality among its grouped titles', compared by name.
         {kTelaAgrupamento, QStringLiteral("O Município Principal do(s) seguinte(s) ") + complexos +
                                QStringLiteral(" não corresponde ao de nenhum do(s) VELM(s) associados: "), Erro, 0,
@@ -181,10 +183,11 @@ const QList<Critica>& CriticasAguaComplexos()
                              QStringLiteral("/VELM deve(m) possuir no mínimo 01 Captação em atividade: "), Erro, 11,
          titulosAgrupados(QStringLiteral("EXISTS (SELECT 1 FROM tb_VELM_Minerador_Caracterizacao_Operacional c WHERE ") +
                               MesmoTitulo(QStringLiteral("c"), QStringLiteral("l")) +
-                              QStringLiteral(" AND c.IdCaracterizacaoOperacional = 0) AND (l.IdAguaMineral, l.VELM, "
-                                             "l.AnoVELM) NOT IN (SELECT q.IdAguaMineral, q.VELM, q.AnoVELM FROM "
-                                             "\"Critica-AguaMineralFonteAtividade\" q WHERE ") +
-                              DoRelatorio(QStringLiteral("q")) + QLatin1Char(')'),
+                              QStringLiteral(" AND c.IdCaracterizacaoOperacional = 0) AND NOT EXISTS (SELECT 1 FROM "
+                                             "tb_Agua_Mineral_VELM_Fonte_Captacao f WHERE ") +
+                              Mesmas(QStringLiteral("f"), QStringLiteral("l"),
+                                     {QStringLiteral("IdAguaMineral"), QStringLiteral("VELM"), QStringLiteral("AnoVELM")}) +
+                              QStringLiteral(" AND ") + kFonteAtiva + QLatin1Char(')'),
                           QStringLiteral("a.DescAguaMineral COLLATE PTBR, l.VELM, l.AnoVELM"))},
         {kTelaCaptacoes, QStringLiteral("Não há informação sobre Coordenada Geográfica da Captação") + captacao, Erro,
          8, fontes(kFonteAtiva + QStringLiteral(" AND ") + semPonto())},

@@ -154,11 +154,13 @@ const QList<Critica>& CriticasLavraDadosBasicos()
              MesmoRelatorio(QStringLiteral("m"), QStringLiteral("s")) + QStringLiteral(") LIMIT 1")},
         {kTela, QStringLiteral("O Município Principal de Situação da(s) Mina(s) abaixo listada(s) não corresponde a "
                                "nenhum dos municípios dos VELM's desta(s) Mina(s). "), Erro, 0,
+         // The mine's links lead its titles' municipalities (CROSS JOIN keeps them outermost): led by the
+         // municipalities, the database would walk every municipality of the report's titles for each mine.
          QStringLiteral("SELECT m.IdMina, m.DescMina, u.DescMunicipio FROM tb_Mina_Minerador m JOIN tb_Municipio u "
                         "ON u.IdMunicipio = m.IdMunicipio WHERE ") + DoRelatorio(QStringLiteral("m")) +
              QStringLiteral(" AND EXISTS (SELECT 1 FROM tb_Mina_VELM_Minerador l WHERE ") +
              MesmaMina(QStringLiteral("l"), QStringLiteral("m")) +
-             QStringLiteral(") AND m.IdMunicipio NOT IN (SELECT t.IdMunicipio FROM tb_Mina_VELM_Minerador l JOIN "
+             QStringLiteral(") AND m.IdMunicipio NOT IN (SELECT t.IdMunicipio FROM tb_Mina_VELM_Minerador l CROSS JOIN "
                             "tb_Municipio_VELM_Minerador t ON ") + MesmoTitulo(QStringLiteral("t"), QStringLiteral("l")) +
              QStringLiteral(" WHERE ") + MesmaMina(QStringLiteral("l"), QStringLiteral("m")) +
              QStringLiteral(") ORDER BY m.DescMina COLLATE PTBR, u.DescMunicipio COLLATE PTBR, m.IdMina")},

@@ -97,10 +97,9 @@ const QList<Critica>& CriticasLavraRecursos()
              QStringLiteral(" AND s.IdSubstancia NOT IN (4, 5) AND EXISTS (SELECT 1 FROM "
                             "tb_VELM_Minerador_Caracterizacao_Operacional c WHERE ") +
              MesmoTitulo(QStringLiteral("c"), QStringLiteral("s")) +
-             QStringLiteral(" AND (c.VELMInformacao IS NULL OR upper(c.VELMInformacao) = 'S')) AND (s.VELM, s.AnoVELM) "
-                            "NOT IN (SELECT g.VELM, g.AnoVELM FROM \"Critica-MinaAgrupamentoVELM1\" g WHERE ") +
-             DoRelatorio(QStringLiteral("g")) +
-             QStringLiteral(") GROUP BY s.VELM, s.AnoVELM ORDER BY s.VELM, s.AnoVELM")},
+             QStringLiteral(" AND (c.VELMInformacao IS NULL OR upper(c.VELMInformacao) = 'S')) AND NOT EXISTS (SELECT "
+                            "1 FROM tb_Mina_VELM_Minerador g WHERE ") + MesmoTitulo(QStringLiteral("g"), QStringLiteral("s")) +
+             QStringLiteral(" AND g.IdMina IS NOT NULL) GROUP BY s.VELM, s.AnoVELM ORDER BY s.VELM, s.AnoVELM")},
         {QStringLiteral("NA TELA MINÉRIO/GEOLOGIA"),
          QStringLiteral("Não há informação sobre Minério(s) existente(s) na(s) seguinte(s) Mina(s): "), Erro, 0,
          Minas(QStringLiteral("NOT EXISTS (SELECT 1 FROM tb_Mina_Minerador_Minerio x WHERE ") +

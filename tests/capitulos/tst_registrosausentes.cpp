@@ -43,7 +43,7 @@ namespace {
 const ChaveRelatorio kRelatorio{QStringLiteral("11.111.111/0001-11"), QStringLiteral("2008")};
 
 enum class Remocao { Registro, Unidade };
-enum class Acao { Clique, Salva, Exclui, Desfaz };
+enum class Acao { Clique, Salva, Exclui, Desfaz, CliqueDigitado };
 
 // The columns of a list's row that name its record: codes, titles and persons' ids. The declarant's own id and the
 // base year are the report's.
@@ -509,8 +509,9 @@ void tst_capitulos_registrosausentes::tela_data()
             continue;
         for (const auto& [remocao, nomeRemocao] :
              {std::pair{Remocao::Registro, "record"}, std::pair{Remocao::Unidade, "unit"}})
-            for (const auto& [acao, nomeAcao] : {std::pair{Acao::Clique, "click"}, std::pair{Acao::Salva, "save"},
-                                                 std::pair{Acao::Exclui, "delete"}, std::pair{Acao::Desfaz, "undo"}})
+            for (const auto& [acao, nomeAcao] :
+                 {std::pair{Acao::Clique, "click"}, std::pair{Acao::Salva, "save"}, std::pair{Acao::Exclui, "delete"},
+                  std::pair{Acao::Desfaz, "undo"}, std::pair{Acao::CliqueDigitado, "click while typing"}})
                 QTest::addRow("%s %s gone, %s", telas.at(i).nome, nomeRemocao, nomeAcao) << i << remocao << acao;
     }
 }
@@ -577,7 +578,27 @@ void tst_capitulos_registrosausentes::tela()
             lista.move(0);
         const QVariantList chave = *lista.chave(alvo);
         const QVariantHash daLinha = lista.registro(alvo);
-        if (acao != Acao::Clique) {
+        // Something typed in the first free field of the record shown.
+        QPointer<QLineEdit> digitado;
+        if (acao == Acao::CliqueDigitado) {
+            for (QLineEdit* campo : dono->findChildren<QLineEdit*>())
+                if (campo->isVisible() && campo->isEnabled() && !campo->isReadOnly() &&
+                    !lista.controle()->isAncestorOf(campo) && !qobject_cast<QComboBox*>(campo->parentWidget())) {
+                    campo->setFocus(Qt::MouseFocusReason);
+                    QTest::keyClick(campo, Qt::Key_End);
+                    QTest::keyClicks(campo, QStringLiteral("7"));
+                    if (dono->temAlteracoes()) {
+                        digitado = campo;
+                        break;
+                    }
+                }
+            if (digitado == nullptr) {
+                qInfo("%s: nothing can be typed on the record shown", qPrintable(onde));
+                continue;
+            }
+        }
+        const QString textoDigitado = digitado != nullptr ? digitado->text() : QString();
+        if (acao != Acao::Clique && acao != Acao::CliqueDigitado) {
             lista.move(alvo);
             if (acao != Acao::Exclui)
                 dono->habilitaAlteracao();
@@ -607,6 +628,7 @@ void tst_capitulos_registrosausentes::tela()
         const int antes = programa.mensagens().quantidade();
         switch (acao) {
         case Acao::Clique:
+        case Acao::CliqueDigitado:
             lista.move(alvo);
             break;
         case Acao::Salva:
@@ -623,6 +645,17 @@ void tst_capitulos_registrosausentes::tela()
         const QStringList ditos = Textos(programa.mensagens().mostradas(), antes);
         const QString mudou = Diferencas(removido, Retrato(tabelas));
         QVERIFY2(mudou.isEmpty(), qPrintable(onde + QStringLiteral(": ") + mudou));
+        // What was typed on the record shown, still stored, stays on screen with its row, to be saved or undone.
+        if (acao == Acao::CliqueDigitado) {
+            QVERIFY2(ditos.contains(TextoAusente(nome)),
+                     qPrintable(onde + QStringLiteral(": told ") + ditos.join(QStringLiteral(" | "))));
+            // A field may put what was typed in capitals as the message takes the focus.
+            QVERIFY2(digitado != nullptr && digitado->text().compare(textoDigitado, Qt::CaseInsensitive) == 0 &&
+                         dono->temAlteracoes(),
+                     qPrintable(onde + QStringLiteral(": the typing is lost")));
+            QVERIFY2(lista.linhaAtual() == 0, qPrintable(onde + QStringLiteral(": on row %1").arg(lista.linhaAtual())));
+            continue;
+        }
         QVERIFY2(!lista.tem(chave), qPrintable(onde + QStringLiteral(": the gone record is still listed")));
         QVERIFY2(ditos.contains(TextoAusente(nome)),
                  qPrintable(onde + QStringLiteral(": told ") + ditos.join(QStringLiteral(" | "))));

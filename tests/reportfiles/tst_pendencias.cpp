@@ -1,14 +1,17 @@
 // The completeness check: each check of the registration and mining-rights chapters against a report
 // that fails it and one that passes, with its message and listing word for word; which chapters run for
-// which substances; the warnings a delivery run stores; and a run that outgrows the old 100 rows, meets a
-// zero total or stops on an error.
+// which substances; the warnings a delivery run stores; a run that outgrows the old 100 rows, meets a
+// zero total or stops on an error; and the checks that look rows up per unit doing so through the unit's keys.
 #include "ConsultasTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
+#include "reportfiles/CriticasAgua.h"
 #include "reportfiles/CriticasCadastro.h"
+#include "reportfiles/CriticasLavra.h"
 #include "reportfiles/Pendencias.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace zev;
@@ -122,6 +125,8 @@ private Q_SLOTS:
     void semLimiteDeLinhas();
     void totalZeroNaoInterrompe();
     void interrupcao();
+    void buscasPorUnidade_data();
+    void buscasPorUnidade();
 
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
@@ -349,6 +354,63 @@ void TestPendencias::interrupcao()
     QCOMPARE(verificacao.linhas().size(), 1);
     QCOMPARE(verificacao.linhas().first().situacao, QStringLiteral("Aviso"));
     QCOMPARE(avisos().size(), 1);
+}
+
+// A check that looks rows up for each mine, complex or title of the report must reach them through that unit's
+// keys: a lookup narrowed by the report alone (or through an index the database builds for the run) reads the
+// whole report's rows for each unit, and the check grows with the square of the report.
+void TestPendencias::buscasPorUnidade_data()
+{
+    QTest::addColumn<QString>("consulta");
+    const auto acrescenta = [](const char* caso, const QList<Critica>& criticas, const QString& mensagem) {
+        const auto critica = std::find_if(criticas.begin(), criticas.end(),
+                                          [&](const Critica& c) { return c.mensagem.startsWith(mensagem); });
+        QVERIFY2(critica != criticas.end(), qPrintable(mensagem));
+        QTest::newRow(caso) << critica->consulta;
+    };
+    acrescenta("mine's municipality among its titles'", CriticasLavraDadosBasicos(),
+               QStringLiteral("O Município Principal de Situação"));
+    acrescenta("mining titles to group", CriticasLavraRecursos(), QStringLiteral("O(s) seguinte(s) VELM(s) deve(m)"));
+    acrescenta("mine ore without a substance", CriticasLavraRecursos(),
+               QStringLiteral("Não há nenhuma substância correlacionada"));
+    acrescenta("mine's main substance without a reserve", CriticasLavraRecursos(),
+               QStringLiteral("Não há correlação da Substância Principal"));
+    acrescenta("mineral-water titles to group", CriticasAguaComplexos(),
+               QStringLiteral("O(s) seguinte(s) VELM(s) deve(m)"));
+    acrescenta("complex's municipality among its titles'", CriticasAguaComplexos(),
+               QStringLiteral("O Município Principal do(s) seguinte(s)"));
+    acrescenta("complex's title without a source in activity", CriticasAguaComplexos(),
+               QStringLiteral("O(s) seguinte(s) Complexo(s) de Envasamento e/ou Balneário(s)/VELM deve(m) possuir no "
+                              "mínimo 01 Captação em atividade"));
+}
+
+void TestPendencias::buscasPorUnidade()
+{
+    QFETCH(QString, consulta);
+    QSqlQuery plano(Conexao());
+    QVERIFY(plano.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + consulta));
+    for (qsizetype par = consulta.count(QLatin1Char('?')) / 2; par > 0; --par) {
+        plano.addBindValue(kChave.declarante);
+        plano.addBindValue(kChave.anoBase);
+    }
+    QVERIFY2(plano.exec(), qPrintable(plano.lastError().text()));
+    QHash<int, int> pais;
+    QHash<int, QString> passos;
+    QStringList ruins;
+    while (plano.next()) {
+        const int passo = plano.value(0).toInt();
+        const int pai = plano.value(1).toInt();
+        const QString detalhe = plano.value(3).toString();
+        pais.insert(passo, pai);
+        passos.insert(passo, detalhe);
+        bool correlacionada = false;
+        for (int p = pai; p != 0 && !correlacionada; p = pais.value(p))
+            correlacionada = passos.value(p).startsWith(QLatin1String("CORRELATED"));
+        if (detalhe.contains(QLatin1String("AUTOMATIC")) ||
+            (correlacionada && detalhe.endsWith(QLatin1String("(MineradorCPF_CNPJ=? AND AnoBaseZev=?)"))))
+            ruins << detalhe;
+    }
+    QVERIFY2(ruins.isEmpty(), qPrintable(ruins.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestPendencias)
