@@ -39,8 +39,7 @@ void NovoRelatorio(Usuario& u, const Declarante& d)
     u.menu("mnuZEVNovo");
     auto* dialogo = u.janelaAberta<frmNovo>();
     Exige(dialogo != nullptr, QStringLiteral("ZEV > Novo opened no dialog"));
-    dialogo->activateWindow();
-    Exige(QTest::qWaitForWindowActive(dialogo), QStringLiteral("the new-report dialog is not active"));
+    Usuario::ativa(dialogo);
     u.digita(QStringLiteral("txtCGC"), d.digitos, dialogo);
     u.tecla(Qt::Key_Return, dialogo->txtCGC());
     u.confere();

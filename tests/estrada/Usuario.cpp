@@ -283,9 +283,14 @@ void Usuario::ativa(QWidget* c)
     QWidget* janela = c->window();
     if (QApplication::activeWindow() == janela)
         return;
-    janela->activateWindow();
-    Exige(QTest::qWaitForWindowActive(janela),
-          QStringLiteral("the window %1 does not become active").arg(janela->objectName()));
+    // Without a window manager the server may still hold the focus on a window just closed when the request
+    // comes, and drop it: the request is made again, as a user clicks again.
+    bool ativa = false;
+    for (int vez = 0; vez < 4 && !ativa; ++vez) {
+        janela->activateWindow();
+        ativa = QTest::qWaitForWindowActive(janela);
+    }
+    Exige(ativa, QStringLiteral("the window %1 does not become active").arg(janela->objectName()));
 }
 
 QWidget* Usuario::controle(const QString& nome, QWidget* raiz) const
