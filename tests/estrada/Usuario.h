@@ -139,6 +139,9 @@ public:
     void anota(const QString& texto);
     void lanca();
 
+    // The window that holds the control becomes the active one, as a click in it makes it.
+    static void ativa(QWidget* controle);
+
     // What the walk did: the screens opened and the values compared.
     int telasAbertas() const { return m_telasAbertas; }
     void contaConferencia() { ++m_conferencias; }
@@ -158,7 +161,6 @@ private:
 
     int responde(const platform::MessageRequest& pedido);
     static void clicaBotao(QAbstractButton* botao);
-    static void ativa(QWidget* controle);
     void digitaValor(ValorMonetario* valor, const QString& figura);
     void vigiaDialogos();
     QWidget* janelaDaClasse(const QMetaObject& classe) const;
