@@ -175,6 +175,13 @@ void GradeMatriz::atualiza()
     m_barraRodape->update();
 }
 
+void GradeMatriz::atualizaLinhas(int primeira, int ultima)
+{
+    m_modelo->linhasMudaram(primeira, ultima);
+    m_visao->viewport()->update();
+    m_barraRodape->update();
+}
+
 // ---- columns ----------------------------------------------------------------------------------
 
 void GradeMatriz::defineColunas(const QVector<ColunaGrade>& colunas)

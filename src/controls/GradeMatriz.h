@@ -73,6 +73,8 @@ public:
     void reassocia();
     // Repaints from the array.
     void atualiza();
+    // Repaints the rows from primeira to ultima from the array: what a grid read a stretch at a time changed.
+    void atualizaLinhas(int primeira, int ultima);
 
     // ---- columns ---------------------------------------------------------------------------
     void defineColunas(const QVector<ColunaGrade>& colunas);

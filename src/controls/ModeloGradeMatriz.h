@@ -114,6 +114,14 @@ public:
         Q_EMIT dataChanged(i, i);
     }
 
+    void linhasMudaram(int primeira, int ultima)
+    {
+        primeira = std::max(0, primeira);
+        ultima = std::min(ultima, rowCount() - 1);
+        if (primeira <= ultima && columnCount() > 0)
+            Q_EMIT dataChanged(index(primeira, 0), index(ultima, columnCount() - 1));
+    }
+
     void tudoMudou()
     {
         if (rowCount() > 0 && columnCount() > 0)

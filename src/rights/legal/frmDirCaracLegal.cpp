@@ -331,11 +331,11 @@ void frmDirCaracLegal::leLinhasVisiveis()
 
 void frmDirCaracLegal::leLinhas(int de, int ate)
 {
-    bool leu = false;
+    int primeiraLida = -1;
+    int ultimaLida = -1;
     for (int trecho = de / kTrechoGrade; trecho <= ate / kTrechoGrade && trecho < m_trechosLidos.size(); ++trecho) {
         if (std::exchange(m_trechosLidos[trecho], true))
             continue;
-        leu = true;
         // A stretch that cannot be read stays empty; its error is told once.
         QList<LinhaGradeTitulo> lidas;
         QSqlError erro;
@@ -352,8 +352,11 @@ void frmDirCaracLegal::leLinhas(int de, int ate)
                 xaTitulos->setValor(inicio + i, c, celulas.at(c));
         }
         m_alturaLinhas = std::max(m_alturaLinhas, TamanhoGrid(lidas));
+        if (primeiraLida < 0)
+            primeiraLida = inicio;
+        ultimaLida = inicio + kTrechoGrade - 1;
     }
-    if (!leu)
+    if (primeiraLida < 0)
         return;
     // A view taken to its end (the scroll bar dragged down, Ctrl+End) is meant to show the last rows: when the rows
     // read there grow, it stays at its end rather than where the shorter rows had put it.
@@ -363,7 +366,7 @@ void frmDirCaracLegal::leLinhas(int de, int ate)
     // Every row is as high as the tallest of the rows read asks, so that no row hides a line; rows read later may
     // make them higher.
     m_grade->setAlturaLinhas(m_alturaLinhas * kAlturaLinhaGrade);
-    m_grade->atualiza();
+    m_grade->atualizaLinhas(primeiraLida, ultimaLida);
     if (noFim) {
         visao->doItemsLayout();
         visao->scrollToBottom();
