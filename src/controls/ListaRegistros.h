@@ -24,7 +24,8 @@ struct ListaRegistros {
     // the statement gives a row while the screen's only record is stored.
     std::function<ConsultaLista()> consulta;
     QStringList chave;
-    // The record of one of the control's rows, in the order of `chave`; none for a row that names no record.
+    // The record of one of the control's rows, in the order of `chave`; none for a row that names no record. Left
+    // out for a drop-down list of one key column, whose items hold their record's key as their data.
     std::function<std::optional<QVariantList>(int linha)> daLinha;
     // The record shown; none while a new one is typed or nothing is shown.
     std::function<std::optional<QVariantList>()> mostrado;

@@ -140,8 +140,17 @@ void TelaCapitulo::DefineListaRegistros(GradeLista* lista, const QString& ausent
     lista->defineConferencia([this, lista](int linha) { return confereLinha(lista, linha); });
 }
 
-void TelaCapitulo::DefineListaRegistros(const ListaRegistros& lista, const QString& ausente)
+void TelaCapitulo::DefineListaRegistros(const ListaRegistros& dada, const QString& ausente)
 {
+    ListaRegistros lista = dada;
+    // A drop-down list of one key column holds each record's key as its item's data.
+    auto* itens = qobject_cast<UCComboBox*>(lista.controle);
+    if (!lista.daLinha && itens != nullptr && lista.chave.size() == 1)
+        lista.daLinha = [itens](int indice) -> std::optional<QVariantList> {
+            if (indice < 0 || indice >= itens->ListCount())
+                return std::nullopt;
+            return QVariantList{itens->ItemData(indice)};
+        };
     const auto indice = m_listasProprias.size();
     m_listasProprias << lista;
     if (!ausente.isEmpty())

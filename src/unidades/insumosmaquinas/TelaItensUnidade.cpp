@@ -119,11 +119,6 @@ void TelaItensUnidade::criaControles()
     lista.controle = unidades;
     lista.consulta = [this] { return m_perfil.unidades(m_chave); };
     lista.chave = {m_perfil.campoUnidade};
-    lista.daLinha = [this](int indice) -> std::optional<QVariantList> {
-        if (indice < 0 || indice >= cmbUnidade()->ListCount())
-            return std::nullopt;
-        return QVariantList{cmbUnidade()->ItemData(indice)};
-    };
     lista.mostrado = [this]() -> std::optional<QVariantList> {
         const std::optional<qint64> id = unidadeEscolhida();
         if (OperacaoForm == 1 || !id)

@@ -54,11 +54,6 @@ void TelaMaoObra::ligaUnidades()
     lista.controle = unidades;
     lista.consulta = [this] { return ConsultaLista{cmbMina()->Query(), cmbMina()->ValoresQuery()}; };
     lista.chave = {unidade().id};
-    lista.daLinha = [this](int indice) -> std::optional<QVariantList> {
-        if (indice < 0 || indice >= cmbMina()->ListCount())
-            return std::nullopt;
-        return QVariantList{cmbMina()->ItemData(indice)};
-    };
     lista.mostrado = [this]() -> std::optional<QVariantList> {
         const std::optional<qint64> id = unidadeEscolhida();
         if (OperacaoForm == 1 || !id)
