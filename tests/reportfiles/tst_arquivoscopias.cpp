@@ -2,6 +2,7 @@
 // folder that takes no writes gives up its copies to a restore unchanged, and every file that cannot be
 // written or read is told with its cause and place.
 #include "ArquivosTeste.h"
+#include "CopiasTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
@@ -26,37 +27,12 @@
 
 using namespace zev;
 using namespace zev::teste;
+using namespace zev::teste::copias;
 
 namespace {
 
-const QString kAno = QStringLiteral("2008");
 const QString kRelatorioA = QStringLiteral("111.444.777-35");
 const QString kRelatorioB = QStringLiteral("11.222.333/0001-81");
-const QDateTime kQuando(QDate(2026, 12, 15), QTime(20, 51));
-
-void CriaRelatorio(const QString& id, const QString& pessoa)
-{
-    RelatorioTeste({id, kAno})
-        .completo({QStringLiteral("O") + pessoa, QStringLiteral("T") + pessoa, QStringLiteral("Z") + pessoa});
-}
-
-QList<CopiaListada> Listadas(const QString& pasta)
-{
-    QList<CopiaListada> copias;
-    for (const QString& nome : QDir(pasta).entryList(QDir::Files, QDir::Name))
-        if (const auto c = LeNomeCopia(nome, kAno))
-            copias << *c;
-    return copias;
-}
-
-// Backs the reports up into the folder, one file each.
-void Copia(const ProgramaTeste& programa, const QString& pasta, const QStringList& ids)
-{
-    GeracaoCopiaSeguranca geracao(programa.pasta(), pasta);
-    int linha = 0;
-    for (const QString& id : ids)
-        QVERIFY2(geracao.gera({id, kAno}, ++linha, kQuando), qPrintable(geracao.mensagem()));
-}
 
 // The listed copies of a folder that are whole: the cabinet opens, and the database inside holds the report.
 QStringList CopiasInteiras(const QString& pasta, const QString& id)

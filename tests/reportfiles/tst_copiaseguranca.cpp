@@ -2,6 +2,7 @@
 // another database with every row equal; a restore over a stored report replaces it and keeps the rest;
 // damaged or misnamed copies are refused with nothing changed; a restore that fails or is killed half-way
 // leaves the working database as it was.
+#include "CopiasTeste.h"
 #include "ProgramaTeste.h"
 #include "RelatorioTeste.h"
 #include "core/BancoDados.h"
@@ -22,20 +23,13 @@
 
 using namespace zev;
 using namespace zev::teste;
+using namespace zev::teste::copias;
 
 namespace {
 
-const QString kAno = QStringLiteral("2008");
 const QString kRelatorioA = QStringLiteral("111.444.777-35");
 const QString kRelatorioB = QStringLiteral("11.222.333/0001-81");
 const QString kRelatorioC = QStringLiteral("222.333.444-05");
-const QDateTime kQuando(QDate(2026, 12, 15), QTime(20, 51));
-
-void CriaRelatorio(const QString& id, const QString& pessoa)
-{
-    RelatorioTeste({id, kAno})
-        .completo({QStringLiteral("O") + pessoa, QStringLiteral("T") + pessoa, QStringLiteral("Z") + pessoa});
-}
 
 // A user item in every extendable catalogue, under an id past the installed ones.
 void CriaItensDoUsuario(int id, int inclusao = 1)
@@ -90,24 +84,6 @@ QStringList Relatorio(const QString& id, bool comPessoas = true)
             linhas << tabela + u'|' + linha;
     }
     return linhas;
-}
-
-QList<CopiaListada> Listadas(const QString& pasta)
-{
-    QList<CopiaListada> copias;
-    for (const QString& nome : QDir(pasta).entryList(QDir::Files, QDir::Name))
-        if (const auto c = LeNomeCopia(nome, kAno))
-            copias << *c;
-    return copias;
-}
-
-// Backs the reports up into the folder, one file each.
-void Copia(const ProgramaTeste& programa, const QString& pasta, const QStringList& ids)
-{
-    GeracaoCopiaSeguranca geracao(programa.pasta(), pasta);
-    int linha = 0;
-    for (const QString& id : ids)
-        QVERIFY2(geracao.gera({id, kAno}, ++linha, kQuando), qPrintable(geracao.mensagem()));
 }
 
 } // namespace
