@@ -278,21 +278,16 @@ void CustoMina(Usuario& u, const Mineradora& m)
     u.clica(QStringLiteral("btGrid"));
     // Some of the ore goes to the plant: the mining cost is given on its own, not with the beneficiation's.
     u.clica(QStringLiteral("OptNao"));
-    GradeMatriz* itens = u.grade(QStringLiteral("TDBGrid1"));
-    const std::pair<int, const char*> custos[] = {
-        {0, "3000000"}, {1, "1500000"}, {2, "900000"}, {4, "300000"}, {5, "150000"}};
-    for (const auto& [linha, valor] : custos)
-        u.digitaCelula(itens, linha, cValor, QLatin1String(valor));
-    u.digitaCelula(u.grade(QStringLiteral("TDBGrid2")), 0, cUnitario, QStringLiteral("50,00"));
     // By hand: direct 3.000.000 + 1.500.000 + 900.000 = 5.400.000; indirect 300.000 + 150.000 = 450.000; in all
     // 5.850.000 over the 300.000 t produced: R$ 19,50 a tonne.
-    Igual({itens->textoCelula(3, cValor), itens->textoCelula(7, cValor)}, {"5.400.000,00", "450.000,00"},
-          QStringLiteral("the mining cost's subtotals"));
-    GradeMatriz* total = u.grade(QStringLiteral("msfgCustoMedioTotal"));
-    Igual({total->textoCelula(0, cValor), total->textoCelula(1, cUnitario)}, {"5.850.000,00", "19,5000"},
-          QStringLiteral("the mining cost's total"));
-    u.contaConferencia();
-    u.grava(QStringLiteral("Registro incluído."));
+    FolhaCustoUnidade(u,
+                      {{0, QStringLiteral("3000000")},
+                       {1, QStringLiteral("1500000")},
+                       {2, QStringLiteral("900000")},
+                       {4, QStringLiteral("300000")},
+                       {5, QStringLiteral("150000")}},
+                      QStringLiteral("50,00"), {QStringLiteral("5.400.000,00"), QStringLiteral("450.000,00")},
+                      {QStringLiteral("5.850.000,00"), QStringLiteral("19,5000")}, QStringLiteral("mining cost"));
 }
 
 void MaoObraMina(Usuario& u, const Mineradora& m)

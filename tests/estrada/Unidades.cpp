@@ -5,6 +5,7 @@
 #include "controls/GradeMatriz.h"
 #include "controls/TelaCapitulo.h"
 #include "controls/UCComboBox.h"
+#include "unidades/custo/FolhaCusto.h"
 #include "unidades/insumosmaquinas/TelaItensUnidade.h"
 #include "unidades/investimento/TelaInvestimento.h"
 #include "unidades/maoobra/frmConsolidado.h"
@@ -96,6 +97,24 @@ void ItensDaUnidade(Usuario& u, const QString& no, const QString& unidade,
         u.digitaCelula(tela->grade(), LinhaDe(tela->grade(), TelaItensUnidade::cDescricao, item),
                        TelaItensUnidade::cQuantidade, quantidade);
     u.grava();
+}
+
+void FolhaCustoUnidade(Usuario& u, const QList<std::pair<int, QString>>& custos, const QString& unitario,
+                       const QStringList& subtotais, const QStringList& total, const QString& custo)
+{
+    using unidades::cUnitario;
+    using unidades::cValor;
+    GradeMatriz* itens = u.grade(QStringLiteral("TDBGrid1"));
+    for (const auto& [linha, valor] : custos)
+        u.digitaCelula(itens, linha, cValor, valor);
+    u.digitaCelula(u.grade(QStringLiteral("TDBGrid2")), 0, cUnitario, unitario);
+    Igual(QStringList{itens->textoCelula(3, cValor), itens->textoCelula(7, cValor)}, subtotais,
+          QStringLiteral("the %1's subtotals").arg(custo));
+    GradeMatriz* soma = u.grade(QStringLiteral("msfgCustoMedioTotal"));
+    Igual(QStringList{soma->textoCelula(0, cValor), soma->textoCelula(1, cUnitario)}, total,
+          QStringLiteral("the %1's total").arg(custo));
+    u.contaConferencia();
+    u.grava(QStringLiteral("Registro incluído."));
 }
 
 void MaoObraUnidade(Usuario& u, const QString& no, const QString& unidade, bool consolidado)

@@ -35,6 +35,10 @@ void ItensDaUnidade(Usuario& u, const QString& no, const QString& unidade,
 // labour screen of the node; the screens of mines and plants show the report's consolidated workforce after the save,
 // which the user reads and closes.
 void MaoObraUnidade(Usuario& u, const QString& no, const QString& unidade, bool consolidado = false);
+// The items of the cost sheet of the screen open (by their rows, typed whole) and the cost of a tonne beside them; the
+// direct and indirect subtotals and the total with its cost a tonne, computed by hand, are checked; then saved.
+void FolhaCustoUnidade(Usuario& u, const QList<std::pair<int, QString>>& custos, const QString& unitario,
+                       const QStringList& subtotais, const QStringList& total, const QString& custo);
 // The unit's investments of the base year (R$ 195.000,00) and forecast (R$ 200.000,00), on the investments screen
 // of the node.
 void InvestimentoUnidade(Usuario& u, const QString& no, const QString& unidade);

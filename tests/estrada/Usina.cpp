@@ -200,20 +200,15 @@ void CustoUsina(Usuario& u, const Mineradora& m)
     GradeMatriz* produtos = u.grade(QStringLiteral("TDBGMineriosII"));
     u.clicaCelula(produtos, LinhaDe(produtos, 1, kProduto), produtos->quantidadeColunas() - 1);
     u.clica(QStringLiteral("btGrid"));
-    GradeMatriz* itens = u.grade(QStringLiteral("TDBGrid1"));
-    const std::pair<int, const char*> custos[] = {
-        {0, "1200000"}, {1, "600000"}, {2, "300000"}, {4, "120000"}, {5, "60000"}};
-    for (const auto& [linha, valor] : custos)
-        u.digitaCelula(itens, linha, cValor, QLatin1String(valor));
-    u.digitaCelula(u.grade(QStringLiteral("TDBGrid2")), 0, cUnitario, QStringLiteral("80,00"));
     // By hand: direct 2.100.000, indirect 180.000, in all 2.280.000 over the 120.000 t produced: R$ 19,00 a tonne.
-    Igual({itens->textoCelula(3, cValor), itens->textoCelula(7, cValor)}, {"2.100.000,00", "180.000,00"},
-          QStringLiteral("the treatment cost's subtotals"));
-    GradeMatriz* total = u.grade(QStringLiteral("msfgCustoMedioTotal"));
-    Igual({total->textoCelula(0, cValor), total->textoCelula(1, cUnitario)}, {"2.280.000,00", "19,0000"},
-          QStringLiteral("the treatment cost's total"));
-    u.contaConferencia();
-    u.grava(QStringLiteral("Registro incluído."));
+    FolhaCustoUnidade(u,
+                      {{0, QStringLiteral("1200000")},
+                       {1, QStringLiteral("600000")},
+                       {2, QStringLiteral("300000")},
+                       {4, QStringLiteral("120000")},
+                       {5, QStringLiteral("60000")}},
+                      QStringLiteral("80,00"), {QStringLiteral("2.100.000,00"), QStringLiteral("180.000,00")},
+                      {QStringLiteral("2.280.000,00"), QStringLiteral("19,0000")}, QStringLiteral("treatment cost"));
 }
 
 void MaoObraUsina(Usuario& u, const Mineradora& m)
