@@ -88,6 +88,36 @@ public:
             Q_EMIT dataChanged(index(linhaVisao, 0), index(linhaVisao, columnCount() - 1));
     }
 
+    void celulaMudou(int linhaVisao, int coluna)
+    {
+        if (linhaVisao >= 0 && linhaVisao < rowCount() && coluna >= 0 && coluna < columnCount())
+            Q_EMIT dataChanged(index(linhaVisao, coluna), index(linhaVisao, coluna));
+    }
+
+    // The grid's rows become `linhas`, told to the view as rows added or removed at the end.
+    void redimensiona(int linhas)
+    {
+        const int antes = rowCount();
+        const int depois = std::max(0, linhas - (m_grade->m_linhasFixas > 0 ? 1 : 0));
+        const auto ajusta = [this, linhas] {
+            m_grade->m_celulas.resize(linhas);
+            for (auto& linha : m_grade->m_celulas)
+                linha.resize(m_grade->colunas());
+            m_grade->m_alturas.resize(linhas, -1);
+        };
+        if (depois > antes) {
+            beginInsertRows({}, antes, depois - 1);
+            ajusta();
+            endInsertRows();
+        } else if (depois < antes) {
+            beginRemoveRows({}, depois, antes - 1);
+            ajusta();
+            endRemoveRows();
+        } else {
+            ajusta();
+        }
+    }
+
 private:
     GradeFlex* m_grade;
 };
@@ -163,11 +193,17 @@ void GradeFlex::setFormatString(const QString& formato)
 void GradeFlex::setLinhas(int linhas)
 {
     linhas = std::max(0, linhas);
-    m_celulas.resize(linhas);
-    for (auto& linha : m_celulas)
-        linha.resize(colunas());
-    m_alturas.resize(linhas, -1);
-    reconstroi();
+    const int antes = this->linhas();
+    if (linhas == antes)
+        return;
+    // Screens fill a grid a row at a time: only the rows added are laid out and measured.
+    m_modelo->redimensiona(linhas);
+    if (antes == 0 || linhas == 0) {
+        reconstroi();
+        return;
+    }
+    for (int l = antes; l < linhas; ++l)
+        aplicaLinha(l);
 }
 
 int GradeFlex::linhas() const
@@ -258,11 +294,13 @@ void GradeFlex::setTexto(int linha, int coluna, const QString& texto)
 {
     if (linha < 0 || linha >= linhas() || coluna < 0 || coluna >= colunas())
         return;
+    if (m_celulas[linha][coluna].texto == texto)
+        return;
     m_celulas[linha][coluna].texto = texto;
     if (linha == 0 && m_linhasFixas > 0)
         Q_EMIT m_modelo->headerDataChanged(Qt::Horizontal, coluna, coluna);
     else
-        m_modelo->linhaMudou(linhaDaVisao(linha));
+        m_modelo->celulaMudou(linhaDaVisao(linha), coluna);
 }
 
 void GradeFlex::limpa()

@@ -43,8 +43,8 @@ LargurasColunas::LargurasColunas(QTableView* visao, std::function<int()> linhasG
             m_base[coluna] = largura;
     });
     connect(m_visao->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        medeVisiveis();
-        aplica();
+        if (medeVisiveis())
+            aplica();
     });
     ligaModelo();
 }
@@ -140,18 +140,25 @@ void LargurasColunas::ligaModelo()
     };
     connect(modelo, &QAbstractItemModel::modelReset, this, medeDeNovo);
     connect(modelo, &QAbstractItemModel::layoutChanged, this, medeDeNovo);
+    // Cells change one by one as a screen fills its grid: the columns are laid out again only when a text asks
+    // more room than any before it.
     connect(modelo, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& inicio, const QModelIndex& fim) {
-        mede(inicio.row(), fim.row(), inicio.column(), fim.column());
-        aplica();
+        if (mede(inicio.row(), fim.row(), inicio.column(), fim.column()))
+            aplica();
+    });
+    // A heading's text changes the room its column asks.
+    connect(modelo, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation orientacao) {
+        if (orientacao == Qt::Horizontal)
+            aplica();
     });
     connect(modelo, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& pai, int primeira, int ultima) {
         if (pai.isValid())
             return;
         // Rows the model has only counted are measured when they come into view, as they are read.
         const int guardadas = m_linhasGuardadas ? m_linhasGuardadas() : ultima + 1;
-        mede(primeira, std::min(ultima, guardadas - 1), 0, m_visao->model()->columnCount() - 1);
-        medeVisiveis();
-        aplica();
+        const bool novas = mede(primeira, std::min(ultima, guardadas - 1), 0, m_visao->model()->columnCount() - 1);
+        if (medeVisiveis() || novas)
+            aplica();
     });
 }
 
@@ -160,15 +167,16 @@ void LargurasColunas::esquece()
     m_necessidades.fill(Necessidade());
 }
 
-void LargurasColunas::mede(int primeira, int ultima, int colunaInicial, int colunaFinal)
+bool LargurasColunas::mede(int primeira, int ultima, int colunaInicial, int colunaFinal)
 {
     const QAbstractItemModel* modelo = m_visao->model();
     if (modelo == nullptr || primeira < 0)
-        return;
+        return false;
     ultima = std::min(ultima, modelo->rowCount() - 1);
     colunaFinal = std::min(colunaFinal, modelo->columnCount() - 1);
     if (m_necessidades.size() < modelo->columnCount())
         m_necessidades.resize(modelo->columnCount());
+    bool mudou = false;
     for (int coluna = std::max(0, colunaInicial); coluna <= colunaFinal; ++coluna) {
         if (m_visao->isColumnHidden(coluna))
             continue;
@@ -176,9 +184,11 @@ void LargurasColunas::mede(int primeira, int ultima, int colunaInicial, int colu
             if (m_visao->isRowHidden(linha))
                 continue;
             const QModelIndex indice = modelo->index(linha, coluna);
-            anota(coluna, indice.data(Qt::DisplayRole).toString(), precisa(indice));
+            const QString texto = indice.data(Qt::DisplayRole).toString();
+            mudou = anota(coluna, texto, precisa(indice, texto)) || mudou;
         }
     }
+    return mudou;
 }
 
 void LargurasColunas::anotaRodape(int coluna)
@@ -188,24 +198,27 @@ void LargurasColunas::anotaRodape(int coluna)
     anota(coluna, texto, qCeil(QFontMetricsF(m_visao->font()).horizontalAdvance(texto)) + 2 * m_margemRodape);
 }
 
-void LargurasColunas::anota(int coluna, const QString& texto, int pixels)
+bool LargurasColunas::anota(int coluna, const QString& texto, int pixels)
 {
     if (coluna < 0 || pixels <= 0 || texto.trimmed().isEmpty())
-        return;
+        return false;
     if (m_necessidades.size() <= coluna)
         m_necessidades.resize(coluna + 1);
     int& alvo = ehFigura(texto) ? m_necessidades[coluna].figura : m_necessidades[coluna].texto;
-    alvo = std::max(alvo, pixels);
+    if (pixels <= alvo)
+        return false;
+    alvo = pixels;
+    return true;
 }
 
-void LargurasColunas::medeVisiveis()
+bool LargurasColunas::medeVisiveis()
 {
     const QAbstractItemModel* modelo = m_visao->model();
     if (modelo == nullptr || modelo->rowCount() == 0 || !m_visao->isVisible())
-        return;
+        return false;
     const int primeira = std::max(0, m_visao->rowAt(0));
     const int ultima = m_visao->rowAt(m_visao->viewport()->height() - 1);
-    mede(primeira, ultima < 0 ? modelo->rowCount() - 1 : ultima, 0, modelo->columnCount() - 1);
+    return mede(primeira, ultima < 0 ? modelo->rowCount() - 1 : ultima, 0, modelo->columnCount() - 1);
 }
 
 qreal LargurasColunas::larguraTexto(const QString& texto, const QFont& fonte) const
@@ -216,7 +229,12 @@ qreal LargurasColunas::larguraTexto(const QString& texto, const QFont& fonte) co
         m_larguras.clear();
         m_medidas = 0;
     }
-    QHash<QString, qreal>& medidas = m_larguras[fonte.key()];
+    // A font's key is costly to build and nearly every cell is in the grid's own font.
+    if (!(fonte == m_ultimaFonte) || m_chaveUltimaFonte.isEmpty()) {
+        m_ultimaFonte = fonte;
+        m_chaveUltimaFonte = fonte.key();
+    }
+    QHash<QString, qreal>& medidas = m_larguras[m_chaveUltimaFonte];
     if (const auto medida = medidas.constFind(texto); medida != medidas.cend())
         return medida.value();
     // Laid out as the item view lays it out, so that the width is the one it draws.
@@ -237,9 +255,8 @@ qreal LargurasColunas::larguraTexto(const QString& texto, const QFont& fonte) co
     return largura;
 }
 
-int LargurasColunas::precisa(const QModelIndex& indice) const
+int LargurasColunas::precisa(const QModelIndex& indice, QString texto) const
 {
-    QString texto = indice.data(Qt::DisplayRole).toString();
     while (!texto.isEmpty() && texto.back().isSpace())
         texto.chop(1);
     if (texto.isEmpty())

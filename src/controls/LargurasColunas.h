@@ -8,6 +8,7 @@
 // rows change, the grid is resized or it scrolls. A column narrows below its screen's width only to make room
 // for a figure, and never below its heading and its texts; a column the user resizes keeps the width chosen.
 
+#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -15,7 +16,6 @@
 
 #include <functional>
 
-class QFont;
 class QModelIndex;
 class QTableView;
 
@@ -55,12 +55,13 @@ private:
 
     void ligaModelo();
     void esquece();
-    void mede(int primeira, int ultima, int colunaInicial, int colunaFinal);
-    void medeVisiveis();
-    void anota(int coluna, const QString& texto, int pixels);
+    // Each says whether a column now asks more room than before.
+    bool mede(int primeira, int ultima, int colunaInicial, int colunaFinal);
+    bool medeVisiveis();
+    bool anota(int coluna, const QString& texto, int pixels);
     void anotaRodape(int coluna);
     void aplica();
-    int precisa(const QModelIndex& indice) const;
+    int precisa(const QModelIndex& indice, QString texto) const;
     qreal larguraTexto(const QString& texto, const QFont& fonte) const;
 
     QTableView* m_visao;
@@ -77,6 +78,8 @@ private:
     // resized or it scrolls, and laying a text out costs far more than finding it.
     mutable QHash<QString, QHash<QString, qreal>> m_larguras;
     mutable qsizetype m_medidas = 0;
+    mutable QFont m_ultimaFonte;
+    mutable QString m_chaveUltimaFonte;
 };
 
 } // namespace zev

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void alturaZeroOcultaLinha();
     void cliqueMarcaLinha();
     void ordenaNumerosComoNumeros();
+    void preenchidaLinhaALinhaComoDeUmaVez();
 
 private:
     QTableView* visao() const { return qobject_cast<QTableView*>(m_grade->visao()); }
@@ -122,6 +123,61 @@ void TestGradeFlex::ordenaNumerosComoNumeros()
     m_grade->ordena(3);
     QCOMPARE(m_grade->texto(1, 3), QStringLiteral("111.111.111-11"));
     QCOMPARE(m_grade->texto(3, 3), QStringLiteral("333.333.333-33"));
+}
+
+// A grid filled a row and a cell at a time ends with the rows, heights and column widths of one laid out whole;
+// a heading given after the rows still widens its column, and rows taken away and added back come back empty.
+void TestGradeFlex::preenchidaLinhaALinhaComoDeUmaVez()
+{
+    const auto preenche = [](GradeFlex& grade, bool linhaALinha) {
+        grade.setColunas(4);
+        grade.setLinhasFixas(1);
+        grade.setLinhas(linhaALinha ? 1 : 9);
+        for (int c = 0; c < 4; ++c) {
+            grade.setTexto(0, c, QStringLiteral("C%1").arg(c));
+            grade.setLarguraColuna(c, c == 3 ? 0 : 600);
+        }
+        for (int l = 1; l <= 8; ++l) {
+            if (linhaALinha)
+                grade.setLinhas(l + 1);
+            grade.setTexto(l, 0, QString::number(l * 111111));
+            grade.setTexto(l, 1, QStringLiteral("NOME ").repeated(l));
+            grade.setTexto(l, 2, QStringLiteral("x"));
+            if (l == 4)
+                grade.setAlturaLinha(l, 0);
+        }
+    };
+    GradeFlex aos(nullptr);
+    GradeFlex inteira(nullptr);
+    for (GradeFlex* grade : {&aos, &inteira}) {
+        grade->resize(500, 250);
+        grade->show();
+    }
+    preenche(aos, true);
+    preenche(inteira, false);
+    inteira.setLinhasFixas(1); // laid out and measured whole again
+    auto* va = qobject_cast<QTableView*>(aos.visao());
+    auto* vi = qobject_cast<QTableView*>(inteira.visao());
+    QCOMPARE(va->model()->rowCount(), 8);
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(va->columnWidth(c), vi->columnWidth(c));
+    for (int l = 0; l < 8; ++l) {
+        QCOMPARE(va->isRowHidden(l), l == 3);
+        QCOMPARE(va->rowHeight(l), vi->rowHeight(l));
+    }
+    QVERIFY(va->columnWidth(1) > 600 / 15); // widened to the longest name
+
+    const int antes = va->columnWidth(2);
+    aos.setTexto(0, 2, QStringLiteral("UM TÍTULO DE COLUNA BEM MAIS LONGO"));
+    QVERIFY(va->columnWidth(2) > antes);
+
+    aos.setLinhas(3);
+    QCOMPARE(va->model()->rowCount(), 2);
+    aos.setLinhas(5);
+    QCOMPARE(va->model()->rowCount(), 4);
+    QCOMPARE(aos.texto(4, 1), QString());
+    QCOMPARE(aos.texto(2, 1), QStringLiteral("NOME NOME "));
+    QCOMPARE(va->model()->index(3, 1).data().toString(), QString());
 }
 
 QTEST_MAIN(TestGradeFlex)
