@@ -166,7 +166,7 @@ void recusaTrava(const InstanciaUnica& guarda)
            vbCritical + vbOKOnly, kTitulo);
 }
 
-constexpr int kCachePixmapsKb = 512;
+constexpr int kCachePixmapsKb = 0;
 
 } // namespace
 
@@ -181,9 +181,10 @@ void PreparaAparencia()
     // The menus are the window's own, laid out with it, on any desktop: offered to a desktop's global menu bar they
     // would leave the window's layout, and asking the desktop's bus whether it has one holds the first window back.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    // The style keeps the pictures of the controls it draws (frames, buttons, combos of every size) for the process; at
-    // Qt's 10 MB they would be most of what the program grows by over its screens, where a few hundred kilobytes hold
-    // what one screen draws again.
+    // The style would keep the pictures of the controls it draws (frames, buttons, combos of every size) under names
+    // made of the control's colours, and a control with colours of its own (most fields here) gives them a name that
+    // no other control and no later screen asks again: nothing is found again, and the cache keeps the name of every
+    // picture it ever forgot, so the program grew by every screen visited. Drawn afresh, a screen opens as fast.
     QPixmapCache::setCacheLimit(kCachePixmapsKb);
 
     // Loaded for Brazil explicitly: the system's language may be any other.
