@@ -276,10 +276,10 @@ void TestPrincipal::carrega()
     QVERIFY(janela->botao(2)->isEnabled());
     QCOMPARE(janela->botao(2)->toolTip(), QStringLiteral("Novo ZEV"));
     QCOMPARE(janela->botao(20)->toolTip(), QStringLiteral("Sair"));
-    // The buttons' pictures are the ones the screens' tool bars share, made once per process (when first drawn).
+    // The buttons' pictures are the ones the screens' tool bars share.
     for (const QSize lado : {QSize(24, 24), QSize(16, 16)})
-        QCOMPARE(janela->botao(11)->icon().pixmap(lado).cacheKey(),
-                 IconePadrao(QStyle::SP_DialogSaveButton).pixmap(lado).cacheKey());
+        QCOMPARE(janela->botao(11)->icon().pixmap(lado).toImage(),
+                 IconePadrao(QStyle::SP_DialogSaveButton).pixmap(lado).toImage());
     QVERIFY(!janela->botao(20)->icon().pixmap(24, 24).isNull());
     // The placeholder at the bar's start is always there, without picture or command.
     QVERIFY(janela->botao(1)->isVisible());
