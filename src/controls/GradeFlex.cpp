@@ -202,6 +202,11 @@ void GradeFlex::setLinhas(int linhas)
         reconstroi();
         return;
     }
+    // Rows taken away take the room their texts asked with them; what is left is measured again.
+    if (linhas < antes) {
+        m_ajuste->remede();
+        return;
+    }
     for (int l = antes; l < linhas; ++l)
         aplicaLinha(l);
 }

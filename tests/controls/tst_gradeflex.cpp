@@ -21,6 +21,7 @@ private Q_SLOTS:
     void cliqueMarcaLinha();
     void ordenaNumerosComoNumeros();
     void preenchidaLinhaALinhaComoDeUmaVez();
+    void linhasTiradasDeixamLargura();
 
 private:
     QTableView* visao() const { return qobject_cast<QTableView*>(m_grade->visao()); }
@@ -178,6 +179,42 @@ void TestGradeFlex::preenchidaLinhaALinhaComoDeUmaVez()
     QCOMPARE(aos.texto(4, 1), QString());
     QCOMPARE(aos.texto(2, 1), QStringLiteral("NOME NOME "));
     QCOMPARE(va->model()->index(3, 1).data().toString(), QString());
+}
+
+// Rows taken away take their texts' room with them: the columns are those of a grid that never held them.
+void TestGradeFlex::linhasTiradasDeixamLargura()
+{
+    const auto preenche = [](GradeFlex& grade, int linhas) {
+        grade.setColunas(3);
+        grade.setLinhasFixas(1);
+        grade.setLinhas(1 + linhas);
+        for (int c = 0; c < 3; ++c) {
+            grade.setTexto(0, c, QStringLiteral("C%1").arg(c));
+            grade.setLarguraColuna(c, 600);
+        }
+        for (int l = 1; l <= linhas; ++l) {
+            grade.setTexto(l, 0, QString::number(l));
+            grade.setTexto(l, 1, l == 3 ? QStringLiteral("UM NOME BEM MAIS LONGO QUE OS OUTROS") : QStringLiteral("A"));
+            grade.setTexto(l, 2, l == 3 ? QStringLiteral("123.456.789,00") : QStringLiteral("1"));
+        }
+    };
+    GradeFlex encolhida(nullptr);
+    GradeFlex curta(nullptr);
+    for (GradeFlex* grade : {&encolhida, &curta}) {
+        grade->resize(300, 250);
+        grade->show();
+    }
+    preenche(encolhida, 3);
+    preenche(curta, 2);
+    auto* ve = qobject_cast<QTableView*>(encolhida.visao());
+    auto* vc = qobject_cast<QTableView*>(curta.visao());
+    QVERIFY(ve->columnWidth(1) > vc->columnWidth(1));
+    for (const int linhas : {3, 1}) {
+        encolhida.setLinhas(linhas);
+        curta.setLinhas(linhas);
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(ve->columnWidth(c), vc->columnWidth(c));
+    }
 }
 
 QTEST_MAIN(TestGradeFlex)
