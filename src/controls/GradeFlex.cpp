@@ -337,8 +337,12 @@ void GradeFlex::setAlturaLinha(int linha, int twips)
 {
     if (linha < 0 || linha >= linhas())
         return;
+    const bool estavaOculta = !linhaVisivel(linha);
     m_alturas[linha] = twips < 0 ? -1 : twips;
     aplicaLinha(linha);
+    // The texts a hidden row was given were not measured: shown again, it asks the room they need.
+    if (estavaOculta && linhaVisivel(linha))
+        m_modelo->linhaMudou(linhaDaVisao(linha));
 }
 
 int GradeFlex::alturaLinha(int linha) const

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void ordenaNumerosComoNumeros();
     void preenchidaLinhaALinhaComoDeUmaVez();
     void linhasTiradasDeixamLargura();
+    void linhaMostradaPedeSeuEspaco();
 
 private:
     QTableView* visao() const { return qobject_cast<QTableView*>(m_grade->visao()); }
@@ -215,6 +216,29 @@ void TestGradeFlex::linhasTiradasDeixamLargura()
         for (int c = 0; c < 3; ++c)
             QCOMPARE(ve->columnWidth(c), vc->columnWidth(c));
     }
+}
+
+// A row given its texts while hidden and shown later (a filter lifted) widens its columns to show them whole.
+void TestGradeFlex::linhaMostradaPedeSeuEspaco()
+{
+    GradeFlex grade(nullptr);
+    grade.resize(600, 250);
+    grade.show();
+    grade.setColunas(2);
+    grade.setLinhasFixas(1);
+    grade.setLinhas(1);
+    for (int c = 0; c < 2; ++c)
+        grade.setLarguraColuna(c, 600);
+    for (int l = 1; l <= 3; ++l) {
+        grade.setLinhas(l + 1);
+        if (l == 2)
+            grade.setAlturaLinha(l, 0);
+        grade.setTexto(l, 1, l == 2 ? QStringLiteral("UM NOME BEM MAIS LONGO QUE OS OUTROS") : QStringLiteral("A"));
+    }
+    grade.setAlturaLinha(2, 240);
+    auto* visao = qobject_cast<QTableView*>(grade.visao());
+    QVERIFY(visao->columnWidth(1) >
+            visao->fontMetrics().horizontalAdvance(QStringLiteral("UM NOME BEM MAIS LONGO QUE OS OUTROS")));
 }
 
 QTEST_MAIN(TestGradeFlex)
