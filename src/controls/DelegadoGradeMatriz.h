@@ -2,19 +2,19 @@
 // Painting of the array grid's cells: tick boxes and buttons in their cells, the current cell's
 // style and marker (part of GradeMatriz).
 
+#include "controls/DelegadoGrade.h"
 #include "controls/GradeMatriz.h"
 
 #include <QApplication>
 #include <QPainter>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 
 namespace zev {
 
-class DelegadoGradeMatriz : public QStyledItemDelegate {
+class DelegadoGradeMatriz : public DelegadoGrade {
 public:
-    explicit DelegadoGradeMatriz(GradeMatriz* grade) : QStyledItemDelegate(grade), m_grade(grade) {}
+    explicit DelegadoGradeMatriz(GradeMatriz* grade) : DelegadoGrade(grade), m_grade(grade) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
     {
@@ -59,11 +59,11 @@ public:
             botao.text = QStringLiteral("...");
             botao.state = QStyle::State_Enabled;
             o.rect.setRight(botao.rect.left() - 1);
-            estilo->drawControl(QStyle::CE_ItemViewItem, &o, painter, widget);
+            desenhaItem(painter, o);
             estilo->drawControl(QStyle::CE_PushButton, &botao, painter, widget);
             return;
         }
-        estilo->drawControl(QStyle::CE_ItemViewItem, &o, painter, widget);
+        desenhaItem(painter, o);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "controls/GradeFlex.h"
 
+#include "controls/DelegadoGrade.h"
 #include "controls/LargurasColunas.h"
 #include "core/Numeros.h"
 #include "platform/Twips.h"
@@ -126,6 +127,7 @@ GradeFlex::GradeFlex(QWidget* parent) : QWidget(parent)
 {
     m_modelo = new ModeloGradeFlex(this);
     m_visao = new QTableView(this);
+    m_visao->setItemDelegate(new DelegadoGrade(m_visao));
     m_visao->setModel(m_modelo);
     m_visao->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_visao->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,5 +1,6 @@
 #include "controls/GradeLista.h"
 
+#include "controls/DelegadoGrade.h"
 #include "controls/LargurasColunas.h"
 #include "core/Numeros.h"
 #include "platform/Twips.h"
@@ -474,6 +475,7 @@ GradeLista::GradeLista(QWidget* parent) : QWidget(parent)
 {
     m_modelo = new ModeloLista(this);
     m_visao = new QTableView(this);
+    m_visao->setItemDelegate(new DelegadoGrade(m_visao));
     m_visao->setVerticalHeader(new SeletoresLinha(m_visao));
     m_visao->setModel(m_modelo);
     m_visao->setSelectionBehavior(QAbstractItemView::SelectRows);

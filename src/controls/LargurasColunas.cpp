@@ -31,12 +31,30 @@ QVector<int> reparte(const QVector<int>& faltas, int sobra)
     return partes;
 }
 
+// The width of each text laid out, by font, shared by every grid of the program: a grid's texts are measured again
+// whenever its rows change, it is resized or it scrolls, a screen opened again shows the texts it showed before, and
+// laying a text out costs far more than finding it.
+struct MedidasTextos {
+    QHash<QString, QHash<QString, qreal>> porFonte;
+    qsizetype quantas = 0;
+};
+
+MedidasTextos& medidasTextos()
+{
+    static MedidasTextos medidas;
+    return medidas;
+}
+
 } // namespace
 
 LargurasColunas::LargurasColunas(QTableView* visao, std::function<int()> linhasGuardadas)
     : QObject(visao), m_visao(visao), m_viewport(visao->viewport()), m_linhasGuardadas(std::move(linhasGuardadas))
 {
     m_viewport->installEventFilter(this);
+    m_visao->horizontalHeader()->installEventFilter(this);
+    // A heading's room is measured once; what changes it forgets it.
+    connect(m_visao->horizontalHeader(), &QHeaderView::sectionCountChanged, this, [this] { m_dicas.clear(); });
+    connect(m_visao->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this] { m_dicas.clear(); });
     // A column the user widens or narrows keeps the width chosen as its own.
     connect(m_visao->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int coluna, int, int largura) {
         if (!m_aplicando && largura > 0 && coluna < m_base.size() && m_base[coluna] > 0)
@@ -101,6 +119,7 @@ void LargurasColunas::remede()
 {
     ligaModelo();
     esquece();
+    m_dicas.clear();
     const QAbstractItemModel* modelo = m_visao->model();
     if (modelo != nullptr) {
         const int guardadas =
@@ -120,6 +139,9 @@ bool LargurasColunas::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::Resize && objeto == m_viewport) {
         medeVisiveis();
         aplica();
+    } else if ((evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange) &&
+               objeto != m_viewport) {
+        m_dicas.clear();
     }
     return QObject::eventFilter(objeto, evento);
 }
@@ -129,6 +151,7 @@ void LargurasColunas::ligaModelo()
     QAbstractItemModel* modelo = m_visao->model();
     if (modelo == m_modeloLigado)
         return;
+    m_dicas.clear();
     if (m_modeloLigado != nullptr)
         disconnect(m_modeloLigado, nullptr, this, nullptr);
     m_modeloLigado = modelo;
@@ -148,8 +171,10 @@ void LargurasColunas::ligaModelo()
     });
     // A heading's text changes the room its column asks.
     connect(modelo, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation orientacao) {
-        if (orientacao == Qt::Horizontal)
-            aplica();
+        if (orientacao != Qt::Horizontal)
+            return;
+        m_dicas.clear();
+        aplica();
     });
     connect(modelo, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& pai, int primeira, int ultima) {
         if (pai.isValid())
@@ -225,16 +250,17 @@ qreal LargurasColunas::larguraTexto(const QString& texto, const QFont& fonte) co
 {
     // A grid scrolled through a long list sees many texts: past a few thousand kept, the widths are begun afresh.
     constexpr qsizetype kGuardadas = 4096;
-    if (m_medidas >= kGuardadas) {
-        m_larguras.clear();
-        m_medidas = 0;
+    MedidasTextos& guardadas = medidasTextos();
+    if (guardadas.quantas >= kGuardadas) {
+        guardadas.porFonte.clear();
+        guardadas.quantas = 0;
     }
     // A font's key is costly to build and nearly every cell is in the grid's own font.
     if (!(fonte == m_ultimaFonte) || m_chaveUltimaFonte.isEmpty()) {
         m_ultimaFonte = fonte;
         m_chaveUltimaFonte = fonte.key();
     }
-    QHash<QString, qreal>& medidas = m_larguras[m_chaveUltimaFonte];
+    QHash<QString, qreal>& medidas = guardadas.porFonte[m_chaveUltimaFonte];
     if (const auto medida = medidas.constFind(texto); medida != medidas.cend())
         return medida.value();
     // Laid out as the item view lays it out, so that the width is the one it draws.
@@ -251,8 +277,22 @@ qreal LargurasColunas::larguraTexto(const QString& texto, const QFont& fonte) co
     }
     disposicao.endLayout();
     medidas.insert(texto, largura);
-    ++m_medidas;
+    ++guardadas.quantas;
     return largura;
+}
+
+int LargurasColunas::dicaCabecalho(int coluna) const
+{
+    if (m_dicas.size() <= coluna)
+        m_dicas.resize(coluna + 1, -1);
+    if (m_dicas[coluna] >= 0)
+        return m_dicas[coluna];
+    const QHeaderView* cabecalho = m_visao->horizontalHeader();
+    const int dica = cabecalho->sectionSizeHint(coluna);
+    // A hidden section asks no room, which it would keep once shown.
+    if (!cabecalho->isSectionHidden(coluna))
+        m_dicas[coluna] = dica;
+    return dica;
 }
 
 int LargurasColunas::precisa(const QModelIndex& indice, QString texto) const
@@ -312,7 +352,7 @@ void LargurasColunas::aplica()
         if (faltas[i] > 0 || cabecalho->model() == nullptr ||
             cabecalho->model()->headerData(c, Qt::Horizontal).toString().contains(QLatin1Char('\n')))
             continue;
-        const int minimo = std::max({cabecalho->sectionSizeHint(c), necessidade(c).figura, necessidade(c).texto});
+        const int minimo = std::max({dicaCabecalho(c), necessidade(c).figura, necessidade(c).texto});
         const int cede = std::clamp(larguras[i] - minimo, 0, falta);
         larguras[i] -= cede;
         sobra += cede;
@@ -325,8 +365,7 @@ void LargurasColunas::aplica()
     }
     // Then the other texts and the headings, from what room is left.
     for (qsizetype i = 0; i < colunas.size(); ++i)
-        faltas[i] = std::max(
-            {0, necessidade(colunas[i]).texto - larguras[i], cabecalho->sectionSizeHint(colunas[i]) - larguras[i]});
+        faltas[i] = std::max({0, necessidade(colunas[i]).texto - larguras[i], dicaCabecalho(colunas[i]) - larguras[i]});
     partes = reparte(faltas, sobra);
     for (qsizetype i = 0; i < colunas.size(); ++i)
         cabecalho->resizeSection(colunas[i], larguras[i] + partes[i]);

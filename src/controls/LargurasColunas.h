@@ -62,6 +62,7 @@ private:
     void anotaRodape(int coluna);
     void aplica();
     int precisa(const QModelIndex& indice, QString texto) const;
+    int dicaCabecalho(int coluna) const;
     qreal larguraTexto(const QString& texto, const QFont& fonte) const;
 
     QTableView* m_visao;
@@ -74,10 +75,9 @@ private:
     QObject* m_modeloLigado = nullptr;
     bool m_aplicando = false;
     bool m_adiada = false;
-    // The width of each text laid out, by font: a grid's texts are measured again whenever its rows change, it is
-    // resized or it scrolls, and laying a text out costs far more than finding it.
-    mutable QHash<QString, QHash<QString, qreal>> m_larguras;
-    mutable qsizetype m_medidas = 0;
+    // The room each heading asks (-1: not measured): measuring a heading lays its text out in the header's style.
+    mutable QVector<int> m_dicas;
+    // Nearly every cell is in the grid's own font, whose key is costly to build.
     mutable QFont m_ultimaFonte;
     mutable QString m_chaveUltimaFonte;
 };
