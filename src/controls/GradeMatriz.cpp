@@ -228,6 +228,8 @@ void GradeMatriz::setVisivel(int coluna, bool visivel)
     if (visivel) {
         m_larguras->defineLargura(coluna, px(m_colunas[coluna].larguraTwips));
         m_larguras->remede();
+    } else {
+        m_larguras->aplica();
     }
 }
 

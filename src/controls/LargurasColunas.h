@@ -33,6 +33,8 @@ public:
     int largura(int coluna) const;
     // Measures the texts again and lays the columns out.
     void remede();
+    // Lays the columns out again with the texts measured: a column hidden gives its room to the others.
+    void aplica();
     // While held, a reset of the model's rows is not measured: whoever holds it measures (remede) once it is done.
     void adiaMedida(bool adia) { m_adiada = adia; }
     // A footer under the columns: its text for each column, drawn `margem` pixels in from each side of the cell.
@@ -60,7 +62,6 @@ private:
     bool medeVisiveis();
     bool anota(int coluna, const QString& texto, int pixels);
     void anotaRodape(int coluna);
-    void aplica();
     int precisa(const QModelIndex& indice, QString texto) const;
     int dicaCabecalho(int coluna) const;
     qreal larguraTexto(const QString& texto, const QFont& fonte) const;

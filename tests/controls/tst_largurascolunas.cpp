@@ -39,6 +39,7 @@ private Q_SLOTS:
     void reparte();
     void larguraDoUsuario();
     void digitadaERodape();
+    void colunaOcultaCedeEspaco();
 };
 
 void TstLargurasColunas::reparte_data()
@@ -165,6 +166,26 @@ void TstLargurasColunas::digitadaERodape()
     QVERIFY(visao->columnWidth(1) > comCelula);
     QVERIFY(visao->columnWidth(1) >=
             QFontMetrics(grade->font()).horizontalAdvance(QStringLiteral("1.199.999.999.999.999,00")) + 6);
+}
+
+void TstLargurasColunas::colunaOcultaCedeEspaco()
+{
+    // A name cut short by a full grid gets the room of a column the screen hides, at once.
+    QWidget janela;
+    janela.resize(300, 200);
+    auto* grade = new GradeMatriz(&janela);
+    grade->setGeometry(0, 0, 300, 200);
+    auto matriz = std::make_shared<MatrizGrade>(2, 3);
+    matriz->setValor(0, 1, kNome);
+    grade->defineColunas({ColunaGrade(QStringLiteral("A"), 1500), ColunaGrade(QStringLiteral("Nome"), 1500),
+                          ColunaGrade(QStringLiteral("C"), 1500)});
+    grade->setMatriz(matriz);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    const auto* visao = static_cast<QTableView*>(grade->visao());
+    const int cortada = visao->columnWidth(1);
+    grade->setVisivel(2, false);
+    QVERIFY2(visao->columnWidth(1) > cortada, qPrintable(QString::number(visao->columnWidth(1))));
 }
 
 QTEST_MAIN(TstLargurasColunas)
