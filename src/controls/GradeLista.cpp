@@ -8,6 +8,9 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSet>
@@ -18,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -58,6 +62,16 @@ bool ListaLinha(const QString& conexao, const ConsultaLista& lista, const QVaria
 
 // A statement prepared once and run again for each group of a list, with its own values and the group's bound in
 // order: a list's statements join several tables, which costs the engine about a millisecond to plan each time.
+// The count of one group (its key the statement's last "?") made the count of several: each key of a JSON array
+// bound last takes the key's place, and each row gives the key's place in the array and the group's count.
+ConsultaLista ContagemEmLote(const ConsultaLista& uma)
+{
+    const qsizetype chave = uma.sql.lastIndexOf(u'?');
+    return {QStringLiteral("SELECT lote.key, (") + uma.sql.left(chave) + QStringLiteral("lote.value") +
+                uma.sql.mid(chave + 1) + QStringLiteral(") FROM json_each(?) AS lote"),
+            uma.valores};
+}
+
 struct Repetida {
     Repetida(const QString& c, const ConsultaLista& l) : conexao(c), consulta(l) {}
     QString conexao;
@@ -115,8 +129,10 @@ public:
     static constexpr int kPrimeiras = 32;
     // Reads rows of a group: its key, how many and from which of its rows.
     using LeituraGrupo = std::function<QSqlQuery&(const QVariant& grupo, int linhas, int desde, QSqlError& erro)>;
-    // Counts a group's rows.
-    using ContagemGrupo = std::function<int(const QVariant& grupo, QSqlError& erro)>;
+    // Counts the rows of each of the groups given, in their order.
+    using ContagemGrupo = std::function<QList<int>(const QVariantList& grupos, QSqlError& erro)>;
+    // The most groups counted by one statement.
+    static constexpr int kLoteContagem = 64;
     struct Grupo {
         QVariant chave;
         int inicio = 0;
@@ -320,6 +336,7 @@ private:
         m_leitura = nullptr;
         m_contagem = nullptr;
         m_contados = 0;
+        m_umAUm = false;
         m_erroLeitura = QSqlError();
         m_registro = QSqlRecord();
         m_blocos.clear();
@@ -334,17 +351,38 @@ private:
     {
         int total = m_total;
         while (m_contados < m_grupos.size() && total < linhas) {
+            // The first group alone; then as many at once as the groups counted so far say will reach the rows
+            // asked for: one statement for many small groups, and few rows counted past those asked for where the
+            // groups are large (what is counted past them is counted again when the list reaches it).
+            qint64 lote = 1;
+            if (m_contados > 0 && !m_umAUm) {
+                const double media = double(total) / m_contados;
+                lote = media > 0 ? static_cast<qint64>(std::ceil((double(linhas) - total) / media)) : kLoteContagem;
+            }
+            lote = std::clamp<qint64>(lote, 1, std::min<qint64>(kLoteContagem, m_grupos.size() - m_contados));
+            QVariantList chaves;
+            for (qint64 i = 0; i < lote; ++i)
+                chaves << m_grupos[m_contados + i].chave;
             QSqlError erro;
-            const int quantas = m_contagem(m_grupos[m_contados].chave, erro);
-            if (erro.isValid()) {
+            const QList<int> quantas = m_contagem(chaves, erro);
+            if (erro.isValid() || quantas.size() != chaves.size()) {
+                // Counted one by one from here, a failing group ends the list after the groups before it.
+                if (lote > 1) {
+                    m_umAUm = true;
+                    continue;
+                }
                 m_erroLeitura = erro;
                 m_grupos.resize(m_contados);
                 break;
             }
-            m_grupos[m_contados].inicio = total;
-            m_grupos[m_contados].linhas = std::max(0, quantas);
-            total += m_grupos[m_contados].linhas;
-            ++m_contados;
+            for (const int q : quantas) {
+                if (total >= linhas)
+                    break;
+                m_grupos[m_contados].inicio = total;
+                m_grupos[m_contados].linhas = std::max(0, q);
+                total += m_grupos[m_contados].linhas;
+                ++m_contados;
+            }
         }
         return total;
     }
@@ -457,6 +495,8 @@ private:
     QVector<Grupo> m_grupos;
     LeituraGrupo m_leitura;
     ContagemGrupo m_contagem;
+    // A count of several groups failed: the groups are counted one by one.
+    bool m_umAUm = false;
     int m_contados = 0; // the groups counted, the first ones
     mutable QSqlError m_erroLeitura;
     mutable QSqlRecord m_registro;
@@ -585,9 +625,31 @@ bool GradeLista::abreGrupos(const ConsultaPorGrupos& consultas, const QSqlDataba
             return;
         ModeloLista::ContagemGrupo conta;
         if (contaDepois)
-            conta = [repetida = std::make_shared<Repetida>(conexao, contagem)](const QVariant& grupo, QSqlError& e) {
-                QSqlQuery& q = repetida->executa({grupo}, e);
-                const int quantas = !e.isValid() && q.next() ? q.value(0).toInt() : 0;
+            conta = [uma = std::make_shared<Repetida>(conexao, contagem),
+                     varias = std::make_shared<Repetida>(conexao, ContagemEmLote(contagem))](const QVariantList& grupos,
+                                                                                             QSqlError& e) {
+                QList<int> quantas;
+                if (grupos.size() == 1) {
+                    QSqlQuery& q = uma->executa({grupos.first()}, e);
+                    quantas << (!e.isValid() && q.next() ? q.value(0).toInt() : 0);
+                    if (!e.isValid() && q.lastError().isValid())
+                        e = q.lastError();
+                    q.finish();
+                    return quantas;
+                }
+                QJsonArray chaves;
+                for (const QVariant& grupo : grupos)
+                    chaves.append(QJsonValue::fromVariant(grupo));
+                QSqlQuery& q =
+                    varias->executa({QString::fromUtf8(QJsonDocument(chaves).toJson(QJsonDocument::Compact))}, e);
+                quantas = QList<int>(grupos.size(), 0);
+                while (!e.isValid() && q.next()) {
+                    const int i = q.value(0).toInt();
+                    if (i >= 0 && i < quantas.size())
+                        quantas[i] = q.value(1).toInt();
+                }
+                if (!e.isValid() && q.lastError().isValid())
+                    e = q.lastError();
                 q.finish();
                 return quantas;
             };

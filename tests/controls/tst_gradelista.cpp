@@ -10,9 +10,12 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
+
+#include <sqlite3.h>
 
 using namespace zev;
 
@@ -37,6 +40,7 @@ private Q_SLOTS:
     void figurasSemFormatoNaNotacaoDoPrograma();
     void listaPorGrupos();
     void gruposContadosAoChegar();
+    void gruposPequenosContadosJuntos();
     void reconsultaMostraORegistroAtual();
     void alinhamentoEMescla();
     void colunasNaOrdemELarguraDaLista();
@@ -459,6 +463,50 @@ void TestGradeLista::gruposContadosAoChegar()
     QVERIFY(!grade.localiza(QStringLiteral("Id"), 420));
     grade.fecha();
     executa(QStringLiteral("DROP TABLE tb_Longa"));
+}
+
+// Many groups of a row or two are counted a few statements at a time, not a statement a group; the counts are
+// those of each group, in the list's order, whatever the type of the groups' keys.
+void TestGradeLista::gruposPequenosContadosJuntos()
+{
+    executa(QStringLiteral("DROP TABLE IF EXISTS tb_Curta"));
+    executa(QStringLiteral("CREATE TABLE tb_Curta (Id INTEGER PRIMARY KEY, Grupo TEXT, Nome TEXT)"));
+    // Group "g007" has two rows, every other group one.
+    executa(QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 300) "
+                           "INSERT INTO tb_Curta SELECT n, printf('g%03d', CASE WHEN n = 8 THEN 7 ELSE n END), "
+                           "printf('Linha %04d', n) FROM r"));
+    const ConsultaLista grupos{QStringLiteral("SELECT DISTINCT Grupo FROM tb_Curta ORDER BY Grupo"), {}};
+    const ConsultaLista linhas{
+        QStringLiteral("SELECT Id, Nome FROM tb_Curta WHERE Grupo = ? ORDER BY Id LIMIT ? OFFSET ?"), {}};
+    const ConsultaLista contagem{QStringLiteral("SELECT count(*) FROM tb_Curta WHERE ? = ? AND Grupo = ?"), {3, 3}};
+    GradeLista grade;
+    grade.defineColunas({{QStringLiteral("Nome"), QStringLiteral("Nome"), 3000}});
+    grade.resize(400, 300);
+    grade.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grade));
+    sqlite3* banco = *static_cast<sqlite3* const*>(QSqlDatabase::database(kConexao).driver()->handle().constData());
+    int contagens = 0;
+    sqlite3_trace_v2(
+        banco, SQLITE_TRACE_STMT,
+        [](unsigned, void* contexto, void*, void* texto) {
+            if (QByteArray(static_cast<const char*>(texto)).contains("count(*)"))
+                ++*static_cast<int*>(contexto);
+            return 0;
+        },
+        &contagens);
+    const bool aberta = grade.abreGrupos({grupos, linhas, contagem}, QSqlDatabase::database(kConexao));
+    const int aoAbrir = contagens;
+    const int total = aberta ? grade.totalRegistros() : -1;
+    sqlite3_trace_v2(banco, 0, nullptr, nullptr);
+    QVERIFY(aberta);
+    QVERIFY2(aoAbrir <= 3, qPrintable(QString::number(aoAbrir)));
+    QCOMPARE(total, 300);
+    QCOMPARE(grade.campo(6, QStringLiteral("Id")).toInt(), 7);
+    QCOMPARE(grade.campo(7, QStringLiteral("Id")).toInt(), 8);
+    QCOMPARE(grade.campo(8, QStringLiteral("Id")).toInt(), 9);
+    QCOMPARE(grade.campo(299, QStringLiteral("Nome")).toString(), QStringLiteral("Linha 0300"));
+    grade.fecha();
+    executa(QStringLiteral("DROP TABLE tb_Curta"));
 }
 
 // The current record is in sight after a requery, however far down the list was scrolled, though the first column
