@@ -167,13 +167,14 @@ public:
     // Lists the rows of the groups, in their order, reading the first block; false (and an empty list) when a
     // read fails.
     // With a count, the groups' rows are counted as the list reaches them, the first block's at once.
-    bool abreGrupos(QVector<Grupo> grupos, LeituraGrupo leitura, ContagemGrupo contagem, QSqlError& erro)
+    bool abreGrupos(QVector<Grupo> grupos, LeituraGrupo leitura, ContagemGrupo contagem, bool emLote, QSqlError& erro)
     {
         beginResetModel();
         esvazia();
         m_grupos = std::move(grupos);
         m_leitura = std::move(leitura);
         m_contagem = std::move(contagem);
+        m_emLote = emLote;
         if (m_contagem) {
             m_total = contaAte(kBloco);
         } else {
@@ -335,8 +336,10 @@ private:
         m_grupos.clear();
         m_leitura = nullptr;
         m_contagem = nullptr;
+        m_emLote = false;
         m_contados = 0;
         m_umAUm = false;
+        m_ultimoLote = 0;
         m_erroLeitura = QSqlError();
         m_registro = QSqlRecord();
         m_blocos.clear();
@@ -351,15 +354,18 @@ private:
     {
         int total = m_total;
         while (m_contados < m_grupos.size() && total < linhas) {
-            // The first group alone; then as many at once as the groups counted so far say will reach the rows
-            // asked for: one statement for many small groups, and few rows counted past those asked for where the
-            // groups are large (what is counted past them is counted again when the list reaches it).
+            // Where the count may take several groups at once: the first group alone, then as many as the groups
+            // counted so far say will reach the rows asked for, at most twice as many as the last time: one
+            // statement for many small groups, and few rows counted past those asked for where the groups are large
+            // or differ (what is counted past them is counted again when the list reaches it).
             qint64 lote = 1;
-            if (m_contados > 0 && !m_umAUm) {
+            if (m_emLote && m_contados > 0 && !m_umAUm) {
                 const double media = double(total) / m_contados;
                 lote = media > 0 ? static_cast<qint64>(std::ceil((double(linhas) - total) / media)) : kLoteContagem;
+                lote = std::min<qint64>(lote, 2 * std::max(1, m_ultimoLote));
             }
             lote = std::clamp<qint64>(lote, 1, std::min<qint64>(kLoteContagem, m_grupos.size() - m_contados));
+            m_ultimoLote = static_cast<int>(lote);
             QVariantList chaves;
             for (qint64 i = 0; i < lote; ++i)
                 chaves << m_grupos[m_contados + i].chave;
@@ -497,6 +503,9 @@ private:
     ContagemGrupo m_contagem;
     // A count of several groups failed: the groups are counted one by one.
     bool m_umAUm = false;
+    // Whether the count takes several groups at once, and how many the last statement took.
+    bool m_emLote = false;
+    int m_ultimoLote = 0;
     int m_contados = 0; // the groups counted, the first ones
     mutable QSqlError m_erroLeitura;
     mutable QSqlRecord m_registro;
@@ -604,8 +613,8 @@ bool GradeLista::abre(const QString& sql, const QVariantList& valores, const QSq
 bool GradeLista::abreGrupos(const ConsultaPorGrupos& consultas, const QSqlDatabase& db)
 {
     const QString conexao = db.connectionName();
-    m_carga = [this, conexao, grupos = consultas.grupos, linhas = consultas.linhas,
-               contagem = consultas.contagem](QSqlError& erro) {
+    m_carga = [this, conexao, grupos = consultas.grupos, linhas = consultas.linhas, contagem = consultas.contagem,
+               emLote = consultas.contagemEmLote](QSqlError& erro) {
         QSqlQuery consulta = executa(conexao, grupos.sql, grupos.valores, erro);
         QVector<ModeloLista::Grupo> lidos;
         int inicio = 0;
@@ -659,7 +668,7 @@ bool GradeLista::abreGrupos(const ConsultaPorGrupos& consultas, const QSqlDataba
                                                                      QSqlError& e) -> QSqlQuery& {
                 return repetida->executa({grupo, quantas, desde}, e);
             },
-            std::move(conta), erro);
+            std::move(conta), emLote, erro);
     };
     // The row's own group, all its rows (a limit of -1 is none).
     m_listado = [this, conexao, linhas = consultas.linhas](const QVariantList& chave, const QVariant& grupo,

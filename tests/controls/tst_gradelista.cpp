@@ -465,8 +465,8 @@ void TestGradeLista::gruposContadosAoChegar()
     executa(QStringLiteral("DROP TABLE tb_Longa"));
 }
 
-// Many groups of a row or two are counted a few statements at a time, not a statement a group; the counts are
-// those of each group, in the list's order, whatever the type of the groups' keys.
+// Many groups of a row or two are counted many at a time where the count allows it, not a statement a group; the counts
+// are those of each group, in the list's order, whatever the type of the groups' keys.
 void TestGradeLista::gruposPequenosContadosJuntos()
 {
     executa(QStringLiteral("DROP TABLE IF EXISTS tb_Curta"));
@@ -494,12 +494,13 @@ void TestGradeLista::gruposPequenosContadosJuntos()
             return 0;
         },
         &contagens);
-    const bool aberta = grade.abreGrupos({grupos, linhas, contagem}, QSqlDatabase::database(kConexao));
+    const bool aberta = grade.abreGrupos({grupos, linhas, contagem, true}, QSqlDatabase::database(kConexao));
     const int aoAbrir = contagens;
     const int total = aberta ? grade.totalRegistros() : -1;
     sqlite3_trace_v2(banco, 0, nullptr, nullptr);
     QVERIFY(aberta);
-    QVERIFY2(aoAbrir <= 3, qPrintable(QString::number(aoAbrir)));
+    // A group, then twice as many a statement: 1 + 2 + 4 + … + 64 reach the first block's 128 rows.
+    QVERIFY2(aoAbrir <= 8, qPrintable(QString::number(aoAbrir)));
     QCOMPARE(total, 300);
     QCOMPARE(grade.campo(6, QStringLiteral("Id")).toInt(), 7);
     QCOMPARE(grade.campo(7, QStringLiteral("Id")).toInt(), 8);

@@ -55,7 +55,8 @@ ConsultaPorGrupos ConsultaGruposCustoDe(const TabelasCusto& t, const ListaGrupos
                  juncoes + QStringLiteral(" AND %1 = ? ORDER BY ").arg(unidade) + ordem.join(QStringLiteral(", ")) +
                  QStringLiteral(" LIMIT ? OFFSET ?"),
              valores},
-            {contagem, valores}};
+            {contagem, valores},
+            true};
 }
 
 qint64 ProximoGrupoCusto(Execucao& ex, const TabelasCusto& t, const QVariantList& chaveUnidade)
