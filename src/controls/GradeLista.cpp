@@ -2,6 +2,7 @@
 
 #include "controls/DelegadoGrade.h"
 #include "controls/LargurasColunas.h"
+#include "core/ErroBanco.h"
 #include "core/Numeros.h"
 #include "platform/Twips.h"
 
@@ -72,6 +73,30 @@ ConsultaLista ContagemEmLote(const ConsultaLista& uma)
             uma.valores};
 }
 
+// A group's key as the engine reads it back from a JSON array, the same value bound alone would be; false for a key
+// JSON does not carry exactly: a blob, a real (3.0 comes back an integer), a text holding a NUL or a broken
+// character. The driver gives a Null as a null text.
+bool ChaveEmJson(const QVariant& chave, QJsonValue& json)
+{
+    switch (chave.typeId()) {
+    case QMetaType::UnknownType:
+        json = QJsonValue(QJsonValue::Null);
+        return true;
+    case QMetaType::QString: {
+        const QString texto = chave.toString();
+        json = texto.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(texto);
+        return texto.isValidUtf16() && !texto.contains(QChar(0));
+    }
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Bool:
+        json = QJsonValue(chave.toLongLong());
+        return true;
+    default:
+        return false;
+    }
+}
+
 struct Repetida {
     Repetida(const QString& c, const ConsultaLista& l) : conexao(c), consulta(l) {}
     QString conexao;
@@ -129,7 +154,8 @@ public:
     static constexpr int kPrimeiras = 32;
     // Reads rows of a group: its key, how many and from which of its rows.
     using LeituraGrupo = std::function<QSqlQuery&(const QVariant& grupo, int linhas, int desde, QSqlError& erro)>;
-    // Counts the rows of each of the groups given, in their order.
+    // Counts the rows of each of the groups given, in their order; fewer counts where the groups cannot be counted
+    // together.
     using ContagemGrupo = std::function<QList<int>(const QVariantList& grupos, QSqlError& erro)>;
     // The most groups counted by one statement.
     static constexpr int kLoteContagem = 64;
@@ -372,8 +398,10 @@ private:
             QSqlError erro;
             const QList<int> quantas = m_contagem(chaves, erro);
             if (erro.isValid() || quantas.size() != chaves.size()) {
-                // Counted one by one from here, a failing group ends the list after the groups before it.
-                if (lote > 1) {
+                // Counted one by one from here, a failing group ends the list after the groups before it; groups
+                // not counted together are too. A database another program holds fails a group's count as well:
+                // the list ends here rather than waiting for the lock a second time.
+                if (lote > 1 && CausaDoErro(erro) != CausaErro::Bloqueado) {
                     m_umAUm = true;
                     continue;
                 }
@@ -501,7 +529,7 @@ private:
     QVector<Grupo> m_grupos;
     LeituraGrupo m_leitura;
     ContagemGrupo m_contagem;
-    // A count of several groups failed: the groups are counted one by one.
+    // A count of several groups failed or could not be made: the groups are counted one by one.
     bool m_umAUm = false;
     // Whether the count takes several groups at once, and how many the last statement took.
     bool m_emLote = false;
@@ -647,8 +675,12 @@ bool GradeLista::abreGrupos(const ConsultaPorGrupos& consultas, const QSqlDataba
                     return quantas;
                 }
                 QJsonArray chaves;
-                for (const QVariant& grupo : grupos)
-                    chaves.append(QJsonValue::fromVariant(grupo));
+                for (const QVariant& grupo : grupos) {
+                    QJsonValue chave;
+                    if (!ChaveEmJson(grupo, chave))
+                        return quantas;
+                    chaves.append(chave);
+                }
                 QSqlQuery& q =
                     varias->executa({QString::fromUtf8(QJsonDocument(chaves).toJson(QJsonDocument::Compact))}, e);
                 quantas = QList<int>(grupos.size(), 0);

@@ -13,6 +13,7 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -41,6 +42,9 @@ private Q_SLOTS:
     void listaPorGrupos();
     void gruposContadosAoChegar();
     void gruposPequenosContadosJuntos();
+    void gruposContadosJuntosPorChaveDeCadaTipo_data();
+    void gruposContadosJuntosPorChaveDeCadaTipo();
+    void contagemBloqueadaEncerraALista();
     void reconsultaMostraORegistroAtual();
     void alinhamentoEMescla();
     void colunasNaOrdemELarguraDaLista();
@@ -508,6 +512,95 @@ void TestGradeLista::gruposPequenosContadosJuntos()
     QCOMPARE(grade.campo(299, QStringLiteral("Nome")).toString(), QStringLiteral("Linha 0300"));
     grade.fecha();
     executa(QStringLiteral("DROP TABLE tb_Curta"));
+}
+
+// Counted several at once, each group counts the rows of its own key, whatever the key holds: a null, a blob, a
+// text of digits or quotes, a text that reads as a JSON array, a text holding a NUL, an integer past a double's
+// precision.
+void TestGradeLista::gruposContadosJuntosPorChaveDeCadaTipo_data()
+{
+    QTest::addColumn<QString>("valores");
+    QTest::newRow("textos") << QStringLiteral("('a\"b''c ção'), ('a\"b''c ção'), ('007'), (7), ('7'), ('7'), "
+                                              "('[1,2]'), ('[1,2]'), (''), (NULL), (NULL)");
+    QTest::newRow("inteiros") << QStringLiteral("(9007199254740993), (9007199254740993), (9007199254740992), "
+                                                "(-9223372036854775808), (NULL), (3.0), (3.0)");
+    QTest::newRow("blob") << QStringLiteral("(X'00FF'), (X'00FF'), (''), ('a')");
+    QTest::newRow("texto com NUL") << QStringLiteral("('a' || char(0) || 'b'), ('a' || char(0) || 'b'), ('a')");
+}
+
+void TestGradeLista::gruposContadosJuntosPorChaveDeCadaTipo()
+{
+    QFETCH(QString, valores);
+    executa(QStringLiteral("DROP TABLE IF EXISTS tb_Chaves"));
+    // A column of no type keeps each value's own type: 7 and '7' are two groups. The first group is counted alone,
+    // the others together.
+    executa(QStringLiteral("CREATE TABLE tb_Chaves (Id INTEGER PRIMARY KEY, Grupo, Nome TEXT)"));
+    executa(QStringLiteral("INSERT INTO tb_Chaves (Grupo) VALUES (1), (1), ") + valores);
+    QSqlQuery q(QSqlDatabase::database(kConexao));
+    QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM tb_Chaves")) && q.next());
+    const int total = q.value(0).toInt();
+    q.finish();
+    const ConsultaLista grupos{QStringLiteral("SELECT Grupo FROM tb_Chaves GROUP BY Grupo ORDER BY min(Id)"), {}};
+    const ConsultaLista linhas{QStringLiteral("SELECT Id FROM tb_Chaves WHERE Grupo IS ? ORDER BY Id LIMIT ? OFFSET ?"),
+                               {}};
+    const ConsultaLista contagem{QStringLiteral("SELECT count(*) FROM tb_Chaves WHERE Grupo IS ?"), {}};
+    GradeLista grade;
+    grade.defineColunas({{QStringLiteral("Id"), QStringLiteral("Id"), 1000}});
+    QVERIFY(grade.abreGrupos({grupos, linhas, contagem}, QSqlDatabase::database(kConexao)));
+    QCOMPARE(grade.totalRegistros(), total);
+    for (int l = 0; l < total; ++l)
+        QCOMPARE(grade.campo(l, QStringLiteral("Id")).toInt(), l + 1);
+    grade.fecha();
+    executa(QStringLiteral("DROP TABLE tb_Chaves"));
+}
+
+// A database another program holds fails the count of several groups as it would fail one group's: the list ends
+// after the groups counted, having waited for the lock once.
+void TestGradeLista::contagemBloqueadaEncerraALista()
+{
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QString arquivo = pasta.filePath(QStringLiteral("bloqueio.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bloqueio"));
+        db.setDatabaseName(arquivo);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=50"));
+        QVERIFY(db.open());
+        QSqlDatabase outra = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("outra"));
+        outra.setDatabaseName(arquivo);
+        QVERIFY(outra.open());
+        QSqlQuery q(outra);
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE tb_Um (Id INTEGER PRIMARY KEY, Grupo INTEGER)")));
+        QVERIFY(q.exec(QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 300) "
+                                      "INSERT INTO tb_Um SELECT n, n FROM r")));
+        GradeLista grade;
+        grade.defineColunas({{QStringLiteral("Id"), QStringLiteral("Id"), 1000}});
+        QVERIFY(
+            grade.abreGrupos({{QStringLiteral("SELECT Grupo FROM tb_Um ORDER BY Grupo"), {}},
+                              {QStringLiteral("SELECT Id FROM tb_Um WHERE Grupo = ? ORDER BY Id LIMIT ? OFFSET ?"), {}},
+                              {QStringLiteral("SELECT count(*) FROM tb_Um WHERE Grupo = ?"), {}}},
+                             db));
+        QCOMPARE(grade.registrosContados(), 128);
+        QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        sqlite3* banco = *static_cast<sqlite3* const*>(db.driver()->handle().constData());
+        int contagens = 0;
+        sqlite3_trace_v2(
+            banco, SQLITE_TRACE_STMT,
+            [](unsigned, void* contexto, void*, void* texto) {
+                if (QByteArray(static_cast<const char*>(texto)).contains("count(*)"))
+                    ++*static_cast<int*>(contexto);
+                return 0;
+            },
+            &contagens);
+        const int total = grade.totalRegistros();
+        sqlite3_trace_v2(banco, 0, nullptr, nullptr);
+        QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+        QCOMPARE(contagens, 1);
+        QCOMPARE(total, 128);
+        grade.fecha();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bloqueio"));
+    QSqlDatabase::removeDatabase(QStringLiteral("outra"));
 }
 
 // The current record is in sight after a requery, however far down the list was scrolled, though the first column
