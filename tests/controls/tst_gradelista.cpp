@@ -546,7 +546,7 @@ void TestGradeLista::gruposContadosJuntosPorChaveDeCadaTipo()
     const ConsultaLista contagem{QStringLiteral("SELECT count(*) FROM tb_Chaves WHERE Grupo IS ?"), {}};
     GradeLista grade;
     grade.defineColunas({{QStringLiteral("Id"), QStringLiteral("Id"), 1000}});
-    QVERIFY(grade.abreGrupos({grupos, linhas, contagem}, QSqlDatabase::database(kConexao)));
+    QVERIFY(grade.abreGrupos({grupos, linhas, contagem, true}, QSqlDatabase::database(kConexao)));
     QCOMPARE(grade.totalRegistros(), total);
     for (int l = 0; l < total; ++l)
         QCOMPARE(grade.campo(l, QStringLiteral("Id")).toInt(), l + 1);
@@ -578,7 +578,8 @@ void TestGradeLista::contagemBloqueadaEncerraALista()
         QVERIFY(
             grade.abreGrupos({{QStringLiteral("SELECT Grupo FROM tb_Um ORDER BY Grupo"), {}},
                               {QStringLiteral("SELECT Id FROM tb_Um WHERE Grupo = ? ORDER BY Id LIMIT ? OFFSET ?"), {}},
-                              {QStringLiteral("SELECT count(*) FROM tb_Um WHERE Grupo = ?"), {}}},
+                              {QStringLiteral("SELECT count(*) FROM tb_Um WHERE Grupo = ?"), {}},
+                              true},
                              db));
         QCOMPARE(grade.registrosContados(), 128);
         QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
