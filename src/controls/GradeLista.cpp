@@ -61,8 +61,6 @@ bool ListaLinha(const QString& conexao, const ConsultaLista& lista, const QVaria
     return !erro.isValid() && consulta.next();
 }
 
-// A statement prepared once and run again for each group of a list, with its own values and the group's bound in
-// order: a list's statements join several tables, which costs the engine about a millisecond to plan each time.
 // The count of one group (its key the statement's last "?") made the count of several: each key of a JSON array
 // bound last takes the key's place, and each row gives the key's place in the array and the group's count.
 ConsultaLista ContagemEmLote(const ConsultaLista& uma)
@@ -97,6 +95,8 @@ bool ChaveEmJson(const QVariant& chave, QJsonValue& json)
     }
 }
 
+// A statement prepared once and run again for each group of a list, with its own values and the group's bound in
+// order: a list's statements join several tables, which costs the engine about a millisecond to plan each time.
 struct Repetida {
     Repetida(const QString& c, const ConsultaLista& l) : conexao(c), consulta(l) {}
     QString conexao;
