@@ -109,8 +109,9 @@ void Minas(QList<DefinicaoComando>& c)
         "AS Terceiros "
         "FROM tb_Mina_Minerador m JOIN tb_Municipio k ON k.IdMunicipio = m.IdMunicipio"),
         "DescMina COLLATE PTBR");
+    // The mine's id is the ore row's, whose key then gives the list's order (by mine and ore) without a sort.
     c << consulta("Geologia", QStringLiteral(
-        "SELECT m.MineradorCPF_CNPJ, m.AnoBaseZev, m.IdMina, m.DescMina, g.IdMinerio, %1 AS Minerio, m.Paragenese, "
+        "SELECT m.MineradorCPF_CNPJ, m.AnoBaseZev, g.IdMina, m.DescMina, g.IdMinerio, %1 AS Minerio, m.Paragenese, "
         "m.IdIdade, m.IdMorfologia, m.IdModeloGenetico, m.Litologia "
         "FROM tb_Mina_Minerador m "
         "JOIN tb_Mina_Minerador_Minerio g ON g.MineradorCPF_CNPJ = m.MineradorCPF_CNPJ AND g.AnoBaseZev = m.AnoBaseZev "
