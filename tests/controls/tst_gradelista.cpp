@@ -16,9 +16,33 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include <sqlite3.h>
 
 using namespace zev;
+
+namespace {
+
+// The count statements (those holding "count(*)") the database starts while the call runs.
+int contagensDurante(const QSqlDatabase& db, const std::function<void()>& chamada)
+{
+    sqlite3* banco = *static_cast<sqlite3* const*>(db.driver()->handle().constData());
+    int contagens = 0;
+    sqlite3_trace_v2(
+        banco, SQLITE_TRACE_STMT,
+        [](unsigned, void* contexto, void*, void* texto) {
+            if (QByteArray(static_cast<const char*>(texto)).contains("count(*)"))
+                ++*static_cast<int*>(contexto);
+            return 0;
+        },
+        &contagens);
+    chamada();
+    sqlite3_trace_v2(banco, 0, nullptr, nullptr);
+    return contagens;
+}
+
+} // namespace
 
 class TestGradeLista : public QObject {
     Q_OBJECT
@@ -488,20 +512,11 @@ void TestGradeLista::gruposPequenosContadosJuntos()
     grade.resize(400, 300);
     grade.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grade));
-    sqlite3* banco = *static_cast<sqlite3* const*>(QSqlDatabase::database(kConexao).driver()->handle().constData());
-    int contagens = 0;
-    sqlite3_trace_v2(
-        banco, SQLITE_TRACE_STMT,
-        [](unsigned, void* contexto, void*, void* texto) {
-            if (QByteArray(static_cast<const char*>(texto)).contains("count(*)"))
-                ++*static_cast<int*>(contexto);
-            return 0;
-        },
-        &contagens);
-    const bool aberta = grade.abreGrupos({grupos, linhas, contagem, true}, QSqlDatabase::database(kConexao));
-    const int aoAbrir = contagens;
+    bool aberta = false;
+    const int aoAbrir = contagensDurante(QSqlDatabase::database(kConexao), [&] {
+        aberta = grade.abreGrupos({grupos, linhas, contagem, true}, QSqlDatabase::database(kConexao));
+    });
     const int total = aberta ? grade.totalRegistros() : -1;
-    sqlite3_trace_v2(banco, 0, nullptr, nullptr);
     QVERIFY(aberta);
     // A group, then twice as many a statement: 1 + 2 + 4 + … + 64 reach the first block's 128 rows.
     QVERIFY2(aoAbrir <= 8, qPrintable(QString::number(aoAbrir)));
@@ -583,18 +598,8 @@ void TestGradeLista::contagemBloqueadaEncerraALista()
                              db));
         QCOMPARE(grade.registrosContados(), 128);
         QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-        sqlite3* banco = *static_cast<sqlite3* const*>(db.driver()->handle().constData());
-        int contagens = 0;
-        sqlite3_trace_v2(
-            banco, SQLITE_TRACE_STMT,
-            [](unsigned, void* contexto, void*, void* texto) {
-                if (QByteArray(static_cast<const char*>(texto)).contains("count(*)"))
-                    ++*static_cast<int*>(contexto);
-                return 0;
-            },
-            &contagens);
-        const int total = grade.totalRegistros();
-        sqlite3_trace_v2(banco, 0, nullptr, nullptr);
+        int total = 0;
+        const int contagens = contagensDurante(db, [&] { total = grade.totalRegistros(); });
         QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
         QCOMPARE(contagens, 1);
         QCOMPARE(total, 128);
